@@ -1,0 +1,23 @@
+# Shared by ./play and ./check. Run from the root of the checkout.
+
+install_missing_packages() {
+  local missing=() package
+  while read -r package; do
+    [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+  done < <(grep -vE '^(#|$)' packages.txt)
+  [ ${#missing[@]} -gt 0 ] || return 0
+
+  echo "Installing missing Debian packages: ${missing[*]}"
+  local as_root=(env DEBIAN_FRONTEND=noninteractive)
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+  local preset=$1
+  shift
+  [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
+  ninja -C "build/$preset" "$@"
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The checkout that this program was built from, and the folder that the build's generators write to.
+const std::filesystem::path& SourceFolder();
+const std::filesystem::path& GeneratedFolder();
+
+// The files that ship inside the game, by path ("Common/Fader.xml"): assets/ and the generated assets.
+class Resources {
+ public:
+  // Tests add tests/assets. Later folders win.
+  static void AddFolder(const std::filesystem::path& folder);
+
+  // Empty for a missing file, and for a path that would leave the folders.
+  static std::optional<std::filesystem::path> Find(std::string_view path);
+  static std::optional<std::string> Read(std::string_view path);
+  // The paths of all files under a folder ("" for all), sorted.
+  static std::vector<std::string> List(std::string_view folder);
+};
+
+}  // namespace platform
