@@ -1,0 +1,66 @@
+// Files by path. Bytes travel in std::string throughout the engine layer. Safe on any thread.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class FileAccess { Shared, OwnerOnly };
+
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+int64_t FileSize(const std::string& path);  // -1 when there is no such file.
+// The names of the files directly in `folder`, sorted. `extension` includes its point.
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension = {});
+
+std::optional<std::string> TryReadFile(const std::string& path);
+
+// These throw FileError.
+std::string ReadFile(const std::string& path);
+// Creates missing folders. Whatever happens, the file holds either its old content or all of the new.
+void WriteFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::Shared);
+void AppendFile(const std::string& path, std::string_view bytes);
+void CreateFolder(const std::string& path);
+// The path of `name` inside `folder`, for names that come from outside. Refuses those that are empty or absolute, or
+// that hold "..", a backslash or a null character.
+std::string JoinUnder(const std::string& folder, std::string_view name);
+
+// These tell whether, or how many, files went.
+bool DeleteFile(const std::string& path);
+bool DeleteFolder(const std::string& path);  // With all that it holds.
+int DeleteFilesByExtension(const std::string& folder, std::string_view extension);
+
+// While one lives, writes run out of space after `free_bytes`, part-way through a file as on a real disk.
+class FullDiskScope {
+ public:
+  explicit FullDiskScope(int64_t free_bytes = 0);
+  FullDiskScope(const FullDiskScope&) = delete;
+  FullDiskScope& operator=(const FullDiskScope&) = delete;
+  ~FullDiskScope();
+};
+
+// A fresh folder that goes with this object.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::string& Path() const { return path_; }  // Ends with "/".
+
+ private:
+  std::string path_;
+};
+
+}  // namespace platform
