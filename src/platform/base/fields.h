@@ -222,7 +222,10 @@ const RecordType& RecordTypeOf() {
 
 // The entries of a macro's argument list, trimmed.
 std::vector<std::string_view> SplitNames(std::string_view names);
+// The entries of a list in a layout: separated by commas or, when there is none, by white space.
+std::vector<std::string_view> SplitList(std::string_view text);
 std::string TypeName(const std::type_info& type);
+std::string TypeName(const char* mangled);
 
 template <class T>
 constexpr ValueType BasicValueType(Kind kind) {

@@ -188,7 +188,8 @@ class Node final : public Object {
   Component* FindComponentAbove(Test test) const;
   std::vector<Component*> CollectComponents(Test test, Include include, bool descend) const;
   Vec2 AnchorPoint() const;
-  void UpdateRect();
+  void BeginRect();
+  void UpdateRect(bool pivot_moved = false);
   void InvalidatePose();
 
   Node* parent_ = nullptr;
