@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Texture;
+
+// The program's frames: in a window and in real time, or without a display, one at a time.
+class App {
+ public:
+  // Call before anything is drawn. Throws one clear line when there is no display.
+  static void OpenWindow(const std::string& title, int width = 1334, int height = 750);
+  // Steps and draws the world until the window is closed or Quit is called, then quits the world.
+  static void Run();
+
+  // Without a window. One frame that draws only the cameras that have a target texture.
+  static void Step(float seconds);
+  // Draws the world as it stands, at the size of `Screen`. No time passes.
+  static std::shared_ptr<Texture> Capture();
+  // Gives `Screen` a size, and lays everything out for it.
+  static void Resize(int width, int height);
+
+  // The loop ends after this frame.
+  static void Quit();
+  static bool QuitRequested();
+
+  // Frames a second while nobody touches the game; 0 or less means 60. Input always gets 60, so that drags are smooth.
+  static int TargetFrameRate();
+  static void SetTargetFrameRate(int rate);
+};
+
+}  // namespace platform

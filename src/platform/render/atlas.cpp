@@ -1,0 +1,115 @@
+#include "platform/render/atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/gl.h"
+
+namespace platform {
+namespace {
+
+constexpr int kSolidPatch = 4;
+// Empty texels between cells, so that filtering never reaches a neighbour.
+constexpr int kGap = 2;
+constexpr int kShelfStep = 8;
+
+std::uint64_t Quarters(float value, std::uint64_t limit) {
+  return std::min<std::uint64_t>(std::lround(std::max(value, 0.0f) * 4), limit);
+}
+
+Coverage RasterizeCorner(int radius, float border, int blur) {
+  const int margin = blur + 1;
+  const int reach = std::max(radius, static_cast<int>(std::ceil(border))) + blur + 2;
+  Coverage corner{margin + reach, margin + reach, -margin, -margin, {}};
+  const auto inside = [blur](float distance) {
+    return blur > 0 ? 1 - glm::smoothstep<float>(-blur, blur, distance) : std::clamp(0.5f - distance, 0.0f, 1.0f);
+  };
+  for (int y = -margin; y < reach; ++y) {
+    for (int x = -margin; x < reach; ++x) {
+      const Vec2 from_centre = Vec2(radius) - Vec2(x + 0.5f, y + 0.5f);
+      const float distance =
+          glm::length(glm::max(from_centre, 0.0f)) + std::min(std::max(from_centre.x, from_centre.y), 0.0f) - radius;
+      const float value = inside(distance) - (border > 0 ? inside(distance + border) : 0);
+      corner.values.push_back(static_cast<std::uint8_t>(value * 255 + 0.5f));
+    }
+  }
+  return corner;
+}
+
+}  // namespace
+
+Atlas& Atlas::Shared() {
+  static Atlas atlas;
+  return atlas;
+}
+
+Atlas::Atlas() { Clear(); }
+
+void Atlas::Clear() {
+  texels_.assign(kSize * kSize, 0);
+  glyphs_.clear();
+  corners_.clear();
+  overflowed_ = false;
+  shelves_ = {{0, kShelfStep, kSolidPatch + kGap}};
+  for (int y = 0; y < kSolidPatch; ++y) std::fill_n(&texels_[y * kSize], kSolidPatch, 255);
+  dirty_begin_ = 0;
+  dirty_end_ = kSize;
+}
+
+const Atlas::Cell& Atlas::Glyph(const Font& font, unsigned glyph, float size, float shift, float outline) {
+  const std::uint64_t sizes = Quarters(size, 0xFFF), shifts = Quarters(shift, 3), outlines = Quarters(outline, 0xFF);
+  const std::uint64_t key = std::uint64_t(font.id()) << 56 | outlines << 48 | shifts << 44 | sizes << 32 | glyph;
+  const auto [entry, added] = glyphs_.try_emplace(key);
+  if (added) entry->second = Insert(font.Rasterize(glyph, sizes / 4.0f, shifts / 4.0f, outlines / 4.0f));
+  return entry->second;
+}
+
+const Atlas::Cell& Atlas::Corner(int radius, float border, int blur) {
+  const std::uint64_t borders = Quarters(border, 0xFFFF);
+  const auto [entry, added] = corners_.try_emplace(std::uint64_t(radius) << 32 | std::uint64_t(blur) << 16 | borders);
+  if (added) entry->second = Insert(RasterizeCorner(radius, borders / 4.0f, blur));
+  return entry->second;
+}
+
+Atlas::Cell Atlas::Insert(const Coverage& coverage) {
+  if (coverage.values.empty()) return {};
+  const int width = coverage.width + kGap;
+  const int height = (coverage.height + kGap + kShelfStep - 1) / kShelfStep * kShelfStep;
+  auto shelf =
+      std::ranges::find_if(shelves_, [&](const Shelf& s) { return s.height == height && s.used + width <= kSize; });
+  if (shelf == shelves_.end()) {
+    const int top = shelves_.back().y + shelves_.back().height;
+    if (top + height > kSize || width + kGap > kSize) {
+      overflowed_ = true;
+      return {};
+    }
+    shelf = shelves_.insert(shelves_.end(), {top, height, kGap});
+  }
+  const Cell cell{shelf->used, shelf->y + kGap / 2, coverage.width, coverage.height, coverage.left, coverage.bottom};
+  shelf->used += width;
+  for (int row = 0; row < cell.height; ++row) {
+    std::copy_n(&coverage.values[row * cell.width], cell.width, &texels_[(cell.y + row) * kSize + cell.x]);
+  }
+  dirty_begin_ = std::min(dirty_begin_, cell.y);
+  dirty_end_ = std::max(dirty_end_, cell.y + cell.height);
+  return cell;
+}
+
+void Atlas::Bind() {
+  glActiveTexture(GL_TEXTURE0);
+  if (!handle_) {
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kSize, kSize);
+    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+      glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  }
+  glBindTexture(GL_TEXTURE_2D, handle_);
+  if (dirty_begin_ >= dirty_end_) return;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirty_begin_, kSize, dirty_end_ - dirty_begin_, GL_RED, GL_UNSIGNED_BYTE,
+                  &texels_[dirty_begin_ * kSize]);
+  dirty_begin_ = kSize;
+  dirty_end_ = 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/base/math.h"
+#include "platform/render/texture.h"
+
+namespace platform {
+
+// Flat polygons in painting order, gathered into as few draw calls as their overlaps allow. Recording needs no
+// graphics context. The textures must live until the list has been submitted.
+class DrawList {
+ public:
+  struct Vertex {
+    Vec2 position{0};
+    Vec2 uv{0};
+    // For a rounded mask: the place from its middle, and its half size less the radius. For a picture: its uv.
+    Vec4 mask{0};
+    float mask_radius = 0;
+    Pixel color;
+    bool operator==(const Vertex&) const = default;
+  };
+
+  // A software renderer pays for every instruction on every pixel, so each case has a shader that does no more.
+  enum class Source : std::uint8_t { Solid, Atlas, Texture };
+  enum class Masking : std::uint8_t { None, Rounded, Picture };
+  enum class Blend : std::uint8_t { Opaque, Over, Add };
+
+  struct State {
+    Source source = Source::Atlas;
+    Masking masking = Masking::None;
+    Blend blend = Blend::Over;
+    const Texture* texture = nullptr;
+    const Texture* mask_texture = nullptr;
+    bool operator==(const State&) const = default;
+  };
+
+  void AddPolygon(const State& state, std::span<const Vertex> convex);
+  // Ends a run of polygons that lie close together, such as one label.
+  void EndRun();
+
+  bool empty() const { return vertices_.empty(); }
+  int BatchCount() const { return static_cast<int>(batches_.size()); }
+  // Whether both lists draw the same picture. The other list's textures may be gone.
+  bool SameAs(const DrawList& other) const;
+  // Draws into the current target and viewport.
+  void Submit(const Mat4& to_clip_space, bool depth_test) const;
+
+ private:
+  struct Bounds {
+    Vec2 min, max;
+  };
+  struct Batch {
+    State state;
+    std::vector<unsigned> indices;
+    std::vector<Bounds> runs;
+  };
+
+  Batch& BatchFor(const State& state, const Bounds& bounds);
+
+  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+  std::vector<std::uint64_t> texture_revisions_;
+  Batch run_;
+};
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+#include "platform/render/font.h"
+
+#include <ft2build.h>
+#include <hb.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+constexpr char kTextFacePrefix[] = "/usr/share/fonts/opentype/inter/Inter-";
+constexpr char kFallbackFace[] = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+constexpr char kIconFace[] = "/usr/share/fonts/opentype/font-awesome/FontAwesome.otf";
+constexpr char kIconNames[] = "/usr/share/fonts-font-awesome/css/font-awesome.css";
+constexpr const char* kWeightNames[] = {"Regular", "Medium", "SemiBold", "Bold", "ExtraBold"};
+constexpr char32_t kFirstIcon = 0xF000, kLastIcon = 0xF2FF;
+
+FT_Library Library() {
+  static FT_Library library = [] {
+    FT_Library made = nullptr;
+    if (FT_Init_FreeType(&made)) throw std::runtime_error("Cannot start the font library");
+    return made;
+  }();
+  return library;
+}
+
+FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
+
+// The style sheet has one or more ".fa-NAME:before" lines, then a line with `content: "\fXXX"`.
+std::map<std::string, char32_t, std::less<>> ReadIconNames() {
+  std::map<std::string, char32_t, std::less<>> icons;
+  std::vector<std::string> names;
+  std::ifstream file(kIconNames);
+  for (std::string line; std::getline(file, line);) {
+    if (const size_t end = line.find(":before"); line.starts_with(".fa-") && end != std::string::npos) {
+      names.push_back(line.substr(4, end - 4));
+    } else if (const size_t code = line.find("\"\\"); code != std::string::npos) {
+      for (const std::string& name : names) icons[name] = std::stoul(line.substr(code + 2), nullptr, 16);
+      names.clear();
+    }
+  }
+  return icons;
+}
+
+void Grow(FT_Glyph& glyph, float pixels) {
+  FT_Stroker stroker = nullptr;
+  if (FT_Stroker_New(Library(), &stroker)) return;
+  FT_Stroker_Set(stroker, ToFixed(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+  FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+  FT_Stroker_Done(stroker);
+}
+
+}  // namespace
+
+Font::Font(const std::string& file) {
+  static int count = 0;
+  id_ = count++;
+  if (FT_New_Face(Library(), file.c_str(), 0, &face_)) throw std::runtime_error("Cannot read the font " + file);
+  hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
+  hb_face_t* face = hb_face_create(blob, 0);
+  shaper_ = hb_font_create(face);
+  hb_face_destroy(face);
+  hb_blob_destroy(blob);
+}
+
+Font& Font::Get(FontWeight weight, bool italic) {
+  static Font* faces[std::size(kWeightNames)][2] = {};
+  const size_t index = std::min(static_cast<size_t>(weight), std::size(kWeightNames) - 1);
+  Font*& face = faces[index][italic];
+  if (!face) {
+    std::string style = italic && weight == FontWeight::Regular ? "" : kWeightNames[index];
+    if (italic) style += "Italic";
+    face = new Font(kTextFacePrefix + style + ".otf");
+  }
+  return *face;
+}
+
+Font& Font::Icons() {
+  static Font icons(kIconFace);
+  return icons;
+}
+
+char32_t Font::FindIcon(std::string_view name) {
+  static const auto icons = ReadIconNames();
+  const auto found = icons.find(name);
+  return found == icons.end() ? 0 : found->second;
+}
+
+Font& Font::FaceFor(char32_t character) {
+  if (character >= kFirstIcon && character <= kLastIcon) return Icons();
+  if (character < 0x80 || GlyphOf(character)) return *this;
+  static Font fallback(kFallbackFace);
+  return fallback.GlyphOf(character) ? fallback : *this;
+}
+
+unsigned Font::GlyphOf(char32_t character) const { return FT_Get_Char_Index(face_, character); }
+
+Rect Font::Bounds(unsigned glyph) const {
+  hb_glyph_extents_t extents{};
+  hb_font_get_glyph_extents(shaper_, glyph, &extents);
+  const float em = face_->units_per_EM;
+  return {extents.x_bearing / em, (extents.y_bearing + extents.height) / em, extents.width / em, -extents.height / em};
+}
+
+std::vector<Font::Glyph> Font::Shape(std::u32string_view text) const {
+  static hb_buffer_t* buffer = hb_buffer_create();
+  hb_buffer_clear_contents(buffer);
+  const int length = static_cast<int>(text.size());
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), length, 0, length);
+  hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  hb_buffer_set_language(buffer, hb_language_from_string("en", -1));
+  hb_buffer_guess_segment_properties(buffer);
+  // Contextual alternates would turn what a player types ("->", "3x9") into other signs.
+  const hb_feature_t plain{HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  hb_shape(shaper_, buffer, &plain, 1);
+
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+  const float em = face_->units_per_EM;
+  std::vector<Glyph> glyphs(count);
+  for (unsigned i = 0; i < count; ++i) {
+    glyphs[i] = {infos[i].codepoint, static_cast<int>(infos[i].cluster), positions[i].x_advance / em,
+                 Vec2(positions[i].x_offset, positions[i].y_offset) / em};
+  }
+  return glyphs;
+}
+
+Coverage Font::Rasterize(unsigned glyph, float size, float shift, float outline) const {
+  // Light hinting fits heights to the pixel grid and leaves widths alone, so layout holds at every scale.
+  const FT_Int32 hinting = this == &Icons() ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
+  FT_Glyph shape = nullptr;
+  if (FT_Set_Char_Size(face_, 0, ToFixed(size), 72, 72) || FT_Load_Glyph(face_, glyph, hinting | FT_LOAD_NO_BITMAP) ||
+      FT_Get_Glyph(face_->glyph, &shape)) {
+    return {};
+  }
+  if (outline > 0) Grow(shape, outline);
+
+  Coverage coverage;
+  FT_Vector origin{ToFixed(shift), 0};
+  if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, &origin, true) == 0) {
+    const auto* image = reinterpret_cast<FT_BitmapGlyph>(shape);
+    coverage.width = static_cast<int>(image->bitmap.width);
+    coverage.height = static_cast<int>(image->bitmap.rows);
+    coverage.left = image->left;
+    coverage.bottom = image->top - coverage.height;
+    for (int row = coverage.height - 1; row >= 0 && coverage.width > 0; --row) {
+      const std::uint8_t* first = image->bitmap.buffer + row * image->bitmap.pitch;
+      coverage.values.insert(coverage.values.end(), first, first + coverage.width);
+    }
+  }
+  FT_Done_Glyph(shape);
+  return coverage;
+}
+
+}  // namespace platform

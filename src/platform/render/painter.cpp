@@ -1,0 +1,356 @@
+#include "platform/render/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/atlas.h"
+#include "platform/render/font.h"
+#include "platform/render/sprite.h"
+
+namespace platform {
+namespace {
+
+using Source = DrawList::Source;
+using Masking = DrawList::Masking;
+using Blend = DrawList::Blend;
+
+// Plain areas of more pixels than this are worth a draw call without the atlas.
+constexpr float kLargeArea = 80 * 80;
+// Larger corners and glyphs are rasterised at these sizes and stretched.
+constexpr float kLargestCorner = 200;
+constexpr float kLargestGlyph = 256;
+// Up to this size a glyph is rasterised exactly; above it in steps, lest a growing title flood the atlas.
+constexpr float kLargestExactGlyph = 96;
+constexpr float kGlyphSizeStep = 16;
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  const Vec2 min = glm::max(a.min(), b.min());
+  return Rect::FromCorners(min, glm::max(min, glm::min(a.max(), b.max())));
+}
+
+Rect Grown(const Rect& rect, float by) { return Rect::FromCorners(rect.min() - by, rect.max() + by); }
+
+bool HasArea(const Rect& rect) { return rect.width > 0 && rect.height > 0; }
+
+Vec2 Round(Vec2 point) { return glm::floor(point + 0.501f); }
+
+Rect UvOf(const Atlas::Cell& cell, float margin) {
+  const Rect texels = Grown(Rect{float(cell.x), float(cell.y), float(cell.width), float(cell.height)}, margin);
+  return Rect::FromCorners(texels.min() / float(Atlas::kSize), texels.max() / float(Atlas::kSize));
+}
+
+Vec2 Direction(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
+Vec2 LeftOf(Vec2 direction) { return {-direction.y, direction.x}; }
+
+}  // namespace
+
+Placement Placement::From(const Mat4& matrix) { return {Vec2(matrix[0]), Vec2(matrix[1]), Vec2(matrix[3])}; }
+
+Placement Placement::operator*(const Placement& inner) const {
+  return {x_axis * inner.x_axis.x + y_axis * inner.x_axis.y, x_axis * inner.y_axis.x + y_axis * inner.y_axis.y,
+          (*this)(inner.origin)};
+}
+
+std::optional<Placement> Placement::Inverse() const {
+  const float determinant = x_axis.x * y_axis.y - x_axis.y * y_axis.x;
+  if (!std::isnormal(determinant)) return std::nullopt;
+  Placement inverse{Vec2(y_axis.y, -x_axis.y) / determinant, Vec2(-y_axis.x, x_axis.x) / determinant, Vec2(0)};
+  inverse.origin = -inverse(origin);
+  return inverse;
+}
+
+bool Placement::IsUpright() const {
+  return std::abs(x_axis.y) < 1e-4f * std::abs(x_axis.x) && std::abs(y_axis.x) < 1e-4f * std::abs(y_axis.y);
+}
+
+Rect Placement::Bounds(const Rect& rect) const {
+  const Vec2 centre = (*this)(rect.center());
+  const Vec2 half = (glm::abs(x_axis * rect.width) + glm::abs(y_axis * rect.height)) / 2.0f;
+  return Rect::FromCorners(centre - half, centre + half);
+}
+
+Rect FitInside(const Rect& room, Vec2 shape) {
+  if (!(shape.x > 0 && shape.y > 0)) return room;
+  const Vec2 half = shape * std::min(room.width / shape.x, room.height / shape.y) / 2.0f;
+  return Rect::FromCorners(room.center() - half, room.center() + half);
+}
+
+// A paint spread over an area, and what it is multiplied by.
+struct Painter::Brush {
+  Paint paint;
+  Rect area;
+  DrawList::State state = {};
+
+  Vec4 At(Vec2 point) const {
+    if (paint.from == paint.to) return paint.from.ToVec4();
+    const float along = paint.horizontal ? (point.x - area.x) / area.width : 1 - (point.y - area.y) / area.height;
+    return Lerp(paint.from.ToVec4(), paint.to.ToVec4(), along);
+  }
+};
+
+Painter::Painter(DrawList& list, const Rect& surface) : list_(list) { context.clip = surface; }
+
+float Painter::PixelScale() const {
+  const Vec2 scale = context.placement.Scale();
+  return std::max(scale.x, scale.y);
+}
+
+Rect Painter::Snapped(const Rect& rect) const {
+  const Placement& placement = context.placement;
+  if (!placement.IsUpright()) return rect;
+  const Vec2 scale(placement.x_axis.x, placement.y_axis.y);
+  const Vec2 min = Round(placement(rect.min()));
+  Vec2 max = Round(placement(rect.max()));
+  // A hairline must not vanish.
+  for (int axis : {0, 1}) {
+    if (min[axis] == max[axis] && std::abs(rect.size()[axis] * scale[axis]) > 0.3f) max[axis] += glm::sign(scale[axis]);
+  }
+  return Rect::FromCorners((min - placement.origin) / scale, (max - placement.origin) / scale);
+}
+
+void Painter::ClipTo(const Rect& rect, float radius) {
+  const Rect area = Snapped(rect);
+  const auto to_local = context.placement.Inverse();
+  context.clip = to_local && HasArea(area) ? Intersection(context.clip, context.placement.Bounds(area)) : Rect{};
+  if (!to_local || (radius <= 0 && context.placement.IsUpright())) return;
+
+  const float scale = PixelScale();
+  const Vec2 half = area.size() * scale / 2.0f;
+  context.masking = Masking::Rounded;
+  context.to_mask = Placement{{scale, 0}, {0, scale}, -area.center() * scale} * *to_local;
+  context.mask_radius = std::min({radius * scale, half.x, half.y});
+  context.mask_extent = half - context.mask_radius;
+  context.mask_texture = nullptr;
+}
+
+void Painter::ClipTo(const Rect& rect, const Sprite& shape) {
+  ClipTo(rect);
+  const auto to_local = context.placement.Inverse();
+  if (!to_local || !shape.texture || !HasArea(rect) || !HasArea(shape.rect)) return;
+  const Vec2 scale = shape.rect.size() / shape.texture->size() / rect.size();
+  const Vec2 offset = shape.rect.min() / shape.texture->size() - rect.min() * scale;
+  context.masking = Masking::Picture;
+  context.to_mask = Placement{{scale.x, 0}, {0, scale.y}, offset} * *to_local;
+  context.mask_texture = &shape.texture->AtScale(PixelScale() * rect.width / shape.rect.width);
+}
+
+bool Painter::IsClipped(const Rect& rect, float margin) const {
+  return !HasArea(Intersection(context.clip, Grown(context.placement.Bounds(Grown(rect, margin)), 1)));
+}
+
+void Painter::FillBox(const Rect& rect, float radius, const Paint& paint) {
+  if (radius <= 0 && context.placement.IsUpright()) {
+    if (HasArea(rect)) SolidQuad(Snapped(rect), {paint, rect});
+  } else {
+    NinePatch(rect, radius, 0, 0, paint, false);
+  }
+}
+
+void Painter::StrokeBox(const Rect& rect, float radius, float width, const Paint& paint) {
+  if (width > 0) NinePatch(rect, radius, width, 0, paint, true);
+}
+
+void Painter::BlurBox(const Rect& rect, float radius, float blur, const Color& color, bool hollow) {
+  NinePatch(rect, radius, 0, blur, color, hollow);
+}
+
+// The four corners are mirror images of one atlas cell, and the edges stretch its innermost texels.
+void Painter::NinePatch(const Rect& unsnapped, float radius, float border, float blur, const Paint& paint,
+                        bool hollow) {
+  if (!HasArea(unsnapped) || (paint.from.a <= 0 && paint.to.a <= 0) || !context.placement.Inverse()) return;
+  const Rect rect = Snapped(unsnapped);
+  const Vec2 half = rect.size() / 2.0f;
+  const float thinnest = std::min(half.x, half.y);
+  if (!(thinnest > 0)) return;
+  radius = std::clamp(radius, 0.0f, thinnest);
+  border = std::min(border, thinnest);
+  const float scale = std::min(PixelScale(), kLargestCorner / std::max(std::max(radius, border) + 2 * blur, 1.0f));
+  const int radius_texels = static_cast<int>(std::min(radius * scale + 0.5f, thinnest * scale + 0.01f));
+  const Atlas::Cell& cell = Atlas::Shared().Corner(radius_texels, border > 0 ? std::max(border * scale, 1.0f) : 0,
+                                                   static_cast<int>(std::max(blur, 0.0f) * scale + 0.5f));
+  if (cell.width == 0) return;
+
+  const float margin = -cell.left / scale;
+  const Vec2 reach = glm::min(Vec2((cell.width + cell.left - 1) / scale), half);
+  const Vec2 stops[] = {rect.min() - margin, rect.min() + reach, rect.max() - reach, rect.max() + margin};
+  const Vec2 outer = UvOf(cell, 0).min(), inner = outer + (reach + margin) * scale / float(Atlas::kSize);
+  const Vec2 uvs[] = {outer, inner, inner, outer};
+  const Brush brush{paint, rect};
+  if (!hollow) SolidQuad(Rect::FromCorners(stops[1], stops[2]), brush);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (row == 1 && column == 1) continue;
+      Quad(Rect::FromCorners({stops[column].x, stops[row].y}, {stops[column + 1].x, stops[row + 1].y}),
+           Rect::FromCorners({uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}), brush);
+    }
+  }
+}
+
+void Painter::Line(Vec2 from, Vec2 to, float width, const Color& color) {
+  const float length = glm::distance(from, to);
+  if (!(length > 0)) return;
+  const Placement saved = context.placement;
+  const Vec2 along = (to - from) / length;
+  context.placement = saved * Placement{along, LeftOf(along), from};
+  FillBox({-width / 2, -width / 2, length + width, width}, width / 2, color);
+  context.placement = saved;
+}
+
+void Painter::FillFan(Vec2 centre, std::span<const Vec2> points, const Color& color) {
+  for (size_t i = 0; i < points.size(); ++i) {
+    polygon_.clear();
+    for (Vec2 corner : {centre, points[i], points[(i + 1) % points.size()]}) {
+      polygon_.push_back({corner, Vec2(Atlas::kSolid), color.ToVec4()});
+    }
+    EmitLocal({});
+  }
+}
+
+void Painter::Picture(const Rect& rect, const Texture& texture, const Rect& uv, const Paint& paint) {
+  if (!HasArea(rect)) return;
+  const Vec2 scale = context.placement.Scale() * rect.size() / glm::abs(uv.size() * texture.size());
+  const Texture& sharp = texture.AtScale(std::max(scale.x, scale.y));
+  Quad(Snapped(rect), uv, {paint, rect, {.source = Source::Texture, .texture = &sharp}});
+}
+
+void Painter::SlicedPicture(const Rect& unsnapped, const Sprite& sprite, Vec4 borders, const Paint& paint) {
+  if (!sprite.texture || !HasArea(unsnapped)) return;
+  const Rect rect = Snapped(unsnapped);
+  const Vec2 low(borders.x, borders.y), high(borders.z, borders.w);
+  const Vec2 squeeze = glm::min(rect.size() / glm::max(low + high, 1.0f), 1.0f);
+  const Vec2 stops[] = {rect.min(), rect.min() + low * squeeze, rect.max() - high * squeeze, rect.max()};
+  Vec2 uvs[] = {sprite.rect.min(), sprite.rect.min() + low, sprite.rect.max() - high, sprite.rect.max()};
+  for (Vec2& uv : uvs) uv /= sprite.texture->size();
+  const Brush brush{paint, rect, {.source = Source::Texture, .texture = &sprite.texture->AtScale(PixelScale())}};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      Quad(Rect::FromCorners({stops[column].x, stops[row].y}, {stops[column + 1].x, stops[row + 1].y}),
+           Rect::FromCorners({uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}), brush);
+    }
+  }
+}
+
+void Painter::Icon(const Rect& rect, char32_t icon, const Color& color, float outline) {
+  const Font& font = Font::Icons();
+  const unsigned glyph = font.GlyphOf(icon);
+  const Rect ink = font.Bounds(glyph);
+  const Vec2 fit = rect.size() / glm::max(ink.size(), 1.0f);
+  const float size = std::min(fit.x, fit.y);
+  Glyph(font, glyph, rect.center() - ink.center() * size, size, color, outline);
+}
+
+void Painter::Glyph(const Font& font, unsigned glyph, Vec2 origin, float size, const Color& color, float outline) {
+  const Placement& placement = context.placement;
+  const float pixel_scale = PixelScale(), pixels = size * pixel_scale;
+  if (!(pixels >= 1) || color.a <= 0) return;
+  const bool exact = pixels <= kLargestExactGlyph;
+  const float raster_size =
+      exact ? std::round(pixels * 4) / 4 : std::min(std::ceil(pixels / kGlyphSizeStep) * kGlyphSizeStep, kLargestGlyph);
+  const float texels_per_unit = exact ? pixel_scale : raster_size / size;
+
+  // Texels meet pixels one to one: the baseline is on the grid, and the glyph is rasterised at its quarter pixel.
+  float shift = 0;
+  if (exact && placement.IsUpright() && placement.x_axis.x > 0) {
+    const Vec2 pixel = placement(origin);
+    const float quartered = std::round(pixel.x * 4) / 4;
+    shift = quartered - std::floor(quartered);
+    origin =
+        (Vec2(std::floor(quartered), Round(pixel).y) - placement.origin) / Vec2(placement.x_axis.x, placement.y_axis.y);
+  }
+  const Atlas::Cell& cell = Atlas::Shared().Glyph(font, glyph, raster_size, shift, outline * texels_per_unit);
+  if (cell.width == 0) return;
+  const float margin = exact && placement.IsUpright() ? 0 : 0.5f;
+  const Vec2 min = origin + (Vec2(cell.left, cell.bottom) - margin) / texels_per_unit;
+  const Rect rect = Rect::FromCorners(min, min + (Vec2(cell.width, cell.height) + 2 * margin) / texels_per_unit);
+  Quad(rect, UvOf(cell, margin), {color, rect});
+}
+
+void Painter::Triangle(const Texture& texture, std::span<const DrawList::Vertex, 3> pixels) {
+  polygon_.clear();
+  for (const auto& vertex : pixels) polygon_.push_back({vertex.position, vertex.uv, vertex.color.ToColor().ToVec4()});
+  EmitInPixels({.source = Source::Texture, .texture = &texture});
+}
+
+void Painter::SolidQuad(const Rect& rect, const Brush& brush) {
+  if (brush.paint.from.a <= 0 && brush.paint.to.a <= 0) return;
+  Brush plain = brush;
+  const Vec2 pixels = rect.size() * context.placement.Scale();
+  if (pixels.x * pixels.y > kLargeArea) {
+    plain.state.source = Source::Solid;
+    const float alpha = std::min(brush.paint.from.a, brush.paint.to.a) * context.opacity;
+    if (alpha >= 1 && context.masking == Masking::None) plain.state.blend = Blend::Opaque;
+  }
+  Quad(rect, {Atlas::kSolid, Atlas::kSolid, 0, 0}, plain);
+}
+
+void Painter::Quad(const Rect& rect, const Rect& uv, const Brush& brush) {
+  if (rect.width < 1e-4f || rect.height < 1e-4f) return;
+  polygon_.clear();
+  for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    const Vec2 position = rect.min() + rect.size() * corner;
+    polygon_.push_back({position, uv.min() + uv.size() * corner, brush.At(position)});
+  }
+  EmitLocal(brush.state);
+}
+
+void Painter::EmitLocal(DrawList::State state) {
+  const auto emit = [&] {
+    for (Point& point : polygon_) point.position = context.placement(point.position);
+    EmitInPixels(state);
+  };
+  if (!context.sector) return emit();
+
+  // Half a turn at a time, so that each piece is convex.
+  const Context::Sector& sector = *context.sector;
+  const std::vector<Point> whole = polygon_;
+  for (float done = 0; done < sector.sweep_degrees; done += 180) {
+    polygon_ = whole;
+    const float end = std::min(done + 180, sector.sweep_degrees);
+    Cut(sector.centre, LeftOf(Direction(sector.from_degrees + done) * sector.scale));
+    Cut(sector.centre, -LeftOf(Direction(sector.from_degrees + end) * sector.scale));
+    emit();
+  }
+}
+
+// Clipping here, and not with the scissor, lets the contents of all lists and masks share draw calls.
+void Painter::EmitInPixels(DrawList::State state) {
+  const Rect& clip = context.clip;
+  if (!std::ranges::all_of(polygon_, [&clip](const Point& point) { return clip.Contains(point.position); })) {
+    Cut(clip.min(), {1, 0});
+    Cut(clip.min(), {0, 1});
+    Cut(clip.max(), {-1, 0});
+    Cut(clip.max(), {0, -1});
+  }
+  vertices_.clear();
+  for (const Point& point : polygon_) {
+    const Vec4& color = point.color;
+    DrawList::Vertex& vertex = vertices_.emplace_back();
+    vertex.position = point.position;
+    vertex.uv = point.uv;
+    vertex.color = Pixel::From({color.r, color.g, color.b, Clamp01(color.a) * context.opacity});
+    if (context.masking == Masking::None) continue;
+    vertex.mask = Vec4(context.to_mask(point.position), context.mask_extent);
+    vertex.mask_radius = context.mask_radius;
+  }
+  state.masking = context.masking;
+  state.mask_texture = context.mask_texture;
+  if (context.additive) state.blend = Blend::Add;
+  list_.AddPolygon(state, vertices_);
+}
+
+// Keeps what lies on the `inward` side of a line through `point`.
+void Painter::Cut(Vec2 point, Vec2 inward) {
+  spare_.clear();
+  for (size_t i = 0; i < polygon_.size(); ++i) {
+    const Point &a = polygon_[i], &b = polygon_[(i + 1) % polygon_.size()];
+    const float depth_a = glm::dot(a.position - point, inward), depth_b = glm::dot(b.position - point, inward);
+    if (depth_a >= 0) spare_.push_back(a);
+    if (depth_a * depth_b < 0) {
+      const float t = depth_a / (depth_a - depth_b);
+      spare_.push_back({glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t)});
+    }
+  }
+  polygon_.swap(spare_);
+}
+
+}  // namespace platform

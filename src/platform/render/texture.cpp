@@ -1,0 +1,232 @@
+#include "platform/render/texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/base/resources.h"
+#include "platform/render/gl.h"
+
+namespace platform {
+namespace {
+
+constexpr int kLargestSide = 8192;
+constexpr float kLargestSvgSide = 4096;
+// An SVG picture is rasterised at this many sizes for each doubling.
+constexpr float kSvgSizesPerOctave = 4;
+constexpr const char* kExtensions[] = {".png", ".svg", ".jpg"};
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+std::atomic<std::uint64_t> last_revision = 0;
+std::mutex loaded_mutex;
+std::map<std::string, std::shared_ptr<Texture>, std::less<>> loaded;
+
+size_t PixelCount(int width, int height) {
+  if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) {
+    throw std::runtime_error("A texture cannot be " + std::to_string(width) + " x " + std::to_string(height));
+  }
+  return static_cast<size_t>(width) * height;
+}
+
+Stream Reader(std::string_view bytes) {
+  return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+std::shared_ptr<Texture> FromSurface(SDL_Surface* decoded) {
+  const Surface source(decoded, SDL_FreeSurface);
+  if (!source || source->w < 1 || source->h < 1 || std::max(source->w, source->h) > kLargestSide) return nullptr;
+  const Surface rgba(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!rgba) return nullptr;
+  std::vector<Pixel> pixels(PixelCount(rgba->w, rgba->h));
+  for (int row = 0; row < rgba->h; ++row) {
+    std::memcpy(&pixels[(rgba->h - 1 - row) * rgba->w], static_cast<const char*>(rgba->pixels) + row * rgba->pitch,
+                rgba->w * sizeof(Pixel));
+  }
+  return std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels));
+}
+
+size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+  static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+}  // namespace
+
+Pixel Pixel::From(const Color& color) {
+  const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Color Pixel::ToColor() const { return Color::FromBytes(r, g, b, a); }
+
+Texture::Texture(int width, int height, Pixel fill)
+    : Texture(width, height, std::vector<Pixel>(PixelCount(width, height), fill)) {}
+
+Texture::Texture(int width, int height, std::vector<Pixel> pixels) : width_(width), height_(height) {
+  if (pixels.size() != PixelCount(width, height)) throw std::runtime_error("The pixels do not fill the texture");
+  pixels_ = std::move(pixels);
+  MarkChanged();
+}
+
+Texture::~Texture() { gl::Release(gl::ObjectKind::kTexture, handle_); }
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+  const std::lock_guard lock(loaded_mutex);
+  if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
+  for (const char* extension : kExtensions) {
+    const auto bytes = Resources::Read(std::string(path) + extension);
+    if (auto texture = bytes ? Decode(*bytes) : nullptr) {
+      texture->name = path.substr(path.rfind('/') + 1);
+      return loaded[std::string(path)] = texture;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<Texture>> Texture::LoadAll(std::string_view folder) {
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (std::filesystem::path file : Resources::List(folder)) {
+    if (file.parent_path() / "" != std::filesystem::path(folder) / "") continue;
+    if (std::ranges::count(kExtensions, file.extension().string()) == 0) continue;
+    if (auto texture = Load(file.replace_extension().string())) textures.push_back(std::move(texture));
+  }
+  return textures;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
+  const Stream stream = Reader(bytes);
+  if (!stream) return nullptr;
+  const bool is_svg = !IMG_isPNG(stream.get()) && !IMG_isJPG(stream.get());
+  if (is_svg && bytes.find("<svg") == std::string_view::npos) return nullptr;
+  auto texture = FromSurface(is_svg ? IMG_LoadSVG_RW(stream.get()) : IMG_Load_RW(stream.get(), 0));
+  if (!texture) return nullptr;
+  if (is_svg) texture->svg_ = bytes;
+  texture->mipmaps = !is_svg;
+  return texture;
+}
+
+void Texture::FreeUnused() {
+  const std::lock_guard lock(loaded_mutex);
+  std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+  static const auto white = std::make_shared<Texture>(1, 1, Pixel{255, 255, 255, 255});
+  return white;
+}
+
+const std::vector<Pixel>& Texture::pixels() const {
+  FetchPixels();
+  return pixels_;
+}
+
+void Texture::SetPixels(std::vector<Pixel> pixels) {
+  if (pixels.size() != this->pixels().size()) throw std::runtime_error("The pixels do not fill the texture");
+  pixels_ = std::move(pixels);
+  MarkChanged();
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  return pixels()[std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1)].ToColor();
+}
+
+void Texture::SetPixel(int x, int y, const Color& color) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  FetchPixels();
+  pixels_[y * width_ + x] = Pixel::From(color);
+  MarkChanged();
+}
+
+void Texture::MarkChanged() {
+  revision_ = ++last_revision;
+  svg_.clear();
+  svg_sizes_.clear();
+}
+
+std::shared_ptr<Texture> Texture::Copy() const {
+  auto copy = std::make_shared<Texture>(width_, height_, pixels());
+  copy->name = name;
+  copy->repeat = repeat;
+  copy->smooth = smooth;
+  copy->mipmaps = mipmaps;
+  copy->svg_ = svg_;
+  return copy;
+}
+
+std::string Texture::EncodePng() const {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  if (!surface) throw std::runtime_error(SDL_GetError());
+  for (int row = 0; row < height_; ++row) {
+    std::memcpy(static_cast<char*>(surface->pixels) + row * surface->pitch, &pixels()[(height_ - 1 - row) * width_],
+                width_ * sizeof(Pixel));
+  }
+  std::string bytes;
+  SDL_RWops stream{};
+  stream.write = AppendToString;
+  stream.hidden.unknown.data1 = &bytes;
+  if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) throw std::runtime_error(SDL_GetError());
+  return bytes;
+}
+
+void Texture::SavePng(const std::filesystem::path& file) const {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  if (!(out << EncodePng()).flush()) throw std::runtime_error("Cannot write " + file.string());
+}
+
+void Texture::Bind(int unit) const {
+  gl::EnsureContext();
+  if (!handle_) glGenTextures(1, &handle_);
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, handle_);
+  const int sampling = repeat | smooth << 1 | mipmaps << 2;
+  if (uploaded_revision_ == revision_ && applied_sampling_ == sampling) return;
+
+  if (uploaded_revision_ != revision_) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+  }
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  uploaded_revision_ = revision_;
+  applied_sampling_ = sampling;
+}
+
+const Texture& Texture::AtScale(float scale) const {
+  if (svg_.empty() || !(scale > 0)) return *this;
+  scale = std::min(scale, kLargestSvgSide / std::max(width_, height_));
+  const int step = static_cast<int>(std::ceil(std::log2(scale) * kSvgSizesPerOctave - 0.05f));
+  if (step == 0) return *this;
+  auto [entry, added] = svg_sizes_.try_emplace(step);
+  if (added) {
+    const Vec2 wanted = glm::ceil(size() * std::exp2(step / kSvgSizesPerOctave));
+    // The picture must reach both far edges, so its longer side may come out a little larger than asked for.
+    entry->second = FromSurface(IMG_LoadSizedSVG_RW(Reader(svg_).get(), width_ <= height_ ? int(wanted.x) : 0,
+                                                    width_ <= height_ ? 0 : int(wanted.y)));
+    if (entry->second) entry->second->repeat = repeat;
+  }
+  return entry->second ? *entry->second : *this;
+}
+
+std::shared_ptr<Texture> TextValue<std::shared_ptr<Texture>>::Parse(std::string_view path) {
+  if (path.empty()) return nullptr;
+  if (auto texture = Texture::Load(path)) return texture;
+  throw std::runtime_error("there is no picture \"" + std::string(path) + "\"");
+}
+
+}  // namespace platform

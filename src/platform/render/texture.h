@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/fields.h"
+#include "platform/base/math.h"
+
+namespace platform {
+
+struct Pixel {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  // Channels are clamped to 0..1.
+  static Pixel From(const Color& color);
+  Color ToColor() const;
+  bool operator==(const Pixel&) const = default;
+};
+
+// RGBA8 pixels with straight alpha, rows from bottom to top. They reach the graphics card when first drawn, so a
+// texture can be made, read and written without a context.
+class Texture {
+ public:
+  Texture(int width, int height, Pixel fill = {});
+  Texture(int width, int height, std::vector<Pixel> pixels);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  virtual ~Texture();
+
+  // The PNG or SVG picture at a resource path without extension, shared by all callers. Null when there is none.
+  static std::shared_ptr<Texture> Load(std::string_view path);
+  // Every picture directly in a resource folder, by name.
+  static std::vector<std::shared_ptr<Texture>> LoadAll(std::string_view folder);
+  // Decodes PNG, JPEG or SVG. Null when the bytes are not a picture.
+  static std::shared_ptr<Texture> Decode(std::string_view bytes);
+  // Forgets loaded pictures that nobody holds.
+  static void FreeUnused();
+  static const std::shared_ptr<Texture>& White();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Vec2 size() const { return Vec2(width_, height_); }
+
+  const std::vector<Pixel>& pixels() const;
+  // Throws unless there are width x height pixels.
+  void SetPixels(std::vector<Pixel> pixels);
+  // Reading clamps to the edge; writing outside does nothing.
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, const Color& color);
+
+  std::shared_ptr<Texture> Copy() const;
+  std::string EncodePng() const;
+  // Makes missing folders. Throws when the file cannot be written.
+  void SavePng(const std::filesystem::path& file) const;
+
+  // Uploads what changed and binds to a texture unit.
+  void Bind(int unit = 0) const;
+  // Differs between any two textures and after every change.
+  std::uint64_t revision() const { return revision_; }
+  // The texture to draw at `scale` screen pixels per texel: an SVG picture is rasterised again to stay sharp.
+  const Texture& AtScale(float scale) const;
+
+  std::string name;
+  bool repeat = false;
+  bool smooth = true;
+  bool mipmaps = false;
+
+ protected:
+  void MarkChanged();
+  // Brings `pixels_` up to date before it is read.
+  virtual void FetchPixels() const {}
+
+  mutable std::vector<Pixel> pixels_;
+  mutable unsigned handle_ = 0;
+  mutable std::uint64_t uploaded_revision_ = 0;
+
+ private:
+  int width_;
+  int height_;
+  std::uint64_t revision_ = 0;
+  mutable int applied_sampling_ = -1;
+  std::string svg_;
+  mutable std::map<int, std::shared_ptr<Texture>> svg_sizes_;
+};
+
+// Layouts name a texture by its resource path; an empty text is none.
+template <>
+struct TextValue<std::shared_ptr<Texture>> {
+  static std::shared_ptr<Texture> Parse(std::string_view path);
+  static std::string Print(const std::shared_ptr<Texture>& texture) { return texture ? texture->name : ""; }
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/texture.h"
+#include "platform/ui/graphic.h"
+
+namespace platform {
+
+// A texture, such as one that a camera draws into. Without a texture it draws nothing.
+class RawImage : public Graphic {
+ public:
+  std::shared_ptr<Texture> texture;
+  Rect uv{0, 0, 1, 1};
+  bool keep_aspect = false;
+  float radius = 0;
+
+  // Gives the node the size of the shown part of the texture.
+  void SetNativeSize();
+
+  void Draw(Painter& painter) const override;
+
+  COMPONENT(RawImage, FIELDS(texture, uv, keep_aspect, radius))
+};
+
+}  // namespace platform

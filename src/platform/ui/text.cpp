@@ -1,0 +1,190 @@
+#include "platform/ui/text.h"
+
+#include <utf8cpp/utf8.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "platform/render/painter.h"
+#include "platform/render/text_layout.h"
+#include "platform/scene/world.h"
+
+namespace platform {
+namespace {
+
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+std::function<std::string(const std::string&)> translate;
+std::int64_t layout_count = 0;
+
+TextLayout LayOut(const ShapedText& text, const TextFrame& frame) {
+  ++layout_count;
+  return {text, frame};
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Text);
+
+// Each result is kept with what it was worked out from, so no setter has to remember to discard it.
+struct Text::Cache {
+  std::string translated_key, translation;
+  std::int64_t translated_frame = -1;
+
+  std::string source;
+  std::optional<ShapedText> shaped;
+  std::optional<float> natural_width;
+  std::optional<TextFrame> measured_frame, drawn_frame;
+  float measured_height = 0;
+  TextLayout drawn;
+};
+
+Text::Text() : cache_(std::make_unique<Cache>()) { hit_target = false; }
+
+Text::~Text() = default;
+
+void Text::SetTranslator(std::function<std::string(const std::string&)> translator) {
+  translate = std::move(translator);
+}
+
+bool Text::LooksLikeKey(std::string_view text) {
+  return !text.empty() && text[0] >= 'A' && text[0] <= 'Z' && text.find('_') != text.npos &&
+         text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == text.npos;
+}
+
+const std::string& Text::key() const { return key_.empty() && !literal_ && LooksLikeKey(text_) ? text_ : key_; }
+
+// Keys are looked up once a frame, since the language can change and tables can arrive while a label is shown.
+const std::string& Text::text() const {
+  const std::string& wanted = key();
+  if (wanted.empty()) return text_;
+  if (!translate) return wanted;
+  if (cache_->translated_frame != Time::Frame() || cache_->translated_key != wanted) {
+    cache_->translation = translate(wanted);
+    cache_->translated_key = wanted;
+    cache_->translated_frame = Time::Frame();
+  }
+  return cache_->translation;
+}
+
+void Text::SetText(std::string text) {
+  text_ = std::move(text);
+  key_.clear();
+  literal_ = true;
+}
+
+void Text::SetKey(std::string key) {
+  SetText({});
+  key_ = std::move(key);
+}
+
+std::string Text::PlainText() const { return rich ? ShapedText::StripTags(text()) : text(); }
+
+TextStyle Text::Style() const { return {std::max(1.0f, font_size), weight, italic, rich, upper_case, letter_spacing}; }
+
+Text::Cache& Text::Shaped() const {
+  Cache& cache = *cache_;
+  const std::string& source = text();
+  if (!cache.shaped || cache.shaped->style != Style() || cache.source != source) {
+    cache.source = source;
+    cache.shaped.emplace(source, Style());
+    cache.natural_width.reset();
+    cache.measured_frame.reset();
+    cache.drawn_frame.reset();
+  }
+  return cache;
+}
+
+float Text::PreferredWidth() const {
+  Cache& cache = Shaped();
+  if (!cache.natural_width)
+    cache.natural_width = std::ceil(LayOut(*cache.shaped, {.size = Vec2(kUnlimited)}).bounds.width);
+  return *cache.natural_width;
+}
+
+float Text::PreferredHeight(float width) const {
+  const bool wraps = wrap && width > 0 && width < PreferredWidth();
+  Cache& cache = Shaped();
+  const TextFrame frame{.size = {wraps ? width : kUnlimited, kUnlimited}, .line_spacing = line_spacing, .wrap = wraps};
+  if (cache.measured_frame != frame) {
+    cache.measured_frame = frame;
+    cache.measured_height = std::ceil(LayOut(*cache.shaped, frame).bounds.height);
+  }
+  return cache.measured_height;
+}
+
+float Text::WidthOf(std::string_view other) const { return ShapedText(other, Style()).Width(); }
+
+float Text::CharacterWidth(char32_t character) const {
+  std::string encoded;
+  utf8::unchecked::append(character, std::back_inserter(encoded));
+  return WidthOf(encoded);
+}
+
+const TextLayout& Text::Layout() const {
+  Cache& cache = Shaped();
+  const Vec2 size = rect().size();
+  const int place = static_cast<int>(align);
+  // A label that was given no width is only a place to put text.
+  const bool bounded = size.x > 0;
+  const TextFrame frame{.size = size,
+                        .alignment = Vec2(place % 3, place / 3) / 2.0f,
+                        .line_spacing = line_spacing,
+                        .wrap = wrap && bounded,
+                        .smallest_size = shrink && bounded ? min_font_size : 0,
+                        .truncate = truncate,
+                        .ellipsis = ellipsis && bounded};
+  if (cache.drawn_frame != frame) {
+    cache.drawn_frame = frame;
+    cache.drawn = LayOut(*cache.shaped, frame);
+  }
+  return cache.drawn;
+}
+
+Vec2 Text::Origin() const { return {rect().x, rect().max().y}; }
+
+int Text::LineCount() const { return static_cast<int>(Layout().lines.size()); }
+
+float Text::DrawnFontSize() const { return Layout().font_size; }
+
+Rect Text::DrawnBounds() const {
+  const Rect& bounds = Layout().bounds;
+  return Rect::FromCorners(bounds.min() + Origin(), bounds.max() + Origin());
+}
+
+bool Text::IsCut() const { return Layout().cut; }
+
+Rect Text::CaretRect(std::size_t byte) const {
+  const Rect caret = Layout().CaretAt(byte);
+  return Rect::FromCorners(caret.min() + Origin(), caret.max() + Origin());
+}
+
+std::size_t Text::ByteNearest(Vec2 local_point) const { return Layout().ByteNearest(local_point - Origin()); }
+
+std::int64_t Text::LayoutCount() { return layout_count; }
+
+void Text::Draw(Painter& painter) const {
+  if (color.a <= 0) return;
+  const TextLayout& layout = Layout();
+  const Vec2 origin = Origin();
+  const Color tint = Tint(), faded = tint.WithAlpha(tint.a * Clamp01(color.a));
+  for (const bool outlining : {true, false}) {
+    if (outlining && outline <= 0) continue;
+    for (const TextLayout::Line& line : layout.lines) {
+      if (painter.IsClipped({origin.x + line.left, origin.y + line.baseline, line.width, line.size}, line.size))
+        continue;
+      for (size_t i = line.first_glyph; i < line.end_glyph; ++i) {
+        const TextLayout::Glyph& glyph = layout.glyphs[i];
+        const Color ink = outlining ? outline_color : glyph.color.value_or(color.WithAlpha(1));
+        painter.Glyph(*glyph.font, glyph.id, origin + glyph.pen + glyph.offset, glyph.size, ink * faded,
+                      outlining ? outline : 0);
+      }
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/render/font.h"
+#include "platform/ui/graphic.h"
+
+namespace platform {
+
+ENUM(TextAlign, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
+
+class TextLayout;
+struct TextStyle;
+
+// A label. Its measures are right at once after any change, and are only worked out again after one.
+class Text : public Graphic {
+ public:
+  Text();
+  ~Text() override;
+
+  // In a layout, `key="..."`, or a `text` that is written LIKE_A_KEY, shows what the translator gives for it.
+  static void SetTranslator(std::function<std::string(const std::string& key)> translator);
+  static bool LooksLikeKey(std::string_view text);
+
+  // With its tags, and translated if the layout gave a key.
+  const std::string& text() const;
+  // Shown as it is, never translated.
+  void SetText(std::string text);
+  // As a player reads it: without tags.
+  std::string PlainText() const;
+  // Empty unless the text comes from a key.
+  const std::string& key() const;
+  void SetKey(std::string key);
+
+  float font_size = 20;
+  FontWeight weight = FontWeight::Regular;
+  bool italic = false;
+  bool upper_case = false;
+  // Reads the tags b, i, size and color.
+  bool rich = true;
+  TextAlign align = TextAlign::Left;
+  float line_spacing = 1;
+  float letter_spacing = 0;
+
+  // What is done, in this order, with a text that does not fit. With none of them it sticks out.
+  bool wrap = true;
+  bool shrink = false;
+  float min_font_size = 12;
+  bool truncate = false;
+  bool ellipsis = false;
+
+  float outline = 0;
+  Color outline_color = Color::Black();
+
+  // At the full font size: of the longest line without wrapping, and of all lines at a width.
+  float PreferredWidth() const override;
+  float PreferredHeight(float width) const override;
+  float PreferredHeight() const { return PreferredHeight(rect().width); }
+  // Of another text, or of one character, in this label's style. Spaces count.
+  float WidthOf(std::string_view other) const;
+  float CharacterWidth(char32_t character) const;
+
+  // As it is drawn in the node's rectangle.
+  int LineCount() const;
+  float DrawnFontSize() const;
+  Rect DrawnBounds() const;
+  bool IsCut() const;
+
+  // In the node's coordinates: a rectangle of no width and the line's height before the character at a byte offset.
+  Rect CaretRect(std::size_t byte) const;
+  std::size_t ByteNearest(Vec2 local_point) const;
+
+  // How often any label has been laid out.
+  static std::int64_t LayoutCount();
+
+  void Draw(Painter& painter) const override;
+
+ private:
+  struct Cache;
+
+  TextStyle Style() const;
+  Cache& Shaped() const;
+  const TextLayout& Layout() const;
+  Vec2 Origin() const;
+
+  std::string text_;
+  std::string key_;
+  bool literal_ = false;
+  std::unique_ptr<Cache> cache_;
+
+  COMPONENT(Text,
+            FIELDS(text_, key_, font_size, weight, italic, upper_case, rich, align, line_spacing, letter_spacing, wrap,
+                   shrink, min_font_size, truncate, ellipsis, outline, outline_color),
+            DERIVED(literal_))
+};
+
+}  // namespace platform
