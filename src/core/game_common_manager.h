@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/scene_changer.h"
+
+enum class FootballerPositionType : int32_t;
+struct AwardItem;
+struct OwnedFootballerData;
+namespace DataBase {
+enum class Language : int32_t;
+}
+namespace platform {
+class Texture;
+}
+
+// Icons, texts and checks that all screens share.
+class GameCommonManager {
+ public:
+  MEMBER_ENUM(CounterType, MONEY, GAME_POINT, MEDAL, GUILD_POINT, RAID, NUM);
+  MEMBER_ENUM(YMDType, NORMAL, NOT_YEAR, ADD_DAY_OF_WEEK, NUM);
+
+  struct CounterStopData {
+    int mMax = 1;
+    bool mOverMark = false;
+  };
+
+  struct SystemLanguageParam {
+    std::string m_language;  // As the device names it: "en".
+    DataBase::Language m_saveLanguage{};
+    std::string m_languageCode;
+  };
+
+  using TexturePtr = std::shared_ptr<platform::Texture>;
+  // A screen that shows many icons keeps one of these for each kind, so that every id is loaded once.
+  using TextureCache = std::unordered_map<int, TexturePtr>;
+
+  static constexpr const char* CREATE_OBJECT_NAME = "ChangeImageObject";
+  static constexpr int RANKING_ICON_BASE_BORDER = 3;
+  static constexpr float DEFAULT_PIXELS_PER_UNIT = 100;
+  static constexpr int CHAT_NAME_LENGTH = 3;
+  static constexpr int OTHER_LANGUAGE = 2;
+  static constexpr Color TRAINING_TEXT_COLOR_WHITE = {1, 1, 1, 1};
+  static constexpr Color TRAINING_TEXT_COLOR_RED = {1, 0, 0, 1};
+  static constexpr Color TRAINING_TEXT_COLOR_YELLOW = {1, 241 / 255.f, 0, 1};
+  static constexpr Color SKILL_TEXT_COLOR_CYAN = {0, 1, 1, 1};
+
+  // Images. The target is a node with an Image or a RawImage, and a setter is false when anything is missing. A texture
+  // goes with its last holder, so `is_delete` only says that the caller is done with the old one.
+
+  static bool ChangeImage(const Ref<Node>& target, const TexturePtr& texture, bool is_delete = false);
+  static void ImageDestroy(const Ref<Node>& target);
+  static TexturePtr GetTexture(const Ref<Node>& target);
+
+  static bool SetItemImage(const Ref<Node>& target, int item_id, bool is_delete = false);
+  // Hides the target's graphics when there is no such emblem.
+  static bool SetEmblemItemImage(const Ref<Node>& target, int item_id, bool is_delete = false);
+  static bool SetNationalityImage(const Ref<Node>& target, int nationality_id, bool is_delete = false);
+  // These two deactivate the target when the speciality has no badge.
+  static bool SetRarityShortImage(const Ref<Node>& target, int speciality_id);
+  static bool SetRarityFullImage(const Ref<Node>& target, int speciality_id);
+  static bool SetPositionImage(const Ref<Node>& target, FootballerPositionType position);
+  static bool SetPositionImage(const Ref<Node>& target, int position);
+  static bool SetRareStarImage(const Ref<Node>& target, int rarity);
+  static bool SetRankingIconImage(const Ref<Node>& target, int ranking);
+  static bool SetProtectButtonImage(const Ref<Node>& target, bool is_protect);
+  static bool SetDivisionImage(const Ref<Node>& target, int division_id);
+
+  static bool SetItemImage(TextureCache& cache, const Ref<Node>& target, int item_id);
+  static bool SetEmblemItemImage(TextureCache& cache, const Ref<Node>& target, int item_id);
+  static bool SetNationalityImage(TextureCache& cache, const Ref<Node>& target, int nationality_id);
+  static bool SetRarityShortImage(TextureCache& cache, const Ref<Node>& target, int speciality_id);
+  static bool SetPositionImage(TextureCache& cache, const Ref<Node>& target, FootballerPositionType position);
+  static bool SetPositionImage(TextureCache& cache, const Ref<Node>& target, int position);
+  static bool SetRareStarImage(TextureCache& cache, const Ref<Node>& target, int rarity);
+  static bool SetImageByDict(TextureCache& cache, const Ref<Node>& target, int id, const std::function<bool()>& setter);
+
+  // Texts
+
+  static std::string GetItemName(int item_id);  // Empty for an unknown item.
+  static bool SetItemName(const Ref<Node>& target, int item_id);
+  static bool SetItemNumText(const Ref<Node>& target, int count);
+  static std::string GetRankString(int rank);
+  static std::string GetRankEndString(int rank);
+  static CounterStopData getCounterStopData(CounterType type);
+  static std::string GetCounterString(CounterType type, int64_t count);
+  static std::string SecretaryMessageConcat(const std::vector<std::string>& keys);
+  static std::string StringPageConcat(const std::vector<std::string>& texts);
+
+  // Patterns for DateTime::ToString, in the current language.
+  static std::string GetYMD(YMDType type = YMDType::NORMAL);
+  static std::string GetHMS(bool notSecond = false);
+  static std::string GetAmPm();
+  static std::string GetYMDHMS();
+  static std::string GetYMDHMAmPm();
+  static std::string GetElapsedHMS();
+  static std::string Get24HMS();
+
+  // Names
+
+  // False for nothing but blanks, or underscores, or commas, or periods.
+  static bool IsStringWordCheck(std::string_view text);
+  // Cuts to a display width of `length` when `isByte`, else of twice that.
+  static std::string ConvertNameString(const std::string& name, int length, bool isByte);
+  static std::string ConvertClubNameString(const std::string& name);
+  static std::string ConvertFootballerNameString(const std::string& name);
+  static std::string ConvertChatNameString(const std::string& name);
+
+  // Rules
+
+  static bool IsCanTrade(const std::shared_ptr<OwnedFootballerData>& footballer);
+  static bool IsCanTrade(bool can_trade, int rarity_id, int speciality_id);
+  // What the user's region is given in place of a reward that it may not have.
+  static int GetSubsutituteID(int target_type, int target_value);
+  static std::shared_ptr<AwardItem> GetSubsutituteAwardItem(const std::shared_ptr<AwardItem>& award);
+
+  // The device
+
+  static SystemLanguageParam GetOsLanguageParam();
+  static void SetFrameRate(int rate);
+  static void SetFrameRateScene(SceneName scene);
+  static void OpenUpdateURL();
+};

@@ -1,0 +1,241 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/array_element_counter.h"
+#include "core/common_param.h"
+#include "platform/base/date_time.h"
+#include "platform/base/fields.h"
+#include "platform/base/ordered_map.h"
+
+namespace DataBase {
+enum class Language : int32_t;
+}
+namespace PlayerSort {
+class SettingData;
+}
+namespace TutorialData {
+class EventData;
+}
+
+// The age confirmation in the form that the publisher's other games share.
+struct HalvaneCommonLibYoungProtectData {
+  static constexpr int VERSION = 1;
+  static constexpr const char* DATE_FORMAT = "yyyyMMdd";
+  static constexpr const char* PARENT_AGREE = "1";
+  static constexpr const char* PARENT_DISAGREE = "0";
+  static constexpr const char* ADAULT = "A";
+  static constexpr const char* CHILD = "B";
+
+  std::string age;
+  std::string adate;
+  std::string pagree;
+  std::string pdate;
+
+  RECORD(HalvaneCommonLibYoungProtectData, FIELDS(age, adate, pagree, pdate))
+};
+
+// What this device remembers. The field names are the keys of "game.sav", so their misspellings stay.
+class SaveData : public ArrayElementCounter {
+ public:
+  enum class SECRETARY_MSG { CUP_OPENING, UNION_BELONG, UNION_OPENING, TRAINING_CAMPAIGN, ACHIEVEMENT_NOT_CLEAR, MAX };
+  enum class TUTORIAL_CUP_SCORE { WIN, DRAW, LOSE, GOAL_DIFF, MAX };
+  enum class FOOTER_MENUS { GAME, TRAINING, TEAM, SCOUT, COMMUNITY, NUM };
+
+  struct CareerClearInfo {
+    int id = 0;  // The career area; 0 in a free slot.
+    std::string date_str;
+    bool is_clear_1 = false;
+    RECORD(CareerClearInfo, FIELDS(id, date_str, is_clear_1))
+  };
+
+  struct MasterVersion {
+    std::string key;
+    int version = 0;
+    RECORD(MasterVersion, FIELDS(key, version))
+  };
+
+  struct CareerNewLeague {
+    int m_AreaId = 0;
+    std::vector<int> m_LeagueIds;
+    RECORD(CareerNewLeague, FIELDS(m_AreaId, m_LeagueIds))
+  };
+
+  struct YoungProtect {
+    static constexpr int YOUNG_AGE = 20;
+
+    void SetBirth(int year, int month, int age);
+    void SetParentAgree(bool agree);
+
+    bool mHasAgeConfirm = false;
+    bool mHasParentConfirm = false;
+    bool mIsAdault = false;
+    int mAgeYear = 0;
+    int mAgeMonth = 0;
+    HalvaneCommonLibYoungProtectData mHalvaneCommonLib;
+    RECORD(YoungProtect, FIELDS(mHasAgeConfirm, mHasParentConfirm, mIsAdault, mAgeYear, mAgeMonth, mHalvaneCommonLib))
+  };
+
+  using MasterVersionMap = platform::OrderedMap<std::string, int>;
+  using SortSetting = std::shared_ptr<PlayerSort::SettingData>;
+
+  static constexpr int CAREER_INFO_NUM = 10;
+  static constexpr int VERSION = 3;
+
+  SaveData();
+
+  // Back to the defaults, but for the few fields that outlive a user.
+  void Clear();
+  SaveData& InitialSetup();
+  // InitialSetup that keeps the language, the region, the nationality and the resolution.
+  void CreateUserInit();
+  void CheckMemberInstance();
+  // Fills the stored mirrors from the working members; AfterSetup goes the other way and applies the settings.
+  void Serialize();
+  void AfterSetup();
+  std::string ToString() const;
+
+  DataBase::Language m_LanguageID() const { return m_languageID; }
+  void m_LanguageID(DataBase::Language language);
+  DataBase::Language m_OldLanguageID() const { return m_oldLanguageID; }
+  void m_OldLanguageID(DataBase::Language language) { m_oldLanguageID = language; }
+
+  // These four are safe on any thread.
+  void SetMasterVersion(const std::string& name, int version);
+  int GetMasterVersion(const std::string& name) const;
+  MasterVersionMap mMasterVersions() const;
+  void mMasterVersions(MasterVersionMap versions);
+
+  int m_Version = 0;
+  bool m_EnableBgm = true;
+  bool m_SeEnable = true;
+  std::string m_TwitterAccessToken;
+  std::string m_TwitterAccount;
+  std::string m_TwitterPassword;
+  std::string m_FacebookAccount;
+  std::string m_FacebookPassword;
+  bool m_MakeUserData = false;
+  bool m_FirstBootKpiSaved = false;
+  int m_TutorialAssetBundleVersion = 0;
+  int m_FrameRate = CommonParam::DEFAULT_FRAME_RATE;
+  CommonParam::RESOLUTION m_Resolution = CommonParam::RESOLUTION::NORMAL_SPEC;
+  int m_LocalNotificationFlag = 0;  // 0 not chosen yet, 1 on, 2 off.
+  int m_LocalNotificationStartHour = 0;
+  int m_LocalNotificationStartMinute = 0;
+  int m_LocalNotificationEndHour = 0;
+  int m_LocalNotificationEndMinute = 0;
+  int m_NotificationAgreement = 0;
+  std::string m_WebViewUrls;
+  DataBase::Language m_languageID{};
+  DataBase::Language m_oldLanguageID{};
+  bool m_ChangeLanguage = false;
+  int m_AgreementDataVersion = -1;
+  int career_select_type = 0;
+  int career_select_normal_area = 0;
+  int career_select_event_area = 0;
+  int m_Challenge_cup_main_deck_num = 0;
+  int m_Cup_main_deck_num = 0;
+  int m_Regulation_cup_main_deck_num = 0;
+  int m_Regist_deck_num_cup_schedule_id = 0;
+  SortSetting m_PlayerSortSettingFormation;
+  SortSetting m_PlayerSortSettingClubHouse;
+  SortSetting m_PlayerSortSettingPlayerList;
+  SortSetting m_PlayerSortSettingSellList;
+  SortSetting m_PlayerSortSettingIndividualTraining;
+  SortSetting m_PlayerSortSettingRental;
+  SortSetting m_PlayerSortSettingTrade;
+  int m_GuildId = 0;
+  std::string m_GuildName;
+  std::string m_FiredGuildName;
+  int m_EntryCupType = 0;
+  int m_EntryTargetScheduleValue = 0;
+  int m_CupLastPhaseId = 0;
+  bool m_IsLostEntryCup = false;
+  // Times are game times, written by Utility::ToDateText.
+  std::string m_UnionLastPlayed;
+  std::string m_ArenaLastPlayed;
+  std::string m_CareerLastPlayed;
+  std::string m_DailyTrainingLastPlayed;
+  std::vector<CareerClearInfo> m_CareerClearData;
+  std::vector<std::string> m_SecretaryNaviLastViewed;  // By SECRETARY_MSG.
+  std::string m_EventAreaLastPlayed;
+  std::string m_DailTrainingLastVisited;
+  std::string m_EntireTrainingLastVisited;
+  std::string m_IndividualTraininLastVisited;
+  std::string m_AbroadLastVisited;
+  bool m_DispFormationExplain = true;
+  std::shared_ptr<TutorialData::EventData> m_TutorialEventData;
+  std::vector<int> m_TutorialCupScore;  // By TUTORIAL_CUP_SCORE.
+  bool m_CampaignAssetUpdate = true;
+  bool m_IsCampaignSecretary = true;
+  bool first_boot_saved = false;
+  bool first_packboot_saved = false;
+  std::string m_LonelinessGroupRoomId;
+  int division_id = 0;
+  int region_id = 0;
+  int nationality_id = 0;
+  int m_HometownId = 0;
+  int m_ReviewVersion = 3;
+  bool m_AlreadyReviewed = false;
+  bool m_RejectedReview = false;
+  bool m_SelectedSupport = false;
+  int m_RarePlayerScoutNum = 0;
+  std::vector<int> m_FooterMenu;  // By FOOTER_MENUS.
+  bool m_LoginCupNotice = false;
+  bool m_ScoutUseTicket = true;
+  bool m_IsExternalAchievementLogin = false;
+  YoungProtect mYoungProtect;
+  int m_SentMaxTeamPower = 0;
+
+  // Working members, stored through the mirrors below.
+  std::vector<platform::DateTime> m_AbroadEndList;
+  std::vector<int> m_CampaignDisplayedList;
+  std::vector<CareerNewLeague> m_CareerNewLeageList;
+  platform::DateTime m_MedalTradeLastOpenedUtcTime;
+  platform::DateTime m_ExchangeTicketLastOpenedUtcTime;
+
+ private:
+  // Every field at its default, the lasting ones too.
+  struct Blank {};
+  explicit SaveData(Blank);
+
+  void ListMembers(Members& members) override;
+  std::vector<SortSetting*> SortSettings();
+
+  MasterVersionMap m_masterVersions;
+
+  std::vector<int64_t> m_abroadEndList;
+  std::string m_strAssetbundleVer;
+  std::string m_strAssetbundleId;
+  std::string m_MedalTradeLastOpenedUtcTimeStr = "0";
+  std::string m_ExchangeTicketLastOpenedUtcTimeStr = "0";
+  std::vector<MasterVersion> m_saveMasterVersions;
+  std::vector<int> m_displayedCampaignScheduleIds;
+  std::vector<CareerNewLeague> m_CareerNewLeages;
+
+  RECORD(SaveData,
+         FIELDS(m_Version, m_EnableBgm, m_SeEnable, m_TwitterAccessToken, m_TwitterAccount, m_TwitterPassword,
+                m_FacebookAccount, m_FacebookPassword, m_MakeUserData, m_FirstBootKpiSaved,
+                m_TutorialAssetBundleVersion, m_FrameRate, m_Resolution, m_LocalNotificationFlag,
+                m_LocalNotificationStartHour, m_LocalNotificationStartMinute, m_LocalNotificationEndHour,
+                m_LocalNotificationEndMinute, m_NotificationAgreement, m_abroadEndList, m_WebViewUrls, m_languageID,
+                m_oldLanguageID, m_ChangeLanguage, m_strAssetbundleVer, m_strAssetbundleId, m_AgreementDataVersion,
+                career_select_type, career_select_normal_area, career_select_event_area, m_Challenge_cup_main_deck_num,
+                m_Cup_main_deck_num, m_Regulation_cup_main_deck_num, m_Regist_deck_num_cup_schedule_id,
+                m_PlayerSortSettingFormation, m_PlayerSortSettingClubHouse, m_PlayerSortSettingPlayerList,
+                m_PlayerSortSettingSellList, m_PlayerSortSettingIndividualTraining, m_PlayerSortSettingRental,
+                m_PlayerSortSettingTrade, m_GuildId, m_GuildName, m_FiredGuildName, m_EntryCupType,
+                m_EntryTargetScheduleValue, m_CupLastPhaseId, m_IsLostEntryCup, m_UnionLastPlayed, m_ArenaLastPlayed,
+                m_CareerLastPlayed, m_DailyTrainingLastPlayed, m_CareerClearData, m_SecretaryNaviLastViewed,
+                m_EventAreaLastPlayed, m_DailTrainingLastVisited, m_EntireTrainingLastVisited,
+                m_IndividualTraininLastVisited, m_AbroadLastVisited, m_DispFormationExplain, m_TutorialEventData,
+                m_TutorialCupScore, m_CampaignAssetUpdate, m_IsCampaignSecretary, first_boot_saved,
+                first_packboot_saved, m_LonelinessGroupRoomId, division_id, region_id, nationality_id, m_HometownId,
+                m_ReviewVersion, m_AlreadyReviewed, m_RejectedReview, m_SelectedSupport, m_RarePlayerScoutNum,
+                m_FooterMenu, m_LoginCupNotice, m_ScoutUseTicket, m_IsExternalAchievementLogin,
+                m_MedalTradeLastOpenedUtcTimeStr, m_ExchangeTicketLastOpenedUtcTimeStr, m_saveMasterVersions,
+                m_displayedCampaignScheduleIds, m_CareerNewLeages, mYoungProtect, m_SentMaxTeamPower))
+};

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+class SceneBase;
+namespace platform {
+struct SceneLoad;
+}
+
+// Loads scenes side by side, switches between them behind a fade, and decides which stay loaded once they are left.
+class SceneChanger : public platform::Component {
+ public:
+  // The value is the scene's index. The label names it in links and tables, and its layout is "Scenes/<label>".
+  MEMBER_ENUM(SceneName, INVALID = -1, APP_ROOT LABEL("AppRoot"), TITLE LABEL("Title"), TOP LABEL("Top"),
+              CUP LABEL("Cup"), FRIENDLY_MATCH LABEL("FriendlyMatch"), DAILY_TRAINING LABEL("DailyTraining"),
+              COACHING LABEL("Coaching"), STUDY_ABROAD LABEL("StudyAbroad"), FORMATION LABEL("Formation"),
+              STOCKYARD LABEL("Stockyard"), PLAYER_SELL_LIST LABEL("PlayerSellList"), PLAYER_LIST LABEL("PlayerList"),
+              SCOUT LABEL("Scout"), ITEM_SHOP LABEL("ItemShop"), MEDAL_TRADE LABEL("MedalTrade"),
+              FRIEND LABEL("Friend"), INVITE LABEL("Invite"), TRADE LABEL("Trade"), OTHERS LABEL("Others"),
+              JUST_MEET LABEL("JustMeet"), FREE_KICK LABEL("FreeKick"), HARD_CHASER LABEL("HardChaser"),
+              CAREER LABEL("Career"), LEAGUE_SITUATION LABEL("LeagueSituation"), CAREER_RAID LABEL("CareerRaid"),
+              LEAGUE_RESULT LABEL("LeagueResult"), LEAGUE_RANKING LABEL("LeagueRanking"),
+              ADVERTISE01 LABEL("AdvertiseScene01"), ADVERTISE02 LABEL("AdvertiseScene02"),
+              ADVERTISE03 LABEL("AdvertiseScene03"), ADVERTISE04 LABEL("AdvertiseScene04"),
+              ADVERTISE05 LABEL("AdvertiseScene05"), ADVERTISE06 LABEL("AdvertiseScene06"),
+              ADVERTISE07 LABEL("AdvertiseScene07"), MATCH LABEL("Match"), CTOC_COUNTER LABEL("CtoC_Counter"),
+              CTOC_THROUGH LABEL("CtoC_Through"), CTOC_DRIBBLE LABEL("CtoC_Dribble"), CTOC_MIDDLE LABEL("CtoC_Middle"),
+              CTOC_POSTPLAY LABEL("CtoC_PostPlay"), LTOC_CROSS LABEL("LtoC_Cross"),
+              LTOC_CROSS_BACKPASS LABEL("LtoC_Cross_backpass"), LTOC_EARLYCROSS LABEL("LtoC_EarlyCross"),
+              LTOL_SHORTPASS LABEL("LtoL_ShortPass"), CTOL_ONETWO LABEL("CtoL_OneTwo"),
+              CTOL_POSTPLAY LABEL("CtoL_PostPlay"), LTOC_CUTINDRIBBLE LABEL("LtoC_CutInDribble"),
+              LTOC_CUTINSHOT LABEL("LtoC_CutInShot"), LTOL_SIDEBACKATTACK LABEL("LtoL_SideBackAttack"),
+              R_CORNERKICK LABEL("R_CornerKick"), R_SHORTCORNER LABEL("R_ShortCorner"),
+              LTOR_FARSIDE_VOLLEY LABEL("LtoR_FarSideVolley"), LTOC_GROUNDER_CROSS LABEL("LtoC_GrounderCross"),
+              LTOC_VOLLEY LABEL("LtoC_Volley"), LTOL_ONETWOTHREE LABEL("LtoL_OneTwoThree"),
+              CTOL_TWOTOP_COUNTER LABEL("CtoL_TwoTopCounter"), LTOC_TIKITAKA LABEL("LtoC_TikiTaka"),
+              LTOC_DECOY LABEL("LtoC_Decoy"), RTOC_FOUR_PLAYERS_COUNTER LABEL("RtoC_FourPlayersCounter"),
+              LTOR_SIDE_CHANGE_ATTACK LABEL("LtoR_SideChangeAttack"), L_FREEKICK LABEL("L_FreeKick"),
+              SHORTRANGE_FREEKICK LABEL("ShortRange_FreeKick"), PENALTYKICK LABEL("PenaltyKick"),
+              L_INDIRECT_FREEKICK LABEL("L_IndirectFreeKick"), FOUL LABEL("Foul"),
+              FOULNEARPENALTYAREA LABEL("FoulNearPenaltyArea"), RESULT_DRAW LABEL("Result_Draw"),
+              RESULT_LOSE LABEL("Result_Lose"), RESULT_WIN LABEL("Result_Win"),
+              PERFORMANCE_COLLECTBALL LABEL("PerformanceCollectBalls"),
+              PERFORMANCE_HEAD_SLIDING LABEL("PerformanceHeadSliding"),
+              PERFORMANCE_KNEE_SLIDING LABEL("PerformanceKneeSliding"), PERFORMANCE_OVERLAP LABEL("PerformanceOverlap"),
+              PERFORMANCE_VICTORY_POSE LABEL("PerformanceVictoryPose"), USER_BOX LABEL("UserBox"), ITEM LABEL("Item"),
+              RENTAL_PLAYER LABEL("FriendRental"), INITIAL_REGISTRATION LABEL("InitialRegistration"),
+              CHAMPIONSHIP_CONTROLLER LABEL("ChampionshipController"), CHAMPIONSHIP_00 LABEL("Championship_00"),
+              CHAMPIONSHIP_01 LABEL("Championship_01"), LOGIN_BONUS LABEL("LoginBonus"),
+              SCOUT_DIRECTOR_CONTROLLER LABEL("ScoutDirectorController"), SCOUT_DIRECTOR_A LABEL("ScoutDirectorPartA"),
+              SCOUT_DIRECTOR_B_01_01 LABEL("ScoutDirectorPartB_01_01"),
+              SCOUT_DIRECTOR_B_01_02 LABEL("ScoutDirectorPartB_01_02"),
+              SCOUT_DIRECTOR_B_01_03 LABEL("ScoutDirectorPartB_01_03"),
+              SCOUT_DIRECTOR_B_01_04 LABEL("ScoutDirectorPartB_01_04"),
+              SCOUT_DIRECTOR_B_02_01 LABEL("ScoutDirectorPartB_02_01"),
+              SCOUT_DIRECTOR_C_01_01 LABEL("ScoutDirectorPartC_01_01"),
+              SCOUT_DIRECTOR_C_02_01 LABEL("ScoutDirectorPartC_02_01"), SCOUT_DIRECTOR_2D LABEL("ScoutDirector2D"),
+              ADVERTISE_2D LABEL("Advertise2DScene"), RETURN_TO_TITLE LABEL("ReturnToTitle"), UNION LABEL("Guild"),
+              UNION_CUP_TOP_MENU LABEL("GuildCupTopMenu"), UNION_CUP_USER_MENU LABEL("GuildCupUserMenu"),
+              UNION_CUP_REWARD LABEL("GuildCupReward"), EXCHANGE_TICKETS LABEL("ExchangeTickets"),
+              ARENA_LEAGUE LABEL("ArenaLeague"), ARENA_OPPONENT_LIST LABEL("ArenaOpponentList"),
+              ARENA_RANKING LABEL("ArenaRanking"), ARENA_REWARD LABEL("ArenaReward"), ARENA_SCOUT LABEL("ArenaScout"),
+              ARENA_MATCH_HISTORY LABEL("ArenaMatchHistory"), CAREER_BLANK LABEL("CareerBlank"), _TERM);
+
+  static constexpr int SCENE_NAME_MAX = static_cast<int>(SceneName::_TERM);
+  static constexpr size_t PREV_SCENE_LIST_NUM = 10;
+  static constexpr size_t KEEP_SCENE_LIST_NUM = 4;
+  static constexpr float LOAD_END_PROGRESS = 0.9f;
+
+  static Ref<SceneChanger> Instance();
+  static bool IsInstance() { return static_cast<bool>(s_instance); }
+  static const std::vector<std::string>& SCENE_NAME_TBL();
+  static SceneName SceneNameIndexOf(std::string_view text);
+  static const std::string& GetSceneString(SceneName scene);
+
+  void Initialize();
+  // Deletes every scene from TOP on, then initialises.
+  void SceneReset();
+  // Throws when another live controller holds that scene.
+  void SetSceneObject(SceneName scene, const Ref<SceneBase>& controller);
+  Ref<Node> GetScene(SceneName scene) const;
+
+  // Starts a background load. False when the scene is there already, or on its way, or cannot be loaded.
+  bool SceneLoad(SceneName scene);
+  bool IsLoading(SceneName scene) const;
+  bool IsLoaded(SceneName scene) const;
+  bool IsLoadingCancel(SceneName scene) const;
+  bool LoadingCancel(SceneName scene);
+  float LoadingProgress(SceneName scene) const;  // In percent.
+  bool IsActive(SceneName scene) const;
+  void SceneSetActive(SceneName scene, bool active);
+
+  // False during another switch. `is_prev_set` remembers the scene left for GotoPrevScene.
+  bool SceneChange(SceneName scene, bool is_prev_set);
+  bool SceneChange(SceneName scene, bool is_prev_set, float fade_out_time, float fade_in_time, bool is_fade);
+  void GotoPrevScene(bool is_prev_set);
+  // Is never refused: a switch under way is cut short, and the return follows it. False when the title is, or is
+  // about to be, the current scene anyway.
+  bool ReturnToTitle();
+  SceneName PrevSceneName() const;
+  SceneName GetNowScene() const { return m_nowScene; }
+  bool IsSceneChanging() const { return m_isSceneChanging; }
+
+  bool DeleteScene(SceneName scene);
+  bool IsDeleteScene(SceneName next, SceneName current) const;
+  void KeepSceneInit();
+  void KeepSceneCheck(SceneName scene);
+  void KeepSceneClear();
+  void ResetPositionPlayerObject();
+
+  void OnWake() override;
+
+ private:
+  struct SceneObject {
+    void Reset() { *this = {}; }
+    bool IsLoadSceneEnd() const;
+
+    std::shared_ptr<platform::SceneLoad> Async;
+    bool IsLoading = false;
+    bool IsLoadingCancel = false;
+    Ref<::SceneBase> SceneBase;
+    bool IsLoaded = false;
+  };
+
+  struct Switch {
+    SceneName scene;
+    bool is_prev_set;
+    float fade_out_time;
+    float fade_in_time;
+    bool is_fade;
+  };
+
+  // A value that names no scene reads as an empty slot.
+  const SceneObject& Peek(SceneName scene) const;
+  SceneObject& Slot(SceneName scene);
+  Task LoadTask(SceneName scene);
+  Task SwitchTask(Switch request);
+  Task AwaitLoad(SceneName scene);
+  Task StartController(SceneName scene);
+  void ExitActiveScenes();
+  void MakeCurrent(const Switch& request);
+
+  static inline Ref<SceneChanger> s_instance;
+
+  std::array<SceneObject, SCENE_NAME_MAX> m_sceneObject;
+  std::vector<SceneName> m_prevSceneList;
+  std::vector<SceneName> m_keepSceneList;
+  SceneName m_nowScene = SceneName::APP_ROOT;
+  SceneName m_nextScene = SceneName::INVALID;
+  bool m_isSceneChanging = false;
+  bool m_isReturnPending = false;
+};
+
+using SceneName = SceneChanger::SceneName;
