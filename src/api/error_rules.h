@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "api/command.h"
+#include "api/message.h"
+#include "api/status_code.h"
+
+namespace Network {
+
+// What the player is told about a failed request, and where the dialog's button leads.
+struct ErrorRule {
+  // What the text's placeholders receive.
+  enum class Argument { kNone, kCode, kScoutLimit, kTradeTicketName, kNextGuildCupDay };
+
+  static ErrorRule For(StatusCode status, Command command);
+  // A system error stops the request before its screen hears of it.
+  static bool IsSystemError(StatusCode status);
+
+  std::string Text(StatusCode status) const;
+
+  // Null when the screen explains the status itself and no dialog opens.
+  const char* text_key = nullptr;
+  Argument argument = Argument::kNone;
+  Message::StatusCallback follow_up = Message::StatusCallback::NON;
+  bool is_sound = true;
+};
+
+}  // namespace Network

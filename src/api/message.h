@@ -1,0 +1,213 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "api/command.h"
+#include "api/json_helper.h"
+#include "api/status_code.h"
+#include "api/versions.h"
+#include "platform/base/date_time.h"
+#include "platform/base/ordered_map.h"
+#include "platform/scene/task.h"
+
+struct OwnedFootballerData;
+struct TeamData;
+struct UserData;
+
+namespace Network {
+
+using platform::Json;
+
+// The base of every request to the game server. A request names its command and its parameters in its constructor, and
+// maps the keys of a successful reply in Read:
+//
+//   class MessageGetUserNotices : public Message {
+//    public:
+//     MessageGetUserNotices(Callback callback, std::optional<int> limit) : Message(Command::GetUserNotices, callback) {
+//       Param("limit", limit);
+//     }
+//     int mTotalCount = 0;
+//
+//    private:
+//     bool Read(const Json& data) override { return GetData(data, "total_count", mTotalCount); }
+//   };
+//
+// `Network::Send<MessageGetUserNotices>(Bind(&NewsDialog::OnReply), 10)` makes and sends one. A request lives in a
+// std::shared_ptr, and keeps itself alive while it is in flight or a dialog refers to it.
+class Message : public std::enable_shared_from_this<Message> {
+ public:
+  // True: the screen has taken the result, success or failure. False asks for the status's error dialog.
+  using Callback = std::function<bool(Message& message)>;
+  // Asked when the error dialog's button is pressed. True: the screen takes over, and the follow-up is skipped.
+  using CallbackErrorDialog = std::function<bool(Message& message, StatusCode status)>;
+  using OwnedFootballerMap = platform::OrderedMap<int64_t, std::shared_ptr<OwnedFootballerData>>;
+
+  // Where an error dialog's button leads.
+  enum class StatusCallback { NON, RETURN_TITLE, GO_TO_STORE, NORMAL, RETURN_TOP_MENU, UNION_CUP_USER_MENU };
+
+  static constexpr int TRADE_TICKET_ITEM_ID = 71;
+  static constexpr int MAX_RELOGIN_COUNT = 3;
+  static constexpr const char* DATE_TOKEN_FORMAT = "yyyy-MM-dd HH:mm:ss.fff";
+  static constexpr const char* DATE_PARSE_FORMAT = "yyyyMMdd HHmmss";
+
+  Message(const Message&) = delete;
+  Message& operator=(const Message&) = delete;
+  virtual ~Message();
+
+  // One attempt. The handle is the transport's task, or empty when SendContent declined.
+  platform::TaskHandle Send();
+  void ClearState();
+  void OnErrorDialog(CallbackErrorDialog hook) { m_callbackErrorDialog = std::move(hook); }
+  // Sets mStatusCallback to the follow-up that the current status would get, and shows nothing.
+  void checkCallbackStatus();
+  bool CallCallbackErrorDialog();
+
+  // Empty when this request is no T.
+  template <class T>
+  std::shared_ptr<T> As() {
+    return std::dynamic_pointer_cast<T>(shared_from_this());
+  }
+
+  static std::string GetUrlWithApi(Command command);
+
+  Command mCommand;
+  bool mUrlEncode = true;
+
+  // The outcome of the last attempt. A request that is being retried, or that met a system error, is not done.
+  bool mIsDone = false;
+  bool mIsSuccess = false;
+  StatusCode mStatusCode = StatusCode::NON;
+  StatusCallback mStatusCallback = StatusCallback::NON;
+  platform::DateTime mServerTime;
+  int mUnreceivedLoginBonus = 0;
+  std::shared_ptr<UserData> mUserData;
+  std::vector<std::shared_ptr<Versions>> mMasterVersions;
+
+ protected:
+  // `version_list` names the master tables whose versions the reply is to report.
+  Message(Command command, Callback callbackMessage, CallbackErrorDialog callbackErrorDialog = nullptr,
+          std::vector<std::string> version_list = {}, bool ignore_timeout = false,
+          std::optional<int> relogin_count = std::nullopt);
+
+  // Adds a key to the body: a number, a text, a Json, a record or a list. An empty optional or pointer adds nothing;
+  // `Param(key, Json(optional))` sends it as null.
+  template <class T>
+  void Param(std::string_view key, const T& value) {
+    if constexpr (std::is_class_v<T> && requires { *value; }) {
+      if (value) Param(key, *value);
+    } else if constexpr (std::is_constructible_v<Json, const T&>) {
+      m_params[key] = Json(value);
+    } else {
+      m_params[key] = platform::ToJson(value);
+    }
+  }
+
+  // Adds each key of an object.
+  void Params(const Json& object);
+
+  // Maps a successful reply. False, or an exception, ends the request with WRONG_JSON.
+  virtual bool Read(const Json& /*data*/) { return true; }
+  // For a body that cannot be known before it is sent. False sends nothing.
+  virtual bool SendContent(std::string& url, Json& data);
+  // For a request that also reads failed replies. `data` is null when no object arrived.
+  virtual bool CallbackNetworkContent(bool success, const Json& data, StatusCode statusCode);
+
+  Json GetDicWithBaseParam();
+
+  // False when the key is missing or its value does not fit. Null gives an empty text, list, pointer or optional.
+  template <class T>
+  static bool GetData(const Json& data, std::string_view key, T& value) {
+    return JsonUtility::GetData(data, key, value);
+  }
+  static bool IsKeyData(const Json& data, std::string_view key) { return JsonUtility::IsKeyData(data, key); }
+  // As GetData, and fails also for a null element, so that every pointer in the list can be followed.
+  template <class T>
+  static bool GetListData(const Json& data, std::string_view key, std::vector<T>& list) {
+    list.clear();
+    return !HasNullElement(data[key]) && GetData(data, key, list);
+  }
+  static bool GetTeamData(const Json& data, std::shared_ptr<TeamData>& team);
+  // "user_teams", each marked as the player's own.
+  static bool GetUserTeams(const Json& data, std::vector<std::shared_ptr<TeamData>>& teams);
+  // "user_footballers". The map form takes them as the player's own and refuses null.
+  bool GetOwnedFootballerData(const Json& data, OwnedFootballerMap& footballers) const;
+  static bool GetOwnedFootballerData(const Json& data, std::vector<std::shared_ptr<OwnedFootballerData>>& footballers);
+  // The "formation_id" of each object in the list under `key`, which must not be null.
+  static bool GetFormationData(const Json& data, std::vector<int>& ids, std::string_view key = "formation_ids");
+
+  static std::string IntArrayToCommaString(const std::vector<int>& values);
+  static std::string StringArrayToCommaString(const std::vector<std::string>& values);
+  template <class T>
+  static Json getJsonArray(const std::vector<T>& list) {
+    return platform::ToJson(list);
+  }
+  template <class T>
+  static std::string getJsonArrayString(const std::vector<T>& list) {
+    return list.empty() ? std::string() : getJsonArray(list).Dump();
+  }
+
+ private:
+  // Silent resends since the last dialog, and dialogs so far, for one kind of failure.
+  struct RetryCount {
+    int automatic = 0;
+    int manual = 0;
+  };
+
+  static bool HasNullElement(const Json& list);
+  static void DumpLog(const Json& data);
+  const std::string& Token();
+
+  void CallbackNetwork(bool success, const std::string& html, bool is_timeout, StatusCode local_error_code);
+  StatusCode ReadEnvelope(const Json& reply, StatusCode status);
+  void ReadCommon(const Json& common);
+  void GetCommonVersions(const Json& common);
+  void MapContent(const Json& reply);
+  void Complete();
+  bool IsUpdateMenuUserParam() const;
+
+  // Failures, in message_errors.cpp.
+  bool DispatchFailure(StatusCode status);
+  void timeoutProc(bool is_endless);
+  void disableNetworkProc(bool is_endless);
+  void networkManagerErrorProc(StatusCode status_code, bool is_endless);
+  bool isTimeoutAutoRetryApi() const;
+  bool RetrySilently(RetryCount& count);
+  void AskForRetry(RetryCount& count, bool is_endless, const std::string& retry_text, StatusCode shown_status,
+                   const char* give_up_key);
+  bool StartReLogin();
+  bool CallbackReLoginMessage(Message& message);
+  void ShowErrorDialog();
+  void RunFollowUp(StatusCallback follow_up);
+  void errorToTitle() const;
+
+  static std::string m_oldTokenStr;
+
+  Callback m_callbackMessage;
+  CallbackErrorDialog m_callbackErrorDialog;
+  Json m_params = Json::Object();
+  std::vector<std::string> m_reqMasterVersions;
+  bool m_ignoreTimeout;
+  std::optional<int> m_sessionReLoginCount;
+  RetryCount m_timeoutRetryCount;
+  RetryCount m_networkManagerRetryCount;
+  RetryCount m_disableNetworkRetryCount;
+  std::string m_tokenStr;
+};
+
+// Makes a request from its constructor's arguments and sends it.
+template <class T, class... Args>
+std::shared_ptr<T> Send(Args&&... args) {
+  auto message = std::make_shared<T>(std::forward<Args>(args)...);
+  message->Send();
+  return message;
+}
+
+}  // namespace Network

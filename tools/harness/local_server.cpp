@@ -1,0 +1,109 @@
+#include "tools/harness/local_server.h"
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+namespace harness {
+namespace {
+
+constexpr int kAnswerLimitMilliseconds = 120'000;
+
+std::filesystem::path ServerProgram() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kelo-server";
+}
+
+// Starts the program with `channel` as its standard input and output.
+pid_t Spawn(std::vector<std::string> words, int channel) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, channel, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, channel, STDOUT_FILENO);
+  pid_t pid = 0;
+  const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(channel);
+  if (error != 0) throw std::runtime_error("cannot start " + words[0] + ": " + std::strerror(error));
+  return pid;
+}
+
+}  // namespace
+
+LocalServer::LocalServer(std::filesystem::path home, std::vector<std::string> arguments)
+    : home_(std::move(home)), arguments_(std::move(arguments)) {
+  Start();
+}
+
+LocalServer::~LocalServer() { Stop(); }
+
+void LocalServer::Start() {
+  if (IsRunning()) return;
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("socketpair failed");
+  channel_ = ends[0];
+
+  std::vector<std::string> words = {ServerProgram(), "--home", home_, "--port", std::to_string(port_), "--control"};
+  words.insert(words.end(), arguments_.begin(), arguments_.end());
+  try {
+    pid_ = Spawn(std::move(words), ends[1]);
+    port_ = std::stoi(ReadAnswer());
+  } catch (...) {
+    Stop();
+    throw;
+  }
+}
+
+void LocalServer::Stop() {
+  if (IsRunning()) {
+    kill(pid_, SIGKILL);
+    while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = 0;
+  }
+  if (channel_ >= 0) close(std::exchange(channel_, -1));
+}
+
+std::string LocalServer::Control(const std::string& line) {
+  if (line == "stop" || line == "start") {
+    line == "stop" ? Stop() : Start();
+    return {};
+  }
+  const std::string text = line + '\n';
+  if (!IsRunning() || send(channel_, text.data(), text.size(), MSG_NOSIGNAL) != std::ssize(text)) {
+    throw std::runtime_error("the server is not running");
+  }
+  return ReadAnswer();
+}
+
+// An answer is one line, "ok TEXT" or "error TEXT". Other lines are the server's log.
+std::string LocalServer::ReadAnswer() {
+  for (std::string line;;) {
+    pollfd readable{.fd = channel_, .events = POLLIN, .revents = 0};
+    const int ready = poll(&readable, 1, kAnswerLimitMilliseconds);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) throw std::runtime_error("the server does not answer");
+    char letter = 0;
+    if (read(channel_, &letter, 1) != 1) throw std::runtime_error("the server has ended");
+    if (letter != '\n') {
+      line += letter;
+      continue;
+    }
+    if (line.starts_with("ok ")) return line.substr(3);
+    if (line.starts_with("error ")) throw std::runtime_error("server: " + line.substr(6));
+    line.clear();
+  }
+}
+
+}  // namespace harness

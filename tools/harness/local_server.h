@@ -1,0 +1,45 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+// A real kelo-server process on a free port, with its control commands switched on. It ends with this object, and
+// also when this process dies. Every failure throws std::runtime_error.
+class LocalServer {
+ public:
+  // Returns once the server listens. `arguments` are further options, such as {"--seed", "7"}.
+  explicit LocalServer(std::filesystem::path home, std::vector<std::string> arguments = {});
+  ~LocalServer();
+  LocalServer(const LocalServer&) = delete;
+  LocalServer& operator=(const LocalServer&) = delete;
+
+  // Runs one control line ("seasoned-club", "status 31 play_gacha"; "help" lists them) and returns its answer.
+  // "stop" and "start" are understood here and do what Stop and Start do.
+  std::string Control(const std::string& line);
+
+  // Kills the process without warning.
+  void Stop();
+  // Starts it again on the same home and port.
+  void Start();
+
+  bool IsRunning() const { return pid_ > 0; }
+  int port() const { return port_; }
+  // The settings file to give the game.
+  std::filesystem::path ClientSettings() const { return home_ / "client.json"; }
+
+ private:
+  std::string ReadAnswer();
+
+  std::filesystem::path home_;
+  std::vector<std::string> arguments_;
+  pid_t pid_ = 0;
+  int channel_ = -1;
+  int port_ = 0;
+};
+
+}  // namespace harness
