@@ -167,6 +167,8 @@ const Field* RecordType::Find(std::string_view field_name) const {
   return found == fields.end() ? nullptr : &*found;
 }
 
+void FieldDescriber::AddClass(const char* name) { type_.lineage.push_back(name); }
+
 void FieldDescriber::AddAll(FieldUse use, std::string_view names, std::initializer_list<const ValueType*> types,
                             std::initializer_list<const void*> addresses) {
   size_t i = 0;

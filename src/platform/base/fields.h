@@ -46,6 +46,7 @@
     if constexpr (requires(Self* self) { NearestDescribed(self, self); }) {                            \
       NearestDescribed(static_cast<Self*>(this), static_cast<Self*>(this))->DescribeFields(describer); \
     }                                                                                                  \
+    describer.AddClass(#Type);                                                                         \
     __VA_ARGS__;                                                                                       \
   }
 
@@ -113,6 +114,7 @@ class RecordType {
  public:
   std::string name;
   std::vector<Field> fields;
+  std::vector<std::string_view> lineage;  // The described classes, from the first base down.
   void (*after_setup)(void* record) = nullptr;
 
   const Field* Find(std::string_view field_name) const;
@@ -192,6 +194,7 @@ class FieldDescriber {
  public:
   FieldDescriber(RecordType& type, const void* instance) : type_(type), instance_(instance) {}
 
+  void AddClass(const char* name);
   template <class... T>
   void Add(FieldUse use, const char* names, T&... fields) {
     AddAll(use, names, {&kValueType<T>...}, {static_cast<const void*>(&fields)...});

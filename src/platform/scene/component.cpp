@@ -52,6 +52,7 @@ bool RegisterComponent(const char* name, const std::type_info& id, std::shared_p
                        void (*describe)(Component&, ComponentDescriber&)) {
   std::string dotted = name;
   for (size_t at; (at = dotted.find("::")) != dotted.npos;) dotted.replace(at, 2, at == 0 ? "" : ".");
+  if (dotted.starts_with("platform.")) dotted.erase(0, dotted.find('.') + 1);
   // Two namespaces may each register a class by its short name; the later one then goes by its full name.
   if (TheRegistry().by_name.contains(dotted) && name != TypeName(id)) {
     return RegisterComponent(TypeName(id).c_str(), id, create, describe);
@@ -65,6 +66,10 @@ bool RegisterComponent(const char* name, const std::type_info& id, std::shared_p
 const ComponentType* ComponentType::Find(std::string_view name) {
   const auto found = TheRegistry().by_name.find(name);
   return found == TheRegistry().by_name.end() ? nullptr : found->second.Described();
+}
+
+bool ComponentType::Is(std::string_view name) const {
+  return record.name == name || std::ranges::count(record.lineage, name);
 }
 
 // From the back, so that a class's own handler hides that of its base.

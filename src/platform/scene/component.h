@@ -145,6 +145,8 @@ struct ComponentType {
   std::vector<std::pair<std::string, Handler>> handlers;
   std::shared_ptr<Component> (*create)() = nullptr;
 
+  // Whether that is the name of this class or of a base.
+  bool Is(std::string_view name) const;
   Handler FindHandler(std::string_view name) const;
   static const ComponentType* Find(std::string_view name);
 };

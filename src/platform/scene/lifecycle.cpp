@@ -122,6 +122,10 @@ std::shared_ptr<Node> Lifecycle::Copy(const Node& source) {
   return root;
 }
 
+void Lifecycle::MoveComponents(Node& from, Node& to) {
+  for (const auto& component : std::exchange(from.components_, {})) to.Attach(component);
+}
+
 void Lifecycle::SpreadActivity(Node& node, bool parent_active, std::vector<Ref<Component>>& changed) {
   const bool active = parent_active && node.active_ && !node.dying_;
   if (active == node.active_in_tree_) return;

@@ -17,6 +17,9 @@ class Lifecycle {
   // A copy that is not linked yet.
   static std::shared_ptr<Node> Copy(const Node& source);
 
+  // Between the nodes of a template.
+  static void MoveComponents(Node& from, Node& to);
+
   // Brings a tree, or a component, in line with whether it should be active now.
   static void Refresh(Node& node);
   static void Refresh(Component& component);
