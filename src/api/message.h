@@ -14,12 +14,11 @@
 #include "api/json_helper.h"
 #include "api/status_code.h"
 #include "api/versions.h"
+#include "core/session_types.h"
 #include "platform/base/date_time.h"
 #include "platform/base/ordered_map.h"
 #include "platform/scene/task.h"
 
-struct OwnedFootballerData;
-struct TeamData;
 struct UserData;
 
 namespace Network {
@@ -48,7 +47,6 @@ class Message : public std::enable_shared_from_this<Message> {
   using Callback = std::function<bool(Message& message)>;
   // Asked when the error dialog's button is pressed. True: the screen takes over, and the follow-up is skipped.
   using CallbackErrorDialog = std::function<bool(Message& message, StatusCode status)>;
-  using OwnedFootballerMap = platform::OrderedMap<int64_t, std::shared_ptr<OwnedFootballerData>>;
 
   // Where an error dialog's button leads.
   enum class StatusCallback { NON, RETURN_TITLE, GO_TO_STORE, NORMAL, RETURN_TOP_MENU, UNION_CUP_USER_MENU };

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/session_types.h"
 #include "platform/base/fields.h"
-#include "platform/base/ordered_map.h"
 
 struct CommonFootballerData;
 struct FootballerLevelData;
@@ -200,9 +200,6 @@ struct OwnedFootballerData {
                 other_abroad, other_can_present, other_can_trade),
          OPTIONAL(other_user_footballer_name), FIELDS(awake_level))
 };
-
-// A club's footballers by their ids.
-using OwnedFootballerMap = platform::OrderedMap<int64_t, std::shared_ptr<OwnedFootballerData>>;
 
 struct OwnedFootballerExperienceData {
   std::string ToString() const;

@@ -1,0 +1,5 @@
+#include "chat/chat_window.h"
+
+#include "core/not_built.h"
+
+void ChatWindow::Close() { NotBuilt("chat"); }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+// The header and footer that the menu scenes share.
+class MenuCommon : public platform::Component {
+ public:
+  MEMBER_ENUM(FOOTER_MENUS, TOP, GAME, TRAINING, SCOUT, SHOP, TEAM, OTHERS, COMMUNITY, NUM);
+
+  bool m_isUpdateParam = false;
+
+  static bool IsInstance();
+  static Ref<MenuCommon> Instance();
+  static void InstanceClear();
+  void SetNoticesTelopMessage(const std::string& message);
+  void SetCurrentFooterMenu(FOOTER_MENUS menu);
+};

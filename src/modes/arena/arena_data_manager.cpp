@@ -1,0 +1,5 @@
+#include "modes/arena/arena_data_manager.h"
+
+#include "core/not_built.h"
+
+void Arena::Messenger::Reset() { NotBuilt("arena"); }

@@ -1,0 +1,33 @@
+#include "ui/dialog_manager.h"
+
+#include "core/not_built.h"
+#include "core/singleton.h"
+
+Ref<DialogManager> DialogManager::GetInstance() {
+  static Ref<DialogManager> instance;
+  if (!instance) instance = Node::Create("DialogManager", CommonObject::Instance()->node())->Add<DialogManager>();
+  return instance;
+}
+
+Ref<Node> DialogManager::CallAppliDialogBase(const std::string&, BaseDialog::ButtonType, Dialog::Callback) {
+  NotBuilt("dialogs");
+  return nullptr;
+}
+
+Ref<Node> DialogManager::CallAppliDialogError(const std::string&, BaseDialog::ButtonType, bool, Dialog::Callback,
+                                              Network::StatusCode, bool, const std::string&) {
+  NotBuilt("dialogs");
+  return nullptr;
+}
+
+void DialogManager::AllClose() { NotBuilt("dialogs"); }
+
+void DialogManager::AddNetworkAccess() {
+  ++countNetworkAccess;
+  NotBuilt("dialogs");
+}
+
+void DialogManager::SubNetworkAccess() {
+  --countNetworkAccess;
+  NotBuilt("dialogs");
+}

@@ -1,0 +1,8 @@
+#include "union/cup/union_cup_data_manager.h"
+
+#include "core/not_built.h"
+
+int UnionCupDataManager::GetNextGuildCupDay() {
+  NotBuilt("union cup");
+  return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/singleton.h"
+
+namespace UnionCup {
+
+// Wraps the union cup's requests and keeps their replies.
+class Messanger {
+ public:
+  std::optional<int> mCurrentGuildCupScheduleId;
+};
+
+}  // namespace UnionCup
+
+class UnionCupDataManager : public KeloSingletonBehaviour<UnionCupDataManager> {
+ public:
+  static Ref<UnionCupDataManager> GetInstance() { return Instance(); }
+
+  int GetNextGuildCupDay();
+
+  std::shared_ptr<UnionCup::Messanger> mMessanger = std::make_shared<UnionCup::Messanger>();
+};
