@@ -8,13 +8,11 @@
 
 namespace platform {
 
-// Decoded sound, ready for the mixer.
+// Decoded sound. It keeps its own sample rate, which makes loading cheap; the mixer converts as it plays.
 class SoundClip {
  public:
-  static constexpr int kSampleRate = 44100;
-  static constexpr int kChannels = 2;
-
-  SoundClip(std::string name, std::vector<int16_t> samples);
+  // With two channels, left and right take turns in `samples`.
+  SoundClip(std::string name, int sample_rate, int channels, std::vector<int16_t> samples);
 
   // WAV or Ogg Vorbis. Throws std::runtime_error.
   static std::shared_ptr<SoundClip> FromBytes(std::string_view bytes, std::string name = {});
@@ -22,11 +20,16 @@ class SoundClip {
   static std::shared_ptr<SoundClip> Load(std::string_view path);
 
   const std::string& Name() const { return name_; }
-  const std::vector<int16_t>& Samples() const { return samples_; }  // Left and right in turn.
-  double Seconds() const;
+  int SampleRate() const { return sample_rate_; }
+  int Channels() const { return channels_; }
+  const std::vector<int16_t>& Samples() const { return samples_; }
+  int64_t Frames() const { return static_cast<int64_t>(samples_.size()) / channels_; }
+  double Seconds() const { return static_cast<double>(Frames()) / sample_rate_; }
 
  private:
   std::string name_;
+  int sample_rate_;
+  int channels_;
   std::vector<int16_t> samples_;
 };
 

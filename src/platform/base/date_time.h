@@ -144,4 +144,14 @@ struct LocalZone {
   std::string name;  // The one in force: "CET" in winter, "CEST" in summer.
 };
 
+template <class T>
+struct TextValue;
+
+// As a declared field, a date is written to the second and without its kind. An empty text is MinValue.
+template <>
+struct TextValue<DateTime> {
+  static DateTime Parse(std::string_view text) { return text.empty() ? DateTime() : DateTime::Parse(text); }
+  static std::string Print(const DateTime& value) { return value.ToString("yyyy-MM-dd HH:mm:ss"); }
+};
+
 }  // namespace platform

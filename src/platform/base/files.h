@@ -32,7 +32,7 @@ void WriteFile(const std::string& path, std::string_view bytes, FileAccess acces
 void AppendFile(const std::string& path, std::string_view bytes);
 void CreateFolder(const std::string& path);
 // The path of `name` inside `folder`, for names that come from outside. Refuses those that are empty or absolute, or
-// that hold "..", a backslash or a null character.
+// that hold a ".." step, a backslash or a null character.
 std::string JoinUnder(const std::string& folder, std::string_view name);
 
 // These tell whether, or how many, files went.

@@ -2,7 +2,8 @@
 //
 // An item is {index[,width][:pattern]}; a negative width aligns left, and "{{" and "}}" stand for braces. Numbers take
 // D, X, F, N, P and G with optional digits (D2, x2, N0, F1), or a picture ("#", "#,0", "0.0", "00.##", "+0;-0;0").
-// Halves round away from zero. Booleans read "True" and "False", and an absent value is empty.
+// Halves round away from zero. Booleans read "True" and "False", and an absent value is empty. A member of an ENUM
+// shows its name, or its number when the item has a pattern.
 #pragma once
 
 #include <concepts>
@@ -14,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "platform/base/enum.h"
 
 namespace platform {
 
@@ -46,7 +49,11 @@ class FormatArg {
 
   template <typename T>
     requires std::is_enum_v<T>
-  FormatArg(T value) : FormatArg(static_cast<std::underlying_type_t<T>>(value)) {}
+  FormatArg(T value) : FormatArg(static_cast<std::underlying_type_t<T>>(value)) {
+    if constexpr (NamedEnum<T>) {
+      if (const EnumMember* member = EnumInfoOf<T>().Find(static_cast<int32_t>(value))) text_ = member->name;
+    }
+  }
 
   template <typename T>
   FormatArg(const std::optional<T>& value) : FormatArg(value ? FormatArg(*value) : FormatArg(nullptr)) {}

@@ -35,6 +35,8 @@ class MessagePackWriter {
   std::string Take() { return std::exchange(bytes_, {}); }
 
  private:
+  void WriteFixed(uint8_t tag, uint64_t bits, int size);
+
   Strings strings_;
   std::string bytes_;
 };
@@ -67,6 +69,7 @@ class MessagePackReader {
   uint64_t TakeValueOf(Type type);
   uint64_t TakeNumber(size_t size);
   std::string_view TakeBytes(size_t size);
+  void Expect(size_t size) const;
 
   std::string_view rest_;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/net/certificate.h"
@@ -36,7 +37,10 @@ class WebSocket {
   class Connection;
 
  private:
+  std::shared_ptr<Connection> Current() const;
+
   std::string url_;
+  mutable std::mutex mutex_;
   std::shared_ptr<Connection> connection_;
 };
 

@@ -1,0 +1,185 @@
+#include "platform/base/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+#include "platform/base/text.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::mutex g_disk_mutex;
+std::optional<int64_t> g_free_bytes;  // Set only while a FullDiskScope lives.
+
+// How many of `wanted` bytes the disk has room for.
+size_t ClaimSpace(size_t wanted) {
+  const std::lock_guard lock(g_disk_mutex);
+  if (!g_free_bytes) return wanted;
+  const int64_t granted = std::clamp<int64_t>(*g_free_bytes, 0, wanted);
+  *g_free_bytes -= granted;
+  return granted;
+}
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path, int error = errno) {
+  throw FileError("Cannot " + std::string(action) + " " + path + ": " + std::generic_category().message(error));
+}
+
+class OpenFile {
+ public:
+  OpenFile(std::string path, int flags, mode_t mode = 0666)
+      : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, mode)) {
+    if (descriptor_ < 0) Fail("open", path_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() { close(descriptor_); }
+
+  std::string ReadAll() {
+    std::string bytes;
+    char buffer[64 * 1024];
+    while (const ssize_t count = read(descriptor_, buffer, sizeof buffer)) {
+      if (count < 0 && errno != EINTR) Fail("read", path_);
+      if (count > 0) bytes.append(buffer, count);
+    }
+    return bytes;
+  }
+
+  void Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const size_t room = ClaimSpace(bytes.size());
+      if (room == 0) Fail("write", path_, ENOSPC);
+      const ssize_t count = write(descriptor_, bytes.data(), room);
+      if (count < 0 && errno != EINTR) Fail("write", path_);
+      if (count > 0) bytes.remove_prefix(count);
+    }
+  }
+
+  void Flush() {
+    if (fdatasync(descriptor_) != 0) Fail("write", path_);
+  }
+
+ private:
+  std::string path_;
+  int descriptor_;
+};
+
+void CreateFolderOf(const std::string& path) {
+  if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) CreateFolder(folder);
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+bool FolderExists(const std::string& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
+int64_t FileSize(const std::string& path) {
+  std::error_code error;
+  const uintmax_t size = fs::file_size(path, error);
+  return error ? -1 : static_cast<int64_t>(size);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename();
+    if (name.ends_with(extension) && entry.is_regular_file(error)) names.push_back(name);
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+std::optional<std::string> TryReadFile(const std::string& path) {
+  if (!FileExists(path)) return std::nullopt;
+  try {
+    return ReadFile(path);
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+}
+
+std::string ReadFile(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+void WriteFile(const std::string& path, std::string_view bytes, FileAccess access) {
+  static std::atomic<int> serial;
+  CreateFolderOf(path);
+  const std::string draft = path + "." + std::to_string(getpid()) + "-" + std::to_string(++serial) + ".tmp";
+  DeleteFile(draft);  // A killed process with the same id may have left one.
+  try {
+    OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0666);
+    file.Write(bytes);
+    file.Flush();
+    if (rename(draft.c_str(), path.c_str()) != 0) Fail("replace", path);
+  } catch (const FileError&) {
+    DeleteFile(draft);
+    throw;
+  }
+}
+
+void AppendFile(const std::string& path, std::string_view bytes) {
+  CreateFolderOf(path);
+  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+}
+
+void CreateFolder(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (error) Fail("create", path, error.value());
+}
+
+std::string JoinUnder(const std::string& folder, std::string_view name) {
+  if (name.empty() || name.starts_with('/') || Contains("/" + std::string(name) + "/", "/../") ||
+      name.find_first_of(std::string_view("\\\0", 2)) != name.npos) {
+    throw FileError("\"" + EscapeUri(name) + "\" is not a safe file name");
+  }
+  return fs::path(folder) / name;
+}
+
+bool DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+bool DeleteFolder(const std::string& path) {
+  std::error_code error;
+  return FolderExists(path) && fs::remove_all(path, error) > 0 && !error;
+}
+
+int DeleteFilesByExtension(const std::string& folder, std::string_view extension) {
+  int count = 0;
+  for (const std::string& name : ListFiles(folder, extension)) count += DeleteFile(fs::path(folder) / name);
+  return count;
+}
+
+FullDiskScope::FullDiskScope(int64_t free_bytes) {
+  const std::lock_guard lock(g_disk_mutex);
+  g_free_bytes = free_bytes;
+}
+
+FullDiskScope::~FullDiskScope() {
+  const std::lock_guard lock(g_disk_mutex);
+  g_free_bytes.reset();
+}
+
+TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "kelo-XXXXXX") {
+  if (!mkdtemp(path_.data())) Fail("create", path_);
+  path_ += '/';
+}
+
+TemporaryFolder::~TemporaryFolder() { DeleteFolder(path_); }
+
+}  // namespace platform
