@@ -55,6 +55,8 @@ void Advance(SceneLoad& load) {
 
 void Scenes::SetCatalog(std::vector<std::string> paths) { state.catalog = std::move(paths); }
 
+const std::string& Scenes::PathOf(int index) { return state.catalog.at(index); }
+
 bool Scenes::Exists(int index) {
   return index >= 0 && index < std::ssize(state.catalog) && Resources::Find(state.catalog[index] + ".xml");
 }

@@ -25,6 +25,7 @@ class Scenes {
   // The resource path ("Scenes/Title") of each index.
   static void SetCatalog(std::vector<std::string> paths);
   static bool Exists(int index);
+  static const std::string& PathOf(int index);
 
   // Both throw for an index whose layout does not exist. The nodes wake together, when the load is done.
   static void LoadNow(int index);

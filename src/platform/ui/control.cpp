@@ -1,0 +1,52 @@
+#include "platform/ui/control.h"
+
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+
+namespace platform {
+namespace {
+
+constexpr float kReleaseSeconds = 0.12f;
+
+void TintTree(const Node& node, const Color& tint, float seconds) {
+  node.ForEach<Graphic>([&](Graphic& graphic) { graphic.CrossFadeTint(tint, seconds); });
+  for (const auto& child : node.raw_children()) {
+    if (!child->Get<Control>()) TintTree(*child, tint, seconds);
+  }
+}
+
+}  // namespace
+
+void Control::SetInteractable(bool interactable) {
+  interactable_ = interactable;
+  RefreshTint();
+}
+
+bool Control::CanInteract() const { return IsLive() && interactable_ && CanvasGroup::AllowsInteraction(*node()); }
+
+void Control::OnPointerDown(const PointerEvent&) {
+  pressed_ = CanInteract();
+  RefreshTint();
+}
+
+void Control::OnPointerUp(const PointerEvent&) {
+  pressed_ = false;
+  RefreshTint();
+}
+
+void Control::OnEnable() { RefreshTint(); }
+
+void Control::OnDisable() {
+  pressed_ = false;
+  RefreshTint();
+}
+
+void Control::RefreshTint() {
+  const Color tint = LooksDisabled() ? disabled_tint : pressed_ ? pressed_tint : Color::White();
+  if (tint == shown_tint_ || !node()) return;
+  const bool released = shown_tint_ == pressed_tint && IsLive();
+  shown_tint_ = tint;
+  TintTree(*node(), tint, released ? kReleaseSeconds : 0);
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/ui/pointer.h"
+
+namespace platform {
+
+// What buttons, toggles, sliders and text fields share: they can be switched off, and show that and a press by tinting
+// the graphics of their tree (those of controls inside them aside).
+class Control : public Component, public PointerDownHandler, public PointerUpHandler {
+ public:
+  Color pressed_tint{0.72f, 0.72f, 0.72f, 1};
+  Color disabled_tint{0.75f, 0.75f, 0.75f, 0.45f};
+
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool interactable);
+  // Live, interactable, and inside no canvas group that forbids it.
+  bool CanInteract() const;
+  bool IsPressed() const { return pressed_; }
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFieldsChanged() override { RefreshTint(); }
+
+ protected:
+  virtual bool LooksDisabled() const { return !interactable_; }
+  void RefreshTint();
+
+ private:
+  bool interactable_ = true;
+  bool pressed_ = false;
+  Color shown_tint_ = Color::White();
+
+  COMPONENT(Control, OPTIONAL(interactable_, pressed_tint, disabled_tint))
+};
+
+}  // namespace platform

@@ -1,0 +1,140 @@
+#include "platform/ui/input.h"
+
+#include <algorithm>
+#include <deque>
+#include <utility>
+
+#include "platform/ui/pointer_dispatcher.h"
+
+namespace platform {
+namespace {
+
+struct PointerFeed {
+  TouchPhase phase;
+  int id;
+  Vec2 position;
+};
+
+// What is fed between two frames and replaced by the next frame's.
+struct Pulses {
+  Vec2 wheel{0, 0};
+  std::vector<Keystroke> keystrokes;
+};
+
+struct State {
+  std::deque<PointerFeed> queue;
+  Pulses fed;
+  Pulses current;
+  std::vector<Touch> touches;
+  Vec2 pointer{0, 0};
+  std::string composition;
+  std::optional<Rect> text_entry_area;
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+bool IsOver(const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
+
+bool AnyTouch(bool (*test)(const Touch&)) { return std::ranges::any_of(TheState().touches, test); }
+
+// False when the event has to wait for the next frame, because its touch has already changed phase in this one.
+bool Apply(State& state, const PointerFeed& feed) {
+  if (feed.phase == TouchPhase::Canceled) {
+    if (AnyTouch([](const Touch& touch) { return touch.phase == TouchPhase::Began || IsOver(touch); })) return false;
+    for (Touch& touch : state.touches) touch.phase = TouchPhase::Canceled;
+    return true;
+  }
+  auto touch = std::ranges::find(state.touches, feed.id, &Touch::id);
+  if (touch == state.touches.end()) {
+    if (feed.phase == TouchPhase::Began) state.touches.push_back({.id = feed.id, .position = feed.position});
+    state.pointer = feed.position;
+    return true;
+  }
+  if (touch->phase == TouchPhase::Began || IsOver(*touch)) return false;
+  // The last move of a drag is shown before its release, so that the drop target has been entered.
+  if (feed.phase == TouchPhase::Ended && touch->phase == TouchPhase::Moved) return false;
+  if (feed.phase == TouchPhase::Ended) {
+    touch->phase = TouchPhase::Ended;
+  } else if (feed.position != touch->position) {
+    touch->phase = TouchPhase::Moved;
+  }
+  touch->delta += feed.position - touch->position;
+  touch->position = feed.position;
+  return true;
+}
+
+}  // namespace
+
+int Input::TouchCount() { return static_cast<int>(TheState().touches.size()); }
+const std::vector<Touch>& Input::Touches() { return TheState().touches; }
+const Touch& Input::GetTouch(int index) { return TheState().touches.at(index); }
+
+Vec2 Input::PointerPosition() { return TheState().pointer; }
+
+bool Input::PointerPressed() {
+  return AnyTouch([](const Touch& touch) { return touch.phase == TouchPhase::Began; });
+}
+
+bool Input::PointerHeld() {
+  return AnyTouch([](const Touch& touch) { return !IsOver(touch); });
+}
+
+bool Input::PointerReleased() { return AnyTouch(IsOver); }
+
+Vec2 Input::Wheel() { return TheState().current.wheel; }
+
+bool Input::BackPressed() {
+  return std::ranges::any_of(Keystrokes(), [](const Keystroke& stroke) { return stroke.key == Key::Back; });
+}
+
+const std::vector<Keystroke>& Input::Keystrokes() { return TheState().current.keystrokes; }
+const std::string& Input::Composition() { return TheState().composition; }
+
+void Input::FeedDown(int id, Vec2 position) { TheState().queue.push_back({TouchPhase::Began, id, position}); }
+void Input::FeedMove(int id, Vec2 position) { TheState().queue.push_back({TouchPhase::Moved, id, position}); }
+void Input::FeedUp(int id, Vec2 position) { TheState().queue.push_back({TouchPhase::Ended, id, position}); }
+void Input::FeedCancel() { TheState().queue.push_back({TouchPhase::Canceled, 0, {0, 0}}); }
+void Input::FeedWheel(Vec2 notches) { TheState().fed.wheel += notches; }
+
+void Input::FeedKey(Key key) {
+  // While text is edited the back key only leaves the field; the screen behind must not close as well.
+  if (key == Key::Back && TextEntryArea()) key = Key::Dismiss;
+  TheState().fed.keystrokes.push_back({key, ""});
+}
+
+void Input::FeedText(std::string text) {
+  TheState().composition.clear();
+  TheState().fed.keystrokes.push_back({std::nullopt, std::move(text)});
+}
+
+void Input::FeedComposition(std::string text) { TheState().composition = std::move(text); }
+
+const std::optional<Rect>& Input::TextEntryArea() { return TheState().text_entry_area; }
+
+void Input::SetTextEntryArea(std::optional<Rect> area) {
+  TheState().text_entry_area = area;
+  if (!area) TheState().composition.clear();
+}
+
+void Input::Step() {
+  State& state = TheState();
+  state.current = std::exchange(state.fed, {});
+  std::erase_if(state.touches, IsOver);
+  for (Touch& touch : state.touches) {
+    touch.phase = TouchPhase::Stationary;
+    touch.delta = {0, 0};
+  }
+  while (!state.queue.empty() && Apply(state, state.queue.front())) state.queue.pop_front();
+  if (!state.touches.empty()) state.pointer = state.touches.front().position;
+  PointerDispatcher::Step();
+}
+
+void Input::Reset() {
+  TheState() = {};
+  PointerDispatcher::Reset();
+}
+
+}  // namespace platform

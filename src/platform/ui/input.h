@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/math.h"
+
+namespace platform {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One finger, or the mouse while its left button is held. Positions are screen pixels from the bottom left.
+struct Touch {
+  int id = 0;
+  Vec2 position{0, 0};
+  Vec2 delta{0, 0};
+  TouchPhase phase = TouchPhase::Began;
+};
+
+// The keys that mean something here. Escape is fed as Back, which turns into Dismiss while text is edited.
+enum class Key { Back, Dismiss, Enter, Backspace, Delete, Left, Right, Home, End };
+
+// A key press or a piece of typed (or pasted) text; their order matters to a text field.
+struct Keystroke {
+  std::optional<Key> key;
+  std::string text;
+};
+
+// What the player does, as it stands for the current frame. The window and journeys both feed it, and nothing else
+// reaches the game. A touch changes phase at most once a frame, so even the quickest tap shows Began, then Ended.
+class Input {
+ public:
+  // The id under which the mouse is fed. Moves with its button up only move PointerPosition().
+  static constexpr int kMouse = -1;
+
+  static int TouchCount();
+  static const std::vector<Touch>& Touches();
+  // Throws when there is no such touch.
+  static const Touch& GetTouch(int index);
+
+  // The first touch, or else where the mouse or the last touch was.
+  static Vec2 PointerPosition();
+  static bool PointerPressed();
+  static bool PointerHeld();
+  static bool PointerReleased();
+
+  // Notches turned in this frame; positive y is away from the player.
+  static Vec2 Wheel();
+  static bool BackPressed();
+  static const std::vector<Keystroke>& Keystrokes();
+  // What an input method shows but has not committed yet.
+  static const std::string& Composition();
+
+  static void FeedDown(int id, Vec2 position);
+  static void FeedMove(int id, Vec2 position);
+  static void FeedUp(int id, Vec2 position);
+  // Ends every touch without a click, as when the window loses the focus.
+  static void FeedCancel();
+  static void FeedWheel(Vec2 notches);
+  static void FeedKey(Key key);
+  static void FeedText(std::string text);
+  static void FeedComposition(std::string text);
+
+  // Where text is being edited, in screen pixels: the window keeps its input method on while there is such a place.
+  static const std::optional<Rect>& TextEntryArea();
+  static void SetTextEntryArea(std::optional<Rect> area);
+
+  // Takes in what was fed since the last frame and delivers it to the UI. Called once a frame, before the steps.
+  static void Step();
+  // Forgets all touches and queued events.
+  static void Reset();
+};
+
+}  // namespace platform

@@ -1,0 +1,182 @@
+#include "platform/ui/input_field.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/base/text.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/input.h"
+#include "platform/ui/text.h"
+
+namespace platform {
+namespace {
+
+constexpr float kBlinkSeconds = 1;
+constexpr char32_t kBullet = U'\u2022';
+
+Ref<InputField> edited;
+
+}  // namespace
+
+REGISTER_COMPONENT(InputField);
+
+void InputField::SetText(const std::string& text) {
+  const std::string before = text_;
+  SetTextSilently(text);
+  if (text_ != before) on_change.Invoke(text_);
+}
+
+void InputField::SetTextSilently(const std::string& text) {
+  if (text == text_) return;
+  const std::string wanted = text;
+  const size_t behind_caret = text_.size() - std::min(caret_offset_, text_.size());
+  text_.clear();
+  caret_offset_ = 0;
+  Insert(wanted);
+  // A listener that corrects what was just typed leaves the caret where the player is typing.
+  if (editing_ && behind_caret < text_.size()) caret_offset_ = After(Before(text_.size() - behind_caret));
+  Show();
+}
+
+void InputField::BeginEditing() {
+  if (editing_ || !CanInteract()) return;
+  if (edited) edited->EndEditing();
+  edited = this;
+  editing_ = true;
+  MoveCaretToEnd();
+}
+
+void InputField::EndEditing() {
+  if (!std::exchange(editing_, false)) return;
+  edited = nullptr;
+  Input::SetTextEntryArea(std::nullopt);
+  Show();
+  on_end_edit.Invoke(text_);
+}
+
+void InputField::MoveCaretToStart() {
+  caret_offset_ = 0;
+  Show();
+}
+
+void InputField::MoveCaretToEnd() {
+  caret_offset_ = text_.size();
+  Show();
+}
+
+void InputField::OnPointerClick(const PointerEvent& event) {
+  if (!editing_) return BeginEditing();
+  if (mode == Mode::Password) return;
+  caret_offset_ = std::min(label->ByteNearest(PointerInNode(*label->node(), event.position)), text_.size());
+  Show();
+}
+
+void InputField::OnEnable() {
+  Control::OnEnable();
+  Show();
+}
+
+void InputField::OnStep() {
+  if (!editing_) return;
+  const auto keep_alive = shared_from_this();
+  for (const Keystroke& stroke : Input::Keystrokes()) {
+    if (editing_) Apply(stroke);
+  }
+  if (editing_) Show();
+}
+
+void InputField::OnDisable() {
+  Control::OnDisable();
+  EndEditing();
+}
+
+void InputField::EndEditingUnless(const Ref<Node>& touched) {
+  if (edited && !(touched && touched->IsInside(edited->node()))) edited->EndEditing();
+}
+
+bool InputField::Allows(char32_t character) const {
+  if (character < U' ' || character == 0x7F) return character == U'\n' && multi_line;
+  if (mode != Mode::Integer) return true;
+  if (caret_offset_ == 0 && text_.starts_with('-')) return false;
+  return (character >= U'0' && character <= U'9') || (character == U'-' && caret_offset_ == 0);
+}
+
+void InputField::Insert(const std::string& typed) {
+  for (char32_t character : ToUtf32(typed)) {
+    if (filter) character = filter(text_, Utf16Length(text_.substr(0, caret_offset_)), character);
+    if (!Allows(character)) continue;
+    std::string bytes;
+    AppendUtf8(bytes, character);
+    if (limit > 0 && Utf16Length(text_) + Utf16Length(bytes) > limit) return;
+    text_.insert(caret_offset_, bytes);
+    caret_offset_ += bytes.size();
+  }
+}
+
+void InputField::Apply(const Keystroke& stroke) {
+  if (!CanInteract() || stroke.key == Key::Dismiss || (stroke.key == Key::Enter && !multi_line)) return EndEditing();
+  const std::string before = text_;
+  const size_t at = caret_offset_, left = Before(at), right = After(at);
+  Insert(stroke.key == Key::Enter ? "\n" : stroke.text);
+  if (stroke.key == Key::Backspace) text_.erase(left, at - left);
+  if (stroke.key == Key::Delete) text_.erase(at, right - at);
+  if (stroke.key == Key::Backspace || stroke.key == Key::Left) caret_offset_ = left;
+  if (stroke.key == Key::Right) caret_offset_ = right;
+  if (stroke.key == Key::Home) caret_offset_ = 0;
+  if (stroke.key == Key::End) caret_offset_ = text_.size();
+  blink_start_ = Time::RealNow();
+  if (text_ != before) on_change.Invoke(text_);
+}
+
+// The caret moves by what a reader sees as one character.
+size_t InputField::Before(size_t offset) const {
+  size_t start = 0;
+  for (const std::string& grapheme : Graphemes(text_)) {
+    if (start + grapheme.size() >= offset) break;
+    start += grapheme.size();
+  }
+  return start;
+}
+
+size_t InputField::After(size_t offset) const {
+  size_t end = 0;
+  for (const std::string& grapheme : Graphemes(text_)) {
+    end += grapheme.size();
+    if (end > offset) break;
+  }
+  return end;
+}
+
+std::string InputField::Displayed(const std::string& text) const {
+  return mode == Mode::Password ? ToUtf8(std::u32string(Graphemes(text).size(), kBullet)) : text;
+}
+
+void InputField::Show() {
+  if (!label) return;
+  const std::string before_caret = Displayed(text_.substr(0, caret_offset_) + (editing_ ? Input::Composition() : ""));
+  const std::string shown = before_caret + Displayed(text_.substr(caret_offset_));
+  label->rich = false;
+  label->wrap = multi_line;
+  label->SetText(shown);
+  if (placeholder) placeholder->SetEnabled(shown.empty());
+  if (focus_mark) focus_mark->SetActive(editing_);
+  if (caret) caret->SetActive(editing_ && std::fmod(Time::RealNow() - blink_start_, kBlinkSeconds) < kBlinkSeconds / 2);
+  if (!editing_) return label->node()->SetAnchoredPosition({0, 0});
+  ShowCaret(label->CaretRect(before_caret.size()));
+  Input::SetTextEntryArea(ScreenRect(*node()));
+}
+
+// Slides the label just far enough for the caret to be in view.
+void InputField::ShowCaret(const Rect& place) {
+  const float width = caret ? caret->size().x : 0;
+  const Rect window = label->node()->LocalRect();
+  const Vec2 hidden(std::min(window.max().x - width - place.x, 0.f), std::max(window.y - place.y, 0.f));
+  label->node()->SetAnchoredPosition(hidden);
+  if (!caret) return;
+  caret->SetHeight(place.height);
+  caret->SetLocalPosition({place.min() + caret->size() * caret->pivot(), 0});
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/scene/event.h"
+#include "platform/ui/control.h"
+
+namespace platform {
+
+class Text;
+struct Keystroke;
+
+// Text that the player edits. A tap begins editing; Enter (in a single line), Escape or a touch elsewhere ends it.
+class InputField : public Control, public PointerClickHandler {
+ public:
+  MEMBER_ENUM(Mode, Plain, Integer, Password)
+
+  // Shows the text. Its parent is the window through which a long text is seen.
+  Ref<Text> label;
+  // Shown while there is no text.
+  Ref<Text> placeholder;
+  // A child of the label.
+  Ref<Node> caret;
+  // Shown while editing.
+  Ref<Node> focus_mark;
+  Mode mode = Mode::Plain;
+  bool multi_line = false;
+  // In UTF-16 units; 0 for none.
+  int limit = 0;
+  // Given the text so far, the place in UTF-16 units and a typed character, answers what to insert, or 0 for nothing.
+  std::function<char32_t(const std::string& text, int index, char32_t typed)> filter;
+  // Raised for every change, by typing or by code.
+  Event<std::string> on_change;
+  Event<std::string> on_end_edit;
+
+  const std::string& text() const { return text_; }
+  // The mode, the filter and the limit hold for code as for typing.
+  void SetText(const std::string& text);
+  void SetTextSilently(const std::string& text);
+
+  bool IsEditing() const { return editing_; }
+  void BeginEditing();
+  void EndEditing();
+  // Called as a touch begins, so that whatever is tapped finds the editing finished.
+  static void EndEditingUnless(const Ref<Node>& touched);
+  void MoveCaretToStart();
+  void MoveCaretToEnd();
+
+  void OnPointerClick(const PointerEvent& event) override;
+  void OnEnable() override;
+  void OnStep() override;
+  void OnDisable() override;
+
+ private:
+  void Insert(const std::string& typed);
+  bool Allows(char32_t character) const;
+  void Apply(const Keystroke& stroke);
+  size_t Before(size_t offset) const;
+  size_t After(size_t offset) const;
+  std::string Displayed(const std::string& text) const;
+  void Show();
+  void ShowCaret(const Rect& place);
+
+  std::string text_;
+  size_t caret_offset_ = 0;
+  bool editing_ = false;
+  float blink_start_ = 0;
+
+  COMPONENT(InputField, FIELDS(label),
+            OPTIONAL(text_, placeholder, caret, focus_mark, mode, multi_line, limit, on_change, on_end_edit))
+};
+
+}  // namespace platform

@@ -1,0 +1,176 @@
+#include "platform/ui/scroll_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/world.h"
+#include "platform/ui/auto_layout.h"
+#include "platform/ui/scroll_bar.h"
+
+namespace platform {
+namespace {
+
+constexpr float kRestingSpeed = 1;
+constexpr float kNegligible = 0.01f;
+
+// The further the content is pulled past its end, the less it follows; never more than the view's length.
+float Resist(float overshoot, float view_length) {
+  if (view_length <= 0) return 0;
+  return std::copysign((1 - 1 / (std::abs(overshoot) * 0.55f / view_length + 1)) * view_length, overshoot);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ScrollView);
+
+// In the view's space. Content that is smaller than the view counts as filling it, grown away from its pivot.
+Rect ScrollView::ContentBounds() const {
+  const Rect own = content->LocalRect();
+  Vec2 a = own.min(), b = own.max();
+  // Not by way of world space: the whole view may be scaled to nothing, as at the start of a pop-up.
+  for (const Node *at = content.get(), *view = &View(); at && at != view; at = at->raw_parent()) {
+    a = a * Vec2(at->local_scale()) + Vec2(at->local_position());
+    b = b * Vec2(at->local_scale()) + Vec2(at->local_position());
+  }
+  const Vec2 lacking = glm::max(View().size() - glm::abs(b - a), Vec2(0));
+  return Rect::FromCorners(glm::min(a, b) - lacking * content->pivot(),
+                           glm::max(a, b) + lacking * (Vec2(1) - content->pivot()));
+}
+
+// What would have to be added to `move` for the content to still cover the view.
+Vec2 ScrollView::WayBack(Vec2 move) const {
+  if (movement == Movement::Unrestricted) return {0, 0};
+  const Rect bounds = ContentBounds(), view = View().LocalRect();
+  Vec2 way = glm::min(view.min() - bounds.min() - move, Vec2(0)) + glm::max(view.max() - bounds.max() - move, Vec2(0));
+  for (int axis : {0, 1}) {
+    if (std::abs(way[axis]) < kNegligible) way[axis] = 0;
+  }
+  return way * FreeAxes();
+}
+
+Vec2 ScrollView::NormalizedPosition() const {
+  if (!content) return {0, 1};
+  const Rect bounds = ContentBounds(), view = View().LocalRect();
+  const Vec2 hidden = bounds.size() - view.size(), before = view.min() - bounds.min();
+  return {hidden.x > kNegligible ? before.x / hidden.x : 0, hidden.y > kNegligible ? before.y / hidden.y : 1};
+}
+
+void ScrollView::SetNormalized(int axis, float value) {
+  if (!content) return;
+  RebuildLayout(content);
+  const Rect bounds = ContentBounds(), view = View().LocalRect();
+  Vec2 move(0);
+  move[axis] = view.min()[axis] - value * (bounds.size() - view.size())[axis] - bounds.min()[axis];
+  if (!std::isfinite(move[axis])) return;
+  content->SetAnchoredPosition(content->anchored_position() + move);
+  velocity[axis] = 0;
+}
+
+void ScrollView::MoveContent(Vec2 move) {
+  move *= FreeAxes();
+  if (move != Vec2(0)) content->SetAnchoredPosition(content->anchored_position() + move);
+}
+
+void ScrollView::OnPotentialDrag(const PointerEvent&) { StopMovement(); }
+
+void ScrollView::OnBeginDrag(const PointerEvent& event) {
+  if (!IsLive() || !content) return;
+  dragging_ = true;
+  drag_start_pointer_ = PointerInNode(View(), event.position);
+  drag_start_position_ = last_position_ = content->anchored_position();
+}
+
+void ScrollView::OnDrag(const PointerEvent& event) {
+  if (!dragging_ || !content) return;
+  const Vec2 wanted = drag_start_position_ + PointerInNode(View(), event.position) - drag_start_pointer_;
+  const Vec2 move = wanted - content->anchored_position();
+  const Vec2 back = WayBack(move);
+  const Vec2 give(Resist(back.x, View().size().x), Resist(back.y, View().size().y));
+  MoveContent(movement == Movement::Elastic ? move + back - give : move + back);
+}
+
+void ScrollView::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+
+void ScrollView::OnWheel(const PointerEvent& event) {
+  if (!content || dragging_) return;
+  // Most mice have one wheel, which then moves a sideways list too.
+  const Vec2 notches = vertical ? -event.wheel : Vec2(event.wheel.y - event.wheel.x, 0);
+  const Vec2 move = notches * wheel_step;
+  StopMovement();
+  MoveContent(move + WayBack(move));
+}
+
+void ScrollView::OnLateStep() {
+  if (!content) return;
+  // Content that seems too short may only be waiting for its layout.
+  if (WayBack({0, 0}) != Vec2(0)) RebuildLayout(content);
+  FollowBars();
+  const float seconds = Time::RealDelta();
+  if (!dragging_) {
+    Coast(seconds);
+  } else if (inertia && seconds > 0) {
+    velocity = Lerp(velocity, (content->anchored_position() - last_position_) / seconds, seconds * 10);
+  }
+  last_position_ = content->anchored_position();
+  Report();
+}
+
+void ScrollView::OnDisable() {
+  dragging_ = false;
+  StopMovement();
+}
+
+void ScrollView::Coast(float seconds) {
+  if (seconds <= 0) return;
+  const Vec2 back = WayBack({0, 0});
+  Vec2 move(0);
+  for (int axis : {0, 1}) {
+    float& speed = velocity[axis];
+    const bool springs = movement == Movement::Elastic && back[axis] != 0;
+    if (springs) {
+      move[axis] = SmoothDamp(0, back[axis], speed, elasticity, seconds);
+    } else {
+      speed = inertia ? speed * std::pow(deceleration, seconds) : 0;
+      move[axis] = speed * seconds;
+    }
+    if (std::abs(speed) >= kRestingSpeed) continue;
+    speed = 0;
+    if (springs && std::abs(back[axis]) < 1) move[axis] = back[axis];
+  }
+  if (movement == Movement::Clamped) {
+    const Vec2 stop = WayBack(move);
+    move += stop;
+    velocity *= Vec2(glm::equal(stop, Vec2(0)));
+  }
+  MoveContent(move);
+}
+
+void ScrollView::FollowBars() {
+  for (int axis : {0, 1}) {
+    const Ref<ScrollBar>& bar = axis == 0 ? horizontal_bar : vertical_bar;
+    if (!bar || bar_values_[axis] < 0 || bar->value() == bar_values_[axis]) continue;
+    bar_values_[axis] = bar->value();
+    SetNormalized(axis, bar->value());
+  }
+}
+
+void ScrollView::Report() {
+  const Rect bounds = ContentBounds(), view = View().LocalRect();
+  const auto near = [](const Rect& a, const Rect& b) {
+    return glm::distance(a.min(), b.min()) < kNegligible && glm::distance(a.max(), b.max()) < kNegligible;
+  };
+  if (near(bounds, reported_content_) && near(view, reported_view_)) return;
+  reported_content_ = bounds;
+  reported_view_ = view;
+  const Vec2 position = NormalizedPosition();
+  for (int axis : {0, 1}) {
+    const Ref<ScrollBar> bar = axis == 0 ? horizontal_bar : vertical_bar;
+    if (!bar) continue;
+    bar->SetSize(bounds.size()[axis] > 0 ? view.size()[axis] / bounds.size()[axis] : 1);
+    bar_values_[axis] = Clamp01(position[axis]);
+    bar->SetValue(position[axis]);
+  }
+  on_scroll.Invoke(position);
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/scene/event.h"
+#include "platform/ui/pointer.h"
+
+namespace platform {
+
+class ScrollBar;
+
+// Moves its content under a drag or the wheel. Subclasses override the handlers and steps, and call these.
+class ScrollView : public Component,
+                   public PotentialDragHandler,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler,
+                   public WheelHandler {
+ public:
+  MEMBER_ENUM(Movement, Unrestricted, Elastic, Clamped)
+
+  // May be swapped at any time.
+  Ref<Node> content;
+  // What the content is kept inside; this node when empty.
+  Ref<Node> viewport;
+  Ref<ScrollBar> horizontal_bar, vertical_bar;
+  bool horizontal = false;
+  bool vertical = true;
+  Movement movement = Movement::Elastic;
+  // About how long the content takes to spring back.
+  float elasticity = 0.1f;
+  bool inertia = true;
+  // The share of the speed that is left after a second.
+  float deceleration = 0.135f;
+  float wheel_step = 72;
+  // Of the content, in its parent's units a second.
+  Vec2 velocity{0, 0};
+  // Raised with the normalised position in each frame in which the content or the view has moved or changed size.
+  Event<Vec2> on_scroll;
+
+  // (0, 0) shows the content's bottom left and (1, 1) its top right. Outside that while it is pulled past its end.
+  Vec2 NormalizedPosition() const;
+  void SetNormalizedX(float x) { SetNormalized(0, x); }
+  void SetNormalizedY(float y) { SetNormalized(1, y); }
+  void StopMovement() { velocity = {0, 0}; }
+  bool IsDragging() const { return dragging_; }
+
+  void OnPotentialDrag(const PointerEvent& event) override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+  void OnWheel(const PointerEvent& event) override;
+  void OnLateStep() override;
+  void OnDisable() override;
+
+ private:
+  Node& View() const { return viewport ? *viewport : *node(); }
+  Vec2 FreeAxes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
+  Rect ContentBounds() const;
+  Vec2 WayBack(Vec2 move) const;
+  void SetNormalized(int axis, float value);
+  void MoveContent(Vec2 move);
+  void Coast(float seconds);
+  void FollowBars();
+  void Report();
+
+  bool dragging_ = false;
+  Vec2 drag_start_pointer_{0, 0};
+  Vec2 drag_start_position_{0, 0};
+  Vec2 last_position_{0, 0};
+  Rect reported_content_, reported_view_;
+  // What each bar was last set to: one that differs has been moved by the player or by code.
+  Vec2 bar_values_{-1, -1};
+
+  COMPONENT(ScrollView, OPTIONAL(content, viewport, horizontal_bar, vertical_bar, horizontal, vertical, movement,
+                                 elasticity, inertia, deceleration, wheel_step, on_scroll))
+};
+
+}  // namespace platform

@@ -1,0 +1,218 @@
+#include "tools/harness/driver.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "platform/app.h"
+#include "platform/base/clock.h"
+#include "platform/base/text.h"
+#include "platform/render/screen.h"
+#include "platform/render/texture.h"
+#include "platform/scene/layout.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "tools/harness/content.h"
+
+namespace harness {
+namespace {
+
+using namespace platform;
+using namespace std::chrono_literals;
+
+constexpr int kFinger = 0;
+constexpr auto kFrameTime = 16667us;
+constexpr auto kLongestWork = 300s;
+constexpr int kFramesBetweenKeyChecks = 8;
+// Short enough for the game not to take it for a long press.
+constexpr float kTapSeconds = 0.04f;
+constexpr int kDragFrames = 20;
+constexpr float kDragRestSeconds = 0.6f;
+constexpr int kSwipeFrames = 6;
+constexpr int kMostWheelTurns = 2000;
+
+Vec2 UpFromDown(Vec2 offset) { return {offset.x, -offset.y}; }
+
+std::string TranslateFromContent(const std::string& key) {
+  const auto found = ContentTexts().find(key);
+  return found == ContentTexts().end() ? key : found->second;
+}
+
+}  // namespace
+
+Driver::Driver() {
+  if (!Clock::IsVirtual()) Clock::UseVirtualTime(kStartTime * 1'000'000);
+}
+
+Ref<Node> Driver::Stage(const std::string& name) {
+  if (stage_) stage_->DestroyNow();
+  Text::SetTranslator(&TranslateFromContent);
+  stage_ = Instantiate("Stages/" + name);
+  Step(2);
+  return stage_;
+}
+
+void Driver::Resize(int width, int height) {
+  App::Resize(width, height);
+  Step(2);
+}
+
+void Driver::AwaitWorkers() const {
+  const auto start = std::chrono::steady_clock::now();
+  while (BusyScope::Any()) {
+    const auto waited = std::chrono::steady_clock::now() - start;
+    if (waits_in_real_time && waited >= kFrameTime) return;
+    if (waited > kLongestWork) throw DriverError("a request or a worker thread does not finish");
+    std::this_thread::sleep_for(200us);
+  }
+}
+
+void Driver::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    AwaitWorkers();
+    Clock::Advance(kFrameTime.count());
+    App::Step(kFrameSeconds);
+    if (after_frame) after_frame();
+    if (++frames_ % kFramesBetweenKeyChecks != 0) continue;
+    if (const auto key = FindRawKey()) throw DriverError("a raw text key is on the screen: " + *key);
+  }
+}
+
+void Driver::Wait(float seconds) { Step(CeilToInt(seconds / kFrameSeconds - 0.01f)); }
+
+void Driver::WaitUntil(const std::function<bool()>& condition, const std::string& failure, float limit) {
+  for (int frames = 0; !condition(); frames += 2) {
+    if (static_cast<float>(frames) * kFrameSeconds >= limit)
+      throw DriverError(fmt::format("{} after {} s", failure, limit));
+    Step(2);
+  }
+}
+
+void Driver::WaitFor(const Target& target, float limit) {
+  WaitUntil([&] { return Shows(target); }, target.Describe() + " is not on the screen", limit);
+}
+
+Vec2 Driver::Settle(const Target& target, AimFor purpose) {
+  Aim aim = AimAt(target, purpose);
+  int reachable_frames = 0;
+  for (int frames = 0; static_cast<float>(frames) * kFrameSeconds < kAimLimit; frames += 2) {
+    Step(2);
+    const Aim before = std::exchange(aim, AimAt(target, purpose));
+    reachable_frames = aim.position ? reachable_frames + 2 : 0;
+    if (!aim.position || !before.position) continue;
+    // Something that bobs for ever is taken on the move.
+    const bool waited_enough = static_cast<float>(reachable_frames) * kFrameSeconds > 2;
+    if (glm::distance(*aim.position, *before.position) < 0.5f || waited_enough) return *aim.position;
+  }
+  if (!aim.position) throw DriverError(aim.obstacle);
+  return *aim.position;
+}
+
+void Driver::TouchAt(Vec2 position, float seconds) {
+  Input::FeedDown(kFinger, position);
+  Wait(seconds);
+  Input::FeedUp(kFinger, position);
+  Step(3);
+}
+
+void Driver::Stroke(Vec2 from, Vec2 to, int frames, float rest_seconds) {
+  Input::FeedDown(kFinger, from);
+  Step();
+  for (int frame = 1; frame <= frames; ++frame) {
+    Input::FeedMove(kFinger, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    Step();
+  }
+  Wait(rest_seconds);
+  Input::FeedUp(kFinger, to);
+  Step(3);
+}
+
+void Driver::Tap(const Target& target) { TouchAt(Settle(target), kTapSeconds); }
+
+void Driver::Hold(const Target& target, float seconds) { TouchAt(Settle(target), std::max(seconds, kFrameSeconds)); }
+
+void Driver::Drag(const Target& from, const Target& to) {
+  Settle(from);
+  const Vec2 end = Settle(to, AimFor::Hover);
+  Stroke(Settle(from), end, kDragFrames, kDragRestSeconds);
+}
+
+void Driver::DragBy(const Target& from, Vec2 offset) {
+  const Vec2 start = Settle(from);
+  Stroke(start, start + UpFromDown(offset), kDragFrames, kDragRestSeconds);
+}
+
+void Driver::Swipe(const Target& from, Vec2 offset) {
+  const Vec2 start = Settle(from);
+  Stroke(start, start + UpFromDown(offset), kSwipeFrames, 0);
+}
+
+void Driver::ScrollTo(const Target& target) {
+  WaitUntil([&] { return !FindActive(target).empty(); }, target.Describe() + " is not there", kAimLimit);
+  for (int turn = 0; turn < kMostWheelTurns; ++turn) {
+    const std::vector<Ref<Node>> nodes = FindActive(target);
+    const Ref<ScrollView> view = nodes.empty() ? nullptr : nodes.front()->GetInParents<ScrollView>();
+    if (!view) throw DriverError(target.Describe() + " is in no scroll view");
+    const Rect window = ScreenRect(*view->node()), item = ScreenRect(*nodes.front());
+    const int axis = view->vertical ? 1 : 0;
+    const float below = window.min()[axis] - item.min()[axis], above = item.max()[axis] - window.max()[axis];
+    if ((below > 1) == (above > 1)) return;
+    const float notches = std::min(std::max(below, above) / view->wheel_step, 2.f);
+    Input::FeedMove(Input::kMouse, window.center());
+    Input::FeedWheel({0, (above > 1) == view->vertical ? notches : -notches});
+    Step();
+  }
+  throw DriverError(target.Describe() + " cannot be scrolled into view");
+}
+
+void Driver::Type(const std::string& text) {
+  WaitUntil([] { return Input::TextEntryArea().has_value(); }, "no text field is being edited", 1);
+  for (const std::string& character : Graphemes(text)) {
+    Input::FeedText(character);
+    Step();
+  }
+}
+
+void Driver::ClearText() {
+  constexpr int kLongestText = 500;
+  Type("");
+  Input::FeedKey(Key::End);
+  for (int i = 0; i < kLongestText; ++i) Input::FeedKey(Key::Backspace);
+  Step();
+}
+
+void Driver::Press(Key key) {
+  Input::FeedKey(key);
+  Step(3);
+}
+
+void Driver::Monkey(int actions, uint64_t seed) {
+  // The monkey's own source, so that it does not disturb the game's.
+  std::mt19937_64 random(seed);
+  const auto below = [&](size_t count) { return random() % count; };
+  const auto anywhere = [&] { return Vec2{below(Screen::Width()), below(Screen::Height())}; };
+  for (int i = 0; i < actions && !App::QuitRequested(); ++i) {
+    const std::vector<Vec2> places = TouchablePlaces();
+    const Vec2 place = places.empty() || below(10) == 0 ? anywhere() : places[below(places.size())];
+    const size_t kind = below(100);
+    if (Input::TextEntryArea() && kind < 50) {
+      Type(kind < 25 ? "Kelo 9" : "\u00e9\u30b5\U0001F600");
+    } else if (kind < 76) {
+      TouchAt(place, kTapSeconds);
+    } else if (kind < 80) {
+      TouchAt(place, 0.5f);
+    } else if (kind < 94) {
+      Stroke(place, anywhere(), kSwipeFrames, 0);
+    } else {
+      Back();
+    }
+    Step(static_cast<int>(below(30)));
+  }
+}
+
+void Driver::Shot(const std::filesystem::path& file) { App::Capture()->SavePng(file); }
+
+}  // namespace harness

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/ui/input.h"
+#include "tools/harness/screen_query.h"
+
+namespace harness {
+
+struct DriverError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Plays whatever is in the world as a finger would, in virtual time, without a display:
+//
+//   harness::Driver driver;
+//   driver.Stage("Gallery");
+//   driver.Tap(Target::Text("Yes"));
+//   driver.WaitFor(Target::Path("Dialog/Close"));
+//
+// Whatever aims at a target first waits for it to be there, free and at rest. Failures throw DriverError.
+class Driver {
+ public:
+  static constexpr float kFrameSeconds = 1 / 60.f;
+  // Limits in virtual seconds.
+  static constexpr float kAimLimit = 10;
+  static constexpr float kWaitLimit = 60;
+  // Where virtual time starts, in Unix seconds: noon UTC on 15 May 2030.
+  static constexpr int64_t kStartTime = 1905076800;
+
+  // Switches to virtual time, unless that is running already.
+  Driver();
+
+  // Opens tests/assets/Stages/NAME.xml in place of the stage before it. Text keys are read straight from content/.
+  Ref<Node> Stage(const std::string& name);
+  void Resize(int width, int height);
+
+  void Step(int frames = 1);
+  void Wait(float seconds);
+  void WaitUntil(const std::function<bool()>& condition, const std::string& failure, float limit = kWaitLimit);
+  void WaitFor(const Target& target, float limit = kWaitLimit);
+  bool Shows(const Target& target) const { return !FindVisible(target).empty(); }
+
+  void Tap(const Target& target);
+  void Hold(const Target& target, float seconds = 1);
+  void Drag(const Target& from, const Target& to);
+  // In pixels, with y down as in a picture. The finger rests before it lifts; that of a swipe does not.
+  void DragBy(const Target& from, Vec2 offset);
+  void Swipe(const Target& from, Vec2 offset);
+  // Turns the wheel over the target's scroll view until the target is wholly in view.
+  void ScrollTo(const Target& target);
+  // Into the field that is being edited.
+  void Type(const std::string& text);
+  void ClearText();
+  void Press(platform::Key key);
+  void Back() { Press(platform::Key::Back); }
+  void Monkey(int actions, uint64_t seed);
+
+  void Shot(const std::filesystem::path& file);
+
+  // Called after every frame; it may throw.
+  std::function<void()> after_frame;
+  // Normally time stands still while the network or a worker is busy. With this it passes as it does on the wall.
+  bool waits_in_real_time = false;
+
+ private:
+  void AwaitWorkers() const;
+  Vec2 Settle(const Target& target, AimFor purpose = AimFor::Press);
+  void TouchAt(Vec2 position, float seconds);
+  void Stroke(Vec2 from, Vec2 to, int frames, float rest_seconds);
+
+  Ref<Node> stage_;
+  int64_t frames_ = 0;
+};
+
+}  // namespace harness

@@ -1,0 +1,246 @@
+#include "tools/harness/screen_query.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/base/text.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/pointer_dispatcher.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+
+namespace harness {
+namespace {
+
+using namespace platform;
+using Nodes = std::vector<Ref<Node>>;
+
+// Shares of a rectangle to try, for a target whose middle is covered.
+constexpr Vec2 kSpots[] = {{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.8f}, {0.5f, 0.2f}};
+
+template <class Test>
+void Collect(Node& node, const Test& test, Nodes& found) {
+  if (!node.active()) return;
+  if (test(node) && std::ranges::count(found, Ref<Node>(&node)) == 0) found.push_back(&node);
+  for (const auto& child : node.raw_children()) Collect(*child, test, found);
+}
+
+template <class Test>
+Nodes CollectFrom(const Nodes& starts, const Test& test) {
+  Nodes found;
+  for (const Ref<Node>& start : starts) Collect(*start, test, found);
+  return found;
+}
+
+Nodes ActiveChildren(const Ref<Node>& node) {
+  const Ref<ScrollView> view = node->Get<ScrollView>();
+  Nodes children = (view && view->content ? view->content : node)->Children();
+  std::erase_if(children, [](const Ref<Node>& child) { return !child->active(); });
+  return children;
+}
+
+Nodes FindByPath(const std::string& path) {
+  Nodes matches;
+  bool first = true;
+  for (const std::string& step : Split(path, '/', false)) {
+    Nodes below = first ? World::Roots() : Nodes(), numbered;
+    int index = -1;
+    if (!TryParse(step, index)) index = -1;
+    for (const Ref<Node>& match : matches) {
+      std::ranges::copy(match->Children(), std::back_inserter(below));
+      const Nodes children = ActiveChildren(match);
+      if (index >= 0 && index < std::ssize(children)) numbered.push_back(children[index]);
+    }
+    matches = CollectFrom(below, [&](Node& node) {
+      return node.name == step || (node.name.starts_with(step) && Replace(node.name, "(Clone)", "") == step);
+    });
+    if (matches.empty()) matches = numbered;
+    first = false;
+  }
+  return matches;
+}
+
+std::string OnOneLine(const std::string& text) { return Join(Split(Replace(text, "\n", " "), ' ', false), " "); }
+
+std::string TextOf(const Node& node) {
+  const Ref<Text> label = node.Get<Text>();
+  return label && label->enabled() && label->color.a > 0 ? OnOneLine(label->PlainText()) : "";
+}
+
+std::optional<Rect> OnScreen(const Node& node) {
+  const std::optional<Rect> rect = VisibleScreenRect(node);
+  if (!rect) return std::nullopt;
+  const Rect shown = Rect::FromCorners(glm::max(rect->min(), Vec2(0)), glm::min(rect->max(), Screen::Size()));
+  return shown.width >= 1 && shown.height >= 1 ? std::optional(shown) : std::nullopt;
+}
+
+// Exact matches put those that only contain the text out of the running.
+Nodes PreferExact(Nodes nodes, const Target& target) {
+  const auto differs = [&](const Ref<Node>& node) { return !EqualsIgnoreCase(TextOf(*node), OnOneLine(*target.text)); };
+  if (target.text && !std::ranges::all_of(nodes, differs)) std::erase_if(nodes, differs);
+  return nodes;
+}
+
+Nodes FindAll(const Target& target) {
+  if (target.point) return {};
+  const Nodes scope = target.path.empty() ? World::Roots() : FindByPath(target.path);
+  if (!target.text) return scope;
+  const std::string wanted = OnOneLine(*target.text);
+  return CollectFrom(scope, [&](Node& node) {
+    const Ref<Text> label = node.Get<Text>();
+    return label && (label->upper_case ? ContainsIgnoreCase : Contains)(TextOf(node), wanted);
+  });
+}
+
+// What a touch on that node goes to.
+Ref<Node> Receiver(const Ref<Node>& node) {
+  Ref<Node> nearest;
+  for (PointerAction action : {PointerAction::Click, PointerAction::Down, PointerAction::Drag}) {
+    const Ref<Node> handler = PointerDispatcher::FindHandler(node, action);
+    if (handler && (!nearest || handler->IsInside(nearest))) nearest = handler;
+  }
+  return nearest;
+}
+
+// Labels take no hits themselves, so what lies right behind one counts as well.
+bool Reaches(const Ref<Node>& hit, const Ref<Node>& node) {
+  const Ref<Node> receiver = Receiver(node);
+  if (!hit) return !receiver;
+  if (Receiver(hit) == receiver) return hit->IsInside(receiver ? receiver : node) || node->IsInside(hit);
+  // A control inside the target is part of it, unless the target answers touches itself.
+  return hit->IsInside(node) && receiver != node;
+}
+
+// Whether the hit is on something that is drawn before the node, as the backdrop of a "tap anywhere" screen is.
+bool LiesBehind(const Ref<Node>& hit, const Ref<Node>& node) {
+  const Ref<Canvas> canvas = node->GetInParents<Canvas>();
+  if (!hit || Receiver(node) || hit->GetInParents<Canvas>() != canvas) return false;
+  return CollectFrom({canvas->node()}, [&](Node& each) { return hit == &each || node == &each; }).front() == hit;
+}
+
+Aim AimAtNode(const Ref<Node>& node, AimFor purpose) {
+  const std::optional<Rect> rect = OnScreen(*node);
+  if (!rect) return {.obstacle = node->Path() + " is hidden"};
+  if (purpose == AimFor::Hover) return {rect->center()};
+  if (IsDisabled(node)) return {.obstacle = node->Path() + " is disabled"};
+  if (!PointerDispatcher::IsEnabled()) return {.obstacle = "touches are switched off"};
+  for (Vec2 spot : kSpots) {
+    const Vec2 position = rect->min() + rect->size() * spot;
+    const Ref<Node> hit = PointerDispatcher::NodeAt(position);
+    if (Reaches(hit, node) || LiesBehind(hit, node)) return {position};
+  }
+  const Ref<Node> cover = PointerDispatcher::NodeAt(rect->center());
+  return {.obstacle = node->Path() + (cover ? " is covered by " + cover->Path() : " takes no touches")};
+}
+
+std::string DescribeState(const Ref<Node>& node) {
+  if (Receiver(node) != node) return "";
+  std::string state = node->Get<ScrollView>() ? "scroll" : node->Get<InputField>() ? "input" : "tap";
+  if (const Ref<Toggle> toggle = node->Get<Toggle>()) state += toggle->is_on() ? ", on" : ", off";
+  if (IsDisabled(node)) return " [" + state + ", disabled]";
+  return " [" + state + (node->Get<ScrollView>() || AimAtNode(node, AimFor::Press).position ? "]" : ", covered]");
+}
+
+std::string DescribeTree(const Ref<Node>& node, int depth) {
+  if (!node->active()) return "";
+  const std::optional<Rect> rect = OnScreen(*node);
+  const std::string text = rect ? TextOf(*node) : "", state = rect ? DescribeState(node) : "";
+  // Rows and columns without a name of their own say nothing, and paths may skip them.
+  const bool listed = !text.empty() || !state.empty() || (!node->name.empty() && !std::islower(node->name[0] & 0x7F));
+  std::string below;
+  for (const Ref<Node>& child : node->Children()) below += DescribeTree(child, depth + listed);
+  if (!listed || (text.empty() && state.empty() && below.empty())) return below;
+  std::string line = std::string(depth, ' ') + node->name + (text.empty() ? "" : " \"" + text + "\"") + state;
+  if (!text.empty() && node->Get<Text>()->IsCut()) line += " [cut]";
+  if (rect) {
+    line += fmt::format(" {:.0f},{:.0f} {:.0f}x{:.0f}", rect->x, Screen::Size().y - rect->max().y, rect->width,
+                        rect->height);
+  }
+  return line + "\n" + below;
+}
+
+}  // namespace
+
+std::string Target::Describe() const {
+  if (point) return fmt::format("{},{}", point->x, point->y);
+  return text ? "\"" + *text + "\"" + (path.empty() ? "" : " in " + path) : path;
+}
+
+std::vector<Ref<Node>> FindActive(const Target& target) { return PreferExact(FindAll(target), target); }
+
+std::vector<Ref<Node>> FindVisible(const Target& target) {
+  Nodes nodes = FindAll(target);
+  // A node that only holds others, or stands in the 3D world, has no area of its own.
+  std::erase_if(nodes, [](const Ref<Node>& node) {
+    return node->GetInParents<Canvas>() && CollectFrom({node}, [](Node& part) { return OnScreen(part); }).empty();
+  });
+  return PreferExact(nodes, target);
+}
+
+Aim AimAt(const Target& target, AimFor purpose) {
+  if (target.point) return {Vec2(target.point->x, Screen::Size().y - target.point->y)};
+  Nodes nodes = FindVisible(target);
+  if (nodes.empty()) {
+    return {.obstacle = target.Describe() + (FindAll(target).empty() ? " is not on the screen" : " is hidden")};
+  }
+  // A title may read the same as the button that is meant.
+  const auto answers = [](const Ref<Node>& node) { return static_cast<bool>(Receiver(node)); };
+  std::ranges::stable_partition(nodes, answers);
+  Aim first;
+  for (const Ref<Node>& node : nodes) {
+    if (target.text && purpose == AimFor::Press && answers(node) != answers(nodes.front())) break;
+    const Aim aim = AimAtNode(node, purpose);
+    if (aim.position) return aim;
+    if (first.obstacle.empty()) first = aim;
+  }
+  return first;
+}
+
+bool IsDisabled(const Ref<Node>& node) {
+  const Ref<Control> control = node->GetInParents<Control>();
+  if (!control || control->CanInteract()) return false;
+  const Ref<Node> receiver = Receiver(node);
+  return !receiver || control->node()->IsInside(receiver);
+}
+
+std::vector<Vec2> TouchablePlaces() {
+  std::vector<Vec2> places;
+  for (const Ref<Node>& node : CollectFrom(World::Roots(), [](Node& each) { return Receiver(&each) == &each; })) {
+    if (const Aim aim = AimAtNode(node, AimFor::Press); aim.position) places.push_back(*aim.position);
+  }
+  return places;
+}
+
+std::vector<std::string> ShownScenes() {
+  std::vector<std::string> names;
+  for (const Ref<Node>& root : World::Roots()) {
+    if (!root->active() || !Scenes::IsLoaded(root->scene())) continue;
+    if (root->ChildCount() > 0 && ActiveChildren(root).empty()) continue;
+    const std::string name = std::filesystem::path(Scenes::PathOf(root->scene())).filename();
+    if (std::ranges::count(names, name) == 0) names.push_back(name);
+  }
+  return names;
+}
+
+std::optional<std::string> FindRawKey() {
+  for (const Ref<Text>& label : World::FindAll<Text>()) {
+    if (!label->enabled() || !Contains(label->text(), "MSG_") || !OnScreen(*label->node())) continue;
+    return "\"" + label->text() + "\" at " + label->node()->Path();
+  }
+  return std::nullopt;
+}
+
+std::string DescribeScreen() {
+  std::string description = "scenes: " + Join(ShownScenes(), ", ") + "\n";
+  for (const Ref<Node>& root : World::Roots()) description += DescribeTree(root, 0);
+  return description;
+}
+
+}  // namespace harness

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/node.h"
+
+// What a player could see and touch right now.
+namespace harness {
+
+// Something on the screen.
+struct Target {
+  // A label that reads so. Where none does, one that contains the text.
+  static Target Text(std::string text) { return {.text = std::move(text)}; }
+  // Names of nodes from the outside in, such as "Footer/Team". Levels between them and "(Clone)" may be left out, and
+  // a number picks one of the active children (of a scroll view's content), from 0.
+  static Target Path(std::string path) { return {.path = std::move(path)}; }
+  // Pixels from the top left, as in a picture.
+  static Target Point(Vec2 point) { return {.point = point}; }
+
+  std::string Describe() const;
+
+  // With both, the text is looked for inside the path.
+  std::optional<std::string> text;
+  std::string path;
+  std::optional<Vec2> point;
+};
+
+// Where a finger can go, or else why there is no such place.
+struct Aim {
+  std::optional<Vec2> position;
+  std::string obstacle;
+};
+
+enum class AimFor { Press, Hover };
+
+// Both in tree order. Active nodes may be scrolled away, off the screen or faded out.
+std::vector<Ref<Node>> FindActive(const Target& target);
+std::vector<Ref<Node>> FindVisible(const Target& target);
+// At the first match that can be reached.
+Aim AimAt(const Target& target, AimFor purpose = AimFor::Press);
+bool IsDisabled(const Ref<Node>& node);
+// A place on each thing that would answer a tap or a drag.
+std::vector<Vec2> TouchablePlaces();
+
+std::vector<std::string> ShownScenes();
+// A visible text that shows a text key, with its node's path.
+std::optional<std::string> FindRawKey();
+// The visible nodes that show a text or take touches, with the named nodes that hold them.
+std::string DescribeScreen();
+
+}  // namespace harness
