@@ -1,0 +1,6 @@
+#pragma once
+
+class StadiumManager {
+ public:
+  static void DestroyStadium();
+};

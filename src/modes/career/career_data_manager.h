@@ -1,0 +1,5 @@
+#pragma once
+
+#include "core/singleton.h"
+
+class CareerDataManager : public KeloSingletonBehaviour<CareerDataManager> {};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/session_types.h"
+#include "modes/cup/cup_records.h"
+
+struct CupHelper;
+struct NpcClubData;
+struct OpponentData;
+namespace Network {
+class MessageGetPossibilityCup;
+}
+
+// Which cups are open, which the user has entered, and what is still to be announced.
+class PossibilityCupInfo {
+ public:
+  void Set(const Network::MessageGetPossibilityCup& msg);
+
+  CurrentCupList current_cups;
+  std::vector<int> cup_schedule_ids;
+  std::vector<int> regulation_cup_schedule_ids;
+  std::optional<int> challenge_cup_schedule_id;
+  std::optional<int> beginner_cup_schedule_id;
+  std::vector<std::shared_ptr<FinishedCupResult>> finished_cup_result;
+  std::vector<std::shared_ptr<GetCampaignItem>> campaign_item;
+  std::vector<int> cup_all_play_campaign_award_world_cup_groups;
+};
+
+// The cup mode's share of the session: the chosen cup, the standing in it and the next opponent.
+class CupInfoAll {
+ public:
+  CUP_TYPE mSelectCupType = CUP_TYPE::INVALID;
+  int mSelectCupScheId = 1;
+  const std::shared_ptr<PossibilityCupInfo> mPossibilityCup = std::make_shared<PossibilityCupInfo>();
+  std::shared_ptr<CupResult> mCurrentResult = std::make_shared<CupResult>();
+  CUP_GRADE mCurrentGrade = CUP_GRADE::INVALID;
+  std::shared_ptr<OpponentData> mOpponentData;
+  std::shared_ptr<OtherResult> mOpponentResult;
+  std::string mTransactionKey;
+  std::shared_ptr<NpcClubData> mTutorialClubData;
+  int mStadiumType = 0;
+  int mAwardWinExp = 0;
+  int mAwardLoseExp = 0;
+  int mAwardDrawExp = 0;
+  std::vector<std::shared_ptr<CupHelper>> mCupFriendList;
+  bool mAwardNotReceiveJoin = false;
+};

@@ -1,0 +1,129 @@
+// The records in which the server describes a user's cups.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/award_item.h"
+#include "modes/cup/cup_define.h"
+#include "platform/base/fields.h"
+
+// A cup that the user has entered.
+struct CurrentCup {
+  MEMBER_ENUM(STATUS, INVALID, READY, CALCULATE, ALREADY);
+
+  bool IsMiddleEntry() const { return is_halfway == 1; }
+
+  int cup_type = 0;
+  std::optional<int> target_schedule_value;
+  std::optional<int> target_phase_id;
+  int rank_group = 0;
+  std::optional<int> is_halfway;
+  int status = 0;
+  bool is_login_api = false;
+
+  RECORD(CurrentCup, FIELDS(cup_type, target_schedule_value, target_phase_id, rank_group, is_halfway, status),
+         DERIVED(is_login_api))
+};
+
+// The same, as the log-in reply lists it.
+struct EntryCup {
+  std::shared_ptr<CurrentCup> ConvertCurrentCup() const {
+    return std::make_shared<CurrentCup>(CurrentCup{cup_type, target_schedule_value, target_phase_id});
+  }
+
+  int cup_type = 0;
+  std::optional<int> target_schedule_value;
+  std::optional<int> target_phase_id;
+
+  RECORD(EntryCup, FIELDS(cup_type, target_schedule_value, target_phase_id))
+};
+
+// The user's standing in one cup.
+struct CupResult {
+  MEMBER_ENUM(PASSED, LOSE = 1, WIN, WIN_BY_DEFAULT);
+
+  std::optional<int> cup_type = 0;
+  std::optional<int> target_schedule_value = 0;
+  std::optional<int> target_phase_id = 0;
+  int target_rank_group = 0;
+  std::optional<int> phase_1_point = 0;
+  std::optional<int> phase_1_goal_diff = 0;
+  std::optional<int> phase_1_ranking = 0;
+  std::optional<int> phase_1_win = 0;
+  std::optional<int> phase_1_lose = 0;
+  std::optional<int> phase_1_draw = 0;
+  std::optional<int> phase_1_result_viewed = 0;
+  std::optional<int> phase_2_point = 0;
+  std::optional<int> phase_2_goal_diff = 0;
+  std::optional<int> phase_2_ranking = 0;
+  std::optional<int> phase_2_win = 0;
+  std::optional<int> phase_2_lose = 0;
+  std::optional<int> phase_2_draw = 0;
+  std::optional<int> phase_2_result_viewed = 0;
+  std::optional<int> phase_3_point = 0;
+  std::optional<int> phase_3_goal_diff = 0;
+  std::optional<int> phase_3_ranking = 0;
+  std::optional<int> phase_3_win = 0;
+  std::optional<int> phase_3_lose = 0;
+  std::optional<int> phase_3_draw = 0;
+  std::optional<int> phase_3_result_viewed = 0;
+  std::optional<int> phase_4_point = 0;
+  std::optional<int> phase_4_goal_diff = 0;
+  std::optional<int> phase_4_ranking = 0;
+  std::optional<int> phase_4_win = 0;
+  std::optional<int> phase_4_lose = 0;
+  std::optional<int> phase_4_draw = 0;
+  std::optional<int> phase_4_result_viewed = 0;
+
+  RECORD(CupResult,
+         FIELDS(cup_type, target_schedule_value, target_phase_id, target_rank_group, phase_1_point, phase_1_goal_diff,
+                phase_1_ranking, phase_1_win, phase_1_lose, phase_1_draw, phase_1_result_viewed, phase_2_point,
+                phase_2_goal_diff, phase_2_ranking, phase_2_win, phase_2_lose, phase_2_draw, phase_2_result_viewed,
+                phase_3_point, phase_3_goal_diff, phase_3_ranking, phase_3_win, phase_3_lose, phase_3_draw,
+                phase_3_result_viewed, phase_4_point, phase_4_goal_diff, phase_4_ranking, phase_4_win, phase_4_lose,
+                phase_4_draw, phase_4_result_viewed))
+};
+
+// Another club's standing in a phase.
+struct OtherResult {
+  OtherResult() = default;
+  OtherResult(int ranking, int win, int draw, int lose, int diff)
+      : ranking(ranking), win_count(win), lose_count(lose), draw_count(draw), score_diff(diff) {}
+
+  int GetPoints() const { return 3 * win_count + draw_count; }
+
+  int ranking = -1;
+  int win_count = 0;
+  int lose_count = 0;
+  int draw_count = 0;
+  int score_diff = 0;
+
+  RECORD(OtherResult, FIELDS(ranking, win_count, lose_count, draw_count, score_diff))
+};
+
+// A phase that has been decided for the user, with its awards.
+struct FinishedCupResult {
+  int cup_type = 0;
+  std::optional<int> target_schedule_value;
+  std::optional<int> target_phase_id;
+  int phase_ranking = 0;  // 0 when no match was played.
+  int rank_group = 0;
+  std::vector<AwardItem> cup_award_items;
+  std::vector<AwardItem> cup_phase_award_items;
+  bool is_win_without_playing = false;
+
+  RECORD(FinishedCupResult,
+         FIELDS(cup_type, target_schedule_value, target_phase_id, phase_ranking, rank_group, cup_award_items,
+                cup_phase_award_items),
+         DERIVED(is_win_without_playing))
+};
+
+struct GetCampaignItem {
+  int cup_campaign_type = 0;
+  int achieve_hurdle = 0;
+  std::vector<AwardItem> award_items;
+
+  RECORD(GetCampaignItem, FIELDS(cup_campaign_type, achieve_hurdle, award_items))
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// The device and push SDK.
+class VexmoManager {
+ public:
+  static std::string GetAID();
+  static std::string GetRegistrationId();
+};

@@ -1,0 +1,109 @@
+#include "ui/fader.h"
+
+#include "platform/scene/layout.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+
+REGISTER_COMPONENT(FaderBase);
+
+Ref<FaderBase> FaderBase::Create(const Ref<Node>& parent, float depth) {
+  const Ref<Node> overlay = platform::FindTemplate("Common/Fader");
+  const Ref<FaderBase> fader = overlay ? overlay->Clone(parent)->Get<FaderBase>() : nullptr;
+  if (fader) fader->SetCameraDepth(depth);
+  return fader;
+}
+
+void FaderBase::OnWake() {
+  if (e_FaderObject && e_Image && e_Canvas) {
+    e_FaderObject->SetActive(false);
+  } else {
+    RemoveNow();
+  }
+}
+
+void FaderBase::FadeStart(Fader::Type fade_type, float sec, bool restart) {
+  if (IsFade() && !restart) return;
+  m_state = fade_type == Fader::Type::FADE_IN             ? State::FADE_IN
+            : fade_type == Fader::Type::FADE_IN_ALPHA_MAX ? State::FADE_IN_ALPHA_MAX
+                                                          : State::FADE_OUT;
+  m_fadeSec = sec;
+  m_startTime = platform::Time::RealNow();
+  // This frame may be drawn before the next step.
+  e_Image->SetAlpha(m_state == State::FADE_OUT && sec > 0 ? 0 : 1);
+  e_FaderObject->SetActive(true);
+}
+
+void FaderBase::FadeChange(State state) {
+  m_state = state;
+  if (state != State::FADE_HOLD) return;
+  e_Image->SetAlpha(1);
+  e_FaderObject->SetActive(true);
+}
+
+bool FaderBase::IsFade() const {
+  return m_state == State::FADE_IN || m_state == State::FADE_OUT || m_state == State::FADE_IN_ALPHA_MAX;
+}
+
+void FaderBase::SetCameraDepth(float depth) { e_Canvas->order = static_cast<int>(depth); }
+
+void FaderBase::OnStep() {
+  const float passed = m_fadeSec > 0 ? platform::Clamp01((platform::Time::RealNow() - m_startTime) / m_fadeSec) : 1;
+  const bool finished = passed >= 1;
+  switch (m_state) {
+    case State::FADE_NONE:
+      e_FaderObject->SetActive(false);
+      break;
+    case State::FADE_IN:
+      e_Image->SetAlpha(1 - passed);
+      if (finished) m_state = State::FADE_NONE;
+      break;
+    case State::FADE_IN_ALPHA_MAX:
+      e_Image->SetAlpha(finished ? 1 : 1 - passed);
+      if (finished) {
+        m_state = State::FADE_NONE;
+        e_FaderObject->SetActive(false);  // Or it would flash black for a frame.
+      }
+      break;
+    case State::FADE_OUT:
+      e_Image->SetAlpha(passed);
+      if (finished) m_state = State::FADE_OUT_END;
+      break;
+    case State::FADE_HOLD:
+      m_state = State::FADE_OUT_END;
+      break;
+    case State::FADE_OUT_END:
+      break;
+  }
+}
+
+void Fader::OnWake() {
+  KeloSingletonBehaviour::OnWake();
+  m_fader = FaderBase::Create(node(), FADER_DEFAULT_DEPTH);
+}
+
+void Fader::FadeStart(Type fade_type, float sec, bool restart) {
+  if (m_fader && m_AllowsFade) m_fader->FadeStart(fade_type, sec, restart);
+}
+
+bool Fader::IsFade() const { return m_fader && m_fader->IsFade(); }
+
+FaderState Fader::GetState() const { return m_fader ? m_fader->GetState() : FaderState::FADE_NONE; }
+
+void FaderGame::OnWake() {
+  KeloSingletonBehaviour::OnWake();
+  m_fader = FaderBase::Create(node(), FADER_DEFAULT_DEPTH);
+}
+
+void FaderGame::ForceDestroy() {
+  if (s_instance) s_instanceObject->Destroy();
+  s_instance = nullptr;
+  s_instanceObject = nullptr;
+}
+
+void FaderGame::FadeStart(Fader::Type fade_type, float sec, bool restart) {
+  if (m_fader) m_fader->FadeStart(fade_type, sec, restart);
+}
+
+void FaderGame::FadeChange(FaderBase::State state) {
+  if (m_fader) m_fader->FadeChange(state);
+}

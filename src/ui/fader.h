@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/singleton.h"
+
+class FaderBase;
+namespace platform {
+class Canvas;
+class Image;
+}  // namespace platform
+
+ENUM(FaderState, FADE_NONE, FADE_IN, FADE_OUT, FADE_OUT_END, FADE_HOLD, FADE_IN_ALPHA_MAX);
+
+// The black overlay behind which screens change. After a fade-out it stays black until somebody fades in.
+class Fader : public KeloSingletonBehaviour<Fader> {
+ public:
+  // FADE_IN_ALPHA_MAX leaves the hidden overlay opaque.
+  MEMBER_ENUM(Type, FADE_IN, FADE_OUT, FADE_IN_ALPHA_MAX);
+
+  static constexpr float FADE_NO_TIME = 0;
+  static constexpr float DEFAULT_FADE_TIME = 0.25f;
+  static constexpr float FADER_DEFAULT_DEPTH = 99;
+
+  static bool IsInstance() { return static_cast<bool>(s_instance); }
+
+  // A running fade goes on unless `restart` is set.
+  void FadeStart(Type fade_type, float sec, bool restart = false);
+  bool IsFade() const;
+  FaderState GetState() const;
+
+  void OnWake() override;
+
+  bool m_AllowsFade = true;
+
+ private:
+  Ref<FaderBase> m_fader;
+};
+
+// One overlay. It runs in real time, so a paused game still fades.
+class FaderBase : public platform::Component {
+ public:
+  using State = FaderState;
+
+  // A copy of the built-in overlay. Empty when that is missing.
+  static Ref<FaderBase> Create(const Ref<Node>& parent, float depth);
+
+  void FadeStart(Fader::Type fade_type, float sec, bool restart = false);
+  void FadeChange(State state);
+  bool IsFade() const;
+  State GetState() const { return m_state; }
+  // The overlay covers the canvases of a lower order.
+  void SetCameraDepth(float depth);
+
+  void OnWake() override;
+  void OnStep() override;
+
+ private:
+  Ref<Node> e_FaderObject;
+  Ref<platform::Image> e_Image;
+  Ref<platform::Canvas> e_Canvas;
+  State m_state = State::FADE_NONE;
+  float m_fadeSec = 0;
+  float m_startTime = 0;
+
+  COMPONENT(FaderBase, FIELDS(e_FaderObject, e_Image, e_Canvas))
+};
+
+// A second fader, just below the first, for the match cut-scenes.
+class FaderGame : public KeloSingletonBehaviour<FaderGame> {
+ public:
+  static constexpr float DEFAULT_FADE_TIME = 0.25f;
+  static constexpr float FADER_DEFAULT_DEPTH = 98;
+
+  static bool IsInstance() { return static_cast<bool>(s_instance); }
+  static void ForceDestroy();
+
+  void FadeStart(Fader::Type fade_type, float sec, bool restart = false);
+  void FadeChange(FaderBase::State state);
+
+  void OnWake() override;
+
+ private:
+  Ref<FaderBase> m_fader;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/singleton.h"
+
+class NowLoadingImage : public KeloSingletonBehaviour<NowLoadingImage> {
+ public:
+  bool IsEnable() const;
+};
