@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/base/compression.h"
+#include "platform/base/files.h"
+#include "platform/base/message_pack.h"
+#include "platform/base/settings.h"
+#include "platform/base/text.h"
+
+namespace platform {
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST(Files, AFullDiskLeavesTheOldFileAndNoLitter) {
+  const TemporaryFolder folder;
+  const std::string path = folder.Path() + "saves/game.sav";
+  WriteFile(path, "old", FileAccess::OwnerOnly);
+  {
+    const FullDiskScope full(4);
+    EXPECT_THROW(WriteFile(path, "something longer"), FileError);
+  }
+  EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_EQ(ListFiles(folder.Path() + "saves"), Names{"game.sav"});
+  EXPECT_EQ(static_cast<int>(std::filesystem::status(path).permissions()), 0600);
+}
+
+TEST(Files, KeepsOutsideNamesInsideTheirFolder) {
+  EXPECT_EQ(JoinUnder("/cache", "a/b..c.enc"), "/cache/a/b..c.enc");
+  for (const std::string& name : Names{"", "..", "../a", "a/../../b", "/etc/passwd", "a\\b", {"a\0b", 3}}) {
+    EXPECT_THROW(JoinUnder("/cache", name), FileError) << name;
+  }
+}
+
+TEST(Compression, InflatesGzipAndRefusesDamage) {
+  EXPECT_EQ(GzipDecompress(FromHex("1f8b0800000000000003cb48cdc9c9070086a6103605000000")), "hello");
+  EXPECT_EQ(GzipDecompress(GzipCompress("")), "");
+  const std::string large(300'000, 'x'), packed = GzipCompress(large);
+  EXPECT_EQ(GzipDecompress(packed), large);
+  EXPECT_THROW(GzipDecompress(packed, 1000), std::runtime_error);
+  EXPECT_THROW(GzipDecompress(packed.substr(0, packed.size() - 1)), std::runtime_error);
+}
+
+TEST(Compression, ExtractsOnlySoundArchives) {
+  const TemporaryFolder folder;
+  const std::string zip = folder.Path() + "pack.zip", out = folder.Path() + "out";
+  const std::string sound = WriteZip({{"a.enc", "first"}, {"b.db", ""}});
+  std::string flipped = sound;
+  flipped[sound.find("a.enc") + 6] ^= 1;
+  for (const std::string& bad : Names{"", "junk", flipped, WriteZip({{"a.enc", "x"}, {"../escaped", "x"}})}) {
+    WriteFile(zip, bad);
+    EXPECT_THROW(ExtractZip(zip, out), std::runtime_error);
+    EXPECT_FALSE(FolderExists(out));
+  }
+  WriteFile(zip, sound);
+  ExtractZip(zip, out);
+  EXPECT_EQ(ReadFile(out + "/a.enc"), "first");
+  EXPECT_EQ(DeleteFilesByExtension(out, ".enc"), 1);
+  EXPECT_EQ(ListFiles(out), Names{"b.db"});
+  EXPECT_TRUE(ReadZip(WriteZip({})).empty());
+}
+
+TEST(MessagePack, WritesStringsWithoutTheEightBitForm) {
+  for (const auto& [size, header] : {std::pair{31, "bf"}, {32, "da0020"}, {65536, "db00010000"}}) {
+    MessagePackWriter writer;
+    writer.WriteString(std::string(size, 'x'));
+    EXPECT_EQ(ToHex(writer.Bytes().substr(0, writer.Bytes().size() - size)), header);
+    EXPECT_EQ(MessagePackReader(writer.Bytes()).ReadString().size(), static_cast<size_t>(size));
+  }
+  EXPECT_EQ(MessagePackReader("\xD9\x02ok").ReadString(), "ok");
+}
+
+TEST(MessagePack, ReadsBackWhatItWroteAndRefusesTheRest) {
+  const int64_t numbers[] = {0, 127, 128, -32, -33, -129, 65536, INT32_MIN, INT64_MIN, INT64_MAX};
+  MessagePackWriter writer;
+  writer.WriteMapHeader(1);
+  writer.WriteString("skipped");
+  writer.WriteArrayHeader(2);
+  writer.WriteNil();
+  writer.WriteBool(true);
+  writer.WriteFloat(0.1f);
+  for (const int64_t number : numbers) writer.WriteInt(number);
+
+  MessagePackReader reader(writer.Bytes());
+  reader.Skip();
+  EXPECT_EQ(reader.ReadDouble(), 0.1f);
+  for (const int64_t number : numbers) EXPECT_EQ(reader.ReadInt(), number);
+  EXPECT_TRUE(reader.AtEnd());
+
+  for (const char* bad : {"", "c1", "a5616263", "ddffffffff", "9291"}) {
+    EXPECT_THROW(MessagePackReader(FromHex(bad)).Skip(), MessagePackError) << bad;
+  }
+  EXPECT_THROW(MessagePackReader("\x01").ReadString(), MessagePackError);
+}
+
+TEST(Settings, NamesWhatIsMissingAndNeverAValue) {
+  const TemporaryFolder folder;
+  const std::string path = folder.Path() + "client.json";
+  const auto complaint = [&](const char* json) -> std::string {
+    WriteFile(path, json);
+    try {
+      Settings::Load(path);
+      Settings::Require({"port", "api_url"});
+      return "";
+    } catch (const SettingsError& error) {
+      return error.what();
+    }
+  };
+  EXPECT_EQ(complaint(R"({"key": "secret)"), "The settings file " + path + " is not a JSON object");
+  EXPECT_EQ(complaint(R"({"port": 80})"), "The setting \"api_url\" is missing from " + path);
+  EXPECT_EQ(Settings::Get("port"), "80");
+  Settings::Clear();
+}
+
+}  // namespace
+}  // namespace platform

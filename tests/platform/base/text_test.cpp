@@ -1,0 +1,109 @@
+#include "platform/base/text.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+#include "platform/base/format.h"
+
+namespace platform {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+ENUM(Side, Home, Away = 5);
+
+TEST(Text, CountsUtf16UnitsAndNeverCutsACharacter) {
+  const std::string text = "aé😀語";
+  EXPECT_EQ(Utf16Length(text), 5);
+  EXPECT_EQ(Utf16Substring(text, 0, 3), "aé");
+  EXPECT_EQ(Utf16Substring(text, 2, 2), "😀");
+  EXPECT_EQ(Utf16Substring(text, 3), "語");
+  EXPECT_EQ(ToUtf8(ToUtf16(text)), text);
+  EXPECT_EQ(Graphemes("e\u0301🇯🇵x"), (Texts{"e\u0301", "🇯🇵", "x"}));
+  EXPECT_TRUE(Graphemes("").empty());
+  EXPECT_FALSE(IsValidUtf8("a\xE8\xAA"));
+  EXPECT_EQ(ToUtf32("a\xFFz"), U"a\uFFFDz");
+}
+
+TEST(Text, EditsAndComparesBeyondAscii) {
+  EXPECT_EQ(Trim("\u3000 a b\t\n"), "a b");
+  EXPECT_EQ(Split("a,,b,", ','), (Texts{"a", "", "b", ""}));
+  EXPECT_EQ(Split(",a,,b", ",", false), (Texts{"a", "b"}));
+  EXPECT_EQ(Replace("aaa", "a", "aa"), "aaaaaa");
+  EXPECT_EQ(Replace("abc", "", "x"), "abc");
+  EXPECT_TRUE(ContainsIgnoreCase("FC Ünïon ДИНАМО", "üNÏON динамо"));
+}
+
+TEST(Text, ParsesWholeTextsOnlyAndConvertsAnyFraction) {
+  EXPECT_EQ(ParseInt(" +12\n"), 12);
+  EXPECT_EQ(ParseFloat("-1.5e2"), -150.0f);
+  for (const char* bad : {"", "+", "+-1", "1.0", "1 2", "0x1", "2147483648"}) {
+    int value = 7;
+    EXPECT_FALSE(TryParse(bad, value)) << bad;
+    EXPECT_EQ(value, 0);
+  }
+  EXPECT_EQ(ToInt(-2.9f), -2);
+  EXPECT_EQ(ToInt(NAN), 0);
+  EXPECT_EQ(ToInt(-1e30), INT_MIN);
+  EXPECT_EQ(ToLong(INFINITY), INT64_MAX);
+  EXPECT_EQ(RoundToInt(2.5), 2);
+  EXPECT_EQ(RoundToInt(3.5), 4);
+}
+
+TEST(Text, EscapesAddresses) {
+  EXPECT_EQ(EscapeUri("https://h/a b/é?x=1&y=(2)"), "https://h/a%20b/%C3%A9?x=1&y=(2)");
+  EXPECT_EQ(EscapeUriData("a+/=!*'()-._~"), "a%2B%2F%3D%21%2A%27%28%29-._~");
+  EXPECT_EQ(EscapeForm("a b+"), "a+b%2B");
+  EXPECT_EQ(UnescapeForm("a+b%2B%zz%4"), "a b+%zz%4");
+}
+
+TEST(Format, WritesNumbers) {
+  const struct {
+    FormatArg value;
+    const char* pattern;
+    const char* text;
+  } cases[] = {
+      {-7, "D2", "-07"},
+      {0, "d", "0"},
+      {INT64_MIN, "", "-9223372036854775808"},
+      {uint8_t{10}, "x2", "0a"},
+      {-1, "X", "FFFFFFFF"},
+      {-1234567, "N0", "-1,234,567"},
+      {0, "#", ""},
+      {1200, "#", "1200"},
+      {0, "#,0", "0"},
+      {1234567, "#,0", "1,234,567"},
+      {5, "000", "005"},
+      {0.15f, "F1", "0.2"},
+      {9.96, "0.0", "10.0"},
+      {-0.04, "F1", "0.0"},
+      {0.5, "F0", "1"},
+      {2.0f, "0.##", "2"},
+      {0.256, "0.#%", "25.6%"},
+      {3, "+0;-0;0", "+3"},
+      {-3, "+0;-0;0", "-3"},
+      {0, "+0;-0;0", "0"},
+      {0.1f, "", "0.1"},
+      {100.0f, "", "100"},
+      {0.0001, "", "0.0001"},
+      {1.5e10f, "", "1.5E+10"},
+      {true, "", "True"},
+      {Side::Away, "", "Away"},
+      {Side::Away, "D", "5"},
+  };
+  for (const auto& [value, pattern, text] : cases) EXPECT_EQ(ToText(value, pattern), text) << pattern;
+}
+
+TEST(Format, FillsItemsAndReportsMalformedInput) {
+  EXPECT_EQ(Format("{{{1}}} {0,3}|{1,-3}|{2}{3}{4:D2}", 7, "é", 'c', std::optional<int>(), std::optional(4)),
+            "{é}   7|é  |c04");
+  for (const char* bad : {"{", "}", "{}", "{0", "{1}", "{-1}", "{a}", "{0,}", "{0,99999999}", "{0:Q}"}) {
+    EXPECT_THROW(Format(bad, 1), FormatError) << bad;
+  }
+  EXPECT_THROW(Format("{0:D2}", 1.5f), FormatError);
+}
+
+}  // namespace
+}  // namespace platform

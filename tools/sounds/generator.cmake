@@ -1,0 +1,1 @@
+kelo_generator(sounds)
