@@ -121,7 +121,8 @@ int64_t MessagePackReader::ReadInt() { return static_cast<int64_t>(TakeValueOf(T
 double MessagePackReader::ReadDouble() {
   return Peek() == Type::Int ? static_cast<double>(ReadInt()) : std::bit_cast<double>(TakeValueOf(Type::Float));
 }
-std::string MessagePackReader::ReadString() { return std::string(TakeBytes(TakeValueOf(Type::String))); }
+std::string MessagePackReader::ReadString() { return std::string(ReadStringView()); }
+std::string_view MessagePackReader::ReadStringView() { return TakeBytes(TakeValueOf(Type::String)); }
 std::string MessagePackReader::ReadBinary() { return std::string(TakeBytes(TakeValueOf(Type::Binary))); }
 size_t MessagePackReader::ReadArrayHeader() { return TakeValueOf(Type::Array); }
 size_t MessagePackReader::ReadMapHeader() { return TakeValueOf(Type::Map); }

@@ -56,6 +56,7 @@ class MessagePackReader {
   int64_t ReadInt();
   double ReadDouble();  // Integers too.
   std::string ReadString();
+  std::string_view ReadStringView();  // Into the reader's bytes.
   std::string ReadBinary();
   // A count is never larger than the bytes left, so it is safe to reserve.
   size_t ReadArrayHeader();

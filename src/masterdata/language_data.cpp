@@ -1,0 +1,35 @@
+#include "masterdata/language_data.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/save_data_manager.h"
+#include "masterdata/tables/region_tables.h"
+#include "masterdata/tables/table_support.h"
+
+REGISTER_TABLE(LanguageDataManager, .name = "languages");
+
+void LanguageData::AfterSetup() {
+  // The code becomes part of every per-language file name, and must not lead out of the cache folder.
+  if (language_code.find_first_of(std::string_view("/\\.\0", 4)) != std::string::npos) {
+    throw std::runtime_error("bad language_code id=" + std::to_string(id));
+  }
+  if (auto list = DataBase::ReadIntList(publishers)) m_publisherList = std::move(*list);
+  publishers.clear();
+}
+
+auto LanguageDataManager::MakeList() -> Rows {
+  return Where([](const LanguageData& row) {
+    return std::ranges::count(row.m_publisherList, RegionDataManager::kPublisher) > 0 && row.language_code != "th";
+  });
+}
+
+bool LanguageDataManager::IsManualLineBreak() {
+  const std::shared_ptr<SaveData> save = SaveDataManager::Data();
+  const Row language = save ? Get(save->m_LanguageID()) : nullptr;
+  return language && language->m_IsManualLineBreak();
+}

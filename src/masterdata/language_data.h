@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "masterdata/language.h"
+#include "masterdata/manager_base.h"
+
+struct LanguageData : DataBase::DataBasis {
+  void AfterSetup();
+  bool m_IsManualLineBreak() const { return manual_line_break == "1"; }
+
+  int id = 0;  // A DataBase::Language.
+  std::string name;
+  std::string language_code;  // Also the suffix of the table files.
+  int seq = 0;
+  std::string publishers;
+  std::string asset_language_group;
+  std::string web_language_group;
+  std::string manual_line_break;
+
+  std::vector<int> m_publisherList;
+
+  RECORD(LanguageData,
+         FIELDS(id, name, language_code, seq, publishers, asset_language_group, web_language_group, manual_line_break),
+         DERIVED(m_publisherList))
+};
+
+class LanguageDataManager : public DataBase::ManagerBase<LanguageDataManager, LanguageData> {
+ public:
+  using ManagerBase::Get;
+  static Row Get(DataBase::Language language) { return Get(static_cast<int>(language)); }
+  // The languages on offer, in table order.
+  static Rows MakeList();
+  static bool IsManualLineBreak();
+};
