@@ -9,6 +9,8 @@ namespace platform {
 namespace fs = std::filesystem;
 namespace {
 
+thread_local const std::map<std::string, std::string>* extra_files = nullptr;
+
 fs::path BuildFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
 
 std::vector<fs::path>& Folders() {
@@ -33,6 +35,12 @@ const fs::path& GeneratedFolder() {
   return folder;
 }
 
+Resources::Extra::Extra(const std::map<std::string, std::string>& files) : previous_(extra_files) {
+  extra_files = &files;
+}
+
+Resources::Extra::~Extra() { extra_files = previous_; }
+
 void Resources::AddFolder(const fs::path& folder) {
   std::erase(Folders(), folder);
   Folders().insert(Folders().begin(), folder);
@@ -49,6 +57,7 @@ std::optional<fs::path> Resources::Find(std::string_view path) {
 
 std::optional<std::string> Resources::Read(std::string_view path) {
   const auto file = Find(path);
+  if (!file && extra_files && extra_files->contains(std::string(path))) return extra_files->at(std::string(path));
   if (!file) return std::nullopt;
   std::ifstream in(*file, std::ios::binary);
   if (!in) return std::nullopt;

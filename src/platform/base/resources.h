@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,18 @@ class Resources {
   static std::optional<std::string> Read(std::string_view path);
   // The paths of all files under a folder ("" for all), sorted.
   static std::vector<std::string> List(std::string_view folder);
+
+  // While one lives, Read on this thread also finds these files (path to contents), after the built-in ones.
+  class Extra {
+   public:
+    explicit Extra(const std::map<std::string, std::string>& files);
+    Extra(const Extra&) = delete;
+    Extra& operator=(const Extra&) = delete;
+    ~Extra();
+
+   private:
+    const std::map<std::string, std::string>* previous_;
+  };
 };
 
 }  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/base/fields.h"
+
+namespace platform {
+
+// A set of node layers. Layouts write "all", "none", "UI, Field Player" or "-UI" (all but that one).
+struct LayerMask {
+  uint32_t bits = UINT32_MAX;
+
+  static LayerMask Only(int layer) { return {1u << (layer & 31)}; }
+  bool Has(int layer) const { return bits >> (layer & 31) & 1; }
+};
+
+template <>
+struct TextValue<LayerMask> {
+  static LayerMask Parse(std::string_view text);
+};
+
+}  // namespace platform

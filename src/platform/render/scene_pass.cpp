@@ -1,0 +1,280 @@
+#include "platform/render/scene_pass.h"
+
+#include <algorithm>
+#include <array>
+#include <glm/gtc/matrix_access.hpp>
+#include <map>
+#include <tuple>
+
+#include "platform/render/camera.h"
+#include "platform/render/gl.h"
+#include "platform/render/light.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/live_list.h"
+
+namespace platform {
+namespace {
+
+// Light wraps a little past the edge of the shade, and a rim lifts dark figures off dark grounds.
+constexpr std::string_view kShading = R"(
+uniform vec3 ambient, light_color, to_light, eye;
+vec4 Shade(vec3 normal, vec3 to_eye) {
+  normal = normalize(normal);
+  vec3 light = ambient + 0.68 * light_color * clamp((dot(normal, to_light) + 0.2) / 1.2, 0.0, 1.0);
+#ifdef SELF_LIT
+  light = 0.12 + 0.88 * light;
+#endif
+  float rim = 1.0 - abs(dot(normal, normalize(to_eye)));
+  return vec4(min(light, 1.15), rim * rim * rim * 0.16);
+}
+)";
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+uniform mat4 to_world, to_clip;
+uniform vec4 tint, fog_terms;
+uniform vec2 uv_offset;
+out vec2 v_uv;
+out vec4 v_color, v_shade;
+out vec3 v_normal, v_to_eye;
+out float v_clarity;
+void main() {
+  vec4 world = to_world * vec4(position, 1.0);
+  gl_Position = to_clip * world;
+  v_uv = uv + uv_offset;
+  v_color = color * tint;
+  v_normal = mat3(to_world) * normal;
+  v_to_eye = eye - world.xyz;
+#ifdef VERTEX_LIGHT
+  v_shade = Shade(v_normal, v_to_eye);
+#endif
+  float far = length(v_to_eye);
+  v_clarity = (fog_terms.x + fog_terms.y * far) * exp(-far * (fog_terms.z + fog_terms.w * far));
+}
+)";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D main_map, first_map, second_map;
+uniform vec4 extra_color, tint, map_offsets;
+uniform vec3 fog_color;
+uniform vec2 ratios;
+in vec2 v_uv;
+in vec4 v_color, v_shade;
+in vec3 v_normal, v_to_eye;
+in float v_clarity;
+out vec4 result;
+void main() {
+  vec2 uv = v_uv;
+#ifdef DISTORTION
+  uv += 0.5 * (ratios.x * (texture(first_map, v_uv + map_offsets.xy).rg - 0.502) +
+               ratios.y * (texture(second_map, v_uv + map_offsets.zw).rg - 0.502));
+#endif
+  vec4 color = v_color;
+#ifdef MAIN_MAP
+  color *= texture(main_map, uv);
+#endif
+#ifdef MASK
+  vec4 mask = texture(first_map, uv);
+  color.rgb = mix(color.rgb, extra_color.rgb, mask.r * mask.a * extra_color.a);
+#endif
+#if defined(VERTEX_LIGHT)
+  color.rgb = color.rgb * v_shade.rgb + v_shade.a * tint.rgb;
+#elif defined(PIXEL_LIGHT)
+  vec4 shade = Shade(v_normal, v_to_eye);
+  color.rgb = color.rgb * shade.rgb + shade.a * tint.rgb;
+#endif
+#ifdef EMISSION
+  color.rgb += texture(first_map, uv).rgb * extra_color.rgb;
+#endif
+#ifdef FOG
+  color.rgb = mix(fog_color, color.rgb, clamp(v_clarity, 0.0, 1.0));
+#endif
+#ifdef OPAQUE
+  color.a = 1.0;
+#endif
+  result = color;
+}
+)";
+
+// Each combination is a program of its own: a software renderer pays for every instruction of every pixel.
+struct Variant {
+  const Shader* shader;
+  bool main_map, per_vertex, fog, opaque;
+
+  auto operator<=>(const Variant&) const = default;
+};
+
+gl::Program& ProgramFor(const Variant& variant) {
+  static auto* programs = new std::map<Variant, gl::Program>;
+  if (const auto found = programs->find(variant); found != programs->end()) return found->second;
+  std::string prelude(variant.shader->defines);
+  if (variant.shader->lit) prelude += variant.per_vertex ? "#define VERTEX_LIGHT\n" : "#define PIXEL_LIGHT\n";
+  if (variant.main_map) prelude += "#define MAIN_MAP\n";
+  if (variant.fog) prelude += "#define FOG\n";
+  if (variant.opaque) prelude += "#define OPAQUE\n";
+  prelude += kShading;
+  return programs->try_emplace(variant, kVertexShader, kFragmentShader, prelude).first->second;
+}
+
+// How much of a colour is left at distance d: (x + y d) exp(-z d - w d d).
+Vec4 FogTerms(const Environment& air) {
+  if (air.fog_mode == FogMode::Exponential) return {1, 0, air.fog_density, 0};
+  if (air.fog_mode == FogMode::ExponentialSquared) return {1, 0, 0, air.fog_density * air.fog_density};
+  const float range = std::max(air.fog_end - air.fog_start, 0.001f);
+  return {air.fog_end / range, -1 / range, 0, 0};
+}
+
+void BindMap(gl::Program& program, const char* uniform, int unit, const std::shared_ptr<Texture>& texture) {
+  (texture ? texture : Texture::White())->Bind(unit);
+  program.Set(uniform, unit);
+}
+
+void SetProperties(gl::Program& program, const Material& material) {
+  const std::string_view shader = material.shader().name;
+  Vec4 tint = material.color().ToVec4();
+  if (shader == "SelfLit" || shader == "FaceLook") tint *= Vec4(2, 2, 2, 1);
+  if (shader == "Tinted") tint *= material.GetColor("_TintColor").ToVec4();
+  if (shader == "Standard") {
+    BindMap(program, "first_map", 1, material.GetTexture("_EmissionMap"));
+    program.Set("extra_color", material.GetColor("_EmissionColor").ToVec4());
+  } else if (shader == "Masked") {
+    const auto mask = material.GetTexture("_MaskTex");
+    BindMap(program, "first_map", 1, mask);
+    program.Set("extra_color", mask ? material.GetColor("_TargetColor").ToVec4() : Vec4(0));
+  } else if (shader == "FaceLook") {
+    const auto eyes = material.GetTexture("_DistTexE"), mouth = material.GetTexture("_DistTexM");
+    BindMap(program, "first_map", 1, eyes);
+    BindMap(program, "second_map", 2, mouth);
+    program.Set("map_offsets", Vec4(material.GetTextureOffset("_DistTexE"), material.GetTextureOffset("_DistTexM")));
+    program.Set("ratios",
+                Vec2(eyes ? material.GetFloat("_DistRatioE") : 0, mouth ? material.GetFloat("_DistRatioM") : 0));
+  }
+  BindMap(program, "main_map", 0, material.MainTexture());
+  program.Set("uv_offset", material.GetTextureOffset("_MainTex"));
+  program.Set("tint", tint);
+}
+
+void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
+
+void SetState(const Material& material, bool mirrored) {
+  const bool opaque = material.blend == Material::Blend::Opaque;
+  SetEnabled(GL_CULL_FACE, !material.two_sided);
+  glFrontFace(mirrored ? GL_CW : GL_CCW);
+  glDepthMask(opaque);
+  SetEnabled(GL_BLEND, !opaque);
+  glBlendFuncSeparate(GL_SRC_ALPHA, material.blend == Material::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA,
+                      GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// How many steps up the tree from `from` it takes to reach a node that holds `other`.
+int TreeDistance(const Node& from, const Node& other) {
+  int steps = 0;
+  for (Ref<Node> above = from.parent(); above; above = above->parent(), ++steps) {
+    if (other.IsInside(above)) return steps;
+  }
+  return INT32_MAX;
+}
+
+class ScenePass {
+ public:
+  explicit ScenePass(const Camera& camera)
+      : camera_(camera),
+        eye_(camera.node()->Position()),
+        to_clip_(camera.Projection() * camera.View()),
+        lights_(LiveList<Light>()) {
+    std::stable_sort(lights_.begin(), lights_.end(), [&](const Light* a, const Light* b) {
+      return TreeDistance(*camera.node(), *a->node()) < TreeDistance(*camera.node(), *b->node());
+    });
+  }
+
+  void Run() {
+    for (Renderer* renderer : LiveList<Renderer>()) Collect(*renderer);
+    if (items_.empty()) return;
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+      return std::tie(a.order, a.sort_distance) < std::tie(b.order, b.sort_distance);
+    });
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    for (const Item& item : items_) Draw(item);
+    for (GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
+    glDepthMask(GL_TRUE);
+  }
+
+ private:
+  struct Item {
+    int order;
+    float sort_distance;
+    Renderer::Drawing drawing;
+    Mesh::Part part;
+    const Material* material;
+    int layer;
+  };
+
+  bool Sees(const Sphere& sphere) const {
+    for (int axis = 0; axis < 3; ++axis) {
+      for (float side : {-1.f, 1.f}) {
+        const Vec4 plane = glm::row(to_clip_, 3) + side * glm::row(to_clip_, axis);
+        if (glm::dot(plane, Vec4(sphere.centre, 1)) < -sphere.radius * glm::length(Vec3(plane))) return false;
+      }
+    }
+    return true;
+  }
+
+  void Collect(Renderer& renderer) {
+    const int layer = renderer.raw_node()->layer;
+    if (!camera_.layers.Has(layer)) return;
+    const std::optional<Sphere> bounds = renderer.Bounds();
+    if (!bounds || !Sees(*bounds)) return;
+    const Renderer::Drawing drawing = renderer.Prepare(camera_);
+    const float distance = glm::distance(eye_, bounds->centre);
+    for (size_t slot = 0; slot < std::min(drawing.parts.size(), renderer.materials.size()); ++slot) {
+      const Material* material = renderer.materials[slot].get();
+      if (!material) continue;
+      // Near to far spares the hidden pixels; what is blended needs the opposite.
+      const float sort_distance = material->blend == Material::Blend::Opaque ? distance : -distance;
+      items_.push_back({material->DrawOrder(), sort_distance, drawing, drawing.parts[slot], material, layer});
+    }
+  }
+
+  void SetLight(gl::Program& program, const Light* light) const {
+    const Vec3 over_the_shoulder = camera_.node()->Rotation() * glm::normalize(Vec3(-0.5f, 0.6f, -0.7f));
+    program.Set("ambient", Vec3(air_.ambient.ToVec4()));
+    program.Set("light_color", light ? Vec3(light->color.ToVec4()) * light->intensity : Vec3(1));
+    program.Set("to_light", light ? -light->node()->Forward() : over_the_shoulder);
+  }
+
+  void Draw(const Item& item) const {
+    const Material& material = *item.material;
+    const auto found = std::ranges::find_if(lights_, [&](const Light* light) { return light->layers.Has(item.layer); });
+    const Light* light = material.shader().lit && found != lights_.end() ? *found : nullptr;
+    const bool fog = air_.fog && material.fog && material.blend != Material::Blend::Additive;
+    gl::Program& program = ProgramFor({&material.shader(), material.MainTexture() != nullptr,
+                                       light && light->per_vertex, fog, material.blend == Material::Blend::Opaque});
+    program.Use();
+    program.Set("to_world", item.drawing.to_world);
+    program.Set("to_clip", to_clip_);
+    program.Set("eye", eye_);
+    program.Set("fog_terms", FogTerms(air_));
+    program.Set("fog_color", Vec3(air_.fog_color.ToVec4()));
+    if (material.shader().lit) SetLight(program, light);
+    SetProperties(program, material);
+    SetState(material, item.drawing.mirrored);
+    item.drawing.geometry->Draw(item.part.first_index, item.part.index_count);
+  }
+
+  const Camera& camera_;
+  const Environment& air_ = Environment::Current();
+  Vec3 eye_;
+  Mat4 to_clip_;
+  std::vector<Light*> lights_;
+  std::vector<Item> items_;
+};
+
+}  // namespace
+
+void DrawScene(const Camera& camera) { ScenePass(camera).Run(); }
+
+}  // namespace platform

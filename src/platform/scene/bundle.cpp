@@ -1,0 +1,194 @@
+#include "platform/scene/bundle.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+#include "platform/audio/sound_clip.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/base/resources.h"
+#include "platform/render/gltf.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/animator.h"
+#include "platform/scene/clip_player.h"
+#include "platform/scene/layout.h"
+
+// The file: the signature, a version byte, the CRC-32 of the rest, and then each file's name and contents. Both come
+// after their length. Numbers have 32 bits, the lowest byte first.
+namespace platform {
+namespace {
+
+constexpr char kVersion = 1;
+
+void AppendNumber(std::string& bytes, size_t number) {
+  for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(number >> shift);
+}
+
+std::optional<uint32_t> TakeNumber(std::string_view& bytes) {
+  if (bytes.size() < 4) return std::nullopt;
+  uint32_t number = 0;
+  for (int i = 0; i < 4; ++i) number |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[i])) << (8 * i);
+  bytes.remove_prefix(4);
+  return number;
+}
+
+std::optional<std::string> TakeBlock(std::string_view& bytes) {
+  const auto length = TakeNumber(bytes);
+  if (!length || *length > bytes.size()) return std::nullopt;
+  std::string block(bytes.substr(0, *length));
+  bytes.remove_prefix(*length);
+  return block;
+}
+
+uint32_t Checksum(std::string_view bytes) {
+  return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+}
+
+std::string Header() { return std::string(Bundle::kSignature) + kVersion; }
+
+std::string AssetName(const std::string& file) { return std::filesystem::path(file).replace_extension().string(); }
+
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return folded;
+}
+
+// Downloaded data that makes no sense costs the asset, not the screen that asked for it.
+template <class F>
+std::invoke_result_t<F> OrNull(const std::string& file, F load) {
+  try {
+    return load();
+  } catch (const std::exception& error) {
+    LogError("The bundled file " + file + " cannot be loaded: " + error.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+std::string Bundle::Pack(const Files& files) {
+  std::string body;
+  for (const auto& [name, contents] : files) {
+    for (const std::string* block : {&name, &contents}) {
+      AppendNumber(body, block->size());
+      body += *block;
+    }
+  }
+  std::string bytes = Header();
+  AppendNumber(bytes, Checksum(body));
+  return bytes + body;
+}
+
+Bundle::Files Bundle::ReadFolder(const std::filesystem::path& folder) {
+  Files files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files[entry.path().lexically_relative(folder).string()] = ReadFile(entry.path());
+  }
+  return files;
+}
+
+std::shared_ptr<Bundle> Bundle::FromBytes(std::string_view bytes) {
+  if (!bytes.starts_with(Header())) return nullptr;
+  bytes.remove_prefix(Header().size());
+  const auto checksum = TakeNumber(bytes);
+  if (checksum != Checksum(bytes)) return nullptr;
+  Files files;
+  while (!bytes.empty()) {
+    const auto name = TakeBlock(bytes);
+    auto contents = TakeBlock(bytes);
+    if (!name || !contents) return nullptr;
+    files[*name] = std::move(*contents);
+  }
+  return std::make_shared<Bundle>(std::move(files));
+}
+
+std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file) {
+  const auto bytes = TryReadFile(file);
+  return bytes ? FromBytes(*bytes) : nullptr;
+}
+
+Bundle::Bundle(Files files) : files_(std::move(files)) {
+  for (const auto& file : files_) by_name_.emplace(Folded(AssetName(file.first)), &file);
+}
+
+std::vector<std::string> Bundle::AssetNames() const {
+  std::vector<std::string> names;
+  for (const auto& file : files_) names.push_back(AssetName(file.first));
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+const Bundle::Files::value_type* Bundle::Find(std::string_view name,
+                                              std::initializer_list<std::string_view> extensions) const {
+  for (auto [entry, end] = by_name_.equal_range(Folded(name)); entry != end; ++entry) {
+    const auto fits = [&file = entry->second->first](std::string_view extension) { return file.ends_with(extension); };
+    if (extensions.size() == 0 || std::ranges::any_of(extensions, fits)) return entry->second;
+  }
+  return nullptr;
+}
+
+bool Bundle::Contains(std::string_view name) const { return Find(name, {}) != nullptr; }
+
+std::optional<std::string> Bundle::LoadText(std::string_view name) const {
+  const auto* file = Find(name, {});
+  return file ? std::optional(file->second) : std::nullopt;
+}
+
+std::shared_ptr<Texture> Bundle::LoadTexture(std::string_view name) {
+  const auto* file = Find(name, {".png", ".svg", ".jpg"});
+  if (!file) return nullptr;
+  std::shared_ptr<Texture>& texture = textures_[file->first];
+  if (!texture && (texture = Texture::Decode(file->second))) texture->name = AssetName(file->first);
+  return texture;
+}
+
+std::shared_ptr<Sprite> Bundle::LoadSprite(std::string_view name) { return Sprite::Create(LoadTexture(name)); }
+
+// Bundles are opened over and over, and templates belong to the world: each distinct file is built only once.
+Ref<Node> Bundle::TemplateOf(const Files::value_type& file) const {
+  static auto* built = new std::map<std::pair<std::string, uint32_t>, Ref<Node>>;
+  Ref<Node>& root = (*built)[{file.first, Checksum(file.second)}];
+  if (root) return root;
+  const Resources::Extra neighbours(files_);
+  const auto build = file.first.ends_with(".glb") ? LoadGltf : BuildTemplate;
+  return root = OrNull(file.first, [&] { return build(file.second, file.first); });
+}
+
+Ref<Node> Bundle::LoadTemplate(std::string_view name) {
+  const auto* file = Find(name, {".xml"});
+  if (!file) file = Find(name, {".glb"});
+  return file ? TemplateOf(*file) : nullptr;
+}
+
+std::shared_ptr<const AnimationClip> Bundle::LoadClip(std::string_view name) {
+  for (const auto& file : files_) {
+    const Ref<Node> model = file.first.ends_with(".glb") ? TemplateOf(file) : nullptr;
+    const Ref<ClipPlayer> player = model ? model->Get<ClipPlayer>() : nullptr;
+    if (auto clip = player ? player->Clip(name) : nullptr) return clip;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<AnimatorController> Bundle::LoadController(std::string_view name) {
+  const auto* file = Find(name, {".anim"});
+  if (!file) return nullptr;
+  return OrNull(file->first, [&] {
+    const auto clips = [this](std::string_view motion) { return LoadClip(motion); };
+    auto controller = AnimatorController::Parse(file->second, file->first, {}, clips);
+    controller->name = AssetName(file->first);
+    return controller;
+  });
+}
+
+std::shared_ptr<SoundClip> Bundle::LoadSound(std::string_view name) {
+  const auto* file = Find(name, {".wav", ".ogg"});
+  return file ? OrNull(file->first, [&] { return SoundClip::FromBytes(file->second, AssetName(file->first)); })
+              : nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/node.h"
+
+namespace platform {
+
+class SoundClip;
+class Texture;
+struct AnimationClip;
+struct AnimatorController;
+struct Sprite;
+
+// A downloadable archive of assets. An asset is a file, asked for by its name without the extension, in any case.
+// What has been loaded from a bundle outlives it. A missing or damaged asset loads as null.
+class Bundle {
+ public:
+  // Every bundle file begins with it.
+  static constexpr std::string_view kSignature = "KELOPAK";
+  static constexpr std::string_view kUrlExtension = ".kelopak";
+
+  // File name, with its extension, to contents.
+  using Files = std::map<std::string, std::string>;
+  static std::string Pack(const Files& files);
+  // The files under a bundle's source folder.
+  static Files ReadFolder(const std::filesystem::path& folder);
+
+  // Null for anything but a whole, undamaged bundle. Safe on any thread.
+  static std::shared_ptr<Bundle> FromBytes(std::string_view bytes);
+  static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
+  explicit Bundle(Files files);
+  Bundle(const Bundle&) = delete;
+  Bundle& operator=(const Bundle&) = delete;
+
+  std::vector<std::string> AssetNames() const;
+  bool Contains(std::string_view name) const;
+
+  // ".png", ".svg" or ".jpg".
+  std::shared_ptr<Texture> LoadTexture(std::string_view name);
+  std::shared_ptr<Sprite> LoadSprite(std::string_view name);
+  // ".xml" or ".glb". A layout's resource paths also find the files of this bundle.
+  Ref<Node> LoadTemplate(std::string_view name);
+  // The clip of that name in any of its ".glb" files.
+  std::shared_ptr<const AnimationClip> LoadClip(std::string_view name);
+  // ".anim". Its motions are looked up with LoadClip.
+  std::shared_ptr<AnimatorController> LoadController(std::string_view name);
+  // ".wav" or ".ogg".
+  std::shared_ptr<SoundClip> LoadSound(std::string_view name);
+  // The contents of a file of any kind.
+  std::optional<std::string> LoadText(std::string_view name) const;
+
+ private:
+  // Without extensions, a file of any kind.
+  const Files::value_type* Find(std::string_view name, std::initializer_list<std::string_view> extensions) const;
+
+  Ref<Node> TemplateOf(const Files::value_type& file) const;
+
+  Files files_;
+  std::multimap<std::string, const Files::value_type*> by_name_;
+  std::map<std::string, std::shared_ptr<Texture>> textures_;
+};
+
+}  // namespace platform

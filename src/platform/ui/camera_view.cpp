@@ -1,0 +1,30 @@
+#include "platform/ui/camera_view.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/painter.h"
+#include "platform/render/render_texture.h"
+#include "platform/ui/canvas.h"
+
+namespace platform {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr float kLargestSide = 2048;
+
+}  // namespace
+
+REGISTER_COMPONENT(CameraView);
+
+void CameraView::FitTarget() {
+  if (!camera) return;
+  const Ref<Canvas> canvas = Canvas::RootOf(*node());
+  const Vec2 size = glm::clamp(glm::round(rect().size() * (canvas ? canvas->ScaleFactor() : 1)), 1.f, kLargestSide);
+  if (camera->target && camera->target->size() == size) return;
+  camera->target = std::make_shared<RenderTexture>(int(size.x), int(size.y), kSamples);
+}
+
+void CameraView::Draw(Painter& painter) const {
+  if (camera && camera->target) painter.Picture(rect(), *camera->target, {0, 0, 1, 1}, color * Tint());
+}
+
+}  // namespace platform
