@@ -1,7 +1,7 @@
 # Compiler flags, ccache and the precompiled header.
 
 set(kelo_flags -std=c++20 -fwrapv -ffp-contract=off -pthread -Wall -Wextra -Werror -Wno-deprecated-declarations -Wno-mismatched-tags
-    -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -DGLM_FORCE_CTOR_INIT)
+    -Wno-mismatched-tags -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -DGLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=lld-19 -pthread LINKER:--as-needed)
 if(NOT KELO_OPTIMIZE)
   list(APPEND kelo_flags -g1 -D_GLIBCXX_ASSERTIONS)

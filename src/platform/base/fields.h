@@ -35,7 +35,7 @@
 #define PLATFORM_DESCRIBE(Type, ...)                                                                   \
  public:                                                                                               \
   using DescribedType = Type;                                                                          \
-  static constexpr const char* kTypeName = #Type;                                                      \
+  [[maybe_unused]] static constexpr const char* kTypeName = #Type;                                     \
   template <class Derived>                                                                             \
     requires(!std::is_same_v<Derived, Type>)                                                           \
   friend Type* NearestDescribed(Type* base, Derived*) {                                                \

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/base/easing.h"
-#include "platform/scene/component.h"
+#include "platform/scene/driven_field.h"
 
 namespace platform {
 
@@ -55,10 +55,11 @@ class BoundClip {
   struct Target {
     const ClipTrack* track;
     Ref<Node> node;
-    Ref<Component> component;
-    const Field* field = nullptr;
+    DrivenField field;
     Vec3 rest{0};
   };
+
+  static void Apply(const Target& target, Vec4 value, float weight);
 
   std::shared_ptr<const AnimationClip> clip_;
   std::vector<Target> targets_;

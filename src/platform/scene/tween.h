@@ -89,6 +89,9 @@ class Tween : public Component {
   void Apply(float progress);
   void Look(Vec3 point);
   void FinishRound();
+  Vec4 Read() const;
+  void Write(Vec4 value);
+  Vec3 PathPoint(float progress) const;
 
   bool begun_ = false;
   bool backwards_ = false;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/world.h"
+
+// For tests that step frames. The world is empty before and after each.
+class WorldTest : public testing::Test {
+ protected:
+  static constexpr float kFrame = 1 / 32.f;
+
+  void TearDown() override { platform::World::Reset(); }
+
+  static void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) platform::World::Step(kFrame);
+  }
+  static void StepSeconds(float seconds) { Step(static_cast<int>(std::ceil(seconds / kFrame))); }
+};
