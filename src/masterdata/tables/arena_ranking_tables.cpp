@@ -1,0 +1,40 @@
+#include "masterdata/tables/arena_ranking_tables.h"
+
+#include <memory>
+
+#include "core/not_built.h"
+#include "masterdata/tables/table_support.h"
+#include "platform/scene/world.h"
+
+REGISTER_TABLE(ArenaRankingScheduleDataManager, .name = "arena_ranking_schedules", .per_language = true);
+REGISTER_TABLE(ArenaRankingAwardsDataManager, .name = "arena_ranking_awards");
+REGISTER_TABLE(ArenaBannerTypesDataManager, .name = "arena_banner_types");
+
+void ArenaRankingScheduleDataManager::AfterSetup() {
+  m_AfterSetupUpdate = true;
+  platform::World::Post([] { Instance()->Update(); });
+}
+
+// Several set-ups between two frames make one rebuild.
+void ArenaRankingScheduleDataManager::Update() {
+  if (m_AfterSetupUpdate.exchange(false)) setupFilter();
+}
+
+// UpdateFilter of SortRarelity, SortSkills and SortNationalities, in that order.
+void ArenaRankingScheduleDataManager::setupFilter() { NotBuilt("squad filters"); }
+
+auto ArenaRankingAwardsDataManager::GetArenaRankingAwardsDataGroup(int group) -> Rows {
+  return DataBase::SortedBy(Where([&](const auto& row) { return row.group == group; }), &ArenaRankingAwardsData::id);
+}
+
+std::shared_ptr<AwardItem> ArenaRankingAwardsDataManager::GetAwardItem(const Row& award) {
+  return award ? std::make_shared<AwardItem>(AwardItem{award->target_type, award->target_value, award->cnt}) : nullptr;
+}
+
+std::shared_ptr<platform::Texture> ArenaBannerTypesData::LoadIcon() const {
+  return DataBase::LoadPicture(assetbundle_file_name, file_name);
+}
+
+auto ArenaBannerTypesDataManager::GetBannerDataByType(int arena_class, ArenaBannerTypesData::Type type) -> Row {
+  return First([&](const auto& row) { return row.level == arena_class && row.type == type; });
+}

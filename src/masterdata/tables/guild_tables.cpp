@@ -1,0 +1,73 @@
+#include "masterdata/tables/guild_tables.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "masterdata/tables/table_support.h"
+#include "platform/base/format.h"
+
+REGISTER_TABLE(GuildAchievementDataManager, .name = "guild_achievements", .per_language = true);
+REGISTER_TABLE(GuildItemsDataManager, .name = "guild_items", .per_language = true);
+REGISTER_TABLE(GuildInitialItemStacksDataManager, .name = "guild_initial_item_stacks");
+REGISTER_TABLE(GuildStanceDataManager, .name = "guild_stance", .per_language = true);
+REGISTER_TABLE(GuildScoutStanceDataManager, .name = "guild_scout_stances", .per_language = true);
+
+auto GuildAchievementDataManager::GetTypeList(GuildAchievementType type) -> Rows {
+  return Where([&](const auto& row) { return row.guild_achievement_type == type; });
+}
+
+int GuildAchievementDataManager::GetTrophyID(int id) {
+  const Row trophy = Get(id);
+  if (!trophy) return -1;
+  const Rows ladder = GetTypeList(trophy->guild_achievement_type);
+  return static_cast<int>(std::ranges::find(ladder, id, &GuildAchievementData::id) - ladder.begin());
+}
+
+bool GuildItemsData::Matches(int wanted_category, int parts, int player) const {
+  if (wanted_category == -1) return true;
+  return category == wanted_category && (parts == 0 || parts == avatar_part_type) &&
+         (GetCategory() != GuildItemCategory::UNIFORM || player == avatar_player_type);
+}
+
+std::shared_ptr<platform::Texture> GuildItemsData::LoadImage() const {
+  switch (GetCategory()) {
+    case GuildItemCategory::EMBLEM:
+      return DataBase::LoadPicture(IMAGE_EMBLEM_BUNDLE_NAME, assetbundle_no, image);
+    case GuildItemCategory::UNIFORM:
+      return DataBase::LoadPicture(IMAGE_AVATAR_BUNDLE_NAME, assetbundle_no, image);
+    default:
+      return nullptr;
+  }
+}
+
+std::shared_ptr<platform::Texture> GuildItemsData::LoadTexture() const {
+  if (GetCategory() != GuildItemCategory::UNIFORM) return nullptr;
+  return DataBase::LoadPicture(platform::Format(TEXTURE_AVATAR_BUNDLE_NAME, texture_assetbundle_no), texture_name);
+}
+
+auto GuildItemsDataManager::MakeList(int category, int parts, int player) -> Rows {
+  return DataBase::SortedBy(Where([&](const auto& item) { return item.Matches(category, parts, player); }),
+                            &GuildItemsData::seq);
+}
+
+auto GuildInitialItemStacksDataManager::MakeList(int category, int parts, int player) -> Rows {
+  Rows stacks;
+  for (const auto& item : GuildItemsDataManager::MakeList(category, parts, player)) {
+    const Rows of_item = Where([&](const auto& row) { return row.guild_item_id == item->id; });
+    stacks.insert(stacks.end(), of_item.begin(), of_item.end());
+  }
+  return stacks;
+}
+
+std::vector<std::shared_ptr<GuildItemStack>> GuildInitialItemStacksDataManager::MakeListForGuildItemStack(int category,
+                                                                                                          int parts,
+                                                                                                          int player) {
+  std::vector<std::shared_ptr<GuildItemStack>> stacks;
+  for (const Row& row : MakeList(category, parts, player)) {
+    if (const auto item = GuildItemsDataManager::Get(row->guild_item_id)) {
+      stacks.push_back(std::make_shared<GuildItemStack>(GuildItemStack{item->id, item->category, row->cnt}));
+    }
+  }
+  return stacks;
+}

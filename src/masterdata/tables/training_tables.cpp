@@ -1,0 +1,88 @@
+#include "masterdata/tables/training_tables.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/table_support.h"
+#include "platform/base/random.h"
+
+REGISTER_TABLE(DailyTrainingScheduleDataManager, .name = "daily_training_schedules");
+REGISTER_TABLE(DailyTrainingGameDataManager, .name = "daily_training_games");
+REGISTER_TABLE(IndividualTrainingGameDataManager, .name = "individual_training_games");
+REGISTER_TABLE(DailyTrainingAdvertisesDataManager, .name = "daily_training_advertises");
+REGISTER_TABLE(IndividualTrainingDataManager, .name = "individual_trainings");
+REGISTER_TABLE(AbroadTrainingDataManager, .name = "abroad_trainings", .per_language = true);
+REGISTER_TABLE(EntireTraningsDataManager, .name = "entire_trainings");
+
+bool DailyTrainingScheduleData::DecodeAwardData() {
+  std::vector<DailyTrainingAward> awards;
+  for (const std::string* cell : {&normal_awards, &campaign_awards}) {
+    if (DataBase::ReadList(*cell, awards) == DataBase::ListEnd::Stopped) return false;
+  }
+  m_AwardDataList = std::move(awards);
+  return true;
+}
+
+void TrainingGameSettingData::AfterSetup() {
+  status = {status1, status2, status3, status4, status5, status6, status7, status8, status9, status10};
+}
+
+auto DailyTrainingGameDataManager::GetGameSettingData(int game_type, int setting_type) -> Row {
+  return First(
+      [&](const auto& row) { return row.daily_training_game_type == game_type && row.setting_type == setting_type; });
+}
+
+auto IndividualTrainingGameDataManager::GetGameSettingData(int game_type, int setting_type) -> Row {
+  return First(
+      [&](const auto& row) { return row.individual_training_type == game_type && row.setting_type == setting_type; });
+}
+
+void DailyTrainingAdvertisesData::SettingDailyTrainingAdvertiseData() {
+  pc_footballers.clear();
+  for (const std::string* cell : {&pc_footballer_id1, &pc_footballer_id2, &pc_footballer_id3, &pc_footballer_id4,
+                                  &pc_footballer_id5, &pc_footballer_id6, &pc_footballer_id7, &pc_footballer_id8,
+                                  &pc_footballer_id9, &pc_footballer_id10, &pc_footballer_id11}) {
+    SettingFootballsers(*cell, pc_footballers);
+  }
+
+  // Positions are counted in the list, not by cell, so a gap between the cells does no harm.
+  gk_count = 0;
+  idbox.clear();
+  for (int i = 0; i < std::ssize(pc_footballers); ++i) {
+    const auto footballer = PcFootballerDataManager::Get(pc_footballers[i].pc_footballer_id);
+    if (!footballer) continue;
+    if (footballer->IsGoalKeeper()) ++gk_count;
+    idbox.push_back(i);
+  }
+
+  const int count = static_cast<int>(idbox.size());
+  if (count < 2) return;
+  for (int& position : idbox) std::swap(position, idbox[platform::Random::Range(0, count)]);
+}
+
+int DailyTrainingAdvertisesData::GetFootBallerDataIndex(bool gk, int index) const {
+  const int listed = static_cast<int>(pc_footballers.size());
+  if ((gk ? gk_count == 0 : gk_count >= listed) || index < 0 || index >= listed) return -1;
+  const auto footballer_at = [&](int position) {
+    return PcFootballerDataManager::Get(pc_footballers.at(position).pc_footballer_id);
+  };
+
+  if (!IsRandomSetting()) {
+    const auto footballer = footballer_at(index);
+    return footballer && (!gk || footballer->IsGoalKeeper()) ? index : -1;
+  }
+  int to_skip = index;
+  for (const int position : idbox) {
+    const auto footballer = footballer_at(position);
+    if (footballer && footballer->IsGoalKeeper() == gk && to_skip-- == 0) return position;
+  }
+  return -1;
+}
+
+auto DailyTrainingAdvertisesDataManager::GetGameSettingData(int id) -> Row {
+  const Row row = Get(id);
+  if (row) row->SettingDailyTrainingAdvertiseData();
+  return row;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/award_item.h"
+
+struct DailyAwardItem : AwardItem {
+  RECORD(DailyAwardItem)
+};
