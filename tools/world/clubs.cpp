@@ -1,0 +1,86 @@
+#include <algorithm>
+#include <cctype>
+
+#include "tools/world/world.h"
+
+namespace world {
+namespace {
+
+// From the weakest to the strongest.
+constexpr std::pair<const char*, int> kClubs[] = {
+    {"Elmsford Rovers", 1},  {"Molendam Boys", 6},    {"Maple Falls FC", 23},  {"Wattle Creek", 32},
+    {"Granvik IF", 11},      {"Clairval Juniors", 5}, {"Las Brisas", 19},      {"Hoshizaki Stars", 30},
+    {"Stanmoor Town", 1},    {"Lindenau 04", 3},      {"Marisal Atletico", 2}, {"Sikakrom Lions", 26},
+    {"Jasnowo Sport", 10},   {"Pine Harbour", 24},    {"Valdoria Calcio", 4},  {"Havneby BK", 12},
+    {"Campo Alto", 17},      {"Akliman Spor", 15},    {"Zandbeek Royal", 8},   {"Cerro Azul", 21},
+    {"Ndiara Eagles", 27},   {"Nordvik Vikings", 13}, {"Haneul Tigers", 31},   {"Vila Serena", 7},
+    {"Modra Luka", 9},       {"San Lucero", 22},      {"Seebrunn Alpine", 14}, {"Dar Nour Union", 29},
+    {"Monteflor", 20},       {"Zlatograd", 16},       {"Okuta Warriors", 25},  {"Veldhaven United", 6},
+    {"Port-Azur Racing", 5}, {"Castelmare", 4},       {"Villa Celeste", 18},   {"Falkenbach Kickers", 3},
+    {"Harwick City", 1},     {"Praia Dourada", 17},   {"Real Valdeoro", 2},    {"Montechiaro", 4},
+};
+
+struct Shape {
+  int formation_id, defenders, midfielders, forwards;
+};
+constexpr Shape kShapes[] = {{1, 4, 4, 2},  {6, 4, 3, 3},  {2, 4, 4, 2},  {32, 5, 3, 2},
+                             {10, 4, 5, 1}, {15, 3, 4, 3}, {12, 3, 5, 2}, {29, 5, 4, 1}};
+
+std::string ShortName(std::string_view name) {
+  std::string letters;
+  for (const unsigned char c : name.substr(name.starts_with("Real ") ? 5 : 0)) {
+    if (std::isalpha(c) && letters.size() < 3) letters += static_cast<char>(std::toupper(c));
+  }
+  return letters;
+}
+
+// `strength` is the average rarity, in hundredths.
+void SetSquad(Table& table, const Shape& shape, int strength, Dice& dice) {
+  int slot = 0;
+  const auto pick = [&](Line line, int index) {
+    const int rarity = std::clamp((strength + slot * 37 % 100) / 100, 1, kRarities);
+    return FootballerId(rarity, line, index % FootballersInLine(line));
+  };
+  const std::tuple<Line, int, int> lines[] = {
+      {Line::Defence, shape.defenders, 4}, {Line::Midfield, shape.midfielders, 5}, {Line::Forward, shape.forwards, 6}};
+  for (const auto& [line, count, stride] : lines) {
+    const int first = dice.Roll(strength < 300 ? 1 : 0, 2) * stride;
+    for (int i = 0; i < count; ++i) table.Set(fmt::format("pc_footballer_id{}", ++slot), pick(line, first + i));
+  }
+  table.Set("pc_footballer_id_keeper", pick(Line::Goal, dice.Roll(1, 5)));
+  const int playmaker = shape.defenders + 1;
+  table.Set("role_kicker_fk_short_num", playmaker).Set("role_kicker_fk_long_num", playmaker + 1);
+  table.Set("role_kicker_ck_left_num", playmaker + 2).Set("role_kicker_ck_right_num", playmaker);
+  table.Set("role_kicker_pk_num", 10).Set("role_captain_num", dice.Roll(1, 10));
+}
+
+}  // namespace
+
+void WriteClubs(const std::string& folder) {
+  Table table;
+  constexpr int kCount = std::size(kClubs);
+  for (int i = 0; i < kCount; ++i) {
+    Dice dice(1000 + i);
+    const auto [name, nationality] = kClubs[i];
+    const int emblem = kEmblems - kCount + i;
+    const auto [first, second] = EmblemColours(emblem);
+    const Shape& shape = kShapes[i % std::size(kShapes)];
+    table.NewRow()
+        .Set("id", i + 1)
+        .Set("club_name", name)
+        .Set("short_club_name", ShortName(name))
+        .Set("nationality_id", nationality);
+    table.Set("club_phrase_id", dice.Roll(1, 10))
+        .Set("nickname_id", 1 + i * 9 / kCount)
+        .Set("emblem_item_id", kFirstEmblemItem + emblem);
+    table.Set("field_uniform_items", FieldKit(dice.Roll(1, 8), first, second));
+    table.Set("keeper_uniform_items", KeeperKit(first == Yellow || first == Gold    ? 1
+                                                : first == Green || first == Orange ? 0
+                                                                                    : i % 3));
+    table.Set("formation_id", shape.formation_id);
+    SetSquad(table, shape, 70 + i * 630 / (kCount - 1), dice);
+  }
+  table.Write(folder, "npc_clubs", "world");
+}
+
+}  // namespace world

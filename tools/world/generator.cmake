@@ -1,0 +1,1 @@
+kelo_generator(world INPUTS ${CMAKE_SOURCE_DIR}/content/tables/nationalities.csv)

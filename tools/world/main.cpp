@@ -1,0 +1,56 @@
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "platform/base/fields.h"
+#include "platform/base/files.h"
+#include "platform/base/resources.h"
+#include "tools/world/world.h"
+
+namespace world {
+namespace {
+
+// The flags come from Debian's package, under the names in the `image` column.
+void WriteFlags(const std::string& folder) {
+  std::ifstream table(platform::SourceFolder() / "content/tables/nationalities.csv");
+  std::string line;
+  std::getline(table, line);
+  const auto columns = platform::SplitList(line);
+  const size_t image = std::ranges::find(columns, "image") - columns.begin();
+  platform::CreateFolder(folder + "/bundles/flag1");
+  while (std::getline(table, line)) {
+    const std::string file = fmt::format("/{}.png", platform::SplitList(line).at(image));
+    std::filesystem::copy_file("/usr/share/iso-flags-png-320x240" + file, folder + "/bundles/flag1" + file,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
+}  // namespace
+
+Table& Table::NewRow() { return rows_.emplace_back(), *this; }
+
+Table& Table::SetText(std::string_view column, const std::string& text) {
+  if (rows_.size() == 1) header_.append(header_.empty() ? "" : ",").append(column);
+  std::string cell;
+  for (const char c : text) cell.append(c == '"' ? 2 : 1, c);
+  if (cell.find_first_of(",\"") != cell.npos) cell = '"' + cell + '"';
+  rows_.back().append(rows_.back().empty() ? "" : ",").append(cell);
+  return *this;
+}
+
+void Table::Write(const std::string& folder, std::string_view table, std::string_view file) const {
+  platform::WriteFile(fmt::format("{}/tables/{}/{}.csv", folder, table, file),
+                      fmt::format("{}\n{}\n", header_, fmt::join(rows_, "\n")));
+}
+
+}  // namespace world
+
+int main(int argc, char** argv) try {
+  if (argc != 2 || argv[1][0] == '-') throw std::runtime_error("usage: generate-world FOLDER");
+  using namespace world;
+  for (auto write : {WriteFootballers, WriteLevels, WriteClubs, WriteKits, WriteEmblems, WriteAssistants, WriteFlags})
+    write(argv[1]);
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
+}

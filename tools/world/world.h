@@ -1,0 +1,73 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The bulk of the sample world: footballers, clubs, kits, crests and level curves. The same on every run.
+namespace world {
+
+// Rows of one table. The first row decides the columns.
+class Table {
+ public:
+  Table& NewRow();
+  template <class T>
+  Table& Set(std::string_view column, const T& value) {
+    return SetText(column, fmt::to_string(value));
+  }
+  void Write(const std::string& folder, std::string_view table, std::string_view file) const;
+
+ private:
+  Table& SetText(std::string_view column, const std::string& text);
+
+  std::string header_;
+  std::vector<std::string> rows_;
+};
+
+class Dice {
+ public:
+  explicit Dice(uint32_t seed) : state_(seed * 2654435761u + 1) {}
+
+  // From `low` to `high`, both included.
+  int Roll(int low, int high) {
+    state_ = state_ * 6364136223846793005u + 1442695040888963407u;
+    return low + static_cast<int>((state_ >> 33) % (high - low + 1));
+  }
+  bool Chance(int percent) { return Roll(1, 100) <= percent; }
+  template <class List>
+  auto Pick(const List& list) {
+    return std::data(list)[Roll(0, static_cast<int>(std::size(list)) - 1)];
+  }
+
+ private:
+  uint64_t state_;
+};
+
+enum class Line { Forward = 1, Midfield, Defence, Goal };
+
+constexpr int kRarities = 7;
+constexpr int kNationalities = 32;
+constexpr int kEmblems = 48;
+constexpr int kFirstEmblemItem = 301;
+
+int FootballersInLine(Line line);
+int FootballerId(int rarity, Line line, int index);
+
+enum Colour { Red, Blue, Green, Yellow, White, Black, Purple, Orange, Aquamarine, Pink, Navy, Grey, Gold, kColours };
+// The colours of a crest; a club wears those of its own.
+std::pair<Colour, Colour> EmblemColours(int emblem);
+// The "..._uniform_items" cell of a club.
+std::string FieldKit(int shirt_design, Colour shirt, Colour shorts);
+std::string KeeperKit(int choice);
+
+void WriteFootballers(const std::string& folder);
+void WriteLevels(const std::string& folder);
+void WriteClubs(const std::string& folder);
+void WriteKits(const std::string& folder);
+void WriteEmblems(const std::string& folder);
+void WriteAssistants(const std::string& folder);
+
+}  // namespace world
