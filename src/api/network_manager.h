@@ -66,7 +66,7 @@ class NetworkManager : public platform::Component {
 
   std::string mUUID;
   std::string mSessionId;
-  bool mIsServerTimeCheck = false;
+  static inline bool mIsServerTimeCheck = false;
   std::string mApiURL;
   std::string mAssetURL;
   std::string mWebviewURL;

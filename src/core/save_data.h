@@ -198,10 +198,6 @@ class SaveData : public ArrayElementCounter {
   platform::DateTime m_ExchangeTicketLastOpenedUtcTime;
 
  private:
-  // Every field at its default, the lasting ones too.
-  struct Blank {};
-  explicit SaveData(Blank);
-
   void ListMembers(Members& members) override;
   std::vector<SortSetting*> SortSettings();
 

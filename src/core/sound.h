@@ -6,8 +6,8 @@
 
 #include "platform/scene/component.h"
 
-class AssetBundle;
 namespace platform {
+class Bundle;
 class SoundClip;
 class AudioPlayer;
 }  // namespace platform
@@ -56,7 +56,7 @@ class Sound : public platform::Component {
   static void mEnableSe(bool enable);
 
   // Both load one clip a frame.
-  Task SetupSound(std::shared_ptr<AssetBundle> bundle);
+  Task SetupSound(std::shared_ptr<platform::Bundle> bundle);
   Task SetupLocalSound();
   void DeleteAssetsSound();
   void DeleteResourcesSound();

@@ -1,6 +1,7 @@
 #include "home/menu_common.h"
 
 #include "core/not_built.h"
+#include "core/singleton.h"
 
 bool MenuCommon::IsInstance() {
   NotBuilt("home");
@@ -9,7 +10,7 @@ bool MenuCommon::IsInstance() {
 
 Ref<MenuCommon> MenuCommon::Instance() {
   NotBuilt("home");
-  return nullptr;
+  return CommonObject::Instance()->node()->GetOrAdd<MenuCommon>();
 }
 
 void MenuCommon::InstanceClear() { NotBuilt("home"); }
@@ -17,3 +18,9 @@ void MenuCommon::InstanceClear() { NotBuilt("home"); }
 void MenuCommon::SetNoticesTelopMessage(const std::string&) { NotBuilt("home"); }
 
 void MenuCommon::SetCurrentFooterMenu(FOOTER_MENUS) { NotBuilt("home"); }
+
+void MenuCommon::StartMenu() { NotBuilt("home"); }
+
+void MenuCommon::StartMenuAfterInit() { NotBuilt("home"); }
+
+void MenuCommon::ExitMenu() { NotBuilt("home"); }

@@ -14,6 +14,9 @@ class MenuCommon : public platform::Component {
   static bool IsInstance();
   static Ref<MenuCommon> Instance();
   static void InstanceClear();
+  void StartMenu();
+  void StartMenuAfterInit();
+  void ExitMenu();
   void SetNoticesTelopMessage(const std::string& message);
   void SetCurrentFooterMenu(FOOTER_MENUS menu);
 };

@@ -10,4 +10,9 @@ class TitleScene : public SceneBase {
               AFTER_DEVICE_CHANGE_BTN, AFTER_DIVISION_CHANGE_BTN);
 
   void ResetState(State state, bool isDelete);
+
+  void OnWake() override;
+  void init() override;
+
+  static inline bool IsOpeningEnd = false;
 };

@@ -31,3 +31,5 @@ void DialogManager::SubNetworkAccess() {
   --countNetworkAccess;
   NotBuilt("dialogs");
 }
+
+void DialogManager::DestroyAppliDialog() { NotBuilt("dialogs"); }

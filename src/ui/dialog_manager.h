@@ -12,6 +12,8 @@ class DialogManager : public platform::Component {
   static Ref<DialogManager> GetInstance();
   static Ref<DialogManager> mInstance() { return GetInstance(); }
 
+  void DestroyAppliDialog();
+
   Ref<Node> CallAppliDialogBase(const std::string& message, BaseDialog::ButtonType buttonType,
                                 Dialog::Callback callback);
   Ref<Node> CallAppliDialogError(const std::string& message, BaseDialog::ButtonType buttonType, bool isClose,

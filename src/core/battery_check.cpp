@@ -1,0 +1,28 @@
+#include "core/battery_check.h"
+
+#include "platform/app.h"
+
+REGISTER_COMPONENT(BatteryCheck);
+
+using platform::App;
+
+namespace {
+
+constexpr int kFastRate = 60;
+constexpr int kSlowRate = 30;
+
+}  // namespace
+
+void BatteryCheck::OnWake() {
+  App::SetTargetFrameRate(kFastRate);
+  node()->KeepAcrossScenes();
+  m_pluginObject.emplace().Init(NativeUtility::GetPlayerActivity());
+}
+
+void BatteryCheck::OnClickFpsButton() {
+  App::SetTargetFrameRate(App::TargetFrameRate() == kFastRate ? kSlowRate : kFastRate);
+}
+
+float BatteryCheck::getBatteryLevel() const {
+  return m_pluginObject ? static_cast<float>(m_pluginObject->GetLevel()) : 1;
+}

@@ -1,0 +1,32 @@
+#include "core/game.h"
+
+#include <vector>
+
+#include "core/scene_changer.h"
+#include "masterdata/text_data.h"
+#include "platform/base/settings.h"
+#include "platform/device/device.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/text.h"
+
+using platform::Settings;
+
+void Game::Configure(const std::string& home, const std::string& settings_file) {
+  Settings::Load(settings_file);
+  Settings::Require({"api_url", "pinned_certificate", "request_public_key", "request_passphrase", "master_passphrase",
+                     "webview_passphrase", "local_save_passphrase"});
+  if (!home.empty()) platform::Device::SetHome(home);
+  platform::Device::SetLaunchUrl(Settings::Get("launch_url", ""));
+}
+
+void Game::RegisterScenes() {
+  std::vector<std::string> paths;
+  for (const std::string& name : SceneChanger::SCENE_NAME_TBL()) paths.push_back("Scenes/" + name);
+  platform::Scenes::SetCatalog(std::move(paths));
+}
+
+void Game::Boot() {
+  RegisterScenes();
+  platform::Text::SetTranslator([](const std::string& key) { return TextDataManager::Change(key); });
+  platform::Scenes::LoadNow(static_cast<int>(SceneName::APP_ROOT));
+}

@@ -1,0 +1,328 @@
+// The instance, and the start and end of a session.
+#include "core/game_state_manager.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "api/account_messages.h"
+#include "api/network_manager.h"
+#include "avatar/stadium_manager.h"
+#include "core/native_utility.h"
+#include "core/save_data_manager.h"
+#include "core/scene_changer.h"
+#include "core/singleton.h"
+#include "masterdata/asset_bundle_loader.h"
+#include "masterdata/async_asset_bundle_download.h"
+#include "masterdata/tables/region_tables.h"
+#include "masterdata/tables/tutorial_tables.h"
+#include "match/engine/the_game.h"
+#include "model/owned_footballer_data.h"
+#include "model/team_manager.h"
+#include "modes/career/career_data_manager.h"
+#include "modes/cup/cup_info_all.h"
+#include "platform/base/log.h"
+#include "platform/render/texture.h"
+#include "platform/scene/layout.h"
+#include "services/local_notification_manager.h"
+#include "services/push_notification.h"
+#include "squad/profile/player_edit_window.h"
+#include "squad/profile/profile_window.h"
+#include "title/login_bonus_records.h"
+#include "title/login_bonus_scene.h"
+#include "title/start_game_info.h"
+#include "title/title_scene.h"
+#include "title/tutorial_data.h"
+#include "title/tutorial_manager.h"
+#include "training/allocate_window.h"
+#include "ui/dialog_manager.h"
+
+REGISTER_COMPONENT(GameStateManager);
+
+CUP_STEP GameStateManager::mCupGrade = CUP_STEP::IN_COUNTRY;
+const std::shared_ptr<CupInfoAll> GameStateManager::mCurrentCupData = std::make_shared<CupInfoAll>();
+
+namespace {
+
+using TutorialFlag = TutorialData::Define::EventFlag;
+
+bool HasReached(TutorialFlag step) { return GameStateManager::TutorialStatus() >= TutorialData::ToID(step); }
+
+SaveData& Saved() {
+  if (!SaveDataManager::Data()) throw std::runtime_error("the save record is not loaded");
+  return *SaveDataManager::Data();
+}
+
+void TakeTutorialProgress(const UserData& user) {
+  TutorialsDataManager::LoadIfEmpty();
+  Saved().m_TutorialEventData->ReceiveUserSaveData(user.v260_tutorial_status);
+  Saved().m_TutorialEventData->ReceiveFirstFlagData(user.game_status);
+  if (HasReached(TutorialFlag::V260_TUTORIAL_STATUS_COMPLETE)) TutorialsDataManager::Instance()->Reset();
+}
+
+// The title needs these before the next log-in.
+void RememberWhereTheClubIs(const UserData& user) {
+  SaveData& saved = Saved();
+  const auto language = static_cast<DataBase::Language>(user.language_id);
+  if (saved.m_LanguageID() == language && saved.nationality_id == user.nationality_id.value_or(saved.nationality_id) &&
+      saved.m_HometownId == user.hometown_id && saved.region_id == user.region_id &&
+      saved.division_id == user.division_id) {
+    return;
+  }
+  saved.m_LanguageID(language);
+  saved.nationality_id = user.nationality_id.value_or(0);
+  saved.m_HometownId = user.hometown_id;
+  saved.region_id = user.region_id;
+  saved.division_id = user.division_id;
+  SaveDataManager::Save();
+}
+
+// True on the first play of a day, on which the cup notice is shown again.
+bool BeginLoginDay(const std::shared_ptr<LoginBonusAll>& bonus) {
+  if (!bonus || !bonus->IsTodayFirstPlay()) return false;
+  Saved().m_LoginCupNotice = false;
+  SaveDataManager::Save();
+  return true;
+}
+
+void CloseSessionWindows() {
+  ProfileWindow::DeleteProfileWindow();
+  PlayerEditWindow::DeletePlayerEditWindow();
+  AllocateWindow::DeleteAllocateWindow();
+  DialogManager::GetInstance()->DestroyAppliDialog();
+  if (TutorialManager::IsExistInstance()) {
+    TutorialManager::GetInstance()->EndButton();
+    TutorialManager::GetInstance()->EndMask();
+  }
+}
+
+// Starts the way back, and gives the title scene if the one that exists now will be the one shown.
+Ref<TitleScene> HeadForTitle() {
+  GameStateManager::ExitGame(false);
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  const bool was_changing = changer->IsSceneChanging();
+  // A switch that is cut short may still unload the title.
+  if (changer->ReturnToTitle() && was_changing) return nullptr;
+  const Ref<Node>& title = GameStateManager::GetInstance()->mTitleScene;
+  return title ? title->Get<TitleScene>() : nullptr;
+}
+
+}  // namespace
+
+GameStateManager::GameStateManager() = default;
+
+GameStateManager::~GameStateManager() = default;
+
+Ref<GameStateManager> GameStateManager::GetInstance() {
+  if (!m_instance) platform::Instantiate("Common/Game/GameStateManager");
+  return m_instance;
+}
+
+void GameStateManager::OnWake() {
+  if (m_instance) return node()->Destroy();
+  m_instance = this;
+  CommonObject::Attach(node());
+  for (BodyAtlas* atlas :
+       {&m_fieldBodyTextures, &m_keeperBodyTextures, &m_guildFieldBodyTextures, &m_guildKeeperBodyTextures}) {
+    atlas->resize(BODY_ATLAS_SIZE * BODY_ATLAS_SIZE);
+  }
+  SetLoadingCircleActive(false);
+  ExitGame(true);
+}
+
+void GameStateManager::OnStep() {
+  if (!m_execute) return;
+  m_nowTime = m_updateDataTimer.GetElapsed();
+  if (!m_secUpdateFlag && m_nowTime != m_lastSecCheckTime) {
+    m_secUpdateFlag = true;
+    m_lastSecCheckTime = m_nowTime;
+  }
+  platform::Guard("regenerating match points", UpdateHealCost);
+  m_secUpdateFlag = false;
+}
+
+void GameStateManager::OnPause(bool paused) {
+  if (paused) return LocalNotificationRegist(mUserData.mValue());
+  LocalNotificationCancel(mUserData.mValue());
+  PushNotification::ResetPushBadge();
+}
+
+void GameStateManager::OnQuit() { node()->Destroy(); }
+
+const UserData& GameStateManager::HeldUser() {
+  if (!mUserData.mValue()) throw std::runtime_error("the session has no user");
+  return *mUserData.mValue();
+}
+
+int GameStateManager::TutorialStatus() { return HeldUser().v260_tutorial_status; }
+
+void GameStateManager::StartGame(const std::shared_ptr<StartGameInfo>& start_data) {
+  if (!start_data) return;
+  StartGame(start_data->mUserData, start_data->mTeamDataList, start_data->mOwnedFootballers, start_data->mFormations,
+            start_data->mLoginBonusAll, start_data->mUserBadges, start_data->mAdStatuses, start_data->mEntryCups);
+}
+
+void GameStateManager::StartGame(std::shared_ptr<UserData> user_data, TeamDataList team_data_list,
+                                 OwnedFootballerMap own_footballer, std::vector<int> formation_list,
+                                 std::shared_ptr<LoginBonusAll> login_bonus_all, std::shared_ptr<UserBadges> user_badge,
+                                 AdStatusList ad_statuses, const EntryCupList& entry_cups) {
+  if (!user_data) return;
+  GetInstance();
+  if (m_execute && !TitleScene::IsOpeningEnd) return;
+
+  mGameMode = GameMode::None;
+  mUserId = user_data->user_id;
+  if (!LoginBonusScene::mLoginBonusAll) m_bonusDataAll = login_bonus_all;
+  mUserBadge = std::move(user_badge);
+  mAdStatuses = std::move(ad_statuses);
+  SetEntryCupData(entry_cups);
+  StartSessionClock();
+  mUserData.mOnSetup = {UserDataSetup};
+  mOwnedFootballerData.mOnSetup = {OwnedFootballerDataSetup};
+  StartGameEtc();
+  if (!std::exchange(Saved().m_MakeUserData, true)) SaveDataManager::Save();
+
+  // The log-in reply is mapped before the tables that the footballers refer to have arrived.
+  for (const auto& [id, footballer] : own_footballer) footballer->AfterSetup();
+  mUserData.InitialData(user_data);
+  mTeamData.InitialData(std::move(team_data_list));
+  mOwnedFootballerData.UpdateData(std::move(own_footballer));
+  mFomationData.UpdateData(std::move(formation_list));
+
+  SetRegionGroup(user_data->region_id);
+  TakeTutorialProgress(*user_data);
+  if (HasReached(TutorialFlag::V260_TUTORIAL_STATUS_SIGN_UP)) RememberWhereTheClubIs(*user_data);
+  BeginLoginDay(login_bonus_all);
+  LocalNotificationInitialize(user_data);
+  m_instance->UpdateUserUniform();
+}
+
+void GameStateManager::StartSessionClock() {
+  m_secUpdateFlag = true;
+  m_updateDataTimer.Start();
+  m_lastSecCheckTime = m_nowTime = m_updateDataTimer.GetElapsed();
+}
+
+void GameStateManager::StartGame() { StartGameGetCallbackNextFinish(); }
+
+void GameStateManager::StartGameGetCallbackNextFinish() {
+  AssetBundleLoader::UnLoadCurrentAssetBundle();
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  const bool must_register = !HasReached(TutorialFlag::V260_TUTORIAL_STATUS_SIGN_UP) ||
+                             !HasReached(TutorialFlag::V260_TUTORIAL_STATUS_CLUB_CUSTOMIZED);
+  const bool has_just_registered = std::exchange(m_isInitialLogin, must_register);
+  if (must_register) {
+    Sound::Play(Sound::BGM::ID_004, true);
+    changer->SceneChange(SceneName::INITIAL_REGISTRATION, true);
+    AsyncAssetBundleDownload::GetInstance()->DLStart(AsyncAssetBundleDownload::TUTORIAL_DOWNLOAD_PROGRESS::COMPLETE,
+                                                     {});
+  } else if (!HasReached(TutorialFlag::V260_TUTORIAL_STATUS_PLAY_GACHA)) {
+    changer->SceneChange(SceneName::SCOUT, true);
+  } else if (has_just_registered || !LoginBonusScene::IsContents()) {
+    Sound::Play(DEFAULT_BGM_PLAY, true);
+    changer->SceneChange(SceneName::TOP, true);
+  } else {
+    Sound::Play(DEFAULT_BGM_PLAY, true);
+    LoginBonusScene::mLoginBonusAll = m_bonusDataAll;
+    LoginBonusScene::mEntryCups = *m_entryCups;
+    changer->SceneChange(SceneName::LOGIN_BONUS, true);
+  }
+  m_bonusDataAll = nullptr;
+  m_execute = true;
+}
+
+void GameStateManager::StartGameEtc() {
+  mUnreceivedLoginBonus = false;
+  mIsStartGame = false;
+}
+
+void GameStateManager::InitializeUserDataOnSignUp(const Network::MessageSignUp& msg) {
+  mUserData.InitialData(msg.mUserData);
+  mTeamData.InitialData(msg.mUserTeams);
+  mOwnedFootballerData.UpdateData(msg.mUserFootballers);
+  mFomationData.UpdateData(msg.mUserFormations);
+}
+
+void GameStateManager::OwnedFootballerDataSetup(const OwnedFootballerMap& footballers) {
+  if (!footballers.empty()) UpdateTeamData();
+}
+
+void GameStateManager::SetRegionGroup(int region_id) {
+  mUserRegionGroup.clear();
+  for (const auto& row : RegionGroupDataManager::GetFromRegionId(region_id))
+    mUserRegionGroup.push_back(row->region_group);
+}
+
+void GameStateManager::HoldLoginBonus(const std::shared_ptr<LoginBonusAll>& login_bonus_all) {
+  LoginBonusScene::mLoginBonusAll = login_bonus_all;
+  if (BeginLoginDay(login_bonus_all)) mUnreceivedLoginBonus = true;
+}
+
+void GameStateManager::GotoTitle(bool isDelete, bool isMaintenance) {
+  const Ref<TitleScene> title = HeadForTitle();
+  m_instance->m_IsCashDelete = isDelete;
+  CareerDataManager::Instance()->node()->Destroy();
+  if (title) {
+    title->ResetState(isMaintenance ? TitleScene::State::AFTER_NEWS_BTN : TitleScene::State::TITLE, isDelete);
+  } else {
+    m_instance->mIsMaintenance = isMaintenance;
+    m_instance->mIsBackToTitle = true;
+  }
+}
+
+void GameStateManager::ChangeRegion() {
+  if (const Ref<TitleScene> title = HeadForTitle()) {
+    title->ResetState(TitleScene::State::LOADING, true);
+  } else {
+    m_instance->mIsChangeRegion = true;
+  }
+}
+
+void GameStateManager::ExitGame(bool force) {
+  GetInstance();
+  if (!m_execute && !force) return;
+  m_execute = false;
+  m_updateDataTimer.Stop();
+  GameStateParamManager::ClearFinish();
+  mUserData.ResetOnSetup();
+  mOwnedFootballerData.ResetOnSetup();
+  mUserData.ClearData();
+  mTeamData.ClearData();
+  mOwnedFootballerData.ClearData();
+  mFomationData.ClearData();
+  mItemStack.ClearData();
+  Sound::StopBgm();
+  CloseSessionWindows();
+  NetworkManager::GetInstance()->EndSession();
+  mUserId = 0;
+  mCompulsoryNotice.clear();
+}
+
+void GameStateManager::ExitGameEtc() {
+  if (TheGame::DestroyFinishPatternObjects()) TheGame::DestroyMotion();
+  if (const Ref<TheGame> match = platform::World::Find<TheGame>()) match->node()->Destroy();
+  TeamManager::DestroyManager();
+  StadiumManager::DestroyStadium();
+}
+
+void GameStateManager::registerPromoCodeRedemptionReceiver(bool is_pause) {
+  NativeUtility::Activity& activity = NativeUtility::GetPlayerActivity();
+  if (redemptionReceiver) activity.unregisterReceiver(*std::exchange(redemptionReceiver, std::nullopt));
+  if (!is_pause) redemptionReceiver = activity.registerReceiver("com.android.vending.billing.PURCHASES_UPDATED");
+}
+
+LocalNotificationManager& GameStateManager::LocalNotifications() {
+  if (!localNotificationManager) localNotificationManager = std::make_shared<LocalNotificationManager>();
+  return *localNotificationManager;
+}
+
+void GameStateManager::LocalNotificationInitialize(const std::shared_ptr<UserData>& user) {
+  if (!localNotificationManager) LocalNotificationCancel(user);
+}
+
+void GameStateManager::LocalNotificationRegist(const std::shared_ptr<UserData>& user) {
+  if (user) LocalNotifications().registAll(user);
+}
+
+void GameStateManager::LocalNotificationCancel(const std::shared_ptr<UserData>& user) {
+  if (user) LocalNotifications().cancelAll(user);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/award_item.h"
+#include "ui/award_panel.h"
+
+class Player;
+
+// Small helpers of the menus and the reward screens.
+class KeloUtility {
+ public:
+  // Whether the tables know the item or the footballer. Other kinds of reward are never valid, and have no name.
+  static bool IsValidAwardItem(const AwardItem& award);
+  static std::string GetAwardItemName(const AwardItem& award);
+  static bool IsValidAwardItem(const std::shared_ptr<AwardItem>& award) { return award && IsValidAwardItem(*award); }
+  static std::string GetAwardItemName(const std::shared_ptr<AwardItem>& award) {
+    return award ? GetAwardItemName(*award) : "";
+  }
+
+  // For any kind of reward, held by value or by pointer.
+  template <class Award>
+  static std::vector<AwardPanel::ITEM_PARAM> GetItemParams(const std::vector<Award>& awards) {
+    std::vector<AwardPanel::ITEM_PARAM> params;
+    for (const Award& award : awards) {
+      if constexpr (requires { *award; }) {
+        if (award) params.push_back({static_cast<const AwardItem&>(*award)});
+      } else {
+        params.push_back({static_cast<const AwardItem&>(award)});
+      }
+    }
+    return params;
+  }
+
+  // An owner that is not known counts as user 0.
+  static bool IsSamePlayer(int user_id, int64_t owned_footballer_id, const Ref<Player>& player);
+
+  static bool IsLockedCup();
+  static bool IsLockedUnion();
+  static bool IsLockedArena();
+  static bool IsLockedAbroad();
+  static bool IsLockedEventArea();
+};

@@ -1,0 +1,52 @@
+#include "core/scene_base.h"
+
+#include <utility>
+
+#include "home/menu_common.h"
+#include "match/presentation/cut_scene.h"
+#include "ui/back_button_manager.h"
+#include "ui/button_exclusive_control.h"
+
+void SceneBase::RegisterScene(SceneName scene) {
+  SceneChanger::Instance()->SetSceneObject(scene, this);
+  ActivateScene(false, false);
+}
+
+void SceneBase::afterInit() { ButtonExclusiveControl::GetInstance()->Unlock(ButtonExclusiveControl::Layer::Global); }
+
+void SceneBase::SetActive(bool active) { node()->SetActive(active); }
+
+void SceneBase::ActivateScene(bool active, bool is_call) {
+  const auto keep_alive = shared_from_this();
+  if (is_call) active ? init() : exit();
+  SetActive(active);
+  if (is_call && active) afterInit();
+}
+
+void SceneBase::DestroyScene() {
+  terminate();
+  node()->Destroy();
+}
+
+void SceneBaseInMenuCommon::init() {
+  const Ref<BackButtonManager> back_key = BackButtonManager::Instance();
+  if (std::exchange(back_key->mIsAddBackButton, true)) back_key->AddList(node());
+  MenuCommon::Instance()->StartMenu();
+}
+
+void SceneBaseInMenuCommon::afterInit() {
+  SceneBase::afterInit();
+  MenuCommon::Instance()->StartMenuAfterInit();
+}
+
+void SceneBaseInMenuCommon::exit() {
+  BackButtonManager::Instance()->DeleteList(node());
+  MenuCommon::Instance()->ExitMenu();
+}
+
+void SceneBaseForCut::SetActive(bool active) {
+  if (active || !CutScene::mChangeOutOfGame) return SceneBase::SetActive(active);
+  if (std::exchange(m_deleteRequest, true)) return;
+  const auto keep_alive = shared_from_this();
+  SceneChanger::Instance()->DeleteScene(CutScene::mScene);
+}

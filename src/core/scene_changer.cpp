@@ -1,0 +1,413 @@
+#include "core/scene_changer.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "core/debug.h"
+#include "core/game_common_manager.h"
+#include "core/game_state_manager.h"
+#include "core/not_built.h"
+#include "core/scene_base.h"
+#include "core/singleton.h"
+#include "home/top_scene.h"
+#include "masterdata/data_base_check.h"
+#include "model/team_manager.h"
+#include "platform/base/log.h"
+#include "platform/render/texture.h"
+#include "platform/scene/scenes.h"
+#include "ui/back_button_manager.h"
+#include "ui/fader.h"
+
+using platform::Guard;
+using platform::Scenes;
+using enum SceneChanger::SceneName;
+
+namespace {
+
+constexpr SceneName REMOVE_SCENE_START = TOP;
+
+// Always unloaded when left.
+constexpr SceneName DeletePermitScene[] = {RETURN_TO_TITLE,
+                                           FRIENDLY_MATCH,
+                                           DAILY_TRAINING,
+                                           COACHING,
+                                           STUDY_ABROAD,
+                                           STOCKYARD,
+                                           PLAYER_SELL_LIST,
+                                           PLAYER_LIST,
+                                           ITEM_SHOP,
+                                           MEDAL_TRADE,
+                                           UNION,
+                                           UNION_CUP_TOP_MENU,
+                                           UNION_CUP_USER_MENU,
+                                           UNION_CUP_REWARD,
+                                           FRIEND,
+                                           INVITE,
+                                           TRADE,
+                                           OTHERS,
+                                           EXCHANGE_TICKETS,
+                                           JUST_MEET,
+                                           FREE_KICK,
+                                           HARD_CHASER,
+                                           CAREER,
+                                           LEAGUE_SITUATION,
+                                           CAREER_RAID,
+                                           LEAGUE_RESULT,
+                                           LEAGUE_RANKING,
+                                           USER_BOX,
+                                           ITEM,
+                                           RENTAL_PLAYER,
+                                           INITIAL_REGISTRATION,
+                                           CHAMPIONSHIP_CONTROLLER,
+                                           CHAMPIONSHIP_00,
+                                           CHAMPIONSHIP_01,
+                                           LOGIN_BONUS,
+                                           ARENA_LEAGUE,
+                                           ARENA_OPPONENT_LIST,
+                                           ARENA_RANKING,
+                                           ARENA_REWARD,
+                                           ARENA_SCOUT,
+                                           ARENA_MATCH_HISTORY,
+                                           CAREER_BLANK};
+// Costly to build, so unloaded only on the way to one of the above or of DeletePermitNextScene.
+constexpr SceneName DeleteForbidScene[] = {SCOUT, MATCH, CUP};
+constexpr SceneName DeletePermitNextScene[] = {SCOUT, CUP, TOP, TITLE};
+// Entering one of these puts the 3D players back in their menu poses.
+constexpr SceneName m_ResetPositionSceneNameTBL[] = {TOP,
+                                                     CUP,
+                                                     FRIENDLY_MATCH,
+                                                     DAILY_TRAINING,
+                                                     COACHING,
+                                                     STUDY_ABROAD,
+                                                     FORMATION,
+                                                     STOCKYARD,
+                                                     PLAYER_SELL_LIST,
+                                                     PLAYER_LIST,
+                                                     SCOUT,
+                                                     ITEM_SHOP,
+                                                     MEDAL_TRADE,
+                                                     FRIEND,
+                                                     INVITE,
+                                                     TRADE,
+                                                     OTHERS,
+                                                     CAREER,
+                                                     LEAGUE_SITUATION,
+                                                     CAREER_RAID,
+                                                     LEAGUE_RESULT,
+                                                     LEAGUE_RANKING,
+                                                     USER_BOX,
+                                                     ITEM,
+                                                     RENTAL_PLAYER,
+                                                     LOGIN_BONUS,
+                                                     ADVERTISE_2D,
+                                                     RETURN_TO_TITLE,
+                                                     UNION,
+                                                     UNION_CUP_TOP_MENU,
+                                                     UNION_CUP_USER_MENU,
+                                                     UNION_CUP_REWARD,
+                                                     ARENA_LEAGUE,
+                                                     ARENA_OPPONENT_LIST,
+                                                     ARENA_RANKING,
+                                                     ARENA_REWARD,
+                                                     ARENA_SCOUT,
+                                                     ARENA_MATCH_HISTORY};
+
+bool IsAmong(SceneName scene, std::span<const SceneName> scenes) { return std::ranges::count(scenes, scene) > 0; }
+
+// The keep list never unloads these: they stay parked until their owners delete them.
+bool IsNotDeleteScene(SceneName scene) {
+  return scene == TOP || scene == TITLE || scene == FORMATION ||
+         (scene >= CTOC_COUNTER && scene <= PERFORMANCE_VICTORY_POSE) ||
+         (scene >= SCOUT_DIRECTOR_CONTROLLER && scene <= SCOUT_DIRECTOR_2D);
+}
+
+bool IsLoadable(SceneName scene) { return scene > APP_ROOT && scene < _TERM; }
+
+int IndexOf(SceneName scene) { return static_cast<int>(scene); }
+
+platform::Wait FadeEnd() {
+  return platform::While([] { return Fader::Instance()->IsFade(); });
+}
+
+}  // namespace
+
+bool SceneChanger::SceneObject::IsLoadSceneEnd() const {
+  return IsLoading && Async && Async->progress >= LOAD_END_PROGRESS;
+}
+
+Ref<SceneChanger> SceneChanger::Instance() {
+  if (!s_instance) {
+    s_instance = Node::Create("SceneChangerObject")->Add<SceneChanger>();
+    CommonObject::Attach(s_instance->node());
+  }
+  return s_instance;
+}
+
+const std::vector<std::string>& SceneChanger::SCENE_NAME_TBL() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> labels;
+    for (int index = 0; index < SCENE_NAME_MAX; ++index) labels.push_back(platform::EnumLabel(SceneName(index)));
+    return labels;
+  }();
+  return names;
+}
+
+SceneName SceneChanger::SceneNameIndexOf(std::string_view text) {
+  const auto found = std::ranges::find(SCENE_NAME_TBL(), text);
+  return found == SCENE_NAME_TBL().end() ? INVALID : SceneName(found - SCENE_NAME_TBL().begin());
+}
+
+const std::string& SceneChanger::GetSceneString(SceneName scene) { return SCENE_NAME_TBL().at(IndexOf(scene)); }
+
+void SceneChanger::OnWake() { Initialize(); }
+
+void SceneChanger::Initialize() {
+  m_prevSceneList.clear();
+  KeepSceneInit();
+  m_nowScene = SceneName(Scenes::Active());
+}
+
+void SceneChanger::SceneReset() {
+  for (int index = IndexOf(REMOVE_SCENE_START); index < SCENE_NAME_MAX; ++index) DeleteScene(SceneName(index));
+  Initialize();
+}
+
+const SceneChanger::SceneObject& SceneChanger::Peek(SceneName scene) const {
+  static const SceneObject kEmpty;
+  return scene >= APP_ROOT && scene < _TERM ? m_sceneObject[IndexOf(scene)] : kEmpty;
+}
+
+SceneChanger::SceneObject& SceneChanger::Slot(SceneName scene) { return m_sceneObject.at(IndexOf(scene)); }
+
+void SceneChanger::SetSceneObject(SceneName scene, const Ref<SceneBase>& controller) {
+  SceneObject& slot = Slot(scene);
+  if (slot.SceneBase && slot.SceneBase != controller) Debug::BreakOrThrow("SetSceneObject different SceneBase");
+  slot.SceneBase = controller;
+  if (slot.IsLoadingCancel) controller->SetActive(false);
+}
+
+Ref<Node> SceneChanger::GetScene(SceneName scene) const {
+  const Ref<SceneBase>& controller = Peek(scene).SceneBase;
+  return controller ? controller->node() : nullptr;
+}
+
+bool SceneChanger::SceneLoad(SceneName scene) {
+  if (!IsLoadable(scene) || IsLoading(scene) || IsLoaded(scene)) return false;
+  SceneObject& slot = Slot(scene);
+  if (slot.SceneBase) {
+    slot.IsLoaded = true;
+    return false;
+  }
+  if (!Scenes::Exists(IndexOf(scene))) {
+    NotBuilt(GetSceneString(scene));
+    return false;
+  }
+  slot.IsLoading = true;
+  StartTask(LoadTask(scene));
+  return true;
+}
+
+Task SceneChanger::LoadTask(SceneName scene) {
+  SceneObject& slot = Slot(scene);
+  const auto load = slot.Async = Scenes::Load(IndexOf(scene));
+  load->allow_activation = false;
+  while (!load->done) {
+    if (slot.IsLoadSceneEnd()) load->allow_activation = true;
+    co_await platform::NextFrame();
+  }
+  // The slot has another load, or none, when the scene was deleted the moment it appeared.
+  co_await platform::Until([&] { return slot.SceneBase || slot.IsLoadingCancel || slot.Async != load; });
+  if (slot.Async != load) co_return;
+  slot.IsLoading = false;
+  slot.IsLoaded = true;
+  if (slot.IsLoadingCancel && !DeleteScene(scene)) {
+    slot.Reset();
+    Scenes::Unload(IndexOf(scene));
+  }
+}
+
+bool SceneChanger::IsLoading(SceneName scene) const { return Peek(scene).IsLoading; }
+
+bool SceneChanger::IsLoaded(SceneName scene) const { return Peek(scene).IsLoaded; }
+
+bool SceneChanger::IsLoadingCancel(SceneName scene) const { return Peek(scene).IsLoadingCancel; }
+
+bool SceneChanger::LoadingCancel(SceneName scene) {
+  if (!IsLoading(scene)) return false;
+  Slot(scene).IsLoadingCancel = true;
+  return true;
+}
+
+float SceneChanger::LoadingProgress(SceneName scene) const {
+  const auto& load = Peek(scene).Async;
+  return load ? load->progress * 100 : 0;
+}
+
+bool SceneChanger::IsActive(SceneName scene) const {
+  const Ref<SceneBase>& controller = Peek(scene).SceneBase;
+  return controller && controller->IsActiveScene();
+}
+
+void SceneChanger::SceneSetActive(SceneName scene, bool active) {
+  if (IsLoaded(scene) && Peek(scene).SceneBase) Peek(scene).SceneBase->SetActive(active);
+}
+
+bool SceneChanger::SceneChange(SceneName scene, bool is_prev_set) {
+  return SceneChange(scene, is_prev_set, Fader::DEFAULT_FADE_TIME, Fader::DEFAULT_FADE_TIME, true);
+}
+
+bool SceneChanger::SceneChange(SceneName scene, bool is_prev_set, float fade_out_time, float fade_in_time,
+                               bool is_fade) {
+  if (m_isSceneChanging || !IsLoadable(scene)) return false;
+  if (!GetScene(scene) && !Scenes::Exists(IndexOf(scene))) {
+    NotBuilt(GetSceneString(scene), kShowNotice);
+    return false;
+  }
+  GameCommonManager::SetFrameRateScene(scene);
+  if (DataBaseCheck::IsFailed() && scene != TITLE && scene != RETURN_TO_TITLE) return false;
+  m_isSceneChanging = true;
+  m_nextScene = scene;
+  StartTask(SwitchTask({scene, is_prev_set, fade_out_time, fade_in_time, is_fade}));
+  return true;
+}
+
+void SceneChanger::GotoPrevScene(bool is_prev_set) {
+  const SceneName previous = PrevSceneName();
+  if (previous == INVALID) return;
+  m_prevSceneList.pop_back();
+  if (!SceneChange(previous, is_prev_set)) m_prevSceneList.push_back(previous);
+}
+
+bool SceneChanger::ReturnToTitle() {
+  if (!m_isSceneChanging) return m_nowScene != TITLE && SceneChange(RETURN_TO_TITLE, true);
+  m_isReturnPending = m_nextScene != TITLE && m_nextScene != RETURN_TO_TITLE;
+  return m_isReturnPending;
+}
+
+SceneName SceneChanger::PrevSceneName() const { return m_prevSceneList.empty() ? INVALID : m_prevSceneList.back(); }
+
+Task SceneChanger::SwitchTask(Switch request) {
+  SceneLoad(request.scene);
+  if (request.is_fade) Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, request.fade_out_time);
+  co_await FadeEnd();
+  ExitActiveScenes();
+  co_await AwaitLoad(request.scene);
+
+  // A return to the title has cleared the session, without which no other scene can start.
+  if (!m_isReturnPending) {
+    co_await StartController(request.scene);
+    MakeCurrent(request);
+  }
+  const bool cut_short = m_isReturnPending;
+  // The cup scene fades in by itself.
+  if (!cut_short && request.scene != CUP) {
+    if (request.is_fade) Fader::Instance()->FadeStart(Fader::Type::FADE_IN, request.fade_in_time);
+    co_await FadeEnd();
+  }
+
+  m_isSceneChanging = false;
+  if (std::exchange(m_isReturnPending, false)) {
+    SceneChange(RETURN_TO_TITLE, true, cut_short ? Fader::FADE_NO_TIME : Fader::DEFAULT_FADE_TIME,
+                Fader::DEFAULT_FADE_TIME, true);
+  }
+}
+
+// A controller that throws must not end the switch, or every later one would be refused; hence the guards below.
+void SceneChanger::ExitActiveScenes() {
+  for (const SceneObject& slot : m_sceneObject) {
+    const Ref<SceneBase> controller = slot.SceneBase;
+    if (!controller || !controller->IsActiveScene()) continue;
+    Guard("leaving a scene", [&] { controller->exit(); });
+    if (controller) Guard("parking a scene", [&] { controller->SetActive(false); });
+  }
+}
+
+Task SceneChanger::AwaitLoad(SceneName scene) {
+  // Asking again covers a scene that was cancelled or deleted during the fade.
+  while (!m_isReturnPending) {
+    SceneLoad(scene);
+    if (IsLoaded(scene)) co_return;
+    co_await platform::NextFrame();
+  }
+}
+
+Task SceneChanger::StartController(SceneName scene) {
+  if (scene == m_nowScene && BackButtonManager::Instance()->GetActiveObjectCount() > 0) {
+    BackButtonManager::Instance()->mIsAddBackButton = false;
+  }
+  const Ref<SceneBase> controller = Peek(scene).SceneBase;
+  Guard("initialising a scene", [&] { controller->init(); });
+  Guard("activating a scene", [&] { controller->SetActive(true); });
+  Guard("starting a scene", [&] { controller->afterInit(); });
+  co_await platform::Until([&] {
+    bool ready = true;
+    if (controller && !m_isReturnPending) Guard("waiting for a scene", [&] { ready = controller->waitInit(); });
+    return ready;
+  });
+}
+
+void SceneChanger::MakeCurrent(const Switch& request) {
+  if (request.is_prev_set && request.scene != m_nowScene) {
+    if (m_prevSceneList.size() >= PREV_SCENE_LIST_NUM) m_prevSceneList.erase(m_prevSceneList.begin());
+    m_prevSceneList.push_back(m_nowScene);
+  }
+  if (request.scene == MATCH && TopScene::Instance()) {
+    Guard("clearing the top scene", [] { TopScene::Instance()->RemoveBodyButton(); });
+  }
+  const bool unload = IsDeleteScene(request.scene, m_nowScene);
+  if (unload) DeleteScene(m_nowScene);
+  m_nowScene = request.scene;
+  if (!unload) KeepSceneCheck(request.scene);
+  Guard("resetting the players", [this] { ResetPositionPlayerObject(); });
+  platform::Texture::FreeUnused();
+}
+
+bool SceneChanger::IsDeleteScene(SceneName next, SceneName current) const {
+  if (next == current || next == INVALID || current == INVALID) return false;
+  if (GameStateManager::mIsClubInformation) {
+    if (current == STOCKYARD) return true;
+    if (next == FORMATION) return false;
+  }
+  if (IsAmong(current, DeletePermitScene)) return true;
+  if (IsAmong(current, DeleteForbidScene) &&
+      (IsAmong(next, DeletePermitNextScene) || IsAmong(next, DeletePermitScene))) {
+    return true;
+  }
+  return m_nowScene == TITLE && (next == TOP || next == SCOUT || next == LOGIN_BONUS);
+}
+
+bool SceneChanger::DeleteScene(SceneName scene) {
+  const Ref<SceneBase> controller = Peek(scene).SceneBase;
+  if (!controller) return false;
+  // This one overrides DestroyScene, and unloads itself once its set-up has ended.
+  const bool unloads_itself = scene == ADVERTISE_2D;
+  Guard("deleting a scene", [&] {
+    if (!unloads_itself && controller->IsActiveScene()) controller->SetActive(false);
+    // A cut-scene may have deleted itself just now.
+    if (controller) controller->DestroyScene();
+  });
+  Slot(scene).Reset();
+  if (!unloads_itself) Scenes::Unload(IndexOf(scene));
+  return true;
+}
+
+void SceneChanger::KeepSceneInit() { m_keepSceneList.clear(); }
+
+void SceneChanger::KeepSceneCheck(SceneName scene) {
+  if (IsNotDeleteScene(scene)) return;
+  std::erase(m_keepSceneList, scene);
+  m_keepSceneList.push_back(scene);
+  if (m_keepSceneList.size() <= KEEP_SCENE_LIST_NUM) return;
+  const SceneName oldest = m_keepSceneList.front();
+  m_keepSceneList.erase(m_keepSceneList.begin());
+  DeleteScene(oldest);
+}
+
+void SceneChanger::KeepSceneClear() {
+  for (const SceneName scene : std::exchange(m_keepSceneList, {})) DeleteScene(scene);
+}
+
+void SceneChanger::ResetPositionPlayerObject() {
+  if (IsAmong(m_nowScene, m_ResetPositionSceneNameTBL)) TeamManager::ReadyForNormalScene();
+}

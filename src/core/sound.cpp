@@ -1,0 +1,189 @@
+#include "core/sound.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/singleton.h"
+#include "platform/audio/audio_player.h"
+#include "platform/scene/bundle.h"
+#include "platform/scene/layout.h"
+
+REGISTER_COMPONENT(Sound);
+
+using platform::AudioPlayer;
+using platform::SoundClip;
+
+namespace {
+
+constexpr Sound::SE kStartUpEffects[] = {Sound::SE::ID_000, Sound::SE::ID_001, Sound::SE::ID_002, Sound::SE::ID_026};
+
+std::shared_ptr<SoundClip> ClipAt(const std::vector<std::shared_ptr<SoundClip>>& clips, int id) {
+  return id >= 0 && id < std::ssize(clips) ? clips[id] : nullptr;
+}
+
+void Begin(AudioPlayer& player, std::shared_ptr<SoundClip> clip, bool loop) {
+  player.clip = std::move(clip);
+  player.loop = loop;
+  player.Play();
+}
+
+void Silence(AudioPlayer& player) {
+  player.Stop();
+  player.clip = nullptr;
+}
+
+}  // namespace
+
+Ref<Sound> Sound::GetInstance() {
+  if (!mPlayer) {
+    if (const Ref<Node> manager = platform::FindTemplate("Common/Sound/SoundManager")) manager->Clone();
+  }
+  return mPlayer;
+}
+
+void Sound::OnWake() {
+  mPlayer = this;
+  CommonObject::Attach(node());
+  m_seId.assign(eSeAudio.size(), 0);
+}
+
+void Sound::Play(SE id) {
+  if (mIsSoundLoad) PlaySe(static_cast<int>(id));
+}
+
+void Sound::Play(BGM id, bool loop) {
+  if (mIsSoundLoad) PlayBgm(static_cast<int>(id), loop);
+}
+
+void Sound::Play(JINGLE id) {
+  if (mIsSoundLoad) PlayJingle(static_cast<int>(id));
+}
+
+void Sound::PlayDecideSE() { Play(SE{DecideSE}); }
+
+void Sound::PlayCancelSE() { Play(SE{CancelSE}); }
+
+void Sound::PlayBgm(int id, bool loop) {
+  const Ref<Sound> sound = GetInstance();
+  if (!sound || !m_enableBgm || (id == sound->m_bgmId && loop == sound->m_bgmLoop)) return;
+  const Clip clip = ClipAt(sound->mIsStartUpSound ? sound->m_resourcesBgmList : sound->eBgmList, id);
+  if (!clip) return;
+  Begin(*sound->eBgmAudio, clip, loop);
+  sound->m_bgmId = id;
+  sound->m_bgmLoop = loop;
+}
+
+void Sound::PlayJingle(int id) {
+  const Ref<Sound> sound = GetInstance();
+  if (!sound || !m_enableBgm) return;
+  if (const Clip clip = ClipAt(sound->eJingleList, id)) Begin(*sound->eJingleAudio, clip, false);
+}
+
+void Sound::PlaySe(int id) {
+  const Ref<Sound> sound = GetInstance();
+  if (!sound || !m_enableSe || sound->eSeAudio.empty()) return;
+  const Clip clip = ClipAt(sound->mIsStartUpSound ? sound->m_resourcesSeList : sound->eSeList, id);
+  if (!clip) return;
+  const size_t index = sound->ChooseSePlayer(id);
+  AudioPlayer& player = *sound->eSeAudio[index];
+  // The same effect overlaps itself; another is cut off.
+  if (std::exchange(sound->m_seId[index], id) != id) player.Stop();
+  player.clip = clip;
+  player.PlayOneShot(clip);
+  sound->m_nextPlaySeIndex = (index + 1) % sound->eSeAudio.size();
+}
+
+size_t Sound::ChooseSePlayer(int id) const {
+  for (size_t step = 0; step < eSeAudio.size(); ++step) {
+    const size_t index = (m_nextPlaySeIndex + step) % eSeAudio.size();
+    if (!eSeAudio[index]->IsPlaying() || m_seId[index] == id) return index;
+  }
+  return m_nextPlaySeIndex;
+}
+
+void Sound::StopBgm() {
+  if (!mPlayer) return;
+  Silence(*mPlayer->eBgmAudio);
+  mPlayer->m_bgmId = INVALID_VALUE;
+}
+
+void Sound::StopJingle() {
+  if (mPlayer) Silence(*mPlayer->eJingleAudio);
+}
+
+void Sound::StopSe(bool is_base_se_stop) {
+  if (!mPlayer) return;
+  for (size_t index = 0; index < mPlayer->eSeAudio.size(); ++index) {
+    int& id = mPlayer->m_seId[index];
+    if (!is_base_se_stop && (id == DecideSE || id == CancelSE)) continue;
+    Silence(*mPlayer->eSeAudio[index]);
+    id = INVALID_VALUE;
+  }
+}
+
+bool Sound::IsPlayBgm() { return mPlayer && mPlayer->eBgmAudio->IsPlaying(); }
+
+bool Sound::IsPlayJingle() { return mPlayer && mPlayer->eJingleAudio->IsPlaying(); }
+
+bool Sound::IsPlaySe() {
+  return mPlayer && std::ranges::any_of(mPlayer->eSeAudio, [](const auto& player) { return player->IsPlaying(); });
+}
+
+void Sound::mEnableBgm(bool enable) {
+  m_enableBgm = enable;
+  if (!enable) StopBgm();
+}
+
+void Sound::mEnableSe(bool enable) {
+  m_enableSe = enable;
+  if (enable) return;
+  StopJingle();
+  StopSe();
+}
+
+Task Sound::SetupSound(std::shared_ptr<platform::Bundle> bundle) {
+  if (!bundle) co_return;
+  for (const auto& [names, clips] : {std::pair(&eBgmNameList, &eBgmList), std::pair(&eJingleNameList, &eJingleList),
+                                     std::pair(&eSeNameList, &eSeList)}) {
+    clips->clear();
+    for (const std::string& name : *names) {
+      clips->push_back(bundle->LoadSound(name));
+      co_await platform::NextFrame();
+    }
+  }
+  mIsSoundLoad = true;
+  mIsStartUpSound = false;
+}
+
+Task Sound::SetupLocalSound() {
+  m_resourcesBgmList = {SoundClip::Load(IN_APP_SOUND_DATA_PATH + eBgmNameList.at(0))};
+  co_await platform::NextFrame();
+  for (const SE effect : kStartUpEffects) {
+    const auto id = static_cast<size_t>(effect);
+    m_resourcesSeList.resize(eSeNameList.size());
+    m_resourcesSeList.at(id) = SoundClip::Load(IN_APP_SOUND_DATA_PATH + eSeNameList.at(id));
+    co_await platform::NextFrame();
+  }
+  mIsSoundLoad = true;
+  mIsStartUpSound = true;
+}
+
+void Sound::DeleteAssetsSound() {
+  eBgmList.clear();
+  eJingleList.clear();
+  eSeList.clear();
+}
+
+void Sound::DeleteResourcesSound() {
+  mIsStartUpSound = false;
+  m_resourcesBgmList.clear();
+  m_resourcesSeList.clear();
+}
+
+void Sound::DeleteSound() {
+  StopBgm();
+  StopJingle();
+  StopSe();
+  DeleteResourcesSound();
+  node()->Destroy();
+}

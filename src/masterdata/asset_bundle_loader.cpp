@@ -1,0 +1,5 @@
+#include "masterdata/asset_bundle_loader.h"
+
+#include "core/not_built.h"
+
+void AssetBundleLoader::UnLoadCurrentAssetBundle() { NotBuilt("asset bundles"); }

@@ -1,0 +1,14 @@
+#include "modes/cup/cup_info_all.h"
+
+#include "modes/cup/cup_messages.h"
+
+void PossibilityCupInfo::Set(const Network::MessageGetPossibilityCup& msg) {
+  current_cups = msg.mCurrentCups;
+  cup_schedule_ids = msg.mCupScheduleIds;
+  regulation_cup_schedule_ids = msg.mRegulationCupScheduleIds;
+  challenge_cup_schedule_id = msg.mChallengeCupScheduleId;
+  beginner_cup_schedule_id = msg.mBeginnerCupScheduleId;
+  finished_cup_result = msg.mFinishedCupResult;
+  campaign_item = msg.mGetCampaignItems;
+  cup_all_play_campaign_award_world_cup_groups = msg.mCupAllPlayCampaignAwardWorldCupGroups;
+}

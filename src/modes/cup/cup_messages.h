@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "api/message.h"
+#include "core/session_types.h"
+#include "modes/cup/cup_records.h"
+
+namespace Network {
+
+class MessageGetPossibilityCup : public Message {
+ public:
+  explicit MessageGetPossibilityCup(Callback callback, std::vector<std::string> version_list = {})
+      : Message(Command::GetPossibilityCup, callback, nullptr, std::move(version_list)) {}
+
+  CurrentCupList mCurrentCups;
+  std::vector<int> mCupScheduleIds;
+  std::vector<int> mRegulationCupScheduleIds;
+  std::optional<int> mChallengeCupScheduleId;
+  std::optional<int> mBeginnerCupScheduleId;
+  std::vector<std::shared_ptr<FinishedCupResult>> mFinishedCupResult;
+  std::vector<std::shared_ptr<GetCampaignItem>> mGetCampaignItems;
+  std::vector<int> mCupAllPlayCampaignAwardWorldCupGroups;
+
+ private:
+  bool Read(const Json& data) override;
+};
+
+}  // namespace Network
