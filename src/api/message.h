@@ -186,8 +186,6 @@ class Message : public std::enable_shared_from_this<Message> {
   void RunFollowUp(StatusCallback follow_up);
   void errorToTitle() const;
 
-  static std::string m_oldTokenStr;
-
   Callback m_callbackMessage;
   CallbackErrorDialog m_callbackErrorDialog;
   Json m_params = Json::Object();

@@ -3,3 +3,8 @@
 #include "core/not_built.h"
 
 void AssetBundleLoader::UnLoadCurrentAssetBundle() { NotBuilt("asset bundles"); }
+
+bool AssetBundleLoader::IsExistFile(const std::string&) {
+  NotBuilt("asset bundles");
+  return false;
+}

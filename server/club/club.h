@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/award_item.h"
+#include "core/item_stack.h"
+#include "core/user_data.h"
+#include "home/user_badges.h"
+#include "home/user_notice.h"
+#include "model/owned_footballer_data.h"
+#include "model/team_data.h"
+#include "platform/base/date_time.h"
+#include "server/framework/database.h"
+
+namespace server {
+
+// Where an owned footballer is.
+enum class Place { Squad, ClubHouse };
+
+// One club's stored state. Everything but `user` is read from and written to the database at once, and records come
+// as copies: change one, then Store it. A failed check throws a Refusal with the game's status code.
+class Club {
+ public:
+  // Refuses with USER_NOT_FOUND.
+  Club(Database& db, int user_id);
+  // The club that control commands act on.
+  static Club Newest(Database& db);
+  // An empty club of level 1; returns its user id.
+  static int Create(Database& db, int account_id, int division_id);
+
+  int id() const { return user.user_id; }
+  // Stores `user`. A request does so for its own club.
+  void Save();
+  // Makes the game's table classes judge regions and time zones as this club's client does.
+  void MakeCurrent() const;
+
+  // Rewards and prices. Currencies are items too, so these two serve for everything.
+
+  // What does not fit goes to the club house or the present box. A footballer's `cnt` is his level.
+  GetItem Grant(const AwardItem& award);
+  std::vector<GetItem> Grant(const std::vector<AwardItem>& awards);
+  GetItem GrantItem(int item_id, int count);
+  void Spend(int item_id, int count);
+  void SpendMoney(int amount);
+  void SpendCoins(int amount);  // The free ones first.
+  void SpendMedals(int amount);
+  void SpendMatchPoints(int points);
+  // Each new level refills the match points and grants its awards, which are returned.
+  std::vector<GetItem> AddSupporters(int count);
+
+  // Footballers, oldest first.
+
+  std::vector<OwnedFootballerData> Footballers(Place place = Place::Squad) const;
+  int FootballerCount(Place place) const;
+  int Capacity(Place place) const;
+  // From either place. These refuse an id that the club does not own.
+  OwnedFootballerData Footballer(int64_t id) const;
+  Place PlaceOf(int64_t id) const;
+  bool OwnsFootballer(int footballer_id) const;
+  // Without regard to capacity.
+  OwnedFootballerData AddFootballer(int footballer_id, int level = 1, Place place = Place::Squad);
+  void Store(const OwnedFootballerData& footballer);
+  void Move(int64_t id, Place place);
+  void RemoveFootballer(int64_t id);
+  // Raises his level and ability points up to his present cap, and stores him.
+  void AddExperience(OwnedFootballerData& footballer, int experience);
+
+  // Decks, by number.
+
+  std::vector<TeamData> Decks() const;
+  std::optional<TeamData> Deck(int deck_num) const;
+  TeamData MainDeck() const;
+  bool IsInDeck(int64_t id) const;
+  // Stores the wire fields: call WorkToParam after editing the working arrays.
+  void Store(const TeamData& deck);
+
+  // The rest.
+
+  std::vector<UserItemStack> Items(std::optional<int> category = std::nullopt) const;
+  int ItemCount(int item_id) const;
+  std::vector<int> Formations() const;
+  bool HasNickname(int nickname_id) const;
+  void AddNotice(UserNotice notice);
+  UserBadges Badges();
+
+  // The tutorial's status never falls.
+  void ReachTutorialStep(std::string_view name);
+  bool HasReached(std::string_view tutorial_step) const;
+  platform::DateTime NationalTime(platform::DateTime utc) const;
+  // Numbers the days, which change at 04:00 national time.
+  int64_t LoginDay(platform::DateTime utc) const;
+
+  Database& db;
+  UserData user;
+  int account_id = 0;
+
+ private:
+  GetItem::SendType GrantStack(const AwardItem& award);
+  GetItem::SendType GrantFootballer(const AwardItem& award, int& is_new);
+  void AddPresent(const AwardItem& award);
+  void SetItemCount(int item_id, int count);
+  void RecoverMatchPoints(int64_t elapsed_seconds);
+  void RefillMatchPoints();
+};
+
+}  // namespace server

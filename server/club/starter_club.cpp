@@ -1,0 +1,133 @@
+#include "server/club/starter_club.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/tables/region_tables.h"
+#include "server/framework/environment.h"
+#include "server/framework/refusal.h"
+
+namespace server {
+namespace {
+
+constexpr int kStarterReserves = 2;
+
+// The values of the game constants PREFIX1, PREFIX2 and so on.
+std::vector<int> NumberedConstants(const std::string& prefix) {
+  std::vector<int> values;
+  while (const auto row = GameConstantDataManager::GetConstantData(prefix + std::to_string(values.size() + 1))) {
+    values.push_back(row->intValue);
+  }
+  return values;
+}
+
+int GiveOne(Club& club, int item_id) {
+  if (club.ItemCount(item_id) == 0) club.GrantItem(item_id, 1);
+  return item_id;
+}
+
+void GiveRange(Club& club, std::string_view first_name, std::string_view last_name) {
+  const int first = Constant(first_name);
+  const int last = Constant(last_name);
+  for (const auto& item : ItemDataManager::AllData()) {
+    if (item->id >= first && item->id <= last) GiveOne(club, item->id);
+  }
+}
+
+void WearFirstKit(Club& club, const std::string& prefix, UniformItemSet& kit) {
+  kit.shirt_item_id = GiveOne(club, Constant(prefix + "_SHIRT_ITEM_ID"));
+  kit.pants_item_id = GiveOne(club, Constant(prefix + "_PANTS_ITEM_ID"));
+  kit.socks_item_id = GiveOne(club, Constant(prefix + "_SOCKS_ITEM_ID"));
+  kit.shoes_item_id = GiveOne(club, Constant(prefix + "_SHOES_ITEM_ID"));
+  kit.gloves_item_id = GiveOne(club, Constant(prefix + "_GLOVES_ITEM_ID"));
+}
+
+// He wears the next shirt number.
+int64_t Sign(Club& club, int footballer_id) {
+  OwnedFootballerData signing = club.AddFootballer(footballer_id);
+  signing.other_uniform_number = club.FootballerCount(Place::Squad);
+  club.Store(signing);
+  return signing.id;
+}
+
+TeamData SignFirstDeck(Club& club) {
+  const std::vector<int> squad = NumberedConstants("INIT_PC_FOOTBALLER_ID_");
+  TeamData deck;
+  deck.deck_num = TeamDefine::MIN_BASIC_DECK_NUM;
+  deck.deck_name = "First team";
+  deck.main_deck_flag = deck.cup_deck_flag = deck.regulation_cup_deck_flag = deck.guild_cup_deck_flag = 1;
+  deck.formation_id = Constant("INIT_FORMATION_ID_1");
+  deck.goalKeeper = Sign(club, squad.at(TeamDefine::FIELD_PLAYER_NUM));
+  for (size_t slot = 0; slot < deck.fieldPlayers.size(); ++slot) deck.fieldPlayers[slot] = Sign(club, squad.at(slot));
+  for (size_t slot = 0; slot < deck.subPlayers.size(); ++slot) {
+    deck.subPlayers[slot] = Sign(club, squad.at(TeamDefine::ROLE_GK_POSITION_ID + slot));
+  }
+  deck.WorkToParam();
+  return deck;
+}
+
+void AssignRoles(const Club& club, TeamData& deck) {
+  const auto best_at = [&](int CommonFootballerData::* talent) {
+    const auto value = [&](int64_t id) { return (*club.Footballer(id).commonData).*talent; };
+    return std::ranges::max_element(deck.fieldPlayers, {}, value) - deck.fieldPlayers.begin() + 1;
+  };
+  deck.role_kicker_fk_short_num = deck.role_kicker_ck_left_num = deck.role_kicker_ck_right_num =
+      best_at(&CommonFootballerData::ability_kick_accuracy);
+  deck.role_kicker_fk_long_num = best_at(&CommonFootballerData::ability_kick_power);
+  deck.role_kicker_pk_num = best_at(&CommonFootballerData::ability_finish);
+  deck.role_captain_num = best_at(&CommonFootballerData::talent_captaincy);
+}
+
+}  // namespace
+
+void GiveStarterItems(Club& club) {
+  UserData& user = club.user;
+  GiveRange(club, "INIT_KIT_ITEM_ID_FIRST", "INIT_KIT_ITEM_ID_LAST");
+  GiveRange(club, "INIT_EMBLEM_ITEM_ID", "INIT_EMBLEM_ITEM_ID_LAST");
+  GiveRange(club, "INIT_ASSISTANT_ITEM_ID", "INIT_ASSISTANT_ITEM_ID_LAST");
+  WearFirstKit(club, "INIT_FIELD", *user.field_uniform_items);
+  WearFirstKit(club, "INIT_KEEPER", *user.keeper_uniform_items);
+  user.emblem_item_id = Constant("INIT_EMBLEM_ITEM_ID");
+  const auto region = RegionDataManager::Get(user.region_id);
+  user.assistant_item_id = GiveOne(club, region ? region->assistant_item_id : Constant("INIT_ASSISTANT_ITEM_ID"));
+}
+
+void GiveStarterTeam(Club& club) {
+  TeamData deck = SignFirstDeck(club);
+  AssignRoles(club, deck);
+  club.Store(deck);
+  TopUpReserves(club, kStarterReserves);
+  for (const int formation : NumberedConstants("INIT_FORMATION_ID_")) {
+    club.Grant(AwardItem{Constant("TARGET_TYPE_FORMATION"), formation, 1});
+  }
+  UserData& user = club.user;
+  user.club_phrase_id = ClubPhraseDataManager::AllData().at(0)->id;
+  user.nickname_id = NickNameDataManager::AllData().at(0)->id;
+  club.Grant(AwardItem{Constant("TARGET_TYPE_TITLE"), *user.nickname_id, 1});
+  user.game_point += Constant("INIT_GAME_POINT");
+  user.free_money += Constant("INIT_FREE_MONEY");
+  user.content_status = std::max(user.content_status, 1);
+}
+
+void TopUpReserves(Club& club, int count) {
+  const TeamData deck = club.MainDeck();
+  const auto reserves = std::ranges::count_if(club.Footballers(), [&](const OwnedFootballerData& footballer) {
+    return !deck.IsPlayerInTeam(footballer.id) && !footballer.IsTrade();
+  });
+  for (auto held = reserves; held < count; ++held) {
+    const auto position = held % 2 == 0 ? FootballerPositionType::MF : FootballerPositionType::DF;
+    const auto candidates = PcFootballerDataManager::Where([&](const PcFootballerData& footballer) {
+      return footballer.position_id == position && !club.OwnsFootballer(footballer.id);
+    });
+    Require(!candidates.empty(), StatusCode::TOO_MANY_USER_FOOTBALLERS);
+    Sign(club, std::ranges::min(candidates, {}, &PcFootballerData::rarity_id)->id);
+  }
+}
+
+}  // namespace server

@@ -1,0 +1,15 @@
+// What a club begins with. The "INIT_" game constants name it.
+#pragma once
+
+#include "server/club/club.h"
+
+namespace server {
+
+// The kits, emblems and secretaries, which the registration lets the player choose from.
+void GiveStarterItems(Club& club);
+// Eighteen footballers in a main deck, two reserves, the first formations and some money.
+void GiveStarterTeam(Club& club);
+// Signs footballers of the lowest rarity until that many are outside the main deck.
+void TopUpReserves(Club& club, int count);
+
+}  // namespace server

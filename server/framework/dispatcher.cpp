@@ -1,0 +1,203 @@
+#include "server/framework/dispatcher.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "api/message.h"
+#include "api/network_define.h"
+#include "platform/base/crypto.h"
+#include "platform/base/log.h"
+#include "platform/base/settings.h"
+#include "platform/base/text.h"
+#include "server/club/club.h"
+#include "server/framework/environment.h"
+#include "server/framework/faults.h"
+#include "server/framework/hooks.h"
+#include "server/framework/request.h"
+#include "server/framework/server_clock.h"
+#include "server/framework/sessions.h"
+#include "server/framework/wire.h"
+
+namespace server {
+namespace {
+
+using Network::Command;
+using Network::NetworkDefine;
+
+SCHEMA(R"(CREATE TABLE IF NOT EXISTS replies (
+  id INTEGER PRIMARY KEY, caller TEXT NOT NULL, request TEXT NOT NULL, reply TEXT NOT NULL))");
+
+// The last replies to one caller, so that a resent request is answered again and not carried out again.
+class ReplyMemory {
+ public:
+  ReplyMemory(Database& db, int user_id, const std::string& path, const Request& request)
+      : db_(db),
+        caller_(user_id != 0 ? std::to_string(user_id) : DeviceCaller(request)),
+        capacity_(user_id != 0 ? kRepliesPerUser : 1) {
+    Json identity = request.body;
+    identity["common"] = Json::Array({path, request.body["common"]["token"]});
+    request_ = platform::ToHex(platform::Sha256(identity.Dump()));
+    // A device that uses its session has received its log-in.
+    if (user_id != 0) db_.Run("DELETE FROM replies WHERE caller = ?", DeviceCaller(request));
+  }
+
+  std::optional<Json> Recall() {
+    return Json::Parse(
+        db_.Value("SELECT reply FROM replies WHERE caller = ? AND request = ?", caller_, request_).Text());
+  }
+
+  void Remember(const Json& reply) {
+    db_.Run("INSERT INTO replies (caller, request, reply) VALUES (?, ?, ?)", caller_, request_, reply.Dump());
+    db_.Run(R"(DELETE FROM replies WHERE caller = ?1 AND id NOT IN
+               (SELECT id FROM replies WHERE caller = ?1 ORDER BY id DESC LIMIT ?2))",
+            caller_, capacity_);
+  }
+
+ private:
+  static constexpr int kRepliesPerUser = 16;
+
+  static std::string DeviceCaller(const Request& request) { return "device " + request.device; }
+
+  Database& db_;
+  std::string caller_;
+  int capacity_;
+  std::string request_;
+};
+
+// Also a remembered reply gets the present time, since the client sets its clock by it.
+std::string Seal(Json reply, int result_code) {
+  if (!reply.Has("result_code")) reply["result_code"] = result_code;
+  reply["time"] = Now().ToString(Network::Message::DATE_PARSE_FORMAT);
+  if (!reply.Has("common")) reply["common"] = Json::Object();
+  return reply.Dump();
+}
+
+std::string Seal(Json reply, StatusCode status) { return Seal(std::move(reply), static_cast<int>(status)); }
+
+void CheckClient(const Request& request, Command command) {
+  const Json& common = request.body["common"];
+  int version = 0;
+  Require(common["token"].IsString() && JsonUtility::GetData(common, "client_version", version));
+  if (command == Command::GetURLRedirect) return;
+  Require(version >= NetworkDefine::CLIENT_VERSION || command == Command::GetApplicationStatus,
+          StatusCode::CLIENT_VERSION_ERROR);
+  Require(!Faults::IsMaintenance() || request.OptionalArg("no_maintenance_flag") == 1, StatusCode::MAINTENANCE);
+}
+
+int Authenticate(const Request& request, const HttpRequest& http) {
+  const int user_id = Sessions::UserOf(request.db, http.Query("session_id"), request.device);
+  const Json& claimed = request.body["common"]["user_id"];
+  Require(user_id != 0 && (claimed.IsNull() || claimed == Json(user_id)), StatusCode::SESSION_ERROR);
+  return user_id;
+}
+
+CONTROL("help", "") {
+  for (const auto& [name, command] : Registry::Get().controls) {
+    control.answer += platform::Trim(name + " " + command.usage) + "; ";
+  }
+}
+
+}  // namespace
+
+Dispatcher::Dispatcher(Database& db, std::string request_private_key)
+    : db_(db), request_private_key_(std::move(request_private_key)) {}
+
+HttpReply Dispatcher::Answer(const HttpRequest& http) {
+  const std::string_view prefix = NetworkDefine::API_PATH_V1;
+  const bool is_api = http.is_post || http.path.starts_with(prefix);
+  const std::string path = http.path.starts_with(prefix) ? http.path.substr(prefix.size()) : "/" + http.path;
+  const Faults faults = Faults::Take(path, is_api);
+
+  HttpReply reply;
+  try {
+    ServerClock::Tick(db_);
+    if (is_api) {
+      reply = {faults.status ? Seal(Json::Object(), *faults.status) : AnswerApi(path, http), "application/json"};
+    } else {
+      reply = faults.status ? HttpReply{.status = *faults.status} : AnswerGet(http);
+    }
+  } catch (const std::exception& error) {
+    platform::LogException("kelo-server: " + path, error);
+    reply = is_api ? HttpReply{Seal(Json::Object(), StatusCode::UNKNOWN_ERROR), "application/json"}
+                   : HttpReply{.status = 500};
+  }
+  reply.delay_seconds = faults.delay_seconds;
+  reply.lose = faults.lose_reply;
+  return reply;
+}
+
+std::string Dispatcher::AnswerApi(const std::string& path, const HttpRequest& http) {
+  std::optional<Request> request;
+  try {
+    const std::string passphrase = platform::Settings::Get("request_passphrase");
+    request.emplace(db_, DecodeRequest(http.Query("key"), http.body, request_private_key_, passphrase), http.device);
+    return RunHandler(path, http, *request);
+  } catch (const Refusal& refusal) {
+    if (refusal.status == StatusCode::INVALID_REQUEST_PARAMETER) {
+      platform::LogWarning("kelo-server: " + path + " has a missing or invalid parameter");
+    }
+    return Seal(request ? request->reply : Json::Object(), refusal.status);
+  }
+}
+
+std::string Dispatcher::RunHandler(const std::string& path, const HttpRequest& http, Request& request) {
+  const auto found = Registry::Get().handlers.find(path);
+  if (found == Registry::Get().handlers.end()) {
+    platform::LogWarning("kelo-server: no handler for " + path);
+    throw Refusal(StatusCode::UNKNOWN_ERROR);
+  }
+  const Registry::Handler& handler = found->second;
+  CheckClient(request, handler.command);
+  const int user_id = handler.needs_session ? Authenticate(request, http) : 0;
+
+  Transaction transaction(db_);
+  ReplyMemory memory(db_, user_id, path, request);
+  if (std::optional<Json> earlier = memory.Recall()) return Seal(std::move(*earlier), request.status);
+
+  request.common = Json::Object({{"compulsory_notice", nullptr}, {"unreceived_loginbonus", 0}});
+  if (user_id != 0) request.ActAs(user_id);
+  handler.run(request);
+  OnReply::Run(request);
+  if (request.HasClub()) {
+    request.club().Save();
+    request.common["user"] = platform::ToJson(request.club().user);
+  }
+
+  Json reply = request.reply;
+  reply["result_code"] = request.status;
+  reply["common"] = request.common;
+  memory.Remember(reply);
+  transaction.Commit();
+  return Seal(std::move(reply), request.status);
+}
+
+HttpReply Dispatcher::AnswerGet(const HttpRequest& http) {
+  if (platform::Contains(http.path, "..") || http.path.find('\0') != std::string::npos) return HttpReply::NotFound();
+  // Backwards, so that of two prefixes that fit the longer is found first.
+  const auto& routes = Registry::Get().routes;
+  for (auto route = routes.rbegin(); route != routes.rend(); ++route) {
+    if (http.path.starts_with(route->first)) return route->second(http, http.path.substr(route->first.size()), db_);
+  }
+  return HttpReply::NotFound();
+}
+
+std::string Dispatcher::RunControl(const std::string& line) {
+  const std::vector<std::string> words = platform::Split(platform::Trim(line), ' ', false);
+  const auto& controls = Registry::Get().controls;
+  const auto command = words.empty() ? controls.end() : controls.find(words.front());
+  if (command == controls.end()) return "error unknown command; \"help\" lists them";
+  try {
+    ServerClock::Tick(db_);
+    Transaction transaction(db_);
+    Control control{db_, {words.begin() + 1, words.end()}};
+    command->second.run(control);
+    transaction.Commit();
+    return "ok " + platform::Replace(control.answer, "\n", " ");
+  } catch (const std::exception& error) {
+    return "error " + platform::Replace(error.what(), "\n", " ") + " (" + command->first + " " + command->second.usage +
+           ")";
+  }
+}
+
+}  // namespace server

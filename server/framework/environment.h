@@ -1,0 +1,30 @@
+// What every handler may ask about the running server.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/base/date_time.h"
+
+namespace server {
+
+struct Environment {
+  static inline std::filesystem::path home;
+  // "https://127.0.0.1:PORT/"
+  static inline std::string base_url;
+};
+
+// The server's time, in UTC. It stands still during a request, and the game's table classes see the same.
+platform::DateTime Now();
+int64_t UnixNow();
+// "yyyy-MM-dd HH:mm:ss", the form of dates in replies.
+std::string DateText(platform::DateTime time = Now());
+
+// A row of "game_constants". Throws when the content lacks it.
+int Constant(std::string_view name);
+// The status number of a tutorial step, such as "V260_TUTORIAL_STATUS_SIGN_UP".
+int TutorialStatus(std::string_view name);
+
+}  // namespace server

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace server {
+
+// What journeys have asked to go wrong with one request.
+struct Faults {
+  // Uses up the faults that wait for this path: a command's, or a file's.
+  static Faults Take(const std::string& path, bool is_api);
+  static bool IsMaintenance();
+
+  // Answered in place of the handler: a result code, or for a file an HTTP status.
+  std::optional<int> status;
+  double delay_seconds = 0;
+  // The request is carried out, but its reply never arrives.
+  bool lose_reply = false;
+};
+
+}  // namespace server

@@ -1,0 +1,23 @@
+// The moments at which a feature can take part without editing another's file. Their order is not to be relied on.
+#pragma once
+
+#include "server/framework/registry.h"
+
+struct UserBadges;
+
+namespace server {
+
+class Club;
+
+// Fills the game's tables. Runs at the start, and again whenever a journey moves the clock.
+using OnLoadContent = Hook<struct LoadContent, Database&>;
+// After each handler that was not refused; `request.common` is the reply's common block.
+using OnReply = Hook<struct Reply, Request&>;
+// The club has logged in or signed up, and the reply has its other keys.
+using OnLogin = Hook<struct Login, Request&>;
+using OnSignUp = Hook<struct SignUp, Request&>;
+using OnBadges = Hook<struct Badges, Club&, UserBadges&>;
+// Adds a feature's past to the club that "seasoned-club" has just made.
+using OnSeasonedClub = Hook<struct SeasonedClub, Club&>;
+
+}  // namespace server

@@ -1,0 +1,22 @@
+#include "server/framework/request.h"
+
+#include "server/club/club.h"
+
+namespace server {
+
+Request::Request(Database& db, Json body, std::string device)
+    : db(db), body(std::move(body)), device(std::move(device)) {}
+
+Request::~Request() = default;
+
+Club& Request::club() {
+  Require(club_, StatusCode::SESSION_ERROR);
+  return *club_;
+}
+
+void Request::ActAs(int user_id) {
+  club_ = std::make_unique<Club>(db, user_id);
+  club_->MakeCurrent();
+}
+
+}  // namespace server

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "api/json_helper.h"
+#include "platform/base/json.h"
+#include "server/framework/database.h"
+#include "server/framework/refusal.h"
+
+namespace server {
+
+using platform::Json;
+
+class Club;
+
+// One API call. Its handler runs inside one transaction, and is not run again for a resend.
+class Request {
+ public:
+  Request(Database& db, Json body, std::string device);
+  ~Request();
+
+  // A parameter of any field type: a number, a text, a record or a list. Refuses one that is missing or does not fit.
+  template <class T = int>
+  T Arg(std::string_view key) const {
+    T value{};
+    Require(!body[key].IsNull() && JsonUtility::GetData(body, key, value));
+    return value;
+  }
+  // Nothing for a missing key or null.
+  template <class T = int>
+  std::optional<T> OptionalArg(std::string_view key) const {
+    return body[key].IsNull() ? std::nullopt : std::optional(Arg<T>(key));
+  }
+
+  // Sets a key of the reply to a number, a text, a Json, a record, a list, or nullptr.
+  template <class T>
+  void Reply(std::string_view key, const T& value) {
+    if constexpr (std::is_constructible_v<Json, const T&>) {
+      reply[key] = Json(value);
+    } else {
+      reply[key] = platform::ToJson(value);
+    }
+  }
+
+  // The caller's club. Its user record is stored, and sent in the reply's common block, when the handler returns.
+  Club& club();
+  bool HasClub() const { return club_ != nullptr; }
+  void ActAs(int user_id);
+
+  Database& db;
+  const Json body;
+  // The caller's "X-UUID".
+  const std::string device;
+  Json reply = Json::Object();
+  Json common = Json::Object();
+  // For the rare failure whose changes must stay. Others throw a Refusal.
+  StatusCode status = StatusCode::SUCCESS;
+
+ private:
+  std::unique_ptr<Club> club_;
+};
+
+}  // namespace server

@@ -1,0 +1,156 @@
+// The control commands that set a club up for a journey.
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/formation_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/tables/region_tables.h"
+#include "platform/base/text.h"
+#include "server/club/accounts.h"
+#include "server/club/starter_club.h"
+#include "server/handler.h"
+
+namespace server {
+namespace {
+
+constexpr int kEnglish = 2;
+constexpr int kClubLevel = 20;
+constexpr int kSquadLevel = 10;
+constexpr int kLowestRarity = 4;
+constexpr int kScouted = 40;
+constexpr int kOfEachItem = 20;
+
+void Register(Club& club) {
+  UserData& user = club.user;
+  const auto hometown = HometownDataManager::First([](const HometownData& town) {
+    const auto nationality = town.GetNationalityData();
+    return nationality && nationality->choice_flag == 1;
+  });
+  const auto region = hometown ? RegionDataManager::Get(hometown->GetNationalityData()->region_id) : nullptr;
+  if (!region) throw std::runtime_error("the content has no hometown in a region");
+  user.club_name = "Harbour Rovers";
+  user.short_club_name = "HBR";
+  user.hometown_id = hometown->id;
+  user.nationality_id = hometown->GetNationalityData()->id;
+  user.region_id = region->id;
+  user.language_id = kEnglish;
+  club.db.Run("UPDATE accounts SET use_agreement = ? WHERE id = ?", region->use_agreement_version, club.account_id);
+  club.ReachTutorialStep("V260_TUTORIAL_STATUS_COMPLETE");
+  // Every one-topic guide has been seen, and every feature announced.
+  user.game_status = (1 << 15) - 1;
+  user.content_status = 6;
+}
+
+// How far apart two footballers' aptitudes for the roles are.
+int Difference(const CommonFootballerData& a, const CommonFootballerData& b) {
+  constexpr int kRoles = 18;
+  int sum = 0;
+  for (int role = 0; role < kRoles; ++role) sum += std::abs(a.GetPositionBonus(role) - b.GetPositionBonus(role));
+  return sum;
+}
+
+// Each of the eleven makes way for a better footballer who plays as he does.
+void UpgradeEleven(Club& club) {
+  const auto upgrade = [&](int64_t& slot, int rarity) {
+    const OwnedFootballerData old = club.Footballer(slot);
+    const auto better = PcFootballerDataManager::Where([&](const PcFootballerData& row) {
+      return row.rarity_id == rarity && row.position_id == old.pcData->position_id && !club.OwnsFootballer(row.id);
+    });
+    if (better.empty()) return;
+    const auto alike = std::ranges::min(better, {}, [&](const auto& row) { return Difference(*row, *old.pcData); });
+    OwnedFootballerData signing = club.AddFootballer(alike->id, kSquadLevel);
+    signing.other_uniform_number = club.FootballerCount(Place::Squad);
+    club.Store(signing);
+    slot = signing.id;
+  };
+  TeamData deck = club.MainDeck();
+  upgrade(deck.goalKeeper, kLowestRarity + 1);
+  for (int slot = 0; slot < TeamDefine::FIELD_PLAYER_NUM; ++slot)
+    upgrade(deck.fieldPlayers[slot], kLowestRarity + slot % 3);
+  deck.WorkToParam();
+  club.Store(deck);
+}
+
+// An even spread over the table, so that every rarity and position turns up.
+void ScoutFootballers(Club& club) {
+  const auto unowned =
+      PcFootballerDataManager::Where([&](const PcFootballerData& row) { return !club.OwnsFootballer(row.id); });
+  const size_t count = std::min<size_t>(kScouted, unowned.size());
+  for (size_t i = 0; i < count; ++i) {
+    const bool to_squad = i % 8 == 7 && club.FootballerCount(Place::Squad) < club.Capacity(Place::Squad);
+    club.AddFootballer(unowned[i * unowned.size() / count]->id, 1 + i % kSquadLevel,
+                       to_squad ? Place::Squad : Place::ClubHouse);
+  }
+}
+
+void CollectEverything(Club& club) {
+  for (const auto& item : ItemDataManager::AllData()) {
+    if (item->category >= ItemCategoryId::POINT_CLUB_MONEY && item->category <= ItemCategoryId::POINT_UNION) continue;
+    const int missing = std::min(kOfEachItem, item->max_stack) - club.ItemCount(item->id);
+    if (missing > 0) club.GrantItem(item->id, missing);
+  }
+  for (const auto& formation : FormationDataManager::AllData()) {
+    club.Grant(AwardItem{Constant("TARGET_TYPE_FORMATION"), formation->id, 1});
+  }
+  for (const auto& title : NickNameDataManager::AllData())
+    club.Grant(AwardItem{Constant("TARGET_TYPE_TITLE"), title->id, 1});
+  club.user.game_point = std::min(500'000, Constant("MAX_GAME_POINT"));
+  club.user.free_money = std::min(5'000, Constant("MAX_MONEY"));
+  club.user.medal = std::min(800, Constant("MAX_MEDAL"));
+}
+
+// The next unknown device that logs in gets this club. The answer is its transfer id.
+CONTROL("seasoned-club", "") {
+  const int account = Accounts::Create(control.db, std::nullopt);
+  Club club(control.db, Club::Create(control.db, account, Accounts::ActiveDivision(control.db, account)));
+  Register(club);
+  club.MakeCurrent();
+  GiveStarterItems(club);
+  GiveStarterTeam(club);
+  while (club.user.level < std::min(kClubLevel, ClubLevelDataManager::LevelMax())) {
+    club.AddSupporters(std::max(ClubLevelDataManager::Get(club.user.level)->supporter_cnt, 1));
+  }
+  club.AddSupporters(ClubLevelDataManager::Get(club.user.level)->supporter_cnt / 3);
+  UpgradeEleven(club);
+  ScoutFootballers(club);
+  CollectEverything(club);
+  club.user.total_login_day = 40;
+  club.user.played_at = DateText(Now().AddDays(-1));
+  OnSeasonedClub::Run(club);
+  club.Save();
+  control.answer = std::to_string(club.user.invitation_id);
+}
+
+CONTROL("grant", "TARGET_TYPE TARGET_VALUE COUNT") {
+  Club club = Club::Newest(control.db);
+  control.answer =
+      std::to_string(club.Grant(AwardItem{control.Number(0), control.Number(1), control.Number(2)}).get_result);
+  club.Save();
+}
+
+// Reads or sets a field of the user record: "user free_money 0".
+CONTROL("user", "FIELD [VALUE]") {
+  Club club = Club::Newest(control.db);
+  const platform::Value user = platform::ValueOf(club.user);
+  const platform::Field* field = user.record().Find(control.Word(0));
+  if (!field) throw std::runtime_error("the user record has no such field");
+  if (control.words.size() > 1) {
+    user[*field].Parse(platform::Join(std::vector(control.words.begin() + 1, control.words.end()), " "));
+    club.Save();
+  }
+  control.answer = user[*field].Print();
+}
+
+CONTROL("notice", "NOTICE_TYPE [CLUB NAME]") {
+  UserNotice notice;
+  notice.notice_type = control.Number(0);
+  notice.target_club_name = platform::Join(std::vector(control.words.begin() + 1, control.words.end()), " ");
+  Club::Newest(control.db).AddNotice(notice);
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,103 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "platform/base/files.h"
+#include "platform/base/json.h"
+#include "platform/base/random.h"
+#include "platform/base/resources.h"
+#include "platform/base/settings.h"
+#include "platform/device/device.h"
+#include "server/framework/dispatcher.h"
+#include "server/framework/environment.h"
+#include "server/framework/hooks.h"
+#include "server/framework/identity.h"
+#include "server/framework/main_loop.h"
+#include "server/framework/server_clock.h"
+
+namespace server {
+namespace {
+
+struct Options {
+  std::string home;
+  int port = 0;
+  std::string now;
+  uint64_t seed = std::random_device()();
+  bool control = false;
+};
+
+std::string SharedSettingsFile() { return platform::SourceFolder() / "content/settings.json"; }
+
+void WriteClientSettings(const Identity& identity) {
+  platform::Json settings = platform::Json::Parse(platform::ReadFile(SharedSettingsFile())).value();
+  settings["api_url"] = Environment::base_url;
+  settings["pinned_certificate"] = identity.authority_certificate;
+  settings["request_public_key"] = identity.request_public_key;
+  platform::WriteFile(Environment::home / "client.json", settings.Dump(2) + "\n", platform::FileAccess::OwnerOnly);
+}
+
+// The end of the input ends the server, so it never outlives the journey that started it.
+void ServeControlLines(MainLoop& loop, Dispatcher& dispatcher, int port) {
+  std::cout << "ok " << port << std::endl;
+  for (std::string line; std::getline(std::cin, line);) {
+    std::cout << loop.Call([&] { return dispatcher.RunControl(line); }) << std::endl;
+  }
+  loop.Quit();
+}
+
+[[noreturn]] void Serve(const Options& options) {
+  Environment::home = std::filesystem::absolute(options.home);
+  platform::CreateFolder(Environment::home);
+  // The game's table classes look for caches in the device's home, and must not find a player's.
+  platform::Device::SetHome(Environment::home / "device");
+  platform::Settings::Load(SharedSettingsFile());
+  platform::Random::Seed(options.seed);
+
+  Database db(Environment::home / "state.db");
+  for (const Sql schema : Registry::Get().schemas) db.Script(schema);
+  ServerClock::Start(db, options.now);
+  const Identity identity = Identity::LoadOrCreate(Environment::home);
+
+  MainLoop loop;
+  Dispatcher dispatcher(db, identity.request_private_key);
+  HttpListener listener(identity, options.port,
+                        [&](const HttpRequest& http) { return loop.Call([&] { return dispatcher.Answer(http); }); });
+  Environment::base_url = std::string("https://") + kHost + ":" + std::to_string(listener.port()) + "/";
+  OnLoadContent::Run(db);
+  WriteClientSettings(identity);
+
+  std::thread([&] { listener.Listen(); }).detach();
+  if (options.control) std::thread([&] { ServeControlLines(loop, dispatcher, listener.port()); }).detach();
+  loop.Run();
+  // Every request was committed as it ended, so there is nothing to save and no thread worth waiting for.
+  std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+}  // namespace server
+
+int main(int argc, char** argv) {
+  server::Options options;
+  CLI::App app("The local stand-in for Kelo's game server. Once it listens, it writes HOME/client.json for the game.");
+  app.add_option("--home", options.home, "The folder for its keys and its state")->required();
+  app.add_option("--port", options.port, "The loopback port; 0 takes a free one")->check(CLI::Range(0, 65535));
+  app.add_option("--now", options.now, "Start its clock at this UTC time, such as \"2030-05-01 12:00:00\"");
+  app.add_option("--seed", options.seed, "The seed of its random draws");
+  app.add_flag("--control", options.control, "For journeys: take commands on standard input (\"help\" lists them)");
+  app.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return "kelo-server: " + std::string(error.what()) + "\n"; });
+  CLI11_PARSE(app, argc, argv);
+
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    server::Serve(options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "kelo-server: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,277 @@
+#include "api/message.h"
+
+#include <algorithm>
+#include <deque>
+#include <exception>
+#include <typeinfo>
+
+#include "api/network_define.h"
+#include "api/network_manager.h"
+#include "core/debug.h"
+#include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
+#include "core/user_data.h"
+#include "home/menu_common.h"
+#include "model/owned_footballer_data.h"
+#include "model/team_data.h"
+#include "platform/base/text.h"
+
+namespace Network {
+namespace {
+
+using platform::DateTime;
+
+constexpr Command kLeaveNoticeAlone[] = {Command::GetURLRedirect, Command::GetIpCountry, Command::GetApplicationStatus,
+                                         Command::GetMasterVersions, Command::ChangeUserTerminal};
+// The result screens count the new figures up themselves.
+constexpr Command kLeaveHeaderAlone[] = {Command::SaveDummyCareerMatch, Command::SaveDummyRaidMatch,
+                                         Command::SaveCupMatch, Command::SaveGuildCupMatch, Command::SaveFriendMatch};
+
+StatusCode TransportStatus(bool is_timeout, StatusCode local_error_code) {
+  if (is_timeout) return StatusCode::CLIENT_NETWORK_TIMEOUT;
+  if (!NetworkDefine::IsEnableNetwork()) return StatusCode::DISABLE_NETWORK;
+  return local_error_code == StatusCode::NON ? StatusCode::CLIENT_UNKNOWN_ERROR : local_error_code;
+}
+
+struct Envelope {
+  StatusCode status;
+  Json reply = {};
+  // Whether `status` is a valid "result_code".
+  bool received = false;
+};
+
+Envelope OpenEnvelope(const std::string& html) {
+  if (html.empty()) return {StatusCode::NOTHING_JSON};
+  std::optional<Json> reply = Json::Parse(html);
+  if (!reply || !reply->IsObject()) return {StatusCode::WRONG_JSON};
+  int result_code = 0;
+  if (!JsonUtility::GetData(*reply, "result_code", result_code)) return {StatusCode::NOTHING_STATUS_CODE, *reply};
+  const StatusCode status = StatusCodeUtil::Change(result_code);
+  if (status == StatusCode::NON) return {StatusCode::WRONG_STATUS_CODE, *reply};
+  return {status, std::move(*reply), true};
+}
+
+// Each reply sets the clock back to a whole second, so the same instant can come round several requests later.
+std::string UnusedToken() {
+  constexpr size_t kTokensRemembered = 64;
+  static std::deque<std::string> recent;
+  DateTime time = GameStateManager::GetCurrentTime();
+  while (std::ranges::count(recent, time.ToString(Message::DATE_TOKEN_FORMAT)) > 0) time = time.AddMilliseconds(1);
+  if (recent.size() == kTokensRemembered) recent.pop_front();
+  return recent.emplace_back(time.ToString(Message::DATE_TOKEN_FORMAT));
+}
+
+void AlignSaveData(const UserData& user) {
+  const auto save = SaveDataManager::Data();
+  if (!save) return;
+  bool changed = false;
+  if (user.guild_id != save->m_GuildId) {
+    if (save->m_GuildId != 0) save->m_FiredGuildName = save->m_GuildName;
+    save->m_GuildId = user.guild_id;
+    save->m_GuildName = user.guild_name;
+    changed = true;
+  }
+  if (user.region_id != save->region_id) {
+    save->region_id = user.region_id;
+    changed = true;
+  }
+  if (user.language_id != static_cast<int>(save->m_LanguageID())) {
+    save->m_LanguageID(static_cast<DataBase::Language>(user.language_id));
+    changed = true;
+  }
+  if (changed) SaveDataManager::Save();
+}
+
+}  // namespace
+
+Message::Message(Command command, Callback callbackMessage, CallbackErrorDialog callbackErrorDialog,
+                 std::vector<std::string> version_list, bool ignore_timeout, std::optional<int> relogin_count)
+    : mCommand(command),
+      m_callbackMessage(std::move(callbackMessage)),
+      m_callbackErrorDialog(std::move(callbackErrorDialog)),
+      m_reqMasterVersions(std::move(version_list)),
+      m_ignoreTimeout(ignore_timeout),
+      m_sessionReLoginCount(relogin_count) {}
+
+Message::~Message() = default;
+
+void Message::ClearState() {
+  mIsDone = false;
+  mIsSuccess = false;
+  mStatusCode = StatusCode::NON;
+  mStatusCallback = StatusCallback::NON;
+  mServerTime = {};
+}
+
+platform::TaskHandle Message::Send() {
+  ClearState();
+  std::string url;
+  Json data;
+  if (!SendContent(url, data)) return nullptr;
+
+  const std::string type_name = platform::TypeName(typeid(*this));
+  auto on_outcome = [self = shared_from_this()](bool success, const std::string& html, bool is_timeout,
+                                                StatusCode code) {
+    self->CallbackNetwork(success, html, is_timeout, code);
+    return true;
+  };
+  return NetworkManager::mInstance()->Send(type_name.substr(type_name.rfind(':') + 1), std::move(on_outcome), url,
+                                           data.IsNull() ? std::nullopt : std::optional(data.Dump()), mUrlEncode,
+                                           m_ignoreTimeout);
+}
+
+void Message::Params(const Json& object) {
+  for (const auto& [key, value] : object.members()) m_params[key] = value;
+}
+
+bool Message::SendContent(std::string& url, Json& data) {
+  url = GetUrlWithApi(mCommand);
+  data = GetDicWithBaseParam();
+  for (const auto& [key, value] : m_params.members()) data[key] = value;
+  return true;
+}
+
+bool Message::CallbackNetworkContent(bool success, const Json& data, StatusCode) { return success && Read(data); }
+
+std::string Message::GetUrlWithApi(Command command) {
+  return NetworkManager::mInstance()->mApiURL + NetworkDefine::URL_API_VER + UrlAttributeExtensions::GetUrl(command);
+}
+
+Json Message::GetDicWithBaseParam() {
+  Json common = Json::Object({{"client_type", NetworkDefine::CLIENT_TYPE()},
+                              {"client_version", NetworkDefine::CLIENT_VERSION},
+                              {"client_edition", NetworkDefine::ClientEdition},
+                              {"bundle_version", NetworkDefine::BUNDLE_VERSION()}});
+  if (GameStateManager::mUserId > 0) common["user_id"] = GameStateManager::mUserId;
+  if (!m_reqMasterVersions.empty()) common["check_master_data_name"] = m_reqMasterVersions;
+  common["token"] = Token();
+  return Json::Object({{"common", std::move(common)}});
+}
+
+// Every attempt of one request carries the same token, by which the server knows a resend.
+const std::string& Message::Token() {
+  if (m_tokenStr.empty()) m_tokenStr = UnusedToken();
+  return m_tokenStr;
+}
+
+void Message::CallbackNetwork(bool success, const std::string& html, bool is_timeout, StatusCode local_error_code) {
+  const Envelope envelope = success ? OpenEnvelope(html) : Envelope{TransportStatus(is_timeout, local_error_code)};
+  if (mCommand != Command::GetBadge && DispatchFailure(envelope.status)) return;
+
+  mUserData = nullptr;
+  mMasterVersions.clear();
+  mStatusCode = envelope.received ? ReadEnvelope(envelope.reply, envelope.status) : envelope.status;
+  mIsSuccess = mStatusCode == StatusCode::SUCCESS;
+  mIsDone = true;
+  MapContent(envelope.reply);
+  Complete();
+}
+
+// Whatever its status, a reply with a valid time refreshes the session.
+StatusCode Message::ReadEnvelope(const Json& reply, StatusCode status) {
+  std::string time;
+  if (!GetData(reply, "time", time)) return StatusCode::NOTHING_SERVER_TIME;
+  if (!DateTime::TryParseExact(time, DATE_PARSE_FORMAT, mServerTime)) return StatusCode::WRONG_SERVER_TIME;
+  if (NetworkManager::mIsServerTimeCheck)
+    GameStateManager::UpdateServerTime(mServerTime.ToString("yyyy/MM/dd HH:mm:ss"));
+  ReadCommon(reply["common"]);
+  return status;
+}
+
+void Message::ReadCommon(const Json& common) {
+  if (std::ranges::count(kLeaveNoticeAlone, mCommand) == 0) {
+    GetData(common, "compulsory_notice", GameStateManager::mCompulsoryNotice);
+    if (MenuCommon::IsInstance()) MenuCommon::Instance()->SetNoticesTelopMessage(GameStateManager::mCompulsoryNotice);
+  }
+  GetData(common, "unreceived_loginbonus", mUnreceivedLoginBonus);
+  if (mUnreceivedLoginBonus != 0) GameStateManager::mUnreceivedLoginBonus = true;
+  if (GetData(common, "user", mUserData) && mUserData) AlignSaveData(*mUserData);
+  GetCommonVersions(common);
+}
+
+void Message::GetCommonVersions(const Json& common) {
+  const Json& list = common["check_versions"];
+  if (!list.IsArray()) return;
+  for (const Json& element : list.items()) {
+    if (!element.IsObject()) break;
+    if (std::shared_ptr<Versions> version; JsonHelper::FromJson(element, version)) mMasterVersions.push_back(version);
+  }
+}
+
+void Message::MapContent(const Json& reply) {
+  try {
+    if (CallbackNetworkContent(mIsSuccess, reply, mStatusCode)) return;
+  } catch (const std::exception& error) {
+    Debug::Log(error.what());
+    DumpLog(reply);
+  }
+  mIsSuccess = false;
+  if (mStatusCode == StatusCode::SUCCESS) mStatusCode = StatusCode::WRONG_JSON;
+}
+
+void Message::Complete() {
+  if (m_callbackMessage && m_callbackMessage(*this)) {
+    if (!mUserData) return;
+    GameStateManager::mUserData.mValue(mUserData);
+    if (IsUpdateMenuUserParam()) MenuCommon::Instance()->m_isUpdateParam = true;
+  } else if (mCommand != Command::GetBadge && (!mIsSuccess || m_callbackMessage)) {
+    ShowErrorDialog();
+  }
+}
+
+bool Message::IsUpdateMenuUserParam() const {
+  return MenuCommon::IsInstance() && std::ranges::count(kLeaveHeaderAlone, mCommand) == 0;
+}
+
+void Message::DumpLog(const Json& data) { Debug::Log(JsonUtility::DumpLog(data)); }
+
+bool Message::HasNullElement(const Json& list) {
+  return list.IsArray() && std::ranges::any_of(list.items(), &Json::IsNull);
+}
+
+bool Message::GetTeamData(const Json& data, std::shared_ptr<TeamData>& team) {
+  return JsonHelper::FromJson(data, team);
+}
+
+bool Message::GetUserTeams(const Json& data, std::vector<std::shared_ptr<TeamData>>& teams) {
+  if (!GetListData(data, "user_teams", teams)) return false;
+  for (const auto& team : teams) team->SetIsUser(true);
+  return true;
+}
+
+bool Message::GetOwnedFootballerData(const Json& data, std::vector<std::shared_ptr<OwnedFootballerData>>& footballers) {
+  return GetListData(data, "user_footballers", footballers);
+}
+
+bool Message::GetOwnedFootballerData(const Json& data, OwnedFootballerMap& footballers) const {
+  footballers.clear();
+  std::vector<std::shared_ptr<OwnedFootballerData>> list;
+  if (!data["user_footballers"].IsArray() || !GetOwnedFootballerData(data, list)) return false;
+  // At the first log-in the session has no user yet, and an owner of 0 would mean a computer club.
+  const int owner = GameStateManager::mUserId > 0 || !mUserData ? GameStateManager::mUserId : mUserData->user_id;
+  for (const auto& footballer : list) {
+    footballer->user_id = owner;
+    if (!footballers.emplace(footballer->id, footballer).second) return false;
+  }
+  return true;
+}
+
+bool Message::GetFormationData(const Json& data, std::vector<int>& ids, std::string_view key) {
+  ids.clear();
+  if (!data[key].IsArray()) return false;
+  for (const Json& element : data[key].items()) {
+    if (!GetData(element, "formation_id", ids.emplace_back())) {
+      ids.clear();
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string Message::IntArrayToCommaString(const std::vector<int>& values) { return platform::Join(values, ","); }
+
+std::string Message::StringArrayToCommaString(const std::vector<std::string>& values) {
+  return platform::Join(values, ",");
+}
+
+}  // namespace Network
