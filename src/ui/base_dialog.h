@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/base/enum.h"
 #include "ui/dialog.h"
 
@@ -9,4 +11,6 @@ class BaseDialog : public Dialog {
   MEMBER_ENUM(Result, Ok, Yes, No, Close, Left, Right, Ad, Kind);
   MEMBER_ENUM(ButtonType, SystemNotSet = -1, Ok, OkClose, YesNo, YesNoClose, LeftRight, LeftRightClose, YesNoAd,
               YesNoAdClose, Kind);
+
+  std::string pageMessage;
 };

@@ -8,4 +8,12 @@
 class Dialog : public platform::Component {
  public:
   using Callback = std::function<void(Ref<Dialog> dialog, int result)>;
+
+  virtual void Finish(int result) {
+    if (m_callback) m_callback(this, result);
+    if (mIsClose && !IsDestroyed()) node()->Destroy();
+  }
+
+  Callback m_callback;
+  bool mIsClose = true;
 };

@@ -14,10 +14,15 @@ Ref<Node> DialogManager::CallAppliDialogBase(const std::string&, BaseDialog::But
   return nullptr;
 }
 
-Ref<Node> DialogManager::CallAppliDialogError(const std::string&, BaseDialog::ButtonType, bool, Dialog::Callback,
-                                              Network::StatusCode, bool, const std::string&) {
+Ref<Node> DialogManager::CallAppliDialogError(const std::string& message, BaseDialog::ButtonType, bool isClose,
+                                              Dialog::Callback callback, Network::StatusCode, bool,
+                                              const std::string&) {
   NotBuilt("dialogs");
-  return nullptr;
+  const Ref<BaseDialog> dialog = Node::Create("Error", node())->Add<BaseDialog>();
+  dialog->pageMessage = message;
+  dialog->mIsClose = isClose;
+  dialog->m_callback = std::move(callback);
+  return dialog->node();
 }
 
 void DialogManager::AllClose() { NotBuilt("dialogs"); }

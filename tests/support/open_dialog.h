@@ -1,0 +1,24 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/scene/world.h"
+#include "ui/base_dialog.h"
+
+// The message dialog that is open, for tests that do not tap the screen.
+inline Ref<BaseDialog> OpenDialog() {
+  for (const Ref<BaseDialog>& dialog : platform::World::FindAll<BaseDialog>()) {
+    if (!dialog->node()->IsBeingDestroyed()) return dialog;
+  }
+  return nullptr;
+}
+
+// Empty when none is open.
+inline std::string DialogText() { return OpenDialog() ? OpenDialog()->pageMessage : std::string(); }
+
+inline void AnswerDialog(BaseDialog::Result result = BaseDialog::Result::Ok) {
+  ASSERT_TRUE(OpenDialog()) << "no dialog is open";
+  OpenDialog()->Finish(static_cast<int>(result));
+}

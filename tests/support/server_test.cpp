@@ -1,0 +1,59 @@
+#include "tests/support/server_test.h"
+
+#include "api/network_define.h"
+#include "core/game.h"
+#include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
+
+using Network::Command;
+using Network::StatusCode;
+using platform::Json;
+
+namespace {
+
+class AnyMessage : public Network::Message {
+ public:
+  AnyMessage(Command command, const std::string& parameters) : Message(command, TakeResult) {
+    Params(Json::Parse(parameters).value());
+  }
+
+  Json reply;
+
+ private:
+  bool CallbackNetworkContent(bool success, const Json& data, StatusCode) override {
+    reply = data;
+    return success;
+  }
+};
+
+}  // namespace
+
+ServerTest::ServerTest() {
+  Game::Configure(home.Path() + "game", server.ClientSettings());
+  SaveDataManager::Data(std::make_shared<SaveData>());
+  Network::NetworkDefine::Setup();
+}
+
+std::shared_ptr<Network::MessageLogin> ServerTest::LogIn() {
+  auto login = Call<Network::MessageLogin>(TakeResult);
+  if (login->mIsSuccess) {
+    GameStateManager::SetUserId(login->mUserData->user_id);
+    NetworkManager::mInstance()->StartSession(login->mSessionId);
+  }
+  return login;
+}
+
+std::shared_ptr<Network::MessageLogin> ServerTest::LogInToSeasonedClub() {
+  server.Control("seasoned-club");
+  auto login = LogIn();
+  if (!login->mIsSuccess) throw std::runtime_error("the log-in ended with " + platform::EnumName(login->mStatusCode));
+  return login;
+}
+
+Json ServerTest::Post(Command command, const std::string& parameters) {
+  return Call<AnyMessage>(command, parameters)->reply;
+}
+
+StatusCode ServerTest::StatusOf(Command command, const std::string& parameters) {
+  return Call<AnyMessage>(command, parameters)->mStatusCode;
+}

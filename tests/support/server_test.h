@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "api/account_messages.h"
+#include "platform/base/files.h"
+#include "tests/support/prepared_replies.h"
+#include "tests/support/world_test.h"
+#include "tools/harness/local_server.h"
+
+// The real client classes against a real server process with the sample content, each in a fresh home.
+class ServerTest : public WorldTest {
+ protected:
+  ServerTest();
+
+  // Logs in and starts the session, as the title does.
+  std::shared_ptr<Network::MessageLogin> LogIn();
+  std::shared_ptr<Network::MessageLogin> LogInToSeasonedClub();
+  // Sends any command with these parameters. Post gives the whole reply, or null after a system error.
+  platform::Json Post(Network::Command command, const std::string& parameters = "{}");
+  Network::StatusCode StatusOf(Network::Command command, const std::string& parameters = "{}");
+
+  platform::TemporaryFolder home;
+  harness::LocalServer server{home.Path() + "server", {"--seed", "1", "--now", "2030-05-15 12:00:00"}};
+};
