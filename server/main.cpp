@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
       [](const CLI::App*, const CLI::Error& error) { return "kelo-server: " + std::string(error.what()) + "\n"; });
   CLI11_PARSE(app, argc, argv);
 
+  umask(S_IRWXG | S_IRWXO);
   std::signal(SIGPIPE, SIG_IGN);
   try {
     server::Serve(options);

@@ -36,6 +36,8 @@ class ReplyMemory {
         caller_(user_id != 0 ? std::to_string(user_id) : DeviceCaller(request)),
         capacity_(user_id != 0 ? kRepliesPerUser : 1) {
     Json identity = request.body;
+    // A quick digest of a password would undo the slow one that guards it.
+    identity.Erase("password");
     identity["common"] = Json::Array({path, request.body["common"]["token"]});
     request_ = platform::ToHex(platform::Sha256(identity.Dump()));
     // A device that uses its session has received its log-in.

@@ -1,6 +1,7 @@
 // The club's own record and its small companions: notices, nicknames, badges and advert rewards.
 
 #include <algorithm>
+#include <utility>
 
 #include "core/reply_records.h"
 #include "home/nickname.h"
@@ -17,10 +18,17 @@ namespace server {
 namespace {
 
 SCHEMA(R"(CREATE TABLE IF NOT EXISTS advert_views (
-  user_id INTEGER, ad_type INTEGER, cnt INTEGER NOT NULL, viewed_at INTEGER NOT NULL, PRIMARY KEY (user_id, ad_type)))");
+  user_id INTEGER, ad_type INTEGER, cnt INTEGER NOT NULL, viewed_at INTEGER NOT NULL, PRIMARY KEY (user_id, ad_type));
+  CREATE TABLE IF NOT EXISTS best_team_powers (user_id INTEGER PRIMARY KEY, power INTEGER NOT NULL))");
 
 constexpr int kAdKinds = 4;
 constexpr int kLastContentStage = 6;
+constexpr std::pair<int UniformItems::*, ItemAvatarPartType> kKitSlots[] = {
+    {&UniformItems::shirt_item_id, ItemAvatarPartType::SHIRT},
+    {&UniformItems::pants_item_id, ItemAvatarPartType::TROUSERS},
+    {&UniformItems::socks_item_id, ItemAvatarPartType::SOCKS},
+    {&UniformItems::shoes_item_id, ItemAvatarPartType::SHOES},
+    {&UniformItems::gloves_item_id, ItemAvatarPartType::GLOVE}};
 
 int OwnedItem(const Club& club, int item_id, ItemCategoryId category) {
   const auto item = ItemDataManager::Get(item_id);
@@ -32,9 +40,11 @@ int OwnedItem(const Club& club, int item_id, ItemCategoryId category) {
 void TakeKit(Request& request, std::string_view key, UniformItemSet& worn) {
   const auto kit = request.OptionalArg<UniformItemSet>(key);
   if (!kit) return;
-  for (const auto part : {&UniformItems::shirt_item_id, &UniformItems::pants_item_id, &UniformItems::socks_item_id,
-                          &UniformItems::shoes_item_id, &UniformItems::gloves_item_id}) {
-    if ((*kit).*part != worn.*part) worn.*part = OwnedItem(request.club(), (*kit).*part, ItemCategoryId::AVATAR);
+  for (const auto& [slot, part] : kKitSlots) {
+    const int item_id = (*kit).*slot;
+    if (item_id == worn.*slot) continue;
+    worn.*slot = OwnedItem(request.club(), item_id, ItemCategoryId::AVATAR);
+    Require(ItemDataManager::Get(item_id)->avatar_part_type == part, StatusCode::USER_ITEM_NOT_FOUND);
   }
 }
 
@@ -164,6 +174,10 @@ API_HANDLER(SaveUserAdStatus) {
 }
 
 API_HANDLER(GetBadge) {
+  if (int power = 0; platform::TryParse(request.OptionalArg<std::string>("max_team_power").value_or(""), power)) {
+    request.db.Run("INSERT INTO best_team_powers VALUES (?1, ?2) ON CONFLICT DO UPDATE SET power = MAX(power, ?2)",
+                   request.club().id(), power);
+  }
   request.Reply("user_badges", request.club().Badges());
   request.Reply("ad_statuses", AdStatuses(request.club()));
 }

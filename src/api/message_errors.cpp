@@ -44,8 +44,10 @@ bool IsTransportError(StatusCode status) {
 // Any answer counts as the one button, so that the back key cannot leave a request pending.
 void OpenDialog(const std::string& text, bool is_close, const std::function<void()>& on_answer, StatusCode status,
                 bool is_sound = true, const std::string& button = {}) {
-  DialogManager::mInstance()->CallAppliDialogError(
-      text, BaseDialog::ButtonType::Ok, is_close, [on_answer](auto&&, auto) { on_answer(); }, status, is_sound, button);
+  // It runs a copy, because the way back to the title closes all dialogs and so frees their callbacks.
+  const auto answer = [on_answer](Ref<Dialog>, int) { std::function<void()>{on_answer}(); };
+  DialogManager::mInstance()->CallAppliDialogError(text, BaseDialog::ButtonType::Ok, is_close, answer, status, is_sound,
+                                                   button);
 }
 
 void EndTutorialGuide() {
