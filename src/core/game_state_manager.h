@@ -118,7 +118,7 @@ class GameStateManager : public platform::Component {
   // Both bounds count as inside, and one that is no date sets no limit. The time left is given before the start too.
   static bool IsWithinTheTime(int time_zone_type, const std::string& start_at, const std::string& end_at,
                               TimeSpan& remaining_time);
-  // Also false when the two texts are the same.
+  // Also false without an end, and when the two texts are the same.
   static bool IsWithinTheTime(int time_zone_type, const std::string& start_at, const std::string& end_at);
   static bool IsBeforeTime(int time_zone_type, const std::string& end_at);
   static bool IsBeforeTimeUtc(const std::string& end_at);

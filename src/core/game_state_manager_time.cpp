@@ -112,7 +112,7 @@ bool GameStateManager::IsWithinTheTime(int time_zone_type, const std::string& st
 
 bool GameStateManager::IsWithinTheTime(int time_zone_type, const std::string& start_at, const std::string& end_at) {
   TimeSpan remaining;
-  return start_at != end_at && IsWithinTheTime(time_zone_type, start_at, end_at, remaining);
+  return !end_at.empty() && start_at != end_at && IsWithinTheTime(time_zone_type, start_at, end_at, remaining);
 }
 
 bool GameStateManager::IsBeforeTime(int time_zone_type, const std::string& end_at) {

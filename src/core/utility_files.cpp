@@ -53,8 +53,9 @@ std::optional<std::string> OpenContainer(std::string_view container, std::string
     return std::nullopt;
   }
   if (plain.size() < kDigestSize) return std::nullopt;
-  std::string payload = plain.substr(kDigestSize);
-  return plain.starts_with(Utility::CalcSha256(payload)) ? std::optional(std::move(payload)) : std::nullopt;
+  if (!plain.starts_with(Utility::CalcSha256(std::string_view(plain).substr(kDigestSize)))) return std::nullopt;
+  plain.erase(0, kDigestSize);
+  return plain;
 }
 
 // Callers only learn of a failure by the result, so the reason goes to the log.

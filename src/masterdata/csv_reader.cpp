@@ -11,14 +11,19 @@
 #include "masterdata/text_field_parser.h"
 #include "platform/base/resources.h"
 
-void CsvGrid::AddRow(std::vector<std::string> cells) {
+void CsvGrid::AddRow(const std::vector<std::string>& cells) {
+  for (const std::string& cell : cells) {
+    m_text += cell;
+    m_cellStarts.push_back(static_cast<uint32_t>(m_text.size()));
+  }
+  m_rowStarts.push_back(static_cast<uint32_t>(m_cellStarts.size() - 1));
   m_columns = std::max(m_columns, cells.size());
-  m_rows.push_back(std::move(cells));
 }
 
 std::string_view CsvGrid::Cell(size_t row, size_t column) const {
-  const std::vector<std::string>& cells = m_rows.at(row);
-  return column < cells.size() ? std::string_view(cells[column]) : std::string_view();
+  const size_t cell = m_rowStarts.at(row) + column;
+  if (cell >= m_rowStarts.at(row + 1)) return {};
+  return std::string_view(m_text).substr(m_cellStarts[cell], m_cellStarts[cell + 1] - m_cellStarts[cell]);
 }
 
 std::optional<CsvGrid> CsvReader::Analyze(std::string text, std::vector<std::string> comment_tokens) {
@@ -30,7 +35,7 @@ std::optional<CsvGrid> CsvReader::Analyze(std::string text, std::vector<std::str
 
   CsvGrid grid;
   try {
-    while (auto fields = parser.ReadFields()) grid.AddRow(std::move(*fields));
+    while (auto fields = parser.ReadFields()) grid.AddRow(*fields);
   } catch (const TextFieldParser::MalformedLineException&) {
     return std::nullopt;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,14 +9,17 @@
 // The cells of a CSV text. A cell beyond the end of a short row reads as empty.
 class CsvGrid {
  public:
-  void AddRow(std::vector<std::string> cells);
+  void AddRow(const std::vector<std::string>& cells);
 
-  size_t Rows() const { return m_rows.size(); }
+  size_t Rows() const { return m_rowStarts.size() - 1; }
   size_t Columns() const { return m_columns; }
   std::string_view Cell(size_t row, size_t column) const;
 
  private:
-  std::vector<std::vector<std::string>> m_rows;
+  // A large table has a million cells of a few characters each, so they share one buffer.
+  std::string m_text;
+  std::vector<uint32_t> m_cellStarts = {0};  // Into the text.
+  std::vector<uint32_t> m_rowStarts = {0};   // Into the cells.
   size_t m_columns = 0;
 };
 

@@ -179,6 +179,22 @@ std::vector<std::shared_ptr<NationalityBoostSkillData>> OwnedFootballerData::Nat
   return boosts;
 }
 
+void OwnedFootballerData::SetNpcSkill1Level(const NpcParamCorrection::NpcParamCorrectionData&) {
+  NotBuilt("NPC skill levels");
+}
+
+void OwnedFootballerData::SetNpcSkill2Level(const NpcParamCorrection::NpcParamCorrectionData&) {
+  NotBuilt("NPC skill levels");
+}
+
+void OwnedFootballerData::SetNpcSkill3Level(const NpcParamCorrection::NpcParamCorrectionData&) {
+  NotBuilt("NPC skill levels");
+}
+
+void OwnedFootballerData::SetNpcSetplaySkillLevel(const NpcParamCorrection::NpcParamCorrectionData&) {
+  NotBuilt("NPC skill levels");
+}
+
 bool OwnedFootballerData::IsCanPresent() const {
   return other_can_present != 0 && pcData && pcData->other_can_present != 0;
 }

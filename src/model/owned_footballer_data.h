@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/session_types.h"
+#include "model/npc_param_correction.h"
 #include "platform/base/fields.h"
 
 struct CommonFootballerData;
@@ -89,6 +90,12 @@ struct OwnedFootballerData {
   void SetupUserGachaResult(const std::shared_ptr<UserGachaResult>& result, bool is_own_ticket);
   // Leaves out the identity, the name and the helper, protect and abroad flags.
   void ParamCopyFrom(const std::shared_ptr<OwnedFootballerData>& source);
+
+  // Each raises one skill to the correction's level.
+  void SetNpcSkill1Level(const NpcParamCorrection::NpcParamCorrectionData& correction);
+  void SetNpcSkill2Level(const NpcParamCorrection::NpcParamCorrectionData& correction);
+  void SetNpcSkill3Level(const NpcParamCorrection::NpcParamCorrectionData& correction);
+  void SetNpcSetplaySkillLevel(const NpcParamCorrection::NpcParamCorrectionData& correction);
 
   ::OwnedFootballerID OwnedFootballerID() const { return {user_id, id}; }
 

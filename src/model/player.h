@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "model/owned_footballer_data.h"
 #include "platform/scene/component.h"
 
 struct CupHelper;
@@ -10,7 +12,10 @@ struct CupHelper;
 class Player : public platform::Component {
  public:
   bool IsHelper() const { return mHelperData != nullptr; }
+  ::OwnedFootballerID OwnedFootballerID() const;
+  std::vector<std::shared_ptr<NationalityBoostSkillData>> NationalityBoostSkills() const;
 
+  int mNationalityID = 0;
   int64_t m_OwnedFootballerID = 0;
   std::shared_ptr<CupHelper> mHelperData;
 };

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "api/json_helper.h"
-#include "core/not_built.h"
 #include "masterdata/tables/table_support.h"
 #include "model/team_data.h"
 #include "platform/base/format.h"
@@ -104,11 +103,6 @@ std::shared_ptr<platform::Texture> ArenaClassesDataManager::LoadClassImage(int l
   auto image = platform::Texture::Load(platform::Format(ARENA_RANK_RESOURCES_PATH, level));
   if (image) cache[level] = image;
   return image;
-}
-
-std::shared_ptr<Opponent> ArenaClassesDataManager::GetOpponent(const Row&, ArenaNpcType, int) {
-  NotBuilt("NPC parameter correction");
-  return nullptr;
 }
 
 std::shared_ptr<TeamData> ArenaNpcClubData::GetConvertTeamData() const {

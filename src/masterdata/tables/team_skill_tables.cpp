@@ -9,12 +9,38 @@
 
 #include "masterdata/tables/field_effect_tables.h"
 #include "masterdata/tables/table_support.h"
+#include "model/enabled_nationality_boost_skill.h"
+#include "model/pc_footballer_data.h"
+#include "model/player.h"
 #include "platform/base/format.h"
 
 REGISTER_TABLE(PassiveSkillDataManager, .name = "passive_skills", .per_language = true, .manager_version = 2);
 REGISTER_TABLE(PassiveSkillPatternDataManager, .name = "passive_skill_patterns");
 REGISTER_TABLE(TacticsSkillDataManager, .name = "tactics_skills");
 REGISTER_TABLE(NationalityBoostSkillDataManager, .name = "nationality_boost_skills");
+
+namespace {
+
+// `Member` is an owned footballer or a player.
+template <class Member>
+NationalityBoostSkillDataManager::Enabled EnableBoosts(bool is_player_team, const std::vector<Member>& pitch,
+                                                       const std::vector<int>& nationalities) {
+  NationalityBoostSkillDataManager::Enabled enabled;
+  for (const Member& member : pitch) {
+    if (!member) continue;
+    for (const auto& boost : member->NationalityBoostSkills()) {
+      if (!boost->EnableTriggerNumberOfPeople(nationalities)) continue;
+      EnabledNationalityBoostSkill entry{.nationalityBoostSkill = boost,
+                                         .ownedFootballerID = member->OwnedFootballerID(),
+                                         .isPlayerTeam = is_player_team};
+      if constexpr (std::is_same_v<Member, Ref<Player>>) entry.player = member;
+      enabled.push_back(std::make_shared<EnabledNationalityBoostSkill>(std::move(entry)));
+    }
+  }
+  return enabled;
+}
+
+}  // namespace
 
 bool PassiveSkillPatternData::IsSpecifiedFormation(int formation_id) const {
   return trigger_type == TRIGGER_TYPE::FORMATION && trigger_if == formation_id;
@@ -91,4 +117,23 @@ bool NationalityBoostSkillDataManager::IsSameKindSkill(int id_a, int id_b) {
   const Row a = Get(id_a);
   const Row b = Get(id_b);
   return a && b && a->skill_primary_id == b->skill_primary_id;
+}
+
+auto NationalityBoostSkillDataManager::EnableNationalityBoostSkillDatas(
+    bool is_player_team, const std::vector<std::shared_ptr<OwnedFootballerData>>& pitch) -> Enabled {
+  std::vector<int> nationalities;
+  for (const auto& footballer : pitch) {
+    if (footballer && footballer->commonData) nationalities.push_back(footballer->commonData->nationality_id);
+  }
+  return EnableBoosts(is_player_team, pitch, nationalities);
+}
+
+auto NationalityBoostSkillDataManager::EnableNationalityBoostSkillDatas(bool is_player_team,
+                                                                        const std::vector<Ref<Player>>& pitch)
+    -> Enabled {
+  std::vector<int> nationalities;
+  for (const Ref<Player>& player : pitch) {
+    if (player) nationalities.push_back(player->mNationalityID);
+  }
+  return EnableBoosts(is_player_team, pitch, nationalities);
 }

@@ -7,6 +7,14 @@
 #include "masterdata/manager_base.h"
 #include "model/footballer_position_type.h"
 
+namespace platform {
+template <class T>
+class Ref;
+}
+class Player;
+struct EnabledNationalityBoostSkill;
+struct OwnedFootballerData;
+
 // The skills that change a whole team rather than fire in one duel.
 
 // What triggers a passive skill, and whom it reaches.
@@ -106,4 +114,10 @@ class NationalityBoostSkillDataManager
  public:
   static Rows FindData(int skill_id);
   static bool IsSameKindSkill(int id_a, int id_b);
+
+  // One entry for each boost that a footballer on the pitch owns and whose trigger the pitch meets.
+  using Enabled = std::vector<std::shared_ptr<EnabledNationalityBoostSkill>>;
+  static Enabled EnableNationalityBoostSkillDatas(bool is_player_team,
+                                                  const std::vector<std::shared_ptr<OwnedFootballerData>>& pitch);
+  static Enabled EnableNationalityBoostSkillDatas(bool is_player_team, const std::vector<platform::Ref<Player>>& pitch);
 };

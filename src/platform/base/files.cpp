@@ -46,6 +46,7 @@ class OpenFile {
 
   std::string ReadAll() {
     std::string bytes;
+    bytes.reserve(std::max<int64_t>(0, FileSize(path_)));
     char buffer[64 * 1024];
     while (const ssize_t count = read(descriptor_, buffer, sizeof buffer)) {
       if (count < 0 && errno != EINTR) Fail("read", path_);

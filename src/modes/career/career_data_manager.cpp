@@ -1,0 +1,26 @@
+#include "modes/career/career_data_manager.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "model/pc_footballer_data.h"
+#include "model/team_data.h"
+
+OwnedFootballerMap CareerDataManager::SetNpcFootballerData(const std::shared_ptr<TeamData>& user_team, int user_id) {
+  OwnedFootballerMap footballers;
+  if (!user_team) return footballers;
+  for (const int64_t id : user_team->PlayersOnThePitch()) {
+    const auto footballer =
+        std::make_shared<OwnedFootballerData>(id, user_id, OwnedFootballerType::Npc, static_cast<int>(id));
+    footballer->SetupOtherTeam(OwnedFootballerData::LEVEL_1);
+    if (const auto& master = footballer->commonData) {
+      footballer->skill_id1 = master->skill_id1;
+      footballer->skill_id2 = master->skill_id2;
+      footballer->skill_id3 = master->skill_id3;
+      footballer->setplay_skill_id = master->setplay_skill_id;
+      footballer->passive_skill_id = master->passive_skill_id;
+    }
+    footballers.emplace(id, footballer);
+  }
+  return footballers;
+}

@@ -1,0 +1,218 @@
+#include "masterdata/manager_base.h"
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "core/utility.h"
+#include "masterdata/data_define.h"
+#include "masterdata/language_data.h"
+#include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/region_tables.h"
+#include "masterdata/tables/training_tables.h"
+#include "platform/base/message_pack.h"
+#include "platform/base/random.h"
+#include "platform/scene/component.h"
+#include "tests/masterdata/table_test.h"
+
+namespace {
+
+using Divisions = DivisionDataManager;
+
+class ManagerBaseTest : public TableTest {
+ protected:
+  static constexpr const char* kTwoDivisions = "id,name,image\n9,North\n@note\n007,South,s";
+
+  static DataBase::IManagerBase& Table() { return *Divisions::Instance(); }
+  static std::string CachePath() { return Utility::GetCachePath() + "divisions_o0_r0_all.db"; }
+  static std::string Payload() {
+    return Utility::decodeData(platform::ReadFile(CachePath()), platform::Settings::Get("local_save_passphrase"));
+  }
+  static int SavedVersion() { return SaveDataManager::GetMasterVersion("divisions"); }
+
+  static void Download(const std::string& csv) {
+    platform::MessagePackWriter writer;
+    writer.WriteString(csv);
+    platform::WriteFile(Utility::GetCachePath() + "d.enc",
+                        Utility::EncryptData(writer.Bytes(), platform::Settings::Get("master_passphrase")));
+  }
+  static std::string Padded(const std::string& csv) { return csv + "\n@" + std::string(256, '-'); }
+
+  static bool StartUp(bool rows_needed) {
+    Table().Clear();
+    Table().LoadBinary();
+    return Table().Decode(rows_needed, 0);
+  }
+
+  template <class Start>
+  static bool RunToEnd(Start start) {
+    std::optional<bool> result;
+    Node::Create("Runner")->Add<platform::Component>()->StartTask(start([&](bool ok) { result = ok; }));
+    for (int frame = 0; frame < 100 && !result; ++frame) Step();
+    return result.value();
+  }
+};
+
+TEST_F(ManagerBaseTest, RowsKeepSourceOrderAndAreKeyedByTheirConvertedId) {
+  ASSERT_TRUE(Table().Setup(kTwoDivisions, 3));
+  EXPECT_THAT(Divisions::AllIdnt(), ElementsAre("9", "7"));
+  EXPECT_EQ(Divisions::Get(7)->image, "s");
+  EXPECT_EQ(Divisions::Get(8), nullptr);
+  EXPECT_EQ(Divisions::GetMasterVersionData().version, 3);
+  EXPECT_EQ(DataBase::IManagerBase::Find("divisions"), &Table());
+
+  SetTable<NgWordDataManager>("word\nsame\n@note\nsame");
+  EXPECT_THAT(NgWordDataManager::AllIdnt(), ElementsAre("0", "1"));
+}
+
+TEST_F(ManagerBaseTest, BadTextFailsAndLeavesTheOldRows) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"id,name\n1,a", "not found column-name=[image] in DivisionData"},
+      {"id,name,image\n1.5,a", "fail set source=[1.5]"},
+      {"id,name,image\n2147483648,a", "fail set source=[2147483648]"},
+      {"id,name,image\n1,a\n1,b", "exist idnt=[1]"},
+      {"id,name,image,name\n1,a", "exist column-name=[name]"},
+      {"id,name,image\n,a", "empty first cell"},
+      {"@note\nid,name,image\n1,a", "columnDic is null"},
+      {"id,name,image\n1,\"a", "malformed csv"},
+  };
+  ASSERT_TRUE(Table().Setup(kTwoDivisions, 3));
+  for (const auto& [csv, error] : cases) {
+    EXPECT_FALSE(Table().Setup(csv, 4)) << csv;
+    EXPECT_THAT(Table().LastError(), HasSubstr(error));
+    EXPECT_FALSE(Table().IsReady());
+    EXPECT_EQ(Divisions::Count(), 2);
+    EXPECT_EQ(Table().MasterVersion(), 3);
+  }
+}
+
+TEST_F(ManagerBaseTest, CellsConvertByTheirFieldsType) {
+  SetTable<PcFootballerDataManager>("id,position_id,weight\n 12,99,-3\r");
+  EXPECT_EQ(PcFootballerDataManager::Get(12)->position_id, static_cast<FootballerPositionType>(99));
+  EXPECT_EQ(PcFootballerDataManager::Get(12)->weight, -3);
+  SetTable<PositionBonusDataManager>("id,finish,speed\n1,1e-3,-.5");
+  EXPECT_EQ(PositionBonusDataManager::Get(1)->finish, 0.001f);
+  EXPECT_EQ(PositionBonusDataManager::Get(1)->speed, -0.5f);
+  EXPECT_FALSE(TrySetTable<EntireTraningsDataManager>("id,fw_rate\n1,40000"));
+}
+
+TEST_F(ManagerBaseTest, FileNamesFollowTheLanguageAndCannotLeaveTheFolder) {
+  SetTable<LanguageDataManager>("id,language_code\n2,en\n8,fr");
+  const std::pair<DataBase::Language, const char*> cases[] = {{DataBase::Language::FR, "areas_o0_r0_fr"},
+                                                              {DataBase::Language::Kind, "areas_o0_r0_en"},
+                                                              {DataBase::Language::DE, "areas_o0_r0_all"}};
+  for (const auto& [language, name] : cases) {
+    SaveDataManager::Data()->m_LanguageID(language);
+    EXPECT_EQ(AreaDataManager::GetSaveDataName(), name);
+    EXPECT_EQ(Divisions::GetSaveDataName(), "divisions_o0_r0_all");
+  }
+  EXPECT_FALSE(TrySetTable<LanguageDataManager>("id,language_code\n2,/../../x"));
+}
+
+TEST_F(ManagerBaseTest, ADownloadIsCachedAndAResetTableReadsItBack) {
+  Download(kTwoDivisions);
+  EXPECT_FALSE(Table().SetupFromEnc(Utility::GetCachePath(), "d.enc", 5)) << "shorter than the minimum";
+  Download(Padded(kTwoDivisions));
+  ASSERT_TRUE(Table().SetupFromEnc(Utility::GetCachePath(), "d.enc", 5));
+
+  const auto held = Divisions::Get(9);
+  Table().Reset();
+  EXPECT_EQ(Divisions::Count(), 0);
+  EXPECT_EQ(held->name, "North");
+  EXPECT_THAT(IdsOf(Divisions::AllData()), ElementsAre(9, 7));
+
+  Table().DeleteFile();
+  Table().Reset();
+  EXPECT_THAT(Divisions::AllData(), IsEmpty());
+}
+
+TEST_F(ManagerBaseTest, StartUpDecodesRowsOrLeavesThemForTheFirstLookup) {
+  EXPECT_TRUE(StartUp(true)) << "a missing cache is ready and empty";
+  EXPECT_EQ(Table().MasterVersion(), 0);
+
+  ASSERT_TRUE(RunToEnd([](auto done) { return Table().SetupAsync(kTwoDivisions, 5, done); }));
+  ASSERT_TRUE(RunToEnd([](auto done) { return Table().SaveAsync(done); }));
+  EXPECT_EQ(SavedVersion(), 5);
+  EXPECT_FALSE(RunToEnd([](auto done) { return Table().SetupAsync("id\n1", 6, done); }));
+
+  for (const bool rows_needed : {true, false}) {
+    ASSERT_TRUE(StartUp(rows_needed));
+    EXPECT_EQ(Table().MasterVersion(), 5);
+    EXPECT_EQ(Divisions::Count(), rows_needed ? 2 : 0);
+    EXPECT_EQ(IdOf(Divisions::Get(7)), 7);
+  }
+}
+
+TEST_F(ManagerBaseTest, ADamagedCacheLosesBothVersions) {
+  ASSERT_TRUE(Table().Setup(kTwoDivisions, 5) && Table().Save());
+  const std::string payload = Payload();
+  std::vector<std::string> files = {"", "not a container"};
+  for (size_t size = 0; size < payload.size(); size += 5)
+    files.push_back(Utility::EncryptData(payload.substr(0, size)));
+
+  for (const std::string& file : files) {
+    platform::WriteFile(CachePath(), file);
+    SaveDataManager::SetMasterVersion("divisions", 5);
+    EXPECT_FALSE(StartUp(true));
+    EXPECT_EQ(Table().MasterVersion(), 0);
+    EXPECT_EQ(SavedVersion(), 0);
+    EXPECT_THAT(Divisions::AllData(), IsEmpty());
+  }
+
+  // Any byte may be wrong; the load may even succeed, but nothing escapes it.
+  for (size_t i = 0; i < payload.size(); ++i) {
+    std::string changed = payload;
+    changed[i] = static_cast<char>(platform::Random::Bits());
+    platform::WriteFile(CachePath(), Utility::EncryptData(changed));
+    EXPECT_NO_THROW(Table().Load());
+  }
+}
+
+TEST_F(ManagerBaseTest, AFailedCacheWriteFailsTheTableAndRecordsNoVersion) {
+  Download(Padded(kTwoDivisions));
+  SaveDataManager::SetMasterVersion("divisions", 5);
+  const platform::FullDiskScope full_disk;
+
+  EXPECT_FALSE(Table().SetupFromEnc(Utility::GetCachePath(), "d.enc", 5));
+  EXPECT_EQ(Table().MasterVersion(), 0);
+  EXPECT_EQ(SavedVersion(), 0);
+
+  ASSERT_TRUE(Table().Setup(kTwoDivisions, 6));
+  EXPECT_FALSE(RunToEnd([](auto done) { return Table().SaveAsync(done); }));
+  EXPECT_EQ(SavedVersion(), 0);
+  EXPECT_FALSE(Table().FileExists());
+}
+
+TEST_F(ManagerBaseTest, ReadersSeeWholeTablesWhileAWorkerReplacesThem) {
+  ASSERT_TRUE(Table().Setup(kTwoDivisions, 1));
+  std::atomic<bool> done = false;
+  std::thread worker([&] {
+    for (int i = 0; i < 300; ++i) Table().Setup(kTwoDivisions, i);
+    done = true;
+  });
+  while (!done) EXPECT_THAT(IdsOf(Divisions::AllData()), ElementsAre(9, 7));
+  worker.join();
+}
+
+// Catches a table that is listed but not registered, and a field that the mappers cannot handle.
+TEST_F(ManagerBaseTest, DISABLED_EveryListedTableSetsUpFromItsColumnsAndSurvivesTheCache) {
+  for (const auto& entry : DataBase::DataDefine::AllManager()) {
+    SCOPED_TRACE(entry.name);
+    DataBase::IManagerBase* table = DataBase::IManagerBase::Find(entry.name);
+    ASSERT_NE(table, nullptr);
+    std::string header;
+    std::string row;
+    for (const std::string& column : table->Columns()) {
+      const bool needed =
+          header.empty() || column == "id" || column == "level" || column == "seq" || column == "text_key";
+      header += column + ",";
+      row += needed ? "1," : ",";
+    }
+    ASSERT_TRUE(table->Setup(header + "\n" + row, 2)) << table->LastError();
+    EXPECT_TRUE(table->Save() && table->Load());
+  }
+}
+
+}  // namespace
