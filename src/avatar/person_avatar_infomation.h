@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/base/fields.h"
 
@@ -10,6 +11,7 @@ struct PersonAvatarInfomation {
   void CopyFrom(const std::shared_ptr<PersonAvatarInfomation>& src) {
     if (src) *this = *src;
   }
+  std::string ToString() const;
 
   int skin_id = 0;
   int hair_shape_id = 0;

@@ -2,8 +2,6 @@
 
 import math
 
-IDENTITY = (0.0, 0.0, 0.0, 1.0)
-
 
 def add(a, b):
     return (a[0] + b[0], a[1] + b[1], a[2] + b[2])

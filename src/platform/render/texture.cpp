@@ -147,6 +147,23 @@ void Texture::SetPixel(int x, int y, const Color& color) {
   MarkChanged();
 }
 
+void Texture::Overlay(const Texture& source, int x, int y, Mix mix) {
+  FetchPixels();
+  const std::vector<Pixel>& above = source.pixels();
+  for (int row = std::max(0, -y); row < std::min(source.height_, height_ - y); ++row) {
+    for (int column = std::max(0, -x); column < std::min(source.width_, width_ - x); ++column) {
+      const Pixel from = above[row * source.width_ + column];
+      if (from.a == 0) continue;
+      Pixel& to = pixels_[(y + row) * width_ + x + column];
+      const auto blend = [&](int under, int over) {
+        return std::uint8_t((under * (255 - from.a) + over * from.a + 127) / 255);
+      };
+      to = mix == Mix::Stamp ? from : Pixel{blend(to.r, from.r), blend(to.g, from.g), blend(to.b, from.b), to.a};
+    }
+  }
+  MarkChanged();
+}
+
 void Texture::MarkChanged() {
   revision_ = ++last_revision;
   svg_.clear();

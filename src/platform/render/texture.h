@@ -53,6 +53,12 @@ class Texture {
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, const Color& color);
 
+  // Blend mixes the colours by the source's alpha and keeps the alpha here; Stamp copies every pixel that has any
+  // alpha.
+  enum class Mix { Blend, Stamp };
+  // Lays `source` over this one with its lower left corner at (x, y). What falls outside is cut off.
+  void Overlay(const Texture& source, int x, int y, Mix mix);
+
   std::shared_ptr<Texture> Copy() const;
   std::string EncodePng() const;
   // Makes missing folders. Throws when the file cannot be written.
