@@ -83,12 +83,16 @@ void Driver::Step(int frames) {
 
 void Driver::Wait(float seconds) { Step(CeilToInt(seconds / kFrameSeconds - 0.01f)); }
 
-void Driver::WaitUntil(const std::function<bool()>& condition, const std::string& failure, float limit) {
+bool Driver::StepUntil(const std::function<bool()>& condition, float limit) {
   for (int frames = 0; !condition(); frames += 2) {
-    if (static_cast<float>(frames) * kFrameSeconds >= limit)
-      throw DriverError(fmt::format("{} after {} s", failure, limit));
+    if (static_cast<float>(frames) * kFrameSeconds >= limit) return false;
     Step(2);
   }
+  return true;
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, const std::string& failure, float limit) {
+  if (!StepUntil(condition, limit)) throw DriverError(fmt::format("{} after {} s", failure, limit));
 }
 
 void Driver::WaitFor(const Target& target, float limit) {
@@ -130,7 +134,9 @@ void Driver::Stroke(Vec2 from, Vec2 to, int frames, float rest_seconds) {
   Step(3);
 }
 
-void Driver::Tap(const Target& target) { TouchAt(Settle(target), kTapSeconds); }
+void Driver::Tap(const Target& target) { TapAt(Settle(target)); }
+
+void Driver::TapAt(Vec2 position) { TouchAt(position, kTapSeconds); }
 
 void Driver::Hold(const Target& target, float seconds) { TouchAt(Settle(target), std::max(seconds, kFrameSeconds)); }
 
@@ -201,7 +207,7 @@ void Driver::Monkey(int actions, uint64_t seed) {
     if (Input::TextEntryArea() && kind < 50) {
       Type(kind < 25 ? "Kelo 9" : "\u00e9\u30b5\U0001F600");
     } else if (kind < 76) {
-      TouchAt(place, kTapSeconds);
+      TapAt(place);
     } else if (kind < 80) {
       TouchAt(place, 0.5f);
     } else if (kind < 94) {

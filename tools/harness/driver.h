@@ -29,7 +29,8 @@ class Driver {
   // Limits in virtual seconds.
   static constexpr float kAimLimit = 10;
   static constexpr float kWaitLimit = 60;
-  // Where virtual time starts, in Unix seconds: noon UTC on 15 May 2030.
+  // Where virtual time starts, as text and in Unix seconds.
+  static constexpr char kStartTimeText[] = "2030-05-15 12:00:00";
   static constexpr int64_t kStartTime = 1905076800;
 
   // Switches to virtual time, unless that is running already.
@@ -41,11 +42,15 @@ class Driver {
 
   void Step(int frames = 1);
   void Wait(float seconds);
+  // False when the limit is reached first.
+  bool StepUntil(const std::function<bool()>& condition, float limit);
   void WaitUntil(const std::function<bool()>& condition, const std::string& failure, float limit = kWaitLimit);
   void WaitFor(const Target& target, float limit = kWaitLimit);
   bool Shows(const Target& target) const { return !FindVisible(target).empty(); }
 
   void Tap(const Target& target);
+  // At once, in screen pixels from the bottom left.
+  void TapAt(Vec2 position);
   void Hold(const Target& target, float seconds = 1);
   void Drag(const Target& from, const Target& to);
   // In pixels, with y down as in a picture. The finger rests before it lifts; that of a swipe does not.

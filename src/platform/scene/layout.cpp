@@ -20,12 +20,16 @@ constexpr size_t kMaxNesting = 40;
 struct Library {
   std::map<std::string, const Tag*, std::less<>> styles;
   std::map<std::string, const Tag*, std::less<>> defines;
+  // The component that each of these attributes brings along.
+  std::map<std::string, std::string, std::less<>> attribute_owners;
 
   void AddFrom(const Tag& root) {
     for (const Tag& tag : root.children) {
       if (tag.name == "style" && !styles.emplace(tag["name"], &tag).second) tag.Fail("this style exists already");
       if (tag.name == "define" && !defines.emplace(tag["tag"], &tag).second) tag.Fail("this tag is defined already");
       if (tag.name == "define" && tag.children.size() != 1) tag.Fail("a define holds exactly one node");
+      if (tag.name != "attribute") continue;
+      for (const std::string_view name : SplitList(tag["names"])) attribute_owners.emplace(name, tag["component"]);
     }
   }
 };
@@ -177,6 +181,9 @@ class Expander {
       if (attribute.name == "animator") {
         entry.settings.push_back(
             {{"controller", attribute.value}, &tag, context.scope, ComponentOn(*entry.node, "Animator", tag)});
+      } else if (const auto owner = Theme().attribute_owners.find(attribute.name);
+                 owner != Theme().attribute_owners.end()) {
+        entry.settings.push_back({attribute, &tag, context.scope, ComponentOn(*entry.node, owner->second, tag)});
       } else {
         entry.settings.push_back({std::move(attribute), &tag, context.scope});
       }

@@ -54,6 +54,9 @@ struct Item {
     if (IsStretched(axis) || IsForcedToFit(axis)) return 0;
     return memory && memory->placed[axis] == now ? memory->own[axis] : std::max(now, 0.f);
   }
+  bool Fits(int axis) const {
+    return IsForcedToFit(axis) || (fit == Fitter::Fit::Auto && OwnSize(axis) == 0 && !IsStretched(axis));
+  }
   float Limited(float length, int axis) const {
     return std::max({max[axis] >= 0 ? std::min(length, max[axis]) : length, hints.min[axis], 0.f});
   }
@@ -296,8 +299,7 @@ void Arrange(const Item& item) {
 void FitToContent(Item& item) {
   const Vec2 own(item.OwnSize(kWidth), item.OwnSize(kHeight));
   for (int axis : {kWidth, kHeight}) {
-    const bool automatic = item.fit == Fitter::Fit::Auto && own[axis] == 0 && !item.IsStretched(axis);
-    if (!automatic && !item.IsForcedToFit(axis)) continue;
+    if (!item.Fits(axis)) continue;
     Vec2 size = item.node->size();
     size[axis] = Measure(item, axis, size.x).preferred;
     item.node->SetSize(size);
@@ -349,6 +351,7 @@ bool IsPlacedByParent(const Item& item) {
 
 void LayOutIfChanged(Node& node) {
   Item item(node);
+  if (!item.group && !item.Fits(kWidth) && !item.Fits(kHeight)) return;
   if (IsPlacedByParent(item) || (item.memory && item.memory->fingerprint == Fingerprint(item).value())) return;
   ++layout_count;
   FitToContent(item);

@@ -1,0 +1,263 @@
+#include "tools/drive/commands.h"
+
+#include <algorithm>
+#include <iostream>
+#include <utility>
+
+#include "platform/base/text.h"
+#include "platform/ui/toggle.h"
+
+namespace drive {
+
+using harness::Driver;
+using harness::DriverError;
+using harness::Target;
+
+// The words after a line's verb, taken from the left.
+class Arguments {
+ public:
+  explicit Arguments(const Line& line) : words_(line.words) {}
+
+  bool Empty() const { return next_ == words_.size(); }
+  bool Take(std::string_view keyword) {
+    const bool found = !Empty() && !words_[next_].quoted && words_[next_].text == keyword;
+    next_ += found;
+    return found;
+  }
+  bool NumberFollows() const {
+    float number;
+    return !Empty() && !words_[next_].quoted && platform::TryParse(words_[next_].text, number);
+  }
+  const std::string& Text() { return Next().text; }
+  float Number() { return platform::ParseFloat(Text()); }
+  Vec2 Pair() { return Vec2{Number(), Number()}; }
+
+  Target Place() {
+    const Word& word = Next();
+    if (word.quoted) return {.text = word.text, .path = Take("in") ? Text() : ""};
+    const std::vector<std::string> halves = platform::Split(word.text, ',');
+    if (halves.size() != 2) return Target::Path(word.text);
+    return Target::Point({platform::ParseFloat(halves[0]), platform::ParseFloat(halves[1])});
+  }
+
+ private:
+  const Word& Next() {
+    if (Empty()) throw DriverError("the line ends too early");
+    return words_[next_++];
+  }
+
+  const std::vector<Word>& words_;
+  size_t next_ = 1;
+};
+
+namespace {
+
+constexpr float kSecondsBetweenRepeatedTaps = 0.5f;
+constexpr float kTryLimit = 2;
+
+struct Condition {
+  std::function<bool()> holds;
+  std::string failure;
+};
+
+Condition ReadState(const Target& target, const std::string& state, bool (*test)(const Ref<Node>&)) {
+  return {[=] { return std::ranges::any_of(harness::FindVisible(target), test); },
+          target.Describe() + " is not " + state};
+}
+
+template <bool On>
+bool IsToggle(const Ref<Node>& node) {
+  const Ref<platform::Toggle> toggle = node->GetInParents<platform::Toggle>();
+  return toggle && toggle->is_on() == On;
+}
+
+Condition ReadCondition(Arguments& arguments) {
+  if (arguments.Take("no")) {
+    const Condition opposite = ReadCondition(arguments);
+    return {[opposite] { return !opposite.holds(); }, platform::Replace(opposite.failure, " is not ", " is still ")};
+  }
+  if (arguments.Take("scene")) {
+    const std::string name = arguments.Text();
+    return {[name] { return std::ranges::count(harness::ShownScenes(), name) > 0; }, "scene " + name + " is not shown"};
+  }
+  if (arguments.Take("enabled")) {
+    const Target target = arguments.Place();
+    return {[target] { return harness::AimAt(target).position.has_value(); },
+            target.Describe() + " is not open to a tap"};
+  }
+  if (arguments.Take("disabled")) return ReadState(arguments.Place(), "disabled", &harness::IsDisabled);
+  if (arguments.Take("on")) return ReadState(arguments.Place(), "on", &IsToggle<true>);
+  if (arguments.Take("off")) return ReadState(arguments.Place(), "off", &IsToggle<false>);
+  if (!arguments.Take("text")) arguments.Take("node");
+  return ReadState(arguments.Place(), "on the screen", [](const Ref<Node>&) { return true; });
+}
+
+float ReadLimit(Arguments& arguments, float usual) { return arguments.Take("within") ? arguments.Number() : usual; }
+
+}  // namespace
+
+Commands::Commands(Surroundings surroundings)
+    : surroundings_(std::move(surroundings)), listener_([this](platform::LogLevel level, std::string_view message) {
+        if (level == platform::LogLevel::Error) Hear(message);
+      }) {
+  driver_.after_frame = [this] { FailOnLoggedError(); };
+}
+
+const std::map<std::string, Commands::Command>& Commands::Table() {
+  static const std::map<std::string, Command> table = {
+      {"tap", &Commands::Tap},      {"try", &Commands::Try},       {"hold", &Commands::Hold},
+      {"drag", &Commands::Drag},    {"swipe", &Commands::Swipe},   {"scroll", &Commands::Scroll},
+      {"type", &Commands::Type},    {"clear", &Commands::Clear},   {"key", &Commands::Key},
+      {"back", &Commands::Back},    {"wait", &Commands::Wait},     {"expect", &Commands::Expect},
+      {"allow", &Commands::Allow},  {"shot", &Commands::Shot},     {"tree", &Commands::Tree},
+      {"stage", &Commands::Stage},  {"monkey", &Commands::Monkey}, {"size", &Commands::Size},
+      {"server", &Commands::Server}};
+  return table;
+}
+
+void Commands::Check(const Line& line) {
+  if (line.verb() == "restart" || Table().contains(line.verb())) return;
+  throw DriverError(line.place + ": unknown command '" + line.verb() + "'");
+}
+
+void Commands::Run(const Line& line) {
+  // The game starts as late as it can, so that the lines before it set the scene.
+  const bool prepares = line.verb() == "server" || line.verb() == "size" || line.verb() == "allow";
+  if (!prepares && !std::exchange(started_, true) && line.verb() != "stage") surroundings_.start_game();
+  Arguments arguments(line);
+  (this->*Table().at(line.verb()))(arguments);
+  if (!arguments.Empty()) throw DriverError("'" + arguments.Text() + "' is one word too many");
+  FailOnLoggedError();
+  if (const auto key = harness::FindRawKey()) throw DriverError("a raw text key is on the screen: " + *key);
+}
+
+void Commands::Finish() {
+  std::lock_guard lock(errors_mutex_);
+  for (const auto& [text, seen] : allowed_errors_) {
+    if (!seen) throw DriverError("no error was logged that contains \"" + text + "\"");
+  }
+}
+
+void Commands::Tap(Arguments& arguments) {
+  const Target target = arguments.Place();
+  if (!arguments.Take("until")) return driver_.Tap(target);
+  const Condition condition = ReadCondition(arguments);
+  const float limit = ReadLimit(arguments, Driver::kWaitLimit);
+  for (float waited = 0; !condition.holds(); waited += kSecondsBetweenRepeatedTaps) {
+    if (waited >= limit) throw DriverError(condition.failure + " after all those taps");
+    if (const harness::Aim aim = harness::AimAt(target); aim.position) driver_.TapAt(*aim.position);
+    driver_.Wait(kSecondsBetweenRepeatedTaps);
+  }
+}
+
+void Commands::Try(Arguments& arguments) {
+  if (!arguments.Take("tap")) throw DriverError("only a tap can be tried");
+  const Target target = arguments.Place();
+  const auto reachable = [&] { return harness::AimAt(target).position.has_value(); };
+  if (driver_.StepUntil(reachable, ReadLimit(arguments, kTryLimit))) driver_.Tap(target);
+}
+
+void Commands::Hold(Arguments& arguments) {
+  const Target target = arguments.Place();
+  driver_.Hold(target, arguments.Empty() ? 1 : arguments.Number());
+}
+
+void Commands::Drag(Arguments& arguments) {
+  const Target from = arguments.Place();
+  if (arguments.Take("by")) return driver_.DragBy(from, arguments.Pair());
+  driver_.Drag(from, arguments.Place());
+}
+
+void Commands::Swipe(Arguments& arguments) {
+  const Target from = arguments.Place();
+  arguments.Take("by");
+  driver_.Swipe(from, arguments.Pair());
+}
+
+void Commands::Scroll(Arguments& arguments) {
+  arguments.Take("to");
+  driver_.ScrollTo(arguments.Place());
+}
+
+void Commands::Type(Arguments& arguments) { driver_.Type(arguments.Text()); }
+void Commands::Clear(Arguments&) { driver_.ClearText(); }
+void Commands::Back(Arguments&) { driver_.Back(); }
+
+void Commands::Key(Arguments& arguments) {
+  using enum platform::Key;
+  static const std::map<std::string, platform::Key> keys = {
+      {"enter", Enter}, {"backspace", Backspace}, {"delete", Delete}, {"left", Left},
+      {"right", Right}, {"home", Home},           {"end", End}};
+  const auto found = keys.find(arguments.Text());
+  if (found == keys.end()) throw DriverError("there is no such key");
+  driver_.Press(found->second);
+}
+
+void Commands::Wait(Arguments& arguments) {
+  if (arguments.NumberFollows()) return driver_.Wait(arguments.Number());
+  const Condition condition = ReadCondition(arguments);
+  driver_.WaitUntil(condition.holds, condition.failure, ReadLimit(arguments, Driver::kWaitLimit));
+}
+
+void Commands::Expect(Arguments& arguments) {
+  // Long enough for a window to open or close, too short for anything to time out.
+  constexpr float kGrace = 2;
+  const Condition condition = ReadCondition(arguments);
+  driver_.WaitUntil(condition.holds, condition.failure, kGrace);
+}
+
+void Commands::Allow(Arguments& arguments) {
+  if (!arguments.Take("error")) throw DriverError("only an error can be allowed");
+  std::lock_guard lock(errors_mutex_);
+  allowed_errors_[arguments.Text()] = false;
+}
+
+void Commands::Shot(Arguments& arguments) {
+  // Lets pressed looks fade and windows finish opening.
+  constexpr float kSettleSeconds = 0.5f;
+  const std::string file = arguments.Text();
+  if (!arguments.Take("now")) driver_.Wait(kSettleSeconds);
+  driver_.Shot(file);
+}
+
+void Commands::Tree(Arguments&) {
+  driver_.Step();
+  std::cout << harness::DescribeScreen() << std::flush;
+}
+
+void Commands::Monkey(Arguments& arguments) {
+  driver_.Monkey(platform::ParseInt(arguments.Text()), surroundings_.seed * 1000 + monkeys_++);
+}
+
+void Commands::Stage(Arguments& arguments) { driver_.Stage(arguments.Text()); }
+
+void Commands::Size(Arguments& arguments) {
+  constexpr float kLargestSide = 8192;
+  const Vec2 size = arguments.Pair();
+  if (size != glm::clamp(size, Vec2(1), Vec2(kLargestSide))) throw DriverError("no screen has that size");
+  driver_.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void Commands::Server(Arguments& arguments) {
+  std::vector<std::string> words;
+  while (!arguments.Empty()) words.push_back(arguments.Text());
+  if (!words.empty() && words[0] == "delay") driver_.waits_in_real_time = true;
+  const std::string answer = surroundings_.control_server(platform::Join(words, " "));
+  if (!answer.empty() && answer != "ok") std::cout << answer << std::endl;
+}
+
+void Commands::Hear(std::string_view error) {
+  std::lock_guard lock(errors_mutex_);
+  bool allowed = false;
+  for (auto& [text, seen] : allowed_errors_) {
+    if (platform::Contains(error, text)) allowed = seen = true;
+  }
+  if (!allowed) errors_.emplace_back(error);
+}
+
+void Commands::FailOnLoggedError() {
+  std::lock_guard lock(errors_mutex_);
+  if (!errors_.empty()) throw DriverError("an error was logged: " + errors_.front());
+}
+
+}  // namespace drive

@@ -1,0 +1,189 @@
+// kelo-drive plays a journey. This process keeps the home and the server; the game runs in a child process, a new one
+// after each `restart`, so that nothing but its files survives.
+
+#include <fmt/format.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <span>
+
+#include "core/game.h"
+#include "platform/base/clock.h"
+#include "platform/base/files.h"
+#include "platform/base/random.h"
+#include "platform/base/resources.h"
+#include "platform/device/device.h"
+#include "platform/render/screen.h"
+#include "tools/drive/channel.h"
+#include "tools/drive/commands.h"
+#include "tools/harness/headless.h"
+#include "tools/harness/local_server.h"
+
+namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Clock;
+
+// The first byte of a message between the two processes.
+constexpr char kStartServer = 'S', kControlServer = 'C', kHandOver = 'H', kDone = '+', kFailed = '-';
+
+// What one run of the game leaves to the next.
+struct HandOver {
+  int64_t unix_microseconds = harness::Driver::kStartTime * 1'000'000;
+  int width = platform::Screen::kReferenceWidth;
+  int height = platform::Screen::kReferenceHeight;
+};
+
+struct Run {
+  std::string name;
+  fs::path home;
+  uint64_t seed = 1;
+  HandOver hand_over;
+};
+
+// The game's process
+
+std::string Ask(const Channel& keeper, const std::string& request) {
+  keeper.Send(request);
+  const std::string answer = keeper.Receive().value_or(kFailed + std::string("the server's keeper is gone"));
+  if (answer[0] != kDone) throw harness::DriverError(answer.substr(1));
+  return answer.substr(1);
+}
+
+void ReportFailure(const Run& run, const Line& line, const std::exception& error, harness::Driver& driver) {
+  const fs::path picture = platform::SourceFolder() / "build/shots" / (run.name + "-failure.png");
+  platform::Guard("describing the screen", [&] {
+    std::cerr << harness::DescribeScreen();
+    driver.Shot(picture);
+    std::cerr << "picture: " << fs::canonical(picture).string() << "\n";
+  });
+  std::cerr << line.place << ": " << line.source << "\nFAILED: " << error.what() << std::endl;
+}
+
+bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
+  harness::PrepareHeadless();
+  Clock::UseVirtualTime(run.hand_over.unix_microseconds);
+  platform::Random::Seed(run.seed);
+  platform::Screen::SetSize(run.hand_over.width, run.hand_over.height);
+  platform::Device::SetHome(run.home / "game");
+  platform::Device::Override({.locale = "en_US",
+                              .reachability = platform::Reachability::LocalNetwork,
+                              .battery_percent = 100,
+                              .signal_level = 4});
+  const auto start_game = [&] {
+    Game::Configure(run.home / "game", Ask(keeper, {kStartServer}));
+    Game::Boot();
+  };
+  const auto control_server = [&](const std::string& line) { return Ask(keeper, kControlServer + line); };
+  Commands commands({start_game, control_server, run.seed});
+  for (const Line& line : lines) {
+    try {
+      commands.Run(line);
+      if (&line == &lines.back()) commands.Finish();
+    } catch (const std::exception& error) {
+      ReportFailure(run, line, error, commands.driver());
+      return false;
+    }
+  }
+  const HandOver left{Clock::UnixMicroseconds(), platform::Screen::Width(), platform::Screen::Height()};
+  Ask(keeper, kHandOver + std::string(reinterpret_cast<const char*>(&left), sizeof left));
+  return true;
+}
+
+// The process that outlives the game's
+
+class Keeper {
+ public:
+  explicit Keeper(Run run) : run_(std::move(run)) {}
+
+  bool PlayInChild(std::span<const Line> lines) {
+    auto [mine, childs] = Channel::OpenPair();
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start the game's process");
+    if (child == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      mine.Close();
+      bool passed = false;
+      platform::Guard("starting the journey", [&] { passed = Play(run_, lines, childs); });
+      std::fflush(nullptr);
+      // As when a phone kills the game: nothing is shut down in good order.
+      std::_Exit(passed ? 0 : 1);
+    }
+    childs.Close();
+    while (const std::optional<std::string> request = mine.Receive()) mine.Send(Answer(*request));
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) std::cerr << "FAILED: the game crashed: " << strsignal(WTERMSIG(status)) << std::endl;
+    return status == 0;
+  }
+
+ private:
+  std::string Answer(const std::string& request) {
+    try {
+      if (request[0] == kStartServer) return kDone + Server().ClientSettings().string();
+      if (request[0] == kControlServer) return kDone + Server().Control(request.substr(1));
+      std::memcpy(&run_.hand_over, request.data() + 1, sizeof run_.hand_over);
+      return {kDone};
+    } catch (const std::exception& error) {
+      return kFailed + std::string(error.what());
+    }
+  }
+
+  harness::LocalServer& Server() {
+    if (!server_) {
+      server_.emplace(run_.home / "server", std::vector<std::string>{"--seed", std::to_string(run_.seed), "--now",
+                                                                     harness::Driver::kStartTimeText});
+    }
+    return *server_;
+  }
+
+  Run run_;
+  std::optional<harness::LocalServer> server_;
+};
+
+bool PlayJourney(const fs::path& file, const std::string& home, uint64_t seed) {
+  const std::vector<Line> lines = ReadJourney(file);
+  std::ranges::for_each(lines, &Commands::Check);
+  // Pictures must not depend on where the machine stands.
+  setenv("TZ", "UTC", 1);
+  const platform::TemporaryFolder scratch;
+  Keeper keeper(
+      {file == "-" ? "journey" : file.stem().string(), fs::absolute(home.empty() ? scratch.Path() : home), seed});
+  for (auto start = lines.begin();;) {
+    const auto end = std::ranges::find(start, lines.end(), "restart", &Line::verb);
+    if (!keeper.PlayInChild({start, end})) return false;
+    if (end == lines.end()) return true;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+}  // namespace drive
+
+int main(int argc, char** argv) {
+  CLI::App app("Plays a journey through the real game and a server of its own, without a display.", "kelo-drive");
+  std::string file, home;
+  uint64_t seed = 1;
+  app.add_option("file", file, "The journey; - reads standard input. docs/journeys.md describes its lines")->required();
+  app.add_option("--home", home, "Keeps the game's and the server's files here, not in a temporary folder");
+  app.add_option("--seed", seed, "Seeds the game, the server and the monkey");
+  app.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return fmt::format("kelo-drive: {}\n", error.what()); });
+  CLI11_PARSE(app, argc, argv);
+  try {
+    return drive::PlayJourney(file, home, seed) ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::cerr << "kelo-drive: " << error.what() << std::endl;
+    return 2;
+  }
+}
