@@ -1,25 +1,37 @@
 #pragma once
 
-#include <memory>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "masterdata/language.h"
 #include "masterdata/manager_base.h"
 
-// A row of "assetbundles": one bundle, with the server's file name of its current version in each language folder.
+// A row of the bundle registry. A server file name ends in "_" and the bundle's version.
 struct AssetBundleData : DataBase::DataBasis {
-  MEMBER_ENUM(FOLDER_NAME, COMMON, JA, EN, ZH_HK, FR, DE, IT, ES, PT, ZH_CN);
-  MEMBER_ENUM(MODEL_TYPE, HAIR_TEXTURE, FACEALL_TEXTURE, SKIN_TEXTURE, BODY_MODEL, HAIR_MODEL, HEAD_MODEL, MAX);
-  MEMBER_ENUM(ASSET_TYPE, SOUND, CAMPAIGN, LOADING_BG);
-  MEMBER_ENUM(SCOUT, LANGUAGE, BACK_GROUND, PREFAB, ANIMATOR, PANEL, HISTORY_PANEL);
-  MEMBER_ENUM(LOGIN_BONUS, LANGUAGE, CAMPAIGN);
-  MEMBER_ENUM(MINI_GAME, ANIMATOR_FREEKICK);
+  enum class FOLDER_NAME { COMMON, JA, EN, ZH_HK, FR, DE, IT, ES, PT, ZH_CN };
+  enum class MODEL_TYPE { HAIR_TEXTURE, FACEALL_TEXTURE, SKIN_TEXTURE, BODY_MODEL, HAIR_MODEL, HEAD_MODEL, MAX };
+  enum class ASSET_TYPE { SOUND, CAMPAIGN, LOADING_BG };
+  enum class SCOUT { LANGUAGE, BACK_GROUND, PREFAB, ANIMATOR, PANEL, HISTORY_PANEL };
+  enum class LOGIN_BONUS { LANGUAGE, CAMPAIGN };
+  enum class MINI_GAME { ANIMATOR_FREEKICK };
 
-  // Some are formats, for the caller to fill a number in.
-  static std::string GetAssetFileName(ASSET_TYPE type);
-  static std::string GetScoutAssetFileName(SCOUT type);
-  static std::string GetLoginBonusAssetFileName(LOGIN_BONUS type);
-  static std::string GetMiniGameAssetFileName(MINI_GAME type);
+  static constexpr std::array FOLDER_NAME_STR = {"common", "ja", "en", "zh_hk", "fr", "de", "it", "es", "pt", "zh_cn"};
+  static constexpr std::array MODEL_TYPE_STR = {"tex_hair",   "tex_faceall", "tex_skin",
+                                                "model_body", "model_hair",  "model_head"};
+  static constexpr std::array ASSET_TYPE_STR = {"sound", "campaign", "loading_bg"};
+  static constexpr std::array SCOUT_ASSET_STR = {"language_scout",  "gacha_background_image{0}",
+                                                 "scout_prefab{0}", "animator_scout",
+                                                 "panel_gacha{0}",  "panel_scout"};
+  static constexpr std::array LOGIN_BONUS_ASSET_STR = {"language_login", "campaign"};
+  static constexpr std::array MINI_GAME_ASSET_STR = {"animator_freekick"};
+
+  static std::string GetAssetFileName(ASSET_TYPE type) { return ASSET_TYPE_STR.at(static_cast<int>(type)); }
+  static std::string GetScoutAssetFileName(SCOUT type) { return SCOUT_ASSET_STR.at(static_cast<int>(type)); }
+  static std::string GetLoginBonusAssetFileName(LOGIN_BONUS type) {
+    return LOGIN_BONUS_ASSET_STR.at(static_cast<int>(type));
+  }
+  static std::string GetMiniGameAssetFileName(MINI_GAME type) { return MINI_GAME_ASSET_STR.at(static_cast<int>(type)); }
 
   // The Japanese column decides for all languages.
   bool IsCommonLanguage() const { return download_file_ja.empty(); }
@@ -47,11 +59,10 @@ struct AssetBundleData : DataBase::DataBasis {
 
 class AssetBundleDataManager : public DataBase::ManagerBase<AssetBundleDataManager, AssetBundleData> {
  public:
-  // By position in the table.
   static Row GetData(int index);
   static Row GetDataById(int id) { return Get(id); }
-  static Row debugGetData(int id) { return GetDataById(id); }
-  // The bundle whose server name, kind_first_last_version, covers the id. Empty when there is none. Throws for a range
-  // that is not made of numbers.
+  static Row debugGetData(int id) { return Get(id); }
+  // The bundle whose server name, kind_first_last_version, covers that id. Empty when there is none; throws for a range
+  // that is no number.
   static std::string GetAssetModelName(AssetBundleData::MODEL_TYPE model_type, int id);
 };

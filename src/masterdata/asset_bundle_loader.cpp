@@ -1,54 +1,311 @@
 #include "masterdata/asset_bundle_loader.h"
 
-#include "core/common_object.h"
+#include <algorithm>
+#include <deque>
+
+#include "api/network_define.h"
+#include "api/network_manager.h"
 #include "core/save_data_manager.h"
+#include "core/singleton.h"
+#include "core/thread_manager.h"
 #include "core/utility.h"
 #include "masterdata/asset_bundle_data.h"
 #include "platform/base/files.h"
-#include "platform/scene/bundle.h"
+#include "platform/base/text.h"
+#include "platform/net/http.h"
+#include "platform/scene/layout.h"
+
+REGISTER_COMPONENT(AssetBundleLoader);
 
 namespace {
 
-// Empty for a name that would leave the cache folder.
-std::string LocalPath(const std::string& file_name) {
+using platform::Bundle;
+
+// A list shows icons of several bundles in turn, so the last few stay read. The file would be read for every icon.
+constexpr size_t kBundlesKept = 12;
+std::deque<std::pair<std::string, std::shared_ptr<Bundle>>>& recent = *new std::remove_reference_t<decltype(recent)>;
+
+void Forget(const std::string& path) {
+  std::erase_if(recent, [&](const auto& entry) { return entry.first == path; });
+}
+
+// The name comes from the server. Empty when it would leave the cache folder.
+std::string LocalPath(const std::string& name) {
   try {
-    return platform::JoinUnder(Utility::GetCachePath(), file_name + AssetBundleLoader::EXTENSION_SAVE);
-  } catch (const platform::FileError&) {
+    return platform::JoinUnder(Utility::GetCachePath(), name);
+  } catch (const std::exception&) {
     return {};
   }
+}
+
+std::shared_ptr<Bundle> OpenBundle(const std::string& path) {
+  const auto known = std::ranges::find(recent, path, [](const auto& entry) { return entry.first; });
+  const std::shared_ptr<Bundle> bundle = known == recent.end() ? Bundle::Open(path) : known->second;
+  Forget(path);
+  if (!bundle) {
+    // The next check run then fetches it again.
+    platform::DeleteFile(path);
+    return nullptr;
+  }
+  recent.emplace_front(path, bundle);
+  if (recent.size() > kBundlesKept) recent.pop_back();
+  return bundle;
+}
+
+bool StoreBundle(const std::string& path, std::string_view bytes) {
+  try {
+    Forget(path);
+    platform::WriteFile(path, bytes);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+DataBase::Language SavedLanguage() {
+  const auto save = SaveDataManager::Data();
+  return save ? save->m_LanguageID() : DataBase::Language::EN;
 }
 
 }  // namespace
 
 Ref<AssetBundleLoader> AssetBundleLoader::mInstance() {
-  if (!m_instance) {
-    m_instance = Node::Create("AssetBundleLoader")->Add<AssetBundleLoader>();
-    CommonObject::Attach(m_instance->node());
-  }
+  if (!m_instance) platform::Instantiate("Common/AssetBundleLoader/AssetBundleLoader");
   return m_instance;
 }
 
-std::string AssetBundleLoader::GetDownloadFileName(const std::shared_ptr<AssetBundleData>& record) {
-  if (!record) return {};
-  if (record->IsCommonLanguage()) return record->download_file_common;
-  return record->GetDownloadFileName(SaveDataManager::Data()->m_LanguageID(), false);
+Ref<AssetBundleLoader> AssetBundleLoader::Clone() { return mInstance()->node()->Clone()->Get<AssetBundleLoader>(); }
+
+void AssetBundleLoader::OnWake() {
+  if (m_instance) return;
+  m_instance = this;
+  CommonObject::Attach(node());
 }
 
-bool AssetBundleLoader::IsExistFile(const std::string& file_name) { return platform::FileExists(LocalPath(file_name)); }
+void AssetBundleLoader::OnDestroy() {
+  if (m_instance != this) return;
+  Abort();
+  UnLoadAssetBundle();
+  recent.clear();
+  m_scallback = m_dcallback = nullptr;
+}
 
-std::shared_ptr<platform::Bundle> AssetBundleLoader::LoadAssetBundleFromLocal(const std::string& file_name) {
+int AssetBundleLoader::GetVersionId(const AssetBundleData& record) {
+  if (record.appli_version == ASSET_BUNDLE_DELETE_ID) return ASSET_BUNDLE_DELETE_ID;
+  const std::string name = GetDownloadFileName(&record);
+  const size_t mark = name.rfind('_');
+  int version = 0;
+  return mark != name.npos && platform::TryParse(name.substr(mark + 1), version) ? version : ASSET_BUNDLE_VERSION_ERROR;
+}
+
+std::string AssetBundleLoader::GetURL(DataBase::Language language, const AssetBundleData& record, bool force_common) {
+  return NetworkManager::mInstance()->mAssetURL + RES_FOLDER + AST_FOLDER + PLATFORM_URL +
+         (force_common ? COMMON_FOLDER : record.GetLanguageFolderName(language) + "/") + GetResolutionPattern();
+}
+
+std::string AssetBundleLoader::GetResolutionPattern() {
+  return SaveDataManager::Data()->m_Resolution == CommonParam::RESOLUTION::HIGH_SPEC ? HIGH_FOLDER : NORMAL_FOLDER;
+}
+
+std::string AssetBundleLoader::GetDownloadFileName(const AssetBundleData* record) {
+  return record ? record->GetDownloadFileName(SavedLanguage(), false) : "";
+}
+
+bool AssetBundleLoader::IsExistFile(const std::string& file_name) {
+  return platform::FileExists(LocalPath(file_name + EXTENSION_SAVE));
+}
+
+void AssetBundleLoader::DeleteFile(const std::string& file_name_with_extension) {
+  const std::string path = LocalPath(file_name_with_extension);
+  Forget(path);
+  platform::DeleteFile(path);
+}
+
+void AssetBundleLoader::CheckAssetBundles(SetupCallback callback, bool is_start, NameList list) {
+  if (mIsDownload()) return;
+  m_scallback = std::move(callback);
+  m_downloadList = std::move(list);
+  if (is_start) {
+    m_downloadListNo = Index = 0;
+    m_bundleData = AssetBundleDataManager::AllDataToArray();
+    UnLoadAssetBundle();
+  }
+  if (!m_bundleData) return Report(m_scallback, DownloadResult::FAIL_NETWORK);
+  DownloadNum = static_cast<int>(m_bundleData->size());
+  DownloadData();
+}
+
+// Entries that name no record are passed over. False at the end of the list.
+bool AssetBundleLoader::SelectListedRecord() {
+  for (Index = DownloadNum; m_downloadListNo < std::ssize(*m_downloadList); ++m_downloadListNo) {
+    const auto record =
+        std::ranges::find(*m_bundleData, (*m_downloadList)[m_downloadListNo], &AssetBundleData::file_name);
+    Index = static_cast<int>(record - m_bundleData->begin());
+    if (IsRunUnderWay()) return true;
+  }
+  return false;
+}
+
+void AssetBundleLoader::DownloadData() {
+  for (; m_downloadList ? SelectListedRecord() : IsRunUnderWay(); Advance()) {
+    if (m_suspendFlag) return;
+    const AssetBundleData& record = *(*m_bundleData)[Index];
+    if (NeedsDownload(record)) return StartDownload(record);
+  }
+  Report(m_scallback, DownloadResult::SUCCESS);
+}
+
+// Also deletes a bundle that is marked so.
+bool AssetBundleLoader::NeedsDownload(const AssetBundleData& record) {
+  const int version = GetVersionId(record);
+  if (!IsExistFile(record.file_name)) return version != ASSET_BUNDLE_DELETE_ID;
+  if (version == ASSET_BUNDLE_DELETE_ID) {
+    DeleteFile(record.file_name + EXTENSION_SAVE);
+    SaveDataManager::UpdateBundleVersion(record.id, version);
+    SaveDataManager::Save();
+    return false;
+  }
+  return version != SaveDataManager::GetBundleVersion(record.id) ||
+         (SaveDataManager::Data()->m_ChangeLanguage && !record.IsCommonLanguage());
+}
+
+void AssetBundleLoader::StartDownload(const AssetBundleData& record) {
+  using enum AssetBundleData::ASSET_TYPE;
+  const std::string save_name = record.file_name + EXTENSION_SAVE;
+  if (LocalPath(save_name).empty()) return Report(m_scallback, DownloadResult::FAIL_NETWORK);
+  const auto url = [&](bool common) {
+    return GetURL(SavedLanguage(), record, common) + record.GetDownloadFileName(SavedLanguage(), common) +
+           std::string(EXTENSION_URL);
+  };
+  m_commonRetryDlUrl = record.GetLanguageFolderName(SavedLanguage()) + "/" == COMMON_FOLDER ? "" : url(true);
+  mIsDownloadSound |= record.file_name == AssetBundleData::GetAssetFileName(SOUND);
+  mIsDownloadLoadingBg |= record.file_name == AssetBundleData::GetAssetFileName(LOADING_BG);
+  if (record.file_name.starts_with(AssetBundleData::GetAssetFileName(CAMPAIGN))) {
+    SaveDataManager::Data()->m_CampaignAssetUpdate = true;
+    SaveDataManager::Save();
+  }
+  DownloadFile(url(false), save_name, Bind(&AssetBundleLoader::CallbackDownloadFile));
+}
+
+void AssetBundleLoader::DownloadFile(const std::string& url, const std::string& save_name, DownloadCallback callback) {
+  m_dcallback = std::move(callback);
+  m_waitTime = WAIT_LIMIT = static_cast<float>(Network::NetworkDefine::GetTimeOutReadWriteTime()) / 1000;
+  m_www = std::make_shared<platform::HttpTransfer>(platform::HttpRequest{platform::EscapeUri(url)});
+  StartTask(ReceiveFile(m_www, save_name));
+}
+
+Task AssetBundleLoader::ReceiveFile(std::shared_ptr<platform::HttpTransfer> transfer, std::string save_name) {
+  // At least one frame, so that the result never arrives inside the call that asked for the file.
+  do co_await platform::NextFrame();
+  while (!transfer->IsDone());
+  // Whoever called Abort wants no result.
+  if (m_www != transfer) co_return;
+  m_www = nullptr;
+  const platform::HttpResponse& response = transfer->Response();
+  if (!response.Ok() && response.status != FILE_FORBIDDEN_ERROR_CODE)
+    co_return Report(m_dcallback, DownloadResult::FAIL_NETWORK);
+  if (response.Ok() && response.body.starts_with(Bundle::kSignature)) {
+    co_return Report(m_dcallback, StoreBundle(LocalPath(save_name), response.body) ? DownloadResult::SUCCESS
+                                                                                   : DownloadResult::FAIL_WRITE);
+  }
+  if (m_commonRetryDlUrl.empty()) co_return Report(m_dcallback, DownloadResult::FAIL_NETWORK);
+  DownloadFile(std::exchange(m_commonRetryDlUrl, {}), save_name, m_dcallback);
+}
+
+// The stall watch. The waiting task reports the failure.
+void AssetBundleLoader::OnLateStep() {
+  if (!m_www) return;
+  const float progress = m_www->Progress();
+  if (std::exchange(m_progressOld, progress) != progress || m_www->IsDone()) {
+    m_waitTime = WAIT_LIMIT;
+  } else if ((m_waitTime -= platform::Time::Delta()) <= 0) {
+    m_www->Abort();
+  }
+}
+
+void AssetBundleLoader::CallbackDownloadFile(DownloadResult result) {
+  if (result != DownloadResult::SUCCESS) return Report(m_scallback, result);
+  const AssetBundleData& record = *m_bundleData->at(Index);
+  SaveDataManager::UpdateBundleVersion(record.id, GetVersionId(record));
+  SaveDataManager::Save();
+  Advance();
+}
+
+void AssetBundleLoader::Advance() { ++(m_downloadList ? m_downloadListNo : Index); }
+
+// The callback is a copy, since it may start a new run that replaces it.
+void AssetBundleLoader::Report(DownloadCallback callback, DownloadResult result) {
+  if (callback) callback(m_result = result);
+}
+
+int AssetBundleLoader::GetDownloadPercent() {
+  if (m_downloadList) {
+    const int length = static_cast<int>(m_downloadList->size());
+    return m_downloadListNo < length ? m_downloadListNo * 100 / length : 100;
+  }
+  m_dlPercent = Index < DownloadNum ? static_cast<float>(Index) / static_cast<float>(DownloadNum) : 1;
+  return platform::ToInt(m_dlPercent * 100);
+}
+
+void AssetBundleLoader::Suspend() { m_suspendFlag |= IsRunUnderWay(); }
+
+void AssetBundleLoader::Resume() {
+  if (!IsRunUnderWay()) return;
+  m_suspendFlag = false;
+  if (!mIsDownload()) DownloadData();
+}
+
+void AssetBundleLoader::Abort() {
+  if (m_www) std::exchange(m_www, nullptr)->Abort();
+}
+
+std::shared_ptr<Bundle> AssetBundleLoader::LoadAssetBundleFromLocal(const std::string& file_name) {
   if (!IsExistFile(file_name)) return nullptr;
   if (m_currentBundle && m_currentBundleName == file_name) return m_currentBundle;
   UnLoadCurrentAssetBundle();
   m_currentBundleName = file_name;
-  return m_currentBundle = platform::Bundle::Open(LocalPath(file_name));
+  return m_currentBundle = OpenBundle(LocalPath(file_name + EXTENSION_SAVE));
 }
 
 void AssetBundleLoader::UnLoadAssetBundle() {
   m_currentBundleName.clear();
   m_currentBundle = nullptr;
+  m_asyncCreateRequest = nullptr;
+  m_asyncRequest.reset();
 }
 
 void AssetBundleLoader::UnLoadCurrentAssetBundle() {
   if (m_instance) m_instance->UnLoadAssetBundle();
+}
+
+void AssetBundleLoader::LoadAssetBundleFromLocalAsync(const std::string& file_name) {
+  StartTask(CoroutineLoadAssetBundleFromLocalAsync(file_name));
+  m_currentBundleName = file_name;
+}
+
+Task AssetBundleLoader::CoroutineLoadAssetBundleFromLocalAsync(std::string file_name) {
+  UnLoadCurrentAssetBundle();
+  const auto request = m_asyncCreateRequest = std::make_shared<PendingOpen>();
+  const auto read = std::make_shared<std::atomic<bool>>();
+  Sys::ThreadManager::Run([request, read, path = LocalPath(file_name + EXTENSION_SAVE)] {
+    request->bundle = Bundle::Open(path);
+    *read = true;
+  });
+  co_await platform::Until([&] { return read->load(); });
+  request->done = true;
+  m_asyncCreateRequest = request;
+  m_currentBundle = request->bundle;
+  m_currentBundleName = file_name;
+}
+
+void AssetBundleLoader::LoadAssetAsync(const std::string& asset_name) {
+  StartTask(CoroutineLoadAssetAsync(asset_name));
+}
+
+Task AssetBundleLoader::CoroutineLoadAssetAsync(std::string asset_name) {
+  const std::shared_ptr<Bundle> bundle = m_currentBundle;
+  if (!bundle) co_return;
+  m_asyncRequest.reset();
+  co_await platform::NextFrame();
+  m_asyncRequest = bundle->LoadTemplate(asset_name);
 }

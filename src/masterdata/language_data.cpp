@@ -10,6 +10,7 @@
 #include "core/save_data_manager.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/tables/table_support.h"
+#include "platform/base/text.h"
 
 REGISTER_TABLE(LanguageDataManager, .name = "languages");
 
@@ -32,4 +33,18 @@ bool LanguageDataManager::IsManualLineBreak() {
   const std::shared_ptr<SaveData> save = SaveDataManager::Data();
   const Row language = save ? Get(save->m_LanguageID()) : nullptr;
   return language && language->m_IsManualLineBreak();
+}
+
+bool LanguageDataManager::Is4byteString(std::string_view text) { return Return4byteStringDelete(text) != text; }
+
+std::string LanguageDataManager::Return4byteStringDelete(std::string_view text) {
+  std::string kept;
+  for (const std::string& cluster : platform::Graphemes(text)) {
+    if (platform::Utf16Length(cluster) == 1) kept += cluster;
+  }
+  return kept;
+}
+
+char32_t LanguageDataManager::Trim4ByteValidateInput(std::string_view, int, char32_t charToValidate) {
+  return charToValidate > 0xFFFF || (charToValidate >= 0xD800 && charToValidate <= 0xDFFF) ? 0 : charToValidate;
 }

@@ -38,3 +38,6 @@ void DialogManager::SubNetworkAccess() {
 }
 
 void DialogManager::DestroyAppliDialog() { NotBuilt("dialogs"); }
+
+bool DialogManager::IsExistDialogAll() const { return NotBuilt("dialogs"), false; }
+bool DialogManager::IsExistErrorDialog() const { return NotBuilt("dialogs"), false; }

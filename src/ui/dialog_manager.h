@@ -19,6 +19,8 @@ class DialogManager : public platform::Component {
   Ref<Node> CallAppliDialogError(const std::string& message, BaseDialog::ButtonType buttonType, bool isClose,
                                  Dialog::Callback callback, Network::StatusCode statusCode, bool is_sound = true,
                                  const std::string& ok_name = {});
+  bool IsExistDialogAll() const;
+  bool IsExistErrorDialog() const;
   void AllClose();
 
   bool IsNetworkAccess() const { return countNetworkAccess > 0; }

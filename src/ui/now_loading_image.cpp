@@ -6,3 +6,5 @@ bool NowLoadingImage::IsEnable() const {
   NotBuilt("loading image");
   return false;
 }
+
+void NowLoadingImage::SettingBgTexure() { NotBuilt("loading overlay"); }

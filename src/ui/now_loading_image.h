@@ -5,4 +5,5 @@
 class NowLoadingImage : public KeloSingletonBehaviour<NowLoadingImage> {
  public:
   bool IsEnable() const;
+  static void SettingBgTexure();
 };

@@ -11,8 +11,8 @@
 #include "api/json_helper.h"
 #include "avatar/uniform_item_set.h"
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/user_data.h"
+#include "masterdata/asset_bundle_loader.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 
@@ -94,9 +94,9 @@ int UserClubLevel() {
   return user ? user->level : 0;
 }
 
-std::shared_ptr<platform::Texture> LoadPicture(const std::string& /*bundle*/, const std::string& /*asset*/) {
-  NotBuilt("asset bundles");
-  return nullptr;
+std::shared_ptr<platform::Texture> LoadPicture(const std::string& bundle, const std::string& asset) {
+  const auto open = AssetBundleLoader::mInstance()->LoadAssetBundleFromLocal(bundle);
+  return open ? open->LoadTexture(asset) : nullptr;
 }
 
 std::shared_ptr<platform::Texture> LoadPicture(std::string_view bundle_format, int number, const std::string& asset) {

@@ -163,4 +163,12 @@ void DrawList::Submit(const Mat4& to_clip_space, bool depth_test) const {
   glDepthMask(GL_TRUE);
 }
 
+Mat4 PixelsToClipSpace(Vec2 viewport_size) {
+  Mat4 matrix(1);
+  matrix[0].x = 2 / std::max(viewport_size.x, 1.0f);
+  matrix[1].y = 2 / std::max(viewport_size.y, 1.0f);
+  matrix[3] = Vec4(-1, -1, 0, 1);
+  return matrix;
+}
+
 }  // namespace platform

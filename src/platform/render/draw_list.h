@@ -66,4 +66,6 @@ class DrawList {
   Batch run_;
 };
 
+Mat4 PixelsToClipSpace(Vec2 viewport_size);
+
 }  // namespace platform

@@ -61,7 +61,7 @@ void Grow(FT_Glyph& glyph, float pixels) {
 
 }  // namespace
 
-Font::Font(const std::string& file) {
+Font::Font(const std::string& file) : file_(file) {
   static int count = 0;
   id_ = count++;
   if (FT_New_Face(Library(), file.c_str(), 0, &face_)) throw std::runtime_error("Cannot read the font " + file);

@@ -51,10 +51,12 @@ class Font {
   Coverage Rasterize(unsigned glyph, float size, float shift, float outline) const;
 
   int id() const { return id_; }
+  const std::string& file() const { return file_; }
 
  private:
   explicit Font(const std::string& file);
 
+  std::string file_;
   FT_FaceRec_* face_ = nullptr;
   hb_font_t* shaper_ = nullptr;
   int id_;

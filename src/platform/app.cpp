@@ -1,0 +1,160 @@
+#include "platform/app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/base/clock.h"
+#include "platform/base/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/compositor.h"
+#include "platform/render/gl.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/screen.h"
+#include "platform/render/window.h"
+#include "platform/scene/world.h"
+#include "platform/ui/auto_layout.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/window_input.h"
+
+namespace platform {
+namespace {
+
+constexpr int kFullRate = 60;
+// How long the full rate lasts after the last input: enough for a flicked list to come to rest.
+constexpr double kLivelySeconds = 1.5;
+// After a stall the world goes on from where it was, and does not leap.
+constexpr float kLongestFrame = 1 / 3.0f;
+// Without a window, a camera's texture is drawn for this many frames after it appears, and then only for captures.
+constexpr int kFreshFrames = 3;
+
+int target_rate = kFullRate;
+bool quit_requested = false;
+
+class MainLoop {
+ public:
+  void Run() {
+    double last_frame = Clock::MonotonicSeconds();
+    while (!quit_requested) {
+      WaitForFrame(last_frame);
+      const double now = Clock::MonotonicSeconds();
+      const float seconds = std::min(static_cast<float>(now - std::exchange(last_frame, now)), kLongestFrame);
+      if (paused_) continue;
+      Window::SyncScreenSize();
+      Canvas::FitAll();
+      World::Step(seconds, [this] { Guard("drawing", [this] { Draw(); }); });
+      input_.SyncTextEntry();
+    }
+  }
+
+ private:
+  // Sleeps in the event queue, so that input during a slow menu frame brings the next frame forward.
+  void WaitForFrame(double last_frame) {
+    while (!quit_requested) {
+      const double now = Clock::MonotonicSeconds();
+      const bool lively = now < lively_until_ || target_rate <= 0;
+      const double remaining = last_frame + 1.0 / (lively ? std::max(kFullRate, target_rate) : target_rate) - now;
+      SDL_Event event;
+      if (remaining >= 0.001 ? SDL_WaitEventTimeout(&event, static_cast<int>(remaining * 1000))
+                             : SDL_PollEvent(&event)) {
+        Handle(event);
+      } else if (remaining < 0.001) {
+        return;
+      }
+    }
+  }
+
+  void Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+      App::Quit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+      compositor_ = {};
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+          event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        SetPaused(false);
+      }
+    }
+    if (input_.Feed(event)) lively_until_ = Clock::MonotonicSeconds() + kLivelySeconds;
+  }
+
+  void SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) != paused) World::Pause(paused);
+  }
+
+  void Draw() {
+    gl::DrawCalls() = 0;
+    Compositor::DrawTextures();
+    if (compositor_.DrawScreenIfChanged()) Window::Present();
+  }
+
+  Compositor compositor_;
+  WindowInput input_;
+  double lively_until_ = 0;
+  bool paused_ = false;
+};
+
+// A camera may be switched on for a moment to take a picture, which has to be there afterwards.
+void DrawFreshTextures() {
+  struct Seen {
+    Ref<Camera> camera;
+    std::weak_ptr<RenderTexture> target;
+    int frames;
+  };
+  static std::vector<Seen> seen;
+  const std::vector<Seen> before = std::exchange(seen, {});
+  for (Camera* camera : Camera::Live()) {
+    if (!camera->target) continue;
+    const auto known = std::ranges::find_if(before, [camera](const Seen& old) {
+      return old.camera.get() == camera && old.target.lock() == camera->target;
+    });
+    seen.push_back({camera, camera->target, known == before.end() ? 0 : known->frames + 1});
+    if (seen.back().frames < kFreshFrames) Guard("a camera", [camera] { Compositor::DrawTexture(*camera); });
+  }
+}
+
+}  // namespace
+
+void App::OpenWindow(const std::string& title, int width, int height) { Window::Open(title, width, height); }
+
+void App::Run() {
+  MainLoop().Run();
+  World::Quit();
+}
+
+void App::Step(float seconds) {
+  Canvas::FitAll();
+  World::Step(seconds, DrawFreshTextures);
+}
+
+std::shared_ptr<Texture> App::Capture() {
+  Resize(Screen::Width(), Screen::Height());
+  gl::DrawCalls() = 0;
+  Compositor::DrawTextures();
+  RenderTexture screen(Screen::Width(), Screen::Height());
+  {
+    const RenderTexture::Scope scope(screen);
+    Compositor().DrawScreen();
+  }
+  std::vector<Pixel> pixels = screen.pixels();
+  for (Pixel& pixel : pixels) pixel.a = 255;
+  return std::make_shared<Texture>(screen.width(), screen.height(), std::move(pixels));
+}
+
+void App::Resize(int width, int height) {
+  Screen::SetSize(width, height);
+  Canvas::FitAll();
+  RebuildLayouts();
+}
+
+void App::Quit() { quit_requested = true; }
+
+bool App::QuitRequested() { return quit_requested; }
+
+int App::TargetFrameRate() { return target_rate; }
+
+void App::SetTargetFrameRate(int rate) { target_rate = rate; }
+
+}  // namespace platform

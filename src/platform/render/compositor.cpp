@@ -1,0 +1,103 @@
+#include "platform/render/compositor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/base/log.h"
+#include "platform/render/atlas.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_layer.h"
+#include "platform/ui/debug_gui.h"
+
+namespace platform {
+namespace {
+
+std::vector<Camera*> CamerasByDepth(bool into_textures) {
+  std::vector<Camera*> cameras;
+  for (Camera* camera : Camera::Live()) {
+    if ((camera->target != nullptr) == into_textures) cameras.push_back(camera);
+  }
+  return cameras;
+}
+
+void SetViewport(const Rect& rect) {
+  const glm::ivec4 pixels(glm::round(Vec4(rect.min(), rect.size())));
+  glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
+}
+
+void ClearScreen() {
+  glViewport(0, 0, Screen::Width(), Screen::Height());
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+std::vector<Compositor::Pass> Compositor::Record(const Camera* texture_camera) {
+  const auto record = [texture_camera] {
+    std::vector<Pass> passes;
+    for (const CanvasLayer& layer : CanvasLayer::Collect()) {
+      const Canvas& root = layer.root();
+      const Camera* camera = root.camera.get();
+      if ((camera && camera->target ? camera : nullptr) != texture_camera) continue;
+      passes.push_back({camera, root.Viewport(), root.SurfaceToClipSpace(), root.world_space, layer.Paint()});
+    }
+    if (!texture_camera) {
+      const Vec2 size = Screen::Size();
+      passes.push_back({nullptr, {0, 0, size.x, size.y}, PixelsToClipSpace(size), false, DebugGui::Paint()});
+    }
+    return passes;
+  };
+  std::vector<Pass> passes = record();
+  if (!Atlas::Shared().overflowed()) return passes;
+  Atlas::Shared().Clear();
+  return record();
+}
+
+void Compositor::Submit(const std::vector<Pass>& passes, const Camera* camera) {
+  for (const Pass& pass : passes) {
+    if (pass.camera != camera) continue;
+    SetViewport(pass.viewport);
+    pass.list.Submit(pass.to_clip_space, pass.depth_test);
+  }
+}
+
+void Compositor::DrawTextures() {
+  for (Camera* camera : CamerasByDepth(true)) Guard("a camera", [camera] { DrawTexture(*camera); });
+}
+
+void Compositor::DrawTexture(Camera& camera) {
+  const RenderTexture::Scope scope(*camera.target);
+  gl::FreeReleased();
+  camera.Draw();
+  Submit(Record(&camera), &camera);
+}
+
+void Compositor::DrawScreen() {
+  last_passes_.reset();
+  DrawScreenIfChanged();
+}
+
+bool Compositor::DrawScreenIfChanged() {
+  const std::vector<Camera*> cameras = CamerasByDepth(false);
+  std::vector<Pass> passes = Record(nullptr);
+  const auto same = [](const Pass& a, const Pass& b) { return a.viewport == b.viewport && a.list.SameAs(b.list); };
+  if (cameras.empty() && last_passes_ && std::ranges::equal(passes, *last_passes_, same)) return false;
+
+  gl::FreeReleased();
+  ClearScreen();
+  for (Camera* camera : cameras) {
+    Guard("a camera", [camera] { camera->Draw(); });
+    Submit(passes, camera);
+  }
+  Submit(passes, nullptr);
+  last_passes_ = cameras.empty() ? std::optional(std::move(passes)) : std::nullopt;
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+
+namespace platform {
+
+class Camera;
+class RenderTexture;
+
+// Puts a frame together: each camera by depth with its canvases above it, then the canvases without a camera.
+class Compositor {
+ public:
+  // Draws the cameras that have a target texture, with their canvases.
+  static void DrawTextures();
+  static void DrawTexture(Camera& camera);
+
+  // Draws the screen into the bound framebuffer.
+  void DrawScreen();
+  // The same, unless the picture would be the one that this compositor drew last. Returns whether it drew.
+  bool DrawScreenIfChanged();
+
+ private:
+  struct Pass {
+    const Camera* camera;
+    Rect viewport;
+    Mat4 to_clip_space;
+    bool depth_test;
+    DrawList list;
+  };
+
+  // Of the canvases that one camera draws into its texture, or without a camera of those on the screen.
+  static std::vector<Pass> Record(const Camera* texture_camera);
+  static void Submit(const std::vector<Pass>& passes, const Camera* camera);
+
+  // Empty when the last picture had more in it than canvases.
+  std::optional<std::vector<Pass>> last_passes_;
+};
+
+}  // namespace platform

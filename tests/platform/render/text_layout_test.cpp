@@ -1,0 +1,67 @@
+#include "platform/render/text_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+float WidthOf(std::string_view text) { return ShapedText(text, {}).Width(); }
+
+std::u32string LinesOf(const TextLayout& layout) {
+  std::u32string text;
+  for (const TextLayout::Line& line : layout.lines) {
+    for (size_t i = line.first_glyph; i < line.end_glyph; ++i) text += layout.glyphs[i].character;
+    text += '|';
+  }
+  return text;
+}
+
+TEST(TextLayout, BreaksAndCutsLines) {
+  const struct {
+    const char* text;
+    TextFrame frame;
+    std::u32string lines;
+  } cases[] = {
+      {"one two three", {.size = {WidthOf("one two"), 99}, .wrap = true}, U"one two |three|"},
+      {"one two three", {.size = {10, 99}}, U"one two three|"},
+      {"mmmmm", {.size = {WidthOf("mm"), 99}, .wrap = true}, U"mm|mm|m|"},
+      {"ab", {.size = {1, 99}, .wrap = true}, U"a|b|"},
+      {"a\r\n\nb\n", {.size = {99, 99}}, U"a\n|\n|b\n||"},
+      {"日本語。", {.size = {WidthOf("日本語"), 99}, .wrap = true}, U"日本|語。|"},
+      {"a\nb\nc", {.size = {99, 50}, .truncate = true}, U"a\n|b\n|"},
+      {"mmmmm", {.size = {WidthOf("mmm…") + 1, 5}, .ellipsis = true}, U"mmm…|"},
+      {"mm mmmmm", {.size = {WidthOf("mm mm…") + 1, 24}, .wrap = true, .ellipsis = true}, U"mm mm…|"},
+      {"a\xFF\xE3", {.size = {99, 99}}, U"a\uFFFD\uFFFD|"},
+      {"", {.size = {99, 99}, .ellipsis = true}, U"|"},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(LinesOf({ShapedText(test.text, {}), test.frame}), test.lines) << test.text;
+  }
+}
+
+TEST(TextLayout, ShrinksRatherThanSplitAWord) {
+  const ShapedText text("Goalkeeper", {});
+  const TextLayout fitted(text, {.size = {text.Width() * 0.77f, 99}, .wrap = true, .smallest_size = 12});
+  EXPECT_EQ(fitted.font_size, 15);
+  EXPECT_EQ(fitted.lines.size(), 1u);
+  EXPECT_EQ(TextLayout(text, {.size = {5, 99}, .smallest_size = 12}).font_size, 12);
+}
+
+TEST(TextLayout, TagsNestAndUnknownOnesStay) {
+  const std::string source = "<color=#f00>a<size=40><b>b</b></size></color></i>c<3>";
+  const ShapedText text(source, {.rich = true});
+  ASSERT_EQ(text.glyphs.size(), 6u);
+  EXPECT_EQ(text.glyphs[1].color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(text.glyphs[1].size, 40);
+  EXPECT_EQ(text.glyphs[1].font, &Font::Get(FontWeight::Bold));
+  EXPECT_FALSE(text.glyphs[2].color);
+  EXPECT_EQ(ShapedText::StripTags(source), "abc<3>");
+}
+
+TEST(TextLayout, CaretsAndPointsAgree) {
+  const TextLayout layout(ShapedText("aé 日\nb", {}), {.size = {200, 99}, .alignment = {0.5f, 0.5f}});
+  for (size_t byte : {0, 1, 3, 4, 7, 8, 9}) EXPECT_EQ(layout.ByteNearest(layout.CaretAt(byte).center()), byte);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/app.h"
+#include "platform/render/atlas.h"
+#include "platform/render/camera.h"
+#include "platform/render/compositor.h"
+#include "platform/render/gl.h"
+#include "platform/render/render_texture.h"
+#include "platform/scene/layout.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/debug_gui.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input.h"
+#include "platform/ui/page_view.h"
+#include "platform/ui/text.h"
+
+namespace platform {
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+
+// A screen of 200 x 200 pixels whose middle is the origin.
+class Drawing : public testing::Test {
+ protected:
+  void SetUp() override { App::Resize(200, 200); }
+  void TearDown() override {
+    World::Reset();
+    App::Resize(1334, 750);
+  }
+
+  static Ref<Node> Show(const std::string& nodes, const std::string& canvas = "reference='0 0'") {
+    return BuildTemplate("<node><Canvas " + canvas + "/>" + nodes + "</node>", "test")->Clone();
+  }
+  static Pixel At(int x, int y) { return App::Capture()->pixels().at((y + 100) * 200 + x + 100); }
+  static std::string Hits(float x, float y) {
+    std::string names;
+    for (const auto& graphic : Canvas::HitTest({x + 100, y + 100})) names += graphic->node()->name;
+    return names;
+  }
+  static void Tap(Vec2 point) {
+    for (int frame = 0; frame < 6; ++frame) {
+      if (frame == 1) Input::FeedDown(Input::kMouse, point);
+      if (frame == 3) Input::FeedUp(Input::kMouse, point);
+      App::Step(0.02f);
+    }
+  }
+};
+
+TEST_F(Drawing, ImagesCoverWhatTheyShould) {
+  const struct {
+    const char* attributes;
+    int x, y;
+    Pixel expected;
+  } cases[] = {
+      {"", 49, 49, kWhite},
+      {"", 50, 49, kBlack},
+      {"radius='20'", 48, 48, kBlack},
+      {"radius='20'", 49, 0, kWhite},
+      {"radius='20' border='2' border-color='#f00'", -49, 0, kRed},
+      {"radius='20' border='2' border-color='#f00'", -48, 0, kWhite},
+      {"border='2' hollow='true'", 0, 0, kBlack},
+      {"fill='left' fill-amount='0.25'", 30, 0, kWhite},
+      {"fill='left' fill-amount='0.25'", 20, 0, kBlack},
+      {"fill='clockwise' fill-amount='0.7'", -20, -20, kWhite},
+      {"fill='clockwise' fill-amount='0.7'", -20, 20, kBlack},
+      {"sprite='Drawing/Stripes'", 0, 20, kRed},
+      {"sprite='Drawing/Stripes' radius='50'", 45, 45, kBlack},
+      {"sprite='Drawing/Stripes' slice='0 12 0 2'", 0, -30, kRed},
+      {"sprite='icon:square' color='#00f'", 0, 0, kBlue},
+  };
+  for (const auto& test : cases) {
+    const Ref<Node> root = Show(std::string("<node size='100 100'><Image ") + test.attributes + "/></node>");
+    EXPECT_EQ(At(test.x, test.y), test.expected) << test.attributes << " at " << test.x << " " << test.y;
+    root->DestroyNow();
+  }
+}
+
+TEST_F(Drawing, OrdersMasksAndGroupsRuleBothPictureAndHits) {
+  const Ref<Node> root = Show(R"(
+    <node name="m" size="100 100"><Mask/>
+      <node name="top" size="20 200"><Canvas order="1"/><Image color="#00f"/></node>
+      <node name="a" size="200 200"><Image color="#f00"/></node>
+    </node>
+    <node name="ghost" size="200 200"><CanvasGroup alpha="0" blocks-hits="false"/><Image/></node>
+    <node name="b" size="10 10" pos="30 0"><HitArea/></node>)");
+  EXPECT_EQ(At(0, 0), kBlue);
+  EXPECT_EQ(At(0, 80), kBlue);
+  EXPECT_EQ(At(30, 0), kRed);
+  EXPECT_EQ(At(60, 0), kBlack);
+  EXPECT_EQ(Hits(0, 0), "topa");
+  EXPECT_EQ(Hits(30, 0), "ba");
+  EXPECT_EQ(Hits(60, 0), "");
+  EXPECT_EQ(VisibleScreenRect(*root->Find("m/a")), (Rect{50, 50, 100, 100}));
+  EXPECT_FALSE(VisibleScreenRect(*root->Find("ghost")));
+
+  root->Find("m/top")->Get<Canvas>()->SetEnabled(false);
+  EXPECT_EQ(At(0, 0), kRed);
+  EXPECT_EQ(Hits(0, 0), "a");
+}
+
+TEST_F(Drawing, CanvasesFollowTheirCameras) {
+  const auto camera_at = [](float depth) {
+    const Ref<Camera> camera = Node::Create("camera")->Add<Camera>();
+    camera->depth = depth;
+    camera->node()->SetPosition({500, 0, -10});
+    return camera;
+  };
+  const Ref<Node> front = Show("<node name='f' size='40 40' pos='20 0'><Image color='#f00'/></node>");
+  const Ref<Node> back = Show("<node name='b' size='99 99'><Image color='#00f'/></node>", "reference='0 0' order='9'");
+  const Ref<Camera> camera = front->Get<Canvas>()->camera = camera_at(2);
+  back->Get<Canvas>()->camera = camera_at(1);
+  EXPECT_EQ(At(20, 0), kRed);
+  EXPECT_EQ(Hits(20, 0), "fb");
+  EXPECT_LT(glm::distance(Vec2(camera->WorldToScreen(front->Find("f")->Position())), Vec2(120, 100)), 0.1f);
+
+  // Standing in the world where it was fitted, it looks the same.
+  front->Get<Canvas>()->world_space = true;
+  EXPECT_EQ(At(38, 18), kRed);
+  EXPECT_EQ(Hits(38, 18), "fb");
+  EXPECT_EQ(Hits(42, 18), "b");
+
+  camera->target = std::make_shared<RenderTexture>(200, 200, 2);
+  App::Step(0.02f);
+  EXPECT_EQ(camera->target->GetPixel(120, 100), kRed.ToColor());
+  EXPECT_EQ(At(20, 0), kBlue);
+}
+
+TEST_F(Drawing, TheReferenceScreenGrowsAlongOneAxis) {
+  const Ref<Node> root = Show("", "");
+  App::Resize(1600, 720);
+  EXPECT_NEAR(root->size().x, 1666.7f, 0.1f);
+  EXPECT_NEAR(root->size().y, 750, 0.1f);
+  App::Resize(1024, 768);
+  EXPECT_NEAR(root->size().x, 1334, 0.1f);
+  EXPECT_NEAR(root->size().y, 1000.5f, 0.1f);
+}
+
+TEST_F(Drawing, RowsShareDrawCallsAndAStillFrameCostsNothing) {
+  const Ref<Node> root = Show(R"(<node name="row{i}" repeat="9" size="180 18" pos="0 {i}0" scale="1 0.4 1">
+      <Image radius="4"/><node size="9 9"><Image sprite="Drawing/Stripes"/></node>
+      <node name="label" size="180 18"><Text text="Row {i}"/></node></node>)");
+  RenderTexture screen(200, 200);
+  const RenderTexture::Scope scope(screen);
+  Compositor compositor;
+  gl::DrawCalls() = 0;
+  EXPECT_TRUE(compositor.DrawScreenIfChanged());
+  EXPECT_LE(gl::DrawCalls(), 6);
+
+  const auto layouts = Text::LayoutCount();
+  App::Step(0.02f);
+  EXPECT_FALSE(compositor.DrawScreenIfChanged());
+  EXPECT_EQ(Text::LayoutCount(), layouts);
+  root->Find("row3/label")->Get<Text>()->font_size = 24;
+  EXPECT_TRUE(compositor.DrawScreenIfChanged());
+}
+
+TEST_F(Drawing, AFullAtlasStartsAgain) {
+  for (int radius = 100; !Atlas::Shared().overflowed(); ++radius) Atlas::Shared().Corner(radius, 0, 0);
+  Show("<node size='190 190'><Image radius='93' border='7' border-color='#f00'/></node>");
+  EXPECT_EQ(At(92, 0), kRed);
+}
+
+TEST_F(Drawing, OnlyKeysFromLayoutsAreTranslated) {
+  std::string language = "en ";
+  Text::SetTranslator([&language](const std::string& key) { return language + key; });
+  const Ref<Text> label = Show("<node><Text text='MSG_HELLO'/></node>")->GetInChildren<Text>();
+  EXPECT_EQ(label->text(), "en MSG_HELLO");
+  language = "fr ";
+  App::Step(0.02f);
+  EXPECT_EQ(label->text(), "fr MSG_HELLO");
+  label->SetText("MY_CLUB");
+  EXPECT_EQ(label->node()->Clone()->Get<Text>()->text(), "MY_CLUB");
+  Text::SetTranslator(nullptr);
+}
+
+TEST_F(Drawing, APageScrollsAndHandsOnItsLinks) {
+  const Ref<PageView> view = Show("<node size='200 200'><PageView/></node>")->GetInChildren<PageView>();
+  std::string followed;
+  view->on_link.Add([&followed](const std::string& link) { followed = link; });
+  view->ShowHtml("<h1>News</h1><p style='height:400px'>Ca<b>fé</b></p><a href='game://cup'>The cup</a>");
+  EXPECT_EQ(view->PlainText(), "News Café The cup");
+
+  Input::FeedMove(Input::kMouse, {100, 100});
+  Input::FeedWheel({0, -99});
+  App::Step(0.02f);
+  const Page::Link link = view->Links().at(0);
+  EXPECT_EQ(link.text, "The cup");
+  Tap(LocalToScreen(*view->node(), link.rect.center()));
+  EXPECT_EQ(followed, "game://cup");
+}
+
+struct Counter : DebugGui {
+  void OnGui() override {
+    SetGuiScale(2);
+    Box({0, 50, 50, 50}, {1, 0, 0, 1});
+    if (Button({0, 0, 50, 25}, "次")) ++clicks;
+  }
+  int clicks = 0;
+};
+
+TEST_F(Drawing, ADebugOverlayDrawsAndTakesClicks) {
+  const Ref<Counter> counter = Node::Create("overlay")->Add<Counter>();
+  Tap({50, 175});
+  EXPECT_EQ(counter->clicks, 1);
+  EXPECT_EQ(At(-50, -50), kRed);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,200 @@
+#include "tools/catalog/catalog.h"
+
+#include <fmt/format.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/utility.h"
+#include "masterdata/data_define.h"
+#include "masterdata/text_data.h"
+#include "platform/base/files.h"
+#include "platform/base/message_pack.h"
+#include "platform/base/resources.h"
+#include "platform/base/text.h"
+#include "platform/scene/bundle.h"
+#include "tools/catalog/csv_files.h"
+
+namespace catalog {
+namespace {
+
+namespace fs = std::filesystem;
+using DataBase::IManagerBase;
+
+std::vector<fs::path> Roots() { return {platform::SourceFolder() / "content", platform::GeneratedFolder()}; }
+
+uLong Checksum(std::string_view bytes, uLong before = 0) {
+  return crc32_z(before, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+}
+
+int Positive(uLong checksum) { return static_cast<int>(checksum % 999'999'999) + 1; }
+
+IManagerBase& TableNamed(const std::string& name) {
+  IManagerBase* table = IManagerBase::Find(name == TextDataManager::NAME_IN_APP ? "text_resources" : name);
+  if (!table) throw std::runtime_error(fmt::format("content: there is no table '{}'", name));
+  return *table;
+}
+
+std::string WithDates(std::string cell, platform::DateTime today) {
+  for (size_t open; (open = cell.find("{day")) != cell.npos;) {
+    const size_t length = cell.find('}', open) - open;
+    const std::string days = cell.substr(open + 4, length - 4);
+    cell.replace(open, length + 1, today.AddDays(days.empty() ? 0 : platform::ParseInt(days)).ToString("yyyy-MM-dd"));
+  }
+  return cell;
+}
+
+std::vector<Row> ReadRows(const fs::path& file, const std::vector<std::string>& columns) {
+  const auto lines = ReadCsv(file);
+  std::vector<Row> rows;
+  for (size_t line = 1; line < lines.size(); ++line) {
+    if (lines[line].size() > lines[0].size())
+      throw std::runtime_error(fmt::format("{}: row {} has too many cells", file.string(), line + 1));
+    Row& row = rows.emplace_back();
+    for (size_t i = 0; i < lines[line].size(); ++i) {
+      if (!std::ranges::count(columns, lines[0][i]))
+        throw std::runtime_error(fmt::format("{}: unknown column '{}'", file.string(), lines[0][i]));
+      row[lines[0][i]] = lines[line][i];
+    }
+  }
+  return rows;
+}
+
+// A key that two features both wrote keeps its first text; the asset check reports those that differ.
+std::vector<Row> TextRows(bool built_in_only, const std::string& language) {
+  std::map<std::string, std::string> texts;
+  for (const std::string& code : {language, std::string(Catalog::kEnglish)}) {
+    for (const std::string_view folder : {"built_in_texts", "texts"}) {
+      if (built_in_only && folder == "texts") continue;
+      for (const fs::path& file : FilesUnder(Roots()[0] / folder / code, ".csv")) {
+        for (Row& row : ReadRows(file, {"key", "text"})) texts.emplace(row["key"], row["text"]);
+      }
+    }
+  }
+  std::vector<Row> rows;
+  for (const auto& [key, text] : texts) rows.push_back({{"text_key", key}, {"text", text}});
+  return rows;
+}
+
+std::vector<Row> BundleRows() {
+  std::vector<Row> rows;
+  for (const BundleSource& bundle : Catalog::Bundles()) {
+    rows.push_back(
+        {{"id", std::to_string(bundle.id)}, {"file_name", bundle.name}, {"download_file_common", bundle.ServerName()}});
+  }
+  return rows;
+}
+
+std::vector<fs::path> SourcesOf(const std::string& table, const std::string& language) {
+  if (const fs::path translated = Roots()[0] / "tables" / fmt::format("{}.{}.csv", table, language);
+      fs::exists(translated))
+    return {translated};
+  std::vector<fs::path> files;
+  for (const fs::path& root : Roots()) {
+    if (const fs::path whole = root / "tables" / (table + ".csv"); fs::exists(whole)) files.push_back(whole);
+    std::ranges::copy(FilesUnder(root / "tables" / table, ".csv"), std::back_inserter(files));
+  }
+  return files;
+}
+
+std::string Quoted(const std::string& text) {
+  const std::string cell = platform::Replace(text, "\n", "\\n");
+  return cell.find_first_of(",\"") == cell.npos ? cell : '"' + platform::Replace(cell, "\"", "\"\"") + '"';
+}
+
+// The game refuses a row whose first cell is empty, so the id comes first and is counted where a source has none.
+std::string ToCsv(std::vector<std::string> columns, std::vector<Row> rows) {
+  std::ranges::stable_partition(columns, [](const std::string& column) { return column == "id"; });
+  std::string body;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (std::string& first = rows[i][columns[0]]; first.empty()) first = std::to_string(columns[0] == "id" ? i + 1 : 0);
+    for (const std::string& column : columns)
+      body.append(&column == &columns[0] ? "\n" : ",").append(Quoted(rows[i][column]));
+  }
+  const std::string header = fmt::to_string(fmt::join(columns, ","));
+  const bool too_short = header.size() + body.size() < IManagerBase::kMinPayloadSize;
+  return header + (too_short ? "\n@" + std::string(IManagerBase::kMinPayloadSize, '-') : "") + body;
+}
+
+platform::Bundle::Files FilesOf(const BundleSource& bundle) {
+  platform::Bundle::Files files;
+  for (const fs::path& folder : bundle.folders) files.merge(platform::Bundle::ReadFolder(folder));
+  return files;
+}
+
+std::vector<BundleSource> FindBundles() {
+  std::map<std::string, std::vector<fs::path>> folders;
+  for (const fs::path& root : Roots()) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(root / "bundles", ignored))
+      folders[entry.path().filename()].push_back(entry);
+  }
+  std::vector<BundleSource> bundles;
+  for (const auto& [name, sources] : folders) {
+    BundleSource& bundle = bundles.emplace_back(Positive(Checksum(name)), 0, name, sources, 0);
+    uLong checksum = 0;
+    for (const auto& [file, bytes] : FilesOf(bundle)) {
+      checksum = Checksum(bytes, Checksum(file, checksum));
+      bundle.size += std::ssize(bytes);
+    }
+    bundle.version = Positive(checksum);
+  }
+  return bundles;
+}
+
+}  // namespace
+
+std::string BundleSource::Pack() const { return platform::Bundle::Pack(FilesOf(*this)); }
+
+const std::vector<BundleSource>& Catalog::Bundles() {
+  static const std::vector<BundleSource> bundles = FindBundles();
+  return bundles;
+}
+
+std::vector<Row> Catalog::Rows(const std::string& table, const std::string& language) const {
+  if (table.starts_with("text_resources")) return TextRows(table == TextDataManager::NAME_IN_APP, language);
+  if (table == "assetbundles") return BundleRows();
+  std::vector<Row> rows;
+  for (const fs::path& file : SourcesOf(table, language))
+    std::ranges::move(ReadRows(file, TableNamed(table).Columns()), std::back_inserter(rows));
+  for (Row& row : rows) {
+    for (auto& [column, cell] : row) cell = WithDates(std::move(cell), today_);
+  }
+  return rows;
+}
+
+std::string Catalog::FileName(const std::string& table, const std::string& language) {
+  return fmt::format("{}_o0_r0_{}.enc", table, TableNamed(table).IsDefineLanguage() ? language : "all");
+}
+
+const std::string& Catalog::Csv(const std::string& table, const std::string& language) {
+  std::string& csv = csv_[FileName(table, language)];
+  if (csv.empty()) csv = ToCsv(TableNamed(table).Columns(), Rows(table, language));
+  return csv;
+}
+
+int Catalog::Version(const std::string& table, const std::string& language) {
+  return Positive(Checksum(Csv(table, language)));
+}
+
+const std::string& Catalog::File(const std::string& table, const std::string& language, std::string_view passphrase) {
+  std::string& file = files_[FileName(table, language)];
+  if (file.empty()) {
+    platform::MessagePackWriter writer;
+    writer.WriteString(Csv(table, language));
+    file = Utility::EncryptData(writer.Take(), passphrase);
+  }
+  return file;
+}
+
+void Catalog::SetUpTables() {
+  for (const DataBase::DataDefine::Entry& entry : DataBase::DataDefine::AllManager()) {
+    const std::string name(entry.name);
+    IManagerBase& table = TableNamed(name);
+    if (!table.Setup(Csv(name), Version(name, kEnglish)))
+      throw std::runtime_error(fmt::format("content: table '{}': {}", name, table.LastError()));
+  }
+}
+
+}  // namespace catalog
