@@ -1,0 +1,357 @@
+#include "api/message.h"
+
+#include <gmock/gmock.h>
+
+#include "api/account_messages.h"
+#include "api/error_rules.h"
+#include "api/master_messages.h"
+#include "api/message_queue.h"
+#include "api/start_up_messages.h"
+#include "api/user_messages.h"
+#include "api/web_view_url_data.h"
+#include "core/game.h"
+#include "core/game_state_manager.h"
+#include "core/reply_records.h"
+#include "core/save_data_manager.h"
+#include "home/web_view_url_data_manager.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/region_tables.h"
+#include "masterdata/text_data.h"
+#include "model/owned_footballer_data.h"
+#include "platform/base/clock.h"
+#include "platform/base/files.h"
+#include "platform/base/settings.h"
+#include "platform/device/device.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/open_dialog.h"
+#include "tests/support/prepared_replies.h"
+#include "tests/support/tables.h"
+#include "tests/support/world_test.h"
+#include "ui/dialog_manager.h"
+
+namespace Network {
+namespace {
+
+using enum StatusCode;
+using testing::HasSubstr;
+using testing::Not;
+
+Json LoginReply() {
+  return *Json::Parse(R"({"session_id": "fresh", "user_teams": [], "user_footballers": [], "user_formations": [1],
+    "entry_cups": null, "use_agreement": 1, "jwt": "chat", "refund_amount": 0, "refund_state": 0, "uuid_hash": ""})");
+}
+
+Json WithUser(Json reply, const UserData& user) {
+  reply["common"]["user"] = platform::ToJson(user);
+  return reply;
+}
+
+class MessageTest : public WorldTest {
+ protected:
+  static platform::TemporaryFolder& Home() {
+    static platform::TemporaryFolder home;
+    platform::Device::SetHome(home.Path());
+    return home;
+  }
+
+  MessageTest() {
+    platform::Settings::Set("local_save_passphrase", std::string(32, 'x'));
+    Game::RegisterScenes();
+    GameStateManager::GetInstance();
+    SaveDataManager::Data()->region_id = 1;
+    SetTable<RegionDataManager>("id,retry_count\n1,2");
+    SetTable<GameConstantDataManager>("name,value\nAPI_MANUAL_RETRY_MAX,3");
+    SetTable<TextDataManager>(
+        "id,text_key,text\n1,MSG_ERROR_01,Error {0}\n2,MSG_COMMON_TEXTMERGE_NEWLINE,{0} {1}\n3,MSG_ERROR_CODE,({0})");
+  }
+  void TearDown() override {
+    WorldTest::TearDown();
+    platform::DeleteFolder(home.Path());
+  }
+
+  static auto SendAny(Message::Callback callback = TakeSuccess) { return Call<MessageSaveUserNotices>(callback, 7); }
+  static bool IsHeadingForTitle() { return GameStateManager::GetInstance()->mIsBackToTitle; }
+  std::string TokenOf(size_t index) const { return replies.sent.at(index).body["common"]["token"].AsString(); }
+
+  platform::TemporaryFolder& home = Home();
+  PreparedReplies replies;
+};
+
+TEST_F(MessageTest, TheBodyOpensWithTheBaseBlockAndLeavesOutWhatIsNotGiven) {
+  platform::Clock::UseVirtualTime(1'000'000);
+  replies.AddStatus(NOT_ENOUGH_MONEY);
+  Call<MessageSaveUser>(TakeResult, MessageSaveUser::Changes{.emblemItemId = 0, .language_id = -1});
+  EXPECT_EQ(replies.sent.back().path, "save_user");
+  EXPECT_EQ(replies.sent.back().body.Dump(),
+            Json::Parse(R"({"common": {"client_type": 2, "client_version": 53, "client_edition": 4, "bundle_version": 0,
+                            "token": "1970-01-01 00:00:01.000"}, "emblem_item_id": 0})")
+                ->Dump());
+
+  GameStateManager::SetUserId(9);
+  replies.Add(R"({"user_badges": null})");
+  Call<MessageGetBadge>(0, TakeResult, std::vector<std::string>{"items"});
+  const Json& body = replies.sent.back().body;
+  EXPECT_EQ(body["common"]["user_id"].AsInt(), 9);
+  EXPECT_EQ(body["common"]["check_master_data_name"], Json::Array({"items"}));
+  EXPECT_EQ(body["max_team_power"].AsString(), "null");
+}
+
+TEST_F(MessageTest, NoTwoRequestsShareATokenWhenTheClockStandsStill) {
+  platform::Clock::UseVirtualTime(0);
+  for (int i = 0; i < 3; ++i) {
+    replies.Add();
+    SendAny();
+    EXPECT_EQ(TokenOf(i), "1970-01-01 00:00:00.00" + std::to_string(i));
+  }
+}
+
+TEST_F(MessageTest, ABrokenEnvelopeEndsWithItsOwnCode) {
+  const std::pair<const char*, StatusCode> cases[] = {
+      {"", NOTHING_JSON},
+      {"{", WRONG_JSON},
+      {"[]", WRONG_JSON},
+      {"{}", NOTHING_STATUS_CODE},
+      {R"({"result_code": 10000})", WRONG_STATUS_CODE},
+      {R"({"result_code": 0})", NOTHING_SERVER_TIME},
+      {R"({"result_code": 0, "time": "2030-05-15 12:00:00"})", WRONG_SERVER_TIME},
+      {R"({"result_code": 0, "time": "20300515 120000"})", WRONG_JSON}};
+  for (const auto& [text, status] : cases) {
+    replies.AddRaw(text);
+    const auto message = Call<MessageGetIpCountry>(TakeResult);
+    EXPECT_TRUE(message->mIsDone && !message->mIsSuccess) << text;
+    EXPECT_EQ(message->mStatusCode, status) << text;
+  }
+}
+
+TEST_F(MessageTest, EvenARefusalRefreshesTheSessionButOnlyATakenReplyFillsTheUserSlot) {
+  GameStateManager::mIsServerBasedTime = true;
+  NetworkManager::mInstance()->StartServerTimeCheck();
+  SaveDataManager::Data()->m_GuildId = 4;
+  SaveDataManager::Data()->m_GuildName = "Old Boys";
+  UserData user;
+  user.medal = 12;
+  user.region_id = 3;
+  user.language_id = 2;
+  const Json reply = WithUser(*Json::Parse(R"({"time": "20310102 030405", "common": {"compulsory_notice": "Rain",
+    "unreceived_loginbonus": 1, "check_versions": [{"data_name": "items", "file_url": "", "version": 8}, {}, 5, {}]}})"),
+                              user);
+
+  replies.Add(reply, NOT_ENOUGH_MONEY);
+  const auto refused = SendAny();
+  EXPECT_EQ(GameStateManager::GetCurrentTime().ToString("yyyy-MM-dd HH:mm"), "2031-01-02 03:04");
+  EXPECT_EQ(GameStateManager::mCompulsoryNotice, "Rain");
+  EXPECT_TRUE(GameStateManager::mUnreceivedLoginBonus);
+  ASSERT_EQ(refused->mMasterVersions.size(), 1u);
+  EXPECT_EQ(refused->mMasterVersions[0]->version, 8);
+  EXPECT_FALSE(GameStateManager::mUserData.mValue());
+  ASSERT_TRUE(SaveDataManager::Load());
+  EXPECT_EQ(SaveDataManager::Data()->m_FiredGuildName, "Old Boys");
+  EXPECT_EQ(SaveDataManager::Data()->region_id, 3);
+
+  EXPECT_EQ(DialogText(), "MSG_GACHA_D_CHECK02");
+  AnswerDialog();
+  EXPECT_FALSE(IsHeadingForTitle());
+
+  replies.Add(reply);
+  SendAny();
+  EXPECT_EQ(GameStateManager::mUserData.mValue()->medal, 12);
+}
+
+TEST_F(MessageTest, AFailingTransportIsRetriedSilentlyThenByHandThenGivenUp) {
+  replies.AddFailure(CLIENT_NETWORK_ERROR_SEND_END_IE, 9);
+  const auto message = SendAny();
+  for (const size_t sent : {3u, 6u}) {
+    EXPECT_EQ(replies.sent.size(), sent);
+    EXPECT_EQ(DialogText(), "MSG_NORECEPTION_D_AGAIN (13404)");
+    // The back key must not leave the request pending.
+    AnswerDialog(sent == 3 ? BaseDialog::Result::Ok : BaseDialog::Result::Close);
+    WaitForTransport();
+  }
+  EXPECT_EQ(DialogText(), "MSG_NORECEPTION_D_GIVEUP");
+  EXPECT_EQ(TokenOf(8), TokenOf(0));
+  EXPECT_FALSE(message->mIsDone);
+  EXPECT_FALSE(DialogManager::mInstance()->IsNetworkAccess());
+  AnswerDialog();
+  EXPECT_TRUE(IsHeadingForTitle());
+}
+
+TEST_F(MessageTest, SomeCommandsHaveTheirOwnPatience) {
+  replies.AddFailure(CLIENT_NETWORK_TIMEOUT);
+  EXPECT_EQ(Call<MessageGetBadge>(0, TakeSuccess)->mStatusCode, CLIENT_NETWORK_TIMEOUT);
+  EXPECT_FALSE(OpenDialog());
+
+  replies.AddFailure(CLIENT_NETWORK_TIMEOUT);
+  const auto login = Call<MessageLogin>(TakeSuccess);
+  EXPECT_EQ(DialogText(), "MSG_TIMEOUT_D_AGAIN");
+  replies.Add(LoginReply());
+  AnswerDialog();
+  WaitForTransport();
+  EXPECT_TRUE(login->mIsSuccess);
+
+  platform::Device::Override({.reachability = platform::Reachability::None});
+  Call<MessageSignUp>(TakeSuccess, nullptr);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(DialogText(), "MSG_NORECEPTION_D_AGAIN");
+    AnswerDialog();
+  }
+}
+
+TEST_F(MessageTest, TheFourthSessionErrorLeadsToTheTitle) {
+  for (int i = 0; i < 3; ++i) {
+    replies.AddStatus(SESSION_ERROR);
+    replies.Add(LoginReply());
+  }
+  replies.AddStatus(SESSION_ERROR);
+  SendAny();
+  ASSERT_EQ(replies.sent.size(), 7u);
+  EXPECT_EQ(replies.sent[1].body["is_relogin"].AsInt(), 1);
+  EXPECT_EQ(TokenOf(6), TokenOf(0));
+  EXPECT_EQ(GameStateManager::mWebsocketJwt, "chat");
+  EXPECT_EQ(DialogText(), "Error 3");
+  AnswerDialog();
+  EXPECT_TRUE(IsHeadingForTitle());
+}
+
+TEST_F(MessageTest, SystemErrorsNeverReachTheScreen) {
+  const auto unexpected = [](Message&) { return ADD_FAILURE(), true; };
+  replies.AddRaw(R"({"result_code": 999})");
+  SendAny(unexpected)->OnErrorDialog([](Message&, StatusCode status) { return status == UNKNOWN_ERROR; });
+  EXPECT_EQ(DialogText(), "Error 1");
+  AnswerDialog();
+  EXPECT_FALSE(IsHeadingForTitle()) << "the hook has taken over";
+
+  replies.AddStatus(MAINTENANCE);
+  SendAny(unexpected);
+  AnswerDialog();
+  EXPECT_TRUE(IsHeadingForTitle() && GameStateManager::GetInstance()->mIsMaintenance);
+}
+
+TEST_F(MessageTest, AnOldClientKeepsItsDialog) {
+  GameStateManager::mUpdateLocation = "https://localhost/update";
+  replies.AddStatus(CLIENT_VERSION_ERROR);
+  SendAny();
+  AnswerDialog();
+  AnswerDialog();
+  EXPECT_EQ(DialogText(), "MSG_ERROR_04");
+  EXPECT_EQ(platform::Device::OpenedUrls().size(), 2u);
+}
+
+TEST(ErrorRuleTest, SomeStatusesDependOnTheCommand) {
+  using FollowUp = Message::StatusCallback;
+  const std::tuple<StatusCode, Command, std::string, FollowUp> cases[] = {
+      {SUCCESS, Command::GetUser, "MSG_ERROR_01", FollowUp::RETURN_TITLE},
+      {USER_NOT_FOUND, Command::GetUser, "MSG_ERROR_05", FollowUp::RETURN_TITLE},
+      {USER_NOT_FOUND, Command::ProposeFriendships, "MSG_COMMON_D_FRIENDREQUEST11", FollowUp::NORMAL},
+      {USER_ITEM_NOT_FOUND, Command::SaveUser, "MSG_ERROR_10", FollowUp::RETURN_TITLE},
+      {USER_ITEM_NOT_FOUND, Command::UseItem, "MSG_ERROR_11", FollowUp::NORMAL},
+      {ARENA_RANKING_MATCH_EXPIRED, Command::SaveArenaLeagueMatch, "", FollowUp::NON},
+      {TERMINAL_CHANGE_USER_BANNED, Command::ChangeUserTerminal, "", FollowUp::NON},
+      {GACHA_EXPIRED, Command::PlayGacha, "MSG_ERROR_20", FollowUp::RETURN_TOP_MENU}};
+  for (const auto& [status, command, key, follow_up] : cases) {
+    const ErrorRule rule = ErrorRule::For(status, command);
+    EXPECT_EQ(rule.text_key ? rule.text_key : "", key);
+    EXPECT_EQ(rule.follow_up, follow_up) << key;
+  }
+}
+
+TEST_F(MessageTest, ASecondSendIsRefusedButTheQueueWaitsOutResends) {
+  replies.Add();
+  Send<MessageSaveUserNotices>(TakeResult, 1);
+  {
+    const ExpectedError refused("NetworkManager already access");
+    EXPECT_FALSE(SendAny()->mIsDone);
+  }
+
+  replies.sent.clear();
+  replies.AddFailure(CLIENT_NETWORK_ERROR_SEND_END);
+  replies.AddStatus(SESSION_ERROR);
+  replies.Add(LoginReply());
+  for (int i = 0; i < 3; ++i) replies.Add();
+  const Ref<MessageQueue> queue = Node::Create("MessageQueue")->Add<MessageQueue>();
+  queue->Run();
+  std::vector<int> done;
+  for (const int id : {1, 2, 3}) {
+    queue->Enqueue(
+        std::make_shared<MessageSaveUserNotices>([&done, id](Message&) { return done.push_back(id), true; }, id));
+  }
+  EXPECT_EQ(queue->Count(), 2);
+  Step(30);
+  EXPECT_EQ(done, (std::vector{1, 2, 3}));
+}
+
+TEST_F(MessageTest, TheFirstLogInStampsFootballersWithTheRepliesUser) {
+  platform::Device::SetLaunchUrl("com.ostrel.kpxapp://open?a=1&param=xyz&b");
+  UserData user;
+  user.user_id = 77;
+  Json reply = WithUser(LoginReply(), user);
+  const Json footballer = platform::ToJson(OwnedFootballerData(5, 0, OwnedFootballerType::Pc, 1));
+  reply["user_footballers"].Add(footballer);
+  replies.Add(reply);
+  EXPECT_EQ(Call<MessageLogin>(TakeResult)->mOwnedFootballers.at(5)->user_id, 77);
+  EXPECT_EQ(replies.sent.back().body["boot_param"].AsString(), "xyz");
+  EXPECT_FALSE(replies.sent.back().body.Has("is_relogin"));
+
+  for (const Json& second : {footballer, Json(), Json::Object()}) {
+    Json broken = reply;
+    broken["user_footballers"].Add(second);
+    replies.Add(broken);
+    EXPECT_EQ(Call<MessageLogin>(TakeResult)->mStatusCode, WRONG_JSON);
+  }
+}
+
+TEST_F(MessageTest, AdvertStatusesKeepTheirPlaces) {
+  replies.Add(R"({"rewards": null, "ad_statuses": {"3": {"ad_type": 3, "cnt": 2, "last_watch_time": null}}})");
+  EXPECT_TRUE(Call<MessageSaveUserAdStatus>(3, "", TakeResult)->mIsSuccess);
+  ASSERT_EQ(GameStateManager::mAdStatuses.size(), 4u);
+  EXPECT_FALSE(GameStateManager::mAdStatuses[0]);
+  EXPECT_EQ(GameStateManager::mAdStatuses[2]->cnt, 2);
+
+  replies.Add(R"({"user_badges": null, "ad_statuses": {"5": null}})");
+  EXPECT_EQ(Call<MessageGetBadge>(0, TakeResult)->mStatusCode, WRONG_JSON);
+}
+
+TEST_F(MessageTest, ThePackReplyKeepsSizesAndWebAddresses) {
+  SaveDataManager::assetbundle_id = {5, 7};
+  SaveDataManager::assetbundle_ver = {2};
+  Json reply = *Json::Parse(R"({"assetbundle_dl_size": -4, "packs": [{"file_url": "p.zip", "size": "90"}], "versions": [
+    {"data_name": "items", "version": 2, "file_url": "i", "size": 10},
+    {"data_name": "tips", "version": 3, "file_url": "t", "size": "abc"}]})");
+  const std::string url = "https://localhost/?say=\"hi\"," + std::string(200, 'x');
+  reply["web_view_urls"].Add(
+      platform::ToJson(WebViewUrlData{.id = 6, .url = url, .sta_url = "", .start_at = "", .end_at = ""}));
+  replies.Add(reply);
+  const auto packs = Call<MessageGetMasterPacks>(TakeResult);
+  ASSERT_TRUE(packs->mIsSuccess);
+  EXPECT_EQ(replies.sent.back().body["assetbundles"], Json::Array());
+  EXPECT_EQ(packs->mAssetbundleDlSize, 0);
+  EXPECT_EQ(packs->mPacksDlSizeList, std::vector{90});
+  EXPECT_EQ(packs->mVersionsDlSizes.keys(), std::vector{packs->GetVersionData("items")});
+  EXPECT_EQ(WebViewUrlDataManager::Get(6)->url, url);
+
+  reply["web_view_urls"] = Json::Array({platform::ToJson(WebViewUrlData())});
+  replies.Add(reply);
+  Call<MessageGetMasterVersions>(TakeResult, std::nullopt);
+  EXPECT_TRUE(WebViewUrlDataManager::Get(6)) << "a list that short replaces nothing";
+}
+
+TEST(JsonHelperTest, RecordsAreMadeWholeOrNotAtAll) {
+  std::shared_ptr<Nickname> nickname;
+  EXPECT_TRUE(JsonHelper::FromJson(*Json::Parse(R"({"n": {"id": 2.5, "created_at": null, "x": 1}})"), nickname, "n"));
+  EXPECT_EQ(nickname->id, 2);
+  for (const char* text :
+       {R"({"id": 1})", R"({"id": "3", "created_at": ""})", R"({"id": 4294967296, "created_at": ""})"}) {
+    EXPECT_FALSE(JsonHelper::FromJson(*Json::Parse(text), nickname) || nickname) << text;
+  }
+  Json written;
+  EXPECT_FALSE(JsonHelper::TryObjectToJson(written, Nickname(), Json::Object({{"id", 1}})));
+}
+
+TEST(JsonHelperTest, DumpsHoldNoSecrets) {
+  const std::string dump = JsonUtility::DumpLog(*Json::Parse(R"({"password": "SECRET", "name": "Rovers",
+    "list": [{"jwt": "SECRET", "session_id": "SECRET", "access_token": "SECRET"}, "https://host/a?key=SECRET"]})"));
+  EXPECT_THAT(dump, HasSubstr("  key[name] = [Rovers] String"));
+  EXPECT_THAT(dump, Not(HasSubstr("SECRET")));
+}
+
+}  // namespace
+}  // namespace Network
