@@ -1,6 +1,8 @@
 #include "masterdata/tables/tutorial_tables.h"
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -11,6 +13,14 @@
 REGISTER_TABLE(TutorialsDataManager, .name = "tutorials");
 REGISTER_TABLE(SimpleTutorialsDataManager, .name = "simple_tutorials", .per_language = true);
 
+namespace {
+
+// Outlives the rows, which are freed once the player has finished the tutorial.
+std::map<std::string, int, std::less<>> ids_by_name;
+std::mutex ids_mutex;
+
+}  // namespace
+
 std::optional<std::vector<TutorialAwardItem>> TutorialsData::GetAwardList() const {
   std::vector<TutorialAwardItem> awards;
   if (DataBase::ReadList(get_items, awards) != DataBase::ListEnd::Complete) return std::nullopt;
@@ -18,13 +28,21 @@ std::optional<std::vector<TutorialAwardItem>> TutorialsData::GetAwardList() cons
 }
 
 void TutorialsDataManager::AfterSetup() {
+  std::map<std::string, int, std::less<>> ids;
   for (const Row& row : AllData()) {
-    if (GetIdFromName(row->parameter_name) != row->id)
+    if (!ids.emplace(row->parameter_name, row->id).second) {
       throw std::runtime_error("exist parameter_name=[" + row->parameter_name + "]");
+    }
   }
+  const std::lock_guard lock(ids_mutex);
+  ids_by_name = std::move(ids);
 }
 
 int TutorialsDataManager::GetIdFromName(std::string_view name) {
+  {
+    const std::lock_guard lock(ids_mutex);
+    if (const auto found = ids_by_name.find(name); found != ids_by_name.end()) return found->second;
+  }
   const Row step = First([&](const auto& row) { return row.parameter_name == name; });
   return step ? step->id : -1;
 }

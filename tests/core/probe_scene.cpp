@@ -1,0 +1,29 @@
+#include "tests/core/probe_scene.h"
+
+#include <stdexcept>
+
+#include "platform/scene/scenes.h"
+
+REGISTER_COMPONENT(ProbeScene);
+
+void ProbeScene::ReplaceScenes() {
+  std::vector<std::string> paths(SceneChanger::SCENE_NAME_MAX, "Core/ProbeScene");
+  paths[static_cast<int>(SceneName::APP_ROOT)] = "Scenes/AppRoot";
+  paths[static_cast<int>(SceneName::RETURN_TO_TITLE)] = "Scenes/ReturnToTitle";
+  platform::Scenes::SetCatalog(paths);
+}
+
+void ProbeScene::OnWake() {
+  scene_ = SceneName(node()->scene());
+  RegisterScene(scene_);
+}
+
+void ProbeScene::init() {
+  Note("init");
+  if (scene_ == throws_in_init) throw std::runtime_error("the probe fails");
+}
+
+bool ProbeScene::waitInit() {
+  Note("waitInit");
+  return scene_ != never_ready;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/scene_base.h"
+
+// Stands in for any scene, and notes what the scene changer does to it.
+class ProbeScene : public SceneBase {
+ public:
+  // For every scene but the root and the way back to the title.
+  static void ReplaceScenes();
+
+  void OnWake() override;
+  void init() override;
+  void afterInit() override { Note("afterInit"); }
+  bool waitInit() override;
+  void exit() override { Note("exit"); }
+  void terminate() override { Note("terminate"); }
+
+  static inline std::vector<std::string> calls;
+  static inline SceneName never_ready = SceneName::INVALID;
+  static inline SceneName throws_in_init = SceneName::INVALID;
+
+ private:
+  void Note(const char* call) const { calls.push_back(SceneChanger::GetSceneString(scene_) + "." + call); }
+
+  SceneName scene_ = SceneName::INVALID;
+};

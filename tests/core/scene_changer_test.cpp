@@ -1,0 +1,183 @@
+#include "core/scene_changer.h"
+
+#include <gmock/gmock.h>
+
+#include "core/game_state_manager.h"
+#include "core/scene_pre_loader.h"
+#include "masterdata/data_base_check.h"
+#include "match/presentation/cut_scene.h"
+#include "platform/app.h"
+#include "platform/device/permissions.h"
+#include "platform/scene/scenes.h"
+#include "tests/core/probe_scene.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/game_test.h"
+#include "ui/fader.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using enum SceneChanger::SceneName;
+
+namespace {
+
+class SceneChangerTest : public GameTest {
+ protected:
+  SceneChangerTest() { ProbeScene::ReplaceScenes(); }
+
+  void Visit(std::initializer_list<SceneName> scenes) {
+    for (const SceneName scene : scenes) {
+      ASSERT_TRUE(changer->SceneChange(scene, true));
+      FinishSwitch();
+    }
+  }
+
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+};
+
+TEST_F(SceneChangerTest, TheRootFadesTheTitleInAlsoWithoutPermissions) {
+  platform::Permissions::Withhold("android.permission.WRITE_EXTERNAL_STORAGE", {});
+  platform::Scenes::LoadNow(0);
+  EXPECT_EQ(changer->GetNowScene(), APP_ROOT);
+  for (int frame = 0; frame < 100 && changer->GetNowScene() != TITLE; ++frame) Step();
+
+  EXPECT_TRUE(changer->IsActive(TITLE));
+  StepSeconds(0.2f);
+  EXPECT_EQ(Fader::Instance()->GetState(), FaderState::FADE_IN);
+  StepSeconds(0.1f);
+  EXPECT_EQ(Fader::Instance()->GetState(), FaderState::FADE_NONE);
+  EXPECT_FALSE(platform::World::Find("AppRoot"));
+  EXPECT_EQ(changer->PrevSceneName(), INVALID);
+  EXPECT_EQ(platform::App::TargetFrameRate(), 20);
+}
+
+TEST_F(SceneChangerTest, ASwitchRunsTheHooksInOrderBehindAFade) {
+  Visit({TOP});
+  ProbeScene::calls.clear();
+  ASSERT_TRUE(changer->SceneChange(ITEM, true));
+  EXPECT_FALSE(changer->SceneChange(SCOUT, true));
+  StepSeconds(0.2f);
+  EXPECT_TRUE(ProbeScene::calls.empty());
+  FinishSwitch();
+  EXPECT_THAT(ProbeScene::calls, ElementsAre("Top.exit", "Item.init", "Item.afterInit", "Item.waitInit"));
+
+  changer->GotoPrevScene(false);
+  FinishSwitch();
+  EXPECT_EQ(changer->GetNowScene(), TOP);
+  EXPECT_EQ(ProbeScene::calls.back(), "Item.terminate");
+  EXPECT_EQ(changer->PrevSceneName(), APP_ROOT);
+}
+
+TEST_F(SceneChangerTest, RefusesWhatCannotLoad) {
+  for (const SceneName scene : {INVALID, APP_ROOT, _TERM, SceneName(500)}) {
+    EXPECT_FALSE(changer->SceneChange(scene, true));
+    EXPECT_FALSE(changer->SceneLoad(scene));
+  }
+  EXPECT_EQ(SceneChanger::SceneNameIndexOf("Guild"), UNION);
+  EXPECT_EQ(SceneChanger::SceneNameIndexOf("guild"), INVALID);
+
+  DataBaseCheck::Failed();
+  EXPECT_FALSE(changer->SceneChange(TOP, true));
+  EXPECT_TRUE(changer->SceneChange(RETURN_TO_TITLE, true));
+}
+
+TEST_F(SceneChangerTest, ParksOrUnloadsTheSceneLeft) {
+  const struct {
+    SceneName from, to;
+    bool club_information, stays;
+  } cases[] = {
+      {TOP, ITEM, false, true},           {ITEM, TOP, false, false},
+      {ITEM, ITEM, false, true},          {MATCH, FORMATION, false, true},
+      {MATCH, CAREER, false, false},      {SCOUT, TOP, false, false},
+      {TITLE, LOGIN_BONUS, false, false}, {TITLE, INITIAL_REGISTRATION, false, true},
+      {FRIEND, FORMATION, true, true},    {STOCKYARD, FORMATION, true, false},
+  };
+  for (const auto& test : cases) {
+    changer->SceneReset();
+    GameStateManager::mIsClubInformation = test.club_information;
+    Visit({test.from, test.to});
+    EXPECT_EQ(changer->IsLoaded(test.from), test.stays)
+        << platform::EnumName(test.from) << " to " << platform::EnumName(test.to);
+    EXPECT_EQ(platform::Scenes::IsLoaded(static_cast<int>(test.from)), test.stays);
+  }
+}
+
+TEST_F(SceneChangerTest, KeepsFourScenesAndRemembersTen) {
+  Visit({ADVERTISE01, ADVERTISE02, ADVERTISE03, ADVERTISE04, ADVERTISE01, ADVERTISE05});
+  EXPECT_TRUE(changer->IsLoaded(ADVERTISE01));
+  EXPECT_FALSE(changer->IsLoaded(ADVERTISE02));
+
+  Visit({TOP, ITEM, TOP, ITEM, TOP, ITEM});
+  int steps_back = 0;
+  for (; changer->PrevSceneName() != INVALID && steps_back < 20; ++steps_back) {
+    changer->GotoPrevScene(false);
+    FinishSwitch();
+  }
+  EXPECT_EQ(steps_back, 10);
+  EXPECT_EQ(changer->GetNowScene(), ADVERTISE02);
+}
+
+TEST_F(SceneChangerTest, TheCupSceneIsLeftToFadeInByItself) {
+  Visit({CUP});
+  StepSeconds(1);
+  EXPECT_EQ(Fader::Instance()->GetState(), FaderState::FADE_OUT_END);
+}
+
+TEST_F(SceneChangerTest, PreloadsAndCancels) {
+  ASSERT_TRUE(changer->SceneLoad(ITEM));
+  EXPECT_TRUE(changer->LoadingCancel(ITEM));
+  changer->StartTask(ScenePreLoader::Instance()->ScenePreLoad(FORMATION));
+  EXPECT_FALSE(ScenePreLoader::Instance()->IsEnd());
+  Step(20);
+  EXPECT_TRUE(ScenePreLoader::Instance()->IsEnd());
+  EXPECT_TRUE(changer->IsLoaded(FORMATION));
+  EXPECT_FALSE(changer->IsActive(FORMATION) || changer->IsLoaded(CUP));
+  EXPECT_FALSE(changer->IsLoaded(ITEM) || changer->IsLoading(ITEM) || changer->GetScene(ITEM));
+}
+
+TEST_F(SceneChangerTest, ASceneThatThrowsDoesNotBlockLaterSwitches) {
+  const ExpectedError error("the probe fails");
+  ProbeScene::throws_in_init = ITEM;
+  Visit({ITEM, TOP});
+}
+
+TEST_F(SceneChangerTest, TheReturnToTheTitleIsNeverLost) {
+  // During the fade-out, in a wait that never ends, and during the fade-in.
+  for (const auto& [seconds, stuck] : {std::pair(0.1f, INVALID), std::pair(2.f, TRADE), std::pair(0.45f, INVALID)}) {
+    Visit({TOP});
+    ProbeScene::calls.clear();
+    ProbeScene::never_ready = stuck;
+    ASSERT_TRUE(changer->SceneChange(TRADE, true));
+    StepSeconds(seconds);
+    ASSERT_TRUE(changer->IsSceneChanging());
+
+    GameStateManager::GotoTitle(false, false);
+    StepSeconds(3);
+    EXPECT_EQ(changer->GetNowScene(), TITLE) << seconds;
+    EXPECT_FALSE(changer->IsSceneChanging() || changer->IsActive(TRADE) || changer->IsLoaded(RETURN_TO_TITLE));
+    EXPECT_EQ(Fader::Instance()->GetState(), FaderState::FADE_NONE);
+    if (seconds < 0.25f) EXPECT_THAT(ProbeScene::calls, Not(Contains("Trade.init")));
+  }
+}
+
+class CountingCutScene : public SceneBaseForCut {
+ public:
+  void OnWake() override { RegisterScene(FOUL); }
+  void terminate() override { ++terminations; }
+
+  static inline int terminations = 0;
+};
+
+TEST_F(SceneChangerTest, ACutSceneDeletesItselfOnceWhenThePresentationIsLeft) {
+  Node::Create("Foul")->Add<CountingCutScene>();
+  CutScene::mScene = FOUL;
+  Visit({FOUL, FOULNEARPENALTYAREA, FOUL});
+  EXPECT_EQ(CountingCutScene::terminations, 0);
+
+  CutScene::mChangeOutOfGame = true;
+  Visit({MATCH});
+  EXPECT_EQ(CountingCutScene::terminations, 1);
+  EXPECT_FALSE(changer->GetScene(FOUL));
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "core/sound.h"
+
+#include "platform/audio/audio_player.h"
+#include "platform/base/resources.h"
+#include "platform/scene/bundle.h"
+#include "tests/support/game_test.h"
+
+using platform::AudioPlayer;
+using platform::Bundle;
+
+namespace {
+
+class SoundTest : public GameTest {
+ protected:
+  void SetUpBundle() {
+    const auto bundle = std::make_shared<Bundle>(Bundle::ReadFolder(platform::GeneratedFolder() / "bundles/sound"));
+    sound->StartTask(sound->SetupSound(bundle));
+    Step(60);
+  }
+
+  int Voices() const {
+    int count = 0;
+    for (const auto& player : sound->node()->GetAllInChildren<AudioPlayer>()) count += player->PlayingCount();
+    return count;
+  }
+
+  // Which of the ids make a sound.
+  template <class Id>
+  std::vector<int> Audible(auto... loop) const {
+    std::vector<int> ids;
+    for (int id = -1; id <= static_cast<int>(Id::NUM); ++id) {
+      Sound::Play(Id{id}, loop...);
+      if (Voices() > 0) ids.push_back(id);
+      Sound::StopBgm();
+      Sound::StopJingle();
+      Sound::StopSe();
+    }
+    return ids;
+  }
+
+  const Ref<Sound> sound = Sound::GetInstance();
+};
+
+TEST_F(SoundTest, OnlyTheStartUpSetSoundsUntilTheBundleIsThere) {
+  EXPECT_TRUE(Audible<Sound::SE>().empty());
+  sound->StartTask(sound->SetupLocalSound());
+  Step(10);
+  EXPECT_EQ(Audible<Sound::BGM>(true), std::vector{0});
+  EXPECT_EQ(Audible<Sound::SE>(), (std::vector{0, 1, 2, 23}));
+  EXPECT_TRUE(Audible<Sound::JINGLE>().empty());
+
+  SetUpBundle();
+  EXPECT_EQ(Audible<Sound::BGM>(true).size(), 13u);
+  EXPECT_EQ(Audible<Sound::JINGLE>().size(), 6u);
+  EXPECT_EQ(Audible<Sound::SE>().size(), 32u);
+}
+
+TEST_F(SoundTest, EffectsOverlapUpToThePool) {
+  SetUpBundle();
+  for (int id = 0; id < 10; ++id) Sound::PlaySe(id);
+  EXPECT_EQ(Voices(), 6);
+  Sound::StopSe();
+  Sound::PlayDecideSE();
+  Sound::PlayDecideSE();
+  Sound::PlaySe(5);
+  Sound::StopSe(false);
+  EXPECT_EQ(Voices(), 2);
+}
+
+TEST_F(SoundTest, TheSameTrackIsNotRestarted) {
+  SetUpBundle();
+  Sound::Play(Sound::BGM::ID_001, false);
+  PassSeconds(600);
+  Sound::Play(Sound::BGM::ID_001, false);
+  EXPECT_FALSE(Sound::IsPlayBgm());
+  Sound::Play(Sound::BGM::ID_001, true);
+  EXPECT_TRUE(Sound::IsPlayBgm());
+}
+
+TEST_F(SoundTest, JinglesObeyBothSwitches) {
+  SetUpBundle();
+  Sound::Play(Sound::BGM::ID_000, true);
+  Sound::Play(Sound::JINGLE::ID_000);
+  Sound::mEnableSe(false);
+  Sound::PlayDecideSE();
+  EXPECT_TRUE(Sound::IsPlayBgm());
+  EXPECT_EQ(Voices(), 1);
+
+  Sound::mEnableSe(true);
+  Sound::mEnableBgm(false);
+  Sound::Play(Sound::JINGLE::ID_000);
+  EXPECT_EQ(Voices(), 0);
+}
+
+}  // namespace
