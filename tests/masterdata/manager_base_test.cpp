@@ -128,6 +128,17 @@ TEST_F(ManagerBaseTest, ADownloadIsCachedAndAResetTableReadsItBack) {
   EXPECT_THAT(Divisions::AllData(), IsEmpty());
 }
 
+TEST_F(ManagerBaseTest, TheBuiltInCopyHasVersionZeroAndAMissingOneIsReadyAndEmpty) {
+  SaveDataManager::Data()->m_LanguageID(DataBase::Language::EN);
+  NationalityDataManager::Instance()->LocalSetup();
+  EXPECT_TRUE(NationalityDataManager::IsSetup());
+  EXPECT_EQ(NationalityDataManager::GetMasterVersion(), 0);
+
+  RarityDataManager::Instance()->LocalSetup();
+  EXPECT_TRUE(RarityDataManager::Instance()->IsReady());
+  EXPECT_FALSE(RarityDataManager::IsSetup());
+}
+
 TEST_F(ManagerBaseTest, StartUpDecodesRowsOrLeavesThemForTheFirstLookup) {
   EXPECT_TRUE(StartUp(true)) << "a missing cache is ready and empty";
   EXPECT_EQ(Table().MasterVersion(), 0);
@@ -197,7 +208,7 @@ TEST_F(ManagerBaseTest, ReadersSeeWholeTablesWhileAWorkerReplacesThem) {
 }
 
 // Catches a table that is listed but not registered, and a field that the mappers cannot handle.
-TEST_F(ManagerBaseTest, DISABLED_EveryListedTableSetsUpFromItsColumnsAndSurvivesTheCache) {
+TEST_F(ManagerBaseTest, EveryListedTableSetsUpFromItsColumnsAndSurvivesTheCache) {
   for (const auto& entry : DataBase::DataDefine::AllManager()) {
     SCOPED_TRACE(entry.name);
     DataBase::IManagerBase* table = DataBase::IManagerBase::Find(entry.name);

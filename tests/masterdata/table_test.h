@@ -11,6 +11,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/date_time.h"
 #include "platform/base/files.h"
+#include "platform/base/resources.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
 #include "tests/support/tables.h"
@@ -21,8 +22,8 @@ class TableTest : public WorldTest {
  protected:
   void SetUp() override {
     platform::Device::SetHome(m_home.Path());
-    platform::Settings::Set("local_save_passphrase", "a phrase for the test's own files");
-    platform::Settings::Set("master_passphrase", "a phrase for the test's downloads");
+    // The built-in tables are packed under the sample settings' phrase.
+    platform::Settings::Load(platform::SourceFolder() / "content/settings.json");
     SaveDataManager::Data(std::make_shared<SaveData>());
     GameStateManager::mUserData.mValue() = std::make_shared<UserData>();
     SetNow("2030-05-15 12:00:00");

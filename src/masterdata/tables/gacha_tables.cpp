@@ -3,10 +3,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "masterdata/asset_bundle_data.h"
 #include "masterdata/tables/table_support.h"
-#include "platform/base/format.h"
 #include "platform/render/texture.h"
 
 REGISTER_TABLE(GachaSchedulesDataManager, .name = "gacha_schedules", .per_language = true);
@@ -15,9 +14,10 @@ REGISTER_TABLE(GachaUnitsDataManager, .name = "gacha_units");
 
 namespace {
 
-std::shared_ptr<platform::Texture> LoadScoutPicture(std::string_view bundle_format, int number,
-                                                    const std::string& asset) {
-  auto picture = DataBase::LoadPicture(bundle_format, number, asset);
+using Scout = AssetBundleData::SCOUT;
+
+std::shared_ptr<platform::Texture> LoadScoutPicture(Scout bundle, int number, const std::string& asset) {
+  auto picture = DataBase::LoadPicture(AssetBundleData::GetScoutAssetFileName(bundle), number, asset);
   return picture ? picture : platform::Texture::Load(std::string(GachaSchedulesData::GACHA_RESOURCE_PATH) + asset);
 }
 
@@ -28,19 +28,19 @@ void GachaSchedulesData::AfterSetup() { DataBase::TakeList(pickup_units, pickup_
 std::string GachaSchedulesData::GetDescription() const { return DataBase::WithLineBreaks(description); }
 
 std::shared_ptr<platform::Texture> GachaSchedulesData::LoadTexture() const {
-  return LoadScoutPicture("panel_gacha{0}", image_assetbundle_no, image);
+  return LoadScoutPicture(Scout::PANEL, image_assetbundle_no, image);
 }
 
 std::shared_ptr<platform::Texture> GachaSchedulesData::LoadBackGround() const {
-  return LoadScoutPicture("gacha_background_image{0}", background_image_assetbundle_no, background_image);
+  return LoadScoutPicture(Scout::BACK_GROUND, background_image_assetbundle_no, background_image);
 }
 
 std::shared_ptr<platform::Texture> GachaSchedulesData::LoadHistoryTexture() {
-  return LoadScoutPicture("panel_scout", 0, HISTORY_IMAGE_NAME);
+  return LoadScoutPicture(Scout::HISTORY_PANEL, 0, HISTORY_IMAGE_NAME);
 }
 
 std::shared_ptr<platform::Texture> GachaSchedulesData::LoadLanguageTexture(const std::string& filename) {
-  return LoadScoutPicture("language_scout", 0, filename);
+  return LoadScoutPicture(Scout::LANGUAGE, 0, filename);
 }
 
 void GachaStepsData::AfterSetup() {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "avatar/avatar_parts.h"
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "masterdata/tables/table_support.h"
 #include "platform/base/format.h"
 #include "platform/render/texture.h"
@@ -181,8 +181,19 @@ std::string ItemDataManager::CheckIconData() {
 }
 
 std::string ItemDataManager::CheckTextureData() {
-  NotBuilt("avatars");
-  return "";
+  std::string report;
+  int count = 0;
+  for (const Row& item : AllData()) {
+    const PartSlots* slots = FindSlots(item->avatar_part_type);
+    if (!item->IsAvatar() || !slots) continue;
+    const auto format = PlayerAvatar::PlayerAttributeExtensions::GetNameFormat(
+        static_cast<PlayerAvatar::BodyPart>(item->avatar_part_type),
+        static_cast<PlayerAvatar::PlayerType>(item->avatar_player_type));
+    const std::string file = platform::Format(format, (*item).*slots->design, (*item).*slots->color);
+    if (platform::Texture::Load("Character/Textures/" + file)) continue;
+    report += platform::Format(kReportLine, ++count, "TextureData", item->id, item->name, file);
+  }
+  return report;
 }
 
 bool SubstituteData::IsOkRegionGroup(const std::vector<int>& region_groups) const {

@@ -1,5 +1,6 @@
 #include "masterdata/tables/club_tables.h"
 
+#include "core/utility.h"
 #include "masterdata/tables/assistant_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guidance_tables.h"
@@ -8,6 +9,8 @@
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/tables/reward_tables.h"
 #include "masterdata/tables/tutorial_tables.h"
+#include "platform/render/texture.h"
+#include "platform/scene/bundle.h"
 #include "tests/masterdata/table_test.h"
 
 namespace {
@@ -66,8 +69,8 @@ TEST_F(ClubTables, TutorialFlagsMustBeUnique) {
 
 TEST_F(ClubTables, KitItemsDressTheirOwnSlot) {
   SetTable<ItemDataManager>(
-      "id,category,avatar_part_type,avatar_shirt_color_id,avatar_pants_color_id,avatar_number_id,assetbundle_no\n"
-      "1,5,1,3,,7\n2,150,2,,4,9,2\n3,6\n4,5,6");
+      "id,category,avatar_part_type,avatar_shirt_color_id,avatar_pants_color_id,avatar_number_id\n"
+      "1,5,1,3,,7\n2,150,2,,4,9\n3,6\n4,5,6");
   UniformAvatarInfomation uniform;
   ItemDataManager::Get(1)->SetupUniform(uniform);
   ItemDataManager::Get(2)->SetupUniform(uniform);
@@ -76,8 +79,17 @@ TEST_F(ClubTables, KitItemsDressTheirOwnSlot) {
       std::tuple(1, 3, 2, 4, 7));
   EXPECT_THROW(ItemDataManager::Get(3)->SetUniformItem(nullptr), std::runtime_error);
   EXPECT_THROW(ItemDataManager::Get(4)->SetupUniform(uniform), std::runtime_error);
-  EXPECT_EQ(ItemDataManager::Get(2)->AssetBundleFilename(), "avataricon2");
+}
+
+TEST_F(ClubTables, AnIconComesFromItsCategorysBundleOrIsNull) {
+  SetTable<ItemDataManager>("id,category,assetbundle_no,image\n1,6,2,crest\n2,6,2,other\n3,7,2,crest");
+  platform::WriteFile(Utility::GetCachePath() + "emblem2.ast",
+                      platform::Bundle::Pack({{"crest.png", platform::Texture(3, 2).EncodePng()}}));
+  const auto icon = ItemDataManager::Get(1)->LoadIcon();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->width(), 3);
   EXPECT_EQ(ItemDataManager::Get(2)->LoadIcon(), nullptr);
+  EXPECT_EQ(ItemDataManager::Get(3)->LoadIcon(), nullptr);
 }
 
 TEST_F(ClubTables, AnItemThatIsNotPublishedHereShowsItsSubstitute) {
