@@ -4,15 +4,15 @@
 #include "core/save_data_manager.h"
 #include "core/scene_changer.h"
 #include "platform/base/clock.h"
+#include "platform/base/resources.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
 
 GameTest::GameTest() {
   platform::Clock::UseVirtualTime(platform::DateTime(2030, 5, 15, 12).ToUnixSeconds() * 1'000'000);
   platform::Device::SetHome(home_.Path());
-  for (const char* phrase : {"local_save_passphrase", "master_passphrase", "webview_passphrase"}) {
-    platform::Settings::Set(phrase, std::string("test ") + phrase);
-  }
+  // The built-in tables are encrypted under the sample pass phrases.
+  platform::Settings::Load(platform::SourceFolder() / "content/settings.json");
   Game::RegisterScenes();
   SaveDataManager::Load();
 }
