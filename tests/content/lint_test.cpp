@@ -1,0 +1,201 @@
+// Resolves every name in the assets, the content and the code before a player can meet it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/base/files.h"
+#include "platform/base/resources.h"
+#include "platform/base/text.h"
+#include "platform/render/texture.h"
+#include "platform/scene/bundle.h"
+#include "platform/scene/layout.h"
+#include "platform/ui/text.h"
+#include "tools/harness/content.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using harness::ContentTexts;
+using harness::FilesUnder;
+using platform::Resources;
+using platform::SourceFolder;
+
+// Gathers faults, so that a test fails once with a list that can be worked through.
+class Lint : public testing::Test {
+ protected:
+  void Report(const std::string& fault) { faults_.insert(fault); }
+
+  void TearDown() override {
+    if (!faults_.empty()) ADD_FAILURE() << platform::Join(std::vector(faults_.begin(), faults_.end()), "\n");
+  }
+
+  void CheckLayout(const std::string& file, const std::function<Ref<Node>()>& build) {
+    try {
+      const Ref<Node> layout = build();
+      if (!layout) return Report(file + ": cannot be loaded");
+      for (const auto& label : layout->GetAllInChildren<platform::Text>(platform::Include::Inactive)) {
+        const std::string& key = label->key();
+        if (!key.empty() && !ContentTexts().contains(key)) Report(file + ": no text for " + key);
+      }
+    } catch (const std::exception& error) {
+      Report(file + ": " + error.what());
+    }
+  }
+
+ private:
+  std::set<std::string> faults_;
+};
+
+// A file whose name starts with "_" is only ever included.
+bool IsLayout(const fs::path& file) {
+  return file.extension() == ".xml" && !file.filename().string().starts_with('_') && *file.begin() != "theme";
+}
+
+std::string Relative(const fs::path& file) { return file.lexically_relative(SourceFolder()); }
+
+struct Literal {
+  std::string file;
+  std::string text;
+  // The code just before it, and the first character after it that is no space.
+  std::string before;
+  char after;
+};
+
+void AppendLiterals(const fs::path& file, std::vector<Literal>& literals) {
+  constexpr size_t kContext = 80;
+  const std::string code = platform::ReadFile(file);
+  const bool is_code = file.extension() != ".xml";
+  for (size_t at = 0; (at = code.find_first_of(is_code ? "\"/" : "\"", at)) != std::string::npos; ++at) {
+    if (code[at] == '/') {
+      if (code[at + 1] == '/') at = std::min(code.find('\n', at), code.size());
+      continue;
+    }
+    size_t end = at + 1;
+    while (end < code.size() && code[end] != '"' && code[end] != '\n') end += code[end] == '\\' ? 2 : 1;
+    const size_t next = std::min(code.find_first_not_of(" \n", end + 1), code.size());
+    const size_t context = std::min(at, kContext);
+    literals.push_back(
+        {Relative(file), code.substr(at + 1, end - at - 1), code.substr(at - context, context), code[next]});
+    at = end;
+  }
+}
+
+std::vector<Literal> LiteralsOfTheGame() {
+  std::vector<Literal> literals;
+  for (const auto& [folder, extension] : {std::pair{"src", ".h"}, {"src", ".cpp"}, {"assets", ".xml"}}) {
+    for (const fs::path& file : FilesUnder(SourceFolder() / folder, extension)) AppendLiterals(file, literals);
+  }
+  return literals;
+}
+
+// A name that code completes at run time passes when some known name starts with it.
+bool IsKnown(const Literal& literal, const std::set<std::string>& names) {
+  const std::string stem = literal.text.substr(0, literal.text.find_first_of("{%"));
+  if (stem == literal.text && literal.after != '+' && !stem.ends_with('_')) return names.contains(stem);
+  const auto next = names.lower_bound(stem);
+  return next != names.end() && next->starts_with(stem);
+}
+
+std::set<std::string> ConstantsOf(const std::string& table) {
+  const fs::path folder = SourceFolder() / "content/tables" / table;
+  std::vector<fs::path> files = FilesUnder(folder, ".csv");
+  if (fs::exists(folder.string() + ".csv")) files.push_back(folder.string() + ".csv");
+  std::set<std::string> names;
+  for (const fs::path& file : files) {
+    const auto rows = harness::ReadCsv(file);
+    const size_t column = std::ranges::find(rows.at(0), "name") - rows[0].begin();
+    for (size_t i = 1; i < rows.size(); ++i) names.insert(rows[i].at(column));
+  }
+  return names;
+}
+
+std::set<std::string> KeysInTables() {
+  std::set<std::string> keys;
+  for (const fs::path& file : FilesUnder(SourceFolder() / "content/tables", ".csv")) {
+    for (const auto& row : harness::ReadCsv(file)) {
+      std::ranges::copy_if(row, std::inserter(keys, keys.end()),
+                           [](const auto& cell) { return cell.starts_with("MSG_"); });
+    }
+  }
+  return keys;
+}
+
+TEST_F(Lint, BuiltInLayoutsAndPicturesLoad) {
+  for (const std::string& file : Resources::List("")) {
+    const std::string path = fs::path(file).replace_extension();
+    if (IsLayout(file)) CheckLayout(file, [&] { return platform::FindTemplate(path); });
+    if ((file.ends_with(".svg") || file.ends_with(".png")) && !platform::Texture::Load(path)) {
+      Report(file + ": is no picture");
+    }
+  }
+}
+
+TEST_F(Lint, LayoutsOfBundlesLoad) {
+  std::map<std::string, std::vector<fs::path>> layouts;
+  const fs::path written = SourceFolder() / "content/bundles", generated = platform::GeneratedFolder() / "bundles";
+  for (const fs::path& root : {written, generated}) {
+    for (const fs::path& file : FilesUnder(root, ".xml")) {
+      if (IsLayout(file)) layouts[*file.lexically_relative(root).begin()].push_back(file);
+    }
+  }
+  for (const auto& [name, files] : layouts) {
+    platform::Bundle::Files sources;
+    for (const fs::path& root : {written, generated}) {
+      if (fs::is_directory(root / name)) sources.merge(platform::Bundle::ReadFolder(root / name));
+    }
+    platform::Bundle bundle(std::move(sources));
+    for (const fs::path& file : files) {
+      CheckLayout(name + "/" + file.filename().string(), [&] { return bundle.LoadTemplate(file.stem().string()); });
+    }
+  }
+}
+
+TEST_F(Lint, EveryTextKeyHasOneText) {
+  for (const char* folder : {"content/texts/en", "content/built_in_texts/en"}) {
+    std::map<std::string, std::string> files_by_key;
+    for (const fs::path& file : FilesUnder(SourceFolder() / folder, ".csv")) {
+      const auto rows = harness::ReadCsv(file);
+      for (size_t i = 1; i < rows.size(); ++i) {
+        const std::string& key = rows[i][0];
+        if (rows[i].size() != rows[0].size()) Report(Relative(file) + ": " + key + " has the wrong number of cells");
+        const auto [first, fresh] = files_by_key.emplace(key, Relative(file));
+        if (!fresh) Report(Relative(file) + ": " + key + " is also in " + first->second);
+      }
+    }
+  }
+}
+
+TEST_F(Lint, TextKeysThatTheGameNamesExist) {
+  std::set<std::string> keys;
+  for (const auto& [key, text] : ContentTexts()) keys.insert(key);
+  const std::set<std::string> row_keys = KeysInTables();
+  for (const Literal& literal : LiteralsOfTheGame()) {
+    if (!literal.text.starts_with("MSG_") || IsKnown(literal, keys)) continue;
+    // Some tables hold lines of their own under such keys, which code compares or looks up there.
+    const bool translated = literal.before.ends_with("Change(") || literal.file.ends_with(".xml");
+    if (!translated && (literal.before.ends_with("== ") || IsKnown(literal, row_keys))) continue;
+    Report(literal.file + ": no text for " + literal.text);
+  }
+}
+
+TEST_F(Lint, ConstantsThatTheGameNamesExist) {
+  const std::set<std::string> game = ConstantsOf("game_constants"), match = ConstantsOf("match_constants");
+  // A call of a constant manager, or of a helper that has "Constant" in its name.
+  const std::regex call(R"((Game|Match)?Constant(\w*::)?\w*\(\s*$)");
+  for (const Literal& literal : LiteralsOfTheGame()) {
+    std::smatch found;
+    if (!platform::Contains(literal.before, "Constant") || !std::regex_search(literal.before, found, call)) continue;
+    const bool known =
+        (found[1] != "Match" && IsKnown(literal, game)) || (found[1] != "Game" && IsKnown(literal, match));
+    if (!known) Report(literal.file + ": no constant " + literal.text);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "platform/ui/auto_layout.h"
+
+#include "platform/ui/text.h"
+#include "tests/support/ui_test.h"
+
+namespace platform {
+namespace {
+
+class AutoLayoutTest : public UiTest {
+ protected:
+  // From the parent's top left corner: x, y, width, height.
+  std::vector<float> Place(const std::string& name) const {
+    const Ref<Node> node = Named(name);
+    return {node->OffsetMin().x, -node->OffsetMax().y, node->size().x, node->size().y};
+  }
+};
+
+using Numbers = std::vector<float>;
+
+TEST_F(AutoLayoutTest, RowKeepsGivenSizesAndSharesTheRest) {
+  Show(R"(<row size="500 100" padding="10" gap="20">
+            <box id="a" size="80 40"/><box id="hidden" width="50" active="false"/><box id="b" flex="1"/>
+            <box id="c" flex="2" height="20"/><box id="back" anchor="fill"/>
+          </row>)");
+  EXPECT_EQ(Place("a"), (Numbers{10, 30, 80, 40}));
+  EXPECT_EQ(Place("b"), (Numbers{110, 10, 120, 80}));
+  EXPECT_EQ(Place("c"), (Numbers{250, 40, 240, 20}));
+  EXPECT_EQ(Named("back")->size(), Vec2(500, 100));
+
+  Named("a")->SetWidth(140);
+  driver.Step();
+  EXPECT_EQ(Place("b"), (Numbers{170, 10, 100, 80}));
+}
+
+TEST_F(AutoLayoutTest, ColumnFollowsItsTextAlsoInACopy) {
+  Show(R"(<card id="card" width="200"><text id="text" text="Short"/></card>)");
+  const float one_line = Named("card")->size().y;
+  const Ref<Node> copy = Named("card")->Clone(root);
+  copy->GetInChildren<Text>()->SetText("A sentence that cannot possibly fit on one line");
+  RebuildLayout(copy);
+  EXPECT_GT(copy->size().y, one_line + 40);
+  copy->GetInChildren<Text>()->SetText("Short");
+  driver.Step();
+  EXPECT_EQ(copy->size(), Vec2(200, one_line));
+}
+
+TEST_F(AutoLayoutTest, CrowdedRowNarrowsItsTextsOnly) {
+  Show(
+      R"(<row size="150 40" gap="0"><text id="text" text="A name that is far too long"/><box id="box" width="50"/></row>)");
+  EXPECT_EQ(Place("box"), (Numbers{100, 0, 50, 40}));
+}
+
+TEST_F(AutoLayoutTest, GridFollowsPaddingAndOrderButKeepsAHeightFromCode) {
+  Show(R"(<grid id="grid" width="320" columns="3" cell="0 50" gap="10"><box id="cell{i}" repeat="4"/></grid>)");
+  EXPECT_EQ(Named("grid")->size().y, 110);
+  Named("grid")->SetHeight(900);
+  Get<GridLayout>("grid")->padding.top = 60;
+  Named("cell0")->MoveToFront();
+  driver.Step();
+  EXPECT_EQ(Named("grid")->size().y, 900);
+  EXPECT_EQ(Place("cell3"), (Numbers{220, 60, 100, 50}));
+  EXPECT_EQ(Place("cell0"), (Numbers{0, 120, 100, 50}));
+}
+
+TEST_F(AutoLayoutTest, AQuietFrameLaysNothingOut) {
+  driver.Stage("Gallery");
+  for (const char* page : {"Footer/Team", "Footer/Controls", "Footer/Lists", "Footer/Motion"}) {
+    driver.Tap(Target::Path(page));
+    const int64_t groups = LayoutCount(), texts = Text::LayoutCount();
+    driver.Step(5);
+    EXPECT_EQ(LayoutCount(), groups) << page;
+    EXPECT_EQ(Text::LayoutCount(), texts) << page;
+  }
+}
+
+}  // namespace
+}  // namespace platform

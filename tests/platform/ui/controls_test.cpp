@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "platform/device/native_alert.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/pointer_trigger.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/ui_test.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+class ControlsTest : public UiTest {
+ protected:
+  void Listen(const std::string& name, bool to_drags) {
+    const Ref<PointerTrigger> trigger = Named(name)->Add<PointerTrigger>();
+    const auto note = [&](auto& event, const std::string& what) {
+      event.Add([this, line = name + " " + what](const PointerEvent&) { heard.push_back(line); });
+    };
+    note(trigger->on_pointer_enter, "enter");
+    note(trigger->on_pointer_exit, "exit");
+    note(trigger->on_pointer_down, "down");
+    note(trigger->on_pointer_up, "up");
+    note(trigger->on_pointer_click, "click");
+    note(trigger->on_drop, "drop");
+    if (!to_drags) return;
+    note(trigger->on_begin_drag, "begin");
+    note(trigger->on_end_drag, "end");
+  }
+
+  void ShowList() {
+    Show(R"(<scroll id="list" size="300 400" gap="0"><tile id="row{i}" repeat="10" height="100"/></scroll>)");
+  }
+  float Scrolled() const { return Named("Content")->anchored_position().y; }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(ControlsTest, ADragEntersItsTargetAndEndsBeforeTheExit) {
+  Show(R"(<panel id="a" size="100 100" pos="-200 0"/><panel id="b" size="100 100" pos="200 0"/>)");
+  Listen("a", true);
+  Listen("b", false);
+  driver.Drag(Target::Path("a"), Target::Path("b"));
+  EXPECT_THAT(heard,
+              ElementsAre("a enter", "a down", "a begin", "a exit", "b enter", "a up", "b drop", "a end", "b exit"));
+}
+
+TEST_F(ControlsTest, AClickWithinOneFrameShowsBothPhasesAndACancelledTouchIsNoClick) {
+  Show(R"(<panel id="a" anchor="fill"/>)");
+  Listen("a", false);
+  Input::FeedDown(Input::kMouse, {50, 50});
+  Input::FeedUp(Input::kMouse, {50, 50});
+  for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+    driver.Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, phase);
+  }
+  Input::FeedDown(Input::kMouse, {50, 50});
+  Input::FeedCancel();
+  driver.Step(3);
+  EXPECT_EQ(Input::TouchCount(), 0);
+  EXPECT_THAT(heard,
+              ElementsAre("a enter", "a down", "a up", "a click", "a exit", "a enter", "a down", "a up", "a exit"));
+}
+
+TEST_F(ControlsTest, AHandlerMayDestroyItsButtonAndThrow) {
+  Show(R"(<button id="a"/>)");
+  Get<Button>("a")->on_click.Add([&] {
+    Named("a")->DestroyNow();
+    throw std::runtime_error("boom");
+  });
+  const ExpectedError error("boom");
+  driver.Tap(Target::Path("a"));
+  EXPECT_FALSE(Named("a"));
+}
+
+TEST_F(ControlsTest, AGroupReportsTheOldToggleFirstAndKeepsOneOn) {
+  Show(R"(<tabs><tab id="a" is-on="true"/><tab id="b"/></tabs>)");
+  for (std::string name : {"a", "b"}) {
+    Get<Toggle>(name)->on_change.Add([this, name](bool on) { heard.push_back(name + (on ? " on" : " off")); });
+  }
+  Get<Toggle>("b")->SetOn(true);
+  Get<Toggle>("b")->SetOn(true);
+  driver.Tap(Target::Path("b"));
+  EXPECT_THAT(heard, ElementsAre("a off", "b on"));
+  EXPECT_TRUE(Get<Toggle>("b")->is_on());
+}
+
+TEST_F(ControlsTest, ADragOnARowScrollsAndClicksNothing) {
+  ShowList();
+  Get<Button>("row2")->on_click.Add([&] { heard.push_back("click"); });
+  driver.DragBy(Target::Path("row2"), {0, -200});
+  driver.Wait(1);
+  EXPECT_NEAR(Scrolled(), 190, 11);
+  EXPECT_THAT(heard, ElementsAre());
+  EXPECT_FALSE(Get<Button>("row2")->IsPressed());
+}
+
+TEST_F(ControlsTest, AListCoastsSpringsBackAndFollowsItsBar) {
+  ShowList();
+  const Ref<ScrollView> view = Get<ScrollView>("list");
+  driver.DragBy(Target::Path("row0"), {0, 200});
+  EXPECT_LT(Scrolled(), -20);
+  driver.Wait(2);
+  EXPECT_NEAR(Scrolled(), 0, 0.01);
+
+  driver.Swipe(Target::Path("row3"), {0, -200});
+  driver.Wait(5);
+  EXPECT_NEAR(view->NormalizedPosition().y, 0, 0.001);
+  EXPECT_EQ(view->velocity, Vec2(0));
+
+  view->vertical_bar->SetValue(0.5f);
+  driver.Step();
+  EXPECT_NEAR(Scrolled(), 300, 0.01);
+  EXPECT_FLOAT_EQ(view->vertical_bar->size(), 0.4f);
+}
+
+TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit) {
+  Show(R"(<input id="field" width="300" limit="5"/>)");
+  const Ref<InputField> field = Get<InputField>("field");
+  field->filter = [](const std::string&, int, char32_t typed) { return typed == U'!' ? 0 : typed; };
+  field->on_end_edit.Add([&](const std::string& text) { heard.push_back(text); });
+  driver.Tap(Target::Path("field"));
+  driver.Type("a!\U0001F600b\U0001F600c");
+  EXPECT_EQ(field->text(), "a\U0001F600bc");
+  for (Key key : {Key::Left, Key::Left, Key::Backspace}) driver.Press(key);
+  Input::FeedComposition("sa");
+  driver.Step();
+  EXPECT_EQ(field->label->text(), "asabc");
+  driver.Type("サ");
+
+  Input::FeedKey(Key::Back);
+  driver.Step();
+  EXPECT_FALSE(Input::BackPressed());
+  EXPECT_FALSE(Input::TextEntryArea());
+  EXPECT_THAT(heard, ElementsAre("aサbc"));
+}
+
+TEST_F(ControlsTest, ASystemAlertIsShownAndAnswered) {
+  NativeAlert::Show({"Storage", "The disk is full.", {{"Quit"}, {"Retry", [&] { heard.push_back("retry"); }}}});
+  driver.Tap(Target::Text("Retry"));
+  EXPECT_THAT(heard, ElementsAre("retry"));
+  EXPECT_FALSE(driver.Shows(Target::Text("Storage")));
+}
+
+}  // namespace
+}  // namespace platform

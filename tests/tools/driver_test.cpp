@@ -1,0 +1,44 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "platform/base/files.h"
+#include "tests/support/ui_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class DriverTest : public UiTest {};
+
+TEST_F(DriverTest, ATapThatCannotLandSaysWhy) {
+  Show(R"(<button id="Save" text="Save it"/><panel id="Curtain" size="400 100"/>
+          <button id="Locked" pos="0 200" interactable="false"/><button id="Away" pos="0 900"/>)");
+  const std::pair<Target, const char*> cases[] = {{Target::Text("Save it"), "is covered by Canvas(Clone)/Curtain"},
+                                                  {Target::Path("Locked"), "is disabled"},
+                                                  {Target::Path("Away"), "is hidden"},
+                                                  {Target::Path("Nothing"), "is not on the screen"}};
+  for (const auto& [target, reason] : cases) {
+    EXPECT_THAT([&] { driver.Tap(target); }, ThrowsMessage<harness::DriverError>(HasSubstr(reason)));
+  }
+}
+
+TEST_F(DriverTest, ARawTextKeyFailsTheRun) {
+  Show(R"(<text text="MSG_NOT_WRITTEN"/>)");
+  EXPECT_THAT([&] { driver.Wait(1); }, ThrowsMessage<harness::DriverError>(HasSubstr("MSG_NOT_WRITTEN")));
+}
+
+TEST(DriveProgramTest, TheSameJourneyAndSeedGiveTheSamePicture) {
+  const platform::TemporaryFolder folder;
+  const std::string journey = folder.Path() + "same.journey", picture = folder.Path() + "picture.png";
+  platform::WriteFile(journey, "stage Gallery\nmonkey 25\nshot \"" + picture + "\"\n");
+  const std::string program = std::filesystem::canonical("/proc/self/exe").replace_filename("kelo-drive");
+  const auto play = [&] {
+    EXPECT_EQ(std::system(("'" + program + "' --seed 7 '" + journey + "'").c_str()), 0);
+    return platform::ReadFile(picture);
+  };
+  EXPECT_TRUE(play() == play());
+}
+
+}  // namespace
