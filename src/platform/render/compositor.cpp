@@ -21,6 +21,7 @@ std::vector<Camera*> CamerasByDepth(bool into_textures) {
   for (Camera* camera : Camera::Live()) {
     if ((camera->target != nullptr) == into_textures) cameras.push_back(camera);
   }
+  std::ranges::stable_sort(cameras, {}, &Camera::depth);
   return cameras;
 }
 
