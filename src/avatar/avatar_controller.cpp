@@ -70,9 +70,7 @@ Ref<AvatarController> AvatarController::CreateDummy(const std::shared_ptr<Unifor
 }
 
 void AvatarController::OnCopiedFrom(const Component& source) {
-  const auto& original = static_cast<const AvatarController&>(source);
-  mInfomation(original.m_infomation);
-  m_GenerateFlag = original.m_GenerateFlag & static_cast<int>(AccessFlag::Normal);
+  mInfomation(static_cast<const AvatarController&>(source).m_infomation);
 }
 
 Ref<Node> AvatarController::CopyAvatar(const Ref<Node>& source) {
@@ -82,7 +80,10 @@ Ref<Node> AvatarController::CopyAvatar(const Ref<Node>& source) {
   const Ref<Node> copy = source->Clone();
   if (const Ref<AvatarController> controller = copy->Get<AvatarController>(); original && controller) {
     controller->m_avatar = copy->GetInChildren<AvatarObject>(platform::Include::Inactive);
-    if (controller->m_avatar) controller->m_avatar->CopyAvatarData(original->m_avatar, controller->m_infomation);
+    if (!controller->m_avatar) return copy;
+    controller->m_avatar->CopyAvatarData(original->m_avatar, controller->m_infomation);
+    // Claimed, or a portrait of the copy would take its model away.
+    controller->m_GenerateFlag = static_cast<int>(AccessFlag::Normal);
   }
   return copy;
 }

@@ -128,7 +128,7 @@ Task RenderPlayer::Serve(RenderQue request) {
   if (request.mAvatar) co_await TakePicture(request, &picture);
   // Finished first, so that the callback is free to queue or remove requests.
   Finish();
-  if (!picture || !request.mAvatar) co_return;
+  if (!picture || !request.mAvatar || request.mAvatar->node()->IsBeingDestroyed()) co_return;
   if (request.mUseTextureHolder) m_texture_manager.push_back({picture, request.mAvatar, *request.mSetting});
   request.mCB(picture);
 }

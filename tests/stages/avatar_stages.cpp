@@ -1,5 +1,7 @@
 // The stages that show footballers, their motions, their portraits and the stadiums.
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "avatar/render_player.h"
 #include "avatar/stadium_manager.h"
 #include "model/pc_footballer_data.h"
+#include "platform/base/files.h"
+#include "platform/device/device.h"
 #include "platform/ui/raw_image.h"
 #include "tests/stages/sample_avatars.h"
 
@@ -18,9 +22,21 @@ namespace {
 using PlayerAvatar::AvatarController;
 using FaceLookType = PlayerAvatar::AvatarDefine::FaceLookType;
 
-// On the root of each stage, so that it wakes first.
+// Gives the stage a home of its own, with the bundles in it. It must wake before anything that needs them.
 class AvatarBundles : public platform::Component {
-  void OnWake() override { InstallAvatarBundles(); }
+  void OnWake() override {
+    earlier_home_ = platform::Device::Home();
+    platform::Device::SetHome(home_.emplace().Path());
+    InstallAvatarBundles();
+  }
+
+  void OnDestroy() override {
+    platform::Device::SetHome(earlier_home_);
+    home_.reset();
+  }
+
+  std::string earlier_home_;
+  std::optional<platform::TemporaryFolder> home_;
 };
 
 Ref<AvatarController> Place(const Ref<Node>& parent, int look, int number, int kit) {

@@ -4,6 +4,7 @@ import math
 
 from geometry import Surface, Vertex
 from skeleton import ARM_X, LEG_X, SIDES, skinned_model, weights
+from vectors import add
 
 # Areas of the atlas in pixels from its top left: x, y, width, height.
 SHORTS = (4, 4, 120, 120)
@@ -24,8 +25,8 @@ TORSO = (
     (SHIRT_HEM, 0.186, 0.122, 0.132, weights(root=1)),
     (1.10, 0.157, 0.108, 0.100, weights(Upperbody=0.8, root=0.2)),
     (1.28, 0.176, 0.128, 0.112, weights(chest=0.8, Upperbody=0.2)),
-    (1.40, 0.195, 0.120, 0.116, weights(chest=1)),
-    (1.482, 0.186, 0.070, 0.088, weights(chest=1)),
+    (1.40, 0.190, 0.120, 0.116, weights(chest=1)),
+    (1.476, 0.170, 0.072, 0.088, weights(chest=1)),
 )
 
 
@@ -40,7 +41,7 @@ def _squared(value, power=0.8):
 
 def _neckline(angle, inset=0.0, rise=0.0):
     dip = max(0, math.cos(angle)) ** 3
-    return ((0.076 - inset) * math.sin(angle), 1.528 - 0.05 * dip + rise,
+    return ((0.08 - inset) * math.sin(angle), 1.528 - 0.05 * dip + rise,
             -0.008 + (0.070 + 0.022 * dip - inset) * math.cos(angle))
 
 
@@ -67,13 +68,18 @@ def _torso(surface, keeper):
                   for inset, rise, v in ((-0.008, -0.006, 1), (0.014, 0.014, 0))], 'collar', inside=(0, 1.42, 0))
 
 
-def _tube(surface, area, sections, group, sign=1, sides=6):
-    """Lofts sections of (x, y, z, half width, half depth, v, bones). u is 0 in front and 0.25 on the outer side."""
+def _rings(area, sections, sign, sides=6):
+    """From sections of (x, y, z, half width, half depth, v, bones). u is 0 in front and 0.25 on the outer side."""
     rings = []
     for x, y, z, rx, rz, v, bones in sections:
         angles = [2 * math.pi * i / sides for i in range(sides + 1)]
         rings.append([Vertex((sign * (x + rx * math.sin(a)), y, z + rz * math.cos(a)), _uv(area, i / sides, v), bones)
                       for i, a in enumerate(angles)])
+    return rings
+
+
+def _tube(surface, area, sections, group, sign=1, sides=6):
+    rings = _rings(area, sections, sign, sides)
     surface.loft(rings, group)
     return rings
 
@@ -82,19 +88,25 @@ def _bones(side, **shares):
     return tuple((name if name in ('root', 'chest') else side + name, share) for name, share in shares.items())
 
 
+def _sleeve(surface, side, sign, sections):
+    """Its top ring slants into the armpit, and a cone carries the slope of the shoulder out to it."""
+    cap = (ARM_X - 0.008, 1.425, -0.003, 0.06, 0.068, 0.2, _bones(side, uparm=0.75, shoulder=0.25))
+    rings = _rings(SLEEVE, [cap] + sections, sign)
+    rings[0] = [v._replace(position=add(v.position, (0, 0.5 * (sign * v.position[0] - cap[0]), 0))) for v in rings[0]]
+    surface.loft(rings, 'shirt')
+    top = Vertex((sign * 0.135, 1.499, -0.008), _uv(SLEEVE, 0.5, 0), _bones(side, chest=0.7, shoulder=0.3))
+    surface.fan(rings[0], top, (sign * 0.17, 1.42, 0), 'shirt')
+
+
 def _arm(surface, side, sign, keeper):
     x = ARM_X
     upper, elbow, lower = _bones(side, uparm=1), _bones(side, uparm=0.5, forearm=0.5), _bones(side, forearm=1)
     wrist, hand = _bones(side, forearm=0.6, hand=0.4), _bones(side, hand=1)
-    shoulder = [(x - 0.032, 1.487, -0.006, 0.034, 0.05, 0, _bones(side, shoulder=0.6, chest=0.25, uparm=0.15)),
-                (x - 0.002, 1.425, -0.003, 0.066, 0.068, 0.2, _bones(side, uparm=0.8, shoulder=0.2))]
     if keeper:
-        _tube(surface, SLEEVE, shoulder + [(x, 1.29, 0, 0.057, 0.057, 0.4, upper),
-                                           (x, 1.16, 0, 0.047, 0.047, 0.6, elbow),
-                                           (x, 1.07, 0, 0.048, 0.048, 0.75, lower),
-                                           (x, 0.93, 0, 0.034, 0.034, 1, wrist)], 'shirt', sign)
+        _sleeve(surface, side, sign, [(x, 1.29, 0, 0.056, 0.058, 0.4, upper), (x, 1.16, 0, 0.047, 0.047, 0.6, elbow),
+                                      (x, 1.07, 0, 0.048, 0.048, 0.75, lower), (x, 0.93, 0, 0.034, 0.034, 1, wrist)])
     else:
-        _tube(surface, SLEEVE, shoulder + [(x, 1.265, 0, 0.059, 0.06, 1, upper)], 'shirt', sign)
+        _sleeve(surface, side, sign, [(x, 1.36, 0, 0.066, 0.066, 0.5, upper), (x, 1.265, 0, 0.059, 0.06, 1, upper)])
         _tube(surface, SKIN, [(x, 1.30, 0, 0.050, 0.052, 0.3, upper), (x, 1.16, 0, 0.041, 0.041, 0.6, elbow),
                               (x, 1.08, 0, 0.045, 0.045, 0.6, lower), (x, 0.92, 0, 0.026, 0.029, 0.6, wrist)],
               side + 'arm', sign)
@@ -138,8 +150,8 @@ def _boot(surface, side, sign):
 def body(keeper):
     surface = Surface()
     _torso(surface, keeper)
-    _tube(surface, SKIN, [(0, 1.63, -0.002, 0.054, 0.056, 0, weights(head=0.7, neck=0.3)),
-                          (0, 1.53, -0.008, 0.058, 0.06, 0.35, weights(neck=0.5, chest=0.5)),
+    _tube(surface, SKIN, [(0, 1.62, -0.004, 0.06, 0.058, 0, weights(head=0.7, neck=0.3)),
+                          (0, 1.53, -0.008, 0.062, 0.061, 0.35, weights(neck=0.5, chest=0.5)),
                           (0, 1.46, 0, 0.085, 0.084, 0.6, weights(chest=1))], 'neck', sides=8)
     for side, sign in SIDES:
         _arm(surface, side, sign, keeper)

@@ -6,21 +6,21 @@ import random
 from pictures import Drawing, WHITE, darker, lighter, mirrored, png, rgb
 from vectors import lerp
 
-SKINS = [rgb(c) for c in ('f3cfb3', 'e8b894', 'd6a074', 'b97f54', '935d3b', '6b4229')]
+SKINS = [rgb(c) for c in ('efc6a8', 'e8b894', 'd6a074', 'b97f54', '935d3b', '6b4229')]
 HAIR_COLOURS = [rgb(c) for c in ('201c1e', '3b281d', '654026', 'a0733f', 'd9b464', 'a94a22', '8f9197', 'e8e2d2')]
 HAIR_TEXTURES = ('straight', 'wavy', 'curly')
 SHADE, INK = rgb('5a2416'), rgb('1d1310')
-EYE_X, EYE_Y, BROW_Y, MOUTH_Y = 34, 147, 165, 68
+EYE_X, EYE_Y, BROW_Y, MOUTH_Y = 34, 147, 163, 68
 SIZE = 256
 
 # half width, opening, slant of the outer corner, iris
-EYES = ((15, 8.0, 0.5, '4a2c18'), (15.5, 6.4, 2, '2a1a12'), (14.5, 9.0, 0, '3f74a3'), (15.5, 7.2, -1, '4f7245'),
-        (15.5, 5.6, 2.8, '21150f'), (15, 8.8, 1, '33200f'), (14.5, 7.0, 1, '66808f'), (16, 7.8, 1.6, '7a5426'))
+EYES = ((15, 9.0, 0.5, '4a2c18'), (15.5, 7.6, 2, '2a1a12'), (14.5, 9.8, 0, '3f74a3'), (15.5, 8.2, -1, '4f7245'),
+        (15.5, 6.8, 2.8, '21150f'), (15, 9.8, 1, '33200f'), (14.5, 8.0, 1, '66808f'), (16, 8.8, 1.6, '7a5426'))
 # thickness, arch, rise of the outer end, colour
-EYEBROWS = ((6, 3, 1, '2a1c15'), (8, 2, 2, '1c1513'), (4.5, 5, 0, '2f2018'), (6.5, 2, 6, '1f1714'),
-            (5.5, 3, 1, '7c5a30'), (7, 4, -1, '54341e'))
+EYEBROWS = ((7.5, 2, 2, '2a1c15'), (9.5, 1, 3, '1c1513'), (6, 3.5, 1, '2f2018'), (8, 1, 6, '1f1714'),
+            (7, 2, 2, '7c5a30'), (8, 2.5, 1, '54341e'))
 # half width, lift of the corners, lip thickness
-MOUTHS = ((23, 1.5, 5), (26, 3.5, 4.5), (20, 0, 5), (24, 1, 8), (25, 0, 3.5), (22, 3, 7))
+MOUTHS = ((24, 2, 5), (26, 3.5, 4.5), (22, 1, 5), (25, 2, 8), (25, 1, 3.5), (23, 3, 7))
 WRINKLES, BEARDS = 4, 6
 # skin, wrinkle, eye, eyebrow, mouth, beard
 WHOLE_FACES = {1: (1, 1, 2, 4, 1, 1), 2: (4, 2, 5, 1, 3, 4)}
@@ -154,9 +154,11 @@ def _bump(x, y, centre_x, centre_y, rx, ry):
 
 # How far each expression moves the face at (x, y): outwards and upwards, from -1 to 1.
 EXPRESSIONS = {
-    'smile_eye': lambda x, y: (0, 0.3 * _bump(x, y, EYE_X, EYE_Y - 9, 20, 7) + 0.3 * _bump(x, y, 30, BROW_Y + 4, 30, 10)),
-    'smile_mouth': lambda x, y: (0.55 * _bump(x, y, 30, MOUTH_Y + 5, 16, 20),
-                                 0.8 * _bump(x, y, 32, MOUTH_Y + 6, 16, 24) - 0.3 * _bump(x, y, 0, MOUTH_Y - 6, 16, 12)),
+    'smile_eye': lambda x, y: (0, 0.3 * _bump(x, y, EYE_X, EYE_Y - 9, 20, 7)
+                               + 0.3 * _bump(x, y, 30, BROW_Y + 4, 30, 10)),
+    'smile_mouth': lambda x, y: (0.8 * _bump(x, y, 32, MOUTH_Y + 5, 16, 20),
+                                 0.65 * _bump(x, y, 34, MOUTH_Y + 6, 17, 24) - 0.12 * _bump(x, y, 0, MOUTH_Y - 6, 16,
+                                                                                            12)),
     'sad_eye': lambda x, y: (0, 0.7 * _bump(x, y, 12, BROW_Y + 8, 16, 14) - 0.5 * _bump(x, y, 54, BROW_Y - 6, 16, 20)),
     'sad_mouth': lambda x, y: (0, 0.2 * _bump(x, y, 0, MOUTH_Y, 14, 16) - 0.8 * _bump(x, y, 30, MOUTH_Y - 4, 14, 22)),
 }

@@ -43,6 +43,13 @@ class Surface:
         for a, b in zip(ring, ring[1:]):
             self.around([a, b, tip], inside, group)
 
+    def moved(self, move):
+        """A copy with every position passed through `move`."""
+        copy = Surface()
+        for corners, normal, group in self.faces:
+            copy.face([v._replace(position=move(v.position)) for v in corners], normal, group)
+        return copy
+
     def indexed(self):
         """The distinct (vertex, normal) pairs and the triangle indices into them."""
         def key(vertex, group):

@@ -96,19 +96,19 @@ def _skull_point(degrees, y):
 # `line` is the hairline's height at each angle of HALF_TURN. `sides` and `top` are thicknesses; `quiff` lifts the
 # front, `ridge` the middle, `sweep` one side; `rough` is the random unevenness; `edge` the thickness at the hairline.
 Style = namedtuple('Style', 'line sides top quiff ridge sweep rough edge extra',
-                   defaults=(0, 0, 0, 0, 0.002, None))
+                   defaults=(0, 0, 0, 0, 0.0035, None))
 SHORT = (1.760, 1.762, 1.752, 1.690, 1.690, 1.630, 1.618)
 HIGH = (1.764, 1.765, 1.758, 1.715, 1.705, 1.665, 1.655)
 LONG = (1.764, 1.756, 1.722, 1.625, 1.585, 1.565, 1.560)
 STYLES = (
     Style(SHORT, 0.008, 0.016, quiff=0.008, rough=0.002),  # short crop
-    Style(SHORT, 0.003, 0.004),  # buzz cut
+    Style(SHORT, 0.006, 0.006),  # buzz cut
     Style(SHORT, 0.008, 0.018, quiff=0.024, sweep=0.016),  # side parting
     Style(SHORT, 0.007, 0.016, quiff=0.008, rough=0.004, extra='spikes'),
     Style(SHORT, 0.036, 0.046, rough=0.004, edge=0.004),  # afro
     Style(LONG, 0.019, 0.015, sweep=0.005, rough=0.002, edge=0.016),  # shoulder length
     Style(HIGH, 0.004, 0.008, extra='knot'),
-    Style(HIGH, 0.003, 0.006, ridge=0.036),  # crest
+    Style(HIGH, 0.003, 0.012, ridge=0.02, rough=0.003),  # crest
     Style((1.730, 1.737, 1.728, 1.688, 1.68, 1.625, 1.612), 0.014, 0.018, rough=0.003, edge=0.011),  # fringe
     Style(HIGH, 0.004, 0.034, quiff=0.012, rough=0.007),  # curly top
     Style(SHORT, 0.006, 0.009, extra='tail'),
@@ -131,7 +131,7 @@ def _hair_rings(style, noise):
             thickness += style.ridge * clamp(1 - abs(base[0]) / 0.034) * clamp((y - 1.66) / 0.1)
             thickness += style.sweep * height * clamp(0.5 + base[0] / 0.1) * (0.4 + front)
             thickness += bumps.setdefault((row, degrees % 360), noise.uniform(-0.5, 1)) * style.rough * (0.3 + height)
-            thickness = style.edge if row == 0 else max(0.003, thickness * clamp(0.45 + (y - line) / 0.04))
+            thickness = style.edge if row == 0 else max(0.005, thickness * clamp(0.45 + (y - line) / 0.04))
             outwards = unit(sub(base, (0, min(y, CENTRE[1]), 0)))
             position = add(base, scale(outwards, thickness))
             position = add(position, scale((0, 0.85, 0.6), style.quiff * front ** 2 * (0, 0.5, 0.9, 1, 0.7)[row]))
@@ -160,7 +160,8 @@ def _spikes(surface, rings, crown):
 def hair(style):
     surface = Surface()
     rings = _hair_rings(style, random.Random(STYLES.index(style)))
-    crown = Vertex(add(CROWN, (style.sweep * 0.6, style.top + style.ridge + style.quiff * 0.3, 0)), (0.5, 0.03), ON_HEAD)
+    crown = Vertex(add(CROWN, (style.sweep * 0.6, style.top + style.ridge + style.quiff * 0.3, 0)), (0.5, 0.03),
+                   ON_HEAD)
     surface.loft(rings, 'hair', inside=CENTRE)
     surface.fan(rings[-1], crown, CENTRE, 'hair')
     if style.extra == 'spikes':
@@ -172,10 +173,15 @@ def hair(style):
     return surface
 
 
+def _model(name, surface):
+    """A little broader than life and set low on the neck, so that the face still reads on a small card."""
+    return skinned_model(name, surface.moved(lambda p: (p[0] * 1.1, p[1] - 0.012, p[2] * 1.03)))
+
+
 def files():
     for number, shape in enumerate(SHAPES):
-        yield 'bundles/model_head_0_%d/head_%04d.glb' % (len(SHAPES) - 1, number), skinned_model('head_mesh', head(shape))
+        yield 'bundles/model_head_0_%d/head_%04d.glb' % (len(SHAPES) - 1, number), _model('head_mesh', head(shape))
     for number, style in enumerate(STYLES):
-        yield 'bundles/model_hair_0_%d/hair_%04d.glb' % (len(STYLES) - 1, number), skinned_model('hair', hair(style))
-    yield 'assets/Common/Player/NothingDummy/head_99999.glb', skinned_model('head_mesh', head(SHAPES[0]))
-    yield 'assets/Common/Player/NothingDummy/hair_99999.glb', skinned_model('hair', hair(STYLES[0]))
+        yield 'bundles/model_hair_0_%d/hair_%04d.glb' % (len(STYLES) - 1, number), _model('hair', hair(style))
+    yield 'assets/Common/Player/NothingDummy/head_99999.glb', _model('head_mesh', head(SHAPES[0]))
+    yield 'assets/Common/Player/NothingDummy/hair_99999.glb', _model('hair', hair(STYLES[0]))

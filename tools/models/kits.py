@@ -49,10 +49,9 @@ def shirt(shapes, main, trim, keeper, contrast_sleeves):
     picture.ground(main)
     back = (21 if keeper else 39, 0, 36, 64)
     _panel(picture, back, shapes, trim)
-    if shapes:
-        picture.rect(back[0] + 4, 13, 28, 33, main)  # a plain field for the number
+    picture.rect(back[0], 13, back[2], 33, main)  # a plain field for the number
     _panel(picture, (2, 66, 76, 62), shapes, trim)
-    badge = [(52, 79), (60, 79), (60, 83), (59.5, 86, 56, 87.5), (52.5, 86, 52, 83), (52, 79)]
+    badge = [(51, 79), (62, 79), (62, 82), (61.5, 85, 56.5, 86), (51.5, 85, 51, 82), (51, 79)]
     picture.fill(badge, rgb('ffc53d'))
     picture.stroke(badge, rgb('1b2a55'), 0.8)
     sleeve, cuff = (trim, main) if contrast_sleeves else (main, trim)
@@ -137,7 +136,8 @@ def pants_icon(design, main, trim):
 def socks_icon(design, main, trim):
     icon = _icon()
     for x in (-42, 4):
-        _outlined(icon, [(x, 14), (x + 26, 14), (x + 23, 88), (x + 42, 102), (x + 44, 116, x + 30, 113), (x + 3, 98)], main)
+        _outlined(icon, [(x, 14), (x + 26, 14), (x + 23, 88), (x + 42, 102), (x + 44, 116, x + 30, 113), (x + 3, 98)],
+                  main)
         for y, height in ((14, 14),) if design == 1 else ((22, 7), (36, 7), (50, 7)):
             icon.rect(x + 1, y, 24, height, trim)
     return icon
@@ -147,15 +147,18 @@ def shoes_icon(design, main, trim):
     icon = _icon()
     for x in (-46, -30, 14, 32):
         icon.rect(x, 86, 9, 11, rgb('9db0cc'))
-    _outlined(icon, [(-50, 38), (-32, 52, -16, 38), (10, 60, 42, 66), (58, 72, 54, 88), (-50, 88), (-57, 64, -50, 38)], main)
-    icon.fill([(-38, 78), (-28, 58), (16, 72), (-22, 68)] if design == 1 else [(30, 63), (42, 66), (58, 72, 54, 88), (24, 88)],
+    _outlined(icon, [(-50, 38), (-32, 52, -16, 38), (10, 60, 42, 66), (58, 72, 54, 88), (-50, 88), (-57, 64, -50, 38)],
+              main)
+    icon.fill([(-38, 78), (-28, 58), (16, 72), (-22, 68)] if design == 1 else [(30, 63), (42, 66), (58, 72, 54, 88),
+                                                                               (24, 88)],
               trim)
     return icon
 
 
 def gloves_icon(design, main, trim):
     icon = _icon()
-    fingers = [[(x, 66), (x * 1.25, top)] for x, top in ((-19, 32), (-6, 20), (7, 18), (20, 28))] + [[(-20, 84), (-42, 62)]]
+    fingers = [[(x, 66), (x * 1.25, top)] for x, top in ((-19, 32), (-6, 20), (7, 18), (20, 28))] + [[(-20, 84),
+                                                                                                      (-42, 62)]]
     for colour, pixels in ((rgb('9db0cc'), 17), (main if design == 1 else trim, 14)):
         for finger in fingers:
             icon.stroke(finger, colour, pixels)
@@ -219,4 +222,5 @@ def files():
         for number in range(1, WHOLE_NUMBERS + 1):
             yield folder + 'number_%02d_%02d.svg' % (number, design), number_picture(str(number), design, 64)
         for digit in range(10):
-            yield folder + 'digit_number_%02d_%02d.svg' % (digit, design), number_picture(str(digit), design, DIGIT_WIDTH)
+            yield folder + 'digit_number_%02d_%02d.svg' % (digit, design), number_picture(str(digit), design,
+                                                                                          DIGIT_WIDTH)

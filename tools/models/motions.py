@@ -99,11 +99,12 @@ def dribble(seconds, steps):
 # Kicks
 
 ALERT = both(STAND, arms=(4, 15, -14, 46), legs=(18, 6, 8, 24, FLAT), hips=(8, 0, 0), spine=(5, 0, 0), head=(-7, 0, 0))
-BACKSWING = pose(hips=(0, 22, -9), spine=(-4, -30, 4), head=(26, 8, 4), ll=(30, -3, 0, 30, FLAT), rl=(-42, 8, 0, 104, 44),
+BACKSWING = pose(hips=(0, 22, -9), spine=(-4, -30, 4), head=(26, 8, 4), ll=(30, 7, 0, 30, FLAT),
+                 rl=(-42, 8, 0, 104, 44),
                  la=(24, 78, 0, 26), ra=(-34, 26, 0, 34))
-STRIKE = pose(hips=(-3, -4, -12), spine=(20, 10, 4), head=(24, -4, 6), ll=(14, -5, 0, 30, FLAT), rl=(30, 3, 0, 26, 52),
+STRIKE = pose(hips=(-3, -4, -12), spine=(20, 10, 4), head=(24, -4, 6), ll=(14, 11, 0, 30, FLAT), rl=(30, 3, 0, 26, 52),
               la=(44, 52, -20, 44), ra=(-28, 32, 0, 26))
-FOLLOW = pose(hips=(-12, -24, -7), spine=(28, 42, 0), head=(0, -14, 0), ll=(-14, -2, 0, 16, 26), rl=(76, -12, 0, 8, 42),
+FOLLOW = pose(hips=(-12, -24, -7), spine=(28, 42, 0), head=(0, -14, 0), ll=(-14, 6, 0, 16, 26), rl=(76, -12, 0, 8, 42),
               la=(56, 4, -46, 66), ra=(-48, 42, 0, 24), move=(0, 0.07, 0.12))
 STEP_THROUGH = pose(JOG_LAND, move=(0, 0, 0.12))
 
@@ -115,39 +116,46 @@ def kick(start=mirror(JOG_CARRY), backswing=BACKSWING, strike=STRIKE, follow=FOL
 SHOT = kick()
 PASS = kick(backswing=pose(BACKSWING, hips=(5, 18, -4), spine=(6, -18, 0), rl=(-26, 8, 44, 62, -6), la=(18, 48, 0, 34)),
             strike=pose(STRIKE, hips=(0, 10, -5), spine=(15, -4, 0), rl=(24, 2, 70, 22, -12), la=(28, 40, -10, 40)),
-            follow=pose(FOLLOW, hips=(-6, 0, -4), spine=(14, 14, 0), ll=(0, -1, 0, 18, FLAT), rl=(48, -4, 66, 14, -12),
+            follow=pose(FOLLOW, hips=(-6, 0, -4), spine=(14, 14, 0), ll=(0, 4, 0, 18, FLAT), rl=(48, -4, 66, 14, -12),
                         la=(34, 26, -20, 50), ra=(-30, 28, 0, 28), move=(0, 0, 0.06)))
 CROSS = kick(backswing=pose(BACKSWING, hips=(-4, 30, -16), rl=(-36, 20, 16, 96, 30)),
-             strike=pose(STRIKE, hips=(-10, -8, -20), spine=(12, 12, 8), ll=(8, -10, 0, 30, FLAT), rl=(28, 10, 36, 22, 20)),
+             strike=pose(STRIKE, hips=(-10, -8, -20), spine=(12, 12, 8), ll=(8, 17, 0, 30, FLAT),
+                         rl=(28, 10, 36, 22, 20)),
              follow=pose(FOLLOW, hips=(-14, -48, -12), rl=(70, -26, 30, 14, 14), move=(0, 0.02, 0.08)))
 DRIVE = kick(follow=pose(FOLLOW, spine=(40, 36, 0), ll=(-26, 0, 0, 70, 40), rl=(88, -8, 0, 4, 46), move=(0, 0.26, 0.2)))
-VOLLEY = kick(backswing=pose(BACKSWING, hips=(0, 52, -30), ll=(14, -22, 0, 26, FLAT), rl=(-16, 46, -20, 100, 44)),
-              strike=pose(STRIKE, hips=(-12, 0, -42), spine=(14, 14, 16), head=(10, 0, 20), ll=(0, -34, 0, 24, FLAT),
+VOLLEY = kick(backswing=pose(BACKSWING, hips=(0, 52, -30), ll=(14, 24, 0, 26, FLAT), rl=(-16, 46, -20, 100, 44)),
+              strike=pose(STRIKE, hips=(-12, 0, -42), spine=(14, 14, 16), head=(10, 0, 20), ll=(0, 36, 0, 24, FLAT),
                           rl=(52, 42, -30, 14, 50), la=(10, 70, 0, 30), ra=(-10, 60, 0, 30)),
-              follow=pose(FOLLOW, hips=(-12, -56, -28), ll=(-4, -22, 0, 22, FLAT), rl=(82, 6, -20, 20, 40), move=(0, 0, 0.1)))
+              follow=pose(FOLLOW, hips=(-12, -56, -28), ll=(-4, 22, 0, 22, FLAT), rl=(82, 6, -20, 20, 40),
+                          move=(0, 0, 0.1)))
 SET_STAND = pose(HANDS_ON_HIPS, hips=(2, 14, 0), head=(8, -12, 0), ll=(12, 4, 4, 10, FLAT), rl=(-8, 6, 18, 8, FLAT))
 
 ON_BACK = both(STAND, hips=(-88, 0, 0), spine=(10, 0, 0), head=(16, 0, 0), arms=(-4, 44, 0, 24), ll=(44, 6, 0, 84, 26),
                rl=(14, 8, 0, 24, 26))
 SITTING = both(STAND, hips=(-38, 0, 0), spine=(22, 0, 0), head=(10, 0, 0), arms=(-44, 20, 0, 8), ll=(92, 10, 0, 84, 30),
                rl=(60, 10, 8, 18, 18))
-CROUCH = both(STAND, hips=(30, 0, 0), spine=(16, 0, 0), head=(-26, 0, 0), arms=(34, 16, -10, 40), legs=(92, 10, 8, 100, FLAT))
+CROUCH = both(STAND, hips=(30, 0, 0), spine=(16, 0, 0), head=(-26, 0, 0), arms=(34, 16, -10, 40),
+              legs=(92, 10, 8, 100, FLAT))
 OVERHEAD = Motion({
     0: pose(ALERT, head=(-26, 0, 0)),
-    0.15: both(STAND, hips=(-48, 0, 0), head=(-10, 0, 0), arms=(10, 64, 0, 30), ll=(86, 4, 0, 44, 30), rl=(-14, 2, 0, 44, 40),
+    0.15: both(STAND, hips=(-48, 0, 0), head=(-10, 0, 0), arms=(10, 64, 0, 30), ll=(86, 4, 0, 44, 30),
+               rl=(-14, 2, 0, 44, 40),
                move=(0, 0.32, 0)),
     0.3: both(STAND, hips=(-104, 0, 0), spine=(22, 0, 0), head=(22, 0, 0), arms=(-24, 62, 0, 24), ll=(6, 4, 0, 64, 30),
               rl=(94, 0, 0, 6, 20), move=(0, 0.78, 0)),
     0.58: pose(ON_BACK, hips=(-100, 0, 0), rl=(78, 4, 0, 30, 30), move=(0, 0.02, -0.1)),
     0.9: pose(ON_BACK, move=(0, 0, -0.1)), 1.3: pose(SITTING, move=(0, 0, -0.1))})
 
-TRAP = Motion({0: ALERT, 0.3: pose(ALERT, hips=(2, 10, -4), head=(26, 0, 0), rl=(46, 6, 58, 46, -14), la=(14, 40, 0, 36),
+TRAP = Motion({0: ALERT, 0.3: pose(ALERT, hips=(2, 10, -4), head=(26, 0, 0), rl=(46, 6, 58, 46, -14),
+                                   la=(14, 40, 0, 36),
                                    ra=(-14, 32, 0, 36)),
                0.5: pose(ALERT, head=(24, 0, 0), rl=(12, 8, 50, 44, -10), la=(10, 30, 0, 40)), 0.8: ALERT})
-CHEST_TRAP = Motion({0: ALERT, 0.3: both(ALERT, hips=(-8, 12, 0), spine=(-24, 0, 0), head=(26, 0, 0), arms=(-14, 48, 0, 70),
+CHEST_TRAP = Motion({0: ALERT, 0.3: both(ALERT, hips=(-8, 12, 0), spine=(-24, 0, 0), head=(26, 0, 0),
+                                         arms=(-14, 48, 0, 70),
                                          ll=(16, 6, 8, 34, FLAT), rl=(-12, 6, 14, 26, FLAT)),
                      0.62: pose(ALERT, head=(26, 0, 0), rl=(50, 4, 20, 60, 20), la=(10, 36, 0, 40)), 0.95: ALERT})
-TURN = Motion({0: JOG_CARRY, 0.2: pose(ALERT, hips=(12, 20, 20), spine=(10, 26, 0), head=(-6, 26, -12), ll=(22, 16, 0, 26, FLAT),
+TURN = Motion({0: JOG_CARRY, 0.2: pose(ALERT, hips=(12, 20, 20), spine=(10, 26, 0), head=(-6, 26, -12),
+                                       ll=(22, 16, 0, 26, FLAT),
                                        rl=(50, -6, 20, 72, FLAT), la=(34, 36, -20, 70), ra=(-26, 34, 0, 60)),
                0.42: pose(mirror(JOG_PUSH), hips=(12, 26, 12)), 0.65: JOG_LAND})
 
@@ -156,7 +164,8 @@ TURN = Motion({0: JOG_CARRY, 0.2: pose(ALERT, hips=(12, 20, 20), spine=(10, 26, 
 DIP = both(ALERT, hips=(20, 0, 0), head=(-30, 0, 0), arms=(-36, 16, 0, 30), legs=(56, 5, 6, 70, FLAT))
 LANDING = both(DIP, head=(-16, 0, 0), arms=(14, 30, -10, 44))
 AIRBORNE = both(STAND, arms=(24, 48, 0, 70), ll=(14, 4, 0, 54, 36), rl=(-4, 4, 0, 40, 40), move=(0, 0.56, 0))
-HEADER = Motion({0: DIP, 0.19: both(AIRBORNE, hips=(-4, 0, 0), spine=(-26, 0, 0), head=(-10, 0, 0), arms=(56, 46, 0, 76),
+HEADER = Motion({0: DIP, 0.19: both(AIRBORNE, hips=(-4, 0, 0), spine=(-26, 0, 0), head=(-10, 0, 0),
+                                    arms=(56, 46, 0, 76),
                                     legs=(-12, 5, 0, 66, 40), move=(0, 0.56, 0)),
                  0.32: both(AIRBORNE, hips=(8, 0, 0), spine=(26, 0, 0), head=(4, 0, 0), arms=(-34, 42, 0, 80),
                             legs=(32, 5, 0, 36, 36), move=(0, 0.6, 0.1)),
@@ -171,18 +180,22 @@ PRONE = both(STAND, hips=(88, 0, 0), spine=(-16, 0, 0), head=(-34, 0, 0), arms=(
              rl=(2, 8, 0, 8, 56))
 DIVING_HEADER = Motion({0: pose(SPRINT_CARRY, hips=(30, 0, 0)),
                         0.3: both(PRONE, hips=(80, 0, 0), head=(-48, 0, 0), arms=(30, 44, 0, 60), move=(0, 0.62, 0.5)),
-                        0.62: pose(PRONE, ll=(-8, 6, 0, 56, 50), move=(0, 0, 0.95)), 1.2: pose(PRONE, move=(0, 0, 1.15))})
-SLIDING = pose(hips=(-58, -14, -22), spine=(26, 14, 12), head=(24, 0, 8), rl=(33, -2, 0, 4, 24), ll=(42, 26, 62, 116, 30),
+                        0.62: pose(PRONE, ll=(-8, 6, 0, 56, 50), move=(0, 0, 0.95)),
+                        1.2: pose(PRONE, move=(0, 0, 1.15))})
+SLIDING = pose(hips=(-58, -14, -22), spine=(26, 14, 12), head=(24, 0, 8), rl=(33, -2, 0, 4, 24),
+               ll=(42, 26, 62, 116, 30),
                la=(-48, 38, 0, 14), ra=(52, 52, 0, 44), move=(0, 0, 0.4))
 SLIDE = Motion({0: mirror(SPRINT_CARRY),
-                0.15: pose(SLIDING, hips=(-26, -8, -10), rl=(44, 0, 0, 22, 10), ll=(20, 8, 20, 92, 10), move=(0, 0, 0.15)),
+                0.15: pose(SLIDING, hips=(-26, -8, -10), rl=(44, 0, 0, 22, 10), ll=(20, 8, 20, 92, 10),
+                           move=(0, 0, 0.15)),
                 0.32: SLIDING, 0.8: pose(SLIDING, ra=(30, 40, 0, 50), move=(0, 0, 0.7)),
                 1.15: pose(CROUCH, move=(0, 0, 0.55)), 1.5: pose(ALERT, move=(0, 0, 0.4))})
 TRIP = Motion({0: SPRINT_CARRY,
                0.2: both(SPRINT_CARRY, hips=(46, 0, 6), head=(-36, 0, 0), arms=(84, 36, 0, 30), ll=(44, 4, 0, 70, 30),
                          rl=(-16, 2, 0, 30, 44), move=(0, 0.12, 0.25)),
                0.48: pose(PRONE, hips=(94, 0, 0), ll=(-14, 8, 0, 70, 50), rl=(-10, 8, 0, 40, 50), move=(0, 0.02, 0.7)),
-               0.8: pose(PRONE, head=(-12, 20, 0), move=(0, 0, 0.9)), 1.4: pose(PRONE, ll=(0, 6, 0, 64, 40), move=(0, 0, 0.9))})
+               0.8: pose(PRONE, head=(-12, 20, 0), move=(0, 0, 0.9)),
+               1.4: pose(PRONE, ll=(0, 6, 0, 64, 40), move=(0, 0, 0.9))})
 
 # Feelings
 
@@ -198,17 +211,20 @@ APPLAUSE = cycle(0.42, both(STAND, arms=reach(0.045, 1.32, 0.27)), both(STAND, a
 
 # The keeper
 
-READY = both(STAND, hips=(24, 0, 0), spine=(8, 0, 0), head=(-26, 0, 0), arms=(38, 24, 12, 56), legs=(52, 14, 10, 50, FLAT))
+READY = both(STAND, hips=(24, 0, 0), spine=(8, 0, 0), head=(-26, 0, 0), arms=(38, 24, 12, 56),
+             legs=(52, 14, 10, 50, FLAT))
 ON_SIDE = pose(hips=(0, 0, 88), spine=(10, 0, -8), head=(0, 0, -18), la=(140, -4, 0, 34), ra=(150, 4, 0, 24),
                ll=(44, -4, 0, 66, 30), rl=(16, 0, 0, 30, 30))
 HOLDING = reach(0.11, 1.24, 0.22, elbow=(0.5, -1, 0))
 
 
 def dive(tilt, clearance):
-    stretched = pose(ON_SIDE, hips=(0, 0, tilt), spine=(0, 0, 6), head=(-8, 0, -12), la=(172, -8, 0, 12), ra=(172, 4, 0, 6),
+    stretched = pose(ON_SIDE, hips=(0, 0, tilt), spine=(0, 0, 6), head=(-8, 0, -12), la=(172, -8, 0, 12),
+                     ra=(172, 4, 0, 6),
                      ll=(26, 10, 0, 56, 40), rl=(0, 2, 0, 8, 46), move=(0.95, clearance, 0.1))
     return Motion({0: READY,
-                   0.14: both(READY, hips=(16, 0, 24), arms=(64, 24, 0, 60), rl=(62, -2, 16, 80, FLAT), ll=(24, 10, 0, 22, FLAT),
+                   0.14: both(READY, hips=(16, 0, 24), arms=(64, 24, 0, 60), rl=(62, 26, 16, 80, FLAT),
+                              ll=(24, 10, 0, 22, FLAT),
                               move=(0.25, 0, 0)),
                    0.38: stretched, 0.7: pose(ON_SIDE, ll=(24, 22, 0, 40, 40), move=(1.45, 0, 0.15)),
                    1.2: pose(ON_SIDE, move=(1.55, 0, 0.15))})
@@ -235,7 +251,8 @@ ONE_HAND_UP = pose(WIDE, ra=(164, 16, 0, 10), la=ON_HIP, spine=(-4, 0, -6), head
 
 
 def hop(standing):
-    return cycle(0.7, both(standing, legs=(28, 6, 8, 50, FLAT)), both(standing, legs=(6, 5, 4, 26, 36), move=(0, 0.26, 0)))
+    return cycle(0.7, both(standing, legs=(28, 6, 8, 50, FLAT)),
+                 both(standing, legs=(6, 5, 4, 26, 36), move=(0, 0.26, 0)))
 
 
 # What every footballer can do from the start. The first is his default.
@@ -255,14 +272,16 @@ ONE_SIDED = {
     'DribbleShot': kick(start=mirror(SPRINT_CARRY)), 'TurnA': TURN, 'Path': PASS, 'CrossShot': CROSS,
     'PlaySet': kick(start=mirror(JOG_LAND), strike=CROSS.keys[0.3]), 'PlaySetStand': breathing(SET_STAND),
     'Jump': dive(78, 0.42), 'HighJump': dive(56, 0.72), 'Pratfall': PRATFALL, 'OverHead': OVERHEAD,
-    'Catch': catch(both(READY, hips=(10, 0, 14), spine=(4, 16, 16), la=(86, -24, 0, 24), ra=(80, 34, 0, 24), move=(0.4, 0, 0))),
+    'Catch': catch(both(READY, hips=(10, 0, 14), spine=(4, 16, 16), la=(86, -24, 0, 24), ra=(80, 34, 0, 24),
+                        move=(0.4, 0, 0))),
 }
 MATCH = {
     **COMMON,
     **{name + 'Right': motion for name, motion in ONE_SIDED.items()},
     **{name + 'Left': mirrored(motion) for name, motion in ONE_SIDED.items()},
     'JumpA': jump(AIRBORNE),
-    'JumpB': jump(both(AIRBORNE, arms=reach(0.04, 1.0, 0.15), legs=(8, 2, 0, 24, 40), head=(12, 14, 0), move=(0, 0.42, 0))),
+    'JumpB': jump(both(AIRBORNE, arms=reach(0.04, 1.0, 0.15), legs=(8, 2, 0, 24, 40), head=(12, 14, 0),
+                       move=(0, 0.42, 0))),
     'Heading': HEADER,
     'DivingHead': DIVING_HEADER,
     'DribbleA': dribble(0.66, JOG),
@@ -276,7 +295,8 @@ MATCH = {
     'Lie': breathing(ON_BACK),
     'JumpOutLeft': mirrored(SMOTHER),
     'StandUp': Motion({0: ON_BACK, 0.4: SITTING, 0.9: CROUCH, 1.4: STAND}),
-    'Select': Motion({0: STAND, 0.35: pose(WIDE, ra=FISTS, head=(4, 0, 0)), 0.6: ONE_HAND_UP, 1.2: ONE_HAND_UP, 1.7: STAND}),
+    'Select': Motion({0: STAND, 0.35: pose(WIDE, ra=FISTS, head=(4, 0, 0)), 0.6: ONE_HAND_UP, 1.2: ONE_HAND_UP,
+                      1.7: STAND}),
     'TrophyA': breathing(CUP_AT_CHEST),
     'TrophyB': cycle(2.4, CUP_AT_CHEST, CUP_ALOFT, CUP_ALOFT),
     'TrophyHurryA': cycle(1, CUP_ALOFT, both(CUP_ALOFT, arms=reach(0.16, 1.72, 0.24, elbow=(1, 0, 0.6)))),
@@ -291,8 +311,10 @@ def files():
     figure = body(keeper=False)
     clips = {name: bake(*motion) for name, motion in MATCH.items()}
     yield 'bundles/motion_legacy/ModelMotion.glb', skinned_model('body', figure, clips)
-    yield 'bundles/motion_legacy_common/Player.glb', skinned_model('body', figure, {name: clips[name] for name in COMMON})
+    yield 'bundles/motion_legacy_common/Player.glb', skinned_model('body', figure,
+                                                                   {name: clips[name] for name in COMMON})
     folder = 'bundles/animator_common_playerpicture/'
-    yield folder + 'Poses.glb', skinned_model('body', figure, {name: bake(*breathing(p)) for name, p in PORTRAITS.items()})
+    yield folder + 'Poses.glb', skinned_model('body', figure, {name: bake(*breathing(p)) for name,
+                                                               p in PORTRAITS.items()})
     states = ''.join('  <state name="%s" motion="%s"/>\n' % (name, name) for name in PORTRAITS)
     yield folder + 'RenderPlayer.anim', ('<animator default="StandB">\n%s</animator>\n' % states).encode()

@@ -50,10 +50,10 @@ def grass(colour, chequered, half_length, half_width):
 
 def line_picture():
     """A line with clear margins: the texture's filter smooths an edge that bare triangles would leave jagged."""
-    return png(32, 32, lambda x, y: (245, 250, 245, 235 if 13 <= x < 19 else 0))
+    return png(32, 32, lambda x, y: (245, 250, 245, 235 if 11 <= x < 21 else 0))
 
 
-def _line(surface, points, half=0.36):
+def _line(surface, points, half=0.25):
     def across(a, b):
         return unit((b[1] - a[1], 0, a[0] - b[0]))
 
@@ -79,7 +79,7 @@ def lines():
     surface = Surface()
     _straight(surface, (0, -HALF_WIDTH), (0, HALF_WIDTH))
     _line(surface, _arc(0, 0, 9.15, 0, 360, 48))
-    _line(surface, [(-0.12, 0), (0.12, 0)], half=0.7)
+    _line(surface, [(-0.12, 0), (0.12, 0)], half=0.42)
     for sign in (-1, 1):
         end = sign * HALF_LENGTH
         _straight(surface, (-HALF_LENGTH, sign * HALF_WIDTH), (HALF_LENGTH, sign * HALF_WIDTH))
@@ -89,7 +89,7 @@ def lines():
             for a, b in zip(box, box[1:]):
                 _straight(surface, a, b)
         spot, inwards = end - sign * 11, 90 + sign * 90
-        _line(surface, [(spot - 0.12, 0), (spot + 0.12, 0)], half=0.7)
+        _line(surface, [(spot - 0.12, 0), (spot + 0.12, 0)], half=0.42)
         _line(surface, _arc(spot, 0, 9.15, inwards - 53, inwards + 53, 14))
         for side in (-1, 1):
             middle = math.degrees(math.atan2(-side, -sign))
@@ -107,7 +107,7 @@ def goals(frames):
     white, half, top = (255, 255, 255), GOAL_HALF_WIDTH, GOAL_HEIGHT
     for sign in (-1, 1):
         front, back = sign * HALF_LENGTH, sign * (HALF_LENGTH + GOAL_DEPTH)
-        outline = [(front, top), (lerp((front,), (back,), 0.8)[0], top - 0.15), (back, 0)]
+        outline = [(front, top), (front + sign * GOAL_DEPTH * 0.8, top - 0.15), (back, 0)]
         beam(frames, (front, top, -half - 0.06), (front, top, half + 0.06), 0.065, white, 6)
         beam(frames, (back, 0.02, -half), (back, 0.02, half), 0.03, white)
         for z in (-half, half):
@@ -123,6 +123,7 @@ def goals(frames):
                 frames.face(flag, (0, 0, facing))
         for a, b in zip(outline, outline[1:]):
             span = math.dist(a, b) * 6
-            nets.face([Vertex((*p, z), (z * 6, v)) for p, z, v in ((a, -half, 0), (a, half, 0), (b, half, span), (b, -half, span))],
+            nets.face([Vertex((*p, z), (z * 6, v)) for p, z, v in ((a, -half, 0), (a, half, 0), (b, half, span),
+                                                                   (b, -half, span))],
                       (sign, 1, 0))
     return nets

@@ -42,7 +42,7 @@ GROUNDS = (
 
 # The hoardings stand on a rounded rectangle; the stands follow it at growing distances.
 STRAIGHT_X, STRAIGHT_Z, CORNER_RADIUS = 51, 32, 7.5
-STAND_GAP, ROW_DEPTH, ROW_RISE, SEAT_WIDTH = 3.5, 0.85, 0.52, 0.6
+STAND_GAP, ROW_DEPTH, ROW_RISE, SEAT_WIDTH = 3.5, 0.85, 0.52, 0.5
 CROWD_SEATS, CROWD_ROWS, SEAT_PIXELS = 32, 8, (6, 12)
 CONCRETE, NAVY = rgb('8d97a6'), rgb('13233d')
 
@@ -66,16 +66,18 @@ def _band(surface, start, end, colours, tile=1, v=(1, 0)):
     """A strip all the way round between two (distance, height) edges, seen from the pitch. `tile` is metres to a u."""
     lower, upper = _outline(start[0]), _outline(end[0])
     rise, run = end[1] - start[1], end[0] - start[0]
+    u = 0
     for i in range(len(lower) - 1):
         (ax, az), (bx, bz) = lower[i], lower[i + 1]
         span = math.dist(lower[i], lower[i + 1])
         middle = ((ax + bx) / 2, (az + bz) / 2)
         along = ((bx - ax) / span, (bz - az) / span)
-        repeats = max(1, round(span / tile)) if span > tile / 2 else span / tile
+        repeats = max(1, round(span / tile * 8)) / 8
+        u -= repeats
 
         def vertex(point, height, row):
             offset = (point[0] - middle[0]) * along[0] + (point[1] - middle[1]) * along[1]
-            return Vertex((point[0], height, point[1]), ((0.5 - offset / span) * repeats, v[row]), (), colours[row])
+            return Vertex((point[0], height, point[1]), (u + (0.5 - offset / span) * repeats, v[row]), (), colours[row])
 
         surface.face([vertex(lower[i], start[1], 0), vertex(lower[i + 1], start[1], 0),
                       vertex(upper[i + 1], end[1], 1), vertex(upper[i], end[1], 1)],
@@ -143,7 +145,7 @@ def _stands(ground, structure, crowd):
         edge = (front[0] + rows * ROW_DEPTH, front[1] + rows * ROW_RISE * (1 + 0.2 * tier))
         back_light = 0.6 if ground.roof and tier == len(ground.tiers) - 1 else 0.85
         _band(crowd, front, edge, (shade(WHITE, light), shade(WHITE, light * back_light)), CROWD_SEATS * SEAT_WIDTH,
-              (rows / CROWD_ROWS, 0))
+              (rows * 3 // 4 / CROWD_ROWS, 0))
     top = (edge[0], edge[1] + (4 if ground.roof else 1.4))
     wall(edge, top, CONCRETE, 0.55, 0.35 if ground.roof else 0.8)
     if ground.roof:
@@ -192,7 +194,8 @@ def _trees(structure, distance, light):
 
 def _sky(hour):
     sky = Surface()
-    rings = [[Vertex((420 * math.cos(rise) * math.cos(turn), 420 * math.sin(rise), 420 * math.cos(rise) * math.sin(turn)),
+    rings = [[Vertex((420 * math.cos(rise) * math.cos(turn), 420 * math.sin(rise),
+                      420 * math.cos(rise) * math.sin(turn)),
                      colour=shade(lerp(hour.horizon, hour.zenith, blend)))
               for turn in (2 * math.pi * i / 16 for i in range(17))]
              for rise, blend in ((math.radians(d), b) for d, b in ((-3, 0), (4, 0.1), (13, 0.55), (30, 0.9), (90, 1)))]

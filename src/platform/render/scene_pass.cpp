@@ -20,12 +20,12 @@ constexpr std::string_view kShading = R"(
 uniform vec3 ambient, light_color, to_light, eye;
 vec4 Shade(vec3 normal, vec3 to_eye) {
   normal = normalize(normal);
-  vec3 light = ambient + 0.68 * light_color * clamp((dot(normal, to_light) + 0.2) / 1.2, 0.0, 1.0);
+  vec3 light = ambient + 0.62 * light_color * clamp((dot(normal, to_light) + 0.2) / 1.2, 0.0, 1.0);
 #ifdef SELF_LIT
   light = 0.12 + 0.88 * light;
 #endif
   float rim = 1.0 - abs(dot(normal, normalize(to_eye)));
-  return vec4(min(light, 1.15), rim * rim * rim * 0.16);
+  return vec4(min(light, 1.08), rim * rim * rim * 0.16);
 }
 )";
 

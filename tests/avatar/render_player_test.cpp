@@ -1,0 +1,120 @@
+#include "avatar/render_player.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/texture.h"
+#include "tests/avatar/avatar_test_base.h"
+
+namespace {
+
+using Setting = RenderPlayer::RenderSetting;
+
+class RenderPlayerTest : public AvatarTestBase {
+ protected:
+  uint32_t Request(const Ref<AvatarController>& avatar, char mark, bool keep = false,
+                   RenderPlayer::Priority priority = RenderPlayer::Priority::LAST) {
+    const auto receive = [this, mark](std::shared_ptr<platform::Texture> picture) {
+      order += mark;
+      pictures.push_back(picture);
+    };
+    return RenderPlayer::GetInstance()->RenderRequest(avatar, std::make_shared<Setting>(setting), receive, keep,
+                                                      priority);
+  }
+
+  Setting setting{.mMotion = "StandB", .mCameraType = RenderPlayer::CameraType::FORMATION_PANEL};
+  std::string order;
+  std::vector<std::shared_ptr<platform::Texture>> pictures;
+};
+
+TEST_F(RenderPlayerTest, APortraitComesThreeFramesAfterItsDispatch) {
+  const auto avatar = Built();
+  const int scene = avatar->node()->scene();
+  Request(avatar, 'a');
+  Step(3);
+  EXPECT_EQ(order, "");
+  Step();
+  ASSERT_EQ(order, "a");
+  EXPECT_EQ(pictures[0]->size(), Vec2(64));
+  EXPECT_EQ(pictures[0]->GetPixel(0, 63).a, 0);
+  EXPECT_EQ(pictures[0]->GetPixel(32, 40).a, 1);
+  EXPECT_GT(pictures[0]->GetPixel(32, 3).r, 2 * pictures[0]->GetPixel(32, 3).b) << "his red shirt";
+  EXPECT_TRUE(avatar->IsBuiltModel());
+  EXPECT_FALSE(avatar->node()->parent());
+  EXPECT_EQ(avatar->node()->scene(), scene);
+  EXPECT_FALSE(platform::World::Find<RenderPlayer>()) << "it rests while it has no work";
+}
+
+TEST_F(RenderPlayerTest, OnlyEqualKeptRequestsShareAPicture) {
+  const auto avatar = AvatarController::Create(SampleAvatar(1, 7, 0), false, false);
+  Request(avatar, 'a', true);
+  Request(avatar, 'b', true);
+  Request(avatar, 'c');
+  setting.mMotion = "StatusStandB";
+  Request(avatar, 'd', true);
+  Step(60);
+  ASSERT_EQ(order, "abcd");
+  EXPECT_EQ(pictures[0], pictures[1]);
+  EXPECT_NE(pictures[0], pictures[2]);
+  EXPECT_TRUE(pictures[0]->pixels() == pictures[2]->pixels());
+  EXPECT_FALSE(pictures[0]->pixels() == pictures[3]->pixels());
+  EXPECT_FALSE(avatar->Model()) << "it was made for the pictures alone";
+}
+
+TEST_F(RenderPlayerTest, PrioritiesAndTagsShapeTheQueue) {
+  const auto avatar = Built();
+  Request(avatar, 'a');
+  Request(avatar, 'b');
+  Step();
+  RenderPlayer::GetInstance()->BeginRequestTag(RenderPlayer::RequestTag::Formation);
+  Request(avatar, 'x');
+  RenderPlayer::GetInstance()->EndRequestTag();
+  Request(avatar, 'c', false, RenderPlayer::Priority::TOP);
+  RenderPlayer::GetInstance()->RemoveRequest(RenderPlayer::RequestTag::Formation);
+  RenderPlayer::GetInstance()->RemoveRequest(Request(nullptr, 'y'));
+  Step(20);
+  EXPECT_EQ(order, "acb");
+}
+
+TEST_F(RenderPlayerTest, CancellingAtAnyFramePutsTheAvatarBack) {
+  const auto avatar = Built();
+  const Ref<Node> bench = Node::Create("Bench"), body = avatar->node();
+  body->SetParent(bench);
+  Node::Create("Neighbour", bench);
+  body->SetLocalPosition({1, 2, 3});
+  avatar->SetVisible(false);
+  for (int frames = 0; frames <= 3; ++frames) {
+    const uint32_t handle = Request(avatar, 'a');
+    Step(frames);
+    RenderPlayer::GetInstance()->RemoveRequest(handle);
+    EXPECT_EQ(bench->Child(0), body);
+    EXPECT_EQ(body->Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(body->FindDeep("pack")->layer, 0);
+    EXPECT_FALSE(avatar->IsVisible());
+    EXPECT_TRUE(avatar->IsClean(AvatarController::AccessFlag::RenderPlayer));
+    Step(6);
+  }
+  EXPECT_EQ(order, "");
+}
+
+TEST_F(RenderPlayerTest, ARequestThatCannotBeServedDoesNotBlockTheNext) {
+  const auto without_model = AvatarController::Create(SampleAvatar(1, 7, 0), false, false);
+  RemoveBundle("motion_legacy_common");
+  Request(without_model, 'x');
+  Step(3);
+  InstallAvatarBundles();
+
+  const auto orphan = Built(), without_camera = Built();
+  const Ref<Node> screen = Node::Create("Screen");
+  orphan->node()->SetParent(screen);
+  without_camera->mInfomation()->mBodySize = 7;
+  Request(orphan, 'y');
+  Request(without_camera, 'z');
+  Request(without_model, 'a');
+  Step(2);
+  screen->Destroy();
+  Step(30);
+  EXPECT_EQ(order, "a");
+  EXPECT_FALSE(orphan) << "it went with its screen";
+}
+
+}  // namespace

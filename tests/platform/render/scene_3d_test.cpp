@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/base/files.h"
+#include "platform/base/resources.h"
+#include "platform/render/bloom.h"
+#include "platform/render/camera.h"
+#include "platform/render/gltf.h"
+#include "platform/render/light.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/render_texture.h"
+#include "platform/scene/layout.h"
+#include "tests/support/world_test.h"
+
+namespace platform {
+namespace {
+
+class Scene3dTest : public WorldTest {
+ protected:
+  // Ten metres behind the origin, seeing four metres across in 32 pixels.
+  void Stage(const std::string& nodes) {
+    root = BuildTemplate(R"(<node><node name="Eye" pos="0 0 -10"><Camera orthographic="true" orthographic-size="2"
+                            background="#00000000" target="32 32"/></node>)" +
+                             nodes + "</node>",
+                         "test")
+               ->Clone();
+    camera = root->GetInChildren<Camera>();
+  }
+
+  Pixel Seen(int x = 16, int y = 16) {
+    camera->Render();
+    return Pixel::From(camera->target->GetPixel(x, y));
+  }
+
+  Ref<Node> root;
+  Ref<Camera> camera;
+};
+
+constexpr Pixel kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+
+TEST_F(Scene3dTest, ProjectsBothWays) {
+  Stage("");
+  camera->node()->SetEuler({20, 30, 0});
+  camera->viewport = {0.5f, 0, 0.5f, 1};
+  for (bool orthographic : {true, false}) {
+    camera->orthographic = orthographic;
+    const Vec3 point(3, -2, 1), screen = camera->WorldToScreen(point);
+    EXPECT_LT(glm::distance(camera->ScreenToWorld(screen), point), 1e-3f);
+    const Vec4 clip = camera->Projection() * camera->View() * Vec4(point, 1);
+    EXPECT_LT(glm::distance(Vec2(clip) / clip.w * 0.5f + 0.5f, Vec2(camera->WorldToViewport(point))), 1e-4f);
+    const Ray ray = camera->ScreenRay(screen);
+    EXPECT_LT(glm::distance(Normalized(point - ray.origin), ray.direction), 1e-3f);
+  }
+}
+
+TEST_F(Scene3dTest, DrawsTheNearestFrontFacesOfItsLayers) {
+  Stage(R"(<node name="Near" layer="UI"><MeshRenderer mesh="quad" materials="Unlit _Color=#FF0000"/></node>
+           <node name="Far" pos="0.5 0 2" scale="-2 1 1"><MeshRenderer mesh="cube" materials="Unlit _Color=#0000FF"/></node>)");
+  EXPECT_EQ(Seen(), kRed);
+  EXPECT_EQ(Seen(25), kBlue) << "+x is to the right, and a mirrored mesh keeps its outside";
+  EXPECT_EQ(Seen(7), Pixel());
+  camera->layers = TextValue<LayerMask>::Parse("-UI");
+  EXPECT_EQ(Seen(), kBlue);
+  camera->layers = {};
+  root->Find("Near")->SetEuler({0, 180, 0});
+  EXPECT_EQ(Seen(), kBlue);
+}
+
+TEST_F(Scene3dTest, LightAndFogChangeTheColour) {
+  Stage(
+      R"(<node><MeshRenderer mesh="quad" materials="Standard _Color=#FF0000"/></node><node name="Sun"><Light/></node>)");
+  const Pixel lit = Seen();
+  root->Find("Sun")->SetEuler({0, 180, 0});
+  EXPECT_NEAR(Seen().r, 128, 2) << "only the ambient light is left";
+  EXPECT_GT(lit.r, 240);
+  Environment::Current() = {.fog = true, .fog_color = kBlue.ToColor(), .fog_end = 5};
+  EXPECT_EQ(Seen(), kBlue);
+  Environment::Current() = {};
+}
+
+TEST_F(Scene3dTest, BloomGlowsBeyondABrightShape) {
+  Stage(R"(<node scale="2 2 2"><MeshRenderer mesh="quad" materials="Unlit"/></node>)");
+  const Ref<Bloom> bloom = camera->node()->Add<Bloom>();
+  EXPECT_EQ(Seen(27).r, 0);
+  bloom->intensity = 1;
+  EXPECT_GT(Seen(27).r, 0);
+}
+
+TEST_F(Scene3dTest, ACopyNeverSharesAMaterialThatWasChanged) {
+  Stage(R"(<node name="A"><MeshRenderer mesh="quad" materials="Unlit _Color=#FF0000"/></node>)");
+  const auto original = root->Find("A")->Get<Renderer>();
+  const auto early = original->node()->Clone()->Get<Renderer>();
+  const auto own = original->OwnMaterial();
+  const auto late = original->node()->Clone()->Get<Renderer>();
+  own->SetColor(kBlue.ToColor());
+  EXPECT_EQ(original->OwnMaterial(), own);
+  EXPECT_EQ(early->materials[0]->color(), kRed.ToColor());
+  EXPECT_EQ(late->materials[0]->color(), kRed.ToColor());
+}
+
+TEST_F(Scene3dTest, ParticlesWaitBurstDieAndPlayAgain) {
+  Stage(R"(<node><ParticleEmitter looping="false" start-delay="0.5" duration="0.1" rate="0" burst="8" speed="0 0"
+                 particle-size="2 2" colors="#FF0000"/></node>)");
+  const auto emitter = root->GetInChildren<ParticleEmitter>();
+  StepSeconds(0.4f);
+  EXPECT_EQ(emitter->Count(), 0);
+  StepSeconds(0.2f);
+  EXPECT_EQ(emitter->Count(), 8);
+  EXPECT_EQ(Seen(), kRed);
+  StepSeconds(1);
+  EXPECT_FALSE(emitter->IsPlaying());
+  emitter->Play();
+  StepSeconds(0.6f);
+  EXPECT_EQ(emitter->Count(), 8);
+}
+
+TEST_F(Scene3dTest, ADamagedModelThrowsOrLoads) {
+  const std::string model = ReadFile(GeneratedFolder() / "assets/Common/Player/NothingDummy/head_99999.glb");
+  EXPECT_THROW(LoadGltf(model.substr(0, model.size() / 2), "half.glb"), std::runtime_error);
+  std::minstd_rand random(1);
+  for (int round = 0; round < 300; ++round) {
+    // Changed digits keep the JSON readable, and so reach the counts, offsets and indices.
+    std::string damaged = model;
+    for (int changed = 0; changed < 3;) {
+      char& character = damaged[20 + random() % 2500];
+      if (character >= '0' && character <= '9') character = static_cast<char>('0' + random() % 10), ++changed;
+    }
+    try {
+      const Ref<Node> loaded = LoadGltf(damaged, "damaged.glb");
+      if (const auto skinned = loaded->GetInChildren<SkinnedRenderer>()) skinned->Skin();
+      loaded->DestroyNow();
+    } catch (const std::runtime_error&) {
+    }
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/scene/bundle.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/renderer.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/world_test.h"
+
+namespace platform {
+namespace {
+
+using BundleTest = WorldTest;
+
+const Bundle::Files kFiles = {
+    {"Dot.svg", R"(<svg width="4" height="2"><rect width="4" height="2" fill="#f00"/></svg>)"},
+    {"Sign.xml", R"(<node><MeshRenderer mesh="quad" materials="Unlit _MainTex=Dot"/></node>)"},
+    {"Broken.glb", "glTF"},
+    {"notes/empty.txt", ""}};
+
+TEST_F(BundleTest, LoadsAssetsByNameAndKind) {
+  auto bundle = Bundle::FromBytes(Bundle::Pack(kFiles));
+  ASSERT_TRUE(bundle);
+  EXPECT_EQ(bundle->LoadTexture("dot")->size(), Vec2(4, 2));
+  EXPECT_EQ(bundle->LoadText("notes/empty"), "");
+  EXPECT_FALSE(bundle->LoadTexture("Sign"));
+  EXPECT_FALSE(bundle->LoadTemplate("Missing"));
+  const ExpectedError broken("Broken.glb");
+  EXPECT_FALSE(bundle->LoadTemplate("Broken"));
+
+  const Ref<Node> sign = bundle->LoadTemplate("Sign");
+  bundle = Bundle::FromBytes(Bundle::Pack(kFiles));
+  EXPECT_EQ(bundle->LoadTemplate("Sign"), sign) << "opening a bundle again must not pile up templates";
+  EXPECT_EQ(sign->Get<Renderer>()->materials.at(0)->MainTexture()->width(), 4);
+}
+
+TEST_F(BundleTest, RefusesEveryTruncationAndEveryChangedByte) {
+  const std::string bytes = Bundle::Pack(kFiles);
+  ASSERT_TRUE(bytes.starts_with(Bundle::kSignature));
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    std::string changed = bytes;
+    changed[i] ^= 0x10;
+    EXPECT_FALSE(Bundle::FromBytes(changed)) << i;
+    EXPECT_FALSE(Bundle::FromBytes(bytes.substr(0, i))) << i;
+  }
+}
+
+}  // namespace
+}  // namespace platform
