@@ -204,7 +204,8 @@ Task AssetBundleLoader::ReceiveFile(std::shared_ptr<platform::HttpTransfer> tran
   const platform::HttpResponse& response = transfer->Response();
   if (!response.Ok() && response.status != FILE_FORBIDDEN_ERROR_CODE)
     co_return Report(m_dcallback, DownloadResult::FAIL_NETWORK);
-  if (response.Ok() && response.body.starts_with(Bundle::kSignature)) {
+  // The signature alone would let a cut-off file replace a good one and pass for current.
+  if (response.Ok() && Bundle::IsWhole(response.body)) {
     co_return Report(m_dcallback, StoreBundle(LocalPath(save_name), response.body) ? DownloadResult::SUCCESS
                                                                                    : DownloadResult::FAIL_WRITE);
   }

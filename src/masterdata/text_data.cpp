@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/game_common_manager.h"
-#include "core/not_built.h"
 #include "core/utility.h"
 #include "masterdata/data_define.h"
 #include "masterdata/language_data.h"
@@ -12,6 +11,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/text.h"
+#include "ui/string_tag_analyzer.h"
 
 REGISTER_TABLE(TextDataManager, .name = "text_resources", .key = "text_key", .per_language = true,
                .manager_version = 4);
@@ -19,8 +19,7 @@ REGISTER_TABLE(TextDataManager, .name = "text_resources", .key = "text_key", .pe
 std::string TextDataManager::ChangeLanguage(std::string_view key) {
   const Row row = ContainsId(key) ? Get(key) : nullptr;
   if (!row || row->text.empty()) return std::string(key);
-  if (row->text.find("<utc>") != std::string::npos) NotBuilt("time tags");
-  return DataBase::WithLineBreaks(row->text);
+  return StringTagAnalyzer::TagAnalyze(DataBase::WithLineBreaks(row->text));
 }
 
 void TextDataManager::LocalSetup() {

@@ -38,7 +38,9 @@ IManagerBase& TableNamed(const std::string& name) {
 
 std::string WithDates(std::string cell, platform::DateTime today) {
   for (size_t open; (open = cell.find("{day")) != cell.npos;) {
-    const size_t length = cell.find('}', open) - open;
+    const size_t close = cell.find('}', open);
+    if (close == cell.npos) throw std::runtime_error(fmt::format("content: the date in '{}' is not closed", cell));
+    const size_t length = close - open;
     const std::string days = cell.substr(open + 4, length - 4);
     cell.replace(open, length + 1, today.AddDays(days.empty() ? 0 : platform::ParseInt(days)).ToString("yyyy-MM-dd"));
   }
@@ -47,16 +49,17 @@ std::string WithDates(std::string cell, platform::DateTime today) {
 
 std::vector<Row> ReadRows(const fs::path& file, const std::vector<std::string>& columns) {
   const auto lines = ReadCsv(file);
+  if (lines.empty()) return {};
+  for (const std::string& column : lines[0]) {
+    if (!std::ranges::count(columns, column))
+      throw std::runtime_error(fmt::format("{}: unknown column '{}'", file.string(), column));
+  }
   std::vector<Row> rows;
   for (size_t line = 1; line < lines.size(); ++line) {
     if (lines[line].size() > lines[0].size())
       throw std::runtime_error(fmt::format("{}: row {} has too many cells", file.string(), line + 1));
     Row& row = rows.emplace_back();
-    for (size_t i = 0; i < lines[line].size(); ++i) {
-      if (!std::ranges::count(columns, lines[0][i]))
-        throw std::runtime_error(fmt::format("{}: unknown column '{}'", file.string(), lines[0][i]));
-      row[lines[0][i]] = lines[line][i];
-    }
+    for (size_t i = 0; i < lines[line].size(); ++i) row[lines[0][i]] = lines[line][i];
   }
   return rows;
 }
@@ -96,6 +99,21 @@ std::vector<fs::path> SourcesOf(const std::string& table, const std::string& lan
     std::ranges::copy(FilesUnder(root / "tables" / table, ".csv"), std::back_inserter(files));
   }
   return files;
+}
+
+// Sources are looked up by table name, so the rows of a misspelt file would otherwise just be missing.
+void CheckSourceNames() {
+  for (const fs::path& root : Roots()) {
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root / "tables", ignored)) {
+      if (!entry.is_directory() && entry.path().extension() != ".csv") continue;
+      const std::string name = entry.path().filename();
+      const IManagerBase* table = IManagerBase::Find(name.substr(0, name.find('.')));
+      if (!table) throw std::runtime_error(fmt::format("{}: there is no such table", entry.path().string()));
+      if (entry.path().stem().has_extension() && !table->IsDefineLanguage())
+        throw std::runtime_error(fmt::format("{}: all languages share this table", entry.path().string()));
+    }
+  }
 }
 
 std::string Quoted(const std::string& text) {
@@ -189,6 +207,7 @@ const std::string& Catalog::File(const std::string& table, const std::string& la
 }
 
 void Catalog::SetUpTables() {
+  CheckSourceNames();
   for (const DataBase::DataDefine::Entry& entry : DataBase::DataDefine::AllManager()) {
     const std::string name(entry.name);
     IManagerBase& table = TableNamed(name);

@@ -1,6 +1,7 @@
 #include "tools/catalog/csv_files.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/base/files.h"
 
@@ -25,6 +26,7 @@ std::vector<std::vector<std::string>> ReadCsv(const fs::path& file) {
       if (c == '"') ++i;
     }
   }
+  if (quoted) throw std::runtime_error(file.string() + ": a quote is not closed");
   std::erase(rows, std::vector<std::string>{""});
   return rows;
 }

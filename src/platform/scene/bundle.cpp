@@ -69,6 +69,14 @@ std::invoke_result_t<F> OrNull(const std::string& file, F load) {
   }
 }
 
+// False unless the checksum in the header fits all that follows it.
+bool TakeHeader(std::string_view& bytes) {
+  if (!bytes.starts_with(Header())) return false;
+  bytes.remove_prefix(Header().size());
+  const auto checksum = TakeNumber(bytes);
+  return checksum == Checksum(bytes);
+}
+
 }  // namespace
 
 std::string Bundle::Pack(const Files& files) {
@@ -92,11 +100,10 @@ Bundle::Files Bundle::ReadFolder(const std::filesystem::path& folder) {
   return files;
 }
 
+bool Bundle::IsWhole(std::string_view bytes) { return TakeHeader(bytes); }
+
 std::shared_ptr<Bundle> Bundle::FromBytes(std::string_view bytes) {
-  if (!bytes.starts_with(Header())) return nullptr;
-  bytes.remove_prefix(Header().size());
-  const auto checksum = TakeNumber(bytes);
-  if (checksum != Checksum(bytes)) return nullptr;
+  if (!TakeHeader(bytes)) return nullptr;
   Files files;
   while (!bytes.empty()) {
     const auto name = TakeBlock(bytes);

@@ -33,6 +33,8 @@ class Bundle {
   // The files under a bundle's source folder.
   static Files ReadFolder(const std::filesystem::path& folder);
 
+  // Checks the signature and the checksum without unpacking anything.
+  static bool IsWhole(std::string_view bytes);
   // Null for anything but a whole, undamaged bundle. Safe on any thread.
   static std::shared_ptr<Bundle> FromBytes(std::string_view bytes);
   static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
