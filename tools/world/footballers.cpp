@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/base/fields.h"
+#include "tools/world/skills.h"
 #include "tools/world/world.h"
 
 namespace world {
@@ -11,9 +12,6 @@ namespace {
 constexpr const char* kAbilities[] = {"finish", "heading",    "control",       "assist",   "vision",    "deffense",
                                       "tackle", "kick_power", "kick_accuracy", "speed",    "toughness", "stamina",
                                       "saving", "jump",       "positioning",   "reaction", "coaching"};
-constexpr const char* kRoleNames[] = {"CB",  "LB",  "RB",  "DMF", "CMF", "LWB", "RWB", "LM", "RM",
-                                      "LAM", "RAM", "CAM", "SS",  "FW",  "LW",  "RW",  "CF", "ST"};
-enum Role { CB, LB, RB, DMF, CMF, LWB, RWB, LM, RM, LAM, RAM, CAM, SS, FW, LW, RW, CF, ST, GK };
 
 struct RoleProfile {
   float across;  // Where the role plays: -1 left to 1 right, and 0 back to 4 front.
@@ -136,7 +134,8 @@ void AddFootballer(Table& table, int id, int rarity, Line line, Role role, std::
   const int nationality = id * 13 % kNationalities + 1;
   const Culture& culture = CultureOf(nationality);
   const int specialty = rarity == kRarities && id % 4 == 0 ? 3 : rarity >= 5 && id % 3 == 0 ? 2 : 1;
-  table.NewRow().Set("id", id).Set("name", UnusedName(culture, dice, names)).Set("playing_year", dice.Roll(2021, 2026));
+  const std::string name = UnusedName(culture, dice, names);
+  table.NewRow().Set("id", id).Set("name", name).Set("playing_year", dice.Roll(2021, 2026));
   table.Set("rarity_id", rarity).Set("position_id", static_cast<int>(line)).Set("nationality_id", nationality);
   table.Set("other_pc_footballers_specialty_id", specialty).Set("weight", rarity * 2 + specialty - 1);
   table.Set("preferred_foot", kProfiles[role].across < 0 ? 0 : dice.Pick(std::array{0, 1, 1, 1, 1, 2}));
@@ -150,6 +149,7 @@ void AddFootballer(Table& table, int id, int rarity, Line line, Role role, std::
     const int strength = kProfiles[role].strengths[i];
     table.Set(fmt::format("ability_{}", kAbilities[i]), strength == 0 ? 0 : average * strength / 10 + dice.Roll(-4, 4));
   }
+  SetSkills(table, id, name, rarity, role);
   SetAptitudes(table, role, rarity, dice);
   SetLooks(table, culture, role, dice);
 }

@@ -53,6 +53,10 @@ constexpr int kNationalities = 32;
 constexpr int kEmblems = 48;
 constexpr int kFirstEmblemItem = 301;
 
+enum Role { CB, LB, RB, DMF, CMF, LWB, RWB, LM, RM, LAM, RAM, CAM, SS, FW, LW, RW, CF, ST, GK };
+constexpr const char* kRoleNames[] = {"CB",  "LB",  "RB",  "DMF", "CMF", "LWB", "RWB", "LM", "RM",
+                                      "LAM", "RAM", "CAM", "SS",  "FW",  "LW",  "RW",  "CF", "ST"};
+
 int FootballersInLine(Line line);
 int FootballerId(int rarity, Line line, int index);
 
@@ -64,6 +68,8 @@ std::string FieldKit(int shirt_design, Colour shirt, Colour shorts);
 std::string KeeperKit(int choice);
 
 void WriteFootballers(const std::string& folder);
+void WriteSkills(const std::string& folder);
+void WritePatterns(const std::string& folder);
 void WriteLevels(const std::string& folder);
 void WriteClubs(const std::string& folder);
 void WriteKits(const std::string& folder);

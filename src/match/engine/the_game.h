@@ -1,14 +1,108 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match/engine/match_simulation.h"
+#include "match/engine/player_game_back_up_data.h"
+#include "model/owned_footballer_data.h"
 #include "platform/scene/component.h"
 
-class Team;
+struct CupHelper;
+namespace Network {
+class Message;
+}
 
-class TheGame : public platform::Component {
+// The running match. It lives across scenes from the pre-match screen to the result, and takes each half through
+// computing, reporting and showing. The rules are MatchSimulation's; the requests are in match/session/.
+class TheGame : public platform::Component, public MatchSimulation {
  public:
+  MEMBER_ENUM(MatchType, FriendlyMatch, RepresentationGame, RegulationRepresentationGame, CareerMatch, CareerRaidMatch,
+              GuildMatch, ArenaMatch);
+
+  // The message is null when there is no reply to pass on. What they return, the request's completion returns.
+  using StartGameCallback = std::function<bool(bool result, Network::Message* message)>;
+  using GiveUpAfterCallback = std::function<bool(Network::Message* message)>;
+
   static bool DestroyFinishPatternObjects();
   static void DestroyMotion();
 
-  Ref<Team> m_PlayerTeam;
-  Ref<Team> m_OpposingTeam;
+  // Starts the match or its second half. Ignored while `m_IsStarting` is set, which a successful start leaves set.
+  void StartingGame(StartGameCallback callback);
+  // False without a callback.
+  bool GiveUp(GiveUpAfterCallback callback);
+  bool isUseClientLogic() const;
+
+  // Empty without that team.
+  std::vector<std::shared_ptr<PlayerGameBackUpData>> GetPlayerTeamBackupDataList() const;
+  std::vector<std::shared_ptr<PlayerGameBackUpData>> GetOpponentTeamBackupDataList() const;
+
+  void OnWake() override;
+  void OnDestroy() override;
+
+  // Set by the match screen.
+  MatchType m_MatchType = MatchType::FriendlyMatch;
+  int m_StadiumID = 0;
+  std::string m_LeagueName;
+  std::vector<std::shared_ptr<CupHelper>> m_CupHelpers;
+
+  // The cut-scene director's.
+  bool m_IsReplay = false;
+  int m_CutSceneIndex = 0;
+  std::array<Ref<Node>, 17> m_ResultSceneMemberArray;
+
+  // Who was on the pitch when the last half began, by which passive skills know a substitute.
+  std::vector<OwnedFootballerID> PreviousHalfPlayerOwnedFootballerIDs;
+  std::vector<OwnedFootballerID> PreviousHalfOpponentOwnedFootballerIDs;
+
+  std::string m_TransactionKey;
+  bool m_IsStarting = false;
+  bool m_messageErrorFlag = false;  // The save failed: the next start sends the same report again.
+
+ private:
+  bool TakeTeams();
+  void SetUpOpponentRoles();
+  Task playTheGame();
+  Task playTheGameUseClientLogic();
+  void SendStartRequest();
+  void SendSaveRequest();
+  void startDummyFirstHalfScene();
+  Task PlayAgain();
+  void GiveUpClient();
+  void GiveUpServer();
+  static void PrepareCutScenes();
+  Task playTheGameFirstHalf();
+  Task playTheGameSecondHalf();
+  Task ShowHalf(int first_pattern_id);
+
+  // The requests.
+  Task playTheGameUseServerLogic();
+  void startCareerMatch(const Ref<Team>& team);
+  void startCupMatch(const Ref<Team>& team);
+  void startGuildCupMatch(const Ref<Team>& team);
+  void startFriendlyMatch();
+  void startArenaMatch(const Ref<Team>& team);
+  void saveDummyCareerMatch(const Ref<Team>& team);
+  void saveCupMatch(const Ref<Team>& team);
+  void saveGuildCupMatch(const Ref<Team>& team);
+  void saveFriendlyMatch();
+  void saveArenaMatch(const Ref<Team>& team);
+  void giveUpCareerClient();
+  void giveUpCareerRaidClient();
+  void giveUpCupClient();
+  void giveUpGuildClient();
+  void giveUpArenaClient();
+  void giveUpCareerServer();
+  void giveUpCareerRaidServer();
+  void giveUpCupServer();
+  void giveUpGuildServer();
+
+  StartGameCallback m_startGame;
+  GiveUpAfterCallback m_giveupAfter;
+  bool m_inGame = false;
+
+  COMPONENT(TheGame, OPTIONAL(mIsHalfGame, mIsNoneSkill, mIsEmitShotAndGoal))
 };

@@ -4,6 +4,11 @@
 
 class CutScene : public platform::Component {
  public:
+  static SceneName GetSceneName(int scene_id);
+  static void LoadScene(int sceneID);
+  static void PlayLoadedScene(int sceneID);
+
+  static inline bool isGoalScene = false;
   // Set while the game switches from a cut-scene to a scene that is none.
   static inline bool mChangeOutOfGame = false;
   static inline SceneName mScene = SceneName::INVALID;
