@@ -70,9 +70,6 @@ Json VersionList(const std::vector<std::string>& wanted, const std::string& lang
   return list;
 }
 
-HttpReply Bytes(std::string bytes) { return {.body = std::move(bytes), .content_type = "application/octet-stream"}; }
-HttpReply NotFound() { return {.body = "Not found", .status = 404}; }
-
 }  // namespace
 
 Catalog& Content() { return content.value(); }
@@ -111,21 +108,21 @@ OPEN_API_HANDLER(GetMasterPacks) {
 GET_ROUTE("master/") {
   const std::string language = rest.substr(0, rest.find('/'));
   if (!LanguageDataManager::Any([&](const LanguageData& row) { return row.language_code == language; }))
-    return NotFound();
+    return HttpReply::NotFound();
   for (size_t number = 0; number < kPackCount; ++number) {
-    if (rest == language + "/" + PackName(number)) return Bytes(Pack(number, language));
+    if (rest == language + "/" + PackName(number)) return {Pack(number, language)};
   }
   for (const std::string& table : AllTables()) {
-    if (rest == language + "/" + Catalog::FileName(table, language)) return Bytes(TableFile(table, language));
+    if (rest == language + "/" + Catalog::FileName(table, language)) return {TableFile(table, language)};
   }
-  return NotFound();
+  return HttpReply::NotFound();
 }
 
 // Every bundle is common to all languages, and the same in both resolutions.
 GET_ROUTE("resources/ast/android/") {
   for (const catalog::BundleSource& bundle : Catalog::Bundles()) {
     const std::string file = bundle.ServerName() + std::string(AssetBundleLoader::EXTENSION_URL);
-    if (rest == "common/high/" + file || rest == "common/normal/" + file) return Bytes(bundle.Pack());
+    if (rest == "common/high/" + file || rest == "common/normal/" + file) return {bundle.Pack()};
   }
   return {.body = "Forbidden", .status = 403};
 }

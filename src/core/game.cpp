@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "core/scene_changer.h"
+#include "core/sound.h"
 #include "masterdata/text_data.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 using platform::Settings;
@@ -27,6 +29,8 @@ void Game::RegisterScenes() {
 
 void Game::Boot() {
   RegisterScenes();
+  platform::Button::SetSoundHook(
+      [](const std::string& sound) { sound == "cancel" ? Sound::PlayCancelSE() : Sound::PlayDecideSE(); });
   platform::Text::SetTranslator([](const std::string& key) { return TextDataManager::Change(key); });
   platform::Scenes::LoadNow(static_cast<int>(SceneName::APP_ROOT));
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/award_item.h"
-#include "ui/award_panel.h"
+#include "ui/dialogs/award_panel.h"
 
 class Player;
 

@@ -24,3 +24,6 @@ void MenuCommon::StartMenu() { NotBuilt("home"); }
 void MenuCommon::StartMenuAfterInit() { NotBuilt("home"); }
 
 void MenuCommon::ExitMenu() { NotBuilt("home"); }
+
+void MenuCommon::OnButtonClickReturn() { NotBuilt("menu"); }
+void MenuCommon::OnButtonClickTeam(int) { NotBuilt("menu"); }

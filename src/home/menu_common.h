@@ -17,6 +17,8 @@ class MenuCommon : public platform::Component {
   void StartMenu();
   void StartMenuAfterInit();
   void ExitMenu();
+  void OnButtonClickReturn();
+  void OnButtonClickTeam(int index);
   void SetNoticesTelopMessage(const std::string& message);
   void SetCurrentFooterMenu(FOOTER_MENUS menu);
 };

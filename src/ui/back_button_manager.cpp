@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "home/menu_common.h"
+#include "platform/ui/input.h"
+#include "ui/dialog_manager.h"
+#include "ui/fader.h"
+#include "ui/now_loading_image.h"
+
 bool BackButtonManager::AddList(const Ref<Node>& object, bool park) {
   if (park) {
     m_oldObj = object;
@@ -25,4 +31,21 @@ int BackButtonManager::GetActiveObjectCount() const {
 
 bool BackButtonManager::IsRegisterObject(const Ref<Node>& object) const {
   return object && std::find(m_objectList.begin(), m_objectList.end(), object) != m_objectList.end();
+}
+
+bool BackButtonManager::IsBackKey(const Ref<Node>& object) {
+  if (!object || !platform::Input::BackPressed()) return false;
+  RefreshBackButton();
+  if (m_objectList.empty() || m_objectList.back() != object) return false;
+  return std::exchange(m_deliveredFrame, platform::Time::Frame()) != platform::Time::Frame();
+}
+
+void BackButtonManager::BackButtonProc(const Ref<Node>& object, const Callback& callback) {
+  const bool fading = Fader::IsInstance() && Fader::Instance()->IsFade();
+  const bool requesting = DialogManager::IsExistInstance() && DialogManager::mInstance()->IsNetworkAccess();
+  if (!fading && !requesting && !NowLoadingImage::IsShown() && IsBackKey(object) && callback) callback();
+}
+
+void BackButtonManager::BackButtonProc(const Ref<Node>& object) {
+  BackButtonProc(object, [] { MenuCommon::Instance()->OnButtonClickReturn(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/singleton.h"
@@ -7,6 +8,7 @@
 // The stack of nodes that want the back key. Only the top one gets it.
 class BackButtonManager : public KeloSingletonBehaviour<BackButtonManager> {
  public:
+  using Callback = std::function<void()>;
   static constexpr size_t OBJECT_LIST_NUM = 10;
 
   // False when the stack is full or holds it already. A parked node goes on top of the next one that is added.
@@ -16,10 +18,18 @@ class BackButtonManager : public KeloSingletonBehaviour<BackButtonManager> {
   int GetActiveObjectCount() const;
   bool IsRegisterObject(const Ref<Node>& object) const;
 
+  // True once for each press.
+  bool IsBackKey(const Ref<Node>& object);
+  // To be called every frame. The key is refused during a fade, a request and the loading overlay.
+  void BackButtonProc(const Ref<Node>& object, const Callback& callback);
+  // For menu screens: the key acts as the header's return button.
+  void BackButtonProc(const Ref<Node>& object);
+
   // Cleared when a menu scene re-enters itself, so that it does not jump to the top of the stack.
   bool mIsAddBackButton = true;
 
  private:
   std::vector<Ref<Node>> m_objectList;
   Ref<Node> m_oldObj;
+  int64_t m_deliveredFrame = -1;
 };

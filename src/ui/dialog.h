@@ -3,17 +3,32 @@
 #include <functional>
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
+#include "ui/dialog_kind.h"
 
-// The base of every dialog.
+// The base of every dialog. DialogManager opens it; it ends itself with Finish.
 class Dialog : public platform::Component {
  public:
   using Callback = std::function<void(Ref<Dialog> dialog, int result)>;
 
-  virtual void Finish(int result) {
-    if (m_callback) m_callback(this, result);
-    if (mIsClose && !IsDestroyed()) node()->Destroy();
-  }
+  // Called by the manager once the dialog has its slot.
+  virtual void Enter() {}
+  void OnStart() override;
+  // Answers the opener, and closes unless `mIsClose` is clear.
+  virtual void Finish(int result);
+
+  void SetCallback(Callback callback) { m_callback = std::move(callback); }
+  void SetClose(bool is_close) { mIsClose = is_close; }
+  bool GetClose() const { return mIsClose; }
+  DialogKind CallType() const { return m_callType; }
 
   Callback m_callback;
+  DialogKind m_callType = DialogKind::System;
   bool mIsClose = true;
+
+ protected:
+  // Runs the action when the back key is pressed and this dialog is on top. Call it every frame.
+  void OnBackKey(const std::function<void()>& action);
+
+  COMPONENT(Dialog)
 };

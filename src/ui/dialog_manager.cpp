@@ -1,43 +1,191 @@
 #include "ui/dialog_manager.h"
 
+#include <algorithm>
+
+#include "core/native_utility.h"
 #include "core/not_built.h"
 #include "core/singleton.h"
+#include "masterdata/text_data.h"
+#include "platform/device/native_alert.h"
+#include "platform/scene/layout.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/input.h"
+#include "ui/back_button_manager.h"
+#include "ui/now_loading_image.h"
+
+REGISTER_COMPONENT(DialogManager);
+
+namespace {
+
+enum class Mask { None, Appli, System, Back, Back2, Secretary, Error };
+
+Mask MaskOf(DialogKind kind, bool raised_select) {
+  using enum DialogKind;
+  static const std::pair<Mask, std::vector<DialogKind>> kMasks[] = {
+      {Mask::Appli, {System, Appli, Base, WebView, Level, MissionAward, ItemBuy, TrainingResult, KpxCoinBuy}},
+      {Mask::Back,
+       {ItemList, ShopList, News, Division, Award, YoungProtect, Search, SimpleTutorial, UnionInfoWindow,
+        ArenaRankingDetail}},
+      {Mask::Back2, {SpecialBonus}},
+      {Mask::Secretary, {Secretary}},
+      {Mask::Error, {Error, Warning}},
+      {Mask::None, {AchievementList}}};
+  if (kind == SelectWindow) return raised_select ? Mask::Appli : Mask::Back;
+  for (const auto& [mask, kinds] : kMasks) {
+    if (std::ranges::count(kinds, kind)) return mask;
+  }
+  return Mask::System;
+}
+
+// A dialog lies just above its mask, but for four kinds.
+const char* CanvasOf(DialogKind kind, bool raised_select) {
+  static constexpr int kCanvasOfMask[] = {2, 0, 4, 2, 6, 3, 1};
+  Mask mask = MaskOf(kind, raised_select);
+  if (kind == DialogKind::Item || kind == DialogKind::YoungProtect) mask = Mask::Appli;
+  if (kind == DialogKind::SecretaryWindow) mask = Mask::Secretary;
+  return DialogManager::CANVAS_NAME_TABLE[kCanvasOfMask[static_cast<int>(mask)]];
+}
+
+}  // namespace
 
 Ref<DialogManager> DialogManager::GetInstance() {
-  static Ref<DialogManager> instance;
-  if (!instance) instance = Node::Create("DialogManager", CommonObject::Instance()->node())->Add<DialogManager>();
-  return instance;
+  if (!m_instance) platform::Instantiate("Common/GUI/DialogManager");
+  return m_instance;
 }
 
-Ref<Node> DialogManager::CallAppliDialogBase(const std::string&, BaseDialog::ButtonType, Dialog::Callback) {
-  NotBuilt("dialogs");
-  return nullptr;
+void DialogManager::OnWake() {
+  if (m_instance) return node()->Destroy();
+  m_instance = this;
+  CommonObject::Attach(node());
+  UpdateModal();
+  UpdateNetworkAccess();
 }
 
-Ref<Node> DialogManager::CallAppliDialogError(const std::string& message, BaseDialog::ButtonType, bool isClose,
-                                              Dialog::Callback callback, Network::StatusCode, bool,
-                                              const std::string&) {
-  NotBuilt("dialogs");
-  const Ref<BaseDialog> dialog = Node::Create("Error", node())->Add<BaseDialog>();
-  dialog->pageMessage = message;
-  dialog->mIsClose = isClose;
-  dialog->m_callback = std::move(callback);
-  return dialog->node();
+void DialogManager::RequireFree(CallType type) const {
+  if (IsExistDialog(type)) throw std::runtime_error("DialogManager#StartDialog exist type=" + platform::EnumName(type));
 }
 
-void DialogManager::AllClose() { NotBuilt("dialogs"); }
+Ref<Node> DialogManager::CreateDialogObject(CallType type, const std::string& template_path) {
+  RequireFree(type);
+  return platform::Instantiate(template_path, node()->Find(CanvasOf(type, m_isPriorityUp)));
+}
+
+Ref<Node> DialogManager::StartDialog(CallType type, const Ref<Dialog>& dialog, Dialog::Callback callback) {
+  RequireFree(type);
+  const Ref<Node> object = dialog->node();
+  dialog->m_callType = type;
+  object->SetLocalPosition(object->local_position() + ForceOffset);
+  objectDialog[static_cast<size_t>(type)] = object;
+  callbackDialog[static_cast<size_t>(type)] = std::move(callback);
+  AddModal();
+  dialog->SetCallback(Bind(&DialogManager::CallbackDialog));
+  dialog->Enter();
+  return object;
+}
+
+void DialogManager::CallAppliDialog(const Ref<Dialog>& dialog, Dialog::Callback callback) {
+  StartDialog(CallType::Appli, dialog, std::move(callback));
+}
+
+// The slot is free by the time the opener hears, so that it can open another dialog of the same kind.
+void DialogManager::CallbackDialog(Ref<Dialog> dialog, int result) {
+  const auto slot = static_cast<size_t>(dialog->m_callType);
+  if (objectDialog[slot] != dialog->node()) return;
+  const Dialog::Callback callback = callbackDialog[slot];
+  if (dialog->mIsClose) {
+    objectDialog[slot] = nullptr;
+    callbackDialog[slot] = nullptr;
+    if (countModal > 0) SubModal();
+  }
+  if (callback) callback(dialog, result);
+}
+
+void DialogManager::DestroyDialog(CallType type) {
+  const Ref<Node> object = std::exchange(objectDialog.at(static_cast<size_t>(type)), nullptr);
+  if (!object) return;
+  BackButtonManager::Instance()->DeleteList(object);
+  object->Destroy();
+  SubModal();
+}
+
+void DialogManager::AllClose() {
+  for (size_t slot = 0; slot < kKinds; ++slot) DestroyDialog(static_cast<CallType>(slot));
+  callbackDialog = {};
+}
+
+void DialogManager::CloseSecretary() {
+  if (IsExistSecretaryDialog()) NotBuilt("secretary");
+}
+
+bool DialogManager::IsExistDialogAll() const {
+  return std::ranges::any_of(objectDialog, [](const Ref<Node>& object) { return static_cast<bool>(object); });
+}
+
+void DialogManager::AddModal() {
+  ++countModal;
+  UpdateModal();
+}
+
+void DialogManager::SubModal() {
+  if (--countModal < 0) throw std::runtime_error("DialogManager#SubModal wrong count=" + std::to_string(countModal));
+  UpdateModal();
+}
 
 void DialogManager::AddNetworkAccess() {
   ++countNetworkAccess;
-  NotBuilt("dialogs");
+  AddModal();
+  UpdateNetworkAccess();
 }
 
 void DialogManager::SubNetworkAccess() {
-  --countNetworkAccess;
-  NotBuilt("dialogs");
+  if (--countNetworkAccess < 0)
+    throw std::runtime_error("DialogManager#SubNetworkAccess wrong count=" + std::to_string(countNetworkAccess));
+  UpdateNetworkAccess();
+  SubModal();
 }
 
-void DialogManager::DestroyAppliDialog() { NotBuilt("dialogs"); }
+void DialogManager::UpdateModal() {
+  const std::pair<Mask, Ref<Node>> masks[] = {
+      {Mask::Appli, objectScreenMaskAppli},         {Mask::System, objectScreenMaskSystem},
+      {Mask::Back, objectScreenMaskBack},           {Mask::Back2, objectScreenMaskBack2},
+      {Mask::Secretary, objectScreenMaskSecretary}, {Mask::Error, objectScreenMaskError}};
+  for (const auto& [mask, object] : masks) {
+    bool wanted = mask == Mask::Appli && IsExistArenaLeagueAwardListDialog() && IsExisItemDialog();
+    for (size_t slot = 0; slot < kKinds; ++slot)
+      wanted |= objectDialog[slot] && MaskOf(static_cast<CallType>(slot), m_isPriorityUp) == mask;
+    object->SetActive(IsModal() && wanted);
+  }
+  objectScreenMaskSecretary->Get<platform::Graphic>()->SetTint(Color::White().WithAlpha(m_isClearSecretary ? 0 : 1));
+  objectScreenMaskDisable->SetActive(IsModal() && IsNetworkAccess());
+}
 
-bool DialogManager::IsExistDialogAll() const { return NotBuilt("dialogs"), false; }
-bool DialogManager::IsExistErrorDialog() const { return NotBuilt("dialogs"), false; }
+void DialogManager::UpdateNetworkAccess() { SetObjectMarkNetworkAccessActive(IsNetworkAccess()); }
+void DialogManager::SetLoadingCircleActive(bool active) { objectMarkNetworkAccess->SetActive(active); }
+void DialogManager::SetObjectMarkNetworkAccessActive(bool active) {
+  SetLoadingCircleActive(active && !NowLoadingImage::IsShown());
+}
+
+void DialogManager::OnStep() {
+  mIsThisFrameInExistedSecretary = IsExistSecretaryDialog();
+  if (mIsThisFrameInExistedSecretary && !platform::Input::PointerPressed()) return;
+  CloseSecretary();
+  m_isClearSecretary = false;
+}
+
+// An alert that is closed while the game is paused must not come back with the check that follows the resume.
+void DialogManager::ShowRedeemedDialogIfNeeded(bool is_redeemed) {
+  using enum REDEEMED_DIALOG_STATE;
+  if (mRedeemedDialogState == CLOSING) {
+    mRedeemedDialogState = CLOSED;
+  } else if (mRedeemedDialogState == CLOSED && is_redeemed) {
+    mRedeemedDialogState = OPEN;
+    const auto closed = Bind([this] { mRedeemedDialogState = mIsPaused ? CLOSING : CLOSED; });
+    NativeUtility::ShowAlertDialog(
+        [closed](platform::NativeAlert& alert) {
+          alert.title = TextDataManager::Change("MSG_PROMO_CODE_D_TITLE_GIFT_CARD_SPRINKLE");
+          alert.message = TextDataManager::Change("MSG_PROMO_CODE_D_SENT_TO_PRESENT_BOX");
+          alert.buttons = {{TextDataManager::Change("MSG_COMMON_B_OK"), closed}};
+        },
+        false);
+  }
+}

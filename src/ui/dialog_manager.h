@@ -1,32 +1,195 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "api/status_code.h"
-#include "platform/scene/component.h"
 #include "ui/base_dialog.h"
+#include "ui/dialogs/award_param.h"
+#include "ui/dialogs/search_tree.h"
+#include "ui/dialogs/select_window_dialog.h"
 
-// Opens dialogs, one of each kind, and blocks the screen while a request is in flight.
+struct GetCampaignItem;
+struct ItemStack;
+struct WeekTotalPointAward;
+
+// Owns every dialog on screen, one of each kind, with the masks behind them; and blocks the screen during a request.
+// An opener throws when its kind is open already, and otherwise returns the dialog's node.
 class DialogManager : public platform::Component {
  public:
+  using CallType = DialogKind;
+  using Callback = std::function<void()>;
+  using ButtonType = BaseDialog::ButtonType;
+  using TextAlign = platform::TextAlign;
+  using OptionalText = std::optional<std::string>;
+  enum class REDEEMED_DIALOG_STATE { CLOSED, CLOSING, OPEN };
+
+  static constexpr std::array CANVAS_NAME_TABLE = {"CanvasDialog",     "CanvasError",       "CanvasBackDialog",
+                                                   "CanvasSecretary",  "CanvasSkillDialog", "CanvasTutorialSkip",
+                                                   "CanvasBack2Dialog"};
+
   static Ref<DialogManager> GetInstance();
   static Ref<DialogManager> mInstance() { return GetInstance(); }
+  static bool IsExistInstance() { return static_cast<bool>(m_instance); }
 
-  void DestroyAppliDialog();
-
-  Ref<Node> CallAppliDialogBase(const std::string& message, BaseDialog::ButtonType buttonType,
-                                Dialog::Callback callback);
-  Ref<Node> CallAppliDialogError(const std::string& message, BaseDialog::ButtonType buttonType, bool isClose,
+  // Messages. An empty `ok_name` is "OK", on the Yes button too.
+  Ref<Node> CallAppliDialogBase(const std::string& message, ButtonType buttonType, const OptionalText& title,
+                                Dialog::Callback callback, bool is_rich = true, const std::string& ok_name = {},
+                                bool is_tap_here = false, TextAlign alignment = TextAlign::Center);
+  Ref<Node> CallAppliDialogBase(const std::string& message, ButtonType buttonType, Dialog::Callback callback,
+                                bool is_rich = true, const std::string& ok_name = {}, bool is_tap_here = false,
+                                TextAlign alignment = TextAlign::Center);
+  Ref<Node> CallAppliDialogChangeButtonBase(const std::string& message, ButtonType buttonType, const std::string& left,
+                                            const std::string& right, Dialog::Callback callback);
+  Ref<Node> CallAppliDialogChangeButtonBase(const std::string& message, const std::string& left,
+                                            const std::string& right, Dialog::Callback callback);
+  Ref<Node> CallAppliDialogBaseInput(const std::string& message, const std::string& defaultParam,
+                                     const std::string& placeHolder, ButtonType buttonType, int len,
+                                     Dialog::Callback callback);
+  Ref<Node> CallAppliDialogError(const std::string& message, ButtonType buttonType, bool isClose,
                                  Dialog::Callback callback, Network::StatusCode statusCode, bool is_sound = true,
                                  const std::string& ok_name = {});
-  bool IsExistDialogAll() const;
-  bool IsExistErrorDialog() const;
-  void AllClose();
+  Ref<Node> CallAppliDialogError(const std::string& message, ButtonType buttonType, Dialog::Callback callback,
+                                 Network::StatusCode statusCode, bool is_sound = true, const std::string& ok_name = {});
+  Ref<Node> CallWarningDialog(const std::string& message, Dialog::Callback callback);
 
+  // Choices.
+  Ref<Node> CallSelectDialog(const std::vector<SelectWindowDialog::DataParam>& param, int no,
+                             SelectWindowDialog::TitleType type, SelectWindowDialog::ButtonType buttonType,
+                             Dialog::Callback callback, bool is_priority_up = false, const OptionalText& title = {},
+                             const OptionalText& sub_title = {});
+  Ref<Node> CallSearchDialog(const std::string& title, const std::string& message, const std::string& button_text,
+                             SearchTopClass param, Dialog::Callback callback, bool is_close_message = false,
+                             bool is_empty_close = true);
+
+  // Rewards. The sequences wait for other dialogs to close, and call back when their last one is answered.
+  Ref<Node> CallAwardDialog(const std::string& title, const std::string& message, const std::vector<AwardParam>& param,
+                            Dialog::Callback callback, std::shared_ptr<AwardSubInfo> sub_info = nullptr);
+  Ref<Node> CallSecretaryWindowDialog(const std::string& title, const std::string& message,
+                                      const std::vector<AwardItem>& list, Dialog::Callback callback);
+  Ref<Node> CallItemUseSell(const ItemStack& itemStack, Dialog::Callback callback,
+                            std::shared_ptr<AwardSubInfo> sub_info);
+  Task CallCampaignItemDialog(std::vector<std::shared_ptr<GetCampaignItem>> campaignItems, Dialog::Callback callback,
+                              std::string msg, Callback endCallback);
+  Task CallWeekTotalPointAwardDialog(std::vector<std::shared_ptr<WeekTotalPointAward>> getAwards,
+                                     Dialog::Callback callback);
+  Task CallGetItemDialog(std::vector<std::shared_ptr<GetItem>> getItems, Dialog::Callback callback);
+
+  // What an opener is made of: CreateDialog, the dialog's own set-up, StartDialog.
+  template <class T>
+  Ref<T> CreateDialog(CallType type, const std::string& template_path) {
+    return CreateDialogObject(type, template_path)->Get<T>();
+  }
+  Ref<Node> StartDialog(CallType type, const Ref<Dialog>& dialog, Dialog::Callback callback);
+  void CallAppliDialog(const Ref<Dialog>& dialog, Dialog::Callback callback);
+
+  // None of these calls the opener back.
+  void DestroyDialog(CallType type);
+  void DestroyAppliDialog() { DestroyDialog(CallType::Appli); }
+  void AllClose();
+  void CloseSecretary();
+
+  bool IsExistDialog(CallType type) const { return static_cast<bool>(objectDialog.at(static_cast<size_t>(type))); }
+  bool IsExistDialogAll() const;
+  bool IsModal() const { return countModal > 0; }
   bool IsNetworkAccess() const { return countNetworkAccess > 0; }
+  bool IsThisFrameInExistedSecretary() const { return mIsThisFrameInExistedSecretary; }
+  bool IsExistSelectWindowUpDialog() const { return IsExistSelectWindowDialog() && m_isPriorityUp; }
+  bool IsExistSelectWindowNormalDialog() const { return IsExistSelectWindowDialog() && !m_isPriorityUp; }
+  bool IsExistSystemDialog() const { return IsExistDialog(CallType::System); }
+  bool IsExistAppliDialog() const { return IsExistDialog(CallType::Appli); }
+  bool IsExistBaseDialog() const { return IsExistDialog(CallType::Base); }
+  bool IsExistErrorDialog() const { return IsExistDialog(CallType::Error); }
+  bool IsExistWarningDialog() const { return IsExistDialog(CallType::Warning); }
+  bool IsExistSpecialBonusDialog() const { return IsExistDialog(CallType::SpecialBonus); }
+  bool IsExistNewsDialog() const { return IsExistDialog(CallType::News); }
+  bool IsExistSecretaryDialog() const { return IsExistDialog(CallType::Secretary); }
+  bool IsExistAwardDialog() const { return IsExistDialog(CallType::Award); }
+  bool IsExisLevelDialog() const { return IsExistDialog(CallType::Level); }
+  bool IsExistMissionAwardDialog() const { return IsExistDialog(CallType::MissionAward); }
+  bool IsExisItemDialog() const { return IsExistDialog(CallType::Item); }
+  bool IsExisSkillBallDialog() const { return IsExistDialog(CallType::SkillBall); }
+  bool IsExistItemListDialog() const { return IsExistDialog(CallType::ItemList); }
+  bool IsExistShopListDialog() const { return IsExistDialog(CallType::ShopList); }
+  bool IsExistMedalExchangeDialog() const { return IsExistDialog(CallType::MedalExchange); }
+  bool IsExistAchievementListDialog() const { return IsExistDialog(CallType::AchievementList); }
+  bool IsExistSecretaryWindowDialog() const { return IsExistDialog(CallType::SecretaryWindow); }
+  bool IsExistSelectWindowDialog() const { return IsExistDialog(CallType::SelectWindow); }
+  bool IsExistWebViewDialog() const { return IsExistDialog(CallType::WebView); }
+  bool IsExistDivisionDialog() const { return IsExistDialog(CallType::Division); }
+  bool IsExistItemBuyDialog() const { return IsExistDialog(CallType::ItemBuy); }
+  bool IsExistTrainingResultDialog() const { return IsExistDialog(CallType::TrainingResult); }
+  bool IsExistKpxCoinBuyDialog() const { return IsExistDialog(CallType::KpxCoinBuy); }
+  bool IsExistYoungProtectDialog() const { return IsExistDialog(CallType::YoungProtect); }
+  bool IsExistTicketExchangeDialog() const { return IsExistDialog(CallType::ExchangeTicket); }
+  bool IsExistSearchDialog() const { return IsExistDialog(CallType::Search); }
+  bool IsExistSimpleTutorialDialog() const { return IsExistDialog(CallType::SimpleTutorial); }
+  bool IsExistUnionLogWindow() const { return IsExistDialog(CallType::UnionLogWindow); }
+  bool IsExistFreeOfferReadingWindow() const { return IsExistDialog(CallType::FreeOfferReadingWindow); }
+  bool IsExistUnionInfoWindow() const { return IsExistDialog(CallType::UnionInfoWindow); }
+  bool IsExistUnionTrophyInfoWindow() const { return IsExistDialog(CallType::UnionTrophyInfoWindow); }
+  bool IsExistUnionInvitationWindow() const { return IsExistDialog(CallType::UnionInvitationWindow); }
+  bool IsExistUnionHumanResourceWindow() const { return IsExistDialog(CallType::UnionHumanResourceWindow); }
+  bool IsExistArenaMatchConfirmDialog() const { return IsExistDialog(CallType::ArenaMatchConfirm); }
+  bool IsExistArenaMatchOpponentConfirmDialog() const { return IsExistDialog(CallType::ArenaMatchOpponentConfirm); }
+  bool IsExistArenaMatchPoint() const { return IsExistDialog(CallType::ArenaMatchPoint); }
+  bool IsExistArenaRankingDetailDialog() const { return IsExistDialog(CallType::ArenaRankingDetail); }
+  bool IsExistArenaLeagueAwardListDialog() const { return IsExistDialog(CallType::ArenaLeagueAwardList); }
+  bool IsExistArenaOpponentSearchDialog() const { return IsExistDialog(CallType::ArenaOpponentSearch); }
+  bool IsExistArenaScoutMultiplePlayDialog() const { return IsExistDialog(CallType::ArenaScoutMultiplePlay); }
+
+  void AddModal();
+  void SubModal();
   void AddNetworkAccess();
   void SubNetworkAccess();
+  void UpdateModal();
+  void UpdateNetworkAccess();
+  void SetLoadingCircleActive(bool active);
+  void SetObjectMarkNetworkAccessActive(bool active);
+  Ref<Node> GetTutorialSkipCanvas() const { return node()->Find("CanvasTutorialSkip"); }
+  void ShowRedeemedDialogIfNeeded(bool is_redeemed);
+
+  void OnWake() override;
+  void OnStep() override;
+  void OnPause(bool paused) override { mIsPaused = paused; }
+
+  Vec3 ForceOffset{0};
 
  private:
+  static constexpr size_t kKinds = static_cast<size_t>(CallType::Kind);
+
+  Ref<Node> CreateDialogObject(CallType type, const std::string& template_path);
+  Ref<BaseDialog> CreateDialogBase(CallType type, const std::string& message, ButtonType buttonType,
+                                   const std::string& ok_name);
+  Task WaitForNoDialog() const;
+  void RequireFree(CallType type) const;
+  void CallbackDialog(Ref<Dialog> dialog, int result);
+
+  static inline Ref<DialogManager> m_instance;
+
+  Ref<Node> objectScreenMaskAppli, objectScreenMaskSystem, objectScreenMaskBack, objectScreenMaskBack2;
+  Ref<Node> objectScreenMaskSecretary, objectScreenMaskError, objectScreenMaskDisable, objectMarkNetworkAccess;
+  std::string e_TemplateDialogBase, e_TemplateDialogWarning, e_TemplateDialogAward, e_TemplateDialogSelectWindow,
+      e_TemplateDialogSearchWindow;
+
+  std::array<Ref<Node>, kKinds> objectDialog;
+  std::array<Dialog::Callback, kKinds> callbackDialog;
+  int countModal = 0;  // Open dialogs plus requests in flight.
   int countNetworkAccess = 0;
+  bool mIsThisFrameInExistedSecretary = false;
+  bool m_isClearSecretary = false;
+  bool mIsPaused = false;
+  bool m_isPriorityUp = false;
+  REDEEMED_DIALOG_STATE mRedeemedDialogState = REDEEMED_DIALOG_STATE::CLOSED;
+
+  COMPONENT(DialogManager,
+            FIELDS(objectScreenMaskAppli, objectScreenMaskSystem, objectScreenMaskBack, objectScreenMaskBack2,
+                   objectScreenMaskSecretary, objectScreenMaskError, objectScreenMaskDisable, objectMarkNetworkAccess,
+                   ForceOffset),
+            FIELDS(e_TemplateDialogBase, e_TemplateDialogWarning, e_TemplateDialogAward, e_TemplateDialogSelectWindow,
+                   e_TemplateDialogSearchWindow))
 };

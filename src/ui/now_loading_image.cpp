@@ -1,10 +1,109 @@
 #include "ui/now_loading_image.h"
 
-#include "core/not_built.h"
+#include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
+#include "core/singleton.h"
+#include "core/utility.h"
+#include "masterdata/tables/campaign_tables.h"
+#include "masterdata/tables/guidance_tables.h"
+#include "masterdata/text_data.h"
+#include "platform/scene/layout.h"
+#include "platform/ui/input.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/text.h"
+#include "ui/back_button_manager.h"
+#include "ui/controls/localize.h"
+#include "ui/dialog_manager.h"
+#include "ui/fader.h"
 
-bool NowLoadingImage::IsEnable() const {
-  NotBuilt("loading image");
-  return false;
+REGISTER_COMPONENT(NowLoadingImage);
+
+Ref<NowLoadingImage> NowLoadingImage::Instance() {
+  if (!m_instance)
+    m_instance = platform::Instantiate("Common/NowLoadingImage/NowLoadingImageTips", CommonObject::Instance()->node())
+                     ->Get<NowLoadingImage>();
+  return m_instance;
 }
 
-void NowLoadingImage::SettingBgTexure() { NotBuilt("loading overlay"); }
+// The texts are looked up at every showing, since the language may have changed.
+void NowLoadingImage::Init() {
+  m_last_tips_no = 0;
+  eTextTipsTitle->SetText(TextDataManager::Change("MSG_LOADING_T_TITLE"));
+  eNowLoadingText->SetText(TextDataManager::Change("MSG_LOADING_T_LOAD"));
+}
+
+void NowLoadingImage::Enable() {
+  if (IsEnable()) return;
+  e_rootObject->SetActive(true);
+  m_disable = false;
+  BackButtonManager::Instance()->AddList(node());
+  Init();
+  if (m_tips) {
+    TipsDataManager::LoadIfEmpty();
+    m_tips_list = TipsDataManager::GetDataRandomList(m_tips_type);
+    NextTip();
+  }
+  // Before the first download there are no tips to tell.
+  const bool shows_tips = m_tips && !m_tips_list.empty();
+  eSecretaryObj->SetActive(shows_tips);
+  eLogoObject->SetActive(!shows_tips);
+  GameStateManager::GetInstance()->SetLoadingCircle(false, false);
+  DialogManager::mInstance()->SetLoadingCircleActive(false);
+}
+
+void NowLoadingImage::Disable(bool fade) {
+  if (!IsEnable()) return;
+  m_disable = true;
+  fade ? Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, Fader::DEFAULT_FADE_TIME) : close();
+  TipsDataManager::Instance()->Reset();
+  BackButtonManager::Instance()->DeleteList(node());
+}
+
+void NowLoadingImage::OnStep() {
+  if (m_disable && !Fader::Instance()->IsFade()) {
+    Fader::Instance()->FadeStart(Fader::Type::FADE_IN, Fader::DEFAULT_FADE_TIME);
+    if (const auto callback = std::exchange(m_callbackFadeInTiming, nullptr)) callback();
+    close();
+  } else if (!m_disable && m_tips && platform::Input::PointerPressed()) {
+    NextTip();
+  }
+}
+
+void NowLoadingImage::close() {
+  if (!std::exchange(m_disable, false)) return;
+  e_rootObject->SetActive(false);
+  SetTipsActive(false);
+  const Ref<DialogManager> dialogs = DialogManager::mInstance();
+  dialogs->CloseSecretary();
+  GameStateManager::GetInstance()->UpdateLoadingCircleState();
+  dialogs->SetLoadingCircleActive(dialogs->IsNetworkAccess());
+}
+
+void NowLoadingImage::NextTip() {
+  const std::string tip =
+      m_tips_list.empty()
+          ? ""
+          : GameStateManager::GetAssistantMessage(m_tips_list[m_last_tips_no++ % m_tips_list.size()]->text_key);
+  eTextTips->SetText(TextDataManager::HyphenationString(tip, eTextTips->node(), false, false));
+}
+
+void NowLoadingImage::SetTipsActive(bool flg) {
+  m_tips = flg;
+  SettingBgTexure();
+}
+
+void NowLoadingImage::SetProgressActive(bool flg) { m_percentText->node()->SetActive(flg); }
+void NowLoadingImage::SetBGActive(bool flg) { eBgTexture->node()->SetActive(flg); }
+
+void NowLoadingImage::SetProgress(int percent) {
+  m_percentText->SetText(Utility::StringFormat(TextDataManager::Change("MSG_LOADING_T_PERCENT"), percent));
+}
+
+void NowLoadingImage::SettingBgTexure() {
+  const auto save = SaveDataManager::Data();
+  const auto campaign = save && CampaignSchedulesDataManager::LoadIfEmpty()
+                            ? CampaignSchedulesDataManager::GetDataOpeningLoading(save->division_id)
+                            : nullptr;
+  if (campaign && eBgImageLocalize->LoadTexture(campaign->image, campaign->assetbundle_no)) return;
+  eBgTexture->texture = m_tips ? eTipsTexture : eDefaultTexture;
+}

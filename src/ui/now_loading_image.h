@@ -1,9 +1,61 @@
 #pragma once
 
-#include "core/singleton.h"
+#include <functional>
+#include <memory>
+#include <vector>
 
-class NowLoadingImage : public KeloSingletonBehaviour<NowLoadingImage> {
+#include "platform/render/texture.h"
+#include "platform/scene/component.h"
+#include "platform/ui/forward.h"
+
+class ImageLocalize;
+struct TipsData;
+
+// The full-screen overlay for long waits: the logo or, in tips mode, the secretary with a tip that a tap changes.
+class NowLoadingImage : public platform::Component {
  public:
-  bool IsEnable() const;
-  static void SettingBgTexure();
+  using CallbackFadeInTiming = std::function<void()>;
+
+  static Ref<NowLoadingImage> Instance();
+  // IsEnable without making the overlay.
+  static bool IsShown() { return m_instance && m_instance->IsEnable(); }
+
+  void Enable();
+  void Disable(bool fade);
+  bool IsEnable() const { return e_rootObject->active(); }
+  // Tips mode ends with every close.
+  void SetTipsActive(bool flg);
+  void SetTipsType(int type) { m_tips_type = type; }
+  void SetProgressActive(bool flg);
+  void SetProgress(int percent);
+  void SetBGActive(bool flg);
+  void SettingBgTexure();
+  // Called once, when the next fading close starts to fade in.
+  void SetFadeInTimingCallback(CallbackFadeInTiming callback) { m_callbackFadeInTiming = std::move(callback); }
+
+  void OnStep() override;
+
+ private:
+  void Init();
+  void NextTip();
+  void close();
+
+  static inline Ref<NowLoadingImage> m_instance;
+
+  Ref<Node> e_rootObject, eSecretaryObj, eLogoObject;
+  Ref<platform::Text> m_percentText, eNowLoadingText, eTextTipsTitle, eTextTips;
+  Ref<ImageLocalize> eBgImageLocalize;
+  Ref<platform::RawImage> eBgTexture;
+  std::shared_ptr<platform::Texture> eDefaultTexture, eTipsTexture;
+
+  bool m_disable = false;  // A fading close is under way.
+  bool m_tips = false;
+  int m_tips_type = 3;
+  size_t m_last_tips_no = 0;
+  std::vector<std::shared_ptr<TipsData>> m_tips_list;
+  CallbackFadeInTiming m_callbackFadeInTiming;
+
+  COMPONENT(NowLoadingImage,
+            FIELDS(e_rootObject, eSecretaryObj, eLogoObject, m_percentText, eNowLoadingText, eTextTipsTitle, eTextTips,
+                   eBgImageLocalize, eBgTexture, eDefaultTexture, eTipsTexture))
 };

@@ -161,11 +161,12 @@ TEST_F(AvatarTest, QueuedBuildsFinishOneAtATimeInOrder) {
   Step(3);
   EXPECT_EQ(built(), ".x.........");
   generator->GenerateEnable(true);
-  for (const char* next : {"#x.........", "#x#........", "#x##......."}) {
-    const std::string before = built();
-    for (int frame = 0; frame < 10 && built() == before; ++frame) Step();
-    EXPECT_EQ(built(), next);
+  // A quick worker may finish a build in the frame that starts it, so only the order is certain.
+  for (int frame = 0; frame < 30 && !team[3]->IsBuiltModel(); ++frame) {
+    Step();
+    EXPECT_EQ(built().find('#', built().find('.')), std::string::npos) << built();
   }
+  EXPECT_TRUE(built().starts_with("#x##")) << built();
   EXPECT_FALSE(generator->IsCompleted());
   generator->ForceGenerateAll();
   EXPECT_EQ(built(), "#x#########");

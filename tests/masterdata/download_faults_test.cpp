@@ -33,6 +33,7 @@
 #include "tests/support/open_dialog.h"
 #include "tests/support/tables.h"
 #include "tools/catalog/catalog.h"
+#include "ui/dialog_manager.h"
 
 namespace {
 
@@ -119,6 +120,9 @@ class DownloadFaults : public GameTest {
     EXPECT_FALSE(GameStateManager::GetInstance()->IsActiveLoadingCircle());
     EXPECT_FALSE(platform::Device::KeepsAwake());
     EXPECT_EQ(SaveDataManager::GetMasterVersion("rarities"), data->IsSetupSuccess() ? 5 : 0);
+    EXPECT_EQ(DialogText().empty(), data->IsSetupSuccess()) << "a failure is told, and nothing else";
+    DialogManager::GetInstance()->AllClose();
+    Step();
     return data->IsSetupSuccess();
   }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/base/log.h"
+
 namespace platform {
 namespace {
 
@@ -63,6 +65,8 @@ void Permissions::Withhold(const std::string& name, std::vector<Answer> answers)
   const std::lock_guard lock(g_mutex);
   g_withheld[name] = {{answers.begin(), answers.end()}};
 }
+
+void Permissions::OpenSettings() { LogInfo("the system's permission settings would open now"); }
 
 void Permissions::Reset() {
   const std::lock_guard lock(g_mutex);

@@ -23,6 +23,9 @@ class Permissions {
   static void Request(const std::vector<std::string>& names, int request_code);
   static void SetResultHandler(ResultHandler handler);
 
+  // Stands for a jump to the system's settings page.
+  static void OpenSettings();
+
   // Takes a permission away. The user gives these answers to the next requests for it, and refuses after them.
   static void Withhold(const std::string& name, std::vector<Answer> answers);
   static void Reset();  // Grants everything again; the handler stays.

@@ -36,6 +36,8 @@ void StartLibrary() {
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
+  ImGui::GetStyle().WindowPadding = {0, 0};
+  ImGui::GetStyle().WindowBorderSize = 0;
   static constexpr ImWchar kLatinAndShapes[] = {0x20, 0x17F, 0x2190, 0x25FF, 0};
   ImFontConfig config;
   config.OversampleH = 1;
@@ -160,7 +162,7 @@ void DebugGui::ScrollArea(const Rect& rect, const std::function<void()>& content
 
 DrawList DebugGui::Paint() {
   DrawList list;
-  if (!pass.drawn) return list;
+  if (!pass.drawn || pass.overlays.empty()) return list;
   Painter painter(list, {});
   const ImDrawData& data = *ImGui::GetDrawData();
   const float height = data.DisplaySize.y;

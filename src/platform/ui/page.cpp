@@ -78,7 +78,7 @@ class Page::Container final : public litehtml::document_container {
                  const litehtml::position& box) override {
     const Face& face = faces.at(font - 1);
     const Rect rect = ToRect(box);
-    const Vec2 start(rect.x, rect.max().y - std::round(face.style.size * Font::kAscent));
+    const Vec2 start(rect.x, std::round(rect.center().y - face.style.size * (Font::kAscent - Font::kDescent) / 2));
     const auto draw = [start, shaped = ShapedText(text, face.style), ink = ToColor(color)](Painter& painter) {
       Vec2 pen = start;
       for (const ShapedText::Glyph& glyph : shaped.glyphs) {

@@ -2,4 +2,14 @@
 
 #include "core/not_built.h"
 
-void ProfileWindow::DeleteProfileWindow() { NotBuilt("profile"); }
+Ref<ProfileWindow> ProfileWindow::InstantiateProfileWindow() {
+  NotBuilt("profile", kShowNotice);
+  return nullptr;
+}
+
+void ProfileWindow::DeleteProfileWindow(const Ref<ProfileWindow>&) { NotBuilt("profile"); }
+
+void ProfileWindow::Init(int, int, int, PlayerCallback, Type, bool, std::shared_ptr<UserBox>,
+                         std::shared_ptr<AwardSubInfo>) {
+  NotBuilt("profile");
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "modes/cup/cup_define.h"
+
+class CupScene {
+ public:
+  // Empty for an unknown type.
+  static std::string GetCampaignName(CUP_CAMPAIGN_TYPE type, int hurdle);
+};

@@ -1,0 +1,26 @@
+#include "platform/device/device_sdk.h"
+
+#include "platform/base/crypto.h"
+#include "platform/base/text.h"
+#include "platform/device/device.h"
+
+namespace platform {
+namespace {
+std::string push_id;
+}
+
+std::string DeviceSdk::AdvertisingId() { return Device::Id(); }
+std::string DeviceSdk::PushId() { return push_id; }
+
+void DeviceSdk::RegisterForPush(const std::string& advertising_id, const std::string& device_id) {
+  push_id = "simulated-" + Encode(Sha256(advertising_id + device_id));
+}
+
+std::string DeviceSdk::Encode(std::string_view text) {
+  return Replace(Replace(Base64Encode(text), "+", "-"), "/", "_");
+}
+std::string DeviceSdk::Decode(std::string_view text) {
+  return Base64Decode(Replace(Replace(text, "-", "+"), "_", "/"));
+}
+
+}  // namespace platform

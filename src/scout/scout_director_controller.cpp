@@ -1,0 +1,10 @@
+#include "scout/scout_director_controller.h"
+
+#include "core/not_built.h"
+
+void ScoutDirectorController::Init(int, int, Callback, Part) { NotBuilt("scout"); }
+
+bool ScoutDirectorController::IsEnd() const {
+  NotBuilt("scout");
+  return true;
+}

@@ -1,0 +1,105 @@
+#include "ui/dialogs/award_view.h"
+
+#include "avatar/avatar_controller.h"
+#include "avatar/avatar_infomation.h"
+#include "core/item_stack.h"
+#include "core/sound.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "squad/profile/profile_window.h"
+#include "ui/dialog_manager.h"
+
+namespace {
+
+constexpr int kFallbackFootballer = 1;
+constexpr Vec3 kOutOfSight{0, -1000, 0};
+
+int ShirtNumber(FootballerPositionType position, int otherwise) {
+  switch (position) {
+    case FootballerPositionType::FW:
+      return 9;
+    case FootballerPositionType::MF:
+      return 7;
+    case FootballerPositionType::DF:
+      return 5;
+    case FootballerPositionType::GK:
+      return 1;
+    default:
+      return otherwise;
+  }
+}
+
+}  // namespace
+
+int AwardFootballerId(const AwardItem& award) {
+  if (TargetTypeOf(award) != TARGET_TYPE::STATUS_FOOTBALLER) return award.target_value;
+  MaxFootballerDataManager::FailSafeAllData();
+  const auto row = MaxFootballerDataManager::Get(award.target_value);
+  return row ? row->pc_footballer_id : award.target_value;
+}
+
+std::shared_ptr<platform::Texture> AwardView::LoadItemPicture(int item_id) {
+  const auto item = ItemDataManager::Get(item_id);
+  if (!item) return nullptr;
+  const auto icon = item->LoadIcon();
+  return icon ? icon : item->LoadTexture();
+}
+
+void AwardView::OpenProfile(const AwardItem& award, const std::shared_ptr<AwardSubInfo>& sub_info) {
+  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
+  if (!window) return;
+  window->node()->SetActive(true);
+  window->Init(
+      award.target_type, award.target_value, award.cnt,
+      [window](const Ref<Player>&) { ProfileWindow::DeleteProfileWindow(window); }, ProfileWindow::Type::AWARD, false,
+      nullptr, sub_info);
+}
+
+void AwardView::OpenItem(const AwardItem& award, const std::shared_ptr<AwardSubInfo>& sub_info) {
+  Sound::PlayDecideSE();
+  DialogManager::GetInstance()->CallItemUseSell(ItemStack(award.target_value, award.cnt), nullptr, sub_info);
+}
+
+void AwardView::CreatePortraitAvatar(int footballer_id) {
+  DropPortrait();
+  auto footballer = PcFootballerDataManager::Get(footballer_id);
+  if (!footballer) footballer = PcFootballerDataManager::Get(kFallbackFootballer);
+  if (!footballer) return;
+
+  const FootballerPositionType position = footballer->position_id;
+  const auto info = std::make_shared<PlayerAvatar::AvatarInfomation>();
+  info->SetInfomation(footballer->GetPersonAvatarInfomation());
+  info->SetInfomation(std::make_shared<UniformAvatarInfomation>(), position);
+  info->uniformNumber = ShirtNumber(position, info->uniformNumber);
+
+  m_avatar = PlayerAvatar::AvatarController::Create(info, true, false);
+  m_avatar->node()->SetParent(node());
+  m_avatar->PlayAnimation(PlayerAvatar::AnimationId::F_Halfspeed);
+  m_avatar->node()->name = footballer->name;
+  m_avatar->SetVisible(false);
+  m_avatar->node()->SetLocalPosition(kOutOfSight);
+}
+
+void AwardView::RequestPortrait(const std::string& motion, RenderPlayer::CameraType camera,
+                                RenderPlayer::ResolutionSize size) {
+  if (!m_avatar) return;
+  const auto setting = std::make_shared<RenderPlayer::RenderSetting>(RenderPlayer::RenderSetting{
+      .mMotion = motion, .mMotionNormalizedTime = 0.5f, .mCameraType = camera, .mSize = size});
+  m_request = RenderPlayer::mInstance()->RenderRequest(m_avatar, setting,
+                                                       Bind([this](const std::shared_ptr<platform::Texture>& texture) {
+                                                         m_request = RenderPlayer::REQUEST_HANDLE_NULL;
+                                                         SetFaceImage(texture);
+                                                         DropPortrait();
+                                                       }));
+}
+
+void AwardView::DropPortrait() {
+  if (m_request != RenderPlayer::REQUEST_HANDLE_NULL && RenderPlayer::IsExistInstance()) {
+    RenderPlayer::mInstance()->RemoveRequest(m_request);
+  }
+  m_request = RenderPlayer::REQUEST_HANDLE_NULL;
+  if (!m_avatar) return;
+  m_avatar->CleanAvatar();
+  m_avatar->node()->Destroy();
+  m_avatar = nullptr;
+}

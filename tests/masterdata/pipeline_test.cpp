@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include "api/master_messages.h"
+#include "api/network_manager.h"
+#include "api/versions.h"
+#include "core/game.h"
+#include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
+#include "core/scene_changer.h"
+#include "core/thread_manager.h"
+#include "core/utility.h"
+#include "masterdata/asset_bundle_data.h"
+#include "masterdata/async_asset_bundle_download.h"
+#include "masterdata/data_define.h"
+#include "masterdata/game_total_data_manager.h"
+#include "masterdata/language_data.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/text_data.h"
+#include "platform/base/clock.h"
+#include "platform/base/json_mapper.h"
+#include "platform/ui/text.h"
+#include "tests/support/open_dialog.h"
+#include "tests/support/server_test.h"
+#include "tests/support/tables.h"
+#include "ui/dialog_manager.h"
+
+namespace {
+
+using DownloadResult = AssetBundleLoader::DownloadResult;
+using testing::HasSubstr;
+
+class Pipeline : public ServerTest {
+ protected:
+  Pipeline() {
+    Node::Create("ThreadManager")->Add<Sys::ThreadManager>();
+    SaveDataManager::Data()->m_LanguageID(DataBase::Language::EN);
+    NetworkManager::mInstance()->mAssetURL = Post(Network::Command::GetURLRedirect)["asset_url"].AsString() + "/";
+    StartUp();
+  }
+
+  static void StepUntil(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 5000 && !done(); ++frame) {
+      while (platform::BusyScope::Any()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Step();
+    }
+    ASSERT_TRUE(done());
+  }
+  void WaitUntilIdle() {
+    StepUntil([&] { return !data->Preparation(); });
+  }
+
+  void StartUp() {
+    data->InitAllManager();
+    LanguageDataManager::Instance()->LocalSetup();
+    TextDataManager::Instance()->LocalSetup();
+    data->LoadBinaryBoot();
+    data->DecodeBootOfMulti();
+    WaitUntilIdle();
+    data->LoadBinaryNotBoot();
+    data->DecodeNotBootOfMulti();
+    WaitUntilIdle();
+  }
+
+  static std::shared_ptr<Network::MessageGetMasterPacks> AskServer() {
+    return Call<Network::MessageGetMasterPacks>(TakeResult);
+  }
+  std::vector<std::string> Outdated() {
+    std::vector<std::string> names;
+    for (const auto& entry : data->CheckUpdateAll(AskServer()->mVersionsDlSizes, true).keys())
+      names.push_back(entry->data_name);
+    return names;
+  }
+  bool SetUpAll(GameTotalDataManager::VersionList versions, std::vector<std::string> packs = {}) {
+    data->SetupAll(std::move(versions), packs.empty(), packs);
+    WaitUntilIdle();
+    EXPECT_FALSE(GameStateManager::GetInstance()->IsActiveLoadingCircle());
+    return data->IsSetupSuccess();
+  }
+  void Install() {
+    const auto reply = AskServer();
+    ASSERT_TRUE(SetUpAll(reply->mVersionsList, reply->mPackDlUrlList));
+  }
+
+  static size_t CacheFiles(std::string_view extension) {
+    return platform::ListFiles(Utility::GetCachePath(), extension).size();
+  }
+
+  static DownloadResult FetchBundles(AssetBundleLoader::NameList names) {
+    std::optional<DownloadResult> result;
+    bool is_start = true;
+    StepUntil([&] {
+      if (!result)
+        AssetBundleLoader::mInstance()->CheckAssetBundles([&](DownloadResult ended) { result = ended; },
+                                                          std::exchange(is_start, false), names);
+      return result.has_value();
+    });
+    return result.value();
+  }
+
+  Ref<GameTotalDataManager> data = GameTotalDataManager::GetInstance();
+};
+
+TEST_F(Pipeline, FirstInstallLeavesOneCacheEachAndASecondStartFetchesNothing) {
+  EXPECT_EQ(Outdated().size(), DataBase::DataDefine::AllManager().size());
+  Install();
+  EXPECT_EQ(CacheFiles(".db"), 129u);
+  EXPECT_EQ(CacheFiles(".enc") + CacheFiles(".zip"), 0u);
+  const platform::Json footballers = platform::ToJson(PcFootballerDataManager::AllData());
+  EXPECT_GE(footballers.size(), 300u);
+
+  StartUp();
+  EXPECT_THAT(Outdated(), testing::IsEmpty());
+  EXPECT_TRUE(platform::ToJson(PcFootballerDataManager::AllData()) == footballers);
+  EXPECT_TRUE(MaxFootballerDataManager::Get(1)) << "a table that does not stay in memory comes back from its cache";
+}
+
+TEST_F(Pipeline, ChangedAndDamagedTablesAreFetchedAlone) {
+  Install();
+  server.Control("change-table items");
+  platform::WriteFile(Utility::GetCachePath() + "rarities_o0_r0_all.db", "MBIN and then nothing of use");
+  StartUp();
+  EXPECT_THAT(Outdated(), testing::ElementsAre("rarities", "items"));
+  EXPECT_TRUE(SetUpAll(AskServer()->mVersionsList));
+  EXPECT_THAT(Outdated(), testing::IsEmpty());
+  EXPECT_TRUE(RarityDataManager::Get(7));
+}
+
+TEST_F(Pipeline, InstallThatWasCutOffRecordsNothingAndTheNextStartCompletesIt) {
+  const auto reply = AskServer();
+  EXPECT_FALSE(SetUpAll(reply->mVersionsList, {reply->mPackDlUrlList[0]}));
+  EXPECT_THAT(DialogText(), HasSubstr("24000"));
+  EXPECT_EQ(CacheFiles(".enc"), 0u);
+  for (const auto& entry : reply->mVersionsList) {
+    EXPECT_EQ(SaveDataManager::GetMasterVersion(entry->data_name) != 0, data->FileExists(entry->data_name))
+        << entry->data_name;
+  }
+  StartUp();
+  EXPECT_TRUE(SetUpAll(reply->mVersionsList));
+  EXPECT_THAT(Outdated(), testing::IsEmpty());
+}
+
+TEST_F(Pipeline, EachFailureOfATableShowsItsCode) {
+  const auto items = AskServer()->GetVersionData("items");
+  const std::string file = Utility::GetCachePath() + "items_o0_r0_en.enc";
+  const auto expect_failure = [&](const std::string& code) {
+    EXPECT_FALSE(SetUpAll({items}));
+    EXPECT_THAT(DialogText(), HasSubstr(code));
+    EXPECT_EQ(SaveDataManager::GetMasterVersion("items"), 0);
+    EXPECT_FALSE(platform::FileExists(file));
+    DialogManager::mInstance()->AllClose();
+    StepSeconds(1);
+  };
+  platform::WriteFile(file, std::string(600, 'x'));
+  expect_failure("24000");
+  items->file_url += ".gone";
+  expect_failure("23000");
+}
+
+TEST_F(Pipeline, BundlesDownloadByVersionAndADamagedOneIsFetchedAgain) {
+  Install();
+  EXPECT_FALSE(ItemDataManager::Get(301)->LoadIcon());
+  EXPECT_EQ(FetchBundles({{"no_such_bundle", "emblem1"}}), DownloadResult::SUCCESS);
+  EXPECT_EQ(CacheFiles(".ast"), 1u);
+
+  const std::string file = Utility::GetCachePath() + "emblem1.ast";
+  platform::WriteFile(file, platform::ReadFile(file).substr(0, 500));
+  EXPECT_FALSE(ItemDataManager::Get(301)->LoadIcon());
+  EXPECT_EQ(FetchBundles({{"emblem1"}}), DownloadResult::SUCCESS);
+  EXPECT_TRUE(ItemDataManager::Get(301)->LoadIcon());
+
+  server.Stop();
+  EXPECT_EQ(FetchBundles({{"emblem1"}}), DownloadResult::SUCCESS) << "a current bundle needs no server";
+  EXPECT_EQ(FetchBundles({{"flag1"}}), DownloadResult::FAIL_NETWORK);
+}
+
+TEST_F(Pipeline, BundleRegistryRowsFallBackDeleteAndStayInTheCacheFolder) {
+  Install();
+  const std::string served =
+      AssetBundleDataManager::First([](const auto& row) { return row.file_name == "flag1"; })->download_file_common;
+  const std::string header = "id,file_name,appli_version,download_file_common,download_file_ja,download_file_en\n";
+  SetTable<AssetBundleDataManager>(header + "1,flags,0," + served + ",flag_3,flag_3");
+  EXPECT_EQ(FetchBundles({}), DownloadResult::SUCCESS) << "the English copy is refused, so the common one is taken";
+  EXPECT_EQ(SaveDataManager::GetBundleVersion(1), 3);
+
+  SetTable<AssetBundleDataManager>(header + "1,flags,-1,,,\n2,../../escaped,0," + served + ",,");
+  EXPECT_EQ(FetchBundles({}), DownloadResult::FAIL_NETWORK);
+  EXPECT_EQ(CacheFiles(".ast"), 0u);
+  EXPECT_EQ(SaveDataManager::GetBundleVersion(2), 0);
+}
+
+TEST_F(Pipeline, RetryAfterALostServerRecordsEachBundleUnderItsOwnId) {
+  Install();
+  const Ref<AsyncAssetBundleDownload> download = AsyncAssetBundleDownload::GetInstance();
+  Step();
+  download->DLStart(AsyncAssetBundleDownload::Stage::COMPLETE, {});
+  StepUntil([] { return CacheFiles(".ast") >= 3; });
+  server.Stop();
+  StepUntil([&] { return download->IsErrorDialog(); });
+  server.Start();
+  AnswerDialog();
+  StepUntil([&] { return download->IsLoadEnd(); });
+  EXPECT_EQ(AskServer()->mAssetbundleDlSize, 0);
+}
+
+TEST_F(Pipeline, TextsFollowTheLanguageAndBreakOnlyBetweenTags) {
+  EXPECT_THAT(TextDataManager::Change("MSG_ASSET_D_NOSHORTAGE"), HasSubstr("saved.\nFree"));
+  SaveDataManager::Data()->m_LanguageID(DataBase::Language::FR);
+  Install();
+  EXPECT_EQ(TextDataManager::Change("MSG_COMMON_B_YES"), "Oui");
+  EXPECT_EQ(TextDataManager::Change("no such key"), "no such key");
+  EXPECT_EQ(TextDataManager::getRankText(1, 12), "1st to 12th");
+
+  const Ref<Node> label = Node::Create("Label");
+  label->SetWidth(label->Add<platform::Text>()->WidthOf("W") * 2.1f);
+  EXPECT_EQ(TextDataManager::HyphenationString("<b>WW</b><i>WW</i>", label, true, false), "<b>WW</b><i>\nWW</i>");
+  EXPECT_EQ(LanguageDataManager::Return4byteStringDelete("a😀bé"), "abé");
+}
+
+}  // namespace
