@@ -20,6 +20,7 @@
 #include "platform/base/text.h"
 #include "platform/device/native_alert.h"
 #include "platform/device/permissions.h"
+#include "platform/device/stand_in.h"
 #include "platform/net/url.h"
 
 namespace platform {
@@ -117,6 +118,7 @@ void Device::Override(Overrides overrides) { Write(&Session::overrides, std::mov
 void Device::Reset() {
   NativeAlert::DismissAll();
   Permissions::Reset();
+  StandIn::Reset();
   const std::lock_guard lock(g_mutex);
   g_session = {};
 }

@@ -1,0 +1,37 @@
+#include "platform/device/adverts.h"
+
+#include "platform/base/format.h"
+#include "platform/device/stand_in.h"
+
+namespace platform {
+namespace {
+
+using Outcome = StandIn::Outcome;
+
+struct AdvertState {
+  bool initialized = false;
+};
+
+}  // namespace
+
+void Adverts::Initialize(const std::string& game_id, bool test_mode) {
+  StandIn::Record({"adverts.initialize", {game_id, ToText(test_mode)}});
+  StandIn::State<AdvertState>().initialized = true;
+}
+
+bool Adverts::IsInitialized() { return StandIn::State<AdvertState>().initialized; }
+
+bool Adverts::IsReady(const std::string& placement) {
+  return StandIn::Record({"adverts.ready", {placement}}).value_or(Outcome::Success) == Outcome::Success &&
+         IsInitialized();
+}
+
+void Adverts::Show(const std::string& placement, std::function<void(Result)> on_finish) {
+  StandIn::Ask({"adverts.show", {placement}}, "Video advert", "Confirm to watch it to the end, or cancel to skip it.",
+               [on_finish](Outcome outcome) {
+                 if (outcome == Outcome::Error) return on_finish(Result::Failed);
+                 on_finish(outcome == Outcome::Success ? Result::Finished : Result::Skipped);
+               });
+}
+
+}  // namespace platform

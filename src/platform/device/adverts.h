@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Stands in for the rewarded-video library: "adverts.ready" and "adverts.show".
+class Adverts {
+ public:
+  enum class Result { Failed, Skipped, Finished };
+
+  static void Initialize(const std::string& game_id, bool test_mode);
+  static bool IsInitialized();
+  static bool IsReady(const std::string& placement);
+  static void Show(const std::string& placement, std::function<void(Result)> on_finish);
+};
+
+}  // namespace platform

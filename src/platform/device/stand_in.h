@@ -1,0 +1,49 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace platform {
+
+// What the stand-ins for outside services share: a journal of their calls, and answers that a test can choose. None of
+// them contacts anybody. Main thread only.
+class StandIn {
+ public:
+  enum class Outcome { Success, Cancel, Error, Silence };
+  using Handler = std::function<void(Outcome)>;
+
+  struct Call {
+    std::string operation;  // "adverts.show"
+    std::vector<std::string> arguments;
+  };
+
+  // For tests: the latest calls whose operation starts so, oldest first; and the same as "operation(a, b)".
+  static std::vector<Call> Calls(std::string_view prefix);
+  static std::vector<std::string> Journal(std::string_view prefix);
+  // For tests: the outcome of the next such call, in place of success or of the player's choice. They queue up.
+  static void Script(const std::string& operation, Outcome outcome);
+  static void Reset();
+
+  // Notes a call, and gives the outcome that was scripted for it. Keys and secrets stay out of the arguments.
+  static std::optional<Outcome> Record(Call call);
+  // These note the call and answer in a later frame, or never for Silence. Ask lets the player choose on a sheet.
+  static void Answer(Call call, Handler handler);
+  static void Ask(Call call, const std::string& title, const std::string& message, Handler handler);
+
+  // A stand-in's own state, which Reset forgets.
+  template <class T>
+  static T& State() {
+    std::any& slot = Slot(typeid(T));
+    return slot.has_value() ? std::any_cast<T&>(slot) : slot.emplace<T>();
+  }
+
+ private:
+  static std::any& Slot(std::type_index type);
+};
+
+}  // namespace platform

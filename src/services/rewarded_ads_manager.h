@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/scene/component.h"
+#include "services/ad_type.h"
+
+namespace Network {
+class Message;
+}
+
+// Offers a video for a small reward. The server grants it and counts the views.
+class RewardedAdsManager : public platform::Component {
+ public:
+  using Callback = std::function<void()>;
+  static constexpr bool TEST_MODE = false;
+  static constexpr const char* PLACEMENT_ID = "rewardedVideo";
+
+  static Ref<RewardedAdsManager> mInstance();
+  bool IsInit() const;
+  // Within its limit and past its interval: screens show their button only then.
+  bool IsActive(AD_TYPE type) const;
+  // The callback runs when the reward dialog has closed, and on no other path.
+  void ShowAd(AD_TYPE type, Callback callback);
+
+  void OnWake() override;
+
+ private:
+  void ReportWatch();
+  bool OnReported(Network::Message& message);
+
+  static inline Ref<RewardedAdsManager> m_instance;
+
+  Callback m_callback;
+  AD_TYPE m_adType = AD_TYPE::NONE;
+  std::string m_watchTime;
+};
