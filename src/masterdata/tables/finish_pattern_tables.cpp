@@ -1,5 +1,7 @@
 #include "masterdata/tables/finish_pattern_tables.h"
 
+#include "masterdata/row_index.h"
+
 REGISTER_TABLE(FinishPatternsDataManager, .name = "finish_patterns");
 REGISTER_TABLE(FinishPatternCutScenesDataManager, .name = "finish_pattern_cutscenes");
 REGISTER_TABLE(FinishPatternPlayerSelectionManager, .name = "finish_pattern_player_selections");
@@ -19,9 +21,9 @@ void FinishPatternPlayerSelection::AfterSetup() {
 
 auto FinishPatternPlayerSelectionManager::GetFinishPatternPlayerSelection(int finish_pattern_id, int attack_step,
                                                                           int shot_type) -> Rows {
-  return Where([&](const auto& row) {
-    return row.finish_pattern_id == finish_pattern_id && row.attack_step == attack_step && row.shot_type == shot_type;
-  });
+  static DataBase::RowIndex<FinishPatternPlayerSelection> index(
+      [](const auto& row) { return std::array{row.finish_pattern_id, row.attack_step, row.shot_type}; });
+  return index.Find(Instance()->AllRows(), {finish_pattern_id, attack_step, shot_type});
 }
 
 bool FinishPatternPlayerSelectionManager::IsCanAttackGK(int finish_pattern_id) {

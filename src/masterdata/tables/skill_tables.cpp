@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "masterdata/csv_mapper.h"
+#include "masterdata/row_index.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/skill_ball_tables.h"
 #include "masterdata/tables/table_support.h"
@@ -17,7 +18,9 @@ REGISTER_TABLE(SkillEmitPositionsDataManager, .name = "skill_emit_positions");
 REGISTER_TABLE(SkillEmittersDataManager, .name = "skill_emitters");
 
 auto SkillDataManager::Get(int skill_id, int level) -> Row {
-  return First([&](const auto& row) { return row.skill_id == skill_id && row.level == level; });
+  static DataBase::RowIndex<SkillData> index([](const auto& row) { return std::array{row.skill_id, row.level, 0}; });
+  const Rows rows = index.Find(Instance()->AllRows(), {skill_id, level});
+  return rows.empty() ? nullptr : rows[0];
 }
 
 auto SkillDataManager::MakeList(int skill_id) -> Rows {
@@ -74,9 +77,9 @@ int SkillLogicIdDataManager::GetSeqFromID(int skill_logic_id) {
 }
 
 auto SkillEmitPositionsDataManager::GetSkillEmitPositionsData(int cutscene_id, int skill_emit_step) -> Rows {
-  return Where([&](const auto& row) {
-    return row.finish_pattern_cutscene_id == cutscene_id && row.skill_emit_step == skill_emit_step;
-  });
+  static DataBase::RowIndex<SkillEmitPositionsData> index(
+      [](const auto& row) { return std::array{row.finish_pattern_cutscene_id, row.skill_emit_step, 0}; });
+  return index.Find(Instance()->AllRows(), {cutscene_id, skill_emit_step});
 }
 
 auto SkillEmitPositionsDataManager::GetSkillEmitPositionsData(int cutscene_id, std::string_view trigger) -> Row {
@@ -95,5 +98,7 @@ void SkillEmittersData::AfterSetup() {
 }
 
 auto SkillEmittersDataManager::GetSkillEmittersData(int skill_emit_position_id) -> Rows {
-  return Where([&](const auto& row) { return row.skill_emit_position_id == skill_emit_position_id; });
+  static DataBase::RowIndex<SkillEmittersData> index(
+      [](const auto& row) { return std::array{row.skill_emit_position_id, 0, 0}; });
+  return index.Find(Instance()->AllRows(), {skill_emit_position_id});
 }

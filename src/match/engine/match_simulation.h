@@ -8,6 +8,7 @@
 #include "core/reply_records.h"
 #include "match/engine/game_result.h"
 #include "match/engine/player_evaluation_grading.h"
+#include "model/owned_footballer_data.h"
 #include "platform/base/json.h"
 #include "platform/base/ordered_map.h"
 #include "platform/scene/ref.h"
@@ -20,7 +21,7 @@ class Team;
 //
 //   match.m_PlayerTeam = ...; match.m_OpposingTeam = ...;
 //   match.ResetMatch(); match.PlayHalf();
-//   match.m_Is2ndHalf = true; /* changes, passive skills */ match.PlayHalf();
+//   match.m_Is2ndHalf = true; /* substitutions */ match.PlayHalf();
 //
 // The dice are shared (GameRandom), so one match is computed at a time.
 class MatchSimulation {
@@ -30,11 +31,11 @@ class MatchSimulation {
 
   // A fresh record and grader, and rested teams without counts or goals.
   void ResetMatch();
-  // SetUpChances, BeginHalf and ComputeHalf.
+  // A whole half away from the screens: judges the passive skills, then SetUpChances, BeginHalf and ComputeHalf.
   void PlayHalf();
   // Makes the half's five chances, unresolved.
   void SetUpChances();
-  // Gives the member ids, and a half game its starting score.
+  // Gives the member ids, notes who is on the pitch, and gives a half game its starting score.
   void BeginHalf();
   // Resolves the chances, grades the half and fills the report.
   void ComputeHalf();
@@ -59,6 +60,10 @@ class MatchSimulation {
   int m_AwardWinExp = 0;
   int m_AwardLoseExp = 0;
   int m_AwardDrawExp = 0;
+
+  // Who was on the pitch when the last half began, by which passive skills know a substitute.
+  std::vector<OwnedFootballerID> PreviousHalfPlayerOwnedFootballerIDs;
+  std::vector<OwnedFootballerID> PreviousHalfOpponentOwnedFootballerIDs;
 
   // For scripted matches.
   bool mIsYaocho = false;           // The user wins every duel.

@@ -8,3 +8,7 @@ bool TheGame::DestroyFinishPatternObjects() {
 }
 
 void TheGame::DestroyMotion() { NotBuilt("match"); }
+
+void TheGame::OnWake() { node()->KeepAcrossScenes(); }
+
+void TheGame::OnDestroy() { m_ResultSceneMemberArray = {}; }

@@ -8,7 +8,6 @@
 
 #include "match/engine/match_simulation.h"
 #include "match/engine/player_game_back_up_data.h"
-#include "model/owned_footballer_data.h"
 #include "platform/scene/component.h"
 
 struct CupHelper;
@@ -53,10 +52,6 @@ class TheGame : public platform::Component, public MatchSimulation {
   bool m_IsReplay = false;
   int m_CutSceneIndex = 0;
   std::array<Ref<Node>, 17> m_ResultSceneMemberArray;
-
-  // Who was on the pitch when the last half began, by which passive skills know a substitute.
-  std::vector<OwnedFootballerID> PreviousHalfPlayerOwnedFootballerIDs;
-  std::vector<OwnedFootballerID> PreviousHalfOpponentOwnedFootballerIDs;
 
   std::string m_TransactionKey;
   bool m_IsStarting = false;
