@@ -1,0 +1,170 @@
+#include "ui/dialog_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "avatar/avatar_controller.h"
+#include "masterdata/text_data.h"
+#include "modes/cup/cup_records.h"
+#include "platform/scene/layout.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/scroll_view.h"
+#include "tests/stages/sample_content.h"
+#include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
+#include "tools/harness/driver.h"
+#include "ui/dialogs/award_dialog.h"
+#include "ui/dialogs/award_image.h"
+#include "ui/dialogs/num_select_window.h"
+#include "ui/fader.h"
+#include "ui/now_loading_image.h"
+#include "union/week_total_point_award.h"
+
+namespace {
+
+using ButtonType = BaseDialog::ButtonType;
+using harness::Target;
+using platform::World;
+using testing::ElementsAre;
+
+class Dialogs : public GameTest {
+ protected:
+  Dialogs() {
+    InstallSampleContent({"item"});
+    platform::Text::SetTranslator(&TextDataManager::Change);
+  }
+
+  Dialog::Callback Note(std::string name) {
+    return [this, name](Ref<Dialog>, int result) { answers.push_back(name + std::to_string(result)); };
+  }
+  void TapOk() {
+    driver.Tap(Target::Path("Answers/Ok"));
+    driver.Step(4);
+  }
+
+  harness::Driver driver;
+  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+  std::vector<std::string> answers;
+};
+
+TEST_F(Dialogs, ATakenKindRaisesAndLeavesNothingButACallbackMayOpenItAgain) {
+  dialogs->CallAppliDialogBase("first", ButtonType::Ok, [&](Ref<Dialog>, int) {
+    dialogs->CallAppliDialogBase("next", ButtonType::Ok, Note("next"));
+  });
+  EXPECT_THROW(dialogs->CallAppliDialogBase("second", ButtonType::Ok, nullptr), std::runtime_error);
+  EXPECT_EQ(World::FindAll<BaseDialog>().size(), 1u);
+  EXPECT_EQ(DialogText(), "first");
+  TapOk();
+  EXPECT_EQ(DialogText(), "next");
+  TapOk();
+  EXPECT_THAT(answers, ElementsAre("next0"));
+  EXPECT_FALSE(dialogs->IsModal());
+}
+
+TEST_F(Dialogs, ClosingAllLeavesNoMaskAndNoDeadEntryAboveTheBackKey) {
+  dialogs->CallAppliDialogBase("under", ButtonType::Ok, Note("under"));
+  driver.Step(2);
+  dialogs->CallWarningDialog("over", Note("over"));
+  driver.Step(2);
+  dialogs->DestroyDialog(DialogKind::Warning);
+  driver.Step(2);
+  driver.Back();
+  driver.Step(3);
+  EXPECT_THAT(answers, ElementsAre("under0"));
+
+  dialogs->CallAppliDialogBase("one", ButtonType::Ok, Note("one"));
+  dialogs->CallWarningDialog("two", Note("two"));
+  dialogs->AllClose();
+  driver.Step(2);
+  EXPECT_FALSE(dialogs->IsModal());
+  EXPECT_FALSE(dialogs->IsExistDialogAll());
+  EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(Dialogs, TheBackKeyWaitsForFadesRequestsAndTheLoadingOverlay) {
+  dialogs->CallAppliDialogBase("one#%$p#two", ButtonType::YesNo, Note("paged"));
+  driver.Step(2);
+  const auto press = [&] {
+    driver.Back();
+    driver.Step(3);
+    return answers.size();
+  };
+  Fader::Instance()->FadeStart(Fader::Type::FADE_IN, 1);
+  EXPECT_EQ(press(), 0u);
+  driver.Wait(1.1f);
+  dialogs->AddNetworkAccess();
+  EXPECT_EQ(press(), 0u);
+  EXPECT_THROW(driver.Tap(Target::Path("Answers/Ok")), harness::DriverError);
+  dialogs->SubNetworkAccess();
+  NowLoadingImage::Instance()->Enable();
+  EXPECT_EQ(press(), 0u);
+  NowLoadingImage::Instance()->Disable(false);
+  press();
+  EXPECT_THAT(answers, ElementsAre("paged2")) << "back on an early page answers No";
+}
+
+TEST_F(Dialogs, AMessageGrowsToItsLimitAndThenScrolls) {
+  const Ref<Node> dialog = dialogs->CallAppliDialogBase(std::string(4000, 'm'), ButtonType::Ok, nullptr);
+  driver.Step(4);
+  const Ref<Node> body = dialog->FindDeep("Dialog_Body");
+  EXPECT_EQ(body->size(), Vec2(1088, 400));
+  EXPECT_TRUE(body->Get<platform::ScrollView>()->vertical);
+}
+
+TEST_F(Dialogs, SequencesWaitTheirTurnAndCallBackOnce) {
+  dialogs->CallAppliDialogBase("busy", ButtonType::Ok, nullptr);
+  dialogs->StartTask(dialogs->CallGetItemDialog({std::make_shared<GetItem>(GetItem{0, 2, 1, 5})}, Note("items")));
+  driver.Step(5);
+  EXPECT_FALSE(dialogs->IsExistAwardDialog());
+  TapOk();
+  TapOk();
+
+  const auto week = std::make_shared<WeekTotalPointAward>(WeekTotalPointAward{{2, 1, 5}, 100});
+  dialogs->StartTask(dialogs->CallWeekTotalPointAwardDialog({week, nullptr}, Note("week")));
+  driver.StepUntil([&] { return driver.Shows(Target::Path("Answers/Ok")); }, 5);
+  TapOk();
+  driver.Wait(2);
+
+  const auto prize = std::make_shared<GetCampaignItem>(GetCampaignItem{1, 0, {{2, 1, 5}}});
+  dialogs->StartTask(dialogs->CallCampaignItemDialog({prize, std::make_shared<GetCampaignItem>()}, Note("campaign"),
+                                                     "MSG_RESULT_T_TITLE", [&] { answers.push_back("end"); }));
+  TapOk();
+  EXPECT_THAT(answers, ElementsAre("items0", "week0", "end"));
+}
+
+TEST_F(Dialogs, TheAwardListShowsEvenWhenItsRevealCannotBePlayed) {
+  dialogs->CallAwardDialog("Rewards", "", {{{1, 40, 1}, 1}, {{1, 41, 1}, 1}}, Note("award"));
+  TapOk();
+  EXPECT_THAT(answers, ElementsAre("award0"));
+}
+
+TEST_F(Dialogs, ASecondAwardCancelsTheFirstPortrait) {
+  InstallSampleContent({"model_", "tex_", "motion_", "avatartexture1", "animator_common"});
+  const Ref<Node> node = Node::Create("Prize");
+  const auto image = node->Add<platform::RawImage>();
+  const auto prize = node->Add<AwardImage>();
+  prize->SetParam(AwardItem{1, 40, 1});
+  driver.Step(2);
+  prize->SetParam(AwardItem{1, 99999, 1});
+  EXPECT_TRUE(driver.StepUntil([&] { return image->texture != nullptr; }, 2));
+  driver.Step(2);
+  EXPECT_EQ(node->ChildCount(), 0);
+  EXPECT_THAT(World::FindAll<PlayerAvatar::AvatarController>(), testing::IsEmpty());
+}
+
+TEST_F(Dialogs, SpareNumberCellsStayHidden) {
+  const auto canvas =
+      platform::BuildTemplate(R"(<canvas><include src="Common/Window/NumSelectWindow"/></canvas>)", "t.xml");
+  ASSERT_TRUE(canvas->Clone()->GetInChildren<NumSelectWindow>()->init(10, 12, 12));
+  driver.Step(3);
+  EXPECT_TRUE(driver.Shows(Target::Text("12")));
+  EXPECT_FALSE(driver.Shows(Target::Text("13")));
+}
+
+TEST(AwardFromJson, TakesTheFirstAwardOrNone) {
+  const std::string award = R"({"target_type": 2, "target_value": 7, "cnt": 3})";
+  EXPECT_EQ(AwardImage::ITEM_PARAM(award, false).target_value, 7);
+  EXPECT_EQ(AwardImage::ITEM_PARAM("[" + award + ", {}]", true).cnt, 3);
+  for (const char* text : {"[]", "[null]", "[", ""}) EXPECT_EQ(AwardImage::ITEM_PARAM(text, true).target_type, 0);
+}
+
+}  // namespace
