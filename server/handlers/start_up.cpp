@@ -1,5 +1,6 @@
 #include "api/network_define.h"
 #include "masterdata/tables/region_tables.h"
+#include "platform/base/text.h"
 #include "platform/device/device.h"
 #include "server/handler.h"
 
@@ -12,7 +13,7 @@ OPEN_API_HANDLER(GetURLRedirect) {
   const std::string& url = Environment::base_url;
   const std::string host = url.substr(0, url.size() - 1);
   request.Reply("api_url", url);
-  request.Reply("asset_url", host);
+  request.Reply("asset_url", url);
   request.Reply("webview_url", host);
   request.Reply("other_url", url);
   request.Reply("env", NetworkDefine::PRODUCT_ENV);
@@ -30,12 +31,16 @@ GET_ROUTE("update") {
   return {"<!doctype html><title>Kelo</title><p>This is the newest version of Kelo.</p>\n", "text/html"};
 }
 
-// Every caller is on this computer, so its locale stands in for the address's country.
+// Every caller is on this computer, so its locale stands in for the address's country. A region has one code for
+// all its nations, and nobody is turned away for living in none of them.
 OPEN_API_HANDLER(GetIpCountry) {
   const std::string country = platform::Device::Country();
-  const auto regions = RegionDataManager::GetArrayFromCountryCode(country);
-  Require(regions && !regions->empty(), StatusCode::IP_GEOLOCATION_ERROR);
-  request.Reply("country_code", country);
+  const auto nation = NationalityDataManager::First(
+      [&](const NationalityData& row) { return platform::ToUpper(row.image) == country; });
+  const auto regions = RegionDataManager::MakeList();
+  Require(!regions.empty(), StatusCode::IP_GEOLOCATION_ERROR);
+  const auto region = nation ? RegionDataManager::Get(nation->region_id) : nullptr;
+  request.Reply("country_code", (region ? region : regions.front())->country_code);
 }
 
 }  // namespace

@@ -133,6 +133,13 @@ OPEN_API_HANDLER(SocialChangeUserTerminal) {
   ReplyTransfer(request, account, account);
 }
 
+OPEN_API_HANDLER(SocialUserInfo) {
+  const int account =
+      Accounts::OfSocialLink(request.db, request.Arg("sns_type"), request.Arg<std::string>("access_token"));
+  Require(account, StatusCode::SOCIAL_LOGIN_SNS_IDENTIFICATION_UNREGISTERED);
+  request.Reply("user_list", Accounts::Clubs(request.db, account));
+}
+
 API_HANDLER(SocialLogin) {
   const int account = request.club().account_id;
   const int sns_type = request.Arg("sns_type");

@@ -124,6 +124,21 @@ class MessageSocialLogin : public Message {
                      std::optional<int> isRewriting = std::nullopt);
 };
 
+// The clubs that are linked to a social account.
+class MessageSocialUserInfo : public Message {
+ public:
+  MessageSocialUserInfo(Callback callback, int sns_type, const std::string& access_token)
+      : Message(Command::SocialUserInfo, callback) {
+    Param("sns_type", sns_type);
+    Param("access_token", access_token);
+  }
+
+  std::vector<std::shared_ptr<DivisionUser>> mUserList;
+
+ private:
+  bool Read(const Json& data) override { return GetListData(data, "user_list", mUserList); }
+};
+
 class MessageSocialUserLoginCheck : public Message {
  public:
   MessageSocialUserLoginCheck(Callback callback, const std::vector<UserSpData>& user_social_data);

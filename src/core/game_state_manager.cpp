@@ -8,6 +8,7 @@
 #include "api/network_manager.h"
 #include "avatar/stadium_manager.h"
 #include "core/native_utility.h"
+#include "core/not_built.h"
 #include "core/save_data_manager.h"
 #include "core/scene_changer.h"
 #include "core/singleton.h"
@@ -23,6 +24,7 @@
 #include "platform/base/log.h"
 #include "platform/render/texture.h"
 #include "platform/scene/layout.h"
+#include "platform/scene/scenes.h"
 #include "services/local_notification_manager.h"
 #include "services/push_notification.h"
 #include "squad/profile/player_edit_window.h"
@@ -46,6 +48,13 @@ namespace {
 using TutorialFlag = TutorialData::Define::EventFlag;
 
 bool HasReached(TutorialFlag step) { return GameStateManager::TutorialStatus() >= TutorialData::ToID(step); }
+
+// The way to the home screen leads past a scene that the game does not have yet.
+bool IsBuilt(SceneName scene) {
+  if (platform::Scenes::Exists(static_cast<int>(scene))) return true;
+  NotBuilt(SceneChanger::GetSceneString(scene));
+  return false;
+}
 
 SaveData& Saved() {
   if (!SaveDataManager::Data()) throw std::runtime_error("the save record is not loaded");
@@ -215,9 +224,9 @@ void GameStateManager::StartGameGetCallbackNextFinish() {
     changer->SceneChange(SceneName::INITIAL_REGISTRATION, true);
     AsyncAssetBundleDownload::GetInstance()->DLStart(AsyncAssetBundleDownload::TUTORIAL_DOWNLOAD_PROGRESS::COMPLETE,
                                                      {});
-  } else if (!HasReached(TutorialFlag::V260_TUTORIAL_STATUS_PLAY_GACHA)) {
+  } else if (!HasReached(TutorialFlag::V260_TUTORIAL_STATUS_PLAY_GACHA) && IsBuilt(SceneName::SCOUT)) {
     changer->SceneChange(SceneName::SCOUT, true);
-  } else if (has_just_registered || !LoginBonusScene::IsContents()) {
+  } else if (has_just_registered || !LoginBonusScene::IsContents() || !IsBuilt(SceneName::LOGIN_BONUS)) {
     Sound::Play(DEFAULT_BGM_PLAY, true);
     changer->SceneChange(SceneName::TOP, true);
   } else {
@@ -271,7 +280,7 @@ void GameStateManager::GotoTitle(bool isDelete, bool isMaintenance) {
 
 void GameStateManager::ChangeRegion() {
   if (const Ref<TitleScene> title = HeadForTitle()) {
-    title->ResetState(TitleScene::State::LOADING, true);
+    title->ResetState(TitleScene::State::CHANGE_LANGUAGE, true);
   } else {
     m_instance->mIsChangeRegion = true;
   }

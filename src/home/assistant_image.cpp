@@ -6,3 +6,5 @@ int AssistantImage::GetAssistantId() {
   NotBuilt("assistant");
   return -1;
 }
+
+void AssistantImage::SetAssistantId(const std::shared_ptr<UserData>&, int) { NotBuilt("secretary"); }

@@ -27,3 +27,5 @@ void MenuCommon::ExitMenu() { NotBuilt("home"); }
 
 void MenuCommon::OnButtonClickReturn() { NotBuilt("menu"); }
 void MenuCommon::OnButtonClickTeam(int) { NotBuilt("menu"); }
+
+void MenuCommon::ChangeMenuType(MENU_TYPE) { NotBuilt("home"); }

@@ -1,11 +1,30 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "masterdata/manager_base.h"
 
+class SaveData;
+
 // The address of one kind of web page, for an audience and a period. 0 stands for every region group or division.
 struct WebViewUrlData : DataBase::DataBasis {
+  // The texts for "<arg_0>" and so on.
+  using Arguments = std::vector<std::optional<std::string>>;
+
+  // Fills in the user's and the session's placeholders only, as the links of banners need.
+  static std::string ExpandLink(const std::string& link);
+
+  bool IsOkRegionGroup(const std::vector<int>& region_group_array) const;
+  // The result may hold the session id: never log it.
+  std::string GetURL(const Arguments& args = {}) const;
+  // For the time before there is a user.
+  std::string GetURLbyReferenceSaveData(const SaveData* save_data, bool is_maintenance,
+                                        const Arguments& args = {}) const;
+
   int id = 0;
   int url_type = 0;
   int region_group = 0;
@@ -26,4 +45,14 @@ class WebViewUrlDataManager : public DataBase::ManagerBase<WebViewUrlDataManager
  public:
   // Without a stored text the table keeps what it has.
   void LocalSetup() override;
+
+  static bool Load();
+  static std::vector<std::shared_ptr<WebViewUrlData>> MakeList(int division_id,
+                                                               const std::vector<int>& region_group_array, int url_type,
+                                                               bool time_check);
+  // The first of those, or null.
+  static std::shared_ptr<WebViewUrlData> GetUrlFromUrlType(int division_id, const std::vector<int>& region_group_array,
+                                                           int url_type, bool time_check);
+  // The address, for the user and now, of the page whose type that game constant gives. Empty when there is none.
+  static std::string UrlForUser(const std::string& type_constant, const WebViewUrlData::Arguments& args = {});
 };

@@ -1,11 +1,356 @@
+// The title's life cycle, and the states that lead up to its idle screen.
 #include "title/title_scene.h"
 
-#include "core/not_built.h"
+#include <utility>
+
+#include "api/network_define.h"
+#include "avatar/avatar_generator.h"
+#include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
+#include "core/sound.h"
+#include "core/utility.h"
+#include "home/menu_common.h"
+#include "masterdata/async_asset_bundle_download.h"
+#include "masterdata/game_total_data_manager.h"
+#include "masterdata/language.h"
+#include "masterdata/tables/campaign_tables.h"
+#include "masterdata/text_data.h"
+#include "model/team_manager.h"
+#include "platform/app.h"
+#include "platform/base/files.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/world.h"
+#include "platform/ui/image.h"
+#include "services/kelo_flurry_manager.h"
+#include "services/tracking_manager.h"
+#include "services/web_contact_manager.h"
+#include "shop/in_app_purchase_manager.h"
+#include "title/agreement_window.h"
+#include "title/device_change_view.h"
+#include "title/nationality_window.h"
+#include "title/refund_window.h"
+#include "title/sns_select.h"
+#include "title/start_game_info.h"
+#include "title/title_dialogs.h"
+#include "ui/back_button_manager.h"
+#include "ui/controls/animation_controler.h"
+#include "ui/controls/custom_text.h"
+#include "ui/controls/localize.h"
+#include "ui/dialog_manager.h"
+#include "ui/fader.h"
+#include "ui/now_loading_image.h"
 
 REGISTER_COMPONENT(TitleScene);
 
-void TitleScene::OnWake() { RegisterScene(SceneName::TITLE); }
+namespace {
 
-void TitleScene::init() { NotBuilt("title"); }
+constexpr int kFramesOfLoadingAfterRegistration = 15;
 
-void TitleScene::ResetState(State, bool) { NotBuilt("title"); }
+bool HasChosenLanguage() { return SaveDataManager::Data()->m_LanguageID() != DataBase::Language::Kind; }
+
+void CloseLoadingImage(bool fade) {
+  if (NowLoadingImage::IsShown()) NowLoadingImage::Instance()->Disable(fade);
+}
+
+}  // namespace
+
+void TitleScene::OnWake() {
+  KeloFlurryManager::Create();
+  InAppPurchaseManager::GetInstance();
+  m_startGameData = std::make_shared<StartGameInfo>();
+  for (const Ref<Node>& part : {e_Title, e_CanvasObj, e_CanvasObjFirstTime, e_LogoObjAllData, e_LogoObjORVELL,
+                                e_LoginDeviceChangeView->node(), e_Language}) {
+    part->SetActive(false);
+  }
+  HideWindows();
+  e_LoginDeviceChangeViewObject->SetActive(true);
+  SetDefaultTitleBg();
+  RegisterScene(SceneName::TITLE);
+}
+
+void TitleScene::OnStart() { TrackingServices::TrackingManager::sInstance()->Init(); }
+
+void TitleScene::init() {
+  PlayerAvatar::AvatarGenerator::Instance()->GenerateEnable(false);
+  if (IsOpeningEnd) return ResumeAfterRegistration();
+  if (GameStateManager::mIsExistInstance()) TakeOverFromSession();
+  if (m_isReset && (m_state == State::CHANGE_LANGUAGE || m_state == State::TITLE || m_state == State::AFTER_NEWS_BTN))
+    CleanUpAfterSession();
+  e_DivisionObj->SetActive(!GameStateManager::DISABLE_DIVISION_FLG);
+}
+
+void TitleScene::ResumeAfterRegistration() {
+  const Ref<AsyncAssetBundleDownload> download = AsyncAssetBundleDownload::GetInstance();
+  m_startAfterState = StartAfterState::ASSET_DOWNLOADING;
+  download->SetTutorialStateAll();
+  if (download->IsDownloadFailNow()) download->ErrorMessageDialog();
+  ShowLoadingImage();
+  m_step = AssetDownloadStep::START;
+  m_assetWaitFrame = kFramesOfLoadingAfterRegistration;
+}
+
+// A title that is made anew after a session skips the logo: the save file, the sounds and the tables are there.
+void TitleScene::TakeOverFromSession() {
+  const Ref<GameStateManager> game = GameStateManager::GetInstance();
+  if (game->mIsBackToTitle || game->mIsChangeRegion) {
+    m_isGetUrlRedirect = true;
+    m_animCon = e_AnimCon;
+    MarkLoadersFinished();
+  }
+  if (std::exchange(game->mIsBackToTitle, false)) {
+    ResetState(std::exchange(game->mIsMaintenance, false) ? State::AFTER_NEWS_BTN : State::TITLE, game->m_IsCashDelete);
+  } else if (std::exchange(game->mIsChangeRegion, false)) {
+    ResetState(State::CHANGE_LANGUAGE, true);
+  }
+  SetTitleBg();
+}
+
+void TitleScene::CleanUpAfterSession() {
+  const Ref<GameStateManager> game = GameStateManager::GetInstance();
+  SceneChanger::Instance()->SceneReset();
+  if (!game->mTitleScene) game->mTitleScene = node();
+  if (MenuCommon::IsInstance()) {
+    MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::HIDE);
+    MenuCommon::Instance()->SetCurrentFooterMenu(MenuCommon::FOOTER_MENUS::TOP);
+  }
+  m_isReset = false;
+  m_isDelete = std::exchange(game->m_IsCashDelete, false);
+  if (TeamManager::IsExistInstance()) TeamManager::DestroyManager();
+
+  if (!m_isDelete) {
+    SetTitleBg();
+  } else {
+    AssetBundleLoader::UnLoadCurrentAssetBundle();
+    if (m_state == State::CHANGE_LANGUAGE) {
+      MenuCommon::InstanceClear();
+      ClearDownloadedData();
+    } else if (m_state == State::TITLE) {
+      platform::DeleteFilesByExtension(Utility::GetCachePath(), AssetBundleLoader::EXTENSION_SAVE);
+    }
+  }
+  Sound::Play(Sound::BGM::ID_000, true);
+}
+
+void TitleScene::SetActive(bool active) {
+  SceneBase::SetActive(active);
+  if (!active && std::exchange(s_isLoadingDisable, false)) CloseLoadingImage(true);
+  if (std::exchange(m_isActive, active) == active) return;
+  if (active) {
+    BackButtonManager::Instance()->AddList(node(), false);
+  } else {
+    BackButtonManager::Instance()->DeleteList(node());
+  }
+}
+
+void TitleScene::exit() {
+  SceneBase::exit();
+  CloseLoadingImage(false);
+  PlayerAvatar::AvatarGenerator::Instance()->GenerateEnable(true);
+}
+
+void TitleScene::terminate() {
+  SceneBase::terminate();
+  GameStateManager::GetInstance()->mTitleScene = nullptr;
+}
+
+void TitleScene::ResetState(State state, bool isDelete) {
+  m_startGameData = std::make_shared<StartGameInfo>();
+  m_hasMasterVersion = m_isSetupMaster = m_isSetupRegions = false;
+  m_isPushStartButton = m_isMaintenance = m_isStartGameCenterLogin = false;
+  GameStateManager::GetInstance()->m_IsCashDelete = m_isDelete = isDelete;
+  m_isReset = true;
+  ClearSubStates();
+
+  switch (state) {
+    case State::CHANGE_LANGUAGE:
+      m_changeLanguageState = ChangeLanguageState::INIT;
+      m_loadingState = LoadingState::INIT;
+      m_loadingSoundProc = LoadingSoundProc::EXIT;
+      m_loadingBootProc = LoadingBootProc::INIT;
+      m_loadingMasterProc = LoadingMasterProc::INIT;
+      e_Initialize->SetActive(true);
+      e_Title->SetActive(false);
+      break;
+    case State::MST_DOWNLOAD:
+    case State::AFTER_NEWS_BTN:
+      if (state == State::MST_DOWNLOAD) m_startAfterState = StartAfterState::CHANGE_DOWNLOAD_MODE;
+      if (state == State::AFTER_NEWS_BTN) m_newsAfterState = NewsAfterState::GET_URL_REDIRECT;
+      m_newUrl.clear();
+      m_isMaintenance = true;
+      ShowTitleScreen();
+      break;
+    case State::TITLE:
+    case State::AFTER_RE_DOWNLOAD_BTN:
+      MarkLoadersFinished();
+      ShowTitleScreen();
+      break;
+    default:
+      return;
+  }
+  m_state = state;
+  m_step = AssetDownloadStep::START;
+}
+
+void TitleScene::initTitleStatus() { ResetState(State::TITLE, false); }
+
+// A failure can end the start-up chain at any step, so this takes down whatever a step may have put up.
+void TitleScene::ShowTitleScreen() {
+  IsOpeningEnd = false;
+  if (m_isActive) {
+    CloseLoadingImage(false);
+    GameStateManager::GetInstance()->SetLoadingCircle(false);
+  }
+  HideWindows();
+  e_Initialize->SetActive(false);
+  e_Title->SetActive(true);
+  ShowCanvas();
+}
+
+void TitleScene::ShowCanvas() {
+  e_CanvasObj->SetActive(!m_isFirstTime);
+  e_CanvasObjFirstTime->SetActive(m_isFirstTime);
+}
+
+void TitleScene::HideWindows() {
+  for (const Ref<Node>& window : {e_Nationality->node(), e_AgreementWindow->node(), e_RefundWindow->node()})
+    window->SetActive(false);
+}
+
+void TitleScene::ClearSubStates() {
+  m_startAfterState = StartAfterState::NOTHING;
+  m_newsAfterState = NewsAfterState::NOTHING;
+  m_deviceAfterState = DeviceAfterState::NOTHING;
+  m_divisionAfterState = DivisionAfterState::NOTHING;
+}
+
+void TitleScene::ReturnToTitleScreen() {
+  m_state = State::TITLE;
+  ClearSubStates();
+}
+
+void TitleScene::OnStep() {
+  if (!TrackingServices::TrackingManager::sInstance()->IsInited()) return;
+  switch (m_state) {
+    case State::LOGO_HV:
+      return StepLogo();
+    case State::CHANGE_LANGUAGE:
+      return StepChangeLanguage();
+    case State::LOADING:
+      return StepLoading();
+    case State::LANGUAGE:
+      return StepLanguage();
+    case State::TITLE:
+      return StepTitle();
+    case State::START_DETECTING_PROMO_ITEMS:
+      return DetectPromoItems();
+    case State::DETECTING_PROMO_ITEMS:
+      return;
+    case State::MST_DOWNLOAD:
+    case State::AFTER_START_BTN:
+      return afterStartProc();
+    case State::AFTER_NEWS_BTN:
+      return StepNews();
+    case State::AFTER_RE_DOWNLOAD_BTN:
+      if (GameTotalDataManager::mInstance()->Preparation()) return;
+      ClearDownloadedData();
+      return ReturnToTitleScreen();
+    case State::AFTER_SUPPORT_BTN:
+      ReturnToTitleScreen();
+      return WebContactManager::GetInstance(this)->ShowChoiceDialog(true);
+    case State::AFTER_DEVICE_CHANGE_BTN:
+      return StepDeviceChange();
+    case State::AFTER_DIVISION_CHANGE_BTN:
+      return StepDivisionChange();
+  }
+}
+
+void TitleScene::StepLogo() {
+  const Ref<Fader> fader = Fader::Instance();
+  switch (m_logoState) {
+    case LogoState::INIT:
+      Network::NetworkDefine::Setup();
+      fader->FadeStart(Fader::Type::FADE_IN, LOGO_FADEIN_TIME);
+      e_LogoObjAllData->SetActive(true);
+      e_LogoObjORVELL->SetActive(true);
+      m_logoState = LogoState::FADE_IN;
+      StartTask(LoadInBackground());
+      break;
+    case LogoState::FADE_IN:
+      if (fader->IsFade()) break;
+      m_logoTime = LOGO_FADE_TIME;
+      m_logoState = LogoState::WAIT;
+      break;
+    case LogoState::WAIT:
+      m_logoTime -= platform::Time::Delta();
+      if (m_logoTime >= 0 || m_saveDataLoadingState != SaveDataLoadingState::EXIT) break;
+      fader->FadeStart(Fader::Type::FADE_OUT, LOGO_FADEOUT_TIME);
+      m_logoState = LogoState::FADE_OUT;
+      break;
+    case LogoState::FADE_OUT:
+      if (!fader->IsFade()) m_state = State::LOADING;
+      break;
+  }
+}
+
+void TitleScene::StepLoading() {
+  switch (m_loadingState) {
+    case LoadingState::INIT:
+      m_loadingState = LoadingState::WAIT;
+      break;
+    case LoadingState::WAIT:
+      if (m_loadingBootProc != LoadingBootProc::EXIT || m_loadingMasterProc == LoadingMasterProc::INIT) break;
+      e_LogoObjAllData->SetActive(false);
+      e_LogoObjORVELL->SetActive(false);
+      if (HasChosenLanguage()) SetTitleBg();
+      Fader::Instance()->FadeStart(Fader::Type::FADE_IN, LOGO_FADEIN_TIME);
+      m_loadingState = LoadingState::EXIT;
+      break;
+    case LoadingState::EXIT:
+      if (Fader::Instance()->IsFade()) break;
+      if (HasChosenLanguage()) return ResetState(State::MST_DOWNLOAD, false);
+      m_state = State::LANGUAGE;
+      e_Language->SetActive(true);
+      e_Title->SetActive(true);
+      break;
+  }
+}
+
+void TitleScene::StepLanguage() {
+  if (BackButtonManager::Instance()->IsBackKey(node())) platform::App::Quit();
+  if (e_Language->active()) return;
+  SetTitleBg();
+  TextDataManager::Instance()->LocalSetup();
+  RefreshTitleTexts();
+  ResetState(State::MST_DOWNLOAD, false);
+}
+
+void TitleScene::StepTitle() {
+  BackButtonManager::Instance()->BackButtonProc(node(), [this] {
+    if (!isButtonClickCancel() && !DialogManager::mInstance()->IsExistDialogAll())
+      TitleDialogs::AskToQuit(BaseDialog::ButtonType::YesNoClose);
+  });
+  // It must have started by the time the chain gives it work.
+  AsyncAssetBundleDownload::GetInstance()->Nop();
+}
+
+void TitleScene::RefreshTitleTexts() {
+  for (const Ref<CustomText>& text : eTitleTextList) {
+    text->ClearLanguage();
+    text->TextUpdate();
+  }
+}
+
+void TitleScene::SetDefaultTitleBg() {
+  const std::string path = Utility::StringFormat(TITLE_BG_PATH_BASE, GetStringValue(Network::PUBLISHER::ORVELL));
+  if (const auto sprite = platform::Sprite::Load(path)) e_TitleBgImage->sprite = sprite;
+}
+
+void TitleScene::SetTitleBg() {
+  SetDefaultTitleBg();
+  const auto save = SaveDataManager::Data();
+  const auto campaign = save && CampaignSchedulesDataManager::LoadIfEmpty()
+                            ? CampaignSchedulesDataManager::GetDataOpeningTitle(save->division_id)
+                            : nullptr;
+  e_TitleBgImageLocalize->node()->SetActive(
+      campaign && e_TitleBgImageLocalize->LoadTexture(campaign->image, campaign->assetbundle_no));
+}

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "api/user_messages.h"
+#include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
+#include "core/user_data.h"
 #include "masterdata/tables/tutorial_tables.h"
 
 namespace TutorialData {
@@ -29,6 +33,27 @@ bool EventData::GetEventFlag(int index) const {
 
 void EventData::SetEventFlag(int index) {
   if (IsEventFlag(index)) m_EventFlag.at(index / BITFIELD_SIZE) |= 1u << index % BITFIELD_SIZE;
+}
+
+int EventData::GetSendEventId() const {
+  for (int index = kEventFlagCount - 1; index >= 0; --index) {
+    if (GetEventFlag(index)) return ToID(static_cast<Define::EventFlag>(index));
+  }
+  return -1;
+}
+
+bool EventData::SendUserSaveData(std::function<void(Network::Message&)> callback) {
+  m_callback = std::move(callback);
+  const int status = GetSendEventId();
+  if (status == -1) return false;
+  if (const auto user = GameStateManager::mUserData.mValue()) user->v260_tutorial_status = status;
+  // The save record may have been replaced by the time the reply arrives.
+  const auto completed = [](Network::Message& message) {
+    if (const auto stored = SaveDataManager::Data()->m_TutorialEventData->m_callback) stored(message);
+    return message.mIsSuccess;
+  };
+  Network::Send<Network::MessageSaveUser>(completed, status, std::nullopt);
+  return true;
 }
 
 void EventData::ReceiveUserSaveData(int status_id) {

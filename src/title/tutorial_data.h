@@ -105,6 +105,11 @@ class EventData : public ArrayElementCounter {
   void SetEventFlag(int index);
   void SetEventFlag(Define::EventFlag flag) { SetEventFlag(static_cast<int>(flag)); }
   void SetEventFlag(const std::string& label) { SetEventFlag(GetEventFlagOffset(label)); }
+  // The status of the furthest flag that is set; -1 without one.
+  int GetSendEventId() const;
+  // False when there is nothing to send. The callback stays for later saves until it is reset.
+  bool SendUserSaveData(std::function<void(Network::Message&)> callback);
+  void ResetCallBack() { m_callback = nullptr; }
   void ReceiveUserSaveData(int status_id);
   void ReceiveFirstFlagData(int64_t flags);
 
@@ -113,6 +118,8 @@ class EventData : public ArrayElementCounter {
 
  private:
   void ListMembers(Members& members) override;
+
+  std::function<void(Network::Message&)> m_callback;
 
   RECORD(EventData, FIELDS(m_EventFlag, m_FirstFlag))
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "api/status_code.h"
+#include "home/web/web_view_dialog.h"
 #include "ui/base_dialog.h"
 #include "ui/dialogs/award_param.h"
 #include "ui/dialogs/search_tree.h"
@@ -57,7 +58,14 @@ class DialogManager : public platform::Component {
                                  Network::StatusCode statusCode, bool is_sound = true, const std::string& ok_name = {});
   Ref<Node> CallWarningDialog(const std::string& message, Dialog::Callback callback);
 
+  // Opens nothing for an empty address.
+  Ref<Node> CallWebViewDialog(WebViewDialog::ButtonType buttonType, const std::string& title,
+                              const std::string& btn_text, const std::string& url, bool isSecretary, bool is_news,
+                              Dialog::Callback callback);
+  Ref<Node> CallSecretaryDialogClear(const std::string& title, const std::string& message, Dialog::Callback callback);
+
   // Choices.
+  Ref<Node> CallDivisionDialog(Dialog::Callback callback);
   Ref<Node> CallSelectDialog(const std::vector<SelectWindowDialog::DataParam>& param, int no,
                              SelectWindowDialog::TitleType type, SelectWindowDialog::ButtonType buttonType,
                              Dialog::Callback callback, bool is_priority_up = false, const OptionalText& title = {},

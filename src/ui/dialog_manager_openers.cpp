@@ -1,3 +1,4 @@
+#include "core/not_built.h"
 #include "core/sound.h"
 #include "masterdata/text_data.h"
 #include "ui/dialog_manager.h"
@@ -77,6 +78,12 @@ Ref<Node> DialogManager::CallWarningDialog(const std::string& message, Dialog::C
   const Ref<WarningDialog> dialog = CreateDialog<WarningDialog>(CallType::Warning, e_TemplateDialogWarning);
   dialog->SetParameterWarning(message);
   return StartDialog(CallType::Warning, dialog, std::move(callback));
+}
+
+Ref<Node> DialogManager::CallSecretaryDialogClear(const std::string& title, const std::string& message,
+                                                  Dialog::Callback callback) {
+  NotBuilt("secretary");
+  return CallAppliDialogBase(message, ButtonType::Ok, title, std::move(callback));
 }
 
 Ref<Node> DialogManager::CallSelectDialog(const std::vector<SelectWindowDialog::DataParam>& param, int no,

@@ -35,7 +35,7 @@ class Pipeline : public ServerTest {
   Pipeline() {
     Node::Create("ThreadManager")->Add<Sys::ThreadManager>();
     SaveDataManager::Data()->m_LanguageID(DataBase::Language::EN);
-    NetworkManager::mInstance()->mAssetURL = Post(Network::Command::GetURLRedirect)["asset_url"].AsString() + "/";
+    NetworkManager::mInstance()->mAssetURL = Post(Network::Command::GetURLRedirect)["asset_url"].AsString();
     StartUp();
   }
 

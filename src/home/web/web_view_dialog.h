@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "ui/dialog.h"
+
+class AnimationControler;
+namespace platform {
+class PageView;
+}  // namespace platform
+
+// Shows a web page, whose links in the game's own scheme lead to its screens. See DialogManager::CallWebViewDialog.
+class WebViewDialog : public Dialog {
+ public:
+  MEMBER_ENUM(Result, Close, Up, CloseSceneChange, Kind);
+  MEMBER_ENUM(ButtonType, SystemNotSet = -1, Close, UpClose, Kind);
+  enum class Status { None, In, Normal, Out };
+
+  // These two throw on a dialog that is active.
+  void SetParam(const std::string& title, const std::string& btn_text, ButtonType buttonType, bool isSecretary,
+                bool is_news);
+  void Open(const std::string& url);
+  void SetButtonType(ButtonType type);
+  void UpdateButtonType();
+  // The opener hears of it when the dialog has slid out.
+  void SetResult(Result result);
+  bool IsOpen() const;
+  bool IsOpening() const;
+  void Close(bool visibility);
+  Ref<Node> GetButton(Result result) const;
+  void TriggerOpenURL(const std::string& host);
+
+  void OnButtonClickClose();
+  void OnButtonClickUp();
+  void CloseSceneChangeFromScheme();
+
+  void OnStart() override;
+  void OnStep() override;
+
+ private:
+  void RequireInactive() const;
+
+  Ref<Node> eButtonClose, eButtonUp, eSecretary, e_TitlePouup;
+  Ref<platform::PageView> eWebView, eSecretaryWebView, e_NewsWebView;
+  Ref<platform::Text> eTitleText, eBtnText;
+
+  Ref<platform::PageView> mWebView;
+  Ref<AnimationControler> m_AnimCtrl;
+  Status state = Status::None;
+  ButtonType mButtonType = ButtonType::SystemNotSet;
+  Result mResult = Result::Close;
+  std::string mUrl;
+
+  COMPONENT(WebViewDialog,
+            FIELDS(eButtonClose, eButtonUp, eSecretary, e_TitlePouup, eWebView, eSecretaryWebView, e_NewsWebView,
+                   eTitleText, eBtnText),
+            HANDLERS(OnButtonClickClose, OnButtonClickUp, TriggerOpenURL))
+};

@@ -1,0 +1,214 @@
+// What is loaded behind the logo: the save file, the sounds and the tables that the title needs.
+#include "core/debug.h"
+#include "core/game_common_manager.h"
+#include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
+#include "core/sound.h"
+#include "core/utility.h"
+#include "home/web_view_url_data_manager.h"
+#include "masterdata/asset_bundle_data.h"
+#include "masterdata/async_asset_bundle_download.h"
+#include "masterdata/game_total_data_manager.h"
+#include "masterdata/language_data.h"
+#include "masterdata/master_save_load_async.h"
+#include "masterdata/tables/assistant_tables.h"
+#include "masterdata/tables/campaign_tables.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/guidance_tables.h"
+#include "masterdata/tables/region_tables.h"
+#include "masterdata/tables/tutorial_tables.h"
+#include "masterdata/text_data.h"
+#include "platform/base/files.h"
+#include "services/vexmo_manager.h"
+#include "title/title_dialogs.h"
+#include "title/title_scene.h"
+#include "ui/dialog_manager.h"
+#include "ui/now_loading_image.h"
+
+using DataBase::Language;
+using platform::NextFrame;
+
+namespace {
+
+// A table's file name follows the saved language; this reads another language's file.
+template <class Read>
+void InLanguage(Language language, Read read) {
+  SaveData& save = *SaveDataManager::Data();
+  const Language chosen = save.m_LanguageID();
+  const Language old = save.m_OldLanguageID();
+  save.m_LanguageID(language);
+  read();
+  save.m_LanguageID(chosen);
+  save.m_OldLanguageID(old);
+}
+
+template <class Table>
+void LoadOrUseBuiltIn() {
+  if (!Table::LoadIfEmpty()) Table::Instance()->LocalSetup();
+}
+
+template <class Table>
+void LoadInAnyLanguage() {
+  LoadOrUseBuiltIn<Table>();
+  if (!Table::IsSetup()) InLanguage(Language::Kind, [] { Table::Instance()->LocalSetup(); });
+}
+
+}  // namespace
+
+void TitleScene::UseDeviceLanguage() {
+  for (const Language language : {GameCommonManager::GetOsLanguageParam().m_saveLanguage, Language::EN}) {
+    SaveDataManager::Data()->m_LanguageID(language);
+    TextDataManager::Instance()->Clear();
+    TextDataManager::Instance()->LocalSetup();
+    if (TextDataManager::IsSetup()) return;
+  }
+}
+
+Task TitleScene::LoadInBackground() {
+  StartTask(LoadingSoundProcMain());
+  saveCheckProc();
+  co_await platform::Until([this] { return m_saveDataLoadingState == SaveDataLoadingState::EXIT; });
+  co_await loadingMasterProc();
+}
+
+void TitleScene::saveCheckProc() {
+  SaveDataManager::GetInstance();
+  if (SaveDataManager::Load()) {
+    SaveDataManager::Data()->CheckMemberInstance();
+    m_saveDataLoadingState = SaveDataLoadingState::EXIT;
+    return;
+  }
+
+  SaveDataManager::DeleteFile();
+  SaveDataManager::Data(std::make_shared<SaveData>());
+  SaveDataManager::Data()->InitialSetup();
+  if (!LanguageDataManager::IsSetup()) LanguageDataManager::Instance()->LocalSetup();
+  UseDeviceLanguage();
+  m_saveDataLoadingState = SaveDataLoadingState::SAVE_CHECK_WAIT;
+  TitleDialogs::Tell(TextDataManager::Change("MSG_ERR_D_BREAKDATA"), Bind([this] {
+                       m_saveDataLoadingState = SaveDataLoadingState::EXIT;
+                       TextDataManager::Instance()->Reset();
+                       LanguageDataManager::Instance()->Reset();
+                     }));
+}
+
+Task TitleScene::LoadingSoundProcMain() {
+  m_loadingSoundProc = LoadingSoundProc::WAIT;
+  const Ref<Sound> sound = Sound::GetInstance();
+  const std::string name = AssetBundleData::GetAssetFileName(AssetBundleData::ASSET_TYPE::SOUND);
+  const Ref<AssetBundleLoader> loader = AssetBundleLoader::Clone();
+  if (const auto bundle = AssetBundleLoader::IsExistFile(name) ? loader->LoadAssetBundleFromLocal(name) : nullptr) {
+    co_await sound->SetupSound(bundle);
+  } else {
+    co_await sound->SetupLocalSound();
+  }
+  loader->UnLoadAssetBundle();
+  loader->node()->Destroy();
+  m_loadingSoundProc = LoadingSoundProc::EXIT;
+}
+
+Task TitleScene::loadingMasterProc() {
+  StartTask(LoadingBootProcMain());
+  const bool log_was_writable = Debug::m_LogFileIsWritable.exchange(false);
+  MasterSaveLoadAsync::GetInstance();
+  const Ref<GameTotalDataManager> masters = GameTotalDataManager::GetInstance();
+  const auto is_busy = [masters] { return masters->Preparation(); };
+  masters->InitAllManager();
+  co_await NextFrame();
+
+  LanguageDataManager::Instance()->LocalSetup();
+  localDBSetUp();
+  co_await NextFrame();
+  masters->LoadBinaryBoot();
+  co_await NextFrame();
+  masters->DecodeBootOfMulti();
+  co_await platform::While(is_busy);
+
+  m_loadingMasterProc = LoadingMasterProc::BOOT_EXIT;
+  masters->LoadBinaryNotBoot();
+  co_await NextFrame();
+  masters->DecodeNotBootOfMulti();
+  m_loadingMasterProc = LoadingMasterProc::DECODE_WAIT;
+  co_await platform::While(is_busy);
+  m_loadingMasterProc = LoadingMasterProc::EXIT;
+  Debug::m_LogFileIsWritable = log_was_writable;
+}
+
+Task TitleScene::LoadingBootProcMain() {
+  e_Initialize->SetActive(false);
+  e_Title->SetActive(true);
+  co_await NextFrame();
+  VexmoManager::RegisterPUSH(nullptr);
+  co_await NextFrame();
+  m_isFirstTime = !SaveDataManager::Data()->first_boot_saved;
+  m_animCon = m_isFirstTime ? e_AnimConFirstTime : e_AnimCon;
+  co_await NextFrame();
+
+  // By now the master task has read the downloaded texts, if there are any.
+  if (!TextDataManager::IsSetup()) TextDataManager::Instance()->LocalSetup();
+  RefreshTitleTexts();
+  ShowCanvas();
+  GameStateManager::GetInstance()->mTitleScene = node();
+  DialogManager::GetInstance();
+  m_loadingBootProc = LoadingBootProc::EXIT;
+
+  co_await platform::Until([] { return Sound::mIsSoundLoad; });
+  Sound::Play(Sound::BGM::ID_000, true);
+}
+
+void TitleScene::localDBSetUp() {
+  if (!TextDataManager::LoadIfEmpty())
+    InLanguage(SaveDataManager::Data()->m_OldLanguageID(), [] { TextDataManager::LoadIfEmpty(); });
+  LoadInAnyLanguage<TextDataManager>();
+  LoadOrUseBuiltIn<GameConstantDataManager>();
+  LoadOrUseBuiltIn<DivisionDataManager>();
+  LoadInAnyLanguage<NationalityDataManager>();
+  LoadOrUseBuiltIn<RegionGroupDataManager>();
+  LoadInAnyLanguage<RegionDataManager>();
+  if (SaveDataManager::Data()->first_boot_saved) LoadOrUseBuiltIn<WebViewUrlDataManager>();
+  LoadOrUseBuiltIn<TutorialsDataManager>();
+  AssistantDataManager::LoadIfEmpty();
+  AssistantTextsDataManager::LoadIfEmpty();
+  TipsDataManager::LoadIfEmpty();
+  CampaignSchedulesDataManager::LoadIfEmpty();
+}
+
+void TitleScene::ClearDownloadedData() {
+  AssetBundleLoader::mInstance()->Abort();
+  // It would take the bundles for fetched.
+  AsyncAssetBundleDownload::InstanceDestroy();
+  GameTotalDataManager::mInstance()->ClearAll();
+  const std::string cache = Utility::GetCachePath();
+  for (const std::string& file : platform::ListFiles(cache)) platform::DeleteFile(cache + file);
+  LanguageDataManager::Instance()->LocalSetup();
+  localDBSetUp();
+  SaveDataManager::ClearBundleVersion();
+  SaveDataManager::Save();
+}
+
+void TitleScene::StepChangeLanguage() {
+  const Ref<NowLoadingImage> loading = NowLoadingImage::Instance();
+  if (m_changeLanguageState == ChangeLanguageState::INIT) {
+    loading->SettingBgTexure();
+    loading->SetProgressActive(false);
+    loading->Enable();
+    m_changeLanguageState = ChangeLanguageState::WAIT;
+    StartTask(loadingMasterProc());
+  } else if (!isMasterLoading()) {
+    loading->Disable(true);
+    m_state = State::LOADING;
+    m_changeLanguageState = ChangeLanguageState::EXIT;
+  }
+}
+
+bool TitleScene::isMasterLoading() const {
+  return m_loadingBootProc != LoadingBootProc::EXIT || m_loadingMasterProc != LoadingMasterProc::EXIT ||
+         m_loadingSoundProc != LoadingSoundProc::EXIT;
+}
+
+void TitleScene::MarkLoadersFinished() {
+  m_loadingState = LoadingState::EXIT;
+  m_loadingSoundProc = LoadingSoundProc::EXIT;
+  m_loadingBootProc = LoadingBootProc::EXIT;
+  m_loadingMasterProc = LoadingMasterProc::EXIT;
+}

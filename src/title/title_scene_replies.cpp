@@ -1,0 +1,232 @@
+// What the title does with the server's replies.
+#include <utility>
+
+#include "api/account_messages.h"
+#include "api/master_messages.h"
+#include "api/network_manager.h"
+#include "api/start_up_messages.h"
+#include "api/user_messages.h"
+#include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
+#include "core/user_data.h"
+#include "core/utility.h"
+#include "formation/team_messages.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/region_tables.h"
+#include "masterdata/text_data.h"
+#include "services/external_achievement_manager.h"
+#include "title/start_game_info.h"
+#include "title/title_dialogs.h"
+#include "title/title_scene.h"
+
+using Network::Command;
+using Network::StatusCode;
+
+bool TitleScene::callbackMessage(Network::Message& message) {
+  m_isPushStartButton = false;
+  if (!message.mIsSuccess) return TakeFailure(message);
+  switch (message.mCommand) {
+    case Command::GetURLRedirect:
+      TakeUrlRedirect(*message.As<Network::MessageGetURLRedirect>());
+      return true;
+    case Command::GetApplicationStatus:
+      TakeApplicationStatus(*message.As<Network::MessageGetApplicationStatus>());
+      return true;
+    case Command::GetMasterVersions:
+    case Command::GetMasterPacks:
+      TakeMasterVersions(message);
+      return true;
+    case Command::Login:
+      WarnAndTakeLogin(message.As<Network::MessageLogin>());
+      return true;
+    case Command::CreateDummyUser:
+      TakeDummyUser(*message.As<Network::MessageCreateDummyUser>());
+      return true;
+    case Command::SaveUseAgreement:
+      TakeSavedAgreement();
+      return true;
+    case Command::AddUserFootballer: {
+      const auto reply = message.As<Network::MessageAddUserFootballer>();
+      m_startGameData->mOwnedFootballers = reply->mOwnedFootballers;
+      GameStateManager::UpdateTeamData(m_startGameData->mTeamDataList = reply->mTeamDataList);
+      FillBench(false);
+      return true;
+    }
+    case Command::SaveUserTeam:
+      m_startGameData->mTeamDataList = message.As<Network::MessageSaveUserTeam>()->mUserTeams;
+      GameStateManager::UpdateTeamData(m_startGameData->mTeamDataList);
+      NextDeck();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TitleScene::TakeFailure(Network::Message& message) {
+  const StatusCode status = message.mStatusCode;
+  if (const auto login = message.As<Network::MessageLogin>()) {
+    if (status == StatusCode::OWNER_NOT_FOUND || status == StatusCode::USER_NOT_FOUND) {
+      m_refundAmount = login->mRefundAmount;
+      m_refundState = login->mRefundState;
+      m_refundUuidHash = login->mRefundUuidHash;
+      m_startGameData = std::make_shared<StartGameInfo>();
+      m_startAfterState = StartAfterState::OWNER_NOT_FOUND;
+      return true;
+    }
+    // The chain stays where it is, which keeps the title locked.
+    if (status == StatusCode::LOGIN_BLACKLIST) {
+      TitleDialogs::Tell(TextDataManager::Change("MSG_COMMON_D_BAN"));
+      return true;
+    }
+  }
+  if (message.mCommand == Command::CreateDummyUser && status == StatusCode::PUBLISHER_NOT_MATCH) {
+    ShowFatalError(static_cast<int>(status));
+    return true;
+  }
+  ReturnToTitleScreen();
+  NetworkManager::mInstance()->EndSession();
+  return false;
+}
+
+void TitleScene::ShowFatalError(int code) {
+  m_startAfterState = StartAfterState::NOTHING;
+  TitleDialogs::TellError(Utility::StringFormat(TextDataManager::Change("MSG_ERROR_01"), code),
+                          static_cast<StatusCode>(code), Bind(&TitleScene::initTitleStatus));
+}
+
+void TitleScene::TakeUrlRedirect(const Network::MessageGetURLRedirect& reply) {
+  m_isGetUrlRedirect = true;
+  NetworkManager::mInstance()->SetURLRedirect(reply.mApiUrl, reply.mAssetUrl, reply.mWebviewUrl, reply.mOtherUrl,
+                                              reply.mEnv, reply.mChatURL);
+  if (m_state == State::AFTER_START_BTN || m_state == State::MST_DOWNLOAD)
+    m_startAfterState = StartAfterState::GET_APPLICATION_STATUS;
+  if (m_state == State::AFTER_NEWS_BTN) m_newsAfterState = NewsAfterState::GET_MASTER_VERSIONS;
+  if (m_state == State::AFTER_DEVICE_CHANGE_BTN) m_deviceAfterState = DeviceAfterState::GET_APPLICATION_STATUS;
+  if (m_state == State::AFTER_DIVISION_CHANGE_BTN) m_divisionAfterState = DivisionAfterState::DIVISION_CHANGE;
+}
+
+void TitleScene::TakeApplicationStatus(const Network::MessageGetApplicationStatus& reply) {
+  GameStateManager::mNewClientVersion = reply.mNewClientVersion;
+  GameStateManager::mLowestClientVersion = reply.mLowestClientVersion;
+  GameStateManager::mUpdateLocation = reply.mUpdateLocation;
+  GameStateManager::mIsServerBasedTime = reply.mIsServerBasedTime == 1;
+  GameStateManager::UpdateServerTime(Utility::ToDateText(reply.mServerTime));
+  NetworkManager::mInstance()->StartServerTimeCheck();
+  if (m_state == State::AFTER_DEVICE_CHANGE_BTN) m_deviceAfterState = DeviceAfterState::DEVICE_CHANGE;
+  if (m_state == State::AFTER_START_BTN) m_startAfterState = StartAfterState::LOGIN;
+  if (m_state == State::MST_DOWNLOAD) m_startAfterState = StartAfterState::GET_MASTER_PACKS;
+}
+
+void TitleScene::TakeMasterVersions(Network::Message& message) {
+  if (m_newsAfterState == NewsAfterState::WAIT_GET_MASTER_VERSIONS) {
+    m_newsAfterState = NewsAfterState::WEBVIEW;
+    return;
+  }
+  mVersionsList = message.As<Network::MessageGetMasterVersions>()->mVersionsList;
+  m_hasMasterVersion = true;
+  if (const auto packs = message.As<Network::MessageGetMasterPacks>()) {
+    mMasterVersionSizes = packs->mVersionsDlSizes;
+    mMasterPackUrlList = packs->mPackDlUrlList;
+    mMasterPackSizeList = packs->mPacksDlSizeList;
+    mAssetbundleSize = packs->mAssetbundleDlSize;
+  }
+}
+
+bool TitleScene::callbackMessageMasterBefore_Nationality(Network::Message& message) {
+  if (!message.mIsSuccess) return TakeFailure(message);
+  const auto reply = message.As<Network::MessageGetMasterVersions>();
+  const auto is_stale = [&](const DataBase::IManagerBase& table) {
+    const auto offered = reply->GetVersionData(table.DatabaseName());
+    return offered && offered->version != table.MasterVersion();
+  };
+  if (is_stale(*RegionDataManager::Instance()) || is_stale(*NationalityDataManager::Instance())) {
+    mVersionsList = reply->mVersionsList;
+    mMasterPackUrlList.clear();
+    m_isSetupRegions = true;
+  } else {
+    OpenNationality();
+  }
+  return true;
+}
+
+void TitleScene::WarnAndTakeLogin(const std::shared_ptr<Network::MessageLogin>& reply) {
+  static constexpr std::pair<const char*, const char*> kWarnings[] = {
+      {"BLACKLIST_LIMIT_LEVEL_WARNING", "MSG_COMMON_D_WARNING_LEVEL_1"},
+      {"BLACKLIST_LIMIT_LEVEL_RECIDIVIST", "MSG_COMMON_D_WARNING_LEVEL_2"},
+      {"BLACKLIST_LIMIT_LEVEL_FELON", "MSG_COMMON_D_WARNING_LEVEL_3"}};
+  for (const auto& [level, key] : kWarnings) {
+    if (reply->mLimitLevel && reply->mLimitLevel == GameConstantDataManager::Get(level)->intValue)
+      return TitleDialogs::Tell(TextDataManager::Change(key), Bind([this, reply] { TakeLogin(*reply); }));
+  }
+  TakeLogin(*reply);
+}
+
+void TitleScene::TakeLogin(const Network::MessageLogin& reply) {
+  m_isMaintenance = false;
+  m_startAfterState = reply.mUserData ? StartAfterState::SUCCESS_LOGIN : StartAfterState::GET_MASTER_PACKS;
+  if (!reply.mUserData) return;
+
+  m_sessionId = reply.mSessionId;
+  m_useAgreement = reply.mUseAgreement;
+  if (SaveData& save = *SaveDataManager::Data(); save.m_LanguageID() != save.m_OldLanguageID()) {
+    save.m_OldLanguageID(save.m_LanguageID());
+    ClearDownloadedData();
+    TextDataManager::Instance()->LocalSetup();
+    RefreshTitleTexts();
+  }
+  *m_startGameData = {.mUserData = reply.mUserData,
+                      .mLoginBonusAll = reply.mLoginBonusAll,
+                      .mUserBadges = reply.mUserBadges,
+                      .mTeamDataList = reply.mTeamDataList,
+                      .mOwnedFootballers = reply.mOwnedFootballers,
+                      .mFormations = reply.mFormations,
+                      .mEntryCups = reply.mEntryCups,
+                      .mAdStatuses = reply.mAdStatuses};
+  GameStateManager::mWebsocketJwt = reply.mJwt;
+  m_refundAmount = reply.mRefundAmount;
+  m_refundState = reply.mRefundState;
+  m_refundUuidHash = reply.mRefundUuidHash;
+}
+
+void TitleScene::TakeDummyUser(const Network::MessageCreateDummyUser& reply) {
+  if (!reply.mUserData) return ShowFatalError(static_cast<int>(StatusCode::WRONG_JSON));
+  m_sessionId = reply.mSessionId;
+  m_startGameData->mUserData = reply.mUserData;
+  GameStateManager::SetUserId(reply.mUserData->user_id);
+  NetworkManager::mInstance()->StartSession(m_sessionId);
+  SaveData& save = *SaveDataManager::Data();
+  save.CreateUserInit();
+  save.m_OldLanguageID(save.m_LanguageID());
+  SaveDataManager::Save();
+  OpenAgreement(StartAfterState::AGREEMENT);
+}
+
+void TitleScene::TakeSavedAgreement() {
+  m_useAgreement = RequiredAgreement();
+  SaveDataManager::Save();
+  if (!m_isStartGameCenterLogin || ExternalAchievementManager::GetIsLogin()) {
+    m_isStartGameCenterLogin = false;
+    m_startAfterState = StartAfterState::SET_UP_MASTER_INIT;
+    return;
+  }
+  m_startAfterState = StartAfterState::GAME_CENTER_LOGIN_WAIT;
+  ExternalAchievementManager::SignIn(Bind([this](bool success) {
+    m_isStartGameCenterLogin = false;
+    ExternalAchievementManager::ProcessAuthenticate(success);
+  }));
+}
+
+void TitleScene::SetStartGameData(const Network::MessageSignUp& reply) {
+  *m_startGameData = {.mUserData = reply.mUserData,
+                      .mLoginBonusAll = reply.mLoginBonusAll,
+                      .mUserBadges = reply.mUserBadges,
+                      .mTeamDataList = reply.mUserTeams,
+                      .mOwnedFootballers = reply.mUserFootballers,
+                      .mFormations = reply.mUserFormations,
+                      .mEntryCups = {},
+                      .mAdStatuses = {}};
+}
+
+void TitleScene::UpdateStartGameData(const Network::MessageSaveUser& reply) {
+  if (reply.mUserData) m_startGameData->mUserData = reply.mUserData;
+}

@@ -1,0 +1,26 @@
+#include "ui/controls/animation_controler.h"
+
+#include <utility>
+
+REGISTER_COMPONENT(AnimationControler);
+
+Ref<AnimationControler> AnimationControler::SetOnAnimationStartCalback(OnAnimationStartCallback onStart) {
+  m_onAnimationStartCallback = std::move(onStart);
+  return this;
+}
+
+Ref<AnimationControler> AnimationControler::SetOnAnimationFinishCalback(OnAnimationFinishCallback onFinish) {
+  m_onAnimationFinishCallback = std::move(onFinish);
+  return this;
+}
+
+// The callbacks are copied, since one may replace itself.
+void AnimationControler::OnAnimationStart() {
+  m_IsFinish = false;
+  if (const auto callback = m_onAnimationStartCallback) callback();
+}
+
+void AnimationControler::OnAnimationFinish() {
+  m_IsFinish = true;
+  if (const auto callback = m_onAnimationFinishCallback) callback();
+}
