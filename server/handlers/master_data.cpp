@@ -12,6 +12,7 @@
 #include "platform/base/text.h"
 #include "server/content.h"
 #include "server/handler.h"
+#include "server/handlers/pages.h"
 
 namespace server {
 namespace {
@@ -86,6 +87,7 @@ HOOK(OnReply, Request& request) {
 OPEN_API_HANDLER(GetMasterVersions) {
   const auto wanted = request.OptionalArg<std::vector<std::string>>("master_data_name");
   request.Reply("versions", VersionList(wanted.value_or(AllTables()), LanguageOf(request), false));
+  request.Reply("web_view_urls", WebViewUrls());
 }
 
 OPEN_API_HANDLER(GetMasterPacks) {
@@ -102,6 +104,7 @@ OPEN_API_HANDLER(GetMasterPacks) {
   }
   request.Reply("assetbundle_dl_size", bundle_size);
   request.Reply("versions", VersionList(AllTables(), language, true));
+  request.Reply("web_view_urls", WebViewUrls());
   request.Reply("packs", packs);
 }
 

@@ -3,3 +3,10 @@
 #include "core/not_built.h"
 
 void ChatWindow::Close() { NotBuilt("chat"); }
+
+bool ChatWindow::IsOpened() {
+  NotBuilt("chat");
+  return false;
+}
+
+void ChatWindow::Open(const std::string&) { NotBuilt("chat", kShowNotice); }

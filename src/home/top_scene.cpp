@@ -8,3 +8,7 @@ Ref<TopScene> TopScene::Instance() {
 }
 
 void TopScene::RemoveBodyButton() { NotBuilt("home"); }
+
+void TopScene::LoadAndBindBodyButton() { NotBuilt("home"); }
+
+void TopScene::ResetSecretaryArrow() { NotBuilt("home"); }

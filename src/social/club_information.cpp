@@ -3,3 +3,15 @@
 #include "core/not_built.h"
 
 void ClubInformation::Close() { NotBuilt("club information"); }
+
+Ref<ClubInformation> ClubInformation::CreateInstance() {
+  NotBuilt("club information", kShowNotice);
+  return nullptr;
+}
+
+bool ClubInformation::IsInstance() {
+  NotBuilt("club information");
+  return false;
+}
+
+void ClubInformation::SetMyClubInfo() { NotBuilt("club information"); }

@@ -5,5 +5,10 @@
 // The window that presents a club.
 class ClubInformation : public platform::Component {
  public:
+  static Ref<ClubInformation> CreateInstance();
+  static bool IsInstance();
+  void SetActive(bool active) { node()->SetActive(active); }
+  void SetMyClubInfo();
+
   static void Close();
 };

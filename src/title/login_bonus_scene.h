@@ -9,6 +9,9 @@ struct LoginBonusAll;
 
 class LoginBonusScene : public SceneBase {
  public:
+  // Where the sequence goes when it ends.
+  void SetSceneNameFromWebview(SceneName scene);
+
   static bool IsContents() { return true; }
 
   static inline std::shared_ptr<LoginBonusAll> mLoginBonusAll;

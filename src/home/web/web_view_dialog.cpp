@@ -1,8 +1,185 @@
-#include "core/not_built.h"
-#include "ui/dialog_manager.h"
+#include "home/web/web_view_dialog.h"
 
-Ref<Node> DialogManager::CallWebViewDialog(WebViewDialog::ButtonType, const std::string&, const std::string&,
-                                           const std::string&, bool, bool, Dialog::Callback) {
-  NotBuilt("web pages");
-  return nullptr;
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#include "api/network_define.h"
+#include "core/game_state_manager.h"
+#include "home/menu_common.h"
+#include "home/top_scene.h"
+#include "platform/base/text.h"
+#include "platform/scene/animator.h"
+#include "platform/ui/page_view.h"
+#include "platform/ui/text.h"
+#include "title/login_bonus_scene.h"
+#include "ui/controls/animation_controler.h"
+#include "ui/dialog_manager.h"
+#include "union/cup/union_cup_data_manager.h"
+
+REGISTER_COMPONENT(WebViewDialog);
+
+namespace {
+
+struct SchemeInfo {
+  std::string_view m_Scheme;
+  SceneName m_Scene;
+  bool opens_training = false;
+  bool opens_achievements = false;
+};
+
+constexpr SchemeInfo SCHEME[] = {{"career", SceneName::CAREER},
+                                 {"cup", SceneName::CUP},
+                                 {"guild_cup", SceneName::UNION_CUP_TOP_MENU},
+                                 {"guild", SceneName::UNION},
+                                 {"daily_training", SceneName::DAILY_TRAINING},
+                                 {"training", SceneName::TOP, true, false},
+                                 {"achievement", SceneName::TOP, false, true}};
+
+void GoTo(SceneName scene) {
+  switch (scene) {
+    case SceneName::CAREER:
+      return MenuCommon::Instance()->OnButtonClickGame(MenuCommon::SUBMENU_GAME_PANELS::CAREER);
+    case SceneName::CUP:
+      return MenuCommon::Instance()->OnButtonClickGame(MenuCommon::SUBMENU_GAME_PANELS::CUP);
+    case SceneName::DAILY_TRAINING:
+      return MenuCommon::Instance()->OnButtonClickTraining(MenuCommon::SUBMENU_TRAINING_PANELS::DAILY);
+    case SceneName::UNION_CUP_TOP_MENU:
+      UnionCupDataManager::GetInstance()->mUnionCupTopMenuFromScene = SceneName::TOP;
+      return UnionCupDataManager::GetInstance()->GoToUnionCupSceneFromMenu();
+    default:
+      SceneChanger::Instance()->SceneChange(scene, true);
+  }
+}
+
+void Follow(const SchemeInfo& link) {
+  const SceneName now = SceneChanger::Instance()->GetNowScene();
+  if (now == SceneName::LOGIN_BONUS) {
+    const Ref<Node> scene = SceneChanger::Instance()->GetScene(now);
+    if (scene) scene->Get<LoginBonusScene>()->SetSceneNameFromWebview(link.m_Scene);
+  } else if (now != link.m_Scene) {
+    GoTo(link.m_Scene);
+  }
+  if (const Ref<TopScene> top = TopScene::Instance()) {
+    if (link.opens_training) top->mTraningOpen = true;
+    if (link.opens_achievements) top->mAchievementOpen = true;
+  }
+}
+
+}  // namespace
+
+Ref<Node> DialogManager::CallWebViewDialog(WebViewDialog::ButtonType buttonType, const std::string& title,
+                                           const std::string& btn_text, const std::string& url, bool isSecretary,
+                                           bool is_news, Dialog::Callback callback) {
+  if (url.empty()) return nullptr;
+  const auto dialog = CreateDialog<WebViewDialog>(CallType::WebView, "Common/GUI/WebViewDialog");
+  dialog->SetParam(title, btn_text, buttonType, isSecretary, is_news);
+  dialog->Open(url);
+  return StartDialog(CallType::WebView, dialog, std::move(callback));
+}
+
+void WebViewDialog::RequireInactive() const {
+  if (node()->active()) throw std::runtime_error("WebViewDialog must be inactive until Open()-ed");
+}
+
+void WebViewDialog::SetParam(const std::string& title, const std::string& btn_text, ButtonType buttonType,
+                             bool isSecretary, bool is_news) {
+  RequireInactive();
+  eTitleText->SetText(title);
+  eBtnText->SetText(btn_text);
+  SetButtonType(buttonType);
+  mWebView = is_news ? e_NewsWebView : isSecretary ? eSecretaryWebView : eWebView;
+  for (const auto& view : {eWebView, eSecretaryWebView, e_NewsWebView}) view->node()->SetActive(view == mWebView);
+  e_TitlePouup->SetActive(!is_news);
+  eSecretary->SetActive(mWebView == eSecretaryWebView);
+}
+
+void WebViewDialog::Open(const std::string& url) {
+  RequireInactive();
+  mUrl = url;
+  node()->SetActive(true);
+}
+
+void WebViewDialog::SetButtonType(ButtonType type) {
+  mButtonType = type;
+  UpdateButtonType();
+}
+
+void WebViewDialog::UpdateButtonType() {
+  eButtonClose->SetActive(mButtonType == ButtonType::Close || mButtonType == ButtonType::UpClose);
+  eButtonUp->SetActive(mButtonType == ButtonType::UpClose);
+}
+
+void WebViewDialog::OnStart() {
+  Dialog::OnStart();
+  node()->name = "WebViewDialog";
+  m_AnimCtrl = Get<AnimationControler>();
+  if (state == Status::Out) return;
+  m_AnimCtrl->m_IsFinish = false;
+  state = Status::In;
+  if (mWebView) mWebView->Load(mUrl);
+}
+
+void WebViewDialog::OnStep() {
+  if (!IsOpen()) return;
+  if (state == Status::In && m_AnimCtrl->m_IsFinish) {
+    state = Status::Normal;
+  } else if (state == Status::Normal) {
+    OnBackKey([this] {
+      if (eButtonClose->active()) OnButtonClickClose();
+    });
+  } else if (state == Status::Out && m_AnimCtrl->m_IsFinish) {
+    state = Status::None;
+    Finish(static_cast<int>(mResult));
+  }
+}
+
+void WebViewDialog::SetResult(Result result) {
+  if (state == Status::Out) return;
+  Get<AnimationControler>()->m_IsFinish = false;
+  state = Status::Out;
+  mResult = result;
+  Get<platform::Animator>()->SetTrigger("Out");
+  if (mWebView) mWebView->SetEnabled(false);
+}
+
+bool WebViewDialog::IsOpen() const { return mWebView && mWebView->node()->IsActiveInTree(); }
+
+bool WebViewDialog::IsOpening() const { return IsOpen() && state == Status::In; }
+
+void WebViewDialog::Close(bool visibility) {
+  node()->SetActive(false);
+  if (mWebView) mWebView->SetEnabled(visibility);
+}
+
+Ref<Node> WebViewDialog::GetButton(Result result) const {
+  if (result == Result::Up) return eButtonUp;
+  if (result == Result::Close) return eButtonClose;
+  throw std::runtime_error("wrong button idnt=" + platform::EnumName(result));
+}
+
+void WebViewDialog::OnButtonClickClose() {
+  Sound::PlayCancelSE();
+  SetResult(Result::Close);
+}
+
+void WebViewDialog::OnButtonClickUp() {
+  Sound::PlayDecideSE();
+  SetResult(Result::Up);
+}
+
+void WebViewDialog::CloseSceneChangeFromScheme() {
+  Sound::PlayDecideSE();
+  SetResult(Result::CloseSceneChange);
+}
+
+void WebViewDialog::TriggerOpenURL(const std::string& host) {
+  const std::string path = platform::Replace(host, GetStringValue(Network::APP_URL_SCHEME::ORVELL) + "://", "");
+  const auto link = std::ranges::find(SCHEME, path, &SchemeInfo::m_Scheme);
+  // Before the log-in the news can be read, but there is no club to go anywhere with.
+  if (link != std::end(SCHEME) && GameStateManager::IsInGame()) {
+    Follow(*link);
+    CloseSceneChangeFromScheme();
+  }
+  if (const Ref<TopScene> top = TopScene::Instance()) top->ResetSecretaryArrow();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include "core/not_built.h"
 
 #include "model/pc_footballer_data.h"
 #include "model/team_data.h"
@@ -23,4 +24,9 @@ OwnedFootballerMap CareerDataManager::SetNpcFootballerData(const std::shared_ptr
     footballers.emplace(id, footballer);
   }
   return footballers;
+}
+
+void CareerDataManager::SetCareerStatusResonse(std::optional<int>, std::optional<int>, const Areas&, const Areas&,
+                                               const std::shared_ptr<UserCareerRaidResult>&) {
+  NotBuilt("career");
 }

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "modes/career/career_records.h"
+
 #include <memory>
 
 #include "core/singleton.h"
@@ -9,6 +15,15 @@ struct TeamData;
 
 class CareerDataManager : public KeloSingletonBehaviour<CareerDataManager> {
  public:
+  using Areas = std::vector<std::shared_ptr<UserCareerArea>>;
+
+  void SetCareerStatusResonse(std::optional<int> current_normal_area_id, std::optional<int> current_event_area_id,
+                              const Areas& open_normal_areas, const Areas& open_event_areas,
+                              const std::shared_ptr<UserCareerRaidResult>& challenge_raid);
+
+  int mSelectTypeNo = 0;
+  std::array<int, 3> mSelectAreaNo{};  // By category.
+
   // Level 1 footballers for a deck whose slots hold master ids: the field players, then the keeper.
   static OwnedFootballerMap SetNpcFootballerData(const std::shared_ptr<TeamData>& user_team, int user_id);
 };

@@ -6,3 +6,5 @@ int UnionCupDataManager::GetNextGuildCupDay() {
   NotBuilt("union cup");
   return 0;
 }
+
+void UnionCupDataManager::GoToUnionCupSceneFromMenu() { NotBuilt("union cup", kShowNotice); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/scene_changer.h"
+
 #include <memory>
 #include <optional>
 
@@ -17,6 +19,11 @@ class Messanger {
 
 class UnionCupDataManager : public KeloSingletonBehaviour<UnionCupDataManager> {
  public:
+  void GoToUnionCupSceneFromMenu();
+
+  // Where the union cup's first screen returns to.
+  SceneName mUnionCupTopMenuFromScene = SceneName::TOP;
+
   static Ref<UnionCupDataManager> GetInstance() { return Instance(); }
 
   int GetNextGuildCupDay();

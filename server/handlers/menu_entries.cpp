@@ -1,0 +1,40 @@
+// What the menu asks before it opens a feature, for the features that keep no state here: a club that has not taken
+// part in any of them. A feature's own file takes its handler over.
+#include "server/handler.h"
+
+namespace server {
+namespace {
+
+void ReplyNone(Request& request, std::initializer_list<const char*> keys) {
+  for (const char* key : keys) request.Reply(key, Json());
+}
+
+void ReplyZero(Request& request, std::initializer_list<const char*> keys) {
+  for (const char* key : keys) request.Reply(key, 0);
+}
+
+}  // namespace
+
+API_HANDLER(GetCareerStats) {
+  ReplyNone(request, {"current_normal_area_id", "current_event_area_id", "open_normal_areas", "open_event_areas",
+                      "challenge_raid", "formation_ids"});
+}
+
+API_HANDLER(GetPossibilityCup) {
+  ReplyNone(request, {"current_cups", "cup_schedule_ids", "regulation_cup_schedule_ids", "challenge_cup_schedule_id",
+                      "beginner_cup_schedule_id", "finished_cup_results", "get_campaign_items",
+                      "cup_all_play_campaign_award_world_cup_groups"});
+}
+
+API_HANDLER(GetDailyTraining) {
+  ReplyZero(request, {"daily_training_game_type", "daily_total_point", "daily_max_point"});
+}
+
+API_HANDLER(GetAbroadTraining) { ReplyNone(request, {"user_abroads", "user_item_stacks"}); }
+
+API_HANDLER(GetTeacherDisciples) {
+  ReplyNone(request, {"student_users", "spread_time", "teacher_user", "re_studied_time", "cheering_history"});
+  ReplyZero(request, {"student_count", "student_graduate_count", "student_total_count"});
+}
+
+}  // namespace server

@@ -1,0 +1,5 @@
+#include "modes/arena/arena_utility.h"
+
+#include "core/not_built.h"
+
+void Arena::ArenaUtility::SceneChangeArenaLeague() { NotBuilt("arena", kShowNotice); }

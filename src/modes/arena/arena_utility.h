@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Arena {
+
+class ArenaUtility {
+ public:
+  static void SceneChangeArenaLeague();
+};
+
+}  // namespace Arena

@@ -1,0 +1,16 @@
+#include "modes/career/career_messages.h"
+
+#include "core/game_state_manager.h"
+
+bool Network::MessageGetCareerStats::Read(const Json& data) {
+  std::optional<std::vector<int>> formations;
+  if (!GetData(data, "current_normal_area_id", mCurrentNormalAreaId) ||
+      !GetData(data, "current_event_area_id", mCurrentEventAreaId) ||
+      !GetListData(data, "open_normal_areas", mOpenNormalAreas) ||
+      !GetListData(data, "open_event_areas", mOpenEventAreas) || !GetData(data, "challenge_raid", mChallengeRaid) ||
+      !GetData(data, "formation_ids", formations)) {
+    return false;
+  }
+  if (formations) GameStateManager::mFomationData.mValue(*formations);
+  return true;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/scene_base.h"
+
+class TradeUtil {
+ public:
+  // Whether the user has logged in on enough days to trade. It can say so itself when not.
+  static bool CheckMyTotalLoginDay(bool show_dialog);
+};
+
+class TradeScene : public SceneBaseInMenuCommon {
+ public:
+  enum class OPEN_TYPE { FROM_TOP, FROM_OTHER_SCENE };
+
+  static inline OPEN_TYPE mOpenType = OPEN_TYPE::FROM_TOP;
+};
