@@ -251,6 +251,7 @@ bool Message::GetOwnedFootballerData(const Json& data, OwnedFootballerMap& footb
   const int owner = GameStateManager::mUserId > 0 || !mUserData ? GameStateManager::mUserId : mUserData->user_id;
   for (const auto& footballer : list) {
     footballer->user_id = owner;
+    footballer->AfterSetup();
     if (!footballers.emplace(footballer->id, footballer).second) return false;
   }
   return true;

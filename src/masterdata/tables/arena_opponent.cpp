@@ -86,6 +86,7 @@ std::shared_ptr<Opponent> ArenaClassesDataManager::GetOpponent(const Row& arena_
   opponent->other_user->friend_count.reset();
   opponent->user_team = club->GetConvertTeamData();
   opponent->user_footballers = CareerDataManager::SetNpcFootballerData(opponent->user_team, 0).values();
+  if (opponent->user_footballers.empty()) return nullptr;
 
   const Correction correction = MakeCorrection(*club, *opponent, *strength);
   for (const auto& footballer : opponent->user_footballers) Raise(*footballer, correction);
