@@ -30,6 +30,12 @@ bool IsPasswordOf(const SqlRow& account, const std::string& password) {
          platform::SecretsEqual(DigestOf(password, account["password_salt"].Text()), account["password_digest"].Text());
 }
 
+void SetPassword(Database& db, int account, const std::string& password) {
+  const std::string salt = platform::ToHex(platform::SecureRandomBytes(16));
+  db.Run("UPDATE accounts SET password_salt = ?, password_digest = ? WHERE id = ?", salt, DigestOf(password, salt),
+         account);
+}
+
 bool FollowsPasswordRule(const std::string& password) {
   const auto count = [&](char first, char last) {
     return std::ranges::count_if(password, [=](char letter) { return letter >= first && letter <= last; });
@@ -97,9 +103,26 @@ API_HANDLER(SaveUserPassword) {
   RequireNoRecentMove(row);
   Require(FollowsPasswordRule(password), StatusCode::USER_PASSWORD_FORMAT_ERROR);
   Require(!IsPasswordOf(row, password), StatusCode::USER_PASSWORD_IS_EQUAL);
-  const std::string salt = platform::ToHex(platform::SecureRandomBytes(16));
-  request.db.Run("UPDATE accounts SET password_salt = ?, password_digest = ? WHERE id = ?", salt,
-                 DigestOf(password, salt), account);
+  SetPassword(request.db, account, password);
+}
+
+// Puts the newest club on another device, from which it can be fetched by this ID and password or as that person.
+CONTROL("other-device", "TRANSFER_ID PASSWORD SOCIAL_PERSON") {
+  Club club = Club::Newest(control.db);
+  club.user.invitation_id = control.Number(0);
+  club.Save();
+  control.db.Run("UPDATE clubs SET invitation_id = ? WHERE id = ?", club.user.invitation_id, club.id());
+  control.db.Run("UPDATE accounts SET uuid = ?, is_waiting = 0 WHERE id = ?", "other-" + control.Word(0),
+                 club.account_id);
+  SetPassword(control.db, club.account_id, control.Word(1));
+  Accounts::LinkSocial(control.db, club.account_id, 1, control.Word(2));
+}
+
+GET_ROUTE("password/password") {
+  return {
+      "<!doctype html><title>Kelo</title><p>Set a new transfer password on the device that has your club, or "
+      "transfer the club with a linked social account.</p>\n",
+      "text/html"};
 }
 
 OPEN_API_HANDLER(ChangeUserTerminal) {

@@ -2,6 +2,8 @@
 
 #include "core/not_built.h"
 
+REGISTER_COMPONENT(TopScene);
+
 Ref<TopScene> TopScene::Instance() {
   NotBuilt("home");
   return nullptr;

@@ -16,4 +16,8 @@ class TopScene : public SceneBaseInMenuCommon {
   static Ref<TopScene> Instance();
 
   void RemoveBodyButton();
+
+  void OnWake() override { RegisterScene(SceneName::TOP); }
+
+  COMPONENT(TopScene)
 };
