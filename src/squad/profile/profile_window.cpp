@@ -13,3 +13,5 @@ void ProfileWindow::Init(int, int, int, PlayerCallback, Type, bool, std::shared_
                          std::shared_ptr<AwardSubInfo>) {
   NotBuilt("profile");
 }
+
+void ProfileWindow::Init(const Ref<Player>&, PlayerCallback, Type) { NotBuilt("profile"); }

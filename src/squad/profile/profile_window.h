@@ -18,6 +18,7 @@ class ProfileWindow : public platform::Component {
   static Ref<ProfileWindow> InstantiateProfileWindow();
   static void DeleteProfileWindow(const Ref<ProfileWindow>& window = nullptr);
 
+  void Init(const Ref<Player>& player, PlayerCallback callback, Type type);
   void Init(int target_type, int target_value, int cnt, PlayerCallback callback, Type type, bool disable_trade,
             std::shared_ptr<UserBox> user_box, std::shared_ptr<AwardSubInfo> sub_info);
 };

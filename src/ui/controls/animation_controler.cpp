@@ -4,17 +4,8 @@
 
 REGISTER_COMPONENT(AnimationControler);
 
-Ref<AnimationControler> AnimationControler::SetOnAnimationStartCalback(OnAnimationStartCallback onStart) {
-  m_onAnimationStartCallback = std::move(onStart);
-  return this;
-}
+// Both call a copy, because a callback often replaces itself.
 
-Ref<AnimationControler> AnimationControler::SetOnAnimationFinishCalback(OnAnimationFinishCallback onFinish) {
-  m_onAnimationFinishCallback = std::move(onFinish);
-  return this;
-}
-
-// The callbacks are copied, since one may replace itself.
 void AnimationControler::OnAnimationStart() {
   m_IsFinish = false;
   if (const auto callback = m_onAnimationStartCallback) callback();
@@ -23,4 +14,14 @@ void AnimationControler::OnAnimationStart() {
 void AnimationControler::OnAnimationFinish() {
   m_IsFinish = true;
   if (const auto callback = m_onAnimationFinishCallback) callback();
+}
+
+Ref<AnimationControler> AnimationControler::SetOnAnimationStartCalback(OnAnimationStartCallback onStart) {
+  m_onAnimationStartCallback = std::move(onStart);
+  return this;
+}
+
+Ref<AnimationControler> AnimationControler::SetOnAnimationFinishCalback(OnAnimationFinishCallback onFinish) {
+  m_onAnimationFinishCallback = std::move(onFinish);
+  return this;
 }

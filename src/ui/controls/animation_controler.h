@@ -4,16 +4,18 @@
 
 #include "platform/scene/component.h"
 
-// Passes the start and end events of its node's animations on to code.
+// Passes the start and the end of its node's animations on to code, which may also poll `m_IsFinish`:
+// `animator="slide in-end=OnAnimationFinish out-end=OnAnimationFinish"`.
 class AnimationControler : public platform::Component {
  public:
   using OnAnimationStartCallback = std::function<void()>;
   using OnAnimationFinishCallback = std::function<void()>;
 
-  Ref<AnimationControler> SetOnAnimationStartCalback(OnAnimationStartCallback onStart);
-  Ref<AnimationControler> SetOnAnimationFinishCalback(OnAnimationFinishCallback onFinish);
   void OnAnimationStart();
   void OnAnimationFinish();
+  Ref<AnimationControler> SetOnAnimationStartCalback(OnAnimationStartCallback onStart);
+  Ref<AnimationControler> SetOnAnimationFinishCalback(OnAnimationFinishCallback onFinish);
+  void OnDestroy() override { m_onAnimationStartCallback = m_onAnimationFinishCallback = nullptr; }
 
   bool m_IsFinish = false;
 

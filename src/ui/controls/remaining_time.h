@@ -3,59 +3,71 @@
 #include <optional>
 #include <string>
 
+#include "core/behaviour_base.h"
 #include "platform/base/date_time.h"
-#include "platform/scene/component.h"
 #include "platform/ui/forward.h"
 
-// Makes its node's text a countdown, which turns red near the end. `within` adds a second, so that the last one shows.
-class RemainingTime : public platform::Component {
+// Counts down on its node's label. Call SetType and one of the timers, and poll mIsEnd.
+// `within` adds a second, for deadlines whose last second still counts.
+class RemainingTime : public BehaviourBase {
  public:
   MEMBER_ENUM(RemainingType, ALWAYS, DETAIL_DAY_2, ABOUT_TIME, DETAIL_MINUTE, NUM);
   MEMBER_ENUM(WarningType, NONE, MINUTE_1, MINUTE_3, MINUTE_20, HOUR_1, DAY_1, ALWAYS, NUM);
+  using DateTime = platform::DateTime;
   using TimeSpan = platform::TimeSpan;
-  // A format text; without one the usual wording is taken.
-  using Wording = std::optional<std::string>;
-
-  static constexpr Color WARNING_TEXT_COLOR = {1, 0, 0, 1};
-
-  static std::string GetString(RemainingType type, TimeSpan span, const Wording& time = {}, const Wording& hours = {},
-                               const Wording& days = {});
-  static std::string GetString(RemainingType type, int seconds, const Wording& time = {}, const Wording& hours = {},
-                               const Wording& days = {});
-  // Throws when the end is no date.
-  static std::string GetString(RemainingType type, int time_zone_type, const std::string& end_at,
-                               const Wording& time = {}, const Wording& hours = {}, const Wording& days = {});
+  // A translated format; without one, the common wording.
+  using Format = std::optional<std::string>;
 
   void SetType(RemainingType type, WarningType warning);
-  void SetTypeAndColor(Color color, RemainingType type, WarningType warning);
+  // Before the component has started, the label's own colour wins.
+  void SetTypeAndColor(const Color& color, RemainingType type, WarningType warning);
+  // Takes the wording that belongs to DETAIL_MINUTE, and ignores the other types.
   void SetString(RemainingType type);
-  // The time goes into the {0} of `base`.
-  void SetString(Wording base, Wording time, Wording hours, Wording days);
-  // An end that is no date counts as passed.
-  void SetTime(int time_zone_type, const std::string& end_at, bool within);
-  void SetTimer(platform::DateTime end, bool within);
-  void SetTimer(TimeSpan span, bool within);
-  void SetTimer(int seconds, bool within) { SetTimer(TimeSpan(0, 0, seconds), within); }
-  // A duration that does not count down.
-  void SetTimeSpan(int seconds, bool within);
+  // The time goes into the base text's {0}.
+  void SetString(Format base_text, Format time_text, Format hours_text, Format days_text);
+
+  // An end that cannot be read counts as past.
+  void SetTime(int time_zone_type, const std::string& end_at, bool within = false);
+  void SetTimer(DateTime end_utc, bool within = false);
+  void SetTimer(TimeSpan span, bool within = false);
+  void SetTimer(int seconds, bool within = false) { SetTimer(TimeSpan(0, 0, seconds), within); }
+  // A duration that stands still.
+  void SetTimeSpan(int seconds, bool within = false);
 
   bool mIsEnd() const { return enabled() && m_isEnd; }
+  // Negative after the end.
   TimeSpan GetRemainingTime() const;
   bool IsWarning(WarningType warning) const;
+  // A DETAIL_MINUTE countdown hides its node while the end is far away.
   bool IsDisplay(TimeSpan span) const;
 
+  static std::string GetString(RemainingType type, TimeSpan span, const Format& time_text = {},
+                               const Format& hours_text = {}, const Format& days_text = {});
+  static std::string GetString(RemainingType type, int seconds, const Format& time_text = {},
+                               const Format& hours_text = {}, const Format& days_text = {});
+  // Throws when the end cannot be read.
+  static std::string GetString(RemainingType type, int time_zone_type, const std::string& end_at,
+                               const Format& time_text, const Format& hours_text, const Format& days_text);
+  static int sRemainingTimeMatchHideDay();
+  static int sRemainingTimeMatchOverFixedDay();
+
   void OnStart() override;
-  void OnStep() override;
+  void OnStep() override { updateText(); }
+
+  const Color DEFAULT_TEXT_COLOR = Color::Named("text");
+  const Color WARNING_TEXT_COLOR = Color::Named("danger");
 
  private:
+  void updateText();
+
+  Ref<platform::Text> m_textObject;
   RemainingType m_remainingType = RemainingType::ALWAYS;
   WarningType m_warningType = WarningType::NONE;
-  Ref<platform::Text> m_textObject;
-  Wording m_baseText, m_timeText, m_hoursText, m_daysText;
+  Format m_baseText, m_timeText, m_hoursText, m_daysText;
   int m_timeZoneType = 0;
-  platform::DateTime m_endTime;
+  DateTime m_endTime;
+  Color m_defaultColor = DEFAULT_TEXT_COLOR;
   std::optional<TimeSpan> m_timeSpan;
-  Color m_defaultColor = Color::White();
   bool m_isEnd = false;
 
   COMPONENT(RemainingTime, OPTIONAL(m_remainingType, m_warningType))

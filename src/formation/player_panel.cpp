@@ -1,0 +1,5 @@
+#include "formation/player_panel.h"
+
+#include "core/not_built.h"
+
+void PlayerPanel::UpdateParam() { NotBuilt("formation"); }

@@ -1,0 +1,118 @@
+#include "ui/controls/campaign_telop_scroll.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/game_common_manager.h"
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
+#include "core/utility.h"
+#include "masterdata/tables/campaign_tables.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/text_data.h"
+#include "platform/scene/animator.h"
+#include "platform/scene/world.h"
+#include "platform/ui/text.h"
+#include "ui/controls/animation_controler.h"
+
+using platform::TimeSpan;
+
+REGISTER_COMPONENT(CampaignTelopScroll);
+
+namespace {
+
+std::string Announce(const std::string& text) {
+  return Utility::StringFormat(TextDataManager::Change("MSG_TEAMTRAINING_T_CAMPAIGN"), text);
+}
+
+}  // namespace
+
+void CampaignTelopScroll::AddString(std::string text) { AddData({.mText = std::move(text)}); }
+void CampaignTelopScroll::AddData(CampaignData data) { mCampaignData.push_back(std::move(data)); }
+void CampaignTelopScroll::AddType(const std::vector<int>& types) { AddCampaigns(&types); }
+void CampaignTelopScroll::AddType(std::nullopt_t) { AddCampaigns(nullptr); }
+
+void CampaignTelopScroll::AddType(const std::vector<std::string>& type_names) {
+  if (!GameConstantDataManager::IsSetup()) return;
+  std::vector<int> types;
+  for (const std::string& name : type_names) types.push_back(GameConstantDataManager::Get(name)->intValue);
+  AddType(types);
+}
+
+void CampaignTelopScroll::AddCampaigns(const std::vector<int>* types) {
+  if (!GameConstantDataManager::IsSetup() || !CampaignSchedulesDataManager::IsSetup()) return;
+  const auto user = GameStateManager::mUserData.mValue();
+  for (const auto& row : CampaignSchedulesDataManager::AllDataToArray()) {
+    if (row->division_id != 0 && !(user && user->division_id == row->division_id)) continue;
+    if (!GameStateManager::IsWithinTheTime(row->time_zone_type, row->start_at, row->end_at)) continue;
+    if (!types || std::ranges::count(*types, row->campaign_type) > 0) AddString(row->text);
+  }
+}
+
+void CampaignTelopScroll::startTelop(int index) {
+  if (index < 0 || index >= Count()) return;
+  m_state = STATE::INIT;
+  m_index = index;
+  e_TelopText->SetText(Announce(mCampaignData[index].mText + AddTimeString()));
+  e_TelopText->node()->SetActive(false);
+}
+
+void CampaignTelopScroll::AllClear() {
+  m_state = STATE::NONE;
+  Rewind();
+  e_TelopText->SetText({});
+  mCampaignData.clear();
+}
+
+bool CampaignTelopScroll::IsTimeEnd(int index) const {
+  return HasTime(index) && mCampaignData[index].mEndTime < GameStateManager::GetCurrentTime();
+}
+
+// Written as a time of day, so whole days are dropped.
+std::string CampaignTelopScroll::AddTimeString() const {
+  if (!HasTime(m_index)) return {};
+  const TimeSpan left = std::max(mCampaignData[m_index].mEndTime - GameStateManager::GetCurrentTime(), TimeSpan());
+  return Utility::StringFormat(TextDataManager::Change("MSG_GAME_B_EVENTTIME"),
+                               platform::DateTime(left.Ticks()).ToString(GameCommonManager::GetElapsedHMS()));
+}
+
+// Hiding resets the animator, so an entry that was coming in would never arrive.
+void CampaignTelopScroll::OnEnable() {
+  if (m_state == STATE::IN) m_state = STATE::INIT;
+}
+
+void CampaignTelopScroll::OnStep() {
+  RefreshTime();
+  switch (m_state) {
+    case STATE::INIT:
+      m_defaultPos = {e_BgRect->size().x, e_TelopText->node()->anchored_position().y};
+      Rewind();
+      e_TelopText->node()->SetActive(true);
+      BeginEntry(*e_TelopAnim, *e_TelopAnimCtrl);
+      break;
+    case STATE::IN:
+      StepEntry(*e_TelopAnim, *e_TelopAnimCtrl);
+      break;
+    case STATE::WAIT:
+      StepRest(e_TelopAnim);
+      break;
+    case STATE::MOVE:
+      if (!StepExit()) break;
+      m_state = STATE::NEXT_SETTING;
+      Rewind();
+      break;
+    case STATE::NEXT_SETTING:
+      startTelop(m_index + 1 < Count() ? m_index + 1 : 0);
+      break;
+    case STATE::NONE:
+      break;
+  }
+}
+
+void CampaignTelopScroll::RefreshTime() {
+  if (m_state == STATE::NONE || !HasTime(m_index)) return;
+  mUpdateTime -= platform::Time::RealDelta();
+  if (mUpdateTime > 0) return;
+  mUpdateTime = UPDATE_TIME;
+  e_TelopText->SetText(Announce(mCampaignData[m_index].mText) + AddTimeString());
+}

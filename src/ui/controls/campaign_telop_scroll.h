@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/date_time.h"
+#include "ui/controls/telop_manager.h"
+
+// Shows the running campaigns one after another, without end. Add entries, then call startTelop(0).
+class CampaignTelopScroll : public platform::Component, public Telop {
+ public:
+  struct CampaignData {
+    std::string mText{};
+    platform::DateTime mEndTime{};
+    bool mIsTime = false;  // Whether the time left is shown.
+  };
+
+  static constexpr float UPDATE_TIME = 1;
+
+  void AddString(std::string text);
+  void AddData(CampaignData data);
+  // The running campaigns of the user's division: of these types, of the types that these game constants name, or all.
+  void AddType(const std::vector<int>& types);
+  void AddType(const std::vector<std::string>& type_names);
+  void AddType(std::nullopt_t);
+  int Count() const { return static_cast<int>(mCampaignData.size()); }
+
+  void startTelop(int index);
+  void AllClear();
+  bool IsTimeEnd(int index) const;
+  std::string AddTimeString() const;
+
+  void OnEnable() override;
+  void OnStep() override;
+
+  Ref<Node> e_BgRect;
+  Ref<platform::Animator> e_TelopAnim;
+  Ref<AnimationControler> e_TelopAnimCtrl;
+
+ private:
+  void AddCampaigns(const std::vector<int>* types);
+  bool HasTime(int index) const { return index >= 0 && index < Count() && mCampaignData[index].mIsTime; }
+  void RefreshTime();
+
+  int m_index = 0;
+  float mUpdateTime = 0;
+  std::vector<CampaignData> mCampaignData;
+
+  COMPONENT(CampaignTelopScroll, FIELDS(e_BgRect, e_TelopAnim, e_TelopAnimCtrl))
+};
