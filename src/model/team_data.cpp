@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/game_state_manager.h"
+#include "core/not_built.h"
 #include "masterdata/tables/constant_tables.h"
 #include "model/owned_footballer_data.h"
 #include "platform/base/json_mapper.h"
@@ -130,3 +131,8 @@ std::vector<int64_t> TeamData::PlayersOnThePitch() const {
 }
 
 std::string TeamData::ToString() const { return platform::ValueOf(*this).Print(); }
+
+std::optional<int> TeamData::GetTotalTeamPower() const {
+  NotBuilt("team power");
+  return std::nullopt;
+}

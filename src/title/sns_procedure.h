@@ -48,7 +48,8 @@ class SnsProcedure : public platform::Component {
           return message.mIsSuccess || is_known(message.mStatusCode);
         },
         std::move(args)...);
-    co_await platform::Until([&] { return *answered; });
+    // After a system error or a given-up retry there is no callback: the request just lets go of itself.
+    co_await platform::Until([&] { return *answered || reply->use_count() == 1; });
   }
 
  private:

@@ -1,0 +1,201 @@
+// What a journey cannot arrange: odd log-in replies, a damaged save file, and the ways back into the title.
+#include "title/title_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "api/network_manager.h"
+#include "core/game.h"
+#include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
+#include "core/utility.h"
+#include "formation/team_messages.h"
+#include "masterdata/language.h"
+#include "masterdata/text_data.h"
+#include "model/team_data.h"
+#include "tests/support/prepared_replies.h"
+#include "tests/support/server_test.h"
+#include "title/pass_setting.h"
+#include "title/sns_next.h"
+#include "title/sns_select.h"
+#include "tools/harness/driver.h"
+#include "tools/harness/headless.h"
+#include "ui/dialog_manager.h"
+
+namespace {
+
+using harness::Target;
+using Network::Command;
+using platform::Json;
+
+class TitleTest : public ServerTest {
+ protected:
+  TitleTest() {
+    harness::PrepareHeadless();
+    server.Control("seasoned-club");
+  }
+
+  void Tap(const std::string& text) { driver.Tap(Target::Text(text)); }
+  void TapNode(const std::string& path) { driver.Tap(Target::Path(path)); }
+  void Expect(const std::string& text) { driver.WaitFor(Target::Text(text), 10); }
+
+  void WaitForScene(SceneName scene) {
+    const Ref<SceneChanger> changer = SceneChanger::Instance();
+    driver.WaitUntil([&] { return changer->GetNowScene() == scene && !changer->IsSceneChanging(); },
+                     "the scene did not come");
+  }
+
+  void CloseNews() {
+    driver.Wait(5);
+    if (DialogManager::mInstance()->IsExistWebViewDialog()) TapNode("CanvasDialog/Close");
+    driver.Wait(1);
+  }
+
+  void OpenTitle() {
+    Game::Boot();
+    driver.WaitFor(Target::Text("Language"));
+    Tap("OK");
+    Tap("Download");
+    CloseNews();
+  }
+
+  void EnterGame() {
+    TapNode("Title/Start");
+    WaitForScene(SceneName::TOP);
+    driver.Wait(3);
+  }
+
+  // Presses Start, and lets the real log-in reply arrive with these keys changed.
+  void StartWithLogin(const std::map<std::string, int>& changes) {
+    const Json status = Post(Command::GetApplicationStatus);
+    Json login = Post(Command::Login, Json::Object({{"uuid", NetworkManager::mInstance()->mUUID}}).Dump());
+    for (const auto& [key, value] : changes) login[key] = value;
+    PreparedReplies replies;
+    replies.Add(status);
+    replies.Add(login);
+    driver.after_frame = [&] {
+      if (replies.sent.size() == 2) NetworkManager::mInstance()->responder = nullptr;
+    };
+    TapNode("Title/Start");
+    driver.StepUntil([&] { return replies.sent.size() == 2; }, 10);
+    driver.after_frame = nullptr;
+  }
+
+  harness::Driver driver;
+};
+
+TEST(TitleSizeTest, MegabytesRoundUpToATenth) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {1, "0.1"}, {1 << 20, "1.0"}, {(1 << 20) + 1, "1.1"}, {int64_t{3} * INT32_MAX, "6144.0"}};
+  for (const auto& [bytes, text] : cases) EXPECT_EQ(TitleScene::MegabytesText(bytes), text);
+}
+
+TEST_F(TitleTest, ADamagedSaveFileIsReportedAndReplaced) {
+  platform::WriteFile(Utility::GetDocumentPath() + SaveDataManager::SAVE_FILENAME, "not a save file");
+  Game::Boot();
+  Expect("were damaged");
+  Tap("OK");
+  Tap("Download");
+  CloseNews();
+  EnterGame();
+  EXPECT_TRUE(SaveDataManager::Load());
+}
+
+TEST_F(TitleTest, AWarningAndARefundNoticeLeadOnIntoTheGame) {
+  OpenTitle();
+  StartWithLogin({{"limit_level", 2}, {"refund_amount", 120}, {"refund_state", 1}});
+  Expect("broken the terms of use again");
+  Tap("OK");
+  Expect("120 unused paid coins");
+  TapNode("Refund/Close");
+  WaitForScene(SceneName::TOP);
+}
+
+TEST_F(TitleTest, AnUnknownLimitLevelIsNoObstacle) {
+  OpenTitle();
+  StartWithLogin({{"limit_level", 77}});
+  WaitForScene(SceneName::TOP);
+}
+
+TEST_F(TitleTest, AShortBenchIsFilledOnTheWayBackIn) {
+  OpenTitle();
+  EnterGame();
+  const auto deck = GameStateManager::mTeamData.mValue().front()->Clone();
+  const int64_t kept = deck->subPlayers[5];
+  deck->subPlayers[6] = 0;
+  deck->WorkToParam();
+  ASSERT_TRUE(Call<Network::MessageSaveUserTeam>(TakeResult, 0, deck->deck_num, deck, 0, std::nullopt)->mIsSuccess);
+
+  GameStateManager::GotoTitle();
+  WaitForScene(SceneName::TITLE);
+  EnterGame();
+  const auto filled = GameStateManager::GetTeamData(deck->deck_num);
+  EXPECT_EQ(filled->subPlayers[5], kept);
+  EXPECT_NE(filled->subPlayers[6], 0);
+  EXPECT_EQ(server.Control("count save_user_team"), "2");
+}
+
+TEST_F(TitleTest, MaintenanceAndALanguageChangeEndOnAWorkingTitle) {
+  OpenTitle();
+  EnterGame();
+  GameStateManager::GotoTitle(false, true);
+  WaitForScene(SceneName::TITLE);
+  CloseNews();
+  EnterGame();
+
+  SaveDataManager::Data()->m_LanguageID(DataBase::Language::FR);
+  GameStateManager::ChangeRegion();
+  WaitForScene(SceneName::TITLE);
+  Expect("MB");
+  TapNode("CanvasDialog/Yes");
+  CloseNews();
+  EnterGame();
+}
+
+TEST_F(TitleTest, TheDivisionDialogListsTheDevicesClub) {
+  OpenTitle();
+  EnterGame();
+  std::optional<int> result;
+  DialogManager::mInstance()->CallDivisionDialog([&](Ref<Dialog>, int answer) { result = answer; });
+  Expect("Level 20");
+  EXPECT_FALSE(driver.Shows(Target::Text("Switch")));
+  TapNode("DivisionSelect/Close");
+  driver.Wait(0.5f);
+  EXPECT_EQ(result, 0);
+}
+
+TEST_F(TitleTest, AClubIsMadeTransferableByPasswordAndByLink) {
+  OpenTitle();
+  EnterGame();
+  SNSSelect::CreateInstance();
+  Tap("Transfer ID and password");
+  Tap("OK");
+  for (const auto& [password, answer] : {std::pair{"Short1", "8 to 16 characters long"},
+                                         {"with space A1", "Use only letters and digits"},
+                                         {"nocapital1", "Use only letters and digits"},
+                                         {"Secret123", "*********"}}) {
+    TapNode("PassSetting/Password");
+    driver.ClearText();
+    driver.Type(password);
+    TapNode("PassSetting/Ok");
+    Expect(answer);
+    TapNode("BaseDialog/Ok");
+  }
+  EXPECT_EQ(server.Control("count save_user_password"), "1");
+
+  SNSSelect::CreateInstance();
+  Tap("Social account");
+  Tap("OK");
+  Tap("Confirm");
+  Expect("is now linked");
+  Tap("OK");
+  driver.Wait(0.5f);
+  EXPECT_EQ(server.Control("count social_login"), "2");
+  EXPECT_FALSE(SNSNext::IsInstance());
+  EXPECT_FALSE(SNSSelect::IsInstance());
+}
+
+}  // namespace
