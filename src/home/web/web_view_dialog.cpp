@@ -176,9 +176,9 @@ void WebViewDialog::CloseSceneChangeFromScheme() {
 void WebViewDialog::TriggerOpenURL(const std::string& host) {
   const std::string path = platform::Replace(host, GetStringValue(Network::APP_URL_SCHEME::ORVELL) + "://", "");
   const auto link = std::ranges::find(SCHEME, path, &SchemeInfo::m_Scheme);
-  // Before the log-in the news can be read, but there is no club to go anywhere with.
-  if (link != std::end(SCHEME) && GameStateManager::IsInGame()) {
-    Follow(*link);
+  if (link != std::end(SCHEME)) {
+    // The title shows the news before the log-in, when there is no club to go anywhere with.
+    if (GameStateManager::IsInGame()) Follow(*link);
     CloseSceneChangeFromScheme();
   }
   if (const Ref<TopScene> top = TopScene::Instance()) top->ResetSecretaryArrow();

@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include "api/network_manager.h"
+#include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
+#include "home/help/help_category_manager.h"
+#include "home/help/help_window_manager.h"
+#include "home/menu/footer_badges.h"
+#include "home/menu/footer_sub_menu.h"
+#include "home/menu_common.h"
+#include "home/settings/others_scene.h"
+#include "home/unlock_content_stage_manager.h"
+#include "home/user_badges.h"
+#include "home/web_view_url_data_manager.h"
+#include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/cup_tables.h"
+#include "masterdata/tables/guidance_tables.h"
+#include "modes/career/career_data_manager.h"
+#include "modes/career/career_messages.h"
+#include "platform/base/settings.h"
+#include "platform/scene/world.h"
+#include "platform/ui/image.h"
+#include "platform/ui/pointer_trigger.h"
+#include "platform/ui/text.h"
+#include "tests/support/game_test.h"
+#include "tests/support/tables.h"
+#include "tools/harness/content.h"
+#include "ui/dialog_manager.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Stage = UnlockContentStageManager::UnlockStage;
+using MenuType = MenuCommon::MENU_TYPE;
+
+class MenuTest : public GameTest {
+ protected:
+  MenuTest() {
+    harness::LoadSampleTables();
+    GameStateManager::GetInstance();
+    user->region_id = 3;
+    user->language_id = 2;
+    GameStateManager::mUserData.mValue(user);
+  }
+
+  static Ref<Node> Find(std::string_view name) { return MenuCommon::Instance()->node()->FindDeep(name); }
+
+  std::shared_ptr<UserData> user = std::make_shared<UserData>();
+};
+
+TEST_F(MenuTest, AnArenaClassOpensTheArenaBeforeItsStage) {
+  user->content_status = 3;
+  EXPECT_FALSE(UnlockContentStageManager::IsLocked(Stage::STAGE_3));
+  EXPECT_TRUE(UnlockContentStageManager::IsLocked(Stage::STAGE_4));
+  GameStateManager::mUserBadge = std::make_shared<UserBadges>();
+  GameStateManager::mUserBadge->arena_class = 2;
+  EXPECT_FALSE(UnlockContentStageManager::IsLocked(Stage::STAGE_4));
+  EXPECT_THAT(UnlockContentStageManager::GetUnlockContentNames(1, 5),
+              ElementsAre("MSG_CATEGORY_T_EVENT", "MSG_TOP_MENU_T_ABROAD", "MSG_TOP_MENU_T_GUILD"));
+  EXPECT_FALSE(UnlockContentStageManager::GetUnlockConditionText(Stage{7}));
+}
+
+TEST_F(MenuTest, TheFirstAddressThatFitsIsChosen) {
+  SetTable<WebViewUrlDataManager>(
+      "id,url_type,region_group,division_id,client_type,start_at,end_at\n"
+      "1,1,0,0,0,,\n"
+      "2,1,5,0,0,2030-01-01,2031-01-01\n"
+      "3,1,0,0,1,2030-01-01,2031-01-01\n"
+      "4,1,0,2,0,2030-01-01,2031-01-01\n"
+      "5,1,0,0,2,2029-01-01,2030-01-01\n"
+      "6,1,0,0,2,2030-01-01,2031-01-01\n"
+      "7,1,0,1,0,2030-01-01,2031-01-01");
+  EXPECT_EQ(WebViewUrlDataManager::GetUrlFromUrlType(1, {}, 1, true)->id, 6);
+  EXPECT_EQ(WebViewUrlDataManager::GetUrlFromUrlType(1, {5}, 1, true)->id, 2);
+  EXPECT_EQ(WebViewUrlDataManager::GetUrlFromUrlType(1, {}, 2, true), nullptr);
+}
+
+TEST_F(MenuTest, AddressesAreFilledIn) {
+  NetworkManager::GetInstance()->mWebviewURL = "https://pages";
+  WebViewUrlData row;
+  row.url = "<url>/<region_id>/<language_id>?<arg_0>&<arg_1>&<arg_3>";
+  EXPECT_EQ(row.GetURL({std::nullopt, "b"}), "https://pages/3/2?null&b&<arg_3>");
+  row.url = "<region_id>/<language_id>";
+  EXPECT_EQ(row.GetURLbyReferenceSaveData(SaveDataManager::Data().get(), false), "null/null");
+  EXPECT_EQ(row.GetURLbyReferenceSaveData(nullptr, true), "-1/-1");
+
+  user->region_id = 9999;
+  row.url = "<survey>";
+  EXPECT_NE(row.GetURL(), row.url);
+}
+
+TEST_F(MenuTest, TheHeaderCapsItsFiguresAndFollowsTheLayout) {
+  SetTable<ClubLevelDataManager>("id,level,supporter_cnt,match_point_max\n1,1,0,10");
+  user->level_supporter_cnt = 5;
+  user->toll_money = user->free_money = INT32_MAX;
+  user->match_point = 10;
+  user->match_point_over_flow = 2;
+  const Ref<MenuCommon> menu = MenuCommon::Instance();
+  EXPECT_EQ(Find("LevelGauge")->Find("Fill")->Get<platform::Image>()->fill_amount, 0);
+  EXPECT_THAT(Find("coins")->Get<platform::Text>()->text(), testing::EndsWith("+"));
+  EXPECT_EQ(Find("points")->Get<platform::Text>()->PlainText(), "12 / 10");
+  EXPECT_TRUE(Find("Over")->active());
+
+  menu->ChangeMenuType(MenuType::OTHER_NOFOOTER);
+  EXPECT_TRUE(Find("Return")->active() && Find("Disabled")->IsActiveInTree());
+  menu->ChangeMenuType(MenuType::HIDE);
+  EXPECT_FALSE(Find("Back")->active() || Find("Menu")->IsActiveInTree());
+}
+
+TEST_F(MenuTest, SlidesOutAndInAgain) {
+  const Ref<MenuCommon> menu = MenuCommon::Instance();
+  for (const bool shown : {false, true}) {
+    menu->SetActiveMenu(shown);
+    EXPECT_FALSE(menu->IsSetActiveEnd());
+    for (int frame = 0; frame < 60; ++frame) platform::World::Step(1 / 60.f);
+    menu->SetActiveMenu(shown);
+    EXPECT_TRUE(menu->IsSetActiveEnd());
+  }
+  EXPECT_NEAR(FooterSubMenu::easingSubMenuIn(0, 100, 0.62f), 94, 0.5);
+}
+
+TEST_F(MenuTest, TheCommunityEntryComesBackWithTheOthers) {
+  MenuCommon::Instance()->DisableFooterMenu();
+  const auto entry = Find("Community")->Get<platform::PointerTrigger>();
+  EXPECT_FALSE(entry->enabled());
+  MenuCommon::Instance()->SetFooterBtnDisable();
+  EXPECT_TRUE(entry->enabled());
+}
+
+TEST_F(MenuTest, TheGameBadgeFollowsTheFirstStagesPhasesInOrder) {
+  SetTable<CupScheduleDataManager>("id,world_cup_group,world_cup_type\n1,1,1");
+  SetTable<CupPhaseDataManager>(
+      "id,cup_schedule_id,phase_number,start_at,end_at\n"
+      "11,1,1,2030-05-01,2030-05-02\n12,1,2,2030-05-03,2030-05-04\n13,1,3,2030-05-15,2030-05-16");
+  user->content_status = 6;
+  const auto save = SaveDataManager::Data();
+  save->m_EntryCupType = save->m_EntryTargetScheduleValue = 1;
+  for (const auto& [last_played, lit] : {std::pair(11, false), std::pair(12, true), std::pair(13, false)}) {
+    save->m_CupLastPhaseId = last_played;
+    EXPECT_EQ(FooterBadges::IsGameLit(), lit) << last_played;
+  }
+}
+
+TEST_F(MenuTest, AnEventAreaWinsAndARaidTakesOver) {
+  Network::MessageGetCareerStats reply(nullptr);
+  reply.mCurrentNormalAreaId = 4;
+  reply.mCurrentEventAreaId = 9;
+  EXPECT_EQ(MenuCommon::SetCareerDataFromApi(reply), SceneName::CAREER);
+  EXPECT_EQ(CareerDataManager::Instance()->mSelectTypeNo, 2);
+  reply.mChallengeRaid = std::make_shared<UserCareerRaidResult>();
+  EXPECT_EQ(MenuCommon::SetCareerDataFromApi(reply), SceneName::CAREER_RAID);
+}
+
+TEST_F(MenuTest, HelpTopicsFindParentsThatSortAfterThem) {
+  SetTable<HelpMenuDataManager>(
+      "id,help_scale_type,parent_help_menu_id,seq\n3,3,2,1\n2,2,1,2\n1,1,0,3\n4,2,1,4\n5,3,77,5\n6,9,1,6");
+  const auto tree = HelpCategorys::SetupCategorys(HelpMenuDataManager::AllData());
+  ASSERT_EQ(tree.size(), 1u);
+  ASSERT_EQ(tree[0].mChildren.size(), 2u);
+  EXPECT_EQ(tree[0].mChildren[0].mChildren.at(0).mCategory->id, 3);
+}
+
+TEST_F(MenuTest, HelpOpensOnAGivenPageWithItsTopicsUnfolded) {
+  const Ref<HelpWindowManager> help = HelpWindowManager::mInstance();
+  help->StartTask(help->Open(41));
+  for (int frame = 0; frame < 30; ++frame) platform::World::Step(1 / 60.f);
+  EXPECT_EQ(help->node()->FindDeep("title")->Get<platform::Text>()->text(), "Decks and formations");
+  const auto shown = help->node()->GetAllInChildren<HelpToggleButton>();
+  EXPECT_TRUE(std::ranges::any_of(shown, [](const auto& line) { return line->mHelpID == HelpDefine::HelpID{41}; }));
+}
+
+TEST_F(MenuTest, OnlyAKnownLinkClosesThePage) {
+  platform::Settings::Set("app_url_scheme_1", "app");
+  std::optional<int> answer;
+  const auto open = [&](const std::string& url) {
+    return DialogManager::GetInstance()->CallWebViewDialog(WebViewDialog::ButtonType::Close, "", "", url, false, false,
+                                                           [&](Ref<Dialog>, int result) { answer = result; });
+  };
+  EXPECT_FALSE(open(""));
+  const auto page = open("https://127.0.0.1:1/")->Get<WebViewDialog>();
+  for (const char* link : {"app://career?x=1", "app://career"}) {
+    page->TriggerOpenURL(link);
+    EXPECT_FALSE(answer);
+    for (int frame = 0; frame < 30; ++frame) platform::World::Step(1 / 60.f);
+  }
+  EXPECT_EQ(answer, static_cast<int>(WebViewDialog::Result::CloseSceneChange));
+}
+
+TEST(NotificationTimes, AValueThatTheListsLackShowsAsZero) {
+  const auto time = OthersScene::ListTime::FromClock(0, 7);
+  EXPECT_EQ(time.hour, 15);
+  EXPECT_EQ(time.minute, 0);
+  EXPECT_EQ(OthersScene::ListTime::FromClock(8, 55).ClockHour(), 8);
+}
+
+}  // namespace
