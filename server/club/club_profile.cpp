@@ -1,5 +1,6 @@
 #include "server/club/club_profile.h"
 
+#include "core/utility.h"
 #include "masterdata/tables/region_tables.h"
 #include "platform/base/text.h"
 #include "server/club/club.h"
@@ -11,7 +12,7 @@ namespace {
 void TakeName(const Request& request, std::string_view key, std::string& name) {
   const std::optional<std::string> given = request.OptionalArg<std::string>(key);
   if (!given) return;
-  Require(!platform::IsBlank(*given) && platform::Utf16Length(*given) <= Constant("LENGTH_CLUB_NAME"));
+  Require(!platform::IsBlank(*given) && Utility::GetCharCount(*given) <= 2 * Constant("LENGTH_CLUB_NAME"));
   name = *given;
 }
 
