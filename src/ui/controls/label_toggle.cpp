@@ -2,6 +2,7 @@
 
 #include "core/sound.h"
 #include "masterdata/text_data.h"
+#include "platform/ui/pointer_trigger.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 
@@ -46,8 +47,11 @@ void SelectToggle::OnValueChange(bool on) {
 void ToggleButton::Init(int id, bool on, ValueChangeCallBack callback) {
   m_id = id;
   m_callback = std::move(callback);
-  if (Get<Toggle>() && !std::exchange(m_setOnEvent, true))
+  if (Get<Toggle>() && !std::exchange(m_setOnEvent, true)) {
     Get<Toggle>()->on_change.Add(Bind(&ToggleButton::OnValueChange));
+    if (const auto trigger = Get<platform::PointerTrigger>())
+      trigger->on_pointer_click.Add(Bind([this](const platform::PointerEvent&) { OnClick(); }));
+  }
   Change(on);
 }
 

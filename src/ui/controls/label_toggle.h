@@ -44,6 +44,7 @@ class SelectToggle : public LabelToggle {
 };
 
 // A toggle that reports with an id. A drag that starts on it scrolls the list around it, as on any toggle.
+// With a PointerTrigger beside it, a tap plays the decide sound.
 class ToggleButton : public platform::Component {
  public:
   using ValueChangeCallBack = std::function<void(int id, bool on)>;

@@ -61,6 +61,10 @@ void ScrollViewControl::Append(const Ref<Node>& object, float rows_down) {
   const int index = Count();
   objectList.push_back(object);
   object->SetParent(Content);
+  // So that it stays in place when the content grows.
+  const Vec2 size = object->size();
+  object->SetAnchors({0.5f, 1}, {0.5f, 1});
+  object->SetSize(size);
   object->SetActive(true);
   if (oneObjectHeight == 0) oneObjectHeight = object->size().y;
   const float from_middle = static_cast<float>(index % eContetsColum) - static_cast<float>(eContetsColum - 1) / 2;

@@ -1,0 +1,149 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "squad/player_panel_base.h"
+#include "tests/support/ui_test.h"
+#include "ui/controls/drag_and_drop.h"
+#include "ui/controls/drag_base.h"
+#include "ui/controls/flick.h"
+#include "ui/controls/long_press.h"
+#include "ui/controls/page_scroll_rect.h"
+#include "ui/controls/press_panel.h"
+
+namespace {
+
+using platform::Input;
+using platform::Time;
+
+constexpr Vec2 kCenter{667, 375};
+
+class PressLog : public platform::Component, public IPressReciver {
+ public:
+  void OnLongPress(const Ref<PressPanel>&) override { heard += "long "; }
+  void OnClick(const Ref<PressPanel>&) override { heard += "click "; }
+  std::string heard;
+};
+
+class ProfileLog : public DragPanelBase {
+ public:
+  void ClickProfile(const Ref<PlayerPanelBase>&) override { ++profiles; }
+  int profiles = 0;
+};
+
+REGISTER_COMPONENT(PressLog);
+REGISTER_COMPONENT(ProfileLog);
+
+class Gestures : public UiTest {
+ protected:
+  void Down() {
+    Input::FeedDown(0, at_ = kCenter);
+    driver.Step();
+  }
+  void Move(Vec2 way, int frames = 4) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Input::FeedMove(0, at_ += way / static_cast<float>(frames));
+      driver.Step();
+    }
+  }
+  void Up() {
+    Input::FeedUp(0, at_);
+    driver.Step();
+  }
+
+ private:
+  Vec2 at_{0};
+};
+
+TEST_F(Gestures, AHeldButtonRepeatsEverFasterWhileGameTimeStandsStill) {
+  Show("<repeat-button/>");
+  Time::SetScale(0);
+  std::vector<float> times;
+  Get<LongPress>("Button")->onLongPress.Add([&] { times.push_back(Time::RealNow()); });
+  Down();
+  driver.Wait(1.1f);
+  Up();
+  driver.Wait(1);
+  const std::vector<float> gaps = {0.25f, 0.2f, 0.16f, 0.128f, 0.1024f, 0.1f};
+  ASSERT_EQ(times.size(), gaps.size() + 1);
+  for (size_t i = 0; i < gaps.size(); ++i) EXPECT_NEAR(times[i + 1] - times[i], gaps[i], 0.018f);
+}
+
+TEST_F(Gestures, APressIsShortLongOrNeither) {
+  Show(R"(<panel name="Card" size="300 300"><PressLog/><PressPanel ReciverObject="."/></panel>)");
+  const struct {
+    float away, seconds;
+    const char* heard;
+  } cases[] = {{0, 0.05f, "click "}, {0, 0.3f, "long "}, {20, 0, ""}, {40, 0.3f, ""}, {20, 0.3f, "long "}};
+  for (const auto& press : cases) {
+    Down();
+    Move({press.away, 0}, 1);
+    driver.Wait(press.seconds);
+    Up();
+    EXPECT_EQ(std::exchange(Get<PressLog>("Card")->heard, ""), press.heard) << press.away << " " << press.seconds;
+  }
+}
+
+TEST_F(Gestures, OnlyATapOpensAProfileAndAResumeEndsADrag) {
+  Show(R"(<panel name="Card" size="300 300"><PlayerPanelBase/><DragAndDrop/></panel>
+          <node name="Layer" size="9 9"><ProfileLog/></node>)");
+  const auto layer = Get<ProfileLog>("Layer");
+  layer->InitLink();
+  for (const Vec2& way : {Vec2(60, 0), Vec2(0, 60), Vec2(0, 0)}) {
+    Down();
+    Move(way);
+    EXPECT_EQ(layer->IsSetDragPanel(), way.x != 0);
+    Up();
+    EXPECT_EQ(layer->profiles, way == Vec2(0) ? 1 : 0);
+  }
+
+  DragAndDrop::mDraggable(false);
+  Down(), Move({60, 0});
+  EXPECT_FALSE(layer->node()->active());
+  Up();
+  DragAndDrop::StateBack();
+  Down(), Move({60, 0});
+  EXPECT_EQ(Vec2(layer->node()->Position()), kCenter + Vec2(60, 0));
+  platform::World::Pause(true);
+  platform::World::Pause(false);
+  EXPECT_FALSE(layer->node()->active());
+}
+
+TEST_F(Gestures, APageTurnsForALongDragOrAQuickFlick) {
+  Show(R"(<pager size="900 300" ePageNum="3" ePageContents="#p*"><page id="p{i}" repeat="3"/></pager>)");
+  const struct {
+    float way;
+    int frames, page;
+  } cases[] = {{500, 40, 0}, {-280, 40, 0}, {-340, 40, 1}, {-130, 8, 1}, {-200, 8, 2}, {-500, 8, 2}, {200, 8, 1}};
+  for (const auto& drag : cases) {
+    Down(), Move({drag.way, 0}, drag.frames), Up();
+    driver.Wait(0.6f);
+    EXPECT_EQ(Get<PageScrollRect>("Pager")->GetCurrentPage(), drag.page) << drag.way;
+    EXPECT_NEAR(Named("Content")->Child(drag.page)->Position().x, kCenter.x, 0.5f);
+  }
+}
+
+TEST_F(Gestures, AFlickStaysReadableUntilTheNextPressAndAPauseClearsIt) {
+  Show(R"(<node name="Pad"><Flick/></node>)");
+  const auto flick = Get<Flick>("Pad");
+  // It comes far enough only in its last frame.
+  Down(), Move({160, 0}), Up();
+  driver.Step(5);
+  EXPECT_TRUE(flick->IsFlicked() && flick->IsSwiped());
+  EXPECT_NEAR(flick->GetFlickDistance(), 160, 0.01f);
+  EXPECT_NEAR(flick->GetFlickAngle(), 90, 0.01f);
+  EXPECT_EQ(flick->GetLocus().size(), 4);
+  EXPECT_TRUE(flick->IsPickupCircle({kCenter + Vec2(49, 0), 0}, 100));
+  EXPECT_FALSE(flick->IsPickupCircle({kCenter + Vec2(51, 0), 0}, 100));
+
+  Down();
+  EXPECT_EQ(flick->GetDeltaDistance(), 0);
+  EXPECT_TRUE(flick->IsTouching() && !flick->IsFlicking());
+  Time::SetScale(0);
+  driver.Step();
+  Time::SetScale(1);
+  Move({200, 0}), Up();
+  EXPECT_FALSE(flick->IsTouched() || flick->IsFlicked());
+}
+
+}  // namespace
