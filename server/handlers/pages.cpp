@@ -29,7 +29,7 @@ constexpr std::pair<const char*, const char*> kPages[] = {{"URL_WEBVIEW_TYPE_NEW
                                                           {"URL_WEBVIEW_TYPE_FORUM", "forum"},
                                                           {"URL_WEBVIEW_TYPE_DATABASE", "database"},
                                                           {"URL_WEBVIEW_TYPE_FAQ", "support"},
-                                                          {"URL_WEBVIEW_TYPE_WEB_CONTACT", "support"},
+                                                          {"URL_WEBVIEW_TYPE_WEB_CONTACT", "support/"},
                                                           {"URL_WEBVIEW_TYPE_PARENT_CONTACT", "support"},
                                                           {"URL_WEBVIEW_TYPE_SURVEY", "survey"}};
 
@@ -83,8 +83,10 @@ Json WebViewUrls() {
 }
 
 GET_ROUTE("pages/") {
-  const std::filesystem::path file = platform::SourceFolder() / "content/pages" / (rest + ".html");
-  const bool is_name = std::ranges::all_of(rest, [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
+  // The game puts the contact form's code after the page's name.
+  const std::string name = rest.substr(0, rest.find('/'));
+  const std::filesystem::path file = platform::SourceFolder() / "content/pages" / (name + ".html");
+  const bool is_name = std::ranges::all_of(name, [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
   if (!is_name || !std::filesystem::is_regular_file(file)) return HttpReply::NotFound();
   return {.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Kelo</title></head><body>" +
                   Filled(platform::ReadFile(file)) + "</body></html>",

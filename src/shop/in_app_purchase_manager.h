@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "api/status_code.h"
 #include "core/not_built.h"
 #include "core/singleton.h"
 
@@ -11,6 +12,7 @@
 class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager> {
  public:
   enum class ErrorCode { None };
+  enum class RecoveryState { NONE, RUNNING, DONE, NOTHING, ERROR };
 
   static Ref<InAppPurchaseManager> GetInstance() { return Instance(); }
 
@@ -19,6 +21,10 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
   Task WaitForProductsWithoutRecovery(std::function<void(ErrorCode)> callback);
   std::vector<std::string> UnconsumedProductIds() const;
   bool IsNotForSale(const std::string& product_id) const;
+  void StartRecovery() { NotBuilt("store"); }
+  RecoveryState GetRecoveryState() const { return NotBuilt("store"), RecoveryState::NOTHING; }
+  Network::StatusCode GetStatusCode() const { return NotBuilt("store"), Network::StatusCode::NON; }
+  void FinishRecovery() { NotBuilt("store"); }
   void Finish() { NotBuilt("store"); }
 };
 

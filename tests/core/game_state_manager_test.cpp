@@ -40,6 +40,11 @@ class GameStateTest : public GameTest {
   GameStateTest() {
     ProbeScene::ReplaceScenes();
     std::string constants = "name,value\nRECOVERY_TIME_MATCH_POINT,300\nMAX_GAME_POINT,1000";
+    for (const char* name : {"COMEBACK_NOTIFICATION_INTERVAL_COUNT", "LOCAL_NOTIFICATION_DEFAULT_FLAG",
+                             "LOCAL_NOTIFICATION_DEFAULT_START_TIME", "LOCAL_NOTIFICATION_DEFAULT_END_TIME",
+                             "ABROAD_RELEASE_LEVEL_SLOT_NUM"}) {
+      constants += platform::Format("\n{0},0", name);
+    }
     int deck_type = 0;
     for (const char* name : {"MAIN", "CUP", "REGULATION_CUP", "GUILD_CUP", "SPARE_1", "SPARE_2", "SPARE_3", "SPARE_4",
                              "SPARE_5", "SPARE_6"}) {

@@ -3,3 +3,5 @@
 #include "core/not_built.h"
 
 void Arena::Messenger::Reset() { NotBuilt("arena"); }
+
+bool Arena::ArenaDataManager::IsRankingClass() const { return NotBuilt("arena"), false; }

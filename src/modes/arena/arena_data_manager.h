@@ -12,6 +12,8 @@ class Messenger {
 
 class ArenaDataManager : public KeloSingletonBehaviour<ArenaDataManager> {
  public:
+  bool IsRankingClass() const;
+
   Messenger mMessenger;
 };
 

@@ -17,6 +17,7 @@ class ThreeButtonDialog : public platform::Component {
     ButtonClickCallback callback;
   };
 
+  static bool IsExistDialog() { return s_IsExistDialog; }
   static void Show(stThreeButtonDialogParam param);
   Ref<ThreeButtonDialog> Init(stThreeButtonDialogParam param);
 
