@@ -4,12 +4,16 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "core/not_built.h"
+#include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_level_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/skill_tables.h"
 #include "masterdata/tables/team_skill_tables.h"
+#include "model/ability_lists.h"
+#include "model/passive_skill.h"
+#include "scout/gacha_result.h"
+#include "shop/exchange/user_box.h"
 
 namespace {
 
@@ -75,7 +79,72 @@ constexpr int Owned::* kCopiedFields[] = {&Owned::level,
                                           &Owned::other_can_trade,
                                           &Owned::awake_level};
 
+// Each value is rounded by itself. A keeper's defence and stamina count here, though not in a match.
+int BoostedTotal(const Owned& owned, const PassiveSkill& skill) {
+  if (!owned.commonData || !owned.dynamicData) return 0;
+  const auto sum = [&](const auto& values) {
+    int total = 0;
+    for (const int value : values) total += skill.Boosted(value);
+    return total;
+  };
+  const DynamicFootballerData& now = *owned.dynamicData;
+  if (!owned.commonData->IsGoalKeeper()) return sum(FieldAbilities(AbilitiesOf(now)));
+  return sum(KeeperAbilities(AbilitiesOf(now))) + sum(std::array{now.defense, now.stamina});
+}
+
+bool IsTargetType(int target_type, const char* constant) {
+  return target_type == GameConstantDataManager::Get(constant)->intValue;
+}
+
+// Keeps a table that is not normally in memory there for the length of a call.
+template <class Manager>
+class BorrowedTable {
+ public:
+  BorrowedTable() : loaded_here_(!Manager::IsSetup() && Manager::LoadIfEmpty()) {}
+  ~BorrowedTable() {
+    if (loaded_here_) Manager::Instance()->Reset();
+  }
+
+ private:
+  bool loaded_here_;
+};
+
 }  // namespace
+
+AbilityList AbilitiesOf(const DynamicFootballerData& dynamic) {
+  AbilityList values;
+  for (size_t i = 0; i < values.size(); ++i) values[i] = dynamic.*kAbilities[i].dynamic;
+  return values;
+}
+
+AbilityList AbilitiesOf(const MaxFootballerData& max) {
+  AbilityList values;
+  for (size_t i = 0; i < values.size(); ++i) values[i] = max.*kAbilities[i].max;
+  return values;
+}
+
+AbilityList LeveledAbilitiesOf(const OwnedFootballerData& owned) {
+  AbilityList values;
+  for (size_t i = 0; i < values.size(); ++i) values[i] = (owned.*kAbilities[i].leveled)();
+  return values;
+}
+
+std::array<int, 12> FieldAbilities(const AbilityList& all) {
+  std::array<int, 12> values;
+  std::copy_n(all.begin(), values.size(), values.begin());
+  return values;
+}
+
+std::array<int, 6> KeeperAbilities(const AbilityList& all) {
+  const PcFootballerData::AbilityData named{all};
+  return {named.Toughness(), named.Saving(), named.Jump(), named.Positioning(), named.Reaction(), named.Coaching()};
+}
+
+std::array<float, 12> BonusRates(const PositionBonusData& position) {
+  return {position.finish,        position.heading, position.control,   position.assist,
+          position.vision,        position.defense, position.tackle,    position.kick_power,
+          position.kick_accuracy, position.speed,   position.toughness, position.stamina};
+}
 
 void DynamicFootballerData::Setup(const OwnedFootballerData& owned) {
   for (const Ability& ability : kAbilities)
@@ -114,6 +183,34 @@ void OwnedFootballerData::SetupMaxFootballer(const std::shared_ptr<MaxFootballer
   SetupCommon();
 }
 
+void OwnedFootballerData::SetupUserBox(const std::shared_ptr<UserBox>& entry) {
+  if (!entry) return;
+  const BorrowedTable<PresentReasonsDataManager> reasons;
+  const BorrowedTable<MaxFootballerDataManager> max_footballers;
+  if (IsTargetType(entry->target_type, "TARGET_TYPE_PC_FOOTBALLER")) {
+    SetupMyTeam(entry->cnt);
+  } else if (IsTargetType(entry->target_type, "TARGET_TYPE_MAX_FOOTBALLER")) {
+    SetupMaxFootballer(MaxFootballerDataManager::Get(entry->target_value));
+  }
+  other_trade = entry->target_sub_type == UserBox::kTraded;
+  const auto reason = PresentReasonsDataManager::Get(entry->present_reason_id);
+  if (reason && reason->can_gift == 0) {
+    other_can_present = other_can_trade = 0;
+  } else if (pcData) {
+    other_can_present = other_can_trade = 1;
+  }
+}
+
+void OwnedFootballerData::SetupUserGachaResult(const std::shared_ptr<GachaResult>& result, bool is_own_ticket) {
+  if (!result) return;
+  if (IsTargetType(result->target_type, "TARGET_TYPE_PC_FOOTBALLER")) {
+    SetupMyTeam(result->cnt);
+  } else if (IsTargetType(result->target_type, "TARGET_TYPE_MAX_FOOTBALLER")) {
+    if (const auto max = MaxFootballerDataManager::Get(result->target_value)) SetupMaxFootballer(max);
+  }
+  other_can_present = other_can_trade = is_own_ticket ? 0 : 1;
+}
+
 void OwnedFootballerData::ParamCopyFrom(const std::shared_ptr<OwnedFootballerData>& source) {
   if (!source) return;
   experience = source->experience;
@@ -125,8 +222,11 @@ void OwnedFootballerData::ParamCopyFrom(const std::shared_ptr<OwnedFootballerDat
 int OwnedFootballerData::LeveledAbility(int index) const {
   if (!commonData) return 0;
   if (!m_leveledAbilities || m_abilityCalcLevel != level || m_abilityCalcLimitBreak != limit_break) {
-    NotBuilt("ability growth");
-    m_leveledAbilities = commonData->UnlevelAbilities();
+    std::optional<PcFootballerData::AbilityData> grown;
+    m_leveledAbilities.reset();
+    if (!PcFootballerData::CalcLeveledAbilities(pcData, level, grown, true, limit_break))
+      return commonData->UnlevelAbilities().at(index);
+    m_leveledAbilities = grown->Abilities();
     m_abilityCalcLevel = level;
     m_abilityCalcLimitBreak = limit_break;
   }
@@ -139,14 +239,10 @@ std::array<int, Owned::kAbilityCount> OwnedFootballerData::GetAbilityArray() con
   return points;
 }
 
-int OwnedFootballerData::GetTotal() const {
-  if (!commonData || !dynamicData) return 0;
-  const DynamicFootballerData& now = *dynamicData;
-  const int shared = now.defense + now.stamina + now.toughness;
-  if (commonData->IsGoalKeeper())
-    return shared + now.jump + now.saving + now.positioning + now.reaction + now.coarching;
-  return shared + now.kick_power + now.kick_accuracy + now.heading + now.speed + now.finish + now.assist + now.control +
-         now.vision + now.tackle;
+int OwnedFootballerData::GetTotal() const { return BoostedTotal(*this, PassiveSkill()); }
+
+int OwnedFootballerData::GetTotalBoost(const std::shared_ptr<PassiveSkill>& skill) const {
+  return skill ? BoostedTotal(*this, *skill) - GetTotal() : 0;
 }
 
 int OwnedFootballerData::GetParamTotal() const {
@@ -179,20 +275,34 @@ std::vector<std::shared_ptr<NationalityBoostSkillData>> OwnedFootballerData::Nat
   return boosts;
 }
 
-void OwnedFootballerData::SetNpcSkill1Level(const NpcParamCorrection::NpcParamCorrectionData&) {
-  NotBuilt("NPC skill levels");
+int OwnedFootballerData::getNpcSkillData(int skill_id, int level) {
+  const auto skill = level != 0 ? SkillDataManager::Get(skill_id) : nullptr;
+  if (!skill) return 0;
+  if (const auto raised = SkillDataManager::Get(skill->skill_id, level)) return raised->id;
+  return TacticsSkillDataManager::FindData(skill->skill_id).empty() ? 0 : skill_id;
 }
 
-void OwnedFootballerData::SetNpcSkill2Level(const NpcParamCorrection::NpcParamCorrectionData&) {
-  NotBuilt("NPC skill levels");
+void OwnedFootballerData::SetNpcSkillLevel(const NpcParamCorrection::NpcParamCorrectionData& correction) {
+  SetNpcSkill1Level(correction);
+  SetNpcSkill2Level(correction);
+  SetNpcSkill3Level(correction);
+  SetNpcSetplaySkillLevel(correction);
 }
 
-void OwnedFootballerData::SetNpcSkill3Level(const NpcParamCorrection::NpcParamCorrectionData&) {
-  NotBuilt("NPC skill levels");
+void OwnedFootballerData::SetNpcSkill1Level(const NpcParamCorrection::NpcParamCorrectionData& correction) {
+  if (skill_id1 > 0) skill_id1 = getNpcSkillData(skill_id1, correction.Skill1Level);
 }
 
-void OwnedFootballerData::SetNpcSetplaySkillLevel(const NpcParamCorrection::NpcParamCorrectionData&) {
-  NotBuilt("NPC skill levels");
+void OwnedFootballerData::SetNpcSkill2Level(const NpcParamCorrection::NpcParamCorrectionData& correction) {
+  if (skill_id2 > 0) skill_id2 = getNpcSkillData(skill_id2, correction.Skill2Level);
+}
+
+void OwnedFootballerData::SetNpcSkill3Level(const NpcParamCorrection::NpcParamCorrectionData& correction) {
+  if (skill_id3 > 0) skill_id3 = getNpcSkillData(skill_id3, correction.Skill3Level);
+}
+
+void OwnedFootballerData::SetNpcSetplaySkillLevel(const NpcParamCorrection::NpcParamCorrectionData& correction) {
+  if (setplay_skill_id > 0) setplay_skill_id = getNpcSkillData(setplay_skill_id, correction.SetplaySkillLevel);
 }
 
 bool OwnedFootballerData::IsCanPresent() const {

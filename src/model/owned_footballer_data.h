@@ -18,8 +18,18 @@ struct MaxFootballerData;
 struct NationalityBoostSkillData;
 struct OwnedFootballerData;
 struct PcFootballerData;
-struct UserBoxItem;
-struct UserGachaResult;
+struct GachaResult;
+struct OtherUser;
+struct UserBox;
+class PassiveSkill;
+namespace PlayerAvatar {
+class AvatarController;
+}
+namespace platform {
+class Node;
+template <class T>
+class Ref;
+}  // namespace platform
 
 ENUM(OwnedFootballerType, Pc = 1, Npc);
 
@@ -86,16 +96,24 @@ struct OwnedFootballerData {
   void SetupOtherTeam(int new_level) { SetupMyTeam(new_level); }
   void SetupHelper(int new_level) { SetupMyTeam(new_level); }
   void SetupMaxFootballer(const std::shared_ptr<MaxFootballerData>& max);
-  void SetupUserBox(const std::shared_ptr<UserBoxItem>& entry);
-  void SetupUserGachaResult(const std::shared_ptr<UserGachaResult>& result, bool is_own_ticket);
+  void SetupUserBox(const std::shared_ptr<UserBox>& entry);
+  void SetupUserGachaResult(const std::shared_ptr<GachaResult>& result, bool is_own_ticket);
   // Leaves out the identity, the name and the helper, protect and abroad flags.
   void ParamCopyFrom(const std::shared_ptr<OwnedFootballerData>& source);
 
-  // Each raises one skill to the correction's level.
+  // These raise skills to the correction's levels. Level 0 removes the skill.
+  static int getNpcSkillData(int skill_id, int level);
+  void SetNpcSkillLevel(const NpcParamCorrection::NpcParamCorrectionData& correction);
   void SetNpcSkill1Level(const NpcParamCorrection::NpcParamCorrectionData& correction);
   void SetNpcSkill2Level(const NpcParamCorrection::NpcParamCorrectionData& correction);
   void SetNpcSkill3Level(const NpcParamCorrection::NpcParamCorrectionData& correction);
   void SetNpcSetplaySkillLevel(const NpcParamCorrection::NpcParamCorrectionData& correction);
+
+  // A single figure with a filled Player, in the kit of `other_user` or of the user. It wears number 10 and has the
+  // master row's skills. Empty without a club or a master row.
+  platform::Ref<PlayerAvatar::AvatarController> CreateAvatar(const platform::Ref<platform::Node>& parent,
+                                                             const std::shared_ptr<OtherUser>& other_user, bool create,
+                                                             int position_id) const;
 
   ::OwnedFootballerID OwnedFootballerID() const { return {user_id, id}; }
 
@@ -121,6 +139,8 @@ struct OwnedFootballerData {
   // The allocated points, in AbilityIndex order.
   std::array<int, kAbilityCount> GetAbilityArray() const;
   int GetTotal() const;
+  // What the skill's rates add to the total.
+  int GetTotalBoost(const std::shared_ptr<PassiveSkill>& skill) const;
   int GetParamTotal() const;
   int GetMaxAllocatableAbility() const;
   // The level cap at the current number of limit breaks.

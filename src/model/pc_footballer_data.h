@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "masterdata/data_basis.h"
@@ -33,6 +34,7 @@ struct CommonFootballerData : DataBase::DataBasis {
   };
 
   CommonFootballerData() = default;
+  virtual ~CommonFootballerData() = default;
   // The look's body size is not taken.
   explicit CommonFootballerData(const Values& values, const PersonAvatarInfomation* avatar_info = nullptr);
 
@@ -193,6 +195,12 @@ struct PcFootballerData : CommonFootballerData {
   };
 
   using CommonFootballerData::CommonFootballerData;
+
+  // The growth at a level, with the base abilities when `is_add_initial`. Equal arguments always give equal values.
+  // False, with an empty result, when the tables lack a row that it needs.
+  static bool CalcLeveledAbilities(const std::shared_ptr<PcFootballerData>& pc_data, int level,
+                                   std::optional<AbilityData>& leveled_abilities, bool is_add_initial,
+                                   int limit_break_count);
 
   int id = 0;
   int other_is_dictionary = 0;

@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "masterdata/tables/constant_tables.h"
 #include "model/owned_footballer_data.h"
+#include "model/passive_skill.h"
+#include "model/team.h"
 #include "platform/base/json_mapper.h"
 
 namespace {
@@ -60,10 +61,8 @@ void CopyWithoutReserves(const TeamData& from, TeamData& to) {
 
 void TeamData::ParamToWork(bool trade_out) {
   ReadSlots(*this);
-  // One pass only, so of two gaps in a row one remains.
-  for (auto slot = subPlayers.begin(); slot != subPlayers.end(); ++slot) {
-    if (*slot == 0) std::rotate(slot, slot + 1, subPlayers.end());
-  }
+  // The loader stops at the first gap, so nobody may stand behind one.
+  std::fill(std::remove(subPlayers.begin(), subPlayers.end(), 0), subPlayers.end(), 0);
   reserves = FootballersOutside(*this, trade_out);
 }
 
@@ -130,9 +129,27 @@ std::vector<int64_t> TeamData::PlayersOnThePitch() const {
   return ids;
 }
 
+PassiveSkill::List TeamData::PassiveSkillsOnThePitch(
+    const std::vector<std::shared_ptr<OwnedFootballerData>>& owned) const {
+  std::vector<int64_t> missing = PlayersOnThePitch();
+  std::vector<std::shared_ptr<OwnedFootballerData>> eleven;
+  PassiveSkill::List skills;
+  for (const auto& footballer : owned) {
+    if (!footballer || std::erase(missing, footballer->id) == 0) continue;
+    eleven.push_back(footballer);
+    skills.push_back(std::make_shared<PassiveSkill>(footballer));
+  }
+  const auto boosts = NationalityBoostSkillDataManager::EnableNationalityBoostSkillDatas(true, eleven);
+  const PassiveSkill::Situation situation{.my_formation_id = formation_id, .is_player_team = m_isUser};
+  for (const auto& skill : skills) skill->ApplyIfConditionsAreMet(skills, {}, situation, boosts, nullptr);
+  return skills;
+}
+
 std::string TeamData::ToString() const { return platform::ValueOf(*this).Print(); }
 
 std::optional<int> TeamData::GetTotalTeamPower() const {
-  NotBuilt("team power");
-  return std::nullopt;
+  const auto deck = GameStateManager::GetTeamData(deck_num);
+  if (!deck) return {};
+  int param = 0, bonus = 0, boost = 0;
+  return Team::GetPower(deck, GameStateManager::mOwnedFootballerData.mValue().values(), param, bonus, boost, true);
 }

@@ -9,9 +9,9 @@
 
 #include "masterdata/tables/field_effect_tables.h"
 #include "masterdata/tables/table_support.h"
-#include "model/enabled_nationality_boost_skill.h"
 #include "model/pc_footballer_data.h"
 #include "model/player.h"
+#include "model/team_skills.h"
 #include "platform/base/format.h"
 
 REGISTER_TABLE(PassiveSkillDataManager, .name = "passive_skills", .per_language = true, .manager_version = 2);

@@ -4,6 +4,7 @@
 #include <memory>
 #include "core/not_built.h"
 
+#include "model/official_game_npc_club_id.h"
 #include "model/pc_footballer_data.h"
 #include "model/team_data.h"
 
@@ -29,4 +30,14 @@ OwnedFootballerMap CareerDataManager::SetNpcFootballerData(const std::shared_ptr
 void CareerDataManager::SetCareerStatusResonse(std::optional<int>, std::optional<int>, const Areas&, const Areas&,
                                                const std::shared_ptr<UserCareerRaidResult>&) {
   NotBuilt("career");
+}
+
+int CareerDataManager::GetAreaId() const {
+  NotBuilt("career");
+  return 0;
+}
+
+std::shared_ptr<OfficialGameNpcClubId> CareerDataManager::GetNpcClubStatus() const {
+  NotBuilt("career");
+  return std::make_shared<OfficialGameNpcClubId>(OfficialGameNpcClubId{.club_power = -1, .club_level = 1});
 }

@@ -11,6 +11,7 @@
 #include "core/singleton.h"
 #include "model/owned_footballer_data.h"
 
+struct OfficialGameNpcClubId;
 struct TeamData;
 
 class CareerDataManager : public KeloSingletonBehaviour<CareerDataManager> {
@@ -20,6 +21,10 @@ class CareerDataManager : public KeloSingletonBehaviour<CareerDataManager> {
   void SetCareerStatusResonse(std::optional<int> current_normal_area_id, std::optional<int> current_event_area_id,
                               const Areas& open_normal_areas, const Areas& open_event_areas,
                               const std::shared_ptr<UserCareerRaidResult>& challenge_raid);
+
+  int GetAreaId() const;
+  // The strength at which the current opponent plays. Never null.
+  std::shared_ptr<OfficialGameNpcClubId> GetNpcClubStatus() const;
 
   int mSelectTypeNo = 0;
   std::array<int, 3> mSelectAreaNo{};  // By category.

@@ -8,6 +8,8 @@
 
 // A footballer lent by another club.
 struct CupHelper {
+  int UserID() const { return other_user ? other_user->user_id : 0; }
+
   std::shared_ptr<OtherUser> other_user;
   std::shared_ptr<CupResult> cup_result;
   std::shared_ptr<OwnedFootballerData> user_footballer;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/singleton.h"
+#include "core/uniform_items.h"
 
 namespace UnionCup {
 
@@ -28,5 +29,7 @@ class UnionCupDataManager : public KeloSingletonBehaviour<UnionCupDataManager> {
 
   int GetNextGuildCupDay();
 
+  std::shared_ptr<FieldGuildUniformItems> mOpponentFieldGuildUniformItems;
+  std::shared_ptr<KeeperGuildUniformItems> mOpponentKeeperGuildUniformItems;
   std::shared_ptr<UnionCup::Messanger> mMessanger = std::make_shared<UnionCup::Messanger>();
 };

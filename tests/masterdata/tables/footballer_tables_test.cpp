@@ -10,10 +10,10 @@
 #include "masterdata/tables/skill_tables.h"
 #include "masterdata/tables/team_skill_tables.h"
 #include "masterdata/tables/training_tables.h"
-#include "model/enabled_nationality_boost_skill.h"
 #include "model/opponent_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
+#include "model/team_skills.h"
 #include "tests/masterdata/table_test.h"
 
 namespace {

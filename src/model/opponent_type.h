@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/base/enum.h"
+
+ENUM(OpponentType, NpcTeam = 1, UserTeam);

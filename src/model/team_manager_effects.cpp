@@ -1,0 +1,135 @@
+// Kits, field effects and passive skills for footballers that already exist.
+#include <optional>
+#include <vector>
+
+#include "avatar/avatar_controller.h"
+#include "core/game_state_manager.h"
+#include "masterdata/tables/arena_ranking_tables.h"
+#include "masterdata/tables/career_tables.h"
+#include "masterdata/tables/field_effect_tables.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "match/engine/game_result.h"
+#include "match/engine/the_game.h"
+#include "model/opponent_data.h"
+#include "model/team_manager.h"
+#include "modes/arena/arena_data_manager.h"
+#include "modes/career/career_data_manager.h"
+#include "platform/render/texture.h"
+
+namespace {
+
+using GameMode = GameStateManager::GameMode;
+
+constexpr int kNeutralRate = 100;
+
+// The deck that the conditions of field effects look at.
+std::shared_ptr<TeamData> DeckOf(const Ref<Team>& team) {
+  const Ref<TeamManager> manager = TeamManager::GetInstance();
+  if (team == manager->mPlayerTeam) return manager->mEditTeam->m_CurrentTeamData();
+  if (GameStateManager::mGameMode == GameMode::Arena) {
+    const auto selected = Arena::ArenaDataManager::Instance()->mCachedSelectedOpponent();
+    return selected && selected->opponent ? selected->opponent->user_team : nullptr;
+  }
+  return team->mTeamSource ? team->mTeamSource->user_team : nullptr;
+}
+
+std::optional<Team::HalfTime> HalfTimeOf(const Ref<TheGame>& game, const Team& team) {
+  if (!GameStateManager::mFormationEditIs2ndHalf || !game || !game->m_GameResult) return {};
+  Team::HalfTime half_time{game->m_GameResult->playerTeamScore, game->m_GameResult->opposingTeamScore,
+                           game->PreviousHalfPlayerOwnedFootballerIDs, game->PreviousHalfOpponentOwnedFootballerIDs};
+  return team.mTeamType == TeamDefine::TEAM::PLAYER ? half_time : half_time.Reversed();
+}
+
+}  // namespace
+
+Task TeamManager::UpdateTeamUniform() {
+  const auto dress = [this](const Team::PlayerList& players) {
+    const std::shared_ptr<UserData> user = GameStateManager::mUserData.mValue();
+    if (!user) return;
+    const CreatePlayerUniformInfo kits[] = {OwnUniform(*user, false, 0), OwnUniform(*user, true, 0)};
+    for (const Ref<Player>& player : players) {
+      const auto& kit = kits[player->mPositionCategory == static_cast<int>(Player::Category::GK)];
+      if (const auto avatar = player->AvatarCtrl()) avatar->UpdateUniform(kit.info, kit.image);
+    }
+  };
+  if (mPlayerTeam) dress(mPlayerTeam->PlayersOnThePitch());
+  co_await platform::NextFrame();
+  if (!mPlayerTeam) co_return;
+  dress(mPlayerTeam->SubstitutePlayers());
+  dress(mPlayerTeam->ReservePlayers());
+}
+
+TeamManager::BodyAtlas TeamManager::FastCreateUserUniformTexture(const std::shared_ptr<UniformItemSet>& items,
+                                                                 bool is_field_player) {
+  const GameStateManager& session = *GameStateManager::GetInstance();
+  const BodyAtlas& base =
+      is_field_player ? session.GetFeildPlayerBodyTexture(false) : session.GetGoalKeeperBodyTexture(false);
+  if (!items) return base;
+  const std::shared_ptr<UserData> user = GameStateManager::mUserData.mValue();
+  const auto own = !user || base.empty() ? nullptr
+                   : is_field_player     ? user->field_uniform_items
+                                         : user->keeper_uniform_items;
+  const auto unless_own = [&](int UniformItems::* part) {
+    return own && (*own).*part == (*items).*part ? -1 : (*items).*part;
+  };
+  const std::vector<int> parts = {unless_own(&UniformItems::pants_item_id), unless_own(&UniformItems::shirt_item_id),
+                                  unless_own(&UniformItems::socks_item_id), unless_own(&UniformItems::shoes_item_id),
+                                  is_field_player ? -1 : unless_own(&UniformItems::gloves_item_id)};
+  return GameStateManager::AtlasBodyTex(parts, base.empty() ? nullptr : &base);
+}
+
+bool TeamManager::IsFieldEffectValidGameMode() {
+  return GameStateManager::mGameMode == GameMode::Arena || GameStateManager::mGameMode == GameMode::Career;
+}
+
+int TeamManager::GetFieldEffectGroupId() {
+  if (GameStateManager::mGameMode == GameMode::Arena) {
+    const auto arena = Arena::ArenaDataManager::Instance();
+    if (!arena->HasCachedSelectedOpponent()) return 0;
+    const auto schedule = ArenaRankingScheduleDataManager::Get(arena->GetCachedArenaRankingID());
+    return schedule ? schedule->field_effect_group : 0;
+  }
+  if (GameStateManager::mGameMode != GameMode::Career) return 0;
+  CareerAreasDataManager::LoadIfEmpty();
+  const auto area = CareerAreasDataManager::Get(CareerDataManager::Instance()->GetAreaId());
+  return area ? area->field_effect_group : 0;
+}
+
+void TeamManager::ApplyFieldEffect(const Ref<TheGame>& game, const Ref<Team>& team) {
+  if (!game || !team) return;
+  ApplyFieldEffectToPlayers(team, nullptr, 0);
+  const int group = GetFieldEffectGroupId();
+  if (group == FieldEffectsData::NONEXISTENT_GROUP) return;
+  FieldEffectConditionsDataManager::LoadIfEmpty();
+
+  // The effects follow the formation on show, which the deck may not have yet.
+  const auto shown = std::make_shared<TeamData>();
+  shown->CopyFrom(DeckOf(team));
+  shown->formation_id = team->mFormationID;
+  ApplyFieldEffectToPlayers(team, shown, group);
+}
+
+void TeamManager::ApplyFieldEffectToPlayers(const Ref<Team>& team, const std::shared_ptr<TeamData>& deck, int group) {
+  if (!team) return;
+  for (const Ref<Player>& player : team->Players()) {
+    if (!deck) {
+      player->SetFieldEffectRate(kNeutralRate);
+    } else if (const auto master = PcFootballerDataManager::Get(player->MasterFootballerID())) {
+      const auto effects = FieldEffectsDataManager::GetEnableFieldEffects(group, master, deck);
+      const auto power = effects.find(FieldEffectsData::EffectType::PLAYER_POWER);
+      if (power != effects.end()) player->SetFieldEffectRate(power->second.GetEffectSize());
+    }
+  }
+}
+
+void TeamManager::ClearFieldEffect() {
+  if (!IsFieldEffectValidGameMode()) return;
+  ApplyFieldEffectToPlayers(FindPlayerTeam(), nullptr, 0);
+  ApplyFieldEffectToPlayers(FindOpposingTeam(), nullptr, 0);
+}
+
+void TeamManager::ApplyPassiveSkill(const Ref<TheGame>& game, const Ref<Team>& team) {
+  if (!team) return;
+  const Ref<Team> opponent = team == mPlayerTeam ? mOpposingTeam : team == mOpposingTeam ? mPlayerTeam : nullptr;
+  team->ApplyPassiveSkills(opponent, HalfTimeOf(game, *team));
+}
