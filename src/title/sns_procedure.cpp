@@ -38,10 +38,7 @@ Task SnsProcedure::FacebookLogin(LoginResult* result) {
 
 Task SnsProcedure::RefreshToken(std::string* token) {
   FacebookManager::Instance()->FBMAccessTokenRefresh();
-  // A refresh never finishes for somebody who has been logged out.
-  co_await platform::Until([] {
-    return FacebookManager::Instance()->FBMAccessTokenRefreshCheck() || !FacebookManager::Instance()->FBMLoginCheck();
-  });
+  co_await platform::Until([] { return FacebookManager::Instance()->FBMAccessTokenRefreshCheck(); });
   *token = FacebookManager::Instance()->FBMLoginCheck() ? FacebookManager::Instance()->FBMAccessTokenRefreshGet() : "";
 }
 

@@ -1,5 +1,6 @@
 #include "masterdata/tables/cup_tables.h"
 #include "modes/cup/cup_records.h"
+#include "platform/device/native_alert.h"
 #include "platform/device/notifier.h"
 #include "services/local_notification_manager.h"
 #include "tests/services/services_test.h"
@@ -87,4 +88,24 @@ TEST_F(Reminders, AnEnteredCupWarnsOfItsPhaseOrItsEnd) {
   EXPECT_EQ(Notifier::Pending()[133].message, "Phase 2 of Crown ends in an hour.");
   GameStateManager::SetEntryCupData(CurrentCupList{std::make_shared<CurrentCup>(CurrentCup{1, 1, 4})});
   EXPECT_THAT(Register(), ElementsAre(102, 103, 104, 134));
+}
+
+TEST_F(Reminders, AQualifierAnnouncesItsChampionship) {
+  SetTable<RegulationCupScheduleDataManager>(
+      "id,name,gcc_schedule_id,entry_start_at,entry_end_at\n1,Qualifier,2,2030-05-01 00:00:00,2030-05-02 00:00:00\n"
+      "2,Championship,2,2030-05-18 12:00:00,2030-05-19 12:00:00");
+  SetTable<RegulationCupPhaseDataManager>(
+      "id,regulation_cup_schedule_id,phase_number,start_at,end_at\n7,1,1,2030-05-14 00:00:00,2030-05-17 12:00:00");
+  GameStateManager::SetEntryCupData(CurrentCupList{std::make_shared<CurrentCup>(CurrentCup{2, 1, 7})});
+  EXPECT_THAT(Register(), ElementsAre(102, 103, 104, 134, 139));
+  EXPECT_EQ(Notifier::Pending()[139].due, DateTime(2030, 5, 18, 11));
+}
+
+TEST_F(Reminders, ADueReminderIsShownOnce) {
+  Notifier::Schedule(1, "Kelo", "Kick-off", 0);
+  Step(2);
+  EXPECT_EQ(platform::NativeAlert::Current().value().message, "Kick-off");
+  platform::NativeAlert::Press(0);
+  Step();
+  EXPECT_FALSE(platform::NativeAlert::Current());
 }

@@ -4,6 +4,7 @@
 #include "services/flurry_manager.h"
 #include "services/gpg_bridge.h"
 #include "services/kelo_flurry_manager.h"
+#include "services/social_network.h"
 #include "services/tracking_manager.h"
 #include "tests/services/services_test.h"
 #include "tests/support/tables.h"
@@ -74,4 +75,16 @@ TEST_F(Reporting, AchievementsUnlockOnlyWhatThePlatformLists) {
   EXPECT_THAT(results, ElementsAre(false, true));
   EXPECT_THAT(StandIn::Journal("games.report"), ElementsAre("games.report(first_win, -1)"));
   EXPECT_EQ(StandIn::Calls("games.list").size(), 1u);
+}
+
+TEST_F(Reporting, KeysAreSettingsAndStayOutOfTheJournal) {
+  KeloFlurryManager::Create();
+  TrackingServices::TrackingManager::sInstance()->Init();
+  SocialNetwork::Instance()->TwitterInitialize();
+  for (const char* name : {"analytics_api_key", "attribution_app_token", "microblog_consumer_key_android",
+                           "microblog_consumer_secret_android"}) {
+    const std::string key = platform::Settings::Get(name, "");
+    EXPECT_NE(key, "") << name;
+    EXPECT_THAT(StandIn::Journal(""), testing::Each(testing::Not(HasSubstr(key)))) << name;
+  }
 }

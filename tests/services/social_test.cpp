@@ -1,10 +1,12 @@
 #include "platform/app.h"
+#include "platform/device/identity_sign_in.h"
 #include "platform/device/native_alert.h"
 #include "platform/render/texture.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/raw_image.h"
 #include "services/facebook_manager.h"
 #include "services/sns_post_dialog.h"
+#include "services/sns_post_trigger.h"
 #include "services/social_network.h"
 #include "tests/services/services_test.h"
 #include "tests/support/open_dialog.h"
@@ -61,6 +63,21 @@ TEST_F(Social, TextsReachTheOtherTwoServices) {
   EXPECT_TRUE(social->TwitterIsLoginSucceeded && social->TwitterIsPostSucceeded);
   EXPECT_THAT(StandIn::Journal("microblog"),
               ElementsAre("microblog.init(twitterplugin)", "microblog.login()", "microblog.post(Goal)"));
+}
+
+TEST_F(Social, TheDeviceAccountGivesItsTokenOnlyWhenConfirmed) {
+  for (const bool confirm : {false, true}) {
+    int answers = 0;
+    platform::SignInWithDeviceIdentity([&](const std::string& error, const std::string& token) {
+      ++answers;
+      EXPECT_EQ(error.empty(), confirm);
+      EXPECT_EQ(token.empty(), !confirm);
+    });
+    EXPECT_THAT(platform::NativeAlert::Current().value().message, HasSubstr("simulated"));
+    platform::NativeAlert::Press(confirm ? 1 : 0);
+    Step();
+    ASSERT_EQ(answers, 1);
+  }
 }
 
 class Posting : public ServicesTest {
@@ -120,4 +137,31 @@ TEST_F(Posting, RetryAfterNoNetworkAndATimeOutSendsTheSamePost) {
   ASSERT_EQ(posts.size(), 2u);
   EXPECT_THAT(posts[1].arguments, ElementsAre("me/photos", HasSubstr(".png"), "caption=Champions"));
   EXPECT_EQ(posts[0].arguments, posts[1].arguments);
+}
+
+TEST_F(Posting, AnOfferToShareReturnsAfterAFailedLogIn) {
+  StandIn::Script("social.login", Outcome::Error);
+  SNSPostTrigger::PostCaptureImage();
+  const std::string offer = DialogText();
+  AnswerDialog(BaseDialog::Result::Yes);
+  Run(5);
+  EXPECT_THAT(DialogText(), HasSubstr("log-in failed"));
+  AnswerDialog();
+  Run(2);
+  EXPECT_EQ(DialogText(), offer);
+  AnswerDialog(BaseDialog::Result::No);
+  Run(2);
+  EXPECT_FALSE(OpenDialog());
+}
+
+TEST_F(Posting, ALinkThatCannotBeFetchedEndsAsCancelled) {
+  StandIn::Script("social.login", Outcome::Success);
+  SNSPostDialog::Post(SNSPostDialog::ImageType::LINK, "no address", {}, {},
+                      [this](bool is_cancel) { ends.push_back(is_cancel); });
+  Run(10);
+  EXPECT_THAT(DialogText(), HasSubstr("could not be fetched"));
+  AnswerDialog(BaseDialog::Result::No);
+  Run(2);
+  EXPECT_THAT(ends, ElementsAre(true));
+  EXPECT_FALSE(DialogManager::GetInstance()->IsNetworkAccess());
 }

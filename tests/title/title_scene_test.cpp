@@ -16,6 +16,7 @@
 #include "masterdata/language.h"
 #include "masterdata/text_data.h"
 #include "model/team_data.h"
+#include "platform/device/stand_in.h"
 #include "tests/support/prepared_replies.h"
 #include "tests/support/server_test.h"
 #include "title/pass_setting.h"
@@ -91,6 +92,13 @@ TEST(TitleSizeTest, MegabytesRoundUpToATenth) {
   const std::pair<int64_t, const char*> cases[] = {
       {1, "0.1"}, {1 << 20, "1.0"}, {(1 << 20) + 1, "1.1"}, {int64_t{3} * INT32_MAX, "6144.0"}};
   for (const auto& [bytes, text] : cases) EXPECT_EQ(TitleScene::MegabytesText(bytes), text);
+}
+
+TEST_F(TitleTest, StartUpReachesAnalyticsAttributionAndPush) {
+  platform::StandIn::Reset();
+  OpenTitle();
+  for (const char* call : {"analytics.onStartSession", "attribution.start", "push.register"})
+    EXPECT_EQ(platform::StandIn::Calls(call).size(), 1u) << call;
 }
 
 TEST_F(TitleTest, ADamagedSaveFileIsReportedAndReplaced) {

@@ -3,6 +3,7 @@
 #include "platform/base/crypto.h"
 #include "platform/base/text.h"
 #include "platform/device/device.h"
+#include "platform/device/stand_in.h"
 
 namespace platform {
 namespace {
@@ -13,6 +14,8 @@ std::string DeviceSdk::AdvertisingId() { return Device::Id(); }
 std::string DeviceSdk::PushId() { return push_id; }
 
 void DeviceSdk::RegisterForPush(const std::string& advertising_id, const std::string& device_id) {
+  // The ids identify the account, so they stay out of the journal.
+  if (StandIn::Record({"push.register", {}}).value_or(StandIn::Outcome::Success) != StandIn::Outcome::Success) return;
   push_id = "simulated-" + Encode(Sha256(advertising_id + device_id));
 }
 

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// Stands in for the phone's id, push and form-codec libraries. It contacts nobody.
+// Stands in for the phone's id, push and form-codec libraries: "push.register". It contacts nobody.
 class DeviceSdk {
  public:
   static std::string AdvertisingId();

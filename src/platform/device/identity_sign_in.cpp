@@ -3,12 +3,17 @@
 #include "platform/base/crypto.h"
 #include "platform/base/text.h"
 #include "platform/device/device.h"
-#include "platform/scene/world.h"
+#include "platform/device/stand_in.h"
 
 namespace platform {
 
 void SignInWithDeviceIdentity(std::function<void(const std::string& error, const std::string& token)> answer) {
-  World::Post([answer] { answer("", ToHex(Sha256("identity:" + Device::Id()))); });
+  using Outcome = StandIn::Outcome;
+  StandIn::Ask({"identity.login", {}}, "Device account", "Sign in with this device's account?",
+               [answer](Outcome outcome) {
+                 if (outcome == Outcome::Success) return answer("", ToHex(Sha256("identity:" + Device::Id())));
+                 answer(outcome == Outcome::Cancel ? "Cancelled" : "Simulated failure", "");
+               });
 }
 
 }  // namespace platform
