@@ -168,6 +168,8 @@ void WriteAllocations(const std::string& folder) {
 
 }  // namespace
 
+int StrengthOf(Role role, int ability) { return kProfiles[role].strengths.at(ability); }
+
 int FootballersInLine(Line line) {
   return static_cast<int>(
       std::ranges::find(kLines, line, [](const auto& entry) { return entry.first; })->second.size());

@@ -1,6 +1,7 @@
 // The attack patterns: who plays each step, with which abilities, and which skills can fire there.
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -86,6 +87,7 @@ struct Pattern {
   const char* scene;
   Tactics tactics;
   bool interceptable;
+  int ease;  // The percentage of their weights that the attackers get, tuned so that about one chance in four scores.
   std::vector<Step> steps;
 };
 
@@ -106,46 +108,69 @@ Step Fouled(Step step, ShotType kick) { return step.foul = kick, step; }
 
 // The place in this list, from 1, is the cut-scene's id.
 const Pattern kOpenPlay[] = {
-    {0, {}, "CtoC_Counter", Counter, true, {{LastPass, Passer, BuildUp, PassersMan, MidPressure}, kInTheBox, kShot}},
+    {0,
+     {},
+     "CtoC_Counter",
+     Counter,
+     true,
+     89,
+     {{LastPass, Passer, BuildUp, PassersMan, MidPressure}, kInTheBox, kShot}},
     {1,
      {},
      "CtoC_Through",
      Centre,
      true,
+     88,
      {{Dribble, Passer, MidControl, InitiatorsMan, MidPressure}, InTheMiddle(LastPass), kInTheBox, kShot}},
     {2,
      {},
      "CtoC_Dribble",
      Centre,
      true,
+     97,
      {{Pass, Passer, MidControl, InitiatorsMan, MidPressure},
       {Dribble, Shooter, SecondTop, PassersMan, Holding},
       kInTheBox,
       kShot}},
-    {3, {}, "CtoC_Middle", Centre, false, {{LongShot, Shooter, MidControl}}},
+    {3, {}, "CtoC_Middle", Centre, false, 86, {{LongShot, Shooter, MidControl}}},
     {4,
      {},
      "CtoC_PostPlay",
      Centre,
      true,
+     120,
      {{Pass, Shooter, SecondTop, ShootersMan, MidPressure},
       {HoldUp, Passer, Top, PassersMan, CentreBack},
       kFromDeep,
       kShot}},
-    {5, 6, "LtoC_Cross", Wings, true, {kOpenLeft, OnTheLeft(Dribble), OnTheLeft(Cross), kMeetCross, kShotOrHeader}},
-    {7, 8, "LtoC_Cross_backpass", Wings, true, {kOpenLeft, OnTheLeft(Dribble), OnTheLeft(LastPass), kFromDeep, kShot}},
-    {9, 10, "LtoC_EarlyCross", Wings, true, {kOpenCentre, OnTheLeft(Cross), kMeetCross, kShotOrHeader}},
+    {5,
+     6,
+     "LtoC_Cross",
+     Wings,
+     true,
+     102,
+     {kOpenLeft, OnTheLeft(Dribble), OnTheLeft(Cross), kMeetCross, kShotOrHeader}},
+    {7,
+     8,
+     "LtoC_Cross_backpass",
+     Wings,
+     true,
+     104,
+     {kOpenLeft, OnTheLeft(Dribble), OnTheLeft(LastPass), kFromDeep, kShot}},
+    {9, 10, "LtoC_EarlyCross", Wings, true, 73, {kOpenCentre, OnTheLeft(Cross), kMeetCross, kShotOrHeader}},
     {11,
      12,
      "LtoL_ShortPass",
      Possession,
      true,
+     100,
      {kOpenLeft, OnTheLeft(Run), Fouled(OnTheLeft(CutIn), PenaltyFoul), kInTheBox, kShot}},
     {14,
      13,
      "CtoL_OneTwo",
      Centre,
      true,
+     135,
      {{Pass, Shooter, SecondTop, InitiatorsMan, MidPressure},
       {LastPass, Passer, Forwards, PassersMan, CentreBack},
       {Contact, Shooter, SecondTop, ShootersMan, LeftDefence},
@@ -155,6 +180,7 @@ const Pattern kOpenPlay[] = {
      "CtoL_PostPlay",
      Centre,
      true,
+     80,
      {kOpenCentre,
       {HoldUp, Passer, Top, PassersMan, CentreBack},
       {Run, Shooter, LeftSide, OpponentA, MidPressure},
@@ -165,6 +191,7 @@ const Pattern kOpenPlay[] = {
      "LtoC_CutInDribble",
      Wings,
      true,
+     120,
      {{Pass, Passer, LeftControl, InitiatorsMan, MidPressure},
       {Dribble, Shooter, LeftSide, PassersMan, RightDefence},
       kInTheBox,
@@ -174,6 +201,7 @@ const Pattern kOpenPlay[] = {
      "LtoC_CutInShot",
      Wings,
      true,
+     87,
      {kOpenCentre,
       {Pass, Passer, LeftControl, PassersMan, MidPressure},
       {Dribble, Shooter, LeftSide, OpponentA, RightDefence},
@@ -184,6 +212,7 @@ const Pattern kOpenPlay[] = {
      "LtoL_SideBackAttack",
      Wings,
      true,
+     79,
      {kOpenCentre,
       {LastPass, Passer, LeftControl, PassersMan, MidPressure},
       {Run, Shooter, LeftBack, OpponentA, RightSide},
@@ -194,12 +223,14 @@ const Pattern kOpenPlay[] = {
      "R_CornerKick",
      NoTactics,
      false,
+     91,
      {{Delivery, Passer, RightSide, PassersMan, LeftDefence}, kMeetSetPiece, kHeader}},
     {26,
      25,
      "R_ShortCorner",
      Wings,
      false,
+     96,
      {{Pass, Passer, RightSide, PassersMan, LeftSide},
       {Pass, Initiator, RightControl, InitiatorsMan, MidPressure},
       {Delivery, Passer, RightSide, PassersMan, LeftSide},
@@ -210,6 +241,7 @@ const Pattern kOpenPlay[] = {
      "LtoR_FarSideVolley",
      Wings,
      true,
+     79,
      {kOpenCentre,
       {Pass, AttackerA, LeftControl, OpponentA, MidPressure},
       Fouled(OnTheLeft(Cross), FreeKickFoul),
@@ -220,17 +252,19 @@ const Pattern kOpenPlay[] = {
      "LtoC_GrounderCross",
      Wings,
      true,
+     92,
      {{Dribble, Passer, LeftSide, InitiatorsMan, RightSide},
       OnTheLeft(Run),
       {Cross, Passer, LeftSide, OpponentA, CentreBack},
       kInTheBox,
       kShot}},
-    {31, 32, "LtoC_Volley", Wings, true, {kOpenLeft, OnTheLeft(Cross), kInTheBox, kVolley}},
+    {31, 32, "LtoC_Volley", Wings, true, 106, {kOpenLeft, OnTheLeft(Cross), kInTheBox, kVolley}},
     {33,
      34,
      "LtoL_OneTwoThree",
      Possession,
      true,
+     105,
      {{Pass, Passer, LeftControl, InitiatorsMan, MidPressure},
       {Pass, Shooter, LeftForward, PassersMan, Holding},
       {LastPass, Passer, LeftControl, PassersMan, Holding},
@@ -241,6 +275,7 @@ const Pattern kOpenPlay[] = {
      "CtoL_TwoTopCounter",
      Counter,
      true,
+     86,
      {kOpenCentre,
       {LastPass, Passer, Top, PassersMan, CentreBack},
       {Contact, Shooter, LeftForward, ShootersMan, RightDefence},
@@ -250,6 +285,7 @@ const Pattern kOpenPlay[] = {
      "LtoC_TikiTaka",
      Possession,
      true,
+     101,
      {kOpenLeft,
       InTheMiddle(Pass),
       {Pass, Shooter, SecondTop, InitiatorsMan, MidPressure},
@@ -262,6 +298,7 @@ const Pattern kOpenPlay[] = {
      "LtoC_Decoy",
      Possession,
      true,
+     95,
      {{Dribble, Initiator, LeftSide, InitiatorsMan, RightSide},
       {Pass, Initiator, LeftSide, InitiatorsMan, RightSide},
       {Run, Passer, Top, PassersMan, CentreBack},
@@ -272,6 +309,7 @@ const Pattern kOpenPlay[] = {
      "RtoC_FourPlayersCounter",
      Counter,
      false,
+     71,
      {kOpenCentre,
       {Pass, AttackerB, MidControl, OpponentB, MidPressure},
       {Run, Passer, RightSide, PassersMan, LeftDefence},
@@ -284,6 +322,7 @@ const Pattern kOpenPlay[] = {
      "LtoR_SideChangeAttack",
      Possession,
      false,
+     78,
      {{Pass, Initiator, LeftDefence, InitiatorsMan, ForeCheck},
       {Cross, AttackerA, LeftControl, OpponentA, MidPressure},
       {Dribble, Passer, RightSide, OpponentB, LeftSide},
@@ -294,22 +333,24 @@ const Pattern kOpenPlay[] = {
 
 // The cut-scenes of these have the pattern's id. The kicks start at step 11; a foul scene names the two in the foul.
 const Pattern kAfterFouls[] = {
-    {101, {}, "L_FreeKick", NoTactics, false, {{LongFreeKick, Shooter, Anybody}}},
+    {101, {}, "L_FreeKick", NoTactics, false, 110, {{LongFreeKick, Shooter, Anybody}}},
     {102,
      {},
      "ShortRange_FreeKick",
      NoTactics,
      false,
+     96,
      {{ShortFreeKick, Shooter, Anybody}, {LongFreeKick, SecondKicker, Anybody}}},
-    {103, {}, "PenaltyKick", NoTactics, false, {{Penalty, Shooter, Anybody}}},
+    {103, {}, "PenaltyKick", NoTactics, false, 98, {{Penalty, Shooter, Anybody}}},
     {104,
      105,
      "L_IndirectFreeKick",
      NoTactics,
      false,
+     85,
      {{Delivery, Passer, LeftSide, PassersMan, RightSide}, kMeetSetPiece, kHeader}},
-    {201, {}, "Foul", NoTactics, false, {OnTheLeft(Dribble)}},
-    {202, {}, "FoulNearPenaltyArea", NoTactics, false, {{Dribble, Shooter, SecondTop, ShootersMan, CentreBack}}},
+    {201, {}, "Foul", NoTactics, false, 100, {OnTheLeft(Dribble)}},
+    {202, {}, "FoulNearPenaltyArea", NoTactics, false, 100, {{Dribble, Shooter, SecondTop, ShootersMan, CentreBack}}},
 };
 
 bool IsFoulScene(const Pattern& pattern) { return pattern.id > 200; }
@@ -381,7 +422,8 @@ class SelectionRows {
       };
       // Nobody takes over the part of a footballer who is already in the move.
       const bool open = step.action == Contact && !step.or_header;
-      const Place place{id, FirstStep(pattern) + i, open && !has_played(step.attacker) ? MidControl : kNoGroup,
+      const Place place{id, pattern.ease, FirstStep(pattern) + i,
+                        open && !has_played(step.attacker) ? MidControl : kNoGroup,
                         open && !has_played(step.defender) ? LastLine : kNoGroup};
       AddDuel(place, step, step.action, step.action == DivingHeader ? DivingHead : Kick);
       if (step.or_header) AddDuel(place, step, HeadedForm(step.action), Head);
@@ -393,11 +435,12 @@ class SelectionRows {
 
  private:
   struct Place {
-    int pattern, step, supporting_attackers, supporting_defenders;
+    int pattern, ease, step, supporting_attackers, supporting_defenders;
   };
 
   void AddDuel(const Place& place, const Step& step, Action action, ShotType shot_type) {
-    const auto [attack, defence] = WeightsOf(action);
+    auto [attack, defence] = WeightsOf(action);
+    for (auto& [ability, weight] : attack) weight = std::round(weight * static_cast<float>(place.ease)) / 100;
     // A shot costs its energy before it is taken, so tiredness tells in the duels before it instead.
     AddRow(place, shot_type, step.attacker, step.attackers, place.supporting_attackers, attack, !IsShot(action));
     table.Set("scene_type", IsDirectKick(action) ? 1 : 0).Set("player_type", 0);

@@ -57,6 +57,8 @@ enum Role { CB, LB, RB, DMF, CMF, LWB, RWB, LM, RM, LAM, RAM, CAM, SS, FW, LW, R
 constexpr const char* kRoleNames[] = {"CB",  "LB",  "RB",  "DMF", "CMF", "LWB", "RWB", "LM", "RM",
                                       "LAM", "RAM", "CAM", "SS",  "FW",  "LW",  "RW",  "CF", "ST"};
 
+// In tenths of a footballer's average; the abilities are in the order of the master table.
+int StrengthOf(Role role, int ability);
 int FootballersInLine(Line line);
 int FootballerId(int rarity, Line line, int index);
 
@@ -68,6 +70,7 @@ std::string FieldKit(int shirt_design, Colour shirt, Colour shorts);
 std::string KeeperKit(int choice);
 
 void WriteFootballers(const std::string& folder);
+void WriteFormations(const std::string& folder);
 void WriteSkills(const std::string& folder);
 void WritePatterns(const std::string& folder);
 void WriteLevels(const std::string& folder);

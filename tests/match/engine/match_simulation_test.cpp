@@ -1,0 +1,211 @@
+#include "match/engine/match_simulation.h"
+
+#include <set>
+
+#include "masterdata/tables/match_stats_tables.h"
+#include "match/engine/coach_evaluation_grading.h"
+#include "match/engine/game_result_data.h"
+#include "platform/base/json_mapper.h"
+#include "tests/match/engine/match_test.h"
+#include "tests/support/tables.h"
+
+namespace {
+
+using platform::ToJson;
+using Outcome = FinishPattern::Result;
+
+using Matches = MatchTest;
+
+void ExpectSoundResult(const GameResult& result) {
+  std::array<int, 2> goals{};
+  int minute = 0;
+  for (const auto* half : {&result.FirstHalfResults, &result.SecondHalfResults}) {
+    for (const auto& chance : *half) {
+      ASSERT_GT(chance->m_WhenItHappend, minute);
+      minute = chance->m_WhenItHappend;
+      for (const Outcome outcome : {chance->m_LevelOfSuccess, chance->m_Result_PK, chance->m_Result_IndirectFK}) {
+        goals[chance->m_IsPlayerTeamOffence] += outcome == Outcome::Goaled;
+      }
+    }
+  }
+  ASSERT_LT(minute, 90);
+  ASSERT_EQ(goals, (std::array{result.opposingTeamScore, result.playerTeamScore}));
+  ASSERT_EQ(result.playerStats.mPossession + result.opposingStats.mPossession, 10);
+  for (int slot = 0; slot < 11; ++slot) {
+    for (const float energy : {result.playerTeamFirstHalfEnergys[slot], result.opposingTeamSecondHalfEnergys[slot]}) {
+      ASSERT_TRUE(energy >= 1 && energy <= 100) << energy;
+    }
+    const float rating = result.playerTeamRatings[slot];
+    ASSERT_TRUE(rating >= 3 && rating <= 10 && std::fmod(rating, 0.5f) == 0) << rating;
+  }
+}
+
+TEST_F(Matches, LookLikeFootballBetweenEquals) {
+  constexpr int kMatches = 120;
+  int goals = 0;
+  for (int i = 0; i < kMatches; ++i) {
+    ASSERT_NO_FATAL_FAILURE(ExpectSoundResult(match_->Play()));
+    goals += result().playerTeamScore + result().opposingTeamScore;
+  }
+  EXPECT_GT(goals, 2 * kMatches);
+  EXPECT_LT(goals, 4 * kMatches);
+}
+
+TEST_F(Matches, TheStrongerSideHasMoreChancesAndWinsMost) {
+  constexpr int kMatches = 40;
+  for (const auto& player : users().Players()) player->SetFieldEffectRate(130);
+  int wins = 0, chances = 0;
+  for (int i = 0; i < kMatches; ++i) {
+    wins += match_->Play().result == GameResult::Result::WIN;
+    chances += match_->m_PlayerEvaluationGrading.mPlayerChanceNum;
+  }
+  EXPECT_GT(wins, kMatches * 6 / 10);
+  EXPECT_GT(chances, kMatches * 5);
+}
+
+// This also shows that a first half which the server refused leaves nothing behind.
+TEST_F(Matches, ASeedReplaysTheSameMatch) {
+  GameRandom::SetSeed(9);
+  const platform::Json first = ToJson(match_->Play().GetGameResultData());
+  match_->m_Is2ndHalf = false;
+  match_->ResetMatch();
+  match_->PlayHalf();
+  GameRandom::SetSeed(9);
+  EXPECT_EQ(ToJson(match_->Play().GetGameResultData()), first);
+  int scored = 0;
+  for (const auto& player : users().Players()) scored += player->mScore;
+  EXPECT_EQ(scored, result().playerTeamScore);
+}
+
+TEST_F(Matches, TheReportGrowsFromHalfToHalf) {
+  match_->mIsYaocho = match_->mIsNoneSkill = true;
+  match_->m_AwardWinExp = 25;
+  match_->ResetMatch();
+  match_->PlayHalf();
+  EXPECT_FALSE(match_->SendParamExpData());
+  EXPECT_EQ(result().userRatingList->back().rate, 0);
+  match_->m_Is2ndHalf = true;
+  match_->PlayHalf();
+
+  const platform::Json report = match_->GetMatchStatsPropertys();
+  EXPECT_EQ(report.size(), 16u);
+  EXPECT_EQ(report["user_score"], report["user_possession"]);
+  EXPECT_EQ(std::ssize(report["user_scorer_footballers"].items()), result().playerTeamScore);
+  EXPECT_TRUE(report["opponent_scorer_footballers"].IsNull());
+  EXPECT_EQ(report["opponent_rating_footballers"].size(), 11u);
+  EXPECT_TRUE(report["user_rating_footballers"].At(11)["footballer_name"].IsNull());
+  EXPECT_GT(result().playerEvaluatingDirection, 6);
+  std::set<int> gains;
+  for (const Experience& gain : match_->SendParamExpData().value()) gains.insert(gain.experience);
+  EXPECT_TRUE(gains.contains(27) && *gains.begin() >= 23);
+  EXPECT_FALSE(match_->m_sendParam_HelperResultData);
+  EXPECT_FALSE(users().GetGoalKeeperData()->IsCreatedEvaluationLog());
+}
+
+TEST_F(Matches, GivingUpForgesADefeat) {
+  for (const auto& [own, other, forged] : {std::array{2, 1, 3}, {0, 1, 2}, {0, 0, 1}}) {
+    result().playerTeamScore = own;
+    result().opposingTeamScore = other;
+    match_->SetGiveUpData();
+    EXPECT_EQ(std::pair(match_->m_sendParam_PlayerScore, match_->m_sendParam_OpponentScore), std::pair(own, forged));
+  }
+  EXPECT_TRUE(match_->SendParamExpData().value().empty() && result().userRatingList.value().empty());
+  EXPECT_FALSE(match_->m_sendParam_PlayerScorerData);
+}
+
+TEST_F(Matches, AScriptedHalfGameIsWonThreeTwo) {
+  match_->mIsHalfGame = match_->mIsYaocho = match_->mIsNoneSkill = true;
+  match_->ResetMatch();
+  match_->PlayHalf();
+  EXPECT_EQ(std::pair(result().playerTeamScore, result().opposingTeamScore), std::pair(3, 2));
+}
+
+TEST_F(Matches, AServersResultLoadsHalfByHalf) {
+  GameResultData data = platform::FromJson<GameResultData>(ToJson(match_->Play().GetGameResultData()));
+  data.player_team_score = 2;
+  data.opposing_team_score = 1;
+  data.player_team_scored_time = {12, 60};
+  data.opposing_team_scored_time = {50};
+  GameResult loaded;
+  EXPECT_FALSE(loaded.LoadGameResultData(false, data));
+  for (auto* half : {&loaded.FirstHalfResults, &loaded.SecondHalfResults}) {
+    for (auto& chance : *half) chance = std::make_shared<FinishPattern>();
+  }
+  const auto scores = [&] {
+    return std::array{loaded.playerTeamScore, loaded.opposingTeamScore, loaded.playerTeamScoreInCutScenes,
+                      loaded.opposingTeamScoreInCutScenes};
+  };
+  ASSERT_TRUE(loaded.LoadGameResultData(false, data));
+  EXPECT_EQ(scores(), (std::array{1, 0, 0, 0}));
+
+  GameResultData too_few = data, no_energy = data;
+  too_few.secondhalf_results.pop_back();
+  no_energy.opposing_team_second_half_energys.clear();
+  EXPECT_FALSE(loaded.LoadGameResultData(true, too_few) || loaded.LoadGameResultData(true, no_energy));
+  ASSERT_TRUE(loaded.LoadGameResultData(true, data));
+  EXPECT_EQ(scores(), (std::array{2, 1, 1, 0}));
+  EXPECT_EQ(loaded.SecondHalfResults[4]->m_ShooterID, result().SecondHalfResults[4]->m_ShooterID);
+}
+
+// A 2-1 win from three chances, whose last was the winning goal of a substitute.
+class Grading : public MatchTest {
+ protected:
+  static constexpr int kStarter = 10, kSubstitute = 11;
+
+  void SetUp() override {
+    match_->SetUpChances();
+    match_->BeginHalf();
+    for (Team* team : {&users(), &opponents()}) {
+      for (const auto& player : team->Players()) player->IsStartingMember(player->mMemberID != kSubstitute);
+    }
+    result().AddGoal(true, 10, kStarter, 1);
+    result().AddGoal(false, 20, 110, 0);
+    result().AddGoal(true, 88, kSubstitute, 2);
+    result().result = result().GetResult();
+    result().SecondHalfResults = match_->m_Chances;
+    FinishPattern& last = *match_->m_Chances[4];
+    last.m_LevelOfSuccess = Outcome::Goaled;
+    last.m_ShooterID = kSubstitute;
+    last.m_ChanceResultLog.m_GroupOffencePlayer = {kStarter, kSubstitute, 9};
+  }
+
+  Player& Member(int id) { return *users().SearchPlayerData(id); }
+};
+
+TEST_F(Grading, FootballersEarnTheirEventsAndTheMatchsMoments) {
+  SetTable<MatchStatsDataManager>("id,count_1,count_10\n1,1,4");
+  SetTable<MatchStatsResultDataManager>("id,result,add_value,min,max\n1,1,0.25,-20,100");
+  for (const auto& [name, value] : {std::pair{"RESULT_3_CHANCE_POINT_PLAYER", "2"},
+                                    {"RESULT_WINNINGGOALNARROWLY_POINT_PLAYER", "4"},
+                                    {"RESULT_CHANGEPLAYERGOAL_POINT_PLAYER", "8"},
+                                    {"RESULT_LASTGOALWIN_POINT_PLAYER", "16"},
+                                    {"RESULT_NONESELECTFULL_POINT_PLAYER", "-3"}}) {
+    SetConstant(name, value);
+  }
+  Member(kStarter).AddLogCount(PlayerEvaluationLog::Log::GOAL_SHOOTER, 1);
+  Member(9).AddLogCount(PlayerEvaluationLog::Log::GOAL_SHOOTER, 11);
+  PlayerEvaluationGrading grader;
+  grader.mPlayerChanceNum = 3;
+  grader.Grading(result(), match_->m_PlayerTeam, match_->m_OpposingTeam, 5, true);
+
+  for (const auto& [id, rating, experience] :
+       {std::tuple{kStarter, 3.f, 6}, {kSubstitute, 30.f, 6}, {9, 0.f, 5}, {2, -2.5f, 4}}) {
+    EXPECT_EQ(Member(id).mRatingOnThePlay, rating) << id;
+    EXPECT_EQ(Member(id).mEXPinTheGame, experience) << id;
+  }
+}
+
+TEST_F(Grading, TheCoachIsCreditedWithHisSubstitute) {
+  const auto mark = [&](const std::string& rows) {
+    SetTable<MatchStatsCoachResultDataManager>("id,result,add_value,min,max" + rows);
+    result().playerEvaluatingDirection = 0;
+    CoachEvaluationGrading(3).Grading(result(), match_->m_PlayerTeam);
+    return result().playerEvaluatingDirection;
+  };
+  // Three chances, the late winner, a substitute's winning goal and his goal.
+  EXPECT_FLOAT_EQ(mark(""), 1 + 1 + 1 + 0.5f);
+  EXPECT_FLOAT_EQ(mark("\n1,1,6,0,10"), 9.5f);
+  EXPECT_FLOAT_EQ(mark("\n1,1,6,0,8"), 8);
+}
+
+}  // namespace
