@@ -1,10 +1,63 @@
 #include "home/assistant_image.h"
 
-#include "core/not_built.h"
+#include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
+#include "core/utility.h"
+#include "masterdata/asset_bundle_loader.h"
+#include "masterdata/tables/assistant_tables.h"
+#include "masterdata/tables/campaign_tables.h"
+#include "masterdata/tables/region_tables.h"
+#include "platform/ui/raw_image.h"
 
-int AssistantImage::GetAssistantId() {
-  NotBuilt("assistant");
-  return -1;
+REGISTER_COMPONENT(AssistantImage);
+
+namespace {
+
+std::optional<int> AssistantOfRegion(int region_id) {
+  const auto region = RegionDataManager::Get(region_id);
+  return region ? std::optional(region->assistant_item_id) : std::nullopt;
 }
 
-void AssistantImage::SetAssistantId(const std::shared_ptr<UserData>&, int) { NotBuilt("secretary"); }
+std::optional<int> AssistantToShow() {
+  const auto save = SaveDataManager::Data();
+  if (!save) return std::nullopt;
+  const auto& user = GameStateManager::mUserData.mValue();
+  if (!user) return AssistantOfRegion(save->region_id);
+  const auto guest =
+      save->m_IsCampaignSecretary ? CampaignSchedulesDataManager::GetDataOpeningAssistant(user->division_id) : nullptr;
+  return guest && guest->target_value != 0 ? guest->target_value : user->assistant_item_id;
+}
+
+}  // namespace
+
+void AssistantImage::SetAssistantId(const std::shared_ptr<UserData>& user, int region_id) {
+  if (!user) return;
+  m_currentAssistantId =
+      region_id == 0 ? user->assistant_item_id : AssistantOfRegion(region_id).value_or(m_currentAssistantId);
+}
+
+std::shared_ptr<platform::Texture> AssistantImage::GetAssistantTexture(int item_id) {
+  auto assistant = AssistantDataManager::GetFromItemId(item_id);
+  if (assistant && assistant->assetbundle_no != 0) {
+    const std::string bundle =
+        Utility::StringFormat(std::string(AssistantDataManager::IMAGE_AST_FILE_NAME), assistant->assetbundle_no);
+    if (!AssetBundleLoader::IsExistFile(bundle)) {
+      const std::optional<int> stand_in = AssistantOfRegion(SaveDataManager::Data()->region_id);
+      if (stand_in) assistant = AssistantDataManager::GetFromItemId(*stand_in);
+    } else if (auto picture = AssistantDataManager::GetTextureFromItemId(item_id)) {
+      m_currentAssistantId = item_id;
+      return picture;
+    }
+  }
+  if (!assistant) return nullptr;
+  m_currentAssistantId = assistant->item_id;
+  return platform::Texture::Load(RES_FOLDER + assistant->image);
+}
+
+void AssistantImage::SetImage() {
+  const Ref<platform::RawImage> image = Get<platform::RawImage>();
+  const std::optional<int> item_id = AssistantToShow();
+  if (!image || !item_id || (*item_id == m_assistant_id && image->texture)) return;
+  m_assistant_id = *item_id;
+  image->texture = GetAssistantTexture(*item_id);
+}

@@ -176,6 +176,8 @@ class MenuCommon : public platform::Component {
   void OnButtonClickScout(int index);
   void OnButtonClickCommunity(int index);
   void OnButtonClickOthers(int index);
+  // Goes to the scene once its tables are up to date.
+  void CheckMasters(SceneName scene);
   void OnButtonClickTrade();
   void OnButtonClickUnion();
   void onButtonClickArena();
@@ -228,7 +230,6 @@ class MenuCommon : public platform::Component {
   void goNextScene(FOOTER_MENUS pressed_menu, SceneName next_scene);
   void resetTutorialCursorIfNeed(FOOTER_MENUS pressed_menu);
 
-  void CheckMasters(SceneName scene);
   void CheckClubInformationMasters();
   // Sets up the tables that the reply lists, and then arrives. INVALID stands for the club information window.
   bool SetUpAndGo(const Network::Message& reply, SceneName scene);

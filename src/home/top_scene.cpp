@@ -1,16 +1,415 @@
 #include "home/top_scene.h"
 
+#include <algorithm>
+#include <ranges>
+
+#include "api/account_messages.h"
+#include "api/network_manager.h"
+#include "api/user_messages.h"
+#include "core/game_common_manager.h"
+#include "core/game_state_manager.h"
 #include "core/not_built.h"
+#include "core/save_data_manager.h"
+#include "core/scene_pre_loader.h"
+#include "core/sound.h"
+#include "core/utility.h"
+#include "home/menu_common.h"
+#include "home/top_body_button.h"
+#include "home/unlock_content_stage_manager.h"
+#include "home/user_badges.h"
+#include "home/web_view_url_data_manager.h"
+#include "masterdata/game_total_data_manager.h"
+#include "masterdata/scene_define.h"
+#include "masterdata/tables/guidance_tables.h"
+#include "masterdata/text_data.h"
+#include "model/team.h"
+#include "platform/scene/layout.h"
+#include "platform/ui/text.h"
+#include "services/rewarded_ads_manager.h"
+#include "services/web_contact_manager.h"
+#include "shop/item_messages.h"
+#include "title/login_bonus_scene.h"
+#include "title/tutorial_manager.h"
+#include "ui/back_button_manager.h"
+#include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(TopScene);
 
-Ref<TopScene> TopScene::Instance() {
-  NotBuilt("home");
-  return nullptr;
+namespace {
+
+using namespace Network;
+using Footer = MenuCommon::FOOTER_MENUS;
+
+constexpr int kDeckCount = 5;
+
+const std::shared_ptr<UserData>& User() { return GameStateManager::mUserData.mValue(); }
+
+bool TutorialDisablesButtons() { return TutorialManager::GetInstance()->IsButtonDisable(); }
+
+int PowerOfDeck(int deck_num) {
+  const auto deck = GameStateManager::GetTeamData(deck_num);
+  if (!deck) return 0;
+  std::vector<std::shared_ptr<OwnedFootballerData>> footballers;
+  for (const auto& [id, footballer] : GameStateManager::mOwnedFootballerData.mValue())
+    footballers.push_back(footballer);
+  int param = 0, bonus = 0, boost = 0;
+  return Team::GetPower(deck, footballers, param, bonus, boost, true);
 }
 
-void TopScene::RemoveBodyButton() { NotBuilt("home"); }
+}  // namespace
 
-void TopScene::LoadAndBindBodyButton() { NotBuilt("home"); }
+void TopScene::UpdateMaxTeamPower() {
+  for (int deck = 1; deck <= kDeckCount; ++deck) m_MaxTeamPower = std::max(m_MaxTeamPower, PowerOfDeck(deck));
+}
 
-void TopScene::ResetSecretaryArrow() { NotBuilt("home"); }
+void TopScene::OnWake() {
+  MenuCommon::Instance()->SetActive(false);
+  s_instance = this;
+  LoadAndBindBodyButton();
+  RegisterScene(SceneName::TOP);
+  m_isGetBadge = true;
+  RequestBadges({});
+  ShowBadges();
+  MenuCommon::Instance()->SetItemShopCloseCallback(Bind(&TopScene::ShowBadges));
+}
+
+void TopScene::LoadAndBindBodyButton() {
+  if (!m_topBodyButton)
+    m_topBodyButton = platform::Instantiate("Scene/Top/TopBtn", e_bodyButtonParent)->Get<TopBodyButton>();
+}
+
+void TopScene::RemoveBodyButton() {
+  if (m_topBodyButton) m_topBodyButton->node()->Destroy();
+  m_topBodyButton = nullptr;
+}
+
+void TopScene::ResetSecretaryArrow() { NotBuilt("secretary navigation"); }
+
+void TopScene::init() {
+  SceneBaseInMenuCommon::init();
+  mReLogin = false;
+  m_state = State::UPDATE_BADGE;
+  const Ref<MenuCommon> menu = MenuCommon::Instance();
+  if (!menu->IapButtonLock()) menu->SetButtonLock(true);
+  menu->SetActive(true);
+  menu->ChangeMenuType(MenuCommon::MENU_TYPE::TOP);
+}
+
+void TopScene::afterInit() {
+  SceneBaseInMenuCommon::afterInit();
+  NotBuilt("tutorial");
+  const Ref<MenuCommon> menu = MenuCommon::Instance();
+  menu->ResetFooterTapCursor();
+  menu->SetFooterBtnDisable(true);
+  menu->DispFooterTapCursor(true);
+  NotBuilt("home demo");
+  if (!WebViewUrlDataManager::IsSetup()) WebViewUrlDataManager::Load();
+  if (m_topBodyButton) m_topBodyButton->Show();
+  StartTask(OpenFooter());
+}
+
+Task TopScene::OpenFooter() {
+  co_await platform::While([this] { return m_topBodyButton && m_topBodyButton->IsAnimationRunning(); });
+  MenuCommon::Instance()->OpenMenu();
+}
+
+void TopScene::exit() {
+  SceneBaseInMenuCommon::exit();
+  HoldScreen(false);
+}
+
+void TopScene::OnStart() { WebContactManager::SetUp(); }
+
+void TopScene::OnEnable() {
+  ShowUserParameters();
+  Sound::Play(Sound::BGM::ID_000, true);
+}
+
+void TopScene::ShowUserParameters() {
+  if (!User()) return;
+  m_cached_club_name = User()->club_name;
+  m_cached_emblem = User()->emblem_item_id.value_or(0);
+  e_ClubName->SetText(m_cached_club_name);
+  GameCommonManager::SetEmblemItemImage(e_Emblem, m_cached_emblem, true);
+  e_TeamPower->SetText(std::to_string(PowerOfDeck(GameStateManager::GetCurrentMainDeckNum())));
+  e_adButton->SetActive(RewardedAdsManager::mInstance()->IsActive(AD_TYPE::SHOP));
+}
+
+void TopScene::ShowBadges() {
+  if (!m_topBodyButton) return;
+  const UserBadges badges = GameStateManager::mUserBadge ? *GameStateManager::mUserBadge : UserBadges{};
+  m_topBodyButton->ShowBadges(std::min(badges.user_notice_cnt, BADGE_TEXT_NUM_MAX),
+                              std::min(badges.user_box_cnt, BADGE_TEXT_NUM_MAX), badges.achievement_cnt > 0);
+  m_topBodyButton->SetActiveCommunityBadge(User() && User()->friend_invited_count != 0);
+}
+
+void TopScene::OnStep() {
+  if (!User() || WaitsForMasters()) return;
+  if (User()->club_name != m_cached_club_name || User()->emblem_item_id.value_or(0) != m_cached_emblem) {
+    ShowUserParameters();
+  }
+  switch (m_state) {
+    case State::UPDATE_BADGE:
+      return StepBadge();
+    case State::GET_CHAT_MEMBER:
+      NotBuilt("chat");
+      m_state = State::CONTENT_UNLOCK_CHECK;
+      return;
+    case State::CONTENT_UNLOCK_CHECK:
+      return StepContentUnlock();
+    case State::LOGIN_BONUS:
+      return StepLoginBonus();
+    case State::GET_ITEM_STACK:
+      m_state = State::GET_ITEM_STACK_WAIT;
+      Send<MessageGetUserItemStacks>(Bind(&TopScene::OnItemStacks), std::nullopt);
+      return;
+    case State::SCENE_PRE_LOAD:
+      HoldScreen(false);
+      StartTask(ScenePreLoader::Instance()->ScenePreLoad(SceneName::FORMATION));
+      m_state = State::TOP;
+      return;
+    case State::TOP:
+      return StepIdle();
+    case State::CONTENT_STATUS_UPDATE_WAIT:
+    case State::GET_ITEM_STACK_WAIT:
+      return;
+  }
+}
+
+bool TopScene::WaitsForMasters() {
+  const bool preparing = GameTotalDataManager::mInstance()->Preparation();
+  if (preparing != std::exchange(m_preparing, preparing)) GameStateManager::mInstance()->SetLoadingCircle(preparing);
+  return preparing;
+}
+
+void TopScene::RunEntryAgain() {
+  HoldScreen(true);
+  m_state = State::UPDATE_BADGE;
+}
+
+void TopScene::HoldScreen(bool hold) {
+  if (hold == std::exchange(m_holdsScreen, hold)) return;
+  hold ? DialogManager::mInstance()->AddNetworkAccess() : DialogManager::mInstance()->SubNetworkAccess();
+}
+
+// The first entry takes up the request sent at wake-up; later ones send another, which also checks the tables.
+void TopScene::StepBadge() {
+  const bool sent_at_wake_up = std::exchange(m_isGetBadge, false);
+  if (m_isCallGetBadge) return;
+  sent_at_wake_up ? FinishBadgeStep() : RequestBadges(SceneDefine::GetTopSceneMasterCheckList());
+}
+
+void TopScene::RequestBadges(std::vector<std::string> tables) {
+  UpdateMaxTeamPower();
+  m_isCallGetBadge = true;
+  const int power = std::max(SaveDataManager::Data()->m_SentMaxTeamPower, m_MaxTeamPower);
+  Send<MessageGetBadge>(power, Bind(&TopScene::OnBadges), std::move(tables));
+}
+
+bool TopScene::OnBadges(Message& message) {
+  if (!node()) return message.mIsSuccess;
+  if (message.mIsSuccess) {
+    const auto& reply = static_cast<const MessageGetBadge&>(message);
+    GameStateManager::mUserBadge = reply.mUserBadges;
+    GameStateManager::mAdStatuses = reply.mAdSatuses;
+    ShowBadges();
+    MenuCommon::Instance()->UpdateBadgeInfo();
+    if (int& sent = SaveDataManager::Data()->m_SentMaxTeamPower; sent < m_MaxTeamPower) {
+      sent = m_MaxTeamPower;
+      SaveDataManager::Save();
+    }
+    if (!reply.mMasterVersions.empty()) {
+      GameTotalDataManager::mInstance()->SetupAll(reply.mMasterVersions, true);
+      StartTask(FinishBadgeStepAfterSetup());
+      return true;
+    }
+  }
+  FinishBadgeStep();
+  return message.mIsSuccess;
+}
+
+Task TopScene::FinishBadgeStepAfterSetup() {
+  co_await platform::While([] { return !GameTotalDataManager::mInstance()->IsSetupSuccess(); });
+  FinishBadgeStep();
+}
+
+void TopScene::FinishBadgeStep() {
+  m_state = State::GET_CHAT_MEMBER;
+  m_isCallGetBadge = false;
+  HoldScreen(IsActiveScene());
+  NotBuilt("home banners");
+}
+
+void TopScene::StepContentUnlock() {
+  m_state = State::LOGIN_BONUS;
+  m_beforeContentStatus = User()->content_status;
+  if (DialogManager::mInstance()->IsExistDialogAll()) return;
+  if (m_MaxTeamPower == 0) UpdateMaxTeamPower();
+  int stage = 0;
+  for (const auto& row : UnlockContentDataManager::MakeList()) {
+    if (row->club_level <= User()->level && row->total_team_power <= m_MaxTeamPower) stage = row->id;
+  }
+  if (stage <= m_beforeContentStatus) return;
+  m_state = State::CONTENT_STATUS_UPDATE_WAIT;
+  Send<MessageSaveUserContentStatus>(stage, Bind([this](Message& reply) {
+                                       m_state = State::LOGIN_BONUS;
+                                       return reply.mIsSuccess;
+                                     }));
+}
+
+// A link that waits to be followed goes first; the bonus stays pending for the next entry.
+void TopScene::StepLoginBonus() {
+  if (mReLogin) return;
+  if (!GameStateManager::mUnreceivedLoginBonus || mTraningOpen || mAchievementOpen) {
+    m_state = State::GET_ITEM_STACK;
+  } else if (LoginBonusScene::mLoginBonusAll) {
+    GoToLoginBonus();
+  } else {
+    mReLogin = true;
+    Send<MessageLogin>(Bind(&TopScene::OnLogin));
+  }
+}
+
+bool TopScene::OnLogin(Message& message) {
+  mReLogin = false;
+  if (!message.mIsSuccess) {
+    m_state = State::SCENE_PRE_LOAD;
+    return false;
+  }
+  const auto& reply = static_cast<const MessageLogin&>(message);
+  NetworkManager::mInstance()->StartSession(reply.mSessionId);
+  SaveDataManager::Data()->division_id = User()->division_id;
+  SaveDataManager::Save();
+  LoginBonusScene::mLoginBonusAll = reply.mLoginBonusAll;
+  GameStateManager::mWebsocketJwt = reply.mJwt;
+  GoToLoginBonus();
+  return true;
+}
+
+void TopScene::GoToLoginBonus() {
+  NotBuilt("login bonus");
+  GameStateManager::mUnreceivedLoginBonus = false;
+}
+
+bool TopScene::OnItemStacks(Message& message) {
+  if (message.mIsSuccess)
+    GameStateManager::mItemStack.UpdateData(static_cast<MessageGetUserItemStacks&>(message).mItems);
+  m_state = State::SCENE_PRE_LOAD;
+  return message.mIsSuccess;
+}
+
+void TopScene::StepIdle() {
+  const Ref<MenuCommon> menu = MenuCommon::Instance();
+  const Ref<DialogManager> dialogs = DialogManager::mInstance();
+  if (std::exchange(mTraningOpen, false)) {
+    menu->OnPointerDownFooterMenu(static_cast<int>(Footer::TRAINING));
+    return menu->OnPointerUpFooterMenu();
+  }
+  if (mAchievementOpen) {
+    if (dialogs->IsExistDialogAll() || dialogs->IsNetworkAccess()) return;
+    mAchievementOpen = false;
+    return OnButtonClickAchievement();
+  }
+  if (const int status = User()->content_status; !menu->IsFooterMenuOpen() && status > m_beforeContentStatus) {
+    m_unlockContentNames = UnlockContentStageManager::GetUnlockContentNames(m_beforeContentStatus + 1, status);
+    m_unlockMsgIndex = 0;
+    ShowUnlockMessage();
+    if (m_topBodyButton) m_topBodyButton->UpdateLockStatus();
+    menu->UpdateBadgeInfo();
+    m_beforeContentStatus = status;
+  }
+  BackButtonManager::Instance()->BackButtonProc(node(), [this] { OnBackKey(); });
+}
+
+void TopScene::ShowUnlockMessage() {
+  if (m_unlockMsgIndex >= m_unlockContentNames.size()) return;
+  const std::string feature = TextDataManager::Change(m_unlockContentNames[m_unlockMsgIndex++]);
+  DialogManager::mInstance()->CallSecretaryDialogClear(
+      TextDataManager::Change("MSG_TOP_S_ADVICE"),
+      Utility::StringFormat(GameStateManager::GetAssistantMessage("MSG_TUTORIAL_S_OPENFUNCTION"), feature),
+      Bind([this](Ref<Dialog>, int) { ShowUnlockMessage(); }));
+}
+
+void TopScene::OnBackKey() {
+  const Ref<MenuCommon> menu = MenuCommon::Instance();
+  if (menu->IsFooterSubMenuAnimation() || menu->IsFooterAnimation()) return;
+  if (menu->IsFooterMenuOpen()) {
+    if (TutorialDisablesButtons()) return;
+    Sound::PlayCancelSE();
+    menu->CloseCurrentFooterSubMenu();
+  } else if (menu->CloseMenuIfNeed()) {
+    Sound::PlayCancelSE();
+  } else if (!DialogManager::mInstance()->IsExistDialogAll()) {
+    const auto on_answer = [](Ref<Dialog>, int result) {
+      if (result == 1) GameStateManager::GotoTitle();
+    };
+    DialogManager::mInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_BACK_D_001"),
+                                                    BaseDialog::ButtonType::YesNoClose, on_answer);
+  }
+}
+
+void TopScene::OnButtonClickNews() {
+  Sound::PlayDecideSE();
+  NotBuilt("news", kShowNotice);
+}
+
+void TopScene::OnButtonClickAchievement() {
+  Sound::PlayDecideSE();
+  NotBuilt("achievements", kShowNotice);
+}
+
+void TopScene::OnButtonClickInfo() {
+  Sound::PlayDecideSE();
+  const std::string url = WebViewUrlDataManager::UrlForUser("URL_WEBVIEW_TYPE_NEWS");
+  if (url.empty()) return;
+  DialogManager::mInstance()->CallWebViewDialog(WebViewDialog::ButtonType::Close,
+                                                TextDataManager::Change("MSG_WEBNEWS_T_TITLE_TOP"), "", url, false,
+                                                true, [](Ref<Dialog>, int) {});
+}
+
+void TopScene::OpenSchedule() {
+  OpenCalendarPage("URL_WEBVIEW_TYPE_SCHEDULE", "MSG_WEBSCHEDULE_T_TITLE_TOP", "MSG_WEBSCHEDULE_B_TODAYBUTTON", false,
+                   &TopScene::OpenEvent);
+}
+
+void TopScene::OpenEvent() {
+  OpenCalendarPage("URL_WEBVIEW_TYPE_EVENT", "MSG_WEBTODAY_T_TITLE_TOP", "MSG_WEBTODAY_B_SCHEDULEBUTTON", true,
+                   &TopScene::OpenSchedule);
+}
+
+// The two pages switch into each other through their upper button.
+void TopScene::OpenCalendarPage(const std::string& type_constant, const std::string& title_key,
+                                const std::string& button_key, bool with_secretary, void (TopScene::*other_page)()) {
+  const std::string page = WebViewUrlDataManager::UrlForUser(type_constant);
+  if (page.empty()) return;
+  const auto network = NetworkManager::mInstance();
+  const std::string url =
+      Utility::StringFormat(page + "&user_id={1}", network->mSessionId, network->GetEncryptUserId());
+  const auto on_close = Bind([this, other_page](Ref<Dialog>, int result) {
+    if (result == 0) RunEntryAgain();
+    if (result == 1) (this->*other_page)();
+  });
+  DialogManager::mInstance()->CallWebViewDialog(WebViewDialog::ButtonType::UpClose, TextDataManager::Change(title_key),
+                                                TextDataManager::Change(button_key), url, with_secretary, false,
+                                                on_close);
+}
+
+void TopScene::OnButtonClickBox() {
+  Sound::PlayDecideSE();
+  MenuCommon::Instance()->CheckMasters(SceneName::USER_BOX);
+}
+
+void TopScene::OnButtonClickCommunity() {
+  Sound::PlayDecideSE();
+  MenuCommon::Instance()->OnButtonClickFooterMenu(static_cast<int>(Footer::COMMUNITY));
+}
+
+void TopScene::OnButtonClickEmblem() {
+  if (!TutorialDisablesButtons()) MenuCommon::Instance()->OnButtonClickEmblem();
+}
+
+void TopScene::OnButtonClickAd() {
+  if (TutorialDisablesButtons()) return;
+  Sound::PlayDecideSE();
+  MenuCommon::Instance()->OnButtonClickFooterMenu(static_cast<int>(Footer::SHOP));
+}

@@ -1,23 +1,101 @@
 #pragma once
 
-#include "core/scene_base.h"
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "core/scene_base.h"
+#include "platform/ui/forward.h"
+
+class TopBodyButton;
+namespace Network {
+class Message;
+}  // namespace Network
+
+// The home screen. Each entry runs the states in order: badges, unlocks, the login bonus, the items, then idle.
 class TopScene : public SceneBaseInMenuCommon {
  public:
-  // Set by a link in a web page: what the scene opens next.
-  bool mTraningOpen = false;
-  bool mAchievementOpen = false;
+  MEMBER_ENUM(State, UPDATE_BADGE, GET_CHAT_MEMBER, CONTENT_UNLOCK_CHECK, CONTENT_STATUS_UPDATE_WAIT, LOGIN_BONUS,
+              GET_ITEM_STACK, GET_ITEM_STACK_WAIT, SCENE_PRE_LOAD, TOP);
 
-  void LoadAndBindBodyButton();
-  // Has the secretary, if there is one, run ResetArrowActiveId.
-  void ResetSecretaryArrow();
+  static constexpr int BADGE_TEXT_NUM_MAX = 999;
+
+  // Set by a link in a web page: what the scene opens as soon as it is idle.
+  static inline bool mTraningOpen = false;
+  static inline bool mAchievementOpen = false;
 
   // Empty while the top scene is not loaded.
-  static Ref<TopScene> Instance();
+  static Ref<TopScene> Instance() { return s_instance; }
+  // Raises the highest power seen to that of the strongest deck.
+  static void UpdateMaxTeamPower();
 
+  // The body buttons are given up during a match, to free memory.
+  void LoadAndBindBodyButton();
   void RemoveBodyButton();
+  void ResetSecretaryArrow();
 
-  void OnWake() override { RegisterScene(SceneName::TOP); }
+  void OnButtonClickNews();
+  void OnButtonClickInfo();
+  void OnButtonClickBox();
+  void OnButtonClickAchievement();
+  void OnButtonClickCommunity();
+  void OnButtonClickEmblem();
+  void OnButtonClickAd();
+  void OpenSchedule();
+  void OpenEvent();
 
-  COMPONENT(TopScene)
+  void init() override;
+  void afterInit() override;
+  void exit() override;
+  void OnWake() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnStep() override;
+
+ private:
+  bool WaitsForMasters();
+  void StepBadge();
+  void StepContentUnlock();
+  void StepLoginBonus();
+  void StepIdle();
+
+  void RequestBadges(std::vector<std::string> tables);
+  bool OnBadges(Network::Message& message);
+  Task FinishBadgeStepAfterSetup();
+  void FinishBadgeStep();
+  bool OnLogin(Network::Message& message);
+  bool OnItemStacks(Network::Message& message);
+  void GoToLoginBonus();
+  void RunEntryAgain();
+  void HoldScreen(bool hold);
+
+  void ShowUserParameters();
+  void ShowBadges();
+  void ShowUnlockMessage();
+  void OpenCalendarPage(const std::string& type_constant, const std::string& title_key, const std::string& button_key,
+                        bool with_secretary, void (TopScene::*other_page)());
+  void OnBackKey();
+  Task OpenFooter();
+
+  static inline Ref<TopScene> s_instance;
+  static inline int m_MaxTeamPower = 0;
+
+  Ref<platform::Text> e_ClubName, e_TeamPower;
+  Ref<Node> e_Emblem, e_bodyButtonParent, e_adButton;
+
+  State m_state = State::UPDATE_BADGE;
+  Ref<TopBodyButton> m_topBodyButton;
+  bool mReLogin = false;
+  bool m_isGetBadge = false;      // The request sent at wake-up has not been taken up yet.
+  bool m_isCallGetBadge = false;  // A badge request is out.
+  bool m_holdsScreen = false;     // Taps are blocked from the badge reply to the item reply.
+  bool m_preparing = false;
+  std::string m_cached_club_name;
+  int m_cached_emblem = 0;
+  int m_beforeContentStatus = 0;
+  std::vector<std::string> m_unlockContentNames;
+  size_t m_unlockMsgIndex = 0;
+
+  COMPONENT(TopScene, FIELDS(e_ClubName, e_TeamPower, e_Emblem, e_bodyButtonParent, e_adButton),
+            HANDLERS(OnButtonClickEmblem, OnButtonClickAd, OpenSchedule, OpenEvent))
 };

@@ -1,0 +1,83 @@
+#include "home/top_body_button.h"
+
+#include <algorithm>
+
+#include "core/kelo_utility.h"
+#include "core/not_built.h"
+#include "core/utility.h"
+#include "home/menu_common.h"
+#include "home/top_scene.h"
+#include "home/unlock_content_stage_manager.h"
+#include "masterdata/text_data.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "ui/dialog_manager.h"
+
+REGISTER_COMPONENT(TopBodyButton);
+
+namespace {
+
+using Game = MenuCommon::SUBMENU_GAME_PANELS;
+
+void ShowCount(const Ref<Node>& badge, const std::string& text_key, int count) {
+  badge->SetActive(count > 0);
+  badge->Find("Label")->Get<platform::Text>()->SetText(
+      Utility::StringFormat(TextDataManager::Change(text_key), std::to_string(count)));
+}
+
+}  // namespace
+
+void TopBodyButton::Show() {
+  UpdateLockStatus();
+  m_run_tween.clear();
+  for (const auto& tween : e_ShowTween) {
+    tween->Play();
+    m_run_tween.push_back(tween->Get<platform::Tween>());
+  }
+}
+
+bool TopBodyButton::IsAnimationRunning() const {
+  return std::ranges::any_of(m_run_tween, [](const auto& tween) { return static_cast<bool>(tween); });
+}
+
+void TopBodyButton::UpdateLockStatus() {
+  ShowLock(e_EventImages, e_EventLock, KeloUtility::IsLockedEventArea());
+  ShowLock(arena_images, arena_lock, KeloUtility::IsLockedArena());
+}
+
+void TopBodyButton::ShowLock(const std::vector<Ref<platform::Graphic>>& images, const Ref<Node>& lock,
+                             bool locked) const {
+  for (const auto& image : images) image->SetTint(locked ? e_DisableColor : e_DefaultColor);
+  lock->SetActive(locked);
+}
+
+void TopBodyButton::ShowBadges(int news, int presents, bool achievements) {
+  ShowCount(m_NewsWindow, "MSG_BADGE_B_NUMBER", news);
+  ShowCount(m_BoxWindow, "MSG_BADGE_B_PRESENT", presents);
+  m_AchievementWindow->SetActive(achievements);
+}
+
+void TopBodyButton::SetTutorial(bool on) {
+  for (const auto& button : e_RightButtons) button->SetEnabled(!on);
+  career_button->SetEnabled(true);
+  career_taphere->SetActive(on);
+}
+
+void TopBodyButton::OnButtonClickNews() { TopScene::Instance()->OnButtonClickNews(); }
+void TopBodyButton::OnButtonClickInfo() { TopScene::Instance()->OnButtonClickInfo(); }
+void TopBodyButton::OnButtonClickBox() { TopScene::Instance()->OnButtonClickBox(); }
+void TopBodyButton::OnButtonClickAchievement() { TopScene::Instance()->OnButtonClickAchievement(); }
+void TopBodyButton::OnButtonClickWeb() { TopScene::Instance()->OnButtonClickCommunity(); }
+void TopBodyButton::OnButtonClickArena() { MenuCommon::Instance()->OnButtonClickGame(Game::ARENA); }
+
+void TopBodyButton::OnButtonClickCarrer() {
+  NotBuilt("career areas");
+  MenuCommon::Instance()->OnButtonClickGame(Game::CAREER);
+}
+
+void TopBodyButton::OnButtonClickEvent() {
+  if (!KeloUtility::IsLockedEventArea()) return OnButtonClickCarrer();
+  const auto condition =
+      UnlockContentStageManager::GetUnlockConditionText(UnlockContentStageManager::UnlockStage::STAGE_2);
+  DialogManager::mInstance()->CallAppliDialogBase(condition.value_or(""), BaseDialog::ButtonType::Ok, nullptr);
+}
