@@ -1,0 +1,80 @@
+#include "match/engine/the_game.h"
+
+#include "core/game_state_manager.h"
+#include "masterdata/tables/npc_club_tables.h"
+#include "model/team_manager.h"
+#include "tests/match/engine/match_test.h"
+
+namespace {
+
+// The match object, with the sample footballers lent to the team manager's two teams.
+class RunningMatch : public MatchTest {
+ protected:
+  void SetUp() override {
+    GameStateManager::mInstance();
+    TeamManager::GetInstance();
+    Step(4);
+    Lend(users(), TeamManager::FindPlayerTeam());
+    Lend(opponents(), TeamManager::InstantiateNPCTeam(NpcClubDataManager::Get(kClub), opponents().mFormationID));
+    GameStateManager::mGameMode = GameStateManager::GameMode::Arena;
+    game_ = Node::Create("TheGame")->Add<TheGame>();
+  }
+
+  static void Lend(const Team& from, const Ref<Team>& to) {
+    to->mGoalKeeper = from.mGoalKeeper;
+    to->mFieldPlayers = from.mFieldPlayers;
+    to->mFormationID = from.mFormationID;
+    to->mRoleIndex = from.mRoleIndex;
+    for (const auto& player : to->Players()) player->mHisTeam = to;
+  }
+
+  void Start() {
+    game_->StartingGame([](bool, Network::Message*) { return true; });
+    Step(5);
+  }
+
+  Ref<TheGame> game_;
+};
+
+TEST_F(RunningMatch, ASecondStartDuringOneIsIgnored) {
+  Start();
+  const auto first_chance = game_->m_GameResult->FirstHalfResults[0];
+  ASSERT_TRUE(first_chance);
+  Start();
+  EXPECT_EQ(game_->m_GameResult->FirstHalfResults[0], first_chance);
+
+  // As after a refused start.
+  game_->m_IsStarting = false;
+  Start();
+  EXPECT_NE(game_->m_GameResult->FirstHalfResults[0], first_chance);
+  EXPECT_EQ(game_->m_sendParam_PlayerPossessionCnt + game_->m_sendParam_OpponentPossessionCnt, 5);
+}
+
+TEST_F(RunningMatch, AFailedSaveKeepsItsReportAndTheHalfTimeScore) {
+  game_->mIsYaocho = game_->mIsNoneSkill = true;
+  Start();
+  const int half_time_goals = game_->m_GameResult->playerTeamScore;
+  game_->m_IsStarting = false;
+  game_->m_Is2ndHalf = true;
+  Start();
+  const platform::Json report = game_->GetMatchStatsPropertys();
+  ASSERT_GT(report["user_score"].AsInt(), half_time_goals);
+
+  game_->m_IsStarting = false;
+  game_->m_messageErrorFlag = true;
+  Start();
+  EXPECT_EQ(game_->GetMatchStatsPropertys(), report);
+  EXPECT_EQ(game_->m_GameResult->playerTeamScoreInCutScenes, half_time_goals);
+}
+
+TEST_F(RunningMatch, AFriendlyIsGivenUpWithoutARequest) {
+  Start();
+  GameStateManager::mGameMode = GameStateManager::GameMode::FriendlyMatch;
+  bool done = false;
+  EXPECT_FALSE(game_->GiveUp(nullptr));
+  EXPECT_TRUE(game_->GiveUp([&](Network::Message* reply) { return done = !reply; }));
+  EXPECT_TRUE(done);
+  EXPECT_EQ(game_->m_GameResult->result, GameResult::Result::Loss);
+}
+
+}  // namespace
