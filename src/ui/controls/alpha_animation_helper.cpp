@@ -10,6 +10,8 @@ void AlphaAnimationHelper::OnStart() {
 }
 
 void AlphaAnimationHelper::Play() {
+  // A loop never ends by itself, so an earlier one would run on beyond the reach of Stop.
+  if (e_LoopType != platform::TweenLoop::None) Stop();
   setAlpha(e_From);
   m_tween = platform::Tween::Value(Target(), e_From, e_To,
                                    {.seconds = e_Time, .ease = e_EaseType, .delay = e_Delay, .loop = e_LoopType},

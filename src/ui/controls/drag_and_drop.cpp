@@ -25,7 +25,8 @@ void DragAndDrop::OnPointerExit(const PointerEvent& event) {
 }
 
 void DragAndDrop::OnPointerDown(const PointerEvent& event) {
-  m_routeToParent = false;
+  // A panel that was hidden in mid-drag never heard of that drag's end.
+  m_routeToParent = m_isDrag = false;
   if (mPanel) mPanel->OnPointerDown(event, node());
 }
 

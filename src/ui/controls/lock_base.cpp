@@ -24,6 +24,18 @@ void LockBase::mLocked(bool locked) {
   if (std::exchange(m_locked, locked) == locked) return;
   InitOnce();
   Locked(locked);
+  // Unlocking has painted over the look of a control that is still not interactable, so it must take that look anew.
+  if (const auto control = Get<platform::Control>(); control && !locked && !control->interactable()) {
+    control->SetInteractable(true);
+    control->SetInteractable(false);
+  }
+}
+
+// Controls tint the same graphics, for a press or a change of state. The lock has the last word.
+void LockBase::OnLateStep() {
+  for (const Ref<Graphic>& graphic : m_greyed) {
+    if (graphic) graphic->SetTint(eLockedColor);
+  }
 }
 
 void LockBase::InitColor(const Color& color) {
@@ -52,8 +64,11 @@ void LockBase::Locked(bool _lock) {
   for (const Ref<Graphic>& child : m_children) Paint(child, _lock);
 }
 
-void LockBase::Paint(const Ref<Graphic>& graphic, bool _lock) const {
-  if (graphic) graphic->SetTint(_lock ? eLockedColor : m_baseColor);
+void LockBase::Paint(const Ref<Graphic>& graphic, bool _lock) {
+  if (!graphic) return;
+  graphic->SetTint(_lock ? eLockedColor : m_baseColor);
+  std::erase(m_greyed, graphic);
+  if (_lock) m_greyed.push_back(graphic);
 }
 
 // This comes before any painting: a control that is switched off in mid-press resets its tint.

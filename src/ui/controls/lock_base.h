@@ -22,6 +22,7 @@ class LockBase : public platform::Component {
   void AddExclusionObject(const Ref<Node>& object);
 
   void OnWake() override { InitOnce(); }
+  void OnLateStep() override;
   void OnDestroy() override { mLocked(false); }
 
   Color eLockedColor = Color::FromBytes(125, 125, 125);
@@ -31,7 +32,7 @@ class LockBase : public platform::Component {
   void InitOnce();
   virtual void Init();
   virtual void Locked(bool _lock);
-  void Paint(const Ref<platform::Graphic>& graphic, bool _lock) const;
+  void Paint(const Ref<platform::Graphic>& graphic, bool _lock);
   // Switches the node's control off or on, if it has one.
   void LockControl(bool _lock) const;
 
@@ -40,6 +41,7 @@ class LockBase : public platform::Component {
   bool m_isInit = false;
   Color m_baseColor;
   std::vector<Ref<platform::Graphic>> m_children;
+  std::vector<Ref<platform::Graphic>> m_greyed;
 
   COMPONENT(LockBase, OPTIONAL(eLockedColor, eExclusionObjectList))
 };

@@ -46,7 +46,10 @@ bool ScoreChangeEffect::EffectStart(int point, int prev_point, int effect_id) {
   const bool adds = setting.e_EffetType == EffectSetting::Type::ADD;
   const bool known = adds || setting.e_EffetType == EffectSetting::Type::SUB;
   m_point = point;
-  m_isPlayEffect = known && point != prev_point && node()->IsActiveInTree();
+  const bool changes = known && point != prev_point;
+  m_isPlayEffect = changes && node()->IsActiveInTree();
+  // Nothing can fly while it is hidden, but the label must not keep the old value.
+  if (changes && !m_isPlayEffect) ShowPoint(point);
   if (!m_isPlayEffect) return false;
   StartTask(adds ? Increase(setting, point, point - prev_point) : Decrease(setting, point, prev_point - point));
   return true;

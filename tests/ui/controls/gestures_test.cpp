@@ -97,6 +97,15 @@ TEST_F(Gestures, OnlyATapOpensAProfileAndAResumeEndsADrag) {
     EXPECT_EQ(layer->profiles, way == Vec2(0) ? 1 : 0);
   }
 
+  // Hidden in mid-drag, the panel still takes the next tap.
+  Down(), Move({60, 0});
+  Named("Card")->SetActive(false);
+  Up();
+  Named("Card")->SetActive(true);
+  Down(), Up();
+  EXPECT_EQ(layer->profiles, 2);
+  Down(), Move({60, 0}), Up();
+
   DragAndDrop::mDraggable(false);
   Down(), Move({60, 0});
   EXPECT_FALSE(layer->node()->active());

@@ -8,6 +8,7 @@
 #include "platform/ui/text.h"
 #include "tests/support/ui_test.h"
 #include "tools/harness/content.h"
+#include "ui/controls/alpha_animation_helper.h"
 #include "ui/controls/background_sprite_changer.h"
 #include "ui/controls/campaign_telop_scroll.h"
 #include "ui/controls/easing_utility.h"
@@ -91,6 +92,9 @@ TEST_F(Widgets, AScoreEffectEndsOnTheNewValueEvenWhenItIsCutOff) {
   EXPECT_TRUE(effect->IsEffectEnd());
   EXPECT_EQ(effect->e_Target->text(), "170");
   EXPECT_EQ(Named("Row")->ChildCount(), 1);
+
+  EXPECT_FALSE(effect->EffectStart(190, 170, 0));
+  EXPECT_EQ(effect->e_Target->text(), "190");
 }
 
 TEST_F(Widgets, ATruncatedTextIsTheLongestThatFitsOnALine) {
@@ -170,6 +174,33 @@ TEST_F(Widgets, ALockSetBeforeWakingIsUndoneWhole) {
   all->Remove();
   driver.Step(2);
   EXPECT_FALSE(root->Get<platform::CanvasGroup>());
+}
+
+TEST_F(Widgets, ALockAndItsButtonDoNotUndoEachOthersLook) {
+  Show(R"(<button text="Go"><LockButton/></button>)");
+  const auto lock = Get<LockButton>("Button");
+  const auto button = Get<platform::Button>("Button");
+  button->SetInteractable(false);
+  lock->mLocked(true);
+  lock->mLocked(false);
+  EXPECT_EQ(Get<Text>("Label")->Tint(), button->disabled_tint);
+  lock->mLocked(true);
+  button->SetInteractable(true);
+  driver.Step();
+  EXPECT_EQ(Get<Text>("Label")->Tint(), lock->eLockedColor);
+  lock->mLocked(false);
+  driver.Step();
+  EXPECT_EQ(Get<Text>("Label")->Tint(), Color::White());
+}
+
+TEST_F(Widgets, ABlinkThatWasPlayedTwiceStopsAtOnce) {
+  Show(R"(<image><AlphaAnimationHelper e_From="1" e_To="0" e_Time="1" e_LoopType="ping-pong"/></image>)");
+  const auto blink = Get<AlphaAnimationHelper>("Image");
+  driver.Step();
+  blink->Play();
+  blink->Stop();
+  driver.Wait(0.5f);
+  EXPECT_EQ(Get<platform::Image>("Image")->color.a, 1);
 }
 
 TEST_F(Widgets, FittersFollowTheScreen) {
