@@ -76,6 +76,9 @@ void MatchSimulation::ResetMatch() {
   m_GameResult->ResetThemAll();
   m_Chances = {};
   m_PlayerEvaluationGrading = {};
+  // Only a second half fills these, so a rematch's first report would carry the last match's.
+  m_sendParam_ExpData.reset();
+  m_sendParam_HelperResultData.reset();
   // A first half that the server refused has left its marks on the teams.
   ForEachMember(*this, [](Player& member, bool, int) {
     member.ResetEnergy();

@@ -210,6 +210,34 @@ TEST_F(Duels, MarginsCarryOverAndTiesGoToTheDefence) {
   EXPECT_EQ(result().playerTeamScoredTime[0], 7);
 }
 
+TEST_F(Duels, ACounterIsBoostedByTheAttackersFormation) {
+  SetConstant("5_BACK_COUNTER_ATTACK_BOOSTER", "150");
+  SetConstant("X_X_1_1_COUNTER_ATTACK_BOOSTER", "200");
+  const auto last_line = users().RoleSlots(Team::Roles::LastLine).size();
+  for (const auto& [five_back, formation, power] :
+       {std::tuple{false, 1, 50}, {true, 1, 75}, {false, 9, 100}, {true, 27, 150}}) {
+    SetConstant("5_BACK_LAST_LINE_NUMBER", std::to_string(five_back ? last_line : 0));
+    users().mFormationID = formation;
+    const FinishPattern::SuccessRateLog pass = Attack(0).m_SuccessRateLog[1];
+    EXPECT_EQ(std::pair(pass.m_AttackPower, pass.m_DefensePower), std::pair(power, 50)) << formation;
+  }
+}
+
+TEST_F(Duels, ATeamMateWhoseSkillFiresTakesTheRole) {
+  SetEmitters("1,1,1,2,5,0,1", ",group2_CB");
+  for (const auto& player : users().Players()) player->SetSkill(201, 0, 0, 0, 0);
+  FieldPlayer& mate = *users().GetFieldPlayerData(4);
+  mate.SetSkill(101, 0, 0, 0, 0);
+  mate.mSpeed = 10;
+  EXPECT_NE(Attack(0).m_LastPasserID, mate.mMemberID);
+
+  FinishPatternPlayerSelectionManager::Get(1)->position_role_group2 = 99;
+  const FinishPattern& chance = Attack(0);
+  EXPECT_EQ(chance.m_LastPasserID, mate.mMemberID);
+  EXPECT_EQ(chance.m_degreesOfSuccess[1], 10 + 5 - 50);
+  EXPECT_EQ(chance.m_ChanceResultLog.m_UseSkill, std::vector{mate.mMemberID});
+}
+
 TEST_F(Duels, ABlockUndoesASkillThatLeadsToAShotWithItsFollowUp) {
   const std::string columns = ",prop_lead_to_shot,prop_continuous_to,prop_continuous_from";
   const std::string chain = "1,1,1,2,5,0,1,2,0 2,1,5,1,5,1,0,0,1";

@@ -100,6 +100,9 @@ TEST_F(Matches, TheReportGrowsFromHalfToHalf) {
   EXPECT_TRUE(gains.contains(27) && *gains.begin() >= 23);
   EXPECT_FALSE(match_->m_sendParam_HelperResultData);
   EXPECT_FALSE(users().GetGoalKeeperData()->IsCreatedEvaluationLog());
+
+  match_->ResetMatch();
+  EXPECT_FALSE(match_->SendParamExpData());
 }
 
 TEST_F(Matches, GivingUpForgesADefeat) {
