@@ -21,10 +21,9 @@ constexpr std::pair<const char*, int> kClubs[] = {
 };
 
 struct Shape {
-  int formation_id, defenders, midfielders, forwards;
+  int formation_id, defenders;
 };
-constexpr Shape kShapes[] = {{1, 4, 4, 2},  {6, 4, 3, 3},  {2, 4, 4, 2},  {32, 5, 3, 2},
-                             {10, 4, 5, 1}, {15, 3, 4, 3}, {12, 3, 5, 2}, {29, 5, 4, 1}};
+constexpr Shape kShapes[] = {{1, 4}, {6, 4}, {2, 4}, {32, 5}, {10, 4}, {15, 3}, {12, 3}, {29, 5}};
 
 std::string ShortName(std::string_view name) {
   std::string letters;
@@ -36,18 +35,17 @@ std::string ShortName(std::string_view name) {
 
 // `strength` is the average rarity, in hundredths.
 void SetSquad(Table& table, const Shape& shape, int strength, Dice& dice) {
-  int slot = 0;
-  const auto pick = [&](Line line, int index) {
-    const int rarity = std::clamp((strength + slot * 37 % 100) / 100, 1, kRarities);
-    return FootballerId(rarity, line, index % FootballersInLine(line));
-  };
-  const std::tuple<Line, int, int> lines[] = {
-      {Line::Defence, shape.defenders, 4}, {Line::Midfield, shape.midfielders, 5}, {Line::Forward, shape.forwards, 6}};
-  for (const auto& [line, count, stride] : lines) {
-    const int first = dice.Roll(strength < 300 ? 1 : 0, 2) * stride;
-    for (int i = 0; i < count; ++i) table.Set(fmt::format("pc_footballer_id{}", ++slot), pick(line, first + i));
+  const auto rarity = [&](int slot) { return std::clamp((strength + slot * 37 % 100) / 100, 1, kRarities); };
+  std::vector<int> squad;
+  for (int slot = 0; slot < 10; ++slot) {
+    std::vector<int> free = FootballersForSlot(rarity(slot), shape.formation_id, slot);
+    // A new club starts with the first of each role, and should not meet its own men.
+    if (strength < 300) free.erase(free.begin(), free.begin() + free.size() / 3);
+    std::erase_if(free, [&](int id) { return std::ranges::count(squad, id) > 0; });
+    squad.push_back(dice.Pick(free));
+    table.Set(fmt::format("pc_footballer_id{}", slot + 1), squad.back());
   }
-  table.Set("pc_footballer_id_keeper", pick(Line::Goal, dice.Roll(1, 5)));
+  table.Set("pc_footballer_id_keeper", FootballerId(rarity(10), Line::Goal, dice.Roll(1, 5)));
   const int playmaker = shape.defenders + 1;
   table.Set("role_kicker_fk_short_num", playmaker).Set("role_kicker_fk_long_num", playmaker + 1);
   table.Set("role_kicker_ck_left_num", playmaker + 2).Set("role_kicker_ck_right_num", playmaker);

@@ -150,6 +150,7 @@ void AddFootballer(Table& table, int id, int rarity, Line line, Role role, std::
     table.Set(fmt::format("ability_{}", kAbilities[i]), strength == 0 ? 0 : average * strength / 10 + dice.Roll(-4, 4));
   }
   SetSkills(table, id, name, rarity, role);
+  SetTeamSkills(table, id, rarity, line, nationality);
   SetAptitudes(table, role, rarity, dice);
   SetLooks(table, culture, role, dice);
 }
@@ -170,15 +171,20 @@ void WriteAllocations(const std::string& folder) {
 
 int StrengthOf(Role role, int ability) { return kProfiles[role].strengths.at(ability); }
 
-int FootballersInLine(Line line) {
-  return static_cast<int>(
-      std::ranges::find(kLines, line, [](const auto& entry) { return entry.first; })->second.size());
-}
-
 int FootballerId(int rarity, Line line, int index) {
   int id = (rarity - 1) * kPerRarity + 1 + index;
   for (auto entry = kLines.begin(); entry->first != line; ++entry) id += static_cast<int>(entry->second.size());
   return id;
+}
+
+std::vector<int> FootballersForSlot(int rarity, int formation_id, int slot) {
+  std::vector<int> ids;
+  for (const auto& [line, roles] : kLines) {
+    for (int i = 0; i < std::ssize(roles); ++i) {
+      if (FitsSlot(roles[i], formation_id, slot)) ids.push_back(FootballerId(rarity, line, i));
+    }
+  }
+  return ids;
 }
 
 void WriteFootballers(const std::string& folder) {

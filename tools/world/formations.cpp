@@ -153,6 +153,11 @@ void WritePositionBonuses(const std::string& folder) {
 
 }  // namespace
 
+bool FitsSlot(Role role, int formation_id, int slot) {
+  const FormationLayout& layout = kFormationLayouts[formation_id - 1];
+  return GroupOf(role) == RoleOf({layout.slots[slot].depth, layout.slots[slot].width, slot < layout.last_line});
+}
+
 void WriteFormations(const std::string& folder) {
   Table formations, tactics;
   for (int index = 0; index < std::ssize(kFormationLayouts); ++index) {

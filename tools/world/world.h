@@ -59,7 +59,12 @@ constexpr const char* kRoleNames[] = {"CB",  "LB",  "RB",  "DMF", "CMF", "LWB", 
 
 // In tenths of a footballer's average; the abilities are in the order of the master table.
 int StrengthOf(Role role, int ability);
-int FootballersInLine(Line line);
+// The passive skill and the third skill of the newest row.
+void SetTeamSkills(Table& footballers, int footballer_id, int rarity, Line line, int nationality);
+// The footballers of a rarity who are at home in a formation's slot.
+std::vector<int> FootballersForSlot(int rarity, int formation_id, int slot);
+bool FitsSlot(Role role, int formation_id, int slot);
+
 int FootballerId(int rarity, Line line, int index);
 
 enum Colour { Red, Blue, Green, Yellow, White, Black, Purple, Orange, Aquamarine, Pink, Navy, Grey, Gold, kColours };
@@ -71,6 +76,7 @@ std::string KeeperKit(int choice);
 
 void WriteFootballers(const std::string& folder);
 void WriteFormations(const std::string& folder);
+void WriteTeamSkills(const std::string& folder);
 void WriteSkills(const std::string& folder);
 void WritePatterns(const std::string& folder);
 void WriteLevels(const std::string& folder);
