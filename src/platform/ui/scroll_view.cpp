@@ -5,6 +5,7 @@
 
 #include "platform/scene/world.h"
 #include "platform/ui/auto_layout.h"
+#include "platform/ui/input.h"
 #include "platform/ui/scroll_bar.h"
 
 namespace platform {
@@ -102,6 +103,8 @@ void ScrollView::OnWheel(const PointerEvent& event) {
 
 void ScrollView::OnLateStep() {
   if (!content) return;
+  // An item that was passing the drag on may have been hidden or destroyed before it could pass on the end.
+  if (!Input::PointerHeld()) dragging_ = false;
   // Content that seems too short may only be waiting for its layout.
   if (WayBack({0, 0}) != Vec2(0)) RebuildLayout(content);
   FollowBars();

@@ -20,6 +20,7 @@ class CenterOnChild : public platform::Component, public DragHandlers {
   void OnDrag(const platform::PointerEvent& event) override;
   void OnEndDrag(const platform::PointerEvent& event) override;
   void OnStep() override;
+  void OnDisable() override { m_isDrag = false; }
 
   // A drag of this many screen pixels moves on to the next item. 0 always goes to the nearest.
   float e_NextPageThreshold = 0;

@@ -44,15 +44,21 @@ void DynamicScrollList::create(int count, int start_item_no) {
   m_scrollRect->horizontal = !m_scrollRect->vertical;
   m_scrollRect->movement =
       eMoveType == MoveType::LIMITED ? ScrollView::Movement::Elastic : ScrollView::Movement::Unrestricted;
-  for (int i = 0; i < std::min(count, eScrollItemCount); ++i)
-    m_scrollItemList.push_back(eScrollItemBase->Clone(node()));
-  reset(start_item_no);
-  int item_no = m_currUpdateItemNo;
-  for (const Ref<Node>& item : m_scrollItemList)
-    item->name = Utility::StringFormat("{0}_{1:D}", eScrollItemBase->name, item_no++);
+  MoveToStart(start_item_no);
+  for (int i = 0; i < std::min(count, eScrollItemCount); ++i) {
+    const Ref<Node> item = m_scrollItemList.emplace_back(eScrollItemBase->Clone(node()));
+    item->name = Utility::StringFormat("{0}_{1:D}", eScrollItemBase->name, m_currUpdateItemNo + i);
+    onUpdateScrollItem(m_currUpdateItemNo + i, item);
+  }
 }
 
 void DynamicScrollList::reset(int start_item_no) {
+  MoveToStart(start_item_no);
+  int item_no = m_currUpdateItemNo;
+  for (const Ref<Node>& item : m_scrollItemList) onUpdateScrollItem(item_no++, item);
+}
+
+void DynamicScrollList::MoveToStart(int start_item_no) {
   if (eMoveType == MoveType::LIMITED) {
     Vec2 size = node()->size();
     size[Axis()] = m_scrollItemSize * static_cast<float>(m_updateItemCount);
@@ -63,8 +69,6 @@ void DynamicScrollList::reset(int start_item_no) {
   const int start = correctStartItemNo(start_item_no);
   node()->SetAnchoredPosition(-Onward() * m_scrollItemSize * static_cast<float>(start));
   m_diffPosition = m_currUpdateItemNo = std::max(start - eDiffItemSizeRate + 1, 0);
-  int item_no = m_currUpdateItemNo;
-  for (const Ref<Node>& item : m_scrollItemList) onUpdateScrollItem(item_no++, item);
 }
 
 // No further than the last item that can lie at the start of the view.

@@ -55,6 +55,7 @@ class DynamicScrollList : public platform::Component {
   Vec2 Onward() const { return eDirection == Direction::VERTICAL ? Vec2(0, -1) : Vec2(1, 0); }
   void create(int count, int start_item_no);
   void reset(int start_item_no);
+  void MoveToStart(int start_item_no);
   int correctStartItemNo(int start_item_no) const;
   void onUpdateScrollItem(int item_no, const Ref<Node>& item) const;
 

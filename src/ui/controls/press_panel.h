@@ -115,6 +115,8 @@ class ButtonFilter : public platform::Component,
   void OnPointerUp(const platform::PointerEvent&) override { ShowOverlay(false); }
   virtual void Init() {}
   void OnWake() override;
+  // A button that is hidden while it is held is never told that the finger has left.
+  void OnDisable() override { ShowOverlay(false); }
 
   Ref<Node> e_PressedObject;  // The child "PressBlack" when empty.
 

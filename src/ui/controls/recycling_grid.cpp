@@ -102,10 +102,12 @@ void RecyclingGrid::Resize() {
 
 void RecyclingGrid::OnEntryAdded(const Ref<Node>& panel) {
   const int place = EntryCount() - 1 - m_currentItemNo;
-  if (panel && place == PoolSize() && !IsPanelLimitOver()) {
+  if (panel && !IsPanelLimitOver()) {
     panel->SetParent(eContentPanel);
     panel->MoveToFront();
     m_pool.push_back(panel);
+    // One that refills the pool after a forced deletion shows the entry of its place, and not the one it came with.
+    if (place != PoolSize() - 1) BindFrom(std::min(place, PoolSize() - 1));
   } else {
     Discard(panel);
     // At the end of the list, an empty panel may be waiting for it.

@@ -84,6 +84,19 @@ TEST_F(Gestures, APressIsShortLongOrNeither) {
   }
 }
 
+TEST_F(Gestures, APanelHiddenUnderTheFingerLeavesNothingHeld) {
+  Show(R"(<scroll-area size="300 300"><panel name="Card" size="300 300"><PressPanel/><ButtonFilter/>
+            <node name="PressBlack" active="false"/></panel></scroll-area>)");
+  const auto view = Get<platform::ScrollView>("Scroll");
+  const Ref<Node> card = Named("Card"), overlay = card->Find("PressBlack");
+  Down(), Move({0, 60});
+  EXPECT_TRUE(view->IsDragging() && overlay->active());
+  card->SetActive(false);
+  Up();
+  EXPECT_FALSE(view->IsDragging());
+  EXPECT_FALSE(overlay->active());
+}
+
 TEST_F(Gestures, OnlyATapOpensAProfileAndAResumeEndsADrag) {
   Show(R"(<panel name="Card" size="300 300"><PlayerPanelBase/><DragAndDrop/></panel>
           <node name="Layer" size="9 9"><ProfileLog/></node>)");

@@ -120,6 +120,21 @@ TEST_F(Lists, DeletingBeforeInsideAndAfterThePoolKeepsItInLine) {
   }
 }
 
+TEST_F(Lists, ANewPanelRefillsThePoolAfterAForcedDeletion) {
+  FillGrid(50);
+  for (const float y : {0.f, 700.f, 1470.f}) {
+    ScrollTo(y);
+    grid->DeletePanel(grid->GetPanel(5), true);
+    const Ref<NumberCell> cell = Node::Create("Cell")->Add<NumberCell>();
+    cell->Content = std::make_shared<int>(99);
+    grid->AddPanel(cell);
+    driver.Step(2);
+    EXPECT_TRUE(grid->IsPanelLimitOver());
+    EXPECT_EQ(grid->GetPanel(19)->Content, grid->Get(grid->FirstIndex() + 19));
+    ExpectNoGaps();
+  }
+}
+
 TEST_F(Lists, SortingTakesOnlyAListOfTheSameLengthAndReturnsToTheStart) {
   FillGrid(50);
   ScrollTo(700);
