@@ -91,6 +91,7 @@ Task DialogManager::CallWeekTotalPointAwardDialog(std::vector<std::shared_ptr<We
     CallSecretaryWindowDialog(TextDataManager::Change("MSG_GUILDCUP_T_RESULT_TITLE_INDIVIDUAL_ACHIEVEMENT"),
                               WeekAwardMessage(item), {item}, &award == &getAwards.back() ? callback : nullptr);
   }
+  while (IsExistSecretaryWindowDialog()) co_await platform::NextFrame();
 }
 
 Task DialogManager::CallGetItemDialog(std::vector<std::shared_ptr<GetItem>> getItems, Dialog::Callback callback) {

@@ -26,8 +26,12 @@ class MissingConstant : public GameTest {
 TEST_F(MissingConstant, OnAMenuShowsItsCodeAndReturnsToTheTitle) {
   MissThreeIn(SceneName::TOP);
   EXPECT_THAT(DialogText(), testing::HasSubstr("25000"));
+  GameConstantDataManager::Get("FOUR");
+  Step(5);
+  EXPECT_EQ(platform::World::FindAll<BaseDialog>().size(), 1u) << "one dialog, however many are missing";
   AnswerDialog();
   StepSeconds(5);
+  EXPECT_FALSE(OpenDialog());
   EXPECT_FALSE(DataBaseCheck::IsFailed());
   EXPECT_EQ(SceneChanger::Instance()->GetNowScene(), SceneName::TITLE);
 }

@@ -20,6 +20,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/json_mapper.h"
 #include "platform/ui/text.h"
+#include "tests/core/probe_scene.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/server_test.h"
 #include "tests/support/tables.h"
@@ -155,6 +156,10 @@ TEST_F(Pipeline, EachFailureOfATableShowsItsCode) {
   expect_failure("24000");
   items->file_url += ".gone";
   expect_failure("23000");
+  ProbeScene::ReplaceScenes();
+  ASSERT_TRUE(SceneChanger::Instance()->SceneChange(SceneName::TITLE, true));
+  StepSeconds(3);
+  expect_failure("22000");
 }
 
 TEST_F(Pipeline, BundlesDownloadByVersionAndADamagedOneIsFetchedAgain) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "avatar/avatar_controller.h"
+#include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
 #include "modes/cup/cup_records.h"
 #include "platform/scene/layout.h"
@@ -15,6 +16,8 @@
 #include "ui/dialogs/award_dialog.h"
 #include "ui/dialogs/award_image.h"
 #include "ui/dialogs/num_select_window.h"
+#include "ui/dialogs/search_dialog.h"
+#include "ui/dialogs/three_button_dialog.h"
 #include "ui/fader.h"
 #include "ui/now_loading_image.h"
 #include "union/week_total_point_award.h"
@@ -100,6 +103,66 @@ TEST_F(Dialogs, TheBackKeyWaitsForFadesRequestsAndTheLoadingOverlay) {
   NowLoadingImage::Instance()->Disable(false);
   press();
   EXPECT_THAT(answers, ElementsAre("paged2")) << "back on an early page answers No";
+}
+
+TEST_F(Dialogs, AnErrorThatStaysOpenAnswersEveryTime) {
+  dialogs->CallAppliDialogError("again?", ButtonType::Ok, false, Note("error"), Network::StatusCode::MAINTENANCE);
+  TapOk();
+  TapOk();
+  EXPECT_THAT(answers, ElementsAre("error0", "error0"));
+  EXPECT_TRUE(dialogs->IsExistErrorDialog());
+  dialogs->DestroyDialog(DialogKind::Error);
+  EXPECT_FALSE(dialogs->IsModal());
+}
+
+TEST_F(Dialogs, ASearchWantsItsWordAndBecomesAFriendListSetting) {
+  using Type = FriendList::SearchSetting::Type;
+  using enum SearchClass::DataMode;
+  SearchTopClass tree;
+  for (const char* name : {"By id", "By name", "By level"})
+    tree.m_List.push_back({.m_Text = name, .m_DataMode = DATA_TEXT, .m_NoInputText = "Word", .m_CharacterLimit = 2});
+  tree.m_List.push_back({.m_Text = "By town"});
+  FriendList::SearchSetting search;
+  const auto open = [&] {
+    const auto read = [&](Ref<Dialog> dialog, int) { dialog.As<SearchDialog>()->GetResultSearch(search); };
+    dialogs->CallSearchDialog("Find", "", "Go", tree, read, false, false);
+  };
+  const auto decide = [&] {
+    driver.Tap(Target::Path("Decide"));
+    driver.Step(4);
+  };
+
+  open();
+  decide();
+  EXPECT_TRUE(dialogs->IsExistSearchDialog());
+  driver.Tap(Target::Text("Word"));
+  driver.Type("abcdef");
+  driver.Press(platform::Key::Enter);
+  decide();
+  EXPECT_EQ(search.m_Type, Type::INVITATION_ID);
+  EXPECT_EQ(search.m_Value, "abcd");
+
+  open();
+  driver.Tap(Target::Text("By id"));
+  driver.Tap(Target::Text("By town"));
+  TapOk();
+  decide();
+  const int area = AreaDataManager::MakeList(NationalityDataManager::MakeChoiceList().at(0)->id).at(0)->id;
+  EXPECT_EQ(search.m_Type, Type::HOME_TOWN);
+  EXPECT_EQ(search.m_Value, std::to_string(HometownDataManager::MakeList(area).at(0)->id));
+}
+
+TEST_F(Dialogs, ThreeButtonsWaitForATapAndCloseOnlyWhenTheCallbackAgrees) {
+  ThreeButtonDialog::Show({"", "Enjoying it?", "Rate", "Support", "Later", true, [](int index) { return index == 2; }});
+  driver.Wait(1);
+  EXPECT_FALSE(driver.Shows(Target::Text("Rate")));
+  driver.TapAt({100, 100});
+  driver.Wait(1);
+  driver.Tap(Target::Text("Rate"));
+  driver.Wait(1);
+  driver.Tap(Target::Text("Later"));
+  driver.Wait(1);
+  EXPECT_FALSE(ThreeButtonDialog::IsExistDialog());
 }
 
 TEST_F(Dialogs, AMessageGrowsToItsLimitAndThenScrolls) {

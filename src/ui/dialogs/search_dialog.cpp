@@ -5,6 +5,7 @@
 #include "core/sound.h"
 #include "core/utility.h"
 #include "masterdata/language_data.h"
+#include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/base/text.h"
 #include "platform/ui/button.h"
@@ -15,6 +16,23 @@
 
 REGISTER_COMPONENT(SearchDialog);
 
+namespace {
+
+int NationalityIdAt(size_t position) {
+  const auto nationalities = NationalityDataManager::MakeChoiceList();
+  return position < nationalities.size() ? nationalities[position]->id : 0;
+}
+
+// Empty when a position lies past the end of its list.
+std::string HometownIdAt(size_t nationality, size_t area, size_t hometown) {
+  const auto areas = AreaDataManager::MakeList(NationalityIdAt(nationality));
+  if (area >= areas.size()) return "";
+  const auto hometowns = HometownDataManager::MakeList(areas[area]->id);
+  return hometown < hometowns.size() ? std::to_string(hometowns[hometown]->id) : "";
+}
+
+}  // namespace
+
 void SearchDialog::SetTitle(const std::string& text) { e_TextTitle->SetText(text); }
 void SearchDialog::SetInfoText(const std::string& text) { e_TextInfo->SetText(text); }
 void SearchDialog::SetDecideButtonText(const std::string& text) { e_TextDecideButton->SetText(text); }
@@ -22,6 +40,7 @@ void SearchDialog::SetDecideButtonText(const std::string& text) { e_TextDecideBu
 void SearchDialog::SetMode() {
   m_state = State::NONE;
   m_searchSelectIndex = {};
+  m_sortSelectIndex = {};
   e_InputField[1]->SetText("");
   RefreshFrom(0);
 }
@@ -55,6 +74,42 @@ std::optional<std::string> SearchDialog::GetParamIdResult2Text(int level) const 
 }
 
 std::string SearchDialog::GetParamTextResult() const { return e_InputField[1]->text(); }
+
+void SearchDialog::GetResultSearch(FriendList::SearchSetting& search) const {
+  using Type = FriendList::SearchSetting::Type;
+  const auto& chosen = m_searchSelectIndex;
+  switch (static_cast<SearchCategory>(chosen[0])) {
+    case SearchCategory::INVITATION_ID:
+      search = {Type::INVITATION_ID, GetParamTextResult()};
+      break;
+    case SearchCategory::CLUB_NAME:
+      search = {Type::CLUB_NAME, GetParamTextResult()};
+      break;
+    case SearchCategory::CLUB_LEVEL:
+      search = {Type::CLUB_LEVEL, GetParamTextResult()};
+      break;
+    case SearchCategory::HOME_TOWN:
+      search = {Type::HOME_TOWN, HometownIdAt(chosen[1], chosen[2], chosen[3])};
+      break;
+    case SearchCategory::NATIONALITY:
+      search = {Type::NATIONALITY, std::to_string(NationalityIdAt(chosen[1]))};
+      break;
+    default:
+      search = {};
+  }
+}
+
+void SearchDialog::GetResultSort(FriendList::SortSetting& sort, FriendList::FilterSetting& filter) const {
+  using Sort = FriendList::SortSetting;
+  const auto category = static_cast<SortCategory>(m_sortSelectIndex[0]);
+  const Sort::Rule rule = m_sortSelectIndex[1] == 0 ? Sort::Rule::DOWN : Sort::Rule::UP;
+  sort = {};
+  filter = {};
+  if (category == SortCategory::SORT_LAST_PLAY_TIME) sort = {Sort::Type::LAST_PLAY_TIME, rule};
+  if (category == SortCategory::SORT_CLUB_LV) sort = {Sort::Type::CLUB_LEVEL, rule};
+  if (category == SortCategory::FILTER_NATIONALITY)
+    filter = {FriendList::FilterSetting::Type::NATIONALITY_ID, NationalityIdAt(m_sortSelectIndex[1])};
+}
 
 // Null when the level offers no list.
 const std::vector<SearchClass>* SearchDialog::ChoicesAt(int level) const {
@@ -132,12 +187,12 @@ void SearchDialog::OnClickClose() {
     m_state = State::CANCELED;
     return;
   }
+  const auto on_answer = Bind([this](Ref<Dialog>, int result) {
+    if (result == static_cast<int>(BaseDialog::Result::Yes)) m_state = State::CANCELED;
+  });
   DialogManager::mInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_COMMON_D_WINDOWCLOSE"),
-                                                  BaseDialog::ButtonType::YesNoClose,
-                                                  Bind([this](Ref<Dialog>, int result) {
-                                                    if (result == static_cast<int>(BaseDialog::Result::Yes))
-                                                      m_state = State::CANCELED;
-                                                  }));
+                                                  BaseDialog::ButtonType::YesNoClose, on_answer, true, {}, false,
+                                                  platform::TextAlign::Top);
 }
 
 void SearchDialog::OnInputTextEnd(int level) {

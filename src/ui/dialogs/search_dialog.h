@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "social/friend_list_settings.h"
 #include "ui/dialog.h"
 #include "ui/dialogs/search_tree.h"
 
@@ -14,6 +15,8 @@ class SearchDialog : public Dialog {
   using SearchTopClass = ::SearchTopClass;
   using DataMode = SearchClass::DataMode;
   enum class Result { OK, CLOSE };
+  enum class SearchCategory { INVITATION_ID, CLUB_NAME, CLUB_LEVEL, HOME_TOWN, NATIONALITY, NUM };
+  enum class SortCategory { SORT_LAST_PLAY_TIME, FILTER_NATIONALITY, SORT_CLUB_LV, NUM };
   static constexpr int SETTING_MAX = 4;
 
   void SetParam(SearchTopClass param) { m_searchTopClass = std::move(param); }
@@ -34,6 +37,9 @@ class SearchDialog : public Dialog {
   std::string GetParamTextResult() const;
   bool IsEndSetting() const { return m_state == State::DECIDED || m_state == State::CANCELED; }
   bool IsDecided() const { return m_state == State::DECIDED; }
+  // The choices as settings of the friend list, for a tree whose categories stand in the order of SearchCategory.
+  void GetResultSearch(FriendList::SearchSetting& search) const;
+  void GetResultSort(FriendList::SortSetting& sort, FriendList::FilterSetting& filter) const;
 
   void OnStep() override;
 
@@ -56,6 +62,7 @@ class SearchDialog : public Dialog {
 
   SearchTopClass m_searchTopClass;
   std::array<size_t, SETTING_MAX> m_searchSelectIndex{};
+  std::array<size_t, SETTING_MAX> m_sortSelectIndex{};
   State m_state = State::NONE;
   int m_settingNo = 0;  // The level whose window is open.
   bool m_isEmptyClose = true;
