@@ -14,6 +14,7 @@
 #include "core/sound.h"
 #include "core/utility.h"
 #include "home/menu_common.h"
+#include "home/top_banner.h"
 #include "home/top_body_button.h"
 #include "home/unlock_content_stage_manager.h"
 #include "home/user_badges.h"
@@ -89,6 +90,7 @@ void TopScene::init() {
   SceneBaseInMenuCommon::init();
   mReLogin = false;
   m_state = State::UPDATE_BADGE;
+  e_TopBannerManager->Clear();
   const Ref<MenuCommon> menu = MenuCommon::Instance();
   if (!menu->IapButtonLock()) menu->SetButtonLock(true);
   menu->SetActive(true);
@@ -237,7 +239,7 @@ void TopScene::FinishBadgeStep() {
   m_state = State::GET_CHAT_MEMBER;
   m_isCallGetBadge = false;
   HoldScreen(IsActiveScene());
-  NotBuilt("home banners");
+  e_TopBannerManager->Create();
 }
 
 void TopScene::StepContentUnlock() {

@@ -7,6 +7,7 @@
 #include "core/scene_base.h"
 #include "platform/ui/forward.h"
 
+class TopBannerManager;
 class TopBodyButton;
 namespace Network {
 class Message;
@@ -81,6 +82,7 @@ class TopScene : public SceneBaseInMenuCommon {
   static inline int m_MaxTeamPower = 0;
 
   Ref<platform::Text> e_ClubName, e_TeamPower;
+  Ref<TopBannerManager> e_TopBannerManager;
   Ref<Node> e_Emblem, e_bodyButtonParent, e_adButton;
 
   State m_state = State::UPDATE_BADGE;
@@ -96,6 +98,6 @@ class TopScene : public SceneBaseInMenuCommon {
   std::vector<std::string> m_unlockContentNames;
   size_t m_unlockMsgIndex = 0;
 
-  COMPONENT(TopScene, FIELDS(e_ClubName, e_TeamPower, e_Emblem, e_bodyButtonParent, e_adButton),
+  COMPONENT(TopScene, FIELDS(e_TopBannerManager, e_ClubName, e_TeamPower, e_Emblem, e_bodyButtonParent, e_adButton),
             HANDLERS(OnButtonClickEmblem, OnButtonClickAd, OpenSchedule, OpenEvent))
 };
