@@ -14,6 +14,8 @@
 #include "core/sound.h"
 #include "core/utility.h"
 #include "home/menu_common.h"
+#include "home/secretary_manager.h"
+#include "home/stadium_level_up.h"
 #include "home/top_banner.h"
 #include "home/top_body_button.h"
 #include "home/unlock_content_stage_manager.h"
@@ -21,6 +23,7 @@
 #include "home/web_view_url_data_manager.h"
 #include "masterdata/game_total_data_manager.h"
 #include "masterdata/scene_define.h"
+#include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/guidance_tables.h"
 #include "masterdata/text_data.h"
 #include "model/team.h"
@@ -84,7 +87,7 @@ void TopScene::RemoveBodyButton() {
   m_topBodyButton = nullptr;
 }
 
-void TopScene::ResetSecretaryArrow() { NotBuilt("secretary navigation"); }
+void TopScene::ResetSecretaryArrow() { e_SecretaryManager->ResetArrowActiveId(); }
 
 void TopScene::init() {
   SceneBaseInMenuCommon::init();
@@ -123,8 +126,17 @@ void TopScene::exit() {
 void TopScene::OnStart() { WebContactManager::SetUp(); }
 
 void TopScene::OnEnable() {
+  ShowStadium();
   ShowUserParameters();
+  e_SecretaryManager->InitMessage();
   Sound::Play(Sound::BGM::ID_000, true);
+}
+
+void TopScene::ShowStadium() {
+  const auto user = GameStateManager::mUserData.mValue();
+  const auto level = user ? ClubLevelDataManager::Get(user->level) : nullptr;
+  if (level && level->stadium_type != m_stadiumType && StadiumLevelUp::LoadBgImage(e_BgImage, level->stadium_type))
+    m_stadiumType = level->stadium_type;
 }
 
 void TopScene::ShowUserParameters() {
@@ -146,6 +158,9 @@ void TopScene::ShowBadges() {
 }
 
 void TopScene::OnStep() {
+  // Her dialogs bring their own picture of her.
+  const Ref<DialogManager> dialogs = DialogManager::mInstance();
+  e_Secretary->SetActive(!dialogs->IsExistSecretaryDialog() && !dialogs->IsExistSecretaryWindowDialog());
   if (!User() || WaitsForMasters()) return;
   if (User()->club_name != m_cached_club_name || User()->emblem_item_id.value_or(0) != m_cached_emblem) {
     ShowUserParameters();
@@ -216,6 +231,7 @@ bool TopScene::OnBadges(Message& message) {
     GameStateManager::mAdStatuses = reply.mAdSatuses;
     ShowBadges();
     MenuCommon::Instance()->UpdateBadgeInfo();
+    if (e_SecretaryManager->IsValidBadgeAndNaviMsg()) e_SecretaryManager->SetNextNaviMessage();
     if (int& sent = SaveDataManager::Data()->m_SentMaxTeamPower; sent < m_MaxTeamPower) {
       sent = m_MaxTeamPower;
       SaveDataManager::Save();
@@ -352,7 +368,9 @@ void TopScene::OnBackKey() {
 
 void TopScene::OnButtonClickNews() {
   Sound::PlayDecideSE();
-  NotBuilt("news", kShowNotice);
+  DialogManager::mInstance()->CallNewsDialog(Bind([this](Ref<Dialog>, int result) {
+    if (result == 0) RunEntryAgain();
+  }));
 }
 
 void TopScene::OnButtonClickAchievement() {

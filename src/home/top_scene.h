@@ -7,6 +7,7 @@
 #include "core/scene_base.h"
 #include "platform/ui/forward.h"
 
+class SecretaryManager;
 class TopBannerManager;
 class TopBodyButton;
 namespace Network {
@@ -70,6 +71,7 @@ class TopScene : public SceneBaseInMenuCommon {
   void RunEntryAgain();
   void HoldScreen(bool hold);
 
+  void ShowStadium();
   void ShowUserParameters();
   void ShowBadges();
   void ShowUnlockMessage();
@@ -83,7 +85,8 @@ class TopScene : public SceneBaseInMenuCommon {
 
   Ref<platform::Text> e_ClubName, e_TeamPower;
   Ref<TopBannerManager> e_TopBannerManager;
-  Ref<Node> e_Emblem, e_bodyButtonParent, e_adButton;
+  Ref<Node> e_Emblem, e_bodyButtonParent, e_adButton, e_BgImage, e_Secretary;
+  Ref<SecretaryManager> e_SecretaryManager;
 
   State m_state = State::UPDATE_BADGE;
   Ref<TopBodyButton> m_topBodyButton;
@@ -94,10 +97,13 @@ class TopScene : public SceneBaseInMenuCommon {
   bool m_preparing = false;
   std::string m_cached_club_name;
   int m_cached_emblem = 0;
+  int m_stadiumType = -1;
   int m_beforeContentStatus = 0;
   std::vector<std::string> m_unlockContentNames;
   size_t m_unlockMsgIndex = 0;
 
-  COMPONENT(TopScene, FIELDS(e_TopBannerManager, e_ClubName, e_TeamPower, e_Emblem, e_bodyButtonParent, e_adButton),
+  COMPONENT(TopScene,
+            FIELDS(e_TopBannerManager, e_ClubName, e_TeamPower, e_Emblem, e_bodyButtonParent, e_adButton, e_BgImage,
+                   e_Secretary, e_SecretaryManager),
             HANDLERS(OnButtonClickEmblem, OnButtonClickAd, OpenSchedule, OpenEvent))
 };

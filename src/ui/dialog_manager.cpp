@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/native_utility.h"
-#include "core/not_built.h"
 #include "core/singleton.h"
+#include "home/secretary_manager.h"
 #include "masterdata/text_data.h"
 #include "platform/device/native_alert.h"
 #include "platform/scene/layout.h"
@@ -114,7 +114,8 @@ void DialogManager::AllClose() {
 }
 
 void DialogManager::CloseSecretary() {
-  if (IsExistSecretaryDialog()) NotBuilt("secretary");
+  if (const Ref<Node> dialog = objectDialog[static_cast<size_t>(CallType::Secretary)])
+    dialog->Get<SecretaryManager>()->Close();
 }
 
 bool DialogManager::IsExistDialogAll() const {
@@ -167,9 +168,9 @@ void DialogManager::SetObjectMarkNetworkAccessActive(bool active) {
 
 void DialogManager::OnStep() {
   mIsThisFrameInExistedSecretary = IsExistSecretaryDialog();
-  if (mIsThisFrameInExistedSecretary && !platform::Input::PointerPressed()) return;
-  CloseSecretary();
-  m_isClearSecretary = false;
+  if (platform::Input::PointerPressed()) CloseSecretary();
+  // Her next talk may have opened in that call, and keeps the mask that it asked for.
+  if (!IsExistSecretaryDialog()) m_isClearSecretary = false;
 }
 
 // An alert that is closed while the game is paused must not come back with the check that follows the resume.

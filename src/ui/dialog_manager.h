@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "api/status_code.h"
+#include "home/secretary_window.h"
 #include "home/web/web_view_dialog.h"
 #include "ui/base_dialog.h"
 #include "ui/dialogs/award_param.h"
@@ -62,7 +63,12 @@ class DialogManager : public platform::Component {
   Ref<Node> CallWebViewDialog(WebViewDialog::ButtonType buttonType, const std::string& title,
                               const std::string& btn_text, const std::string& url, bool isSecretary, bool is_news,
                               Dialog::Callback callback);
-  Ref<Node> CallSecretaryDialogClear(const std::string& title, const std::string& message, Dialog::Callback callback);
+  Ref<Node> CallNewsDialog(Dialog::Callback callback);
+  // `is_clear` leaves the screen undimmed; `is_down_enable` shows the next-page mark on the last page too.
+  Ref<Node> CallSecretaryDialog(const std::string& title, const std::string& message, Dialog::Callback callback,
+                                bool is_clear = false, bool is_down_enable = false);
+  Ref<Node> CallSecretaryDialogClear(const std::string& title, const std::string& message, Dialog::Callback callback,
+                                     bool is_down_enable = false);
 
   // Choices.
   Ref<Node> CallDivisionDialog(Dialog::Callback callback);
@@ -78,7 +84,8 @@ class DialogManager : public platform::Component {
   Ref<Node> CallAwardDialog(const std::string& title, const std::string& message, const std::vector<AwardParam>& param,
                             Dialog::Callback callback, std::shared_ptr<AwardSubInfo> sub_info = nullptr);
   Ref<Node> CallSecretaryWindowDialog(const std::string& title, const std::string& message,
-                                      const std::vector<AwardItem>& list, Dialog::Callback callback);
+                                      SecretaryWindow::ButtonType buttonType, const std::vector<AwardItem>& list,
+                                      Dialog::Callback callback);
   Ref<Node> CallItemUseSell(const ItemStack& itemStack, Dialog::Callback callback,
                             std::shared_ptr<AwardSubInfo> sub_info);
   Task CallCampaignItemDialog(std::vector<std::shared_ptr<GetCampaignItem>> campaignItems, Dialog::Callback callback,

@@ -49,9 +49,15 @@ Ref<Node> DialogManager::CallAwardDialog(const std::string& title, const std::st
 }
 
 Ref<Node> DialogManager::CallSecretaryWindowDialog(const std::string& title, const std::string& message,
-                                                   const std::vector<AwardItem>&, Dialog::Callback callback) {
-  NotBuilt("secretary");
-  return CallAppliDialogBase(message, ButtonType::Ok, title, std::move(callback));
+                                                   SecretaryWindow::ButtonType buttonType,
+                                                   const std::vector<AwardItem>& list, Dialog::Callback callback) {
+  const auto dialog = CreateDialog<SecretaryWindow>(CallType::SecretaryWindow, "Common/Dialog/SecretaryWindow");
+  dialog->SetButtonType(buttonType);
+  dialog->SetAwardItemData(list);
+  dialog->SetTitle(title);
+  dialog->SetMessage(message);
+  dialog->StartAnimation();
+  return StartDialog(CallType::SecretaryWindow, dialog, std::move(callback));
 }
 
 Ref<Node> DialogManager::CallItemUseSell(const ItemStack&, Dialog::Callback, std::shared_ptr<AwardSubInfo>) {
@@ -89,7 +95,8 @@ Task DialogManager::CallWeekTotalPointAwardDialog(std::vector<std::shared_ptr<We
     co_await WaitForNoDialog();
     const AwardItem item = *award;
     CallSecretaryWindowDialog(TextDataManager::Change("MSG_GUILDCUP_T_RESULT_TITLE_INDIVIDUAL_ACHIEVEMENT"),
-                              WeekAwardMessage(item), {item}, &award == &getAwards.back() ? callback : nullptr);
+                              WeekAwardMessage(item), SecretaryWindow::ButtonType::OK, {item},
+                              &award == &getAwards.back() ? callback : nullptr);
   }
   while (IsExistSecretaryWindowDialog()) co_await platform::NextFrame();
 }

@@ -1,5 +1,6 @@
-#include "core/not_built.h"
 #include "core/sound.h"
+#include "home/news_dialog.h"
+#include "home/secretary_manager.h"
 #include "masterdata/text_data.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/result_sound_manager.h"
@@ -80,10 +81,25 @@ Ref<Node> DialogManager::CallWarningDialog(const std::string& message, Dialog::C
   return StartDialog(CallType::Warning, dialog, std::move(callback));
 }
 
+Ref<Node> DialogManager::CallNewsDialog(Dialog::Callback callback) {
+  const Ref<NewsDialog> dialog = CreateDialog<NewsDialog>(CallType::News, "Common/Dialog/NewsDialog");
+  dialog->SetInit();
+  return StartDialog(CallType::News, dialog, std::move(callback));
+}
+
+Ref<Node> DialogManager::CallSecretaryDialog(const std::string& title, const std::string& message,
+                                             Dialog::Callback callback, bool is_clear, bool is_down_enable) {
+  const Ref<SecretaryManager> dialog = CreateDialog<SecretaryManager>(CallType::Secretary, "Common/Dialog/Secretary");
+  dialog->mIsDialog = true;
+  dialog->SetIsDownEnable(is_down_enable);
+  dialog->SetMessage(title, message);
+  m_isClearSecretary = is_clear;
+  return StartDialog(CallType::Secretary, dialog, std::move(callback));
+}
+
 Ref<Node> DialogManager::CallSecretaryDialogClear(const std::string& title, const std::string& message,
-                                                  Dialog::Callback callback) {
-  NotBuilt("secretary");
-  return CallAppliDialogBase(message, ButtonType::Ok, title, std::move(callback));
+                                                  Dialog::Callback callback, bool is_down_enable) {
+  return CallSecretaryDialog(title, message, std::move(callback), true, is_down_enable);
 }
 
 Ref<Node> DialogManager::CallSelectDialog(const std::vector<SelectWindowDialog::DataParam>& param, int no,

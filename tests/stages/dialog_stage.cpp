@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "home/stadium_level_up.h"
 #include "modes/cup/cup_records.h"
 #include "platform/base/format.h"
+#include "platform/scene/layout.h"
 #include "platform/ui/text.h"
 #include "ui/controls/combo_box.h"
 #include "ui/dialog_manager.h"
@@ -119,6 +121,21 @@ class DialogStage : public platform::Component {
     StartTask(Dialogs()->CallCampaignItemDialog({entry, wins}, nullptr, "MSG_RESULT_T_TITLE",
                                                 Bind([this] { Note("All received"); })));
   }
+  void Talk() {
+    Dialogs()->CallSecretaryDialog("Mira", "Morning, <color=yellow>boss</color>!#%$p#The squad is waiting.",
+                                   NoteResult());
+  }
+  void Gifts() {
+    std::vector<AwardItem> gifts;
+    for (int count = 101; count <= 107; ++count) gifts.push_back({2, 1 + count % 2, count});
+    Dialogs()->CallSecretaryWindowDialog("Gifts", "These came for you.#%$p#Spend them well!",
+                                         SecretaryWindow::ButtonType::OK, gifts, NoteResult());
+  }
+  void Stadium() {
+    platform::Instantiate("Common/CrossOver/StadiumLevelUp")
+        ->Get<StadiumLevelUp>()
+        ->Play(1, 2, Bind([this](Ref<StadiumLevelUp>) { Note("Moved in"); }));
+  }
   void Loading() { StartTask(ShowLoading()); }
   Task ShowLoading() {
     const Ref<NowLoadingImage> overlay = NowLoadingImage::Instance();
@@ -139,7 +156,8 @@ class DialogStage : public platform::Component {
   std::vector<Ref<AwardIcon>> icons;
 
   COMPONENT(DialogStage, FIELDS(note, months, combo, choice, picture, icons),
-            HANDLERS(Pages, Long, Empty, Input, Warning, Three, Select, Search, Choice, Awards, Loading))
+            HANDLERS(Pages, Long, Empty, Input, Warning, Three, Select, Search, Choice, Awards, Talk, Gifts, Stadium,
+                     Loading))
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 class CupScene {
  public:
+  static constexpr int FINAL_PHASE_WORLD = 2;
   static constexpr int FINAL_PHASE_IN_COUNTRY = 4;
 
   // Empty for an unknown type.

@@ -1,0 +1,45 @@
+#include "home/stadium_level_up.h"
+
+#include <utility>
+
+#include "core/game_common_manager.h"
+#include "masterdata/asset_bundle_loader.h"
+#include "platform/base/format.h"
+#include "platform/scene/animator.h"
+#include "platform/scene/bundle.h"
+#include "ui/controls/animation_controler.h"
+
+REGISTER_COMPONENT(StadiumLevelUp);
+
+bool StadiumLevelUp::LoadBgImage(const Ref<Node>& image, int stadium_type) {
+  const Ref<AssetBundleLoader> loader = AssetBundleLoader::mInstance();
+  const auto bundle = loader ? loader->LoadAssetBundleFromLocal(STADIUM_BG_BUNDLE_NAME) : nullptr;
+  return bundle && GameCommonManager::ChangeImage(
+                       image, bundle->LoadTexture(platform::Format(BG_IMAGE_FILE_NAME, stadium_type)), true);
+}
+
+void StadiumLevelUp::Play(int old_stadium_type, int new_stadium_type, Callback callback) {
+  m_oldStadiumType = old_stadium_type;
+  m_newStadiumType = new_stadium_type;
+  LoadBgImage(e_OldStadium, m_oldStadiumType);
+  LoadBgImage(e_NewStadium, m_newStadiumType);
+  LoadBgImage(e_BaseStadium, m_oldStadiumType);
+  m_state = STATE::OUT_WAIT;
+  e_AnimCtrl->m_IsFinish = false;
+  m_callback = std::move(callback);
+}
+
+void StadiumLevelUp::OnStep() {
+  if (m_state == STATE::OUT_WAIT && std::exchange(e_AnimCtrl->m_IsFinish, false)) {
+    LoadBgImage(e_BaseStadium, m_newStadiumType);
+    m_state = STATE::IN_WAIT;
+    e_Animator->Play("StadiumLevelUpIn");
+  } else if (m_state == STATE::FINISH) {
+    node()->SetActive(false);
+    if (const Callback callback = std::exchange(m_callback, nullptr)) callback(this);
+  }
+}
+
+void StadiumLevelUp::OnClickButton() {
+  if (m_state == STATE::IN_WAIT && std::exchange(e_AnimCtrl->m_IsFinish, false)) m_state = STATE::FINISH;
+}
