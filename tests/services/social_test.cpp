@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "platform/app.h"
 #include "platform/device/identity_sign_in.h"
 #include "platform/device/native_alert.h"
@@ -158,7 +160,9 @@ TEST_F(Posting, ALinkThatCannotBeFetchedEndsAsCancelled) {
   StandIn::Script("social.login", Outcome::Success);
   SNSPostDialog::Post(SNSPostDialog::ImageType::LINK, "no address", {}, {},
                       [this](bool is_cancel) { ends.push_back(is_cancel); });
-  Run(10);
+  // The transfer fails on its own thread, in real time.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!OpenDialog() && std::chrono::steady_clock::now() < deadline) Run(1);
   EXPECT_THAT(DialogText(), HasSubstr("could not be fetched"));
   AnswerDialog(BaseDialog::Result::No);
   Run(2);
