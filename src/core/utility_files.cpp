@@ -1,6 +1,8 @@
 // The encrypted container, and whole files with or without it.
 #include <stdexcept>
+#include <utility>
 
+#include "core/encrypted_container.h"
 #include "core/utility.h"
 #include "platform/base/crypto.h"
 #include "platform/base/files.h"
@@ -33,30 +35,10 @@ struct Cipher {
     Utility::GenerateKeyFromPassphrase(passphrase, salt, 256, key, 128, iv);
   }
   std::string Encrypt(std::string_view plain) const { return platform::AesCbcEncrypt(plain, key, iv); }
-  std::string Decrypt(std::string_view cipher) const { return platform::AesCbcDecrypt(cipher, key, iv); }
 
   std::string key;
   std::string iv;
 };
-
-std::optional<std::string> OpenContainer(std::string_view container, std::string_view passphrase) {
-  if (container.size() < kHeaderSize || Int32At(container, 0) != Utility::ENCRYPT_HEAD_MAGIC ||
-      Int32At(container, 4) != Utility::ENCRYPT_HEAD_VERSION ||
-      Int32At(container, 8) != static_cast<int64_t>(container.size() - kHeaderSize)) {
-    return std::nullopt;
-  }
-  std::string plain;
-  try {
-    const Cipher cipher(passphrase, container.substr(kSaltOffset, Utility::ENCRYPT_RIJNDAEL_SALT_LENGTH));
-    plain = cipher.Decrypt(container.substr(kHeaderSize));
-  } catch (const platform::CryptoError&) {
-    return std::nullopt;
-  }
-  if (plain.size() < kDigestSize) return std::nullopt;
-  if (!plain.starts_with(Utility::CalcSha256(std::string_view(plain).substr(kDigestSize)))) return std::nullopt;
-  plain.erase(0, kDigestSize);
-  return plain;
-}
 
 // Callers only learn of a failure by the result, so the reason goes to the log.
 bool TryFileStep(const std::string& path, const std::function<bool()>& step) {
@@ -70,9 +52,10 @@ bool TryFileStep(const std::string& path, const std::function<bool()>& step) {
 
 bool easyLoad(const std::string& path, bool decode, const Utility::CallbackSaveLoad& reader, PhraseType phrase) {
   return platform::FileExists(path) && TryFileStep(path, [&] {
-           std::string bytes = platform::ReadFile(path);
-           if (decode) bytes = Utility::decodeData(bytes, Utility::getEncryptPassphrase(phrase));
-           return reader(bytes);
+           std::optional<std::string> bytes = platform::ReadFile(path);
+           if (decode) bytes = OpenContainer(std::move(*bytes), Utility::getEncryptPassphrase(phrase));
+           if (!bytes) throw std::runtime_error("DecodeData fail");
+           return reader(*bytes);
          });
 }
 
@@ -86,6 +69,25 @@ std::string DecodeUtf16(std::string_view bytes, bool big_endian) {
 }
 
 }  // namespace
+
+std::optional<std::string> OpenContainer(std::string container, std::string_view passphrase) {
+  if (container.size() < kHeaderSize || Int32At(container, 0) != Utility::ENCRYPT_HEAD_MAGIC ||
+      Int32At(container, 4) != Utility::ENCRYPT_HEAD_VERSION ||
+      Int32At(container, 8) != static_cast<int64_t>(container.size() - kHeaderSize)) {
+    return std::nullopt;
+  }
+  try {
+    const Cipher cipher(passphrase, container.substr(kSaltOffset, Utility::ENCRYPT_RIJNDAEL_SALT_LENGTH));
+    platform::AesCbcDecryptInPlace(container, kHeaderSize, cipher.key, cipher.iv);
+  } catch (const platform::CryptoError&) {
+    return std::nullopt;
+  }
+  const std::string_view plain = std::string_view(container).substr(kHeaderSize);
+  if (plain.size() < kDigestSize) return std::nullopt;
+  if (!plain.starts_with(Utility::CalcSha256(plain.substr(kDigestSize)))) return std::nullopt;
+  container.erase(0, kHeaderSize + kDigestSize);
+  return container;
+}
 
 std::string Utility::getEncryptPassphrase(PhraseType type) {
   switch (type) {
@@ -129,14 +131,14 @@ std::string Utility::EncryptData(std::string_view payload, std::string_view pass
 }
 
 std::string Utility::decodeData(std::string_view container, std::string_view passphrase) {
-  std::optional<std::string> payload = OpenContainer(container, passphrase);
+  std::optional<std::string> payload = OpenContainer(std::string(container), passphrase);
   if (!payload) throw std::runtime_error("DecodeData fail");
   return std::move(*payload);
 }
 
 void Utility::decodeData(std::string_view container, std::string_view passphrase, const PayloadCallback& on_payload,
                          const ResultCallback& on_result) {
-  std::optional<std::string> payload = OpenContainer(container, passphrase);
+  std::optional<std::string> payload = OpenContainer(std::string(container), passphrase);
   if (payload && on_payload) on_payload(std::move(*payload));
   if (on_result) on_result(payload.has_value());
 }

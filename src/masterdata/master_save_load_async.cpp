@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/encrypted_container.h"
 #include "core/utility.h"
 #include "platform/base/files.h"
 
@@ -35,17 +36,17 @@ std::optional<std::string> MasterSaveLoadAsync::TakeSource(const std::string& fi
 
 bool MasterSaveLoadAsync::EasyDecode(const std::string& filename, bool decode, const CallbackDecode& callback,
                                      bool isNeed, int id) {
-  const std::optional<std::string> container = TakeSource(filename);
+  std::optional<std::string> container = TakeSource(filename);
   if (!container) return true;
   if (!decode) return false;
 
-  std::string payload;
+  std::optional<std::string> payload;
   try {
-    payload = Utility::decodeData(*container, Utility::getEncryptPassphrase(Utility::PhraseType::LOCALSAVE));
+    payload = OpenContainer(std::move(*container), Utility::getEncryptPassphrase(Utility::PhraseType::LOCALSAVE));
   } catch (const std::exception&) {
     return false;
   }
-  return callback(isNeed, id, payload);
+  return payload && callback(isNeed, id, *payload);
 }
 
 void MasterSaveLoadAsync::ResetSourceDatas() {

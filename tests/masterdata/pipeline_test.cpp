@@ -141,6 +141,31 @@ TEST_F(Pipeline, InstallThatWasCutOffRecordsNothingAndTheNextStartCompletesIt) {
   EXPECT_THAT(Outdated(), testing::IsEmpty());
 }
 
+TEST_F(Pipeline, WhatAKillInMidDownloadLeavesBehindDoesNotSpoilTheNextStart) {
+  Install();
+  const platform::Json footballers = platform::ToJson(PcFootballerDataManager::AllData());
+  const auto reply = AskServer();
+  const std::string cache = Utility::GetCachePath();
+  const std::string& pack = reply->mPackDlUrlList.at(0);
+  // No version was recorded yet. Some caches are whole, one is cut off, and one is only a draft.
+  for (const auto& entry : reply->mVersionsList) SaveDataManager::SetMasterVersion(entry->data_name, 0);
+  const std::string cut_off = cache + PcFootballerDataManager::GetSaveDataName() + ".db";
+  platform::WriteFile(cut_off, platform::ReadFile(cut_off).substr(0, 1000));
+  RarityDataManager::Instance()->DeleteFile();
+  platform::WriteFile(cache + "rarities_o0_r0_all.db.1-1.tmp", "MBIN");
+  platform::WriteFile(cache + "rarities_o0_r0_all.enc", "MBIN");
+  platform::WriteFile(cache + pack.substr(pack.rfind('/') + 1), "PK\3\4");
+
+  StartUp();
+  EXPECT_THAT(Outdated(), testing::IsSupersetOf({"pc_footballers", "rarities"}));
+  Install();
+  EXPECT_EQ(CacheFiles(".db"), 129u);
+  EXPECT_EQ(CacheFiles(".enc") + CacheFiles(".zip"), 0u);
+  StartUp();
+  EXPECT_THAT(Outdated(), testing::IsEmpty());
+  EXPECT_TRUE(platform::ToJson(PcFootballerDataManager::AllData()) == footballers);
+}
+
 TEST_F(Pipeline, EachFailureOfATableShowsItsCode) {
   const auto items = AskServer()->GetVersionData("items");
   const std::string file = Utility::GetCachePath() + "items_o0_r0_en.enc";

@@ -20,21 +20,20 @@ using namespace openssl;
 
 constexpr size_t kAesBlockSize = 16;
 
-std::string RunAes(std::string_view input, std::string_view key, std::string_view iv, bool encrypt) {
+// Gives the size of the output, which may begin exactly where the input does.
+size_t RunAes(std::string_view input, unsigned char* output, std::string_view key, std::string_view iv, bool encrypt) {
   const EVP_CIPHER* cipher = key.size() == 16   ? EVP_aes_128_cbc()
                              : key.size() == 24 ? EVP_aes_192_cbc()
                              : key.size() == 32 ? EVP_aes_256_cbc()
                                                 : nullptr;
   Check(cipher && iv.size() == kAesBlockSize, "The AES key or IV has the wrong size");
   const auto context = Own(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  std::string output(input.size() + kAesBlockSize, 0);
   int size = 0, last_size = 0;
   Check(EVP_CipherInit_ex(context.get(), cipher, nullptr, In(key), In(iv), encrypt) &&
-            EVP_CipherUpdate(context.get(), Out(output), &size, In(input), input.size()) &&
-            EVP_CipherFinal_ex(context.get(), Out(output) + size, &last_size),
+            EVP_CipherUpdate(context.get(), output, &size, In(input), input.size()) &&
+            EVP_CipherFinal_ex(context.get(), output + size, &last_size),
         "The data is damaged, or the key is wrong");
-  output.resize(size + last_size);
-  return output;
+  return size + last_size;
 }
 
 std::string RunRsa(std::string_view input, EVP_PKEY* key, decltype(EVP_PKEY_encrypt_init) start,
@@ -149,11 +148,20 @@ bool SecretsEqual(std::string_view a, std::string_view b) {
 }
 
 std::string AesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
-  return RunAes(plain, key, iv, true);
+  std::string cipher(plain.size() + kAesBlockSize, 0);
+  cipher.resize(RunAes(plain, Out(cipher), key, iv, true));
+  return cipher;
 }
 
 std::string AesCbcDecrypt(std::string_view cipher, std::string_view key, std::string_view iv) {
-  return RunAes(cipher, key, iv, false);
+  std::string bytes(cipher);
+  AesCbcDecryptInPlace(bytes, 0, key, iv);
+  return bytes;
+}
+
+void AesCbcDecryptInPlace(std::string& bytes, size_t offset, std::string_view key, std::string_view iv) {
+  const std::string_view cipher = std::string_view(bytes).substr(offset);
+  bytes.resize(offset + RunAes(cipher, Out(bytes) + offset, key, iv, false));
 }
 
 std::string RsaEncrypt(std::string_view plain, std::string_view public_key) {

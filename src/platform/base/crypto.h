@@ -24,6 +24,8 @@ bool SecretsEqual(std::string_view a, std::string_view b);
 // PKCS#7 padding. The key has 16, 24 or 32 bytes, the IV 16.
 std::string AesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv);
 std::string AesCbcDecrypt(std::string_view cipher, std::string_view key, std::string_view iv);
+// Decrypts what follows the first `offset` bytes where it lies, and drops the padding.
+void AesCbcDecryptInPlace(std::string& bytes, size_t offset, std::string_view key, std::string_view iv);
 
 // PKCS#1 v1.5 padding.
 std::string RsaEncrypt(std::string_view plain, std::string_view public_key);

@@ -117,12 +117,30 @@ bool MessagePackReader::TryReadNil() {
 }
 
 bool MessagePackReader::ReadBool() { return TakeValueOf(Type::Bool) != 0; }
-int64_t MessagePackReader::ReadInt() { return static_cast<int64_t>(TakeValueOf(Type::Int)); }
+
+// A table's cache is millions of small numbers and short field names, so both skip the general header.
+int64_t MessagePackReader::ReadInt() {
+  if (rest_.size() >= 3) {
+    const uint8_t tag = rest_[0], first = rest_[1], second = rest_[2];
+    if (tag < 0x80) return rest_.remove_prefix(1), tag;
+    if (tag == 0xCC) return rest_.remove_prefix(2), first;
+    if (tag == 0xCD) return rest_.remove_prefix(3), first << 8 | second;
+  }
+  return static_cast<int64_t>(TakeValueOf(Type::Int));
+}
+
+std::string_view MessagePackReader::ReadStringView() {
+  constexpr size_t kShortLimit = 32;
+  if (rest_.size() < kShortLimit || (rest_[0] & 0xE0) != 0xA0) return TakeBytes(TakeValueOf(Type::String));
+  const std::string_view text(rest_.data() + 1, rest_[0] & 0x1F);
+  rest_.remove_prefix(1 + text.size());
+  return text;
+}
+
 double MessagePackReader::ReadDouble() {
   return Peek() == Type::Int ? static_cast<double>(ReadInt()) : std::bit_cast<double>(TakeValueOf(Type::Float));
 }
 std::string MessagePackReader::ReadString() { return std::string(ReadStringView()); }
-std::string_view MessagePackReader::ReadStringView() { return TakeBytes(TakeValueOf(Type::String)); }
 std::string MessagePackReader::ReadBinary() { return std::string(TakeBytes(TakeValueOf(Type::Binary))); }
 size_t MessagePackReader::ReadArrayHeader() { return TakeValueOf(Type::Array); }
 size_t MessagePackReader::ReadMapHeader() { return TakeValueOf(Type::Map); }
