@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "masterdata/tables/constant_tables.h"
@@ -10,6 +11,7 @@
 #include "masterdata/tables/footballer_tables.h"
 #include "model/opponent_data.h"
 #include "model/passive_skill.h"
+#include "platform/base/json_mapper.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 
@@ -62,6 +64,37 @@ TEST_F(FootballerTest, GrowthThatCannotBeComputedLeavesTheBaseValues) {
   EXPECT_EQ(Owned(100, 2, 0, OwnedFootballerType::Npc)->GetTotal(), 500);
   EXPECT_EQ(Owned(999, 1)->GetTotal(), 0);
   EXPECT_THROW(Owned(1, 1, 0, OwnedFootballerType{3}), std::runtime_error);
+}
+
+TEST_F(FootballerTest, JsonLinksToTheMasterRowAndNeedsEveryKeyButTheName) {
+  using platform::FromJson;
+  platform::Json json = platform::ToJson(OwnedFootballerData(7, 1, OwnedFootballerType::Pc, 100));
+  json["level"] = 2;
+  json["ability_toughness"] = 4;
+  const auto owned = FromJson<OwnedFootballerData>(json);
+  EXPECT_EQ(owned.pcData, PcFootballerDataManager::Get(100));
+  ASSERT_TRUE(owned.dynamicData);
+  EXPECT_EQ(owned.dynamicData->toughness, 41 + 4);
+
+  for (const auto& [key, needed] : {std::pair{"id", true},
+                                    {"limit_break", true},
+                                    {"ability_deffense", true},
+                                    {"other_abroad", true},
+                                    {"awake_level", true},
+                                    {"other_user_footballer_name", false}}) {
+    platform::Json partial = json;
+    partial.Erase(key);
+    if (needed) {
+      EXPECT_ANY_THROW(FromJson<OwnedFootballerData>(partial)) << key;
+    } else {
+      EXPECT_NO_THROW(FromJson<OwnedFootballerData>(partial)) << key;
+    }
+  }
+
+  json["footballer_id"] = 999;
+  EXPECT_EQ(FromJson<OwnedFootballerData>(json).GetTotal(), 0);
+  json["footballer_type"] = 3;
+  EXPECT_ANY_THROW(FromJson<OwnedFootballerData>(json));
 }
 
 TEST_F(FootballerTest, AKeepersTotalCountsDefenceAndBoostsRoundValueByValue) {

@@ -249,6 +249,24 @@ TEST_F(TeamManagerTest, AReloadKeepsTheObjectsAndResizesTheReservesBothWays) {
   EXPECT_EQ(Load()->node()->ChildCount(), 18);
 }
 
+TEST_F(TeamManagerTest, QueriesTellWhoIsTradedAbroadProtectedOrSellable) {
+  for (const auto& owned : squad_.values()) owned->pcData->other_can_sell = 0;
+  squad_.at(1)->other_trade = 1;
+  squad_.at(2)->other_abroad = 1;
+  squad_.at(3)->other_protect = 1;
+  squad_.at(4)->pcData->other_can_sell = 1;
+  const Ref<Team> team = Load();
+  const auto answers = [](const Ref<Player>& player) {
+    EXPECT_EQ(TeamManager::IsTrading(player, true), TeamManager::IsTrading(player));
+    return std::vector{TeamManager::IsTrading(player), TeamManager::IsStudyingAbroad(player),
+                       TeamManager::IsProtect(player), TeamManager::IsCanSell(player)};
+  };
+  for (int slot = 0; slot < 5; ++slot)
+    EXPECT_EQ(answers(team->GetFieldPlayerData(slot)), (std::vector{slot == 0, slot == 1, slot == 2, slot == 3}));
+  EXPECT_EQ(answers(nullptr), std::vector(4, false));
+  EXPECT_FALSE(TeamManager::IsTrading(int64_t{999}) || TeamManager::IsStudyingAbroad(int64_t{999}));
+}
+
 TEST_F(TeamManagerTest, HelpersTakeTheFirstSeats) {
   const auto helper = std::make_shared<CupHelper>();
   helper->user_footballer = std::make_shared<OwnedFootballerData>(500, 2, OwnedFootballerType::Pc, 300);

@@ -1,10 +1,12 @@
 #include "match/engine/match_simulation.h"
 
+#include <algorithm>
 #include <set>
 
 #include "masterdata/tables/match_stats_tables.h"
 #include "match/engine/coach_evaluation_grading.h"
 #include "match/engine/game_result_data.h"
+#include "modes/cup/cup_helper.h"
 #include "platform/base/json_mapper.h"
 #include "tests/match/engine/match_test.h"
 #include "tests/support/tables.h"
@@ -49,6 +51,22 @@ TEST_F(Matches, LookLikeFootballBetweenEquals) {
   }
   EXPECT_GT(goals, 2 * kMatches);
   EXPECT_LT(goals, 4 * kMatches);
+}
+
+// Neighbouring clubs are about as strong, and each pair meets from both sides. Chances show a bias long before wins do.
+TEST_F(Matches, NeitherSideIsFavouredBetweenClubsOfALevel) {
+  constexpr int kClubs = 40, kRounds = 5, kMatches = kClubs * kRounds;
+  int chances = 0, lead = 0;
+  for (int club = 1; club <= kClubs; ++club) {
+    harness::SampleMatch match(club, club % 2 == 1 ? club + 1 : club - 1);
+    for (int round = 0; round < kRounds; ++round) {
+      const GameResult::Result outcome = match.Play().result;
+      lead += (outcome == GameResult::Result::WIN) - (outcome == GameResult::Result::Loss);
+      chances += match.m_PlayerEvaluationGrading.mPlayerChanceNum;
+    }
+  }
+  EXPECT_NEAR(chances, 5 * kMatches, 0.2 * kMatches);
+  EXPECT_NEAR(lead, 0, 0.15 * kMatches);
 }
 
 TEST_F(Matches, TheStrongerSideHasMoreChancesAndWinsMost) {
@@ -103,6 +121,102 @@ TEST_F(Matches, TheReportGrowsFromHalfToHalf) {
 
   match_->ResetMatch();
   EXPECT_FALSE(match_->SendParamExpData());
+}
+
+TEST_F(Matches, HalfTimeReturnsSomeEnergyButNeverAll) {
+  match_->mIsNoneSkill = true;
+  SetConstant("SUB_STAMINA_HALFTIME_MIN", "3");
+  SetConstant("SUB_STAMINA_HALFTIME_MAX", "3");
+  const auto energies_after = [&](bool second_half, int gain) {
+    SetConstant("ADD_STAMINA_HALFTIME_MIN", std::to_string(gain));
+    SetConstant("ADD_STAMINA_HALFTIME_MAX", std::to_string(gain));
+    GameRandom::SetSeed(1);
+    match_->m_Is2ndHalf = second_half;
+    match_->ResetMatch();
+    for (const auto& player : users().Players()) player->mEnergy = 60;
+    match_->PlayHalf();
+    return second_half ? result().playerTeamSecondHalfEnergys : result().playerTeamFirstHalfEnergys;
+  };
+  const auto spent = energies_after(false, 0), rested = energies_after(false, 15), full = energies_after(false, 100);
+  for (int slot = 0; slot < 11; ++slot) {
+    EXPECT_FLOAT_EQ(rested[slot], spent[slot] + 15) << slot;
+    EXPECT_FLOAT_EQ(full[slot], 97) << slot;
+  }
+  EXPECT_EQ(energies_after(true, 15), energies_after(true, 0)) << "nothing returns at full time";
+}
+
+TEST_F(Matches, HelpersWhoPlayedAreReportedAndEarnNoExperience) {
+  const auto lend = [](Player& player, int lender, int footballer_id) {
+    player.mHelperData = std::make_shared<CupHelper>();
+    player.mHelperData->other_user = std::make_shared<OtherUser>();
+    player.mHelperData->other_user->user_id = lender;
+    player.mHelperData->user_footballer =
+        std::make_shared<OwnedFootballerData>(500, lender, OwnedFootballerType::Pc, footballer_id);
+  };
+  const harness::SampleMatch other(kClub, kClub);
+  users().mSubPlayers[0] = other.m_PlayerTeam->mFieldPlayers[0];
+  const Ref<Player> striker = users().Members()[10], substitute = users().Members()[11];
+  ASSERT_TRUE(striker && substitute);
+  lend(*striker, 7, 300);
+  lend(*substitute, 8, 301);
+  match_->mIsYaocho = true;
+  for (int i = 0; i < 20 && striker->mScore == 0; ++i) match_->Play();
+
+  ASSERT_EQ(match_->m_sendParam_HelperResultData.value().size(), 1u);
+  const RentedHelper& report = match_->m_sendParam_HelperResultData->front();
+  EXPECT_EQ((std::array{report.from_user_id, report.footballer_type, report.footballer_id, report.score}),
+            (std::array{7, 1, 300, striker->mScore}));
+  EXPECT_GT(report.score, 0);
+  EXPECT_EQ(match_->SendParamExpData().value().size(), users().Players().size() - 2);
+  EXPECT_EQ(MatchSimulation::getUseFrienduserIds(match_->m_PlayerTeam), (std::vector{7, 8}));
+}
+
+TEST_F(Matches, CharacterTellsOnlyInTheLastChanceOfASideThatIsBehind) {
+  match_->mIsNoneSkill = true;
+  struct Case {
+    bool second_half;
+    int chance_index, goals_down;
+    bool tells;
+  };
+  // What comes of twenty seeded attacks by the user, with that much character in one of the teams.
+  const auto outcomes = [&](const Case& when, Team& team, int mental) {
+    for (const auto& player : team.Players()) player->mMental = mental;
+    std::vector<Outcome> all;
+    for (int seed = 1; seed <= 20; ++seed) {
+      GameRandom::SetSeed(seed);
+      match_->ResetMatch();
+      match_->SetUpChances();
+      match_->m_Is2ndHalf = false;
+      match_->BeginHalf();
+      match_->m_Is2ndHalf = when.second_half;
+      result().playerTeamScore = 1;
+      result().opposingTeamScore = 1 + when.goals_down;
+      FinishPattern& chance = *match_->m_Chances[when.chance_index];
+      chance.m_FinishPatternID = 0;
+      chance.m_TheGoalKeeperID = opponents().GetGoalKeeperMemberID();
+      chance.Resolve(*match_);
+      all.push_back(chance.m_LevelOfSuccess);
+    }
+    return all;
+  };
+  const auto shift = [&](const Case& when, Team& team) {
+    const auto with = std::ranges::count(outcomes(when, team, 10000), Outcome::Goaled);
+    return with - std::ranges::count(outcomes(when, team, 0), Outcome::Goaled);
+  };
+  constexpr Case kLastChance{true, 4, 1, true};
+  for (const Case& when :
+       {kLastChance, {true, 4, 0, false}, {true, 4, -1, false}, {true, 3, 1, false}, {false, 4, 1, false}}) {
+    SCOPED_TRACE(testing::Message() << when.second_half << ' ' << when.chance_index << ' ' << when.goals_down);
+    EXPECT_EQ(shift(when, users()) > 0, when.tells);
+    EXPECT_EQ(shift(when, opponents()) < 0, when.tells);
+  }
+
+  std::string others = "name,value";
+  for (const auto& row : MatchConstantDataManager::AllData()) {
+    if (row->name != "MENTAL_TOUGHNESS_RATIO") others += "\n" + row->name + "," + row->value;
+  }
+  SetTable<MatchConstantDataManager>(others);
+  EXPECT_EQ(shift(kLastChance, users()), 0) << "a missing ratio counts as 0";
 }
 
 TEST_F(Matches, GivingUpForgesADefeat) {
