@@ -6,7 +6,6 @@
 #include "api/user_messages.h"
 #include "avatar/club_info_design_select_window.h"
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/save_data_manager.h"
 #include "home/menu_common.h"
 #include "masterdata/language_data.h"
@@ -225,7 +224,6 @@ void OthersScene::OnButtonClickNotification() {
 
 void OthersScene::OnButtonClickSecretarySelect() {
   Sound::PlayDecideSE();
-  if (!e_SecretarySelect) return NotBuilt("secretary choice", kShowNotice);
   const auto on_reply = Bind([this](Network::Message& reply) {
     if (!reply.mIsSuccess || !e_SecretarySelect) return reply.mIsSuccess;
     e_SecretarySelect->Init(ClubInfoDesignSelectWindow::Mode::SECRETARY,
