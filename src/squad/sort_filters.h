@@ -5,15 +5,18 @@
 
 class SortSkills {
  public:
+  static void UpdateFilter() { NotBuilt("squad lists"); }
   static void DestroyManager() { NotBuilt("squad lists"); }
 };
 
 class SortRarelity {
  public:
+  static void UpdateFilter() { NotBuilt("squad lists"); }
   static void DestroyManager() { NotBuilt("squad lists"); }
 };
 
 class SortNationalities {
  public:
+  static void UpdateFilter() { NotBuilt("squad lists"); }
   static void DestroyManager() { NotBuilt("squad lists"); }
 };

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/not_built.h"
 #include "masterdata/tables/table_support.h"
 #include "platform/scene/world.h"
+#include "squad/sort_filters.h"
 
 REGISTER_TABLE(ArenaRankingScheduleDataManager, .name = "arena_ranking_schedules", .per_language = true);
 REGISTER_TABLE(ArenaRankingAwardsDataManager, .name = "arena_ranking_awards");
@@ -20,8 +20,12 @@ void ArenaRankingScheduleDataManager::Update() {
   if (m_AfterSetupUpdate.exchange(false)) setupFilter();
 }
 
-// UpdateFilter of SortRarelity, SortSkills and SortNationalities, in that order.
-void ArenaRankingScheduleDataManager::setupFilter() { NotBuilt("squad filters"); }
+// The nationality list holds an arena-bonus entry for each schedule.
+void ArenaRankingScheduleDataManager::setupFilter() {
+  SortRarelity::UpdateFilter();
+  SortSkills::UpdateFilter();
+  SortNationalities::UpdateFilter();
+}
 
 auto ArenaRankingAwardsDataManager::GetArenaRankingAwardsDataGroup(int group) -> Rows {
   return DataBase::SortedBy(Where([&](const auto& row) { return row.group == group; }), &ArenaRankingAwardsData::id);
