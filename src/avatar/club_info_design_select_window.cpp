@@ -12,6 +12,7 @@
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "home/assistant_image.h"
+#include "home/top_scene.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
 #include "model/team_manager.h"
@@ -52,7 +53,7 @@ const char* CaptionKey(ItemCategoryId category) {
 void ShowItem(const std::shared_ptr<ItemData>& item, platform::RawImage& icon, platform::RawImage& secretary) {
   const bool is_secretary = item && item->category == ItemCategoryId::ASSISTANT;
   icon.texture = item && !is_secretary ? item->LoadIcon() : nullptr;
-  secretary.texture = is_secretary ? AssistantImage::GetAssistantTexture(item->id) : nullptr;
+  secretary.texture = is_secretary ? AssistantImage::LoadPicture(item->id) : nullptr;
 }
 
 }  // namespace
@@ -99,12 +100,19 @@ void ClubInfoDesignSelectWindow::Init(Mode mode, const ItemStackList& items) {
   eRectPreviewAvater->SetLocalEuler({0, m_turn, 0});
 }
 
+void ClubInfoDesignSelectWindow::OnEnable() {
+  if (const auto user = GameStateManager::mUserData.mValue()) m_assistant_item_id = user->assistant_item_id;
+}
+
 void ClubInfoDesignSelectWindow::SetActive(bool active) {
   node()->SetActive(active);
   if (active) return;
   ClearStrip();
   BackButtonManager::Instance()->DeleteList(node());
   if (eBgBlack) eBgBlack->SetActive(false);
+  const auto user = GameStateManager::mUserData.mValue();
+  const Ref<TopScene> home = TopScene::Instance();
+  if (home && user && user->assistant_item_id != m_assistant_item_id) home->RefreshSecretary();
 }
 
 int& ClubInfoDesignSelectWindow::KitPart(UniformItems& field, UniformItems& keeper) const {

@@ -60,6 +60,7 @@ class ClubInfoDesignSelectWindow : public platform::Component {
   // The master id of the footballer who models the club's field-player or keeper kit.
   static int GetPreviewFootballerID(bool isFieldPlayer);
 
+  void OnEnable() override;
   void OnStep() override;
 
   // A kit part has been confirmed at some time.
@@ -98,6 +99,7 @@ class ClubInfoDesignSelectWindow : public platform::Component {
   bool m_reset_preview = false;
   bool m_centre_strip = false;
   float m_turn = 0;
+  int m_assistant_item_id = -1;  // The club's secretary when the window was last shown.
 
   COMPONENT(ClubInfoDesignSelectWindow, FIELDS(ePlayerImage, ePreviewFootballer, eFlick, eRectPreviewAvater),
             OPTIONAL(eItemImage, eSecretaryImage, eArrowL, eArrowR, eScrollRect, eItemObject, eBgBlack,

@@ -54,6 +54,13 @@ std::shared_ptr<platform::Texture> AssistantImage::GetAssistantTexture(int item_
   return platform::Texture::Load(RES_FOLDER + assistant->image);
 }
 
+std::shared_ptr<platform::Texture> AssistantImage::LoadPicture(int item_id) {
+  const auto assistant = AssistantDataManager::GetFromItemId(item_id);
+  if (!assistant) return nullptr;
+  return assistant->assetbundle_no != 0 ? AssistantDataManager::GetTextureFromItemId(item_id)
+                                        : platform::Texture::Load(RES_FOLDER + assistant->image);
+}
+
 void AssistantImage::SetImage() {
   const Ref<platform::RawImage> image = Get<platform::RawImage>();
   const std::optional<int> item_id = AssistantToShow();

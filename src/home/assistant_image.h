@@ -18,6 +18,8 @@ class AssistantImage : public platform::Component {
   static void SetAssistantId(const std::shared_ptr<UserData>& user, int region_id);
   // Until an assistant's bundle is on the device, the region's own stands in for her.
   static std::shared_ptr<platform::Texture> GetAssistantTexture(int item_id);
+  // Her picture for a list or a banner: she does not become the assistant whose lines are spoken.
+  static std::shared_ptr<platform::Texture> LoadPicture(int item_id);
 
   void SetImage();
   void OnEnable() override { SetImage(); }

@@ -164,10 +164,10 @@ void NewsDialog::ShowNoticeDialog(const char* text_key) {
 void NewsDialog::OnNewsButton() {
   Sound::PlayDecideSE();
   const auto user = GameStateManager::mUserData.mValue();
-  if (!user) return;
+  const std::string page = WebViewUrlDataManager::UrlForUser("URL_WEBVIEW_TYPE_NEWS");
+  if (!user || page.empty()) return;
   const std::string url =
-      Utility::StringFormat(WebViewUrlDataManager::UrlForUser("URL_WEBVIEW_TYPE_NEWS"), user->region_id,
-                            user->division_id, Network::NetworkDefine::CLIENT_VERSION);
+      Utility::StringFormat(page, user->region_id, user->division_id, Network::NetworkDefine::CLIENT_VERSION);
   DialogManager::GetInstance()->CallWebViewDialog(WebViewDialog::ButtonType::Close,
                                                   TextDataManager::Change("MSG_WEBNEWS_T_TITLE_TOP"), "", url, false,
                                                   true, nullptr);

@@ -5,6 +5,7 @@
 #include "core/game_state_manager.h"
 #include "core/not_built.h"
 #include "core/sound.h"
+#include "home/assistant_image.h"
 #include "home/menu_common.h"
 #include "home/unlock_content_stage_manager.h"
 #include "home/web_view_url_data_manager.h"
@@ -83,9 +84,7 @@ void TopBanner::ShowOverlay() {
     e_Image->texture = item->LoadIcon();
   }
   if (const auto assistant = m_data->display_type == ASSISTANT ? AssistantDataManager::Get(target) : nullptr) {
-    e_AssistantImage->texture = assistant->assetbundle_no != 0
-                                    ? AssistantDataManager::GetTextureFromItemId(assistant->item_id)
-                                    : platform::Texture::Load("Common/assistant1/" + assistant->image);
+    e_AssistantImage->texture = AssistantImage::LoadPicture(assistant->item_id);
   }
 }
 

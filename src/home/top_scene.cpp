@@ -13,6 +13,7 @@
 #include "core/scene_pre_loader.h"
 #include "core/sound.h"
 #include "core/utility.h"
+#include "home/assistant_image.h"
 #include "home/menu_common.h"
 #include "home/secretary_manager.h"
 #include "home/stadium_level_up.h"
@@ -89,6 +90,11 @@ void TopScene::RemoveBodyButton() {
 
 void TopScene::ResetSecretaryArrow() { e_SecretaryManager->ResetArrowActiveId(); }
 
+void TopScene::RefreshSecretary() {
+  e_Secretary->Get<AssistantImage>()->SetImage();
+  e_SecretaryManager->InitMessage();
+}
+
 void TopScene::init() {
   SceneBaseInMenuCommon::init();
   mReLogin = false;
@@ -121,6 +127,7 @@ Task TopScene::OpenFooter() {
 void TopScene::exit() {
   SceneBaseInMenuCommon::exit();
   HoldScreen(false);
+  WebViewUrlDataManager::Instance()->Reset();
 }
 
 void TopScene::OnStart() { WebContactManager::SetUp(); }

@@ -35,6 +35,8 @@ class TopScene : public SceneBaseInMenuCommon {
   void LoadAndBindBodyButton();
   void RemoveBodyButton();
   void ResetSecretaryArrow();
+  // After the club has chosen another secretary.
+  void RefreshSecretary();
 
   void OnButtonClickNews();
   void OnButtonClickInfo();
