@@ -312,8 +312,8 @@ bool TopScene::OnLogin(Message& message) {
 }
 
 void TopScene::GoToLoginBonus() {
-  NotBuilt("login bonus");
-  GameStateManager::mUnreceivedLoginBonus = false;
+  if (SceneChanger::Instance()->SceneChange(SceneName::LOGIN_BONUS, true))
+    GameStateManager::mUnreceivedLoginBonus = false;
 }
 
 bool TopScene::OnItemStacks(Message& message) {
