@@ -318,3 +318,44 @@ def files():
                                                                p in PORTRAITS.items()})
     states = ''.join('  <state name="%s" motion="%s"/>\n' % (name, name) for name in PORTRAITS)
     yield folder + 'RenderPlayer.anim', ('<animator default="StandB">\n%s</animator>\n' % states).encode()
+    yield from scout_files(figure, clips)
+
+
+# The lottery's figures: what they play in the pick-up showcase and in the reveal.
+SCOUT_CLIPS = {'ScoutStandA': breathing(ARMS_FOLDED), 'StatusStandA': breathing(HANDS_ON_HIPS)}
+SCOUT_CONTROLLERS = {
+    # The pick-up showcase.
+    'ScoutPickup': ('Stand', [('Stand', 'ScoutStandA', None)]),
+    # The reveal: he celebrates, then stands proud.
+    'ScoutReveal': ('Joy', [('Joy', 'Joy', 'Stand'), ('Stand', 'StatusStandA', None)]),
+    # The stand-in for an item prize.
+    'ScoutMob': ('Applause', [('Applause', 'Applause', 'Stand'), ('Stand', 'StandB', None)]),
+}
+
+
+def scout_files(figure, clips):
+    folder = 'bundles/animator_scout/'
+    moves = {name: bake(*motion) for name, motion in SCOUT_CLIPS.items()}
+    moves.update({name: clips[name] for name in ('Joy', 'Applause', 'StandB')})
+    yield folder + 'ScoutMotions.glb', skinned_model('body', figure, moves)
+    for name, (first, states) in SCOUT_CONTROLLERS.items():
+        lines = ''.join('  <state name="%s" motion="%s"%s/>\n' % (state, motion, ' next="%s"' % after if after else '')
+                        for state, motion, after in states)
+        yield folder + name + '.anim', ('<animator default="%s">\n%s</animator>\n' % (first, lines)).encode()
+    yield 'bundles/scout_prefab1/MobModel.glb', mob_model(figure)
+
+
+def mob_model(figure):
+    """Nobody in particular: the body takes the club's kit over a plain skin, the head and hair are plain."""
+    import heads
+    from gltf import Model
+    from pictures import png
+    from skeleton import BONES
+    model = Model()
+    skin = model.skeleton(BONES)
+    picture = png(256, 256, lambda x, y: (214, 164, 128))
+    parts = ((figure, model.material('body', 'Standard', picture)),
+             (heads.head(heads.SHAPES[0]), model.material('head', 'Standard', colour=(0.84, 0.64, 0.5, 1))),
+             (heads.hair(heads.STYLES[1]), model.material('hair', 'Standard', colour=(0.12, 0.09, 0.07, 1))))
+    model.node('MobModel', mesh=model.mesh(*parts), skin=skin)
+    return model.glb()
