@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "core/user_data.h"
+#include "platform/base/format.h"
+#include "tests/support/server_test.h"
+
+namespace {
+
+using Network::Command;
+using Network::StatusCode;
+using platform::Json;
+
+constexpr int kDaily = 10, kEleven = 11, kStepUp = 12, kBox = 14, kRetry = 16;
+
+class ScoutServerTest : public ServerTest {
+ protected:
+  ScoutServerTest() { LogInToSeasonedClub(); }
+
+  Json Draw(int schedule, int step = 1, int free = 0, int tickets = 0) {
+    return Post(Command::PlayGacha, platform::Format(R"({{"gacha_schedule_id":{0},"step":{1},"is_day_free":{2},)"
+                                                     R"("use_priority_ticket":{3},"master_versions":[]}})",
+                                                     schedule, step, free, tickets));
+  }
+  Json Lottery(const Json& reply, int schedule) {
+    for (const Json& gacha : reply["user_gachas"].items())
+      if (gacha["gacha_schedule_id"].AsInt() == schedule) return gacha;
+    return Json();
+  }
+  int Coins() { return Post(Command::GetPlayGachas)["common"]["user"]["free_money"].AsInt(); }
+};
+
+// The journey loses a reply and sees the resend answered from memory.
+TEST_F(ScoutServerTest, ADrawIsPaidDeliveredAndRecorded) {
+  const int coins = Coins();
+  const int squad = static_cast<int>(Post(Command::GetPlayGachas)["user_footballers"].size());
+  const Json reply = Draw(kDaily);
+  ASSERT_EQ(reply["gacha_results"].size(), 1u) << reply.Dump();
+  EXPECT_EQ(reply["user_footballers"].size() + (reply["gacha_results"].At(0)["target_type"].AsInt() == 1 ? 0 : 1),
+            static_cast<size_t>(squad + 1));
+  EXPECT_EQ(Coins(), coins - 300);
+  const Json history = Post(Command::GetGachaHistories, R"({"page":1})");
+  EXPECT_EQ(history["gacha_histories"].size(), 1u);
+  EXPECT_EQ(history["gacha_histories"].At(0)["cost_value"].AsInt(), 300);
+}
+
+TEST_F(ScoutServerTest, TheDailyFreeDrawIsFreeOnceADay) {
+  const int coins = Coins();
+  EXPECT_EQ(Lottery(Draw(kDaily, 1, 1), kDaily)["day_free1"]["is_free"].AsInt(), 0);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(StatusOf(Command::PlayGacha, R"({"gacha_schedule_id":10,"step":1,"is_day_free":1,"master_versions":[]})"),
+            StatusCode::GACHA_NOT_TO_USE_FREE);
+}
+
+TEST_F(ScoutServerTest, AMultiDrawPutsItsBonusLastAndAStepUpAdvances) {
+  const Json eleven = Draw(kEleven);
+  ASSERT_EQ(eleven["gacha_results"].size(), 12u) << eleven.Dump();
+  EXPECT_EQ(eleven["gacha_results"].At(11)["gacha_result"].AsInt(), 7);
+  EXPECT_FALSE(eleven["gacha_results"].At(11)["user_box_id"].IsNull());
+  EXPECT_EQ(Lottery(Draw(kStepUp), kStepUp)["step"].AsInt(), 2);
+  EXPECT_EQ(Draw(kStepUp, 1).IsNull(), false);
+  EXPECT_EQ(StatusOf(Command::PlayGacha, R"({"gacha_schedule_id":12,"step":1,"is_day_free":0,"master_versions":[]})"),
+            StatusCode::GACHA_UPPER_LIMIT_TIME_STEP);
+}
+
+TEST_F(ScoutServerTest, ABoxEmptiesAndOnlyThenResets) {
+  server.Control("user medal 10000");
+  EXPECT_EQ(StatusOf(Command::ResetBoxGacha, R"({"gacha_schedule_id":14})"), StatusCode::GACHA_BOX_NON_RESERT_ERROR);
+  Json last;
+  for (int i = 0; i < 16; ++i) last = Draw(kBox);
+  EXPECT_EQ(Lottery(last, kBox)["rare1_num"].AsInt(), 6);
+  EXPECT_EQ(StatusOf(Command::PlayGacha, R"({"gacha_schedule_id":14,"step":1,"is_day_free":0,"master_versions":[]})"),
+            StatusCode::GACHA_BOX_NON_RESERT_ERROR);
+  const Json reset = Post(Command::ResetBoxGacha, R"({"gacha_schedule_id":14})");
+  EXPECT_EQ(Lottery(reset, kBox)["rare1_num"].AsInt(), 0);
+}
+
+TEST_F(ScoutServerTest, ARetryDrawWaitsIsRedoneWithinItsCountAndIsDeliveredWhenAccepted) {
+  const int squad = static_cast<int>(Post(Command::GetPlayGachas)["user_footballers"].size());
+  const Json first = Draw(kRetry);
+  const std::string key = first["transaction_key"].AsString();
+  ASSERT_FALSE(key.empty());
+  EXPECT_EQ(first["user_footballers"].size(), static_cast<size_t>(squad)) << "nothing is delivered yet";
+  EXPECT_EQ(Post(Command::GetPlayGachas)["retry_gacha_status"]["transaction_key"].AsString(), key);
+  const std::string again = platform::Format(R"({{"transaction_key":"{0}","gacha_schedule_id":16,"step":1,)"
+                                             R"("is_day_free":0,"master_versions":[]}})",
+                                             key);
+  EXPECT_EQ(Post(Command::PlayGacha, again)["retry_num"].AsInt(), 1);
+  EXPECT_EQ(Post(Command::PlayGacha, again)["retry_num"].AsInt(), 2);
+  EXPECT_EQ(StatusOf(Command::PlayGacha, again), StatusCode::GACHA_UPPER_LIMIT_NUMBER_RETRY);
+  const Json accepted =
+      Post(Command::CancelRetryGacha, platform::Format(R"({{"transaction_key":"{0}","gacha_schedule_id":16}})", key));
+  ASSERT_EQ(accepted["gacha_results"].size(), 1u);
+  EXPECT_NE(accepted["gacha_results"].At(0)["gacha_result"].AsInt(), 0);
+  EXPECT_TRUE(Post(Command::GetPlayGachas)["retry_gacha_status"].IsNull());
+}
+
+}  // namespace
