@@ -11,9 +11,12 @@
 #include "platform/scene/component.h"
 
 struct CupHelper;
+struct MatchRequestData;
+class Player;
 namespace Network {
 class Message;
-}
+enum class StatusCode;
+}  // namespace Network
 
 // The running match. It lives across scenes from the pre-match screen to the result, and takes each half through
 // computing, reporting and showing. The rules are MatchSimulation's; the requests are in match/session/.
@@ -34,6 +37,10 @@ class TheGame : public platform::Component, public MatchSimulation {
   // False without a callback.
   bool GiveUp(GiveUpAfterCallback callback);
   bool isUseClientLogic() const;
+
+  // The user's line-up for a request: the plain one leaves helpers out, the cup one keeps them.
+  static MatchRequestData getMatchRequest(const Ref<Team>& team);
+  static MatchRequestData getCupMatchRequest(const Ref<Team>& team);
 
   // Empty without that team.
   std::vector<std::shared_ptr<PlayerGameBackUpData>> GetPlayerTeamBackupDataList() const;
@@ -94,6 +101,22 @@ class TheGame : public platform::Component, public MatchSimulation {
   void giveUpCareerRaidServer();
   void giveUpCupServer();
   void giveUpGuildServer();
+
+  // Completions of the requests.
+  bool startTheGameCallback(Network::Message& message);
+  bool startTheGameErrorCallback(Network::Message& message, Network::StatusCode status);
+  bool saveTheGameCallbackMessage(Network::Message& message);
+  bool startTheGameCallback_UseServerLogic(Network::Message& message);
+  bool saveTheGameCallback_UseServerLogic(Network::Message& message);
+  bool FailedRequest(Network::Message& message, bool is_save);
+  bool CallbackMessageGiveUpCareer(Network::Message& message);
+  bool CallbackMessageGiveUpCareerRaid(Network::Message& message);
+  bool CallbackMessageGiveUpCupClient(Network::Message& message);
+  bool CallbackMessageGiveUpCupServer(Network::Message& message);
+  bool CallbackMessageGiveUpGuildClient(Network::Message& message);
+  bool CallbackMessageGiveUpGuildServer(Network::Message& message);
+  bool CallbackMessageGiveUpArenaClient(Network::Message& message);
+  bool CallbackMessage(Network::Message& message);
 
   StartGameCallback m_startGame;
   GiveUpAfterCallback m_giveupAfter;

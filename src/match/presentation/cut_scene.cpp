@@ -10,3 +10,5 @@ SceneName CutScene::GetSceneName(int) {
 void CutScene::LoadScene(int) { NotBuilt("match presentation"); }
 
 void CutScene::PlayLoadedScene(int) { NotBuilt("match presentation"); }
+
+void CutScene::DeleteLoadScene() {}

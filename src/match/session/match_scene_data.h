@@ -1,12 +1,31 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
-// What the screens before, during and after a match hand to each other.
+#include "model/owned_footballer_data.h"
+
+struct AwardItem;
+struct GetCampaignItem;
+struct GetItem;
+struct OpponentData;
+struct OtherUser;
+struct ResultGetPoint;
+struct UserCareerLeagueResult;
+struct UserData;
+struct UserItemStack;
+struct WeekTotalPointAward;
+
+// What the screens before, during and after a match hand to each other. Each road into a match overwrites what it
+// owns; a reader reads only what its mode writes. A list that has been shown is set to none.
 class MatchSceneData {
  public:
   struct MatchUserData {
+    // From a user record; nothing without one.
+    void Set(const std::shared_ptr<UserData>& user);
+
     std::string m_TeamName;
     std::string m_NickName;
     int m_NickNameId = 0;
@@ -19,6 +38,8 @@ class MatchSceneData {
 
   // A club's standing in its league, cup or arena.
   struct MatchResult {
+    void SetMatchResult(const UserCareerLeagueResult& result);
+
     int m_LeagueStepNum = 0;
     int m_LeagueStepMax = 0;
     int m_Rank = 0;
@@ -39,6 +60,23 @@ class MatchSceneData {
     return &m_Instance;
   }
 
+  void ResetArenaResultPlayAward() { mArenaResultPlayAward.reset(); }
+  void ResetGuildCupGetItems() { mGuildCupGetItems.reset(); }
+
   std::shared_ptr<MatchData> m_PlayerMatchData = std::make_shared<MatchData>();
   std::shared_ptr<MatchData> m_OpponentMatchData = std::make_shared<MatchData>();
+  std::shared_ptr<OpponentData> m_FriendlyMatchOpponentData;
+  std::shared_ptr<OtherUser> m_OpponentOtherUser;  // None for raid bosses.
+
+  // What the save or the give-up returned.
+  std::shared_ptr<UserData> mNewUserData;
+  std::optional<OwnedFootballerMap> mUser_footballers;
+  std::vector<std::shared_ptr<UserItemStack>> mUserItemStack;
+  std::optional<std::vector<std::shared_ptr<GetCampaignItem>>> mGetCampaignItems;
+  std::optional<std::vector<std::shared_ptr<GetItem>>> mGuildCupGetItems;
+  std::optional<std::vector<std::shared_ptr<WeekTotalPointAward>>> mGuildCupWeekTotalPointAwards;
+  std::shared_ptr<ResultGetPoint> mGuildCupResultGetPoint;
+  std::optional<std::vector<std::shared_ptr<AwardItem>>> mArenaResultPlayAward;
+  int mGetArenaLeaguePoint = 0;
+  int mArenaStreakCount = 0;
 };

@@ -1,27 +1,602 @@
-#include "core/not_built.h"
-#include "match/engine/the_game.h"
+// The match's side of the server: each half is reported before it is shown, on the device-computed path and on the
+// one where the server computes the match.
 
-Task TheGame::playTheGameUseServerLogic() {
-  NotBuilt("match requests");
-  co_return;
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "api/network_manager.h"
+#include "core/game_state_manager.h"
+#include "core/session_types.h"
+#include "core/sound.h"
+#include "core/user_data.h"
+#include "formation/edit_team_data.h"
+#include "masterdata/tables/npc_club_tables.h"
+#include "masterdata/text_data.h"
+#include "match/engine/finish_pattern.h"
+#include "match/engine/the_game.h"
+#include "match/presentation/cut_scene.h"
+#include "match/session/match_messages.h"
+#include "match/session/match_request_data.h"
+#include "match/session/match_scene_data.h"
+#include "model/opponent_data.h"
+#include "model/team.h"
+#include "model/team_data.h"
+#include "model/team_manager.h"
+#include "modes/arena/arena_data_manager.h"
+#include "modes/arena/arena_utility.h"
+#include "modes/career/career_data_manager.h"
+#include "modes/career/career_messages.h"
+#include "modes/cup/cup_info_all.h"
+#include "ui/dialog_manager.h"
+#include "union/cup/union_cup_data_manager.h"
+
+namespace {
+
+using GameMode = GameStateManager::GameMode;
+using Network::Command;
+using Network::Message;
+using Network::StatusCode;
+
+bool IsRaid() { return GameStateManager::mIsCareerMatchType == GameStateManager::CareerMatchType::Raid; }
+
+bool IsLeagueMatch() {
+  return GameStateManager::mIsCareerMatchType == GameStateManager::CareerMatchType::Official ||
+         GameStateManager::mIsCareerMatchType == GameStateManager::CareerMatchType::Friend;
 }
 
-void TheGame::startCareerMatch(const Ref<Team>&) { NotBuilt("match requests"); }
-void TheGame::startCupMatch(const Ref<Team>&) { NotBuilt("match requests"); }
-void TheGame::startGuildCupMatch(const Ref<Team>&) { NotBuilt("match requests"); }
-void TheGame::startFriendlyMatch() { NotBuilt("match requests"); }
-void TheGame::startArenaMatch(const Ref<Team>&) { NotBuilt("match requests"); }
-void TheGame::saveDummyCareerMatch(const Ref<Team>&) { NotBuilt("match requests"); }
-void TheGame::saveCupMatch(const Ref<Team>&) { NotBuilt("match requests"); }
-void TheGame::saveGuildCupMatch(const Ref<Team>&) { NotBuilt("match requests"); }
-void TheGame::saveFriendlyMatch() { NotBuilt("match requests"); }
-void TheGame::saveArenaMatch(const Ref<Team>&) { NotBuilt("match requests"); }
-void TheGame::giveUpCareerClient() { NotBuilt("match requests"); }
-void TheGame::giveUpCareerRaidClient() { NotBuilt("match requests"); }
-void TheGame::giveUpCupClient() { NotBuilt("match requests"); }
-void TheGame::giveUpGuildClient() { NotBuilt("match requests"); }
-void TheGame::giveUpArenaClient() { NotBuilt("match requests"); }
-void TheGame::giveUpCareerServer() { NotBuilt("match requests"); }
-void TheGame::giveUpCareerRaidServer() { NotBuilt("match requests"); }
-void TheGame::giveUpCupServer() { NotBuilt("match requests"); }
-void TheGame::giveUpGuildServer() { NotBuilt("match requests"); }
+// The cup of the selected type that the user has entered; none, or one of another type than the three, sends nothing.
+std::shared_ptr<CurrentCup> PlayedEntryCup() {
+  const auto& cup = GameStateManager::mCurrentCupData;
+  auto entry = cup->mPossibilityCup->GetEntryCup(cup->mSelectCupType);
+  if (!entry || entry->cup_type < static_cast<int>(CUP_TYPE::NORMAL_CUP) ||
+      entry->cup_type > static_cast<int>(CUP_TYPE::CHALLENGE_CUP))
+    return nullptr;
+  return entry;
+}
+
+int ArenaLeagueType() { return static_cast<int>(GameStateManager::mArenaMatchType); }
+
+int ArenaClass() {
+  const auto& info = Arena::ArenaDataManager::Instance()->mResponseArenaInfo;
+  return info ? info->m_Class : 0;
+}
+
+int ArenaTargetSchedule() {
+  return GameStateManager::mArenaMatchType == GameStateManager::ArenaMatchType::Ranking
+             ? Arena::ArenaDataManager::Instance()->GetCachedArenaRankingID()
+             : 0;
+}
+
+int FriendlyOpponentId() {
+  const auto& opponent = MatchSceneData::GetInstance()->m_FriendlyMatchOpponentData;
+  return opponent && opponent->user ? opponent->user->user_id : 0;
+}
+
+OwnedFootballerMap MapOf(const Network::Footballers& footballers) {
+  OwnedFootballerMap map;
+  for (const auto& footballer : footballers) map.emplace(footballer->id, footballer);
+  return map;
+}
+
+// A reply's footballers replace the hand-over's only when it lists any.
+void TakeFootballers(const Network::Footballers& footballers) {
+  if (!footballers.empty()) MatchSceneData::GetInstance()->mUser_footballers = MapOf(footballers);
+}
+
+std::shared_ptr<UserData> ClubOf(const Message& message) { return message.mUserData; }
+
+// What a finished save hands to the result screens.
+void TakeSaveReply(Message& message) {
+  MatchSceneData& data = *MatchSceneData::GetInstance();
+  if (const auto career = message.As<Network::MessageSaveDummyCareerMatch>()) {
+    data.mNewUserData = ClubOf(message);
+    data.mUserItemStack = career->mUserItemStacks;
+    TakeFootballers(career->mUserFootballers);
+  } else if (const auto raid = message.As<Network::MessageSaveDummyRaidMatch>()) {
+    data.mNewUserData = ClubOf(message);
+    data.mUserItemStack = raid->mUserItemStacks;
+    TakeFootballers(raid->mUserFootballers);
+  } else if (const auto cup = message.As<Network::MessageSaveCupMatch>()) {
+    data.mNewUserData = ClubOf(message);
+    data.mGetCampaignItems = cup->mGetCampaignItems;
+    TakeFootballers(cup->mUserFootballers);
+    GameStateManager::mCurrentCupData->mCurrentResult = cup->mCurrentCupResult;
+  } else if (const auto guild = message.As<Network::MessageSaveGuildCupMatch>()) {
+    data.mNewUserData = ClubOf(message);
+    data.mGuildCupGetItems = guild->mGetItems;
+    data.mGuildCupWeekTotalPointAwards = guild->mWeekTotalPointAwards;
+    data.mGuildCupResultGetPoint = guild->mResultGetPoint;
+    TakeFootballers(guild->mUserFootballers);
+  } else if (const auto friendly = message.As<Network::MessageSaveFriendMatch>()) {
+    TakeFootballers(friendly->mUserFootballers);
+  } else if (const auto arena = message.As<Network::MessageSaveArenaMatch>()) {
+    data.mNewUserData = ClubOf(message);
+    data.mArenaResultPlayAward = arena->mResultAwards;
+    data.mUser_footballers = OwnedFootballerMap();
+    data.mGetArenaLeaguePoint = arena->mGetPoint;
+    data.mArenaStreakCount = arena->mStreakCount;
+  }
+}
+
+int CareerOpponentId(const Team& opponent) {
+  if (opponent.mUserOrNPC == OpponentType::NpcTeam && opponent.mNpcTeamSource) return opponent.mNpcTeamSource->id;
+  return opponent.mTeamSource && opponent.mTeamSource->user ? opponent.mTeamSource->user->user_id : 0;
+}
+
+}  // namespace
+
+MatchRequestData TheGame::getMatchRequest(const Ref<Team>& team) { return MatchRequestData::getMatchRequest(team); }
+
+MatchRequestData TheGame::getCupMatchRequest(const Ref<Team>& team) {
+  return MatchRequestData::getCupMatchRequest(team);
+}
+
+// Starts and saves computed on the device.
+
+void TheGame::startCareerMatch(const Ref<Team>& team) {
+  // Rematches are switched off, so the key is always the one that came with the opponent.
+  if (!GameStateManager::mIsReMatch || GameStateManager::DISABLE_REMATCH_FLG)
+    m_TransactionKey = CareerDataManager::Instance()->mTransactionKey;
+  const auto career = CareerDataManager::Instance();
+  const auto deck = TeamManager::GetInstance()->GetNewMainDeckNum();
+  const auto statistics = Network::MatchStatistics::Of(*this);
+  const auto versions = Network::MasterVersionsOf(*this);
+  auto done = Bind(&TheGame::startTheGameCallback);
+  if (IsRaid()) {
+    Network::Send<Network::MessageStartCareerRaidMatch>(done, m_TransactionKey, career->GetLeagueRaidId(), deck,
+                                                        statistics, versions, getMatchRequest(team));
+  } else if (IsLeagueMatch()) {
+    Network::Send<Network::MessageStartCareerMatch>(done, m_TransactionKey, career->GetLeagueId(), deck, statistics,
+                                                    versions, getMatchRequest(team));
+  }
+}
+
+void TheGame::startCupMatch(const Ref<Team>& team) {
+  m_TransactionKey = GameStateManager::mCurrentCupData->mTransactionKey;
+  const auto entry = PlayedEntryCup();
+  if (!entry) return;
+  Network::Send<Network::MessageStartCupMatch>(Bind(&TheGame::startTheGameCallback), entry->cup_type,
+                                               entry->target_schedule_value, entry->target_phase_id, m_TransactionKey,
+                                               Network::MatchStatistics::Of(*this), Network::MasterVersionsOf(*this),
+                                               getMatchRequest(team), getUseFrienduserIds(team));
+}
+
+void TheGame::startGuildCupMatch(const Ref<Team>& team) {
+  const auto union_cup = UnionCupDataManager::GetInstance();
+  m_TransactionKey = union_cup->mTransactionKey;
+  const auto deck = TeamManager::GetInstance()->mEditTeam->m_CurrentTeamData();
+  Network::Send<Network::MessageStartGuildCupMatch>(Bind(&TheGame::startTheGameCallback), union_cup->mGuildCupDay,
+                                                    m_TransactionKey, Network::MatchStatistics::Of(*this),
+                                                    Network::MasterVersionsOf(*this), getMatchRequest(team),
+                                                    getUseFrienduserIds(team), deck ? deck->deck_num : 0);
+}
+
+void TheGame::startFriendlyMatch() {
+  Network::Send<Network::MessageStartFriendMatch>(Bind(&TheGame::startTheGameCallback), FriendlyOpponentId(),
+                                                  std::nullopt);
+}
+
+void TheGame::startArenaMatch(const Ref<Team>& team) {
+  const auto& edit = TeamManager::GetInstance()->mEditTeam;
+  const auto deck = edit->m_CurrentTeamData();
+  // A deck without a role number sends -1 for it.
+  const auto role = [&deck](auto TeamData::* field) -> int64_t {
+    if (!deck) return -1;
+    const auto& value = (*deck).*field;
+    if constexpr (requires { value.has_value(); }) {
+      return value ? static_cast<int64_t>(*value) : -1;
+    } else {
+      return static_cast<int64_t>(value);
+    }
+  };
+  Network::Send<Network::MessageStartArenaMatch>(
+      Bind(&TheGame::startTheGameCallback), Bind(&TheGame::startTheGameErrorCallback), ArenaLeagueType(),
+      ArenaTargetSchedule(), ArenaClass(), edit->GetCurrentEditDeckNum(), Network::MatchStatistics::Of(*this),
+      Network::MasterVersionsOf(*this), getMatchRequest(team), role(&TeamData::role_captain_num),
+      role(&TeamData::role_kicker_fk_short_num), role(&TeamData::role_kicker_fk_long_num),
+      role(&TeamData::role_kicker_ck_left_num), role(&TeamData::role_kicker_ck_right_num),
+      role(&TeamData::role_kicker_pk_num));
+}
+
+void TheGame::saveDummyCareerMatch(const Ref<Team>& team) {
+  const auto career = CareerDataManager::Instance();
+  const auto statistics = Network::MatchStatistics::Of(*this);
+  const auto versions = Network::MasterVersionsOf(*this);
+  auto done = Bind(&TheGame::saveTheGameCallbackMessage);
+  if (IsRaid()) {
+    Network::Send<Network::MessageSaveDummyRaidMatch>(done, m_TransactionKey, career->GetLeagueRaidId(), statistics,
+                                                      SendParamExpData(), versions, getMatchRequest(team));
+    return;
+  }
+  if (!IsLeagueMatch()) return;
+  const Team& opponent = *m_OpposingTeam;
+  const bool is_npc = opponent.mUserOrNPC == OpponentType::NpcTeam && opponent.mNpcTeamSource;
+  const int opponent_id = is_npc                                               ? opponent.mNpcTeamSource->id
+                          : opponent.mTeamSource && opponent.mTeamSource->user ? opponent.mTeamSource->user->user_id
+                                                                               : 0;
+  Network::Send<Network::MessageSaveDummyCareerMatch>(done, m_TransactionKey, career->GetLeagueId(),
+                                                      static_cast<int>(career->mOpponentType), opponent_id, statistics,
+                                                      SendParamExpData(), versions, getMatchRequest(team));
+}
+
+void TheGame::saveCupMatch(const Ref<Team>& team) {
+  const auto entry = PlayedEntryCup();
+  if (!entry) return;
+  Network::Send<Network::MessageSaveCupMatch>(
+      Bind(&TheGame::saveTheGameCallbackMessage), m_TransactionKey, entry->cup_type, entry->target_schedule_value,
+      entry->target_phase_id, Network::MatchStatistics::Of(*this), m_sendParam_HelperResultData, SendParamExpData(),
+      Network::MasterVersionsOf(*this), getMatchRequest(team));
+}
+
+void TheGame::saveGuildCupMatch(const Ref<Team>& team) {
+  Network::Send<Network::MessageSaveGuildCupMatch>(
+      Bind(&TheGame::saveTheGameCallbackMessage), m_TransactionKey, UnionCupDataManager::GetInstance()->mGuildCupDay,
+      Network::MatchStatistics::Of(*this), m_sendParam_HelperResultData, SendParamExpData(),
+      Network::MasterVersionsOf(*this), getMatchRequest(team));
+}
+
+void TheGame::saveFriendlyMatch() {
+  Network::Send<Network::MessageSaveFriendMatch>(Bind(&TheGame::saveTheGameCallbackMessage), m_TransactionKey,
+                                                 FriendlyOpponentId(), Network::MatchStatistics::Of(*this),
+                                                 SendParamExpData(), std::nullopt);
+}
+
+void TheGame::saveArenaMatch(const Ref<Team>& team) {
+  Network::Send<Network::MessageSaveArenaMatch>(
+      Bind(&TheGame::saveTheGameCallbackMessage), ArenaLeagueType(), ArenaTargetSchedule(), ArenaClass(),
+      m_TransactionKey, Network::MatchStatistics::Of(*this), Network::MasterVersionsOf(*this), getMatchRequest(team));
+}
+
+bool TheGame::FailedRequest(Message& message, bool is_save) {
+  m_IsStarting = false;
+  if (is_save) m_messageErrorFlag = true;
+  GameStateManager::mIsStartGame = false;
+  CutScene::DeleteLoadScene();
+  return m_startGame ? m_startGame(false, &message) : false;
+}
+
+bool TheGame::startTheGameCallback(Message& message) {
+  if (!message.mIsSuccess) return FailedRequest(message, false);
+  if (const auto arena = message.As<Network::MessageStartArenaMatch>()) {
+    m_TransactionKey = arena->m_TransactionKey;
+  } else if (const auto friendly = message.As<Network::MessageStartFriendMatch>()) {
+    m_TransactionKey = friendly->mTransactionKey;
+  } else if (const auto raid = message.As<Network::MessageStartCareerRaidMatch>()) {
+    m_AwardWinExp = raid->mAwardWinFootballerExp;
+    m_AwardLoseExp = raid->mAwardLoseFootballerExp;
+    m_AwardDrawExp = raid->mAwardDrawFootballerExp;
+  }
+  if (m_startGame) m_startGame(true, nullptr);
+  GameStateManager::mIsReMatch = false;
+  StartTask(playTheGameFirstHalf());
+  return true;
+}
+
+bool TheGame::startTheGameErrorCallback(Message& message, StatusCode status) {
+  const auto arena = message.As<Network::MessageStartArenaMatch>();
+  if (arena && status == StatusCode::ARENA_RANKING_MATCH_EXPIRED &&
+      arena->m_LeagueType() == static_cast<int>(GameStateManager::ArenaMatchType::Ranking)) {
+    Arena::ArenaUtility::SceneChangeArenaLeague();
+    if (TeamManager::FindOpposingTeam()) TeamManager::GetInstance()->DestroyOpposingTeam();
+    m_GameResult->ResetThemAll();
+    node()->Destroy();
+  }
+  return false;
+}
+
+bool TheGame::saveTheGameCallbackMessage(Message& message) {
+  const bool done = message.mIsSuccess || message.mStatusCode == StatusCode::ARENA_RANKING_MATCH_EXPIRED;
+  if (!done) return FailedRequest(message, true);
+  TakeSaveReply(message);
+  if (m_startGame) m_startGame(true, nullptr);
+  StartTask(playTheGameSecondHalf());
+  return true;
+}
+
+// The server computes the match.
+
+Task TheGame::playTheGameUseServerLogic() {
+  const Ref<Team> team = m_PlayerTeam;
+  const auto statistics = Network::MatchStatistics::Of(*this);
+  const auto career = CareerDataManager::Instance();
+  if (!m_Is2ndHalf) {
+    m_GameResult->FirstHalfResults = m_Chances;
+    m_PlayerTeam->SaveParametersAndTacticalPointsInFirstHalf();
+    m_OpposingTeam->SaveParametersAndTacticalPointsInFirstHalf();
+    auto done = Bind(&TheGame::startTheGameCallback_UseServerLogic);
+    switch (GameStateManager::mGameMode) {
+      case GameMode::Career:
+        if (!GameStateManager::mIsReMatch || GameStateManager::DISABLE_REMATCH_FLG)
+          m_TransactionKey = career->mTransactionKey;
+        if (IsRaid()) {
+          Network::Send<Network::MessageStartCareerRaidMatchServer>(done, m_TransactionKey, career->GetLeagueRaidId(),
+                                                                    TeamManager::GetInstance()->GetNewMainDeckNum(),
+                                                                    statistics, std::nullopt, getMatchRequest(team));
+        } else if (IsLeagueMatch()) {
+          Network::Send<Network::MessageStartCareerMatchServer>(done, m_TransactionKey, career->GetLeagueId(),
+                                                                TeamManager::GetInstance()->GetNewMainDeckNum(),
+                                                                statistics, std::nullopt, getMatchRequest(team));
+        }
+        break;
+      case GameMode::Cup:
+        m_TransactionKey = GameStateManager::mCurrentCupData->mTransactionKey;
+        if (const auto entry = PlayedEntryCup()) {
+          Network::Send<Network::MessageStartCupMatchServer>(
+              done, entry->cup_type, entry->target_schedule_value, entry->target_phase_id, m_TransactionKey, statistics,
+              std::nullopt, getMatchRequest(team), getCupMatchRequest(team), getUseFrienduserIds(team));
+        }
+        break;
+      case GameMode::Guild:
+        m_TransactionKey = UnionCupDataManager::GetInstance()->mTransactionKey;
+        Network::Send<Network::MessageStartGuildCupMatchServer>(done, UnionCupDataManager::GetInstance()->mGuildCupDay,
+                                                                m_TransactionKey, statistics, std::nullopt,
+                                                                getMatchRequest(team), getUseFrienduserIds(team));
+        break;
+      case GameMode::FriendlyMatch:
+        Network::Send<Network::MessageStartFriendMatchServer>(done, FriendlyOpponentId(), getMatchRequest(team));
+        break;
+      default:
+        break;
+    }
+  } else {
+    m_GameResult->SecondHalfResults = m_Chances;
+    auto done = Bind(&TheGame::saveTheGameCallback_UseServerLogic);
+    switch (GameStateManager::mGameMode) {
+      case GameMode::Career:
+        if (IsRaid()) {
+          Network::Send<Network::MessageSaveDummyRaidMatchServer>(done, m_TransactionKey, career->GetLeagueRaidId(),
+                                                                  statistics, std::nullopt, std::nullopt,
+                                                                  getMatchRequest(team));
+        } else if (IsLeagueMatch()) {
+          Network::Send<Network::MessageSaveDummyCareerMatchServer>(
+              done, m_TransactionKey, career->GetLeagueId(), static_cast<int>(career->mOpponentType),
+              CareerOpponentId(*m_OpposingTeam), statistics, std::nullopt, std::nullopt, getMatchRequest(team));
+        }
+        break;
+      case GameMode::Cup:
+        if (const auto entry = PlayedEntryCup()) {
+          Network::Send<Network::MessageSaveCupMatchServer>(
+              done, m_TransactionKey, entry->cup_type, entry->target_schedule_value, entry->target_phase_id, statistics,
+              std::nullopt, std::nullopt, std::nullopt, getMatchRequest(team), getCupMatchRequest(team));
+        }
+        break;
+      case GameMode::Guild:
+        Network::Send<Network::MessageSaveGuildCupMatchServer>(
+            done, m_TransactionKey, UnionCupDataManager::GetInstance()->mGuildCupDay, statistics, std::nullopt,
+            std::nullopt, std::nullopt, getMatchRequest(team));
+        break;
+      case GameMode::FriendlyMatch:
+        Network::Send<Network::MessageSaveFriendMatchServer>(done, m_TransactionKey, FriendlyOpponentId(), statistics,
+                                                             std::nullopt, getMatchRequest(team));
+        break;
+      default:
+        break;
+    }
+  }
+  co_await platform::NextFrame();
+}
+
+namespace {
+
+template <class... Messages>
+std::shared_ptr<GameResultData> ServerResultOf(Message& message) {
+  std::shared_ptr<GameResultData> result;
+  ((result = result ? result : [&] {
+     const auto typed = message.As<Messages>();
+     return typed ? typed->m_GameResultData : nullptr;
+   }()),
+   ...);
+  return result;
+}
+
+}  // namespace
+
+bool TheGame::startTheGameCallback_UseServerLogic(Message& message) {
+  const auto result =
+      message.mIsSuccess
+          ? ServerResultOf<Network::MessageStartCareerMatchServer, Network::MessageStartCareerRaidMatchServer,
+                           Network::MessageStartCupMatchServer, Network::MessageStartGuildCupMatchServer,
+                           Network::MessageStartFriendMatchServer>(message)
+          : nullptr;
+  // A result that cannot be shown counts as a failed start.
+  if (!result) return FailedRequest(message, false);
+  if (const auto raid = message.As<Network::MessageStartCareerRaidMatchServer>()) {
+    m_AwardWinExp = raid->mAwardWinFootballerExp;
+    m_AwardLoseExp = raid->mAwardLoseFootballerExp;
+    m_AwardDrawExp = raid->mAwardDrawFootballerExp;
+  } else if (const auto friendly = message.As<Network::MessageStartFriendMatchServer>()) {
+    m_TransactionKey = friendly->mTransactionKey;
+  }
+  if (!m_GameResult->LoadGameResultData(m_Is2ndHalf, *result)) return FailedRequest(message, false);
+  m_GameResult->SetMatchMemberName(m_PlayerTeam, m_OpposingTeam);
+  setupMatchMemberEnergy(m_Is2ndHalf);
+  m_PlayerEvaluationGrading.mPlayerChanceNum = m_GameResult->GetPlayerTeamChanceNum(m_Is2ndHalf, true);
+  PrepareCutScenes();
+  CutScene::LoadScene(m_GameResult->FirstHalfResults[0]->m_FinishPatternID);
+  if (m_startGame) m_startGame(true, nullptr);
+  GameStateManager::mIsReMatch = false;
+  StartTask(playTheGameFirstHalf());
+  return true;
+}
+
+bool TheGame::saveTheGameCallback_UseServerLogic(Message& message) {
+  const auto result =
+      message.mIsSuccess
+          ? ServerResultOf<Network::MessageSaveDummyCareerMatchServer, Network::MessageSaveDummyRaidMatchServer,
+                           Network::MessageSaveCupMatchServer, Network::MessageSaveGuildCupMatchServer,
+                           Network::MessageSaveFriendMatchServer>(message)
+          : nullptr;
+  if (!result || !m_GameResult->LoadGameResultData(true, *result)) return FailedRequest(message, true);
+  TakeSaveReply(message);
+  m_GameResult->SetMatchMemberName(m_PlayerTeam, m_OpposingTeam);
+  setupMatchMemberEnergy(true);
+  m_PlayerEvaluationGrading.mPlayerChanceNum += m_GameResult->GetPlayerTeamChanceNum(true, true);
+  CutScene::LoadScene(m_GameResult->SecondHalfResults[0]->m_FinishPatternID);
+  m_GameResult->SetStatsData();
+  removePlayersEvaluationLog();
+  if (m_startGame) m_startGame(true, nullptr);
+  StartTask(playTheGameSecondHalf());
+  return true;
+}
+
+// Giving up at half time.
+
+namespace {
+
+Ref<Team> PlayerTeam() { return TeamManager::FindPlayerTeam(); }
+
+}  // namespace
+
+void TheGame::giveUpCareerClient() {
+  Network::Send<Network::MessageSaveCareerMatch>(Bind(&TheGame::CallbackMessageGiveUpCareer), m_TransactionKey,
+                                                 CareerDataManager::Instance()->GetLeagueId(), 1,
+                                                 m_GameResult->playerTeamScore, m_GameResult->opposingTeamScore);
+}
+
+void TheGame::giveUpCareerServer() { giveUpCareerClient(); }
+
+void TheGame::giveUpCareerRaidClient() {
+  Network::Send<Network::MessageSaveCareerRaidMatch>(Bind(&TheGame::CallbackMessageGiveUpCareerRaid), m_TransactionKey,
+                                                     CareerDataManager::Instance()->GetLeagueRaidId(), 1,
+                                                     m_GameResult->playerTeamScore, m_GameResult->opposingTeamScore);
+}
+
+void TheGame::giveUpCareerRaidServer() { giveUpCareerRaidClient(); }
+
+void TheGame::giveUpCupClient() {
+  SceneChanger::Instance()->DeleteScene(SceneName::CUP);
+  const auto& cup = GameStateManager::mCurrentCupData;
+  const auto entry = cup->mPossibilityCup->GetEntryCup(cup->mSelectCupType);
+  Network::Send<Network::MessageSaveCupMatch>(
+      Bind(&TheGame::CallbackMessageGiveUpCupClient), m_TransactionKey, entry ? entry->cup_type : 0,
+      entry ? entry->target_schedule_value : std::nullopt, entry ? entry->target_phase_id : std::nullopt,
+      Network::MatchStatistics::Of(*this), std::nullopt, SendParamExpData(), Network::MasterVersionsOf(*this),
+      getMatchRequest(PlayerTeam()));
+}
+
+void TheGame::giveUpCupServer() {
+  SceneChanger::Instance()->DeleteScene(SceneName::CUP);
+  Network::Send<Network::MessageGiveUpCupMatch>(Bind(&TheGame::CallbackMessageGiveUpCupServer), m_TransactionKey);
+}
+
+void TheGame::giveUpGuildClient() {
+  Network::Send<Network::MessageSaveGuildCupMatch>(
+      Bind(&TheGame::CallbackMessageGiveUpGuildClient), m_TransactionKey,
+      UnionCupDataManager::GetInstance()->mGuildCupDay, Network::MatchStatistics::Of(*this), std::nullopt,
+      SendParamExpData(), Network::MasterVersionsOf(*this), getMatchRequest(PlayerTeam()));
+}
+
+// The server-computed union cup gives up through the same request.
+void TheGame::giveUpGuildServer() { giveUpGuildClient(); }
+
+void TheGame::giveUpArenaClient() {
+  const auto& info = Arena::ArenaDataManager::Instance()->mResponseArenaInfo;
+  const bool ranking = GameStateManager::mArenaMatchType == GameStateManager::ArenaMatchType::Ranking;
+  Network::Send<Network::MessageSaveArenaMatch>(Bind(&TheGame::CallbackMessageGiveUpArenaClient), ArenaLeagueType(),
+                                                ranking && info ? info->m_CurrentRankingId : 0, ArenaClass(),
+                                                m_TransactionKey, Network::MatchStatistics::Of(*this),
+                                                Network::MasterVersionsOf(*this), getMatchRequest(PlayerTeam()));
+}
+
+bool TheGame::CallbackMessageGiveUpCareer(Message& message) {
+  if (const auto commit = message.As<Network::MessageSaveCareerMatch>(); commit && message.mIsSuccess) {
+    m_GameResult->mDropItem = commit->mResultDropItems;
+    MatchSceneData::GetInstance()->mNewUserData = ClubOf(message);
+    MatchSceneData::GetInstance()->mUser_footballers = GameStateManager::mOwnedFootballerData.mValue();
+    CareerDataManager::Instance()->SetSaveCareerMatchResponse(commit->mUserCareerLeagueResult, commit->mLeagueRankings,
+                                                              commit->mNextMatchUser, commit->mResultLeagueAwards,
+                                                              commit->mResultAreaAwards, commit->mAppearRaid);
+  }
+  return m_giveupAfter ? m_giveupAfter(&message) : false;
+}
+
+bool TheGame::CallbackMessageGiveUpCareerRaid(Message& message) {
+  if (!message.mIsSuccess) {
+    switch (message.mStatusCode) {
+      case StatusCode::CAREER_EVENT_AREA_EXPIRED:
+        CareerDataManager::Instance()->mIsLeagueClear = true;
+        DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_GAME_D_FINISHEVENT"),
+                                                          BaseDialog::ButtonType::Ok, nullptr, true, {}, false,
+                                                          platform::TextAlign::Top);
+        [[fallthrough]];
+      case StatusCode::CAREER_RAID_EXPIRED:
+      case StatusCode::CAREER_RAID_STAY_TIME_OVER:
+      case StatusCode::TRANSACTION_NOT_FOUND:
+      case StatusCode::TRANSACTION_ALREADY_COMMITTED:
+      case StatusCode::INVALID_TRANSACTION_STATE:
+        return m_giveupAfter ? m_giveupAfter(&message) : false;
+      default:
+        return false;
+    }
+  }
+  const auto commit = message.As<Network::MessageSaveCareerRaidMatch>();
+  if (!commit) return m_giveupAfter ? m_giveupAfter(&message) : false;
+  m_GameResult->mDropItem = commit->mResultDropItems;
+  MatchSceneData::GetInstance()->mNewUserData = ClubOf(message);
+  MatchSceneData::GetInstance()->mUser_footballers = GameStateManager::mOwnedFootballerData.mValue();
+  CareerDataManager::Instance()->SetCareerStatusResonse(commit->mCurrentNormalAreaId, commit->mCurrentEventAreaId,
+                                                        commit->mOpenNormalAreas, commit->mOpenEventAreas, nullptr);
+  const std::optional<int> area =
+      commit->mCurrentNormalAreaId ? commit->mCurrentNormalAreaId : commit->mCurrentEventAreaId;
+  if (!area || *area == 0) return m_giveupAfter ? m_giveupAfter(&message) : false;
+  Network::Send<Network::MessageGetAreaStats>(Bind(&TheGame::CallbackMessage), *area);
+  return true;
+}
+
+bool TheGame::CallbackMessage(Message& message) {
+  if (!message.mIsSuccess) return false;
+  if (const auto area = message.As<Network::MessageGetAreaStats>()) {
+    if (area->mCurrentLeagueId && *area->mCurrentLeagueId != 0) {
+      Network::Send<Network::MessageGetLeagueStats>(Bind(&TheGame::CallbackMessage), *area->mCurrentLeagueId);
+      return true;
+    }
+  } else if (const auto league = message.As<Network::MessageGetLeagueStats>()) {
+    const auto career = CareerDataManager::Instance();
+    career->mUserCareerLeagueResult = league->mUserCareerLeagueResult;
+    career->mLeagueRanking = league->mLeagueRankings;
+    career->mNextMatchUser = league->mNextMatchUser;
+  }
+  return m_giveupAfter ? m_giveupAfter(&message) : false;
+}
+
+bool TheGame::CallbackMessageGiveUpCupClient(Message& message) {
+  if (const auto cup = message.As<Network::MessageSaveCupMatch>(); cup && message.mIsSuccess) {
+    MatchSceneData& data = *MatchSceneData::GetInstance();
+    data.mNewUserData = ClubOf(message);
+    data.mGetCampaignItems = cup->mGetCampaignItems;
+    TakeFootballers(cup->mUserFootballers);
+    GameStateManager::mCurrentCupData->mCurrentResult = cup->mCurrentCupResult;
+  }
+  return m_giveupAfter ? m_giveupAfter(&message) : false;
+}
+
+bool TheGame::CallbackMessageGiveUpCupServer(Message& message) {
+  if (const auto cup = message.As<Network::MessageGiveUpCupMatch>(); cup && message.mIsSuccess) {
+    MatchSceneData& data = *MatchSceneData::GetInstance();
+    data.mNewUserData = ClubOf(message);
+    data.mGetCampaignItems = cup->mGetCampaignItems;
+    GameStateManager::mCurrentCupData->mCurrentResult = cup->mCurrentCupResult;
+  }
+  return m_giveupAfter ? m_giveupAfter(&message) : false;
+}
+
+bool TheGame::CallbackMessageGiveUpGuildClient(Message& message) {
+  if (const auto guild = message.As<Network::MessageSaveGuildCupMatch>(); guild && message.mIsSuccess) {
+    MatchSceneData& data = *MatchSceneData::GetInstance();
+    data.mNewUserData = ClubOf(message);
+    data.mGuildCupGetItems = guild->mGetItems;
+    data.mGuildCupWeekTotalPointAwards = guild->mWeekTotalPointAwards;
+    data.mGuildCupResultGetPoint = guild->mResultGetPoint;
+    TakeFootballers(guild->mUserFootballers);
+  }
+  return m_giveupAfter ? m_giveupAfter(&message) : false;
+}
+
+bool TheGame::CallbackMessageGiveUpGuildServer(Message& message) { return CallbackMessageGiveUpGuildClient(message); }
+
+bool TheGame::CallbackMessageGiveUpArenaClient(Message& message) {
+  if (message.mIsSuccess && GameStateManager::mArenaMatchType == GameStateManager::ArenaMatchType::Ranking)
+    Arena::ArenaDataManager::Instance()->mIsFinishedCurrentRankingMatch = false;
+  return m_giveupAfter ? m_giveupAfter(&message) : false;
+}

@@ -14,6 +14,21 @@ struct ArenaOpponent {
 
 namespace Arena {
 
+// The arena information that the arena screens fetch: the user's class, ranking period and points.
+struct ResponseArenaInfo {
+  struct MatchResult {
+    int win = 0;
+    int lose = 0;
+    int draw = 0;
+  };
+
+  int m_Class = 0;
+  int m_CurrentRankingId = 0;
+  int m_LeaguePoint = 0;
+  std::shared_ptr<MatchResult> m_CurrentClassMatchResult;
+  std::shared_ptr<MatchResult> m_CurrentRankingMatchResult;
+};
+
 // Wraps the arena's requests and keeps their replies.
 class Messenger {
  public:
@@ -28,6 +43,9 @@ class ArenaDataManager : public KeloSingletonBehaviour<ArenaDataManager> {
   std::shared_ptr<ArenaOpponent> mCachedSelectedOpponent() const;
 
   Messenger mMessenger;
+  std::shared_ptr<ResponseArenaInfo> mResponseArenaInfo;
+  std::shared_ptr<Opponent> mOpponent;
+  bool mIsFinishedCurrentRankingMatch = false;  // The match of the current ranking period has been played.
 };
 
 }  // namespace Arena

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+
 #include "core/not_built.h"
+#include "core/other_user.h"
 
 #include "model/official_game_npc_club_id.h"
 #include "model/pc_footballer_data.h"
@@ -40,4 +42,23 @@ int CareerDataManager::GetAreaId() const {
 std::shared_ptr<OfficialGameNpcClubId> CareerDataManager::GetNpcClubStatus() const {
   NotBuilt("career");
   return std::make_shared<OfficialGameNpcClubId>(OfficialGameNpcClubId{.club_power = -1, .club_level = 1});
+}
+
+int CareerDataManager::GetLeagueId() const { return mSelectLeagueId; }
+
+int CareerDataManager::GetLeagueRaidId() const { return mChallengeRaid ? mChallengeRaid->career_raid_id : 1; }
+
+void CareerDataManager::SetSaveCareerMatchResponse(const std::shared_ptr<UserCareerLeagueResult>& league_result,
+                                                   const std::vector<std::shared_ptr<LeagueRanking>>& rankings,
+                                                   const std::shared_ptr<OtherUser>& next_match_user,
+                                                   const std::vector<std::shared_ptr<ResultCareerAward>>& league_awards,
+                                                   const std::vector<std::shared_ptr<ResultCareerAward>>& area_awards,
+                                                   const std::shared_ptr<UserCareerRaidResult>& appear_raid) {
+  mUserCareerLeagueResult = league_result;
+  mLeagueRanking = rankings;
+  mNextMatchUser = next_match_user;
+  mResultLeagueAwards = league_awards;
+  mResultAreaAwards = area_awards;
+  if (appear_raid) mChallengeRaid = appear_raid;
+  if (league_result) mLeagueStepNum = league_result->play_now_league;
 }

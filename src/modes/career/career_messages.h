@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "api/message.h"
+#include "core/other_user.h"
 #include "modes/career/career_records.h"
 
 namespace Network {
@@ -22,6 +23,35 @@ class MessageGetCareerStats : public Message {
   std::vector<std::shared_ptr<UserCareerArea>> mOpenNormalAreas;
   std::vector<std::shared_ptr<UserCareerArea>> mOpenEventAreas;
   std::shared_ptr<UserCareerRaidResult> mChallengeRaid;
+
+ private:
+  bool Read(const Json& data) override;
+};
+
+// The leagues of one area, and the one being played.
+class MessageGetAreaStats : public Message {
+ public:
+  MessageGetAreaStats(Callback callback, int area_id) : Message(Command::GetAreaStats, std::move(callback)) {
+    Param("area_id", area_id);
+  }
+
+  std::optional<int> mCurrentLeagueId;
+  std::vector<std::shared_ptr<UserCareerLeague>> mLeagues;
+
+ private:
+  bool Read(const Json& data) override;
+};
+
+// The standing and the table of one league, and the next opponent in it.
+class MessageGetLeagueStats : public Message {
+ public:
+  MessageGetLeagueStats(Callback callback, int league_id) : Message(Command::GetLeagueStats, std::move(callback)) {
+    Param("league_id", league_id);
+  }
+
+  std::shared_ptr<UserCareerLeagueResult> mUserCareerLeagueResult;
+  std::vector<std::shared_ptr<LeagueRanking>> mLeagueRankings;
+  std::shared_ptr<OtherUser> mNextMatchUser;
 
  private:
   bool Read(const Json& data) override;

@@ -12,3 +12,10 @@ void PossibilityCupInfo::Set(const Network::MessageGetPossibilityCup& msg) {
   campaign_item = msg.mGetCampaignItems;
   cup_all_play_campaign_award_world_cup_groups = msg.mCupAllPlayCampaignAwardWorldCupGroups;
 }
+
+std::shared_ptr<CurrentCup> PossibilityCupInfo::GetEntryCup(CUP_TYPE cup_type) const {
+  for (const auto& cup : current_cups) {
+    if (cup && cup->cup_type == static_cast<int>(cup_type)) return cup;
+  }
+  return nullptr;
+}

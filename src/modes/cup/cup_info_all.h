@@ -19,6 +19,8 @@ class MessageGetPossibilityCup;
 class PossibilityCupInfo {
  public:
   void Set(const Network::MessageGetPossibilityCup& msg);
+  // The user's first current entry of that cup type; none without one.
+  std::shared_ptr<CurrentCup> GetEntryCup(CUP_TYPE cup_type) const;
 
   CurrentCupList current_cups;
   std::vector<int> cup_schedule_ids;

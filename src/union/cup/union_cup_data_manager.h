@@ -4,9 +4,12 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/singleton.h"
 #include "core/uniform_items.h"
+
+struct Opponent;
 
 namespace UnionCup {
 
@@ -29,6 +32,12 @@ class UnionCupDataManager : public KeloSingletonBehaviour<UnionCupDataManager> {
 
   int GetNextGuildCupDay();
 
+  // 1 to 7 on a day of the cup, 0 outside it.
+  int GetGuildCupDay() const { return mGuildCupDay; }
+
+  std::string mTransactionKey;
+  int mGuildCupDay = 0;  // The day being played.
+  std::shared_ptr<Opponent> mOpponent;
   std::shared_ptr<FieldGuildUniformItems> mOpponentFieldGuildUniformItems;
   std::shared_ptr<KeeperGuildUniformItems> mOpponentKeeperGuildUniformItems;
   std::shared_ptr<UnionCup::Messanger> mMessanger = std::make_shared<UnionCup::Messanger>();

@@ -4,6 +4,7 @@
 #include "masterdata/tables/npc_club_tables.h"
 #include "model/team_manager.h"
 #include "tests/match/engine/match_test.h"
+#include "tests/support/prepared_replies.h"
 
 namespace {
 
@@ -28,11 +29,19 @@ class RunningMatch : public MatchTest {
     for (const auto& player : to->Players()) player->mHisTeam = to;
   }
 
+  // The arena answers each start and save.
   void Start() {
+    if (game_->m_Is2ndHalf) {
+      replies_.Add(R"({"user_footballers": [], "league_type": 1, "get_point": 3, "league_point": 10,
+        "streak_count": 1, "result_awards": [], "user_teams": [], "regulation_check": null})");
+    } else {
+      replies_.Add(R"({"transaction_key": "arena", "field_effect_id": 0, "regulation_check": null})");
+    }
     game_->StartingGame([](bool, Network::Message*) { return true; });
     Step(5);
   }
 
+  PreparedReplies replies_;
   Ref<TheGame> game_;
 };
 
