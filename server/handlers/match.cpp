@@ -1,0 +1,174 @@
+// The road of a match on the server: its transaction, the starts that charge for it, the saves that grow the
+// footballers, and the commits that close it. The server trusts the client's report of a match it computed.
+#include <cstdio>
+#include <vector>
+
+#include "core/reply_records.h"
+#include "platform/base/random.h"
+#include "server/handler.h"
+#include "server/handlers/match_transactions.h"
+
+namespace server {
+
+SCHEMA(
+    "CREATE TABLE IF NOT EXISTS match_transactions (transaction_key TEXT PRIMARY KEY, user_id INTEGER, mode TEXT, "
+    "league_id INTEGER, opponent_type INTEGER, opponent_id INTEGER, match_point_cost INTEGER, win_experience INTEGER, "
+    "lose_experience INTEGER, draw_experience INTEGER, state INTEGER, main_deck_num INTEGER, user_score INTEGER, "
+    "opponent_score INTEGER, surrendered INTEGER)");
+
+namespace {
+
+MatchTransaction ReadTransaction(const SqlRow& row) {
+  MatchTransaction transaction;
+  transaction.key = row["transaction_key"].Text();
+  transaction.user_id = row["user_id"].Int();
+  transaction.mode = row["mode"].Text();
+  transaction.league_id = row["league_id"].Int();
+  transaction.opponent_type = row["opponent_type"].Int();
+  transaction.opponent_id = row["opponent_id"].Int();
+  transaction.match_point_cost = row["match_point_cost"].Int();
+  transaction.win_experience = row["win_experience"].Int();
+  transaction.lose_experience = row["lose_experience"].Int();
+  transaction.draw_experience = row["draw_experience"].Int();
+  transaction.state = row["state"].Int();
+  if (!row["main_deck_num"].IsNull()) transaction.main_deck_num = row["main_deck_num"].Int();
+  transaction.user_score = row["user_score"].Int();
+  transaction.opponent_score = row["opponent_score"].Int();
+  transaction.surrendered = row["surrendered"].Int() != 0;
+  return transaction;
+}
+
+std::string NewKey() {
+  char key[17];
+  std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(platform::Random::Bits()));
+  return key;
+}
+
+// The supporters that a match brings the club, by its outcome.
+int SupportersFor(int user_score, int opponent_score) {
+  if (user_score > opponent_score) return Constant("MATCH_SUPPORTER_WIN");
+  return user_score == opponent_score ? Constant("MATCH_SUPPORTER_DRAW") : Constant("MATCH_SUPPORTER_LOSE");
+}
+
+void TakeReportedScore(const Request& request, MatchTransaction& transaction) {
+  transaction.user_score = request.Arg("user_score");
+  transaction.opponent_score = request.Arg("opponent_score");
+}
+
+void Start(Request& request, std::string_view mode) {
+  MatchTransaction transaction = RequireMatchTransaction(request, mode, MatchTransaction::ISSUED);
+  request.club().SpendMatchPoints(transaction.match_point_cost);
+  transaction.main_deck_num = request.OptionalArg("main_deck_num");
+  TakeReportedScore(request, transaction);
+  transaction.state = MatchTransaction::STARTED;
+  StoreMatchTransaction(request.db, transaction);
+}
+
+// The provisional save: the report's experience goes to the footballers, and the result screens get them grown.
+void SaveDummy(Request& request, std::string_view mode) {
+  MatchTransaction transaction = RequireMatchTransaction(request, mode, MatchTransaction::STARTED);
+  TakeReportedScore(request, transaction);
+  Club& club = request.club();
+  std::vector<OwnedFootballerData> grown;
+  for (const Experience& gain :
+       request.OptionalArg<std::vector<Experience>>("experiences").value_or(std::vector<Experience>())) {
+    OwnedFootballerData footballer = club.Footballer(gain.user_footballer_id);
+    club.AddExperience(footballer, gain.experience);
+    grown.push_back(club.Footballer(footballer.id));
+  }
+  club.AddSupporters(SupportersFor(transaction.user_score, transaction.opponent_score));
+  transaction.state = MatchTransaction::SAVED;
+  StoreMatchTransaction(request.db, transaction);
+  request.Reply("user_item_stacks", club.Items());
+  request.Reply("user_footballers", grown);
+}
+
+// The commit, or a surrender straight after the start or the save.
+MatchTransaction Commit(Request& request, std::string_view mode) {
+  const bool surrender = request.OptionalArg("surrender_flag") == 1;
+  MatchTransaction transaction = RequireMatchTransaction(request, mode, surrender ? -1 : MatchTransaction::SAVED);
+  Require(transaction.state != MatchTransaction::ISSUED, StatusCode::INVALID_TRANSACTION_STATE);
+  if (surrender) {
+    transaction.user_score = request.Arg("surrender_user_score");
+    transaction.opponent_score = request.Arg("surrender_opponent_score");
+    transaction.surrendered = true;
+  }
+  transaction.state = MatchTransaction::COMMITTED;
+  StoreMatchTransaction(request.db, transaction);
+  request.Reply("result_drop_items", Json());
+  request.Reply("result_campaign_drop_items", Json::Array());
+  request.Reply("user_teams", Json());
+  request.Reply("user_footballers", Json::Array());
+  return transaction;
+}
+
+API_HANDLER(StartCareerMatch) { Start(request, "career"); }
+
+API_HANDLER(StartCareerRaidMatch) {
+  Start(request, "raid");
+  const MatchTransaction transaction = RequireMatchTransaction(request, "raid", MatchTransaction::STARTED);
+  request.Reply("award_win_footballer_exp", transaction.win_experience);
+  request.Reply("award_lose_footballer_exp", transaction.lose_experience);
+  request.Reply("award_draw_footballer_exp", transaction.draw_experience);
+}
+
+API_HANDLER(SaveDummyCareerMatch) { SaveDummy(request, "career"); }
+
+API_HANDLER(SaveDummyRaidMatch) { SaveDummy(request, "raid"); }
+
+API_HANDLER(SaveCareerMatch) {
+  for (const char* key : {"user_career_league_result", "league_rankings", "next_match_user", "result_league_awards",
+                          "result_area_awards", "appear_raid", "formation_ids"})
+    request.Reply(key, Json());
+  const MatchTransaction transaction = Commit(request, "career");
+  OnCareerMatchCommitted::Run(request, transaction);
+}
+
+API_HANDLER(SaveCareerRaidMatch) {
+  for (const char* key : {"current_normal_area_id", "current_event_area_id", "open_normal_areas", "open_event_areas"})
+    request.Reply(key, Json());
+  request.Reply("result_raid_awards", Json::Array());
+  const MatchTransaction transaction = Commit(request, "raid");
+  OnCareerMatchCommitted::Run(request, transaction);
+}
+
+// Issues a match for the newest club without finding it an opponent: "match-transaction career 1 1 25 3" is a league
+// match against computer club 25 for 3 match points. Answers the key.
+CONTROL("match-transaction", "MODE LEAGUE OPPONENT_TYPE OPPONENT_ID COST") {
+  MatchTransaction transaction{.user_id = Club::Newest(control.db).id(),
+                               .mode = control.Word(0),
+                               .league_id = control.Number(1),
+                               .opponent_type = control.Number(2),
+                               .opponent_id = control.Number(3),
+                               .match_point_cost = control.Number(4)};
+  control.answer = IssueMatchTransaction(control.db, transaction);
+}
+
+}  // namespace
+
+std::string IssueMatchTransaction(Database& db, MatchTransaction transaction) {
+  transaction.key = NewKey();
+  transaction.state = MatchTransaction::ISSUED;
+  StoreMatchTransaction(db, transaction);
+  return transaction.key;
+}
+
+MatchTransaction RequireMatchTransaction(Request& request, std::string_view mode, int state) {
+  const auto row = request.db.Row("SELECT * FROM match_transactions WHERE transaction_key = ? AND user_id = ?",
+                                  request.Arg<std::string>("transaction_key"), request.club().id());
+  Require(row, StatusCode::TRANSACTION_NOT_FOUND);
+  MatchTransaction transaction = ReadTransaction(*row);
+  Require(transaction.mode == mode, StatusCode::TRANSACTION_NOT_FOUND);
+  Require(transaction.state != MatchTransaction::COMMITTED, StatusCode::TRANSACTION_ALREADY_COMMITTED);
+  Require(state < 0 || transaction.state == state, StatusCode::INVALID_TRANSACTION_STATE);
+  return transaction;
+}
+
+void StoreMatchTransaction(Database& db, const MatchTransaction& t) {
+  db.Run("INSERT OR REPLACE INTO match_transactions VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", t.key,
+         t.user_id, t.mode, t.league_id, t.opponent_type, t.opponent_id, t.match_point_cost, t.win_experience,
+         t.lose_experience, t.draw_experience, t.state, t.main_deck_num, t.user_score, t.opponent_score,
+         t.surrendered ? 1 : 0);
+}
+
+}  // namespace server

@@ -1,0 +1,48 @@
+// One transaction for each match: issued with the opponent, started, saved, committed. The mode that finds an
+// opponent issues it; the match commands move it on and refuse a key out of turn.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/framework/hooks.h"
+
+namespace server {
+
+class Request;
+
+struct MatchTransaction {
+  enum State { ISSUED, STARTED, SAVED, COMMITTED };
+
+  std::string key;
+  int user_id = 0;
+  std::string mode;       // "career", "raid", "cup", "guild", "friend" or "arena".
+  int league_id = 0;      // The league, raid, cup schedule or union-cup day.
+  int opponent_type = 0;  // An OpponentType.
+  int opponent_id = 0;    // A computer club's id, or a user's.
+  int match_point_cost = 0;
+  int win_experience = 0;  // For each footballer.
+  int lose_experience = 0;
+  int draw_experience = 0;
+  int state = ISSUED;
+  std::optional<int> main_deck_num;
+  int user_score = 0;  // As the last report or surrender gave them.
+  int opponent_score = 0;
+  bool surrendered = false;
+};
+
+// Stores a new transaction for the match against that opponent, and returns its key.
+std::string IssueMatchTransaction(Database& db, MatchTransaction transaction);
+// The caller's transaction of that key, for a command of that mode: TRANSACTION_NOT_FOUND (20) without one,
+// TRANSACTION_ALREADY_COMMITTED (21) once it is committed, INVALID_TRANSACTION_STATE (22) when it is not in `state`.
+MatchTransaction RequireMatchTransaction(Request& request, std::string_view mode, int state);
+void StoreMatchTransaction(Database& db, const MatchTransaction& transaction);
+
+// A career or raid match has been committed with its final score, and the reply holds nulls for the league's keys
+// ("user_career_league_result", "league_rankings", "next_match_user", "result_drop_items", "result_league_awards",
+// "result_area_awards", "appear_raid"; for a raid the area keys and "result_raid_awards"). The career advances its
+// league or raid here and fills them; a footballer it grants goes into "user_footballers", which starts empty.
+using OnCareerMatchCommitted = Hook<struct CareerMatchCommitted, Request&, const MatchTransaction&>;
+
+}  // namespace server

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/owned_footballer_data.h"
+#include "platform/base/format.h"
+#include "tests/support/server_test.h"
+
+namespace {
+
+using Network::Command;
+using Network::StatusCode;
+using platform::Json;
+
+class MatchServerTest : public ServerTest {
+ protected:
+  MatchServerTest() {
+    login = LogInToSeasonedClub();
+    key = server.Control("match-transaction career 1 1 25 3");
+  }
+
+  std::string Keyed(const std::string& more = "") const {
+    return platform::Format(R"({{"transaction_key":"{0}","league_id":1{1}}})", key, more);
+  }
+  std::string Report(int user_score, int opponent_score, const std::string& more = "") const {
+    return Keyed(platform::Format(R"(,"user_score":{0},"opponent_score":{1}{2})", user_score, opponent_score, more));
+  }
+  Json User() { return Post(Command::GetBadge, R"({"max_team_power":"null"})")["common"]["user"]; }
+
+  std::shared_ptr<Network::MessageLogin> login;
+  std::string key;
+};
+
+TEST_F(MatchServerTest, ACareerMatchIsChargedOnceGrowsItsFootballersAndIsCommittedOnce) {
+  const Json before = User();
+  ASSERT_EQ(Post(Command::StartCareerMatch, Report(1, 0))["result_code"].AsInt(), 0);
+  const Json after_start = User();
+  EXPECT_EQ(after_start["match_point"].AsInt() + after_start["match_point_over_flow"].AsInt(),
+            before["match_point"].AsInt() + before["match_point_over_flow"].AsInt() - 3);
+  EXPECT_EQ(StatusOf(Command::StartCareerMatch, Report(1, 0)), StatusCode::INVALID_TRANSACTION_STATE);
+  EXPECT_EQ(StatusOf(Command::SaveCareerMatch, Keyed()), StatusCode::INVALID_TRANSACTION_STATE);
+
+  const auto& [first, footballer] = *login->mOwnedFootballers.begin();
+  const Json saved =
+      Post(Command::SaveDummyCareerMatch,
+           Report(3, 1, platform::Format(R"(,"experiences":[{{"user_footballer_id":{0},"experience":500}}])", first)));
+  ASSERT_EQ(saved["result_code"].AsInt(), 0) << saved.Dump();
+  ASSERT_EQ(saved["user_footballers"].size(), 1u);
+  EXPECT_GT(saved["user_footballers"].At(0)["experience"].AsInt(), footballer->experience);
+  EXPECT_TRUE(saved["user_item_stacks"].IsArray());
+  EXPECT_GT(saved["common"]["user"]["supporter_cnt"].AsInt(), before["supporter_cnt"].AsInt());
+
+  const Json committed = Post(Command::SaveCareerMatch, Keyed());
+  ASSERT_EQ(committed["result_code"].AsInt(), 0) << committed.Dump();
+  for (const char* key : {"user_career_league_result", "league_rankings", "next_match_user", "result_drop_items",
+                          "result_campaign_drop_items", "result_league_awards", "result_area_awards", "appear_raid",
+                          "user_teams", "user_footballers", "formation_ids"})
+    EXPECT_TRUE(committed.Has(key)) << key;
+  EXPECT_EQ(StatusOf(Command::SaveCareerMatch, Keyed()), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+  EXPECT_EQ(StatusOf(Command::SaveCareerMatch, R"({"transaction_key":"unknown","league_id":1})"),
+            StatusCode::TRANSACTION_NOT_FOUND);
+}
+
+TEST_F(MatchServerTest, ARefusedStartLeavesTheMatchToBeStartedAgainAndASurrenderNeedsNoSave) {
+  server.Control("user match_point 0");
+  server.Control("user match_point_over_flow 0");
+  EXPECT_EQ(StatusOf(Command::StartCareerMatch, Report(0, 0)), StatusCode::NOT_ENOUGH_MATCH_POINT);
+  server.Control("user match_point 10");
+  ASSERT_EQ(StatusOf(Command::StartCareerMatch, Report(0, 0)), StatusCode::SUCCESS);
+  const Json surrender = Post(Command::SaveCareerMatch,
+                              Keyed(R"(,"surrender_flag":1,"surrender_user_score":3,"surrender_opponent_score":4)"));
+  EXPECT_EQ(surrender["result_code"].AsInt(), 0) << surrender.Dump();
+}
+
+}  // namespace
