@@ -20,12 +20,6 @@ API_HANDLER(GetCareerStats) {
                       "challenge_raid", "formation_ids"});
 }
 
-API_HANDLER(GetPossibilityCup) {
-  ReplyNone(request, {"current_cups", "cup_schedule_ids", "regulation_cup_schedule_ids", "challenge_cup_schedule_id",
-                      "beginner_cup_schedule_id", "finished_cup_results", "get_campaign_items",
-                      "cup_all_play_campaign_award_world_cup_groups"});
-}
-
 API_HANDLER(GetDailyTraining) {
   ReplyZero(request, {"daily_training_game_type", "daily_total_point", "daily_max_point"});
 }

@@ -20,3 +20,17 @@ std::shared_ptr<ArenaOpponent> Arena::ArenaDataManager::mCachedSelectedOpponent(
   NotBuilt("arena");
   return nullptr;
 }
+
+bool Arena::ArenaDataManager::HasArenaInfo() const { return NotBuilt("arena"), false; }
+bool Arena::ArenaDataManager::IsOpenRanking() const { return NotBuilt("arena"), false; }
+bool Arena::ArenaDataManager::HasNextRanking() const { return NotBuilt("arena"), false; }
+bool Arena::ArenaDataManager::HasCachedOpponentList() const { return NotBuilt("arena"), false; }
+int Arena::ArenaDataManager::GetCachedLeagueType() const { return NotBuilt("arena"), 0; }
+int Arena::ArenaDataManager::CurrentRankingId() const { return NotBuilt("arena"), 0; }
+int Arena::ArenaDataManager::NextRankingId() const { return NotBuilt("arena"), 0; }
+
+Arena::ArenaDataManager::SearchValues Arena::ArenaDataManager::GetPracticeMatchOpponentsHistorySearchResultSelectedValues()
+    const {
+  NotBuilt("arena");
+  return {};
+}

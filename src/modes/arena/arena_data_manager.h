@@ -41,6 +41,21 @@ class ArenaDataManager : public KeloSingletonBehaviour<ArenaDataManager> {
   bool HasCachedSelectedOpponent() const;
   int GetCachedArenaRankingID() const;
   std::shared_ptr<ArenaOpponent> mCachedSelectedOpponent() const;
+  bool HasArenaInfo() const;
+  bool IsOpenRanking() const;
+  bool HasNextRanking() const;
+  bool HasCachedOpponentList() const;
+  // An arena match kind; 0 without a cache.
+  int GetCachedLeagueType() const;
+  int CurrentRankingId() const;
+  int NextRankingId() const;
+  // The bounds of the last practice-match search; zeros without one.
+  struct SearchValues {
+    int mMaxRarity = 0;
+    int mMaxTotalRarity = 0;
+    int mMaxTotalWeight = 0;
+  };
+  SearchValues GetPracticeMatchOpponentsHistorySearchResultSelectedValues() const;
 
   Messenger mMessenger;
   std::shared_ptr<ResponseArenaInfo> mResponseArenaInfo;

@@ -3,3 +3,8 @@
 #include "core/not_built.h"
 
 void Arena::ArenaUtility::SceneChangeArenaLeague() { NotBuilt("arena", kShowNotice); }
+
+std::optional<std::vector<std::string>> Arena::ArenaUtility::GetFieldEffectTextListByGroup(int) {
+  NotBuilt("arena");
+  return std::nullopt;
+}

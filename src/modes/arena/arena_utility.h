@@ -1,10 +1,16 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace Arena {
 
 class ArenaUtility {
  public:
   static void SceneChangeArenaLeague();
+  // One text per field effect of the group; nothing when it has none.
+  static std::optional<std::vector<std::string>> GetFieldEffectTextListByGroup(int group);
 };
 
 }  // namespace Arena

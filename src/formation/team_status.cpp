@@ -1,0 +1,202 @@
+#include "formation/team_status.h"
+
+#include <cstdlib>
+
+#include "core/game_state_manager.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/text_data.h"
+#include "model/team.h"
+#include "platform/scene/layout.h"
+#include "platform/ui/text.h"
+#include "core/utility.h"
+#include "ui/controls/text_widgets.h"
+
+REGISTER_COMPONENT(TeamStatus);
+
+using platform::Ease;
+using platform::Seconds;
+using platform::Task;
+using platform::Tween;
+
+namespace {
+
+constexpr Vec3 PARAM_ORIGINAL_SCALE{1, 1, 1};
+constexpr Vec3 PARAM_SCALE_CHANGE_EFFECT_SCALE{1.15f, 1.15f, 1};
+
+}  // namespace
+
+void TeamStatus::OnEnable() {
+  m_prevTotal = m_prevBonus = m_prevBase = 0;
+  m_base = {eBaseParam, MSG_FORMAT_BASE, "Common/MenuCommon/BaseText"};
+  m_bonus = {eBonusParam, MSG_FORMAT_BONUS, "Common/MenuCommon/BonusText"};
+  m_total = {eTotalParam, MSG_FORMAT_TOTAL, "Common/MenuCommon/TotalText"};
+}
+
+void TeamStatus::OnDisable() {
+  for (const Ref<Node>& copy : m_textObjectList)
+    if (copy) copy->Destroy();
+  m_textObjectList.clear();
+  for (const Ref<platform::Text>& text : {eTotalParam, eBaseParam, eBonusParam}) {
+    if (!text) continue;
+    Tween::StopAll(text->node());
+    text->node()->SetLocalScale(PARAM_ORIGINAL_SCALE);
+  }
+}
+
+void TeamStatus::write(Figure& figure, int value) {
+  figure.shown = value;
+  if (!figure.text) return;
+  figure.text->SetText(Utility::StringFormat(TextDataManager::Change(figure.key), value));
+  if (&figure == &m_bonus) figure.text->color = TeamDefine::BONUS_COLOR;
+}
+
+void TeamStatus::writePlain(int base, int bonus, int total) {
+  write(m_base, base);
+  write(m_bonus, bonus);
+  write(m_total, total);
+}
+
+void TeamStatus::SetParam(const Ref<Team>& team, TeamDefine::TEAM side) {
+  if (!team) return;
+  const int total = team->mTotalParameter, bonus = team->mTotalBonus, base = total - bonus;
+  if (side == TeamDefine::TEAM::OPPOSE) {
+    if (GameConstantDataManager::Get("DRAW_OPPPSING_STATUS")->intValue != 0) return writePlain(base, bonus, total);
+    const std::string hidden = TextDataManager::Change("MSG_PLAYERSTATUS_T_QUESTION_03");
+    if (GameStateManager::mGameMode == GameStateManager::GameMode::Guild) {
+      write(m_base, base);
+    } else if (eBaseParam) {
+      eBaseParam->SetText(hidden);
+    }
+    if (eBonusParam) {
+      eBonusParam->SetText(hidden);
+      eBonusParam->color = TeamDefine::BONUS_COLOR;
+    }
+    if (eTotalParam) eTotalParam->SetText(hidden);
+    return;
+  }
+  if (side != TeamDefine::TEAM::PLAYER || m_prevBase == 0 || m_prevBonus == 0 || m_prevTotal == 0) {
+    writePlain(base, bonus, total);
+  } else {
+    const auto update = [&](Figure& figure, int before, int now) {
+      if (before == now) return write(figure, now);
+      figure.shown = now;
+      StartTask(numberAnimation(&figure, before, now));
+    };
+    update(m_base, m_prevBase, base);
+    update(m_bonus, m_prevBonus, bonus);
+    update(m_total, m_prevTotal, total);
+  }
+  if (side == TeamDefine::TEAM::PLAYER) {
+    m_prevBase = base;
+    m_prevBonus = bonus;
+    m_prevTotal = total;
+  }
+}
+
+Ref<Node> TeamStatus::makeCopy(const Figure& figure) {
+  const Ref<Node> origin = figure.text->node();
+  const Ref<Node> copy = platform::Instantiate(figure.templ, origin->parent());
+  if (!copy) return nullptr;
+  copy->SetLocalPosition(origin->local_position());
+  copy->SetLocalScale(origin->local_scale());
+  copy->SetSize(origin->size());
+  copy->Add<TextUpdater>();
+  m_textObjectList.push_back(copy);
+  return copy;
+}
+
+void TeamStatus::dropCopy(const Ref<Node>& copy) {
+  std::erase(m_textObjectList, copy);
+  if (copy) copy->Destroy();
+}
+
+Task TeamStatus::numberAnimation(Figure* figure, int from, int to) {
+  if (!figure->text) co_return;
+  const Ref<Node> copy = makeCopy(*figure);
+  if (!copy) co_return;  // Without its template the figure keeps what it showed.
+  const auto label = copy->Get<platform::Text>();
+  if (label) label->SetText({});
+  const int change = to - from;
+  const Vec3 place = figure->text->node()->local_position();
+  if (change > 0) {
+    if (label) {
+      label->SetText(std::to_string(change));
+      label->color = Color(e_AddFontColor.r, e_AddFontColor.g, e_AddFontColor.b, 0);
+      label->outline_color = e_AddFontOutlineColor;
+    }
+    const Vec3 scale = copy->local_scale();
+    copy->SetLocalScale(eUpTextAnimScale);
+    copy->SetLocalPosition(place - eUpTextPos);
+    Tween::Alpha(copy, 1, {.seconds = eUpTextWaitTime, .ease = Ease::InQuad});
+    co_await Seconds(eUpTextWaitTime);
+    Tween::ScaleTo(copy, scale, {.seconds = eUpTextAnimTime, .ease = Ease::InQuad});
+    Tween::Move(copy, place, {.seconds = eUpTextAnimTime, .ease = Ease::Linear});
+    co_await Seconds(eUpTextAnimTime);
+    // The newest figure: a change that came meanwhile is not written over.
+    write(*figure, figure->shown);
+    StartTask(flash(figure));
+    Tween::StopAll(copy);
+    co_await Seconds(DESTORY_WAIT);
+  } else {
+    co_await Seconds(0.15f);
+    // In the parent's space, where the copy lives.
+    const Vec3 target = place - eDownTextPos;
+    if (label) {
+      label->SetText(std::to_string(change));
+      label->color = e_SubFontColor;
+      label->outline_color = e_SubFontOutlineColor;
+    }
+    write(*figure, figure->shown);
+    StartTask(flash(figure));
+    copy->MoveToFront();
+    Tween::ScaleBy(copy, eDownTextAnimScale, {.seconds = eDownTextAnimTime, .ease = Ease::Linear});
+    Tween::Move(copy, target, {.seconds = eDownTextAnimTime, .ease = Ease::Linear});
+    co_await Seconds(eDownTextAnimTime);
+    Tween::Alpha(copy, 0, {.seconds = eDownTextWaitTime, .ease = Ease::InQuad});
+    co_await Seconds(eDownTextWaitTime);
+    Tween::StopAll(copy);
+    co_await Seconds(DESTORY_WAIT);
+  }
+  dropCopy(copy);
+}
+
+Task TeamStatus::flash(Figure* figure) {
+  if (!figure->text) co_return;
+  const Ref<Node> figure_node = figure->text->node();
+  const Ref<Node> copy = makeCopy(*figure);
+  Tween::ScaleBy(figure_node, PARAM_SCALE_CHANGE_EFFECT_SCALE,
+                 {.seconds = PARAM_SCALE_CHANGE_EFFECT_TIME, .ease = Ease::Linear});
+  if (copy) {
+    if (const auto label = copy->Get<platform::Text>()) label->color.a = 0.55f;
+    Tween::ScaleBy(copy, {2, 2, 1}, {.seconds = 0.5f, .ease = Ease::Linear});
+    Tween::Alpha(copy, 0, {.seconds = 0.5f, .ease = Ease::Linear});
+  }
+  co_await Seconds(PARAM_SCALE_CHANGE_EFFECT_TIME);
+  if (figure_node) Tween::ScaleTo(figure_node, PARAM_ORIGINAL_SCALE, {.seconds = 0.15f, .ease = Ease::Linear});
+  co_await Seconds(0.5f - PARAM_SCALE_CHANGE_EFFECT_TIME);
+  if (!copy) co_return;
+  Tween::StopAll(copy);
+  co_await Seconds(DESTORY_WAIT);
+  dropCopy(copy);
+}
+
+void TeamStatus::SetupCostLabel(int nowCost, int maxCost) {
+  if (!eCost) return;
+  if (maxCost == 0) return eCost->SetText({});
+  eCost->SetText(
+      Utility::StringFormat(TextDataManager::Change("MSG_FORMATION_T_HEADER_SUM_TEAMRARE_01_TOTAL"), nowCost, maxCost));
+  eCost->color = nowCost > maxCost ? Color(1, 92 / 255.f, 92 / 255.f, 1) : Color::White();
+}
+
+void TeamStatus::SetupWeightLabel(int nowWeight, int maxWeight) {
+  if (!eWeight) return;
+  if (maxWeight < 1) {
+    eWeight->SetText(Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_TEAM_WEIGHT_TOTAL"), nowWeight,
+                                           TextDataManager::Change("MSG_COMMON_T_TEAM_WEIGHT_NO_DATA")));
+  } else {
+    const bool over = nowWeight > maxWeight;
+    eWeight->SetText(Utility::StringFormat(TextDataManager::Change(over ? "MSG_COMMON_T_TEAM_WEIGHT_TOTAL_OVER_LIMIT"
+                                                                        : "MSG_COMMON_T_TEAM_WEIGHT_TOTAL"),
+                                           nowWeight, maxWeight));
+  }
+}

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "api/command.h"
+#include "tests/support/open_dialog.h"
+#include "tests/support/server_test.h"
+
+namespace {
+
+using Network::Command;
+using Network::StatusCode;
+using platform::Json;
+
+class DecksTest : public ServerTest {
+ protected:
+  DecksTest() { LogInToSeasonedClub(); }
+
+  Json Decks() { return Post(Command::GetUserTeam)["user_teams"]; }
+  static const Json* Find(const Json& decks, int deck_num) {
+    for (const Json& deck : decks.items())
+      if (deck["deck_num"].AsInt() == deck_num) return &deck;
+    return nullptr;
+  }
+  // The main deck's line-up, saved as another deck number; later keys of `extra` take the place of its own.
+  std::string SaveAs(int deck_num, const std::string& extra = "") {
+    const Json main = *Find(Decks(), 1);
+    std::string body = "{\"deck_num\": " + std::to_string(deck_num);
+    for (const char* key : {"formation_id", "user_footballer_id_keeper", "role_captain_num"})
+      body += ", \"" + std::string(key) + "\": " + main[key].Dump();
+    for (int slot = 1; slot <= 10; ++slot) {
+      const std::string key = "user_footballer_id" + std::to_string(slot);
+      body += ", \"" + key + "\": " + main[key].Dump();
+    }
+    for (int slot = 1; slot <= 7; ++slot) {
+      const std::string key = "user_footballer_id_bench" + std::to_string(slot);
+      if (!main[key].IsNull()) body += ", \"" + key + "\": " + main[key].Dump();
+    }
+    return body + extra + "}";
+  }
+};
+
+TEST_F(DecksTest, TheTeamListsEveryDeckFootballerAndFormation) {
+  const Json reply = Post(Command::GetUserTeam, "{\"deck_type\": 4}");
+  EXPECT_EQ(reply["user_teams"].size(), 1u);
+  EXPECT_GT(reply["user_footballers"].size(), 18u);
+  EXPECT_EQ(reply["formation_ids"].size(), 38u);
+  EXPECT_EQ(reply["cup_type"].AsInt(), 0);
+  EXPECT_TRUE(reply["target_schedule_value"].IsNull());
+}
+
+TEST_F(DecksTest, ASaveCreatesADeckAndKeepsFlagsUnlessATypeMovesThem) {
+  ASSERT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(2, ", \"deck_name\": \"Reserves\"")), StatusCode::SUCCESS);
+  Json decks = Decks();
+  ASSERT_NE(Find(decks, 2), nullptr);
+  EXPECT_EQ((*Find(decks, 2))["deck_name"].AsString(), "Reserves");
+  EXPECT_EQ((*Find(decks, 2))["main_deck_flag"].AsInt(), 0);
+  EXPECT_EQ((*Find(decks, 1))["main_deck_flag"].AsInt(), 1);
+
+  ASSERT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(2, ", \"deck_type\": 1")), StatusCode::SUCCESS);
+  decks = Decks();
+  EXPECT_EQ((*Find(decks, 2))["main_deck_flag"].AsInt(), 1);
+  EXPECT_EQ((*Find(decks, 1))["main_deck_flag"].AsInt(), 0);
+  EXPECT_EQ((*Find(decks, 2))["deck_name"].AsString(), "Reserves") << "a save without a name keeps it";
+
+  for (const std::string& refused : {SaveAs(6), SaveAs(3, ", \"user_footballer_id1\": 999999"),
+                                      SaveAs(3, ", \"formation_id\": 39")}) {
+    EXPECT_NE(StatusOf(Command::SaveUserTeam, refused), StatusCode::SUCCESS) << refused;
+    AnswerDialog();
+    Step();
+  }
+  EXPECT_EQ(Find(Decks(), 3), nullptr);
+}
+
+TEST_F(DecksTest, CancellingACupEntryClearsItsFlag) {
+  EXPECT_EQ((*Find(Decks(), 1))["cup_deck_flag"].AsInt(), 1);
+  ASSERT_EQ(StatusOf(Command::CancelCupEntry, "{\"cup_type\": 1, \"target_schedule_value\": 1}"),
+            StatusCode::SUCCESS);
+  EXPECT_EQ((*Find(Decks(), 1))["cup_deck_flag"].AsInt(), 0);
+  EXPECT_EQ((*Find(Decks(), 1))["regulation_cup_deck_flag"].AsInt(), 1);
+  EXPECT_NE(StatusOf(Command::CancelCupEntry, "{\"cup_type\": 3}"), StatusCode::SUCCESS);
+  AnswerDialog();
+}
+
+}  // namespace
