@@ -15,8 +15,9 @@
 namespace server {
 namespace {
 
-SCHEMA("CREATE TABLE IF NOT EXISTS cup_entries (user_id INTEGER, cup_type INTEGER, target_schedule_value INTEGER, "
-       "PRIMARY KEY (user_id, cup_type))");
+SCHEMA(
+    "CREATE TABLE IF NOT EXISTS cup_entries (user_id INTEGER, cup_type INTEGER, target_schedule_value INTEGER, "
+    "PRIMARY KEY (user_id, cup_type))");
 
 constexpr int kNormalCup = 1;
 constexpr int kRegulationCup = 2;
@@ -81,8 +82,8 @@ void MoveFlag(Club& club, TeamData& chosen, int deck_type) {
 void MarkArenaDecks(Club& club, int main_deck_num) {
   for (TeamData deck : club.Decks()) {
     if (deck.deck_num < kArenaFirstDeck) continue;
-    deck.spare_deck_flag1 = deck.deck_num == main_deck_num ? TeamDefine::ARENA_DECK_FLAG_MAIN
-                                                           : TeamDefine::ARENA_DECK_FLAG_SUB;
+    deck.spare_deck_flag1 =
+        deck.deck_num == main_deck_num ? TeamDefine::ARENA_DECK_FLAG_MAIN : TeamDefine::ARENA_DECK_FLAG_SUB;
     club.Store(deck);
   }
 }
@@ -117,7 +118,7 @@ std::vector<RegulationCheck> Violations(const Club& club, const TeamData& deck, 
   if (regulation.pitch_limit_rarity_min > 0 && lowest < regulation.pitch_limit_rarity_min)
     add("REGULATION_TYPE_RARITY_LIMIT", "min");
   const int total_max = regulation.pitch_limit_total_rarity_max > 0 ? regulation.pitch_limit_total_rarity_max
-                                                                     : DeckLimit::DEFAULT_MAX_COST;
+                                                                    : DeckLimit::DEFAULT_MAX_COST;
   if (total > total_max) add("REGULATION_TYPE_TOTAL_RARITY_LIMIT", "max");
   if (regulation.pitch_limit_total_rarity_min > 0 && total < regulation.pitch_limit_total_rarity_min)
     add("REGULATION_TYPE_TOTAL_RARITY_LIMIT", "min");
@@ -256,12 +257,13 @@ API_HANDLER(GetPossibilityCup) {
   Json current = Json::Array();
   for (const auto& row : request.db.Rows("SELECT cup_type, target_schedule_value FROM cup_entries WHERE user_id = ?",
                                          request.club().id())) {
-    current.Add(Json::Object({{"cup_type", row["cup_type"].Int()}, {"target_schedule_value", row["target_schedule_value"].Int()}}));
+    current.Add(Json::Object(
+        {{"cup_type", row["cup_type"].Int()}, {"target_schedule_value", row["target_schedule_value"].Int()}}));
   }
   request.Reply("current_cups", current);
-  for (const char* key : {"cup_schedule_ids", "regulation_cup_schedule_ids", "challenge_cup_schedule_id",
-                          "beginner_cup_schedule_id", "finished_cup_results", "get_campaign_items",
-                          "cup_all_play_campaign_award_world_cup_groups"}) {
+  for (const char* key :
+       {"cup_schedule_ids", "regulation_cup_schedule_ids", "challenge_cup_schedule_id", "beginner_cup_schedule_id",
+        "finished_cup_results", "get_campaign_items", "cup_all_play_campaign_award_world_cup_groups"}) {
     request.Reply(key, Json());
   }
 }

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "core/game_state_manager.h"
-#include "core/utility.h"
-#include "platform/ui/text.h"
 #include "core/user_data.h"
+#include "core/utility.h"
 #include "formation/team_status.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/arena_ranking_tables.h"
@@ -17,6 +16,7 @@
 #include "model/team.h"
 #include "model/team_manager.h"
 #include "modes/arena/arena_data_manager.h"
+#include "platform/ui/text.h"
 #include "ui/dialog_manager.h"
 
 namespace {
@@ -142,15 +142,15 @@ Ref<TeamStatus> HeaderStatus() {
 }  // namespace
 
 void DeckLimit::LimitInfo::SetUpCost(const Ref<Team>& team) {
-  const int max = GameStateManager::mGameMode == GameStateManager::GameMode::Arena ? GetArenaMatchMaxCost()
-                                                                                   : m_deckMaxCost;
+  const int max =
+      GameStateManager::mGameMode == GameStateManager::GameMode::Arena ? GetArenaMatchMaxCost() : m_deckMaxCost;
   if (team && team->IsExistPlayerScript()) m_nowCost = team->GetMaxRearityCost();
   if (const Ref<TeamStatus> status = HeaderStatus()) status->SetupCostLabel(m_nowCost, max);
 }
 
 void DeckLimit::LimitInfo::SetUpWeight(const Ref<Team>& team) {
-  const int max = GameStateManager::mGameMode == GameStateManager::GameMode::Arena ? GetArenaMatchMaxWeight()
-                                                                                   : m_deckMaxWeight;
+  const int max =
+      GameStateManager::mGameMode == GameStateManager::GameMode::Arena ? GetArenaMatchMaxWeight() : m_deckMaxWeight;
   if (team && team->IsExistPlayerScript()) m_nowDeckWeight = team->GetMaxTotalWeight();
   if (const Ref<TeamStatus> status = HeaderStatus()) status->SetupWeightLabel(m_nowDeckWeight, max);
 }
@@ -196,14 +196,14 @@ std::shared_ptr<RegulationData> DeckLimit::getRegulationData() {
 }
 
 std::string DeckLimit::GetRegulationResultLog(MatchType match_type, std::optional<int> _cup_id, CUP_TYPE _cup_type,
-                                              bool _cup_name, bool _preDicision, bool& _limit_over,
-                                              bool _is_game_start, bool indicate_field_effects, bool check_save_cup) {
+                                              bool _cup_name, bool _preDicision, bool& _limit_over, bool _is_game_start,
+                                              bool indicate_field_effects, bool check_save_cup) {
   m_basicLimit.Reset();
   m_specialLimit.Reset();
 
   const bool needs_id = match_type == MatchType::RepresentationGame ||
-                        match_type == MatchType::RegulationRepresentationGame ||
-                        match_type == MatchType::CareerMatch || match_type == MatchType::CareerRaidMatch;
+                        match_type == MatchType::RegulationRepresentationGame || match_type == MatchType::CareerMatch ||
+                        match_type == MatchType::CareerRaidMatch;
   if (needs_id && !_cup_id) return {};
 
   // The inputs of this match stand in for the caller's until the report is done.
@@ -233,8 +233,8 @@ std::string DeckLimit::GetRegulationResultLog(MatchType match_type, std::optiona
 
   std::string body;
   bool over = false;
-  const bool arena = match_type == MatchType::ArenaMatch &&
-                     m_specialLimit.SetUpArena(team, _preDicision, true, _is_game_start);
+  const bool arena =
+      match_type == MatchType::ArenaMatch && m_specialLimit.SetUpArena(team, _preDicision, true, _is_game_start);
   if (arena) {
     if (DeckLimitArena::isArenaPracticeCustomSearch()) {
       body += TextDataManager::Change("MSG_ARENA_D_FORMATION_REGULATION_06");
@@ -266,10 +266,9 @@ std::string DeckLimit::GetRegulationResultLog(MatchType match_type, std::optiona
 
   const std::string blank = TextDataManager::Change("MSG_FORMATION_D_REGULATION_BLANK_LINE");
   if (!_cup_name) return header + blank + body;
-  const std::string verdict =
-      over ? Utility::StringFormat(TextDataManager::Change("MSG_COMMON_FONTCOLOR_YELLOW"),
-                                   TextDataManager::Change("MSG_FORMATION_D_REGULATION_22"))
-           : TextDataManager::Change("MSG_FORMATION_D_REGULATION_21");
+  const std::string verdict = over ? Utility::StringFormat(TextDataManager::Change("MSG_COMMON_FONTCOLOR_YELLOW"),
+                                                           TextDataManager::Change("MSG_FORMATION_D_REGULATION_22"))
+                                   : TextDataManager::Change("MSG_FORMATION_D_REGULATION_21");
   return header + verdict + body + blank;
 }
 
@@ -297,9 +296,8 @@ bool DeckLimit::IsLimitCheck(bool entry_check, bool pre_dicision, bool check_sav
 
 bool DeckLimit::IsCommonLimitCheck() {
   bool over = false;
-  const std::string report =
-      GetRegulationResultLog(MatchType::FriendlyMatch, std::nullopt, CUP_TYPE::INVALID, false, false, over, false,
-                             true, false);
+  const std::string report = GetRegulationResultLog(MatchType::FriendlyMatch, std::nullopt, CUP_TYPE::INVALID, false,
+                                                    false, over, false, true, false);
   if (over && !report.empty()) {
     DialogManager::GetInstance()->CallAppliDialogBase(
         TextDataManager::Change("MSG_FORMATION_D_MATCH_ENTRY_01") + report, BaseDialog::ButtonType::Ok,
@@ -340,7 +338,8 @@ void DeckLimit::SetupCost() {
 // Arena
 
 int DeckLimitArena::getArenaMatchType() {
-  if (GameStateManager::mArenaMatchType == ArenaMatchType::Promotion) return static_cast<int>(ArenaMatchType::Promotion);
+  if (GameStateManager::mArenaMatchType == ArenaMatchType::Promotion)
+    return static_cast<int>(ArenaMatchType::Promotion);
   const auto arena = Arena::ArenaDataManager::Instance();
   if (arena->HasCachedOpponentList() || arena->HasCachedSelectedOpponent()) return arena->GetCachedLeagueType();
   return static_cast<int>(ArenaMatchType::None);

@@ -134,8 +134,8 @@ class DeckLimit {
   // The server's violations as text: only the last one that yields a text shows.
   static std::string GetRegulationErrorLog(const std::vector<std::shared_ptr<RegulationCheck>>& _list,
                                            const Ref<TheGame>& _game);
-  static std::string GetRegulationErrorLog(const std::vector<std::shared_ptr<RegulationCheck>>& _list,
-                                           MatchType _type, CUP_TYPE _cup_type, int _schedule_id);
+  static std::string GetRegulationErrorLog(const std::vector<std::shared_ptr<RegulationCheck>>& _list, MatchType _type,
+                                           CUP_TYPE _cup_type, int _schedule_id);
   static std::shared_ptr<RegulationData> getBasicRegulationData();
 
   int mCupScheduleID = 0;

@@ -5,7 +5,6 @@
 
 #include "core/game_state_manager.h"
 #include "core/utility.h"
-#include "platform/ui/text.h"
 #include "formation/deck_limit.h"
 #include "masterdata/tables/arena_ranking_tables.h"
 #include "masterdata/tables/career_tables.h"
@@ -14,13 +13,14 @@
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/formation_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"
-#include "masterdata/tables/regulation_tables.h"
 #include "masterdata/tables/region_tables.h"
+#include "masterdata/tables/regulation_tables.h"
 #include "masterdata/text_data.h"
 #include "modes/arena/arena_data_manager.h"
 #include "modes/arena/arena_utility.h"
 #include "modes/career/career_data_manager.h"
 #include "modes/cup/cup_info_all.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -45,7 +45,9 @@ enum class Bound { Upper, Lower, Exact };
 // A bound line; `label` is the speciality's name or group, and `with_number` is false for a limit of none.
 std::string BoundLine(std::string_view key, Bound kind, int bound, int current, bool& over,
                       const std::string& label = {}, bool with_number = true) {
-  const bool broken = kind == Bound::Upper ? current > bound : kind == Bound::Lower ? current < bound : current != bound;
+  const bool broken = kind == Bound::Upper   ? current > bound
+                      : kind == Bound::Lower ? current < bound
+                                             : current != bound;
   over |= broken;
   const std::string format = Text(key), verdict = Verdict(broken);
   std::string line;
@@ -94,8 +96,7 @@ std::string ListEntry(const std::string& name) {
   return Utility::StringFormat("{0}{1}{2}", Text("MSG_FORMATION_D_REGULATION_INDENT"), name, "\n");
 }
 
-std::string AlignFormationRestrictions(std::string_view key, int current, const std::vector<int>& allowed,
-                                       bool& over) {
+std::string AlignFormationRestrictions(std::string_view key, int current, const std::vector<int>& allowed, bool& over) {
   std::string list;
   for (const int id : allowed) {
     const auto formation = FormationDataManager::Get(id);
@@ -169,22 +170,21 @@ bool DeckLimit::LimitInfo::CheckRegulation(std::string& log, const LimitInfo* co
   // Club level. Under pre-decision the level counts as meeting the bound being checked.
   if (m_maxLv >= 1 && m_minLv <= 0) {
     if (ReportsUpper(m_maxLv, Other(compare, &LimitInfo::m_maxLv), m_isMain)) {
-      lines += BoundLine("MSG_FORMATION_D_REGULATION_06", Bound::Upper, m_maxLv, m_preDicision ? m_maxLv : m_nowLv,
-                         over);
+      lines +=
+          BoundLine("MSG_FORMATION_D_REGULATION_06", Bound::Upper, m_maxLv, m_preDicision ? m_maxLv : m_nowLv, over);
     }
   } else if (m_maxLv >= 1 && m_minLv >= 1) {
     const int level = m_preDicision ? m_maxLv : m_nowLv;
     const bool outside = level > m_maxLv || level < m_minLv;
-    if (outside && ReportsRange(m_minLv, m_maxLv, OtherRange(compare, &LimitInfo::m_minLv, &LimitInfo::m_maxLv),
-                                m_isMain)) {
-      lines += m_minLv == m_maxLv
-                   ? BoundLine("MSG_FORMATION_D_REGULATION_08", Bound::Exact, m_maxLv, level, over)
-                   : RangeLine("MSG_FORMATION_D_REGULATION_07", m_minLv, m_maxLv, true, over);
+    if (outside &&
+        ReportsRange(m_minLv, m_maxLv, OtherRange(compare, &LimitInfo::m_minLv, &LimitInfo::m_maxLv), m_isMain)) {
+      lines += m_minLv == m_maxLv ? BoundLine("MSG_FORMATION_D_REGULATION_08", Bound::Exact, m_maxLv, level, over)
+                                  : RangeLine("MSG_FORMATION_D_REGULATION_07", m_minLv, m_maxLv, true, over);
     }
   } else if (m_maxLv <= 0 && m_minLv >= 1) {
     if (ReportsLower(m_minLv, Other(compare, &LimitInfo::m_minLv), m_isMain)) {
-      lines += BoundLine("MSG_FORMATION_D_REGULATION_05", Bound::Lower, m_minLv, m_preDicision ? m_minLv : m_nowLv,
-                         over);
+      lines +=
+          BoundLine("MSG_FORMATION_D_REGULATION_05", Bound::Lower, m_minLv, m_preDicision ? m_minLv : m_nowLv, over);
     }
   }
 
@@ -194,10 +194,10 @@ bool DeckLimit::LimitInfo::CheckRegulation(std::string& log, const LimitInfo* co
     if (outside && ReportsRange(m_minRarities, m_maxRarities,
                                 OtherRange(compare, &LimitInfo::m_minRarities, &LimitInfo::m_maxRarities), m_isMain)) {
       over = true;
-      lines += m_minRarities == m_maxRarities
-                   ? Colour(Utility::StringFormat(Text("MSG_FORMATION_D_REGULATION_12"), m_maxRarities, Verdict(true)),
-                            true)
-                   : RangeLine("MSG_FORMATION_D_REGULATION_11", m_minRarities, m_maxRarities, true, over);
+      lines +=
+          m_minRarities == m_maxRarities
+              ? Colour(Utility::StringFormat(Text("MSG_FORMATION_D_REGULATION_12"), m_maxRarities, Verdict(true)), true)
+              : RangeLine("MSG_FORMATION_D_REGULATION_11", m_minRarities, m_maxRarities, true, over);
     }
   } else if (m_maxRarities > 0 && m_minRarities == 0) {
     if (ReportsUpper(m_maxRarities, Other(compare, &LimitInfo::m_maxRarities), m_isMain))
@@ -230,11 +230,10 @@ bool DeckLimit::LimitInfo::CheckRegulation(std::string& log, const LimitInfo* co
   // Specialties, formations, nationalities and needed footballers belong to one regulation each.
   if (m_maxRarityTypeTotal >= 0) {
     const std::string label = getSpecilityGroupLabel(m_checkRarityType);
-    lines += m_maxRarityTypeTotal >= 1
-                 ? BoundLine("MSG_FORMATION_D_REGULATION_19", Bound::Upper, m_maxRarityTypeTotal, m_nowRarityTypeTotal,
-                             over, label)
-                 : BoundLine("MSG_FORMATION_D_REGULATION_29", Bound::Upper, 0, m_nowRarityTypeTotal, over, label,
-                             false);
+    lines += m_maxRarityTypeTotal >= 1 ? BoundLine("MSG_FORMATION_D_REGULATION_19", Bound::Upper, m_maxRarityTypeTotal,
+                                                   m_nowRarityTypeTotal, over, label)
+                                       : BoundLine("MSG_FORMATION_D_REGULATION_29", Bound::Upper, 0,
+                                                   m_nowRarityTypeTotal, over, label, false);
   }
   if (m_nowRarityType) {
     for (const RarityChecker& checker : *m_nowRarityType) {
@@ -248,17 +247,16 @@ bool DeckLimit::LimitInfo::CheckRegulation(std::string& log, const LimitInfo* co
     }
   }
   if (!m_FormationRestrictios.empty())
-    lines += AlignFormationRestrictions("MSG_FORMATION_D_REGULATION_31", m_CurrentFormation, m_FormationRestrictios,
-                                        over);
+    lines +=
+        AlignFormationRestrictions("MSG_FORMATION_D_REGULATION_31", m_CurrentFormation, m_FormationRestrictios, over);
   if (m_minNationalityTotal > 0) {
     lines += AlignLimitNationalityLog("MSG_FORMATION_D_REGULATION_17", m_minNationalityTotal, m_nowNationalityNum,
                                       m_minNationalityTarget, over);
   }
   if (m_needTotalPcFootballerTotal > 0) {
-    lines += AlignNeedFootballerLog("MSG_FORMATION_D_REGULATION_27", m_needTotalPcFootballerTotal,
-                                    m_nowNeedFootballerTotal, m_needPcFootballerTarget.value_or(decltype(
-                                                                  m_needPcFootballerTarget)::value_type{}),
-                                    over);
+    lines += AlignNeedFootballerLog(
+        "MSG_FORMATION_D_REGULATION_27", m_needTotalPcFootballerTotal, m_nowNeedFootballerTotal,
+        m_needPcFootballerTarget.value_or(decltype(m_needPcFootballerTarget)::value_type{}), over);
   }
   log += lines;
   return over;
@@ -282,12 +280,11 @@ std::string DeckLimit::GetSpecialityName(const std::shared_ptr<PcFootballerSpeci
 }
 
 std::string DeckLimit::GetFieldEffectsText(int field_effect_group, std::string_view title_msg_id) {
-  auto entries = Arena::ArenaUtility::GetFieldEffectTextListByGroup(field_effect_group).value_or(
-      std::vector<std::string>{});
+  auto entries =
+      Arena::ArenaUtility::GetFieldEffectTextListByGroup(field_effect_group).value_or(std::vector<std::string>{});
   if (entries.empty()) entries.push_back(Text("MSG_ARENA_T_NO_FIELD_EFFECT"));
   std::string text = Text(title_msg_id);
-  for (const auto& entry : entries)
-    text += Utility::StringFormat(Text("MSG_ARENA_D_FORMATION_REGULATION_08"), entry);
+  for (const auto& entry : entries) text += Utility::StringFormat(Text("MSG_ARENA_D_FORMATION_REGULATION_08"), entry);
   return text;
 }
 
@@ -358,8 +355,9 @@ std::string DeckLimit::reportHeader(MatchType match_type, std::optional<int> cup
     if (!name.empty()) header += Utility::StringFormat(Text("MSG_FORMATION_D_REGCHECK_02"), name);
   }
   const auto rental = [&](const std::shared_ptr<RegulationCupScheduleData>& cup) {
-    if (cup) header += Utility::StringFormat(Text("MSG_FORMATION_D_REGULATION_MAX_RENTAL_SELECT_FRIEND"),
-                                             cup->max_rental_select_friend);
+    if (cup)
+      header += Utility::StringFormat(Text("MSG_FORMATION_D_REGULATION_MAX_RENTAL_SELECT_FRIEND"),
+                                      cup->max_rental_select_friend);
   };
   if (match_type == MatchType::RepresentationGame || match_type == MatchType::RegulationRepresentationGame) {
     rental(m_reportRegCupData);
@@ -447,7 +445,8 @@ std::string DeckLimit::GetRegulationErrorLog(const std::vector<std::shared_ptr<R
     } else if (is(check, "REGULATION_TYPE_TOTAL_SPECIALITY_LIMIT")) {
       if (regulation) {
         std::vector<int> ids;
-        for (const auto& group : regulation->GetTotalSpecialtiesList().value_or(std::vector<PitchLimitTotalSpecialties>{}))
+        for (const auto& group :
+             regulation->GetTotalSpecialtiesList().value_or(std::vector<PitchLimitTotalSpecialties>{}))
           ids.push_back(group.pc_footballer_specialty_id);
         line = Utility::StringFormat(Text("MSG_FORMATION_D_REGULATION_18"), regulation->pitch_limit_total_specialty,
                                      getSpecilityGroupLabel(ids));

@@ -3,12 +3,12 @@
 #include <cstdlib>
 
 #include "core/game_state_manager.h"
+#include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/text_data.h"
 #include "model/team.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/text.h"
-#include "core/utility.h"
 #include "ui/controls/text_widgets.h"
 
 REGISTER_COMPONENT(TeamStatus);
@@ -195,8 +195,8 @@ void TeamStatus::SetupWeightLabel(int nowWeight, int maxWeight) {
                                            TextDataManager::Change("MSG_COMMON_T_TEAM_WEIGHT_NO_DATA")));
   } else {
     const bool over = nowWeight > maxWeight;
-    eWeight->SetText(Utility::StringFormat(TextDataManager::Change(over ? "MSG_COMMON_T_TEAM_WEIGHT_TOTAL_OVER_LIMIT"
-                                                                        : "MSG_COMMON_T_TEAM_WEIGHT_TOTAL"),
-                                           nowWeight, maxWeight));
+    eWeight->SetText(Utility::StringFormat(
+        TextDataManager::Change(over ? "MSG_COMMON_T_TEAM_WEIGHT_TOTAL_OVER_LIMIT" : "MSG_COMMON_T_TEAM_WEIGHT_TOTAL"),
+        nowWeight, maxWeight));
   }
 }

@@ -91,10 +91,10 @@ TEST_F(DeckLimitTest, ABoundSharedByBothRegulationsIsReportedOnceByTheStricter) 
     int basic_max, special_max;
     const char *basic_lines, *special_lines;
   } cases[] = {
-      {60, 60, "", "cost<=60 ok;"},          // A tie goes to the main limit.
-      {50, 60, "cost<=50 ok;", ""},          // The basic one is stricter.
-      {0, 60, "", "cost<=60 ok;"},           // The other has none.
-      {77, 40, "", "[cost<=40 X;]"},         // Broken by the special one alone.
+      {60, 60, "", "cost<=60 ok;"},   // A tie goes to the main limit.
+      {50, 60, "cost<=50 ok;", ""},   // The basic one is stricter.
+      {0, 60, "", "cost<=60 ok;"},    // The other has none.
+      {77, 40, "", "[cost<=40 X;]"},  // Broken by the special one alone.
   };
   for (const Case& c : cases) {
     const Limit basic = Cost(45, 0, c.basic_max), special = Cost(45, 0, c.special_max, true);
@@ -152,12 +152,8 @@ TEST_F(DeckLimitTest, SingleCostRangesJudgeTheCheapestFootballerToo) {
     int lowest, highest, min, max;
     const char* lines;
   } cases[] = {
-      {2, 4, 2, 5, ""},
-      {1, 4, 2, 5, "[each 2-5 X;]"},
-      {2, 6, 2, 5, "[each 2-5 X;]"},
-      {2, 3, 3, 3, "[each=3 X;]"},
-      {3, 3, 3, 3, ""},
-      {1, 6, 0, 5, "[each<=5 X;]"},
+      {2, 4, 2, 5, ""}, {1, 4, 2, 5, "[each 2-5 X;]"}, {2, 6, 2, 5, "[each 2-5 X;]"}, {2, 3, 3, 3, "[each=3 X;]"},
+      {3, 3, 3, 3, ""}, {1, 6, 0, 5, "[each<=5 X;]"},
   };
   for (const Case& c : cases) {
     Limit limit = Cost(0, 0, 0);
@@ -268,9 +264,8 @@ TEST_F(DeckLimitMatchTest, AReportFramesItsLinesAndRestoresTheInputs) {
             "");
   EXPECT_TRUE(over) << "an empty report leaves the flag";
 
-  const std::string report = limit.GetRegulationResultLog(MatchType::RegulationRepresentationGame, 4,
-                                                          CUP_TYPE::REGULATION_CUP, true, false, over, false, false,
-                                                          false);
+  const std::string report = limit.GetRegulationResultLog(
+      MatchType::RegulationRepresentationGame, 4, CUP_TYPE::REGULATION_CUP, true, false, over, false, false, false);
   EXPECT_EQ(report, "<Spring>rent 3;[BROKEN;][cost<=40 X;]|");
   EXPECT_TRUE(over);
   EXPECT_EQ(limit.mMatchType, MatchType::RepresentationGame);

@@ -63,8 +63,8 @@ TEST_F(DecksTest, ASaveCreatesADeckAndKeepsFlagsUnlessATypeMovesThem) {
   EXPECT_EQ((*Find(decks, 1))["main_deck_flag"].AsInt(), 0);
   EXPECT_EQ((*Find(decks, 2))["deck_name"].AsString(), "Reserves") << "a save without a name keeps it";
 
-  for (const std::string& refused : {SaveAs(6), SaveAs(3, ", \"user_footballer_id1\": 999999"),
-                                      SaveAs(3, ", \"formation_id\": 39")}) {
+  for (const std::string& refused :
+       {SaveAs(6), SaveAs(3, ", \"user_footballer_id1\": 999999"), SaveAs(3, ", \"formation_id\": 39")}) {
     EXPECT_NE(StatusOf(Command::SaveUserTeam, refused), StatusCode::SUCCESS) << refused;
     AnswerDialog();
     Step();
@@ -74,8 +74,7 @@ TEST_F(DecksTest, ASaveCreatesADeckAndKeepsFlagsUnlessATypeMovesThem) {
 
 TEST_F(DecksTest, CancellingACupEntryClearsItsFlag) {
   EXPECT_EQ((*Find(Decks(), 1))["cup_deck_flag"].AsInt(), 1);
-  ASSERT_EQ(StatusOf(Command::CancelCupEntry, "{\"cup_type\": 1, \"target_schedule_value\": 1}"),
-            StatusCode::SUCCESS);
+  ASSERT_EQ(StatusOf(Command::CancelCupEntry, "{\"cup_type\": 1, \"target_schedule_value\": 1}"), StatusCode::SUCCESS);
   EXPECT_EQ((*Find(Decks(), 1))["cup_deck_flag"].AsInt(), 0);
   EXPECT_EQ((*Find(Decks(), 1))["regulation_cup_deck_flag"].AsInt(), 1);
   EXPECT_NE(StatusOf(Command::CancelCupEntry, "{\"cup_type\": 3}"), StatusCode::SUCCESS);

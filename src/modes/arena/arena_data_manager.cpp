@@ -29,8 +29,8 @@ int Arena::ArenaDataManager::GetCachedLeagueType() const { return NotBuilt("aren
 int Arena::ArenaDataManager::CurrentRankingId() const { return NotBuilt("arena"), 0; }
 int Arena::ArenaDataManager::NextRankingId() const { return NotBuilt("arena"), 0; }
 
-Arena::ArenaDataManager::SearchValues Arena::ArenaDataManager::GetPracticeMatchOpponentsHistorySearchResultSelectedValues()
-    const {
+Arena::ArenaDataManager::SearchValues
+Arena::ArenaDataManager::GetPracticeMatchOpponentsHistorySearchResultSelectedValues() const {
   NotBuilt("arena");
   return {};
 }
