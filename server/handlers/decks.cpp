@@ -47,35 +47,17 @@ bool IsDeckNumber(int deck_num) {
          (deck_num >= kArenaFirstDeck && deck_num <= kArenaLastDeck);
 }
 
-int* FlagOf(TeamData& deck, int deck_type) {
-  const std::pair<const char*, int TeamData::*> flags[] = {
-      {"DECK_TYPE_MAIN", &TeamData::main_deck_flag},
-      {"DECK_TYPE_CUP", &TeamData::cup_deck_flag},
-      {"DECK_TYPE_REGULATION_CUP", &TeamData::regulation_cup_deck_flag},
-      {"DECK_TYPE_GUILD_CUP", &TeamData::guild_cup_deck_flag},
-      {"DECK_TYPE_SPARE_1", &TeamData::spare_deck_flag1},
-      {"DECK_TYPE_SPARE_2", &TeamData::spare_deck_flag2},
-      {"DECK_TYPE_SPARE_3", &TeamData::spare_deck_flag3},
-      {"DECK_TYPE_SPARE_4", &TeamData::spare_deck_flag4},
-      {"DECK_TYPE_SPARE_5", &TeamData::spare_deck_flag5},
-      {"DECK_TYPE_SPARE_6", &TeamData::spare_deck_flag6},
-  };
-  for (const auto& [name, flag] : flags)
-    if (Constant(name) == deck_type) return &(deck.*flag);
-  return nullptr;
-}
-
 // Gives the flag of a deck type to one deck and takes it from the others of its kind.
 void MoveFlag(Club& club, TeamData& chosen, int deck_type) {
   const bool arena = chosen.deck_num >= kArenaFirstDeck;
   for (TeamData other : club.Decks()) {
     if (other.deck_num == chosen.deck_num || (other.deck_num >= kArenaFirstDeck) != arena) continue;
-    int* flag = FlagOf(other, deck_type);
+    int* flag = other.DeckFlag(deck_type);
     if (!flag || *flag == 0) continue;
     *flag = 0;
     club.Store(other);
   }
-  if (int* flag = FlagOf(chosen, deck_type)) *flag = 1;
+  if (int* flag = chosen.DeckFlag(deck_type)) *flag = 1;
 }
 
 // Arena decks: the main one holds spare flag 1 as 1, the others as 2.
@@ -213,7 +195,7 @@ API_HANDLER(SaveUserTeam) {
   } else if (deck_type && *deck_type == Constant("DECK_TYPE_ARENA_FORMATION")) {
     Require(deck_num >= kArenaFirstDeck);
     if (!stored) deck.spare_deck_flag1 = TeamDefine::ARENA_DECK_FLAG_SUB;
-  } else if (deck_type && FlagOf(deck, *deck_type)) {
+  } else if (deck_type && deck.DeckFlag(*deck_type)) {
     MoveFlag(club, deck, *deck_type);
   }
 
@@ -245,7 +227,7 @@ API_HANDLER(CancelCupEntry) {
   request.db.Run("DELETE FROM cup_entries WHERE user_id = ? AND cup_type = ?", club.id(), cup_type);
   const int deck_type = Constant(cup_type == kNormalCup ? "DECK_TYPE_CUP" : "DECK_TYPE_REGULATION_CUP");
   for (TeamData deck : club.Decks()) {
-    int* flag = FlagOf(deck, deck_type);
+    int* flag = deck.DeckFlag(deck_type);
     if (!flag || *flag == 0) continue;
     *flag = 0;
     club.Store(deck);

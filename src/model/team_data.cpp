@@ -117,10 +117,15 @@ bool TeamData::IsPlayerInTeam(int64_t id) const {
 }
 
 bool TeamData::CheckDeckType(int deck_type) const {
+  const int* flag = const_cast<TeamData*>(this)->DeckFlag(deck_type);
+  return flag && *flag == 1;
+}
+
+int* TeamData::DeckFlag(int deck_type) {
   for (const auto& [name, flag] : kDeckFlags) {
-    if (GameConstantDataManager::Get(name)->intValue == deck_type) return this->*flag == 1;
+    if (GameConstantDataManager::Get(name)->intValue == deck_type) return &(this->*flag);
   }
-  return false;
+  return nullptr;
 }
 
 std::vector<int64_t> TeamData::PlayersOnThePitch() const {

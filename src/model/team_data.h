@@ -43,6 +43,8 @@ struct TeamData {
   bool IsPlayerInTeam(int64_t id) const;
   // `deck_type` is one of the "DECK_TYPE_" game constants.
   bool CheckDeckType(int deck_type) const;
+  // The flag of that deck type, or null for a number that is none.
+  int* DeckFlag(int deck_type);
   bool IsMainDeck() const { return main_deck_flag == 1; }
   bool IsCupDeck() const { return cup_deck_flag == 1; }
   bool IsRegulationCupDeck() const { return regulation_cup_deck_flag == 1; }
