@@ -1,7 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
+
+namespace platform {
+class Tween;
+}
 
 class Player;
 
@@ -17,14 +23,32 @@ class PlayerPanelBase : public platform::Component {
   void OnPointerExit();
   void OnWake() override { awake(); }
 
+  // The panel a copy was made from, or this one.
+  Ref<PlayerPanelBase> GetBase() { return mCopyBase ? mCopyBase : Ref<PlayerPanelBase>(this); }
+  bool IsClone() const { return static_cast<bool>(mCopyBase); }
+  // A copy of the panel's node beside it, whose base is this panel.
+  virtual Ref<PlayerPanelBase> Clone();
+  // Animated, it glides there in eMovingTime; either way the move-end callback runs once it stands there. A new move
+  // takes the place of a running one, whose callback then never runs.
+  virtual void SetPos(Vec2 position, bool _anim);
+  void SetMoveEndCallback(std::function<void()> callback) { m_moveEndCallback = std::move(callback); }
+  // The two panels (through the bases of copies) swap their footballers.
+  virtual void ExchangeViewPlayer(const Ref<PlayerPanelBase>& other);
+
+  static inline float eMovingTime = 0.7f;
   Category ePanelCategory = Category::Field;
   Ref<Player> mPlayer;
+  Ref<PlayerPanelBase> mCopyBase;
 
  protected:
   virtual void awake() {}
 
  private:
   void PlayState(const char* state);
+  void onMoveEnd();
+
+  std::function<void()> m_moveEndCallback;
+  Ref<platform::Tween> m_move;
 
   COMPONENT(PlayerPanelBase, FIELDS(ePanelCategory))
 };
