@@ -15,11 +15,6 @@ void ReplyZero(Request& request, std::initializer_list<const char*> keys) {
 
 }  // namespace
 
-API_HANDLER(GetCareerStats) {
-  ReplyNone(request, {"current_normal_area_id", "current_event_area_id", "open_normal_areas", "open_event_areas",
-                      "challenge_raid", "formation_ids"});
-}
-
 API_HANDLER(GetDailyTraining) {
   ReplyZero(request, {"daily_training_game_type", "daily_total_point", "daily_max_point"});
 }

@@ -7,12 +7,24 @@
 #include "core/award_item.h"
 #include "platform/base/fields.h"
 
+// What the server says of the user's career. Evaluation strings hold one character for each star, read from the
+// right ("011" is stars 1 and 2); drop strings one for each drop slot, read from the left.
+
 struct UserCareerArea {
   int career_area_id = 0;
   std::string area_evaluations;
-  int total_entry_league_num = 0;
+  int total_entry_league_num = 0;  // 0 for an area that was never entered.
 
   RECORD(UserCareerArea, FIELDS(career_area_id, area_evaluations, total_entry_league_num))
+};
+
+struct UserCareerLeague {
+  int career_league_id = 0;
+  std::string league_evaluations;
+  std::string league_drops;
+  int entry_league_num = 0;  // 0 for a league that was never entered.
+
+  RECORD(UserCareerLeague, FIELDS(career_league_id, league_evaluations, league_drops, entry_league_num))
 };
 
 struct UserCareerRaidResult {
@@ -29,16 +41,6 @@ struct UserCareerRaidResult {
          FIELDS(career_raid_id, raid_level, win, lose, draw, raid_stay_time, match_point_cost, raid_drops))
 };
 
-// One league of an area that the user has opened.
-struct UserCareerLeague {
-  int career_league_id = 0;
-  std::string league_evaluations;
-  std::string league_drops;  // One character for each drop slot.
-  int entry_league_num = 0;  // 0 for a league opened just now.
-
-  RECORD(UserCareerLeague, FIELDS(career_league_id, league_evaluations, league_drops, entry_league_num))
-};
-
 // The user's standing in the league being played.
 struct UserCareerLeagueResult {
   std::optional<int> point;
@@ -47,7 +49,7 @@ struct UserCareerLeagueResult {
   std::optional<int> win;
   std::optional<int> lose;
   std::optional<int> draw;
-  int play_now_league = 0;  // The ordinal of the league match now being played.
+  int play_now_league = 0;  // Matches played in the league, friendlies included.
   int consecutive_victory = 0;
 
   RECORD(UserCareerLeagueResult,
@@ -78,4 +80,60 @@ struct ResultCareerAward {
   std::vector<AwardItem> result_bonus_item;
 
   RECORD(ResultCareerAward, FIELDS(evaluation_type, result_bonus_item))
+};
+
+// The missions and drops of the career tables' JSON cells. The cells hold no clear marks: the client adds them.
+
+struct CareerAreaAward {
+  int area_evaluation_type = 0;  // The star, 1 to 3.
+  std::vector<AwardItem> area_award_items;
+  bool is_clear = false;
+  std::string condition_string;
+
+  RECORD(CareerAreaAward, FIELDS(area_evaluation_type, area_award_items), OPTIONAL(is_clear, condition_string))
+};
+
+// What a league's missions ask. The values are those of the condition texts.
+enum class LeagueCondition { NONE, RANK, WINS, POINTS, GOALS, STREAK, UNBEATEN };
+
+struct CareerLeagueAwards {
+  int league_evaluation_type = 0;  // The star, 1 to 3.
+  int condition_type = 0;          // A LeagueCondition.
+  int condition_value = 0;
+  std::vector<AwardItem> league_award_items;
+  bool is_clear = false;
+  std::string condition_string;
+
+  RECORD(CareerLeagueAwards, FIELDS(league_evaluation_type, condition_type, condition_value, league_award_items),
+         OPTIONAL(is_clear, condition_string))
+};
+
+// One drop slot of a league or raid. `weight` is the chance in percent that a won match brings it.
+struct CareerDropAwardItems {
+  int id = 0;
+  int target_type = 0;
+  int target_value = 0;
+  int cnt = 0;
+  int weight = 0;
+
+  RECORD(CareerDropAwardItems, FIELDS(id, target_type, target_value, cnt, weight))
+};
+
+// What a raid gives for a number of wins, or for beating a level.
+struct CareerRaidWinCountAward {
+  int win_count = 0;
+  int target_type = 0;
+  int target_value = 0;
+  int cnt = 0;
+
+  RECORD(CareerRaidWinCountAward, FIELDS(win_count, target_type, target_value, cnt))
+};
+
+struct CareerRaidLevelCountAward {
+  int level_count = 0;
+  int target_type = 0;
+  int target_value = 0;
+  int cnt = 0;
+
+  RECORD(CareerRaidLevelCountAward, FIELDS(level_count, target_type, target_value, cnt))
 };

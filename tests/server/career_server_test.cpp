@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/base/format.h"
+#include "tests/support/server_test.h"
+
+namespace {
+
+using Network::Command;
+using Network::StatusCode;
+using platform::Json;
+
+// The sample: area 1 holds leagues 1 and 2 (2 opens when 1 is won); area 2 opens when area 1 has its first star.
+class CareerServerTest : public ServerTest {
+ protected:
+  CareerServerTest() { LogInToSeasonedClub(); }
+
+  static std::string League(int id) { return platform::Format(R"({{"league_id":{0}}})", id); }
+  Json Stats() { return Post(Command::GetCareerStats); }
+  Json Enter(int league) { return Post(Command::SaveEntryLeague, League(league)); }
+  Json Opponent(int league) { return Post(Command::GetCareerMatchOpponent, League(league)); }
+  // A prepared match, played with this score without a match.
+  Json Play(int league, int scored, int conceded) {
+    Opponent(league);
+    return Json::Parse(server.Control(platform::Format("career-commit {0} {1}", scored, conceded))).value();
+  }
+  static std::vector<int> Ids(const Json& list, const char* key) {
+    std::vector<int> ids;
+    for (const Json& row : list.items()) ids.push_back(row[key].AsInt());
+    return ids;
+  }
+};
+
+TEST_F(CareerServerTest, ANewClubSeesTheFirstAreaAndLeagueAndEntersIt) {
+  const Json stats = Stats();
+  EXPECT_EQ(Ids(stats["open_normal_areas"], "career_area_id"), std::vector<int>{1});
+  EXPECT_EQ(stats["open_normal_areas"].At(0)["total_entry_league_num"].AsInt(), 0);
+  EXPECT_TRUE(stats["current_normal_area_id"].IsNull());
+  EXPECT_TRUE(stats["challenge_raid"].IsNull());
+  EXPECT_TRUE(stats.Has("formation_ids"));
+  EXPECT_EQ(Ids(Post(Command::GetAreaStats, R"({"area_id":1})")["leagues"], "career_league_id"), std::vector<int>{1});
+  EXPECT_EQ(StatusOf(Command::GetAreaStats, R"({"area_id":2})"), StatusCode::CAREER_AREA_NOT_OPEN);
+  EXPECT_EQ(StatusOf(Command::SaveEntryLeague, League(2)), StatusCode::CAREER_LEAGUE_NOT_OPEN);
+
+  // A league not entered can still be looked at.
+  const Json preview = Post(Command::GetLeagueStats, League(1));
+  EXPECT_EQ(preview["league_rankings"].size(), 4u);
+  EXPECT_FALSE(preview["next_match_user"].IsNull());
+
+  const Json entry = Enter(1);
+  EXPECT_FALSE(entry["user_badges"].IsNull());
+  EXPECT_EQ(entry["user_career_league_result"]["play_now_league"].AsInt(), 0);
+  EXPECT_EQ(entry["league_rankings"].At(0)["opponent_type"].AsInt(), 2);
+  EXPECT_EQ(Stats()["current_normal_area_id"].AsInt(), 1);
+  EXPECT_EQ(Post(Command::GetAreaStats, R"({"area_id":1})")["current_league_id"].AsInt(), 1);
+  EXPECT_EQ(Post(Command::GetAreaStats, R"({"area_id":1})")["leagues"].At(0)["entry_league_num"].AsInt(), 1);
+}
+
+TEST_F(CareerServerTest, WinningALeagueEarnsItsStarsAndOpensWhatFollows) {
+  Enter(1);
+  const Json opponent = Opponent(1);
+  ASSERT_EQ(StatusOf(Command::GetCareerMatchOpponent, League(1)), StatusCode::SUCCESS);
+  EXPECT_FALSE(opponent["transaction_key"].AsString().empty());
+  EXPECT_TRUE(opponent["user_footballers"].IsNull());
+  EXPECT_EQ(opponent["other_user"]["user_id"].AsInt(), 1);
+  const Json first = Json::Parse(server.Control("career-commit 3 0")).value();
+  EXPECT_EQ(first["user_career_league_result"]["play_now_league"].AsInt(), 1);
+  EXPECT_EQ(first["user_career_league_result"]["win"].AsInt(), 1);
+  EXPECT_EQ(first["next_match_user"]["user_id"].AsInt(), 2);
+  Play(1, 2, 0);
+  const Json last = Play(1, 4, 1);
+  EXPECT_TRUE(last["user_career_league_result"].IsNull());
+  EXPECT_TRUE(last["next_match_user"].IsNull());
+  EXPECT_TRUE(last["appear_raid"].IsNull());
+  EXPECT_EQ(last["league_rankings"].At(0)["ranking"].AsInt(), 1);
+  EXPECT_EQ(last["league_rankings"].At(0)["win"].AsInt(), 3);
+  // First place, two wins and no defeat: all three stars.
+  EXPECT_EQ(last["result_league_awards"].size(), 3u);
+
+  const Json stats = Stats();
+  EXPECT_TRUE(stats["current_normal_area_id"].IsNull());
+  const Json area = Post(Command::GetAreaStats, R"({"area_id":1})");
+  EXPECT_TRUE(area["current_league_id"].IsNull());
+  EXPECT_EQ(Ids(area["leagues"], "career_league_id"), (std::vector<int>{1, 2}));
+  EXPECT_EQ(area["leagues"].At(0)["league_evaluations"].AsString(), "111");
+  EXPECT_EQ(area["leagues"].At(1)["entry_league_num"].AsInt(), 0);
+  // The area's stars need both leagues.
+  EXPECT_EQ(Ids(stats["open_normal_areas"], "career_area_id"), std::vector<int>{1});
+
+  Enter(2);
+  Play(2, 1, 0);
+  Play(2, 1, 0);
+  const Json won = Play(2, 1, 0);
+  EXPECT_FALSE(won["result_area_awards"].IsNull());
+  EXPECT_EQ(Ids(Stats()["open_normal_areas"], "career_area_id"), (std::vector<int>{1, 2}));
+}
+
+TEST_F(CareerServerTest, ALostLeagueEarnsNothingAndARetiredOneIsGone) {
+  Enter(1);
+  Play(1, 0, 2);
+  Play(1, 0, 1);
+  const Json last = Play(1, 1, 1);
+  EXPECT_GT(last["league_rankings"].At(0)["ranking"].AsInt(), 1);
+  EXPECT_TRUE(last["result_league_awards"].IsNull());
+  EXPECT_EQ(Post(Command::GetAreaStats, R"({"area_id":1})")["leagues"].size(), 1u);
+
+  Enter(1);
+  EXPECT_EQ(StatusOf(Command::RetireLeague, League(2)), StatusCode::CAREER_LEAGUE_NOT_ENTRY);
+  Post(Command::RetireLeague, League(1));
+  EXPECT_TRUE(Stats()["current_normal_area_id"].IsNull());
+  EXPECT_EQ(StatusOf(Command::GetCareerMatchOpponent, League(1)), StatusCode::CAREER_LEAGUE_NOT_ENTRY);
+  EXPECT_EQ(StatusOf(Command::RetireLeague, League(1)), StatusCode::CAREER_LEAGUE_NOT_ENTRY);
+}
+
+TEST_F(CareerServerTest, ARaidBossArrivesIsFoughtAndIsLogged) {
+  Enter(1);
+  server.Control("career-raid next");
+  const Json match = Play(1, 2, 0);
+  ASSERT_FALSE(match["appear_raid"].IsNull()) << match.Dump();
+  const int raid = match["appear_raid"]["career_raid_id"].AsInt();
+  EXPECT_EQ(Stats()["challenge_raid"]["career_raid_id"].AsInt(), raid);
+
+  const std::string raid_key = platform::Format(R"({{"career_raid_id":{0}}})", raid);
+  const Json boss = Post(Command::GetCareerRaidMatchOpponent, raid_key);
+  EXPECT_GT(boss["club_power"].AsInt(), 0);
+  EXPECT_FALSE(boss["user_team"].IsNull());
+  const Json result = Json::Parse(server.Control("career-commit 2 1")).value();
+  EXPECT_EQ(result["current_normal_area_id"].AsInt(), 1);
+  EXPECT_TRUE(Stats()["challenge_raid"].IsNull());
+  const Json log = Post(Command::GetUserCareerRaidResults, R"({"limit":20,"offset":0})");
+  EXPECT_EQ(log["total_count"].AsInt(), 1);
+  EXPECT_EQ(log["user_career_raid_results"].At(0)["win"].AsInt(), 1);
+  EXPECT_EQ(StatusOf(Command::GetCareerRaidMatchOpponent, raid_key), StatusCode::CAREER_RAID_EXPIRED);
+}
+
+TEST_F(CareerServerTest, ABossWhoseStayIsOverLeaves) {
+  Enter(1);
+  server.Control("career-raid next");
+  const int raid = Play(1, 2, 0)["appear_raid"]["career_raid_id"].AsInt();
+  server.Control("clock +3h");
+  const std::string raid_key = platform::Format(R"({{"career_raid_id":{0}}})", raid);
+  EXPECT_EQ(StatusOf(Command::GetCareerRaidMatchOpponent, raid_key), StatusCode::CAREER_RAID_STAY_TIME_OVER);
+  EXPECT_TRUE(Stats()["challenge_raid"].IsNull());
+  EXPECT_EQ(Post(Command::GetUserCareerRaidResults, R"({"limit":20})")["total_count"].AsInt(), 1);
+}
+
+}  // namespace
