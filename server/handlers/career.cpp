@@ -631,7 +631,8 @@ void CommitLeagueMatch(Request& request, const MatchTransaction& match) {
   const int opponent_score = match.opponent_score;
   const auto league = CareerLeaguesDataManager::Get(match.league_id);
   std::optional<Entry> entry = EntryOf(club, match.league_id);
-  Require(league && entry, StatusCode::CAREER_LEAGUE_NOT_ENTRY);
+  // A league retired while its match was played moves on no more: the match counts for the footballers only.
+  if (!league || !entry) return;
   const auto area = AreaOf(*league);
   Require(area && DataBase::IsRunning(*area), StatusCode::CAREER_EVENT_AREA_EXPIRED);
 
@@ -834,16 +835,16 @@ API_HANDLER(GetCareerRaidMatchOpponent) {
   }
   const auto raid = CareerRaidsDataManager::Get(raid_id);
   const TeamData deck = BossDeck(*raid, waiting->level);
-  const PreparedMatch match{NewKey(),
-                            0,
-                            raid_id,
-                            1,
-                            raid_id,
-                            Constant("CAREER_RAID_MATCH_POINT_COST"),
-                            Constant("CAREER_RAID_WIN_FOOTBALLER_EXP"),
-                            Constant("CAREER_RAID_LOSE_FOOTBALLER_EXP"),
-                            Constant("CAREER_RAID_DRAW_FOOTBALLER_EXP")};
-  Prepare(club, match);
+  const std::string key =
+      IssueMatchTransaction(club.db, {.user_id = club.id(),
+                                      .mode = "raid",
+                                      .league_id = raid_id,
+                                      .opponent_type = 1,
+                                      .opponent_id = raid_id,
+                                      .match_point_cost = Constant("CAREER_RAID_MATCH_POINT_COST"),
+                                      .win_experience = Constant("CAREER_RAID_WIN_FOOTBALLER_EXP"),
+                                      .lose_experience = Constant("CAREER_RAID_LOSE_FOOTBALLER_EXP"),
+                                      .draw_experience = Constant("CAREER_RAID_DRAW_FOOTBALLER_EXP")});
   int power = 0;
   if (const auto npc =
           NpcClubDataManager::Get(std::clamp(Constant("CAREER_RAID_FIRST_NPC_CLUB_ID") + waiting->level - 1, 1, 40))) {

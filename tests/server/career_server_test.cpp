@@ -96,6 +96,22 @@ TEST_F(CareerServerTest, WinningALeagueEarnsItsStarsAndOpensWhatFollows) {
   EXPECT_EQ(Ids(Stats()["open_normal_areas"], "career_area_id"), (std::vector<int>{1, 2}));
 }
 
+// The match's own road: the opponent's key is started, reported and committed.
+TEST_F(CareerServerTest, ACommittedMatchMovesTheLeagueOn) {
+  Enter(1);
+  const std::string key = Opponent(1)["transaction_key"].AsString();
+  const std::string report =
+      platform::Format(R"({{"transaction_key":"{0}","league_id":1,"user_score":2,"opponent_score":1}})", key);
+  ASSERT_EQ(StatusOf(Command::StartCareerMatch, report), StatusCode::SUCCESS);
+  ASSERT_EQ(StatusOf(Command::SaveDummyCareerMatch, report), StatusCode::SUCCESS);
+  const Json committed =
+      Post(Command::SaveCareerMatch, platform::Format(R"({{"transaction_key":"{0}","league_id":1}})", key));
+  ASSERT_EQ(committed["result_code"].AsInt(), 0) << committed.Dump();
+  EXPECT_EQ(committed["user_career_league_result"]["win"].AsInt(), 1);
+  EXPECT_EQ(committed["league_rankings"].At(0)["goal_diff"].AsInt(), 1);
+  EXPECT_EQ(Post(Command::GetLeagueStats, League(1))["user_career_league_result"]["play_now_league"].AsInt(), 1);
+}
+
 TEST_F(CareerServerTest, ALostLeagueEarnsNothingAndARetiredOneIsGone) {
   Enter(1);
   Play(1, 0, 2);
