@@ -12,7 +12,7 @@
 #include "masterdata/data_define.h"
 #include "masterdata/language.h"
 #include "platform/base/text.h"
-#include "squad/player_sort_setting.h"
+#include "squad/sort/player_sort_setting.h"
 #include "title/tutorial_data.h"
 
 using platform::DateTime;

@@ -16,7 +16,7 @@
 #include "platform/base/message_pack.h"
 #include "platform/base/text.h"
 #include "platform/device/device.h"
-#include "squad/player_sort_setting.h"
+#include "squad/sort/player_sort_setting.h"
 #include "title/tutorial_data.h"
 
 using platform::Json;

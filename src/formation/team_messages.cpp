@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/debug.h"
 #include "model/team_data.h"
 #include "modes/cup/cup_records.h"
 
@@ -21,8 +22,12 @@ MessageSaveUserTeam::MessageSaveUserTeam(Callback callback, std::optional<int> d
   Param("formation_id", deck->formation_id);
 
   const Json fields = platform::ToJson(*deck);
+  m_complete = !fields["user_footballer_id_keeper"].IsNull();
+  for (int slot = 1; slot <= TeamDefine::FIELD_PLAYER_NUM; ++slot)
+    m_complete = m_complete && !fields["user_footballer_id" + std::to_string(slot)].IsNull();
+  // Owned ids travel in 32 bits here.
   const auto add_if_set = [&](const std::string& key) {
-    if (!fields[key].IsNull()) Param(key, fields[key]);
+    if (!fields[key].IsNull()) Param(key, static_cast<int>(static_cast<uint32_t>(fields[key].AsInt64())));
   };
   for (int slot = 1; slot <= TeamDefine::FIELD_PLAYER_NUM; ++slot)
     add_if_set("user_footballer_id" + std::to_string(slot));
@@ -36,8 +41,21 @@ MessageSaveUserTeam::MessageSaveUserTeam(Callback callback, std::optional<int> d
   Param("grouping_eleven_footballer_ability", deck->GetTotalTeamPower());
 }
 
+bool MessageSaveUserTeam::SendContent(std::string& url, Json& data) {
+  if (!m_complete) {
+    Debug::Log("A deck without its eleven starters is not saved.");
+    return false;
+  }
+  return Message::SendContent(url, data);
+}
+
+bool MessageSaveUserTeam::CallbackNetworkContent(bool success, const Json& data, StatusCode status) {
+  return (success || status == StatusCode::CUP_REGULATION_VIOLATION) && Read(data);
+}
+
 bool MessageSaveUserTeam::Read(const Json& data) {
-  return GetListData(data, "get_campaign_items", mGetCampaignItems) && GetUserTeams(data, mUserTeams);
+  return GetListData(data, "get_campaign_items", mGetCampaignItems) &&
+         GetListData(data, "regulation_check", mRegulationCheck) && GetUserTeams(data, mUserTeams);
 }
 
 }  // namespace Network

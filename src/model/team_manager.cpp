@@ -13,7 +13,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/world.h"
-#include "squad/sort_filters.h"
+#include "squad/sort/sort_filters.h"
 
 using platform::NextFrame;
 using PlayerAvatar::AvatarController;

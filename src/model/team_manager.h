@@ -91,7 +91,7 @@ class TeamManager : public platform::Component {
   void addPlayerBench(const Footballers& footballers);
   bool IsExistBenchMember() const;
   bool ResetReserveAvatar();
-  std::vector<Ref<Node>> Sort(const PlayerSort::SettingData& settings, bool reserves_only) const;
+  std::vector<Ref<Node>> Sort(PlayerSort::SettingData& settings, bool reserves_only) const;
 
   // Squad queries
 

@@ -11,7 +11,7 @@
 #include "model/team_manager.h"
 #include "modes/cup/cup_helper.h"
 #include "platform/scene/world.h"
-#include "squad/player_sort.h"
+#include "squad/sort/player_sort.h"
 
 using platform::World;
 
@@ -91,7 +91,7 @@ bool TeamManager::ResetReserveAvatar() {
   return cleaned;
 }
 
-std::vector<Ref<Node>> TeamManager::Sort(const PlayerSort::SettingData& settings, bool reserves_only) const {
+std::vector<Ref<Node>> TeamManager::Sort(PlayerSort::SettingData& settings, bool reserves_only) const {
   if (!mPlayerTeam) return {};
   std::vector<Ref<Node>> objects = mPlayerTeam->mReserves;
   for (const Ref<Player>& member : mPlayerTeam->Members()) {

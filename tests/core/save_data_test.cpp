@@ -11,7 +11,7 @@
 #include "masterdata/tables/career_tables.h"
 #include "platform/base/message_pack.h"
 #include "platform/base/settings.h"
-#include "squad/player_sort_setting.h"
+#include "squad/sort/player_sort_setting.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 #include "title/tutorial_data.h"

@@ -4,7 +4,7 @@
 
 #include "masterdata/tables/table_support.h"
 #include "platform/scene/world.h"
-#include "squad/sort_filters.h"
+#include "squad/sort/sort_filters.h"
 
 REGISTER_TABLE(ArenaRankingScheduleDataManager, .name = "arena_ranking_schedules", .per_language = true);
 REGISTER_TABLE(ArenaRankingAwardsDataManager, .name = "arena_ranking_awards");

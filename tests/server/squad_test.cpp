@@ -1,0 +1,207 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/user_data.h"
+#include "formation/team_messages.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "model/owned_footballer_data.h"
+#include "model/pc_footballer_data.h"
+#include "model/team_data.h"
+#include "shop/item_messages.h"
+#include "squad/requests/squad_messages.h"
+#include "squad/sort/player_sort_setting.h"
+#include "tests/support/server_test.h"
+#include "tools/harness/content.h"
+
+namespace Network {
+namespace {
+
+using enum StatusCode;
+using Footballer = std::shared_ptr<OwnedFootballerData>;
+
+class SquadServerTest : public ServerTest {
+ protected:
+  SquadServerTest() {
+    harness::LoadSampleTables();
+    login = LogInToSeasonedClub();
+  }
+
+  std::vector<Footballer> Squad() const {
+    const auto team = Call<MessageGetUserTeam>(TakeSuccess, std::nullopt, std::nullopt);
+    EXPECT_TRUE(team->mIsSuccess);
+    decks = team->mUserTeams;
+    std::vector<Footballer> squad;
+    for (const auto& [id, footballer] : team->mUserFootballers) squad.push_back(footballer);
+    return squad;
+  }
+
+  bool InDeck(int64_t id) const {
+    return std::ranges::any_of(decks, [&](const auto& deck) { return deck->IsPlayerInTeam(id); });
+  }
+
+  // Reserves outside every deck, as the lists may pick them.
+  std::vector<Footballer> Free(bool protected_too = false) const {
+    std::vector<Footballer> free;
+    for (const Footballer& footballer : Squad()) {
+      if (!InDeck(footballer->id) && (protected_too || !footballer->IsProtect())) free.push_back(footballer);
+    }
+    return free;
+  }
+
+  static std::shared_ptr<MessageGetUserFootballerStocks> Page(const PlayerSort::SettingData& setting, int page,
+                                                              int size = 30) {
+    return Call<MessageGetUserFootballerStocks>(TakeResult, StockQuery::FromSetting(setting, size, page));
+  }
+
+  std::shared_ptr<MessageLogin> login;
+  mutable std::vector<std::shared_ptr<TeamData>> decks;
+};
+
+TEST_F(SquadServerTest, TheSampleClubHasFreeReservesAProtectedOneAnUnsellableOneAndOverAPage) {
+  const auto free = Free(true);
+  ASSERT_GE(free.size(), 3u);
+  EXPECT_TRUE(std::ranges::any_of(free, &OwnedFootballerData::IsProtect));
+  EXPECT_TRUE(std::ranges::any_of(free, [](const Footballer& f) { return f->pcData->other_can_sell != 1; }));
+  PlayerSort::SettingData setting;
+  const auto counts = Page(setting, 0, 0);
+  ASSERT_TRUE(counts->mIsSuccess);
+  EXPECT_TRUE(counts->mUserFootballerStocks.empty());
+  EXPECT_GT(counts->mTotalCount, 30);
+}
+
+TEST_F(SquadServerTest, TheClubHouseIsSortedFilteredAndPagedByTheServer) {
+  PlayerSort::SettingData setting;
+  setting.mType = PlayerSort::Define::SortType::Lv;
+  setting.mRole = PlayerSort::Define::SortRole::Down;
+  const auto first = Page(setting, 0);
+  const auto second = Page(setting, 1);
+  ASSERT_TRUE(first->mIsSuccess && second->mIsSuccess);
+  ASSERT_EQ(first->mUserFootballerStocks.size(), 30u);
+  EXPECT_EQ(static_cast<int>(second->mUserFootballerStocks.size()), first->mTotalCount - 30);
+  auto levels = first->mUserFootballerStocks;
+  levels.insert(levels.end(), second->mUserFootballerStocks.begin(), second->mUserFootballerStocks.end());
+  EXPECT_TRUE(std::ranges::is_sorted(levels, std::greater{}, &OwnedFootballerData::level));
+
+  setting.mDefault = false;
+  setting.mUniqueFilter = PlayerSort::Define::UniqueFilter::Rare;
+  setting.mFilterType = levels.front()->commonData->rarity_id;
+  const auto rare = Page(setting, 0);
+  ASSERT_TRUE(rare->mIsSuccess);
+  EXPECT_GT(rare->m_FilterCount, 0);
+  EXPECT_LT(rare->m_FilterCount, rare->mTotalCount);
+  for (const Footballer& footballer : rare->mUserFootballerStocks)
+    EXPECT_EQ(footballer->commonData->rarity_id, setting.mFilterType);
+
+  setting.mFilterType = 7;  // Nobody in the club house is that rare: a success that finds nobody.
+  setting.mKeeper = true;
+  const auto none = Page(setting, 0);
+  EXPECT_TRUE(none->mIsSuccess);
+  EXPECT_EQ(none->m_FilterCount, 0);
+  EXPECT_EQ(StatusOf(Command::GetUserFootballerStocks, R"({"sort_type": 26})"), INVALID_REQUEST_PARAMETER);
+}
+
+TEST_F(SquadServerTest, FootballersMoveToTheClubHouseAndBackButNoDeckMember) {
+  const auto free = Free(true);
+  const int id = static_cast<int>(free.front()->id);
+  const auto sent = Call<MessageSendUserFootballerStocks>(TakeResult, std::vector{id});
+  ASSERT_TRUE(sent->mIsSuccess);
+  EXPECT_FALSE(std::ranges::any_of(sent->mUserFootballers, [&](const Footballer& f) { return f->id == id; }));
+  EXPECT_EQ(sent->mUserFootballers.size(), Squad().size());
+
+  const int starter = static_cast<int>(decks.front()->goalKeeper);
+  EXPECT_EQ(Call<MessageSendUserFootballerStocks>(TakeResult, std::vector{starter})->mStatusCode,
+            CANNOT_SEND_STOCK_ON_DECK);
+
+  PlayerSort::SettingData setting;
+  const auto received =
+      Call<MessageReceiveUserFootballerStocks>(TakeResult, std::vector{id}, StockQuery::FromSetting(setting, 30, 0));
+  ASSERT_TRUE(received->mIsSuccess);
+  EXPECT_TRUE(std::ranges::any_of(Squad(), [&](const Footballer& f) { return f->id == id; }));
+
+  // Taking out the last one who matches still answers with the page.
+  const auto whole = Page(setting, 0, 300);
+  const Footballer keeper = [&] {
+    for (const Footballer& f : whole->mUserFootballerStocks)
+      if (f->commonData->IsGoalKeeper()) return f;
+    return Footballer();
+  }();
+  ASSERT_TRUE(keeper);
+  setting.mDefault = false;
+  setting.mUniqueFilter = PlayerSort::Define::UniqueFilter::Country;
+  setting.mFilterType = keeper->commonData->nationality_id;
+  setting.mKeeper = true;
+  const int matching = Page(setting, 0)->m_FilterCount;
+  if (matching == 1) {
+    const auto emptied = Call<MessageReceiveUserFootballerStocks>(TakeResult, std::vector{static_cast<int>(keeper->id)},
+                                                                  StockQuery::FromSetting(setting, 30, 0));
+    EXPECT_EQ(emptied->mStatusCode, FILTER_RESULT_NOT_FOUND);
+    EXPECT_EQ(emptied->m_FilterCount, 0);
+    EXPECT_GT(emptied->mTotalCount, 0);
+  }
+}
+
+TEST_F(SquadServerTest, AFullSquadTakesNobodyBack) {
+  server.Control("user level 1");
+  int next = 1;
+  while (Squad().size() < 60u && next < 400) server.Control(fmt::format("grant 1 {} 1", next++));
+  ASSERT_EQ(Squad().size(), 60u);
+  PlayerSort::SettingData setting;
+  const auto stock = Page(setting, 0);
+  ASSERT_FALSE(stock->mUserFootballerStocks.empty());
+  const int id = static_cast<int>(stock->mUserFootballerStocks.front()->id);
+  EXPECT_EQ(
+      Call<MessageReceiveUserFootballerStocks>(TakeResult, std::vector{id}, StockQuery::FromSetting(setting, 30, 0))
+          ->mStatusCode,
+      TOO_MANY_USER_FOOTBALLERS);
+}
+
+TEST_F(SquadServerTest, SellingRemovesOneCopyAndCreditsMoneyAndMedals) {
+  const auto free = Free();
+  const auto sellable = std::ranges::find_if(free, [](const Footballer& f) { return f->pcData->other_can_sell == 1; });
+  ASSERT_NE(sellable, free.end());
+  const Footballer sold = *sellable;
+  const int money = login->mUserData->game_point;
+  const int medals = login->mUserData->medal;
+  const auto sale = Call<MessageSellItem>(TakeResult, std::vector{SellItem{2, sold->footballer_id, 1}});
+  ASSERT_TRUE(sale->mIsSuccess) << platform::EnumName(sale->mStatusCode);
+  EXPECT_FALSE(std::ranges::any_of(sale->mUserFootballers, [&](const Footballer& f) { return f->id == sold->id; }));
+  EXPECT_GT(sale->mUserData->game_point, money);
+  EXPECT_EQ(sale->mUserData->medal, medals + sold->pcData->other_sell_medal);
+  EXPECT_FALSE(sale->mUserTeams.empty());
+
+  const auto reserves = Free(true);
+  const auto guarded = std::ranges::find_if(reserves, &OwnedFootballerData::IsProtect);
+  EXPECT_EQ(Call<MessageSellItem>(TakeResult, std::vector{SellItem{2, (*guarded)->footballer_id, 1}})->mStatusCode,
+            ITEM_CANNOT_SELL);
+  const auto squad = Squad();
+  const auto keeper = std::ranges::find(squad, decks.front()->goalKeeper, &OwnedFootballerData::id);
+  EXPECT_EQ(Call<MessageSellItem>(TakeResult, std::vector{SellItem{2, (*keeper)->footballer_id, 1}})->mStatusCode,
+            ITEM_CANNOT_SELL);
+  EXPECT_EQ(StatusOf(Command::SellItem, R"({"sell_items": "not json"})"), INVALID_REQUEST_PARAMETER);
+}
+
+TEST_F(SquadServerTest, AFootballersNameNumberAndProtectionAreSavedAndAbsentKeysKeepTheirValues) {
+  const Footballer footballer = Free().front();
+  const auto renamed = Call<MessageSaveUserFootballer>(TakeResult, footballer->id, "Jo Blaze", 7, std::nullopt);
+  ASSERT_TRUE(renamed->mIsSuccess);
+  const auto protect = Call<MessageSaveUserFootballer>(TakeResult, footballer->id, std::nullopt, std::nullopt, 1);
+  const auto saved = std::ranges::find(protect->mUserFootballers, footballer->id, &OwnedFootballerData::id);
+  ASSERT_NE(saved, protect->mUserFootballers.end());
+  EXPECT_EQ((*saved)->other_user_footballer_name, "Jo Blaze");
+  EXPECT_EQ((*saved)->other_uniform_number, 7);
+  EXPECT_TRUE((*saved)->IsProtect());
+  EXPECT_EQ(protect->mUserFootballers.size(), Squad().size());
+
+  const auto cleared = Call<MessageSaveUserFootballer>(TakeResult, footballer->id, "", -1, std::nullopt);
+  const auto back = std::ranges::find(cleared->mUserFootballers, footballer->id, &OwnedFootballerData::id);
+  EXPECT_EQ((*back)->other_user_footballer_name, "");
+  EXPECT_EQ((*back)->other_uniform_number, -1);
+  EXPECT_FALSE(
+      Call<MessageSaveUserFootballer>(TakeResult, footballer->id, std::nullopt, 100, std::nullopt)->mIsSuccess);
+  EXPECT_EQ(Call<MessageSaveUserFootballer>(TakeResult, 999999, std::nullopt, 5, std::nullopt)->mStatusCode,
+            USER_FOOTBALLER_NOT_FOUND);
+}
+
+}  // namespace
+}  // namespace Network
