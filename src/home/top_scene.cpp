@@ -24,6 +24,7 @@
 #include "home/web_view_url_data_manager.h"
 #include "masterdata/game_total_data_manager.h"
 #include "masterdata/scene_define.h"
+#include "masterdata/tables/assistant_tables.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/guidance_tables.h"
 #include "masterdata/text_data.h"
@@ -34,6 +35,7 @@
 #include "services/web_contact_manager.h"
 #include "shop/item_messages.h"
 #include "title/login_bonus_scene.h"
+#include "title/tutorial_data.h"
 #include "title/tutorial_manager.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
@@ -44,6 +46,7 @@ namespace {
 
 using namespace Network;
 using Footer = MenuCommon::FOOTER_MENUS;
+using TutorialFlag = TutorialData::Define::EventFlag;
 
 constexpr int kDeckCount = 5;
 
@@ -108,15 +111,57 @@ void TopScene::init() {
 
 void TopScene::afterInit() {
   SceneBaseInMenuCommon::afterInit();
-  NotBuilt("tutorial");
   const Ref<MenuCommon> menu = MenuCommon::Instance();
   menu->ResetFooterTapCursor();
   menu->SetFooterBtnDisable(true);
   menu->DispFooterTapCursor(true);
+  GuideTheTutorial();
   NotBuilt("home demo");
   if (!WebViewUrlDataManager::IsSetup()) WebViewUrlDataManager::Load();
   if (m_topBodyButton) m_topBodyButton->Show();
   StartTask(OpenFooter());
+}
+
+// Between the first draw and the end of the first match only the career button leads on; once that match is over, the
+// secretary closes the tutorial and the day's bonus follows.
+void TopScene::GuideTheTutorial() {
+  SimpleTutorialsDataManager::LoadIfEmpty();
+  const int status = User() ? User()->v260_tutorial_status : 0;
+  const int first_draw = TutorialData::ToID(TutorialFlag::V260_TUTORIAL_STATUS_PLAY_GACHA);
+  const int match_end = TutorialData::ToID(TutorialFlag::V260_TUTORIAL_STATUS_MATCH_END);
+  const auto assistant = AssistantDataManager::GetFromItemId(User() ? User()->assistant_item_id : 0);
+  const std::string name = assistant ? assistant->name : "";
+  const Ref<DialogManager> dialogs = DialogManager::mInstance();
+  if (status >= first_draw && status < match_end) {
+    dialogs->CallSecretaryDialog(name, GameStateManager::GetAssistantMessage("MSG_TUTORIAL_S_RESTART01"),
+                                 Bind([this](Ref<Dialog>, int) { LeaveOnlyCareer(); }));
+  } else if (status == match_end) {
+    dialogs->CallSimpleTutorialDialog(
+        SimpleTutorial::Define::SimpleTutorialGroup::GAME_SUMMARY_GUIDE, Bind([this, name](Ref<Dialog>, int) {
+          DialogManager::mInstance()->CallSecretaryDialog(
+              name, GameStateManager::GetAssistantMessage("MSG_TUTORIAL_S_SECRETARY10100"),
+              Bind([this](Ref<Dialog>, int) { CompleteTutorial(); }));
+        }));
+  }
+}
+
+void TopScene::LeaveOnlyCareer() {
+  const Ref<MenuCommon> menu = MenuCommon::Instance();
+  menu->ResetFooterTapCursor();
+  menu->SetFooterBtnDisable(true);
+  menu->DispFooterTapCursor(true);
+  if (m_topBodyButton) m_topBodyButton->TutorialButtonEnable();
+}
+
+void TopScene::CompleteTutorial() {
+  TutorialData::EventData& progress = *SaveDataManager::Data()->m_TutorialEventData;
+  progress.SetEventFlag(TutorialFlag::V260_TUTORIAL_STATUS_COMPLETE);
+  progress.SendUserSaveData(Bind([this](Message&) {
+                              SaveDataManager::Data()->m_TutorialEventData->ResetCallBack();
+                              m_state = State::LOGIN_BONUS;
+                              GameStateManager::mUnreceivedLoginBonus = true;
+                            }),
+                            this);
 }
 
 Task TopScene::OpenFooter() {

@@ -81,6 +81,9 @@ class TopScene : public SceneBaseInMenuCommon {
                         bool with_secretary, void (TopScene::*other_page)());
   void OnBackKey();
   Task OpenFooter();
+  void GuideTheTutorial();
+  void LeaveOnlyCareer();
+  void CompleteTutorial();
 
   static inline Ref<TopScene> s_instance;
   static inline int m_MaxTeamPower = 0;

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/array_element_counter.h"
+#include "masterdata/tables/tutorial_tables.h"
 #include "platform/base/fields.h"
+#include "platform/scene/ref.h"
 
 namespace Network {
 class Message;
@@ -76,6 +79,25 @@ ENUM(FirstFlag, COMMENT_000 LABEL("member_edit_guide_end"), COMMENT_001 LABEL("s
      COMMENT_012 LABEL("career_guide_end"), COMMENT_013 LABEL("arena_class_guide_end"),
      COMMENT_014 LABEL("arena_ranking_guide_end"), All);
 
+// The page group of each one-topic lesson, by FirstFlag.
+inline constexpr SimpleTutorial::Define::SimpleTutorialGroup FirstFlagGroupID[] = {
+    SimpleTutorial::Define::SimpleTutorialGroup::STARTING_MEMBER_EDIT_GUIDE,
+    SimpleTutorial::Define::SimpleTutorialGroup::STUDYING_ABROAD_GUIDE,
+    SimpleTutorial::Define::SimpleTutorialGroup::CLUB_UNION_GUIDE,
+    SimpleTutorial::Define::SimpleTutorialGroup::UNION_CUP_GUIDE,
+    SimpleTutorial::Define::SimpleTutorialGroup::CLUB_HOUSE_GUIDE,
+    SimpleTutorial::Define::SimpleTutorialGroup::CUP_SUMMARY_GUIDE,
+    SimpleTutorial::Define::SimpleTutorialGroup::USE_COARCH_GUIDE,
+    SimpleTutorial::Define::SimpleTutorialGroup::COARCH_DESCRIPTION_GUIDE,
+    SimpleTutorial::Define::SimpleTutorialGroup::SPECIAL_AREA_GUIDE,
+    SimpleTutorial::Define::SimpleTutorialGroup::GAME_SUMMARY_GUIDE,
+    SimpleTutorial::Define::SimpleTutorialGroup::NONE,
+    SimpleTutorial::Define::SimpleTutorialGroup::NONE,
+    SimpleTutorial::Define::SimpleTutorialGroup::NONE,
+    SimpleTutorial::Define::SimpleTutorialGroup::ARENA_CLASS_MATCH_GUIDE,
+    SimpleTutorial::Define::SimpleTutorialGroup::ARENA_RANKING_GUIDE,
+};
+
 inline constexpr const char* V260_TUTORIAL_STATUS_START = "V260_TUTORIAL_STATUS_START";
 inline constexpr const char* V260_TUTORIAL_STATUS_CREATE_DUMMY_USER = "V260_TUTORIAL_STATUS_CREATE_DUMMY_USER";
 inline constexpr const char* V260_TUTORIAL_STATUS_SAVE_USE_AGREEMENT = "V260_TUTORIAL_STATUS_SAVE_USE_AGREEMENT";
@@ -94,6 +116,7 @@ int ToID(Define::EventFlag flag);
 // which stands for all flags up to its own. Unknown labels and indexes read as not set, and setting them does nothing.
 class EventData : public ArrayElementCounter {
  public:
+  using Callback = std::function<void(Network::Message&)>;
   static constexpr int BITFIELD_SIZE = 32;
 
   EventData() { SaveArrayLength(); }
@@ -105,21 +128,53 @@ class EventData : public ArrayElementCounter {
   void SetEventFlag(int index);
   void SetEventFlag(Define::EventFlag flag) { SetEventFlag(static_cast<int>(flag)); }
   void SetEventFlag(const std::string& label) { SetEventFlag(GetEventFlagOffset(label)); }
-  // The status of the furthest flag that is set; -1 without one.
+  void ResetEventFlag(int index);
+  void ResetEventFlag(Define::EventFlag flag) { ResetEventFlag(static_cast<int>(flag)); }
+  void ResetEventFlag(const std::string& label) { ResetEventFlag(GetEventFlagOffset(label)); }
+  void EventFlagResetAll();
+  void EventFlagSetAll();
+  // The status of the furthest flag that is set, or of the first one; -1 when "tutorials" lacks it.
   int GetSendEventId() const;
-  // False when there is nothing to send. The callback stays for later saves until it is reset.
-  bool SendUserSaveData(std::function<void(Network::Message&)> callback);
-  void ResetCallBack() { m_callback = nullptr; }
+  // False when there is nothing to send. The callback stays for later saves until it is reset; with an owner it is
+  // dropped, never called, once the owner is destroyed.
+  bool SendUserSaveData(Callback callback, Ref<platform::Object> owner = nullptr);
+  bool IsEndSendUserSaveData() const { return !m_is_message_send_now; }
+  // Whether the last save that came back succeeded.
+  bool IsMessageSuccess() const { return m_is_message_success; }
   void ReceiveUserSaveData(int status_id);
+
+  static int GetFirstFlagOffset(const std::string& label);
+  bool GetFirstFlag(int index) const;
+  bool GetFirstFlag(const std::string& label) const { return GetFirstFlag(GetFirstFlagOffset(label)); }
+  // Also writes the save file and sends the flags.
+  void SetFirstFlag(int index);
+  void SetFirstFlag(const std::string& label) { SetFirstFlag(GetFirstFlagOffset(label)); }
+  void SetFirstFlagNoSave(int index);
+  void SetFirstFlagNoSave(const std::string& label) { SetFirstFlagNoSave(GetFirstFlagOffset(label)); }
+  void ResetFirstFlag(int index);
+  void ResetFirstFlag(const std::string& label) { ResetFirstFlag(GetFirstFlagOffset(label)); }
+  void FirstFlagResetAll();
+  void FirstFlagSetAll();
+  void SendFirstFlagData();
   void ReceiveFirstFlagData(int64_t flags);
+
+  void ResetAllData();
+  void SetCallback(Callback callback, Ref<platform::Object> owner = nullptr);
+  void ResetCallBack() { SetCallback(nullptr); }
 
   std::vector<uint32_t> m_EventFlag = std::vector<uint32_t>(3);
   std::vector<uint32_t> m_FirstFlag = std::vector<uint32_t>(1);
 
  private:
   void ListMembers(Members& members) override;
+  void Send(std::optional<int> status, std::optional<int64_t> game_status);
+  void OnSaved(Network::Message& message);
 
-  std::function<void(Network::Message&)> m_callback;
+  Callback m_callback;
+  Ref<platform::Object> m_callbackOwner;
+  bool m_hasCallbackOwner = false;
+  bool m_is_message_success = false;
+  bool m_is_message_send_now = false;
 
   RECORD(EventData, FIELDS(m_EventFlag, m_FirstFlag))
 };

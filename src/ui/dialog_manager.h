@@ -10,6 +10,7 @@
 #include "api/status_code.h"
 #include "home/secretary_window.h"
 #include "home/web/web_view_dialog.h"
+#include "masterdata/tables/tutorial_tables.h"
 #include "ui/base_dialog.h"
 #include "ui/dialogs/award_param.h"
 #include "ui/dialogs/search_tree.h"
@@ -64,6 +65,8 @@ class DialogManager : public platform::Component {
                               const std::string& btn_text, const std::string& url, bool isSecretary, bool is_news,
                               Dialog::Callback callback);
   Ref<Node> CallNewsDialog(Dialog::Callback callback);
+  // A short guide's pages; it closes at once with -1 when the group has none.
+  Ref<Node> CallSimpleTutorialDialog(SimpleTutorial::Define::SimpleTutorialGroup group, Dialog::Callback callback);
   // `is_clear` leaves the screen undimmed; `is_down_enable` shows the next-page mark on the last page too.
   Ref<Node> CallSecretaryDialog(const std::string& title, const std::string& message, Dialog::Callback callback,
                                 bool is_clear = false, bool is_down_enable = false);

@@ -2,6 +2,7 @@
 #include "home/news_dialog.h"
 #include "home/secretary_manager.h"
 #include "masterdata/text_data.h"
+#include "title/simple_tutorial_dialog.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/result_sound_manager.h"
 #include "ui/dialogs/search_dialog.h"
@@ -85,6 +86,14 @@ Ref<Node> DialogManager::CallNewsDialog(Dialog::Callback callback) {
   const Ref<NewsDialog> dialog = CreateDialog<NewsDialog>(CallType::News, "Common/Dialog/NewsDialog");
   dialog->SetInit();
   return StartDialog(CallType::News, dialog, std::move(callback));
+}
+
+Ref<Node> DialogManager::CallSimpleTutorialDialog(SimpleTutorial::Define::SimpleTutorialGroup group,
+                                                  Dialog::Callback callback) {
+  const Ref<SimpleTutorialDialog> dialog =
+      CreateDialog<SimpleTutorialDialog>(CallType::SimpleTutorial, "Common/Dialog/SimpleTutorial");
+  dialog->Init(group);
+  return StartDialog(CallType::SimpleTutorial, dialog, std::move(callback));
 }
 
 Ref<Node> DialogManager::CallSecretaryDialog(const std::string& title, const std::string& message,

@@ -24,6 +24,7 @@
 #include "platform/ui/text.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
+#include "title/tutorial_data.h"
 #include "tools/harness/content.h"
 #include "ui/dialog_manager.h"
 
@@ -41,6 +42,9 @@ class MenuTest : public GameTest {
     user->region_id = 3;
     user->language_id = 2;
     GameStateManager::mUserData.mValue(user);
+    // A club past the tutorial, which locks nothing.
+    SaveDataManager::Data()->m_TutorialEventData->SetEventFlag(
+        TutorialData::Define::EventFlag::V260_TUTORIAL_STATUS_COMPLETE);
   }
 
   static Ref<Node> Find(std::string_view name) { return MenuCommon::Instance()->node()->FindDeep(name); }
