@@ -1,0 +1,47 @@
+#include "shop/skill_item_messages.h"
+
+#include "model/owned_footballer_data.h"
+#include "model/team_data.h"
+#include "platform/base/json.h"
+
+namespace Network {
+
+MessageUseItemFootballerGiveSkill::MessageUseItemFootballerGiveSkill(Callback callback, int64_t user_footballer_id,
+                                                                     int item_id, int skill_slot_number,
+                                                                     CallbackErrorDialog on_error_dialog)
+    : Message(Command::GetUseItemFootballerGiveSkill, std::move(callback), std::move(on_error_dialog)),
+      m_request(cRequestGiveSkill{user_footballer_id, item_id, skill_slot_number}) {
+  Param("user_footballer_id", m_request->mUserFootballerId);
+  Param("item_id", m_request->mItemId);
+  Param("normal_skill_slot_number", m_request->mSkillSlotNumber);
+}
+
+bool MessageUseItemFootballerGiveSkill::Read(const Json& data) {
+  return GetOwnedFootballerData(data, mUserFootballers) && GetListData(data, "user_teams", mUserTeam);
+}
+
+MessageUseItemFootballerDelSkill::MessageUseItemFootballerDelSkill(Callback callback, int64_t user_footballer_id,
+                                                                   int item_id, int skill_ball_type, int slot,
+                                                                   CallbackErrorDialog on_error_dialog)
+    : Message(Command::UseItemFootballerDelSkill, std::move(callback), std::move(on_error_dialog)),
+      m_userFootballerId(user_footballer_id),
+      m_itemId(item_id),
+      m_skillBallType(skill_ball_type),
+      m_slot(slot) {
+  Param("user_footballer_id", m_userFootballerId);
+  Param("item_id", m_itemId);
+  Param("skill_ball_type", m_skillBallType);
+  Param("normal_skill_slot_number", m_slot);
+}
+
+// The shared reader runs the after-set-up step, which the squad's master links need.
+bool MessageUseItemFootballerDelSkill::Read(const Json& data) {
+  if (!GetOwnedFootballerData(data, mUserFootballers)) return false;
+  const Json* teams = data.Find("user_teams");
+  if (!teams) return false;
+  if (teams->IsNull()) return true;
+  mUserTeams.emplace();
+  return GetListData(data, "user_teams", *mUserTeams);
+}
+
+}  // namespace Network

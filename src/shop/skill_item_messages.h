@@ -1,0 +1,58 @@
+// The requests that put a skill ball's skill into a footballer's slot and take it out again.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "api/message.h"
+
+struct OwnedFootballerData;
+struct TeamData;
+
+namespace Network {
+
+struct cRequestGiveSkill {
+  int64_t mUserFootballerId = 0;
+  int mItemId = 0;
+  int mSkillSlotNumber = 0;
+};
+
+// Slot 0 for a set-play or passive ball.
+class MessageUseItemFootballerGiveSkill : public Message {
+ public:
+  MessageUseItemFootballerGiveSkill(Callback callback, int64_t user_footballer_id, int item_id, int skill_slot_number,
+                                    CallbackErrorDialog on_error_dialog = nullptr);
+
+  const std::optional<cRequestGiveSkill>& RequestGiveSkill() const { return m_request; }
+  // The whole squad.
+  std::vector<std::shared_ptr<OwnedFootballerData>> mUserFootballers;
+  std::vector<std::shared_ptr<TeamData>> mUserTeam;
+
+ private:
+  bool Read(const Json& data) override;
+
+  std::optional<cRequestGiveSkill> m_request;
+};
+
+class MessageUseItemFootballerDelSkill : public Message {
+ public:
+  MessageUseItemFootballerDelSkill(Callback callback, int64_t user_footballer_id, int item_id, int skill_ball_type,
+                                   int slot, CallbackErrorDialog on_error_dialog = nullptr);
+
+  int64_t UserFootballerId() const { return m_userFootballerId; }
+  int ItemId() const { return m_itemId; }
+  int SkillballType() const { return m_skillBallType; }
+  int Slot() const { return m_slot; }
+  std::vector<std::shared_ptr<OwnedFootballerData>> mUserFootballers;
+  std::optional<std::vector<std::shared_ptr<TeamData>>> mUserTeams;
+
+ private:
+  bool Read(const Json& data) override;
+
+  int64_t m_userFootballerId;
+  int m_itemId, m_skillBallType, m_slot;
+};
+
+}  // namespace Network

@@ -1,0 +1,412 @@
+// What the profile's buttons do: protect, rename, limit break with its presentation, awakening, skill balls.
+
+#include "api/network_define.h"
+#include "core/game_state_manager.h"
+#include "core/not_built.h"
+#include "core/sound.h"
+#include "core/utility.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/tables/skill_ball_tables.h"
+#include "masterdata/tables/skill_tables.h"
+#include "masterdata/tables/team_skill_tables.h"
+#include "masterdata/text_data.h"
+#include "match/engine/the_game.h"
+#include "model/owned_footballer_data.h"
+#include "model/pc_footballer_data.h"
+#include "model/player.h"
+#include "platform/render/camera.h"
+#include "platform/scene/layout.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "shop/item_messages.h"
+#include "shop/skill_item_messages.h"
+#include "squad/profile/growth/awake_dialog.h"
+#include "squad/profile/growth/profile_spilit_button.h"
+#include "squad/profile/growth/spilit_dialog.h"
+#include "squad/profile/growth/spilit_effect.h"
+#include "squad/profile/player_edit_window.h"
+#include "squad/profile/profile_widgets.h"
+#include "squad/profile/profile_window.h"
+#include "squad/requests/squad_messages.h"
+#include "ui/controls/lock_base.h"
+#include "ui/dialog_manager.h"
+
+namespace {
+
+using ButtonType = BaseDialog::ButtonType;
+
+void OkDialog(const std::string& text, Dialog::Callback callback = nullptr) {
+  DialogManager::GetInstance()->CallAppliDialogBase(text, ButtonType::Ok, std::move(callback), true, {}, false,
+                                                    platform::TextAlign::Top);
+}
+
+ItemStackMap Keyed(const ItemStackList& stacks) {
+  ItemStackMap map;
+  for (const auto& stack : stacks) map[stack->item_id] = stack;
+  return map;
+}
+
+}  // namespace
+
+// Protect
+
+void ProfileWindow::OnClickProtectButton() {
+  if (!m_ownedPlayerData) return;
+  Sound::PlayDecideSE();
+  if (m_ownedPlayerData->other_trade != 0) {
+    OkDialog(TextDataManager::Change("MSG_PLAYERSTATUS_D_CANNOT_PROTECT_ON_TRADE"));
+    return;
+  }
+  const int requested = m_ownedPlayerData->IsProtect() ? 0 : 1;
+  Network::Send<Network::MessageSaveUserFootballer>(Bind([this, requested](Network::Message& message) {
+                                                      if (!message.mIsSuccess) return false;
+                                                      if (m_ownedPlayerData)
+                                                        m_ownedPlayerData->other_protect = requested;
+                                                      SetProtectImage();
+                                                      m_changed = true;
+                                                      return true;
+                                                    }),
+                                                    m_player->m_OwnedFootballerID, std::nullopt, std::nullopt,
+                                                    requested);
+}
+
+// Rename and uniform number
+
+void ProfileWindow::OnClickPlayerEditButton() {
+  Sound::PlayDecideSE();
+  const auto window = PlayerEditWindow::InstantiatePlayerEditWindow();
+  if (!window) return;
+  window->Init(m_player, Ref<ProfileWindow>(this));
+  node()->SetActive(false);
+}
+
+void ProfileWindow::EndPlayerEdit() {
+  // The save replaced the session's records: the window's own is stale.
+  if (m_player && m_type != Type::OPPOSING_TEAM) {
+    if (const auto fresh = m_player->GetOwnedFootballer()) m_ownedPlayerData = fresh;
+  }
+  if (eHeader && m_player) {
+    eHeader->ProfileInfo::SetPlayerParams(m_player);
+    eHeader->SetUniformNumber(m_player);
+  }
+  m_changed = true;
+}
+
+// Allocation belongs to the training screens.
+
+void ProfileWindow::OnClickAllocatableButton() { allocatableButtonClicked(false); }
+void ProfileWindow::OnClickAutoAllocatableButton() { allocatableButtonClicked(true); }
+
+void ProfileWindow::allocatableButtonClicked(bool) {
+  if (!m_player || !IsOwnedPlayer()) return;
+  Sound::PlayDecideSE();
+  NotBuilt("training", kShowNotice);
+}
+
+// Item stacks, fetched once per window
+
+void ProfileWindow::FetchItemStacks(std::optional<int> category, std::function<void()> then) {
+  if (m_isUpdatedItemStack) {
+    then();
+    return;
+  }
+  Network::Send<Network::MessageGetUserItemStacks>(Bind([this, then = std::move(then)](Network::Message& message) {
+                                                     const auto reply = message.As<Network::MessageGetUserItemStacks>();
+                                                     if (!reply || !message.mIsSuccess) return false;
+                                                     GameStateManager::mItemStack.UpdateData(Keyed(reply->mItems),
+                                                                                             reply->Category);
+                                                     m_isUpdatedItemStack = true;
+                                                     then();
+                                                     return true;
+                                                   }),
+                                                   category);
+}
+
+// Limit break
+
+void ProfileWindow::OnClickSpilitButton() {
+  if (!m_player || !IsOwnedPlayer() || !m_ownedPlayerData || !m_ownedPlayerData->commonData ||
+      !m_ownedPlayerData->pcData) {
+    return;
+  }
+  const auto item = GetSpilitItemData(m_ownedPlayerData->commonData);
+  if (!item) return;
+  Sound::PlayDecideSE();
+  FetchItemStacks(static_cast<int>(ItemCategoryId::LIMIT_BREAK), Bind([this, item] {
+                    SpilitDialog::Show(
+                        m_ownedPlayerData, item,
+                        Bind([this, item](std::shared_ptr<OwnedFootballerData> after, Ref<platform::Camera> camera) {
+                          OnLimitBroken(after, camera);
+                        }));
+                  }));
+}
+
+void ProfileWindow::OnLimitBroken(const std::shared_ptr<OwnedFootballerData>& after,
+                                  const Ref<platform::Camera>& camera) {
+  const auto before = m_ownedPlayerData;
+  m_ownedPlayerData = after;
+  if (eProfileSpilitButton) eProfileSpilitButton->SetLimitBreakImage(after->limit_break);
+  RefreshAfterChange(true);
+  const auto item = GetSpilitItemData(after->commonData);
+  startSpilitEffect(item, camera, Bind([this, before, after] {
+                      const std::string text =
+                          Utility::StringFormat(TextDataManager::Change("MSG_SPILIT_LIMITBREAK_T_RESULT"),
+                                                before->experience, after->experience, before->level,
+                                                before->LimitedLevelMax(), after->level, after->LimitedLevelMax());
+                      OkDialog(text, Bind([this](Ref<Dialog>, int) {
+                                 m_changed = true;
+                                 setupAwakeButton();
+                               }));
+                    }));
+}
+
+void ProfileWindow::startSpilitEffect(const std::shared_ptr<ItemData>& item, const Ref<platform::Camera>& keep,
+                                      std::function<void()> on_end) {
+  setCameraAndCanvasActive(keep, false);
+  const Ref<Node> object = platform::Instantiate(SPILIT_EFFECT_RESOURCES_PATH);
+  const auto effect = object ? object->Get<SpilitEffect>() : nullptr;
+  const auto ended = Bind([this, on_end = std::move(on_end)] {
+    setCameraAndCanvasActive(nullptr, true);
+    if (on_end) on_end();
+  });
+  if (!effect) {
+    if (object) object->Destroy();
+    ended();
+    return;
+  }
+  effect->StartEffect(m_ownedPlayerData ? m_ownedPlayerData->pcData : nullptr, item, ended);
+}
+
+void ProfileWindow::setCameraAndCanvasActive(const Ref<platform::Camera>& keep, bool active) {
+  if (active) {
+    for (const auto& camera : m_activeCameras) {
+      if (camera) camera->SetEnabled(true);
+    }
+    for (const auto& canvas : m_activeCanvases) {
+      if (canvas) canvas->SetEnabled(true);
+    }
+    m_activeCameras.clear();
+    m_activeCanvases.clear();
+    return;
+  }
+  m_activeCameras.clear();
+  for (const auto& camera : platform::World::FindAll<platform::Camera>()) {
+    if (camera == keep || !camera->node()->IsActiveInTree() || !camera->enabled()) continue;
+    camera->SetEnabled(false);
+    m_activeCameras.push_back(camera);
+  }
+  m_activeCanvases.clear();
+  for (const auto& canvas : platform::World::FindAll<platform::Canvas>()) {
+    if (!canvas->node()->IsActiveInTree() || !canvas->enabled()) continue;
+    canvas->SetEnabled(false);
+    m_activeCanvases.push_back(canvas);
+  }
+}
+
+// Awakening
+
+void ProfileWindow::OnClickAwakeButton() {
+  if (!m_player || !IsOwnedPlayer() || !m_ownedPlayerData || !m_ownedPlayerData->commonData ||
+      !m_ownedPlayerData->pcData) {
+    return;
+  }
+  if (eAwakeButton && eAwakeButton->mLocked()) return;
+  Sound::PlayDecideSE();
+  FetchItemStacks(std::nullopt, Bind([this] {
+                    AwakeDialog::Show(m_player, Bind([this](const Ref<Player>& player) { OnAwakened(player); }));
+                  }));
+}
+
+void ProfileWindow::OnAwakened(const Ref<Player>& player) {
+  m_player = player;
+  m_ownedPlayerData = player->GetOwnedFootballer();
+  RefreshAfterChange(false);
+  m_changed = true;
+}
+
+// Skill balls and spoits. The selection of the item and the slot is the training screens' window.
+
+bool ProfileWindow::checkedUseableSkillBallItem(const ItemStack& stack) const {
+  if (stack.category == static_cast<int>(ItemCategoryId::SKILL_BALL)) {
+    const auto row = SkillBallDataManager::GetFromSkillBallItemId(stack.item_id);
+    return row && stack.cnt > 0 && m_ownedPlayerData && row->footballer_id == m_ownedPlayerData->footballer_id;
+  }
+  if (stack.category == static_cast<int>(ItemCategoryId::SKILL_SPOIT)) {
+    const auto& owned = m_ownedPlayerData;
+    return owned && (owned->skill_ball_item_id1 || owned->skill_ball_item_id2 || owned->skill_ball_item_id3 ||
+                     owned->setplay_skill_ball_item_id || owned->passive_skill_ball_item_id);
+  }
+  return true;
+}
+
+void ProfileWindow::changeDisplayUseSkillBallButton() {
+  if (!eUseSkillBallButton) return;
+  if (platform::World::Find<TheGame>(platform::Include::Inactive)) {
+    eUseSkillBallButton->SetActive(false);
+    return;
+  }
+  const bool own_screen = m_dispType == DispType::Default || m_dispType == DispType::ClubHouse;
+  eUseSkillBallButton->SetActive(own_screen && !(m_ownedPlayerData && m_ownedPlayerData->IsTrade()));
+  if (!eUseSkillBallButton->active()) return;
+  bool usable = false;
+  const auto spoits = GameStateManager::GetHaveCategoryItemStack(ItemCategoryId::SKILL_SPOIT);
+  for (const auto& stack : spoits) {
+    if (stack->cnt > 0) usable = true;
+  }
+  const auto& owned = m_ownedPlayerData;
+  if (usable && m_player && owned &&
+      !checkedUseableSkillBallItem(ItemStack(0, static_cast<int>(ItemCategoryId::SKILL_SPOIT), 1))) {
+    usable = false;
+  }
+  for (const auto& stack : GameStateManager::GetHaveCategoryItemStack(ItemCategoryId::SKILL_BALL)) {
+    if (checkedUseableSkillBallItem(*stack)) usable = true;
+  }
+  eUseSkillBallButton->SetActive(usable);
+  if (eUseSkillBallButtonText) eUseSkillBallButtonText->color = Color::White();
+}
+
+void ProfileWindow::OnClickUseSkillBallButton() {
+  Sound::PlayDecideSE();
+  NotBuilt("training", kShowNotice);
+}
+
+void ProfileWindow::onUseSkillItem(const std::shared_ptr<ItemData>& item, int itemId, int slot,
+                                   const Ref<Node>& window) {
+  if (!item) return;
+  const int number = slot + 1;
+  if (item->category == ItemCategoryId::SKILL_SPOIT) {
+    onUseSkillSpoit(itemId, number, window);
+  } else if (item->category == ItemCategoryId::SKILL_BALL) {
+    onUseSkillBall(itemId, number, window);
+  }
+}
+
+void ProfileWindow::onUseSkillBall(int item_id, int slot, const Ref<Node>& window) {
+  if (!m_ownedPlayerData) return;
+  const auto row = SkillBallDataManager::GetFromSkillBallItemId(item_id);
+  if (row && (row->IsSetplaySkillBall() || row->IsPassiveSkillBall())) slot = 0;
+  Network::Send<Network::MessageUseItemFootballerGiveSkill>(
+      Bind([this, window](Network::Message& message) { return onUsedSkillBallMessage(message, window); }),
+      m_ownedPlayerData->id, item_id, slot);
+  node()->SetActive(true);
+}
+
+void ProfileWindow::onUseSkillSpoit(int item_id, int slot, const Ref<Node>& window) {
+  if (!m_ownedPlayerData) return;
+  const std::array held = {m_ownedPlayerData->skill_ball_item_id1, m_ownedPlayerData->skill_ball_item_id2,
+                           m_ownedPlayerData->skill_ball_item_id3, m_ownedPlayerData->setplay_skill_ball_item_id,
+                           m_ownedPlayerData->passive_skill_ball_item_id};
+  const auto row = slot >= 1 && slot <= 5 ? SkillBallDataManager::GetFromSkillBallItemId(held[slot - 1]) : nullptr;
+  // A slot without a skill ball has nothing to take out.
+  if (!row) return;
+  if (!row->IsNormalSkillBall() && !row->IsTacticsSkillBall() && !row->IsNationalityBoostSkillBall()) slot = 0;
+  Network::Send<Network::MessageUseItemFootballerDelSkill>(
+      Bind([this, window](Network::Message& message) { return onUsedSkillSpoitMessage(message, window); }),
+      m_ownedPlayerData->id, item_id, row->skill_ball_type, slot);
+  node()->SetActive(true);
+}
+
+bool ProfileWindow::onUsedSkillBallMessage(Network::Message& message, Ref<Node> window) {
+  const auto reply = message.As<Network::MessageUseItemFootballerGiveSkill>();
+  if (!reply || !message.mIsSuccess || !reply->RequestGiveSkill()) {
+    if (window) window->Destroy();
+    return false;
+  }
+  const auto& request = *reply->RequestGiveSkill();
+  OwnedFootballerMap squad;
+  for (const auto& footballer : reply->mUserFootballers) squad[footballer->id] = footballer;
+  GameStateManager::mOwnedFootballerData.mValue(squad);
+  const auto row = SkillBallDataManager::GetFromSkillBallItemId(request.mItemId);
+  if (const auto fresh = m_ownedPlayerData ? squad.get(m_ownedPlayerData->id) : nullptr) {
+    updateUseSkillballPlayer(fresh, nullptr, 0);
+  } else {
+    int slot = request.mSkillSlotNumber;
+    if (slot == 0 && row) slot = row->IsSetplaySkillBall() ? 4 : row->IsPassiveSkillBall() ? 5 : 0;
+    updateUseSkillballPlayer(nullptr, row, slot);
+  }
+  m_changed = true;
+  GameStateManager::DecItemStack(request.mItemId, 1);
+  changeDisplayUseSkillBallButton();
+  std::string skill_name;
+  if (row) {
+    if (row->IsPassiveSkillBall()) {
+      if (const auto passive = PassiveSkillDataManager::Get(row->skill_primary_id)) skill_name = passive->name;
+    } else if (const auto skill = SkillDataManager::Get(row->skill_primary_id)) {
+      skill_name = skill->name;
+    }
+  }
+  OkDialog(Utility::StringFormat(TextDataManager::Change("MSG_ITEM_D_SKILLSET"), skill_name));
+  if (window) window->Destroy();
+  return true;
+}
+
+bool ProfileWindow::onUsedSkillSpoitMessage(Network::Message& message, Ref<Node> window) {
+  const auto reply = message.As<Network::MessageUseItemFootballerDelSkill>();
+  if (!reply || !message.mIsSuccess) {
+    if (window) window->Destroy();
+    return false;
+  }
+  OwnedFootballerMap squad;
+  for (const auto& footballer : reply->mUserFootballers) squad[footballer->id] = footballer;
+  GameStateManager::mOwnedFootballerData.mValue(squad);
+  if (const auto fresh = m_ownedPlayerData ? squad.get(m_ownedPlayerData->id) : nullptr) {
+    updateUseSkillballPlayer(fresh, nullptr, 0);
+  } else {
+    int slot = reply->Slot();
+    if (slot == 0) {
+      slot = reply->SkillballType() == SkillBallTypeSetplay()   ? 4
+             : reply->SkillballType() == SkillBallTypePassive() ? 5
+                                                                : 0;
+    }
+    updateUseSkillballPlayer(nullptr, nullptr, slot);
+  }
+  m_changed = true;
+  GameStateManager::DecItemStack(reply->ItemId(), 1);
+  changeDisplayUseSkillBallButton();
+  OkDialog(TextDataManager::Change("MSG_ITEM_D_SKILLBALLRESET2"));
+  if (window) window->Destroy();
+  return true;
+}
+
+void ProfileWindow::updateUseSkillballPlayer(const std::shared_ptr<OwnedFootballerData>& record,
+                                             const std::shared_ptr<SkillBallData>& row, int slot) {
+  if (record) {
+    m_ownedPlayerData = record;
+  } else if (m_ownedPlayerData && slot >= 1 && slot <= 5) {
+    auto& owned = *m_ownedPlayerData;
+    const std::array skills = {&owned.skill_id1, &owned.skill_id2, &owned.skill_id3, &owned.setplay_skill_id,
+                               &owned.passive_skill_id};
+    const std::array balls = {&owned.skill_ball_item_id1, &owned.skill_ball_item_id2, &owned.skill_ball_item_id3,
+                              &owned.setplay_skill_ball_item_id, &owned.passive_skill_ball_item_id};
+    const auto index = static_cast<size_t>(slot - 1);
+    if (row) {
+      *skills[index] = row->skill_primary_id;
+      *balls[index] = row->item_id;
+    } else {
+      const auto& master = owned.commonData;
+      const std::array master_skills = {master ? master->skill_id1 : 0, master ? master->skill_id2 : 0,
+                                        master ? master->skill_id3 : 0, master ? master->setplay_skill_id : 0,
+                                        master ? master->passive_skill_id : 0};
+      *skills[index] = master_skills[index];
+      *balls[index] = 0;
+    }
+  }
+  RefreshAfterChange(true);
+}
+
+void ProfileWindow::RaiseDialog(const Ref<Node>& dialog) {
+  m_OldWorldCameraDepth = std::numeric_limits<float>::quiet_NaN();
+  const auto canvas = dialog ? dialog->GetInParents<platform::Canvas>() : nullptr;
+  if (canvas && canvas->camera) {
+    m_OldWorldCameraDepth = canvas->camera->depth;
+    canvas->camera->depth = 26.0f;
+  }
+}
+
+void ProfileWindow::RestoreDialog(const Ref<Node>& dialog) {
+  const auto canvas = dialog ? dialog->GetInParents<platform::Canvas>() : nullptr;
+  if (!std::isnan(m_OldWorldCameraDepth) && canvas && canvas->camera) canvas->camera->depth = m_OldWorldCameraDepth;
+  m_OldWorldCameraDepth = std::numeric_limits<float>::quiet_NaN();
+}

@@ -1,0 +1,100 @@
+// Opens the profile of a sample footballer of the user's, of a keeper and of a reward, without a server.
+
+#include <memory>
+
+#include "avatar/avatar_controller.h"
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "model/owned_footballer_data.h"
+#include "model/pc_footballer_data.h"
+#include "model/player.h"
+#include "model/team.h"
+#include "squad/profile/profile_window.h"
+
+namespace {
+
+std::shared_ptr<OwnedFootballerData> Sample(int64_t id, bool keeper, int level, int limit_break) {
+  const auto master = PcFootballerDataManager::First([keeper](const PcFootballerData& row) {
+    return row.IsGoalKeeper() == keeper && row.rarity_id >= 3 && row.other_can_rename != 0;
+  });
+  const auto fallback = PcFootballerDataManager::First(
+      [keeper](const PcFootballerData& row) { return row.IsGoalKeeper() == keeper && row.rarity_id >= 3; });
+  const auto row = master ? master : fallback;
+  auto owned = std::make_shared<OwnedFootballerData>(id, GameStateManager::mUserId, OwnedFootballerType::Pc, row->id);
+  owned->level = level;
+  owned->limit_break = limit_break;
+  owned->level_experience = 120;
+  owned->ability_bonus_point = 3;
+  owned->skill_id1 = row->skill_id1;
+  owned->skill_id2 = row->skill_id2;
+  owned->skill_id3 = row->skill_id3;
+  owned->setplay_skill_id = row->setplay_skill_id;
+  owned->passive_skill_id = row->passive_skill_id;
+  owned->other_uniform_number = keeper ? 1 : 9;
+  owned->other_can_trade = 1;
+  owned->SetupMyTeam(0);
+  return owned;
+}
+
+class ProfileStage : public platform::Component {
+  void OnStart() override {
+    // Its wake-up ends any session.
+    GameStateManager::GetInstance();
+    GameStateManager::SetUserId(1);
+    auto user = std::make_shared<UserData>();
+    user->user_id = 1;
+    user->level = 20;
+    user->language_id = 2;
+    user->AfterSetup();
+    GameStateManager::mUserData.mValue(user);
+    OwnedFootballerMap squad;
+    for (const auto& footballer : {Sample(101, false, 30, 3), Sample(102, true, 12, 0)})
+      squad[footballer->id] = footballer;
+    GameStateManager::mOwnedFootballerData.mValue(squad);
+    const Ref<Node> holder = Node::Create("Squad", node());
+    const Ref<Team> team = Node::Create("Team", node())->Add<Team>();
+    for (const auto& [id, footballer] : squad) {
+      const auto avatar = footballer->CreateAvatar(holder, nullptr, true, 0);
+      if (!avatar) continue;
+      avatar->node()->SetLocalPosition(Vec3(0, -1000, 0));
+      const auto player = avatar->node()->Get<Player>();
+      player->SetParameter(footballer);
+      player->mHisTeam = team;
+    }
+  }
+
+  void Open(const Ref<Player>& player) {
+    const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
+    if (!window) return;
+    window->node()->SetActive(true);
+    window->Init(
+        player, [window](const Ref<Player>&) { ProfileWindow::DeleteProfileWindow(window); },
+        ProfileWindow::Type::DEFAULT);
+  }
+
+  Ref<Player> Nth(int index) const {
+    const Ref<Node> holder = node()->Find("Squad");
+    return holder && index < holder->ChildCount() ? holder->Child(index)->Get<Player>() : nullptr;
+  }
+
+  void OpenFieldPlayer() { Open(Nth(0)); }
+  void OpenKeeper() { Open(Nth(1)); }
+  void OpenReward() {
+    const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
+    if (!window) return;
+    window->node()->SetActive(true);
+    const auto row =
+        PcFootballerDataManager::First([](const PcFootballerData& master) { return master.rarity_id == 5; });
+    window->Init(
+        1, row ? row->id : 1, 10, [window](const Ref<Player>&) { ProfileWindow::DeleteProfileWindow(window); },
+        ProfileWindow::Type::AWARD, true, nullptr, nullptr);
+  }
+
+  COMPONENT(ProfileStage, HANDLERS(OpenFieldPlayer, OpenKeeper, OpenReward))
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(ProfileStage);
