@@ -4,6 +4,7 @@
 
 #include "avatar/avatar_controller.h"
 #include "core/game_state_manager.h"
+#include "core/item_stack.h"
 #include "core/user_data.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
@@ -11,7 +12,13 @@
 #include "model/pc_footballer_data.h"
 #include "model/player.h"
 #include "model/team.h"
+#include "platform/scene/layout.h"
+#include "squad/profile/growth/awake_dialog.h"
+#include "squad/profile/growth/spilit_dialog.h"
+#include "squad/profile/growth/spilit_effect.h"
+#include "squad/profile/player_edit_window.h"
 #include "squad/profile/profile_window.h"
+#include "squad/profile/skill_dialog.h"
 
 namespace {
 
@@ -53,6 +60,12 @@ class ProfileStage : public platform::Component {
     for (const auto& footballer : {Sample(101, false, 30, 3), Sample(102, true, 12, 0)})
       squad[footballer->id] = footballer;
     GameStateManager::mOwnedFootballerData.mValue(squad);
+    ItemStackList stacks;
+    for (const auto& item : ItemDataManager::Where([](const ItemData& row) { return row.awake_point > 0; })) {
+      stacks.push_back(std::make_shared<ItemStack>(item->id, static_cast<int>(item->category), 3));
+    }
+    stacks.push_back(std::make_shared<ItemStack>(61, 30, 2));
+    GameStateManager::mItemStack.UpdateData(stacks);
     const Ref<Node> holder = Node::Create("Squad", node());
     const Ref<Team> team = Node::Create("Team", node())->Add<Team>();
     for (const auto& [id, footballer] : squad) {
@@ -92,7 +105,25 @@ class ProfileStage : public platform::Component {
         ProfileWindow::Type::AWARD, true, nullptr, nullptr);
   }
 
-  COMPONENT(ProfileStage, HANDLERS(OpenFieldPlayer, OpenKeeper, OpenReward))
+  void OpenSkills() { SkillDialog::Open(Nth(0)); }
+  void OpenRename() {
+    const auto window = PlayerEditWindow::InstantiatePlayerEditWindow();
+    if (window) window->Init(Nth(0), nullptr);
+  }
+  void OpenLimitBreak() {
+    const auto owned = Nth(0)->GetOwnedFootballer();
+    SpilitDialog::Show(owned, ProfileWindow::GetSpilitItemData(owned->commonData), nullptr);
+  }
+  void OpenAwakening() { AwakeDialog::Show(Nth(0), nullptr); }
+  void OpenPresentation() {
+    const Ref<Node> object = platform::Instantiate(ProfileWindow::SPILIT_EFFECT_RESOURCES_PATH);
+    const auto owned = Nth(0)->GetOwnedFootballer();
+    object->Get<SpilitEffect>()->StartEffect(owned->pcData, ProfileWindow::GetSpilitItemData(owned->commonData),
+                                             nullptr);
+  }
+
+  COMPONENT(ProfileStage, HANDLERS(OpenFieldPlayer, OpenKeeper, OpenReward, OpenSkills, OpenRename, OpenLimitBreak,
+                                   OpenAwakening, OpenPresentation))
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/player.h"
+#include "model/player_parameter.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/raw_image.h"
@@ -268,7 +269,10 @@ void AwakeDialog::unselectAllItem() {
 
 void AwakeDialog::updateUI() {
   if (!m_player) return;
-  if (e_profileHeader) e_profileHeader->SetPlayerParams(m_player, ProfileWindow::DispType::Default);
+  if (e_profileHeader) {
+    PlayerParameter::GetPlayerParameters(m_player, false);
+    e_profileHeader->SetPlayerParams(m_player, ProfileWindow::DispType::Default);
+  }
   const int level = m_player->mAwakeLevel;
   const bool max = m_player->IsMaxAwakeLevel();
   const int next = max ? level : level + 1;

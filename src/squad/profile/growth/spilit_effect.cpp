@@ -6,14 +6,18 @@
 #include "avatar/animation_id.h"
 #include "avatar/avatar_controller.h"
 #include "avatar/avatar_infomation.h"
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
 #include "masterdata/tables/item_tables.h"
 #include "model/pc_footballer_data.h"
+#include "model/team_manager.h"
 #include "platform/render/bloom.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "platform/ui/raw_image.h"
@@ -25,6 +29,19 @@ REGISTER_COMPONENT(SpilitEffect);
 namespace {
 
 constexpr float kBodySize = 2;
+
+int NumberOf(FootballerPositionType position) {
+  switch (position) {
+    case FootballerPositionType::FW:
+      return 9;
+    case FootballerPositionType::MF:
+      return 7;
+    case FootballerPositionType::DF:
+      return 5;
+    default:
+      return 1;
+  }
+}
 
 }  // namespace
 
@@ -48,13 +65,21 @@ void SpilitEffect::StartEffect(const std::shared_ptr<PcFootballerData>& pc_data,
   m_pcData = pc_data;
   m_endCallback = std::move(end_callback);
   if (!eFootballer) return;
-  const auto info = std::make_shared<PlayerAvatar::AvatarInfomation>();
-  info->SetInfomation(pc_data->GetPersonAvatarInfomation());
-  info->SetInfomation(std::make_shared<UniformAvatarInfomation>(), pc_data->position_id);
-  m_avatarController = PlayerAvatar::AvatarController::Create(info, true, false);
+  // He wears the club's kit and the usual number of his position.
+  const auto club = GameStateManager::mUserData.mValue();
+  const FootballerPositionType position = pc_data->position_id;
+  auto uniform = std::make_shared<UniformAvatarInfomation>();
+  PlayerAvatar::BodyPixels pixels;
+  if (club && position != FootballerPositionType::Non) {
+    const auto items = club->UniformItemSetFor(position);
+    if (const auto kit = club->UniformFor(position)) uniform->CopyFrom(kit);
+    if (items) uniform->SetItem(*items);
+    pixels = TeamManager::FastCreateUserUniformTexture(items, position != FootballerPositionType::GK);
+  }
+  m_avatarController = TeamManager::CreateAvatarCommon(NumberOf(position), pc_data->GetPersonAvatarInfomation(),
+                                                       uniform, pixels, eFootballer, true, false);
   if (!m_avatarController) return;
   const Ref<Node> figure = m_avatarController->node();
-  figure->SetParent(eFootballer, platform::Keep::LocalPose);
   figure->SetLocalPosition(Vec3(0));
   figure->SetLocalScale(Vec3(kBodySize / 2));
   figure->SetLayerOfTree(eFootballer->layer);
@@ -121,13 +146,16 @@ platform::Task SpilitEffect::FireFade() {
   co_await platform::Seconds(FIRE_START_DELAY);
   if (!eFireFarParticle) co_return;
   eFireFarParticle->SetActive(true);
+  // A fire in the world fades its material's tint; one drawn on the canvas fades its group.
   const auto emitter = eFireFarParticle->Get<platform::ParticleEmitter>();
-  if (!emitter || emitter->materials.empty()) co_return;
-  const auto material = emitter->OwnMaterial(0);
-  Color tint = material->GetColor("_TintColor");
+  const auto material = emitter && !emitter->materials.empty() ? emitter->OwnMaterial(0) : nullptr;
+  const auto group = eFireFarParticle->Get<platform::CanvasGroup>();
+  Color tint = material ? material->GetColor("_TintColor") : Color::White();
   for (float elapsed = 0;; elapsed += platform::Time::Delta()) {
-    tint.a = std::min(elapsed / FIRE_FADE_DURATION, 1.f);
-    material->SetColor("_TintColor", tint);
+    const float alpha = std::min(elapsed / FIRE_FADE_DURATION, 1.f);
+    tint.a = alpha;
+    if (material) material->SetColor("_TintColor", tint);
+    if (group) group->alpha = alpha;
     if (elapsed >= FIRE_FADE_DURATION) co_return;
     co_await platform::NextFrame();
   }
@@ -144,9 +172,12 @@ platform::Task SpilitEffect::FaceChange() {
 
 float SpilitEffect::BloomIntensity() const { return eBloomOptimized ? eBloomOptimized->intensity : 0; }
 
-// A tap anywhere ends it.
+// A tap anywhere ends it; a touch that began before it opened is no tap on it.
 void SpilitEffect::OnStep() {
-  if (platform::Input::TouchCount() > 0 && platform::Input::GetTouch(0).phase == platform::TouchPhase::Ended) End();
+  if (platform::Input::TouchCount() == 0) return;
+  const platform::TouchPhase phase = platform::Input::GetTouch(0).phase;
+  if (phase == platform::TouchPhase::Began) m_touchBegan = true;
+  if (phase == platform::TouchPhase::Ended && m_touchBegan) End();
 }
 
 void SpilitEffect::OnLateStep() {

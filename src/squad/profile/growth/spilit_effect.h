@@ -71,6 +71,7 @@ class SpilitEffect : public platform::Component {
   std::shared_ptr<PcFootballerData> m_pcData;
   std::function<void()> m_endCallback;
   bool m_ended = false;
+  bool m_touchBegan = false;
 
   COMPONENT(SpilitEffect,
             OPTIONAL(eFootballer, eFadeImage, eTelopAnimator, eTelopAnimControler, eFireFarParticle, eGrowParticle,
