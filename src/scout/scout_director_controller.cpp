@@ -1,10 +1,296 @@
 #include "scout/scout_director_controller.h"
 
-#include "core/not_built.h"
+#include <algorithm>
+#include <cmath>
 
-void ScoutDirectorController::Init(int, int, Callback, Part) { NotBuilt("scout"); }
+#include "core/scene_changer.h"
+#include "core/sound.h"
+#include "core/utility.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/text_data.h"
+#include "model/pc_footballer_data.h"
+#include "model/player.h"
+#include "model/team.h"
+#include "model/team_manager.h"
+#include "platform/render/light.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/ui/image.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/toggle.h"
+#include "platform/scene/animator.h"
+#include "platform/ui/text.h"
+#include "platform/scene/world.h"
+#include "scout/reveal/scout_figures.h"
+#include "scout/scout_scene.h"
+#include "scout/scout_stars.h"
 
-bool ScoutDirectorController::IsEnd() const {
-  NotBuilt("scout");
-  return true;
+using SceneName = SceneChanger::SceneName;
+
+namespace {
+
+// 0 plain, 1 silver, 2 gold, 3 violet: how much the reveal makes of a prize.
+int Tier(int rarity) { return rarity >= 7 ? 3 : rarity >= 5 ? 2 : rarity >= 3 ? 1 : 0; }
+
+Color Tint(int tier) {
+  static const char* const kNames[] = {"info", "silver", "gold", "violet"};
+  return Color::Named(kNames[std::clamp(tier, 0, 3)]);
 }
+
+Color Faded(Color colour, float alpha) {
+  colour.a = alpha;
+  return colour;
+}
+
+// Where the team stands while the reveal runs, out of every camera's way.
+constexpr Vec3 kTeamPark{10000, 10000, 10000};
+
+}  // namespace
+
+void ScoutDirectorController::OnWake() {
+  RegisterScene(SceneName::SCOUT_DIRECTOR_CONTROLLER);
+  HideAll();
+}
+
+// Hidden, it is done with: the scene unloads itself, so that each reveal starts afresh.
+void ScoutDirectorController::SetActive(bool active) {
+  SceneBaseInMenuCommon::SetActive(active);
+  if (active) {
+    m_wasActive = true;
+    return;
+  }
+  if (!std::exchange(m_wasActive, false)) return;
+  if (m_run) m_run.Stop();
+  HideAll();
+  const auto keep_alive = shared_from_this();
+  SceneChanger::Instance()->DeleteScene(SceneName::SCOUT_DIRECTOR_CONTROLLER);
+}
+
+void ScoutDirectorController::HideAll() {
+  for (const auto& figure :
+       std::initializer_list<Ref<Scout::FigureBase>>{eFootballer, eMobPlayer, eCoach, eTrainer})
+    if (figure) figure->SetActive(false);
+  for (const Ref<Node>& node : {eCard, eTapHint, eSkip})
+    if (node) node->SetActive(false);
+  if (eItemIcon) eItemIcon->node()->SetActive(false);
+  if (eFlash) eFlash->color = Faded(Color::White(), 0);
+  if (eHalo) eHalo->color = Faded(Color::White(), 0);
+}
+
+void ScoutDirectorController::Init(const std::vector<std::shared_ptr<GachaResult>>& results, Callback callback,
+                                   Part part) {
+  m_results.clear();
+  for (const auto& result : results)
+    if (result) m_results.push_back(result);
+  m_callback = std::move(callback);
+  m_part = part;
+  m_state = State::INIT;
+  m_tapped = m_skip = false;
+  m_elapsed = 0;
+  if (!node()->active()) SceneChanger::Instance()->SceneSetActive(SceneName::SCOUT_DIRECTOR_CONTROLLER, true);
+  if (!node()->active()) node()->SetActive(true);
+  if (m_run) m_run.Stop();
+  m_run = StartTask(Run());
+}
+
+void ScoutDirectorController::Init(int target_type, int target_value, Callback callback, Part part) {
+  Init({std::make_shared<GachaResult>(GachaResult{.target_type = target_type, .target_value = target_value, .cnt = 1})},
+       std::move(callback), part);
+}
+
+void ScoutDirectorController::End() {
+  if (m_run) m_run.Stop();
+  m_callback = nullptr;
+  m_state = State::TERM;
+  HideAll();
+}
+
+void ScoutDirectorController::OnClickSkip() {
+  if (m_elapsed < SKIP_WAIT_TIME) return;
+  Sound::PlayDecideSE();
+  m_skip = true;
+}
+
+void ScoutDirectorController::OnClickTap() { m_tapped = true; }
+
+void ScoutDirectorController::OnStep() {
+  const bool running = m_state == State::A_PART || m_state == State::B_PART || m_state == State::C_PART;
+  if (running) m_elapsed += platform::Time::Delta();
+  if (eSkip) eSkip->SetActive(running && m_elapsed >= SKIP_WAIT_TIME);
+}
+
+ScoutDirectorController::Shown ScoutDirectorController::Describe(const GachaResult& result) const {
+  Shown shown;
+  if (ScoutScene::IsCategoryFootballer(result.target_type)) {
+    int id = result.target_value;
+    if (result.target_type == ScoutScene::TargetTypeMaxFootballer())
+      if (const auto max = MaxFootballerDataManager::Get(result.target_value)) id = max->pc_footballer_id;
+    shown.footballer_id = id;
+    if (const auto row = PcFootballerDataManager::Get(id)) {
+      shown.rarity = row->rarity_id;
+      shown.name = row->name;
+      shown.info = Utility::StringFormat(TextDataManager::Change("MSG_GACHARESULT_T_CHECK25"),
+                                         Player::GetPositionName(static_cast<int>(row->position_id)),
+                                         row->playing_year);
+    }
+  } else if (const auto item = ItemDataManager::Get(result.target_value)) {
+    shown.item_id = item->id;
+    shown.rarity = item->rarity_id;
+    shown.name = item->name;
+    shown.info = Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_ITEMNAME_NUM"), item->name, result.cnt);
+    shown.target = ScoutScene::IsCategoryCoach(item)     ? Target::COACH
+                   : ScoutScene::IsCategoryTrainer(item) ? Target::TRAINER
+                                                         : Target::ITEM;
+  }
+  return shown;
+}
+
+void ScoutDirectorController::ShowFigure(const Shown& shown) {
+  const int tier = Tier(shown.rarity);
+  switch (shown.target) {
+    case Target::FOOTBALLER:
+      if (!eFootballer) break;
+      eFootballer->SetActive(true);
+      eFootballer->Init(shown.footballer_id, tier >= 1, 0, nullptr,
+                        tier >= 3   ? Scout::FigureBase::SHOES_TEX::SPECIAL
+                        : tier >= 2 ? Scout::FigureBase::SHOES_TEX::RARE
+                                    : Scout::FigureBase::SHOES_TEX::NORMAL);
+      eFootballer->ChangeScale(1);
+      break;
+    case Target::COACH:
+      if (eCoach) {
+        eCoach->SetActive(true);
+        eCoach->Init(shown.item_id);
+      }
+      break;
+    case Target::TRAINER:
+      if (eTrainer) {
+        eTrainer->SetActive(true);
+        eTrainer->Init(shown.item_id);
+      }
+      break;
+    default:
+      if (eMobPlayer) {
+        eMobPlayer->SetActive(true);
+        eMobPlayer->Init(tier >= 1, Scout::FigureBase::SHOES_TEX::RARE, true);
+      }
+      if (eItemIcon) {
+        if (const auto item = ItemDataManager::Get(shown.item_id)) eItemIcon->texture = item->LoadIcon();
+        eItemIcon->node()->SetActive(eItemIcon->texture != nullptr);
+      }
+  }
+}
+
+// The light gathers, its colour rising through the tiers up to the prize's: a violet prize passes silver and gold
+// first. The first prize of a draw takes longer than the ones after it.
+Task ScoutDirectorController::BuildUp(Shown shown, bool first) {
+  const int tier = Tier(shown.rarity);
+  const float seconds = (first ? 1.2f : 0.5f) + 0.45f * tier;
+  if (eGlow) {
+    eGlow->colors = {Tint(0)};
+    eGlow->rate = 20;
+    eGlow->Play();
+  }
+  Sound::Play(Sound::SE::ID_004);
+  for (float t = 0; t < seconds && !m_skip; t += platform::Time::Delta()) {
+    const float share = t / seconds;
+    const int reached = std::min(tier, static_cast<int>(share * (tier + 1)));
+    if (eGlow) {
+      eGlow->colors = {Tint(reached), Color::White()};
+      eGlow->rate = 20 + 120 * share * (1 + tier);
+    }
+    if (eKeyLight) {
+      eKeyLight->color = Tint(reached);
+      eKeyLight->intensity = 0.4f + share * (0.8f + 0.3f * tier);
+    }
+    if (eHalo) eHalo->color = Faded(Tint(reached), 0.15f + 0.5f * share);
+    if (eCamera) eCamera->SetLocalPosition(Vec3(0, 1.1f, -7.5f + 2.0f * share));
+    if (m_tapped && !first) break;
+    co_await platform::NextFrame();
+  }
+  m_tapped = false;
+  if (eGlow) eGlow->Stop();
+}
+
+// The flash, the burst, the figure, then the stars one by one and the card.
+Task ScoutDirectorController::Reveal(Shown shown) {
+  const int tier = Tier(shown.rarity);
+  ShowFigure(shown);
+  Sound::Play(tier >= 2 ? Sound::JINGLE::ID_005 : Sound::JINGLE::ID_001);
+  if (eBurst) {
+    eBurst->colors = {Tint(tier), Color::White()};
+    eBurst->burst = 40 + 50 * tier;
+    eBurst->time = 0;
+    eBurst->Play();
+  }
+  if (eSparks) {
+    eSparks->colors = {Tint(tier)};
+    if (tier >= 2) eSparks->Play();
+  }
+  if (eKeyLight) {
+    eKeyLight->color = Color::White();
+    eKeyLight->intensity = 1.1f;
+  }
+  if (eCard) eCard->SetActive(false);
+  for (float t = 0; t < 0.5f; t += platform::Time::Delta()) {
+    if (eFlash) eFlash->color = Faded(Color::White(), 1 - t / 0.5f);
+    if (eCamera) eCamera->SetLocalPosition(Vec3(0, 1.1f, -5.5f + 0.6f * (t / 0.5f)));
+    co_await platform::NextFrame();
+  }
+  if (eFlash) eFlash->color = Faded(Color::White(), 0);
+  if (eHalo) eHalo->color = Faded(Tint(tier), 0.35f);
+  if (eTextName) eTextName->SetText(shown.name);
+  if (eTextInfo) eTextInfo->SetText(shown.info);
+  if (eCard) eCard->SetActive(true);
+  Scout::ShowStars(eStars, 0);
+  if (eStars) eStars->SetActive(shown.rarity > 0);
+  for (int star = 1; star <= shown.rarity && !m_skip; ++star) {
+    Scout::ShowStars(eStars, star);
+    Sound::Play(Sound::SE::ID_033);
+    co_await platform::Seconds(tier >= 2 ? 0.16f : 0.1f);
+  }
+  m_tapped = false;
+  if (eTapHint) eTapHint->SetActive(true);
+  co_await platform::Until([this] { return m_tapped || m_skip; });
+  m_tapped = false;
+  if (eTapHint) eTapHint->SetActive(false);
+}
+
+Task ScoutDirectorController::Run() {
+  co_await platform::NextFrame();
+  // The calling screen's team steps out of every camera's way.
+  Ref<Team> team = TeamManager::IsExistInstance() ? TeamManager::FindPlayerTeam() : nullptr;
+  const Vec3 team_place = team ? team->node()->local_position() : Vec3(0);
+  if (team) team->node()->SetLocalPosition(kTeamPark);
+  m_state = m_part == Part::A ? State::A_PART : State::B_PART;
+  Sound::Play(Sound::JINGLE::ID_000);
+  for (size_t i = 0; i < m_results.size() && !m_skip; ++i) {
+    m_state = i == 0 ? (m_part == Part::A ? State::A_PART : State::B_PART) : State::C_PART;
+    HideAll();
+    if (eTextCounter) {
+      eTextCounter->node()->SetActive(m_results.size() > 1);
+      eTextCounter->SetText(Utility::StringFormat(TextDataManager::Change("MSG_GACHARESULT_T_CHECK26"), i + 1,
+                                                  m_results.size()));
+    }
+    const Shown shown = Describe(*m_results[i]);
+    if (m_part == Part::A || i > 0) co_await BuildUp(shown, i == 0);
+    if (m_skip) break;
+    co_await Reveal(shown);
+  }
+  m_state = State::OUT;
+  HideAll();
+  if (team) team->node()->SetLocalPosition(team_place);
+  Sound::StopJingle();
+  Sound::Play(Sound::BGM::ID_000, true);
+  Finish();
+}
+
+void ScoutDirectorController::Finish() {
+  m_state = State::TERM;
+  if (const Callback callback = std::exchange(m_callback, nullptr)) callback();
+}
+
+REGISTER_COMPONENT(ScoutDirectorController);

@@ -1,15 +1,105 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
-#include "platform/scene/component.h"
+#include "core/scene_base.h"
+#include "platform/ui/forward.h"
+#include "scout/gacha_result.h"
 
-// Plays the reveal of a footballer. It sits on the root of its scene.
-class ScoutDirectorController : public platform::Component {
+namespace platform {
+class Light;
+class ParticleEmitter;
+}  // namespace platform
+namespace Scout {
+class Footballer;
+class MobPlayer;
+class Coach;
+class Trainer;
+}  // namespace Scout
+
+// The reveal of what a draw gave. Each prize has its build-up, its flash and its card; the rarer the prize, the longer
+// the build-up, the warmer the light and the bigger the burst. A tap moves on to the next prize, and after a second the
+// rest can be skipped. It sits on the root of its own scene, which the caller loads beside its screen, and calls its
+// caller back once.
+class ScoutDirectorController : public SceneBaseInMenuCommon {
  public:
   using Callback = std::function<void()>;
-  enum class Part { A, B, C };
+  MEMBER_ENUM(State, IDLE, INIT, IN, A_PART, B_PART, C_PART, OUT, TERM);
+  MEMBER_ENUM(Part, A, B, C);
+  MEMBER_ENUM(Target, FOOTBALLER, ITEM, COACH, TRAINER, NUM);
 
+  static constexpr float SKIP_WAIT_TIME = 1.0f;
+
+  // A whole draw, from part A or B.
+  void Init(const std::vector<std::shared_ptr<GachaResult>>& results, Callback callback, Part part);
+  // One prize alone.
   void Init(int target_type, int target_value, Callback callback, Part part);
-  bool IsEnd() const;
+  bool IsInitEnd() const { return m_state != State::IDLE && m_state != State::INIT; }
+  bool IsEnd() const { return m_state == State::TERM || m_state == State::IDLE; }
+  // Ends at once, without the callback.
+  void End();
+  void OnClickSkip();
+  void OnClickTap();
+
+  void OnWake() override;
+  void OnStep() override;
+  void SetActive(bool active) override;
+
+  Ref<Node> eStage;
+  Ref<Node> eCamera;
+  Ref<platform::Light> eKeyLight;
+  Ref<Scout::Footballer> eFootballer;
+  Ref<Scout::MobPlayer> eMobPlayer;
+  Ref<Scout::Coach> eCoach;
+  Ref<Scout::Trainer> eTrainer;
+  Ref<platform::ParticleEmitter> eGlow;
+  Ref<platform::ParticleEmitter> eBurst;
+  Ref<platform::ParticleEmitter> eSparks;
+  Ref<platform::Image> eBackdrop;
+  Ref<platform::Image> eFlash;
+  Ref<platform::Image> eHalo;
+  Ref<Node> eCard;
+  Ref<Node> eStars;
+  Ref<platform::Text> eTextName;
+  Ref<platform::Text> eTextInfo;
+  Ref<platform::Text> eTextCounter;
+  Ref<Node> eTapHint;
+  Ref<Node> eSkip;
+  Ref<platform::RawImage> eItemIcon;
+
+ private:
+  struct Shown {
+    int rarity = 0;
+    Target target = Target::FOOTBALLER;
+    int footballer_id = 0;
+    int item_id = 0;
+    std::string name;
+    std::string info;
+  };
+
+  Shown Describe(const GachaResult& result) const;
+  Task Run();
+  Task BuildUp(Shown shown, bool first);
+  Task Reveal(Shown shown);
+  void ShowFigure(const Shown& shown);
+  void HideAll();
+  void Finish();
+
+  std::vector<std::shared_ptr<GachaResult>> m_results;
+  Callback m_callback;
+  Part m_part = Part::A;
+  State m_state = State::IDLE;
+  float m_elapsed = 0;
+  bool m_tapped = false;
+  bool m_skip = false;
+  bool m_wasActive = false;
+  platform::TaskHandle m_run;
+
+  COMPONENT(ScoutDirectorController,
+            FIELDS(eStage, eCamera, eKeyLight, eFootballer, eMobPlayer, eCoach, eTrainer, eGlow, eBurst, eSparks,
+                   eBackdrop, eFlash, eHalo, eCard, eStars, eTextName, eTextInfo, eTextCounter, eTapHint, eSkip,
+                   eItemIcon),
+            HANDLERS(OnClickSkip, OnClickTap))
 };

@@ -1,0 +1,419 @@
+// One lottery before its draw. Its pick-ups stand in 3D and slide past, a few frames a pick-up.
+
+#include <cmath>
+
+#include "core/game_state_manager.h"
+#include "core/save_data.h"
+#include "core/save_data_manager.h"
+#include "core/sound.h"
+#include "core/utility.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/gacha_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/text_data.h"
+#include "model/owned_footballer_data.h"
+#include "model/pc_footballer_data.h"
+#include "platform/render/texture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/toggle.h"
+#include "platform/scene/animator.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "scout/reveal/scout_figures.h"
+#include "scout/scout_messanger.h"
+#include "scout/scout_pages.h"
+#include "scout/scout_scene.h"
+#include "scout/scout_stars.h"
+#include "ui/controls/remaining_time.h"
+#include "ui/dialog_manager.h"
+
+namespace Scout {
+namespace {
+
+std::string Text(const char* key) { return TextDataManager::Change(key); }
+
+void Show(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+void Say(const Ref<platform::Text>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+}  // namespace
+
+void ScoutDetail::SetActive(bool active) {
+  ScoutBase::SetActive(active);
+  for (const auto& figure : std::initializer_list<Ref<FigureBase>>{eFootballer, eMobPlayer, eCoach, eTrainer})
+    if (figure && !active) figure->SetActive(false);
+  if (!active) {
+    Show(eBoxWindow, false);
+    clear();
+  }
+}
+
+void ScoutDetail::OnEnable() {
+  Show(eMaskObject, false);
+  Show(eBoxWindow, false);
+  m_state = State::IDLE;
+}
+
+void ScoutDetail::clear() {
+  if (eBackGround) eBackGround->texture = nullptr;
+  if (eImageItem) eImageItem->texture = nullptr;
+  for (const auto& icon : eCostIcon)
+    if (icon) icon->texture = nullptr;
+  for (const auto& text : eCostText) Say(text, {});
+  Say(eTextNoticeRetry, {});
+  Say(eTextCount, {});
+  Say(eTextPickup, {});
+  m_schedule = nullptr;
+  m_step = nullptr;
+  m_pickups.clear();
+}
+
+void ScoutDetail::SetMask(bool shown) { Show(eMaskObject, shown); }
+
+void ScoutDetail::SetGachaId(int id) {
+  m_gachaId = id;
+  generate(true);
+}
+
+// The page's fill; without `pickup` only what the free draw changes.
+void ScoutDetail::generate(bool pickup) {
+  if (!eScoutScene) return;
+  m_isInitialize = true;
+  const auto& messanger = *eScoutScene->GetMessanger();
+  const auto gacha = messanger.At(m_gachaId);
+  m_schedule = gacha ? GachaSchedulesDataManager::Get(gacha->gacha_schedule_id) : nullptr;
+  m_step = m_schedule ? GachaStepsDataManager::GetGachaStepsDataWithGroupId(m_schedule->id, gacha->step) : nullptr;
+  if (!m_schedule || !m_step) {
+    clear();
+    m_isInitialize = false;
+    return;
+  }
+  const GachaSchedulesData& schedule = *m_schedule;
+  const GachaStepsData& step = *m_step;
+  m_dayFreeIndex = ScoutScene::GetDayFreeIndex(gacha);
+  m_isDayFree = ScoutScene::IsDayFree(gacha, m_dayFreeIndex);
+  m_dayFreeTimeTex = ScoutScene::GetDayFreeGachaTime(gacha, m_isDayFree, m_dayFreeIndex);
+  eScoutScene->m_IsSelectGachaDayFree = m_isDayFree;
+  eScoutScene->m_SelectGachaDayFreeIndex = m_isDayFree ? m_dayFreeIndex : 0;
+
+  if (pickup) {
+    if (eBackGround) {
+      eBackGround->texture = schedule.LoadBackGround();
+      if (!eBackGround->texture) eBackGround->texture = schedule.LoadTexture();
+    }
+    Say(eTextTitle, schedule.name);
+    Say(eTextDescription, schedule.GetDescription());
+    m_pickups = schedule.pickup_units_data;
+    if (m_gachaIndex >= std::ssize(m_pickups)) m_gachaIndex = 0;
+    Show(eArrows, m_pickups.size() > 1);
+    generate_pickup();
+  }
+
+  // The costs: tickets and the currency, or the free draw.
+  int row = 0;
+  const auto cost_row = [&](const std::shared_ptr<ItemData>& item, int cost) {
+    if (!item || row >= std::ssize(eCost)) return;
+    if (row < std::ssize(eCostIcon) && eCostIcon[row]) eCostIcon[row]->texture = item->LoadIcon();
+    const int category = static_cast<int>(item->category);
+    std::string held;
+    if (!ScoutScene::IsCategoryGamePoint(category) && !ScoutScene::IsCategoryMoney(category) &&
+        !ScoutScene::IsCategoryMedal(category))
+      held = Utility::StringFormat(Text("MSG_GACHA_T_MAIN_13_HAVE"), eScoutScene->GetTicketNum(category));
+    if (m_isDayFree) {
+      cost = 0;
+      held = Text("MSG_GACHA_T_MAIN_13_DAY_FREE");
+    }
+    if (row < std::ssize(eCostText)) Say(eCostText[row], Utility::StringFormat(Text("MSG_GACHA_T_MAIN_13"), cost, held));
+    Show(eCost[row], true);
+    ++row;
+  };
+  const bool tickets = schedule.ticket_item_category != 0;
+  const bool currency = schedule.cost_type != ScoutScene::CostTypeTicket();
+  if (tickets && !(m_isDayFree && currency))
+    cost_row(ScoutScene::GetCostItemData(schedule.ticket_item_category), step.ticket_value);
+  if (currency) {
+    const int category = schedule.cost_type == ScoutScene::CostTypeGamePoint() ? ScoutScene::ItemCategoryGamePoint()
+                         : schedule.cost_type == ScoutScene::CostTypeMoney()   ? ScoutScene::ItemCategoryTollMoney()
+                                                                               : ScoutScene::ItemCategoryMedal();
+    cost_row(ScoutScene::GetCostItemData(category), step.cost_value);
+  }
+  for (int i = row; i < std::ssize(eCost); ++i) Show(eCost[i], false);
+  Show(eCostOr, row > 1);
+  Show(eTicketSwitchRow, row > 1);
+  if (eTicketSwitch && SaveDataManager::Data()) eTicketSwitch->SetOnSilently(SaveDataManager::Data()->m_ScoutUseTicket);
+
+  bool stepup = false;
+  const int count = eScoutScene->GetCount(m_gachaId, m_isDayFree, true, stepup);
+  Say(eTextCount, Utility::StringFormat(Text("MSG_GACHA_T_MAIN_11"), count));
+  if (eTextCount) eTextCount->node()->parent()->SetActive(count > 0);
+  Show(eButtonBox, schedule.ex_gacha_type == ExGachaType::BOX);
+
+  // The retry count, or the step's deadline.
+  Show(eNoticeLimit, false);
+  const platform::TimeSpan left = messanger.TimerGetElapsedLimit(false);
+  if (schedule.retry_num > 1) {
+    const std::string text = Utility::StringFormat(Text("MSG_GACHA_T_MAIN_16"), schedule.retry_num - messanger.mRetryNum());
+    Say(eTextNoticeRetry, text);
+    Show(eNoticeRetry, !text.empty());
+    if (!messanger.mTransactionKey().empty() && left > platform::TimeSpan() && messanger.mTimer() && eRemainingTime) {
+      Show(eNoticeLimit, true);
+      eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
+      eRemainingTime->SetTime(schedule.time_zone_type, messanger.mRetryEndTime(), true);
+    }
+  } else if (schedule.step_num > 1 && gacha->step > 1 && left > platform::TimeSpan() && messanger.mTimer()) {
+    Say(eTextNoticeRetry, step.badge_text);
+    Show(eNoticeRetry, !step.badge_text.empty());
+    if (eRemainingTime) {
+      Show(eNoticeLimit, true);
+      eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
+      eRemainingTime->SetTime(schedule.time_zone_type, gacha->step_end_time, true);
+    }
+  } else if (schedule.step_num > 1) {
+    Say(eTextNoticeRetry, step.badge_text);
+    Show(eNoticeRetry, !step.badge_text.empty());
+  } else {
+    Show(eNoticeRetry, false);
+  }
+  const bool free_line = m_dayFreeIndex != 0 && !m_dayFreeTimeTex.empty();
+  Say(eTextDayFree, free_line ? m_dayFreeTimeTex : std::string());
+  Show(eObjectDayFree, free_line);
+  if (eButtonScout) {
+    if (const auto label = eButtonScout->node()->GetInChildren<platform::Text>())
+      label->SetText(Text(m_isDayFree ? "MSG_GACHADETAIL_B_05" : "MSG_GACHADETAIL_B_03"));
+  }
+  m_isInitialize = false;
+}
+
+void ScoutDetail::generate_pickup() {
+  if (m_pickups.empty() || m_gachaIndex >= std::ssize(m_pickups)) {
+    Show(eStage, false);
+    return;
+  }
+  Show(eStage, true);
+  const PickupUnits& pickup = m_pickups[m_gachaIndex];
+  for (const auto& figure : std::initializer_list<Ref<FigureBase>>{eFootballer, eMobPlayer, eCoach, eTrainer})
+    if (figure) figure->SetActive(false);
+  Show(eImageItem ? eImageItem->node() : nullptr, false);
+  if (ScoutScene::IsCategoryFootballer(pickup.target_type)) {
+    int id = pickup.target_value;
+    if (pickup.target_type == ScoutScene::TargetTypeMaxFootballer()) {
+      const auto max = MaxFootballerDataManager::Get(pickup.target_value);
+      id = max ? max->pc_footballer_id : 0;
+    }
+    const auto record = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, id);
+    record->SetupMyTeam(OwnedFootballerData::LEVEL_1);
+    if (eFootballer && id > 0) {
+      eFootballer->SetActive(true);
+      eFootballer->Init(id, false, 0, nullptr, FigureBase::SHOES_TEX::NORMAL, false, -1);
+    }
+    if (record->commonData) {
+      Say(eTextPickup, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), record->commonData->name,
+                                             record->commonData->playing_year));
+      ShowStars(eRarityStars, record->commonData->rarity_id);
+    }
+  } else if (ScoutScene::IsCategoryItem(pickup.target_type)) {
+    const auto item = ItemDataManager::Get(pickup.target_value);
+    ShowStars(eRarityStars, 0);
+    Say(eTextPickup, item ? item->name : std::string());
+    if (ScoutScene::IsCategoryCoach(item) && eCoach) {
+      eCoach->SetActive(true);
+      eCoach->Init(item->id);
+    } else if (ScoutScene::IsCategoryTrainer(item) && eTrainer) {
+      eTrainer->SetActive(true);
+      eTrainer->Init(item->id);
+    } else if (item && eImageItem) {
+      eImageItem->texture = item->LoadIcon();
+      Show(eImageItem->node(), eImageItem->texture != nullptr);
+    }
+  }
+}
+
+void ScoutDetail::ShowFigure() {
+  if (eStage) {
+    // The stage slides sideways and fades with the distance.
+    Vec3 position = eStage->local_position();
+    position.x = m_slide * 40;
+    eStage->SetLocalPosition(position);
+  }
+}
+
+void ScoutDetail::OnStep() {
+  if (!eScoutScene) return;
+  const auto& messanger = *eScoutScene->GetMessanger();
+  if (const auto gacha = messanger.At(m_gachaId))
+    m_step = GachaStepsDataManager::GetGachaStepsDataWithGroupId(gacha->gacha_schedule_id, gacha->step);
+  if (!messanger.IsConnect()) {
+    switch (m_state) {
+      case State::IDLE: m_slide = 0; break;
+      case State::OUT:
+        m_slide += SLIDE_STEP * m_gachaIndexAdd;
+        if (m_gachaIndexAdd * m_slide >= SLIDE_MAX) {
+          m_state = State::GENERATE;
+          platform::Texture::FreeUnused();
+        }
+        break;
+      case State::GENERATE:
+        if (!m_pickups.empty()) {
+          m_gachaIndex += m_gachaIndexAdd;
+          if (m_gachaIndex < 0) m_gachaIndex = static_cast<int>(m_pickups.size()) - 1;
+          if (m_gachaIndex >= std::ssize(m_pickups)) m_gachaIndex = 0;
+          generate_pickup();
+        }
+        m_slide -= SLIDE_MAX * m_gachaIndexAdd;
+        m_state = State::IN;
+        break;
+      case State::IN:
+        m_slide += SLIDE_STEP * m_gachaIndexAdd;
+        if (m_gachaIndexAdd * m_slide >= 0) {
+          m_slide = 0;
+          m_state = State::IDLE;
+        }
+        break;
+      case State::SCOUT: break;
+    }
+  }
+  ShowFigure();
+}
+
+void ScoutDetail::ClickNextButton() {
+  if (m_state != State::IDLE) return;
+  Sound::PlayDecideSE();
+  if (m_pickups.empty()) return;
+  m_gachaIndexAdd = 1;
+  m_state = State::OUT;
+}
+
+void ScoutDetail::ClickPrevButton() {
+  if (m_state != State::IDLE) return;
+  Sound::PlayDecideSE();
+  if (m_pickups.empty()) return;
+  m_gachaIndexAdd = -1;
+  m_state = State::OUT;
+}
+
+void ScoutDetail::ClickScoutButton() {
+  if (!eScoutScene || m_state != State::IDLE) return;
+  m_state = State::SCOUT;
+  Sound::PlayDecideSE();
+  eScoutScene->GachaStart(false);
+}
+
+void ScoutDetail::UpdateDayFree() {
+  const auto gacha = eScoutScene ? eScoutScene->GetMessanger()->At(m_gachaId) : nullptr;
+  const int index = ScoutScene::GetDayFreeIndex(gacha);
+  const bool open = ScoutScene::IsDayFree(gacha, index);
+  const std::string text = ScoutScene::GetDayFreeGachaTime(gacha, open, index);
+  if (index == m_dayFreeIndex && open == m_isDayFree && text == m_dayFreeTimeTex) return;
+  generate(false);
+}
+
+void ScoutDetail::BadgeUpdate() {
+  if (!eScoutScene || !m_schedule || !m_step) return;
+  const auto& messanger = *eScoutScene->GetMessanger();
+  if (m_schedule->retry_num > 1) {
+    const std::string text = Utility::StringFormat(Text("MSG_GACHA_T_MAIN_16"), m_schedule->retry_num - messanger.mRetryNum());
+    Say(eTextNoticeRetry, text);
+    Show(eNoticeRetry, !text.empty());
+    if (messanger.mTransactionKey().empty()) Show(eNoticeLimit, false);
+  } else if (m_schedule->step_num > 1) {
+    Say(eTextNoticeRetry, m_step->badge_text);
+    Show(eNoticeRetry, !m_step->badge_text.empty());
+    if (m_step->step == GachaStepsData::PLANE_STEP) Show(eNoticeLimit, false);
+  } else {
+    Show(eNoticeRetry, false);
+    Show(eNoticeLimit, false);
+  }
+}
+
+void ScoutDetail::ClickUseTicket() {
+  if (m_isInitialize || !eTicketSwitch || !SaveDataManager::Data()) return;
+  const auto state = eScoutScene->GetNowState();
+  const bool on_page = state == ScoutScene::State::DETAIL || state == ScoutScene::State::RESULT ||
+                       state == ScoutScene::State::TUTORIAL_DETAIL;
+  if (!on_page || eScoutScene->GetInternalState() != ScoutScene::InternalState::MAIN) {
+    eTicketSwitch->SetOnSilently(SaveDataManager::Data()->m_ScoutUseTicket);
+    return;
+  }
+  const bool tickets = eTicketSwitch->is_on();
+  if (tickets == SaveDataManager::Data()->m_ScoutUseTicket) return;
+  SaveDataManager::Data()->m_ScoutUseTicket = tickets;
+  SaveDataManager::Save();
+  Sound::PlayDecideSE();
+  m_isDialog = true;
+  DialogManager::GetInstance()->CallAppliDialogBase(
+      Text(tickets ? "MSG_GACHA_COST_PRIORITY_03" : "MSG_GACHA_COST_PRIORITY_02"), BaseDialog::ButtonType::Ok,
+      Bind([this](Ref<::Dialog>, int) { m_isDialog = false; }));
+}
+
+// ---- The box window
+
+void ScoutDetail::FillBox() {
+  const auto gacha = eScoutScene ? eScoutScene->GetMessanger()->At(m_gachaId) : nullptr;
+  if (!gacha || !m_schedule) return;
+  const std::array<int, 8> amounts = {m_schedule->rare1_amount, m_schedule->rare2_amount, m_schedule->rare3_amount,
+                                      m_schedule->rare4_amount, m_schedule->rare5_amount, m_schedule->rare6_amount,
+                                      m_schedule->rare7_amount, m_schedule->rare7s_amount};
+  const std::array<int, 8> drawn = {gacha->rare1_num, gacha->rare2_num, gacha->rare3_num, gacha->rare4_num,
+                                    gacha->rare5_num, gacha->rare6_num, gacha->rare7_num, gacha->rare7s_num};
+  int left_all = 0;
+  for (int i = 0; i < std::ssize(eBoxRows) && i < 8; ++i) {
+    const int left = std::max(amounts[i] - drawn[i], 0);
+    left_all += left;
+    if (!eBoxRows[i]) continue;
+    eBoxRows[i]->node()->parent()->SetActive(amounts[i] > 0);
+    eBoxRows[i]->SetText(Utility::StringFormat(Text("MSG_GACHA_T_BOX_02"), left, amounts[i]));
+    eBoxRows[i]->color = left == 0 ? Color::Named("muted") : Color::Named("text");
+  }
+  // Only an empty box can be filled again.
+  if (eBoxReset) eBoxReset->SetInteractable(left_all == 0 && !eScoutScene->IsBoxGachaRemaining(m_gachaId));
+}
+
+void ScoutDetail::ClickBoxButton() {
+  Sound::PlayDecideSE();
+  FillBox();
+  Show(eBoxWindow, true);
+}
+
+void ScoutDetail::ClickBoxCloseButton() {
+  Sound::PlayCancelSE();
+  Show(eBoxWindow, false);
+}
+
+void ScoutDetail::ClickBoxResetButton() {
+  if (!eScoutScene || !m_schedule || m_boxResetting) return;
+  const auto messanger = eScoutScene->GetMessanger();
+  Sound::PlayDecideSE();
+  DialogManager::GetInstance()->CallAppliDialogBase(
+      Utility::StringFormat(Text("MSG_GACHA_D_CHECK11"), m_schedule->name), BaseDialog::ButtonType::YesNo,
+      Bind([this, messanger](Ref<::Dialog>, int answer) {
+        if (answer != 1 || !m_schedule) return;
+        m_boxResetting = true;
+        const int id = m_schedule->id;
+        if (!messanger->ResetBoxGacha(id)) {
+          m_boxResetting = false;
+          return;
+        }
+        // The reset's own reply decides: the scene's other requests do not count as it.
+        StartTask([](Ref<ScoutDetail> self, std::shared_ptr<Messanger> m) -> Task {
+          while (m->IsConnect()) co_await platform::NextFrame();
+          self->m_boxResetting = false;
+          if (!m->mSuccess() || m->mCommand() != Messanger::Command::ResetBoxGacha) co_return;
+          self->generate(false);
+          self->FillBox();
+          DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_GACHA_D_CHECK12"),
+                                                            BaseDialog::ButtonType::Ok, nullptr);
+        }(Ref<ScoutDetail>(this), messanger));
+      }));
+}
+
+}  // namespace Scout
+
+REGISTER_COMPONENT(Scout::ScoutDetail);

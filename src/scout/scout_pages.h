@@ -1,0 +1,419 @@
+// The pages of the lottery scene and the buttons of its list.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/forward.h"
+#include "scout/scout_base.h"
+#include "scout/gacha_records.h"
+
+class ScoutScene;
+class LockButton;
+class LockRawImage;
+class RemainingTime;
+struct GachaSchedulesData;
+struct GachaStepsData;
+struct ItemData;
+namespace platform {
+class Animator;
+class Toggle;
+}  // namespace platform
+
+namespace Scout {
+
+class Footballer;
+class MobPlayer;
+class Coach;
+class Trainer;
+
+// A button of the lottery list that follows which one stands nearest the centre of the list.
+class PanelButton : public ScoutBase {
+ public:
+  static constexpr int INDEX_NOTHING = -2;
+  static constexpr int INDEX_HISTORIES = -1;
+  static constexpr int INDEX_SCOUT = 0;
+  static constexpr const char* ANIME_IDLE = "IDLE";
+  static constexpr const char* ANIME_IN = "IN";
+  static constexpr const char* ANIME_OUT = "OUT";
+
+  void SetActive(bool active) override;
+  virtual void Init();
+  virtual void Lock(bool enabled);
+  virtual void Unlock();
+  virtual void SetActiveTapIcon(bool flag);
+  virtual void ClickScoutButton();
+  virtual void ClickDetailButton();
+  virtual void ClickHistoriesButton();
+  virtual void clear();
+  void OnStep() override;
+  void OnLateStep() override;
+
+  // The shared tracking, for tests and the list.
+  static int CurrentIndex() { return s_currentIndex; }
+  static void ResetTracking();
+
+  Ref<ScoutScene> eScoutScene;
+  Ref<platform::Image> eBaseImage;
+  Ref<LockButton> eLockButton;
+  Ref<platform::RawImage> eThemeImage;
+  Ref<LockRawImage> eLockThemeImage;
+  Ref<platform::Text> eTextScoutTitle;
+  Ref<Node> eLockImage;
+  Ref<Node> eEffectImage;
+  Ref<platform::Animator> eEffectAnimator;
+  Ref<Node> eLayoutRect;
+  Ref<Node> eTapIcon;
+  int m_Index = -1;
+
+ protected:
+  // The candidate step; the late step of the history button promotes the candidate.
+  void CandidateStep();
+  void PromoteStep();
+  float Distance(const Ref<Node>& rect) const;
+
+  bool m_lockedButton = false;
+  bool m_lockedTheme = false;
+  Ref<Node> m_layoutRect;
+  Ref<Node> m_scrollLayoutRect;
+
+  static inline int s_currentIndex = INDEX_NOTHING;
+  static inline int s_candidateIndex = INDEX_NOTHING;
+  static inline int s_fomerIndex = INDEX_NOTHING;
+  static inline bool s_requestCurrent = false;
+  static inline Ref<Node> s_currentLayoutRect;
+  static inline Ref<Node> s_candidateLayoutRect;
+  static inline Ref<Node> s_currentScrollRect;
+
+  COMPONENT(PanelButton,
+            OPTIONAL(eScoutScene, eBaseImage, eLockButton, eThemeImage, eLockThemeImage, eTextScoutTitle, eLockImage,
+                     eEffectImage, eEffectAnimator, eLayoutRect, eTapIcon),
+            HANDLERS(ClickScoutButton, ClickDetailButton, ClickHistoriesButton))
+};
+
+// What one lottery's button shows.
+struct ScoutContentHolder {
+  int m_Index = -1;
+  std::shared_ptr<GachaSchedulesData> m_ScheduleData;
+  std::shared_ptr<GachaStepsData> m_StepData;
+  std::shared_ptr<platform::Texture> m_Texture;
+  int m_Count = 0;
+  bool m_IsDayFree = false;
+  int m_DayFreeIndex = 0;
+  std::string m_DayFreeText;
+  bool m_IsNextDayFree = false;
+};
+
+// One lottery in the list.
+class TopButton : public PanelButton {
+ public:
+  void UpdateView(const ScoutContentHolder& content);
+  void SetActive(bool active) override;
+  void OnLateStep() override {}
+  void Lock(bool enabled) override;
+  void Unlock() override;
+  void ClickScoutButton() override;
+  void clear() override;
+  void SetSelected(bool selected);
+
+  Ref<Node> eObjectNotice;
+  Ref<platform::Text> eTextNotice;
+  Ref<Node> eObjectNumber;
+  Ref<platform::Text> eTextNumber;
+  std::vector<Ref<Node>> eObjectCost;
+  std::vector<Ref<platform::RawImage>> eImageCostIcon;
+  std::vector<Ref<platform::Text>> eTextCostValue;
+  Ref<platform::Text> eTextCostOr;
+  Ref<Node> eObjectDayFree;
+  Ref<platform::Text> eTextDayFree;
+  Ref<Node> eSelected;
+
+ private:
+  ScoutContentHolder m_content;
+  bool m_noticeBadge = false;
+  bool m_numberBadge = false;
+  bool m_dayFreeBadge = false;
+
+  COMPONENT(TopButton,
+            OPTIONAL(eObjectNotice, eTextNotice, eObjectNumber, eTextNumber, eObjectCost, eImageCostIcon,
+                     eTextCostValue, eTextCostOr, eObjectDayFree, eTextDayFree, eSelected))
+};
+
+// The last row of the list: the draw history.
+class HistoryButton : public PanelButton {
+ public:
+  void clear() override;
+  void OnEnable() override;
+
+  COMPONENT(HistoryButton)
+};
+
+// The list of running lotteries, with the one chosen shown large beside it.
+class ScoutTop : public ScoutBase {
+ public:
+  static constexpr int HISTORY_ID = -1;
+  static constexpr int NOT_GACHA_ID = -2;
+
+  static void SetJumpGachaId(int id);
+  static void ApplyScroll() { s_jumpGacha = true; }
+
+  void SetActive(bool active) override;
+  void OnEnable() override;
+  void OnStep() override;
+  void AllButtonDisable();
+  void AllButtonEnable();
+  void Refresh();
+  virtual void ClickDetailButton(int kind);
+  void ClickScoutButton(int kind);
+  void OnClickGoButton();
+  void OnClickDetailButton();
+  void ClickHistoriesButton();
+  void OnClickRow(int kind);
+  int CenterIndex() const { return m_currentCenterIndex; }
+
+  Ref<ScoutScene> eScoutScene;
+  Ref<platform::Text> eTitleText;
+  Ref<platform::ScrollView> eScrollArea;
+  Ref<Node> eRowContent;
+  Ref<Node> eRowTemplate;
+  Ref<Node> eHistoryRow;
+  Ref<Node> eEmpty;
+  Ref<Node> e_CenterUIParentObject;
+  Ref<TopButton> eCenterPanel;
+  Ref<platform::Text> eCenterDescription;
+  Ref<Node> eTimerRoot;
+  Ref<RemainingTime> eTimerText;
+  std::vector<Ref<platform::RawImage>> eInfoIcons;
+  std::vector<Ref<platform::Text>> eInfoTexts;
+  Ref<platform::Button> eGoButton;
+
+ private:
+  void clear();
+  void generate();
+  void updateCenterPanel();
+  ScoutContentHolder MakeHolder(int index) const;
+
+  int m_selectGachaId = NOT_GACHA_ID;
+  std::vector<Ref<TopButton>> m_panels;
+  std::vector<ScoutContentHolder> m_holders;
+  int m_currentCenterIndex = -1;
+  static inline int s_jumpGachaId = NOT_GACHA_ID;
+  static inline bool s_jumpGacha = false;
+
+  COMPONENT(ScoutTop,
+            FIELDS(eScoutScene, eTitleText, eScrollArea, eRowContent, eRowTemplate, eHistoryRow, eEmpty,
+                   e_CenterUIParentObject, eCenterPanel, eCenterDescription, eTimerRoot, eTimerText, eInfoIcons,
+                   eInfoTexts, eGoButton),
+            HANDLERS(OnClickGoButton, OnClickDetailButton, ClickHistoriesButton))
+};
+
+// One lottery before its draw: its pick-ups in 3D, what a draw costs, and the draw button.
+class ScoutDetail : public ScoutBase {
+ public:
+  MEMBER_ENUM(State, IDLE, OUT, GENERATE, IN, SCOUT);
+  static constexpr float SLIDE_STEP = 2.25f;  // A frame.
+  static constexpr float SLIDE_MAX = 9;
+
+  void SetGachaId(int id);
+  void UpdateDayFree();
+  void Reset() { m_state = State::IDLE; }
+  void BadgeUpdate();
+  void SetMask(bool shown);
+  void ClickScoutButton();
+  void ClickNextButton();
+  void ClickPrevButton();
+  void ClickUseTicket();
+  void ClickBoxButton();
+  void ClickBoxResetButton();
+  void ClickBoxCloseButton();
+  void SetActive(bool active) override;
+  void OnEnable() override;
+  void OnStep() override;
+
+  Ref<ScoutScene> eScoutScene;
+  Ref<platform::RawImage> eBackGround;
+  Ref<platform::Text> eTextTitle;
+  Ref<platform::Text> eTextDescription;
+  Ref<Footballer> eFootballer;
+  Ref<MobPlayer> eMobPlayer;
+  Ref<Coach> eCoach;
+  Ref<Trainer> eTrainer;
+  Ref<Node> eStage;
+  Ref<platform::RawImage> eImageItem;
+  Ref<platform::Text> eTextPickup;
+  Ref<Node> eRarityStars;
+  Ref<Node> eArrows;
+  std::vector<Ref<Node>> eCost;
+  std::vector<Ref<platform::RawImage>> eCostIcon;
+  std::vector<Ref<platform::Text>> eCostText;
+  Ref<Node> eCostOr;
+  Ref<platform::Toggle> eTicketSwitch;
+  Ref<Node> eTicketSwitchRow;
+  Ref<platform::Text> eTextCount;
+  Ref<Node> eNoticeRetry;
+  Ref<platform::Text> eTextNoticeRetry;
+  Ref<Node> eNoticeLimit;
+  Ref<RemainingTime> eRemainingTime;
+  Ref<Node> eObjectDayFree;
+  Ref<platform::Text> eTextDayFree;
+  Ref<platform::Button> eButtonScout;
+  Ref<Node> eButtonBox;
+  Ref<Node> eBoxWindow;
+  std::vector<Ref<platform::Text>> eBoxRows;
+  Ref<platform::Button> eBoxReset;
+  Ref<Node> eMaskObject;
+
+ private:
+  void clear();
+  void generate(bool pickup);
+  void generate_pickup();
+  void ShowFigure();
+  void FillBox();
+
+  int m_gachaId = -1;
+  std::shared_ptr<GachaSchedulesData> m_schedule;
+  std::shared_ptr<GachaStepsData> m_step;
+  std::vector<PickupUnits> m_pickups;
+  int m_gachaIndex = 0;
+  int m_gachaIndexAdd = 1;
+  float m_slide = 0;
+  State m_state = State::IDLE;
+  bool m_isDayFree = false;
+  int m_dayFreeIndex = 0;
+  std::string m_dayFreeTimeTex;
+  bool m_isInitialize = false;
+  bool m_isDialog = false;
+  bool m_boxResetting = false;
+
+  COMPONENT(ScoutDetail,
+            FIELDS(eScoutScene, eBackGround, eTextTitle, eTextDescription, eFootballer, eMobPlayer, eCoach, eTrainer,
+                   eStage, eImageItem, eTextPickup, eRarityStars, eArrows, eCost, eCostIcon, eCostText, eCostOr,
+                   eTicketSwitch, eTicketSwitchRow, eTextCount, eNoticeRetry, eTextNoticeRetry, eNoticeLimit,
+                   eRemainingTime, eObjectDayFree, eTextDayFree, eButtonScout, eButtonBox, eBoxWindow, eBoxRows,
+                   eBoxReset, eMaskObject),
+            HANDLERS(ClickScoutButton, ClickNextButton, ClickPrevButton, ClickUseTicket, ClickBoxButton,
+                     ClickBoxResetButton, ClickBoxCloseButton))
+};
+
+// One card of the results: a drawn footballer or item.
+class ResultCard : public ScoutBase {
+ public:
+  void Show(const std::shared_ptr<GachaResult>& result, int index, bool my_ticket);
+  void OnClickRelease();
+
+  Ref<platform::Image> eFrame;
+  Ref<platform::RawImage> eIcon;
+  Ref<platform::Text> eTextName;
+  Ref<platform::Text> eTextInfo;
+  Ref<platform::Text> eTextPayee;
+  Ref<Node> eStars;
+  Ref<Node> eRelease;
+
+ private:
+  int m_index = 0;
+
+  COMPONENT(ResultCard, FIELDS(eFrame, eIcon, eTextName, eTextInfo, eTextPayee, eStars), OPTIONAL(eRelease),
+            HANDLERS(OnClickRelease))
+};
+
+// What the draw gave: the best result large, a list of all of them after a multi-draw, and the bonus.
+class ScoutResult : public ScoutBase {
+ public:
+  void Refresh();
+  void UpdateDayFree();
+  void BadgeUpdate();
+  void SetMask(bool shown);
+  void ShowEleven(bool shown);
+  bool IsElevenShown() const;
+  void ClickElevenBackOkButton();
+  void ShowAddition(bool shown);
+  bool IsAdditionShown() const;
+  void ClickAdditionBackOkButton();
+  Ref<platform::Button> ElevenOkButton() const { return eElevenOk; }
+  void ClickOkButton();
+  void ClickAgainButton();
+  void ClickRetryButton();
+  void ClickReleaseButton();
+  void ClickQuitButton();
+  void ClickListButton();
+  void OnEnable() override;
+  void SetActive(bool active) override;
+
+  Ref<ScoutScene> eScoutScene;
+  Ref<Footballer> eFootballer;
+  Ref<MobPlayer> eMobPlayer;
+  Ref<platform::RawImage> eImageItem;
+  Ref<ResultCard> eMainCard;
+  Ref<platform::Text> eTextTitle;
+  Ref<platform::Text> eTextCost;
+  Ref<platform::Button> eButtonOk;
+  Ref<platform::Button> eButtonAgain;
+  Ref<platform::Button> eButtonRetry;
+  Ref<platform::Text> eTextRetry;
+  Ref<Node> eRetryLimit;
+  Ref<RemainingTime> eRemainingTime;
+  Ref<platform::Button> eButtonRelease;
+  Ref<platform::Button> eButtonList;
+  Ref<Node> eScoutResultEleven;
+  Ref<Node> eElevenContent;
+  Ref<Node> eElevenTemplate;
+  Ref<platform::Button> eElevenOk;
+  Ref<Node> eScoutResultAddition;
+  Ref<Node> eAdditionContent;
+  Ref<Node> eAdditionTemplate;
+  Ref<Node> eMaskObject;
+
+ private:
+  void clear();
+  void FillEleven();
+  void FillAddition();
+
+  COMPONENT(ScoutResult,
+            FIELDS(eScoutScene, eFootballer, eMobPlayer, eImageItem, eMainCard, eTextTitle, eTextCost, eButtonOk,
+                   eButtonAgain, eButtonRetry, eTextRetry, eRetryLimit, eRemainingTime, eButtonRelease, eButtonList,
+                   eScoutResultEleven, eElevenContent, eElevenTemplate, eElevenOk, eScoutResultAddition,
+                   eAdditionContent, eAdditionTemplate, eMaskObject),
+            HANDLERS(ClickOkButton, ClickAgainButton, ClickRetryButton, ClickReleaseButton, ClickQuitButton,
+                     ClickListButton, ClickElevenBackOkButton, ClickAdditionBackOkButton))
+};
+
+// What a lottery's draw may give, rarest first.
+class ScoutCandidate : public ScoutBase {
+ public:
+  void SetGachaId(int id);
+  void ClickCloseButton();
+  void SetActive(bool active) override;
+
+  Ref<ScoutScene> eScoutScene;
+  Ref<platform::Text> eTextTitle;
+  Ref<Node> eContent;
+  Ref<Node> eTemplate;
+
+  COMPONENT(ScoutCandidate, FIELDS(eScoutScene, eTextTitle, eContent, eTemplate), HANDLERS(ClickCloseButton))
+};
+
+// The club's draws, a page at a time.
+class ScoutHistories : public ScoutBase {
+ public:
+  void OnEnable() override;
+  void SetActive(bool active) override;
+  void ClickNextPageButton();
+  void ClickPrevPageButton();
+
+  Ref<ScoutScene> eScoutScene;
+  Ref<Node> eContent;
+  Ref<Node> eTemplate;
+  Ref<Node> eEmpty;
+  Ref<platform::Text> eTextPage;
+  Ref<Node> eArrowL;
+  Ref<Node> eArrowR;
+
+ private:
+  void clear();
+
+  COMPONENT(ScoutHistories, FIELDS(eScoutScene, eContent, eTemplate, eEmpty, eTextPage, eArrowL, eArrowR),
+            HANDLERS(ClickNextPageButton, ClickPrevPageButton))
+};
+
+}  // namespace Scout

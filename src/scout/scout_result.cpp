@@ -1,0 +1,283 @@
+// What a draw gave: the best of it large, every result in a list after a multi-draw, and the step's bonus.
+
+#include "core/game_state_manager.h"
+#include "core/sound.h"
+#include "core/utility.h"
+#include "masterdata/tables/gacha_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/text_data.h"
+#include "model/footballer_position_type.h"
+#include "model/owned_footballer_data.h"
+#include "model/pc_footballer_data.h"
+#include "model/player.h"
+#include "platform/render/texture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/toggle.h"
+#include "platform/scene/animator.h"
+#include "platform/ui/text.h"
+#include "scout/reveal/scout_figures.h"
+#include "scout/scout_messanger.h"
+#include "scout/scout_pages.h"
+#include "scout/scout_scene.h"
+#include "scout/scout_stars.h"
+#include "ui/controls/remaining_time.h"
+
+namespace Scout {
+namespace {
+
+std::string Text(const char* key) { return TextDataManager::Change(key); }
+
+void Show(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+void Say(const Ref<platform::Text>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+}  // namespace
+
+// ---- One card
+
+void ResultCard::Show(const std::shared_ptr<GachaResult>& result, int index, bool my_ticket) {
+  m_index = index;
+  if (!result) return;
+  int rarity = 0;
+  std::string payee = ScoutScene::GetPayeeText(result->gacha_result).value_or("");
+  if (const auto footballer = ScoutScene::GetOwnedFootballerData(result, my_ticket, false)) {
+    const CommonFootballerData& master = *footballer->commonData;
+    rarity = master.rarity_id;
+    Say(eTextName, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), master.name, master.playing_year));
+    Say(eTextInfo, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK24"), Player::GetPositionName(
+                                                                                 static_cast<int>(master.position_id)),
+                                         footballer->level));
+    if (eIcon) eIcon->texture = PcFootballerData::LoadPositionIcon(master.position_id);
+  } else if (const auto item = ScoutScene::GetItemData(result)) {
+    rarity = item->rarity_id;
+    Say(eTextName, item->name);
+    Say(eTextInfo, Utility::StringFormat(Text("MSG_COMMON_T_ITEMNAME_NUM"), item->name, result->cnt));
+    if (eIcon) eIcon->texture = item->LoadIcon();
+  }
+  Say(eTextPayee, payee);
+  if (eTextPayee) eTextPayee->node()->SetActive(!payee.empty());
+  ShowStars(eStars, rarity);
+  if (eFrame) eFrame->color = Color::Named(RarityColour(rarity));
+  if (eRelease)
+    eRelease->SetActive(result->gacha_result == ScoutScene::AddFootballerToUserFootballer() ||
+                        result->gacha_result == ScoutScene::AddFootballerToClubHouse());
+}
+
+void ResultCard::OnClickRelease() {
+  // The nearest scene above is the lottery's.
+  for (Ref<Node> node = this->node(); node; node = node->parent()) {
+    if (const auto scene = node->Get<ScoutScene>()) return scene->ClickReleaseButton(m_index);
+  }
+}
+
+// ---- The page
+
+void ScoutResult::SetActive(bool active) {
+  ScoutBase::SetActive(active);
+  if (active) return;
+  if (eFootballer) eFootballer->SetActive(false);
+  if (eMobPlayer) eMobPlayer->SetActive(false);
+  clear();
+}
+
+void ScoutResult::clear() {
+  if (eImageItem) eImageItem->texture = nullptr;
+  Show(eScoutResultEleven, false);
+  Show(eScoutResultAddition, false);
+  if (eElevenContent) eElevenContent->DestroyChildren();
+  if (eAdditionContent) eAdditionContent->DestroyChildren();
+}
+
+void ScoutResult::OnEnable() {
+  Show(eMaskObject, false);
+  Refresh();
+}
+
+void ScoutResult::SetMask(bool shown) { Show(eMaskObject, shown); }
+
+void ScoutResult::Refresh() {
+  if (!eScoutScene) return;
+  const auto& messanger = *eScoutScene->GetMessanger();
+  const auto& results = messanger.mGachaResults();
+  const auto schedule = eScoutScene->SelectedSchedule();
+  Say(eTextTitle, schedule ? schedule->name : std::string());
+  // The page shows the result chosen in the list, or the best one.
+  int shown = eScoutScene->mElevenNo;
+  if (shown < 0 || shown >= std::ssize(results)) shown = 0;
+  const auto result = shown < std::ssize(results) ? results[shown] : nullptr;
+  if (eMainCard) {
+    eMainCard->node()->SetActive(result != nullptr);
+    eMainCard->Show(result, shown, eScoutScene->m_UsedMyTicket);
+  }
+  if (eFootballer) eFootballer->SetActive(false);
+  if (eMobPlayer) eMobPlayer->SetActive(false);
+  Show(eImageItem ? eImageItem->node() : nullptr, false);
+  if (result && ScoutScene::IsCategoryFootballer(result->target_type)) {
+    if (const auto footballer = ScoutScene::GetOwnedFootballerData(result, false, false); footballer && eFootballer) {
+      eFootballer->SetActive(true);
+      eFootballer->Init(footballer->footballer_id, footballer->commonData->rarity_id >= 5, 0, nullptr,
+                        footballer->commonData->rarity_id >= 7 ? FigureBase::SHOES_TEX::SPECIAL
+                                                               : FigureBase::SHOES_TEX::RARE);
+    }
+  } else if (const auto item = ScoutScene::GetItemData(result); item && eImageItem) {
+    eImageItem->texture = item->LoadIcon();
+    Show(eImageItem->node(), eImageItem->texture != nullptr);
+  }
+
+  const bool pending = !messanger.mTransactionKey().empty();
+  const bool retry = eScoutScene->IsRetryScout();
+  Show(eButtonRetry ? eButtonRetry->node() : nullptr, pending && schedule && schedule->retry_num > 1);
+  if (eButtonRetry) eButtonRetry->SetInteractable(retry);
+  if (schedule)
+    Say(eTextRetry, Utility::StringFormat(Text("MSG_GACHA_T_MAIN_16"), schedule->retry_num - messanger.mRetryNum()));
+  Show(eRetryLimit, pending && messanger.mTimer());
+  if (pending && eRemainingTime && schedule) {
+    eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
+    eRemainingTime->SetTime(schedule->time_zone_type, messanger.mRetryEndTime(), true);
+  }
+  const bool releasable = result && !pending &&
+                          (result->gacha_result == ScoutScene::AddFootballerToUserFootballer() ||
+                           result->gacha_result == ScoutScene::AddFootballerToClubHouse());
+  Show(eButtonRelease ? eButtonRelease->node() : nullptr, releasable);
+  Show(eButtonList ? eButtonList->node() : nullptr, messanger.mOriginalGachaResults().size() > 1);
+  if (eButtonOk)
+    if (const auto label = eButtonOk->node()->GetInChildren<platform::Text>())
+      label->SetText(Text(pending ? "MSG_GACHARESULT_B_FIX" : "MSG_COMMON_B_OK"));
+  UpdateDayFree();
+}
+
+void ScoutResult::UpdateDayFree() {
+  if (!eScoutScene || !eTextCost) return;
+  const auto gacha = eScoutScene->SelectedGacha();
+  const auto schedule = eScoutScene->SelectedSchedule();
+  const auto step = eScoutScene->SelectedStep();
+  if (!gacha || !schedule || !step) return Say(eTextCost, {});
+  const int index = ScoutScene::GetDayFreeIndex(gacha);
+  const bool free = ScoutScene::IsDayFree(gacha, index);
+  eScoutScene->m_IsSelectGachaDayFree = free;
+  eScoutScene->m_SelectGachaDayFreeIndex = free ? index : 0;
+  bool stepup = false;
+  const int count = eScoutScene->GetCount(eScoutScene->mGachaId, free, true, stepup);
+  Say(eTextCost, free ? Text("MSG_GACHA_T_MAIN_13_DAY_FREE")
+                      : Utility::StringFormat(Text("MSG_GACHA_T_MAIN_11"), count));
+  if (eButtonAgain) eButtonAgain->SetInteractable(count > 0 || free);
+}
+
+void ScoutResult::BadgeUpdate() {
+  if (!eScoutScene || !eButtonRetry) return;
+  eButtonRetry->SetInteractable(eScoutScene->IsRetryScout());
+}
+
+// ---- The list of every result
+
+void ScoutResult::FillEleven() {
+  if (!eElevenContent || !eElevenTemplate || !eScoutScene) return;
+  eElevenContent->DestroyChildren();
+  const auto& results = eScoutScene->GetMessanger()->mGachaResults();
+  const bool pending = !eScoutScene->GetMessanger()->mTransactionKey().empty();
+  for (int i = 0; i < std::ssize(results); ++i) {
+    const Ref<Node> card = eElevenTemplate->Clone(eElevenContent);
+    card->SetActive(true);
+    const auto shown = card->Get<ResultCard>();
+    shown->Show(results[i], i, eScoutScene->m_UsedMyTicket);
+    if (pending && shown->eRelease) shown->eRelease->SetActive(false);
+  }
+}
+
+void ScoutResult::ShowEleven(bool shown) {
+  if (shown) FillEleven();
+  Show(eScoutResultEleven, shown);
+}
+
+bool ScoutResult::IsElevenShown() const { return eScoutResultEleven && eScoutResultEleven->active(); }
+
+void ScoutResult::ClickElevenBackOkButton() {
+  Sound::PlayDecideSE();
+  Show(eScoutResultEleven, false);
+  if (!eScoutScene) return;
+  if (eScoutScene->RetryScoutReturn()) return;
+  if (eScoutScene->m_elevenScoutReview) {
+    eScoutScene->StartReview(false, true, false);
+    eScoutScene->m_elevenScoutReview = false;
+  }
+}
+
+// ---- The bonus
+
+void ScoutResult::FillAddition() {
+  if (!eAdditionContent || !eAdditionTemplate || !eScoutScene) return;
+  eAdditionContent->DestroyChildren();
+  const auto step = eScoutScene->DrawnStep();
+  if (!step) return;
+  int index = 0;
+  for (const GachaAdditionItem& bonus : step->addition_item_data) {
+    const Ref<Node> card = eAdditionTemplate->Clone(eAdditionContent);
+    card->SetActive(true);
+    const auto result = std::make_shared<GachaResult>(GachaResult{.gacha_result = ScoutScene::AddItemToBox2(),
+                                                                  .target_type = bonus.target_type,
+                                                                  .target_value = bonus.target_value,
+                                                                  .cnt = bonus.cnt});
+    card->Get<ResultCard>()->Show(result, index++, false);
+    if (const auto payee = card->Get<ResultCard>()->eTextPayee) {
+      payee->SetText(Text("MSG_COMMON_T_PRESENTBOX"));
+      payee->node()->SetActive(true);
+    }
+  }
+}
+
+void ScoutResult::ShowAddition(bool shown) {
+  if (shown) FillAddition();
+  Show(eScoutResultAddition, shown);
+}
+
+bool ScoutResult::IsAdditionShown() const { return eScoutResultAddition && eScoutResultAddition->active(); }
+
+void ScoutResult::ClickAdditionBackOkButton() {
+  Sound::PlayDecideSE();
+  Show(eScoutResultAddition, false);
+  if (!eScoutScene) return;
+  if (eScoutScene->RetryScoutReturn()) return;
+  eScoutScene->StartReview(false, false, true);
+}
+
+// ---- Buttons
+
+void ScoutResult::ClickOkButton() {
+  if (eScoutScene) eScoutScene->ClickOkButton(true);
+}
+
+void ScoutResult::ClickAgainButton() {
+  if (!eScoutScene) return;
+  Sound::PlayDecideSE();
+  eScoutScene->GachaStart(true);
+}
+
+void ScoutResult::ClickRetryButton() {
+  if (eScoutScene) eScoutScene->ClickRetryButton();
+}
+
+void ScoutResult::ClickReleaseButton() {
+  if (eScoutScene) eScoutScene->ClickReleaseButton();
+}
+
+void ScoutResult::ClickQuitButton() {
+  if (eScoutScene) eScoutScene->ClickQuitButton();
+}
+
+void ScoutResult::ClickListButton() {
+  Sound::PlayDecideSE();
+  ShowEleven(true);
+}
+
+}  // namespace Scout
+
+REGISTER_COMPONENT(Scout::ResultCard);
+REGISTER_COMPONENT(Scout::ScoutResult);
