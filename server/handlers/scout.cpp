@@ -88,8 +88,12 @@ void Store(Club& club, int schedule_id, const State& state) {
               state.play_total, state.free_day, Joined(state.drawn));
 }
 
-// Only the everyday lottery has a free draw, once a day.
-bool HasFreeDraw(const GachaSchedulesData& schedule) { return schedule.ex_gacha_type == ExGachaType::NORMAL; }
+// A plain lottery of single draws that tickets also pay for has a free draw, once a day.
+bool HasFreeDraw(const GachaSchedulesData& schedule) {
+  const auto first = GachaStepsDataManager::GetGachaStepsDataWithGroupId(schedule.id, GachaStepsData::PLANE_STEP);
+  return schedule.ex_gacha_type == ExGachaType::NORMAL && schedule.ticket_item_category != 0 && first &&
+         first->continue_num <= 1;
+}
 
 bool IsListed(const GachaSchedulesData& schedule) {
   return DataBase::IsRunning(schedule.time_zone_type, schedule.start_at, schedule.end_at);

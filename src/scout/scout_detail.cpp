@@ -14,13 +14,11 @@
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
 #include "platform/render/texture.h"
+#include "platform/scene/animator.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
-#include "platform/ui/toggle.h"
-#include "platform/scene/animator.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "scout/reveal/scout_figures.h"
@@ -35,14 +33,6 @@ namespace Scout {
 namespace {
 
 std::string Text(const char* key) { return TextDataManager::Change(key); }
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-void Say(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
 
 }  // namespace
 
@@ -131,7 +121,8 @@ void ScoutDetail::generate(bool pickup) {
       cost = 0;
       held = Text("MSG_GACHA_T_MAIN_13_DAY_FREE");
     }
-    if (row < std::ssize(eCostText)) Say(eCostText[row], Utility::StringFormat(Text("MSG_GACHA_T_MAIN_13"), cost, held));
+    if (row < std::ssize(eCostText))
+      Say(eCostText[row], Utility::StringFormat(Text("MSG_GACHA_T_MAIN_13"), cost, held));
     Show(eCost[row], true);
     ++row;
   };
@@ -160,7 +151,8 @@ void ScoutDetail::generate(bool pickup) {
   Show(eNoticeLimit, false);
   const platform::TimeSpan left = messanger.TimerGetElapsedLimit(false);
   if (schedule.retry_num > 1) {
-    const std::string text = Utility::StringFormat(Text("MSG_GACHA_T_MAIN_16"), schedule.retry_num - messanger.mRetryNum());
+    const std::string text =
+        Utility::StringFormat(Text("MSG_GACHA_T_MAIN_16"), schedule.retry_num - messanger.mRetryNum());
     Say(eTextNoticeRetry, text);
     Show(eNoticeRetry, !text.empty());
     if (!messanger.mTransactionKey().empty() && left > platform::TimeSpan() && messanger.mTimer() && eRemainingTime) {
@@ -215,8 +207,7 @@ void ScoutDetail::generate_pickup() {
       eFootballer->Init(id, false, 0, nullptr, FigureBase::SHOES_TEX::NORMAL, false, -1);
     }
     if (record->commonData) {
-      Say(eTextPickup, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), record->commonData->name,
-                                             record->commonData->playing_year));
+      Say(eTextPickup, record->commonData->name);
       ShowStars(eRarityStars, record->commonData->rarity_id);
     }
   } else if (ScoutScene::IsCategoryItem(pickup.target_type)) {
@@ -252,7 +243,9 @@ void ScoutDetail::OnStep() {
     m_step = GachaStepsDataManager::GetGachaStepsDataWithGroupId(gacha->gacha_schedule_id, gacha->step);
   if (!messanger.IsConnect()) {
     switch (m_state) {
-      case State::IDLE: m_slide = 0; break;
+      case State::IDLE:
+        m_slide = 0;
+        break;
       case State::OUT:
         m_slide += SLIDE_STEP * m_gachaIndexAdd;
         if (m_gachaIndexAdd * m_slide >= SLIDE_MAX) {
@@ -277,7 +270,8 @@ void ScoutDetail::OnStep() {
           m_state = State::IDLE;
         }
         break;
-      case State::SCOUT: break;
+      case State::SCOUT:
+        break;
     }
   }
   ShowFigure();
@@ -319,7 +313,8 @@ void ScoutDetail::BadgeUpdate() {
   if (!eScoutScene || !m_schedule || !m_step) return;
   const auto& messanger = *eScoutScene->GetMessanger();
   if (m_schedule->retry_num > 1) {
-    const std::string text = Utility::StringFormat(Text("MSG_GACHA_T_MAIN_16"), m_schedule->retry_num - messanger.mRetryNum());
+    const std::string text =
+        Utility::StringFormat(Text("MSG_GACHA_T_MAIN_16"), m_schedule->retry_num - messanger.mRetryNum());
     Say(eTextNoticeRetry, text);
     Show(eNoticeRetry, !text.empty());
     if (messanger.mTransactionKey().empty()) Show(eNoticeLimit, false);
@@ -369,6 +364,7 @@ void ScoutDetail::FillBox() {
     left_all += left;
     if (!eBoxRows[i]) continue;
     eBoxRows[i]->node()->parent()->SetActive(amounts[i] > 0);
+    ShowStars(eBoxRows[i]->node()->parent()->Find("Stars"), std::min(i + 1, 7));
     eBoxRows[i]->SetText(Utility::StringFormat(Text("MSG_GACHA_T_BOX_02"), left, amounts[i]));
     eBoxRows[i]->color = left == 0 ? Color::Named("muted") : Color::Named("text");
   }

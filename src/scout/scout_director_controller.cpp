@@ -16,17 +16,17 @@
 #include "model/team_manager.h"
 #include "platform/render/light.h"
 #include "platform/render/particle_emitter.h"
-#include "platform/ui/image.h"
+#include "platform/scene/animator.h"
+#include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
-#include "platform/ui/toggle.h"
-#include "platform/scene/animator.h"
 #include "platform/ui/text.h"
-#include "platform/scene/world.h"
+#include "platform/ui/toggle.h"
 #include "scout/reveal/scout_figures.h"
 #include "scout/scout_scene.h"
 #include "scout/scout_stars.h"
+#include "ui/fader.h"
 
 using SceneName = SceneChanger::SceneName;
 
@@ -70,8 +70,7 @@ void ScoutDirectorController::SetActive(bool active) {
 }
 
 void ScoutDirectorController::HideAll() {
-  for (const auto& figure :
-       std::initializer_list<Ref<Scout::FigureBase>>{eFootballer, eMobPlayer, eCoach, eTrainer})
+  for (const auto& figure : std::initializer_list<Ref<Scout::FigureBase>>{eFootballer, eMobPlayer, eCoach, eTrainer})
     if (figure) figure->SetActive(false);
   for (const Ref<Node>& node : {eCard, eTapHint, eSkip})
     if (node) node->SetActive(false);
@@ -132,9 +131,9 @@ ScoutDirectorController::Shown ScoutDirectorController::Describe(const GachaResu
     if (const auto row = PcFootballerDataManager::Get(id)) {
       shown.rarity = row->rarity_id;
       shown.name = row->name;
-      shown.info = Utility::StringFormat(TextDataManager::Change("MSG_GACHARESULT_T_CHECK25"),
-                                         Player::GetPositionName(static_cast<int>(row->position_id)),
-                                         row->playing_year);
+      shown.info =
+          Utility::StringFormat(TextDataManager::Change("MSG_GACHARESULT_T_CHECK25"),
+                                Player::GetPositionName(static_cast<int>(row->position_id)), row->playing_year);
     }
   } else if (const auto item = ItemDataManager::Get(result.target_value)) {
     shown.item_id = item->id;
@@ -206,8 +205,8 @@ Task ScoutDirectorController::BuildUp(Shown shown, bool first) {
       eKeyLight->color = Tint(reached);
       eKeyLight->intensity = 0.4f + share * (0.8f + 0.3f * tier);
     }
-    if (eHalo) eHalo->color = Faded(Tint(reached), 0.15f + 0.5f * share);
-    if (eCamera) eCamera->SetLocalPosition(Vec3(0, 1.1f, -7.5f + 2.0f * share));
+    if (eHalo) eHalo->color = Faded(Tint(reached), 0.1f + 0.3f * share);
+    if (eCamera) eCamera->SetLocalPosition(Vec3(0, 1.2f, -9.0f + 2.0f * share));
     if (m_tapped && !first) break;
     co_await platform::NextFrame();
   }
@@ -237,11 +236,11 @@ Task ScoutDirectorController::Reveal(Shown shown) {
   if (eCard) eCard->SetActive(false);
   for (float t = 0; t < 0.5f; t += platform::Time::Delta()) {
     if (eFlash) eFlash->color = Faded(Color::White(), 1 - t / 0.5f);
-    if (eCamera) eCamera->SetLocalPosition(Vec3(0, 1.1f, -5.5f + 0.6f * (t / 0.5f)));
+    if (eCamera) eCamera->SetLocalPosition(Vec3(0, 1.2f, -7.4f + 0.4f * (t / 0.5f)));
     co_await platform::NextFrame();
   }
   if (eFlash) eFlash->color = Faded(Color::White(), 0);
-  if (eHalo) eHalo->color = Faded(Tint(tier), 0.35f);
+  if (eHalo) eHalo->color = Faded(Tint(tier), 0.22f);
   if (eTextName) eTextName->SetText(shown.name);
   if (eTextInfo) eTextInfo->SetText(shown.info);
   if (eCard) eCard->SetActive(true);
@@ -261,6 +260,8 @@ Task ScoutDirectorController::Reveal(Shown shown) {
 
 Task ScoutDirectorController::Run() {
   co_await platform::NextFrame();
+  // The caller faded out behind its draw; the reveal opens out of the dark.
+  if (Fader::IsInstance()) Fader::Instance()->FadeStart(Fader::Type::FADE_IN, Fader::DEFAULT_FADE_TIME, true);
   // The calling screen's team steps out of every camera's way.
   Ref<Team> team = TeamManager::IsExistInstance() ? TeamManager::FindPlayerTeam() : nullptr;
   const Vec3 team_place = team ? team->node()->local_position() : Vec3(0);
@@ -272,8 +273,8 @@ Task ScoutDirectorController::Run() {
     HideAll();
     if (eTextCounter) {
       eTextCounter->node()->SetActive(m_results.size() > 1);
-      eTextCounter->SetText(Utility::StringFormat(TextDataManager::Change("MSG_GACHARESULT_T_CHECK26"), i + 1,
-                                                  m_results.size()));
+      eTextCounter->SetText(
+          Utility::StringFormat(TextDataManager::Change("MSG_GACHARESULT_T_CHECK26"), i + 1, m_results.size()));
     }
     const Shown shown = Describe(*m_results[i]);
     if (m_part == Part::A || i > 0) co_await BuildUp(shown, i == 0);

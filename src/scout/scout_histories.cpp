@@ -10,12 +10,12 @@
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
 #include "model/pc_footballer_data.h"
+#include "platform/scene/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
-#include "platform/ui/toggle.h"
-#include "platform/scene/animator.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "scout/scout_messanger.h"
 #include "scout/scout_pages.h"
 #include "scout/scout_scene.h"
@@ -31,18 +31,13 @@ Ref<platform::Text> TextIn(const Ref<Node>& row, std::string_view name) {
   return found ? found->Get<platform::Text>() : nullptr;
 }
 
-void Say(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
 // A prize's name and rarity.
 std::pair<std::string, int> Describe(int target_type, int target_value, int count) {
   if (ScoutScene::IsCategoryFootballer(target_type)) {
     int id = target_value;
     if (target_type == ScoutScene::TargetTypeMaxFootballer())
       if (const auto max = MaxFootballerDataManager::Get(target_value)) id = max->pc_footballer_id;
-    if (const auto row = PcFootballerDataManager::Get(id))
-      return {Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), row->name, row->playing_year), row->rarity_id};
+    if (const auto row = PcFootballerDataManager::Get(id)) return {row->name, row->rarity_id};
   } else if (const auto item = ItemDataManager::Get(target_value)) {
     return {Utility::StringFormat(Text("MSG_COMMON_T_ITEMNAME_NUM"), item->name, count), item->rarity_id};
   }
@@ -63,8 +58,8 @@ void ScoutCandidate::SetGachaId(int id) {
   eContent->DestroyChildren();
   const auto gacha = eScoutScene->GetMessanger()->At(id);
   const auto schedule = gacha ? GachaSchedulesDataManager::Get(gacha->gacha_schedule_id) : nullptr;
-  const auto step = gacha ? GachaStepsDataManager::GetGachaStepsDataWithGroupId(gacha->gacha_schedule_id, gacha->step)
-                          : nullptr;
+  const auto step =
+      gacha ? GachaStepsDataManager::GetGachaStepsDataWithGroupId(gacha->gacha_schedule_id, gacha->step) : nullptr;
   if (!schedule || !step) return;
   Say(eTextTitle, Utility::StringFormat(Text("MSG_GACHADETAIL_T_01"), schedule->name));
   std::vector<int> groups = {step->gacha_group};

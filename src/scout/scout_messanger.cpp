@@ -5,12 +5,13 @@
 
 #include "api/master_messages.h"
 #include "core/game_state_manager.h"
-#include "core/utility.h"
 #include "core/user_data.h"
+#include "core/utility.h"
 #include "masterdata/game_total_data_manager.h"
 #include "masterdata/scene_define.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/gacha_tables.h"
 #include "masterdata/text_data.h"
 #include "model/team_data.h"
@@ -18,12 +19,18 @@
 #include "scout/gacha_messages.h"
 #include "scout/gacha_sort.h"
 #include "scout/scout_scene.h"
+#include "shop/exchange/user_box_messages.h"
+#include "shop/item_messages.h"
 #include "ui/dialog_manager.h"
 
 namespace Scout {
 namespace {
 
 int Constant(const char* name) { return GameConstantDataManager::Get(name)->intValue; }
+
+// The two kinds of a sale's line.
+constexpr int kItem = 1;
+constexpr int kDeckMember = 2;
 
 std::vector<std::string> CheckList() {
   return SceneDefine::m_MasterCheckList().at(static_cast<size_t>(SceneChanger::SceneName::SCOUT));
@@ -157,9 +164,9 @@ bool Messanger::OnDrawError(Network::Message& message) {
     m_statusCode = message.mStatusCode;
     m_success = m_connect = false;
     m_errDialog = m_errDialogClose = false;
-    const std::string text = error.disp ? Utility::StringFormat(TextDataManager::Change(error.text),
-                                                                static_cast<int>(error.code))
-                                        : TextDataManager::Change(error.text);
+    const std::string text =
+        error.disp ? Utility::StringFormat(TextDataManager::Change(error.text), static_cast<int>(error.code))
+                   : TextDataManager::Change(error.text);
     DialogManager::GetInstance()->CallAppliDialogError(text, error.type, &ScoutScene::CallBackDialogCommon,
                                                        StatusCode::SUCCESS);
     return true;
@@ -230,6 +237,61 @@ bool Messanger::GachaFootballerHistories(int page) {
   return true;
 }
 
+// A footballer is named by his master id; one that arrived fully grown, by his row's footballer.
+bool Messanger::SellItem(const GachaResult& result) {
+  if (!Begin(Command::SellItem)) return false;
+  const int code = result.gacha_result;
+  const auto done = [weak = weak_from_this()](Network::Message& message) {
+    const auto self = weak.lock();
+    if (!self) return true;
+    if (!self->Finish(message)) return false;
+    if (const auto sold = message.As<Network::MessageSellItem>()) {
+      OwnedFootballerMap squad;
+      for (const auto& footballer : sold->mUserFootballers)
+        if (footballer) squad[footballer->id] = footballer;
+      GameStateManager::OwnedFootballerDataReSetup(squad);
+      if (!sold->mUserTeams.empty()) {
+        GameStateManager::UpdateTeamData(sold->mUserTeams);
+        if (TeamManager::IsExistInstance()) {
+          const auto manager = TeamManager::GetInstance();
+          manager->mEditTeam->Reload();
+          if (TeamManager::FindPlayerTeam()) manager->RemovePlayerReserves(manager->mEditTeam->mReserves, true);
+        }
+      }
+    }
+    return true;
+  };
+  if (code == Constant("ADD_FOOTBALLER_TO_USER_FOOTBALLER") || code == Constant("ADD_FOOTBALLER_TO_CLUB_HOUSE")) {
+    int footballer = result.target_value;
+    if (result.target_type == Constant("TARGET_TYPE_MAX_FOOTBALLER")) {
+      const auto max = MaxFootballerDataManager::Get(result.target_value);
+      footballer = max ? max->pc_footballer_id : 0;
+    }
+    m_command = Command::SellItem;
+    Network::Send<Network::MessageSellItem>(done, std::vector<::SellItem>{{kDeckMember, footballer, 1}});
+  } else if (code == Constant("ADD_ITEM_TO_STAKS")) {
+    m_command = Command::SellItem;
+    Network::Send<Network::MessageSellItem>(done, std::vector<::SellItem>{{kItem, result.target_value, result.cnt}});
+  } else if (code == Constant("ADD_FOOTBALLER_TO_PRESENT_BOX") || code == Constant("ADD_FOOTBALLER_TO_PRESENT_BOX2") ||
+             code == Constant("ADD_ITEM_TO_PRESENT_BOX1")) {
+    if (!result.user_box_id) {
+      // A present without its box entry cannot be named: the release fails and the scene goes on.
+      // No dialog opens for it, so the error state may go on at once.
+      m_connect = m_success = false;
+      m_statusCode = StatusCode::GIFT_NOT_FOUND;
+      m_errDialog = m_errDialogClose = true;
+      return false;
+    }
+    m_command = Command::SellUserBoxItem;
+    Network::Send<Network::MessageSellUserBoxItem>(done, *result.user_box_id);
+  } else {
+    m_connect = m_success = false;
+    m_errDialog = m_errDialogClose = true;
+    return false;
+  }
+  return true;
+}
+
 void Messanger::TakeLists(const std::vector<std::shared_ptr<UserGacha>>& gachas,
                           const std::vector<std::shared_ptr<UserTicket>>& tickets) {
   if (!gachas.empty()) {
@@ -267,8 +329,9 @@ void Messanger::UpdateList() {
 void Messanger::CleanResults() {
   const int box3 = Constant("ADD_FOOTBALLER_TO_PRESENT_BOX3");
   const int box2 = Constant("ADD_ITEM_TO_PRESENT_BOX2");
-  std::erase_if(m_gachaResults,
-                [&](const auto& result) { return result && (result->gacha_result == box3 || result->gacha_result == box2); });
+  std::erase_if(m_gachaResults, [&](const auto& result) {
+    return result && (result->gacha_result == box3 || result->gacha_result == box2);
+  });
   m_originalGachaResults.clear();
   for (const auto& result : m_gachaResults)
     if (result) m_originalGachaResults.push_back(std::make_shared<GachaResult>(*result));

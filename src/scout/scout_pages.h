@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/ui/forward.h"
-#include "scout/scout_base.h"
 #include "scout/gacha_records.h"
+#include "scout/scout_base.h"
 
 class ScoutScene;
 class LockButton;
@@ -135,9 +135,8 @@ class TopButton : public PanelButton {
   bool m_numberBadge = false;
   bool m_dayFreeBadge = false;
 
-  COMPONENT(TopButton,
-            OPTIONAL(eObjectNotice, eTextNotice, eObjectNumber, eTextNumber, eObjectCost, eImageCostIcon,
-                     eTextCostValue, eTextCostOr, eObjectDayFree, eTextDayFree, eSelected))
+  COMPONENT(TopButton, OPTIONAL(eObjectNotice, eTextNotice, eObjectNumber, eTextNumber, eObjectCost, eImageCostIcon,
+                                eTextCostValue, eTextCostOr, eObjectDayFree, eTextDayFree, eSelected))
 };
 
 // The last row of the list: the draw history.

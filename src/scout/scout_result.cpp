@@ -11,14 +11,13 @@
 #include "model/pc_footballer_data.h"
 #include "model/player.h"
 #include "platform/render/texture.h"
+#include "platform/scene/animator.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
-#include "platform/ui/toggle.h"
-#include "platform/scene/animator.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "scout/reveal/scout_figures.h"
 #include "scout/scout_messanger.h"
 #include "scout/scout_pages.h"
@@ -30,14 +29,6 @@ namespace Scout {
 namespace {
 
 std::string Text(const char* key) { return TextDataManager::Change(key); }
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-void Say(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
 
 }  // namespace
 
@@ -51,10 +42,10 @@ void ResultCard::Show(const std::shared_ptr<GachaResult>& result, int index, boo
   if (const auto footballer = ScoutScene::GetOwnedFootballerData(result, my_ticket, false)) {
     const CommonFootballerData& master = *footballer->commonData;
     rarity = master.rarity_id;
-    Say(eTextName, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), master.name, master.playing_year));
-    Say(eTextInfo, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK24"), Player::GetPositionName(
-                                                                                 static_cast<int>(master.position_id)),
-                                         footballer->level));
+    Say(eTextName, master.name);
+    Say(eTextInfo,
+        Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK24"),
+                              Player::GetPositionName(static_cast<int>(master.position_id)), footballer->level));
     if (eIcon) eIcon->texture = PcFootballerData::LoadPositionIcon(master.position_id);
   } else if (const auto item = ScoutScene::GetItemData(result)) {
     rarity = item->rarity_id;
@@ -123,9 +114,9 @@ void ScoutResult::Refresh() {
   if (result && ScoutScene::IsCategoryFootballer(result->target_type)) {
     if (const auto footballer = ScoutScene::GetOwnedFootballerData(result, false, false); footballer && eFootballer) {
       eFootballer->SetActive(true);
-      eFootballer->Init(footballer->footballer_id, footballer->commonData->rarity_id >= 5, 0, nullptr,
-                        footballer->commonData->rarity_id >= 7 ? FigureBase::SHOES_TEX::SPECIAL
-                                                               : FigureBase::SHOES_TEX::RARE);
+      eFootballer->Init(
+          footballer->footballer_id, footballer->commonData->rarity_id >= 5, 0, nullptr,
+          footballer->commonData->rarity_id >= 7 ? FigureBase::SHOES_TEX::SPECIAL : FigureBase::SHOES_TEX::RARE);
     }
   } else if (const auto item = ScoutScene::GetItemData(result); item && eImageItem) {
     eImageItem->texture = item->LoadIcon();
@@ -166,8 +157,8 @@ void ScoutResult::UpdateDayFree() {
   eScoutScene->m_SelectGachaDayFreeIndex = free ? index : 0;
   bool stepup = false;
   const int count = eScoutScene->GetCount(eScoutScene->mGachaId, free, true, stepup);
-  Say(eTextCost, free ? Text("MSG_GACHA_T_MAIN_13_DAY_FREE")
-                      : Utility::StringFormat(Text("MSG_GACHA_T_MAIN_11"), count));
+  Say(eTextCost,
+      free ? Text("MSG_GACHA_T_MAIN_13_DAY_FREE") : Utility::StringFormat(Text("MSG_GACHA_T_MAIN_11"), count));
   if (eButtonAgain) eButtonAgain->SetInteractable(count > 0 || free);
 }
 

@@ -66,8 +66,8 @@ bool ScoutScene::IsCategoryCoach(const std::shared_ptr<ItemData>& item) {
 bool ScoutScene::IsCategoryTrainer(const std::shared_ptr<ItemData>& item) {
   if (!item) return false;
   const int category = static_cast<int>(item->category);
-  for (const char* key : {"HEAL_ITEM_CATEGORY_MISANGA_7", "HEAL_ITEM_CATEGORY_MISANGA_6", "HEAL_ITEM_CATEGORY_MISANGA_5",
-                          "HEAL_ITEM_CATEGORY_MISANGA_4"})
+  for (const char* key : {"HEAL_ITEM_CATEGORY_MISANGA_7", "HEAL_ITEM_CATEGORY_MISANGA_6",
+                          "HEAL_ITEM_CATEGORY_MISANGA_5", "HEAL_ITEM_CATEGORY_MISANGA_4"})
     if (category == Constant(key)) return true;
   return false;
 }
@@ -187,30 +187,54 @@ void ScoutScene::OnStep() {
 
 void ScoutScene::RunProc(State state) {
   switch (state) {
-    case State::STARTUP: return procStartup();
-    case State::TOP: return procTop();
-    case State::DETAIL: return procDetail();
-    case State::VERSION_CHECK: return procVersionCheck();
-    case State::DAYFREE_CHECK: return procCheckDayFree();
-    case State::HELD: return procHeld();
-    case State::COST: return procCost();
-    case State::RECEIVE: return procReceive();
-    case State::ACQUISITION: return procAcquisition();
-    case State::STEP_UP: return procStepUp();
-    case State::BONUS: return procBonus();
-    case State::RESULT: return procResult();
-    case State::RELEASE_CONFIRM: return procReleaseConfirm();
-    case State::GAME_POINT_OVER: return procGamePointOver();
-    case State::MEDAL_OVER: return procMedalOver();
-    case State::RELEASE: return procRelease();
-    case State::RELEASED: return procReleased();
-    case State::RETRY: return procRetry();
-    case State::RETRY_GO: return procRetryGo();
-    case State::SEND: return procSend();
-    case State::BOX_RESET: return procResetBox();
-    case State::ERROR: return procError();
-    case State::CANDIDATE: return procCandidate();
-    case State::HISTORY: return procHistory();
+    case State::STARTUP:
+      return procStartup();
+    case State::TOP:
+      return procTop();
+    case State::DETAIL:
+      return procDetail();
+    case State::VERSION_CHECK:
+      return procVersionCheck();
+    case State::DAYFREE_CHECK:
+      return procCheckDayFree();
+    case State::HELD:
+      return procHeld();
+    case State::COST:
+      return procCost();
+    case State::RECEIVE:
+      return procReceive();
+    case State::ACQUISITION:
+      return procAcquisition();
+    case State::STEP_UP:
+      return procStepUp();
+    case State::BONUS:
+      return procBonus();
+    case State::RESULT:
+      return procResult();
+    case State::RELEASE_CONFIRM:
+      return procReleaseConfirm();
+    case State::GAME_POINT_OVER:
+      return procGamePointOver();
+    case State::MEDAL_OVER:
+      return procMedalOver();
+    case State::RELEASE:
+      return procRelease();
+    case State::RELEASED:
+      return procReleased();
+    case State::RETRY:
+      return procRetry();
+    case State::RETRY_GO:
+      return procRetryGo();
+    case State::SEND:
+      return procSend();
+    case State::BOX_RESET:
+      return procResetBox();
+    case State::ERROR:
+      return procError();
+    case State::CANDIDATE:
+      return procCandidate();
+    case State::HISTORY:
+      return procHistory();
     default:
       if (static_cast<int>(state) >= 23 && static_cast<int>(state) <= 33) procTutorial();
   }
@@ -279,7 +303,9 @@ void ScoutScene::preprocInternalInit(State state) {
       destroy(SCENE_HISTORIES);
       rebuild(SCENE_HISTORIES);
       break;
-    case State::ACQUISITION: m_resulted = false; break;
+    case State::ACQUISITION:
+      m_resulted = false;
+      break;
     case State::STEP_UP:
     case State::BONUS:
       menu_type(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
@@ -297,7 +323,8 @@ void ScoutScene::preprocInternalInit(State state) {
         rebuild(SCENE_RESULT);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -310,7 +337,9 @@ void ScoutScene::SetHeaderButtonEnable(bool is_active) {
   if (!is_active) menu->DisableFooterMenu();
 }
 
-bool ScoutScene::HeaderWindowOpen() const { return MenuCommon::IsInstance() && MenuCommon::Instance()->IsHeaderButton(); }
+bool ScoutScene::HeaderWindowOpen() const {
+  return MenuCommon::IsInstance() && MenuCommon::Instance()->IsHeaderButton();
+}
 
 // ---- Pages
 
@@ -439,16 +468,16 @@ void ScoutScene::ScrollGachaSchedule(int schedule_id) {
 void ScoutScene::OnButtonClickReturn() {
   if (m_nowState != State::HISTORY && m_nowState == State::RESULT && !mRetryBack && IsRetryScout()) {
     s_dialogResult = -1;
-    DialogManager::GetInstance()->CallAppliDialogBase(
-        TextDataManager::Change("MSG_GACHARESULT_D_RETRY_CONFIRM"), BaseDialog::ButtonType::YesNoClose,
-        Bind([this](Ref<::Dialog>, int result) {
-          if (result == 1) {
-            ClickOkButton(false);
-            mRetryBack = true;
-          } else {
-            mRetryBack = false;
-          }
-        }));
+    DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_GACHARESULT_D_RETRY_CONFIRM"),
+                                                      BaseDialog::ButtonType::YesNoClose,
+                                                      Bind([this](Ref<::Dialog>, int result) {
+                                                        if (result == 1) {
+                                                          ClickOkButton(false);
+                                                          mRetryBack = true;
+                                                        } else {
+                                                          mRetryBack = false;
+                                                        }
+                                                      }));
     return;
   }
   ClickBackButton();
@@ -483,8 +512,10 @@ void ScoutScene::ClickBackButton() {
     case State::RETRY_GO:
     case State::SEND:
     case State::BOX_RESET:
-    case State::ERROR: return;
-    default: break;
+    case State::ERROR:
+      return;
+    default:
+      break;
   }
   if (m_nowState == State::RESULT && SelectedSchedule() && SelectedStep() && m_messanger->HaveRetryGachaStatus() &&
       m_messanger->mRetryNum() >= SelectedSchedule()->retry_num) {
@@ -499,18 +530,20 @@ void ScoutScene::backButtonProc() {
   if (m_nowState == State::TOP && (m_messanger->HaveRetryGachaStatus() || m_jumpGacha || m_scrollGacha)) return;
   if (static_cast<int>(m_nowState) >= 23 && static_cast<int>(m_nowState) <= 34) return;
   BackButtonManager::Instance()->BackButtonProc(node(), Bind([this] {
-    if (m_nowState == State::ACQUISITION) return;
-    Sound::PlayDecideSE();
-    if (m_nowState == State::RESULT) {
-      const auto result = GetScoutResult();
-      if (result && !result->IsElevenShown()) return OnButtonClickReturn();
-    }
-    if (m_nowState == State::TOP) {
-      if (MenuCommon::IsInstance()) MenuCommon::Instance()->DefaultOnButtonClickReturn();
-      return;
-    }
-    ClickBackButton();
-  }));
+                                                  if (m_nowState == State::ACQUISITION) return;
+                                                  Sound::PlayDecideSE();
+                                                  if (m_nowState == State::RESULT) {
+                                                    const auto result = GetScoutResult();
+                                                    if (result && !result->IsElevenShown())
+                                                      return OnButtonClickReturn();
+                                                  }
+                                                  if (m_nowState == State::TOP) {
+                                                    if (MenuCommon::IsInstance())
+                                                      MenuCommon::Instance()->DefaultOnButtonClickReturn();
+                                                    return;
+                                                  }
+                                                  ClickBackButton();
+                                                }));
 }
 
 // ---- STARTUP, TOP, DETAIL, CANDIDATE, HISTORY
@@ -688,7 +721,8 @@ void ScoutScene::ClickScoutButton(int kind, bool _is_se) {
   if (!gacha) return;
   if (IsDayFreeGacha2DayEndTimeOver(gacha)) {
     DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_GACHA_D_CHECK38"),
-                                                      BaseDialog::ButtonType::Ok, Bind([this, kind](Ref<::Dialog>, int) {
+                                                      BaseDialog::ButtonType::Ok,
+                                                      Bind([this, kind](Ref<::Dialog>, int) {
                                                         mGachaId = kind;
                                                         m_nextState = State::TOP;
                                                         m_back = true;

@@ -39,8 +39,7 @@ class ScoutScene : public SceneBaseInMenuCommon {
               TUTORIAL_ACQUISITION, TUTORIAL_STEP_UP, TUTORIAL_BONUS, TUTORIAL_RESULT, TUTORIAL_TAIL, NUM);
   static constexpr State TUTORIAL_HEAD = State::TUTORIAL_TOP;
   MEMBER_ENUM(InternalState, INIT, MAIN, TERM, NUM);
-  MEMBER_ENUM(TutorialState, Initialize, OpenSecretary, WaitSecretaty, BeginScount, WaitScout, EndScout,
-              WaitTopScene);
+  MEMBER_ENUM(TutorialState, Initialize, OpenSecretary, WaitSecretaty, BeginScount, WaitScout, EndScout, WaitTopScene);
 
   static constexpr int BADGE_MAX_NUMBER = 9999;
 

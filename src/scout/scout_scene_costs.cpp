@@ -93,8 +93,8 @@ int ScoutScene::GetTicketCategoryNum(int category_id) const {
 }
 
 int ScoutScene::GetMyTicketNum(int category_id) const {
-  return CountTickets(*m_messanger, category_id, [](const ItemData& item) { return item.is_my_gacha_ticket != 0; },
-                      false);
+  return CountTickets(
+      *m_messanger, category_id, [](const ItemData& item) { return item.is_my_gacha_ticket != 0; }, false);
 }
 
 int ScoutScene::searchGachaTicketId(int id) const {
@@ -139,8 +139,8 @@ bool ScoutScene::isCostEnough(bool ticket, bool cost) const {
 }
 
 int ScoutScene::getCount(const UserGacha& gacha, const GachaSchedulesData& schedule) const {
-  const auto step = GachaStepsDataManager::GetGachaStepsDataWithGroupId(gacha.gacha_schedule_id,
-                                                                       GachaStepsData::PLANE_STEP);
+  const auto step =
+      GachaStepsDataManager::GetGachaStepsDataWithGroupId(gacha.gacha_schedule_id, GachaStepsData::PLANE_STEP);
   if (!step) return 0;
   int count = 0;
   if (schedule.ticket_item_category != 0) {
@@ -304,7 +304,8 @@ std::string ScoutScene::GetDayFreeGachaTime(const std::shared_ptr<UserGacha>& ga
   }
   if (!key || time.empty()) return {};
   const platform::DateTime local = LocalTimeZone::ConvertToLocalTime(platform::DateTime::Parse(time));
-  return Utility::StringFormat(Text(key), local.ToString(GameCommonManager::GetYMD(GameCommonManager::YMDType::NOT_YEAR)),
+  return Utility::StringFormat(Text(key),
+                               local.ToString(GameCommonManager::GetYMD(GameCommonManager::YMDType::NOT_YEAR)),
                                local.ToString(GameCommonManager::GetHMS(true)));
 }
 
@@ -600,7 +601,8 @@ void ScoutScene::procCost() {
         m_gotoKpx = m_gotoTop = false;
         m_nextState = back;
         break;
-      default: break;
+      default:
+        break;
     }
     return;
   }

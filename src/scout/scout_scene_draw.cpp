@@ -54,8 +54,8 @@ std::shared_ptr<OwnedFootballerData> ScoutScene::GetOwnedFootballerData(const st
     if (!max) return nullptr;
     footballer = max->pc_footballer_id;
   }
-  const auto record = std::make_shared<OwnedFootballerData>(0, user ? user->user_id : 0, OwnedFootballerType::Pc,
-                                                            footballer);
+  const auto record =
+      std::make_shared<OwnedFootballerData>(0, user ? user->user_id : 0, OwnedFootballerType::Pc, footballer);
   record->SetupUserGachaResult(result, my_ticket || is_day_free);
   return record->commonData ? record : nullptr;
 }
@@ -458,8 +458,8 @@ void ScoutScene::procSend() {
     if (queued == State::BONUS || queued == State::RESULT) {
       if (const auto result = GetScoutResult()) result->Refresh();
       if (queued == State::RESULT) {
-        if (const auto step = DrawnStep(); step && !step->addition_item_data.empty() && AllRevealed() &&
-                                           m_messanger->mTransactionKey().empty())
+        if (const auto step = DrawnStep();
+            step && !step->addition_item_data.empty() && AllRevealed() && m_messanger->mTransactionKey().empty())
           m_retryAdditionOpen = true;
       }
       m_nextState = queued;
@@ -482,9 +482,10 @@ void ScoutScene::procRetry() {
     const auto& results = m_messanger->mGachaResults();
     const auto result = mElevenNo >= 0 && mElevenNo < std::ssize(results) ? results[mElevenNo] : nullptr;
     const int left = schedule ? schedule->retry_num - m_messanger->mRetryNum() : 0;
-    const bool shown = result && ((IsCategoryFootballer(result->target_type) &&
-                                   GetOwnedFootballerData(result, m_UsedMyTicket, false)) ||
-                                  (IsCategoryItem(result->target_type) && GetItemData(result)));
+    const bool shown =
+        result &&
+        ((IsCategoryFootballer(result->target_type) && GetOwnedFootballerData(result, m_UsedMyTicket, false)) ||
+         (IsCategoryItem(result->target_type) && GetItemData(result)));
     if (!shown) {
       m_nextState = State::RESULT;
       return;
@@ -549,11 +550,11 @@ void ScoutScene::procReleaseConfirm() {
     if (m_sellPlayerData->pcData && m_sellPlayerData->pcData->other_can_sell != 0) {
       const std::string with = Text("MSG_GACHARESULT_D_WITH_SPILIT");
       const std::string text =
-          m_sellMedal < 1
-              ? Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK08"), master.name, master.playing_year,
-                                      m_sellPlayerData->level, Utility::StringFormat(with, m_sellPrice, ""))
-              : Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK16"), master.name, master.playing_year,
-                                      m_sellPlayerData->level, m_sellPrice, Utility::StringFormat(with, m_sellMedal, ""));
+          m_sellMedal < 1 ? Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK08"), master.name, master.playing_year,
+                                                  m_sellPlayerData->level, Utility::StringFormat(with, m_sellPrice, ""))
+                          : Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK16"), master.name, master.playing_year,
+                                                  m_sellPlayerData->level, m_sellPrice,
+                                                  Utility::StringFormat(with, m_sellMedal, ""));
       Dialog(text, static_cast<int>(ButtonType::YesNoClose));
     } else {
       Dialog(Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK18"), master.name, master.playing_year),

@@ -19,9 +19,9 @@
 #include "scout/scout_messanger.h"
 #include "scout/scout_pages.h"
 #include "scout/scout_scene.h"
-#include "title/tutorial_data.h"
 #include "services/kelo_review_prompt.h"
 #include "shop/item_manager.h"
+#include "title/tutorial_data.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
 
@@ -99,7 +99,8 @@ void ScoutScene::procError() {
     case StatusCode::GACHA_EXPIRED_RETRY:
     case StatusCode::GACHA_BOX_NON_RESERT_ERROR:
     case StatusCode::GACHA_MASTER_NOT_MATCH:
-    case StatusCode::GACHA_NOT_TO_USE_FREE: return change(SceneName::TOP);
+    case StatusCode::GACHA_NOT_TO_USE_FREE:
+      return change(SceneName::TOP);
     // The common dialog asks nothing of these two: its close returns to where the request was made.
     case StatusCode::NOT_ENOUGH_GAME_POINT:
       if (answer == 1) return change(SceneName::PLAYER_SELL_LIST);
@@ -107,7 +108,8 @@ void ScoutScene::procError() {
     case StatusCode::NOT_ENOUGH_MONEY:
       if (answer == 1) ItemManager::ItemShop(ItemShopDialog::DrawType::KELO_POINT, 0, [] {});
       return ErrorReturn(before);
-    case StatusCode::GACHA_UPPER_LIMIT_TIME_RETRY: return ErrorReturn(State::TOP);
+    case StatusCode::GACHA_UPPER_LIMIT_TIME_RETRY:
+      return ErrorReturn(State::TOP);
     case StatusCode::GACHA_NOT_TO_USE_PAY:
       if (answer == 1) {
         m_IsSelectGachaDayFree = true;
@@ -126,8 +128,10 @@ void ScoutScene::procError() {
     case StatusCode::ITEM_CANNOT_SELL_ON_TRADE:
     case StatusCode::LIMIT_GAME_POINT:
     case StatusCode::ITEM_CANNOT_SELL_ON_DECK:
-    case StatusCode::ITEM_CANNOT_SELL_ON_ABROAD: return ErrorReturn(before);
-    default: GameStateManager::GotoTitle(false, false);
+    case StatusCode::ITEM_CANNOT_SELL_ON_ABROAD:
+      return ErrorReturn(before);
+    default:
+      GameStateManager::GotoTitle(false, false);
   }
 }
 
@@ -190,7 +194,8 @@ void ScoutScene::StartReview(bool isRetryGacha, bool isElevenGacha, bool isAddit
         if (m_additionScoutReview && !isAddition) return;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   int rare = 0, named = -1;
   for (const auto& result : m_messanger->mGachaResults()) {
@@ -228,18 +233,30 @@ void ScoutScene::OpenSecretary(const std::string& message, std::function<void()>
 
 void ScoutScene::procTutorial() {
   switch (m_nowState) {
-    case State::TUTORIAL_TOP: return procTutorialTop();
-    case State::TUTORIAL_DETAIL: return procTutorialDetail();
-    case State::TUTORIAL_VERSION_CHECK: return monitorStateProc(&ScoutScene::procVersionCheck);
-    case State::TUTORIAL_DAYFREE_CHECK: return monitorStateProc(&ScoutScene::procCheckDayFree);
-    case State::TUTORIAL_HELD: return monitorStateProc(&ScoutScene::procHeld);
-    case State::TUTORIAL_COST: return monitorStateProc(&ScoutScene::procCost);
-    case State::TUTORIAL_RECEIVE: return monitorStateProc(&ScoutScene::procReceive);
-    case State::TUTORIAL_ACQUISITION: return monitorStateProc(&ScoutScene::procAcquisition);
-    case State::TUTORIAL_STEP_UP: return monitorStateProc(&ScoutScene::procStepUp);
-    case State::TUTORIAL_BONUS: return monitorStateProc(&ScoutScene::procBonus);
-    case State::TUTORIAL_RESULT: return procTutorialResult();
-    default: return;
+    case State::TUTORIAL_TOP:
+      return procTutorialTop();
+    case State::TUTORIAL_DETAIL:
+      return procTutorialDetail();
+    case State::TUTORIAL_VERSION_CHECK:
+      return monitorStateProc(&ScoutScene::procVersionCheck);
+    case State::TUTORIAL_DAYFREE_CHECK:
+      return monitorStateProc(&ScoutScene::procCheckDayFree);
+    case State::TUTORIAL_HELD:
+      return monitorStateProc(&ScoutScene::procHeld);
+    case State::TUTORIAL_COST:
+      return monitorStateProc(&ScoutScene::procCost);
+    case State::TUTORIAL_RECEIVE:
+      return monitorStateProc(&ScoutScene::procReceive);
+    case State::TUTORIAL_ACQUISITION:
+      return monitorStateProc(&ScoutScene::procAcquisition);
+    case State::TUTORIAL_STEP_UP:
+      return monitorStateProc(&ScoutScene::procStepUp);
+    case State::TUTORIAL_BONUS:
+      return monitorStateProc(&ScoutScene::procBonus);
+    case State::TUTORIAL_RESULT:
+      return procTutorialResult();
+    default:
+      return;
   }
 }
 
@@ -255,10 +272,9 @@ void ScoutScene::procTutorialTop() {
     // Without its lottery the tutorial cannot go on: the title tries again.
     m_internalState = Step::TERM;
     m_nextState = State::NON;
-    DialogManager::GetInstance()->CallAppliDialogError(TextDataManager::Change("MSG_GACHA_D_CHECK05"),
-                                                       BaseDialog::ButtonType::Ok,
-                                                       [](Ref<::Dialog>, int) { GameStateManager::GotoTitle(); },
-                                                       StatusCode::SUCCESS);
+    DialogManager::GetInstance()->CallAppliDialogError(
+        TextDataManager::Change("MSG_GACHA_D_CHECK05"), BaseDialog::ButtonType::Ok,
+        [](Ref<::Dialog>, int) { GameStateManager::GotoTitle(); }, StatusCode::SUCCESS);
     m_nowState = State::TUTORIAL_TAIL;
     return;
   }
@@ -292,9 +308,9 @@ bool ScoutScene::setupDetailTutorial() {
   if (const Ref<platform::Button> button = detail->eButtonScout) {
     if (const Ref<Node> marker = button->node()->Find("TapHere")) marker->SetActive(true);
     ReplaceClick(button, Bind([this] {
-      if (const auto page = GetScoutDetail()) page->ClickScoutButton();
-      m_nextState = State::TUTORIAL_VERSION_CHECK;
-    }));
+                   if (const auto page = GetScoutDetail()) page->ClickScoutButton();
+                   m_nextState = State::TUTORIAL_VERSION_CHECK;
+                 }));
   }
   return true;
 }
@@ -342,9 +358,9 @@ bool ScoutScene::setupResultTutorial() {
   DisableButtonsUnder(result->node());
   if (const Ref<Node> marker = ok->node()->Find("TapHere")) marker->SetActive(true);
   ReplaceClick(ok, Bind([this] {
-    if (const auto page = GetScoutResult()) page->ShowEleven(false);
-    onElevenOkTutorial();
-  }));
+                 if (const auto page = GetScoutResult()) page->ShowEleven(false);
+                 onElevenOkTutorial();
+               }));
   return true;
 }
 

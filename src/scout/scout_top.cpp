@@ -16,12 +16,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
-#include "platform/ui/toggle.h"
-#include "platform/scene/animator.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "scout/scout_messanger.h"
 #include "scout/scout_pages.h"
 #include "scout/scout_scene.h"
+#include "scout/scout_stars.h"
 #include "ui/controls/lock_base.h"
 #include "ui/controls/remaining_time.h"
 
@@ -29,14 +29,6 @@ namespace Scout {
 namespace {
 
 std::string Text(const char* key) { return TextDataManager::Change(key); }
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-void Say(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
 
 void Picture(const Ref<platform::RawImage>& image, std::shared_ptr<platform::Texture> texture) {
   if (!image) return;
@@ -58,8 +50,7 @@ void PanelButton::Init() {
   if (eEffectAnimator) Utility::AnimatorSetTrigger(eEffectAnimator, ANIME_IDLE);
   if (!m_layoutRect) m_layoutRect = eLayoutRect ? eLayoutRect : node();
   if (!m_scrollLayoutRect && eScoutScene) {
-    if (const auto top = eScoutScene->GetScoutTop(); top && top->eScrollArea)
-      m_scrollLayoutRect = top->eRowContent;
+    if (const auto top = eScoutScene->GetScoutTop(); top && top->eScrollArea) m_scrollLayoutRect = top->eRowContent;
   }
   SetActiveTapIcon(false);
 }
@@ -216,7 +207,7 @@ void TopButton::UpdateView(const ScoutContentHolder& content) {
   Show(eObjectDayFree, free_text);
 
   Say(eTextNumber, schedule.step_num > GachaStepsData::PLANE_STEP ? Text("MSG_GACHA_T_STEPUP_ENABLE")
-                                                                   : std::to_string(content.m_Count));
+                                                                  : std::to_string(content.m_Count));
   m_numberBadge = content.m_Count > 0;
   Show(eObjectNumber, m_numberBadge);
   if (eLockButton) eLockButton->mLocked(false);
@@ -357,7 +348,7 @@ void ScoutTop::updateCenterPanel() {
   Say(eCenterDescription, found->m_ScheduleData->GetDescription());
   if (eTimerText && eTimerRoot) {
     eTimerRoot->SetActive(!found->m_ScheduleData->end_at.empty());
-    eTimerText->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::DAY_1);
+    eTimerText->SetType(RemainingTime::RemainingType::DETAIL_DAY_2, RemainingTime::WarningType::DAY_1);
     eTimerText->SetTime(found->m_ScheduleData->time_zone_type, found->m_ScheduleData->end_at, true);
   }
   // What the club holds of what this lottery costs.
@@ -377,7 +368,7 @@ void ScoutTop::updateCenterPanel() {
     Show(eInfoIcons[i]->node()->parent(), shown);
     if (!shown) continue;
     Picture(eInfoIcons[i], held[i].first->LoadIcon());
-    Say(eInfoTexts[i], Utility::StringFormat(Text("MSG_GACHA_T_MAIN_13_HAVE"), held[i].second));
+    Say(eInfoTexts[i], Utility::StringFormat(Text("MSG_GACHAMENU_T_ICON_03"), held[i].second));
   }
 }
 
