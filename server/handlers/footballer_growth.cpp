@@ -154,3 +154,31 @@ API_HANDLER(UseItemFootballerDelSkill) {
 }
 
 }  // namespace server
+
+namespace server {
+namespace {
+
+// The sample club has a reserve who may be renamed and who stands one limit break short of the last, so that
+// every growth button has something to do.
+HOOK(OnSeasonedClub, Club& club) {
+  std::optional<OwnedFootballerData> chosen;
+  for (const OwnedFootballerData& footballer : club.Footballers(Place::Squad)) {
+    if (!club.IsInDeck(footballer.id) && !footballer.IsProtect() && footballer.pcData &&
+        footballer.pcData->other_can_rename != 0) {
+      chosen = footballer;
+      break;
+    }
+  }
+  if (!chosen && club.FootballerCount(Place::Squad) < club.Capacity(Place::Squad)) {
+    const auto renamable = PcFootballerDataManager::First(
+        [&](const PcFootballerData& row) { return row.other_can_rename != 0 && !club.OwnsFootballer(row.id); });
+    if (renamable) chosen = club.AddFootballer(renamable->id, 10, Place::Squad);
+  }
+  if (!chosen) return;
+  chosen->limit_break = std::max(chosen->limit_break, Constant("LIMIT_BREAK_LIMIT_NUMBER") - 1);
+  chosen->SetupCommon();
+  club.Store(*chosen);
+}
+
+}  // namespace
+}  // namespace server

@@ -17,7 +17,7 @@ MessageUseItemFootballerGiveSkill::MessageUseItemFootballerGiveSkill(Callback ca
 }
 
 bool MessageUseItemFootballerGiveSkill::Read(const Json& data) {
-  return GetOwnedFootballerData(data, mUserFootballers) && GetListData(data, "user_teams", mUserTeam);
+  return GetOwnedFootballerData(data, mUserFootballers) && GetUserTeams(data, mUserTeam);
 }
 
 MessageUseItemFootballerDelSkill::MessageUseItemFootballerDelSkill(Callback callback, int64_t user_footballer_id,
@@ -41,7 +41,7 @@ bool MessageUseItemFootballerDelSkill::Read(const Json& data) {
   if (!teams) return false;
   if (teams->IsNull()) return true;
   mUserTeams.emplace();
-  return GetListData(data, "user_teams", *mUserTeams);
+  return GetUserTeams(data, *mUserTeams);
 }
 
 }  // namespace Network
