@@ -102,8 +102,8 @@ TEST_F(FootballerGrowthTest, AwakeningNeedsTheLastBreakAndEnoughPointsAndStopsAt
   EXPECT_EQ(sparks_left->cnt, sparks - 2);
   EXPECT_GT(first->m_UserItemStacks.size(), 3u);  // Every category, not only the spent ones.
 
-  const int limit = PcFootballerSpecialtiesDataManager::Get(footballer->commonData->other_pc_footballers_specialty_id)
-                        ->awake_limit;
+  const int limit =
+      PcFootballerSpecialtiesDataManager::Get(footballer->commonData->other_pc_footballers_specialty_id)->awake_limit;
   for (int level = 2; level <= limit; ++level) ASSERT_TRUE(awaken({{32, 5}})->mIsSuccess) << level;
   EXPECT_EQ(awaken({{32, 5}})->mStatusCode, LIMIT_OVER_AWAKE_LEVEL);
 }
@@ -137,9 +137,11 @@ TEST_F(FootballerGrowthTest, ASkillBallFillsASlotOfItsOwnFootballerAndASpoitTake
   EXPECT_EQ(after->skill_ball_item_id3, ball->item_id);
   EXPECT_FALSE(given->mUserTeam.empty());
 
-  const auto spoit = ItemDataManager::First([](const ItemData& item) { return item.category == ItemCategoryId::SKILL_SPOIT; });
+  const auto spoit =
+      ItemDataManager::First([](const ItemData& item) { return item.category == ItemCategoryId::SKILL_SPOIT; });
   ASSERT_TRUE(spoit);
-  const auto removed = Call<MessageUseItemFootballerDelSkill>(TakeResult, owner->id, spoit->id, ball->skill_ball_type, 3);
+  const auto removed =
+      Call<MessageUseItemFootballerDelSkill>(TakeResult, owner->id, spoit->id, ball->skill_ball_type, 3);
   ASSERT_TRUE(removed->mIsSuccess);
   const auto restored = *std::ranges::find(removed->mUserFootballers, owner->id, &OwnedFootballerData::id);
   EXPECT_EQ(restored->skill_id3, restored->commonData->skill_id3);
@@ -149,7 +151,8 @@ TEST_F(FootballerGrowthTest, ASkillBallFillsASlotOfItsOwnFootballerAndASpoitTake
 // A refused parameter opens the error dialog, so each test meets one.
 TEST_F(FootballerGrowthTest, ASpoitFindsNoBallInASlotOfTheMasterSkill) {
   const Footballer footballer = Squad().front();
-  const auto spoit = ItemDataManager::First([](const ItemData& item) { return item.category == ItemCategoryId::SKILL_SPOIT; });
+  const auto spoit =
+      ItemDataManager::First([](const ItemData& item) { return item.category == ItemCategoryId::SKILL_SPOIT; });
   ASSERT_TRUE(spoit);
   EXPECT_EQ(StatusOf(Command::UseItemFootballerDelSkill,
                      fmt::format(R"({{"user_footballer_id": {}, "item_id": {}, "skill_ball_type": 1, )"

@@ -1,0 +1,159 @@
+#include <memory>
+
+#include "avatar/avatar_controller.h"
+#include "core/game_state_manager.h"
+#include "core/item_stack.h"
+#include "core/user_data.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "model/owned_footballer_data.h"
+#include "model/pc_footballer_data.h"
+#include "model/player.h"
+#include "model/team.h"
+#include "platform/base/json.h"
+#include "squad/profile/growth/spilit_dialog.h"
+#include "squad/profile/player_edit_window.h"
+#include "squad/profile/profile_image.h"
+#include "squad/profile/profile_window.h"
+#include "tests/support/game_test.h"
+#include "tests/support/prepared_replies.h"
+#include "tools/harness/content.h"
+
+namespace {
+
+using Type = ProfileWindow::Type;
+
+class ProfileWindowTest : public GameTest {
+ protected:
+  ProfileWindowTest() {
+    harness::LoadSampleTables();
+    GameStateManager::GetInstance();
+    GameStateManager::SetUserId(1);
+    auto user = std::make_shared<UserData>();
+    user->user_id = 1;
+    user->AfterSetup();
+    GameStateManager::mUserData.mValue(user);
+    const auto master = PcFootballerDataManager::First([](const PcFootballerData& row) { return !row.IsGoalKeeper(); });
+    owned = std::make_shared<OwnedFootballerData>(7, 1, OwnedFootballerType::Pc, master->id);
+    owned->level = 10;
+    owned->limit_break = 1;
+    owned->SetupMyTeam(0);
+    GameStateManager::mOwnedFootballerData.mValue(OwnedFootballerMap{{owned->id, owned}});
+    const auto avatar = owned->CreateAvatar(Node::Create("Squad"), nullptr, false, 0);
+    player = avatar->node()->Get<Player>();
+    player->SetParameter(owned);
+    player->mHisTeam = Node::Create("Team")->Add<Team>();
+  }
+
+  Ref<ProfileWindow> Open(Type type) {
+    const auto window = ProfileWindow::InstantiateProfileWindow();
+    window->node()->SetActive(true);
+    window->Init(player, [this](const Ref<Player>& changed) { answers.push_back(changed); }, type);
+    Step(2);
+    return window;
+  }
+  static bool Shown(const Ref<ProfileWindow>& window, const char* name) {
+    const Ref<Node> node = window->node()->FindDeep(name);
+    return node && node->IsActiveInTree();
+  }
+
+  std::shared_ptr<OwnedFootballerData> owned;
+  Ref<Player> player;
+  std::vector<Ref<Player>> answers;
+};
+
+TEST_F(ProfileWindowTest, TheDisplayTypeDecidesTheButtonsAndTheDecks) {
+  struct Case {
+    Type type;
+    bool growth, decks, protect;
+  };
+  for (const Case& c : {Case{Type::DEFAULT, true, true, true}, Case{Type::CLUBHOUSE, true, false, true},
+                        Case{Type::SELL, false, true, true}, Case{Type::FRIEND, false, false, true},
+                        Case{Type::AWARD, false, false, true}, Case{Type::OPPOSING_TEAM, false, false, false}}) {
+    const auto window = Open(c.type);
+    EXPECT_EQ(Shown(window, "Allocate"), c.growth) << static_cast<int>(c.type);
+    EXPECT_EQ(Shown(window, "Awaken"), c.growth) << static_cast<int>(c.type);
+    EXPECT_EQ(Shown(window, "Decks"), c.decks) << static_cast<int>(c.type);
+    // A new window holds no record for an opponent, so it offers no protection.
+    EXPECT_EQ(Shown(window, "Protect"), c.protect) << static_cast<int>(c.type);
+    ProfileWindow::DeleteProfileWindow(window);
+    Step();
+  }
+}
+
+TEST_F(ProfileWindowTest, ProtectionSwitchesOnlyAfterTheReplyAndTheOpenerGetsTheFootballer) {
+  PreparedReplies replies;
+  const auto window = Open(Type::DEFAULT);
+  window->OnClickClose();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_FALSE(answers.back());
+
+  replies.AddStatus(Network::StatusCode::USER_FOOTBALLER_NOT_FOUND);
+  window->OnClickProtectButton();
+  WaitForTransport();
+  EXPECT_EQ(replies.sent.back().body["other_protect"].AsInt(), 1);
+  EXPECT_FALSE(replies.sent.back().body.Find("other_user_footballer_name"));
+  EXPECT_FALSE(window->ownedPlayerData()->IsProtect());
+  window->OnClickClose();
+  EXPECT_FALSE(answers.back());
+
+  replies.Add(R"({"user_footballers": []})");
+  window->OnClickProtectButton();
+  WaitForTransport();
+  EXPECT_TRUE(window->ownedPlayerData()->IsProtect());
+  window->OnClickClose();
+  EXPECT_EQ(answers.back(), player);
+}
+
+TEST_F(ProfileWindowTest, ARewardThatCannotBeShownStillAnswersItsOpener) {
+  const auto window = ProfileWindow::InstantiateProfileWindow();
+  window->node()->SetActive(true);
+  window->Init(
+      99, 1, 1, [this](const Ref<Player>& changed) { answers.push_back(changed); }, Type::AWARD, false, nullptr,
+      nullptr);
+  Step(2);
+  window->OnClickClose();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_FALSE(answers.back());
+}
+
+TEST_F(ProfileWindowTest, TheLimitBreakFetchesTheItemStacksOncePerWindow) {
+  PreparedReplies replies;
+  const auto window = Open(Type::DEFAULT);
+  replies.Add(R"({"items": []})");
+  window->OnClickSpilitButton();
+  WaitForTransport();
+  Step();
+  ASSERT_EQ(replies.sent.size(), 1u);
+  EXPECT_EQ(replies.sent.back().body["category"].AsInt(), 30);
+  ASSERT_TRUE(platform::World::Find<SpilitDialog>());
+  EXPECT_FALSE(platform::World::Find<SpilitDialog>()->CanBreak());  // He holds no item.
+  SpilitDialog::Dismiss();
+  Step();
+  window->OnClickSpilitButton();
+  Step();
+  EXPECT_EQ(replies.sent.size(), 1u);
+  EXPECT_TRUE(platform::World::Find<SpilitDialog>());
+}
+
+TEST(ProfileRules, AptitudesFallIntoBandsOfTen) {
+  for (const auto& [aptitude, band] :
+       {std::pair{-3, 0}, {0, 0}, {1, 0}, {10, 0}, {11, 1}, {20, 1}, {21, 2}, {40, 3}, {41, 4}, {50, 4}, {99, 4}}) {
+    EXPECT_EQ(HeatMapViewer::Band(aptitude), band) << aptitude;
+  }
+}
+
+TEST(ProfileRules, UniformNumbersAreClampedOrCleared) {
+  for (const auto& [typed, shown] : {std::pair{"0", "1"},
+                                     {"100", "99"},
+                                     {"007", "7"},
+                                     {"-", ""},
+                                     {"", ""},
+                                     {"-5", "1"},
+                                     {"42", "42"},
+                                     {"99999999999", ""},
+                                     {"x", ""}}) {
+    EXPECT_EQ(PlayerEditWindow::NormalisedNumber(typed), shown) << typed;
+  }
+}
+
+}  // namespace
