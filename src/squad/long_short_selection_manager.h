@@ -1,12 +1,42 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/scene/component.h"
 
+class Player;
 class PlayerPanelBase;
 
-// What a list does when one of its footballers is tapped or held.
+// The footballers picked in a list, in the order of picking, and when the pick is full. The press components of all
+// panels report to the manager that linked last; until a manager links, it counts as full.
 class LongShortSelectionManager : public platform::Component {
  public:
+  // `totCnt` is what the destination holds at most, `currCnt` what it holds now, `maxOnce` the most for one action.
+  virtual void InitLink(int totCnt, int currCnt, int maxOnce);
+  virtual void addPanel(const Ref<PlayerPanelBase>& panel);
+  virtual void delPanel(const Ref<PlayerPanelBase>& panel);
+  virtual void ClearPanels() { m_selectedIds.clear(); }
+  virtual bool isFull() const;
+  virtual void SelectionAction(const Ref<PlayerPanelBase>& /*panel*/) {}
   virtual void LongPress(const Ref<PlayerPanelBase>& /*panel*/) {}
   virtual void ShortPress(const Ref<PlayerPanelBase>& /*panel*/) {}
+  virtual void UpdatePanelsActiveStatus() {}
+
+  // By owned id.
+  bool containsPlayer(const Ref<Player>& player) const;
+  // His place in the pick; the pick's size when he is not in it.
+  int getPanelIndex(const Ref<PlayerPanelBase>& panel) const;
+  int getPlayerIndex(const Ref<Player>& player) const;
+  // The destination cannot take even one.
+  bool isCannotSelectFromStart() const { return m_selectedIds.empty() && isFull(); }
+  // The picks' owned ids, in order. A list that pages keeps them while their objects come and go.
+  const std::vector<int64_t>& selectedIds() const { return m_selectedIds; }
+  int SelectedCount() const { return static_cast<int>(m_selectedIds.size()); }
+
+ protected:
+  std::vector<int64_t> m_selectedIds;
+  int m_maxCount = 0;
+  int m_baseCount = 0;
+  int m_selectMaxCountOneTime = 0;
 };

@@ -65,3 +65,9 @@ void PlayerPanelBase::ExchangeViewPlayer(const Ref<PlayerPanelBase>& other) {
   mine->SetPlayer(theirs->mPlayer, Category::Invalid, false);
   theirs->SetPlayer(player, Category::Invalid, false);
 }
+
+void PlayerPanelBase::OnDestroy() {
+  mPlayer = nullptr;
+  mCopyBase = nullptr;
+  m_moveEndCallback = nullptr;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
@@ -34,6 +35,12 @@ class PlayerPanelBase : public platform::Component {
   void SetMoveEndCallback(std::function<void()> callback) { m_moveEndCallback = std::move(callback); }
   // The two panels (through the bases of copies) swap their footballers.
   virtual void ExchangeViewPlayer(const Ref<PlayerPanelBase>& other);
+  // The selection number and whether the panel may be picked, for panels with an information block.
+  virtual void updateIndexText(bool /*disp*/, const std::string& /*text*/) {}
+  virtual void setPanelActive(bool /*active*/) {}
+  virtual void finalize() {}
+  void MoveEnd() { onMoveEnd(); }
+  void OnDestroy() override;
 
   static inline float eMovingTime = 0.7f;
   Category ePanelCategory = Category::Field;

@@ -1,0 +1,44 @@
+#include "squad/long_short_selection_manager.h"
+
+#include <algorithm>
+
+#include "model/player.h"
+#include "squad/player_panel_base.h"
+#include "ui/controls/press_panel.h"
+
+void LongShortSelectionManager::InitLink(int totCnt, int currCnt, int maxOnce) {
+  LongShortClick::mSelectionMgr = Ref<LongShortSelectionManager>(this);
+  LongShortClick::mClickable = true;
+  m_maxCount = totCnt;
+  m_baseCount = currCnt;
+  m_selectMaxCountOneTime = maxOnce;
+}
+
+void LongShortSelectionManager::addPanel(const Ref<PlayerPanelBase>& panel) {
+  if (panel && panel->mPlayer && !containsPlayer(panel->mPlayer))
+    m_selectedIds.push_back(panel->mPlayer->m_OwnedFootballerID);
+}
+
+void LongShortSelectionManager::delPanel(const Ref<PlayerPanelBase>& panel) {
+  if (!panel || !panel->mPlayer) return;
+  std::erase(m_selectedIds, panel->mPlayer->m_OwnedFootballerID);
+}
+
+bool LongShortSelectionManager::isFull() const {
+  const int count = SelectedCount();
+  return m_baseCount + count >= m_maxCount || count >= m_selectMaxCountOneTime;
+}
+
+int LongShortSelectionManager::getPlayerIndex(const Ref<Player>& player) const {
+  if (!player) return SelectedCount();
+  const auto place = std::ranges::find(m_selectedIds, player->m_OwnedFootballerID);
+  return static_cast<int>(place - m_selectedIds.begin());
+}
+
+int LongShortSelectionManager::getPanelIndex(const Ref<PlayerPanelBase>& panel) const {
+  return getPlayerIndex(panel ? panel->mPlayer : nullptr);
+}
+
+bool LongShortSelectionManager::containsPlayer(const Ref<Player>& player) const {
+  return player && getPlayerIndex(player) < SelectedCount();
+}
