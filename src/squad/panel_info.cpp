@@ -32,13 +32,8 @@ int RarityBand(int rarity) { return rarity <= 3 ? 0 : rarity == 4 ? 1 : rarity <
 }  // namespace
 
 void PanelInfo::SetPlayerParams(const Ref<Player>& player) {
-  m_player = player;
+  ProfileInfo::SetPlayerParams(player);
   if (!player) return;
-  SetRare();
-  SetPosition();
-  SetName();
-  SetRarityType();
-  SetNationality();
   setLvText(*player);
   setTotal(*player);
   setAwake(*player);
@@ -48,35 +43,23 @@ void PanelInfo::SetPlayerParams(const Ref<Player>& player) {
 }
 
 void PanelInfo::SetRare() {
-  if (eRareIcon) GameCommonManager::SetRareStarImage(eRareIcon, m_player->mRarityCount);
+  ProfileInfo::SetRare();
+  if (!m_player) return;
   const int band = RarityBand(m_player->mRarityCount);
   for (int i = 0; i < static_cast<int>(eRarityFrames.size()); ++i) Show(eRarityFrames[i], i == band);
 }
 
-void PanelInfo::SetPosition() {
-  if (ePosition) GameCommonManager::SetPositionImage(ePosition, m_player->mPositionCategory);
-}
-
-void PanelInfo::SetRarityType() {
-  if (eSpeciality) eSpeciality->SetActive(GameCommonManager::SetRarityShortImage(eSpeciality, m_player->mRarityType));
-}
-
-void PanelInfo::SetNationality() {
-  if (eNationalityFlag) GameCommonManager::SetNationalityImage(eNationalityFlag, m_player->mNationalityID, true);
-}
-
 void PanelInfo::SetName() {
-  if (!eNameText) return;
+  if (!eNameText || !m_player) return;
   const std::string& name = m_player->mUserFootballerName.empty() ? m_player->mName : m_player->mUserFootballerName;
-  eNameText->SetText(
-      Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"), name, m_player->mPlayingYear));
+  eNameText->SetText(NameText(name, m_player->mPlayingYear));
 }
 
 void PanelInfo::setLvText(const Player& player) {
   if (!eLv) return;
-  eLv->SetText(TextDataManager::Change("MSG_PLAYERLIST_T_PLAYER_INFO_02") +
-               Utility::StringFormat(TextDataManager::Change("MSG_PLAYERLIST_T_PLAYER_INFO_02_NUM"),
-                                     player.mCurrentLevel));
+  eLv->SetText(
+      TextDataManager::Change("MSG_PLAYERLIST_T_PLAYER_INFO_02") +
+      Utility::StringFormat(TextDataManager::Change("MSG_PLAYERLIST_T_PLAYER_INFO_02_NUM"), player.mCurrentLevel));
 }
 
 void PanelInfo::setTotal(const Player& player) {
@@ -94,8 +77,8 @@ void PanelInfo::setTotal(const Player& player) {
 
 void PanelInfo::setAwake(const Player& player) {
   if (!eAwake) return;
-  eAwake->SetText(Utility::StringFormat(TextDataManager::Change("MSG_PLAYERLIST_T_PLAYER_INFO_AWAKE"),
-                                        player.mAwakeLevel));
+  eAwake->SetText(
+      Utility::StringFormat(TextDataManager::Change("MSG_PLAYERLIST_T_PLAYER_INFO_AWAKE"), player.mAwakeLevel));
   Show(eAwake, player.mAwakeLevel > 0);
 }
 
@@ -179,4 +162,4 @@ void PanelInfo::setPanelActive(bool active) {
   }
 }
 
-void PanelInfo::OnDestroy() { m_player = nullptr; }
+void PanelInfo::OnDestroy() { ProfileInfo::OnDestroy(); }

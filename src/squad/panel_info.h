@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/component.h"
 #include "platform/ui/forward.h"
+#include "squad/profile/profile_info.h"
 
 class CountBadge;
 class Player;
@@ -14,9 +14,9 @@ struct OwnedFootballerData;
 // The information block of a list panel: who the footballer is, his level, total and awakening, a badge of ability
 // points not yet spent, and a front cover that says why he cannot be picked, or shows his selection number. Every
 // part may be missing from a layout.
-class PanelInfo : public platform::Component {
+class PanelInfo : public ProfileInfo {
  public:
-  virtual void SetPlayerParams(const Ref<Player>& player);
+  void SetPlayerParams(const Ref<Player>& player) override;
   // Why he cannot be picked, or empty. Sets mIsDisabled.
   std::string getNgPlayerText();
   void updateFrontText();
@@ -31,9 +31,6 @@ class PanelInfo : public platform::Component {
 
   void OnDestroy() override;
 
-  // Who he is.
-  Ref<Node> ePosition, eSpeciality, eRareIcon, eNationalityFlag;
-  Ref<platform::Text> eNameText;
   // One frame for each band of rarity, bronze to violet: the one for his shows.
   std::vector<Ref<Node>> eRarityFrames;
 
@@ -47,24 +44,20 @@ class PanelInfo : public platform::Component {
   bool mHasFrontNgText = false;
 
  protected:
-  virtual void SetRare();
-  virtual void SetPosition();
-  virtual void SetName();
-  virtual void SetRarityType();
-  virtual void SetNationality();
+  void SetRare() override;
+  // His own name, or the one a user gave him: the list shows only the club's own footballers.
+  void SetName() override;
   virtual void setLvText(const Player& player);
   void setTotal(const Player& player);
   virtual void setAwake(const Player& player);
   void setAllocateBadge(const Ref<Player>& player);
   virtual std::shared_ptr<OwnedFootballerData> getOwnedFootballerData(const Ref<Player>& player) const;
 
-  Ref<Player> m_player;
   bool m_isTradingIgnore = false;
   bool m_isStudyingAbroadIgnore = false;
   bool m_isCanSellIgnore = false;
   bool m_isProtectIgnore = false;
 
-  COMPONENT(PanelInfo, OPTIONAL(ePosition, eSpeciality, eRareIcon, eNationalityFlag, eNameText, eRarityFrames, eLv,
-                                eTotal, eAwake, eBadge, eFrontParts, e_SelectFrame, eNgText, eSelectText,
-                                eReleaseText, eCancelBtn))
+  COMPONENT(PanelInfo, OPTIONAL(eRarityFrames, eLv, eTotal, eAwake, eBadge, eFrontParts, e_SelectFrame, eNgText,
+                                eSelectText, eReleaseText, eCancelBtn))
 };

@@ -33,8 +33,8 @@ void PlayerFacePanel::RequestFaceImage() {
     ResetImage();
     const auto avatar = mPlayer ? mPlayer->AvatarCtrl() : nullptr;
     if (avatar && node()->IsActiveInTree()) {
-      m_requestHandle = RenderPlayer::GetInstance()->RenderRequest(avatar, GetRenderSetting(),
-                                                                   Bind(&PlayerFacePanel::SetFaceImage));
+      m_requestHandle =
+          RenderPlayer::GetInstance()->RenderRequest(avatar, GetRenderSetting(), Bind(&PlayerFacePanel::SetFaceImage));
     } else if (avatar) {
       m_faceRequest = true;  // Rendered once the panel shows.
     }

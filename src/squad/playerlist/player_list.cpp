@@ -5,8 +5,8 @@
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/sound.h"
-#include "core/utility.h"
 #include "core/user_data.h"
+#include "core/utility.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/constant_tables.h"
@@ -361,21 +361,21 @@ Task PlayerList::OpenSortWindow() {
     co_return;
   }
   window->Init(m_sortSetting, Bind([this, window](const std::shared_ptr<PlayerSort::SettingData>& result) {
-    if (result) {
-      m_sortSetting->CopyFrom(result);
-      SaveDataManager::Data()->m_PlayerSortSettingPlayerList->CopyFrom(m_sortSetting);
-      SaveDataManager::Save();
-      const std::vector<Ref<Player>> players = SortedPlayers();
-      if (players.size() == static_cast<size_t>(ePanelManager->PlayerCount())) {
-        ePanelManager->eScroll->SetSortList(players);
-      } else {
-        m_build.Stop();
-        m_build = StartTask(ePanelManager->SetListData(players));
-      }
-      if (e_SortFilteringObj) e_SortFilteringObj->SetActive(m_sortSetting->IsFiltering());
-    }
-    if (window) window->node()->Destroy();
-  }));
+                 if (result) {
+                   m_sortSetting->CopyFrom(result);
+                   SaveDataManager::Data()->m_PlayerSortSettingPlayerList->CopyFrom(m_sortSetting);
+                   SaveDataManager::Save();
+                   const std::vector<Ref<Player>> players = SortedPlayers();
+                   if (players.size() == static_cast<size_t>(ePanelManager->PlayerCount())) {
+                     ePanelManager->eScroll->SetSortList(players);
+                   } else {
+                     m_build.Stop();
+                     m_build = StartTask(ePanelManager->SetListData(players));
+                   }
+                   if (e_SortFilteringObj) e_SortFilteringObj->SetActive(m_sortSetting->IsFiltering());
+                 }
+                 if (window) window->node()->Destroy();
+               }));
 }
 
 void PlayerList::Leave(Next next) {

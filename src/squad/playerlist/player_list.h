@@ -70,8 +70,7 @@ class PlayerListSelectionManager : public LongShortSelectionManager {
   void RenumberPanels();
 
   COMPONENT(PlayerListSelectionManager, FIELDS(ePlayerList, eScroll),
-            OPTIONAL(eSelectPercentText, eSendToClubBtn, eResetBtn),
-            HANDLERS(OnClickReset, OnClickSendToClub))
+            OPTIONAL(eSelectPercentText, eSendToClubBtn, eResetBtn), HANDLERS(OnClickReset, OnClickSendToClub))
 };
 
 class PlayerListPanelManager : public PlayerPanelManager {
@@ -124,7 +123,7 @@ class PlayerList : public platform::Component {
   platform::TaskHandle m_build;
 
   COMPONENT(PlayerList, FIELDS(ePanelManager, eSelManager),
-            OPTIONAL(eTotalPlayer, eListTitle, e_TextSearchNotFindObject, e_TextSearchNotFindText,
-                     e_SortFilteringObj, eClubHouseToggle, ePlayerListToggle),
+            OPTIONAL(eTotalPlayer, eListTitle, e_TextSearchNotFindObject, e_TextSearchNotFindText, e_SortFilteringObj,
+                     eClubHouseToggle, ePlayerListToggle),
             HANDLERS(OnClickSortBtn, OnClickFormationBtn, OnValueChangePlayerList, BackToScene))
 };

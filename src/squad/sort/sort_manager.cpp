@@ -32,9 +32,9 @@ constexpr int kPositionFlags = 18;
 
 // The list of a genre as the window shows it.
 std::vector<Filter::FilterElement> GenreElements(UniqueFilter genre) {
-  const Filter* catalogue = genre == UniqueFilter::Rare || genre == UniqueFilter::Skill || genre == UniqueFilter::Country
-                                ? CatalogueOf(genre)
-                                : nullptr;
+  const Filter* catalogue =
+      genre == UniqueFilter::Rare || genre == UniqueFilter::Skill || genre == UniqueFilter::Country ? CatalogueOf(genre)
+                                                                                                    : nullptr;
   return catalogue ? catalogue->LiveFilters() : std::vector<Filter::FilterElement>{};
 }
 
@@ -56,8 +56,7 @@ std::string Fit(const platform::Text& label, const std::string& text) {
   if (width <= 0 || label.WidthOf(text) <= width) return text;
   static const std::string kEllipsis = "\u2026";
   std::u32string characters = platform::ToUtf32(text);
-  while (!characters.empty() && label.WidthOf(platform::ToUtf8(characters) + kEllipsis) > width)
-    characters.pop_back();
+  while (!characters.empty() && label.WidthOf(platform::ToUtf8(characters) + kEllipsis) > width) characters.pop_back();
   return platform::ToUtf8(characters) + kEllipsis;
 }
 
@@ -127,9 +126,7 @@ void FilterPositionParts::OnClickSelectReset() { SetAll(false); }
 
 // Lists
 
-void SortListWindow::Restart() {
-  m_state = m_state == State::INIT_SCROLL ? State::INIT_SCROLL_WAIT : State::INIT_BTN;
-}
+void SortListWindow::Restart() { m_state = m_state == State::INIT_SCROLL ? State::INIT_SCROLL_WAIT : State::INIT_BTN; }
 
 void SortListWindow::OnStep() {
   if (m_state == State::INIT_SCROLL || m_state == State::INIT_SCROLL_WAIT) {
@@ -193,14 +190,15 @@ void FilterUniqueWindow::InitBtn() {
     first->Init(-1, none, true, m_data->mUniqueFilter == m_dispGenre && m_dispLabelId == -1, true, on_click);
     m_buttons.push_back(first);
   }
-  const std::vector<Filter::FilterElement> elements = known ? GenreElements(m_dispGenre) : std::vector<Filter::FilterElement>{};
+  const std::vector<Filter::FilterElement> elements =
+      known ? GenreElements(m_dispGenre) : std::vector<Filter::FilterElement>{};
   for (int i = 0; i < static_cast<int>(elements.size()); ++i) {
     const Filter::FilterElement& element = elements[i];
     const Ref<ListButton> entry = AddEntry();
     if (!entry) continue;
     entry->FilterElement = element;
-    const bool on = FilterTypeConverter::ToUniqueFilter(element.Type) == m_data->mUniqueFilter &&
-                    element.ID == m_data->mFilterType;
+    const bool on =
+        FilterTypeConverter::ToUniqueFilter(element.Type) == m_data->mUniqueFilter && element.ID == m_data->mFilterType;
     const std::string label = format.empty() ? element.Label() : Utility::StringFormat(format, element.Label());
     entry->Init(i, label, false, on, true, on_click, element.Type == Filter::FilterType::Country ? element.ID : -1);
     m_buttons.push_back(entry);
@@ -210,9 +208,8 @@ void FilterUniqueWindow::InitBtn() {
 void FilterUniqueWindow::OnClickGenre(int id, bool on) {
   if (!on || id == GenreIndex(m_dispGenre) || !m_data) return;
   m_dispGenre = static_cast<UniqueFilter>(id);
-  m_dispLabelId = id == GenreIndex(m_data->DisplayFilter())
-                      ? Sort::GetFilterIndex(m_data->mUniqueFilter, m_data->mFilterType)
-                      : -1;
+  m_dispLabelId =
+      id == GenreIndex(m_data->DisplayFilter()) ? Sort::GetFilterIndex(m_data->mUniqueFilter, m_data->mFilterType) : -1;
   InitBtn();
 }
 
@@ -353,11 +350,11 @@ void SortManager::InitBtn() {
   if (eSortBtnLabel) {
     std::string text = prefix + "  - ";
     if (static_cast<int>(m_data->mType) >= 0 && static_cast<int>(m_data->mType) < Define::SortTypeAll) {
-      text = prefix + Utility::StringFormat(
-                          TextDataManager::Change("MSG_SORTWINDOW_T_SORT_SETTING_02_NUM"),
-                          TextDataManager::Change(Define::SortLabel[static_cast<int>(m_data->mType)]),
-                          TextDataManager::Change(m_data->mRole == Define::SortRole::Up ? "MSG_SORTWINDOW_B_SORT_CONTENTS_24"
-                                                                                       : "MSG_SORTWINDOW_B_SORT_CONTENTS_25"));
+      text = prefix + Utility::StringFormat(TextDataManager::Change("MSG_SORTWINDOW_T_SORT_SETTING_02_NUM"),
+                                            TextDataManager::Change(Define::SortLabel[static_cast<int>(m_data->mType)]),
+                                            TextDataManager::Change(m_data->mRole == Define::SortRole::Up
+                                                                        ? "MSG_SORTWINDOW_B_SORT_CONTENTS_24"
+                                                                        : "MSG_SORTWINDOW_B_SORT_CONTENTS_25"));
     }
     eSortBtnLabel->SetText(text);
     eSortBtnLabel->color = TabColor(sorting);

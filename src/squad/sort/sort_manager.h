@@ -19,8 +19,8 @@ namespace PlayerSort {
 class ListButton : public ToggleButton {
  public:
   // `label_is_key` looks the label up. A nationality of 0 or more shows its flag beside the label.
-  void Init(int id, const std::string& label, bool label_is_key, bool on, bool use_template, ValueChangeCallBack callback,
-            int nationality_id = -1);
+  void Init(int id, const std::string& label, bool label_is_key, bool on, bool use_template,
+            ValueChangeCallBack callback, int nationality_id = -1);
   using ToggleButton::Init;
   Ref<platform::Toggle> GetToggle() const;
   const std::string& Label() const { return m_label; }
