@@ -170,6 +170,8 @@ class MenuCommon : public platform::Component {
 
   void OnButtonClickReturn();
   void DefaultOnButtonClickReturn();
+  // The next footer change returns to the scene that was open before it.
+  void SetBackToScene(bool back) { m_isBackToScene = back; }
   void OnButtonClickGame(int index);
   void OnButtonClickTraining(int index);
   void OnButtonClickTeam(int index);

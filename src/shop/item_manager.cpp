@@ -6,3 +6,8 @@ void ItemManager::ItemShop(ItemShopDialog::DrawType, int, Callback callback) {
   NotBuilt("shop", kShowNotice);
   if (callback) callback();
 }
+
+void ItemManager::ItemUseCategory(ItemCategoryId, std::function<void(bool)> callback) {
+  NotBuilt("items", kShowNotice);
+  if (callback) callback(false);
+}

@@ -34,3 +34,8 @@ Arena::ArenaDataManager::GetPracticeMatchOpponentsHistorySearchResultSelectedVal
   NotBuilt("arena");
   return {};
 }
+
+std::string Arena::ArenaDataManager::GetCachedRankingScheduleName() const {
+  NotBuilt("arena");
+  return {};
+}

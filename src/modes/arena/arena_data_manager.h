@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/singleton.h"
 
@@ -40,6 +41,8 @@ class ArenaDataManager : public KeloSingletonBehaviour<ArenaDataManager> {
   bool IsRankingClass() const;
   bool HasCachedSelectedOpponent() const;
   int GetCachedArenaRankingID() const;
+  // The name of the ranking period that the cached opponent belongs to; empty when it is unknown.
+  std::string GetCachedRankingScheduleName() const;
   std::shared_ptr<ArenaOpponent> mCachedSelectedOpponent() const;
   bool HasArenaInfo() const;
   bool IsOpenRanking() const;

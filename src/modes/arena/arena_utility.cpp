@@ -8,3 +8,5 @@ std::optional<std::vector<std::string>> Arena::ArenaUtility::GetFieldEffectTextL
   NotBuilt("arena");
   return std::nullopt;
 }
+
+void Arena::ArenaUtility::SceneChangePracticeMatchOpponents(bool) { NotBuilt("arena", kShowNotice); }

@@ -11,6 +11,8 @@ class ArenaUtility {
   static void SceneChangeArenaLeague();
   // One text per field effect of the group; nothing when it has none.
   static std::optional<std::vector<std::string>> GetFieldEffectTextListByGroup(int group);
+  // With `use_history` the list shows the opponents drawn before.
+  static void SceneChangePracticeMatchOpponents(bool use_history);
 };
 
 }  // namespace Arena

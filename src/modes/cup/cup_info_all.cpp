@@ -1,5 +1,7 @@
 #include "modes/cup/cup_info_all.h"
 
+#include "core/not_built.h"
+#include "masterdata/tables/cup_tables.h"
 #include "modes/cup/cup_messages.h"
 
 void PossibilityCupInfo::Set(const Network::MessageGetPossibilityCup& msg) {
@@ -18,4 +20,24 @@ std::shared_ptr<CurrentCup> PossibilityCupInfo::GetEntryCup(CUP_TYPE cup_type) c
     if (cup && cup->cup_type == static_cast<int>(cup_type)) return cup;
   }
   return nullptr;
+}
+
+int CupInfoAll::GetMatchPointCost() const {
+  NotBuilt("cups");
+  return 0;
+}
+
+std::string CupInfoAll::GetCupName() const {
+  const auto schedule = CupScheduleDataManager::Get(mSelectCupScheId);
+  return schedule ? schedule->GetCupName() : std::string();
+}
+
+int CupResult::GetCurrentGames() const {
+  NotBuilt("cups");
+  return 0;
+}
+
+int CupResult::GetMatchMax() const {
+  NotBuilt("cups");
+  return 0;
 }

@@ -35,6 +35,10 @@ class PossibilityCupInfo {
 // The cup mode's share of the session: the chosen cup, the standing in it and the next opponent.
 class CupInfoAll {
  public:
+  // The match points a match of the selected cup costs, and its name.
+  int GetMatchPointCost() const;
+  std::string GetCupName() const;
+
   CUP_TYPE mSelectCupType = CUP_TYPE::INVALID;
   int mSelectCupScheId = 1;
   const std::shared_ptr<PossibilityCupInfo> mPossibilityCup = std::make_shared<PossibilityCupInfo>();

@@ -1,5 +1,10 @@
 #include "modes/cup/cup_messages.h"
 
+#include <utility>
+
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
+
 namespace Network {
 
 bool MessageGetPossibilityCup::Read(const Json& data) {
@@ -10,6 +15,29 @@ bool MessageGetPossibilityCup::Read(const Json& data) {
          GetListData(data, "finished_cup_results", mFinishedCupResult) &&
          GetListData(data, "get_campaign_items", mGetCampaignItems) &&
          GetData(data, "cup_all_play_campaign_award_world_cup_groups", mCupAllPlayCampaignAwardWorldCupGroups);
+}
+
+
+MessageGetCupHelpers::MessageGetCupHelpers(Callback callback, int cup_type, std::optional<int> target_schedule_value,
+                                           std::optional<int> target_phase_id, std::optional<int> limit,
+                                           std::string transaction_key)
+    : Message(Command::GetCupHelpers, std::move(callback)) {
+  Param("cup_type", cup_type);
+  if (cup_type != static_cast<int>(CUP_TYPE::FRIENDLY_MATCH)) Param("target_schedule_value", target_schedule_value);
+  Param("target_phase_id", target_phase_id);
+  Param("limit", limit);
+  Param("transaction_key", transaction_key);
+}
+
+bool MessageGetCupHelpers::Read(const Json& data) {
+  if (!GetListData(data, "helpers", mHelpers)) return false;
+  const auto& user = GameStateManager::mUserData.mValue();
+  for (const auto& helper : mHelpers) {
+    if (!helper->other_user || !user || helper->other_user->language_id == user->language_id) continue;
+    if (const auto& lent = helper->other_user->helper_user_footballer) lent->other_user_footballer_name.clear();
+    if (helper->user_footballer) helper->user_footballer->other_user_footballer_name.clear();
+  }
+  return true;
 }
 
 }  // namespace Network

@@ -7,6 +7,7 @@
 
 #include "api/message.h"
 #include "core/session_types.h"
+#include "modes/cup/cup_helper.h"
 #include "modes/cup/cup_records.h"
 
 namespace Network {
@@ -24,6 +25,19 @@ class MessageGetPossibilityCup : public Message {
   std::vector<std::shared_ptr<FinishedCupResult>> mFinishedCupResult;
   std::vector<std::shared_ptr<GetCampaignItem>> mGetCampaignItems;
   std::vector<int> mCupAllPlayCampaignAwardWorldCupGroups;
+
+ private:
+  bool Read(const Json& data) override;
+};
+
+// The helpers that friends lend for a cup or friendly match. A helper from a club of another language loses the name
+// that his owner gave him.
+class MessageGetCupHelpers : public Message {
+ public:
+  MessageGetCupHelpers(Callback callback, int cup_type, std::optional<int> target_schedule_value,
+                       std::optional<int> target_phase_id, std::optional<int> limit, std::string transaction_key);
+
+  std::vector<std::shared_ptr<CupHelper>> mHelpers;
 
  private:
   bool Read(const Json& data) override;

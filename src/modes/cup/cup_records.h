@@ -44,6 +44,10 @@ struct EntryCup {
 struct CupResult {
   MEMBER_ENUM(PASSED, LOSE = 1, WIN, WIN_BY_DEFAULT);
 
+  // The matches played in the current phase, and how many it has.
+  int GetCurrentGames() const;
+  int GetMatchMax() const;
+
   std::optional<int> cup_type = 0;
   std::optional<int> target_schedule_value = 0;
   std::optional<int> target_phase_id = 0;

@@ -8,3 +8,18 @@ int UnionCupDataManager::GetNextGuildCupDay() {
 }
 
 void UnionCupDataManager::GoToUnionCupSceneFromMenu() { NotBuilt("union cup", kShowNotice); }
+
+int UnionCupDataManager::GetWinLvBonus(int, int) const {
+  NotBuilt("union cup");
+  return 0;
+}
+
+int UnionCup::Messanger::GetGuildCupDay(int) const {
+  NotBuilt("union cup");
+  return 0;
+}
+
+bool UnionCup::Messanger::GetGuildCupInterval(int) const {
+  NotBuilt("union cup");
+  return false;
+}

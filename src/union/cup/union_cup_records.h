@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+
+#include "core/other_user.h"
+#include "model/owned_footballer_data.h"
 
 #include "platform/base/fields.h"
 
@@ -31,4 +35,12 @@ struct ResultGetPoint {
   int total_point = 0;
 
   RECORD(ResultGetPoint, FIELDS(win_point, score_point, level_bonus_point, total_point))
+};
+
+// A footballer that a member of the union lends.
+struct GuildHelper {
+  std::shared_ptr<OtherUser> other_user;
+  std::shared_ptr<OwnedFootballerData> user_footballer;
+
+  RECORD(GuildHelper, FIELDS(other_user, user_footballer))
 };

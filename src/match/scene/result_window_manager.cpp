@@ -1,0 +1,437 @@
+#include "match/scene/result_window_manager.h"
+
+#include <algorithm>
+
+#include "core/utility.h"
+#include "core/game_common_manager.h"
+#include "core/game_state_manager.h"
+#include "core/not_built.h"
+#include "core/sound.h"
+#include "core/user_data.h"
+#include "home/menu_common.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/text_data.h"
+#include "match/engine/the_game.h"
+#include "match/scene/match_scene.h"
+#include "match/session/match_messages.h"
+#include "match/session/match_scene_data.h"
+#include "model/opponent_data.h"
+#include "model/player.h"
+#include "model/team.h"
+#include "modes/career/career_data_manager.h"
+#include "platform/scene/world.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "shop/item_manager.h"
+#include "title/tutorial_manager.h"
+#include "ui/controls/lock_base.h"
+#include "ui/dialog_manager.h"
+#include "union/cup/union_cup_data_manager.h"
+
+REGISTER_COMPONENT(ResultWindowManager);
+
+namespace {
+
+using GameMode = GameStateManager::GameMode;
+using ButtonType = BaseDialog::ButtonType;
+using CareerMatchType = GameStateManager::CareerMatchType;
+
+std::string Text(std::string_view key) { return TextDataManager::Change(key); }
+
+template <class... Args>
+std::string Format(std::string_view key, const Args&... args) {
+  return Utility::StringFormat(TextDataManager::Change(key), args...);
+}
+
+void Show(const Ref<Node>& object, bool show) {
+  if (object) object->SetActive(show);
+}
+
+void SetCaption(const Ref<Node>& button, std::string_view key) {
+  if (!button) return;
+  if (const Ref<Node> caption = button->Find("BthText")) {
+    if (const auto text = caption->Get<platform::Text>()) text->SetText(Text(key));
+  }
+}
+
+Ref<platform::Text> TextAt(const Ref<Node>& panel, const std::string& name) {
+  const Ref<Node> node = panel ? panel->Find(name) : nullptr;
+  return node ? node->Get<platform::Text>() : nullptr;
+}
+
+Ref<TheGame> Game() { return platform::World::Find<TheGame>(); }
+
+bool IsRaid() { return GameStateManager::mIsCareerMatchType == CareerMatchType::Raid; }
+
+// A commit's footballers are new ones; its decks are all of them.
+template <class Reply>
+void TakeNewFootballersAndDecks(const Reply& reply) {
+  auto& owned = GameStateManager::mOwnedFootballerData.mValue();
+  for (const auto& footballer : reply.mUserFootballers) owned[footballer->id] = footballer;
+  GameStateManager::UpdateTeamData(reply.mUserTeams);
+}
+
+}  // namespace
+
+void ResultWindowManager::OnWake() {
+  SetCaption(eStats, "MSG_MATCH_RESULT_D_LAYOUT_83");
+  SetCaption(eFriend, "MSG_MATCH_RESULT_D_LAYOUT_93");
+  SetCaption(eNext, "MSG_MATCH_RESULT_D_LAYOUT_98");
+  SetCaption(eRematch, "MSG_MATCH_RESULT_D_LAYOUT_90");
+  SetCaption(eScoreEvaluate, "MSG_MATCH_RESULT_D_LAYOUT_111");
+}
+
+void ResultWindowManager::OnEnable() { Open(); }
+
+void ResultWindowManager::Open() {
+  const Ref<TheGame> game = Game();
+  if (!game) return;
+  const GameResult& result = *game->m_GameResult;
+  bFriendLock = bRematchLock = false;
+  for (const auto& mark : {eTutorialCursorLo, e_TutorialNextTap, e_TutorialStatsFocus, e_TutorialStatsTap,
+                           e_UnionScoreWindow, e_GuildScoreEvaluate})
+    Show(mark, false);
+  MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::NORETURN_NOFOOTER);
+  MenuCommon::Instance()->SetOnButtonClickReturnCallback([] { MenuCommon::Instance()->DefaultOnButtonClickReturn(); });
+
+  ePlayerPoint->SetText(Format("MSG_MATCH_RESULT_D_LAYOUT_42", std::to_string(result.playerTeamScore)));
+  eOpponentPoint->SetText(Format("MSG_MATCH_RESULT_D_LAYOUT_42_ENEMY", std::to_string(result.opposingTeamScore)));
+  Show(eWinObj, result.playerTeamScore > result.opposingTeamScore);
+  Show(eLoseObj, result.playerTeamScore < result.opposingTeamScore);
+  Show(eDrawObj, result.playerTeamScore == result.opposingTeamScore);
+  setScrollingArea(static_cast<int>(std::min(result.playerTeamScoredPlayer.size(),
+                                             result.opposingTeamScoredPlayer.size())));
+  mTransactionKey = game->m_TransactionKey;
+
+  mLevelUp = !bGoStatus;
+  mCampaignItems = false;
+  mRematchEnabled = true;
+  mFriendEnabled = isUserTeamOpponent();
+  configrationSettingOfGameMode();
+  if (eRematch && eRematch->active() && e_LockRematchButton) e_LockRematchButton->mLocked(!mRematchEnabled);
+  if (eFriend && eFriend->active() && e_LockFriendButton) e_LockFriendButton->mLocked(!mFriendEnabled);
+
+  MatchSceneData& data = *MatchSceneData::GetInstance();
+  if (mLevelUp) {
+    levelUpProc();
+  } else if (mCampaignItems) {
+    ShowCampaignItems(false);
+  } else if (!bGoStatus) {
+    // Coming back from the statistics keeps what the awards after Next are still to show.
+    data.mGetCampaignItems.reset();
+    data.mGuildCupGetItems.reset();
+    data.mGuildCupWeekTotalPointAwards.reset();
+  }
+  if (GameStateManager::DISABLE_REMATCH_FLG) Show(eRematch, false);
+  if (eRematch) Show(eRematch->Find("LockIcon"), bRematchLock);
+}
+
+bool ResultWindowManager::isUserTeamOpponent() const {
+  const Ref<TheGame> game = Game();
+  return game && game->m_OpposingTeam && game->m_OpposingTeam->mUserOrNPC == OpponentType::UserTeam;
+}
+
+void ResultWindowManager::setScrollingArea(int slots) {
+  const Ref<TheGame> game = Game();
+  const GameResult& result = *game->m_GameResult;
+  int found[2] = {0, 0};
+  for (int side = 0; side < 2; ++side) {
+    const bool is_player = side == 0;
+    const Ref<Team>& team = is_player ? game->m_PlayerTeam : game->m_OpposingTeam;
+    const Ref<Node>& panel = is_player ? ePlayerPointPanael : eOpponentPointPanel;
+    const auto& scorers = is_player ? result.playerTeamScoredPlayer : result.opposingTeamScoredPlayer;
+    const auto& minutes = is_player ? result.playerTeamScoredTime : result.opposingTeamScoredTime;
+    for (int slot = 0; slot < slots; ++slot) {
+      const Ref<Player> scorer = team && scorers[slot] != 0 ? team->SearchPlayerData(scorers[slot]) : nullptr;
+      std::string name, time;
+      if (scorer) {
+        name = Format("MSG_COMMON_T_PLAYERNAME", result.GetPlayerName(scorer, !is_player, game->m_OpposingTeam),
+                      scorer->mPlayingYear);
+        time = Format("MSG_MATICH_RESULT_T_GOAL_TIME_01", std::to_string(minutes[slot]));
+        ++found[side];
+      }
+      setPlayerPointPanel(panel, slot, name, time);
+      setRarity(panel, slot, scorer ? team : nullptr, scorers[slot]);
+    }
+  }
+  if (eScrollRect) eScrollRect->SetNormalizedY(1);
+  if (found[0] == 0 && found[1] == 0) return;
+  Show(e_ScrollBar, found[0] >= 4 || found[1] >= 4);
+}
+
+void ResultWindowManager::setPlayerPointPanel(const Ref<Node>& panel, int slot, const std::string& name,
+                                              const std::string& time) {
+  if (!panel) return;
+  const std::string index = std::to_string(slot);
+  if (const auto label = TextAt(panel, "NameText" + index)) label->SetText(name);
+  if (const auto label = TextAt(panel, "TimeText" + index)) label->SetText(time);
+  // A slot without a goal takes no room.
+  if (const Ref<Node> row = panel->Find("Row" + index)) row->SetActive(!name.empty());
+}
+
+void ResultWindowManager::setRarity(const Ref<Node>& panel, int slot, const Ref<Team>& team, int member_id) {
+  const Ref<Node> mark = panel ? panel->Find("Rare" + std::to_string(slot)) : nullptr;
+  if (!mark) return;
+  const Ref<Node> scorer = team ? team->SearchPlayerObject(member_id) : nullptr;
+  const Ref<Player> player = scorer ? scorer->Get<Player>() : nullptr;
+  mark->SetActive(player && GameCommonManager::SetRarityShortImage(mark, player->mRarityType));
+}
+
+void ResultWindowManager::configrationSettingOfGameMode() {
+  const MatchSceneData& data = *MatchSceneData::GetInstance();
+  const auto friend_already = [](const std::shared_ptr<OtherUser>& user) { return user && user->friendship >= 1; };
+  switch (GameStateManager::mGameMode) {
+    case GameMode::Career: {
+      const auto career = CareerDataManager::Instance();
+      if (IsRaid()) {
+        mLeagueId = career->GetLeagueRaidId();
+        Show(eRematch, true);
+        Show(eFriend, false);
+        Show(eScoreEvaluate, false);
+        if (eWinObj && eWinObj->active()) mRematchEnabled = false;
+        if (!GameStateManager::DISABLE_REMATCH_FLG && eLoseObj && eLoseObj->active()) {
+          DialogManager::GetInstance()->CallSecretaryDialog(Text("MSG_TOP_S_ADVICE"),
+                                                            Text("MSG_MATCH_RESULT_S_REMATCH_03"), nullptr);
+        }
+      } else {
+        mLeagueId = career->GetLeagueId();
+        Show(eRematch, GameStateManager::mIsCareerMatchType == CareerMatchType::Official);
+        Show(eFriend, true);
+        Show(eScoreEvaluate, false);
+      }
+      break;
+    }
+    case GameMode::Cup:
+      Show(eRematch, false);
+      Show(eFriend, true);
+      Show(eScoreEvaluate, false);
+      mCampaignItems = true;
+      break;
+    case GameMode::Guild: {
+      Show(eRematch, false);
+      Show(eFriend, true);
+      Show(eScoreEvaluate, true);
+      const auto& opponent = UnionCupDataManager::GetInstance()->mOpponent;
+      if (opponent && friend_already(opponent->other_user)) mFriendEnabled = false;
+      break;
+    }
+    case GameMode::FriendlyMatch:
+      Show(eRematch, false);
+      Show(eFriend, GameStateManager::mIsFriendlyMatchType == GameStateManager::FriendlyMatchType::Free);
+      Show(eScoreEvaluate, false);
+      mLevelUp = false;
+      if (friend_already(data.m_OpponentOtherUser)) mFriendEnabled = false;
+      break;
+    case GameMode::Arena:
+      Show(eRematch, false);
+      Show(eFriend, true);
+      Show(eScoreEvaluate, false);
+      mLevelUp = false;
+      if (GameStateManager::mArenaMatchType == GameStateManager::ArenaMatchType::Promotion ||
+          friend_already(data.m_OpponentOtherUser))
+        mFriendEnabled = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void ResultWindowManager::levelUpProc() {
+  const auto& before = GameStateManager::mUserData.mPrevValue();
+  if (!before) return;
+  const MatchSceneData& data = *MatchSceneData::GetInstance();
+  // The level-up popups belong to the footballer profile's screens.
+  NotBuilt("level-up report");
+  if (data.mUser_footballers) {
+    for (const auto& [id, footballer] : *data.mUser_footballers) GameStateManager::OverwriteOwnedFootballerData(footballer);
+  }
+  AfterLevelUp();
+}
+
+void ResultWindowManager::AfterLevelUp() {
+  if (MatchSceneData::GetInstance()->mGetCampaignItems) return ShowCampaignItems(true);
+  showEvaluateWindow();
+}
+
+void ResultWindowManager::ShowCampaignItems(bool then_evaluate) {
+  MatchSceneData& data = *MatchSceneData::GetInstance();
+  if (!data.mGetCampaignItems) return;
+  auto items = std::move(*data.mGetCampaignItems);
+  data.mGetCampaignItems.reset();
+  StartTask(DialogManager::GetInstance()->CallCampaignItemDialog(
+      std::move(items), nullptr, Text("MSG_MATCH_RESULT_T_DROPAWARD_01"),
+      [this, then_evaluate] {
+        if (then_evaluate) showEvaluateWindow();
+      }));
+}
+
+void ResultWindowManager::showEvaluateWindow() {
+  if (!bGoStatus && GameStateManager::mGameMode == GameMode::Guild) Show(e_GuildScoreEvaluate, true);
+}
+
+void ResultWindowManager::PushStatsButton() {
+  Sound::PlayDecideSE();
+  eMatch->GoToStatsWindow();
+  node()->SetActive(false);
+  MenuCommon::Instance()->SetBackButtonEnable(true);
+  bGoStatus = true;
+}
+
+void ResultWindowManager::PushEvaluateButton() {
+  Sound::PlayDecideSE();
+  if (GameStateManager::mGameMode == GameMode::Guild) Show(e_GuildScoreEvaluate, true);
+}
+
+void ResultWindowManager::OnClickGuildScoreWindowOK() {
+  Sound::PlayDecideSE();
+  Show(e_GuildScoreEvaluate, false);
+}
+
+void ResultWindowManager::PushFriendButton() {
+  Sound::PlayDecideSE();
+  if (bFriendLock || (e_LockFriendButton && e_LockFriendButton->mLocked())) return;
+  NotBuilt("friends", kShowNotice);
+}
+
+void ResultWindowManager::PushRematchButton() {
+  Sound::PlayDecideSE();
+  if (bRematchLock) return;
+  const int category = GameConstantDataManager::Get("HEAL_ITEM_CATEGORY_REVENGE_TICKET")->intValue;
+  int tickets = 0;
+  for (const auto& stack : MatchSceneData::GetInstance()->mUserItemStack) {
+    if (stack->category == category && stack->item_id == REVENGE_TICKET_ID) tickets = stack->cnt;
+  }
+  auto* dialogs = DialogManager::GetInstance().get();
+  if (tickets <= 0) {
+    dialogs->CallAppliDialogBase(Text("MSG_MATCH_RESULT_D_REMATCH_03"), ButtonType::YesNo, [](Ref<Dialog>, int result) {
+      if (result == static_cast<int>(BaseDialog::Result::Yes))
+        ItemManager::ItemShop(ItemShopDialog::DrawType::ITEM, REVENGE_TICKET_ID, nullptr);
+    });
+    return;
+  }
+  dialogs->CallAppliDialogBase(
+      Format("MSG_MATCH_RESULT_D_REMATCH_01", std::to_string(tickets)), ButtonType::YesNo,
+      [this](Ref<Dialog>, int result) {
+        if (result != static_cast<int>(BaseDialog::Result::Yes)) return;
+        DialogManager::GetInstance()->CallAppliDialogBase(
+            Text("MSG_MATCH_RESULT_D_REMATCH_02"), ButtonType::Ok, [this](Ref<Dialog>, int) {
+              if (IsRaid()) {
+                Network::Send<Network::MessageUseRematchRaidMatch>(Bind(&ResultWindowManager::CallbackMessage),
+                                                                   mTransactionKey, mLeagueId);
+              } else {
+                Network::Send<Network::MessageUseRematchCareerMatch>(Bind(&ResultWindowManager::CallbackMessage),
+                                                                     mTransactionKey, mLeagueId);
+              }
+            });
+      });
+}
+
+void ResultWindowManager::PushNextButton() {
+  Sound::PlayDecideSE();
+  bGoStatus = false;
+  switch (GameStateManager::mGameMode) {
+    case GameMode::Career:
+      if (IsRaid()) {
+        Network::Send<Network::MessageSaveCareerRaidMatch>(Bind(&ResultWindowManager::CallbackMessage),
+                                                           mTransactionKey, mLeagueId);
+      } else {
+        const Ref<TheGame> game = Game();
+        Network::Send<Network::MessageSaveCareerMatch>(Bind(&ResultWindowManager::CallbackMessage), mTransactionKey,
+                                                       mLeagueId, 0, game ? game->m_GameResult->playerTeamScore : 0,
+                                                       game ? game->m_GameResult->opposingTeamScore : 0);
+      }
+      return;
+    case GameMode::Guild:
+    case GameMode::Arena:
+      eMatch->GoToDropWindow();
+      return;
+    default:
+      node()->SetActive(false);
+      eMatch->GoToDropWindow();
+      return;
+  }
+}
+
+bool ResultWindowManager::CallbackMessage(Network::Message& message) {
+  const Ref<TheGame> game = Game();
+  if (message.mIsSuccess && game) {
+    if (const auto commit = message.As<Network::MessageSaveCareerMatch>()) {
+      game->m_GameResult->mDropItem = commit->mResultDropItems;
+      const auto career = CareerDataManager::Instance();
+      career->SetSaveCareerMatchResponse(commit->mUserCareerLeagueResult, commit->mLeagueRankings,
+                                         commit->mNextMatchUser, commit->mResultLeagueAwards,
+                                         commit->mResultAreaAwards, commit->mAppearRaid);
+      career->SetUpdatePanelData(commit->mResultDropItems);
+      TakeNewFootballersAndDecks(*commit);
+      node()->SetActive(false);
+      eMatch->GoToDropWindow();
+      return true;
+    }
+    if (const auto commit = message.As<Network::MessageSaveCareerRaidMatch>()) {
+      game->m_GameResult->mDropItem = commit->mResultDropItems;
+      game->m_GameResult->mRaidAwards.clear();
+      for (const auto& award : commit->mResultRaidAwards) game->m_GameResult->mRaidAwards.push_back(*award);
+      CareerDataManager::Instance()->SetCareerStatusResonse(commit->mCurrentNormalAreaId, commit->mCurrentEventAreaId,
+                                                            commit->mOpenNormalAreas, commit->mOpenEventAreas, nullptr);
+      TakeNewFootballersAndDecks(*commit);
+      node()->SetActive(false);
+      eMatch->GoToDropWindow();
+      return true;
+    }
+    if (const auto rematch = message.As<Network::MessageUseRematchCareerMatch>()) {
+      game->m_TransactionKey = rematch->mTransactionKey;
+      MatchScene::GoToRematch();
+      return true;
+    }
+    if (const auto rematch = message.As<Network::MessageUseRematchRaidMatch>()) {
+      game->m_TransactionKey = rematch->mTransactionKey;
+      MatchScene::GoToRematch();
+      return true;
+    }
+  }
+  if (message.mStatusCode == Network::StatusCode::NOT_ENOUGH_REVENGE_TICKET) {
+    const auto ticket = ItemDataManager::GetItemFromCategoryID(
+        static_cast<ItemCategoryId>(GameConstantDataManager::Get("HEAL_ITEM_CATEGORY_REVENGE_TICKET")->intValue), 0);
+    DialogManager::GetInstance()->CallAppliDialogBase(
+        Format("MSG_MATCH_BEFORE_D_USE_ITEM_CHECK2", ticket ? ticket->name : std::string()), ButtonType::YesNo,
+        [](Ref<Dialog>, int result) {
+          if (result == static_cast<int>(BaseDialog::Result::Yes))
+            ItemManager::ItemShop(ItemShopDialog::DrawType::ITEM, REVENGE_TICKET_ID, nullptr);
+        });
+    return true;
+  }
+  eMatch->SceneChangeReset();
+  if (message.mStatusCode == Network::StatusCode::CAREER_EVENT_AREA_EXPIRED) {
+    DialogManager::GetInstance()->CallAppliDialogBase(Text("MSG_GAME_D_FINISHEVENT"), ButtonType::Ok,
+                                                      [](Ref<Dialog>, int) {
+                                                        CareerDataManager::Instance()->mIsLeagueClear = true;
+                                                        SceneChanger::Instance()->SceneChange(SceneName::CAREER, true);
+                                                      });
+    return true;
+  }
+  return false;
+}
+
+void ResultWindowManager::SetUnionScoreResultWindow() {
+  // The union-cup score window belongs to the union cup's screens.
+  NotBuilt("union cup");
+  PushNextOnUnionScoreResultWindow();
+}
+
+void ResultWindowManager::PushNextOnUnionScoreResultWindow() {
+  Show(e_UnionScoreWindow, false);
+  node()->SetActive(false);
+  eMatch->ReturnAnyMode();
+}
+
+void ResultWindowManager::callTutorialSecretaryDialog() {
+  if (TutorialManager::IsExistInstance()) TutorialManager::GetInstance()->SetButton(eNext, false);
+  MenuCommon::Instance()->SetBackButtonEnable(false);
+}
+
+void ResultWindowManager::SetTutorialNextButton() {
+  if (!TutorialManager::IsExistInstance()) return;
+  if (const Ref<Node> copy = TutorialManager::GetInstance()->SetButton(eNext, true)) copy->SetActive(true);
+  Show(e_TutorialNextTap, true);
+}

@@ -1,0 +1,279 @@
+#include "match/scene/stats_window_manager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/utility.h"
+#include "core/game_common_manager.h"
+#include "core/game_state_manager.h"
+#include "core/sound.h"
+#include "core/user_data.h"
+#include "home/menu_common.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/formation_tables.h"
+#include "masterdata/text_data.h"
+#include "match/engine/stats_data.h"
+#include "match/engine/the_game.h"
+#include "match/scene/match_scene.h"
+#include "match/session/match_scene_data.h"
+#include "model/player.h"
+#include "model/team.h"
+#include "model/team_manager.h"
+#include "platform/scene/world.h"
+#include "platform/ui/text.h"
+#include "ui/back_button_manager.h"
+#include "ui/controls/page_scroll_rect.h"
+#include "ui/dialog_manager.h"
+
+REGISTER_COMPONENT(TeamInfoWindowBase);
+REGISTER_COMPONENT(StatsWindowManager);
+
+namespace {
+
+using Side = StatsData::Result::Type;
+
+std::string Text(std::string_view key) { return TextDataManager::Change(key); }
+
+template <class... Args>
+std::string Format(std::string_view key, const Args&... args) {
+  return Utility::StringFormat(TextDataManager::Change(key), args...);
+}
+
+void Show(const Ref<Node>& object, bool show) {
+  if (object) object->SetActive(show);
+}
+
+Ref<platform::Text> TextAt(const Ref<Node>& root, std::string_view path) {
+  const Ref<Node> node = root ? root->Find(path) : nullptr;
+  return node ? node->Get<platform::Text>() : nullptr;
+}
+
+void SetText(const Ref<platform::Text>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+std::string FormationName(int id) {
+  const auto formation = FormationDataManager::Get(id);
+  return formation ? formation->name : std::string();
+}
+
+std::string RowName(int row) {
+  char name[24];
+  std::snprintf(name, sizeof name, "PlayerReview%02d", row);
+  return name;
+}
+
+}  // namespace
+
+void TeamInfoWindowBase::Init(int opponentEmblemID, int opponentDomainID) {
+  const auto& user = GameStateManager::mUserData.mValue();
+  if (!user) return;
+  SetText(ePlayerTeamName, Format("MSG_MATCH_T_STATS_14", user->club_name));
+  GameCommonManager::SetEmblemItemImage(ePlayerEmblem, user->emblem_item_id.value_or(0), true);
+  GameCommonManager::SetNationalityImage(ePlayerFlag, user->nationality_id.value_or(0), true);
+  GameCommonManager::SetEmblemItemImage(eOpponentEmblem, opponentEmblemID, true);
+  GameCommonManager::SetNationalityImage(eOpponentFlag, opponentDomainID, true);
+}
+
+StatsWindowManager::StatsWindowManager() {
+  coachEvaluationGradingThresholdDictionary = {{"EVALUATING_DIRECTION_1", "MSG_MATCH_T_STATS_31"},
+                                               {"EVALUATING_DIRECTION_2", "MSG_MATCH_T_STATS_47"},
+                                               {"EVALUATING_DIRECTION_3", "MSG_MATCH_T_STATS_48"},
+                                               {"EVALUATING_DIRECTION_4", "MSG_MATCH_T_STATS_49"},
+                                               {"EVALUATING_DIRECTION_5", "MSG_MATCH_T_STATS_50"}};
+}
+
+std::string StatsWindowManager::RatingText(float rate) {
+  if (rate < 1.0f) return Text("MSG_MATCH_T_STATS_12");
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", std::floor(rate * 10.0f + 0.5f) / 10.0f);
+  return text;
+}
+
+void StatsWindowManager::OnEnable() {
+  m_pageResizeFlag = true;
+  Show(e_SecretaryAdviceButton, true);
+  Show(e_TutorialTapIcon, false);
+  SetText(e_PlayerGreatText, std::string());
+  GameStateManager::mInstance()->SetLoadingCircle(true);
+  MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
+  SetText(eSecretaryBtnText, Text("MSG_MATCH_B_STATS_27"));
+  SetText(ePointHyphen, Text("MSG_MATCH_T_STATS_26_HYPHEN"));
+  Show(eScrollArrowL, true);
+  Show(eScrollArrowR, true);
+  headLineSetting(TitleNameObj::Stats);
+
+  if (const Ref<TheGame> game = platform::World::Find<TheGame>()) {
+    const GameResult& result = *game->m_GameResult;
+    MenuCommon::Instance()->SetOnButtonClickReturnCallback([this] { PushBackButton(); });
+    SetText(ePlayerPoint, Format("MSG_MATCH_T_STATS_26", std::to_string(result.playerTeamScore)));
+    SetText(eOpponentPoint, Format("MSG_MATCH_T_STATS_26_ENEMY", std::to_string(result.opposingTeamScore)));
+    Init(MatchScene::m_OpponentEmblemID, MatchScene::m_OpponentDomainID);
+    SetText(eOpponentTeamName, Format("MSG_MATCH_T_STATS_20", result.opponentName));
+    createStatsWindow();
+    CreateEvaluationList();
+    SetText(eTitleText, MatchScene::SettingTitleText(eMatch ? eMatch->GetMatchType() : MatchScene::Type::CAREER_OFFICIAL,
+                                                     eMatch ? MatchScene::MenuType::Result : MatchScene::MenuType::Before)
+                            .value_or(std::string()));
+    SetCoachEvaluation(result.playerEvaluatingDirection);
+  }
+  GameStateManager::mInstance()->SetLoadingCircle(false);
+}
+
+void StatsWindowManager::createStatsWindow() {
+  const StatsData::Result& stats = StatsData::GetInstance()->m_Result;
+  const auto cell = [this](int index, const std::string& text) {
+    if (index < static_cast<int>(eMainPanelDataText.size())) SetText(eMainPanelDataText[index], text);
+  };
+  cell(0, ePlayerPoint ? ePlayerPoint->text() : std::string());
+  cell(1, eOpponentPoint ? eOpponentPoint->text() : std::string());
+  cell(2, Text("MSG_MATCH_T_STATS_01"));
+  cell(3, Format("MSG_MATCH_T_STATS_15", FormationName(stats.m_Formation[Side::Player])));
+  cell(4, Format("MSG_MATCH_T_STATS_21", FormationName(stats.m_Formation[Side::Opponent])));
+  cell(5, Text("MSG_MATCH_T_STATS_02"));
+  cell(6, Format("MSG_MATCH_T_STATS_16", std::to_string(stats.m_Possession[Side::Player])));
+  cell(7, Format("MSG_MATCH_T_STATS_22", std::to_string(stats.m_Possession[Side::Opponent])));
+  cell(8, Text("MSG_MATCH_T_STATS_03"));
+  cell(9, Format("MSG_MATCH_T_STATS_17", std::to_string(stats.m_SkillActivation[Side::Player])));
+  cell(10, Format("MSG_MATCH_T_STATS_23", std::to_string(stats.m_SkillActivation[Side::Opponent])));
+  cell(11, Text("MSG_MATCH_T_STATS_04"));
+  cell(12, Format("MSG_MATCH_T_STATS_18", std::to_string(stats.m_ShootNum[Side::Player])));
+  cell(13, Format("MSG_MATCH_T_STATS_24", std::to_string(stats.m_ShootNum[Side::Opponent])));
+  cell(14, Text("MSG_MATCH_T_STATS_05"));
+  cell(15, Format("MSG_MATCH_T_STATS_19", std::to_string(stats.m_SetPlay[Side::Player])));
+  cell(16, Format("MSG_MATCH_T_STATS_25", std::to_string(stats.m_SetPlay[Side::Opponent])));
+}
+
+void StatsWindowManager::CreateEvaluationList() {
+  const MatchSceneData& data = *MatchSceneData::GetInstance();
+  GameCommonManager::SetNationalityImage(ePlayerFlag, data.m_PlayerMatchData->m_UserData->m_NationalityId, true);
+  GameCommonManager::SetNationalityImage(eOpponentFlag, data.m_OpponentMatchData->m_UserData->m_NationalityId, true);
+  FillPage(ePlayerEvaluation, true);
+  FillPage(eOpponentEvaluation, false);
+}
+
+void StatsWindowManager::FillPage(const Ref<Node>& page, bool is_player) {
+  if (!page) return;
+  const MatchSceneData& data = *MatchSceneData::GetInstance();
+  GameCommonManager::SetNationalityImage(
+      page->Find("NameWindow00/Flag"),
+      (is_player ? data.m_PlayerMatchData : data.m_OpponentMatchData)->m_UserData->m_NationalityId, true);
+  SetText(TextAt(page, "NameWindow00/NameText"),
+          is_player ? (ePlayerTeamName ? ePlayerTeamName->text() : std::string())
+                    : (eOpponentTeamName ? eOpponentTeamName->text() : std::string()));
+  SetText(TextAt(page, "StartingText"), Text("MSG_MATCH_T_STATS_10"));
+  SetText(TextAt(page, "ReserveText"), Text("MSG_MATCH_T_STATS_11"));
+
+  const Ref<TheGame> game = platform::World::Find<TheGame>();
+  const GameResult& result = *game->m_GameResult;
+  const Ref<Team> team = is_player ? TeamManager::FindPlayerTeam() : game->m_OpposingTeam;
+  const auto& names = is_player ? result.playerTeamMembers : result.opposingTeamMembers;
+  const auto& ratings = is_player ? result.playerTeamRatings : result.opposingTeamRatings;
+  const auto members = team ? team->Members() : decltype(team->Members()){};
+  int row = 0;
+  for (int slot = 0; slot < GameResult::kMemberSlots && row < MAX_MEMBER; ++slot) {
+    if (!is_player && slot > 10) {
+      HideRow(page, row++);  // The opponent's bench is never listed.
+      continue;
+    }
+    const Ref<Player>& player = members[slot];
+    if (!player) continue;
+    if (is_player && slot > 10 && ratings[slot] == 0) continue;  // A substitute who did not play.
+    if (names[slot].empty()) {
+      HideRow(page, row++);
+      continue;
+    }
+    SetRow(page, row++, player, names[slot], ratings[slot]);
+  }
+  while (row < MAX_MEMBER) HideRow(page, row++);
+}
+
+void StatsWindowManager::SetRow(const Ref<Node>& page, int row, const Ref<Player>& player, const std::string& name,
+                                float rate) {
+  const Ref<Node> panel = page->Find(RowName(row));
+  if (!panel) return;
+  panel->SetActive(true);
+  SetText(TextAt(panel, "Name"), Format("MSG_COMMON_T_PLAYERNAME", name, player->mPlayingYear));
+  SetText(TextAt(panel, "Point"), Format("MSG_MATCH_T_STATS_35", RatingText(rate)));
+  GameCommonManager::SetPositionImage(panel->Find("Position"), player->mPositionCategory);
+  if (const Ref<Node> rare = panel->Find("Rare"))
+    rare->SetActive(GameCommonManager::SetRarityShortImage(rare, player->mRarityType));
+}
+
+void StatsWindowManager::HideRow(const Ref<Node>& page, int row) { Show(page->Find(RowName(row)), false); }
+
+void StatsWindowManager::SetCoachEvaluation(float ratingPoint) {
+  std::string grade;
+  for (const auto& [constant, text_key] : coachEvaluationGradingThresholdDictionary) {
+    if (MatchConstantDataManager::GetFloatValue(constant) <= ratingPoint) {
+      grade = Text(text_key);
+      break;
+    }
+  }
+  SetText(e_PlayerSupervisorEvaluationText, Format("MSG_MATCH_T_STATS_30", grade));
+}
+
+void StatsWindowManager::OnStep() {
+  if (!ePageScrollRect) return;
+  if (std::exchange(m_pageResizeFlag, false)) {
+    ePageScrollRect->AdjustPageSettingsFromScreenWidth();
+    ePageScrollRect->InitLockWindow();
+  }
+  const int page = ePageScrollRect->GetCurrentPage();
+  const int last = ePageScrollRect->ePageNum - 1;
+  if (page == 0) {
+    Show(eScrollArrowL, false);
+    Show(eScrollArrowR, true);
+    headLineSetting(TitleNameObj::ReviewUser);
+  } else if (page == last) {
+    Show(eScrollArrowL, true);
+    Show(eScrollArrowR, false);
+    headLineSetting(TitleNameObj::ReviewOpponent);
+  } else {
+    Show(eScrollArrowL, true);
+    Show(eScrollArrowR, true);
+    headLineSetting(TitleNameObj::Stats);
+  }
+  BackButtonManager::Instance()->BackButtonProc(node());
+}
+
+void StatsWindowManager::headLineSetting(TitleNameObj label) {
+  switch (label) {
+    case TitleNameObj::Stats:
+      return SetText(eTitleOver, Text("MSG_MATCH_T_STATS_07"));
+    case TitleNameObj::ReviewUser:
+      return SetText(eTitleOver, Text("MSG_MATCH_T_STATS_08"));
+    case TitleNameObj::ReviewOpponent:
+      return SetText(eTitleOver, Text("MSG_MATCH_T_STATS_09"));
+    default:
+      return;
+  }
+}
+
+void StatsWindowManager::PushBackButton() {
+  if (eMatch) eMatch->GoToResultScene();
+}
+
+std::string StatsWindowManager::AdviceKey() {
+  const StatsData::Result& stats = StatsData::GetInstance()->m_Result;
+  int row = 4;
+  if (stats.m_Possession[Side::Player] <= stats.m_PossessionBorder) {
+    row = 0;
+  } else if (stats.m_SkillActivation[Side::Player] < stats.m_SkillActivation[Side::Opponent]) {
+    row = 1;
+  } else if (stats.m_ShootNum[Side::Player] < stats.m_ShootNum[Side::Opponent]) {
+    row = 2;
+  } else if (stats.m_SetPlay[Side::Player] < stats.m_SetPlay[Side::Opponent]) {
+    row = 3;
+  }
+  const int column = stats.m_IsWin ? 0 : stats.m_IsDraw ? 1 : 2;
+  char key[40];
+  std::snprintf(key, sizeof key, "MESS_MATCH_RESULT_S_STATS_%02d", row * 3 + column + 1);
+  return key;
+}
+
+void StatsWindowManager::OnClickSecretaryButton() {
+  Sound::PlayDecideSE();
+  DialogManager::GetInstance()->CallSecretaryDialog(Text("MSG_TOP_S_ADVICE"),
+                                                    GameStateManager::GetAssistantMessage(AdviceKey()), nullptr);
+}

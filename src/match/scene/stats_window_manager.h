@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/ui/forward.h"
+
+class MatchScene;
+class PageScrollRect;
+class Team;
+struct Rating;
+
+// The two clubs' names, crests and flags: the statistics window and the career's matching window show them alike.
+class TeamInfoWindowBase : public platform::Component {
+ public:
+  void Init(int opponentEmblemID, int opponentDomainID);
+
+ protected:
+  Ref<Node> ePlayerEmblem, eOpponentEmblem, ePlayerFlag, eOpponentFlag;
+  Ref<platform::Text> ePlayerTeamName, eOpponentTeamName;
+
+  COMPONENT(TeamInfoWindowBase,
+            FIELDS(ePlayerEmblem, eOpponentEmblem, ePlayerFlag, eOpponentFlag, ePlayerTeamName, eOpponentTeamName))
+};
+
+// The statistics after a match, on three pages: the user's ratings, the figures of the match, the opponent's ratings.
+class StatsWindowManager : public TeamInfoWindowBase {
+ public:
+  MEMBER_ENUM(TitleNameObj, Stats, ReviewUser, ReviewOpponent, Num);
+
+  static constexpr int MAX_MEMBER = 16;
+  static constexpr int MAIN_PANEL_MAX = 17;
+
+  StatsWindowManager();
+
+  void PushBackButton();
+  void OnClickSecretaryButton();
+  void SetCoachEvaluation(float ratingPoint);
+  void headLineSetting(TitleNameObj label);
+  // The secretary's advice for the last match.
+  static std::string AdviceKey();
+  // "MSG_MATCH_T_STATS_12" below 1, else one decimal.
+  static std::string RatingText(float rate);
+
+  void OnEnable() override;
+  void OnStep() override;
+
+ private:
+  void createStatsWindow();
+  void CreateEvaluationList();
+  void FillPage(const Ref<Node>& page, bool is_player);
+  void SetRow(const Ref<Node>& page, int row, const Ref<class Player>& player, const std::string& name, float rate);
+  void HideRow(const Ref<Node>& page, int row);
+
+  Ref<MatchScene> eMatch;
+  Ref<Node> eStatsWindow, eStats;
+  std::vector<Ref<platform::Text>> eMainPanelDataText;
+  Ref<Node> ePlayerEvaluation, eOpponentEvaluation;
+  Ref<Node> eScrollArrowL, eScrollArrowR;
+  Ref<platform::Text> eTitleText, eTitleOver, eSecretaryBtnText;
+  Ref<PageScrollRect> ePageScrollRect;
+  Ref<platform::Text> ePlayerPoint, eOpponentPoint, ePointHyphen;
+  Ref<platform::Text> e_PlayerGreatText, e_PlayerSupervisorEvaluationText;
+  Ref<Node> e_SecretaryAdviceButton, e_TutorialTapIcon;
+  std::vector<std::pair<std::string, std::string>> coachEvaluationGradingThresholdDictionary;
+  bool m_pageResizeFlag = false;
+
+  COMPONENT(StatsWindowManager,
+            FIELDS(eMainPanelDataText, ePlayerEvaluation, eOpponentEvaluation, eScrollArrowL, eScrollArrowR,
+                   eTitleText, eTitleOver, eSecretaryBtnText, ePageScrollRect, ePlayerPoint, eOpponentPoint,
+                   ePointHyphen, e_PlayerSupervisorEvaluationText),
+            OPTIONAL(eMatch, eStatsWindow, eStats, e_PlayerGreatText, e_SecretaryAdviceButton, e_TutorialTapIcon),
+            HANDLERS(PushBackButton, OnClickSecretaryButton))
+};
