@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formation/pitch_limits.h"
+#include "formation/regulation_check.h"
 #include "match/engine/the_game.h"
 #include "modes/cup/cup_define.h"
 #include "platform/base/fields.h"
@@ -19,14 +20,6 @@ struct CupScheduleData;
 struct RegulationCupScheduleData;
 struct CareerLeaguesData;
 struct PcFootballerSpecialtiesData;
-
-// A violation that the server names when it refuses a deck.
-struct RegulationCheck {
-  int regulation_check_type = 0;
-  std::string data;
-
-  RECORD(RegulationCheck, FIELDS(regulation_check_type, data))
-};
 
 // One limit on a single specialty, with how many of the eleven have it.
 struct RarityChecker {

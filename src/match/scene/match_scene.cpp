@@ -1,31 +1,32 @@
 // The match screen's life and the checks before a match: cost, deadline, helpers, then the match object and the
 // formation screen.
 #include "match/scene/match_scene.h"
+#include "match/scene/scene_texts.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "model/pc_footballer_data.h"
-#include "match/session/match_messages.h"
-#include "core/utility.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
 #include "core/user_data.h"
+#include "core/utility.h"
 #include "home/menu_common.h"
 #include "home/nick_name_panel.h"
+#include "masterdata/tables/arena_tables.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/club_tables.h"
-#include "masterdata/tables/arena_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/npc_club_tables.h"
 #include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
 #include "match/scene/result_window_manager.h"
+#include "match/session/match_messages.h"
 #include "match/session/match_scene_data.h"
 #include "model/official_game_npc_club_id.h"
 #include "model/opponent_data.h"
+#include "model/pc_footballer_data.h"
 #include "model/player.h"
 #include "model/team.h"
 #include "model/team_manager.h"
@@ -36,15 +37,15 @@
 #include "modes/cup/cup_info_all.h"
 #include "modes/cup/cup_messages.h"
 #include "platform/scene/layout.h"
+#include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
-#include "ui/controls/lock_base.h"
-#include "platform/scene/world.h"
 #include "shop/item_manager.h"
 #include "ui/back_button_manager.h"
 #include "ui/button_exclusive_control.h"
+#include "ui/controls/lock_base.h"
 #include "ui/controls/remaining_time.h"
 #include "ui/dialog_manager.h"
 #include "union/cup/union_cup_data_manager.h"
@@ -54,6 +55,8 @@ REGISTER_COMPONENT(MatchScene);
 
 namespace {
 
+using namespace match_screen;
+
 using GameMode = GameStateManager::GameMode;
 using ButtonType = BaseDialog::ButtonType;
 using Layer = ButtonExclusiveControl::Layer;
@@ -61,8 +64,6 @@ using Layer = ButtonExclusiveControl::Layer;
 constexpr const char* kFriendlyHelperKey = "ecenf_yqm";  // The fixed key of a friendly's helper request.
 
 bool IsYes(int result) { return result == static_cast<int>(BaseDialog::Result::Yes); }
-
-std::string Text(std::string_view key) { return TextDataManager::Change(key); }
 
 void Tell(const std::string& key, Dialog::Callback callback = nullptr) {
   DialogManager::GetInstance()->CallAppliDialogBase(Text(key), ButtonType::Ok, std::move(callback));
@@ -79,7 +80,7 @@ void CorrectFootballer(OwnedFootballerData& footballer, const Player::Correction
   DynamicFootballerData& dynamic = *footballer.dynamicData;
   const std::array<int, 17> base = footballer.commonData->UnlevelAbilities();
   if (footballer.commonData->IsGoalKeeper()) {
-    int* const keeper[] = {&dynamic.toughness, &dynamic.saving,      &dynamic.jump,
+    int* const keeper[] = {&dynamic.toughness,   &dynamic.saving,   &dynamic.jump,
                            &dynamic.positioning, &dynamic.reaction, &dynamic.coarching};
     constexpr int kBase[] = {10, 12, 13, 14, 15, 16};
     for (int i = 0; i < 6; ++i) *keeper[i] = base[kBase[i]] + correction.GoalkeeperParam.Param[i];
@@ -88,9 +89,9 @@ void CorrectFootballer(OwnedFootballerData& footballer, const Player::Correction
   const auto slot = std::ranges::find(correction.FootballerID, footballer.footballer_id);
   if (slot == correction.FootballerID.end()) return;
   const auto& param = correction.FieldPlayerParam[slot - correction.FootballerID.begin()].Param;
-  int* const field[] = {&dynamic.finish,     &dynamic.heading,       &dynamic.control, &dynamic.assist,
-                        &dynamic.vision,     &dynamic.defense,       &dynamic.tackle,  &dynamic.kick_power,
-                        &dynamic.kick_accuracy, &dynamic.speed,      &dynamic.toughness, &dynamic.stamina};
+  int* const field[] = {&dynamic.finish,        &dynamic.heading, &dynamic.control,   &dynamic.assist,
+                        &dynamic.vision,        &dynamic.defense, &dynamic.tackle,    &dynamic.kick_power,
+                        &dynamic.kick_accuracy, &dynamic.speed,   &dynamic.toughness, &dynamic.stamina};
   for (int i = 0; i < 12; ++i) *field[i] = base[i] + param[i];
 }
 
@@ -126,8 +127,8 @@ void MatchScene::init() {
                                                                         : MenuCommon::MENU_TYPE::NORETURN_NOFOOTER);
   if (eVersus) eVersus->SetActive(true);
   if (eVersusEffect) eVersusEffect->SetActive(false);
-  for (const int part : {MATCH_OBJ_START_BTN, MATCH_OBJ_START_BTN_COST, MATCH_OBJ_START_BTN_PENNANT,
-                         MATCH_OBJ_START_BTN_ARENATICKET}) {
+  for (const int part :
+       {MATCH_OBJ_START_BTN, MATCH_OBJ_START_BTN_COST, MATCH_OBJ_START_BTN_PENNANT, MATCH_OBJ_START_BTN_ARENATICKET}) {
     if (part < static_cast<int>(eMatchObject.size()) && eMatchObject[part]) eMatchObject[part]->SetActive(false);
   }
   m_dropShown = false;
@@ -163,8 +164,9 @@ void MatchScene::DeriveKind() {
       if (const auto league = CurrentLeague()) m_matchPointCost = league->match_point_cost;
       break;
     case GameMode::FriendlyMatch:
-      m_type = GameStateManager::mIsFriendlyMatchType == GameStateManager::FriendlyMatchType::Free ? Type::FREE
-                                                                                                 : Type::FRIENDLY_MATCH;
+      m_type = GameStateManager::mIsFriendlyMatchType == GameStateManager::FriendlyMatchType::Free
+                   ? Type::FREE
+                   : Type::FRIENDLY_MATCH;
       start_button = MATCH_OBJ_START_BTN;
       m_matchPointCost = 0;
       break;
@@ -283,8 +285,7 @@ void MatchScene::SetUpMatchData() {
 }
 
 void MatchScene::OnStep() {
-  if (m_isRemainingTimeExist && eCommonData.m_TimeText)
-    m_remainingTime = eCommonData.m_TimeText->GetRemainingTime();
+  if (m_isRemainingTimeExist && eCommonData.m_TimeText) m_remainingTime = eCommonData.m_TimeText->GetRemainingTime();
   StepReadyState();
 }
 
@@ -353,8 +354,8 @@ void MatchScene::CheckCost() {
     m_readyState = ReadyState::CHECK_REMAINING_TIME;
     return;
   }
-  m_readyState = !user || user->match_point < m_matchPointCost ? ReadyState::TRY_USE_ITEM
-                                                               : ReadyState::CHECK_REMAINING_TIME;
+  m_readyState =
+      !user || user->match_point < m_matchPointCost ? ReadyState::TRY_USE_ITEM : ReadyState::CHECK_REMAINING_TIME;
 }
 
 void MatchScene::CheckRemainingTime() {
@@ -735,15 +736,17 @@ void MatchScene::OnButtonClickBack() {
       using ArenaType = GameStateManager::ArenaMatchType;
       const ArenaType type = GameStateManager::mArenaMatchType;
       if (type == ArenaType::League || type == ArenaType::Ranking) {
-        if (DialogManager::GetInstance()->IsExistDialogAll()) return ButtonExclusiveControl::GetInstance()->Unlock(Layer::Global);
-        DialogManager::GetInstance()->CallWarningDialog(Text("MSG_ARENA_D_RETIRE_CONFIRM"), [](Ref<Dialog>, int result) {
-          if (!IsYes(result)) return;
-          Network::Send<Network::MessageRetireArenaMatch>([](Network::Message& reply) {
-            if (!reply.mIsSuccess) return false;
-            Arena::ArenaUtility::SceneChangeArenaLeague();
-            return true;
-          });
-        });
+        if (DialogManager::GetInstance()->IsExistDialogAll())
+          return ButtonExclusiveControl::GetInstance()->Unlock(Layer::Global);
+        DialogManager::GetInstance()->CallWarningDialog(
+            Text("MSG_ARENA_D_RETIRE_CONFIRM"), [](Ref<Dialog>, int result) {
+              if (!IsYes(result)) return;
+              Network::Send<Network::MessageRetireArenaMatch>([](Network::Message& reply) {
+                if (!reply.mIsSuccess) return false;
+                Arena::ArenaUtility::SceneChangeArenaLeague();
+                return true;
+              });
+            });
       } else if (type == ArenaType::Practice) {
         Arena::ArenaUtility::SceneChangePracticeMatchOpponents(true);
       } else {

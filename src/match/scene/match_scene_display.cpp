@@ -1,8 +1,8 @@
 // What the match screen shows: the title, both clubs in the header, the deadline, and the information before a match.
-#include "core/utility.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
+#include "core/utility.h"
 #include "home/nick_name_panel.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/club_tables.h"
@@ -12,7 +12,9 @@
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
+#include "match/scene/career_queries.h"
 #include "match/scene/match_scene.h"
+#include "match/scene/scene_texts.h"
 #include "match/session/match_scene_data.h"
 #include "model/opponent_data.h"
 #include "model/team.h"
@@ -30,28 +32,10 @@
 
 namespace {
 
+using namespace match_screen;
+
 using Type = MatchScene::Type;
 using GameMode = GameStateManager::GameMode;
-
-std::string Text(std::string_view key) { return TextDataManager::Change(key); }
-
-template <class... Args>
-std::string Format(std::string_view key, const Args&... args) {
-  return Utility::StringFormat(TextDataManager::Change(key), args...);
-}
-
-void SetText(const Ref<platform::Text>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
-void Show(const Ref<Node>& object, bool show) {
-  if (object) object->SetActive(show);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool show) {
-  if (component) component->node()->SetActive(show);
-}
 
 bool IsArena(Type type) { return type >= Type::ARENA_LEAGUE && type <= Type::ARENA_PRACTICE; }
 
@@ -59,18 +43,18 @@ bool IsArena(Type type) { return type >= Type::ARENA_LEAGUE && type <= Type::ARE
 const std::vector<int>& CommonParts(Type type) {
   using C = MatchScene::CommonObj;
   static const std::vector<int> kTable[] = {
-      {4, 5, 8, 9, 10, 11},                        // CAREER_OFFICIAL
-      {4, 5, 8, 9, 12},                            // CAREER_RAID
-      {4, 5, 8, 9},                                // CAREER_FRIEND
-      {4, 5, 8, 9},                                // FRIENDLY_MATCH
-      {4, 5, 8, 9},                                // FREE
-      {4, 5, 8, 9, 10, 11, 12},                    // CUP
-      {4, 5, 8, 9, 10, 11, 12},                    // CUP_WORLD
-      {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},        // GUILD
-      {4, 5, 8, 9, 10, 11},                        // ARENA_LEAGUE
-      {4, 5, 8, 9, 12, 10, 11},                    // ARENA_RANKING
-      {4, 5, 8, 9},                                // ARENA_PROMOTION
-      {4, 5, 8, 9},                                // ARENA_PRACTICE
+      {4, 5, 8, 9, 10, 11},                  // CAREER_OFFICIAL
+      {4, 5, 8, 9, 12},                      // CAREER_RAID
+      {4, 5, 8, 9},                          // CAREER_FRIEND
+      {4, 5, 8, 9},                          // FRIENDLY_MATCH
+      {4, 5, 8, 9},                          // FREE
+      {4, 5, 8, 9, 10, 11, 12},              // CUP
+      {4, 5, 8, 9, 10, 11, 12},              // CUP_WORLD
+      {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},  // GUILD
+      {4, 5, 8, 9, 10, 11},                  // ARENA_LEAGUE
+      {4, 5, 8, 9, 12, 10, 11},              // ARENA_RANKING
+      {4, 5, 8, 9},                          // ARENA_PROMOTION
+      {4, 5, 8, 9},                          // ARENA_PRACTICE
   };
   static_assert(static_cast<int>(C::NUM) == 13);
   return kTable[static_cast<int>(type)];
@@ -95,7 +79,7 @@ std::optional<std::string> MatchScene::SettingTitleText(Type type, MenuType menu
   switch (type) {
     case Type::CAREER_OFFICIAL: {
       const auto career = CareerDataManager::Instance();
-      return Format("MSG_MATCH_BEFORE_T_MATCHCLASS_01", career->GetAreaName(), career->GetLeagueName(),
+      return Format("MSG_MATCH_BEFORE_T_MATCHCLASS_01", career_queries::AreaName(), career_queries::LeagueName(),
                     std::to_string(career->mLeagueStepNum), std::to_string(career->mLeagueStepMax));
     }
     case Type::CAREER_RAID:
@@ -186,7 +170,8 @@ void MatchScene::SetBackground() {
 }
 
 void MatchScene::settingMenu() {
-  SetText(eTitleBar.e_TitleText, m_menuType == MenuType::Result ? Text("MSG_MATCH_RESULT_D_LAYOUT_01") : KindDescription());
+  SetText(eTitleBar.e_TitleText,
+          m_menuType == MenuType::Result ? Text("MSG_MATCH_RESULT_D_LAYOUT_01") : KindDescription());
   const std::optional<std::string> line = SettingTitleText(m_type, m_menuType);
   SetText(eTitleBar.e_Text, line.value_or(std::string()));
   Show(eTitleBar.e_matchTitle, line && !line->empty());
@@ -200,8 +185,8 @@ void MatchScene::settingMenu() {
     if (m_type != Type::CUP_WORLD) {
       Show(eCommonData.m_Grade, false);
     } else if (static_cast<int>(cup->mCurrentGrade) > 0) {
-      eCommonData.m_Grade->texture = platform::Texture::Load(
-          "Scene/Match/Sprite/Grade0" + std::to_string(static_cast<int>(cup->mCurrentGrade) - 1));
+      eCommonData.m_Grade->texture = platform::Texture::Load("Scene/Match/Sprite/Grade0" +
+                                                             std::to_string(static_cast<int>(cup->mCurrentGrade) - 1));
       Show(eCommonData.m_Grade, true);
     }
   }
@@ -262,8 +247,8 @@ void MatchScene::setupCommons(bool is_player) {
     Show(view.m_Score, true);
   }
 
-  SetText(view.m_Name, Format(is_player ? "MSG_MATCH_BEFORE_T_TEAMNAME_01" : "MSG_MATCH_BEFORE_T_TEAMNAME_02",
-                              club.m_TeamName));
+  SetText(view.m_Name,
+          Format(is_player ? "MSG_MATCH_BEFORE_T_TEAMNAME_01" : "MSG_MATCH_BEFORE_T_TEAMNAME_02", club.m_TeamName));
   if (view.m_NickNamePanel) view.m_NickNamePanel->Init(NickNameDataManager::Get(club.m_NickNameId));
   const std::string rank = RankText(standing.m_Rank);
   const std::string record = Format("MSG_COMMON_T_RESULT02", std::to_string(standing.m_Win),
@@ -273,8 +258,9 @@ void MatchScene::setupCommons(bool is_player) {
     if (m_type == Type::GUILD) {
       SetText(view.m_PlayerTitle,
               Text(is_player ? "MSG_MATCH_BEFORE_T_UNION_SCORE_01" : "MSG_MATCH_BEFORE_T_UNION_SCORE_04"));
-      SetText(view.m_Point, Format(is_player ? "MSG_MATCH_BEFORE_T_UNION_SCORE_02" : "MSG_MATCH_BEFORE_T_UNION_SCORE_03",
-                                   std::to_string(standing.m_Point)));
+      SetText(view.m_Point,
+              Format(is_player ? "MSG_MATCH_BEFORE_T_UNION_SCORE_02" : "MSG_MATCH_BEFORE_T_UNION_SCORE_03",
+                     std::to_string(standing.m_Point)));
       SetText(view.m_GuildRanking, rank);
     }
     if (no_ranking) return;
@@ -329,7 +315,7 @@ void MatchScene::SetUpRemainingTime() {
     case Type::CAREER_OFFICIAL: {
       const auto career = CareerDataManager::Instance();
       platform::TimeSpan remaining;
-      m_isRemainingTimeExist = career->GetLeagueLimitTime(remaining);
+      m_isRemainingTimeExist = career_queries::LeagueLimitTime(remaining);
       if (!m_isRemainingTimeExist) break;
       m_remainingTime = remaining;
       if (const auto area = CareerAreasDataManager::Get(career->GetAreaId()); area && area->IsEventArea()) {
@@ -340,7 +326,7 @@ void MatchScene::SetUpRemainingTime() {
     }
     case Type::CAREER_RAID:
       m_isRemainingTimeExist = true;
-      end_at = CareerDataManager::Instance()->GetCareerRaidEndAt();
+      end_at = career_queries::RaidEndAt();
       warning = Warning::MINUTE_1;
       break;
     case Type::CUP:
@@ -392,9 +378,9 @@ void MatchScene::settingMatchText() {
       if (const auto& schedule = UnionCupDataManager::GetInstance()->mSchedule) {
         Show(eMatchData.m_Cost, false);
         Show(eMatchData.m_PennantCost, true);
-        SetText(eMatchData.m_PennantCost, Format("MSG_MATCH_BEFORE_B_MATCH_POINT_02",
-                                                 std::to_string(schedule->guild_point_cost),
-                                                 std::to_string(user ? user->guild_point : 0)));
+        SetText(eMatchData.m_PennantCost,
+                Format("MSG_MATCH_BEFORE_B_MATCH_POINT_02", std::to_string(schedule->guild_point_cost),
+                       std::to_string(user ? user->guild_point : 0)));
         if (MATCH_OBJ_LV_BONUS < static_cast<int>(eMatchObject.size())) Show(eMatchObject[MATCH_OBJ_LV_BONUS], true);
         const MatchSceneData& data = *MatchSceneData::GetInstance();
         SetText(eMatchData.m_LvBonus,
@@ -440,8 +426,8 @@ void MatchScene::settingMatchObject(const InfoObject& block, int division_id, bo
   const MatchSceneData& data = *MatchSceneData::GetInstance();
   const MatchSceneData::MatchUserData& club =
       is_player ? *data.m_PlayerMatchData->m_UserData : *data.m_OpponentMatchData->m_UserData;
-  SetText(block.m_LV, Format(is_player ? "MSG_MATCH_BEFORE_T_INFO_01" : "MSG_MATCH_BEFORE_T_INFO_02",
-                             std::to_string(club.m_Lv)));
+  SetText(block.m_LV,
+          Format(is_player ? "MSG_MATCH_BEFORE_T_INFO_01" : "MSG_MATCH_BEFORE_T_INFO_02", std::to_string(club.m_Lv)));
   Show(block.m_DIV, !GameStateManager::DISABLE_DIVISION_FLG);
   if (!GameStateManager::DISABLE_DIVISION_FLG)
     SetText(block.m_DIV, Format("MSG_COMMON_T_DIVISION", std::to_string(division_id)));
@@ -458,7 +444,8 @@ void MatchScene::settingMatchObject(const InfoObject& block, int division_id, bo
     int param = 0, bonus = 0, boost = 0;
     if (is_player) {
       std::vector<std::shared_ptr<OwnedFootballerData>> footballers;
-      for (const auto& [id, footballer] : GameStateManager::mOwnedFootballerData.mValue()) footballers.push_back(footballer);
+      for (const auto& [id, footballer] : GameStateManager::mOwnedFootballerData.mValue())
+        footballers.push_back(footballer);
       Team::GetPower(GameStateManager::GetTeamData(GameStateManager::GetCurrentUnionMainDeckNum()), footballers, param,
                      bonus, boost, false);
     } else {

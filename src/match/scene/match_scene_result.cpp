@@ -1,18 +1,20 @@
 // After the match: the switch between result and statistics, the awards after Next, and the way back to the mode.
 #include <vector>
 
-#include "home/secretary_window.h"
-#include "core/utility.h"
 #include "core/game_state_manager.h"
 #include "core/not_built.h"
 #include "core/user_data.h"
+#include "core/utility.h"
 #include "home/menu_common.h"
+#include "home/secretary_window.h"
 #include "masterdata/tables/arena_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
+#include "match/scene/career_queries.h"
 #include "match/scene/match_scene.h"
 #include "match/scene/result_window_manager.h"
+#include "match/scene/scene_texts.h"
 #include "match/session/match_scene_data.h"
 #include "model/team.h"
 #include "model/team_manager.h"
@@ -27,10 +29,10 @@
 
 namespace {
 
+using namespace match_screen;
+
 using GameMode = GameStateManager::GameMode;
 using SendType = GetItem::SendType;
-
-std::string Text(std::string_view key) { return TextDataManager::Change(key); }
 
 constexpr const char* kAwardTitle = "MSG_MATCH_RESULT_T_DROPAWARD_01";
 
@@ -103,9 +105,9 @@ void MatchScene::GoToDropWindow() {
                                         GameConstantDataManager::Get("GUILD_POINT_ITEM_ID")->intValue, pennants}));
     }
     m_dropShown = true;
-    DialogManager::GetInstance()->CallAwardDialog(Text(kAwardTitle), Text(has_drop ? DropMessage(drop)
-                                                                                     : "MSG_RESULT_D_GETAWARD1"),
-                                                  items, [game, again](Ref<Dialog> dialog, int answer) {
+    DialogManager::GetInstance()->CallAwardDialog(Text(kAwardTitle),
+                                                  Text(has_drop ? DropMessage(drop) : "MSG_RESULT_D_GETAWARD1"), items,
+                                                  [game, again](Ref<Dialog> dialog, int answer) {
                                                     if (game) game->m_GameResult->ResetDropItem();
                                                     again(dialog, answer);
                                                   });
@@ -144,8 +146,8 @@ void MatchScene::ArenaResultSequence() {
       using ArenaType = GameStateManager::ArenaMatchType;
       const ArenaType type = GameStateManager::mArenaMatchType;
       m_arenaResultStep = type == ArenaType::League || type == ArenaType::Ranking ? ArenaResultStep::GET_POINT
-                          : type == ArenaType::Promotion                      ? ArenaResultStep::PROMOTE
-                                                                          : ArenaResultStep::FINISH;
+                          : type == ArenaType::Promotion                          ? ArenaResultStep::PROMOTE
+                                                                                  : ArenaResultStep::FINISH;
       return ArenaResultSequence();
     }
     case ArenaResultStep::GET_POINT: {
@@ -230,23 +232,23 @@ void MatchScene::GoToCareerScene() {
   SceneChangeReset();
   const auto career = CareerDataManager::Instance();
   SceneName next = SceneName::INVALID;
-  if (career->IsPrevCareerLeagueOfficalGame()) {
+  if (career_queries::WasOfficialLeagueMatch()) {
     if (!career->mNextMatchUser) {
       career->mIsResultRanking = true;
       next = SceneName::LEAGUE_RANKING;
     } else {
-      next = career->IsLeagueRaid() ? SceneName::LEAGUE_RESULT : SceneName::CAREER_BLANK;
+      next = career_queries::IsLeagueRaid() ? SceneName::LEAGUE_RESULT : SceneName::CAREER_BLANK;
     }
-  } else if (career->IsLeagueRaid()) {
+  } else if (career_queries::IsLeagueRaid()) {
     next = SceneName::LEAGUE_RESULT;
   }
-  if (next == SceneName::INVALID) return career->GotoCareerScene();
+  if (next == SceneName::INVALID) return career_queries::GoToCareer();
   SceneChanger::Instance()->SceneChange(next, true);
 }
 
 void MatchScene::GoToCareerRaidScene() {
   SceneChangeReset();
-  CareerDataManager::Instance()->GotoCareerScene();
+  career_queries::GoToCareer();
 }
 
 void MatchScene::GoToCupScene() {

@@ -102,8 +102,7 @@ void MatchTutorial::beginStep(const Ref<Node>& root) {
         if (handled) m_endListeners.emplace_back(button, button->on_click.Add([this] { setEnd(); }));
       }
     } else {
-      if (const auto host = root->Get<SceneBase>())
-        host->StartTask(waitTime(step->WaitTime, [this] { setEnd(); }));
+      if (const auto host = root->Get<SceneBase>()) host->StartTask(waitTime(step->WaitTime, [this] { setEnd(); }));
     }
     activate(step->EnableObjects, true);
     activate(step->DisableObjects, false);

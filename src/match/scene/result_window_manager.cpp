@@ -1,13 +1,14 @@
 #include "match/scene/result_window_manager.h"
+#include "match/scene/scene_texts.h"
 
 #include <algorithm>
 
-#include "core/utility.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/not_built.h"
 #include "core/sound.h"
 #include "core/user_data.h"
+#include "core/utility.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/item_tables.h"
@@ -33,20 +34,11 @@ REGISTER_COMPONENT(ResultWindowManager);
 
 namespace {
 
+using namespace match_screen;
+
 using GameMode = GameStateManager::GameMode;
 using ButtonType = BaseDialog::ButtonType;
 using CareerMatchType = GameStateManager::CareerMatchType;
-
-std::string Text(std::string_view key) { return TextDataManager::Change(key); }
-
-template <class... Args>
-std::string Format(std::string_view key, const Args&... args) {
-  return Utility::StringFormat(TextDataManager::Change(key), args...);
-}
-
-void Show(const Ref<Node>& object, bool show) {
-  if (object) object->SetActive(show);
-}
 
 void SetCaption(const Ref<Node>& button, std::string_view key) {
   if (!button) return;
@@ -100,8 +92,8 @@ void ResultWindowManager::Open() {
   Show(eWinObj, result.playerTeamScore > result.opposingTeamScore);
   Show(eLoseObj, result.playerTeamScore < result.opposingTeamScore);
   Show(eDrawObj, result.playerTeamScore == result.opposingTeamScore);
-  setScrollingArea(static_cast<int>(std::min(result.playerTeamScoredPlayer.size(),
-                                             result.opposingTeamScoredPlayer.size())));
+  setScrollingArea(
+      static_cast<int>(std::min(result.playerTeamScoredPlayer.size(), result.opposingTeamScoredPlayer.size())));
   mTransactionKey = game->m_TransactionKey;
 
   mLevelUp = !bGoStatus;
@@ -244,7 +236,8 @@ void ResultWindowManager::levelUpProc() {
   // The level-up popups belong to the footballer profile's screens.
   NotBuilt("level-up report");
   if (data.mUser_footballers) {
-    for (const auto& [id, footballer] : *data.mUser_footballers) GameStateManager::OverwriteOwnedFootballerData(footballer);
+    for (const auto& [id, footballer] : *data.mUser_footballers)
+      GameStateManager::OverwriteOwnedFootballerData(footballer);
   }
   AfterLevelUp();
 }
@@ -260,8 +253,7 @@ void ResultWindowManager::ShowCampaignItems(bool then_evaluate) {
   auto items = std::move(*data.mGetCampaignItems);
   data.mGetCampaignItems.reset();
   StartTask(DialogManager::GetInstance()->CallCampaignItemDialog(
-      std::move(items), nullptr, Text("MSG_MATCH_RESULT_T_DROPAWARD_01"),
-      [this, then_evaluate] {
+      std::move(items), nullptr, Text("MSG_MATCH_RESULT_T_DROPAWARD_01"), [this, then_evaluate] {
         if (then_evaluate) showEvaluateWindow();
       }));
 }
@@ -310,21 +302,20 @@ void ResultWindowManager::PushRematchButton() {
     });
     return;
   }
-  dialogs->CallAppliDialogBase(
-      Format("MSG_MATCH_RESULT_D_REMATCH_01", std::to_string(tickets)), ButtonType::YesNo,
-      [this](Ref<Dialog>, int result) {
-        if (result != static_cast<int>(BaseDialog::Result::Yes)) return;
-        DialogManager::GetInstance()->CallAppliDialogBase(
-            Text("MSG_MATCH_RESULT_D_REMATCH_02"), ButtonType::Ok, [this](Ref<Dialog>, int) {
-              if (IsRaid()) {
-                Network::Send<Network::MessageUseRematchRaidMatch>(Bind(&ResultWindowManager::CallbackMessage),
-                                                                   mTransactionKey, mLeagueId);
-              } else {
-                Network::Send<Network::MessageUseRematchCareerMatch>(Bind(&ResultWindowManager::CallbackMessage),
-                                                                     mTransactionKey, mLeagueId);
-              }
-            });
-      });
+  dialogs->CallAppliDialogBase(Format("MSG_MATCH_RESULT_D_REMATCH_01", std::to_string(tickets)), ButtonType::YesNo,
+                               [this](Ref<Dialog>, int result) {
+                                 if (result != static_cast<int>(BaseDialog::Result::Yes)) return;
+                                 DialogManager::GetInstance()->CallAppliDialogBase(
+                                     Text("MSG_MATCH_RESULT_D_REMATCH_02"), ButtonType::Ok, [this](Ref<Dialog>, int) {
+                                       if (IsRaid()) {
+                                         Network::Send<Network::MessageUseRematchRaidMatch>(
+                                             Bind(&ResultWindowManager::CallbackMessage), mTransactionKey, mLeagueId);
+                                       } else {
+                                         Network::Send<Network::MessageUseRematchCareerMatch>(
+                                             Bind(&ResultWindowManager::CallbackMessage), mTransactionKey, mLeagueId);
+                                       }
+                                     });
+                               });
 }
 
 void ResultWindowManager::PushNextButton() {
@@ -333,8 +324,8 @@ void ResultWindowManager::PushNextButton() {
   switch (GameStateManager::mGameMode) {
     case GameMode::Career:
       if (IsRaid()) {
-        Network::Send<Network::MessageSaveCareerRaidMatch>(Bind(&ResultWindowManager::CallbackMessage),
-                                                           mTransactionKey, mLeagueId);
+        Network::Send<Network::MessageSaveCareerRaidMatch>(Bind(&ResultWindowManager::CallbackMessage), mTransactionKey,
+                                                           mLeagueId);
       } else {
         const Ref<TheGame> game = Game();
         Network::Send<Network::MessageSaveCareerMatch>(Bind(&ResultWindowManager::CallbackMessage), mTransactionKey,
@@ -360,9 +351,8 @@ bool ResultWindowManager::CallbackMessage(Network::Message& message) {
       game->m_GameResult->mDropItem = commit->mResultDropItems;
       const auto career = CareerDataManager::Instance();
       career->SetSaveCareerMatchResponse(commit->mUserCareerLeagueResult, commit->mLeagueRankings,
-                                         commit->mNextMatchUser, commit->mResultLeagueAwards,
-                                         commit->mResultAreaAwards, commit->mAppearRaid);
-      career->SetUpdatePanelData(commit->mResultDropItems);
+                                         commit->mNextMatchUser, commit->mResultLeagueAwards, commit->mResultAreaAwards,
+                                         commit->mAppearRaid);
       TakeNewFootballersAndDecks(*commit);
       node()->SetActive(false);
       eMatch->GoToDropWindow();

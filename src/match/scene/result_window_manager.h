@@ -73,9 +73,9 @@ class ResultWindowManager : public platform::Component {
   COMPONENT(ResultWindowManager,
             FIELDS(ePlayerPoint, eOpponentPoint, eMatch, ePlayerPointPanael, eOpponentPointPanel, eWinObj, eLoseObj,
                    eDrawObj, eStats, eFriend, eNext, eRematch),
-            OPTIONAL(eScoreEvaluate, e_LockFriendButton, e_LockRematchButton, e_UnionScoreWindow,
-                     e_GuildScoreEvaluate, eTutorialCursorLo, e_TutorialNextTap, e_TutorialStatsFocus,
-                     e_TutorialStatsTap, eScrollRect, e_ScrollBar),
+            OPTIONAL(eScoreEvaluate, e_LockFriendButton, e_LockRematchButton, e_UnionScoreWindow, e_GuildScoreEvaluate,
+                     eTutorialCursorLo, e_TutorialNextTap, e_TutorialStatsFocus, e_TutorialStatsTap, eScrollRect,
+                     e_ScrollBar),
             HANDLERS(PushNextButton, PushStatsButton, PushEvaluateButton, OnClickGuildScoreWindowOK, PushFriendButton,
                      PushRematchButton, PushNextOnUnionScoreResultWindow))
 };

@@ -1,13 +1,14 @@
 #include "match/scene/stats_window_manager.h"
+#include "match/scene/scene_texts.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "core/utility.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
 #include "core/user_data.h"
+#include "core/utility.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/formation_tables.h"
@@ -30,26 +31,13 @@ REGISTER_COMPONENT(StatsWindowManager);
 
 namespace {
 
+using namespace match_screen;
+
 using Side = StatsData::Result::Type;
-
-std::string Text(std::string_view key) { return TextDataManager::Change(key); }
-
-template <class... Args>
-std::string Format(std::string_view key, const Args&... args) {
-  return Utility::StringFormat(TextDataManager::Change(key), args...);
-}
-
-void Show(const Ref<Node>& object, bool show) {
-  if (object) object->SetActive(show);
-}
 
 Ref<platform::Text> TextAt(const Ref<Node>& root, std::string_view path) {
   const Ref<Node> node = root ? root->Find(path) : nullptr;
   return node ? node->Get<platform::Text>() : nullptr;
-}
-
-void SetText(const Ref<platform::Text>& label, const std::string& text) {
-  if (label) label->SetText(text);
 }
 
 std::string FormationName(int id) {
@@ -112,9 +100,10 @@ void StatsWindowManager::OnEnable() {
     SetText(eOpponentTeamName, Format("MSG_MATCH_T_STATS_20", result.opponentName));
     createStatsWindow();
     CreateEvaluationList();
-    SetText(eTitleText, MatchScene::SettingTitleText(eMatch ? eMatch->GetMatchType() : MatchScene::Type::CAREER_OFFICIAL,
-                                                     eMatch ? MatchScene::MenuType::Result : MatchScene::MenuType::Before)
-                            .value_or(std::string()));
+    SetText(eTitleText,
+            MatchScene::SettingTitleText(eMatch ? eMatch->GetMatchType() : MatchScene::Type::CAREER_OFFICIAL,
+                                         eMatch ? MatchScene::MenuType::Result : MatchScene::MenuType::Before)
+                .value_or(std::string()));
     SetCoachEvaluation(result.playerEvaluatingDirection);
   }
   GameStateManager::mInstance()->SetLoadingCircle(false);
@@ -158,9 +147,9 @@ void StatsWindowManager::FillPage(const Ref<Node>& page, bool is_player) {
   GameCommonManager::SetNationalityImage(
       page->Find("NameWindow00/Flag"),
       (is_player ? data.m_PlayerMatchData : data.m_OpponentMatchData)->m_UserData->m_NationalityId, true);
-  SetText(TextAt(page, "NameWindow00/NameText"),
-          is_player ? (ePlayerTeamName ? ePlayerTeamName->text() : std::string())
-                    : (eOpponentTeamName ? eOpponentTeamName->text() : std::string()));
+  SetText(TextAt(page, "NameWindow00/NameText"), is_player
+                                                     ? (ePlayerTeamName ? ePlayerTeamName->text() : std::string())
+                                                     : (eOpponentTeamName ? eOpponentTeamName->text() : std::string()));
   SetText(TextAt(page, "StartingText"), Text("MSG_MATCH_T_STATS_10"));
   SetText(TextAt(page, "ReserveText"), Text("MSG_MATCH_T_STATS_11"));
 

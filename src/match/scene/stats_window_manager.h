@@ -69,9 +69,9 @@ class StatsWindowManager : public TeamInfoWindowBase {
   bool m_pageResizeFlag = false;
 
   COMPONENT(StatsWindowManager,
-            FIELDS(eMainPanelDataText, ePlayerEvaluation, eOpponentEvaluation, eScrollArrowL, eScrollArrowR,
-                   eTitleText, eTitleOver, eSecretaryBtnText, ePageScrollRect, ePlayerPoint, eOpponentPoint,
-                   ePointHyphen, e_PlayerSupervisorEvaluationText),
+            FIELDS(eMainPanelDataText, ePlayerEvaluation, eOpponentEvaluation, eScrollArrowL, eScrollArrowR, eTitleText,
+                   eTitleOver, eSecretaryBtnText, ePageScrollRect, ePlayerPoint, eOpponentPoint, ePointHyphen,
+                   e_PlayerSupervisorEvaluationText),
             OPTIONAL(eMatch, eStatsWindow, eStats, e_PlayerGreatText, e_SecretaryAdviceButton, e_TutorialTapIcon),
             HANDLERS(PushBackButton, OnClickSecretaryButton))
 };

@@ -4,10 +4,7 @@
 #include <memory>
 
 #include "core/not_built.h"
-#include "core/game_state_manager.h"
 #include "core/other_user.h"
-#include "core/scene_changer.h"
-#include "masterdata/tables/career_tables.h"
 
 #include "model/official_game_npc_club_id.h"
 #include "model/pc_footballer_data.h"
@@ -65,36 +62,3 @@ void CareerDataManager::SetSaveCareerMatchResponse(const std::shared_ptr<UserCar
   if (appear_raid) mChallengeRaid = appear_raid;
   if (league_result) mLeagueStepNum = league_result->play_now_league;
 }
-
-std::string CareerDataManager::GetAreaName() const {
-  const auto area = CareerAreasDataManager::Get(GetAreaId());
-  return area ? area->name : std::string();
-}
-
-std::string CareerDataManager::GetLeagueName() const {
-  const auto league = CareerLeaguesDataManager::Get(GetLeagueId());
-  return league ? league->name : std::string();
-}
-
-bool CareerDataManager::GetLeagueLimitTime(platform::TimeSpan& remaining, int area_id) const {
-  const auto area = CareerAreasDataManager::Get(area_id == 0 ? GetAreaId() : area_id);
-  if (!area || !area->IsEventArea() || area->end_at.empty()) return false;
-  platform::DateTime end;
-  if (!platform::DateTime::TryParse(area->end_at, end)) return false;
-  remaining = end - GameStateManager::GetCurrentTime();
-  return remaining.Ticks() > 0;
-}
-
-std::string CareerDataManager::GetCareerRaidEndAt() const {
-  return mChallengeRaid ? mChallengeRaid->raid_stay_time : std::string();
-}
-
-bool CareerDataManager::IsPrevCareerLeagueOfficalGame() const {
-  return GameStateManager::mIsCareerMatchType == GameStateManager::CareerMatchType::Official;
-}
-
-bool CareerDataManager::IsLeagueRaid() const { return mChallengeRaid != nullptr; }
-
-void CareerDataManager::GotoCareerScene() { SceneChanger::Instance()->SceneChange(SceneName::CAREER, true); }
-
-void CareerDataManager::SetUpdatePanelData(const std::shared_ptr<GetItem>&) { NotBuilt("career"); }

@@ -7,9 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/award_item.h"
 #include "core/singleton.h"
-#include "platform/base/date_time.h"
 #include "model/opponent_type.h"
 #include "model/owned_footballer_data.h"
 #include "modes/career/career_records.h"
@@ -35,17 +33,6 @@ class CareerDataManager : public KeloSingletonBehaviour<CareerDataManager> {
   // The selected league of the selected career type; the current raid, 1 when there is none.
   int GetLeagueId() const;
   int GetLeagueRaidId() const;
-  std::string GetAreaName() const;
-  std::string GetLeagueName() const;
-  // True only in an event area that has not ended, with the time left.
-  bool GetLeagueLimitTime(platform::TimeSpan& remaining, int area_id = 0) const;
-  std::string GetCareerRaidEndAt() const;
-  // The match just played was an official one of a league; a raid boss is waiting.
-  bool IsPrevCareerLeagueOfficalGame() const;
-  bool IsLeagueRaid() const;
-  // Goes to the career screen of the current area.
-  void GotoCareerScene();
-  void SetUpdatePanelData(const std::shared_ptr<GetItem>& drop_item);
   // Takes a committed career match: the standing, the table and the next opponent (null after the last round).
   void SetSaveCareerMatchResponse(const std::shared_ptr<UserCareerLeagueResult>& league_result,
                                   const std::vector<std::shared_ptr<LeagueRanking>>& rankings,

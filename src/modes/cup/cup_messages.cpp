@@ -17,7 +17,6 @@ bool MessageGetPossibilityCup::Read(const Json& data) {
          GetData(data, "cup_all_play_campaign_award_world_cup_groups", mCupAllPlayCampaignAwardWorldCupGroups);
 }
 
-
 MessageGetCupHelpers::MessageGetCupHelpers(Callback callback, int cup_type, std::optional<int> target_schedule_value,
                                            std::optional<int> target_phase_id, std::optional<int> limit,
                                            std::string transaction_key)

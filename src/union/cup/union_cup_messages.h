@@ -14,8 +14,7 @@ namespace Network {
 // The footballers that union members lend for a union-cup match, and both unions' kits.
 class MessageGetGuildCupHelpers : public Message {
  public:
-  MessageGetGuildCupHelpers(Callback callback, int now_play_day, std::optional<int> limit,
-                            std::string transaction_key)
+  MessageGetGuildCupHelpers(Callback callback, int now_play_day, std::optional<int> limit, std::string transaction_key)
       : Message(Command::GetGuildCupHelpers, std::move(callback)) {
     Param("now_play_day", now_play_day);
     Param("limit", limit);

@@ -43,6 +43,15 @@ class MatchTest : public GameTest {
     return chance;
   }
 
+  // The team manager's two teams take the sample footballers, for the match object.
+  static void Lend(const Team& from, const Ref<Team>& to) {
+    to->mGoalKeeper = from.mGoalKeeper;
+    to->mFieldPlayers = from.mFieldPlayers;
+    to->mFormationID = from.mFormationID;
+    to->mRoleIndex = from.mRoleIndex;
+    for (const auto& player : to->Players()) player->mHisTeam = to;
+  }
+
   Team& users() const { return *match_->m_PlayerTeam; }
   Team& opponents() const { return *match_->m_OpposingTeam; }
   GameResult& result() const { return *match_->m_GameResult; }

@@ -21,14 +21,6 @@ class RunningMatch : public MatchTest {
     game_ = Node::Create("TheGame")->Add<TheGame>();
   }
 
-  static void Lend(const Team& from, const Ref<Team>& to) {
-    to->mGoalKeeper = from.mGoalKeeper;
-    to->mFieldPlayers = from.mFieldPlayers;
-    to->mFormationID = from.mFormationID;
-    to->mRoleIndex = from.mRoleIndex;
-    for (const auto& player : to->Players()) player->mHisTeam = to;
-  }
-
   // The arena answers each start and save.
   void Start() {
     if (game_->m_Is2ndHalf) {

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/game_state_manager.h"
+#include "masterdata/tables/npc_club_tables.h"
+#include "match/engine/the_game.h"
+#include "model/team_manager.h"
+#include "modes/career/career_data_manager.h"
+#include "tests/match/engine/match_test.h"
+#include "tests/support/prepared_replies.h"
+
+namespace {
+
+using Network::StatusCode;
+
+// A career match on the sample clubs, its requests answered from a queue.
+class CareerMatchRequests : public MatchTest {
+ protected:
+  void SetUp() override {
+    GameStateManager::mInstance();
+    TeamManager::GetInstance();
+    Step(4);
+    Lend(users(), TeamManager::FindPlayerTeam());
+    Lend(opponents(), TeamManager::InstantiateNPCTeam(NpcClubDataManager::Get(kClub), opponents().mFormationID));
+    GameStateManager::mGameMode = GameStateManager::GameMode::Career;
+    GameStateManager::mIsCareerMatchType = GameStateManager::CareerMatchType::Official;
+    CareerDataManager::Instance()->mTransactionKey = "league-key";
+    game_ = Node::Create("TheGame")->Add<TheGame>();
+  }
+
+  void Start() {
+    game_->StartingGame([this](bool result, Network::Message* reply) {
+      outcomes_.push_back(result);
+      if (reply) last_status_ = reply->mStatusCode;
+      return true;
+    });
+    Step(5);
+  }
+
+  const platform::Json& Sent() const { return replies_.sent.back().body; }
+
+  PreparedReplies replies_;
+  Ref<TheGame> game_;
+  std::vector<bool> outcomes_;
+  StatusCode last_status_ = StatusCode::NON;
+};
+
+TEST_F(CareerMatchRequests, TheFirstHalfIsReportedUnderTheOpponentsKeyAndARefusalLetsItStartAgain) {
+  replies_.AddStatus(StatusCode::NOT_ENOUGH_MATCH_POINT);
+  Start();
+  ASSERT_EQ(replies_.sent.size(), 1u);
+  EXPECT_EQ(replies_.sent.back().path, "start_career_match");
+  EXPECT_EQ(Sent()["transaction_key"].AsString(), "league-key");
+  EXPECT_EQ(outcomes_, std::vector<bool>{false});
+  EXPECT_EQ(last_status_, StatusCode::NOT_ENOUGH_MATCH_POINT);
+  EXPECT_FALSE(game_->m_IsStarting);
+
+  replies_.Add();
+  Start();
+  EXPECT_EQ(outcomes_, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(game_->m_IsStarting);
+}
+
+TEST_F(CareerMatchRequests, ARefusedSaveIsSentAgainWithTheSameFigures) {
+  replies_.Add();
+  Start();
+  game_->m_IsStarting = false;
+  game_->m_Is2ndHalf = true;
+  replies_.AddStatus(StatusCode::INVALID_TRANSACTION_STATE);
+  Start();
+  ASSERT_EQ(replies_.sent.back().path, "save_dummy_career_match");
+  const platform::Json first = Sent();
+  EXPECT_TRUE(game_->m_messageErrorFlag);
+  EXPECT_EQ(outcomes_.back(), false);
+
+  replies_.Add(R"({"user_item_stacks": [], "user_footballers": []})");
+  Start();
+  platform::Json again = Sent();
+  again["common"] = first["common"];
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(outcomes_.back(), true);
+}
+
+}  // namespace
