@@ -285,6 +285,7 @@ class GameStateManager : public platform::Component {
   static const UserData& HeldUser();
   static void StartSessionClock();
   static void UserDataSetup(const std::shared_ptr<UserData>& user);
+  static void FollowTheServersTutorialStatus(const UserData& user);
   static void OwnedFootballerDataSetup(const OwnedFootballerMap& footballers);
   static bool getRegionTimeCorrection(int& minutes);
   static bool getPhaseTimeCorrection(int& minutes, int time_zone_type);

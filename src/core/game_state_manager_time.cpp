@@ -8,8 +8,10 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/phase_tables.h"
 #include "masterdata/tables/region_tables.h"
+#include "masterdata/tables/tutorial_tables.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "title/tutorial_data.h"
 
 using platform::DateTime;
 using platform::TimeSpan;
@@ -138,10 +140,20 @@ bool GameStateManager::IsInLimitTime(TimeSpan remaining) {
   return remaining.Days() + has_begun_a_day <= LIMITED_TIME_OFFER_DAY;
 }
 
+// The server moves the tutorial on by itself at some steps, such as the first draw and the end of the first match.
+void GameStateManager::FollowTheServersTutorialStatus(const UserData& user) {
+  const auto saved = SaveDataManager::Data();
+  if (!saved || !saved->m_TutorialEventData) return;
+  TutorialData::EventData& progress = *saved->m_TutorialEventData;
+  if (user.v260_tutorial_status <= progress.GetSendEventId()) return;
+  if (TutorialsDataManager::Get(user.v260_tutorial_status)) progress.ReceiveUserSaveData(user.v260_tutorial_status);
+}
+
 void GameStateManager::UserDataSetup(const std::shared_ptr<UserData>& user) {
   if (!user) return;
   m_recoveryTimeCostMatch = GameConstantDataManager::Get("RECOVERY_TIME_MATCH_POINT")->intValue;
   mUserId = user->user_id;
+  FollowTheServersTutorialStatus(*user);
   // A level that the table lacks must not fail the reply that brought it.
   platform::Guard("anchoring the match points", [&] {
     CalcCostLastTime(m_recoveryTimeCostMatch, user->match_point_max(), user->match_point,

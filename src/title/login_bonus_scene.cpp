@@ -7,9 +7,16 @@
 #include "core/not_built.h"
 #include "core/save_data_manager.h"
 #include "home/menu_common.h"
+#include "home/web_view_url_data_manager.h"
+#include "masterdata/asset_bundle_data.h"
+#include "masterdata/asset_bundle_loader.h"
+#include "masterdata/tables/table_support.h"
+#include "platform/ui/input.h"
+#include "title/login_bonus_notices.h"
 #include "title/login_bonus_records.h"
 #include "title/login_bonus_window.h"
 #include "ui/back_button_manager.h"
+#include "ui/dialog_manager.h"
 #include "ui/fader.h"
 #include "union/cup/union_cup_data_manager.h"
 
@@ -38,46 +45,161 @@ void LoginBonusScene::SetActive(bool active) {
 
 void LoginBonusScene::BeginVisit() {
   m_fade = false;
-  m_bonusId = 0;
+  m_bonusId = m_specialBonusId = 0;
   m_nextSceneFromWebview.reset();
   m_internalState = INTERNAL_STATE::INIT;
   m_nowState = STATE::IDLE;
   m_nowState = m_nextState = m_prevState = ChooseStep();
+  if (!WebViewUrlDataManager::IsSetup()) WebViewUrlDataManager::Load();
   if (MenuCommon::Instance()) MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::HIDE);
   BackButtonManager::Instance()->AddList(node());
   m_actived = true;
-  if (m_nowState != STATE::TERM) ShowBonus();
+  // The first window appears under the scene change's own fade.
+  if (m_nowState != STATE::TERM) InitStep();
+}
+
+std::shared_ptr<platform::Texture> LoginBonusScene::LoadLanguageTexture(const std::string& name) {
+  const std::string bundle = AssetBundleData::GetLoginBonusAssetFileName(AssetBundleData::LOGIN_BONUS::LANGUAGE);
+  if (!AssetBundleLoader::mInstance() || !AssetBundleLoader::IsExistFile(bundle)) return nullptr;
+  return DataBase::LoadPicture(bundle, name);
+}
+
+bool LoginBonusScene::IsTodayCup() const { return eCupWindow && Login::CupWindow::IsNotice(); }
+
+bool LoginBonusScene::IsTouched() {
+  return platform::Input::TouchCount() > 0 && platform::Input::GetTouch(0).phase == platform::TouchPhase::Began;
 }
 
 void LoginBonusScene::OnStep() {
   if (!m_actived || (Fader::IsInstance() && Fader::Instance()->IsFade())) return;
-  if (m_nowState != m_nextState) {
+  if (m_nowState != m_nextState && m_internalState == INTERNAL_STATE::TERM) {
+    LeaveStep(m_nowState);
     m_prevState = std::exchange(m_nowState, m_nextState);
     m_internalState = INTERNAL_STATE::INIT;
   }
-  if (m_internalState == INTERNAL_STATE::INIT) return m_nowState == STATE::TERM ? Leave() : ShowBonus();
-  if (m_nowState == STATE::TERM) return;
-  if (eLoginBonusWindow->IsClickAreaSecretary()) return FinishBonus();
-  BackButtonManager::Instance()->BackButtonProc(node(), [this] { FinishBonus(); });
+  if (m_internalState == INTERNAL_STATE::INIT) return m_nowState == STATE::TERM ? Leave() : InitStep();
+  if (m_internalState == INTERNAL_STATE::MAIN && m_nowState != STATE::TERM) MainStep();
 }
 
 LoginBonusScene::STATE LoginBonusScene::ChooseStep() {
-  if (mLoginBonusAll && eLoginBonusWindow) {
-    const LoginBonusAll& all = *mLoginBonusAll;
-    if (m_nowState == STATE::IDLE && all.mComeback && !all.mComeback->login_comeback_items.empty()) {
-      return STATE::LOGIN_COMEBACK;
-    }
-    const int next_streak = m_nowState == STATE::LOGIN_CONTINUES ? m_bonusId + 1 : 0;
-    if (m_nowState <= STATE::LOGIN_CONTINUES && all.mContinue &&
-        next_streak < std::ssize(all.mContinue->login_continues)) {
-      m_bonusId = next_streak;
-      return STATE::LOGIN_CONTINUES;
-    }
-    if (m_nowState < STATE::LOGIN_NORMAL && all.mNormal) return STATE::LOGIN_NORMAL;
-    if (all.mSpecial && !all.mSpecial->login_specials.empty()) NotBuilt("special login bonus");
+  const LoginBonusAll* all = mLoginBonusAll.get();
+  const auto& streaks = all && all->mContinue ? all->mContinue->login_continues : std::vector<LoginBonusContinue>{};
+  const auto& specials = all && all->mSpecial ? all->mSpecial->login_specials : std::vector<LoginBonusSpecial>{};
+  const auto has_days = [&](int index) {
+    return index < std::ssize(specials) && !specials[index].login_items_all_days.empty();
+  };
+  const bool window = static_cast<bool>(eLoginBonusWindow);
+  if (m_nowState == STATE::IDLE && window && all && all->mComeback && !all->mComeback->login_comeback_items.empty()) {
+    m_bonusId = 0;
+    return STATE::LOGIN_COMEBACK;
   }
-  NotBuilt("campaign, news and cup notices after the log-in");
+  if (m_nowState <= STATE::LOGIN_COMEBACK && window && !streaks.empty()) {
+    m_bonusId = 0;
+    return STATE::LOGIN_CONTINUES;
+  }
+  if (m_nowState == STATE::LOGIN_CONTINUES && window && m_bonusId + 1 < std::ssize(streaks)) {
+    ++m_bonusId;
+    return STATE::LOGIN_CONTINUES;
+  }
+  if (m_nowState < STATE::LOGIN_NORMAL && window && all && all->mNormal) return STATE::LOGIN_NORMAL;
+  if (m_nowState <= STATE::LOGIN_NORMAL && window && has_days(0)) {
+    m_specialBonusId = 0;
+    return STATE::LOGIN_SPECIAL;
+  }
+  if (m_nowState == STATE::LOGIN_SPECIAL && window && has_days(m_specialBonusId + 1)) {
+    ++m_specialBonusId;
+    return STATE::LOGIN_SPECIAL;
+  }
+  if (m_nowState <= STATE::LOGIN_SPECIAL && eCampaignWindow) {
+    m_bonusId = 0;
+    SaveDataManager::RemoveCampaignOutOfPeriod();
+    return STATE::CAMPAIGN;
+  }
+  if (m_nowState == STATE::CAMPAIGN && eCampaignWindow && eCampaignWindow->getNextCampaign(false) < 6) {
+    return STATE::CAMPAIGN;
+  }
+  if (m_nowState < STATE::NEWS && eNewsWindow) {
+    m_bonusId = 0;
+    return STATE::NEWS;
+  }
+  if (m_nowState <= STATE::NEWS && IsTodayCup() && !SaveDataManager::Data()->m_LoginCupNotice) {
+    m_bonusId = 0;
+    return STATE::TODAY_CUP;
+  }
   return STATE::TERM;
+}
+
+void LoginBonusScene::FadeIn() {
+  if (std::exchange(m_fade, true)) Fade(Fader::Type::FADE_IN);
+}
+
+void LoginBonusScene::InitStep() {
+  m_internalState = INTERNAL_STATE::MAIN;
+  switch (m_nowState) {
+    case STATE::LOGIN_COMEBACK:
+    case STATE::LOGIN_CONTINUES:
+    case STATE::LOGIN_NORMAL:
+      return ShowBonus();
+    case STATE::LOGIN_SPECIAL: {
+      HideWindows();
+      FadeIn();
+      const auto& specials = mLoginBonusAll->mSpecial->login_specials;
+      if (m_specialBonusId < std::ssize(specials) && !DialogManager::mInstance()->IsExistSpecialBonusDialog()) {
+        NotBuilt("special login bonus");
+      }
+      return;
+    }
+    case STATE::CAMPAIGN:
+      HideWindows();
+      eCampaignWindow->node()->SetActive(true);
+      if (eCampaignWindow->Init()) return FadeIn();
+      eCampaignWindow->node()->SetActive(false);
+      m_nextState = ChooseStep();
+      m_internalState = INTERNAL_STATE::TERM;
+      return;
+    case STATE::NEWS:
+      HideWindows();
+      eNewsWindow->OpenNews();
+      eNewsWindow->node()->SetActive(true);
+      return FadeIn();
+    case STATE::TODAY_CUP:
+      HideWindows();
+      eCupWindow->Init();
+      eCupWindow->node()->SetActive(true);
+      if (eImageBlack) eImageBlack->SetActive(false);
+      return FadeIn();
+    default:
+      return;
+  }
+}
+
+void LoginBonusScene::MainStep() {
+  const Ref<DialogManager> dialogs = DialogManager::mInstance();
+  switch (m_nowState) {
+    case STATE::LOGIN_COMEBACK:
+    case STATE::LOGIN_CONTINUES:
+    case STATE::LOGIN_NORMAL:
+      if (eLoginBonusWindow->IsClickAreaSecretary()) return FinishBonus();
+      return BackButtonManager::Instance()->BackButtonProc(node(), [this] { FinishBonus(); });
+    case STATE::LOGIN_SPECIAL:
+    case STATE::NEWS:
+      if (dialogs->IsExistSpecialBonusDialog() || dialogs->IsExistWebViewDialog()) return;
+      return FinishBonus();
+    case STATE::CAMPAIGN:
+    case STATE::TODAY_CUP:
+      if (IsTouched()) return FinishBonus();
+      return BackButtonManager::Instance()->BackButtonProc(node(), [this] { FinishBonus(); });
+    default:
+      return;
+  }
+}
+
+void LoginBonusScene::LeaveStep(STATE state) {
+  if (state == STATE::CAMPAIGN) {
+    SaveDataManager::Data()->m_CampaignAssetUpdate = false;
+    SaveDataManager::Save();
+  }
+  if (state == STATE::TODAY_CUP && eImageBlack) eImageBlack->SetActive(true);
 }
 
 void LoginBonusScene::ShowBonus() {
@@ -88,30 +210,32 @@ void LoginBonusScene::ShowBonus() {
   eLoginBonusWindow->node()->SetActive(true);
   eLoginBonusWindow->InitBonus(kind, m_bonusId, false);
   eLoginBonusWindow->ClearClickAreaSecretary();
-  if (std::exchange(m_fade, true) && m_prevState != m_nowState) Fade(Fader::Type::FADE_IN);
+  if (kind != BONUS::CONTINUES || m_prevState != STATE::LOGIN_CONTINUES) FadeIn();
   if (kind == BONUS::NORMAL) {
     std::ranges::fill(SaveDataManager::Data()->m_FooterMenu, 0);
     SaveDataManager::Save();
   }
-  m_internalState = INTERNAL_STATE::MAIN;
 }
 
 void LoginBonusScene::FinishBonus() {
   m_nextState = ChooseStep();
   if (m_nextState == m_nowState) {
-    // One streak bonus replaces the other without a fade.
-    eLoginBonusWindow->ScreenOff(BONUS::CONTINUES);
+    // One streak bonus or campaign replaces the other without a fade; another special follows a fade-out.
+    if (m_nowState == STATE::LOGIN_CONTINUES) eLoginBonusWindow->ScreenOff(BONUS::CONTINUES);
+    if (m_nowState == STATE::LOGIN_SPECIAL && m_fade) Fade(Fader::Type::FADE_OUT);
     m_prevState = m_nowState;
     m_internalState = INTERNAL_STATE::INIT;
     return;
   }
   m_internalState = INTERNAL_STATE::TERM;
-  if (m_nextState != STATE::TERM) Fade(Fader::Type::FADE_OUT);
+  if (m_nextState != STATE::TERM && m_fade) Fade(Fader::Type::FADE_OUT);
 }
 
 void LoginBonusScene::Leave() {
   HideWindows();
   if (eLoginBonusWindow) eLoginBonusWindow->Clear();
+  if (eCampaignWindow) eCampaignWindow->Clear();
+  if (eCupWindow) eCupWindow->Clear();
   mLoginBonusAll = nullptr;
   m_internalState = INTERNAL_STATE::MAIN;
 
@@ -126,7 +250,17 @@ void LoginBonusScene::Leave() {
 }
 
 void LoginBonusScene::HideWindows() {
-  if (!eLoginBonusWindow || !eLoginBonusWindow->node()->active()) return;
-  eLoginBonusWindow->Exit();
-  eLoginBonusWindow->node()->SetActive(false);
+  if (eLoginBonusWindow && eLoginBonusWindow->node()->active()) {
+    eLoginBonusWindow->Exit();
+    eLoginBonusWindow->node()->SetActive(false);
+  }
+  if (eCupWindow && eCupWindow->node()->active()) {
+    eCupWindow->Exit();
+    eCupWindow->node()->SetActive(false);
+  }
+  for (const Ref<Node>& window :
+       {eCampaignWindow ? eCampaignWindow->node() : Ref<Node>(), eNewsWindow ? eNewsWindow->node() : Ref<Node>(),
+        eEventWindow ? eEventWindow->node() : Ref<Node>()}) {
+    if (window) window->SetActive(false);
+  }
 }

@@ -2,13 +2,21 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/scene_base.h"
 #include "core/session_types.h"
 
 struct LoginBonusAll;
 namespace Login {
+class CampaignWindow;
+class CupWindow;
+class EventWindow;
 class LoginBonusWindow;
+class NewsWindow;
+}  // namespace Login
+namespace platform {
+class Texture;
 }
 
 // Between the log-in and the home screen: presents, one after another, the bonuses that the server has just granted.
@@ -33,6 +41,9 @@ class LoginBonusScene : public SceneBase {
   void SetSceneNameFromWebview(SceneName scene) { m_nextSceneFromWebview = scene; }
   bool IsTodayFirstPlay() const;
   static bool IsContents() { return true; }
+  // A picture of the login screens' language bundle; null when it is missing.
+  static std::shared_ptr<platform::Texture> LoadLanguageTexture(const std::string& name);
+  bool IsTodayCup() const;
 
   void SetActive(bool active) override;
   void OnWake() override;
@@ -44,12 +55,22 @@ class LoginBonusScene : public SceneBase {
  private:
   void BeginVisit();
   STATE ChooseStep();
+  void InitStep();
+  void MainStep();
+  void LeaveStep(STATE state);
   void ShowBonus();
   void FinishBonus();
+  void FadeIn();
+  static bool IsTouched();
   void Leave();
   void HideWindows();
 
   Ref<Login::LoginBonusWindow> eLoginBonusWindow;
+  Ref<Login::CampaignWindow> eCampaignWindow;
+  Ref<Login::NewsWindow> eNewsWindow;
+  Ref<Login::CupWindow> eCupWindow;
+  Ref<Login::EventWindow> eEventWindow;
+  Ref<Node> eImageBlack;
 
   STATE m_nowState = STATE::IDLE, m_nextState = STATE::IDLE, m_prevState = STATE::IDLE;
   INTERNAL_STATE m_internalState = INTERNAL_STATE::INIT;
@@ -57,6 +78,8 @@ class LoginBonusScene : public SceneBase {
   bool m_actived = false;
   std::optional<SceneName> m_nextSceneFromWebview;
   int m_bonusId = 0;
+  int m_specialBonusId = 0;
 
-  COMPONENT(LoginBonusScene, OPTIONAL(eLoginBonusWindow))
+  COMPONENT(LoginBonusScene,
+            OPTIONAL(eLoginBonusWindow, eCampaignWindow, eNewsWindow, eCupWindow, eEventWindow, eImageBlack))
 };

@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
+#include "core/user_data.h"
+#include "masterdata/tables/campaign_tables.h"
+#include "modes/cup/cup_records.h"
+#include "platform/base/format.h"
+#include "platform/scene/layout.h"
+#include "platform/ui/text.h"
+#include "tests/stages/sample_content.h"
+#include "tests/support/game_test.h"
+#include "tests/support/tables.h"
+#include "title/login_bonus_notices.h"
+#include "title/login_bonus_scene.h"
+
+namespace {
+
+using Login::CampaignWindow;
+using Display = CampaignWindow::DisplayType;
+
+class LoginNoticesTest : public GameTest {
+ protected:
+  LoginNoticesTest() {
+    InstallSampleContent({"campaign", "language_login"});
+    user->division_id = 1;
+    GameStateManager::mUserData.mValue(user);
+  }
+
+  // A window as the scene holds it, for one visit.
+  static Ref<CampaignWindow> Window() {
+    return platform::BuildTemplate(R"(
+      <fill>
+        <CampaignWindow eRawImage="#picture" e_CountDownIconObject="#icon" e_CountDownLabelText="#label"
+                        e_CountDownValueText="#value" e_CampaignRemainTime="#value" e_ScheduleText="#schedule"/>
+        <raw-image id="picture"/><icon id="icon"/><text id="label"/><countdown id="value"/><text id="schedule"/>
+      </fill>)",
+                                   "test.xml")
+        ->Clone()
+        ->Get<CampaignWindow>();
+  }
+
+  // The ids shown in one visit, in order.
+  static std::vector<int> Visit() {
+    const Ref<CampaignWindow> window = Window();
+    std::vector<int> shown;
+    while (window->Init()) shown.push_back(int(shown.size()));
+    return shown;
+  }
+
+  static void Campaigns(const std::string& rows) {
+    SetTable<CampaignSchedulesDataManager>(
+        "id,campaign_type,division_id,target_value,image,assetbundle_no,time_zone_type,start_at,end_at,is_display,"
+        "display_start_at,display_end_at\n" +
+        rows);
+  }
+
+  std::shared_ptr<UserData> user = std::make_shared<UserData>();
+};
+
+constexpr const char* kRunning = "0,2030-05-14 00:00:00,2030-05-20 00:00:00";
+
+TEST_F(LoginNoticesTest, CampaignsOfOnePeriodShowOnceEach) {
+  Campaigns(
+      platform::Format("1,1207,0,0,scout_week,1,{0},0,,\n2,1207,1,0,double_money,1,{0},0,,\n"
+                       "3,1207,2,0,double_money,1,{0},0,,\n4,1207,0,0,no_such_picture,1,{0},0,,",
+                       kRunning));
+  EXPECT_EQ(Visit().size(), 2u) << "another division's and one without its picture are left out";
+  EXPECT_TRUE(SaveDataManager::IsCampaignDisplayed(1) && SaveDataManager::IsCampaignDisplayed(2));
+  EXPECT_TRUE(Visit().empty()) << "the next visit while they run";
+}
+
+TEST_F(LoginNoticesTest, OnlyTheFirstOfATypeWithoutSimilarsIsShown) {
+  Campaigns(platform::Format("1,1204,0,1201,scout_week,1,{0},0,,\n2,1204,0,1201,double_money,1,{0},0,,", kRunning));
+  EXPECT_EQ(Visit().size(), 1u);
+  EXPECT_EQ(Visit().size(), 1u) << "a log-in campaign is shown on every visit";
+
+  Campaigns(platform::Format("1,1204,0,0,scout_week,1,{0},0,,", kRunning));
+  EXPECT_TRUE(Visit().empty()) << "only on the first play of the day";
+
+  Campaigns(platform::Format("1,1202,0,0,scout_week,1,{0},0,,", kRunning));
+  SaveDataManager::Data()->m_CampaignAssetUpdate = true;
+  EXPECT_EQ(Visit().size(), 1u);
+  SaveDataManager::Data()->m_CampaignAssetUpdate = false;
+  EXPECT_TRUE(Visit().empty()) << "a new footballer is announced only after an update";
+}
+
+TEST_F(LoginNoticesTest, AFutureDisplayShowsItsScheduleAndARunningOneItsCountdown) {
+  Campaigns(platform::Format(
+      "1,1207,0,0,scout_week,1,{0},1,2030-05-16 04:00:00,2030-05-18 04:00:00\n"
+      "2,1207,0,0,scout_week,1,{0},1,2030-05-14 04:00:00,2030-05-18 04:00:00\n3,1207,0,0,scout_week,1,{0},0,,",
+      kRunning));
+  const Ref<CampaignWindow> window = Window();
+  ASSERT_TRUE(window->Init());
+  EXPECT_EQ(window->display_type(), Display::PRE_OPEN);
+  EXPECT_TRUE(window->e_ScheduleText->node()->active());
+  EXPECT_THAT(window->e_ScheduleText->text(), testing::HasSubstr("16 May"));
+  EXPECT_FALSE(window->e_CountDownIconObject->active());
+  ASSERT_TRUE(window->Init());
+  EXPECT_EQ(window->display_type(), Display::OPEN);
+  EXPECT_TRUE(window->e_CountDownIconObject->active() && !window->e_ScheduleText->node()->active());
+  ASSERT_TRUE(window->Init());
+  EXPECT_EQ(window->display_type(), Display::NONE);
+  EXPECT_FALSE(window->e_CountDownIconObject->active() || window->e_ScheduleText->node()->active());
+}
+
+TEST_F(LoginNoticesTest, ACupIsAnnouncedOnlyForAnEnteredOne) {
+  user->content_status = 99;
+  LoginBonusScene::mEntryCups.clear();
+  EXPECT_FALSE(Login::CupWindow::IsNotice());
+  auto cup = std::make_shared<CurrentCup>();
+  cup->cup_type = 3;
+  LoginBonusScene::mEntryCups = {cup};
+  EXPECT_FALSE(Login::CupWindow::IsNotice()) << "a challenge cup is not announced";
+  EXPECT_TRUE(Login::CupWindow::IsChallengeCupNotice());
+  cup->cup_type = 2;
+  EXPECT_TRUE(Login::CupWindow::IsNotice());
+  EXPECT_TRUE(LoginBonusScene::LoadLanguageTexture("HoldingTitle01"));
+  LoginBonusScene::mEntryCups.clear();
+}
+
+}  // namespace
