@@ -1,9 +1,22 @@
 #include "modes/career/career_messages.h"
 
 #include "core/game_state_manager.h"
+#include "core/other_user.h"
+#include "home/user_badges.h"
 #include "model/owned_footballer_data.h"
+#include "model/team_data.h"
 
-bool Network::MessageGetCareerStats::Read(const Json& data) {
+namespace Network {
+namespace {
+
+bool SetUp(const std::vector<std::shared_ptr<OwnedFootballerData>>& footballers) {
+  for (const auto& footballer : footballers) footballer->AfterSetup();
+  return true;
+}
+
+}  // namespace
+
+bool MessageGetCareerStats::Read(const Json& data) {
   std::optional<std::vector<int>> formations;
   if (!GetData(data, "current_normal_area_id", mCurrentNormalAreaId) ||
       !GetData(data, "current_event_area_id", mCurrentEventAreaId) ||
@@ -16,11 +29,47 @@ bool Network::MessageGetCareerStats::Read(const Json& data) {
   return true;
 }
 
-bool Network::MessageGetAreaStats::Read(const Json& data) {
+bool MessageGetAreaStats::Read(const Json& data) {
   return GetData(data, "current_league_id", mCurrentLeagueId) && GetListData(data, "leagues", mLeagues);
 }
 
-bool Network::MessageGetLeagueStats::Read(const Json& data) {
+bool MessageGetLeagueStats::Read(const Json& data) {
   return GetData(data, "user_career_league_result", mUserCareerLeagueResult) &&
          GetListData(data, "league_rankings", mLeagueRankings) && GetData(data, "next_match_user", mNextMatchUser);
 }
+
+bool MessageSaveEntryLeague::Read(const Json& data) {
+  std::shared_ptr<UserBadges> badges;
+  if (!MessageGetLeagueStats::Read(data) || !IsKeyData(data, "user_badges") || !GetData(data, "user_badges", badges))
+    return false;
+  GameStateManager::mUserBadge = badges;
+  return true;
+}
+
+bool MessageGetCareerMatchOpponent::Read(const Json& data) {
+  return GetData(data, "transaction_key", mTransactionKey) && GetData(data, "other_user", mOtherUser) && mOtherUser &&
+         GetData(data, "user_team", mUserTeam) && mUserTeam && GetOwnedFootballerData(data, mUserFootballers) &&
+         SetUp(mUserFootballers) && GetData(data, "param_correction_seed", mParamCorrectionSeed);
+}
+
+bool MessageGetCareerRaidMatchOpponent::Read(const Json& data) {
+  return GetData(data, "user_team", mUserTeam) && mUserTeam && GetData(data, "transaction_key", mTransactionKey) &&
+         GetData(data, "club_power", mClubPower) && GetData(data, "skill1_level", mSkill1Level) &&
+         GetData(data, "skill2_level", mSkill2Level) && GetData(data, "skill3_level", mSkill3Level) &&
+         GetData(data, "setplay_skill_level", mSetplaySkillLevel) &&
+         GetData(data, "param_correction_seed", mParamCorrectionSeed);
+}
+
+bool MessageRetireRaid::Read(const Json& data) {
+  return GetData(data, "current_normal_area_id", mCurrentNormalAreaId) &&
+         GetData(data, "current_event_area_id", mCurrentEventAreaId) &&
+         GetListData(data, "open_normal_areas", mOpenNormalAreas) &&
+         GetListData(data, "open_event_areas", mOpenEventAreas);
+}
+
+bool MessageGetUserCareerRaidResults::Read(const Json& data) {
+  return GetListData(data, "user_career_raid_results", mUserCareerRaidResults) &&
+         GetData(data, "total_count", mTotalCount);
+}
+
+}  // namespace Network

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "api/message.h"
-#include "core/other_user.h"
 #include "modes/career/career_records.h"
+
+struct OtherUser;
+struct TeamData;
+struct OwnedFootballerData;
 
 namespace Network {
 
@@ -28,13 +31,14 @@ class MessageGetCareerStats : public Message {
   bool Read(const Json& data) override;
 };
 
-// The leagues of one area, and the one being played.
 class MessageGetAreaStats : public Message {
  public:
-  MessageGetAreaStats(Callback callback, int area_id) : Message(Command::GetAreaStats, std::move(callback)) {
-    Param("area_id", area_id);
+  MessageGetAreaStats(Callback callback, int areaId) : Message(Command::GetAreaStats, std::move(callback)) {
+    m_areaId = areaId;
+    Param("area_id", areaId);
   }
 
+  int m_areaId = 0;
   std::optional<int> mCurrentLeagueId;
   std::vector<std::shared_ptr<UserCareerLeague>> mLeagues;
 
@@ -42,16 +46,134 @@ class MessageGetAreaStats : public Message {
   bool Read(const Json& data) override;
 };
 
-// The standing and the table of one league, and the next opponent in it.
+// The standing in a league; also for a league that is not entered.
 class MessageGetLeagueStats : public Message {
  public:
   MessageGetLeagueStats(Callback callback, int league_id) : Message(Command::GetLeagueStats, std::move(callback)) {
+    m_leagueId = league_id;
     Param("league_id", league_id);
   }
 
+  int LeagueID() const { return m_leagueId; }
+
+  int m_leagueId = 0;
   std::shared_ptr<UserCareerLeagueResult> mUserCareerLeagueResult;
   std::vector<std::shared_ptr<LeagueRanking>> mLeagueRankings;
-  std::shared_ptr<OtherUser> mNextMatchUser;
+  std::shared_ptr<OtherUser> mNextMatchUser;  // Null once the league is over.
+
+ protected:
+  MessageGetLeagueStats(Command command, Callback callback, int league_id, std::vector<std::string> version_list)
+      : Message(command, std::move(callback), nullptr, std::move(version_list)) {
+    m_leagueId = league_id;
+    Param("league_id", league_id);
+  }
+  bool Read(const Json& data) override;
+};
+
+// The same reply as the league's standing, and the badges, which replace the session's (null clears them).
+class MessageSaveEntryLeague : public MessageGetLeagueStats {
+ public:
+  MessageSaveEntryLeague(Callback callback, int league_id, std::vector<std::string> version_list = {})
+      : MessageGetLeagueStats(Command::SaveEntryLeague, std::move(callback), league_id, std::move(version_list)) {}
+
+ private:
+  bool Read(const Json& data) override;
+};
+
+class MessageRetireLeague : public Message {
+ public:
+  MessageRetireLeague(Callback callback, int league_id) : Message(Command::RetireLeague, std::move(callback)) {
+    m_leagueId = league_id;
+    Param("league_id", league_id);
+  }
+
+  int m_leagueId = 0;
+};
+
+class MessageGetCareerMatchOpponent : public Message {
+ public:
+  MessageGetCareerMatchOpponent(Callback callback, int league_id)
+      : Message(Command::GetCareerMatchOpponent, std::move(callback)) {
+    m_leagueId = league_id;
+    Param("league_id", league_id);
+  }
+
+  int m_leagueId = 0;
+  std::string mTransactionKey;
+  std::shared_ptr<OtherUser> mOtherUser;
+  std::shared_ptr<TeamData> mUserTeam;
+  std::vector<std::shared_ptr<OwnedFootballerData>> mUserFootballers;
+  int mParamCorrectionSeed = 0;
+
+ private:
+  bool Read(const Json& data) override;
+};
+
+class MessageGetCareerRaidMatchOpponent : public Message {
+ public:
+  MessageGetCareerRaidMatchOpponent(Callback callback, int raid_id)
+      : Message(Command::GetCareerRaidMatchOpponent, std::move(callback)) {
+    m_careerRaidId = raid_id;
+    Param("career_raid_id", raid_id);
+  }
+
+  int m_careerRaidId = 0;
+  std::shared_ptr<TeamData> mUserTeam;
+  std::string mTransactionKey;
+  int mClubPower = 0;
+  int mSkill1Level = 0;
+  int mSkill2Level = 0;
+  int mSkill3Level = 0;
+  int mSetplaySkillLevel = 0;
+  int mParamCorrectionSeed = 0;
+
+ private:
+  bool Read(const Json& data) override;
+};
+
+class MessageRetireRaid : public Message {
+ public:
+  MessageRetireRaid(Callback callback, int raid_id) : Message(Command::RetireRaid, std::move(callback)) {
+    m_careerRaidId = raid_id;
+    Param("career_raid_id", raid_id);
+  }
+
+  int m_careerRaidId = 0;
+  std::optional<int> mCurrentNormalAreaId;
+  std::optional<int> mCurrentEventAreaId;
+  std::vector<std::shared_ptr<UserCareerArea>> mOpenNormalAreas;
+  std::vector<std::shared_ptr<UserCareerArea>> mOpenEventAreas;
+
+ private:
+  bool Read(const Json& data) override;
+};
+
+// One page of the raid log. Each argument is sent only when it has a value.
+class MessageGetUserCareerRaidResults : public Message {
+ public:
+  MessageGetUserCareerRaidResults(Callback callback, std::optional<int> user_id, std::optional<int> career_area_id,
+                                  std::optional<int> career_league_id, std::optional<int> limit,
+                                  std::optional<int> offset)
+      : Message(Command::GetUserCareerRaidResults, std::move(callback)),
+        m_userId(user_id),
+        m_careerAreaId(career_area_id),
+        m_careerLeagueId(career_league_id),
+        m_limit(limit),
+        m_offset(offset) {
+    Param("user_id", user_id);
+    Param("career_area_id", career_area_id);
+    Param("career_league_id", career_league_id);
+    Param("limit", limit);
+    Param("offset", offset);
+  }
+
+  std::optional<int> m_userId;
+  std::optional<int> m_careerAreaId;
+  std::optional<int> m_careerLeagueId;
+  std::optional<int> m_limit;
+  std::optional<int> m_offset;
+  std::vector<std::shared_ptr<UserCareerRaidResult>> mUserCareerRaidResults;
+  int mTotalCount = 0;
 
  private:
   bool Read(const Json& data) override;
