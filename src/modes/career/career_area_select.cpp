@@ -171,16 +171,22 @@ bool CareerAreaSelect::callbackMessageGetCareerStatsFromInitProc(Network::Messag
   return callbackMessageGetCareerStatsFromCategory(message);
 }
 
+// The first steps of every career status: valid current areas, the stored status, its new areas, and no entered
+// league known yet.
+void CareerAreaSelect::takeCareerStats(Network::MessageGetCareerStats& reply) {
+  repairCurrentAreas(reply.mCurrentNormalAreaId, reply.mCurrentEventAreaId);
+  Career()->SetCareerStatusResonse(reply.mCurrentNormalAreaId, reply.mCurrentEventAreaId, reply.mOpenNormalAreas,
+                                   reply.mOpenEventAreas, reply.mChallengeRaid);
+  SaveNewAddedAreas(reply.mOpenNormalAreas, reply.mOpenEventAreas);
+  setEntriedLeague(std::nullopt, CareerDataManager::NORMAL);
+  setEntriedLeague(std::nullopt, CareerDataManager::EVENT);
+}
+
 bool CareerAreaSelect::callbackMessageGetCareerStatsFromCategory(Network::Message& message) {
   if (!message.mIsSuccess) return false;
   const auto reply = message.As<Network::MessageGetCareerStats>();
   const auto career = Career();
-  repairCurrentAreas(reply->mCurrentNormalAreaId, reply->mCurrentEventAreaId);
-  career->SetCareerStatusResonse(reply->mCurrentNormalAreaId, reply->mCurrentEventAreaId, reply->mOpenNormalAreas,
-                                 reply->mOpenEventAreas, reply->mChallengeRaid);
-  SaveNewAddedAreas(reply->mOpenNormalAreas, reply->mOpenEventAreas);
-  setEntriedLeague(std::nullopt, CareerDataManager::NORMAL);
-  setEntriedLeague(std::nullopt, CareerDataManager::EVENT);
+  takeCareerStats(*reply);
   const auto save = SaveDataManager::Data();
   if (career->mSelectTypeNo == CareerDataManager::NORMAL) {
     const std::optional<int> current = reply->mCurrentNormalAreaId;
@@ -228,13 +234,8 @@ bool CareerAreaSelect::callbackMessageGetCareerStats(Network::Message& message) 
   if (!message.mIsSuccess) return false;
   const auto reply = message.As<Network::MessageGetCareerStats>();
   const auto career = Career();
-  repairCurrentAreas(reply->mCurrentNormalAreaId, reply->mCurrentEventAreaId);
-  career->SetCareerStatusResonse(reply->mCurrentNormalAreaId, reply->mCurrentEventAreaId, reply->mOpenNormalAreas,
-                                 reply->mOpenEventAreas, reply->mChallengeRaid);
-  SaveNewAddedAreas(reply->mOpenNormalAreas, reply->mOpenEventAreas);
+  takeCareerStats(*reply);
   if (MenuCommon::Instance()) MenuCommon::Instance()->SetOnButtonClickReturnCallback(nullptr);
-  setEntriedLeague(std::nullopt, CareerDataManager::NORMAL);
-  setEntriedLeague(std::nullopt, CareerDataManager::EVENT);
   std::vector<int> events;
   for (const auto& area : reply->mOpenEventAreas) events.push_back(area->career_area_id);
   if (!isExistValidEventArea(events) && career->mSelectTypeNo == CareerDataManager::EVENT) {

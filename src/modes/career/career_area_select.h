@@ -19,6 +19,7 @@ class RaidBattleLogWindow;
 namespace Network {
 class Message;
 class MessageGetLeagueStats;
+class MessageGetCareerStats;
 }  // namespace Network
 
 // The career map: the category tabs, the difficulty, the areas of the category and the leagues of an area, and the
@@ -131,6 +132,7 @@ class CareerAreaSelect : public platform::Component {
   bool callbackMessageGetAreaStats(Network::Message& message);
   bool callbackMessageGetAreaStatsFromCategory(Network::Message& message);
   void takeAreaStats(Network::Message& message);
+  void takeCareerStats(Network::MessageGetCareerStats& reply);
 
   // League entry, retire and continue.
   void openEntryDialog(const AreaParam& league);

@@ -9,6 +9,7 @@
 #include "core/save_data_manager.h"
 #include "core/scene_changer.h"
 #include "core/user_data.h"
+#include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/constant_tables.h"
@@ -56,7 +57,9 @@ void CareerDataManager::OnWake() {
   CommonObject::Attach(node());
   CareerAreasDataManager::LoadIfEmpty();
   CareerLeaguesDataManager::LoadIfEmpty();
-  for (int i = 0; i < CAMPAIGN_TYPE_NUM; ++i) CAMPAIGN_NO[i] = ConstantOr(CAMPAIGN_TYPE_STR[i]);
+  for (int i = 0; i < CAMPAIGN_TYPE_NUM; ++i) {
+    CAMPAIGN_NO[i] = ConstantOr(std::string(CampaignSchedulesDataManager::kCareerTypeNames[i]).c_str());
+  }
 }
 
 void CareerDataManager::OnDestroy() {

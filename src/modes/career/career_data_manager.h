@@ -41,20 +41,7 @@ class CareerDataManager : public KeloSingletonBehaviour<CareerDataManager> {
   static constexpr int MAX_DROP_NUM = 5;
   static constexpr char DROP_FLG = '1';
   static constexpr int CAMPAIGN_TYPE_NUM = 13;
-  static constexpr std::array<const char*, CAMPAIGN_TYPE_NUM> CAMPAIGN_TYPE_STR = {
-      "CAMPAIGN_TYPE_CAREER_CLUB_MONEY",
-      "CAMPAIGN_TYPE_CAREER_GUILD_POINT_UP",
-      "CAMPAIGN_TYPE_CAREER_FOOTBALLER_DROP",
-      "CAMPAIGN_TYPE_CAREER_COACH_DROP",
-      "CAMPAIGN_TYPE_CAREER_SKILL_BALL_DROP",
-      "CAMPAIGN_TYPE_CAREER_RANK_UP_COACH_DROP",
-      "CAMPAIGN_TYPE_CAREER_MEDAL_DROP",
-      "CAMPAIGN_TYPE_CAREER_EXP_TICKET_DROP",
-      "CAMPAIGN_TYPE_CAREER_ADVENT_RAID_RATE",
-      "CAMPAIGN_TYPE_CAREER_ADVENT_RARE_RAID_RATE",
-      "CAMPAIGN_TYPE_CAREER_FOOTBALLER_EXP_UP",
-      "CAMPAIGN_TYPE_CAREER_DROP_UP",
-      "CAMPAIGN_TYPE_CAREER_TELOP"};
+  // The names of the career campaign kinds are those of CampaignSchedulesDataManager::kCareerTypeNames.
   static constexpr int INIT_UNIFORM_OFFSET = 1;
 
   using AreaAward = CareerAreaAward;
