@@ -31,12 +31,9 @@ inline bool LeagueLimitTime(platform::TimeSpan& remaining) {
   return remaining.Ticks() > 0;
 }
 
-inline bool IsLeagueRaid() { return CareerDataManager::Instance()->mChallengeRaid != nullptr; }
+inline bool IsLeagueRaid() { return CareerDataManager::Instance()->IsLeagueRaid(); }
 
-inline std::string RaidEndAt() {
-  const auto& raid = CareerDataManager::Instance()->mChallengeRaid;
-  return raid ? raid->raid_stay_time : std::string();
-}
+inline std::string RaidEndAt() { return CareerDataManager::Instance()->GetCareerRaidEndAt(); }
 
 inline bool WasOfficialLeagueMatch() {
   return GameStateManager::mIsCareerMatchType == GameStateManager::CareerMatchType::Official;
