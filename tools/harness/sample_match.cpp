@@ -1,9 +1,20 @@
 #include "tools/harness/sample_match.h"
 
 #include "masterdata/tables/npc_club_tables.h"
+#include "model/team.h"
 #include "model/team_builder.h"
 
 namespace harness {
+
+void LendTeam(const Team& from, const Ref<Team>& to) {
+  to->mGoalKeeper = from.mGoalKeeper;
+  to->mFieldPlayers = from.mFieldPlayers;
+  to->mFormationID = from.mFormationID;
+  to->mRoleIndex = from.mRoleIndex;
+  to->mTeamName = from.mTeamName;
+  to->m_ShortTeamName = from.m_ShortTeamName;
+  for (const auto& player : to->Players()) player->mHisTeam = to;
+}
 
 SampleMatch::SampleMatch(int users_club_id, int opposing_club_id) {
   m_PlayerTeam = BuildTeam(NpcClubDataManager::Get(users_club_id), TeamDefine::TEAM::PLAYER);

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "match/engine/match_simulation.h"
+#include "platform/scene/ref.h"
+
+class Team;
 
 namespace harness {
+
+// Hands a built team's footballers, formation and names to another team object, such as the team manager's.
+void LendTeam(const Team& from, const Ref<Team>& to);
 
 // Two NPC clubs against each other, without avatars. The sample tables must be loaded.
 class SampleMatch : public MatchSimulation {

@@ -10,7 +10,8 @@ namespace platform {
 namespace {
 
 std::array<std::string, 32>& LayerNames() {
-  static std::array<std::string, 32> names = {"Default", "", "", "", "", "UI"};
+  // The keeper's layer has the number that the cut scenes' skill triggers know it by.
+  static std::array<std::string, 32> names = {"Default", "", "", "", "", "UI", "", "", "", "Goal Keeper"};
   return names;
 }
 

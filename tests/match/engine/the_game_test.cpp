@@ -15,8 +15,9 @@ class RunningMatch : public MatchTest {
     GameStateManager::mInstance();
     TeamManager::GetInstance();
     Step(4);
-    Lend(users(), TeamManager::FindPlayerTeam());
-    Lend(opponents(), TeamManager::InstantiateNPCTeam(NpcClubDataManager::Get(kClub), opponents().mFormationID));
+    harness::LendTeam(users(), TeamManager::FindPlayerTeam());
+    harness::LendTeam(opponents(),
+                      TeamManager::InstantiateNPCTeam(NpcClubDataManager::Get(kClub), opponents().mFormationID));
     GameStateManager::mGameMode = GameStateManager::GameMode::Arena;
     game_ = Node::Create("TheGame")->Add<TheGame>();
   }

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string>
+
+#include "match/presentation/cut_scene_triggers.h"
+
+// Keeps the scene camera aimed at the ball, the shooter or a target.
+class CutSceneCamera : public platform::Component {
+ public:
+  void OnStart() override;
+  void OnFixedStep() override;
+  void OnLateStep() override;
+  void Aim();
+  Task TakeShooter();
+
+  Ref<CutScene> cutScene;
+  bool lookAtBall = false;
+  bool lookAtShooter = false;
+  bool lookAtTarget = false;
+  Ref<Node> ball;
+  Ref<Node> shooter;
+  Ref<Node> target;
+  bool isFixed = false;
+
+  COMPONENT(CutSceneCamera, OPTIONAL(cutScene, lookAtBall, lookAtShooter, lookAtTarget, ball, target, isFixed))
+};
+
+// Aims a camera at a point with the up direction of another node.
+class SICamera : public platform::Component {
+ public:
+  void OnLateStep() override;
+
+  Ref<Node> interest;
+  Ref<Node> roll;
+
+  COMPONENT(SICamera, OPTIONAL(interest, roll))
+};
+
+// Sends the scene camera along one of two paths, sets its aim, clears old boards and fades the scene in. Path B is
+// taken when the user attacks in the second half or the opponent in the first; a mirrored scene swaps A and B.
+class CameraTrigger : public CutSceneTriggerBase {
+ public:
+  // Whether a chance takes side B.
+  static bool TakesSideB(const CutScene& director);
+
+  void OnWake() override;
+  void OnStart() override;
+  void Enter(const Ref<Node>& target) override;
+  void afterWaiting() override;
+
+  std::string pathName;
+  std::string cameraPathA;
+  std::string cameraPathB;
+  float speed = 0;
+  platform::Ease easeType = platform::Ease::InQuad;
+  bool orientToPath = true;
+  bool moveToPath = false;
+  Ref<CutSceneCamera> cutSceneCamera;
+  bool lookAtBall = false;
+  bool lookAtShooter = false;
+  bool lookAtTarget = false;
+  Ref<Node> cameraTarget;
+  Ref<Node> cameraTargetA;
+  Ref<Node> cameraTargetB;
+  bool rotationOn = false;
+  platform::Vec3 rotateTo{0};
+  float rotationTime = 0;
+  platform::Ease rotationEaseType = platform::Ease::InQuad;
+
+  COMPONENT(CameraTrigger,
+            OPTIONAL(cameraPathA, cameraPathB, speed, easeType, orientToPath, moveToPath, lookAtBall, lookAtShooter,
+                     lookAtTarget, cameraTargetA, cameraTargetB, rotationOn, rotateTo, rotationTime, rotationEaseType))
+};
+
+// Copies one of two stored camera moves onto a camera.
+class CameraTweenEventTrigger : public CutSceneTriggerBase {
+ public:
+  MEMBER_ENUM(LookTarget, None, Initiator, LastPasser, Shooter);
+
+  Ref<Node> GetLookTargetTransform() const;
+  void OnStart() override;
+  void Enter(const Ref<Node>& target) override;
+  void afterWaiting() override;
+
+  Ref<Node> eCamera;
+  Ref<Node> cameraPathA;
+  Ref<Node> cameraPathB;
+  LookTarget eLookTarget = LookTarget::None;
+
+  COMPONENT(CameraTweenEventTrigger, OPTIONAL(eCamera, cameraPathA, cameraPathB, eLookTarget))
+};
+
+// A look target that follows the ball without dropping below a height of 1.
+class CameraTarget_ForBoundBall : public platform::Component {
+ public:
+  void OnLateStep() override;
+
+  Ref<Node> ball;
+
+ private:
+  float Y = 1.5f;
+
+  COMPONENT(CameraTarget_ForBoundBall, OPTIONAL(ball))
+};

@@ -1,0 +1,150 @@
+#include "match/presentation/cut_scene_controls.h"
+
+#include <algorithm>
+
+#include "core/sound.h"
+#include "masterdata/text_data.h"
+#include "match/engine/the_game.h"
+#include "match/presentation/load_motion_scene.h"
+#include "model/team_manager.h"
+#include "platform/render/screen.h"
+#include "platform/scene/tween.h"
+#include "platform/scene/world.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+#include "ui/fader.h"
+
+REGISTER_COMPONENT(SceneSkipButton);
+REGISTER_COMPONENT(ReplayButton);
+REGISTER_COMPONENT(EndTrigger);
+REGISTER_COMPONENT(ScreenFadeInOut);
+
+using platform::World;
+
+namespace {
+
+void FadeOutScene(const Ref<CutScene>& director, float seconds) {
+  if (director && director->blackScreen) {
+    director->blackScreen->FadeOut(seconds);
+  } else if (FaderGame::IsInstance()) {
+    FaderGame::Instance()->FadeStart(Fader::Type::FADE_OUT, seconds, true);
+  }
+}
+
+}  // namespace
+
+// SceneSkipButton
+
+void SceneSkipButton::OnWake() {
+  pushed = false;
+  if (!cutScene) cutScene = CutScene::Of(node());
+}
+
+void SceneSkipButton::OnStart() {
+  if (eSkipText) eSkipText->SetText(TextDataManager::Change("MSG_MATCH_NOW_T_SKIP"));
+  if (eAllSkipText) eAllSkipText->SetText(TextDataManager::Change("MSG_MATCH_NOW_T_ALL_SKIP"));
+  if (eReplayText) eReplayText->SetText(TextDataManager::Change("MSG_MATCH_AFTER_T_REPLAY"));
+}
+
+void SceneSkipButton::ButtonPushed() {
+  if (std::exchange(pushed, true)) return;
+  Sound::PlayDecideSE();
+  StartTask(SkipThisScene());
+}
+
+void SceneSkipButton::SkipAll() {
+  if (std::exchange(pushed, true)) return;
+  Sound::PlayDecideSE();
+  StartTask(SkipAllScenes());
+}
+
+void SceneSkipButton::ReplayButtonPushed() {
+  if (pushed || (cutScene && cutScene->canNotSkip)) return;
+  pushed = true;
+  Sound::PlayDecideSE();
+  StartTask(ReplayAllScenes());
+}
+
+Task SceneSkipButton::SkipThisScene() {
+  co_await platform::While([this] { return cutScene && cutScene->canNotSkip; });
+  FadeOutScene(cutScene, ScreenFadeInOut::kFadeTime);
+  co_await platform::Seconds(0.4f);
+  if (cutScene) CutSceneRunner::Run(cutScene->NextSceneByOutcome());
+}
+
+Task SceneSkipButton::SkipAllScenes() {
+  co_await platform::While([this] { return cutScene && cutScene->canNotSkip; });
+  FadeOutScene(cutScene, ScreenFadeInOut::kFadeTime);
+  co_await platform::Seconds(0.4f);
+  if (cutScene) CutSceneRunner::Run(cutScene->SkipAllScenes());
+}
+
+Task SceneSkipButton::ReplayAllScenes() {
+  FadeOutScene(cutScene, ScreenFadeInOut::kFadeTime);
+  co_await platform::Seconds(0.4f);
+  if (const Ref<Team> users = TeamManager::FindPlayerTeam()) users->GenerateBenchPlayer();
+  TeamManager::ReadyForCutScene();
+  co_await LoadMotionScene::PlayTheScene();
+  if (cutScene) CutSceneRunner::Run(cutScene->Replay());
+  co_await platform::NextFrame();
+}
+
+// ReplayButton
+
+Task ReplayButton::ReplayAllScenes() {
+  FadeOutScene(cutScene, ScreenFadeInOut::kFadeTime);
+  co_await platform::Seconds(0.4f);
+  if (cutScene) CutSceneRunner::Run(cutScene->Replay());
+  co_await platform::NextFrame();
+}
+
+// EndTrigger
+
+void EndTrigger::OnWake() { cutScene = CutScene::Of(node()); }
+
+void EndTrigger::OnTriggerEnter(Ref<platform::Collider>) {
+  // One ending is enough, whatever else comes through.
+  if (std::exchange(m_entered, true)) return;
+  StartTask(End());
+}
+
+Task EndTrigger::End() {
+  if (waitTime > 0) co_await platform::Seconds(waitTime);
+  if (std::exchange(SceneSkipButton::pushed, true)) co_return;
+  const Ref<TheGame> game = World::Find<TheGame>();
+  const float fade = game && game->m_CutSceneIndex == 5 ? GAME_END_FADE_OUT_TIME : ScreenFadeInOut::kFadeTime;
+  FadeOutScene(cutScene, fade);
+  co_await platform::Seconds(fade + 0.15f);
+  if (cutScene) CutSceneRunner::Run(cutScene->NextSceneByOutcome());
+}
+
+// ScreenFadeInOut
+
+float ScreenFadeInOut::CurtainScale(int width, int height) {
+  return std::min(std::max(width / 960.f, 1.f), std::max(height / 640.f, 1.f)) * 1.5f;
+}
+
+void ScreenFadeInOut::OnWake() {
+  const float scale = CurtainScale(platform::Screen::Width(), platform::Screen::Height());
+  const platform::Vec3 current = node()->local_scale();
+  node()->SetLocalScale({current.x * scale, current.y * scale, current.z});
+  cutScene = CutScene::Of(node());
+  if (FaderGame::IsInstance()) FaderGame::Instance()->FadeChange(FaderState::FADE_HOLD);
+}
+
+void ScreenFadeInOut::FadeIn() {
+  if (std::exchange(m_isFadeIn, true)) return;
+  if (FaderGame::IsInstance()) FaderGame::Instance()->FadeStart(Fader::Type::FADE_IN, kFadeTime, true);
+  platform::Tween::Tint(node(), fadeInColor, {.seconds = kFadeTime, .ease = platform::Ease::Linear});
+  if (cutScene) cutScene->canNotSkip = false;
+}
+
+void ScreenFadeInOut::FadeOut(float seconds) {
+  if (FaderGame::IsInstance()) FaderGame::Instance()->FadeStart(Fader::Type::FADE_OUT, seconds, true);
+  platform::Tween::Tint(node(), fadeOutColor, {.seconds = kFadeTime, .ease = platform::Ease::Linear});
+  if (cutScene) cutScene->ClearParamBoards();
+}
+
+void ScreenFadeInOut::OnDestroy() {
+  if (FaderGame::IsInstance()) FaderGame::Instance()->FadeStart(Fader::Type::FADE_IN_ALPHA_MAX, kFadeTime, false);
+}

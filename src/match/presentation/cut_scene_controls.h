@@ -1,0 +1,83 @@
+#pragma once
+
+#include "match/presentation/cut_scene.h"
+#include "platform/scene/collider.h"
+
+namespace platform {
+class Text;
+}
+
+// The skip, skip-all and replay controls of a cut scene.
+class SceneSkipButton : public platform::Component {
+ public:
+  // The scene is ending: set by the first tap or by the end trigger, cleared when the next scene's controls wake.
+  static inline bool pushed = false;
+
+  void ButtonPushed();
+  void SkipAll();
+  void ReplayButtonPushed();
+  Task SkipThisScene();
+  Task SkipAllScenes();
+  Task ReplayAllScenes();
+
+  void OnWake() override;
+  void OnStart() override;
+
+  Ref<CutScene> cutScene;
+  Ref<Node> eReplayButton;
+  Ref<platform::Text> eSkipText, eAllSkipText, eReplayText;
+
+  COMPONENT(SceneSkipButton, OPTIONAL(cutScene, eReplayButton, eSkipText, eAllSkipText, eReplayText),
+            HANDLERS(ButtonPushed, SkipAll, ReplayButtonPushed))
+};
+
+// A plain replay control.
+class ReplayButton : public platform::Component {
+ public:
+  Task ReplayAllScenes();
+
+  Ref<CutScene> cutScene;
+
+  COMPONENT(ReplayButton, OPTIONAL(cutScene))
+};
+
+// Ends the scene when something enters its box.
+class EndTrigger : public platform::Component, public platform::TriggerListener {
+ public:
+  static constexpr float GAME_END_FADE_OUT_TIME = 0.5f;
+
+  void OnWake() override;
+  void OnTriggerEnter(Ref<platform::Collider> other) override;
+  Task End();
+
+  float waitTime = 0;
+  platform::Color gizmoColor{1};
+  Ref<CutScene> cutScene;
+
+ private:
+  bool m_entered = false;
+
+  COMPONENT(EndTrigger, OPTIONAL(waitTime, gizmoColor))
+};
+
+// The scene's black curtain: it covers the scene until the first camera cut, and fades it out before every exit.
+class ScreenFadeInOut : public platform::Component {
+ public:
+  static constexpr float kFadeTime = 0.25f;
+
+  // The scale of the curtain for a screen of that size in pixels.
+  static float CurtainScale(int width, int height);
+
+  void FadeIn();
+  void FadeOut(float seconds = kFadeTime);
+
+  void OnWake() override;
+  void OnDestroy() override;
+
+  Ref<CutScene> cutScene;
+  platform::Color fadeInColor{0, 0, 0, 0};
+  platform::Color fadeOutColor{0, 0, 0, 0};
+  bool m_isFadeIn = false;
+
+  COMPONENT(ScreenFadeInOut, OPTIONAL(fadeInColor, fadeOutColor))
+};

@@ -1,0 +1,531 @@
+#include "match/presentation/cut_scene_effects.h"
+
+#include <deque>
+
+#include "core/game_common_manager.h"
+#include "core/sound.h"
+#include "core/utility.h"
+#include "masterdata/tables/skill_tables.h"
+#include "masterdata/text_data.h"
+#include "match/engine/the_game.h"
+#include "match/presentation/cut_scene_controls.h"
+#include "model/player.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/animator.h"
+#include "platform/scene/clip_player.h"
+#include "platform/scene/layout.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/text.h"
+
+REGISTER_COMPONENT(EffectEmitter);
+REGISTER_COMPONENT(BallEffectController);
+REGISTER_COMPONENT(AfterimageEmitter);
+REGISTER_COMPONENT(AfterimageLightChanger);
+REGISTER_COMPONENT(SkillTriggerBase);
+REGISTER_COMPONENT(SkillEffect);
+REGISTER_COMPONENT(ShowSkillTrigger);
+REGISTER_COMPONENT(ShowingParameterKai);
+
+using platform::Time;
+using platform::World;
+
+namespace {
+
+constexpr const char* kPlayerBodyEffects[] = {
+    "Skill Effect Emitter BodyA (Player)", "Skill Effect Emitter BodyB (Player)", "Skill Effect Emitter BodyC (Player)",
+    "Skill Effect Emitter BodyD (Player)"};
+constexpr const char* kOpponentBodyEffects[] = {
+    "Skill Effect Emitter BodyA (Opposing)", "Skill Effect Emitter BodyB (Opposing)",
+    "Skill Effect Emitter BodyC (Opposing)", "Skill Effect Emitter BodyD (Opposing)"};
+constexpr const char* kPlayerBallEffects[] = {"Skill Effect Emitter Ball (Player)"};
+constexpr const char* kOpponentBallEffects[] = {"Skill Effect Emitter Ball (Opposing)"};
+
+// A template of the effect folder, or null when it is missing.
+Ref<Node> MakeEffect(const std::string& name, platform::Vec3 at) {
+  try {
+    const Ref<Node> effect = platform::Instantiate(std::string(SkillEffect::m_EffectPrefabPath) + name);
+    if (effect) effect->SetPosition(at);
+    return effect;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+// EffectEmitter
+
+void EffectEmitter::Extend(float new_duration) {
+  t = 0;
+  duration = new_duration;
+}
+
+void EffectEmitter::OnStep() {
+  t += Time::Delta();
+  if (t >= duration) node()->Destroy();
+}
+
+// BallEffectController
+
+void BallEffectController::OnLateStep() {
+  if (!m_Ball) return;
+  const float h = m_Ball->local_position().y;
+  node()->SetPosition(m_Ball->Position());
+  if (e_BodyEffect)
+    e_BodyEffect->SetLocalPosition(h > MIN_BALL_POSY ? platform::Vec3(0) : platform::Vec3(0, MIN_BALL_POSY - h, 0));
+}
+
+// AfterimageEmitter
+
+void AfterimageEmitter::OnStart() {
+  const Ref<CutScene> director = CutScene::Of(node());
+  const Ref<Node> parent = node()->parent();
+  const Ref<Node> model = parent ? parent->Find("PlayerAvatar") : nullptr;
+  if (!director || !model) {
+    node()->Destroy();
+    return;
+  }
+  StartTask(Trail(director->node(), model));
+}
+
+Task AfterimageEmitter::Trail(Ref<Node> director, Ref<Node> model) {
+  struct Frame {
+    platform::Vec3 position;
+    platform::Quat rotation;
+    std::string clip;
+    float time = 0;
+  };
+  const auto record = [&model] {
+    Frame frame{model->Position(), model->Rotation(), {}, 0};
+    if (const auto clips = model->GetInChildren<platform::ClipPlayer>()) {
+      float weight = 0;
+      for (const auto& state : clips->states()) {
+        if (state->playing && state->weight > weight) {
+          weight = state->weight;
+          frame.clip = state->name;
+          frame.time = state->time;
+        }
+      }
+    }
+    return frame;
+  };
+  m_afterimage = model->Clone(director);
+  m_afterimage->SetActive(false);
+  std::deque<Frame> frames;
+  for (float left = e_WaitTime; left > 0 || frames.empty(); left -= Time::Delta()) {
+    if (!model) co_return;
+    frames.push_back(record());
+    co_await platform::NextFrame();
+  }
+  if (!m_afterimage) co_return;
+  m_afterimage->SetActive(true);
+  co_await platform::NextFrame();
+  const platform::Color tint{e_AfterimageColor.r, e_AfterimageColor.g, e_AfterimageColor.b, e_Alpha / 255.f};
+  for (const auto& mesh : m_afterimage->GetAllInChildren<platform::SkinnedRenderer>()) {
+    for (size_t slot = 0; slot < mesh->materials.size(); ++slot) {
+      const auto material = std::make_shared<platform::Material>("Tinted");
+      material->SetColor("_TintColor", tint);
+      material->blend = platform::Material::Blend::Alpha;
+      mesh->materials[slot] = material;
+    }
+  }
+  const auto copy_clips = m_afterimage->GetInChildren<platform::ClipPlayer>();
+  std::string shown;
+  while (eEmitter && eEmitter->duration > 0 && eEmitter->t < eEmitter->duration) {
+    if (!m_afterimage || !model) co_return;
+    const Frame frame = frames.front();
+    frames.pop_front();
+    m_afterimage->SetPosition(frame.position);
+    m_afterimage->SetRotation(frame.rotation);
+    if (copy_clips && !frame.clip.empty() && frame.clip != shown) {
+      copy_clips->CrossFade(frame.clip);
+      if (const auto state = copy_clips->State(frame.clip)) state->time = frame.time;
+      shown = frame.clip;
+    }
+    frames.push_back(record());
+    co_await platform::NextFrame();
+  }
+  if (m_afterimage) m_afterimage->Destroy();
+}
+
+void AfterimageEmitter::OnDestroy() {
+  if (m_afterimage) m_afterimage->Destroy();
+}
+
+// AfterimageLightChanger
+
+void AfterimageLightChanger::OnStart() { StartTask(Dim()); }
+
+Task AfterimageLightChanger::Dim() {
+  co_await platform::Until([this] { return node()->parent() != nullptr; });
+  const Ref<CutScene> director = CutScene::Of(node());
+  const Ref<Node> above = director && director->node()->parent() ? director->node()->parent() : nullptr;
+  if (const auto light = above ? above->GetInChildren<platform::Light>() : nullptr) {
+    light->intensity = eIntensity;
+    m_light = light->node();
+  }
+  platform::Environment::Current().ambient = {75 / 255.f, 75 / 255.f, 75 / 255.f, 1};
+  co_await platform::NextFrame();
+}
+
+void AfterimageLightChanger::OnDestroy() {
+  for (const Ref<AfterimageLightChanger>& other : World::FindAll<AfterimageLightChanger>()) {
+    if (other.get() != this && other->IsLive()) return;
+  }
+  if (m_light) {
+    if (const auto light = m_light->Get<platform::Light>()) light->intensity = 2;
+  }
+  platform::Environment::Current().ambient = {150 / 255.f, 200 / 255.f, 1, 1};
+}
+
+// SkillTriggerBase
+
+void SkillTriggerBase::OnStart() {
+  m_skillEmitData.clear();
+  m_cutScene = CutScene::Of(node());
+  if (!m_cutScene) {
+    SetEnabled(false);
+    return;
+  }
+  if (const auto& chance = m_cutScene->theResult) {
+    for (int step = 0; step < FinishPattern::kEmitSteps; ++step) {
+      const auto& position = chance->m_SkillEmitPosData[step];
+      if (position && chance->m_SkillEmitData[step] && position->emit_position_trigger == node()->name)
+        m_skillEmitData.push_back(chance->m_SkillEmitData[step]);
+    }
+  }
+  m_useBranchWait = CheckFootType();
+}
+
+bool SkillTriggerBase::CheckFootType() const {
+  if (!e_UseBranchFootTypeWait || e_RefFootTypeTarget == FinishPattern::PlayerRole::Dummy || !m_cutScene ||
+      !m_cutScene->theResult)
+    return false;
+  const Ref<Player> player =
+      m_cutScene->theResult->GetPlayerData(m_cutScene->theResult->GetPlayerRoleID(e_RefFootTypeTarget));
+  return player && PlayerTriggerBase::FootTakesBranch(player->mFoot, e_BranchFootType);
+}
+
+// SkillEffect
+
+void SkillEffect::OnStart() {
+  SkillTriggerBase::OnStart();
+  if (!m_cutScene) return;
+  for (const auto& emitter : m_skillEmitData) {
+    if (emitter->prop_move_trigger.empty()) continue;
+    if (const Ref<Node> found = World::Find(emitter->prop_move_trigger)) {
+      if (const auto switcher = found->Get<MoveTriggerSwitcher>()) switcher->SwitchMoveTrigger();
+    }
+  }
+  if (const auto row =
+          SkillEmitPositionsDataManager::GetSkillEmitPositionsData(m_cutScene->GetCutSceneID(), node()->name))
+    m_skillEmitStep = row->skill_emit_step;
+}
+
+void SkillEffect::OnTriggerEnter(Ref<platform::Collider> other) {
+  if (SceneSkipButton::pushed || !other || !other->node()->Get<Player>()) return;
+  m_targetObj = other->node();
+  m_waitStart = true;
+}
+
+void SkillEffect::OnFixedStep() {
+  if (!m_waitStart) return;
+  m_nowWaitTime += Time::kFixedDelta;
+  if (m_nowWaitTime >= (m_useBranchWait ? e_BranchWaitTime : waitTime)) {
+    m_waitStart = false;
+    InstatiateSkillEffect();
+  }
+}
+
+void SkillEffect::InstatiateSkillEffect() {
+  if (!m_cutScene || !m_targetObj) return;
+  CutScene& director = *m_cutScene;
+  if (node()->layer == platform::LayerOf("Goal Keeper") && director.levelOfSuccess == FinishPattern::Result::ShotSaved)
+    destroyShooterSkill();
+  const Ref<Player> entering = m_targetObj->Get<Player>();
+  const bool attacker = entering && entering->mHisTeam == director.team;
+  if (m_skillEmitData.empty()) {
+    if (attacker || !director.theResult) return;
+    const int step = FinishPattern::GetAttackStepFromDefenseSkillEmitStep(m_skillEmitStep);
+    if (step > 0 && step < FinishPattern::kAttackSteps &&
+        !director.theResult->m_SuccessRateLog[step].m_IsEmitDefenseSkill)
+      director.UpdateSuccessRate(FinishPattern::SuccessRateType::DEFENSE_PARAM, step);
+    return;
+  }
+  if (SceneSkipButton::pushed) return;
+  if (attacker) {
+    director.UpdateSuccessRate(FinishPattern::SuccessRateType::ATTACK_SKILL,
+                               FinishPattern::GetAttackStepFromOffenseSkillEmitStep(m_skillEmitStep));
+  } else {
+    director.UpdateSuccessRate(FinishPattern::SuccessRateType::DEFENSE_PARAM,
+                               FinishPattern::GetAttackStepFromDefenseSkillEmitStep(m_skillEmitStep));
+  }
+  const bool users = entering && director.theResult && entering->mHisTeam == director.theResult->m_PlayerTeam;
+  std::vector<SeType> sounds;
+  for (const auto& emitter : m_skillEmitData) {
+    if (emitter->effect_player > 0) {
+      for (int index = 0; index < SKILL_BODY_EFFECT_TYPE; ++index) {
+        if (emitter->effect_player & (1 << index)) InstantiatePlayerSkillEffect(m_targetObj, index, sounds);
+      }
+    }
+    if (emitter->effect_ball >= 1 && emitter->effect_ball <= 1 && director.theBall) {
+      const std::string name =
+          users ? kPlayerBallEffects[emitter->effect_ball - 1] : kOpponentBallEffects[emitter->effect_ball - 1];
+      const Ref<Node> current = director.GetBallEffect();
+      const bool current_users = current && current->name.find("Player") != std::string::npos;
+      if (!current || current_users != users) {
+        director.DestroyBallEffect();
+        if (const Ref<Node> effect = MakeEffect(name, director.theBall->Position())) {
+          effect->SetRotation({1, 0, 0, 0});
+          if (const auto clock = effect->GetInChildren<EffectEmitter>()) clock->duration = duration;
+          if (const auto follow = effect->GetInChildren<BallEffectController>()) {
+            follow->m_Ball = director.theBall;
+            follow->m_IsOffenceSkill = attacker;
+          }
+          director.SetBallEffectObj(effect);
+        }
+      } else if (const auto clock = current->GetInChildren<EffectEmitter>()) {
+        clock->Extend(duration);
+      }
+    }
+  }
+  static constexpr Sound::SE kSounds[] = {Sound::SE::ID_029, Sound::SE::ID_030, Sound::SE::ID_031};
+  std::vector<SeType> played;
+  for (const SeType sound : sounds) {
+    if (std::ranges::find(played, sound) != played.end()) continue;
+    played.push_back(sound);
+    Sound::Play(kSounds[static_cast<int>(sound)]);
+  }
+}
+
+void SkillEffect::InstantiatePlayerSkillEffect(const Ref<Node>& target, int index, std::vector<SeType>& sounds) {
+  const Ref<Player> player = target->Get<Player>();
+  const bool users =
+      player && m_cutScene && m_cutScene->theResult && player->mHisTeam == m_cutScene->theResult->m_PlayerTeam;
+  static const std::vector<SeType> kKinds[] = {
+      {SeType::Aura, SeType::Particle}, {SeType::Aura}, {SeType::Afterimage}, {SeType::Aura, SeType::Particle}};
+  sounds.insert(sounds.end(), kKinds[index].begin(), kKinds[index].end());
+  const Ref<Node> effect =
+      MakeEffect(users ? kPlayerBodyEffects[index] : kOpponentBodyEffects[index], target->Position());
+  if (!effect) return;
+  effect->SetRotation({1, 0, 0, 0});
+  if (!isChildOfTarget) return;
+  if (index == INTERCEPT_EFFECT_NUM) {
+    effect->SetParent(target, platform::Keep::WorldPose);
+  } else {
+    setEffectTransForm(target, effect);
+  }
+  if (const auto clock = effect->GetInChildren<EffectEmitter>()) clock->duration = duration;
+}
+
+void SkillEffect::setEffectTransForm(const Ref<Node>& target, const Ref<Node>& effect) {
+  if (const Ref<Node> chest = target->Find("PlayerAvatar/root/Upperbody/chest")) {
+    std::vector<Ref<Node>> parts;
+    for (const char* name : {"Hit Glow 01", "Hit Glow 02", "Hit Glow 03", "Hit Glow 04", "Hit Twinkle"}) {
+      Ref<Node> part = effect->Find(name);
+      if (!part) part = effect->Find(std::string("Hit/") + name);
+      parts.push_back(part);
+    }
+    if (parts[0]) {
+      for (const Ref<Node>& part : parts) {
+        if (part) part->SetPosition(chest->Position());
+      }
+    }
+  }
+  effect->SetParent(target, platform::Keep::WorldPose);
+}
+
+void SkillEffect::destroyShooterSkill() {
+  if (!m_cutScene) return;
+  if (const Ref<Node> shooter = m_cutScene->shooter) {
+    for (const auto& effect : shooter->GetAllInChildren<EffectEmitter>(platform::Include::Inactive))
+      effect->node()->Destroy();
+  }
+  const Ref<Node> ball_effect = m_cutScene->GetBallEffect();
+  const auto follow = ball_effect ? ball_effect->GetInChildren<BallEffectController>() : nullptr;
+  if (follow && follow->m_IsOffenceSkill) m_cutScene->DestroyBallEffect();
+}
+
+// ShowSkillTrigger
+
+void ShowSkillTrigger::OnStart() {
+  m_isDone = false;
+  SkillTriggerBase::OnStart();
+}
+
+void ShowSkillTrigger::OnTriggerEnter(Ref<platform::Collider> other) {
+  if (!other || std::exchange(m_isDone, true)) return;
+  m_targetObj = other->node();
+  m_waitStart = true;
+}
+
+void ShowSkillTrigger::OnFixedStep() {
+  if (!m_waitStart) return;
+  m_nowWaitTime += Time::kFixedDelta;
+  if (m_nowWaitTime < (m_useBranchWait ? e_BranchWaitTime : parameterWait)) return;
+  m_waitStart = false;
+  if (SceneSkipButton::pushed || !m_targetObj || !m_cutScene) return;
+  if (m_cutScene->isDebug) {
+    StartTask(DebugShowSkillName(m_targetObj));
+  } else if (!m_skillEmitData.empty()) {
+    StartTask(ShowSkillName(m_targetObj));
+  }
+}
+
+void ShowSkillTrigger::setSkillBoardInfo(const Ref<Node>& show_skill_obj, bool is_player_team, int skill_count,
+                                         int skill_index) {
+  const auto board = show_skill_obj->GetInChildren<ShowingParameterKai>(platform::Include::Inactive);
+  if (!board) return;
+  board->IsPlayerTeam = is_player_team;
+  board->HasSubBoard = skill_index == 0 && skill_count > 1;
+  board->IsSubBoard = skill_index > 0;
+}
+
+Task ShowSkillTrigger::ShowSkillName(Ref<Node> player_obj) {
+  const Ref<Player> player = player_obj ? player_obj->Get<Player>() : nullptr;
+  const bool users = player && m_cutScene->theResult && player->mHisTeam == m_cutScene->theResult->m_PlayerTeam;
+  const Ref<Team> side = users ? m_cutScene->playerTeam : m_cutScene->opposingTeam;
+  const int emblem = player && side ? side->mEmblermID : 0;
+  const Ref<Node> gui_camera = World::Find("GUICamera");
+  const auto canvas = gui_camera ? gui_camera->GetInChildren<platform::Canvas>() : nullptr;
+  // Two templates a side: a third skill at one trigger is not shown.
+  const int count = std::min<int>(static_cast<int>(m_skillEmitData.size()), 2);
+  for (int i = 0; i < count; ++i) {
+    const char* name = users ? (i == 0 ? "ShowingPlayerSkill" : "ShowingPlayerSkillSub")
+                             : (i == 0 ? "ShowingOpponentSkill" : "ShowingOpponentSkillSub");
+    const Ref<Node> instance = MakeEffect(name, {0, 0, 0});
+    if (!instance || !canvas) continue;
+    instance->SetParent(canvas->node());
+    const auto board = instance->GetInChildren<ShowingParameterKai>(platform::Include::Inactive);
+    if (!board) continue;
+    board->SetTarget(node());
+    if (board->eEmblem) GameCommonManager::SetEmblemItemImage(board->eEmblem->node(), emblem, true);
+    if (const auto animator = instance->Get<platform::Animator>())
+      animator->Play(users ? "ShowingPlayerSkill" : "ShowingOpponentSkill");
+    if (board->paramType) board->paramType->SetText(" ");
+    setSkillBoardInfo(instance, users, count, i);
+    co_await platform::NextFrame();
+    if (!board) continue;
+    board->DrawBoard(player_obj, duration);
+    if (player && board->paramType) {
+      board->paramType->SetText(
+          Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_SKILL"),
+                                player->GetSkillNameByLogicID(m_skillEmitData[i]->skill_logic_id)));
+    }
+  }
+  co_await platform::NextFrame();
+}
+
+Task ShowSkillTrigger::DebugShowSkillName(Ref<Node> player_obj) {
+  const Ref<Node> gui_camera = World::Find("GUICamera");
+  const auto canvas = gui_camera ? gui_camera->GetInChildren<platform::Canvas>() : nullptr;
+  const size_t underscore = node()->name.find('_');
+  const std::string label = underscore == std::string::npos ? node()->name : node()->name.substr(underscore + 1);
+  for (int i = 0; i < std::min(eDebugSkillCount, 2); ++i) {
+    if (!canvas) continue;
+    const Ref<Node> instance = MakeEffect(i == 0 ? "ShowingPlayerSkill" : "ShowingPlayerSkillSub", {0, 0, 0});
+    if (!instance) continue;
+    instance->SetParent(canvas->node());
+    const auto board = instance->GetInChildren<ShowingParameterKai>(platform::Include::Inactive);
+    if (!board) continue;
+    board->SetTarget(node());
+    setSkillBoardInfo(instance, true, eDebugSkillCount, i);
+    co_await platform::NextFrame();
+    if (!board) continue;
+    board->DrawBoard(player_obj, duration);
+    if (board->paramType) board->paramType->SetText(Utility::StringFormat("{0} Lv.{1}", label, 1));
+  }
+  co_await platform::NextFrame();
+}
+
+// ShowingParameterKai
+
+void ShowingParameterKai::DrawBoard(const Ref<Node>& target, float seconds) {
+  player = target;
+  timer = seconds;
+}
+
+void ShowingParameterKai::OnWake() { mIsLowerPos = false; }
+
+void ShowingParameterKai::OnStart() { StartTask(Place()); }
+
+Task ShowingParameterKai::Place() {
+  co_await platform::Until([this] { return player != nullptr || isDestroying; });
+  if (isDestroying) co_return;
+  const Ref<Node> root = node()->parent() ? node()->parent() : node();
+  if (const auto canvas = node()->GetInParents<platform::Canvas>()) canvas->SetEnabled(true);
+  root->MoveToFront();
+  if (IsSubBoard) co_return;
+  const Ref<Node> container = root->parent();
+  if (!container) co_return;
+  Ref<ShowingParameterKai> newest;
+  int newest_index = -1;
+  for (const Ref<Node>& other_root : container->Children()) {
+    if (other_root == root) continue;
+    const auto other = other_root->GetInChildren<ShowingParameterKai>();
+    if (!other || other->IsPlayerTeam != IsPlayerTeam || other->IsSubBoard || other->isDestroying) continue;
+    if (other_root->SiblingIndex() > newest_index) {
+      newest_index = other_root->SiblingIndex();
+      newest = other;
+    }
+  }
+  if (!newest || newest->t >= eSkillBoardExitAnimTime) co_return;
+  mIsLowerPos = !newest->mIsLowerPos && !HasSubBoard;
+  if (mIsLowerPos) node()->SetLocalPosition(node()->local_position() + node()->Up() * eLowerPositionOffset);
+  const auto text_of = [](const Ref<platform::Text>& text) { return text ? text->text() : std::string(); };
+  if (!eIsNoExpandedTime && !HasSubBoard && !newest->HasSubBoard && newest->player == player &&
+      text_of(newest->paramType) == text_of(paramType)) {
+    DestroyAll();
+    newest->StartTask(newest->continueShowing());
+  }
+}
+
+void ShowingParameterKai::OnStep() {
+  if (!isDone) {
+    isDone = trigger && isDoneGetTriggerPosition(trigger);
+  } else {
+    const float direction = dx > 0 ? 1.f : -1.f;
+    node()->SetLocalPosition(node()->local_position() + node()->Right() * (direction * speed * Time::Delta()));
+  }
+  t += Time::Delta() * mTimeScale;
+  if (t >= timer) DestroyAll();
+}
+
+Task ShowingParameterKai::continueShowing() {
+  const Ref<Node> root = node()->parent() ? node()->parent() : node();
+  const auto animator = root->GetInChildren<platform::Animator>();
+  if (animator) animator->speed = 1;
+  mTimeScale = 1;
+  const float w = std::clamp(eSkillBoardEnterAnimTime - t, 0.f, eSkillBoardEnterAnimTime);
+  co_await platform::While([this] { return t < eSkillBoardEnterAnimTime; });
+  if (animator) animator->speed = 0;
+  mTimeScale = 0;
+  co_await platform::Seconds(eSkillBoardExpandDuration - w);
+  if (animator) animator->speed = 1;
+  mTimeScale = 1;
+}
+
+bool ShowingParameterKai::isDoneGetTriggerPosition(const Ref<Node>& target) {
+  const Ref<Node> scene_camera = World::Find("CutSceneCamera");
+  const Ref<Node> gui_camera = World::Find("GUICamera");
+  const auto from = scene_camera ? scene_camera->Get<platform::Camera>() : nullptr;
+  const auto to = gui_camera ? gui_camera->Get<platform::Camera>() : nullptr;
+  if (!from || !to) return false;
+  const float x = to->ScreenToWorld(from->WorldToScreen(target->Position())).x;
+  if (dx == 0) {
+    dx = x;
+    return false;
+  }
+  dx = x - dx;
+  return true;
+}
+
+void ShowingParameterKai::DestroyAll() {
+  isDestroying = true;
+  (node()->parent() ? node()->parent() : node())->Destroy();
+}

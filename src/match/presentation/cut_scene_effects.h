@@ -1,0 +1,179 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match/presentation/cut_scene_triggers.h"
+
+struct SkillEmittersData;
+namespace platform {
+class Material;
+class RawImage;
+class Text;
+}  // namespace platform
+
+// An effect object of a cut scene that goes when its time is up.
+class EffectEmitter : public platform::Component {
+ public:
+  // Starts the clock again with a new duration.
+  void Extend(float new_duration);
+
+  void OnStep() override;
+
+  float duration = 1;
+  float t = 0;
+
+  COMPONENT(EffectEmitter, OPTIONAL(duration))
+};
+
+// Follows the ball, and keeps its body part above the pitch.
+class BallEffectController : public platform::Component {
+ public:
+  static constexpr float MIN_BALL_POSY = 0.23f;
+
+  void OnLateStep() override;
+
+  Ref<Node> m_Ball;
+  Ref<Node> e_BodyEffect;
+  bool m_IsOffenceSkill = false;
+
+  COMPONENT(BallEffectController, OPTIONAL(e_BodyEffect))
+};
+
+// A translucent copy of the footballer that trails him for as long as its effect lasts.
+class AfterimageEmitter : public platform::Component {
+ public:
+  void OnStart() override;
+  void OnDestroy() override;
+  Task Trail(Ref<Node> director, Ref<Node> model);
+
+  float e_WaitTime = 0.001f;
+  int e_Alpha = 30;
+  Ref<EffectEmitter> eEmitter;
+  platform::Color e_AfterimageColor{0.6f, 0.85f, 1, 1};
+
+ private:
+  Ref<Node> m_afterimage;
+
+  COMPONENT(AfterimageEmitter, OPTIONAL(e_WaitTime, e_Alpha, eEmitter, e_AfterimageColor))
+};
+
+// Dims the scene's light while afterimages show.
+class AfterimageLightChanger : public platform::Component {
+ public:
+  void OnStart() override;
+  void OnDestroy() override;
+  Task Dim();
+
+  float eIntensity = 0.2f;
+
+ private:
+  Ref<Node> m_light;
+
+  COMPONENT(AfterimageLightChanger, OPTIONAL(eIntensity))
+};
+
+// The base of the skill triggers: the skills that the chance let fire at this trigger's emit position.
+class SkillTriggerBase : public platform::Component, public platform::TriggerListener {
+ public:
+  void OnStart() override;
+  bool CheckFootType() const;
+
+  std::vector<std::shared_ptr<SkillEmittersData>> m_skillEmitData;
+  Ref<CutScene> m_cutScene;
+  bool e_UseBranchFootTypeWait = false;
+  FinishPattern::PlayerRole e_RefFootTypeTarget = FinishPattern::PlayerRole::Dummy;
+  PlayerTriggerBase::PreferredFootBranch e_BranchFootType = PlayerTriggerBase::PreferredFootBranch::Left;
+  float e_BranchWaitTime = 0;
+  bool m_useBranchWait = false;
+  bool m_waitStart = false;
+  float m_nowWaitTime = 0;
+  Ref<Node> m_targetObj;
+
+  COMPONENT(SkillTriggerBase,
+            OPTIONAL(e_UseBranchFootTypeWait, e_RefFootTypeTarget, e_BranchFootType, e_BranchWaitTime))
+};
+
+// Shows the fired skills as effects on the footballer and the ball, with their sounds, and moves the success number.
+class SkillEffect : public SkillTriggerBase {
+ public:
+  MEMBER_ENUM(SeType, Afterimage, Particle, Aura, Max);
+  static constexpr int SKILL_BODY_EFFECT_TYPE = 4;
+  static constexpr int INTERCEPT_EFFECT_NUM = 3;
+  static constexpr const char* m_EffectPrefabPath = "Scene/CutScene/Prefab/";
+
+  void OnStart() override;
+  void OnTriggerEnter(Ref<platform::Collider> other) override;
+  void OnFixedStep() override;
+  void InstatiateSkillEffect();
+  void InstantiatePlayerSkillEffect(const Ref<Node>& target, int index, std::vector<SeType>& sounds);
+  static void setEffectTransForm(const Ref<Node>& target, const Ref<Node>& effect);
+  void destroyShooterSkill();
+
+  bool isChildOfTarget = true;
+  float waitTime = 0;
+  float duration = 1.5f;
+  int m_skillEmitStep = 0;
+
+  COMPONENT(SkillEffect, OPTIONAL(isChildOfTarget, waitTime, duration))
+};
+
+// Shows the names of the fired skills on boards.
+class ShowSkillTrigger : public SkillTriggerBase {
+ public:
+  void OnStart() override;
+  void OnTriggerEnter(Ref<platform::Collider> other) override;
+  void OnFixedStep() override;
+  Task ShowSkillName(Ref<Node> player_obj);
+  Task DebugShowSkillName(Ref<Node> player_obj);
+  static void setSkillBoardInfo(const Ref<Node>& show_skill_obj, bool is_player_team, int skill_count, int skill_index);
+
+  float parameterWait = 0;
+  float duration = 1.5f;
+  int eDebugSkillCount = 1;
+
+ private:
+  bool m_isDone = false;
+
+  COMPONENT(ShowSkillTrigger, OPTIONAL(parameterWait, duration, eDebugSkillCount))
+};
+
+// One skill board: the skill's name and the club's emblem, sliding with the scene.
+class ShowingParameterKai : public platform::Component {
+ public:
+  void SetTarget(const Ref<Node>& go) { trigger = go; }
+  void DrawBoard(const Ref<Node>& target, float seconds);
+  Task continueShowing();
+  bool isDoneGetTriggerPosition(const Ref<Node>& target);
+  void DestroyAll();
+
+  void OnWake() override;
+  void OnStart() override;
+  void OnStep() override;
+  Task Place();
+
+  float timer = 5;
+  float speed = 12;
+  bool isDone = false;
+  float dx = 0;
+  Ref<platform::Text> paramType;
+  Ref<platform::RawImage> eEmblem;
+  Ref<Node> player;
+  float t = 0;
+  Ref<Node> trigger;
+  bool isDestroying = false;
+  bool eIsNoExpandedTime = false;
+  float eLowerPositionOffset = -24;
+  float eSkillBoardEnterAnimTime = 0.5f;
+  float eSkillBoardExitAnimTime = 1.2f;
+  float eSkillBoardExpandDuration = 1.2f;
+  bool IsPlayerTeam = false;
+  bool IsSubBoard = false;
+  bool HasSubBoard = false;
+  bool mIsLowerPos = false;
+  float mTimeScale = 1;
+
+  COMPONENT(ShowingParameterKai, OPTIONAL(timer, speed, paramType, eEmblem, eIsNoExpandedTime, eLowerPositionOffset,
+                                          eSkillBoardEnterAnimTime, eSkillBoardExitAnimTime, eSkillBoardExpandDuration))
+};

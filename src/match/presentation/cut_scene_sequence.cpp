@@ -1,0 +1,373 @@
+// How the chances of a match become a chain of scenes.
+
+#include "avatar/ambient_light_manager.h"
+#include "avatar/fog_manager.h"
+#include "avatar/plane_shadow.h"
+#include "avatar/stadium_manager.h"
+#include "core/sound.h"
+#include "match/engine/the_game.h"
+#include "match/presentation/cut_scene.h"
+#include "match/presentation/cut_scene_effects.h"
+#include "model/player.h"
+#include "model/team_manager.h"
+#include "platform/base/random.h"
+#include "platform/device/device.h"
+#include "platform/scene/world.h"
+
+using platform::World;
+using Result = FinishPattern::Result;
+
+namespace {
+
+bool IsPenaltyPattern(int id) { return id == 11 || id == 12 || id == 43 || id == 44; }
+bool IsIndirectPattern(int id) { return id == 27 || id == 28; }
+
+const FinishPattern* ChanceOf(const CutScene& director) { return director.theResult.get(); }
+
+void ResetSleep() { platform::Device::SetKeepAwake(false); }
+
+}  // namespace
+
+SceneName CutScene::GetSceneName(int scene_id) {
+  using enum SceneName;
+  static constexpr SceneName kByPair[] = {LTOC_CROSS,
+                                          LTOC_CROSS_BACKPASS,
+                                          LTOC_EARLYCROSS,
+                                          LTOL_SHORTPASS,
+                                          CTOL_ONETWO,
+                                          CTOL_POSTPLAY,
+                                          LTOC_CUTINDRIBBLE,
+                                          LTOC_CUTINSHOT,
+                                          LTOL_SIDEBACKATTACK,
+                                          R_CORNERKICK,
+                                          R_SHORTCORNER,
+                                          LTOR_FARSIDE_VOLLEY,
+                                          LTOC_GROUNDER_CROSS,
+                                          LTOC_VOLLEY,
+                                          LTOL_ONETWOTHREE,
+                                          CTOL_TWOTOP_COUNTER,
+                                          LTOC_TIKITAKA,
+                                          LTOC_DECOY,
+                                          RTOC_FOUR_PLAYERS_COUNTER,
+                                          LTOR_SIDE_CHANGE_ATTACK};
+  switch (scene_id) {
+    case 0:
+      return CTOC_COUNTER;
+    case 1:
+      return CTOC_THROUGH;
+    case 2:
+      return CTOC_DRIBBLE;
+    case 3:
+      return CTOC_MIDDLE;
+    case 4:
+      return CTOC_POSTPLAY;
+    case 101:
+      return FOUL;
+    case 102:
+      return FOULNEARPENALTYAREA;
+    case 104:
+    case 105:
+      return L_INDIRECT_FREEKICK;
+    default:
+      if (scene_id >= 5 && scene_id <= 44) return kByPair[(scene_id - 5) / 2];
+      return CTOC_COUNTER;
+  }
+}
+
+bool CutScene::IsCutScene(SceneName scene) {
+  const int value = static_cast<int>(scene);
+  return value >= static_cast<int>(SceneName::CTOC_COUNTER) &&
+         value <= static_cast<int>(SceneName::PERFORMANCE_VICTORY_POSE);
+}
+
+void CutScene::LoadScene(int sceneID) {
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  changer->DeleteScene(mScene);
+  mChangeOutOfGame = false;
+  mScene = GetSceneName(sceneID);
+  changer->SceneLoad(mScene);
+}
+
+void CutScene::DeleteLoadScene() {
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  if (!changer->DeleteScene(mScene) && changer->IsLoading(mScene)) changer->LoadingCancel(mScene);
+}
+
+void CutScene::PlayLoadedScene(int sceneID) {
+  mScene = GetSceneName(sceneID);
+  sceneChange(mScene);
+}
+
+void CutScene::sceneChange(SceneName name) {
+  mChangeOutOfGame = !IsCutScene(name);
+  SceneChanger::Instance()->SceneChange(name, true);
+}
+
+Task CutScene::PlayTheScene(int sceneID) {
+  SceneChanger::Instance()->DeleteScene(mScene);
+  mScene = GetSceneName(sceneID);
+  sceneChange(mScene);
+  co_await platform::NextFrame();
+}
+
+Task CutScene::HideAllPlayers() {
+  for (const Ref<Player>& player : World::FindAll<Player>()) {
+    CleanAvatarComponent(player);
+    player->node()->SetPosition({0, 180, 0});
+    Player::ChangeLayerTo(player->node(), DEFAULT_FIELD_PLAYER_LAYER);
+    player->ShowOrHide(false);
+  }
+  PlaneShadow::terminate();
+  co_await platform::Seconds(0.25f);
+  co_await platform::NextFrame();
+}
+
+Task CutScene::DestroyEffect() {
+  for (const Ref<SkillEffect>& effect : World::FindAll<SkillEffect>(platform::Include::Inactive))
+    effect->node()->Destroy();
+  co_await platform::NextFrame();
+}
+
+bool CutScene::CanTransitToPenaltyKickScene() const {
+  return theResult && IsPenaltyPattern(theResult->m_FinishPatternID);
+}
+
+bool CutScene::CanTransitToIndirectFreeKickScene() const {
+  return theResult && IsIndirectPattern(theResult->m_FinishPatternID);
+}
+
+Task CutScene::NextSceneByOutcome() {
+  if (ScriptKind() == Script::FoulNearPenaltyArea) {
+    co_await ShortRangeFK();
+  } else if (ScriptKind() == Script::Foul) {
+    co_await LongRangeFK();
+  } else if (levelOfSuccess == Result::Goaled) {
+    co_await (isGoalScene ? GoToNextScene() : RunningAfterGoal());
+  } else if (levelOfSuccess == Result::Fouled && !isGoalScene && CanTransitToPenaltyKickScene()) {
+    co_await StartPK();
+  } else if (levelOfSuccess == Result::Fouled && !isGoalScene && CanTransitToIndirectFreeKickScene()) {
+    co_await StartIndirectFreeKick();
+  } else {
+    co_await GoToNextScene();
+  }
+}
+
+Task CutScene::GoToNextScene() {
+  co_await HideAllPlayers();
+  isGoalScene = false;
+  DestroyBallEffect();
+  const auto result = GameResult();
+  if (!gameMaster || !result || result->isVictory) {
+    co_await EndGame();
+  } else if (gameMaster->m_CutSceneIndex < 4) {
+    ++gameMaster->m_CutSceneIndex;
+    const auto& half = gameMaster->m_Is2ndHalf ? result->SecondHalfResults : result->FirstHalfResults;
+    const auto& next = half[gameMaster->m_CutSceneIndex];
+    co_await PlayTheScene(next ? next->m_FinishPatternID : 0);
+  } else if (gameMaster->m_CutSceneIndex == 5) {
+    co_await EndGame();
+  } else if (gameMaster->m_Is2ndHalf) {
+    gameMaster->m_CutSceneIndex = 5;
+    co_await DestroyEffect();
+    co_await StartResultScene();
+  } else {
+    gameMaster->m_Is2ndHalf = true;
+    gameMaster->m_CutSceneIndex = 0;
+    if (gameMaster->m_IsReplay) {
+      const auto& first = result->SecondHalfResults[0];
+      co_await PlayTheScene(first ? first->m_FinishPatternID : 0);
+    } else {
+      co_await EndCutScene();
+    }
+  }
+  co_await platform::NextFrame();
+}
+
+Task CutScene::SkipAllScenes() {
+  co_await HideAllPlayers();
+  isGoalScene = false;
+  const auto result = GameResult();
+  if (!gameMaster || !result || result->isVictory || gameMaster->m_CutSceneIndex == 5) {
+    co_await EndGame();
+  } else if (gameMaster->m_Is2ndHalf) {
+    gameMaster->m_CutSceneIndex = 5;
+    co_await StartResultScene();
+  } else {
+    gameMaster->m_Is2ndHalf = true;
+    if (gameMaster->m_IsReplay) {
+      gameMaster->m_CutSceneIndex = 5;
+      co_await StartResultScene();
+    } else {
+      gameMaster->m_CutSceneIndex = 0;
+      co_await EndCutScene();
+    }
+  }
+  co_await platform::NextFrame();
+}
+
+Task CutScene::Replay() {
+  co_await HideAllPlayers();
+  isGoalScene = false;
+  const auto result = GameResult();
+  if (gameMaster && result) {
+    gameMaster->m_IsReplay = true;
+    gameMaster->m_CutSceneIndex = 0;
+    result->playerTeamScoreInCutScenes = result->opposingTeamScoreInCutScenes = 0;
+    Sound::Play(Sound::BGM::ID_003, true);
+    gameMaster->m_Is2ndHalf = false;
+    const auto& first = result->FirstHalfResults[0];
+    CutSceneRunner::Run(PlayTheScene(first ? first->m_FinishPatternID : 0));
+  }
+  co_await platform::NextFrame();
+}
+
+Task CutScene::RunningAfterGoal() {
+  co_await HideAllPlayers();
+  DestroyBallEffect();
+  if (theResult) theResult->m_ReverseFlag = false;
+  isGoalScene = true;
+  AddScore();
+  const SceneName celebration = getGoalPerformanceSceneName();
+  SceneChanger::Instance()->DeleteScene(mScene);
+  mScene = celebration;
+  sceneChange(mScene);
+  co_await platform::NextFrame();
+}
+
+Task CutScene::StartPK() {
+  co_await HideAllPlayers();
+  if (theResult) theResult->m_ReverseFlag = false;
+  isGoalScene = false;
+  SceneChanger::Instance()->DeleteScene(mScene);
+  mScene = SceneName::PENALTYKICK;
+  sceneChange(mScene);
+  co_await platform::NextFrame();
+}
+
+Task CutScene::StartIndirectFreeKick() {
+  co_await HideAllPlayers();
+  isGoalScene = false;
+  SceneChanger::Instance()->DeleteScene(mScene);
+  mScene = SceneName::L_INDIRECT_FREEKICK;
+  sceneChange(mScene);
+  co_await platform::NextFrame();
+}
+
+Task CutScene::ShortRangeFK() {
+  co_await HideAllPlayers();
+  if (theResult) theResult->m_ReverseFlag = false;
+  isGoalScene = false;
+  SceneChanger::Instance()->DeleteScene(mScene);
+  mScene = SceneName::SHORTRANGE_FREEKICK;
+  sceneChange(mScene);
+  co_await platform::NextFrame();
+}
+
+Task CutScene::LongRangeFK() {
+  co_await HideAllPlayers();
+  if (theResult) theResult->m_ReverseFlag = false;
+  isGoalScene = false;
+  SceneChanger::Instance()->DeleteScene(mScene);
+  mScene = SceneName::L_FREEKICK;
+  sceneChange(mScene);
+  co_await platform::NextFrame();
+}
+
+Task CutScene::StartResultScene() {
+  const auto result = GameResult();
+  if (result) {
+    result->playerTeamScoreInCutScenes = result->playerTeamScore;
+    result->opposingTeamScoreInCutScenes = result->opposingTeamScore;
+  }
+  SceneChanger::Instance()->DeleteScene(mScene);
+  SceneName scene = SceneName::INVALID;
+  switch (result ? result->result : ::GameResult::Result::NULL_) {
+    case ::GameResult::Result::WIN:
+      scene = SceneName::RESULT_WIN;
+      break;
+    case ::GameResult::Result::Draw:
+      scene = SceneName::RESULT_DRAW;
+      break;
+    case ::GameResult::Result::Loss:
+      scene = SceneName::RESULT_LOSE;
+      break;
+    default:
+      break;
+  }
+  if (scene == SceneName::INVALID) {
+    co_await EndGame();
+  } else {
+    mScene = scene;
+    sceneChange(mScene);
+    Sound::Play(Sound::SE::ID_013);
+  }
+  co_await platform::NextFrame();
+}
+
+Task CutScene::EndCutScene() {
+  ResetSleep();
+  for (const char* debug : {"DebugResult", "Debug Players"}) {
+    if (const Ref<Node> found = World::Find(debug)) found->Destroy();
+  }
+  sceneChange(SceneName::FORMATION);
+  co_await platform::NextFrame();
+}
+
+Task CutScene::EndGame() {
+  ResetSleep();
+  if (gameMaster && gameMaster->m_IsReplay) {
+    if (const Ref<Team> users = TeamManager::FindPlayerTeam()) users->CleanBenchPlayer();
+  }
+  StadiumManager::SetActive(false);
+  TheGame::DestroyFinishPatternObjects();
+  TheGame::DestroyMotion();
+  sceneChange(SceneName::MATCH);
+  FogManager::GetInstance()->SetDefault();
+  AmbientLightManager::GetInstance()->SetDefault();
+  for (const Ref<Player>& player : World::FindAll<Player>()) CleanAvatarComponent(player);
+  co_await platform::NextFrame();
+}
+
+SceneName CutScene::getGoalPerformanceSceneName() {
+  const auto result = GameResult();
+  if (!result) return SceneName::PERFORMANCE_HEAD_SLIDING;
+  const bool users = IsPlayerTeamAttacking();
+  const int s = users ? result->playerTeamScoreInCutScenes : result->opposingTeamScoreInCutScenes;
+  const int c = users ? result->opposingTeamScoreInCutScenes : result->playerTeamScoreInCutScenes;
+  if (gameMaster && gameMaster->m_IsReplay) {
+    const SceneName stored = theResult ? theResult->m_GoalPerformanceSceneName : SceneName::PERFORMANCE_HEAD_SLIDING;
+    if (stored != SceneName::INVALID) return stored;
+  }
+  SceneName choice;
+  const FinishPattern* chance = ChanceOf(*this);
+  const int pattern = chance ? chance->m_FinishPatternID : -1;
+  const bool set_piece = (pattern >= 23 && pattern <= 26) || pattern == 101 || pattern == 102 ||
+                         (chance && IsPenaltyPattern(pattern) && chance->m_Result_PK == Result::Goaled) ||
+                         (chance && IsIndirectPattern(pattern) && chance->m_Result_IndirectFK == Result::Goaled);
+  if (gameMaster && gameMaster->m_Is2ndHalf && s == c + 1 && gameMaster->m_CutSceneIndex == 4) {
+    choice = SceneName::PERFORMANCE_OVERLAP;
+  } else if (s < c) {
+    choice = SceneName::PERFORMANCE_COLLECTBALL;
+  } else if (set_piece) {
+    choice = SceneName::PERFORMANCE_VICTORY_POSE;
+  } else {
+    choice = platform::Random::Range(0, 100) % 2 == 1 ? SceneName::PERFORMANCE_KNEE_SLIDING
+                                                      : SceneName::PERFORMANCE_HEAD_SLIDING;
+  }
+  if (theResult) theResult->m_GoalPerformanceSceneName = choice;
+  return choice;
+}
+
+// The runner of the transitions: they delete the scene whose director started them, and go on.
+
+REGISTER_COMPONENT(CutSceneRunner);
+
+void CutSceneRunner::Run(Task transition) {
+  static Ref<CutSceneRunner> runner;
+  if (!runner) {
+    const Ref<Node> holder = Node::Create("CutSceneRunner");
+    holder->KeepAcrossScenes();
+    runner = holder->Add<CutSceneRunner>();
+  }
+  runner->StartTask(std::move(transition));
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "match/presentation/cut_scene.h"
+#include "platform/scene/collider.h"
+
+namespace platform {
+class Text;
+}
+
+// The rolling number of a success counter.
+class DegreesOfSuccess : public platform::Component {
+ public:
+  static constexpr float kRollSeconds = 0.45f;
+
+  void UpdateTheNumber(int numberTo);
+  void ShowValueChanging(float newValue);
+
+  Ref<platform::Text> label;
+  int number = 0;
+
+  COMPONENT(DegreesOfSuccess, OPTIONAL(label, number))
+};
+
+// How likely the attacking side's attack is to succeed, for one side.
+class SuccessRateController : public platform::Component {
+ public:
+  void Activate();
+  void UpdateTheNumber(int rate);
+
+  Ref<Node> eSuccessRateBase;
+  Ref<platform::Text> eDegreeOfSuccessLabel;
+  Ref<DegreesOfSuccess> eDegreeOfSuccessRate;
+
+  COMPONENT(SuccessRateController, OPTIONAL(eSuccessRateBase, eDegreeOfSuccessLabel, eDegreeOfSuccessRate))
+};
+
+// Adds the first step's attacking strength when the play reaches it.
+class ShowSuccessRatioTrigger : public platform::Component, public platform::TriggerListener {
+ public:
+  static constexpr int SHOW_ATTACK_STEP = 1;
+  static constexpr int SHOW_ATTACK_STEP_BRANCH = 11;
+  static constexpr int SHOW_ATTACK_STEP_SECOND_KICKER = 12;
+
+  void OnWake() override;
+  void OnTriggerEnter(Ref<platform::Collider> other) override;
+
+  bool e_IsBranchScene = false;
+  Ref<CutScene> e_CutScene;
+
+  COMPONENT(ShowSuccessRatioTrigger, OPTIONAL(e_IsBranchScene, e_CutScene))
+};
+
+// Shows a fixed number on the counter.
+class UpdateSuccessRateTrigger : public platform::Component, public platform::TriggerListener {
+ public:
+  void OnWake() override;
+  void OnTriggerEnter(Ref<platform::Collider> other) override;
+
+  Ref<CutScene> e_CutScene;
+  int e_SetSuccessRatioNum = 0;
+
+  COMPONENT(UpdateSuccessRateTrigger, OPTIONAL(e_CutScene, e_SetSuccessRatioNum))
+};
+
+// Switches a spark effect on, a moment after something enters.
+class ShotSparkEffectTrigger : public platform::Component, public platform::TriggerListener {
+ public:
+  void OnWake() override;
+  void OnTriggerEnter(Ref<platform::Collider> other) override;
+  Task Activate();
+
+  Ref<Node> eActivateObject;
+  float eActivateDelayTime = 0;
+
+  COMPONENT(ShotSparkEffectTrigger, OPTIONAL(eActivateObject, eActivateDelayTime))
+};
+
+// Switches an animation on after a wait in real time.
+class GoalPerformanceUIManager : public platform::Component {
+ public:
+  void OnWake() override;
+  void OnStep() override;
+
+  Ref<Node> eAnim;
+  float eWaitTimer = 0;
+
+  COMPONENT(GoalPerformanceUIManager, OPTIONAL(eAnim, eWaitTimer))
+};

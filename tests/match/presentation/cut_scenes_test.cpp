@@ -1,0 +1,211 @@
+// Every cut scene, with every outcome that the match engine can give it, on both wings.
+
+#include <string>
+#include <vector>
+
+#include "core/game_state_manager.h"
+#include "masterdata/tables/npc_club_tables.h"
+#include "match/engine/the_game.h"
+#include "match/presentation/cut_scene.h"
+#include "match/presentation/cut_scene_controls.h"
+#include "model/player.h"
+#include "model/team_manager.h"
+#include "platform/scene/collider.h"
+#include "tests/match/engine/match_test.h"
+
+namespace {
+
+using Result = FinishPattern::Result;
+using Shot = FinishPattern::ShotType;
+using enum SceneChanger::SceneName;
+
+// The two sample clubs, lent to the team manager's teams, and a match object that holds one chance five times over.
+class CutScenes : public MatchTest {
+ protected:
+  void SetUp() override {
+    GameStateManager::mInstance();
+    TeamManager::GetInstance();
+    Step(4);
+    harness::LendTeam(users(), TeamManager::FindPlayerTeam());
+    harness::LendTeam(opponents(),
+                      TeamManager::InstantiateNPCTeam(NpcClubDataManager::Get(kClub), opponents().mFormationID));
+    game_ = Node::Create("TheGame")->Add<TheGame>();
+    game_->m_PlayerTeam = TeamManager::FindPlayerTeam();
+    game_->m_OpposingTeam = TeamManager::FindOpposingTeam();
+    for (const Ref<Team>& team : {game_->m_PlayerTeam, game_->m_OpposingTeam}) {
+      for (const auto& player : team->Players()) {
+        if (!player->Get<platform::BoxCollider>()) TeamManager::AddCollider(player->node());
+      }
+    }
+    TeamManager::ReadyForCutScene();
+  }
+
+  // A chance of that pattern, played out by the engine and then given the outcome to show.
+  std::shared_ptr<FinishPattern> Chance(int pattern, Result outcome, Shot shot) {
+    FinishPattern& played = Attack(pattern);
+    auto chance = std::make_shared<FinishPattern>(played);
+    chance->m_PlayerTeam = game_->m_PlayerTeam;
+    chance->m_OpposingTeam = game_->m_OpposingTeam;
+    chance->m_FinishPatternID = pattern;
+    chance->m_LevelOfSuccess = outcome;
+    chance->m_WhichTypeOfShot = shot;
+    // The skills that the engine let fire belong to its own outcome, not to the one shown here.
+    chance->m_SkillEmitData = {};
+    chance->m_SkillEmitPosData = {};
+    return chance;
+  }
+
+  struct Ending {
+    bool ended = false;
+    bool in_net = false;
+    bool went_on = false;
+  };
+
+  // Shows the scene and waits for its end trigger.
+  Ending Show(SceneChanger::SceneName scene, const std::shared_ptr<FinishPattern>& chance, int cut_scene_index = 0,
+              bool second_half = false) {
+    const Ref<SceneChanger> changer = SceneChanger::Instance();
+    FinishSwitch();
+    changer->DeleteScene(CutScene::mScene);
+    game_->m_GameResult->FirstHalfResults.fill(chance);
+    game_->m_GameResult->SecondHalfResults.fill(chance);
+    game_->m_CutSceneIndex = cut_scene_index;
+    game_->m_Is2ndHalf = second_half;
+    game_->m_IsReplay = false;
+    CutScene::mScene = scene;
+    CutScene::sceneChange(scene);
+    FinishSwitch();
+    Ending ending;
+    const Ref<CutScene> director = platform::World::Find<CutScene>();
+    if (!director) return ending;
+    const Ref<Node> ball = director->theBall;
+    for (int frame = 0; frame < 20 * 32 && !ending.ended; ++frame) {
+      Step();
+      ending.ended = SceneSkipButton::pushed;
+    }
+    if (ball) {
+      const platform::Vec3 at = ball->Position();
+      ending.in_net = at.x > 52.45f && at.x < 54.6f && std::abs(at.z) < 3.72f && at.y < 2.5f;
+    }
+    for (int frame = 0; frame < 3 * 32 && !ending.went_on; ++frame) {
+      Step();
+      ending.went_on = changer->IsSceneChanging() || CutScene::mScene != scene;
+    }
+    return ending;
+  }
+
+  void Expect(SceneChanger::SceneName scene, const std::shared_ptr<FinishPattern>& chance, bool goal,
+              const std::string& what, int cut_scene_index = 0, bool second_half = false, bool check_ball = true) {
+    const Ending ending = Show(scene, chance, cut_scene_index, second_half);
+    EXPECT_TRUE(ending.ended) << what << " never ended";
+    EXPECT_TRUE(ending.went_on) << what << " led nowhere";
+    if (check_ball)
+      EXPECT_EQ(ending.in_net, goal) << what << (goal ? ": the ball missed the net" : ": the ball went in");
+  }
+
+  Ref<TheGame> game_;
+};
+
+TEST_F(CutScenes, EveryPatternEndsByItselfWithTheBallInTheNetExactlyForAGoal) {
+  struct Row {
+    SceneChanger::SceneName scene;
+    std::vector<int> patterns;  // Unmirrored and mirrored.
+    std::vector<Result> outcomes;
+    std::vector<Shot> shots;
+  };
+  const std::vector<Result> kOpenPlay{Result::ShotFailed, Result::ShotSaved, Result::Goaled, Result::InitiateFailed};
+  std::vector<Result> with_foul = kOpenPlay;
+  with_foul.push_back(Result::Fouled);
+  const std::vector<Row> rows{
+      {CTOC_COUNTER, {0}, kOpenPlay, {Shot::Kick}},
+      {CTOC_THROUGH, {1}, kOpenPlay, {Shot::Kick}},
+      {CTOC_DRIBBLE, {2}, kOpenPlay, {Shot::Kick}},
+      {CTOC_MIDDLE, {3}, {Result::ShotSaved, Result::Goaled}, {Shot::Kick}},
+      {CTOC_POSTPLAY, {4}, kOpenPlay, {Shot::Kick}},
+      {LTOC_CROSS, {5, 6}, kOpenPlay, {Shot::Head, Shot::DirectShot}},
+      {LTOC_CROSS_BACKPASS, {7, 8}, kOpenPlay, {Shot::Kick}},
+      {LTOC_EARLYCROSS, {9, 10}, kOpenPlay, {Shot::DivingHead, Shot::DirectShot}},
+      {LTOL_SHORTPASS, {11, 12}, with_foul, {Shot::Kick}},
+      {CTOL_ONETWO, {14, 13}, kOpenPlay, {Shot::Kick}},
+      {CTOL_POSTPLAY, {15, 16}, kOpenPlay, {Shot::Kick}},
+      {LTOC_CUTINDRIBBLE, {17, 18}, kOpenPlay, {Shot::Kick}},
+      {LTOC_CUTINSHOT, {19, 20}, kOpenPlay, {Shot::Kick}},
+      {LTOL_SIDEBACKATTACK, {21, 22}, kOpenPlay, {Shot::Kick}},
+      {R_CORNERKICK, {24, 23}, kOpenPlay, {Shot::Head}},
+      {R_SHORTCORNER, {26, 25}, kOpenPlay, {Shot::Head}},
+      {LTOR_FARSIDE_VOLLEY, {27, 28}, with_foul, {Shot::Kick}},
+      {LTOC_GROUNDER_CROSS, {29, 30}, kOpenPlay, {Shot::Kick}},
+      {LTOC_VOLLEY, {31, 32}, kOpenPlay, {Shot::Kick}},
+      {LTOL_ONETWOTHREE, {33, 34}, kOpenPlay, {Shot::Kick}},
+      {CTOL_TWOTOP_COUNTER, {35, 36}, kOpenPlay, {Shot::Kick}},
+      {LTOC_TIKITAKA, {37, 38}, kOpenPlay, {Shot::Kick}},
+      {LTOC_DECOY, {39, 40}, kOpenPlay, {Shot::Kick}},
+      {RTOC_FOUR_PLAYERS_COUNTER, {41, 42}, kOpenPlay, {Shot::Kick, Shot::DivingHead}},
+      {LTOR_SIDE_CHANGE_ATTACK, {43, 44}, with_foul, {Shot::Kick}},
+      {L_FREEKICK, {101}, {Result::ShotSaved, Result::Goaled}, {Shot::Kick}},
+      {SHORTRANGE_FREEKICK, {102}, {Result::ShotSaved, Result::Goaled}, {Shot::FreeKick, Shot::ShortRangeFK}},
+      {L_INDIRECT_FREEKICK, {104, 105}, {Result::ShotSaved, Result::Goaled}, {Shot::Kick}},
+      {FOUL, {101}, {Result::ShotSaved, Result::Goaled}, {Shot::Kick}},
+      {FOULNEARPENALTYAREA, {102}, {Result::ShotSaved, Result::Goaled}, {Shot::Kick}},
+  };
+  for (const Row& row : rows) {
+    for (const int pattern : row.patterns) {
+      for (const Result outcome : row.outcomes) {
+        for (const Shot shot : row.shots) {
+          const auto chance = Chance(pattern, outcome, shot);
+          // The indirect free kick of patterns 104 and 105 shows the kick's result.
+          if (row.scene == L_INDIRECT_FREEKICK) chance->m_Result_IndirectFK = outcome;
+          const bool foul_scene = row.scene == FOUL || row.scene == FOULNEARPENALTYAREA;
+          const std::string what = SceneChanger::GetSceneString(row.scene) + " of pattern " + std::to_string(pattern) +
+                                   " ending " + std::string(platform::EnumName(outcome)) + " by " +
+                                   std::string(platform::EnumName(shot));
+          Expect(row.scene, chance, !foul_scene && outcome == Result::Goaled, what);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(CutScenes, TheKicksAfterAFoulShowTheKicksResult) {
+  for (const int pattern : {11, 12, 43, 44}) {
+    for (const Result kick : {Result::Goaled, Result::ShotSaved}) {
+      auto chance = Chance(pattern, Result::Fouled, Shot::Kick);
+      chance->m_Result_PK = kick;
+      Expect(PENALTYKICK, chance, kick == Result::Goaled,
+             "the penalty after pattern " + std::to_string(pattern) + " " + std::string(platform::EnumName(kick)));
+    }
+  }
+  for (const int pattern : {27, 28}) {
+    for (const Result kick : {Result::Goaled, Result::ShotSaved}) {
+      auto chance = Chance(pattern, Result::Fouled, Shot::Kick);
+      chance->m_Result_IndirectFK = kick;
+      Expect(L_INDIRECT_FREEKICK, chance, kick == Result::Goaled,
+             "the indirect free kick after pattern " + std::to_string(pattern) + " " +
+                 std::string(platform::EnumName(kick)));
+    }
+  }
+}
+
+TEST_F(CutScenes, CelebrationsAndResultsEndByThemselves) {
+  for (const auto scene : {PERFORMANCE_COLLECTBALL, PERFORMANCE_HEAD_SLIDING, PERFORMANCE_KNEE_SLIDING,
+                           PERFORMANCE_OVERLAP, PERFORMANCE_VICTORY_POSE}) {
+    for (const bool users_scored : {true, false}) {
+      auto chance = Chance(5, Result::Goaled, Shot::Head);
+      chance->m_IsPlayerTeamOffence = users_scored;
+      CutScene::isGoalScene = true;
+      Expect(scene, chance, true, SceneChanger::GetSceneString(scene), 0, false, false);
+    }
+  }
+  CutScene::isGoalScene = false;
+  for (const auto [scene, result] :
+       {std::pair{RESULT_WIN, GameResult::Result::WIN}, std::pair{RESULT_DRAW, GameResult::Result::Draw},
+        std::pair{RESULT_LOSE, GameResult::Result::Loss}}) {
+    game_->m_GameResult->result = result;
+    const Ending ending = Show(scene, Chance(0, Result::ShotSaved, Shot::Kick), 5, true);
+    EXPECT_TRUE(ending.ended) << SceneChanger::GetSceneString(scene) << " never ended";
+    // The end of the result scene ends the match's presentation.
+    EXPECT_FALSE(game_->m_GameResult->SecondHalfResults[4]) << SceneChanger::GetSceneString(scene);
+  }
+}
+
+}  // namespace
