@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include <algorithm>
+
+#include "match/session/match_messages.h"
 #include "model/owned_footballer_data.h"
+#include "model/team_data.h"
 #include "platform/base/format.h"
+#include "platform/base/json_mapper.h"
 #include "tests/support/server_test.h"
 
 namespace {
@@ -70,6 +75,35 @@ TEST_F(MatchServerTest, ARefusedStartLeavesTheMatchToBeStartedAgainAndASurrender
   const Json surrender = Post(Command::SaveCareerMatch,
                               Keyed(R"(,"surrender_flag":1,"surrender_user_score":3,"surrender_opponent_score":4)"));
   EXPECT_EQ(surrender["result_code"].AsInt(), 0) << surrender.Dump();
+}
+
+// The server computes a career match: the start sends the first half, the save both, and the client maps them.
+TEST_F(MatchServerTest, TheServerPlaysACareerMatchHalfByHalf) {
+  const auto main =
+      std::ranges::find_if(login->mTeamDataList, [](const auto& deck) { return deck->main_deck_flag == 1; });
+  ASSERT_NE(main, login->mTeamDataList.end());
+  const TeamData& deck = **main;
+  MatchRequestData lineup;
+  lineup.m_FormationID = deck.formation_id;
+  lineup.m_GoalKeeperID = static_cast<int>(deck.goalKeeper);
+  for (int slot = 0; slot < 10; ++slot) lineup.m_FieldPlayerID[slot] = static_cast<int>(deck.fieldPlayers[slot]);
+  lineup.m_RoleCaptain = 0;
+
+  const auto start = Call<Network::MessageStartCareerMatchServer>(TakeResult, key, 1, std::nullopt,
+                                                                  Network::MatchStatistics{}, std::nullopt, lineup);
+  ASSERT_TRUE(start->mIsSuccess) << static_cast<int>(start->mStatusCode);
+  ASSERT_TRUE(start->m_GameResultData);
+  EXPECT_EQ(start->m_GameResultData->firsthalf_results.size(), 5u);
+  EXPECT_FALSE(start->m_GameResultData->is_victory);
+
+  const auto save = Call<Network::MessageSaveDummyCareerMatchServer>(
+      TakeResult, key, 1, 1, 25, Network::MatchStatistics{}, std::nullopt, std::nullopt, lineup);
+  ASSERT_TRUE(save->mIsSuccess) << static_cast<int>(save->mStatusCode);
+  ASSERT_TRUE(save->m_GameResultData);
+  EXPECT_EQ(save->m_GameResultData->secondhalf_results.size(), 5u);
+  EXPECT_EQ(platform::ToJson(save->m_GameResultData->firsthalf_results),
+            platform::ToJson(start->m_GameResultData->firsthalf_results));
+  EXPECT_EQ(Post(Command::SaveCareerMatch, Keyed())["result_code"].AsInt(), 0);
 }
 
 }  // namespace
