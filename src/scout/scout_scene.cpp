@@ -517,7 +517,7 @@ void ScoutScene::ClickBackButton() {
     default:
       break;
   }
-  if (m_nowState == State::RESULT && SelectedSchedule() && SelectedStep() && m_messanger->HaveRetryGachaStatus() &&
+  if (m_nowState == State::RESULT && SelectedSchedule() && SelectedStep() && !m_messanger->mTransactionKey().empty() &&
       m_messanger->mRetryNum() >= SelectedSchedule()->retry_num) {
     m_nextState = State::SEND;
     return;

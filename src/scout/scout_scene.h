@@ -107,7 +107,9 @@ class ScoutScene : public SceneBaseInMenuCommon {
   void ScrollGachaSchedule(int schedule_id);
   static void CallBackDialogCommon(Ref<Dialog> dialog, int _result);
   void StartReview(bool isRetryGacha, bool isElevenGacha, bool isAddition);
-  void ResetReviewFlag() { m_showReviewPrompt = false; }
+  void ResetReviewFlag() {
+    m_retryScoutReview = m_elevenScoutReview = m_additionScoutReview = m_showReviewPrompt = false;
+  }
 
   const std::shared_ptr<Scout::Messanger>& GetMessanger() const { return m_messanger; }
   State GetNowState() const { return m_nowState; }

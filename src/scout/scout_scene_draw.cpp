@@ -173,7 +173,9 @@ void ScoutScene::ClickOkButton(bool _is_se) {
     if (m_messanger->mOriginalGachaResults().size() > 1 && !m_messanger->mTransactionKey().empty() &&
         m_messanger->mRetryNum() < schedule->retry_num) {
       m_requestState = State::RESULT;
-    } else if (const auto drawn = DrawnStep(); drawn && !drawn->addition_item_data.empty()) {
+    } else if (const auto drawn = DrawnStep();
+               drawn && !drawn->addition_item_data.empty() && !m_additionScoutReview && !m_retryAdditionClose) {
+      // The bonus once, not again after its panel has been closed.
       m_requestState = State::BONUS;
     }
   }
@@ -223,7 +225,7 @@ void ScoutScene::ScoutDirectorCallback() {
 
 bool ScoutScene::IsRetryScout() const {
   const auto schedule = SelectedSchedule();
-  return schedule && m_messanger->HaveRetryGachaStatus() && m_messanger->mRetryNum() < schedule->retry_num &&
+  return schedule && !m_messanger->mTransactionKey().empty() && m_messanger->mRetryNum() < schedule->retry_num &&
          m_messanger->TimerGetElapsedLimit(true) > platform::TimeSpan();
 }
 
