@@ -11,6 +11,7 @@
 #include "home/secretary_window.h"
 #include "home/web/web_view_dialog.h"
 #include "masterdata/tables/tutorial_tables.h"
+#include "squad/profile/levelup/level_up_dialog.h"
 #include "ui/base_dialog.h"
 #include "ui/dialogs/award_param.h"
 #include "ui/dialogs/search_tree.h"
@@ -86,6 +87,10 @@ class DialogManager : public platform::Component {
   // Rewards. The sequences wait for other dialogs to close, and call back when their last one is answered.
   Ref<Node> CallAwardDialog(const std::string& title, const std::string& message, const std::vector<AwardParam>& param,
                             Dialog::Callback callback, std::shared_ptr<AwardSubInfo> sub_info = nullptr);
+  // The footballer rows of a level-up report; a single row marked so animates its gauge.
+  Ref<Node> CallLevelUpDialog(const std::string& title, const std::string& message,
+                              LevelUpDialog::ButtonType buttonType,
+                              const std::vector<LevelUpReportData::ListItemParam>& rows, Dialog::Callback callback);
   Ref<Node> CallSecretaryWindowDialog(const std::string& title, const std::string& message,
                                       SecretaryWindow::ButtonType buttonType, const std::vector<AwardItem>& list,
                                       Dialog::Callback callback);

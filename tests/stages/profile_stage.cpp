@@ -16,6 +16,7 @@
 #include "squad/profile/growth/awake_dialog.h"
 #include "squad/profile/growth/spilit_dialog.h"
 #include "squad/profile/growth/spilit_effect.h"
+#include "squad/profile/levelup/level_up_report.h"
 #include "squad/profile/player_edit_window.h"
 #include "squad/profile/profile_window.h"
 #include "squad/profile/skill_dialog.h"
@@ -122,8 +123,37 @@ class ProfileStage : public platform::Component {
                                              nullptr);
   }
 
+  void OpenLevelUps() {
+    auto before = GameStateManager::mUserData.mValue();
+    auto after = std::make_shared<UserData>(*before);
+    after->level = before->level + 2;
+    OwnedFootballerMap old_squad, new_squad;
+    for (const auto& [id, footballer] : GameStateManager::mOwnedFootballerData.mValue()) {
+      old_squad[id] = footballer;
+      auto grown = std::make_shared<OwnedFootballerData>(*footballer);
+      grown->level += 2;
+      grown->experience += 2500;
+      new_squad[id] = grown;
+    }
+    static LevelUpReportList list;
+    list = {};
+    list.SetTitle("Match result");
+    list.AutoAddClubLevelUp(before, after);
+    list.AutoAddFootballerLevelUp(&old_squad, &new_squad);
+    list.StartReport(nullptr);
+  }
+  void OpenCoaching() {
+    static LevelUpReportList list;
+    list = {};
+    const auto owned = Nth(0)->GetOwnedFootballer();
+    list.SetTitle("Coaching");
+    list.Add(LevelUpReportData::CreateFootballerLevelUp("A good session", owned->footballer_id, "", owned->level,
+                                                        owned->level + 2, 5000, 8000, 40, 30, owned->limit_break));
+    list.StartReport(nullptr);
+  }
+
   COMPONENT(ProfileStage, HANDLERS(OpenFieldPlayer, OpenKeeper, OpenReward, OpenSkills, OpenRename, OpenLimitBreak,
-                                   OpenAwakening, OpenPresentation))
+                                   OpenAwakening, OpenPresentation, OpenLevelUps, OpenCoaching))
 };
 
 }  // namespace
