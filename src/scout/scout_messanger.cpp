@@ -130,6 +130,7 @@ bool Messanger::PlayGacha(int id, int step, bool is_day_free, int priorityTicket
   mStepId = step;
   mUsePriorityTicket = priorityTicket;
   m_isDayFree = is_day_free;
+  m_drawnResults = false;
   if (m_scout) m_scout->ResetReviewFlag();
   const std::vector<MasterVersion> versions = {
       GachaSchedulesDataManager::GetMasterVersionData(), GachaStepsDataManager::GetMasterVersionData(),
@@ -144,7 +145,8 @@ bool Messanger::PlayGacha(int id, int step, bool is_day_free, int priorityTicket
         self->Finish(message);
         const auto& reply = *message.As<Network::MessagePlayGacha>();
         // A reply without results keeps the previous ones; the scene then reveals nothing.
-        if (!reply.mGachaResults.empty()) self->m_gachaResults = reply.mGachaResults;
+        self->m_drawnResults = !reply.mGachaResults.empty();
+        if (self->m_drawnResults) self->m_gachaResults = reply.mGachaResults;
         self->CleanResults();
         self->m_transactionKey = reply.mTransactionKey;
         self->m_retryEndTime = reply.mRetryEndTime;

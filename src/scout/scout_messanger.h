@@ -94,6 +94,8 @@ class Messanger : public std::enable_shared_from_this<Messanger> {
   const std::vector<std::shared_ptr<GachaHistory>>& mGachaHistories() const { return m_gachaHistories; }
   bool mTimer() const { return m_timer.has_value(); }
   bool mIsDayFree() const { return m_isDayFree; }
+  // The last draw's reply brought results to reveal.
+  bool mDrawnResults() const { return m_drawnResults; }
   // The entry of the selected lottery; null for an index outside the list.
   std::shared_ptr<UserGacha> At(int index) const;
   int IndexOf(int schedule_id) const;
@@ -146,6 +148,7 @@ class Messanger : public std::enable_shared_from_this<Messanger> {
   Ref<ScoutScene> m_scout;
   bool m_stepupLimitOver = false;
   bool m_isDayFree = false;
+  bool m_drawnResults = false;
 };
 
 }  // namespace Scout

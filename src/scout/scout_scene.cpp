@@ -17,6 +17,7 @@
 #include "platform/render/texture.h"
 #include "scout/scout_messanger.h"
 #include "scout/scout_pages.h"
+#include "social/friend_messages.h"
 #include "title/tutorial_data.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
@@ -737,6 +738,14 @@ void ScoutScene::ClickScoutButton(int kind, bool _is_se) {
   RaiseNetworkAccess();
   if (_is_se) Sound::PlayDecideSE();
   m_FriendChatRooms.clear();
+  Network::Send<Network::MessageGetFriendChatRooms>(Bind([this](Network::Message& message) {
+    if (message.mIsSuccess) {
+      const auto& rooms = message.As<Network::MessageGetFriendChatRooms>()->m_FriendChatRooms;
+      m_FriendChatRooms.insert(m_FriendChatRooms.end(), rooms.begin(), rooms.end());
+    }
+    // A failure is of no matter here.
+    return true;
+  }));
 }
 
 void ScoutScene::ClickDetailButton(int kind) {

@@ -266,8 +266,8 @@ void ScoutScene::procReceive() {
       m_nextState = State::ERROR;
       return;
     }
-    if (m_messanger->mGachaResults().empty()) {
-      // A reply without results reveals nothing: the list is loaded again.
+    if (!m_messanger->mDrawnResults()) {
+      // A reply without results reveals nothing, not even the last draw's: the list is loaded again.
       m_nextState = State::TOP;
       m_back = true;
       return;
@@ -518,6 +518,11 @@ void ScoutScene::procRetryGo() {
     m_internalState = Step::TERM;
     if (!m_messanger->mSuccess()) {
       m_nextState = State::ERROR;
+      return;
+    }
+    if (!m_messanger->mDrawnResults()) {
+      m_nextState = State::TOP;
+      m_back = true;
       return;
     }
     startFadeOut();

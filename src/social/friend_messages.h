@@ -1,0 +1,22 @@
+// Requests about the club's friends.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "api/message.h"
+
+namespace Network {
+
+// The names of the chat rooms that the club shares with its friends.
+class MessageGetFriendChatRooms : public Message {
+ public:
+  explicit MessageGetFriendChatRooms(Callback callback) : Message(Command::GetFriendChatRooms, std::move(callback)) {}
+
+  std::vector<std::string> m_FriendChatRooms;
+
+ private:
+  bool Read(const Json& data) override { return GetData(data, "friend_chat_rooms", m_FriendChatRooms); }
+};
+
+}  // namespace Network
