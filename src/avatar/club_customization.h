@@ -21,7 +21,7 @@ class ClubCustomization : public platform::Component {
   void OnDisable() override;
   void OnStep() override;
 
- private:
+ protected:
   using Mode = ClubInfoDesignSelectWindow::Mode;
 
   void OnClickEmblem() { RequestItems(Mode::EMBLEM); }
@@ -32,7 +32,7 @@ class ClubCustomization : public platform::Component {
   void OnClickGkShirt() { RequestItems(Mode::GK_UNIFORM_SHIRT); }
   void OnClickGkPants() { RequestItems(Mode::GK_UNIFORM_PANTS); }
   void OnClickGkSocks() { RequestItems(Mode::GK_UNIFORM_SOCKS); }
-  void OnClickClose();
+  virtual void OnClickClose();
   void OnClickCloseEmblemUniformWindow();
 
   void RequestItems(Mode mode);
@@ -40,7 +40,7 @@ class ClubCustomization : public platform::Component {
   void OpenPicker();
   void WatchPicker();
   void ShowPreviews(bool shown);
-  void updateClubInfoArea();
+  virtual void updateClubInfoArea();
 
   Ref<Node> e_ClubInfoWindow;
   Ref<ClubBasicInfoPanel> e_ClubBasicInfoPanel;

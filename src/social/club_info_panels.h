@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -8,19 +11,41 @@ class RawImage;
 class Text;
 }  // namespace platform
 
-// A club's name and emblem.
+// A club's name and emblem, and what other clubs may know of it. A value without its place in the layout is skipped.
 class ClubBasicInfoPanel : public platform::Component {
  public:
   void SetClubName(const std::string& name);
   void SetEmblem(int item_id);
   void SetEmblemButtonEnabled(bool enabled);
+  void SetChatName(const std::string& name);
+  void SetClubLevel(int level, int supporters, int supporter_max);
+  void SetNationality(int nationality_id);
+  void SetHometown(int hometown_id);
+  void SetDivision(int division_id);
+  void SetTotalLogin(int days);
+  void SetLastLogin(const std::string& played_at);
+  void SetFriendNum(int friends, int friend_max);
+  void SetGuildName(const std::string& name, int guild_id);
+  // A title that the table lacks shows none.
+  void SetNickname(int nickname_id);
+  void SetGreeting(int club_phrase_id);
+  void SetVisibleTitleButton(bool visible) { Show(eTitleButton, visible); }
+  void SetVisibleGreetingButton(bool visible) { Show(eGreetingButton, visible); }
 
  private:
+  static void Write(const Ref<platform::Text>& text, const std::string& value);
+  static void Show(const Ref<Node>& node, bool visible);
+
   Ref<platform::Text> eClubName;
   Ref<platform::RawImage> eEmblem;
   Ref<platform::Button> eEmblemButton;
+  Ref<platform::Text> eChatName, eLevel, eNationality, eHometown, eDivision, eTotalLogin, eLastLogin, eFriends,
+      eGuildName, eNickname, eGreeting;
+  Ref<Node> eTitleButton, eGreetingButton;
 
-  COMPONENT(ClubBasicInfoPanel, FIELDS(eClubName, eEmblem, eEmblemButton))
+  COMPONENT(ClubBasicInfoPanel, FIELDS(eClubName, eEmblem, eEmblemButton),
+            OPTIONAL(eChatName, eLevel, eNationality, eHometown, eDivision, eTotalLogin, eLastLogin, eFriends,
+                     eGuildName, eNickname, eGreeting, eTitleButton, eGreetingButton))
 };
 
 // The user's own secretary and kit parts.
@@ -33,11 +58,19 @@ class ClubMyInfoPanel : public platform::Component {
   void SetGkShirt(int item_id) { ShowIcon(eGkShirt, item_id); }
   void SetGkPants(int item_id) { ShowIcon(eGkPants, item_id); }
   void SetGkSocks(int item_id) { ShowIcon(eGkSocks, item_id); }
+  // The club's own figures; skipped where the layout has no place for them.
+  void SetInvitationId(int64_t id);
+  void SetTotalMoney(int toll_money, int free_money);
+  void SetGamePoint(int points);
+  void SetMedal(int medals);
+  void SetRaidLog(int win, int lose, int draw);
 
  private:
   static void ShowIcon(const Ref<platform::RawImage>& image, int item_id);
 
   Ref<platform::RawImage> eSecretary, eShirt, ePants, eSocks, eGkShirt, eGkPants, eGkSocks;
+  Ref<platform::Text> eInvitationId, eTotalMoney, eGamePoint, eMedal, eRaidLog;
 
-  COMPONENT(ClubMyInfoPanel, FIELDS(eSecretary, eShirt, ePants, eSocks, eGkShirt, eGkPants, eGkSocks))
+  COMPONENT(ClubMyInfoPanel, FIELDS(eSecretary, eShirt, ePants, eSocks, eGkShirt, eGkPants, eGkSocks),
+            OPTIONAL(eInvitationId, eTotalMoney, eGamePoint, eMedal, eRaidLog))
 };

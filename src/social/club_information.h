@@ -1,14 +1,87 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include <memory>
+#include <string>
+#include <vector>
 
-// The window that presents a club.
-class ClubInformation : public platform::Component {
+#include "avatar/club_customization.h"
+#include "core/other_user.h"
+#include "core/user_data.h"
+#include "platform/ui/forward.h"
+
+class ChoiceWindow;
+struct ClubPhraseData;
+struct NickNameData;
+
+// The window that presents a club: the user's own, where its names, greeting, title, emblem, secretary and kits are
+// changed, or another one. It exists once, from its first opening until it is closed.
+class ClubInformation : public ClubCustomization {
  public:
-  static Ref<ClubInformation> CreateInstance();
-  static bool IsInstance();
-  void SetActive(bool active) { node()->SetActive(active); }
-  void SetMyClubInfo();
+  MEMBER_ENUM(Mode, MY_CLUB, OTHER_CLUB);
+  // The flows of the own club's settings, beside the picker's of the base.
+  MEMBER_ENUM(Setting, NONE, CLUB_PHRASE_SETTING_WINDOW_OPEN, CLUB_PHRASE_SETTING_WINDOW_WAIT, CLUB_PHRASE_SAVE_WAIT,
+              GET_USER_NICKNAME_WAIT, NICKNAME_SETTING_WINDOW_OPEN, NICKNAME_SETTING_WINDOW_WAIT, NICKNAME_SAVE_WAIT);
+  static constexpr const char* kTemplate = "Common/ClubInformation/ClubInformation_New";
+  static constexpr const char* INSTANCE_NAME = "ClubInformation";
+  static constexpr int DEFAULT_LOADING_WAIT_FRAME = 10;
 
+  static Ref<ClubInformation> CreateInstance();
+  static Ref<ClubInformation> Instance();
+  static bool IsInstance() { return static_cast<bool>(s_instance); }
   static void Close();
+
+  void SetActive(bool active);
+  void SetMyClubInfo();
+  void SetOtherClubInfo(const std::shared_ptr<OtherUser>& other_user);
+  const std::shared_ptr<OtherUser>& GetOtherUser() const { return m_otherUser; }
+  Mode mode() const { return m_mode; }
+  Setting setting() const { return m_setting; }
+
+  void InputClubNameOnEndEdit(const std::string& name);
+  void InputChatNameOnEndEdit(const std::string& name);
+  void OnClickClubPhrase();
+  void OnClickNickname();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnStep() override;
+
+ private:
+  bool IsIdle() const { return m_state == State::NORMAL && m_setting == Setting::NONE; }
+  void OnClickClose() override;
+  void OnClickHelper();
+  void OnClickFormation();
+  void OnClickBattleDetail();
+  void OnClickOtherClubAction();
+  void updateClubInfoArea() override;
+  void ShowBasicInfo();
+  void ShowMyInfo(const UserData& user);
+  bool RefusesName(const std::string& name);
+  void StepSettings();
+  bool callbackMessageSaveUser(Network::Message& message);
+  bool callbackMessageGetUserNicknames(Network::Message& message);
+  bool callbackMessageSaveUserNicknames(Network::Message& message);
+
+  static inline Ref<ClubInformation> s_instance;
+
+  Ref<platform::InputField> e_InputClubName, e_InputChatName;
+  Ref<ChoiceWindow> m_choiceWindow;
+  Ref<platform::ScrollView> e_ScrollRectClubInfoArea;
+  Ref<Node> e_OwnClubSettings, e_OtherClubActions;
+
+  Mode m_mode = Mode::MY_CLUB;
+  Setting m_setting = Setting::NONE;
+  std::shared_ptr<OtherUser> m_otherUser = std::make_shared<OtherUser>();
+  std::vector<std::shared_ptr<ClubPhraseData>> m_clubPhraseSelectList;
+  std::vector<std::shared_ptr<NickNameData>> m_nicknameSelectList;
+  std::string m_prevClubName, m_prevChatName;
+  int m_loadingWaitFrame = 0;
+  bool m_clubInfoAreaUpdateRequest = false;
+  bool m_isNgWordLoad = false;
+
+  COMPONENT(ClubInformation,
+            FIELDS(e_InputClubName, e_InputChatName, m_choiceWindow, e_ScrollRectClubInfoArea, e_OwnClubSettings,
+                   e_OtherClubActions),
+            HANDLERS(InputClubNameOnEndEdit, InputChatNameOnEndEdit, OnClickClubPhrase, OnClickNickname, OnClickHelper,
+                     OnClickFormation, OnClickBattleDetail, OnClickOtherClubAction))
 };
