@@ -467,6 +467,8 @@ void MatchScene::settingMatchObject(const InfoObject& block, int division_id, bo
       m_type == Type::FRIENDLY_MATCH || m_type == Type::FREE || m_type == Type::CUP || m_type == Type::CUP_WORLD;
   Show(block.m_HomeTown, shows_hometown);
   SetText(block.m_HomeTown, shows_hometown && user ? GetHometownName(user->hometown_id) : std::string());
+  // A club in no union has no line for it.
+  Show(block.m_Position, !club.m_UnionName.empty());
   SetText(block.m_Position, Format(is_player ? "MSG_MATCH_BEFORE_T_INFO_UNION" : "MSG_MATCH_BEFORE_T_INFO_ENEMY_UNION",
                                    club.m_UnionName));
 }
