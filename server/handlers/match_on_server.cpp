@@ -10,6 +10,7 @@
 #include "model/opponent_data.h"
 #include "model/opponent_type.h"
 #include "model/team_builder.h"
+#include "server/content.h"
 #include "server/handler.h"
 #include "server/handlers/match_transactions.h"
 
@@ -148,6 +149,12 @@ API_HANDLER(StartCareerRaidMatchServer) {
 API_HANDLER(SaveDummyCareerMatchServer) { SaveOnServer(request, "career"); }
 
 API_HANDLER(SaveDummyRaidMatchServer) { SaveOnServer(request, "raid"); }
+
+// Lets a journey have the server compute a mode's matches: "match-on-server MATCH_TYPE_CAREER_ON_SERVER 1". The game
+// sees it with its next download of the tables.
+CONTROL("match-on-server", "CONSTANT VALUE") {
+  Content().OverrideCell("game_constants", "name", control.Word(0), "value", control.Word(1));
+}
 
 }  // namespace
 }  // namespace server

@@ -6,16 +6,9 @@
 #include <vector>
 
 #include "api/message.h"
+#include "formation/regulation_check.h"
 
 struct GetCampaignItem;
-
-// A rule of a cup's regulation that a saved deck breaks.
-struct RegulationCheck {
-  int regulation_check_type = 0;
-  std::string data;
-
-  RECORD(RegulationCheck, FIELDS(regulation_check_type, data))
-};
 
 namespace Network {
 

@@ -178,8 +178,18 @@ std::vector<Row> Catalog::Rows(const std::string& table, const std::string& lang
     std::ranges::move(ReadRows(file, TableNamed(table).Columns()), std::back_inserter(rows));
   for (Row& row : rows) {
     for (auto& [column, cell] : row) cell = WithDates(std::move(cell), today_);
+    for (const Override& change : overrides_) {
+      if (change.table == table && row[change.key_column] == change.key) row[change.column] = change.value;
+    }
   }
   return rows;
+}
+
+void Catalog::OverrideCell(const std::string& table, const std::string& key_column, const std::string& key,
+                           const std::string& column, const std::string& value) {
+  overrides_.push_back({table, key_column, key, column, value});
+  csv_.clear();
+  files_.clear();
 }
 
 std::string Catalog::FileName(const std::string& table, const std::string& language) {

@@ -43,6 +43,9 @@ class Catalog {
 
   // Fills the game's own tables, in English.
   void SetUpTables();
+  // From now on, the row whose `key_column` holds `key` has `value` in `column`, in every language.
+  void OverrideCell(const std::string& table, const std::string& key_column, const std::string& key,
+                    const std::string& column, const std::string& value);
 
   static const std::vector<BundleSource>& Bundles();
 
@@ -50,6 +53,10 @@ class Catalog {
   platform::DateTime today_;
   std::map<std::string, std::string> csv_;  // Both by file name.
   std::map<std::string, std::string> files_;
+  struct Override {
+    std::string table, key_column, key, column, value;
+  };
+  std::vector<Override> overrides_;
 };
 
 }  // namespace catalog

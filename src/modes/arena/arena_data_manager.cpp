@@ -39,3 +39,8 @@ std::string Arena::ArenaDataManager::GetCachedRankingScheduleName() const {
   NotBuilt("arena");
   return {};
 }
+
+bool Arena::ArenaDataManager::IsTargetConfirmEntryAward() const {
+  NotBuilt("arena");
+  return false;
+}

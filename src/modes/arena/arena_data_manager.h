@@ -41,6 +41,8 @@ class ArenaDataManager : public KeloSingletonBehaviour<ArenaDataManager> {
   bool IsRankingClass() const;
   bool HasCachedSelectedOpponent() const;
   int GetCachedArenaRankingID() const;
+  // Whether a start must first confirm that the user gives up the next ranking's entry award.
+  bool IsTargetConfirmEntryAward() const;
   // The name of the ranking period that the cached opponent belongs to; empty when it is unknown.
   std::string GetCachedRankingScheduleName() const;
   std::shared_ptr<ArenaOpponent> mCachedSelectedOpponent() const;
