@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "avatar/animation_id.h"
 #include "core/game_state_manager.h"
 #include "core/save_data.h"
 #include "core/save_data_manager.h"
@@ -205,6 +206,7 @@ void ScoutDetail::generate_pickup() {
     if (eFootballer && id > 0) {
       eFootballer->SetActive(true);
       eFootballer->Init(id, false, 0, nullptr, FigureBase::SHOES_TEX::NORMAL, false, -1);
+      if (const auto avatar = eFootballer->GetAvatar()) avatar->PlayAnimation(PlayerAvatar::AnimationId::F_StandB);
     }
     if (record->commonData) {
       Say(eTextPickup, record->commonData->name);

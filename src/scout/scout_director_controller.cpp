@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "avatar/animation_id.h"
 #include "core/scene_changer.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -158,6 +159,8 @@ void ScoutDirectorController::ShowFigure(const Shown& shown) {
                         : tier >= 2 ? Scout::FigureBase::SHOES_TEX::RARE
                                     : Scout::FigureBase::SHOES_TEX::NORMAL);
       eFootballer->ChangeScale(1);
+      // He celebrates, then stands proud.
+      if (const auto avatar = eFootballer->GetAvatar()) avatar->PlayAnimation(PlayerAvatar::AnimationId::F_Joy);
       break;
     case Target::COACH:
       if (eCoach) {
@@ -252,6 +255,9 @@ Task ScoutDirectorController::Reveal(Shown shown) {
     co_await platform::Seconds(tier >= 2 ? 0.16f : 0.1f);
   }
   m_tapped = false;
+  if (shown.target == Target::FOOTBALLER && eFootballer)
+    if (const auto avatar = eFootballer->GetAvatar())
+      avatar->CrossFadeAnimation(PlayerAvatar::AnimationId::F_StandB, false, 0.4f);
   if (eTapHint) eTapHint->SetActive(true);
   co_await platform::Until([this] { return m_tapped || m_skip; });
   m_tapped = false;
