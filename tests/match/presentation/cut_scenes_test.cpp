@@ -8,12 +8,11 @@
 #include "match/engine/the_game.h"
 #include "match/presentation/cut_scene.h"
 #include "match/presentation/cut_scene_controls.h"
+#include "match/presentation/score_board.h"
 #include "model/player.h"
 #include "model/team_manager.h"
 #include "platform/scene/collider.h"
 #include "tests/match/engine/match_test.h"
-
-namespace {
 
 using Result = FinishPattern::Result;
 using Shot = FinishPattern::ShotType;
@@ -105,6 +104,8 @@ class CutScenes : public MatchTest {
 
   Ref<TheGame> game_;
 };
+
+namespace {
 
 TEST_F(CutScenes, EveryPatternEndsByItselfWithTheBallInTheNetExactlyForAGoal) {
   struct Row {
@@ -209,3 +210,139 @@ TEST_F(CutScenes, CelebrationsAndResultsEndByThemselves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CutSceneSequence, EachPatternHasItsScene) {
+  const std::pair<int, SceneChanger::SceneName> cases[] = {{0, CTOC_COUNTER},
+                                                           {4, CTOC_POSTPLAY},
+                                                           {5, LTOC_CROSS},
+                                                           {6, LTOC_CROSS},
+                                                           {13, CTOL_ONETWO},
+                                                           {44, LTOR_SIDE_CHANGE_ATTACK},
+                                                           {101, FOUL},
+                                                           {102, FOULNEARPENALTYAREA},
+                                                           {103, CTOC_COUNTER},
+                                                           {104, L_INDIRECT_FREEKICK},
+                                                           {105, L_INDIRECT_FREEKICK},
+                                                           {45, CTOC_COUNTER}};
+  for (const auto& [pattern, scene] : cases) EXPECT_EQ(CutScene::GetSceneName(pattern), scene) << pattern;
+  EXPECT_TRUE(CutScene::IsCutScene(CTOC_COUNTER));
+  EXPECT_TRUE(CutScene::IsCutScene(PERFORMANCE_VICTORY_POSE));
+  EXPECT_FALSE(CutScene::IsCutScene(MATCH));
+  EXPECT_FALSE(CutScene::IsCutScene(USER_BOX));
+}
+
+TEST(CutSceneControls, TheCurtainCoversEveryScreen) {
+  EXPECT_FLOAT_EQ(ScreenFadeInOut::CurtainScale(1334, 750), 1.7578125f);
+  EXPECT_FLOAT_EQ(ScreenFadeInOut::CurtainScale(800, 600), 1.5f);
+}
+
+}  // namespace
+
+// The director on its own, bound to the match's chances.
+class CutSceneDirector : public CutScenes {
+ protected:
+  Ref<CutScene> Bind(const std::shared_ptr<FinishPattern>& chance, int index = 0, bool second_half = false) {
+    game_->m_GameResult->FirstHalfResults.fill(chance);
+    game_->m_GameResult->SecondHalfResults.fill(chance);
+    game_->m_CutSceneIndex = index;
+    game_->m_Is2ndHalf = second_half;
+    return Node::Create("Director")->Add<CutScene>();
+  }
+};
+
+TEST_F(CutSceneDirector, ChoosesTheCelebrationAndKeepsItForTheReplay) {
+  const auto goal = [&](int pattern, int users, int opponents, int index, bool second_half) {
+    auto chance = Chance(pattern, Result::Goaled, Shot::Kick);
+    chance->m_IsPlayerTeamOffence = true;
+    game_->m_GameResult->playerTeamScoreInCutScenes = users;
+    game_->m_GameResult->opposingTeamScoreInCutScenes = opponents;
+    game_->m_IsReplay = false;
+    return Bind(chance, index, second_half)->getGoalPerformanceSceneName();
+  };
+  EXPECT_EQ(goal(0, 2, 1, 4, true), PERFORMANCE_OVERLAP);
+  EXPECT_EQ(goal(0, 1, 2, 1, true), PERFORMANCE_COLLECTBALL);
+  EXPECT_EQ(goal(24, 1, 0, 1, false), PERFORMANCE_VICTORY_POSE);
+  EXPECT_EQ(goal(101, 2, 2, 3, false), PERFORMANCE_VICTORY_POSE);
+  const SceneChanger::SceneName sliding = goal(0, 1, 1, 2, false);
+  EXPECT_TRUE(sliding == PERFORMANCE_HEAD_SLIDING || sliding == PERFORMANCE_KNEE_SLIDING);
+
+  // A replay shows the celebration that the chance was first given.
+  auto chance = Chance(0, Result::Goaled, Shot::Kick);
+  chance->m_GoalPerformanceSceneName = PERFORMANCE_OVERLAP;
+  game_->m_IsReplay = true;
+  EXPECT_EQ(Bind(chance)->getGoalPerformanceSceneName(), PERFORMANCE_OVERLAP);
+}
+
+TEST_F(CutSceneDirector, CastsExtrasOnceAndFindsNobodyWhenAllTenPlay) {
+  const auto chance = Chance(5, Result::ShotSaved, Shot::Head);
+  const Ref<CutScene> director = Bind(chance);
+  director->eOutherPlayerSelection = {{.playerRole = FinishPattern::PlayerRole::OtherAttackerD,
+                                       .positionRole = Team::Roles::All,
+                                       .revPositionRole = Team::Roles::All,
+                                       .order = 1,
+                                       .revOrder = 1,
+                                       .isOffenceTeam = true}};
+  director->SelectMobPlayer(CutSceneType::Normal);
+  const Ref<Node> cast = director->otherAttackerD;
+  ASSERT_TRUE(cast);
+  EXPECT_EQ(chance->GetMobPlayerMemberObject(CutSceneType::Normal, 15), cast);
+
+  // Another scene of the same chance reuses him without drawing again.
+  const Ref<CutScene> again = Bind(chance);
+  again->eOutherPlayerSelection = director->eOutherPlayerSelection;
+  again->existingAttackers.assign(director->team->mFieldPlayers.begin(), director->team->mFieldPlayers.end());
+  again->SelectMobPlayer(CutSceneType::Normal);
+  EXPECT_EQ(again->otherAttackerD, cast);
+
+  // With all ten cast, the pick gives up instead of searching on.
+  EXPECT_FALSE(again->SelectAttacker(static_cast<int>(Team::Roles::All), 0));
+}
+
+TEST_F(CutSceneDirector, SkippingEverythingEndsTheHalfOrTheMatch) {
+  const auto chance = Chance(0, Result::ShotSaved, Shot::Kick);
+  // In the first half: to the half-time break, the second half still to play.
+  const Ref<CutScene> first = Bind(chance, 2);
+  CutSceneRunner::Run(first->SkipAllScenes());
+  StepSeconds(1);
+  EXPECT_TRUE(game_->m_Is2ndHalf);
+  EXPECT_EQ(game_->m_CutSceneIndex, 0);
+  EXPECT_TRUE(CutScene::mChangeOutOfGame);
+
+  // In a replay's first half, straight to the result with the real score.
+  game_->m_IsReplay = true;
+  game_->m_GameResult->playerTeamScore = 3;
+  game_->m_GameResult->playerTeamScoreInCutScenes = 1;
+  game_->m_GameResult->result = GameResult::Result::WIN;
+  const Ref<CutScene> replayed = Bind(chance, 1);
+  CutSceneRunner::Run(replayed->SkipAllScenes());
+  StepSeconds(1);
+  EXPECT_EQ(game_->m_CutSceneIndex, 5);
+  EXPECT_EQ(CutScene::mScene, RESULT_WIN);
+  EXPECT_EQ(game_->m_GameResult->playerTeamScoreInCutScenes, 3);
+}
+
+TEST_F(CutSceneDirector, CountsEachStepOfTheSuccessNumberOnce) {
+  auto chance = Chance(0, Result::ShotSaved, Shot::Kick);
+  chance->m_SuccessRateLog[2] = {.m_AttackPower = 30, .m_AttackSkillIntensity = 15, .m_DefensePower = 20};
+  const Ref<CutScene> director = Bind(chance);
+  using Type = FinishPattern::SuccessRateType;
+  director->UpdateSuccessRate(Type::ATTACK_PARAM, 2);
+  director->UpdateSuccessRate(Type::ATTACK_PARAM, 2);
+  EXPECT_EQ(director->m_nowSuccessRate, 30);
+  director->UpdateSuccessRate(Type::DEFENSE_PARAM, 2);
+  director->UpdateSuccessRate(Type::ATTACK_SKILL, 2);
+  EXPECT_EQ(director->m_nowSuccessRate, 25);
+}
+
+TEST(ScoreBoard, CountsTheScorersGoals) {
+  GameResult::ByGoal scorers{7, 4, 7, 7};
+  const Ref<Node> shooter = Node::Create("Scorer");
+  shooter->Add<Player>()->mMemberID = 7;
+  EXPECT_EQ(ScoreBoardManager::ShooterScoreNum(shooter, scorers, 1), 1);
+  EXPECT_EQ(ScoreBoardManager::ShooterScoreNum(shooter, scorers, 3), 2);
+  EXPECT_EQ(ScoreBoardManager::ShooterScoreNum(nullptr, scorers, 3), 0);
+  EXPECT_EQ(ScoreBoardManager::ShooterScoreNum(nullptr, scorers, 0), 1);
+  platform::World::Reset();
+}
