@@ -1,10 +1,12 @@
 // Every cut scene, with every outcome that the match engine can give it, on both wings.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/game_state_manager.h"
 #include "masterdata/tables/npc_club_tables.h"
+#include "masterdata/tables/skill_tables.h"
 #include "match/engine/the_game.h"
 #include "match/presentation/cut_scene.h"
 #include "match/presentation/cut_scene_controls.h"
@@ -61,8 +63,9 @@ class CutScenes : public MatchTest {
   };
 
   // Shows the scene and waits for its end trigger.
+  // `probe` looks at the scene a second after it has started.
   Ending Show(SceneChanger::SceneName scene, const std::shared_ptr<FinishPattern>& chance, int cut_scene_index = 0,
-              bool second_half = false) {
+              bool second_half = false, const std::function<void()>& probe = nullptr) {
     const Ref<SceneChanger> changer = SceneChanger::Instance();
     FinishSwitch();
     changer->DeleteScene(CutScene::mScene);
@@ -80,6 +83,7 @@ class CutScenes : public MatchTest {
     const Ref<Node> ball = director->theBall;
     for (int frame = 0; frame < 20 * 32 && !ending.ended; ++frame) {
       Step();
+      if (frame == 32 && probe) probe();
       ending.ended = SceneSkipButton::pushed;
     }
     if (ball) {
@@ -346,3 +350,30 @@ TEST(ScoreBoard, CountsTheScorersGoals) {
   EXPECT_EQ(ScoreBoardManager::ShooterScoreNum(nullptr, scorers, 0), 1);
   platform::World::Reset();
 }
+
+namespace {
+
+// A shot skill scores before the shot: the switcher swaps the scene's ending for the skill's.
+TEST_F(CutScenes, AShotSkillScoresFromItsOwnPlace) {
+  const struct {
+    SceneChanger::SceneName scene;
+    int pattern, step, emitter, position;
+  } cases[] = {{LTOL_SHORTPASS, 11, FinishPattern::EmitStep_Offense3, 90506, 905},
+               {RTOC_FOUR_PLAYERS_COUNTER, 41, FinishPattern::EmitStep_Offense5, 240903, 2409}};
+  for (const auto& skill : cases) {
+    for (const int mirror : {0, 1}) {
+      auto chance = Chance(skill.pattern + mirror, Result::Goaled, Shot::DivingHead);
+      chance->m_SkillEmitData[skill.step] = SkillEmittersDataManager::Get(skill.emitter);
+      chance->m_SkillEmitPosData[skill.step] = SkillEmitPositionsDataManager::Get(skill.position);
+      ASSERT_TRUE(chance->m_SkillEmitData[skill.step] && chance->m_SkillEmitPosData[skill.step]);
+      const std::string what = "the skill's goal in " + SceneChanger::GetSceneString(skill.scene);
+      const Ending ending = Show(skill.scene, chance, 0, false, [&] {
+        EXPECT_TRUE(platform::World::Find("BranchShot")) << what;
+        EXPECT_FALSE(platform::World::Find("RootShot")) << what;
+      });
+      EXPECT_TRUE(ending.ended && ending.in_net) << what;
+    }
+  }
+}
+
+}  // namespace
