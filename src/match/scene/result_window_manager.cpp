@@ -25,6 +25,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "shop/item_manager.h"
+#include "squad/profile/levelup/level_up_report.h"
 #include "title/tutorial_manager.h"
 #include "ui/controls/lock_base.h"
 #include "ui/dialog_manager.h"
@@ -233,13 +234,16 @@ void ResultWindowManager::levelUpProc() {
   const auto& before = GameStateManager::mUserData.mPrevValue();
   if (!before) return;
   const MatchSceneData& data = *MatchSceneData::GetInstance();
-  // The level-up popups belong to the footballer profile's screens.
-  NotBuilt("level-up report");
+  LevelUpReportList reports;
+  reports.AutoAddClubLevelUp(before, data.mNewUserData);
+  const OwnedFootballerMap own = GameStateManager::mOwnedFootballerData.mValue();
+  reports.AutoAddFootballerLevelUp(&own, data.mUser_footballers ? &*data.mUser_footballers : nullptr);
+  reports.SetTitle(Text("MSG_MATCH_RESULT_D_LAYOUT_02"));
+  reports.StartReport([this] { AfterLevelUp(); });
   if (data.mUser_footballers) {
     for (const auto& [id, footballer] : *data.mUser_footballers)
       GameStateManager::OverwriteOwnedFootballerData(footballer);
   }
-  AfterLevelUp();
 }
 
 void ResultWindowManager::AfterLevelUp() {
