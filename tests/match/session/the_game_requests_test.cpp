@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/game_state_manager.h"
+#include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/npc_club_tables.h"
 #include "match/engine/the_game.h"
 #include "model/team_manager.h"
@@ -80,6 +81,22 @@ TEST_F(CareerMatchRequests, ARefusedSaveIsSentAgainWithTheSameFigures) {
   again["common"] = first["common"];
   EXPECT_EQ(again, first);
   EXPECT_EQ(outcomes_.back(), true);
+}
+
+TEST_F(CareerMatchRequests, OnTheServerPathAReplyWithoutTheMatchIsAFailedStart) {
+  const auto constant = GameConstantDataManager::Get("MATCH_TYPE_CAREER_ON_SERVER");
+  ASSERT_TRUE(constant);
+  constant->intValue = 1;
+  replies_.Add();
+  Start();
+  constant->intValue = 0;
+  ASSERT_EQ(replies_.sent.size(), 1u);
+  EXPECT_EQ(replies_.sent.back().path, "start_career_match_server");
+  EXPECT_TRUE(Sent().Has("captain"));
+  EXPECT_FALSE(Sent().Has("user_scorer_footballers"));
+  EXPECT_EQ(last_status_, StatusCode::WRONG_JSON);
+  EXPECT_EQ(outcomes_, std::vector<bool>{false});
+  EXPECT_FALSE(game_->m_IsStarting);
 }
 
 }  // namespace
