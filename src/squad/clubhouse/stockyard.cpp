@@ -600,14 +600,25 @@ Task Stockyard::makePlayerList(std::vector<Footballer> list) {
       previous.erase(kept);
       continue;
     }
-    Ref<Player> loaded;
-    bool done = false;
+    // The build may be stopped while a footballer is being made: the load then throws him away itself.
+    struct Load {
+      Ref<Player> player;
+      bool done = false;
+      bool abandoned = false;
+    };
+    const auto load = std::make_shared<Load>();
+    struct Abandon {
+      std::shared_ptr<Load> load;
+      ~Abandon() { load->abandoned = !load->done; }
+    } abandon{load};
     manager->StartTask(
-        manager->LoadPlayer(GameStateManager::mUserData.mValue(), footballer, [&loaded, &done](Ref<Player> player) {
-          loaded = player;
-          done = true;
+        manager->LoadPlayer(GameStateManager::mUserData.mValue(), footballer, [load](Ref<Player> player) {
+          load->player = player;
+          load->done = true;
+          if (load->abandoned && player) player->node()->Destroy();
         }));
-    co_await platform::Until([&done] { return done; });
+    co_await platform::Until([load] { return load->done; });
+    const Ref<Player> loaded = load->player;
     if (!loaded) continue;
     if (const auto field = loaded.As<FieldPlayer>()) field->mTotal = footballer->GetTotal();
     m_list.push_back(loaded);
