@@ -1,5 +1,426 @@
 #include "formation/player_panel.h"
 
-#include "core/not_built.h"
+#include <cmath>
 
-void PlayerPanel::UpdateParam() { NotBuilt("formation"); }
+#include "avatar/avatar_controller.h"
+#include "core/game_common_manager.h"
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
+#include "model/opponent_data.h"
+#include "core/utility.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/text_data.h"
+#include "model/team.h"
+#include "model/team_manager.h"
+#include "platform/scene/layout.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/text.h"
+#include "ui/controls/count_badge.h"
+
+REGISTER_COMPONENT(PlayerPanel);
+REGISTER_COMPONENT(FormationPanel::Footer);
+REGISTER_COMPONENT(FormationPanel::HeaderParam);
+REGISTER_COMPONENT(FormationPanel::HeaderStamina);
+REGISTER_COMPONENT(FormationPanel::HeaderType);
+
+namespace {
+
+constexpr const char* kMaskTemplate = "Scene/Formation/PanelMask";
+
+std::string Text(std::string_view key) { return TextDataManager::Change(key); }
+
+void SetText(const Ref<platform::Text>& label, std::string text) {
+  if (label) label->SetText(std::move(text));
+}
+
+void Show(const Ref<Node>& node, bool show) {
+  if (node) node->SetActive(show);
+}
+template <class T>
+void Show(const Ref<T>& component, bool show) {
+  if (component) component->node()->SetActive(show);
+}
+
+// "#": rounded, and empty for zero.
+std::string Whole(float value) {
+  const long rounded = std::lround(value);
+  return rounded == 0 ? std::string() : std::to_string(rounded);
+}
+
+// The name its owner gave him shows on the owner's panels, and on another club's when it shares the user's language.
+std::string NameOf(const Player& player) {
+  std::string name = player.mName;
+  if (!player.mUserFootballerName.empty()) {
+    const Ref<Team> team = player.mHisTeam;
+    const bool own = !team || team->mTeamType != TeamDefine::TEAM::OPPOSE;
+    const auto& user = GameStateManager::mUserData.mValue();
+    const bool same_language = team && team->mTeamSource && team->mTeamSource->user && user &&
+                               team->mTeamSource->user->language_id == user->language_id;
+    if (own || same_language) name = player.mUserFootballerName;
+  }
+  return name;
+}
+
+Color PositionColour(int category) {
+  static constexpr Color kColours[] = {{1, 1, 1, 1}, {1, 0.36f, 0.36f, 1}, {0.18f, 0.84f, 0.48f, 1},
+                                       {0.24f, 0.65f, 1, 1}, {1, 0.77f, 0.24f, 1}};
+  return category >= 0 && category < 5 ? kColours[category] : kColours[0];
+}
+
+}  // namespace
+
+// Parts
+
+void FormationPanel::Footer::SetParam(const Ref<Player>& player) {
+  if (!player) return;
+  SetText(eRare, Utility::StringFormat(Text("MSG_FORMATION_T_HUMBNAIL_RARE"), player->mRarityCount));
+  SetText(eName, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), NameOf(*player), player->mPlayingYear));
+  m_isExistSpeciality = eSpeciality && GameCommonManager::SetRarityShortImage(eSpeciality, player->mRarityType);
+  SetShowType(m_showType);
+}
+
+void FormationPanel::Footer::SetShowType(Type type) {
+  m_showType = type;
+  Show(eStar, type == Type::Rare);
+  Show(eRare, type == Type::Rare);
+  Show(eSpeciality, type == Type::Rare && m_isExistSpeciality);
+  Show(eName, type == Type::Name);
+}
+
+void FormationPanel::Footer::CopySetting(const Ref<Footer>& origin) {
+  if (!origin) return;
+  m_isExistSpeciality = origin->m_isExistSpeciality;
+  SetShowType(origin->m_showType);
+}
+
+void FormationPanel::HeaderParam::SetParam(const Ref<Player>& player) {
+  if (!player) return;
+  if (ePosition) {
+    ePosition->SetText(Player::GetPositionName(player->mPositionCategory));
+    if (const Ref<Node> chip = ePosition->node()->parent()) {
+      if (const auto box = chip->Get<platform::Image>()) box->color = PositionColour(player->mPositionCategory);
+    }
+  }
+  SetTotalParam(player);
+  SetBonusParam(player);
+  SetText(eAdditional, player->mAllocatablePt >= 1 ? Utility::StringFormat(Text("MSG_FORMATION_T_HUMBNAIL_POINT"),
+                                                                           player->mAllocatablePt)
+                                                   : std::string());
+  if (eAdditional) eAdditional->color = TeamDefine::COLOR_ADD_POINT;
+  SetText(eWeight, Utility::StringFormat(Text("MSG_COMMON_T_PLAYER_WEIGHT_NUM"), player->mWeight));
+  SetShowType(m_showType);
+}
+
+void FormationPanel::HeaderParam::SetTotalParam(const Ref<Player>& player) {
+  if (!player) return;
+  int total = 0;
+  if (const auto field = player.As<FieldPlayer>()) total = field->PlayerPower();
+  if (const auto keeper = player.As<GoalKeeper>()) total = keeper->Total();
+  SetText(eTotal, Utility::StringFormat(Text("MSG_FORMATION_T_HUMBNAIL_PARAM_01"), total));
+}
+
+void FormationPanel::HeaderParam::SetBonusParam(const Ref<Player>& player) {
+  if (!player || !eBonus) return;
+  int bonus = 0;
+  if (const auto field = player.As<FieldPlayer>()) bonus = field->mBonusTotal;
+  if (const auto keeper = player.As<GoalKeeper>()) bonus = keeper->mBonusTotal();
+  const Ref<Team> team = player->mHisTeam;
+  const bool shown = team && team->mTeamType != TeamDefine::TEAM::OPPOSE && bonus > 0;
+  eBonus->SetText(shown ? Utility::StringFormat(Text("MSG_FORMATION_T_HUMBNAIL_PARAM_02"), bonus) : std::string());
+  eBonus->color = TeamDefine::BONUS_COLOR;
+}
+
+void FormationPanel::HeaderParam::SetShowType(FooterType type) {
+  m_showType = type;
+  if (!eTotal || !eBonus || !eWeight) return;
+  if (type == FooterType::Name) {
+    Show(eTotal, false);
+    Show(eBonus, false);
+    Show(eWeight, true);
+  } else if (type == FooterType::Rare) {
+    Show(eTotal, true);
+    Show(eBonus, true);
+    Show(eWeight, false);
+  }
+}
+
+void FormationPanel::HeaderStamina::SetParam(const Ref<Player>& player, bool is_field) {
+  Show(eGauge, is_field);
+  if (!is_field || !player || player->mMaxEnergy <= 0) return;
+  m_stamina_max = player->mMaxEnergy;
+  const float offset = MatchConstantDataManager::GetFloatValue("STAMINA_DISPLAY_OFFSET");
+  m_disp_stamina = offset + player->mEnergy * (m_stamina_max - offset) / m_stamina_max;
+  SetGaugeParam(player->mEnergy == player->mMaxEnergy);
+}
+
+void FormationPanel::HeaderStamina::SetGaugeParam(bool max) {
+  Show(eGaugeFull, max);
+  Show(eGaugeNotFull, !max);
+  if (!max && eGaugeNotFull && m_stamina_max > 0) {
+    if (const auto fill = eGaugeNotFull->Get<platform::Image>()) fill->fill_amount = m_disp_stamina / m_stamina_max;
+  }
+  SetText(eTiredText, Whole(m_disp_stamina));
+}
+
+void FormationPanel::HeaderStamina::SetForceGaugeParam(float value, bool visible) {
+  Show(eGaugeFull, false);
+  Show(eGaugeNotFull, true);
+  if (value >= 1) {
+    Show(eGaugeFull, true);
+    Show(eGaugeNotFull, false);
+  }
+  value = std::max(value, 0.f);
+  if (eGaugeNotFull) {
+    if (const auto fill = eGaugeNotFull->Get<platform::Image>()) fill->fill_amount = value;
+  }
+  SetText(eTiredText, Whole(value * 100));
+  Show(eGauge, visible);
+}
+
+void FormationPanel::HeaderType::SetParam(const Ref<Player>& player) {
+  if (!player) return;
+  Show(eFriendIcon, player->IsHelper());
+  Show(eBarcodeIcon, false);
+  Show(eBoostGain, player->IsBoosted());
+  if (!player->IsBoosted()) return;
+  const int extra = player->ExtraBoostGain();
+  if (eBoostGainText) {
+    eBoostGainText->SetText(Utility::StringFormat(Text("MSG_COMMON_T_BOOST_GAIN_FORMAT"), std::abs(extra)));
+    eBoostGainText->color = extra < 1 ? eBoostDownColor : eBoostUpColor;
+  }
+}
+
+// The panel
+
+PlayerPanel::View PlayerPanel::NextView() {
+  mNextView = static_cast<View>((static_cast<int>(mNextView) + 1) % 2);
+  return mNextView;
+}
+
+template <class F>
+void PlayerPanel::WhileShown(const Ref<Node>& part, F&& fill) {
+  if (!part) return;
+  const bool hidden = !part->active();
+  if (hidden) part->SetActive(true);
+  fill();
+  if (hidden) part->SetActive(false);
+}
+
+void PlayerPanel::SetPlayer(const Ref<Player>& player, Category category, bool isDisp) {
+  PlayerPanelBase::SetPlayer(player, category, isDisp);
+  if (ePanelCategory != Category::Drag) RequestFaceImage();
+  m_isSetupTypeInfo = m_isStudyingAbroad = m_isTrading = false;
+  setBadge();
+  setNationality();
+  if (!player || player->IsHelper() || player->m_NpcFootballerID != 0) {
+    Show(m_mask, false);
+    return;
+  }
+  m_isStudyingAbroad = TeamManager::IsStudyingAbroad(player);
+  m_isTrading = TeamManager::IsTrading(player, true);
+  if (!m_isStudyingAbroad && !m_isTrading) {
+    Show(m_mask, false);
+    return;
+  }
+  makeMask();
+  Show(m_mask, true);
+  if (m_maskText) {
+    if (m_isStudyingAbroad) {
+      // Shown only in club-house mode, through UpdateMask.
+      m_maskText->SetText(Text("MSG_FORMATION_T_HUMBNAIL_STUDYING_ABROAD"));
+      Show(m_mask, false);
+    } else {
+      m_maskText->SetText(Text("MSG_FORMATION_T_HUMBNAIL_TRADE"));
+    }
+  }
+}
+
+void PlayerPanel::makeMask() {
+  if (m_mask) return;
+  const Ref<Node> frame = node()->Find("Panel");
+  if (!frame) return;
+  m_mask = platform::Instantiate(kMaskTemplate, frame);
+  if (!m_mask) return;
+  m_mask->SetLocalPosition({0, 0, 0});
+  m_maskText = m_mask->GetInChildren<platform::Text>();
+}
+
+bool PlayerPanel::IsMasked() const { return m_mask && m_mask->active(); }
+
+void PlayerPanel::UpdateMask(bool isClubhouse) {
+  makeMask();
+  if (m_maskText) m_maskText->SetText(Text("MSG_FORMATION_T_HUMBNAIL_STUDYING_ABROAD"));
+  Show(m_mask, isClubhouse);
+}
+
+void PlayerPanel::SetParam() {
+  const bool is_field = ePanelCategory == Category::Field || ePanelCategory == Category::Bench;
+  if (const auto footer = mFooter()) WhileShown(eFooter, [&] { footer->SetParam(mPlayer); });
+  if (const auto header = mHeaderParam()) WhileShown(eHeaderParam, [&] { header->SetParam(mPlayer); });
+  if (const auto stamina = mHeaderStamina()) WhileShown(eHeaderStamina, [&] { stamina->SetParam(mPlayer, is_field); });
+  setBadge();
+  setPlayerStatus();
+  setEffect();
+}
+
+void PlayerPanel::UpdateParam() {
+  Ref<PlayerPanelBase> panel = this;
+  while (const auto player_panel = panel.As<PlayerPanel>()) {
+    player_panel->SetParam();
+    if (!player_panel->mCopyBase) break;
+    panel = player_panel->mCopyBase;
+  }
+}
+
+void PlayerPanel::UpdateBonusParam() {
+  if (const auto header = mHeaderParam()) header->SetBonusParam(mPlayer);
+}
+
+void PlayerPanel::setBadge() {
+  if (!mPlayer || !eBadge) return;
+  const auto manager = TeamManager::GetInstance();
+  const bool shown = manager->mNowShowing && manager->mNowShowing == manager->mPlayerTeam && !mPlayer->IsHelper() &&
+                     mPlayer->m_NpcFootballerID == 0 && mPlayer->mAllocatablePt > 0;
+  eBadge->node()->SetActive(shown);
+  if (shown) eBadge->SetCount(mPlayer->mAllocatablePt, TeamDefine::COLOR_ADD_POINT, false);
+}
+
+void PlayerPanel::setPlayerStatus() {
+  if (!mPlayer || m_isSetupTypeInfo) return;
+  const auto field = mPlayer.As<FieldPlayer>();
+  if (!mPlayer.As<GoalKeeper>() && !(field && field->IsPositioningEnd())) return;
+  if (const auto header = mHeaderType()) WhileShown(eHeaderType, [&] { header->SetParam(mPlayer); });
+  m_isSetupTypeInfo = true;
+}
+
+void PlayerPanel::setEffect() {
+  bool foot = false;
+  if (ePanelCategory == Category::Field && mPlayer) {
+    const auto field = mPlayer.As<FieldPlayer>();
+    foot = mPlayer.As<GoalKeeper>() || (field && field->Aptitude() > 10);
+  }
+  Show(eFootEffect, foot);
+  Show(eFriendEffect, mPlayer && mPlayer->IsHelper());
+  if (mPlayer && e_FrameBaseImage && mPlayer->mPositionCategory >= 1 && mPlayer->mPositionCategory <= 4) {
+    Color edge = PositionColour(mPlayer->mPositionCategory);
+    edge.a = 0.9f;
+    if (e_PlayerFrame) {
+      if (const auto border = e_PlayerFrame->Get<platform::Image>()) border->color = edge;
+    }
+  }
+}
+
+void PlayerPanel::setNationality() {
+  if (!e_NationalityFlag || !mPlayer) return;
+  GameCommonManager::SetNationalityImage(e_NationalityFlag->node(), mPlayer->mNationalityID, true);
+  e_NationalityFlag->node()->SetActive(mCurrentView == View::Type);
+}
+
+void PlayerPanel::SetPanelObjectActive(bool active, bool dispgauge) {
+  for (const Ref<Node>& part : {eFooter, eHeaderParam, eHeaderType, eFriendEffect, eFootEffect, e_PlayerFrame})
+    Show(part, active);
+  Show(eBadge, active && eBadge && eBadge->node()->active());
+  Show(eFaceImage, active);
+  Show(eHeaderStamina, dispgauge);
+  if (e_FrameBaseImage) e_FrameBaseImage->color = active ? e_PlayerFrameColor : e_EmptyFrameColor;
+  if (!active) {
+    mPlayer = nullptr;
+    ResetImage();
+  }
+}
+
+void PlayerPanel::SetForceGauge(float value) {
+  const bool is_field = ePanelCategory == Category::Field || ePanelCategory == Category::Bench;
+  if (const auto stamina = mHeaderStamina())
+    WhileShown(eHeaderStamina, [&] { stamina->SetForceGaugeParam(value, is_field); });
+}
+
+Ref<PlayerPanelBase> PlayerPanel::Clone() {
+  const Ref<PlayerPanelBase> copy = PlayerPanelBase::Clone();
+  if (const auto panel = copy.As<PlayerPanel>()) {
+    panel->m_faceImage = m_faceImage;
+    if (panel->eFaceImage) panel->eFaceImage->texture = m_faceImage;
+    if (const auto footer = panel->mFooter()) footer->CopySetting(mFooter());
+  }
+  return copy;
+}
+
+void PlayerPanel::ExchangeViewPlayer(const Ref<PlayerPanelBase>& other) {
+  if (!other) return;
+  const auto mine = GetBase().As<PlayerPanel>(), theirs = other->GetBase().As<PlayerPanel>();
+  if (!mine || !theirs) return PlayerPanelBase::ExchangeViewPlayer(other);
+  const Ref<Player> player = mine->mPlayer;
+  const auto face = mine->m_faceImage;
+  const bool same_kind = mine->ePanelCategory == theirs->ePanelCategory;
+  if (same_kind) mine->m_exchange = theirs->m_exchange = true;
+  mine->SetPlayer(theirs->mPlayer, Category::Invalid, true);
+  theirs->SetPlayer(player, Category::Invalid, true);
+  if (same_kind) {
+    mine->m_faceImage = theirs->m_faceImage;
+    theirs->m_faceImage = face;
+    for (const auto& panel : {mine, theirs}) {
+      if (panel->eFaceImage) panel->eFaceImage->texture = panel->m_faceImage;
+      Show(panel->eDefaultFace, !panel->m_faceImage);
+    }
+  }
+}
+
+void PlayerPanel::CopyFaceImage(const Ref<PlayerPanel>& other) {
+  if (!other) return;
+  m_faceImage = other->m_faceImage;
+  if (eFaceImage) eFaceImage->texture = m_faceImage;
+  Show(eDefaultFace, !m_faceImage);
+}
+
+void PlayerPanel::ResetImage() {
+  if (m_requestHandle != RenderPlayer::REQUEST_HANDLE_NULL && RenderPlayer::IsExistInstance())
+    RenderPlayer::mInstance()->RemoveRequest(m_requestHandle);
+  m_requestHandle = RenderPlayer::REQUEST_HANDLE_NULL;
+  m_faceRequest = false;
+  m_faceImage = nullptr;
+  if (eFaceImage) eFaceImage->texture = nullptr;
+  Show(eDefaultFace, true);
+}
+
+void PlayerPanel::RequestFaceImage() {
+  if (std::exchange(m_exchange, false)) return;
+  ResetImage();
+  if (!mPlayer || !mPlayer->AvatarCtrl()) return;
+  static const auto setting = std::make_shared<RenderPlayer::RenderSetting>(RenderPlayer::RenderSetting{
+      .mCameraType = RenderPlayer::CameraType::ICON, .mSize = RenderPlayer::ResolutionSize::SIZE_128});
+  m_faceRequest = true;
+  m_requestHandle = RenderPlayer::mInstance()->RenderRequest(
+      mPlayer->AvatarCtrl(), setting,
+      Bind([this](const std::shared_ptr<platform::Texture>& texture) {
+        m_requestHandle = RenderPlayer::REQUEST_HANDLE_NULL;
+        m_faceRequest = false;
+        m_faceImage = texture;
+        if (eFaceImage) eFaceImage->texture = texture;
+        Show(eDefaultFace, !texture);
+      }),
+      true, RenderPlayer::Priority::LAST);
+}
+
+void PlayerPanel::OnEnable() {
+  if (m_faceRequest && m_requestHandle == RenderPlayer::REQUEST_HANDLE_NULL) RequestFaceImage();
+  setNationality();
+}
+
+void PlayerPanel::OnStep() {
+  if (mCurrentView != mNextView) {
+    mCurrentView = mNextView;
+    const auto type = mCurrentView == View::Status ? FormationPanel::FooterType::Rare : FormationPanel::FooterType::Name;
+    if (const auto footer = mFooter()) footer->SetShowType(type);
+    if (const auto header = mHeaderParam()) header->SetShowType(type);
+    setNationality();
+  }
+  if (!m_isSetupTypeInfo) setPlayerStatus();
+}
+
+void PlayerPanel::OnDestroy() {
+  if (m_requestHandle != RenderPlayer::REQUEST_HANDLE_NULL && RenderPlayer::IsExistInstance())
+    RenderPlayer::mInstance()->RemoveRequest(m_requestHandle);
+  e_NationalityFlag = nullptr;
+}

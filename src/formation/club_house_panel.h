@@ -1,0 +1,35 @@
+#pragma once
+
+#include "squad/icon_panel.h"
+
+class LockImage;
+namespace Network {
+class Message;
+}
+
+// The club house as a drop target: a reserve dropped on it is sent there, unless a saved deck holds him or the club
+// house is full.
+class ClubHousePanel : public IconPanel {
+ public:
+  void Init() { m_isRequestInit = true; }
+  void Finalize() { m_isRequestInit = false; }
+  void ChangePanel();
+  void InnerChangePanel(int total);
+  void IconAction(const Ref<PlayerPanelBase>& panel, const Ref<DragBase>& drag) override;
+  bool IsCanMove(const Ref<Player>& player);
+
+  void OnEnable() override;
+
+  Ref<Node> eArrow;
+  Ref<LockImage> eLock;
+  Ref<Node> eReserveManagerNode;
+
+ private:
+  bool onStocks(Network::Message& message);
+  bool onSent(Network::Message& message);
+
+  bool m_isRequestInit = false;
+  Ref<PlayerPanelBase> m_sending;
+
+  COMPONENT(ClubHousePanel, FIELDS(eArrow, eLock), OPTIONAL(eArrow, eLock))
+};
