@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formation/deck_limit.h"
+#include "formation/team_messages.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"

@@ -31,5 +31,5 @@ class ClubHousePanel : public IconPanel {
   bool m_isRequestInit = false;
   Ref<PlayerPanelBase> m_sending;
 
-  COMPONENT(ClubHousePanel, FIELDS(eArrow, eLock), OPTIONAL(eArrow, eLock))
+  COMPONENT(ClubHousePanel, OPTIONAL(eArrow, eLock))
 };

@@ -20,6 +20,8 @@ struct CupScheduleData;
 struct RegulationCupScheduleData;
 struct CareerLeaguesData;
 struct PcFootballerSpecialtiesData;
+struct RegulationCheck;
+
 
 // One limit on a single specialty, with how many of the eleven have it.
 struct RarityChecker {

@@ -6,6 +6,7 @@
 #include "core/game_state_manager.h"
 #include "core/utility.h"
 #include "formation/deck_limit.h"
+#include "formation/team_messages.h"
 #include "masterdata/tables/arena_ranking_tables.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/constant_tables.h"

@@ -12,7 +12,7 @@
 #include "formation/select_role_window.h"
 #include "model/team.h"
 #include "model/team_manager.h"
-#include "platform/scene/time.h"
+#include "platform/scene/world.h"
 #include "squad/profile/profile_window.h"
 
 REGISTER_COMPONENT(DragPanel);
@@ -192,7 +192,7 @@ void DragPanel::DummyPositioning(const Ref<Player>& player, const Ref<Player>& t
     m_dragNumberBackup = player->mPositionID;
     player->mPositionID = target->mPositionID;
   }
-  if (const auto field = player.As<FieldPlayer>(); field && player->node()->tag() == "Field Player")
+  if (const auto field = player.As<FieldPlayer>(); field && player->node()->tag == "Field Player")
     field->Positioning();
 }
 

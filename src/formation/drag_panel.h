@@ -69,7 +69,6 @@ class DragPanel : public DragPanelBase {
   bool m_overlap_role_panel = false;
 
   COMPONENT(DragPanel,
-            FIELDS(ePanel, eChangeWindow, eStockYardPanel, eSelectRoleWindow, eEditMenu, eReserveManager,
-                   eOverlapTime),
+            FIELDS(ePanel, eSelectRoleWindow, eEditMenu, eOverlapTime),
             OPTIONAL(eChangeWindow, eStockYardPanel, eReserveManager))
 };

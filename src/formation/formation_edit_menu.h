@@ -5,7 +5,8 @@
 
 #include "core/scene_changer.h"
 #include "formation/formation_scene.h"
-#include "squad/player_sort_setting.h"
+#include "platform/ui/forward.h"
+#include "squad/sort/player_sort_setting.h"
 
 class BenchManager;
 class ClubHousePanel;
@@ -149,10 +150,7 @@ class FormationEditMenu : public Base {
   Ref<LockButton> m_formationListSubMenuBtn;
 
   COMPONENT(FormationEditMenu,
-            FIELDS(eFieldList, eBenchList, eDragObj, eFormationGroup, eDeckSwitchBtn, eSubstitutionPanel,
-                   eSubstitutionText, eTacticalList, m_frontboard, eAwayTeamChangeBtn, eHomeTeamChangeBtn,
-                   eChangeStatusBtn, eChangeCostBtn, eSubMenu, e_SelectRoleWindow, e_FormartionBtn, e_ClubHousePanel,
-                   eReserveParent, eTacticsSkillButtonEffectObj, eTacticsSkillChangeEffect, m_currentSubMenuBtnLocked),
+            FIELDS(eFieldList, eBenchList, eDragObj, eFormationGroup, eDeckSwitchBtn, eSubstitutionPanel, eSubstitutionText, eTacticalList, eChangeStatusBtn, eChangeCostBtn, eSubMenu, e_SelectRoleWindow, e_FormartionBtn, eReserveParent, eTacticsSkillWindow, m_currentSubMenuBtnLocked),
             OPTIONAL(m_frontboard, eAwayTeamChangeBtn, eHomeTeamChangeBtn, eTacticsSkillChangeEffect,
                      eTacticsSkillButtonEffectObj, e_ClubHousePanel),
             HANDLERS(OnClickSubMenu, OnClickStartMemberBtn, OnClickSelectRoleBtn, OnClickSendClubHouseBtn,

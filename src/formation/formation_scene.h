@@ -2,6 +2,7 @@
 
 #include "core/scene_base.h"
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace FormationMenu {
 

@@ -80,7 +80,7 @@ class ChangeLineController : public platform::Component {
   bool m_inited = false;
   Vec3 m_posLine{0, 0, 0};
 
-  COMPONENT(ChangeLineController, FIELDS(eCamera), OPTIONAL(eCamera))
+  COMPONENT(ChangeLineController, OPTIONAL(eCamera))
 };
 
 // The seven bench places, filled from the front.
@@ -109,7 +109,7 @@ class BenchManager : public platform::Component {
   Color m_baseColor;
   std::array<Ref<PlayerPanel>, 7> m_bench;
 
-  COMPONENT(BenchManager, FIELDS(eBenchObject, ePlayer, eFrameImage, eOffColor), OPTIONAL(eFrameImage))
+  COMPONENT(BenchManager, FIELDS(eBenchObject, ePlayer, eOffColor), OPTIONAL(eFrameImage))
 };
 
 // Every owned footballer who is neither on the pitch nor on the bench, sorted and filtered as the user chose.
@@ -149,6 +149,6 @@ class ReserveManager : public platform::Component {
   bool m_sortChange = false;
 
   COMPONENT(ReserveManager,
-            FIELDS(ePlayerPanel, eScroll, eMemberNumText, e_EmptyText, eLockerRoomBtn, e_SortFilteringObj),
+            FIELDS(ePlayerPanel, eScroll, eMemberNumText),
             OPTIONAL(eLockerRoomBtn, e_SortFilteringObj, e_EmptyText))
 };

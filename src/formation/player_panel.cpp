@@ -86,7 +86,8 @@ void FormationPanel::Footer::SetShowType(Type type) {
   Show(eStar, type == Type::Rare);
   Show(eRare, type == Type::Rare);
   Show(eSpeciality, type == Type::Rare && m_isExistSpeciality);
-  Show(eName, type == Type::Name);
+  // The name stays in both views: on the pitch the cards are told apart by it.
+  Show(eName, true);
 }
 
 void FormationPanel::Footer::CopySetting(const Ref<Footer>& origin) {

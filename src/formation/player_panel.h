@@ -31,7 +31,7 @@ class Footer : public platform::Component {
   Type m_showType = Type::Name;
   bool m_isExistSpeciality = false;
 
-  COMPONENT(Footer, FIELDS(eStar, eRare, eSpeciality, eName), OPTIONAL(eStar, eSpeciality))
+  COMPONENT(Footer, FIELDS(eRare, eName), OPTIONAL(eStar, eSpeciality))
 };
 
 // The head of a panel: position, total, bonus and spare points, or position, spare points and weight.
@@ -85,7 +85,7 @@ class HeaderType : public platform::Component {
   Color eBoostUpColor{0.18f, 0.84f, 0.48f, 1};
   Color eBoostDownColor{1, 0.36f, 0.36f, 1};
 
-  COMPONENT(HeaderType, FIELDS(eFriendIcon, eBarcodeIcon, eBoostGain, eBoostGainText, eBoostUpColor, eBoostDownColor),
+  COMPONENT(HeaderType, FIELDS(eFriendIcon, eBoostGain, eBoostGainText, eBoostUpColor, eBoostDownColor),
             OPTIONAL(eBarcodeIcon))
 };
 
@@ -173,8 +173,6 @@ class PlayerPanel : public PlayerPanelBase {
   static void WhileShown(const Ref<Node>& part, F&& fill);
 
   COMPONENT(PlayerPanel,
-            FIELDS(eFootEffect, eFriendEffect, eFooter, eHeaderParam, eHeaderType, eHeaderStamina, eBadge, eFaceImage,
-                   eDefaultFace, e_FrameBaseImage, e_PlayerFrame, e_NationalityFlag, e_EmptyFrameColor,
-                   e_PlayerFrameColor),
+            FIELDS(eFooter, eHeaderParam, eHeaderStamina, eFaceImage, e_FrameBaseImage, e_EmptyFrameColor, e_PlayerFrameColor),
             OPTIONAL(eFootEffect, eFriendEffect, eBadge, e_PlayerFrame, e_NationalityFlag, eHeaderType, eDefaultFace))
 };

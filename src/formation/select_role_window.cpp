@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/sound.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/raw_image.h"
+#include "ui/controls/count_badge.h"
 #include "formation/formation_edit_menu.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/finish_pattern_tables.h"

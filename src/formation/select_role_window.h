@@ -33,7 +33,7 @@ class RolePlayerPanel : public PlayerPanel {
  private:
   RemoveCallback m_removeCallback;
 
-  COMPONENT(RolePlayerPanel, FIELDS(e_RemoveButton, e_Role, e_PlayerFace, e_EmptyText), OPTIONAL(e_EmptyText),
+  COMPONENT(RolePlayerPanel, FIELDS(e_RemoveButton, e_Role, e_PlayerFace), OPTIONAL(e_EmptyText),
             HANDLERS(OnClickRemoveButton))
 };
 

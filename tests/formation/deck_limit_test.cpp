@@ -1,4 +1,5 @@
 #include "formation/deck_limit.h"
+#include "formation/team_messages.h"
 
 #include <gtest/gtest.h>
 

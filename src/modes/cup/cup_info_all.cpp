@@ -40,4 +40,27 @@ int CupResult::GetCurrentGames() const {
 int CupResult::GetMatchMax() const {
   NotBuilt("cups");
   return 0;
+void PossibilityCupInfo::CancelCurrentCups(int _cup_type, std::optional<int> _target_schedule_value) {
+  for (auto cup = current_cups.rbegin(); cup != current_cups.rend(); ++cup) {
+    if (*cup && (*cup)->cup_type == _cup_type && (*cup)->target_schedule_value == _target_schedule_value) {
+      current_cups.erase(std::next(cup).base());
+      return;
+    }
+  }
+}
+
+void PossibilityCupInfo::RegistCurrentCups(int _cup_type, std::optional<int> _target_schedule_value) {
+  if (_cup_type != static_cast<int>(CUP_TYPE::NORMAL_CUP) && _cup_type != static_cast<int>(CUP_TYPE::REGULATION_CUP))
+    return;
+  std::shared_ptr<CurrentCup> entry = GetEntryCup(static_cast<CUP_TYPE>(_cup_type));
+  if (!entry) entry = current_cups.emplace_back(std::make_shared<CurrentCup>());
+  entry->cup_type = _cup_type;
+  entry->target_schedule_value = _target_schedule_value;
+  const auto schedule = _cup_type == static_cast<int>(CUP_TYPE::NORMAL_CUP) && _target_schedule_value
+                            ? CupScheduleDataManager::Get(*_target_schedule_value)
+                            : nullptr;
+  const bool middle = schedule && schedule->IsMiddleEntry();
+  entry->is_halfway = middle ? 1 : 0;
+  const auto phase = middle ? CupPhaseDataManager::GetData(*_target_schedule_value, 1) : nullptr;
+  entry->target_phase_id = phase ? std::optional<int>(phase->id) : std::nullopt;
 }

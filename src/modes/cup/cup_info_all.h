@@ -21,6 +21,10 @@ class PossibilityCupInfo {
   void Set(const Network::MessageGetPossibilityCup& msg);
   // The user's first current entry of that cup type; none without one.
   std::shared_ptr<CurrentCup> GetEntryCup(CUP_TYPE cup_type) const;
+  // Removes the last entry of that type and schedule; no schedule matches no schedule.
+  void CancelCurrentCups(int _cup_type, std::optional<int> _target_schedule_value);
+  // An entry into a normal or regulation cup replaces the one of its type.
+  void RegistCurrentCups(int _cup_type, std::optional<int> _target_schedule_value);
 
   CurrentCupList current_cups;
   std::vector<int> cup_schedule_ids;

@@ -40,3 +40,19 @@ bool MessageGetCupHelpers::Read(const Json& data) {
 }
 
 }  // namespace Network
+
+namespace Network {
+
+MessageCancelCupEntry::MessageCancelCupEntry(Callback callback, int cup_type, std::optional<int> target_schedule_value)
+    : Message(Command::CancelCupEntry, std::move(callback)) {
+  Param("cup_type", cup_type);
+  Param("target_schedule_value", target_schedule_value);
+}
+
+// A reply without the key fails; an empty one succeeds without decks.
+bool MessageCancelCupEntry::Read(const Json& data) {
+  if (!data.Has("user_teams")) return false;
+  return data["user_teams"].IsNull() || GetUserTeams(data, mUserTeams);
+}
+
+}  // namespace Network

@@ -38,6 +38,12 @@ class MessageGetCupHelpers : public Message {
                        std::optional<int> target_phase_id, std::optional<int> limit, std::string transaction_key);
 
   std::vector<std::shared_ptr<CupHelper>> mHelpers;
+// Withdraws from a cup; the decks come back with their new flags.
+class MessageCancelCupEntry : public Message {
+ public:
+  MessageCancelCupEntry(Callback callback, int cup_type, std::optional<int> target_schedule_value);
+
+  std::vector<std::shared_ptr<TeamData>> mUserTeams;
 
  private:
   bool Read(const Json& data) override;

@@ -1,0 +1,150 @@
+#include "formation/front_board.h"
+
+#include "core/game_common_manager.h"
+#include "core/game_state_manager.h"
+#include "core/utility.h"
+#include "masterdata/text_data.h"
+#include "match/engine/game_result.h"
+#include "match/engine/the_game.h"
+#include "model/team.h"
+#include "model/team_manager.h"
+#include "platform/scene/world.h"
+#include "platform/ui/text.h"
+#include "union/cup/union_cup_data_manager.h"
+
+REGISTER_COMPONENT(FormationMenu::EnemyInfo);
+REGISTER_COMPONENT(FormationMenu::FrontBoardManager);
+
+namespace FormationMenu {
+namespace {
+
+using GameMode = GameStateManager::GameMode;
+using ArenaMatchType = GameStateManager::ArenaMatchType;
+
+std::string Text(std::string_view key) { return TextDataManager::Change(key); }
+
+void Show(const Ref<Node>& node, bool show) {
+  if (node) node->SetActive(show);
+}
+void Show(const Ref<platform::Text>& text, bool show) {
+  if (text) text->node()->SetActive(show);
+}
+
+}  // namespace
+
+void EnemyInfo::Init(Type _type) {
+  const Ref<Team> team = TeamManager::GetInstance()->mOpposingTeam;
+  if (!team) return;
+  GetTeamInfo(team);
+  const bool career_side = GameStateManager::mGameMode == GameMode::Career &&
+                           GameStateManager::mIsCareerMatchType != GameStateManager::CareerMatchType::Official;
+  const ArenaMatchType arena = GameStateManager::mArenaMatchType;
+  if (((_type == Type::Select || _type == Type::Score) && career_side) ||
+      GameStateManager::mGameMode == GameMode::FriendlyMatch || arena == ArenaMatchType::Promotion) {
+    setRecord(team, false, false);
+  } else if (GameStateManager::mGameMode == GameMode::Guild) {
+    setUnionScore();
+  } else {
+    const bool brief =
+        arena == ArenaMatchType::League || arena == ArenaMatchType::Ranking || arena == ArenaMatchType::Practice;
+    setRecord(team, true, !brief);
+  }
+}
+
+void EnemyInfo::GetTeamInfo(const Ref<Team>& _team) {
+  if (eTeamName) eTeamName->SetText(Utility::StringFormat(Text("MSG_FORMATION_T_ENEMY_TEAM_01"), _team->mTeamName));
+  if (eEmblem) GameCommonManager::SetEmblemItemImage(eEmblem, _team->mEmblermID, true);
+  if (eNationality) GameCommonManager::SetNationalityImage(eNationality, _team->mNationalityID, true);
+}
+
+void EnemyInfo::setRecord(const Ref<Team>& _team, bool enable, bool detail) {
+  Show(eRecordObj, enable);
+  if (!enable) return;
+  const TeamResult& result = _team->mResult;
+  if (eRecord) {
+    eRecord->SetText(Utility::StringFormat(Text("MSG_COMMON_T_RESULT02"), result.mWin, result.mDraw, result.mLoose));
+    eRecord->node()->SetLocalPosition(detail ? eRecordDefaultPosition : eRecordNonDetailPosition);
+  }
+  if (eVictory) eVictory->SetText(Utility::StringFormat(Text("MSG_COMMON_T_RESULT04_PTS"), result.mWinPts));
+  if (ePenalty) ePenalty->SetText(Utility::StringFormat(Text("MSG_COMMON_T_RESULT03_GD"), result.mGoalPts));
+  Show(eVictory, detail);
+  Show(ePenalty, detail);
+  Show(eUnionScore, false);
+}
+
+void EnemyInfo::setUnionScore() {
+  Show(eRecordObj, true);
+  if (eRecord) {
+    eRecord->SetText(Text("MSG_MATCH_BEFORE_T_UNION_SCORE_01"));
+    eRecord->node()->SetLocalPosition(eRecordDefaultPosition);
+  }
+  Show(eUnionScore, true);
+  if (eUnionScore) {
+    const auto best = UnionCupDataManager::GetInstance()->mOpponentWeekMaxPoint;
+    eUnionScore->SetText(Utility::StringFormat(Text("MSG_MATCH_BEFORE_T_UNION_SCORE_02"),
+                                               best ? std::to_string(*best) : Text("MSG_COMMON_T_HYPHEN")));
+  }
+  Show(eVictory, false);
+  Show(ePenalty, false);
+}
+
+void FrontBoardManager::ShowScore(Type _type) {
+  m_type = _type;
+  if (static_cast<int>(_type) > 6) return;
+  switch (_type) {
+    case Type::Edit:
+      m_showScore = false;
+      Show(eLabelText, true);
+      if (eLabelText) {
+        eLabelText->SetText(Text(GameStateManager::mGameMode == GameMode::Arena ? "MSG_ARENA_T_FORMATION_HEADLINE"
+                                                                                : LABEL_LIST[0]));
+      }
+      Show(e_HalfTimeLabelText, false);
+      break;
+    case Type::Score:
+      m_showScore = true;
+      Show(e_HalfTimeLabelText, true);
+      if (e_HalfTimeLabelText) e_HalfTimeLabelText->SetText(Text(LABEL_LIST[static_cast<int>(_type)]));
+      Show(eLabelText, false);
+      break;
+    case Type::Survey:
+      m_showScore = false;
+      break;
+    default:
+      m_showScore = false;
+      Show(eLabelText, true);
+      if (eLabelText) eLabelText->SetText(Text(LABEL_LIST[static_cast<int>(_type)]));
+      Show(e_HalfTimeLabelText, false);
+      break;
+  }
+}
+
+void FrontBoardManager::SetBoard() {
+  if (m_type == Type::Survey) return Show(eRootBoard, false);
+  Show(eRootBoard, true);
+  Show(eScoreBoard, m_showScore);
+  if (m_showScore) SetScore();
+}
+
+void FrontBoardManager::SetScore() {
+  const Ref<TheGame> game = platform::World::Find<TheGame>();
+  if (!game) return;
+  if (ePlayerScore) {
+    ePlayerScore->SetText(Utility::StringFormat(Text("MSG_FORMATION_T_POINT_01"), game->m_GameResult->playerTeamScore));
+    SetEmblem(eOwnEmblem, true);
+  }
+  if (eOpposeScore) {
+    eOpposeScore->SetText(
+        Utility::StringFormat(Text("MSG_FORMATION_T_POINT_03"), game->m_GameResult->opposingTeamScore));
+    SetEmblem(eOppEmblem, false);
+  }
+}
+
+void FrontBoardManager::SetEmblem(const Ref<Node>& _emblem, bool _own) {
+  const Ref<TheGame> game = platform::World::Find<TheGame>();
+  if (!game || !_emblem) return;
+  const Ref<Team> team = _own ? game->m_PlayerTeam : game->m_OpposingTeam;
+  if (team) GameCommonManager::SetEmblemItemImage(_emblem, team->mEmblermID, true);
+}
+
+}  // namespace FormationMenu
