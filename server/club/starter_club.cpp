@@ -61,7 +61,8 @@ TeamData SignFirstDeck(Club& club) {
   TeamData deck;
   deck.deck_num = TeamDefine::MIN_BASIC_DECK_NUM;
   deck.deck_name = "First team";
-  deck.main_deck_flag = deck.cup_deck_flag = deck.regulation_cup_deck_flag = deck.guild_cup_deck_flag = 1;
+  // A cup flag names the deck a cup was entered with: a new club has entered none.
+  deck.main_deck_flag = deck.guild_cup_deck_flag = 1;
   deck.formation_id = Constant("INIT_FORMATION_ID_1");
   deck.goalKeeper = Sign(club, squad.at(TeamDefine::FIELD_PLAYER_NUM));
   for (size_t slot = 0; slot < deck.fieldPlayers.size(); ++slot) deck.fieldPlayers[slot] = Sign(club, squad.at(slot));

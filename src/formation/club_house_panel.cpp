@@ -9,8 +9,8 @@
 #include "masterdata/text_data.h"
 #include "model/team_manager.h"
 #include "platform/scene/world.h"
-#include "ui/controls/drag_and_drop.h"
 #include "squad/requests/squad_messages.h"
+#include "ui/controls/drag_and_drop.h"
 #include "ui/controls/lock_base.h"
 #include "ui/dialog_manager.h"
 
@@ -19,8 +19,8 @@ REGISTER_COMPONENT(ClubHousePanel);
 namespace {
 
 void Notice(const std::string& text) {
-  DialogManager::GetInstance()->CallAppliDialogBase(text, BaseDialog::ButtonType::Ok, [](const Ref<Dialog>&, int) {},
-                                                    true, {}, false, platform::TextAlign::Top);
+  DialogManager::GetInstance()->CallAppliDialogBase(
+      text, BaseDialog::ButtonType::Ok, [](const Ref<Dialog>&, int) {}, true, {}, false, platform::TextAlign::Top);
 }
 
 }  // namespace
@@ -95,8 +95,10 @@ bool ClubHousePanel::onSent(Network::Message& message) {
   const auto edit = TeamManager::GetInstance()->mEditTeam;
   edit->SetReserve(false, true);
   TeamManager::GetInstance()->RemovePlayerReserves(edit->mReserves, true);
-  if (const auto reserves = platform::World::Find<ReserveManager>(); reserves && m_sending) reserves->DeletePlayer(m_sending->node());
-  StartTask(ObjAnim(m_sending ? m_sending->node() : nullptr, DragAndDrop::mPanel ? DragAndDrop::mPanel->node() : nullptr));
+  if (const auto reserves = platform::World::Find<ReserveManager>(); reserves && m_sending)
+    reserves->DeletePlayer(m_sending->node());
+  StartTask(
+      ObjAnim(m_sending ? m_sending->node() : nullptr, DragAndDrop::mPanel ? DragAndDrop::mPanel->node() : nullptr));
   ChangePanel();
   CallAfterAction(false);
   m_sending = nullptr;

@@ -22,7 +22,6 @@ struct CareerLeaguesData;
 struct PcFootballerSpecialtiesData;
 struct RegulationCheck;
 
-
 // One limit on a single specialty, with how many of the eleven have it.
 struct RarityChecker {
   RarityChecker(const PitchLimitSpecialties* limit, int count);

@@ -179,9 +179,7 @@ void DeckSwitchBtn::OnClickInitDeck() {
         const int deck_num = DeckOf(m_currentID);
         const auto deck = GameStateManager::GetTeamData(deck_num);
         const int back = TeamManager::GetInstance()->mEditTeam->GetCurrentEditDeckNum();
-        eStart->CreateTeam(deck_num, Bind([this, deck_num, back](bool created) {
-                             DeckSet(created ? deck_num : back);
-                           }),
+        eStart->CreateTeam(deck_num, Bind([this, deck_num, back](bool created) { DeckSet(created ? deck_num : back); }),
                            deck ? std::optional(deck->deck_name) : std::nullopt, !IsArena());
       }));
 }
@@ -209,7 +207,8 @@ void DeckNameBtn::Init(Type type) {
 
 void DeckNameBtn::SetDeckName(const std::string& _name) {
   m_name = _name;
-  if (m_btnText) m_btnText->SetText(Utility::StringFormat(TextDataManager::Change("MSG_FORMATION_B_TEAM_NAME_01"), _name));
+  if (m_btnText)
+    m_btnText->SetText(Utility::StringFormat(TextDataManager::Change("MSG_FORMATION_B_TEAM_NAME_01"), _name));
 }
 
 void DeckNameBtn::OnClickDeckName() {

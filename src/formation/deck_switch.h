@@ -90,8 +90,7 @@ class DeckNameBtn : public platform::Component {
  private:
   std::string m_name;
 
-  COMPONENT(DeckNameBtn, FIELDS(m_btnText), OPTIONAL(e_LockBG, e_DeckSwitch),
-            HANDLERS(OnClickDeckName))
+  COMPONENT(DeckNameBtn, FIELDS(m_btnText), OPTIONAL(e_LockBG, e_DeckSwitch), HANDLERS(OnClickDeckName))
 };
 
 }  // namespace FormationMenu

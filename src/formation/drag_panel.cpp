@@ -69,8 +69,8 @@ void DragPanel::OnBeginDrag(const PointerEvent& event, const Ref<Node>& object) 
   const auto player_panel = panel.As<PlayerPanel>();
   if (player_panel && player_panel->IsMasked()) return;
   if (!panel || panel->ePanelCategory == Category::Icon) return;
-  if (!m_isClubHouseMode && (panel->ePanelCategory == Category::Role ||
-                             (panel->ePanelCategory == Category::Bench && !panel->mPlayer))) {
+  if (!m_isClubHouseMode &&
+      (panel->ePanelCategory == Category::Role || (panel->ePanelCategory == Category::Bench && !panel->mPlayer))) {
     return;
   }
   if (m_isClubHouseMode && panel->ePanelCategory != Category::Reserve) return;
@@ -192,8 +192,7 @@ void DragPanel::DummyPositioning(const Ref<Player>& player, const Ref<Player>& t
     m_dragNumberBackup = player->mPositionID;
     player->mPositionID = target->mPositionID;
   }
-  if (const auto field = player.As<FieldPlayer>(); field && player->node()->tag == "Field Player")
-    field->Positioning();
+  if (const auto field = player.As<FieldPlayer>(); field && player->node()->tag == "Field Player") field->Positioning();
 }
 
 void DragPanel::ResetTarget() {
@@ -342,8 +341,8 @@ void DragPanel::setRolePlayerFromDragPanel(const Ref<PlayerPanelBase>& target) {
 }
 
 void DragPanel::ClickProfile(const Ref<PlayerPanelBase>& panel) {
-  if (!panel || ((panel->ePanelCategory == Category::Role || panel->ePanelCategory == Category::Bench) &&
-                 !panel->mPlayer)) {
+  if (!panel ||
+      ((panel->ePanelCategory == Category::Role || panel->ePanelCategory == Category::Bench) && !panel->mPlayer)) {
     return;
   }
   if (!panel->GetBase()->mPlayer) return;
@@ -357,22 +356,20 @@ void DragPanel::ClickProfile(const Ref<PlayerPanelBase>& panel) {
                     : player->IsHelper() ? ProfileWindow::Type::FRIEND
                                          : ProfileWindow::Type::DEFAULT;
   window->node()->SetActive(true);
-  window->Init(
-      player,
-      Bind([this, panel, window](const Ref<Player>& changed) {
-        if (changed) {
-          if (const auto tapped = panel.As<PlayerPanel>()) tapped->UpdateParam();
-          if (eSelectRoleWindow) eSelectRoleWindow->UpdatePlayerParam();
-          const Ref<Team> team = TeamManager::GetInstance()->mNowShowing;
-          if (team && team->IsUpdatedTacticsSkill && m_onChangeTacticsSkillCallback) {
-            team->TargetTacticsSkillEffectPlayer = changed;
-            m_onChangeTacticsSkillCallback();
-          }
-        }
-        ProfileWindow::DeleteProfileWindow(window);
-        if (eEditMenu) eEditMenu->UpdatePlayerParam();
-      }),
-      type);
+  window->Init(player, Bind([this, panel, window](const Ref<Player>& changed) {
+                 if (changed) {
+                   if (const auto tapped = panel.As<PlayerPanel>()) tapped->UpdateParam();
+                   if (eSelectRoleWindow) eSelectRoleWindow->UpdatePlayerParam();
+                   const Ref<Team> team = TeamManager::GetInstance()->mNowShowing;
+                   if (team && team->IsUpdatedTacticsSkill && m_onChangeTacticsSkillCallback) {
+                     team->TargetTacticsSkillEffectPlayer = changed;
+                     m_onChangeTacticsSkillCallback();
+                   }
+                 }
+                 ProfileWindow::DeleteProfileWindow(window);
+                 if (eEditMenu) eEditMenu->UpdatePlayerParam();
+               }),
+               type);
 }
 
 void DragPanel::OnDestroy() {

@@ -68,7 +68,6 @@ class DragPanel : public DragPanelBase {
   bool m_overlap = false;
   bool m_overlap_role_panel = false;
 
-  COMPONENT(DragPanel,
-            FIELDS(ePanel, eSelectRoleWindow, eEditMenu, eOverlapTime),
+  COMPONENT(DragPanel, FIELDS(ePanel, eSelectRoleWindow, eEditMenu, eOverlapTime),
             OPTIONAL(eChangeWindow, eStockYardPanel, eReserveManager))
 };

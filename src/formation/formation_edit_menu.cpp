@@ -22,15 +22,15 @@
 #include "formation/tactics_skill_window.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/npc_club_tables.h"
 #include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
-#include "masterdata/tables/npc_club_tables.h"
-#include "platform/ui/button.h"
 #include "model/opponent_data.h"
 #include "model/team_manager.h"
 #include "modes/career/career_data_manager.h"
 #include "modes/cup/cup_info_all.h"
 #include "platform/scene/world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "squad/requests/squad_messages.h"
 #include "title/tutorial_manager.h"
@@ -123,9 +123,8 @@ void FormationEditMenu::SetEditType(bool _half) {
     m_type = Type::Survey;
   } else if (m_game) {
     const MatchType match = m_game->m_MatchType;
-    m_type = match == MatchType::RepresentationGame || match == MatchType::RegulationRepresentationGame
-                 ? Type::Briefing
-                 : Type::Select;
+    m_type = match == MatchType::RepresentationGame || match == MatchType::RegulationRepresentationGame ? Type::Briefing
+                                                                                                        : Type::Select;
   } else {
     m_type = Type::Edit;
   }
@@ -152,14 +151,16 @@ void FormationEditMenu::UpdateSubstitutionPanel(bool _active) {
   const int max = GameConstantDataManager::Get("SUBSTITUTION_NUM_MAX")->intValue;
   if (!eSubstitutionText) return;
   eSubstitutionText->color = _active ? Color(1, 1, 1, 1) : Color(0.5f, 0.5f, 0.5f, 0.5f);
-  const std::string shown = _active && count > max ? "<color=red>" + std::to_string(count) + "</color>"
-                                                   : std::to_string(count);
-  eSubstitutionText->SetText(Utility::StringFormat(TextDataManager::Change("MSG_FORMATION_T_SUBSTITUTION"), shown, max));
+  const std::string shown =
+      _active && count > max ? "<color=red>" + std::to_string(count) + "</color>" : std::to_string(count);
+  eSubstitutionText->SetText(
+      Utility::StringFormat(TextDataManager::Change("MSG_FORMATION_T_SUBSTITUTION"), shown, max));
 }
 
 void FormationEditMenu::InitTeamData() {
   std::optional<int> deck_type;
-  if (GameStateManager::mGameMode == GameMode::Guild) deck_type = GameConstantDataManager::Get("DECK_TYPE_GUILD_CUP")->intValue;
+  if (GameStateManager::mGameMode == GameMode::Guild)
+    deck_type = GameConstantDataManager::Get("DECK_TYPE_GUILD_CUP")->intValue;
   Network::Send<Network::MessageGetUserTeam>(Bind(&FormationEditMenu::onUserTeam), std::nullopt, deck_type);
 }
 
@@ -193,7 +194,8 @@ bool FormationEditMenu::onUserTeam(Network::Message& message) {
       const int schedule = entry && entry->target_schedule_value ? *entry->target_schedule_value : 0;
       int deck_num = 0;
       if (cup.mSelectCupType == CUP_TYPE::NORMAL_CUP) deck_num = GameStateManager::GetCupDeckNum(schedule);
-      if (cup.mSelectCupType == CUP_TYPE::REGULATION_CUP) deck_num = GameStateManager::GetRegulationCupDeckNum(schedule);
+      if (cup.mSelectCupType == CUP_TYPE::REGULATION_CUP)
+        deck_num = GameStateManager::GetRegulationCupDeckNum(schedule);
       if (cup.mSelectCupType == CUP_TYPE::CHALLENGE_CUP) deck_num = GameStateManager::GetChallengeCupDeckNum();
       if (deck_num != 0) {
         edit->ChangeCurrentDeck(deck_num);
@@ -203,7 +205,8 @@ bool FormationEditMenu::onUserTeam(Network::Message& message) {
     } else if (m_game) {
       edit->ChangeCurrentDeck(EditTeamData::SelectType::MAIN);
     } else if (m_type == Type::Entry) {
-      if (cup.mSelectCupType == CUP_TYPE::REGULATION_CUP) edit->ChangeCurrentDeck(EditTeamData::SelectType::REGULATION_ENTRY);
+      if (cup.mSelectCupType == CUP_TYPE::REGULATION_CUP)
+        edit->ChangeCurrentDeck(EditTeamData::SelectType::REGULATION_ENTRY);
       if (cup.mSelectCupType == CUP_TYPE::NORMAL_CUP) edit->ChangeCurrentDeck(EditTeamData::SelectType::CUP_ENTRY);
     }
     if (eSubMenu) eSubMenu->LockInitDeckButton(checkDeckLock());
@@ -328,8 +331,8 @@ void FormationEditMenu::changeTeamLayout(const Ref<Team>& _next_team) {
 void FormationEditMenu::SetDeckChange(Type _type) {
   if (!eDeckSwitchBtn) return;
   const auto manager = TeamManager::GetInstance();
-  const bool shown = manager->mNowShowing != manager->mOpposingTeam && _type != Type::Rematch &&
-                     _type != Type::Score && _type != Type::Survey;
+  const bool shown = manager->mNowShowing != manager->mOpposingTeam && _type != Type::Rematch && _type != Type::Score &&
+                     _type != Type::Survey;
   eDeckSwitchBtn->node()->SetActive(shown);
   if (shown) {
     eDeckSwitchBtn->Init(manager->mEditTeam->GetCurrentEditDeckNum(),

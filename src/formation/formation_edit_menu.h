@@ -150,7 +150,9 @@ class FormationEditMenu : public Base {
   Ref<LockButton> m_formationListSubMenuBtn;
 
   COMPONENT(FormationEditMenu,
-            FIELDS(eFieldList, eBenchList, eDragObj, eFormationGroup, eDeckSwitchBtn, eSubstitutionPanel, eSubstitutionText, eTacticalList, eChangeStatusBtn, eChangeCostBtn, eSubMenu, e_SelectRoleWindow, e_FormartionBtn, eReserveParent, eTacticsSkillWindow, m_currentSubMenuBtnLocked),
+            FIELDS(eFieldList, eBenchList, eDragObj, eFormationGroup, eDeckSwitchBtn, eSubstitutionPanel,
+                   eSubstitutionText, eTacticalList, eChangeStatusBtn, eChangeCostBtn, eSubMenu, e_SelectRoleWindow,
+                   e_FormartionBtn, eReserveParent, eTacticsSkillWindow, m_currentSubMenuBtnLocked),
             OPTIONAL(m_frontboard, eAwayTeamChangeBtn, eHomeTeamChangeBtn, eTacticsSkillChangeEffect,
                      eTacticsSkillButtonEffectObj, e_ClubHousePanel),
             HANDLERS(OnClickSubMenu, OnClickStartMemberBtn, OnClickSelectRoleBtn, OnClickSendClubHouseBtn,

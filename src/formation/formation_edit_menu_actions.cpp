@@ -3,6 +3,7 @@
 #include "api/message.h"
 #include "avatar/stadium_manager.h"
 #include "core/game_state_manager.h"
+#include "core/not_built.h"
 #include "core/save_data_manager.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -22,7 +23,6 @@
 #include "match/engine/the_game.h"
 #include "model/team_manager.h"
 #include "modes/career/career_data_manager.h"
-#include "core/not_built.h"
 #include "ui/button_exclusive_control.h"
 #include "ui/controls/lock_base.h"
 #include "ui/dialog_manager.h"
@@ -37,8 +37,8 @@ using GameMode = GameStateManager::GameMode;
 
 void Ask(const std::string& text, BaseDialog::ButtonType buttons, std::function<void(int)> answer) {
   DialogManager::GetInstance()->CallAppliDialogBase(
-      text, buttons, [answer = std::move(answer)](const Ref<Dialog>&, int result) { answer(result); }, true, {},
-      false, platform::TextAlign::Top);
+      text, buttons, [answer = std::move(answer)](const Ref<Dialog>&, int result) { answer(result); }, true, {}, false,
+      platform::TextAlign::Top);
 }
 
 bool Is(int answer, Result result) { return answer == static_cast<int>(result); }
@@ -173,7 +173,8 @@ void FormationEditMenu::onChangeTacticsSkillCallback() {
   team->IsUpdatedTacticsSkill = false;
   team->IsPlayingTacticsSkillEffect = true;
   TeamManager::GetInstance()->mEditTeam->IsPlayingCurrentDeckTacticsSkillEffect(true);
-  if (eTacticsSkillChangeEffect) eTacticsSkillChangeEffect->PlayFireAnimation(from->node(), eTacticsSkillButtonEffectObj);
+  if (eTacticsSkillChangeEffect)
+    eTacticsSkillChangeEffect->PlayFireAnimation(from->node(), eTacticsSkillButtonEffectObj);
 }
 
 // Leaving
@@ -194,10 +195,10 @@ void FormationEditMenu::BackToScene() {
             if (Is(answer, Result::Yes)) {
               const auto start = eTacticalList ? eTacticalList->eStartBtn : nullptr;
               const bool started = start && start->EntryAction(Bind([this](bool entered) {
-                                     if (!entered) return unlock();
-                                     GameStateManager::mIsDeckSignUp = false;
-                                     endWith(STATE::END);
-                                   }));
+                if (!entered) return unlock();
+                GameStateManager::mIsDeckSignUp = false;
+                endWith(STATE::END);
+              }));
               if (!started) unlock();
             } else if (Is(answer, Result::No)) {
               Ask(TextDataManager::Change("MSG_FORMATION_D_MATCH_ENTRY_04"), BaseDialog::ButtonType::YesNoClose,
@@ -402,7 +403,10 @@ bool FormationEditMenu::BackToSceneInHalfTime() {
       if (const auto team = TeamManager::GetInstance()->mPlayerTeam; team && team->mIsUseGuildUniform) {
         GameStateManager::GetInstance()->ClearGuildUniform();
         team->mIsUseGuildUniform = false;
-        { const auto manager = TeamManager::GetInstance(); manager->StartTask(manager->UpdateTeamUniform()); }
+        {
+          const auto manager = TeamManager::GetInstance();
+          manager->StartTask(manager->UpdateTeamUniform());
+        }
       }
       break;
     }

@@ -13,8 +13,8 @@
 #include "match/engine/the_game.h"
 #include "model/team_manager.h"
 #include "platform/scene/layout.h"
-#include "platform/ui/button.h"
 #include "platform/scene/world.h"
+#include "platform/ui/button.h"
 #include "ui/button_exclusive_control.h"
 #include "ui/controls/drag_and_drop.h"
 #include "ui/controls/lock_base.h"
@@ -227,8 +227,7 @@ void FormationEditMenu::createReserveList() {
   m_ReserveList = eReserveList = list;
   if (const Ref<Node> menu = list->Find("Reserve_Group/Window/Menu_Btn")) {
     e_ReserveSubMenuBtn = menu->Get<LockButton>();
-    if (const auto button = menu->Get<platform::Button>())
-      button->on_click.Add(Bind([this] { OnClickSubMenu(); }));
+    if (const auto button = menu->Get<platform::Button>()) button->on_click.Add(Bind([this] { OnClickSubMenu(); }));
   }
   if (const Ref<Node> sort = list->Find("Reserve_Group/Window/Sort_Btn"))
     if (const auto button = sort->Get<platform::Button>()) button->on_click.Add(Bind([this] { OnClickSortBtn(); }));

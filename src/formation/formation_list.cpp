@@ -40,7 +40,8 @@ void FormartionListItem::InitParam(int _idx, bool _init_on, const Ref<platform::
   if (_idx < 0 || _idx >= Formation::kCount) return;
   m_formationIndex = _idx;
   if (m_text) m_text->SetText(NameOf(_idx));
-  const int size = FieldEffectsDataManager::GetFieldEffectSizeForFormation(TeamManager::GetFieldEffectGroupId(), _idx + 1);
+  const int size =
+      FieldEffectsDataManager::GetFieldEffectSizeForFormation(TeamManager::GetFieldEffectGroupId(), _idx + 1);
   if (e_BoostGainText)
     e_BoostGainText->SetText(Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_BOOST_GAIN_FORMAT"), size));
   if (e_BoostIndicator) e_BoostIndicator->SetActive(size > 0);

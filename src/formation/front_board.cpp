@@ -96,8 +96,8 @@ void FrontBoardManager::ShowScore(Type _type) {
       m_showScore = false;
       Show(eLabelText, true);
       if (eLabelText) {
-        eLabelText->SetText(Text(GameStateManager::mGameMode == GameMode::Arena ? "MSG_ARENA_T_FORMATION_HEADLINE"
-                                                                                : LABEL_LIST[0]));
+        eLabelText->SetText(
+            Text(GameStateManager::mGameMode == GameMode::Arena ? "MSG_ARENA_T_FORMATION_HEADLINE" : LABEL_LIST[0]));
       }
       Show(e_HalfTimeLabelText, false);
       break;

@@ -35,11 +35,13 @@ class EnemyInfo : public platform::Component {
 // The board in the header: the heading of the screen's mode, and at half time the score with both crests.
 class FrontBoardManager : public platform::Component {
  public:
-  static constexpr std::array<std::string_view, 7> LABEL_LIST = {
-      "MSG_FORMATION_T_FORMATION_HEADLINE",    "MSG_FORMATION_T_FORMATION_HEADLINE_02",
-      "MSG_FORMATION_T_FORMATION_HEADLINE_02", "MSG_FORMATION_T_FORMATION_HEADLINE_02",
-      "MSG_FORMATION_T_FORMATION_HEADLINE_03", "MSG_FORMATION_T_HEADER_STATE_05",
-      "MSG_FORMATION_T_HEADLINE_01"};
+  static constexpr std::array<std::string_view, 7> LABEL_LIST = {"MSG_FORMATION_T_FORMATION_HEADLINE",
+                                                                 "MSG_FORMATION_T_FORMATION_HEADLINE_02",
+                                                                 "MSG_FORMATION_T_FORMATION_HEADLINE_02",
+                                                                 "MSG_FORMATION_T_FORMATION_HEADLINE_02",
+                                                                 "MSG_FORMATION_T_FORMATION_HEADLINE_03",
+                                                                 "MSG_FORMATION_T_HEADER_STATE_05",
+                                                                 "MSG_FORMATION_T_HEADLINE_01"};
 
   void ShowScore(Type _type);
   void SetBoard();

@@ -57,13 +57,13 @@ void ChangeMemberParam::SetPlayerParams(const Ref<Player>& player, const Ref<Pla
   m_compare_player = compared;
   if (!player) return;
   // A keeper and a field player meet only on the role cards; then the field rows are shown.
-  const bool keeper_view = (compared ? compared.As<GoalKeeper>() : player.As<GoalKeeper>()) &&
-                           !(is_role_panel && !player.As<GoalKeeper>());
+  const bool keeper_view =
+      (compared ? compared.As<GoalKeeper>() : player.As<GoalKeeper>()) && !(is_role_panel && !player.As<GoalKeeper>());
   const auto& rows = keeper_view ? kKeeperRows : kFieldRows;
-  if (eName) eName->SetText(Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"),
-                                                  player->mUserFootballerName.empty() ? player->mName
-                                                                                      : player->mUserFootballerName,
-                                                  player->mPlayingYear));
+  if (eName)
+    eName->SetText(Utility::StringFormat(
+        TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"),
+        player->mUserFootballerName.empty() ? player->mName : player->mUserFootballerName, player->mPlayingYear));
   if (ePosition) ePosition->SetText(Player::GetPositionName(player->mPositionCategory));
   const auto mine = Values(player, rows);
   const auto theirs = Values(compared, rows);

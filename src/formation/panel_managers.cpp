@@ -27,7 +27,7 @@ void FieldPlayerManager::OnWake() {
     m_fieldPlayer[i] = ePlayer[i] ? ePlayer[i]->Get<PlayerPanel>() : nullptr;
   m_goalKeeper = eGoalKeeper ? eGoalKeeper->Get<PlayerPanel>() : nullptr;
   // In the order of Team::TeamRole.
-  m_rolePanelRectTransforms = {e_CaptainIcon,      e_PKIcon,           e_RightCornerKickIcon,
+  m_rolePanelRectTransforms = {e_CaptainIcon,        e_PKIcon,           e_RightCornerKickIcon,
                                e_LeftCornerKickIcon, e_LongFreeKickIcon, e_ShortFreeKickIcon};
 }
 
@@ -131,9 +131,9 @@ void FieldPlayerManager::updateRoleTextPosition() {
     holder->SetActive(true);
     holder->SetPosition(panel->node()->Position());
     const float z = k == 1 ? 0 : icon->local_position().z;
-    icon->SetLocalPosition({ROLE_ICON_BASE_POSITION.x,
-                            ROLE_ICON_BASE_POSITION.y + static_cast<float>((k - 1) % ROLE_ICON_ROWS) * ROLE_ICON_HEIGHT_DIFF,
-                            z});
+    icon->SetLocalPosition(
+        {ROLE_ICON_BASE_POSITION.x,
+         ROLE_ICON_BASE_POSITION.y + static_cast<float>((k - 1) % ROLE_ICON_ROWS) * ROLE_ICON_HEIGHT_DIFF, z});
   }
 }
 

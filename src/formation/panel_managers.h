@@ -62,10 +62,9 @@ class FieldPlayerManager : public platform::Component {
   std::array<Ref<PlayerPanel>, 10> m_fieldPlayer;
   Ref<PlayerPanel> m_goalKeeper;
 
-  COMPONENT(FieldPlayerManager,
-            FIELDS(ePlayer, eGoalKeeper, eGoalKeeperOffset, eOwnedOffset, eOpponentOffset, ePositionScale,
-                   e_CaptainIcon, e_LeftCornerKickIcon, e_RightCornerKickIcon, e_ShortFreeKickIcon, e_LongFreeKickIcon,
-                   e_PKIcon))
+  COMPONENT(FieldPlayerManager, FIELDS(ePlayer, eGoalKeeper, eGoalKeeperOffset, eOwnedOffset, eOpponentOffset,
+                                       ePositionScale, e_CaptainIcon, e_LeftCornerKickIcon, e_RightCornerKickIcon,
+                                       e_ShortFreeKickIcon, e_LongFreeKickIcon, e_PKIcon))
 };
 
 // Reports where its own node stands on the screen, as the formation camera sees it; measured once.
@@ -148,7 +147,6 @@ class ReserveManager : public platform::Component {
   bool m_is_filtering = false;
   bool m_sortChange = false;
 
-  COMPONENT(ReserveManager,
-            FIELDS(ePlayerPanel, eScroll, eMemberNumText),
+  COMPONENT(ReserveManager, FIELDS(ePlayerPanel, eScroll, eMemberNumText),
             OPTIONAL(eLockerRoomBtn, e_SortFilteringObj, e_EmptyText))
 };

@@ -6,11 +6,11 @@
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
-#include "model/opponent_data.h"
 #include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/text_data.h"
+#include "model/opponent_data.h"
 #include "model/team.h"
 #include "model/team_manager.h"
 #include "platform/scene/layout.h"
@@ -64,8 +64,8 @@ std::string NameOf(const Player& player) {
 }
 
 Color PositionColour(int category) {
-  static constexpr Color kColours[] = {{1, 1, 1, 1}, {1, 0.36f, 0.36f, 1}, {0.18f, 0.84f, 0.48f, 1},
-                                       {0.24f, 0.65f, 1, 1}, {1, 0.77f, 0.24f, 1}};
+  static constexpr Color kColours[] = {
+      {1, 1, 1, 1}, {1, 0.36f, 0.36f, 1}, {0.18f, 0.84f, 0.48f, 1}, {0.24f, 0.65f, 1, 1}, {1, 0.77f, 0.24f, 1}};
   return category >= 0 && category < 5 ? kColours[category] : kColours[0];
 }
 
@@ -106,9 +106,9 @@ void FormationPanel::HeaderParam::SetParam(const Ref<Player>& player) {
   }
   SetTotalParam(player);
   SetBonusParam(player);
-  SetText(eAdditional, player->mAllocatablePt >= 1 ? Utility::StringFormat(Text("MSG_FORMATION_T_HUMBNAIL_POINT"),
-                                                                           player->mAllocatablePt)
-                                                   : std::string());
+  SetText(eAdditional, player->mAllocatablePt >= 1
+                           ? Utility::StringFormat(Text("MSG_FORMATION_T_HUMBNAIL_POINT"), player->mAllocatablePt)
+                           : std::string());
   if (eAdditional) eAdditional->color = TeamDefine::COLOR_ADD_POINT;
   SetText(eWeight, Utility::StringFormat(Text("MSG_COMMON_T_PLAYER_WEIGHT_NUM"), player->mWeight));
   SetShowType(m_showType);
@@ -393,8 +393,7 @@ void PlayerPanel::RequestFaceImage() {
       .mCameraType = RenderPlayer::CameraType::ICON, .mSize = RenderPlayer::ResolutionSize::SIZE_128});
   m_faceRequest = true;
   m_requestHandle = RenderPlayer::mInstance()->RenderRequest(
-      mPlayer->AvatarCtrl(), setting,
-      Bind([this](const std::shared_ptr<platform::Texture>& texture) {
+      mPlayer->AvatarCtrl(), setting, Bind([this](const std::shared_ptr<platform::Texture>& texture) {
         m_requestHandle = RenderPlayer::REQUEST_HANDLE_NULL;
         m_faceRequest = false;
         m_faceImage = texture;
@@ -412,7 +411,8 @@ void PlayerPanel::OnEnable() {
 void PlayerPanel::OnStep() {
   if (mCurrentView != mNextView) {
     mCurrentView = mNextView;
-    const auto type = mCurrentView == View::Status ? FormationPanel::FooterType::Rare : FormationPanel::FooterType::Name;
+    const auto type =
+        mCurrentView == View::Status ? FormationPanel::FooterType::Rare : FormationPanel::FooterType::Name;
     if (const auto footer = mFooter()) footer->SetShowType(type);
     if (const auto header = mHeaderParam()) header->SetShowType(type);
     setNationality();

@@ -173,6 +173,7 @@ class PlayerPanel : public PlayerPanelBase {
   static void WhileShown(const Ref<Node>& part, F&& fill);
 
   COMPONENT(PlayerPanel,
-            FIELDS(eFooter, eHeaderParam, eHeaderStamina, eFaceImage, e_FrameBaseImage, e_EmptyFrameColor, e_PlayerFrameColor),
+            FIELDS(eFooter, eHeaderParam, eHeaderStamina, eFaceImage, e_FrameBaseImage, e_EmptyFrameColor,
+                   e_PlayerFrameColor),
             OPTIONAL(eFootEffect, eFriendEffect, eBadge, e_PlayerFrame, e_NationalityFlag, eHeaderType, eDefaultFace))
 };

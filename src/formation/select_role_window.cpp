@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "core/sound.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/raw_image.h"
-#include "ui/controls/count_badge.h"
 #include "formation/formation_edit_menu.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/finish_pattern_tables.h"
 #include "model/team_manager.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/raw_image.h"
 #include "ui/back_button_manager.h"
+#include "ui/controls/count_badge.h"
 
 REGISTER_COMPONENT(RolePlayerPanel);
 REGISTER_COMPONENT(FormationMenu::SelectRoleWindow);
@@ -114,7 +114,9 @@ void SelectRoleWindow::OnClickClose() {
   Exit();
 }
 
-void SelectRoleWindow::OnStep() { BackButtonManager::Instance()->BackButtonProc(node(), Bind([this] { OnClickClose(); })); }
+void SelectRoleWindow::OnStep() {
+  BackButtonManager::Instance()->BackButtonProc(node(), Bind([this] { OnClickClose(); }));
+}
 
 void SelectRoleWindow::SetPlayers() {
   const Ref<Team> team = Shown();
@@ -123,8 +125,10 @@ void SelectRoleWindow::SetPlayers() {
     if (!panel) continue;
     const int holder = team->mRolePositions[role];
     Ref<Player> player;
-    if (holder == TeamDefine::ROLE_GK_POSITION_ID) player = team->GetGoalKeeperData();
-    else if (holder >= 0) player = team->GetFieldPlayerData(holder);
+    if (holder == TeamDefine::ROLE_GK_POSITION_ID)
+      player = team->GetGoalKeeperData();
+    else if (holder >= 0)
+      player = team->GetFieldPlayerData(holder);
     if (!player) {
       panel->ShowEmpty();
       continue;
@@ -137,8 +141,8 @@ void SelectRoleWindow::SetPlayers() {
     const bool loaded = FinishPatternPlayerSelectionManager::Count() > 0;
     if (!loaded) FinishPatternPlayerSelectionManager::Instance()->Load(-1);
     const auto can = [](int pattern) { return FinishPatternPlayerSelectionManager::IsCanAttackGK(pattern); };
-    m_canSetRoleGK = std::array<bool, 6>{true, can(103), can(24) || can(26), can(25) || can(27),
-                                         can(102) || can(101), can(102)};
+    m_canSetRoleGK =
+        std::array<bool, 6>{true, can(103), can(24) || can(26), can(25) || can(27), can(102) || can(101), can(102)};
     if (!loaded) FinishPatternPlayerSelectionManager::Instance()->Reset();
   }
 }

@@ -18,9 +18,9 @@
 #include "model/team_manager.h"
 #include "modes/cup/cup_info_all.h"
 #include "modes/cup/cup_messages.h"
+#include "platform/ui/button.h"
 #include "ui/button_exclusive_control.h"
 #include "ui/controls/drag_and_drop.h"
-#include "platform/ui/button.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(FormationMenu::StartButton);
@@ -36,8 +36,8 @@ int DeckType(const char* name) { return GameConstantDataManager::Get(name)->intV
 
 void Ask(const std::string& text, BaseDialog::ButtonType buttons, std::function<void(int)> answer) {
   DialogManager::GetInstance()->CallAppliDialogBase(
-      text, buttons, [answer = std::move(answer)](const Ref<Dialog>&, int result) { answer(result); }, true, {},
-      false, platform::TextAlign::Top);
+      text, buttons, [answer = std::move(answer)](const Ref<Dialog>&, int result) { answer(result); }, true, {}, false,
+      platform::TextAlign::Top);
 }
 
 CupInfoAll& SelectedCup() { return *GameStateManager::mCurrentCupData; }

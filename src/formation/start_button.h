@@ -59,8 +59,7 @@ class StartButton : public platform::Component {
   Ref<TheGame> m_game;
   bool m_isCompletedEntry = false;
 
-  COMPONENT(StartButton, FIELDS(eButtons, eEditMenu),
-            HANDLERS(OnClickGameStartBtn, OnClickEntryBtn, OnClickSaveBtn))
+  COMPONENT(StartButton, FIELDS(eButtons, eEditMenu), HANDLERS(OnClickGameStartBtn, OnClickEntryBtn, OnClickSaveBtn))
 };
 
 }  // namespace FormationMenu

@@ -123,9 +123,8 @@ void SubMenuWindow::OnClickEntryCancel() {
       }
     }
   }
-  const auto row = cup_type == static_cast<int>(CUP_TYPE::NORMAL_CUP) && schedule
-                       ? CupScheduleDataManager::Get(*schedule)
-                       : nullptr;
+  const auto row =
+      cup_type == static_cast<int>(CUP_TYPE::NORMAL_CUP) && schedule ? CupScheduleDataManager::Get(*schedule) : nullptr;
   const bool graded = row && (row->world_cup_type == 2 || row->world_cup_type == 3);
   Ask(TextDataManager::Change(graded ? "MSG_FORMATION_D_CANCEL_CHECK_GRADE" : "MSG_FORMATION_D_CANCEL_CHECK"),
       Bind([this, cup_type, schedule](int answer) {

@@ -7,8 +7,8 @@
 #include "core/user_data.h"
 #include "formation/deck_limit.h"
 #include "formation/deck_switch.h"
-#include "formation/front_board.h"
 #include "formation/formation_list.h"
+#include "formation/front_board.h"
 #include "formation/start_button.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/cup_tables.h"
@@ -240,8 +240,8 @@ void TacticalManager::CreateRegulationDialog(const std::vector<RegulationID>& li
     if (list.size() > 1) text = TextDataManager::Change("MSG_FORMATION_D_REGULATION_26");
     for (const RegulationID& entry : list) {
       bool over = false;
-      text += limit.GetRegulationResultLog(entry.mType, entry.mID, entry.mCupType, true, false, over, false, true,
-                                           false);
+      text +=
+          limit.GetRegulationResultLog(entry.mType, entry.mID, entry.mCupType, true, false, over, false, true, false);
     }
   }
   if (!text.empty()) CreateRegulationDialog(text, nullptr);

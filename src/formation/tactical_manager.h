@@ -108,7 +108,8 @@ class TacticalManager : public platform::Component {
   std::optional<std::vector<RegulationID>> m_regList;
 
   COMPONENT(TacticalManager,
-            FIELDS(eDeckNameBtn, eRegurationIcon, eCupIcon, eRegurationBtn, eSelectRoleBtn, eSubMenuBtn, e_FormationBtn, eStartBtn, eRegWindow, eTextDeck),
+            FIELDS(eDeckNameBtn, eRegurationIcon, eCupIcon, eRegurationBtn, eSelectRoleBtn, eSubMenuBtn, e_FormationBtn,
+                   eStartBtn, eRegWindow, eTextDeck),
             OPTIONAL(eEnemyPanel, eTouchFilter, eHelpBtn, eChangeBtn),
             HANDLERS(OnClickFormation, OnClickOutOfTarget, OnClickDeckName, OnClickRegulationBtn))
 };

@@ -271,11 +271,14 @@ void TacticsSkillWindow::init(const Ref<Team>& team) {
   for (const bool mine : {true, false}) {
     PassiveSkillPanel::Passives side_passives;
     PassiveSkillPanel::Boosts side_boosts;
-    std::ranges::copy_if(passives, std::back_inserter(side_passives), [&](const auto& s) { return s->isPlayerTeam == mine; });
-    std::ranges::copy_if(boosts, std::back_inserter(side_boosts), [&](const auto& b) { return b->isPlayerTeam == mine; });
+    std::ranges::copy_if(passives, std::back_inserter(side_passives),
+                         [&](const auto& s) { return s->isPlayerTeam == mine; });
+    std::ranges::copy_if(boosts, std::back_inserter(side_boosts),
+                         [&](const auto& b) { return b->isPlayerTeam == mine; });
     if ((side_passives.empty() && side_boosts.empty()) || !e_PassivePanelTemplate || !e_PassiveRoot) continue;
     const Ref<Node> panel = MakeRow(e_PassivePanelTemplate, e_PassiveRoot);
-    if (const auto passive_panel = panel->Get<PassiveSkillPanel>()) passive_panel->Init(mine, side_passives, side_boosts);
+    if (const auto passive_panel = panel->Get<PassiveSkillPanel>())
+      passive_panel->Init(mine, side_passives, side_boosts);
   }
 }
 
@@ -304,7 +307,8 @@ platform::Task TacticsSkillChangeEffect::fly(Ref<Node> flame, Ref<Node> to) {
 void TacticsSkillChangeEffect::PlayLoopAnimation() {
   if (!eLoop) return;
   eLoop->SetActive(true);
-  platform::Tween::Alpha(eLoop, 0.3f, {.seconds = 0.6f, .ease = platform::Ease::InOutQuad, .loop = platform::TweenLoop::PingPong});
+  platform::Tween::Alpha(eLoop, 0.3f,
+                         {.seconds = 0.6f, .ease = platform::Ease::InOutQuad, .loop = platform::TweenLoop::PingPong});
 }
 
 void TacticsSkillChangeEffect::StopAllAnimation() {

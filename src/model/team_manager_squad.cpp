@@ -156,7 +156,8 @@ void TeamManager::ReloadPlayerTeamParameter() {
 
 void TeamManager::ChangeFormation(int formation_index) {
   if (!mPlayerTeam || mNowShowing != mPlayerTeam || mPlayerTeam->SelectedFormationIndex() == formation_index) return;
-  if (const auto menu = World::Find<FormationMenu::FormationEditMenu>()) return menu->ChangeFormation(formation_index, false);
+  if (const auto menu = World::Find<FormationMenu::FormationEditMenu>())
+    return menu->ChangeFormation(formation_index, false);
   mPlayerTeam->mFormationID = formation_index + 1;
   mPlayerTeam->DefineTheRole(formation_index);
   mPlayerTeam->SetupPosition();

@@ -72,11 +72,20 @@ TEST_F(DecksTest, ASaveCreatesADeckAndKeepsFlagsUnlessATypeMovesThem) {
   EXPECT_EQ(Find(Decks(), 3), nullptr);
 }
 
-TEST_F(DecksTest, CancellingACupEntryClearsItsFlag) {
-  EXPECT_EQ((*Find(Decks(), 1))["cup_deck_flag"].AsInt(), 1);
-  ASSERT_EQ(StatusOf(Command::CancelCupEntry, "{\"cup_type\": 1, \"target_schedule_value\": 1}"), StatusCode::SUCCESS);
+TEST_F(DecksTest, ACupEntryFlagsItsDeckUntilItIsCancelled) {
+  EXPECT_EQ((*Find(Decks(), 1))["cup_deck_flag"].AsInt(), 0) << "a new club has entered no cup";
+  ASSERT_EQ(
+      StatusOf(Command::SaveUserTeam, SaveAs(1, ", \"deck_type\": 2, \"cup_type\": 1, \"target_schedule_value\": 4")),
+      StatusCode::SUCCESS);
+  const Json team = Post(Command::GetUserTeam);
+  EXPECT_EQ((*Find(team["user_teams"], 1))["cup_deck_flag"].AsInt(), 1);
+  EXPECT_EQ(team["cup_type"].AsInt(), 1);
+  EXPECT_EQ(team["target_schedule_value"].AsInt(), 4);
+  EXPECT_EQ(Post(Command::GetPossibilityCup)["current_cups"].size(), 1u);
+
+  ASSERT_EQ(StatusOf(Command::CancelCupEntry, "{\"cup_type\": 1, \"target_schedule_value\": 4}"), StatusCode::SUCCESS);
   EXPECT_EQ((*Find(Decks(), 1))["cup_deck_flag"].AsInt(), 0);
-  EXPECT_EQ((*Find(Decks(), 1))["regulation_cup_deck_flag"].AsInt(), 1);
+  EXPECT_EQ(Post(Command::GetUserTeam)["cup_type"].AsInt(), 0);
   EXPECT_NE(StatusOf(Command::CancelCupEntry, "{\"cup_type\": 3}"), StatusCode::SUCCESS);
   AnswerDialog();
 }
