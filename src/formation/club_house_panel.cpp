@@ -47,9 +47,9 @@ bool ClubHousePanel::onStocks(Network::Message& message) {
 }
 
 void ClubHousePanel::InnerChangePanel(int total) {
-  mActionEnable = total < GameConstantDataManager::Get("MAX_FOOTBALLER_STOCK")->intValue;
-  if (eArrow) eArrow->SetActive(mActionEnable);
-  if (eLock) eLock->mLocked(!mActionEnable);
+  m_actionEnable = total < GameConstantDataManager::Get("MAX_FOOTBALLER_STOCK")->intValue;
+  if (eArrow) eArrow->SetActive(m_actionEnable);
+  if (eLock) eLock->mLocked(!m_actionEnable);
 }
 
 bool ClubHousePanel::IsCanMove(const Ref<Player>& player) {
@@ -72,7 +72,7 @@ bool ClubHousePanel::IsCanMove(const Ref<Player>& player) {
 }
 
 void ClubHousePanel::IconAction(const Ref<PlayerPanelBase>& panel, const Ref<DragBase>&) {
-  if (mActionEnable && node()->active() && panel && IsCanMove(panel->GetBase()->mPlayer)) {
+  if (m_actionEnable && node()->active() && panel && IsCanMove(panel->GetBase()->mPlayer)) {
     m_sending = panel->GetBase();
     // Owned ids travel as 32-bit numbers.
     Network::Send<Network::MessageSendUserFootballerStocks>(

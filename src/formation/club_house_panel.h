@@ -11,9 +11,9 @@ class Message;
 // house is full.
 class ClubHousePanel : public IconPanel {
  public:
-  void Init() { m_isRequestInit = true; }
+  void Init() override { m_isRequestInit = true; }
   void Finalize() { m_isRequestInit = false; }
-  void ChangePanel();
+  void ChangePanel() override;
   void InnerChangePanel(int total);
   void IconAction(const Ref<PlayerPanelBase>& panel, const Ref<DragBase>& drag) override;
   bool IsCanMove(const Ref<Player>& player);

@@ -157,7 +157,7 @@ void DragPanel::SetTargetPanel(const Ref<PlayerPanelBase>& panel) {
   if (m_targetPanel && m_dragNumberBackup != -1) ResetTarget();
   m_targetPanel = panel;
   const auto icon = panel.As<IconPanel>();
-  if (!icon || icon->mActionEnable) panel->node()->SetLocalScale(node()->local_scale());
+  if (!icon || icon->mActionEnable()) panel->node()->SetLocalScale(node()->local_scale());
   m_targetNotPlayer = !panel.As<PlayerPanel>();
 }
 
@@ -221,7 +221,7 @@ void DragPanel::OnEndDrag(const PointerEvent&, const Ref<Node>&) {
   const auto club_house = m_targetPanel.As<ClubHousePanel>();
   if (club_house) club_house->SetAfterAction(Bind([this](bool reset) { EndDrag(reset); }));
   DropAction();
-  if (IsSetValidDragPanel() && (!club_house || !club_house->mActionEnable)) cleanUp();
+  if (IsSetValidDragPanel() && (!club_house || !club_house->mActionEnable())) cleanUp();
 }
 
 void DragPanel::cleanUp() {
@@ -245,7 +245,7 @@ void DragPanel::EndDrag(bool reset) {
 
 bool DragPanel::IconAction() {
   const auto club_house = m_targetPanel.As<ClubHousePanel>();
-  if (!club_house || !club_house->mActionEnable) return false;
+  if (!club_house || !club_house->mActionEnable()) return false;
   club_house->IconAction(m_dragPanel, this);
   return true;
 }

@@ -40,6 +40,8 @@ int CupResult::GetCurrentGames() const {
 int CupResult::GetMatchMax() const {
   NotBuilt("cups");
   return 0;
+}
+
 void PossibilityCupInfo::CancelCurrentCups(int _cup_type, std::optional<int> _target_schedule_value) {
   for (auto cup = current_cups.rbegin(); cup != current_cups.rend(); ++cup) {
     if (*cup && (*cup)->cup_type == _cup_type && (*cup)->target_schedule_value == _target_schedule_value) {

@@ -38,6 +38,11 @@ class MessageGetCupHelpers : public Message {
                        std::optional<int> target_phase_id, std::optional<int> limit, std::string transaction_key);
 
   std::vector<std::shared_ptr<CupHelper>> mHelpers;
+
+ private:
+  bool Read(const Json& data) override;
+};
+
 // Withdraws from a cup; the decks come back with their new flags.
 class MessageCancelCupEntry : public Message {
  public:
