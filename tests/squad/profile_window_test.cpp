@@ -104,6 +104,17 @@ TEST_F(ProfileWindowTest, ProtectionSwitchesOnlyAfterTheReplyAndTheOpenerGetsThe
   EXPECT_EQ(answers.back(), player);
 }
 
+// Every opener deletes the window from inside its callback.
+TEST_F(ProfileWindowTest, AnOpenerMayDeleteTheWindowFromItsCallback) {
+  const auto window = ProfileWindow::InstantiateProfileWindow();
+  window->node()->SetActive(true);
+  window->Init(player, [window](const Ref<Player>&) { ProfileWindow::DeleteProfileWindow(window); }, Type::DEFAULT);
+  Step(2);
+  window->OnClickClose();
+  Step();
+  EXPECT_FALSE(window);
+}
+
 TEST_F(ProfileWindowTest, ARewardThatCannotBeShownStillAnswersItsOpener) {
   const auto window = ProfileWindow::InstantiateProfileWindow();
   window->node()->SetActive(true);

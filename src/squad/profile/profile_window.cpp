@@ -262,7 +262,8 @@ void ProfileWindow::OnStep() {
 void ProfileWindow::OnClickClose() {
   Sound::PlayCancelSE();
   BackButtonManager::Instance()->DeleteList(node());
-  if (m_playerCallback) m_playerCallback(m_changed ? m_player : nullptr);
+  // The opener deletes the window from the callback, which clears the window's own copy.
+  if (const PlayerCallback callback = m_playerCallback) callback(m_changed ? m_player : nullptr);
 }
 
 void ProfileWindow::OnDestroy() {
@@ -361,5 +362,5 @@ void ProfileWindow::Init(int target_type, int target_value, int cnt, PlayerCallb
 
 void ProfileWindow::OnRewardClosed(const Ref<Player>& changed, Ref<Node> temporary) {
   if (temporary) temporary->Destroy();
-  if (m_playerSecoundCallback) m_playerSecoundCallback(changed);
+  if (const PlayerCallback callback = m_playerSecoundCallback) callback(changed);
 }
