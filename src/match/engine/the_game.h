@@ -117,6 +117,7 @@ class TheGame : public platform::Component, public MatchSimulation {
   bool CallbackMessageGiveUpGuildServer(Network::Message& message);
   bool CallbackMessageGiveUpArenaClient(Network::Message& message);
   bool CallbackMessage(Network::Message& message);
+  bool AfterGiveUp(Network::Message& message);
 
   StartGameCallback m_startGame;
   GiveUpAfterCallback m_giveupAfter;

@@ -499,6 +499,12 @@ void TheGame::giveUpArenaClient() {
                                                 Network::MasterVersionsOf(*this), getMatchRequest(PlayerTeam()));
 }
 
+// A refused give-up leaves the formation screen as an accepted one does, and the player is also told why.
+bool TheGame::AfterGiveUp(Message& message) {
+  const bool handled = m_giveupAfter ? m_giveupAfter(&message) : false;
+  return message.mIsSuccess && handled;
+}
+
 bool TheGame::CallbackMessageGiveUpCareer(Message& message) {
   if (const auto commit = message.As<Network::MessageSaveCareerMatch>(); commit && message.mIsSuccess) {
     m_GameResult->mDropItem = commit->mResultDropItems;
@@ -508,27 +514,20 @@ bool TheGame::CallbackMessageGiveUpCareer(Message& message) {
                                                               commit->mNextMatchUser, commit->mResultLeagueAwards,
                                                               commit->mResultAreaAwards, commit->mAppearRaid);
   }
-  return m_giveupAfter ? m_giveupAfter(&message) : false;
+  return AfterGiveUp(message);
 }
 
 bool TheGame::CallbackMessageGiveUpCareerRaid(Message& message) {
   if (!message.mIsSuccess) {
-    switch (message.mStatusCode) {
-      case StatusCode::CAREER_EVENT_AREA_EXPIRED:
-        CareerDataManager::Instance()->mIsLeagueClear = true;
-        DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_GAME_D_FINISHEVENT"),
-                                                          BaseDialog::ButtonType::Ok, nullptr, true, {}, false,
-                                                          platform::TextAlign::Top);
-        [[fallthrough]];
-      case StatusCode::CAREER_RAID_EXPIRED:
-      case StatusCode::CAREER_RAID_STAY_TIME_OVER:
-      case StatusCode::TRANSACTION_NOT_FOUND:
-      case StatusCode::TRANSACTION_ALREADY_COMMITTED:
-      case StatusCode::INVALID_TRANSACTION_STATE:
-        return m_giveupAfter ? m_giveupAfter(&message) : false;
-      default:
-        return false;
+    if (message.mStatusCode == StatusCode::CAREER_EVENT_AREA_EXPIRED) {
+      // This refusal has a message of its own.
+      CareerDataManager::Instance()->mIsLeagueClear = true;
+      DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_GAME_D_FINISHEVENT"),
+                                                        BaseDialog::ButtonType::Ok, nullptr, true, {}, false,
+                                                        platform::TextAlign::Top);
+      return m_giveupAfter ? m_giveupAfter(&message) : false;
     }
+    return AfterGiveUp(message);
   }
   const auto commit = message.As<Network::MessageSaveCareerRaidMatch>();
   if (!commit) return m_giveupAfter ? m_giveupAfter(&message) : false;
@@ -545,7 +544,7 @@ bool TheGame::CallbackMessageGiveUpCareerRaid(Message& message) {
 }
 
 bool TheGame::CallbackMessage(Message& message) {
-  if (!message.mIsSuccess) return false;
+  if (!message.mIsSuccess) return AfterGiveUp(message);
   if (const auto area = message.As<Network::MessageGetAreaStats>()) {
     if (area->mCurrentLeagueId && *area->mCurrentLeagueId != 0) {
       Network::Send<Network::MessageGetLeagueStats>(Bind(&TheGame::CallbackMessage), *area->mCurrentLeagueId);
@@ -568,7 +567,7 @@ bool TheGame::CallbackMessageGiveUpCupClient(Message& message) {
     TakeFootballers(cup->mUserFootballers);
     GameStateManager::mCurrentCupData->mCurrentResult = cup->mCurrentCupResult;
   }
-  return m_giveupAfter ? m_giveupAfter(&message) : false;
+  return AfterGiveUp(message);
 }
 
 bool TheGame::CallbackMessageGiveUpCupServer(Message& message) {
@@ -578,7 +577,7 @@ bool TheGame::CallbackMessageGiveUpCupServer(Message& message) {
     data.mGetCampaignItems = cup->mGetCampaignItems;
     GameStateManager::mCurrentCupData->mCurrentResult = cup->mCurrentCupResult;
   }
-  return m_giveupAfter ? m_giveupAfter(&message) : false;
+  return AfterGiveUp(message);
 }
 
 bool TheGame::CallbackMessageGiveUpGuildClient(Message& message) {
@@ -590,7 +589,7 @@ bool TheGame::CallbackMessageGiveUpGuildClient(Message& message) {
     data.mGuildCupResultGetPoint = guild->mResultGetPoint;
     TakeFootballers(guild->mUserFootballers);
   }
-  return m_giveupAfter ? m_giveupAfter(&message) : false;
+  return AfterGiveUp(message);
 }
 
 bool TheGame::CallbackMessageGiveUpGuildServer(Message& message) { return CallbackMessageGiveUpGuildClient(message); }
@@ -598,5 +597,5 @@ bool TheGame::CallbackMessageGiveUpGuildServer(Message& message) { return Callba
 bool TheGame::CallbackMessageGiveUpArenaClient(Message& message) {
   if (message.mIsSuccess && GameStateManager::mArenaMatchType == GameStateManager::ArenaMatchType::Ranking)
     Arena::ArenaDataManager::Instance()->mIsFinishedCurrentRankingMatch = false;
-  return m_giveupAfter ? m_giveupAfter(&message) : false;
+  return AfterGiveUp(message);
 }

@@ -83,6 +83,25 @@ TEST_F(CareerMatchRequests, ARefusedSaveIsSentAgainWithTheSameFigures) {
   EXPECT_EQ(outcomes_.back(), true);
 }
 
+TEST_F(CareerMatchRequests, GivingUpAtThreeOneReportsThreeFourAndReachesTheFormationScreensCallback) {
+  replies_.Add();
+  Start();
+  game_->m_GameResult->playerTeamScore = 3;
+  game_->m_GameResult->opposingTeamScore = 1;
+  replies_.Add(R"({"user_career_league_result": null, "league_rankings": [], "next_match_user": null,
+    "result_drop_items": null, "result_campaign_drop_items": [], "result_league_awards": [], "result_area_awards": [],
+    "appear_raid": null, "user_teams": null, "user_footballers": [], "formation_ids": null})");
+  int calls = 0;
+  ASSERT_TRUE(game_->GiveUp([&calls](Network::Message* reply) { return ++calls, reply && reply->mIsSuccess; }));
+  Step(3);
+  EXPECT_EQ(replies_.sent.back().path, "save_career_match");
+  EXPECT_EQ(Sent()["surrender_flag"].AsInt(), 1);
+  EXPECT_EQ(Sent()["surrender_user_score"].AsInt(), 3);
+  EXPECT_EQ(Sent()["surrender_opponent_score"].AsInt(), 4);
+  EXPECT_EQ(Sent()["transaction_key"].AsString(), "league-key");
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(CareerMatchRequests, OnTheServerPathAReplyWithoutTheMatchIsAFailedStart) {
   const auto constant = GameConstantDataManager::Get("MATCH_TYPE_CAREER_ON_SERVER");
   ASSERT_TRUE(constant);
