@@ -299,8 +299,11 @@ void ProfileWindow::onUseSkillSpoit(int item_id, int slot, const Ref<Node>& wind
                            m_ownedPlayerData->skill_ball_item_id3, m_ownedPlayerData->setplay_skill_ball_item_id,
                            m_ownedPlayerData->passive_skill_ball_item_id};
   const auto row = slot >= 1 && slot <= 5 ? SkillBallDataManager::GetFromSkillBallItemId(held[slot - 1]) : nullptr;
-  // A slot without a skill ball has nothing to take out.
-  if (!row) return;
+  // A slot without a skill ball has nothing to take out: back to the choice.
+  if (!row) {
+    if (window) window->SetActive(true);
+    return;
+  }
   if (!row->IsNormalSkillBall() && !row->IsTacticsSkillBall() && !row->IsNationalityBoostSkillBall()) slot = 0;
   Network::Send<Network::MessageUseItemFootballerDelSkill>(
       Bind([this, window](Network::Message& message) { return onUsedSkillSpoitMessage(message, window); }),

@@ -10,7 +10,6 @@
 #include "core/user_data.h"
 #include "masterdata/tables/item_tables.h"
 #include "model/pc_footballer_data.h"
-#include "model/team_manager.h"
 #include "platform/render/bloom.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_emitter.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "platform/ui/raw_image.h"
+#include "scout/reveal/scout_figures.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/animation_controler.h"
 
@@ -28,20 +28,7 @@ REGISTER_COMPONENT(SpilitEffect);
 
 namespace {
 
-constexpr float kBodySize = 2;
-
-int NumberOf(FootballerPositionType position) {
-  switch (position) {
-    case FootballerPositionType::FW:
-      return 9;
-    case FootballerPositionType::MF:
-      return 7;
-    case FootballerPositionType::DF:
-      return 5;
-    default:
-      return 1;
-  }
-}
+constexpr int kBodySize = 2;
 
 }  // namespace
 
@@ -65,24 +52,10 @@ void SpilitEffect::StartEffect(const std::shared_ptr<PcFootballerData>& pc_data,
   m_pcData = pc_data;
   m_endCallback = std::move(end_callback);
   if (!eFootballer) return;
-  // He wears the club's kit and the usual number of his position.
-  const auto club = GameStateManager::mUserData.mValue();
-  const FootballerPositionType position = pc_data->position_id;
-  auto uniform = std::make_shared<UniformAvatarInfomation>();
-  PlayerAvatar::BodyPixels pixels;
-  if (club && position != FootballerPositionType::Non) {
-    const auto items = club->UniformItemSetFor(position);
-    if (const auto kit = club->UniformFor(position)) uniform->CopyFrom(kit);
-    if (items) uniform->SetItem(*items);
-    pixels = TeamManager::FastCreateUserUniformTexture(items, position != FootballerPositionType::GK);
-  }
-  m_avatarController = TeamManager::CreateAvatarCommon(NumberOf(position), pc_data->GetPersonAvatarInfomation(),
-                                                       uniform, pixels, eFootballer, true, false);
+  eFootballer->Init(pc_data->id, false, 0, nullptr, Scout::FigureBase::SHOES_TEX::NORMAL, false, kBodySize);
+  m_avatarController = eFootballer->node()->GetInChildren<PlayerAvatar::AvatarController>(platform::Include::Inactive);
   if (!m_avatarController) return;
-  const Ref<Node> figure = m_avatarController->node();
-  figure->SetLocalPosition(Vec3(0));
-  figure->SetLocalScale(Vec3(kBodySize / 2));
-  figure->SetLayerOfTree(eFootballer->layer);
+  m_avatarController->node()->SetLayerOfTree(eFootballer->node()->layer);
   m_avatarController->PlayAnimation(PlayerAvatar::AnimationId::F_StandB);
   m_avatarController->SetFaceLook(PlayerAvatar::AvatarDefine::FaceLookType::NORMAL, pc_data, 0, 0);
 }
@@ -194,7 +167,4 @@ void SpilitEffect::End() {
   node()->Destroy();
 }
 
-void SpilitEffect::OnDestroy() {
-  BackButtonManager::Instance()->DeleteList(node());
-  if (m_avatarController) m_avatarController->CleanAvatar();
-}
+void SpilitEffect::OnDestroy() { BackButtonManager::Instance()->DeleteList(node()); }

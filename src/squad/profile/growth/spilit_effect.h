@@ -15,6 +15,9 @@ class AvatarController;
 namespace platform {
 class Bloom;
 }
+namespace Scout {
+class Footballer;
+}
 
 // The full-screen presentation after a limit break: the figure before its own camera, the item's icon shrinking
 // away, a glow, fire and a bloom flash, a caption and a smile; about 7.2 s, and a tap ends it.
@@ -57,7 +60,7 @@ class SpilitEffect : public platform::Component {
   platform::Task FaceChange();
   void End();
 
-  Ref<Node> eFootballer;
+  Ref<Scout::Footballer> eFootballer;
   Ref<platform::Image> eFadeImage;
   Ref<platform::Animator> eTelopAnimator;
   Ref<AnimationControler> eTelopAnimControler;
