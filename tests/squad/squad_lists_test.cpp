@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "core/game_state_manager.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "model/field_player.h"
+#include "model/owned_footballer_data.h"
+#include "model/pc_footballer_data.h"
+#include "squad/clubhouse/stockyard.h"
+#include "squad/long_short_selection_manager.h"
+#include "squad/player_panel_base.h"
+#include "squad/sell/player_sell_panel.h"
+#include "squad/sell/sell_list_manager.h"
+#include "tests/support/game_test.h"
+#include "tools/harness/content.h"
+#include "ui/controls/press_panel.h"
+
+namespace {
+
+class SquadListsTest : public GameTest {
+ protected:
+  SquadListsTest() { harness::LoadSampleTables(); }
+
+  // A footballer's object and a panel that shows him.
+  Ref<PlayerPanelBase> Panel(int64_t owned_id, int master = 53, int level = 1) {
+    auto owned = std::make_shared<OwnedFootballerData>(owned_id, 1, OwnedFootballerType::Pc, master);
+    owned->level = level;
+    owned->SetupCommon();
+    squad[owned_id] = owned;
+    GameStateManager::mOwnedFootballerData.mValue(squad);
+    const Ref<FieldPlayer> player = Node::Create("Footballer")->Add<FieldPlayer>();
+    player->SetParameter(owned);
+    const Ref<PlayerPanelBase> panel = Node::Create("Panel")->Add<PlayerPanelBase>();
+    panel->mPlayer = player;
+    return panel;
+  }
+
+  OwnedFootballerMap squad;
+};
+
+TEST_F(SquadListsTest, APickIsFullAtItsLimitsAndKeepsItsOrderById) {
+  const Ref<LongShortSelectionManager> pick = Node::Create("Pick")->Add<LongShortSelectionManager>();
+  EXPECT_TRUE(pick->isFull());
+  EXPECT_TRUE(pick->isCannotSelectFromStart()) << "unlinked counts as full";
+
+  pick->InitLink(100, 98, 10);
+  EXPECT_EQ(LongShortClick::mSelectionMgr, pick);
+  const auto a = Panel(1), b = Panel(2), c = Panel(3);
+  pick->addPanel(a);
+  EXPECT_FALSE(pick->isFull());
+  pick->addPanel(b);
+  EXPECT_TRUE(pick->isFull()) << "98 held and 2 picked fill 100";
+
+  pick->InitLink(100, 0, 3);
+  pick->addPanel(c);
+  pick->addPanel(c);
+  EXPECT_EQ(pick->SelectedCount(), 3) << "a footballer is picked once";
+  EXPECT_TRUE(pick->isFull());
+  pick->delPanel(b);
+  EXPECT_EQ(pick->getPanelIndex(a), 0);
+  EXPECT_EQ(pick->getPanelIndex(c), 1);
+  EXPECT_EQ(pick->getPanelIndex(b), 2) << "an unpicked footballer stands past the end";
+
+  // A page change destroys the objects; the pick still knows him by his owned id.
+  a->mPlayer->node()->DestroyNow();
+  const auto again = Panel(1);
+  EXPECT_TRUE(pick->containsPlayer(again->mPlayer));
+
+  pick->node()->DestroyNow();
+  EXPECT_FALSE(LongShortClick::mSelectionMgr) << "a destroyed manager leaves no link";
+}
+
+TEST_F(SquadListsTest, TheSellBoxHoldsEachFootballerOnceAndPricesWhatItHolds) {
+  const Ref<Node> screen = Node::Create("Screen");
+  const Ref<SellListManager> box = screen->Add<SellListManager>();
+  const auto first = Panel(1, 53, 5), second = Panel(2, 54, 1);
+  box->AddPanelInfo(first);
+  box->AddPanelInfo(first);
+  box->AddPanelInfo(second);
+  ASSERT_EQ(box->PlayerCount(), 2);
+  const auto price = [](const std::shared_ptr<OwnedFootballerData>& owned) {
+    return owned->pcData->other_sell_price + SellListManager::GetLevelBonus(*owned);
+  };
+  EXPECT_EQ(box->AfterMoney(), price(squad.at(1)) + price(squad.at(2)));
+  EXPECT_EQ(box->AfterMedal(), squad.at(1)->pcData->other_sell_medal + squad.at(2)->pcData->other_sell_medal);
+
+  OwnedFootballerData unknown_level(9, 1, OwnedFootballerType::Pc, 53);
+  unknown_level.level = 1;
+  unknown_level.SetupCommon();
+  unknown_level.level = 999;
+  EXPECT_EQ(SellListManager::GetLevelBonus(unknown_level), 0) << "a missing level row is no bonus";
+
+  box->DeletePanelInfo(first);
+  EXPECT_EQ(box->PlayerCount(), 1);
+  EXPECT_FALSE(box->IsInBoxPlayer(first->mPlayer));
+  box->Reset();
+  EXPECT_EQ(box->PlayerCount(), 0);
+  EXPECT_EQ(box->AfterMoney(), 0);
+}
+
+TEST_F(SquadListsTest, TakingAFootballerOutOfTheBoxAlsoTakesHimOutOfThePick) {
+  const Ref<Node> screen = Node::Create("Screen");
+  const Ref<SellListManager> box = screen->Add<SellListManager>();
+  const Ref<LongShortSelectionManager> pick = screen->Add<LongShortSelectionManager>();
+  box->eSelectionManager = pick;
+  pick->InitLink(10, 0, 10);
+
+  const auto footballer = Panel(4);
+  const Ref<PlayerSellPanel> panel = Node::Create("SellPanel")->Add<PlayerSellPanel>();
+  panel->SetAddInfo(box, false);
+  panel->mPlayer = footballer->mPlayer;
+  pick->addPanel(panel);
+  box->AddPanelInfo(panel);
+  panel->ChoiceEntry();
+  ASSERT_TRUE(box->IsInBoxPlayer(panel->mPlayer));
+
+  panel->OnClickCancelBtn();
+  EXPECT_FALSE(panel->IsInSellBox());
+  EXPECT_FALSE(box->IsInBoxPlayer(panel->mPlayer));
+  EXPECT_FALSE(pick->containsPlayer(panel->mPlayer));
+}
+
+TEST_F(SquadListsTest, PagesCountFromTheFilteredTotalAndAShrinkingTotalPullsThePageBack) {
+  const Ref<PageManager> pages = Node::Create("Pages")->Add<PageManager>();
+  int asked = -1;
+  pages->Init(
+      false, 21,
+      [&asked](int page) -> Task {
+        asked = page;
+        co_return;
+      },
+      10);
+  EXPECT_EQ(pages->MaxPage(), 2);
+  for (const auto& [total, last] : {std::pair{0, 0}, {1, 0}, {10, 0}, {11, 1}, {20, 1}, {21, 2}})
+    EXPECT_EQ(pages->LastPageOf(total), last) << total;
+  pages->OnClickPrevPage();
+  EXPECT_EQ(asked, -1) << "page 1 has no page before it";
+  pages->OnClickNextPage();
+  pages->OnClickNextPage();
+  pages->OnClickNextPage();
+  EXPECT_EQ(pages->CurrentPage(), 2);
+  EXPECT_EQ(asked, 2);
+  pages->ChangeTotal(15);
+  EXPECT_EQ(pages->CurrentPage(), 1);
+
+  const Ref<PageManager> fixed = Node::Create("Fixed")->Add<PageManager>();
+  fixed->Init(false, 50, nullptr, 0);
+  fixed->ChangeTotal(500);
+  EXPECT_EQ(fixed->MaxPage(), 0) << "a page size of 0 keeps one page";
+}
+
+}  // namespace
