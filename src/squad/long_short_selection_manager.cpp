@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/sound.h"
 #include "model/player.h"
 #include "squad/player_panel_base.h"
+#include "squad/profile/profile_window.h"
 #include "ui/controls/press_panel.h"
 
 void LongShortSelectionManager::InitLink(int totCnt, int currCnt, int maxOnce) {
@@ -41,4 +43,24 @@ int LongShortSelectionManager::getPanelIndex(const Ref<PlayerPanelBase>& panel) 
 
 bool LongShortSelectionManager::containsPlayer(const Ref<Player>& player) const {
   return player && getPlayerIndex(player) < SelectedCount();
+}
+
+void LongShortSelectionManager::OpenProfile(const Ref<PlayerPanelBase>& panel, int type, bool hide_protect,
+                                            ProfileChange on_change) {
+  if (!panel || !panel->mPlayer) return;
+  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
+  Sound::PlayDecideSE();
+  if (!window) return;
+  window->node()->SetActive(true);
+  window->Init(
+      panel->mPlayer,
+      [window, panel, on_change](const Ref<Player>& changed) {
+        // Deleting the window ends this callback too: keep what it needs first.
+        const Ref<ProfileWindow> opened = window;
+        const Ref<PlayerPanelBase> shown = panel;
+        const ProfileChange report = on_change;
+        ProfileWindow::DeleteProfileWindow(opened);
+        if (changed && shown && report) report(shown, changed);
+      },
+      static_cast<ProfileWindow::Type>(type), nullptr, hide_protect);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -33,6 +34,10 @@ class LongShortSelectionManager : public platform::Component {
   // The picks' owned ids, in order. A list that pages keeps them while their objects come and go.
   const std::vector<int64_t>& selectedIds() const { return m_selectedIds; }
   int SelectedCount() const { return static_cast<int>(m_selectedIds.size()); }
+
+  // Opens a list footballer's profile; `on_change` gets the panel and the changed footballer when it closes.
+  using ProfileChange = std::function<void(const Ref<PlayerPanelBase>& panel, const Ref<Player>& changed)>;
+  static void OpenProfile(const Ref<PlayerPanelBase>& panel, int type, bool hide_protect, ProfileChange on_change);
 
  protected:
   std::vector<int64_t> m_selectedIds;

@@ -75,21 +75,9 @@ void Show(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);
 }
 
-void OpenProfile(const Ref<PlayerPanelBase>& panel, ProfileWindow::Type type, bool hide_protect,
-                 std::function<void(const Ref<PlayerPanelBase>&, const Ref<Player>&)> on_change) {
-  if (!panel || !panel->mPlayer) return;
-  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
-  Sound::PlayDecideSE();
-  if (!window) return;
-  window->node()->SetActive(true);
-  const Ref<PlayerPanelBase> shown = panel;
-  window->Init(
-      panel->mPlayer,
-      [shown, window, on_change](const Ref<Player>& changed) {
-        if (changed && shown && on_change) on_change(shown, changed);
-        ProfileWindow::DeleteProfileWindow(window);
-      },
-      type, nullptr, hide_protect);
+void OpenClubHouseProfile(const Ref<PlayerPanelBase>& panel, ProfileWindow::Type type, bool hide_protect,
+                          LongShortSelectionManager::ProfileChange on_change) {
+  LongShortSelectionManager::OpenProfile(panel, static_cast<int>(type), hide_protect, std::move(on_change));
 }
 
 }  // namespace
@@ -342,10 +330,10 @@ void StockSelectionManager::OnClickReset() {
 void StockSelectionManager::LongPress(const Ref<PlayerPanelBase>& panel) {
   if (!panel || !panel->mPlayer) return;
   const bool selected = containsPlayer(panel->mPlayer);
-  OpenProfile(panel, m_isSellScene ? ProfileWindow::Type::SELL : ProfileWindow::Type::CLUBHOUSE,
-              m_isSellScene && selected, [](const Ref<PlayerPanelBase>& shown, const Ref<Player>& changed) {
-                shown->SetPlayer(changed, PlayerPanelBase::Category::Invalid, true);
-              });
+  OpenClubHouseProfile(panel, m_isSellScene ? ProfileWindow::Type::SELL : ProfileWindow::Type::CLUBHOUSE,
+                       m_isSellScene && selected, [](const Ref<PlayerPanelBase>& shown, const Ref<Player>& changed) {
+                         shown->SetPlayer(changed, PlayerPanelBase::Category::Invalid, true);
+                       });
 }
 
 void StockSelectionManager::OnClickSendToReserve() {
@@ -482,9 +470,10 @@ void DragStockPanel::EndDrag(bool reset) {
 }
 
 void DragStockPanel::ClickProfile(const Ref<PlayerPanelBase>& panel) {
-  OpenProfile(panel, ProfileWindow::Type::CLUBHOUSE, false, [](const Ref<PlayerPanelBase>& shown, const Ref<Player>&) {
-    if (const auto stock = shown.As<StockPanel>()) stock->SetDispPlayerParams();
-  });
+  OpenClubHouseProfile(panel, ProfileWindow::Type::CLUBHOUSE, false,
+                       [](const Ref<PlayerPanelBase>& shown, const Ref<Player>&) {
+                         if (const auto stock = shown.As<StockPanel>()) stock->SetDispPlayerParams();
+                       });
 }
 
 // The screen

@@ -172,19 +172,10 @@ void PlayerListSelectionManager::ClearPanels() {
 }
 
 void PlayerListSelectionManager::LongPress(const Ref<PlayerPanelBase>& panel) {
-  if (!panel || !panel->mPlayer) return;
-  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
-  Sound::PlayDecideSE();
-  if (!window) return;
-  window->node()->SetActive(true);
-  const Ref<PlayerPanelBase> shown = panel;
-  window->Init(
-      panel->mPlayer,
-      [shown, window](const Ref<Player>& changed) {
-        if (changed && shown) shown->SetPlayer(changed, PlayerPanelBase::Category::Invalid, true);
-        ProfileWindow::DeleteProfileWindow(window);
-      },
-      ProfileWindow::Type::DEFAULT);
+  OpenProfile(panel, static_cast<int>(ProfileWindow::Type::DEFAULT), false,
+              [](const Ref<PlayerPanelBase>& shown, const Ref<Player>& changed) {
+                shown->SetPlayer(changed, PlayerPanelBase::Category::Invalid, true);
+              });
 }
 
 void PlayerListSelectionManager::SendToClub() {

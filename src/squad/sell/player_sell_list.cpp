@@ -37,20 +37,10 @@ REGISTER_COMPONENT(PlayerSellListScene);
 namespace {
 
 void OpenSellProfile(const Ref<PlayerPanelBase>& panel, bool hide_protect) {
-  if (!panel || !panel->mPlayer) return;
-  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
-  Sound::PlayDecideSE();
-  if (!window) return;
-  window->node()->SetActive(true);
-  const Ref<PlayerPanelBase> shown = panel;
-  window->Init(
-      panel->mPlayer,
-      [shown, window](const Ref<Player>& changed) {
-        ProfileWindow::DeleteProfileWindow(window);
-        if (!changed || !shown) return;
-        shown->SetPlayer(changed, PlayerPanelBase::Category::Invalid, true);
-      },
-      ProfileWindow::Type::SELL, nullptr, hide_protect);
+  LongShortSelectionManager::OpenProfile(panel, static_cast<int>(ProfileWindow::Type::SELL), hide_protect,
+                                         [](const Ref<PlayerPanelBase>& shown, const Ref<Player>& changed) {
+                                           shown->SetPlayer(changed, PlayerPanelBase::Category::Invalid, true);
+                                         });
 }
 
 }  // namespace
