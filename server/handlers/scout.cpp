@@ -28,7 +28,7 @@ SCHEMA(R"(
     PRIMARY KEY (user_id, schedule_id));
   CREATE TABLE IF NOT EXISTS gacha_pending (
     user_id INTEGER PRIMARY KEY, transaction_key TEXT NOT NULL, schedule_id INTEGER NOT NULL, results TEXT NOT NULL,
-    retry_end_time TEXT NOT NULL, retry_num INTEGER NOT NULL);
+    retry_end_time TEXT NOT NULL, retry_num INTEGER NOT NULL, step INTEGER NOT NULL, payment TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS gacha_histories (
     id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL, schedule_id INTEGER NOT NULL, step INTEGER NOT NULL,
     target_type INTEGER NOT NULL, target_value INTEGER NOT NULL, cnt INTEGER NOT NULL, cost_type INTEGER NOT NULL,
@@ -281,7 +281,9 @@ struct Payment {
   int cost_value = 0;
   int ticket_item_id = 0;
   int ticket_value = 0;
-  bool personal = false;
+  int personal = 0;
+
+  RECORD(Payment, FIELDS(cost_type, cost_value, ticket_item_id, ticket_value, personal))
 };
 
 int TicketsHeld(Club& club, int item_id) { return club.ItemCount(item_id); }
@@ -303,7 +305,7 @@ Payment Charge(Club& club, const GachaSchedulesData& schedule, const GachaStepsD
       return {.cost_type = schedule.cost_type,
               .ticket_item_id = ticket->id,
               .ticket_value = step.ticket_value,
-              .personal = ticket->is_my_gacha_ticket != 0};
+              .personal = ticket->is_my_gacha_ticket != 0 ? 1 : 0};
     }
   }
   const int cost = schedule.cost_type;
@@ -328,7 +330,7 @@ void Record(Club& club, const GachaSchedulesData& schedule, int step, const Resu
     club.db.Run("INSERT INTO gacha_histories VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", club.id(), schedule.id,
                 step, results[i].target_type, results[i].target_value, results[i].cnt, paid.cost_type,
                 first ? paid.cost_value : 0, first ? paid.ticket_item_id : 0, first ? paid.ticket_value : 0,
-                paid.personal ? 1 : 0, DateText());
+                paid.personal, DateText());
   }
 }
 
@@ -435,20 +437,21 @@ API_HANDLER(PlayGacha) {
   const Payment paid =
       Charge(club, *schedule, *step, request.OptionalArg("use_priority_ticket").value_or(0) == 1, free);
   Results results = Draw(*schedule, *step, state);
-  Record(club, *schedule, step->step, results, paid);
   Advance(*schedule, state);
   Store(club, schedule->id, state);
   MarkTutorial(club, *schedule);
 
+  // A retry draw goes into the history as it is accepted.
   if (schedule->ex_gacha_type == ExGachaType::RETRY && schedule->retry_num > 1) {
     const std::string new_key = NewKey();
     const std::string end = DateText(Now().AddSeconds(std::max(schedule->retry_time, 60)));
-    club.db.Run("INSERT INTO gacha_pending VALUES (?, ?, ?, ?, ?, 0)", club.id(), new_key, schedule->id,
-                platform::ToJson(results).Dump(), end);
+    club.db.Run("INSERT INTO gacha_pending VALUES (?, ?, ?, ?, ?, 0, ?, ?)", club.id(), new_key, schedule->id,
+                platform::ToJson(results).Dump(), end, step->step, platform::ToJson(paid).Dump());
     request.Reply("gacha_results", results);
     ReplyRetry(request, new_key, end, 0);
     return ReplyState(request);
   }
+  Record(club, *schedule, step->step, results, paid);
   Deliver(club, results);
   DeliverAdditions(club, *step, results);
   request.Reply("gacha_results", results);
@@ -467,6 +470,11 @@ API_HANDLER(CancelRetryGacha) {
           StatusCode::TRANSACTION_NOT_FOUND);
   Results results = ParseResults((*pending)["results"].Text());
   club.db.Run("DELETE FROM gacha_pending WHERE user_id = ?", club.id());
+  if (const auto schedule = GachaSchedulesDataManager::Get((*pending)["schedule_id"].Int())) {
+    const auto paid =
+        platform::FromJson<Payment>(platform::Json::Parse((*pending)["payment"].Text()).value_or(platform::Json()));
+    Record(club, *schedule, (*pending)["step"].Int(), results, paid);
+  }
   Deliver(club, results);
   request.Reply("gacha_results", results);
   ReplyState(request);

@@ -11,6 +11,7 @@
 #include "masterdata/text_data.h"
 #include "model/pc_footballer_data.h"
 #include "platform/scene/animator.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
@@ -26,8 +27,16 @@ namespace {
 
 std::string Text(const char* key) { return TextDataManager::Change(key); }
 
+// A part of a row, at any depth.
+Ref<Node> PartOf(const Ref<Node>& row, std::string_view name) {
+  for (const auto& graphic : row->GetAllInChildren<platform::Graphic>(platform::Include::Inactive))
+    for (Ref<Node> node = graphic->node(); node && node != row; node = node->parent())
+      if (node->name == name) return node;
+  return nullptr;
+}
+
 Ref<platform::Text> TextIn(const Ref<Node>& row, std::string_view name) {
-  const Ref<Node> found = row->Find(name);
+  const Ref<Node> found = PartOf(row, name);
   return found ? found->Get<platform::Text>() : nullptr;
 }
 
@@ -87,7 +96,7 @@ void ScoutCandidate::SetGachaId(int id) {
     row->SetActive(true);
     Say(TextIn(row, "Name"), line.name);
     Say(TextIn(row, "Share"), Utility::StringFormat(Text("MSG_GACHADETAIL_T_45"), std::round(line.share * 100) / 100));
-    ShowStars(row->Find("Stars"), line.rarity);
+    ShowStars(PartOf(row, "Stars"), line.rarity);
   }
 }
 
@@ -118,7 +127,7 @@ void ScoutHistories::OnEnable() {
     const auto [prize, rarity] = Describe(entry->target_type, entry->target_value, entry->cnt);
     Say(TextIn(row, "Lottery"), schedule ? schedule->name : Text("MSG_GACHAHISTORY_T_18"));
     Say(TextIn(row, "Prize"), prize);
-    ShowStars(row->Find("Stars"), rarity);
+    ShowStars(PartOf(row, "Stars"), rarity);
     const platform::DateTime when = platform::DateTime::Parse(entry->created);
     Say(TextIn(row, "Date"), when.ToString(GameCommonManager::GetYMDHMS()));
     // The currency when any was paid, else the ticket.
@@ -132,8 +141,6 @@ void ScoutHistories::OnEnable() {
       const auto item = ItemDataManager::Get(ticket);
       paid = Utility::StringFormat(Text("MSG_GACHAHISTORY_T_08"), item ? item->name : std::string(),
                                    entry->myticket1_item_id ? entry->myticket1_value : entry->ticket1_value);
-    } else if (entry->cost_value < 1 && !prize.empty()) {
-      paid = Text("MSG_GACHAHISTORY_T_09");
     }
     Say(TextIn(row, "Paid"), paid);
   }

@@ -7,6 +7,7 @@
 #include "core/utility.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/gacha_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/tutorial_tables.h"
@@ -119,6 +120,11 @@ void ScoutScene::initialize() {
 }
 
 void ScoutScene::OnEnable() {
+  // The lottery's tables stay out of memory elsewhere.
+  GachaSchedulesDataManager::LoadIfEmpty();
+  GachaStepsDataManager::LoadIfEmpty();
+  GachaUnitsDataManager::LoadIfEmpty();
+  MaxFootballerDataManager::LoadIfEmpty();
   if (GameStateManager::mGachaJumpScheduleId != 0) {
     m_jumpGacha = true;
     m_jumpGachaScheduleId = std::exchange(GameStateManager::mGachaJumpScheduleId, 0);

@@ -92,6 +92,10 @@ TEST_F(ScoutServerTest, ARetryDrawWaitsIsRedoneWithinItsCountAndIsDeliveredWhenA
   ASSERT_EQ(accepted["gacha_results"].size(), 1u);
   EXPECT_NE(accepted["gacha_results"].At(0)["gacha_result"].AsInt(), 0);
   EXPECT_TRUE(Post(Command::GetPlayGachas)["retry_gacha_status"].IsNull());
+  const Json history = Post(Command::GetGachaHistories, R"({"page":1})")["gacha_histories"];
+  ASSERT_EQ(history.size(), 1u) << "the accepted draw, once";
+  EXPECT_EQ(history.At(0)["target_value"], accepted["gacha_results"].At(0)["target_value"]);
+  EXPECT_EQ(history.At(0)["cost_value"].AsInt(), 400);
 }
 
 }  // namespace
