@@ -5,7 +5,6 @@
 #include "avatar/avatar_generator.h"
 #include "avatar/render_player.h"
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/save_data_manager.h"
 #include "core/utility.h"
 #include "formation/club_house_panel.h"
@@ -388,8 +387,7 @@ void FormationEditMenu::Exit() {
       GameStateManager::mFormationEditIs2ndHalf = false;
     } else {
       team->StartTask(team->UpdateFieldAndSubUniformNumber());
-      // The career marks its chosen area as being played.
-      NotBuilt("career");
+      CareerDataManager::Instance()->SetIsPlayStatus();
     }
   }
   if (m_game && m_game->m_MatchType == MatchType::CareerMatch && CareerDataManager::Instance()->mSelectTypeNo == 2) {

@@ -3,7 +3,6 @@
 #include "api/message.h"
 #include "avatar/stadium_manager.h"
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/save_data_manager.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -23,6 +22,7 @@
 #include "match/engine/the_game.h"
 #include "model/team_manager.h"
 #include "modes/career/career_data_manager.h"
+#include "squad/sort/sort_manager.h"
 #include "ui/button_exclusive_control.h"
 #include "ui/controls/lock_base.h"
 #include "ui/dialog_manager.h"
@@ -148,9 +148,28 @@ void FormationEditMenu::OnClickSortBtn() {
 }
 
 platform::Task FormationEditMenu::sortRoutine() {
-  // The sort and filter window belongs to the squad lists.
-  NotBuilt("squad sort", kShowNotice);
-  co_return;
+  GameStateManager::GetInstance()->SetLoadingCircle(true, true);
+  co_await platform::NextFrame();
+  const Ref<PlayerSort::SortManager> sort = PlayerSort::SortManager::InstantiateSort();
+  if (!sort) co_return;
+  sort->Init(mSortSetting.Copy(), Bind([this, sort](const std::shared_ptr<PlayerSort::SettingData>& chosen) {
+               if (chosen) {
+                 mSortSetting.CopyFrom(*chosen);
+                 auto& saved = SaveDataManager::Data()->m_PlayerSortSettingFormation;
+                 if (!saved) saved = std::make_shared<PlayerSort::SettingData>();
+                 saved->CopyFrom(mSortSetting);
+                 SaveDataManager::Save();
+                 if (m_reserve) {
+                   const auto list = GetSortList();
+                   m_reserve->SetSortList(list);
+                   m_reserve->SetMemberNum(getFilterCount(&list), mSortSetting.IsFiltering());
+                   m_reserve->ResetScrollPosition();
+                   m_reserve->UpdateSortFiltering(mSortSetting.IsFiltering());
+                 }
+               }
+               if (sort) sort->node()->Destroy();
+             }));
+  co_await platform::NextFrame();
 }
 
 void FormationEditMenu::OnClickTacticsSkillViewBtn() {
@@ -371,9 +390,7 @@ bool FormationEditMenu::BackToSceneInHalfTime() {
     case MatchType::CareerMatch:
     case MatchType::CareerRaidMatch: {
       const auto career = CareerDataManager::Instance();
-      // Whether the last league match was an official one is the career's to say.
-      NotBuilt("career");
-      if (career->mNextMatchUser || career->mIsResultRanking) {
+      if (career->IsPrevCareerLeagueOfficalGame()) {
         if (career->mNextMatchUser) {
           career->mIsLeagueClear = true;
           mSuspendNextScene = SceneName::CAREER;

@@ -1,7 +1,6 @@
 #include "formation/start_button.h"
 
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/save_data_manager.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -14,6 +13,7 @@
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
+#include "match/scene/game_start_button.h"
 #include "match/session/match_scene_data.h"
 #include "model/team_manager.h"
 #include "modes/cup/cup_info_all.h"
@@ -45,6 +45,20 @@ CupInfoAll& SelectedCup() { return *GameStateManager::mCurrentCupData; }
 }  // namespace
 
 void StartButton::OnWake() {
+  m_startBtn = eButtons.size() > 3 && eButtons[3] ? eButtons[3]->Get<GameStartButton>() : nullptr;
+  if (m_startBtn) {
+    m_startBtn->m_formation = {
+        .EndForMatch = Bind([this] {
+          if (eEditMenu) eEditMenu->ForceEnd(Base::STATE::GAMEEND);
+        }),
+        .Leave = Bind([this](bool leave, SceneName scene) {
+          if (eEditMenu) eEditMenu->UpdateScene(leave, scene);
+        }),
+        .CancelLock = Bind([this] { CancelLock(); }),
+        .GetEntryCupInfo = Bind([this](int& cup_flag) { return GetEntryCupInfo(cup_flag); }),
+        .SaveTeamError = Bind([this](Network::Message& reply) { return SaveTeamError(reply, nullptr); }),
+    };
+  }
   for (const Ref<Node>& slot : eButtons)
     if (slot) slot->SetActive(false);
 }
@@ -58,6 +72,7 @@ void StartButton::Init(const Ref<TheGame>& _game, Type _type) {
   if (const Ref<Node> old = button()) old->SetActive(false);
   m_type = _type;
   if (const Ref<Node> now = button()) now->SetActive(true);
+  if (m_startBtn) m_startBtn->Init(_game);
   m_isCompletedEntry = false;
   m_game = _game;
   const auto manager = TeamManager::GetInstance();
@@ -79,8 +94,11 @@ void StartButton::Init(const Ref<TheGame>& _game, Type _type) {
     entryLimit->SetUpCupParam(false);
     if (manager->mPlayerTeam) manager->mPlayerTeam->SetTeamCostLabel(entryLimit, true);
   } else if (manager->mPlayerTeam) {
-    // The match's own check comes with the match start; until then the header shows the basic regulation.
-    manager->mPlayerTeam->SetTeamCostLabel(std::make_shared<DeckLimit>(), true);
+    // Before a match the header counts the cost against the match's regulation.
+    const auto limit = std::make_shared<DeckLimit>();
+    if (_game) limit->mMatchType = _game->m_MatchType;
+    manager->mPlayerTeam->SetTeamCostLabel(limit, true);
+    if (_game && manager->mOpposingTeam) manager->mOpposingTeam->SetTeamCostLabel(limit, false);
   }
 }
 
@@ -105,7 +123,7 @@ void StartButton::OnClickGameStartBtn() {
   DragAndDrop::mClickable(false);
   DragAndDrop::mDraggable(false);
   // The match's start flow checks, saves and plays; it calls CancelLock whenever it stops.
-  NotBuilt("match start", kShowNotice);
+  if (m_startBtn && m_startBtn->IsStartBtn()) return m_startBtn->StartTheGame();
   CancelLock();
 }
 

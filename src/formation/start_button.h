@@ -9,6 +9,7 @@
 #include "formation/formation_scene.h"
 
 class DeckLimit;
+class GameStartButton;
 class TheGame;
 namespace Network {
 class Message;
@@ -54,6 +55,7 @@ class StartButton : public platform::Component {
   void backToCupHub();
 
   Type m_type = Type::All;
+  Ref<GameStartButton> m_startBtn;
   std::shared_ptr<DeckLimit> entryLimit;
   int m_entry_flag = 0;
   Ref<TheGame> m_game;
