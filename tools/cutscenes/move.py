@@ -134,14 +134,15 @@ class Move:
             self.ball_start = self.foot(kicker0, first_t)
         shot_t = self.shot[1] if self.shot else (self.foul[1] if self.foul else 4)
         duration = self.duration or shot_t + 2.8
+        self.scene = None
+        self.add_defenders()
+        self.add_keeper()
         options = {k: v for k, v in self.options.items() if k in ('outcome_filters', 'result_scene', 'celebration')}
         scene = Scene(self.label, self.shell, self.script, duration, extras=self.extras(), **options)
         self.scene = scene
         scene.hud_extra = getattr(self, 'hud_extra', '')
         for role in getattr(self, 'small_boxes', ()):
             scene.small_boxes[role] = self.at(role, 0)
-        self.add_defenders()
-        self.add_keeper()
         for role in self.keys:
             scene.markers[role] = self.at(role, 0)
         scene.ball_start = self.ball_start
@@ -164,9 +165,12 @@ class Move:
 
     def extras(self):
         """Team-mates and markers who fill the pitch: each role is cast from the team's formation."""
+        if self.extra_roles is not None and not self.extra_roles:
+            return []
+        # The scene's own roles come first: those that the chance leaves empty get a footballer of the right side.
+        out = [(role, 'All', 'All', 0) for role in ('I', 'P', 'S', 'IO', 'PO', 'SO') if role in self.keys]
         if self.extra_roles is not None:
-            return self.extra_roles
-        out = []
+            return out + list(self.extra_roles)
         for role, pos in (('A', 'Top'), ('B', 'SecondTop'), ('C', 'CenterMF'), ('D', 'RightSide'),
                           ('a', 'CenterBack'), ('b', 'CenterBack'), ('c', 'DeffensiveMF'), ('d', 'LastLine')):
             out.append((role, pos, pos, 0))

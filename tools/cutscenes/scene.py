@@ -108,6 +108,8 @@ class Scene:
         self.extra_nodes = []
         self.switchers = []
         self.small_boxes = {}
+        self.camera_from = (0, 30, -60)
+        self.camera_at = (0, 0, 0)
         self.hud_extra = ''
         self.counter = 0
 
@@ -165,7 +167,11 @@ class Scene:
     def ball(self, t0, t1, points, group=None, outcome=None, extra=''):
         self.move(BALL_LAYER, t0, t1, points, None, group, outcome, extra=extra, layer=BALL_LAYER)
 
-    def camera(self, t, points, seconds, group=None, outcome=None, look='ball', fov=None):
+    def camera(self, t, points, seconds, group=None, outcome=None, look='ball', fov=None, aim=None):
+        if t == 0:
+            # Until its first aim the camera looks where the play starts.
+            self.camera_from = points[0]
+            self.camera_at = aim or self.ball_start or (0, 0, 0)
         path = self.path(points)
         speed = max(length(points) / max(seconds, 0.05), 0.01)
         look_attrs = {'ball': 'lookAtBall="true"', 'shooter': 'lookAtShooter="true"'}.get(look, '')
@@ -236,8 +242,9 @@ class Scene:
         start = self.ball_start or (0, BALL_Y, 0)
         out.append('  <node id="Ball" pos="0 200 0" layer="Ball"><SphereCollider radius="0.11"/><KinematicBody/>'
                    '<include src="Common/Ball/ball"/></node>')
-        out.append('  <node id="CutSceneCamera" pos="0 30 -60"><Camera field-of-view="34" far-plane="600" '
-                   'background="ground"/><KinematicBody/>'
+        pos, rotation = camera_pose(self.camera_from, self.camera_at)
+        out.append(f'  <node id="CutSceneCamera" pos="{point(pos)}" rotation="{point(rotation)}"><Camera field-of-view="34" '
+                   'far-plane="600" background="ground"/><KinematicBody/>'
                    '<CutSceneCamera cutScene="#Director" ball="#Ball"/></node>')
         out.append(hud(self))
         out.append('  <node name="Starting Positions">')
@@ -271,6 +278,14 @@ class Scene:
         return '\n'.join(out) + '\n'
 
 
+def camera_pose(at, target):
+    """A camera's position and the Euler angles that point its +z axis at the target."""
+    dx, dy, dz = (target[i] - at[i] for i in range(3))
+    yaw = math.degrees(math.atan2(dx, dz))
+    pitch = -math.degrees(math.atan2(dy, math.hypot(dx, dz)))
+    return at, (pitch, yaw, 0)
+
+
 def survives(outcome):
     return f'<SceneObjectSuicide_bySuccess successToDie="{outcome}" ReverseTheFlag="true" another="true"/>'
 
@@ -300,14 +315,14 @@ def hud(scene):
     return f'''  <node id="GUICamera"><Camera clear="Nothing" layers="none" depth="5" orthographic="true"/>
     <canvas name="GUI">
       <safe-area name="SafeArea">
-        <panel name="Scoreboard" style="glass" anchor="top-left" pos="24 -20" size="430 64">
+        <panel name="Scoreboard" style="glass" anchor="top-left" pos="24 -20" size="430 64"{' active="false"' if scene.result_scene else ''}>
           <raw-image id="HomeEmblem" anchor="left" pos="12 0" size="40 40" keep-aspect="true"/>
           <text id="HomeName" style="label one-line" anchor="left" pos="60 0" size="110 40" font-size="20"/>
           <text id="Score" style="heading one-line center" anchor="center" pos="0 0" size="90 44" font-size="28"/>
           <text id="AwayName" style="label one-line right" anchor="right" pos="-60 0" size="110 40" font-size="20"/>
           <raw-image id="AwayEmblem" anchor="right" pos="-12 0" size="40 40" keep-aspect="true"/>
         </panel>
-        <panel name="Time" style="glass" anchor="top-left" pos="466 -20" size="120 64">
+        <panel name="Time" style="glass" anchor="top-left" pos="466 -20" size="120 64"{' active="false"' if scene.result_scene else ''}>
           <text id="Minute" style="heading one-line center" anchor="fill-top" height="40" margin="4 6 0 6" font-size="24" color="gold"/>
           <gauge id="Clock" anchor="fill-bottom" height="8" margin="0 14 10 14" ink="action"/>
         </panel>

@@ -78,7 +78,7 @@ def indirect_free_kick():
 
 
 def foul():
-    m = Move('Foul', 'FoulScene', 'Foul', [('P', 'PO', 1.8)], ('Initiate', 'Fauled'), extras=[], duration=3.8,
+    m = Move('Foul', 'FoulScene', 'Foul', [('P', 'PO', 1.8)], ('Initiate', 'Fauled'), duration=3.8,
              foul_scene=True)
     m.run('P', (0, 6, 25), (2.0, 18, 26))
     m.run('PO', (0, 13, 23), (1.3, 16, 24.5))
@@ -91,7 +91,7 @@ def foul():
 
 def foul_near_penalty_area():
     m = Move('FoulNearPenaltyArea', 'FoulNearPenaltyAreaScene', 'FoulNearPenaltyArea', [('S', 'SO', 1.9)],
-             ('Initiate', 'Fauled'), extras=[], duration=3.8, foul_scene=True)
+             ('Initiate', 'Fauled'), duration=3.8, foul_scene=True)
     m.run('S', (0, 22, 3), (2.0, 32.5, 1.5))
     m.run('SO', (0, 31, 0.5), (1.4, 31.5, 1))
     m.run('P', (0, 18, -8), (2.0, 26, -7))
@@ -140,10 +140,16 @@ class Stage(Move):
         scene.ball_start = self.ball_at
         for role in self.keys:
             self.runs(role)
+        # Without a scorer to follow, the camera still frames where he celebrates.
+        if getattr(self, 'result_aim', None):
+            scene.camera_at = self.result_aim
+        elif 'S' in self.keys:
+            x, z = self.at('S', 2.5)
+            scene.camera_at = (x, 1, z)
         for role, t, clip, fade in self.clips:
             scene.anim(role, t, clip, fade=fade)
         for t, seconds, points, look in self.views:
-            scene.camera(t, points, seconds, look=look)
+            scene.camera(t, points, seconds, look=look, aim=scene.camera_at)
         scene.end(self.duration)
         return scene
 
@@ -305,8 +311,9 @@ def results():
             s.clip(role, 0.7 + 0.08 * i, opponents)
         s.keys['K'] = [(0, -6, 9)]
         s.clip('K', 0.5, 'G_Applause' if users == 'F_Joy' else 'G_Frustrated')
-        s.ball_at = (0, BALL_Y, -12)
-        s.facing = (-16, -16)
-        s.view(0, 7.5, [(-17, 2.6, -17), (-15, 2.4, -15.5), (-13.5, 2.3, -14)], look='shooter')
+        s.ball_at = (-30, BALL_Y, -26)
+        s.facing = (-19, -17)
+        s.result_aim = (0.5, 2.3, 0)
+        s.view(0, 7.5, [(-19, 3.6, -17.5), (-17.5, 3.5, -16), (-16.5, 3.4, -15)], look='none')
         out.append(s)
     return out

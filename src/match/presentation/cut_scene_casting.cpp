@@ -133,7 +133,9 @@ void CutScene::SelectMobPlayer(CutSceneType type) {
 void CutScene::SelectResultMobPlayer() {
   if (!gameMaster) return SelectMobPlayer(CutSceneType::Result);
   auto& stored = gameMaster->m_ResultSceneMemberArray;
-  if (gameMaster->m_IsReplay) {
+  // A replay that never had a first showing has nobody stored, and casts afresh.
+  const bool has_stored = std::ranges::any_of(stored, [](const Ref<Node>& player) { return player != nullptr; });
+  if (gameMaster->m_IsReplay && has_stored) {
     for (int role = static_cast<int>(Role::Initiator); role <= static_cast<int>(Role::OtherOpponentD); ++role)
       SetMobPlayer(static_cast<Role>(role), stored[role]);
     return;
