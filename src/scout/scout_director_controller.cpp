@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "avatar/animation_id.h"
+#include "core/game_state_manager.h"
 #include "core/scene_changer.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -27,6 +28,9 @@
 #include "scout/reveal/scout_figures.h"
 #include "scout/scout_scene.h"
 #include "scout/scout_stars.h"
+#include "services/sns_post_trigger.h"
+#include "ui/dialog_manager.h"
+#include "ui/dialogs/award_dialog.h"
 #include "ui/fader.h"
 
 using SceneName = SceneChanger::SceneName;
@@ -53,7 +57,33 @@ constexpr Vec3 kTeamPark{10000, 10000, 10000};
 
 void ScoutDirectorController::OnWake() {
   RegisterScene(SceneName::SCOUT_DIRECTOR_CONTROLLER);
+  mPostTrigger = node()->GetInChildren<SNSPostTrigger>(platform::Include::Inactive);
   HideAll();
+}
+
+bool ScoutDirectorController::isSNSPostTriggerValid() const {
+  if (!mPostTrigger) return false;
+  const SceneName scene = SceneChanger::Instance()->GetNowScene();
+  if (scene == SceneName::SCOUT) return true;
+  if (scene != SceneName::MATCH || GameStateManager::mGameMode != GameStateManager::GameMode::Career) return false;
+  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+  return dialogs && dialogs->node()->GetInChildren<AwardDialog>() != nullptr;
+}
+
+// A post stops the reveal. The card waits for a tap in any case, so no extra time is needed after it.
+void ScoutDirectorController::setPause(bool is_pause, float /*extend_time*/) { mIsPause = is_pause; }
+
+void ScoutDirectorController::OfferShare(const Shown& shown) {
+  if (m_skip || shown.target != Target::FOOTBALLER || !isSNSPostTriggerValid()) return;
+  mPostTrigger->SetPostCallback(
+      Bind([this](bool is_start) { setPause(is_start, is_start ? 0 : WAIT_TIME_AFTER_SNS_POST); }));
+  mPostTrigger->IsActive(true);
+  // He smiles for the picture.
+  if (eFootballer)
+    if (const auto avatar = eFootballer->GetAvatar())
+      avatar->SetFaceLook(PlayerAvatar::AvatarDefine::FaceLookType::SMILE,
+                          PcFootballerDataManager::Get(shown.footballer_id), 0,
+                          PlayerAvatar::AvatarDefine::FACE_LOOK_ANIM_DURATION_SCOUT);
 }
 
 // Hidden, it is done with: the scene unloads itself, so that each reveal starts afresh.
@@ -78,6 +108,7 @@ void ScoutDirectorController::HideAll() {
   if (eItemIcon) eItemIcon->node()->SetActive(false);
   if (eFlash) eFlash->color = Faded(Color::White(), 0);
   if (eHalo) eHalo->color = Faded(Color::White(), 0);
+  if (mPostTrigger) mPostTrigger->IsActive(false);
 }
 
 void ScoutDirectorController::Init(const std::vector<std::shared_ptr<GachaResult>>& results, Callback callback,
@@ -109,7 +140,7 @@ void ScoutDirectorController::End() {
 }
 
 void ScoutDirectorController::OnClickSkip() {
-  if (m_elapsed < SKIP_WAIT_TIME) return;
+  if (m_elapsed < SKIP_WAIT_TIME || mIsPause) return;
   Sound::PlayDecideSE();
   m_skip = true;
 }
@@ -118,7 +149,7 @@ void ScoutDirectorController::OnClickTap() { m_tapped = true; }
 
 void ScoutDirectorController::OnStep() {
   const bool running = m_state == State::A_PART || m_state == State::B_PART || m_state == State::C_PART;
-  if (running) m_elapsed += platform::Time::Delta();
+  if (running && !mIsPause) m_elapsed += platform::Time::Delta();
   if (eSkip) eSkip->SetActive(running && m_elapsed >= SKIP_WAIT_TIME);
 }
 
@@ -259,8 +290,10 @@ Task ScoutDirectorController::Reveal(Shown shown) {
     if (const auto avatar = eFootballer->GetAvatar())
       avatar->CrossFadeAnimation(PlayerAvatar::AnimationId::F_StandB, false, 0.4f);
   if (eTapHint) eTapHint->SetActive(true);
-  co_await platform::Until([this] { return m_tapped || m_skip; });
+  OfferShare(shown);
+  co_await platform::Until([this] { return (m_tapped || m_skip) && !mIsPause; });
   m_tapped = false;
+  if (mPostTrigger) mPostTrigger->IsActive(false);
   if (eTapHint) eTapHint->SetActive(false);
 }
 

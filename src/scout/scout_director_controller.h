@@ -18,6 +18,7 @@ class MobPlayer;
 class Coach;
 class Trainer;
 }  // namespace Scout
+class SNSPostTrigger;
 
 // The reveal of what a draw gave. Each prize has its build-up, its flash and its card; the rarer the prize, the longer
 // the build-up, the warmer the light and the bigger the burst. A tap moves on to the next prize, and after a second the
@@ -31,6 +32,12 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
   MEMBER_ENUM(Target, FOOTBALLER, ITEM, COACH, TRAINER, NUM);
 
   static constexpr float SKIP_WAIT_TIME = 1.0f;
+  static constexpr float WAIT_TIME_AFTER_SNS_POST = 2.0f;
+
+  // Sharing the card is offered in the lottery and for a career match's awards.
+  bool isSNSPostTriggerValid() const;
+  void setPause(bool is_pause, float extend_time);
+  bool IsPause() const { return mIsPause; }
 
   // A whole draw, from part A or B.
   void Init(const std::vector<std::shared_ptr<GachaResult>>& results, Callback callback, Part part);
@@ -84,6 +91,7 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
   Task BuildUp(Shown shown, bool first);
   Task Reveal(Shown shown);
   void ShowFigure(const Shown& shown);
+  void OfferShare(const Shown& shown);
   void HideAll();
   void Finish();
 
@@ -95,6 +103,8 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
   bool m_tapped = false;
   bool m_skip = false;
   bool m_wasActive = false;
+  bool mIsPause = false;
+  Ref<SNSPostTrigger> mPostTrigger;
   platform::TaskHandle m_run;
 
   COMPONENT(ScoutDirectorController,
