@@ -4,11 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/files.h"
+#include "platform/base/resources.h"
 #include "server/handler.h"
 #include "title/login_bonus_records.h"
 
 namespace server {
 namespace {
+
+SCHEMA(R"(
+  CREATE TABLE IF NOT EXISTS login_specials (
+    user_id INTEGER, campaign INTEGER, login_day INTEGER NOT NULL, PRIMARY KEY (user_id, campaign)))");
 
 SCHEMA(R"(
   CREATE TABLE IF NOT EXISTS login_bonuses (
@@ -56,6 +62,50 @@ std::vector<LoginItem> Grant(Club& club, std::vector<LoginItem> items) {
   return items;
 }
 
+// The special campaigns of consecutive login days, from the content's own list: each day of play during a campaign
+// moves the club on by one of its days.
+std::vector<LoginBonusSpecial> SpecialBonuses(Club& club) {
+  std::vector<LoginBonusSpecial> specials;
+  const auto file = platform::SourceFolder() / "content/login_specials.json";
+  const auto campaigns = platform::Json::Parse(platform::ReadFile(file));
+  if (!campaigns || !campaigns->IsArray()) return specials;
+  int index = 0;
+  for (const platform::Json& campaign : campaigns->items()) {
+    ++index;
+    const platform::DateTime start = Now().Date().AddDays(-campaign.At("started_days_ago").AsInt());
+    const platform::DateTime end = start.AddDays(campaign.At("days_running").AsInt()).AddSeconds(-1);
+    if (Now() < start || Now() > end) continue;
+    LoginBonusSpecial special;
+    for (const platform::Json& day : campaign.At("days").items()) {
+      std::vector<LoginItem>& items = special.login_items_all_days.emplace_back();
+      for (const platform::Json& reward : day.items()) {
+        const bool footballer = reward.Has("footballer");
+        items.push_back({{Constant(footballer ? "TARGET_TYPE_PC_FOOTBALLER" : "TARGET_TYPE_ITEM"),
+                          reward.At(footballer ? "footballer" : "item").AsInt(), reward.At("cnt").AsInt()}});
+      }
+    }
+    const int days = static_cast<int>(special.login_items_all_days.size());
+    const int before =
+        club.db.Value("SELECT login_day FROM login_specials WHERE user_id = ? AND campaign = ?", club.id(), index)
+            .Int();
+    if (before >= days) continue;
+    special.login_day = before + 1;
+    club.db.Run("INSERT OR REPLACE INTO login_specials VALUES (?, ?, ?)", club.id(), index, special.login_day);
+    for (const LoginItem& item : special.login_items_all_days[special.login_day - 1]) club.Grant(item);
+    special.next_day = special.login_day < days ? special.login_day + 1 : 0;
+    special.feature_bonus_day = campaign.At("feature_bonus_day").AsInt();
+    special.name = campaign.At("name").AsString();
+    special.description = campaign.At("description").AsString();
+    special.background_color_code = campaign.At("background_color_code").AsString();
+    special.campaign_assetbundle = campaign.At("campaign_assetbundle").AsString();
+    special.campaign_image = campaign.At("campaign_image").AsString();
+    special.start_at = start.ToString("yyyy-MM-dd HH:mm:ss");
+    special.end_at = end.ToString("yyyy-MM-dd HH:mm:ss");
+    specials.push_back(std::move(special));
+  }
+  return specials;
+}
+
 HOOK(OnLogin, Request& request) {
   Club& club = request.club();
   if (!IsDue(club)) return;
@@ -78,6 +128,7 @@ HOOK(OnLogin, Request& request) {
   if (before.received > 0 && today - before.last_day >= Constant("LOGIN_BONUS_COMEBACK_DAYS")) {
     request.Reply("login_comebacks", LoginComebacks{0, Grant(club, Rewards("COMEBACK"))});
   }
+  if (auto specials = SpecialBonuses(club); !specials.empty()) request.Reply("login_specials", specials);
 }
 
 // A day that begins during play sends the client back for its bonus.

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/save_data_manager.h"
 #include "home/menu_common.h"
 #include "home/web_view_url_data_manager.h"
@@ -145,7 +144,7 @@ void LoginBonusScene::InitStep() {
       FadeIn();
       const auto& specials = mLoginBonusAll->mSpecial->login_specials;
       if (m_specialBonusId < std::ssize(specials) && !DialogManager::mInstance()->IsExistSpecialBonusDialog()) {
-        NotBuilt("special login bonus");
+        DialogManager::mInstance()->CallSpecialBonusDialog(specials[m_specialBonusId], nullptr);
       }
       return;
     }

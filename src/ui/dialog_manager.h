@@ -18,6 +18,7 @@
 #include "ui/dialogs/select_window_dialog.h"
 
 struct GetCampaignItem;
+struct LoginBonusSpecial;
 struct ItemStack;
 struct WeekTotalPointAward;
 
@@ -66,6 +67,8 @@ class DialogManager : public platform::Component {
                               const std::string& btn_text, const std::string& url, bool isSecretary, bool is_news,
                               Dialog::Callback callback);
   Ref<Node> CallNewsDialog(Dialog::Callback callback);
+  // One campaign of a special login bonus; it closes at once with -1 when it has nothing to show.
+  Ref<Node> CallSpecialBonusDialog(const LoginBonusSpecial& bonus, Dialog::Callback callback);
   // A short guide's pages; it closes at once with -1 when the group has none.
   Ref<Node> CallSimpleTutorialDialog(SimpleTutorial::Define::SimpleTutorialGroup group, Dialog::Callback callback);
   // `is_clear` leaves the screen undimmed; `is_down_enable` shows the next-page mark on the last page too.

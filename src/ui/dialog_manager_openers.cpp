@@ -2,7 +2,9 @@
 #include "home/news_dialog.h"
 #include "home/secretary_manager.h"
 #include "masterdata/text_data.h"
+#include "platform/base/log.h"
 #include "title/simple_tutorial_dialog.h"
+#include "title/special_bonus_dialog.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/result_sound_manager.h"
 #include "ui/dialogs/search_dialog.h"
@@ -86,6 +88,13 @@ Ref<Node> DialogManager::CallNewsDialog(Dialog::Callback callback) {
   const Ref<NewsDialog> dialog = CreateDialog<NewsDialog>(CallType::News, "Common/Dialog/NewsDialog");
   dialog->SetInit();
   return StartDialog(CallType::News, dialog, std::move(callback));
+}
+
+Ref<Node> DialogManager::CallSpecialBonusDialog(const LoginBonusSpecial& bonus, Dialog::Callback callback) {
+  const Ref<Login::SpecialBonusDialog> dialog =
+      CreateDialog<Login::SpecialBonusDialog>(CallType::SpecialBonus, "Common/Dialog/SpecialBonusDialog");
+  platform::Guard("a special login bonus", [&] { dialog->Init(bonus); });
+  return StartDialog(CallType::SpecialBonus, dialog, std::move(callback));
 }
 
 Ref<Node> DialogManager::CallSimpleTutorialDialog(SimpleTutorial::Define::SimpleTutorialGroup group,
