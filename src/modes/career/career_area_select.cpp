@@ -300,6 +300,7 @@ bool CareerAreaSelect::callbackMessageGetAreaStatsFromCategory(Network::Message&
   const int area = career->mSelectAreaNo[std::clamp(career->mSelectTypeNo, 0, 2)];
   if (const auto row = CareerAreasDataManager::Get(area)) {
     m_selectArea = AreaParam{.mId = row->id, .mName = row->name, .mIsArea = true};
+    if (!row->IsEventArea()) m_selectModeId = m_selectModeIdCursor = row->career_mode_id;
     m_prevType = {career->mSelectTypeNo == CareerDataManager::EVENT ? Type::SELECT : Type::DIFFICULTY};
     changeObject(career->mSelectTypeNo == CareerDataManager::EVENT ? Type::EVENT : Type::NORMAL);
   }

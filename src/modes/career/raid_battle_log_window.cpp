@@ -55,7 +55,7 @@ void RaidBattleLogWindow::ShowPage(const std::vector<std::shared_ptr<UserCareerR
     row->SetActive(true);
     const auto raid = CareerRaidsDataManager::Get(result->career_raid_id);
     const auto set = [&](const char* name, const std::string& text) {
-      if (const auto found = row->Find(name)) found->Get<platform::Text>()->SetText(text);
+      if (const auto found = row->FindDeep(name)) found->Get<platform::Text>()->SetText(text);
     };
     set("Boss", raid ? raid->club_name : std::string());
     set("Level", Utility::StringFormat(TextDataManager::Change("MSG_LEGEND_T_APPEARANCE_03"), result->raid_level));
