@@ -22,7 +22,7 @@ def parameter_board(side):
     <image id="Speciality" name="Speciality" anchor="top-left" pos="12 -10" size="28 28" keep-aspect="true"/>
     <text id="Name" name="Name" style="label one-line" anchor="fill-top" height="32" margin="8 14 0 46" font-size="20"/>
     {rows}
-    <box id="Line" name="Line" anchor="center" pivot="0 0.5" size="10 3" color="{ink}/0.85">
+    <box id="Line" name="Line" anchor="center" pos="{'110' if users else '-110'} 0" pivot="0 0.5" size="10 3" color="{ink}/0.85">
       <ParamLineRenderer eShowingParam="#Board"/>
     </box>
   </panel>

@@ -377,3 +377,35 @@ TEST_F(CutScenes, AShotSkillScoresFromItsOwnPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A skip waits for the fade-in, goes where the end would have gone, and a second tap does nothing.
+TEST_F(CutScenes, ASkippedGoalIsCountedOnceAndCelebrated) {
+  auto chance = Chance(5, Result::Goaled, Shot::Head);
+  chance->m_IsPlayerTeamOffence = true;
+  game_->m_GameResult->playerTeamScoreInCutScenes = 0;
+  game_->m_GameResult->playerTeamScoredPlayer[0] = chance->m_ShooterID;
+  FinishSwitch();
+  SceneChanger::Instance()->DeleteScene(CutScene::mScene);
+  game_->m_GameResult->FirstHalfResults.fill(chance);
+  game_->m_CutSceneIndex = 0;
+  game_->m_Is2ndHalf = game_->m_IsReplay = false;
+  CutScene::isGoalScene = false;
+  CutScene::mScene = LTOC_CROSS;
+  CutScene::sceneChange(LTOC_CROSS);
+  FinishSwitch();
+  const Ref<SceneSkipButton> skip = platform::World::Find<SceneSkipButton>();
+  ASSERT_TRUE(skip);
+  skip->ButtonPushed();
+  skip->ButtonPushed();
+  skip->SkipAll();
+  for (int frame = 0; frame < 4 * 32 && CutScene::mScene == LTOC_CROSS; ++frame) Step();
+  FinishSwitch();
+  EXPECT_TRUE(CutScene::isGoalScene);
+  EXPECT_GE(static_cast<int>(CutScene::mScene), static_cast<int>(PERFORMANCE_COLLECTBALL));
+  EXPECT_EQ(game_->m_GameResult->playerTeamScoreInCutScenes, 1);
+  EXPECT_EQ(game_->m_CutSceneIndex, 0);
+}
+
+}  // namespace
