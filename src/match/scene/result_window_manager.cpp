@@ -49,7 +49,7 @@ void SetCaption(const Ref<Node>& button, std::string_view key) {
 }
 
 Ref<platform::Text> TextAt(const Ref<Node>& panel, const std::string& name) {
-  const Ref<Node> node = panel ? panel->Find(name) : nullptr;
+  const Ref<Node> node = panel ? panel->FindDeep(name) : nullptr;
   return node ? node->Get<platform::Text>() : nullptr;
 }
 
@@ -148,6 +148,13 @@ void ResultWindowManager::setScrollingArea(int slots) {
       setRarity(panel, slot, scorer ? team : nullptr, scorers[slot]);
     }
   }
+  // A side without a goal says so.
+  for (const auto& [panel, count] :
+       {std::pair{ePlayerPointPanael, found[0]}, std::pair{eOpponentPointPanel, found[1]}}) {
+    if (!panel || !panel->parent()) continue;
+    Show(panel->parent()->FindDeep(panel == ePlayerPointPanael ? "PlayerNoGoal" : "OpponentNoGoal"), count == 0);
+    Show(panel, count > 0);
+  }
   if (eScrollRect) eScrollRect->SetNormalizedY(1);
   if (found[0] == 0 && found[1] == 0) return;
   Show(e_ScrollBar, found[0] >= 4 || found[1] >= 4);
@@ -160,11 +167,11 @@ void ResultWindowManager::setPlayerPointPanel(const Ref<Node>& panel, int slot, 
   if (const auto label = TextAt(panel, "NameText" + index)) label->SetText(name);
   if (const auto label = TextAt(panel, "TimeText" + index)) label->SetText(time);
   // A slot without a goal takes no room.
-  if (const Ref<Node> row = panel->Find("Row" + index)) row->SetActive(!name.empty());
+  if (const Ref<Node> row = panel->FindDeep("Row" + index)) row->SetActive(!name.empty());
 }
 
 void ResultWindowManager::setRarity(const Ref<Node>& panel, int slot, const Ref<Team>& team, int member_id) {
-  const Ref<Node> mark = panel ? panel->Find("Rare" + std::to_string(slot)) : nullptr;
+  const Ref<Node> mark = panel ? panel->FindDeep("Rare" + std::to_string(slot)) : nullptr;
   if (!mark) return;
   const Ref<Node> scorer = team ? team->SearchPlayerObject(member_id) : nullptr;
   const Ref<Player> player = scorer ? scorer->Get<Player>() : nullptr;

@@ -35,8 +35,9 @@ using namespace match_screen;
 
 using Side = StatsData::Result::Type;
 
-Ref<platform::Text> TextAt(const Ref<Node>& root, std::string_view path) {
-  const Ref<Node> node = root ? root->Find(path) : nullptr;
+// A part of a page, found by its name however deep the page's layout puts it.
+Ref<platform::Text> TextAt(const Ref<Node>& root, std::string_view name) {
+  const Ref<Node> node = root ? root->FindDeep(name) : nullptr;
   return node ? node->Get<platform::Text>() : nullptr;
 }
 
@@ -144,12 +145,13 @@ void StatsWindowManager::CreateEvaluationList() {
 void StatsWindowManager::FillPage(const Ref<Node>& page, bool is_player) {
   if (!page) return;
   const MatchSceneData& data = *MatchSceneData::GetInstance();
+  const Ref<Node> name_window = page->FindDeep("NameWindow00");
   GameCommonManager::SetNationalityImage(
-      page->Find("NameWindow00/Flag"),
+      name_window ? name_window->Find("Flag") : nullptr,
       (is_player ? data.m_PlayerMatchData : data.m_OpponentMatchData)->m_UserData->m_NationalityId, true);
-  SetText(TextAt(page, "NameWindow00/NameText"), is_player
-                                                     ? (ePlayerTeamName ? ePlayerTeamName->text() : std::string())
-                                                     : (eOpponentTeamName ? eOpponentTeamName->text() : std::string()));
+  SetText(name_window ? name_window->Find("NameText")->Get<platform::Text>() : nullptr,
+          is_player ? (ePlayerTeamName ? ePlayerTeamName->text() : std::string())
+                    : (eOpponentTeamName ? eOpponentTeamName->text() : std::string()));
   SetText(TextAt(page, "StartingText"), Text("MSG_MATCH_T_STATS_10"));
   SetText(TextAt(page, "ReserveText"), Text("MSG_MATCH_T_STATS_11"));
 
@@ -179,7 +181,7 @@ void StatsWindowManager::FillPage(const Ref<Node>& page, bool is_player) {
 
 void StatsWindowManager::SetRow(const Ref<Node>& page, int row, const Ref<Player>& player, const std::string& name,
                                 float rate) {
-  const Ref<Node> panel = page->Find(RowName(row));
+  const Ref<Node> panel = page->FindDeep(RowName(row));
   if (!panel) return;
   panel->SetActive(true);
   SetText(TextAt(panel, "Name"), Format("MSG_COMMON_T_PLAYERNAME", name, player->mPlayingYear));
@@ -189,7 +191,7 @@ void StatsWindowManager::SetRow(const Ref<Node>& page, int row, const Ref<Player
     rare->SetActive(GameCommonManager::SetRarityShortImage(rare, player->mRarityType));
 }
 
-void StatsWindowManager::HideRow(const Ref<Node>& page, int row) { Show(page->Find(RowName(row)), false); }
+void StatsWindowManager::HideRow(const Ref<Node>& page, int row) { Show(page->FindDeep(RowName(row)), false); }
 
 void StatsWindowManager::SetCoachEvaluation(float ratingPoint) {
   std::string grade;
