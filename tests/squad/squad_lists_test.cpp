@@ -7,6 +7,7 @@
 #include "model/pc_footballer_data.h"
 #include "squad/clubhouse/stockyard.h"
 #include "squad/long_short_selection_manager.h"
+#include "squad/panel_effect_manage.h"
 #include "squad/player_panel_base.h"
 #include "squad/sell/player_sell_panel.h"
 #include "squad/sell/sell_list_manager.h"
@@ -146,6 +147,28 @@ TEST_F(SquadListsTest, PagesCountFromTheFilteredTotalAndAShrinkingTotalPullsTheP
   fixed->Init(false, 50, nullptr, 0);
   fixed->ChangeTotal(500);
   EXPECT_EQ(fixed->MaxPage(), 0) << "a page size of 0 keeps one page";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SquadListsTest, TheFlagPulseStartsOnceAndStopsAtNothing) {
+  const Ref<PanelEffectManage> clock = Node::Create("Effects")->Add<PanelEffectManage>();
+  EXPECT_EQ(PanelEffectManage::Current(), clock);
+  EXPECT_EQ(clock->mFriendEffFrame(), 0) << "no animator, no time";
+  EXPECT_FALSE(clock->GetPositionFrame(5));
+  clock->StartNationalityFlagEffect();
+  Step(4);
+  const float rising = clock->mNationalityFlagAlphaColor;
+  EXPECT_GT(rising, 0);
+  clock->StartNationalityFlagEffect();
+  EXPECT_EQ(clock->mNationalityFlagAlphaColor, rising) << "a second start does not restart the pulse";
+  StepSeconds(PanelEffectManage::FLAG_PULSE_SECONDS);
+  EXPECT_LT(clock->mNationalityFlagAlphaColor, 1) << "it comes back down";
+  clock->StopNationalityFlagEffect();
+  Step(2);
+  EXPECT_EQ(clock->mNationalityFlagAlphaColor, 0);
 }
 
 }  // namespace
