@@ -23,6 +23,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "social/trade.h"
 #include "squad/profile/profile_window.h"
 #include "squad/requests/squad_messages.h"
 #include "squad/sell/player_sell_panel.h"
@@ -844,4 +845,11 @@ void StockyardScene::exit() {
   StockyardDataManager::Release();
   if (RenderPlayer::IsExistInstance()) RenderPlayer::GetInstance()->ResetTextureBackUp();
   SceneBaseInMenuCommon::exit();
+}
+
+void StockSelectionManager::OnClickPlayerTransfer() {
+  Sound::PlayDecideSE();
+  if (!TradeUtil::CheckMyTotalLoginDay(true)) return;
+  TradeScene::mOpenType = TradeScene::OPEN_TYPE::FROM_OTHER_SCENE;
+  SceneChanger::Instance()->SceneChange(SceneChanger::SceneName::TRADE, true);
 }

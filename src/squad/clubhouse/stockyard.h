@@ -131,6 +131,8 @@ class StockSelectionManager : public LongShortSelectionManager {
   void SendToReserve();
   void OnClickSendToReserve();
   void OnClickReset();
+  // Trades take footballers from this list.
+  void OnClickPlayerTransfer();
 
   Ref<Stockyard> eStockyard;
   Ref<platform::Text> eReservePercentText, ePlayerSellPercentText;
@@ -146,7 +148,7 @@ class StockSelectionManager : public LongShortSelectionManager {
 
   COMPONENT(StockSelectionManager, FIELDS(eStockyard),
             OPTIONAL(eReservePercentText, ePlayerSellPercentText, eSendToReserveBtn, eResetBtn, eSellManager),
-            HANDLERS(OnClickSendToReserve, OnClickReset))
+            HANDLERS(OnClickSendToReserve, OnClickReset, OnClickPlayerTransfer))
 };
 
 // The reserve icon: a club-house footballer dropped on it goes back to the squad while the squad has room.

@@ -16,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "social/trade.h"
 #include "squad/profile/profile_window.h"
 #include "squad/sell/player_sell_panel.h"
 #include "squad/sell/sell_list_manager.h"
@@ -368,4 +369,11 @@ void PlayerSellListScene::OnStep() {
     changer->GotoPrevScene(false);
   }
   m_state = State::OUT;
+}
+
+void PlayerSellSelectionManager::OnClickPlayerTransfer() {
+  Sound::PlayDecideSE();
+  if (!TradeUtil::CheckMyTotalLoginDay(true)) return;
+  TradeScene::mOpenType = TradeScene::OPEN_TYPE::FROM_OTHER_SCENE;
+  SceneChanger::Instance()->SceneChange(SceneChanger::SceneName::TRADE, true);
 }

@@ -45,6 +45,8 @@ class PlayerSellSelectionManager : public LongShortSelectionManager {
   void UpdatePanelsActiveStatus() override;
   void UpdateReserveCount();
   void OnClickReset();
+  // Trades take footballers from this list.
+  void OnClickPlayerTransfer();
 
   Ref<PlayerSellList> ePlayerSellList;
   Ref<platform::Text> eSellPercentText;
@@ -56,7 +58,8 @@ class PlayerSellSelectionManager : public LongShortSelectionManager {
   std::vector<Ref<PlayerPanelBase>> Panels() const;
 
   COMPONENT(PlayerSellSelectionManager, FIELDS(eScroll),
-            OPTIONAL(ePlayerSellList, eSellPercentText, eSellManager, eResetBtn), HANDLERS(OnClickReset))
+            OPTIONAL(ePlayerSellList, eSellPercentText, eSellManager, eResetBtn),
+            HANDLERS(OnClickReset, OnClickPlayerTransfer))
 };
 
 // Lifts a sell panel that is dragged sideways, and drops it on the sell box.
