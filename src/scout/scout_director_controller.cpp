@@ -164,7 +164,7 @@ ScoutDirectorController::Shown ScoutDirectorController::Describe(const GachaResu
       shown.rarity = row->rarity_id;
       shown.name = row->name;
       shown.info =
-          Utility::StringFormat(TextDataManager::Change("MSG_GACHARESULT_T_CHECK25"),
+          Utility::StringFormat(TextDataManager::Change("MSG_GACHARESULT_T_POSITION_BORN"),
                                 Player::GetPositionName(static_cast<int>(row->position_id)), row->playing_year);
     }
   } else if (const auto item = ItemDataManager::Get(result.target_value)) {
@@ -313,7 +313,7 @@ Task ScoutDirectorController::Run() {
     if (eTextCounter) {
       eTextCounter->node()->SetActive(m_results.size() > 1);
       eTextCounter->SetText(
-          Utility::StringFormat(TextDataManager::Change("MSG_GACHARESULT_T_CHECK26"), i + 1, m_results.size()));
+          Utility::StringFormat(TextDataManager::Change("MSG_GACHARESULT_T_COUNTER"), i + 1, m_results.size()));
     }
     const Shown shown = Describe(*m_results[i]);
     if (m_part == Part::A || i > 0) co_await BuildUp(shown, i == 0);

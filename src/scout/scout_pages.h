@@ -316,6 +316,37 @@ class ResultCard : public ScoutBase {
             HANDLERS(OnClickRelease))
 };
 
+// What the next draw of the same lottery costs and how often the club can pay for it, or the retries left.
+class ScoutResultInfo : public ScoutBase {
+ public:
+  void Refresh() { generate(); }
+  void OnEnable() override { generate(); }
+  void SetActive(bool active) override;
+  void ClickUseTicket();
+
+  // The cost lines; empty when that way of paying does not apply.
+  std::string useTicket(bool is_cost_check);
+  std::string useCurrency(bool is_cost_check);
+
+  Ref<ScoutScene> eScoutScene;
+  Ref<platform::RawImage> eIconImage;
+  Ref<platform::Text> eNoticeText;
+  Ref<platform::Toggle> eToggleTicket;
+  Ref<platform::Text> eCostTextTicket;
+  Ref<platform::Text> eNoticeTextTicket;
+
+ private:
+  void clear();
+  void generate();
+  void WriteCostLine();
+
+  bool m_isInitialize = false;
+
+  COMPONENT(ScoutResultInfo,
+            FIELDS(eScoutScene, eIconImage, eNoticeText, eToggleTicket, eCostTextTicket, eNoticeTextTicket),
+            HANDLERS(ClickUseTicket))
+};
+
 // What the draw gave: the best result large, a list of all of them after a multi-draw, and the bonus.
 class ScoutResult : public ScoutBase {
  public:
@@ -345,7 +376,7 @@ class ScoutResult : public ScoutBase {
   Ref<platform::RawImage> eImageItem;
   Ref<ResultCard> eMainCard;
   Ref<platform::Text> eTextTitle;
-  Ref<platform::Text> eTextCost;
+  Ref<ScoutResultInfo> eResultInfo;
   Ref<platform::Button> eButtonOk;
   Ref<platform::Button> eButtonAgain;
   Ref<platform::Button> eButtonRetry;
@@ -369,7 +400,7 @@ class ScoutResult : public ScoutBase {
   void FillAddition();
 
   COMPONENT(ScoutResult,
-            FIELDS(eScoutScene, eFootballer, eMobPlayer, eImageItem, eMainCard, eTextTitle, eTextCost, eButtonOk,
+            FIELDS(eScoutScene, eFootballer, eMobPlayer, eImageItem, eMainCard, eTextTitle, eResultInfo, eButtonOk,
                    eButtonAgain, eButtonRetry, eTextRetry, eRetryLimit, eRemainingTime, eButtonRelease, eButtonList,
                    eScoutResultEleven, eElevenContent, eElevenTemplate, eElevenOk, eScoutResultAddition,
                    eAdditionContent, eAdditionTemplate, eMaskObject),

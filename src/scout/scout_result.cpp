@@ -1,6 +1,8 @@
 // What a draw gave: the best of it large, every result in a list after a multi-draw, and the step's bonus.
 
 #include "core/game_state_manager.h"
+#include "core/save_data.h"
+#include "core/save_data_manager.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "masterdata/tables/gacha_tables.h"
@@ -24,6 +26,7 @@
 #include "scout/scout_scene.h"
 #include "scout/scout_stars.h"
 #include "ui/controls/remaining_time.h"
+#include "ui/dialog_manager.h"
 
 namespace Scout {
 namespace {
@@ -44,7 +47,7 @@ void ResultCard::Show(const std::shared_ptr<GachaResult>& result, int index, boo
     rarity = master.rarity_id;
     Say(eTextName, master.name);
     Say(eTextInfo,
-        Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK24"),
+        Utility::StringFormat(Text("MSG_GACHARESULT_T_POSITION_LEVEL"),
                               Player::GetPositionName(static_cast<int>(master.position_id)), footballer->level));
     if (eIcon) eIcon->texture = PcFootballerData::LoadPositionIcon(master.position_id);
   } else if (const auto item = ScoutScene::GetItemData(result)) {
@@ -146,20 +149,147 @@ void ScoutResult::Refresh() {
 }
 
 void ScoutResult::UpdateDayFree() {
-  if (!eScoutScene || !eTextCost) return;
+  if (!eScoutScene) return;
   const auto gacha = eScoutScene->SelectedGacha();
-  const auto schedule = eScoutScene->SelectedSchedule();
-  const auto step = eScoutScene->SelectedStep();
-  if (!gacha || !schedule || !step) return Say(eTextCost, {});
   const int index = ScoutScene::GetDayFreeIndex(gacha);
   const bool free = ScoutScene::IsDayFree(gacha, index);
   eScoutScene->m_IsSelectGachaDayFree = free;
   eScoutScene->m_SelectGachaDayFreeIndex = free ? index : 0;
+  if (eResultInfo) eResultInfo->Refresh();
   bool stepup = false;
-  const int count = eScoutScene->GetCount(eScoutScene->mGachaId, free, true, stepup);
-  Say(eTextCost,
-      free ? Text("MSG_GACHA_T_MAIN_13_DAY_FREE") : Utility::StringFormat(Text("MSG_GACHA_T_MAIN_11"), count));
-  if (eButtonAgain) eButtonAgain->SetInteractable(count > 0 || free);
+  if (eButtonAgain) eButtonAgain->SetInteractable(eScoutScene->GetCount(eScoutScene->mGachaId, free, true, stepup) > 0);
+}
+
+// ---- The next draw's cost
+
+void ScoutResultInfo::SetActive(bool active) {
+  ScoutBase::SetActive(active);
+  if (!active) clear();
+}
+
+void ScoutResultInfo::clear() {
+  if (eIconImage) eIconImage->texture = nullptr;
+  Say(eNoticeText, {});
+  Say(eCostTextTicket, {});
+  Say(eNoticeTextTicket, {});
+}
+
+namespace {
+
+int CostCategory(int cost_type) {
+  if (cost_type == ScoutScene::CostTypeGamePoint()) return ScoutScene::ItemCategoryGamePoint();
+  if (cost_type == ScoutScene::CostTypeMoney()) return ScoutScene::ItemCategoryTollMoney();
+  if (cost_type == ScoutScene::CostTypeMedal()) return ScoutScene::ItemCategoryMedal();
+  return 0;
+}
+
+}  // namespace
+
+std::string ScoutResultInfo::useTicket(bool is_cost_check) {
+  const auto schedule = eScoutScene->SelectedSchedule();
+  const auto step = eScoutScene->SelectedStep();
+  if (!schedule || !step || schedule->ticket_item_category == 0) return {};
+  const int category = schedule->ticket_item_category;
+  const int tickets = eScoutScene->GetTicketNum(category), own = eScoutScene->GetMyTicketNum(category);
+  const int each = step->ticket_value;
+  const int draws = each > 0 ? tickets / each : 0;
+  const int own_draws = each > 0 ? own / each + (own % each >= 1 && own % each < tickets - own ? 1 : 0) : 0;
+  if (is_cost_check && draws < 1 && own_draws < 1 && CostCategory(schedule->cost_type) != 0) return {};
+  const auto item = ScoutScene::GetCostItemData(category);
+  if (!item) return {};
+  if (eIconImage) eIconImage->texture = item->LoadIcon();
+  if (category == 200) return Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK26"), each, draws, own_draws);
+  return Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK27"), item->name, each, draws);
+}
+
+std::string ScoutResultInfo::useCurrency(bool is_cost_check) {
+  const auto gacha = eScoutScene->SelectedGacha();
+  const auto schedule = eScoutScene->SelectedSchedule();
+  const auto step = eScoutScene->SelectedStep();
+  if (!schedule || !step) return {};
+  const int category = CostCategory(schedule->cost_type);
+  const auto item = category ? ScoutScene::GetCostItemData(category) : nullptr;
+  if (!item) return {};
+  const int held = eScoutScene->GetCostNum(schedule->cost_type);
+  if (is_cost_check && held < step->cost_value) return {};
+  int draws = step->cost_value == 0 ? ScoutScene::BADGE_MAX_NUMBER : held / step->cost_value;
+  if (schedule->limit_number != 0 && gacha)
+    draws = std::min(draws, std::max(schedule->limit_number - gacha->play_total, 0));
+  if (eIconImage && (!is_cost_check || held >= step->cost_value)) eIconImage->texture = item->LoadIcon();
+  if (schedule->cost_type == ScoutScene::CostTypeGamePoint())
+    return Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK24"), step->cost_value, draws);
+  if (schedule->cost_type == ScoutScene::CostTypeMoney())
+    return Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK25"), step->cost_value, draws);
+  return Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK27"), ScoutScene::GetCostName(category), step->cost_value,
+                               draws);
+}
+
+void ScoutResultInfo::WriteCostLine() {
+  const auto schedule = eScoutScene->SelectedSchedule();
+  if (!schedule) return;
+  std::string line;
+  if (eScoutScene->m_IsSelectGachaDayFree) {
+    const int category = CostCategory(schedule->cost_type);
+    if (const auto item = ScoutScene::GetCostItemData(category ? category : schedule->ticket_item_category);
+        item && eIconImage)
+      eIconImage->texture = item->LoadIcon();
+    line = Text("MSG_GACHARESULT_T_CHECK28");
+  } else {
+    const bool tickets_first = SaveDataManager::Data() && SaveDataManager::Data()->m_ScoutUseTicket;
+    for (const int option : tickets_first ? std::array{0, 1, 2, 3} : std::array{1, 0, 3, 2}) {
+      line = option % 2 == 0 ? useTicket(option < 2) : useCurrency(option < 2);
+      if (!line.empty()) break;
+    }
+  }
+  const bool both = schedule->ticket_item_category != 0 && schedule->cost_type != ScoutScene::CostTypeTicket();
+  if (eToggleTicket) eToggleTicket->node()->SetActive(both);
+  Show(eNoticeTextTicket ? eNoticeTextTicket->node() : nullptr, both);
+  Show(eNoticeText ? eNoticeText->node() : nullptr, !both);
+  Say(both ? eNoticeTextTicket : eNoticeText, line);
+}
+
+void ScoutResultInfo::generate() {
+  clear();
+  if (!eScoutScene) return;
+  const auto& messanger = *eScoutScene->GetMessanger();
+  const auto schedule = eScoutScene->SelectedSchedule();
+  if (!schedule || !eScoutScene->SelectedStep()) return;
+  if (!messanger.mTransactionKey().empty() &&
+      (messanger.mRetryGachaStatus() || messanger.mRetryNum() < schedule->retry_num)) {
+    if (eToggleTicket) eToggleTicket->node()->SetActive(false);
+    Show(eNoticeTextTicket ? eNoticeTextTicket->node() : nullptr, false);
+    Show(eNoticeText ? eNoticeText->node() : nullptr, true);
+    Say(eNoticeText,
+        Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK28"), schedule->retry_num - messanger.mRetryNum()));
+    Show(eIconImage ? eIconImage->node() : nullptr, false);
+    return;
+  }
+  Show(eIconImage ? eIconImage->node() : nullptr, true);
+  if (eToggleTicket && schedule->ticket_item_category != 0 && schedule->cost_type != ScoutScene::CostTypeTicket()) {
+    m_isInitialize = true;
+    eToggleTicket->SetOnSilently(SaveDataManager::Data() && SaveDataManager::Data()->m_ScoutUseTicket);
+    m_isInitialize = false;
+    Say(eCostTextTicket, Text("MSG_GACHA_COST_PRIORITY_01"));
+  }
+  WriteCostLine();
+}
+
+void ScoutResultInfo::ClickUseTicket() {
+  if (m_isInitialize || !eScoutScene || !eToggleTicket || !SaveDataManager::Data()) return;
+  const auto state = eScoutScene->GetNowState();
+  const bool on_page = state == ScoutScene::State::DETAIL || state == ScoutScene::State::RESULT;
+  if (!on_page || eScoutScene->GetInternalState() != ScoutScene::InternalState::MAIN) {
+    eToggleTicket->SetOnSilently(SaveDataManager::Data()->m_ScoutUseTicket);
+    return;
+  }
+  const bool tickets = eToggleTicket->is_on();
+  if (tickets == SaveDataManager::Data()->m_ScoutUseTicket) return;
+  SaveDataManager::Data()->m_ScoutUseTicket = tickets;
+  SaveDataManager::Save();
+  Sound::PlayDecideSE();
+  DialogManager::GetInstance()->CallAppliDialogBase(
+      Text(tickets ? "MSG_GACHA_COST_PRIORITY_03" : "MSG_GACHA_COST_PRIORITY_02"), BaseDialog::ButtonType::Ok,
+      Bind([this](Ref<::Dialog>, int) { WriteCostLine(); }));
 }
 
 void ScoutResult::BadgeUpdate() {
@@ -271,4 +401,5 @@ void ScoutResult::ClickListButton() {
 }  // namespace Scout
 
 REGISTER_COMPONENT(Scout::ResultCard);
+REGISTER_COMPONENT(Scout::ScoutResultInfo);
 REGISTER_COMPONENT(Scout::ScoutResult);
