@@ -269,7 +269,7 @@ void GameStateManager::HoldLoginBonus(const std::shared_ptr<LoginBonusAll>& logi
 void GameStateManager::GotoTitle(bool isDelete, bool isMaintenance) {
   const Ref<TitleScene> title = HeadForTitle();
   m_instance->m_IsCashDelete = isDelete;
-  CareerDataManager::Instance()->node()->Destroy();
+  if (CareerDataManager::IsInstance()) CareerDataManager::Instance()->node()->Destroy();
   if (title) {
     title->ResetState(isMaintenance ? TitleScene::State::AFTER_NEWS_BTN : TitleScene::State::TITLE, isDelete);
   } else {

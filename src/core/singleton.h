@@ -25,6 +25,9 @@ class SingletonBehaviour : public platform::Component {
     return s_instance;
   }
 
+  // Tells without creating one.
+  static bool IsInstance() { return static_cast<bool>(s_instance); }
+
   static void CreateInstance() {
     if (s_instance) return;
     s_instanceObject = Node::Create(platform::TypeName(typeid(T)));

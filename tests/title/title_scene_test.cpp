@@ -49,6 +49,28 @@ class TitleTest : public ServerTest {
                      "the scene did not come");
   }
 
+  // The log-in shows its campaigns and the news page before the home screen.
+  void WaitForHome() {
+    const Ref<SceneChanger> changer = SceneChanger::Instance();
+    for (int second = 0; second < 60; ++second) {
+      if (changer->GetNowScene() == SceneName::TOP && !changer->IsSceneChanging()) return;
+      // A window may still be sliding in, and then it takes no tap.
+      try {
+        if (driver.Shows(Target::Path("WebViewDialog/Close"))) {
+          TapNode("WebViewDialog/Close");
+          continue;
+        }
+        if (driver.Shows(Target::Text("Tap to continue"))) {
+          Tap("Tap to continue");
+          continue;
+        }
+      } catch (const std::exception&) {
+      }
+      driver.Wait(1);
+    }
+    WaitForScene(SceneName::TOP);
+  }
+
   void CloseNews() {
     driver.Wait(5);
     if (DialogManager::mInstance()->IsExistWebViewDialog()) TapNode("CanvasDialog/Close");
@@ -65,7 +87,7 @@ class TitleTest : public ServerTest {
 
   void EnterGame() {
     TapNode("Title/Start");
-    WaitForScene(SceneName::TOP);
+    WaitForHome();
     driver.Wait(3);
   }
 
@@ -119,13 +141,13 @@ TEST_F(TitleTest, AWarningAndARefundNoticeLeadOnIntoTheGame) {
   Tap("OK");
   Expect("120 unused paid coins");
   TapNode("Refund/Close");
-  WaitForScene(SceneName::TOP);
+  WaitForHome();
 }
 
 TEST_F(TitleTest, AnUnknownLimitLevelIsNoObstacle) {
   OpenTitle();
   StartWithLogin({{"limit_level", 77}});
-  WaitForScene(SceneName::TOP);
+  WaitForHome();
 }
 
 TEST_F(TitleTest, AShortBenchIsFilledOnTheWayBackIn) {

@@ -194,8 +194,12 @@ TEST_F(Dialogs, SequencesWaitTheirTurnAndCallBackOnce) {
   EXPECT_THAT(answers, ElementsAre("items0", "week0", "end"));
 }
 
-TEST_F(Dialogs, TheAwardListShowsEvenWhenItsRevealCannotBePlayed) {
+TEST_F(Dialogs, TheAwardListShowsAfterTheRevealOfEachNewFootballer) {
   dialogs->CallAwardDialog("Rewards", "", {{{1, 40, 1}, 1}, {{1, 41, 1}, 1}}, Note("award"));
+  for (int taps = 0; taps < 10 && !driver.Shows(Target::Path("Answers/Ok")); ++taps) {
+    driver.Wait(2);
+    if (driver.Shows(Target::Path("Tap"))) driver.Tap(Target::Path("Tap"));
+  }
   TapOk();
   EXPECT_THAT(answers, ElementsAre("award0"));
 }
