@@ -11,6 +11,7 @@
 #include "modes/arena/arena_utility.h"
 #include "platform/scene/world.h"
 #include "squad/stockyard_data_manager.h"
+#include "title/formation_tutorial.h"
 #include "title/simple_tutorial_manager.h"
 #include "ui/back_button_manager.h"
 #include "ui/fader.h"
@@ -50,11 +51,18 @@ void FormationScene::init() {
   m_hasTheGame = static_cast<bool>(platform::World::Find<TheGame>());
   AmbientLightManager::GetInstance()->SetAmbientLightSetting(
       {.Color = Color(33 / 255.f, 33 / 255.f, 33 / 255.f, 1), .ambientIntensity = 0.3f});
-  // No formation guide is due for a club that has played its first match; the one-page guide is the guides' own.
-  if (!m_hasTheGame) SimpleTutorialManager::CheckShow(SimpleTutorialManager::Mode::StartingMember, nullptr);
+  // The first match brings its lessons; otherwise, outside a match, the one-page guide to the screen.
+  m_tutorial = FormationTutorial::Create(
+      {.Game = platform::World::Find<TheGame>(),
+       .m_SceneRoot = this,
+       .m_MenuRoot = eFormationMenu ? eFormationMenu->Get<FormationMenu::FormationEditMenu>() : nullptr,
+       .m_TutorialCanvas = TutorialCanvas::Load(node())});
+  if (!m_tutorial && !m_hasTheGame)
+    SimpleTutorialManager::CheckShow(SimpleTutorialManager::Mode::StartingMember, nullptr);
 }
 
 void FormationScene::OnStep() {
+  if (m_tutorial && m_current && m_current->mTouchable && m_tutorial->Update()) m_tutorial.reset();
   switch (m_changeState) {
     case CHANGE_STATE::IN:
       StartTask(entryRoutine());

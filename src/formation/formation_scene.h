@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/scene_base.h"
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
@@ -63,6 +65,7 @@ class FormationScene : public SceneBaseInMenuCommon {
 
   Ref<FormationMenu::Base> m_current;
   bool m_hasTheGame = false;
+  std::shared_ptr<class FormationTutorial> m_tutorial;  // The first match's lesson, while it runs.
 
   COMPONENT(FormationScene, FIELDS(eFormationMenu))
 };
