@@ -257,6 +257,18 @@ void ReserveManager::SetSortList(const std::vector<Ref<Node>>& objects) {
   }
 }
 
+void ReserveManager::OnWake() {
+  // A panel that scrolls onto another footballer keeps the club house's study-abroad lock.
+  if (eScroll) {
+    eScroll->mOnBind = Bind([this](const Ref<PlayerPanelBase>& panel) {
+      const auto player_panel = panel.As<PlayerPanel>();
+      if (m_isClubHouse && player_panel && player_panel->mPlayer &&
+          TeamManager::IsStudyingAbroad(player_panel->mPlayer))
+        player_panel->UpdateMask(true);
+    });
+  }
+}
+
 void ReserveManager::OnEnable() {
   if (m_sortChange) ScrollUpdate();
 }
@@ -311,6 +323,7 @@ void ReserveManager::UpdateSortFiltering(bool is_filtering) {
 }
 
 void ReserveManager::UpdateMaskAll(bool isClubhouse) {
+  m_isClubHouse = isClubhouse;
   if (!eScroll) return;
   for (int place = 0; place < eScroll->eLimitCount; ++place) {
     const auto panel = eScroll->GetPlayerPanel(place).As<PlayerPanel>();

@@ -129,6 +129,7 @@ class ReserveManager : public platform::Component {
   int PlayerCount() const;
   void ResetList();
 
+  void OnWake() override;
   void OnEnable() override;
   void OnDestroy() override;
 
@@ -146,6 +147,7 @@ class ReserveManager : public platform::Component {
   int m_count = 0;
   bool m_is_filtering = false;
   bool m_sortChange = false;
+  bool m_isClubHouse = false;
 
   COMPONENT(ReserveManager, FIELDS(ePlayerPanel, eScroll, eMemberNumText),
             OPTIONAL(eLockerRoomBtn, e_SortFilteringObj, e_EmptyText))

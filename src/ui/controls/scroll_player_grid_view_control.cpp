@@ -68,6 +68,7 @@ void ScrollPlayerGridViewControl::BindPanel(const Ref<Node>& object, int index) 
   const Ref<PlayerPanelBase> panel = object->Get<PlayerPanelBase>();
   panel->SetPlayer(GetPlayer(index), PlayerPanelBase::Category::Invalid, true);
   UpdatePlayerPanel(panel);
+  if (mOnBind) mOnBind(panel);
 }
 
 void ScrollPlayerGridViewControl::UpdatePlayerPanel(const Ref<PlayerPanelBase>& panel) {

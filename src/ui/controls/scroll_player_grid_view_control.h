@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <vector>
 
 #include "ui/controls/recycling_grid.h"
@@ -31,6 +33,8 @@ class ScrollPlayerGridViewControl : public RecyclingGrid {
   void SetSortList(const std::vector<Ref<Player>>& list);
 
   static void UpdatePlayerPanel(const Ref<PlayerPanelBase>& panel);
+  // Called whenever a panel takes another footballer while the list scrolls.
+  std::function<void(const Ref<PlayerPanelBase>& panel)> mOnBind;
 
   Ref<Node> eContentsPrefab;  // For the callers.
 

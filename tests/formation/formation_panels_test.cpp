@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/game_state_manager.h"
+#include "formation/deck_switch.h"
+#include "formation/panel_managers.h"
+#include "formation/player_panel.h"
+#include "formation/start_button.h"
+#include "formation/tactics_skill_window.h"
+#include "formation/team_messages.h"
+#include "formation/team_status.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/regulation_tables.h"
+#include "masterdata/tables/team_skill_tables.h"
+#include "masterdata/text_data.h"
+#include "model/team.h"
+#include "model/team_manager.h"
+#include "modes/cup/cup_info_all.h"
+#include "platform/scene/node.h"
+#include "platform/ui/text.h"
+#include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
+#include "tests/support/prepared_replies.h"
+#include "tests/support/tables.h"
+
+namespace {
+
+using platform::Node;
+
+class FormationPanelsTest : public GameTest {
+ protected:
+  FormationPanelsTest() {
+    SetTable<TextDataManager>(
+        "id,text_key,text\n1,MSG_FORMATION_T_HEADER_SUM_TEAMPARAM_01,{0}\n"
+        "2,MSG_FORMATION_T_HEADER_SUM_TEAMPARAM_01_SUBTOTAL_01,{0}\n"
+        "3,MSG_FORMATION_T_HEADER_SUM_TEAMPARAM_01_SUBTOTAL_02,+{0}\n"
+        "4,MSG_FORMATION_T_HEADER_SUM_TEAMRARE_01_TOTAL,{0}/{1}\n5,MSG_COMMON_T_TEAM_WEIGHT_TOTAL,{0}/{1}\n"
+        "6,MSG_COMMON_T_TEAM_WEIGHT_TOTAL_OVER_LIMIT,over {0}/{1}\n7,MSG_COMMON_T_TEAM_WEIGHT_NO_DATA,-\n"
+        "8,MSG_FORMATION_D_MATCH_ENTRY_01,Broken:\n9,MSG_FORMATION_D_REGULATION_06,level<={0} {1}\n"
+        "10,MSG_FORMATION_D_REGULATION_24,X\n11,MSG_COMMON_FONTCOLOR_YELLOW,[{0}]\n12,MSG_PHASEMENU_D_02,Reward first\n"
+        "13,MSG_FORMATION_D_DECKCHECK_11,{0} is empty\n14,MSG_FORMATION_D_DECKCHECK_COPY,Copy {0}?\n"
+        "15,MSG_FORMATION_DECKCREATE_THUMBNAIL_01,Create\n16,MSG_FORMATION_T_DEFAULT_NAME_02,Deck 2");
+    SetTable<GameConstantDataManager>(
+        "name,value\nREGULATION_TYPE_LEVEL_LIMIT,7\nREGULATION_TYPE_NORMAL,1\nDECK_TYPE_CUP,2\n"
+        "DECK_TYPE_REGULATION_CUP,3\nDECK_TYPE_MAIN,1\nDRAW_OPPPSING_STATUS,0");
+  }
+
+  static Ref<platform::Text> Label(const Ref<Node>& parent, const std::string& name) {
+    return Node::Create(name, parent)->Add<platform::Text>();
+  }
+};
+
+// The header's figures
+
+class TeamStatusTest : public FormationPanelsTest {
+ protected:
+  TeamStatusTest() {
+    status_ = Node::Create("Status")->Add<TeamStatus>();
+    const Ref<Node> root = status_->node();
+    status_->eBaseParam = Label(root, "Base");
+    status_->eBonusParam = Label(root, "Bonus");
+    status_->eTotalParam = Label(root, "Total");
+    status_->eCost = Label(root, "Cost");
+    status_->eWeight = Label(root, "Weight");
+    status_->node()->SetActive(false);
+    status_->node()->SetActive(true);
+    team_ = Node::Create("Team")->Add<Team>();
+  }
+  void Show(int total, int bonus) {
+    team_->mTotalParameter = total;
+    team_->mTotalBonus = bonus;
+    status_->SetParam(team_, TeamDefine::TEAM::PLAYER);
+  }
+
+  Ref<TeamStatus> status_;
+  Ref<Team> team_;
+};
+
+TEST_F(TeamStatusTest, AChangeAnimatesIntoTheFiguresAndTheNewestOneStays) {
+  Show(1200, 200);
+  EXPECT_EQ(status_->eBaseParam->text(), "1000") << "the first showing is plain";
+  Show(1250, 200);
+  EXPECT_EQ(status_->eBonusParam->text(), "+200");
+  EXPECT_EQ(status_->eBaseParam->text(), "1000") << "the gain rises into the figure first";
+  StepSeconds(0.2f);
+  Show(1300, 200);  // A newer change, while the first one still rises.
+  StepSeconds(1.5f);
+  EXPECT_EQ(status_->eBaseParam->text(), "1100");
+  EXPECT_EQ(status_->eTotalParam->text(), "1300");
+
+  Show(1250, 150);  // A loss writes the figure at once and drops out of it.
+  StepSeconds(0.2f);
+  EXPECT_EQ(status_->eBonusParam->text(), "+150");
+  StepSeconds(1.5f);
+  EXPECT_FLOAT_EQ(status_->eBaseParam->node()->local_scale().x, 1) << "the pulse ends at the figure's scale";
+}
+
+TEST_F(TeamStatusTest, CostAndWeightShowTheirLimits) {
+  status_->SetupCostLabel(0, 0);
+  EXPECT_EQ(status_->eCost->text(), "");
+  status_->SetupCostLabel(80, 77);
+  EXPECT_EQ(status_->eCost->text(), "80/77");
+  EXPECT_GT(status_->eCost->color.r, status_->eCost->color.g) << "over the limit";
+  status_->SetupCostLabel(77, 77);
+  EXPECT_EQ(status_->eCost->color, Color::White());
+  status_->SetupWeightLabel(300, 0);
+  EXPECT_EQ(status_->eWeight->text(), "300/-");
+  status_->SetupWeightLabel(301, 300);
+  EXPECT_EQ(status_->eWeight->text(), "over 301/300");
+  status_->SetupWeightLabel(300, 300);
+  EXPECT_EQ(status_->eWeight->text(), "300/300");
+}
+
+// The pitch
+
+TEST_F(FormationPanelsTest, PitchPlacesAreScaledFromTheKeeper) {
+  const Ref<Node> root = Node::Create("Players");
+  std::vector<Ref<Node>> cards;
+  for (int i = 0; i < 11; ++i) cards.push_back(Node::Create("Card" + std::to_string(i), root));
+  for (const Ref<Node>& card : cards) card->Add<PlayerPanel>();
+  // The manager takes its panels when it wakes, as a layout gives them.
+  root->SetActive(false);
+  const Ref<FieldPlayerManager> field = root->Add<FieldPlayerManager>();
+  field->ePlayer.assign(cards.begin(), cards.begin() + 10);
+  field->eGoalKeeper = cards[10];
+  field->eGoalKeeperOffset = {300, 0};
+  root->SetActive(true);
+  int ends = 0;
+  field->SetPos({6, -2.5f}, [&] { ++ends; }, false, 0);
+  EXPECT_EQ(Vec2(cards[0]->local_position()), Vec2(180, -50));
+  field->SetPos({5, 5}, nullptr, false, -1);
+  EXPECT_EQ(Vec2(cards[10]->local_position()), Vec2(305, 5)) << "the keeper is not scaled";
+  field->SetPos({1, 1}, [&] { ++ends; }, false, 10);
+  EXPECT_EQ(ends, 1);
+}
+
+// Passive skills
+
+TEST_F(FormationPanelsTest, EqualPassiveSkillsFoldIntoTheStrongestAndBoostsIntoTheLargest) {
+  SetTable<PassiveSkillPatternDataManager>("id,trigger_type\n1,0");
+  const auto passive = [](int id, int gain, int group, PassiveSkillData::TargetTeamType target, int trigger = 0) {
+    auto data = std::make_shared<PassiveSkillData>();
+    data->id = id;
+    data->gain = gain;
+    data->target_team_type = target;
+    data->passive_skill_pattern_id = 1;
+    auto skill = std::make_shared<EnabledPassiveSkill>(nullptr, data, true);
+    skill->applicablePositionId = group;
+    skill->trigger_type = static_cast<PassiveSkillPatternData::TRIGGER_TYPE>(trigger);
+    return skill;
+  };
+  using Target = PassiveSkillData::TargetTeamType;
+  const auto weak = passive(1, 104, 1, Target::MY_TEAM), strong = passive(2, 108, 1, Target::MY_TEAM),
+             own = passive(3, 110, 0, Target::MY_TEAM), low = passive(4, 92, 2, Target::OPPONENT_TEAM),
+             lower = passive(5, 90, 2, Target::OPPONENT_TEAM), odd = passive(6, 100, 1, Target::INVALID);
+  const auto shown = PassiveSkillPanel::MergePassives({weak, strong, own, low, lower, odd});
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0], own) << "skills for the owner alone come first and never fold";
+  EXPECT_EQ(shown[1], strong);
+  EXPECT_EQ(shown[2], lower) << "a lower percentage weakens more";
+  EXPECT_EQ(strong->duplicateCnt, 1);
+
+  const auto boost = [](int id, int primary, int gain, int64_t owner) {
+    auto data = std::make_shared<NationalityBoostSkillData>();
+    data->id = id;
+    data->skill_primary_id = primary;
+    data->gain = gain;
+    return std::make_shared<EnabledNationalityBoostSkill>(
+        EnabledNationalityBoostSkill{.nationalityBoostSkill = data, .ownedFootballerID = {1, owner}});
+  };
+  const auto big = boost(10, 7, 8, 1), small = boost(11, 7, 5, 2), twin = boost(12, 7, 5, 1);
+  const auto boosts = PassiveSkillPanel::MergeBoosts({small, big, twin});
+  ASSERT_EQ(boosts.size(), 1u);
+  EXPECT_EQ(boosts[0], big);
+  EXPECT_EQ(big->duplicateCnt, 1) << "his own second boost does not count";
+}
+
+// Saving and decks
+
+class StartButtonTest : public FormationPanelsTest {
+ protected:
+  StartButtonTest() {
+    GameStateManager::GetInstance();
+    start_ = Node::Create("Start")->Add<FormationMenu::StartButton>();
+  }
+  static std::shared_ptr<TeamData> FullDeck() {
+    auto deck = std::make_shared<TeamData>(TeamData{.deck_num = 1, .formation_id = 1});
+    for (int slot = 0; slot < 10; ++slot) deck->fieldPlayers[slot] = slot + 1;
+    deck->goalKeeper = 11;
+    deck->WorkToParam();
+    return deck;
+  }
+
+  PreparedReplies replies_;
+  Ref<FormationMenu::StartButton> start_;
+};
+
+TEST_F(StartButtonTest, ARefusedSaveSaysWhyOrLeavesTheDialogToTheRequest) {
+  GameStateManager::mCurrentCupData->mSelectCupType = CUP_TYPE::INVALID;
+  SetTable<RegulationDataManager>("id,club_level_max\n1,30");
+  replies_.Add(R"({"regulation_check": [{"regulation_check_type": 7, "data": "max"}], "user_teams": [],
+                  "get_campaign_items": []})",
+               Network::StatusCode::CUP_REGULATION_VIOLATION);
+  int after = -1;
+  const auto save = Call<Network::MessageSaveUserTeam>(
+      [&](Network::Message& message) { return start_->SaveTeamError(message, [&](bool done) { after = done; }); },
+      std::nullopt, 1, FullDeck(), 0, std::nullopt);
+  EXPECT_EQ(DialogText(), "Broken:[level<=30 X]") << "the server's violation as the check's broken line";
+  AnswerDialog();
+  EXPECT_EQ(after, 0);
+
+  replies_.Add("{}", Network::StatusCode::CUP_AWARD_NOT_RECEIVED_JOIN);
+  replies_.Add(R"({"current_cups": [], "cup_schedule_ids": [], "regulation_cup_schedule_ids": []})");
+  Call<Network::MessageSaveUserTeam>([&](Network::Message& message) { return start_->SaveTeamError(message, nullptr); },
+                                     std::nullopt, 1, FullDeck(), 0, std::nullopt);
+  EXPECT_EQ(DialogText(), "Reward first");
+  EXPECT_TRUE(GameStateManager::mCurrentCupData->mAwardNotReceiveJoin);
+}
+
+TEST_F(StartButtonTest, AFailedCreationPutsTheMarkerBackOnTheLoadedDeck) {
+  const auto main = FullDeck();
+  main->deck_name = "First";
+  main->main_deck_flag = 1;
+  GameStateManager::UpdateTeamData({main});
+  const Ref<Node> root = Node::Create("Switch");
+  std::vector<Ref<Node>> markers;
+  for (int slot = 0; slot < 5; ++slot) Label(markers.emplace_back(Node::Create("Deck", root)), "Name");
+  const auto decks = root->Add<FormationMenu::DeckSwitchBtn>();
+  decks->eMarker = markers;
+  decks->eStart = start_;
+  decks->Init(1, true);
+  decks->OnClickDeckRight();
+  EXPECT_EQ(decks->mCurrentID(), 1) << "the marker stands on the empty slot";
+  EXPECT_EQ(DialogText(), "Deck 2 is empty");
+  AnswerDialog(BaseDialog::Result::Ok);
+  EXPECT_EQ(DialogText(), "Copy 2?");
+  replies_.Add(R"({"regulation_check": [], "user_teams": [], "get_campaign_items": []})",
+               Network::StatusCode::CUP_REGULATION_VIOLATION);
+  AnswerDialog(BaseDialog::Result::Yes);
+  WaitForTransport();
+  EXPECT_EQ(DialogText(), "Broken:");
+  AnswerDialog();
+  EXPECT_EQ(decks->mCurrentID(), 0);
+}
+
+}  // namespace
