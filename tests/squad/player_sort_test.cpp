@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "masterdata/tables/arena_ranking_tables.h"
+#include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/skill_tables.h"
 #include "model/owned_footballer_data.h"
@@ -10,6 +14,7 @@
 #include "squad/sort/record_sort.h"
 #include "squad/sort/sort_filters.h"
 #include "tests/support/game_test.h"
+#include "tests/support/tables.h"
 #include "tools/harness/content.h"
 
 namespace PlayerSort {
@@ -147,20 +152,38 @@ TEST_F(PlayerSortTest, FiltersNarrowByPositionRarityAndFootAndAnUnknownElementIs
   EXPECT_EQ(setting.mUniqueFilter, UniqueFilter::Rare);
 }
 
-TEST_F(PlayerSortTest, ACupIsListedFromTwoWeeksBeforeItsEntryUntilItsLastPhaseEnds) {
-  const auto catalogue = SortNationalities::mInstance();
-  const auto cups = std::ranges::count_if(
-      catalogue->Filters(), [](const Filter::FilterElement& e) { return e.Type == Filter::FilterType::Cup; });
-  const auto live = std::ranges::count_if(
-      catalogue->LiveFilters(), [](const Filter::FilterElement& e) { return e.Type == Filter::FilterType::Cup; });
-  EXPECT_LE(live, cups);
-  for (const Filter::FilterElement& element : catalogue->Filters()) {
-    const auto cup = element.Cup();
-    if (!cup || !cup->EndTime) continue;
-    EXPECT_TRUE(Filter::IsLiveCupFilter(element, cup->EntryStartTime.AddDays(-14)));
-    EXPECT_FALSE(Filter::IsLiveCupFilter(element, cup->EntryStartTime.AddDays(-15)));
-    EXPECT_FALSE(Filter::IsLiveCupFilter(element, cup->EndTime->AddDays(1)));
+TEST_F(PlayerSortTest, CupsAreListedFromTwoWeeksBeforeTheirEntryUntilTheirLastPhaseEnds) {
+  // Today is 15 May 2030.
+  SetTable<CupScheduleDataManager>(
+      "id,name,entry_start_at\n1,Soon Cup,2030-05-29 00:00:00\n2,Later Cup,2030-06-10 00:00:00\n"
+      "3,Old Cup,2030-04-01 00:00:00\n4,Broken Cup,2030-05-10 00:00:00");
+  std::string phases = "id,cup_schedule_id,phase_number,end_at";
+  int id = 0;
+  for (const auto& [cup, end] : {std::pair{1, "2030-06-20"}, {2, "2030-07-01"}, {3, "2030-05-14"}}) {
+    for (int phase = 1; phase <= 4; ++phase) phases += fmt::format("\n{},{},{},{} 00:00:00", ++id, cup, phase, end);
   }
+  SetTable<CupPhaseDataManager>(phases);
+  const auto catalogue = SortNationalities::mInstance();
+  catalogue->Build();
+  std::vector<int> live;
+  for (const Filter::FilterElement& element : catalogue->LiveFilters()) {
+    if (element.Type == Filter::FilterType::Cup) live.push_back(element.ID);
+  }
+  EXPECT_EQ(live, std::vector{1}) << "a cup without its last phase has no end, and is not listed";
+}
+
+TEST_F(PlayerSortTest, AtMostTheCurrentAndTheNextArenaSeasonAreListed) {
+  SetTable<ArenaRankingScheduleDataManager>(
+      "id,name,entry_start_at,end_at\n1,Spring,2030-04-01 00:00:00,2030-05-01 00:00:00\n"
+      "2,Summer,2030-05-20 00:00:00,2030-06-01 00:00:00\n3,Autumn,2030-06-10 00:00:00,2030-06-20 00:00:00");
+  const auto catalogue = SortNationalities::mInstance();
+  catalogue->Build();
+  std::vector<std::string> live;
+  for (const Filter::FilterElement& element : catalogue->LiveFilters()) {
+    if (element.Type == Filter::FilterType::ArenaBonus) live.push_back(element.Label());
+  }
+  EXPECT_EQ(live, (std::vector<std::string>{"Arena bonus: this season", "Arena bonus: next season"}))
+      << "between seasons the last one counts as current";
 }
 
 }  // namespace
