@@ -7,4 +7,6 @@
 class ChatManager : public KeloSingletonBehaviour<ChatManager> {
  public:
   void Connect() { NotBuilt("chat"); }
+  // After the friends' rooms are known again.
+  void Reconnect() { NotBuilt("chat"); }
 };

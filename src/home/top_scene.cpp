@@ -6,6 +6,7 @@
 #include "api/account_messages.h"
 #include "api/network_manager.h"
 #include "api/user_messages.h"
+#include "chat/chat_manager.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/not_built.h"
@@ -34,6 +35,7 @@
 #include "services/rewarded_ads_manager.h"
 #include "services/web_contact_manager.h"
 #include "shop/item_messages.h"
+#include "social/friend_messages.h"
 #include "title/login_bonus_scene.h"
 #include "title/tutorial_data.h"
 #include "title/tutorial_manager.h"
@@ -221,9 +223,7 @@ void TopScene::OnStep() {
     case State::UPDATE_BADGE:
       return StepBadge();
     case State::GET_CHAT_MEMBER:
-      NotBuilt("chat");
-      m_state = State::CONTENT_UNLOCK_CHECK;
-      return;
+      return StepChatMembers();
     case State::CONTENT_UNLOCK_CHECK:
       return StepContentUnlock();
     case State::LOGIN_BONUS:
@@ -303,8 +303,21 @@ Task TopScene::FinishBadgeStepAfterSetup() {
   FinishBadgeStep();
 }
 
+// Once in the scene's life: the friends' chat rooms, whatever the answer.
+void TopScene::StepChatMembers() {
+  if (std::exchange(m_alreadyCallGetChatMember, true)) {
+    m_state = State::CONTENT_UNLOCK_CHECK;
+    return;
+  }
+  Send<MessageGetFriendChatRooms>(Bind([this](Message& reply) {
+    if (reply.mIsSuccess) ChatManager::Instance()->Reconnect();
+    m_state = State::CONTENT_UNLOCK_CHECK;
+    return true;
+  }));
+}
+
 void TopScene::FinishBadgeStep() {
-  m_state = State::GET_CHAT_MEMBER;
+  m_state = m_alreadyCallGetChatMember ? State::CONTENT_UNLOCK_CHECK : State::GET_CHAT_MEMBER;
   m_isCallGetBadge = false;
   HoldScreen(IsActiveScene());
   e_TopBannerManager->Create();

@@ -59,6 +59,7 @@ class TopScene : public SceneBaseInMenuCommon {
  private:
   bool WaitsForMasters();
   void StepBadge();
+  void StepChatMembers();
   void StepContentUnlock();
   void StepLoginBonus();
   void StepIdle();
@@ -100,6 +101,7 @@ class TopScene : public SceneBaseInMenuCommon {
   bool m_isCallGetBadge = false;  // A badge request is out.
   bool m_holdsScreen = false;     // Taps are blocked from the badge reply to the item reply.
   bool m_preparing = false;
+  bool m_alreadyCallGetChatMember = false;
   std::string m_cached_club_name;
   int m_cached_emblem = 0;
   int m_stadiumType = -1;
