@@ -73,6 +73,8 @@ void StartButton::Init(const Ref<TheGame>& _game, Type _type) {
   m_type = _type;
   if (const Ref<Node> now = button()) now->SetActive(true);
   if (m_startBtn) m_startBtn->Init(_game);
+  // At half time the button comes back from the start of the first half.
+  setTouchable(true);
   m_isCompletedEntry = false;
   m_game = _game;
   const auto manager = TeamManager::GetInstance();
