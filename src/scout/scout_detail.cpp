@@ -42,14 +42,14 @@ void ScoutDetail::SetActive(bool active) {
   for (const auto& figure : std::initializer_list<Ref<FigureBase>>{eFootballer, eMobPlayer, eCoach, eTrainer})
     if (figure && !active) figure->SetActive(false);
   if (!active) {
-    Show(eBoxWindow, false);
+    if (eBoxWindow) eBoxWindow->SetActive(false);
     clear();
   }
 }
 
 void ScoutDetail::OnEnable() {
   Show(eMaskObject, false);
-  Show(eBoxWindow, false);
+  if (eBoxWindow) eBoxWindow->SetActive(false);
   m_state = State::IDLE;
 }
 
@@ -352,66 +352,75 @@ void ScoutDetail::ClickUseTicket() {
 
 // ---- The box window
 
-void ScoutDetail::FillBox() {
+void ScoutDetailBox::Open(const Ref<ScoutScene>& scene, int gacha_id, std::function<void()> on_reset) {
+  eScoutScene = scene;
+  m_gachaId = gacha_id;
+  m_onReset = std::move(on_reset);
+  Fill();
+  SetActive(true);
+}
+
+// Every rarity the box has is listed, also after an item prize; the rows that are used up are muted.
+void ScoutDetailBox::Fill() {
   const auto gacha = eScoutScene ? eScoutScene->GetMessanger()->At(m_gachaId) : nullptr;
-  if (!gacha || !m_schedule) return;
-  const std::array<int, 8> amounts = {m_schedule->rare1_amount, m_schedule->rare2_amount, m_schedule->rare3_amount,
-                                      m_schedule->rare4_amount, m_schedule->rare5_amount, m_schedule->rare6_amount,
-                                      m_schedule->rare7_amount, m_schedule->rare7s_amount};
+  const auto schedule = gacha ? GachaSchedulesDataManager::Get(gacha->gacha_schedule_id) : nullptr;
+  if (!schedule) return;
+  const std::array<int, 8> amounts = {schedule->rare1_amount, schedule->rare2_amount, schedule->rare3_amount,
+                                      schedule->rare4_amount, schedule->rare5_amount, schedule->rare6_amount,
+                                      schedule->rare7_amount, schedule->rare7s_amount};
   const std::array<int, 8> drawn = {gacha->rare1_num, gacha->rare2_num, gacha->rare3_num, gacha->rare4_num,
                                     gacha->rare5_num, gacha->rare6_num, gacha->rare7_num, gacha->rare7s_num};
   int left_all = 0;
-  for (int i = 0; i < std::ssize(eBoxRows) && i < 8; ++i) {
+  for (int i = 0; i < std::ssize(eRows) && i < 8; ++i) {
     const int left = std::max(amounts[i] - drawn[i], 0);
     left_all += left;
-    if (!eBoxRows[i]) continue;
-    eBoxRows[i]->node()->parent()->SetActive(amounts[i] > 0);
-    ShowStars(eBoxRows[i]->node()->parent()->Find("Stars"), std::min(i + 1, 7));
-    eBoxRows[i]->SetText(Utility::StringFormat(Text("MSG_GACHA_T_BOX_02"), left, amounts[i]));
-    eBoxRows[i]->color = left == 0 ? Color::Named("muted") : Color::Named("text");
+    if (!eRows[i]) continue;
+    eRows[i]->node()->parent()->SetActive(amounts[i] > 0);
+    ShowStars(eRows[i]->node()->parent()->Find("Stars"), std::min(i + 1, 7));
+    eRows[i]->SetText(Utility::StringFormat(Text("MSG_GACHA_T_BOX_02"), left, amounts[i]));
+    eRows[i]->color = left == 0 ? Color::Named("muted") : Color::Named("text");
   }
   // Only an empty box can be filled again.
-  if (eBoxReset) eBoxReset->SetInteractable(left_all == 0 && !eScoutScene->IsBoxGachaRemaining(m_gachaId));
+  if (eReset) eReset->SetInteractable(left_all == 0 && !m_resetting);
+}
+
+void ScoutDetailBox::ClickCloseButton() {
+  Sound::PlayCancelSE();
+  SetActive(false);
+}
+
+void ScoutDetailBox::ClickResetButton() {
+  const auto gacha = eScoutScene ? eScoutScene->GetMessanger()->At(m_gachaId) : nullptr;
+  const auto schedule = gacha ? GachaSchedulesDataManager::Get(gacha->gacha_schedule_id) : nullptr;
+  if (!schedule || m_resetting) return;
+  Sound::PlayDecideSE();
+  DialogManager::GetInstance()->CallAppliDialogBase(Utility::StringFormat(Text("MSG_GACHA_D_CHECK11"), schedule->name),
+                                                    BaseDialog::ButtonType::YesNo,
+                                                    Bind([this, id = schedule->id](Ref<::Dialog>, int answer) {
+                                                      const auto messanger = eScoutScene->GetMessanger();
+                                                      if (answer != 1 || !messanger->ResetBoxGacha(id)) return;
+                                                      m_resetting = true;
+                                                      StartTask(WaitForReset(messanger));
+                                                    }));
+}
+
+// The reset's own reply decides: no other request of the scene counts as it.
+Task ScoutDetailBox::WaitForReset(std::shared_ptr<Messanger> messanger) {
+  co_await platform::While([messanger] { return messanger->IsConnect(); });
+  m_resetting = false;
+  const bool done = messanger->mSuccess() && messanger->mCommand() == Messanger::Command::ResetBoxGacha;
+  Fill();
+  if (!done) co_return;
+  if (m_onReset) m_onReset();
+  DialogManager::GetInstance()->CallAppliDialogBase(Text("MSG_GACHA_D_CHECK12"), BaseDialog::ButtonType::Ok, nullptr);
 }
 
 void ScoutDetail::ClickBoxButton() {
   Sound::PlayDecideSE();
-  FillBox();
-  Show(eBoxWindow, true);
-}
-
-void ScoutDetail::ClickBoxCloseButton() {
-  Sound::PlayCancelSE();
-  Show(eBoxWindow, false);
-}
-
-void ScoutDetail::ClickBoxResetButton() {
-  if (!eScoutScene || !m_schedule || m_boxResetting) return;
-  const auto messanger = eScoutScene->GetMessanger();
-  Sound::PlayDecideSE();
-  DialogManager::GetInstance()->CallAppliDialogBase(
-      Utility::StringFormat(Text("MSG_GACHA_D_CHECK11"), m_schedule->name), BaseDialog::ButtonType::YesNo,
-      Bind([this, messanger](Ref<::Dialog>, int answer) {
-        if (answer != 1 || !m_schedule) return;
-        m_boxResetting = true;
-        const int id = m_schedule->id;
-        if (!messanger->ResetBoxGacha(id)) {
-          m_boxResetting = false;
-          return;
-        }
-        // The reset's own reply decides: the scene's other requests do not count as it.
-        StartTask([](Ref<ScoutDetail> self, std::shared_ptr<Messanger> m) -> Task {
-          while (m->IsConnect()) co_await platform::NextFrame();
-          self->m_boxResetting = false;
-          if (!m->mSuccess() || m->mCommand() != Messanger::Command::ResetBoxGacha) co_return;
-          self->generate(false);
-          self->FillBox();
-          DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_GACHA_D_CHECK12"),
-                                                            BaseDialog::ButtonType::Ok, nullptr);
-        }(Ref<ScoutDetail>(this), messanger));
-      }));
+  if (eBoxWindow) eBoxWindow->Open(eScoutScene, m_gachaId, Bind([this] { generate(false); }));
 }
 
 }  // namespace Scout
 
 REGISTER_COMPONENT(Scout::ScoutDetail);
+REGISTER_COMPONENT(Scout::ScoutDetailBox);

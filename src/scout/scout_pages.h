@@ -1,10 +1,12 @@
 // The pages of the lottery scene and the buttons of its list.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/scene/task.h"
 #include "platform/ui/forward.h"
 #include "scout/gacha_records.h"
 #include "scout/scout_base.h"
@@ -24,6 +26,7 @@ class Toggle;
 namespace Scout {
 
 class Footballer;
+class Messanger;
 class MobPlayer;
 class Coach;
 class Trainer;
@@ -207,6 +210,29 @@ class ScoutTop : public ScoutBase {
             HANDLERS(OnClickGoButton, OnClickDetailButton, ClickHistoriesButton))
 };
 
+// What a box lottery still holds, by rarity, and its reset once it is empty. The detail and the results pages each
+// have one.
+class ScoutDetailBox : public ScoutBase {
+ public:
+  void Open(const Ref<ScoutScene>& scene, int gacha_id, std::function<void()> on_reset);
+  void ClickCloseButton();
+  void ClickResetButton();
+
+  Ref<ScoutScene> eScoutScene;
+  std::vector<Ref<platform::Text>> eRows;
+  Ref<platform::Button> eReset;
+
+ private:
+  void Fill();
+  Task WaitForReset(std::shared_ptr<Messanger> messanger);
+
+  int m_gachaId = -1;
+  bool m_resetting = false;
+  std::function<void()> m_onReset;
+
+  COMPONENT(ScoutDetailBox, FIELDS(eRows, eReset), OPTIONAL(eScoutScene), HANDLERS(ClickCloseButton, ClickResetButton))
+};
+
 // One lottery before its draw: its pick-ups in 3D, what a draw costs, and the draw button.
 class ScoutDetail : public ScoutBase {
  public:
@@ -224,8 +250,6 @@ class ScoutDetail : public ScoutBase {
   void ClickPrevButton();
   void ClickUseTicket();
   void ClickBoxButton();
-  void ClickBoxResetButton();
-  void ClickBoxCloseButton();
   void SetActive(bool active) override;
   void OnEnable() override;
   void OnStep() override;
@@ -258,9 +282,7 @@ class ScoutDetail : public ScoutBase {
   Ref<platform::Text> eTextDayFree;
   Ref<platform::Button> eButtonScout;
   Ref<Node> eButtonBox;
-  Ref<Node> eBoxWindow;
-  std::vector<Ref<platform::Text>> eBoxRows;
-  Ref<platform::Button> eBoxReset;
+  Ref<ScoutDetailBox> eBoxWindow;
   Ref<Node> eMaskObject;
 
  private:
@@ -268,7 +290,6 @@ class ScoutDetail : public ScoutBase {
   void generate(bool pickup);
   void generate_pickup();
   void ShowFigure();
-  void FillBox();
 
   int m_gachaId = -1;
   std::shared_ptr<GachaSchedulesData> m_schedule;
@@ -283,16 +304,13 @@ class ScoutDetail : public ScoutBase {
   std::string m_dayFreeTimeTex;
   bool m_isInitialize = false;
   bool m_isDialog = false;
-  bool m_boxResetting = false;
 
   COMPONENT(ScoutDetail,
             FIELDS(eScoutScene, eBackGround, eTextTitle, eTextDescription, eFootballer, eMobPlayer, eCoach, eTrainer,
                    eStage, eImageItem, eTextPickup, eRarityStars, eArrows, eCost, eCostIcon, eCostText, eCostOr,
                    eTicketSwitch, eTicketSwitchRow, eTextCount, eNoticeRetry, eTextNoticeRetry, eNoticeLimit,
-                   eRemainingTime, eObjectDayFree, eTextDayFree, eButtonScout, eButtonBox, eBoxWindow, eBoxRows,
-                   eBoxReset, eMaskObject),
-            HANDLERS(ClickScoutButton, ClickNextButton, ClickPrevButton, ClickUseTicket, ClickBoxButton,
-                     ClickBoxResetButton, ClickBoxCloseButton))
+                   eRemainingTime, eObjectDayFree, eTextDayFree, eButtonScout, eButtonBox, eBoxWindow, eMaskObject),
+            HANDLERS(ClickScoutButton, ClickNextButton, ClickPrevButton, ClickUseTicket, ClickBoxButton))
 };
 
 // One card of the results: a drawn footballer or item.
@@ -367,6 +385,7 @@ class ScoutResult : public ScoutBase {
   void ClickReleaseButton();
   void ClickQuitButton();
   void ClickListButton();
+  void ClickBoxButton();
   void OnEnable() override;
   void SetActive(bool active) override;
 
@@ -385,6 +404,8 @@ class ScoutResult : public ScoutBase {
   Ref<RemainingTime> eRemainingTime;
   Ref<platform::Button> eButtonRelease;
   Ref<platform::Button> eButtonList;
+  Ref<Node> eButtonBox;
+  Ref<ScoutDetailBox> eBoxWindow;
   Ref<Node> eScoutResultEleven;
   Ref<Node> eElevenContent;
   Ref<Node> eElevenTemplate;
@@ -402,10 +423,10 @@ class ScoutResult : public ScoutBase {
   COMPONENT(ScoutResult,
             FIELDS(eScoutScene, eFootballer, eMobPlayer, eImageItem, eMainCard, eTextTitle, eResultInfo, eButtonOk,
                    eButtonAgain, eButtonRetry, eTextRetry, eRetryLimit, eRemainingTime, eButtonRelease, eButtonList,
-                   eScoutResultEleven, eElevenContent, eElevenTemplate, eElevenOk, eScoutResultAddition,
-                   eAdditionContent, eAdditionTemplate, eMaskObject),
+                   eButtonBox, eBoxWindow, eScoutResultEleven, eElevenContent, eElevenTemplate, eElevenOk,
+                   eScoutResultAddition, eAdditionContent, eAdditionTemplate, eMaskObject),
             HANDLERS(ClickOkButton, ClickAgainButton, ClickRetryButton, ClickReleaseButton, ClickQuitButton,
-                     ClickListButton, ClickElevenBackOkButton, ClickAdditionBackOkButton))
+                     ClickListButton, ClickBoxButton, ClickElevenBackOkButton, ClickAdditionBackOkButton))
 };
 
 // What a lottery's draw may give, rarest first.

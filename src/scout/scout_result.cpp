@@ -86,6 +86,7 @@ void ScoutResult::clear() {
   if (eImageItem) eImageItem->texture = nullptr;
   Show(eScoutResultEleven, false);
   Show(eScoutResultAddition, false);
+  if (eBoxWindow) eBoxWindow->SetActive(false);
   if (eElevenContent) eElevenContent->DestroyChildren();
   if (eAdditionContent) eAdditionContent->DestroyChildren();
 }
@@ -142,6 +143,7 @@ void ScoutResult::Refresh() {
                            result->gacha_result == ScoutScene::AddFootballerToClubHouse());
   Show(eButtonRelease ? eButtonRelease->node() : nullptr, releasable);
   Show(eButtonList ? eButtonList->node() : nullptr, messanger.mOriginalGachaResults().size() > 1);
+  Show(eButtonBox, schedule && schedule->ex_gacha_type == ExGachaType::BOX);
   if (eButtonOk)
     if (const auto label = eButtonOk->node()->GetInChildren<platform::Text>())
       label->SetText(Text(pending ? "MSG_GACHARESULT_B_FIX" : "MSG_COMMON_B_OK"));
@@ -391,6 +393,11 @@ void ScoutResult::ClickReleaseButton() {
 
 void ScoutResult::ClickQuitButton() {
   if (eScoutScene) eScoutScene->ClickQuitButton();
+}
+
+void ScoutResult::ClickBoxButton() {
+  Sound::PlayDecideSE();
+  if (eBoxWindow && eScoutScene) eBoxWindow->Open(eScoutScene, eScoutScene->mGachaId, Bind([this] { Refresh(); }));
 }
 
 void ScoutResult::ClickListButton() {

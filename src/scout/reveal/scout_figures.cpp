@@ -276,56 +276,45 @@ void MobPlayer::CopyModel(const Ref<Node>& model) {
 
 // ---- Coach and Trainer
 
-void Coach::Init(int item_id) {
+void ItemFigure::DropModel() {
   if (m_model) m_model->Destroy();
   m_model = nullptr;
-  ClearAnimator();
-  if (const auto row = ItemDataManager::Get(item_id); row && !row->coach_model_name.empty()) {
-    if (const auto bundle = OpenBundle(ModelBundleName(row->coach_assetbundle_no)))
-      if (const Ref<Node> source = bundle->LoadTemplate(row->coach_model_name)) m_model = Adopt(source);
-  }
-  LoadAnimator();
 }
 
-void Coach::CopyModel(const Ref<Node>& model) {
-  if (m_model) m_model->Destroy();
+void ItemFigure::LoadModel(int bundle_no, const std::string& name) {
+  if (name.empty()) return;
+  if (const auto bundle = OpenBundle(ModelBundleName(bundle_no)))
+    if (const Ref<Node> source = bundle->LoadTemplate(name)) m_model = Adopt(source);
+}
+
+void ItemFigure::CopyModel(const Ref<Node>& model) {
+  DropModel();
   m_model = Adopt(model);
   LoadAnimator();
 }
 
-void Coach::SetActive(bool active) {
+void ItemFigure::SetActive(bool active) {
   node()->SetActive(active);
   if (active) return;
-  if (m_model) m_model->Destroy();
-  m_model = nullptr;
+  DropModel();
   ClearAnimator();
 }
 
+void Coach::Init(int item_id) {
+  DropModel();
+  ClearAnimator();
+  if (const auto row = ItemDataManager::Get(item_id)) LoadModel(row->coach_assetbundle_no, row->coach_model_name);
+  LoadAnimator();
+}
+
+// Unlike a coach, a trainer without its row gets no animator either.
 void Trainer::Init(int item_id) {
-  if (m_model) m_model->Destroy();
-  m_model = nullptr;
+  DropModel();
   if (!GameConstantDataManager::IsSetup() || !ItemDataManager::IsSetup()) return;
   const auto row = ItemDataManager::Get(item_id);
   if (!row) return;
-  if (!row->mental_trainer_model_name.empty()) {
-    if (const auto bundle = OpenBundle(ModelBundleName(row->mental_trainer_assetbundle_no)))
-      if (const Ref<Node> source = bundle->LoadTemplate(row->mental_trainer_model_name)) m_model = Adopt(source);
-  }
+  LoadModel(row->mental_trainer_assetbundle_no, row->mental_trainer_model_name);
   LoadAnimator();
-}
-
-void Trainer::CopyModel(const Ref<Node>& model) {
-  if (m_model) m_model->Destroy();
-  m_model = Adopt(model);
-  LoadAnimator();
-}
-
-void Trainer::SetActive(bool active) {
-  node()->SetActive(active);
-  if (active) return;
-  if (m_model) m_model->Destroy();
-  m_model = nullptr;
-  ClearAnimator();
 }
 
 }  // namespace Scout
@@ -333,5 +322,6 @@ void Trainer::SetActive(bool active) {
 REGISTER_COMPONENT(Scout::FigureBase);
 REGISTER_COMPONENT(Scout::Footballer);
 REGISTER_COMPONENT(Scout::MobPlayer);
+REGISTER_COMPONENT(Scout::ItemFigure);
 REGISTER_COMPONENT(Scout::Coach);
 REGISTER_COMPONENT(Scout::Trainer);

@@ -112,30 +112,36 @@ class MobPlayer : public FigureBase {
   COMPONENT(MobPlayer)
 };
 
-// The model of a coach item.
-class Coach : public FigureBase {
+// A model from a scout model bundle, standing for an item.
+class ItemFigure : public FigureBase {
  public:
-  void Init(int item_id);
   Ref<Node> GetModel() const { return m_model; }
   void CopyModel(const Ref<Node>& model);
+  // Hiding destroys the model and empties the animator.
   void SetActive(bool active) override;
 
- private:
+ protected:
+  void DropModel();
+  // Nothing without the bundle on the device or without a name.
+  void LoadModel(int bundle_no, const std::string& name);
+
   Ref<Node> m_model;
+
+  COMPONENT(ItemFigure)
+};
+
+// The model of a coach item.
+class Coach : public ItemFigure {
+ public:
+  void Init(int item_id);
 
   COMPONENT(Coach)
 };
 
 // The model of a mental-trainer item.
-class Trainer : public FigureBase {
+class Trainer : public ItemFigure {
  public:
   void Init(int item_id);
-  Ref<Node> GetModel() const { return m_model; }
-  void CopyModel(const Ref<Node>& model);
-  void SetActive(bool active) override;
-
- private:
-  Ref<Node> m_model;
 
   COMPONENT(Trainer)
 };
