@@ -49,6 +49,7 @@ class Club {
   void SpendCoins(int amount);  // The free ones first.
   void SpendMedals(int amount);
   void SpendMatchPoints(int points);
+  void RefillMatchPoints();
   // Each new level refills the match points and grants its awards, which are returned.
   std::vector<GetItem> AddSupporters(int count);
 
@@ -104,7 +105,6 @@ class Club {
   void AddPresent(const AwardItem& award);
   void SetItemCount(int item_id, int count);
   void RecoverMatchPoints(int64_t elapsed_seconds);
-  void RefillMatchPoints();
 };
 
 }  // namespace server

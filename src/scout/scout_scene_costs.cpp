@@ -592,7 +592,7 @@ void ScoutScene::procCost() {
           break;
         }
         // The shop has no screen yet: its notice opens over the page.
-        ItemManager::ItemShop(ItemShopDialog::DrawType::KELO_POINT, 0, [] {});
+        ItemManager::ItemShop(ItemShopDialog::DrawType::KELO_POINT, 0, [](bool) {});
         m_gotoKpx = m_gotoTop = false;
         m_nextState = back;
         break;

@@ -106,7 +106,7 @@ void ScoutScene::procError() {
       if (answer == 1) return change(SceneName::PLAYER_SELL_LIST);
       return ErrorReturn(before);
     case StatusCode::NOT_ENOUGH_MONEY:
-      if (answer == 1) ItemManager::ItemShop(ItemShopDialog::DrawType::KELO_POINT, 0, [] {});
+      if (answer == 1) ItemManager::ItemShop(ItemShopDialog::DrawType::KELO_POINT, 0, [](bool) {});
       return ErrorReturn(before);
     case StatusCode::GACHA_UPPER_LIMIT_TIME_RETRY:
       return ErrorReturn(State::TOP);

@@ -2,24 +2,61 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "api/status_code.h"
 #include "core/item_stack.h"
-
 #include "masterdata/tables/item_tables.h"
+#include "platform/scene/component.h"
 #include "shop/item_shop_dialog.h"
 
-class ItemManager {
+namespace Network {
+class Message;
+}
+
+// Lets the user spend an item when a cost has run out: it fetches the stacks of the category, picks the one to spend,
+// asks, sends the use and ends in one call of the caller's callback. It also opens the shop.
+class ItemManager : public platform::Component {
  public:
-  using Callback = std::function<void()>;
+  using Callback = std::function<void(bool isSuccess)>;
+  enum class SkillSlotNumber { SLOT_1 = 1, SLOT_2, SLOT_3 };
 
-  // Offers the use of an item of that category; the callback is told whether one was used.
-  static void ItemUseCategory(ItemCategoryId category, std::function<void(bool used)> callback);
+  static Ref<ItemManager> GetInstance();
+  static Ref<ItemManager> mInstance() { return GetInstance(); }
 
+  // The callback is told whether the cost was met.
+  static void ItemUseCategory(ItemCategoryId category, Callback callback);
+  static void ItemUse(int item_id, Callback callback);
   // Fetches the club's items of that category into the session; the callback is told whether that worked.
-  static void GetItemStacks(ItemCategoryId category, std::function<void(bool success)> callback);
-  // The stack of that category that an item use would take first; none without one.
+  static void GetItemStacks(ItemCategoryId category, Callback callback);
+  // The stack that a use would take first. A count of 0 means none is held: it names the item for the shop.
   static std::shared_ptr<ItemStack> GetUseItemCategory(ItemCategoryId category);
-
-  // The callback runs when the shop closes.
+  // Ends with false when the shop closes.
   static void ItemShop(ItemShopDialog::DrawType drawType, int shop_item_id, Callback callback);
+
+  void ItemUseDialogDraw();
+  void UseSelectDialog(const std::shared_ptr<ItemStack>& stack);
+  void NoItemDialog();
+  void ItemShopDraw();
+  bool CheckItemUse(const std::shared_ptr<ItemStack>& stack);
+  void ItemUseDialog(int item_id);
+  bool CallbackMessage(Network::Message& message);
+
+  Network::StatusCode mUseTicketResultCode = static_cast<Network::StatusCode>(-1);
+
+ private:
+  static void End(bool success);
+  std::shared_ptr<ItemStack> ChooseStack(std::vector<std::shared_ptr<ItemStack>>& list, ItemCategoryId category,
+                                         bool only_category) const;
+
+  static inline int mItemId = 0;
+  static inline ItemCategoryId mCategoryId = ItemCategoryId::NONE;
+  static inline Callback mCallback;
+  static inline Ref<ItemManager> m_instance;
+
+  std::optional<std::vector<std::shared_ptr<ItemStack>>> mItems;
+  Callback mGetItemStackCallback;
+
+  COMPONENT(ItemManager)
 };

@@ -271,7 +271,7 @@ Task MenuCommon::OpenCoinShopAfterSetup() {
 }
 
 void MenuCommon::OpenCoinShop() {
-  ItemManager::ItemShop(ItemShopDialog::DrawType::KELO_POINT, 0, Bind(&MenuCommon::EndCoinShop));
+  ItemManager::ItemShop(ItemShopDialog::DrawType::KELO_POINT, 0, Bind([this](bool) { EndCoinShop(); }));
 }
 
 void MenuCommon::EndCoinShop() {

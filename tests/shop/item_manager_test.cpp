@@ -1,0 +1,98 @@
+#include <memory>
+
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
+#include "masterdata/tables/club_tables.h"
+#include "platform/scene/world.h"
+#include "shop/item_manager.h"
+#include "shop/skill_item_messages.h"
+#include "tests/support/game_test.h"
+#include "tests/support/prepared_replies.h"
+#include "tests/support/server_test.h"
+#include "tools/harness/content.h"
+#include "ui/base_dialog.h"
+#include "ui/dialog_manager.h"
+
+namespace {
+
+using Result = BaseDialog::Result;
+constexpr int kEnergyDrink = 11;
+
+class ItemManagerTest : public GameTest {
+ protected:
+  ItemManagerTest() {
+    harness::LoadSampleTables();
+    GameStateManager::GetInstance();
+    auto user = std::make_shared<UserData>();
+    user->level = 10;
+    user->match_point = 0;
+    user->AfterSetup();
+    GameStateManager::mUserData.mValue(user);
+  }
+
+  // Answers the dialog that is open.
+  static void Answer(Result result) {
+    Step(2);
+    const auto dialog = platform::World::Find<BaseDialog>();
+    ASSERT_TRUE(dialog);
+    dialog->SetResult(result);
+    Step(4);
+  }
+
+  std::vector<bool> ends;
+  ItemManager::Callback Record() {
+    return [this](bool success) { ends.push_back(success); };
+  }
+};
+
+TEST_F(ItemManagerTest, AMatchItemIsOfferedUsedAndReportedOnce) {
+  PreparedReplies replies;
+  replies.Add(R"({"items": [{"item_id": 11, "category": 2, "cnt": 3}]})");
+  ItemManager::ItemUseCategory(ItemCategoryId::FOR_MATCH, Record());
+  WaitForTransport();
+  EXPECT_EQ(replies.sent.back().body["category"].AsInt(), 2);
+  replies.Add("{}");
+  Answer(Result::Yes);
+  WaitForTransport();
+  EXPECT_EQ(replies.sent.back().path, "use_item");
+  EXPECT_EQ(replies.sent.back().body["item_id"].AsInt(), kEnergyDrink);
+  EXPECT_TRUE(ends.empty());
+  Answer(Result::Ok);
+  EXPECT_EQ(ends, std::vector<bool>{true});
+}
+
+TEST_F(ItemManagerTest, WithoutTheItemOrWithFullPointsNothingIsSent) {
+  PreparedReplies replies;
+  replies.Add(R"({"items": []})");
+  ItemManager::ItemUseCategory(ItemCategoryId::FOR_MATCH, Record());
+  WaitForTransport();
+  // The count-0 stack names the item to buy.
+  EXPECT_EQ(ItemManager::GetUseItemCategory(ItemCategoryId::FOR_MATCH)->cnt, 0);
+  Answer(Result::No);
+  EXPECT_EQ(ends, std::vector<bool>{false});
+
+  GameStateManager::mUserData.mValue()->match_point =
+      ClubLevelDataManager::Get(GameStateManager::mUserData.mValue()->level)->match_point_max;
+  replies.Add(R"({"items": [{"item_id": 11, "category": 2, "cnt": 3}]})");
+  ItemManager::ItemUseCategory(ItemCategoryId::FOR_MATCH, Record());
+  WaitForTransport();
+  Answer(Result::Yes);
+  Answer(Result::Ok);
+  EXPECT_EQ(ends, (std::vector<bool>{false, false}));
+  EXPECT_EQ(replies.sent.size(), 2u);
+}
+
+using ItemServerTest = ServerTest;
+
+TEST_F(ItemServerTest, AMatchItemRefillsThePointsButIsNotSpentOnFullOnes) {
+  harness::LoadSampleTables();
+  LogInToSeasonedClub();
+  EXPECT_EQ(Call<Network::MessageUseItem>(TakeResult, kEnergyDrink)->mStatusCode,
+            Network::StatusCode::ITEM_NEED_NOT_BE_USED);
+  server.Control("user match_point 0");
+  const auto used = Call<Network::MessageUseItem>(TakeResult, kEnergyDrink);
+  ASSERT_TRUE(used->mIsSuccess);
+  EXPECT_EQ(used->mUserData->match_point, used->mUserData->match_point_max());
+}
+
+}  // namespace
