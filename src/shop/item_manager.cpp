@@ -12,7 +12,7 @@
 #include "platform/ui/text.h"
 #include "services/rewarded_ads_manager.h"
 #include "shop/item_messages.h"
-#include "shop/skill_item_messages.h"
+#include "shop/item_use_messages.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(ItemManager);

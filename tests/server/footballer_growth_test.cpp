@@ -10,7 +10,7 @@
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
 #include "shop/item_messages.h"
-#include "shop/skill_item_messages.h"
+#include "shop/item_use_messages.h"
 #include "squad/profile/growth/growth_messages.h"
 #include "squad/profile/profile_window.h"
 #include "squad/requests/squad_messages.h"

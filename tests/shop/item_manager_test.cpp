@@ -5,7 +5,7 @@
 #include "masterdata/tables/club_tables.h"
 #include "platform/scene/world.h"
 #include "shop/item_manager.h"
-#include "shop/skill_item_messages.h"
+#include "shop/item_use_messages.h"
 #include "tests/support/game_test.h"
 #include "tests/support/prepared_replies.h"
 #include "tests/support/server_test.h"

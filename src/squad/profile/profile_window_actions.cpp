@@ -21,7 +21,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "shop/item_messages.h"
-#include "shop/skill_item_messages.h"
+#include "shop/item_use_messages.h"
 #include "squad/profile/growth/awake_dialog.h"
 #include "squad/profile/growth/profile_spilit_button.h"
 #include "squad/profile/growth/spilit_dialog.h"

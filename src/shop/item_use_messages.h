@@ -1,9 +1,10 @@
-// The requests that put a skill ball's skill into a footballer's slot and take it out again.
+// The requests that spend an item: on a cost, on a footballer's skills, points or experience.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "api/message.h"
@@ -70,6 +71,37 @@ class MessageUseItem : public Message {
 
  private:
   bool Read(const Json&) override { return true; }
+};
+
+// An experience ticket. A running boost of the same kind is replaced only with "is_rewriting", and a ticket is used
+// shortly before a maintenance only with "is_forcing".
+class MessageUseExpTicket : public Message {
+ public:
+  MessageUseExpTicket(Callback callback, int item_id, std::optional<int> rewriting, std::optional<int> forcing);
+
+  // Minutes until the maintenance, from the refusal that announced it.
+  int GetMaintenanceStartAt() const;
+
+  const int ItemId;
+  const std::optional<int> Rewriting, Forcing;
+
+ private:
+  bool Read(const Json& data) override;
+  bool CallbackNetworkContent(bool success, const Json& data, StatusCode status) override;
+
+  std::string m_maintenanceStartAt;
+};
+
+// Gives a footballer his allocated points back.
+class MessageUseItemFootballerStatusReset : public Message {
+ public:
+  MessageUseItemFootballerStatusReset(Callback callback, int user_footballer_id, int item_id);
+
+  std::vector<std::shared_ptr<OwnedFootballerData>> mUserFootballers;
+  std::vector<std::shared_ptr<TeamData>> mUserTeams;
+
+ private:
+  bool Read(const Json& data) override;
 };
 
 }  // namespace Network

@@ -1,7 +1,9 @@
-#include "shop/skill_item_messages.h"
+#include "shop/item_use_messages.h"
 
+#include "core/game_state_manager.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
+#include "platform/base/date_time.h"
 #include "platform/base/json.h"
 
 namespace Network {
@@ -42,6 +44,39 @@ bool MessageUseItemFootballerDelSkill::Read(const Json& data) {
   if (teams->IsNull()) return true;
   mUserTeams.emplace();
   return GetUserTeams(data, *mUserTeams);
+}
+
+MessageUseExpTicket::MessageUseExpTicket(Callback callback, int item_id, std::optional<int> rewriting,
+                                         std::optional<int> forcing)
+    : Message(Command::UseExpTicket, std::move(callback)), ItemId(item_id), Rewriting(rewriting), Forcing(forcing) {
+  Param("item_id", item_id);
+  Param("is_rewriting", rewriting);
+  Param("is_forcing", forcing);
+}
+
+bool MessageUseExpTicket::Read(const Json&) { return true; }
+
+bool MessageUseExpTicket::CallbackNetworkContent(bool success, const Json& data, StatusCode status) {
+  if (status == StatusCode::ITEM_NOT_USE_BEFORE_MAINTENANCE)
+    return GetData(data, "maintenance_start_at", m_maintenanceStartAt);
+  return Message::CallbackNetworkContent(success, data, status);
+}
+
+int MessageUseExpTicket::GetMaintenanceStartAt() const {
+  platform::DateTime start;
+  if (!platform::DateTime::TryParse(m_maintenanceStartAt, start)) return 0;
+  return (start - GameStateManager::GetTimeZoneTypeTime(0)).Minutes() + 1;
+}
+
+MessageUseItemFootballerStatusReset::MessageUseItemFootballerStatusReset(Callback callback, int user_footballer_id,
+                                                                         int item_id)
+    : Message(Command::UseItemFootballerStatusReset, std::move(callback)) {
+  Param("user_footballer_id", user_footballer_id);
+  Param("item_id", item_id);
+}
+
+bool MessageUseItemFootballerStatusReset::Read(const Json& data) {
+  return GetOwnedFootballerData(data, mUserFootballers) && GetUserTeams(data, mUserTeams);
 }
 
 }  // namespace Network
