@@ -107,6 +107,7 @@ class ProfileStage : public platform::Component {
   }
 
   void OpenSkills() { SkillDialog::Open(Nth(0)); }
+  void OpenAllSkills() { SkillDialog::Open(); }
   void OpenRename() {
     const auto window = PlayerEditWindow::InstantiatePlayerEditWindow();
     if (window) window->Init(Nth(0), nullptr);
@@ -153,7 +154,7 @@ class ProfileStage : public platform::Component {
   }
 
   COMPONENT(ProfileStage, HANDLERS(OpenFieldPlayer, OpenKeeper, OpenReward, OpenSkills, OpenRename, OpenLimitBreak,
-                                   OpenAwakening, OpenPresentation, OpenLevelUps, OpenCoaching))
+                                   OpenAwakening, OpenPresentation, OpenLevelUps, OpenCoaching, OpenAllSkills))
 };
 
 }  // namespace
