@@ -10,6 +10,7 @@
 #include "match/engine/the_game.h"
 #include "match/presentation/cut_scene_controls.h"
 #include "model/player.h"
+#include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -36,22 +37,14 @@ using platform::World;
 
 namespace {
 
-constexpr const char* kPlayerBodyEffects[] = {
-    "Skill Effect Emitter BodyA (Player)", "Skill Effect Emitter BodyB (Player)", "Skill Effect Emitter BodyC (Player)",
-    "Skill Effect Emitter BodyD (Player)"};
-constexpr const char* kOpponentBodyEffects[] = {
-    "Skill Effect Emitter BodyA (Opposing)", "Skill Effect Emitter BodyB (Opposing)",
-    "Skill Effect Emitter BodyC (Opposing)", "Skill Effect Emitter BodyD (Opposing)"};
-constexpr const char* kPlayerBallEffects[] = {"Skill Effect Emitter Ball (Player)"};
-constexpr const char* kOpponentBallEffects[] = {"Skill Effect Emitter Ball (Opposing)"};
-
 // A template of the effect folder, or null when it is missing.
 Ref<Node> MakeEffect(const std::string& name, platform::Vec3 at) {
   try {
     const Ref<Node> effect = platform::Instantiate(std::string(SkillEffect::m_EffectPrefabPath) + name);
     if (effect) effect->SetPosition(at);
     return effect;
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    platform::LogWarning(std::string("no skill effect: ") + error.what());
     return nullptr;
   }
 }
@@ -90,42 +83,123 @@ void AfterimageEmitter::OnStart() {
     node()->Destroy();
     return;
   }
-  StartTask(Trail(director->node(), model));
+  StartTask(Emit(director->node(), model));
 }
 
-Task AfterimageEmitter::Trail(Ref<Node> director, Ref<Node> model) {
-  struct Frame {
-    platform::Vec3 position;
-    platform::Quat rotation;
-    std::string clip;
-    float time = 0;
-  };
-  const auto record = [&model] {
-    Frame frame{model->Position(), model->Rotation(), {}, 0};
-    if (const auto clips = model->GetInChildren<platform::ClipPlayer>()) {
-      float weight = 0;
-      for (const auto& state : clips->states()) {
-        if (state->playing && state->weight > weight) {
-          weight = state->weight;
-          frame.clip = state->name;
-          frame.time = state->time;
-        }
+Task AfterimageEmitter::Emit(Ref<Node> director, Ref<Node> model) {
+  const auto animator = model->GetInChildren<platform::Animator>();
+  if (animator && animator->controller()) {
+    co_await AfterimageAnimatorUpdater(director, model, animator);
+  } else {
+    co_await AfterimageAnimationUpdater(director, model, model->GetInChildren<platform::ClipPlayer>());
+  }
+  co_await platform::NextFrame();
+}
+
+// What the footballer did, frame by frame: where he was and what he played.
+struct AfterimageEmitter::Recording {
+  std::deque<platform::Vec3> positions;
+  std::deque<platform::Quat> rotations;
+  std::deque<std::string> states;
+  std::deque<float> times;
+  Ref<platform::Animator> animator;
+  Ref<platform::ClipPlayer> clips;
+
+  void Add(const Ref<Node>& model) {
+    positions.push_back(model->Position());
+    rotations.push_back(model->Rotation());
+    if (animator) {
+      states.push_back(animator->StateName());
+      times.push_back(animator->NormalizedTime());
+    } else {
+      std::vector<std::string> names;
+      std::vector<float> at;
+      AddAnimState(names, at, clips);
+      states.push_back(names.back());
+      times.push_back(at.back());
+    }
+  }
+};
+
+void AfterimageEmitter::AddAnimState(std::vector<std::string>& names, std::vector<float>& times,
+                                     const Ref<platform::ClipPlayer>& clips) {
+  std::string name;
+  float time = 0;
+  float weight = 0;
+  if (clips) {
+    for (const auto& state : clips->states()) {
+      if (state->playing && state->weight > weight) {
+        weight = state->weight;
+        name = state->name;
+        time = state->time;
       }
     }
-    return frame;
-  };
+  }
+  names.push_back(name);
+  times.push_back(time);
+}
+
+Task AfterimageEmitter::AfterimageAnimatorUpdater(Ref<Node> director, Ref<Node> model,
+                                                  Ref<platform::Animator> animator) {
+  auto recording = std::make_shared<Recording>();
+  recording->animator = animator;
+  co_await Replay(director, model, recording);
+}
+
+Task AfterimageEmitter::AfterimageAnimationUpdater(Ref<Node> director, Ref<Node> model,
+                                                   Ref<platform::ClipPlayer> clips) {
+  auto recording = std::make_shared<Recording>();
+  recording->clips = clips;
+  co_await Replay(director, model, recording);
+}
+
+// The copy repeats the footballer's movement with the lag of the recording.
+Task AfterimageEmitter::Replay(Ref<Node> director, Ref<Node> model, std::shared_ptr<Recording> recording) {
   m_afterimage = model->Clone(director);
   m_afterimage->SetActive(false);
-  std::deque<Frame> frames;
-  for (float left = e_WaitTime; left > 0 || frames.empty(); left -= Time::Delta()) {
+  for (float left = e_WaitTime; left > 0 || recording->positions.empty(); left -= Time::Delta()) {
     if (!model) co_return;
-    frames.push_back(record());
+    recording->Add(model);
     co_await platform::NextFrame();
   }
   if (!m_afterimage) co_return;
   m_afterimage->SetActive(true);
   co_await platform::NextFrame();
-  const platform::Color tint{e_AfterimageColor.r, e_AfterimageColor.g, e_AfterimageColor.b, e_Alpha / 255.f};
+  Tint();
+  const auto copy_animator = m_afterimage->GetInChildren<platform::Animator>();
+  const auto copy_clips = m_afterimage->GetInChildren<platform::ClipPlayer>();
+  std::string shown;
+  while (eEmitter && eEmitter->t < eEmitter->duration) {
+    if (!m_afterimage || !model) co_return;
+    m_afterimage->SetPosition(recording->positions.front());
+    m_afterimage->SetRotation(recording->rotations.front());
+    const std::string state = recording->states.front();
+    const float time = recording->times.front();
+    if (!state.empty() && state != shown) {
+      if (copy_animator && recording->animator) {
+        copy_animator->Play(state, time);
+      } else if (copy_clips) {
+        copy_clips->CrossFade(state);
+        if (const auto clip = copy_clips->State(state)) clip->time = time;
+      }
+      shown = state;
+    }
+    recording->positions.pop_front();
+    recording->rotations.pop_front();
+    recording->states.pop_front();
+    recording->times.pop_front();
+    recording->Add(model);
+    co_await platform::NextFrame();
+  }
+  if (m_afterimage) m_afterimage->Destroy();
+}
+
+// Translucent, in the tint of the afterimage material.
+void AfterimageEmitter::Tint() {
+  const platform::Color base = e_AfterimageMaterial.empty() || !e_AfterimageMaterial[0]
+                                   ? platform::Color{0.6f, 0.85f, 1, 1}
+                                   : e_AfterimageMaterial[0]->GetColor("_TintColor");
+  const platform::Color tint{base.r, base.g, base.b, e_Alpha / 255.f};
   for (const auto& mesh : m_afterimage->GetAllInChildren<platform::SkinnedRenderer>()) {
     for (size_t slot = 0; slot < mesh->materials.size(); ++slot) {
       const auto material = std::make_shared<platform::Material>("Tinted");
@@ -134,23 +208,6 @@ Task AfterimageEmitter::Trail(Ref<Node> director, Ref<Node> model) {
       mesh->materials[slot] = material;
     }
   }
-  const auto copy_clips = m_afterimage->GetInChildren<platform::ClipPlayer>();
-  std::string shown;
-  while (eEmitter && eEmitter->duration > 0 && eEmitter->t < eEmitter->duration) {
-    if (!m_afterimage || !model) co_return;
-    const Frame frame = frames.front();
-    frames.pop_front();
-    m_afterimage->SetPosition(frame.position);
-    m_afterimage->SetRotation(frame.rotation);
-    if (copy_clips && !frame.clip.empty() && frame.clip != shown) {
-      copy_clips->CrossFade(frame.clip);
-      if (const auto state = copy_clips->State(frame.clip)) state->time = frame.time;
-      shown = frame.clip;
-    }
-    frames.push_back(record());
-    co_await platform::NextFrame();
-  }
-  if (m_afterimage) m_afterimage->Destroy();
 }
 
 void AfterimageEmitter::OnDestroy() {
@@ -213,6 +270,10 @@ bool SkillTriggerBase::CheckFootType() const {
 
 // SkillEffect
 
+const std::array<std::vector<SkillEffect::SeType>, SkillEffect::SKILL_BODY_EFFECT_TYPE> SkillEffect::PLAY_SE_TYPE = {
+    std::vector{SeType::Aura, SeType::Particle}, std::vector{SeType::Aura}, std::vector{SeType::Afterimage},
+    std::vector{SeType::Aura, SeType::Particle}};
+
 void SkillEffect::OnStart() {
   SkillTriggerBase::OnStart();
   if (!m_cutScene) return;
@@ -273,45 +334,68 @@ void SkillEffect::InstatiateSkillEffect() {
         if (emitter->effect_player & (1 << index)) InstantiatePlayerSkillEffect(m_targetObj, index, sounds);
       }
     }
-    if (emitter->effect_ball >= 1 && emitter->effect_ball <= 1 && director.theBall) {
-      const std::string name =
-          users ? kPlayerBallEffects[emitter->effect_ball - 1] : kOpponentBallEffects[emitter->effect_ball - 1];
-      const Ref<Node> current = director.GetBallEffect();
-      const bool current_users = current && current->name.find("Player") != std::string::npos;
-      if (!current || current_users != users) {
-        director.DestroyBallEffect();
-        if (const Ref<Node> effect = MakeEffect(name, director.theBall->Position())) {
-          effect->SetRotation({1, 0, 0, 0});
-          if (const auto clock = effect->GetInChildren<EffectEmitter>()) clock->duration = duration;
-          if (const auto follow = effect->GetInChildren<BallEffectController>()) {
-            follow->m_Ball = director.theBall;
-            follow->m_IsOffenceSkill = attacker;
-          }
-          director.SetBallEffectObj(effect);
-        }
-      } else if (const auto clock = current->GetInChildren<EffectEmitter>()) {
-        clock->Extend(duration);
-      }
-    }
+    MakeBallEffect(emitter->effect_ball, users, attacker);
   }
-  static constexpr Sound::SE kSounds[] = {Sound::SE::ID_029, Sound::SE::ID_030, Sound::SE::ID_031};
   std::vector<SeType> played;
   for (const SeType sound : sounds) {
     if (std::ranges::find(played, sound) != played.end()) continue;
     played.push_back(sound);
-    Sound::Play(kSounds[static_cast<int>(sound)]);
+    Sound::Play(EFFECT_SE_LIST[static_cast<int>(sound)]);
   }
+}
+
+// A ball effect of the same side is kept and given more time; one of the other side takes its place.
+void SkillEffect::MakeBallEffect(int effect_ball, bool users, bool attacker) {
+  const auto& names = users ? PLAYER_BALL_EFFECT_PREFAB_NAMES : OPPONENT_BALL_EFFECT_NAMES;
+  if (!m_cutScene || !m_cutScene->theBall || effect_ball < 1 || effect_ball > static_cast<int>(names.size())) return;
+  CutScene& director = *m_cutScene;
+  const Ref<Node> current = director.GetBallEffect();
+  const bool current_users = current && current->name.find("Player") != std::string::npos;
+  if (current && current_users == users) {
+    if (const auto clock = current->GetInChildren<EffectEmitter>()) clock->Extend(duration);
+    return;
+  }
+  director.DestroyBallEffect();
+  const Ref<Node> effect = MakeEffect(names[effect_ball - 1], director.theBall->Position());
+  if (!effect) return;
+  effect->SetRotation({1, 0, 0, 0});
+  if (const auto clock = effect->GetInChildren<EffectEmitter>()) clock->duration = duration;
+  if (const auto follow = effect->GetInChildren<BallEffectController>()) {
+    follow->m_Ball = director.theBall;
+    follow->m_IsOffenceSkill = attacker;
+  }
+  director.SetBallEffectObj(effect);
+}
+
+void SkillEffect::DebugSkillEmitter() {
+  if (!m_cutScene || !m_targetObj) return;
+  if (e_IsShooterSkillDestroy && m_cutScene->levelOfSuccess == FinishPattern::Result::ShotFailed) destroyShooterSkill();
+  const Ref<Player> entering = m_targetObj->Get<Player>();
+  const bool attacker = !entering || entering->mHisTeam == m_cutScene->team;
+  if (e_DebugSkillEmition) {
+    if (attacker) {
+      m_cutScene->UpdateSuccessRate(FinishPattern::SuccessRateType::ATTACK_SKILL,
+                                    FinishPattern::GetAttackStepFromOffenseSkillEmitStep(m_skillEmitStep));
+    } else {
+      m_cutScene->UpdateSuccessRate(FinishPattern::SuccessRateType::DEFENSE_PARAM,
+                                    FinishPattern::GetAttackStepFromDefenseSkillEmitStep(m_skillEmitStep));
+    }
+  }
+  std::vector<SeType> sounds;
+  for (int index = 0; index < SKILL_BODY_EFFECT_TYPE; ++index) {
+    if (e_debugPlayerSkillID & (1 << index)) InstantiatePlayerSkillEffect(m_targetObj, index, sounds);
+  }
+  MakeBallEffect(e_debugBallSkillID, true, attacker);
+  for (const SeType sound : sounds) Sound::Play(EFFECT_SE_LIST[static_cast<int>(sound)]);
 }
 
 void SkillEffect::InstantiatePlayerSkillEffect(const Ref<Node>& target, int index, std::vector<SeType>& sounds) {
   const Ref<Player> player = target->Get<Player>();
   const bool users =
       player && m_cutScene && m_cutScene->theResult && player->mHisTeam == m_cutScene->theResult->m_PlayerTeam;
-  static const std::vector<SeType> kKinds[] = {
-      {SeType::Aura, SeType::Particle}, {SeType::Aura}, {SeType::Afterimage}, {SeType::Aura, SeType::Particle}};
-  sounds.insert(sounds.end(), kKinds[index].begin(), kKinds[index].end());
-  const Ref<Node> effect =
-      MakeEffect(users ? kPlayerBodyEffects[index] : kOpponentBodyEffects[index], target->Position());
+  sounds.insert(sounds.end(), PLAY_SE_TYPE[index].begin(), PLAY_SE_TYPE[index].end());
+  const Ref<Node> effect = MakeEffect(
+      users ? PLAYER_BODY_EFFECT_PREFAB_NAMES[index] : OPPONENT_BODY_EFFECT_NAMES[index], target->Position());
   if (!effect) return;
   effect->SetRotation({1, 0, 0, 0});
   if (!isChildOfTarget) return;
@@ -398,7 +482,7 @@ Task ShowSkillTrigger::ShowSkillName(Ref<Node> player_obj) {
   for (int i = 0; i < count; ++i) {
     const char* name = users ? (i == 0 ? "ShowingPlayerSkill" : "ShowingPlayerSkillSub")
                              : (i == 0 ? "ShowingOpponentSkill" : "ShowingOpponentSkillSub");
-    const Ref<Node> instance = MakeEffect(name, {0, 0, 0});
+    const Ref<Node> instance = MakeEffect(name, platform::Vec3(0));
     if (!instance || !canvas) continue;
     instance->SetParent(canvas->node());
     const auto board = instance->GetInChildren<ShowingParameterKai>(platform::Include::Inactive);
@@ -428,7 +512,7 @@ Task ShowSkillTrigger::DebugShowSkillName(Ref<Node> player_obj) {
   const std::string label = underscore == std::string::npos ? node()->name : node()->name.substr(underscore + 1);
   for (int i = 0; i < std::min(eDebugSkillCount, 2); ++i) {
     if (!canvas) continue;
-    const Ref<Node> instance = MakeEffect(i == 0 ? "ShowingPlayerSkill" : "ShowingPlayerSkillSub", {0, 0, 0});
+    const Ref<Node> instance = MakeEffect(i == 0 ? "ShowingPlayerSkill" : "ShowingPlayerSkillSub", platform::Vec3(0));
     if (!instance) continue;
     instance->SetParent(canvas->node());
     const auto board = instance->GetInChildren<ShowingParameterKai>(platform::Include::Inactive);

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "match/presentation/cut_scene_triggers.h"
+#include "platform/render/material.h"
 
 struct SkillEmittersData;
 namespace platform {
-class Material;
+class Animator;
+class ClipPlayer;
 class RawImage;
 class Text;
 }  // namespace platform
@@ -46,17 +49,28 @@ class AfterimageEmitter : public platform::Component {
  public:
   void OnStart() override;
   void OnDestroy() override;
-  Task Trail(Ref<Node> director, Ref<Node> model);
+  Task Emit(Ref<Node> director, Ref<Node> model);
+  // The two ways of repeating the footballer's movement: by a state machine's states, or by a clip player's clips.
+  Task AfterimageAnimatorUpdater(Ref<Node> director, Ref<Node> model, Ref<platform::Animator> animator);
+  Task AfterimageAnimationUpdater(Ref<Node> director, Ref<Node> model, Ref<platform::ClipPlayer> clips);
+  // Appends the dominant clip's name and time.
+  static void AddAnimState(std::vector<std::string>& names, std::vector<float>& times,
+                           const Ref<platform::ClipPlayer>& clips);
 
   float e_WaitTime = 0.001f;
   int e_Alpha = 30;
+  // Its tint gives the afterimage's colour.
+  platform::MaterialList e_AfterimageMaterial;
   Ref<EffectEmitter> eEmitter;
-  platform::Color e_AfterimageColor{0.6f, 0.85f, 1, 1};
 
  private:
+  struct Recording;
+  Task Replay(Ref<Node> director, Ref<Node> model, std::shared_ptr<Recording> recording);
+  void Tint();
+
   Ref<Node> m_afterimage;
 
-  COMPONENT(AfterimageEmitter, OPTIONAL(e_WaitTime, e_Alpha, eEmitter, e_AfterimageColor))
+  COMPONENT(AfterimageEmitter, OPTIONAL(e_WaitTime, e_Alpha, e_AfterimageMaterial, eEmitter))
 };
 
 // Dims the scene's light while afterimages show.
@@ -102,6 +116,17 @@ class SkillEffect : public SkillTriggerBase {
   static constexpr int SKILL_BODY_EFFECT_TYPE = 4;
   static constexpr int INTERCEPT_EFFECT_NUM = 3;
   static constexpr const char* m_EffectPrefabPath = "Scene/CutScene/Prefab/";
+  static constexpr std::array<const char*, SKILL_BODY_EFFECT_TYPE> PLAYER_BODY_EFFECT_PREFAB_NAMES = {
+      "Skill Effect Emitter BodyA (Player)", "Skill Effect Emitter BodyB (Player)",
+      "Skill Effect Emitter BodyC (Player)", "Skill Effect Emitter BodyD (Player)"};
+  static constexpr std::array<const char*, SKILL_BODY_EFFECT_TYPE> OPPONENT_BODY_EFFECT_NAMES = {
+      "Skill Effect Emitter BodyA (Opposing)", "Skill Effect Emitter BodyB (Opposing)",
+      "Skill Effect Emitter BodyC (Opposing)", "Skill Effect Emitter BodyD (Opposing)"};
+  static constexpr std::array<const char*, 1> PLAYER_BALL_EFFECT_PREFAB_NAMES = {"Skill Effect Emitter Ball (Player)"};
+  static constexpr std::array<const char*, 1> OPPONENT_BALL_EFFECT_NAMES = {"Skill Effect Emitter Ball (Opposing)"};
+  // The sounds of each body effect, and the clip of each sound.
+  static const std::array<std::vector<SeType>, SKILL_BODY_EFFECT_TYPE> PLAY_SE_TYPE;
+  static constexpr std::array<Sound::SE, 3> EFFECT_SE_LIST = {Sound::SE::ID_029, Sound::SE::ID_030, Sound::SE::ID_031};
 
   void OnStart() override;
   void OnTriggerEnter(Ref<platform::Collider> other) override;
@@ -110,13 +135,24 @@ class SkillEffect : public SkillTriggerBase {
   void InstantiatePlayerSkillEffect(const Ref<Node>& target, int index, std::vector<SeType>& sounds);
   static void setEffectTransForm(const Ref<Node>& target, const Ref<Node>& effect);
   void destroyShooterSkill();
+  // Tries the effects without a match: the debug fields choose the body effects, the ball effect and the number.
+  void DebugSkillEmitter();
 
+  platform::Color gizmoColor{1};
   bool isChildOfTarget = true;
   float waitTime = 0;
   float duration = 1.5f;
+  int e_debugPlayerSkillID = 0;
+  int e_debugBallSkillID = 0;
+  bool e_DebugSkillEmition = false;
   int m_skillEmitStep = 0;
+  bool e_IsShooterSkillDestroy = false;
 
-  COMPONENT(SkillEffect, OPTIONAL(isChildOfTarget, waitTime, duration))
+ private:
+  void MakeBallEffect(int effect_ball, bool users, bool attacker);
+
+  COMPONENT(SkillEffect, OPTIONAL(gizmoColor, isChildOfTarget, waitTime, duration, e_debugPlayerSkillID,
+                                  e_debugBallSkillID, e_DebugSkillEmition, e_IsShooterSkillDestroy))
 };
 
 // Shows the names of the fired skills on boards.

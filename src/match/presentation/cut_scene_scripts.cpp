@@ -580,12 +580,8 @@ void TurnStadium() {
     stadium->SetLocalEuler(stadium->LocalEuler() + platform::Vec3(0, 180, 0));
 }
 
-Task Celebrate(CutScene& scene, Defence defence, bool head_sliding, bool own_keeper, FaceLook scorers) {
-  if (!scene.isDebug) scene.SetScoredShooterAndSwapRole();
-  CelebrationDefenders(scene, defence);
-  co_await platform::NextFrame();
-  CelebrationMembers(scene, head_sliding);
-  co_await platform::NextFrame();
+// The end of every celebration's start, once the script has rearranged the two sides.
+void FinishCelebrationCast(CutScene& scene, bool own_keeper, FaceLook scorers) {
   if (own_keeper && !scene.isDebug) {
     const Ref<Team> side = scene.team == scene.opposingTeam ? scene.opposingTeam : scene.playerTeam;
     if (side) scene.theKeeper = side->mGoalKeeper;
@@ -597,39 +593,43 @@ Task Celebrate(CutScene& scene, Defence defence, bool head_sliding, bool own_kee
 
 }  // namespace
 
+#define CELEBRATION_STEPS(Name, defence, head_sliding, own_keeper, scorers) \
+  Task Name::SelectDefenders() {                                            \
+    CelebrationDefenders(*this, defence);                                   \
+    co_await platform::NextFrame();                                         \
+  }                                                                         \
+  Task Name::SelectMembers() {                                              \
+    CelebrationMembers(*this, head_sliding);                                \
+    co_await platform::NextFrame();                                         \
+  }                                                                         \
+  void Name::OnDestroy() { makeFaceLookToNormal(); }                        \
+  Task Name::StartScript() {                                                \
+    if (!isDebug) SetScoredShooterAndSwapRole();                            \
+    co_await SelectDefenders();                                             \
+    co_await SelectMembers();                                               \
+    FinishCelebrationCast(*this, own_keeper, scorers);                      \
+  }
+
 bool CS_PerformanceCollectBalls::GetReverseFlag() { return false; }
-void CS_PerformanceCollectBalls::OnDestroy() { makeFaceLookToNormal(); }
-Task CS_PerformanceCollectBalls::StartScript() {
-  co_await Celebrate(*this, Defence::Scattered, false, false, FaceLook::NORMAL);
-}
+CELEBRATION_STEPS(CS_PerformanceCollectBalls, Defence::Scattered, false, false, FaceLook::NORMAL)
 
 bool CS_PerformanceHeadSliding::GetReverseFlag() {
   TurnStadium();
   return MirroredForScorers(*this);
 }
-void CS_PerformanceHeadSliding::OnDestroy() { makeFaceLookToNormal(); }
-Task CS_PerformanceHeadSliding::StartScript() {
-  co_await Celebrate(*this, Defence::Scattered, true, false, FaceLook::SMILE);
-}
+CELEBRATION_STEPS(CS_PerformanceHeadSliding, Defence::Scattered, true, false, FaceLook::SMILE)
 
 bool CS_PerformanceKneeSliding::GetReverseFlag() {
   TurnStadium();
   return MirroredForScorers(*this);
 }
-void CS_PerformanceKneeSliding::OnDestroy() { makeFaceLookToNormal(); }
-Task CS_PerformanceKneeSliding::StartScript() {
-  co_await Celebrate(*this, Defence::Scattered, false, true, FaceLook::SMILE);
-}
+CELEBRATION_STEPS(CS_PerformanceKneeSliding, Defence::Scattered, false, true, FaceLook::SMILE)
 
 bool CS_PerformanceOverlap::GetReverseFlag() { return MirroredForScorers(*this); }
-void CS_PerformanceOverlap::OnDestroy() { makeFaceLookToNormal(); }
-Task CS_PerformanceOverlap::StartScript() { co_await Celebrate(*this, Defence::Overlap, false, true, FaceLook::SMILE); }
+CELEBRATION_STEPS(CS_PerformanceOverlap, Defence::Overlap, false, true, FaceLook::SMILE)
 
 bool CS_PerformanceVictoryPose::GetReverseFlag() { return MirroredForScorers(*this); }
-void CS_PerformanceVictoryPose::OnDestroy() { makeFaceLookToNormal(); }
-Task CS_PerformanceVictoryPose::StartScript() {
-  co_await Celebrate(*this, Defence::VictoryPose, false, true, FaceLook::SMILE);
-}
+CELEBRATION_STEPS(CS_PerformanceVictoryPose, Defence::VictoryPose, false, true, FaceLook::SMILE)
 
 // Results
 

@@ -60,6 +60,8 @@ CUT_SCENE_SCRIPT(CS_PenaltyKick, int GetCutSceneID() override; bool GetReverseFl
    public:                          \
     bool GetReverseFlag() override; \
     void OnDestroy() override;      \
+    Task SelectDefenders();         \
+    Task SelectMembers();           \
                                     \
    protected:                       \
     Task StartScript() override;    \

@@ -10,6 +10,7 @@
 #include "match/engine/the_game.h"
 #include "match/presentation/cut_scene.h"
 #include "match/presentation/cut_scene_controls.h"
+#include "match/presentation/cut_scene_effects.h"
 #include "match/presentation/score_board.h"
 #include "model/player.h"
 #include "model/team_manager.h"
@@ -65,7 +66,7 @@ class CutScenes : public MatchTest {
   // Shows the scene and waits for its end trigger.
   // `probe` looks at the scene a second after it has started.
   Ending Show(SceneChanger::SceneName scene, const std::shared_ptr<FinishPattern>& chance, int cut_scene_index = 0,
-              bool second_half = false, const std::function<void()>& probe = nullptr) {
+              bool second_half = false, const std::function<void()>& probe = nullptr, float probe_at = 1) {
     const Ref<SceneChanger> changer = SceneChanger::Instance();
     FinishSwitch();
     changer->DeleteScene(CutScene::mScene);
@@ -83,7 +84,7 @@ class CutScenes : public MatchTest {
     const Ref<Node> ball = director->theBall;
     for (int frame = 0; frame < 20 * 32 && !ending.ended; ++frame) {
       Step();
-      if (frame == 32 && probe) probe();
+      if (frame == static_cast<int>(probe_at * 32) && probe) probe();
       ending.ended = SceneSkipButton::pushed;
     }
     if (ball) {
@@ -406,6 +407,55 @@ TEST_F(CutScenes, ASkippedGoalIsCountedOnceAndCelebrated) {
   EXPECT_GE(static_cast<int>(CutScene::mScene), static_cast<int>(PERFORMANCE_COLLECTBALL));
   EXPECT_EQ(game_->m_GameResult->playerTeamScoreInCutScenes, 1);
   EXPECT_EQ(game_->m_CutSceneIndex, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The other wing: the mirrored chance plays the same scene reflected across the pitch's long axis.
+TEST_F(CutScenes, AMirroredChancePlaysOnTheOtherWing) {
+  for (const int pattern : {5, 6}) {
+    const bool mirrored = pattern == 6;
+    Show(LTOC_CROSS, Chance(pattern, Result::ShotSaved, Shot::Head), 0, false, [&] {
+      const Ref<Node> triggers = platform::World::Find("Triggers");
+      const Ref<Node> start = platform::World::Find("StartBall");
+      ASSERT_TRUE(triggers && start);
+      EXPECT_EQ(triggers->local_scale().y, mirrored ? -1.f : 1.f);
+      // The attack comes down the left wing, at +z, unless it is mirrored.
+      EXPECT_EQ(start->Position().z < 0, mirrored);
+      EXPECT_EQ(platform::World::Find<CutScene>()->reverseFlag, mirrored);
+    });
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A skill that fires at an emit position lights up its footballer and the ball, and moves the success number.
+TEST_F(CutScenes, ASkillLightsUpItsFootballerAndTheBall) {
+  auto chance = Chance(0, Result::ShotSaved, Shot::Kick);
+  auto emitter = std::make_shared<SkillEmittersData>();
+  emitter->effect_player = 9;
+  emitter->effect_ball = 1;
+  const auto positions = SkillEmitPositionsDataManager::GetSkillEmitPositionsData(1, FinishPattern::EmitStep_Offense2);
+  ASSERT_FALSE(positions.empty());
+  chance->m_SkillEmitData[FinishPattern::EmitStep_Offense2] = emitter;
+  chance->m_SkillEmitPosData[FinishPattern::EmitStep_Offense2] = positions[0];
+  chance->m_SuccessRateLog[2].m_AttackSkillIntensity = 12;
+  Show(
+      CTOC_COUNTER, chance, 0, false,
+      [&] {
+        const Ref<CutScene> director = platform::World::Find<CutScene>();
+        ASSERT_TRUE(director);
+        EXPECT_TRUE(director->GetBallEffect());
+        EXPECT_GE(platform::World::FindAll<EffectEmitter>().size(), 3u)
+            << platform::World::FindAll<EffectEmitter>(platform::Include::Inactive).size() << " "
+            << platform::World::FindAll<SkillEffect>(platform::Include::Inactive).size();
+        EXPECT_TRUE(director->m_isUpdateAttackSkill[2]);
+      },
+      3.7f);
 }
 
 }  // namespace
