@@ -382,7 +382,7 @@ void CareerLeftLayout::setReminingTime(int area_id) {
   platform::TimeSpan remain;
   const bool shown = m_select && m_remainAreaId > 0 && m_select->GetSpecialAreaRemainingTime(remain, m_remainAreaId);
   SetShown(eSpecialAreaPanel, shown);
-  if (shown) SetText(eRemainTime, RemainingTime::GetString(RemainingTime::RemainingType::ALWAYS, remain));
+  if (shown) SetText(eRemainTime, RemainingTime::GetString(RemainingTime::RemainingType::DETAIL_DAY_2, remain));
 }
 
 void CareerLeftLayout::OnStep() {

@@ -16,6 +16,7 @@
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
+#include "ui/fader.h"
 
 REGISTER_COMPONENT(ChampionshipController);
 
@@ -50,6 +51,8 @@ void ChampionshipController::Init(Callback callback, int ranking, PART part, int
   if (eTrophy) eTrophy->SetActive(m_part == PART::A && m_ranking == 1);
   if (eBoard) eBoard->SetActive(false);
   Sound::Play(Sound::BGM::ID_007, false);
+  // The caller faded out behind the ceremony's loading.
+  Fader::Instance()->FadeStart(Fader::Type::FADE_IN, 0.25f, false);
   m_time = 0;
   m_state = m_part == PART::A ? STATE::A_PART : STATE::B_PART;
 }

@@ -17,6 +17,7 @@
 #include "masterdata/text_data.h"
 #include "modes/career/career_data_manager.h"
 #include "modes/career/championship_controller.h"
+#include "modes/career/league_situation_scene.h"
 #include "modes/career/raid_boss_player.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/animator.h"
@@ -85,6 +86,19 @@ void LeagueResultWait::StartAnimationArea() { Start(true); }
 
 void LeagueResultWait::Start(bool is_area) {
   const auto career = Career();
+  // The missions are known from before the match; a result shown without them reads them now.
+  if (!is_area && career->mLeagueAwardList.empty()) {
+    if (const auto league = CareerLeaguesDataManager::Get(career->GetLeagueId());
+        league && career->mSelectLeague.mId != league->id) {
+      const auto panel = career->GetResponseLeagueData(league->id);
+      career->mSelectLeague = AreaParam{.mId = league->id,
+                                        .mName = league->name,
+                                        .mClear = panel ? panel->clear : 0,
+                                        .mAwardItems = league->league_awards,
+                                        .mPanelType = AreaParam::PanelType::LEAGUE};
+    }
+    LeagueSituationScene::statusDataLoad();
+  }
   m_state = is_area ? State::AREA_IN_INIT : State::LEAGUE_IN_INIT;
   Show(eButton, false);
   Show(eLeagueResult, true);
@@ -128,6 +142,7 @@ void LeagueResultWait::Start(bool is_area) {
       line->color = earned ? kTextWhite : kTextGray;
     }
     Show(At(eLeagueStarCheckObject, i), false);
+    Show(At(eLeagueBaseCheckObject, i), m_oldClear & (1 << i));
   }
 }
 
@@ -162,7 +177,7 @@ void LeagueResultWait::OnStep() {
     case State::AREA_STAR_WAIT:
       if (!Finished(eLeagueStarAnimCtrl)) break;
       if (m_newClear == COMPLETE_CLEAR_NUM) {
-        Play(eLeagueStarAnim, eLeagueStarAnimCtrl, RESUL_COMPLETE);
+        Play(eLeagueCompleteAnim, eLeagueCompleteAnimCtrl, RESUL_COMPLETE);
         Sound::Play(Sound::SE::ID_003);
         m_state = is_area ? State::AREA_COMPLETE_WAIT : State::LEAGUE_COMPLETE_WAIT;
       } else {
@@ -172,7 +187,7 @@ void LeagueResultWait::OnStep() {
       break;
     case State::LEAGUE_COMPLETE_WAIT:
     case State::AREA_COMPLETE_WAIT:
-      if (!Finished(eLeagueStarAnimCtrl)) break;
+      if (!Finished(eLeagueCompleteAnimCtrl)) break;
       Show(eButton, true);
       m_state = is_area ? State::AREA_OK_WAIT : State::OK_WAIT;
       break;
@@ -795,6 +810,7 @@ void CareerRankingScene::exit() {
 
 void CareerRankingScene::OnButtonClickBack() {
   Sound::PlayCancelSE();
+
   Career()->mIsLeagueClear = true;
   SceneChanger::Instance()->SceneChange(SceneName::CAREER, true);
 }

@@ -66,8 +66,8 @@ class LeagueResultWait : public platform::Component {
   Ref<Node> eLeagueResult, eLeagueBaseObject, eLeagueStarObject, eButton;
   Ref<platform::Text> eTextTitle;
   std::vector<Ref<platform::Text>> eCheckText;
-  Ref<platform::Animator> eLeagueBaseAnim, eLeagueStarAnim;
-  Ref<AnimationControler> eLeagueBaseAnimCtrl, eLeagueStarAnimCtrl;
+  Ref<platform::Animator> eLeagueBaseAnim, eLeagueStarAnim, eLeagueCompleteAnim;
+  Ref<AnimationControler> eLeagueBaseAnimCtrl, eLeagueStarAnimCtrl, eLeagueCompleteAnimCtrl;
   std::vector<Ref<Node>> eLeagueBaseCheckObject, eLeagueBaseCheckStarObject, eLeagueStarCheckObject;
   std::vector<Ref<platform::ParticleEmitter>> eParticleL, eParticleS;
 
@@ -78,7 +78,8 @@ class LeagueResultWait : public platform::Component {
   COMPONENT(LeagueResultWait,
             FIELDS(eLeagueResultScene, eLeagueResult, eLeagueBaseObject, eLeagueStarObject, eButton, eTextTitle,
                    eCheckText, eLeagueBaseAnim, eLeagueStarAnim, eLeagueBaseAnimCtrl, eLeagueStarAnimCtrl,
-                   eLeagueBaseCheckObject, eLeagueBaseCheckStarObject, eLeagueStarCheckObject, eParticleL, eParticleS),
+                   eLeagueCompleteAnim, eLeagueCompleteAnimCtrl, eLeagueBaseCheckObject, eLeagueBaseCheckStarObject,
+                   eLeagueStarCheckObject, eParticleL, eParticleS),
             HANDLERS(OnButtonClick, OnStarAnimeStart, OnStarSoundPlay, OnStarParticleLPlay, OnStarParticleSPlay,
                      SetTextColorOn))
 };
