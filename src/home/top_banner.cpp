@@ -1,5 +1,7 @@
 #include "home/top_banner.h"
 
+#include "platform/scene/tween.h"
+
 #include <algorithm>
 
 #include "core/game_state_manager.h"
@@ -67,6 +69,22 @@ Ref<Node> ShowCopy(const Ref<Node>& pattern) {
 }
 
 }  // namespace
+
+void TopBanner::OnEnable() {
+  if (e_LightTween) StartTask(SweepLight());
+}
+
+Task TopBanner::SweepLight() {
+  e_LightTween->SetActive(false);
+  co_await platform::Seconds(e_DelayLight);
+  const float width = node()->size().x;
+  e_LightTween->SetAnchoredPosition({-width, 0});
+  e_LightTween->SetActive(true);
+  const Ref<platform::Tween> sweep = platform::Tween::Start(e_LightTween, platform::TweenKind::Anchored, {width, 0, 0},
+                                                            {.seconds = 0.6f, .ease = platform::Ease::InOutSine});
+  co_await platform::While([sweep] { return static_cast<bool>(sweep); });
+  e_LightTween->SetActive(false);
+}
 
 void TopBanner::UpdateView(std::shared_ptr<TopBannerData> data) {
   m_data = std::move(data);
@@ -138,6 +156,7 @@ void TopBannerManager::Create() {
     m_lightImages.push_back(ShowCopy(e_LightObject));
   }
   if (m_views.empty()) return;
+  if (e_Arrows) e_Arrows->SetActive(m_views.size() > 1);
   e_ScrollRect->SetEnabled(m_views.size() > 1);
   platform::RebuildLayout(node());
   e_CenterOnChild->CenterOn(m_views.front());
@@ -147,6 +166,7 @@ void TopBannerManager::Create() {
 void TopBannerManager::Clear() {
   for (const Ref<Node>& view : std::exchange(m_views, {})) view->Destroy();
   for (const Ref<Node>& light : std::exchange(m_lightImages, {})) light->Destroy();
+  if (e_Arrows) e_Arrows->SetActive(false);
   m_isCreated = m_isPointerDown = false;
 }
 

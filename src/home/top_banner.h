@@ -15,9 +15,13 @@ class TopBanner : public platform::Component {
  public:
   void UpdateView(std::shared_ptr<TopBannerData> data);
   void OnClick();
+  void OnEnable() override;
   void OnStep() override;
 
+  float e_DelayLight = 1.5f;
+
  private:
+  Task SweepLight();
   void ShowOverlay();
   void ShowCountdown();
   void FollowLink() const;
@@ -25,12 +29,13 @@ class TopBanner : public platform::Component {
   Ref<platform::Text> e_Text, e_Time;
   Ref<Node> e_Countdown;
   Ref<platform::RawImage> e_Image, e_AssistantImage, e_BackgroundImage;
+  Ref<Node> e_LightTween;  // A sheen that crosses the banner once it is shown.
 
   std::shared_ptr<TopBannerData> m_data;
   float m_sinceRefresh = 0;
 
   COMPONENT(TopBanner, FIELDS(e_Text, e_Time, e_Countdown, e_Image, e_AssistantImage, e_BackgroundImage),
-            HANDLERS(OnClick))
+            OPTIONAL(e_LightTween, e_DelayLight), HANDLERS(OnClick))
 };
 
 // The carousel of running banners. It moves on by itself while no finger is on it.
@@ -47,6 +52,7 @@ class TopBannerManager : public platform::Component {
 
  private:
   Ref<Node> e_BannerObject, e_LightObject;
+  Ref<Node> e_Arrows;  // Shown while there is more than one banner.
   Ref<platform::ScrollView> e_ScrollRect;
   Ref<CenterOnChild> e_CenterOnChild;
   float e_BaneerAutoChangeTime = 5;
@@ -59,5 +65,5 @@ class TopBannerManager : public platform::Component {
 
   COMPONENT(TopBannerManager,
             FIELDS(e_BannerObject, e_LightObject, e_ScrollRect, e_CenterOnChild, e_BaneerAutoChangeTime),
-            HANDLERS(OnCenter, onPointerDown, onPointerUp))
+            OPTIONAL(e_Arrows), HANDLERS(OnCenter, onPointerDown, onPointerUp))
 };
