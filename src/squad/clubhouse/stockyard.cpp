@@ -698,28 +698,15 @@ void Stockyard::setPlayerNumText(bool result_filter) {
   if (e_EmptyMsgText) e_EmptyMsgText->node()->SetActive(result_filter && m_playerCount == 0);
 }
 
-void Stockyard::OnClickSortBtn() { StartTask(ClickSortBtn()); }
-
-Task Stockyard::ClickSortBtn() {
-  Sound::PlayDecideSE();
-  GameStateManager::GetInstance()->SetLoadingCircle(true, true);
-  co_await platform::NextFrame();
-  const Ref<PlayerSort::SortManager> window = PlayerSort::SortManager::InstantiateSort();
-  if (!window) {
-    GameStateManager::GetInstance()->SetLoadingCircle(false, true);
-    co_return;
-  }
-  window->Init(m_sortSetting, Bind([this, window](const std::shared_ptr<PlayerSort::SettingData>& result) {
-                 if (result) {
-                   m_sortSetting->CopyFrom(result);
-                   (m_isModeSell ? SaveDataManager::Data()->m_PlayerSortSettingSellList
-                                 : SaveDataManager::Data()->m_PlayerSortSettingPlayerList)
-                       ->CopyFrom(m_sortSetting);
-                   SaveDataManager::Save();
-                   StartTask(RequestPlayerList(0));
-                 }
-                 if (window) window->node()->Destroy();
-               }));
+void Stockyard::OnClickSortBtn() {
+  StartTask(PlayerSort::SortManager::Open(m_sortSetting, Bind([this](const PlayerSort::SettingPtr& result) {
+                                            m_sortSetting->CopyFrom(result);
+                                            (m_isModeSell ? SaveDataManager::Data()->m_PlayerSortSettingSellList
+                                                          : SaveDataManager::Data()->m_PlayerSortSettingPlayerList)
+                                                ->CopyFrom(m_sortSetting);
+                                            SaveDataManager::Save();
+                                            StartTask(RequestPlayerList(0));
+                                          })));
 }
 
 void Stockyard::OnClickSellBtn() {

@@ -233,7 +233,6 @@ class Stockyard : public platform::Component {
 
  private:
   Task GetInitList();
-  Task ClickSortBtn();
   Task makePlayerList(std::vector<std::shared_ptr<OwnedFootballerData>> list);
   bool OnPage(Network::Message& message);
   void setOwnedList(std::vector<std::shared_ptr<OwnedFootballerData>> list);

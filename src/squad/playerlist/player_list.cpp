@@ -20,6 +20,7 @@
 #include "squad/profile/profile_window.h"
 #include "squad/requests/squad_messages.h"
 #include "squad/sort/sort_manager.h"
+#include "squad/squad_lists.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/label_toggle.h"
 #include "ui/controls/lock_base.h"
@@ -35,21 +36,6 @@ REGISTER_COMPONENT(PlayerList);
 namespace {
 
 std::string Number(int value) { return std::to_string(value); }
-
-// Replaces the squad with a reply's, which is always the whole squad.
-void StoreSquad(const std::vector<std::shared_ptr<OwnedFootballerData>>& footballers) {
-  OwnedFootballerMap squad;
-  for (const auto& footballer : footballers) squad[footballer->id] = footballer;
-  GameStateManager::mOwnedFootballerData.mValue(squad);
-}
-
-// The reserves who are no longer in the squad lose their objects.
-void DropGoneReserves() {
-  const Ref<TeamManager> manager = TeamManager::GetInstance();
-  std::vector<int64_t> kept;
-  for (const auto& [id, footballer] : GameStateManager::mOwnedFootballerData.mValue()) kept.push_back(id);
-  manager->RemovePlayerReserves(kept, true);
-}
 
 }  // namespace
 
@@ -194,9 +180,9 @@ bool PlayerListSelectionManager::OnSent(Network::Message& message) {
   }
   const auto sent = message.As<Network::MessageSendUserFootballerStocks>();
   LongShortSelectionManager::ClearPanels();
-  StoreSquad(sent->mUserFootballers);
+  SquadLists::StoreSquad(sent->mUserFootballers);
   TeamManager::GetInstance()->mEditTeam->Reload();
-  DropGoneReserves();
+  SquadLists::DropGoneReserves();
   GameStateManager::UpdateTeamData(sent->mUserTeams);
   if (ePlayerList) ePlayerList->MakePlayerList();
   return true;
@@ -215,9 +201,9 @@ void PlayerListSelectionManager::RecursiveMessage() {
 bool PlayerListSelectionManager::OnSentOne(Network::Message& message, bool last) {
   if (!message.mIsSuccess) return false;
   const auto sent = message.As<Network::MessageSendUserFootballerStocks>();
-  StoreSquad(sent->mUserFootballers);
+  SquadLists::StoreSquad(sent->mUserFootballers);
   TeamManager::GetInstance()->mEditTeam->SetReserve(false, false);
-  DropGoneReserves();
+  SquadLists::DropGoneReserves();
   GameStateManager::UpdateTeamData(sent->mUserTeams);
   if (last) {
     if (ePlayerList) ePlayerList->MakePlayerList();
@@ -311,16 +297,7 @@ Task PlayerList::BuildList() {
 }
 
 void PlayerList::updatePlayerNum(int num) {
-  if (!eTotalPlayer) return;
-  const bool filtering = m_sortSetting->IsFiltering();
-  int limit = static_cast<int>(GameStateManager::mOwnedFootballerData.mValue().size());
-  if (!filtering) {
-    const auto user = GameStateManager::mUserData.mValue();
-    const auto level = user ? ClubLevelDataManager::Get(user->level) : nullptr;
-    limit = level ? level->footballer_cnt_max : 0;
-  }
-  eTotalPlayer->SetText(Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNUMBER"), num, limit));
-  eTotalPlayer->color = Color::Named(filtering ? "gold" : "text");
+  if (eTotalPlayer) SquadLists::ShowSquadCount(*eTotalPlayer, num, m_sortSetting->IsFiltering());
 }
 
 void PlayerList::GetClubList() {
@@ -340,33 +317,22 @@ bool PlayerList::OnClubCount(Network::Message& message) {
   return true;
 }
 
-void PlayerList::OnClickSortBtn() { StartTask(OpenSortWindow()); }
-
-Task PlayerList::OpenSortWindow() {
-  Sound::PlayDecideSE();
-  GameStateManager::GetInstance()->SetLoadingCircle(true, true);
-  co_await platform::NextFrame();
-  const Ref<PlayerSort::SortManager> window = PlayerSort::SortManager::InstantiateSort();
-  if (!window) {
-    GameStateManager::GetInstance()->SetLoadingCircle(false, true);
-    co_return;
-  }
-  window->Init(m_sortSetting, Bind([this, window](const std::shared_ptr<PlayerSort::SettingData>& result) {
-                 if (result) {
-                   m_sortSetting->CopyFrom(result);
-                   SaveDataManager::Data()->m_PlayerSortSettingPlayerList->CopyFrom(m_sortSetting);
-                   SaveDataManager::Save();
-                   const std::vector<Ref<Player>> players = SortedPlayers();
-                   if (players.size() == static_cast<size_t>(ePanelManager->PlayerCount())) {
-                     ePanelManager->eScroll->SetSortList(players);
-                   } else {
-                     m_build.Stop();
-                     m_build = StartTask(ePanelManager->SetListData(players));
-                   }
-                   if (e_SortFilteringObj) e_SortFilteringObj->SetActive(m_sortSetting->IsFiltering());
-                 }
-                 if (window) window->node()->Destroy();
-               }));
+void PlayerList::OnClickSortBtn() {
+  StartTask(PlayerSort::SortManager::Open(m_sortSetting, Bind([this](const PlayerSort::SettingPtr& result) {
+                                            m_sortSetting->CopyFrom(result);
+                                            SaveDataManager::Data()->m_PlayerSortSettingPlayerList->CopyFrom(
+                                                m_sortSetting);
+                                            SaveDataManager::Save();
+                                            const std::vector<Ref<Player>> players = SortedPlayers();
+                                            if (players.size() == static_cast<size_t>(ePanelManager->PlayerCount())) {
+                                              ePanelManager->eScroll->SetSortList(players);
+                                            } else {
+                                              m_build.Stop();
+                                              m_build = StartTask(ePanelManager->SetListData(players));
+                                            }
+                                            if (e_SortFilteringObj)
+                                              e_SortFilteringObj->SetActive(m_sortSetting->IsFiltering());
+                                          })));
 }
 
 void PlayerList::Leave(Next next) {

@@ -110,7 +110,6 @@ class PlayerList : public platform::Component {
 
  private:
   Task BuildList();
-  Task OpenSortWindow();
   std::vector<Ref<Player>> SortedPlayers();
   void updatePlayerNum(int num);
   void GetClubList();

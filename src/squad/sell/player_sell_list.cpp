@@ -21,6 +21,7 @@
 #include "squad/sell/player_sell_panel.h"
 #include "squad/sell/sell_list_manager.h"
 #include "squad/sort/sort_manager.h"
+#include "squad/squad_lists.h"
 #include "squad/stockyard_data_manager.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/count_badge.h"
@@ -265,16 +266,7 @@ Task PlayerSellList::GetInitList() {
 }
 
 void PlayerSellList::updatePlayerNum(int num) {
-  if (!eTotalPlayer) return;
-  const bool filtering = m_sortSetting->IsFiltering();
-  int limit = static_cast<int>(GameStateManager::mOwnedFootballerData.mValue().size());
-  if (!filtering) {
-    const auto user = GameStateManager::mUserData.mValue();
-    const auto level = user ? ClubLevelDataManager::Get(user->level) : nullptr;
-    limit = level ? level->footballer_cnt_max : 0;
-  }
-  eTotalPlayer->SetText(Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNUMBER"), num, limit));
-  eTotalPlayer->color = Color::Named(filtering ? "gold" : "text");
+  if (eTotalPlayer) SquadLists::ShowSquadCount(*eTotalPlayer, num, m_sortSetting->IsFiltering());
 }
 
 void PlayerSellList::UpdateToggle() {
@@ -283,39 +275,24 @@ void PlayerSellList::UpdateToggle() {
   }
 }
 
-void PlayerSellList::OnClickSortBtn() { StartTask(SortTask()); }
-
-Task PlayerSellList::SortTask() {
-  Sound::PlayDecideSE();
-  GameStateManager::GetInstance()->SetLoadingCircle(true, true);
-  co_await platform::NextFrame();
-  const Ref<PlayerSort::SortManager> window = PlayerSort::SortManager::InstantiateSort();
-  if (!window) {
-    GameStateManager::GetInstance()->SetLoadingCircle(false, true);
-    co_return;
-  }
-  window->Init(m_sortSetting, Bind([this, window](const std::shared_ptr<PlayerSort::SettingData>& result) {
-                 if (result) {
-                   m_sortSetting->CopyFrom(result);
-                   SaveDataManager::Data()->m_PlayerSortSettingSellList->CopyFrom(m_sortSetting);
-                   SaveDataManager::Save();
-                   m_build.Stop();
-                   m_build = StartTask(ePanelManager->SetListData(GetInitSortList()));
-                   ePanelManager->UpdateSortFiltering(m_sortSetting->IsFiltering());
-                 }
-                 if (window) window->node()->Destroy();
-               }));
+void PlayerSellList::OnClickSortBtn() {
+  StartTask(PlayerSort::SortManager::Open(m_sortSetting, Bind([this](const PlayerSort::SettingPtr& result) {
+                                            m_sortSetting->CopyFrom(result);
+                                            SaveDataManager::Data()->m_PlayerSortSettingSellList->CopyFrom(
+                                                m_sortSetting);
+                                            SaveDataManager::Save();
+                                            m_build.Stop();
+                                            m_build = StartTask(ePanelManager->SetListData(GetInitSortList()));
+                                            ePanelManager->UpdateSortFiltering(m_sortSetting->IsFiltering());
+                                          })));
 }
 
 void PlayerSellList::OnClickSellBtn() {
   Sound::PlayDecideSE();
   eSellManager->OnClickSellBtn(Bind([this](bool result) {
     if (!result) return;
-    const Ref<TeamManager> manager = TeamManager::GetInstance();
-    manager->mEditTeam->Reload();
-    std::vector<int64_t> kept;
-    for (const auto& [id, footballer] : GameStateManager::mOwnedFootballerData.mValue()) kept.push_back(id);
-    manager->RemovePlayerReserves(kept, true);
+    TeamManager::GetInstance()->mEditTeam->Reload();
+    SquadLists::DropGoneReserves();
     eSellManager->Reset();
     eSelManager->ClearPanels();
     m_build.Stop();

@@ -106,7 +106,6 @@ class PlayerSellList : public platform::Component {
 
  private:
   Task GetInitList();
-  Task SortTask();
   std::vector<Ref<Player>> GetInitSortList();
   void updatePlayerNum(int num);
   void UpdateToggle();

@@ -15,6 +15,7 @@
 #include "shop/item_messages.h"
 #include "squad/clubhouse/stockyard.h"
 #include "squad/sell/player_sell_panel.h"
+#include "squad/squad_lists.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/count_badge.h"
 #include "ui/controls/drag_and_drop.h"
@@ -30,13 +31,6 @@ namespace {
 
 std::string Format(const char* key, int64_t value) {
   return Utility::StringFormat(TextDataManager::Change(key), std::to_string(value));
-}
-
-// The squad's record, and after a sale the reply's squad, keyed by owned id.
-void StoreSquad(const std::vector<std::shared_ptr<OwnedFootballerData>>& footballers) {
-  OwnedFootballerMap squad;
-  for (const auto& footballer : footballers) squad[footballer->id] = footballer;
-  GameStateManager::mOwnedFootballerData.mValue(squad);
 }
 
 }  // namespace
@@ -255,7 +249,7 @@ bool SellCheckWindow::OnSold(Network::Message& message) {
   if (!message.mIsSuccess) return false;
   if (eItemType == SellListManager::ItemType::DECK_MEMBER) {
     const auto sale = message.As<Network::MessageSellItem>();
-    StoreSquad(sale->mUserFootballers);
+    SquadLists::StoreSquad(sale->mUserFootballers);
     GameStateManager::UpdateTeamData(sale->mUserTeams);
   }
   const auto callback = m_callback;

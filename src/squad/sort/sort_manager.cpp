@@ -276,6 +276,22 @@ Ref<SortManager> SortManager::InstantiateSort() {
   return window ? window->Get<SortManager>() : nullptr;
 }
 
+Task SortManager::Open(SettingPtr setting, SettingCallback apply) {
+  Sound::PlayDecideSE();
+  GameStateManager::GetInstance()->SetLoadingCircle(true, true);
+  co_await platform::NextFrame();
+  const Ref<SortManager> window = InstantiateSort();
+  if (!window) {
+    GameStateManager::GetInstance()->SetLoadingCircle(false, true);
+    co_return;
+  }
+  window->Init(setting, [window, apply](const SettingPtr& result) {
+    const Ref<SortManager> shown = window;
+    if (result && apply) apply(result);
+    if (shown) shown->node()->Destroy();
+  });
+}
+
 void SortManager::Init(const SettingPtr& setting, SettingCallback callback) {
   m_data = setting ? setting->Copy() : std::make_shared<SettingData>();
   m_settingCallback = std::move(callback);

@@ -122,6 +122,9 @@ class SortManager : public platform::Component {
   static constexpr const char* PREFAB_PATH = "Common/Misc/Sort/SortManager";
 
   static Ref<SortManager> InstantiateSort();
+  // A list's sort button: the window opens a frame after the loading circle, `apply` gets a confirmed setting, and
+  // the window goes either way.
+  static Task Open(SettingPtr setting, SettingCallback apply);
   void Init(const SettingPtr& setting, SettingCallback callback);
   void OnClickReset();
   void OnClickSorting();
