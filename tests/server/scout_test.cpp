@@ -55,7 +55,14 @@ TEST_F(ScoutServerTest, AMultiDrawPutsItsBonusLastAndAStepUpAdvances) {
   const Json eleven = Draw(kEleven);
   ASSERT_EQ(eleven["gacha_results"].size(), 12u) << eleven.Dump();
   EXPECT_EQ(eleven["gacha_results"].At(11)["gacha_result"].AsInt(), 7);
-  EXPECT_FALSE(eleven["gacha_results"].At(11)["user_box_id"].IsNull());
+  const Json box_id = eleven["gacha_results"].At(11)["user_box_id"];
+  ASSERT_FALSE(box_id.IsNull());
+  // The bonus waits in the present box, and can be released once for its price.
+  const std::string sale = platform::Format(R"({{"user_box_id":{0}}})", box_id.AsInt());
+  const int money = Post(Command::GetPlayGachas)["common"]["user"]["game_point"].AsInt();
+  EXPECT_EQ(StatusOf(Command::SellUserBoxItem, sale), StatusCode::SUCCESS);
+  EXPECT_EQ(Post(Command::GetPlayGachas)["common"]["user"]["game_point"].AsInt(), money + 500);
+  EXPECT_EQ(StatusOf(Command::SellUserBoxItem, sale), StatusCode::GIFT_NOT_FOUND);
   EXPECT_EQ(Lottery(Draw(kStepUp), kStepUp)["step"].AsInt(), 2);
   EXPECT_EQ(Draw(kStepUp, 1).IsNull(), false);
   EXPECT_EQ(StatusOf(Command::PlayGacha, R"({"gacha_schedule_id":12,"step":1,"is_day_free":0,"master_versions":[]})"),
