@@ -330,6 +330,11 @@ bool CareerRaidScene::callbackMessage(Network::Message& message) {
     }
     const auto career = Career();
     const int raid_id = career->GetLeagueRaidId();
+    // A raid that the tables lack builds no boss: the match does not start.
+    if (!CareerRaidsDataManager::Get(raid_id)) {
+      m_readyState = Ready::IDLE;
+      return false;
+    }
     career->SetRaidClubStatus(opponent->mClubPower, opponent->mSkill1Level, opponent->mSkill2Level,
                               opponent->mSkill3Level, opponent->mSetplaySkillLevel);
     career->SetOpponentDataRaid(opponent->mUserTeam, raid_id, opponent->mTransactionKey,

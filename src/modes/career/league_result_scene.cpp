@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
@@ -470,8 +471,9 @@ void LeagueResultScene::init() {
   } else if (isCareerRaid()) {
     startRaidArrival(false);
   } else {
-    // Nothing to show: say so, and offer the way back to the map.
+    // Nothing to show: back to the map, and a way there should the change be refused.
     Show(eNoStep, true);
+    m_isNoStep = true;
   }
   MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::HIDE);
 }
@@ -529,6 +531,7 @@ void LeagueResultScene::raidUpdate() {
 }
 
 void LeagueResultScene::OnStep() {
+  if (std::exchange(m_isNoStep, false)) goToCareer();
   switch (m_state) {
     case State::WAIT:
       if (isCareerRaid()) {

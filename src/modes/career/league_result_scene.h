@@ -194,6 +194,7 @@ class LeagueResultScene : public SceneBaseInMenuCommon {
   Ref<ChampionshipController> m_championshipCtrl;
   float m_timer = 0;
   bool m_isRaidSkip = false;
+  bool m_isNoStep = false;
 
   COMPONENT(LeagueResultScene,
             FIELDS(eBackGround, eCareerRaid, eCareerRaidPanel, eCareerRaidEmblem, eCareerRaidButton, eRaidBossIn,
