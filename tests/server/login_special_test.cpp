@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
+#include "tests/support/server_test.h"
+#include "title/login_bonus_records.h"
+
+namespace {
+
+using LoginSpecialTest = ServerTest;
+
+// Each day of play moves the club on by one day of the campaign, and the day's reward is granted with it.
+TEST_F(LoginSpecialTest, EachDayOfPlayIsTheCampaignsNextDay) {
+  ASSERT_TRUE(LogInToSeasonedClub());
+  const int money = std::stoi(server.Control("user game_point"));
+  std::vector<int> days;
+  for (int visit = 0; visit < 3; ++visit) {
+    server.Control("clock +1d");
+    const auto login = LogIn();
+    ASSERT_TRUE(login && login->mLoginBonusAll && login->mLoginBonusAll->mSpecial);
+    const auto& specials = login->mLoginBonusAll->mSpecial->login_specials;
+    ASSERT_EQ(specials.size(), 1u);
+    EXPECT_EQ(specials[0].login_items_all_days.size(), 7u);
+    EXPECT_EQ(specials[0].next_day, specials[0].login_day + 1);
+    days.push_back(specials[0].login_day);
+  }
+  EXPECT_EQ(days, (std::vector<int>{1, 2, 3}));
+  EXPECT_GT(std::stoi(server.Control("user game_point")), money) << "day 1 gave club money";
+
+  const auto again = LogIn();  // The same day: nothing more.
+  ASSERT_TRUE(again && again->mLoginBonusAll);
+  EXPECT_TRUE(!again->mLoginBonusAll->mSpecial || again->mLoginBonusAll->mSpecial->login_specials.empty());
+}
+
+}  // namespace
