@@ -305,11 +305,15 @@ Task TopScene::FinishBadgeStepAfterSetup() {
 
 // Once in the scene's life: the friends' chat rooms, whatever the answer.
 void TopScene::StepChatMembers() {
+  // The unlock check sends a request of its own, so it waits for this answer.
+  if (m_waitChatMember) return;
   if (std::exchange(m_alreadyCallGetChatMember, true)) {
     m_state = State::CONTENT_UNLOCK_CHECK;
     return;
   }
+  m_waitChatMember = true;
   Send<MessageGetFriendChatRooms>(Bind([this](Message& reply) {
+    m_waitChatMember = false;
     if (reply.mIsSuccess) ChatManager::Instance()->Reconnect();
     m_state = State::CONTENT_UNLOCK_CHECK;
     return true;

@@ -102,6 +102,7 @@ class TopScene : public SceneBaseInMenuCommon {
   bool m_holdsScreen = false;     // Taps are blocked from the badge reply to the item reply.
   bool m_preparing = false;
   bool m_alreadyCallGetChatMember = false;
+  bool m_waitChatMember = false;
   std::string m_cached_club_name;
   int m_cached_emblem = 0;
   int m_stadiumType = -1;
