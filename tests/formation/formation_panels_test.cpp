@@ -8,10 +8,12 @@
 #include "formation/panel_managers.h"
 #include "formation/player_panel.h"
 #include "formation/start_button.h"
+#include "formation/tactical_manager.h"
 #include "formation/tactics_skill_window.h"
 #include "formation/team_messages.h"
 #include "formation/team_status.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/regulation_tables.h"
 #include "masterdata/tables/team_skill_tables.h"
 #include "masterdata/text_data.h"
@@ -243,6 +245,33 @@ TEST_F(StartButtonTest, AFailedCreationPutsTheMarkerBackOnTheLoadedDeck) {
   EXPECT_EQ(DialogText(), "Broken:");
   AnswerDialog();
   EXPECT_EQ(decks->mCurrentID(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The regulation button outside a match lists every cup taking entries, the first one of the table too.
+TEST_F(FormationPanelsTest, TheRegulationListStartsWithTheFirstOpenCup) {
+  SetTable<TextDataManager>(
+      "id,text_key,text\n1,MSG_FORMATION_D_REGULATION_26,Open cups:\n2,MSG_FORMATION_D_REGCHECK_02,<{0}>\n"
+      "3,MSG_FORMATION_D_REGULATION_21,met;\n4,MSG_FORMATION_D_REGULATION_BLANK_LINE,|\n"
+      "5,MSG_FORMATION_D_REGULATION_25,No cups\n6,MSG_FORMATION_D_REGULATION_14,cost<={0} {1};\n"
+      "7,MSG_COMMON_B_OK,ok");
+  SetTable<RegulationDataManager>("id,pitch_limit_total_specialty\n1,-1");
+  SetTable<CupScheduleDataManager>(
+      "id,name,entry_start_at,entry_end_at\n1,Spring Cup,2030/05/01 00:00:00,2030/05/30 00:00:00\n"
+      "2,Summer Cup,2030/05/10 00:00:00,2030/06/30 00:00:00\n3,Autumn Cup,2030/09/01 00:00:00,2030/09/30 00:00:00");
+  SetTable<RegulationCupScheduleDataManager>("id,name\n1,Old");
+  GameStateManager::mGameMode = GameStateManager::GameMode::Top;
+  const Ref<Node> root = Node::Create("Tactics");
+  const auto window = Node::Create("Window", root)->Add<FormationMenu::RegulationWindow>();
+  window->eMessage = Label(window->node(), "Message");
+  const auto tactics = root->Add<FormationMenu::TacticalManager>();
+  tactics->eRegWindow = window;
+  tactics->Init(nullptr, FormationMenu::Type::Edit);
+  tactics->OnClickRegulationBtn();
+  EXPECT_EQ(window->eMessage->text(), "\nOpen cups:<Spring Cup>met;cost<=77 ok;|<Summer Cup>met;cost<=77 ok;|");
 }
 
 }  // namespace
