@@ -378,12 +378,12 @@ platform::Task AwakeDialog::AnimateLevelText(Ref<platform::Text> target, std::st
   copy->node()->SetLocalScale(e_upTextAnimScale);
   copy->node()->SetLocalPosition(home - e_upTextPos);
   platform::Tween::ColorValue(copy->node(), copy->color, e_addFontColor,
-                              {.seconds = e_upTextWaitTime, .ease = platform::Ease::InQuad}, [copy](Color color) {
+                              {.seconds = e_upTextWaitTime, .ease = e_upTextAlphaEase}, [copy](Color color) {
                                 if (copy) copy->color = color;
                               });
   co_await platform::Seconds(e_upTextWaitTime);
-  platform::Tween::ScaleBy(copy->node(), base, {.seconds = e_upTextAnimTime, .ease = platform::Ease::InQuad});
-  platform::Tween::Move(copy->node(), home, {.seconds = e_upTextAnimTime, .ease = platform::Ease::Linear});
+  platform::Tween::ScaleBy(copy->node(), base, {.seconds = e_upTextAnimTime, .ease = e_upTextScaleEase});
+  platform::Tween::Move(copy->node(), home, {.seconds = e_upTextAnimTime, .ease = e_upTextMoveEase});
   co_await platform::Seconds(e_upTextAnimTime);
   if (target) {
     target->SetText(text);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_common_manager.h"
+#include "platform/base/easing.h"
 #include "platform/base/ordered_map.h"
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
@@ -92,6 +93,10 @@ class AwakeDialog : public platform::Component {
   float e_upTextAnimTime = 0.5f;
   Vec3 e_upTextPos{30, 17, 0};
   Vec3 e_upTextAnimScale{4, 4, 1};
+  platform::Ease e_upTextScaleEase = platform::Ease::InQuad;
+  platform::Ease e_upTextMoveEase = platform::Ease::Linear;
+  platform::Ease e_upTextAlphaEase = platform::Ease::InQuad;
+  bool m_isPlayNumberAnime() const { return m_animations > 0; }
 
  private:
   void setToggle(ToggleType type, bool isOn);
@@ -131,11 +136,11 @@ class AwakeDialog : public platform::Component {
   COMPONENT(AwakeDialog,
             OPTIONAL(DESTORY_WAIT, e_enableRequestAwakePointBodyColor, e_disableRequestAwakePointBodyColor,
                      e_addFontColor, e_addFontOutlineColor, e_upTextWaitTime, e_upTextAnimTime, e_upTextPos,
-                     e_upTextAnimScale, e_execLockButton, e_unselectLockButton, e_profileHeader,
-                     e_awakeLevelSeparateText, e_prevAwakeLevelText, e_nextAwakeLevelText,
-                     e_requestAwakePointSeparateText, e_nowRequestAwakePointText, e_maxRequestAwakePointText,
-                     e_itemNotFoundText, e_nowPageNumberText, e_maxPageNumberText, e_leftPageButton, e_rightPageButton,
-                     e_scrollObj, e_rowTemplate, m_awakeListToggles),
+                     e_upTextAnimScale, e_upTextScaleEase, e_upTextMoveEase, e_upTextAlphaEase, e_execLockButton,
+                     e_unselectLockButton, e_profileHeader, e_awakeLevelSeparateText, e_prevAwakeLevelText,
+                     e_nextAwakeLevelText, e_requestAwakePointSeparateText, e_nowRequestAwakePointText,
+                     e_maxRequestAwakePointText, e_itemNotFoundText, e_nowPageNumberText, e_maxPageNumberText,
+                     e_leftPageButton, e_rightPageButton, e_scrollObj, e_rowTemplate, m_awakeListToggles),
             HANDLERS(OnClickCloseButton, OnClickExecButton, OnClickUnselectButton, OnClickLeftPageButton,
                      OnClickRightPageButton, OnChangeToggleAwake, OnChangeToggleSpirit, OnChangeToggleEtc))
 };

@@ -28,6 +28,7 @@
 
 REGISTER_COMPONENT(LevelUpReport);
 REGISTER_COMPONENT(ClubLevelUp);
+REGISTER_COMPONENT(LevelUpReportListItem);
 
 namespace {
 

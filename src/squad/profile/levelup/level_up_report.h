@@ -16,7 +16,8 @@ class AnimationControler;
 struct UserData;
 namespace platform {
 class Animator;
-}
+class Text;
+}  // namespace platform
 
 struct LevelUpReportData {
   MEMBER_ENUM(ReportType, FootballerLevelUp, ClubLevelUp, AwardItem, TeacherAwardItem, TeacherEnd, AbroadRelease,
@@ -130,6 +131,15 @@ class LevelUpReport : public platform::Component {
   int m_newStadiumType = 0;
 
   COMPONENT(LevelUpReport)
+};
+
+// A row view of a report: name, old and new level, a label and an icon. It has no behaviour of its own.
+class LevelUpReportListItem : public platform::Component {
+ public:
+  Ref<platform::Text> viewName, viewOldLevel, viewLevelSpace, viewNewLevel, viewLabel;
+  Ref<Node> viewIcon;
+
+  COMPONENT(LevelUpReportListItem, OPTIONAL(viewName, viewOldLevel, viewLevelSpace, viewNewLevel, viewLabel, viewIcon))
 };
 
 // The popup that opens the chain when the club's level rose.
