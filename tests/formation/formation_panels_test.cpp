@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
 #include "formation/deck_switch.h"
 #include "formation/panel_managers.h"
 #include "formation/player_panel.h"
@@ -272,6 +273,45 @@ TEST_F(FormationPanelsTest, TheRegulationListStartsWithTheFirstOpenCup) {
   tactics->Init(nullptr, FormationMenu::Type::Edit);
   tactics->OnClickRegulationBtn();
   EXPECT_EQ(window->eMessage->text(), "\nOpen cups:<Spring Cup>met;cost<=77 ok;|<Summer Cup>met;cost<=77 ok;|");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartButtonTest, AnEntrySavesTheDeckAsTheCupsAndRemembersTheEntry) {
+  SetTable<TextDataManager>(
+      "id,text_key,text\n1,MSG_FORMATION_D_DECKCHECK_05,Saved\n2,MSG_FORMATION_D_MATCH_ENTRY_02,Entered {0}\n"
+      "3,MSG_FORMATION_D_REGULATION_14,cost<={0} {1};\n4,MSG_COMMON_B_OK,ok");
+  SetTable<RegulationDataManager>("id,pitch_limit_total_specialty\n1,-1");
+  SetTable<CupScheduleDataManager>("id,name\n4,Spring Cup");
+  auto deck = FullDeck();
+  deck->main_deck_flag = 1;
+  GameStateManager::UpdateTeamData({deck});
+  GameStateManager::mGameMode = GameStateManager::GameMode::Cup;
+  GameStateManager::mCurrentCupData->mSelectCupType = CUP_TYPE::NORMAL_CUP;
+  GameStateManager::mCurrentCupData->mSelectCupScheId = 4;
+  start_->Init(nullptr, FormationMenu::Type::Entry);
+
+  replies_.Add(R"({"get_campaign_items": [], "regulation_check": [], "user_teams": []})");
+  replies_.Add(R"({"current_cups": [{"cup_type": 1, "target_schedule_value": 4}]})");
+  bool entered = false;
+  ASSERT_TRUE(start_->EntryAction([&](bool done) { entered = done; }));
+  WaitForTransport();
+  const platform::Json& sent = replies_.sent.at(0).body;
+  EXPECT_EQ(sent["deck_type"].AsInt(), 2);
+  EXPECT_EQ(sent["cup_type"].AsInt(), 1);
+  EXPECT_EQ(sent["target_schedule_value"].AsInt(), 4);
+  EXPECT_EQ(DialogText(), "Saved");
+  AnswerDialog();
+  EXPECT_EQ(DialogText(), "Entered Spring Cup");
+  AnswerDialog();
+  EXPECT_TRUE(entered);
+  EXPECT_TRUE(start_->mIsCompletedEntry());
+  EXPECT_EQ(SaveDataManager::Data()->m_EntryCupType, 1);
+  EXPECT_EQ(SaveDataManager::Data()->m_EntryTargetScheduleValue, 4);
+  EXPECT_EQ(TeamManager::GetInstance()->mEditTeam->mEntryCupType, 1);
+  GameStateManager::mGameMode = GameStateManager::GameMode::None;
 }
 
 }  // namespace
