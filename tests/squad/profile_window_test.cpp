@@ -115,6 +115,21 @@ TEST_F(ProfileWindowTest, AnOpenerMayDeleteTheWindowFromItsCallback) {
   EXPECT_FALSE(window);
 }
 
+// A save replaces the session's records; the window then works on the new one.
+TEST_F(ProfileWindowTest, AProtectionAfterARenameReachesTheSessionsNewRecord) {
+  PreparedReplies replies;
+  const auto window = Open(Type::DEFAULT);
+  auto renamed = std::make_shared<OwnedFootballerData>(*owned);
+  renamed->other_user_footballer_name = "Rocky";
+  GameStateManager::mOwnedFootballerData.mValue(OwnedFootballerMap{{renamed->id, renamed}});
+  window->EndPlayerEdit();
+  replies.Add(R"({"user_footballers": []})");
+  window->OnClickProtectButton();
+  WaitForTransport();
+  EXPECT_TRUE(GameStateManager::mOwnedFootballerData.mValue().get(owned->id)->IsProtect());
+  EXPECT_FALSE(owned->IsProtect());
+}
+
 TEST_F(ProfileWindowTest, ARewardThatCannotBeShownStillAnswersItsOpener) {
   const auto window = ProfileWindow::InstantiateProfileWindow();
   window->node()->SetActive(true);
