@@ -71,10 +71,13 @@ void AnimatorTrigger::afterWaiting() {
   if (const auto animator = target->GetInChildren<platform::Animator>()) {
     if (eAnimator) {
       animator->SetController(eAnimator);
+      animator->animate_in_fixed_step = true;
     } else if (!e_AnimatorName.empty() && !m_AssetBundleStr.empty() &&
                (!animator->controller() || animator->controller()->name != e_AnimatorName)) {
-      if (const auto bundle = AssetBundleLoader::mInstance()->LoadAssetBundleFromLocal(m_AssetBundleStr))
+      if (const auto bundle = AssetBundleLoader::mInstance()->LoadAssetBundleFromLocal(m_AssetBundleStr)) {
         animator->SetController(bundle->LoadController(e_AnimatorName));
+        animator->animate_in_fixed_step = true;
+      }
     }
     if (!parameter.empty()) animator->SetBool(parameter, true);
   }

@@ -128,7 +128,13 @@ void Animator::Advance(float seconds) {
   BoundClip::Send(events, node());
 }
 
-void Animator::OnAnimate() { Advance(real_time ? Time::RealDelta() : Time::Delta()); }
+void Animator::OnFixedStep() {
+  if (animate_in_fixed_step) Advance(Time::Delta());
+}
+
+void Animator::OnAnimate() {
+  if (!animate_in_fixed_step) Advance(real_time ? Time::RealDelta() : Time::Delta());
+}
 
 void Animator::OnEnable() {
   if (controller_ && !current_.state) Enter(controller_->Find(controller_->default_state), 0);

@@ -62,6 +62,8 @@ class Animator : public Component {
  public:
   float speed = 1;
   bool real_time = false;
+  // Advances in each physics step instead of once a frame, in step with the bodies that it moves.
+  bool animate_in_fixed_step = false;
 
   const std::shared_ptr<AnimatorController>& controller() const { return controller_; }
   void SetController(std::shared_ptr<AnimatorController> controller);
@@ -91,6 +93,7 @@ class Animator : public Component {
   // Takes due transitions, advances and poses the tree, also while disabled.
   void Advance(float seconds);
 
+  void OnFixedStep() override;
   void OnAnimate() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -116,7 +119,8 @@ class Animator : public Component {
   float fade_seconds_ = 0;
   float fade_left_ = 0;
 
-  COMPONENT(Animator, FIELDS(controller_, speed, real_time), HANDLERS(SetTriggerNamed, PlayNamed))
+  COMPONENT(Animator, FIELDS(controller_, speed, real_time, animate_in_fixed_step),
+            HANDLERS(SetTriggerNamed, PlayNamed))
   void SetTriggerNamed(const std::string& name) { SetTrigger(name); }
   void PlayNamed(const std::string& state) { Play(state, 0.f); }
 };

@@ -72,6 +72,24 @@ TEST_F(Motion, AnimatorFollowsTriggersDrivesFieldsAndSendsEachEventOnce) {
   EXPECT_EQ(animator->StateName(), "Wait");
 }
 
+TEST_F(Motion, AnimatorInStepWithPhysicsAdvancesByWholeFixedSteps) {
+  const Ref<Node> node = Node::Create("a");
+  const Ref<MotionProbe> probe = node->Add<MotionProbe>();
+  const Ref<Animator> animator = node->Add<Animator>();
+  animator->SetController(AnimatorController::Parse(R"(<animator>
+      <state name="Fill" seconds="1"><track field="MotionProbe.level" keys="0: 0; 1: 100"/></state>
+    </animator>)",
+                                                    "Fill.anim"));
+  animator->animate_in_fixed_step = true;
+  Step();  // One frame of 1/32 s holds one physics step of 0.02 s.
+  EXPECT_NEAR(probe->level, 2, 1e-3f);
+  Step(2);  // 3/32 s: four steps.
+  EXPECT_NEAR(probe->level, 8, 1e-3f);
+  animator->animate_in_fixed_step = false;
+  Step();
+  EXPECT_NEAR(probe->level, 8 + 100 * kFrame, 1e-3f);
+}
+
 TEST_F(Motion, ClipPlayerCrossFadesAndPlaysBackwards) {
   const auto slide = [](float from, float to) {
     return std::make_shared<AnimationClip>(
