@@ -371,7 +371,8 @@ class Move:
                 block = (bx + 0.3, 0.35, bz)
             else:
                 block = (p0[0] + 2, 0.4, p0[2])
-            wide = (block[0] - 6, BALL_Y, block[2] + (9 if block[2] <= 0 else -9))
+            # Cleared to the far side: towards the finishing camera it would fill the picture.
+            wide = (block[0] - 6, BALL_Y, block[2] + 9 * self.options.get('camera_side', 1))
             scene.ball(t, t + 0.9, [p0, block, ((block[0] + wide[0]) / 2, 0.9, (block[2] + wide[2]) / 2), wide],
                        group)
             for slot in ('ShotFailed', 'ShotCleared'):
