@@ -151,7 +151,9 @@ class CutSceneGallery : public MatchStage {
       chance->m_LevelOfSuccess =
           shown.scene == PENALTYKICK || shown.scene == L_INDIRECT_FREEKICK ? Result::Fouled : shown.outcome;
       chance->m_Result_PK = chance->m_Result_IndirectFK = shown.outcome;
-      chance->m_WhichTypeOfShot = FinishPattern::ShotType::Head;
+      // The short-range free kick has a run-up for each of its two kicks, and plays nothing for a header.
+      chance->m_WhichTypeOfShot =
+          shown.scene == SHORTRANGE_FREEKICK ? FinishPattern::ShotType::ShortRangeFK : FinishPattern::ShotType::Head;
       chance->m_IsPlayerTeamOffence = index % 2 == 0;
       chance->m_SkillEmitData = {};
       if (!chance->Shooter_PK()) chance->m_Shooter_PKID = chance->GetPlayerRoleID(FinishPattern::PlayerRole::Shooter);
