@@ -14,6 +14,7 @@
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
+#include "match/presentation/cut_scene.h"
 #include "match/scene/match_scene.h"
 #include "match/session/match_messages.h"
 #include "match/session/match_scene_data.h"
@@ -73,6 +74,7 @@ void ResultWindowManager::OnWake() {
   SetCaption(eNext, "MSG_MATCH_RESULT_D_LAYOUT_98");
   SetCaption(eRematch, "MSG_MATCH_RESULT_D_LAYOUT_90");
   SetCaption(eScoreEvaluate, "MSG_MATCH_RESULT_D_LAYOUT_111");
+  StartTask(CutScene::HideAllPlayers());
 }
 
 void ResultWindowManager::OnEnable() { Open(); }
