@@ -95,6 +95,8 @@ class MatchScene : public SceneBaseInMenuCommon {
   static bool IsTimeRemainingEnough(platform::TimeSpan span, platform::TimeSpan needed);
   // Prepares a match object for the current mode. False when the mode names no kind of match.
   static bool InitTheGame(const Ref<TheGame>& game);
+  // Fits the career's computer opponent to the strength that its league or raid gives.
+  static void CorrectNpcOpponent();
   // The line under the title that names the match; none for a kind that has none.
   static std::optional<std::string> SettingTitleText(Type type, MenuType menu_type);
   static std::string GetHometownName(int hometown_id);
@@ -151,7 +153,6 @@ class MatchScene : public SceneBaseInMenuCommon {
   bool OnGuildCupHelpers(Network::Message& message);
   void GoToNext();
   void CreateOpponentTeam(TheGame& game);
-  void CorrectNpcOpponent();
   void LeaveScene(SceneName scene);
 
   // The display, in match_scene_display.cpp.

@@ -12,14 +12,21 @@
 #include "home/menu_common.h"
 #include "home/web_view_url_data_manager.h"
 #include "masterdata/tables/career_tables.h"
+#include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "masterdata/text_data.h"
+#include "match/engine/game_result.h"
+#include "match/engine/the_game.h"
+#include "match/scene/match_scene.h"
 #include "match/session/match_scene_data.h"
+#include "model/team.h"
+#include "model/team_manager.h"
 #include "modes/career/career_data_manager.h"
 #include "modes/career/career_messages.h"
 #include "modes/career/raid_boss_player.h"
+#include "platform/scene/layout.h"
 #include "platform/ui/text.h"
 #include "shop/item_manager.h"
 #include "ui/back_button_manager.h"
@@ -317,6 +324,23 @@ void CareerRaidScene::OnButtonClickAwardPanel(int id) {
   Sound::PlayDecideSE();
 }
 
+void CareerRaidScene::initTheGame(const Ref<TheGame>& game, int raid_id) {
+  const auto raid = CareerRaidsDataManager::Get(raid_id);
+  const auto fallback = GameConstantDataManager::Get("DEFAULT_STADIUM_ID");
+  game->m_MatchType = TheGame::MatchType::CareerRaidMatch;
+  game->m_StadiumID = raid ? raid->stadium_type : (fallback ? fallback->intValue : 1);
+  game->m_Is2ndHalf = false;
+  game->mIsYaocho = false;
+}
+
+// The boss club's footballers take the strength of the reply, and the opposing side is built.
+void CareerRaidScene::createCareerOpponentTeam() {
+  const auto career = Career();
+  MatchScene::CorrectNpcOpponent();
+  const Ref<Team> team = TeamManager::InstantiateOpposingTeam(career->mOpponentData, career->mOpponentType);
+  if (team && career->mOpponentType == OpponentType::NpcTeam) team->mNpcTeamSource = career->mNpcOpponent;
+}
+
 bool CareerRaidScene::callbackMessage(Network::Message& message) {
   if (const auto opponent = message.As<Network::MessageGetCareerRaidMatchOpponent>()) {
     if (!message.mIsSuccess) {
@@ -341,6 +365,15 @@ bool CareerRaidScene::callbackMessage(Network::Message& message) {
                                 opponent->mParamCorrectionSeed);
     GameStateManager::mGameMode = GameStateManager::GameMode::Career;
     GameStateManager::mIsCareerMatchType = GameStateManager::CareerMatchType::Raid;
+    const Ref<Node> object = platform::Instantiate(THE_GAME_TEMPLATE);
+    const Ref<TheGame> game = object ? object->Get<TheGame>() : nullptr;
+    if (!game) {
+      m_readyState = Ready::IDLE;
+      return false;
+    }
+    if (!game->m_GameResult) game->m_GameResult = std::make_shared<GameResult>();
+    initTheGame(game, raid_id);
+    createCareerOpponentTeam();
     MatchSceneData::GetInstance()->m_OpponentOtherUser = nullptr;
     SceneChanger::Instance()->SceneChange(SceneName::FORMATION, true);
     m_readyState = Ready::IDLE;

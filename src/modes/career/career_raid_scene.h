@@ -7,6 +7,7 @@
 #include "platform/ui/forward.h"
 
 class AwardIcon;
+class TheGame;
 class RaidBossPlayer;
 class RemainingTime;
 struct CareerRaidsData;
@@ -36,6 +37,7 @@ class CareerRaidScene : public SceneBaseInMenuCommon {
     NUM
   };
   static constexpr int PRIZE_NUM = 5;
+  static constexpr const char* THE_GAME_TEMPLATE = "Scene/Match/TheGame";
   static inline int s_matchPointCost = 0;
 
   void OnWake() override;
@@ -59,6 +61,9 @@ class CareerRaidScene : public SceneBaseInMenuCommon {
     int cnt = 0;
   };
   static NextAward FindNextAward(const CareerRaidsData& raid, int win, int raid_level);
+  // The match of a raid: its kind and stadium; and the boss club fitted and on the pitch.
+  static void initTheGame(const Ref<TheGame>& game, int raid_id);
+  static void createCareerOpponentTeam();
 
   ReadyState readyState() const { return m_readyState; }
 
