@@ -339,6 +339,7 @@ class Move:
         marker = MARKER.get(role)
         scene.anim(role, max(t - KICK_LEAD, 0), KICKS[kind], group, outcome, fade=0.08,
                    extra=f'playSE="true" se="{SOUNDS.get(kind, "BALL_KICK_HIGH")}" seWait="{KICK_LEAD}"')
+        scene.shot_spark(t, p0, group)
         if name == 'Goal':
             net = (GOAL_X + 1.3, 0.9 + rise, goal_z)
             scene.ball(t, t + flight, arc(p0, net, curl or (0.3 if head else 0.5)) +
@@ -394,6 +395,7 @@ class Move:
         flight = max(0.45, min(math.dist(p0, net) / 26, 1.2))
         scene.anim(scorer, max(t - KICK_LEAD, 0), KICKS[kind], group, fade=0.08,
                    extra=f'playSE="true" se="BALL_KICK_HIGH" seWait="{KICK_LEAD}"')
+        scene.shot_spark(t, p0, group)
         scene.ball(t, t + flight, arc(p0, net, 0.4) + [(GOAL_X + 1.9, 0.25, goal_z)], group)
         scene.move('K', t + 0.05, t + 0.6, [(50.9, 0, kz), (51.1, 0, kz + (save_z - kz) * 0.5)],
                    'G_JumpRight' if goal_z > kz else 'G_JumpLeft', group, extra=self.reverse_dive(goal_z > kz))

@@ -202,6 +202,14 @@ class Scene:
             f'<node name="{name}" layer={quoteattr(ROLES[role][1])}><BoxCollider trigger="true" box-size="{BOX}"/>'
             f'<SkillEffect {attrs(waitTime=t, duration=1.6)}/><ShowSkillTrigger {attrs(parameterWait=t)}/></node>')
 
+    def shot_spark(self, t, at, group=None):
+        """A burst of sparks where the ball leaves the foot or the head."""
+        spark = (f'<node name="Spark" pos="{point(at)}"><ParticleEmitter burst="30" rate="0" looping="false" '
+                 'duration="0.5" lifetime="0.15 0.4" speed="2.5 6" particle-size="0.08 0.18" spread="180" '
+                 'colors="text gold" end-scale="0.3"/></node>')
+        self.trigger(BALL_LAYER, f'<ShotSparkEffectTrigger eActivateObject="./Spark" {attrs(eActivateDelayTime=t)}/>'
+                     + spark, group)
+
     def end(self, t):
         self.trigger(BALL_LAYER, f'<EndTrigger {attrs(waitTime=t)}/>')
 
