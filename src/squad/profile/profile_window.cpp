@@ -24,6 +24,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "services/sns_post_trigger.h"
 #include "shop/exchange/user_box.h"
 #include "social/club_information.h"
 #include "squad/profile/growth/profile_spilit_button.h"
@@ -251,7 +252,8 @@ void ProfileWindow::setupAwakeButton() {
 
 // Lifecycle
 
-void ProfileWindow::OnWake() {}
+// A share button goes where the layout puts an anchor for one.
+void ProfileWindow::OnWake() { SNSPostTriggerAnchor::AttachPostTrigger(node()); }
 
 void ProfileWindow::OnStart() { m_registered = BackButtonManager::Instance()->AddList(node()); }
 
