@@ -21,6 +21,7 @@
 #include "scout/scout_messanger.h"
 #include "scout/scout_pages.h"
 #include "scout/scout_scene.h"
+#include "squad/profile/profile_window.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
 
@@ -555,13 +556,18 @@ void ScoutScene::procReleaseConfirm() {
     m_sellMedal = getPlayerSellMedal(m_sellPlayerData);
     const CommonFootballerData& master = *m_sellPlayerData->commonData;
     if (m_sellPlayerData->pcData && m_sellPlayerData->pcData->other_can_sell != 0) {
+      // The spirit item that the released footballer leaves behind, named beside the amount.
+      const auto spirit = ProfileWindow::GetSpilitItemData(m_sellPlayerData->commonData);
+      const std::string item =
+          spirit ? Utility::StringFormat(Text("MSG_GACHARESULT_T_WITH_SPILIT_ITEM"), spirit->name) : std::string();
       const std::string with = Text("MSG_GACHARESULT_D_WITH_SPILIT");
       const std::string text =
-          m_sellMedal < 1 ? Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK08"), master.name, master.playing_year,
-                                                  m_sellPlayerData->level, Utility::StringFormat(with, m_sellPrice, ""))
-                          : Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK16"), master.name, master.playing_year,
-                                                  m_sellPlayerData->level, m_sellPrice,
-                                                  Utility::StringFormat(with, m_sellMedal, ""));
+          m_sellMedal < 1
+              ? Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK08"), master.name, master.playing_year,
+                                      m_sellPlayerData->level, Utility::StringFormat(with, m_sellPrice, item))
+              : Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK16"), master.name, master.playing_year,
+                                      m_sellPlayerData->level, m_sellPrice,
+                                      Utility::StringFormat(with, m_sellMedal, item));
       Dialog(text, static_cast<int>(ButtonType::YesNoClose));
     } else {
       Dialog(Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK18"), master.name, master.playing_year),
