@@ -156,8 +156,8 @@ API_HANDLER(ReceiveUserFootballerStocks) {
     club.Move(id, Place::Squad);
   }
   ReplyStockPage(request);
-  // The footballers have moved; the page that is read again may find nobody.
-  if (request.reply["filter_count"].AsInt() == 0 && request.OptionalArg("filter_type"))
+  // The footballers have moved; the page that is read again may find nobody, under any filter.
+  if (request.reply["filter_count"].AsInt() == 0 && !ReadSetting(request).mDefault)
     request.status = StatusCode::FILTER_RESULT_NOT_FOUND;
 }
 

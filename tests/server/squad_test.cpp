@@ -141,6 +141,27 @@ TEST_F(SquadServerTest, FootballersMoveToTheClubHouseAndBackButNoDeckMember) {
   }
 }
 
+TEST_F(SquadServerTest, BringingBackTheLastMatchOfAPositionFilterReportsNothingFound) {
+  PlayerSort::SettingData keepers;
+  keepers.mDefault = false;
+  keepers.mKeeper = true;
+  const auto page = Page(keepers, 0, 300);
+  ASSERT_FALSE(page->mUserFootballerStocks.empty());
+  const PlayerSort::SettingData all;
+  for (size_t i = 1; i < page->mUserFootballerStocks.size(); ++i) {
+    const int id = static_cast<int>(page->mUserFootballerStocks[i]->id);
+    ASSERT_TRUE(
+        Call<MessageReceiveUserFootballerStocks>(TakeResult, std::vector{id}, StockQuery::FromSetting(all, 30, 0))
+            ->mIsSuccess);
+  }
+  const int last = static_cast<int>(page->mUserFootballerStocks.front()->id);
+  const auto emptied =
+      Call<MessageReceiveUserFootballerStocks>(TakeResult, std::vector{last}, StockQuery::FromSetting(keepers, 30, 0));
+  EXPECT_EQ(emptied->mStatusCode, FILTER_RESULT_NOT_FOUND);
+  EXPECT_EQ(emptied->m_FilterCount, 0);
+  EXPECT_GT(emptied->mTotalCount, 0);
+}
+
 TEST_F(SquadServerTest, AFullSquadTakesNobodyBack) {
   server.Control("user level 1");
   int next = 1;

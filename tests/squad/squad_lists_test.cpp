@@ -12,6 +12,7 @@
 #include "squad/sell/player_sell_panel.h"
 #include "squad/sell/sell_list_manager.h"
 #include "tests/support/game_test.h"
+#include "tests/support/prepared_replies.h"
 #include "tools/harness/content.h"
 #include "ui/controls/press_panel.h"
 
@@ -147,6 +148,29 @@ TEST_F(SquadListsTest, PagesCountFromTheFilteredTotalAndAShrinkingTotalPullsTheP
   fixed->Init(false, 50, nullptr, 0);
   fixed->ChangeTotal(500);
   EXPECT_EQ(fixed->MaxPage(), 0) << "a page size of 0 keeps one page";
+}
+
+TEST_F(SquadListsTest, APageThatCameBackEmptyPastTheEndFetchesTheLastPageThatMatches) {
+  const Ref<Node> screen = Node::Create("Stockyard");
+  const Ref<PageManager> pages = screen->Add<PageManager>();
+  const Ref<Stockyard> stockyard = screen->Add<Stockyard>();
+  stockyard->ePageManager = pages;
+  const int size = stockyard->PageSize();
+  ASSERT_GT(size, 0);
+  pages->Init(false, 3 * size, nullptr, size);
+  pages->CurrentPage(2);
+  // A sale under a filter: the page asked for is past the end of what still matches.
+  PreparedReplies replies;
+  const std::string reply =
+      R"({"user_footballer_stocks": [], "total_count": 90, "filter_count": )" + std::to_string(size + 1) + "}";
+  replies.Add(reply);
+  replies.Add(reply);
+  stockyard->GetPlayerList(2);
+  WaitForTransport();
+  ASSERT_EQ(replies.sent.size(), 2u);
+  EXPECT_EQ(replies.sent[0].body["offset"].AsInt(), 2 * size);
+  EXPECT_EQ(replies.sent[1].body["offset"].AsInt(), size);
+  EXPECT_EQ(pages->CurrentPage(), 1);
 }
 
 }  // namespace

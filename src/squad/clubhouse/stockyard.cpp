@@ -540,6 +540,7 @@ Task Stockyard::GetInitList() {
 
 void Stockyard::GetPlayerList(int index) {
   m_connectionEnd = false;
+  m_askedPage = index;
   Network::Send<Network::MessageGetUserFootballerStocks>(
       Bind(&Stockyard::OnPage), Network::StockQuery::FromSetting(*m_sortSetting, m_countInPage, index));
 }
@@ -561,6 +562,11 @@ bool Stockyard::OnPage(Network::Message& message) {
   } else {
     setPlayerNumText(false);
     ePageManager->ChangeTotal(m_playerCount);
+    // The page asked for lay past the end (a sale or a move shrank the list): the last page that has footballers.
+    if (m_ownedList.empty() && ePageManager->CurrentPage() < m_askedPage) {
+      GetPlayerList(ePageManager->CurrentPage());
+      return true;
+    }
   }
   m_build.Stop();
   m_build = StartTask(makePlayerList(m_ownedList));

@@ -243,6 +243,8 @@ class Stockyard : public platform::Component {
 
   bool m_connectionEnd = true;
   int m_countInPage = 0;
+  // The page of the request in flight.
+  int m_askedPage = 0;
   bool m_isModeSell = false;
   std::vector<std::shared_ptr<OwnedFootballerData>> m_ownedList;
   std::vector<std::shared_ptr<OwnedFootballerData>> m_oldOwnedList;
