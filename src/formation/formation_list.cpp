@@ -72,14 +72,27 @@ void FormartionExplain::Init(int _id, bool _anim) {
   if (m_context) m_context->SetText(TextDataManager::Change(Utility::StringFormat(EXPLAIN_MSG, _id + 1)));
   if (_anim) {
     node()->SetActive(true);
-    m_state = State::WAIT;
+    if (eAnimControl) eAnimControl->m_IsFinish = false;
+    if (eAnim) eAnim->SetTrigger("In");
+    m_state = State::IN;
   }
 }
 
 void FormartionExplain::Exit() {
   if (!node()->active()) return;
-  node()->SetActive(false);
-  m_state = State::WAIT;
+  if (eAnimControl) eAnimControl->m_IsFinish = false;
+  if (eAnim) eAnim->SetTrigger("Out");
+  m_state = State::OUT;
+}
+
+void FormartionExplain::OnStep() {
+  if (!Finished()) return;
+  if (m_state == State::OUT) {
+    m_state = State::WAIT;
+    node()->SetActive(false);
+  } else if (m_state == State::IN) {
+    m_state = State::WAIT;
+  }
 }
 
 void FormartionExplain::ForceExit() {

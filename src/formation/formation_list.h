@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "formation/formation_scene.h"
+#include "platform/scene/animator.h"
+#include "ui/controls/animation_controler.h"
 
 class LockButton;
 class ScrollGridViewControl;
@@ -50,15 +52,21 @@ class FormartionExplain : public platform::Component {
   void ForceExit();
 
   void OnWake() override;
+  void OnStep() override;
 
   Ref<platform::Text> m_formationLabel;
   Ref<platform::Text> m_context;
+  // The panel's animator, with the triggers "In" and "Out", and the holder of its end flag.
+  Ref<platform::Animator> eAnim;
+  Ref<AnimationControler> eAnimControl;
 
  private:
+  bool Finished() const { return !eAnimControl || eAnimControl->m_IsFinish; }
+
   int m_formartionID = -1;
   State m_state = State::WAIT;
 
-  COMPONENT(FormartionExplain, FIELDS(m_formationLabel, m_context))
+  COMPONENT(FormartionExplain, FIELDS(m_formationLabel, m_context), OPTIONAL(eAnim, eAnimControl))
 };
 
 // The window that lists the formations the user owns, in the master data's order. A choice changes the deck's

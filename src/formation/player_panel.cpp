@@ -13,10 +13,12 @@
 #include "model/opponent_data.h"
 #include "model/team.h"
 #include "model/team_manager.h"
+#include "platform/scene/animator.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
+#include "squad/panel_effect_manage.h"
 #include "ui/controls/count_badge.h"
 
 REGISTER_COMPONENT(PlayerPanel);
@@ -297,26 +299,68 @@ void PlayerPanel::setPlayerStatus() {
 }
 
 void PlayerPanel::setEffect() {
+  const Ref<PanelEffectManage>& manage = PanelEffectManage::Current();
   bool foot = false;
-  if (ePanelCategory == Category::Field && mPlayer) {
+  if (ePanelCategory == Category::Field && mPlayer && manage) {
     const auto field = mPlayer.As<FieldPlayer>();
     foot = mPlayer.As<GoalKeeper>() || (field && field->Aptitude() > 10);
   }
   Show(eFootEffect, foot);
   Show(eFriendEffect, mPlayer && mPlayer->IsHelper());
-  if (mPlayer && e_FrameBaseImage && mPlayer->mPositionCategory >= 1 && mPlayer->mPositionCategory <= 4) {
-    Color edge = PositionColour(mPlayer->mPositionCategory);
-    edge.a = 0.9f;
-    if (e_PlayerFrame) {
-      if (const auto border = e_PlayerFrame->Get<platform::Image>()) border->color = edge;
-    }
+  if (mPlayer && mPlayer->mPositionCategory >= 1 && mPlayer->mPositionCategory <= 4)
+    setPositionFrame(mPlayer->mPositionCategory);
+  SwitchEnable();
+}
+
+// The frame of a position category comes from the shared effects' templates and takes the old frame's place.
+void PlayerPanel::setPositionFrame(int category) {
+  const Ref<PanelEffectManage>& manage = PanelEffectManage::Current();
+  if (!manage || !e_PlayerFrame || category == m_frameCategory) return;
+  const Ref<Node> pattern = manage->GetPositionFrame(category);
+  const Ref<Node> parent = e_PlayerFrame->parent();
+  if (!pattern || !parent) return;
+  const int index = e_PlayerFrame->SiblingIndex();
+  const bool shown = e_PlayerFrame->active();
+  const std::string name = e_PlayerFrame->name;
+  e_PlayerFrame->Destroy();
+  e_PlayerFrame = nullptr;
+  const Ref<Node> frame = pattern->Clone(parent);
+  if (!frame) return;
+  if (!frame->Get<platform::Graphic>()) {
+    frame->Destroy();
+    return;
   }
+  frame->name = name;
+  frame->SetLocalPosition({0, 0, 0});
+  frame->SetSiblingIndex(index);
+  frame->SetActive(shown);
+  e_PlayerFrame = frame;
+  m_frameCategory = category;
+}
+
+void PlayerPanel::SwitchEnable() {
+  const Ref<PanelEffectManage>& manage = PanelEffectManage::Current();
+  if (!manage) return;
+  const auto restart = [](const Ref<platform::Animator>& animator, std::string_view state, float time) {
+    if (animator && animator->node()->IsActiveInTree() && animator->HasState(state))
+      animator->Play(state, time - std::floor(time));
+  };
+  restart(mFriendEffect, ANIM_TAG_FRIEND, manage->mFriendEffFrame());
+  restart(mFootEffect, ANIM_TAG_BONUS, manage->mFootEffFrame());
 }
 
 void PlayerPanel::setNationality() {
   if (!e_NationalityFlag || !mPlayer) return;
   GameCommonManager::SetNationalityImage(e_NationalityFlag->node(), mPlayer->mNationalityID, true);
-  e_NationalityFlag->node()->SetActive(mCurrentView == View::Type);
+  const bool shown = mCurrentView == View::Type;
+  e_NationalityFlag->node()->SetActive(shown);
+  e_NationalityFlag->color.a = 0;
+  if (const Ref<PanelEffectManage>& manage = PanelEffectManage::Current()) {
+    if (shown)
+      manage->StartNationalityFlagEffect();
+    else
+      manage->StopNationalityFlagEffect();
+  }
 }
 
 void PlayerPanel::SetPanelObjectActive(bool active, bool dispgauge) {
@@ -406,6 +450,7 @@ void PlayerPanel::RequestFaceImage() {
 void PlayerPanel::OnEnable() {
   if (m_faceRequest && m_requestHandle == RenderPlayer::REQUEST_HANDLE_NULL) RequestFaceImage();
   setNationality();
+  SwitchEnable();
 }
 
 void PlayerPanel::OnStep() {
@@ -418,6 +463,9 @@ void PlayerPanel::OnStep() {
     setNationality();
   }
   if (!m_isSetupTypeInfo) setPlayerStatus();
+  const Ref<PanelEffectManage>& manage = PanelEffectManage::Current();
+  if (manage && e_NationalityFlag && e_NationalityFlag->node()->active())
+    e_NationalityFlag->color.a = manage->mNationalityFlagAlphaColor;
 }
 
 void PlayerPanel::OnDestroy() {

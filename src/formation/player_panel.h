@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "avatar/render_player.h"
+#include "platform/scene/animator.h"
 #include "squad/player_panel_base.h"
 
 class CountBadge;
@@ -97,6 +98,9 @@ class PlayerPanel : public PlayerPanelBase {
  public:
   MEMBER_ENUM(View, Invalid = -1, Status, Type, All);
 
+  static constexpr const char* ANIM_TAG_FRIEND = "Friend_Ef";
+  static constexpr const char* ANIM_TAG_BONUS = "Foot_Ef";
+
   static void ResetView() { mNextView = View::Status; }
   static View NextView();
   static inline View mNextView = View::Status;
@@ -113,6 +117,7 @@ class PlayerPanel : public PlayerPanelBase {
   void CopyFaceImage(const Ref<PlayerPanel>& other);
   void RequestFaceImage();
   void ResetImage();
+  void SwitchEnable() override;
   virtual void Reset() { ResetImage(); }
 
   bool IsStudyingAbroad() const { return m_isStudyingAbroad; }
@@ -146,6 +151,8 @@ class PlayerPanel : public PlayerPanelBase {
   Ref<platform::Graphic> e_FrameBaseImage;
   Ref<Node> e_PlayerFrame;
   Ref<platform::RawImage> e_NationalityFlag;
+  Ref<platform::Animator> mFriendEffect;
+  Ref<platform::Animator> mFootEffect;
   Color e_EmptyFrameColor{0.11f, 0.2f, 0.34f, 0.6f};
   Color e_PlayerFrameColor{0.11f, 0.2f, 0.34f, 1};
 
@@ -154,6 +161,7 @@ class PlayerPanel : public PlayerPanelBase {
   void setBadge();
   void setEffect();
   void setNationality();
+  void setPositionFrame(int category);
   void makeMask();
 
   bool m_isSetupTypeInfo = false;
@@ -165,6 +173,7 @@ class PlayerPanel : public PlayerPanelBase {
   uint32_t m_requestHandle = RenderPlayer::REQUEST_HANDLE_NULL;
   bool m_faceRequest = false;
   bool m_exchange = false;
+  int m_frameCategory = 0;
   std::shared_ptr<platform::Texture> m_faceImage;
 
  private:
@@ -175,5 +184,6 @@ class PlayerPanel : public PlayerPanelBase {
   COMPONENT(PlayerPanel,
             FIELDS(eFooter, eHeaderParam, eHeaderStamina, eFaceImage, e_FrameBaseImage, e_EmptyFrameColor,
                    e_PlayerFrameColor),
-            OPTIONAL(eFootEffect, eFriendEffect, eBadge, e_PlayerFrame, e_NationalityFlag, eHeaderType, eDefaultFace))
+            OPTIONAL(eFootEffect, eFriendEffect, eBadge, e_PlayerFrame, e_NationalityFlag, eHeaderType, eDefaultFace,
+                     mFriendEffect, mFootEffect))
 };

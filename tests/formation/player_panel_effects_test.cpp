@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "formation/formation_list.h"
+#include "formation/player_panel.h"
+#include "model/field_player.h"
+#include "platform/scene/layout.h"
+#include "platform/scene/node.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "squad/panel_effect_manage.h"
+#include "tests/support/game_test.h"
+
+namespace {
+
+using platform::Node;
+
+class PlayerPanelEffectsTest : public GameTest {
+ protected:
+  PlayerPanelEffectsTest() {
+    PlayerPanel::ResetView();
+    effects_ = Node::Create("Effects")->Add<PanelEffectManage>();
+    for (int category = 0; category < 5; ++category)
+      effects_->ePositionFrames.push_back(
+          platform::FindTemplate("Scene/Formation/Frame/Position" + std::to_string(category)));
+    panel_ = platform::Instantiate("Scene/Formation/PlayerCard")->Get<PlayerPanel>();
+    player_ = Node::Create("Footballer")->Add<FieldPlayer>();
+  }
+  void Show(int category) {
+    player_->mPositionCategory = category;
+    panel_->SetPlayer(player_, PlayerPanelBase::Category::Field, true);
+    panel_->UpdateParam();
+  }
+  Color Frame() const { return panel_->e_PlayerFrame->Get<platform::Image>()->border_color; }
+
+  Ref<PanelEffectManage> effects_;
+  Ref<PlayerPanel> panel_;
+  Ref<FieldPlayer> player_;
+};
+
+TEST_F(PlayerPanelEffectsTest, EachPositionGetsItsOwnFrameInTheOldFramesPlace) {
+  ASSERT_TRUE(panel_ && panel_->e_PlayerFrame);
+  const Ref<Node> parent = panel_->e_PlayerFrame->parent();
+  const int index = panel_->e_PlayerFrame->SiblingIndex();
+  const Color neutral = Frame();
+  Show(1);
+  const Color forward = Frame();
+  EXPECT_NE(forward, neutral);
+  EXPECT_EQ(panel_->e_PlayerFrame->parent(), parent);
+  EXPECT_EQ(panel_->e_PlayerFrame->SiblingIndex(), index) << "it stays under the face and the figures";
+  Show(3);
+  EXPECT_NE(Frame(), forward);
+  Step(1);
+  int frames = 0;
+  for (int i = 0; i < parent->ChildCount(); ++i) frames += parent->Child(i)->name == "Edge";
+  EXPECT_EQ(frames, 1) << "the old frames are gone";
+
+  const Ref<PlayerPanel> copy = panel_->Clone().As<PlayerPanel>();
+  ASSERT_TRUE(copy && copy->e_PlayerFrame);
+  EXPECT_EQ(copy->e_PlayerFrame->Get<platform::Image>()->border_color, Frame()) << "a dragged copy keeps the frame";
+}
+
+TEST_F(PlayerPanelEffectsTest, TheFlagFadesWithTheSharedClockOnlyInTheTypeView) {
+  Show(2);
+  Step(1);
+  const Ref<Node> flag = panel_->e_NationalityFlag->node();
+  EXPECT_FALSE(flag->active());
+  EXPECT_FALSE(effects_->mNationalityFlagEffectEnable);
+  PlayerPanel::NextView();
+  Step(1);
+  EXPECT_TRUE(flag->active());
+  EXPECT_TRUE(effects_->mNationalityFlagEffectEnable);
+  StepSeconds(PanelEffectManage::FLAG_PULSE_SECONDS / 2);
+  EXPECT_GT(panel_->e_NationalityFlag->color.a, 0);
+  EXPECT_NEAR(panel_->e_NationalityFlag->color.a, effects_->mNationalityFlagAlphaColor, 0.1f);
+  PlayerPanel::NextView();
+  Step(1);
+  EXPECT_FALSE(flag->active());
+  EXPECT_FALSE(effects_->mNationalityFlagEffectEnable);
+}
+
+TEST_F(PlayerPanelEffectsTest, WithoutTheSharedClockThereIsNoFootEffectAndTheFrameStays) {
+  effects_->node()->DestroyNow();
+  player_->mPositionCategory = 1;
+  const Color neutral = Frame();
+  panel_->SetPlayer(player_, PlayerPanelBase::Category::Field, true);
+  panel_->UpdateParam();
+  EXPECT_FALSE(panel_->eFootEffect->active());
+  EXPECT_EQ(Frame(), neutral);
+}
+
+}  // namespace
+
+namespace {
+
+// The explanation plays "In" when it is switched on and stays until "Out" has played to its end.
+class FormationExplainTest : public GameTest {};
+
+TEST_F(FormationExplainTest, SlidesInAndHidesOnlyAfterItsOutAnimation) {
+  const Ref<Node> panel = Node::Create("Explain");
+  panel->SetActive(false);
+  const Ref<platform::Animator> animator = panel->Add<platform::Animator>();
+  animator->SetController(platform::AnimatorController::Load(
+      "fade start=Idle in-trigger=In out-trigger=Out in-end=OnAnimationFinish out-end=OnAnimationFinish"));
+  const Ref<AnimationControler> control = panel->Add<AnimationControler>();
+  const Ref<FormationMenu::FormartionExplain> explain = panel->Add<FormationMenu::FormartionExplain>();
+  explain->eAnim = animator;
+  explain->eAnimControl = control;
+
+  explain->Init(3, true);
+  EXPECT_TRUE(panel->active());
+  Step(2);
+  EXPECT_EQ(animator->StateName(), "In");
+  StepSeconds(0.3f);
+  EXPECT_TRUE(control->m_IsFinish);
+
+  explain->Exit();
+  Step(2);
+  EXPECT_EQ(animator->StateName(), "Out");
+  EXPECT_TRUE(panel->active()) << "it stays while it fades out";
+  StepSeconds(0.3f);
+  EXPECT_FALSE(panel->active());
+
+  explain->Init(5, true);
+  explain->ForceExit();
+  EXPECT_FALSE(panel->active()) << "forced out at once";
+}
+
+}  // namespace
