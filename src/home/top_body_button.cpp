@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/kelo_utility.h"
-#include "core/not_built.h"
 #include "core/utility.h"
 #include "home/menu_common.h"
 #include "home/top_scene.h"
 #include "home/unlock_content_stage_manager.h"
 #include "masterdata/text_data.h"
+#include "modes/career/career_area_select.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "ui/dialog_manager.h"
@@ -71,12 +71,16 @@ void TopBodyButton::OnButtonClickWeb() { TopScene::Instance()->OnButtonClickComm
 void TopBodyButton::OnButtonClickArena() { MenuCommon::Instance()->OnButtonClickGame(Game::ARENA); }
 
 void TopBodyButton::OnButtonClickCarrer() {
-  NotBuilt("career areas");
+  CareerAreaSelect::InitializeArea = CareerAreaSelect::AreaType::NORMAL;
   MenuCommon::Instance()->OnButtonClickGame(Game::CAREER);
 }
 
 void TopBodyButton::OnButtonClickEvent() {
-  if (!KeloUtility::IsLockedEventArea()) return OnButtonClickCarrer();
+  if (!KeloUtility::IsLockedEventArea()) {
+    CareerAreaSelect::InitializeArea = CareerAreaSelect::AreaType::EVENT;
+    MenuCommon::Instance()->OnButtonClickGame(Game::CAREER);
+    return;
+  }
   const auto condition =
       UnlockContentStageManager::GetUnlockConditionText(UnlockContentStageManager::UnlockStage::STAGE_2);
   DialogManager::mInstance()->CallAppliDialogBase(condition.value_or(""), BaseDialog::ButtonType::Ok, nullptr);
