@@ -1,6 +1,7 @@
 #include "match/presentation/cut_scene_effects.h"
 
 #include <deque>
+#include <optional>
 
 #include "core/game_common_manager.h"
 #include "core/sound.h"
@@ -38,10 +39,11 @@ using platform::World;
 namespace {
 
 // A template of the effect folder, or null when it is missing.
-Ref<Node> MakeEffect(const std::string& name, platform::Vec3 at) {
+// Without a place, a board keeps the placement that its template gives it on the canvas.
+Ref<Node> MakeEffect(const std::string& name, std::optional<platform::Vec3> at = std::nullopt) {
   try {
     const Ref<Node> effect = platform::Instantiate(std::string(SkillEffect::m_EffectPrefabPath) + name);
-    if (effect) effect->SetPosition(at);
+    if (effect && at) effect->SetPosition(*at);
     return effect;
   } catch (const std::exception& error) {
     platform::LogWarning(std::string("no skill effect: ") + error.what());
@@ -482,7 +484,7 @@ Task ShowSkillTrigger::ShowSkillName(Ref<Node> player_obj) {
   for (int i = 0; i < count; ++i) {
     const char* name = users ? (i == 0 ? "ShowingPlayerSkill" : "ShowingPlayerSkillSub")
                              : (i == 0 ? "ShowingOpponentSkill" : "ShowingOpponentSkillSub");
-    const Ref<Node> instance = MakeEffect(name, platform::Vec3(0));
+    const Ref<Node> instance = MakeEffect(name);
     if (!instance || !canvas) continue;
     instance->SetParent(canvas->node());
     const auto board = instance->GetInChildren<ShowingParameterKai>(platform::Include::Inactive);
@@ -512,7 +514,7 @@ Task ShowSkillTrigger::DebugShowSkillName(Ref<Node> player_obj) {
   const std::string label = underscore == std::string::npos ? node()->name : node()->name.substr(underscore + 1);
   for (int i = 0; i < std::min(eDebugSkillCount, 2); ++i) {
     if (!canvas) continue;
-    const Ref<Node> instance = MakeEffect(i == 0 ? "ShowingPlayerSkill" : "ShowingPlayerSkillSub", platform::Vec3(0));
+    const Ref<Node> instance = MakeEffect(i == 0 ? "ShowingPlayerSkill" : "ShowingPlayerSkillSub");
     if (!instance) continue;
     instance->SetParent(canvas->node());
     const auto board = instance->GetInChildren<ShowingParameterKai>(platform::Include::Inactive);

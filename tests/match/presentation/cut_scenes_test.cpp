@@ -15,6 +15,7 @@
 #include "model/player.h"
 #include "model/team_manager.h"
 #include "platform/scene/collider.h"
+#include "platform/scene/layout.h"
 #include "tests/match/engine/match_test.h"
 
 using Result = FinishPattern::Result;
@@ -454,6 +455,15 @@ TEST_F(CutScenes, ASkillLightsUpItsFootballerAndTheBall) {
             << platform::World::FindAll<EffectEmitter>(platform::Include::Inactive).size() << " "
             << platform::World::FindAll<SkillEffect>(platform::Include::Inactive).size();
         EXPECT_TRUE(director->m_isUpdateAttackSkill[2]);
+        // The skill's board keeps its template's place on the canvas, below the score.
+        const auto boards = platform::World::FindAll<ShowingParameterKai>();
+        ASSERT_FALSE(boards.empty());
+        const Ref<Node> shown = boards[0]->node()->parent();
+        std::string name = shown->name;
+        if (name.ends_with("(Clone)")) name.resize(name.size() - 7);
+        const Ref<Node> authored = platform::Instantiate(std::string(SkillEffect::m_EffectPrefabPath) + name);
+        EXPECT_FLOAT_EQ(shown->anchored_position().y, authored->anchored_position().y) << name;
+        authored->Destroy();
       },
       3.7f);
 }
