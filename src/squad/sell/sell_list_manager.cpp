@@ -30,7 +30,7 @@ REGISTER_COMPONENT(SellBoxPanel);
 namespace {
 
 std::string Format(const char* key, int64_t value) {
-  return Utility::StringFormat(TextDataManager::Change(key), std::to_string(value));
+  return Utility::StringFormat(TextDataManager::Change(key), value);
 }
 
 }  // namespace
