@@ -4,12 +4,16 @@
 
 #include <algorithm>
 
+#include "core/save_data_manager.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/region_tables.h"
 #include "match/session/match_messages.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
 #include "platform/base/format.h"
 #include "platform/base/json_mapper.h"
 #include "tests/support/server_test.h"
+#include "tests/support/tables.h"
 
 namespace {
 
@@ -104,6 +108,56 @@ TEST_F(MatchServerTest, TheServerPlaysACareerMatchHalfByHalf) {
   EXPECT_EQ(platform::ToJson(save->m_GameResultData->firsthalf_results),
             platform::ToJson(start->m_GameResultData->firsthalf_results));
   EXPECT_EQ(Post(Command::SaveCareerMatch, Keyed())["result_code"].AsInt(), 0);
+}
+
+// Each of the three replies is lost once: the game sends the request again, and the server answers the resend from
+// memory, so the club pays once, the footballer grows once and the league moves on by one match.
+TEST_F(MatchServerTest, ALostReplyAtTheStartTheSaveOrTheCommitChargesOnceAndRewardsOnce) {
+  SaveDataManager::Data()->region_id = 1;
+  SetTable<RegionDataManager>("id,retry_count\n1,2");
+  SetTable<GameConstantDataManager>("name,value\nAPI_MANUAL_RETRY_MAX,3");
+  Post(Command::SaveEntryLeague, R"({"league_id":1})");
+  const auto Standing = [this] {
+    return Post(Command::GetLeagueStats, R"({"league_id":1})")["user_career_league_result"];
+  };
+  const Json standing = Standing();
+  const Json before = User();
+  const auto& [id, footballer] = *login->mOwnedFootballers.begin();
+  Network::MatchStatistics report;
+  report.userScore = 2;
+  report.opponentScore = 1;
+
+  server.Control("lose-reply start_career_match");
+  const auto start =
+      Call<Network::MessageStartCareerMatch>(TakeResult, key, 1, std::nullopt, report, std::nullopt, std::nullopt);
+  ASSERT_TRUE(start->mIsSuccess) << platform::EnumName(start->mStatusCode);
+  EXPECT_EQ(server.Control("count start_career_match"), "2");
+  const Json after_start = User();
+  EXPECT_EQ(after_start["match_point"].AsInt() + after_start["match_point_over_flow"].AsInt(),
+            before["match_point"].AsInt() + before["match_point_over_flow"].AsInt() - 3);
+
+  server.Control("lose-reply save_dummy_career_match");
+  const auto save = Call<Network::MessageSaveDummyCareerMatch>(
+      TakeResult, key, 1, 1, 25, report,
+      std::vector<Experience>{{.user_footballer_id = static_cast<int>(id), .experience = 40}}, std::nullopt,
+      std::nullopt);
+  ASSERT_TRUE(save->mIsSuccess) << platform::EnumName(save->mStatusCode);
+  EXPECT_EQ(server.Control("count save_dummy_career_match"), "2");
+  ASSERT_EQ(save->mUserFootballers.size(), 1u);
+
+  server.Control("lose-reply save_career_match");
+  const auto commit = Call<Network::MessageSaveCareerMatch>(TakeResult, key, 1, 0, 0, 0);
+  ASSERT_TRUE(commit->mIsSuccess) << platform::EnumName(commit->mStatusCode);
+  EXPECT_EQ(server.Control("count save_career_match"), "2");
+  const Json stats = Standing();
+  EXPECT_EQ(stats["play_now_league"].AsInt(), standing["play_now_league"].AsInt() + 1);
+  EXPECT_EQ(stats["win"].AsInt(), standing["win"].AsInt() + 1);
+
+  // The footballer's stored growth is the one the save reported, not two gains.
+  const auto again = LogIn();
+  ASSERT_TRUE(again->mOwnedFootballers.contains(id));
+  EXPECT_EQ(again->mOwnedFootballers.at(id)->experience, save->mUserFootballers[0]->experience);
+  EXPECT_GT(save->mUserFootballers[0]->experience, footballer->experience);
 }
 
 }  // namespace
