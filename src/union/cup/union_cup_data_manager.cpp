@@ -46,9 +46,14 @@ struct CupDays {
 
 }  // namespace
 
+int UnionCupDataManager::GetGuildCupDay() {
+  if (mMessanger) mGuildCupDay = mMessanger->GetGuildCupDay(mMessanger->mCurrentGuildCupScheduleId.value_or(0));
+  return mGuildCupDay;
+}
+
 int UnionCupDataManager::GetNextGuildCupDay() {
-  NotBuilt("union cup");
-  return 0;
+  if (!mMessanger) return 0;
+  return GetGuildCupDay() + 1;
 }
 
 void UnionCupDataManager::GoToUnionCupSceneFromMenu() { NotBuilt("union cup", kShowNotice); }

@@ -35,12 +35,13 @@ class UnionCupDataManager : public KeloSingletonBehaviour<UnionCupDataManager> {
 
   static Ref<UnionCupDataManager> GetInstance() { return Instance(); }
 
+  // The day after the present one, or 0 without a messenger.
   int GetNextGuildCupDay();
 
   // The bonus that a win brings against a club of that level.
   int GetWinLvBonus(int user_level, int opponent_level) const;
-  // 1 to 7 on a day of the cup, 0 outside it.
-  int GetGuildCupDay() const { return mGuildCupDay; }
+  // 1 to 7 on a day of the cup, 0 outside it, taken afresh from the messenger's schedule into `mGuildCupDay`.
+  int GetGuildCupDay();
 
   std::string mTransactionKey;
   int mGuildCupDay = 0;  // The day being played.

@@ -54,6 +54,13 @@ TEST_F(UnionCupDaysTest, ADayAndThePauseAfterItShareItsNumber) {
     EXPECT_EQ(messenger.GetGuildCupInterval(1), expected.second) << time;
   }
   EXPECT_EQ(messenger.GetGuildCupDay(0), 1);  // no schedule: the first day
+  const auto union_cup = UnionCupDataManager::GetInstance();
+  union_cup->mMessanger->mCurrentGuildCupScheduleId = 1;
+  EXPECT_EQ(union_cup->GetGuildCupDay(), 0);
+  At("2031-06-03 12:00:00");
+  EXPECT_EQ(union_cup->GetGuildCupDay(), 3);
+  EXPECT_EQ(union_cup->mGuildCupDay, 3);
+  EXPECT_EQ(union_cup->GetNextGuildCupDay(), 4);
   EXPECT_EQ(messenger.GetGuildCupDay(9), 0);
   EXPECT_FALSE(messenger.GetGuildCupInterval(9));
 }
