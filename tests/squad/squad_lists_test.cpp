@@ -144,6 +144,12 @@ TEST_F(SquadListsTest, PagesCountFromTheFilteredTotalAndAShrinkingTotalPullsTheP
   pages->ChangeTotal(15);
   EXPECT_EQ(pages->CurrentPage(), 1);
 
+  // A page with its footballers: only within the pages, and with none it just turns.
+  pages->StartTask(pages->SetPageData(3, {}));
+  EXPECT_EQ(pages->CurrentPage(), 1) << "there is no fourth page";
+  pages->StartTask(pages->SetPageData(0, {}));
+  EXPECT_EQ(pages->CurrentPage(), 0);
+
   const Ref<PageManager> fixed = Node::Create("Fixed")->Add<PageManager>();
   fixed->Init(false, 50, nullptr, 0);
   fixed->ChangeTotal(500);

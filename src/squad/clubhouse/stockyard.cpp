@@ -150,6 +150,45 @@ void StockyardPanelManager::SetPlayer(const Ref<Player>& player) {
   eScroll->AddPanel(panel);
 }
 
+Task StockyardPanelManager::SetListData(std::vector<Ref<Player>> list) {
+  if (list.empty() || !eScroll || !eScroll->eContentPanel) co_return;
+  const Ref<Node> source = m_isModeSell ? eSellPlayerPanel : ePlayerPanel;
+  std::vector<Ref<PlayerPanelBase>> made;
+  for (const Ref<Player>& player : list) {
+    if (!player) continue;
+    if (eScroll->IsPanelLimitOver() || !source) {
+      eScroll->AddPlayer(player);
+      continue;
+    }
+    const Ref<Node> object = source->Clone(eScroll->eContentPanel);
+    object->SetActive(false);
+    if (const auto sell = m_isModeSell ? object->Get<PlayerSellPanel>() : nullptr) {
+      sell->SetAddInfo(eSellManager, true);
+      sell->SetPlayerOnly(player, PlayerPanelBase::Category::Invalid);
+    } else if (const auto stock = object->Get<StockPanel>()) {
+      stock->SetPlayerOnly(player, PlayerPanelBase::Category::Invalid);
+    }
+    const auto panel = object->Get<PlayerPanelBase>();
+    if (!panel) {
+      object->Destroy();
+      continue;
+    }
+    eScroll->AddPanel(panel);
+    made.push_back(panel);
+  }
+  for (const Ref<PlayerPanelBase>& panel : made) {
+    if (!panel) continue;
+    panel->node()->SetActive(true);
+    if (const auto sell = panel.As<PlayerSellPanel>()) {
+      sell->SetDispPlayerParams();
+    } else if (const auto stock = panel.As<StockPanel>()) {
+      stock->SetDispPlayerParams();
+    }
+    co_await platform::NextFrame();
+  }
+  if (eSelectionMgr) eSelectionMgr->UpdatePanelsActiveStatus();
+}
+
 void StockyardPanelManager::ResetScrollPosition() {
   if (eScroll) eScroll->ResetPosition();
 }
@@ -194,6 +233,12 @@ void PageManager::SetPageData(int index) {
   CurrentPage(index);
   if (ePanelManager) ePanelManager->ResetList();
   CheckBtn();
+}
+
+Task PageManager::SetPageData(int index, std::vector<Ref<Player>> list) {
+  if (index < 0 || index > m_maxPage) co_return;
+  SetPageData(index);
+  if (ePanelManager) co_await ePanelManager->SetListData(std::move(list));
 }
 
 void PageManager::AddPlayer(const Ref<Player>& player) {

@@ -60,6 +60,8 @@ class StockPanel : public PlayerFacePanel {
 class StockyardPanelManager : public PlayerPanelManager {
  public:
   void SetPlayer(const Ref<Player>& player) override;
+  // Panels up to the grid's limit, made hidden and shown one a frame; the rest as entries only.
+  Task SetListData(std::vector<Ref<Player>> list);
   bool mIsModeSell() const { return m_isModeSell; }
   void mIsModeSell(bool sell) { m_isModeSell = sell; }
   void ResetScrollPosition();
@@ -83,6 +85,8 @@ class PageManager : public platform::Component {
   void ChangeTotal(int total);
   void CheckBtn();
   void SetPageData(int index);
+  // The same, then the page's footballers in a staged fill.
+  Task SetPageData(int index, std::vector<Ref<Player>> list);
   void AddPlayer(const Ref<Player>& player);
   void Reset();
   void OnClickPrevPage();
