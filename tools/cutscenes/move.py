@@ -339,7 +339,9 @@ class Move:
         marker = MARKER.get(role)
         scene.anim(role, max(t - KICK_LEAD, 0), KICKS[kind], group, outcome, fade=0.08,
                    extra=f'playSE="true" se="{SOUNDS.get(kind, "BALL_KICK_HIGH")}" seWait="{KICK_LEAD}"')
-        scene.shot_spark(t, p0, group)
+        if outcome != 'ShotSaved':
+            # Where each ending filters its own triggers by the outcome, the goal's group lights the one spark.
+            scene.shot_spark(t, p0, group)
         if name == 'Goal':
             net = (GOAL_X + 1.3, 0.9 + rise, goal_z)
             scene.ball(t, t + flight, arc(p0, net, curl or (0.3 if head else 0.5)) +
