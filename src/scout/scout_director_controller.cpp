@@ -107,8 +107,15 @@ void ScoutDirectorController::HideAll() {
     if (node) node->SetActive(false);
   if (eItemIcon) eItemIcon->node()->SetActive(false);
   if (eFlash) eFlash->color = Faded(Color::White(), 0);
-  if (eHalo) eHalo->color = Faded(Color::White(), 0);
+  SetHalo(Color::White(), 0);
   if (mPostTrigger) mPostTrigger->IsActive(false);
+}
+
+// The light behind the figure: a soft glow of the prize's colour, with no edge of its own.
+void ScoutDirectorController::SetHalo(Color colour, float alpha) {
+  if (!eHalo) return;
+  eHalo->color = Faded(colour, alpha);
+  eHalo->shadow_color = Faded(colour, 1);
 }
 
 void ScoutDirectorController::Init(const std::vector<std::shared_ptr<GachaResult>>& results, Callback callback,
@@ -239,7 +246,7 @@ Task ScoutDirectorController::BuildUp(Shown shown, bool first) {
       eKeyLight->color = Tint(reached);
       eKeyLight->intensity = 0.4f + share * (0.8f + 0.3f * tier);
     }
-    if (eHalo) eHalo->color = Faded(Tint(reached), 0.1f + 0.3f * share);
+    SetHalo(Tint(reached), 0.25f + 0.6f * share);
     if (eCamera) eCamera->SetLocalPosition(Vec3(0, 1.2f, -9.0f + 2.0f * share));
     if (m_tapped && !first) break;
     co_await platform::NextFrame();
@@ -274,7 +281,7 @@ Task ScoutDirectorController::Reveal(Shown shown) {
     co_await platform::NextFrame();
   }
   if (eFlash) eFlash->color = Faded(Color::White(), 0);
-  if (eHalo) eHalo->color = Faded(Tint(tier), 0.22f);
+  SetHalo(Tint(tier), 0.45f + 0.15f * tier);
   if (eTextName) eTextName->SetText(shown.name);
   if (eTextInfo) eTextInfo->SetText(shown.info);
   if (eCard) eCard->SetActive(true);

@@ -92,6 +92,7 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
   Task Reveal(Shown shown);
   void ShowFigure(const Shown& shown);
   void OfferShare(const Shown& shown);
+  void SetHalo(Color colour, float alpha);
   void HideAll();
   void Finish();
 

@@ -3,6 +3,8 @@
 
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/gacha_tables.h"
 #include "platform/scene/node.h"
 #include "scout/gacha_messages.h"
@@ -17,6 +19,8 @@
 namespace {
 
 using Network::StatusCode;
+
+int Constant(std::string_view name) { return GameConstantDataManager::Get(name)->intValue; }
 
 // A lottery entry as the server writes it.
 std::string Entry(int schedule, int step = 1, int play_total = 0) {
@@ -161,6 +165,32 @@ TEST_F(ScoutSceneTest, APaymentIsEnoughByTicketsOrByCurrency) {
   EXPECT_TRUE(scene_->isCostEnough(true, true)) << "200 free and 150 paid coins pay 300";
   scene_->mGachaId = 1;
   EXPECT_FALSE(scene_->isCostEnough(true, true)) << "a kind of cost that nobody can pay";
+}
+
+TEST_F(ScoutSceneTest, AReleaseNamesTheGrownFootballersOwnIdAndAPresentWithoutItsBoxFailsAtOnce) {
+  SetTable<MaxFootballerDataManager>("id,pc_footballer_id,level\n7,300,40");
+  const auto sold = [&](const GachaResult& result) {
+    replies.Add(R"({"get_items": [], "user_teams": [], "user_footballers": []})");
+    EXPECT_TRUE(Messenger().SellItem(result));
+    WaitForTransport();
+    Step(2);
+    EXPECT_TRUE(Messenger().mSuccess());
+    return Network::Json::Parse(replies.sent.back().body["sell_items"].AsString())->At(0)["sell_target_value"].AsInt();
+  };
+  const int squad = Constant("ADD_FOOTBALLER_TO_USER_FOOTBALLER");
+  EXPECT_EQ(sold({.gacha_result = squad, .target_type = Constant("TARGET_TYPE_PC_FOOTBALLER"), .target_value = 5}), 5);
+  EXPECT_EQ(sold({.gacha_result = squad, .target_type = Constant("TARGET_TYPE_MAX_FOOTBALLER"), .target_value = 7}),
+            300)
+      << "a fully grown footballer goes by his row's footballer, not by the row";
+
+  const size_t sent = replies.sent.size();
+  EXPECT_FALSE(Messenger().SellItem({.gacha_result = Constant("ADD_FOOTBALLER_TO_PRESENT_BOX"),
+                                     .target_type = Constant("TARGET_TYPE_PC_FOOTBALLER"),
+                                     .target_value = 5}));
+  EXPECT_EQ(replies.sent.size(), sent) << "nothing names the present";
+  EXPECT_FALSE(Messenger().mSuccess());
+  EXPECT_FALSE(Messenger().IsConnect()) << "the messenger is free for the next request";
+  EXPECT_TRUE(Messenger().mErrDialogClose()) << "and the error state need not wait for a dialog";
 }
 
 }  // namespace
