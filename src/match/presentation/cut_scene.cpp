@@ -15,6 +15,8 @@
 #include "match/presentation/parameter_board.h"
 #include "match/presentation/success_rate.h"
 #include "model/player.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
@@ -180,6 +182,15 @@ void CutScene::DebugSetUp() {
   otherDefenderD = take("Debug Defender D");
   secondFreeKicker = take("DebugSecondFreeKicker");
   if (secondFreeKicker && !secondFreeKickersShot) secondFreeKicker->SetActive(false);
+  // The attackers wear a bib over their shirts, so that an author tells the sides apart at a glance.
+  if (const auto bib = platform::Texture::Load("Debug/Materials/Texture/Opponent_body_top"); bib && team) {
+    std::vector<Ref<Node>> players(team->mFieldPlayers.begin(), team->mFieldPlayers.end());
+    players.push_back(team->mGoalKeeper);
+    for (const Ref<Node>& player : players) {
+      const auto body = player ? player->GetInChildren<platform::SkinnedRenderer>() : nullptr;
+      if (body) body->OwnMaterial(0)->SetMainTexture(bib);
+    }
+  }
   ShowWhenItHappend();
   PlaneShadow::changeLight();
   PlaneShadow::setReceiver("Field 1");
