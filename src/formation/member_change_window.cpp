@@ -1,130 +1,166 @@
 #include "formation/member_change_window.h"
 
-#include <array>
-
+#include "core/game_common_manager.h"
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
 #include "core/utility.h"
+#include "formation/panel_managers.h"
 #include "masterdata/text_data.h"
 #include "model/field_player.h"
 #include "model/goal_keeper.h"
+#include "model/opponent_data.h"
 #include "model/player_parameter.h"
+#include "model/team.h"
+#include "platform/scene/task.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
+#include "squad/status_widgets.h"
 
 REGISTER_COMPONENT(ChangeMemberParam);
+REGISTER_COMPONENT(ChangeTargetMemberParam);
 REGISTER_COMPONENT(MemberChangeWindow);
 
 namespace {
 
-using Parameter = PlayerParameter::StatusParameter;
+bool IsKeeper(const Ref<Player>& player) { return player && static_cast<bool>(player.As<GoalKeeper>()); }
 
-struct Row {
-  const char* label;
-  Parameter value;
-};
-constexpr std::array<Row, 6> kFieldRows{{{"MSG_FORMATION_T_COMPARE_KICK", Parameter::Kick},
-                                         {"MSG_FORMATION_T_COMPARE_SPEED", Parameter::Speed},
-                                         {"MSG_FORMATION_T_COMPARE_ASSIST", Parameter::Assist},
-                                         {"MSG_FORMATION_T_COMPARE_CONTROL", Parameter::Control},
-                                         {"MSG_FORMATION_T_COMPARE_DEFENSE", Parameter::Defense},
-                                         {"MSG_FORMATION_T_COMPARE_STAMINA", Parameter::Stamina}}};
-constexpr std::array<Row, 6> kKeeperRows{{{"MSG_FORMATION_T_COMPARE_SAVING", Parameter::Saving},
-                                          {"MSG_FORMATION_T_COMPARE_JUMP", Parameter::Jump},
-                                          {"MSG_FORMATION_T_COMPARE_POSITIONING", Parameter::Positioning},
-                                          {"MSG_FORMATION_T_COMPARE_REACTION", Parameter::Reaction},
-                                          {"MSG_FORMATION_T_COMPARE_TOUGHNESS", Parameter::Toughness},
-                                          {"MSG_FORMATION_T_COMPARE_COACHING", Parameter::Coarching}}};
-
-std::array<std::string, 6> Values(const Ref<Player>& player, const std::array<Row, 6>& rows) {
-  std::array<std::string, 6> values;
-  if (!player) return values;
-  PlayerParameter::GetPlayerParameters(player, false);
-  for (size_t i = 0; i < rows.size(); ++i) values[i] = PlayerParameter::Text(rows[i].value);
-  return values;
+// The name its owner gave him, on the owner's side and on another club's that shares the user's language.
+std::string NameOf(const Player& player) {
+  if (player.mUserFootballerName.empty()) return player.mName;
+  const Ref<Team> team = player.mHisTeam;
+  if (!team || team->mTeamType == TeamDefine::TEAM::PLAYER) return player.mUserFootballerName;
+  const bool other = team->mTeamType == TeamDefine::TEAM::OPPOSE || team->mTeamType == TeamDefine::TEAM::OTHER;
+  const auto& user = GameStateManager::mUserData.mValue();
+  const bool same_language =
+      team->mTeamSource && team->mTeamSource->user && user && team->mTeamSource->user->language_id == user->language_id;
+  return other && same_language ? player.mUserFootballerName : player.mName;
 }
 
-int Number(const std::string& text) {
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') break;
-    value = value * 10 + (c - '0');
-  }
-  return value;
+void Show(const Ref<Node>& node, bool show) {
+  if (node) node->SetActive(show);
 }
 
 }  // namespace
+
+// A half
+
+void ChangeMemberParam::OnWake() { m_statusSet = node()->Get<StatusSet>(); }
+
+bool ChangeMemberParam::StartEnd() const { return eParamLabel && eParamLabel->StartEnd(); }
 
 void ChangeMemberParam::SetPlayerParams(const Ref<Player>& player, const Ref<Player>& compared, bool is_role_panel) {
   m_player = player;
   m_compare_player = compared;
   if (!player) return;
-  // A keeper and a field player meet only on the role cards; then the field rows are shown.
-  const bool keeper_view =
-      (compared ? compared.As<GoalKeeper>() : player.As<GoalKeeper>()) && !(is_role_panel && !player.As<GoalKeeper>());
-  const auto& rows = keeper_view ? kKeeperRows : kFieldRows;
-  if (eName)
-    eName->SetText(Utility::StringFormat(
-        TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"),
-        player->mUserFootballerName.empty() ? player->mName : player->mUserFootballerName, player->mPlayingYear));
-  if (ePosition) ePosition->SetText(Player::GetPositionName(player->mPositionCategory));
-  const auto mine = Values(player, rows);
-  const auto theirs = Values(compared, rows);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (i < eLabels.size() && eLabels[i]) eLabels[i]->SetText(TextDataManager::Change(rows[i].label));
-    if (i >= eValues.size() || !eValues[i]) continue;
-    std::string text = mine[i];
-    Color colour = Color::White();
-    if (compared) {
-      const int difference = Number(mine[i]) - Number(theirs[i]);
-      if (difference > 0) {
-        text += " ▲";
-        colour = Color(0.18f, 0.84f, 0.48f, 1);
-      } else if (difference < 0) {
-        text += " ▼";
-        colour = Color(1, 0.36f, 0.36f, 1);
-      }
-    }
-    eValues[i]->SetText(text);
-    eValues[i]->color = colour;
-  }
+  PlayerParameter::GetPlayerParameters(player, false);
+  // The compared footballer's kind decides the rows; a keeper against a field player shows his own figures in the
+  // field player's rows.
+  const bool keeper = IsKeeper(compared ? compared : player);
+  m_id = 0;
+  if (eLabel) eLabel->SetView(keeper);
+  if (eBG.size() > 0) Show(eBG[0], !keeper);
+  if (eBG.size() > 1) Show(eBG[1], keeper);
+  if (eParamLabel && eParamLabel->eParam) eParamLabel->eParam->SetView(keeper);
+  if (keeper)
+    setupGoalKeeper(is_role_panel);
+  else
+    setupFieldPlayer(player, is_role_panel);
+
+  if (mName)
+    mName->SetText(Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"), NameOf(*player),
+                                         player->mPlayingYear));
+  if (mRare)
+    mRare->SetText(Utility::StringFormat(TextDataManager::Change("MSG_FORMATION_T_PARAM_33"), player->mRarityCount));
+  if (eSpeciality)
+    eSpeciality->node()->SetActive(GameCommonManager::SetRarityShortImage(eSpeciality->node(), player->mRarityType));
+  if (ePosition && player->mPositionCategory >= 1 && player->mPositionCategory <= 4)
+    GameCommonManager::SetPositionImage(ePosition->node(), player->mPositionCategory);
+  if (!eParamLabel) return;
+  for (const auto label : StatusSet::mSkillList()) eParamLabel->SetUp(m_id++, player, label, nullptr, false);
 }
 
+void ChangeMemberParam::setupRows(const Ref<Player>& player, bool keeper, bool is_role_panel) {
+  if (!eParamLabel || !m_statusSet) return;
+  const auto& views = keeper ? m_statusSet->mKeeperList() : m_statusSet->mFiledList();
+  for (const auto view : views)
+    eParamLabel->SetUp(m_id++, player, PlayerParameterDefine::GetLabelType(view), m_compare_player, is_role_panel);
+}
+
+void ChangeMemberParam::setupFieldPlayer(const Ref<Player>& player, bool is_role_panel) {
+  setupRows(player, false, is_role_panel);
+}
+
+void ChangeMemberParam::setupGoalKeeper(bool is_role_panel) { setupRows(m_player, true, is_role_panel); }
+
+void ChangeTargetMemberParam::OnWake() {
+  ChangeMemberParam::OnWake();
+  if (eNextPlayer) m_baseParam = eNextPlayer->Get<ChangeMemberParam>();
+}
+
+void ChangeTargetMemberParam::SetPlayerParams(const Ref<Player>& target, const Ref<Player>&, bool is_role_panel) {
+  const Ref<Player> dragged = m_baseParam ? m_baseParam->mPlayer() : nullptr;
+  if (mNextPlayer) mNextPlayer->SetPlayerParams(target, dragged, is_role_panel);
+  ChangeMemberParam::SetPlayerParams(dragged, nullptr, false);
+}
+
+// The window
+
 void MemberChangeWindow::OnWake() {
+  if (eOldPlayerWindow) m_oldPlayer = eOldPlayerWindow->Get<ChangeMemberParam>();
+  if (eNextPlayerWindow) m_nextPlayer = eNextPlayerWindow->Get<ChangeTargetMemberParam>();
   m_offset = node()->local_position();
-  CloseWindow();
+  // Built visible, so that the rows are made; hidden once they are.
+  StartTask([](Ref<MemberChangeWindow> self) -> platform::Task {
+    co_await platform::Until([self] {
+      return !self || ((!self->m_oldPlayer || self->m_oldPlayer->StartEnd()) &&
+                       (!self->m_nextPlayer || self->m_nextPlayer->StartEnd()));
+    });
+    if (self) self->CloseWindow();
+  }(Ref<MemberChangeWindow>(this)));
+}
+
+void MemberChangeWindow::moveOut(const Ref<Node>& half) const {
+  if (half) half->SetLocalPosition(m_frameOutOffset);
 }
 
 void MemberChangeWindow::OpenBaseWindow(const Ref<Player>& player) {
-  m_base = player;
-  if (eBaseWindow) {
-    eBaseWindow->node()->SetActive(true);
-    eBaseWindow->SetPlayerParams(player, nullptr, false);
+  if (eOldPlayerWindow) {
+    eOldPlayerWindow->SetActive(true);
+    if (m_oldPlayer) m_oldPlayer->SetPlayerParams(player, nullptr, false);
+    eOldPlayerWindow->SetLocalPosition({0, 0, 0});
   }
-  if (eNextWindow) eNextWindow->node()->SetActive(false);
+  if (eNextPlayerWindow) {
+    eNextPlayerWindow->SetActive(false);
+    moveOut(eNextPlayerWindow);
+  }
 }
 
 void MemberChangeWindow::OpendNextWindow(const Ref<Player>& target, bool is_role_panel) {
-  if (!eBaseWindow || !eNextWindow || !m_base || !target) return;
-  if (static_cast<bool>(m_base.As<GoalKeeper>()) != static_cast<bool>(target.As<GoalKeeper>()) && !is_role_panel)
-    return;
-  eNextWindow->node()->SetActive(true);
-  eNextWindow->SetPlayerParams(target, m_base, is_role_panel);
-  eBaseWindow->SetPlayerParams(m_base, target, is_role_panel);
+  if (!eOldPlayerWindow || !eNextPlayerWindow || !target) return;
+  const Ref<Player> dragged = m_oldPlayer ? m_oldPlayer->mPlayer() : nullptr;
+  if (!dragged) return;
+  if (IsKeeper(dragged) != IsKeeper(target) && !is_role_panel) return;
+  if (!eNextPlayerWindow->active()) eNextPlayerWindow->SetActive(true);
+  eNextPlayerWindow->SetLocalPosition(m_nextWindowOffset);
+  if (m_nextPlayer) m_nextPlayer->SetPlayerParams(target, nullptr, is_role_panel);
+  moveOut(eOldPlayerWindow);
 }
 
 void MemberChangeWindow::CloseNextWindow() {
-  if (!eNextWindow || !eNextWindow->node()->active()) return;
-  eNextWindow->node()->SetActive(false);
-  if (eBaseWindow) eBaseWindow->SetPlayerParams(m_base, nullptr, false);
+  if (!eNextPlayerWindow || !eNextPlayerWindow->active()) return;
+  moveOut(eNextPlayerWindow);
+  if (eOldPlayerWindow) eOldPlayerWindow->SetLocalPosition({0, 0, 0});
 }
 
 void MemberChangeWindow::CloseWindow() {
-  if (eBaseWindow) eBaseWindow->node()->SetActive(false);
-  if (eNextWindow) eNextWindow->node()->SetActive(false);
+  Show(eOldPlayerWindow, false);
+  Show(eNextPlayerWindow, false);
 }
 
 void MemberChangeWindow::UpdatePos(Vec2 finger) {
-  const float line = eLine ? eLine->Position().x : 0;
+  const float line = eChangeLine ? eChangeLine->node()->Position().x : 0;
   const float offset = finger.x < line ? eRightOffset : eLeftOffset;
-  if (offset == m_lastOffset) return;
-  m_lastOffset = offset;
+  if (offset == m_WindowOffset) return;
+  m_WindowOffset = offset;
   node()->SetLocalPosition({m_offset.x + offset, m_offset.y, m_offset.z});
 }

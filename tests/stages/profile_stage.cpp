@@ -20,6 +20,7 @@
 #include "squad/profile/player_edit_window.h"
 #include "squad/profile/profile_window.h"
 #include "squad/profile/skill_dialog.h"
+#include "tests/stages/sample_content.h"
 
 namespace {
 
@@ -48,15 +49,7 @@ std::shared_ptr<OwnedFootballerData> Sample(int64_t id, bool keeper, int level, 
 
 class ProfileStage : public platform::Component {
   void OnStart() override {
-    // Its wake-up ends any session.
-    GameStateManager::GetInstance();
-    GameStateManager::SetUserId(1);
-    auto user = std::make_shared<UserData>();
-    user->user_id = 1;
-    user->level = 20;
-    user->language_id = 2;
-    user->AfterSetup();
-    GameStateManager::mUserData.mValue(user);
+    SignInSampleUser(2);
     OwnedFootballerMap squad;
     for (const auto& footballer : {Sample(101, false, 30, 3), Sample(102, true, 12, 0)})
       squad[footballer->id] = footballer;
@@ -67,16 +60,7 @@ class ProfileStage : public platform::Component {
     }
     stacks.push_back(std::make_shared<ItemStack>(61, 30, 2));
     GameStateManager::mItemStack.UpdateData(stacks);
-    const Ref<Node> holder = Node::Create("Squad", node());
-    const Ref<Team> team = Node::Create("Team", node())->Add<Team>();
-    for (const auto& [id, footballer] : squad) {
-      const auto avatar = footballer->CreateAvatar(holder, nullptr, true, 0);
-      if (!avatar) continue;
-      avatar->node()->SetLocalPosition(Vec3(0, -1000, 0));
-      const auto player = avatar->node()->Get<Player>();
-      player->SetParameter(footballer);
-      player->mHisTeam = team;
-    }
+    SpawnSampleSquad(node(), squad);
   }
 
   void Open(const Ref<Player>& player) {
