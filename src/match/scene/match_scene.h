@@ -169,6 +169,10 @@ class MatchScene : public SceneBaseInMenuCommon {
   // After the match, in match_scene_result.cpp.
   void ShowDropAndPennants(TheGame& game);
   void ArenaResultSequence();
+  // The union cup's change of opponent.
+  void ChangeOpponent();
+  bool OnOpponentChanged(bool changed);
+  Task ShowNewOpponent();
 
   MenuType m_menuType = MenuType::Before;
   Type m_type = Type::CAREER_OFFICIAL;

@@ -3,12 +3,14 @@
 
 #include "core/game_state_manager.h"
 #include "core/not_built.h"
+#include "core/sound.h"
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "home/menu_common.h"
 #include "home/secretary_window.h"
 #include "masterdata/tables/arena_tables.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
 #include "match/scene/career_queries.h"
@@ -23,8 +25,10 @@
 #include "modes/career/career_data_manager.h"
 #include "platform/scene/world.h"
 #include "ui/back_button_manager.h"
+#include "ui/controls/lock_base.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/award_param.h"
+#include "ui/fader.h"
 #include "union/cup/union_cup_data_manager.h"
 
 namespace {
@@ -58,6 +62,18 @@ const char* DropMessage(const std::shared_ptr<GetItem>& drop) {
     default:
       return "MSG_RESULT_D_GETAWARD1";
   }
+}
+
+using ButtonType = BaseDialog::ButtonType;
+
+void Say(const std::string& text, Dialog::Callback callback = nullptr) {
+  DialogManager::GetInstance()->CallAppliDialogBase(text, ButtonType::Ok, std::move(callback));
+}
+
+// The name of the union points as an item, empty when the item is unknown.
+std::string UnionPointItemName() {
+  const auto item = ItemDataManager::Get(GameConstantDataManager::Get("GUILD_POINT_ITEM_ID")->intValue);
+  return item ? item->name : std::string();
 }
 
 int GuildPointGain() {
@@ -308,4 +324,81 @@ void MatchScene::GoToRematch() {
   game->m_GameResult->ResetThemAll();
 }
 
-void MatchScene::OnButtonClickChangeOpponent() { NotBuilt("union cup", kShowNotice); }
+void MatchScene::OnButtonClickChangeOpponent() {
+  if (m_readyState != ReadyState::IDLE || m_menuType != MenuType::Before || m_type != Type::GUILD) return;
+  Sound::PlayDecideSE();
+  const auto& locked = eMatchData.e_ChangeOpponent;
+  if (locked && locked->mLocked()) return Say(Text("MSG_GUILDCUP_D_GUILDCUPUSERMAIN3"));
+  const auto user = GameStateManager::mUserData.mValue();
+  const int points = user ? user->guild_point : 0;
+  const int cost = GameConstantDataManager::Get("GUILD_CUP_CHANGE_COST")->intValue;
+  const std::string question =
+      Utility::StringFormat(Text("MSG_GUILDCUP_D_GUILDCUPKICKOFFBEFORE3"), std::to_string(points),
+                            std::to_string(points - cost), UnionPointItemName());
+  DialogManager::GetInstance()->CallAppliDialogBase(question, ButtonType::YesNo, [this](Ref<Dialog>, int result) {
+    if (result == static_cast<int>(BaseDialog::Result::Yes)) ChangeOpponent();
+  });
+}
+
+void MatchScene::ChangeOpponent() {
+  const auto union_cup = UnionCupDataManager::GetInstance();
+  m_readyState = ReadyState::WAIT_NETWORK_MESSAGE;
+  if (union_cup->GetGuildCupDay() == 0) {
+    return Say(Text("MSG_ERROR_97"), [](Ref<Dialog>, int) {
+      SceneChanger::Instance()->SceneChange(UnionCupDataManager::GetInstance()->mUnionCupTopMenuFromScene, true);
+    });
+  }
+  union_cup->mMessanger->ChangeGuildCupMatchOpponent([this](bool changed) { return OnOpponentChanged(changed); });
+}
+
+bool MatchScene::OnOpponentChanged(bool changed) {
+  using Network::StatusCode;
+  if (changed) {
+    StartTask(ShowNewOpponent());
+    return true;
+  }
+  m_readyState = ReadyState::IDLE;
+  const auto leave = [this](const char* key) {
+    Say(Text(key), [this](Ref<Dialog>, int) {
+      SceneChangeReset();
+      SceneChanger::Instance()->SceneChange(UnionCupDataManager::GetInstance()->mUnionCupTopMenuFromScene, true);
+    });
+    return true;
+  };
+  switch (UnionCupDataManager::GetInstance()->mMessanger->mStatusCode) {
+    case StatusCode::GUILD_CUP_NOT_JOIN:
+      return leave("MSG_ERROR_130");
+    case StatusCode::GUILD_CUP_NOT_OPEN:
+      return leave("MSG_ERROR_97");
+    case StatusCode::NOT_ENOUGH_GUILD_POINT:
+      Say(Text("MSG_GUILDCUP_D_GUILDCUPUSERMAIN3"));
+      return true;
+    case StatusCode::GUILD_CUP_UPPER_LIMIT_TODAY_MATCH:
+      Say(Text("MSG_CUPTOP_D_02"));
+      return true;
+    case StatusCode::GUILD_CUP_DAY_NOT_MATCH:
+    case StatusCode::TRANSACTION_NOT_FOUND:
+    case StatusCode::INVALID_TRANSACTION_STATE:
+    case StatusCode::GUILD_NOT_FOUND:
+      SceneChangeReset();
+      return false;
+    default:
+      return false;
+  }
+}
+
+// Behind a fade, the screen is built again for the new opponent; then the points that the change cost are shown.
+Task MatchScene::ShowNewOpponent() {
+  const auto fader = Fader::Instance();
+  fader->FadeStart(Fader::Type::FADE_OUT, Fader::DEFAULT_FADE_TIME, true);
+  while (fader->IsFade()) co_await platform::NextFrame();
+  const auto union_cup = UnionCupDataManager::GetInstance();
+  union_cup->UpdateChangeOpponent();
+  init();
+  fader->FadeStart(Fader::Type::FADE_IN, Fader::DEFAULT_FADE_TIME, true);
+  while (fader->IsFade()) co_await platform::NextFrame();
+  const auto user = GameStateManager::mUserData.mValue();
+  Say(Utility::StringFormat(Text("MSG_GUILDCUP_D_GUILDCUPKICKOFFBEFORE1"),
+                            std::to_string(union_cup->mMessanger->mPreUnionPenant),
+                            std::to_string(user ? user->guild_point : 0), UnionPointItemName()));
+}

@@ -7,8 +7,12 @@
 
 #include "core/game_state_manager.h"
 #include "core/not_built.h"
+#include "core/other_user.h"
+#include "core/user_data.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
+#include "match/session/match_scene_data.h"
+#include "union/cup/union_cup_messages.h"
 
 namespace {
 
@@ -67,6 +71,47 @@ int UnionCupDataManager::GetWinLvBonus(int player_lv, int opponent_lv) const {
   const int step = static_cast<int>(std::ceil(static_cast<float>(base) / static_cast<float>(unit)));
   const int index = std::clamp(step, 0, static_cast<int>(kWinBonusByLevelDifference.size()) - 1);
   return ConstantOrZero(kWinBonusByLevelDifference[index]);
+}
+
+void UnionCupDataManager::UpdateChangeOpponent() {
+  mOpponent = mMessanger->mOpponent;
+  mOpponentWeekMaxPoint = mMessanger->mOpponentWeekMaxPoint;
+  const bool in_a_union = mOpponent && mOpponent->other_user && mOpponent->other_user->guild_id != 0;
+  mOpponentGuildRanking = in_a_union ? mMessanger->mOpponentGuildRanking : std::nullopt;
+  MatchSceneData::GetInstance()->m_OpponentOtherUser = mOpponent ? mOpponent->other_user : nullptr;
+}
+
+void UnionCup::Messanger::ChangeGuildCupMatchOpponent(std::function<bool(bool)> after) {
+  mMessageAfter = std::move(after);
+  const auto user = GameStateManager::mUserData.mValue();
+  mPreUnionPenant = user ? user->guild_point : 0;
+  const auto union_cup = UnionCupDataManager::GetInstance();
+  Network::Send<Network::MessageChangeGuildCupMatchOpponent>(
+      [this](Network::Message& message) { return callbackChangeGuildCupMatchOpponent(message); },
+      GetGuildCupDay(mCurrentGuildCupScheduleId.value_or(0)), union_cup->mTransactionKey);
+}
+
+// A refusal that neither this nor the follow-up answers gets the standard error dialog. The follow-up learns only
+// whether a new opponent came, so that a refusal handled here is never taken for one.
+bool UnionCup::Messanger::callbackChangeGuildCupMatchOpponent(Network::Message& message) {
+  using Network::StatusCode;
+  mStatusCode = message.mStatusCode;
+  bool handled = false;
+  if (message.mIsSuccess) {
+    const auto reply = message.As<Network::MessageChangeGuildCupMatchOpponent>();
+    if (reply->mOpponent) mOpponent = reply->mOpponent;
+    mOpponentGuildRanking = reply->mOpponentGuildRanking;
+    mOpponentWeekMaxPoint = reply->mOpponentWeekMaxPoint;
+    handled = true;
+  } else if (message.mStatusCode == StatusCode::GUILD_NOT_BELONG) {
+    mNotBelong = true;
+    handled = true;
+  } else if (message.mStatusCode == StatusCode::GUILD_CUP_NOT_JOIN) {
+    handled = true;
+  }
+  const auto after = mMessageAfter;
+  const bool told = after && after(message.mIsSuccess);
+  return handled || told;
 }
 
 int UnionCup::Messanger::GetGuildCupDay(int schedule_id) const {

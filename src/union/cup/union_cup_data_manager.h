@@ -2,15 +2,20 @@
 
 #include "core/scene_changer.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "api/status_code.h"
 #include "core/singleton.h"
 #include "core/uniform_items.h"
 
 struct GuildCupSchedulesData;
 struct Opponent;
+namespace Network {
+class Message;
+}
 
 namespace UnionCup {
 
@@ -21,7 +26,21 @@ class Messanger {
   int GetGuildCupDay(int schedule_id) const;
   bool GetGuildCupInterval(int schedule_id) const;
 
+  // Draws another opponent for the present play day. `after` gets whether the new one arrived, and answers whether it
+  // told the user about a refusal itself.
+  void ChangeGuildCupMatchOpponent(std::function<bool(bool)> after);
+
   std::optional<int> mCurrentGuildCupScheduleId;
+  Network::StatusCode mStatusCode = Network::StatusCode::NON;
+  bool mNotBelong = false;
+  std::shared_ptr<Opponent> mOpponent;
+  std::optional<int> mOpponentGuildRanking;
+  std::optional<int> mOpponentWeekMaxPoint;
+  int mPreUnionPenant = 0;  // The union points before the last change of opponent.
+  std::function<bool(bool)> mMessageAfter;
+
+ private:
+  bool callbackChangeGuildCupMatchOpponent(Network::Message& message);
 };
 
 }  // namespace UnionCup
@@ -40,6 +59,8 @@ class UnionCupDataManager : public KeloSingletonBehaviour<UnionCupDataManager> {
 
   // The bonus that a win brings against a club of that level.
   int GetWinLvBonus(int user_level, int opponent_level) const;
+  // Takes the opponent that the messenger has drawn in place of the last one.
+  void UpdateChangeOpponent();
   // 1 to 7 on a day of the cup, 0 outside it, taken afresh from the messenger's schedule into `mGuildCupDay`.
   int GetGuildCupDay();
 

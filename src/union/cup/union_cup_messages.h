@@ -7,6 +7,7 @@
 
 #include "api/message.h"
 #include "core/uniform_items.h"
+#include "model/opponent_data.h"
 #include "union/cup/union_cup_records.h"
 
 namespace Network {
@@ -34,6 +35,26 @@ class MessageGetGuildCupHelpers : public Message {
            GetData(data, "opponent_keeper_guild_uniform_items", mOpponentKeeperGuildUniformItems) &&
            GetData(data, "field_guild_uniform_items", mFieldGuildUniformItems) &&
            GetData(data, "keeper_guild_uniform_items", mKeeperGuildUniformItems);
+  }
+};
+
+// Draws another opponent for the present play day, for union points.
+class MessageChangeGuildCupMatchOpponent : public Message {
+ public:
+  MessageChangeGuildCupMatchOpponent(Callback callback, int now_play_day, std::string transaction_key)
+      : Message(Command::ChangeGuildCupMatchOpponent, std::move(callback)) {
+    Param("now_play_day", now_play_day);
+    Param("transaction_key", transaction_key);
+  }
+
+  std::shared_ptr<Opponent> mOpponent;
+  std::optional<int> mOpponentGuildRanking;
+  std::optional<int> mOpponentWeekMaxPoint;
+
+ private:
+  bool Read(const Json& data) override {
+    return GetData(data, "opponent", mOpponent) && GetData(data, "opponent_guild_ranking", mOpponentGuildRanking) &&
+           GetData(data, "opponent_week_max_point", mOpponentWeekMaxPoint);
   }
 };
 

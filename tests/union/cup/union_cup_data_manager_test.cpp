@@ -4,11 +4,19 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "api/network_manager.h"
 #include "core/game_state_manager.h"
+#include "core/other_user.h"
+#include "core/user_data.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
+#include "match/session/match_scene_data.h"
+#include "model/opponent_data.h"
+#include "platform/base/json_mapper.h"
+#include "tests/support/open_dialog.h"
+#include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
 #include "tests/support/world_test.h"
 
@@ -79,6 +87,65 @@ TEST(UnionCupWinBonusTest, EachStartedUnitOfLevelsAboveTheClubMovesOneBonusOn) {
   SetTable<GameConstantDataManager>(
       "name,value\nGUILD_CUP_MATCH_LEVEL_DIFF_UNIT,0\nGUILD_CUP_MATCH_LEVEL_DIFF_WIN_0,100");
   EXPECT_EQ(union_cup->GetWinLvBonus(20, 30), 0);
+}
+
+// The change of opponent: the request, the new opponent taken over, and a refusal that the caller answers itself.
+class UnionCupChangeOpponentTest : public WorldTest {
+ protected:
+  UnionCupChangeOpponentTest() {
+    auto user = std::make_shared<UserData>();
+    user->guild_point = 40;
+    GameStateManager::mUserData.mValue(user);
+    union_cup->mTransactionKey = "cup-key";
+    union_cup->mMessanger->mCurrentGuildCupScheduleId.reset();
+  }
+
+  std::vector<bool> Change(bool tells) {
+    std::vector<bool> outcomes;
+    union_cup->mMessanger->ChangeGuildCupMatchOpponent([&outcomes, tells](bool changed) {
+      outcomes.push_back(changed);
+      return tells;
+    });
+    WaitForTransport();
+    return outcomes;
+  }
+
+  PreparedReplies replies;
+  Ref<UnionCupDataManager> union_cup = UnionCupDataManager::GetInstance();
+};
+
+TEST_F(UnionCupChangeOpponentTest, TheNewOpponentReplacesTheOldOneOnTheMatchScreen) {
+  OtherUser other;
+  other.user_id = 8;
+  platform::Json reply = platform::Json::Object();
+  reply["opponent"] = platform::ToJson(Opponent{.other_user = std::make_shared<OtherUser>(other)});
+  reply["opponent_guild_ranking"] = 3;
+  reply["opponent_week_max_point"] = 120;
+  replies.Add(reply);
+  EXPECT_EQ(Change(true), std::vector<bool>{true});
+  ASSERT_EQ(replies.sent.size(), 1u);
+  EXPECT_EQ(replies.sent[0].path, "change_guild_cup_match_opponent");
+  EXPECT_EQ(replies.sent[0].body["now_play_day"].AsInt(), 1);
+  EXPECT_EQ(replies.sent[0].body["transaction_key"].AsString(), "cup-key");
+  EXPECT_EQ(union_cup->mMessanger->mPreUnionPenant, 40);
+
+  union_cup->UpdateChangeOpponent();
+  ASSERT_TRUE(union_cup->mOpponent && union_cup->mOpponent->other_user);
+  EXPECT_EQ(union_cup->mOpponent->other_user->user_id, 8);
+  EXPECT_EQ(union_cup->mOpponentWeekMaxPoint, 120);
+  EXPECT_EQ(union_cup->mOpponentGuildRanking, std::nullopt);  // an opponent in no union has no ranking
+  EXPECT_EQ(MatchSceneData::GetInstance()->m_OpponentOtherUser, union_cup->mOpponent->other_user);
+}
+
+TEST_F(UnionCupChangeOpponentTest, ARefusalIsNeverTakenForANewOpponent) {
+  replies.AddStatus(Network::StatusCode::NOT_ENOUGH_GUILD_POINT);
+  EXPECT_EQ(Change(true), std::vector<bool>{false});
+  EXPECT_EQ(union_cup->mMessanger->mStatusCode, Network::StatusCode::NOT_ENOUGH_GUILD_POINT);
+  EXPECT_FALSE(OpenDialog());  // the caller has told the user
+
+  replies.AddStatus(Network::StatusCode::GUILD_CUP_NOT_JOIN);
+  EXPECT_EQ(Change(false), std::vector<bool>{false});
+  EXPECT_FALSE(OpenDialog());  // the messenger answers this one itself
 }
 
 }  // namespace
