@@ -19,4 +19,13 @@ class MessageGetFriendChatRooms : public Message {
   bool Read(const Json& data) override { return GetData(data, "friend_chat_rooms", m_FriendChatRooms); }
 };
 
+// Asks another club for a friendship. Nothing of the reply is read.
+class MessageProposeFriendships : public Message {
+ public:
+  MessageProposeFriendships(Callback callback, int user_id)
+      : Message(Command::ProposeFriendships, std::move(callback)) {
+    Param("user_id", user_id);
+  }
+};
+
 }  // namespace Network

@@ -26,6 +26,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "shop/item_manager.h"
+#include "social/friendship_application_process.h"
 #include "squad/profile/levelup/level_up_report.h"
 #include "title/tutorial_manager.h"
 #include "ui/controls/lock_base.h"
@@ -296,7 +297,8 @@ void ResultWindowManager::OnClickGuildScoreWindowOK() {
 void ResultWindowManager::PushFriendButton() {
   Sound::PlayDecideSE();
   if (bFriendLock || (e_LockFriendButton && e_LockFriendButton->mLocked())) return;
-  NotBuilt("friends", kShowNotice);
+  if (FriendshipApplicationProcess::IsBusy()) return;
+  FriendshipApplicationProcess::StartPropose(MatchSceneData::GetInstance()->m_OpponentOtherUser);
 }
 
 void ResultWindowManager::PushRematchButton() {

@@ -1,0 +1,83 @@
+#include "social/friendship_application_process.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/other_user.h"
+#include "masterdata/text_data.h"
+#include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
+#include "tests/support/prepared_replies.h"
+#include "tests/support/tables.h"
+
+namespace {
+
+using Network::StatusCode;
+using Process = FriendshipApplicationProcess;
+
+class FriendRequestTest : public GameTest {
+ protected:
+  FriendRequestTest() {
+    SetTable<TextDataManager>(
+        "id,text_key,text\n1,MSG_COMMON_D_FRIENDREQUEST01,Ask {0}?\n2,MSG_COMMON_D_FRIENDREQUEST02,Sent to {0}.\n"
+        "3,MSG_COMMON_D_FRIENDREQUEST05,They are full.\n4,MSG_COMMON_D_FRIENDREQUEST08,{0} asked you first.");
+    club->user_id = 42;
+    club->club_name = "Rovers";
+    club->friend_count = 3;
+  }
+
+  // Asks, answers the question, and waits for the reply.
+  void Propose(BaseDialog::Result answer) {
+    ASSERT_TRUE(Process::StartPropose(club));
+    Step(2);
+    EXPECT_EQ(DialogText(), "Ask Rovers?");
+    EXPECT_FALSE(Process::StartPropose(club));  // one at a time
+    AnswerDialog(answer);
+    Step(2);
+    WaitForTransport();
+    Step(2);
+  }
+
+  PreparedReplies replies;
+  std::shared_ptr<OtherUser> club = std::make_shared<OtherUser>();
+};
+
+TEST_F(FriendRequestTest, AnAcceptedQuestionSendsTheRequestAndTellsItsOutcome) {
+  replies.Add("{}");
+  Propose(BaseDialog::Result::Yes);
+  ASSERT_EQ(replies.sent.size(), 1u);
+  EXPECT_EQ(replies.sent[0].path, "propose_friendships");
+  EXPECT_EQ(replies.sent[0].body["user_id"].AsInt(), 42);
+  EXPECT_EQ(DialogText(), "Sent to Rovers.");
+  EXPECT_TRUE(Process::IsBusy());
+  AnswerDialog();
+  Step(2);
+  EXPECT_FALSE(Process::IsBusy());
+  ASSERT_TRUE(Process::GetResultPropose());
+  EXPECT_TRUE(Process::GetResultPropose()->mIsSuccess);
+
+  replies.AddStatus(StatusCode::ALREADY_INVITED);
+  Propose(BaseDialog::Result::Yes);
+  EXPECT_EQ(DialogText(), "Rovers asked you first.");
+  AnswerDialog();
+  Step(2);
+  EXPECT_FALSE(Process::IsBusy());
+}
+
+TEST_F(FriendRequestTest, NoAnswerOrAClubWithoutAFriendCountSendsNothing) {
+  Propose(BaseDialog::Result::No);
+  EXPECT_FALSE(Process::IsBusy());
+  EXPECT_FALSE(Process::GetResultPropose());
+
+  club->friend_count.reset();
+  Propose(BaseDialog::Result::Yes);
+  EXPECT_EQ(DialogText(), "They are full.");
+  AnswerDialog();
+  Step(2);
+  EXPECT_FALSE(Process::IsBusy());
+  EXPECT_TRUE(replies.sent.empty());
+  EXPECT_FALSE(Process::GetResultPropose());
+}
+
+}  // namespace
