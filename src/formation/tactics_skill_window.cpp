@@ -13,7 +13,6 @@
 #include "model/team.h"
 #include "model/team_manager.h"
 #include "modes/cup/cup_helper.h"
-#include "platform/scene/tween.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/text.h"
 #include "ui/back_button_manager.h"
@@ -21,6 +20,7 @@
 REGISTER_COMPONENT(PassiveSkillPanel);
 REGISTER_COMPONENT(FormationMenu::TacticsSkillWindow);
 REGISTER_COMPONENT(TacticsSkillChangeEffect);
+REGISTER_COMPONENT(TacticsSkillChangeEffectMover);
 
 namespace {
 
@@ -286,33 +286,54 @@ void TacticsSkillWindow::init(const Ref<Team>& team) {
 
 // The change effect
 
-void TacticsSkillChangeEffect::PlayFireAnimation(const Ref<Node>& from, const Ref<Node>& to) {
-  if (!eFlame || !from || !to) return;
-  const Ref<Node> flame = eFlame->Clone(eFlame->parent());
-  flame->SetActive(true);
-  flame->SetPosition(from->Position());
-  StartTask(fly(flame, to));
-  if (eLoop) eLoop->SetPosition(to->Position());
+void TacticsSkillChangeEffectMover::SetPosObject(const Ref<Node>& startPosObj, const Ref<Node>& endPosObj) {
+  m_startPosObj = startPosObj;
+  m_endPosObj = endPosObj;
+  place();
 }
 
-platform::Task TacticsSkillChangeEffect::fly(Ref<Node> flame, Ref<Node> to) {
-  constexpr float kSeconds = 0.6f;
-  const Vec3 end = flame->parent()->ToLocal(to->Position());
-  platform::Tween::Move(flame, end, {.seconds = kSeconds, .ease = platform::Ease::InQuad});
-  co_await platform::Seconds(kSeconds);
-  if (flame) flame->Destroy();
-  PlayLoopAnimation();
+void TacticsSkillChangeEffectMover::place() {
+  if (!m_startPosObj || !m_endPosObj) return;
+  const Vec3 start = m_startPosObj->Position();
+  node()->SetPosition(start + (m_endPosObj->Position() - start) * m_animPos);
+}
+
+void TacticsSkillChangeEffect::PlayFireAnimation(const Ref<Node>& startPosObj, const Ref<Node>& endPosObj) {
+  if (!m_fireAnimatorObj) return;
+  const Ref<Node> flame = m_fireAnimatorObj->Clone(node());
+  flame->SetActive(true);
+  if (const auto mover = flame->Get<TacticsSkillChangeEffectMover>()) mover->SetPosObject(startPosObj, endPosObj);
+  const Ref<platform::Animator> animator = flame->Get<platform::Animator>();
+  if (animator) animator->Play(START_ANIM_CLIP_NAME, 0.f);
+  StartTask(waitFlame(flame, animator));
+  if (m_loopAnimatorObj && endPosObj) m_loopAnimatorObj->SetPosition(endPosObj->Position());
+  m_firstFireAnimator = animator;
+}
+
+platform::Task TacticsSkillChangeEffect::waitFlame(Ref<Node> flame, Ref<platform::Animator> animator) {
+  while (flame && animator && !flame->IsBeingDestroyed()) {
+    if (animator->IsIn(END_ANIM_CLIP_NAME)) {
+      flame->DestroyNow();
+      PlayLoopAnimation();
+      co_return;
+    }
+    co_await platform::NextFrame();
+  }
 }
 
 void TacticsSkillChangeEffect::PlayLoopAnimation() {
-  if (!eLoop) return;
-  eLoop->SetActive(true);
-  platform::Tween::Alpha(eLoop, 0.3f,
-                         {.seconds = 0.6f, .ease = platform::Ease::InOutQuad, .loop = platform::TweenLoop::PingPong});
+  if (!m_loopAnimatorObj || m_loopAnimatorObj->active()) return;
+  m_loopAnimatorObj->SetActive(true);
+  if (const auto animator = m_loopAnimatorObj->Get<platform::Animator>()) animator->Play(LOOP_ANIM_CLIP_NAME, 0.f);
 }
 
 void TacticsSkillChangeEffect::StopAllAnimation() {
-  if (!eLoop) return;
-  platform::Tween::StopAll(eLoop);
-  eLoop->SetActive(false);
+  // Every flame made by a flight: all children but the first and the two templates, from the last one back.
+  for (int i = node()->ChildCount() - 1; i > 0; --i) {
+    const Ref<Node> child = node()->Child(i);
+    if (child != m_fireAnimatorObj && child != m_loopAnimatorObj) child->DestroyNow();
+  }
+  if (m_fireAnimatorObj) m_fireAnimatorObj->SetActive(false);
+  if (m_loopAnimatorObj) m_loopAnimatorObj->SetActive(false);
+  m_firstFireAnimator = nullptr;
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "model/team_skills.h"
+#include "platform/scene/animator.h"
 #include "platform/scene/component.h"
+#include "platform/scene/task.h"
 #include "platform/ui/forward.h"
 
 class Team;
@@ -68,17 +70,43 @@ class TacticsSkillWindow : public platform::Component {
 }  // namespace FormationMenu
 
 // The flame that flies from the footballer who changed the tactics to the tactics button, which then glows.
+// Carries a flying flame from one object to another; its animation drives the progress on each axis.
+class TacticsSkillChangeEffectMover : public platform::Component {
+ public:
+  void SetPosObject(const Ref<Node>& startPosObj, const Ref<Node>& endPosObj);
+  void OnLateStep() override { place(); }
+
+  Ref<Node> m_startPosObj;
+  Ref<Node> m_endPosObj;
+  Vec3 m_animPos{0, 0, 0};
+
+ private:
+  void place();
+
+  COMPONENT(TacticsSkillChangeEffectMover, OPTIONAL(m_startPosObj, m_endPosObj, m_animPos))
+};
+
+// A flame that flies from a footballer's card to the tactics skill button, and then the button's loop effect.
 class TacticsSkillChangeEffect : public platform::Component {
  public:
-  void PlayFireAnimation(const Ref<Node>& from, const Ref<Node>& to);
+  static constexpr const char* START_ANIM_CLIP_NAME = "start";
+  static constexpr const char* END_ANIM_CLIP_NAME = "end";
+  static constexpr const char* LOOP_ANIM_CLIP_NAME = "loop";
+
+  void PlayFireAnimation(const Ref<Node>& startPosObj, const Ref<Node>& endPosObj);
   void PlayLoopAnimation();
   void StopAllAnimation();
 
-  Ref<Node> eFlame;
-  Ref<Node> eLoop;
+  void OnWake() override { StopAllAnimation(); }
+
+  // The flame's template, with the states "start" and "end" and a mover, and the loop effect with "loop".
+  Ref<Node> m_fireAnimatorObj;
+  Ref<Node> m_loopAnimatorObj;
 
  private:
-  platform::Task fly(Ref<Node> flame, Ref<Node> to);
+  platform::Task waitFlame(Ref<Node> flame, Ref<platform::Animator> animator);
 
-  COMPONENT(TacticsSkillChangeEffect, FIELDS(eFlame, eLoop))
+  Ref<platform::Animator> m_firstFireAnimator;
+
+  COMPONENT(TacticsSkillChangeEffect, FIELDS(m_fireAnimatorObj, m_loopAnimatorObj))
 };
