@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <set>
 
+#include "core/game_common_manager.h"
+#include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/footballer_level_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
@@ -120,6 +122,9 @@ API_HANDLER(SaveUserFootballer) {
   if (const auto name = request.OptionalArg<std::string>("other_user_footballer_name")) {
     const int length_limit = Constant("LENGTH_FOOTBALLER_NAME");
     Require(platform::Trim(*name) == *name && (length_limit <= 0 || platform::Utf16Length(*name) <= length_limit));
+    // Only a footballer whose master allows it takes an own name, and never a forbidden or blank one.
+    Require(footballer.pcData && footballer.pcData->other_can_rename != 0);
+    Require(name->empty() || (NgWordDataManager::IsValid(*name) && GameCommonManager::IsStringWordCheck(*name)));
     footballer.other_user_footballer_name = *name;
   }
   if (const auto number = request.OptionalArg("other_uniform_number")) {

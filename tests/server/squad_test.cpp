@@ -11,6 +11,7 @@
 #include "shop/item_messages.h"
 #include "squad/requests/squad_messages.h"
 #include "squad/sort/player_sort_setting.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/server_test.h"
 #include "tools/harness/content.h"
 
@@ -203,7 +204,10 @@ TEST_F(SquadServerTest, SellingRemovesOneCopyAndCreditsMoneyAndMedals) {
 }
 
 TEST_F(SquadServerTest, AFootballersNameNumberAndProtectionAreSavedAndAbsentKeysKeepTheirValues) {
-  const Footballer footballer = Free().front();
+  const auto free = Free();
+  const auto renamable = std::ranges::find_if(free, [](const Footballer& f) { return f->pcData->other_can_rename; });
+  ASSERT_NE(renamable, free.end());
+  const Footballer footballer = *renamable;
   const auto renamed = Call<MessageSaveUserFootballer>(TakeResult, footballer->id, "Jo Blaze", 7, std::nullopt);
   ASSERT_TRUE(renamed->mIsSuccess);
   const auto protect = Call<MessageSaveUserFootballer>(TakeResult, footballer->id, std::nullopt, std::nullopt, 1);
@@ -222,6 +226,32 @@ TEST_F(SquadServerTest, AFootballersNameNumberAndProtectionAreSavedAndAbsentKeys
       Call<MessageSaveUserFootballer>(TakeResult, footballer->id, std::nullopt, 100, std::nullopt)->mIsSuccess);
   EXPECT_EQ(Call<MessageSaveUserFootballer>(TakeResult, 999999, std::nullopt, 5, std::nullopt)->mStatusCode,
             USER_FOOTBALLER_NOT_FOUND);
+}
+
+TEST_F(SquadServerTest, AnOwnNameIsRefusedWhenTheMasterForbidsItOrItIsForbiddenOrBlank) {
+  const auto free = Free();
+  const auto fixed = std::ranges::find_if(free, [](const Footballer& f) { return !f->pcData->other_can_rename; });
+  const auto renamable = std::ranges::find_if(free, [](const Footballer& f) { return f->pcData->other_can_rename; });
+  ASSERT_NE(fixed, free.end());
+  ASSERT_NE(renamable, free.end());
+  const auto status = [this](const Footballer& footballer, const std::string& name) {
+    // Each refusal's error dialog is read before the next request.
+    if (OpenDialog()) AnswerDialog();
+    return StatusOf(
+        Command::SaveUserFootballer,
+        fmt::format(R"({{"user_footballer_id": {}, "other_user_footballer_name": "{}"}})", footballer->id, name));
+  };
+  EXPECT_EQ(status(*fixed, "Jo Blaze"), INVALID_REQUEST_PARAMETER);
+  EXPECT_EQ(status(*fixed, ""), INVALID_REQUEST_PARAMETER);
+  EXPECT_EQ(status(*renamable, "Big idiot"), INVALID_REQUEST_PARAMETER);
+  EXPECT_EQ(status(*renamable, "admin"), INVALID_REQUEST_PARAMETER);
+  EXPECT_EQ(status(*renamable, "__"), INVALID_REQUEST_PARAMETER);
+  EXPECT_EQ(status(*renamable, "Jo Blaze"), SUCCESS);
+  const auto squad = Squad();
+  const auto kept = std::ranges::find(squad, (*fixed)->id, &OwnedFootballerData::id);
+  EXPECT_EQ((*kept)->other_user_footballer_name, (*fixed)->other_user_footballer_name);
+  // A number alone is still saved for a footballer who keeps his master's name.
+  EXPECT_TRUE(Call<MessageSaveUserFootballer>(TakeResult, (*fixed)->id, std::nullopt, 9, std::nullopt)->mIsSuccess);
 }
 
 }  // namespace
