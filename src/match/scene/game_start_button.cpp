@@ -342,12 +342,11 @@ void GameStartButton::OfferMatchItem() {
   });
 }
 
+// The item use asks the user itself (with the count held, the advert, or the shop when none is held), so it is
+// not asked here a second time.
 void GameStartButton::CallUseItemDialog(const std::shared_ptr<ItemData>& item) {
   if (!item) return;
-  DialogManager::GetInstance()->CallAppliDialogBase(
-      Format("MSG_MATCH_BEFORE_D_USE_ITEM_CHECK1", item->name), ButtonType::YesNo, [](Ref<Dialog>, int result) {
-        if (IsYes(result)) ItemManager::ItemUseCategory(ItemCategoryId::FOR_MATCH, [](bool) {});
-      });
+  ItemManager::ItemUseCategory(ItemCategoryId::FOR_MATCH, [](bool) {});
 }
 
 void GameStartButton::destroyMatchGameData() {
