@@ -8,6 +8,7 @@
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/exchange_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/ui/text.h"
 #include "services/rewarded_ads_manager.h"
@@ -22,6 +23,8 @@ namespace {
 using ButtonType = BaseDialog::ButtonType;
 using Result = BaseDialog::Result;
 using Stacks = std::vector<std::shared_ptr<ItemStack>>;
+// The item dialog's "use" answer.
+constexpr int kItemDialogUse = 0;
 
 std::string Text(const char* key) { return TextDataManager::Change(key); }
 
@@ -138,9 +141,15 @@ void ItemManager::ItemUseDialogDraw() {
   if (!stack) return End(false);
   mItemId = stack->item_id;
   if (mCategoryId == ItemCategoryId::EXP_UP_TICKET) {
-    // The item dialog belongs to the item box.
-    NotBuilt("items", kShowNotice);
-    return End(false);
+    const auto shown =
+        DialogManager::GetInstance()->CallItemUseSell(*stack, Bind([this, stack](Ref<Dialog>, int result) {
+          if (result != kItemDialogUse) return End(false);
+          if (stack->cnt < 1) return NoItemDialog();
+          CheckItemUse(stack);
+        }),
+                                                      nullptr);
+    if (!shown) End(false);
+    return;
   }
   if (stack->cnt < 1) return NoItemDialog();
   UseSelectDialog(stack);
@@ -205,10 +214,17 @@ bool ItemManager::CheckItemUse(const std::shared_ptr<ItemStack>& stack) {
       Network::Send<Network::MessageUseItem>(Bind(&ItemManager::CallbackMessage), stack->item_id);
       return true;
     }
-    case ItemCategoryId::EXP_UP_TICKET:
-      NotBuilt("items", kShowNotice);
-      End(false);
-      return false;
+    case ItemCategoryId::EXP_UP_TICKET: {
+      ExperienceTicketsDataManager::LoadIfEmpty();
+      const auto ticket = ExperienceTicketsDataManager::GetItemId(stack->item_id);
+      if (!ticket || ticket->IsObsolete()) {
+        refuse(Text("MSG_ITEM_D_EXP_BOOTS_DISCONTINUATION_NOTICE"));
+        return false;
+      }
+      Network::Send<Network::MessageUseExpTicket>(Bind(&ItemManager::CallbackMessage), stack->item_id, std::nullopt,
+                                                  std::nullopt);
+      return true;
+    }
     default:
       refuse("");
       return false;
@@ -250,7 +266,53 @@ bool ItemManager::CallbackMessage(Network::Message& message) {
     End(false);
     return false;
   }
+  if (const auto ticket = message.As<Network::MessageUseExpTicket>()) {
+    if (message.mIsSuccess) {
+      ItemUseDialog(mItemId);
+      mUseTicketResultCode = message.mStatusCode;
+      return true;
+    }
+    const Network::StatusCode previous = std::exchange(mUseTicketResultCode, message.mStatusCode);
+    if (message.mStatusCode == Network::StatusCode::REWRITING_TICKET) {
+      AskRewriting(previous == Network::StatusCode::ITEM_NOT_USE_BEFORE_MAINTENANCE);
+      return true;
+    }
+    if (message.mStatusCode == Network::StatusCode::ITEM_NOT_USE_BEFORE_MAINTENANCE) {
+      AskBeforeMaintenance(ticket->GetMaintenanceStartAt(), previous == Network::StatusCode::REWRITING_TICKET);
+      return true;
+    }
+    End(false);
+    return false;
+  }
   return false;
+}
+
+// A boost of the same kind is running: replace it? The forcing of an earlier maintenance question is kept.
+void ItemManager::AskRewriting(bool forcing) {
+  ExperienceTicketsDataManager::LoadIfEmpty();
+  const auto ticket = ExperienceTicketsDataManager::GetItemId(mItemId);
+  const auto& user = GameStateManager::mUserData.mValue();
+  int running = 0;
+  if (ticket && user) {
+    if (ticket->experience_type == ExperienceType::UNION) running = user->guild_point_item_id;
+    if (ticket->experience_type == ExperienceType::CLUB) running = user->club_exp_item_id;
+  }
+  Message(Utility::StringFormat(Text("MSG_ITEM_D_UPTIMERESET"), NameOf(running), NameOf(mItemId)),
+          ButtonType::YesNoClose, Bind([this, forcing](int result) {
+            if (result != static_cast<int>(Result::Yes)) return End(false);
+            Network::Send<Network::MessageUseExpTicket>(Bind(&ItemManager::CallbackMessage), mItemId, 1,
+                                                        forcing ? std::optional(1) : std::nullopt);
+          }));
+}
+
+// A maintenance starts soon: use it all the same? The rewriting of an earlier question is kept.
+void ItemManager::AskBeforeMaintenance(int minutes, bool rewriting) {
+  Message(Utility::StringFormat(Text("MSG_ITEM_D_USE_MAINTECHECK"), minutes, NameOf(mItemId)), ButtonType::YesNoClose,
+          Bind([this, rewriting](int result) {
+            if (result != static_cast<int>(Result::Yes)) return End(false);
+            Network::Send<Network::MessageUseExpTicket>(Bind(&ItemManager::CallbackMessage), mItemId,
+                                                        rewriting ? std::optional(1) : std::nullopt, 1);
+          }));
 }
 
 // The shop belongs to the shop screens.

@@ -47,6 +47,8 @@ class ItemManager : public platform::Component {
 
  private:
   static void End(bool success);
+  void AskRewriting(bool forcing);
+  void AskBeforeMaintenance(int minutes, bool rewriting);
   std::shared_ptr<ItemStack> ChooseStack(std::vector<std::shared_ptr<ItemStack>>& list, ItemCategoryId category,
                                          bool only_category) const;
 

@@ -7,6 +7,7 @@
 #include "shop/item_manager.h"
 #include "shop/item_use_messages.h"
 #include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
 #include "tests/support/server_test.h"
 #include "tools/harness/content.h"
@@ -80,6 +81,46 @@ TEST_F(ItemManagerTest, WithoutTheItemOrWithFullPointsNothingIsSent) {
   Answer(Result::Ok);
   EXPECT_EQ(ends, (std::vector<bool>{false, false}));
   EXPECT_EQ(replies.sent.size(), 2u);
+}
+
+TEST_F(ItemManagerTest, ARefusedTicketAsksAboutTheRunningBoostAndTheMaintenanceAndSendsBothFlags) {
+  constexpr int kTicket = 14;
+  PreparedReplies replies;
+  const auto ticket = std::make_shared<ItemStack>(kTicket, 2);
+  ticket->category = static_cast<int>(ItemCategoryId::EXP_UP_TICKET);
+  // The item dialog that offers the ticket belongs to the item box; the use check is what it calls.
+  replies.Add(R"({"items": [{"item_id": 14, "category": 4, "cnt": 2}]})");
+  ItemManager::ItemUse(kTicket, Record());
+  WaitForTransport();
+  Step(2);
+  if (OpenDialog()) AnswerDialog();
+  Step(2);
+  replies.AddStatus(Network::StatusCode::REWRITING_TICKET);
+  ItemManager::GetInstance()->CheckItemUse(ticket);
+  WaitForTransport();
+  EXPECT_EQ(replies.sent.back().path, "use_exp_ticket");
+  EXPECT_FALSE(replies.sent.back().body.Has("is_rewriting"));
+  Step(2);
+  EXPECT_EQ(DialogText(), "A boost of this kind is already running.");
+
+  replies.Add(R"({"maintenance_start_at": "2099-01-01 00:00:00"})",
+              Network::StatusCode::ITEM_NOT_USE_BEFORE_MAINTENANCE);
+  Answer(Result::Yes);
+  WaitForTransport();
+  EXPECT_EQ(replies.sent.back().body["is_rewriting"].AsInt(), 1);
+  EXPECT_FALSE(replies.sent.back().body.Has("is_forcing"));
+  Step(2);
+  EXPECT_NE(DialogText().find("maintenance"), std::string::npos) << DialogText();
+
+  replies.Add("{}");
+  Answer(Result::Yes);
+  WaitForTransport();
+  EXPECT_EQ(replies.sent.back().body["is_rewriting"].AsInt(), 1);
+  EXPECT_EQ(replies.sent.back().body["is_forcing"].AsInt(), 1);
+  EXPECT_EQ(ItemManager::GetInstance()->mUseTicketResultCode, Network::StatusCode::SUCCESS);
+  Step(2);
+  EXPECT_EQ(DialogText(), "You used Experience Ticket.");
+  EXPECT_EQ(replies.sent.size(), 4u);  // The stack fetch and three uses.
 }
 
 using ItemServerTest = ServerTest;
