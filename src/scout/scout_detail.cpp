@@ -27,6 +27,8 @@
 #include "scout/scout_pages.h"
 #include "scout/scout_scene.h"
 #include "scout/scout_stars.h"
+#include "squad/profile/profile_window.h"
+#include "ui/controls/flick.h"
 #include "ui/controls/remaining_time.h"
 #include "ui/dialog_manager.h"
 
@@ -195,6 +197,7 @@ void ScoutDetail::generate_pickup() {
   for (const auto& figure : std::initializer_list<Ref<FigureBase>>{eFootballer, eMobPlayer, eCoach, eTrainer})
     if (figure) figure->SetActive(false);
   Show(eImageItem ? eImageItem->node() : nullptr, false);
+  Show(eButtonData, ScoutScene::IsCategoryFootballer(pickup.target_type));
   if (ScoutScene::IsCategoryFootballer(pickup.target_type)) {
     int id = pickup.target_value;
     if (pickup.target_type == ScoutScene::TargetTypeMaxFootballer()) {
@@ -247,6 +250,7 @@ void ScoutDetail::OnStep() {
     switch (m_state) {
       case State::IDLE:
         m_slide = 0;
+        TakeSwipe();
         break;
       case State::OUT:
         m_slide += SLIDE_STEP * m_gachaIndexAdd;
@@ -277,6 +281,38 @@ void ScoutDetail::OnStep() {
     }
   }
   ShowFigure();
+}
+
+// A sideways swipe over the pick-up turns to the next one (leftwards) or the one before.
+void ScoutDetail::TakeSwipe() {
+  if (!eFlick || !eFlick->IsSwiped() || ScoutScene::IsTutorial()) return;
+  if (m_isDialog || m_profileActive) return eFlick->Init();
+  const float angle = eFlick->GetSwipeAngle();
+  if (angle < SWIPE_ANGLE_LOW || angle > SWIPE_ANGLE_HIGH) return;
+  if (eFlick->GetSwipePosition().x < 0) {
+    ClickNextButton();
+  } else {
+    ClickPrevButton();
+  }
+  eFlick->Init();
+}
+
+// The featured footballer's profile, as a new signing would have it.
+void ScoutDetail::ClickDataButton() {
+  if (m_state != State::IDLE || m_profileActive || m_gachaIndex >= std::ssize(m_pickups)) return;
+  const PickupUnits& pickup = m_pickups[m_gachaIndex];
+  if (!ScoutScene::IsCategoryFootballer(pickup.target_type)) return;
+  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
+  if (!window) return;
+  Sound::PlayDecideSE();
+  m_profileActive = true;
+  window->node()->SetActive(true);
+  window->Init(pickup.target_type, pickup.target_value, OwnedFootballerData::LEVEL_1,
+               Bind([this, window](const Ref<Player>&) {
+                 m_profileActive = false;
+                 ProfileWindow::DeleteProfileWindow(window);
+               }),
+               ProfileWindow::Type::SCOUT_LIST, false, nullptr, nullptr);
 }
 
 void ScoutDetail::ClickNextButton() {

@@ -15,6 +15,7 @@ class ScoutScene;
 class LockButton;
 class LockRawImage;
 class RemainingTime;
+class Flick;
 struct GachaSchedulesData;
 struct GachaStepsData;
 struct ItemData;
@@ -250,9 +251,13 @@ class ScoutDetail : public ScoutBase {
   void ClickPrevButton();
   void ClickUseTicket();
   void ClickBoxButton();
+  void ClickDataButton();
   void SetActive(bool active) override;
   void OnEnable() override;
   void OnStep() override;
+
+  static constexpr float SWIPE_ANGLE_LOW = 45;
+  static constexpr float SWIPE_ANGLE_HIGH = 135;
 
   Ref<ScoutScene> eScoutScene;
   Ref<platform::RawImage> eBackGround;
@@ -284,10 +289,13 @@ class ScoutDetail : public ScoutBase {
   Ref<Node> eButtonBox;
   Ref<ScoutDetailBox> eBoxWindow;
   Ref<Node> eMaskObject;
+  Ref<Node> eButtonData;
+  Ref<Flick> eFlick;
 
  private:
   void clear();
   void generate(bool pickup);
+  void TakeSwipe();
   void generate_pickup();
   void ShowFigure();
 
@@ -304,13 +312,16 @@ class ScoutDetail : public ScoutBase {
   std::string m_dayFreeTimeTex;
   bool m_isInitialize = false;
   bool m_isDialog = false;
+  bool m_profileActive = false;
 
   COMPONENT(ScoutDetail,
             FIELDS(eScoutScene, eBackGround, eTextTitle, eTextDescription, eFootballer, eMobPlayer, eCoach, eTrainer,
                    eStage, eImageItem, eTextPickup, eRarityStars, eArrows, eCost, eCostIcon, eCostText, eCostOr,
                    eTicketSwitch, eTicketSwitchRow, eTextCount, eNoticeRetry, eTextNoticeRetry, eNoticeLimit,
                    eRemainingTime, eObjectDayFree, eTextDayFree, eButtonScout, eButtonBox, eBoxWindow, eMaskObject),
-            HANDLERS(ClickScoutButton, ClickNextButton, ClickPrevButton, ClickUseTicket, ClickBoxButton))
+            OPTIONAL(eButtonData, eFlick),
+            HANDLERS(ClickScoutButton, ClickNextButton, ClickPrevButton, ClickUseTicket, ClickBoxButton,
+                     ClickDataButton))
 };
 
 // One card of the results: a drawn footballer or item.
