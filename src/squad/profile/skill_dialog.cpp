@@ -295,15 +295,15 @@ void SkillDialog::OnDestroy() {
 
 void SkillViewer::SetPlayerParams(const Ref<Player>& player) {
   if (!player) return;
+  // A slot without a skill says so, dimmed, rather than leaving its line blank.
+  const auto show = [](const Ref<platform::Text>& text, const std::string& name) {
+    text->SetText(name.empty() ? TextDataManager::Change("MSG_PROFILE_T_SKILL_EMPTY") : name);
+    text->color = name.empty() ? Color::Named("muted") : Color::White();
+  };
   for (size_t i = 0; i < eSkillText.size() && i < Player::SKILL_NUM; ++i) {
-    if (!eSkillText[i]) continue;
-    eSkillText[i]->SetText(player->GetSkillNameByIndex(static_cast<int>(i)));
-    eSkillText[i]->color = Color::White();
+    if (eSkillText[i]) show(eSkillText[i], player->GetSkillNameByIndex(static_cast<int>(i)));
   }
-  if (ePassiveSkillText) {
-    ePassiveSkillText->SetText(player->mPassiveSkill ? player->mPassiveSkill->Name() : std::string());
-    ePassiveSkillText->color = Color::White();
-  }
+  if (ePassiveSkillText) show(ePassiveSkillText, player->mPassiveSkill ? player->mPassiveSkill->Name() : std::string());
   m_Player = player;
 }
 
