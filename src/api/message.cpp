@@ -192,6 +192,7 @@ void Message::ReadCommon(const Json& common) {
 void Message::GetCommonVersions(const Json& common) {
   const Json& list = common["check_versions"];
   if (!list.IsArray()) return;
+  mHasMasterVersions = true;
   for (const Json& element : list.items()) {
     if (!element.IsObject()) break;
     if (std::shared_ptr<Versions> version; JsonHelper::FromJson(element, version)) mMasterVersions.push_back(version);

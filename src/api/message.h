@@ -88,6 +88,8 @@ class Message : public std::enable_shared_from_this<Message> {
   int mUnreceivedLoginBonus = 0;
   std::shared_ptr<UserData> mUserData;
   std::vector<std::shared_ptr<Versions>> mMasterVersions;
+  // The reply carried a version list, though it may be empty.
+  bool mHasMasterVersions = false;
 
  protected:
   // `version_list` names the master tables whose versions the reply is to report.

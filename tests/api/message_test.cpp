@@ -157,6 +157,16 @@ TEST_F(MessageTest, EvenARefusalRefreshesTheSessionButOnlyATakenReplyFillsTheUse
   EXPECT_EQ(GameStateManager::mUserData.mValue()->medal, 12);
 }
 
+// An empty version list still asks for a master update; no list asks for none.
+TEST_F(MessageTest, AReplyTellsWhetherItCarriedAVersionList) {
+  replies.Add(*Json::Parse(R"({"time": "20310102 030405", "common": {"check_versions": []}})"));
+  const auto empty = SendAny();
+  EXPECT_TRUE(empty->mHasMasterVersions);
+  EXPECT_TRUE(empty->mMasterVersions.empty());
+  replies.Add(*Json::Parse(R"({"time": "20310102 030405", "common": {}})"));
+  EXPECT_FALSE(SendAny()->mHasMasterVersions);
+}
+
 TEST_F(MessageTest, AFailingTransportIsRetriedSilentlyThenByHandThenGivenUp) {
   replies.AddFailure(CLIENT_NETWORK_ERROR_SEND_END_IE, 9);
   const auto message = SendAny();

@@ -109,6 +109,7 @@ void CareerAreaSelect::Exit() { m_state = State::INIT; }
 
 void CareerAreaSelect::OnStep() {
   if (m_state == State::INIT) initProc();
+  if (m_state == State::LEAGUE) leagueUpdate();
 }
 
 void CareerAreaSelect::initProc() {

@@ -143,6 +143,9 @@ class CareerAreaSelect : public platform::Component {
   void callbackOpenContinuMatchDialog(int result, int league_id);
   void callbackMessageGetLeagueStatsFromMatchDialog(Network::MessageGetLeagueStats& reply);
   static void setForLeagueSituation_statusInit();
+  // The per-frame work of the league list: a master update that an entry reply asked for, then the match.
+  void leagueUpdate();
+  bool masterSetupUpdateProc();
 
   Ref<CareerListSwitcher> eListSwitcher;
   Ref<CareerLeftLayout> eLeftLayout;
@@ -156,6 +159,7 @@ class CareerAreaSelect : public platform::Component {
   AreaParam m_selectArea;
   AreaParam m_selectLeague;
   std::vector<AreaParam> m_contents;
+  bool m_isSetupMaster = false;
   std::vector<int> m_newNormalAreaIds, m_newEventAreaIds, m_outEventAreaIds;
 
   COMPONENT(CareerAreaSelect, FIELDS(eListSwitcher, eLeftLayout, eRaidBattleLogWindow),

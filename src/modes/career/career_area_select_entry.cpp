@@ -6,6 +6,7 @@
 #include "core/save_data_manager.h"
 #include "core/sound.h"
 #include "core/utility.h"
+#include "masterdata/game_total_data_manager.h"
 #include "masterdata/scene_define.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/regulation_tables.h"
@@ -93,7 +94,36 @@ bool CareerAreaSelect::callbackMessageSaveEntryLeague(Network::Message& message)
   SaveDataManager::Data()->career_select_type = career->mSelectTypeNo;
   DeleteSavedLeagueId(m_selectLeague.mId, false);
   SaveDataManager::Save();
+  // Tables that changed on the server are loaded before the match; the list waits in its league state.
+  if (message.mHasMasterVersions) {
+    GameTotalDataManager::mInstance()->SetupAll(message.mMasterVersions, true);
+    GameStateManager::GetInstance()->SetLoadingCircle(true, true);
+    m_isSetupMaster = true;
+    return true;
+  }
   GotoMatchScene();
+  return true;
+}
+
+void CareerAreaSelect::leagueUpdate() {
+  // The device's back button is handled by the menu as in the other lists.
+  masterSetupUpdateProc();
+}
+
+bool CareerAreaSelect::masterSetupUpdateProc() {
+  if (!m_isSetupMaster) return false;
+  const Ref<GameTotalDataManager> masters = GameTotalDataManager::mInstance();
+  if (!masters->IsSetupSuccess()) return true;
+  m_isSetupMaster = false;
+  GameStateManager::GetInstance()->SetLoadingCircle(false);
+  if (masters->mIsDlAstMaster) {
+    // New bundles are fetched by the title only.
+    DialogManager::GetInstance()->CallAppliDialogBase(
+        TextDataManager::Change("MSG_COMMON_D_VER_UP_02"), BaseDialog::ButtonType::Ok,
+        [](Ref<Dialog>, int) { GameStateManager::GotoTitle(false, false); });
+  } else {
+    GotoMatchScene();
+  }
   return true;
 }
 
