@@ -31,6 +31,7 @@
 #include "masterdata/text_data.h"
 #include "model/team.h"
 #include "platform/scene/layout.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "services/rewarded_ads_manager.h"
 #include "services/web_contact_manager.h"
@@ -152,7 +153,12 @@ void TopScene::LeaveOnlyCareer() {
   menu->ResetFooterTapCursor();
   menu->SetFooterBtnDisable(true);
   menu->DispFooterTapCursor(true);
-  if (m_topBodyButton) m_topBodyButton->TutorialButtonEnable();
+  if (!m_topBodyButton) return;
+  for (const char* name : {"News_Btn", "Info_Btn", "Box_Btn", "Achievement_Btn", "Community_Btn"}) {
+    const Ref<Node> shortcut = m_topBodyButton->node()->FindDeep(name);
+    if (const auto button = shortcut ? shortcut->Get<platform::Button>() : nullptr) button->SetEnabled(false);
+  }
+  m_topBodyButton->TutorialButtonEnable();
 }
 
 void TopScene::CompleteTutorial() {
