@@ -18,6 +18,8 @@
 #include "model/team_manager.h"
 #include "modes/career/career_data_manager.h"
 #include "modes/cup/cup_info_all.h"
+#include "platform/scene/layout.h"
+#include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/lock_base.h"
@@ -36,6 +38,9 @@ using GameMode = GameStateManager::GameMode;
 void Show(const Ref<Node>& node, bool show) {
   if (node) node->SetActive(show);
 }
+
+constexpr const char* kRegWindowTemplate = "Common/MenuCommon/RegulationWindow";
+constexpr const char* kRegWindowParent = "Formation/FormationMenu";
 
 bool IsDialogOpen() { return DialogManager::GetInstance()->IsExistDialogAll(); }
 
@@ -248,7 +253,25 @@ void TacticalManager::CreateRegulationDialog(const std::vector<RegulationID>& li
 }
 
 void TacticalManager::CreateRegulationDialog(const std::string& text, RegulationWindow::CallbackFunc callback) {
+  if (!eRegWindow) {
+    const Ref<Node> pattern = platform::FindTemplate(kRegWindowTemplate);
+    if (!pattern) return;
+    Ref<Node> parent = platform::World::Find(kRegWindowParent);
+    if (!parent) parent = node();
+    Ref<Node> window = parent->Find(pattern->name + "(Clone)");
+    if (!window) {
+      window = pattern->Clone(parent);
+      m_RegWindow = window;
+    }
+    eRegWindow = window->Get<RegulationWindow>();
+  }
   if (eRegWindow) eRegWindow->CallRegulationWindow(text, std::move(callback));
+}
+
+void TacticalManager::OnDisable() {
+  if (m_RegWindow) m_RegWindow->Destroy();
+  m_RegWindow = nullptr;
+  eRegWindow = nullptr;
 }
 
 }  // namespace FormationMenu

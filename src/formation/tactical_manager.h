@@ -80,6 +80,7 @@ class TacticalManager : public platform::Component {
   void CreateRegulationDialog(const std::string& text, RegulationWindow::CallbackFunc callback);
 
   void OnStart() override { SetDisp(true); }
+  void OnDisable() override;
 
   Ref<Node> eDeckNameBtn;
   Ref<Node> eRegurationIcon;
@@ -92,6 +93,7 @@ class TacticalManager : public platform::Component {
   Ref<EnemyInfo> eEnemyPanel;
   Ref<StartButton> eStartBtn;
   Ref<LockButton> eChangeBtn;
+  // Made from its template on first need, under the formation menu.
   Ref<RegulationWindow> eRegWindow;
   Ref<Node> eTextDeck;
   Ref<Node> eTouchFilter;
@@ -106,11 +108,12 @@ class TacticalManager : public platform::Component {
   Type m_editType = Type::Edit;
   Ref<TheGame> m_game;
   std::optional<std::vector<RegulationID>> m_regList;
+  Ref<Node> m_RegWindow;
 
   COMPONENT(TacticalManager,
             FIELDS(eDeckNameBtn, eRegurationIcon, eCupIcon, eRegurationBtn, eSelectRoleBtn, eSubMenuBtn, e_FormationBtn,
-                   eStartBtn, eRegWindow, eTextDeck),
-            OPTIONAL(eEnemyPanel, eTouchFilter, eHelpBtn, eChangeBtn),
+                   eStartBtn, eTextDeck),
+            OPTIONAL(eEnemyPanel, eTouchFilter, eHelpBtn, eChangeBtn, eRegWindow),
             HANDLERS(OnClickFormation, OnClickOutOfTarget, OnClickDeckName, OnClickRegulationBtn))
 };
 

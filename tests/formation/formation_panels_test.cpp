@@ -275,6 +275,28 @@ TEST_F(FormationPanelsTest, TheRegulationListStartsWithTheFirstOpenCup) {
   EXPECT_EQ(window->eMessage->text(), "\nOpen cups:<Spring Cup>met;cost<=77 ok;|<Summer Cup>met;cost<=77 ok;|");
 }
 
+// Without a window the regulation button makes one from its template under the formation menu, once.
+TEST_F(FormationPanelsTest, TheRegulationWindowComesFromItsTemplateAndGoesWithTheTactics) {
+  SetTable<TextDataManager>("id,text_key,text\n1,MSG_FORMATION_D_REGULATION_25,No cups");
+  SetTable<CupScheduleDataManager>("id,name");
+  SetTable<RegulationCupScheduleDataManager>("id,name");
+  GameStateManager::mGameMode = GameStateManager::GameMode::Top;
+  const Ref<Node> menu = Node::Create("FormationMenu", Node::Create("Formation"));
+  const auto tactics = Node::Create("Tactics", menu)->Add<FormationMenu::TacticalManager>();
+  tactics->Init(nullptr, FormationMenu::Type::Edit);
+  tactics->OnClickRegulationBtn();
+  const Ref<Node> window = menu->Find("RegulationWindow(Clone)");
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->active());
+  EXPECT_EQ(window->Get<FormationMenu::RegulationWindow>()->eMessage->text(), "\nNo cups");
+  window->Get<FormationMenu::RegulationWindow>()->OnClickReturn();
+  tactics->OnClickRegulationBtn();
+  EXPECT_EQ(menu->ChildCount(), 2) << "the window is made once";
+  tactics->node()->SetActive(false);
+  Step(1);
+  EXPECT_FALSE(menu->Find("RegulationWindow(Clone)"));
+}
+
 }  // namespace
 
 namespace {
