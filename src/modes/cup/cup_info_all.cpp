@@ -1,7 +1,7 @@
 #include "modes/cup/cup_info_all.h"
 
-#include "core/not_built.h"
 #include "masterdata/tables/cup_tables.h"
+#include "masterdata/tables/minor_cup_tables.h"
 #include "modes/cup/cup_messages.h"
 
 void PossibilityCupInfo::Set(const Network::MessageGetPossibilityCup& msg) {
@@ -22,25 +22,69 @@ std::shared_ptr<CurrentCup> PossibilityCupInfo::GetEntryCup(CUP_TYPE cup_type) c
   return nullptr;
 }
 
-int CupInfoAll::GetMatchPointCost() const {
-  NotBuilt("cups");
-  return 0;
-}
+int CupInfoAll::GetMatchPointCost() const { return mCurrentResult ? mCurrentResult->GetCurrentMatchPointCost() : 0; }
 
 std::string CupInfoAll::GetCupName() const {
   const auto schedule = CupScheduleDataManager::Get(mSelectCupScheId);
   return schedule ? schedule->GetCupName() : std::string();
 }
 
-int CupResult::GetCurrentGames() const {
-  NotBuilt("cups");
-  return 0;
+namespace {
+
+// The record that says how the matches of the standing's present phase are played, or of a challenge cup.
+struct CurrentRecord {
+  int max_games = 0;
+  int match_point_cost = 0;
+  std::optional<int> phase_number;
+};
+
+template <class Row>
+CurrentRecord RecordOf(const std::shared_ptr<Row>& row) {
+  if (!row) return {};
+  CurrentRecord record{row->max_games, row->match_point_cost, std::nullopt};
+  if constexpr (requires { row->phase_number; }) record.phase_number = row->phase_number;
+  return record;
 }
 
-int CupResult::GetMatchMax() const {
-  NotBuilt("cups");
-  return 0;
+CurrentRecord CurrentOf(const CupResult& result) {
+  switch (static_cast<CUP_TYPE>(result.cup_type.value_or(0))) {
+    case CUP_TYPE::NORMAL_CUP:
+      return result.target_phase_id ? RecordOf(CupPhaseDataManager::Get(*result.target_phase_id)) : CurrentRecord{};
+    case CUP_TYPE::REGULATION_CUP:
+      return result.target_phase_id ? RecordOf(RegulationCupPhaseDataManager::Get(*result.target_phase_id))
+                                    : CurrentRecord{};
+    case CUP_TYPE::CHALLENGE_CUP:
+      return result.target_schedule_value
+                 ? RecordOf(ChallengeCupScheduleDataManager::Get(*result.target_schedule_value))
+                 : CurrentRecord{};
+    default:
+      return {};
+  }
 }
+
+}  // namespace
+
+int CupResult::GetCurrentPhase() const { return CurrentOf(*this).phase_number.value_or(1); }
+
+int CupResult::GetGames(int phase_num) const {
+  const std::optional<int>* phases[4][3] = {{&phase_1_win, &phase_1_lose, &phase_1_draw},
+                                            {&phase_2_win, &phase_2_lose, &phase_2_draw},
+                                            {&phase_3_win, &phase_3_lose, &phase_3_draw},
+                                            {&phase_4_win, &phase_4_lose, &phase_4_draw}};
+  if (phase_num < 1 || phase_num > 4) return 0;
+  int games = 0;
+  for (const std::optional<int>* value : phases[phase_num - 1]) {
+    if (!*value) return 0;
+    games += **value;
+  }
+  return games;
+}
+
+int CupResult::GetCurrentGames() const { return GetGames(GetCurrentPhase()); }
+
+int CupResult::GetMatchMax() const { return CurrentOf(*this).max_games; }
+
+int CupResult::GetCurrentMatchPointCost() const { return CurrentOf(*this).match_point_cost; }
 
 void PossibilityCupInfo::CancelCurrentCups(int _cup_type, std::optional<int> _target_schedule_value) {
   for (auto cup = current_cups.rbegin(); cup != current_cups.rend(); ++cup) {

@@ -44,9 +44,14 @@ struct EntryCup {
 struct CupResult {
   MEMBER_ENUM(PASSED, LOSE = 1, WIN, WIN_BY_DEFAULT);
 
-  // The matches played in the current phase, and how many it has.
+  // The number of the phase being played: 1 for a cup of one phase or without its phase record.
+  int GetCurrentPhase() const;
+  // Wins, losses and draws of phase 1 to 4 together; 0 when any of them is unknown.
+  int GetGames(int phase_num) const;
+  // The matches played in the current phase, how many it has, and what one costs (0 without its record).
   int GetCurrentGames() const;
   int GetMatchMax() const;
+  int GetCurrentMatchPointCost() const;
 
   std::optional<int> cup_type = 0;
   std::optional<int> target_schedule_value = 0;

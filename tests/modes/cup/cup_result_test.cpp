@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "masterdata/tables/cup_tables.h"
+#include "masterdata/tables/minor_cup_tables.h"
+#include "modes/cup/cup_define.h"
+#include "modes/cup/cup_info_all.h"
+#include "modes/cup/cup_records.h"
+#include "tests/support/tables.h"
+
+namespace {
+
+class CupStandingTest : public testing::Test {
+ protected:
+  CupStandingTest() {
+    SetTable<CupPhaseDataManager>("id,cup_schedule_id,phase_number,max_games,match_point_cost\n11,1,1,5,2\n12,1,2,3,4");
+    SetTable<ChallengeCupScheduleDataManager>("id,max_games,match_point_cost\n7,10,6");
+  }
+
+  static CupResult Standing(int cup_type, int schedule, int phase) {
+    CupResult result;
+    result.cup_type = cup_type;
+    result.target_schedule_value = schedule;
+    result.target_phase_id = phase;
+    return result;
+  }
+};
+
+TEST_F(CupStandingTest, ThePresentPhaseGivesTheGamesTheirMaximumAndTheCost) {
+  CupResult normal = Standing(static_cast<int>(CUP_TYPE::NORMAL_CUP), 1, 12);
+  normal.phase_2_win = 1;
+  normal.phase_2_draw = 1;
+  EXPECT_EQ(normal.GetCurrentPhase(), 2);
+  EXPECT_EQ(normal.GetCurrentGames(), 2);
+  EXPECT_EQ(normal.GetMatchMax(), 3);
+  EXPECT_EQ(normal.GetCurrentMatchPointCost(), 4);
+  normal.phase_2_lose.reset();
+  EXPECT_EQ(normal.GetCurrentGames(), 0);  // one unknown count makes the games unknown
+  EXPECT_EQ(normal.GetGames(0), 0);
+  EXPECT_EQ(normal.GetGames(5), 0);
+
+  const CupResult challenge = Standing(static_cast<int>(CUP_TYPE::CHALLENGE_CUP), 7, 12);
+  EXPECT_EQ(challenge.GetCurrentPhase(), 1);  // whatever the phase id says
+  EXPECT_EQ(challenge.GetMatchMax(), 10);
+  EXPECT_EQ(challenge.GetCurrentMatchPointCost(), 6);
+
+  const CupResult fresh;
+  EXPECT_EQ(fresh.GetCurrentPhase(), 1);
+  EXPECT_EQ(fresh.GetMatchMax(), 0);
+  EXPECT_EQ(Standing(static_cast<int>(CUP_TYPE::NORMAL_CUP), 1, 99).GetMatchMax(), 0);  // no such phase
+
+  CupInfoAll cup;
+  *cup.mCurrentResult = challenge;
+  EXPECT_EQ(cup.GetMatchPointCost(), 6);
+}
+
+}  // namespace
