@@ -98,7 +98,7 @@ std::optional<std::string> MatchScene::SettingTitleText(Type type, MenuType menu
       game = std::min(game, max);
       if (cup->mSelectCupType == CUP_TYPE::CHALLENGE_CUP)
         return Format("MSG_CUPTOP_T_01_CHALLENGECUP", cup->GetCupName(), std::to_string(game), std::to_string(max));
-      return Format("MSG_MATCH_BEFORE_T_MATCHCLASS_03", cup->GetCupName(), std::string(), std::to_string(game),
+      return Format("MSG_MATCH_BEFORE_T_MATCHCLASS_03", cup->GetCupName(), cup->GetCupPhaseName(), std::to_string(game),
                     std::to_string(max));
     }
     case Type::GUILD: {

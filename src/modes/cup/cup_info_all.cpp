@@ -29,6 +29,10 @@ std::string CupInfoAll::GetCupName() const {
   return schedule ? schedule->GetCupName() : std::string();
 }
 
+std::string CupInfoAll::GetCupPhaseName() const {
+  return mCurrentResult ? mCurrentResult->GetCupPhaseName() : std::string();
+}
+
 namespace {
 
 // The record that says how the matches of the standing's present phase are played, or of a challenge cup.
@@ -85,6 +89,44 @@ int CupResult::GetCurrentGames() const { return GetGames(GetCurrentPhase()); }
 int CupResult::GetMatchMax() const { return CurrentOf(*this).max_games; }
 
 int CupResult::GetCurrentMatchPointCost() const { return CurrentOf(*this).match_point_cost; }
+
+std::string CupResult::GetCupName() const {
+  if (!target_schedule_value) return {};
+  const int id = *target_schedule_value;
+  switch (static_cast<CUP_TYPE>(cup_type.value_or(0))) {
+    case CUP_TYPE::CHALLENGE_CUP: {
+      const auto row = ChallengeCupScheduleDataManager::Get(id);
+      return row ? row->name : std::string();
+    }
+    case CUP_TYPE::REGULATION_CUP: {
+      const auto row = RegulationCupScheduleDataManager::Get(id);
+      return row ? row->name : std::string();
+    }
+    case CUP_TYPE::NORMAL_CUP: {
+      const auto row = CupScheduleDataManager::Get(id);
+      return row ? row->name : std::string();
+    }
+    default:
+      return {};
+  }
+}
+
+std::string CupResult::GetCupPhaseName() const {
+  switch (static_cast<CUP_TYPE>(cup_type.value_or(0))) {
+    case CUP_TYPE::CHALLENGE_CUP:
+      return GetCupName();
+    case CUP_TYPE::REGULATION_CUP: {
+      const auto row = target_phase_id ? RegulationCupPhaseDataManager::Get(*target_phase_id) : nullptr;
+      return row ? row->GetPhaseName() : std::string();
+    }
+    case CUP_TYPE::NORMAL_CUP: {
+      const auto row = target_phase_id ? CupPhaseDataManager::Get(*target_phase_id) : nullptr;
+      return row ? row->GetPhaseName() : std::string();
+    }
+    default:
+      return {};
+  }
+}
 
 void PossibilityCupInfo::CancelCurrentCups(int _cup_type, std::optional<int> _target_schedule_value) {
   for (auto cup = current_cups.rbegin(); cup != current_cups.rend(); ++cup) {

@@ -39,9 +39,10 @@ class PossibilityCupInfo {
 // The cup mode's share of the session: the chosen cup, the standing in it and the next opponent.
 class CupInfoAll {
  public:
-  // The match points a match of the selected cup costs, and its name.
+  // What a match of the cup being played costs, the selected cup's name, and the name of the present phase.
   int GetMatchPointCost() const;
   std::string GetCupName() const;
+  std::string GetCupPhaseName() const;
 
   CUP_TYPE mSelectCupType = CUP_TYPE::INVALID;
   int mSelectCupScheId = 1;

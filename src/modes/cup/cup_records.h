@@ -52,6 +52,9 @@ struct CupResult {
   int GetCurrentGames() const;
   int GetMatchMax() const;
   int GetCurrentMatchPointCost() const;
+  // The names of the cup and of its present phase, empty without their records.
+  std::string GetCupName() const;
+  std::string GetCupPhaseName() const;
 
   std::optional<int> cup_type = 0;
   std::optional<int> target_schedule_value = 0;

@@ -5,11 +5,12 @@
 #include "modes/cup/cup_define.h"
 #include "modes/cup/cup_info_all.h"
 #include "modes/cup/cup_records.h"
+#include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 
 namespace {
 
-class CupStandingTest : public testing::Test {
+class CupStandingTest : public GameTest {
  protected:
   CupStandingTest() {
     SetTable<CupPhaseDataManager>("id,cup_schedule_id,phase_number,max_games,match_point_cost\n11,1,1,5,2\n12,1,2,3,4");
@@ -46,6 +47,7 @@ TEST_F(CupStandingTest, ThePresentPhaseGivesTheGamesTheirMaximumAndTheCost) {
   const CupResult fresh;
   EXPECT_EQ(fresh.GetCurrentPhase(), 1);
   EXPECT_EQ(fresh.GetMatchMax(), 0);
+  EXPECT_EQ(fresh.GetCupName(), "");
   EXPECT_EQ(Standing(static_cast<int>(CUP_TYPE::NORMAL_CUP), 1, 99).GetMatchMax(), 0);  // no such phase
 
   CupInfoAll cup;
