@@ -5,11 +5,14 @@
 #include "core/item_stack.h"
 #include "core/user_data.h"
 #include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/tables/skill_ball_tables.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
 #include "model/player.h"
 #include "model/team.h"
 #include "platform/base/json.h"
+#include "platform/scene/world.h"
 #include "squad/profile/growth/spilit_dialog.h"
 #include "squad/profile/player_edit_window.h"
 #include "squad/profile/profile_image.h"
@@ -128,6 +131,43 @@ TEST_F(ProfileWindowTest, AProtectionAfterARenameReachesTheSessionsNewRecord) {
   WaitForTransport();
   EXPECT_TRUE(GameStateManager::mOwnedFootballerData.mValue().get(owned->id)->IsProtect());
   EXPECT_FALSE(owned->IsProtect());
+}
+
+TEST_F(ProfileWindowTest, ASpoitOnAnEmptySlotSendsNothingAndARefusalClosesTheChoice) {
+  PreparedReplies replies;
+  const auto window = Open(Type::DEFAULT);
+  const auto spoit = ItemDataManager::GetItemFromCategoryID(ItemCategoryId::SKILL_SPOIT, 0);
+  const auto ball = SkillBallDataManager::AllData().front();
+  ASSERT_TRUE(spoit && ball);
+  const Ref<Node> choice = Node::Create("Choice");
+  choice->SetActive(false);
+  window->onUseSkillItem(spoit, spoit->id, 0, choice);
+  WaitForTransport();
+  EXPECT_TRUE(replies.sent.empty());
+  EXPECT_TRUE(choice->active()) << "back to the choice";
+
+  owned->skill_ball_item_id1 = ball->item_id;
+  replies.AddStatus(Network::StatusCode::INVALID_SKILL_SLOT_STATE);
+  window->onUseSkillItem(spoit, spoit->id, 0, choice);
+  WaitForTransport();
+  Step(2);
+  ASSERT_EQ(replies.sent.size(), 1u);
+  EXPECT_EQ(replies.sent.back().path, "use_item_footballer_del_skill");
+  EXPECT_TRUE(!choice || choice->IsBeingDestroyed()) << "a failed request leaves no hidden choice behind";
+}
+
+TEST_F(ProfileWindowTest, TheRenameWindowOutlivingItsProfileLeavesItAlone) {
+  const auto window = Open(Type::DEFAULT);
+  window->OnClickPlayerEditButton();
+  Step(2);
+  ASSERT_FALSE(window->node()->active()) << "hidden while the rename window is up";
+  // At the end of a session the profile windows go first.
+  window->node()->Destroy();
+  PlayerEditWindow::DeletePlayerEditWindow();
+  EXPECT_FALSE(window && window->node()->active()) << "a dying profile is not shown again";
+  Step(2);
+  EXPECT_FALSE(window);
+  EXPECT_TRUE(platform::World::FindAll<PlayerEditWindow>(platform::Include::Inactive).empty());
 }
 
 TEST_F(ProfileWindowTest, ARewardThatCannotBeShownStillAnswersItsOpener) {
