@@ -72,6 +72,14 @@ std::shared_ptr<PlayerSort::SettingData> MoveSetting() {
   return SaveDataManager::Data()->m_PlayerSortSettingPlayerList->Copy();
 }
 
+// A move out of the club house reads the current page again, as it will be once the footballers have left.
+Network::StockQuery MoveQuery(const Stockyard& stockyard) {
+  Network::StockQuery query =
+      Network::StockQuery::FromSetting(*MoveSetting(), Constant("FOOTBALLER_STOCK_LIST_NUMBER"), 0);
+  query.offset = stockyard.GetPlayerOffset(true);
+  return query;
+}
+
 void Show(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);
 }
@@ -392,10 +400,32 @@ void StockSelectionManager::SendToReserve() {
   if (!eStockyard) return;
   std::vector<int> ids;
   for (const int64_t id : m_selectedIds) ids.push_back(static_cast<int>(id));
-  Network::StockQuery query =
-      Network::StockQuery::FromSetting(*MoveSetting(), Constant("FOOTBALLER_STOCK_LIST_NUMBER"), 0);
-  query.offset = eStockyard->GetPlayerOffset(true);
-  Network::Send<Network::MessageReceiveUserFootballerStocks>(Bind(&StockSelectionManager::OnMoved), ids, query);
+  Network::Send<Network::MessageReceiveUserFootballerStocks>(Bind(&StockSelectionManager::OnMoved), ids,
+                                                             MoveQuery(*eStockyard));
+}
+
+void StockSelectionManager::RecursiveMessage() {
+  if (!eStockyard || SelectedCount() == 0) return;
+  const int id = static_cast<int>(m_selectedIds.front());
+  m_selectedIds.erase(m_selectedIds.begin());
+  const bool last = m_selectedIds.empty();
+  Network::Send<Network::MessageReceiveUserFootballerStocks>(
+      Bind([this, last](Network::Message& message) { return OnMovedOne(message, last); }), std::vector{id},
+      MoveQuery(*eStockyard));
+}
+
+bool StockSelectionManager::OnMovedOne(Network::Message& message, bool last) {
+  const auto moved = message.As<Network::MessageReceiveUserFootballerStocks>();
+  const bool not_found = message.mStatusCode == Network::StatusCode::FILTER_RESULT_NOT_FOUND;
+  if (!moved || (!message.mIsSuccess && !not_found)) return false;
+  if (!last) {
+    RecursiveMessage();
+    return true;
+  }
+  StartTask(
+      eStockyard->MakePlayerList(moved->mTotalCount, moved->m_FilterCount, moved->mUserFootballerStocks, not_found));
+  UpdateList();
+  return true;
 }
 
 bool StockSelectionManager::OnMoved(Network::Message& message) {
@@ -450,9 +480,7 @@ void ReservePanel::IconAction(const Ref<PlayerPanelBase>& panel, const Ref<DragB
   // A full squad undoes the drop without asking the server.
   if (!m_actionEnable || !panel || !panel->mPlayer || !eStockyard) return CallAfterAction(true);
   StartTask(ObjAnim(panel->node(), drag ? drag->node() : nullptr));
-  Network::StockQuery query =
-      Network::StockQuery::FromSetting(*MoveSetting(), Constant("FOOTBALLER_STOCK_LIST_NUMBER"), 0);
-  query.offset = eStockyard->GetPlayerOffset(true);
+  const Network::StockQuery query = MoveQuery(*eStockyard);
   Network::Send<Network::MessageReceiveUserFootballerStocks>(
       Bind(&ReservePanel::OnMoved), std::vector{static_cast<int>(panel->mPlayer->m_OwnedFootballerID)}, query);
 }
@@ -782,6 +810,11 @@ void Stockyard::Leave(NextScene next) {
 void Stockyard::OnClickChangeBtn() {
   Sound::PlayDecideSE();
   Leave(NextScene::Formation);
+}
+
+void Stockyard::OnClickReserveBtn() {
+  Sound::PlayDecideSE();
+  Leave(NextScene::FormationReserve);
 }
 
 void Stockyard::OnValueChangePlayerList(bool isOn) {

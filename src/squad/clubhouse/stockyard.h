@@ -13,6 +13,7 @@
 #include "squad/panel_info.h"
 #include "squad/player_face_panel.h"
 #include "squad/player_panel_manager.h"
+#include "squad/requests/squad_messages.h"
 #include "squad/sort/player_sort_setting.h"
 #include "ui/controls/drag_base.h"
 
@@ -23,9 +24,6 @@ class LongShortClick;
 class SellListManager;
 class Stockyard;
 struct OwnedFootballerData;
-namespace Network {
-class Message;
-}
 
 namespace StockyardDefine {
 ENUM(NextScene, Invalid = -1, End, Formation, FormationReserve, PlayerListSell, PlayerList, Prev);
@@ -133,6 +131,8 @@ class StockSelectionManager : public LongShortSelectionManager {
   // Reads the squad again after a move, and tells the reserve icon.
   void UpdateList();
   void SendToReserve();
+  // One footballer to a request, for as long as the pick lasts.
+  void RecursiveMessage();
   void OnClickSendToReserve();
   void OnClickReset();
   // Trades take footballers from this list.
@@ -146,6 +146,7 @@ class StockSelectionManager : public LongShortSelectionManager {
  private:
   std::vector<Ref<PlayerPanelBase>> Panels() const;
   bool OnMoved(Network::Message& message);
+  bool OnMovedOne(Network::Message& message, bool last);
   bool OnSquad(Network::Message& message);
 
   bool m_isSellScene = false;
@@ -218,6 +219,7 @@ class Stockyard : public platform::Component {
   void OnClickHelpBtn();
   void OnClickSortBtn();
   void OnClickChangeBtn();
+  void OnClickReserveBtn();
   void OnClickSellBtn();
   void OnValueChangePlayerList(bool isOn);
   void BackToScene();
@@ -264,8 +266,8 @@ class Stockyard : public platform::Component {
             OPTIONAL(e_HeadLineText, e_EmptyMsgText, eTotalPlayer, e_HelpBtn, eChangeFormationBtn, e_ReservePanel,
                      eReleaseParts, eNotSellToggleBtn, eSellToggleBtn, eSendBtn, eSellManager, eSellClubHouseToggle,
                      eSellPlayerListToggle, eClubHouseToggle, ePlayerListToggle),
-            HANDLERS(OnClickHelpBtn, OnClickSortBtn, OnClickChangeBtn, OnClickSellBtn, OnValueChangePlayerList,
-                     BackToScene))
+            HANDLERS(OnClickHelpBtn, OnClickSortBtn, OnClickChangeBtn, OnClickReserveBtn, OnClickSellBtn,
+                     OnValueChangePlayerList, BackToScene))
 };
 
 class StockyardScene : public SceneBaseInMenuCommon {
