@@ -48,13 +48,14 @@ std::string CutScene::ShownNameOf(const Ref<Node>& footballer) const {
   return player ? ShownName(*player, *this) : std::string();
 }
 
+// A board shows the boosted value with its bonus in the second half, and the first half's figures before.
 int BoardValue(const Ref<Node>& footballer, int index, bool second_half) {
   if (!footballer) return 0;
+  const auto pick = [second_half](int boosted, int bonus, int first, int first_bonus) {
+    return second_half ? boosted + bonus : first + first_bonus;
+  };
   if (const Ref<FieldPlayer> field = footballer->Get<FieldPlayer>()) {
     const FieldPlayer& p = *field;
-    const auto pick = [&](int boosted, int bonus, int first, int first_bonus) {
-      return second_half ? boosted + bonus : first + first_bonus;
-    };
     switch (index) {
       case 0:
         return pick(p.Agility(), p.mAgilityBonus, p.mAgilityFirstHalf, p.mAgilityBonusFirstHalf);
@@ -88,9 +89,6 @@ int BoardValue(const Ref<Node>& footballer, int index, bool second_half) {
   }
   if (const Ref<GoalKeeper> keeper = footballer->Get<GoalKeeper>()) {
     const GoalKeeper& k = *keeper;
-    const auto pick = [&](int boosted, int bonus, int first, int first_bonus) {
-      return second_half ? boosted + bonus : first + first_bonus;
-    };
     switch (index) {
       case 10:
         return pick(k.Toughness(), k.mToughnessBonus, k.mToughnessFirstHalf, k.mToughnessBonusFirstHalf);
