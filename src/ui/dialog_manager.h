@@ -97,6 +97,9 @@ class DialogManager : public platform::Component {
   Ref<Node> CallSecretaryWindowDialog(const std::string& title, const std::string& message,
                                       SecretaryWindow::ButtonType buttonType, const std::vector<AwardItem>& list,
                                       Dialog::Callback callback);
+  // The arena's league points after a match; nothing for a match without a result.
+  Ref<Node> CallArenaMatchPointDialog(int maxPoint, int getPoint, int currentPoint, int streakCount, int result,
+                                      Dialog::Callback callback);
   Ref<Node> CallItemUseSell(const ItemStack& itemStack, Dialog::Callback callback,
                             std::shared_ptr<AwardSubInfo> sub_info);
   Task CallCampaignItemDialog(std::vector<std::shared_ptr<GetCampaignItem>> campaignItems, Dialog::Callback callback,

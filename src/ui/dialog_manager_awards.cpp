@@ -3,6 +3,7 @@
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
+#include "modes/arena/arena_match_point_dialog.h"
 #include "modes/cup/cup_records.h"
 #include "modes/cup/cup_scene.h"
 #include "platform/base/format.h"
@@ -58,6 +59,15 @@ Ref<Node> DialogManager::CallSecretaryWindowDialog(const std::string& title, con
   dialog->SetMessage(message);
   dialog->StartAnimation();
   return StartDialog(CallType::SecretaryWindow, dialog, std::move(callback));
+}
+
+Ref<Node> DialogManager::CallArenaMatchPointDialog(int maxPoint, int getPoint, int currentPoint, int streakCount,
+                                                   int result, Dialog::Callback callback) {
+  if (result == 0) return nullptr;
+  const auto dialog =
+      CreateDialog<Arena::ArenaMatchPointDialog>(CallType::ArenaMatchPoint, "Common/Dialog/ArenaMatchPoint");
+  dialog->Init(maxPoint, getPoint, currentPoint, streakCount, static_cast<GameResult::Result>(result));
+  return StartDialog(CallType::ArenaMatchPoint, dialog, std::move(callback));
 }
 
 Ref<Node> DialogManager::CallItemUseSell(const ItemStack&, Dialog::Callback, std::shared_ptr<AwardSubInfo>) {

@@ -277,6 +277,14 @@ void MatchScene::SetUpMatchData() {
       own.m_Win = record ? record->win : 0;
       own.m_Lose = record ? record->lose : 0;
       own.m_Draw = record ? record->draw : 0;
+      // The opponent's own record in the class or ranking period, as the draw reported it.
+      const auto selected = arena->mCachedSelectedOpponent();
+      const auto theirs_record = (m_type == Type::ARENA_RANKING || m_type == Type::ARENA_LEAGUE) && selected
+                                     ? selected->match_result
+                                     : nullptr;
+      theirs.m_Win = theirs_record ? theirs_record->win : 0;
+      theirs.m_Lose = theirs_record ? theirs_record->lose : 0;
+      theirs.m_Draw = theirs_record ? theirs_record->draw : 0;
       break;
     }
     default:

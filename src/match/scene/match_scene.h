@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -169,6 +170,7 @@ class MatchScene : public SceneBaseInMenuCommon {
   // After the match, in match_scene_result.cpp.
   void ShowDropAndPennants(TheGame& game);
   void ArenaResultSequence();
+  void ShowPromotion(int new_class);
   // The union cup's change of opponent.
   void ChangeOpponent();
   bool OnOpponentChanged(bool changed);
@@ -181,6 +183,7 @@ class MatchScene : public SceneBaseInMenuCommon {
   bool m_isRemainingTimeExist = false;
   platform::TimeSpan m_remainingTime;
   ArenaResultStep m_arenaResultStep = ArenaResultStep::NONE;
+  std::map<int, std::shared_ptr<platform::Texture>> m_classImages;  // The class emblems of the promotion.
   bool m_dropShown = false;  // The drop and pennants of this result have been shown.
   MatchTutorial m_Tutorial;
   Ref<Node> m_buttonObj;
@@ -188,6 +191,7 @@ class MatchScene : public SceneBaseInMenuCommon {
   Ref<Node> eCommons, eMatch, eResult, eStats;
   std::vector<Ref<Node>> eCommonsObj, eMatchObj, eResultObj, eStatsObj;
   std::string eTheGame;
+  std::string ePromotionEffect;  // The template of the arena's class promotion.
   TitleBar eTitleBar;
   std::vector<Ref<Node>> eCommonObject;  // By CommonObj.
   std::vector<Ref<Node>> eMatchObject;   // By the MATCH_OBJ_ indices.
@@ -201,7 +205,7 @@ class MatchScene : public SceneBaseInMenuCommon {
   COMPONENT(MatchScene,
             FIELDS(eCommons, eMatch, eResult, eStats, eTheGame, eTitleBar, eCommonObject, eMatchObject, eCommonData,
                    eMatchData, eResultWindow),
-            OPTIONAL(eCommonsObj, eMatchObj, eResultObj, eStatsObj, eBackground, eVersus, eVersusEffect,
-                     m_MatchTutorialDatas, m_ResultTutorialDatas),
+            OPTIONAL(eCommonsObj, eMatchObj, eResultObj, eStatsObj, ePromotionEffect, eBackground, eVersus,
+                     eVersusEffect, m_MatchTutorialDatas, m_ResultTutorialDatas),
             HANDLERS(GoToFormationScene, OnButtonClickBack, OnButtonClickChangeOpponent))
 };

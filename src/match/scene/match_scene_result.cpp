@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/sound.h"
 #include "core/user_data.h"
 #include "core/utility.h"
@@ -21,8 +20,10 @@
 #include "model/team.h"
 #include "model/team_manager.h"
 #include "modes/arena/arena_data_manager.h"
+#include "modes/arena/arena_league_promotion_complete.h"
 #include "modes/arena/arena_utility.h"
 #include "modes/career/career_data_manager.h"
+#include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/lock_base.h"
@@ -168,11 +169,28 @@ void MatchScene::ArenaResultSequence() {
     }
     case ArenaResultStep::GET_POINT: {
       const auto& info = arena->mResponseArenaInfo;
-      if (DialogManager::GetInstance()->IsExistArenaMatchPoint()) return;
-      // The points dialog belongs to the arena's screens.
-      if (info && ArenaClassesDataManager::GetDataByLevel(info->m_Class)) NotBuilt("arena");
-      m_arenaResultStep = ArenaResultStep::GET_AWARD;
-      return ArenaResultSequence();
+      const auto row = info ? ArenaClassesDataManager::GetDataByLevel(info->m_Class) : nullptr;
+      if (!row) {
+        m_arenaResultStep = ArenaResultStep::GET_AWARD;
+        return ArenaResultSequence();
+      }
+      const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+      if (dialogs->IsExistArenaMatchPoint()) return;
+      const Ref<TheGame> game = platform::World::Find<TheGame>();
+      const MatchSceneData& data = *MatchSceneData::GetInstance();
+      const auto result = game ? game->m_GameResult->result : GameResult::Result::NULL_;
+      const auto next = [this](Ref<Dialog> dialog, int answer) {
+        if (answer != 0 || !dialog) return;
+        m_arenaResultStep = ArenaResultStep::GET_AWARD;
+        ArenaResultSequence();
+      };
+      // A match without a result opens no dialog, and the awards follow at once.
+      if (!dialogs->CallArenaMatchPointDialog(row->need_point, data.mGetArenaLeaguePoint, info->m_LeaguePoint,
+                                              data.mArenaStreakCount, static_cast<int>(result), next)) {
+        m_arenaResultStep = ArenaResultStep::GET_AWARD;
+        return ArenaResultSequence();
+      }
+      return;
     }
     case ArenaResultStep::PROMOTE: {
       const Ref<TheGame> game = platform::World::Find<TheGame>();
@@ -181,15 +199,14 @@ void MatchScene::ArenaResultSequence() {
         m_arenaResultStep = ArenaResultStep::FINISH;
         return ArenaResultSequence();
       }
-      const int next_class = (arena->mResponseArenaInfo ? arena->mResponseArenaInfo->m_Class : 0) + 1;
-      DialogManager::GetInstance()->CallSecretaryWindowDialog(
-          Text("MSG_ARENA_T_PROMOTE_CLASS_TITLE"),
-          Utility::StringFormat(GameStateManager::GetAssistantMessage("MSG_ARENA_S_PROMOTE_CLASS"),
-                                std::to_string(next_class)),
-          SecretaryWindow::ButtonType::OK, {}, [this](Ref<Dialog>, int) {
-            m_arenaResultStep = ArenaResultStep::GET_AWARD;
-            ArenaResultSequence();
-          });
+      const int before = arena->mResponseArenaInfo ? arena->mResponseArenaInfo->m_Class : 0;
+      const Ref<Node> object = platform::Instantiate(ePromotionEffect, node());
+      const Ref<ArenaLeaguePromotionComplete> effect = object ? object->Get<ArenaLeaguePromotionComplete>() : nullptr;
+      if (!effect) return ShowPromotion(before + 1);
+      effect->StartEffect(before, before + 1, m_classImages, [this, before](Ref<ArenaLeaguePromotionComplete> done) {
+        if (done) done->node()->Destroy();
+        ShowPromotion(before + 1);
+      });
       return;
     }
     case ArenaResultStep::GET_AWARD: {
@@ -210,6 +227,18 @@ void MatchScene::ArenaResultSequence() {
     case ArenaResultStep::FINISH:
       return ReturnAnyMode();
   }
+}
+
+void MatchScene::ShowPromotion(int new_class) {
+  DialogManager::GetInstance()->CallSecretaryWindowDialog(
+      Text("MSG_ARENA_T_PROMOTE_CLASS_TITLE"),
+      Utility::StringFormat(GameStateManager::GetAssistantMessage("MSG_ARENA_S_PROMOTE_CLASS"),
+                            std::to_string(new_class)),
+      SecretaryWindow::ButtonType::OK, {}, [this](Ref<Dialog>, int result) {
+        if (result != 0) return;
+        m_arenaResultStep = ArenaResultStep::GET_AWARD;
+        ArenaResultSequence();
+      });
 }
 
 void MatchScene::ReturnAnyMode() {

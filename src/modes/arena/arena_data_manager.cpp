@@ -1,46 +1,83 @@
 #include "modes/arena/arena_data_manager.h"
 
+#include "core/game_state_manager.h"
 #include "core/not_built.h"
+#include "masterdata/tables/arena_ranking_tables.h"
+#include "masterdata/tables/arena_tables.h"
+#include "model/opponent_data.h"
 
 void Arena::Messenger::Reset() { NotBuilt("arena"); }
 
-bool Arena::ArenaDataManager::IsRankingClass() const { return NotBuilt("arena"), false; }
+namespace Arena {
 
-bool Arena::ArenaDataManager::HasCachedSelectedOpponent() const {
-  NotBuilt("arena");
-  return false;
+namespace {
+
+using ArenaType = GameStateManager::ArenaMatchType;
+
+bool IsEnableOpponent(const std::shared_ptr<Opponent>& opponent) {
+  return opponent && opponent->other_user && opponent->user_team && !opponent->user_footballers.empty();
 }
 
-int Arena::ArenaDataManager::GetCachedArenaRankingID() const {
-  NotBuilt("arena");
-  return 0;
+}  // namespace
+
+std::shared_ptr<ArenaClassData> ArenaDataManager::GetArenaClassData() const {
+  return mResponseArenaInfo ? ArenaClassesDataManager::GetDataByLevel(mResponseArenaInfo->m_Class) : nullptr;
 }
 
-std::shared_ptr<ArenaOpponent> Arena::ArenaDataManager::mCachedSelectedOpponent() const {
-  NotBuilt("arena");
-  return nullptr;
+bool ArenaDataManager::IsRankingClass() const {
+  const auto row = GetArenaClassData();
+  return row && row->ranking_flag != 0;
 }
 
-bool Arena::ArenaDataManager::HasArenaInfo() const { return NotBuilt("arena"), false; }
-bool Arena::ArenaDataManager::IsOpenRanking() const { return NotBuilt("arena"), false; }
-bool Arena::ArenaDataManager::HasNextRanking() const { return NotBuilt("arena"), false; }
-bool Arena::ArenaDataManager::HasCachedOpponentList() const { return NotBuilt("arena"), false; }
-int Arena::ArenaDataManager::GetCachedLeagueType() const { return NotBuilt("arena"), 0; }
-int Arena::ArenaDataManager::CurrentRankingId() const { return NotBuilt("arena"), 0; }
-int Arena::ArenaDataManager::NextRankingId() const { return NotBuilt("arena"), 0; }
-
-Arena::ArenaDataManager::SearchValues
-Arena::ArenaDataManager::GetPracticeMatchOpponentsHistorySearchResultSelectedValues() const {
-  NotBuilt("arena");
-  return {};
+bool ArenaDataManager::IsTopClass() const {
+  const auto row = GetArenaClassData();
+  return row && row->top_level_flag != 0;
 }
 
-std::string Arena::ArenaDataManager::GetCachedRankingScheduleName() const {
-  NotBuilt("arena");
-  return {};
+bool ArenaDataManager::IsNextRankingEntryPeriod() const {
+  return mResponseArenaInfo && mResponseArenaInfo->m_NextRankingEntryPeriodFlag != 0;
 }
 
-bool Arena::ArenaDataManager::IsTargetConfirmEntryAward() const {
-  NotBuilt("arena");
-  return false;
+bool ArenaDataManager::IsTargetConfirmEntryAward() const {
+  if (!HasArenaInfo() || !IsRankingClass() || !IsNextRankingEntryPeriod()) return false;
+  if (mResponseArenaInfo->m_LastEntryAwardRankingId == mResponseArenaInfo->m_NextRankingId) return false;
+  const auto type = static_cast<ArenaType>(GetCachedLeagueType());
+  return type == ArenaType::Practice || type == ArenaType::League;
 }
+
+bool ArenaDataManager::HasCachedOpponentList() const {
+  const auto& list = mCachedOpponentData ? mCachedOpponentData->arena_opponent_list : nullptr;
+  return list && !list->arena_opponents.empty();  // A null entry counts.
+}
+
+// A selected opponent counts only with its club, its deck and its footballers (a null list reads as none).
+bool ArenaDataManager::HasCachedSelectedOpponent() const {
+  const auto selected = mCachedSelectedOpponent();
+  return selected && IsEnableOpponent(selected->opponent);
+}
+
+std::shared_ptr<ArenaOpponent> ArenaDataManager::mCachedSelectedOpponent() const {
+  return mCachedOpponentData ? mCachedOpponentData->selected_arena_opponent : nullptr;
+}
+
+int ArenaDataManager::GetCachedLeagueType() const {
+  if (!mCachedOpponentData) return 0;
+  const int type = mCachedOpponentData->league_type;
+  return type >= 0 && type <= static_cast<int>(ArenaType::Practice) ? type : 0;
+}
+
+int ArenaDataManager::GetCachedArenaRankingID() const {
+  return mCachedOpponentData ? mCachedOpponentData->arena_ranking_id : 0;
+}
+
+std::string ArenaDataManager::GetCachedRankingScheduleName() const {
+  const int id = GetCachedArenaRankingID();
+  const auto schedule = id > 0 ? ArenaRankingScheduleDataManager::Get(id) : nullptr;
+  return schedule ? schedule->name : std::string();
+}
+
+ArenaDataManager::SearchValues ArenaDataManager::GetPracticeMatchOpponentsHistorySearchResultSelectedValues() const {
+  return mPracticeMatchOpponentsHistory ? mPracticeMatchOpponentsHistory->m_SearchResultSelectedValues : SearchValues{};
+}
+
+}  // namespace Arena
