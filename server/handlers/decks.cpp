@@ -1,6 +1,7 @@
 // The club's five decks (and five arena decks): listing, saving, creating, and entering a cup with one.
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -30,16 +31,31 @@ void ReadSlots(Request& request, const std::string& key, std::array<int64_t, N>&
   for (size_t i = 0; i < N; ++i) slots[i] = request.OptionalArg<int64_t>(key + std::to_string(i + 1)).value_or(0);
 }
 
-// Every deck needs all eleven, a keeper in goal, an owned formation and footballers of its own club, each once. The
-// bench is packed from the front.
+bool IsKeeper(const OwnedFootballerData& footballer) {
+  const auto master = PcFootballerDataManager::Get(footballer.footballer_id);
+  return master && master->IsGoalKeeper();
+}
+
+// Every deck needs all eleven, a keeper in goal and none in the field, an owned formation and footballers of its own
+// squad, each once; one in the club house is refused as such. The bench is packed from the front.
 void RequireOwnLineUp(const Club& club, TeamData& deck) {
   std::vector<int64_t> members = deck.PlayersOnThePitch();
   Require(std::ranges::count(members, 0) == 0);
+  const size_t eleven = members.size();
   std::ranges::stable_partition(deck.subPlayers, [](int64_t id) { return id != 0; });
   std::ranges::copy_if(deck.subPlayers, std::back_inserter(members), [](int64_t id) { return id != 0; });
-  std::set<int64_t> unused;
-  for (const auto& footballer : club.Footballers()) unused.insert(footballer.id);
-  for (const int64_t id : members) Require(unused.erase(id));
+  std::map<int64_t, OwnedFootballerData> unused;
+  for (auto& footballer : club.Footballers()) unused.emplace(footballer.id, std::move(footballer));
+  std::set<int64_t> in_club_house;
+  for (const auto& footballer : club.Footballers(Place::ClubHouse)) in_club_house.insert(footballer.id);
+  for (size_t i = 0; i < members.size(); ++i) {
+    const int64_t id = members[i];
+    Require(!in_club_house.contains(id), StatusCode::CANNOT_TEAM_SAVE_ON_CLUBHOUSE);
+    const auto found = unused.find(id);
+    Require(found != unused.end());
+    if (i < eleven) Require(IsKeeper(found->second) == (id == deck.goalKeeper));
+    unused.erase(found);
+  }
   Require(std::ranges::count(club.Formations(), deck.formation_id));
 }
 
@@ -186,11 +202,22 @@ API_HANDLER(SaveUserTeam) {
   const std::optional<int> schedule = request.OptionalArg("target_schedule_value");
   std::vector<RegulationCheck> violations;
   if (deck_type && (*deck_type == Constant("DECK_TYPE_CUP") || *deck_type == Constant("DECK_TYPE_REGULATION_CUP"))) {
-    Require(cup_type == kNormalCup || cup_type == kRegulationCup);
-    Require(schedule && *schedule > 0);
-    if (const auto regulation = CupRegulation(cup_type, *schedule)) violations = Violations(club, deck, *regulation);
+    const int entry_type = *deck_type == Constant("DECK_TYPE_CUP") ? kNormalCup : kRegulationCup;
+    // A deck already entered keeps its entry: the cup that the client last looked at may be another one.
+    const int* flag = deck.DeckFlag(*deck_type);
+    const auto entered = request.db.Row(
+        "SELECT target_schedule_value FROM cup_entries WHERE user_id = ? AND cup_type = ?", club.id(), entry_type);
+    int target = 0;
+    if (flag && *flag != 0 && entered) {
+      target = (*entered)["target_schedule_value"].Int();
+    } else {
+      Require(cup_type == entry_type);
+      Require(schedule && *schedule > 0);
+      target = *schedule;
+    }
+    if (const auto regulation = CupRegulation(entry_type, target)) violations = Violations(club, deck, *regulation);
     if (violations.empty()) {
-      request.db.Run("REPLACE INTO cup_entries VALUES (?, ?, ?)", club.id(), cup_type, *schedule);
+      request.db.Run("REPLACE INTO cup_entries VALUES (?, ?, ?)", club.id(), entry_type, target);
       MoveFlag(club, deck, *deck_type);
     }
   } else if (deck_type && *deck_type == Constant("DECK_TYPE_ARENA_FORMATION")) {

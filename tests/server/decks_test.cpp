@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "api/command.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "model/pc_footballer_data.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/server_test.h"
+#include "tools/harness/content.h"
 
 namespace {
 
@@ -14,7 +18,10 @@ using platform::Json;
 
 class DecksTest : public ServerTest {
  protected:
-  DecksTest() { LogInToSeasonedClub(); }
+  DecksTest() {
+    harness::LoadSampleTables();
+    LogInToSeasonedClub();
+  }
 
   Json Decks() { return Post(Command::GetUserTeam)["user_teams"]; }
   static const Json* Find(const Json& decks, int deck_num) {
@@ -37,6 +44,22 @@ class DecksTest : public ServerTest {
       if (!main[key].IsNull()) body += ", \"" + key + "\": " + main[key].Dump();
     }
     return body + extra + "}";
+  }
+  // The id of a footballer of the squad who is in no deck, a keeper or not.
+  int64_t Free(bool keeper) {
+    const Json team = Post(Command::GetUserTeam);
+    std::set<int64_t> used;
+    for (const Json& deck : team["user_teams"].items()) {
+      for (const auto& [key, value] : deck.members())
+        if (key.starts_with("user_footballer_id") && !value.IsNull()) used.insert(value.AsInt64());
+    }
+    for (const Json& footballer : team["user_footballers"].items()) {
+      const int64_t id = footballer["id"].AsInt64();
+      const auto master = PcFootballerDataManager::Get(footballer["footballer_id"].AsInt());
+      const bool is_keeper = master && master->IsGoalKeeper();
+      if (!used.contains(id) && is_keeper == keeper) return id;
+    }
+    return 0;
   }
 };
 
@@ -88,6 +111,65 @@ TEST_F(DecksTest, ACupEntryFlagsItsDeckUntilItIsCancelled) {
   EXPECT_EQ(Post(Command::GetUserTeam)["cup_type"].AsInt(), 0);
   EXPECT_NE(StatusOf(Command::CancelCupEntry, "{\"cup_type\": 3}"), StatusCode::SUCCESS);
   AnswerDialog();
+}
+
+TEST_F(DecksTest, TheGoalTakesOnlyAKeeperAndTheFieldNone) {
+  const Json main = *Find(Decks(), 1);
+  const std::string keeper = main["user_footballer_id_keeper"].Dump();
+  const std::string field = main["user_footballer_id1"].Dump();
+  const std::string swapped = ", \"user_footballer_id_keeper\": " + field + ", \"user_footballer_id1\": " + keeper;
+  const std::string spare_keeper = std::to_string(Free(true));
+  ASSERT_NE(spare_keeper, "0") << "the sample club has a keeper outside its decks";
+  for (const std::string& refused : {SaveAs(1, swapped), SaveAs(1, ", \"user_footballer_id1\": " + spare_keeper),
+                                     SaveAs(1, ", \"user_footballer_id_keeper\": " + std::to_string(Free(false)))}) {
+    EXPECT_EQ(StatusOf(Command::SaveUserTeam, refused), StatusCode::INVALID_REQUEST_PARAMETER) << refused;
+    AnswerDialog();
+    Step();
+  }
+  EXPECT_EQ((*Find(Decks(), 1))["user_footballer_id_keeper"].Dump(), keeper) << "the deck is as it was";
+  EXPECT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(1, ", \"user_footballer_id_bench7\": " + spare_keeper)),
+            StatusCode::SUCCESS)
+      << "a keeper may wait on the bench";
+  EXPECT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(1, ", \"user_footballer_id_keeper\": " + spare_keeper +
+                                                          ", \"user_footballer_id_bench7\": " + keeper)),
+            StatusCode::SUCCESS)
+      << "the keepers may change places";
+}
+
+TEST_F(DecksTest, AFootballerInTheClubHouseCannotJoinADeck) {
+  const int64_t reserve = Free(false);
+  ASSERT_EQ(StatusOf(Command::SendUserFootballerStocks, "{\"user_footballer_ids\": [" + std::to_string(reserve) + "]}"),
+            StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(1, ", \"user_footballer_id_bench7\": " + std::to_string(reserve))),
+            StatusCode::CANNOT_TEAM_SAVE_ON_CLUBHOUSE);
+}
+
+TEST_F(DecksTest, ReSavingAnEnteredDeckKeepsItsEntryWhateverCupItCarries) {
+  const std::string entry = ", \"deck_type\": 2, \"cup_type\": 1, \"target_schedule_value\": 4";
+  ASSERT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(1, entry)), StatusCode::SUCCESS);
+  for (const char* stale :
+       {", \"deck_type\": 2, \"cup_type\": 1, \"target_schedule_value\": 9",
+        ", \"deck_type\": 2, \"cup_type\": 2, \"target_schedule_value\": 9", ", \"deck_type\": 2, \"cup_type\": 0"}) {
+    ASSERT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(1, stale)), StatusCode::SUCCESS) << stale;
+    const Json team = Post(Command::GetUserTeam);
+    EXPECT_EQ(team["cup_type"].AsInt(), 1) << stale;
+    EXPECT_EQ(team["target_schedule_value"].AsInt(), 4) << stale;
+    EXPECT_EQ(Post(Command::GetPossibilityCup)["current_cups"].size(), 1u) << stale;
+  }
+
+  // Another deck is not yet entered: it takes the cup it names, and only one of its own kind.
+  EXPECT_EQ(
+      StatusOf(Command::SaveUserTeam, SaveAs(2, ", \"deck_type\": 2, \"cup_type\": 2, \"target_schedule_value\": 9")),
+      StatusCode::INVALID_REQUEST_PARAMETER);
+  AnswerDialog();
+  Step();
+  ASSERT_EQ(
+      StatusOf(Command::SaveUserTeam, SaveAs(2, ", \"deck_type\": 2, \"cup_type\": 1, \"target_schedule_value\": 5")),
+      StatusCode::SUCCESS);
+  const Json team = Post(Command::GetUserTeam);
+  EXPECT_EQ(team["target_schedule_value"].AsInt(), 5);
+  EXPECT_EQ((*Find(team["user_teams"], 1))["cup_deck_flag"].AsInt(), 0);
+  EXPECT_EQ((*Find(team["user_teams"], 2))["cup_deck_flag"].AsInt(), 1);
 }
 
 }  // namespace
