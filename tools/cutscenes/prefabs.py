@@ -99,7 +99,7 @@ def body_effect(letter, side):
                    for i in range(1, 5))
     sparks = ('<node name="Hit Twinkle" pos="0 1.1 0"><ParticleEmitter rate="40" lifetime="0.3 0.6" speed="1.5 3" '
               f'particle-size="0.06 0.14" spread="180" colors="{colours}"/></node>') if letter in 'AD' else ''
-    afterimage = '<AfterimageEmitter e_WaitTime="0.12" e_Alpha="60" e_AfterimageMaterial="Tinted _TintColor=action" eEmitter="."/><AfterimageLightChanger/>' \
+    afterimage = '<AfterimageEmitter e_WaitTime="0.12" e_Alpha="60" e_AfterimageMaterial="Tinted _TintColor=action blend=alpha" eEmitter="."/><AfterimageLightChanger/>' \
         if letter == 'C' else ''
     return f'''<node name="Skill Effect Emitter Body{letter} ({side})">
   <EffectEmitter duration="1.6"/>{afterimage}

@@ -210,9 +210,13 @@ RESULT_BOARD = '''<node id="ResultBoard" name="ResultBoard" anchor="center" pos=
         </node>'''
 
 
+# The goal's board comes in once the celebration is under way, in real time, so that a slowed scene does not hold it.
+GOAL_PERFORMANCE = '<node name="GoalPerformanceUI"><GoalPerformanceUIManager eAnim="#ScoreBoard" eWaitTimer="0.8"/></node>'
+
+
 def celebration(label, shell, script, board=True):
     s = Stage(label, shell, script, 6.0, extras=CELEBRATION_EXTRAS, celebration=True)
-    s.hud_extra = SCORE_BOARD if board else ''
+    s.hud_extra = GOAL_PERFORMANCE + SCORE_BOARD if board else ''
     return s
 
 

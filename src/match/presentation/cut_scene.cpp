@@ -8,6 +8,7 @@
 #include "core/utility.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/finish_pattern_tables.h"
+#include "masterdata/tables/skill_tables.h"
 #include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
 #include "match/presentation/cut_scene_controls.h"
@@ -195,6 +196,9 @@ void CutScene::DebugSetUp() {
   PlaneShadow::changeLight();
   PlaneShadow::setReceiver("Field 1");
   PlaneShadow::setBallCaster("Ball");
+  // Without a match nothing has read the tables that the scene's ids and skill positions come from.
+  FinishPatternsDataManager::LoadIfEmpty();
+  SkillEmitPositionsDataManager::LoadIfEmpty();
   if (const Ref<Node> stadium = World::Find("stadium8"); stadium && theResult) {
     const bool opponent_attacks = !theResult->m_IsPlayerTeamOffence;
     stadium->SetLocalEuler({0, opponent_attacks != is2ndHalf ? 180.f : 0.f, 0});

@@ -1,6 +1,5 @@
 #include "match/presentation/cut_scene_effects.h"
 
-#include <deque>
 #include <optional>
 
 #include "core/game_common_manager.h"
@@ -100,51 +99,68 @@ Task AfterimageEmitter::Emit(Ref<Node> director, Ref<Node> model) {
 
 // What the footballer did, frame by frame: where he was and what he played.
 struct AfterimageEmitter::Recording {
-  std::deque<platform::Vec3> positions;
-  std::deque<platform::Quat> rotations;
-  std::deque<std::string> states;
-  std::deque<float> times;
+  std::vector<platform::Vec3> positions;
+  std::vector<platform::Quat> rotations;
+  // A state machine: its state while recording, and its parameters, each frame.
   Ref<platform::Animator> animator;
+  std::string first_state;
+  float first_time = 0;
+  std::vector<std::string> parameters;
+  std::vector<std::vector<bool>> values;
+  // A clip player: its dominant clip, each frame.
   Ref<platform::ClipPlayer> clips;
+  std::vector<std::string> names;
+  std::vector<float> times;
 
-  void Add(const Ref<Node>& model) {
+  void Add(const Ref<Node>& model, bool recording) {
     positions.push_back(model->Position());
     rotations.push_back(model->Rotation());
     if (animator) {
-      states.push_back(animator->StateName());
-      times.push_back(animator->NormalizedTime());
+      if (recording && first_state.empty()) {
+        first_state = animator->StateName();
+        first_time = animator->NormalizedTime();
+      }
+      std::vector<bool>& now = values.emplace_back();
+      for (const std::string& parameter : parameters) now.push_back(animator->GetBool(parameter));
     } else {
-      std::vector<std::string> names;
-      std::vector<float> at;
-      AddAnimState(names, at, clips);
-      states.push_back(names.back());
-      times.push_back(at.back());
+      AddAnimState(names, times, clips);
     }
   }
 };
 
-void AfterimageEmitter::AddAnimState(std::vector<std::string>& names, std::vector<float>& times,
-                                     const Ref<platform::ClipPlayer>& clips) {
-  std::string name;
-  float time = 0;
-  float weight = 0;
-  if (clips) {
-    for (const auto& state : clips->states()) {
-      if (state->playing && state->weight > weight) {
-        weight = state->weight;
-        name = state->name;
-        time = state->time;
-      }
+namespace {
+
+// The parameters that a state machine's transitions test, each once.
+std::vector<std::string> ParametersOf(const platform::Animator& animator) {
+  std::vector<std::string> names;
+  for (const auto& transition : animator.controller()->transitions) {
+    for (const auto& condition : transition.conditions) {
+      if (std::ranges::find(names, condition.parameter) == names.end()) names.push_back(condition.parameter);
     }
   }
-  names.push_back(name);
-  times.push_back(time);
+  return names;
+}
+
+}  // namespace
+
+void AfterimageEmitter::AddAnimState(std::vector<std::string>& names, std::vector<float>& times,
+                                     const Ref<platform::ClipPlayer>& clips) {
+  // The heaviest of the clips that play; the first of equal ones.
+  std::shared_ptr<platform::ClipState> dominant;
+  if (clips) {
+    for (const auto& state : clips->states()) {
+      if (state->playing && (!dominant || state->weight > dominant->weight)) dominant = state;
+    }
+  }
+  names.push_back(dominant ? dominant->name : std::string());
+  times.push_back(dominant ? dominant->time : 0.f);
 }
 
 Task AfterimageEmitter::AfterimageAnimatorUpdater(Ref<Node> director, Ref<Node> model,
                                                   Ref<platform::Animator> animator) {
   auto recording = std::make_shared<Recording>();
   recording->animator = animator;
+  recording->parameters = ParametersOf(*animator);
   co_await Replay(director, model, recording);
 }
 
@@ -157,58 +173,72 @@ Task AfterimageEmitter::AfterimageAnimationUpdater(Ref<Node> director, Ref<Node>
 
 // The copy repeats the footballer's movement with the lag of the recording.
 Task AfterimageEmitter::Replay(Ref<Node> director, Ref<Node> model, std::shared_ptr<Recording> recording) {
+  Recording& r = *recording;
   m_afterimage = model->Clone(director);
+  m_afterimage->SetPosition(model->Position());
+  m_afterimage->SetRotation(model->Rotation());
   m_afterimage->SetActive(false);
-  for (float left = e_WaitTime; left > 0 || recording->positions.empty(); left -= Time::Delta()) {
+  for (float left = e_WaitTime; left > 0 || r.positions.empty(); left -= Time::Delta()) {
     if (!model) co_return;
-    recording->Add(model);
+    r.Add(model, true);
     co_await platform::NextFrame();
   }
   if (!m_afterimage) co_return;
   m_afterimage->SetActive(true);
   co_await platform::NextFrame();
+  if (!m_afterimage) co_return;
   Tint();
-  const auto copy_animator = m_afterimage->GetInChildren<platform::Animator>();
-  const auto copy_clips = m_afterimage->GetInChildren<platform::ClipPlayer>();
-  std::string shown;
-  while (eEmitter && eEmitter->t < eEmitter->duration) {
+  const auto copy_animator = r.animator ? m_afterimage->GetInChildren<platform::Animator>() : nullptr;
+  const auto copy_clips = r.animator ? nullptr : m_afterimage->GetInChildren<platform::ClipPlayer>();
+  if (copy_animator && !r.first_state.empty()) copy_animator->Play(r.first_state, r.first_time);
+  if (copy_clips && !r.names[0].empty()) {
+    if (const auto clip = copy_clips->State(r.names[0])) clip->time = r.times[0];
+    copy_clips->CrossFade(r.names[0]);
+  }
+  for (size_t at = 0; eEmitter && eEmitter->t < eEmitter->duration; ++at) {
     if (!m_afterimage || !model) co_return;
-    m_afterimage->SetPosition(recording->positions.front());
-    m_afterimage->SetRotation(recording->rotations.front());
-    const std::string state = recording->states.front();
-    const float time = recording->times.front();
-    if (!state.empty() && state != shown) {
-      if (copy_animator && recording->animator) {
-        copy_animator->Play(state, time);
-      } else if (copy_clips) {
-        copy_clips->CrossFade(state);
-        if (const auto clip = copy_clips->State(state)) clip->time = time;
-      }
-      shown = state;
+    m_afterimage->SetPosition(r.positions[at]);
+    m_afterimage->SetRotation(r.rotations[at]);
+    if (copy_animator) {
+      for (size_t i = 0; i < r.parameters.size(); ++i) copy_animator->SetBool(r.parameters[i], r.values[at][i]);
+    } else if (copy_clips && at > 0 && !r.names[at].empty() && r.names[at] != r.names[at - 1]) {
+      copy_clips->CrossFade(r.names[at]);
     }
-    recording->positions.pop_front();
-    recording->rotations.pop_front();
-    recording->states.pop_front();
-    recording->times.pop_front();
-    recording->Add(model);
+    r.Add(model, false);
     co_await platform::NextFrame();
   }
   if (m_afterimage) m_afterimage->Destroy();
 }
 
-// Translucent, in the tint of the afterimage material.
+// Translucent, in the tint of the afterimage material. In a match the footballer is one skinned mesh, and all of it
+// takes the material; a scene played on its own keeps its meshes' materials and changes their shader and tint.
 void AfterimageEmitter::Tint() {
-  const platform::Color base = e_AfterimageMaterial.empty() || !e_AfterimageMaterial[0]
-                                   ? platform::Color{0.6f, 0.85f, 1, 1}
-                                   : e_AfterimageMaterial[0]->GetColor("_TintColor");
+  std::shared_ptr<platform::Material> source = e_AfterimageMaterial.empty() ? nullptr : e_AfterimageMaterial[0];
+  if (!source) {
+    source = std::make_shared<platform::Material>("Tinted");
+    source->SetColor("_TintColor", {0.6f, 0.85f, 1, 1});
+    source->blend = platform::Material::Blend::Alpha;
+  }
+  const platform::Color base = source->GetColor("_TintColor");
   const platform::Color tint{base.r, base.g, base.b, e_Alpha / 255.f};
-  for (const auto& mesh : m_afterimage->GetAllInChildren<platform::SkinnedRenderer>()) {
-    for (size_t slot = 0; slot < mesh->materials.size(); ++slot) {
-      const auto material = std::make_shared<platform::Material>("Tinted");
-      material->SetColor("_TintColor", tint);
-      material->blend = platform::Material::Blend::Alpha;
-      mesh->materials[slot] = material;
+  const auto meshes = m_afterimage->GetAllInChildren<platform::SkinnedRenderer>();
+  if (World::Find<TheGame>()) {
+    if (meshes.empty()) return;
+    for (auto& slot : meshes[0]->materials) {
+      slot = source->Copy();
+      slot->SetColor("_TintColor", tint);
     }
+    return;
+  }
+  for (size_t i = 0; i < std::min<size_t>(meshes.size(), 3); ++i) {
+    auto& materials = meshes[i]->materials;
+    if (materials.empty() || !materials[0]) continue;
+    const auto changed = materials[0]->Copy();
+    changed->SetShader(source->shader());
+    changed->blend = source->blend;
+    changed->SetColor("_TintColor", tint);
+    changed->SetMainTexture(nullptr);
+    materials[0] = changed;
   }
 }
 
@@ -477,20 +507,46 @@ Task ShowSkillTrigger::ShowSkillName(Ref<Node> player_obj) {
   const bool users = player && m_cutScene->theResult && player->mHisTeam == m_cutScene->theResult->m_PlayerTeam;
   const Ref<Team> side = users ? m_cutScene->playerTeam : m_cutScene->opposingTeam;
   const int emblem = player && side ? side->mEmblermID : 0;
-  const Ref<Node> gui_camera = World::Find("GUICamera");
-  const auto canvas = gui_camera ? gui_camera->GetInChildren<platform::Canvas>() : nullptr;
   // Two templates a side: a third skill at one trigger is not shown.
   const int count = std::min<int>(static_cast<int>(m_skillEmitData.size()), 2);
+  std::vector<std::string> lines;
   for (int i = 0; i < count; ++i) {
+    lines.push_back(player ? Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_SKILL"),
+                                                   player->GetSkillNameByLogicID(m_skillEmitData[i]->skill_logic_id))
+                           : " ");
+  }
+  co_await ShowBoards(player_obj, users, emblem, lines);
+}
+
+Task ShowSkillTrigger::DebugShowSkillName(Ref<Node> player_obj) {
+  const Ref<Player> player = player_obj ? player_obj->Get<Player>() : nullptr;
+  const bool users = player && m_cutScene->theResult && player->mHisTeam == m_cutScene->theResult->m_PlayerTeam;
+  const size_t underscore = node()->name.find('_');
+  const std::string label = underscore == std::string::npos ? node()->name : node()->name.substr(underscore + 1);
+  std::vector<std::string> lines(std::clamp(eDebugSkillCount, 0, 2), Utility::StringFormat("{0} Lv.{1}", label, 1));
+  co_await ShowBoards(player_obj, users, std::nullopt, lines);
+}
+
+// One board a line: the main board, then its sub board, each filled a frame after it is made.
+Task ShowSkillTrigger::ShowBoards(Ref<Node> player_obj, bool users, std::optional<int> emblem,
+                                  std::vector<std::string> lines) {
+  const int count = static_cast<int>(lines.size());
+  for (int i = 0; i < count; ++i) {
+    const Ref<Node> gui_camera = World::Find("GUICamera");
+    const auto canvas = gui_camera ? gui_camera->GetInChildren<platform::Canvas>() : nullptr;
+    if (!canvas) continue;
     const char* name = users ? (i == 0 ? "ShowingPlayerSkill" : "ShowingPlayerSkillSub")
                              : (i == 0 ? "ShowingOpponentSkill" : "ShowingOpponentSkillSub");
     const Ref<Node> instance = MakeEffect(name);
-    if (!instance || !canvas) continue;
+    if (!instance) continue;
     instance->SetParent(canvas->node());
     const auto board = instance->GetInChildren<ShowingParameterKai>(platform::Include::Inactive);
-    if (!board) continue;
+    if (!board) {
+      instance->Destroy();
+      continue;
+    }
     board->SetTarget(node());
-    if (board->eEmblem) GameCommonManager::SetEmblemItemImage(board->eEmblem->node(), emblem, true);
+    if (emblem && board->eEmblem) GameCommonManager::SetEmblemItemImage(board->eEmblem->node(), *emblem, true);
     if (const auto animator = instance->Get<platform::Animator>())
       animator->Play(users ? "ShowingPlayerSkill" : "ShowingOpponentSkill");
     if (board->paramType) board->paramType->SetText(" ");
@@ -498,33 +554,7 @@ Task ShowSkillTrigger::ShowSkillName(Ref<Node> player_obj) {
     co_await platform::NextFrame();
     if (!board) continue;
     board->DrawBoard(player_obj, duration);
-    if (player && board->paramType) {
-      board->paramType->SetText(
-          Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_SKILL"),
-                                player->GetSkillNameByLogicID(m_skillEmitData[i]->skill_logic_id)));
-    }
-  }
-  co_await platform::NextFrame();
-}
-
-Task ShowSkillTrigger::DebugShowSkillName(Ref<Node> player_obj) {
-  const Ref<Node> gui_camera = World::Find("GUICamera");
-  const auto canvas = gui_camera ? gui_camera->GetInChildren<platform::Canvas>() : nullptr;
-  const size_t underscore = node()->name.find('_');
-  const std::string label = underscore == std::string::npos ? node()->name : node()->name.substr(underscore + 1);
-  for (int i = 0; i < std::min(eDebugSkillCount, 2); ++i) {
-    if (!canvas) continue;
-    const Ref<Node> instance = MakeEffect(i == 0 ? "ShowingPlayerSkill" : "ShowingPlayerSkillSub");
-    if (!instance) continue;
-    instance->SetParent(canvas->node());
-    const auto board = instance->GetInChildren<ShowingParameterKai>(platform::Include::Inactive);
-    if (!board) continue;
-    board->SetTarget(node());
-    setSkillBoardInfo(instance, true, eDebugSkillCount, i);
-    co_await platform::NextFrame();
-    if (!board) continue;
-    board->DrawBoard(player_obj, duration);
-    if (board->paramType) board->paramType->SetText(Utility::StringFormat("{0} Lv.{1}", label, 1));
+    if (board->paramType) board->paramType->SetText(lines[i]);
   }
   co_await platform::NextFrame();
 }
@@ -567,6 +597,8 @@ Task ShowingParameterKai::Place() {
   if (!eIsNoExpandedTime && !HasSubBoard && !newest->HasSubBoard && newest->player == player &&
       text_of(newest->paramType) == text_of(paramType)) {
     DestroyAll();
+    // A hold that is still running gives way to the new one.
+    newest->StopAllTasks();
     newest->StartTask(newest->continueShowing());
   }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,8 @@ class ShowSkillTrigger : public SkillTriggerBase {
   void OnFixedStep() override;
   Task ShowSkillName(Ref<Node> player_obj);
   Task DebugShowSkillName(Ref<Node> player_obj);
+  // Makes a board for each line, on the side's templates, with the club's emblem when given.
+  Task ShowBoards(Ref<Node> player_obj, bool users, std::optional<int> emblem, std::vector<std::string> lines);
   static void setSkillBoardInfo(const Ref<Node>& show_skill_obj, bool is_player_team, int skill_count, int skill_index);
 
   float parameterWait = 0;

@@ -15,6 +15,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "squad/profile/profile_info.h"
 #include "ui/controls/safe_area_fitter.h"
 
 REGISTER_COMPONENT(ShowingParameter);
@@ -174,10 +175,8 @@ Task Triggers::ShowParameter(Ref<Node> player) {
     }
   }
   if (board->ePlayerName) {
-    board->ePlayerName->SetText(cutScene->isDebug
-                                    ? data->mName
-                                    : Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"),
-                                                            cutScene->ShownNameOf(player), data->mPlayingYear));
+    board->ePlayerName->SetText(
+        cutScene->isDebug ? data->mName : ProfileInfo::NameText(cutScene->ShownNameOf(player), data->mPlayingYear));
   }
   if (!board->SetParamBoard(cutScene, is_player_team)) co_return;
   if (board->eSpecialityObj) GameCommonManager::SetRarityShortImage(board->eSpecialityObj, data->mRarityType);

@@ -8,6 +8,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
+#include "squad/profile/profile_info.h"
 #include "ui/controls/animation_controler.h"
 
 REGISTER_COMPONENT(ScoreBoardManager);
@@ -70,8 +71,7 @@ Task ScoreBoardManager::Fill() {
   Set(eShooterScore, Formatted("MSG_MATCH_NOW_T_GET_POINT", count));
   if (const Ref<Node> scorer = eCutScene->GetScoredPlayer()) {
     if (const Ref<Player> player = scorer->Get<Player>()) {
-      Set(eShootPlayerName, Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"),
-                                                  eCutScene->ShownNameOf(scorer), player->mPlayingYear));
+      Set(eShootPlayerName, ProfileInfo::NameText(eCutScene->ShownNameOf(scorer), player->mPlayingYear));
     }
   }
   Set(eGoal, TextDataManager::Change("MSG_MATCH_NOW_T_GOAL_TIME"));

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/game_state_manager.h"
+#include "core/utility.h"
 #include "masterdata/tables/npc_club_tables.h"
 #include "masterdata/tables/skill_tables.h"
+#include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
 #include "match/presentation/cut_scene.h"
 #include "match/presentation/cut_scene_controls.h"
@@ -14,8 +16,10 @@
 #include "match/presentation/score_board.h"
 #include "model/player.h"
 #include "model/team_manager.h"
+#include "platform/render/light.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/layout.h"
+#include "platform/ui/text.h"
 #include "tests/match/engine/match_test.h"
 
 using Result = FinishPattern::Result;
@@ -469,3 +473,125 @@ TEST_F(CutScenes, ASkillLightsUpItsFootballerAndTheBall) {
 }
 
 }  // namespace
+
+namespace {
+
+// A short-range free kick that the engine gave one kicker and no second one still plays out.
+TEST_F(CutScenes, AFreeKickWithoutASecondKickerStillEnds) {
+  for (const Shot shot : {Shot::FreeKick, Shot::ShortRangeFK}) {
+    for (const Result outcome : {Result::ShotSaved, Result::Goaled}) {
+      auto chance = Chance(102, outcome, shot);
+      chance->m_SecondFreeKickerID = 0;
+      chance->m_IsOnlyOneFreeKicker = true;
+      Expect(SHORTRANGE_FREEKICK, chance, outcome == Result::Goaled,
+             "the free kick without a second kicker, " + std::string(platform::EnumName(shot)) + " " +
+                 std::string(platform::EnumName(outcome)));
+    }
+  }
+}
+
+// Three skills at one trigger: a main board and its sub board, the third has no template.
+TEST_F(CutScenes, ThreeSkillsAtOneTriggerShowTwoBoards) {
+  auto chance = Chance(0, Result::ShotSaved, Shot::Kick);
+  const auto positions = SkillEmitPositionsDataManager::GetSkillEmitPositionsData(1, FinishPattern::EmitStep_Offense2);
+  ASSERT_FALSE(positions.empty());
+  for (const int step :
+       {FinishPattern::EmitStep_Offense2, FinishPattern::EmitStep_Offense3, FinishPattern::EmitStep_Offense4}) {
+    chance->m_SkillEmitData[step] = std::make_shared<SkillEmittersData>();
+    chance->m_SkillEmitPosData[step] = positions[0];
+  }
+  bool looked = false;
+  Show(
+      CTOC_COUNTER, chance, 0, false,
+      [&] {
+        looked = true;
+        const auto boards = platform::World::FindAll<ShowingParameterKai>();
+        ASSERT_EQ(boards.size(), 2u);
+        EXPECT_NE(boards[0]->HasSubBoard, boards[1]->HasSubBoard);
+        EXPECT_NE(boards[0]->IsSubBoard, boards[1]->IsSubBoard);
+      },
+      3.7f);
+  EXPECT_TRUE(looked);
+}
+
+// The celebration puts the scorer in the shooter's place before the board counts his goals.
+TEST_F(CutScenes, TheCelebrationsBoardNamesTheScorerWhoeverHadTheShot) {
+  for (const auto scene : {PERFORMANCE_HEAD_SLIDING, PERFORMANCE_OVERLAP}) {
+    auto chance = Chance(5, Result::Goaled, Shot::Head);
+    chance->m_IsPlayerTeamOffence = true;
+    const Ref<Node> scorer = chance->Initiator();
+    const Ref<Node> shot_taker = chance->Shooter();
+    ASSERT_TRUE(scorer && shot_taker && scorer != shot_taker);
+    const Ref<Player> scorer_data = scorer->Get<Player>();
+    GameResult& result = *game_->m_GameResult;
+    result.playerTeamScoreInCutScenes = 2;
+    result.opposingTeamScoreInCutScenes = 0;
+    result.playerTeamScoredPlayer = {};
+    result.playerTeamScoredPlayer[0] = result.playerTeamScoredPlayer[1] = scorer_data->mMemberID;
+    CutScene::isGoalScene = true;
+    const std::string what = SceneChanger::GetSceneString(scene);
+    Show(
+        scene, chance, 0, false,
+        [&] {
+          const Ref<CutScene> director = platform::World::Find<CutScene>();
+          const Ref<ScoreBoardManager> board = platform::World::Find<ScoreBoardManager>();
+          ASSERT_TRUE(director && board) << what;
+          EXPECT_EQ(director->shooter, scorer) << what;
+          EXPECT_EQ(director->initiator, shot_taker) << what;
+          EXPECT_EQ(board->eShooterScore->text(),
+                    Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_GET_POINT"), 2))
+              << what;
+          EXPECT_NE(board->eShootPlayerName->text().find(scorer_data->mName), std::string::npos) << what;
+        },
+        2.5f);
+  }
+  CutScene::isGoalScene = false;
+}
+
+}  // namespace
+
+// An afterimage repeats its footballer's movement as many frames late as it recorded before it showed.
+TEST_F(CutSceneDirector, AnAfterimageTrailsItsFootballerByItsRecording) {
+  const Ref<CutScene> director = Bind(Chance(0, Result::ShotSaved, Shot::Kick));
+  const Ref<Node> footballer = Node::Create("Footballer");
+  const Ref<Node> model = Node::Create("PlayerAvatar", footballer);
+  const Ref<Node> effect = Node::Create("Effect", footballer);
+  const auto clock = effect->Add<EffectEmitter>();
+  clock->duration = 2;
+  const auto emitter = effect->Add<AfterimageEmitter>();
+  // Eight frames of 1/32 s.
+  emitter->e_WaitTime = 0.25f;
+  emitter->eEmitter = clock;
+  Ref<Node> copy;
+  for (int frame = 0; frame < 40; ++frame) {
+    footballer->SetPosition({static_cast<float>(frame), 0, 0});
+    Step();
+    if (!copy) copy = director->node()->Find("PlayerAvatar(Clone)");
+    // One frame more while the frames recorded before it showed are used up.
+    if (frame == 12) EXPECT_FLOAT_EQ(copy->Position().x, frame - 9.f);
+  }
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->active());
+  EXPECT_FLOAT_EQ(copy->Position().x, 39 - 8.f);
+  StepSeconds(1);
+  EXPECT_FALSE(copy) << "the afterimage outlived its effect";
+}
+
+// The scene's light stays dim until the last afterimage has gone.
+TEST_F(CutSceneDirector, TheLastAfterimageToGoBringsTheLightBack) {
+  const Ref<CutScene> director = Bind(Chance(0, Result::ShotSaved, Shot::Kick));
+  const Ref<Node> scene = Node::Create("Scene");
+  director->node()->SetParent(scene);
+  const auto light = Node::Create("Sun", scene)->Add<platform::Light>();
+  const auto first = Node::Create("First", scene)->Add<AfterimageLightChanger>();
+  const auto second = Node::Create("Second", scene)->Add<AfterimageLightChanger>();
+  Step(2);
+  EXPECT_FLOAT_EQ(light->intensity, 0.2f);
+  first->node()->Destroy();
+  Step();
+  EXPECT_FLOAT_EQ(light->intensity, 0.2f);
+  second->node()->Destroy();
+  Step();
+  EXPECT_FLOAT_EQ(light->intensity, 2);
+  EXPECT_FLOAT_EQ(platform::Environment::Current().ambient.g, 200 / 255.f);
+}
