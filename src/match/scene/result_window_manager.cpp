@@ -5,7 +5,6 @@
 
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/sound.h"
 #include "core/user_data.h"
 #include "core/utility.h"
@@ -32,6 +31,7 @@
 #include "ui/controls/lock_base.h"
 #include "ui/dialog_manager.h"
 #include "union/cup/union_cup_data_manager.h"
+#include "union/cup/union_score_result_window.h"
 
 REGISTER_COMPONENT(ResultWindowManager);
 
@@ -85,9 +85,10 @@ void ResultWindowManager::Open() {
   if (!game) return;
   const GameResult& result = *game->m_GameResult;
   bFriendLock = bRematchLock = false;
-  for (const auto& mark : {eTutorialCursorLo, e_TutorialNextTap, e_TutorialStatsFocus, e_TutorialStatsTap,
-                           e_UnionScoreWindow, e_GuildScoreEvaluate})
+  for (const auto& mark : {eTutorialCursorLo, e_TutorialNextTap, e_TutorialStatsFocus, e_TutorialStatsTap})
     Show(mark, false);
+  Show(e_UnionScoreWindow, false);
+  Show(e_GuildScoreEvaluate, false);
   MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::NORETURN_NOFOOTER);
   MenuCommon::Instance()->SetOnButtonClickReturnCallback([] { MenuCommon::Instance()->DefaultOnButtonClickReturn(); });
 
@@ -291,7 +292,12 @@ void ResultWindowManager::PushEvaluateButton() {
 
 void ResultWindowManager::OnClickGuildScoreWindowOK() {
   Sound::PlayDecideSE();
-  Show(e_GuildScoreEvaluate, false);
+  if (!e_GuildScoreEvaluate) return;
+  if (e_GuildScoreEvaluate->IsAllShowEvaluate()) {
+    Show(e_GuildScoreEvaluate, false);
+  } else {
+    e_GuildScoreEvaluate->OnClick();
+  }
 }
 
 void ResultWindowManager::PushFriendButton() {
@@ -419,15 +425,22 @@ bool ResultWindowManager::CallbackMessage(Network::Message& message) {
 }
 
 void ResultWindowManager::SetUnionScoreResultWindow() {
-  // The union-cup score window belongs to the union cup's screens.
-  NotBuilt("union cup");
-  PushNextOnUnionScoreResultWindow();
+  if (!e_UnionScoreWindow) return PushNextOnUnionScoreResultWindow();
+  e_UnionScoreWindow->InitWindow();
 }
 
 void ResultWindowManager::PushNextOnUnionScoreResultWindow() {
+  Sound::PlayDecideSE();
+  if (e_UnionScoreWindow && !e_UnionScoreWindow->IsAnimEnd()) return;
   Show(e_UnionScoreWindow, false);
-  node()->SetActive(false);
-  eMatch->ReturnAnyMode();
+  const auto leave = [this] {
+    node()->SetActive(false);
+    eMatch->ReturnAnyMode();
+  };
+  const auto& awards = UnionCupDataManager::GetInstance()->mMessanger->mWeekTotalPointAwards;
+  if (!awards || awards->empty()) return leave();
+  StartTask(
+      DialogManager::GetInstance()->CallWeekTotalPointAwardDialog(*awards, [leave](Ref<Dialog>, int) { leave(); }));
 }
 
 void ResultWindowManager::callTutorialSecretaryDialog() {

@@ -6,7 +6,9 @@
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
 
+class GuildScoreEvaluate;
 class LockButton;
+class UnionScoreResultWindow;
 class MatchScene;
 class TheGame;
 class Team;
@@ -55,7 +57,8 @@ class ResultWindowManager : public platform::Component {
   Ref<Node> eWinObj, eLoseObj, eDrawObj;
   Ref<Node> eStats, eFriend, eNext, eRematch, eScoreEvaluate;
   Ref<LockButton> e_LockFriendButton, e_LockRematchButton;
-  Ref<Node> e_UnionScoreWindow, e_GuildScoreEvaluate;
+  Ref<UnionScoreResultWindow> e_UnionScoreWindow;
+  Ref<GuildScoreEvaluate> e_GuildScoreEvaluate;
   Ref<Node> eTutorialCursorLo, e_TutorialNextTap, e_TutorialStatsFocus, e_TutorialStatsTap;
   Ref<platform::ScrollView> eScrollRect;
   Ref<Node> e_ScrollBar;

@@ -107,6 +107,7 @@ void TakeSaveReply(Message& message) {
     data.mGuildCupGetItems = guild->mGetItems;
     data.mGuildCupWeekTotalPointAwards = guild->mWeekTotalPointAwards;
     data.mGuildCupResultGetPoint = guild->mResultGetPoint;
+    UnionCupDataManager::GetInstance()->mMessanger->SetUnionCupResult(guild.get());
     TakeFootballers(guild->mUserFootballers);
   } else if (const auto friendly = message.As<Network::MessageSaveFriendMatch>()) {
     TakeFootballers(friendly->mUserFootballers);
@@ -587,6 +588,7 @@ bool TheGame::CallbackMessageGiveUpGuildClient(Message& message) {
     data.mGuildCupGetItems = guild->mGetItems;
     data.mGuildCupWeekTotalPointAwards = guild->mWeekTotalPointAwards;
     data.mGuildCupResultGetPoint = guild->mResultGetPoint;
+    UnionCupDataManager::GetInstance()->mMessanger->SetUnionCupResult(guild.get());
     TakeFootballers(guild->mUserFootballers);
   }
   return AfterGiveUp(message);

@@ -11,6 +11,7 @@
 #include "core/user_data.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
+#include "match/session/match_messages.h"
 #include "match/session/match_scene_data.h"
 #include "union/cup/union_cup_messages.h"
 
@@ -135,3 +136,30 @@ bool UnionCup::Messanger::GetGuildCupInterval(int schedule_id) const {
   }
   return false;
 }
+
+void UnionCup::Messanger::SetCurrentUserGuildCupResult(std::shared_ptr<UserGuildCupResult> result) {
+  m_prevUserGuildCupResult = std::move(m_currentUserGuildCupResult);
+  m_currentUserGuildCupResult = std::move(result);
+}
+
+void UnionCup::Messanger::SetUnionCupResult(const Network::MessageSaveGuildCupMatch* message) {
+  if (!message) return;
+  mGetItems = message->mGetItems;
+  mWeekTotalPointAwards = message->mWeekTotalPointAwards;
+  mResultGetPoint = message->mResultGetPoint;
+  SetCurrentUserGuildCupResult(message->mUserGuildCupResult);
+  mCurrentGuildCupResult = message->mGuildCupResult;
+}
+
+namespace {
+
+int DayPoints(const std::shared_ptr<UserGuildCupResult>& result, int day) {
+  const auto points = result ? result->GetPoints(day) : nullptr;
+  return points ? points->Sum() : 0;
+}
+
+}  // namespace
+
+int UnionCup::Messanger::GetPrevGetPoint(int day) const { return DayPoints(m_prevUserGuildCupResult, day); }
+
+int UnionCup::Messanger::GetCurrentGetPoint(int day) const { return DayPoints(m_currentUserGuildCupResult, day); }

@@ -6,16 +6,23 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "api/status_code.h"
 #include "core/singleton.h"
 #include "core/uniform_items.h"
 
 struct GuildCupSchedulesData;
+struct GetItem;
+struct GuildCupResult;
 struct Opponent;
+struct ResultGetPoint;
+struct UserGuildCupResult;
+struct WeekTotalPointAward;
 namespace Network {
 class Message;
-}
+class MessageSaveGuildCupMatch;
+}  // namespace Network
 
 namespace UnionCup {
 
@@ -30,6 +37,23 @@ class Messanger {
   // told the user about a refusal itself.
   void ChangeGuildCupMatchOpponent(std::function<bool(bool)> after);
 
+  // Takes the reply of a union-cup save or give-up: its items, week-total awards and points, and the user's and the
+  // union's results. The user's result before it becomes the previous one.
+  void SetUnionCupResult(const Network::MessageSaveGuildCupMatch* message);
+  void ResetWeekTotalPointAwards() { mWeekTotalPointAwards.reset(); }
+  // The user's points of a play day before the last result and now.
+  int GetPrevGetPoint(int day) const;
+  int GetCurrentGetPoint(int day) const;
+
+  // Setting the user's result keeps the one before it.
+  void SetCurrentUserGuildCupResult(std::shared_ptr<UserGuildCupResult> result);
+  const std::shared_ptr<UserGuildCupResult>& mCurrentUserGuildCupResult() const { return m_currentUserGuildCupResult; }
+  const std::shared_ptr<UserGuildCupResult>& mPrevUserGuildCupResult() const { return m_prevUserGuildCupResult; }
+
+  std::vector<std::shared_ptr<GetItem>> mGetItems;
+  std::optional<std::vector<std::shared_ptr<WeekTotalPointAward>>> mWeekTotalPointAwards;
+  std::shared_ptr<ResultGetPoint> mResultGetPoint;
+  std::shared_ptr<GuildCupResult> mCurrentGuildCupResult;
   std::optional<int> mCurrentGuildCupScheduleId;
   Network::StatusCode mStatusCode = Network::StatusCode::NON;
   bool mNotBelong = false;
@@ -41,6 +65,8 @@ class Messanger {
 
  private:
   bool callbackChangeGuildCupMatchOpponent(Network::Message& message);
+
+  std::shared_ptr<UserGuildCupResult> m_currentUserGuildCupResult, m_prevUserGuildCupResult;
 };
 
 }  // namespace UnionCup

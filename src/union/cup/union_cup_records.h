@@ -2,39 +2,99 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/other_user.h"
 #include "model/owned_footballer_data.h"
 
 #include "platform/base/fields.h"
 
-// The user's own standing in the running union cup.
+// The points of one play day's matches in playing order; null while that match has not been played.
+struct DailyGetPoint {
+  std::optional<int> get_point_1st, get_point_2nd, get_point_3rd, get_point_4th, get_point_5th, get_point_6th,
+      get_point_7th, get_point_8th, get_point_9th, get_point_10th;
+
+  // The sum of the day's matches, a missing one counting 0.
+  int Sum() const;
+
+  RECORD(DailyGetPoint, FIELDS(get_point_1st, get_point_2nd, get_point_3rd, get_point_4th, get_point_5th, get_point_6th,
+                               get_point_7th, get_point_8th, get_point_9th, get_point_10th))
+};
+
+// The user's own result in the running union cup.
 struct UserGuildCupResult {
-  int guild_cup_schedule_id = 0;
-  int total_point = 0;
+  // The points of a day 1 to 7; null for another day.
+  std::shared_ptr<DailyGetPoint> GetPoints(int day) const;
+
+  std::shared_ptr<DailyGetPoint> day_1_get_points;
+  std::optional<int> day_1_max_point;
+  std::shared_ptr<DailyGetPoint> day_2_get_points;
+  std::optional<int> day_2_max_point;
+  std::shared_ptr<DailyGetPoint> day_3_get_points;
+  std::optional<int> day_3_max_point;
+  std::shared_ptr<DailyGetPoint> day_4_get_points;
+  std::optional<int> day_4_max_point;
+  std::shared_ptr<DailyGetPoint> day_5_get_points;
+  std::optional<int> day_5_max_point;
+  std::shared_ptr<DailyGetPoint> day_6_get_points;
+  std::optional<int> day_6_max_point;
+  std::shared_ptr<DailyGetPoint> day_7_get_points;
+  std::optional<int> day_7_max_point;
   std::optional<int> week_max_point;
-  int match_count = 0;
+  std::optional<int> week_max_get_day;
+  std::optional<int> week_total_point;
+  std::optional<int> in_guild_ranking;
 
-  RECORD(UserGuildCupResult, FIELDS(guild_cup_schedule_id, total_point, week_max_point, match_count))
+  RECORD(UserGuildCupResult,
+         FIELDS(day_1_get_points, day_1_max_point, day_2_get_points, day_2_max_point, day_3_get_points, day_3_max_point,
+                day_4_get_points, day_4_max_point, day_5_get_points, day_5_max_point, day_6_get_points, day_6_max_point,
+                day_7_get_points, day_7_max_point, week_max_point, week_max_get_day, week_total_point,
+                in_guild_ranking))
 };
 
-// The union's standing in the running union cup.
+// One member's standing inside a union's result.
+struct GuildCupMember {
+  std::shared_ptr<OtherUser> user;
+  std::optional<int> week_max_point;
+  std::optional<int> week_max_get_day;
+  std::optional<int> total_max_get_point;
+  std::optional<int> in_guild_ranking;  // Null or 0 when unranked.
+
+  RECORD(GuildCupMember, FIELDS(user, week_max_point, week_max_get_day, total_max_get_point, in_guild_ranking))
+};
+
+// One union's result in a union cup.
 struct GuildCupResult {
-  int guild_cup_schedule_id = 0;
-  int total_point = 0;
-  std::optional<int> ranking;
+  int master_user_id = 0;
+  std::string master_club_name;
+  std::string master_short_club_name;
+  int master_nationality_id = 0;
+  std::optional<int> participants;
+  std::optional<int> guild_ranking;
+  std::optional<int> total_guild_get_point;
+  std::vector<std::shared_ptr<GuildCupMember>> guild_cup_members;
 
-  RECORD(GuildCupResult, FIELDS(guild_cup_schedule_id, total_point, ranking))
+  RECORD(GuildCupResult, FIELDS(master_user_id, master_club_name, master_short_club_name, master_nationality_id,
+                                participants, guild_ranking, total_guild_get_point, guild_cup_members))
 };
 
-// The union-cup points of one match, by what earned them.
+// The union-cup points of one match, as steps into the point tables of the evaluation board.
 struct ResultGetPoint {
-  int win_point = 0;
-  int score_point = 0;
-  int level_bonus_point = 0;
-  int total_point = 0;
+  int match_join = 0;        // 0 or 1.
+  int match_result = 0;      // 0 lost, 1 drawn, 2 won.
+  int match_score = 0;       // 0 to 10.
+  int match_goal_diff = 0;   // 0 to 10.
+  int match_possession = 0;  // In tens of percent.
+  int match_consecutive_victory = 0;
+  int match_consecutive_defeats = 0;  // 0 to 9.
+  int match_consecutive_score = 0;
+  int match_consecutive_scoreless = 0;
+  int match_level_diff = 0;  // 0 to 5.
 
-  RECORD(ResultGetPoint, FIELDS(win_point, score_point, level_bonus_point, total_point))
+  RECORD(ResultGetPoint,
+         FIELDS(match_join, match_result, match_score, match_goal_diff, match_possession, match_consecutive_victory,
+                match_consecutive_defeats, match_consecutive_score, match_consecutive_scoreless, match_level_diff))
 };
 
 // A footballer that a member of the union lends.
