@@ -8,10 +8,14 @@
 
 #include "platform/scene/task.h"
 #include "platform/ui/forward.h"
+#include "platform/ui/pointer.h"
+#include "scout/gacha_prizes.h"
 #include "scout/gacha_records.h"
 #include "scout/scout_base.h"
 
 class ScoutScene;
+class ScoutScroller;
+class DynamicScrollList;
 class LockButton;
 class LockRawImage;
 class RemainingTime;
@@ -98,6 +102,11 @@ class PanelButton : public ScoutBase {
 
 // What one lottery's button shows.
 struct ScoutContentHolder {
+  using Action = std::function<void(const ScoutContentHolder&)>;
+
+  // Copies every field, the click action too.
+  void ApplyContentHolder(const ScoutContentHolder& other) { *this = other; }
+
   int m_Index = -1;
   std::shared_ptr<GachaSchedulesData> m_ScheduleData;
   std::shared_ptr<GachaStepsData> m_StepData;
@@ -107,11 +116,14 @@ struct ScoutContentHolder {
   int m_DayFreeIndex = 0;
   std::string m_DayFreeText;
   bool m_IsNextDayFree = false;
+  Action m_OnClick;
 };
 
-// One lottery in the list.
-class TopButton : public PanelButton {
+// One lottery in the list, and the chosen one large beside it.
+class TopButton : public PanelButton, public platform::PointerDownHandler, public platform::PointerUpHandler {
  public:
+  using Action = std::function<void()>;
+
   void UpdateView(const ScoutContentHolder& content);
   void SetActive(bool active) override;
   void OnLateStep() override {}
@@ -119,7 +131,16 @@ class TopButton : public PanelButton {
   void Unlock() override;
   void ClickScoutButton() override;
   void clear() override;
-  void SetSelected(bool selected);
+  void EffectIn();
+  void EffectOut();
+  // Whether the highlight was last told to come in.
+  bool IsEffectIn() const { return m_effectIn; }
+  void SetEvent(Action on_pointer_down, Action on_pointer_up);
+  void SetScale(Vec3 scale);
+  const ScoutContentHolder& Content() const { return m_content; }
+
+  void OnPointerDown(const platform::PointerEvent& event) override;
+  void OnPointerUp(const platform::PointerEvent& event) override;
 
   Ref<Node> eObjectNotice;
   Ref<platform::Text> eTextNotice;
@@ -131,38 +152,58 @@ class TopButton : public PanelButton {
   Ref<platform::Text> eTextCostOr;
   Ref<Node> eObjectDayFree;
   Ref<platform::Text> eTextDayFree;
-  Ref<Node> eSelected;
+  Ref<Node> e_ScaleTransform;
+  Color e_PressedColor{0.75f, 0.75f, 0.75f, 1};
 
  private:
   ScoutContentHolder m_content;
   bool m_noticeBadge = false;
   bool m_numberBadge = false;
   bool m_dayFreeBadge = false;
+  bool m_effectIn = false;
+  Action m_onPointerDown;
+  Action m_onPointerUp;
+  ScoutContentHolder::Action m_onClick;
 
-  COMPONENT(TopButton, OPTIONAL(eObjectNotice, eTextNotice, eObjectNumber, eTextNumber, eObjectCost, eImageCostIcon,
-                                eTextCostValue, eTextCostOr, eObjectDayFree, eTextDayFree, eSelected))
+  COMPONENT(TopButton, FIELDS(e_PressedColor),
+            OPTIONAL(eObjectNotice, eTextNotice, eObjectNumber, eTextNumber, eObjectCost, eImageCostIcon,
+                     eTextCostValue, eTextCostOr, eObjectDayFree, eTextDayFree, e_ScaleTransform))
 };
 
-// The last row of the list: the draw history.
+// The button that leads to the draw history; it lights up while it is the panel button nearest the centre.
 class HistoryButton : public PanelButton {
  public:
   void clear() override;
   void OnEnable() override;
 
-  COMPONENT(HistoryButton)
+  Ref<platform::Text> eTextExplanation;
+
+  COMPONENT(HistoryButton, OPTIONAL(eTextExplanation))
 };
 
-// The list of running lotteries, with the one chosen shown large beside it.
+// The list of running lotteries: the row at the centre of the list is the chosen one, shown large beside it.
 class ScoutTop : public ScoutBase {
  public:
   static constexpr int HISTORY_ID = -1;
   static constexpr int NOT_GACHA_ID = -2;
+  static constexpr float REMAINING_TIME_UPDATE_INTERVAL = 1.0f;
+
+  // One entry of the line of what the club holds of what the chosen lottery costs.
+  struct UserItemInfo {
+    Ref<Node> e_RootObject;
+    Ref<platform::RawImage> e_Image;
+    Ref<platform::Text> e_Text;
+
+    RECORD(UserItemInfo, FIELDS(e_RootObject, e_Image, e_Text))
+  };
 
   static void SetJumpGachaId(int id);
   static void ApplyScroll() { s_jumpGacha = true; }
 
   void SetActive(bool active) override;
   void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override { clear(); }
   void OnStep() override;
   void AllButtonDisable();
   void AllButtonEnable();
@@ -172,42 +213,56 @@ class ScoutTop : public ScoutBase {
   void OnClickGoButton();
   void OnClickDetailButton();
   void ClickHistoriesButton();
-  void OnClickRow(int kind);
   int CenterIndex() const { return m_currentCenterIndex; }
+  const Ref<TopButton>& CenterPanel() const { return m_centerPanel; }
 
   Ref<ScoutScene> eScoutScene;
   Ref<platform::Text> eTitleText;
+  Ref<Node> eScoutButton;
   Ref<platform::ScrollView> eScrollArea;
-  Ref<Node> eRowContent;
-  Ref<Node> eRowTemplate;
-  Ref<Node> eHistoryRow;
-  Ref<Node> eEmpty;
-  Ref<Node> e_CenterUIParentObject;
-  Ref<TopButton> eCenterPanel;
-  Ref<platform::Text> eCenterDescription;
   Ref<Node> eTimerRoot;
   Ref<RemainingTime> eTimerText;
-  std::vector<Ref<platform::RawImage>> eInfoIcons;
-  std::vector<Ref<platform::Text>> eInfoTexts;
+  Ref<Node> e_CenterPanelParent;
+  Ref<DynamicScrollList> e_ScrollList;
+  Ref<ScoutScroller> e_Scroller;
+  Ref<Node> e_CenterUIParentObject;
+  Ref<Node> e_UpArrow;
+  Ref<Node> e_DownArrow;
+  std::vector<UserItemInfo> e_InfoArray;
+  Ref<Node> eEmpty;
+  Ref<platform::Text> eCenterDescription;
   Ref<platform::Button> eGoButton;
 
  private:
   void clear();
   void generate();
+  Task generateNew();
   void updateCenterPanel();
-  ScoutContentHolder MakeHolder(int index) const;
+  void UpdateHoldings(const GachaSchedulesData& schedule);
+  Task UpdateRemainTime(std::shared_ptr<GachaSchedulesData> schedule);
+  ScoutContentHolder MakeHolder(int index);
+  // The row a lottery has in the list; -1 when it has none.
+  int RowOf(int gacha_index) const;
+  void onClickPanel(const ScoutContentHolder& holder);
+  void onClickCenterPanel(const ScoutContentHolder& holder);
+  void onPointerDownPanel();
 
   int m_selectGachaId = NOT_GACHA_ID;
   std::vector<Ref<TopButton>> m_panels;
   std::vector<ScoutContentHolder> m_holders;
+  bool m_isInit = false;
+  Ref<TopButton> m_centerPanel;
   int m_currentCenterIndex = -1;
+  ScoutContentHolder m_centerPanelContent;
+  platform::TaskHandle m_updateRemainTime;
+  platform::TaskHandle m_generate;
   static inline int s_jumpGachaId = NOT_GACHA_ID;
   static inline bool s_jumpGacha = false;
 
   COMPONENT(ScoutTop,
-            FIELDS(eScoutScene, eTitleText, eScrollArea, eRowContent, eRowTemplate, eHistoryRow, eEmpty,
-                   e_CenterUIParentObject, eCenterPanel, eCenterDescription, eTimerRoot, eTimerText, eInfoIcons,
-                   eInfoTexts, eGoButton),
+            FIELDS(eScoutScene, eTitleText, eScoutButton, eScrollArea, eTimerRoot, eTimerText, e_CenterPanelParent,
+                   e_ScrollList, e_Scroller, e_CenterUIParentObject, e_InfoArray),
+            OPTIONAL(e_UpArrow, e_DownArrow, eEmpty, eCenterDescription, eGoButton),
             HANDLERS(OnClickGoButton, OnClickDetailButton, ClickHistoriesButton))
 };
 

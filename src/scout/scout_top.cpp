@@ -21,6 +21,7 @@
 #include "scout/scout_messanger.h"
 #include "scout/scout_pages.h"
 #include "scout/scout_scene.h"
+#include "scout/scout_scroller.h"
 #include "scout/scout_stars.h"
 #include "ui/controls/lock_base.h"
 #include "ui/controls/remaining_time.h"
@@ -50,7 +51,8 @@ void PanelButton::Init() {
   if (eEffectAnimator) Utility::AnimatorSetTrigger(eEffectAnimator, ANIME_IDLE);
   if (!m_layoutRect) m_layoutRect = eLayoutRect ? eLayoutRect : node();
   if (!m_scrollLayoutRect && eScoutScene) {
-    if (const auto top = eScoutScene->GetScoutTop(); top && top->eScrollArea) m_scrollLayoutRect = top->eRowContent;
+    if (const auto top = eScoutScene->GetScoutTop(); top && top->eScrollArea && top->eScrollArea->content)
+      m_scrollLayoutRect = top->eScrollArea->content;
   }
   SetActiveTapIcon(false);
 }
@@ -175,10 +177,37 @@ void TopButton::Unlock() {
 }
 
 void TopButton::ClickScoutButton() {
-  if (const auto top = eScoutScene ? eScoutScene->GetScoutTop() : nullptr) top->OnClickRow(m_content.m_Index);
+  if (m_onClick) m_onClick(m_content);
 }
 
-void TopButton::SetSelected(bool selected) { Show(eSelected, selected); }
+void TopButton::EffectIn() {
+  m_effectIn = true;
+  Utility::AnimatorSetTrigger(eEffectAnimator, ANIME_IN);
+}
+
+void TopButton::EffectOut() {
+  m_effectIn = false;
+  Utility::AnimatorSetTrigger(eEffectAnimator, ANIME_OUT);
+}
+
+void TopButton::SetEvent(Action on_pointer_down, Action on_pointer_up) {
+  m_onPointerDown = std::move(on_pointer_down);
+  m_onPointerUp = std::move(on_pointer_up);
+}
+
+void TopButton::SetScale(Vec3 scale) {
+  if (e_ScaleTransform) e_ScaleTransform->SetLocalScale(scale);
+}
+
+void TopButton::OnPointerDown(const platform::PointerEvent&) {
+  if (eThemeImage) eThemeImage->color = e_PressedColor;
+  if (m_onPointerDown) m_onPointerDown();
+}
+
+void TopButton::OnPointerUp(const platform::PointerEvent&) {
+  if (eThemeImage) eThemeImage->color = Color::White();
+  if (m_onPointerUp) m_onPointerUp();
+}
 
 void TopButton::UpdateView(const ScoutContentHolder& content) {
   clear();
@@ -187,6 +216,7 @@ void TopButton::UpdateView(const ScoutContentHolder& content) {
   const GachaSchedulesData& schedule = *content.m_ScheduleData;
   const GachaStepsData& step = *content.m_StepData;
   m_Index = content.m_Index;
+  m_onClick = content.m_OnClick;
   if (eThemeImage && content.m_Texture) eThemeImage->texture = content.m_Texture;
 
   std::string notice;
@@ -217,9 +247,11 @@ void TopButton::UpdateView(const ScoutContentHolder& content) {
 
   size_t slot = 0;
   const auto fill = [&](const std::shared_ptr<ItemData>& item, int amount) {
-    if (slot < eImageCostIcon.size() && eImageCostIcon[slot] && item) eImageCostIcon[slot]->texture = item->LoadIcon();
-    if (slot < eTextCostValue.size())
-      Say(eTextCostValue[slot], Utility::StringFormat(Text("MSG_GACHAMENU_T_ICON_03"), amount, amount));
+    if (item) {
+      if (slot < eImageCostIcon.size() && eImageCostIcon[slot]) eImageCostIcon[slot]->texture = item->LoadIcon();
+      if (slot < eTextCostValue.size())
+        Say(eTextCostValue[slot], Utility::StringFormat(Text("MSG_GACHAMENU_T_ICON_03"), amount, amount));
+    }
     ++slot;
   };
   if (schedule.ticket_item_category != 0)
@@ -238,14 +270,16 @@ void TopButton::UpdateView(const ScoutContentHolder& content) {
 // ---- HistoryButton
 
 void HistoryButton::clear() {
-  if (eTextScoutTitle) eTextScoutTitle->SetText(Text("MSG_GACHAHISTORY_T_01"));
+  PanelButton::clear();
+  Say(eTextScoutTitle, Text("MSG_GACHAMENU_T_BADGE08"));
+  Say(eTextExplanation, Text("MSG_GACHAHISTORY_T_INFO"));
 }
 
 void HistoryButton::OnEnable() {
-  m_Index = INDEX_HISTORIES;
-  Init();
-  if (eThemeImage) eThemeImage->texture = GachaSchedulesData::LoadHistoryTexture();
   clear();
+  Init();
+  m_Index = INDEX_HISTORIES;
+  if (eThemeImage) eThemeImage->texture = GachaSchedulesData::LoadHistoryTexture();
 }
 
 // ---- ScoutTop
@@ -259,13 +293,7 @@ void ScoutTop::SetActive(bool active) {
   if (!active) clear();
 }
 
-void ScoutTop::clear() {
-  Say(eTitleText, {});
-  for (const auto& panel : m_panels)
-    if (panel) panel->node()->Destroy();
-  m_panels.clear();
-  m_holders.clear();
-}
+void ScoutTop::clear() { Say(eTitleText, {}); }
 
 void ScoutTop::OnEnable() {
   clear();
@@ -273,7 +301,12 @@ void ScoutTop::OnEnable() {
   generate();
 }
 
-ScoutContentHolder ScoutTop::MakeHolder(int index) const {
+void ScoutTop::OnDisable() {
+  m_updateRemainTime.Stop();
+  m_generate.Stop();
+}
+
+ScoutContentHolder ScoutTop::MakeHolder(int index) {
   ScoutContentHolder holder{.m_Index = index};
   const auto& messanger = *eScoutScene->GetMessanger();
   const auto gacha = messanger.At(index);
@@ -288,102 +321,184 @@ ScoutContentHolder ScoutTop::MakeHolder(int index) const {
   bool stepup = false;
   holder.m_Count = eScoutScene->GetCount(index, holder.m_IsDayFree, true, stepup);
   holder.m_Texture = holder.m_ScheduleData->LoadTexture();
+  holder.m_OnClick = Bind([this](const ScoutContentHolder& clicked) { onClickPanel(clicked); });
   return holder;
 }
 
 void ScoutTop::generate() {
+  if (!m_isInit && eScoutButton && e_CenterPanelParent) {
+    const Ref<Node> panel = eScoutButton->Clone(e_CenterPanelParent);
+    m_centerPanel = panel->GetInChildren<TopButton>(platform::Include::Inactive);
+    if (m_centerPanel) {
+      m_centerPanel->eScoutScene = eScoutScene;
+      m_centerPanel->SetScale(Vec3(1));
+    }
+    panel->SetActive(false);
+    m_isInit = true;
+  }
+  Show(e_CenterUIParentObject, false);
+  if (e_Scroller) e_Scroller->SetArrow(e_UpArrow, e_DownArrow);
   if (!eScoutScene) return;
   eScoutScene->m_IsSelectGachaDayFree = false;
   eScoutScene->m_SelectGachaDayFreeIndex = 0;
-  Show(e_CenterUIParentObject, false);
+  m_generate.Stop();
+  m_generate = StartTask(generateNew());
+}
+
+int ScoutTop::RowOf(int gacha_index) const {
+  const auto found = std::ranges::find(m_holders, gacha_index, &ScoutContentHolder::m_Index);
+  return found == m_holders.end() ? -1 : static_cast<int>(found - m_holders.begin());
+}
+
+Task ScoutTop::generateNew() {
+  co_await platform::NextFrame();
+  m_updateRemainTime.Stop();
+  m_holders.clear();
+  m_panels.clear();
+  m_currentCenterIndex = -1;
+  Show(eTimerRoot, false);
   const auto& list = eScoutScene->GetMessanger()->mUserGachas();
   for (int i = 0; i < std::ssize(list); ++i) {
     if (!list[i]) continue;
     ScoutContentHolder holder = MakeHolder(i);
-    // A lottery without its rows gets no row; the others keep their own positions.
+    // A lottery without its rows gets no row; the rows are scrolled to by their own places in the list.
     if (!holder.m_ScheduleData || !holder.m_StepData) continue;
-    const Ref<Node> row = eRowTemplate->Clone(eRowContent);
-    row->SetActive(true);
-    const Ref<TopButton> button = row->Get<TopButton>();
-    button->eScoutScene = eScoutScene;
-    button->UpdateView(holder);
-    button->Init();
-    m_panels.push_back(button);
     m_holders.push_back(std::move(holder));
   }
-  if (eHistoryRow) eHistoryRow->MoveToFront();
   Show(eEmpty, m_holders.empty());
-  int open = m_holders.empty() ? -1 : m_holders.front().m_Index;
+  if (m_holders.empty()) {
+    if (e_ScrollList) e_ScrollList->Clear();
+    if (e_Scroller) e_Scroller->UpdateBounds(0);
+    co_return;
+  }
+  int open = 0;
   if (m_selectGachaId != NOT_GACHA_ID && m_selectGachaId != HISTORY_ID) open = m_selectGachaId;
   if (s_jumpGachaId != NOT_GACHA_ID && s_jumpGachaId != HISTORY_ID) open = s_jumpGachaId;
   s_jumpGachaId = NOT_GACHA_ID;
-  if (eScoutScene->mGachaId >= 0 && open < 0) open = eScoutScene->mGachaId;
-  m_currentCenterIndex = -1;
-  for (const auto& holder : m_holders)
-    if (holder.m_Index == open) m_currentCenterIndex = open;
-  if (m_currentCenterIndex < 0 && !m_holders.empty()) m_currentCenterIndex = m_holders.front().m_Index;
+  const int row = std::max(RowOf(open), 0);
+
+  DynamicScrollItemController::Contents contents(m_holders.begin(), m_holders.end());
+  if (e_ScrollList) e_ScrollList->Create(contents, 0);
+  if (e_Scroller) {
+    e_Scroller->UpdateBounds(static_cast<int>(m_holders.size()));
+    e_Scroller->ScrollTo(row, false);
+  }
+  m_centerPanelContent = {};
+  if (e_ScrollList) {
+    for (const Ref<Node>& item : e_ScrollList->ScrollItemList()) {
+      const auto button = item->GetInChildren<TopButton>(platform::Include::Inactive);
+      if (!button) continue;
+      button->eScoutScene = eScoutScene;
+      button->SetEvent(Bind([this] { onPointerDownPanel(); }), nullptr);
+      m_panels.push_back(button);
+    }
+  }
+  Show(e_CenterUIParentObject, true);
   updateCenterPanel();
 }
 
 void ScoutTop::Refresh() {
   if (eScoutScene && eScoutScene->mGachaId >= 0) s_jumpGachaId = eScoutScene->mGachaId;
-  clear();
   generate();
 }
 
 void ScoutTop::OnStep() {
-  // The countdown of the chosen lottery's end.
-  if (eTimerRoot && eTimerRoot->active() && m_currentCenterIndex < 0) eTimerRoot->SetActive(false);
+  if (!m_panels.empty()) updateCenterPanel();
 }
 
 void ScoutTop::updateCenterPanel() {
-  const auto found = std::ranges::find(m_holders, m_currentCenterIndex, &ScoutContentHolder::m_Index);
-  Show(e_CenterUIParentObject, found != m_holders.end());
-  for (const auto& panel : m_panels) panel->SetSelected(panel->m_Index == m_currentCenterIndex);
-  if (found == m_holders.end()) return;
-  if (eCenterPanel) {
-    eCenterPanel->eScoutScene = eScoutScene;
-    eCenterPanel->UpdateView(*found);
+  const Ref<Node> close = e_Scroller ? e_Scroller->GetCloseChild() : nullptr;
+  if (!close) return;
+  const auto button = close->GetInChildren<TopButton>();
+  if (!button) return;
+  // A recycled line may show another lottery than when it was lit: each line is lit exactly while it is centred.
+  for (const auto& panel : m_panels) {
+    const bool centred = panel == button;
+    if (centred != panel->IsEffectIn()) centred ? panel->EffectIn() : panel->EffectOut();
   }
-  Say(eCenterDescription, found->m_ScheduleData->GetDescription());
-  if (eTimerText && eTimerRoot) {
-    eTimerRoot->SetActive(!found->m_ScheduleData->end_at.empty());
-    eTimerText->SetType(RemainingTime::RemainingType::DETAIL_DAY_2, RemainingTime::WarningType::DAY_1);
-    eTimerText->SetTime(found->m_ScheduleData->time_zone_type, found->m_ScheduleData->end_at, true);
+  if (button->m_Index == m_currentCenterIndex) return;
+  m_currentCenterIndex = button->m_Index;
+
+  m_centerPanelContent.ApplyContentHolder(button->Content());
+  m_centerPanelContent.m_OnClick = Bind([this](const ScoutContentHolder& clicked) { onClickCenterPanel(clicked); });
+  if (m_centerPanel) {
+    m_centerPanel->EffectIn();
+    m_centerPanel->UpdateView(m_centerPanelContent);
+    m_centerPanel->node()->SetActive(true);
+    if (const auto parent = m_centerPanel->node()->parent(); parent && parent != e_CenterPanelParent)
+      parent->SetActive(true);
   }
-  // What the club holds of what this lottery costs.
-  std::vector<std::pair<std::shared_ptr<ItemData>, int>> held;
-  const GachaSchedulesData& schedule = *found->m_ScheduleData;
+  if (!m_centerPanelContent.m_ScheduleData) return;
+  const auto schedule = m_centerPanelContent.m_ScheduleData;
+  Say(eCenterDescription, schedule->GetDescription());
+  UpdateHoldings(*schedule);
+  m_updateRemainTime.Stop();
+  m_updateRemainTime = StartTask(UpdateRemainTime(schedule));
+}
+
+void ScoutTop::UpdateHoldings(const GachaSchedulesData& schedule) {
+  for (const auto& info : e_InfoArray) Show(info.e_RootObject, false);
+  if (!eScoutScene || !eScoutScene->GetMessanger()) return;
+  size_t entry = 0;
+  const auto show = [&](const std::shared_ptr<ItemData>& item, int amount) {
+    if (!item || entry >= e_InfoArray.size()) return;
+    const UserItemInfo& info = e_InfoArray[entry++];
+    Show(info.e_RootObject, true);
+    Picture(info.e_Image, item->LoadIcon());
+    Say(info.e_Text, Utility::StringFormat(Text("MSG_GACHAMENU_T_ICON_03"), amount));
+  };
   if (schedule.ticket_item_category != 0)
-    held.emplace_back(ScoutScene::GetCostItemData(schedule.ticket_item_category),
-                      eScoutScene->GetTicketNum(schedule.ticket_item_category));
-  if (schedule.cost_type != ScoutScene::CostTypeTicket()) {
-    const int category = schedule.cost_type == ScoutScene::CostTypeGamePoint() ? ScoutScene::ItemCategoryGamePoint()
-                         : schedule.cost_type == ScoutScene::CostTypeMoney()   ? ScoutScene::ItemCategoryTollMoney()
-                                                                               : ScoutScene::ItemCategoryMedal();
-    held.emplace_back(ScoutScene::GetCostItemData(category), eScoutScene->GetCostNum(schedule.cost_type));
-  }
-  for (size_t i = 0; i < eInfoIcons.size() && i < eInfoTexts.size(); ++i) {
-    const bool shown = i < held.size() && held[i].first;
-    Show(eInfoIcons[i]->node()->parent(), shown);
-    if (!shown) continue;
-    Picture(eInfoIcons[i], held[i].first->LoadIcon());
-    Say(eInfoTexts[i], Utility::StringFormat(Text("MSG_GACHAMENU_T_ICON_03"), held[i].second));
+    show(ScoutScene::GetCostItemData(schedule.ticket_item_category),
+         eScoutScene->GetTicketNum(schedule.ticket_item_category));
+  if (schedule.cost_type == ScoutScene::CostTypeTicket() || !GameStateManager::mUserData.mValue()) return;
+  const int category = schedule.cost_type == ScoutScene::CostTypeGamePoint() ? ScoutScene::ItemCategoryGamePoint()
+                       : schedule.cost_type == ScoutScene::CostTypeMoney()   ? ScoutScene::ItemCategoryTollMoney()
+                       : schedule.cost_type == ScoutScene::CostTypeMedal()   ? ScoutScene::ItemCategoryMedal()
+                                                                             : 0;
+  if (category != 0) show(ScoutScene::GetCostItemData(category), eScoutScene->GetCostNum(schedule.cost_type));
+}
+
+Task ScoutTop::UpdateRemainTime(std::shared_ptr<GachaSchedulesData> schedule) {
+  if (!eTimerText) co_return;
+  eTimerText->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::DAY_1);
+  for (;;) {
+    platform::TimeSpan left;
+    if (!GameStateManager::IsWithinTheTime(schedule->time_zone_type, schedule->start_at, schedule->end_at, left)) {
+      eTimerText->SetTimer(0);
+      co_return;
+    }
+    eTimerText->SetTimer(left);
+    eTimerText->node()->SetActive(true);
+    Show(eTimerRoot, eTimerText->IsDisplay(left));
+    co_await platform::Seconds(REMAINING_TIME_UPDATE_INTERVAL);
   }
 }
 
 void ScoutTop::AllButtonDisable() {
+  if (m_centerPanel)
+    if (const auto button = m_centerPanel->node()->Get<platform::Button>()) button->SetInteractable(false);
   if (eGoButton) eGoButton->SetInteractable(false);
 }
 
+// Also gives the centre panel its touches back, which leaving the page took away.
 void ScoutTop::AllButtonEnable() {
+  if (m_centerPanel)
+    if (const auto button = m_centerPanel->node()->Get<platform::Button>()) button->SetInteractable(true);
   if (eGoButton) eGoButton->SetInteractable(true);
 }
 
-void ScoutTop::OnClickRow(int kind) {
-  if (kind == m_currentCenterIndex) return ClickScoutButton(kind);
-  m_currentCenterIndex = kind;
-  updateCenterPanel();
+void ScoutTop::onClickPanel(const ScoutContentHolder& holder) {
+  const int row = RowOf(holder.m_Index);
+  if (row >= 0 && e_Scroller) e_Scroller->ScrollTo(row, true);
+}
+
+void ScoutTop::onClickCenterPanel(const ScoutContentHolder& holder) {
+  onClickPanel(holder);
+  ClickScoutButton(holder.m_Index);
+}
+
+void ScoutTop::onPointerDownPanel() {
+  if (e_Scroller) e_Scroller->Stop();
 }
 
 void ScoutTop::ClickScoutButton(int kind) {
@@ -397,15 +512,20 @@ void ScoutTop::ClickDetailButton(int kind) {
 }
 
 void ScoutTop::OnClickGoButton() {
-  if (m_currentCenterIndex >= 0) ClickScoutButton(m_currentCenterIndex);
+  if (m_currentCenterIndex < 0) return;
+  onClickPanel(m_centerPanelContent);
+  ClickScoutButton(m_currentCenterIndex);
 }
 
 void ScoutTop::OnClickDetailButton() {
-  if (m_currentCenterIndex >= 0) ClickDetailButton(m_currentCenterIndex);
+  if (m_currentCenterIndex < 0) return;
+  onClickPanel(m_centerPanelContent);
+  ClickDetailButton(m_currentCenterIndex);
 }
 
 void ScoutTop::ClickHistoriesButton() {
   SetJumpGachaId(m_currentCenterIndex);
+  onClickPanel(m_centerPanelContent);
   if (eScoutScene) eScoutScene->ClickHistoriesButton();
 }
 

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cmath>
+
+#include "masterdata/tables/gacha_tables.h"
+#include "platform/scene/animator.h"
+#include "platform/scene/node.h"
+#include "platform/ui/scroll_view.h"
+#include "scout/scout_pages.h"
+#include "scout/scout_scene.h"
+#include "scout/scout_scroller.h"
+#include "tests/support/game_test.h"
+#include "tests/support/ui_test.h"
+#include "tools/harness/content.h"
+
+namespace {
+
+using platform::Animator;
+using platform::AnimatorController;
+using platform::Node;
+
+// A button that is told where the list's content is, as the lottery list tells its own.
+template <class Base>
+struct Probe : Base {
+  void SetContent(const Ref<Node>& content) { this->m_scrollLayoutRect = content; }
+};
+
+// The lottery list's panel buttons light the one nearest the centre, measured sideways against the list's content.
+class PanelButtonTest : public GameTest {
+ protected:
+  PanelButtonTest() {
+    content_ = Node::Create("Content");
+    content_->SetAnchoredPosition({0, 0});
+    Scout::PanelButton::ResetTracking();
+  }
+
+  // A button whose layout rectangle stands at x; it runs its steps from the moment it is made.
+  template <class Button>
+  Ref<Probe<Button>> Make(int index, float x, bool with_content = true) {
+    const Ref<Node> node = Node::Create("Button", content_);
+    node->SetAnchoredPosition({x, 0});
+    const auto button = node->Add<Probe<Button>>();
+    button->eEffectAnimator = node->Add<Animator>();
+    button->eEffectAnimator->SetController(AnimatorController::Parse(
+        R"(<animator default="Idle"><state name="Idle" trigger="IDLE"/><state name="In" trigger="IN"/>
+           <state name="Out" trigger="OUT"/></animator>)",
+        "highlight.anim"));
+    button->Init();
+    button->m_Index = index;
+    if (with_content) button->SetContent(content_);
+    return button;
+  }
+
+  static std::string State(const Ref<Scout::PanelButton>& button) { return button->eEffectAnimator->StateName(); }
+
+  Ref<Node> content_;
+};
+
+TEST_F(PanelButtonTest, TheHistoryButtonLightsAloneAndGivesWayOnlyToANearerButton) {
+  const auto history = Make<Scout::HistoryButton>(Scout::PanelButton::INDEX_HISTORIES, 0);
+  Step(2);
+  EXPECT_EQ(Scout::PanelButton::CurrentIndex(), Scout::PanelButton::INDEX_HISTORIES);
+  EXPECT_EQ(State(history), "In");
+
+  // As near as the history button: the first candidate of a frame stays, so nothing changes.
+  const auto level = Make<Scout::TopButton>(0, 0);
+  Step(2);
+  EXPECT_EQ(Scout::PanelButton::CurrentIndex(), Scout::PanelButton::INDEX_HISTORIES);
+
+  // The content slides so that the lottery stands nearer the centre than the history button.
+  history->node()->SetAnchoredPosition({300, 0});
+  level->node()->SetAnchoredPosition({-280, 0});
+  content_->SetAnchoredPosition({260, 0});
+  Step(2);
+  EXPECT_EQ(Scout::PanelButton::CurrentIndex(), 0);
+  EXPECT_EQ(State(history), "Out");
+  EXPECT_EQ(State(level), "Idle") << "the list lights its own rows";
+}
+
+TEST_F(PanelButtonTest, WithoutTheListsContentNothingIsPromotedAndLockRestoresWhatWasThere) {
+  const auto history = Make<Scout::HistoryButton>(Scout::PanelButton::INDEX_HISTORIES, 0, false);
+  Step(3);
+  EXPECT_EQ(Scout::PanelButton::CurrentIndex(), Scout::PanelButton::INDEX_NOTHING);
+  EXPECT_EQ(State(history), "Idle");
+
+  const Ref<Node> mark = Node::Create("Locked", history->node());
+  history->eLockImage = mark;
+  mark->SetActive(false);
+  history->Lock(true);
+  EXPECT_FALSE(mark->active()) << "enabled: nothing to lock";
+  history->Lock(false);
+  EXPECT_TRUE(mark->active());
+  history->Unlock();
+  EXPECT_FALSE(mark->active());
+}
+
+// The vertical list: rows go by their places in the list, whatever their lotteries' indexes.
+class ScoutScrollerTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Show(R"(<node size="500 400"><line-list anchor="fill" bar="false" content="./Viewport/Content">
+      <line-content item="./Row" eMoveType="UNLIMITED" eScrollItemCount="6">
+        <Scout.ScoutScrollItemController/>
+        <ScoutScroller e_ItemBase="./Row" e_CenterTransform="../Centre" e_ScrollList="."/>
+        <node name="Row" anchor="fill-top" height="100"><node name="Button" anchor="fill"><Scout.TopButton/></node></node>
+      </line-content>
+      <node name="Centre" anchor="top" pos="0 -150" size="0 0"/>
+    </line-list></node>
+    <node name="Up"/><node name="Down"/>)");
+    scroller = Get<ScoutScroller>("Content");
+    scroller->SetArrow(Named("Up"), Named("Down"));
+  }
+
+  // Lotteries 0, 2, 3 and 5 have rows; 1 and 4 lack their master rows.
+  void Fill() {
+    const auto schedule = std::make_shared<GachaSchedulesData>();
+    const auto step = std::make_shared<GachaStepsData>();
+    DynamicScrollItemController::Contents contents;
+    for (const int index : {0, 2, 3, 5})
+      contents.emplace_back(
+          Scout::ScoutContentHolder{.m_Index = index, .m_ScheduleData = schedule, .m_StepData = step});
+    Get<DynamicScrollList>("Content")->Create(contents);
+    scroller->UpdateBounds(4);
+  }
+
+  int Centred() {
+    driver.Step(1);
+    const Ref<Node> close = scroller->GetCloseChild();
+    return close ? close->GetInChildren<Scout::TopButton>()->m_Index : -99;
+  }
+
+  Ref<ScoutScroller> scroller;
+};
+
+TEST_F(ScoutScrollerTest, ARowComesToTheCentreByItsPlaceAndTheContentStaysBetweenTheFirstAndTheLast) {
+  harness::LoadSampleTables();
+  EXPECT_FALSE(scroller->GetCloseChild()) << "no rows";
+  EXPECT_FALSE(Get<Scout::ScoutScrollItemController>("Content")->GetItemContent({std::any(3)}));
+  Fill();
+  EXPECT_FLOAT_EQ(scroller->MinY(), -100) << "the first row's middle stands at the mark, 150 below the top";
+  EXPECT_FLOAT_EQ(scroller->MaxY(), 200);
+
+  scroller->ScrollTo(2, false);
+  EXPECT_EQ(Centred(), 3) << "the third row shows lottery 3";
+  EXPECT_TRUE(Named("Up")->active());
+  EXPECT_TRUE(Named("Down")->active());
+
+  scroller->ScrollTo(3, true);
+  EXPECT_TRUE(scroller->IsAnimation());
+  driver.Step(60);
+  EXPECT_FALSE(scroller->IsAnimation()) << "it snaps once it is near";
+  EXPECT_FLOAT_EQ(Named("Content")->anchored_position().y, 200);
+  EXPECT_EQ(Centred(), 5);
+  EXPECT_FALSE(Named("Down")->active()) << "nothing below the last";
+
+  Named("Content")->SetAnchoredPosition({0, 5000});
+  EXPECT_EQ(Centred(), 5) << "pulled past the end, it is held at the last row";
+  EXPECT_FLOAT_EQ(Named("Content")->anchored_position().y, 200);
+  Named("Content")->SetAnchoredPosition({0, -5000});
+  EXPECT_EQ(Centred(), 0);
+  EXPECT_FALSE(Named("Up")->active());
+
+  // A drag that stops between rows settles on the nearer one.
+  driver.DragBy(Target::Path("Scroll"), {0, -170});
+  driver.Step(90);
+  EXPECT_EQ(std::fmod(Named("Content")->anchored_position().y, 100.f), 0) << "on a row";
+  EXPECT_GT(Named("Content")->anchored_position().y, -100) << "after the first";
+}
+
+}  // namespace
