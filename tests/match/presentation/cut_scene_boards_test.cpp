@@ -1,9 +1,11 @@
-// The skill boards of a cut scene, and the keeper's catch, on their own.
+// The skill boards of a cut scene, the keeper's catch, and scene objects played without a match, on their own.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "match/presentation/cut_scene_effects.h"
+#include "match/presentation/cut_scene_triggers.h"
 #include "platform/scene/collider.h"
 #include "platform/ui/text.h"
 #include "tests/support/world_test.h"
@@ -97,3 +99,30 @@ TEST(CatchBall, TheKeeperHoldsTheBallInHisLeftHandIfHeHasOne) {
 }
 
 }  // namespace
+
+// Scene objects played without a director, as when a scene is opened on its own: each skips its step.
+TEST(SceneObjects, WithoutADirectorEachSkipsItsStep) {
+  const struct {
+    const char* what;
+    std::function<void(const Ref<Node>&)> add;
+    bool stays;
+  } cases[] = {
+      {"an object of one outcome", [](const Ref<Node>& at) { at->Add<SceneObjectSuicide_bySuccess>(); }, true},
+      {"an object of one side", [](const Ref<Node>& at) { at->Add<SceneObjectSuicide_2ndAndNonRev>(); }, true},
+      {"an afterimage", [](const Ref<Node>& at) { at->Add<AfterimageEmitter>(); }, false},
+      {"a skill effect",
+       [](const Ref<Node>& at) {
+         const auto effect = at->Add<SkillEffect>();
+         effect->OnTriggerEnter(Node::Create("Striker")->Add<platform::BoxCollider>());
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    const Ref<Node> object = Node::Create("Object", Node::Create("Footballer"));
+    c.add(object);
+    for (int frame = 0; frame < 16; ++frame) platform::World::Step(1 / 32.f);
+    EXPECT_EQ(object != nullptr, c.stays) << c.what;
+    EXPECT_TRUE(platform::World::FindAll<EffectEmitter>().empty()) << c.what;
+    platform::World::Reset();
+  }
+}

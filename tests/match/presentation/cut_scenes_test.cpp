@@ -13,14 +13,18 @@
 #include "match/presentation/cut_scene.h"
 #include "match/presentation/cut_scene_controls.h"
 #include "match/presentation/cut_scene_effects.h"
+#include "match/presentation/parameter_board.h"
 #include "match/presentation/score_board.h"
+#include "model/field_player.h"
 #include "model/player.h"
 #include "model/team_manager.h"
 #include "platform/render/light.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/layout.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "tests/match/engine/match_test.h"
+#include "ui/controls/safe_area_fitter.h"
 
 using Result = FinishPattern::Result;
 using Shot = FinishPattern::ShotType;
@@ -594,4 +598,106 @@ TEST_F(CutSceneDirector, TheLastAfterimageToGoBringsTheLightBack) {
   Step();
   EXPECT_FLOAT_EQ(light->intensity, 2);
   EXPECT_FLOAT_EQ(platform::Environment::Current().ambient.g, 200 / 255.f);
+}
+
+// The board over a footballer: the first three abilities that the duel weighs, with his first-half figures in the first
+// half; nothing, or nothing more, where a step finds what it needs missing.
+TEST_F(CutSceneDirector, TheAbilityBoardShowsTheDuelsAbilitiesAndSkipsWhatIsMissing) {
+  enum class Missing { Nothing, Weights, Footballer, Board };
+  const struct {
+    const char* what;
+    Missing missing;
+  } cases[] = {{"a duel of three abilities and the keeper's saving", Missing::Nothing},
+               {"a duel that weighs only mental toughness", Missing::Weights},
+               {"the ball in the box", Missing::Footballer},
+               {"a board gone before its line is tied", Missing::Board}};
+  for (const auto& c : cases) {
+    auto chance = Chance(0, Result::ShotSaved, Shot::Kick);
+    auto selection = std::make_shared<FinishPatternPlayerSelection>();
+    selection->player_role = static_cast<int>(FinishPattern::PlayerRole::Shooter);
+    for (const int index : c.missing == Missing::Weights ? std::vector{17} : std::vector{3, 5, 9, 12})
+      selection->referenceAbilitys[index] = 1;
+    chance->m_PlayerSelections[2] = {selection};
+    const Ref<CutScene> director = Bind(chance);
+    Node::Create("CutSceneCamera");
+    const Ref<Node> canvas = Node::Create("GUI", Node::Create("GUICamera"));
+    canvas->Add<platform::Canvas>();
+    Node::Create("SafeArea", canvas)->Add<SafeAreaFitter>();
+    // The template: a root, and the board inactive below it with its three rows.
+    const Ref<Node> source = Node::Create("Board Template");
+    const Ref<Node> body = Node::Create("Body", source);
+    body->SetSize({300, 120});
+    const auto board = body->Add<ShowingParameter>();
+    board->ePlayerName = Node::Create("Name", body)->Add<platform::Text>();
+    for (int row = 0; row < 3; ++row) {
+      const Ref<Node> panel = Node::Create("Row", body);
+      board->ePanelBase.push_back(panel);
+      board->eParamType.push_back(Node::Create("Label", panel)->Add<platform::Text>());
+      board->eParam.push_back(Node::Create("Value", panel)->Add<platform::Text>());
+    }
+    body->SetActive(false);
+    const auto trigger = Node::Create("Trigger")->Add<ShowParameterTrigger>();
+    trigger->cutScene = director;
+    trigger->showParameter = true;
+    trigger->playerParameterTemplate = trigger->opponentParameterTemplate = source;
+    trigger->eAttackStep = 2;
+    const Ref<Node> footballer = c.missing == Missing::Footballer ? Node::Create("Ball") : chance->Shooter();
+    ASSERT_TRUE(footballer) << c.what;
+    trigger->StartTask(trigger->ShowParameter(footballer));
+    for (int frame = 0; frame < 36; ++frame) {
+      Step();
+      // Listed, and its line not yet tied.
+      if (c.missing == Missing::Board && !director->mPlayerParamBoards.empty()) {
+        ASSERT_FALSE(director->mPlayerParamBoards[0]->mPlayer);
+        director->mPlayerParamBoards[0]->DestroyAll();
+      }
+    }
+    const auto& listed =
+        director->mPlayerParamBoards.empty() ? director->mOpponentParamBoards : director->mPlayerParamBoards;
+    std::vector<Ref<ShowingParameter>> shown;
+    for (const auto& any : platform::World::FindAll<ShowingParameter>()) {
+      if (any != board) shown.push_back(any);
+    }
+    switch (c.missing) {
+      case Missing::Nothing: {
+        ASSERT_EQ(shown.size(), 1u) << c.what;
+        EXPECT_EQ(listed.size(), 1u) << c.what;
+        EXPECT_EQ(shown[0]->mPlayer, footballer) << c.what;
+        const Ref<FieldPlayer> shooter = footballer->Get<FieldPlayer>();
+        ASSERT_TRUE(shooter);
+        const std::string first_half = std::to_string(shooter->mAssistFirstHalf + shooter->mAssistBonusFirstHalf);
+        EXPECT_EQ(shown[0]->eParam[0]->text(),
+                  Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_PARAMETER_03"), first_half));
+        for (const int row : {0, 1, 2}) {
+          const int index = std::array{3, 5, 9}[row];
+          EXPECT_EQ(shown[0]->eParamType[row]->text(),
+                    Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_PARAMETER_02"),
+                                          director->paramTypeLabels[index]))
+              << c.what << " row " << row;
+          EXPECT_TRUE(shown[0]->ePanelBase[row]->active()) << c.what << " row " << row;
+        }
+        break;
+      }
+      case Missing::Weights:
+        // Made but never filled or listed: it goes by its own clock.
+        ASSERT_EQ(shown.size(), 1u) << c.what;
+        EXPECT_TRUE(listed.empty()) << c.what;
+        EXPECT_FALSE(shown[0]->mPlayer) << c.what;
+        break;
+      case Missing::Footballer:
+        EXPECT_TRUE(shown.empty()) << c.what;
+        break;
+      case Missing::Board:
+        EXPECT_TRUE(shown.empty()) << c.what;
+        EXPECT_TRUE(listed.empty()) << c.what;
+        break;
+    }
+    for (const Ref<Node>& made : {director->node(), trigger->node(), source, platform::World::Find("CutSceneCamera"),
+                                  platform::World::Find("GUICamera")})
+      made->Destroy();
+    for (const auto& left : shown) {
+      if (left) left->DestroyAll();
+    }
+    Step();
+  }
 }
