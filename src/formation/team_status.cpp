@@ -105,6 +105,16 @@ Ref<Node> TeamStatus::makeCopy(const Figure& figure) {
   return copy;
 }
 
+// From the copy's colour now, through its colour receiver.
+void TeamStatus::tweenColor(const Ref<Node>& copy, Color to, platform::TweenSettings settings) {
+  const auto label = copy->Get<platform::Text>();
+  const Ref<TextUpdater> updater = copy->Get<TextUpdater>();
+  if (!label || !updater) return;
+  Tween::ColorValue(copy, label->color, to, settings, [updater](Color color) {
+    if (updater) updater->ColorHandler(color);
+  });
+}
+
 void TeamStatus::dropCopy(const Ref<Node>& copy) {
   std::erase(m_textObjectList, copy);
   if (copy) copy->Destroy();
@@ -127,7 +137,7 @@ Task TeamStatus::numberAnimation(Figure* figure, int from, int to) {
     const Vec3 scale = copy->local_scale();
     copy->SetLocalScale(eUpTextAnimScale);
     copy->SetLocalPosition(place - eUpTextPos);
-    Tween::Alpha(copy, 1, {.seconds = eUpTextWaitTime, .ease = Ease::InQuad});
+    tweenColor(copy, e_AddFontColor, {.seconds = eUpTextWaitTime, .ease = Ease::InQuad});
     co_await Seconds(eUpTextWaitTime);
     Tween::ScaleTo(copy, scale, {.seconds = eUpTextAnimTime, .ease = Ease::InQuad});
     Tween::Move(copy, place, {.seconds = eUpTextAnimTime, .ease = Ease::Linear});
@@ -152,7 +162,7 @@ Task TeamStatus::numberAnimation(Figure* figure, int from, int to) {
     Tween::ScaleBy(copy, eDownTextAnimScale, {.seconds = eDownTextAnimTime, .ease = Ease::Linear});
     Tween::Move(copy, target, {.seconds = eDownTextAnimTime, .ease = Ease::Linear});
     co_await Seconds(eDownTextAnimTime);
-    Tween::Alpha(copy, 0, {.seconds = eDownTextWaitTime, .ease = Ease::InQuad});
+    tweenColor(copy, e_SubFontColor.WithAlpha(0), {.seconds = eDownTextWaitTime, .ease = Ease::InQuad});
     co_await Seconds(eDownTextWaitTime);
     Tween::StopAll(copy);
     co_await Seconds(DESTORY_WAIT);
@@ -167,9 +177,11 @@ Task TeamStatus::flash(Figure* figure) {
   Tween::ScaleBy(figure_node, PARAM_SCALE_CHANGE_EFFECT_SCALE,
                  {.seconds = PARAM_SCALE_CHANGE_EFFECT_TIME, .ease = Ease::Linear});
   if (copy) {
-    if (const auto label = copy->Get<platform::Text>()) label->color.a = 0.55f;
+    if (const auto label = copy->Get<platform::Text>()) {
+      label->color.a = 0.55f;
+      tweenColor(copy, label->color.WithAlpha(0), {.seconds = 0.5f, .ease = Ease::Linear});
+    }
     Tween::ScaleBy(copy, {2, 2, 1}, {.seconds = 0.5f, .ease = Ease::Linear});
-    Tween::Alpha(copy, 0, {.seconds = 0.5f, .ease = Ease::Linear});
   }
   co_await Seconds(PARAM_SCALE_CHANGE_EFFECT_TIME);
   if (figure_node) Tween::ScaleTo(figure_node, PARAM_ORIGINAL_SCALE, {.seconds = 0.15f, .ease = Ease::Linear});

@@ -59,6 +59,7 @@ class TeamStatus : public platform::Component {
   platform::Task flash(Figure* figure);
   Ref<Node> makeCopy(const Figure& figure);
   void dropCopy(const Ref<Node>& copy);
+  void tweenColor(const Ref<Node>& copy, Color to, platform::TweenSettings settings);
 
   int m_prevTotal = 0;
   int m_prevBonus = 0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
@@ -77,6 +78,18 @@ class TeamStatusTest : public FormationPanelsTest {
     status_->SetParam(team_, TeamDefine::TEAM::PLAYER);
   }
 
+  // The animated copies beside the figures, the flashes among them.
+  std::vector<Ref<platform::Text>> Copies() const {
+    std::vector<Ref<platform::Text>> copies;
+    for (int i = 0; i < status_->node()->ChildCount(); ++i) {
+      const Ref<Node> child = status_->node()->Child(i);
+      if (child->name.find("Text") != std::string::npos && !child->IsBeingDestroyed() &&
+          !child->Get<platform::Text>()->text().empty())
+        copies.push_back(child->Get<platform::Text>());
+    }
+    return copies;
+  }
+
   Ref<TeamStatus> status_;
   Ref<Team> team_;
 };
@@ -87,16 +100,29 @@ TEST_F(TeamStatusTest, AChangeAnimatesIntoTheFiguresAndTheNewestOneStays) {
   Show(1250, 200);
   EXPECT_EQ(status_->eBonusParam->text(), "+200");
   EXPECT_EQ(status_->eBaseParam->text(), "1000") << "the gain rises into the figure first";
+  Step(1);
+  ASSERT_EQ(Copies().size(), 2u) << "one for the base and one for the total";
+  for (const Ref<platform::Text>& copy : Copies()) {
+    EXPECT_EQ(copy->text(), "50");
+    EXPECT_EQ(copy->color.WithAlpha(1), status_->e_AddFontColor);
+    EXPECT_LT(copy->color.a, 0.5f) << "it fades in";
+  }
   StepSeconds(0.2f);
   Show(1300, 200);  // A newer change, while the first one still rises.
   StepSeconds(1.5f);
   EXPECT_EQ(status_->eBaseParam->text(), "1100");
   EXPECT_EQ(status_->eTotalParam->text(), "1300");
 
+  EXPECT_TRUE(Copies().empty()) << "no copy outlives its animation";
+
   Show(1250, 150);  // A loss writes the figure at once and drops out of it.
   StepSeconds(0.2f);
   EXPECT_EQ(status_->eBonusParam->text(), "+150");
+  bool dropped = false;
+  for (const Ref<platform::Text>& copy : Copies()) dropped |= copy->text() == "-50";
+  EXPECT_TRUE(dropped);
   StepSeconds(1.5f);
+  EXPECT_TRUE(Copies().empty());
   EXPECT_FLOAT_EQ(status_->eBaseParam->node()->local_scale().x, 1) << "the pulse ends at the figure's scale";
 }
 
