@@ -14,6 +14,8 @@
 #include "core/scene_pre_loader.h"
 #include "core/sound.h"
 #include "core/utility.h"
+#include "home/advertise/advertise.h"
+#include "home/advertise/advertise_2d_scene.h"
 #include "home/assistant_image.h"
 #include "home/menu_common.h"
 #include "home/secretary_manager.h"
@@ -30,8 +32,11 @@
 #include "masterdata/tables/guidance_tables.h"
 #include "masterdata/text_data.h"
 #include "model/team.h"
+#include "model/team_manager.h"
 #include "platform/scene/layout.h"
+#include "platform/scene/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/rewarded_ads_manager.h"
 #include "services/web_contact_manager.h"
@@ -75,8 +80,11 @@ void TopScene::UpdateMaxTeamPower() {
 
 void TopScene::OnWake() {
   MenuCommon::Instance()->SetActive(false);
+  e_Advertise->SetActive(false);
+  e_AdvertiseLoadingImage->SetActive(true);
   s_instance = this;
   LoadAndBindBodyButton();
+  m_advertiseDemo = std::make_unique<Advertise>();
   RegisterScene(SceneName::TOP);
   m_isGetBadge = true;
   RequestBadges({});
@@ -103,6 +111,7 @@ void TopScene::RefreshSecretary() {
 
 void TopScene::init() {
   SceneBaseInMenuCommon::init();
+  e_Advertise->SetActive(false);
   mReLogin = false;
   m_state = State::UPDATE_BADGE;
   e_TopBannerManager->Clear();
@@ -119,11 +128,72 @@ void TopScene::afterInit() {
   menu->SetFooterBtnDisable(true);
   menu->DispFooterTapCursor(true);
   GuideTheTutorial();
-  NotBuilt("home demo");
+  m_isAdvertiseStarted = false;
+  m_advertiseTask = StartTask(StartAdvertise());
   if (!WebViewUrlDataManager::IsSetup()) WebViewUrlDataManager::Load();
   if (m_topBodyButton) m_topBodyButton->Show();
+  m_shadowTask.Stop();
+  m_shadowTask = StartTask(FollowPlayerShadow());
   StartTask(OpenFooter());
 }
+
+// Once the tables are ready and the club's footballers are built, the demo is asked for; the step starts it.
+Task TopScene::StartAdvertise() {
+  if (GameTotalDataManager::mInstance()->Preparation()) {
+    co_await platform::While([] { return GameTotalDataManager::mInstance()->Preparation(); });
+  }
+  TeamManager::GetInstance();
+  e_AdvertiseLoadingImage->SetActive(true);
+  co_await platform::Until([] {
+    return !TeamManager::IsExistInstance() || TeamManager::GetInstance()->IsTeamManagerSettingFinishWithModel();
+  });
+  if (!TeamManager::IsExistInstance()) co_return;
+  if (const Ref<Team> team = TeamManager::GetInstance()->mPlayerTeam) team->HidePlayers();
+  m_advertiseDemo->Load(e_Advertise);
+  m_advertiseLoadingImageTimer = 0;
+  co_await platform::NextFrame();
+}
+
+// The shadow under the footballers comes in with their picture.
+Task TopScene::FollowPlayerShadow() {
+  e_PlayerShadow->color = Color(1, 1, 1, 0);
+  while (true) {
+    if (m_isAdvertiseStarted && Advertise2DScene::m_IsAdvertise2DSetupEnd()) {
+      e_PlayerShadow->color = Color(1, 1, 1, 1);
+      co_return;
+    }
+    e_PlayerShadow->color = Color(1, 1, 1, m_advertiseDemo ? m_advertiseDemo->GetSnapShotAlpha() : 0);
+    co_await platform::NextFrame();
+  }
+}
+
+void TopScene::StepAdvertise() {
+  if (!m_advertiseDemo) return;
+  if (!m_isAdvertiseStarted) {
+    m_advertiseLoadingImageTimer += platform::Time::Delta();
+    if (m_advertiseDemo->Is1stLoaded() && m_advertiseLoadingImageTimer >= e_AdvertiseLoadingImageTime) {
+      e_AdvertiseLoadingImage->SetActive(m_advertiseDemo->ForceActivateLoadingImage());
+      e_Advertise->SetActive(true);
+      m_advertiseDemo->Start();
+      m_isAdvertiseStarted = true;
+    }
+  }
+  m_advertiseDemo->Update();
+}
+
+// Whether it has started or is still on its way.
+void TopScene::StopAdvertise() {
+  m_advertiseTask.Stop();
+  if (m_advertiseDemo) m_advertiseDemo->Stop();
+  m_isAdvertiseStarted = false;
+}
+
+void TopScene::ReloadAdvertise() {
+  StopAdvertise();
+  m_advertiseTask = StartTask(StartAdvertise());
+}
+
+void TopScene::OnDestroy() { StopAdvertise(); }
 
 // Between the first draw and the end of the first match only the career button leads on; once that match is over, the
 // secretary closes the tutorial and the day's bonus follows.
@@ -179,6 +249,10 @@ Task TopScene::OpenFooter() {
 
 void TopScene::exit() {
   SceneBaseInMenuCommon::exit();
+  StopAdvertise();
+  if (TeamManager::IsExistInstance()) {
+    if (const Ref<Team> team = TeamManager::GetInstance()->mPlayerTeam) team->ShowPlayers();
+  }
   HoldScreen(false);
   WebViewUrlDataManager::Instance()->Reset();
 }
@@ -225,6 +299,11 @@ void TopScene::OnStep() {
   if (User()->club_name != m_cached_club_name || User()->emblem_item_id.value_or(0) != m_cached_emblem) {
     ShowUserParameters();
   }
+  StepState();
+  StepAdvertise();
+}
+
+void TopScene::StepState() {
   switch (m_state) {
     case State::UPDATE_BADGE:
       return StepBadge();

@@ -7,6 +7,7 @@
 #include "core/scene_base.h"
 #include "platform/ui/forward.h"
 
+class Advertise;
 class SecretaryManager;
 class TopBannerManager;
 class TopBodyButton;
@@ -37,6 +38,10 @@ class TopScene : public SceneBaseInMenuCommon {
   void ResetSecretaryArrow();
   // After the club has chosen another secretary.
   void RefreshSecretary();
+  // Plays the demo again from its start, with the club's footballers as they are now.
+  void ReloadAdvertise();
+  Ref<Node> AdvertiseLoadingImage() const { return e_AdvertiseLoadingImage; }
+  const Advertise* AdvertiseDemo() const { return m_advertiseDemo.get(); }
 
   void OnButtonClickNews();
   void OnButtonClickInfo();
@@ -55,9 +60,11 @@ class TopScene : public SceneBaseInMenuCommon {
   void OnEnable() override;
   void OnStart() override;
   void OnStep() override;
+  void OnDestroy() override;
 
  private:
   bool WaitsForMasters();
+  void StepState();
   void StepBadge();
   void StepChatMembers();
   void StepContentUnlock();
@@ -74,6 +81,10 @@ class TopScene : public SceneBaseInMenuCommon {
   void RunEntryAgain();
   void HoldScreen(bool hold);
 
+  Task StartAdvertise();
+  Task FollowPlayerShadow();
+  void StepAdvertise();
+  void StopAdvertise();
   void ShowStadium();
   void ShowUserParameters();
   void ShowBadges();
@@ -93,6 +104,14 @@ class TopScene : public SceneBaseInMenuCommon {
   Ref<TopBannerManager> e_TopBannerManager;
   Ref<Node> e_Emblem, e_bodyButtonParent, e_adButton, e_BgImage, e_Secretary;
   Ref<SecretaryManager> e_SecretaryManager;
+  Ref<Node> e_Advertise, e_AdvertiseLoadingImage;
+  Ref<platform::Image> e_PlayerShadow;
+  float e_AdvertiseLoadingImageTime = 2.0f;
+
+  std::unique_ptr<Advertise> m_advertiseDemo;
+  bool m_isAdvertiseStarted = false;
+  float m_advertiseLoadingImageTimer = 0;
+  platform::TaskHandle m_advertiseTask, m_shadowTask;
 
   State m_state = State::UPDATE_BADGE;
   Ref<TopBodyButton> m_topBodyButton;
@@ -112,6 +131,7 @@ class TopScene : public SceneBaseInMenuCommon {
 
   COMPONENT(TopScene,
             FIELDS(e_TopBannerManager, e_ClubName, e_TeamPower, e_Emblem, e_bodyButtonParent, e_adButton, e_BgImage,
-                   e_Secretary, e_SecretaryManager),
+                   e_Secretary, e_SecretaryManager, e_Advertise, e_AdvertiseLoadingImage, e_PlayerShadow),
+            OPTIONAL(e_AdvertiseLoadingImageTime),
             HANDLERS(OnButtonClickEmblem, OnButtonClickAd, OpenSchedule, OpenEvent))
 };

@@ -319,6 +319,25 @@ def files():
     states = ''.join('  <state name="%s" motion="%s"/>\n' % (name, name) for name in PORTRAITS)
     yield folder + 'RenderPlayer.anim', ('<animator default="StandB">\n%s</animator>\n' % states).encode()
     yield from scout_files(figure, clips)
+    yield from advertise_files(figure)
+
+
+# The home screen's club photo: each place of the line-up has a stance of its own.
+ADVERTISE_POSES = {
+    'AdvertiseArmsFolded': breathing(ARMS_FOLDED),
+    'AdvertiseHandsOnHips': breathing(HANDS_ON_HIPS),
+    'AdvertiseArmsBehind': breathing(both(WIDE, arms=BEHIND, spine=(-4, 0, 0), head=(4, 0, 0))),
+    'AdvertiseKeeper': breathing(pose(WIDE, la=ON_HIP, spine=(-2, 0, 0), head=(3, 0, 0))),
+}
+
+
+def advertise_files(figure):
+    folder = 'bundles/animator_advertise/'
+    yield folder + 'AdvertisePoses.glb', skinned_model('body', figure,
+                                                        {name: bake(*p) for name, p in ADVERTISE_POSES.items()})
+    for name in ADVERTISE_POSES:
+        yield folder + name + '.anim', ('<animator default="Pose">\n  <state name="Pose" motion="%s"/>\n</animator>\n'
+                                        % name).encode()
 
 
 # The lottery's figures: what they play in the pick-up showcase and in the reveal.

@@ -1,0 +1,92 @@
+#include "home/advertise/advertise_2d_scene.h"
+
+#include <algorithm>
+
+#include "core/utility.h"
+#include "home/top_scene.h"
+#include "platform/app.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/texture.h"
+#include "platform/scene/animator.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/raw_image.h"
+
+REGISTER_COMPONENT(Advertise2DScene);
+
+void Advertise2DScene::OnWake() {
+  s_setupEnd = false;
+  const int size = std::max(16, eRenderTextureSize);
+  mTempRenderTexture = std::make_shared<platform::RenderTexture>(size, size, eIsAntiAliasing ? 2 : 1);
+  eCamera->target = mTempRenderTexture;
+  eSnapshot->texture = mTempRenderTexture;
+  eSnapshot->SetAlpha(0);
+  WakeUp(SceneName::ADVERTISE_2D);
+  if (State() == STATE::INVALID) return;
+  ActivateScene(true, false);
+  mPlayerCreateCountPerFrame = platform::App::TargetFrameRate() == 60 ? 1 : 2;
+  StartTask(TakeSnapShot());
+}
+
+Task Advertise2DScene::TakeSnapShot() {
+  co_await platform::Until([this] { return e_RootAnimation->active(); });
+
+  std::vector<Ref<AdvertisePlayerSetting>> posed;
+  const int layer = ePlayerLayerName.empty() ? e_RootAnimation->layer : platform::LayerOf(ePlayerLayerName);
+  for (const auto& setting : e_RootAnimation->GetAllInChildren<AdvertisePlayerSetting>(platform::Include::Inactive)) {
+    if (const auto animator = setting->node()->Get<platform::Animator>()) animator->Rebind();
+    Utility::SetLayerRecursively(setting->node(), layer);
+    posed.push_back(setting);
+  }
+  co_await platform::NextFrame();
+  co_await platform::NextFrame();
+  // The last word on the pose, after the models' own steps.
+  for (const auto& setting : posed) {
+    if (const auto animator = setting ? setting->node()->Get<platform::Animator>() : nullptr) animator->Advance(0);
+  }
+  eCamera->Render();
+
+  // The texture keeps the last picture once nothing draws into it.
+  eCamera->SetEnabled(false);
+  for (const auto& setting : posed)
+    if (setting) setting->ReleasePlayer();
+  e_RootAnimation->SetActive(false);
+  if (eEnv) eEnv->SetActive(false);
+  platform::Texture::FreeUnused();
+
+  FollowLoadingImage();
+  float elapsed = 0;
+  while (eSnapshot->color.a < 1) {
+    elapsed += platform::Time::Delta();
+    eSnapshot->SetAlpha(eSnapshotFadeTime > 0 ? platform::Clamp01(elapsed / eSnapshotFadeTime) : 1);
+    if (eSnapshot->color.a < 1) co_await platform::NextFrame();
+  }
+  s_setupEnd = true;
+}
+
+// Just in front of the home screen's loading image, so that the picture stands behind what is in front of that.
+void Advertise2DScene::FollowLoadingImage() {
+  const Ref<TopScene> top = TopScene::Instance();
+  const Ref<Node> loading = top ? top->AdvertiseLoadingImage() : nullptr;
+  const Ref<platform::Canvas> canvas = loading ? loading->GetInParents<platform::Canvas>() : nullptr;
+  if (!canvas || !eCanvas) return;
+  eCanvas->camera = canvas->camera;
+  eCanvas->plane_distance = canvas->plane_distance - 1;
+  eCanvas->order = canvas->order + 1;
+}
+
+void Advertise2DScene::ReleaseTexture() {
+  if (eCamera) eCamera->target = nullptr;
+  if (eSnapshot) eSnapshot->texture = nullptr;
+  mTempRenderTexture = nullptr;
+}
+
+void Advertise2DScene::DestroyScene() {
+  const auto keep_alive = shared_from_this();
+  ReleaseTexture();
+  terminate();
+  node()->Destroy();
+  platform::Scenes::Unload(static_cast<int>(SceneName::ADVERTISE_2D));
+}
