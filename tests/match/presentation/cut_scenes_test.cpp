@@ -701,3 +701,122 @@ TEST_F(CutSceneDirector, TheAbilityBoardShowsTheDuelsAbilitiesAndSkipsWhatIsMiss
     Step();
   }
 }
+
+// A motion trigger acts once, for the first body that enters and fits the chance; on the other wing it turns the other
+// way.
+TEST_F(CutSceneDirector, AMotionTriggerTurnsTheFirstFittingBodyOnItsWing) {
+  for (const int pattern : {5, 6}) {
+    const bool mirrored = pattern == 6;
+    const Ref<CutScene> director = Bind(Chance(pattern, Result::ShotSaved, Shot::Head));
+    ASSERT_EQ(director->reverseFlag, mirrored);
+    const auto body = [](const char* name) {
+      const Ref<Node> made = Node::Create(name);
+      made->Add<platform::KinematicBody>();
+      return made->Add<platform::BoxCollider>();
+    };
+    const auto turn = [&](FinishPattern::ShotType shot) {
+      const auto trigger = Node::Create("Turn")->Add<MoveTrigger>();
+      trigger->cutScene = director;
+      trigger->shotType = shot;
+      trigger->ignoreLevelOfSuccess = true;
+      trigger->rotationOn = true;
+      trigger->rotateTo = {0, 90, 0};
+      trigger->rotationTime = 0.1f;
+      trigger->rotationEaseType = platform::Ease::Linear;
+      return trigger;
+    };
+    // Only the first of two bodies turns.
+    const auto turning = turn(Shot::Head);
+    const auto first = body("First");
+    const auto second = body("Second");
+    turning->OnTriggerEnter(first);
+    turning->OnTriggerEnter(second);
+    // A body that the shot type turns away closes the trigger for everybody after it.
+    const auto refusing = turn(Shot::Kick);
+    const auto refused = body("Refused");
+    refusing->OnTriggerEnter(refused);
+    director->shotType = Shot::Kick;
+    const auto late = body("Late");
+    refusing->OnTriggerEnter(late);
+    StepSeconds(0.3f);
+    // A quarter turn to the left or to the right of +z.
+    EXPECT_NEAR(first->node()->Forward().x, mirrored ? -1 : 1, 1e-3f) << pattern;
+    EXPECT_FLOAT_EQ(turning->rotateTo.y, mirrored ? -90 : 90) << pattern;
+    for (const auto& still : {second, refused, late}) EXPECT_NEAR(still->node()->Forward().z, 1, 1e-3f) << pattern;
+    for (const auto& made : {first->node(), second->node(), refused->node(), late->node(), turning->node(),
+                             refusing->node(), director->node()})
+      made->Destroy();
+    Step();
+  }
+}
+
+// Objects of one outcome, shot, wing or side leave the scenes of the others when they start.
+TEST_F(CutSceneDirector, ConditionalObjectsStayOnlyInTheirChances) {
+  const struct {
+    const char* what;
+    std::function<void(const Ref<Node>&)> add;
+    int pattern;  // 6 is the mirror of 5.
+    bool users_attack;
+    Result outcome;
+    Shot shot;
+    bool stays;
+  } cases[] = {
+      {"dies with a goal, at a goal",
+       [](const Ref<Node>& at) { at->Add<SceneObjectSuicide_bySuccess>()->successToDie = Result::Goaled; }, 5, true,
+       Result::Goaled, Shot::Head, false},
+      {"lives only with a goal, at a goal",
+       [](const Ref<Node>& at) {
+         const auto c = at->Add<SceneObjectSuicide_bySuccess>();
+         c->successToDie = Result::Goaled;
+         c->ReverseTheFlag = true;
+       },
+       5, true, Result::Goaled, Shot::Head, true},
+      {"lives only with a goal, at a save",
+       [](const Ref<Node>& at) {
+         const auto c = at->Add<SceneObjectSuicide_bySuccess>();
+         c->successToDie = Result::Goaled;
+         c->ReverseTheFlag = true;
+       },
+       5, true, Result::ShotSaved, Shot::Head, false},
+      {"the user's first-half attack on the near wing",
+       [](const Ref<Node>& at) { at->Add<SceneObjectSuicide_2ndAndNonRev>(); }, 5, true, Result::ShotSaved, Shot::Head,
+       false},
+      {"the opponent's first-half attack on the near wing",
+       [](const Ref<Node>& at) { at->Add<SceneObjectSuicide_2ndAndNonRev>(); }, 5, false, Result::ShotSaved, Shot::Head,
+       true},
+      {"the user's first-half attack on the far wing",
+       [](const Ref<Node>& at) { at->Add<SceneObjectSuicide_2ndAndNonRev>(); }, 6, true, Result::ShotSaved, Shot::Head,
+       true},
+      {"the camera switch, the opposite way",
+       [](const Ref<Node>& at) { at->Add<SceneObjectSuicide_complicateSwitchCam>(); }, 5, true, Result::ShotSaved,
+       Shot::Head, true},
+      {"the far wing's object on the far wing",
+       [](const Ref<Node>& at) { at->Add<SceneObjectSuicide_byReverseFlag>()->ReverseFlagBeToLive = true; }, 6, true,
+       Result::ShotSaved, Shot::Head, true},
+      {"the far wing's object on the near wing",
+       [](const Ref<Node>& at) { at->Add<SceneObjectSuicide_byReverseFlag>()->ReverseFlagBeToLive = true; }, 5, true,
+       Result::ShotSaved, Shot::Head, false},
+      {"a header's object at a header",
+       [](const Ref<Node>& at) { at->Add<SceneObjectSuicide_byShot>()->shotTypeToLive = Shot::Head; }, 5, true,
+       Result::ShotSaved, Shot::Head, true},
+      {"all but a header's object at a header",
+       [](const Ref<Node>& at) {
+         const auto c = at->Add<SceneObjectSuicide_byShot>();
+         c->shotTypeToLive = Shot::Head;
+         c->excludeSelectedShotType = true;
+       },
+       5, true, Result::ShotSaved, Shot::Head, false},
+  };
+  for (const auto& c : cases) {
+    auto chance = Chance(c.pattern, c.outcome, c.shot);
+    chance->m_IsPlayerTeamOffence = c.users_attack;
+    const Ref<CutScene> director = Bind(chance);
+    const Ref<Node> object = Node::Create("Object");
+    c.add(object);
+    Step(2);
+    EXPECT_EQ(object != nullptr, c.stays) << c.what;
+    director->node()->Destroy();
+    if (object) object->Destroy();
+    Step();
+  }
+}
