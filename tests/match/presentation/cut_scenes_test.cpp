@@ -752,6 +752,11 @@ TEST_F(CutSceneDirector, AMotionTriggerTurnsTheFirstFittingBodyOnItsWing) {
 
 // Objects of one outcome, shot, wing or side leave the scenes of the others when they start.
 TEST_F(CutSceneDirector, ConditionalObjectsStayOnlyInTheirChances) {
+  const auto only_with_a_goal = [](const Ref<Node>& at) {
+    const auto c = at->Add<SceneObjectSuicide_bySuccess>();
+    c->successToDie = Result::Goaled;
+    c->ReverseTheFlag = true;
+  };
   const struct {
     const char* what;
     std::function<void(const Ref<Node>&)> add;
@@ -764,20 +769,8 @@ TEST_F(CutSceneDirector, ConditionalObjectsStayOnlyInTheirChances) {
       {"dies with a goal, at a goal",
        [](const Ref<Node>& at) { at->Add<SceneObjectSuicide_bySuccess>()->successToDie = Result::Goaled; }, 5, true,
        Result::Goaled, Shot::Head, false},
-      {"lives only with a goal, at a goal",
-       [](const Ref<Node>& at) {
-         const auto c = at->Add<SceneObjectSuicide_bySuccess>();
-         c->successToDie = Result::Goaled;
-         c->ReverseTheFlag = true;
-       },
-       5, true, Result::Goaled, Shot::Head, true},
-      {"lives only with a goal, at a save",
-       [](const Ref<Node>& at) {
-         const auto c = at->Add<SceneObjectSuicide_bySuccess>();
-         c->successToDie = Result::Goaled;
-         c->ReverseTheFlag = true;
-       },
-       5, true, Result::ShotSaved, Shot::Head, false},
+      {"lives only with a goal, at a goal", only_with_a_goal, 5, true, Result::Goaled, Shot::Head, true},
+      {"lives only with a goal, at a save", only_with_a_goal, 5, true, Result::ShotSaved, Shot::Head, false},
       {"the user's first-half attack on the near wing",
        [](const Ref<Node>& at) { at->Add<SceneObjectSuicide_2ndAndNonRev>(); }, 5, true, Result::ShotSaved, Shot::Head,
        false},
