@@ -10,6 +10,9 @@ if(KELO_SANITIZE)
   list(APPEND kelo_flags -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(KELO_FUZZ)
+  list(APPEND kelo_flags -fsanitize=fuzzer-no-link)
+endif()
 
 # Paths are made relative to the checkout, so that every checkout hits the same cache entries.
 set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1

@@ -226,7 +226,9 @@ void Commands::Tree(Arguments&) {
 }
 
 void Commands::Monkey(Arguments& arguments) {
-  driver_.Monkey(platform::ParseInt(arguments.Text()), surroundings_.seed * 1000 + monkeys_++);
+  const int actions = platform::ParseInt(arguments.Text());
+  const uint64_t seed = surroundings_.seed * 1000 + surroundings_.earlier_monkeys + monkeys_++;
+  monkey_actions_left_ = actions - driver_.Monkey(actions, seed);
 }
 
 void Commands::Stage(Arguments& arguments) { driver_.Stage(arguments.Text()); }

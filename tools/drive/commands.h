@@ -23,6 +23,8 @@ class Commands {
     std::function<void()> start_game;
     std::function<std::string(const std::string& line)> control_server;
     uint64_t seed = 1;
+    // Monkeys that ran in the game's earlier processes, so that a later one draws other actions.
+    uint64_t earlier_monkeys = 0;
   };
 
   explicit Commands(Surroundings surroundings);
@@ -35,6 +37,8 @@ class Commands {
   void Finish();
 
   harness::Driver& driver() { return driver_; }
+  // The actions that a monkey had still to make when the game closed itself, else 0.
+  int monkey_actions_left() const { return monkey_actions_left_; }
 
  private:
   using Command = void (Commands::*)(Arguments&);
@@ -67,6 +71,7 @@ class Commands {
   harness::Driver driver_;
   bool started_ = false;
   uint64_t monkeys_ = 0;
+  int monkey_actions_left_ = 0;
 
   std::mutex errors_mutex_;
   std::vector<std::string> errors_;

@@ -41,6 +41,9 @@ struct HandOver {
   int64_t unix_microseconds = harness::Driver::kStartTime * 1'000'000;
   int width = platform::Screen::kReferenceWidth;
   int height = platform::Screen::kReferenceHeight;
+  // When the game closed itself during a monkey: the number of that line in the run, and the actions left.
+  int closed_at_line = -1;
+  int monkey_actions_left = 0;
 };
 
 struct Run {
@@ -48,6 +51,8 @@ struct Run {
   fs::path home;
   uint64_t seed = 1;
   HandOver hand_over;
+  // Times that the game closed itself during a monkey.
+  int closings = 0;
 };
 
 // The game's process
@@ -84,17 +89,26 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
     Game::Boot();
   };
   const auto control_server = [&](const std::string& line) { return Ask(keeper, kControlServer + line); };
-  Commands commands({start_game, control_server, run.seed});
+  constexpr uint64_t kMonkeysInOneRun = 100;
+  Commands commands({start_game, control_server, run.seed, run.closings * kMonkeysInOneRun});
+  HandOver left;
   for (const Line& line : lines) {
     try {
       commands.Run(line);
+      if (commands.monkey_actions_left() > 0) {
+        left.closed_at_line = static_cast<int>(&line - lines.data());
+        left.monkey_actions_left = commands.monkey_actions_left();
+        break;
+      }
       if (&line == &lines.back()) commands.Finish();
     } catch (const std::exception& error) {
       ReportFailure(run, line, error, commands.driver());
       return false;
     }
   }
-  const HandOver left{Clock::UnixMicroseconds(), platform::Screen::Width(), platform::Screen::Height()};
+  left.unix_microseconds = Clock::UnixMicroseconds();
+  left.width = platform::Screen::Width();
+  left.height = platform::Screen::Height();
   Ask(keeper, kHandOver + std::string(reinterpret_cast<const char*>(&left), sizeof left));
   return true;
 }
@@ -104,6 +118,15 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
 class Keeper {
  public:
   explicit Keeper(Run run) : run_(std::move(run)) {}
+
+  // The hand-over of the last run, when the game closed itself during a monkey.
+  std::optional<HandOver> TakeClosing() {
+    if (run_.hand_over.closed_at_line < 0) return std::nullopt;
+    ++run_.closings;
+    const HandOver closed = run_.hand_over;
+    run_.hand_over.closed_at_line = -1;
+    return closed;
+  }
 
   bool PlayInChild(std::span<const Line> lines) {
     auto [mine, childs] = Channel::OpenPair();
@@ -161,7 +184,20 @@ bool PlayJourney(const fs::path& file, const std::string& home, uint64_t seed) {
       {file == "-" ? "journey" : file.stem().string(), fs::absolute(home.empty() ? scratch.Path() : home), seed});
   for (auto start = lines.begin();;) {
     const auto end = std::ranges::find(start, lines.end(), "restart", &Line::verb);
-    if (!keeper.PlayInChild({start, end})) return false;
+    std::vector<Line> run(start, end);
+    while (true) {
+      if (!keeper.PlayInChild(run)) return false;
+      const std::optional<HandOver> closed = keeper.TakeClosing();
+      if (!closed) break;
+      // The player opens the game again, and the monkey goes on from its first frame.
+      const Line& monkey = run[closed->closed_at_line];
+      std::cout << monkey.place << ": the game closed itself; started again for the " << closed->monkey_actions_left
+                << " actions left" << std::endl;
+      std::vector<Line> again = {
+          {monkey.place, monkey.source, {{"monkey"}, {std::to_string(closed->monkey_actions_left)}}}};
+      again.insert(again.end(), run.begin() + closed->closed_at_line + 1, run.end());
+      run = std::move(again);
+    }
     if (end == lines.end()) return true;
     start = end + 1;
   }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <deque>
 #include <random>
 #include <thread>
 
@@ -195,28 +196,66 @@ void Driver::Press(Key key) {
   Step(3);
 }
 
-void Driver::Monkey(int actions, uint64_t seed) {
+int Driver::Monkey(int actions, uint64_t seed) {
   // The monkey's own source, so that it does not disturb the game's.
   std::mt19937_64 random(seed);
   const auto below = [&](size_t count) { return random() % count; };
   const auto anywhere = [&] { return Vec2{below(Screen::Width()), below(Screen::Height())}; };
-  for (int i = 0; i < actions && !App::QuitRequested(); ++i) {
-    const std::vector<Vec2> places = TouchablePlaces();
-    const Vec2 place = places.empty() || below(10) == 0 ? anywhere() : places[below(places.size())];
-    const size_t kind = below(100);
-    if (Input::TextEntryArea() && kind < 50) {
-      Type(kind < 25 ? "Kelo 9" : "\u00e9\u30b5\U0001F600");
-    } else if (kind < 76) {
-      TapAt(place);
-    } else if (kind < 80) {
-      TouchAt(place, 0.5f);
-    } else if (kind < 94) {
-      Stroke(place, anywhere(), kSwipeFrames, 0);
-    } else {
-      Back();
+  // What a finger could change: the scenes and the places that answer it. Texts such as a clock change by themselves.
+  const auto touchables = [] {
+    std::string state = Join(ShownScenes(), ",");
+    for (const Vec2& place : TouchablePlaces()) state += fmt::format(" {:.0f},{:.0f}", place.x, place.y);
+    return state;
+  };
+  std::string unchanged = touchables();
+  int64_t unchanged_since = frames_;
+  // The last actions, for the report of a failure.
+  constexpr size_t kActionsReported = 40;
+  std::deque<std::string> recent;
+  int done = 0;
+  try {
+    for (; done < actions && !App::QuitRequested(); ++done) {
+      const std::vector<Vec2> places = TouchablePlaces();
+      const Vec2 place = places.empty() || below(10) == 0 ? anywhere() : places[below(places.size())];
+      const Vec2 pixel = {place.x, static_cast<float>(Screen::Height()) - place.y};
+      const size_t kind = below(100);
+      const auto note = [&](const std::string& action) {
+        if (recent.size() == kActionsReported) recent.pop_front();
+        recent.push_back(fmt::format("{}: {} ({})", done + 1, action, Join(ShownScenes(), ", ")));
+      };
+      if (Input::TextEntryArea() && kind < 50) {
+        const std::string text = kind < 25 ? "Kelo 9" : "\u00e9\u30b5\U0001F600";
+        note("type \"" + text + "\"");
+        Type(text);
+      } else if (kind < 76) {
+        note(fmt::format("tap {:.0f},{:.0f}", pixel.x, pixel.y));
+        TapAt(place);
+      } else if (kind < 80) {
+        note(fmt::format("hold {:.0f},{:.0f} 0.5", pixel.x, pixel.y));
+        TouchAt(place, 0.5f);
+      } else if (kind < 94) {
+        const Vec2 end = anywhere();
+        note(fmt::format("swipe {:.0f},{:.0f} by {:.0f} {:.0f}", pixel.x, pixel.y, end.x - place.x, place.y - end.y));
+        Stroke(place, end, kSwipeFrames, 0);
+      } else {
+        note("back");
+        Back();
+      }
+      Step(static_cast<int>(below(30)));
+      if (std::string now = touchables(); now != unchanged) {
+        unchanged = std::move(now);
+        unchanged_since = frames_;
+      } else if (static_cast<float>(frames_ - unchanged_since) * kFrameSeconds > kStuckSeconds) {
+        throw DriverError(fmt::format("nothing that can be touched changed in {} s of random play", kStuckSeconds));
+      }
     }
-    Step(static_cast<int>(below(30)));
+  } catch (const DriverError& error) {
+    std::string report = error.what();
+    report += fmt::format("\nafter {} of the monkey's actions; the last of them:", done);
+    for (const std::string& line : recent) report += "\n  " + line;
+    throw DriverError(report);
   }
+  return done;
 }
 
 void Driver::Shot(const std::filesystem::path& file) { App::Capture()->SavePng(file); }

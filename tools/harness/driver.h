@@ -63,7 +63,10 @@ class Driver {
   void ClearText();
   void Press(platform::Key key);
   void Back() { Press(platform::Key::Back); }
-  void Monkey(int actions, uint64_t seed);
+  // Random taps, drags, text and back keys. Returns how many it made, fewer when the game closed itself. Throws when
+  // nothing that can be touched changes for kStuckSeconds of play, as no player could leave such a screen.
+  int Monkey(int actions, uint64_t seed);
+  static constexpr float kStuckSeconds = 300;
 
   void Shot(const std::filesystem::path& file);
 

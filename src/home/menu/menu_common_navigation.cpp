@@ -1,6 +1,7 @@
 // The footer's entries and sub-menus, and the way back to the sub-menu that the player came from.
 #include <algorithm>
 
+#include "core/game_state_manager.h"
 #include "core/sound.h"
 #include "home/menu/footer_sub_menu.h"
 #include "home/menu/menu_footer.h"
@@ -197,7 +198,9 @@ void MenuCommon::ExitMenu() {
   m_isFooterMenuOpen = false;
   e_FooterSubMenuBackGround->SetActive(false);
   m_buttonLocker->SetActive(false);
-  if (m_isBackToTopScene && m_isBackToScene && SubMenu(m_oldFooterMenu)) ReopenSubMenu();
+  // A return to the title has ended the session, whose figures the sub-menu's badges read.
+  if (m_isBackToTopScene && m_isBackToScene && SubMenu(m_oldFooterMenu) && GameStateManager::IsInGame())
+    ReopenSubMenu();
   m_isBackToTopScene = m_isBackToScene = m_isFooterButton = m_isFooterBackButton = false;
 }
 
