@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/fields.h"
+#include "platform/scene/component.h"
 
 // What one row of the career lists shows: a category, a difficulty, an area or a league.
 struct AreaParam {
@@ -24,4 +25,46 @@ struct AreaParam {
   PanelType mPanelType = PanelType::CATEGORY;
   bool mIsInvalidMatch = false;
   std::string mSpecialAreaDescText;
+};
+
+// One entry of the map's strip of panels: it carries no picture, and keeps the order and place of the listed entries
+// for the map's insertion and focus steps. What the user sees is the list switcher's list.
+class AreaObject : public platform::Component {
+ public:
+  using Callback = std::function<void(const AreaParam&)>;
+  static constexpr int STAR_NUM = 3;
+  static constexpr float PANEL_WIDTH = 640;
+
+  // The picture bundle's name for a panel type, with {0} for its number; empty for any other value.
+  static std::string GetAssetName(int panel_type);
+
+  const AreaParam& AreaParamData() const { return m_areaParam; }
+  int GetId() const { return m_areaParam.mId; }
+  void SetParam(const AreaParam* param);
+  void SetEnable(bool flg) { m_IsEnable = flg; }
+  bool IsEnable() const { return m_IsEnable; }
+  void SetActive(bool flg);
+  void SetOnOff(bool flg);
+  bool GetIsSmall() const { return m_isSmall; }
+  float GetHalfWidth() const { return m_panelWidth * 0.5f; }
+  float GetPosX() const;
+  bool IsAnimeFinish() const { return true; }
+  bool IsStateNone() const { return true; }
+
+  void OnClickButton();
+  void OnClickButtonDisable();
+  void OnClickButtonLegend();
+
+  void OnStart() override { m_panelWidth = PANEL_WIDTH; }
+
+  bool mIsUse = false;
+
+ private:
+  AreaParam m_areaParam;
+  Callback m_callback;
+  bool m_IsEnable = false;
+  bool m_isSmall = false;
+  float m_panelWidth = 0;
+
+  COMPONENT(AreaObject, HANDLERS(OnClickButton, OnClickButtonDisable, OnClickButtonLegend))
 };

@@ -16,9 +16,13 @@
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/tutorial_tables.h"
 #include "masterdata/text_data.h"
+#include "modes/career/career_left_layout.h"
 #include "modes/career/career_list.h"
 #include "modes/career/career_messages.h"
 #include "modes/career/raid_battle_log_window.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 #include "title/tutorial_data.h"
 #include "ui/dialog_manager.h"
 
@@ -30,7 +34,6 @@ namespace {
 
 using Type = CareerAreaSelect::Type;
 using AREA_TYPE = CareerAreasData::AREA_TYPE;
-constexpr std::array kNeededClear = {0, 1, 3, 7};
 constexpr int kCareerHelpPage = 21;
 
 Ref<CareerDataManager> Career() { return CareerDataManager::Instance(); }
@@ -52,12 +55,6 @@ std::vector<int> IdsOf(const std::optional<CareerDataManager::Panels>& list) {
     for (const auto& panel : *list) ids.push_back(panel->id);
   }
   return ids;
-}
-
-int ClearOf(const std::optional<CareerDataManager::Panels>& list, int id) {
-  if (!list) return 0;
-  const auto found = std::ranges::find(*list, id, &CareerDataManager::PanelData::id);
-  return found == list->end() ? 0 : (*found)->clear;
 }
 
 }  // namespace
@@ -102,15 +99,9 @@ void CareerAreaSelect::Init() {
   m_state = State::INIT;
   m_selectModeId = DEFAULT_SELECT_MODE_ID;
   Career()->ParamLoad();
-  if (eListSwitcher) eListSwitcher->SetSpecialAreaLocked(KeloUtility::IsLockedEventArea());
 }
 
 void CareerAreaSelect::Exit() { m_state = State::INIT; }
-
-void CareerAreaSelect::OnStep() {
-  if (m_state == State::INIT) initProc();
-  if (m_state == State::LEAGUE) leagueUpdate();
-}
 
 void CareerAreaSelect::initProc() {
   const auto career = Career();
@@ -122,15 +113,21 @@ void CareerAreaSelect::initProc() {
   if (career->mIsLeagueClear) {
     career->mIsLeagueClear = false;
     m_prevType = {Type::SELECT};
+    clearObject();
+    setupListSwitcher(career->mSelectTypeNo, true);
     m_state = State::WAIT;
     Network::Send<Network::MessageGetCareerStats>(Bind(&CareerAreaSelect::callbackMessageGetCareerStats));
     return;
   }
-  m_state = State::WAIT;
+  m_state = State::IN;
+  m_nextState = State::AREA_TYPE;
   m_type = Type::SELECT;
   m_prevType.clear();
   skipCategory(InitializeArea == AreaType::EVENT ? CareerDataManager::EVENT : CareerDataManager::NORMAL, false);
   Network::Send<Network::MessageGetCareerStats>(Bind(&CareerAreaSelect::callbackMessageGetCareerStatsFromInitProc));
+  setTitleNameChange(TitleName::CATEGORY);
+  m_isScrollAnimFinish = true;
+  setTouchable(false);
 }
 
 // Reply handlers.
@@ -168,7 +165,7 @@ bool CareerAreaSelect::callbackMessageGetCareerStatsFromInitProc(Network::Messag
     if (eListSwitcher && !KeloUtility::IsLockedEventArea()) eListSwitcher->DisplaySpecialAreaLockButtonOnly();
   }
   skipCategory(category, true);
-  if (eListSwitcher) eListSwitcher->SwitchTab(category == CareerDataManager::EVENT);
+  setupListSwitcher(category, true);
   return callbackMessageGetCareerStatsFromCategory(message);
 }
 
@@ -242,7 +239,7 @@ bool CareerAreaSelect::callbackMessageGetCareerStats(Network::Message& message) 
   if (!isExistValidEventArea(events) && career->mSelectTypeNo == CareerDataManager::EVENT) {
     skipCategory(CareerDataManager::NORMAL, false);
     if (!reply->mCurrentNormalAreaId) career->mSelectAreaNo[CareerDataManager::NORMAL] = 0;
-    if (eListSwitcher) eListSwitcher->SwitchTab(false);
+    setupListSwitcher(CareerDataManager::NORMAL, false);
   }
   m_selectArea.mId = career->GetAreaId();
   difficultyListUpdate();
@@ -254,12 +251,15 @@ bool CareerAreaSelect::callbackMessageGetCareerStats(Network::Message& message) 
     if (!career->IsAddArea()) {
       Network::Send<Network::MessageGetAreaStats>(Bind(&CareerAreaSelect::callbackMessageGetAreaStats),
                                                   m_selectArea.mId);
-      m_prevType = {is_event ? Type::SELECT : Type::DIFFICULTY, is_event ? Type::EVENT : Type::NORMAL};
+      m_type = is_event ? Type::EVENT : Type::NORMAL;
+      m_prevType = is_event ? std::vector{Type::SELECT} : std::vector{Type::SELECT, Type::DIFFICULTY};
+      m_state = State::WAIT;
       return true;
     }
   }
   if (m_selectModeId < 1) setDifficulty(AreaType::NORMAL, 1, true);
-  m_prevType.clear();
+  m_state = State::WAIT;
+  m_type = is_event ? Type::SELECT : Type::DIFFICULTY;
   changeObject(is_event ? Type::EVENT : Type::NORMAL);
   return true;
 }
@@ -302,7 +302,8 @@ bool CareerAreaSelect::callbackMessageGetAreaStatsFromCategory(Network::Message&
   if (const auto row = CareerAreasDataManager::Get(area)) {
     m_selectArea = AreaParam{.mId = row->id, .mName = row->name, .mIsArea = true};
     if (!row->IsEventArea()) m_selectModeId = m_selectModeIdCursor = row->career_mode_id;
-    m_prevType = {career->mSelectTypeNo == CareerDataManager::EVENT ? Type::SELECT : Type::DIFFICULTY};
+    m_prevType.clear();
+    m_type = career->mSelectTypeNo == CareerDataManager::EVENT ? Type::SELECT : Type::DIFFICULTY;
     changeObject(career->mSelectTypeNo == CareerDataManager::EVENT ? Type::EVENT : Type::NORMAL);
   }
   const std::optional<int> league = reply->mCurrentLeagueId;
@@ -313,98 +314,6 @@ bool CareerAreaSelect::callbackMessageGetAreaStatsFromCategory(Network::Message&
     callbackOpenContinuMatchDialog(static_cast<int>(BaseDialog::Result::Yes), *league);
   } else {
     openContinueMatchDialog(area, *league);
-  }
-  return true;
-}
-
-// Lists.
-
-void CareerAreaSelect::changeObject(Type type) {
-  if (type == Type::BACK) {
-    if (m_prevType.empty()) return;
-    type = m_prevType.back();
-    m_prevType.pop_back();
-    if (type == Type::DIFFICULTY) type = Type::NORMAL;
-  } else if (m_type != type && m_type != Type::SELECT && m_type != Type::DIFFICULTY) {
-    m_prevType.push_back(m_type);
-  }
-  showList(type);
-}
-
-void CareerAreaSelect::showList(Type type) {
-  m_type = type;
-  m_contents = BuildList(type);
-  const bool can_go_back = type == Type::LEAGUE;
-  switch (type) {
-    case Type::NORMAL:
-      m_state = State::NORMAL_AREA;
-      break;
-    case Type::EVENT:
-      m_state = State::EVENT_AREA;
-      break;
-    case Type::LEAGUE:
-      m_state = State::LEAGUE;
-      break;
-    default:
-      m_state = State::AREA_TYPE;
-      break;
-  }
-  if (eListSwitcher) eListSwitcher->Show(m_contents, this, can_go_back);
-  if (eLeftLayout) eLeftLayout->Refresh(this);
-  CareerEarthManager::LookAtAreaById(type == Type::LEAGUE ? m_selectArea.mId : 0);
-  if (MenuCommon::Instance()) {
-    MenuCommon::Instance()->SetOnButtonClickReturnCallback(
-        can_go_back ? MenuCommon::CallbackFunc(Bind(&CareerAreaSelect::OnButtonClickBack)) : nullptr);
-  }
-}
-
-// An area is listed when it runs, is open, and meets its conditions; a league when its area lists it.
-std::vector<AreaParam> CareerAreaSelect::BuildList(Type type) const {
-  const auto career = Career();
-  std::vector<AreaParam> list;
-  if (type == Type::NORMAL || type == Type::EVENT) {
-    const bool is_event = type == Type::EVENT;
-    const auto& open =
-        is_event ? career->mCareerStatusResponse.mOpenEventAreas : career->mCareerStatusResponse.mOpenNormalAreas;
-    for (const auto& area : CareerAreasDataManager::MakeList(is_event ? AREA_TYPE::EVENT : AREA_TYPE::NORMAL)) {
-      if (!is_event && m_selectModeId > 0 && area->career_mode_id != m_selectModeId) continue;
-      const std::vector<int> ids = IdsOf(open);
-      if (std::ranges::find(ids, area->id) == ids.end()) continue;
-      if (!is_event && open && !IsUnlocked(*area, *open)) continue;
-      list.push_back({.mId = area->id,
-                      .mMode = area->career_mode_id,
-                      .mName = area->name,
-                      .mClear = ClearOf(open, area->id),
-                      .mPanelImage = area->panel_image,
-                      .mAssetbundleNo = area->panel_image_assetbundle_no,
-                      .mAwardItems = area->area_awards,
-                      .mIsArea = true,
-                      .mPanelType = is_event ? AreaParam::PanelType::AREA_EVENT : AreaParam::PanelType::AREA,
-                      .mSpecialAreaDescText = area->text});
-    }
-  } else if (type == Type::LEAGUE && career->mAreaStatusResponse.leagues) {
-    for (const auto& league : CareerLeaguesDataManager::MakeList(m_selectArea.mId)) {
-      const auto panel = career->GetResponseLeagueData(league->id);
-      if (!panel) continue;
-      list.push_back({.mId = league->id,
-                      .mName = league->name,
-                      .mClear = panel->clear,
-                      .mPanelImage = league->panel_image,
-                      .mAssetbundleNo = league->panel_image_assetbundle_no,
-                      .mAwardItems = league->league_awards,
-                      .mEntryAwardItems = league->entry_award_items,
-                      .mPanelType = AreaParam::PanelType::LEAGUE});
-    }
-  }
-  return list;
-}
-
-bool CareerAreaSelect::IsUnlocked(const CareerAreasData& area, const CareerDataManager::Panels& open_areas) {
-  for (const UnlockAreaEvaluations& condition : area.unlock_area_list) {
-    const auto other = std::ranges::find(open_areas, condition.career_area_id, &CareerDataManager::PanelData::id);
-    if (other == open_areas.end()) continue;
-    const int type = condition.area_evaluation_type;
-    if (type < 0 || type > 3 || (*other)->clear < kNeededClear[type]) return false;
   }
   return true;
 }
@@ -443,20 +352,7 @@ void CareerAreaSelect::setDifficulty(AreaType area_type, int difficulty, bool is
 void CareerAreaSelect::difficultyListUpdate() {
   const auto career = Career();
   if (career->mSelectTypeNo != CareerDataManager::NORMAL) return;
-  CareerDataManager::Panels panels;
-  const std::vector<int> open = IdsOf(career->mCareerStatusResponse.mOpenNormalAreas);
-  for (const auto& area : CareerAreasDataManager::MakeList(AREA_TYPE::NORMAL)) {
-    if (std::ranges::find(open, area->id) == open.end()) continue;
-    if (std::ranges::any_of(panels, [&](const auto& p) { return p->career_mode_id == area->career_mode_id; })) continue;
-    const auto mode = CareerModesDataManager::Get(area->career_mode_id);
-    auto panel = std::make_shared<CareerDataManager::PanelData>();
-    panel->id = static_cast<int>(panels.size()) + 1;
-    panel->clear = -1;
-    panel->career_mode_id = area->career_mode_id;
-    if (mode) panel->name = mode->name;
-    if (mode) panel->text = mode->text;
-    panels.push_back(panel);
-  }
+  const CareerDataManager::Panels panels = getDifficultyData();
   auto& list = career->mDifficultyDataList;
   const bool was_empty = list.empty();
   for (const auto& panel : panels) {
@@ -478,7 +374,7 @@ int CareerAreaSelect::SwitchDifficulty(bool is_forward) {
   if (index < 0) index = static_cast<int>(modes.size()) - 1;
   if (index >= static_cast<int>(modes.size())) index = 0;
   m_selectModeId = m_selectModeIdCursor = modes[index];
-  showList(Type::NORMAL);
+  switchList(AreaType::NORMAL, Type::NORMAL);
   return m_selectModeId;
 }
 
@@ -693,45 +589,6 @@ void CareerAreaSelect::OnButtonClickBack() {
 void CareerAreaSelect::OnButtonClickHelp() {
   Sound::PlayDecideSE();
   StartTask(HelpWindowManager::mInstance()->Open(kCareerHelpPage));
-}
-
-void CareerAreaSelect::OnWorldTourTab() {
-  if (IsMatchingTutorial() || Career()->mSelectTypeNo == CareerDataManager::NORMAL) return;
-  skipCategory(CareerDataManager::NORMAL, false);
-  difficultyListUpdate();
-  if (m_selectModeId <= 0) setDifficulty(AreaType::NORMAL, 1, true);
-  m_prevType.clear();
-  showList(Type::NORMAL);
-  RefreshNewEventAreas();
-  if (eListSwitcher) eListSwitcher->UpdateNewBadge(IsExistNewAddedNormalArea(), IsExistNewAddedEventArea());
-  ChangeInvalidEventAreaToNormalArea();
-}
-
-void CareerAreaSelect::OnEventTab() {
-  if (IsMatchingTutorial() || Career()->mSelectTypeNo == CareerDataManager::EVENT) return;
-  RefreshNewEventAreas();
-  if (eListSwitcher) eListSwitcher->UpdateNewBadge(IsExistNewAddedNormalArea(), IsExistNewAddedEventArea());
-  if (!isExistValidEventArea(IdsOf(Career()->mCareerStatusResponse.mOpenEventAreas))) {
-    if (eListSwitcher) eListSwitcher->SwitchTab(false);
-    DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_GAME_D_FINISHEVENT_SPECIAL"),
-                                                      BaseDialog::ButtonType::Ok,
-                                                      [](Ref<Dialog>, int) { GotoCareerBlankToBack(); });
-    return;
-  }
-  skipCategory(CareerDataManager::EVENT, false);
-  m_prevType.clear();
-  showList(Type::EVENT);
-}
-
-void CareerAreaSelect::OnClickLockButton() {
-  if (IsMatchingTutorial()) return;
-  Sound::PlayDecideSE();
-  const bool invalid = !KeloUtility::IsLockedEventArea();
-  const std::string text =
-      invalid ? TextDataManager::Change("MSG_GAME_D_FINISHEVENT_SPECIAL")
-              : UnlockContentStageManager::GetUnlockConditionText(UnlockContentStageManager::UnlockStage::STAGE_2)
-                    .value_or("");
-  DialogManager::GetInstance()->CallAppliDialogBase(text, BaseDialog::ButtonType::Ok, nullptr);
 }
 
 void CareerAreaSelect::OpenRaidLog(std::optional<int> area_id, std::optional<int> league_id) {

@@ -7,15 +7,20 @@
 #include <vector>
 
 #include "core/scene_base.h"
+#include "masterdata/tables/career_tables.h"
 #include "modes/career/area_object.h"
 #include "modes/career/career_data_manager.h"
 #include "platform/base/date_time.h"
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
 
+class AreaObject;
 class CareerListSwitcher;
 class CareerLeftLayout;
 class RaidBattleLogWindow;
+namespace platform {
+class CanvasGroup;
+}
 namespace Network {
 class Message;
 class MessageGetLeagueStats;
@@ -49,6 +54,15 @@ class CareerAreaSelect : public platform::Component {
   enum class TitleName { CATEGORY, DIFICULTY, AREA, EVENT, LEAGUE, NUM };
 
   static constexpr int DEFAULT_SELECT_MODE_ID = -1;
+  static constexpr int DEFAULT_CLEAR_NUM = -1;
+  static constexpr const char* WORLDTOUR_PANEL_FILE_NAME = "career_worldtour_panel";
+  static constexpr const char* EVENT_PANEL_FILE_NAME = "career_event_panel";
+  // The strip's panels overlap by this much.
+  static constexpr float OBJECT_DEFF = -76.8f;
+  static constexpr float SELECT_FOCUS_MOVE_SPEED = 12.0f;
+  static constexpr float FOCUS_MOVE_SPEED = 4.0f;
+  // Of the insertion steps; it holds nothing back.
+  static constexpr float WAIT_TIME = 0.3f;
   static constexpr std::array TITLE_NAME_TBL = {"MSG_CATEGORY_T_TITLE", "MSG_DIFFICULTY_T_TITLE", "MSG_AREA_T_AREA",
                                                 "MSG_AREA_T_EVENT", "MSG_LEAGUE_T_LEAGUE"};
 
@@ -65,6 +79,18 @@ class CareerAreaSelect : public platform::Component {
   Type CurrentType() const { return m_type; }
   int CurrentCategoryType() const { return CareerDataManager::Instance()->mSelectTypeNo; }
   const std::vector<AreaParam>& Contents() const { return m_contents; }
+  Ref<CareerListSwitcher> ListSwitcher() const { return eListSwitcher; }
+  State CurrentState() const { return m_state; }
+  int RemainingTimeAreeaId = 0;
+  Ref<AreaObject> FindAreaObject(const AreaParam* param) const;
+  bool ChangeInvalidEventAreaToNormalArea();
+  // The areas of a category (1 normal, 2 event), the leagues of an area, and the difficulties, as they are listed.
+  std::vector<std::shared_ptr<const CareerAreasData>> getSeasonData(int type) const;
+  std::vector<std::shared_ptr<const CareerLeaguesData>> getLeagueData(int area_id) const;
+  CareerDataManager::Panels getDifficultyData() const;
+  bool IsAddDificulty(bool is_force_false) const;
+  std::shared_ptr<CareerDataManager::PanelData> getResponseSeasonData(int id) const;
+  void RefreshCurrentEventAreas();
   const AreaParam& SelectedArea() const { return m_selectArea; }
   int SelectedModeId() const { return m_selectModeId; }
   int DifficultyCount() const;
@@ -85,9 +111,6 @@ class CareerAreaSelect : public platform::Component {
   void OnButtonClickLeague(const AreaParam& league);
   void OnButtonClickBack();
   void OnButtonClickHelp();
-  void OnWorldTourTab();
-  void OnEventTab();
-  void OnClickLockButton();
   void OpenRaidLog(std::optional<int> area_id, std::optional<int> league_id);
   void SetEntriedLeagueIdForRetire(bool is_area, std::function<void()> action);
   void SendRetireLeague(int league_id, std::function<void()> success_action);
@@ -109,8 +132,38 @@ class CareerAreaSelect : public platform::Component {
  private:
   void initProc();
   void changeObject(Type type);
-  void showList(Type type);
-  std::vector<AreaParam> BuildList(Type type) const;
+  void switchList(AreaType area_type, Type list_type);
+  void setupListSwitcher(int category, bool is_set_callback);
+  void onPrevSwitchTabCallback(std::function<void()> next, bool is_event);
+  void onWorldTourTabCallback();
+  void onEventTabCallback();
+  void onClickLockButtonCallback(bool is_invalid_event);
+  void offerToContinue(int area_id);
+  void setTitleNameChange(TitleName title);
+  void setTouchable(bool is_touchable);
+  // The per-frame steps of the lists.
+  void backButtonProc() {}
+  void inUpdate();
+  void outUpdate();
+  void addWaitUpdate();
+  void addFocusUpdate();
+  void addMoveUpdate();
+  void addScaleUpdate();
+  void selectFocusUpdate();
+  // The strip and the list on show.
+  void changeScrollObject(int num);
+  int changeScrollCategoryObject(int index, const Ref<AreaObject>& area_obj, AreaParam& param);
+  int changeScrollNormalEventObject(int index, const Ref<AreaObject>& area_obj, AreaParam& param,
+                                    std::vector<int>& insert_order_list, bool& is_add);
+  int changeScrollLeagueObject(int index, const Ref<AreaObject>& area_obj, AreaParam& param, bool& is_add);
+  int changeScrollDifficultyObject(int index, const Ref<AreaObject>& area_obj, AreaParam& param, bool& is_add);
+  Ref<AreaObject> getObject();
+  void clearObject();
+  void addObject();
+  void clearPanelInsertion(Type type);
+  float Pitch() const { return m_contentsOneWidth + OBJECT_DEFF; }
+  void sortObjectsByX();
+  void placeStrip(float x);
   void setTitle(TitleName title);
   void skipCategory(int category, bool is_save);
   void skipDifficulty(int difficulty, bool is_use_saved);
@@ -123,7 +176,6 @@ class CareerAreaSelect : public platform::Component {
   void DeleteSavedLeagueId(int league_id, bool is_save);
   void setEntriedLeague(std::optional<int> league, int category);
   void clearEntriedLeague(int category);
-  bool ChangeInvalidEventAreaToNormalArea();
   void reloadCareer();
 
   bool callbackMessageGetCareerStatsFromInitProc(Network::Message& message);
@@ -151,8 +203,26 @@ class CareerAreaSelect : public platform::Component {
   Ref<CareerLeftLayout> eLeftLayout;
   Ref<RaidBattleLogWindow> eRaidBattleLogWindow;
 
+  Ref<platform::ScrollView> eScrollRect;
+  Ref<platform::Text> eTitleNameText;
+  Ref<platform::CanvasGroup> eRaycaster;
+  Ref<Node> e_EarthImage;
+  Ref<Node> eBackButton;  // Shown where the list can go back.
+
   State m_state = State::INIT;
+  State m_nextState = State::NORMAL_AREA;
   Type m_type = Type::SELECT;
+  Type m_nextType = Type::NORMAL;
+  bool m_isScrollAnimFinish = true;
+  bool m_isAddAnimation = false;
+  int m_addAnimeCnt = 0;
+  float m_focusX = 0, m_focusPoxX = 0;
+  int m_focusNo = 0;
+  float m_contentsOneWidth = 0;
+  float m_waitTime = 0;
+  Ref<AreaObject> m_scaleAreaObj;
+  std::vector<Ref<AreaObject>> m_objectList;
+  bool m_isSwitcherReady = false;
   std::vector<Type> m_prevType;
   int m_selectModeId = DEFAULT_SELECT_MODE_ID;
   int m_selectModeIdCursor = DEFAULT_SELECT_MODE_ID;
@@ -162,8 +232,8 @@ class CareerAreaSelect : public platform::Component {
   bool m_isSetupMaster = false;
   std::vector<int> m_newNormalAreaIds, m_newEventAreaIds, m_outEventAreaIds;
 
-  COMPONENT(CareerAreaSelect, FIELDS(eListSwitcher, eLeftLayout, eRaidBattleLogWindow),
-            HANDLERS(OnButtonClickBack, OnButtonClickHelp, OnWorldTourTab, OnEventTab, OnClickLockButton))
+  COMPONENT(CareerAreaSelect, FIELDS(eListSwitcher, eLeftLayout, eRaidBattleLogWindow, eScrollRect, eTitleNameText),
+            OPTIONAL(eRaycaster, e_EarthImage, eBackButton), HANDLERS(OnButtonClickBack, OnButtonClickHelp))
 };
 
 // The CAREER scene's controller.

@@ -1,470 +1,439 @@
+// The career map's list switcher: its tabs and lists, the rows that open to their details, and the input mask.
 #include "modes/career/career_list.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/game_state_manager.h"
-#include "core/other_user.h"
 #include "core/sound.h"
-#include "core/utility.h"
-#include "masterdata/tables/career_tables.h"
-#include "masterdata/tables/region_tables.h"
-#include "masterdata/tables/table_support.h"
-#include "masterdata/text_data.h"
 #include "modes/career/career_area_select.h"
-#include "modes/career/career_data_manager.h"
-#include "modes/career/career_messages.h"
-#include "modes/career/league_texts.h"
-#include "platform/render/camera.h"
-#include "platform/scene/tween.h"
+#include "modes/career/career_list_transition.h"
 #include "platform/scene/world.h"
+#include "platform/ui/auto_layout.h"
 #include "platform/ui/scroll_view.h"
-#include "platform/ui/text.h"
-#include "platform/ui/toggle.h"
-#include "ui/controls/remaining_time.h"
-#include "ui/dialog_manager.h"
-#include "ui/dialogs/award_image.h"
+#include "title/tutorial_manager.h"
 
-REGISTER_COMPONENT(CareerAreaItemPanel);
-REGISTER_COMPONENT(CareerDetailPanel);
 REGISTER_COMPONENT(CareerListSwitcher);
-REGISTER_COMPONENT(CareerLeftLayout);
-REGISTER_COMPONENT(CareerEarthManager);
+REGISTER_COMPONENT(CareerExpandPanelArrow);
 
 using platform::Task;
+using Transition = CareerListTransition::TransitionType;
+using Pivot = CareerListTransition::AccordionPivot;
 
 namespace {
-
-void SetText(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
 
 void SetShown(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);
 }
 
-std::string ModeName(int mode_id) {
-  const auto mode = CareerModesDataManager::Get(mode_id);
-  return mode ? mode->name : std::string();
+CareerListSwitcher::TabMode TabOf(int area_type) {
+  if (area_type == static_cast<int>(CareerAreaSelect::AreaType::NORMAL)) return CareerListSwitcher::TabMode::WORLDTOUR;
+  if (area_type == static_cast<int>(CareerAreaSelect::AreaType::EVENT)) return CareerListSwitcher::TabMode::SPECIALAREA;
+  return CareerListSwitcher::TabMode::INVALID;
 }
 
 }  // namespace
 
-// Rows.
+void CareerListSwitcher::OnWake() {
+  for (const ListSwitchDesc& desc : eListSwitchDesc) {
+    SetShown(desc.eTabImage, false);
+    SetShown(desc.eDetailPanel, false);
+  }
+  SetShown(eExpandPanelArrow, false);
+  SetShown(eTutorialCursor, false);
+  SetShown(eInputMask, false);
+  if (eScrollRect) eScrollRect->on_scroll.Add(Bind([this](Vec2) { onScroll(); }));
+  SetShown(eNewBadgeWorldTour, false);
+  SetShown(eNewBadgeSpecialArea, false);
+  SetShown(eSpecialAreaLockButton, false);
+}
 
-void CareerAreaItemPanel::OnUpdateItemPanel(const AreaParam& content, const Ref<CareerAreaSelect>& select) {
-  m_content = content;
-  m_select = select;
-  SetText(eAreaName, content.mName);
-  std::string caption;
-  if (content.mIsArea) {
-    if (const auto area = CareerAreasDataManager::Get(content.mId)) {
-      caption = area->IsEventArea() ? TextDataManager::Change("MSG_AREA_T_EVENT") : ModeName(area->career_mode_id);
+const CareerListSwitcher::ListSwitchDesc* CareerListSwitcher::findDesc(TabMode tab_mode, ListType list_type) const {
+  for (const ListSwitchDesc& desc : eListSwitchDesc) {
+    if (desc.eTabMode == tab_mode && desc.eListType == list_type) return &desc;
+  }
+  return nullptr;
+}
+
+Ref<DynamicScrollList> CareerListSwitcher::getActiveScrollList(TabMode tab_mode, ListType list_type) {
+  Ref<DynamicScrollList> found;
+  for (const ListSwitchDesc& desc : eListSwitchDesc) {
+    SetShown(desc.eTabImage, desc.eTabMode == tab_mode);
+    const bool is_match = desc.eTabMode == tab_mode && desc.eListType == list_type;
+    SetShown(desc.eScrollContent, is_match);
+    if (is_match && desc.eScrollContent) {
+      if (eScrollRect) eScrollRect->content = desc.eScrollContent;
+      found = desc.eScrollContent->Get<DynamicScrollList>();
     }
-  } else if (const auto league = CareerLeaguesDataManager::Get(content.mId)) {
-    caption = Utility::StringFormat(TextDataManager::Change("MSG_LEAGUE_T_CLUBS"),
-                                    static_cast<int>(league->official_game_npc_club_id_data.size()) + 1,
-                                    league->official_game_num * (league->home_and_away + 1));
   }
-  SetText(eCaption, caption);
-  SetShown(eClearStarAnchor, content.mClear >= 0);
-  for (size_t i = 0; i < eClearStars.size(); ++i)
-    SetShown(eClearStars[i], content.mClear >= 0 && (content.mClear & (1 << i)));
-  SetShown(eMatchButton, !content.mIsInvalidMatch);
-  SetShown(eLegendButton, isLegendExist(content));
-  const std::optional<int> entered = content.mIsArea ? select->EntriedAreaId() : select->EntriedLeagueId();
-  const bool is_entered = entered && *entered == content.mId;
-  SetShown(eRetireButton, is_entered);
-  SetShown(eEntered, is_entered);
-  SetShown(eNewBadge, content.mIsArea ? select->IsNewAddedArea(content.mId) : select->IsNewAddedLeague(content.mId));
-  if (eDetailPanel) eDetailPanel->node()->SetActive(false);
-  SetDetailButtonText(true);
+  return found;
 }
 
-bool CareerAreaItemPanel::IsDetailOpen() const { return eDetailPanel && eDetailPanel->node()->active(); }
-
-void CareerAreaItemPanel::CloseDetail() {
-  if (eDetailPanel) eDetailPanel->node()->SetActive(false);
-  SetDetailButtonText(true);
+// The pitch of the list on show: the height of one closed row.
+float CareerListSwitcher::Pitch() const {
+  const ListSwitchDesc* desc = findDesc(m_currTabMode, m_currListType);
+  if (!desc || !desc->eDetailPanel) return 0;
+  const auto panel = desc->eDetailPanel->Get<CareerDetailPanel>();
+  return panel ? static_cast<float>(panel->eOriginalSize) : 0;
 }
 
-void CareerAreaItemPanel::SetDetailButtonText(bool is_open) {
-  if (!eDetailButton) return;
-  if (const auto label = eDetailButton->GetInChildren<platform::Text>(platform::Include::Inactive))
-    label->SetText(TextDataManager::Change(is_open ? "MSG_CAREER_B_DETAIL_OPEN" : "MSG_CAREER_B_DETAIL_CLOSE"));
+void CareerListSwitcher::SwitchTab(int area_type) {
+  const TabMode tab = TabOf(area_type);
+  if (tab == TabMode::INVALID) return;
+  setActiveTabAndList(tab, ListType::AREA, nullptr, -1, false, {});
 }
 
-bool CareerAreaItemPanel::isLegendExist(const AreaParam& content) {
-  if (content.mIsArea) {
-    return std::ranges::any_of(CareerLeaguesDataManager::MakeList(content.mId),
-                               [](const auto& league) { return league->IsAdventRaid(); });
+void CareerListSwitcher::SwitchList(int type, const std::vector<AreaParam>& contents, int start_item_no, bool is_insert,
+                                    std::vector<int> insert_order_list) {
+  if (m_isContentHoldMode) {
+    m_holdContents = contents;
+    return;
   }
-  const auto league = CareerLeaguesDataManager::Get(content.mId);
-  return league && league->IsAdventRaid();
+  const auto list_type = static_cast<CareerAreaSelect::Type>(type);
+  if (list_type == CareerAreaSelect::Type::NORMAL || list_type == CareerAreaSelect::Type::EVENT) {
+    setActiveTabAndList(m_currTabMode, ListType::AREA, &contents, start_item_no, is_insert,
+                        std::move(insert_order_list));
+  } else if (list_type == CareerAreaSelect::Type::LEAGUE) {
+    setActiveTabAndList(m_currTabMode, ListType::LEAGUE, &contents, start_item_no, is_insert,
+                        std::move(insert_order_list));
+  }
 }
 
-void CareerAreaItemPanel::OnClickSelectButton() {
-  if (!m_select || !m_select->CheckSpecialAreaRemainingTime(m_content)) return;
-  if (m_content.mIsArea) {
-    const AreaParam content = m_content;
-    const Ref<CareerAreaSelect> select = m_select;
-    m_select->SetEntriedLeagueIdForRetire(true, [select, content] {
-      if (select) select->OnButtonClickArea(content);
-    });
+void CareerListSwitcher::setActiveTabAndList(TabMode tab_mode, ListType list_type,
+                                             const std::vector<AreaParam>* contents, int start_item_no, bool is_insert,
+                                             std::vector<int> insert_order_list) {
+  const Ref<DynamicScrollList> list = getActiveScrollList(tab_mode, list_type);
+  ClearDetailPanel(tab_mode == TabMode::SPECIALAREA && list_type == ListType::LEAGUE);
+  if (!contents) {
+    m_switchedTabMode = m_currTabMode;
+    m_currTabMode = tab_mode;
+    m_currListType = list_type;
+    return;
+  }
+  const TabMode previous = m_switchedTabMode;
+  m_currTabMode = m_switchedTabMode = tab_mode;
+  m_currListType = list_type;
+  if (!list) return;
+  resetTransition(list, true);
+  fillList(list, *contents, start_item_no >= 0 && !is_insert ? start_item_no : 0);
+  callSwitchList(list, tab_mode, list_type);
+  const Ref<DynamicScrollList> leaving = m_currScrollList;
+  m_currScrollList = list;
+  if (!is_insert && !leaving) {
+    StartTask(startOpenTransition(list, start_item_no));
+  } else if (is_insert) {
+    StartTask(startInsertTransition(list, start_item_no, *contents, std::move(insert_order_list)));
+  } else if (previous == TabMode::INVALID || previous == tab_mode) {
+    StartTask(startListTransition(list, leaving));
   } else {
-    m_select->OnButtonClickLeague(m_content);
+    StartTask(startTabTransition(list, leaving));
   }
 }
 
-void CareerAreaItemPanel::OnClickLegendButton() {
-  if (!m_select || !m_select->CheckSpecialAreaRemainingTime(m_content)) return;
-  Sound::PlayDecideSE();
-  if (m_content.mIsArea) {
-    m_select->OpenRaidLog(m_content.mId, std::nullopt);
-  } else {
-    m_select->OpenRaidLog(std::nullopt, m_content.mId);
+// An empty list has no rows, and says so.
+void CareerListSwitcher::fillList(const Ref<DynamicScrollList>& list, const std::vector<AreaParam>& contents,
+                                  int start_item_no) {
+  SetShown(eEmpty, contents.empty());
+  if (contents.empty()) {
+    list->Clear();
+    if (eScrollRect) eScrollRect->content = list->node();
+    list->node()->SetHeight(0);
+    list->node()->SetAnchoredPosition({0, 0});
+    return;
   }
+  list->Create(DynamicScrollItemController::Contents(contents.begin(), contents.end()), start_item_no);
 }
 
-void CareerAreaItemPanel::OnClickRetireButton() {
-  if (!m_select || !m_select->CheckSpecialAreaRemainingTime(m_content)) return;
-  Sound::PlayDecideSE();
-  const bool is_area = m_content.mIsArea;
-  const int id = m_content.mId;
-  const Ref<CareerAreaSelect> select = m_select;
-  const Ref<CareerAreaItemPanel> self = this;
-  m_select->SetEntriedLeagueIdForRetire(is_area, [select, self, is_area, id] {
-    if (!select) return;
-    const std::optional<int> league_id =
-        is_area ? select->FindEntrirdLeagueId(id, std::nullopt) : select->FindEntrirdLeagueId(std::nullopt, id);
-    if (!league_id) return;
-    const auto league = CareerLeaguesDataManager::Get(*league_id);
-    const auto area = league ? CareerAreasDataManager::Get(league->career_area_id) : nullptr;
-    const std::string text =
-        Utility::StringFormat(TextDataManager::Change("MSG_CAREER_D_CONFIRM_RETIRE_ANOTHER"),
-                              area ? area->name : std::string(), league ? league->name : std::string());
-    const int retired = *league_id;
-    DialogManager::GetInstance()->CallAppliDialogBase(
-        text, BaseDialog::ButtonType::YesNoClose,
-        [select, self, retired](Ref<Dialog>, int result) {
-          if (result != static_cast<int>(BaseDialog::Result::Yes) || !select) return;
-          select->SendRetireLeague(retired, [self] {
-            if (!self) return;
-            SetShown(self->eRetireButton, false);
-            SetShown(self->eEntered, false);
-            self->CloseDetail();
-          });
+void CareerListSwitcher::callSwitchList(const Ref<DynamicScrollList>& list, TabMode tab_mode, ListType list_type) {
+  const auto callbacks = m_onSwitchList;
+  for (const auto& callback : callbacks) callback(list->ScrollItemList(), eScrollRect, tab_mode, list_type);
+}
+
+void CareerListSwitcher::OnClickTab(int tab_no) {
+  if (tab_no != 0 && tab_no != 1) return;
+  const TabMode tab = static_cast<TabMode>(tab_no);
+  if (tab == m_currTabMode) return;
+  const auto& callbacks = tab == TabMode::WORLDTOUR ? m_onWorldTour : m_onSpecialArea;
+  if (callbacks.empty() || m_prevSwitchTab.empty()) return;
+  const auto next = [self = Ref<CareerListSwitcher>(this), tab] {
+    if (!self) return;
+    Sound::PlayDecideSE();
+    self->setActiveTabAndList(tab, ListType::AREA, nullptr, -1, false, {});
+    const auto run = tab == TabMode::WORLDTOUR ? self->m_onWorldTour : self->m_onSpecialArea;
+    for (const auto& callback : run) callback();
+  };
+  const auto before = m_prevSwitchTab;
+  for (const auto& callback : before) callback(tab, next);
+}
+
+void CareerListSwitcher::OnClickLockButton() {
+  const bool invalid = isSpecialAreaInvalid();
+  const auto callbacks = m_onLock;
+  for (const auto& callback : callbacks) callback(invalid);
+}
+
+void CareerListSwitcher::SetOnClickTabCallback(std::function<void()> world_tour_callback,
+                                               std::function<void()> special_area_callback,
+                                               std::function<void(bool)> onClickLockButtonCallback, bool is_sp_locked) {
+  if (world_tour_callback) m_onWorldTour.push_back(std::move(world_tour_callback));
+  if (special_area_callback) m_onSpecialArea.push_back(std::move(special_area_callback));
+  if (!onClickLockButtonCallback) return;
+  m_onLock.push_back(std::move(onClickLockButtonCallback));
+  SetShown(eSpecialAreaLockButton, is_sp_locked);
+  if (eSpecialAreaLockButton && is_sp_locked && !eSpecialAreaLockButton->Children().empty())
+    eSpecialAreaLockButton->Children().front()->SetActive(true);
+}
+
+void CareerListSwitcher::SetOnOpenCloseDetailPanel(OpenCallback open_callback,
+                                                   OnCloseDetailPanelCallback close_callback) {
+  if (open_callback) m_onOpen.push_back(std::move(open_callback));
+  if (close_callback) m_onClose.push_back(std::move(close_callback));
+}
+
+// The hold ends once the difficulty transition has taken the held list; an arrow tap that made no step ends it here.
+void CareerListSwitcher::EndContentHoldMode() {
+  m_isContentHoldMode = false;
+  m_holdContents.reset();
+}
+
+CareerListSwitcher::Difficulty CareerListSwitcher::SwitchDifficultyList(int diff_id) {
+  if (!m_isContentHoldMode || diff_id < 1) return Difficulty::INVALID;
+  m_currDifficulty = diff_id - 1;
+  const Ref<DynamicScrollList> list = getActiveScrollList(m_currTabMode, ListType::AREA);
+  const Ref<DynamicScrollList> leaving = m_currScrollList;
+  m_currListType = ListType::AREA;
+  m_currScrollList = list;
+  StartTask(startDifficultyTransition(list, leaving));
+  return static_cast<Difficulty>(m_currDifficulty);
+}
+
+// Details.
+
+Ref<CareerDetailPanel> CareerListSwitcher::JointDetailPanel(const Ref<Node>& expand_trans,
+                                                            const Ref<Node>& parent_trans) {
+  if (!expand_trans || !parent_trans) return nullptr;
+  const ListSwitchDesc* desc = findDesc(m_currTabMode, m_currListType);
+  if (!desc || !desc->eDetailPanel) return nullptr;
+  const Ref<Node> copy = desc->eDetailPanel->Clone(parent_trans);
+  const auto panel = copy->Get<CareerDetailPanel>();
+  if (!panel) {
+    copy->Destroy();
+    return nullptr;
+  }
+  copy->SetActive(true);
+  bool is_crossfading = false;
+  if (!m_expandedPanels.empty()) {
+    UnjointDetailPanel(m_expandedPanels.front(), false, true);
+    is_crossfading = true;
+  }
+  const auto open = m_onOpen;
+  for (const auto& callback : open) callback(expand_trans, m_currTabMode, m_currListType, is_crossfading);
+  if (eExpandPanelArrow) {
+    const Ref<Node> arrow = eExpandPanelArrow->Clone(expand_trans);
+    arrow->SetSiblingIndex(0);
+    arrow->SetActive(true);
+    const Vec2 place{EXPAND_ARROW_OFFSET_POSX - expand_trans->size().x, arrow->anchored_position().y};
+    arrow->SetAnchoredPosition(place);
+    arrow->SetHeight(static_cast<float>(panel->eExpandedSize) - EXPAND_ARROW_OFFSET_SIZEY);
+    CareerListTransition::Attach(arrow)->StartTransition(
+        Transition::ENTER_ACCORDION, Pivot::RIGHT,
+        [arrow, place] {
+          if (arrow) arrow->SetAnchoredPosition(place);
         },
-        true, TextDataManager::Change("MSG_CAREER_B_RETIRE"), false, platform::TextAlign::Top);
-  });
-}
-
-void CareerAreaItemPanel::OnClickDetailButton() {
-  if (!m_select || !m_select->CheckSpecialAreaRemainingTime(m_content)) return;
-  Sound::PlayDecideSE();
-  if (IsDetailOpen()) {
-    CloseDetail();
-    return;
+        EXPAND_ARROW_ENTER_DURATION);
   }
-  if (m_content.mIsArea) {
-    dispDetailPanel();
-    return;
-  }
-  const Ref<CareerAreaItemPanel> self = this;
-  m_select->CallGetLeagueStats(
-      m_content.mId,
-      [self](Network::MessageGetLeagueStats&) {
-        if (self) self->dispDetailPanel();
+  const Ref<CareerListSwitcher> self = this;
+  const Ref<Node> row = expand_trans;
+  StartTask(expandPanel(
+      expand_trans, copy, static_cast<float>(panel->eExpandedSize), 1,
+      [self, row] {
+        if (self) self->m_expandedPanels.push_back(row);
       },
-      nullptr);
+      false));
+  return panel;
 }
 
-void CareerAreaItemPanel::dispDetailPanel() {
-  if (!eDetailPanel) return;
-  if (const auto switcher = node()->GetInParents<CareerListSwitcher>()) switcher->CloseAllDetails(this);
-  eDetailPanel->node()->SetActive(true);
-  eDetailPanel->SetDetail(m_content);
-  SetDetailButtonText(false);
-  if (const auto area = m_content.mIsArea ? m_content.mId : 0) CareerEarthManager::LookAtAreaById(area);
-}
-
-void CareerAreaItemPanel::OnClickRankButton() {
-  if (!m_select || !m_select->CheckSpecialAreaRemainingTime(m_content)) return;
-  Sound::PlayDecideSE();
-  SceneChanger::Instance()->SceneChange(SceneName::LEAGUE_RANKING, true);
-}
-
-// The detail of an open row.
-
-void CareerDetailPanel::SetDetail(const AreaParam& area_param) {
-  ShowMissions(area_param);
-  SetShown(eStanding, !area_param.mIsArea);
-  SetShown(ePrizes, !area_param.mIsArea);
-  if (!area_param.mIsArea) {
-    ShowStanding(area_param);
-    ShowPrizes(area_param);
-  }
-}
-
-void CareerDetailPanel::ShowMissions(const AreaParam& area_param) {
-  for (const auto& child : eMissions->Children()) {
-    if (child != eMissionTemplate) child->Destroy();
-  }
-  for (const MissionRow& mission : MissionRows(area_param)) {
-    const Ref<Node> row = eMissionTemplate->Clone(eMissions);
-    row->SetActive(true);
-    if (const auto text = row->Find("Condition")) text->Get<platform::Text>()->SetText(mission.text);
-    const bool is_mission = mission.evaluation_type > 0;
-    if (!is_mission) {
-      if (const auto text = row->Find("Condition"))
-        text->Get<platform::Text>()->SetText(TextDataManager::Change("MSG_CAREER_T_ENTRY_AWARD"));
+void CareerListSwitcher::UnjointDetailPanel(const Ref<Node>& expanded_trans, bool is_immediately,
+                                            bool retain_left_panel) {
+  if (!expanded_trans) return;
+  const auto panel = expanded_trans->GetInChildren<CareerDetailPanel>();
+  if (!panel) return;
+  const auto close = m_onClose;
+  for (const auto& callback : close)
+    callback(expanded_trans, m_currTabMode, m_currListType, is_immediately, retain_left_panel);
+  if (const auto arrow = expanded_trans->GetInChildren<CareerExpandPanelArrow>(platform::Include::Inactive)) {
+    const Ref<Node> arrow_node = arrow->node();
+    if (is_immediately) {
+      arrow_node->Destroy();
+    } else {
+      CareerListTransition::Attach(arrow_node)
+          ->StartTransition(
+              Transition::EXIT_ACCORDION, Pivot::RIGHT,
+              [arrow_node] {
+                if (arrow_node) arrow_node->Destroy();
+              },
+              EXPAND_ARROW_EXIT_DURATION);
     }
-    SetShown(row->Find("Cleared"), is_mission && mission.is_clear);
-    SetShown(row->Find("Open"), is_mission && !mission.is_clear);
-    if (const auto star = row->Find("Star")) SetShown(star, mission.evaluation_type > 0);
-    const Ref<Node> prize = row->Find("Prize");
-    SetShown(prize, mission.award.has_value());
-    if (mission.award && prize) prize->Get<AwardIcon>()->SetParam(*mission.award);
-    if (const auto count = row->Find("Count"))
-      count->Get<platform::Text>()->SetText(mission.award ? "×" + std::to_string(mission.award->cnt) : "");
   }
+  const Ref<CareerListSwitcher> self = this;
+  const Ref<Node> row = expanded_trans;
+  const Ref<Node> detail = panel->node();
+  // The panel is let go at once, so that a row is closed only once and a new panel can join it.
+  const float original = static_cast<float>(panel->eOriginalSize);
+  panel->RemoveNow();
+  StartTask(expandPanel(
+      expanded_trans, detail, original, 0,
+      [self, row, detail] {
+        if (self) self->m_expandedPanels.remove(row);
+        if (detail) detail->Destroy();
+      },
+      is_immediately));
 }
 
-void CareerDetailPanel::ShowStanding(const AreaParam& league) {
-  const auto career = CareerDataManager::Instance();
-  const bool entered = career->mUserCareerLeagueResult && career->GetLeagueId() == league.mId &&
-                       career->mUserCareerLeagueResult->play_now_league >= 0 &&
-                       (career->EntriedNormalLeagueId == league.mId || career->EntriedEventLeagueId == league.mId);
-  if (!entered) {
-    SetText(eStandingText, TextDataManager::Change("MSG_LEAGUE_T_NOT_ENTERED"));
+void CareerListSwitcher::ClearDetailPanel(bool retain_left_panel) {
+  const auto rows = m_expandedPanels;
+  for (const Ref<Node>& row : rows) UnjointDetailPanel(row, true, retain_left_panel);
+  m_expandedPanels.clear();
+}
+
+Task CareerListSwitcher::expandPanel(Ref<Node> expand_trans, Ref<Node> detail_trans, float target_size,
+                                     float target_scale, std::function<void()> end_callback, bool is_immediately) {
+  if (!expand_trans) co_return;
+  const float h0 = expand_trans->size().y;
+  const float start = target_scale > 0 ? 0.f : 1.f;
+  const auto set_scale = [&detail_trans](float s) {
+    if (!detail_trans) return;
+    Vec3 scale = detail_trans->local_scale();
+    scale.y = s;
+    detail_trans->SetLocalScale(scale);
+  };
+  const auto slide = [this, &expand_trans] {
+    if (m_currScrollList) m_currScrollList->Slide(expand_trans);
+  };
+  if (is_immediately) {
+    expand_trans->SetHeight(target_size);
+    set_scale(target_scale);
+    slide();
   } else {
-    SetText(eStandingText, Utility::StringFormat(TextDataManager::Change("MSG_LEAGUE_T_STANDING"), career->mRank,
-                                                 career->mPoint, career->mWin, career->mDraw, career->mLose));
+    setMask(true);
+    if (eScrollRect) eScrollRect->movement = platform::ScrollView::Movement::Unrestricted;
+    for (float progress = 0;;) {
+      progress += platform::Time::Delta() / EXPAND_DURATION;
+      const float f = 1 + std::pow(std::min(progress, 1.f) - 1, 5.f);
+      if (!expand_trans) co_return;
+      expand_trans->SetHeight(h0 + (target_size - h0) * f);
+      set_scale(start + (target_scale - start) * f);
+      slide();
+      alignExpandedPanelInOfRect(expand_trans);
+      if (progress >= 1) break;
+      co_await platform::NextFrame();
+    }
+    expand_trans->SetHeight(target_size);
+    if (eScrollRect) {
+      eScrollRect->movement = platform::ScrollView::Movement::Elastic;
+      eScrollRect->StopMovement();
+    }
   }
-  const auto next = career->mNextMatchUser;
-  SetText(eNextText, next ? Utility::StringFormat(TextDataManager::Change("MSG_LEAGUE_T_NEXT_MATCH"),
-                                                  career->mLeagueStepNum, career->mLeagueStepMax, next->club_name)
-                          : std::string());
-}
-
-void CareerDetailPanel::ShowPrizes(const AreaParam& league) {
-  for (const auto& child : ePrizes->Children()) {
-    if (child != ePrizeTemplate && child->Get<AwardIcon>()) child->Destroy();
+  if (eScrollRect && eScrollRect->content) {
+    const Ref<Node> content = eScrollRect->content;
+    content->SetHeight(content->size().y + target_size - h0);
   }
-  const auto row = CareerLeaguesDataManager::Get(league.mId);
-  if (!row) return;
-  std::vector<CareerDropAwardItems> drops;
-  DataBase::ReadList(row->drop_award_items, drops, {.skip_null = true, .skip_broken = true});
-  const auto panel = CareerDataManager::Instance()->GetResponseLeagueData(league.mId);
-  std::vector<AwardItem> shown;
-  for (size_t slot = 0; slot < drops.size() && slot < CareerDataManager::MAX_DROP_NUM; ++slot) {
-    const Ref<Node> icon = ePrizeTemplate->Clone(ePrizes);
-    icon->SetActive(true);
-    const AwardItem item{drops[slot].target_type, drops[slot].target_value, drops[slot].cnt};
-    icon->Get<AwardIcon>()->SetParam(item);
-    shown.push_back(item);
-    const bool obtained = panel && CareerDataManager::IsNoFlag(panel->league_drops, static_cast<int>(slot));
-    SetShown(icon->Find("Got"), obtained);
+  setMask(false);
+  if (end_callback) end_callback();
+}
+
+// Keeps a growing row inside the view: its top under the view's top, or else its bottom over the view's bottom.
+void CareerListSwitcher::alignExpandedPanelInOfRect(const Ref<Node>& expand_trans) {
+  if (!eScrollRect || !eScrollRect->content || !expand_trans) return;
+  const Ref<Node> content = eScrollRect->content;
+  const Vec2 position = content->anchored_position();
+  const float top = position.y + expand_trans->anchored_position().y;
+  const float view_height = eScrollRect->node()->size().y;
+  if (top > 0) {
+    content->SetAnchoredPosition({position.x, position.y - top});
+    return;
   }
-  CareerDataManager::Instance()->mDropAwardItemList = shown;
+  const float bottom = top - expand_trans->size().y;
+  if (bottom < -view_height) content->SetAnchoredPosition({position.x, position.y - (bottom + view_height)});
 }
 
-// The list.
-
-void CareerListSwitcher::SwitchTab(bool is_event) {
-  m_isSettingTab = true;
-  if (eWorldTourTab) eWorldTourTab->SetOnSilently(!is_event);
-  if (eEventTab) eEventTab->SetOnSilently(is_event);
-  m_isSettingTab = false;
-}
-
-void CareerListSwitcher::SetSpecialAreaLocked(bool locked) {
-  SetShown(eEventLock, locked);
-  if (eEventTab) eEventTab->SetInteractable(!locked);
-}
-
-void CareerListSwitcher::DisplaySpecialAreaLockButtonOnly() { SetSpecialAreaLocked(true); }
-
-void CareerListSwitcher::UpdateNewBadge(bool normal, bool event) {
-  SetShown(eWorldTourBadge, normal);
-  SetShown(eEventBadge, event);
-}
-
-void CareerListSwitcher::Show(const std::vector<AreaParam>& contents, const Ref<CareerAreaSelect>& select,
-                              bool can_go_back) {
-  for (const auto& row : m_rows) {
-    row->node()->SetActive(false);
-    row->mIsUse = false;
-  }
-  std::vector<AreaParam> added;
-  size_t used = 0;
-  for (const AreaParam& content : contents) {
-    if (used == m_rows.size()) m_rows.push_back(eRowTemplate->Clone(eContent)->Get<CareerAreaItemPanel>());
-    const Ref<CareerAreaItemPanel>& row = m_rows[used++];
-    row->node()->SetActive(true);
-    row->mIsUse = true;
-    row->OnUpdateItemPanel(content, select);
-    const auto career = CareerDataManager::Instance();
-    const std::shared_ptr<CareerDataManager::PanelData> panel =
-        content.mIsArea ? nullptr : career->GetResponseLeagueData(content.mId);
-    bool is_add = panel && panel->isAdd;
-    if (content.mIsArea) {
-      for (const auto* list :
-           {&career->mCareerStatusResponse.mOpenNormalAreas, &career->mCareerStatusResponse.mOpenEventAreas}) {
-        if (!*list) continue;
-        for (const auto& area : **list) is_add |= area->id == content.mId && area->isAdd;
+void CareerListSwitcher::onScroll() {
+  if (!m_expandedPanels.empty() && eScrollRect && eScrollRect->content) {
+    const Ref<Node> row = m_expandedPanels.front();
+    const Ref<Node> content = eScrollRect->content;
+    if (row) {
+      const float top = content->anchored_position().y + row->anchored_position().y;
+      const float view_height = eScrollRect->node()->size().y;
+      if (top > row->size().y) {
+        const auto panel = row->GetInChildren<CareerDetailPanel>();
+        const int extra = panel ? panel->eExpandedSize - panel->eOriginalSize : 0;
+        ClearDetailPanel(false);
+        if (extra >= 1) {
+          const Vec2 position = content->anchored_position();
+          content->SetAnchoredPosition({position.x, position.y - static_cast<float>(extra)});
+        }
+      } else if (top < -view_height) {
+        ClearDetailPanel(false);
       }
     }
-    if (is_add) added.push_back(content);
   }
-  SetShown(eEmpty, contents.empty());
-  SetShown(eBackButton, can_go_back);
-  if (eScrollRect) eScrollRect->SetNormalizedY(1);
-  if (!added.empty()) StartTask(AnnounceNew(added));
+  if (isMask() || !m_currScrollList) return;
+  const auto callbacks = m_onScroll;
+  for (const auto& callback : callbacks) callback(m_currScrollList->ScrollItemList(), eScrollRect);
 }
 
-void CareerListSwitcher::CloseAllDetails(const Ref<CareerAreaItemPanel>& except) {
-  for (const auto& row : m_rows) {
-    if (row != except && row->IsDetailOpen()) row->CloseDetail();
-  }
-}
-
-// The secretary names each newly opened area or league; the marks are spent once said.
-Task CareerListSwitcher::AnnounceNew(std::vector<AreaParam> added) {
-  co_await platform::Seconds(TRANSITION_DURATION_LIST);
-  for (const AreaParam& content : added) {
-    bool closed = false;
-    const std::string message = Utility::StringFormat(
-        GameStateManager::GetAssistantMessage(content.mIsArea ? "MSG_AREA_S_AREAOPEN" : "MSG_LEAGUE_S_LEAGUEOPEN"),
-        content.mName);
-    DialogManager::GetInstance()->CallSecretaryDialog(TextDataManager::Change("MSG_TOP_S_ADVICE"), message,
-                                                      Bind([&closed](Ref<Dialog>, int) { closed = true; }));
-    co_await platform::Until([&closed] { return closed; });
-  }
-  const auto career = CareerDataManager::Instance();
-  for (auto* list : {&career->mCareerStatusResponse.mOpenNormalAreas, &career->mCareerStatusResponse.mOpenEventAreas,
-                     &career->mAreaStatusResponse.leagues}) {
-    if (!*list) continue;
-    for (const auto& panel : **list) panel->isAdd = false;
+// The mask keeps taps off the map while its lists move; dialogs stay above it.
+void CareerListSwitcher::setMask(bool is_on) {
+  if (!eInputMask) return;
+  if (is_on) {
+    eInputMask->SetActive(true);
+  } else if (!keepMask) {
+    eInputMask->SetActive(false);
   }
 }
 
-// The left layout.
+bool CareerListSwitcher::isMask() const { return eInputMask && eInputMask->active(); }
 
-void CareerLeftLayout::Refresh(const Ref<CareerAreaSelect>& select) {
-  m_select = select;
-  const auto career = CareerDataManager::Instance();
-  const CareerAreaSelect::Type type = select->CurrentType();
-  const bool is_event = career->mSelectTypeNo == CareerDataManager::EVENT;
-  const auto title = type == CareerAreaSelect::Type::LEAGUE
-                         ? CareerAreaSelect::TitleName::LEAGUE
-                         : (is_event ? CareerAreaSelect::TitleName::EVENT : CareerAreaSelect::TitleName::AREA);
-  SetText(eTitle, TextDataManager::Change(CareerAreaSelect::TITLE_NAME_TBL[static_cast<size_t>(title)]));
-  const AreaParam& area = select->SelectedArea();
-  const auto area_row = type == CareerAreaSelect::Type::LEAGUE ? CareerAreasDataManager::Get(area.mId) : nullptr;
-  SetText(eAreaName, area_row
-                         ? area_row->name
-                         : TextDataManager::Change(is_event ? "MSG_CAREER_T_SPECIAL_AREA" : "MSG_CAREER_T_WORLD_TOUR"));
-  SetText(eDescription,
-          area_row ? area_row->text
-                   : TextDataManager::Change(is_event ? "MSG_CAREER_T_SPECIAL_HINT" : "MSG_CAREER_T_WORLD_HINT"));
-  SetShown(eDifficulty, !is_event && type == CareerAreaSelect::Type::NORMAL);
-  SetText(eDifficultyName, ModeName(select->SelectedModeId()));
-  setReminingTime(is_event ? (area_row ? area_row->id : 0) : -1);
+// Badges, the lock and the tutorial.
+
+void CareerListSwitcher::UpdateNewBadge(bool is_active_normal, bool is_active_event) {
+  SetShown(eNewBadgeWorldTour, is_active_normal);
+  SetShown(eNewBadgeSpecialArea, is_active_event && !(eSpecialAreaLockButton && eSpecialAreaLockButton->active()));
 }
 
-void CareerLeftLayout::setReminingTime(int area_id) {
-  m_remainAreaId = area_id;
-  if (area_id == 0) {
-    const auto career = CareerDataManager::Instance();
-    m_remainAreaId = career->mCareerStatusResponse.mCurrentEventAreaId.value_or(0);
-  }
-  platform::TimeSpan remain;
-  const bool shown = m_select && m_remainAreaId > 0 && m_select->GetSpecialAreaRemainingTime(remain, m_remainAreaId);
-  SetShown(eSpecialAreaPanel, shown);
-  if (shown) SetText(eRemainTime, RemainingTime::GetString(RemainingTime::RemainingType::DETAIL_DAY_2, remain));
+void CareerListSwitcher::DisplaySpecialAreaLockButtonOnly() {
+  SetShown(eSpecialAreaLockButton, true);
+  if (eSpecialAreaLockButton && !eSpecialAreaLockButton->Children().empty())
+    eSpecialAreaLockButton->Children().front()->SetActive(false);
+  SetShown(eNewBadgeSpecialArea, false);
 }
 
-void CareerLeftLayout::OnStep() {
-  m_updateTime -= platform::Time::Delta();
-  if (m_updateTime > 0) return;
-  m_updateTime = 1;
-  if (m_remainAreaId != -1) setReminingTime(m_remainAreaId);
+bool CareerListSwitcher::isSpecialAreaInvalid() const {
+  return eSpecialAreaLockButton && !eSpecialAreaLockButton->Children().empty() &&
+         !eSpecialAreaLockButton->Children().front()->active();
 }
 
-void CareerLeftLayout::OnDifficultyArrawClick(bool right) {
-  if (!m_select || m_select->DifficultyCount() < 2) return;
-  Sound::PlayDecideSE();
-  m_select->SwitchDifficulty(right);
+Ref<Node> CareerListSwitcher::CurrentScrollListFirstItem() const {
+  if (!m_currScrollList || m_currScrollList->ScrollItemList().empty()) return nullptr;
+  return m_currScrollList->ScrollItemList().front();
 }
 
-// The globe.
-
-void CareerEarthManager::LookAtAreaById(int career_area_id) {
-  if (s_instance) s_instance->lookAtAreaById(career_area_id);
+void CareerListSwitcher::StartTutorialStep(TutorialStep turorial_step) {
+  m_tutorialStep = turorial_step;
+  const ListSwitchDesc* desc =
+      findDesc(TabMode::WORLDTOUR, turorial_step == TutorialStep::STEP_1 ? ListType::AREA : ListType::LEAGUE);
+  if (!desc || !desc->eScrollContent || !eTutorialCursor) return;
+  const auto panel = desc->eScrollContent->GetInChildren<CareerAreaItemPanel>();
+  if (!panel) return;
+  const Ref<Node> target = turorial_step == TutorialStep::STEP_2 ? panel->DetailButton() : panel->MatchButton();
+  if (!target) return;
+  const Ref<Node> cursor = eTutorialCursor->Clone(target);
+  cursor->SetActive(true);
+  if (TutorialManager::IsExistInstance()) TutorialManager::GetInstance()->SetButton(target, true);
+  cursor->Destroy();
 }
 
-void CareerEarthManager::OnWake() {
-  s_instance = this;
-  if (e_Camera) m_defaultFieldOfView = e_Camera->field_of_view;
-}
-
-void CareerEarthManager::OnStart() {
-  if (e_Earth) e_Earth->SetLocalEuler(e_DefaultRotation);
-  EarthLocationDataManager::LoadIfEmpty();
-}
-
-void CareerEarthManager::OnDestroy() {
-  if (s_instance.get() == this) s_instance = nullptr;
-}
-
-void CareerEarthManager::OnStep() {
-  if (!m_isAutoRotate || !e_Earth) return;
-  Vec3 euler = e_Earth->LocalEuler();
-  euler.y += e_EarthDefaultAnimationSpeed * platform::Time::Delta();
-  e_Earth->SetLocalEuler(euler);
-}
-
-void CareerEarthManager::lookAtAreaById(int career_area_id) {
-  const auto area = CareerAreasDataManager::Get(career_area_id);
-  const auto place =
-      area && area->earth_location_id != 0 ? EarthLocationDataManager::Get(area->earth_location_id) : nullptr;
-  if (place) {
-    if (place->id == m_currentDisplayLocationDataId) return;
-    m_lookAtRoutine.Stop();
-    if (e_Earth) platform::Tween::StopAll(e_Earth);
-    m_currentDisplayLocationDataId = place->id;
-    m_lookAtRoutine = StartTask(LookAt(place->id));
-    return;
-  }
-  if (m_isAutoRotate) return;
-  m_lookAtRoutine.Stop();
-  m_currentDisplayLocationDataId = -1;
-  m_isAutoRotate = true;
-  m_filedOfViewRoutine = StartTask(animationFieldOfView(m_defaultFieldOfView));
-}
-
-Task CareerEarthManager::LookAt(int location_id) {
-  const auto place = EarthLocationDataManager::Get(location_id);
-  if (!place || !e_Earth) co_return;
-  if (!m_isAutoRotate) {
-    m_filedOfViewRoutine = StartTask(animationFieldOfView(m_defaultFieldOfView));
-    co_await m_filedOfViewRoutine;
-  }
-  m_isAutoRotate = false;
-  const auto turn = platform::Tween::Start(e_Earth, platform::TweenKind::LocalRotateTo, place->Rotation(),
-                                           {.seconds = e_TurnTime, .ease = platform::Ease::OutQuad});
-  co_await platform::Until([turn] { return !turn; });
-  m_filedOfViewRoutine = StartTask(animationFieldOfView(place->camera_field_of_view));
-}
-
-Task CareerEarthManager::animationFieldOfView(float target) {
-  if (!e_Camera) co_return;
-  const float start = e_Camera->field_of_view;
-  for (float t = 0; t < e_FieldOfViewAnimationTime; t += platform::Time::Delta()) {
-    const float x = t / e_FieldOfViewAnimationTime;
-    e_Camera->field_of_view = start + (target - start) * x * (2 - x);
-    co_await platform::NextFrame();
-  }
-  e_Camera->field_of_view = target;
+bool CareerListSwitcher::EndTutorialCurrentStep() {
+  if (m_tutorialStep == TutorialStep::NONE) return false;
+  if (TutorialManager::IsExistInstance()) TutorialManager::GetInstance()->EndButton();
+  return true;
 }

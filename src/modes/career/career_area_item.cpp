@@ -1,0 +1,567 @@
+// The rows of the career lists, what fills them, and the details that open below them.
+#include <algorithm>
+
+#include "core/game_state_manager.h"
+#include "core/other_user.h"
+#include "core/scene_changer.h"
+#include "core/sound.h"
+#include "core/utility.h"
+#include "masterdata/tables/career_tables.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/formation_tables.h"
+#include "masterdata/tables/table_support.h"
+#include "masterdata/text_data.h"
+#include "modes/career/area_object.h"
+#include "modes/career/career_area_select.h"
+#include "modes/career/career_data_manager.h"
+#include "modes/career/career_list.h"
+#include "modes/career/career_messages.h"
+#include "modes/career/league_texts.h"
+#include "platform/ui/button.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "ui/dialog_manager.h"
+#include "ui/dialogs/award_image.h"
+
+REGISTER_COMPONENT(CareerAreaItemPanel);
+REGISTER_COMPONENT(CareerAreaItemController);
+REGISTER_COMPONENT(CareerDetailPanel);
+
+using platform::Task;
+using ContentHolder = CareerAreaItemPanel::ContentHolder;
+
+namespace {
+
+void SetText(const Ref<platform::Text>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+void SetShown(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+void SetAllShown(const std::vector<Ref<Node>>& nodes, bool shown) {
+  for (const Ref<Node>& node : nodes) SetShown(node, shown);
+}
+
+int ConstantOf(std::string_view name, int otherwise) {
+  const auto row = GameConstantDataManager::GetConstantData(name);
+  return row ? row->intValue : otherwise;
+}
+
+std::string ModeName(int mode_id) {
+  const auto mode = CareerModesDataManager::Get(mode_id);
+  return mode ? mode->name : std::string();
+}
+
+// A league's clubs and matches, or an area's difficulty.
+std::string CaptionOf(const AreaParam& content) {
+  if (content.mIsArea) {
+    const auto area = CareerAreasDataManager::Get(content.mId);
+    if (!area) return {};
+    return area->IsEventArea() ? TextDataManager::Change("MSG_AREA_T_EVENT") : ModeName(area->career_mode_id);
+  }
+  const auto league = CareerLeaguesDataManager::Get(content.mId);
+  if (!league) return {};
+  return Utility::StringFormat(TextDataManager::Change("MSG_LEAGUE_T_CLUBS"),
+                               static_cast<int>(league->official_game_npc_club_id_data.size()) + 1,
+                               league->official_game_num * (league->home_and_away + 1));
+}
+
+}  // namespace
+
+// Rows.
+
+bool ContentHolder::Equals(const AreaParam& area_data) const {
+  return m_ItemContent.mId == area_data.mId && m_ItemContent.mIsArea == area_data.mIsArea &&
+         m_ItemContent.mName == area_data.mName;
+}
+
+const AreaParam* CareerAreaItemPanel::ContentArea() const {
+  return m_contentHolder && m_contentHolder->m_itemNo >= 0 ? &m_contentHolder->m_ItemContent : nullptr;
+}
+
+Ref<Node> CareerAreaItemPanel::eLegendButton() const {
+  if (eLegendButtonFieldEffect && eLegendButtonFieldEffect->active()) return eLegendButtonFieldEffect;
+  return eLegendButtonNormal;
+}
+
+void CareerAreaItemPanel::OnUpdateItemPanel(int item_no, const std::shared_ptr<ContentHolder>& content_holder,
+                                            const Ref<CareerAreaItemController>& item_controller) {
+  if (!content_holder) return;
+  m_contentHolder = content_holder;
+  m_ItemController = item_controller;
+  const bool is_first = content_holder->m_itemNo < 0;
+  content_holder->m_itemNo = item_no;
+  const AreaParam& content = content_holder->m_ItemContent;
+  SetText(eAreaName, content.mName);
+  SetText(eCaption, CaptionOf(content));
+  if (!eClearStars.empty()) {
+    SetShown(eClearStarAnchor, content.mClear >= 0);
+    for (size_t i = 0; i < eClearStars.size(); ++i)
+      SetShown(eClearStars[i], content.mClear >= 0 && (content.mClear & (1 << i)) != 0);
+  }
+  if (is_first) {
+    int formation_id = 0;
+    const bool is_formation = isFormationAward(content, formation_id);
+    const auto formation = is_formation ? FormationDataManager::Get(formation_id) : nullptr;
+    content_holder->m_IsFormationActive = formation != nullptr;
+    if (formation) {
+      content_holder->m_FormationName = formation->name;
+      const auto& owned = GameStateManager::mFomationData.mValue();
+      content_holder->m_IsFormationChecked = std::ranges::find(owned, formation->id) != owned.end();
+    }
+    content_holder->m_HasFieldEffect = content.HasFieldEffect();
+    content_holder->m_IsLegendExist = isLegendExist(content);
+    int area_id = content.mId;
+    if (!content.mIsArea) {
+      const auto league = CareerLeaguesDataManager::Get(content.mId);
+      if (league) area_id = league->career_area_id;
+    }
+    if (const auto area = CareerAreasDataManager::Get(area_id); area && !area->icon_image.empty())
+      content_holder->m_IconImage = DataBase::LoadPicture(area->icon_image_assetbundle_folder, area->icon_image);
+  }
+  SetText(eFormationName, content_holder->m_FormationName);
+  SetShown(eFormationCheckMarkImage, content_holder->m_IsFormationChecked);
+  SetShown(eFormationAnchor, content_holder->m_IsFormationActive);
+  SetShown(eMatchButton, !content.mIsInvalidMatch);
+  const bool effect = content_holder->m_HasFieldEffect;
+  SetAllShown(eFieldEffectIndicators, effect && content.mIsArea);
+  SetAllShown(eFieldEffectParts, effect);
+  SetAllShown(eNormalParts, !effect);
+  SetShown(eLegendButtonNormal, false);
+  SetShown(eLegendButtonFieldEffect, false);
+  if (effect && eLegendButtonFieldEffect) {
+    SetShown(eLegendButtonFieldEffect, content_holder->m_IsLegendExist);
+  } else {
+    SetShown(eLegendButtonNormal, content_holder->m_IsLegendExist);
+  }
+  const bool is_entered = item_controller && item_controller->IsEntryLeague(*content_holder);
+  SetShown(eRetireButton, is_entered);
+  SetShown(eEntered, is_entered);
+  const auto select = item_controller ? item_controller->AreaSelect() : nullptr;
+  SetShown(eNewBadge,
+           select && (content.mIsArea ? select->IsNewAddedArea(content.mId) : select->IsNewAddedLeague(content.mId)));
+  if (eIconImage) {
+    eIconImage->texture = content_holder->m_IconImage;
+    eIconImage->SetEnabled(content_holder->m_IconImage != nullptr);
+    eIconImage->node()->SetActive(content_holder->m_IconImage != nullptr);
+  }
+  SetDetailButtonText(true);
+}
+
+bool CareerAreaItemPanel::IsDetailOpen() const {
+  return eDetailAnchor && eDetailAnchor->GetInChildren<CareerDetailPanel>(platform::Include::Inactive);
+}
+
+void CareerAreaItemPanel::SetDetailButtonText(bool is_open) {
+  if (!eDetailButton) return;
+  if (const auto label = eDetailButton->GetInChildren<platform::Text>(platform::Include::Inactive))
+    label->SetText(TextDataManager::Change(is_open ? "MSG_CAREER_B_DETAIL_OPEN" : "MSG_CAREER_B_DETAIL_CLOSE"));
+}
+
+// The hint that points at the row; with the mask, only the row's target button can be tapped.
+void CareerAreaItemPanel::EnableTapHere(bool maskable) {
+  SetShown(m_TapHere, true);
+  if (!maskable) return;
+  m_TapMaskObjects.clear();
+  for (const auto& button : node()->GetAllInChildren<platform::Button>(platform::Include::Inactive)) {
+    m_TapMaskObjects.push_back(button);
+    if (button->node() != m_TapTarget) button->SetInteractable(false);
+  }
+}
+
+void CareerAreaItemPanel::DisableTapHere() {
+  SetShown(m_TapHere, false);
+  for (const auto& button : m_TapMaskObjects) {
+    if (button) button->SetInteractable(true);
+  }
+  m_TapMaskObjects.clear();
+}
+
+bool CareerAreaItemPanel::isFormationAward(const AreaParam& item_content, int& formation_id) {
+  formation_id = ConstantOf("INIT_FORMATION_ID_1", 1);
+  if (!item_content.mIsArea || !item_content.mAwardItems) return false;
+  std::vector<CareerDataManager::AreaAward> awards;
+  try {
+    if (DataBase::ReadList(*item_content.mAwardItems, awards, {.skip_null = true, .skip_broken = true}) ==
+        DataBase::ListEnd::NotJson)
+      return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  const int formation_type = ConstantOf("TARGET_TYPE_FORMATION", 5);
+  for (const auto& award : awards) {
+    for (const AwardItem& item : award.area_award_items) {
+      if (item.target_type != formation_type) continue;
+      formation_id = item.target_value;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CareerAreaItemPanel::isLegendExist(const AreaParam& content) {
+  if (content.mIsArea) {
+    if (!CareerAreasDataManager::Get(content.mId)) return false;
+    return std::ranges::any_of(CareerLeaguesDataManager::MakeList(content.mId),
+                               [](const auto& league) { return league->IsAdventRaid(); });
+  }
+  const auto league = CareerLeaguesDataManager::Get(content.mId);
+  return league && league->IsAdventRaid();
+}
+
+void CareerAreaItemPanel::onClickButton(Handler handler, bool is_play_se) {
+  if (!m_ItemController || !m_contentHolder) return;
+  (m_ItemController.get()->*handler)(m_contentHolder, this);
+  if (is_play_se) Sound::PlayDecideSE();
+}
+
+void CareerAreaItemPanel::OnClickSelectButton() {
+  onClickButton(&CareerAreaItemController::OnClickSelectButton, false);
+}
+void CareerAreaItemPanel::OnClickLegendButton() { onClickButton(&CareerAreaItemController::OnClickLegendButton, true); }
+void CareerAreaItemPanel::OnClickRetireButton() { onClickButton(&CareerAreaItemController::OnClickRetireButton, true); }
+void CareerAreaItemPanel::OnClickDetailButton() { onClickButton(&CareerAreaItemController::OnClickDetailButton, true); }
+void CareerAreaItemPanel::OnClickRankButton() { onClickButton(&CareerAreaItemController::OnClickRankButton, true); }
+
+// The controller.
+
+bool CareerAreaItemController::GetItemContent(const Contents& item_contents) {
+  std::vector<AreaParam> contents;
+  for (const std::any& item : item_contents) {
+    const auto* content = std::any_cast<AreaParam>(&item);
+    if (!content) return false;
+    contents.push_back(*content);
+  }
+  if (contents.size() == m_contentHolders.size() &&
+      std::ranges::equal(contents, m_contentHolders,
+                         [](const AreaParam& a, const auto& holder) { return holder->Equals(a); })) {
+    // The same rows: keep what was worked out, but take the new stars and marks.
+    for (size_t i = 0; i < contents.size(); ++i) m_contentHolders[i]->m_ItemContent = contents[i];
+    return false;
+  }
+  m_contentHolders.clear();
+  for (const AreaParam& content : contents) {
+    auto holder = std::make_shared<ContentHolder>();
+    holder->m_ItemContent = content;
+    m_contentHolders.push_back(std::move(holder));
+  }
+  return true;
+}
+
+void CareerAreaItemController::OnUpdateItem(int item_no, const Ref<Node>& gamne_obj) {
+  if (item_no < 0 || item_no >= static_cast<int>(m_contentHolders.size()) || !gamne_obj) return;
+  const auto panel = gamne_obj->Get<CareerAreaItemPanel>()
+                         ? gamne_obj->Get<CareerAreaItemPanel>()
+                         : gamne_obj->GetInChildren<CareerAreaItemPanel>(platform::Include::Inactive);
+  if (panel) panel->OnUpdateItemPanel(item_no, m_contentHolders[static_cast<size_t>(item_no)], this);
+}
+
+bool CareerAreaItemController::IsEntryLeague(const ContentHolder& content_holder) const {
+  if (!m_areaSelect) return false;
+  const std::optional<int> id =
+      content_holder.m_ItemContent.mIsArea ? m_areaSelect->EntriedAreaId() : m_areaSelect->EntriedLeagueId();
+  return id && *id == content_holder.m_ItemContent.mId;
+}
+
+bool CareerAreaItemController::isShown() const { return node()->IsActiveInTree(); }
+
+void CareerAreaItemController::OnWake() {
+  m_areaSelect = node()->GetInParents<CareerAreaSelect>();
+  m_switcher = m_areaSelect ? m_areaSelect->ListSwitcher() : nullptr;
+  setActiveArrows(nullptr, false);
+  if (!m_switcher) return;
+  m_switcher->SetOnOpenCloseDetailPanel(
+      Bind([this](const Ref<Node>&, CareerListSwitcher::TabMode, CareerListSwitcher::ListType, bool) {
+        if (!isShown() || !m_switcher) return;
+        if (m_switcher->EndTutorialCurrentStep()) StartTask(showTutorialDetailDialog());
+      }),
+      Bind([this](const Ref<Node>& row, CareerListSwitcher::TabMode, CareerListSwitcher::ListType, bool, bool) {
+        if (!isShown() || !row) return;
+        if (const auto panel = row->Get<CareerAreaItemPanel>()) panel->SetDetailButtonText(true);
+      }));
+  m_switcher->SetOnScrollCallback(
+      Bind([this](const CareerListSwitcher::Rows& rows, const Ref<platform::ScrollView>& view) {
+        if (isShown()) updateScrollArrows(rows, view);
+      }));
+  m_switcher->SetOnInsertPanelEndCallback(
+      Bind([this](const CareerListSwitcher::Rows& rows, const Ref<platform::ScrollView>& view) {
+        if (isShown()) updateScrollArrows(rows, view);
+      }));
+  m_switcher->SetOnSwitchListCallback(Bind([this](const CareerListSwitcher::Rows& rows,
+                                                  const Ref<platform::ScrollView>& view, CareerListSwitcher::TabMode,
+                                                  CareerListSwitcher::ListType) {
+    if (!isShown()) return;
+    if (m_areaSelect) {
+      m_areaSelect->RefreshNewEventAreas();
+      m_switcher->UpdateNewBadge(m_areaSelect->IsExistNewAddedNormalArea(), m_areaSelect->IsExistNewAddedEventArea());
+    }
+    updateScrollArrows(rows, view);
+    if (m_switcher->EndTutorialCurrentStep()) StartTask(showTutorialDetailCursor());
+  }));
+  m_switcher->SetOnInsertPanelCallback(Bind([this](const Ref<Node>& row, bool is_1st, std::function<void()> next) {
+    if (!isShown() || !row) return;
+    const auto panel = row->Get<CareerAreaItemPanel>();
+    if (!panel || !panel->Holder()) return;
+    if (is_1st) {
+      if (panel->ContentItemNo() >= 0 && panel->ContentItemNo() < static_cast<int>(m_contentHolders.size()))
+        OnClickDetailButton(panel->Holder(), panel);
+      return;
+    }
+    const AreaParam& content = panel->Holder()->m_ItemContent;
+    showAreaLeagueOpenDialog(content.mIsArea, content.mName, std::move(next));
+  }));
+}
+
+void CareerAreaItemController::OnDisable() {
+  const auto list = Get<DynamicScrollList>();
+  if (!list || !list->eScrollItemBase) {
+    m_itemNoOnDisabled = 0;
+    return;
+  }
+  const float h = list->eScrollItemBase->size().y;
+  const float y = node()->anchored_position().y;
+  m_itemNoOnDisabled = h > 0 ? std::max(0, static_cast<int>((h * 0.5f + y) / h)) : 0;
+}
+
+void CareerAreaItemController::OnDestroy() {
+  for (const auto& holder : m_contentHolders) holder->m_IconImage.reset();
+}
+
+void CareerAreaItemController::setActiveArrows(const std::vector<bool>* is_actives, bool is_active) {
+  if (!m_switcher) return;
+  const auto& arrows = m_switcher->ScrollArrows();
+  for (size_t i = 0; i < arrows.size(); ++i)
+    SetShown(arrows[i], is_actives && i < is_actives->size() ? (*is_actives)[i] : is_active);
+}
+
+void CareerAreaItemController::updateScrollArrows(const std::deque<Ref<Node>>& scroll_transes,
+                                                  const Ref<platform::ScrollView>& scroll_rect) {
+  if (!isShown() || scroll_transes.empty() || m_contentHolders.empty() || !scroll_rect ||
+      scroll_rect->content != node())
+    return;
+  std::vector<bool> shown{true, true};
+  const float content_y = node()->anchored_position().y;
+  const float view_height = scroll_rect->node()->size().y;
+  for (const Ref<Node>& row : scroll_transes) {
+    if (!row || !row->active()) continue;
+    const auto panel = row->Get<CareerAreaItemPanel>();
+    if (!panel) continue;
+    const float top = content_y + row->anchored_position().y;
+    if (panel->ContentItemNo() == 0 && top <= SCROLL_ARROW_DISP_THERESHOLD) shown[0] = false;
+    if (panel->ContentItemNo() + 1 == static_cast<int>(m_contentHolders.size()) &&
+        top - row->size().y >= -(view_height + SCROLL_ARROW_DISP_THERESHOLD))
+      shown[1] = false;
+  }
+  setActiveArrows(&shown, true);
+}
+
+void CareerAreaItemController::OnClickSelectButton(const std::shared_ptr<ContentHolder>& holder,
+                                                   const Ref<CareerAreaItemPanel>&) {
+  if (!m_areaSelect || !m_areaSelect->CheckSpecialAreaRemainingTime(holder->m_ItemContent)) return;
+  const AreaParam content = holder->m_ItemContent;
+  if (content.mIsArea) {
+    const Ref<CareerAreaSelect> select = m_areaSelect;
+    m_areaSelect->SetEntriedLeagueIdForRetire(true, [select, content] {
+      if (select) select->OnButtonClickArea(content);
+    });
+    return;
+  }
+  m_areaSelect->OnButtonClickLeague(content);
+  if (m_switcher) m_switcher->EndTutorialCurrentStep();
+}
+
+void CareerAreaItemController::OnClickLegendButton(const std::shared_ptr<ContentHolder>& holder,
+                                                   const Ref<CareerAreaItemPanel>&) {
+  if (!m_areaSelect || !m_areaSelect->CheckSpecialAreaRemainingTime(holder->m_ItemContent)) return;
+  const AreaParam& content = holder->m_ItemContent;
+  if (content.mIsArea) {
+    m_areaSelect->OpenRaidLog(content.mId, std::nullopt);
+  } else {
+    m_areaSelect->OpenRaidLog(std::nullopt, content.mId);
+  }
+}
+
+void CareerAreaItemController::OnClickRetireButton(const std::shared_ptr<ContentHolder>& holder,
+                                                   const Ref<CareerAreaItemPanel>& panel) {
+  if (!m_areaSelect || !m_switcher || !m_areaSelect->CheckSpecialAreaRemainingTime(holder->m_ItemContent)) return;
+  const bool is_area = holder->m_ItemContent.mIsArea;
+  const int id = holder->m_ItemContent.mId;
+  const Ref<CareerAreaSelect> select = m_areaSelect;
+  const Ref<CareerListSwitcher> switcher = m_switcher;
+  const Ref<CareerAreaItemPanel> row = panel;
+  m_areaSelect->SetEntriedLeagueIdForRetire(is_area, [select, switcher, row, is_area, id] {
+    if (!select) return;
+    const std::optional<int> league_id =
+        is_area ? select->FindEntrirdLeagueId(id, std::nullopt) : select->FindEntrirdLeagueId(std::nullopt, id);
+    if (!league_id) return;
+    const auto league = CareerLeaguesDataManager::Get(*league_id);
+    const auto area = league ? CareerAreasDataManager::Get(league->career_area_id) : nullptr;
+    const std::string text =
+        Utility::StringFormat(TextDataManager::Change("MSG_CAREER_D_CONFIRM_RETIRE_ANOTHER"),
+                              area ? area->name : std::string(), league ? league->name : std::string());
+    const int retired = *league_id;
+    DialogManager::GetInstance()->CallAppliDialogBase(
+        text, BaseDialog::ButtonType::YesNoClose,
+        [select, switcher, row, retired](Ref<Dialog>, int result) {
+          if (result != static_cast<int>(BaseDialog::Result::Yes) || !select) return;
+          select->SendRetireLeague(retired, [switcher, row] {
+            if (!row) return;
+            SetShown(row->RetireButton(), false);
+            row->SetDetailButtonText(true);
+            if (row->IsDetailOpen() && switcher) switcher->UnjointDetailPanel(row->node(), false, false);
+          });
+        },
+        true, TextDataManager::Change("MSG_CAREER_B_RETIRE"), false, platform::TextAlign::Top);
+  });
+}
+
+void CareerAreaItemController::OnClickDetailButton(const std::shared_ptr<ContentHolder>& holder,
+                                                   const Ref<CareerAreaItemPanel>& panel) {
+  if (!m_areaSelect || !m_switcher || !panel || !m_areaSelect->CheckSpecialAreaRemainingTime(holder->m_ItemContent))
+    return;
+  if (panel->IsDetailOpen()) {
+    m_switcher->UnjointDetailPanel(panel->node(), false, false);
+    return;
+  }
+  const AreaParam content = holder->m_ItemContent;
+  if (content.mIsArea) {
+    dispDetailPanel(panel, content);
+    return;
+  }
+  const Ref<CareerAreaItemController> self = this;
+  const Ref<CareerAreaItemPanel> row = panel;
+  m_areaSelect->CallGetLeagueStats(
+      content.mId,
+      [self, row, content](Network::MessageGetLeagueStats&) {
+        if (self && row) self->dispDetailPanel(row, content);
+      },
+      nullptr);
+}
+
+void CareerAreaItemController::dispDetailPanel(const Ref<CareerAreaItemPanel>& item_panel,
+                                               const AreaParam& item_content) {
+  if (!m_switcher || !item_panel) return;
+  const auto detail = m_switcher->JointDetailPanel(item_panel->node(), item_panel->DetailAnchor());
+  if (!detail) return;
+  detail->SetDetail(item_panel, item_content, m_areaSelect ? m_areaSelect->FindAreaObject(&item_content) : nullptr);
+  item_panel->SetDetailButtonText(false);
+}
+
+void CareerAreaItemController::OnClickRankButton(const std::shared_ptr<ContentHolder>& holder,
+                                                 const Ref<CareerAreaItemPanel>&) {
+  if (!m_areaSelect || !m_areaSelect->CheckSpecialAreaRemainingTime(holder->m_ItemContent)) return;
+  SceneChanger::Instance()->SceneChange(SceneName::LEAGUE_RANKING, true);
+}
+
+void CareerAreaItemController::showAreaLeagueOpenDialog(bool is_area_open, const std::string& area_league_name,
+                                                        std::function<void()> end_callback) {
+  const std::string message = Utility::StringFormat(
+      GameStateManager::GetAssistantMessage(is_area_open ? "MSG_AREA_S_AREAOPEN" : "MSG_LEAGUE_S_LEAGUEOPEN"),
+      area_league_name);
+  DialogManager::GetInstance()->CallSecretaryDialog(TextDataManager::Change("MSG_TOP_S_ADVICE"), message,
+                                                    [end_callback](Ref<Dialog>, int) {
+                                                      if (end_callback) end_callback();
+                                                    });
+}
+
+Task CareerAreaItemController::showTutorialDetailCursor() {
+  co_await platform::Seconds(CareerListSwitcher::TRANSITION_DURATION_LIST);
+  if (m_switcher) m_switcher->StartTutorialStep(CareerListSwitcher::TutorialStep::STEP_2);
+}
+
+Task CareerAreaItemController::showTutorialDetailDialog() {
+  co_await platform::Seconds(CareerListSwitcher::EXPAND_DURATION);
+  const Ref<CareerListSwitcher> switcher = m_switcher;
+  DialogManager::GetInstance()->CallSecretaryDialogClear(
+      TextDataManager::Change("MSG_TOP_S_ADVICE"),
+      GameStateManager::GetAssistantMessage("MSG_TUTORIAL_S_SECRETARY00056"), [switcher](Ref<Dialog>, int) {
+        if (switcher) switcher->StartTutorialStep(CareerListSwitcher::TutorialStep::STEP_3);
+      });
+}
+
+// The detail of an open row.
+
+void CareerDetailPanel::SetDetail(const Ref<CareerAreaItemPanel>& item_panel, const AreaParam& area_param,
+                                  const Ref<AreaObject>& area_obj) {
+  m_item_panel = item_panel;
+  m_currAreaObj = area_obj;
+  const bool effect = area_param.HasFieldEffect();
+  SetAllShown(eFieldEffectParts, effect);
+  SetAllShown(eNormalParts, !effect);
+  ShowMissions(area_param);
+  SetShown(eStanding, !area_param.mIsArea);
+  SetShown(ePrizes, !area_param.mIsArea);
+  if (!area_param.mIsArea) {
+    ShowStanding(area_param);
+    ShowPrizes(area_param);
+  }
+}
+
+void CareerDetailPanel::OnClickRankButton() {
+  if (m_item_panel) m_item_panel->OnClickRankButton();
+}
+
+void CareerDetailPanel::ShowMissions(const AreaParam& area_param) {
+  for (const auto& child : eMissions->Children()) {
+    if (child != eMissionTemplate) child->Destroy();
+  }
+  for (const MissionRow& mission : MissionRows(area_param)) {
+    const Ref<Node> row = eMissionTemplate->Clone(eMissions);
+    row->SetActive(true);
+    const bool is_mission = mission.evaluation_type > 0;
+    if (const auto text = row->Find("Condition"))
+      text->Get<platform::Text>()->SetText(is_mission ? mission.text
+                                                      : TextDataManager::Change("MSG_CAREER_T_ENTRY_AWARD"));
+    SetShown(row->Find("Cleared"), is_mission && mission.is_clear);
+    SetShown(row->Find("Open"), is_mission && !mission.is_clear);
+    SetShown(row->Find("Star"), is_mission);
+    const Ref<Node> prize = row->Find("Prize");
+    SetShown(prize, mission.award.has_value());
+    if (mission.award && prize) prize->Get<AwardIcon>()->SetParam(*mission.award);
+    if (const auto count = row->Find("Count"))
+      count->Get<platform::Text>()->SetText(mission.award ? "×" + std::to_string(mission.award->cnt) : "");
+  }
+}
+
+void CareerDetailPanel::ShowStanding(const AreaParam& league) {
+  const auto career = CareerDataManager::Instance();
+  const bool entered = career->mUserCareerLeagueResult && career->GetLeagueId() == league.mId &&
+                       career->mUserCareerLeagueResult->play_now_league >= 0 &&
+                       (career->EntriedNormalLeagueId == league.mId || career->EntriedEventLeagueId == league.mId);
+  if (!entered) {
+    SetText(eStandingText, TextDataManager::Change("MSG_LEAGUE_T_NOT_ENTERED"));
+  } else {
+    SetText(eStandingText, Utility::StringFormat(TextDataManager::Change("MSG_LEAGUE_T_STANDING"), career->mRank,
+                                                 career->mPoint, career->mWin, career->mDraw, career->mLose));
+  }
+  const auto next = career->mNextMatchUser;
+  SetText(eNextText, next ? Utility::StringFormat(TextDataManager::Change("MSG_LEAGUE_T_NEXT_MATCH"),
+                                                  career->mLeagueStepNum, career->mLeagueStepMax, next->club_name)
+                          : std::string());
+}
+
+void CareerDetailPanel::ShowPrizes(const AreaParam& league) {
+  if (!ePrizes || !ePrizeTemplate) return;
+  for (const auto& child : ePrizes->Children()) {
+    if (child != ePrizeTemplate && child->Get<AwardIcon>()) child->Destroy();
+  }
+  const auto row = CareerLeaguesDataManager::Get(league.mId);
+  if (!row) return;
+  std::vector<CareerDropAwardItems> drops;
+  DataBase::ReadList(row->drop_award_items, drops, {.skip_null = true, .skip_broken = true});
+  const auto panel = CareerDataManager::Instance()->GetResponseLeagueData(league.mId);
+  std::vector<AwardItem> shown;
+  for (size_t slot = 0; slot < drops.size() && slot < CareerDataManager::MAX_DROP_NUM; ++slot) {
+    const Ref<Node> icon = ePrizeTemplate->Clone(ePrizes);
+    icon->SetActive(true);
+    const AwardItem item{drops[slot].target_type, drops[slot].target_value, drops[slot].cnt};
+    icon->Get<AwardIcon>()->SetParam(item);
+    shown.push_back(item);
+    const bool obtained = panel && CareerDataManager::IsNoFlag(panel->league_drops, static_cast<int>(slot));
+    SetShown(icon->Find("Got"), obtained);
+  }
+  CareerDataManager::Instance()->mDropAwardItemList = shown;
+}

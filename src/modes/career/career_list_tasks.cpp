@@ -1,0 +1,262 @@
+// How the career list switcher brings a list on: the first list, a tab change, a list change, newly opened rows one by
+// one, and a change of difficulty.
+#include <algorithm>
+#include <memory>
+
+#include "modes/career/career_list.h"
+#include "modes/career/career_list_transition.h"
+#include "platform/scene/world.h"
+#include "platform/ui/scroll_view.h"
+
+using platform::Task;
+using Transition = CareerListTransition::TransitionType;
+using Pivot = CareerListTransition::AccordionPivot;
+
+namespace {
+
+// Counts the ends of a group of element animations.
+struct Ends {
+  int count = 0;
+};
+
+int RowNumber(const Ref<Node>& row) {
+  const auto panel = row ? row->GetInChildren<CareerAreaItemPanel>(platform::Include::Inactive) : nullptr;
+  return panel ? panel->ContentItemNo() : -1;
+}
+
+}  // namespace
+
+void CareerListSwitcher::setScrollItemActive(const Ref<DynamicScrollList>& scroll_list, bool is_active) const {
+  if (!scroll_list) return;
+  const float height = scroll_list->node()->size().y;
+  for (const Ref<Node>& row : scroll_list->ScrollItemList()) {
+    if (!row) continue;
+    // The spare rows past the end of the contents stay hidden.
+    const bool past_end = row->anchored_position().y <= -height;
+    row->SetActive(is_active && !past_end && RowNumber(row) >= 0);
+  }
+}
+
+void CareerListSwitcher::resetTransition(const Ref<DynamicScrollList>& scroll_list, bool is_active) const {
+  if (!scroll_list) return;
+  const Ref<Node> list = scroll_list->node();
+  list->SetLocalScale(Vec3(1));
+  list->SetAnchoredPosition({0, list->anchored_position().y});
+  list->SetActive(is_active);
+}
+
+bool CareerListSwitcher::findTabModeAndListType(const Ref<DynamicScrollList>& scroll_list, TabMode& tab_mode,
+                                                ListType& list_type) const {
+  tab_mode = TabMode::INVALID;
+  list_type = ListType::INVALID;
+  if (!scroll_list) return false;
+  for (const ListSwitchDesc& desc : eListSwitchDesc) {
+    if (desc.eScrollContent == scroll_list->node()) {
+      tab_mode = desc.eTabMode;
+      list_type = desc.eListType;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Takes the next new row from the end of the order list: the row after the content with that id.
+void CareerListSwitcher::adjustInsertPanelIndex(int& start_item_no, const std::vector<AreaParam>& contents,
+                                                std::vector<int>& insert_order_list, bool is_next_orfer) {
+  if (insert_order_list.empty()) return;
+  if (is_next_orfer) {
+    insert_order_list.pop_back();
+    if (insert_order_list.empty()) return;
+  }
+  const int id = insert_order_list.back();
+  const auto found = std::ranges::find(contents, id, &AreaParam::mId);
+  if (found != contents.end()) start_item_no = static_cast<int>(found - contents.begin()) + 1;
+}
+
+Task CareerListSwitcher::startOpenTransition(Ref<DynamicScrollList> enter_scroll_list, int start_item_no) {
+  if (!enter_scroll_list) co_return;
+  setScrollItemActive(enter_scroll_list, false);
+  if (eScrollRect) eScrollRect->movement = platform::ScrollView::Movement::Unrestricted;
+  setMask(true);
+  const std::deque<Ref<Node>> rows = enter_scroll_list->ScrollItemList();
+  std::vector<Ref<Node>> shown;
+  for (const Ref<Node>& row : rows) {
+    if (row && RowNumber(row) >= 0) shown.push_back(row);
+  }
+  if (shown.empty()) {
+    if (eScrollRect) eScrollRect->movement = platform::ScrollView::Movement::Elastic;
+    setMask(false);
+    co_return;
+  }
+  const auto ends = std::make_shared<Ends>();
+  const auto start_row = std::make_shared<Ref<Node>>();
+  const Ref<CareerListSwitcher> self = this;
+  const int total = static_cast<int>(shown.size());
+  const auto on_end = [self, ends, start_row, total, start_item_no, enter_scroll_list] {
+    if (!self || ++ends->count < total) return;
+    if (self->eScrollRect) self->eScrollRect->movement = platform::ScrollView::Movement::Elastic;
+    self->setMask(false);
+    if (start_item_no >= 0 && *start_row) {
+      const auto callbacks = self->m_onInsert;
+      for (const auto& callback : callbacks) callback(*start_row, true, nullptr);
+    }
+    self->setScrollItemActive(enter_scroll_list, true);
+  };
+  for (const Ref<Node>& row : shown) {
+    co_await platform::NextFrame();
+    if (!row) {
+      on_end();
+      continue;
+    }
+    if (!*start_row && RowNumber(row) == start_item_no) *start_row = row;
+    row->SetActive(true);
+    CareerListTransition::Attach(row)->StartTransition(Transition::ENTER_WIPE_BACK, Pivot::RIGHT, on_end,
+                                                       TRANSITION_DURATION_INSERT);
+  }
+}
+
+Task CareerListSwitcher::startInsertTransition(Ref<DynamicScrollList> enter_scroll_list, int insert_count,
+                                               std::vector<AreaParam> contents, std::vector<int> insert_order_list) {
+  int s = insert_count;
+  adjustInsertPanelIndex(s, contents, insert_order_list, false);
+  const float pitch = Pitch();
+  if (!enter_scroll_list || pitch <= 0 || !eScrollRect) co_return;
+  const Ref<Node> content = enter_scroll_list->node();
+  enter_scroll_list->IsLockScroll = true;
+  eScrollRect->SetEnabled(false);
+  content->SetAnchoredPosition({0, pitch * static_cast<float>(s)});
+  co_await startOpenTransition(enter_scroll_list, -1);
+  // The open transition ends once it has started its last row; that row's wipe is still on.
+  co_await platform::Seconds(TRANSITION_DURATION_INSERT);
+  eScrollRect->movement = platform::ScrollView::Movement::Unrestricted;
+  eScrollRect->StopMovement();
+  co_await platform::Seconds(TRANSITION_INSERT_1ST_WAIT);
+  setMask(true);
+  keepMask = true;
+  for (int i = 0; i < insert_count; ++i) {
+    const int k = s - 1;
+    const float from = pitch * static_cast<float>(k + 1);
+    const float to = pitch * static_cast<float>(k);
+    Ref<Node> inserted;
+    for (float progress = 0;;) {
+      if (!content) co_return;
+      if (!inserted || inserted->active()) {
+        for (const Ref<Node>& row : enter_scroll_list->ScrollItemList()) {
+          if (RowNumber(row) == k) {
+            inserted = row;
+            row->SetActive(false);
+          }
+        }
+      }
+      progress += platform::Time::Delta() / TRANSITION_DURATION_SCROLL;
+      content->SetAnchoredPosition({0, CareerListTransition::EaseOutQuad(from, to, std::min(progress, 1.f))});
+      if (progress >= 1) break;
+      co_await platform::NextFrame();
+    }
+    content->SetAnchoredPosition({0, to});
+    eScrollRect->StopMovement();
+    if (!inserted) break;
+    --s;
+    adjustInsertPanelIndex(s, contents, insert_order_list, true);
+    inserted->SetActive(true);
+    bool wiped = false;
+    CareerListTransition::Attach(inserted)->StartTransition(
+        Transition::ENTER_WIPE_BACK, Pivot::RIGHT, [&wiped] { wiped = true; }, TRANSITION_DURATION_INSERT);
+    co_await platform::Until([&wiped] { return wiped; });
+    const auto first = m_onInsert;
+    for (const auto& callback : first) callback(inserted, true, nullptr);
+    co_await platform::Seconds(EXPAND_DURATION + TRANSITION_INSERT_2ND_WAIT);
+    if (!m_onInsert.empty()) {
+      const auto told = std::make_shared<int>(0);
+      const auto second = m_onInsert;
+      for (const auto& callback : second) callback(inserted, false, [told] { ++*told; });
+      const int expected = static_cast<int>(second.size());
+      co_await platform::Until([told, expected] { return *told >= expected; });
+    }
+  }
+  const auto end = m_onInsertEnd;
+  for (const auto& callback : end) callback(enter_scroll_list->ScrollItemList(), eScrollRect);
+  eScrollRect->SetEnabled(true);
+  eScrollRect->movement = platform::ScrollView::Movement::Elastic;
+  enter_scroll_list->IsLockScroll = false;
+  keepMask = false;
+  setMask(false);
+}
+
+Task CareerListSwitcher::startTabTransition(Ref<DynamicScrollList> enter_scroll_list,
+                                            Ref<DynamicScrollList> exit_scroll_list) {
+  co_await crossLists(enter_scroll_list, exit_scroll_list, true);
+}
+
+Task CareerListSwitcher::startListTransition(Ref<DynamicScrollList> enter_scroll_list,
+                                             Ref<DynamicScrollList> exit_scroll_list) {
+  co_await crossLists(enter_scroll_list, exit_scroll_list, false);
+}
+
+// A tab change folds the lists sideways, the world tour's from the left; a league list wipes in over a fading area
+// list, and an area list fades in as a league list wipes out.
+Task CareerListSwitcher::crossLists(Ref<DynamicScrollList> enter_scroll_list, Ref<DynamicScrollList> exit_scroll_list,
+                                    bool is_tab) {
+  TabMode tab = TabMode::INVALID;
+  ListType type = ListType::INVALID;
+  if (!enter_scroll_list || !exit_scroll_list || enter_scroll_list == exit_scroll_list ||
+      !findTabModeAndListType(enter_scroll_list, tab, type))
+    co_return;
+  setMask(true);
+  exit_scroll_list->node()->SetActive(true);
+  setScrollItemActive(enter_scroll_list, false);
+  co_await platform::NextFrame();
+  setScrollItemActive(enter_scroll_list, true);
+  const bool is_world_tour = tab == TabMode::WORLDTOUR;
+  const bool to_league = type == ListType::LEAGUE;
+  const Transition exit_type = is_tab      ? Transition::EXIT_ACCORDION
+                               : to_league ? Transition::EXIT_FADE
+                                           : Transition::EXIT_WIPE;
+  const Transition enter_type = is_tab      ? Transition::ENTER_ACCORDION
+                                : to_league ? Transition::ENTER_WIPE
+                                            : Transition::ENTER_FADE;
+  const Pivot exit_pivot = is_tab && !is_world_tour ? Pivot::LEFT : Pivot::RIGHT;
+  const Pivot enter_pivot = is_tab && is_world_tour ? Pivot::LEFT : Pivot::RIGHT;
+  const float duration = is_tab ? TRANSITION_DURATION_TAB : TRANSITION_DURATION_LIST;
+  const Ref<CareerListSwitcher> self = this;
+  CareerListTransition::Attach(exit_scroll_list->node())->StartTransition(exit_type, exit_pivot, nullptr, duration);
+  CareerListTransition::Attach(enter_scroll_list->node())
+      ->StartTransition(
+          enter_type, enter_pivot,
+          [self, exit_scroll_list] {
+            if (!self) return;
+            self->setMask(false);
+            self->resetTransition(exit_scroll_list, false);
+          },
+          duration);
+}
+
+Task CareerListSwitcher::startDifficultyTransition(Ref<DynamicScrollList> enter_scroll_list,
+                                                   Ref<DynamicScrollList> exit_scroll_list) {
+  if (!enter_scroll_list || !exit_scroll_list || !m_isContentHoldMode) co_return;
+  if (enter_scroll_list != exit_scroll_list) enter_scroll_list->node()->SetActive(false);
+  co_await platform::Until([this] { return m_holdContents.has_value() || !m_isContentHoldMode; });
+  if (!m_holdContents) co_return;
+  setMask(true);
+  exit_scroll_list->node()->SetActive(true);
+  bool out = false;
+  CareerListTransition::Attach(exit_scroll_list->node())
+      ->StartTransition(
+          Transition::EXIT_ACCORDION, Pivot::MIDDLE, [&out] { out = true; }, TRANSITION_DURATION_DIFFICULTY);
+  co_await platform::Until([&out] { return out; });
+  resetTransition(exit_scroll_list, false);
+  ClearDetailPanel(false);
+  resetTransition(enter_scroll_list, true);
+  const std::vector<AreaParam> held = *m_holdContents;
+  fillList(enter_scroll_list, held, 0);
+  callSwitchList(enter_scroll_list, m_currTabMode, m_currListType);
+  EndContentHoldMode();
+  const Ref<CareerListSwitcher> self = this;
+  CareerListTransition::Attach(enter_scroll_list->node())
+      ->StartTransition(
+          Transition::ENTER_ACCORDION, Pivot::MIDDLE,
+          [self] {
+            if (self) self->setMask(false);
+          },
+          TRANSITION_DURATION_DIFFICULTY);
+}
