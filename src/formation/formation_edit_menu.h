@@ -152,9 +152,9 @@ class FormationEditMenu : public Base {
   COMPONENT(FormationEditMenu,
             FIELDS(eFieldList, eBenchList, eDragObj, eFormationGroup, eDeckSwitchBtn, eSubstitutionPanel,
                    eSubstitutionText, eTacticalList, eChangeStatusBtn, eChangeCostBtn, eSubMenu, e_SelectRoleWindow,
-                   e_FormartionBtn, eReserveParent, eTacticsSkillWindow, m_currentSubMenuBtnLocked),
+                   e_FormartionBtn, eReserveParent, m_currentSubMenuBtnLocked),
             OPTIONAL(m_frontboard, eAwayTeamChangeBtn, eHomeTeamChangeBtn, eTacticsSkillChangeEffect,
-                     eTacticsSkillButtonEffectObj, e_ClubHousePanel),
+                     eTacticsSkillButtonEffectObj, e_ClubHousePanel, eTacticsSkillWindow),
             HANDLERS(OnClickSubMenu, OnClickStartMemberBtn, OnClickSelectRoleBtn, OnClickSendClubHouseBtn,
                      OnClickCancelSendClubHouseBtn, OnClickChangeStatusBtn, OnClickChangeOpposeBtn, OnClickReserveBtn,
                      OnClickSortBtn, OnClickTacticsSkillViewBtn, BackToScene))

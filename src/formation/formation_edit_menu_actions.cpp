@@ -174,6 +174,7 @@ platform::Task FormationEditMenu::sortRoutine() {
 
 void FormationEditMenu::OnClickTacticsSkillViewBtn() {
   Sound::PlayDecideSE();
+  if (!eTacticsSkillWindow) eTacticsSkillWindow = TacticsSkillWindow::CreateWindow(node());
   if (eTacticsSkillWindow) eTacticsSkillWindow->Open(TeamManager::GetInstance()->mNowShowing);
   stopTacticsSkillChangeEffect();
 }

@@ -6,6 +6,8 @@
 #include "core/sound.h"
 #include "core/user_data.h"
 #include "core/utility.h"
+#include "home/help/help_window_manager.h"
+#include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/skill_tables.h"
 #include "masterdata/tables/team_skill_tables.h"
 #include "masterdata/text_data.h"
@@ -13,35 +15,78 @@
 #include "model/team.h"
 #include "model/team_manager.h"
 #include "modes/cup/cup_helper.h"
+#include "platform/scene/layout.h"
 #include "platform/ui/auto_layout.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "ui/back_button_manager.h"
 
-REGISTER_COMPONENT(PassiveSkillPanel);
+REGISTER_COMPONENT(FormationMenu::PassiveSkillPanelElement);
+REGISTER_COMPONENT(FormationMenu::PassiveSkillPanel);
+REGISTER_COMPONENT(FormationMenu::TacticsSkillPanelElement);
+REGISTER_COMPONENT(FormationMenu::TacticsSkillPanel);
 REGISTER_COMPONENT(FormationMenu::TacticsSkillWindow);
 REGISTER_COMPONENT(TacticsSkillChangeEffect);
 REGISTER_COMPONENT(TacticsSkillChangeEffectMover);
 
+namespace FormationMenu {
 namespace {
 
 using Tactics = TacticsSkillData;
 
 std::string Text(std::string_view key) { return TextDataManager::Change(key); }
 
-void SetChildText(const Ref<Node>& row, std::string_view child, const std::string& text) {
-  if (const Ref<Node> node = row ? row->Find(child) : nullptr)
-    if (const auto label = node->Get<platform::Text>()) label->SetText(text);
+void SetText(const Ref<platform::Text>& label, const std::string& text) {
+  if (label) label->SetText(text);
 }
 
-Ref<Node> MakeRow(const Ref<Node>& templ, const Ref<Node>& root) {
-  const Ref<Node> row = templ->Clone(root);
-  row->SetActive(true);
-  return row;
+std::string InvalidFootballerNum(int count) {
+  return count >= 1 ? Utility::StringFormat(Text("MSG_FORMATION_D_TACTICS_SKILL_INVALID_FOOTBALLER_NUM"), count)
+                    : std::string();
+}
+
+// A shown copy of the hidden template, under the root.
+template <class T>
+Ref<T> MakeFrom(const Ref<Node>& templ, const Ref<Node>& root) {
+  if (!templ || !root) return nullptr;
+  const Ref<Node> made = templ->Clone(root);
+  made->SetActive(true);
+  return made->Get<T>();
+}
+
+// Every shown object under the root but the template.
+void RemoveMade(const Ref<Node>& root, const Ref<Node>& templ) {
+  if (templ) templ->SetActive(false);
+  if (!root) return;
+  for (const Ref<Node>& child : root->Children())
+    if (child && child != templ && child->active()) child->Destroy();
+}
+
+const char* TacticsTypeKey(Tactics::TriggerTacticsType type) {
+  switch (type) {
+    case Tactics::TriggerTacticsType::COUNTER:
+      return "MSG_FORMATION_D_TACTICS_SKILL_TACTICS_TYPE_COUNTER";
+    case Tactics::TriggerTacticsType::POSSESSION:
+      return "MSG_FORMATION_D_TACTICS_SKILL_TACTICS_TYPE_POSSESSION";
+    case Tactics::TriggerTacticsType::CENTER_ATTACK:
+      return "MSG_FORMATION_D_TACTICS_SKILL_TACTICS_TYPE_CENTER_ATTACK";
+    case Tactics::TriggerTacticsType::SIDE_ATTACK:
+      return "MSG_FORMATION_D_TACTICS_SKILL_TACTICS_TYPE_SIDE_ATTACK";
+    default:
+      return nullptr;
+  }
+}
+
+void Rebuild(const Ref<Node>& node) {
+  if (node) platform::RebuildLayout(node);
 }
 
 }  // namespace
 
-std::string getFootballerNameText(const Ref<Player>& player) {
+// Passive skills
+
+std::string PassiveSkillPanelElement::getFootballerNameText(const Ref<Player>& player) {
   if (!player) return {};
   const auto& user = GameStateManager::mUserData.mValue();
   const int user_id = user ? user->user_id : 0, language = user ? user->language_id : 0;
@@ -64,7 +109,22 @@ std::string getFootballerNameText(const Ref<Player>& player) {
                                player->mPlayingYear);
 }
 
-// Passive skills
+void PassiveSkillPanelElement::setFootballer(const Ref<Player>& player, int duplicates) {
+  SetText(e_FootballerNameText, getFootballerNameText(player));
+  SetText(e_InvalidFootballerNumText, InvalidFootballerNum(duplicates));
+  Rebuild(node());
+}
+
+void PassiveSkillPanelElement::Init(const EnabledPassiveSkill& skill) {
+  SetText(e_SkillNameText, skill.passiveSkill ? skill.passiveSkill->name : std::string());
+  setFootballer(skill.player, skill.duplicateCnt);
+}
+
+void PassiveSkillPanelElement::Init(const EnabledNationalityBoostSkill& boost) {
+  const auto skill = boost.nationalityBoostSkill ? SkillDataManager::Get(boost.nationalityBoostSkill->id, 0) : nullptr;
+  SetText(e_SkillNameText, skill ? skill->name : std::string());
+  setFootballer(boost.player, boost.duplicateCnt);
+}
 
 PassiveSkillPanel::Passives PassiveSkillPanel::MergePassives(const Passives& passives) {
   Passives strengthening, weakening;
@@ -130,48 +190,82 @@ PassiveSkillPanel::Boosts PassiveSkillPanel::MergeBoosts(const Boosts& boosts) {
   return all;
 }
 
-void PassiveSkillPanel::Init(bool isMyTeam, const Passives& passives, const Boosts& boosts) {
-  if (e_TitleText)
-    e_TitleText->SetText(Text(isMyTeam ? "MSG_FORMATION_D_TACTICS_PASSIVE_SKILL_MY_TEAM"
-                                       : "MSG_FORMATION_D_TACTICS_PASSIVE_SKILL_OPPONENT_TEAM"));
-  if (!e_RowTemplate || !e_RowRoot) return;
-  e_RowTemplate->SetActive(false);
-  for (const Ref<Node>& child : e_RowRoot->Children())
-    if (child != e_RowTemplate) child->Destroy();
-  const auto invalid = [](int count) {
-    return count >= 1 ? Utility::StringFormat(Text("MSG_FORMATION_D_TACTICS_SKILL_INVALID_FOOTBALLER_NUM"), count)
-                      : std::string();
-  };
-  for (const auto& skill : MergePassives(passives)) {
-    const Ref<Node> row = MakeRow(e_RowTemplate, e_RowRoot);
-    SetChildText(row, "Skill", skill->passiveSkill->name);
-    SetChildText(row, "Footballer", getFootballerNameText(skill->player));
-    SetChildText(row, "Invalid", invalid(skill->duplicateCnt));
+void PassiveSkillPanel::Init(bool isMyTeam, const Passives& enabledPassiveSkills,
+                             const Boosts& enabledNationalityBoostSkills) {
+  if (e_PlayerPanelBgObj) e_PlayerPanelBgObj->SetActive(isMyTeam);
+  if (e_EnemyPanelBgObj) e_EnemyPanelBgObj->SetActive(!isMyTeam);
+  SetText(e_TitleText, Text(isMyTeam ? "MSG_FORMATION_D_TACTICS_PASSIVE_SKILL_MY_TEAM"
+                                     : "MSG_FORMATION_D_TACTICS_PASSIVE_SKILL_OPPONENT_TEAM"));
+  RemoveMade(e_ElementRootObj, e_ElementBase);
+  for (const auto& skill : MergePassives(enabledPassiveSkills))
+    if (const auto row = MakeFrom<PassiveSkillPanelElement>(e_ElementBase, e_ElementRootObj)) row->Init(*skill);
+  for (const auto& boost : MergeBoosts(enabledNationalityBoostSkills))
+    if (const auto row = MakeFrom<PassiveSkillPanelElement>(e_ElementBase, e_ElementRootObj)) row->Init(*boost);
+  Rebuild(node());
+}
+
+// Tactics skills
+
+void TacticsSkillPanelElement::Init(const EditTacticsSkill& editTacticsSkill, int invalidFootballerNum) {
+  if (const auto& skill = editTacticsSkill.tacticsSkill) {
+    if (const char* key = TacticsTypeKey(skill->trigger_tactics_type)) SetText(e_TacticsTypeText, Text(key));
+    const bool add = skill->effect_type == Tactics::EffectType::SKILL_RATIO_ADD;
+    if (add || skill->effect_type == Tactics::EffectType::SKILL_RATIO_SUB) {
+      SetText(e_EffectTypeText, Text("MSG_FORMATION_D_TACTICS_SKILL_EFFECT_TYPE_SKILL_RATIO"));
+      SetText(e_EffectValueText,
+              Utility::StringFormat(Text(add ? "MSG_FORMATION_D_TACTICS_SKILL_EFFECT_VALUE_SKILL_RATIO_ADD"
+                                             : "MSG_FORMATION_D_TACTICS_SKILL_EFFECT_VALUE_SKILL_RATIO_SUB"),
+                                    skill->gain));
+    }
   }
-  for (const auto& boost : MergeBoosts(boosts)) {
-    const Ref<Node> row = MakeRow(e_RowTemplate, e_RowRoot);
-    const auto skill = SkillDataManager::Get(boost->nationalityBoostSkill->id, 0);
-    SetChildText(row, "Skill", skill ? skill->name : std::string());
-    SetChildText(row, "Footballer", getFootballerNameText(boost->player));
-    SetChildText(row, "Invalid", invalid(boost->duplicateCnt));
+  SetText(e_FootballerNameText, PassiveSkillPanelElement::getFootballerNameText(editTacticsSkill.player));
+  SetText(e_InvalidFootballerNumText, InvalidFootballerNum(invalidFootballerNum));
+  Rebuild(node());
+}
+
+void TacticsSkillPanel::Init(Tactics::TargetTeamType targetTeamType,
+                             Tactics::TriggerAttackTurnType triggerAttackTurnType,
+                             const std::vector<std::shared_ptr<EditTacticsSkill>>& editTacticsSkills) {
+  const bool mine = targetTeamType == Tactics::TargetTeamType::MY_TEAM;
+  const bool offence = triggerAttackTurnType == Tactics::TriggerAttackTurnType::OFFENCE;
+  if (e_PlayerPanelBgObj) e_PlayerPanelBgObj->SetActive(mine);
+  if (e_EnemyPanelBgObj) e_EnemyPanelBgObj->SetActive(targetTeamType == Tactics::TargetTeamType::OPPONENT_TEAM);
+  SetText(e_TitleText, Text(mine ? (offence ? "MSG_FORMATION_D_TACTICS_SKILL_MY_TEAM_OFFENCE"
+                                            : "MSG_FORMATION_D_TACTICS_SKILL_MY_TEAM_DEFENCE")
+                                 : (offence ? "MSG_FORMATION_D_TACTICS_SKILL_OPPONENT_TEAM_OFFENCE"
+                                            : "MSG_FORMATION_D_TACTICS_SKILL_OPPONENT_TEAM_DEFENCE")));
+  RemoveMade(e_ElementRootObj, e_ElementBase);
+  for (const Tactics::TriggerTacticsType type : VIEW_TACTICS_TYPE_LIST) {
+    std::shared_ptr<EditTacticsSkill> shown;
+    int superseded = 0, found = 0;
+    for (const auto& entry : editTacticsSkills) {
+      if (!entry || !entry->tacticsSkill || entry->tacticsSkill->trigger_tactics_type != type) continue;
+      ++found;
+      if (!shown && entry->enable) shown = entry;
+      if (entry->duplicate) ++superseded;
+    }
+    if (found == 0 || !shown) continue;
+    if (const auto row = MakeFrom<TacticsSkillPanelElement>(e_ElementBase, e_ElementRootObj))
+      row->Init(*shown, superseded);
   }
+  Rebuild(node());
 }
 
 // The window
 
-namespace FormationMenu {
-
-void TacticsSkillWindow::clearClones(const Ref<Node>& root, const Ref<Node>& keep) {
-  if (!root) return;
-  for (const Ref<Node>& child : root->Children())
-    if (child != keep && child != nullptr && child->active()) child->Destroy();
+Ref<TacticsSkillWindow> TacticsSkillWindow::CreateWindow(const Ref<Node>& parent) {
+  const Ref<Node> window = platform::Instantiate(WINDOW_TEMPLATE, parent);
+  return window ? window->Get<TacticsSkillWindow>() : nullptr;
 }
 
-void TacticsSkillWindow::Open(const Ref<Team>& team) {
+void TacticsSkillWindow::Open(const Ref<Team>& targetTeam) {
+  m_isInited = false;
   node()->SetActive(true);
   BackButtonManager::Instance()->AddList(node(), false);
-  init(team);
-  OnClickTacticsTab(true);
+  if (e_TacticsSkillTabToggle) e_TacticsSkillTabToggle->SetOnSilently(true);
+  OnClickTacticsSkillTabButton(true);
+  init(targetTeam);
+  m_isInited = true;
 }
 
 void TacticsSkillWindow::Close() {
@@ -179,81 +273,60 @@ void TacticsSkillWindow::Close() {
   node()->SetActive(false);
 }
 
-void TacticsSkillWindow::OnClickClose() {
+void TacticsSkillWindow::OnClickOkButton() {
+  Sound::PlayDecideSE();
+  Close();
+}
+
+void TacticsSkillWindow::OnClickReturnButton() {
   Sound::PlayCancelSE();
   Close();
 }
 
+void TacticsSkillWindow::OnClickSkillListButton() {
+  StartTask(HelpWindowManager::mInstance()->Open(GameConstantDataManager::Get("HELP_MENU_ID_TACTICS")->intValue));
+}
+
 void TacticsSkillWindow::OnStep() {
-  BackButtonManager::Instance()->BackButtonProc(node(), Bind([this] { OnClickClose(); }));
+  BackButtonManager::Instance()->BackButtonProc(node(), Bind([this] { OnClickReturnButton(); }));
 }
 
-void TacticsSkillWindow::OnClickTacticsTab(bool on) {
-  if (!on) return;
-  if (e_TacticsPage) e_TacticsPage->SetActive(true);
-  if (e_PassivePage) e_PassivePage->SetActive(false);
+void TacticsSkillWindow::showPage(bool tactics) {
+  if (m_isInited) Sound::PlayDecideSE();
+  if (e_TacticsSkillScrollWindowObj) e_TacticsSkillScrollWindowObj->SetActive(tactics);
+  if (e_PassiveSkillScrollWindowObj) e_PassiveSkillScrollWindowObj->SetActive(!tactics);
 }
 
-void TacticsSkillWindow::OnClickPassiveTab(bool on) {
-  if (!on) return;
-  if (e_TacticsPage) e_TacticsPage->SetActive(false);
-  if (e_PassivePage) e_PassivePage->SetActive(true);
+void TacticsSkillWindow::OnClickTacticsSkillTabButton(bool isOn) {
+  if (isOn) showPage(true);
 }
 
-void TacticsSkillWindow::init(const Ref<Team>& team) {
-  static constexpr std::pair<Tactics::TargetTeamType, std::array<const char*, 2>> kSides[] = {
-      {Tactics::TargetTeamType::MY_TEAM,
-       {"MSG_FORMATION_D_TACTICS_SKILL_MY_TEAM_OFFENCE", "MSG_FORMATION_D_TACTICS_SKILL_MY_TEAM_DEFENCE"}},
-      {Tactics::TargetTeamType::OPPONENT_TEAM,
-       {"MSG_FORMATION_D_TACTICS_SKILL_OPPONENT_TEAM_OFFENCE", "MSG_FORMATION_D_TACTICS_SKILL_OPPONENT_TEAM_DEFENCE"}}};
-  static constexpr std::pair<Tactics::TriggerTacticsType, const char*> kTypes[] = {
-      {Tactics::TriggerTacticsType::CENTER_ATTACK, "MSG_FORMATION_D_TACTICS_SKILL_TACTICS_TYPE_CENTER_ATTACK"},
-      {Tactics::TriggerTacticsType::SIDE_ATTACK, "MSG_FORMATION_D_TACTICS_SKILL_TACTICS_TYPE_SIDE_ATTACK"},
-      {Tactics::TriggerTacticsType::POSSESSION, "MSG_FORMATION_D_TACTICS_SKILL_TACTICS_TYPE_POSSESSION"},
-      {Tactics::TriggerTacticsType::COUNTER, "MSG_FORMATION_D_TACTICS_SKILL_TACTICS_TYPE_COUNTER"}};
-  if (e_HeadingTemplate) e_HeadingTemplate->SetActive(false);
-  if (e_RowTemplate) e_RowTemplate->SetActive(false);
-  clearClones(e_TacticsRoot, nullptr);
-  const auto& list = team ? team->EditTacticsSkillList : decltype(team->EditTacticsSkillList){};
+void TacticsSkillWindow::OnClickPassiveSkillTabButton(bool isOn) {
+  if (isOn) showPage(false);
+}
+
+void TacticsSkillWindow::init(const Ref<Team>& targetTeam) {
+  // The tactics of the team on show, a panel for each side and phase that has any.
+  RemoveMade(e_TacticsSkillPanelRootObj, e_TacticsSkillPanelBase);
+  static const std::vector<std::shared_ptr<EditTacticsSkill>> kNone;
+  const auto& list = targetTeam ? targetTeam->EditTacticsSkillList : kNone;
   if (e_TacticsSkillTextNotFound) e_TacticsSkillTextNotFound->SetActive(list.empty());
-  for (const auto& [side, titles] : kSides) {
-    for (int phase = 0; phase < 2; ++phase) {
-      const auto turn = phase == 0 ? Tactics::TriggerAttackTurnType::OFFENCE : Tactics::TriggerAttackTurnType::DEFENCE;
+  for (const Tactics::TargetTeamType side : VIEW_TACTICS_SKILL_TARGET_TEAM_TYPE_LIST) {
+    for (const Tactics::TriggerAttackTurnType turn : VIEW_TACTICS_SKILL_TRIGGER_ATTACK_TURN_TYPE_LIST) {
       std::vector<std::shared_ptr<EditTacticsSkill>> entries;
-      for (const auto& entry : list) {
-        if (entry && entry->tacticsSkill && entry->tacticsSkill->target_team_type == side &&
-            entry->tacticsSkill->trigger_attack_turn_type == turn) {
-          entries.push_back(entry);
-        }
-      }
-      if (entries.empty() || !e_HeadingTemplate || !e_RowTemplate || !e_TacticsRoot) continue;
-      SetChildText(MakeRow(e_HeadingTemplate, e_TacticsRoot), "Title", Text(titles[phase]));
-      for (const auto& [type, type_key] : kTypes) {
-        std::shared_ptr<EditTacticsSkill> shown;
-        int superseded = 0;
-        for (const auto& entry : entries) {
-          if (entry->tacticsSkill->trigger_tactics_type != type) continue;
-          if (!shown && entry->enable) shown = entry;
-          if (entry->duplicate) ++superseded;
-        }
-        if (!shown) continue;
-        const Ref<Node> row = MakeRow(e_RowTemplate, e_TacticsRoot);
-        SetChildText(row, "Type", Text(type_key));
-        const bool add = shown->tacticsSkill->effect_type == Tactics::EffectType::SKILL_RATIO_ADD;
-        SetChildText(row, "Effect",
-                     Utility::StringFormat(Text(add ? "MSG_FORMATION_D_TACTICS_SKILL_EFFECT_VALUE_SKILL_RATIO_ADD"
-                                                    : "MSG_FORMATION_D_TACTICS_SKILL_EFFECT_VALUE_SKILL_RATIO_SUB"),
-                                           shown->tacticsSkill->gain));
-        SetChildText(row, "Footballer", getFootballerNameText(shown->player));
-        SetChildText(row, "Invalid",
-                     superseded >= 1 ? Utility::StringFormat(
-                                           Text("MSG_FORMATION_D_TACTICS_SKILL_INVALID_FOOTBALLER_NUM"), superseded)
-                                     : std::string());
-      }
+      std::ranges::copy_if(list, std::back_inserter(entries), [&](const auto& entry) {
+        return entry && entry->tacticsSkill && entry->tacticsSkill->target_team_type == side &&
+               entry->tacticsSkill->trigger_attack_turn_type == turn;
+      });
+      if (entries.empty()) continue;
+      if (const auto panel = MakeFrom<TacticsSkillPanel>(e_TacticsSkillPanelBase, e_TacticsSkillPanelRootObj))
+        panel->Init(side, turn, entries);
     }
   }
+  if (e_TacticsSkillPanelRootObj) Rebuild(e_TacticsSkillPanelRootObj->parent());
+  if (e_TacticsSkillScrollRect) e_TacticsSkillScrollRect->SetNormalizedY(1);
 
-  // Both teams' passive skills, whichever team is shown.
+  // Both teams' passive skills, whichever team is shown. The records are folded anew at each opening.
   const auto manager = TeamManager::GetInstance();
   PassiveSkillPanel::Passives passives;
   PassiveSkillPanel::Boosts boosts;
@@ -263,23 +336,26 @@ void TacticsSkillWindow::init(const Ref<Team>& team) {
     boosts.insert(boosts.end(), side->EnabledNationalityBoostSkillList.begin(),
                   side->EnabledNationalityBoostSkillList.end());
   }
+  std::erase(passives, nullptr);
+  std::erase(boosts, nullptr);
   for (auto& skill : passives) skill->enable = true, skill->duplicateCnt = 0;
   for (auto& boost : boosts) boost->enable = true, boost->duplicateCnt = 0;
-  if (e_PassivePanelTemplate) e_PassivePanelTemplate->SetActive(false);
-  clearClones(e_PassiveRoot, nullptr);
+  RemoveMade(e_PassiveSkillPanelRootObj, e_PassiveSkillPanelBase);
   if (e_PassiveSkillTextNotFound) e_PassiveSkillTextNotFound->SetActive(passives.empty() && boosts.empty());
   for (const bool mine : {true, false}) {
     PassiveSkillPanel::Passives side_passives;
     PassiveSkillPanel::Boosts side_boosts;
     std::ranges::copy_if(passives, std::back_inserter(side_passives),
-                         [&](const auto& s) { return s->isPlayerTeam == mine; });
+                         [&](const auto& skill) { return skill->isPlayerTeam == mine; });
     std::ranges::copy_if(boosts, std::back_inserter(side_boosts),
-                         [&](const auto& b) { return b->isPlayerTeam == mine; });
-    if ((side_passives.empty() && side_boosts.empty()) || !e_PassivePanelTemplate || !e_PassiveRoot) continue;
-    const Ref<Node> panel = MakeRow(e_PassivePanelTemplate, e_PassiveRoot);
-    if (const auto passive_panel = panel->Get<PassiveSkillPanel>())
-      passive_panel->Init(mine, side_passives, side_boosts);
+                         [&](const auto& boost) { return boost->isPlayerTeam == mine; });
+    if (side_passives.empty() && side_boosts.empty()) continue;
+    if (const auto panel = MakeFrom<PassiveSkillPanel>(e_PassiveSkillPanelBase, e_PassiveSkillPanelRootObj))
+      panel->Init(mine, side_passives, side_boosts);
   }
+  if (e_PassiveSkillPanelRootObj) Rebuild(e_PassiveSkillPanelRootObj->parent());
+  if (e_PassiveSkillScrollRect) e_PassiveSkillScrollRect->SetNormalizedY(1);
+  Rebuild(node());
 }
 
 }  // namespace FormationMenu

@@ -184,7 +184,7 @@ TEST_F(FormationPanelsTest, EqualPassiveSkillsFoldIntoTheStrongestAndBoostsIntoT
   const auto weak = passive(1, 104, 1, Target::MY_TEAM), strong = passive(2, 108, 1, Target::MY_TEAM),
              own = passive(3, 110, 0, Target::MY_TEAM), low = passive(4, 92, 2, Target::OPPONENT_TEAM),
              lower = passive(5, 90, 2, Target::OPPONENT_TEAM), odd = passive(6, 100, 1, Target::INVALID);
-  const auto shown = PassiveSkillPanel::MergePassives({weak, strong, own, low, lower, odd});
+  const auto shown = FormationMenu::PassiveSkillPanel::MergePassives({weak, strong, own, low, lower, odd});
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[0], own) << "skills for the owner alone come first and never fold";
   EXPECT_EQ(shown[1], strong);
@@ -200,7 +200,7 @@ TEST_F(FormationPanelsTest, EqualPassiveSkillsFoldIntoTheStrongestAndBoostsIntoT
         EnabledNationalityBoostSkill{.nationalityBoostSkill = data, .ownedFootballerID = {1, owner}});
   };
   const auto big = boost(10, 7, 8, 1), small = boost(11, 7, 5, 2), twin = boost(12, 7, 5, 1);
-  const auto boosts = PassiveSkillPanel::MergeBoosts({small, big, twin});
+  const auto boosts = FormationMenu::PassiveSkillPanel::MergeBoosts({small, big, twin});
   ASSERT_EQ(boosts.size(), 1u);
   EXPECT_EQ(boosts[0], big);
   EXPECT_EQ(big->duplicateCnt, 1) << "his own second boost does not count";
