@@ -11,15 +11,18 @@
 #include "core/utility.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/formation_tables.h"
 #include "masterdata/text_data.h"
 #include "match/engine/stats_data.h"
 #include "match/engine/the_game.h"
 #include "match/scene/match_scene.h"
 #include "match/session/match_scene_data.h"
+#include "model/pc_footballer_data.h"
 #include "model/player.h"
 #include "model/team.h"
 #include "model/team_manager.h"
+#include "modes/cup/cup_records.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "ui/back_button_manager.h"
@@ -45,6 +48,9 @@ std::string FormationName(int id) {
   const auto formation = FormationDataManager::Get(id);
   return formation ? formation->name : std::string();
 }
+
+// A cup match's possession of 10 or less is in tens of percent.
+int CupPossession(int stored) { return stored <= 10 ? stored * 10 : stored; }
 
 std::string RowName(int row) {
   char name[24];
@@ -92,7 +98,9 @@ void StatsWindowManager::OnEnable() {
   Show(eScrollArrowR, true);
   headLineSetting(TitleNameObj::Stats);
 
-  if (const Ref<TheGame> game = platform::World::Find<TheGame>()) {
+  // A past cup match was filled when it was handed over.
+  if (m_cupStats) {
+  } else if (const Ref<TheGame> game = platform::World::Find<TheGame>()) {
     const GameResult& result = *game->m_GameResult;
     MenuCommon::Instance()->SetOnButtonClickReturnCallback([this] { PushBackButton(); });
     SetText(ePlayerPoint, Format("MSG_MATCH_T_STATS_26", std::to_string(result.playerTeamScore)));
@@ -112,26 +120,41 @@ void StatsWindowManager::OnEnable() {
 
 void StatsWindowManager::createStatsWindow() {
   const StatsData::Result& stats = StatsData::GetInstance()->m_Result;
+  FillCells(stats.m_Formation, stats.m_Possession, stats.m_SkillActivation, stats.m_ShootNum, stats.m_SetPlay);
+}
+
+void StatsWindowManager::createStatsWindowCup() {
+  const CupStats& cup = *m_cupStats;
+  FillCells({cup.user_formation, cup.opponent_formation},
+            {CupPossession(cup.GetUserPossession()), CupPossession(cup.GetOpponentPossession())},
+            {cup.GetUserSkills(), cup.GetOpponentSkills()}, {cup.GetUserShoots(), cup.GetOpponentShoots()},
+            {cup.GetUserSetPlay(), cup.GetOpponentSetPlay()});
+}
+
+void StatsWindowManager::FillCells(const std::array<int, 2>& formations, const std::array<int, 2>& possessions,
+                                   const std::array<int, 2>& skills, const std::array<int, 2>& shots,
+                                   const std::array<int, 2>& set_plays) {
   const auto cell = [this](int index, const std::string& text) {
     if (index < static_cast<int>(eMainPanelDataText.size())) SetText(eMainPanelDataText[index], text);
   };
+  const auto both = [&](int heading, const char* heading_key, const char* player_key, const char* opponent_key,
+                        const std::string& player, const std::string& opponent) {
+    cell(heading, Text(heading_key));
+    cell(heading + 1, Format(player_key, player));
+    cell(heading + 2, Format(opponent_key, opponent));
+  };
   cell(0, ePlayerPoint ? ePlayerPoint->text() : std::string());
   cell(1, eOpponentPoint ? eOpponentPoint->text() : std::string());
-  cell(2, Text("MSG_MATCH_T_STATS_01"));
-  cell(3, Format("MSG_MATCH_T_STATS_15", FormationName(stats.m_Formation[Side::Player])));
-  cell(4, Format("MSG_MATCH_T_STATS_21", FormationName(stats.m_Formation[Side::Opponent])));
-  cell(5, Text("MSG_MATCH_T_STATS_02"));
-  cell(6, Format("MSG_MATCH_T_STATS_16", std::to_string(stats.m_Possession[Side::Player])));
-  cell(7, Format("MSG_MATCH_T_STATS_22", std::to_string(stats.m_Possession[Side::Opponent])));
-  cell(8, Text("MSG_MATCH_T_STATS_03"));
-  cell(9, Format("MSG_MATCH_T_STATS_17", std::to_string(stats.m_SkillActivation[Side::Player])));
-  cell(10, Format("MSG_MATCH_T_STATS_23", std::to_string(stats.m_SkillActivation[Side::Opponent])));
-  cell(11, Text("MSG_MATCH_T_STATS_04"));
-  cell(12, Format("MSG_MATCH_T_STATS_18", std::to_string(stats.m_ShootNum[Side::Player])));
-  cell(13, Format("MSG_MATCH_T_STATS_24", std::to_string(stats.m_ShootNum[Side::Opponent])));
-  cell(14, Text("MSG_MATCH_T_STATS_05"));
-  cell(15, Format("MSG_MATCH_T_STATS_19", std::to_string(stats.m_SetPlay[Side::Player])));
-  cell(16, Format("MSG_MATCH_T_STATS_25", std::to_string(stats.m_SetPlay[Side::Opponent])));
+  both(2, "MSG_MATCH_T_STATS_01", "MSG_MATCH_T_STATS_15", "MSG_MATCH_T_STATS_21", FormationName(formations[0]),
+       FormationName(formations[1]));
+  both(5, "MSG_MATCH_T_STATS_02", "MSG_MATCH_T_STATS_16", "MSG_MATCH_T_STATS_22", std::to_string(possessions[0]),
+       std::to_string(possessions[1]));
+  both(8, "MSG_MATCH_T_STATS_03", "MSG_MATCH_T_STATS_17", "MSG_MATCH_T_STATS_23", std::to_string(skills[0]),
+       std::to_string(skills[1]));
+  both(11, "MSG_MATCH_T_STATS_04", "MSG_MATCH_T_STATS_18", "MSG_MATCH_T_STATS_24", std::to_string(shots[0]),
+       std::to_string(shots[1]));
+  both(14, "MSG_MATCH_T_STATS_05", "MSG_MATCH_T_STATS_19", "MSG_MATCH_T_STATS_25", std::to_string(set_plays[0]),
+       std::to_string(set_plays[1]));
 }
 
 void StatsWindowManager::CreateEvaluationList() {
@@ -142,18 +165,22 @@ void StatsWindowManager::CreateEvaluationList() {
   FillPage(eOpponentEvaluation, false);
 }
 
-void StatsWindowManager::FillPage(const Ref<Node>& page, bool is_player) {
-  if (!page) return;
-  const MatchSceneData& data = *MatchSceneData::GetInstance();
+// The page's flag and club name, and its column captions.
+void StatsWindowManager::FillPageHeader(const Ref<Node>& page, bool is_player, int nationality) {
   const Ref<Node> name_window = page->FindDeep("NameWindow00");
-  GameCommonManager::SetNationalityImage(
-      name_window ? name_window->Find("Flag") : nullptr,
-      (is_player ? data.m_PlayerMatchData : data.m_OpponentMatchData)->m_UserData->m_NationalityId, true);
+  GameCommonManager::SetNationalityImage(name_window ? name_window->Find("Flag") : nullptr, nationality, true);
   SetText(name_window ? name_window->Find("NameText")->Get<platform::Text>() : nullptr,
           is_player ? (ePlayerTeamName ? ePlayerTeamName->text() : std::string())
                     : (eOpponentTeamName ? eOpponentTeamName->text() : std::string()));
   SetText(TextAt(page, "StartingText"), Text("MSG_MATCH_T_STATS_10"));
   SetText(TextAt(page, "ReserveText"), Text("MSG_MATCH_T_STATS_11"));
+}
+
+void StatsWindowManager::FillPage(const Ref<Node>& page, bool is_player) {
+  if (!page) return;
+  const MatchSceneData& data = *MatchSceneData::GetInstance();
+  FillPageHeader(page, is_player,
+                 (is_player ? data.m_PlayerMatchData : data.m_OpponentMatchData)->m_UserData->m_NationalityId);
 
   const Ref<TheGame> game = platform::World::Find<TheGame>();
   const GameResult& result = *game->m_GameResult;
@@ -192,6 +219,95 @@ void StatsWindowManager::SetRow(const Ref<Node>& page, int row, const Ref<Player
 }
 
 void StatsWindowManager::HideRow(const Ref<Node>& page, int row) { Show(page->FindDeep(RowName(row)), false); }
+
+void StatsWindowManager::SetCupStats(std::shared_ptr<CupStats> _cup_stats) {
+  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+  dialogs->AddNetworkAccess();
+  m_cupStats = std::move(_cup_stats);
+  if (m_cupStats) {
+    const CupStats& cup = *m_cupStats;
+    StatsData::Result& stats = StatsData::GetInstance()->m_Result;
+    stats.m_IsWin = cup.GetUserScore() > cup.GetOpponentScore();
+    stats.m_IsDraw = cup.GetUserScore() == cup.GetOpponentScore();
+    stats.m_Possession = {CupPossession(cup.GetUserPossession()), CupPossession(cup.GetOpponentPossession())};
+    stats.m_SkillActivation = {cup.GetUserSkills(), cup.GetOpponentSkills()};
+    stats.m_ShootNum = {cup.GetUserShoots(), cup.GetOpponentShoots()};
+    stats.m_SetPlay = {cup.GetUserSetPlay(), cup.GetOpponentSetPlay()};
+
+    const auto& user = GameStateManager::mUserData.mValue();
+    const auto& opponent = cup.other_user;
+    SetText(ePlayerTeamName, Format("MSG_MATCH_T_STATS_14", user ? user->club_name : std::string()));
+    SetText(eOpponentTeamName, Format("MSG_MATCH_T_STATS_20", opponent ? opponent->club_name : std::string()));
+    SetText(ePlayerPoint, Format("MSG_MATCH_T_STATS_26", std::to_string(cup.GetUserScore())));
+    SetText(eOpponentPoint, Format("MSG_MATCH_T_STATS_26_ENEMY", std::to_string(cup.GetOpponentScore())));
+    Init(opponent ? opponent->emblem_item_id : 0, opponent ? opponent->division_id : 0);
+    createStatsWindowCup();
+    CreateEvaluationListCup();
+
+    std::string title = cup.GetCupName();
+    if (cup.cup_type != static_cast<int>(CUP_TYPE::CHALLENGE_CUP))
+      title += Text("MSG_COMMON_T_PARTITION4FRACTION") + cup.GetCupPhaseName();
+    SetText(eTitleText, title);
+  }
+  if (dialogs->IsNetworkAccess()) dialogs->SubNetworkAccess();
+}
+
+void StatsWindowManager::CreateEvaluationListCup() {
+  const auto& user = GameStateManager::mUserData.mValue();
+  const int own_nationality = user ? user->nationality_id.value_or(0) : 0;
+  const int their_nationality = m_cupStats && m_cupStats->other_user ? m_cupStats->other_user->nationality_id : 0;
+  GameCommonManager::SetNationalityImage(ePlayerFlag, own_nationality, true);
+  GameCommonManager::SetNationalityImage(eOpponentFlag, their_nationality, true);
+  if (ePlayerEvaluation) FillPageHeader(ePlayerEvaluation, true, own_nationality);
+  if (eOpponentEvaluation) FillPageHeader(eOpponentEvaluation, false, their_nationality);
+  if (!m_cupStats) return;
+
+  // A rating row of the cup's own record; false when its footballer cannot be shown.
+  const auto show = [this](const Ref<Node>& page, int row, const Rating& entry, bool needs_rate) {
+    const Ref<Node> panel = page->FindDeep(RowName(row));
+    if (!panel) return false;
+    panel->SetActive(false);
+    const auto master = PcFootballerDataManager::Get(entry.footballer_id);
+    if (!master) return false;
+    const std::string name =
+        entry.footballer_name && !entry.footballer_name->empty() ? *entry.footballer_name : master->name;
+    if (name.empty() || (needs_rate && entry.rate.value_or(0) == 0)) return false;
+    panel->SetActive(true);
+    SetText(TextAt(panel, "Name"), Format("MSG_COMMON_T_PLAYERNAME", name, master->playing_year));
+    SetText(TextAt(panel, "Point"), Format("MSG_MATCH_T_STATS_35", RatingText(entry.rate.value_or(0))));
+    SetPositionIconCup(static_cast<int>(master->position_id), panel);
+    SetRarityIconCup(master->other_pc_footballers_specialty_id, panel);
+    return true;
+  };
+
+  int used = 0;
+  if (ePlayerEvaluation && m_cupStats->user_rating_footballers) {
+    for (const Rating& entry : *m_cupStats->user_rating_footballers) {
+      if (entry.footballer_id == 0) {
+        SetCoachEvaluation(entry.rate.value_or(0));  // The coach.
+        continue;
+      }
+      if (used >= MAX_MEMBER) continue;
+      if (show(ePlayerEvaluation, used, entry, true)) ++used;
+    }
+  }
+  for (int row = used; ePlayerEvaluation && row < MAX_MEMBER; ++row) HideRow(ePlayerEvaluation, row);
+
+  if (!eOpponentEvaluation) return;
+  const auto& theirs = m_cupStats->opponent_rating_footballers;
+  for (int row = 0; row < MAX_MEMBER; ++row) {
+    HideRow(eOpponentEvaluation, row);
+    if (theirs && row < static_cast<int>(theirs->size())) show(eOpponentEvaluation, row, (*theirs)[row], false);
+  }
+}
+
+void StatsWindowManager::SetPositionIconCup(int position, const Ref<Node>& panel) {
+  GameCommonManager::SetPositionImage(panel->Find("Position"), position);
+}
+
+void StatsWindowManager::SetRarityIconCup(int id, const Ref<Node>& panel) {
+  if (const Ref<Node> rare = panel->Find("Rare")) rare->SetActive(GameCommonManager::SetRarityShortImage(rare, id));
+}
 
 void StatsWindowManager::SetCoachEvaluation(float ratingPoint) {
   std::string grade;

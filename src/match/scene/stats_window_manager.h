@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/ui/forward.h"
 
 class MatchScene;
+struct CupStats;
 class PageScrollRect;
 class Team;
 struct Rating;
@@ -36,6 +38,9 @@ class StatsWindowManager : public TeamInfoWindowBase {
 
   StatsWindowManager();
 
+  // The cup screen shows a past cup match; until it forgets it, the window shows that match when enabled.
+  void SetCupStats(std::shared_ptr<CupStats> _cup_stats);
+  void ClearCupStats() { m_cupStats.reset(); }
   void PushBackButton();
   void OnClickSecretaryButton();
   void SetCoachEvaluation(float ratingPoint);
@@ -50,7 +55,15 @@ class StatsWindowManager : public TeamInfoWindowBase {
 
  private:
   void createStatsWindow();
+  void createStatsWindowCup();
   void CreateEvaluationList();
+  void CreateEvaluationListCup();
+  void SetPositionIconCup(int position, const Ref<Node>& panel);
+  void SetRarityIconCup(int id, const Ref<Node>& panel);
+  void FillCells(const std::array<int, 2>& formations, const std::array<int, 2>& possessions,
+                 const std::array<int, 2>& skills, const std::array<int, 2>& shots,
+                 const std::array<int, 2>& set_plays);
+  void FillPageHeader(const Ref<Node>& page, bool is_player, int nationality);
   void FillPage(const Ref<Node>& page, bool is_player);
   void SetRow(const Ref<Node>& page, int row, const Ref<class Player>& player, const std::string& name, float rate);
   void HideRow(const Ref<Node>& page, int row);
@@ -67,6 +80,7 @@ class StatsWindowManager : public TeamInfoWindowBase {
   Ref<Node> e_SecretaryAdviceButton, e_TutorialTapIcon;
   std::vector<std::pair<std::string, std::string>> coachEvaluationGradingThresholdDictionary;
   bool m_pageResizeFlag = false;
+  std::shared_ptr<CupStats> m_cupStats;
 
   COMPONENT(StatsWindowManager,
             FIELDS(eMainPanelDataText, ePlayerEvaluation, eOpponentEvaluation, eScrollArrowL, eScrollArrowR, eTitleText,

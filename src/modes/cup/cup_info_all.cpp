@@ -90,10 +90,10 @@ int CupResult::GetMatchMax() const { return CurrentOf(*this).max_games; }
 
 int CupResult::GetCurrentMatchPointCost() const { return CurrentOf(*this).match_point_cost; }
 
-std::string CupResult::GetCupName() const {
+std::string CupNameOf(int cup_type, std::optional<int> target_schedule_value) {
   if (!target_schedule_value) return {};
   const int id = *target_schedule_value;
-  switch (static_cast<CUP_TYPE>(cup_type.value_or(0))) {
+  switch (static_cast<CUP_TYPE>(cup_type)) {
     case CUP_TYPE::CHALLENGE_CUP: {
       const auto row = ChallengeCupScheduleDataManager::Get(id);
       return row ? row->name : std::string();
@@ -111,10 +111,10 @@ std::string CupResult::GetCupName() const {
   }
 }
 
-std::string CupResult::GetCupPhaseName() const {
-  switch (static_cast<CUP_TYPE>(cup_type.value_or(0))) {
+std::string CupPhaseNameOf(int cup_type, std::optional<int> target_schedule_value, std::optional<int> target_phase_id) {
+  switch (static_cast<CUP_TYPE>(cup_type)) {
     case CUP_TYPE::CHALLENGE_CUP:
-      return GetCupName();
+      return CupNameOf(cup_type, target_schedule_value);
     case CUP_TYPE::REGULATION_CUP: {
       const auto row = target_phase_id ? RegulationCupPhaseDataManager::Get(*target_phase_id) : nullptr;
       return row ? row->GetPhaseName() : std::string();
@@ -126,6 +126,12 @@ std::string CupResult::GetCupPhaseName() const {
     default:
       return {};
   }
+}
+
+std::string CupResult::GetCupName() const { return CupNameOf(cup_type.value_or(0), target_schedule_value); }
+
+std::string CupResult::GetCupPhaseName() const {
+  return CupPhaseNameOf(cup_type.value_or(0), target_schedule_value, target_phase_id);
 }
 
 void PossibilityCupInfo::CancelCurrentCups(int _cup_type, std::optional<int> _target_schedule_value) {

@@ -43,6 +43,19 @@ bool MessageGetCupHelpers::Read(const Json& data) {
 
 namespace Network {
 
+MessageGetUserCupStats::MessageGetUserCupStats(Callback callback, int cupType, std::optional<int> cupScheduleId,
+                                               std::optional<int> cupPhaseId)
+    : Message(Command::GetUserCupStats, std::move(callback)),
+      m_cupType(cupType),
+      m_targetScheduleValue(cupScheduleId),
+      m_targetPhaseId(cupPhaseId) {
+  Param("cup_type", cupType);
+  Param("target_schedule_value", cupScheduleId);
+  Param("target_phase_id", cupPhaseId);
+}
+
+bool MessageGetUserCupStats::Read(const Json& data) { return GetListData(data, "cup_stats", mCupStats); }
+
 MessageCancelCupEntry::MessageCancelCupEntry(Callback callback, int cup_type, std::optional<int> target_schedule_value)
     : Message(Command::CancelCupEntry, std::move(callback)) {
   Param("cup_type", cup_type);

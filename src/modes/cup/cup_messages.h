@@ -43,6 +43,20 @@ class MessageGetCupHelpers : public Message {
   bool Read(const Json& data) override;
 };
 
+// The statistics of the matches that the user played in a cup phase.
+class MessageGetUserCupStats : public Message {
+ public:
+  MessageGetUserCupStats(Callback callback, int cupType, std::optional<int> cupScheduleId,
+                         std::optional<int> cupPhaseId);
+
+  int m_cupType = 0;
+  std::optional<int> m_targetScheduleValue, m_targetPhaseId;
+  std::vector<std::shared_ptr<CupStats>> mCupStats;
+
+ private:
+  bool Read(const Json& data) override;
+};
+
 // Withdraws from a cup; the decks come back with their new flags.
 class MessageCancelCupEntry : public Message {
  public:

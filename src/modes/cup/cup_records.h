@@ -3,9 +3,12 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/award_item.h"
+#include "core/other_user.h"
+#include "match/engine/match_records.h"
 #include "modes/cup/cup_define.h"
 #include "platform/base/fields.h"
 
@@ -113,6 +116,55 @@ struct OtherResult {
   int score_diff = 0;
 
   RECORD(OtherResult, FIELDS(ranking, win_count, lose_count, draw_count, score_diff))
+};
+
+// The names of a cup and of a phase of it, by the kind's schedule and phase tables; empty for another kind or
+// without the record. A challenge cup has one phase, named as the cup.
+std::string CupNameOf(int cup_type, std::optional<int> target_schedule_value);
+std::string CupPhaseNameOf(int cup_type, std::optional<int> target_schedule_value, std::optional<int> target_phase_id);
+
+// One match that the user played in a cup phase, as the server keeps its statistics.
+struct CupStats {
+  std::string GetCupName() const { return CupNameOf(cup_type, target_schedule_value); }
+  std::string GetCupPhaseName() const { return CupPhaseNameOf(cup_type, target_schedule_value, target_phase_id); }
+  int GetUserScore() const { return user_score; }
+  int GetOpponentScore() const { return opponent_score; }
+  // A possession of 10 or less is in tens of percent.
+  int GetUserPossession() const { return user_possession; }
+  int GetOpponentPossession() const { return opponent_possession; }
+  int GetUserSkills() const { return user_skill; }
+  int GetOpponentSkills() const { return opponent_skill; }
+  int GetUserShoots() const { return user_shoot; }
+  int GetOpponentShoots() const { return opponent_shoot; }
+  int GetUserSetPlay() const { return user_set_play; }
+  int GetOpponentSetPlay() const { return opponent_set_play; }
+
+  int cup_type = 1;
+  std::optional<int> target_schedule_value = 1;
+  std::optional<int> target_phase_id = 1;
+  std::shared_ptr<OtherUser> other_user = std::make_shared<OtherUser>();
+  int user_score = 0;
+  int opponent_score = 0;
+  int user_formation = 0;
+  int opponent_formation = 0;
+  int user_possession = 0;
+  int opponent_possession = 0;
+  int user_skill = 0;
+  int opponent_skill = 0;
+  int user_shoot = 0;
+  int opponent_shoot = 0;
+  int user_set_play = 0;
+  int opponent_set_play = 0;
+  std::optional<std::vector<ScorerFootballer>> user_scorer_footballers;
+  std::optional<std::vector<ScorerFootballer>> opponent_scorer_footballers;
+  std::optional<std::vector<Rating>> user_rating_footballers;
+  std::optional<std::vector<Rating>> opponent_rating_footballers;
+
+  RECORD(CupStats,
+         FIELDS(cup_type, target_schedule_value, target_phase_id, other_user, user_score, opponent_score,
+                user_formation, opponent_formation, user_possession, opponent_possession, user_skill, opponent_skill,
+                user_shoot, opponent_shoot, user_set_play, opponent_set_play, user_scorer_footballers,
+                opponent_scorer_footballers, user_rating_footballers, opponent_rating_footballers))
 };
 
 // A phase that has been decided for the user, with its awards.

@@ -55,4 +55,36 @@ TEST_F(CupStandingTest, ThePresentPhaseGivesTheGamesTheirMaximumAndTheCost) {
   EXPECT_EQ(cup.GetMatchPointCost(), 6);
 }
 
+// Cup and phase names come from the kind's own schedule and phase tables, for a past match as for a standing.
+TEST_F(CupStandingTest, CupsAndPhasesAreNamedFromTheirKindsTables) {
+  SetTable<CupScheduleDataManager>("id,name\n1,Spring Cup");
+  SetTable<CupPhaseDataManager>("id,cup_schedule_id,phase_number,name\n11,1,1,Group stage\n12,1,2,Final");
+  SetTable<RegulationCupScheduleDataManager>("id,name\n5,Young Stars Cup");
+  SetTable<RegulationCupPhaseDataManager>("id,phase_number,name\n51,1,Block round");
+  SetTable<ChallengeCupScheduleDataManager>("id,name\n7,Challenge of the Month");
+  struct Case {
+    int type;
+    std::optional<int> schedule, phase;
+    std::string cup, phase_name;
+  };
+  for (const Case& c :
+       {Case{1, 1, 12, "Spring Cup", "Final"}, Case{1, 1, 99, "Spring Cup", ""}, Case{1, 2, 11, "", "Group stage"},
+        Case{2, 5, 51, "Young Stars Cup", "Block round"}, Case{2, 1, 11, "", ""},
+        Case{3, 7, 11, "Challenge of the Month", "Challenge of the Month"}, Case{3, std::nullopt, 11, "", ""},
+        Case{7, 1, 11, "", ""}, Case{0, 1, 11, "", ""}, Case{1, 1, std::nullopt, "Spring Cup", ""}}) {
+    CupStats stats;
+    stats.cup_type = c.type;
+    stats.target_schedule_value = c.schedule;
+    stats.target_phase_id = c.phase;
+    EXPECT_EQ(stats.GetCupName(), c.cup) << c.type << " " << c.schedule.value_or(-1);
+    EXPECT_EQ(stats.GetCupPhaseName(), c.phase_name) << c.type << " " << c.phase.value_or(-1);
+    CupResult standing;
+    standing.cup_type = c.type;
+    standing.target_schedule_value = c.schedule;
+    standing.target_phase_id = c.phase;
+    EXPECT_EQ(standing.GetCupName(), c.cup);
+    EXPECT_EQ(standing.GetCupPhaseName(), c.phase_name);
+  }
+}
+
 }  // namespace
