@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/text.h"
+#include "server/framework/environment.h"
 #include "server/framework/registry.h"
 
 namespace server {
@@ -27,6 +28,7 @@ struct Pending {
 std::vector<Pending> pending;
 std::map<std::string, int> requests_seen;
 bool maintenance = false;
+std::optional<platform::DateTime> planned_maintenance;
 
 // Reads "[PATH [TIMES | always]]" from word `first` on.
 void Add(Kind kind, double value, const Control& control, size_t first) {
@@ -48,9 +50,18 @@ CONTROL("lose-reply", "[PATH [TIMES | always]]") { Add(Kind::LoseReply, 0, contr
 
 CONTROL("maintenance", "on | off") { maintenance = control.Word(0) == "on"; }
 
+CONTROL("maintenance-at", "MINUTES | off") {
+  if (control.Word(0) == "off") {
+    planned_maintenance.reset();
+  } else {
+    planned_maintenance = Now().AddMinutes(control.Number(0));
+  }
+}
+
 CONTROL("clear-faults", "") {
   pending.clear();
   maintenance = false;
+  planned_maintenance.reset();
 }
 
 CONTROL("count", "PATH") { control.answer = std::to_string(requests_seen[control.Word(0)]); }
@@ -72,5 +83,10 @@ Faults Faults::Take(const std::string& path, bool is_api) {
 }
 
 bool Faults::IsMaintenance() { return maintenance; }
+
+std::optional<platform::DateTime> Faults::PlannedMaintenance() {
+  if (planned_maintenance && *planned_maintenance <= Now()) planned_maintenance.reset();
+  return planned_maintenance;
+}
 
 }  // namespace server

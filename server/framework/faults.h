@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/date_time.h"
+
 namespace server {
 
 // What journeys have asked to go wrong with one request.
@@ -10,6 +12,8 @@ struct Faults {
   // Uses up the faults that wait for this path: a command's, or a file's.
   static Faults Take(const std::string& path, bool is_api);
   static bool IsMaintenance();
+  // The start of a maintenance that a journey has announced, which has not begun.
+  static std::optional<platform::DateTime> PlannedMaintenance();
 
   // Answered in place of the handler: a result code, or for a file an HTTP status.
   std::optional<int> status;

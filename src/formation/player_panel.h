@@ -117,7 +117,8 @@ class PlayerPanel : public PlayerPanelBase {
   void CopyFaceImage(const Ref<PlayerPanel>& other);
   void RequestFaceImage();
   void ResetImage();
-  void SwitchEnable() override;
+  // Replays the friend and foot effects from the shared clock's times, so that every card pulses in step.
+  void SwitchEnable();
   virtual void Reset() { ResetImage(); }
 
   bool IsStudyingAbroad() const { return m_isStudyingAbroad; }

@@ -297,7 +297,7 @@ void ItemManager::AskRewriting(bool forcing) {
     if (ticket->experience_type == ExperienceType::UNION) running = user->guild_point_item_id;
     if (ticket->experience_type == ExperienceType::CLUB) running = user->club_exp_item_id;
   }
-  Message(Utility::StringFormat(Text("MSG_ITEM_D_UPTIMERESET"), NameOf(running), NameOf(mItemId)),
+  Message(Utility::StringFormat(Text("MSG_ITEM_D_UPTIMERESET_ASK"), NameOf(running), NameOf(mItemId)),
           ButtonType::YesNoClose, Bind([this, forcing](int result) {
             if (result != static_cast<int>(Result::Yes)) return End(false);
             Network::Send<Network::MessageUseExpTicket>(Bind(&ItemManager::CallbackMessage), mItemId, 1,

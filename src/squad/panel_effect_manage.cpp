@@ -1,8 +1,8 @@
 #include "squad/panel_effect_manage.h"
 
+#include "formation/player_panel.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/tween.h"
-#include "squad/player_panel_base.h"
 
 REGISTER_COMPONENT(PanelEffectManage);
 REGISTER_COMPONENT(InnerPanelEnable);

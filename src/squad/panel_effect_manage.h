@@ -5,7 +5,7 @@
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
 
-class PlayerPanelBase;
+class PlayerPanel;
 
 // The clock that the pitch panels share, so that their friend and foot effects pulse together and their nationality
 // flags fade in step. The one that woke last serves every panel.
@@ -42,7 +42,7 @@ class InnerPanelEnable : public platform::Component {
   void OnEnable() override { OnStart(); }
   void OnStart() override;
 
-  Ref<PlayerPanelBase> eTarget;
+  Ref<PlayerPanel> eTarget;
 
   COMPONENT(InnerPanelEnable, OPTIONAL(eTarget))
 };

@@ -39,8 +39,6 @@ class PlayerPanelBase : public platform::Component {
   virtual void updateIndexText(bool /*disp*/, const std::string& /*text*/) {}
   virtual void setPanelActive(bool /*active*/) {}
   virtual void finalize() {}
-  // Restarts the panel's own effects when its inner panel shows again; pitch panels give it a body.
-  virtual void SwitchEnable() {}
   void MoveEnd() { onMoveEnd(); }
   void OnDestroy() override;
 

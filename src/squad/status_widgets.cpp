@@ -272,6 +272,9 @@ void ParameterLabel::SetUp(int id, const Ref<Player>& player, Label type, const 
       const bool reverse = CheckParameterChangeArrow(*player, *compared, type, role_panel);
       eParam->GetParamNumber(id)->SetReverseIcon(reverse);
       eParam->SetReverseArrow(reverse);
+    } else {
+      // Without a comparison there is nothing to rise or fall against: an arrow kept from the last one would lie.
+      m_showIcon = ParamNumber::Show::ALL;
     }
     const auto& entry = kList[static_cast<size_t>(label)];
     const std::string bonus = entry.bonus == Param::Invalid ? std::string() : PlayerParameter::Text(entry.bonus);

@@ -9,6 +9,7 @@
 #include "model/goal_keeper.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
+#include "model/team_define.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
 #include "squad/status_widgets.h"
@@ -28,12 +29,12 @@ class MemberChangeWindowTest : public GameTest {
     Step(2);
   }
   template <class T>
-  Ref<Player> Make(int64_t id) {
+  Ref<Player> Make(int64_t id, int level = 10) {
     constexpr bool keeper = std::is_same_v<T, GoalKeeper>;
     const auto row =
         PcFootballerDataManager::First([](const PcFootballerData& r) { return r.IsGoalKeeper() == keeper; });
     auto owned = std::make_shared<OwnedFootballerData>(id, 1, OwnedFootballerType::Pc, row->id);
-    owned->level = 10;
+    owned->level = level;
     owned->SetupCommon();
     squad_[id] = owned;
     GameStateManager::mOwnedFootballerData.mValue(squad_);
@@ -98,6 +99,23 @@ TEST_F(MemberChangeWindowTest, RowsFollowTheComparedKindAndLeavingBringsTheFirst
   window_->CloseWindow();
   EXPECT_FALSE(Half("Old")->active());
   EXPECT_FALSE(Half("Next")->active());
+}
+
+TEST_F(MemberChangeWindowTest, ARowComparedBeforeShowsNoArrowOnceNothingIsCompared) {
+  const auto strong = Make<FieldPlayer>(1, 40), weak = Make<FieldPlayer>(2, 1);
+  // The compared half's rows carry the arrows.
+  const Ref<ParameterLabel> row = window_->node()->FindDeep("Target")->Get<ChangeMemberParam>()->eParamLabel;
+  ASSERT_TRUE(row && row->eParam);
+  for (const auto& footballer : {strong, weak}) footballer->node()->tag = TeamDefine::FIELD_PLAYER_TAG;
+  row->eParam->SetView(false);
+  const Ref<Node> arrow = row->eParam->GetParamNumber(0)->node()->Find(ParamNumber::ARROW_BASE_OBJ);
+  ASSERT_TRUE(arrow);
+  PlayerParameter::GetPlayerParameters(strong, false);
+  row->SetUp(0, strong, PlayerInformationText::StatusLabel::FP_KICK_POWER, weak, false);
+  EXPECT_TRUE(arrow->active());
+  EXPECT_TRUE(arrow->Find(ParamNumber::ARROW_UP_OBJ)->active());
+  row->SetUp(0, strong, PlayerInformationText::StatusLabel::FP_KICK_POWER, nullptr, false);
+  EXPECT_FALSE(arrow->active());
 }
 
 }  // namespace

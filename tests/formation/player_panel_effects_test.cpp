@@ -3,6 +3,8 @@
 #include "formation/formation_list.h"
 #include "formation/player_panel.h"
 #include "model/field_player.h"
+#include "model/goal_keeper.h"
+#include "platform/scene/animator.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
 #include "platform/ui/image.h"
@@ -76,6 +78,24 @@ TEST_F(PlayerPanelEffectsTest, TheFlagFadesWithTheSharedClockOnlyInTheTypeView) 
   Step(1);
   EXPECT_FALSE(flag->active());
   EXPECT_FALSE(effects_->mNationalityFlagEffectEnable);
+}
+
+TEST_F(PlayerPanelEffectsTest, AFrameShownAgainPulsesInStepWithTheSharedClock) {
+  const Ref<Node> clock = Node::Create("Foot", effects_->node());
+  effects_->mFootEffect = clock->Add<platform::Animator>();
+  const auto pulse = platform::AnimatorController::Load("pulse state=Foot_Ef seconds=1.2");
+  effects_->mFootEffect->SetController(pulse);
+  const Ref<GoalKeeper> keeper = Node::Create("Keeper")->Add<GoalKeeper>();
+  panel_->SetPlayer(keeper, PlayerPanelBase::Category::Field, true);
+  panel_->UpdateParam();
+  ASSERT_TRUE(panel_->mFootEffect && panel_->mFootEffect->node()->IsActiveInTree());
+  const auto phase = [](float time) { return time - std::floor(time); };
+  StepSeconds(0.5f);
+  panel_->Disp(false);
+  StepSeconds(0.3f);
+  panel_->Disp(true);
+  Step(1);
+  EXPECT_NEAR(phase(panel_->mFootEffect->NormalizedTime()), phase(effects_->mFootEffFrame()), 0.05f);
 }
 
 TEST_F(PlayerPanelEffectsTest, WithoutTheSharedClockThereIsNoFootEffectAndTheFrameStays) {

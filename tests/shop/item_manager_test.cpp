@@ -3,8 +3,10 @@
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
 #include "masterdata/tables/club_tables.h"
+#include "platform/base/date_time.h"
 #include "platform/scene/world.h"
 #include "shop/item_manager.h"
+#include "shop/item_messages.h"
 #include "shop/item_use_messages.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
@@ -95,13 +97,17 @@ TEST_F(ItemManagerTest, ARefusedTicketAsksAboutTheRunningBoostAndTheMaintenanceA
   Step(2);
   if (OpenDialog()) AnswerDialog();
   Step(2);
+  GameStateManager::mUserData.mValue()->club_exp_item_id = kTicket;
   replies.AddStatus(Network::StatusCode::REWRITING_TICKET);
   ItemManager::GetInstance()->CheckItemUse(ticket);
   WaitForTransport();
   EXPECT_EQ(replies.sent.back().path, "use_exp_ticket");
   EXPECT_FALSE(replies.sent.back().body.Has("is_rewriting"));
   Step(2);
-  EXPECT_EQ(DialogText(), "A boost of this kind is already running.");
+  // The question names the running boost and the new one, unlike the fixed text of the error dialog.
+  EXPECT_EQ(DialogText(),
+            "Experience Ticket is still running. Use Experience Ticket in its place? The new boost starts from the "
+            "beginning.");
 
   replies.Add(R"({"maintenance_start_at": "2099-01-01 00:00:00"})",
               Network::StatusCode::ITEM_NOT_USE_BEFORE_MAINTENANCE);
@@ -134,6 +140,50 @@ TEST_F(ItemServerTest, AMatchItemRefillsThePointsButIsNotSpentOnFullOnes) {
   const auto used = Call<Network::MessageUseItem>(TakeResult, kEnergyDrink);
   ASSERT_TRUE(used->mIsSuccess);
   EXPECT_EQ(used->mUserData->match_point, used->mUserData->match_point_max());
+}
+
+TEST_F(ItemServerTest, AnExperienceTicketStartsABoostAndAsksBeforeReplacingItOrMeetingAMaintenance) {
+  constexpr int kTicket = 14;
+  harness::LoadSampleTables();
+  LogInToSeasonedClub();
+  const auto held = [] {
+    const auto stacks = Call<Network::MessageGetUserItemStacks>(TakeResult, std::nullopt);
+    for (const auto& stack : stacks->mItems)
+      if (stack->item_id == kTicket) return stack->cnt;
+    return 0;
+  };
+  const auto use = [](int item, std::optional<int> rewriting = {}, std::optional<int> forcing = {}) {
+    return Call<Network::MessageUseExpTicket>(TakeResult, item, rewriting, forcing);
+  };
+  for (const auto& [item, status] : {std::pair{9999, Network::StatusCode::USER_ITEM_NOT_FOUND},
+                                     std::pair{kEnergyDrink, Network::StatusCode::INVALID_REQUEST_PARAMETER}})
+    EXPECT_EQ(use(item)->mStatusCode, status) << item;
+  const int before = held();
+  ASSERT_GT(before, 2);
+
+  const auto first = use(kTicket);
+  ASSERT_TRUE(first->mIsSuccess);
+  EXPECT_EQ(first->mUserData->club_exp_item_id, kTicket);
+  platform::DateTime end;
+  ASSERT_TRUE(platform::DateTime::TryParse(first->mUserData->club_exp_up_time, end));
+  EXPECT_GT(end, platform::DateTime::Parse("2030-05-15 12:59:00")) << "the ticket's hour";
+  EXPECT_EQ(held(), before - 1);
+
+  // A running boost is replaced only when the user agrees, and a maintenance within the boost's hour asks again.
+  EXPECT_EQ(use(kTicket)->mStatusCode, Network::StatusCode::REWRITING_TICKET);
+  server.Control("maintenance-at 30");
+  const auto soon = use(kTicket, 1);
+  EXPECT_EQ(soon->mStatusCode, Network::StatusCode::ITEM_NOT_USE_BEFORE_MAINTENANCE);
+  EXPECT_GE(soon->GetMaintenanceStartAt(), 29);
+  EXPECT_LE(soon->GetMaintenanceStartAt(), 31);
+  EXPECT_EQ(held(), before - 1) << "refusals spend nothing";
+  EXPECT_EQ(use(kTicket, std::nullopt, 1)->mStatusCode, Network::StatusCode::REWRITING_TICKET);
+  const auto both = use(kTicket, 1, 1);
+  ASSERT_TRUE(both->mIsSuccess);
+  EXPECT_EQ(held(), before - 2);
+  platform::DateTime later;
+  ASSERT_TRUE(platform::DateTime::TryParse(both->mUserData->club_exp_up_time, later));
+  EXPECT_GE(later, end) << "the new boost starts from the beginning";
 }
 
 }  // namespace

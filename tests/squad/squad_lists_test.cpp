@@ -5,6 +5,7 @@
 #include "model/field_player.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
+#include "platform/scene/layout.h"
 #include "squad/clubhouse/stockyard.h"
 #include "squad/long_short_selection_manager.h"
 #include "squad/panel_effect_manage.h"
@@ -15,6 +16,7 @@
 #include "tests/support/prepared_replies.h"
 #include "tools/harness/content.h"
 #include "ui/controls/press_panel.h"
+#include "ui/controls/scroll_player_grid_view_control.h"
 
 namespace {
 
@@ -154,6 +156,41 @@ TEST_F(SquadListsTest, PagesCountFromTheFilteredTotalAndAShrinkingTotalPullsTheP
   fixed->Init(false, 50, nullptr, 0);
   fixed->ChangeTotal(500);
   EXPECT_EQ(fixed->MaxPage(), 0) << "a page size of 0 keeps one page";
+}
+
+TEST_F(SquadListsTest, AStagedPageFillShowsOnePanelAFrameInOrderAndKeepsTheRestAsData) {
+  const Ref<Node> root = platform::BuildTemplate(R"(<canvas>
+      <footballer-card id="StockCard" stock="true" active="false">
+        <StockPanel ePanelCategory="ScrollList" eInfo="./Panel" eFaceImage="./Panel/Face/Picture"/>
+      </footballer-card>
+      <player-grid id="Grid" anchor="top-left" size="800 500" columns="2" cell-height="216" pool="3"/>
+      <node name="Pages">
+        <PageManager ePanelManager="."/>
+        <StockyardPanelManager ePlayerPanel="#StockCard" eScroll="#Grid"/>
+      </node>
+    </canvas>)",
+                                                 "staged.xml")
+                             ->Clone();
+  const Ref<PageManager> pages = root->FindDeep("Pages")->Get<PageManager>();
+  const Ref<ScrollPlayerGridViewControl> grid = root->FindDeep("Grid")->Get<ScrollPlayerGridViewControl>();
+  pages->Init(false, 12, nullptr, 5);
+  std::vector<Ref<Player>> page;
+  for (int id = 1; id <= 5; ++id) page.push_back(Panel(id)->mPlayer);
+
+  pages->StartTask(pages->SetPageData(1, page));
+  EXPECT_EQ(pages->CurrentPage(), 1);
+  const auto pool = grid->FullList();
+  ASSERT_EQ(pool.size(), 3u) << "the pool's size of panels, the rest as data";
+  EXPECT_EQ(grid->mLength(), 5);
+  const auto shown = [&pool] {
+    return std::ranges::count_if(pool, [](const auto& panel) { return panel->node()->active(); });
+  };
+  EXPECT_EQ(shown(), 1);
+  Step(1);
+  EXPECT_EQ(shown(), 2);
+  Step(1);
+  EXPECT_EQ(shown(), 3);
+  for (size_t i = 0; i < pool.size(); ++i) EXPECT_EQ(pool[i]->mPlayer, page[i]) << i;
 }
 
 TEST_F(SquadListsTest, APageThatCameBackEmptyPastTheEndFetchesTheLastPageThatMatches) {
