@@ -108,7 +108,7 @@ void ScoutScene::initialize() {
   m_messanger->Reset();
   m_resulted = m_back = m_refresh = m_reqGetPlayGachas = m_dialogOpen = m_gotoTop = m_retryResume = false;
   m_retryAdditionOpen = m_retryAdditionClose = m_retryScoutReview = m_elevenScoutReview = false;
-  m_additionScoutReview = m_UsedMyTicket = m_stepupLimitOver = mRetryBack = false;
+  m_additionScoutReview = m_UsedMyTicket = m_stepupLimitOver = mRetryBack = m_acceptUnlisted = false;
   m_reqPage = mElevenNo = mElevenCount = 0;
   m_nowState = m_nextState = m_prevState = State::STARTUP;
   m_requestState = State::NON;
@@ -604,6 +604,17 @@ void ScoutScene::procTop() {
     return;
   }
   if (m_internalState == Step::MAIN) {
+    if (std::exchange(m_acceptUnlisted, false)) {
+      if (!m_messanger->mSuccess()) {
+        m_internalState = Step::TERM;
+        m_beforeState = State::TOP;
+        m_nextState = State::ERROR;
+        return;
+      }
+      // The reply brought the lotteries and the squad as they are now.
+      if (top) top->Refresh();
+      return;
+    }
     if (m_messanger->HaveRetryGachaStatus()) {
       // A draw that waits is shown again, also after a restart.
       const auto& retry = m_messanger->mRetryGachaStatus();
@@ -619,8 +630,10 @@ void ScoutScene::procTop() {
         m_retryAdditionOpen = m_retryAdditionClose = false;
         m_nextState = State::RESULT;
       } else {
-        // Its lottery is not listed: the list stays.
+        // Its lottery is not listed, so it cannot be shown again, and every later draw would be sent as its retry and
+        // refused: it is accepted as it stands, as at its deadline, and the list stays.
         m_messanger->TimerOff();
+        m_acceptUnlisted = m_messanger->CancelRetryGacha(retry->gacha_schedule_id);
       }
       return;
     }

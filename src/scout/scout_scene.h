@@ -286,6 +286,8 @@ class ScoutScene : public SceneBaseInMenuCommon {
   bool m_gotoTop = false;
   bool m_gotoKpx = false;
   bool m_retryResume = false;
+  // A pending draw whose lottery is not listed is being accepted.
+  bool m_acceptUnlisted = false;
   bool m_retryAdditionOpen = false;
   bool m_retryAdditionClose = false;
   bool m_retryScoutReview = false;

@@ -446,7 +446,8 @@ void ScoutScene::procSend() {
     m_internalState = Step::MAIN;
   } else if (m_internalState == Step::MAIN) {
     if (!m_messanger->mSuccess() && m_messanger->mCommand() == Scout::Messanger::Command::CancelRetryGacha) {
-      // A refused acceptance drops what was queued and loads the list again.
+      // A refused acceptance drops what was queued and loads the list again, once its error has been read.
+      if (m_messanger->mErrDialog() && !m_messanger->mErrDialogClose()) return;
       m_requestState = State::NON;
       m_messanger->TimerOff();
       m_nextState = State::TOP;

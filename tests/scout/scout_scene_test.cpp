@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "core/game_state_manager.h"
@@ -6,15 +7,21 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/gacha_tables.h"
+#include "masterdata/text_data.h"
+#include "platform/scene/layout.h"
 #include "platform/scene/node.h"
+#include "platform/ui/button.h"
 #include "scout/gacha_messages.h"
 #include "scout/gacha_sort.h"
 #include "scout/scout_messanger.h"
+#include "scout/scout_pages.h"
 #include "scout/scout_scene.h"
 #include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
+#include "ui/dialog_manager.h"
 
 namespace {
 
@@ -191,6 +198,132 @@ TEST_F(ScoutSceneTest, AReleaseNamesTheGrownFootballersOwnIdAndAPresentWithoutIt
   EXPECT_FALSE(Messenger().mSuccess());
   EXPECT_FALSE(Messenger().IsConnect()) << "the messenger is free for the next request";
   EXPECT_TRUE(Messenger().mErrDialogClose()) << "and the error state need not wait for a dialog";
+}
+
+TEST_F(ScoutSceneTest, ARefusedBoxResetLeavesTheBoxAsItWasAndAsksAgain) {
+  // Lottery 14's box holds 6, 4, 3, 2 and 1 of rarities 1 to 5, and all are drawn.
+  std::string empty = Entry(14);
+  for (const auto& [key, drawn] :
+       {std::pair{"rare1_num", 6}, {"rare2_num", 4}, {"rare3_num", 3}, {"rare4_num", 2}, {"rare5_num", 1}})
+    empty.replace(empty.find(fmt::format(R"("{}": 0)", key)), std::string_view(key).size() + 5,
+                  fmt::format(R"("{}": {})", key, drawn));
+  List({empty});
+  const Ref<platform::Node> window =
+      platform::BuildTemplate(R"(<canvas><include src="Common/Scout/_BoxWindow"/></canvas>)", "box.xml")->Clone();
+  const auto box = window->GetInChildren<Scout::ScoutDetailBox>(platform::Include::Inactive);
+  int resets = 0;
+  box->Open(scene_, 0, [&] { ++resets; });
+  ASSERT_TRUE(box->eReset->interactable()) << "an empty box may be filled again";
+
+  box->ClickResetButton();
+  Step(2);
+  replies.AddStatus(StatusCode::GACHA_BOX_NON_RESERT_ERROR);
+  AnswerDialog(BaseDialog::Result::Yes);
+  WaitForTransport();
+  Step(3);
+  EXPECT_NE(replies.sent.back().path.find("reset_box_gacha"), std::string::npos);
+  EXPECT_EQ(resets, 0);
+  EXPECT_TRUE(box->node()->active()) << "the window stays";
+  EXPECT_TRUE(box->eReset->interactable()) << "and may be asked again";
+  EXPECT_NE(DialogText(), TextDataManager::Change("MSG_GACHA_D_CHECK12")) << "no notice of a reset";
+}
+
+}  // namespace
+
+namespace {
+
+// The scene itself, stepped through its states against prepared replies.
+class ScoutSceneFlowTest : public ScoutSceneTest {
+ protected:
+  static constexpr const char* kRest = R"("user_tickets": null, "user_teams": null, "user_footballers": null)";
+
+  // Shows the scene, whose first request is the lottery list, and steps until it rests.
+  void Open(const std::vector<std::string>& answers) {
+    for (const auto& answer : answers) replies.Add(answer);
+    scene_->node()->SetActive(true);
+    Settle();
+  }
+
+  void Settle() {
+    for (int i = 0; i < 8; ++i) {
+      WaitForTransport();
+      Step(3);
+    }
+  }
+
+  std::vector<std::string> Paths() const {
+    std::vector<std::string> paths;
+    for (const auto& sent : replies.sent) paths.push_back(sent.path);
+    return paths;
+  }
+};
+
+TEST_F(ScoutSceneFlowTest, APendingDrawWhoseLotteryIsNotListedIsAcceptedSoThatLaterDrawsAreNotTakenForItsRetry) {
+  const std::string list = fmt::format(
+      R"({{"user_gachas": [{}], "user_tickets": null, "retry_gacha_status": {{"transaction_key": "K",
+           "gacha_schedule_id": 99, "gacha_results": [{}], "retry_end_time": "2030-05-15 12:30:00", "retry_num": 0}}}})",
+      Entry(10), Result(1, 1, 5));
+  // The list is asked for as the scene wakes and again as the list page opens.
+  Open({list, list,
+        fmt::format(R"({{"gacha_results": [{}], "user_gachas": [{}], {}}})", Result(1, 1, 5), Entry(10), kRest)});
+  ASSERT_EQ(Paths().size(), 3u) << fmt::format("{}", fmt::join(Paths(), " "));
+  EXPECT_NE(Paths()[2].find("cancel_retry_gacha"), std::string::npos) << Paths()[2];
+  EXPECT_EQ(replies.sent[2].body["transaction_key"].AsString(), "K");
+  EXPECT_EQ(replies.sent[2].body["gacha_schedule_id"].AsInt(), 99);
+  EXPECT_EQ(scene_->GetNowState(), ScoutScene::State::TOP) << "the list stays";
+  EXPECT_FALSE(Messenger().HaveRetryGachaStatus());
+  EXPECT_TRUE(Messenger().mTransactionKey().empty()) << "a later draw is a draw of its own";
+  EXPECT_EQ(Listed(), std::vector{10});
+}
+
+TEST_F(ScoutSceneFlowTest, ARefusedAcceptanceDropsWhatWasQueuedAndLoadsTheListAgain) {
+  const std::string list = fmt::format(
+      R"({{"user_gachas": [{}], "user_tickets": null, "retry_gacha_status": {{"transaction_key": "K",
+           "gacha_schedule_id": 16, "gacha_results": [{}], "retry_end_time": "2030-05-15 12:30:00", "retry_num": 0}}}})",
+      Entry(16), Result(1, 1, 5));
+  Open({list, list});
+  ASSERT_EQ(scene_->GetNowState(), ScoutScene::State::RESULT) << "the waiting draw is shown again";
+
+  // A refusal whose dialog leaves the player where he is.
+  replies.AddStatus(StatusCode::GACHA_UPPER_LIMIT_TIME_RETRY);
+  scene_->ClickOkButton(false);
+  Settle();
+  ASSERT_EQ(Paths().size(), 3u) << fmt::format("{}", fmt::join(Paths(), " "));
+  EXPECT_NE(Paths()[2].find("cancel_retry_gacha"), std::string::npos) << Paths()[2];
+  EXPECT_TRUE(DialogManager::GetInstance()->IsExistErrorDialog()) << "the refusal is shown";
+  EXPECT_EQ(Paths().size(), 3u) << "nothing more is sent while it is";
+
+  replies.Add(fmt::format(R"({{"user_gachas": [{}], "user_tickets": null, "retry_gacha_status": null}})", Entry(16)));
+  AnswerDialog();
+  Settle();
+  ASSERT_EQ(Paths().size(), 4u) << fmt::format("{}", fmt::join(Paths(), " "));
+  EXPECT_NE(Paths()[3].find("get_play_gachas"), std::string::npos);
+  EXPECT_EQ(scene_->GetNowState(), ScoutScene::State::TOP);
+  EXPECT_TRUE(Messenger().mTransactionKey().empty()) << "a new draw is not sent as a retry";
+}
+
+TEST_F(ScoutSceneFlowTest, AJumpToALotteryOpensItsPageOnlyWhenItIsListed) {
+  for (const auto& [jump, state] : {std::pair{10, ScoutScene::State::DETAIL}, {77, ScoutScene::State::TOP}}) {
+    SCOPED_TRACE(jump);
+    scene_->node()->SetActive(false);
+    GameStateManager::mGachaJumpScheduleId = jump;
+    const std::string list =
+        fmt::format(R"({{"user_gachas": [{}], "user_tickets": null, "retry_gacha_status": null}})", Entry(10));
+    Open({list, list});
+    EXPECT_EQ(scene_->GetNowState(), state);
+    EXPECT_EQ(GameStateManager::mGachaJumpScheduleId, 0) << "a jump is taken once";
+    if (state == ScoutScene::State::DETAIL) EXPECT_EQ(scene_->mGachaId, 0);
+  }
+}
+
+TEST_F(ScoutSceneFlowTest, ATutorialWithoutItsLotterySaysSoAndGoesNoFurther) {
+  user_->v260_tutorial_status = 0;
+  const std::string list =
+      fmt::format(R"({{"user_gachas": [{}], "user_tickets": null, "retry_gacha_status": null}})", Entry(10));
+  Open({list});
+  EXPECT_EQ(DialogText(), TextDataManager::Change("MSG_GACHA_D_CHECK05"));
+  EXPECT_EQ(Paths(), std::vector<std::string>{"get_play_gachas"}) << "no draw is sent";
+  EXPECT_EQ(scene_->mGachaId, -1);
 }
 
 }  // namespace
