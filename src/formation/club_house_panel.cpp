@@ -71,6 +71,12 @@ bool ClubHousePanel::IsCanMove(const Ref<Player>& player) {
   return false;
 }
 
+bool ClubHousePanel::ErrorMessage(Network::StatusCode status) {
+  if (status != Network::StatusCode::CANNOT_SEND_STOCK_ON_DECK) return false;
+  Notice(Utility::StringFormat(TextDataManager::Change("MSG_FORMATION_D_DECKCHECK_03"), "", "", "", "", ""));
+  return true;
+}
+
 void ClubHousePanel::IconAction(const Ref<PlayerPanelBase>& panel, const Ref<DragBase>&) {
   if (m_actionEnable && node()->active() && panel && IsCanMove(panel->GetBase()->mPlayer)) {
     m_sending = panel->GetBase();
@@ -85,7 +91,7 @@ void ClubHousePanel::IconAction(const Ref<PlayerPanelBase>& panel, const Ref<Dra
 bool ClubHousePanel::onSent(Network::Message& message) {
   if (!message.mIsSuccess) {
     CallAfterAction(true);
-    return false;
+    return ErrorMessage(message.mStatusCode);
   }
   const auto sent = message.As<Network::MessageSendUserFootballerStocks>();
   OwnedFootballerMap owned;

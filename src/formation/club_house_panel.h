@@ -1,5 +1,7 @@
 #pragma once
 
+#include "api/status_code.h"
+
 #include "squad/icon_panel.h"
 
 class LockImage;
@@ -17,6 +19,8 @@ class ClubHousePanel : public IconPanel {
   void InnerChangePanel(int total);
   void IconAction(const Ref<PlayerPanelBase>& panel, const Ref<DragBase>& drag) override;
   bool IsCanMove(const Ref<Player>& player);
+  // The panel's own text for a refused send; true when it showed one.
+  static bool ErrorMessage(Network::StatusCode status);
 
   void OnEnable() override;
 

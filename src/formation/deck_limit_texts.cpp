@@ -13,6 +13,7 @@
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/formation_tables.h"
+#include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/tables/regulation_tables.h"
@@ -22,6 +23,7 @@
 #include "modes/career/career_data_manager.h"
 #include "modes/cup/cup_info_all.h"
 #include "platform/ui/text.h"
+#include "union/cup/union_cup_data_manager.h"
 
 namespace {
 
@@ -333,6 +335,12 @@ std::string DeckLimit::matchTitle(MatchType match_type, std::optional<int> cup_i
       return m_reportRegCupData ? m_reportRegCupData->GetRegulationCupName() : std::string{};
     case MatchType::CareerMatch:
       return m_careerData ? m_careerData->name : std::string{};
+    case MatchType::GuildMatch: {
+      const auto cup = UnionCupDataManager::GetInstance();
+      if (!cup->mSchedule) return {};
+      return Utility::StringFormat(Text("MSG_COMMON_T_TELOPDEFAULT01"), cup->mSchedule->name) +
+             Utility::StringFormat(Text("MSG_COMMON_T_TELOPDEFAULT02"), cup->mGuildCupDay);
+    }
     default:
       return {};
   }

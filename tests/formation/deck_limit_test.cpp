@@ -11,6 +11,7 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"
 #include "masterdata/tables/regulation_tables.h"
 #include "masterdata/text_data.h"
@@ -20,6 +21,7 @@
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
+#include "union/cup/union_cup_data_manager.h"
 
 namespace {
 
@@ -283,6 +285,24 @@ TEST_F(DeckLimitMatchTest, AChallengeCupHasNoSpecialRegulationAndNoRentalLine) {
             "<Summit>MET;cost<=77 ok;|");
   EXPECT_FALSE(over);
   EXPECT_TRUE(limit.IsLimitCheck(false, false, false, nullptr, false));
+}
+
+TEST_F(DeckLimitMatchTest, AUnionCupMatchIsTitledWithItsCupAndDay) {
+  SetTable<TextDataManager>(std::string(kTexts) +
+                            "900,MSG_COMMON_T_TELOPDEFAULT01,{0}\n901,MSG_COMMON_T_TELOPDEFAULT02, day {0}\n");
+  DeckLimit limit;
+  bool over = false;
+  EXPECT_EQ(limit.GetRegulationResultLog(MatchType::GuildMatch, std::nullopt, CUP_TYPE::INVALID, true, false, over,
+                                         false, false, false),
+            "MET;cost<=77 ok;|")
+      << "no title while the cup is not known";
+  const auto cup = UnionCupDataManager::GetInstance();
+  cup->mSchedule = std::make_shared<GuildCupSchedulesData>();
+  cup->mSchedule->name = "Autumn";
+  cup->mGuildCupDay = 3;
+  EXPECT_EQ(limit.GetRegulationResultLog(MatchType::GuildMatch, std::nullopt, CUP_TYPE::INVALID, true, false, over,
+                                         false, false, false),
+            "<Autumn day 3>MET;cost<=77 ok;|");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
+#include "formation/club_house_panel.h"
 #include "formation/deck_switch.h"
 #include "formation/panel_managers.h"
 #include "formation/player_panel.h"
@@ -28,6 +29,7 @@
 #include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
+#include "ui/dialog_manager.h"
 
 namespace {
 
@@ -204,6 +206,18 @@ TEST_F(FormationPanelsTest, EqualPassiveSkillsFoldIntoTheStrongestAndBoostsIntoT
   ASSERT_EQ(boosts.size(), 1u);
   EXPECT_EQ(boosts[0], big);
   EXPECT_EQ(big->duplicateCnt, 1) << "his own second boost does not count";
+}
+
+// The club house
+
+TEST_F(FormationPanelsTest, OnlyARefusalForADeckMemberGetsTheClubHousesOwnDialog) {
+  DialogManager::GetInstance();
+  SetTable<TextDataManager>("id,text_key,text\n1,MSG_FORMATION_D_DECKCHECK_03,In a deck{0}{4}");
+  EXPECT_FALSE(ClubHousePanel::ErrorMessage(Network::StatusCode::TOO_MANY_USER_STOCKS));
+  EXPECT_FALSE(OpenDialog()) << "the request's own dialog says it";
+  EXPECT_TRUE(ClubHousePanel::ErrorMessage(Network::StatusCode::CANNOT_SEND_STOCK_ON_DECK));
+  Step(2);
+  EXPECT_EQ(DialogText(), "In a deck");
 }
 
 // Saving and decks
