@@ -15,6 +15,7 @@
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/guidance_tables.h"
+#include "masterdata/text_data.h"
 #include "modes/career/career_data_manager.h"
 #include "modes/career/career_messages.h"
 #include "platform/base/settings.h"
@@ -109,6 +110,20 @@ TEST_F(MenuTest, TheHeaderCapsItsFiguresAndFollowsTheLayout) {
   EXPECT_TRUE(Find("Return")->active() && Find("Disabled")->IsActiveInTree());
   menu->ChangeMenuType(MenuType::HIDE);
   EXPECT_FALSE(Find("Back")->active() || Find("Menu")->IsActiveInTree());
+}
+
+TEST_F(MenuTest, TheHeaderWaitsForItsTextsWhileTheTitleLoadsThemAgain) {
+  const Ref<MenuCommon> menu = MenuCommon::Instance();
+  const auto level = [] { return Find("level")->Get<platform::Text>()->PlainText(); };
+  // As when the title falls back on the built-in texts before it downloads the others.
+  TextDataManager::Instance()->Clear();
+  user->level = 7;
+  menu->m_isUpdateParam = true;
+  Step(3);
+  EXPECT_THAT(level(), testing::Not(testing::HasSubstr("MSG_")));
+  harness::LoadSampleTables();
+  Step(3);
+  EXPECT_THAT(level(), testing::HasSubstr("7"));
 }
 
 TEST_F(MenuTest, SlidesOutAndInAgain) {

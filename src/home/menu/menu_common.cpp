@@ -208,6 +208,8 @@ void MenuCommon::StepHeader() {
 }
 
 void MenuCommon::UpdateUserParam() {
+  // While the title loads the texts again, only the built-in ones are there: the figures wait for theirs.
+  if (!TextDataManager::ContainsId("MSG_TOP_HEADER_LEVEL")) return;
   m_isUpdateParam = false;
   const auto& user = GameStateManager::mUserData.mValue();
   if (!user) return;
