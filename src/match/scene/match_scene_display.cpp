@@ -4,6 +4,7 @@
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "home/nick_name_panel.h"
+#include "masterdata/tables/arena_ranking_tables.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/constant_tables.h"
@@ -332,6 +333,10 @@ void MatchScene::SetUpRemainingTime() {
     case Type::CUP:
     case Type::CUP_WORLD:
       m_isRemainingTimeExist = true;
+      if (const auto& cup = GameStateManager::mCurrentCupData) {
+        end_at = cup->GetPhaseEndTimeStr().value_or(std::string());
+        zone = cup->GetTimeZoneType();
+      }
       break;
     case Type::GUILD: {
       m_isRemainingTimeExist = true;
@@ -342,10 +347,15 @@ void MatchScene::SetUpRemainingTime() {
       }
       break;
     }
-    case Type::ARENA_RANKING:
+    case Type::ARENA_RANKING: {
       m_isRemainingTimeExist = true;
       warning = Warning::MINUTE_20;
+      const int ranking = Arena::ArenaDataManager::Instance()->GetCachedArenaRankingID();
+      const auto schedule = ranking > 0 ? ArenaRankingScheduleDataManager::Get(ranking) : nullptr;
+      if (!schedule) return;  // An unknown period shows no countdown.
+      end_at = schedule->end_at;
       break;
+    }
     default:
       return;
   }

@@ -24,6 +24,12 @@ std::shared_ptr<CurrentCup> PossibilityCupInfo::GetEntryCup(CUP_TYPE cup_type) c
 
 int CupInfoAll::GetMatchPointCost() const { return mCurrentResult ? mCurrentResult->GetCurrentMatchPointCost() : 0; }
 
+int CupInfoAll::GetTimeZoneType() const { return mCurrentResult ? mCurrentResult->GetCurrentTimeZoneType() : 0; }
+
+std::optional<std::string> CupInfoAll::GetPhaseEndTimeStr() const {
+  return mCurrentResult ? mCurrentResult->GetCurrentPhaseEndTimeStr() : std::nullopt;
+}
+
 std::string CupInfoAll::GetCupName() const {
   const auto schedule = CupScheduleDataManager::Get(mSelectCupScheId);
   return schedule ? schedule->GetCupName() : std::string();
@@ -40,12 +46,14 @@ struct CurrentRecord {
   int max_games = 0;
   int match_point_cost = 0;
   std::optional<int> phase_number;
+  int time_zone_type = 0;
+  std::optional<std::string> end_at;
 };
 
 template <class Row>
 CurrentRecord RecordOf(const std::shared_ptr<Row>& row) {
   if (!row) return {};
-  CurrentRecord record{row->max_games, row->match_point_cost, std::nullopt};
+  CurrentRecord record{row->max_games, row->match_point_cost, std::nullopt, row->time_zone_type, row->end_at};
   if constexpr (requires { row->phase_number; }) record.phase_number = row->phase_number;
   return record;
 }
@@ -89,6 +97,10 @@ int CupResult::GetCurrentGames() const { return GetGames(GetCurrentPhase()); }
 int CupResult::GetMatchMax() const { return CurrentOf(*this).max_games; }
 
 int CupResult::GetCurrentMatchPointCost() const { return CurrentOf(*this).match_point_cost; }
+
+int CupResult::GetCurrentTimeZoneType() const { return CurrentOf(*this).time_zone_type; }
+
+std::optional<std::string> CupResult::GetCurrentPhaseEndTimeStr() const { return CurrentOf(*this).end_at; }
 
 std::string CupNameOf(int cup_type, std::optional<int> target_schedule_value) {
   if (!target_schedule_value) return {};

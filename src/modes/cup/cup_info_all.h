@@ -41,6 +41,9 @@ class CupInfoAll {
  public:
   // What a match of the cup being played costs, the selected cup's name, and the name of the present phase.
   int GetMatchPointCost() const;
+  // When the present phase ends, and in which time zone; none and 0 without a standing.
+  std::optional<std::string> GetPhaseEndTimeStr() const;
+  int GetTimeZoneType() const;
   std::string GetCupName() const;
   std::string GetCupPhaseName() const;
 

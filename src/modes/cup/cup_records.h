@@ -55,6 +55,9 @@ struct CupResult {
   int GetCurrentGames() const;
   int GetMatchMax() const;
   int GetCurrentMatchPointCost() const;
+  // The time zone and the end of the present phase (of a challenge cup, of the cup); 0 and none without the record.
+  int GetCurrentTimeZoneType() const;
+  std::optional<std::string> GetCurrentPhaseEndTimeStr() const;
   // The names of the cup and of its present phase, empty without their records.
   std::string GetCupName() const;
   std::string GetCupPhaseName() const;

@@ -13,8 +13,10 @@ namespace {
 class CupStandingTest : public GameTest {
  protected:
   CupStandingTest() {
-    SetTable<CupPhaseDataManager>("id,cup_schedule_id,phase_number,max_games,match_point_cost\n11,1,1,5,2\n12,1,2,3,4");
-    SetTable<ChallengeCupScheduleDataManager>("id,max_games,match_point_cost\n7,10,6");
+    SetTable<CupPhaseDataManager>(
+        "id,cup_schedule_id,phase_number,max_games,match_point_cost,time_zone_type,end_at\n11,1,1,5,2,0,\n"
+        "12,1,2,3,4,1,2030-05-20 12:00:00");
+    SetTable<ChallengeCupScheduleDataManager>("id,max_games,match_point_cost,end_at\n7,10,6,2030-06-01 00:00:00");
   }
 
   static CupResult Standing(int cup_type, int schedule, int phase) {
@@ -34,6 +36,8 @@ TEST_F(CupStandingTest, ThePresentPhaseGivesTheGamesTheirMaximumAndTheCost) {
   EXPECT_EQ(normal.GetCurrentGames(), 2);
   EXPECT_EQ(normal.GetMatchMax(), 3);
   EXPECT_EQ(normal.GetCurrentMatchPointCost(), 4);
+  EXPECT_EQ(normal.GetCurrentTimeZoneType(), 1);
+  EXPECT_EQ(normal.GetCurrentPhaseEndTimeStr(), "2030-05-20 12:00:00");
   normal.phase_2_lose.reset();
   EXPECT_EQ(normal.GetCurrentGames(), 0);  // one unknown count makes the games unknown
   EXPECT_EQ(normal.GetGames(0), 0);
@@ -43,11 +47,14 @@ TEST_F(CupStandingTest, ThePresentPhaseGivesTheGamesTheirMaximumAndTheCost) {
   EXPECT_EQ(challenge.GetCurrentPhase(), 1);  // whatever the phase id says
   EXPECT_EQ(challenge.GetMatchMax(), 10);
   EXPECT_EQ(challenge.GetCurrentMatchPointCost(), 6);
+  EXPECT_EQ(challenge.GetCurrentPhaseEndTimeStr(), "2030-06-01 00:00:00") << "a challenge cup ends with its schedule";
 
   const CupResult fresh;
   EXPECT_EQ(fresh.GetCurrentPhase(), 1);
   EXPECT_EQ(fresh.GetMatchMax(), 0);
   EXPECT_EQ(fresh.GetCupName(), "");
+  EXPECT_EQ(fresh.GetCurrentPhaseEndTimeStr(), std::nullopt);
+  EXPECT_EQ(fresh.GetCurrentTimeZoneType(), 0);
   EXPECT_EQ(Standing(static_cast<int>(CUP_TYPE::NORMAL_CUP), 1, 99).GetMatchMax(), 0);  // no such phase
 
   CupInfoAll cup;
