@@ -186,12 +186,17 @@ void FormationPanel::HeaderType::SetParam(const Ref<Player>& player) {
   if (!player) return;
   Show(eFriendIcon, player->IsHelper());
   Show(eBarcodeIcon, false);
-  Show(eBoostGain, player->IsBoosted());
+  if (eBoostGain) Show(eBoostGain->node(), player->IsBoosted());
   if (!player->IsBoosted()) return;
   const int extra = player->ExtraBoostGain();
+  const Color ink = extra < 1 ? eBoostDownColor : eBoostUpColor;
+  if (eBoostGain) {
+    if (const auto& sprite = extra < 1 ? eBoostGainDownSprite : eBoostGainUpSprite) eBoostGain->sprite = sprite;
+    eBoostGain->color = ink;
+  }
   if (eBoostGainText) {
     eBoostGainText->SetText(Utility::StringFormat(Text("MSG_COMMON_T_BOOST_GAIN_FORMAT"), std::abs(extra)));
-    eBoostGainText->color = extra < 1 ? eBoostDownColor : eBoostUpColor;
+    eBoostGainText->color = ink;
   }
 }
 

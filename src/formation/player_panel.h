@@ -7,6 +7,10 @@
 #include "squad/player_panel_base.h"
 
 class CountBadge;
+namespace platform {
+class Image;
+struct Sprite;
+}  // namespace platform
 class Player;
 
 namespace FormationPanel {
@@ -81,13 +85,15 @@ class HeaderType : public platform::Component {
 
   Ref<Node> eFriendIcon;
   Ref<Node> eBarcodeIcon;
-  Ref<Node> eBoostGain;
+  Ref<platform::Image> eBoostGain;
+  std::shared_ptr<platform::Sprite> eBoostGainUpSprite;
+  std::shared_ptr<platform::Sprite> eBoostGainDownSprite;
   Ref<platform::Text> eBoostGainText;
   Color eBoostUpColor{0.18f, 0.84f, 0.48f, 1};
   Color eBoostDownColor{1, 0.36f, 0.36f, 1};
 
   COMPONENT(HeaderType, FIELDS(eFriendIcon, eBoostGain, eBoostGainText, eBoostUpColor, eBoostDownColor),
-            OPTIONAL(eBarcodeIcon))
+            OPTIONAL(eBarcodeIcon, eBoostGainUpSprite, eBoostGainDownSprite))
 };
 
 }  // namespace FormationPanel

@@ -9,6 +9,7 @@
 #include "platform/scene/node.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/text.h"
 #include "squad/panel_effect_manage.h"
 #include "tests/support/game_test.h"
 
@@ -96,6 +97,21 @@ TEST_F(PlayerPanelEffectsTest, AFrameShownAgainPulsesInStepWithTheSharedClock) {
   panel_->Disp(true);
   Step(1);
   EXPECT_NEAR(phase(panel_->mFootEffect->NormalizedTime()), phase(effects_->mFootEffFrame()), 0.05f);
+}
+
+TEST_F(PlayerPanelEffectsTest, TheBoostShowsItsArrowAndColourForAGainAndALoss) {
+  const auto header = panel_->eHeaderType->Get<FormationPanel::HeaderType>();
+  ASSERT_TRUE(header && header->eBoostGain);
+  header->SetParam(player_);
+  EXPECT_FALSE(header->eBoostGain->node()->active()) << "an unboosted footballer shows none";
+  for (const auto& [rate, sprite] : {std::pair{104, header->eBoostGainUpSprite}, {96, header->eBoostGainDownSprite}}) {
+    player_->m_fieldEffectRate = rate;
+    header->SetParam(player_);
+    EXPECT_TRUE(header->eBoostGain->node()->active()) << rate;
+    EXPECT_EQ(header->eBoostGain->sprite, sprite) << rate;
+    EXPECT_EQ(header->eBoostGainText->color, header->eBoostGain->color) << rate;
+  }
+  EXPECT_NE(header->eBoostGainUpSprite, header->eBoostGainDownSprite);
 }
 
 TEST_F(PlayerPanelEffectsTest, WithoutTheSharedClockThereIsNoFootEffectAndTheFrameStays) {
