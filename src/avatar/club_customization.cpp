@@ -38,6 +38,7 @@ bool IsOffered(Mode mode, int item_id) {
 void ClubCustomization::OnEnable() {
   e_ClubInfoWindow->SetActive(true);
   GameStateManager::mIsClubInformation = true;
+  m_initUserData = true;
   SetMyClubInfo();
 }
 
@@ -135,18 +136,35 @@ void ClubCustomization::updateClubInfoArea() {
   e_ClubBasicInfoPanel->SetEmblemButtonEnabled(user != nullptr);
   e_ClubBasicInfoPanel->node()->SetActive(user != nullptr);
   e_ClubMyInfoPanel->node()->SetActive(user != nullptr);
-  if (!user) return;
+  if (!user) {
+    m_initUserData = false;
+    return;
+  }
 
+  const UniformItemSet none;
+  const UniformItems& field = user->field_uniform_items ? *user->field_uniform_items : none;
+  const UniformItems& keeper = user->keeper_uniform_items ? *user->keeper_uniform_items : none;
+  const Shown now{.emblem = user->emblem_item_id.value_or(0),
+                  .assistant = user->assistant_item_id,
+                  .kit = {field.shirt_item_id, field.pants_item_id, field.socks_item_id, keeper.shirt_item_id,
+                          keeper.pants_item_id, keeper.socks_item_id}};
+  // A copy, not the record itself: the picker writes into the record before its save is answered.
+  const Shown old = m_initUserData || !m_userDataOld
+                        ? Shown{.emblem = -1, .assistant = -1, .kit = {-1, -1, -1, -1, -1, -1}}
+                        : *m_userDataOld;
   e_ClubBasicInfoPanel->SetClubName(user->club_name);
-  e_ClubBasicInfoPanel->SetEmblem(user->emblem_item_id.value_or(0));
+  if (now.emblem != old.emblem) e_ClubBasicInfoPanel->SetEmblem(now.emblem);
   e_PreviewerFieldPlayer->Init(Mode::FP_UNIFORM_SHIRT);
   e_PreviewerGK->Init(Mode::GK_UNIFORM_SHIRT);
   ShowPreviews(true);
-  e_ClubMyInfoPanel->SetSecretary(user->assistant_item_id);
-  e_ClubMyInfoPanel->SetShirt(user->field_uniform_items->shirt_item_id);
-  e_ClubMyInfoPanel->SetPants(user->field_uniform_items->pants_item_id);
-  e_ClubMyInfoPanel->SetSocks(user->field_uniform_items->socks_item_id);
-  e_ClubMyInfoPanel->SetGkShirt(user->keeper_uniform_items->shirt_item_id);
-  e_ClubMyInfoPanel->SetGkPants(user->keeper_uniform_items->pants_item_id);
-  e_ClubMyInfoPanel->SetGkSocks(user->keeper_uniform_items->socks_item_id);
+  if (now.assistant != old.assistant) e_ClubMyInfoPanel->SetSecretary(now.assistant);
+  using Setter = void (ClubMyInfoPanel::*)(int);
+  constexpr std::array<Setter, 6> kSetters = {&ClubMyInfoPanel::SetShirt,   &ClubMyInfoPanel::SetPants,
+                                              &ClubMyInfoPanel::SetSocks,   &ClubMyInfoPanel::SetGkShirt,
+                                              &ClubMyInfoPanel::SetGkPants, &ClubMyInfoPanel::SetGkSocks};
+  for (size_t part = 0; part < kSetters.size(); ++part) {
+    if (now.kit[part] != old.kit[part]) ((*e_ClubMyInfoPanel).*kSetters[part])(now.kit[part]);
+  }
+  m_userDataOld = now;
+  m_initUserData = false;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "avatar/club_info_design_select_window.h"
 #include "platform/scene/component.h"
 
@@ -47,7 +50,17 @@ class ClubCustomization : public platform::Component {
   Ref<ClubMyInfoPanel> e_ClubMyInfoPanel;
   Ref<ClubInfoDesignSelectWindow> e_DesignSelectWindow, e_PreviewerFieldPlayer, e_PreviewerGK;
 
+  // What the panels show, as seen at the last refresh: a refresh sets only what differs, unless it is the first.
+  struct Shown {
+    int emblem = 0;
+    int assistant = 0;
+    std::array<int, 6> kit{};
+    bool operator==(const Shown&) const = default;
+  };
+
   State m_state = State::NONE;
+  std::optional<Shown> m_userDataOld;
+  bool m_initUserData = false;
   Mode m_desWinMode = Mode::INVALID;
   ItemStackList m_itemStack;
 

@@ -8,6 +8,7 @@
 #include "core/not_built.h"
 #include "core/sound.h"
 #include "core/utility.h"
+#include "home/top_scene.h"
 #include "home/unlock_content_stage_manager.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/text_data.h"
@@ -47,6 +48,12 @@ void ClubInformation::Close() {
   const Ref<ClubInformation> window = s_instance;
   s_instance = nullptr;
   if (RenderPlayer::IsExistInstance()) RenderPlayer::GetInstance()->ResetTextureBackUp();
+  // The home screen's team photo shows the new kit.
+  const Ref<TopScene> home = TopScene::Instance();
+  if (home && SceneChanger::Instance()->GetNowScene() == SceneName::TOP && window->e_DesignSelectWindow &&
+      window->e_DesignSelectWindow->m_IsUniformChange) {
+    home->ReloadAdvertise();
+  }
   if (window->m_isNgWordLoad && NgWordDataManager::Instance()) NgWordDataManager::Instance()->Reset();
   window->SetActive(false);
   window->node()->Destroy();
