@@ -203,6 +203,7 @@ void MatchScene::ArenaResultSequence() {
       const Ref<Node> object = platform::Instantiate(ePromotionEffect, node());
       const Ref<ArenaLeaguePromotionComplete> effect = object ? object->Get<ArenaLeaguePromotionComplete>() : nullptr;
       if (!effect) return ShowPromotion(before + 1);
+      m_classImages.clear();
       effect->StartEffect(before, before + 1, m_classImages, [this, before](Ref<ArenaLeaguePromotionComplete> done) {
         if (done) done->node()->Destroy();
         ShowPromotion(before + 1);

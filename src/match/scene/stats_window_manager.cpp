@@ -143,18 +143,18 @@ void StatsWindowManager::FillCells(const std::array<int, 2>& formations, const s
     cell(heading + 1, Format(player_key, player));
     cell(heading + 2, Format(opponent_key, opponent));
   };
-  cell(0, ePlayerPoint ? ePlayerPoint->text() : std::string());
-  cell(1, eOpponentPoint ? eOpponentPoint->text() : std::string());
-  both(2, "MSG_MATCH_T_STATS_01", "MSG_MATCH_T_STATS_15", "MSG_MATCH_T_STATS_21", FormationName(formations[0]),
-       FormationName(formations[1]));
-  both(5, "MSG_MATCH_T_STATS_02", "MSG_MATCH_T_STATS_16", "MSG_MATCH_T_STATS_22", std::to_string(possessions[0]),
-       std::to_string(possessions[1]));
-  both(8, "MSG_MATCH_T_STATS_03", "MSG_MATCH_T_STATS_17", "MSG_MATCH_T_STATS_23", std::to_string(skills[0]),
-       std::to_string(skills[1]));
-  both(11, "MSG_MATCH_T_STATS_04", "MSG_MATCH_T_STATS_18", "MSG_MATCH_T_STATS_24", std::to_string(shots[0]),
-       std::to_string(shots[1]));
-  both(14, "MSG_MATCH_T_STATS_05", "MSG_MATCH_T_STATS_19", "MSG_MATCH_T_STATS_25", std::to_string(set_plays[0]),
-       std::to_string(set_plays[1]));
+  cell(MAIN_PANEL_SCORE_PLAYER, ePlayerPoint ? ePlayerPoint->text() : std::string());
+  cell(MAIN_PANEL_SCORE_OPPONENT, eOpponentPoint ? eOpponentPoint->text() : std::string());
+  both(MAIN_PANEL_FORMATION, "MSG_MATCH_T_STATS_01", "MSG_MATCH_T_STATS_15", "MSG_MATCH_T_STATS_21",
+       FormationName(formations[0]), FormationName(formations[1]));
+  both(MAIN_PANEL_POSSESSION, "MSG_MATCH_T_STATS_02", "MSG_MATCH_T_STATS_16", "MSG_MATCH_T_STATS_22",
+       std::to_string(possessions[0]), std::to_string(possessions[1]));
+  both(MAIN_PANEL_SKILL_ACTIVATE, "MSG_MATCH_T_STATS_03", "MSG_MATCH_T_STATS_17", "MSG_MATCH_T_STATS_23",
+       std::to_string(skills[0]), std::to_string(skills[1]));
+  both(MAIN_PANEL_SHOOT_NUM, "MSG_MATCH_T_STATS_04", "MSG_MATCH_T_STATS_18", "MSG_MATCH_T_STATS_24",
+       std::to_string(shots[0]), std::to_string(shots[1]));
+  both(MAIN_PANEL_SET_PLAY, "MSG_MATCH_T_STATS_05", "MSG_MATCH_T_STATS_19", "MSG_MATCH_T_STATS_25",
+       std::to_string(set_plays[0]), std::to_string(set_plays[1]));
 }
 
 void StatsWindowManager::CreateEvaluationList() {

@@ -34,6 +34,24 @@ class StatsWindowManager : public TeamInfoWindowBase {
   MEMBER_ENUM(TitleNameObj, Stats, ReviewUser, ReviewOpponent, Num);
 
   static constexpr int MAX_MEMBER = 16;
+  // The cells of the figures page: each figure has a heading and the two sides' values after it.
+  static constexpr int MAIN_PANEL_SCORE_PLAYER = 0;
+  static constexpr int MAIN_PANEL_SCORE_OPPONENT = 1;
+  static constexpr int MAIN_PANEL_FORMATION = 2;
+  static constexpr int MAIN_PANEL_FORMATION_PLAYER = 3;
+  static constexpr int MAIN_PANEL_FORMATION_OPPONENT = 4;
+  static constexpr int MAIN_PANEL_POSSESSION = 5;
+  static constexpr int MAIN_PANEL_POSSESSION_PLAYER = 6;
+  static constexpr int MAIN_PANEL_POSSESSION_OPPONENT = 7;
+  static constexpr int MAIN_PANEL_SKILL_ACTIVATE = 8;
+  static constexpr int MAIN_PANEL_SKILL_ACTIVATE_PLAYER = 9;
+  static constexpr int MAIN_PANEL_SKILL_ACTIVATE_OPPONENT = 10;
+  static constexpr int MAIN_PANEL_SHOOT_NUM = 11;
+  static constexpr int MAIN_PANEL_SHOOT_NUM_PLAYER = 12;
+  static constexpr int MAIN_PANEL_SHOOT_NUM_OPPONENT = 13;
+  static constexpr int MAIN_PANEL_SET_PLAY = 14;
+  static constexpr int MAIN_PANEL_SET_PLAY_PLAYER = 15;
+  static constexpr int MAIN_PANEL_SET_PLAY_OPPONENT = 16;
   static constexpr int MAIN_PANEL_MAX = 17;
 
   StatsWindowManager();
