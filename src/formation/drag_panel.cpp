@@ -332,6 +332,7 @@ void DragPanel::setRolePlayerFromDragPanel(const Ref<PlayerPanelBase>& target) {
   role_panel->CopyFaceImage(mDragPanel());
   role_panel->UpdateParam();
   role_panel->SetParam();
+  if (player->IsHelper()) role_panel->SetFriendEffectAnimationTime(mDragPanel().As<PlayerPanel>());
   TargetPanelScaleReset();
   m_targetPanel = nullptr;
   if (role_panel->e_Role == Team::TeamRole::Captain) {

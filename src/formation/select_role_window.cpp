@@ -68,6 +68,20 @@ void RolePlayerPanel::SwitchFrameImage(bool is_set_player) {
   if (eFriendEffect) eFriendEffect->SetActive(is_set_player && mPlayer && mPlayer->IsHelper());
 }
 
+void RolePlayerPanel::SetFriendEffectAnimationTime(const Ref<PlayerPanel>& src_panel) {
+  if (eFriendEffect) eFriendEffect->SetActive(true);
+  StartTask(syncFriendEffect(src_panel ? src_panel->mFriendEffect : nullptr));
+}
+
+platform::Task RolePlayerPanel::syncFriendEffect(Ref<platform::Animator> source) {
+  co_await platform::NextFrame();
+  if (!source || !mFriendEffect || source->StateName().empty()) co_return;
+  const float time = source->NormalizedTime();
+  const std::string state = source->StateName();
+  if (mFriendEffect->HasState(state)) mFriendEffect->Play(state, time);
+  source->Play(state, time);
+}
+
 void RolePlayerPanel::OnClickRemoveButton() {
   const Ref<Player> holder = mPlayer;
   if (!holder) return;
@@ -165,6 +179,7 @@ void SelectRoleWindow::UpdateRolePanelFromFieldPanel(const Ref<PlayerPanelBase>&
     e_RolePanel[index]->SetRolePlayer(player);
     e_RolePanel[index]->UpdateParam();
     e_RolePanel[index]->SetParam();
+    if (player->IsHelper()) e_RolePanel[index]->SetFriendEffectAnimationTime(panel_base.As<PlayerPanel>());
   }
 }
 

@@ -24,6 +24,8 @@ class RolePlayerPanel : public PlayerPanel {
   void OnClickRemoveButton();
   void RemoveFaceImage() { ResetImage(); }
   void SetRemoveCallback(RemoveCallback callback) { m_removeCallback = std::move(callback); }
+  // A helper's friend effect blinks in step with the panel he came from.
+  void SetFriendEffectAnimationTime(const Ref<PlayerPanel>& src_panel);
 
   Ref<Node> e_RemoveButton;
   Team::TeamRole e_Role = Team::TeamRole::None;
@@ -31,6 +33,8 @@ class RolePlayerPanel : public PlayerPanel {
   Ref<Node> e_EmptyText;
 
  private:
+  platform::Task syncFriendEffect(Ref<platform::Animator> source);
+
   RemoveCallback m_removeCallback;
 
   COMPONENT(RolePlayerPanel, FIELDS(e_RemoveButton, e_Role, e_PlayerFace), OPTIONAL(e_EmptyText),

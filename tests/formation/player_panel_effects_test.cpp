@@ -2,6 +2,7 @@
 
 #include "formation/formation_list.h"
 #include "formation/player_panel.h"
+#include "formation/select_role_window.h"
 #include "model/field_player.h"
 #include "model/goal_keeper.h"
 #include "platform/scene/animator.h"
@@ -112,6 +113,23 @@ TEST_F(PlayerPanelEffectsTest, TheBoostShowsItsArrowAndColourForAGainAndALoss) {
     EXPECT_EQ(header->eBoostGainText->color, header->eBoostGain->color) << rate;
   }
   EXPECT_NE(header->eBoostGainUpSprite, header->eBoostGainDownSprite);
+}
+
+TEST_F(PlayerPanelEffectsTest, ARoleCardsFriendEffectBlinksInStepWithTheCardItCameFrom) {
+  panel_->mFriendEffect->node()->SetActive(true);
+  StepSeconds(0.5f);
+  const Ref<Node> card = Node::Create("Role");
+  const Ref<RolePlayerPanel> role = card->Add<RolePlayerPanel>();
+  role->eFriendEffect = Node::Create("Friend", card);
+  role->eFriendEffect->SetActive(false);
+  role->mFriendEffect = role->eFriendEffect->Add<platform::Animator>();
+  role->mFriendEffect->SetController(platform::AnimatorController::Load("pulse state=Friend_Ef seconds=1.2"));
+  role->SetFriendEffectAnimationTime(panel_);
+  EXPECT_TRUE(role->eFriendEffect->active());
+  Step(1);
+  const float source = panel_->mFriendEffect->NormalizedTime();
+  EXPECT_GT(source, 0.2f);
+  EXPECT_NEAR(role->mFriendEffect->NormalizedTime(), source, 0.05f);
 }
 
 TEST_F(PlayerPanelEffectsTest, WithoutTheSharedClockThereIsNoFootEffectAndTheFrameStays) {
