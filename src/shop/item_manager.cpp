@@ -12,6 +12,7 @@
 #include "masterdata/text_data.h"
 #include "platform/ui/text.h"
 #include "services/rewarded_ads_manager.h"
+#include "shop/item_dialog.h"
 #include "shop/item_messages.h"
 #include "shop/item_use_messages.h"
 #include "ui/dialog_manager.h"
@@ -23,8 +24,7 @@ namespace {
 using ButtonType = BaseDialog::ButtonType;
 using Result = BaseDialog::Result;
 using Stacks = std::vector<std::shared_ptr<ItemStack>>;
-// The item dialog's "use" answer.
-constexpr int kItemDialogUse = 0;
+constexpr int kItemDialogUse = static_cast<int>(ItemDialog::Result::Use);
 
 std::string Text(const char* key) { return TextDataManager::Change(key); }
 

@@ -12,6 +12,7 @@
 #include "home/web/web_view_dialog.h"
 #include "masterdata/tables/tutorial_tables.h"
 #include "squad/profile/levelup/level_up_dialog.h"
+#include "training/skill_ball_dialog.h"
 #include "ui/base_dialog.h"
 #include "ui/dialogs/award_param.h"
 #include "ui/dialogs/search_tree.h"
@@ -20,6 +21,7 @@
 struct GetCampaignItem;
 struct LoginBonusSpecial;
 struct ItemStack;
+struct OwnedFootballerData;
 struct WeekTotalPointAward;
 
 // Owns every dialog on screen, one of each kind, with the masks behind them; and blocks the screen during a request.
@@ -102,6 +104,10 @@ class DialogManager : public platform::Component {
                                       Dialog::Callback callback);
   Ref<Node> CallItemUseSell(const ItemStack& itemStack, Dialog::Callback callback,
                             std::shared_ptr<AwardSubInfo> sub_info);
+  // The training screens' choice of one of the footballer's skill slots for a skill item.
+  Ref<Node> CallSkillBallUseSkill(SkillBallDialog::ButtonType buttonType,
+                                  const std::shared_ptr<OwnedFootballerData>& footballer, int item_id,
+                                  Dialog::Callback callback);
   Task CallCampaignItemDialog(std::vector<std::shared_ptr<GetCampaignItem>> campaignItems, Dialog::Callback callback,
                               std::string msg, Callback endCallback);
   Task CallWeekTotalPointAwardDialog(std::vector<std::shared_ptr<WeekTotalPointAward>> getAwards,

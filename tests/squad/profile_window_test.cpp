@@ -1,5 +1,7 @@
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "avatar/avatar_controller.h"
 #include "core/game_state_manager.h"
 #include "core/item_stack.h"
@@ -18,8 +20,11 @@
 #include "squad/profile/profile_image.h"
 #include "squad/profile/profile_window.h"
 #include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
 #include "tools/harness/content.h"
+#include "training/select_skill_ball_window.h"
+#include "training/skill_ball_dialog.h"
 
 namespace {
 
@@ -199,6 +204,109 @@ TEST_F(ProfileWindowTest, TheLimitBreakFetchesTheItemStacksOncePerWindow) {
   Step();
   EXPECT_EQ(replies.sent.size(), 1u);
   EXPECT_TRUE(platform::World::Find<SpilitDialog>());
+}
+
+// A skill item is chosen from the training screens' list, then a slot; the profile asks where it must.
+class ProfileSkillItemTest : public ProfileWindowTest {
+ protected:
+  ProfileSkillItemTest() {
+    mine = SkillBallDataManager::First([](const SkillBallData& row) { return row.footballer_id != 0; });
+    other = SkillBallDataManager::First(
+        [this](const SkillBallData& row) { return mine && row.footballer_id != mine->footballer_id; });
+    spoit = ItemDataManager::GetItemFromCategoryID(ItemCategoryId::SKILL_SPOIT, 0);
+    // He is the footballer that the one ball is for, and the other ball's skill sits in his second slot.
+    owned->footballer_id = mine->footballer_id;
+    owned->skill_ball_item_id2 = other->item_id;
+  }
+  static std::string Stack(int item_id, ItemCategoryId category, int count) {
+    return fmt::format(R"({{"item_id": {}, "category": {}, "cnt": {}}})", item_id, static_cast<int>(category), count);
+  }
+  static Ref<Node> List() {
+    const Ref<Node> list = Node::Create("List");
+    list->SetActive(false);
+    return list;
+  }
+
+  std::shared_ptr<SkillBallData> mine, other;
+  std::shared_ptr<ItemData> spoit;
+};
+
+TEST_F(ProfileSkillItemTest, TheListOffersHeldSpoitsFirstThenHisOwnBallsAndItsCloseBringsTheProfileBack) {
+  ASSERT_TRUE(mine && other && spoit);
+  PreparedReplies replies;
+  const auto window = Open(Type::DEFAULT);
+  window->OnClickUseSkillBallButton();
+  EXPECT_TRUE(window->node()->active()) << "without the list the profile stays";
+
+  const Ref<SelectSkillBallWindow> list = Node::Create("List")->Add<SelectSkillBallWindow>();
+  list->node()->SetActive(false);
+  replies.Add(R"({"items": [)" + Stack(mine->item_id, ItemCategoryId::SKILL_BALL, 2) + ", " +
+              Stack(other->item_id, ItemCategoryId::SKILL_BALL, 3) + ", " +
+              Stack(spoit->id, ItemCategoryId::SKILL_SPOIT, 1) + "]}");
+  window->OpenSkillItemSelection(list);
+  EXPECT_FALSE(window->node()->active());
+  EXPECT_TRUE(list->node()->active());
+  WaitForTransport();
+  ASSERT_EQ(replies.sent.size(), 1u);
+  EXPECT_EQ(replies.sent.back().path, "get_user_item_stacks");
+  EXPECT_EQ(list->Items(), (std::vector<int>{spoit->id, mine->item_id})) << "another's ball is not his";
+  EXPECT_FALSE(list->IsEmpty());
+  list->Close();
+  EXPECT_TRUE(window->node()->active());
+
+  // With no ball in his slots a spoit has nothing to do, and a spent ball is gone: the list says so.
+  owned->skill_ball_item_id2 = 0;
+  const Ref<SelectSkillBallWindow> empty = Node::Create("Empty")->Add<SelectSkillBallWindow>();
+  replies.Add(R"({"items": [)" + Stack(mine->item_id, ItemCategoryId::SKILL_BALL, 0) + ", " +
+              Stack(spoit->id, ItemCategoryId::SKILL_SPOIT, 1) + "]}");
+  window->OpenSkillItemSelection(empty);
+  WaitForTransport();
+  EXPECT_EQ(empty->ItemCount(), 0);
+  EXPECT_TRUE(empty->IsEmpty());
+}
+
+TEST_F(ProfileSkillItemTest, ABallGoesAtOnceToAnEmptySlotButAsksBeforeOverwritingAndASpoitAlwaysAsks) {
+  ASSERT_TRUE(mine && other && spoit);
+  PreparedReplies replies;
+  const auto window = Open(Type::DEFAULT);
+  const int skill = static_cast<int>(SkillBallDialog::Result::Skill);
+
+  // Backing out of the slot choice returns to the list.
+  const Ref<Node> list = List();
+  window->OnSkillSlotChosen(mine->item_id, static_cast<int>(SkillBallDialog::Result::Close), 0, list);
+  EXPECT_TRUE(list->active());
+
+  owned->skill_id1 = 0;
+  const Ref<Node> first = List();
+  replies.Add(R"({"user_footballers": [], "user_teams": []})");
+  window->OnSkillSlotChosen(mine->item_id, skill, 0, first);
+  WaitForTransport();
+  ASSERT_EQ(replies.sent.size(), 1u) << "an empty slot takes the ball without a question";
+  EXPECT_EQ(replies.sent.back().path, "use_item_footballer_give_skill");
+  EXPECT_EQ(DialogText().find("already holds"), std::string::npos);
+  AnswerDialog();
+  Step(2);
+
+  owned->skill_id3 = 7;
+  const Ref<Node> second = List();
+  window->OnSkillSlotChosen(mine->item_id, skill, 2, second);
+  Step(2);
+  EXPECT_NE(DialogText().find("already holds"), std::string::npos) << DialogText();
+  AnswerDialog(BaseDialog::Result::No);
+  Step(2);
+  EXPECT_EQ(replies.sent.size(), 1u);
+  EXPECT_TRUE(second->active()) << "a refusal goes back to the list";
+
+  owned->skill_ball_item_id2 = other->item_id;
+  window->OnSkillSlotChosen(spoit->id, skill, 1, second);
+  Step(2);
+  EXPECT_NE(DialogText().find("Take the skill ball's skill out"), std::string::npos) << DialogText();
+  replies.Add(R"({"user_footballers": [], "user_teams": null})");
+  AnswerDialog(BaseDialog::Result::Yes);
+  WaitForTransport();
+  ASSERT_EQ(replies.sent.size(), 2u);
+  EXPECT_EQ(replies.sent.back().path, "use_item_footballer_del_skill");
+  EXPECT_EQ(replies.sent.back().body["item_id"].AsInt(), spoit->id);
 }
 
 TEST(ProfileRules, AptitudesFallIntoBandsOfTen) {

@@ -18,6 +18,7 @@ class SkillViewer;
 class HeatMapViewer;
 class ProfileSpilitButton;
 class LockButton;
+class SelectSkillBallWindow;
 struct AwardSubInfo;
 struct UserBox;
 struct ItemData;
@@ -110,6 +111,10 @@ class ProfileWindow : public platform::Component {
   void EndPlayerEdit();
   // Uses the item on slot 0 to 4.
   void onUseSkillItem(const std::shared_ptr<ItemData>& item, int itemId, int slot, const Ref<Node>& window);
+  // The steps of a use, from the list of items to the question before it.
+  void OpenSkillItemSelection(const Ref<SelectSkillBallWindow>& window);
+  void OnSelectSkillItem(int item_id, const Ref<Node>& window);
+  void OnSkillSlotChosen(int item_id, int result, int slot, const Ref<Node>& window);
 
   static int SkillBallTypeNormal();
   static int SkillBallTypeSetplay();
@@ -150,6 +155,9 @@ class ProfileWindow : public platform::Component {
   bool onUsedSkillSpoitMessage(Network::Message& message, Ref<Node> window);
   void updateUseSkillballPlayer(const std::shared_ptr<OwnedFootballerData>& record,
                                 const std::shared_ptr<SkillBallData>& row, int slot);
+  void FillSkillItems(const Ref<SelectSkillBallWindow>& window);
+  void ChooseSkillSlot(int item_id, const Ref<Node>& window);
+  void ShowSkillItemSelection(const Ref<Node>& window);
   void RaiseDialog(const Ref<Node>& dialog);
   void RestoreDialog(const Ref<Node>& dialog);
 

@@ -20,6 +20,8 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "shop/item_dialog.h"
+#include "shop/item_manager.h"
 #include "shop/item_messages.h"
 #include "shop/item_use_messages.h"
 #include "squad/profile/growth/awake_dialog.h"
@@ -30,6 +32,8 @@
 #include "squad/profile/profile_widgets.h"
 #include "squad/profile/profile_window.h"
 #include "squad/requests/squad_messages.h"
+#include "training/select_skill_ball_window.h"
+#include "training/skill_ball_dialog.h"
 #include "ui/controls/lock_base.h"
 #include "ui/dialog_manager.h"
 
@@ -226,7 +230,7 @@ void ProfileWindow::OnAwakened(const Ref<Player>& player) {
   m_changed = true;
 }
 
-// Skill balls and spoits. The selection of the item and the slot is the training screens' window.
+// Skill balls and spoits. The list of items and the choice of the slot are the training screens' windows.
 
 bool ProfileWindow::checkedUseableSkillBallItem(const ItemStack& stack) const {
   if (stack.category == static_cast<int>(ItemCategoryId::SKILL_BALL)) {
@@ -269,7 +273,88 @@ void ProfileWindow::changeDisplayUseSkillBallButton() {
 
 void ProfileWindow::OnClickUseSkillBallButton() {
   Sound::PlayDecideSE();
-  NotBuilt("training", kShowNotice);
+  OpenSkillItemSelection(SelectSkillBallWindow::Create());
+}
+
+void ProfileWindow::OpenSkillItemSelection(const Ref<SelectSkillBallWindow>& window) {
+  // Without the selection the profile stays, as nothing else would show it again.
+  if (!window) return;
+  node()->SetActive(false);
+  window->OnCloseEvent = Bind([this](const Ref<SelectSkillBallWindow>&) { node()->SetActive(true); });
+  window->OnSelectEvent = Bind([this, window](int item_id) { OnSelectSkillItem(item_id, window->node()); });
+  window->Open();
+  // A failed refresh still lists what the session holds.
+  ItemManager::GetItemStacks(ItemCategoryId::NONE, Bind([this, window](bool) { FillSkillItems(window); }));
+}
+
+// Spoits first, then balls; only what this footballer can use, and only what is held.
+void ProfileWindow::FillSkillItems(const Ref<SelectSkillBallWindow>& window) {
+  if (!window) return;
+  for (const auto category : {ItemCategoryId::SKILL_SPOIT, ItemCategoryId::SKILL_BALL}) {
+    for (const auto& stack : GameStateManager::GetHaveCategoryItemStack(category)) {
+      if (stack->cnt > 0 && checkedUseableSkillBallItem(*stack)) window->AppendItem(stack->item_id);
+    }
+  }
+  if (window->ItemCount() == 0) window->EmptyItems();
+}
+
+void ProfileWindow::OnSelectSkillItem(int item_id, const Ref<Node>& window) {
+  if (window) window->SetActive(false);
+  const auto stack = GameStateManager::mItemStack.mValue().get(item_id);
+  const Ref<Node> dialog = DialogManager::GetInstance()->CallItemUseSell(
+      stack ? *stack : ItemStack(item_id, 0), Bind([this, item_id, window](Ref<Dialog> shown, int result) {
+        RestoreDialog(shown ? shown->node() : nullptr);
+        if (result == static_cast<int>(ItemDialog::Result::Use)) {
+          ChooseSkillSlot(item_id, window);
+        } else {
+          ShowSkillItemSelection(window);
+        }
+      }),
+      nullptr);
+  if (!dialog) return ShowSkillItemSelection(window);
+  RaiseDialog(dialog);
+}
+
+void ProfileWindow::ChooseSkillSlot(int item_id, const Ref<Node>& window) {
+  const Ref<Node> dialog = DialogManager::GetInstance()->CallSkillBallUseSkill(
+      SkillBallDialog::ButtonType::SkillClose, m_ownedPlayerData, item_id,
+      Bind([this, item_id, window](Ref<Dialog> shown, int result) {
+        const auto slots = shown.As<SkillBallDialog>();
+        OnSkillSlotChosen(item_id, result, slots ? slots->GetSelectId() : -1, window);
+        RestoreDialog(shown ? shown->node() : nullptr);
+      }));
+  if (!dialog) return ShowSkillItemSelection(window);
+  RaiseDialog(dialog);
+}
+
+// A spoit always asks; a ball asks only before it writes over a skill.
+void ProfileWindow::OnSkillSlotChosen(int item_id, int result, int slot, const Ref<Node>& window) {
+  const auto item = ItemDataManager::Get(item_id);
+  if (result != static_cast<int>(SkillBallDialog::Result::Skill) || !item || slot < 0 || slot > 4 ||
+      !m_ownedPlayerData) {
+    return ShowSkillItemSelection(window);
+  }
+  const auto use = [this, item, item_id, slot, window] { onUseSkillItem(item, item_id, slot, window); };
+  std::string question;
+  if (item->category == ItemCategoryId::SKILL_SPOIT) {
+    question = TextDataManager::Change("MSG_ITEM_D_USECHEAK4");
+  } else {
+    const std::array skills = {m_ownedPlayerData->skill_id1, m_ownedPlayerData->skill_id2, m_ownedPlayerData->skill_id3,
+                               m_ownedPlayerData->setplay_skill_id, m_ownedPlayerData->passive_skill_id};
+    if (skills[static_cast<size_t>(slot)] == 0) return use();
+    question = Utility::StringFormat(TextDataManager::Change("MSG_ITEM_D_USECHEAK2"), item->name);
+  }
+  DialogManager::GetInstance()->CallAppliDialogBase(question, ButtonType::YesNoClose,
+                                                    Bind([this, use, window](Ref<Dialog>, int answer) {
+                                                      if (answer == static_cast<int>(BaseDialog::Result::Yes))
+                                                        return use();
+                                                      ShowSkillItemSelection(window);
+                                                    }),
+                                                    true, {}, false, platform::TextAlign::Top);
+}
+
+void ProfileWindow::ShowSkillItemSelection(const Ref<Node>& window) {
+  if (window) window->SetActive(true);
 }
 
 void ProfileWindow::onUseSkillItem(const std::shared_ptr<ItemData>& item, int itemId, int slot,

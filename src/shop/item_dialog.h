@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/base/enum.h"
+
+// The item dialog of the item screens: one item with the buttons of what can be done with it.
+class ItemDialog {
+ public:
+  MEMBER_ENUM(ButtonType, SystemNotSet = -1, UseClose, SellClose, PurchaseClose, PresentClose, SelectClose, Ok, Close,
+              Kind);
+  MEMBER_ENUM(Result, Use, Sell, Purchase, Present, Select, Ok, Close, Kind);
+};

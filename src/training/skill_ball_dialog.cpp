@@ -1,0 +1,12 @@
+#include "training/skill_ball_dialog.h"
+
+#include "core/not_built.h"
+#include "ui/dialog_manager.h"
+
+REGISTER_COMPONENT(SkillBallDialog);
+
+Ref<Node> DialogManager::CallSkillBallUseSkill(SkillBallDialog::ButtonType, const std::shared_ptr<OwnedFootballerData>&,
+                                               int, Dialog::Callback) {
+  NotBuilt("training", kShowNotice);
+  return nullptr;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/base/enum.h"
+#include "ui/dialog.h"
+
+// The training screens' dialog that picks a footballer for a skill item, or one of his five skill slots.
+class SkillBallDialog : public Dialog {
+ public:
+  MEMBER_ENUM(ButtonType, SkillClose, Close);
+  MEMBER_ENUM(Result, Footballer, Skill, Close);
+  MEMBER_ENUM(SkillSlot, Logic01, Logic02, Logic03, SetPlay, Passive);
+
+  // The slot chosen, 0 to 4; -1 before a choice.
+  int GetSelectId() const { return m_selectId; }
+
+ protected:
+  int m_selectId = -1;
+
+  COMPONENT(SkillBallDialog)
+};
