@@ -531,7 +531,8 @@ void LeagueResultScene::raidUpdate() {
 }
 
 void LeagueResultScene::OnStep() {
-  if (std::exchange(m_isNoStep, false)) goToCareer();
+  // Until the scene changer takes the change: it refuses one while this scene is still coming in.
+  if (m_isNoStep) m_isNoStep = !changeToCareer();
   switch (m_state) {
     case State::WAIT:
       if (isCareerRaid()) {
@@ -631,9 +632,11 @@ void LeagueResultScene::fadeToRaid() {
   m_state = State::FADE_WAIT;
 }
 
-void LeagueResultScene::goToCareer() {
+void LeagueResultScene::goToCareer() { changeToCareer(); }
+
+bool LeagueResultScene::changeToCareer() {
   Career()->mIsLeagueClear = true;
-  SceneChanger::Instance()->SceneChange(SceneName::CAREER, true);
+  return SceneChanger::Instance()->SceneChange(SceneName::CAREER, true);
 }
 
 void LeagueResultScene::OnButtonClickLeagueResult() {

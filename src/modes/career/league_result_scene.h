@@ -180,6 +180,7 @@ class LeagueResultScene : public SceneBaseInMenuCommon {
   void updateChampionship();
   void fadeToRaid();
   void goToCareer();
+  bool changeToCareer();
 
   Ref<Node> eBackGround, eCareerRaid, eCareerRaidPanel, eCareerRaidEmblem, eCareerRaidButton, eRaidBossIn, eNoStep;
   Ref<LeagueDropItem> eLeagueDropItem;

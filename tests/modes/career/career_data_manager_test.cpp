@@ -18,6 +18,7 @@
 #include "modes/career/league_texts.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
+#include "tools/harness/content.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ using Type = CareerDataManager::Type;
 class CareerDataManagerTest : public GameTest {
  protected:
   CareerDataManagerTest() {
+    // The game's constants, so that no lookup misses and leaves the game bound for the title.
+    harness::LoadSampleTables();
     SetTable<CareerAreasDataManager>(
         "id,name,area_type,career_mode_id,unlock_area_evaluations,time_zone_type,start_at,end_at\n"
         "1,Coast,1,1,,1,2030-01-01 00:00:00,2031-01-01 00:00:00\n"

@@ -1,0 +1,157 @@
+// The career map on its own, answered without a server: what it lists, and what it does when replies fail.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "api/status_code.h"
+#include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
+#include "core/scene_changer.h"
+#include "core/user_data.h"
+#include "home/menu_common.h"
+#include "masterdata/tables/career_tables.h"
+#include "masterdata/tables/tutorial_tables.h"
+#include "modes/career/career_area_select.h"
+#include "modes/career/career_data_manager.h"
+#include "modes/career/career_left_layout.h"
+#include "modes/career/career_list.h"
+#include "modes/career/career_raid_scene.h"
+#include "platform/scene/world.h"
+#include "platform/ui/text.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
+#include "tests/support/prepared_replies.h"
+#include "title/tutorial_data.h"
+#include "tools/harness/content.h"
+#include "ui/dialog_manager.h"
+
+namespace {
+
+using SceneName = SceneChanger::SceneName;
+
+// A club past the tutorial with the sample tables; the map's requests are answered from a queue.
+class CareerMapTest : public GameTest {
+ protected:
+  CareerMapTest() {
+    harness::LoadSampleTables();
+    GameStateManager::GetInstance();
+    user->club_name = "Harbour Rovers";
+    user->v260_tutorial_status =
+        TutorialsDataManager::GetIdFromName(TutorialData::Define::V260_TUTORIAL_STATUS_COMPLETE);
+    GameStateManager::mUserData.mValue(user);
+    SaveDataManager::Data()->m_TutorialEventData->SetEventFlag(
+        TutorialData::Define::EventFlag::V260_TUTORIAL_STATUS_COMPLETE);
+    MenuCommon::Instance();
+  }
+
+  // A career status with area 1 open; `current` names the area of an entered league.
+  static std::string CareerStats(const std::string& current, const std::string& leagues_clear = "000") {
+    return R"({"current_normal_area_id": )" + current +
+           R"(, "current_event_area_id": null, "open_normal_areas": [{"career_area_id": 1, "area_evaluations": ")" +
+           leagues_clear +
+           R"(", "total_entry_league_num": 1}], "open_event_areas": [], "challenge_raid": null, "formation_ids": null})";
+  }
+
+  void OpenMap() {
+    ASSERT_TRUE(SceneChanger::Instance()->SceneChange(SceneName::CAREER, true));
+    FinishSwitch();
+    StepSeconds(2);
+  }
+
+  static Ref<CareerAreaSelect> Map() {
+    for (const Ref<Node>& root : platform::World::Roots()) {
+      if (const auto map = root->GetInChildren<CareerAreaSelect>()) return map;
+    }
+    return nullptr;
+  }
+  static Ref<CareerListSwitcher> Switcher() { return Map()->ListSwitcher(); }
+  // The names of the rows on show, top first.
+  static std::vector<std::string> Rows() {
+    std::vector<std::string> names;
+    const auto list = Switcher()->CurrentScrollList();
+    if (!list) return names;
+    for (const Ref<Node>& row : list->ScrollItemList()) {
+      if (!row->active()) continue;
+      if (const auto panel = row->Get<CareerAreaItemPanel>(); panel && panel->ContentArea())
+        names.push_back(panel->ContentArea()->mName);
+    }
+    return names;
+  }
+
+  std::shared_ptr<UserData> user = std::make_shared<UserData>();
+  PreparedReplies replies;
+};
+
+TEST_F(CareerMapTest, AFailedAreaStatusAfterTheCategoryShowsItsErrorAndTheAreaList) {
+  replies.Add(CareerStats("1"));
+  replies.AddStatus(Network::StatusCode::NOT_ENOUGH_MONEY);
+  OpenMap();
+  EXPECT_TRUE(DialogManager::GetInstance()->IsExistDialogAll());
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Harbour Coast"});
+  EXPECT_EQ(Map()->CurrentType(), CareerAreaSelect::Type::NORMAL);
+}
+
+TEST_F(CareerMapTest, ACurrentAreaWithoutACurrentLeagueShowsTheAreaList) {
+  replies.Add(CareerStats("1"));
+  replies.Add(R"({"current_league_id": null, "leagues": [{"career_league_id": 1, "league_evaluations": "000",
+                  "league_drops": "00000", "entry_league_num": 1}]})");
+  OpenMap();
+  EXPECT_FALSE(DialogManager::GetInstance()->IsExistDialogAll());
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Harbour Coast"});
+}
+
+// A league whose unlocking league is won is listed, newest first; one missing from the status leaves no empty row.
+TEST_F(CareerMapTest, TheLeagueListRunsNewestFirstAndLeavesNoEmptyRow) {
+  replies.Add(CareerStats("null"));
+  OpenMap();
+  ASSERT_EQ(Rows(), std::vector<std::string>{"Harbour Coast"});
+  replies.Add(R"({"current_league_id": null, "leagues": [{"career_league_id": 1, "league_evaluations": "001",
+                  "league_drops": "00000", "entry_league_num": 1}]})");
+  Switcher()->CurrentScrollList()->ScrollItemList().front()->Get<CareerAreaItemPanel>()->OnClickSelectButton();
+  StepSeconds(2);
+  // The second league is open by the first one's star, but the status does not list it yet.
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Harbour Cup"});
+  EXPECT_EQ(Map()->CurrentType(), CareerAreaSelect::Type::LEAGUE);
+}
+
+TEST_F(CareerMapTest, AnArrowTapThatMakesNoStepLeavesLaterListsShown) {
+  replies.Add(CareerStats("null"));
+  OpenMap();
+  // Two difficulties, neither of them the one on show: the arrow finds no step.
+  auto& difficulties = CareerDataManager::Instance()->mDifficultyDataList;
+  difficulties.clear();
+  for (const int mode : {2, 3}) {
+    auto panel = std::make_shared<CareerDataManager::PanelData>();
+    panel->id = mode - 1;
+    panel->career_mode_id = mode;
+    difficulties.push_back(panel);
+  }
+  const auto left = Map()->node()->GetInChildren<CareerLeftLayout>();
+  ASSERT_TRUE(left);
+  left->OnDifficultyArrawClick(1);
+  EXPECT_FALSE(Switcher()->IsContentHoldMode());
+  AreaParam coast;
+  coast.mId = 1;
+  coast.mName = "Coast again";
+  coast.mIsArea = true;
+  Switcher()->SwitchList(static_cast<int>(CareerAreaSelect::Type::NORMAL), {coast}, -1, false, {});
+  StepSeconds(1);
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Coast again"});
+}
+
+// A result with no league end, no new area and no raid has nothing to show: the map opens again.
+TEST_F(CareerMapTest, ALeagueResultWithNothingToShowReturnsToTheMap) {
+  // The league goes on.
+  CareerDataManager::Instance()->mUserCareerLeagueResult = std::make_shared<UserCareerLeagueResult>();
+  replies.Add(CareerStats("null"));
+  ASSERT_TRUE(SceneChanger::Instance()->SceneChange(SceneName::LEAGUE_RESULT, true));
+  FinishSwitch();
+  StepSeconds(1);
+  FinishSwitch();
+  StepSeconds(1);
+  EXPECT_EQ(SceneChanger::Instance()->GetNowScene(), SceneName::CAREER);
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Harbour Coast"});
+}
+
+}  // namespace
