@@ -13,6 +13,7 @@
 #include "core/save_data_manager.h"
 #include "core/utility.h"
 #include "formation/team_messages.h"
+#include "home/web_view_url_data_manager.h"
 #include "masterdata/language.h"
 #include "masterdata/text_data.h"
 #include "model/team_data.h"
@@ -182,6 +183,23 @@ TEST_F(TitleTest, MaintenanceAndALanguageChangeEndOnAWorkingTitle) {
   Expect("MB");
   TapNode("CanvasDialog/Yes");
   CloseNews();
+  EnterGame();
+}
+
+TEST_F(TitleTest, WithoutANewsPageTheTitleStillStarts) {
+  OpenTitle();
+  EnterGame();
+  SaveDataManager::Data()->m_WebViewUrls.clear();
+  WebViewUrlDataManager::Instance()->Reset();
+  {
+    PreparedReplies replies;
+    replies.Add(R"({"versions": []})");
+    GameStateManager::GotoTitle(false, true);
+    WaitForScene(SceneName::TITLE);
+    driver.StepUntil([&] { return !replies.sent.empty(); }, 10);
+    driver.Wait(2);
+    EXPECT_FALSE(DialogManager::mInstance()->IsExistWebViewDialog());
+  }
   EnterGame();
 }
 
