@@ -33,6 +33,7 @@
 #include "masterdata/text_data.h"
 #include "model/team.h"
 #include "model/team_manager.h"
+#include "modes/career/career_data_manager.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
@@ -232,6 +233,8 @@ void TopScene::LeaveOnlyCareer() {
 }
 
 void TopScene::CompleteTutorial() {
+  // The first league's clear has been shown; the next visit to the career starts from its map.
+  CareerDataManager::Instance()->mIsLeagueClear = false;
   TutorialData::EventData& progress = *SaveDataManager::Data()->m_TutorialEventData;
   progress.SetEventFlag(TutorialFlag::V260_TUTORIAL_STATUS_COMPLETE);
   progress.SendUserSaveData(Bind([this](Message&) {
