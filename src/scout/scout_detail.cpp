@@ -20,6 +20,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/render/camera.h"
+#include "platform/ui/camera_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "scout/reveal/scout_figures.h"
@@ -198,6 +200,7 @@ void ScoutDetail::generate_pickup() {
     if (figure) figure->SetActive(false);
   Show(eImageItem ? eImageItem->node() : nullptr, false);
   Show(eButtonData, ScoutScene::IsCategoryFootballer(pickup.target_type));
+  m_pickupScale = 1;
   if (ScoutScene::IsCategoryFootballer(pickup.target_type)) {
     int id = pickup.target_value;
     if (pickup.target_type == ScoutScene::TargetTypeMaxFootballer()) {
@@ -214,6 +217,7 @@ void ScoutDetail::generate_pickup() {
     if (record->commonData) {
       Say(eTextPickup, record->commonData->name);
       ShowStars(eRarityStars, record->commonData->rarity_id);
+      m_pickupScale = record->commonData->model_body_size;
     }
   } else if (ScoutScene::IsCategoryItem(pickup.target_type)) {
     const auto item = ItemDataManager::Get(pickup.target_value);
@@ -230,14 +234,28 @@ void ScoutDetail::generate_pickup() {
       Show(eImageItem->node(), eImageItem->texture != nullptr);
     }
   }
+  SelectCamera();
 }
 
+// Only the camera of the shown body size runs, and the 3D view takes its picture.
+void ScoutDetail::SelectCamera() {
+  for (const auto& camera : eLayer0Camera)
+    if (camera) camera->node()->SetActive(false);
+  if (m_pickupScale < 0 || m_pickupScale >= std::ssize(eLayer0Camera) || !eLayer0Camera[m_pickupScale]) return;
+  const auto& camera = eLayer0Camera[m_pickupScale];
+  camera->node()->SetActive(true);
+  if (eLayer0) eLayer0->camera = camera;
+}
+
+// The cameras slide sideways, so that the pick-up leaves the view and the next one comes in. A unit of the slide is a
+// quarter of a metre here: the figure is out of the picture after a few frames.
 void ScoutDetail::ShowFigure() {
-  if (eStage) {
-    // The stage slides sideways and fades with the distance.
-    Vec3 position = eStage->local_position();
-    position.x = m_slide * 40;
-    eStage->SetLocalPosition(position);
+  constexpr float kMetresPerSlide = 0.25f;
+  for (const auto& camera : eLayer0Camera) {
+    if (!camera) continue;
+    Vec3 position = camera->node()->local_position();
+    position.x = m_slide * kMetresPerSlide;
+    camera->node()->SetLocalPosition(position);
   }
 }
 

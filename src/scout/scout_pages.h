@@ -25,6 +25,8 @@ struct GachaStepsData;
 struct ItemData;
 namespace platform {
 class Animator;
+class Camera;
+class CameraView;
 class Toggle;
 }  // namespace platform
 
@@ -346,10 +348,14 @@ class ScoutDetail : public ScoutBase {
   Ref<Node> eMaskObject;
   Ref<Node> eButtonData;
   Ref<Flick> eFlick;
+  // The 3D view, and its cameras: one for each body size, so that every footballer is framed alike.
+  Ref<platform::CameraView> eLayer0;
+  std::vector<Ref<platform::Camera>> eLayer0Camera;
 
  private:
   void clear();
   void generate(bool pickup);
+  void SelectCamera();
   void TakeSwipe();
   void generate_pickup();
   void ShowFigure();
@@ -361,6 +367,7 @@ class ScoutDetail : public ScoutBase {
   int m_gachaIndex = 0;
   int m_gachaIndexAdd = 1;
   float m_slide = 0;
+  int m_pickupScale = 1;
   State m_state = State::IDLE;
   bool m_isDayFree = false;
   int m_dayFreeIndex = 0;
@@ -374,7 +381,7 @@ class ScoutDetail : public ScoutBase {
                    eStage, eImageItem, eTextPickup, eRarityStars, eArrows, eCost, eCostIcon, eCostText, eCostOr,
                    eTicketSwitch, eTicketSwitchRow, eTextCount, eNoticeRetry, eTextNoticeRetry, eNoticeLimit,
                    eRemainingTime, eObjectDayFree, eTextDayFree, eButtonScout, eButtonBox, eBoxWindow, eMaskObject),
-            OPTIONAL(eButtonData, eFlick),
+            OPTIONAL(eButtonData, eFlick, eLayer0, eLayer0Camera),
             HANDLERS(ClickScoutButton, ClickNextButton, ClickPrevButton, ClickUseTicket, ClickBoxButton,
                      ClickDataButton))
 };
