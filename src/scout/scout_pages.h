@@ -34,6 +34,8 @@ namespace Scout {
 
 class Footballer;
 class Messanger;
+class ScoutResultEleven;
+class ScoutResultAddition;
 class MobPlayer;
 class Coach;
 class Trainer;
@@ -386,11 +388,10 @@ class ScoutDetail : public ScoutBase {
                      ClickDataButton))
 };
 
-// One card of the results: a drawn footballer or item.
+// The large card of the results page: the drawn footballer or item that the page shows.
 class ResultCard : public ScoutBase {
  public:
-  void Show(const std::shared_ptr<GachaResult>& result, int index, bool my_ticket);
-  void OnClickRelease();
+  void Show(const std::shared_ptr<GachaResult>& result, bool my_ticket);
 
   Ref<platform::Image> eFrame;
   Ref<platform::RawImage> eIcon;
@@ -398,13 +399,8 @@ class ResultCard : public ScoutBase {
   Ref<platform::Text> eTextInfo;
   Ref<platform::Text> eTextPayee;
   Ref<Node> eStars;
-  Ref<Node> eRelease;
 
- private:
-  int m_index = 0;
-
-  COMPONENT(ResultCard, FIELDS(eFrame, eIcon, eTextName, eTextInfo, eTextPayee, eStars), OPTIONAL(eRelease),
-            HANDLERS(OnClickRelease))
+  COMPONENT(ResultCard, FIELDS(eFrame, eIcon, eTextName, eTextInfo, eTextPayee, eStars))
 };
 
 // What the next draw of the same lottery costs and how often the club can pay for it, or the retries left.
@@ -451,7 +447,7 @@ class ScoutResult : public ScoutBase {
   void ShowAddition(bool shown);
   bool IsAdditionShown() const;
   void ClickAdditionBackOkButton();
-  Ref<platform::Button> ElevenOkButton() const { return eElevenOk; }
+  Ref<platform::Button> ElevenOkButton() const;
   void ClickOkButton();
   void ClickAgainButton();
   void ClickRetryButton();
@@ -479,25 +475,17 @@ class ScoutResult : public ScoutBase {
   Ref<platform::Button> eButtonList;
   Ref<Node> eButtonBox;
   Ref<ScoutDetailBox> eBoxWindow;
-  Ref<Node> eScoutResultEleven;
-  Ref<Node> eElevenContent;
-  Ref<Node> eElevenTemplate;
-  Ref<platform::Button> eElevenOk;
-  Ref<Node> eScoutResultAddition;
-  Ref<Node> eAdditionContent;
-  Ref<Node> eAdditionTemplate;
+  Ref<ScoutResultEleven> eScoutResultEleven;
+  Ref<ScoutResultAddition> eScoutResultAddition;
   Ref<Node> eMaskObject;
 
  private:
   void clear();
-  void FillEleven();
-  void FillAddition();
 
   COMPONENT(ScoutResult,
             FIELDS(eScoutScene, eFootballer, eMobPlayer, eImageItem, eMainCard, eTextTitle, eResultInfo, eButtonOk,
                    eButtonAgain, eButtonRetry, eTextRetry, eRetryLimit, eRemainingTime, eButtonRelease, eButtonList,
-                   eButtonBox, eBoxWindow, eScoutResultEleven, eElevenContent, eElevenTemplate, eElevenOk,
-                   eScoutResultAddition, eAdditionContent, eAdditionTemplate, eMaskObject),
+                   eButtonBox, eBoxWindow, eScoutResultEleven, eScoutResultAddition, eMaskObject),
             HANDLERS(ClickOkButton, ClickAgainButton, ClickRetryButton, ClickReleaseButton, ClickQuitButton,
                      ClickListButton, ClickBoxButton, ClickElevenBackOkButton, ClickAdditionBackOkButton))
 };

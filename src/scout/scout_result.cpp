@@ -23,6 +23,7 @@
 #include "scout/reveal/scout_figures.h"
 #include "scout/scout_messanger.h"
 #include "scout/scout_pages.h"
+#include "scout/scout_result_cards.h"
 #include "scout/scout_scene.h"
 #include "scout/scout_stars.h"
 #include "ui/controls/remaining_time.h"
@@ -37,8 +38,7 @@ std::string Text(const char* key) { return TextDataManager::Change(key); }
 
 // ---- One card
 
-void ResultCard::Show(const std::shared_ptr<GachaResult>& result, int index, bool my_ticket) {
-  m_index = index;
+void ResultCard::Show(const std::shared_ptr<GachaResult>& result, bool my_ticket) {
   if (!result) return;
   int rarity = 0;
   std::string payee = ScoutScene::GetPayeeText(result->gacha_result).value_or("");
@@ -60,16 +60,6 @@ void ResultCard::Show(const std::shared_ptr<GachaResult>& result, int index, boo
   if (eTextPayee) eTextPayee->node()->SetActive(!payee.empty());
   ShowStars(eStars, rarity);
   if (eFrame) eFrame->color = Color::Named(RarityColour(rarity));
-  if (eRelease)
-    eRelease->SetActive(result->gacha_result == ScoutScene::AddFootballerToUserFootballer() ||
-                        result->gacha_result == ScoutScene::AddFootballerToClubHouse());
-}
-
-void ResultCard::OnClickRelease() {
-  // The nearest scene above is the lottery's.
-  for (Ref<Node> node = this->node(); node; node = node->parent()) {
-    if (const auto scene = node->Get<ScoutScene>()) return scene->ClickReleaseButton(m_index);
-  }
 }
 
 // ---- The page
@@ -84,11 +74,9 @@ void ScoutResult::SetActive(bool active) {
 
 void ScoutResult::clear() {
   if (eImageItem) eImageItem->texture = nullptr;
-  Show(eScoutResultEleven, false);
-  Show(eScoutResultAddition, false);
+  if (eScoutResultEleven) eScoutResultEleven->SetActive(false);
+  if (eScoutResultAddition) eScoutResultAddition->SetActive(false);
   if (eBoxWindow) eBoxWindow->SetActive(false);
-  if (eElevenContent) eElevenContent->DestroyChildren();
-  if (eAdditionContent) eAdditionContent->DestroyChildren();
 }
 
 void ScoutResult::OnEnable() {
@@ -110,7 +98,7 @@ void ScoutResult::Refresh() {
   const auto result = shown < std::ssize(results) ? results[shown] : nullptr;
   if (eMainCard) {
     eMainCard->node()->SetActive(result != nullptr);
-    eMainCard->Show(result, shown, eScoutScene->m_UsedMyTicket);
+    eMainCard->Show(result, eScoutScene->m_UsedMyTicket);
   }
   if (eFootballer) eFootballer->SetActive(false);
   if (eMobPlayer) eMobPlayer->SetActive(false);
@@ -299,76 +287,38 @@ void ScoutResult::BadgeUpdate() {
   eButtonRetry->SetInteractable(eScoutScene->IsRetryScout());
 }
 
-// ---- The list of every result
-
-void ScoutResult::FillEleven() {
-  if (!eElevenContent || !eElevenTemplate || !eScoutScene) return;
-  eElevenContent->DestroyChildren();
-  const auto& results = eScoutScene->GetMessanger()->mGachaResults();
-  const bool pending = !eScoutScene->GetMessanger()->mTransactionKey().empty();
-  for (int i = 0; i < std::ssize(results); ++i) {
-    const Ref<Node> card = eElevenTemplate->Clone(eElevenContent);
-    card->SetActive(true);
-    const auto shown = card->Get<ResultCard>();
-    shown->Show(results[i], i, eScoutScene->m_UsedMyTicket);
-    if (pending && shown->eRelease) shown->eRelease->SetActive(false);
-  }
-}
+// ---- The list of every result, and the bonus
 
 void ScoutResult::ShowEleven(bool shown) {
-  if (shown) FillEleven();
-  Show(eScoutResultEleven, shown);
+  if (!eScoutResultEleven) return;
+  // Shown again, it is filled again.
+  if (shown && eScoutResultEleven->node()->active()) eScoutResultEleven->Refresh();
+  eScoutResultEleven->SetActive(shown);
 }
 
-bool ScoutResult::IsElevenShown() const { return eScoutResultEleven && eScoutResultEleven->active(); }
+bool ScoutResult::IsElevenShown() const { return eScoutResultEleven && eScoutResultEleven->node()->active(); }
+
+Ref<platform::Button> ScoutResult::ElevenOkButton() const {
+  return eScoutResultEleven ? eScoutResultEleven->eButtonOK : nullptr;
+}
 
 void ScoutResult::ClickElevenBackOkButton() {
-  Sound::PlayDecideSE();
-  Show(eScoutResultEleven, false);
-  if (!eScoutScene) return;
-  if (eScoutScene->RetryScoutReturn()) return;
-  if (eScoutScene->m_elevenScoutReview) {
-    eScoutScene->StartReview(false, true, false);
-    eScoutScene->m_elevenScoutReview = false;
-  }
-}
-
-// ---- The bonus
-
-void ScoutResult::FillAddition() {
-  if (!eAdditionContent || !eAdditionTemplate || !eScoutScene) return;
-  eAdditionContent->DestroyChildren();
-  const auto step = eScoutScene->DrawnStep();
-  if (!step) return;
-  int index = 0;
-  for (const GachaAdditionItem& bonus : step->addition_item_data) {
-    const Ref<Node> card = eAdditionTemplate->Clone(eAdditionContent);
-    card->SetActive(true);
-    const auto result = std::make_shared<GachaResult>(GachaResult{.gacha_result = ScoutScene::AddItemToBox2(),
-                                                                  .target_type = bonus.target_type,
-                                                                  .target_value = bonus.target_value,
-                                                                  .cnt = bonus.cnt});
-    card->Get<ResultCard>()->Show(result, index++, false);
-    if (const auto payee = card->Get<ResultCard>()->eTextPayee) {
-      payee->SetText(Text("MSG_COMMON_T_PRESENTBOX"));
-      payee->node()->SetActive(true);
-    }
-  }
+  if (eScoutResultEleven) eScoutResultEleven->ClickBackOkButton();
 }
 
 void ScoutResult::ShowAddition(bool shown) {
-  if (shown) FillAddition();
-  Show(eScoutResultAddition, shown);
+  if (!eScoutResultAddition) return;
+  if (shown) {
+    eScoutResultAddition->node()->SetActive(true);
+  } else {
+    eScoutResultAddition->SetActive(false);
+  }
 }
 
-bool ScoutResult::IsAdditionShown() const { return eScoutResultAddition && eScoutResultAddition->active(); }
+bool ScoutResult::IsAdditionShown() const { return eScoutResultAddition && eScoutResultAddition->node()->active(); }
 
 void ScoutResult::ClickAdditionBackOkButton() {
-  Sound::PlayDecideSE();
-  Show(eScoutResultAddition, false);
-  if (!eScoutScene) return;
-  if (eScoutScene->RetryScoutReturn()) return;
-  eScoutScene->StartReview(false, false, true);
+  if (eScoutResultAddition) eScoutResultAddition->ClickBackOkButton();
 }
 
 // ---- Buttons

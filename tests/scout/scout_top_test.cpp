@@ -3,11 +3,18 @@
 #include <any>
 #include <cmath>
 
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/gacha_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "model/owned_footballer_data.h"
+#include "model/pc_footballer_data.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/node.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 #include "scout/scout_pages.h"
+#include "scout/scout_result_cards.h"
 #include "scout/scout_scene.h"
 #include "scout/scout_scroller.h"
 #include "tests/support/game_test.h"
@@ -167,6 +174,50 @@ TEST_F(ScoutScrollerTest, ARowComesToTheCentreByItsPlaceAndTheContentStaysBetwee
   driver.Step(90);
   EXPECT_EQ(std::fmod(Named("Content")->anchored_position().y, 100.f), 0) << "on a row";
   EXPECT_GT(Named("Content")->anchored_position().y, -100) << "after the first";
+}
+
+}  // namespace
+
+namespace {
+
+// The cards of the list of every result: what shows while a retry waits, and what an item never offers.
+class ResultCardsTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    harness::LoadSampleTables();
+    Show(
+        R"(<node name="Footballer"><Scout.ElevenFootballer eTextName="./Name" eTextPayee="./Payee" eButtonRelease="./Release"/>
+              <text name="Name"/><text name="Payee"/><node name="Release"/></node>
+            <node name="Item"><Scout.ElevenItem eTextName="./Name" eTextPayee="./Payee" eButtonRelease="./Release"/>
+              <text name="Name"/><text name="Payee"/><node name="Release"/></node>)");
+  }
+
+  Ref<Node> Part(const std::string& card, const std::string& part) const { return Named(card)->Find(part); }
+};
+
+TEST_F(ResultCardsTest, TheDestinationAndTheReleaseShowOnlyWhileTheDrawIsTheClubsAndNeverForAnItem) {
+  const int squad = GameConstantDataManager::Get("ADD_FOOTBALLER_TO_USER_FOOTBALLER")->intValue;
+  const auto footballer = Get<Scout::ElevenFootballer>("Footballer");
+  const auto record = std::make_shared<OwnedFootballerData>(
+      0, 0, OwnedFootballerType::Pc, PcFootballerDataManager::First([](const auto&) { return true; })->id);
+  record->SetupMyTeam(1);
+  for (const bool release : {true, false}) {
+    SCOPED_TRACE(release);
+    footballer->Init(record, 1, squad, release, 4);
+    EXPECT_EQ(Part("Footballer", "Payee")->active(), release);
+    EXPECT_EQ(Part("Footballer", "Release")->active(), release);
+    EXPECT_FALSE(Part("Footballer", "Name")->Get<platform::Text>()->text().empty());
+  }
+
+  const auto item = Get<Scout::ElevenItem>("Item");
+  item->Init(ItemDataManager::First([](const auto&) { return true; }), 3,
+             GameConstantDataManager::Get("ADD_ITEM_TO_PRESENT_BOX1")->intValue, true, 2);
+  EXPECT_FALSE(Part("Item", "Release")->active()) << "an item is not released from the list";
+  EXPECT_NE(Part("Item", "Name")->Get<platform::Text>()->text().find("3"), std::string::npos);
+
+  footballer->Init(nullptr, 1, squad, true, 6);
+  EXPECT_TRUE(Part("Footballer", "Name")->Get<platform::Text>()->text().empty()) << "no record, an empty card";
 }
 
 }  // namespace

@@ -1,0 +1,297 @@
+#include "scout/scout_result_cards.h"
+
+#include "avatar/avatar_controller.h"
+#include "core/award_item.h"
+#include "core/game_common_manager.h"
+#include "core/sound.h"
+#include "core/utility.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/gacha_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/text_data.h"
+#include "model/owned_footballer_data.h"
+#include "model/pc_footballer_data.h"
+#include "model/player.h"
+#include "platform/render/texture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "scout/scout_messanger.h"
+#include "scout/scout_scene.h"
+#include "scout/scout_stars.h"
+#include "squad/profile/profile_window.h"
+
+namespace Scout {
+namespace {
+
+std::string Text(const char* key) { return TextDataManager::Change(key); }
+
+void Paint(const Ref<platform::Image>& frame, int rarity) {
+  if (frame) frame->color = Color::Named(RarityColour(rarity));
+}
+
+void Picture(const Ref<Node>& image, std::shared_ptr<platform::Texture> texture) {
+  if (!image) return;
+  if (const auto raw = image->Get<platform::RawImage>()) raw->texture = std::move(texture);
+}
+
+// Where the prize went, shown only while it may be released.
+void Payee(const Ref<platform::Text>& text, int gacha_result, bool release) {
+  if (!text) return;
+  text->SetText(release ? ScoutScene::GetPayeeText(gacha_result).value_or("") : std::string());
+  text->node()->SetActive(release && !text->text().empty());
+}
+
+}  // namespace
+
+// ---- The footballer cards
+
+void AdditionFootballer::SetActive(bool active) {
+  ScoutBase::SetActive(active);
+  if (!active) clear();
+}
+
+void AdditionFootballer::clear() {
+  Say(eTextName, {});
+  Say(eTextLevelTitle, {});
+  Say(eTextLevel, {});
+  Say(eTextTotal, {});
+  for (const Ref<Node>& image : {eIconNationality, eIconPosition, eIconRarity, eIconSpeciality})
+    Picture(image, nullptr);
+}
+
+void AdditionFootballer::Init(const std::shared_ptr<OwnedFootballerData>& record, int level) {
+  clear();
+  if (!record || !record->commonData) return;
+  const CommonFootballerData& master = *record->commonData;
+  if (eIconNationality) GameCommonManager::SetNationalityImage(eIconNationality, master.nationality_id, true);
+  Say(eTextName, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), master.name, master.playing_year));
+  if (eIconPosition) GameCommonManager::SetPositionImage(eIconPosition, master.position_id);
+  if (eIconRarity) GameCommonManager::SetRareStarImage(eIconRarity, master.rarity_id);
+  if (eIconSpeciality)
+    eIconSpeciality->SetActive(
+        GameCommonManager::SetRarityShortImage(eIconSpeciality, master.other_pc_footballers_specialty_id));
+  Say(eTextLevelTitle, Text("MSG_GACHARESULT_T_CHECK32"));
+  Say(eTextLevel, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK33"), level));
+  Say(eTextTotal, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK35"), record->GetTotal()));
+  Paint(eFrame, master.rarity_id);
+}
+
+void ElevenFootballer::clear() {
+  AdditionFootballer::clear();
+  Say(eTextPayee, {});
+  Say(eTextRelease, {});
+  m_player_data = nullptr;
+}
+
+void ElevenFootballer::Init(const std::shared_ptr<OwnedFootballerData>& record, int level, int gacha_result,
+                            bool release, int index) {
+  AdditionFootballer::Init(record, level);
+  m_result_index = index;
+  if (!record) return;
+  // The card keeps its own copy: the shown results may be replaced by a retry while the profile is open.
+  m_player_data = std::make_shared<OwnedFootballerData>(record->id, record->user_id, record->footballer_type,
+                                                        record->footballer_id);
+  m_player_data->ParamCopyFrom(record);
+  Payee(eTextPayee, gacha_result, release);
+  Show(eButtonRelease, release);
+  Say(eTextRelease, Text("MSG_GACHARESULT_B_RELEASE"));
+}
+
+void ElevenFootballer::ClickPanel() {
+  Sound::PlayDecideSE();
+  if (!m_player_data) return;
+  const auto avatar = m_player_data->CreateAvatar(node(), nullptr, true, 117);
+  const Ref<Player> player = avatar ? avatar->node()->Get<Player>() : nullptr;
+  if (!player) {
+    if (avatar) avatar->node()->Destroy();
+    return;
+  }
+  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
+  if (!window) return avatar->node()->Destroy();
+  window->node()->SetActive(true);
+  window->Init(player, Bind([window, figure = avatar->node()](const Ref<Player>&) {
+                 ProfileWindow::DeleteProfileWindow(window);
+                 if (figure) figure->Destroy();
+               }),
+               ProfileWindow::Type::SCOUT_RESULT);
+}
+
+void ElevenFootballer::ClickReleaseButton() {
+  if (eScoutScene) eScoutScene->ClickReleaseButton(m_result_index);
+}
+
+// ---- The item cards
+
+void AdditionItem::SetActive(bool active) {
+  ScoutBase::SetActive(active);
+  if (!active) clear();
+}
+
+void AdditionItem::clear() {
+  Say(eTextName, {});
+  if (eIconItem) eIconItem->texture = nullptr;
+}
+
+void AdditionItem::Init(const std::shared_ptr<ItemData>& item, int count) {
+  clear();
+  if (!item) return;
+  Say(eTextName, Utility::StringFormat(Text("MSG_COMMON_T_ITEMNAME_NUM"), item->name, count));
+  if (eIconItem) {
+    eIconItem->texture = item->LoadIcon();
+    eIconItem->SetEnabled(eIconItem->texture != nullptr);
+  }
+  Paint(eFrame, item->rarity_id);
+}
+
+void ElevenItem::clear() {
+  AdditionItem::clear();
+  Say(eTextPayee, {});
+  Say(eTextRelease, {});
+}
+
+void ElevenItem::Init(const std::shared_ptr<ItemData>& item, int count, int gacha_result, bool release, int index) {
+  AdditionItem::Init(item, count);
+  m_result_index = index;
+  Payee(eTextPayee, gacha_result, release);
+  Show(eButtonRelease, false);
+  Say(eTextRelease, Text("MSG_COMMON_B_SALE"));
+}
+
+void ElevenItem::ClickReleaseButton() {
+  if (eScoutScene) eScoutScene->ClickReleaseButton(m_result_index);
+}
+
+// ---- The panels
+
+void ScoutResultCardList::SetActive(bool active) {
+  ScoutBase::SetActive(active);
+  if (!active) clear();
+}
+
+void ScoutResultCardList::clear() {
+  for (const Ref<ScoutBase>& card : std::exchange(m_panels, {})) {
+    if (!card) continue;
+    card->SetActive(false);
+    card->node()->Destroy();
+  }
+}
+
+Ref<Node> ScoutResultCardList::MakeCard(int target_type) {
+  if (target_type < 0 || target_type >= std::ssize(ePanels) || !ePanels[target_type] || !eLayout) return nullptr;
+  const Ref<Node> card = ePanels[target_type]->Clone(eLayout);
+  card->SetActive(true);
+  card->SetLocalScale(Vec3(1));
+  return card;
+}
+
+void ScoutResultCardList::ClickOkButton() {
+  Sound::PlayDecideSE();
+  node()->SetActive(false);
+  clickOkButton();
+}
+
+void ScoutResultCardList::ClickBackOkButton() {
+  node()->SetActive(false);
+  clickOkButton();
+}
+
+void ScoutResultEleven::generate() {
+  clear();
+  if (!eScoutScene) return;
+  const auto& messanger = *eScoutScene->GetMessanger();
+  const auto& results = messanger.mGachaResults();
+  // While a retry waits, nothing of the draw is the club's yet.
+  const bool release = messanger.mTransactionKey().empty();
+  for (int i = 0; i < std::ssize(results); ++i) {
+    const auto& result = results[i];
+    if (!result) continue;
+    const Ref<Node> card = MakeCard(result->target_type);
+    if (!card) continue;
+    Ref<ScoutBase> kept;
+    if (ScoutScene::IsCategoryFootballer(result->target_type)) {
+      const auto record =
+          ScoutScene::GetOwnedFootballerData(result, eScoutScene->m_UsedMyTicket, messanger.mIsDayFree());
+      if (const auto shown = card->Get<ElevenFootballer>(); shown && record) {
+        record->SetupMyTeam(result->cnt);
+        shown->eScoutScene = eScoutScene;
+        shown->Init(record, result->cnt, result->gacha_result, release, i);
+        kept = shown;
+      }
+    } else if (const auto shown = card->Get<ElevenItem>()) {
+      if (const auto item = ScoutScene::GetItemData(result)) {
+        shown->eScoutScene = eScoutScene;
+        shown->Init(item, result->cnt, result->gacha_result, release, i);
+        kept = shown;
+      }
+    }
+    if (kept) {
+      Keep(kept);
+    } else {
+      card->Destroy();
+    }
+  }
+  if (eScrollArea && eScrollArea->content) eScrollArea->content->SetAnchoredPosition({0, 0});
+}
+
+void ScoutResultEleven::clickOkButton() {
+  if (!eScoutScene || eScoutScene->RetryScoutReturn()) return;
+  if (eScoutScene->m_elevenScoutReview) {
+    eScoutScene->StartReview(false, true, false);
+    eScoutScene->m_elevenScoutReview = false;
+  }
+}
+
+// It adds to what it shows, so that a bonus shown again after a retry is not made twice.
+void ScoutResultAddition::generate() {
+  if (!eScoutScene || Count() > 0) return;
+  const auto step = eScoutScene->DrawnStep();
+  if (!step || step->addition_item_data.empty()) {
+    Show(eScrollbar, false);
+    return;
+  }
+  for (const GachaAdditionItem& bonus : step->addition_item_data) {
+    const Ref<Node> card = MakeCard(bonus.target_type);
+    if (!card) continue;
+    const auto award = GameCommonManager::GetSubsutituteAwardItem(std::make_shared<AwardItem>(
+        AwardItem{.target_type = bonus.target_type, .target_value = bonus.target_value, .cnt = bonus.cnt}));
+    const int value = award ? award->target_value : bonus.target_value;
+    Ref<ScoutBase> kept;
+    if (bonus.target_type == ScoutScene::TargetTypePcFootballer()) {
+      const auto record = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, value);
+      record->SetupMyTeam(bonus.cnt);
+      if (const auto shown = card->Get<AdditionFootballer>()) shown->Init(record, bonus.cnt), kept = shown;
+    } else if (bonus.target_type == ScoutScene::TargetTypeMaxFootballer()) {
+      if (const auto row = MaxFootballerDataManager::Get(bonus.target_value)) {
+        const auto record = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, value);
+        record->SetupMaxFootballer(row);
+        if (const auto shown = card->Get<AdditionFootballer>()) shown->Init(record, row->level), kept = shown;
+      }
+    } else if (const auto shown = card->Get<AdditionItem>()) {
+      shown->Init(ItemDataManager::Get(value), bonus.cnt);
+      kept = shown;
+    }
+    if (kept) {
+      Keep(kept);
+    } else {
+      card->Destroy();
+    }
+  }
+}
+
+void ScoutResultAddition::clickOkButton() {
+  if (!eScoutScene || eScoutScene->RetryScoutReturn()) return;
+  if (eScoutScene->m_additionScoutReview) eScoutScene->StartReview(false, false, true);
+}
+
+}  // namespace Scout
+
+REGISTER_COMPONENT(Scout::AdditionFootballer);
+REGISTER_COMPONENT(Scout::ElevenFootballer);
+REGISTER_COMPONENT(Scout::AdditionItem);
+REGISTER_COMPONENT(Scout::ElevenItem);
+REGISTER_COMPONENT(Scout::ScoutResultCardList);
+REGISTER_COMPONENT(Scout::ScoutResultEleven);
+REGISTER_COMPONENT(Scout::ScoutResultAddition);

@@ -1,0 +1,148 @@
+// The cards of one prize in the lists of a draw's results and of its bonus, and the two panels that hold them.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/ui/forward.h"
+#include "scout/scout_base.h"
+
+class ScoutScene;
+class OwnedFootballerData;
+struct ItemData;
+
+namespace Scout {
+
+// A footballer as the bonus shows him: flag, position, name, stars, speciality, level and total.
+class AdditionFootballer : public ScoutBase {
+ public:
+  void Init(const std::shared_ptr<OwnedFootballerData>& record, int level);
+  void SetActive(bool active) override;
+  virtual void clear();
+
+  Ref<Node> eIconNationality;
+  Ref<Node> eIconPosition;
+  Ref<platform::Text> eTextName;
+  Ref<Node> eIconRarity;
+  Ref<Node> eIconSpeciality;
+  Ref<platform::Text> eTextLevelTitle;
+  Ref<platform::Text> eTextLevel;
+  Ref<platform::Text> eTextTotal;
+  // The edge of the card, in the colour of the rarity.
+  Ref<platform::Image> eFrame;
+
+  COMPONENT(AdditionFootballer, OPTIONAL(eIconNationality, eIconPosition, eTextName, eIconRarity, eIconSpeciality,
+                                         eTextLevelTitle, eTextLevel, eTextTotal, eFrame))
+};
+
+// A drawn footballer in the list of every result: where he went, his release, and his profile on a touch.
+class ElevenFootballer : public AdditionFootballer {
+ public:
+  void Init(const std::shared_ptr<OwnedFootballerData>& record, int level, int gacha_result, bool release, int index);
+  void ClickPanel();
+  void ClickReleaseButton();
+  void clear() override;
+
+  Ref<ScoutScene> eScoutScene;
+  Ref<platform::Text> eTextPayee;
+  Ref<platform::Button> eButtonPanel;
+  Ref<Node> eButtonRelease;
+  Ref<platform::Text> eTextRelease;
+
+ private:
+  std::shared_ptr<OwnedFootballerData> m_player_data;
+  int m_result_index = 0;
+
+  COMPONENT(ElevenFootballer, OPTIONAL(eScoutScene, eTextPayee, eButtonPanel, eButtonRelease, eTextRelease),
+            HANDLERS(ClickPanel, ClickReleaseButton))
+};
+
+// An item as the bonus shows it: its icon and its name with the count.
+class AdditionItem : public ScoutBase {
+ public:
+  void Init(const std::shared_ptr<ItemData>& item, int count);
+  void SetActive(bool active) override;
+  virtual void clear();
+
+  Ref<platform::RawImage> eIconItem;
+  Ref<platform::Text> eTextName;
+  Ref<platform::Image> eFrame;
+
+  COMPONENT(AdditionItem, OPTIONAL(eIconItem, eTextName, eFrame))
+};
+
+// A drawn item in the list of every result. Items are never released here.
+class ElevenItem : public AdditionItem {
+ public:
+  void Init(const std::shared_ptr<ItemData>& item, int count, int gacha_result, bool release, int index);
+  void ClickReleaseButton();
+  void clear() override;
+
+  Ref<ScoutScene> eScoutScene;
+  Ref<platform::Text> eTextPayee;
+  Ref<Node> eButtonRelease;
+  Ref<platform::Text> eTextRelease;
+
+ private:
+  int m_result_index = 0;
+
+  COMPONENT(ElevenItem, OPTIONAL(eScoutScene, eTextPayee, eButtonRelease, eTextRelease), HANDLERS(ClickReleaseButton))
+};
+
+// What the list and the bonus panel share: a card made from the template of each prize's target type.
+class ScoutResultCardList : public ScoutBase {
+ public:
+  void SetActive(bool active) override;
+  void OnEnable() override { generate(); }
+  void Refresh() { generate(); }
+  void ClickOkButton();
+  void ClickBackOkButton();
+  virtual void clear();
+
+  Ref<ScoutScene> eScoutScene;
+  Ref<platform::Text> eTitleText;
+  Ref<platform::Text> eText;
+  Ref<platform::Text> eTextSubTitle;
+  Ref<Node> eScrollbar;
+  Ref<platform::ScrollView> eScrollArea;
+  Ref<Node> eLayout;
+  // By target-type code; a code without a template gets no card.
+  std::vector<Ref<Node>> ePanels;
+
+ protected:
+  virtual void generate() {}
+  virtual void clickOkButton() {}
+  Ref<Node> MakeCard(int target_type);
+  void Keep(const Ref<ScoutBase>& card) { m_panels.push_back(card); }
+  int Count() const { return static_cast<int>(m_panels.size()); }
+
+ private:
+  std::vector<Ref<ScoutBase>> m_panels;
+
+  COMPONENT(ScoutResultCardList,
+            OPTIONAL(eScoutScene, eTitleText, eText, eTextSubTitle, eScrollbar, eScrollArea, eLayout, ePanels),
+            HANDLERS(ClickOkButton))
+};
+
+// Every result of a multi-draw, each with where it went and, while no retry waits, its release.
+class ScoutResultEleven : public ScoutResultCardList {
+ public:
+  Ref<platform::Button> eButtonOK;
+
+ protected:
+  void generate() override;
+  void clickOkButton() override;
+
+  COMPONENT(ScoutResultEleven, OPTIONAL(eButtonOK))
+};
+
+// What the drawn step gives on top of its draws.
+class ScoutResultAddition : public ScoutResultCardList {
+ protected:
+  void generate() override;
+  void clickOkButton() override;
+
+  COMPONENT(ScoutResultAddition)
+};
+
+}  // namespace Scout
