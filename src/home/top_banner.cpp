@@ -4,19 +4,25 @@
 
 #include <algorithm>
 
+#include "avatar/avatar_controller.h"
+#include "avatar/render_player.h"
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/sound.h"
 #include "home/assistant_image.h"
 #include "home/menu_common.h"
 #include "home/unlock_content_stage_manager.h"
 #include "home/web_view_url_data_manager.h"
+#include "masterdata/asset_bundle_data.h"
+#include "masterdata/asset_bundle_loader.h"
 #include "masterdata/tables/assistant_tables.h"
 #include "masterdata/tables/banner_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "masterdata/text_data.h"
+#include "model/pc_footballer_data.h"
 #include "platform/device/device.h"
+#include "platform/scene/bundle.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
@@ -86,24 +92,26 @@ Task TopBanner::SweepLight() {
   e_LightTween->SetActive(false);
 }
 
-void TopBanner::UpdateView(std::shared_ptr<TopBannerData> data) {
-  m_data = std::move(data);
+void TopBanner::UpdateView(const TopBannerContentHolder& entry) {
+  m_data = entry.m_Data;
+  m_contentIndex = entry.m_ContentIndex;
   e_Text->SetText(m_data->text);
-  e_BackgroundImage->texture = DataBase::LoadPicture("top_banner{0}", m_data->assetbundle_no, m_data->image);
-  ShowOverlay();
+  e_BackgroundImage->texture = entry.m_Background;
+  ShowOverlay(entry.m_Texture);
   ShowCountdown();
 }
 
-void TopBanner::ShowOverlay() {
+int TopBanner::Id() const { return m_data ? m_data->id : 0; }
+
+void TopBanner::ShowOverlay(const std::shared_ptr<platform::Texture>& picture) {
   using enum TopBannerData::DisplayType;
-  const int target = m_data->display_target_id;
-  if (m_data->display_type == FOOTBALLER) NotBuilt("banner portraits");
-  if (const auto item = m_data->display_type == ITEM ? ItemDataManager::Get(target) : nullptr) {
-    e_Image->texture = item->LoadIcon();
-  }
-  if (const auto assistant = m_data->display_type == ASSISTANT ? AssistantDataManager::Get(target) : nullptr) {
-    e_AssistantImage->texture = AssistantImage::LoadPicture(assistant->item_id);
-  }
+  const bool shown = picture && m_data->display_type != NONE;
+  const bool assistant = m_data->display_type == ASSISTANT;
+  e_Image->texture = shown && !assistant ? picture : nullptr;
+  e_AssistantImage->texture = shown && assistant ? picture : nullptr;
+  e_Image->color = e_AssistantImage->color = Color::White();
+  e_Image->node()->SetActive(shown && !assistant);
+  e_AssistantImage->node()->SetActive(shown && assistant);
 }
 
 void TopBanner::ShowCountdown() {
@@ -147,43 +155,206 @@ void TopBanner::FollowLink() const {
 }
 
 void TopBannerManager::Create() {
-  if (std::exchange(m_isCreated, true)) return;
-  auto banners = TopBannerDataManager::Where(IsOnShow);
-  std::ranges::stable_sort(banners, {}, [](const auto& banner) { return banner->seq; });
-  for (const auto& banner : banners) {
-    m_views.push_back(ShowCopy(e_BannerObject));
-    m_views.back()->Get<TopBanner>()->UpdateView(banner);
-    m_lightImages.push_back(ShowCopy(e_LightObject));
-  }
-  if (m_views.empty()) return;
-  if (e_Arrows) e_Arrows->SetActive(m_views.size() > 1);
-  e_ScrollRect->SetEnabled(m_views.size() > 1);
-  platform::RebuildLayout(node());
-  e_CenterOnChild->CenterOn(m_views.front());
-  OnCenter(m_views.front());
+  TopBannerDataManager::LoadIfEmpty();
+  // Not before the manager has started: the build is its task.
+  if (!IsLive() || std::exchange(m_isCreated, true)) return;
+  m_buildTask = StartTask(Build());
 }
 
 void TopBannerManager::Clear() {
+  m_buildTask.Stop();
+  DestroyFootballer();
   for (const Ref<Node>& view : std::exchange(m_views, {})) view->Destroy();
   for (const Ref<Node>& light : std::exchange(m_lightImages, {})) light->Destroy();
   if (e_Arrows) e_Arrows->SetActive(false);
-  m_isCreated = m_isPointerDown = false;
+  m_isBannerDisplay = m_isCreated = m_isPointerDown = false;
+}
+
+void TopBannerManager::OnDisable() {
+  DestroyFootballer();
+  m_isBannerDisplay = false;
+}
+
+void TopBannerManager::DestroyFootballer() {
+  if (!m_CreatingFootballerObject) return;
+  m_CreatingFootballerObject->CleanAvatar();
+  m_CreatingFootballerObject->node()->Destroy();
+  m_CreatingFootballerObject = nullptr;
+}
+
+// Over several frames: the rows that run now, their backgrounds and overlays (kept for the next build), then the views.
+Task TopBannerManager::Build() {
+  m_isBannerDisplay = false;
+  for (const Ref<Node>& view : std::exchange(m_views, {})) view->Destroy();
+  for (const Ref<Node>& light : std::exchange(m_lightImages, {})) light->Destroy();
+  auto rows = TopBannerDataManager::Where(IsOnShow);
+  if (rows.empty()) co_return;
+  std::erase_if(m_textureCache, [&](const auto& cached) {
+    return std::ranges::none_of(rows, [&](const auto& row) { return row->id == cached.first; });
+  });
+  std::ranges::stable_sort(rows, {}, [](const auto& row) { return row->seq; });
+  m_bannerDataList = {rows.begin(), rows.end()};
+
+  const bool footballers = std::ranges::any_of(
+      m_bannerDataList, [](const auto& row) { return row->display_type == TopBannerData::DisplayType::FOOTBALLER; });
+  if (footballers && !m_runtimeAnimationControllerCache) {
+    const std::string name = AssetBundleData::GetScoutAssetFileName(AssetBundleData::SCOUT::ANIMATOR);
+    if (const auto bundle = AssetBundleLoader::IsExistFile(name)
+                                ? AssetBundleLoader::mInstance()->LoadAssetBundleFromLocal(name)
+                                : nullptr) {
+      m_runtimeAnimationControllerCache = bundle->LoadController(e_PlayerRuntimeAnimationName);
+    }
+  }
+  co_await platform::NextFrame();
+  LoadBackgrounds();
+  co_await platform::NextFrame();
+  for (const auto& row : m_bannerDataList) {
+    if (!m_textureCache.contains(row->id)) co_await LoadOverlay(row);
+  }
+
+  m_contentHolder.clear();
+  do {
+    for (const auto& row : m_bannerDataList) {
+      const auto background = m_backgroundCache.find(row->image);
+      const auto overlay = m_textureCache.find(row->id);
+      m_contentHolder.push_back({.m_ContentIndex = static_cast<int>(m_contentHolder.size()),
+                                 .m_Data = row,
+                                 .m_Background = background == m_backgroundCache.end() ? nullptr : background->second,
+                                 .m_Texture = overlay == m_textureCache.end() ? nullptr : overlay->second});
+    }
+  } while (m_bannerDataList.size() > 1 && std::ssize(m_contentHolder) < e_ScrollMinItem);
+
+  for (const TopBannerContentHolder& entry : m_contentHolder) {
+    m_views.push_back(ShowCopy(e_BannerObject));
+    m_views.back()->Get<TopBanner>()->UpdateView(entry);
+  }
+  for (size_t dot = 0; dot < m_bannerDataList.size(); ++dot) m_lightImages.push_back(ShowCopy(e_LightObject));
+  const bool several = m_contentHolder.size() > 1;
+  if (e_Arrows) e_Arrows->SetActive(several);
+  e_ScrollRect->SetEnabled(several);
+  platform::RebuildLayout(node());
+  e_CenterOnChild->Stop();
+  e_CenterOnChild->CenterOn(m_views.front());
+  m_currentContentIndex = 0;
+  LightDot(0);
+  m_changeTime = 0;
+  m_isBannerDisplay = true;
+}
+
+void TopBannerManager::LoadBackgrounds() {
+  std::vector<int> bundles;
+  for (const auto& row : m_bannerDataList) {
+    if (!m_backgroundCache.contains(row->image) && std::ranges::count(bundles, row->assetbundle_no) == 0)
+      bundles.push_back(row->assetbundle_no);
+  }
+  for (const int number : bundles) {
+    for (const auto& row : m_bannerDataList) {
+      if (row->assetbundle_no != number || m_backgroundCache.contains(row->image)) continue;
+      if (auto picture = DataBase::LoadPicture("top_banner{0}", number, row->image))
+        m_backgroundCache[row->image] = std::move(picture);
+    }
+  }
+}
+
+Task TopBannerManager::LoadOverlay(std::shared_ptr<TopBannerData> row) {
+  using enum TopBannerData::DisplayType;
+  const int target = row->display_target_id;
+  if (row->display_type == ITEM) {
+    if (const auto item = ItemDataManager::Get(target)) {
+      m_textureCache[row->id] = item->LoadIcon();
+      co_await platform::NextFrame();
+    }
+  } else if (row->display_type == ASSISTANT) {
+    const auto assistant = AssistantDataManager::Get(target);
+    if (!assistant) co_return;
+    m_textureCache[row->id] = AssistantImage::LoadPicture(assistant->item_id);
+    co_await platform::NextFrame();
+  } else if (row->display_type == FOOTBALLER) {
+    co_await RenderFootballer(row);
+  }
+}
+
+// The footballer is built in the banner's kit, photographed once and let go.
+Task TopBannerManager::RenderFootballer(std::shared_ptr<TopBannerData> row) {
+  const auto master = PcFootballerDataManager::GetPcFootBaller(row->display_target_id);
+  if (!m_runtimeAnimationControllerCache || !master || !row->mUniform) co_return;
+  const auto kit = row->mUniform->ToItemSet();
+  const auto atlas = GameStateManager::AtlasBodyTex(
+      std::vector{kit->pants_item_id, kit->shirt_item_id, kit->socks_item_id, kit->shoes_item_id, -1});
+  const auto player = std::make_shared<PlayerAvatarInfomation>();
+  player->number = UNIFORM_NUMBER;
+  if (const auto person = master->GetPersonAvatarInfomation()) {
+    player->person = std::make_shared<PersonAvatarInfomation>(*person);
+    player->person->body_size = 2;
+  }
+  player->uniform = row->mUniform->Clone();
+  kit->SetupUniform(player->uniform);
+  const auto info = std::make_shared<PlayerAvatar::AvatarInfomation>();
+  info->SetInfomation(player, atlas);
+  m_CreatingFootballerObject = PlayerAvatar::AvatarController::Create(info, true, true);
+  if (!m_CreatingFootballerObject) co_return;
+  const Ref<PlayerAvatar::AvatarController> avatar = m_CreatingFootballerObject;
+  co_await platform::Until([avatar] { return !avatar || avatar->IsBuiltModel(); });
+  if (!avatar) co_return;
+  if (avatar->node()->ChildCount() > 0) avatar->node()->Child(0)->SetLocalEuler({0, e_CaptureRotationY, 0});
+
+  const auto setting = std::make_shared<RenderPlayer::RenderSetting>();
+  setting->mMotion = e_PlayerMotionName;
+  setting->mUseBodySize = true;
+  setting->mCameraType = RenderPlayer::CameraType::TOP_BANNER;
+  setting->mSize = RenderPlayer::ResolutionSize::SIZE_256;
+  setting->mAnimationController = m_runtimeAnimationControllerCache;
+  // The picture may come after this task has been given up.
+  const auto picture = std::make_shared<std::optional<std::shared_ptr<platform::Texture>>>();
+  const uint32_t handle = RenderPlayer::GetInstance()->RenderRequest(
+      avatar, setting, [picture](std::shared_ptr<platform::Texture> texture) { *picture = std::move(texture); });
+  if (handle != RenderPlayer::REQUEST_HANDLE_NULL) {
+    co_await platform::Until([picture, avatar] { return picture->has_value() || !avatar; });
+  }
+  if (picture->has_value()) m_textureCache[row->id] = **picture;
+  DestroyFootballer();
+}
+
+void TopBannerManager::LightDot(int dot) {
+  if (dot < 0 || dot >= std::ssize(m_lightImages)) return;
+  for (int i = 0; i < std::ssize(m_lightImages); ++i) m_lightImages[i]->Find("On")->SetActive(i == dot);
+}
+
+void TopBannerManager::LightDotOf(const TopBannerContentHolder& entry) {
+  const auto found =
+      std::ranges::find_if(m_bannerDataList, [&](const auto& row) { return row->id == entry.m_Data->id; });
+  if (found != m_bannerDataList.end()) LightDot(static_cast<int>(found - m_bannerDataList.begin()));
+}
+
+void TopBannerManager::onPointerDown() {
+  m_isPointerDown = true;
+  m_changeTime = 0;
+}
+
+void TopBannerManager::onPointerUp() {
+  m_changeTime = 0;
+  if (!e_CenterOnChild->IsDrag()) m_isPointerDown = false;
 }
 
 void TopBannerManager::OnCenter(Ref<Node> view) {
-  const auto found = std::ranges::find(m_views, view);
-  if (found == m_views.end()) return;
-  m_currentContentIndex = static_cast<size_t>(found - m_views.begin());
-  m_changeTime = 0;
-  m_isPointerDown = false;
-  for (size_t i = 0; i < m_lightImages.size(); ++i) m_lightImages[i]->Find("On")->SetActive(i == m_currentContentIndex);
+  const auto banner = view ? view->Get<TopBanner>() : nullptr;
+  if (!banner) return;
+  if (std::exchange(m_isPointerDown, false)) m_changeTime = 0;
+  m_currentContentIndex = static_cast<size_t>(banner->ContentIndex());
+  if (m_currentContentIndex < m_contentHolder.size()) LightDotOf(m_contentHolder[m_currentContentIndex]);
 }
 
 void TopBannerManager::OnStep() {
-  if (m_views.size() < 2) return;
-  m_changeTime = m_isPointerDown || e_CenterOnChild->IsDrag() ? 0 : m_changeTime + platform::Time::Delta();
+  if (!m_isBannerDisplay || m_views.size() < 2) return;
+  m_changeTime = m_isPointerDown ? 0 : m_changeTime + platform::Time::Delta();
   if (m_changeTime <= e_BaneerAutoChangeTime) return;
-  const Ref<Node> next = m_views[(m_currentContentIndex + 1) % m_views.size()];
-  e_CenterOnChild->CenterOn(next);
-  OnCenter(next);
+  m_changeTime = 0;
+  const size_t next = (m_currentContentIndex + 1) % m_views.size();
+  const auto view = std::ranges::find_if(m_views, [&](const Ref<Node>& candidate) {
+    return candidate->Get<TopBanner>()->ContentIndex() == static_cast<int>(next);
+  });
+  if (view == m_views.end()) return;
+  m_currentContentIndex = next;
+  e_CenterOnChild->CenterOn(*view);
+  LightDotOf(m_contentHolder[next]);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -9,11 +11,28 @@
 
 class CenterOnChild;
 struct TopBannerData;
+namespace PlayerAvatar {
+class AvatarController;
+}
+namespace platform {
+class Texture;
+struct AnimatorController;
+}  // namespace platform
+
+// One entry of the carousel: a banner row with its pictures. A short list repeats its rows.
+struct TopBannerContentHolder {
+  int m_ContentIndex = 0;
+  std::shared_ptr<TopBannerData> m_Data;
+  std::shared_ptr<platform::Texture> m_Background;
+  std::shared_ptr<platform::Texture> m_Texture;
+};
 
 // One banner of the home screen's carousel.
 class TopBanner : public platform::Component {
  public:
-  void UpdateView(std::shared_ptr<TopBannerData> data);
+  void UpdateView(const TopBannerContentHolder& entry);
+  int Id() const;
+  int ContentIndex() const { return m_contentIndex; }
   void OnClick();
   void OnEnable() override;
   void OnStep() override;
@@ -22,7 +41,7 @@ class TopBanner : public platform::Component {
 
  private:
   Task SweepLight();
-  void ShowOverlay();
+  void ShowOverlay(const std::shared_ptr<platform::Texture>& picture);
   void ShowCountdown();
   void FollowLink() const;
 
@@ -32,6 +51,7 @@ class TopBanner : public platform::Component {
   Ref<Node> e_LightTween;  // A sheen that crosses the banner once it is shown.
 
   std::shared_ptr<TopBannerData> m_data;
+  int m_contentIndex = 0;
   float m_sinceRefresh = 0;
 
   COMPONENT(TopBanner, FIELDS(e_Text, e_Time, e_Countdown, e_Image, e_AssistantImage, e_BackgroundImage),
@@ -46,24 +66,52 @@ class TopBannerManager : public platform::Component {
   void Clear();
 
   void OnCenter(Ref<Node> view);
-  void onPointerDown() { m_isPointerDown = true; }
-  void onPointerUp() { m_isPointerDown = false; }
+  void onPointerDown();
+  void onPointerUp();
   void OnStep() override;
+  void OnDisable() override;
+
+  static constexpr int UNIFORM_NUMBER = 10;
+
+  // For tests: the entries of the last build and the cached overlays.
+  const std::vector<TopBannerContentHolder>& Entries() const { return m_contentHolder; }
+  size_t CurrentEntry() const { return m_currentContentIndex; }
+  bool IsBannerDisplay() const { return m_isBannerDisplay; }
 
  private:
+  Task Build();
+  void LoadBackgrounds();
+  Task LoadOverlay(std::shared_ptr<TopBannerData> row);
+  Task RenderFootballer(std::shared_ptr<TopBannerData> row);
+  void LightDot(int dot);
+  void LightDotOf(const TopBannerContentHolder& entry);
+  void DestroyFootballer();
   Ref<Node> e_BannerObject, e_LightObject;
   Ref<Node> e_Arrows;  // Shown while there is more than one banner.
   Ref<platform::ScrollView> e_ScrollRect;
   Ref<CenterOnChild> e_CenterOnChild;
   float e_BaneerAutoChangeTime = 5;
+  int e_ScrollMinItem = 1;
+  std::string e_PlayerRuntimeAnimationName = "ScoutPickup";
+  std::string e_PlayerMotionName = "Stand";
+  float e_CaptureRotationY = 0;
 
   std::vector<Ref<Node>> m_views, m_lightImages;
+  std::vector<std::shared_ptr<TopBannerData>> m_bannerDataList;
+  std::vector<TopBannerContentHolder> m_contentHolder;
+  std::map<int, std::shared_ptr<platform::Texture>> m_textureCache;
+  std::map<std::string, std::shared_ptr<platform::Texture>> m_backgroundCache;
+  std::shared_ptr<platform::AnimatorController> m_runtimeAnimationControllerCache;
+  Ref<PlayerAvatar::AvatarController> m_CreatingFootballerObject;
+  platform::TaskHandle m_buildTask;
   size_t m_currentContentIndex = 0;
   float m_changeTime = 0;
+  bool m_isBannerDisplay = false;
   bool m_isPointerDown = false;
   bool m_isCreated = false;
 
   COMPONENT(TopBannerManager,
             FIELDS(e_BannerObject, e_LightObject, e_ScrollRect, e_CenterOnChild, e_BaneerAutoChangeTime),
-            OPTIONAL(e_Arrows), HANDLERS(OnCenter, onPointerDown, onPointerUp))
+            OPTIONAL(e_Arrows, e_ScrollMinItem, e_PlayerRuntimeAnimationName, e_PlayerMotionName, e_CaptureRotationY),
+            HANDLERS(OnCenter, onPointerDown, onPointerUp))
 };
