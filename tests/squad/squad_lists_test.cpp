@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state_manager.h"
+#include "core/user_data.h"
+#include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "model/field_player.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
 #include "platform/scene/layout.h"
+#include "platform/ui/text.h"
 #include "squad/clubhouse/stockyard.h"
 #include "squad/long_short_selection_manager.h"
 #include "squad/panel_effect_manage.h"
@@ -191,6 +194,41 @@ TEST_F(SquadListsTest, AStagedPageFillShowsOnePanelAFrameInOrderAndKeepsTheRestA
   Step(1);
   EXPECT_EQ(shown(), 3);
   for (size_t i = 0; i < pool.size(); ++i) EXPECT_EQ(pool[i]->mPlayer, page[i]) << i;
+}
+
+TEST_F(SquadListsTest, TheReserveIconTakesDropsWhileTheSquadHasRoomAndSaysSo) {
+  const Ref<Node> root = platform::BuildTemplate(R"(<canvas>
+      <strip name="Reserve">
+        <ReservePanel eLabel="#Caption" eArrowObject="#Arrow"/>
+        <text id="Caption" style="small one-line"/>
+        <icon id="Arrow" icon="arrow-circle-left"/>
+      </strip>
+    </canvas>)",
+                                                 "reserve.xml")
+                             ->Clone();
+  const Ref<ReservePanel> icon = root->FindDeep("Reserve")->Get<ReservePanel>();
+  const Ref<platform::Text> caption = root->FindDeep("Caption")->Get<platform::Text>();
+  auto user = std::make_shared<UserData>();
+  user->level = 1;
+  GameStateManager::mUserData.mValue(user);
+  const int capacity = ClubLevelDataManager::Get(1)->footballer_cnt_max;
+  ASSERT_GT(capacity, 1);
+  OwnedFootballerMap full;
+  for (int id = 1; id < capacity; ++id)
+    full[id] = std::make_shared<OwnedFootballerData>(id, 1, OwnedFootballerType::Pc, 53);
+  GameStateManager::mOwnedFootballerData.mValue(full);
+
+  icon->Init();
+  EXPECT_TRUE(icon->mActionEnable());
+  EXPECT_TRUE(root->FindDeep("Arrow")->active());
+  EXPECT_EQ(caption->text(), "Drop one here");
+
+  full[capacity] = std::make_shared<OwnedFootballerData>(capacity, 1, OwnedFootballerType::Pc, 53);
+  GameStateManager::mOwnedFootballerData.mValue(full);
+  icon->ChangePanel();
+  EXPECT_FALSE(icon->mActionEnable());
+  EXPECT_FALSE(root->FindDeep("Arrow")->active());
+  EXPECT_EQ(caption->text(), "The squad is full");
 }
 
 TEST_F(SquadListsTest, APageThatCameBackEmptyPastTheEndFetchesTheLastPageThatMatches) {

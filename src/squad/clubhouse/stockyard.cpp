@@ -464,15 +464,17 @@ bool StockSelectionManager::OnSquad(Network::Message& message) {
 
 void ReservePanel::Init() {
   ePanelCategory = Category::Icon;
+  if (eLabel) eLabel->SetText(TextDataManager::Change("MSG_CLUBHOUSE_B_RESERVE_01"));
   IconPanel::Init();
 }
 
 void ReservePanel::ChangePanel() {
-  const int size = SquadSize();
-  const int capacity = SquadCapacity();
-  m_actionEnable = size < capacity;
-  if (eCountText) eCountText->SetText(std::to_string(size) + "/" + std::to_string(capacity));
-  Show(eFullObject, !m_actionEnable);
+  m_actionEnable = SquadSize() < SquadCapacity();
+  Show(eArrowObject, m_actionEnable);
+  if (eLabel) {
+    eLabel->SetText(
+        TextDataManager::Change(m_actionEnable ? "MSG_CLUBHOUSE_B_RESERVE_01" : "MSG_CLUBHOUSE_B_RESERVE_02"));
+  }
 }
 
 void ReservePanel::IconAction(const Ref<PlayerPanelBase>& panel, const Ref<DragBase>& drag) {

@@ -164,13 +164,14 @@ class ReservePanel : public IconPanel {
   void IconAction(const Ref<PlayerPanelBase>& panel, const Ref<DragBase>& drag) override;
 
   Ref<Stockyard> eStockyard;
-  Ref<platform::Text> eCountText;
-  Ref<Node> eFullObject;
+  // Shown while drops are taken.
+  Ref<Node> eArrowObject;
+  Ref<platform::Text> eLabel;
 
  private:
   bool OnMoved(Network::Message& message);
 
-  COMPONENT(ReservePanel, OPTIONAL(eStockyard, eCountText, eFullObject))
+  COMPONENT(ReservePanel, OPTIONAL(eStockyard, eArrowObject, eLabel))
 };
 
 // Lifts a club-house panel that is dragged sideways, and drops it on the reserve icon.
