@@ -20,6 +20,8 @@
 #include "modes/cup/cup_info_all.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
+#include "platform/ui/auto_layout.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/lock_base.h"
@@ -54,10 +56,33 @@ void RegulationWindow::OnStep() {
   BackButtonManager::Instance()->BackButtonProc(node(), Bind([this] { OnClickReturn(); }));
 }
 
+void RegulationWindow::OnWake() {
+  if (!eMask) return;
+  platform::RebuildLayout(node());
+  m_textWidth = eMask->size().x;
+  m_textHeight = eMask->size().y;
+}
+
 void RegulationWindow::CallRegulationWindow(const std::string& _str, CallbackFunc _cbb) {
   if (eMessage) eMessage->SetText("\n" + _str);
   m_cbb = std::move(_cbb);
   node()->SetActive(true);
+  fitMessage();
+}
+
+// A report longer than the visible area scrolls, with its bar; a short one stands still.
+void RegulationWindow::fitMessage() {
+  if (!eMessage || m_textWidth <= 0) return;
+  const Ref<Node> label = eMessage->node();
+  const float width = std::min(label->size().x > 0 ? label->size().x : m_textWidth, m_textWidth);
+  const float height = eMessage->PreferredHeight(width);
+  const auto scroll = eScrollRect ? eScrollRect->Get<platform::ScrollView>() : nullptr;
+  const bool long_text = height > m_textHeight && scroll;
+  if (scroll) {
+    scroll->vertical = long_text;
+    scroll->SetNormalizedY(1);
+  }
+  if (eWindowScrollbar) eWindowScrollbar->SetActive(long_text);
 }
 
 void RegulationWindow::OnClickOk() {

@@ -31,15 +31,25 @@ class RegulationWindow : public platform::Component {
   void OnClickReturn();
   void Close();
 
+  void OnWake() override;
   void OnEnable() override;
   void OnStep() override;
 
   Ref<platform::Text> eMessage;
+  Ref<Node> eScrollRect;
+  // Its rectangle is the visible text area.
+  Ref<Node> eMask;
+  Ref<Node> eWindowScrollbar;
 
  private:
+  void fitMessage();
+
+  float m_textWidth = 0;
+  float m_textHeight = 0;
   CallbackFunc m_cbb;
 
-  COMPONENT(RegulationWindow, FIELDS(eMessage), HANDLERS(OnClickOk, OnClickReturn))
+  COMPONENT(RegulationWindow, FIELDS(eMessage), OPTIONAL(eScrollRect, eMask, eWindowScrollbar),
+            HANDLERS(OnClickOk, OnClickReturn))
 };
 
 // Lights up when the deck being edited serves a kind of deck: the main deck, or a cup's.

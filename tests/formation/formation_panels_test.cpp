@@ -24,6 +24,7 @@
 #include "model/team_manager.h"
 #include "modes/cup/cup_info_all.h"
 #include "platform/scene/node.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
@@ -328,8 +329,14 @@ TEST_F(FormationPanelsTest, TheRegulationWindowComesFromItsTemplateAndGoesWithTh
   const Ref<Node> window = menu->Find("RegulationWindow(Clone)");
   ASSERT_TRUE(window);
   EXPECT_TRUE(window->active());
-  EXPECT_EQ(window->Get<FormationMenu::RegulationWindow>()->eMessage->text(), "\nNo cups");
-  window->Get<FormationMenu::RegulationWindow>()->OnClickReturn();
+  const auto regulation = window->Get<FormationMenu::RegulationWindow>();
+  EXPECT_EQ(regulation->eMessage->text(), "\nNo cups");
+  ASSERT_TRUE(regulation->eScrollRect);
+  const auto scroll = regulation->eScrollRect->Get<platform::ScrollView>();
+  EXPECT_FALSE(scroll->vertical) << "a short report stands still";
+  regulation->CallRegulationWindow(std::string(60, '\n') + "end", nullptr);
+  EXPECT_TRUE(scroll->vertical) << "a long one scrolls";
+  regulation->OnClickReturn();
   tactics->OnClickRegulationBtn();
   EXPECT_EQ(menu->ChildCount(), 2) << "the window is made once";
   tactics->node()->SetActive(false);
