@@ -23,6 +23,7 @@
 #include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
 #include "tools/harness/content.h"
+#include "training/allocate_window.h"
 #include "training/select_skill_ball_window.h"
 #include "training/skill_ball_dialog.h"
 
@@ -204,6 +205,35 @@ TEST_F(ProfileWindowTest, TheLimitBreakFetchesTheItemStacksOncePerWindow) {
   Step();
   EXPECT_EQ(replies.sent.size(), 1u);
   EXPECT_TRUE(platform::World::Find<SpilitDialog>());
+}
+
+TEST_F(ProfileWindowTest, TheAllocationHidesTheProfileUntilItClosesAndEachSavedAssignmentCountsAsAChange) {
+  const auto window = Open(Type::DEFAULT);
+  window->OnClickAllocatableButton();
+  EXPECT_TRUE(window->node()->active()) << "without the allocation window the profile stays";
+
+  const Ref<AllocateWindow> allocation = Node::Create("Allocation")->Add<AllocateWindow>();
+  window->OpenAllocation(allocation, true);
+  EXPECT_FALSE(window->node()->active());
+  EXPECT_EQ(allocation->mPlayer, player);
+  EXPECT_TRUE(allocation->mIsAuto);
+  allocation->mEndCallback(player);
+  EXPECT_FALSE(window->node()->active()) << "it stays hidden while the allocation is open";
+  EXPECT_TRUE(window->changed());
+  allocation->Close();
+  EXPECT_TRUE(window->node()->active());
+
+  const auto cancelled = Open(Type::DEFAULT);
+  const Ref<AllocateWindow> other = Node::Create("Other")->Add<AllocateWindow>();
+  cancelled->OpenAllocation(other, false);
+  other->Close();
+  EXPECT_TRUE(cancelled->node()->active());
+  EXPECT_FALSE(cancelled->changed()) << "a cancelled allocation changed nothing";
+
+  const Ref<AllocateWindow> left = Node::Create("Left")->Add<AllocateWindow>();
+  AllocateWindow::DeleteAllocateWindow();
+  Step(2);
+  EXPECT_FALSE(left) << "the end of a session takes it away";
 }
 
 // A skill item is chosen from the training screens' list, then a slot; the profile asks where it must.

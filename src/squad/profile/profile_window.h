@@ -19,6 +19,7 @@ class HeatMapViewer;
 class ProfileSpilitButton;
 class LockButton;
 class SelectSkillBallWindow;
+class AllocateWindow;
 struct AwardSubInfo;
 struct UserBox;
 struct ItemData;
@@ -111,6 +112,8 @@ class ProfileWindow : public platform::Component {
   void EndPlayerEdit();
   // Uses the item on slot 0 to 4.
   void onUseSkillItem(const std::shared_ptr<ItemData>& item, int itemId, int slot, const Ref<Node>& window);
+  // Spends the points in the training screens' window; the profile hides until it closes.
+  void OpenAllocation(const Ref<AllocateWindow>& window, bool is_auto);
   // The steps of a use, from the list of items to the question before it.
   void OpenSkillItemSelection(const Ref<SelectSkillBallWindow>& window);
   void OnSelectSkillItem(int item_id, const Ref<Node>& window);

@@ -2,7 +2,6 @@
 
 #include "api/network_define.h"
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
@@ -32,6 +31,7 @@
 #include "squad/profile/profile_widgets.h"
 #include "squad/profile/profile_window.h"
 #include "squad/requests/squad_messages.h"
+#include "training/allocate_window.h"
 #include "training/select_skill_ball_window.h"
 #include "training/skill_ball_dialog.h"
 #include "ui/controls/lock_base.h"
@@ -103,10 +103,22 @@ void ProfileWindow::EndPlayerEdit() {
 void ProfileWindow::OnClickAllocatableButton() { allocatableButtonClicked(false); }
 void ProfileWindow::OnClickAutoAllocatableButton() { allocatableButtonClicked(true); }
 
-void ProfileWindow::allocatableButtonClicked(bool) {
+void ProfileWindow::allocatableButtonClicked(bool is_auto) {
   if (!m_player || !IsOwnedPlayer()) return;
   Sound::PlayDecideSE();
-  NotBuilt("training", kShowNotice);
+  OpenAllocation(AllocateWindow::InstantiateAllocateWindow(), is_auto);
+}
+
+void ProfileWindow::OpenAllocation(const Ref<AllocateWindow>& window, bool is_auto) {
+  if (!window) return;
+  node()->SetActive(false);
+  // Each saved assignment has refreshed the footballer already; the window shows again when the allocation closes.
+  window->Init(m_player, Bind([this](const Ref<Player>& assigned) {
+                 if (!assigned) return node()->SetActive(true);
+                 setPlayerParams(m_player);
+                 m_changed = true;
+               }),
+               is_auto);
 }
 
 // Item stacks, fetched once per window
