@@ -193,6 +193,8 @@ API_HANDLER(SaveUserTeam) {
                                   {"role_kicker_pk_num", &deck.role_kicker_pk_num},
                                   {"role_captain_num", &deck.role_captain_num}}) {
     *role = request.OptionalArg<int64_t>(key);
+    // The game sends a set piece without its taker as -1.
+    if (*role == TeamDefine::ROLE_NONE) role->reset();
     Require(!*role || (**role >= 1 && **role <= TeamDefine::FIELD_PLAYER_NUM + 1));
   }
 

@@ -95,6 +95,16 @@ TEST_F(DecksTest, ASaveCreatesADeckAndKeepsFlagsUnlessATypeMovesThem) {
   EXPECT_EQ(Find(Decks(), 3), nullptr);
 }
 
+TEST_F(DecksTest, ASetPieceWithoutItsTakerIsSavedWithout) {
+  ASSERT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(1, ", \"role_kicker_fk_long_num\": -1, \"role_kicker_pk_num\": 9")),
+            StatusCode::SUCCESS);
+  const Json main = *Find(Decks(), 1);
+  EXPECT_TRUE(main["role_kicker_fk_long_num"].IsNull());
+  EXPECT_EQ(main["role_kicker_pk_num"].AsInt(), 9);
+  EXPECT_NE(StatusOf(Command::SaveUserTeam, SaveAs(1, ", \"role_kicker_fk_long_num\": -2")), StatusCode::SUCCESS);
+  AnswerDialog();
+}
+
 TEST_F(DecksTest, ACupEntryFlagsItsDeckUntilItIsCancelled) {
   EXPECT_EQ((*Find(Decks(), 1))["cup_deck_flag"].AsInt(), 0) << "a new club has entered no cup";
   ASSERT_EQ(
