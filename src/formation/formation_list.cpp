@@ -50,9 +50,11 @@ void FormartionListItem::InitParam(int _idx, bool _init_on, const Ref<platform::
     m_toggle->SetGroup(group);
     m_toggle->SetOn(_init_on);
   }
+  if (m_text) m_text->color = _init_on ? e_OnColor : e_OffColor;
 }
 
 void FormartionListItem::OnClick(bool on) {
+  if (m_text) m_text->color = on ? e_OnColor : e_OffColor;
   if (on && m_callback) m_callback(this);
 }
 

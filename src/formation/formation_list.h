@@ -33,12 +33,16 @@ class FormartionListItem : public platform::Component {
   Ref<platform::Text> m_text;
   Ref<Node> e_BoostIndicator;
   Ref<platform::Text> e_BoostGainText;
+  // The name's colour on the chosen row and on the others.
+  Color e_OnColor = Color::White();
+  Color e_OffColor{0.62f, 0.69f, 0.8f, 1};
 
  private:
   CallBackClick m_callback;
   int m_formationIndex = -1;
 
-  COMPONENT(FormartionListItem, FIELDS(m_toggle, m_text, e_BoostIndicator, e_BoostGainText), HANDLERS(OnClick))
+  COMPONENT(FormartionListItem, FIELDS(m_toggle, m_text, e_BoostIndicator, e_BoostGainText),
+            OPTIONAL(e_OnColor, e_OffColor), HANDLERS(OnClick))
 };
 
 // The chosen formation's name and what it does, sliding in and out.
