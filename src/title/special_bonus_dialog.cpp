@@ -10,7 +10,10 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "masterdata/text_data.h"
+#include "platform/base/format.h"
+#include "platform/base/random.h"
 #include "platform/scene/tween.h"
+#include "platform/scene/world.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -79,7 +82,7 @@ bool DaySpecialBonusItem::initUI(const std::vector<LoginItem>& login_item_list, 
   m_daysLeftBonus = days_left_bonus;
   e_dayText->SetText(Utility::StringFormat(Text("MSG_LOGBO_T_DAY_NUM"), bonus_day));
   ShowOnly(e_dayBubbleLinkObj, is_disp_link);
-  (void)is_done_next;
+  ShowOnly(e_dayBubbleLinkUnlockedImage, is_disp_link && is_done_next);
   ShowOnly(e_dayBubbleLockedImage, !is_done);
   ShowOnly(e_dayBubbleUnlockedImage, is_done);
   ShowOnly(e_dayBubbleLockedLightImage, false);
@@ -148,6 +151,28 @@ Task DaySpecialBonusItem::FadeOutDayLight(float seconds, int times) {
   e_dayBubbleLockedLightImage->SetActive(false);
 }
 
+Task DaySpecialBonusItem::MoveUnlockBubbleLink(float seconds) {
+  const Ref<Node> link = e_dayBubbleLinkUnlockedImage;
+  if (!link) co_return;
+  link->SetActive(true);
+  co_await Progress(node(), seconds, [link](float r) {
+    if (link) link->SetAnchoredPosition({-12 + 12 * r, link->anchored_position().y});
+  });
+}
+
+Task DaySpecialBonusItem::MoveLight(float seconds) {
+  const Ref<Node> bubble = e_dayBubbleUnlockedImage, light = e_light, rect = e_lightRect;
+  if (!bubble || !light || !rect) co_return;
+  bubble->SetActive(true);
+  light->SetActive(true);
+  const auto glow = bubble->Get<platform::Graphic>();
+  co_await Progress(node(), seconds, [glow, rect](float r) {
+    if (glow) glow->SetAlpha(r);
+    if (rect) rect->SetAnchoredPosition({rect->anchored_position().x, -100 + 200 * r});
+  });
+  if (light) light->SetActive(false);
+}
+
 // The dialog
 
 bool DaySpecialBonusItem::IsFootballer(const AwardItem& reward) {
@@ -189,6 +214,8 @@ void SpecialBonusDialog::Init(const LoginBonusSpecial& bonus) {
   e_emptyItemBase->SetActive(false);
   e_daySpecialBonusItemBase->node()->SetActive(false);
   e_bonusItemCheckImage->SetActive(false);
+  ShowOnly(e_bonusItemLockedLight, false);
+  ShowOnly(e_bonusItemLockedLightImage, false);
 
   const std::string start = LocalDate(bonus.start_at), end = LocalDate(bonus.end_at);
   e_periodText->SetText(
@@ -252,6 +279,7 @@ void SpecialBonusDialog::ShowFeature() {
   platform::Guard("the featured reward's picture",
                   [&] { e_featureAwardIcon->SetData(item->target_type, item->target_value, 0); });
   e_featureItemCntText->SetText(CountText(*item));
+  StartSparkles();
   e_featureBonusObj->SetActive(true);
 }
 
@@ -273,6 +301,17 @@ void SpecialBonusDialog::ShowSpeaker() {
 }
 
 Task SpecialBonusDialog::Present() {
+  const Ref<SpecialBonusDialog> self = this;
+  m_logWatch = std::make_unique<platform::LogListener>([self](platform::LogLevel level, std::string_view text) {
+    if (level != platform::LogLevel::Error) return;
+    const std::string message(text);
+    platform::World::Post([self, message] {
+      if (!self || !self->m_logWatch) return;
+      self->m_logWatch.reset();
+      self->m_messageOnClose = platform::Format("Handle exception. Forced close. log : {0}", message);
+      self->close();
+    });
+  });
   m_state = STATE::RECEIVE_BONUS;
   e_scrollRect->SetEnabled(false);
   e_secretaryScreenMaskObj->SetActive(true);
@@ -283,8 +322,15 @@ Task SpecialBonusDialog::Present() {
   const int today = m_bonus.login_day;
   const Ref<DaySpecialBonusItem> cell =
       today >= 1 && today <= std::ssize(m_dayBonusList) ? m_dayBonusList[today - 1] : nullptr;
+  const Ref<DaySpecialBonusItem> yesterday =
+      today >= 2 && today - 1 <= std::ssize(m_dayBonusList) ? m_dayBonusList[today - 2] : nullptr;
   if (cell && cell->node()->active()) {
+    if (yesterday) {
+      StartTask(yesterday->MoveUnlockBubbleLink(0.55f));
+      StartTask(MoveLockedLight(yesterday, cell));
+    }
     co_await cell->FadeInUnlockItem(0.55f);
+    StartTask(cell->MoveLight(0.5f));
     cell->SetEnabledCheck(false);
     e_bonusItemCheckImage->SetActive(true);
     e_bonusItemCheckImage->SetPosition(cell->e_checkImage->Position());
@@ -308,6 +354,77 @@ Task SpecialBonusDialog::Present() {
   e_secretaryScreenMaskObj->SetActive(false);
   e_scrollRect->SetEnabled(true);
   m_state = STATE::IDLE;
+  m_logWatch.reset();
+}
+
+// From yesterday's reward to today's, fading as it goes.
+Task SpecialBonusDialog::MoveLockedLight(Ref<DaySpecialBonusItem> from, Ref<DaySpecialBonusItem> to) {
+  const Ref<Node> rect = e_bonusItemLockedLightRect, light = e_bonusItemLockedLight,
+                  image = e_bonusItemLockedLightImage;
+  if (!from || !to || !rect || !light || !image) co_return;
+  const Vec3 start = from->GetBonusItemPosition(), end = to->GetBonusItemPosition();
+  light->SetActive(true);
+  image->SetActive(true);
+  const auto glow = image->Get<platform::Graphic>();
+  co_await Progress(node(), 0.55f, [rect, glow, start, end](float r) {
+    if (glow) glow->SetAlpha(1 - r);
+    if (rect) {
+      const Vec3 at = rect->Position();
+      rect->SetPosition({start.x + (end.x - start.x) * r, at.y, at.z});
+    }
+  });
+  if (light) light->SetActive(false);
+  if (image) image->SetActive(false);
+}
+
+void SpecialBonusDialog::UpdateScrollArrows() {
+  if (!e_scrollLeftImage || !e_scrollRightImage || !e_scrollRect->node()->IsActiveInTree()) return;
+  const float travel = e_scrollRect->content->size().x - e_scrollRect->node()->size().x;
+  const float scrolled = e_scrollRect->NormalizedPosition().x;
+  ShowOnly(e_scrollLeftImage, travel > 0 && scrolled > 0.01f);
+  ShowOnly(e_scrollRightImage, travel > 0 && scrolled < 0.99f);
+}
+
+void SpecialBonusDialog::StartSparkles() {
+  if (!e_featureLightParticle || !e_featureLightParticleImageBase) return;
+  for (const Ref<Node>& child : e_featureLightParticle->Children())
+    if (child != e_featureLightParticleImageBase) child->Destroy();
+  e_featureLightParticleImageBase->SetActive(false);
+  for (int i = 0; i < FEATURE_PARTICLE_NUM; ++i) {
+    const Ref<Node> sparkle = e_featureLightParticleImageBase->Clone(e_featureLightParticle);
+    StartTask(Sparkle(sparkle));
+  }
+}
+
+// A spark flies out from the featured reward now and then, fading a little.
+Task SpecialBonusDialog::Sparkle(Ref<Node> sparkle) {
+  const auto uniform = [](float low, float high) {
+    return low + (high - low) * static_cast<float>(platform::Random::Range(0, 10001)) / 10000.f;
+  };
+  const auto image = sparkle->Get<platform::Graphic>();
+  sparkle->SetActive(false);
+  bool first = true;
+  while (sparkle) {
+    const float pause = uniform(first ? 0.f : 2.f, 4.f);
+    const float flight = uniform(0.75f, 1.25f), scale = uniform(0.3f, 1.f), distance = uniform(100, 120);
+    const float angle = uniform(0, 360) * 3.14159265f / 180;
+    first = false;
+    co_await platform::Seconds(pause);
+    if (!sparkle) co_return;
+    sparkle->SetAnchoredPosition({0, 0});
+    sparkle->SetLocalScale({scale, scale, 1});
+    if (image) image->SetAlpha(1);
+    sparkle->SetActive(true);
+    const Ref<platform::Tween> tween = platform::Tween::Value(
+        sparkle, 0, 1, {.seconds = flight, .ease = platform::Ease::Linear}, [sparkle, image, distance, angle](float r) {
+          if (image) image->SetAlpha(1 - 0.3f * r);
+          if (sparkle) sparkle->SetAnchoredPosition({distance * r * std::cos(angle), distance * r * std::sin(angle)});
+        });
+    co_await platform::While([tween] { return static_cast<bool>(tween); });
+    if (!sparkle) co_return;
+    sparkle->SetActive(false);
+    co_await platform::NextFrame();
+  }
 }
 
 Task SpecialBonusDialog::Announce(const LoginItem* item, const char* footballer_key, const char* item_key,
@@ -369,6 +486,7 @@ void SpecialBonusDialog::OnStart() {
 void SpecialBonusDialog::OnStep() {
   if (m_isForceClose) return close();
   OnBackKey([this] { OnClickButtonClose(); });
+  UpdateScrollArrows();
   e_closeButton->SetActive(m_state == STATE::IDLE);
 }
 

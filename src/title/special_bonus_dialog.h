@@ -1,8 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "platform/base/log.h"
 
 #include "title/login_bonus_records.h"
 #include "ui/dialog.h"
@@ -24,6 +28,12 @@ class DaySpecialBonusItem : public AwardView {
   // The stamp of a day that is received now.
   Task FadeInUnlockItem(float seconds);
   Task FadeOutDayLight(float seconds, int times);
+  // The link to the next day slides in; the light sweeps over the bubble as it lights up.
+  Task MoveUnlockBubbleLink(float seconds);
+  Task MoveLight(float seconds);
+  Vec3 GetBonusItemPosition() const {
+    return (e_bonusItemUnlockedImage ? e_bonusItemUnlockedImage : node())->Position();
+  }
   int bonus_day() const { return m_bonusDay; }
   int days_left() const { return m_daysLeftBonus; }
   bool is_done() const { return e_checkImage && e_checkImage->active(); }
@@ -38,6 +48,7 @@ class DaySpecialBonusItem : public AwardView {
       e_checkImage, e_bonusItemLockedImage, e_bonusItemUnlockedImage;
   Ref<platform::Button> e_button;
   Ref<LeagueItemFrame> e_awardIcon;
+  Ref<Node> e_dayBubbleLinkUnlockedImage, e_light, e_lightRect;
 
  private:
   void SetFaceImage(const std::shared_ptr<platform::Texture>&) override {}
@@ -50,7 +61,7 @@ class DaySpecialBonusItem : public AwardView {
             FIELDS(e_dayText, e_itemCntText, e_checkImage, e_bonusItemLockedImage, e_bonusItemUnlockedImage,
                    e_awardIcon),
             OPTIONAL(e_dayBubbleLinkObj, e_dayBubbleLockedImage, e_dayBubbleUnlockedImage, e_dayBubbleLockedLightImage,
-                     e_button),
+                     e_button, e_dayBubbleLinkUnlockedImage, e_light, e_lightRect),
             HANDLERS(OnClickButtonBonusItem))
 };
 
@@ -61,6 +72,7 @@ class SpecialBonusDialog : public Dialog {
   enum class Result { NONE = -1, CLOSE, KIND };
   enum class STATE { IDLE, RECEIVE_BONUS, NUM };
   static constexpr int SIDE_SCROLL_EMPTY_ITEM_NUM = 3;
+  static constexpr int FEATURE_PARTICLE_NUM = 10;
 
   void Init(const LoginBonusSpecial& bonus);
   void Enter() override;
@@ -91,6 +103,10 @@ class SpecialBonusDialog : public Dialog {
   Task Announce(const LoginItem* item, const char* footballer_key, const char* item_key, bool tomorrow);
   void close();
   void setResult(Result result);
+  void UpdateScrollArrows();
+  void StartSparkles();
+  Task Sparkle(Ref<Node> sparkle);
+  Task MoveLockedLight(Ref<DaySpecialBonusItem> from, Ref<DaySpecialBonusItem> to);
 
   Ref<platform::Image> e_dialogBackgroundImage;
   Ref<platform::Text> e_nameText, e_descriptionText, e_periodText;
@@ -109,6 +125,9 @@ class SpecialBonusDialog : public Dialog {
   Ref<platform::Text> e_SecretaryText;
   Ref<Node> e_bonusReceiveObj, e_todayBonusItem, e_nextBonusItem;
   Ref<Node> e_okButton, e_screenButton, e_closeButton;
+  Ref<Node> e_scrollLeftImage, e_scrollRightImage;
+  Ref<Node> e_bonusItemLockedLightRect, e_bonusItemLockedLight, e_bonusItemLockedLightImage;
+  Ref<Node> e_featureLightParticle, e_featureLightParticleImageBase;
 
   LoginBonusSpecial m_bonus;
   Result m_result = Result::NONE;
@@ -120,6 +139,9 @@ class SpecialBonusDialog : public Dialog {
   std::optional<LoginItem> m_featureItem;
   int m_daysLeftFeatureBonus = 0;
   bool m_isFinishTodayBonus = false, m_isFinishTomorrowBonus = false;
+  // While the presentation runs, an exception anywhere closes the dialog rather than leaving it stuck.
+  std::unique_ptr<platform::LogListener> m_logWatch;
+  std::string m_messageOnClose;
 
   COMPONENT(SpecialBonusDialog,
             FIELDS(e_dialogBackgroundImage, e_nameText, e_descriptionText, e_periodText, e_campaignImage, e_scrollRect,
@@ -128,6 +150,8 @@ class SpecialBonusDialog : public Dialog {
                    e_finishedBonusText, e_secretaryScreenMaskObj, e_secretaryPanel, e_secretaryImageObj,
                    e_characterImageObj, e_characterImage, e_SecretaryText, e_bonusReceiveObj, e_todayBonusItem,
                    e_nextBonusItem, e_okButton, e_screenButton, e_closeButton),
+            OPTIONAL(e_scrollLeftImage, e_scrollRightImage, e_bonusItemLockedLightRect, e_bonusItemLockedLight,
+                     e_bonusItemLockedLightImage, e_featureLightParticle, e_featureLightParticleImageBase),
             HANDLERS(OnClickButtonClose, OnClickButtonOk, OnClickButtonScreen, OnClickButtonFeatureBonusItem))
 };
 
