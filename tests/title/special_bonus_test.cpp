@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/base/log.h"
 #include "platform/scene/world.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/game_test.h"
 #include "title/special_bonus_dialog.h"
 #include "tools/harness/content.h"
@@ -58,6 +60,33 @@ TEST_F(SpecialBonusTest, TodayIsStampedAndAnnouncedBeforeTheRowIsFree) {
   EXPECT_EQ(result, -2);
   dialog->OnClickButtonClose();
   EXPECT_EQ(result, 0);
+}
+
+TEST_F(SpecialBonusTest, AnErrorDuringTheShowClosesTheWindowButNotAfterIt) {
+  int result = -2;
+  DialogManager::GetInstance()->CallSpecialBonusDialog(Campaign(5, 2, 3, 5), [&](Ref<Dialog>, int r) { result = r; });
+  ASSERT_TRUE(Open());
+  {
+    const ExpectedError error("the reward's picture broke");
+    platform::LogError("the reward's picture broke");
+    Step(2);
+  }
+  EXPECT_EQ(result, -1);
+  EXPECT_FALSE(Open());
+
+  result = -2;
+  DialogManager::GetInstance()->CallSpecialBonusDialog(Campaign(5, 2, 3, 5), [&](Ref<Dialog>, int r) { result = r; });
+  const Ref<SpecialBonusDialog> dialog = Open();
+  for (int i = 0; i < 300 && dialog->state() != SpecialBonusDialog::STATE::IDLE; ++i) {
+    Step(1);
+    dialog->OnClickButtonOk();
+  }
+  {
+    const ExpectedError error("later");
+    platform::LogError("later");
+    Step(2);
+  }
+  EXPECT_EQ(result, -2) << "once the rewards are the user's, the window stays";
 }
 
 }  // namespace
