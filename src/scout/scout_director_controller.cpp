@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 #include "avatar/animation_id.h"
 #include "core/game_state_manager.h"
@@ -11,11 +13,14 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
+#include "masterdata/tables/scout_effect_tables.h"
 #include "masterdata/text_data.h"
+#include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
 #include "model/player.h"
 #include "model/team.h"
 #include "model/team_manager.h"
+#include "platform/base/random.h"
 #include "platform/render/light.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/animator.h"
@@ -33,8 +38,6 @@
 #include "ui/dialogs/award_dialog.h"
 #include "ui/fader.h"
 
-using SceneName = SceneChanger::SceneName;
-
 namespace {
 
 // 0 plain, 1 silver, 2 gold, 3 violet: how much the reveal makes of a prize.
@@ -50,13 +53,169 @@ Color Faded(Color colour, float alpha) {
   return colour;
 }
 
+Scout::FigureBase::SHOES_TEX Shoes(int tier) {
+  return tier >= 3   ? Scout::FigureBase::SHOES_TEX::SPECIAL
+         : tier >= 2 ? Scout::FigureBase::SHOES_TEX::RARE
+                     : Scout::FigureBase::SHOES_TEX::NORMAL;
+}
+
+// The build-up's light: plain without an effect, silver for the normal one, gold for the special one, violet when
+// the special one brings a prize of the top tier.
+int EffectTier(ScoutDirectorController::Effect effect, int rarity) {
+  using Effect = ScoutDirectorController::Effect;
+  if (effect == Effect::SPECIAL) return Tier(rarity) >= 3 ? 3 : 2;
+  return effect == Effect::NORMAL ? 1 : 0;
+}
+
 // Where the team stands while the reveal runs, out of every camera's way.
 constexpr Vec3 kTeamPark{10000, 10000, 10000};
 
 }  // namespace
 
+// ---- What stages the draw
+
+std::shared_ptr<OwnedFootballerData> ScoutDirectorController::MakeRecord(int target_type, int target_value) {
+  if (target_type == ScoutScene::TargetTypePcFootballer()) {
+    const auto record = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, target_value);
+    record->SetupMyTeam(OwnedFootballerData::LEVEL_1);
+    return record->commonData ? record : nullptr;
+  }
+  if (target_type != ScoutScene::TargetTypeMaxFootballer()) return nullptr;
+  const auto row = MaxFootballerDataManager::Get(target_value);
+  if (!row) return nullptr;
+  const auto record = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, row->pc_footballer_id);
+  record->SetupMaxFootballer(row);
+  return record->commonData ? record : nullptr;
+}
+
+namespace {
+
+std::shared_ptr<ScoutEffectData> EffectRow(const std::shared_ptr<OwnedFootballerData>& record) {
+  if (!record || !record->commonData) return nullptr;
+  return ScoutEffectDataManager::GetScoutEffectData(record->commonData->rarity_id,
+                                                    record->commonData->other_pc_footballers_specialty_id);
+}
+
+}  // namespace
+
+ScoutDirectorController::SceneChoice ScoutDirectorController::ChooseScenes(int target_type, int target_value) {
+  static constexpr SceneName kPartB[2][4] = {{SceneName::SCOUT_DIRECTOR_B_01_01, SceneName::SCOUT_DIRECTOR_B_01_02,
+                                              SceneName::SCOUT_DIRECTOR_B_01_03, SceneName::SCOUT_DIRECTOR_B_01_04},
+                                             {SceneName::SCOUT_DIRECTOR_B_02_01, SceneName::SCOUT_DIRECTOR_B_01_02,
+                                              SceneName::SCOUT_DIRECTOR_B_01_03, SceneName::SCOUT_DIRECTOR_B_01_04}};
+  static constexpr SceneName kPartC[2] = {SceneName::SCOUT_DIRECTOR_C_01_01, SceneName::SCOUT_DIRECTOR_C_02_01};
+  SceneChoice choice;
+  int rarity = 0;
+  if (ScoutScene::IsCategoryFootballer(target_type)) {
+    choice.target = Target::FOOTBALLER;
+    if (const auto record = MakeRecord(target_type, target_value))
+      rarity = selectScoutEffectBgForPartB(record) == PartB::RARE ? 1 : 0;
+  } else if (ScoutScene::IsCategoryItem(target_type)) {
+    choice.target = Target::ITEM;
+    if (const auto item = ItemDataManager::Get(target_value)) {
+      choice.target = ScoutScene::IsCategoryCoach(item)     ? Target::COACH
+                      : ScoutScene::IsCategoryTrainer(item) ? Target::TRAINER
+                                                            : Target::ITEM;
+      rarity = item->rarity_id >= ScoutScene::DemoItemRarityThreshold() ? 1 : 0;
+    }
+  }
+  choice.part_b = kPartB[rarity][static_cast<int>(choice.target)];
+  choice.part_c = kPartC[rarity];
+  return choice;
+}
+
+ScoutDirectorController::Effect ScoutDirectorController::testScoutEffect(const ScoutEffectData& row) {
+  const auto weights = row.EffectWeights();
+  int sum = 0;
+  for (const auto& [type, weight] : weights) sum += weight;
+  int draw = sum > 0 ? platform::Random::Range(0, sum) : 0;
+  for (const auto& [type, weight] : weights) {
+    draw -= weight;
+    if (draw >= 0) continue;
+    switch (type) {
+      case ScoutEffectData::EffectType::SILVER:
+        return Effect::NORMAL;
+      case ScoutEffectData::EffectType::GOLD:
+        return Effect::SPECIAL;
+      default:
+        return Effect::NON;
+    }
+  }
+  return Effect::NON;
+}
+
+ScoutDirectorController::Effect ScoutDirectorController::selectScoutEffect(
+    std::vector<ScoutEffectDataSet>& candidates) {
+  if (candidates.empty()) return Effect::NON;
+  for (auto& candidate : candidates)
+    candidate.effect = candidate.eff_data ? testScoutEffect(*candidate.eff_data) : Effect::NON;
+  const auto priority = [](const ScoutEffectDataSet& candidate) {
+    const auto specialty =
+        candidate.eff_data ? PcFootballerSpecialtiesDataManager::Get(candidate.eff_data->pc_footballers_specialty_id)
+                           : nullptr;
+    return specialty ? specialty->priority : std::numeric_limits<int>::max();
+  };
+  const auto rarity = [](const ScoutEffectDataSet& candidate) {
+    return candidate.eff_data ? candidate.eff_data->rarity_id : 0;
+  };
+  std::ranges::sort(candidates, [&](const ScoutEffectDataSet& a, const ScoutEffectDataSet& b) {
+    return std::tuple(a.effect, rarity(a), priority(a), a.pc_footballer_id) >
+           std::tuple(b.effect, rarity(b), priority(b), b.pc_footballer_id);
+  });
+  return candidates.front().effect;
+}
+
+ScoutDirectorController::PartB ScoutDirectorController::selectScoutEffectBgForPartB(
+    const std::shared_ptr<OwnedFootballerData>& record) {
+  const auto row = EffectRow(record);
+  return row && row->bg_type == ScoutEffectData::BgType::RARE ? PartB::RARE : PartB::NORMAL;
+}
+
+ScoutDirectorController::PartC ScoutDirectorController::SelectScoutEffectBgForPartC(
+    const std::shared_ptr<OwnedFootballerData>& record) {
+  const auto row = EffectRow(record);
+  return row && row->bg_type == ScoutEffectData::BgType::RARE ? PartC::RARE : PartC::NORMAL;
+}
+
+Scout::FigureBase::SHOES_TEX ScoutDirectorController::SelectScoutEffectShoesTex(Effect effect) {
+  switch (effect) {
+    case Effect::NORMAL:
+      return Scout::FigureBase::SHOES_TEX::RARE;
+    case Effect::SPECIAL:
+      return Scout::FigureBase::SHOES_TEX::SPECIAL;
+    default:
+      return Scout::FigureBase::SHOES_TEX::NORMAL;
+  }
+}
+
+void ScoutDirectorController::setArenaPartAEffect(Effect effect) {
+  m_isArenaPartA = true;
+  m_arenaPartAEffect = effect;
+}
+
+// The footballers of the draw decide the build-up: each draws an effect by the weights of his rarity and speciality.
+ScoutDirectorController::Effect ScoutDirectorController::ChooseEffect() const {
+  if (m_isArenaPartA) return m_arenaPartAEffect;
+  std::vector<ScoutEffectDataSet> candidates;
+  if (m_results.size() > 1 || m_part == Part::A) {
+    for (const auto& result : m_results) {
+      const auto record = MakeRecord(result->target_type, result->target_value);
+      if (const auto row = EffectRow(record))
+        candidates.push_back({.pc_footballer_id = record->footballer_id, .eff_data = row});
+    }
+  }
+  return selectScoutEffect(candidates);
+}
+
+void ScoutDirectorController::ShowBackdrop(bool rare) {
+  if (eBackdropRare) eBackdropRare->node()->SetActive(rare);
+  if (eBackdrop) eBackdrop->node()->SetActive(!rare || !eBackdropRare);
+}
+
 void ScoutDirectorController::OnWake() {
   RegisterScene(SceneName::SCOUT_DIRECTOR_CONTROLLER);
+  // The effect choice reads it; it comes with the game.
+  if (!ScoutEffectDataManager::IsSetup()) ScoutEffectDataManager::Instance()->LocalSetup();
   mPostTrigger = node()->GetInChildren<SNSPostTrigger>(platform::Include::Inactive);
   HideAll();
 }
@@ -141,6 +300,8 @@ void ScoutDirectorController::Init(int target_type, int target_value, Callback c
 
 void ScoutDirectorController::End() {
   if (m_run) m_run.Stop();
+  m_isArenaPartA = false;
+  m_arenaPartAEffect = Effect::NON;
   m_callback = nullptr;
   m_state = State::TERM;
   HideAll();
@@ -186,16 +347,13 @@ ScoutDirectorController::Shown ScoutDirectorController::Describe(const GachaResu
   return shown;
 }
 
-void ScoutDirectorController::ShowFigure(const Shown& shown) {
+void ScoutDirectorController::ShowFigure(const Shown& shown, Scout::FigureBase::SHOES_TEX shoes) {
   const int tier = Tier(shown.rarity);
   switch (shown.target) {
     case Target::FOOTBALLER:
       if (!eFootballer) break;
       eFootballer->SetActive(true);
-      eFootballer->Init(shown.footballer_id, tier >= 1, 0, nullptr,
-                        tier >= 3   ? Scout::FigureBase::SHOES_TEX::SPECIAL
-                        : tier >= 2 ? Scout::FigureBase::SHOES_TEX::RARE
-                                    : Scout::FigureBase::SHOES_TEX::NORMAL);
+      eFootballer->Init(shown.footballer_id, tier >= 1, 0, nullptr, shoes);
       eFootballer->ChangeScale(1);
       // He celebrates, then stands proud.
       if (const auto avatar = eFootballer->GetAvatar()) avatar->PlayAnimation(PlayerAvatar::AnimationId::F_Joy);
@@ -215,7 +373,7 @@ void ScoutDirectorController::ShowFigure(const Shown& shown) {
     default:
       if (eMobPlayer) {
         eMobPlayer->SetActive(true);
-        eMobPlayer->Init(tier >= 1, Scout::FigureBase::SHOES_TEX::RARE, true);
+        eMobPlayer->Init(tier >= 1, shoes, true);
       }
       if (eItemIcon) {
         if (const auto item = ItemDataManager::Get(shown.item_id)) eItemIcon->texture = item->LoadIcon();
@@ -226,8 +384,7 @@ void ScoutDirectorController::ShowFigure(const Shown& shown) {
 
 // The light gathers, its colour rising through the tiers up to the prize's: a violet prize passes silver and gold
 // first. The first prize of a draw takes longer than the ones after it.
-Task ScoutDirectorController::BuildUp(Shown shown, bool first) {
-  const int tier = Tier(shown.rarity);
+Task ScoutDirectorController::BuildUp(bool first, int tier) {
   const float seconds = (first ? 1.2f : 0.5f) + 0.45f * tier;
   if (eGlow) {
     eGlow->colors = {Tint(0)};
@@ -256,10 +413,11 @@ Task ScoutDirectorController::BuildUp(Shown shown, bool first) {
 }
 
 // The flash, the burst, the figure, then the stars one by one and the card.
-Task ScoutDirectorController::Reveal(Shown shown) {
+Task ScoutDirectorController::Reveal(Shown shown, bool first, Scout::FigureBase::SHOES_TEX shoes) {
   const int tier = Tier(shown.rarity);
-  ShowFigure(shown);
-  Sound::Play(tier >= 2 ? Sound::JINGLE::ID_005 : Sound::JINGLE::ID_001);
+  ShowFigure(shown, shoes);
+  // The first prize has the reveal's jingle, each further one its own.
+  Sound::Play(first ? Sound::JINGLE::ID_001 : Sound::JINGLE::ID_005);
   if (eBurst) {
     eBurst->colors = {Tint(tier), Color::White()};
     eBurst->burst = 40 + 50 * tier;
@@ -313,7 +471,10 @@ Task ScoutDirectorController::Run() {
   const Vec3 team_place = team ? team->node()->local_position() : Vec3(0);
   if (team) team->node()->SetLocalPosition(kTeamPark);
   m_state = m_part == Part::A ? State::A_PART : State::B_PART;
-  Sound::Play(Sound::JINGLE::ID_000);
+  if (m_part == Part::A) Sound::Play(Sound::JINGLE::ID_000);
+  // The build-up lights up with the effect that the draw's footballers drew; the first prize sets the stage.
+  const Effect effect = m_part == Part::A ? ChooseEffect() : Effect::NON;
+  if (!m_results.empty()) m_scenes = ChooseScenes(m_results.front()->target_type, m_results.front()->target_value);
   for (size_t i = 0; i < m_results.size() && !m_skip; ++i) {
     m_state = i == 0 ? (m_part == Part::A ? State::A_PART : State::B_PART) : State::C_PART;
     HideAll();
@@ -322,10 +483,16 @@ Task ScoutDirectorController::Run() {
       eTextCounter->SetText(
           Utility::StringFormat(TextDataManager::Change("MSG_GACHARESULT_T_COUNTER"), i + 1, m_results.size()));
     }
-    const Shown shown = Describe(*m_results[i]);
-    if (m_part == Part::A || i > 0) co_await BuildUp(shown, i == 0);
+    Shown shown = Describe(*m_results[i]);
+    shown.rare_background = i == 0 ? m_scenes.part_b == SceneName::SCOUT_DIRECTOR_B_02_01
+                                   : SelectScoutEffectBgForPartC(MakeRecord(m_results[i]->target_type,
+                                                                            m_results[i]->target_value)) == PartC::RARE;
+    ShowBackdrop(shown.rare_background);
+    const bool opening = i == 0 && m_part == Part::A;
+    if (m_part == Part::A || i > 0)
+      co_await BuildUp(i == 0, opening ? EffectTier(effect, shown.rarity) : Tier(shown.rarity));
     if (m_skip) break;
-    co_await Reveal(shown);
+    co_await Reveal(shown, i == 0, opening ? SelectScoutEffectShoesTex(effect) : Shoes(Tier(shown.rarity)));
   }
   m_state = State::OUT;
   HideAll();

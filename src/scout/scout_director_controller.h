@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/scene_base.h"
+#include "core/scene_changer.h"
 #include "platform/ui/forward.h"
 #include "scout/gacha_result.h"
+#include "scout/reveal/scout_figures.h"
 
 namespace platform {
 class Light;
@@ -19,6 +21,8 @@ class Coach;
 class Trainer;
 }  // namespace Scout
 class SNSPostTrigger;
+class OwnedFootballerData;
+struct ScoutEffectData;
 
 // The reveal of what a draw gave. Each prize has its build-up, its flash and its card; the rarer the prize, the longer
 // the build-up, the warmer the light and the bigger the burst. A tap moves on to the next prize, and after a second the
@@ -30,8 +34,39 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
   MEMBER_ENUM(State, IDLE, INIT, IN, A_PART, B_PART, C_PART, OUT, TERM);
   MEMBER_ENUM(Part, A, B, C);
   MEMBER_ENUM(Target, FOOTBALLER, ITEM, COACH, TRAINER, NUM);
+  MEMBER_ENUM(PartB, NORMAL, RARE, NUM);
+  MEMBER_ENUM(PartC, NORMAL, RARE, NUM);
+  // How the build-up lights the figures: not at all, in silver, or in gold.
+  enum class Effect { NON = -1, NORMAL = 0, SPECIAL = 1 };
+  using SceneName = SceneChanger::SceneName;
+
+  // One footballer of the draw that may decide the build-up's effect.
+  struct ScoutEffectDataSet {
+    Effect effect = Effect::NON;
+    int pc_footballer_id = 0;
+    std::shared_ptr<ScoutEffectData> eff_data;
+  };
+  // The parts that stage a draw, chosen by its first prize; part C follows the first prize's rarity too.
+  struct SceneChoice {
+    Target target = Target::FOOTBALLER;
+    SceneName part_a = SceneName::SCOUT_DIRECTOR_A;
+    SceneName part_b = SceneName::SCOUT_DIRECTOR_B_01_01;
+    SceneName part_c = SceneName::SCOUT_DIRECTOR_C_01_01;
+  };
 
   static constexpr float SKIP_WAIT_TIME = 1.0f;
+
+  static SceneChoice ChooseScenes(int target_type, int target_value);
+  // The highest effect drawn among the candidates, each drawn by its row's weights; NON without candidates.
+  static Effect selectScoutEffect(std::vector<ScoutEffectDataSet>& candidates);
+  static Effect testScoutEffect(const ScoutEffectData& row);
+  static PartB selectScoutEffectBgForPartB(const std::shared_ptr<OwnedFootballerData>& record);
+  static PartC SelectScoutEffectBgForPartC(const std::shared_ptr<OwnedFootballerData>& record);
+  static Scout::FigureBase::SHOES_TEX SelectScoutEffectShoesTex(Effect effect);
+  // The footballer record of a footballer prize; null for anything else.
+  static std::shared_ptr<OwnedFootballerData> MakeRecord(int target_type, int target_value);
+  // The arena sends the effect of its draw.
+  void setArenaPartAEffect(Effect effect);
   static constexpr float WAIT_TIME_AFTER_SNS_POST = 2.0f;
 
   // Sharing the card is offered in the lottery and for a career match's awards.
@@ -65,6 +100,7 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
   Ref<platform::ParticleEmitter> eBurst;
   Ref<platform::ParticleEmitter> eSparks;
   Ref<platform::Image> eBackdrop;
+  Ref<platform::Image> eBackdropRare;
   Ref<platform::Image> eFlash;
   Ref<platform::Image> eHalo;
   Ref<Node> eCard;
@@ -79,6 +115,7 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
  private:
   struct Shown {
     int rarity = 0;
+    bool rare_background = false;
     Target target = Target::FOOTBALLER;
     int footballer_id = 0;
     int item_id = 0;
@@ -88,9 +125,11 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
 
   Shown Describe(const GachaResult& result) const;
   Task Run();
-  Task BuildUp(Shown shown, bool first);
-  Task Reveal(Shown shown);
-  void ShowFigure(const Shown& shown);
+  Effect ChooseEffect() const;
+  void ShowBackdrop(bool rare);
+  Task BuildUp(bool first, int tier);
+  Task Reveal(Shown shown, bool first, Scout::FigureBase::SHOES_TEX shoes);
+  void ShowFigure(const Shown& shown, Scout::FigureBase::SHOES_TEX shoes);
   void OfferShare(const Shown& shown);
   void SetHalo(Color colour, float alpha);
   void HideAll();
@@ -99,6 +138,9 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
   std::vector<std::shared_ptr<GachaResult>> m_results;
   Callback m_callback;
   Part m_part = Part::A;
+  SceneChoice m_scenes;
+  Effect m_arenaPartAEffect = Effect::NON;
+  bool m_isArenaPartA = false;
   State m_state = State::IDLE;
   float m_elapsed = 0;
   bool m_tapped = false;
@@ -112,5 +154,5 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
             FIELDS(eStage, eCamera, eKeyLight, eFootballer, eMobPlayer, eCoach, eTrainer, eGlow, eBurst, eSparks,
                    eBackdrop, eFlash, eHalo, eCard, eStars, eTextName, eTextInfo, eTextCounter, eTapHint, eSkip,
                    eItemIcon),
-            HANDLERS(OnClickSkip, OnClickTap))
+            OPTIONAL(eBackdropRare), HANDLERS(OnClickSkip, OnClickTap))
 };

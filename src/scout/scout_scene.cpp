@@ -35,6 +35,7 @@ int Constant(const char* name) { return GameConstantDataManager::Get(name)->intV
 
 int ScoutScene::TutorialFiveGachaScheduleId() { return Constant("TUTORIAL_FIVE_GACHA_SCHEDULE_ID"); }
 int ScoutScene::TutorialRetryGachaScheduleId() { return Constant("TUTORIAL_RETRY_GACHA_SCHEDULE_ID"); }
+int ScoutScene::DemoItemRarityThreshold() { return Constant("SCOUT_ITEM_DEMO_RARITY_THRESHOLD"); }
 int ScoutScene::CostTypeTicket() { return Constant("COST_TYPE_TICKET"); }
 int ScoutScene::CostTypeGamePoint() { return Constant("COST_TYPE_GAME_POINT"); }
 int ScoutScene::CostTypeMoney() { return Constant("COST_TYPE_MONEY"); }

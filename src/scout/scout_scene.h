@@ -46,6 +46,8 @@ class ScoutScene : public SceneBaseInMenuCommon {
   // Game constants, read at each call.
   static int TutorialFiveGachaScheduleId();
   static int TutorialRetryGachaScheduleId();
+  // From this rarity on, an item is revealed as a rare prize.
+  static int DemoItemRarityThreshold();
   static int CostTypeTicket();
   static int CostTypeGamePoint();
   static int CostTypeMoney();

@@ -1,0 +1,114 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/tables/scout_effect_tables.h"
+#include "platform/base/random.h"
+#include "scout/scout_director_controller.h"
+#include "tests/support/game_test.h"
+#include "tests/support/tables.h"
+#include "tools/harness/content.h"
+
+namespace {
+
+using Director = ScoutDirectorController;
+using Effect = Director::Effect;
+using SceneName = SceneChanger::SceneName;
+
+int Constant(std::string_view name) { return GameConstantDataManager::Get(name)->intValue; }
+
+// The staging of a draw follows its footballers' rarities and specialities, by the weights of the effect table.
+class ScoutDirectorTest : public GameTest {
+ protected:
+  ScoutDirectorTest() {
+    harness::LoadSampleTables();
+    SetTable<PcFootballerDataManager>(
+        "id,name,rarity_id,other_pc_footballers_specialty_id\n900,Star,7,1\n901,Plain,1,1\n902,Unlisted,3,9");
+    SetTable<ScoutEffectDataManager>(
+        "id,rarity_id,pc_footballers_specialty_id,bg_type,effect_weight_normal,effect_weight_silver,"
+        "effect_weight_gold\n1,7,1,1,0,0,5\n2,1,1,0,100,0,0");
+    const int coach = Constant("HEAL_ITEM_CATEGORY_COACH"), trainer = Constant("HEAL_ITEM_CATEGORY_MISANGA_7");
+    const int rare = Constant("SCOUT_ITEM_DEMO_RARITY_THRESHOLD");
+    SetTable<ItemDataManager>(
+        fmt::format("id,name,category,rarity_id\n70,Coach,{},1\n71,Band,{},1\n72,Drink,1,{}\n"
+                    "73,Gem,1,{}",
+                    coach, trainer, rare - 1, rare));
+  }
+
+  static ScoutEffectData Row(int normal, int silver, int gold) {
+    ScoutEffectData row;
+    row.effect_weight_normal = normal;
+    row.effect_weight_silver = silver;
+    row.effect_weight_gold = gold;
+    return row;
+  }
+};
+
+TEST_F(ScoutDirectorTest, TheFirstPrizeChoosesThePartsAndTheRareStageFollowsTheEffectTable) {
+  const int pc = Constant("TARGET_TYPE_PC_FOOTBALLER"), item = Constant("TARGET_TYPE_ITEM");
+  struct Case {
+    int type, value;
+    Director::Target target;
+    SceneName part_b, part_c;
+  };
+  for (const Case& c : std::vector<Case>{
+           {pc, 900, Director::Target::FOOTBALLER, SceneName::SCOUT_DIRECTOR_B_02_01,
+            SceneName::SCOUT_DIRECTOR_C_02_01},
+           {pc, 901, Director::Target::FOOTBALLER, SceneName::SCOUT_DIRECTOR_B_01_01,
+            SceneName::SCOUT_DIRECTOR_C_01_01},
+           {pc, 902, Director::Target::FOOTBALLER, SceneName::SCOUT_DIRECTOR_B_01_01,
+            SceneName::SCOUT_DIRECTOR_C_01_01},
+           {item, 70, Director::Target::COACH, SceneName::SCOUT_DIRECTOR_B_01_03, SceneName::SCOUT_DIRECTOR_C_01_01},
+           {item, 71, Director::Target::TRAINER, SceneName::SCOUT_DIRECTOR_B_01_04, SceneName::SCOUT_DIRECTOR_C_01_01},
+           {item, 72, Director::Target::ITEM, SceneName::SCOUT_DIRECTOR_B_01_02, SceneName::SCOUT_DIRECTOR_C_01_01},
+           {item, 73, Director::Target::ITEM, SceneName::SCOUT_DIRECTOR_B_01_02, SceneName::SCOUT_DIRECTOR_C_02_01},
+           {item, 999, Director::Target::ITEM, SceneName::SCOUT_DIRECTOR_B_01_02, SceneName::SCOUT_DIRECTOR_C_01_01},
+           {99, 1, Director::Target::FOOTBALLER, SceneName::SCOUT_DIRECTOR_B_01_01, SceneName::SCOUT_DIRECTOR_C_01_01},
+       }) {
+    SCOPED_TRACE(fmt::format("{} {}", c.type, c.value));
+    const auto choice = Director::ChooseScenes(c.type, c.value);
+    EXPECT_EQ(choice.target, c.target);
+    EXPECT_EQ(choice.part_a, SceneName::SCOUT_DIRECTOR_A);
+    EXPECT_EQ(choice.part_b, c.part_b);
+    EXPECT_EQ(choice.part_c, c.part_c);
+  }
+  EXPECT_EQ(Director::SelectScoutEffectBgForPartC(Director::MakeRecord(pc, 900)), Director::PartC::RARE);
+  EXPECT_EQ(Director::SelectScoutEffectBgForPartC(Director::MakeRecord(pc, 902)), Director::PartC::NORMAL)
+      << "a footballer without a row is staged plainly";
+}
+
+TEST_F(ScoutDirectorTest, AnEffectIsDrawnByItsWeightsAndTheHighestDrawnLeads) {
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    platform::Random::Seed(seed);
+    EXPECT_EQ(Director::testScoutEffect(Row(0, 0, 0)), Effect::NON);
+    EXPECT_EQ(Director::testScoutEffect(Row(0, 0, 5)), Effect::SPECIAL);
+    EXPECT_EQ(Director::testScoutEffect(Row(0, 5, 0)), Effect::NORMAL);
+    EXPECT_EQ(Director::testScoutEffect(Row(5, 0, 0)), Effect::NON);
+  }
+  int silver = 0;
+  for (uint64_t seed = 1; seed <= 200; ++seed) {
+    platform::Random::Seed(seed);
+    silver += Director::testScoutEffect(Row(1, 1, 0)) == Effect::NORMAL;
+  }
+  EXPECT_GT(silver, 60);
+  EXPECT_LT(silver, 140);
+
+  std::vector<Director::ScoutEffectDataSet> none;
+  EXPECT_EQ(Director::selectScoutEffect(none), Effect::NON);
+  std::vector<Director::ScoutEffectDataSet> draw = {
+      {.pc_footballer_id = 901, .eff_data = ScoutEffectDataManager::GetScoutEffectData(1, 1)},
+      {.pc_footballer_id = 900, .eff_data = ScoutEffectDataManager::GetScoutEffectData(7, 1)}};
+  EXPECT_EQ(Director::selectScoutEffect(draw), Effect::SPECIAL) << "the star's gold outshines the other";
+  EXPECT_EQ(draw.front().pc_footballer_id, 900);
+
+  EXPECT_EQ(Director::SelectScoutEffectShoesTex(Effect::NON), Scout::FigureBase::SHOES_TEX::NORMAL);
+  EXPECT_EQ(Director::SelectScoutEffectShoesTex(Effect::NORMAL), Scout::FigureBase::SHOES_TEX::RARE);
+  EXPECT_EQ(Director::SelectScoutEffectShoesTex(Effect::SPECIAL), Scout::FigureBase::SHOES_TEX::SPECIAL);
+}
+
+}  // namespace
