@@ -137,10 +137,10 @@ Task TeamStatus::numberAnimation(Figure* figure, int from, int to) {
     const Vec3 scale = copy->local_scale();
     copy->SetLocalScale(eUpTextAnimScale);
     copy->SetLocalPosition(place - eUpTextPos);
-    tweenColor(copy, e_AddFontColor, {.seconds = eUpTextWaitTime, .ease = Ease::InQuad});
+    tweenColor(copy, e_AddFontColor, {.seconds = eUpTextWaitTime, .ease = eUpTextAlphaEase});
     co_await Seconds(eUpTextWaitTime);
-    Tween::ScaleTo(copy, scale, {.seconds = eUpTextAnimTime, .ease = Ease::InQuad});
-    Tween::Move(copy, place, {.seconds = eUpTextAnimTime, .ease = Ease::Linear});
+    Tween::ScaleTo(copy, scale, {.seconds = eUpTextAnimTime, .ease = eUpTextScaleEase});
+    Tween::Move(copy, place, {.seconds = eUpTextAnimTime, .ease = eUpTextMoveEase});
     co_await Seconds(eUpTextAnimTime);
     // The newest figure: a change that came meanwhile is not written over.
     write(*figure, figure->shown);
@@ -159,10 +159,10 @@ Task TeamStatus::numberAnimation(Figure* figure, int from, int to) {
     write(*figure, figure->shown);
     StartTask(flash(figure));
     copy->MoveToFront();
-    Tween::ScaleBy(copy, eDownTextAnimScale, {.seconds = eDownTextAnimTime, .ease = Ease::Linear});
-    Tween::Move(copy, target, {.seconds = eDownTextAnimTime, .ease = Ease::Linear});
+    Tween::ScaleBy(copy, eDownTextAnimScale, {.seconds = eDownTextAnimTime, .ease = eDownTextScaleEase});
+    Tween::Move(copy, target, {.seconds = eDownTextAnimTime, .ease = eDownTextMoveEase});
     co_await Seconds(eDownTextAnimTime);
-    tweenColor(copy, e_SubFontColor.WithAlpha(0), {.seconds = eDownTextWaitTime, .ease = Ease::InQuad});
+    tweenColor(copy, e_SubFontColor.WithAlpha(0), {.seconds = eDownTextWaitTime, .ease = eDownTextAlphaEase});
     co_await Seconds(eDownTextWaitTime);
     Tween::StopAll(copy);
     co_await Seconds(DESTORY_WAIT);

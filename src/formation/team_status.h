@@ -40,10 +40,16 @@ class TeamStatus : public platform::Component {
   float eUpTextAnimTime = 0.5f;
   Vec3 eUpTextPos{30, 17, 0};
   Vec3 eUpTextAnimScale{4, 4, 1};
+  platform::Ease eUpTextScaleEase = platform::Ease::InQuad;
+  platform::Ease eUpTextMoveEase = platform::Ease::Linear;
+  platform::Ease eUpTextAlphaEase = platform::Ease::InQuad;
   float eDownTextWaitTime = 0.3f;
   float eDownTextAnimTime = 0.5f;
   Vec3 eDownTextPos{40, 25, 0};
   Vec3 eDownTextAnimScale{1.5f, 1.5f, 1};
+  platform::Ease eDownTextScaleEase = platform::Ease::Linear;
+  platform::Ease eDownTextMoveEase = platform::Ease::Linear;
+  platform::Ease eDownTextAlphaEase = platform::Ease::InQuad;
 
  private:
   struct Figure {
@@ -70,5 +76,7 @@ class TeamStatus : public platform::Component {
   COMPONENT(TeamStatus,
             FIELDS(e_AddFontColor, e_AddFontOutlineColor, e_SubFontColor, e_SubFontOutlineColor, eTotalParam,
                    eBaseParam, eBonusParam, eCost, eWeight, eUpTextWaitTime, eUpTextAnimTime, eUpTextPos,
-                   eUpTextAnimScale, eDownTextWaitTime, eDownTextAnimTime, eDownTextPos, eDownTextAnimScale))
+                   eUpTextAnimScale, eDownTextWaitTime, eDownTextAnimTime, eDownTextPos, eDownTextAnimScale),
+            OPTIONAL(eUpTextScaleEase, eUpTextMoveEase, eUpTextAlphaEase, eDownTextScaleEase, eDownTextMoveEase,
+                     eDownTextAlphaEase))
 };
