@@ -382,11 +382,11 @@ void FormationEditMenu::Exit() {
   } else if (const Ref<Team> team = manager->mPlayerTeam) {
     if (!m_game) {
       GameStateManager::mFormationEditIs2ndHalf = false;
-      team->StartTask(team->UpdateFieldAndSubUniformNumber());
+      team->UpdateFieldAndSubUniformNumber();
     } else if (m_game->m_Is2ndHalf) {
       GameStateManager::mFormationEditIs2ndHalf = false;
     } else {
-      team->StartTask(team->UpdateFieldAndSubUniformNumber());
+      team->UpdateFieldAndSubUniformNumber();
       CareerDataManager::Instance()->SetIsPlayStatus();
     }
   }

@@ -161,7 +161,8 @@ class Team : public platform::Component {
   // Shirt numbers
 
   void InitFieldAndSubUniformNumber(const std::shared_ptr<TeamData>& deck, bool is_opposing);
-  Task UpdateFieldAndSubUniformNumber();
+  // At once, also while the team's node is inactive, as it is when a screen closes.
+  void UpdateFieldAndSubUniformNumber();
   int GetUniformNumberInit(int index, bool reserve, bool keeper) const;
   void GetUniformNumberList(std::vector<int>& list) const;
   // Of one of the eleven, by his owned id; 0 for anybody else.

@@ -203,10 +203,9 @@ void Team::InitFieldAndSubUniformNumber(const std::shared_ptr<TeamData>& deck, b
   m_uniformNumberList = AssignNumbers(std::move(wishes));
 }
 
-Task Team::UpdateFieldAndSubUniformNumber() {
+void Team::UpdateFieldAndSubUniformNumber() {
   updateUniformNumberList();
   settingUniformNumber();
-  co_return;
 }
 
 void Team::updateUniformNumberList() {

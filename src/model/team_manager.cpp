@@ -139,7 +139,7 @@ Task TeamManager::LoadPlayerTeam() {
 
   mPlayerTeam->DefineTheRole(mPlayerTeam->SelectedFormationIndex());
   mPlayerTeam->SetupPosition();
-  StartTask(mPlayerTeam->UpdateFieldAndSubUniformNumber());
+  mPlayerTeam->UpdateFieldAndSubUniformNumber();
   StartTask(UpdateTeamUniform());
   mPlayerTeam->TeamSetUp = m_pendingLoads == 1;
   ApplyFieldEffect(game, mPlayerTeam);

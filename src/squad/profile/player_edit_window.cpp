@@ -332,7 +332,7 @@ bool PlayerEditWindow::callbackMessage(Network::Message& message) {
     }
   }
   if (const auto manager = TeamManager::GetInstance(); manager && manager->mPlayerTeam) {
-    manager->mPlayerTeam->StartTask(manager->mPlayerTeam->UpdateFieldAndSubUniformNumber());
+    manager->mPlayerTeam->UpdateFieldAndSubUniformNumber();
   }
   DeletePlayerEditWindow(Ref<PlayerEditWindow>(this));
   return true;
