@@ -1,5 +1,7 @@
 #include "title/formation_tutorial.h"
 
+#include "platform/ui/canvas.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -26,6 +28,7 @@
 #include "ui/now_loading_image.h"
 
 REGISTER_COMPONENT(DragArrow);
+REGISTER_COMPONENT(LockRotation);
 REGISTER_COMPONENT(TutorialDragAction);
 REGISTER_COMPONENT(FingerCosAnime);
 REGISTER_COMPONENT(TutorialCanvas);
@@ -49,8 +52,24 @@ Vec3 CentreOf(const Ref<Node>& node) {
 // Widgets
 
 void DragArrow::SetDragObject(const Ref<Node>& object) {
+  if (m_DragObject != object) {
+    Lift(m_DragObject, false);
+    Lift(object, true);
+  }
   m_DragObject = object;
   m_TargetChanged = true;
+}
+
+void DragArrow::Lift(const Ref<Node>& object, bool lifted) {
+  if (!object) return;
+  const Ref<platform::Canvas> layer = node()->GetInParents<platform::Canvas>();
+  if (lifted) {
+    const Ref<platform::Canvas> own = object->GetOrAdd<platform::Canvas>();
+    own->order = (layer ? layer->order : 0) + 1;
+    own->takes_hits = true;
+  } else if (const Ref<platform::Canvas> own = object->Get<platform::Canvas>()) {
+    own->RemoveNow();
+  }
 }
 
 void DragArrow::SetDragTarget(const Ref<Node>& target) {
@@ -71,6 +90,11 @@ void DragArrow::OnLateStep() {
   node()->SetLocalEuler({0, 0, std::atan2(way.y, way.x) * 57.29578f});
   node()->SetSize({glm::length(way), node()->size().y});
   m_TargetChanged = false;
+}
+
+void LockRotation::OnLateStep() {
+  if (m_Mode == RotationMode::Euler) m_Quaternion = platform::FromEuler(m_Euler);
+  node()->SetRotation(m_Quaternion);
 }
 
 void FingerCosAnime::OnLateStep() {

@@ -32,10 +32,34 @@ class DragArrow : public platform::Component {
   bool EnableDummyDragObject = false;
 
  private:
+  // The dragged object is drawn above the lesson's layer while the arrow holds it, staying in its own slot.
+  void Lift(const Ref<Node>& object, bool lifted);
+
   Ref<Node> m_DragObject, m_DragTarget;
   bool m_TargetChanged = true;
 
   COMPONENT(DragArrow, OPTIONAL(EnableDummyDragObject))
+};
+
+// Keeps its node's world rotation fixed while its parents turn: the finger on the drag arrow stays upright.
+class LockRotation : public platform::Component {
+ public:
+  MEMBER_ENUM(RotationMode, Euler, Quaternion);
+
+  RotationMode Mode() const { return m_Mode; }
+  void Mode(RotationMode mode) { m_Mode = mode; }
+  Vec3 Euler() const { return m_Euler; }
+  void Euler(Vec3 euler) { m_Euler = euler; }
+  Quat Quaternion() const { return m_Quaternion; }
+  void Quaternion(Quat rotation) { m_Quaternion = rotation; }
+  void OnLateStep() override;
+
+ private:
+  RotationMode m_Mode = RotationMode::Euler;
+  Vec3 m_Euler{0};
+  Quat m_Quaternion{1, 0, 0, 0};
+
+  COMPONENT(LockRotation, OPTIONAL(m_Mode, m_Euler))
 };
 
 // Put on the bench panel that the lesson lets the player drag: tells the lesson when a drag begins and ends.
