@@ -159,7 +159,11 @@ void ResultWindowManager::setScrollingArea(int slots) {
     Show(panel->parent()->FindDeep(panel == ePlayerPointPanael ? "PlayerNoGoal" : "OpponentNoGoal"), count == 0);
     Show(panel, count > 0);
   }
+  // Each side's scorers may scroll on their own; all start from the top.
   if (eScrollRect) eScrollRect->SetNormalizedY(1);
+  for (const auto& panel : {ePlayerPointPanael, eOpponentPointPanel}) {
+    if (const auto scroll = panel ? panel->Get<platform::ScrollView>() : nullptr) scroll->SetNormalizedY(1);
+  }
   if (found[0] == 0 && found[1] == 0) return;
   Show(e_ScrollBar, found[0] >= 4 || found[1] >= 4);
 }
@@ -374,6 +378,7 @@ bool ResultWindowManager::CallbackMessage(Network::Message& message) {
       career->SetSaveCareerMatchResponse(commit->mUserCareerLeagueResult, commit->mLeagueRankings,
                                          commit->mNextMatchUser, commit->mResultLeagueAwards, commit->mResultAreaAwards,
                                          commit->mAppearRaid);
+      career->SetUpdatePanelData(commit->mResultDropItems);
       TakeNewFootballersAndDecks(*commit);
       node()->SetActive(false);
       eMatch->GoToDropWindow();
@@ -437,10 +442,10 @@ void ResultWindowManager::PushNextOnUnionScoreResultWindow() {
     node()->SetActive(false);
     eMatch->ReturnAnyMode();
   };
-  const auto& awards = UnionCupDataManager::GetInstance()->mMessanger->mWeekTotalPointAwards;
-  if (!awards || awards->empty()) return leave();
-  StartTask(
-      DialogManager::GetInstance()->CallWeekTotalPointAwardDialog(*awards, [leave](Ref<Dialog>, int) { leave(); }));
+  const auto& messenger = UnionCupDataManager::GetInstance()->mMessanger;
+  if (!messenger || !messenger->mWeekTotalPointAwards || messenger->mWeekTotalPointAwards->empty()) return leave();
+  StartTask(DialogManager::GetInstance()->CallWeekTotalPointAwardDialog(*messenger->mWeekTotalPointAwards,
+                                                                        [leave](Ref<Dialog>, int) { leave(); }));
 }
 
 void ResultWindowManager::callTutorialSecretaryDialog() {

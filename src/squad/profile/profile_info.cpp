@@ -56,8 +56,8 @@ std::string ProfileInfo::ShownName(const Player& player) {
 }
 
 std::string ProfileInfo::NameText(const std::string& name, const std::string& playing_year) {
-  return Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"), name,
-                               playing_year.empty() ? std::string() : " " + playing_year);
+  if (playing_year.empty()) return name;
+  return Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"), name, playing_year);
 }
 
 void ProfileInfo::SetPlayerParams(const Ref<Player>& player) {

@@ -48,8 +48,9 @@ void AwardPanel::ShowFootballer(const ITEM_PARAM& param) {
   GameCommonManager::SetRareStarImage(eIconRare, footballer->rarity_id);
   GameCommonManager::SetNationalityImage(eIconFlag, footballer->nationality_id, true);
   eImageFrame->texture = e_PlayerBaseTexture;
-  const std::string year = footballer->playing_year.empty() ? "" : " " + footballer->playing_year;
-  eTextShort2->SetText(Format(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"), footballer->name, year));
+  eTextShort2->SetText(footballer->playing_year.empty() ? footballer->name
+                                                        : Format(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"),
+                                                                 footballer->name, footballer->playing_year));
   eTextShort3->SetText(TextDataManager::Change("MSG_COMMON_T_LEVEL") +
                        Format(TextDataManager::Change("MSG_TEAMTRAINING__RESULT_T_LVNUM"), param.cnt));
 }
