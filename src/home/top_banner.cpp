@@ -24,6 +24,7 @@
 #include "platform/device/device.h"
 #include "platform/scene/bundle.h"
 #include "platform/ui/auto_layout.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -237,6 +238,11 @@ Task TopBannerManager::Build() {
   e_CenterOnChild->CenterOn(m_views.front());
   m_currentContentIndex = 0;
   LightDot(0);
+  // The carousel comes in once it is whole.
+  if (const auto group = node()->Get<platform::CanvasGroup>()) {
+    group->alpha = 0;
+    platform::Tween::Alpha(node(), 1, {.seconds = 0.35f, .ease = platform::Ease::OutQuad});
+  }
   m_changeTime = 0;
   m_isBannerDisplay = true;
 }
