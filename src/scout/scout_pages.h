@@ -137,6 +137,11 @@ class TopButton : public PanelButton, public platform::PointerDownHandler, publi
   void clear() override;
   void EffectIn();
   void EffectOut();
+  // Each shows or hides its badge and remembers that, for Unlock.
+  void setEnableNoticeBadge();
+  void setDisableNoticeBadge();
+  void setEnableDayFreeBadge();
+  void setDisableDayFreeBadge();
   // Whether the highlight was last told to come in.
   bool IsEffectIn() const { return m_effectIn; }
   void SetEvent(Action on_pointer_down, Action on_pointer_up);
@@ -163,6 +168,8 @@ class TopButton : public PanelButton, public platform::PointerDownHandler, publi
   ScoutContentHolder m_content;
   bool m_noticeBadge = false;
   bool m_numberBadge = false;
+  bool m_lockButton = false;
+  bool m_lockThemeImage = false;
   bool m_dayFreeBadge = false;
   bool m_effectIn = false;
   Action m_onPointerDown;

@@ -164,6 +164,9 @@ void TopButton::SetActive(bool active) {
 
 void TopButton::Lock(bool enabled) {
   if (!enabled) PanelButton::Lock(false);
+  m_noticeBadge = eObjectNotice && eObjectNotice->active();
+  m_numberBadge = eObjectNumber && eObjectNumber->active();
+  m_dayFreeBadge = eObjectDayFree && eObjectDayFree->active();
   Show(eObjectNotice, false);
   Show(eObjectNumber, enabled);
   Show(eObjectDayFree, false);
@@ -171,9 +174,31 @@ void TopButton::Lock(bool enabled) {
 
 void TopButton::Unlock() {
   PanelButton::Unlock();
-  Show(eObjectNotice, m_noticeBadge);
+  if (eLockButton) eLockButton->mLocked(m_lockButton);
+  if (eLockThemeImage) eLockThemeImage->mLocked(m_lockThemeImage);
+  m_noticeBadge ? setEnableNoticeBadge() : setDisableNoticeBadge();
   Show(eObjectNumber, m_numberBadge);
-  Show(eObjectDayFree, m_dayFreeBadge);
+  m_dayFreeBadge ? setEnableDayFreeBadge() : setDisableDayFreeBadge();
+}
+
+void TopButton::setEnableNoticeBadge() {
+  Show(eObjectNotice, true);
+  m_noticeBadge = true;
+}
+
+void TopButton::setDisableNoticeBadge() {
+  Show(eObjectNotice, false);
+  m_noticeBadge = false;
+}
+
+void TopButton::setEnableDayFreeBadge() {
+  Show(eObjectDayFree, true);
+  m_dayFreeBadge = true;
+}
+
+void TopButton::setDisableDayFreeBadge() {
+  Show(eObjectDayFree, false);
+  m_dayFreeBadge = false;
 }
 
 void TopButton::ClickScoutButton() {
@@ -227,14 +252,16 @@ void TopButton::UpdateView(const ScoutContentHolder& content) {
   } else if (CampaignSchedulesDataManager::IsGachaWeightUp(schedule.id)) {
     notice = Text("MSG_SCOUT_MENU_T_002");
   }
-  Say(eTextNotice, notice);
-  m_noticeBadge = !notice.empty();
-  Show(eObjectNotice, m_noticeBadge);
+  if (eTextNotice && eObjectNotice) {
+    Say(eTextNotice, notice);
+    notice.empty() ? setDisableNoticeBadge() : setEnableNoticeBadge();
+  }
 
-  const bool free_text = content.m_DayFreeIndex != 0 && !content.m_DayFreeText.empty();
-  Say(eTextDayFree, free_text ? content.m_DayFreeText : std::string());
-  m_dayFreeBadge = free_text;
-  Show(eObjectDayFree, free_text);
+  if (eTextDayFree && eObjectDayFree) {
+    const bool free_text = content.m_DayFreeIndex != 0 && !content.m_DayFreeText.empty();
+    Say(eTextDayFree, free_text ? content.m_DayFreeText : std::string());
+    free_text ? setEnableDayFreeBadge() : setDisableDayFreeBadge();
+  }
 
   Say(eTextNumber, schedule.step_num > GachaStepsData::PLANE_STEP ? Text("MSG_GACHA_T_STEPUP_ENABLE")
                                                                   : std::to_string(content.m_Count));
@@ -242,7 +269,7 @@ void TopButton::UpdateView(const ScoutContentHolder& content) {
   Show(eObjectNumber, m_numberBadge);
   if (eLockButton) eLockButton->mLocked(false);
   if (eLockThemeImage) eLockThemeImage->mLocked(false);
-  m_lockedButton = m_lockedTheme = false;
+  m_lockButton = m_lockThemeImage = false;
   Say(eTextScoutTitle, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_10"), schedule.name));
 
   size_t slot = 0;

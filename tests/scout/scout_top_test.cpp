@@ -100,6 +100,21 @@ TEST_F(PanelButtonTest, WithoutTheListsContentNothingIsPromotedAndLockRestoresWh
   EXPECT_TRUE(mark->active());
   history->Unlock();
   EXPECT_FALSE(mark->active());
+
+  // A lottery's badges go while it is locked, and come back as they were.
+  const auto lottery = Make<Scout::TopButton>(0, 0, false);
+  lottery->eObjectNotice = Node::Create("Notice", lottery->node());
+  lottery->eObjectNumber = Node::Create("Number", lottery->node());
+  lottery->eObjectDayFree = Node::Create("Free", lottery->node());
+  lottery->setEnableNoticeBadge();
+  lottery->setDisableDayFreeBadge();
+  lottery->Lock(false);
+  EXPECT_FALSE(lottery->eObjectNotice->active());
+  EXPECT_FALSE(lottery->eObjectNumber->active()) << "no count on a locked lottery";
+  lottery->Unlock();
+  EXPECT_TRUE(lottery->eObjectNotice->active());
+  EXPECT_TRUE(lottery->eObjectNumber->active());
+  EXPECT_FALSE(lottery->eObjectDayFree->active());
 }
 
 // The vertical list: rows go by their places in the list, whatever their lotteries' indexes.
