@@ -9,8 +9,10 @@
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
 #include "platform/scene/world.h"
+#include "platform/ui/text.h"
 #include "squad/profile/levelup/level_up_dialog.h"
 #include "squad/profile/levelup/level_up_report.h"
+#include "squad/profile/profile_info.h"
 #include "tests/support/game_test.h"
 #include "tools/harness/content.h"
 #include "ui/dialog_manager.h"
@@ -140,6 +142,9 @@ TEST_F(LevelUpTest, SeveralRowsShowTheirFinalStateAndARowWithoutAFootballerDoesN
   const auto dialog = platform::World::Find<LevelUpDialog>();
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->Panels().front()->DrawLevel(), 4);
+  // No owned footballer of his is in the session: the row names the master footballer.
+  EXPECT_EQ(dialog->Panels().front()->node()->Find("Body/Who/Name")->Get<platform::Text>()->text(),
+            ProfileInfo::NameText(master->name, master->playing_year));
   StepSeconds(1.5f);
   EXPECT_EQ(dialog->State(), LevelUpDialog::Status::Normal);
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "squad/profile/player_edit_window.h"
+#include "squad/stockyard_data_manager.h"
 #include "tests/support/game_test.h"
 #include "tests/support/prepared_replies.h"
 #include "tools/harness/content.h"
@@ -112,6 +113,22 @@ TEST_F(PlayerEditWindowTest, HisMasterNameAndNoNumberAreSentAsEmptyAndMinusOne) 
   ASSERT_EQ(replies.sent.size(), 1u);
   EXPECT_EQ(replies.sent[0].body["other_user_footballer_name"].AsString(), "");
   EXPECT_EQ(replies.sent[0].body["other_uniform_number"].AsInt(), -1);
+}
+
+// A club-house footballer is not in the reply's squad, so the club house's cached record takes the change.
+TEST_F(PlayerEditWindowTest, AClubHouseFootballersCachedRecordTakesTheNewNameAndNumber) {
+  PreparedReplies replies;
+  const auto cached = std::make_shared<OwnedFootballerData>(*player->GetOwnedFootballer());
+  StockyardDataManager::mInstance()->Add(cached);
+  replies.Add(R"({"user_footballers": []})");
+  Input("NameInput").SetText("Rocky");
+  Input("NumberInput").SetText("12");
+  window->OnClickOk();
+  WaitForTransport();
+  ASSERT_EQ(replies.sent.size(), 1u);
+  EXPECT_EQ(cached->other_user_footballer_name, "Rocky");
+  EXPECT_EQ(cached->other_uniform_number, 12);
+  StockyardDataManager::Release();
 }
 
 }  // namespace

@@ -15,9 +15,11 @@
 #include "model/team.h"
 #include "platform/base/json.h"
 #include "platform/scene/world.h"
+#include "platform/ui/image.h"
 #include "squad/profile/growth/spilit_dialog.h"
 #include "squad/profile/player_edit_window.h"
 #include "squad/profile/profile_image.h"
+#include "squad/profile/profile_widgets.h"
 #include "squad/profile/profile_window.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
@@ -234,6 +236,16 @@ TEST_F(ProfileWindowTest, TheAllocationHidesTheProfileUntilItClosesAndEachSavedA
   AllocateWindow::DeleteAllocateWindow();
   Step(2);
   EXPECT_FALSE(left) << "the end of a session takes it away";
+}
+
+TEST_F(ProfileWindowTest, TheExperienceGaugeFillsItsShareAndStaysEmptyWithoutAMaximum) {
+  const Ref<ExGauge> gauge = Node::Create("Gauge")->Add<ExGauge>();
+  gauge->eGauge = Node::Create("Fill")->Add<platform::Image>();
+  for (const auto& [point, max, fill] :
+       {std::tuple{5, 0, 0.f}, {0, 0, 0.f}, {5, 10, 0.5f}, {20, 10, 1.f}, {-3, 10, 0.f}}) {
+    gauge->SetPoint(point, max);
+    EXPECT_FLOAT_EQ(gauge->eGauge->fill_amount, fill) << point << " of " << max;
+  }
 }
 
 // A skill item is chosen from the training screens' list, then a slot; the profile asks where it must.

@@ -231,6 +231,22 @@ TEST_F(SquadListsTest, TheReserveIconTakesDropsWhileTheSquadHasRoomAndSaysSo) {
   EXPECT_EQ(caption->text(), "The squad is full");
 }
 
+TEST_F(SquadListsTest, ADragForgetsItsPanelAtItsEndSoTheNextDropMovesTheNextFootballer) {
+  const Ref<DragStockPanel> drag = Node::Create("DragLayer")->Add<DragStockPanel>();
+  const auto card = [this](int64_t id) {
+    const Ref<StockPanel> panel = Node::Create("Card")->Add<StockPanel>();
+    panel->mPlayer = Panel(id)->mPlayer;
+    return panel;
+  };
+  const Ref<StockPanel> first = card(1), second = card(2);
+  drag->SetDragPanel(first);
+  EXPECT_EQ(drag->mDragPanel(), first);
+  drag->EndDrag(true);
+  EXPECT_FALSE(drag->IsSetValidDragPanel());
+  drag->SetDragPanel(second);
+  EXPECT_EQ(drag->mDragPanel(), second);
+}
+
 TEST_F(SquadListsTest, APageThatCameBackEmptyPastTheEndFetchesTheLastPageThatMatches) {
   const Ref<Node> screen = Node::Create("Stockyard");
   const Ref<PageManager> pages = screen->Add<PageManager>();
