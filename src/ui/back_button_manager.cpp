@@ -42,7 +42,7 @@ bool BackButtonManager::IsBackKey(const Ref<Node>& object) {
 
 void BackButtonManager::BackButtonProc(const Ref<Node>& object, const Callback& callback) {
   const bool fading = Fader::IsInstance() && Fader::Instance()->IsFade();
-  const bool requesting = DialogManager::IsExistInstance() && DialogManager::mInstance()->IsNetworkAccess();
+  const bool requesting = DialogManager::IsExistInstance() && DialogManager::mInstance()->IsRequestBlocking();
   if (!fading && !requesting && !NowLoadingImage::IsShown() && IsBackKey(object) && callback) callback();
 }
 

@@ -157,10 +157,15 @@ void DialogManager::UpdateModal() {
     object->SetActive(IsModal() && wanted);
   }
   objectScreenMaskSecretary->Get<platform::Graphic>()->SetTint(Color::White().WithAlpha(m_isClearSecretary ? 0 : 1));
-  objectScreenMaskDisable->SetActive(IsModal() && IsNetworkAccess());
+  // An error is always answerable: a screen that holds the input across its requests must not bury the dialog that
+  // tells of their failure.
+  objectScreenMaskDisable->SetActive(IsModal() && IsRequestBlocking());
+  UpdateNetworkAccess();
 }
 
-void DialogManager::UpdateNetworkAccess() { SetObjectMarkNetworkAccessActive(IsNetworkAccess()); }
+bool DialogManager::IsRequestBlocking() const { return IsNetworkAccess() && !IsExistErrorDialog(); }
+
+void DialogManager::UpdateNetworkAccess() { SetObjectMarkNetworkAccessActive(IsRequestBlocking()); }
 void DialogManager::SetLoadingCircleActive(bool active) { objectMarkNetworkAccess->SetActive(active); }
 void DialogManager::SetObjectMarkNetworkAccessActive(bool active) {
   SetLoadingCircleActive(active && !NowLoadingImage::IsShown());

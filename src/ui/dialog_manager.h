@@ -132,6 +132,8 @@ class DialogManager : public platform::Component {
   bool IsExistDialogAll() const;
   bool IsModal() const { return countModal > 0; }
   bool IsNetworkAccess() const { return countNetworkAccess > 0; }
+  // Input waits for the requests, unless an error dialog is open.
+  bool IsRequestBlocking() const;
   bool IsThisFrameInExistedSecretary() const { return mIsThisFrameInExistedSecretary; }
   bool IsExistSelectWindowUpDialog() const { return IsExistSelectWindowDialog() && m_isPriorityUp; }
   bool IsExistSelectWindowNormalDialog() const { return IsExistSelectWindowDialog() && !m_isPriorityUp; }

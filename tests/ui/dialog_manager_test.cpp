@@ -115,6 +115,16 @@ TEST_F(Dialogs, AnErrorThatStaysOpenAnswersEveryTime) {
   EXPECT_FALSE(dialogs->IsModal());
 }
 
+TEST_F(Dialogs, AnErrorIsAnsweredEvenWhileTheScreenWaitsForRequests) {
+  dialogs->AddNetworkAccess();
+  dialogs->CallAppliDialogError("failed", ButtonType::Ok, true, Note("error"), Network::StatusCode::MAINTENANCE);
+  driver.Step(4);
+  TapOk();
+  EXPECT_THAT(answers, ElementsAre("error0"));
+  EXPECT_TRUE(dialogs->IsRequestBlocking()) << "the hold outlives the error";
+  dialogs->SubNetworkAccess();
+}
+
 TEST_F(Dialogs, ASearchWantsItsWordAndBecomesAFriendListSetting) {
   using Type = FriendList::SearchSetting::Type;
   using enum SearchClass::DataMode;
