@@ -32,6 +32,7 @@
 #include "squad/profile/profile_image.h"
 #include "squad/profile/profile_widgets.h"
 #include "squad/profile/skill_dialog.h"
+#include "training/position_advice.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/lock_base.h"
 #include "ui/dialogs/award_param.h"
@@ -80,6 +81,8 @@ void ProfileWindow::DeleteProfileWindow() {
 }
 
 void ProfileWindow::Release() {
+  if (eAdvice) eAdvice->m_player = nullptr;
+  eAdvice = nullptr;
   m_player = nullptr;
   eHeader = nullptr;
   eFaceViwer = nullptr;
@@ -143,6 +146,7 @@ void ProfileWindow::Init(const Ref<Player>& player, PlayerCallback callback, Typ
   m_player = player;
   setupAwakeButton();
   setPlayerParams(player);
+  if (eAdvice) eAdvice->m_player = player;
   if (e_PlayerEditButton) {
     if (const auto lock = e_PlayerEditButton->Get<LockButton>())
       lock->mLocked(GameStateManager::mFormationEditIs2ndHalf);
@@ -240,6 +244,7 @@ void ProfileWindow::ChangeTheButton() {
     }
     eBaseFootballerName->SetText(line);
   }
+  if (eAdvice) eAdvice->node()->SetActive(m_dispType == DispType::Default || m_dispType == DispType::Award);
 }
 
 void ProfileWindow::setupAwakeButton() {

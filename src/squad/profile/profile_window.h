@@ -20,6 +20,7 @@ class ProfileSpilitButton;
 class LockButton;
 class SelectSkillBallWindow;
 class AllocateWindow;
+class PositionAdvice;
 struct AwardSubInfo;
 struct UserBox;
 struct ItemData;
@@ -197,6 +198,7 @@ class ProfileWindow : public platform::Component {
   bool m_useObjectLimitBreak = false;
   PlayerCallback m_playerCallback;
   PlayerCallback m_playerSecoundCallback;
+  Ref<PositionAdvice> eAdvice;
   Ref<LockButton> eAwakeButton;
   Ref<Node> eUseSkillBallButton;
   Ref<platform::Text> eUseSkillBallButtonText;
@@ -207,7 +209,7 @@ class ProfileWindow : public platform::Component {
             OPTIONAL(eHeader, eFaceViwer, eStatus, eSkill, eHeatMap, e_PlayerEditButton, eAllocate, eBaseFootballerName,
                      eProtectButton, eAutoAllocButton, eAutoAllocDisableMask, eProfileSpilitButton, eInvalidSpilitImage,
                      eSubInfoSliceImageObj, eSubInfoObj, eSubInfoTextBg, eSubInfoText, eSubInfoCheckedTextBg,
-                     eSubInfoCheckedText, eAwakeButton, eUseSkillBallButton, eUseSkillBallButtonText),
+                     eSubInfoCheckedText, eAwakeButton, eUseSkillBallButton, eUseSkillBallButtonText, eAdvice),
             HANDLERS(OnClickClose, OnClickProtectButton, OnClickPlayerEditButton, OnClickAllocatableButton,
                      OnClickAutoAllocatableButton, OnClickSpilitButton, OnClickAwakeButton, OnClickUseSkillBallButton))
 };

@@ -1,0 +1,3 @@
+#include "training/position_advice.h"
+
+REGISTER_COMPONENT(PositionAdvice);
