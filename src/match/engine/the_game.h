@@ -108,7 +108,9 @@ class TheGame : public platform::Component, public MatchSimulation {
   bool saveTheGameCallbackMessage(Network::Message& message);
   bool startTheGameCallback_UseServerLogic(Network::Message& message);
   bool saveTheGameCallback_UseServerLogic(Network::Message& message);
-  bool FailedRequest(Network::Message& message, bool is_save);
+  bool FailedRequest(Network::Message& message, bool is_save) { return FailedRequest(&message, is_save); }
+  // Without a reply: the request could not be sent.
+  bool FailedRequest(Network::Message* message, bool is_save);
   bool CallbackMessageGiveUpCareer(Network::Message& message);
   bool CallbackMessageGiveUpCareerRaid(Network::Message& message);
   bool CallbackMessageGiveUpCupClient(Network::Message& message);

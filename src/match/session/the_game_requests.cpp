@@ -45,7 +45,8 @@ bool IsLeagueMatch() {
          GameStateManager::mIsCareerMatchType == GameStateManager::CareerMatchType::Friend;
 }
 
-// The cup of the selected type that the user has entered; none, or one of another type than the three, sends nothing.
+// The cup of the selected type that the user has entered; with none, or one of another type than the three, the
+// request cannot be sent and the start or save fails at once.
 std::shared_ptr<CurrentCup> PlayedEntryCup() {
   const auto& cup = GameStateManager::mCurrentCupData;
   auto entry = cup->mPossibilityCup->GetEntryCup(cup->mSelectCupType);
@@ -156,7 +157,10 @@ void TheGame::startCareerMatch(const Ref<Team>& team) {
 void TheGame::startCupMatch(const Ref<Team>& team) {
   m_TransactionKey = GameStateManager::mCurrentCupData->mTransactionKey;
   const auto entry = PlayedEntryCup();
-  if (!entry) return;
+  if (!entry) {
+    FailedRequest(nullptr, false);
+    return;
+  }
   Network::Send<Network::MessageStartCupMatch>(Bind(&TheGame::startTheGameCallback), entry->cup_type,
                                                entry->target_schedule_value, entry->target_phase_id, m_TransactionKey,
                                                Network::MatchStatistics::Of(*this), Network::MasterVersionsOf(*this),
@@ -223,7 +227,10 @@ void TheGame::saveDummyCareerMatch(const Ref<Team>& team) {
 
 void TheGame::saveCupMatch(const Ref<Team>& team) {
   const auto entry = PlayedEntryCup();
-  if (!entry) return;
+  if (!entry) {
+    FailedRequest(nullptr, true);
+    return;
+  }
   Network::Send<Network::MessageSaveCupMatch>(
       Bind(&TheGame::saveTheGameCallbackMessage), m_TransactionKey, entry->cup_type, entry->target_schedule_value,
       entry->target_phase_id, Network::MatchStatistics::Of(*this), m_sendParam_HelperResultData, SendParamExpData(),
@@ -249,12 +256,12 @@ void TheGame::saveArenaMatch(const Ref<Team>& team) {
       m_TransactionKey, Network::MatchStatistics::Of(*this), Network::MasterVersionsOf(*this), getMatchRequest(team));
 }
 
-bool TheGame::FailedRequest(Message& message, bool is_save) {
+bool TheGame::FailedRequest(Message* message, bool is_save) {
   m_IsStarting = false;
   if (is_save) m_messageErrorFlag = true;
   GameStateManager::mIsStartGame = false;
   CutScene::DeleteLoadScene();
-  return m_startGame ? m_startGame(false, &message) : false;
+  return m_startGame ? m_startGame(false, message) : false;
 }
 
 bool TheGame::startTheGameCallback(Message& message) {
@@ -326,6 +333,8 @@ Task TheGame::playTheGameUseServerLogic() {
           Network::Send<Network::MessageStartCupMatchServer>(
               done, entry->cup_type, entry->target_schedule_value, entry->target_phase_id, m_TransactionKey, statistics,
               std::nullopt, getMatchRequest(team), getCupMatchRequest(team), getUseFrienduserIds(team));
+        } else {
+          FailedRequest(nullptr, false);
         }
         break;
       case GameMode::Guild:
@@ -360,6 +369,8 @@ Task TheGame::playTheGameUseServerLogic() {
           Network::Send<Network::MessageSaveCupMatchServer>(
               done, m_TransactionKey, entry->cup_type, entry->target_schedule_value, entry->target_phase_id, statistics,
               std::nullopt, std::nullopt, std::nullopt, getMatchRequest(team), getCupMatchRequest(team));
+        } else {
+          FailedRequest(nullptr, true);
         }
         break;
       case GameMode::Guild:

@@ -3,6 +3,7 @@
 #include "core/game_state_manager.h"
 #include "masterdata/tables/npc_club_tables.h"
 #include "model/team_manager.h"
+#include "modes/cup/cup_info_all.h"
 #include "tests/match/engine/match_test.h"
 #include "tests/support/prepared_replies.h"
 
@@ -77,6 +78,21 @@ TEST_F(RunningMatch, AFriendlyIsGivenUpWithoutARequest) {
   EXPECT_TRUE(game_->GiveUp([&](Network::Message* reply) { return done = !reply; }));
   EXPECT_TRUE(done);
   EXPECT_EQ(game_->m_GameResult->result, GameResult::Result::Loss);
+}
+
+TEST_F(RunningMatch, ACupStartWithoutAnEnteredCupFailsAtOnceAndCanBePressedAgain) {
+  GameStateManager::mGameMode = GameStateManager::GameMode::Cup;
+  GameStateManager::mCurrentCupData->mSelectCupType = CUP_TYPE::NORMAL_CUP;
+  GameStateManager::mCurrentCupData->mPossibilityCup->current_cups = {};
+  std::vector<bool> outcomes;
+  game_->StartingGame([&](bool result, Network::Message* reply) {
+    outcomes.push_back(result || reply);
+    return true;
+  });
+  Step(5);
+  EXPECT_EQ(outcomes, std::vector<bool>{false}) << "failed, with no reply";
+  EXPECT_TRUE(replies_.sent.empty());
+  EXPECT_FALSE(game_->m_IsStarting);
 }
 
 }  // namespace
