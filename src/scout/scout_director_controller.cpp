@@ -22,7 +22,9 @@
 #include "model/team_manager.h"
 #include "platform/base/random.h"
 #include "platform/render/light.h"
+#include "platform/render/material.h"
 #include "platform/render/particle_emitter.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
@@ -285,7 +287,7 @@ void ScoutDirectorController::Init(const std::vector<std::shared_ptr<GachaResult
   m_callback = std::move(callback);
   m_part = part;
   m_state = State::INIT;
-  m_tapped = m_skip = false;
+  m_tapped = m_skip = m_dark = false;
   m_elapsed = 0;
   if (!node()->active()) SceneChanger::Instance()->SceneSetActive(SceneName::SCOUT_DIRECTOR_CONTROLLER, true);
   if (!node()->active()) node()->SetActive(true);
@@ -412,10 +414,83 @@ Task ScoutDirectorController::BuildUp(bool first, int tier) {
   if (eGlow) eGlow->Stop();
 }
 
+// Every skinned part of the shown figure, with its emission for the hair's shader; the factors add up on the materials.
+void ScoutDirectorController::SetFigureColour(float ratio) {
+  for (const auto& figure : std::initializer_list<Ref<Scout::FigureBase>>{eFootballer, eMobPlayer}) {
+    if (!figure || !figure->node()->active()) continue;
+    for (const auto& renderer : figure->node()->GetAllInChildren<platform::Renderer>(platform::Include::Inactive)) {
+      for (const auto& material : renderer->OwnMaterials()) {
+        if (!material) continue;
+        const Color colour = material->color();
+        material->SetColor({colour.r * ratio, colour.g * ratio, colour.b * ratio, colour.a});
+        if (material->shader().name == "Standard") {
+          const Color glow = material->GetColor("_EmissionColor");
+          material->SetColor("_EmissionColor", {glow.r * ratio, glow.g * ratio, glow.b * ratio, glow.a});
+        }
+      }
+    }
+  }
+}
+
+Task ScoutDirectorController::Silhouette(Shown shown, Effect effect, int tier) {
+  // A footballer shows himself; any item is announced by an anonymous player.
+  Shown figure = shown;
+  if (figure.target != Target::FOOTBALLER) figure.target = Target::ITEM;
+  ShowFigure(figure, SelectScoutEffectShoesTex(effect));
+  if (eItemIcon) eItemIcon->node()->SetActive(false);
+  if (shown.target == Target::FOOTBALLER && eFootballer)
+    if (const auto avatar = eFootballer->GetAvatar()) avatar->PlayAnimation(PlayerAvatar::AnimationId::F_StandB);
+  SetFigureColour(1 / AVATAR_FALL_COLOR_RATIO);
+  m_dark = true;
+  bool lit = false, darkened = false;
+  if (eGlow) {
+    eGlow->colors = {Tint(0)};
+    eGlow->rate = 20;
+    eGlow->Play();
+  }
+  for (float t = 0; t < PART_A_TOTAL_TIME && !m_skip; t += platform::Time::Delta()) {
+    const float share = t / PART_A_TOTAL_TIME;
+    const int reached = std::min(tier, static_cast<int>(share * (tier + 1)));
+    if (!lit && t >= PART_A_COLOR_FULL_TIMING) {
+      lit = true;
+      SetFigureColour(AVATAR_FALL_COLOR_RATIO);
+      m_dark = false;
+      if (effect != Effect::NON) Sound::Play(Sound::SE::ID_004);
+    }
+    if (lit && !darkened && t >= PART_A_COLOR_HALF_TIMING) {
+      darkened = true;
+      SetFigureColour(1 / AVATAR_FALL_COLOR_RATIO);
+      m_dark = true;
+    }
+    if (eGlow) {
+      eGlow->colors = {Tint(reached), Color::White()};
+      eGlow->rate = 20 + 120 * share * (1 + tier);
+    }
+    if (eKeyLight) {
+      eKeyLight->color = Tint(reached);
+      eKeyLight->intensity = 0.4f + share * (0.8f + 0.3f * tier);
+    }
+    SetHalo(Tint(reached), 0.25f + 0.6f * share);
+    if (eCamera) eCamera->SetLocalPosition(Vec3(0, 1.2f, -9.0f + 2.0f * share));
+    co_await platform::NextFrame();
+  }
+  m_tapped = false;
+  if (eGlow) eGlow->Stop();
+}
+
 // The flash, the burst, the figure, then the stars one by one and the card.
 Task ScoutDirectorController::Reveal(Shown shown, bool first, Scout::FigureBase::SHOES_TEX shoes) {
   const int tier = Tier(shown.rarity);
-  ShowFigure(shown, shoes);
+  if (m_dark && shown.target == Target::FOOTBALLER) {
+    // He steps out of the dark into full colour.
+    SetFigureColour(AVATAR_FALL_COLOR_RATIO);
+    if (const auto avatar = eFootballer ? eFootballer->GetAvatar() : nullptr)
+      avatar->PlayAnimation(PlayerAvatar::AnimationId::F_Joy);
+  } else {
+    if (eMobPlayer) eMobPlayer->SetActive(false);
+    ShowFigure(shown, shoes);
+  }
+  m_dark = false;
   // The first prize has the reveal's jingle, each further one its own.
   Sound::Play(first ? Sound::JINGLE::ID_001 : Sound::JINGLE::ID_005);
   if (eBurst) {
@@ -489,8 +564,11 @@ Task ScoutDirectorController::Run() {
                                                                             m_results[i]->target_value)) == PartC::RARE;
     ShowBackdrop(shown.rare_background);
     const bool opening = i == 0 && m_part == Part::A;
-    if (m_part == Part::A || i > 0)
-      co_await BuildUp(i == 0, opening ? EffectTier(effect, shown.rarity) : Tier(shown.rarity));
+    if (opening) {
+      co_await Silhouette(shown, effect, EffectTier(effect, shown.rarity));
+    } else if (i > 0) {
+      co_await BuildUp(false, Tier(shown.rarity));
+    }
     if (m_skip) break;
     co_await Reveal(shown, i == 0, opening ? SelectScoutEffectShoesTex(effect) : Shoes(Tier(shown.rarity)));
   }

@@ -55,6 +55,12 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
   };
 
   static constexpr float SKIP_WAIT_TIME = 1.0f;
+  // The build-up of the first prize, in seconds from its start.
+  static constexpr float PART_A_TOTAL_TIME = 5.5f;
+  static constexpr float PART_A_COLOR_FULL_TIMING = 2.08f;
+  static constexpr float PART_A_COLOR_HALF_TIMING = 3.32f;
+  // The figures are darkened by this, and lit again by as much.
+  static constexpr float AVATAR_FALL_COLOR_RATIO = 15.0f;
 
   static SceneChoice ChooseScenes(int target_type, int target_value);
   // The highest effect drawn among the candidates, each drawn by its row's weights; NON without candidates.
@@ -128,6 +134,9 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
   Effect ChooseEffect() const;
   void ShowBackdrop(bool rare);
   Task BuildUp(bool first, int tier);
+  // The first prize's build-up: his figure stands dark, lights up with the drawn effect, and darkens again.
+  Task Silhouette(Shown shown, Effect effect, int tier);
+  void SetFigureColour(float ratio);
   Task Reveal(Shown shown, bool first, Scout::FigureBase::SHOES_TEX shoes);
   void ShowFigure(const Shown& shown, Scout::FigureBase::SHOES_TEX shoes);
   void OfferShare(const Shown& shown);
@@ -141,6 +150,8 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
   SceneChoice m_scenes;
   Effect m_arenaPartAEffect = Effect::NON;
   bool m_isArenaPartA = false;
+  // The figure of the build-up is still dark, and the reveal brings it back to full colour.
+  bool m_dark = false;
   State m_state = State::IDLE;
   float m_elapsed = 0;
   bool m_tapped = false;
