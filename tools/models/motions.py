@@ -320,6 +320,7 @@ def files():
     yield folder + 'RenderPlayer.anim', ('<animator default="StandB">\n%s</animator>\n' % states).encode()
     yield from scout_files(figure, clips)
     yield from advertise_files(figure)
+    yield from championship_files(figure, clips)
 
 
 # The home screen's club photo: each place of the line-up has a stance of its own.
@@ -338,6 +339,25 @@ def advertise_files(figure):
     for name in ADVERTISE_POSES:
         yield folder + name + '.anim', ('<animator default="Pose">\n  <state name="Pose" motion="%s"/>\n</animator>\n'
                                         % name).encode()
+
+
+# The victory ceremony: the captain lifts the cup, the others cheer, clap or stand proud with their medals.
+CHAMPIONSHIP_CONTROLLERS = {
+    'ChampTrophy': 'TrophyB',
+    'ChampTrophyHurry': 'TrophyHurryB',
+    'ChampJoy': 'Joy',
+    'ChampApplause': 'Applause',
+    'ChampStand': 'StandB',
+}
+
+
+def championship_files(figure, clips):
+    folder = 'bundles/animator_championship/'
+    moves = {motion: clips[motion] for motion in CHAMPIONSHIP_CONTROLLERS.values()}
+    yield folder + 'ChampionshipMotions.glb', skinned_model('body', figure, moves)
+    for name, motion in CHAMPIONSHIP_CONTROLLERS.items():
+        yield folder + name + '.anim', ('<animator default="Pose">\n  <state name="Pose" motion="%s"/>\n</animator>\n'
+                                        % motion).encode()
 
 
 # The lottery's figures: what they play in the pick-up showcase and in the reveal.

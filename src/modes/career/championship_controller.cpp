@@ -1,38 +1,81 @@
 #include "modes/career/championship_controller.h"
 
 #include <algorithm>
-#include <vector>
+#include <numeric>
 
-#include "avatar/club_info_client.h"
-#include "avatar/uniform_item_set.h"
-#include "core/game_common_manager.h"
+#include "avatar/stadium_manager.h"
 #include "core/game_state_manager.h"
+#include "core/scene_changer.h"
 #include "core/sound.h"
-#include "core/user_data.h"
-#include "masterdata/text_data.h"
-#include "model/owned_footballer_data.h"
+#include "home/menu_common.h"
 #include "model/team_data.h"
-#include "platform/render/particle_emitter.h"
-#include "platform/scene/tween.h"
+#include "model/team_manager.h"
+#include "platform/base/random.h"
 #include "platform/scene/world.h"
-#include "platform/ui/text.h"
+#include "platform/ui/canvas.h"
+#include "services/sns_post_trigger.h"
 #include "ui/fader.h"
 
 REGISTER_COMPONENT(ChampionshipController);
 
+using platform::Task;
+
 namespace {
 
-constexpr std::array kTitles = {"MSG_CHAMPIONSHIP_T_WINNER", "MSG_CHAMPIONSHIP_T_SECOND", "MSG_CHAMPIONSHIP_T_THIRD"};
+constexpr float kFadeSeconds = 0.25f;
 
 }  // namespace
 
-void ChampionshipController::OnWake() { RegisterScene(SceneName::CHAMPIONSHIP_CONTROLLER); }
-
-void ChampionshipController::SetActive(bool active) {
-  SceneBaseInMenuCommon::SetActive(active);
-  if (active) m_time = 0;
+ChampionshipController::PosArray ChampionshipController::MakePositions(int captain_position) {
+  PosArray positions{};
+  std::iota(positions.begin(), positions.end(), 0);
+  if (captain_position != -1) {
+    const auto captain = std::ranges::find(positions, captain_position);
+    if (captain != positions.end()) std::iter_swap(positions.begin(), captain);
+    for (int i = 0; i < 30; ++i)
+      std::swap(positions[1], positions[static_cast<size_t>(platform::Random::Range(1, 11))]);
+  } else {
+    for (int i = 0; i < 30; ++i)
+      std::swap(positions[0], positions[static_cast<size_t>(platform::Random::Range(0, 11))]);
+  }
+  return positions;
 }
 
+void ChampionshipController::OnWake() {
+  RegisterScene(SceneName::CHAMPIONSHIP_CONTROLLER);
+  const auto changer = SceneChanger::Instance();
+  changer->SceneLoad(SceneName::CHAMPIONSHIP_00);
+  changer->SceneLoad(SceneName::CHAMPIONSHIP_01);
+  mPostTrigger = node()->GetInChildren<SNSPostTrigger>(platform::Include::Inactive);
+  if (mPostTrigger) mPostTrigger->IsActive(false);
+}
+
+// The user's 3D team stands out of sight while the ceremony plays, and comes back with the stadium gone.
+void ChampionshipController::SetActive(bool active) {
+  const bool was_active = node()->active();
+  SceneBaseInMenuCommon::SetActive(active);
+  if (!was_active || active) return;
+  if (TeamManager::IsExistInstance()) TeamManager::GetInstance()->node()->SetLocalPosition(m_team_man_pos);
+  StadiumManager::DestroyStadium();
+}
+
+void ChampionshipController::OnEnable() {
+  Sound::Play(Sound::BGM::ID_002, true);
+  Sound::Play(Sound::SE::ID_025);
+  Sound::Play(Sound::SE::ID_026);
+  if (MenuCommon::Instance()) MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::HIDE);
+  if (TeamManager::IsExistInstance()) {
+    const Ref<Node> team = TeamManager::GetInstance()->node();
+    m_team_man_pos = team->local_position();
+    team->SetLocalPosition({0, 500, 0});
+  }
+  m_time = 0;
+  m_term = false;
+  m_state = STATE::INIT;
+  m_isShareStarted = false;
+}
+
+// The deck's captain is its role number: 1 to 10 for a field player, which is his place; 11, the keeper, is no place.
 void ChampionshipController::Init(Callback callback, int ranking, PART part, int stadium_id,
                                   const std::string& cup_name) {
   m_callback = std::move(callback);
@@ -40,72 +83,178 @@ void ChampionshipController::Init(Callback callback, int ranking, PART part, int
   m_part = part;
   m_stadium_id = stadium_id;
   m_cup_name = cup_name;
-  m_term = false;
-  m_state = STATE::INIT;
-  ShowTeam();
-  const auto user = GameStateManager::mUserData.mValue();
-  if (eCupName) eCupName->SetText(m_cup_name);
-  if (eClubName) eClubName->SetText(user ? user->club_name : std::string());
-  if (eTitle) eTitle->SetText(TextDataManager::Change(kTitles[m_ranking - 1]));
-  if (eEmblem && user) GameCommonManager::SetEmblemItemImage(eEmblem, user->emblem_item_id.value_or(0), true);
-  if (eTrophy) eTrophy->SetActive(m_part == PART::A && m_ranking == 1);
-  if (eBoard) eBoard->SetActive(false);
-  Sound::Play(Sound::BGM::ID_007, false);
-  // The caller faded out behind the ceremony's loading.
-  Fader::Instance()->FadeStart(Fader::Type::FADE_IN, 0.25f, false);
-  m_time = 0;
-  m_state = m_part == PART::A ? STATE::A_PART : STATE::B_PART;
+  const auto deck = GameStateManager::GetTeamData(GameStateManager::GetCurrentMainDeckNum());
+  const int captain = deck && deck->role_captain_num ? static_cast<int>(*deck->role_captain_num) : -1;
+  m_posArray = MakePositions(captain);
 }
 
-// The eleven of the main deck in the club's kit, the captain in the middle.
-void ChampionshipController::ShowTeam() {
-  if (!eTeam) return;
-  const auto user = GameStateManager::mUserData.mValue();
-  std::vector<int> masters;
-  for (const auto& deck : GameStateManager::mTeamData.mValue()) {
-    if (!deck || !deck->IsMainDeck()) continue;
-    const auto& owned = GameStateManager::mOwnedFootballerData.mValue();
-    for (const int64_t id : deck->PlayersOnThePitch()) {
-      const auto found = owned.find(id);
-      if (found != owned.end() && found->second) masters.push_back(found->second->footballer_id);
-    }
-  }
-  const auto figures = eTeam->GetAllInChildren<ClubInfoClient::Footballer>(platform::Include::Inactive);
-  const UniformItemSet field = user && user->field_uniform_items ? *user->field_uniform_items : UniformItemSet{};
-  const UniformItemSet keeper = user && user->keeper_uniform_items ? *user->keeper_uniform_items : UniformItemSet{};
-  for (size_t i = 0; i < figures.size(); ++i) {
-    figures[i]->Init(field, keeper, i < masters.size() ? masters[i] : 0, true);
-  }
+bool ChampionshipController::IsInitEnd() const {
+  const auto changer = SceneChanger::Instance();
+  return changer->IsLoaded(SceneName::CHAMPIONSHIP_00) && changer->IsLoaded(SceneName::CHAMPIONSHIP_01);
+}
+
+bool ChampionshipController::findStage(SceneName scene, Ref<ChampionshipStage>& stage) const {
+  const auto changer = SceneChanger::Instance();
+  if (!changer->IsLoaded(scene)) return false;
+  const auto root = changer->GetScene(scene);
+  if (!root) return false;
+  stage = root->Get<ChampionshipStage>() ? root->Get<ChampionshipStage>()
+                                         : root->GetInChildren<ChampionshipStage>(platform::Include::Inactive);
+  return true;
+}
+
+void ChampionshipController::initStage(const Ref<ChampionshipStage>& stage) const {
+  if (const auto a = dynamic_cast<Championship_00_Scene*>(stage.get()))
+    a->InitChamp(m_ranking, m_posArray, m_stadium_id);
+  if (const auto b = dynamic_cast<Championship_01_Scene*>(stage.get()))
+    b->InitChamp(m_ranking, m_posArray, m_stadium_id, m_cup_name);
+}
+
+bool ChampionshipController::initApart() {
+  Ref<ChampionshipStage> stage;
+  if (!findStage(SceneName::CHAMPIONSHIP_00, stage)) return false;
+  m_a_part = stage ? stage->node()->Get<Championship_00_Scene>() : nullptr;
+  // Footballers are built on an active stage only.
+  SceneChanger::Instance()->SceneSetActive(SceneName::CHAMPIONSHIP_00, true);
+  if (!m_a_part) return true;
+  initStage(m_a_part);
+  const Ref<ChampionshipController> self = this;
+  m_a_part->SetExitCallback([self] {
+    if (self) self->showShare(false);
+  });
+  return true;
+}
+
+bool ChampionshipController::initBpart() {
+  Ref<ChampionshipStage> stage;
+  if (!findStage(SceneName::CHAMPIONSHIP_01, stage)) return false;
+  m_b_part = stage ? stage->node()->Get<Championship_01_Scene>() : nullptr;
+  SceneChanger::Instance()->SceneSetActive(SceneName::CHAMPIONSHIP_01, true);
+  if (!m_b_part) return true;
+  initStage(m_b_part);
+  const Ref<ChampionshipController> self = this;
+  m_b_part->SetEnterCallback([self] {
+    if (self && self->IsInitEnd()) self->showShare(true);
+  });
+  return true;
 }
 
 void ChampionshipController::OnStep() {
-  if (m_state != STATE::A_PART && m_state != STATE::B_PART) return;
-  m_time += platform::Time::Delta();
-  if (m_state == STATE::A_PART && m_time >= A_PART_SECONDS) {
-    m_state = STATE::B_PART;
-    m_time = 0;
+  if (!mIsPause) m_time += platform::Time::Delta();
+  if (!m_isShareStarted) {
+    m_isShareStarted = true;
+    StartTask(enterSNSPostTrigger());
   }
-  if (m_state == STATE::B_PART) {
-    if (eBoard && !eBoard->active()) {
-      eBoard->SetActive(true);
-      if (eConfetti) eConfetti->Play();
-    }
-    if (m_time >= B_PART_SECONDS) End();
+  if (Fader::Instance()->IsFade()) return;
+  const auto changer = SceneChanger::Instance();
+  switch (m_state) {
+    case STATE::INIT:
+      if (!IsInitEnd()) break;
+      if (m_part == PART::B ? initBpart() : initApart()) m_state = STATE::IN;
+      break;
+    case STATE::IN:
+      Fader::Instance()->FadeStart(Fader::Type::FADE_IN, kFadeSeconds, false);
+      m_state = m_part == PART::A ? STATE::A_PART : STATE::B_PART;
+      break;
+    case STATE::A_PART:
+      if (m_a_part && !m_a_part->m_term) break;
+      changer->SceneSetActive(SceneName::CHAMPIONSHIP_00, false);
+      if (!initBpart()) break;
+      m_state = STATE::B_PART;
+      break;
+    case STATE::B_PART:
+      if (m_b_part && m_b_part->m_term) m_state = STATE::OUT;
+      break;
+    case STATE::OUT:
+      if (mIsPause) break;
+      showShare(false);
+      Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, kFadeSeconds, false);
+      m_state = STATE::TERM;
+      break;
+    case STATE::TERM:
+      endScene();
+      m_state = STATE::IDLE;
+      break;
+    default:
+      break;
   }
 }
 
-void ChampionshipController::OnClickSkip() {
-  if (m_state == STATE::A_PART) {
-    m_state = STATE::B_PART;
-    m_time = 0;
-    return;
-  }
-  if (m_state == STATE::B_PART) End();
+void ChampionshipController::ClickSkipButton() {
+  Sound::PlayDecideSE();
+  End();
 }
 
 void ChampionshipController::End() {
+  switch (m_state) {
+    case STATE::IDLE:
+    case STATE::INIT:
+      endScene();
+      m_state = STATE::IDLE;
+      break;
+    case STATE::IN:
+    case STATE::A_PART:
+    case STATE::B_PART:
+      m_state = STATE::OUT;
+      break;
+    case STATE::OUT:
+      m_state = STATE::TERM;
+      break;
+    default:
+      break;
+  }
+}
+
+void ChampionshipController::endScene() {
+  const auto changer = SceneChanger::Instance();
+  for (const SceneName scene : {SceneName::CHAMPIONSHIP_00, SceneName::CHAMPIONSHIP_01}) {
+    if (changer->IsLoaded(scene)) {
+      changer->SceneSetActive(scene, false);
+      changer->DeleteScene(scene);
+    }
+  }
+  m_a_part = nullptr;
+  m_b_part = nullptr;
   if (m_term) return;
   m_term = true;
-  m_state = STATE::TERM;
   if (m_callback) m_callback();
+}
+
+void ChampionshipController::showShare(bool shown) {
+  if (mPostTrigger) mPostTrigger->IsActive(shown);
+}
+
+// The share button is offered from the moment both stages are there, but not between the two parts.
+Task ChampionshipController::enterSNSPostTrigger() {
+  co_await platform::Until([this] { return IsInitEnd(); });
+  if (!mPostTrigger) co_return;
+  showShare(true);
+  const Ref<ChampionshipController> self = this;
+  mPostTrigger->SetPostCallback([self](bool is_start) {
+    if (self) self->setPause(is_start);
+  });
+}
+
+void ChampionshipController::setPause(bool is_pause) {
+  mIsPause = is_pause;
+  if (m_a_part && m_a_part->node()->active()) {
+    m_a_part->IsPause = is_pause;
+    m_a_part->allPause(is_pause);
+  } else if (m_b_part && m_b_part->node()->active()) {
+    m_b_part->IsPause = is_pause;
+    m_b_part->allPause(is_pause);
+    StartTask(hideTeamBoard(m_b_part->eBoardObj, is_pause));
+  }
+}
+
+// The board leaves the shared picture: two frames after the share starts, so that the button's press is drawn.
+Task ChampionshipController::hideTeamBoard(Ref<Node> board, bool is_hide) {
+  if (!board) co_return;
+  const auto canvas =
+      board->Get<platform::Canvas>() ? board->Get<platform::Canvas>() : board->GetInParents<platform::Canvas>();
+  if (is_hide) {
+    co_await platform::NextFrame();
+    co_await platform::NextFrame();
+  }
+  if (canvas) canvas->SetEnabled(!is_hide);
 }

@@ -5,49 +5,66 @@
 #include <string>
 
 #include "core/scene_base.h"
+#include "modes/career/championship_stage.h"
 #include "platform/ui/forward.h"
 
-namespace platform {
-class ParticleEmitter;
-}
+class SNSPostTrigger;
 
-// The victory ceremony, loaded over the screen that ends a competition: the club's captain lifts the trophy among
-// his team-mates, confetti falls, and a board names the competition and the club.
+// The victory ceremony, loaded over the screen that ends a competition: it loads its two stages, gives them the place,
+// the line-up, the stadium and the competition's name, plays the trophy part (winners only) and the board part, lets
+// the user share a picture meanwhile, and says when it is over.
 class ChampionshipController : public SceneBaseInMenuCommon {
  public:
   using Callback = std::function<void()>;
   enum class STATE { IDLE, INIT, IN, A_PART, B_PART, OUT, TERM };
   enum class PART { A, B };
+  using PosArray = ChampionshipStage::PosArray;
   static constexpr std::array TROPHY_MEDAL_TEX_NAME = {"TrophyGold", "TrophySilver", "TrophyBronze"};
-  static constexpr float A_PART_SECONDS = 4.0f;
-  static constexpr float B_PART_SECONDS = 3.0f;
+  static constexpr const char* ANIMATOR_ASSET_NAME = "animator_championship";
 
   void OnWake() override;
+  void OnEnable() override;
   void OnStep() override;
   void SetActive(bool active) override;
 
   void Init(Callback callback, int ranking, PART part, int stadium_id, const std::string& cup_name);
-  bool IsInitEnd() const { return m_state != STATE::IDLE && m_state != STATE::INIT; }
-  void OnClickSkip();
+  bool IsInitEnd() const;
+  void ClickSkipButton();
+  void End();
+  bool IsEnd() const { return m_term; }
+  void SetPart(PART part) { m_part = part; }
+  STATE State() const { return m_state; }
+  const PosArray& Positions() const { return m_posArray; }
+
+  // The order of the places on the stands: the captain's first when the deck names one, the rest drawn at random.
+  static PosArray MakePositions(int captain_position);
 
  private:
-  void ShowTeam();
-  void End();
+  bool initApart();
+  bool initBpart();
+  bool findStage(SceneName scene, Ref<ChampionshipStage>& stage) const;
+  void initStage(const Ref<ChampionshipStage>& stage) const;
+  void endScene();
+  void setPause(bool is_pause);
+  platform::Task enterSNSPostTrigger();
+  platform::Task hideTeamBoard(Ref<Node> board, bool is_hide);
+  void showShare(bool shown);
 
-  Ref<Node> eTeam, eTrophy, eBoard;
-  Ref<platform::Text> eCupName, eClubName, eTitle;
-  Ref<Node> eEmblem;
-  Ref<platform::ParticleEmitter> eConfetti;
-
+  Ref<Championship_00_Scene> m_a_part;
+  Ref<Championship_01_Scene> m_b_part;
+  Ref<SNSPostTrigger> mPostTrigger;
   Callback m_callback;
+  float m_time = 0;
   STATE m_state = STATE::IDLE;
+  bool m_term = false;
   PART m_part = PART::A;
   int m_ranking = 1;
   int m_stadium_id = 1;
   std::string m_cup_name;
-  float m_time = 0;
-  bool m_term = false;
+  PosArray m_posArray{};
+  Vec3 m_team_man_pos{0};
+  bool mIsPause = false;
+  bool m_isShareStarted = false;
 
-  COMPONENT(ChampionshipController, FIELDS(eTeam, eTrophy, eBoard, eCupName, eClubName, eTitle, eEmblem, eConfetti),
-            HANDLERS(OnClickSkip))
+  COMPONENT(ChampionshipController, HANDLERS(ClickSkipButton))
 };

@@ -1,0 +1,250 @@
+// The two stages of the victory ceremony: the trophy and the medals, then the medals, the confetti and the board.
+#include "modes/career/championship_stage.h"
+
+#include <algorithm>
+
+#include "avatar/ambient_light_manager.h"
+#include "avatar/club_info_client.h"
+#include "avatar/fog_manager.h"
+#include "avatar/stadium_manager.h"
+#include "avatar/uniform_item_set.h"
+#include "core/game_common_manager.h"
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
+#include "core/utility.h"
+#include "masterdata/text_data.h"
+#include "model/owned_footballer_data.h"
+#include "model/player.h"
+#include "model/team_data.h"
+#include "modes/career/championship_controller.h"
+#include "platform/render/material.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+#include "platform/scene/animator.h"
+#include "platform/scene/clip_player.h"
+#include "platform/scene/tween.h"
+#include "platform/scene/world.h"
+#include "platform/ui/text.h"
+#include "ui/fader.h"
+
+REGISTER_COMPONENT(Championship_00_Scene);
+REGISTER_COMPONENT(Championship_01_Scene);
+
+namespace {
+
+constexpr const char* kHand = "PlayerAvatar/root/Upperbody/chest/R_shoulder/R_uparm/R_forearm/R_hand";
+constexpr const char* kChest = "PlayerAvatar/root/Upperbody/chest";
+constexpr const char* kTexturePath = "Scene/Championship/texture/";
+
+void SetText(const Ref<Node>& node, const std::string& text) {
+  if (!node) return;
+  if (const auto label = node->Get<platform::Text>() ? node->Get<platform::Text>()
+                                                     : node->GetInChildren<platform::Text>(platform::Include::Inactive))
+    label->SetText(text);
+}
+
+}  // namespace
+
+// The stages' shared work.
+
+void ChampionshipStage::SetActive(bool active) { node()->SetActive(active); }
+
+void ChampionshipStage::initialize() {
+  m_term = false;
+  m_time = 0;
+}
+
+// No time passes while a picture is being shared.
+float ChampionshipStage::stepTime() {
+  const float delta = IsPause ? 0.f : platform::Time::Delta();
+  m_time += delta;
+  return delta;
+}
+
+void ChampionshipStage::End() { m_term = true; }
+
+void ChampionshipStage::allPause(bool is_pause) {
+  for (const auto& player : ePlayers) {
+    if (!player) continue;
+    for (const auto& animator : player->node()->GetAllInChildren<platform::Animator>(platform::Include::Inactive))
+      animator->speed = is_pause ? 0.f : 1.f;
+  }
+  for (const auto& tween : node()->GetAllInChildren<platform::Tween>(platform::Include::Inactive))
+    tween->SetEnabled(!is_pause);
+  for (const auto& particles : node()->GetAllInChildren<platform::ParticleEmitter>(platform::Include::Inactive))
+    particles->SetEnabled(!is_pause);
+}
+
+// The main deck's keeper stands for place 0, its field slot p - 1 for place p; all in the club's own kit.
+void ChampionshipStage::buildPlayers(int ranking, const PosArray& pos_array, int stadium_id) {
+  const auto user = GameStateManager::mUserData.mValue();
+  const auto deck = GameStateManager::GetTeamData(GameStateManager::GetCurrentMainDeckNum());
+  const auto& owned = GameStateManager::mOwnedFootballerData.mValue();
+  const UniformItemSet field = user && user->field_uniform_items ? *user->field_uniform_items : UniformItemSet{};
+  const UniformItemSet keeper = user && user->keeper_uniform_items ? *user->keeper_uniform_items : UniformItemSet{};
+  for (size_t i = 0; i < ePlayers.size() && i < pos_array.size(); ++i) {
+    const auto stand = ePlayers[i];
+    if (!stand) continue;
+    const int place = pos_array[i];
+    m_positions[i] = place;
+    int64_t owned_id = 0;
+    if (deck)
+      owned_id =
+          place == 0 ? deck->goalKeeper : deck->fieldPlayers.at(static_cast<size_t>(std::clamp(place, 1, 10) - 1));
+    const auto found = owned.find(owned_id);
+    const int master = found != owned.end() && found->second ? found->second->footballer_id : 0;
+    stand->Init(field, keeper, master, place != 0);
+    // The stand's animator poses him from now on: his own clips stand still.
+    for (const auto& clips : stand->node()->GetAllInChildren<platform::ClipPlayer>(platform::Include::Inactive))
+      clips->SetEnabled(false);
+    if (const auto animator = stand->node()->Get<platform::Animator>()) animator->Rebind();
+    if (const auto player = stand->GetPlayer())
+      player->MakeFaceLook(PlayerAvatar::AvatarDefine::FaceLookType::SMILE, 0, 0);
+    if (i < eMedal.size()) {
+      attach(eMedal[i], stand->node(), kChest, eMedalPosRot);
+      setTexture(eMedal[i], ranking);
+    }
+  }
+  int stadium = stadium_id;
+  StadiumManager::InstantiateStadium(stadium);
+  if (const auto fog = FogManager::GetInstance()) fog->SetFogFromStadiumID(stadium);
+  if (const auto light = AmbientLightManager::GetInstance()) light->SetAmbientLightFromStadiumID(stadium);
+}
+
+// Puts the object on the bone, at the bone's place, and then at the pose's.
+void ChampionshipStage::attach(const Ref<Node>& object, const Ref<Node>& player, const char* bone,
+                               const ChampPosRotData& pose) const {
+  if (!object || !player) return;
+  const Ref<Node> target =
+      player->FindDeep("PlayerAvatar") ? player->FindDeep("PlayerAvatar")->parent()->Find(bone) : nullptr;
+  if (!target) {
+    object->SetActive(false);
+    return;
+  }
+  object->SetParent(target);
+  object->SetLocalPosition(pose.position);
+  object->SetLocalEuler(pose.rotation);
+  object->SetActive(true);
+}
+
+// Gold, silver or bronze by the place.
+void ChampionshipStage::setTexture(const Ref<Node>& object, int ranking) {
+  if (!object) return;
+  const size_t index = static_cast<size_t>(std::clamp(ranking, 1, 3) - 1);
+  const auto texture =
+      platform::Texture::Load(std::string(kTexturePath) + ChampionshipController::TROPHY_MEDAL_TEX_NAME[index]);
+  for (const auto& renderer : object->GetAllInChildren<platform::MeshRenderer>(platform::Include::Inactive)) {
+    if (const auto material = renderer->OwnMaterial(); material && texture) material->SetMainTexture(texture);
+  }
+}
+
+// Part A.
+
+void Championship_00_Scene::OnWake() {
+  RegisterScene(SceneName::CHAMPIONSHIP_00);
+  ActivateScene(false, false);
+}
+
+void Championship_00_Scene::OnEnable() {
+  initialize();
+  m_state = STATE::INIT;
+}
+
+void Championship_00_Scene::InitChamp(int ranking, const PosArray& pos_array, int stadium_id) {
+  buildPlayers(ranking, pos_array, stadium_id);
+  if (!eTrophy) return;
+  if (ranking != 1 || ePlayers.empty() || !ePlayers.front()) {
+    eTrophy->SetActive(false);
+    return;
+  }
+  attach(eTrophy, ePlayers.front()->node(), kHand, eTrophyPosRot);
+  setTexture(eTrophy, 1);
+}
+
+void Championship_00_Scene::OnStep() {
+  stepTime();
+  switch (m_state) {
+    case STATE::INIT:
+      m_state = STATE::MAIN;
+      break;
+    case STATE::MAIN:
+      if (IsPause || m_time < eTotalTime) break;
+      if (mExitCallback) mExitCallback();
+      Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, 0.25f, false);
+      m_state = STATE::FADE;
+      break;
+    case STATE::FADE:
+      if (Fader::Instance()->IsFade()) break;
+      allPause(true);
+      m_state = STATE::TERM;
+      break;
+    case STATE::TERM:
+      m_term = true;
+      m_state = STATE::IDLE;
+      break;
+    default:
+      break;
+  }
+}
+
+// Part B.
+
+void Championship_01_Scene::OnWake() {
+  RegisterScene(SceneName::CHAMPIONSHIP_01);
+  ActivateScene(false, false);
+}
+
+void Championship_01_Scene::OnEnable() {
+  initialize();
+  m_state = STATE::INIT;
+}
+
+void Championship_01_Scene::SetActive(bool active) {
+  const bool was_active = node()->active();
+  ChampionshipStage::SetActive(active);
+  if (was_active && !active && m_term) StadiumManager::DestroyStadium();
+}
+
+void Championship_01_Scene::InitChamp(int ranking, const PosArray& pos_array, int stadium_id,
+                                      const std::string& cup_name) {
+  buildPlayers(ranking, pos_array, stadium_id);
+  for (const auto& confetti : eConfetti) {
+    if (confetti) confetti->SetActive(ranking == 1);
+  }
+  const auto user = GameStateManager::mUserData.mValue();
+  SetText(eCupNameObj, Utility::StringFormat(TextDataManager::Change("MSG_CUP3D_T_06"), cup_name));
+  SetText(eClubNameObj,
+          Utility::StringFormat(TextDataManager::Change("MSG_CUP3D_T_05"), user ? user->club_name : std::string()));
+  if (eEmblemObj && user && user->emblem_item_id)
+    GameCommonManager::SetEmblemItemImage(eEmblemObj, *user->emblem_item_id, true);
+  if (eBoardObj) eBoardObj->SetActive(false);
+}
+
+void Championship_01_Scene::OnStep() {
+  stepTime();
+  switch (m_state) {
+    case STATE::INIT:
+      if (IsPause) break;
+      if (mEnterCallback) mEnterCallback();
+      m_state = STATE::MAIN;
+      Fader::Instance()->FadeStart(Fader::Type::FADE_IN, 0.25f, false);
+      break;
+    case STATE::MAIN:
+      if (m_time >= eBoardInTime && eBoardObj && !eBoardObj->active()) {
+        eBoardObj->SetActive(true);
+        for (const auto& confetti : eConfetti) {
+          if (!confetti || !confetti->active()) continue;
+          for (const auto& particles : confetti->GetAllInChildren<platform::ParticleEmitter>()) particles->Play();
+        }
+      }
+      if (m_time >= eTotalTime) m_state = STATE::TERM;
+      break;
+    case STATE::TERM:
+      m_term = true;
+      m_state = STATE::IDLE;
+      break;
+    default:
+      break;
+  }
+}

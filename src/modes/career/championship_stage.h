@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/scene_base.h"
+#include "platform/base/fields.h"
+
+class Player;
+namespace ClubInfoClient {
+class Footballer;
+}
+
+// Where a trophy or a medal sits on the bone that carries it.
+struct ChampPosRotData {
+  Vec3 position{0};
+  Vec3 rotation{0};  // Euler degrees.
+  RECORD(ChampPosRotData, OPTIONAL(position, rotation))
+};
+
+// What the two stages of the victory ceremony share: the eleven on their stands, their medals, the stadium and a timer
+// that stands still while a picture is being shared.
+class ChampionshipStage : public SceneBaseInMenuCommon {
+ public:
+  static constexpr int PLAYER_NUM = 11;
+  using PosArray = std::array<int, PLAYER_NUM>;
+
+  void End();
+  void Finish() { m_term = true; }
+  bool IsEnd() const { return m_term; }
+  // Pauses or resumes every tween, animator and particle of the stage.
+  void allPause(bool is_pause);
+
+  void SetActive(bool active) override;
+
+  std::vector<Ref<ClubInfoClient::Footballer>> ePlayers;
+  std::vector<Ref<Node>> eMedal;
+  ChampPosRotData eMedalPosRot;
+  float eTotalTime = 10;
+  bool m_term = false;
+  bool IsPause = false;
+
+ protected:
+  // The stands show the club's own eleven in its kit, each at the place that `pos_array` gives him.
+  void buildPlayers(int ranking, const PosArray& pos_array, int stadium_id);
+  void attach(const Ref<Node>& object, const Ref<Node>& player, const char* bone, const ChampPosRotData& pose) const;
+  static void setTexture(const Ref<Node>& object, int ranking);
+  void initialize();
+  float stepTime();
+
+  float m_time = 0;
+  PosArray m_positions{};
+
+  COMPONENT(ChampionshipStage, FIELDS(ePlayers, eMedal), OPTIONAL(eMedalPosRot, eTotalTime))
+};
+
+// Part A: the captain lifts the trophy among his medalled team-mates.
+class Championship_00_Scene : public ChampionshipStage {
+ public:
+  enum class STATE { IDLE, INIT, MAIN, FADE, TERM };
+
+  void OnWake() override;
+  void OnEnable() override;
+  void OnStep() override;
+
+  void InitChamp(int ranking, const PosArray& pos_array, int stadium_id);
+  void SetExitCallback(std::function<void()> action) { mExitCallback = std::move(action); }
+
+  Ref<Node> eTrophy;
+  ChampPosRotData eTrophyPosRot;
+
+ private:
+  STATE m_state = STATE::IDLE;
+  std::function<void()> mExitCallback;
+
+  COMPONENT(Championship_00_Scene, FIELDS(eTrophy), OPTIONAL(eTrophyPosRot))
+};
+
+// Part B: confetti for the winners, and a board with the competition, the club and its emblem.
+class Championship_01_Scene : public ChampionshipStage {
+ public:
+  enum class STATE { IDLE, INIT, MAIN, TERM };
+  static constexpr const char* BOARD_ANIM_IN = "ChampionshipBoardIn";
+
+  void OnWake() override;
+  void OnEnable() override;
+  void OnStep() override;
+  void SetActive(bool active) override;
+
+  void InitChamp(int ranking, const PosArray& pos_array, int stadium_id, const std::string& cup_name);
+  void SetEnterCallback(std::function<void()> action) { mEnterCallback = std::move(action); }
+
+  float eBoardInTime = 1;
+  Ref<Node> eBoardObj, eCupNameObj, eClubNameObj, eEmblemObj;
+  std::vector<Ref<Node>> eConfetti;
+
+ private:
+  STATE m_state = STATE::IDLE;
+  std::function<void()> mEnterCallback;
+
+  COMPONENT(Championship_01_Scene, FIELDS(eBoardObj, eCupNameObj, eClubNameObj, eEmblemObj),
+            OPTIONAL(eBoardInTime, eConfetti))
+};
