@@ -13,6 +13,7 @@
 #include "core/save_data_manager.h"
 #include "core/utility.h"
 #include "formation/team_messages.h"
+#include "home/top_scene.h"
 #include "home/web_view_url_data_manager.h"
 #include "masterdata/language.h"
 #include "masterdata/text_data.h"
@@ -201,6 +202,24 @@ TEST_F(TitleTest, WithoutANewsPageTheTitleStillStarts) {
     EXPECT_FALSE(DialogManager::mInstance()->IsExistWebViewDialog());
   }
   EnterGame();
+}
+
+// The home screen's entry: a link that waits to be followed goes before a pending bonus, which waits for the next one.
+TEST_F(TitleTest, AWaitingLinkGoesBeforeAPendingBonusAndFreesTheScreen) {
+  OpenTitle();
+  EnterGame();
+  TopScene::Instance()->OnButtonClickNews();
+  driver.WaitFor(Target::Path("NewsDialog"), 10);
+  TopScene::mAchievementOpen = true;
+  GameStateManager::mUnreceivedLoginBonus = true;
+  driver.Wait(1);
+  driver.Back();
+  driver.WaitFor(Target::Path("Notice"), 10);
+  EXPECT_FALSE(TopScene::mAchievementOpen);
+  EXPECT_TRUE(GameStateManager::mUnreceivedLoginBonus);
+  EXPECT_FALSE(DialogManager::mInstance()->IsNetworkAccess());
+  EXPECT_EQ(SceneChanger::Instance()->GetNowScene(), SceneName::TOP);
+  GameStateManager::mUnreceivedLoginBonus = false;
 }
 
 TEST_F(TitleTest, TheDivisionDialogListsTheDevicesClub) {
