@@ -247,6 +247,41 @@ TEST_F(SquadListsTest, ADragForgetsItsPanelAtItsEndSoTheNextDropMovesTheNextFoot
   EXPECT_EQ(drag->mDragPanel(), second);
 }
 
+TEST_F(SquadListsTest, OnlyAFootballerWhoHasMovedShrinksIntoTheReserveIcon) {
+  const Ref<Node> screen = Node::Create("Stockyard");
+  const Ref<PageManager> pages = screen->Add<PageManager>();
+  const Ref<Stockyard> stockyard = screen->Add<Stockyard>();
+  stockyard->ePageManager = pages;
+  pages->ePanelManager = screen->Add<StockyardPanelManager>();
+  pages->Init(false, 10, nullptr, stockyard->PageSize());
+  const Ref<Node> strip = Node::Create("Strip", screen);
+  const Ref<ReservePanel> icon = Node::Create("Reserve", strip)->Add<ReservePanel>();
+  icon->eStockyard = stockyard;
+  auto user = std::make_shared<UserData>();
+  user->level = 1;
+  GameStateManager::mUserData.mValue(user);
+  const Ref<StockPanel> card = Node::Create("Card", screen)->Add<StockPanel>();
+  card->mPlayer = Panel(1)->mPlayer;
+  icon->Init();
+  std::vector<bool> undone;
+  icon->SetAfterAction([&undone](bool reset) { undone.push_back(reset); });
+  const int before = strip->ChildCount();
+
+  PreparedReplies replies;
+  replies.AddStatus(Network::StatusCode::TOO_MANY_USER_FOOTBALLERS);
+  icon->IconAction(card, nullptr);
+  WaitForTransport();
+  Step(2);
+  EXPECT_EQ(strip->ChildCount(), before) << "a refused move shows no erase";
+  replies.Add(R"({"user_footballer_stocks": [], "total_count": 0, "filter_count": 0})");
+  replies.Add(R"({"user_footballers": [], "user_teams": []})");
+  icon->IconAction(card, nullptr);
+  WaitForTransport();
+  Step(1);
+  EXPECT_EQ(strip->ChildCount(), before + 1) << "the copy that shrinks away";
+  EXPECT_EQ(undone, (std::vector<bool>{true, false}));
+}
+
 TEST_F(SquadListsTest, APageThatCameBackEmptyPastTheEndFetchesTheLastPageThatMatches) {
   const Ref<Node> screen = Node::Create("Stockyard");
   const Ref<PageManager> pages = screen->Add<PageManager>();

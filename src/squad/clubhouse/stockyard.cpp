@@ -1,6 +1,7 @@
 #include "squad/clubhouse/stockyard.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "avatar/render_player.h"
 #include "core/game_state_manager.h"
@@ -481,7 +482,8 @@ void ReservePanel::IconAction(const Ref<PlayerPanelBase>& panel, const Ref<DragB
   if (!node()->IsActiveInTree()) return;
   // A full squad undoes the drop without asking the server.
   if (!m_actionEnable || !panel || !panel->mPlayer || !eStockyard) return CallAfterAction(true);
-  StartTask(ObjAnim(panel->node(), drag ? drag->node() : nullptr));
+  m_dropped = panel;
+  m_dropDrag = drag ? drag->node() : nullptr;
   const Network::StockQuery query = MoveQuery(*eStockyard);
   Network::Send<Network::MessageReceiveUserFootballerStocks>(
       Bind(&ReservePanel::OnMoved), std::vector{static_cast<int>(panel->mPlayer->m_OwnedFootballerID)}, query);
@@ -490,10 +492,14 @@ void ReservePanel::IconAction(const Ref<PlayerPanelBase>& panel, const Ref<DragB
 bool ReservePanel::OnMoved(Network::Message& message) {
   const auto moved = message.As<Network::MessageReceiveUserFootballerStocks>();
   const bool not_found = message.mStatusCode == Network::StatusCode::FILTER_RESULT_NOT_FOUND;
+  const Ref<PlayerPanelBase> dropped = std::exchange(m_dropped, nullptr);
+  const Ref<Node> drag = std::exchange(m_dropDrag, nullptr);
   if (!moved || (!message.mIsSuccess && !not_found)) {
     CallAfterAction(true);
     return false;
   }
+  // Only a footballer who has moved shrinks into the icon, from where the finger let go.
+  if (dropped) StartTask(ObjAnim(dropped->node(), drag));
   CallAfterAction(false);
   StartTask(
       eStockyard->MakePlayerList(moved->mTotalCount, moved->m_FilterCount, moved->mUserFootballerStocks, not_found));

@@ -171,6 +171,10 @@ class ReservePanel : public IconPanel {
  private:
   bool OnMoved(Network::Message& message);
 
+  // The drop that waits for the server.
+  Ref<PlayerPanelBase> m_dropped;
+  Ref<Node> m_dropDrag;
+
   COMPONENT(ReservePanel, OPTIONAL(eStockyard, eArrowObject, eLabel))
 };
 
