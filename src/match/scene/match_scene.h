@@ -168,7 +168,6 @@ class MatchScene : public SceneBaseInMenuCommon {
   void SetBackground();
 
   // After the match, in match_scene_result.cpp.
-  void ShowDropAndPennants(TheGame& game);
   void ArenaResultSequence();
   void ShowPromotion(int new_class);
   // The union cup's change of opponent.

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/award_item.h"
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
+#include "masterdata/text_data.h"
+#include "match/engine/the_game.h"
+#include "match/scene/match_scene.h"
+#include "match/scene/result_window_manager.h"
+#include "match/session/match_scene_data.h"
+#include "modes/arena/arena_data_manager.h"
+#include "platform/scene/world.h"
+#include "platform/ui/text.h"
+#include "tests/stages/sample_content.h"
+#include "tests/support/game_test.h"
+#include "tools/harness/driver.h"
+#include "ui/dialogs/award_dialog.h"
+#include "union/week_total_point_award.h"
+
+// The awards after Next: one dialog at a time, each closed before the next, and then the way back to the mode.
+class MatchSceneTest : public GameTest {
+ protected:
+  using SendType = GetItem::SendType;
+
+  MatchSceneTest() {
+    InstallSampleContent({});
+    platform::Text::SetTranslator(&TextDataManager::Change);
+    SignInSampleUser(1);
+    scene = Node::Create("Match")->Add<MatchScene>();
+  }
+
+  // A finished match of that kind, with a drop (none for NONE) and a union-point gain over the last user record.
+  GameResult& Finished(MatchScene::Type type, SendType drop, int pennants = 0) {
+    game = Node::Create("TheGame")->Add<TheGame>();
+    scene->m_type = type;
+    scene->m_dropShown = false;
+    scene->m_arenaResultStep = MatchScene::ArenaResultStep::NONE;
+    GameResult& result = *game->m_GameResult;
+    if (drop != SendType::NONE) {
+      result.mDropItem = std::make_shared<GetItem>();
+      result.mDropItem->get_result = static_cast<int>(drop);
+      result.mDropItem->target_type = 4;
+      result.mDropItem->target_value = 11;
+      result.mDropItem->cnt = 1;
+    }
+    auto user = std::make_shared<UserData>(*GameStateManager::mUserData.mValue());
+    user->guild_point += pennants;
+    GameStateManager::mUserData.mValue(user);
+    return result;
+  }
+
+  // The message of the award dialog that is open, which is then closed; empty when none is open.
+  std::string NextAward() {
+    driver.Step(2);
+    for (const Ref<AwardDialog>& dialog : platform::World::FindAll<AwardDialog>()) {
+      if (dialog->node()->IsBeingDestroyed()) continue;
+      const std::string message = dialog->mTitleText;
+      dialog->Finish(0);
+      driver.Step(2);
+      return message;
+    }
+    return "";
+  }
+  static std::string Text(const char* key) { return TextDataManager::Change(key); }
+  bool Left() const { return !platform::World::Find<TheGame>(); }
+
+  harness::Driver driver;
+  Ref<MatchScene> scene;
+  Ref<TheGame> game;
+};
+
+// The result window on its own: what it keeps of the hand-over for the awards after Next.
+class ResultWindowTest : public GameTest {
+ protected:
+  ResultWindowTest() {
+    InstallSampleContent({});
+    platform::Text::SetTranslator(&TextDataManager::Change);
+    SignInSampleUser(1);
+    game = Node::Create("TheGame")->Add<TheGame>();
+    const Ref<Node> node = Node::Create("Result");
+    node->SetActive(false);  // Opened by hand once its score labels are there.
+    window = node->Add<ResultWindowManager>();
+    window->ePlayerPoint = Node::Create("PlayerPoint")->Add<platform::Text>();
+    window->eOpponentPoint = Node::Create("OpponentPoint")->Add<platform::Text>();
+  }
+  void Open(bool from_statistics) {
+    window->bGoStatus = from_statistics;
+    window->Open();
+    driver.Step(2);
+  }
+
+  harness::Driver driver;
+  Ref<TheGame> game;
+  Ref<ResultWindowManager> window;
+};
+
+namespace {
+
+using SendType = GetItem::SendType;
+using Type = MatchScene::Type;
+
+TEST_F(MatchSceneTest, TheDropsMessageFollowsWhereItWentAndPennantsAloneReadAsEarned) {
+  GameStateManager::mGameMode = GameStateManager::GameMode::FriendlyMatch;
+  const std::pair<SendType, const char*> cases[] = {
+      {SendType::STOCK_YARD, "MSG_RESULT_D_GETAWARD2"},
+      {SendType::PRESENT_BOX_FOR_STOCK_YARD_OVER, "MSG_RESULT_D_GETAWARD3"},
+      {SendType::PRESENT_BOX_FOR_DUPLICATION_PLAYER, "MSG_RESULT_D_GETAWARD3"},
+      {SendType::PRESENT_BOX_FOR_POSSESSION_ITEM_OVER, "MSG_RESULT_D_GETAWARD3"},
+      {SendType::PRESENT_BOX_FOR_BONUS_ITEM, "MSG_RESULT_D_GETAWARD3"},
+      {SendType::PLAYER_FRAME, "MSG_RESULT_D_GETAWARD1"},
+      {SendType::POSSESSION_ITEM, "MSG_RESULT_D_GETAWARD1"},
+  };
+  for (const auto& [drop, key] : cases) {
+    Finished(Type::FRIENDLY_MATCH, drop);
+    scene->GoToDropWindow();
+    EXPECT_EQ(NextAward(), Text(key)) << static_cast<int>(drop);
+    EXPECT_EQ(NextAward(), "") << "one dialog only";
+    EXPECT_TRUE(Left()) << "the match is over once the awards are closed";
+  }
+
+  // Pennants without a drop are listed once: the dialog's close leads on, not to the same dialog again.
+  Finished(Type::FRIENDLY_MATCH, SendType::NONE, 5);
+  scene->GoToDropWindow();
+  EXPECT_EQ(NextAward(), Text("MSG_RESULT_D_GETAWARD1"));
+  EXPECT_EQ(NextAward(), "");
+  EXPECT_TRUE(Left());
+}
+
+TEST_F(MatchSceneTest, ARaidShowsItsDropBeforeItsBossAwardsAndUnionItemsComeLast) {
+  GameStateManager::mGameMode = GameStateManager::GameMode::Career;
+  GameStateManager::mIsCareerMatchType = GameStateManager::CareerMatchType::Raid;
+  GameResult& result = Finished(Type::CAREER_RAID, SendType::STOCK_YARD, 3);
+  result.mRaidAwards = {AwardItem{4, 12, 2}};
+  auto item = std::make_shared<GetItem>();
+  item->target_type = 4;
+  item->target_value = 13;
+  item->cnt = 1;
+  MatchSceneData::GetInstance()->mGuildCupGetItems = std::vector{item};
+
+  scene->GoToDropWindow();
+  EXPECT_EQ(NextAward(), Text("MSG_RESULT_D_GETAWARD2"));
+  EXPECT_EQ(NextAward(), Text("MSG_MATCH_RESULT_T_RAIDAWARD_02"));
+  EXPECT_EQ(NextAward(), Text("MSG_RESULT_D_GETAWARD1"));
+  EXPECT_FALSE(MatchSceneData::GetInstance()->mGuildCupGetItems);
+  EXPECT_EQ(NextAward(), "");
+  EXPECT_TRUE(Left());
+  GameStateManager::mIsCareerMatchType = GameStateManager::CareerMatchType::Official;
+}
+
+TEST_F(MatchSceneTest, AnArenaMatchShowsItsPlayAwardsOnlyWhereItsKindGivesThem) {
+  GameStateManager::mGameMode = GameStateManager::GameMode::Arena;
+  using ArenaType = GameStateManager::ArenaMatchType;
+  // No arena class is known, so a league match skips its points and goes on to the awards.
+  Arena::ArenaDataManager::Instance()->mResponseArenaInfo.reset();
+  const std::pair<ArenaType, bool> cases[] = {{ArenaType::League, true},
+                                              {ArenaType::Ranking, true},
+                                              {ArenaType::Practice, false},
+                                              {ArenaType::Promotion, false}};
+  for (const auto& [kind, awarded] : cases) {
+    GameStateManager::mArenaMatchType = kind;
+    GameResult& result = Finished(Type::ARENA_LEAGUE, SendType::NONE);
+    result.playerTeamScore = 0;
+    result.opposingTeamScore = 1;  // A lost promotion match plays no promotion.
+    MatchSceneData::GetInstance()->mArenaResultPlayAward =
+        std::vector{std::make_shared<AwardItem>(AwardItem{4, 11, 1})};
+    scene->GoToDropWindow();
+    EXPECT_EQ(NextAward(), awarded ? Text("MSG_RESULT_D_GETAWARD1") : "") << static_cast<int>(kind);
+    EXPECT_EQ(NextAward(), "");
+    EXPECT_TRUE(Left()) << static_cast<int>(kind);
+  }
+  GameStateManager::mArenaMatchType = ArenaType::None;
+}
+
+TEST_F(MatchSceneTest, WithoutAMatchThereAreNoAwards) {
+  GameStateManager::mGameMode = GameStateManager::GameMode::FriendlyMatch;
+  Finished(Type::FRIENDLY_MATCH, SendType::STOCK_YARD);
+  game->node()->DestroyNow();
+  scene->GoToDropWindow();
+  EXPECT_EQ(NextAward(), "");
+}
+
+TEST_F(ResultWindowTest, ComingBackFromTheStatisticsKeepsTheUnionCupItemsForTheAwards) {
+  MatchSceneData& data = *MatchSceneData::GetInstance();
+  const auto hand_over = [&data] {
+    data.mGuildCupGetItems = std::vector{std::make_shared<GetItem>()};
+    data.mGuildCupWeekTotalPointAwards = std::vector{std::make_shared<WeekTotalPointAward>()};
+  };
+  GameStateManager::mGameMode = GameStateManager::GameMode::Guild;
+  hand_over();
+  Open(true);
+  EXPECT_TRUE(data.mGuildCupGetItems);
+  EXPECT_TRUE(data.mGuildCupWeekTotalPointAwards);
+
+  // A first opening that reports no level-ups and shows no campaign items lets them go, as the mode has none.
+  GameStateManager::mGameMode = GameStateManager::GameMode::FriendlyMatch;
+  hand_over();
+  Open(false);
+  EXPECT_FALSE(data.mGuildCupGetItems);
+  EXPECT_FALSE(data.mGuildCupWeekTotalPointAwards);
+}
+
+}  // namespace
