@@ -17,6 +17,7 @@ class ScoutScene;
 class ScoutScroller;
 class DynamicScrollList;
 class LockButton;
+class Page;
 class LockRawImage;
 class RemainingTime;
 class Flick;
@@ -512,26 +513,45 @@ class ScoutCandidate : public ScoutBase {
   COMPONENT(ScoutCandidate, FIELDS(eScoutScene, eTextTitle, eContent, eTemplate), HANDLERS(ClickCloseButton))
 };
 
-// The club's draws, a page at a time.
+// The club's draws, a page at a time: one card per drawn prize, made from the template of its target type.
 class ScoutHistories : public ScoutBase {
  public:
+  static constexpr int CELL_POSITION_CORECT = 2;
+  static constexpr const char* DEFAULT_PAGE_NUM_TEXT = "0";
+
   void OnEnable() override;
   void SetActive(bool active) override;
   void ClickNextPageButton();
   void ClickPrevPageButton();
 
+  // Fills a card's cost lines: the currency first, then the own ticket, then the ticket; the rest are hidden.
+  static void SetCostInfo(const std::vector<Ref<Node>>& objects, const std::vector<Ref<platform::Text>>& names,
+                          const std::vector<Ref<platform::Text>>& numbers, const std::shared_ptr<GachaHistory>& record);
+
   Ref<ScoutScene> eScoutScene;
-  Ref<Node> eContent;
-  Ref<Node> eTemplate;
-  Ref<Node> eEmpty;
-  Ref<platform::Text> eTextPage;
-  Ref<Node> eArrowL;
-  Ref<Node> eArrowR;
+  Ref<platform::ScrollView> eObjectPanel;
+  Ref<Node> eObjectList;
+  Ref<Node> eScrollbar;
+  Ref<platform::Text> eTitleText;
+  Ref<platform::Text> eTextSubTitle;
+  Ref<platform::Text> eTextTotal;
+  Ref<platform::Text> eTextNumberCount;
+  // By target-type code; a code without a template gets no card.
+  std::vector<Ref<Node>> eHistoryPanel;
+  Ref<platform::Text> eTextEmpty;
+  Ref<Page> ePage;
 
  private:
   void clear();
+  void generate();
+  static void setCostInfo(const Ref<platform::Text>& name, const Ref<platform::Text>& number,
+                          const std::shared_ptr<GachaHistory>& record, const std::shared_ptr<ItemData>& item,
+                          int count);
 
-  COMPONENT(ScoutHistories, FIELDS(eScoutScene, eContent, eTemplate, eEmpty, eTextPage, eArrowL, eArrowR),
+  std::vector<Ref<ScoutBase>> m_panels;
+
+  COMPONENT(ScoutHistories, FIELDS(eScoutScene, eObjectPanel, eObjectList, eHistoryPanel, eTextEmpty, ePage),
+            OPTIONAL(eScrollbar, eTitleText, eTextSubTitle, eTextTotal, eTextNumberCount),
             HANDLERS(ClickNextPageButton, ClickPrevPageButton))
 };
 

@@ -10,6 +10,8 @@
 class ScoutScene;
 class OwnedFootballerData;
 struct ItemData;
+struct GachaHistory;
+struct GachaSchedulesData;
 
 namespace Scout {
 
@@ -87,6 +89,42 @@ class ElevenItem : public AdditionItem {
   int m_result_index = 0;
 
   COMPONENT(ElevenItem, OPTIONAL(eScoutScene, eTextPayee, eButtonRelease, eTextRelease), HANDLERS(ClickReleaseButton))
+};
+
+// A footballer in the draw history: the bonus card's face with the date, the lottery and what was paid.
+class HistoryFootballer : public AdditionFootballer {
+ public:
+  void Init(const std::shared_ptr<GachaHistory>& record, const std::shared_ptr<GachaSchedulesData>& schedule,
+            const std::shared_ptr<OwnedFootballerData>& footballer);
+  void clear() override;
+
+  Ref<platform::Text> eTextAt;
+  Ref<platform::Text> eTextScoutName;
+  std::vector<Ref<Node>> eObjectCost;
+  std::vector<Ref<platform::Text>> eTextCostName;
+  std::vector<Ref<platform::Text>> eTextCostNum;
+
+  COMPONENT(HistoryFootballer, OPTIONAL(eTextAt, eTextScoutName, eObjectCost, eTextCostName, eTextCostNum))
+};
+
+// An item in the draw history: its picture, name and count, the date, the lottery and what was paid.
+class HistoryItem : public ScoutBase {
+ public:
+  void Init(const std::shared_ptr<GachaHistory>& record, const std::shared_ptr<GachaSchedulesData>& schedule,
+            const std::shared_ptr<ItemData>& item);
+  void SetActive(bool active) override;
+  void clear();
+
+  Ref<platform::Text> eTextAt;
+  Ref<platform::RawImage> eIconItem;
+  Ref<platform::Text> eTextItem;
+  Ref<platform::Text> eTextScoutName;
+  std::vector<Ref<Node>> eObjectCost;
+  std::vector<Ref<platform::Text>> eTextCostName;
+  std::vector<Ref<platform::Text>> eTextCostNum;
+
+  COMPONENT(HistoryItem,
+            OPTIONAL(eTextAt, eIconItem, eTextItem, eTextScoutName, eObjectCost, eTextCostName, eTextCostNum))
 };
 
 // What the list and the bonus panel share: a card made from the template of each prize's target type.

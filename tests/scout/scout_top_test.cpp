@@ -236,3 +236,64 @@ TEST_F(ResultCardsTest, TheDestinationAndTheReleaseShowOnlyWhileTheDrawIsTheClub
 }
 
 }  // namespace
+
+namespace {
+
+// A history card's cost lines: the currency first, then the own ticket, then the ticket, each on the next free line.
+class HistoryCostTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    harness::LoadSampleTables();
+    Show(R"(<node name="Card"><Scout.HistoryItem eObjectCost="./L0 ./L1 ./L2" eTextCostName="./L0/N ./L1/N ./L2/N"
+                eTextCostNum="./L0/C ./L1/C ./L2/C" eTextItem="./Item" eTextScoutName="./Lottery" eTextAt="./At"/>
+              <text name="Item"/><text name="Lottery"/><text name="At"/>
+              <node name="L0"><text name="N"/><text name="C"/></node><node name="L1"><text name="N"/><text name="C"/></node>
+              <node name="L2"><text name="N"/><text name="C"/></node></node>)");
+  }
+
+  std::string Line(int i) const {
+    const Ref<Node> line = Named("Card")->Find("L" + std::to_string(i));
+    if (!line->active()) return "-";
+    return line->Find("N")->Get<platform::Text>()->text() + " " + line->Find("C")->Get<platform::Text>()->text();
+  }
+  std::string Lines() const { return Line(0) + "|" + Line(1) + "|" + Line(2); }
+};
+
+TEST_F(HistoryCostTest, LinesFollowTheOrderOfPaymentAndTheRestAreHidden) {
+  const int ticket = ItemDataManager::First([](const auto& item) { return item.name == "Scout Ticket"; })->id;
+  const auto card = Get<Scout::HistoryItem>("Card");
+  const auto record = [&](int cost_value, int own_ticket, int bought_ticket) {
+    auto entry = std::make_shared<GachaHistory>();
+    entry->cost_type = ScoutScene::CostTypeMedal();
+    entry->cost_value = cost_value;
+    entry->myticket1_item_id = own_ticket;
+    entry->myticket1_value = own_ticket ? 1 : 0;
+    entry->ticket1_item_id = bought_ticket;
+    entry->ticket1_value = bought_ticket ? 2 : 0;
+    entry->cnt = 3;
+    entry->created = "2030-05-15 12:00:00";
+    return entry;
+  };
+  const std::string medals = ScoutScene::GetCostItemData(ScoutScene::ItemCategoryMedal())->name;
+  const struct {
+    std::shared_ptr<GachaHistory> entry;
+    std::string lines;
+  } cases[] = {
+      {record(300, ticket, 0), medals + " ×300|Scout Ticket ×1|-"},
+      {record(0, 0, ticket), "Scout Ticket ×2|-|-"},
+      {record(0, 0, 0), "-|-|-"},
+      {nullptr, "-|-|-"},
+  };
+  for (const auto& [entry, lines] : cases) {
+    SCOPED_TRACE(lines);
+    card->Init(entry, nullptr, ItemDataManager::Get(ticket));
+    EXPECT_EQ(Lines(), lines);
+    EXPECT_EQ(Named("Lottery")->Get<platform::Text>()->text(), "???") << "a missing lottery is unknown";
+  }
+  EXPECT_EQ(Named("Item")->Get<platform::Text>()->text(), "Scout Ticket ×???") << "no record, no count";
+  card->SetActive(false);
+  EXPECT_EQ(Named("At")->Get<platform::Text>()->text(), "");
+}
+
+}  // namespace
