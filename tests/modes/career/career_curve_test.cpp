@@ -105,4 +105,18 @@ TEST_F(CareerCurve, ANewClubWinsTheFirstAreaAndNeedsGrowthForTheLaterOnes) {
   EXPECT_GT(areas[4].lost, 0.85);
 }
 
+// Each opponent of a league is fitted to its club power before the match: a power that its eleven cannot come near
+// would take every ability down to 1 (a keeper who saves nothing) or up to the cap.
+TEST_F(CareerCurve, EveryLeagueOpponentHasAClubPowerNearItsOwnEleven) {
+  for (const auto& league : CareerLeaguesDataManager::AllData()) {
+    for (const OfficialGameNpcClubId& club : league->official_game_npc_club_id_data) {
+      const auto npc = NpcClubDataManager::Get(club.npc_club_id);
+      ASSERT_TRUE(npc) << league->id << "/" << club.npc_club_id;
+      const int own = npc->GetTotalPower();
+      EXPECT_GE(club.club_power, own * 9 / 10) << league->id << "/" << club.npc_club_id;
+      EXPECT_LE(club.club_power, own * 12 / 10) << league->id << "/" << club.npc_club_id;
+    }
+  }
+}
+
 }  // namespace
