@@ -133,7 +133,7 @@ void FormartionList::UpdateFormartionList(const Ref<Team>& team) {
   for (const int id : team->mFormationList)
     if (id >= 1 && id <= Formation::kCount) entries.push_back({Formation::mSeqs[id - 1], id - 1});
   std::ranges::stable_sort(entries, {}, &Entry::seq);
-  m_building = true;
+  // The row switched on reports the deck's formation as chosen, which sets the selection on a first build.
   int on_row = 0;
   for (size_t row = 0; row < entries.size(); ++row) {
     const Ref<Node> object = eScrollViewControl->AddObjectPrefab(eScrollViewControl->eContentsPrefab);
@@ -144,8 +144,6 @@ void FormartionList::UpdateFormartionList(const Ref<Team>& team) {
                     Bind([this](const Ref<FormartionListItem>& clicked) { OnClickedList(clicked); }));
     if (entries[row].index == selected) on_row = static_cast<int>(row);
   }
-  m_building = false;
-  m_selectLabelIndex = selected;
   eScrollViewControl->SetInitPosition(on_row);
 }
 
@@ -159,7 +157,7 @@ void FormartionList::changeLabel(int index) {
 }
 
 void FormartionList::OnClickedList(const Ref<FormartionListItem>& item) {
-  if (!item || m_building || item->FormationIndex() == m_selectLabelIndex) return;
+  if (!item || item->FormationIndex() == m_selectLabelIndex) return;
   Sound::PlayDecideSE();
   m_selectLabelIndex = item->FormationIndex();
   changeLabel(m_selectLabelIndex);

@@ -112,7 +112,6 @@ class FormartionList : public platform::Component {
   int m_currentSetIndex = -1;
   int m_selectLabelIndex = -1;
   CallBackEnd m_callback;
-  bool m_building = false;
 
   COMPONENT(FormartionList,
             FIELDS(eEditMenu, eExplainWindow, eExplainToggle, eToggleGroup, eScrollViewControl, eFormationText),

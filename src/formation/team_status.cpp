@@ -178,6 +178,8 @@ Task TeamStatus::flash(Figure* figure) {
                  {.seconds = PARAM_SCALE_CHANGE_EFFECT_TIME, .ease = Ease::Linear});
   if (copy) {
     if (const auto label = copy->Get<platform::Text>()) {
+      // The template holds no text of its own: the flash is a glow of the figure just written.
+      label->SetText(figure->text->text());
       label->color.a = 0.55f;
       tweenColor(copy, label->color.WithAlpha(0), {.seconds = 0.5f, .ease = Ease::Linear});
     }

@@ -121,9 +121,13 @@ TEST_F(TeamStatusTest, AChangeAnimatesIntoTheFiguresAndTheNewestOneStays) {
   Show(1250, 150);  // A loss writes the figure at once and drops out of it.
   StepSeconds(0.2f);
   EXPECT_EQ(status_->eBonusParam->text(), "+150");
-  bool dropped = false;
-  for (const Ref<platform::Text>& copy : Copies()) dropped |= copy->text() == "-50";
+  bool dropped = false, flashed = false;
+  for (const Ref<platform::Text>& copy : Copies()) {
+    dropped |= copy->text() == "-50";
+    flashed |= copy->text() == "+150";
+  }
   EXPECT_TRUE(dropped);
+  EXPECT_TRUE(flashed) << "the new figure flashes as it is written";
   StepSeconds(1.5f);
   EXPECT_TRUE(Copies().empty());
   EXPECT_FLOAT_EQ(status_->eBaseParam->node()->local_scale().x, 1) << "the pulse ends at the figure's scale";
