@@ -1,6 +1,7 @@
 // The rows of the career lists, what fills them, and the details that open below them.
 #include <algorithm>
 
+#include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
 #include "core/scene_changer.h"
@@ -17,6 +18,7 @@
 #include "modes/career/career_list.h"
 #include "modes/career/career_messages.h"
 #include "modes/career/league_texts.h"
+#include "platform/render/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
@@ -520,27 +522,78 @@ void CareerDetailPanel::ShowMissions(const AreaParam& area_param) {
     SetShown(row->Find("Star"), is_mission);
     const Ref<Node> prize = row->Find("Prize");
     SetShown(prize, mission.award.has_value());
-    if (mission.award && prize) prize->Get<AwardIcon>()->SetParam(*mission.award);
-    if (const auto count = row->Find("Count"))
-      count->Get<platform::Text>()->SetText(mission.award ? "×" + std::to_string(mission.award->cnt) : "");
+    std::string count_text;
+    if (mission.award) {
+      // A formation shows its picture and its name; other prizes their icon and their count.
+      const bool is_formation = mission.award->target_type == ConstantOf("TARGET_TYPE_FORMATION", 5);
+      if (is_formation) {
+        const auto formation = FormationDataManager::Get(mission.award->target_value);
+        count_text = formation ? formation->name : std::string();
+        const auto picture = prize ? prize->FindDeep("Picture") : nullptr;
+        if (picture && picture->Get<platform::RawImage>() && !eFormationImage.empty())
+          picture->Get<platform::RawImage>()->texture = platform::Texture::Load(eFormationImage);
+      } else {
+        if (prize) prize->Get<AwardIcon>()->SetParam(*mission.award);
+        count_text = Utility::StringFormat(TextDataManager::Change("MSG_CAREER_T_AWARD_COUNT"), mission.award->cnt);
+      }
+    }
+    if (const auto count = row->Find("Count")) count->Get<platform::Text>()->SetText(count_text);
   }
 }
 
 void CareerDetailPanel::ShowStanding(const AreaParam& league) {
+  // The user plays this league when its row offers to retire from it.
+  const bool entered = m_item_panel && m_item_panel->RetireButton() && m_item_panel->RetireButton()->active();
+  SetText(eStandingText, entered ? std::string() : TextDataManager::Change("MSG_LEAGUE_T_NOT_ENTERED"));
+  if (eStandingText) eStandingText->node()->SetActive(!entered);
+  setDetailRank(entered && CareerDataManager::Instance()->GetLeagueId() == league.mId);
+}
+
+void CareerDetailPanel::setDetailRank(bool is_entried) {
   const auto career = CareerDataManager::Instance();
-  const bool entered = career->mUserCareerLeagueResult && career->GetLeagueId() == league.mId &&
-                       career->mUserCareerLeagueResult->play_now_league >= 0 &&
-                       (career->EntriedNormalLeagueId == league.mId || career->EntriedEventLeagueId == league.mId);
-  if (!entered) {
-    SetText(eStandingText, TextDataManager::Change("MSG_LEAGUE_T_NOT_ENTERED"));
-  } else {
-    SetText(eStandingText, Utility::StringFormat(TextDataManager::Change("MSG_LEAGUE_T_STANDING"), career->mRank,
-                                                 career->mPoint, career->mWin, career->mDraw, career->mLose));
+  const auto& result = career->mUserCareerLeagueResult;
+  const int rank = career->mRank;
+  const int textures = static_cast<int>(eRankTexture.size());
+  int picture = -1;
+  std::string rank_text;
+  if (is_entried && result) {
+    picture = rank > 0 && rank < textures ? rank : 0;
+    rank_text = rank == 0         ? TextDataManager::Change("MSG_COMMON_T_HYPHEN")
+                : rank < textures ? std::string()
+                                  : GameCommonManager::GetRankString(rank);
+  } else if (is_entried) {
+    picture = rank >= 0 && rank < textures ? rank : -1;
+    if (picture < 0) rank_text = GameCommonManager::GetRankString(rank);
   }
-  const auto next = career->mNextMatchUser;
-  SetText(eNextText, next ? Utility::StringFormat(TextDataManager::Change("MSG_LEAGUE_T_NEXT_MATCH"),
-                                                  career->mLeagueStepNum, career->mLeagueStepMax, next->club_name)
-                          : std::string());
+  if (eRankImage) {
+    const bool shown = picture >= 0 && picture < textures;
+    eRankImage->node()->SetActive(shown);
+    if (shown) eRankImage->texture = platform::Texture::Load(eRankTexture[static_cast<size_t>(picture)]);
+  }
+  SetText(eRankText, rank_text);
+  const int played = is_entried ? std::clamp(career->mLeagueStepNum - 1, 0, std::max(career->mLeagueStepNum, 0)) : 0;
+  const int total = is_entried ? career->mLeagueStepMax : 0;
+  SetText(eSituationMatchText,
+          Utility::StringFormat(TextDataManager::Change("MSG_CAREER_T_INFO_MATCH"), played, total));
+  int wins = 0, draws = 0, losses = 0, goal_diff = 0, points = 0;
+  if (is_entried && result) {
+    wins = result->win.value_or(0);
+    draws = result->draw.value_or(0);
+    losses = result->lose.value_or(0);
+    goal_diff = result->goal_diff.value_or(0);
+    points = result->point.value_or(0);
+  } else if (is_entried) {
+    wins = career->mWin;
+    draws = career->mDraw;
+    losses = career->mLose;
+    goal_diff = career->mGoalDiff;
+    points = career->mPoint;
+  }
+  SetText(eSituationScoreText,
+          Utility::StringFormat(TextDataManager::Change("MSG_CAREER_T_INFO_SCORE"), wins, draws, losses));
+  const std::string difference = (goal_diff > 0 ? "+" : "") + std::to_string(goal_diff);
+  SetText(eSituationGdText, Utility::StringFormat(TextDataManager::Change("MSG_CAREER_T_INFO_GD"), difference, points));
+  SetShown(eRankButton, is_entried);
 }
 
 void CareerDetailPanel::ShowPrizes(const AreaParam& league) {
@@ -559,6 +612,9 @@ void CareerDetailPanel::ShowPrizes(const AreaParam& league) {
     icon->SetActive(true);
     const AwardItem item{drops[slot].target_type, drops[slot].target_value, drops[slot].cnt};
     icon->Get<AwardIcon>()->SetParam(item);
+    if (const auto count = icon->FindDeep("Count"))
+      count->Get<platform::Text>()->SetText(
+          Utility::StringFormat(TextDataManager::Change("MSG_CAREER_T_AWARD_COUNT"), item.cnt));
     shown.push_back(item);
     const bool obtained = panel && CareerDataManager::IsNoFlag(panel->league_drops, static_cast<int>(slot));
     SetShown(icon->Find("Got"), obtained);

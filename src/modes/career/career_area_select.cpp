@@ -95,8 +95,16 @@ void CareerBlankScene::OnStep() {
 
 void CareerAreaSelect::OnWake() {}
 
+// The globe waits out of sight until the first list of the world tour.
+void CareerAreaSelect::OnStart() {
+  CareerEarthManager::SetRawImage(e_EarthImage);
+  CareerEarthManager::Hide(false);
+}
+
 void CareerAreaSelect::Init() {
   m_state = State::INIT;
+  CareerEarthManager::Hide(false);
+  if (eLeftLayout) eLeftLayout->Reset();
   m_selectModeId = DEFAULT_SELECT_MODE_ID;
   Career()->ParamLoad();
 }

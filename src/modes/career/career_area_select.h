@@ -70,6 +70,7 @@ class CareerAreaSelect : public platform::Component {
   static inline AreaType InitializeArea = AreaType::NONE;
 
   void OnWake() override;
+  void OnStart() override;
   void OnStep() override;
 
   void Init();

@@ -151,6 +151,7 @@ void CareerAreaSelect::switchList(AreaType area_type, Type list_type) {
   m_state = State::IN;
   m_nextState = list_type == Type::EVENT ? State::EVENT_AREA : State::NORMAL_AREA;
   changeScrollObject(count);
+  setTitleNameChange(list_type == Type::EVENT ? TitleName::EVENT : TitleName::AREA);
 }
 
 void CareerAreaSelect::outUpdate() {

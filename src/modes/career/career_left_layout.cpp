@@ -121,7 +121,7 @@ void CareerLeftLayout::onSwitchList(const CareerListSwitcher::Rows& rows, TabMod
     m_is1stLayouted = true;
     setDispAreaAndDifficulty(tab == TabMode::WORLDTOUR);
     SetShown(eSpecialAreaPanel, tab == TabMode::SPECIALAREA);
-    StartTask(updateRemainingTime());
+    if (!m_remainingTimeTask) m_remainingTimeTask = StartTask(updateRemainingTime());
     if (tab == TabMode::WORLDTOUR) CareerEarthManager::Show(true);
   }
   setSelectedAreaName(rows, tab, list_type);
@@ -383,24 +383,22 @@ void CareerEarthManager::OnStep() {
 void CareerEarthManager::setRawImage(const Ref<Node>& image) {
   if (!image) return;
   m_rawImage = image;
-  m_imageDefaultX = image->local_position().x;
+  m_imageDefaultX = image->anchored_position().x;
   image->SetActive(true);
 }
 
+// The picture slides sideways inside its panel, which clips it.
 void CareerEarthManager::show(bool is_animation) {
   if (!m_rawImage) return;
   m_rawImage->SetActive(true);
   platform::Tween::StopAll(m_rawImage);
-  Vec3 place = m_rawImage->local_position();
+  const float y = m_rawImage->anchored_position().y;
   if (!is_animation) {
-    place.x = m_imageDefaultX;
-    m_rawImage->SetLocalPosition(place);
+    m_rawImage->SetAnchoredPosition({m_imageDefaultX, y});
     return;
   }
-  place.x = m_imageDefaultX + e_MoveToPositionX;
-  m_rawImage->SetLocalPosition(place);
-  place.x = m_imageDefaultX;
-  platform::Tween::Start(m_rawImage, platform::TweenKind::Move, place,
+  m_rawImage->SetAnchoredPosition({m_imageDefaultX + e_MoveToPositionX, y});
+  platform::Tween::Start(m_rawImage, platform::TweenKind::Anchored, Vec3(m_imageDefaultX, y, 0),
                          {.seconds = e_AnimationDisplayAnimationTime, .ease = platform::Ease::OutQuad});
 }
 
@@ -410,9 +408,8 @@ void CareerEarthManager::hide(bool is_animation) {
     m_rawImage->SetActive(false);
     return;
   }
-  Vec3 place = m_rawImage->local_position();
-  place.x = m_imageDefaultX + e_MoveToPositionX;
-  platform::Tween::Start(m_rawImage, platform::TweenKind::Move, place,
+  const float y = m_rawImage->anchored_position().y;
+  platform::Tween::Start(m_rawImage, platform::TweenKind::Anchored, Vec3(m_imageDefaultX + e_MoveToPositionX, y, 0),
                          {.seconds = e_AnimationDisplayAnimationTime, .ease = platform::Ease::OutQuad});
 }
 

@@ -26,6 +26,8 @@ class CareerLeftLayout : public platform::Component {
   static constexpr float REMAINING_TIME_UPDATE_INTERVAL = 1;
 
   void OnStart() override;
+  // A new visit of the map lays the column out afresh at its first list.
+  void Reset() { m_is1stLayouted = false; }
 
   void OnDifficultyArrawClick(int left_or_right);
   void OnHelpButtonClick();
@@ -61,6 +63,7 @@ class CareerLeftLayout : public platform::Component {
   Ref<CareerAreaSelect> m_areaSelect;
   Ref<CareerListSwitcher> m_switcher;
   bool m_is1stLayouted = false;
+  platform::TaskHandle m_remainingTimeTask;
   std::string m_prevSpecialAreaAssetName, m_prevSpecialAreaTextureName;
   ListType m_listType = ListType::AREA;
   int m_areaID = 0;

@@ -151,16 +151,26 @@ class CareerDetailPanel : public platform::Component {
  protected:
   void ShowMissions(const AreaParam& area_param);
   void ShowStanding(const AreaParam& league);
+  // The rank badge and the league's figures, all naught for a league that the user is not playing.
+  void setDetailRank(bool is_entried);
   void ShowPrizes(const AreaParam& league);
 
   Ref<Node> eMissionTemplate, eMissions, eStanding, ePrizes, ePrizeTemplate;
   Ref<platform::Text> eStandingText, eNextText;
   std::vector<Ref<Node>> eFieldEffectParts, eNormalParts;
+  Ref<platform::RawImage> eRankImage;
+  Ref<platform::Text> eRankText, eSituationMatchText, eSituationScoreText, eSituationGdText;
+  // Pictures of the ranks: entry n is rank n, and entry 0 also serves, with the rank written, past the last.
+  std::vector<std::string> eRankTexture;
+  Ref<Node> eRankButton;
+  std::string eFormationImage;  // The picture of a formation prize.
   Ref<AreaObject> m_currAreaObj;
   Ref<CareerAreaItemPanel> m_item_panel;
 
   COMPONENT(CareerDetailPanel, FIELDS(eOriginalSize, eExpandedSize, eMissionTemplate, eMissions),
-            OPTIONAL(eStanding, ePrizes, ePrizeTemplate, eStandingText, eNextText, eFieldEffectParts, eNormalParts),
+            OPTIONAL(eStanding, ePrizes, ePrizeTemplate, eStandingText, eNextText, eFieldEffectParts, eNormalParts,
+                     eRankImage, eRankText, eSituationMatchText, eSituationScoreText, eSituationGdText, eRankTexture,
+                     eRankButton, eFormationImage),
             HANDLERS(OnClickRankButton))
 };
 
