@@ -27,6 +27,9 @@ void ShowCount(const Ref<Node>& badge, const std::string& text_key, int count) {
 
 }  // namespace
 
+// The top scene shows the badge once it knows of an invitation.
+void TopBodyButton::OnWake() { e_CommunityBadge->SetActive(false); }
+
 void TopBodyButton::Show() {
   UpdateLockStatus();
   m_run_tween.clear();
@@ -42,7 +45,8 @@ bool TopBodyButton::IsAnimationRunning() const {
 
 void TopBodyButton::UpdateLockStatus() {
   ShowLock(e_EventImages, e_EventLock, KeloUtility::IsLockedEventArea());
-  ShowLock(arena_images, arena_lock, KeloUtility::IsLockedArena());
+  // A layout without an arena button leaves out both.
+  if (!arena_images.empty() && arena_lock) ShowLock(arena_images, arena_lock, KeloUtility::IsLockedArena());
 }
 
 void TopBodyButton::ShowLock(const std::vector<Ref<platform::Graphic>>& images, const Ref<Node>& lock,

@@ -9,6 +9,7 @@
 // The home screen's own buttons: the ways into a match, and the row of news, presents and achievements.
 class TopBodyButton : public platform::Component {
  public:
+  void OnWake() override;
   void Show();
   bool IsAnimationRunning() const;
   void UpdateLockStatus();
@@ -42,8 +43,8 @@ class TopBodyButton : public platform::Component {
 
   COMPONENT(TopBodyButton,
             FIELDS(e_ShowTween, m_NewsWindow, m_BoxWindow, m_AchievementWindow, e_CommunityBadge, e_EventImages,
-                   arena_images, e_EventLock, arena_lock, career_taphere, career_button, e_DefaultColor, e_DisableColor,
-                   e_RightButtons),
+                   e_EventLock, career_taphere, career_button, e_DefaultColor, e_DisableColor, e_RightButtons),
+            OPTIONAL(arena_images, arena_lock),
             HANDLERS(OnButtonClickNews, OnButtonClickInfo, OnButtonClickBox, OnButtonClickAchievement, OnButtonClickWeb,
                      OnButtonClickCarrer, OnButtonClickEvent, OnButtonClickArena))
 };

@@ -66,7 +66,12 @@ void MenuFooter::OpenMenu(FOOTER_MENUS selected) {
   e_button_image->alpha = 0;
   e_AnimationObjTransform->SetLocalScale(Vec3(1));
   e_AnimationObjTransform->SetActive(true);
-  Highlight(e_OnSelectedImage, selected);
+  if (selected != FOOTER_MENUS::COMMUNITY) return Highlight(e_OnSelectedImage, selected);
+  // The community entry's highlight stays where it last was.
+  m_fadeOut.Stop();
+  Tween::StopAll(e_OnSelectedImage->node());
+  e_OnSelectedImage->node()->SetActive(true);
+  e_OnSelectedImage->SetAlpha(1);
 }
 
 void MenuFooter::CloseMenu() {
