@@ -12,11 +12,14 @@
 #include "core/uuid_utility.h"
 #include "masterdata/asset_bundle_data.h"
 #include "masterdata/tables/region_tables.h"
+#include "platform/base/json_mapper.h"
 #include "platform/base/text.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/input.h"
 #include "platform/ui/text.h"
+#include "squad/sort/player_sort_setting.h"
+#include "title/tutorial_data.h"
 
 REGISTER_COMPONENT(DebugAccountScene);
 REGISTER_COMPONENT(DebugApiListScene);
@@ -129,7 +132,8 @@ void DebugShowSaveDataScene::FollowDrag(const Rect& view) {
 
 void DebugShowSaveDataScene::OnGui() {
   const auto save = SaveDataManager::Data();
-  const std::vector<std::string> lines = SplitLines("SaveData\n" + (save ? save->ToString() : "") + "\n\n");
+  const std::vector<std::string> lines =
+      SplitLines("SaveData\n" + (save ? platform::ToJson(*save).Dump(2) : "") + "\n\n");
   const float font = 10 * Scale();
   const Rect view = {Screen::Size().x / 2 + 30, 0, Screen::Size().x / 2 - 50, 160 * Scale()};
   FollowDrag(view);
