@@ -9,6 +9,7 @@
 #include "model/team_manager.h"
 #include "modes/career/career_data_manager.h"
 #include "tests/match/engine/match_test.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
 
 namespace {
@@ -100,6 +101,17 @@ TEST_F(CareerMatchRequests, GivingUpAtThreeOneReportsThreeFourAndReachesTheForma
   EXPECT_EQ(Sent()["surrender_opponent_score"].AsInt(), 4);
   EXPECT_EQ(Sent()["transaction_key"].AsString(), "league-key");
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CareerMatchRequests, ARefusedGiveUpStillLeavesAndTheErrorIsShown) {
+  replies_.Add();
+  Start();
+  replies_.AddStatus(StatusCode::NOT_ENOUGH_MATCH_POINT);
+  int calls = 0;
+  ASSERT_TRUE(game_->GiveUp([&calls](Network::Message*) { return ++calls, true; }));
+  Step(5);
+  EXPECT_EQ(calls, 1) << "the formation screen leaves as after an accepted give-up";
+  EXPECT_TRUE(OpenDialog()) << "nothing was recorded, and the player is told";
 }
 
 TEST_F(CareerMatchRequests, OnTheServerPathAReplyWithoutTheMatchIsAFailedStart) {
