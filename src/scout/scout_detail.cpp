@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "avatar/animation_id.h"
+#include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/save_data.h"
 #include "core/save_data_manager.h"
@@ -11,6 +12,8 @@
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/gacha_tables.h"
 #include "masterdata/tables/item_tables.h"
+#include "masterdata/tables/skill_tables.h"
+#include "masterdata/tables/team_skill_tables.h"
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
@@ -41,12 +44,98 @@ std::string Text(const char* key) { return TextDataManager::Change(key); }
 
 }  // namespace
 
+// ---- ScoutDetailStatus
+
+void ScoutDetailStatus::SetActive(bool active) {
+  ScoutBase::SetActive(active);
+  if (!active) clear();
+}
+
+void ScoutDetailStatus::clear() {
+  for (const auto& image : {eImageNationality, eImagePosition, eImageSpeciality})
+    if (image) image->texture = nullptr;
+  for (const auto& text : {eTextName, eTextSkillTitle, eTextSetPlaySkill, eTextPassiveSkill}) Say(text, {});
+  for (const auto& text : eTextSkill) Say(text, {});
+}
+
+void ScoutDetailStatus::setSkillInfo(int skill_id, int passive_skill_id, const Ref<platform::Text>& line) {
+  if (!line) return;
+  line->node()->SetActive(skill_id > 0 || passive_skill_id > 0);
+  if (skill_id <= 0 && passive_skill_id <= 0) return;
+  std::string name;
+  if (skill_id >= 1) {
+    if (const auto skill = SkillDataManager::Get(skill_id)) name = skill->name;
+  } else if (const auto skill = PassiveSkillDataManager::Get(passive_skill_id)) {
+    name = skill->name;
+  }
+  if (!name.empty()) line->SetText(Utility::StringFormat(Text("MSG_GACHA_T_MAIN_06"), name));
+}
+
+void ScoutDetailStatus::setItemInfo(int item_id, const Ref<platform::Text>& line) {
+  if (!line) return;
+  line->node()->SetActive(item_id >= 1);
+  if (item_id < 1) return;
+  if (const auto item = ItemDataManager::Get(item_id))
+    line->SetText(Utility::StringFormat(Text("MSG_GACHA_T_MAIN_21"), item->name));
+}
+
+void ScoutDetailStatus::Init(const PickupUnits* pickup) {
+  if (!pickup) return;
+  const auto skill_line = [&](TextSkillIndex which) {
+    const int index = static_cast<int>(which);
+    return index < std::ssize(eTextSkill) ? eTextSkill[index] : Ref<platform::Text>();
+  };
+  if (pickup->target_type == ScoutScene::TargetTypeItem()) {
+    Show(ePlayerInfo, false);
+    Say(eTextSkillTitle, Text("MSG_GACHA_T_MAIN_20"));
+    setItemInfo(SubstituteItemDataManager::Substitute(pickup->target_value, true), skill_line(TextSkillIndex::SKILL_1));
+    setItemInfo(0, skill_line(TextSkillIndex::SKILL_2));
+    setItemInfo(0, skill_line(TextSkillIndex::SKILL_3));
+    setItemInfo(0, eTextSetPlaySkill);
+    setItemInfo(0, eTextPassiveSkill);
+    return;
+  }
+  if (!ScoutScene::IsCategoryFootballer(pickup->target_type)) return;
+  Show(ePlayerInfo, true);
+  int id = SubstituteFootballerDataManager::Substitute(pickup->target_value, true);
+  std::shared_ptr<MaxFootballerData> max;
+  if (pickup->target_type == ScoutScene::TargetTypeMaxFootballer()) {
+    max = MaxFootballerDataManager::Get(pickup->target_value);
+    if (!max) return;
+    id = SubstituteFootballerDataManager::Substitute(max->pc_footballer_id, true);
+  }
+  const auto footballer = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, id);
+  if (max) {
+    footballer->SetupMaxFootballer(max);
+  } else {
+    footballer->SetupMyTeam(OwnedFootballerData::LEVEL_1);
+  }
+  if (!footballer->commonData) return;
+  const CommonFootballerData& master = *footballer->commonData;
+  if (eImageNationality) GameCommonManager::SetNationalityImage(eImageNationality->node(), master.nationality_id, true);
+  if (eImagePosition) GameCommonManager::SetPositionImage(eImagePosition->node(), master.position_id);
+  if (eImageSpeciality)
+    eImageSpeciality->node()->SetActive(
+        GameCommonManager::SetRarityShortImage(eImageSpeciality->node(), master.other_pc_footballers_specialty_id));
+  Say(eTextName, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), master.name, master.playing_year));
+  Say(eTextSkillTitle, Text("MSG_GACHA_T_MAIN_05"));
+  setSkillInfo(master.skill_id1, 0, skill_line(TextSkillIndex::SKILL_1));
+  setSkillInfo(master.skill_id2, 0, skill_line(TextSkillIndex::SKILL_2));
+  setSkillInfo(master.skill_id3, 0, skill_line(TextSkillIndex::SKILL_3));
+  setSkillInfo(master.setplay_skill_id, 0, eTextSetPlaySkill);
+  setSkillInfo(0, master.passive_skill_id, eTextPassiveSkill);
+}
+
+// ---- ScoutDetail
+
 void ScoutDetail::SetActive(bool active) {
   ScoutBase::SetActive(active);
   for (const auto& figure : std::initializer_list<Ref<FigureBase>>{eFootballer, eMobPlayer, eCoach, eTrainer})
     if (figure && !active) figure->SetActive(false);
+  if (eImageItem) eImageItem->node()->SetActive(active && eImageItem->node()->active());
   if (!active) {
     if (eBoxWindow) eBoxWindow->SetActive(false);
+    if (eStatus) eStatus->SetActive(false);
     clear();
   }
 }
@@ -66,6 +155,9 @@ void ScoutDetail::clear() {
   Say(eTextNoticeRetry, {});
   Say(eTextCount, {});
   Say(eTextPickup, {});
+  for (const auto& text :
+       {eTextPlayerLineUp, eTextPlayerLineUpInfo, eTextItemLineUp, eTextItemLineUpInfo, eTextCostInfo, eTextCostOr})
+    Say(text, {});
   m_schedule = nullptr;
   m_step = nullptr;
   m_pickups.clear();
@@ -142,13 +234,16 @@ void ScoutDetail::generate(bool pickup) {
     cost_row(ScoutScene::GetCostItemData(category), step.cost_value);
   }
   for (int i = row; i < std::ssize(eCost); ++i) Show(eCost[i], false);
+  Say(eTextCostInfo, Text("MSG_GACHA_T_MAIN_11") + Text("MSG_GACHA_T_MAIN_12"));
+  Say(eTextCostOr, Text("MSG_GACHA_T_MAIN_14"));
   Show(eCostOr, row > 1);
   Show(eTicketSwitchRow, row > 1);
   if (eTicketSwitch && SaveDataManager::Data()) eTicketSwitch->SetOnSilently(SaveDataManager::Data()->m_ScoutUseTicket);
 
   bool stepup = false;
   const int count = eScoutScene->GetCount(m_gachaId, m_isDayFree, true, stepup);
-  Say(eTextCount, Utility::StringFormat(Text("MSG_GACHA_T_MAIN_11"), count));
+  Say(eTextCount,
+      Utility::StringFormat(Text(stepup ? "MSG_GACHA_T_STEPUP_ENABLE" : "MSG_GACHA_T_MAIN_15"), std::to_string(count)));
   if (eTextCount) eTextCount->node()->parent()->SetActive(count > 0);
   Show(eButtonBox, schedule.ex_gacha_type == ExGachaType::BOX);
 
@@ -214,6 +309,10 @@ void ScoutDetail::generate_pickup() {
       eFootballer->Init(id, false, 0, nullptr, FigureBase::SHOES_TEX::NORMAL, false, -1);
       if (const auto avatar = eFootballer->GetAvatar()) avatar->PlayAnimation(PlayerAvatar::AnimationId::F_StandB);
     }
+    Show(ePlayerLineUpInfo, true);
+    Say(eTextPlayerLineUp, Text("MSG_GACHA_T_MAIN_18"));
+    Say(eTextPlayerLineUpInfo, Text("MSG_GACHA_T_MAIN_19"));
+    Show(eItemLineUpInfo, false);
     if (record->commonData) {
       Say(eTextPickup, record->commonData->name);
       ShowStars(eRarityStars, record->commonData->rarity_id);
@@ -222,6 +321,10 @@ void ScoutDetail::generate_pickup() {
   } else if (ScoutScene::IsCategoryItem(pickup.target_type)) {
     const auto item = ItemDataManager::Get(pickup.target_value);
     ShowStars(eRarityStars, 0);
+    Show(ePlayerLineUpInfo, false);
+    Show(eItemLineUpInfo, true);
+    Say(eTextItemLineUp, Text("MSG_GACHA_T_MAIN_23"));
+    Say(eTextItemLineUpInfo, Text("MSG_GACHA_T_MAIN_24"));
     Say(eTextPickup, item ? item->name : std::string());
     if (ScoutScene::IsCategoryCoach(item) && eCoach) {
       eCoach->SetActive(true);
@@ -235,6 +338,10 @@ void ScoutDetail::generate_pickup() {
     }
   }
   SelectCamera();
+  if (eStatus) {
+    eStatus->SetActive(true);
+    eStatus->Init(&pickup);
+  }
 }
 
 // Only the camera of the shown body size runs, and the 3D view takes its picture.
@@ -257,6 +364,14 @@ void ScoutDetail::ShowFigure() {
     position.x = m_slide * kMetresPerSlide;
     camera->node()->SetLocalPosition(position);
   }
+  // Fully seen at rest, gone from a quarter of the way out.
+  if (eImageFootballer) {
+    constexpr float kHalf = SLIDE_MAX / CAMERA_SLIDE_CORRECT;
+    Color color = eImageFootballer->color;
+    color.a = std::max(
+        (SLIDE_MAX - std::abs(m_slide) - kHalf - kHalf / CAMERA_SLIDE_CORRECT) / (kHalf / CAMERA_SLIDE_CORRECT), 0.f);
+    eImageFootballer->color = color;
+  }
 }
 
 void ScoutDetail::OnStep() {
@@ -272,7 +387,10 @@ void ScoutDetail::OnStep() {
         break;
       case State::OUT:
         m_slide += SLIDE_STEP * m_gachaIndexAdd;
-        if (m_gachaIndexAdd * m_slide >= SLIDE_MAX) {
+        if (m_gachaIndexAdd * m_slide >= SLIDE_MAX / CAMERA_SLIDE_CORRECT) {
+          for (const auto& figure : std::initializer_list<Ref<FigureBase>>{eFootballer, eMobPlayer, eCoach, eTrainer})
+            if (figure) figure->SetActive(false);
+          Show(eImageItem ? eImageItem->node() : nullptr, false);
           m_state = State::GENERATE;
           platform::Texture::FreeUnused();
         }
@@ -477,4 +595,5 @@ void ScoutDetail::ClickBoxButton() {
 }  // namespace Scout
 
 REGISTER_COMPONENT(Scout::ScoutDetail);
+REGISTER_COMPONENT(Scout::ScoutDetailStatus);
 REGISTER_COMPONENT(Scout::ScoutDetailBox);

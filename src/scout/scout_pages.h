@@ -301,16 +301,46 @@ class ScoutDetailBox : public ScoutBase {
   COMPONENT(ScoutDetailBox, FIELDS(eRows, eReset), OPTIONAL(eScoutScene), HANDLERS(ClickCloseButton, ClickResetButton))
 };
 
+// Beside a pick-up: the footballer's flag, position, speciality, name and skills, or the item it is.
+class ScoutDetailStatus : public ScoutBase {
+ public:
+  MEMBER_ENUM(TextSkillIndex, SKILL_1, SKILL_2, SKILL_3, MAX);
+
+  void Init(const PickupUnits* pickup);
+  void SetActive(bool active) override;
+
+  Ref<Node> ePlayerInfo;
+  Ref<platform::RawImage> eImageNationality;
+  Ref<platform::RawImage> eImagePosition;
+  Ref<platform::RawImage> eImageSpeciality;
+  Ref<platform::Text> eTextName;
+  Ref<platform::Text> eTextSkillTitle;
+  std::vector<Ref<platform::Text>> eTextSkill;
+  Ref<platform::Text> eTextSetPlaySkill;
+  Ref<platform::Text> eTextPassiveSkill;
+
+ private:
+  void clear();
+  static void setSkillInfo(int skill_id, int passive_skill_id, const Ref<platform::Text>& line);
+  static void setItemInfo(int item_id, const Ref<platform::Text>& line);
+
+  COMPONENT(ScoutDetailStatus, OPTIONAL(ePlayerInfo, eImageNationality, eImagePosition, eImageSpeciality, eTextName,
+                                        eTextSkillTitle, eTextSkill, eTextSetPlaySkill, eTextPassiveSkill))
+};
+
 // One lottery before its draw: its pick-ups in 3D, what a draw costs, and the draw button.
 class ScoutDetail : public ScoutBase {
  public:
   MEMBER_ENUM(State, IDLE, OUT, GENERATE, IN, SCOUT);
   static constexpr float SLIDE_STEP = 2.25f;  // A frame.
-  static constexpr float SLIDE_MAX = 9;
+  static constexpr float SLIDE_MAX = 18;
+  // The view slides out to half of `SLIDE_MAX`, jumps to the far side and slides back in.
+  static constexpr int CAMERA_SLIDE_CORRECT = 2;
 
   void SetGachaId(int id);
   void UpdateDayFree();
   void Reset() { m_state = State::IDLE; }
+  bool isBusy() const { return m_state != State::IDLE; }
   void BadgeUpdate();
   void SetMask(bool shown);
   void ClickScoutButton();
@@ -361,6 +391,17 @@ class ScoutDetail : public ScoutBase {
   // The 3D view, and its cameras: one for each body size, so that every footballer is framed alike.
   Ref<platform::CameraView> eLayer0;
   std::vector<Ref<platform::Camera>> eLayer0Camera;
+  // The 3D view's picture, which fades while it slides.
+  Ref<platform::Graphic> eImageFootballer;
+  Ref<ScoutDetailStatus> eStatus;
+  Ref<Node> ePlayerLineUpInfo;
+  Ref<platform::Text> eTextPlayerLineUp;
+  Ref<platform::Text> eTextPlayerLineUpInfo;
+  Ref<Node> eItemLineUpInfo;
+  Ref<platform::Text> eTextItemLineUp;
+  Ref<platform::Text> eTextItemLineUpInfo;
+  Ref<platform::Text> eTextCostInfo;
+  Ref<platform::Text> eTextCostOr;
 
  private:
   void clear();
@@ -391,7 +432,9 @@ class ScoutDetail : public ScoutBase {
                    eStage, eImageItem, eTextPickup, eRarityStars, eArrows, eCost, eCostIcon, eCostText, eCostOr,
                    eTicketSwitch, eTicketSwitchRow, eTextCount, eNoticeRetry, eTextNoticeRetry, eNoticeLimit,
                    eRemainingTime, eObjectDayFree, eTextDayFree, eButtonScout, eButtonBox, eBoxWindow, eMaskObject),
-            OPTIONAL(eButtonData, eFlick, eLayer0, eLayer0Camera),
+            OPTIONAL(eButtonData, eFlick, eLayer0, eLayer0Camera, eImageFootballer, eStatus, ePlayerLineUpInfo,
+                     eTextPlayerLineUp, eTextPlayerLineUpInfo, eItemLineUpInfo, eTextItemLineUp, eTextItemLineUpInfo,
+                     eTextCostInfo, eTextCostOr),
             HANDLERS(ClickScoutButton, ClickNextButton, ClickPrevButton, ClickUseTicket, ClickBoxButton,
                      ClickDataButton))
 };

@@ -7,6 +7,7 @@
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/gacha_tables.h"
 #include "masterdata/tables/item_tables.h"
+#include "masterdata/tables/skill_tables.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
 #include "platform/scene/animator.h"
@@ -294,6 +295,50 @@ TEST_F(HistoryCostTest, LinesFollowTheOrderOfPaymentAndTheRestAreHidden) {
   EXPECT_EQ(Named("Item")->Get<platform::Text>()->text(), "Scout Ticket ×???") << "no record, no count";
   card->SetActive(false);
   EXPECT_EQ(Named("At")->Get<platform::Text>()->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The status beside a pick-up: a footballer's name and his skill lines, or the item alone on the first line.
+class DetailStatusTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    harness::LoadSampleTables();
+    Show(
+        R"(<node name="Status"><Scout.ScoutDetailStatus ePlayerInfo="./Player" eTextName="./Player/Name" eTextSkillTitle="./Title"
+                eTextSkill="./S1 ./S2 ./S3" eTextSetPlaySkill="./SetPlay" eTextPassiveSkill="./Passive"/>
+              <node name="Player"><text name="Name"/></node><text name="Title"/><text name="S1"/><text name="S2"/>
+              <text name="S3"/><text name="SetPlay"/><text name="Passive"/></node>)");
+  }
+
+  std::string Line(const std::string& name) const {
+    const Ref<Node> line = Named(name);
+    return line->active() ? line->Get<platform::Text>()->text() : "-";
+  }
+};
+
+TEST_F(DetailStatusTest, AFootballerShowsHisSkillsAndAnItemOnlyItsName) {
+  const auto status = Get<Scout::ScoutDetailStatus>("Status");
+  const auto skilled = PcFootballerDataManager::First([](const auto& row) { return row.skill_id1 > 0; });
+  const PickupUnits footballer{.target_type = ScoutScene::TargetTypePcFootballer(), .target_value = skilled->id};
+  status->Init(&footballer);
+  EXPECT_TRUE(Named("Player")->active());
+  EXPECT_NE(Line("Name").find(skilled->name), std::string::npos);
+  EXPECT_EQ(Line("S1"), SkillDataManager::Get(skilled->skill_id1)->name);
+  EXPECT_EQ(Line("S2") == "-", skilled->skill_id2 == 0) << "a footballer without a second skill hides its line";
+
+  const auto item = ItemDataManager::First([](const auto&) { return true; });
+  const PickupUnits prize{.target_type = ScoutScene::TargetTypeItem(), .target_value = item->id};
+  status->Init(&prize);
+  EXPECT_FALSE(Named("Player")->active());
+  EXPECT_EQ(Line("S1"), item->name);
+  for (const char* hidden : {"S2", "S3", "SetPlay", "Passive"}) EXPECT_EQ(Line(hidden), "-") << hidden;
+
+  status->SetActive(false);
+  EXPECT_EQ(Named("Title")->Get<platform::Text>()->text(), "");
 }
 
 }  // namespace
