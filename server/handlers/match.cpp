@@ -1,9 +1,11 @@
 // The road of a match on the server: its transaction, the starts that charge for it, the saves that grow the
 // footballers, and the commits that close it. The server trusts the client's report of a match it computed.
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "core/reply_records.h"
+#include "masterdata/tables/exchange_tables.h"
 #include "platform/base/random.h"
 #include "server/handler.h"
 #include "server/handlers/match_transactions.h"
@@ -73,7 +75,7 @@ void SaveDummy(Request& request, std::string_view mode) {
   for (const Experience& gain :
        request.OptionalArg<std::vector<Experience>>("experiences").value_or(std::vector<Experience>())) {
     OwnedFootballerData footballer = club.Footballer(gain.user_footballer_id);
-    club.AddExperience(footballer, gain.experience);
+    club.AddExperience(footballer, WithExperienceBoost(club, gain.experience));
     grown.push_back(club.Footballer(footballer.id));
   }
   club.AddSupporters(SupportersFor(transaction.user_score, transaction.opponent_score));
@@ -145,6 +147,15 @@ CONTROL("match-transaction", "MODE LEAGUE OPPONENT_TYPE OPPONENT_ID COST") {
 }
 
 }  // namespace
+
+int WithExperienceBoost(const Club& club, int experience) {
+  platform::DateTime end;
+  if (club.user.club_exp_item_id <= 0 || !platform::DateTime::TryParse(club.user.club_exp_up_time, end) || end <= Now())
+    return experience;
+  const auto ticket = ExperienceTicketsDataManager::GetItemId(club.user.club_exp_item_id);
+  if (!ticket || ticket->experience_type != ExperienceType::CLUB || ticket->experience_value <= 0) return experience;
+  return static_cast<int>(std::floor(experience * static_cast<double>(ticket->experience_value)));
+}
 
 std::string IssueMatchTransaction(Database& db, MatchTransaction transaction) {
   transaction.key = NewKey();

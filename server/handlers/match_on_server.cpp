@@ -120,7 +120,7 @@ void SaveOnServer(Request& request, std::string_view mode) {
   std::vector<OwnedFootballerData> grown;
   for (const Experience& gain : match.SendParamExpData().value_or(std::vector<Experience>())) {
     OwnedFootballerData footballer = club.Footballer(gain.user_footballer_id);
-    club.AddExperience(footballer, gain.experience);
+    club.AddExperience(footballer, WithExperienceBoost(club, gain.experience));
     grown.push_back(club.Footballer(footballer.id));
   }
   transaction.user_score = match.m_GameResult->playerTeamScore;

@@ -38,6 +38,8 @@ std::string IssueMatchTransaction(Database& db, MatchTransaction transaction);
 // TRANSACTION_ALREADY_COMMITTED (21) once it is committed, INVALID_TRANSACTION_STATE (22) when it is not in `state`.
 MatchTransaction RequireMatchTransaction(Request& request, std::string_view mode, int state);
 void StoreMatchTransaction(Database& db, const MatchTransaction& transaction);
+// A footballer's match experience, raised by the club's experience ticket while its boost runs.
+int WithExperienceBoost(const Club& club, int experience);
 
 // A career or raid match has been committed with its final score, and the reply holds nulls for the league's keys
 // ("user_career_league_result", "league_rankings", "next_match_user", "result_drop_items", "result_league_awards",

@@ -98,7 +98,7 @@ const Row kStay[] = {
     {"MSG_ERROR_13", kNone, {USER_BOX_FOOTBALLER_MAX_LEVEL}},
     {"MSG_SHOP_D_GAMEPOINTSHORT", kNone, {NOT_ENOUGH_GAME_POINT}},
     {"MSG_ERROR_14", kNone, {CANNOT_ABROAD_ON_TRADE}},
-    {"MSG_MATCH_BEFORE_D_USE_ITEM_CHECK2", kCode, {NOT_ENOUGH_ABROAD_TICKET, NOT_ENOUGH_REVENGE_TICKET}},
+    {"MSG_MATCH_BEFORE_D_USE_ITEM_CHECK2", kMissingTicketName, {NOT_ENOUGH_ABROAD_TICKET, NOT_ENOUGH_REVENGE_TICKET}},
     {"MSG_GACHA_D_CHECK02", kNone, {NOT_ENOUGH_MONEY}},
     {"MSG_COMMON_D_SHORTAGE_MEDAL", kNone, {NOT_ENOUGH_MEDAL}},
     {"MSG_ERROR_15", kNone, {GACHA_UPPER_LIMIT_LEVEL}},
@@ -264,6 +264,17 @@ std::string TradeTicketName() {
   return item ? item->name : std::string();
 }
 
+// The text names the ticket, as the rematch and study screens that share it do.
+std::string MissingTicketName(StatusCode status) {
+  ItemDataManager::LoadIfEmpty(-1);
+  const auto category =
+      status == NOT_ENOUGH_REVENGE_TICKET
+          ? static_cast<ItemCategoryId>(GameConstantDataManager::Get("HEAL_ITEM_CATEGORY_REVENGE_TICKET")->intValue)
+          : ItemCategoryId::STUDENT_TICKET;
+  const auto item = ItemDataManager::GetItemFromCategoryID(category, 0);
+  return item ? item->name : std::string();
+}
+
 std::string WithNextGuildCupDay(const std::string& format) {
   const auto cup = UnionCupDataManager::GetInstance();
   const int day = cup->GetNextGuildCupDay();
@@ -299,6 +310,8 @@ std::string ErrorRule::Text(StatusCode status) const {
       return Utility::StringFormat(text, GameConstantDataManager::Get("MAX_GUILD_USER_SCOUT")->intValue);
     case kTradeTicketName:
       return Utility::StringFormat(text, TradeTicketName());
+    case kMissingTicketName:
+      return Utility::StringFormat(text, MissingTicketName(status));
     case kNextGuildCupDay:
       return WithNextGuildCupDay(text);
   }

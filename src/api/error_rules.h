@@ -11,7 +11,7 @@ namespace Network {
 // What the player is told about a failed request, and where the dialog's button leads.
 struct ErrorRule {
   // What the text's placeholders receive.
-  enum class Argument { kNone, kCode, kScoutLimit, kTradeTicketName, kNextGuildCupDay };
+  enum class Argument { kNone, kCode, kScoutLimit, kTradeTicketName, kMissingTicketName, kNextGuildCupDay };
 
   static ErrorRule For(StatusCode status, Command command);
   // A system error stops the request before its screen hears of it.

@@ -15,6 +15,7 @@
 #include "core/save_data_manager.h"
 #include "home/web_view_url_data_manager.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
@@ -261,6 +262,17 @@ TEST(ErrorRuleTest, SomeStatusesDependOnTheCommand) {
     const ErrorRule rule = ErrorRule::For(status, command);
     EXPECT_EQ(rule.text_key ? rule.text_key : "", key);
     EXPECT_EQ(rule.follow_up, follow_up) << key;
+  }
+}
+
+// The rematch and study screens fill the same text with the ticket's name, so the dialog names it too.
+TEST_F(MessageTest, AMissingTicketIsNamedInsteadOfNumbered) {
+  SetTable<GameConstantDataManager>("name,value\nHEAL_ITEM_CATEGORY_REVENGE_TICKET,3");
+  SetTable<ItemDataManager>("id,name,category,seq\n5,Rematch Ticket,3,1\n16,Study Ticket,8,2");
+  SetTable<TextDataManager>("id,text_key,text\n1,MSG_MATCH_BEFORE_D_USE_ITEM_CHECK2,You need a {0}.");
+  for (const auto& [status, text] : {std::pair{NOT_ENOUGH_REVENGE_TICKET, "You need a Rematch Ticket."},
+                                     std::pair{NOT_ENOUGH_ABROAD_TICKET, "You need a Study Ticket."}}) {
+    EXPECT_EQ(ErrorRule::For(status, Command::UseItem).Text(status), text);
   }
 }
 

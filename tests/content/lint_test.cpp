@@ -157,9 +157,10 @@ TEST_F(Lint, LayoutsOfBundlesLoad) {
   }
 }
 
+// The built-in texts and the downloaded ones share one catalogue, so a key may be in only one of them.
 TEST_F(Lint, EveryTextKeyHasOneText) {
+  std::map<std::string, std::string> files_by_key;
   for (const char* folder : {"content/texts/en", "content/built_in_texts/en"}) {
-    std::map<std::string, std::string> files_by_key;
     for (const fs::path& file : FilesUnder(SourceFolder() / folder, ".csv")) {
       const auto rows = harness::ReadCsv(file);
       for (size_t i = 1; i < rows.size(); ++i) {

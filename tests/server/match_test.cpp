@@ -12,8 +12,10 @@
 #include "model/team_data.h"
 #include "platform/base/format.h"
 #include "platform/base/json_mapper.h"
+#include "shop/item_use_messages.h"
 #include "tests/support/server_test.h"
 #include "tests/support/tables.h"
+#include "tools/harness/content.h"
 
 namespace {
 
@@ -68,6 +70,19 @@ TEST_F(MatchServerTest, ACareerMatchIsChargedOnceGrowsItsFootballersAndIsCommitt
   EXPECT_EQ(StatusOf(Command::SaveCareerMatch, Keyed()), StatusCode::TRANSACTION_ALREADY_COMMITTED);
   EXPECT_EQ(StatusOf(Command::SaveCareerMatch, R"({"transaction_key":"unknown","league_id":1})"),
             StatusCode::TRANSACTION_NOT_FOUND);
+}
+
+// The sample experience ticket raises match experience by half for its hour.
+TEST_F(MatchServerTest, ARunningExperienceTicketRaisesWhatTheMatchGives) {
+  harness::LoadSampleTables();
+  ASSERT_TRUE(Call<Network::MessageUseExpTicket>(TakeResult, 14, std::nullopt, std::nullopt)->mIsSuccess);
+  ASSERT_EQ(Post(Command::StartCareerMatch, Report(1, 0))["result_code"].AsInt(), 0);
+  const auto& [first, footballer] = *login->mOwnedFootballers.begin();
+  const Json saved =
+      Post(Command::SaveDummyCareerMatch,
+           Report(1, 0, platform::Format(R"(,"experiences":[{{"user_footballer_id":{0},"experience":100}}])", first)));
+  ASSERT_EQ(saved["user_footballers"].size(), 1u) << saved.Dump();
+  EXPECT_EQ(saved["user_footballers"].At(0)["experience"].AsInt(), footballer->experience + 150);
 }
 
 TEST_F(MatchServerTest, ARefusedStartLeavesTheMatchToBeStartedAgainAndASurrenderNeedsNoSave) {
