@@ -105,6 +105,9 @@ std::string PluginProject::GetLocaleDefaultCountry() const { return Device::Coun
 
 int PluginProject::GetLevel() const { return Device::BatteryPercent(); }
 
+// The computer reports one strength, whichever way it is connected.
+int PluginProject::GetNetworkLevel(bool /*is_carrier*/) const { return Device::SignalLevel(); }
+
 std::string AppVersion::GetAppVersionName() { return Settings::Get("version_name", ""); }
 
 int AppVersion::GetAppVersionCode() {

@@ -76,7 +76,8 @@ class PluginProject {
  public:
   void Init(NativeUtility::Activity& /*activity*/) {}
   std::string GetLocaleDefaultCountry() const;
-  int GetLevel() const;  // Of the battery, in percent.
+  int GetLevel() const;                        // Of the battery, in percent.
+  int GetNetworkLevel(bool is_carrier) const;  // Of the mobile network or the local one, 0 to 4.
 };
 
 // From the settings "version_name" and "version_code".

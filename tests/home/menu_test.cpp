@@ -19,6 +19,7 @@
 #include "modes/career/career_data_manager.h"
 #include "modes/career/career_messages.h"
 #include "platform/base/settings.h"
+#include "platform/device/device.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_trigger.h"
@@ -110,6 +111,35 @@ TEST_F(MenuTest, TheHeaderCapsItsFiguresAndFollowsTheLayout) {
   EXPECT_TRUE(Find("Return")->active() && Find("Disabled")->IsActiveInTree());
   menu->ChangeMenuType(MenuType::HIDE);
   EXPECT_FALSE(Find("Back")->active() || Find("Menu")->IsActiveInTree());
+}
+
+TEST_F(MenuTest, TheStatusBarShowsTheConnectionAndTheBattery) {
+  using platform::Device;
+  using platform::Reachability;
+  MenuCommon::Instance();
+  const auto bars = [] {
+    int shown = 0;
+    for (int bar = 1; bar <= 4; ++bar) shown += Find("bar" + std::to_string(bar))->active();
+    return shown;
+  };
+  struct Case {
+    Reachability network;
+    int level, battery;
+    bool wifi;
+    int bars;
+    bool low;
+  };
+  for (const Case& test :
+       {Case{Reachability::LocalNetwork, 3, 21, true, 3, false}, Case{Reachability::Carrier, 3, 20, false, 3, true},
+        Case{Reachability::None, 3, 100, false, 0, false}}) {
+    Device::Override({.reachability = test.network, .battery_percent = test.battery, .signal_level = test.level});
+    StepSeconds(1.1f);
+    EXPECT_EQ(Find("Wifi")->active(), test.wifi) << test.level;
+    EXPECT_EQ(bars(), test.bars) << static_cast<int>(test.network);
+    EXPECT_EQ(Find("Low")->active(), test.low) << test.battery;
+    EXPECT_FLOAT_EQ(Find(test.low ? "Low" : "Normal")->Get<platform::Image>()->fill_amount, test.battery / 100.f);
+  }
+  Device::Override({});
 }
 
 TEST_F(MenuTest, TheHeaderWaitsForItsTextsWhileTheTitleLoadsThemAgain) {

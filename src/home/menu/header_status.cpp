@@ -16,6 +16,7 @@ using platform::Device;
 using platform::Reachability;
 
 void HeaderStatus::OnWake() {
+  DrawSignal();
   ShowDivision();
   ShowTimeZone();
 }
@@ -58,9 +59,25 @@ void HeaderStatus::ShowBattery() {
   e_BatteryNormal->fill_amount = e_BatteryRed->fill_amount = static_cast<float>(level) / 100;
 }
 
+// The icon changes only when the kind of connection or its strength does.
 void HeaderStatus::ShowSignal() {
   const Reachability network = Device::NetworkReachability();
-  const int level = network == Reachability::None ? 0 : Device::SignalLevel();
-  e_Wifi->SetActive(network == Reachability::LocalNetwork);
-  for (int bar = 0; bar < std::ssize(e_SignalBars); ++bar) e_SignalBars[bar]->SetActive(bar < level);
+  if (network == Reachability::None) {
+    if (airWaveType == AIR_WAVES_TYPE::NONE) return;
+    airWaveType = AIR_WAVES_TYPE::NONE;
+    airWaveLevel = 0;
+    return DrawSignal();
+  }
+  const AIR_WAVES_TYPE type = network == Reachability::Carrier ? AIR_WAVES_TYPE::CARRIER : AIR_WAVES_TYPE::WIFI;
+  const int level = PluginProject().GetNetworkLevel(type == AIR_WAVES_TYPE::CARRIER);
+  if (type == airWaveType && level == airWaveLevel) return;
+  airWaveType = type;
+  airWaveLevel = level;
+  DrawSignal();
+}
+
+void HeaderStatus::DrawSignal() {
+  const int bars = airWaveType == AIR_WAVES_TYPE::NONE ? 0 : airWaveLevel;
+  e_Wifi->SetActive(airWaveType == AIR_WAVES_TYPE::WIFI);
+  for (int bar = 0; bar < std::ssize(e_SignalBars); ++bar) e_SignalBars[bar]->SetActive(bar < bars);
 }

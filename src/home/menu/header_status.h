@@ -12,6 +12,8 @@ class HeaderStatus : public platform::Component {
   static constexpr int BATTERY_RED_THRESHOLD = 20;
   static constexpr float UPDATE_TIME = 1;
 
+  enum class AIR_WAVES_TYPE { NONE, CARRIER, WIFI };
+
   void OnWake() override;
   void OnStep() override;
 
@@ -20,6 +22,7 @@ class HeaderStatus : public platform::Component {
   void ShowDivision();
   void ShowBattery();
   void ShowSignal();
+  void DrawSignal();
 
   Ref<platform::Text> e_TimeText, e_BatteryText, e_RegionText, e_DivText;
   Ref<platform::Image> e_BatteryNormal, e_BatteryRed;
@@ -27,6 +30,8 @@ class HeaderStatus : public platform::Component {
   std::vector<Ref<Node>> e_SignalBars;  // Weakest first.
   Color e_UtcColor, e_RegionColor;
 
+  AIR_WAVES_TYPE airWaveType = AIR_WAVES_TYPE::NONE;
+  int airWaveLevel = 0;
   int m_CurrentDivision = 1;
   float m_subUpdateTime = 0;
 
