@@ -279,7 +279,7 @@ void ScoutDetail::generate(bool pickup) {
   Show(eObjectDayFree, free_line);
   if (eButtonScout) {
     if (const auto label = eButtonScout->node()->GetInChildren<platform::Text>())
-      label->SetText(Text(m_isDayFree ? "MSG_GACHADETAIL_B_05" : "MSG_GACHADETAIL_B_03"));
+      label->SetText(Text(m_isDayFree ? "MSG_GACHADETAIL_B_FREE_SCOUT" : "MSG_GACHADETAIL_B_SCOUT"));
   }
   m_isInitialize = false;
 }

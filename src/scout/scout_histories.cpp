@@ -5,6 +5,7 @@
 
 #include "core/game_common_manager.h"
 #include "core/local_time_zone.h"
+#include "core/sound.h"
 #include "core/utility.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/gacha_tables.h"
@@ -26,6 +27,9 @@
 #include "scout/scout_result_cards.h"
 #include "scout/scout_scene.h"
 #include "scout/scout_stars.h"
+#include "ui/back_button_manager.h"
+#include "ui/controls/label_toggle.h"
+#include "ui/controls/lock_base.h"
 #include "ui/controls/page_scroll_rect.h"
 
 namespace Scout {
@@ -33,81 +37,262 @@ namespace {
 
 std::string Text(const char* key) { return TextDataManager::Change(key); }
 
-// A part of a row, at any depth.
-Ref<Node> PartOf(const Ref<Node>& row, std::string_view name) {
-  for (const auto& graphic : row->GetAllInChildren<platform::Graphic>(platform::Include::Inactive))
-    for (Ref<Node> node = graphic->node(); node && node != row; node = node->parent())
-      if (node->name == name) return node;
-  return nullptr;
-}
-
-Ref<platform::Text> TextIn(const Ref<Node>& row, std::string_view name) {
-  const Ref<Node> found = PartOf(row, name);
-  return found ? found->Get<platform::Text>() : nullptr;
-}
-
-// A prize's name and rarity.
-std::pair<std::string, int> Describe(int target_type, int target_value, int count) {
-  if (ScoutScene::IsCategoryFootballer(target_type)) {
-    int id = target_value;
-    if (target_type == ScoutScene::TargetTypeMaxFootballer())
-      if (const auto max = MaxFootballerDataManager::Get(target_value)) id = max->pc_footballer_id;
-    if (const auto row = PcFootballerDataManager::Get(id)) return {row->name, row->rarity_id};
-  } else if (const auto item = ItemDataManager::Get(target_value)) {
-    return {Utility::StringFormat(Text("MSG_COMMON_T_ITEMNAME_NUM"), item->name, count), item->rarity_id};
-  }
-  return {std::string(), 0};
-}
-
 }  // namespace
 
 // ---- Candidates
 
+void ScoutCandidate::OnStart() { BackButtonManager::Instance()->AddList(node()); }
+
 void ScoutCandidate::SetActive(bool active) {
   ScoutBase::SetActive(active);
-  if (!active && eContent) eContent->DestroyChildren();
+  if (!active) clear();
+}
+
+void ScoutCandidate::clear() {
+  for (const auto& text : {eTitleText, eTextSubTitle, eTextTotal, eTextTotalNum, eTextExplain, eTextEmpty,
+                           eTextBtnFootballer, eTextBtnItem, eTextBtnExplain, eTextBtnOK})
+    Say(text, {});
+  clearPanel();
+  for (auto& list : m_gachaUnitsList) list.clear();
+}
+
+void ScoutCandidate::clearPanel() {
+  for (const Ref<ScoutBase>& card : std::exchange(m_candidatePanel, {}))
+    if (card) card->SetActive(false);
+  for (const Ref<Node>& object : std::exchange(m_candidateObjects, {}))
+    if (object) object->Destroy();
 }
 
 void ScoutCandidate::SetGachaId(int id) {
-  if (!eScoutScene || !eContent || !eTemplate) return;
-  eContent->DestroyChildren();
-  const auto gacha = eScoutScene->GetMessanger()->At(id);
+  clear();
+  m_gachaId = id;
+  m_listedId = 0;
+  std::vector<std::shared_ptr<GachaUnitsData>> units;
+  const auto gacha = eScoutScene ? eScoutScene->GetMessanger()->At(id) : nullptr;
   const auto schedule = gacha ? GachaSchedulesDataManager::Get(gacha->gacha_schedule_id) : nullptr;
-  const auto step =
-      gacha ? GachaStepsDataManager::GetGachaStepsDataWithGroupId(gacha->gacha_schedule_id, gacha->step) : nullptr;
-  if (!schedule || !step) return;
-  Say(eTextTitle, Utility::StringFormat(Text("MSG_GACHADETAIL_T_01"), schedule->name));
-  std::vector<int> groups = {step->gacha_group};
-  for (const int group : step->specified_gacha_groups_Data)
-    if (std::ranges::find(groups, group) == groups.end()) groups.push_back(group);
-  if (step->eleven_gacha_rare_group != 0) groups.push_back(step->eleven_gacha_rare_group);
-  struct Line {
-    std::string name;
-    int rarity;
-    double share;
+  const auto step = schedule ? GachaStepsDataManager::GetGachaStepsDataWithGroupId(
+                                   schedule->id, GachaStepsData::CANDIDATE_DISPLAY_STEP)
+                             : nullptr;
+  const auto take = [&](int group) {
+    const auto rows = GachaUnitsDataManager::MakeList(group);
+    units.insert(units.end(), rows.begin(), rows.end());
   };
-  std::vector<Line> lines;
-  for (const int group : groups) {
-    const auto units = GachaUnitsDataManager::MakeList(group);
-    double total = 0;
-    for (const auto& unit : units) total += unit->weight;
-    for (const auto& unit : units) {
-      auto [name, rarity] = Describe(unit->target_type, unit->target_value, unit->cnt_min);
-      if (!name.empty()) lines.push_back({name, rarity, total > 0 ? unit->weight * 100.0 / total : 0});
+  if (schedule && step) {
+    if (schedule->ex_gacha_type == ExGachaType::SPECIFIED) {
+      std::vector<int> taken;
+      for (const int group : step->specified_gacha_groups_Data) {
+        if (std::ranges::find(taken, group) != taken.end()) continue;
+        taken.push_back(group);
+        take(group);
+      }
+    } else if (schedule->ex_gacha_type >= ExGachaType::NORMAL && schedule->ex_gacha_type <= ExGachaType::RETRY) {
+      if (step->gacha_eleven_id != 0) take(step->eleven_gacha_rare_group);
+      take(step->gacha_group);
     }
   }
-  std::ranges::stable_sort(lines, std::greater{}, &Line::rarity);
-  for (const Line& line : lines) {
-    const Ref<Node> row = eTemplate->Clone(eContent);
-    row->SetActive(true);
-    Say(TextIn(row, "Name"), line.name);
-    Say(TextIn(row, "Share"), Utility::StringFormat(Text("MSG_GACHADETAIL_T_45"), std::round(line.share * 100) / 100));
-    ShowStars(PartOf(row, "Stars"), line.rarity);
+  auto& footballers = m_gachaUnitsList[static_cast<size_t>(Mode::PLAYER)];
+  auto& items = m_gachaUnitsList[static_cast<size_t>(Mode::ITEM)];
+  for (const auto& unit : units) {
+    if (!unit) continue;
+    if (ScoutScene::IsCategoryFootballer(unit->target_type)) {
+      if (std::ranges::none_of(footballers, [&](const auto& kept) { return kept->target_value == unit->target_value; }))
+        footballers.push_back(unit);
+    } else if (unit->target_type == ScoutScene::TargetTypeItem()) {
+      items.push_back(unit);
+    }
   }
+  const bool any = !footballers.empty() || !items.empty();
+  const Mode opening = !any ? Mode::EXPLAIN : footballers.empty() ? Mode::ITEM : Mode::PLAYER;
+  Show(eToggleGroup, true);
+  Show(eObjectCandidate, any);
+  Show(eObjectExplain, !any);
+  generate(opening);
+  const auto lock = [](const Ref<LockToggle>& toggle, bool locked) {
+    if (!toggle) return;
+    toggle->mLocked(false);
+    toggle->mLocked(locked);
+    toggle->Reset();
+  };
+  lock(eLockTogglePlayer, footballers.empty());
+  lock(eLockToggleItem, items.empty());
+  lock(eLockToggleExplain, false);
+  for (const auto& [toggle, mode] : {std::pair{eTogglePlayer, Mode::PLAYER}, std::pair{eToggleItem, Mode::ITEM},
+                                     std::pair{eToggleExplain, Mode::EXPLAIN}})
+    if (toggle) toggle->SetOnSilently(mode == opening);
+  for (const auto& label : {eLabelTogglePlayer, eLabelToggleItem, eLabelToggleExplain})
+    if (label) label->UpdateView();
+}
+
+const std::vector<std::shared_ptr<GachaUnitsData>>* ScoutCandidate::List() const {
+  return m_modeId == Mode::PLAYER || m_modeId == Mode::ITEM ? &m_gachaUnitsList[static_cast<size_t>(m_modeId)]
+                                                            : nullptr;
+}
+
+float ScoutCandidate::Pitch() const {
+  const Ref<Node> row =
+      CANDIDATE_PANEL_ID < std::ssize(eCandidatePanel) ? eCandidatePanel[CANDIDATE_PANEL_ID] : nullptr;
+  const float height = row ? std::max(row->size().y, platform::PreferredSize(row).y) : 0;
+  return height + (eLayout ? eLayout->gap : 0);
+}
+
+void ScoutCandidate::generate(Mode mode) {
+  m_modeId = mode;
+  clearPanel();
+  if (const auto* list = List()) {
+    const int n = static_cast<int>(list->size());
+    const float height = Pitch() * n;
+    eObjectList->SetSizeDelta({eObjectList->size_delta().x, height});
+    eObjectList->SetAnchoredPosition({eObjectListPositionX, 0});
+    m_listedId = 0;
+    generatePanel();
+    Show(eLayout ? eLayout->node() : nullptr, n > 0);
+    if (n > 0 && eTextEmpty) eTextEmpty->node()->SetActive(false);
+    const bool taller = height > eObjectPanel->node()->size().y + 0.5f;
+    eObjectPanel->vertical = taller;
+    Show(eScrollbar, taller);
+  }
+  Say(eTitleText, Text("MSG_GACHADETAIL_T_SCOUTINFO"));
+  Say(eTextSubTitle, Text(mode == Mode::PLAYER ? "MSG_GACHADETAIL_T_01" : "MSG_GACHADETAIL_T_09"));
+  Say(eTextTotal, Text("MSG_GACHADETAIL_T_12"));
+  // The explanation has no list: it counts everything the lottery may give.
+  const size_t count = List() ? List()->size()
+                              : m_gachaUnitsList[static_cast<size_t>(Mode::PLAYER)].size() +
+                                    m_gachaUnitsList[static_cast<size_t>(Mode::ITEM)].size();
+  Say(eTextTotalNum, Utility::StringFormat(Text("MSG_GACHADETAIL_T_13"), count));
+  Say(eTextBtnFootballer, Text("MSG_GACHADETAIL_B_05"));
+  Say(eTextBtnItem, Text("MSG_GACHADETAIL_B_03"));
+  Say(eTextBtnExplain, Text("MSG_GACHADETAIL_B_04"));
+  Say(eTextBtnOK, Text("MSG_COMMON_B_OK"));
+  if (mode == Mode::EXPLAIN) {
+    const auto gacha = eScoutScene ? eScoutScene->GetMessanger()->At(m_gachaId) : nullptr;
+    const auto schedule = gacha ? GachaSchedulesDataManager::Get(gacha->gacha_schedule_id) : nullptr;
+    if (schedule && GachaStepsDataManager::GetGachaStepsDataWithGroupId(schedule->id, gacha->step))
+      Say(eTextExplain, schedule->GetDescription());
+  }
+}
+
+void ScoutCandidate::generatePanel() {
+  const auto* list = List();
+  if (!list) return;
+  if (eLayout) eLayout->SetEnabled(false);
+  const int n = static_cast<int>(list->size());
+  const float pitch = Pitch();
+  const Ref<Node> row_template = eCandidatePanel[std::min<int>(CANDIDATE_PANEL_ID, std::ssize(eCandidatePanel) - 1)];
+  const float row_height = std::max(row_template->size().y, platform::PreferredSize(row_template).y);
+  const int fit = row_height > 0 ? static_cast<int>(eObjectPanel->node()->size().y / row_height) : 0;
+  const int pool = std::min(fit + GENERATE_PANEL_COUNT_CORRECT, n);
+  if (std::ssize(m_candidateObjects) != pool) {
+    clearPanel();
+    m_candidateObjects.resize(pool);
+    m_candidatePanel.resize(pool);
+  }
+  const int first = std::max(m_listedId - 1, 0);
+  for (int i = 0; i < pool; ++i) {
+    const int row = first + i;
+    Ref<Node>& object = m_candidateObjects[i];
+    if (row >= n) {
+      Show(object, false);
+      continue;
+    }
+    const auto& unit = (*list)[row];
+    const int type = unit->target_type;
+    if (!object || object->name != "Candidate" + std::to_string(type)) {
+      if (object) object->Destroy();
+      object = nullptr;
+      m_candidatePanel[i] = nullptr;
+      if (type < 0 || type >= std::ssize(eCandidatePanel) || !eCandidatePanel[type]) continue;
+      object = eCandidatePanel[type]->Clone(eObjectList);
+      object->name = "Candidate" + std::to_string(type);
+    }
+    object->SetActive(true);
+    object->SetAnchors({0, 1}, {1, 1});
+    object->SetPivot({0.5f, 1});
+    object->SetSizeDelta({0, row_height});
+    object->SetAnchoredPosition({0, -row * pitch});
+    if (ScoutScene::IsCategoryFootballer(type)) {
+      const auto card = object->Get<CandidateFootballer>();
+      if (!card) continue;
+      if (type == ScoutScene::TargetTypeMaxFootballer()) {
+        const auto max = MaxFootballerDataManager::Get(unit->target_value);
+        if (!max) continue;
+        const auto footballer = std::make_shared<OwnedFootballerData>(
+            0, 0, OwnedFootballerType::Pc, SubstituteFootballerDataManager::Substitute(max->pc_footballer_id, true));
+        footballer->SetupMaxFootballer(max);
+        card->Init(footballer, max->level, max->level);
+      } else {
+        const auto footballer = std::make_shared<OwnedFootballerData>(
+            0, 0, OwnedFootballerType::Pc, SubstituteFootballerDataManager::Substitute(unit->target_value, true));
+        footballer->SetupMyTeam(OwnedFootballerData::LEVEL_1);
+        card->Init(footballer, unit->cnt_min, unit->cnt_max);
+      }
+      m_candidatePanel[i] = card;
+    } else if (const auto card = object->Get<CandidateItem>()) {
+      const auto item = ItemDataManager::Get(SubstituteItemDataManager::Substitute(unit->target_value, true));
+      if (!item) continue;
+      card->Init(item, unit->cnt_min, unit->cnt_max);
+      m_candidatePanel[i] = card;
+    }
+  }
+  const auto gacha = eScoutScene ? eScoutScene->GetMessanger()->At(m_gachaId) : nullptr;
+  const auto schedule = gacha ? GachaSchedulesDataManager::Get(gacha->gacha_schedule_id) : nullptr;
+  if (schedule && GachaStepsDataManager::GetGachaStepsDataWithGroupId(schedule->id, gacha->step))
+    Say(eTextExplain, schedule->GetDescription());
+}
+
+void ScoutCandidate::OnStep() {
+  if (const auto* list = List(); list && !list->empty()) {
+    const float pitch = Pitch();
+    const float height = eObjectList->size().y;
+    if (pitch > 0) {
+      const int scrolled = std::min(std::max(static_cast<int>(eObjectList->anchored_position().y / pitch), 0),
+                                    static_cast<int>(height / pitch));
+      if (scrolled != m_listedId) {
+        m_listedId = scrolled;
+        generatePanel();
+      }
+    }
+  }
+  BackButtonManager::Instance()->BackButtonProc(node(), [this] { ClickCloseButton(); });
+}
+
+void ScoutCandidate::ClickPlayerButton() {
+  if (eTogglePlayer && eTogglePlayer->is_on() && m_modeId != Mode::PLAYER) {
+    Sound::PlayDecideSE();
+    generate(Mode::PLAYER);
+    Show(eObjectExplain, false);
+    Show(eObjectCandidate, true);
+  }
+  if (eLabelTogglePlayer) eLabelTogglePlayer->UpdateView();
+}
+
+void ScoutCandidate::ClickItemButton() {
+  if (eToggleItem && eToggleItem->is_on() && m_modeId != Mode::ITEM) {
+    Sound::PlayDecideSE();
+    generate(Mode::ITEM);
+    Show(eObjectExplain, false);
+    Show(eObjectCandidate, true);
+  }
+  if (eLabelToggleItem) eLabelToggleItem->UpdateView();
+}
+
+void ScoutCandidate::ClickExplainButton() {
+  if (eToggleExplain && eToggleExplain->is_on() && m_modeId != Mode::EXPLAIN) {
+    Sound::PlayDecideSE();
+    m_modeId = Mode::EXPLAIN;
+    Show(eObjectExplain, true);
+    Show(eObjectCandidate, false);
+  }
+  if (eLabelToggleExplain) eLabelToggleExplain->UpdateView();
 }
 
 void ScoutCandidate::ClickCloseButton() {
   if (eScoutScene) eScoutScene->ClickCandidateCloseButton();
+  BackButtonManager::Instance()->DeleteList(node());
+}
+
+void ScoutCandidate::ClickOkButton() {
+  if (eScoutScene) eScoutScene->ClickCandidateOkButton();
+  BackButtonManager::Instance()->DeleteList(node());
 }
 
 // ---- History

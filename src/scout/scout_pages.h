@@ -1,6 +1,7 @@
 // The pages of the lottery scene and the buttons of its list.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,9 @@ class ScoutScene;
 class ScoutScroller;
 class DynamicScrollList;
 class LockButton;
+class LockToggle;
+class LabelToggle;
+struct GachaUnitsData;
 class Page;
 class LockRawImage;
 class RemainingTime;
@@ -26,6 +30,7 @@ struct GachaStepsData;
 struct ItemData;
 namespace platform {
 class Animator;
+class LinearLayout;
 class Camera;
 class CameraView;
 class Toggle;
@@ -541,19 +546,82 @@ class ScoutResult : public ScoutBase {
                      ClickListButton, ClickBoxButton, ClickElevenBackOkButton, ClickAdditionBackOkButton))
 };
 
-// What a lottery's draw may give, rarest first.
+// What a lottery's draw may give: its footballers, its items, or a word about it, one at a time. Only the cards that
+// fit the view and a few more exist; they move along as the list scrolls.
 class ScoutCandidate : public ScoutBase {
  public:
+  MEMBER_ENUM(Mode, PLAYER, ITEM, EXPLAIN, NUM);
+  static constexpr int CANDIDATE_PANEL_ID = 1;
+  static constexpr int PANEL_HEIGHT_CORRECT = 2;
+  static constexpr int GENERATE_PANEL_COUNT_CORRECT = 4;
+
   void SetGachaId(int id);
+  void ClickPlayerButton();
+  void ClickItemButton();
+  void ClickExplainButton();
   void ClickCloseButton();
+  void ClickOkButton();
   void SetActive(bool active) override;
+  void OnStart() override;
+  void OnStep() override;
+  void OnDestroy() override { clear(); }
+
+  Mode mode() const { return m_modeId; }
+  int CardCount() const { return static_cast<int>(m_candidatePanel.size()); }
 
   Ref<ScoutScene> eScoutScene;
-  Ref<platform::Text> eTextTitle;
-  Ref<Node> eContent;
-  Ref<Node> eTemplate;
+  Ref<platform::ScrollView> eObjectPanel;
+  Ref<Node> eObjectList;
+  float eObjectListPositionX = 0;
+  Ref<Node> eScrollbar;
+  Ref<platform::LinearLayout> eLayout;
+  Ref<platform::Text> eTitleText;
+  Ref<platform::Text> eTextSubTitle;
+  Ref<platform::Text> eTextTotal;
+  Ref<platform::Text> eTextTotalNum;
+  Ref<Node> eToggleGroup;
+  Ref<platform::Toggle> eTogglePlayer;
+  Ref<platform::Toggle> eToggleItem;
+  Ref<platform::Toggle> eToggleExplain;
+  Ref<LockToggle> eLockTogglePlayer;
+  Ref<LockToggle> eLockToggleItem;
+  Ref<LockToggle> eLockToggleExplain;
+  Ref<LabelToggle> eLabelTogglePlayer;
+  Ref<LabelToggle> eLabelToggleItem;
+  Ref<LabelToggle> eLabelToggleExplain;
+  Ref<Node> eObjectCandidate;
+  Ref<Node> eObjectExplain;
+  Ref<platform::Text> eTextExplain;
+  // By target-type code; the one at CANDIDATE_PANEL_ID gives the row height.
+  std::vector<Ref<Node>> eCandidatePanel;
+  Ref<platform::Text> eTextEmpty;
+  Ref<platform::Text> eTextBtnFootballer;
+  Ref<platform::Text> eTextBtnItem;
+  Ref<platform::Text> eTextBtnExplain;
+  Ref<platform::Text> eTextBtnOK;
 
-  COMPONENT(ScoutCandidate, FIELDS(eScoutScene, eTextTitle, eContent, eTemplate), HANDLERS(ClickCloseButton))
+ private:
+  void clear();
+  void clearPanel();
+  void generate(Mode mode);
+  void generatePanel();
+  float Pitch() const;
+  const std::vector<std::shared_ptr<GachaUnitsData>>* List() const;
+
+  int m_gachaId = 0;
+  Mode m_modeId = Mode::PLAYER;
+  int m_listedId = 0;
+  std::vector<Ref<ScoutBase>> m_candidatePanel;
+  std::vector<Ref<Node>> m_candidateObjects;
+  std::array<std::vector<std::shared_ptr<GachaUnitsData>>, 3> m_gachaUnitsList;
+
+  COMPONENT(ScoutCandidate, FIELDS(eScoutScene, eObjectPanel, eObjectList, eCandidatePanel),
+            OPTIONAL(eObjectListPositionX, eScrollbar, eLayout, eTitleText, eTextSubTitle, eTextTotal, eTextTotalNum,
+                     eToggleGroup, eTogglePlayer, eToggleItem, eToggleExplain, eLockTogglePlayer, eLockToggleItem,
+                     eLockToggleExplain, eLabelTogglePlayer, eLabelToggleItem, eLabelToggleExplain, eObjectCandidate,
+                     eObjectExplain, eTextExplain, eTextEmpty, eTextBtnFootballer, eTextBtnItem, eTextBtnExplain,
+                     eTextBtnOK),
+            HANDLERS(ClickPlayerButton, ClickItemButton, ClickExplainButton, ClickCloseButton, ClickOkButton))
 };
 
 // The club's draws, a page at a time: one card per drawn prize, made from the template of its target type.

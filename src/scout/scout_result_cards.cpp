@@ -48,6 +48,25 @@ void Payee(const Ref<platform::Text>& text, int gacha_result, bool release) {
 
 // ---- The footballer cards
 
+// A footballer's profile over the lottery, with a figure made for it and dropped when it closes.
+void AdditionFootballer::ShowProfile(const std::shared_ptr<OwnedFootballerData>& footballer, int type) {
+  if (!footballer) return;
+  const auto avatar = footballer->CreateAvatar(node(), nullptr, true, 117);
+  const Ref<Player> player = avatar ? avatar->node()->Get<Player>() : nullptr;
+  if (!player) {
+    if (avatar) avatar->node()->Destroy();
+    return;
+  }
+  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
+  if (!window) return avatar->node()->Destroy();
+  window->node()->SetActive(true);
+  window->Init(player, Bind([window, figure = avatar->node()](const Ref<Player>&) {
+                 ProfileWindow::DeleteProfileWindow(window);
+                 if (figure) figure->Destroy();
+               }),
+               static_cast<ProfileWindow::Type>(type));
+}
+
 void AdditionFootballer::SetActive(bool active) {
   ScoutBase::SetActive(active);
   if (!active) clear();
@@ -102,21 +121,41 @@ void ElevenFootballer::Init(const std::shared_ptr<OwnedFootballerData>& record, 
 
 void ElevenFootballer::ClickPanel() {
   Sound::PlayDecideSE();
-  if (!m_player_data) return;
-  const auto avatar = m_player_data->CreateAvatar(node(), nullptr, true, 117);
-  const Ref<Player> player = avatar ? avatar->node()->Get<Player>() : nullptr;
-  if (!player) {
-    if (avatar) avatar->node()->Destroy();
-    return;
-  }
-  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
-  if (!window) return avatar->node()->Destroy();
-  window->node()->SetActive(true);
-  window->Init(player, Bind([window, figure = avatar->node()](const Ref<Player>&) {
-                 ProfileWindow::DeleteProfileWindow(window);
-                 if (figure) figure->Destroy();
-               }),
-               ProfileWindow::Type::SCOUT_RESULT);
+  ShowProfile(m_player_data, static_cast<int>(ProfileWindow::Type::SCOUT_RESULT));
+}
+
+// ---- The candidate cards
+
+void CandidateFootballer::clear() {
+  AdditionFootballer::clear();
+  m_player_data = nullptr;
+}
+
+void CandidateFootballer::Init(const std::shared_ptr<OwnedFootballerData>& footballer, int level_min, int level_max) {
+  clear();
+  if (!footballer) return;
+  m_player_data = std::make_shared<OwnedFootballerData>(footballer->id, footballer->user_id,
+                                                        footballer->footballer_type, footballer->footballer_id);
+  m_player_data->ParamCopyFrom(footballer);
+  AdditionFootballer::Init(footballer, level_min);
+  Say(eTextLevelTitle, {});
+  Say(eTextLevel, level_min == level_max
+                      ? Utility::StringFormat(Text("MSG_GACHADETAIL_T_07"), level_min)
+                      : Utility::StringFormat(Text("MSG_GACHADETAIL_T_PLAYERLEVEL_RANDOM"), level_min, level_max));
+}
+
+void CandidateFootballer::ClickFootballerPanel() {
+  Sound::PlayDecideSE();
+  ShowProfile(m_player_data, static_cast<int>(ProfileWindow::Type::SCOUT_LIST));
+}
+
+void CandidateItem::Init(const std::shared_ptr<ItemData>& item, int count_min, int count_max) {
+  AdditionItem::Init(item, count_min);
+  if (!item) return;
+  Say(eTextName,
+      count_min == count_max
+          ? Utility::StringFormat(Text("MSG_COMMON_T_ITEMNAME_NUM"), item->name, count_min)
+          : Utility::StringFormat(Text("MSG_GACHADETAIL_T_ITEMNUM_RANDOM"), item->name, count_min, count_max));
 }
 
 void ElevenFootballer::ClickReleaseButton() {
@@ -290,6 +329,8 @@ void ScoutResultAddition::clickOkButton() {
 
 REGISTER_COMPONENT(Scout::AdditionFootballer);
 REGISTER_COMPONENT(Scout::ElevenFootballer);
+REGISTER_COMPONENT(Scout::CandidateFootballer);
+REGISTER_COMPONENT(Scout::CandidateItem);
 REGISTER_COMPONENT(Scout::AdditionItem);
 REGISTER_COMPONENT(Scout::ElevenItem);
 REGISTER_COMPONENT(Scout::ScoutResultCardList);

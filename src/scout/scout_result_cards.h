@@ -33,6 +33,10 @@ class AdditionFootballer : public ScoutBase {
   // The edge of the card, in the colour of the rarity.
   Ref<platform::Image> eFrame;
 
+ protected:
+  // Opens the profile of the card's own copy of a footballer, of a profile window type.
+  void ShowProfile(const std::shared_ptr<OwnedFootballerData>& footballer, int type);
+
   COMPONENT(AdditionFootballer, OPTIONAL(eIconNationality, eIconPosition, eTextName, eIconRarity, eIconSpeciality,
                                          eTextLevelTitle, eTextLevel, eTextTotal, eFrame))
 };
@@ -89,6 +93,28 @@ class ElevenItem : public AdditionItem {
   int m_result_index = 0;
 
   COMPONENT(ElevenItem, OPTIONAL(eScoutScene, eTextPayee, eButtonRelease, eTextRelease), HANDLERS(ClickReleaseButton))
+};
+
+// A footballer that a lottery may give: the bonus card's face with his level range and total; a touch shows his
+// profile.
+class CandidateFootballer : public AdditionFootballer {
+ public:
+  void Init(const std::shared_ptr<OwnedFootballerData>& footballer, int level_min, int level_max);
+  void ClickFootballerPanel();
+  void clear() override;
+
+ private:
+  std::shared_ptr<OwnedFootballerData> m_player_data;
+
+  COMPONENT(CandidateFootballer, HANDLERS(ClickFootballerPanel))
+};
+
+// An item that a lottery may give, with its count or count range.
+class CandidateItem : public AdditionItem {
+ public:
+  void Init(const std::shared_ptr<ItemData>& item, int count_min, int count_max);
+
+  COMPONENT(CandidateItem)
 };
 
 // A footballer in the draw history: the bonus card's face with the date, the lottery and what was paid.

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cmath>
+#include <tuple>
 
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
@@ -339,6 +340,47 @@ TEST_F(DetailStatusTest, AFootballerShowsHisSkillsAndAnItemOnlyItsName) {
 
   status->SetActive(false);
   EXPECT_EQ(Named("Title")->Get<platform::Text>()->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A candidate card reads one level or count when the range is a single value, else the range.
+class CandidateCardTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    harness::LoadSampleTables();
+    Show(
+        R"(<node name="Footballer"><Scout.CandidateFootballer eTextName="./Name" eTextLevel="./Level" eTextTotal="./Total"/>
+              <text name="Name"/><text name="Level"/><text name="Total"/></node>
+            <node name="Item"><Scout.CandidateItem eTextName="./ItemName"/><text name="ItemName"/></node>)");
+  }
+
+  std::string TextOf(const std::string& name) const { return Named(name)->Get<platform::Text>()->text(); }
+};
+
+TEST_F(CandidateCardTest, ASingleValueReadsAloneAndARangeReadsBothEnds) {
+  const auto footballer = std::make_shared<OwnedFootballerData>(
+      0, 0, OwnedFootballerType::Pc, PcFootballerDataManager::First([](const auto&) { return true; })->id);
+  footballer->SetupMyTeam(1);
+  const auto card = Get<Scout::CandidateFootballer>("Footballer");
+  for (const auto& [low, high, text] : {std::tuple{1, 5, "Lv 1 to 5"}, std::tuple{30, 30, "Lv 30"}}) {
+    card->Init(footballer, low, high);
+    EXPECT_EQ(TextOf("Level"), text);
+    EXPECT_FALSE(TextOf("Total").empty());
+  }
+  card->Init(nullptr, 1, 1);
+  EXPECT_EQ(TextOf("Name"), "") << "no footballer, an empty card";
+
+  const auto item = ItemDataManager::First([](const auto& row) { return row.name == "Scout Ticket"; });
+  const auto shown = Get<Scout::CandidateItem>("Item");
+  for (const auto& [low, high, text] :
+       {std::tuple{1, 3, "Scout Ticket ×1 to 3"}, std::tuple{2, 2, "Scout Ticket ×2"}}) {
+    shown->Init(item, low, high);
+    EXPECT_EQ(TextOf("ItemName"), text);
+  }
 }
 
 }  // namespace
