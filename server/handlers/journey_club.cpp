@@ -145,6 +145,12 @@ CONTROL("user", "FIELD [VALUE]") {
   control.answer = user[*field].Print();
 }
 
+// How many footballers the newest club owns, in its squad and in the club house together.
+CONTROL("footballers", "") {
+  const Club club = Club::Newest(control.db);
+  control.answer = std::to_string(club.FootballerCount(Place::Squad) + club.FootballerCount(Place::ClubHouse));
+}
+
 CONTROL("notice", "NOTICE_TYPE [CLUB NAME]") {
   UserNotice notice;
   notice.notice_type = control.Number(0);

@@ -244,8 +244,16 @@ void Commands::Server(Arguments& arguments) {
   std::vector<std::string> words;
   while (!arguments.Empty()) words.push_back(arguments.Text());
   if (!words.empty() && words[0] == "delay") driver_.waits_in_real_time = true;
+  // "server WORDS = ANSWER" also checks the answer.
+  const auto equals = std::ranges::find(words, "=");
+  const std::string expected = equals == words.end() ? "" : platform::Join(std::vector(equals + 1, words.end()), " ");
+  const bool checks = equals != words.end();
+  words.erase(equals, words.end());
   const std::string answer = surroundings_.control_server(platform::Join(words, " "));
-  if (!answer.empty() && answer != "ok") std::cout << answer << std::endl;
+  if (checks && answer != expected) {
+    throw DriverError("the server answered \"" + answer + "\", not \"" + expected + "\"");
+  }
+  if (!checks && !answer.empty() && answer != "ok") std::cout << answer << std::endl;
 }
 
 void Commands::Hear(std::string_view error) {
