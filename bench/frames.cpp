@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-void RunFrames(benchmark::State& state, const Ref<Node>& scene) {
+void RunFrames(benchmark::State& state) {
   RenderTexture screen(Screen::Width(), Screen::Height());
   const RenderTexture::Scope scope(screen);
   Compositor compositor;
@@ -23,5 +23,9 @@ void RunFrames(benchmark::State& state, const Ref<Node>& scene) {
   frame();
   for (auto _ : state) frame();
   state.counters["draw_calls"] = gl::DrawCalls();
+}
+
+void RunFrames(benchmark::State& state, const Ref<Node>& scene) {
+  RunFrames(state);
   scene->DestroyNow();
 }

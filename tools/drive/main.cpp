@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -53,6 +54,8 @@ struct Run {
   HandOver hand_over;
   // Times that the game closed itself during a monkey.
   int closings = 0;
+  // Prints the slowest frames of each run of the game.
+  bool report_frames = false;
 };
 
 // The game's process
@@ -75,6 +78,7 @@ void ReportFailure(const Run& run, const Line& line, const std::exception& error
 }
 
 bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
+  const auto started = std::chrono::steady_clock::now();
   harness::PrepareHeadless();
   Clock::UseVirtualTime(run.hand_over.unix_microseconds);
   platform::Random::Seed(run.seed);
@@ -94,6 +98,7 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
   HandOver left;
   for (const Line& line : lines) {
     try {
+      commands.driver().doing = line.place + ": " + line.source;
       commands.Run(line);
       if (commands.monkey_actions_left() > 0) {
         left.closed_at_line = static_cast<int>(&line - lines.data());
@@ -105,6 +110,15 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
       ReportFailure(run, line, error, commands.driver());
       return false;
     }
+  }
+  if (run.report_frames) {
+    for (const harness::Driver::SlowFrame& frame : commands.driver().slowest_frames()) {
+      std::cout << fmt::format("slow frame: {:.1f} ms in {} at {}", frame.seconds * 1000, frame.scenes, frame.doing)
+                << std::endl;
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    std::cout << fmt::format("this run of the game: {:.2f} s on the wall, up to {}", took.count(), lines.back().place)
+              << std::endl;
   }
   left.unix_microseconds = Clock::UnixMicroseconds();
   left.width = platform::Screen::Width();
@@ -174,14 +188,16 @@ class Keeper {
   std::optional<harness::LocalServer> server_;
 };
 
-bool PlayJourney(const fs::path& file, const std::string& home, uint64_t seed) {
+bool PlayJourney(const fs::path& file, const std::string& home, uint64_t seed, bool report_frames) {
   const std::vector<Line> lines = ReadJourney(file);
   std::ranges::for_each(lines, &Commands::Check);
   // Pictures must not depend on where the machine stands.
   setenv("TZ", "UTC", 1);
   const platform::TemporaryFolder scratch;
-  Keeper keeper(
-      {file == "-" ? "journey" : file.stem().string(), fs::absolute(home.empty() ? scratch.Path() : home), seed});
+  Keeper keeper({.name = file == "-" ? "journey" : file.stem().string(),
+                 .home = fs::absolute(home.empty() ? scratch.Path() : home),
+                 .seed = seed,
+                 .report_frames = report_frames});
   for (auto start = lines.begin();;) {
     const auto end = std::ranges::find(start, lines.end(), "restart", &Line::verb);
     std::vector<Line> run(start, end);
@@ -210,14 +226,16 @@ int main(int argc, char** argv) {
   CLI::App app("Plays a journey through the real game and a server of its own, without a display.", "kelo-drive");
   std::string file, home;
   uint64_t seed = 1;
+  bool report_frames = false;
   app.add_option("file", file, "The journey; - reads standard input. docs/journeys.md describes its lines")->required();
   app.add_option("--home", home, "Keeps the game's and the server's files here, not in a temporary folder");
   app.add_option("--seed", seed, "Seeds the game, the server and the monkey");
+  app.add_flag("--slow-frames", report_frames, "Prints the slowest frames of each run, as the wall clock timed them");
   app.failure_message(
       [](const CLI::App*, const CLI::Error& error) { return fmt::format("kelo-drive: {}\n", error.what()); });
   CLI11_PARSE(app, argc, argv);
   try {
-    return drive::PlayJourney(file, home, seed) ? 0 : 1;
+    return drive::PlayJourney(file, home, seed, report_frames) ? 0 : 1;
   } catch (const std::exception& error) {
     std::cerr << "kelo-drive: " << error.what() << std::endl;
     return 2;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <random>
@@ -75,11 +76,23 @@ void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     AwaitWorkers();
     Clock::Advance(kFrameTime.count());
+    const auto start = std::chrono::steady_clock::now();
     App::Step(kFrameSeconds);
+    Time(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (after_frame) after_frame();
     if (++frames_ % kFramesBetweenKeyChecks != 0) continue;
     if (const auto key = FindRawKey()) throw DriverError("a raw text key is on the screen: " + *key);
   }
+}
+
+void Driver::Time(double seconds) {
+  if (slowest_frames_.size() == kSlowFramesKept && seconds <= slowest_frames_.back().seconds) return;
+  std::string scenes;
+  for (const std::string& scene : ShownScenes()) scenes += (scenes.empty() ? "" : ", ") + scene;
+  const auto place =
+      std::ranges::find_if(slowest_frames_, [seconds](const SlowFrame& frame) { return frame.seconds < seconds; });
+  slowest_frames_.insert(place, {seconds, std::move(scenes), doing});
+  if (slowest_frames_.size() > kSlowFramesKept) slowest_frames_.pop_back();
 }
 
 void Driver::Wait(float seconds) { Step(CeilToInt(seconds / kFrameSeconds - 0.01f)); }

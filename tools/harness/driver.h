@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/ui/input.h"
 #include "tools/harness/screen_query.h"
@@ -70,6 +71,18 @@ class Driver {
 
   void Shot(const std::filesystem::path& file);
 
+  // A frame's step as the wall clock timed it, with the scenes shown after it and what the player was doing.
+  struct SlowFrame {
+    double seconds = 0;
+    std::string scenes;
+    std::string doing;
+  };
+  static constexpr size_t kSlowFramesKept = 5;
+  // The slowest steps so far, slowest first. Drawing is not timed, since nothing is drawn without a display.
+  const std::vector<SlowFrame>& slowest_frames() const { return slowest_frames_; }
+  // Set by the caller before each action, for slowest_frames.
+  std::string doing;
+
   // Called after every frame; it may throw.
   std::function<void()> after_frame;
   // Normally time stands still while the network or a worker is busy. With this it passes as it does on the wall.
@@ -81,8 +94,11 @@ class Driver {
   void TouchAt(Vec2 position, float seconds);
   void Stroke(Vec2 from, Vec2 to, int frames, float rest_seconds);
 
+  void Time(double seconds);
+
   Ref<Node> stage_;
   int64_t frames_ = 0;
+  std::vector<SlowFrame> slowest_frames_;
 };
 
 }  // namespace harness
