@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -159,7 +160,10 @@ class Keeper {
     childs.Close();
     while (const std::optional<std::string> request = mine.Receive()) mine.Send(Answer(*request));
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (run_.report_frames)
+      std::cout << fmt::format("this run's peak memory: {} MB", usage.ru_maxrss / 1024) << std::endl;
     if (WIFSIGNALED(status)) std::cerr << "FAILED: the game crashed: " << strsignal(WTERMSIG(status)) << std::endl;
     return status == 0;
   }
