@@ -156,3 +156,23 @@ TEST_F(AdvertiseDemo, ARefusedSceneMeansNoDemo) {
   EXPECT_EQ(demo_.State(), State::NONE);
   EXPECT_EQ(demo_.GetSnapShotAlpha(), 0);
 }
+
+// With one scene in the list, the end of its showing loads the same scene again behind the same fader.
+TEST_F(AdvertiseDemo, TheEndOfTheOnlySceneLoadsItAgain) {
+  demo_.Load();
+  ASSERT_TRUE(StepUntil([&] { return demo_.Is1stLoaded(); }));
+  demo_.Start();
+  ASSERT_EQ(demo_.State(), State::PLAYING);
+  const auto flags = platform::World::Find<AdvertiseAnimationControler>(platform::Include::Inactive);
+  ASSERT_TRUE(flags);
+  flags->ChangeNextSceneTiming();
+  flags->SceneAnimationEndTiming();
+  ASSERT_TRUE(StepUntil([&] { return demo_.State() == State::NEXT_SCENE_LOAD; }));
+  ASSERT_TRUE(StepUntil([&] { return demo_.State() == State::PLAYING; }));
+  EXPECT_EQ(platform::World::FindAll<Advertise2DScene>(platform::Include::Inactive).size(), 1u);
+  EXPECT_EQ(Faders(), 1);
+  demo_.Stop();
+  Step(3);
+  EXPECT_FALSE(SceneIsThere());
+  EXPECT_EQ(Faders(), 0);
+}
