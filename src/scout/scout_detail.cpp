@@ -58,17 +58,21 @@ void ScoutDetailStatus::clear() {
   for (const auto& text : eTextSkill) Say(text, {});
 }
 
+std::string ScoutDetailStatus::SkillName(int skill_id, int passive_skill_id) {
+  if (skill_id >= 1) {
+    const auto skill = SkillDataManager::Get(skill_id);
+    return skill ? skill->name : std::string();
+  }
+  const auto skill = PassiveSkillDataManager::Get(passive_skill_id);
+  return skill ? skill->name : std::string();
+}
+
 void ScoutDetailStatus::setSkillInfo(int skill_id, int passive_skill_id, const Ref<platform::Text>& line) {
   if (!line) return;
   line->node()->SetActive(skill_id > 0 || passive_skill_id > 0);
   if (skill_id <= 0 && passive_skill_id <= 0) return;
-  std::string name;
-  if (skill_id >= 1) {
-    if (const auto skill = SkillDataManager::Get(skill_id)) name = skill->name;
-  } else if (const auto skill = PassiveSkillDataManager::Get(passive_skill_id)) {
-    name = skill->name;
-  }
-  if (!name.empty()) line->SetText(Utility::StringFormat(Text("MSG_GACHA_T_MAIN_06"), name));
+  if (const std::string name = SkillName(skill_id, passive_skill_id); !name.empty())
+    line->SetText(Utility::StringFormat(Text("MSG_GACHA_T_MAIN_06"), name));
 }
 
 void ScoutDetailStatus::setItemInfo(int item_id, const Ref<platform::Text>& line) {

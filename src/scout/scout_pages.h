@@ -313,6 +313,8 @@ class ScoutDetailStatus : public ScoutBase {
 
   void Init(const PickupUnits* pickup);
   void SetActive(bool active) override;
+  // The name of a skill, or of the passive skill when there is no skill id; empty without its row.
+  static std::string SkillName(int skill_id, int passive_skill_id);
 
   Ref<Node> ePlayerInfo;
   Ref<platform::RawImage> eImageNationality;
@@ -331,6 +333,71 @@ class ScoutDetailStatus : public ScoutBase {
 
   COMPONENT(ScoutDetailStatus, OPTIONAL(ePlayerInfo, eImageNationality, eImagePosition, eImageSpeciality, eTextName,
                                         eTextSkillTitle, eTextSkill, eTextSetPlaySkill, eTextPassiveSkill))
+};
+
+// Beside a drawn footballer: flag, position, stars, level, speciality, name, total and every skill.
+class ScoutResultStatus : public ScoutBase {
+ public:
+  void OnEnable() override { generate(); }
+  void Refresh() { generate(); }
+  void SetActive(bool active) override;
+  void LockTutorialSecondScoutEnd();
+
+  Ref<ScoutScene> eScoutScene;
+  Ref<platform::RawImage> eImageNationality;
+  Ref<platform::RawImage> eImagePosition;
+  Ref<platform::RawImage> eImageRarity;
+  Ref<platform::Text> eTextLevelTitle;
+  Ref<platform::Text> eTextLevel;
+  Ref<platform::RawImage> eImageSpeciality;
+  Ref<platform::Text> eTextName;
+  Ref<platform::Text> eTextTotal;
+  Ref<platform::Text> eTextStatusTitle;
+  Ref<platform::Text> eTextSkillTitle;
+  std::vector<Ref<platform::Text>> eTextSkillLabel;
+  std::vector<Ref<platform::Text>> eTextSkill;
+  Ref<platform::Text> eTextSetPlaySkillLabel;
+  Ref<platform::Text> eTextSetPlaySkill;
+  Ref<platform::Text> eTextPassiveSkillLabel;
+  Ref<platform::Text> eTextPassiveSkill;
+  Ref<LockButton> eLockButtonData;
+
+ private:
+  void clear();
+  void generate();
+  static void setSkill(int skill_id, int passive_skill_id, const Ref<platform::Text>& label,
+                       const Ref<platform::Text>& line);
+
+  COMPONENT(ScoutResultStatus,
+            OPTIONAL(eScoutScene, eImageNationality, eImagePosition, eImageRarity, eTextLevelTitle, eTextLevel,
+                     eImageSpeciality, eTextName, eTextTotal, eTextStatusTitle, eTextSkillTitle, eTextSkillLabel,
+                     eTextSkill, eTextSetPlaySkillLabel, eTextSetPlaySkill, eTextPassiveSkillLabel, eTextPassiveSkill,
+                     eLockButtonData),
+            HANDLERS(LockTutorialSecondScoutEnd))
+};
+
+// The items of a draw, each on its own card, beside the drawn item.
+class ScoutResultItem : public ScoutBase {
+ public:
+  void OnEnable() override { generate(); }
+  void Refresh() { generate(); }
+  void SetActive(bool active) override;
+
+  Ref<ScoutScene> eScoutScene;
+  Ref<Node> eScrollbar;
+  Ref<platform::ScrollView> eScrollArea;
+  Ref<Node> eLayout;
+  Ref<Node> eItemPanelObject;
+  Ref<platform::Text> eTitleText;
+
+ private:
+  void clear();
+  void generate();
+
+  std::vector<Ref<ScoutBase>> m_itemPanels;
+
+  COMPONENT(ScoutResultItem, FIELDS(eScoutScene, eLayout, eItemPanelObject),
+            OPTIONAL(eScrollbar, eScrollArea, eTitleText))
 };
 
 // One lottery before its draw: its pick-ups in 3D, what a draw costs, and the draw button.
@@ -521,6 +588,11 @@ class ScoutResult : public ScoutBase {
   Ref<ResultCard> eMainCard;
   Ref<platform::Text> eTextTitle;
   Ref<ScoutResultInfo> eResultInfo;
+  Ref<ScoutResultStatus> eScoutResultStatus;
+  Ref<ScoutResultItem> eScoutResultItem;
+  // Shown for a drawn footballer, or for a drawn item.
+  Ref<Node> ePlayerGet;
+  Ref<Node> eItemGet;
   Ref<platform::Button> eButtonOk;
   Ref<platform::Button> eButtonAgain;
   Ref<platform::Button> eButtonRetry;
@@ -542,6 +614,7 @@ class ScoutResult : public ScoutBase {
             FIELDS(eScoutScene, eFootballer, eMobPlayer, eImageItem, eMainCard, eTextTitle, eResultInfo, eButtonOk,
                    eButtonAgain, eButtonRetry, eTextRetry, eRetryLimit, eRemainingTime, eButtonRelease, eButtonList,
                    eButtonBox, eBoxWindow, eScoutResultEleven, eScoutResultAddition, eMaskObject),
+            OPTIONAL(eScoutResultStatus, eScoutResultItem, ePlayerGet, eItemGet),
             HANDLERS(ClickOkButton, ClickAgainButton, ClickRetryButton, ClickReleaseButton, ClickQuitButton,
                      ClickListButton, ClickBoxButton, ClickElevenBackOkButton, ClickAdditionBackOkButton))
 };

@@ -1,5 +1,8 @@
 // What a draw gave: the best of it large, every result in a list after a multi-draw, and the step's bonus.
 
+#include <array>
+
+#include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/save_data.h"
 #include "core/save_data_manager.h"
@@ -14,6 +17,7 @@
 #include "model/player.h"
 #include "platform/render/texture.h"
 #include "platform/scene/animator.h"
+#include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
@@ -26,6 +30,7 @@
 #include "scout/scout_result_cards.h"
 #include "scout/scout_scene.h"
 #include "scout/scout_stars.h"
+#include "ui/controls/lock_base.h"
 #include "ui/controls/remaining_time.h"
 #include "ui/dialog_manager.h"
 
@@ -104,6 +109,13 @@ void ScoutResult::Refresh() {
   if (eMobPlayer) eMobPlayer->SetActive(false);
   Show(eImageItem ? eImageItem->node() : nullptr, false);
   if (result && ScoutScene::IsCategoryFootballer(result->target_type)) {
+    Show(ePlayerGet, true);
+    Show(eItemGet, false);
+  } else if (result && result->target_type == ScoutScene::TargetTypeItem()) {
+    Show(ePlayerGet, false);
+    Show(eItemGet, true);
+  }
+  if (result && ScoutScene::IsCategoryFootballer(result->target_type)) {
     if (const auto footballer = ScoutScene::GetOwnedFootballerData(result, false, false); footballer && eFootballer) {
       eFootballer->SetActive(true);
       eFootballer->Init(
@@ -146,8 +158,126 @@ void ScoutResult::UpdateDayFree() {
   eScoutScene->m_IsSelectGachaDayFree = free;
   eScoutScene->m_SelectGachaDayFreeIndex = free ? index : 0;
   if (eResultInfo) eResultInfo->Refresh();
+  if (eScoutResultStatus) eScoutResultStatus->Refresh();
+  if (eScoutResultItem) eScoutResultItem->Refresh();
   bool stepup = false;
   if (eButtonAgain) eButtonAgain->SetInteractable(eScoutScene->GetCount(eScoutScene->mGachaId, free, true, stepup) > 0);
+}
+
+// ---- The drawn footballer's status
+
+void ScoutResultStatus::SetActive(bool active) {
+  ScoutBase::SetActive(active);
+  if (!active) clear();
+}
+
+void ScoutResultStatus::LockTutorialSecondScoutEnd() {
+  if (eLockButtonData) eLockButtonData->mLocked(true);
+}
+
+void ScoutResultStatus::clear() {
+  for (const auto& image : {eImageNationality, eImagePosition, eImageRarity, eImageSpeciality})
+    if (image) image->texture = nullptr;
+  for (const auto& text : {eTextLevelTitle, eTextLevel, eTextName, eTextTotal, eTextStatusTitle, eTextSkillTitle,
+                           eTextSetPlaySkillLabel, eTextSetPlaySkill, eTextPassiveSkillLabel, eTextPassiveSkill})
+    Say(text, {});
+  for (const auto& text : eTextSkillLabel) Say(text, {});
+  for (const auto& text : eTextSkill) Say(text, {});
+}
+
+void ScoutResultStatus::setSkill(int skill_id, int passive_skill_id, const Ref<platform::Text>& label,
+                                 const Ref<platform::Text>& line) {
+  if (!line) return;
+  const std::string name = ScoutDetailStatus::SkillName(skill_id, passive_skill_id);
+  line->node()->SetActive(!name.empty());
+  if (label) label->node()->SetActive(!name.empty());
+  if (!name.empty()) line->SetText(Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK41"), name));
+}
+
+// The footballer that the page shows: the one chosen in the list of every result, or the first.
+void ScoutResultStatus::generate() {
+  clear();
+  if (eLockButtonData) eLockButtonData->mLocked(false);
+  if (!eScoutScene) return;
+  const auto& messanger = *eScoutScene->GetMessanger();
+  const auto& results = messanger.mGachaResults();
+  int shown = eScoutScene->mElevenNo;
+  if (shown < 0 || shown >= std::ssize(results)) shown = 0;
+  const auto result = shown < std::ssize(results) ? results[shown] : nullptr;
+  const auto footballer =
+      result && ScoutScene::IsCategoryFootballer(result->target_type)
+          ? ScoutScene::GetOwnedFootballerData(result, eScoutScene->m_UsedMyTicket, messanger.mIsDayFree())
+          : nullptr;
+  if (!footballer || !footballer->commonData) return;
+  const CommonFootballerData& master = *footballer->commonData;
+  if (eImageNationality) GameCommonManager::SetNationalityImage(eImageNationality->node(), master.nationality_id, true);
+  if (eImagePosition) GameCommonManager::SetPositionImage(eImagePosition->node(), master.position_id);
+  if (eImageRarity) GameCommonManager::SetRareStarImage(eImageRarity->node(), master.rarity_id);
+  Say(eTextLevelTitle, Text("MSG_GACHARESULT_T_CHECK32"));
+  Say(eTextLevel, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK33"), footballer->level));
+  if (eImageSpeciality)
+    eImageSpeciality->node()->SetActive(
+        GameCommonManager::SetRarityShortImage(eImageSpeciality->node(), master.other_pc_footballers_specialty_id));
+  Say(eTextName, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), master.name, master.playing_year));
+  Say(eTextTotal, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK35"), footballer->GetTotal()));
+  Say(eTextStatusTitle, Text("MSG_GACHARESULT_T_CHECK31"));
+  Say(eTextSkillTitle, Text("MSG_GACHARESULT_T_CHECK36"));
+  const std::array skills = {master.skill_id1, master.skill_id2, master.skill_id3};
+  const std::array headlines = {"MSG_PLAYERSTATUS_T_SKILL_HEADLINE_01", "MSG_PLAYERSTATUS_T_SKILL_HEADLINE_02",
+                                "MSG_PLAYERSTATUS_T_SKILL_HEADLINE_03"};
+  for (size_t i = 0; i < skills.size(); ++i) {
+    const Ref<platform::Text> label = i < eTextSkillLabel.size() ? eTextSkillLabel[i] : nullptr;
+    Say(label, Text(headlines[i]));
+    setSkill(skills[i], 0, label, i < eTextSkill.size() ? eTextSkill[i] : nullptr);
+  }
+  Say(eTextSetPlaySkillLabel, Text("MSG_PLAYERSTATUS_T_SKILL_HEADLINE_04"));
+  setSkill(master.setplay_skill_id, 0, eTextSetPlaySkillLabel, eTextSetPlaySkill);
+  Say(eTextPassiveSkillLabel, Text("MSG_PLAYERSTATUS_T_SKILL_HEADLINE_05"));
+  setSkill(0, master.passive_skill_id, eTextPassiveSkillLabel, eTextPassiveSkill);
+}
+
+// ---- The drawn items
+
+void ScoutResultItem::SetActive(bool active) {
+  ScoutBase::SetActive(active);
+  if (!active) clear();
+}
+
+void ScoutResultItem::clear() {
+  Say(eTitleText, {});
+  for (const Ref<ScoutBase>& card : std::exchange(m_itemPanels, {})) {
+    if (!card) continue;
+    card->SetActive(false);
+    card->node()->Destroy();
+  }
+}
+
+void ScoutResultItem::generate() {
+  clear();
+  if (!eScoutScene) return;
+  for (const auto& result : eScoutScene->GetMessanger()->mGachaResults()) {
+    if (!result || result->target_type != ScoutScene::TargetTypeItem()) continue;
+    const auto item = ScoutScene::GetItemData(result);
+    if (!item) continue;
+    const Ref<Node> object = eItemPanelObject->Clone(eLayout);
+    object->SetActive(true);
+    object->SetLocalScale(Vec3(1));
+    if (const auto card = object->Get<AdditionItem>()) {
+      card->Init(item, result->cnt);
+      m_itemPanels.push_back(card);
+    } else {
+      object->Destroy();
+    }
+  }
+  // The list scrolls only when it is taller than its view.
+  if (eScrollArea) {
+    platform::RebuildLayout(eScrollArea->node());
+    const bool taller = eLayout->size().y > eScrollArea->node()->size().y + 0.5f;
+    eScrollArea->vertical = taller;
+    eLayout->SetAnchoredPosition({eLayout->anchored_position().x, 0});
+    Show(eScrollbar, taller);
+  }
+  Say(eTitleText, Text("MSG_GACHARESULT_T_CHECK_32"));
 }
 
 // ---- The next draw's cost
@@ -358,5 +488,7 @@ void ScoutResult::ClickListButton() {
 }  // namespace Scout
 
 REGISTER_COMPONENT(Scout::ResultCard);
+REGISTER_COMPONENT(Scout::ScoutResultStatus);
+REGISTER_COMPONENT(Scout::ScoutResultItem);
 REGISTER_COMPONENT(Scout::ScoutResultInfo);
 REGISTER_COMPONENT(Scout::ScoutResult);

@@ -7,14 +7,17 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/gacha_tables.h"
+#include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "scout/gacha_messages.h"
 #include "scout/gacha_sort.h"
 #include "scout/scout_messanger.h"
 #include "scout/scout_pages.h"
+#include "scout/scout_result_cards.h"
 #include "scout/scout_scene.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
@@ -324,6 +327,51 @@ TEST_F(ScoutSceneFlowTest, ATutorialWithoutItsLotterySaysSoAndGoesNoFurther) {
   EXPECT_EQ(DialogText(), TextDataManager::Change("MSG_GACHA_D_CHECK05"));
   EXPECT_EQ(Paths(), std::vector<std::string>{"get_play_gachas"}) << "no draw is sent";
   EXPECT_EQ(scene_->mGachaId, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The results page lists every drawn item on its own card, in the order of the results, and names the drawn
+// footballer with his skills; a page of items leaves the footballer's status empty.
+TEST_F(ScoutSceneTest, TheResultsPageListsTheDrawnItemsAndNamesTheDrawnFootballer) {
+  List({Entry(10)});
+  const std::string rest = R"("user_gachas": null, "user_tickets": null, "user_teams": null, "user_footballers": null)";
+  const int footballer = PcFootballerDataManager::First([](const auto& row) { return row.skill_id1 > 0; })->id;
+  replies.Add(fmt::format(R"({{"gacha_results": [{}, {}, {}], "transaction_key": null, "retry_end_time": null,
+                               "retry_num": 0, {}}})",
+                          Result(1, 1, footballer), Result(6, 2, 61), Result(6, 2, 13), rest));
+  ASSERT_TRUE(Messenger().PlayGacha(10, 1, false, 1));
+  WaitForTransport();
+  Step(2);
+
+  const auto root = platform::Node::Create("Page");
+  const auto items = platform::Node::Create("Items", root)->Add<Scout::ScoutResultItem>();
+  items->eScoutScene = scene_;
+  items->eLayout = platform::Node::Create("Grid", root);
+  items->eItemPanelObject = platform::Node::Create("Card", root);
+  const auto name = platform::Node::Create("Name", items->eItemPanelObject)->Add<platform::Text>();
+  items->eItemPanelObject->Add<Scout::AdditionItem>()->eTextName = name;
+  items->eItemPanelObject->SetActive(false);
+  items->Refresh();
+  std::vector<std::string> shown;
+  for (const auto& card : items->eLayout->Children())
+    shown.push_back(card->Find("Name")->Get<platform::Text>()->text());
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{ItemDataManager::Get(61)->name + " ×1", ItemDataManager::Get(13)->name + " ×1"}));
+
+  const auto status = platform::Node::Create("Status", root)->Add<Scout::ScoutResultStatus>();
+  status->eScoutScene = scene_;
+  status->eTextName = platform::Node::Create("Name", status->node())->Add<platform::Text>();
+  status->eTextSkill = {platform::Node::Create("Skill1", status->node())->Add<platform::Text>()};
+  scene_->mElevenNo = 0;
+  status->Refresh();
+  EXPECT_NE(status->eTextName->text().find(PcFootballerDataManager::Get(footballer)->name), std::string::npos);
+  EXPECT_FALSE(status->eTextSkill[0]->text().empty());
+  scene_->mElevenNo = 1;
+  status->Refresh();
+  EXPECT_EQ(status->eTextName->text(), "") << "an item has no status";
 }
 
 }  // namespace
