@@ -1,4 +1,5 @@
-// Frames of the game's own screens, reached by playing as a player would against a local server.
+// Frames of the game's own screens, reached by playing as a player would against a local server. The game stays in the
+// world afterwards, so this file is named to link, and run, after the other benchmarks.
 
 #include <benchmark/benchmark.h>
 
