@@ -159,7 +159,7 @@ TEST_F(ItemServerTest, AnExperienceTicketStartsABoostAndAsksBeforeReplacingItOrM
                                      std::pair{kEnergyDrink, Network::StatusCode::INVALID_REQUEST_PARAMETER}})
     EXPECT_EQ(use(item)->mStatusCode, status) << item;
   const int before = held();
-  ASSERT_GT(before, 2);
+  ASSERT_GT(before, 3);
 
   const auto first = use(kTicket);
   ASSERT_TRUE(first->mIsSuccess);
@@ -184,6 +184,12 @@ TEST_F(ItemServerTest, AnExperienceTicketStartsABoostAndAsksBeforeReplacingItOrM
   platform::DateTime later;
   ASSERT_TRUE(platform::DateTime::TryParse(both->mUserData->club_exp_up_time, later));
   EXPECT_GE(later, end) << "the new boost starts from the beginning";
+
+  // A maintenance after the boost's end cuts nothing short, so nothing is asked about it.
+  server.Control("maintenance-at 120");
+  ASSERT_TRUE(use(kTicket, 1)->mIsSuccess);
+  EXPECT_EQ(held(), before - 3);
+  server.Control("maintenance-at off");
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "model/field_player.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/layout.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "squad/clubhouse/stockyard.h"
 #include "squad/long_short_selection_manager.h"
@@ -199,7 +201,8 @@ TEST_F(SquadListsTest, AStagedPageFillShowsOnePanelAFrameInOrderAndKeepsTheRestA
 TEST_F(SquadListsTest, TheReserveIconTakesDropsWhileTheSquadHasRoomAndSaysSo) {
   const Ref<Node> root = platform::BuildTemplate(R"(<canvas>
       <strip name="Reserve">
-        <ReservePanel eLabel="#Caption" eArrowObject="#Arrow"/>
+        <ReservePanel eLabel="#Caption" eArrowObject="#Arrow" m_img="#Icon" eOffSprite="icon:user-times"/>
+        <icon id="Icon" icon="users"/>
         <text id="Caption" style="small one-line"/>
         <icon id="Arrow" icon="arrow-circle-left"/>
       </strip>
@@ -208,6 +211,9 @@ TEST_F(SquadListsTest, TheReserveIconTakesDropsWhileTheSquadHasRoomAndSaysSo) {
                              ->Clone();
   const Ref<ReservePanel> icon = root->FindDeep("Reserve")->Get<ReservePanel>();
   const Ref<platform::Text> caption = root->FindDeep("Caption")->Get<platform::Text>();
+  const Ref<platform::Image> picture = root->FindDeep("Icon")->Get<platform::Image>();
+  const auto open = picture->sprite;
+  ASSERT_TRUE(open);
   auto user = std::make_shared<UserData>();
   user->level = 1;
   GameStateManager::mUserData.mValue(user);
@@ -222,6 +228,7 @@ TEST_F(SquadListsTest, TheReserveIconTakesDropsWhileTheSquadHasRoomAndSaysSo) {
   EXPECT_TRUE(icon->mActionEnable());
   EXPECT_TRUE(root->FindDeep("Arrow")->active());
   EXPECT_EQ(caption->text(), "Drop one here");
+  EXPECT_EQ(picture->sprite, open);
 
   full[capacity] = std::make_shared<OwnedFootballerData>(capacity, 1, OwnedFootballerType::Pc, 53);
   GameStateManager::mOwnedFootballerData.mValue(full);
@@ -229,6 +236,13 @@ TEST_F(SquadListsTest, TheReserveIconTakesDropsWhileTheSquadHasRoomAndSaysSo) {
   EXPECT_FALSE(icon->mActionEnable());
   EXPECT_FALSE(root->FindDeep("Arrow")->active());
   EXPECT_EQ(caption->text(), "The squad is full");
+  ASSERT_TRUE(picture->sprite);
+  EXPECT_EQ(picture->sprite->name, "icon:user-times");
+
+  full.erase(capacity);
+  GameStateManager::mOwnedFootballerData.mValue(full);
+  icon->ChangePanel();
+  EXPECT_EQ(picture->sprite, open) << "room again brings the open look back";
 }
 
 TEST_F(SquadListsTest, ADragForgetsItsPanelAtItsEndSoTheNextDropMovesTheNextFootballer) {

@@ -19,6 +19,7 @@
 #include "model/owned_footballer_data.h"
 #include "model/team.h"
 #include "model/team_manager.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
@@ -469,8 +470,13 @@ void ReservePanel::Init() {
   IconPanel::Init();
 }
 
+void ReservePanel::awake() {
+  if (m_img) m_sprite = m_img->sprite;
+}
+
 void ReservePanel::ChangePanel() {
   m_actionEnable = SquadSize() < SquadCapacity();
+  if (const auto look = m_actionEnable ? m_sprite : eOffSprite; m_img && look) m_img->sprite = look;
   Show(eArrowObject, m_actionEnable);
   if (eLabel) {
     eLabel->SetText(

@@ -24,6 +24,9 @@ class LongShortClick;
 class SellListManager;
 class Stockyard;
 struct OwnedFootballerData;
+namespace platform {
+struct Sprite;
+}
 
 namespace StockyardDefine {
 ENUM(NextScene, Invalid = -1, End, Formation, FormationReserve, PlayerListSell, PlayerList, Prev);
@@ -167,15 +170,22 @@ class ReservePanel : public IconPanel {
   // Shown while drops are taken.
   Ref<Node> eArrowObject;
   Ref<platform::Text> eLabel;
+  // The icon's picture, and the one it wears while the squad is full.
+  Ref<platform::Image> m_img;
+  std::shared_ptr<platform::Sprite> eOffSprite;
 
  private:
+  void awake() override;
   bool OnMoved(Network::Message& message);
+
+  // The picture that the icon wears while it takes drops.
+  std::shared_ptr<platform::Sprite> m_sprite;
 
   // The drop that waits for the server.
   Ref<PlayerPanelBase> m_dropped;
   Ref<Node> m_dropDrag;
 
-  COMPONENT(ReservePanel, OPTIONAL(eStockyard, eArrowObject, eLabel))
+  COMPONENT(ReservePanel, OPTIONAL(eStockyard, eArrowObject, eLabel, m_img, eOffSprite))
 };
 
 // Lifts a club-house panel that is dragged sideways, and drops it on the reserve icon.
