@@ -222,7 +222,7 @@ def stadium(ground, pictures):
 
     def add(name, surface, **material):
         if surface.faces:
-            model.node(name, mesh=model.mesh((surface, model.material(name, 'Unlit', **material))))
+            model.node(name, mesh=model.mesh((surface, model.material(name, 'Baked', **material))))
 
     add('Field 1', pitch.grass(hour.grass, ground.chequered, STRAIGHT_X + CORNER_RADIUS, STRAIGHT_Z + CORNER_RADIUS),
         picture=pictures['grass'], fog=False)

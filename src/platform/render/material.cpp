@@ -16,6 +16,7 @@ constexpr Shader kShaders[] = {
     {"Masked", "#define MASK\n", true},
     {"Unlit", "", false},
     {"Tinted", "", false},
+    {"Baked", "", false},
 };
 
 template <class T>

@@ -22,6 +22,8 @@ class Texture;
 //   Masked    Lit, turned to "_TargetColor" where "_MaskTex" is white and opaque.
 //   Unlit
 //   Tinted    Unlit, times "_TintColor".
+//   Baked     Unlit while the light and the ambient add up to white or more; as they fade, it darkens with them, the
+//             same everywhere (its shading is in its colours).
 struct Shader {
   std::string_view name;
   std::string_view defines;

@@ -132,9 +132,16 @@ void BindMap(gl::Program& program, const char* uniform, int unit, const std::sha
   program.Set(uniform, unit);
 }
 
-void SetProperties(gl::Program& program, const Material& material) {
+// What the light and the air leave of a baked colour: one light at full facing, as the lit shading adds it up.
+Vec3 BakedLight(const Environment& air, const Light* light) {
+  const Vec3 direct = light ? Vec3(light->color.ToVec4()) * light->intensity : Vec3(1);
+  return glm::min(Vec3(air.ambient.ToVec4()) + 0.62f * direct, Vec3(1));
+}
+
+void SetProperties(gl::Program& program, const Material& material, const Environment& air, const Light* light) {
   const std::string_view shader = material.shader().name;
   Vec4 tint = material.color().ToVec4();
+  if (shader == "Baked") tint *= Vec4(BakedLight(air, light), 1);
   if (shader == "SelfLit" || shader == "FaceLook") tint *= Vec4(2, 2, 2, 1);
   if (shader == "Tinted") tint *= material.GetColor("_TintColor").ToVec4();
   if (shader == "Standard") {
@@ -249,18 +256,20 @@ class ScenePass {
   void Draw(const Item& item) const {
     const Material& material = *item.material;
     const auto found = std::ranges::find_if(lights_, [&](const Light* light) { return light->layers.Has(item.layer); });
-    const Light* light = material.shader().lit && found != lights_.end() ? *found : nullptr;
+    const Light* light = found != lights_.end() ? *found : nullptr;
+    const bool lit = material.shader().lit;
     const bool fog = air_.fog && material.fog && material.blend != Material::Blend::Additive;
-    gl::Program& program = ProgramFor({&material.shader(), material.MainTexture() != nullptr,
-                                       light && light->per_vertex, fog, material.blend == Material::Blend::Opaque});
+    gl::Program& program =
+        ProgramFor({&material.shader(), material.MainTexture() != nullptr, lit && light && light->per_vertex, fog,
+                    material.blend == Material::Blend::Opaque});
     program.Use();
     program.Set("to_world", item.drawing.to_world);
     program.Set("to_clip", to_clip_);
     program.Set("eye", eye_);
     program.Set("fog_terms", FogTerms(air_));
     program.Set("fog_color", Vec3(air_.fog_color.ToVec4()));
-    if (material.shader().lit) SetLight(program, light);
-    SetProperties(program, material);
+    if (lit) SetLight(program, light);
+    SetProperties(program, material, air_, light);
     SetState(material, item.drawing.mirrored);
     item.drawing.geometry->Draw(item.part.first_index, item.part.index_count);
   }

@@ -79,6 +79,18 @@ TEST_F(Scene3dTest, LightAndFogChangeTheColour) {
   Environment::Current() = {};
 }
 
+TEST_F(Scene3dTest, ABakedColourStandsInFullLightAndDimsWithTheLightAndTheAir) {
+  Stage(R"(<node><MeshRenderer mesh="quad" materials="Baked _Color=#C08040"/></node>
+           <node name="Sun" rotation="0 180 0"><Light intensity="1.1"/></node>)");
+  EXPECT_EQ(Seen(), (Pixel{192, 128, 64, 255})) << "its facing does not matter";
+  root->Find("Sun")->Get<Light>()->intensity = 0.2f;
+  Environment::Current().ambient = {75 / 255.f, 75 / 255.f, 75 / 255.f, 1};
+  const Pixel dim = Seen();
+  EXPECT_NEAR(dim.r, 192 * (75 / 255.f + 0.62f * 0.2f), 2);
+  EXPECT_NEAR(dim.b, 64 * (75 / 255.f + 0.62f * 0.2f), 2);
+  Environment::Current() = {};
+}
+
 TEST_F(Scene3dTest, BloomGlowsBeyondABrightShape) {
   Stage(R"(<node scale="2 2 2"><MeshRenderer mesh="quad" materials="Unlit"/></node>)");
   const Ref<Bloom> bloom = camera->node()->Add<Bloom>();
