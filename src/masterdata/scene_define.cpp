@@ -306,8 +306,8 @@ Names SceneDefine::GetPlayerListSceneMasterCheckList() {
 }
 
 Names SceneDefine::GetScoutSceneMasterCheckList() {
-  return StandardSetAnd({"formations", "gacha_schedules", "gacha_steps", "gacha_units", "position_bonuses",
-                         "team_tactics", "coaches", "passive_skills"});
+  return StandardSetAnd(
+      {"formations", "gacha_schedules", "gacha_steps", "gacha_units", "position_bonuses", "team_tactics", "coaches"});
 }
 
 Names SceneDefine::GetItemShopSceneMasterCheckList() {
