@@ -87,11 +87,19 @@ Task SNSDeviceChange::TransferByFacebook() {
   std::string token;
   co_await RefreshToken(&token);
   co_await Move(kFacebook, token, false);
+  co_await ConfirmAndBind(false);
+}
+
+// A club-list question that was answered Yes leads here, on the Apple path too: the club list always comes through
+// the Facebook account.
+Task SNSDeviceChange::ConfirmAndBind(bool after_binding) {
   while (m_outcome == Outcome::GoOn) {
-    co_await ConfirmClubs();
+    co_await ConfirmClubs(after_binding);
     if (m_outcome != Outcome::GoOn) break;
+    std::string token;
     co_await RefreshToken(&token);
     co_await Move(kFacebook, token, true);
+    after_binding = true;
   }
 }
 
@@ -100,7 +108,8 @@ Task SNSDeviceChange::TransferByApple() {
   if (m_outcome != Outcome::GoOn) co_return;
   std::string token;
   co_await AppleLogin(&token);
-  while (m_outcome == Outcome::GoOn) co_await Move(kApple, token, true);
+  co_await Move(kApple, token, true);
+  co_await ConfirmAndBind(true);
 }
 
 Task SNSDeviceChange::Confirm(std::string text) {
@@ -141,7 +150,8 @@ Task SNSDeviceChange::ShowRefusal(Reply reply) {
   }
 }
 
-Task SNSDeviceChange::ConfirmClubs() {
+// Once a binding request has been sent, an account that is already registered is no longer asked about.
+Task SNSDeviceChange::ConfirmClubs(bool after_binding) {
   std::shared_ptr<Network::MessageSocialUserInfo> reply;
   for (bool again = true; again;) {
     m_outcome = Outcome::Failed;
@@ -150,7 +160,7 @@ Task SNSDeviceChange::ConfirmClubs() {
     if (token.empty()) co_return;
     co_await Request(&reply, [](StatusCode) { return true; }, kFacebook, token);
     if (reply->mStatusCode != TERMINAL_CHANGE_UUID_ALREADY_EXIST &&
-        reply->mStatusCode != SOCIAL_LOGIN_SNS_IDENTIFICATION_NUM_ALREADY_EXIST) {
+        (after_binding || reply->mStatusCode != SOCIAL_LOGIN_SNS_IDENTIFICATION_NUM_ALREADY_EXIST)) {
       break;
     }
     co_await AskAfterError(TextDataManager::Change("MSG_CHANGEUSERTERMINALERROR_D_003"), reply->mStatusCode, &again);

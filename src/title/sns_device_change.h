@@ -27,7 +27,8 @@ class SNSDeviceChange : public SnsProcedure {
   Task Confirm(std::string text);
   Task Move(int sns_type, std::string token, bool binding);
   Task ShowRefusal(Reply reply);
-  Task ConfirmClubs();
+  Task ConfirmAndBind(bool after_binding);
+  Task ConfirmClubs(bool after_binding);
 
   Ref<Node> e_MaskObject;
   Outcome m_outcome = Outcome::GoOn;

@@ -19,9 +19,11 @@
 #include "masterdata/text_data.h"
 #include "model/team_data.h"
 #include "platform/device/stand_in.h"
+#include "platform/scene/world.h"
 #include "tests/support/prepared_replies.h"
 #include "tests/support/server_test.h"
 #include "title/pass_setting.h"
+#include "title/sns_device_change.h"
 #include "title/sns_next.h"
 #include "title/sns_select.h"
 #include "tools/harness/driver.h"
@@ -263,6 +265,65 @@ TEST_F(TitleTest, AClubIsMadeTransferableByPasswordAndByLink) {
   EXPECT_EQ(server.Control("count social_login"), "2");
   EXPECT_FALSE(SNSNext::IsInstance());
   EXPECT_FALSE(SNSSelect::IsInstance());
+}
+
+// Once the binding request has been sent, a club list that finds the account already registered ends the transfer;
+// and when the player agrees to replace this device's club, the Apple path goes on to the club list as well.
+TEST_F(TitleTest, ReplacingThisDevicesClubLeadsBackToTheClubList) {
+  using Type = SNSDeviceChange::SnsChangeType;
+  using enum Network::StatusCode;
+  OpenTitle();
+  Ref<SNSDeviceChange> transfer;
+  for (const Ref<Node>& root : platform::World::Roots()) {
+    if (!transfer) transfer = root->GetInChildren<SNSDeviceChange>(platform::Include::Inactive);
+  }
+  ASSERT_TRUE(transfer);
+  const std::string club_list = R"({"user_list": [{"user_id": 7, "division_id": 1, "emblem_item_id": 0,
+      "club_name": "Harbour Rovers", "short_club_name": "HR", "level": 12, "nationality_id": 1, "hometown_id": 1,
+      "tutorial_status": 0, "language_id": 1, "region_id": 1, "invitation_id": 1, "push_notification": "",
+      "played_at": "2030-05-15 12:00:00"}]})";
+  const std::string moved = R"({"terminal_changed_at": null, "password_banned_at": null, "user_list": [],
+                                "division_list": []})";
+  const auto answer = [&](const char* text, const char* window) { driver.Tap(Target{.text = text, .path = window}); };
+  {
+    PreparedReplies replies;
+    replies.Add(moved);
+    replies.Add(club_list);
+    replies.Add(moved, TERMINAL_CHANGE_UUID_ALREADY_EXIST);
+    replies.AddStatus(SOCIAL_LOGIN_SNS_IDENTIFICATION_NUM_ALREADY_EXIST);
+    transfer->SnsDeviceChangeStart(Type::FACEBOOK);
+    answer("OK", "CanvasDialog");
+    answer("Confirm", "SystemAlert");
+    Expect("Harbour Rovers");
+    answer("OK", "CanvasDialog");
+    answer("OK", "CanvasError");
+    Expect("The club was not transferred.");
+    Tap("OK");
+    driver.Wait(0.5f);
+    ASSERT_EQ(replies.sent.size(), 4U);
+    EXPECT_EQ(replies.sent[2].body["is_rewriting"].AsInt(), 1);
+    EXPECT_EQ(replies.sent[3].path, "social_user_info");
+    EXPECT_FALSE(transfer->IsRunning());
+  }
+  {
+    PreparedReplies replies;
+    replies.Add(moved, TERMINAL_CHANGE_UUID_ALREADY_EXIST);
+    replies.Add(club_list);
+    transfer->SnsDeviceChangeStart(Type::APPLE);
+    answer("OK", "CanvasDialog");
+    answer("Confirm", "SystemAlert");
+    answer("OK", "CanvasError");
+    Expect("Harbour Rovers");
+    Tap("No");
+    Expect("Nothing has been changed");
+    Tap("OK");
+    driver.Wait(0.5f);
+    ASSERT_EQ(replies.sent.size(), 2U);
+    EXPECT_EQ(replies.sent[0].body["sns_type"].AsInt(), SNSDeviceChange::kApple);
+    EXPECT_EQ(replies.sent[1].path, "social_user_info");
+    EXPECT_EQ(replies.sent[1].body["sns_type"].AsInt(), SNSDeviceChange::kFacebook);
+    EXPECT_FALSE(transfer->IsRunning());
+  }
 }
 
 }  // namespace
