@@ -1,6 +1,7 @@
 #include "title/special_bonus_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/game_common_manager.h"
 #include "core/kelo_utility.h"
@@ -89,6 +90,7 @@ bool DaySpecialBonusItem::initUI(const std::vector<LoginItem>& login_item_list, 
   ShowOnly(e_bonusItemLockedImage, !is_done);
   ShowOnly(e_bonusItemUnlockedImage, is_done);
   ShowOnly(e_checkImage, is_done);
+  ShowOnly(e_light, false);
   if (e_button) e_button->SetInteractable(is_enable_button);
   const LoginItem& first = m_loginBonusList.front();
   platform::Guard("a day's reward picture", [&] { e_awardIcon->SetData(first.target_type, first.target_value, 0); });
@@ -154,9 +156,12 @@ Task DaySpecialBonusItem::FadeOutDayLight(float seconds, int times) {
 Task DaySpecialBonusItem::MoveUnlockBubbleLink(float seconds) {
   const Ref<Node> link = e_dayBubbleLinkUnlockedImage;
   if (!link) co_return;
+  // It slides in from a little to the left of where the layout rests it.
+  const float rest = m_linkRestX.value_or(link->anchored_position().x);
+  m_linkRestX = rest;
   link->SetActive(true);
-  co_await Progress(node(), seconds, [link](float r) {
-    if (link) link->SetAnchoredPosition({-12 + 12 * r, link->anchored_position().y});
+  co_await Progress(node(), seconds, [link, rest](float r) {
+    if (link) link->SetAnchoredPosition({rest - 12 + 12 * r, link->anchored_position().y});
   });
 }
 
@@ -314,6 +319,9 @@ Task SpecialBonusDialog::Present() {
   });
   m_state = STATE::RECEIVE_BONUS;
   e_scrollRect->SetEnabled(false);
+  // The stamp plays on the undimmed row; the dimming comes with the secretary.
+  const float dimmed = e_secretaryScreenMask ? e_secretaryScreenMask->color.a : 0;
+  if (e_secretaryScreenMask) e_secretaryScreenMask->SetAlpha(0);
   e_secretaryScreenMaskObj->SetActive(true);
   co_await platform::NextFrame();
   co_await platform::While([] { return Fader::IsInstance() && Fader::Instance()->IsFade(); });
@@ -342,6 +350,7 @@ Task SpecialBonusDialog::Present() {
     cell->SetEnabledCheck(true);
     co_await platform::Seconds(0.25f);
   }
+  if (e_secretaryScreenMask) e_secretaryScreenMask->SetAlpha(dimmed);
 
   co_await Announce(getItem(today), "MSG_LOGBO_T_SPECIAL_RECEIVE_TODAY_BONUS_FOOTBALLER",
                     "MSG_LOGBO_T_SPECIAL_RECEIVE_TODAY_BONUS_ITEM", false);
@@ -351,7 +360,9 @@ Task SpecialBonusDialog::Present() {
   }
 
   e_secretaryPanel->SetActive(false);
+  if (e_secretaryScreenMask) e_secretaryScreenMask->SetAlpha(0);
   e_secretaryScreenMaskObj->SetActive(false);
+  if (e_secretaryScreenMask) e_secretaryScreenMask->SetAlpha(dimmed);
   e_scrollRect->SetEnabled(true);
   m_state = STATE::IDLE;
   m_logWatch.reset();
@@ -379,10 +390,14 @@ Task SpecialBonusDialog::MoveLockedLight(Ref<DaySpecialBonusItem> from, Ref<DayS
 
 void SpecialBonusDialog::UpdateScrollArrows() {
   if (!e_scrollLeftImage || !e_scrollRightImage || !e_scrollRect->node()->IsActiveInTree()) return;
+  // The content's offset from the centre of the view, and how far it may go each way before an end is in view.
   const float travel = e_scrollRect->content->size().x - e_scrollRect->node()->size().x;
-  const float scrolled = e_scrollRect->NormalizedPosition().x;
-  ShowOnly(e_scrollLeftImage, travel > 0 && scrolled > 0.01f);
-  ShowOnly(e_scrollRightImage, travel > 0 && scrolled < 0.99f);
+  // Both in hundredths of a pixel, so that the layout's rounding shows no arrow at an end.
+  const auto hundredths = [](float value) { return std::round(value * 100) / 100; };
+  const float x = hundredths(travel > 0 ? travel * (0.5f - e_scrollRect->NormalizedPosition().x) : 0);
+  const float threshold = hundredths(std::max(0.f, travel * 0.5f - DISPLAY_SCROLL_ARROW_MARGIN_X));
+  ShowOnly(e_scrollLeftImage, x < threshold);
+  ShowOnly(e_scrollRightImage, x > -threshold);
 }
 
 void SpecialBonusDialog::StartSparkles() {
@@ -447,10 +462,13 @@ Task SpecialBonusDialog::Announce(const LoginItem* item, const char* footballer_
   e_nextBonusItem->SetActive(tomorrow);
   e_bonusReceiveObj->SetActive(true);
   if (tomorrow) {
+    // Today's reward steps aside while tomorrow's grows beside it, then tomorrow's day light blinks.
     co_await platform::Seconds(0.25f);
+    StartTask(Progress(node(), 0.5f, [this](float r) {
+      e_todayBonusItem->SetAnchoredPosition({-98 * r, e_todayBonusItem->anchored_position().y});
+      e_nextBonusItem->SetAnchoredPosition({98 * r, e_nextBonusItem->anchored_position().y});
+    }));
     co_await Progress(node(), 0.85f, [this](float r) {
-      e_todayBonusItem->SetAnchoredPosition({-120 * r, e_todayBonusItem->anchored_position().y});
-      e_nextBonusItem->SetAnchoredPosition({120 * r, e_nextBonusItem->anchored_position().y});
       const float scale = 1 + 0.4f * r;
       e_nextBonusItem->SetLocalScale({scale, scale, 1});
     });

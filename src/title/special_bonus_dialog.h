@@ -56,6 +56,7 @@ class DaySpecialBonusItem : public AwardView {
   std::vector<LoginItem> m_loginBonusList;
   int m_bonusDay = 0;
   int m_daysLeftBonus = 0;
+  std::optional<float> m_linkRestX;
 
   COMPONENT(DaySpecialBonusItem,
             FIELDS(e_dayText, e_itemCntText, e_checkImage, e_bonusItemLockedImage, e_bonusItemUnlockedImage,
@@ -73,6 +74,7 @@ class SpecialBonusDialog : public Dialog {
   enum class STATE { IDLE, RECEIVE_BONUS, NUM };
   static constexpr int SIDE_SCROLL_EMPTY_ITEM_NUM = 3;
   static constexpr int FEATURE_PARTICLE_NUM = 10;
+  static constexpr float DISPLAY_SCROLL_ARROW_MARGIN_X = 5.0f;
 
   void Init(const LoginBonusSpecial& bonus);
   void Enter() override;
@@ -120,6 +122,7 @@ class SpecialBonusDialog : public Dialog {
   Ref<LeagueItemFrame> e_featureAwardIcon;
   Ref<Node> e_finishedBonusObj;
   Ref<platform::Text> e_finishedBonusText;
+  Ref<platform::Image> e_secretaryScreenMask;
   Ref<Node> e_secretaryScreenMaskObj, e_secretaryPanel, e_secretaryImageObj, e_characterImageObj;
   Ref<platform::RawImage> e_characterImage;
   Ref<platform::Text> e_SecretaryText;
@@ -150,8 +153,9 @@ class SpecialBonusDialog : public Dialog {
                    e_finishedBonusText, e_secretaryScreenMaskObj, e_secretaryPanel, e_secretaryImageObj,
                    e_characterImageObj, e_characterImage, e_SecretaryText, e_bonusReceiveObj, e_todayBonusItem,
                    e_nextBonusItem, e_okButton, e_screenButton, e_closeButton),
-            OPTIONAL(e_scrollLeftImage, e_scrollRightImage, e_bonusItemLockedLightRect, e_bonusItemLockedLight,
-                     e_bonusItemLockedLightImage, e_featureLightParticle, e_featureLightParticleImageBase),
+            OPTIONAL(e_secretaryScreenMask, e_scrollLeftImage, e_scrollRightImage, e_bonusItemLockedLightRect,
+                     e_bonusItemLockedLight, e_bonusItemLockedLightImage, e_featureLightParticle,
+                     e_featureLightParticleImageBase),
             HANDLERS(OnClickButtonClose, OnClickButtonOk, OnClickButtonScreen, OnClickButtonFeatureBonusItem))
 };
 

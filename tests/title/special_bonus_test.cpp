@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/scene/world.h"
+#include "platform/ui/image.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/game_test.h"
 #include "title/special_bonus_dialog.h"
@@ -24,6 +25,14 @@ class SpecialBonusTest : public GameTest {
     bonus.feature_bonus_day = feature_day;
     for (int day = 1; day <= days; ++day) bonus.login_items_all_days.push_back({LoginItem{{2, 1, day * 100}}});
     return bonus;
+  }
+
+  // Confirms each announcement as soon as it is asked for, until the row is the user's.
+  static void PlayThrough(const Ref<SpecialBonusDialog>& dialog) {
+    for (int i = 0; i < 600 && dialog->state() != SpecialBonusDialog::STATE::IDLE; ++i) {
+      Step(1);
+      dialog->OnClickButtonOk();
+    }
   }
 
   static Ref<SpecialBonusDialog> Open() {
@@ -51,15 +60,61 @@ TEST_F(SpecialBonusTest, TodayIsStampedAndAnnouncedBeforeTheRowIsFree) {
   EXPECT_EQ(dialog->state(), SpecialBonusDialog::STATE::RECEIVE_BONUS);
 
   dialog->OnClickButtonClose();  // Confirms at most, and never closes, while the rewards are announced.
-  for (int i = 0; i < 300 && dialog->state() != SpecialBonusDialog::STATE::IDLE; ++i) {
-    Step(1);
-    dialog->OnClickButtonOk();
-  }
+  PlayThrough(dialog);
   EXPECT_EQ(dialog->state(), SpecialBonusDialog::STATE::IDLE);
   EXPECT_TRUE(dialog->days()[1]->is_done()) << "today carries its stamp";
   EXPECT_EQ(result, -2);
   dialog->OnClickButtonClose();
   EXPECT_EQ(result, 0);
+}
+
+TEST_F(SpecialBonusTest, TheStampPlaysUndimmedAndTomorrowStepsAsideToItsPlace) {
+  DialogManager::GetInstance()->CallSpecialBonusDialog(Campaign(7, 2, 3, 7), nullptr);
+  const Ref<SpecialBonusDialog> dialog = Open();
+  ASSERT_TRUE(dialog);
+  const Ref<Node> root = dialog->node();
+  const auto dim = root->Find("Presentation/Dim")->Get<platform::Image>();
+  const Ref<Node> link = dialog->days()[0]->node()->Find("LinkOn");
+  const float link_rest = link->anchored_position().x;
+  StepSeconds(0.3f);
+  EXPECT_TRUE(root->Find("Presentation")->active());
+  EXPECT_EQ(dim->color.a, 0) << "the stamp is seen through an undimmed screen";
+  EXPECT_TRUE(link->active()) << "yesterday's link lights up";
+
+  for (int i = 0; i < 200 && !root->Find("Presentation/Speaker")->active(); ++i) Step(1);
+  EXPECT_GT(dim->color.a, 0) << "the secretary speaks over a dimmed window";
+  EXPECT_FLOAT_EQ(link->anchored_position().x, link_rest) << "the link came to rest where it belongs";
+  EXPECT_TRUE(dialog->days()[1]->is_done());
+
+  dialog->OnClickButtonOk();  // today's reward
+  StepSeconds(2);
+  const Ref<Node> today = root->Find("Presentation/Receive/Today"), next = root->Find("Presentation/Receive/Tomorrow");
+  EXPECT_FLOAT_EQ(today->anchored_position().x, -98);
+  EXPECT_FLOAT_EQ(next->anchored_position().x, 98);
+  EXPECT_FLOAT_EQ(next->local_scale().x, 1.4f);
+  PlayThrough(dialog);
+  EXPECT_FALSE(root->Find("Presentation")->active());
+}
+
+// An arrow shows while more days lie beyond that end of the row.
+TEST_F(SpecialBonusTest, TheArrowsPointToTheDaysOutOfView) {
+  struct Case {
+    int days, today;
+    bool left, right;
+  };
+  for (const Case& c :
+       {Case{7, 1, false, true}, Case{7, 4, true, true}, Case{7, 7, true, false}, Case{1, 1, false, false}}) {
+    DialogManager::GetInstance()->CallSpecialBonusDialog(
+        Campaign(c.days, c.today, c.today < c.days ? c.today + 1 : 0, 0), nullptr);
+    const Ref<SpecialBonusDialog> dialog = Open();
+    ASSERT_TRUE(dialog);
+    PlayThrough(dialog);
+    Step(1);
+    EXPECT_EQ(dialog->node()->Find("ArrowLeft")->active(), c.left) << c.days << " days, on day " << c.today;
+    EXPECT_EQ(dialog->node()->Find("ArrowRight")->active(), c.right) << c.days << " days, on day " << c.today;
+    dialog->OnClickButtonClose();
+    Step(2);
+  }
 }
 
 TEST_F(SpecialBonusTest, AnErrorDuringTheShowClosesTheWindowButNotAfterIt) {
@@ -76,11 +131,7 @@ TEST_F(SpecialBonusTest, AnErrorDuringTheShowClosesTheWindowButNotAfterIt) {
 
   result = -2;
   DialogManager::GetInstance()->CallSpecialBonusDialog(Campaign(5, 2, 3, 5), [&](Ref<Dialog>, int r) { result = r; });
-  const Ref<SpecialBonusDialog> dialog = Open();
-  for (int i = 0; i < 300 && dialog->state() != SpecialBonusDialog::STATE::IDLE; ++i) {
-    Step(1);
-    dialog->OnClickButtonOk();
-  }
+  PlayThrough(Open());
   {
     const ExpectedError error("later");
     platform::LogError("later");
