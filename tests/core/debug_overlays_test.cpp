@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -17,6 +19,19 @@ TEST_F(DebugOverlaysTest, ListsKeepTheirNewestEntries) {
   EXPECT_THAT(DebugApiListScene::Text(), testing::StartsWith("API Send List\n\nAPI_Name: api16\n"));
   EXPECT_THAT(DebugApiListScene::Text(), testing::EndsWith("API_Name: api2\nParam: \n"));
   EXPECT_THAT(DebugApiUrlScene::Text(), testing::HasSubstr("INFO</color>\n<color=yellow>url13"));
+}
+
+TEST_F(DebugOverlaysTest, TheAccountShowsTheClubOnlyOnceThereIsOne) {
+  GameStateManager::mUserData.mValue(nullptr);
+  EXPECT_THAT(DebugAccountScene::Text(), testing::MatchesRegex("Acount\n「.+」\n"));
+  auto user = std::make_shared<UserData>();
+  user->user_id = 42;
+  user->v260_tutorial_status = 10060;
+  GameStateManager::mUserData.mValue(user);
+  EXPECT_THAT(DebugAccountScene::Text(),
+              testing::HasSubstr("」\nuser_id:「42」\ntutorial_status:「10060」\nregion_id:「"));
+  EXPECT_EQ(DebugNationalityButton::GetNationalityName(0), "日本");
+  EXPECT_EQ(DebugNationalityButton::GetNationalityName(3), "");
 }
 
 TEST_F(DebugOverlaysTest, TheSaveViewerKeepsAnArrayOnOneLine) {

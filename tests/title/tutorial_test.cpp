@@ -10,12 +10,14 @@
 #include "tests/support/game_test.h"
 #include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
+#include "title/formation_tutorial.h"
 #include "title/simple_tutorial_dialog.h"
 #include "title/simple_tutorial_manager.h"
 #include "title/tutorial_data.h"
 #include "title/tutorial_manager.h"
 #include "title/tutorial_overlays.h"
 #include "tools/harness/content.h"
+#include "ui/dialog.h"
 #include "ui/dialog_manager.h"
 
 using Flag = TutorialData::Define::EventFlag;
@@ -241,6 +243,27 @@ TEST_F(TutorialTest, AGuideWithoutPagesClosesAtOnceAndStillCounts) {
   EXPECT_FALSE(heard || OpenGuide());
   EXPECT_EQ(SimpleTutorialManager::ToFlagName(Mode::MAX), "");
   EXPECT_EQ(SimpleTutorialManager::ToFlagName(Mode::SpecialArea), "special_area_end");
+}
+
+// A formation screen without bench players (or without its menu) cannot hold the drag: the lesson tells its line,
+// skips the drag and waits for kick-off instead of failing.
+TEST_F(TutorialTest, AFormationLessonWithoutABenchSkipsTheDrag) {
+  const auto lesson = StartingOrderTutorial::Create({});
+  ASSERT_TRUE(lesson);
+  EXPECT_FALSE(lesson->Update());
+  EXPECT_TRUE(lesson->IsCurrent(&StartingOrderTutorial::wait));
+  EXPECT_EQ(lesson->BenchPlayerIndex(), -1);
+  const auto secretary = platform::World::FindAll<Dialog>();
+  ASSERT_FALSE(secretary.empty()) << "the secretary tells the lesson first";
+  secretary.front()->Finish(0);
+  Step(2);
+  EXPECT_FALSE(lesson->Update());
+  EXPECT_TRUE(lesson->IsCurrent(&StartingOrderTutorial::wait)) << "it waits for kick-off";
+  EXPECT_TRUE(lesson->IsTutorial());
+
+  user->v260_tutorial_status = Id(Flag::V260_TUTORIAL_STATUS_MATCH_END);
+  EXPECT_TRUE(lesson->Update()) << "over once the first match has ended";
+  EXPECT_FALSE(StartingOrderTutorial::Create({}));
 }
 
 }  // namespace
