@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -489,6 +490,16 @@ API_HANDLER(ResetBoxGacha) {
   state.drawn.assign(kRarities, 0);
   Store(club, schedule->id, state);
   request.Reply("user_gachas", UserGachas(club));
+}
+
+// Takes every prize out of a box lottery, as if each had been drawn: "box-drawn 14".
+CONTROL("box-drawn", "SCHEDULE_ID") {
+  const auto schedule = GachaSchedulesDataManager::Get(control.Number(0));
+  if (!schedule || schedule->ex_gacha_type != ExGachaType::BOX) throw std::runtime_error("no such box lottery");
+  Club club = Club::Newest(control.db);
+  State state = Load(club, schedule->id);
+  state.drawn = BoxAmounts(*schedule);
+  Store(club, schedule->id, state);
 }
 
 API_HANDLER(GetGachaHistories) {

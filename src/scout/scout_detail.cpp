@@ -526,78 +526,14 @@ void ScoutDetail::ClickUseTicket() {
       Bind([this](Ref<::Dialog>, int) { m_isDialog = false; }));
 }
 
-// ---- The box window
-
-void ScoutDetailBox::Open(const Ref<ScoutScene>& scene, int gacha_id, std::function<void()> on_reset) {
-  eScoutScene = scene;
-  m_gachaId = gacha_id;
-  m_onReset = std::move(on_reset);
-  Fill();
-  SetActive(true);
-}
-
-// Every rarity the box has is listed, also after an item prize; the rows that are used up are muted.
-void ScoutDetailBox::Fill() {
-  const auto gacha = eScoutScene ? eScoutScene->GetMessanger()->At(m_gachaId) : nullptr;
-  const auto schedule = gacha ? GachaSchedulesDataManager::Get(gacha->gacha_schedule_id) : nullptr;
-  if (!schedule) return;
-  const std::array<int, 8> amounts = {schedule->rare1_amount, schedule->rare2_amount, schedule->rare3_amount,
-                                      schedule->rare4_amount, schedule->rare5_amount, schedule->rare6_amount,
-                                      schedule->rare7_amount, schedule->rare7s_amount};
-  const std::array<int, 8> drawn = {gacha->rare1_num, gacha->rare2_num, gacha->rare3_num, gacha->rare4_num,
-                                    gacha->rare5_num, gacha->rare6_num, gacha->rare7_num, gacha->rare7s_num};
-  int left_all = 0;
-  for (int i = 0; i < std::ssize(eRows) && i < 8; ++i) {
-    const int left = std::max(amounts[i] - drawn[i], 0);
-    left_all += left;
-    if (!eRows[i]) continue;
-    eRows[i]->node()->parent()->SetActive(amounts[i] > 0);
-    ShowStars(eRows[i]->node()->parent()->Find("Stars"), std::min(i + 1, 7));
-    eRows[i]->SetText(Utility::StringFormat(Text("MSG_GACHA_T_BOX_02"), left, amounts[i]));
-    eRows[i]->color = left == 0 ? Color::Named("muted") : Color::Named("text");
-  }
-  // Only an empty box can be filled again.
-  if (eReset) eReset->SetInteractable(left_all == 0 && !m_resetting);
-}
-
-void ScoutDetailBox::ClickCloseButton() {
-  Sound::PlayCancelSE();
-  SetActive(false);
-}
-
-void ScoutDetailBox::ClickResetButton() {
-  const auto gacha = eScoutScene ? eScoutScene->GetMessanger()->At(m_gachaId) : nullptr;
-  const auto schedule = gacha ? GachaSchedulesDataManager::Get(gacha->gacha_schedule_id) : nullptr;
-  if (!schedule || m_resetting) return;
-  Sound::PlayDecideSE();
-  DialogManager::GetInstance()->CallAppliDialogBase(Utility::StringFormat(Text("MSG_GACHA_D_CHECK11"), schedule->name),
-                                                    BaseDialog::ButtonType::YesNo,
-                                                    Bind([this, id = schedule->id](Ref<::Dialog>, int answer) {
-                                                      const auto messanger = eScoutScene->GetMessanger();
-                                                      if (answer != 1 || !messanger->ResetBoxGacha(id)) return;
-                                                      m_resetting = true;
-                                                      StartTask(WaitForReset(messanger));
-                                                    }));
-}
-
-// The reset's own reply decides: no other request of the scene counts as it.
-Task ScoutDetailBox::WaitForReset(std::shared_ptr<Messanger> messanger) {
-  co_await platform::While([messanger] { return messanger->IsConnect(); });
-  m_resetting = false;
-  const bool done = messanger->mSuccess() && messanger->mCommand() == Messanger::Command::ResetBoxGacha;
-  Fill();
-  if (!done) co_return;
-  if (m_onReset) m_onReset();
-  DialogManager::GetInstance()->CallAppliDialogBase(Text("MSG_GACHA_D_CHECK12"), BaseDialog::ButtonType::Ok, nullptr);
-}
-
 void ScoutDetail::ClickBoxButton() {
   Sound::PlayDecideSE();
-  if (eBoxWindow) eBoxWindow->Open(eScoutScene, m_gachaId, Bind([this] { generate(false); }));
+  if (!eBoxWindow) return;
+  eBoxWindow->SetResetCallback(Bind([this] { generate(false); }));
+  eBoxWindow->node()->SetActive(true);
 }
 
 }  // namespace Scout
 
 REGISTER_COMPONENT(Scout::ScoutDetail);
 REGISTER_COMPONENT(Scout::ScoutDetailStatus);
-REGISTER_COMPONENT(Scout::ScoutDetailBox);

@@ -13,6 +13,7 @@
 #include "scout/gacha_prizes.h"
 #include "scout/gacha_records.h"
 #include "scout/scout_base.h"
+#include "scout/scout_box.h"
 
 class ScoutScene;
 class ScoutScroller;
@@ -281,29 +282,6 @@ class ScoutTop : public ScoutBase {
                    e_ScrollList, e_Scroller, e_CenterUIParentObject, e_InfoArray),
             OPTIONAL(e_UpArrow, e_DownArrow, eEmpty, eCenterDescription, eGoButton),
             HANDLERS(OnClickGoButton, OnClickDetailButton, ClickHistoriesButton))
-};
-
-// What a box lottery still holds, by rarity, and its reset once it is empty. The detail and the results pages each
-// have one.
-class ScoutDetailBox : public ScoutBase {
- public:
-  void Open(const Ref<ScoutScene>& scene, int gacha_id, std::function<void()> on_reset);
-  void ClickCloseButton();
-  void ClickResetButton();
-
-  Ref<ScoutScene> eScoutScene;
-  std::vector<Ref<platform::Text>> eRows;
-  Ref<platform::Button> eReset;
-
- private:
-  void Fill();
-  Task WaitForReset(std::shared_ptr<Messanger> messanger);
-
-  int m_gachaId = -1;
-  bool m_resetting = false;
-  std::function<void()> m_onReset;
-
-  COMPONENT(ScoutDetailBox, FIELDS(eRows, eReset), OPTIONAL(eScoutScene), HANDLERS(ClickCloseButton, ClickResetButton))
 };
 
 // Beside a pick-up: the footballer's flag, position, speciality, name and skills, or the item it is.
@@ -602,7 +580,7 @@ class ScoutResult : public ScoutBase {
   Ref<platform::Button> eButtonRelease;
   Ref<platform::Button> eButtonList;
   Ref<Node> eButtonBox;
-  Ref<ScoutDetailBox> eBoxWindow;
+  Ref<ScoutResultBox> eScoutResultBox;
   Ref<ScoutResultEleven> eScoutResultEleven;
   Ref<ScoutResultAddition> eScoutResultAddition;
   Ref<Node> eMaskObject;
@@ -613,7 +591,7 @@ class ScoutResult : public ScoutBase {
   COMPONENT(ScoutResult,
             FIELDS(eScoutScene, eFootballer, eMobPlayer, eImageItem, eMainCard, eTextTitle, eResultInfo, eButtonOk,
                    eButtonAgain, eButtonRetry, eTextRetry, eRetryLimit, eRemainingTime, eButtonRelease, eButtonList,
-                   eButtonBox, eBoxWindow, eScoutResultEleven, eScoutResultAddition, eMaskObject),
+                   eButtonBox, eScoutResultBox, eScoutResultEleven, eScoutResultAddition, eMaskObject),
             OPTIONAL(eScoutResultStatus, eScoutResultItem, ePlayerGet, eItemGet),
             HANDLERS(ClickOkButton, ClickAgainButton, ClickRetryButton, ClickReleaseButton, ClickQuitButton,
                      ClickListButton, ClickBoxButton, ClickElevenBackOkButton, ClickAdditionBackOkButton))

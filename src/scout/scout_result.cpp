@@ -81,7 +81,7 @@ void ScoutResult::clear() {
   if (eImageItem) eImageItem->texture = nullptr;
   if (eScoutResultEleven) eScoutResultEleven->SetActive(false);
   if (eScoutResultAddition) eScoutResultAddition->SetActive(false);
-  if (eBoxWindow) eBoxWindow->SetActive(false);
+  if (eScoutResultBox) eScoutResultBox->SetActive(false);
 }
 
 void ScoutResult::OnEnable() {
@@ -477,7 +477,9 @@ void ScoutResult::ClickQuitButton() {
 
 void ScoutResult::ClickBoxButton() {
   Sound::PlayDecideSE();
-  if (eBoxWindow && eScoutScene) eBoxWindow->Open(eScoutScene, eScoutScene->mGachaId, Bind([this] { Refresh(); }));
+  if (!eScoutResultBox) return;
+  eScoutResultBox->SetResetCallback(Bind([this] { Refresh(); }));
+  eScoutResultBox->node()->SetActive(true);
 }
 
 void ScoutResult::ClickListButton() {

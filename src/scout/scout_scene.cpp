@@ -36,6 +36,8 @@ int Constant(const char* name) { return GameConstantDataManager::Get(name)->intV
 int ScoutScene::TutorialFiveGachaScheduleId() { return Constant("TUTORIAL_FIVE_GACHA_SCHEDULE_ID"); }
 int ScoutScene::TutorialRetryGachaScheduleId() { return Constant("TUTORIAL_RETRY_GACHA_SCHEDULE_ID"); }
 int ScoutScene::DemoItemRarityThreshold() { return Constant("SCOUT_ITEM_DEMO_RARITY_THRESHOLD"); }
+int ScoutScene::SpecialtyIdNone() { return Constant("SPECIALTIEY_ID_NONE"); }
+int ScoutScene::SpecialtyIdSpecial() { return Constant("SPECIALTIEY_ID_SP"); }
 int ScoutScene::CostTypeTicket() { return Constant("COST_TYPE_TICKET"); }
 int ScoutScene::CostTypeGamePoint() { return Constant("COST_TYPE_GAME_POINT"); }
 int ScoutScene::CostTypeMoney() { return Constant("COST_TYPE_MONEY"); }

@@ -48,6 +48,9 @@ class ScoutScene : public SceneBaseInMenuCommon {
   static int TutorialRetryGachaScheduleId();
   // From this rarity on, an item is revealed as a rare prize.
   static int DemoItemRarityThreshold();
+  // The speciality ids of a footballer without one and of the special rarity.
+  static int SpecialtyIdNone();
+  static int SpecialtyIdSpecial();
   static int CostTypeTicket();
   static int CostTypeGamePoint();
   static int CostTypeMoney();

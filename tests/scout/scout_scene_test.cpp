@@ -1,3 +1,5 @@
+#include <array>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -203,32 +205,186 @@ TEST_F(ScoutSceneTest, AReleaseNamesTheGrownFootballersOwnIdAndAPresentWithoutIt
   EXPECT_TRUE(Messenger().mErrDialogClose()) << "and the error state need not wait for a dialog";
 }
 
-TEST_F(ScoutSceneTest, ARefusedBoxResetLeavesTheBoxAsItWasAndAsksAgain) {
-  // Lottery 14's box holds 6, 4, 3, 2 and 1 of rarities 1 to 5, and all are drawn.
-  std::string empty = Entry(14);
-  for (const auto& [key, drawn] :
-       {std::pair{"rare1_num", 6}, {"rare2_num", 4}, {"rare3_num", 3}, {"rare4_num", 2}, {"rare5_num", 1}})
-    empty.replace(empty.find(fmt::format(R"("{}": 0)", key)), std::string_view(key).size() + 5,
-                  fmt::format(R"("{}": {})", key, drawn));
-  List({empty});
-  const Ref<platform::Node> window =
-      platform::BuildTemplate(R"(<canvas><include src="Common/Scout/_BoxWindow"/></canvas>)", "box.xml")->Clone();
-  const auto box = window->GetInChildren<Scout::ScoutDetailBox>(platform::Include::Inactive);
-  int resets = 0;
-  box->Open(scene_, 0, [&] { ++resets; });
-  ASSERT_TRUE(box->eReset->interactable()) << "an empty box may be filled again";
+// A box entry with these drawn counts, from 7S down to 1.
+std::string BoxEntry(int schedule, const std::array<int, 8>& drawn) {
+  std::string entry = Entry(schedule);
+  const char* keys[] = {"rare7s_num", "rare7_num", "rare6_num", "rare5_num",
+                        "rare4_num",  "rare3_num", "rare2_num", "rare1_num"};
+  for (int i = 0; i < 8; ++i) {
+    const std::string from = fmt::format(R"("{}": 0)", keys[i]);
+    entry.replace(entry.find(from), from.size(), fmt::format(R"("{}": {})", keys[i], drawn[i]));
+  }
+  return entry;
+}
 
+class ScoutBoxTest : public ScoutSceneTest {
+ protected:
+  ScoutBoxTest() {
+    // Amounts from 7S down to 1.
+    SetTable<GachaSchedulesDataManager>(
+        "id,name,ex_gacha_type,rare7s_amount,rare7_amount,rare6_amount,rare5_amount,rare4_amount,rare3_amount,"
+        "rare2_amount,rare1_amount\n"
+        "14,Box,1,1,2,5,10,20,30,0,0\n15,Small box,1,0,0,0,0,0,0,3,10");
+  }
+
+  // The results page's panel or the lottery page's window, as the scene has them.
+  template <class Box>
+  Ref<Box> Make(std::string_view name) {
+    const Ref<platform::Node> canvas =
+        platform::BuildTemplate(fmt::format(R"(<canvas><include src="Common/Scout/_BoxWindow" active="false">
+                                                 <Scout.{} replaces="Scout.ScoutBoxWindow"/></include></canvas>)",
+                                            name),
+                                "box.xml")
+            ->Clone();
+    const auto box = canvas->GetInChildren<Box>(platform::Include::Inactive);
+    box->eScoutScene = scene_;
+    scene_->mGachaId = 0;
+    return box;
+  }
+
+  // Draws these results of lottery 14.
+  void Draw(const std::vector<std::string>& results) {
+    std::string list;
+    for (const auto& result : results) list += (list.empty() ? "" : ",") + result;
+    replies.Add(fmt::format(R"({{"gacha_results": [{}], "transaction_key": null, "retry_end_time": null,
+        "retry_num": 0, "user_gachas": null, "user_tickets": null, "user_teams": null, "user_footballers": null}})",
+                            list));
+    ASSERT_TRUE(Messenger().PlayGacha(14, 1, false, 1));
+    WaitForTransport();
+    Step(2);
+    scene_->mElevenNo = 0;
+  }
+
+  static std::vector<std::string> Values(const Scout::ScoutBoxWindow& box) {
+    std::vector<std::string> values;
+    for (const auto& row : box.eBoxTexts) values.push_back(row.value->text());
+    return values;
+  }
+  static std::vector<int> Red(const Scout::ScoutBoxWindow& box) {
+    std::vector<int> red;
+    for (int i = 0; i < std::ssize(box.eBoxTexts); ++i)
+      if (box.eBoxTexts[i].value->color == Color::Named("danger")) red.push_back(i);
+    return red;
+  }
+};
+
+TEST_F(ScoutBoxTest, TheRowsCountWhatIsLeftAndOnlyAnEmptyBoxOffersItsReset) {
+  const std::string none = TextDataManager::Change("MSG_GACHA_T_BOX_05");
+  List({BoxEntry(14, {1, 2, 5, 10, 20, 30, 0, 0})});
+  const auto box = Make<Scout::ScoutDetailBox>("ScoutDetailBox");
+  box->node()->SetActive(true);
+  EXPECT_EQ(Values(*box), (std::vector<std::string>{"0 of 1 left", "0 of 2 left", "0 of 5 left", "0 of 10 left",
+                                                    "0 of 20 left", "0 of 30 left", none, none}));
+  EXPECT_EQ(box->eBoxTexts[0].title->text(), "7-star");
+  EXPECT_EQ(box->eBoxTexts[1].title->text(), "7-star");
+  EXPECT_TRUE(box->eBtnReset->node()->active());
+  EXPECT_FALSE(box->eBtnOk->node()->active());
+  EXPECT_TRUE(box->eText->node()->active()) << "the window says how an empty box goes on";
+
+  List({BoxEntry(14, {0, 0, 0, 3, 0, 0, 0, 0})});
+  box->node()->SetActive(false);
+  box->node()->SetActive(true);
+  EXPECT_EQ(Values(*box)[3], "7 of 10 left");
+  EXPECT_FALSE(box->eBtnReset->node()->active());
+  EXPECT_TRUE(box->eBtnOk->node()->active());
+  EXPECT_FALSE(box->eText->node()->active());
+  box->ClickOkButton();
+  EXPECT_FALSE(box->node()->active());
+}
+
+// The drawn footballer's own row is red: the special row only for a footballer with a speciality. After an item the
+// rows are filled all the same, and none is red.
+TEST_F(ScoutBoxTest, TheResultsPanelMarksTheDrawnFootballersRowAndStillCountsAfterAnItem) {
+  const int none = Constant("SPECIALTIEY_ID_NONE");
+  const auto seven = [&](bool special) {
+    return PcFootballerDataManager::First([&](const auto& row) {
+      return row.rarity_id == 7 && (row.other_pc_footballers_specialty_id != none) == special;
+    });
+  };
+  ASSERT_TRUE(seven(true) && seven(false));
+  const int item = ItemDataManager::First([](const auto&) { return true; })->id;
+  List({BoxEntry(14, {0, 1, 0, 0, 0, 0, 0, 0})});
+  const auto box = Make<Scout::ScoutResultBox>("ScoutResultBox");
+  for (const auto& [result, red] : {std::pair{Result(1, 1, seven(true)->id), std::vector{0, 1}},
+                                    {Result(1, 1, seven(false)->id), std::vector{1}},
+                                    {Result(6, 2, item), std::vector<int>{}}}) {
+    SCOPED_TRACE(result);
+    Draw({result});
+    box->node()->SetActive(false);
+    box->node()->SetActive(true);
+    EXPECT_EQ(Red(*box), red);
+    EXPECT_EQ(Values(*box)[1], "1 of 2 left");
+    EXPECT_TRUE(box->eBtnOk->node()->active()) << "a box with prizes left is not offered for a reset";
+    EXPECT_FALSE(box->eBtnReset->node()->active());
+  }
+}
+
+TEST_F(ScoutBoxTest, AResetGoesOnByItsOwnReplyAndNoOrCloseShutsTheWholePanel) {
+  const std::array<int, 8> empty = {0, 0, 0, 0, 0, 0, 3, 10};
+  List({BoxEntry(15, empty)});
+  const auto box = Make<Scout::ScoutResultBox>("ScoutResultBox");
+  using Result = BaseDialog::Result;
+  for (const Result answer : {Result::No, Result::Close}) {
+    box->node()->SetActive(true);
+    box->ClickResetButton();
+    EXPECT_EQ(DialogText(), TextDataManager::Change("MSG_GACHA_D_CHECK11"));
+    AnswerDialog(answer);
+    Step(2);
+    EXPECT_FALSE(box->node()->active()) << "the panel closes with the question";
+    EXPECT_EQ(box->state(), Scout::ScoutBoxWindow::State::IDLE);
+  }
+  const size_t sent = replies.sent.size();
+
+  // Refused: its error is shown, the box is shown again as it was and may be asked again; no later success counts.
+  box->node()->SetActive(true);
   box->ClickResetButton();
+  replies.AddStatus(StatusCode::GACHA_UPPER_LIMIT_LEVEL);
+  AnswerDialog(Result::Yes);
   Step(2);
-  replies.AddStatus(StatusCode::GACHA_BOX_NON_RESERT_ERROR);
-  AnswerDialog(BaseDialog::Result::Yes);
   WaitForTransport();
-  Step(3);
-  EXPECT_NE(replies.sent.back().path.find("reset_box_gacha"), std::string::npos);
-  EXPECT_EQ(resets, 0);
-  EXPECT_TRUE(box->node()->active()) << "the window stays";
-  EXPECT_TRUE(box->eReset->interactable()) << "and may be asked again";
-  EXPECT_NE(DialogText(), TextDataManager::Change("MSG_GACHA_D_CHECK12")) << "no notice of a reset";
+  Step(2);
+  ASSERT_EQ(replies.sent.size(), sent + 1);
+  EXPECT_EQ(replies.sent.back().path, "reset_box_gacha");
+  EXPECT_EQ(replies.sent.back().body["gacha_schedule_id"].AsInt(), 15);
+  EXPECT_EQ(box->state(), Scout::ScoutBoxWindow::State::IDLE);
+  EXPECT_TRUE(box->node()->active());
+  EXPECT_TRUE(box->eBodyObject->active());
+  EXPECT_TRUE(box->eBtnReset->node()->active());
+  EXPECT_FALSE(box->IsNewFlag());
+  AnswerDialog();
+  List({BoxEntry(15, empty)});
+  Step(2);
+  EXPECT_FALSE(box->IsNewFlag()) << "another request's success is not the reset's";
+
+  // Not sent while another request is under way: nothing is waited for.
+  box->ClickResetButton();
+  replies.Add(
+      fmt::format(R"({{"user_gachas": [{}], "user_tickets": null, "retry_gacha_status": null}})", BoxEntry(15, empty)));
+  ASSERT_TRUE(Messenger().GetPlayGachas());
+  AnswerDialog(Result::Yes);
+  Step(2);
+  EXPECT_EQ(box->state(), Scout::ScoutBoxWindow::State::IDLE);
+  EXPECT_TRUE(box->eBodyObject->active());
+  WaitForTransport();
+  Step(2);
+
+  // Done: the panel closes, says so, and shows the full box from then on.
+  int resets = 0;
+  box->SetResetCallback([&] { ++resets; });
+  box->ClickResetButton();
+  replies.Add(fmt::format(R"({{"user_gachas": [{}]}})", BoxEntry(15, {})));
+  AnswerDialog(Result::Yes);
+  Step(2);
+  WaitForTransport();
+  Step(2);
+  EXPECT_FALSE(box->node()->active());
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(DialogText(), TextDataManager::Change("MSG_GACHA_D_CHECK12"));
+  AnswerDialog();
+  box->node()->SetActive(true);
+  EXPECT_EQ(Values(*box)[7], "10 of 10 left");
+  EXPECT_TRUE(box->eBtnOk->node()->active());
+  EXPECT_EQ(box->eText->text(), TextDataManager::Change("MSG_GACHA_D_CHECK12"));
 }
 
 }  // namespace
