@@ -3,6 +3,7 @@
 #include "platform/scene/tween.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "avatar/avatar_controller.h"
 #include "avatar/render_player.h"
@@ -36,6 +37,7 @@
 #include "union/cup/union_cup_data_manager.h"
 
 REGISTER_COMPONENT(TopBanner);
+REGISTER_COMPONENT(TopBannerScrollController);
 REGISTER_COMPONENT(TopBannerManager);
 
 namespace {
@@ -94,8 +96,9 @@ Task TopBanner::SweepLight() {
 }
 
 void TopBanner::UpdateView(const TopBannerContentHolder& entry) {
+  m_entry = entry;
   m_data = entry.m_Data;
-  m_contentIndex = entry.m_ContentIndex;
+  if (!m_data) return;
   e_Text->SetText(m_data->text);
   e_BackgroundImage->texture = entry.m_Background;
   ShowOverlay(entry.m_Texture);
@@ -134,25 +137,68 @@ void TopBanner::OnStep() {
 }
 
 void TopBanner::OnClick() {
-  if (TutorialManager::GetInstance()->IsButtonDisable() || m_data->link.empty()) return;
-  Sound::PlayDecideSE();
-  KeloFlurryManager::FlurryLogEventTopBanner(m_data->id);
-  if (!GameStateManager::IsBeforeTime(m_data->time_zone_type, m_data->end_at)) return Tell("MSG_TOP_ERROR_BANNER");
-  FollowLink();
+  if (m_entry.m_OnClick && m_data) m_entry.m_OnClick(m_data);
 }
 
-void TopBanner::FollowLink() const {
-  const std::string& link = m_data->link;
+void TopBanner::OnPointerDown() {
+  if (m_entry.m_OnPointerDown) m_entry.m_OnPointerDown();
+}
+
+void TopBanner::OnPointerUp() {
+  if (m_entry.m_OnPointerUp) m_entry.m_OnPointerUp();
+}
+
+bool TopBannerScrollController::GetItemContent(const Contents& item_contents) {
+  std::vector<TopBannerContentHolder> entries;
+  entries.reserve(item_contents.size());
+  for (const std::any& content : item_contents) {
+    const auto* entry = std::any_cast<TopBannerContentHolder>(&content);
+    if (!entry) return false;
+    entries.push_back(*entry);
+  }
+  m_contents = std::move(entries);
+  return true;
+}
+
+void TopBannerScrollController::OnUpdateItem(int item_no, const Ref<Node>& item) {
+  if (item_no < 0 || item_no >= std::ssize(m_contents)) return;
+  Ref<TopBanner> banner = item->Get<TopBanner>();
+  if (!banner) banner = item->GetInChildren<TopBanner>(platform::Include::Inactive);
+  if (banner) banner->UpdateView(m_contents[item_no]);
+}
+
+void TopBannerManager::onClickBanner(const std::shared_ptr<TopBannerData>& banner) {
+  if (TutorialManager::GetInstance()->IsButtonDisable() || !banner || banner->link.empty()) return;
+  Sound::PlayDecideSE();
+  KeloFlurryManager::FlurryLogEventTopBanner(banner->id);
+  if (!GameStateManager::IsBeforeTime(banner->time_zone_type, banner->end_at)) return Tell("MSG_TOP_ERROR_BANNER");
+  FollowLink(*banner);
+}
+
+void TopBannerManager::FollowLink(const TopBannerData& banner) const {
+  const std::string& link = banner.link;
   if (link.starts_with(EXTERNAL_URL_SCHEME)) {
-    platform::Device::OpenUrl(link.substr(EXTERNAL_URL_SCHEME.size()));
+    std::string url = link;
+    for (size_t at; (at = url.find(EXTERNAL_URL_SCHEME)) != std::string::npos;)
+      url.erase(at, EXTERNAL_URL_SCHEME.size());
+    platform::Device::OpenUrl(url);
   } else if (link.starts_with("https://") || link.starts_with("<url>")) {
     DialogManager::mInstance()->CallWebViewDialog(
         WebViewDialog::ButtonType::Close, TextDataManager::Change("MSG_WEBNEWS_T_TITLE_TOP"), "",
         WebViewUrlData::ExpandLink(link), false, true, [](Ref<Dialog>, int) {});
   } else if (const SceneName scene = SceneChanger::SceneNameIndexOf(link); scene != SceneName::INVALID) {
-    const UnlockContentStageManager::UnlockStage stage{m_data->unlock_content_id};
+    const UnlockContentStageManager::UnlockStage stage{banner.unlock_content_id};
     UnlockContentStageManager::IsLocked(stage) ? Tell("MSG_TOP_BANNER_D_LOCKED") : GoTo(scene);
   }
+}
+
+std::vector<Ref<TopBanner>> TopBannerManager::Views() const {
+  std::vector<Ref<TopBanner>> views;
+  for (const Ref<Node>& child : e_BannerParent->Children()) {
+    if (!child->active()) continue;
+    if (const auto view = child->Get<TopBanner>()) views.push_back(view);
+  }
+  return views;
 }
 
 void TopBannerManager::Create() {
@@ -164,8 +210,9 @@ void TopBannerManager::Create() {
 
 void TopBannerManager::Clear() {
   m_buildTask.Stop();
+  m_autoAdvanceTask.Stop();
   DestroyFootballer();
-  for (const Ref<Node>& view : std::exchange(m_views, {})) view->Destroy();
+  for (const Ref<TopBanner>& view : Views()) view->node()->SetActive(false);
   for (const Ref<Node>& light : std::exchange(m_lightImages, {})) light->Destroy();
   if (e_Arrows) e_Arrows->SetActive(false);
   m_isBannerDisplay = m_isCreated = m_isPointerDown = false;
@@ -186,8 +233,9 @@ void TopBannerManager::DestroyFootballer() {
 // Over several frames: the rows that run now, their backgrounds and overlays (kept for the next build), then the views.
 Task TopBannerManager::Build() {
   m_isBannerDisplay = false;
-  for (const Ref<Node>& view : std::exchange(m_views, {})) view->Destroy();
+  m_autoAdvanceTask.Stop();
   for (const Ref<Node>& light : std::exchange(m_lightImages, {})) light->Destroy();
+  for (const Ref<TopBanner>& view : Views()) view->node()->SetActive(false);
   auto rows = TopBannerDataManager::Where(IsOnShow);
   if (rows.empty()) co_return;
   std::erase_if(m_textureCache, [&](const auto& cached) {
@@ -221,30 +269,67 @@ Task TopBannerManager::Build() {
       m_contentHolder.push_back({.m_ContentIndex = static_cast<int>(m_contentHolder.size()),
                                  .m_Data = row,
                                  .m_Background = background == m_backgroundCache.end() ? nullptr : background->second,
-                                 .m_Texture = overlay == m_textureCache.end() ? nullptr : overlay->second});
+                                 .m_Texture = overlay == m_textureCache.end() ? nullptr : overlay->second,
+                                 .m_OnClick = Bind(&TopBannerManager::onClickBanner),
+                                 .m_OnPointerDown = Bind(&TopBannerManager::onPointerDown),
+                                 .m_OnPointerUp = Bind(&TopBannerManager::onPointerUp)});
     }
   } while (m_bannerDataList.size() > 1 && std::ssize(m_contentHolder) < e_ScrollMinItem);
 
-  for (const TopBannerContentHolder& entry : m_contentHolder) {
-    m_views.push_back(ShowCopy(e_BannerObject));
-    m_views.back()->Get<TopBanner>()->UpdateView(entry);
-  }
-  for (size_t dot = 0; dot < m_bannerDataList.size(); ++dot) m_lightImages.push_back(ShowCopy(e_LightObject));
+  e_ScrollList->Create(DynamicScrollItemController::Contents(m_contentHolder.begin(), m_contentHolder.end()), 0);
   const bool several = m_contentHolder.size() > 1;
   if (e_Arrows) e_Arrows->SetActive(several);
-  e_ScrollRect->SetEnabled(several);
-  platform::RebuildLayout(node());
-  e_CenterOnChild->Stop();
-  e_CenterOnChild->CenterOn(m_views.front());
-  m_currentContentIndex = 0;
+  for (size_t dot = 0; dot < m_bannerDataList.size(); ++dot) m_lightImages.push_back(ShowCopy(e_LightObject));
   LightDot(0);
   // The carousel comes in once it is whole.
   if (const auto group = node()->Get<platform::CanvasGroup>()) {
     group->alpha = 0;
     platform::Tween::Alpha(node(), 1, {.seconds = 0.35f, .ease = platform::Ease::OutQuad});
   }
-  m_changeTime = 0;
   m_isBannerDisplay = true;
+  m_changeTime = 0;
+  e_CenterOnChild->Stop();
+  m_currentContentIndex = 0;
+  platform::RebuildLayout(node());
+  for (const Ref<TopBanner>& view : Views()) {
+    if (view->ContentIndex() == 0) e_CenterOnChild->CenterOn(view->node());
+  }
+  e_ScrollRect->SetEnabled(several);
+  if (several) m_autoAdvanceTask = StartTask(AutoAdvance());
+}
+
+// Moves on to the next entry after a while without a finger on the carousel.
+Task TopBannerManager::AutoAdvance() {
+  while (true) {
+    co_await platform::While([this] { return !m_isBannerDisplay; });
+    while (m_changeTime <= e_BaneerAutoChangeTime) {
+      m_changeTime = m_isPointerDown ? 0 : m_changeTime + platform::Time::Delta();
+      co_await platform::NextFrame();
+    }
+    m_changeTime = 0;
+    if (m_isPointerDown || m_contentHolder.empty()) continue;
+    // A nudge lets the list bring in the view that comes next before it is looked for.
+    e_BannerParent->SetAnchoredPosition(e_BannerParent->anchored_position() - Vec2(0.1f, 0));
+    co_await platform::NextFrame();
+    const int next = static_cast<int>((m_currentContentIndex + 1) % m_contentHolder.size());
+    // Of the views showing that entry, the nearest one to the right of the centre.
+    const Ref<Node> centre = e_CenterOnChild->GetCloseTransform();
+    const float from = centre ? centre->local_position().x : 0;
+    Ref<TopBanner> found;
+    float nearest = std::numeric_limits<float>::max();
+    for (const Ref<TopBanner>& view : Views()) {
+      if (view->ContentIndex() != next) continue;
+      const float way = view->node()->local_position().x - from;
+      const float rank = way > 0 ? way : std::numeric_limits<float>::max() / 2 - way;
+      if (!found || rank < nearest) found = view, nearest = rank;
+    }
+    if (found) {
+      m_currentContentIndex = static_cast<size_t>(next);
+      e_CenterOnChild->CenterOn(found->node());
+      LightDotOf(m_contentHolder[next]);
+    }
+    m_changeTime = 0;
+  }
 }
 
 void TopBannerManager::LoadBackgrounds() {
@@ -343,24 +428,10 @@ void TopBannerManager::onPointerUp() {
 }
 
 void TopBannerManager::OnCenter(Ref<Node> view) {
-  const auto banner = view ? view->Get<TopBanner>() : nullptr;
+  Ref<TopBanner> banner = view ? view->Get<TopBanner>() : nullptr;
+  if (view && !banner) banner = view->GetInChildren<TopBanner>();
   if (!banner) return;
   if (std::exchange(m_isPointerDown, false)) m_changeTime = 0;
   m_currentContentIndex = static_cast<size_t>(banner->ContentIndex());
   if (m_currentContentIndex < m_contentHolder.size()) LightDotOf(m_contentHolder[m_currentContentIndex]);
-}
-
-void TopBannerManager::OnStep() {
-  if (!m_isBannerDisplay || m_views.size() < 2) return;
-  m_changeTime = m_isPointerDown ? 0 : m_changeTime + platform::Time::Delta();
-  if (m_changeTime <= e_BaneerAutoChangeTime) return;
-  m_changeTime = 0;
-  const size_t next = (m_currentContentIndex + 1) % m_views.size();
-  const auto view = std::ranges::find_if(m_views, [&](const Ref<Node>& candidate) {
-    return candidate->Get<TopBanner>()->ContentIndex() == static_cast<int>(next);
-  });
-  if (view == m_views.end()) return;
-  m_currentContentIndex = next;
-  e_CenterOnChild->CenterOn(*view);
-  LightDotOf(m_contentHolder[next]);
 }

@@ -3,32 +3,49 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
 #include "core/user_data.h"
 #include "masterdata/tables/banner_tables.h"
+#include "masterdata/text_data.h"
+#include "platform/device/device.h"
 #include "platform/scene/layout.h"
+#include "platform/ui/scroll_view.h"
 #include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/tables.h"
+#include "title/tutorial_data.h"
+#include "tools/harness/content.h"
 #include "tools/harness/driver.h"
+#include "ui/controls/center_on_child.h"
 
 namespace {
 
 // The home screen's carousel as its layout has it, with the least number of entries given.
 std::string Carousel(int min_items) {
   return R"(<canvas><node id="Banners" size="384 136">
-      <TopBannerManager e_BannerObject="#Banner" e_LightObject="#Dot" e_ScrollRect="#Carousel" e_Arrows="#Arrows"
-                        e_CenterOnChild="#Carousel/Viewport/Content" e_BaneerAutoChangeTime="5" e_ScrollMinItem=")" +
+      <TopBannerManager e_BannerParent="#Lane" e_LightObject="#Dot" e_ScrollList="#Lane" e_ScrollRect="#Carousel"
+                        e_Arrows="#Arrows" e_CenterOnChild="#Lane" e_BaneerAutoChangeTime="5" e_ScrollMinItem=")" +
          std::to_string(min_items) + R"("/>
-      <carousel id="Carousel" anchor="fill" margin="0 0 18 0" content.e_OnCenter="TopBannerManager.OnCenter">
-        <tile id="Banner" width="384" active="false" on-click="TopBanner.OnClick">
-          <TopBanner e_Text="#Caption" e_Countdown="#Countdown" e_Time="#Countdown" e_Image="#Overlay"
-                     e_AssistantImage="#Assistant" e_BackgroundImage="#Picture"/>
-          <raw-image id="Picture" anchor="fill"/>
-          <raw-image id="Overlay" anchor="right" size="88 88"/>
-          <raw-image id="Assistant" anchor="right" size="88 88"/>
-          <text id="Caption" anchor="left" size="200 40"/>
-          <text id="Countdown" anchor="bottom-left" size="200 20"/>
-        </tile>
-      </carousel>
+      <line-list id="Carousel" anchor="fill" margin="0 0 18 0" bar="false">
+        <line-content id="Lane" name="Content" item="./Banner" anchor="fill-left" eDirection="HORIZONTAL" eMoveType="INFINITE"
+                      eScrollItemCount="5">
+          <CenterOnChild e_NextPageThreshold="48" e_OnCenter="TopBannerManager.OnCenter"/>
+          <TopBannerScrollController/>
+          <node name="Banner" anchor="fill-left" width="400">
+            <HitArea/>
+            <TopBanner e_Text="#Caption" e_Countdown="#Countdown" e_Time="#Countdown" e_Image="#Overlay"
+                       e_AssistantImage="#Assistant" e_BackgroundImage="#Picture"/>
+            <tile anchor="fill" margin="0 8" on-click="TopBanner.OnClick" on-pointer-down="TopBanner.OnPointerDown"
+                  on-pointer-up="TopBanner.OnPointerUp">
+              <raw-image id="Picture" anchor="fill"/>
+              <raw-image id="Overlay" anchor="right" size="88 88"/>
+              <raw-image id="Assistant" anchor="right" size="88 88"/>
+              <text id="Caption" anchor="left" size="200 40"/>
+              <text id="Countdown" anchor="bottom-left" size="200 20"/>
+            </tile>
+          </node>
+        </line-content>
+      </line-list>
       <row id="Dots" anchor="fill-bottom" height="12"><page-dot id="Dot" active="false"/></row>
       <node id="Arrows" anchor="fill" active="false"/>
     </node></canvas>)";
@@ -37,9 +54,16 @@ std::string Carousel(int min_items) {
 constexpr const char* kColumns =
     "id,assetbundle_no,image,time_zone_type,start_at,end_at,link,display_type,display_target_id,limit_level,seq,text\n";
 
-std::string Row(int id, int seq, int limit_level = 0, const std::string& period = "2030/05/01 00:00:00,2030/06/01") {
-  return std::to_string(id) + ",1,b" + std::to_string(id) + ",1," + period + ",Career,0,0," +
+std::string Row(int id, int seq, int limit_level = 0, const std::string& period = "2030/05/01 00:00:00,2030/06/01",
+                const std::string& link = "Career") {
+  return std::to_string(id) + ",1,b" + std::to_string(id) + ",1," + period + "," + link + ",0,0," +
          std::to_string(limit_level) + "," + std::to_string(seq) + ",Banner " + std::to_string(id) + "\n";
+}
+
+std::string Rows(int count) {
+  std::string rows;
+  for (int id = 1; id <= count; ++id) rows += Row(id, id);
+  return rows;
 }
 
 }  // namespace
@@ -73,6 +97,17 @@ class TopBanners : public GameTest {
     return lit;
   }
   bool ArrowsShown() const { return root_->FindDeep("Arrows")->active(); }
+  // The entry of the view that stands in the middle, and how many views the list made.
+  int CentredEntry() const {
+    const Ref<Node> centre = root_->FindDeep("Content")->Get<CenterOnChild>()->GetCloseTransform();
+    return centre ? centre->Get<TopBanner>()->ContentIndex() : -1;
+  }
+  int Views() const {
+    int views = 0;
+    for (const Ref<Node>& child : root_->FindDeep("Content")->Children())
+      views += child->active() && child->Get<TopBanner>();
+    return views;
+  }
 
   const std::shared_ptr<UserData> user_ = std::make_shared<UserData>();
   harness::Driver driver_;
@@ -125,4 +160,77 @@ TEST_F(TopBanners, TheLevelLimitAndThePeriodDecide) {
   banners_->Create();
   driver_.StepUntil([this] { return banners_->IsBannerDisplay(); }, 2);
   EXPECT_EQ(EntryRows(), (std::vector{2}));
+}
+
+TEST_F(TopBanners, EightBannersGoRoundOnFiveRecycledViews) {
+  Show(Rows(8), 6);
+  EXPECT_EQ(banners_->Entries().size(), 8u) << "enough rows are not repeated";
+  EXPECT_EQ(Views(), 5);
+  for (int advance = 1; advance <= 17; ++advance) {
+    driver_.Wait(5.2f);
+    EXPECT_EQ(banners_->CurrentEntry(), static_cast<size_t>(advance % 8));
+    EXPECT_EQ(CentredEntry(), advance % 8) << "the view in the middle shows the current entry";
+    EXPECT_EQ(LitDot(), advance % 8);
+  }
+  EXPECT_EQ(Views(), 5) << "the views are reused, not added";
+}
+
+TEST_F(TopBanners, ADragSnapsToTheNeighbourBothWaysRound) {
+  Show(Rows(8), 6);
+  driver_.DragBy(harness::Target::Text("Banner 1"), {-120, 0});
+  driver_.Wait(1);
+  EXPECT_EQ(banners_->CurrentEntry(), 1u);
+  EXPECT_EQ(CentredEntry(), 1);
+  EXPECT_EQ(LitDot(), 1);
+  driver_.DragBy(harness::Target::Text("Banner 2"), {120, 0});
+  driver_.Wait(1);
+  driver_.DragBy(harness::Target::Text("Banner 1"), {120, 0});
+  driver_.Wait(1);
+  EXPECT_EQ(banners_->CurrentEntry(), 7u) << "before the first comes the last";
+  EXPECT_EQ(CentredEntry(), 7);
+  EXPECT_EQ(LitDot(), 7);
+  driver_.Wait(3.5f);
+  EXPECT_EQ(banners_->CurrentEntry(), 7u) << "the idle time began again at the drag";
+  driver_.Wait(1);
+  EXPECT_EQ(banners_->CurrentEntry(), 0u);
+}
+
+TEST_F(TopBanners, ATapFollowsOnlyAValidLinkOfARunningBanner) {
+  struct Case {
+    std::string link;
+    int stage;
+    bool ends_first, in_tutorial;
+    std::string dialog, opened;
+  };
+  const std::vector<Case> cases = {
+      {"external://https://kelo.example/x", 1, false, false, "", "https://kelo.example/x"},
+      {"external://https://kelo.example/x", 1, false, true, "", ""},
+      {"http://kelo.example/x", 1, false, false, "", ""},
+      {"Nowhere", 1, false, false, "", ""},
+      {"Career", 6, false, false, "MSG_TOP_BANNER_D_LOCKED", ""},
+      {"external://https://kelo.example/x", 1, true, false, "MSG_TOP_ERROR_BANNER", ""},
+  };
+  harness::LoadSampleTables();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    user_->content_status = 1;
+    SaveDataManager::Data()->m_TutorialEventData = std::make_shared<TutorialData::EventData>();
+    if (!c.in_tutorial) {
+      SaveDataManager::Data()->m_TutorialEventData->SetEventFlag(
+          TutorialData::Define::EventFlag::V260_TUTORIAL_STATUS_COMPLETE);
+    }
+    const std::string row = "1,1,b1,1,2030/05/01 00:00:00,2030/05/15 12:00:30," + c.link + ",0,0,0,1,Banner 1\n";
+    Show(row, 1);
+    const size_t opened = platform::Device::OpenedUrls().size();
+    TopBannerDataManager::Get(1)->unlock_content_id = c.stage;
+    if (c.ends_first) PassSeconds(60);
+    driver_.Tap(harness::Target::Text("Banner 1"));
+    driver_.Step(2);
+    EXPECT_EQ(DialogText(), c.dialog.empty() ? "" : TextDataManager::Change(c.dialog));
+    if (OpenDialog()) AnswerDialog();
+    const auto urls = platform::Device::OpenedUrls();
+    EXPECT_EQ(urls.size() > opened ? urls.back() : "", c.opened);
+    root_->Destroy();
+    driver_.Step(2);
+  }
 }
