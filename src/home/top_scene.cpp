@@ -94,8 +94,11 @@ void TopScene::OnWake() {
 }
 
 void TopScene::LoadAndBindBodyButton() {
-  if (!m_topBodyButton)
-    m_topBodyButton = platform::Instantiate("Scene/Top/TopBtn", e_bodyButtonParent)->Get<TopBodyButton>();
+  if (m_topBodyButton) return;
+  // Without its template the screen goes on without the buttons.
+  const Ref<Node> pattern = platform::FindTemplate("Scene/Top/TopBtn");
+  if (!pattern) return;
+  m_topBodyButton = pattern->Clone(e_bodyButtonParent)->Get<TopBodyButton>();
 }
 
 void TopScene::RemoveBodyButton() {
@@ -115,7 +118,6 @@ void TopScene::init() {
   e_Advertise->SetActive(false);
   mReLogin = false;
   m_state = State::UPDATE_BADGE;
-  e_TopBannerManager->Clear();
   const Ref<MenuCommon> menu = MenuCommon::Instance();
   if (!menu->IapButtonLock()) menu->SetButtonLock(true);
   menu->SetActive(true);
@@ -124,14 +126,11 @@ void TopScene::init() {
 
 void TopScene::afterInit() {
   SceneBaseInMenuCommon::afterInit();
-  const Ref<MenuCommon> menu = MenuCommon::Instance();
-  menu->ResetFooterTapCursor();
-  menu->SetFooterBtnDisable(true);
-  menu->DispFooterTapCursor(true);
   GuideTheTutorial();
   m_isAdvertiseStarted = false;
   m_advertiseTask = StartTask(StartAdvertise());
   if (!WebViewUrlDataManager::IsSetup()) WebViewUrlDataManager::Load();
+  e_TopBannerManager->Clear();
   if (m_topBodyButton) m_topBodyButton->Show();
   m_shadowTask.Stop();
   m_shadowTask = StartTask(FollowPlayerShadow());
@@ -197,7 +196,8 @@ void TopScene::ReloadAdvertise() {
 void TopScene::OnDestroy() { StopAdvertise(); }
 
 // Between the first draw and the end of the first match only the career button leads on; once that match is over, the
-// secretary closes the tutorial and the day's bonus follows.
+// secretary closes the tutorial and the day's bonus follows. Otherwise the footer takes the buttons the tutorial
+// leaves free, which after it are all of them.
 void TopScene::GuideTheTutorial() {
   SimpleTutorialsDataManager::LoadIfEmpty();
   const int status = User() ? User()->v260_tutorial_status : 0;
@@ -216,6 +216,11 @@ void TopScene::GuideTheTutorial() {
               name, GameStateManager::GetAssistantMessage("MSG_TUTORIAL_S_SECRETARY10100"),
               Bind([this](Ref<Dialog>, int) { CompleteTutorial(); }));
         }));
+  } else {
+    const Ref<MenuCommon> menu = MenuCommon::Instance();
+    menu->ResetFooterTapCursor();
+    menu->SetFooterBtnDisable(true);
+    menu->DispFooterTapCursor(true);
   }
 }
 
@@ -260,7 +265,15 @@ void TopScene::exit() {
   WebViewUrlDataManager::Instance()->Reset();
 }
 
-void TopScene::OnStart() { WebContactManager::SetUp(); }
+void TopScene::OnStart() {
+  mReLogin = false;
+  m_state = State::UPDATE_BADGE;
+  const Ref<MenuCommon> menu = MenuCommon::Instance();
+  menu->SetActive(true);
+  menu->ChangeMenuType(MenuCommon::MENU_TYPE::TOP);
+  ShowUserParameters();
+  WebContactManager::SetUp();
+}
 
 void TopScene::OnEnable() {
   ShowStadium();
@@ -333,9 +346,13 @@ void TopScene::StepState() {
   }
 }
 
+// While the tables are being prepared the circle turns and nothing else of the screen runs.
 bool TopScene::WaitsForMasters() {
   const bool preparing = GameTotalDataManager::mInstance()->Preparation();
-  if (preparing != std::exchange(m_preparing, preparing)) GameStateManager::mInstance()->SetLoadingCircle(preparing);
+  if (preparing != std::exchange(m_preparing, preparing)) {
+    if (!preparing) TeamManager::GetInstance();
+    GameStateManager::mInstance()->SetLoadingCircle(preparing);
+  }
   return preparing;
 }
 
@@ -485,7 +502,9 @@ void TopScene::StepIdle() {
     mAchievementOpen = false;
     return OnButtonClickAchievement();
   }
-  if (const int status = User()->content_status; !menu->IsFooterMenuOpen() && status > m_beforeContentStatus) {
+  // Not while a log-in for the day's bonus is out: its reply may take the player to the bonus first.
+  if (const int status = User()->content_status;
+      !mReLogin && !menu->IsFooterMenuOpen() && status > m_beforeContentStatus) {
     m_unlockContentNames = UnlockContentStageManager::GetUnlockContentNames(m_beforeContentStatus + 1, status);
     m_unlockMsgIndex = 0;
     ShowUnlockMessage();
