@@ -584,7 +584,6 @@ void CareerAreaSelect::GotoCareerBlankToBack() {
 void CareerAreaSelect::OnButtonClickArea(const AreaParam& area) {
   Sound::PlayDecideSE();
   m_selectArea = area;
-  CareerEarthManager::LookAtAreaById(area.mId);
   Network::Send<Network::MessageGetAreaStats>(Bind(&CareerAreaSelect::callbackMessageGetAreaStats), area.mId);
 }
 

@@ -83,6 +83,8 @@ class CareerEarthManager : public platform::Component {
   static void SetRawImage(const Ref<Node>& image);
   static void Show(bool is_animation);
   static void Hide(bool is_animation);
+  // The place on show: 0 before any, -1 after turning freely again.
+  static int ShownLocationId() { return s_instance ? s_instance->m_currentDisplayLocationDataId : 0; }
 
   void OnWake() override;
   void OnStart() override;

@@ -22,10 +22,12 @@
 #include "modes/career/raid_boss_player.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/animator.h"
+#include "platform/ui/auto_layout.h"
 #include "platform/ui/input.h"
 #include "platform/ui/text.h"
 #include "services/kelo_review_prompt.h"
 #include "title/tutorial_data.h"
+#include "title/tutorial_manager.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/animation_controler.h"
 #include "ui/dialog_manager.h"
@@ -722,6 +724,12 @@ void CareerRankingPanel::SetParam(const RankingParam& param) {
   number(ePts, "MSG_RANKING_T_POINTSNUMBER", param.mPts);
 }
 
+void CareerRankingPanel::SetAnimation(const std::string& name) {
+  if (!e_Anim) return;
+  e_Anim->SetEnabled(true);
+  e_Anim->Play(name);
+}
+
 void CareerRankingScene::OnWake() { RegisterScene(SceneName::LEAGUE_RANKING); }
 
 void CareerRankingScene::init() {
@@ -733,6 +741,7 @@ void CareerRankingScene::init() {
     career->mIsResultRanking = false;
     Show(eButton, true);
     m_isBackKeyEnable = false;
+    if (BeforeTutorialEnd()) Show(eTapHere, true);
     menu->ChangeMenuType(MenuCommon::MENU_TYPE::NORETURN_NOFOOTER);
     menu->SetOnButtonClickReturnCallback(nullptr);
   } else {
@@ -741,6 +750,17 @@ void CareerRankingScene::init() {
     menu->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
     menu->SetOnButtonClickReturnCallback(Bind(&CareerRankingScene::OnButtonClickBack));
   }
+  const auto heading = [](const Ref<platform::Text>& text, const char* key) {
+    if (text) text->SetText(TextDataManager::Change(key));
+  };
+  heading(eRankingText, "MSG_RANKING_T_RANK");
+  heading(eNationalityText, "MSG_RANKING_T_WORLD");
+  heading(eTeamText, "MSG_RANKING_T_TEAMNAME");
+  heading(eWinText, "MSG_RANKING_T_WIN");
+  heading(eDrawText, "MSG_RANKING_T_DRAW");
+  heading(eLoseText, "MSG_RANKING_T_LOSE");
+  heading(ePointText, "MSG_RANKING_T_GOAL");
+  heading(eWinPointText, "MSG_RANKING_T_POINTS");
   Reset();
   m_rankingParamList = setData(m_myId);
   m_state = State::INIT;
@@ -790,6 +810,12 @@ void CareerRankingScene::setParam() {
     row->SetActive(true);
     row->Get<CareerRankingPanel>()->SetParam(param);
     m_objectList.push_back(row);
+    if (param.mId == m_myId && mPlayerScorePanelRanking) mPlayerScorePanelRanking->SetParam(param);
+  }
+  // The bar only when the rows do not fit.
+  if (eScrollBar && eViewport) {
+    platform::RebuildLayout(eContent);
+    eScrollBar->SetActive(eViewport->size().y < eContent->size().y);
   }
   const auto career = Career();
   const bool from_map = SceneChanger::Instance()->PrevSceneName() == SceneName::CAREER;
@@ -826,4 +852,5 @@ void CareerRankingScene::OnButtonClickOk() {
   const auto career = Career();
   SceneChanger::Instance()->SceneChange(
       !career->mNextMatchUser || career->IsLeagueRaid() ? SceneName::LEAGUE_RESULT : SceneName::LEAGUE_SITUATION, true);
+  TutorialManager::GetInstance()->EndButton();
 }

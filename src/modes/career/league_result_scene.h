@@ -221,14 +221,19 @@ class CareerRankingPanel : public platform::Component {
     int mPts = 0;
   };
   void SetParam(const RankingParam& param);
+  // Wakes the row's animator and plays that state.
+  void SetAnimation(const std::string& name);
 
  private:
   Ref<platform::Text> eRankText, eUserName, eWin, eDraw, eLose, eScore, ePts;
   Ref<Node> eEmblem, eNationality, eRankingIcon;
   std::vector<Ref<Node>> eRankingIconTexture;
+  Ref<platform::Animator> e_Anim;
 
-  COMPONENT(CareerRankingPanel, FIELDS(eRankText, eUserName, eWin, eDraw, eLose, eScore, ePts, eEmblem, eNationality,
-                                       eRankingIcon, eRankingIconTexture))
+  COMPONENT(CareerRankingPanel,
+            FIELDS(eRankText, eUserName, eWin, eDraw, eLose, eScore, ePts, eEmblem, eNationality, eRankingIcon,
+                   eRankingIconTexture),
+            OPTIONAL(e_Anim))
 };
 
 // The league table: after a finished league with an OK button, or to look at with the return button.
@@ -250,14 +255,18 @@ class CareerRankingScene : public SceneBaseInMenuCommon {
   void Reset();
   void setParam();
 
-  Ref<platform::Text> eLeftTitle;
-  Ref<Node> eContent, eButton, eOwnTemplate, eOtherTemplate;
+  Ref<platform::Text> eLeftTitle, eRankingText, eNationalityText, eTeamText, eWinText, eDrawText, eLoseText, ePointText,
+      eWinPointText;
+  Ref<Node> eContent, eViewport, eButton, eOwnTemplate, eOtherTemplate, eScrollBar, eTapHere;
+  Ref<CareerRankingPanel> mPlayerScorePanelRanking;
   std::vector<Ref<Node>> m_objectList;
   std::vector<CareerRankingPanel::RankingParam> m_rankingParamList;
   State m_state = State::NONE;
   bool m_isBackKeyEnable = false;
   int m_myId = 0;
 
-  COMPONENT(CareerRankingScene, FIELDS(eLeftTitle, eContent, eButton, eOwnTemplate, eOtherTemplate),
-            HANDLERS(OnButtonClickBack, OnButtonClickOk))
+  COMPONENT(CareerRankingScene,
+            FIELDS(eLeftTitle, eRankingText, eNationalityText, eTeamText, eWinText, eDrawText, eLoseText, ePointText,
+                   eWinPointText, eContent, eViewport, eButton, eOwnTemplate, eOtherTemplate),
+            OPTIONAL(eScrollBar, eTapHere, mPlayerScorePanelRanking), HANDLERS(OnButtonClickBack, OnButtonClickOk))
 };

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "core/scene_base.h"
+#include "modes/career/league_texts.h"
+#include "platform/base/date_time.h"
 #include "platform/ui/forward.h"
 
-class MissionPanel;
+class AwardIcon;
+class RaidBattleLogWindow;
+class RemainingTime;
 namespace Network {
 class Message;
 }
@@ -24,6 +32,11 @@ class LeagueSituationScene : public SceneBaseInMenuCommon {
   static void statusDataInit();
   // The league's prizes, slot by slot.
   static void setAwardData();
+  // The rows of the mission awards dialog: the missions in star order, then the prizes for entering. None when the
+  // league names no missions or one of its entries cannot be read.
+  static std::optional<std::vector<MissionRow>> MissionInfoParams();
+  // "+3", "0", "-2".
+  static std::string GoalDifferenceText(int goal_diff);
 
   void OnWake() override;
   void OnStep() override;
@@ -32,21 +45,48 @@ class LeagueSituationScene : public SceneBaseInMenuCommon {
   void statusInit();
 
   void OnButtonClickGetReady();
+  void OnButtonClickStarters();
   void OnButtonClickGiveUp();
   void OnButtonClickRaking();
+  void OnButtonClickLegendInfo();
+  void OnButtonClickMissionInfo();
   void OnButtonClickBack();
 
- private:
   bool callbackMessage(Network::Message& message);
+  platform::TimeSpan getRemainingTime() const;
+
+ private:
+  void setRanking();
+  void setMissions();
+  void setPrizes();
+  void updateTime();
+  // True when the event area has closed: then the end-of-event dialog is shown instead.
+  bool isTimeUp();
   void finishEventDialog();
 
-  Ref<platform::Text> eLeagueStep, eRanking, eScoreText, eGdText, eWinningText, eTeamName, eRemainTime;
-  Ref<Node> eMissions, eMissionTemplate, eStreakBase, eTimePanel;
+  Ref<platform::Text> eLeagueStep, eRanking, eSubTitleText, eInfoButtonText, eScoreText, eGdText, eWinningText,
+      eLeagueNext, eLeagueMatch, eTeamName, ePrizeText, eButtonTextGiveUp, eButtonTextStarters, eButtonTextNext,
+      eMissionTitle, eMissionButtonText;
+  Ref<platform::RawImage> eRankingIcon;
+  std::vector<std::string> eRankingTexture;
+  Ref<Node> eStreakBase, eTimePanel, eIconImage, eLegendInfoButton;
+  std::vector<Ref<Node>> eMissionIcon;
+  std::vector<Ref<platform::Text>> eMissionText;
+  std::vector<Ref<AwardIcon>> ePrizeIcon;
+  Ref<RemainingTime> e_RemainTime;
+  Ref<RaidBattleLogWindow> eRaidBattleLogWindow;
+
   float m_updateTime = 0;
+  platform::DateTime m_endTime;
   bool m_isTime = false;
+  bool m_loadedWebViewUrls = false;
 
   COMPONENT(LeagueSituationScene,
-            FIELDS(eLeagueStep, eRanking, eScoreText, eGdText, eWinningText, eTeamName, eRemainTime, eMissions,
-                   eMissionTemplate, eStreakBase, eTimePanel),
-            HANDLERS(OnButtonClickGetReady, OnButtonClickGiveUp, OnButtonClickRaking, OnButtonClickBack))
+            FIELDS(eLeagueStep, eRanking, eSubTitleText, eInfoButtonText, eScoreText, eGdText, eWinningText,
+                   eLeagueNext, eLeagueMatch, eTeamName, ePrizeText, eButtonTextGiveUp, eButtonTextStarters,
+                   eButtonTextNext, eMissionTitle, eMissionButtonText, eRankingIcon, eRankingTexture, eStreakBase,
+                   eTimePanel, eIconImage, eLegendInfoButton, eMissionIcon, eMissionText, ePrizeIcon, e_RemainTime,
+                   eRaidBattleLogWindow),
+            HANDLERS(OnButtonClickGetReady, OnButtonClickStarters, OnButtonClickGiveUp, OnButtonClickRaking,
+                     OnButtonClickLegendInfo, OnButtonClickMissionInfo, OnButtonClickBack))
 };

@@ -140,6 +140,31 @@ TEST_F(CareerMapTest, AnArrowTapThatMakesNoStepLeavesLaterListsShown) {
   EXPECT_EQ(Rows(), std::vector<std::string>{"Coast again"});
 }
 
+// The special area's leagues leave the globe alone: back on the world tour it shows no festival's tint.
+TEST_F(CareerMapTest, TheSpecialAreaLeavesTheGlobeAsTheWorldTourLeftIt) {
+  user->content_status = 2;
+  replies.Add(R"({"current_normal_area_id": null, "current_event_area_id": null, "open_normal_areas":
+                  [{"career_area_id": 1, "area_evaluations": "000", "total_entry_league_num": 1}],
+                  "open_event_areas": [{"career_area_id": 5, "area_evaluations": "000", "total_entry_league_num": 0}],
+                  "challenge_raid": null, "formation_ids": null})");
+  OpenMap();
+  Switcher()->OnClickTab(1);
+  StepSeconds(2);
+  ASSERT_EQ(Switcher()->CurrentTabMode(), CareerListSwitcher::TabMode::SPECIALAREA);
+  ASSERT_EQ(Rows(), std::vector<std::string>{"Midsummer Festival"});
+  replies.Add(R"({"current_league_id": null, "leagues": [{"career_league_id": 9, "league_evaluations": "000",
+                  "league_drops": "00000", "entry_league_num": 0}]})");
+  Switcher()->CurrentScrollList()->ScrollItemList().front()->Get<CareerAreaItemPanel>()->OnClickSelectButton();
+  StepSeconds(2);
+  ASSERT_EQ(Rows(), std::vector<std::string>{"Festival Cup"});
+  Switcher()->OnClickTab(0);
+  StepSeconds(2);
+  EXPECT_EQ(Switcher()->CurrentTabMode(), CareerListSwitcher::TabMode::WORLDTOUR);
+  const auto festival = CareerAreasDataManager::Get(5);
+  ASSERT_TRUE(festival);
+  EXPECT_NE(CareerEarthManager::ShownLocationId(), festival->earth_location_id);
+}
+
 // A result with no league end, no new area and no raid has nothing to show: the map opens again.
 TEST_F(CareerMapTest, ALeagueResultWithNothingToShowReturnsToTheMap) {
   // The league goes on.
