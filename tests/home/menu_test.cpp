@@ -7,6 +7,7 @@
 #include "home/help/help_window_manager.h"
 #include "home/menu/footer_badges.h"
 #include "home/menu/footer_sub_menu.h"
+#include "home/menu/sub_menus.h"
 #include "home/menu_common.h"
 #include "home/settings/others_scene.h"
 #include "home/unlock_content_stage_manager.h"
@@ -15,12 +16,14 @@
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/guidance_tables.h"
+#include "masterdata/tables/tutorial_tables.h"
 #include "masterdata/text_data.h"
 #include "modes/career/career_data_manager.h"
 #include "modes/career/career_messages.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
 #include "platform/scene/world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_trigger.h"
 #include "platform/ui/text.h"
@@ -174,6 +177,46 @@ TEST_F(MenuTest, TheCommunityEntryComesBackWithTheOthers) {
   EXPECT_FALSE(entry->enabled());
   MenuCommon::Instance()->SetFooterBtnDisable();
   EXPECT_TRUE(entry->enabled());
+}
+
+// During the first draw's lesson only the career takes taps, yet a lit badge on an unlocked entry still comes in after
+// the slide, while one on a locked entry is there at once; a badge without a colour gets its light too.
+TEST_F(MenuTest, SubMenuBadgesComeInByTheirEntriesLocks) {
+  user->content_status = 5;
+  user->v260_tutorial_status = TutorialsDataManager::GetIdFromName("V260_TUTORIAL_STATUS_PLAY_GACHA");
+  user->friend_invited_count = 1;
+  GameStateManager::mUserBadge = std::make_shared<UserBadges>();
+  GameStateManager::mUserBadge->is_cup_open = GameStateManager::mUserBadge->is_guild_cup_open = 1;
+  const auto badge = [](std::string_view entry) {
+    return Find(entry)->GetInChildren<FooterSubMenuBadge>(platform::Include::Inactive)->node();
+  };
+  const Ref<MenuCommon> menu = MenuCommon::Instance();
+  // As on the home screen.
+  const auto refresh = [&] {
+    Find("GameSubMenu(Clone)")->Get<GameSubMenu>()->UpdateBadgeInfo();
+    Find("CommunitySubMenu(Clone)")->Get<CommunitySubMenu>()->UpdateBadgeInfo();
+    menu->UpdateLockInfo();
+  };
+  refresh();
+  menu->OnButtonClickFooterMenu(static_cast<int>(MenuCommon::FOOTER_MENUS::GAME));
+  Step(1);
+  EXPECT_FALSE(Find("UnionCup")->Get<platform::Button>()->interactable());
+  EXPECT_TRUE(badge("Cup")->active()) << "locked: at once";
+  EXPECT_FALSE(badge("UnionCup")->active()) << "free: after the slide";
+  Step(90);
+  EXPECT_TRUE(badge("UnionCup")->active());
+  EXPECT_TRUE(badge("UnionCup")->FindDeep("Light")->active());
+  EXPECT_FALSE(badge("Cup")->FindDeep("Light")->active()) << "only an animated badge sweeps";
+
+  menu->CloseCurrentFooterSubMenu();
+  Step(60);
+  SaveDataManager::Data()->m_TutorialEventData->SetEventFlag(
+      TutorialData::Define::EventFlag::V260_TUTORIAL_STATUS_COMPLETE);
+  refresh();
+  menu->OnButtonClickFooterMenu(static_cast<int>(MenuCommon::FOOTER_MENUS::COMMUNITY));
+  Step(90);
+  ASSERT_TRUE(badge("Friends")->active());
+  EXPECT_TRUE(badge("Friends")->FindDeep("Light")->active()) << "a colourless badge";
 }
 
 TEST_F(MenuTest, TheGameBadgeFollowsTheFirstStagesPhasesInOrder) {

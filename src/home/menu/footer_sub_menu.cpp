@@ -40,9 +40,9 @@ void FooterSubMenuBadge::Show(const std::optional<std::string>& text) {
   for (const auto& tween : e_ShowTween) tween->Play();
 }
 
-// The ribbon is as wide as its text, so the light's way is measured only now.
+// The ribbon is as wide as its text, so the light's way is measured only now. It crosses a ribbon without a colour
+// too: its mask keeps the ribbon's shape.
 void FooterSubMenuBadge::onCompleteTextAnimation() {
-  if (e_Background->color.a == 0) return;
   const float width = e_RectTransform->size().x;
   const float scale = width / e_DefaultWidth;
   const float start = scale * e_LightMarginX + (width + e_LightObj->size().x) / 2;
@@ -121,9 +121,7 @@ void FooterSubMenu::UpdateLockInfo() {
   e_CloseButton->SetInteractable(!TutorialManager::GetInstance()->IsButtonDisable());
 }
 
-bool FooterSubMenu::IsFree(size_t index) const {
-  return !e_LockObject.at(index)->active() && e_Buttons[index]->interactable();
-}
+bool FooterSubMenu::IsFree(size_t index) const { return !IsLocked(index) && e_Buttons.at(index)->interactable(); }
 
 void FooterSubMenu::showBadgeNoAnimation() {
   for (size_t i = 0; i < m_badges.size(); ++i) m_badges[i]->node()->SetActive(m_lit[i] && !IsFree(i));

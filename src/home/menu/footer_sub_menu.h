@@ -64,6 +64,9 @@ class FooterSubMenu : public platform::Component {
   void SetLit(size_t index, bool lit) { m_lit.at(index) = lit; }
   bool IsLit(size_t index) const { return m_lit.at(index); }
   void SetLocked(size_t index, bool locked) { e_LockObject.at(index)->SetActive(locked); }
+  bool IsLocked(size_t index) const { return e_LockObject.at(index)->active(); }
+  // Whether a lit badge on that button comes in with its animation after the slide, rather than at once.
+  virtual bool IsFree(size_t index) const;
   // A lit badge on a free button appears after the slide; any other is there from the start.
   void showBadge();
 
@@ -72,7 +75,6 @@ class FooterSubMenu : public platform::Component {
 
  private:
   void initBadge();
-  bool IsFree(size_t index) const;
   void showBadgeNoAnimation();
   void hideBadge();
   void MoveTo(float y);

@@ -116,6 +116,8 @@ void TrainingSubMenu::UpdateDailyBadge() {
 
 void TeamSubMenu::OnClickSubMenu(int index) { MenuCommon::Instance()->OnButtonClickTeam(index); }
 
+bool CommunitySubMenu::IsFree(size_t index) const { return e_Buttons.at(index)->interactable(); }
+
 void CommunitySubMenu::UpdateLockInfo() {
   FooterSubMenu::UpdateLockInfo();
   SetLocked(Community::UNION, KeloUtility::IsLockedUnion());

@@ -10,6 +10,8 @@ class GameSubMenu : public FooterSubMenu {
  public:
   void UpdateLockInfo() override;
   void UpdateBadgeInfo() override;
+  // Unlocked, even while the tutorial keeps the button off.
+  bool IsFree(size_t index) const override { return !IsLocked(index); }
 
  private:
   void OnClickSubMenu(int index);
@@ -53,6 +55,8 @@ class CommunitySubMenu : public FooterSubMenu {
  public:
   void UpdateLockInfo() override;
   void UpdateBadgeInfo() override;
+  // Whenever its button takes taps.
+  bool IsFree(size_t index) const override;
 
  private:
   void OnClickSubMenu(int index);
