@@ -17,6 +17,7 @@
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
+#include "model/player.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
 #include "platform/scene/animator.h"
@@ -132,10 +133,32 @@ void ScoutDetailStatus::Init(const PickupUnits* pickup) {
 
 // ---- ScoutDetail
 
+void ScoutDetail::OnWake() {
+  m_isInitialize = m_isDialog = m_profileActive = false;
+  m_gachaIndex = 0;
+  m_slide = 0;
+  m_pickupScale = 1;
+  m_isDayFree = false;
+  m_dayFreeIndex = 0;
+  m_dayFreeTimeTex.clear();
+}
+
+// A language's own picture of the draw button takes the place of its label, where the device has one.
+void ScoutDetail::OnStart() {
+  if (!eButtonScout) return;
+  const auto texture = GachaSchedulesData::LoadLanguageTexture(GachaSchedulesData::LANGUAGE_BUTTON_SCOUT);
+  const auto picture = eButtonScout->node()->GetInChildren<platform::RawImage>(platform::Include::Inactive);
+  if (!texture || !picture) return;
+  picture->texture = texture;
+  picture->node()->SetActive(true);
+  if (const auto label = eButtonScout->node()->GetInChildren<platform::Text>()) label->node()->SetActive(false);
+}
+
 void ScoutDetail::SetActive(bool active) {
   ScoutBase::SetActive(active);
-  for (const auto& figure : std::initializer_list<Ref<FigureBase>>{eFootballer, eMobPlayer, eCoach, eTrainer})
-    if (figure && !active) figure->SetActive(false);
+  if (eScoutDetailStatus) eScoutDetailStatus->SetActive(active);
+  // The figures come back with the pick-up that the page is set to.
+  if (!active) HideFigures();
   if (eImageItem) eImageItem->node()->SetActive(active && eImageItem->node()->active());
   if (!active) {
     if (eBoxWindow) eBoxWindow->SetActive(false);
@@ -145,118 +168,186 @@ void ScoutDetail::SetActive(bool active) {
 }
 
 void ScoutDetail::OnEnable() {
+  Show(eLayer0 ? eLayer0->node() : nullptr, true);
+  Show(eLayer4, true);
+  Show(eLayer5, true);
   Show(eMaskObject, false);
   if (eBoxWindow) eBoxWindow->SetActive(false);
   m_state = State::IDLE;
 }
 
+void ScoutDetail::DropAvatar() {
+  if (!m_pickupAvatar) return;
+  if (const auto avatar = m_pickupAvatar->Get<PlayerAvatar::AvatarController>()) avatar->CleanAvatar();
+  m_pickupAvatar->Destroy();
+  m_pickupAvatar = nullptr;
+}
+
+// The rarity picture stays loaded: the next footballer's stars are loaded again after it.
 void ScoutDetail::clear() {
-  if (eBackGround) eBackGround->texture = nullptr;
-  if (eImageItem) eImageItem->texture = nullptr;
-  for (const auto& icon : eCostIcon)
-    if (icon) icon->texture = nullptr;
-  for (const auto& text : eCostText) Say(text, {});
-  Say(eTextNoticeRetry, {});
-  Say(eTextCount, {});
-  Say(eTextPickup, {});
-  for (const auto& text :
-       {eTextPlayerLineUp, eTextPlayerLineUpInfo, eTextItemLineUp, eTextItemLineUpInfo, eTextCostInfo, eTextCostOr})
+  for (const auto& image : {eImageItem, eImageBgEffect, eImageRarity})
+    if (image) image->texture = nullptr;
+  for (const Cost& cost : eCost) {
+    if (cost.image) cost.image->texture = nullptr;
+    Say(cost.text, {});
+  }
+  for (const auto& text : {eTextNoticeRetry, eTextNumScout, eTextPickup, eTextPlayerLineUp, eTextPlayerLineUpInfo,
+                           eTextItemLineUp, eTextItemLineUpInfo, eTextCostInfo, eTextCostOr, eTextCostTicket})
     Say(text, {});
   m_schedule = nullptr;
   m_step = nullptr;
-  m_pickups.clear();
+  m_pickupUnits.clear();
+  m_pickupPlayer = nullptr;
+  DropAvatar();
 }
 
 void ScoutDetail::SetMask(bool shown) { Show(eMaskObject, shown); }
 
-void ScoutDetail::SetGachaId(int id) {
-  m_gachaId = id;
-  generate(true);
+const PickupUnits* ScoutDetail::CurrentPickup() const {
+  return m_gachaIndex >= 0 && m_gachaIndex < std::ssize(m_pickupUnits) ? &m_pickupUnits[m_gachaIndex] : nullptr;
 }
 
-// The page's fill; without `pickup` only what the free draw changes.
-void ScoutDetail::generate(bool pickup) {
-  if (!eScoutScene) return;
-  m_isInitialize = true;
-  const auto& messanger = *eScoutScene->GetMessanger();
-  const auto gacha = messanger.At(m_gachaId);
-  m_schedule = gacha ? GachaSchedulesDataManager::Get(gacha->gacha_schedule_id) : nullptr;
-  m_step = m_schedule ? GachaStepsDataManager::GetGachaStepsDataWithGroupId(m_schedule->id, gacha->step) : nullptr;
+std::shared_ptr<ItemData> ScoutDetail::PickupItem(const PickupUnits& pickup) const {
+  if (pickup.target_type != ScoutScene::TargetTypeItem()) return nullptr;
+  return ItemDataManager::Get(SubstituteItemDataManager::Substitute(pickup.target_value, true));
+}
+
+void ScoutDetail::SetGachaId(int id) {
+  clear();
+  m_gachaId = id;
+  const auto messanger = eScoutScene ? eScoutScene->GetMessanger() : nullptr;
+  const auto gacha = messanger ? messanger->At(id) : nullptr;
+  if (gacha) {
+    m_schedule = GachaSchedulesDataManager::Get(gacha->gacha_schedule_id);
+    m_step = GachaStepsDataManager::GetGachaStepsDataWithGroupId(gacha->gacha_schedule_id, gacha->step);
+    m_dayFreeIndex = ScoutScene::GetDayFreeIndex(gacha);
+    m_isDayFree = ScoutScene::IsDayFree(gacha, m_dayFreeIndex);
+    m_dayFreeTimeTex = ScoutScene::GetDayFreeGachaTime(gacha, m_isDayFree, m_dayFreeIndex);
+    // The draw asks for a free draw only while one is open.
+    eScoutScene->m_IsSelectGachaDayFree = m_isDayFree;
+    eScoutScene->m_SelectGachaDayFreeIndex = m_isDayFree ? m_dayFreeIndex : 0;
+  }
   if (!m_schedule || !m_step) {
-    clear();
-    m_isInitialize = false;
+    HideFigures();
+    Show(eStage, false);
     return;
   }
+  m_pickupUnits = m_schedule->pickup_units_data;
+  if (m_gachaIndex >= std::ssize(m_pickupUnits)) m_gachaIndex = 0;
+  generate(false);
+  ShowPickupFigure(false);
+}
+
+void ScoutDetail::HideFigures() {
+  for (const auto& figure : std::initializer_list<Ref<FigureBase>>{eFootballer, eMobPlayer, eCoach, eTrainer})
+    if (figure) figure->SetActive(false);
+  Show(eImageItem ? eImageItem->node() : nullptr, false);
+}
+
+// The figure of the shown pick-up: the footballer himself, the coach or trainer, or a figure holding up the item. On
+// the way in it is only made visible; on a new lottery the others are hidden first.
+void ScoutDetail::ShowPickupFigure(bool every_frame) {
+  const PickupUnits* pickup = CurrentPickup();
+  if (!pickup) return;
+  const auto show = [](const Ref<FigureBase>& figure) {
+    if (figure && !figure->node()->active()) figure->SetActive(true);
+  };
+  if (ScoutScene::IsCategoryFootballer(pickup->target_type)) {
+    if (!every_frame)
+      for (const auto& figure : std::initializer_list<Ref<FigureBase>>{eMobPlayer, eCoach, eTrainer})
+        if (figure) figure->SetActive(false);
+    if (!every_frame) Show(eImageItem ? eImageItem->node() : nullptr, false);
+    show(eFootballer);
+    return;
+  }
+  if (pickup->target_type != ScoutScene::TargetTypeItem()) return;
+  if (!every_frame) {
+    for (const auto& figure : std::initializer_list<Ref<FigureBase>>{eFootballer, eMobPlayer, eCoach, eTrainer})
+      if (figure) figure->SetActive(false);
+    Show(eImageItem ? eImageItem->node() : nullptr, false);
+  }
+  const auto item = PickupItem(*pickup);
+  if (ScoutScene::IsCategoryCoach(item)) {
+    show(eCoach);
+  } else if (ScoutScene::IsCategoryTrainer(item)) {
+    show(eTrainer);
+  } else {
+    show(eMobPlayer);
+    if (eImageItem) eImageItem->node()->SetActive(eImageItem->texture != nullptr);
+  }
+}
+
+// The page's fill; a free-draw update leaves the pick-up and the background as they are.
+void ScoutDetail::generate(bool is_update_dayfree) {
+  if (!eScoutScene || !m_schedule || !m_step) return;
   const GachaSchedulesData& schedule = *m_schedule;
   const GachaStepsData& step = *m_step;
-  m_dayFreeIndex = ScoutScene::GetDayFreeIndex(gacha);
-  m_isDayFree = ScoutScene::IsDayFree(gacha, m_dayFreeIndex);
-  m_dayFreeTimeTex = ScoutScene::GetDayFreeGachaTime(gacha, m_isDayFree, m_dayFreeIndex);
-  eScoutScene->m_IsSelectGachaDayFree = m_isDayFree;
-  eScoutScene->m_SelectGachaDayFreeIndex = m_isDayFree ? m_dayFreeIndex : 0;
+  const auto& messanger = *eScoutScene->GetMessanger();
+  const auto gacha = messanger.At(m_gachaId);
+  if (eBoxWindow) eBoxWindow->SetActive(false);
 
-  if (pickup) {
-    if (eBackGround) {
-      eBackGround->texture = schedule.LoadBackGround();
-      if (!eBackGround->texture) eBackGround->texture = schedule.LoadTexture();
-    }
+  if (!is_update_dayfree) {
+    generate_pickup();
+    if (eImageBgEffect)
+      if (auto background = schedule.LoadBackGround()) eImageBgEffect->texture = std::move(background);
     Say(eTextTitle, schedule.name);
     Say(eTextDescription, schedule.GetDescription());
-    m_pickups = schedule.pickup_units_data;
-    if (m_gachaIndex >= std::ssize(m_pickups)) m_gachaIndex = 0;
-    Show(eArrows, m_pickups.size() > 1);
-    generate_pickup();
   }
 
-  // The costs: tickets and the currency, or the free draw.
-  int row = 0;
-  const auto cost_row = [&](const std::shared_ptr<ItemData>& item, int cost) {
-    if (!item || row >= std::ssize(eCost)) return;
-    if (row < std::ssize(eCostIcon) && eCostIcon[row]) eCostIcon[row]->texture = item->LoadIcon();
-    const int category = static_cast<int>(item->category);
-    std::string held;
-    if (!ScoutScene::IsCategoryGamePoint(category) && !ScoutScene::IsCategoryMoney(category) &&
-        !ScoutScene::IsCategoryMedal(category))
-      held = Utility::StringFormat(Text("MSG_GACHA_T_MAIN_13_HAVE"), eScoutScene->GetTicketNum(category));
-    if (m_isDayFree) {
-      cost = 0;
-      held = Text("MSG_GACHA_T_MAIN_13_DAY_FREE");
+  // The price: tickets, the currency, or both with the choice which goes first; everything at 0 on a free draw.
+  const bool ticket_only = schedule.cost_type == ScoutScene::CostTypeTicket();
+  if (!eCost.empty()) {
+    for (const Cost& cost : eCost) {
+      if (cost.image) cost.image->texture = nullptr;
+      Say(cost.text, {});
     }
-    if (row < std::ssize(eCostText))
-      Say(eCostText[row], Utility::StringFormat(Text("MSG_GACHA_T_MAIN_13"), cost, held));
-    Show(eCost[row], true);
-    ++row;
-  };
-  const bool tickets = schedule.ticket_item_category != 0;
-  const bool currency = schedule.cost_type != ScoutScene::CostTypeTicket();
-  if (tickets && !(m_isDayFree && currency))
-    cost_row(ScoutScene::GetCostItemData(schedule.ticket_item_category), step.ticket_value);
-  if (currency) {
-    const int category = schedule.cost_type == ScoutScene::CostTypeGamePoint() ? ScoutScene::ItemCategoryGamePoint()
-                         : schedule.cost_type == ScoutScene::CostTypeMoney()   ? ScoutScene::ItemCategoryTollMoney()
-                                                                               : ScoutScene::ItemCategoryMedal();
-    cost_row(ScoutScene::GetCostItemData(category), step.cost_value);
+    int used = 0;
+    if (schedule.ticket_item_category != 0 && !(m_isDayFree && !ticket_only))
+      setCostInfo(used++, ScoutScene::GetCostItemData(schedule.ticket_item_category), step.ticket_value);
+    if (!ticket_only) {
+      const int category = ScoutScene::CurrencyItemCategory(schedule.cost_type);
+      setCostInfo(used++, category != 0 ? ScoutScene::GetCostItemData(category) : nullptr, step.cost_value);
+    }
+    Say(eTextCostInfo, Text("MSG_GACHA_T_MAIN_11") + Text("MSG_GACHA_T_MAIN_12"));
+    Say(eTextCostOr, Text("MSG_GACHA_T_MAIN_14"));
+    Show(eTextCostDayFree ? eTextCostDayFree->node() : nullptr, false);
+    Show(eTextCostOr ? eTextCostOr->node() : nullptr, used >= std::ssize(eCost));
+    for (int i = 0; i < std::ssize(eCost); ++i) {
+      const bool row_used = i < used;
+      if (eCost[i].image) eCost[i].image->node()->SetActive(row_used && eCost[i].image->texture != nullptr);
+      if (eCost[i].text) eCost[i].text->node()->SetActive(row_used);
+    }
   }
-  for (int i = row; i < std::ssize(eCost); ++i) Show(eCost[i], false);
-  Say(eTextCostInfo, Text("MSG_GACHA_T_MAIN_11") + Text("MSG_GACHA_T_MAIN_12"));
-  Say(eTextCostOr, Text("MSG_GACHA_T_MAIN_14"));
-  Show(eCostOr, row > 1);
-  Show(eTicketSwitchRow, row > 1);
-  if (eTicketSwitch && SaveDataManager::Data()) eTicketSwitch->SetOnSilently(SaveDataManager::Data()->m_ScoutUseTicket);
+  const bool small_base = m_isDayFree || schedule.ticket_item_category == 0 || ticket_only;
+  Show(eCostBaseS, small_base);
+  Show(eCostBaseL, !small_base);
+  // The choice belongs to the large base.
+  Show(eToggleTicket ? eToggleTicket->node() : nullptr, !small_base);
+  if (!small_base) {
+    Say(eTextCostTicket, Text("MSG_GACHA_COST_PRIORITY_01"));
+    if (eToggleTicket && SaveDataManager::Data()) {
+      m_isInitialize = true;
+      eToggleTicket->SetOnSilently(SaveDataManager::Data()->m_ScoutUseTicket);
+      m_isInitialize = false;
+    }
+  }
 
   bool stepup = false;
   const int count = eScoutScene->GetCount(m_gachaId, m_isDayFree, true, stepup);
-  Say(eTextCount,
+  Show(eObjectNumScout, count > 0);
+  Say(eTextNumScout,
       Utility::StringFormat(Text(stepup ? "MSG_GACHA_T_STEPUP_ENABLE" : "MSG_GACHA_T_MAIN_15"), std::to_string(count)));
-  if (eTextCount) eTextCount->node()->parent()->SetActive(count > 0);
+  for (const auto& arrow : {eButtonLeft, eButtonRight})
+    if (arrow) arrow->node()->SetActive(m_pickupUnits.size() > 1);
   Show(eButtonBox, schedule.ex_gacha_type == ExGachaType::BOX);
 
-  // The retry count, or the step's deadline.
+  // The retries left, or the step's deadline.
   Show(eNoticeLimit, false);
   const platform::TimeSpan left = messanger.TimerGetElapsedLimit(false);
   if (schedule.retry_num > 1) {
     const std::string text =
         Utility::StringFormat(Text("MSG_GACHA_T_MAIN_16"), schedule.retry_num - messanger.mRetryNum());
+    Show(eNoticeRetry, false);
     Say(eTextNoticeRetry, text);
     Show(eNoticeRetry, !text.empty());
     if (!messanger.mTransactionKey().empty() && left > platform::TimeSpan() && messanger.mTimer() && eRemainingTime) {
@@ -264,18 +355,16 @@ void ScoutDetail::generate(bool pickup) {
       eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
       eRemainingTime->SetTime(schedule.time_zone_type, messanger.mRetryEndTime(), true);
     }
-  } else if (schedule.step_num > 1 && gacha->step > 1 && left > platform::TimeSpan() && messanger.mTimer()) {
+  } else if (schedule.step_num > 1 && gacha && gacha->step > 1 && left > platform::TimeSpan() && messanger.mTimer()) {
     Say(eTextNoticeRetry, step.badge_text);
     Show(eNoticeRetry, !step.badge_text.empty());
+    Show(eNoticeLimit, true);
     if (eRemainingTime) {
-      Show(eNoticeLimit, true);
       eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
       eRemainingTime->SetTime(schedule.time_zone_type, gacha->step_end_time, true);
     }
-  } else if (schedule.step_num > 1) {
-    Say(eTextNoticeRetry, step.badge_text);
-    Show(eNoticeRetry, !step.badge_text.empty());
   } else {
+    // A step-up's badge comes back with the next badge refresh.
     Show(eNoticeRetry, false);
   }
   const bool free_line = m_dayFreeIndex != 0 && !m_dayFreeTimeTex.empty();
@@ -285,62 +374,100 @@ void ScoutDetail::generate(bool pickup) {
     if (const auto label = eButtonScout->node()->GetInChildren<platform::Text>())
       label->SetText(Text(m_isDayFree ? "MSG_GACHADETAIL_B_FREE_SCOUT" : "MSG_GACHADETAIL_B_SCOUT"));
   }
-  m_isInitialize = false;
+}
+
+// One line of the price; a ticket line also says how many the club holds.
+void ScoutDetail::setCostInfo(int index, const std::shared_ptr<ItemData>& item, int cost) {
+  if (!item || index < 0 || index >= std::ssize(eCost)) return;
+  const Cost& row = eCost[index];
+  if (row.image) {
+    row.image->texture = item->LoadIcon();
+    row.image->node()->SetActive(true);
+  }
+  if (!row.text) return;
+  const int category = static_cast<int>(item->category);
+  std::string held;
+  if (!ScoutScene::IsCategoryGamePoint(category) && !ScoutScene::IsCategoryMoney(category) &&
+      !ScoutScene::IsCategoryMedal(category))
+    held = Utility::StringFormat(Text("MSG_GACHA_T_MAIN_13_HAVE"), eScoutScene->GetTicketNum(category));
+  if (m_isDayFree) {
+    cost = 0;
+    held = Text("MSG_GACHA_T_MAIN_13_DAY_FREE");
+  }
+  row.text->SetText(Utility::StringFormat(Text("MSG_GACHA_T_MAIN_13"), cost, held));
 }
 
 void ScoutDetail::generate_pickup() {
-  if (m_pickups.empty() || m_gachaIndex >= std::ssize(m_pickups)) {
-    Show(eStage, false);
-    return;
-  }
-  Show(eStage, true);
-  const PickupUnits& pickup = m_pickups[m_gachaIndex];
-  for (const auto& figure : std::initializer_list<Ref<FigureBase>>{eFootballer, eMobPlayer, eCoach, eTrainer})
-    if (figure) figure->SetActive(false);
-  Show(eImageItem ? eImageItem->node() : nullptr, false);
-  Show(eButtonData, ScoutScene::IsCategoryFootballer(pickup.target_type));
-  m_pickupScale = 1;
+  const PickupUnits* current = CurrentPickup();
+  Show(eStage, current != nullptr);
+  if (!m_schedule || !m_step || !current) return;
+  const PickupUnits& pickup = *current;
+  m_pickupPlayer = nullptr;
   if (ScoutScene::IsCategoryFootballer(pickup.target_type)) {
-    int id = pickup.target_value;
+    int id = 0;
     if (pickup.target_type == ScoutScene::TargetTypeMaxFootballer()) {
-      const auto max = MaxFootballerDataManager::Get(pickup.target_value);
-      id = max ? max->pc_footballer_id : 0;
+      // A grown footballer's value names his row; the row names the footballer.
+      if (const auto max = MaxFootballerDataManager::Get(pickup.target_value)) {
+        id = SubstituteFootballerDataManager::Substitute(max->pc_footballer_id, true);
+        m_pickupPlayer = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, id);
+        m_pickupPlayer->SetupMaxFootballer(max);
+      }
+    } else {
+      id = SubstituteFootballerDataManager::Substitute(pickup.target_value, true);
+      m_pickupPlayer = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, id);
+      m_pickupPlayer->SetupMyTeam(OwnedFootballerData::LEVEL_1);
     }
-    const auto record = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, id);
-    record->SetupMyTeam(OwnedFootballerData::LEVEL_1);
     if (eFootballer && id > 0) {
-      eFootballer->SetActive(true);
       eFootballer->Init(id, false, 0, nullptr, FigureBase::SHOES_TEX::NORMAL, false, -1);
       if (const auto avatar = eFootballer->GetAvatar()) avatar->PlayAnimation(PlayerAvatar::AnimationId::F_StandB);
     }
+    const auto master = m_pickupPlayer ? m_pickupPlayer->commonData : nullptr;
+    if (master) {
+      const int rarity = master->rarity_id;
+      if (eImageRarity && (rarity != m_pickupRarityID || !eImageRarity->texture)) {
+        const bool known = rarity > 0 && rarity < std::ssize(ICON_RARITY_DETAIL);
+        eImageRarity->texture =
+            known ? platform::Texture::Load(std::string(RARITY_PICTURE_PATH) + ICON_RARITY_DETAIL[rarity]) : nullptr;
+      }
+      m_pickupRarityID = rarity;
+      Say(eTextPickup, master->name);
+    } else {
+      Say(eTextPickup, {});
+    }
+    Show(eRarityWindow, master != nullptr);
+    Show(eImageRarity ? eImageRarity->node() : nullptr, master != nullptr);
     Show(ePlayerLineUpInfo, true);
     Say(eTextPlayerLineUp, Text("MSG_GACHA_T_MAIN_18"));
     Say(eTextPlayerLineUpInfo, Text("MSG_GACHA_T_MAIN_19"));
     Show(eItemLineUpInfo, false);
-    if (record->commonData) {
-      Say(eTextPickup, record->commonData->name);
-      ShowStars(eRarityStars, record->commonData->rarity_id);
-      m_pickupScale = record->commonData->model_body_size;
+    Show(eButtonData, true);
+    Show(eButtonScout ? eButtonScout->node() : nullptr, true);
+    Show(eImageItem ? eImageItem->node() : nullptr, false);
+  } else if (pickup.target_type == ScoutScene::TargetTypeItem()) {
+    m_pickupScale = 1;
+    const auto item = PickupItem(pickup);
+    if (eImageItem) {
+      eImageItem->texture = item ? item->LoadIcon() : nullptr;
+      eImageItem->node()->SetActive(eImageItem->texture != nullptr);
     }
-  } else if (ScoutScene::IsCategoryItem(pickup.target_type)) {
-    const auto item = ItemDataManager::Get(pickup.target_value);
-    ShowStars(eRarityStars, 0);
+    Show(eRarityWindow, false);
+    Show(eImageRarity ? eImageRarity->node() : nullptr, false);
     Show(ePlayerLineUpInfo, false);
     Show(eItemLineUpInfo, true);
     Say(eTextItemLineUp, Text("MSG_GACHA_T_MAIN_23"));
     Say(eTextItemLineUpInfo, Text("MSG_GACHA_T_MAIN_24"));
     Say(eTextPickup, item ? item->name : std::string());
+    Show(eButtonData, false);
+    Show(eButtonScout ? eButtonScout->node() : nullptr, true);
     if (ScoutScene::IsCategoryCoach(item) && eCoach) {
-      eCoach->SetActive(true);
       eCoach->Init(item->id);
+      Show(eImageItem ? eImageItem->node() : nullptr, false);
     } else if (ScoutScene::IsCategoryTrainer(item) && eTrainer) {
-      eTrainer->SetActive(true);
       eTrainer->Init(item->id);
-    } else if (item && eImageItem) {
-      eImageItem->texture = item->LoadIcon();
-      Show(eImageItem->node(), eImageItem->texture != nullptr);
+      Show(eImageItem ? eImageItem->node() : nullptr, false);
     }
   }
+  m_pickupScale = m_pickupPlayer && m_pickupPlayer->commonData ? m_pickupPlayer->commonData->model_body_size : 1;
   SelectCamera();
   if (eStatus) {
     eStatus->SetActive(true);
@@ -392,24 +519,23 @@ void ScoutDetail::OnStep() {
       case State::OUT:
         m_slide += SLIDE_STEP * m_gachaIndexAdd;
         if (m_gachaIndexAdd * m_slide >= SLIDE_MAX / CAMERA_SLIDE_CORRECT) {
-          for (const auto& figure : std::initializer_list<Ref<FigureBase>>{eFootballer, eMobPlayer, eCoach, eTrainer})
-            if (figure) figure->SetActive(false);
-          Show(eImageItem ? eImageItem->node() : nullptr, false);
+          HideFigures();
           m_state = State::GENERATE;
           platform::Texture::FreeUnused();
         }
         break;
       case State::GENERATE:
-        if (!m_pickups.empty()) {
+        if (!m_pickupUnits.empty()) {
           m_gachaIndex += m_gachaIndexAdd;
-          if (m_gachaIndex < 0) m_gachaIndex = static_cast<int>(m_pickups.size()) - 1;
-          if (m_gachaIndex >= std::ssize(m_pickups)) m_gachaIndex = 0;
+          if (m_gachaIndex < 0) m_gachaIndex = static_cast<int>(m_pickupUnits.size()) - 1;
+          if (m_gachaIndex >= std::ssize(m_pickupUnits)) m_gachaIndex = 0;
           generate_pickup();
         }
         m_slide -= SLIDE_MAX * m_gachaIndexAdd;
         m_state = State::IN;
         break;
       case State::IN:
+        ShowPickupFigure(true);
         m_slide += SLIDE_STEP * m_gachaIndexAdd;
         if (m_gachaIndexAdd * m_slide >= 0) {
           m_slide = 0;
@@ -417,6 +543,7 @@ void ScoutDetail::OnStep() {
         }
         break;
       case State::SCOUT:
+      case State::NUM:
         break;
     }
   }
@@ -437,28 +564,35 @@ void ScoutDetail::TakeSwipe() {
   eFlick->Init();
 }
 
-// The featured footballer's profile, as a new signing would have it.
+// The featured footballer's profile, on a figure of him in the club's kit that lives as long as the window.
 void ScoutDetail::ClickDataButton() {
-  if (m_state != State::IDLE || m_profileActive || m_gachaIndex >= std::ssize(m_pickups)) return;
-  const PickupUnits& pickup = m_pickups[m_gachaIndex];
-  if (!ScoutScene::IsCategoryFootballer(pickup.target_type)) return;
-  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
-  if (!window) return;
+  if (m_state != State::IDLE) return;
+  DropAvatar();
+  if (m_pickupPlayer) {
+    const auto avatar = m_pickupPlayer->CreateAvatar(node(), nullptr, true, 117);
+    m_pickupAvatar = avatar ? avatar->node() : nullptr;
+    const Ref<Player> player = avatar ? avatar->node()->Get<Player>() : nullptr;
+    const Ref<ProfileWindow> window = player ? ProfileWindow::InstantiateProfileWindow() : nullptr;
+    if (window) {
+      window->node()->SetActive(true);
+      window->Init(player, Bind([this, window](const Ref<Player>&) {
+                     m_profileActive = false;
+                     ProfileWindow::DeleteProfileWindow(window);
+                     DropAvatar();
+                   }),
+                   static_cast<ProfileWindow::Type>(m_profileType), nullptr, false, nullptr, nullptr);
+      m_profileActive = true;
+    } else {
+      DropAvatar();
+    }
+  }
   Sound::PlayDecideSE();
-  m_profileActive = true;
-  window->node()->SetActive(true);
-  window->Init(pickup.target_type, pickup.target_value, OwnedFootballerData::LEVEL_1,
-               Bind([this, window](const Ref<Player>&) {
-                 m_profileActive = false;
-                 ProfileWindow::DeleteProfileWindow(window);
-               }),
-               ProfileWindow::Type::SCOUT_LIST, false, nullptr, nullptr);
 }
 
 void ScoutDetail::ClickNextButton() {
   if (m_state != State::IDLE) return;
   Sound::PlayDecideSE();
-  if (m_pickups.empty()) return;
+  if (m_pickupUnits.empty()) return;
   m_gachaIndexAdd = 1;
   m_state = State::OUT;
 }
@@ -466,7 +600,7 @@ void ScoutDetail::ClickNextButton() {
 void ScoutDetail::ClickPrevButton() {
   if (m_state != State::IDLE) return;
   Sound::PlayDecideSE();
-  if (m_pickups.empty()) return;
+  if (m_pickupUnits.empty()) return;
   m_gachaIndexAdd = -1;
   m_state = State::OUT;
 }
@@ -484,19 +618,24 @@ void ScoutDetail::UpdateDayFree() {
   const bool open = ScoutScene::IsDayFree(gacha, index);
   const std::string text = ScoutScene::GetDayFreeGachaTime(gacha, open, index);
   if (index == m_dayFreeIndex && open == m_isDayFree && text == m_dayFreeTimeTex) return;
-  generate(false);
+  m_dayFreeIndex = index;
+  m_isDayFree = open;
+  m_dayFreeTimeTex = text;
+  eScoutScene->m_IsSelectGachaDayFree = m_isDayFree;
+  eScoutScene->m_SelectGachaDayFreeIndex = m_isDayFree ? m_dayFreeIndex : 0;
+  generate(true);
 }
 
 void ScoutDetail::BadgeUpdate() {
-  if (!eScoutScene || !m_schedule || !m_step) return;
+  if (!eScoutScene) return;
   const auto& messanger = *eScoutScene->GetMessanger();
-  if (m_schedule->retry_num > 1) {
+  if (m_schedule && m_step && m_schedule->retry_num > 1) {
     const std::string text =
         Utility::StringFormat(Text("MSG_GACHA_T_MAIN_16"), m_schedule->retry_num - messanger.mRetryNum());
     Say(eTextNoticeRetry, text);
     Show(eNoticeRetry, !text.empty());
     if (messanger.mTransactionKey().empty()) Show(eNoticeLimit, false);
-  } else if (m_schedule->step_num > 1) {
+  } else if (m_schedule && m_step && m_schedule->step_num > 1) {
     Say(eTextNoticeRetry, m_step->badge_text);
     Show(eNoticeRetry, !m_step->badge_text.empty());
     if (m_step->step == GachaStepsData::PLANE_STEP) Show(eNoticeLimit, false);
@@ -506,16 +645,17 @@ void ScoutDetail::BadgeUpdate() {
   }
 }
 
+// The choice whether tickets go first is kept on the device; the page's own setting of it writes nothing.
 void ScoutDetail::ClickUseTicket() {
-  if (m_isInitialize || !eTicketSwitch || !SaveDataManager::Data()) return;
+  if (m_isInitialize || !eToggleTicket || !eScoutScene || !SaveDataManager::Data()) return;
   const auto state = eScoutScene->GetNowState();
   const bool on_page = state == ScoutScene::State::DETAIL || state == ScoutScene::State::RESULT ||
                        state == ScoutScene::State::TUTORIAL_DETAIL;
   if (!on_page || eScoutScene->GetInternalState() != ScoutScene::InternalState::MAIN) {
-    eTicketSwitch->SetOnSilently(SaveDataManager::Data()->m_ScoutUseTicket);
+    eToggleTicket->SetOnSilently(SaveDataManager::Data()->m_ScoutUseTicket);
     return;
   }
-  const bool tickets = eTicketSwitch->is_on();
+  const bool tickets = eToggleTicket->is_on();
   if (tickets == SaveDataManager::Data()->m_ScoutUseTicket) return;
   SaveDataManager::Data()->m_ScoutUseTicket = tickets;
   SaveDataManager::Save();
@@ -527,6 +667,7 @@ void ScoutDetail::ClickUseTicket() {
 }
 
 void ScoutDetail::ClickBoxButton() {
+  if (m_state != State::IDLE) return;
   Sound::PlayDecideSE();
   if (!eBoxWindow) return;
   eBoxWindow->SetResetCallback(Bind([this] { generate(false); }));

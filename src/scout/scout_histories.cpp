@@ -401,10 +401,7 @@ void ScoutHistories::SetCostInfo(const std::vector<Ref<Node>>& objects, const st
       ++used;
     };
     if (record->cost_value >= 1) {
-      const int category = record->cost_type == ScoutScene::CostTypeGamePoint() ? ScoutScene::ItemCategoryGamePoint()
-                           : record->cost_type == ScoutScene::CostTypeMoney()   ? ScoutScene::ItemCategoryTollMoney()
-                           : record->cost_type == ScoutScene::CostTypeMedal()   ? ScoutScene::ItemCategoryMedal()
-                                                                                : 0;
+      const int category = ScoutScene::CurrencyItemCategory(record->cost_type);
       line(category != 0 ? ScoutScene::GetCostItemData(category) : nullptr, record->cost_value);
     }
     if (record->myticket1_item_id != 0) line(ItemDataManager::Get(record->myticket1_item_id), record->myticket1_value);
@@ -436,48 +433,45 @@ void ScoutHistories::OnEnable() {
   generate();
 }
 
+// The rows are placed from the grid's values, top down from the content's centre, in the order the server sent them.
 void ScoutHistories::generate() {
   if (!eScoutScene || !eObjectList) return;
+  m_panels.clear();
   const std::shared_ptr<Messanger> messanger = eScoutScene->GetMessanger();
   const bool listed = messanger && !messanger->mGachaHistories().empty() && messanger->mSuccess();
   // The current and last page are written into the separator.
   for (const Ref<platform::Text>& part : {ePage->eTextCurrentPage, ePage->eTextMaxPage})
     if (part) part->node()->SetActive(false);
+  platform::RebuildLayout(node());
+  const float view_height = eObjectPanel->node()->size().y;
+  float height = 0;
   if (listed) {
     const auto& records = messanger->mGachaHistories();
-    for (const auto& record : records) {
-      if (!record) continue;
-      const int type = record->target_type;
-      if (type < 0 || type >= std::ssize(eHistoryPanel) || !eHistoryPanel[type]) continue;
-      const Ref<Node> card = eHistoryPanel[type]->Clone(eObjectList);
-      card->SetActive(true);
-      if (type == ScoutScene::TargetTypePcFootballer()) {
-        const auto schedule = GachaSchedulesDataManager::Get(record->gacha_schedule_id);
-        const auto footballer =
-            std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, record->target_value);
-        footballer->SetupMyTeam(record->cnt);
-        if (const auto shown = card->Get<HistoryFootballer>()) {
-          shown->Init(record, schedule, footballer);
-          m_panels.push_back(shown);
-        }
-      } else if (type == ScoutScene::TargetTypeItem()) {
-        const auto item = ItemDataManager::Get(record->target_value);
-        const auto shown = card->Get<HistoryItem>();
-        if (item && shown) {
-          shown->Init(record, GachaSchedulesDataManager::Get(record->gacha_schedule_id), item);
-          m_panels.push_back(shown);
-        }
-      } else if (type == ScoutScene::TargetTypeMaxFootballer()) {
-        const auto max = MaxFootballerDataManager::Get(record->target_value);
-        const auto shown = card->Get<HistoryFootballer>();
-        if (max && shown) {
-          const auto footballer =
-              std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, max->pc_footballer_id);
-          footballer->SetupMaxFootballer(max);
-          shown->Init(record, GachaSchedulesDataManager::Get(record->gacha_schedule_id), footballer);
-          m_panels.push_back(shown);
+    const int n = static_cast<int>(records.size());
+    const float cell = eLayout ? eLayout->cell.y : 0;
+    const float spacing = eLayout ? eLayout->gap.y : 0;
+    const int columns = eLayout ? eLayout->columns : 0;
+    // The grid only lends its values.
+    if (eLayout) eLayout->SetEnabled(false);
+    const int spaced_rows = columns > 0 ? (n + columns - 1) / columns : 0;
+    height = (eLayout ? eLayout->padding.top + eLayout->padding.bottom : 0) + n * std::floor(cell) +
+             spaced_rows * std::floor(spacing);
+    float top = height / CELL_POSITION_CORECT;
+    for (int i = 0; i < n; ++i) {
+      if (i > 0) top -= spacing;
+      if (const auto& record = records[i]) {
+        const int type = record->target_type;
+        if (type >= 0 && type < std::ssize(eHistoryPanel) && eHistoryPanel[type]) {
+          const Ref<Node> card = eHistoryPanel[type]->Clone(eObjectList);
+          card->SetActive(true);
+          card->SetAnchors({0, 0.5f}, {1, 0.5f});
+          card->SetPivot({0.5f, 0.5f});
+          card->SetSizeDelta({0, cell});
+          card->SetAnchoredPosition({0, top - cell / CELL_POSITION_CORECT});
+          fill(card, record);
         }
       }
+      top -= cell;
     }
     const bool paged = messanger->mMaxPage() >= 2;
     Show(ePage->eButtonArrowL ? ePage->eButtonArrowL->node() : nullptr, paged && messanger->mNowPage() > 1);
@@ -485,10 +479,10 @@ void ScoutHistories::generate() {
          paged && messanger->mNowPage() < messanger->mMaxPage());
     Say(eTextSubTitle, Text("MSG_GACHAHISTORY_T_01"));
     Say(eTextTotal, Text("MSG_GACHADETAIL_T_12"));
-    Say(eTextNumberCount, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_014"), std::ssize(records)));
+    Say(eTextNumberCount, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_014"), n));
     Say(ePage->eTextSeparator,
         Utility::StringFormat(Text("MSG_GACHAHISTORY_T_02"), messanger->mNowPage(), messanger->mMaxPage()));
-    eObjectList->SetActive(true);
+    Show(eLayout ? eLayout->node() : eObjectList, true);
     eTextEmpty->node()->SetActive(false);
   } else {
     const bool arrows = messanger && messanger->mMaxPage() > 1;
@@ -496,16 +490,48 @@ void ScoutHistories::generate() {
     Show(ePage->eButtonArrowR ? ePage->eButtonArrowR->node() : nullptr, arrows);
     Say(eTextNumberCount, DEFAULT_PAGE_NUM_TEXT);
     Say(ePage->eTextSeparator, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_02"), "0", "0"));
-    eObjectList->SetActive(false);
+    Show(eLayout ? eLayout->node() : eObjectList, false);
     Say(eTextEmpty, Text("MSG_GACHAHISTORY_T_19"));
     eTextEmpty->node()->SetActive(true);
   }
-  // The list scrolls only when it is taller than the view, and starts at its top.
-  platform::RebuildLayout(eObjectPanel->node());
-  const bool taller = eObjectList->size().y > eObjectPanel->node()->size().y + 0.5f;
+  // The content stands on the view's centre, its top on the view's top; it scrolls only when it is taller.
+  eObjectList->SetAnchors({0, 0.5f}, {1, 0.5f});
+  eObjectList->SetPivot({0.5f, 0.5f});
+  eObjectList->SetSizeDelta({eObjectList->size_delta().x, height});
+  eObjectList->SetAnchoredPosition({eObjectListPositionX, -(height - view_height) / CELL_POSITION_CORECT});
+  const bool taller = height > view_height + 0.5f;
   eObjectPanel->vertical = taller;
-  eObjectList->SetAnchoredPosition({eObjectList->anchored_position().x, 0});
   Show(eScrollbar, taller);
+}
+
+// A card by its prize: a footballer at the level he came at, a grown footballer from his row, or an item. A prize whose
+// row is missing keeps the card as its template shows it.
+void ScoutHistories::fill(const Ref<Node>& card, const std::shared_ptr<GachaHistory>& record) {
+  const int type = record->target_type;
+  const auto schedule = GachaSchedulesDataManager::Get(record->gacha_schedule_id);
+  std::shared_ptr<OwnedFootballerData> footballer;
+  if (type == ScoutScene::TargetTypePcFootballer()) {
+    footballer = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, record->target_value);
+    footballer->SetupMyTeam(record->cnt);
+  } else if (type == ScoutScene::TargetTypeMaxFootballer()) {
+    if (const auto max = MaxFootballerDataManager::Get(record->target_value)) {
+      footballer = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, max->pc_footballer_id);
+      footballer->SetupMaxFootballer(max);
+    }
+  } else if (type == ScoutScene::TargetTypeItem()) {
+    const auto item = ItemDataManager::Get(record->target_value);
+    const auto shown = card->Get<HistoryItem>();
+    if (item && shown) {
+      shown->Init(record, schedule, item);
+      m_panels.push_back(shown);
+    }
+    return;
+  }
+  if (!footballer) return;
+  if (const auto shown = card->Get<HistoryFootballer>()) {
+    shown->Init(record, schedule, footballer);
+    m_panels.push_back(shown);
+  }
 }
 
 void ScoutHistories::ClickNextPageButton() {

@@ -29,9 +29,11 @@ class Flick;
 struct GachaSchedulesData;
 struct GachaStepsData;
 struct ItemData;
+struct OwnedFootballerData;
 namespace platform {
 class Animator;
 class LinearLayout;
+class GridLayout;
 class Camera;
 class CameraView;
 class Toggle;
@@ -191,6 +193,9 @@ class TopButton : public PanelButton, public platform::PointerDownHandler, publi
 // The button that leads to the draw history; it lights up while it is the panel button nearest the centre.
 class HistoryButton : public PanelButton {
  public:
+  using PanelButton::Init;
+  // Sets the button up with its picture; the width of its layout rectangle with a picture, else 0.
+  float Init(std::shared_ptr<platform::Texture> texture);
   void clear() override;
   void OnEnable() override;
 
@@ -381,11 +386,25 @@ class ScoutResultItem : public ScoutBase {
 // One lottery before its draw: its pick-ups in 3D, what a draw costs, and the draw button.
 class ScoutDetail : public ScoutBase {
  public:
-  MEMBER_ENUM(State, IDLE, OUT, GENERATE, IN, SCOUT);
+  MEMBER_ENUM(State, IDLE, OUT, GENERATE, IN, SCOUT, NUM);
   static constexpr float SLIDE_STEP = 2.25f;  // A frame.
   static constexpr float SLIDE_MAX = 18;
   // The view slides out to half of `SLIDE_MAX`, jumps to the far side and slides back in.
   static constexpr int CAMERA_SLIDE_CORRECT = 2;
+  static constexpr float SWIPE_ANGLE_LOW = 45;
+  static constexpr float SWIPE_ANGLE_HIGH = 135;
+  // The stars of a featured footballer, by rarity; none for 0.
+  static constexpr std::array<const char*, 8> ICON_RARITY_DETAIL = {"",          "RareStar1", "RareStar2", "RareStar3",
+                                                                    "RareStar4", "RareStar5", "RareStar6", "RareStar7"};
+  static constexpr const char* RARITY_PICTURE_PATH = "Scene/Scout/Sprite/";
+
+  // One line of the price: the icon of what is paid and how much.
+  struct Cost {
+    Ref<platform::RawImage> image;
+    Ref<platform::Text> text;
+
+    RECORD(Cost, FIELDS(image, text))
+  };
 
   void SetGachaId(int id);
   void UpdateDayFree();
@@ -400,14 +419,19 @@ class ScoutDetail : public ScoutBase {
   void ClickBoxButton();
   void ClickDataButton();
   void SetActive(bool active) override;
+  void OnWake() override;
+  void OnStart() override;
   void OnEnable() override;
   void OnStep() override;
+  void OnDestroy() override { clear(); }
 
-  static constexpr float SWIPE_ANGLE_LOW = 45;
-  static constexpr float SWIPE_ANGLE_HIGH = 135;
+  State state() const { return m_state; }
+  int PickupIndex() const { return m_gachaIndex; }
+  float Slide() const { return m_slide; }
+  bool IsProfileActive() const { return m_profileActive; }
 
   Ref<ScoutScene> eScoutScene;
-  Ref<platform::RawImage> eBackGround;
+  Ref<platform::RawImage> eImageBgEffect;
   Ref<platform::Text> eTextTitle;
   Ref<platform::Text> eTextDescription;
   Ref<Footballer> eFootballer;
@@ -417,15 +441,18 @@ class ScoutDetail : public ScoutBase {
   Ref<Node> eStage;
   Ref<platform::RawImage> eImageItem;
   Ref<platform::Text> eTextPickup;
-  Ref<Node> eRarityStars;
-  Ref<Node> eArrows;
-  std::vector<Ref<Node>> eCost;
-  std::vector<Ref<platform::RawImage>> eCostIcon;
-  std::vector<Ref<platform::Text>> eCostText;
-  Ref<Node> eCostOr;
-  Ref<platform::Toggle> eTicketSwitch;
-  Ref<Node> eTicketSwitchRow;
-  Ref<platform::Text> eTextCount;
+  Ref<Node> eRarityWindow;
+  Ref<platform::RawImage> eImageRarity;
+  Ref<platform::Button> eButtonLeft;
+  Ref<platform::Button> eButtonRight;
+  Ref<Node> eCostInfo;
+  std::vector<Cost> eCost;
+  Ref<Node> eCostBaseL;
+  Ref<Node> eCostBaseS;
+  Ref<platform::Toggle> eToggleTicket;
+  Ref<platform::Text> eTextCostTicket;
+  Ref<Node> eObjectNumScout;
+  Ref<platform::Text> eTextNumScout;
   Ref<Node> eNoticeRetry;
   Ref<platform::Text> eTextNoticeRetry;
   Ref<Node> eNoticeLimit;
@@ -441,8 +468,12 @@ class ScoutDetail : public ScoutBase {
   // The 3D view, and its cameras: one for each body size, so that every footballer is framed alike.
   Ref<platform::CameraView> eLayer0;
   std::vector<Ref<platform::Camera>> eLayer0Camera;
+  // The captions over the view and the price beside it.
+  Ref<Node> eLayer4;
+  Ref<Node> eLayer5;
   // The 3D view's picture, which fades while it slides.
   Ref<platform::Graphic> eImageFootballer;
+  Ref<ScoutDetailStatus> eScoutDetailStatus;
   Ref<ScoutDetailStatus> eStatus;
   Ref<Node> ePlayerLineUpInfo;
   Ref<platform::Text> eTextPlayerLineUp;
@@ -452,19 +483,33 @@ class ScoutDetail : public ScoutBase {
   Ref<platform::Text> eTextItemLineUpInfo;
   Ref<platform::Text> eTextCostInfo;
   Ref<platform::Text> eTextCostOr;
+  Ref<platform::Text> eTextCostDayFree;
 
  private:
   void clear();
-  void generate(bool pickup);
+  void generate(bool is_update_dayfree);
+  void setCostInfo(int index, const std::shared_ptr<ItemData>& item, int cost);
   void SelectCamera();
   void TakeSwipe();
   void generate_pickup();
+  void ShowPickupFigure(bool every_frame);
+  void HideFigures();
   void ShowFigure();
+  void DropAvatar();
+  const PickupUnits* CurrentPickup() const;
+  // The item a pick-up shows, after the region's substitution; null for a footballer or a missing row.
+  std::shared_ptr<ItemData> PickupItem(const PickupUnits& pickup) const;
 
   int m_gachaId = -1;
   std::shared_ptr<GachaSchedulesData> m_schedule;
   std::shared_ptr<GachaStepsData> m_step;
-  std::vector<PickupUnits> m_pickups;
+  std::vector<PickupUnits> m_pickupUnits;
+  std::shared_ptr<OwnedFootballerData> m_pickupPlayer;
+  int m_pickupRarityID = -1;
+  // The figure made for the profile window; the page destroys it with the window.
+  Ref<Node> m_pickupAvatar;
+  // The profile window's type: the lottery list's.
+  int m_profileType = 8;
   int m_gachaIndex = 0;
   int m_gachaIndexAdd = 1;
   float m_slide = 0;
@@ -478,13 +523,14 @@ class ScoutDetail : public ScoutBase {
   bool m_profileActive = false;
 
   COMPONENT(ScoutDetail,
-            FIELDS(eScoutScene, eBackGround, eTextTitle, eTextDescription, eFootballer, eMobPlayer, eCoach, eTrainer,
-                   eStage, eImageItem, eTextPickup, eRarityStars, eArrows, eCost, eCostIcon, eCostText, eCostOr,
-                   eTicketSwitch, eTicketSwitchRow, eTextCount, eNoticeRetry, eTextNoticeRetry, eNoticeLimit,
-                   eRemainingTime, eObjectDayFree, eTextDayFree, eButtonScout, eButtonBox, eBoxWindow, eMaskObject),
-            OPTIONAL(eButtonData, eFlick, eLayer0, eLayer0Camera, eImageFootballer, eStatus, ePlayerLineUpInfo,
+            OPTIONAL(eScoutScene, eImageBgEffect, eTextTitle, eTextDescription, eFootballer, eMobPlayer, eCoach,
+                     eTrainer, eStage, eImageItem, eTextPickup, eRarityWindow, eImageRarity, eButtonLeft, eButtonRight,
+                     eCostInfo, eCost, eCostBaseL, eCostBaseS, eToggleTicket, eTextCostTicket, eObjectNumScout,
+                     eTextNumScout, eNoticeRetry, eTextNoticeRetry, eNoticeLimit, eRemainingTime, eObjectDayFree,
+                     eTextDayFree, eButtonScout, eButtonBox, eBoxWindow, eMaskObject, eButtonData, eFlick, eLayer0,
+                     eLayer0Camera, eLayer4, eLayer5, eImageFootballer, eScoutDetailStatus, eStatus, ePlayerLineUpInfo,
                      eTextPlayerLineUp, eTextPlayerLineUpInfo, eItemLineUpInfo, eTextItemLineUp, eTextItemLineUpInfo,
-                     eTextCostInfo, eTextCostOr),
+                     eTextCostInfo, eTextCostOr, eTextCostDayFree),
             HANDLERS(ClickScoutButton, ClickNextButton, ClickPrevButton, ClickUseTicket, ClickBoxButton,
                      ClickDataButton))
 };
@@ -693,7 +739,10 @@ class ScoutHistories : public ScoutBase {
   Ref<ScoutScene> eScoutScene;
   Ref<platform::ScrollView> eObjectPanel;
   Ref<Node> eObjectList;
+  float eObjectListPositionX = -7.0f;
   Ref<Node> eScrollbar;
+  // The list content's grid: its cell height, row gap, top and bottom padding and columns place the rows.
+  Ref<platform::GridLayout> eLayout;
   Ref<platform::Text> eTitleText;
   Ref<platform::Text> eTextSubTitle;
   Ref<platform::Text> eTextTotal;
@@ -706,14 +755,16 @@ class ScoutHistories : public ScoutBase {
  private:
   void clear();
   void generate();
+  void fill(const Ref<Node>& card, const std::shared_ptr<GachaHistory>& record);
   static void setCostInfo(const Ref<platform::Text>& name, const Ref<platform::Text>& number,
                           const std::shared_ptr<GachaHistory>& record, const std::shared_ptr<ItemData>& item,
                           int count);
 
   std::vector<Ref<ScoutBase>> m_panels;
 
-  COMPONENT(ScoutHistories, FIELDS(eScoutScene, eObjectPanel, eObjectList, eHistoryPanel, eTextEmpty, ePage),
-            OPTIONAL(eScrollbar, eTitleText, eTextSubTitle, eTextTotal, eTextNumberCount),
+  COMPONENT(ScoutHistories, FIELDS(eObjectPanel, eObjectList, eHistoryPanel, eTextEmpty, ePage),
+            OPTIONAL(eScoutScene, eObjectListPositionX, eScrollbar, eLayout, eTitleText, eTextSubTitle, eTextTotal,
+                     eTextNumberCount),
             HANDLERS(ClickNextPageButton, ClickPrevPageButton))
 };
 

@@ -71,6 +71,8 @@ class ScoutScene : public SceneBaseInMenuCommon {
   static int ItemCategoryTollMoney();
   static int ItemCategoryMedal();
   static int ItemCategoryCoach();
+  // The item category of what a currency cost type pays with; 0 for tickets or an unknown type.
+  static int CurrencyItemCategory(int cost_type);
   static int MaxGamePoint();
   static int MaxMedal();
   static bool IsCategoryFootballer(int target_type);

@@ -39,6 +39,13 @@ bool ScoutScene::IsCategoryMoney(int category) {
 bool ScoutScene::IsCategoryGamePoint(int category) { return category == ItemCategoryGamePoint(); }
 bool ScoutScene::IsCategoryMedal(int category) { return category == ItemCategoryMedal(); }
 
+int ScoutScene::CurrencyItemCategory(int cost_type) {
+  if (cost_type == CostTypeGamePoint()) return ItemCategoryGamePoint();
+  if (cost_type == CostTypeMoney()) return ItemCategoryTollMoney();
+  if (cost_type == CostTypeMedal()) return ItemCategoryMedal();
+  return 0;
+}
+
 // The item that stands for a kind of cost: paid money for money, else the category's last ordinary item.
 std::shared_ptr<ItemData> ScoutScene::GetCostItemData(int category) {
   if (IsCategoryMoney(category))
@@ -406,16 +413,8 @@ bool ScoutScene::useTicket(const GachaSchedulesData& schedule, const GachaStepsD
 }
 
 bool ScoutScene::useCurrency(const GachaSchedulesData& schedule, const GachaStepsData& step) {
-  int category = 0;
-  if (schedule.cost_type == CostTypeGamePoint()) {
-    category = ItemCategoryGamePoint();
-  } else if (schedule.cost_type == CostTypeMoney()) {
-    category = ItemCategoryTollMoney();
-  } else if (schedule.cost_type == CostTypeMedal()) {
-    category = ItemCategoryMedal();
-  } else {
-    return false;
-  }
+  const int category = CurrencyItemCategory(schedule.cost_type);
+  if (category == 0) return false;
   const auto item = GetCostItemData(category);
   const int held = GetCostNum(schedule.cost_type);
   if (held < step.cost_value || !item) return false;

@@ -300,16 +300,25 @@ void TopButton::UpdateView(const ScoutContentHolder& content) {
 
 void HistoryButton::clear() {
   PanelButton::clear();
-  Say(eTextScoutTitle, Text("MSG_GACHAMENU_T_BADGE08"));
-  Say(eTextExplanation, Text("MSG_GACHAHISTORY_T_INFO"));
+  Say(eTextExplanation, {});
 }
 
-void HistoryButton::OnEnable() {
+float HistoryButton::Init(std::shared_ptr<platform::Texture> texture) {
   clear();
-  Init();
+  PanelButton::Init();
   m_Index = INDEX_HISTORIES;
-  if (eThemeImage) eThemeImage->texture = GachaSchedulesData::LoadHistoryTexture();
+  float width = 0;
+  if (texture) {
+    if (eThemeImage) eThemeImage->texture = std::move(texture);
+    if (eLayoutRect) width = eLayoutRect->size_delta().x;
+  }
+  Say(eTextScoutTitle, Text("MSG_GACHAMENU_T_BADGE08"));
+  Say(eTextExplanation, Text("MSG_GACHAHISTORY_T_INFO"));
+  return width;
 }
+
+// The list shows the button whenever it opens; its picture comes from the lottery panels' bundle when there is one.
+void HistoryButton::OnEnable() { Init(GachaSchedulesData::LoadHistoryTexture()); }
 
 // ---- ScoutTop
 
@@ -480,10 +489,7 @@ void ScoutTop::UpdateHoldings(const GachaSchedulesData& schedule) {
     show(ScoutScene::GetCostItemData(schedule.ticket_item_category),
          eScoutScene->GetTicketNum(schedule.ticket_item_category));
   if (schedule.cost_type == ScoutScene::CostTypeTicket() || !GameStateManager::mUserData.mValue()) return;
-  const int category = schedule.cost_type == ScoutScene::CostTypeGamePoint() ? ScoutScene::ItemCategoryGamePoint()
-                       : schedule.cost_type == ScoutScene::CostTypeMoney()   ? ScoutScene::ItemCategoryTollMoney()
-                       : schedule.cost_type == ScoutScene::CostTypeMedal()   ? ScoutScene::ItemCategoryMedal()
-                                                                             : 0;
+  const int category = ScoutScene::CurrencyItemCategory(schedule.cost_type);
   if (category != 0) show(ScoutScene::GetCostItemData(category), eScoutScene->GetCostNum(schedule.cost_type));
 }
 

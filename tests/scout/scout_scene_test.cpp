@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state_manager.h"
+#include "core/save_data.h"
+#include "core/save_data_manager.h"
 #include "core/user_data.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
@@ -14,6 +16,8 @@
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "scout/gacha_messages.h"
 #include "scout/gacha_sort.h"
@@ -26,6 +30,7 @@
 #include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
+#include "ui/controls/page_scroll_rect.h"
 #include "ui/dialog_manager.h"
 
 namespace {
@@ -70,6 +75,13 @@ class ScoutSceneTest : public GameTest {
     EXPECT_FALSE(Messenger().GetPlayGachas()) << "one request at a time";
     WaitForTransport();
     Step(2);
+  }
+
+  int IndexOf(int schedule) {
+    const auto& list = Messenger().mUserGachas();
+    for (int i = 0; i < std::ssize(list); ++i)
+      if (list[i]->gacha_schedule_id == schedule) return i;
+    return -1;
   }
 
   std::vector<int> Listed() {
@@ -528,6 +540,217 @@ TEST_F(ScoutSceneTest, TheResultsPageListsTheDrawnItemsAndNamesTheDrawnFootballe
   scene_->mElevenNo = 1;
   status->Refresh();
   EXPECT_EQ(status->eTextName->text(), "") << "an item has no status";
+}
+
+}  // namespace
+
+namespace {
+
+// The detail page on a small layout of its own, over the scene's lottery list.
+class ScoutDetailTest : public ScoutSceneTest {
+ protected:
+  ScoutDetailTest() {
+    page_ = platform::BuildTemplate(
+                R"(<canvas><fill name="Detail">
+          <Scout.ScoutDetail eCostInfo="./Price" eCostBaseL="./BaseL" eCostBaseS="./BaseS" eToggleTicket="./Switch"
+              eTextCostTicket="./SwitchLabel" eTextCostOr="./Or" eObjectNumScout="./Count" eTextNumScout="./Count/Text"
+              eObjectDayFree="./Free" eTextDayFree="./Free/Text" eButtonLeft="./Left" eButtonRight="./Right"
+              eRarityWindow="./Rarity" eImageRarity="./Rarity/Stars" eTextPickup="./Name">
+            <eCost image="./Cost0/Icon" text="./Cost0/Text"/>
+            <eCost image="./Cost1/Icon" text="./Cost1/Text"/>
+          </Scout.ScoutDetail>
+          <node name="Price"/><node name="BaseL"/><node name="BaseS"/><toggle name="Switch"/><text name="SwitchLabel"/>
+          <row name="Cost0"><raw-image name="Icon"/><text name="Text"/></row><text name="Or"/>
+          <row name="Cost1"><raw-image name="Icon"/><text name="Text"/></row>
+          <node name="Count"><text name="Text"/></node><node name="Free"><text name="Text"/></node>
+          <button name="Left"/><button name="Right"/><node name="Rarity"><raw-image name="Stars"/></node>
+          <text name="Name"/></fill></canvas>)",
+                "detail.xml")
+                ->Clone();
+    detail_ = page_->GetInChildren<Scout::ScoutDetail>(platform::Include::Inactive);
+    detail_->eScoutScene = scene_;
+  }
+
+  std::string TextOf(const std::string& path) const {
+    const Ref<platform::Node> node = page_->FindDeep("Detail")->Find(path);
+    if (!node->active()) return "-";
+    std::string text = node->Get<platform::Text>()->text();
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+  }
+  bool Shown(const std::string& path) const { return page_->FindDeep("Detail")->Find(path)->active(); }
+
+  // Slides until the page rests again, and counts the frames.
+  int SlideToRest() {
+    int frames = 0;
+    do {
+      Step(1);
+      ++frames;
+    } while (detail_->isBusy() && frames < 60);
+    return frames;
+  }
+
+  Ref<platform::Node> page_;
+  Ref<Scout::ScoutDetail> detail_;
+};
+
+TEST_F(ScoutDetailTest, ThePriceShowsEveryWayOfPayingOnItsBaseAndAFreeDrawAtNothing) {
+  const int ticket = Constant("COST_TYPE_TICKET"), points = Constant("COST_TYPE_GAME_POINT");
+  SetTable<GachaSchedulesDataManager>(fmt::format(
+      "id,name,seq,ticket_item_category,cost_type\n21,Both,1,200,{0}\n22,Points,2,0,{0}\n23,Tickets,3,200,{1}\n"
+      "24,Both free,4,200,{0}\n25,Tickets free,5,200,{1}",
+      points, ticket));
+  SetTable<GachaStepsDataManager>(
+      "id,gacha_schedule_id,step,cost_value,ticket_value,continue_num\n1,21,1,3000,10,1\n2,22,1,500,0,1\n3,23,1,0,2,1\n"
+      "4,24,1,3000,10,1\n5,25,1,0,2,1");
+  const std::string open_window =
+      R"("day_free1": {"is_free": 1, "start_at": "2000-01-01 00:00:00", "end_at": "2099-12-31 23:59:59"})";
+  const auto free = [&](int schedule) {
+    std::string entry = Entry(schedule);
+    return entry.replace(entry.find(R"("day_free1": null)"), 17, open_window);
+  };
+  List({Entry(21), Entry(22), Entry(23), free(24), free(25)}, R"([{"item_id": 81, "cnt": 12}])");
+  SaveDataManager::Data()->m_ScoutUseTicket = false;
+  const struct {
+    int schedule;
+    std::string cost0, cost1, base;
+    bool free_line;
+  } cases[] = {
+      {21, "10 (you have 12)", "3000", "L", false}, {22, "500", "-", "S", false},
+      {23, "2 (you have 12)", "-", "S", false},     {24, "0 (free today)", "-", "S", true},
+      {25, "0 (free today)", "-", "S", true},
+  };
+  for (const auto& [schedule, cost0, cost1, base, free_line] : cases) {
+    SCOPED_TRACE(schedule);
+    detail_->SetGachaId(IndexOf(schedule));
+    EXPECT_EQ(TextOf("Cost0/Text"), cost0);
+    EXPECT_EQ(TextOf("Cost1/Text"), cost1);
+    EXPECT_EQ(Shown("Or"), cost1 != "-") << "the or shows only when every row is used";
+    EXPECT_EQ(Shown("BaseL"), base == "L");
+    EXPECT_EQ(Shown("BaseS"), base == "S");
+    EXPECT_EQ(Shown("Switch"), base == "L") << "the choice belongs to the large base";
+    EXPECT_EQ(Shown("Free"), free_line);
+  }
+  EXPECT_FALSE(OpenDialog()) << "the page's own setting of the switch asks nothing";
+  EXPECT_FALSE(SaveDataManager::Data()->m_ScoutUseTicket);
+}
+
+TEST_F(ScoutDetailTest, PickupsSlideAFewFramesAWayAndWrapAroundAndAGrownFootballerShowsHisOwnRow) {
+  const auto footballers = PcFootballerDataManager::Where([](const auto& row) { return row.rarity_id >= 1; });
+  ASSERT_GE(footballers.size(), 5u);
+  const auto max = MaxFootballerDataManager::First([](const auto&) { return true; });
+  ASSERT_TRUE(max);
+  std::string five, two;
+  for (int i = 0; i < 5; ++i)
+    five += fmt::format(R"({}{{""target_type"":1,""target_value"":{}}})", i ? "," : "", footballers[i]->id);
+  two = fmt::format(R"({{""target_type"":{},""target_value"":{}}},{{""target_type"":1,""target_value"":{}}})",
+                    ScoutScene::TargetTypeMaxFootballer(), max->id, footballers[0]->id);
+  SetTable<GachaSchedulesDataManager>(
+      fmt::format("id,name,seq,cost_type,pickup_units\n21,Five,1,2,\"[{}]\"\n22,Two,2,2,\"[{}]\"\n23,One,3,2,\"[{}]\"",
+                  five, two, five.substr(0, five.find('}') + 1)));
+  SetTable<GachaStepsDataManager>(
+      "id,gacha_schedule_id,step,cost_value,continue_num\n1,21,1,100,1\n2,22,1,100,1\n3,23,1,100,1");
+  List({Entry(21), Entry(22), Entry(23)});
+
+  detail_->SetGachaId(IndexOf(21));
+  EXPECT_TRUE(Shown("Left") && Shown("Right"));
+  detail_->ClickNextButton();
+  EXPECT_EQ(detail_->state(), Scout::ScoutDetail::State::OUT);
+  EXPECT_EQ(SlideToRest(), 9) << "four frames out, one to change and four back";
+  EXPECT_EQ(detail_->PickupIndex(), 1);
+  EXPECT_EQ(detail_->Slide(), 0);
+  detail_->ClickPrevButton();
+  SlideToRest();
+  detail_->ClickPrevButton();
+  SlideToRest();
+  EXPECT_EQ(detail_->PickupIndex(), 4) << "the first goes back to the last";
+  EXPECT_EQ(TextOf("Name"), PcFootballerDataManager::Get(footballers[4]->id)->name);
+
+  detail_->SetGachaId(IndexOf(22));
+  EXPECT_EQ(detail_->PickupIndex(), 0) << "a lottery with fewer pick-ups starts at its first";
+  const auto grown = PcFootballerDataManager::Get(max->pc_footballer_id);
+  EXPECT_EQ(TextOf("Name"), grown->name) << "a grown footballer is his row's footballer";
+  EXPECT_TRUE(Shown("Rarity"));
+  EXPECT_TRUE(detail_->eImageRarity->texture);
+
+  detail_->SetGachaId(IndexOf(23));
+  EXPECT_FALSE(Shown("Left") || Shown("Right")) << "one pick-up has no arrows";
+  detail_->ClickNextButton();
+  SlideToRest();
+  EXPECT_EQ(detail_->PickupIndex(), 0) << "and a slide ends on the same one";
+  EXPECT_TRUE(detail_->eImageRarity->texture) << "the stars are loaded again after the page was set anew";
+}
+
+// The history's rows stand where the grid's values put them, and the arrows show the pages there are.
+class ScoutHistoryTest : public ScoutSceneTest {
+ protected:
+  ScoutHistoryTest() {
+    page_ = platform::BuildTemplate(
+                R"(<canvas><fill name="Page" active="false">
+          <Scout.ScoutHistories eObjectPanel="#List" eObjectList="#List/Viewport/Content" eObjectListPositionX="0"
+              eLayout="#List/Viewport/Content" eHistoryPanel="#None #Card #Card #Card" eTextEmpty="#Empty"
+              ePage="#Pages" eTextNumberCount="#Count"/>
+          <node size="600 400"><scroll-grid id="List" anchor="fill" columns="1" cell-height="120" gap="10" padding="5 0"/></node>
+          <empty id="Empty"/><text id="Count"/>
+          <page-indicator id="Pages"/>
+          <node active="false"><node id="None"/><node id="Card"/></node></fill></canvas>)",
+                "history.xml")
+                ->Clone();
+    history_ = page_->GetInChildren<Scout::ScoutHistories>(platform::Include::Inactive);
+    history_->eScoutScene = scene_;
+  }
+
+  void Answer(int now, int max, int records) {
+    std::string list;
+    for (int i = 0; i < records; ++i)
+      list += fmt::format(R"({}{{"gacha_schedule_id": 1, "step": 1, "target_type": 1, "target_value": 300, "cnt": 30,
+          "cost_type": 2, "cost_value": 0, "myticket1_item_id": 0, "myticket1_value": 0, "myticket2_item_id": 0,
+          "myticket2_value": 0, "ticket1_item_id": 0, "ticket1_value": 0, "ticket2_item_id": 0, "ticket2_value": 0,
+          "created": "2030-05-15 12:00:00"}})",
+                          i ? "," : "");
+    replies.Add(fmt::format(R"({{"now_page": {}, "max_page": {}, "count_per_page": 20, "gacha_histories": {}}})", now,
+                            max, records ? "[" + list + "]" : "null"));
+    ASSERT_TRUE(Messenger().GachaFootballerHistories(now));
+    WaitForTransport();
+    Step(2);
+    ASSERT_EQ(Messenger().mGachaHistories().size(), size_t(records));
+    history_->node()->SetActive(false);
+    history_->node()->SetActive(true);
+    Step(1);
+  }
+
+  bool Arrow(bool right) const {
+    const auto& pages = history_->ePage;
+    const auto& arrow = right ? pages->eButtonArrowR : pages->eButtonArrowL;
+    return arrow && arrow->node()->active();
+  }
+
+  Ref<platform::Node> page_;
+  Ref<Scout::ScoutHistories> history_;
+};
+
+TEST_F(ScoutHistoryTest, RowsArePlacedByTheGridsValuesAndTheArrowsFollowThePage) {
+  Answer(1, 3, 10);
+  const Ref<platform::Node> content = history_->eObjectList;
+  EXPECT_FLOAT_EQ(content->size_delta().y, 1310) << "5 + 10 × 120 + 5 + 10 × 10";
+  ASSERT_EQ(content->ChildCount(), 10);
+  EXPECT_FLOAT_EQ(content->Child(0)->anchored_position().y, 595);
+  EXPECT_FLOAT_EQ(content->Child(1)->anchored_position().y, 465);
+  EXPECT_FLOAT_EQ(content->anchored_position().y, -(1310 - 400) / 2.f) << "its top on the view's top";
+  EXPECT_TRUE(history_->eObjectPanel->vertical);
+  EXPECT_FALSE(Arrow(false));
+  EXPECT_TRUE(Arrow(true));
+
+  Answer(2, 3, 1);
+  EXPECT_TRUE(Arrow(false) && Arrow(true));
+  EXPECT_FALSE(history_->eObjectPanel->vertical) << "a short page does not scroll";
+  Answer(3, 3, 1);
+  EXPECT_TRUE(Arrow(false) && !Arrow(true));
+
+  Answer(0, 0, 0);
+  EXPECT_FALSE(Arrow(false) || Arrow(true));
+  EXPECT_EQ(history_->eTextNumberCount->text(), "0");
+  EXPECT_TRUE(history_->eTextEmpty->node()->active());
 }
 
 }  // namespace
