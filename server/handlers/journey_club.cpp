@@ -158,5 +158,13 @@ CONTROL("notice", "NOTICE_TYPE [CLUB NAME]") {
   Club::Newest(control.db).AddNotice(notice);
 }
 
+// Many notices of one type at once, for the figures that have a ceiling.
+CONTROL("notices", "COUNT NOTICE_TYPE") {
+  UserNotice notice;
+  notice.notice_type = control.Number(1);
+  Club club = Club::Newest(control.db);
+  for (int i = 0; i < control.Number(0); ++i) club.AddNotice(notice);
+}
+
 }  // namespace
 }  // namespace server
