@@ -96,7 +96,10 @@ class SpecialBonusDialog : public Dialog {
   bool hasNextBonus() const { return m_bonus.next_day > 0; }
   const std::vector<LoginItem>* getItemList(int day) const;
   const LoginItem* getItem(int day) const;
-  bool isReceivedAllBonuses() const { return m_bonus.login_day >= std::ssize(m_bonus.login_items_all_days); }
+  // Never without a day table.
+  bool isReceivedAllBonuses() const {
+    return !m_bonus.login_items_all_days.empty() && m_bonus.login_day >= std::ssize(m_bonus.login_items_all_days);
+  }
   void BuildRow();
   void CentreToday();
   void ShowFeature();

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "masterdata/text_data.h"
 #include "platform/base/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/game_test.h"
 #include "title/special_bonus_dialog.h"
@@ -112,6 +114,25 @@ TEST_F(SpecialBonusTest, TheArrowsPointToTheDaysOutOfView) {
     Step(1);
     EXPECT_EQ(dialog->node()->Find("ArrowLeft")->active(), c.left) << c.days << " days, on day " << c.today;
     EXPECT_EQ(dialog->node()->Find("ArrowRight")->active(), c.right) << c.days << " days, on day " << c.today;
+    dialog->OnClickButtonClose();
+    Step(2);
+  }
+}
+
+TEST_F(SpecialBonusTest, TheClosingNoteSaysWhetherEveryDayWasReceived) {
+  struct Case {
+    int days, today;
+    const char* note;
+  };
+  for (const Case& c : {Case{3, 3, "MSG_LOGBO_T_SPECIAL_COMPLETE"}, Case{5, 3, "MSG_LOGBO_T_SPECIAL_NOT_COMPLETE"},
+                        Case{0, 1, "MSG_LOGBO_T_SPECIAL_NOT_COMPLETE"}}) {
+    DialogManager::GetInstance()->CallSpecialBonusDialog(Campaign(c.days, c.today, 0, 0), nullptr);
+    const Ref<SpecialBonusDialog> dialog = Open();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->node()->Find("Window/Foot/Finished/Note")->Get<platform::Text>()->text(),
+              TextDataManager::Change(c.note))
+        << c.days << " days, on day " << c.today;
+    PlayThrough(dialog);
     dialog->OnClickButtonClose();
     Step(2);
   }
