@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <numeric>
 
+#include "avatar/avatar_generator.h"
 #include "avatar/stadium_manager.h"
 #include "core/game_state_manager.h"
 #include "core/scene_changer.h"
 #include "core/sound.h"
+#include "core/uniform_items.h"
 #include "home/menu_common.h"
 #include "model/team_data.h"
 #include "model/team_manager.h"
@@ -77,8 +79,12 @@ void ChampionshipController::OnEnable() {
 
 // The deck's captain is its role number: 1 to 10 for a field player, which is his place; 11, the keeper, is no place.
 void ChampionshipController::Init(Callback callback, int ranking, PART part, int stadium_id,
-                                  const std::string& cup_name) {
+                                  const std::string& cup_name,
+                                  std::shared_ptr<FieldGuildUniformItems> field_guild_uniform,
+                                  std::shared_ptr<KeeperGuildUniformItems> keeper_guild_uniform) {
   m_callback = std::move(callback);
+  m_field_guild_uniform = std::move(field_guild_uniform);
+  m_keeper_guild_uniform = std::move(keeper_guild_uniform);
   m_ranking = std::clamp(ranking, 1, 3);
   m_part = part;
   m_stadium_id = stadium_id;
@@ -88,9 +94,11 @@ void ChampionshipController::Init(Callback callback, int ranking, PART part, int
   m_posArray = MakePositions(captain);
 }
 
+// Both stages are there and no footballer is still being built.
 bool ChampionshipController::IsInitEnd() const {
   const auto changer = SceneChanger::Instance();
-  return changer->IsLoaded(SceneName::CHAMPIONSHIP_00) && changer->IsLoaded(SceneName::CHAMPIONSHIP_01);
+  return changer->IsLoaded(SceneName::CHAMPIONSHIP_00) && changer->IsLoaded(SceneName::CHAMPIONSHIP_01) &&
+         PlayerAvatar::AvatarGenerator::Instance()->IsCompleted();
 }
 
 bool ChampionshipController::findStage(SceneName scene, Ref<ChampionshipStage>& stage) const {
@@ -104,10 +112,20 @@ bool ChampionshipController::findStage(SceneName scene, Ref<ChampionshipStage>& 
 }
 
 void ChampionshipController::initStage(const Ref<ChampionshipStage>& stage) const {
-  if (const auto a = dynamic_cast<Championship_00_Scene*>(stage.get()))
-    a->InitChamp(m_ranking, m_posArray, m_stadium_id);
-  if (const auto b = dynamic_cast<Championship_01_Scene*>(stage.get()))
-    b->InitChamp(m_ranking, m_posArray, m_stadium_id, m_cup_name);
+  const bool guild = m_field_guild_uniform && m_keeper_guild_uniform;
+  if (const auto a = dynamic_cast<Championship_00_Scene*>(stage.get())) {
+    if (guild)
+      a->InitChampGuild(m_ranking, m_posArray, m_stadium_id, *m_field_guild_uniform, *m_keeper_guild_uniform);
+    else
+      a->InitChamp(m_ranking, m_posArray, m_stadium_id);
+  }
+  if (const auto b = dynamic_cast<Championship_01_Scene*>(stage.get())) {
+    if (guild)
+      b->InitChampGuild(m_ranking, m_posArray, m_stadium_id, m_cup_name, *m_field_guild_uniform,
+                        *m_keeper_guild_uniform);
+    else
+      b->InitChamp(m_ranking, m_posArray, m_stadium_id, m_cup_name);
+  }
 }
 
 bool ChampionshipController::initApart() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/scene_base.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/forward.h"
 
 class SNSPostTrigger;
+struct FieldGuildUniformItems;
+struct KeeperGuildUniformItems;
 
 // The victory ceremony, loaded over the screen that ends a competition: it loads its two stages, gives them the place,
 // the line-up, the stadium and the competition's name, plays the trophy part (winners only) and the board part, lets
@@ -27,7 +30,10 @@ class ChampionshipController : public SceneBaseInMenuCommon {
   void OnStep() override;
   void SetActive(bool active) override;
 
-  void Init(Callback callback, int ranking, PART part, int stadium_id, const std::string& cup_name);
+  // With both union kits, a union's ceremony; with either missing, the club's.
+  void Init(Callback callback, int ranking, PART part, int stadium_id, const std::string& cup_name,
+            std::shared_ptr<FieldGuildUniformItems> field_guild_uniform = nullptr,
+            std::shared_ptr<KeeperGuildUniformItems> keeper_guild_uniform = nullptr);
   bool IsInitEnd() const;
   void ClickSkipButton();
   void End();
@@ -63,6 +69,8 @@ class ChampionshipController : public SceneBaseInMenuCommon {
   std::string m_cup_name;
   PosArray m_posArray{};
   Vec3 m_team_man_pos{0};
+  std::shared_ptr<FieldGuildUniformItems> m_field_guild_uniform;
+  std::shared_ptr<KeeperGuildUniformItems> m_keeper_guild_uniform;
   bool mIsPause = false;
   bool m_isShareStarted = false;
 

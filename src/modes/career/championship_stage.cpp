@@ -6,12 +6,14 @@
 #include "avatar/ambient_light_manager.h"
 #include "avatar/club_info_client.h"
 #include "avatar/fog_manager.h"
+#include "avatar/plane_shadow.h"
 #include "avatar/stadium_manager.h"
 #include "avatar/uniform_item_set.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
 #include "core/utility.h"
+#include "masterdata/tables/guild_tables.h"
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/player.h"
@@ -27,6 +29,8 @@
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "ui/fader.h"
+#include "union/cup/union_cup_data_manager.h"
+#include "union/guild.h"
 
 REGISTER_COMPONENT(Championship_00_Scene);
 REGISTER_COMPONENT(Championship_01_Scene);
@@ -53,6 +57,23 @@ void ChampionshipStage::SetActive(bool active) { node()->SetActive(active); }
 void ChampionshipStage::initialize() {
   m_term = false;
   m_time = 0;
+  setShadows();
+}
+
+// The stands cast soft shadows on the pitch, once each, from when both they and the stadium are there.
+void ChampionshipStage::setShadows() {
+  PlaneShadow::changeLight();
+  PlaneShadow::setReceiver("Field 1");
+  for (size_t i = 0; i < ChampionshipStage::PLAYER_NUM; ++i) {
+    const Ref<Node> stand = standNode(i);
+    if (stand && stand->active() && !stand->GetInChildren<PlaneShadow>(platform::Include::Inactive))
+      PlaneShadow::setCaster(stand);
+  }
+}
+
+Ref<Node> ChampionshipStage::standNode(size_t i) const {
+  if (m_isGuild) return i < eGuildPlayers.size() && eGuildPlayers[i] ? eGuildPlayers[i]->node() : nullptr;
+  return i < ePlayers.size() && ePlayers[i] ? ePlayers[i]->node() : nullptr;
 }
 
 // No time passes while a picture is being shared.
@@ -65,9 +86,10 @@ float ChampionshipStage::stepTime() {
 void ChampionshipStage::End() { m_term = true; }
 
 void ChampionshipStage::allPause(bool is_pause) {
-  for (const auto& player : ePlayers) {
-    if (!player) continue;
-    for (const auto& animator : player->node()->GetAllInChildren<platform::Animator>(platform::Include::Inactive))
+  for (size_t i = 0; i < PLAYER_NUM; ++i) {
+    const Ref<Node> stand = standNode(i);
+    if (!stand) continue;
+    for (const auto& animator : stand->GetAllInChildren<platform::Animator>(platform::Include::Inactive))
       animator->speed = is_pause ? 0.f : 1.f;
   }
   for (const auto& tween : node()->GetAllInChildren<platform::Tween>(platform::Include::Inactive))
@@ -83,9 +105,14 @@ void ChampionshipStage::buildPlayers(int ranking, const PosArray& pos_array, int
   const auto& owned = GameStateManager::mOwnedFootballerData.mValue();
   const UniformItemSet field = user && user->field_uniform_items ? *user->field_uniform_items : UniformItemSet{};
   const UniformItemSet keeper = user && user->keeper_uniform_items ? *user->keeper_uniform_items : UniformItemSet{};
+  m_isGuild = false;
+  for (const auto& stand : eGuildPlayers) {
+    if (stand) stand->node()->SetActive(false);
+  }
   for (size_t i = 0; i < ePlayers.size() && i < pos_array.size(); ++i) {
     const auto stand = ePlayers[i];
     if (!stand) continue;
+    stand->node()->SetActive(true);
     const int place = pos_array[i];
     m_positions[i] = place;
     int64_t owned_id = 0;
@@ -106,10 +133,49 @@ void ChampionshipStage::buildPlayers(int ranking, const PosArray& pos_array, int
       setTexture(eMedal[i], ranking);
     }
   }
+  buildStadium(stadium_id);
+}
+
+// The deck's keeper stands for place 0 and its field slot p - 1 for place p, in the union's kit; no deck, no one.
+void ChampionshipStage::buildGuildPlayers(int ranking, const PosArray& pos_array, int stadium_id, int deck_num,
+                                          const FieldGuildUniformItems& field, const KeeperGuildUniformItems& keeper) {
+  m_isGuild = true;
+  for (const auto& stand : ePlayers) {
+    if (stand) stand->node()->SetActive(false);
+  }
+  const auto deck = GameStateManager::GetTeamData(deck_num);
+  const auto& owned = GameStateManager::mOwnedFootballerData.mValue();
+  for (size_t i = 0; i < eGuildPlayers.size() && i < pos_array.size(); ++i) {
+    const auto stand = eGuildPlayers[i];
+    if (!stand) continue;
+    const int place = pos_array[i];
+    m_positions[i] = place;
+    stand->node()->SetActive(static_cast<bool>(deck));
+    if (!deck) continue;
+    const int64_t owned_id =
+        place == 0 ? deck->goalKeeper : deck->fieldPlayers.at(static_cast<size_t>(std::clamp(place, 1, 10) - 1));
+    const auto found = owned.find(owned_id);
+    const int master = found != owned.end() && found->second ? found->second->footballer_id : 0;
+    stand->Init(&field, &keeper, master, place != 0, -1, true);
+    for (const auto& clips : stand->node()->GetAllInChildren<platform::ClipPlayer>(platform::Include::Inactive))
+      clips->SetEnabled(false);
+    if (const auto animator = stand->node()->Get<platform::Animator>()) animator->Rebind();
+    if (const auto player = stand->GetPlayer())
+      player->MakeFaceLook(PlayerAvatar::AvatarDefine::FaceLookType::SMILE, 0, 0);
+    if (i < eMedal.size()) {
+      attach(eMedal[i], stand->node(), kChest, eMedalPosRot);
+      setTexture(eMedal[i], ranking);
+    }
+  }
+  buildStadium(stadium_id);
+}
+
+void ChampionshipStage::buildStadium(int stadium_id) {
   int stadium = stadium_id;
   StadiumManager::InstantiateStadium(stadium);
   if (const auto fog = FogManager::GetInstance()) fog->SetFogFromStadiumID(stadium);
   if (const auto light = AmbientLightManager::GetInstance()) light->SetAmbientLightFromStadiumID(stadium);
+  if (node()->IsActiveInTree()) setShadows();
 }
 
 // Puts the object on the bone, at the bone's place, and then at the pose's.
@@ -153,12 +219,25 @@ void Championship_00_Scene::OnEnable() {
 
 void Championship_00_Scene::InitChamp(int ranking, const PosArray& pos_array, int stadium_id) {
   buildPlayers(ranking, pos_array, stadium_id);
+  setTrophy(ranking);
+}
+
+void Championship_00_Scene::InitChampGuild(int ranking, const PosArray& pos_array, int stadium_id,
+                                           const FieldGuildUniformItems& field_guild_uniform,
+                                           const KeeperGuildUniformItems& keeper_guild_uniform) {
+  buildGuildPlayers(ranking, pos_array, stadium_id, 1, field_guild_uniform, keeper_guild_uniform);
+  setTrophy(ranking);
+}
+
+// The winners' captain lifts it; second and third get none.
+void Championship_00_Scene::setTrophy(int ranking) {
   if (!eTrophy) return;
-  if (ranking != 1 || ePlayers.empty() || !ePlayers.front()) {
+  const Ref<Node> captain = standNode(0);
+  if (ranking != 1 || !captain || !captain->active()) {
     eTrophy->SetActive(false);
     return;
   }
-  attach(eTrophy, ePlayers.front()->node(), kHand, eTrophyPosRot);
+  attach(eTrophy, captain, kHand, eTrophyPosRot);
   setTexture(eTrophy, 1);
 }
 
@@ -209,9 +288,7 @@ void Championship_01_Scene::SetActive(bool active) {
 void Championship_01_Scene::InitChamp(int ranking, const PosArray& pos_array, int stadium_id,
                                       const std::string& cup_name) {
   buildPlayers(ranking, pos_array, stadium_id);
-  for (const auto& confetti : eConfetti) {
-    if (confetti) confetti->SetActive(ranking == 1);
-  }
+  setConfetti(ranking);
   const auto user = GameStateManager::mUserData.mValue();
   SetText(eCupNameObj, Utility::StringFormat(TextDataManager::Change("MSG_CUP3D_T_06"), cup_name));
   SetText(eClubNameObj,
@@ -219,6 +296,31 @@ void Championship_01_Scene::InitChamp(int ranking, const PosArray& pos_array, in
   if (eEmblemObj && user && user->emblem_item_id)
     GameCommonManager::SetEmblemItemImage(eEmblemObj, *user->emblem_item_id, true);
   if (eBoardObj) eBoardObj->SetActive(false);
+}
+
+// The board names the union as it is, with its emblem when it has one.
+void Championship_01_Scene::InitChampGuild(int ranking, const PosArray& pos_array, int stadium_id,
+                                           const std::string& cup_name,
+                                           const FieldGuildUniformItems& field_guild_uniform,
+                                           const KeeperGuildUniformItems& keeper_guild_uniform) {
+  buildGuildPlayers(ranking, pos_array, stadium_id, GameStateManager::GetCurrentMainDeckNum(), field_guild_uniform,
+                    keeper_guild_uniform);
+  setConfetti(ranking);
+  const auto guild = UnionCupDataManager::GetInstance()->mMessanger->mGuild;
+  SetText(eCupNameObj, cup_name);
+  SetText(eClubNameObj, guild ? guild->guild_name : std::string());
+  if (guild && eEmblemObj) {
+    const auto emblem = GuildItemsDataManager::Get(guild->guild_emblem_guild_item_id);
+    const auto texture = emblem ? emblem->LoadImage() : nullptr;
+    eEmblemObj->SetActive(texture && GameCommonManager::ChangeImage(eEmblemObj, texture, true));
+  }
+  if (eBoardObj) eBoardObj->SetActive(false);
+}
+
+void Championship_01_Scene::setConfetti(int ranking) {
+  for (const auto& confetti : eConfetti) {
+    if (confetti) confetti->SetActive(ranking == 1);
+  }
 }
 
 void Championship_01_Scene::OnStep() {

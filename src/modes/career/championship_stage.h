@@ -9,7 +9,12 @@
 #include "platform/base/fields.h"
 
 class Player;
+struct FieldGuildUniformItems;
+struct KeeperGuildUniformItems;
 namespace ClubInfoClient {
+class Footballer;
+}
+namespace UnionClient {
 class Footballer;
 }
 
@@ -36,6 +41,7 @@ class ChampionshipStage : public SceneBaseInMenuCommon {
   void SetActive(bool active) override;
 
   std::vector<Ref<ClubInfoClient::Footballer>> ePlayers;
+  std::vector<Ref<UnionClient::Footballer>> eGuildPlayers;
   std::vector<Ref<Node>> eMedal;
   ChampPosRotData eMedalPosRot;
   float eTotalTime = 10;
@@ -45,6 +51,13 @@ class ChampionshipStage : public SceneBaseInMenuCommon {
  protected:
   // The stands show the club's own eleven in its kit, each at the place that `pos_array` gives him.
   void buildPlayers(int ranking, const PosArray& pos_array, int stadium_id);
+  // The same eleven of that deck in the union's kit, on the union's stands.
+  void buildGuildPlayers(int ranking, const PosArray& pos_array, int stadium_id, int deck_num,
+                         const FieldGuildUniformItems& field, const KeeperGuildUniformItems& keeper);
+  // The footballer on stand `i` of the ceremony being shown.
+  Ref<Node> standNode(size_t i) const;
+  void buildStadium(int stadium_id);
+  void setShadows();
   void attach(const Ref<Node>& object, const Ref<Node>& player, const char* bone, const ChampPosRotData& pose) const;
   static void setTexture(const Ref<Node>& object, int ranking);
   void initialize();
@@ -52,8 +65,9 @@ class ChampionshipStage : public SceneBaseInMenuCommon {
 
   float m_time = 0;
   PosArray m_positions{};
+  bool m_isGuild = false;
 
-  COMPONENT(ChampionshipStage, FIELDS(ePlayers, eMedal), OPTIONAL(eMedalPosRot, eTotalTime))
+  COMPONENT(ChampionshipStage, FIELDS(ePlayers, eMedal), OPTIONAL(eGuildPlayers, eMedalPosRot, eTotalTime))
 };
 
 // Part A: the captain lifts the trophy among his medalled team-mates.
@@ -66,12 +80,18 @@ class Championship_00_Scene : public ChampionshipStage {
   void OnStep() override;
 
   void InitChamp(int ranking, const PosArray& pos_array, int stadium_id);
+  // A union's ceremony: the first deck in the union's kit.
+  void InitChampGuild(int ranking, const PosArray& pos_array, int stadium_id,
+                      const FieldGuildUniformItems& field_guild_uniform,
+                      const KeeperGuildUniformItems& keeper_guild_uniform);
   void SetExitCallback(std::function<void()> action) { mExitCallback = std::move(action); }
 
   Ref<Node> eTrophy;
   ChampPosRotData eTrophyPosRot;
 
  private:
+  void setTrophy(int ranking);
+
   STATE m_state = STATE::IDLE;
   std::function<void()> mExitCallback;
 
@@ -90,6 +110,10 @@ class Championship_01_Scene : public ChampionshipStage {
   void SetActive(bool active) override;
 
   void InitChamp(int ranking, const PosArray& pos_array, int stadium_id, const std::string& cup_name);
+  // A union's ceremony: the main deck in the union's kit, and the union's name and emblem on the board.
+  void InitChampGuild(int ranking, const PosArray& pos_array, int stadium_id, const std::string& cup_name,
+                      const FieldGuildUniformItems& field_guild_uniform,
+                      const KeeperGuildUniformItems& keeper_guild_uniform);
   void SetEnterCallback(std::function<void()> action) { mEnterCallback = std::move(action); }
 
   float eBoardInTime = 1;
@@ -97,6 +121,8 @@ class Championship_01_Scene : public ChampionshipStage {
   std::vector<Ref<Node>> eConfetti;
 
  private:
+  void setConfetti(int ranking);
+
   STATE m_state = STATE::IDLE;
   std::function<void()> mEnterCallback;
 

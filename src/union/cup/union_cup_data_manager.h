@@ -12,6 +12,7 @@
 #include "core/singleton.h"
 #include "core/uniform_items.h"
 
+struct Guild;
 struct GuildCupSchedulesData;
 struct GetItem;
 struct GuildCupResult;
@@ -53,6 +54,7 @@ class Messanger {
   std::vector<std::shared_ptr<GetItem>> mGetItems;
   std::optional<std::vector<std::shared_ptr<WeekTotalPointAward>>> mWeekTotalPointAwards;
   std::shared_ptr<ResultGetPoint> mResultGetPoint;
+  std::shared_ptr<Guild> mGuild;  // The user's union, or none.
   std::shared_ptr<GuildCupResult> mCurrentGuildCupResult;
   std::optional<int> mCurrentGuildCupScheduleId;
   Network::StatusCode mStatusCode = Network::StatusCode::NON;

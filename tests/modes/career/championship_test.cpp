@@ -3,11 +3,28 @@
 #include <algorithm>
 #include <numeric>
 
+#include "avatar/club_info_client.h"
+#include "avatar/plane_shadow.h"
+#include "core/game_state_manager.h"
+#include "core/scene_changer.h"
+#include "core/uniform_items.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/text_data.h"
+#include "model/owned_footballer_data.h"
+#include "model/team_data.h"
 #include "modes/career/championship_controller.h"
+#include "platform/base/json_mapper.h"
+#include "platform/scene/world.h"
+#include "platform/ui/text.h"
+#include "tests/stages/sample_content.h"
+#include "tests/support/game_test.h"
+#include "union/cup/union_cup_data_manager.h"
+#include "union/guild.h"
 
 namespace {
 
 using Positions = ChampionshipController::PosArray;
+using SceneName = SceneChanger::SceneName;
 
 bool IsOrderOfAllPlaces(Positions positions) {
   std::ranges::sort(positions);
@@ -32,6 +49,112 @@ TEST(Championship, TheCaptainHoldsTheTrophyAndTheOthersAreDrawnAmongThemselves) 
     }
     EXPECT_TRUE(moved) << "the places are drawn";
   }
+}
+
+// The ceremony of a union that won its cup: the club's first deck in the union's kit, and the union on the board.
+class UnionCeremonyTest : public GameTest {
+ protected:
+  UnionCeremonyTest() {
+    InstallSampleContent({"emblem_guild", "model_", "tex_", "motion_", "avatartexture1", "animator_"});
+    platform::Text::SetTranslator(&TextDataManager::Change);
+    SignInSampleUser(1);
+    OwnedFootballerMap squad;
+    auto deck = std::make_shared<TeamData>();
+    deck->deck_num = 1;
+    deck->main_deck_flag = 1;
+    int64_t id = 100;
+    const std::array slots = {&deck->user_footballer_id1, &deck->user_footballer_id2, &deck->user_footballer_id3,
+                              &deck->user_footballer_id4, &deck->user_footballer_id5, &deck->user_footballer_id6,
+                              &deck->user_footballer_id7, &deck->user_footballer_id8, &deck->user_footballer_id9,
+                              &deck->user_footballer_id10};
+    for (const bool keeper : {true, false}) {
+      for (const auto& row : PcFootballerDataManager::Where(
+               [keeper](const PcFootballerData& footballer) { return footballer.IsGoalKeeper() == keeper; })) {
+        if (keeper ? deck->goalKeeper != 0 : id >= 111) break;
+        auto owned =
+            std::make_shared<OwnedFootballerData>(++id, GameStateManager::mUserId, OwnedFootballerType::Pc, row->id);
+        squad[owned->id] = owned;
+        if (keeper)
+          deck->user_footballer_id_keeper = deck->goalKeeper = owned->id;
+        else
+          *slots.at(static_cast<size_t>(id - 102)) = owned->id;
+      }
+    }
+    GameStateManager::mOwnedFootballerData.mValue(squad);
+    GameStateManager::UpdateTeamData({deck});
+    // The union as the server describes it.
+    UnionCupDataManager::GetInstance()->mMessanger->mGuild = std::make_shared<Guild>(platform::FromJson<Guild>(
+        platform::Json::Parse(R"({"guild_id": 4, "master_user_id": 1, "master_club_name": "Harbour Rovers",
+          "master_short_club_name": "HAR", "sub_master1_user_id": 0, "sub_master1_club_name": "",
+          "sub_master1_short_club_name": "", "sub_master2_user_id": 0, "sub_master2_club_name": "",
+          "sub_master2_short_club_name": "", "nationality_id": 1, "language_id": 0, "division_id": 1,
+          "field_guild_uniform_items": {"shirt_guild_item_id": 1, "pants_guild_item_id": 2, "socks_guild_item_id": 3,
+                                        "shoes_guild_item_id": 0, "gloves_guild_item_id": 0},
+          "keeper_guild_uniform_items": {"shirt_guild_item_id": 1, "pants_guild_item_id": 2, "socks_guild_item_id": 3,
+                                         "shoes_guild_item_id": 0, "gloves_guild_item_id": 0},
+          "guild_member_count": 12, "guild_emblem_guild_item_id": 1, "guild_name": "Coast Alliance",
+          "guild_stance_id": 1, "guild_comment": "", "guild_search_no": 900001})")));
+  }
+
+  Ref<ChampionshipController> Start() {
+    const auto changer = SceneChanger::Instance();
+    changer->SceneLoad(SceneName::CHAMPIONSHIP_CONTROLLER);
+    for (int i = 0; i < 200 && !changer->IsLoaded(SceneName::CHAMPIONSHIP_CONTROLLER); ++i) Step();
+    changer->SceneSetActive(SceneName::CHAMPIONSHIP_CONTROLLER, true);
+    const auto controller =
+        changer->GetScene(SceneName::CHAMPIONSHIP_CONTROLLER)->GetInChildren<ChampionshipController>();
+    const auto& guild = *UnionCupDataManager::GetInstance()->mMessanger->mGuild;
+    controller->Init([this] { ++ended; }, 1, ChampionshipController::PART::A, 1, "Union Cup Final",
+                     guild.field_guild_uniform_items, guild.keeper_guild_uniform_items);
+    return controller;
+  }
+  static Ref<Node> Stage(SceneName scene) { return SceneChanger::Instance()->GetScene(scene); }
+
+  int ended = 0;
+};
+
+TEST_F(UnionCeremonyTest, TheDeckStandsInTheUnionsKitAndTheBoardNamesTheUnion) {
+  const auto controller = Start();
+  for (int i = 0; i < 400 && controller->State() != ChampionshipController::STATE::A_PART; ++i) Step();
+  ASSERT_EQ(controller->State(), ChampionshipController::STATE::A_PART);
+  const Ref<Node> a = Stage(SceneName::CHAMPIONSHIP_00);
+  ASSERT_TRUE(a);
+  EXPECT_FALSE(a->FindDeep("Stand0")->active()) << "the club's own stands stay empty";
+  const Ref<Node> captain = a->FindDeep("GuildStand0");
+  ASSERT_TRUE(captain->active());
+  const auto footballer = captain->Get<UnionClient::Footballer>();
+  ASSERT_TRUE(footballer->GetPlayer()) << "built from the deck";
+  EXPECT_TRUE(captain->FindDeep("Trophy")) << "the winners' captain holds the trophy";
+  EXPECT_TRUE(captain->GetInChildren<PlaneShadow>(platform::Include::Inactive) || PlaneShadow::m_isUseHardShadow())
+      << "a shadow on the pitch";
+
+  for (int i = 0; i < 800 && controller->State() != ChampionshipController::STATE::B_PART; ++i) Step();
+  ASSERT_EQ(controller->State(), ChampionshipController::STATE::B_PART);
+  StepSeconds(2);
+  const Ref<Node> b = Stage(SceneName::CHAMPIONSHIP_01);
+  ASSERT_TRUE(b);
+  EXPECT_TRUE(b->FindDeep("GuildStand3")->active());
+  EXPECT_EQ(b->FindDeep("CupName")->Get<platform::Text>()->text(), "Union Cup Final") << "the cup's name as it is";
+  EXPECT_EQ(b->FindDeep("ClubName")->Get<platform::Text>()->text(), "Coast Alliance");
+  EXPECT_TRUE(b->FindDeep("Emblem")->active());
+
+  controller->End();
+  controller->End();
+  for (int i = 0; i < 100 && !controller->IsEnd(); ++i) Step();
+  controller->End();
+  Step(4);
+  EXPECT_EQ(ended, 1) << "the caller hears of the end once";
+}
+
+// Without a union the board keeps its name empty; without both kits the club's own ceremony plays.
+TEST_F(UnionCeremonyTest, WithOneKitMissingTheClubsOwnCeremonyPlays) {
+  UnionCupDataManager::GetInstance()->mMessanger->mGuild->keeper_guild_uniform_items.reset();
+  const auto controller = Start();
+  for (int i = 0; i < 400 && controller->State() != ChampionshipController::STATE::A_PART; ++i) Step();
+  const Ref<Node> a = Stage(SceneName::CHAMPIONSHIP_00);
+  ASSERT_TRUE(a);
+  EXPECT_TRUE(a->FindDeep("Stand0")->active());
+  EXPECT_FALSE(a->FindDeep("GuildStand0")->active());
 }
 
 }  // namespace
