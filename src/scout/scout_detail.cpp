@@ -670,7 +670,8 @@ void ScoutDetail::ClickBoxButton() {
   if (m_state != State::IDLE) return;
   Sound::PlayDecideSE();
   if (!eBoxWindow) return;
-  eBoxWindow->SetResetCallback(Bind([this] { generate(false); }));
+  // A refilled box changes only what the page counts.
+  eBoxWindow->SetResetCallback(Bind([this] { generate(true); }));
   eBoxWindow->node()->SetActive(true);
 }
 
