@@ -48,6 +48,16 @@ void SetText(const Ref<Node>& node, const std::string& text) {
     label->SetText(text);
 }
 
+// The master footballer at a place of the deck: its keeper for place 0, its field slot p - 1 for place p.
+int MasterIdAt(const std::shared_ptr<TeamData>& deck, int place) {
+  if (!deck) return 0;
+  const int64_t owned_id =
+      place == 0 ? deck->goalKeeper : deck->fieldPlayers.at(static_cast<size_t>(std::clamp(place, 1, 10) - 1));
+  const auto& owned = GameStateManager::mOwnedFootballerData.mValue();
+  const auto found = owned.find(owned_id);
+  return found != owned.end() && found->second ? found->second->footballer_id : 0;
+}
+
 }  // namespace
 
 // The stages' shared work.
@@ -102,7 +112,6 @@ void ChampionshipStage::allPause(bool is_pause) {
 void ChampionshipStage::buildPlayers(int ranking, const PosArray& pos_array, int stadium_id) {
   const auto user = GameStateManager::mUserData.mValue();
   const auto deck = GameStateManager::GetTeamData(GameStateManager::GetCurrentMainDeckNum());
-  const auto& owned = GameStateManager::mOwnedFootballerData.mValue();
   const UniformItemSet field = user && user->field_uniform_items ? *user->field_uniform_items : UniformItemSet{};
   const UniformItemSet keeper = user && user->keeper_uniform_items ? *user->keeper_uniform_items : UniformItemSet{};
   m_isGuild = false;
@@ -115,23 +124,8 @@ void ChampionshipStage::buildPlayers(int ranking, const PosArray& pos_array, int
     stand->node()->SetActive(true);
     const int place = pos_array[i];
     m_positions[i] = place;
-    int64_t owned_id = 0;
-    if (deck)
-      owned_id =
-          place == 0 ? deck->goalKeeper : deck->fieldPlayers.at(static_cast<size_t>(std::clamp(place, 1, 10) - 1));
-    const auto found = owned.find(owned_id);
-    const int master = found != owned.end() && found->second ? found->second->footballer_id : 0;
-    stand->Init(field, keeper, master, place != 0);
-    // The stand's animator poses him from now on: his own clips stand still.
-    for (const auto& clips : stand->node()->GetAllInChildren<platform::ClipPlayer>(platform::Include::Inactive))
-      clips->SetEnabled(false);
-    if (const auto animator = stand->node()->Get<platform::Animator>()) animator->Rebind();
-    if (const auto player = stand->GetPlayer())
-      player->MakeFaceLook(PlayerAvatar::AvatarDefine::FaceLookType::SMILE, 0, 0);
-    if (i < eMedal.size()) {
-      attach(eMedal[i], stand->node(), kChest, eMedalPosRot);
-      setTexture(eMedal[i], ranking);
-    }
+    stand->Init(field, keeper, MasterIdAt(deck, place), place != 0);
+    poseStand(i, stand->node(), stand->GetPlayer(), ranking);
   }
   buildStadium(stadium_id);
 }
@@ -144,7 +138,6 @@ void ChampionshipStage::buildGuildPlayers(int ranking, const PosArray& pos_array
     if (stand) stand->node()->SetActive(false);
   }
   const auto deck = GameStateManager::GetTeamData(deck_num);
-  const auto& owned = GameStateManager::mOwnedFootballerData.mValue();
   for (size_t i = 0; i < eGuildPlayers.size() && i < pos_array.size(); ++i) {
     const auto stand = eGuildPlayers[i];
     if (!stand) continue;
@@ -152,22 +145,22 @@ void ChampionshipStage::buildGuildPlayers(int ranking, const PosArray& pos_array
     m_positions[i] = place;
     stand->node()->SetActive(static_cast<bool>(deck));
     if (!deck) continue;
-    const int64_t owned_id =
-        place == 0 ? deck->goalKeeper : deck->fieldPlayers.at(static_cast<size_t>(std::clamp(place, 1, 10) - 1));
-    const auto found = owned.find(owned_id);
-    const int master = found != owned.end() && found->second ? found->second->footballer_id : 0;
-    stand->Init(&field, &keeper, master, place != 0, -1, true);
-    for (const auto& clips : stand->node()->GetAllInChildren<platform::ClipPlayer>(platform::Include::Inactive))
-      clips->SetEnabled(false);
-    if (const auto animator = stand->node()->Get<platform::Animator>()) animator->Rebind();
-    if (const auto player = stand->GetPlayer())
-      player->MakeFaceLook(PlayerAvatar::AvatarDefine::FaceLookType::SMILE, 0, 0);
-    if (i < eMedal.size()) {
-      attach(eMedal[i], stand->node(), kChest, eMedalPosRot);
-      setTexture(eMedal[i], ranking);
-    }
+    stand->Init(&field, &keeper, MasterIdAt(deck, place), place != 0, -1, true);
+    poseStand(i, stand->node(), stand->GetPlayer(), ranking);
   }
   buildStadium(stadium_id);
+}
+
+// The stand's animator poses him from now on: his own clips stand still. He smiles, with his medal on.
+void ChampionshipStage::poseStand(size_t i, const Ref<Node>& stand, const Ref<Player>& player, int ranking) {
+  for (const auto& clips : stand->GetAllInChildren<platform::ClipPlayer>(platform::Include::Inactive))
+    clips->SetEnabled(false);
+  if (const auto animator = stand->Get<platform::Animator>()) animator->Rebind();
+  if (player) player->MakeFaceLook(PlayerAvatar::AvatarDefine::FaceLookType::SMILE, 0, 0);
+  if (i < eMedal.size()) {
+    attach(eMedal[i], stand, kChest, eMedalPosRot);
+    setTexture(eMedal[i], ranking);
+  }
 }
 
 void ChampionshipStage::buildStadium(int stadium_id) {

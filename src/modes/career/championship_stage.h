@@ -56,6 +56,7 @@ class ChampionshipStage : public SceneBaseInMenuCommon {
                          const FieldGuildUniformItems& field, const KeeperGuildUniformItems& keeper);
   // The footballer on stand `i` of the ceremony being shown.
   Ref<Node> standNode(size_t i) const;
+  void poseStand(size_t i, const Ref<Node>& stand, const Ref<Player>& player, int ranking);
   void buildStadium(int stadium_id);
   void setShadows();
   void attach(const Ref<Node>& object, const Ref<Node>& player, const char* bone, const ChampPosRotData& pose) const;
