@@ -245,36 +245,33 @@ void ScoutDetail::HideFigures() {
 }
 
 // The figure of the shown pick-up: the footballer himself, the coach or trainer, or a figure holding up the item. On
-// the way in it is only made visible; on a new lottery the others are hidden first.
+// the way in it is only made visible; on a new lottery the others are hidden first. Hiding a figure drops its model,
+// so the one that is kept is never hidden on the way.
 void ScoutDetail::ShowPickupFigure(bool every_frame) {
   const PickupUnits* pickup = CurrentPickup();
   if (!pickup) return;
-  const auto show = [](const Ref<FigureBase>& figure) {
-    if (figure && !figure->node()->active()) figure->SetActive(true);
-  };
+  Ref<FigureBase> wanted;
+  bool item_picture = false;
   if (ScoutScene::IsCategoryFootballer(pickup->target_type)) {
-    if (!every_frame)
-      for (const auto& figure : std::initializer_list<Ref<FigureBase>>{eMobPlayer, eCoach, eTrainer})
-        if (figure) figure->SetActive(false);
-    if (!every_frame) Show(eImageItem ? eImageItem->node() : nullptr, false);
-    show(eFootballer);
+    wanted = eFootballer;
+  } else if (pickup->target_type == ScoutScene::TargetTypeItem()) {
+    const auto item = PickupItem(*pickup);
+    if (ScoutScene::IsCategoryCoach(item)) {
+      wanted = eCoach;
+    } else if (ScoutScene::IsCategoryTrainer(item)) {
+      wanted = eTrainer;
+    } else {
+      wanted = eMobPlayer;
+      item_picture = true;
+    }
+  } else {
     return;
   }
-  if (pickup->target_type != ScoutScene::TargetTypeItem()) return;
-  if (!every_frame) {
+  if (!every_frame)
     for (const auto& figure : std::initializer_list<Ref<FigureBase>>{eFootballer, eMobPlayer, eCoach, eTrainer})
-      if (figure) figure->SetActive(false);
-    Show(eImageItem ? eImageItem->node() : nullptr, false);
-  }
-  const auto item = PickupItem(*pickup);
-  if (ScoutScene::IsCategoryCoach(item)) {
-    show(eCoach);
-  } else if (ScoutScene::IsCategoryTrainer(item)) {
-    show(eTrainer);
-  } else {
-    show(eMobPlayer);
-    if (eImageItem) eImageItem->node()->SetActive(eImageItem->texture != nullptr);
-  }
+      if (figure && figure != wanted) figure->SetActive(false);
+  if (wanted && !wanted->node()->active()) wanted->SetActive(true);
+  if (eImageItem) eImageItem->node()->SetActive(item_picture && eImageItem->texture != nullptr);
 }
 
 // The page's fill; a free-draw update leaves the pick-up and the background as they are.
