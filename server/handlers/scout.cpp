@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -205,10 +206,22 @@ GachaResult DrawOne(int group, const GachaSchedulesData& schedule, State& state)
   return {.target_type = chosen->target_type, .target_value = chosen->target_value, .cnt = count};
 }
 
+// For journeys: the prizes that the next draws start with, whatever the weights say.
+std::deque<GachaResult> forced_prizes;
+
+CONTROL("scout-next", "TARGET_TYPE TARGET_VALUE") {
+  forced_prizes.push_back({.target_type = control.Number(0), .target_value = control.Number(1), .cnt = 1});
+}
+
 Results Draw(const GachaSchedulesData& schedule, const GachaStepsData& step, State& state) {
   Results results;
   const int draws = std::max(step.continue_num, 1);
   for (int i = 0; i < draws; ++i) {
+    if (!forced_prizes.empty()) {
+      results.push_back(forced_prizes.front());
+      forced_prizes.pop_front();
+      continue;
+    }
     int group = step.gacha_group;
     if (schedule.ex_gacha_type == ExGachaType::SPECIFIED && i < std::ssize(step.specified_gacha_groups_Data))
       group = step.specified_gacha_groups_Data[i];

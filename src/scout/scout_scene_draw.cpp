@@ -17,7 +17,7 @@
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
-#include "scout/scout_director_controller.h"
+#include "scout/reveal/scout_director_controller.h"
 #include "scout/scout_messanger.h"
 #include "scout/scout_pages.h"
 #include "scout/scout_scene.h"
@@ -254,7 +254,9 @@ void ScoutScene::procVersionCheck() {
 void ScoutScene::procReceive() {
   if (m_internalState == Step::INIT) {
     if (WaitForTeam()) return;
+    // The reveal and its build-up load while the draw is sent.
     SceneChanger::Instance()->SceneLoad(SceneName::SCOUT_DIRECTOR_CONTROLLER);
+    SceneChanger::Instance()->SceneLoad(SceneName::SCOUT_DIRECTOR_A);
     m_directorLoad = true;
     if (const auto gacha = SelectedGacha()) {
       const bool tickets = SaveDataManager::Data() && SaveDataManager::Data()->m_ScoutUseTicket;
@@ -530,6 +532,7 @@ void ScoutScene::procRetryGo() {
     startFadeOut();
     mElevenCount = 0;
     SceneChanger::Instance()->SceneLoad(SceneName::SCOUT_DIRECTOR_CONTROLLER);
+    SceneChanger::Instance()->SceneLoad(SceneName::SCOUT_DIRECTOR_A);
     m_directorLoad = true;
   } else if (m_nextState != State::ERROR) {
     SetRetryCountdown();

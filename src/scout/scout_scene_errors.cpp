@@ -15,7 +15,7 @@
 #include "model/team.h"
 #include "model/team_manager.h"
 #include "platform/ui/button.h"
-#include "scout/scout_director_controller.h"
+#include "scout/reveal/scout_director_controller.h"
 #include "scout/scout_messanger.h"
 #include "scout/scout_pages.h"
 #include "scout/scout_scene.h"

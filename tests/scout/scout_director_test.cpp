@@ -9,7 +9,9 @@
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/scout_effect_tables.h"
 #include "platform/base/random.h"
-#include "scout/scout_director_controller.h"
+#include "platform/ui/input.h"
+#include "scout/reveal/scout_director_controller.h"
+#include "scout/reveal/scout_director_parts.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
@@ -109,6 +111,121 @@ TEST_F(ScoutDirectorTest, AnEffectIsDrawnByItsWeightsAndTheHighestDrawnLeads) {
   EXPECT_EQ(Director::SelectScoutEffectShoesTex(Effect::NON), Scout::FigureBase::SHOES_TEX::NORMAL);
   EXPECT_EQ(Director::SelectScoutEffectShoesTex(Effect::NORMAL), Scout::FigureBase::SHOES_TEX::RARE);
   EXPECT_EQ(Director::SelectScoutEffectShoesTex(Effect::SPECIAL), Scout::FigureBase::SHOES_TEX::SPECIAL);
+}
+
+}  // namespace
+
+namespace {
+
+// A whole run on the real scenes: the director loads its parts beside the caller and steps them in order.
+class ScoutDirectorRunTest : public ScoutDirectorTest {
+ protected:
+  ScoutDirectorRunTest() {
+    changer_->SceneLoad(SceneName::SCOUT_DIRECTOR_CONTROLLER);
+    changer_->SceneLoad(SceneName::SCOUT_DIRECTOR_A);
+    StepUntil([this] { return changer_->IsLoaded(SceneName::SCOUT_DIRECTOR_CONTROLLER); });
+    const Ref<Node> root = changer_->GetScene(SceneName::SCOUT_DIRECTOR_CONTROLLER);
+    director_ = root ? root->Get<Director>() : nullptr;
+  }
+
+  static std::vector<std::shared_ptr<GachaResult>> Results(std::initializer_list<int> footballers) {
+    std::vector<std::shared_ptr<GachaResult>> results;
+    for (const int id : footballers)
+      results.push_back(std::make_shared<GachaResult>(
+          GachaResult{.target_type = Constant("TARGET_TYPE_PC_FOOTBALLER"), .target_value = id, .cnt = 1}));
+    return results;
+  }
+
+  void Start(std::initializer_list<int> footballers, Director::Part part = Director::Part::A) {
+    ASSERT_TRUE(director_);
+    changer_->SceneSetActive(SceneName::SCOUT_DIRECTOR_CONTROLLER, true);
+    director_->Init(Results(footballers), [this] { ++calls_; }, part);
+  }
+
+  bool StepUntil(const std::function<bool()>& done, int frames = 2000) {
+    for (int frame = 0; frame < frames; ++frame) {
+      if (done()) return true;
+      Step();
+    }
+    return done();
+  }
+
+  void Touch() {
+    platform::Input::FeedDown(0, {600, 300});
+    Step();
+    platform::Input::FeedUp(0, {600, 300});
+    Step();
+  }
+
+  const Ref<SceneChanger> changer_ = SceneChanger::Instance();
+  Ref<Director> director_;
+  int calls_ = 0;
+};
+
+TEST_F(ScoutDirectorRunTest, ASingleDrawBuildsUpRevealsAndCallsBackOnce) {
+  Start({901});
+  ASSERT_TRUE(StepUntil([this] { return director_->GetState() == Director::State::A_PART; }));
+  EXPECT_TRUE(changer_->IsActive(SceneName::SCOUT_DIRECTOR_A));
+  EXPECT_FALSE(changer_->IsLoaded(SceneName::SCOUT_DIRECTOR_C_01_01)) << "one prize needs no part C";
+  ASSERT_TRUE(StepUntil([this] { return director_->GetState() == Director::State::B_PART; }));
+  EXPECT_GE(director_->Time(), 5.5f) << "the build-up lasts its whole timeline";
+  EXPECT_TRUE(changer_->IsActive(SceneName::SCOUT_DIRECTOR_B_01_01));
+  EXPECT_TRUE(changer_->IsActive(SceneName::SCOUT_DIRECTOR_2D));
+  Step();
+  EXPECT_FALSE(changer_->IsLoaded(SceneName::SCOUT_DIRECTOR_A)) << "a part that has played unloads itself";
+  ASSERT_TRUE(StepUntil([this] { return calls_ > 0; }));
+  EXPECT_EQ(calls_, 1);
+  EXPECT_TRUE(director_->IsEnd());
+  EXPECT_FALSE(changer_->IsLoaded(SceneName::SCOUT_DIRECTOR_B_01_01));
+  EXPECT_FALSE(changer_->IsLoaded(SceneName::SCOUT_DIRECTOR_2D));
+  StepSeconds(1);
+  EXPECT_EQ(calls_, 1);
+  changer_->SceneSetActive(SceneName::SCOUT_DIRECTOR_CONTROLLER, false);
+  Step();
+  EXPECT_FALSE(changer_->IsLoaded(SceneName::SCOUT_DIRECTOR_CONTROLLER)) << "the next caller loads a new director";
+}
+
+TEST_F(ScoutDirectorRunTest, ATouchEndsEverythingButNotInTheFirstSecond) {
+  Start({900, 901, 901});
+  Touch();
+  ASSERT_LT(director_->Time(), Director::SKIP_WAIT_TIME);
+  ASSERT_TRUE(StepUntil([this] { return director_->GetState() == Director::State::A_PART; }));
+  EXPECT_EQ(calls_, 0) << "too early to skip";
+  if (director_->Time() < 1.2f) StepSeconds(1.2f - director_->Time());
+  Touch();
+  ASSERT_TRUE(StepUntil([this] { return calls_ > 0; }, 40));
+  EXPECT_EQ(calls_, 1);
+  for (const SceneName scene : {SceneName::SCOUT_DIRECTOR_A, SceneName::SCOUT_DIRECTOR_B_02_01,
+                                SceneName::SCOUT_DIRECTOR_C_02_01, SceneName::SCOUT_DIRECTOR_2D})
+    EXPECT_FALSE(changer_->IsLoaded(scene)) << SceneChanger::GetSceneString(scene);
+}
+
+TEST_F(ScoutDirectorRunTest, AMultiDrawShowsEachFurtherPrizeInPartC) {
+  Start({901, 901, 900}, Director::Part::B);
+  ASSERT_TRUE(StepUntil([this] { return director_->GetState() == Director::State::C_PART; }));
+  EXPECT_FALSE(changer_->IsActive(SceneName::SCOUT_DIRECTOR_A)) << "an award's reveal has no build-up";
+  const Ref<Node> root = changer_->GetScene(SceneName::SCOUT_DIRECTOR_C_01_01);
+  ASSERT_TRUE(root);
+  const Ref<ScoutDirectorPartCScene> part_c = root->Get<ScoutDirectorPartCScene>();
+  EXPECT_EQ(part_c->ResultCount(), 2) << "the first prize is part B's";
+  EXPECT_EQ(part_c->LoopCount(), 0);
+  const Ref<Node> rare = root->Find("Stage/Rare");
+  EXPECT_FALSE(rare->active());
+  StepSeconds(2.4f);
+  EXPECT_EQ(part_c->LoopCount(), 1);
+  EXPECT_TRUE(rare->active()) << "the star of the draw has the rare effect";
+  ASSERT_TRUE(StepUntil([this] { return calls_ > 0; }));
+  EXPECT_EQ(calls_, 1);
+}
+
+TEST_F(ScoutDirectorRunTest, EndBeforeTheRunCallsBackAtOnceAndOnlyOnce) {
+  ASSERT_TRUE(director_);
+  director_->Init(Results({901}), [this] { ++calls_; }, Director::Part::A);
+  director_->End();
+  EXPECT_EQ(calls_, 1);
+  director_->End();
+  EXPECT_EQ(calls_, 1);
+  EXPECT_TRUE(director_->IsEnd());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
-#include "scout/scout_director_controller.h"
+#include "scout/reveal/scout_director_controller.h"
 #include "ui/dialogs/award_panel.h"
 #include "ui/fader.h"
 
