@@ -14,6 +14,7 @@
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/text_data.h"
 #include "modes/career/career_data_manager.h"
+#include "modes/career/league_result_scene.h"
 #include "modes/career/league_situation_scene.h"
 #include "platform/scene/world.h"
 #include "platform/ui/raw_image.h"
@@ -232,6 +233,7 @@ TEST_F(LeagueSituationTest, AfterTheEventEndsTheMatchButtonsOnlyShowTheEndOfTheE
   Enter(5, 9);
   Open();
   EXPECT_TRUE(Shown("Time"));
+  driver.Shot("build/shots/league_situation_event.png");
   PassSeconds(31);
   for (const auto press : {&LeagueSituationScene::OnButtonClickGetReady, &LeagueSituationScene::OnButtonClickStarters,
                            &LeagueSituationScene::OnButtonClickGiveUp}) {
@@ -288,6 +290,46 @@ TEST_F(LeagueSituationTest, RetiringSendsTheLeagueAndReturnsToTheMap) {
   FinishSwitch();
   ASSERT_FALSE(replies.sent.empty());
   EXPECT_EQ(replies.sent.front().body["league_id"].AsInt(), 2);
+  EXPECT_EQ(SceneChanger::Instance()->GetNowScene(), SceneName::CAREER);
+}
+
+// After the league's last match the table waits for its OK, with a hint while the tutorial runs; the back key and
+// the header's return do nothing there. Looked at from the standing, both lead back to the map.
+TEST_F(LeagueSituationTest, TheTableAfterTheLastMatchLeavesOnlyByItsButton) {
+  user->v260_tutorial_status = 0;
+  Standing(1, 3, 0, 0, 5, 9, 3);
+  career->mNextMatchUser.reset();
+  career->mIsResultRanking = true;
+  ASSERT_TRUE(SceneChanger::Instance()->SceneChange(SceneName::LEAGUE_RANKING, true));
+  FinishSwitch();
+  driver.Step(2);
+  const auto table = platform::World::Find<CareerRankingScene>();
+  ASSERT_TRUE(table);
+  EXPECT_FALSE(career->mIsResultRanking);
+  EXPECT_TRUE(table->node()->FindDeep("Ok")->IsActiveInTree());
+  EXPECT_TRUE(table->node()->FindDeep("TapHere")->IsActiveInTree());
+  EXPECT_EQ(MenuCommon::Instance()->GetMenuType(), MenuCommon::MENU_TYPE::NORETURN_NOFOOTER);
+  driver.Back();
+  driver.Step(2);
+  EXPECT_FALSE(SceneChanger::Instance()->IsSceneChanging());
+  EXPECT_EQ(SceneChanger::Instance()->GetNowScene(), SceneName::LEAGUE_RANKING);
+}
+
+TEST_F(LeagueSituationTest, TheTableFromTheStandingReturnsToTheMapByTheBackKey) {
+  Standing(2, 1, 0, 0, 1, 3, 1);
+  Open();
+  Scene()->OnButtonClickRaking();
+  FinishSwitch();
+  driver.Step(2);
+  const auto table = platform::World::Find<CareerRankingScene>();
+  ASSERT_TRUE(table);
+  EXPECT_FALSE(table->node()->FindDeep("Ok")->IsActiveInTree());
+  EXPECT_EQ(MenuCommon::Instance()->GetMenuType(), MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
+  replies.Add(kCareerStats);
+  driver.Back();
+  driver.Step();
+  EXPECT_TRUE(career->mIsLeagueClear);
+  FinishSwitch();
   EXPECT_EQ(SceneChanger::Instance()->GetNowScene(), SceneName::CAREER);
 }
 
