@@ -17,6 +17,11 @@
 
 class ScoutScene;
 class ScoutScroller;
+class SNSPostTrigger;
+struct OwnedFootballerData;
+namespace PlayerAvatar {
+class AvatarController;
+}
 class DynamicScrollList;
 class LockButton;
 class LockToggle;
@@ -535,21 +540,6 @@ class ScoutDetail : public ScoutBase {
                      ClickDataButton))
 };
 
-// The large card of the results page: the drawn footballer or item that the page shows.
-class ResultCard : public ScoutBase {
- public:
-  void Show(const std::shared_ptr<GachaResult>& result, bool my_ticket);
-
-  Ref<platform::Image> eFrame;
-  Ref<platform::RawImage> eIcon;
-  Ref<platform::Text> eTextName;
-  Ref<platform::Text> eTextInfo;
-  Ref<platform::Text> eTextPayee;
-  Ref<Node> eStars;
-
-  COMPONENT(ResultCard, FIELDS(eFrame, eIcon, eTextName, eTextInfo, eTextPayee, eStars))
-};
-
 // What the next draw of the same lottery costs and how often the club can pay for it, or the retries left.
 class ScoutResultInfo : public ScoutBase {
  public:
@@ -581,66 +571,123 @@ class ScoutResultInfo : public ScoutBase {
             HANDLERS(ClickUseTicket))
 };
 
-// What the draw gave: the best result large, a list of all of them after a multi-draw, and the bonus.
+// What the draw gave: the last result in the server's order, a footballer in the club's kit with his status or the
+// drawn items, what the next draw costs, and what may be done with the draw. Its overlays are the box, the bonus and
+// the list of every result.
 class ScoutResult : public ScoutBase {
  public:
+  // The buttons of one layout: the footballer's or the items'.
+  struct ResultButton {
+    Ref<platform::RawImage> buttonScout;
+    Ref<Node> badgeNumScout;
+    Ref<platform::Text> textNumScout;
+    Ref<platform::Button> buttonOK;
+    Ref<platform::Text> textButtonOK;
+    Ref<platform::Button> buttonRelease;
+    Ref<platform::Text> textButtonRelease;
+    Ref<platform::RawImage> buttonRetry;
+    Ref<platform::Button> buttonBox;
+    Ref<platform::Button> buttonList;
+    Ref<platform::Text> textButtonList;
+    Ref<platform::Button> buttonQuit;
+    Ref<platform::Text> textButtonQuit;
+
+    RECORD(ResultButton,
+           FIELDS(buttonScout, badgeNumScout, textNumScout, buttonOK, textButtonOK, buttonRelease, textButtonRelease,
+                  buttonRetry, buttonBox, buttonList, textButtonList, buttonQuit, textButtonQuit))
+  };
+
+  void SetActive(bool active) override;
+  void OnWake() override;
+  void OnEnable() override;
+  void OnStep() override;
+  void OnDestroy() override { clear(); }
   void Refresh();
   void UpdateDayFree();
   void BadgeUpdate();
+  bool IsOpenList() const;
+  void LockTutorialSecondScoutEnd() {}
+  void ClickScoutButton();
+  void ClickOkButton();
+  void ClickReleaseButton();
+  void ClickRetryButton();
+  void ClickQuitButton();
+  void ClickDataButton();
+  void ClickBoxButton();
+  void ClickListButton();
+
+  // What the scene asks of its overlays.
   void SetMask(bool shown);
   void ShowEleven(bool shown);
-  bool IsElevenShown() const;
+  bool IsElevenShown() const { return IsOpenList(); }
   void ClickElevenBackOkButton();
   void ShowAddition(bool shown);
   bool IsAdditionShown() const;
   void ClickAdditionBackOkButton();
   Ref<platform::Button> ElevenOkButton() const;
-  void ClickOkButton();
-  void ClickAgainButton();
-  void ClickRetryButton();
-  void ClickReleaseButton();
-  void ClickQuitButton();
-  void ClickListButton();
-  void ClickBoxButton();
-  void OnEnable() override;
-  void SetActive(bool active) override;
+  // The button set in use; null before the first fill.
+  const ResultButton* InUse() const { return m_resultButton; }
 
   Ref<ScoutScene> eScoutScene;
-  Ref<Footballer> eFootballer;
-  Ref<MobPlayer> eMobPlayer;
-  Ref<platform::RawImage> eImageItem;
-  Ref<ResultCard> eMainCard;
-  Ref<platform::Text> eTextTitle;
-  Ref<ScoutResultInfo> eResultInfo;
   Ref<ScoutResultStatus> eScoutResultStatus;
+  Ref<ScoutResultInfo> eScoutResultPlayerInfo;
   Ref<ScoutResultItem> eScoutResultItem;
-  // Shown for a drawn footballer, or for a drawn item.
-  Ref<Node> ePlayerGet;
-  Ref<Node> eItemGet;
-  Ref<platform::Button> eButtonOk;
-  Ref<platform::Button> eButtonAgain;
-  Ref<platform::Button> eButtonRetry;
-  Ref<platform::Text> eTextRetry;
-  Ref<Node> eRetryLimit;
-  Ref<RemainingTime> eRemainingTime;
-  Ref<platform::Button> eButtonRelease;
-  Ref<platform::Button> eButtonList;
-  Ref<Node> eButtonBox;
+  Ref<ScoutResultInfo> eScoutResultItemInfo;
   Ref<ScoutResultBox> eScoutResultBox;
-  Ref<ScoutResultEleven> eScoutResultEleven;
   Ref<ScoutResultAddition> eScoutResultAddition;
+  Ref<ScoutResultEleven> eScoutResultEleven;
+  Ref<Node> eLayer4;
+  Ref<Node> eLayer5;
+  Ref<platform::RawImage> eImageFootballer;
+  Ref<platform::Text> eTitleText;
+  Ref<Node> ePlayerGet;
+  ResultButton eResultButtonPlayer;
+  Ref<Node> eItemGet;
+  ResultButton eResultButtonItem;
+  Ref<Node> eNoticeLimit;
+  Ref<Node> eNoticeRetry;
+  Ref<RemainingTime> eRemainingTime;
+  Ref<platform::Text> eTextRetry;
   Ref<Node> eMaskObject;
+  Ref<Node> eObjectDayFree;
+  Ref<platform::Text> eTextDayFree;
 
  private:
   void clear();
+  void generate();
+  bool IsRetryPending() const;
+  void SetBadge();
+  void SetDayFreeLine();
+  void SetLimit(const std::string& end_time);
+  void createTexture();
+  void setTexture(std::shared_ptr<platform::Texture> texture);
+  void setFaceLookScoutResultPlayer(int look);
+  void RequestRender();
+  void clearProfileWindowResource();
+  void clearAvatar();
+
+  std::shared_ptr<GachaSchedulesData> m_schedule;
+  std::shared_ptr<GachaStepsData> m_step;
+  std::shared_ptr<OwnedFootballerData> m_resultPlayer;
+  Ref<PlayerAvatar::AvatarController> m_resultAvatar;
+  Ref<PlayerAvatar::AvatarController> m_avatar;
+  int m_profileType = 9;  // The profile window of a scouted footballer.
+  ResultButton* m_resultButton = nullptr;
+  Ref<SNSPostTrigger> mPostTrigger;
+  bool m_isDayFree = false;
+  int m_dayFreeIndex = 0;
+  std::string m_dayFreeTimeTex;
+  bool m_firstFrame = true;
+  uint32_t m_renderRequest = 0;
 
   COMPONENT(ScoutResult,
-            FIELDS(eScoutScene, eFootballer, eMobPlayer, eImageItem, eMainCard, eTextTitle, eResultInfo, eButtonOk,
-                   eButtonAgain, eButtonRetry, eTextRetry, eRetryLimit, eRemainingTime, eButtonRelease, eButtonList,
-                   eButtonBox, eScoutResultBox, eScoutResultEleven, eScoutResultAddition, eMaskObject),
-            OPTIONAL(eScoutResultStatus, eScoutResultItem, ePlayerGet, eItemGet),
-            HANDLERS(ClickOkButton, ClickAgainButton, ClickRetryButton, ClickReleaseButton, ClickQuitButton,
-                     ClickListButton, ClickBoxButton, ClickElevenBackOkButton, ClickAdditionBackOkButton))
+            FIELDS(eScoutScene, eScoutResultStatus, eScoutResultPlayerInfo, eScoutResultItem, eScoutResultItemInfo,
+                   eScoutResultBox, eScoutResultAddition, eScoutResultEleven, eImageFootballer, eTitleText, ePlayerGet,
+                   eResultButtonPlayer, eItemGet, eResultButtonItem, eNoticeLimit, eNoticeRetry, eRemainingTime,
+                   eTextRetry, eMaskObject),
+            OPTIONAL(eLayer4, eLayer5, eObjectDayFree, eTextDayFree),
+            HANDLERS(ClickScoutButton, ClickOkButton, ClickReleaseButton, ClickRetryButton, ClickQuitButton,
+                     ClickDataButton, ClickBoxButton, ClickListButton, LockTutorialSecondScoutEnd))
 };
 
 // What a lottery's draw may give: its footballers, its items, or a word about it, one at a time. Only the cards that

@@ -2,12 +2,19 @@
 
 #include <array>
 
+#include "avatar/avatar_controller.h"
+#include "avatar/avatar_define.h"
+#include "avatar/avatar_infomation.h"
+#include "avatar/render_player.h"
+#include "avatar/uniform_item_set.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/save_data.h"
 #include "core/save_data_manager.h"
 #include "core/sound.h"
+#include "core/user_data.h"
 #include "core/utility.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/gacha_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
@@ -30,6 +37,8 @@
 #include "scout/scout_result_cards.h"
 #include "scout/scout_scene.h"
 #include "scout/scout_stars.h"
+#include "services/sns_post_trigger.h"
+#include "squad/profile/profile_window.h"
 #include "ui/controls/lock_base.h"
 #include "ui/controls/remaining_time.h"
 #include "ui/dialog_manager.h"
@@ -41,129 +50,418 @@ std::string Text(const char* key) { return TextDataManager::Change(key); }
 
 }  // namespace
 
-// ---- One card
+// ---- The page
 
-void ResultCard::Show(const std::shared_ptr<GachaResult>& result, bool my_ticket) {
-  if (!result) return;
-  int rarity = 0;
-  std::string payee = ScoutScene::GetPayeeText(result->gacha_result).value_or("");
-  if (const auto footballer = ScoutScene::GetOwnedFootballerData(result, my_ticket, false)) {
-    const CommonFootballerData& master = *footballer->commonData;
-    rarity = master.rarity_id;
-    Say(eTextName, master.name);
-    Say(eTextInfo,
-        Utility::StringFormat(Text("MSG_GACHARESULT_T_POSITION_LEVEL"),
-                              Player::GetPositionName(static_cast<int>(master.position_id)), footballer->level));
-    if (eIcon) eIcon->texture = PcFootballerData::LoadPositionIcon(master.position_id);
-  } else if (const auto item = ScoutScene::GetItemData(result)) {
-    rarity = item->rarity_id;
-    Say(eTextName, item->name);
-    Say(eTextInfo, Utility::StringFormat(Text("MSG_COMMON_T_ITEMNAME_NUM"), item->name, result->cnt));
-    if (eIcon) eIcon->texture = item->LoadIcon();
-  }
-  Say(eTextPayee, payee);
-  if (eTextPayee) eTextPayee->node()->SetActive(!payee.empty());
-  ShowStars(eStars, rarity);
-  if (eFrame) eFrame->color = Color::Named(RarityColour(rarity));
+namespace {
+
+void ShowNode(const Ref<platform::Component>& part, bool shown) {
+  if (part) part->node()->SetActive(shown);
 }
 
-// ---- The page
+// A picture button's picture lies inside the button, which is what is shown or hidden.
+void ShowPictureButton(const Ref<platform::RawImage>& picture, bool shown) {
+  if (picture && picture->node()->parent()) picture->node()->parent()->SetActive(shown);
+}
+
+void LoadPicture(const Ref<platform::RawImage>& picture, const char* name) {
+  if (!picture) return;
+  if (auto texture = GachaSchedulesData::LoadLanguageTexture(name)) picture->texture = std::move(texture);
+}
+
+// The last result of the draw, in the server's order.
+std::shared_ptr<GachaResult> LastResult(const Messanger& messanger) {
+  const auto& results = messanger.mOriginalGachaResults();
+  const int index = messanger.mOriginalGachaResultLastIndex();
+  return index >= 0 && index < std::ssize(results) ? results[index] : nullptr;
+}
+
+constexpr int UNIFORM_NUMBER_FIELD = 10;
+constexpr int UNIFORM_NUMBER_KEEPER = 1;
+constexpr int PROFILE_POSITION_NUMBER = 117;
+constexpr const char* RENDER_MOTION = "StatusStandA";
+
+}  // namespace
+
+void ScoutResult::OnWake() {
+  mPostTrigger = node()->GetInChildren<SNSPostTrigger>(platform::Include::Inactive);
+  if (mPostTrigger) mPostTrigger->IsActive(false);
+}
+
+void ScoutResult::OnStep() {
+  if (!eImageFootballer) return;
+  if (std::exchange(m_firstFrame, false)) return eImageFootballer->SetEnabled(false);
+  eImageFootballer->SetEnabled(eImageFootballer->texture != nullptr);
+}
 
 void ScoutResult::SetActive(bool active) {
   ScoutBase::SetActive(active);
+  for (const Ref<ScoutBase>& part : std::initializer_list<Ref<ScoutBase>>{eScoutResultStatus, eScoutResultPlayerInfo,
+                                                                          eScoutResultItemInfo, eScoutResultItem})
+    if (part) part->SetActive(active);
   if (active) return;
-  if (eFootballer) eFootballer->SetActive(false);
-  if (eMobPlayer) eMobPlayer->SetActive(false);
+  for (const Ref<ScoutBase>& panel :
+       std::initializer_list<Ref<ScoutBase>>{eScoutResultBox, eScoutResultAddition, eScoutResultEleven})
+    if (panel) panel->SetActive(false);
   clear();
-}
-
-void ScoutResult::clear() {
-  if (eImageItem) eImageItem->texture = nullptr;
-  if (eScoutResultEleven) eScoutResultEleven->SetActive(false);
-  if (eScoutResultAddition) eScoutResultAddition->SetActive(false);
-  if (eScoutResultBox) eScoutResultBox->SetActive(false);
+  for (ResultButton* set : {&eResultButtonPlayer, &eResultButtonItem}) {
+    if (set->buttonScout) set->buttonScout->texture = nullptr;
+    if (set->buttonRetry) set->buttonRetry->texture = nullptr;
+    for (const auto& text :
+         {set->textNumScout, set->textButtonOK, set->textButtonRelease, set->textButtonList, set->textButtonQuit})
+      Say(text, {});
+  }
 }
 
 void ScoutResult::OnEnable() {
+  Show(eLayer4, true);
+  Show(eLayer5, true);
+  generate();
+  for (ResultButton* set : {&eResultButtonPlayer, &eResultButtonItem}) {
+    LoadPicture(set->buttonScout, GachaSchedulesData::LANGUAGE_BUTTON_AGAIN);
+    LoadPicture(set->buttonRetry, GachaSchedulesData::LANGUAGE_BUTTON_RETRY);
+  }
   Show(eMaskObject, false);
-  Refresh();
 }
 
 void ScoutResult::SetMask(bool shown) { Show(eMaskObject, shown); }
 
 void ScoutResult::Refresh() {
+  generate();
+  if (eScoutResultStatus) eScoutResultStatus->Refresh();
+  if (eScoutResultPlayerInfo) eScoutResultPlayerInfo->Refresh();
+  if (eScoutResultItemInfo) eScoutResultItemInfo->Refresh();
+  if (eScoutResultItem) eScoutResultItem->Refresh();
+}
+
+bool ScoutResult::IsRetryPending() const {
+  const auto& messanger = *eScoutScene->GetMessanger();
+  return m_schedule && !messanger.mTransactionKey().empty() && messanger.mRetryNum() < m_schedule->retry_num;
+}
+
+void ScoutResult::SetLimit(const std::string& end_time) {
+  Show(eNoticeLimit, true);
+  if (!eRemainingTime || !m_schedule) return;
+  eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
+  eRemainingTime->SetTime(m_schedule->time_zone_type, end_time);
+}
+
+void ScoutResult::generate() {
+  clear();
+  for (const Ref<ScoutBase>& panel :
+       std::initializer_list<Ref<ScoutBase>>{eScoutResultBox, eScoutResultAddition, eScoutResultEleven})
+    if (panel) panel->SetActive(false);
   if (!eScoutScene) return;
   const auto& messanger = *eScoutScene->GetMessanger();
-  const auto& results = messanger.mGachaResults();
-  const auto schedule = eScoutScene->SelectedSchedule();
-  Say(eTextTitle, schedule ? schedule->name : std::string());
-  // The page shows the result chosen in the list, or the best one.
-  int shown = eScoutScene->mElevenNo;
-  if (shown < 0 || shown >= std::ssize(results)) shown = 0;
-  const auto result = shown < std::ssize(results) ? results[shown] : nullptr;
-  if (eMainCard) {
-    eMainCard->node()->SetActive(result != nullptr);
-    eMainCard->Show(result, eScoutScene->m_UsedMyTicket);
-  }
-  if (eFootballer) eFootballer->SetActive(false);
-  if (eMobPlayer) eMobPlayer->SetActive(false);
-  Show(eImageItem ? eImageItem->node() : nullptr, false);
-  if (result && ScoutScene::IsCategoryFootballer(result->target_type)) {
-    Show(ePlayerGet, true);
-    Show(eItemGet, false);
-  } else if (result && result->target_type == ScoutScene::TargetTypeItem()) {
-    Show(ePlayerGet, false);
-    Show(eItemGet, true);
-  }
-  if (result && ScoutScene::IsCategoryFootballer(result->target_type)) {
-    if (const auto footballer = ScoutScene::GetOwnedFootballerData(result, false, false); footballer && eFootballer) {
-      eFootballer->SetActive(true);
-      eFootballer->Init(
-          footballer->footballer_id, footballer->commonData->rarity_id >= 5, 0, nullptr,
-          footballer->commonData->rarity_id >= 7 ? FigureBase::SHOES_TEX::SPECIAL : FigureBase::SHOES_TEX::RARE);
+  const auto last = LastResult(messanger);
+  const auto gacha = messanger.At(eScoutScene->mGachaId);
+  bool release = true;
+  if (last && gacha) {
+    m_schedule = GachaSchedulesDataManager::Get(gacha->gacha_schedule_id);
+    m_step = GachaStepsDataManager::GetGachaStepsDataWithGroupId(gacha->gacha_schedule_id, gacha->step);
+    m_dayFreeIndex = ScoutScene::GetDayFreeIndex(gacha);
+    m_isDayFree = ScoutScene::IsDayFree(gacha, m_dayFreeIndex);
+    m_dayFreeTimeTex = ScoutScene::GetDayFreeGachaTime(gacha, m_isDayFree, m_dayFreeIndex);
+    eScoutScene->m_IsSelectGachaDayFree = m_isDayFree;
+    eScoutScene->m_SelectGachaDayFreeIndex = m_dayFreeIndex;
+    if (ScoutScene::IsCategoryFootballer(last->target_type)) {
+      m_resultPlayer = ScoutScene::GetOwnedFootballerData(last, eScoutScene->m_UsedMyTicket, messanger.mIsDayFree());
+      if (m_resultPlayer) createTexture();
+      clearProfileWindowResource();
+      Show(ePlayerGet, true);
+      Show(eItemGet, false);
+      m_resultButton = &eResultButtonPlayer;
+      if (mPostTrigger) mPostTrigger->IsActive(true);
+    } else if (ScoutScene::IsCategoryItem(last->target_type)) {
+      Show(ePlayerGet, false);
+      Show(eItemGet, true);
+      m_resultButton = &eResultButtonItem;
     }
-  } else if (const auto item = ScoutScene::GetItemData(result); item && eImageItem) {
-    eImageItem->texture = item->LoadIcon();
-    Show(eImageItem->node(), eImageItem->texture != nullptr);
+    if (m_schedule && m_step && m_resultButton) {
+      ResultButton& set = *m_resultButton;
+      ShowNode(set.buttonBox, m_schedule->ex_gacha_type == ExGachaType::BOX);
+      const bool retry = IsRetryPending();
+      ShowPictureButton(set.buttonScout, !retry);
+      ShowNode(set.buttonOK, retry);
+      ShowNode(set.buttonRelease, !retry);
+      ShowPictureButton(set.buttonRetry, retry);
+      ShowNode(set.buttonQuit, !retry);
+      Show(eNoticeRetry, retry);
+      if (retry) {
+        Say(eTextRetry,
+            Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK30"), m_schedule->retry_num - messanger.mRetryNum()));
+        if (!messanger.mRetryEndTime().empty()) SetLimit(messanger.mRetryEndTime());
+        release = false;
+      } else if (m_schedule->step_num > 1 && gacha->step > 1) {
+        if (!gacha->step_end_time.empty()) SetLimit(gacha->step_end_time);
+      } else {
+        Show(eNoticeLimit, false);
+      }
+    }
   }
+  if (m_resultButton) {
+    ResultButton& set = *m_resultButton;
+    ShowNode(set.buttonList, false);
+    SetBadge();
+    const auto drawn = GachaStepsDataManager::GetGachaStepsDataWithGroupId(messanger.mScheduleId, messanger.mStepId);
+    const bool list =
+        drawn && drawn->IsElevenGacha() && !ScoutScene::IsGachaResultAllItem(messanger.mOriginalGachaResults());
+    ShowNode(set.buttonRelease, !list && release);
+    if (eScoutResultEleven) eScoutResultEleven->SetActive(list);
+    ShowNode(set.buttonList, list);
+    if (last && ScoutScene::IsCategoryItem(last->target_type)) ShowNode(set.buttonRelease, false);
+    Say(eTitleText, Text("MSG_GACHARESULT_T_CHECK_31"));
+    Say(set.textButtonOK, Text("MSG_GACHARESULT_B_FIX"));
+    Say(set.textButtonRelease, Text("MSG_GACHARESULT_B_RELEASE"));
+    Say(set.textButtonList, Text("MSG_GACHA_LIST_03"));
+    Say(set.textButtonQuit, Text("MSG_GACHARESULT_B_RETURN"));
+  }
+  SetDayFreeLine();
+}
 
-  const bool pending = !messanger.mTransactionKey().empty();
-  const bool retry = eScoutScene->IsRetryScout();
-  Show(eButtonRetry ? eButtonRetry->node() : nullptr, pending && schedule && schedule->retry_num > 1);
-  if (eButtonRetry) eButtonRetry->SetInteractable(retry);
-  if (schedule)
-    Say(eTextRetry, Utility::StringFormat(Text("MSG_GACHA_T_MAIN_16"), schedule->retry_num - messanger.mRetryNum()));
-  Show(eRetryLimit, pending && messanger.mTimer());
-  if (pending && eRemainingTime && schedule) {
-    eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
-    eRemainingTime->SetTime(schedule->time_zone_type, messanger.mRetryEndTime(), true);
-  }
-  const bool releasable = result && !pending &&
-                          (result->gacha_result == ScoutScene::AddFootballerToUserFootballer() ||
-                           result->gacha_result == ScoutScene::AddFootballerToClubHouse());
-  Show(eButtonRelease ? eButtonRelease->node() : nullptr, releasable);
-  Show(eButtonList ? eButtonList->node() : nullptr, messanger.mOriginalGachaResults().size() > 1);
-  Show(eButtonBox, schedule && schedule->ex_gacha_type == ExGachaType::BOX);
-  if (eButtonOk)
-    if (const auto label = eButtonOk->node()->GetInChildren<platform::Text>())
-      label->SetText(Text(pending ? "MSG_GACHARESULT_B_FIX" : "MSG_COMMON_B_OK"));
-  UpdateDayFree();
+// How often the same lottery can be drawn again.
+void ScoutResult::SetBadge() {
+  if (!m_resultButton || !eScoutScene) return;
+  bool stepup = false;
+  const int count = eScoutScene->GetCount(eScoutScene->mGachaId, m_isDayFree, true, stepup);
+  Show(m_resultButton->badgeNumScout, count > 0);
+  Say(m_resultButton->textNumScout,
+      Utility::StringFormat(Text(stepup ? "MSG_GACHA_T_STEPUP_ENABLE" : "MSG_GACHA_T_MAIN_15"), count));
+}
+
+void ScoutResult::SetDayFreeLine() {
+  if (!eObjectDayFree || !eTextDayFree) return;
+  const bool shown = m_dayFreeIndex != 0 && !m_dayFreeTimeTex.empty();
+  Say(eTextDayFree, shown ? m_dayFreeTimeTex : std::string());
+  Show(eObjectDayFree, shown);
 }
 
 void ScoutResult::UpdateDayFree() {
   if (!eScoutScene) return;
-  const auto gacha = eScoutScene->SelectedGacha();
+  const auto gacha = eScoutScene->GetMessanger()->At(eScoutScene->mGachaId);
   const int index = ScoutScene::GetDayFreeIndex(gacha);
   const bool free = ScoutScene::IsDayFree(gacha, index);
-  eScoutScene->m_IsSelectGachaDayFree = free;
-  eScoutScene->m_SelectGachaDayFreeIndex = free ? index : 0;
-  if (eResultInfo) eResultInfo->Refresh();
-  if (eScoutResultStatus) eScoutResultStatus->Refresh();
-  if (eScoutResultItem) eScoutResultItem->Refresh();
-  bool stepup = false;
-  if (eButtonAgain) eButtonAgain->SetInteractable(eScoutScene->GetCount(eScoutScene->mGachaId, free, true, stepup) > 0);
+  const std::string time = ScoutScene::GetDayFreeGachaTime(gacha, free, index);
+  if (index == m_dayFreeIndex && free == m_isDayFree && time == m_dayFreeTimeTex) return;
+  m_dayFreeIndex = eScoutScene->m_SelectGachaDayFreeIndex = index;
+  m_isDayFree = eScoutScene->m_IsSelectGachaDayFree = free;
+  m_dayFreeTimeTex = time;
+  SetBadge();
+  SetDayFreeLine();
+  for (const Ref<ScoutResultInfo>& panel : {eScoutResultPlayerInfo, eScoutResultItemInfo})
+    if (panel && panel->node()->active()) panel->Refresh();
 }
 
+void ScoutResult::BadgeUpdate() {
+  if (!eScoutScene || !m_schedule || !m_step) return;
+  const auto& messanger = *eScoutScene->GetMessanger();
+  if (IsRetryPending()) {
+    Show(eNoticeRetry, true);
+    Say(eTextRetry,
+        Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK30"), m_schedule->retry_num - messanger.mRetryNum()));
+    if (messanger.mTimer()) Show(eNoticeLimit, true);
+    return;
+  }
+  const auto gacha = messanger.At(eScoutScene->mGachaId);
+  if (m_schedule->step_num > 1 && gacha && gacha->step > 1) {
+    Show(eNoticeRetry, false);
+    if (messanger.mTimer()) Show(eNoticeLimit, true);
+    return;
+  }
+  Show(eNoticeRetry, false);
+  Show(eNoticeLimit, false);
+}
+
+bool ScoutResult::IsOpenList() const { return eScoutResultEleven && eScoutResultEleven->node()->active(); }
+
+// ---- The footballer's picture: a figure in the club's kit, rendered once and kept for his face.
+
+void ScoutResult::createTexture() {
+  if (!m_resultPlayer || !m_resultPlayer->commonData) return;
+  const CommonFootballerData& master = *m_resultPlayer->commonData;
+  const auto look = std::make_shared<PlayerAvatar::AvatarInfomation>();
+  look->SetInfomation(master.GetPersonAvatarInfomation());
+  const auto user = GameStateManager::mUserData.mValue();
+  const auto position = static_cast<FootballerPositionType>(master.position_id);
+  if (user && position >= FootballerPositionType::FW && position <= FootballerPositionType::GK) {
+    const bool keeper = position == FootballerPositionType::GK;
+    auto uniform = std::make_shared<UniformAvatarInfomation>(keeper ? PlayerAvatarType::GoalKeeper
+                                                                    : PlayerAvatarType::FieldPlayer);
+    if (const auto& own = keeper ? user->keeper_uniform : user->field_uniform) uniform->CopyFrom(own);
+    if (const auto& items = keeper ? user->keeper_uniform_items : user->field_uniform_items) uniform->SetItem(*items);
+    uniform->player_type = keeper ? PlayerAvatarType::GoalKeeper : PlayerAvatarType::FieldPlayer;
+    const Ref<GameStateManager> session = GameStateManager::GetInstance();
+    look->SetInfomation(uniform,
+                        keeper ? session->GetGoalKeeperBodyTexture(false) : session->GetFeildPlayerBodyTexture(false));
+    look->uniformNumber = keeper ? UNIFORM_NUMBER_KEEPER : UNIFORM_NUMBER_FIELD;
+  }
+  m_avatar = PlayerAvatar::AvatarController::Create(look, true, false);
+  if (!m_avatar) return;
+  m_avatar->node()->SetParent(node());
+  m_avatar->PlayAnimation(PlayerAvatar::AnimationId::F_Halfspeed);
+  m_avatar->node()->name = master.name;
+  m_avatar->SetVisible(false);
+  m_avatar->node()->SetLocalPosition(Vec3(0, -1000, 0));
+  // A redo may still be chosen: the face waits for the choice.
+  const auto& messanger = *eScoutScene->GetMessanger();
+  const bool retry_left =
+      m_schedule && !messanger.mTransactionKey().empty() && messanger.mRetryNum() < m_schedule->retry_num;
+  if (m_schedule && !retry_left)
+    return setFaceLookScoutResultPlayer(static_cast<int>(PlayerAvatar::AvatarDefine::FaceLookType::SMILE));
+  RequestRender();
+}
+
+void ScoutResult::RequestRender() {
+  if (!m_avatar || !RenderPlayer::GetInstance()) return;
+  const RenderPlayer::RenderSetting setting{.mMotion = RENDER_MOTION,
+                                            .mMotionNormalizedTime = 0,
+                                            .mCameraType = RenderPlayer::CameraType::SCOUT_RESULT,
+                                            .mSize = RenderPlayer::ResolutionSize::SIZE_512};
+  if (m_renderRequest) RenderPlayer::GetInstance()->RemoveRequest(m_renderRequest);
+  m_renderRequest = RenderPlayer::GetInstance()->RenderRequest(
+      m_avatar, std::make_shared<RenderPlayer::RenderSetting>(setting),
+      Bind([this](std::shared_ptr<platform::Texture> texture) { setTexture(std::move(texture)); }), false,
+      RenderPlayer::Priority::LAST);
+}
+
+void ScoutResult::setTexture(std::shared_ptr<platform::Texture> texture) {
+  m_renderRequest = 0;
+  if (eImageFootballer) eImageFootballer->texture = std::move(texture);
+  node()->SetActive(true);
+}
+
+void ScoutResult::setFaceLookScoutResultPlayer(int look) {
+  if (!m_resultPlayer || !m_avatar) return;
+  const std::shared_ptr<CommonFootballerData> row = m_resultPlayer->commonData ? m_resultPlayer->commonData
+                                                    : m_resultPlayer->pcData
+                                                        ? m_resultPlayer->pcData
+                                                        : PcFootballerDataManager::Get(m_resultPlayer->footballer_id);
+  if (!row) return;
+  m_avatar->SetFaceLook(static_cast<PlayerAvatar::AvatarDefine::FaceLookType>(look), row);
+  RequestRender();
+}
+
+void ScoutResult::clearProfileWindowResource() {
+  if (!m_resultAvatar) return;
+  m_resultAvatar->CleanAvatar(PlayerAvatar::AvatarController::AccessFlag::Normal);
+  std::exchange(m_resultAvatar, nullptr)->node()->Destroy();
+}
+
+void ScoutResult::clearAvatar() {
+  if (m_renderRequest && RenderPlayer::GetInstance()) RenderPlayer::GetInstance()->RemoveRequest(m_renderRequest);
+  m_renderRequest = 0;
+  if (!m_avatar) return;
+  m_avatar->CleanAvatar(PlayerAvatar::AvatarController::AccessFlag::Normal);
+  std::exchange(m_avatar, nullptr)->node()->Destroy();
+}
+
+void ScoutResult::clear() {
+  if (eImageFootballer) eImageFootballer->texture = nullptr;
+  Say(eTitleText, {});
+  Say(eTextRetry, {});
+  m_schedule = nullptr;
+  m_step = nullptr;
+  m_resultPlayer = nullptr;
+  clearProfileWindowResource();
+  clearAvatar();
+}
+
+// ---- The overlays
+
+void ScoutResult::ShowEleven(bool shown) {
+  if (!eScoutResultEleven) return;
+  // Shown again, it is filled again.
+  if (shown && eScoutResultEleven->node()->active()) eScoutResultEleven->Refresh();
+  eScoutResultEleven->SetActive(shown);
+}
+
+Ref<platform::Button> ScoutResult::ElevenOkButton() const {
+  return eScoutResultEleven ? eScoutResultEleven->eButtonOK : nullptr;
+}
+
+void ScoutResult::ClickElevenBackOkButton() {
+  if (eScoutResultEleven) eScoutResultEleven->ClickBackOkButton();
+}
+
+void ScoutResult::ShowAddition(bool shown) {
+  if (!eScoutResultAddition) return;
+  if (shown) {
+    eScoutResultAddition->node()->SetActive(true);
+  } else {
+    eScoutResultAddition->SetActive(false);
+  }
+}
+
+bool ScoutResult::IsAdditionShown() const { return eScoutResultAddition && eScoutResultAddition->node()->active(); }
+
+void ScoutResult::ClickAdditionBackOkButton() {
+  if (eScoutResultAddition) eScoutResultAddition->ClickBackOkButton();
+}
+
+// ---- Buttons: each waits for the scene's results state.
+
+void ScoutResult::ClickScoutButton() {
+  if (!eScoutScene || !eScoutScene->IsScoutResult()) return;
+  eScoutScene->GachaStart(true);
+  Sound::PlayDecideSE();
+}
+
+void ScoutResult::ClickOkButton() {
+  if (!eScoutScene || !eScoutScene->IsScoutResult()) return;
+  setFaceLookScoutResultPlayer(static_cast<int>(PlayerAvatar::AvatarDefine::FaceLookType::SMILE));
+  eScoutScene->ClickOkButton(true);
+}
+
+void ScoutResult::ClickReleaseButton() {
+  if (!eScoutScene || !eScoutScene->IsScoutResult()) return;
+  setFaceLookScoutResultPlayer(static_cast<int>(PlayerAvatar::AvatarDefine::FaceLookType::SAD));
+  eScoutScene->ClickReleaseButton();
+}
+
+void ScoutResult::ClickRetryButton() {
+  if (!eScoutScene || !eScoutScene->IsScoutResult()) return;
+  setFaceLookScoutResultPlayer(static_cast<int>(PlayerAvatar::AvatarDefine::FaceLookType::SAD));
+  eScoutScene->ClickRetryButton();
+}
+
+void ScoutResult::ClickQuitButton() {
+  if (!eScoutScene || !eScoutScene->IsScoutResult()) return;
+  setFaceLookScoutResultPlayer(static_cast<int>(PlayerAvatar::AvatarDefine::FaceLookType::SMILE));
+  eScoutScene->ClickQuitButton();
+}
+
+// The shown footballer's profile, on a figure of his own that goes with the window.
+void ScoutResult::ClickDataButton() {
+  if (!eScoutScene || !eScoutScene->IsScoutResult()) return;
+  if (m_resultPlayer && !m_resultAvatar)
+    m_resultAvatar = m_resultPlayer->CreateAvatar(node(), nullptr, true, PROFILE_POSITION_NUMBER);
+  const Ref<Player> player = m_resultAvatar ? m_resultAvatar->node()->Get<Player>() : nullptr;
+  if (player) {
+    if (const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow()) {
+      window->node()->SetActive(true);
+      window->Init(player, Bind([this, window](const Ref<Player>&) {
+                     ProfileWindow::DeleteProfileWindow(window);
+                     clearProfileWindowResource();
+                   }),
+                   static_cast<ProfileWindow::Type>(m_profileType));
+    }
+  }
+  Sound::PlayDecideSE();
+}
+
+void ScoutResult::ClickBoxButton() {
+  if (!eScoutScene || !eScoutScene->IsScoutResult()) return;
+  if (eScoutResultBox) {
+    eScoutResultBox->SetResetCallback(Bind([this] { Refresh(); }));
+    eScoutResultBox->node()->SetActive(true);
+  }
+  Sound::PlayDecideSE();
+}
+
+void ScoutResult::ClickListButton() {
+  if (!eScoutScene || !eScoutScene->IsScoutResult()) return;
+  ShowEleven(true);
+  Sound::PlayDecideSE();
+}
 // ---- The drawn footballer's status
 
 void ScoutResultStatus::SetActive(bool active) {
@@ -194,20 +492,14 @@ void ScoutResultStatus::setSkill(int skill_id, int passive_skill_id, const Ref<p
   if (!name.empty()) line->SetText(Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK41"), name));
 }
 
-// The footballer that the page shows: the one chosen in the list of every result, or the first.
+// The footballer that the page shows: the last of the draw, in the server's order.
 void ScoutResultStatus::generate() {
   clear();
   if (eLockButtonData) eLockButtonData->mLocked(false);
   if (!eScoutScene) return;
   const auto& messanger = *eScoutScene->GetMessanger();
-  const auto& results = messanger.mGachaResults();
-  int shown = eScoutScene->mElevenNo;
-  if (shown < 0 || shown >= std::ssize(results)) shown = 0;
-  const auto result = shown < std::ssize(results) ? results[shown] : nullptr;
   const auto footballer =
-      result && ScoutScene::IsCategoryFootballer(result->target_type)
-          ? ScoutScene::GetOwnedFootballerData(result, eScoutScene->m_UsedMyTicket, messanger.mIsDayFree())
-          : nullptr;
+      ScoutScene::GetOwnedFootballerData(LastResult(messanger), eScoutScene->m_UsedMyTicket, messanger.mIsDayFree());
   if (!footballer || !footballer->commonData) return;
   const CommonFootballerData& master = *footballer->commonData;
   if (eImageNationality) GameCommonManager::SetNationalityImage(eImageNationality->node(), master.nationality_id, true);
@@ -269,14 +561,7 @@ void ScoutResultItem::generate() {
       object->Destroy();
     }
   }
-  // The list scrolls only when it is taller than its view.
-  if (eScrollArea) {
-    platform::RebuildLayout(eScrollArea->node());
-    const bool taller = eLayout->size().y > eScrollArea->node()->size().y + 0.5f;
-    eScrollArea->vertical = taller;
-    eLayout->SetAnchoredPosition({eLayout->anchored_position().x, 0});
-    Show(eScrollbar, taller);
-  }
+  SizeCardGrid(eLayout, eScrollArea, eScrollbar, static_cast<int>(m_itemPanels.size()), false);
   Say(eTitleText, Text("MSG_GACHARESULT_T_CHECK_32"));
 }
 
@@ -412,84 +697,8 @@ void ScoutResultInfo::ClickUseTicket() {
       Bind([this](Ref<::Dialog>, int) { WriteCostLine(); }));
 }
 
-void ScoutResult::BadgeUpdate() {
-  if (!eScoutScene || !eButtonRetry) return;
-  eButtonRetry->SetInteractable(eScoutScene->IsRetryScout());
-}
-
-// ---- The list of every result, and the bonus
-
-void ScoutResult::ShowEleven(bool shown) {
-  if (!eScoutResultEleven) return;
-  // Shown again, it is filled again.
-  if (shown && eScoutResultEleven->node()->active()) eScoutResultEleven->Refresh();
-  eScoutResultEleven->SetActive(shown);
-}
-
-bool ScoutResult::IsElevenShown() const { return eScoutResultEleven && eScoutResultEleven->node()->active(); }
-
-Ref<platform::Button> ScoutResult::ElevenOkButton() const {
-  return eScoutResultEleven ? eScoutResultEleven->eButtonOK : nullptr;
-}
-
-void ScoutResult::ClickElevenBackOkButton() {
-  if (eScoutResultEleven) eScoutResultEleven->ClickBackOkButton();
-}
-
-void ScoutResult::ShowAddition(bool shown) {
-  if (!eScoutResultAddition) return;
-  if (shown) {
-    eScoutResultAddition->node()->SetActive(true);
-  } else {
-    eScoutResultAddition->SetActive(false);
-  }
-}
-
-bool ScoutResult::IsAdditionShown() const { return eScoutResultAddition && eScoutResultAddition->node()->active(); }
-
-void ScoutResult::ClickAdditionBackOkButton() {
-  if (eScoutResultAddition) eScoutResultAddition->ClickBackOkButton();
-}
-
-// ---- Buttons
-
-void ScoutResult::ClickOkButton() {
-  if (eScoutScene) eScoutScene->ClickOkButton(true);
-}
-
-void ScoutResult::ClickAgainButton() {
-  if (!eScoutScene) return;
-  Sound::PlayDecideSE();
-  eScoutScene->GachaStart(true);
-}
-
-void ScoutResult::ClickRetryButton() {
-  if (eScoutScene) eScoutScene->ClickRetryButton();
-}
-
-void ScoutResult::ClickReleaseButton() {
-  if (eScoutScene) eScoutScene->ClickReleaseButton();
-}
-
-void ScoutResult::ClickQuitButton() {
-  if (eScoutScene) eScoutScene->ClickQuitButton();
-}
-
-void ScoutResult::ClickBoxButton() {
-  Sound::PlayDecideSE();
-  if (!eScoutResultBox) return;
-  eScoutResultBox->SetResetCallback(Bind([this] { Refresh(); }));
-  eScoutResultBox->node()->SetActive(true);
-}
-
-void ScoutResult::ClickListButton() {
-  Sound::PlayDecideSE();
-  ShowEleven(true);
-}
-
 }  // namespace Scout
 
-REGISTER_COMPONENT(Scout::ResultCard);
 REGISTER_COMPONENT(Scout::ScoutResultStatus);
 REGISTER_COMPONENT(Scout::ScoutResultItem);
 REGISTER_COMPONENT(Scout::ScoutResultInfo);

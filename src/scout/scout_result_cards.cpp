@@ -13,6 +13,7 @@
 #include "model/pc_footballer_data.h"
 #include "model/player.h"
 #include "platform/render/texture.h"
+#include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
@@ -22,6 +23,7 @@
 #include "scout/scout_scene.h"
 #include "scout/scout_stars.h"
 #include "squad/profile/profile_window.h"
+#include "title/tutorial_manager.h"
 
 namespace Scout {
 namespace {
@@ -45,6 +47,30 @@ void Payee(const Ref<platform::Text>& text, int gacha_result, bool release) {
 }
 
 }  // namespace
+
+int CardGridHeight(const platform::GridLayout& grid, int count, bool gap_below_each_row) {
+  const int columns = std::max(grid.columns, 1);
+  const int rows = (count + columns - 1) / columns;
+  const int cell = static_cast<int>(grid.cell.y), gap = static_cast<int>(grid.gap.y);
+  const int padding = static_cast<int>(grid.padding.top) + static_cast<int>(grid.padding.bottom);
+  return gap_below_each_row ? rows * cell + rows * gap + padding - 1 : rows * cell + (rows - 1) * gap + padding;
+}
+
+void SizeCardGrid(const Ref<Node>& content, const Ref<platform::ScrollView>& view, const Ref<Node>& bar, int count,
+                  bool gap_below_each_row) {
+  const auto grid = content ? content->Get<platform::GridLayout>() : nullptr;
+  if (!grid || !view) return;
+  const float shown = view->node()->size().y;
+  float height = static_cast<float>(CardGridHeight(*grid, count, gap_below_each_row));
+  view->vertical = true;
+  if (height < shown) {
+    view->vertical = false;
+    height = shown;
+  }
+  content->SetHeight(height);
+  content->SetAnchoredPosition({content->anchored_position().x, 0});
+  if (bar) bar->SetActive(shown < height);
+}
 
 // ---- The footballer cards
 
@@ -211,6 +237,7 @@ void ScoutResultCardList::SetActive(bool active) {
 }
 
 void ScoutResultCardList::clear() {
+  for (const auto& text : {eTitleText, eText, eTextSubTitle}) Say(text, {});
   for (const Ref<ScoutBase>& card : std::exchange(m_panels, {})) {
     if (!card) continue;
     card->SetActive(false);
@@ -237,13 +264,29 @@ void ScoutResultCardList::ClickBackOkButton() {
   clickOkButton();
 }
 
+// Released only while no redo is open: a redo may still be chosen for a draw that is not yet the club's.
 void ScoutResultEleven::generate() {
   clear();
   if (!eScoutScene) return;
   const auto& messanger = *eScoutScene->GetMessanger();
+  bool release = false;
+  if (const auto gacha = messanger.At(eScoutScene->mGachaId)) {
+    const auto schedule = GachaSchedulesDataManager::Get(gacha->gacha_schedule_id);
+    release = !(!messanger.mTransactionKey().empty() && schedule && messanger.mRetryNum() < schedule->retry_num &&
+                messanger.TimerGetElapsedLimit(false) != platform::TimeSpan());
+  }
   const auto& results = messanger.mGachaResults();
-  // While a retry waits, nothing of the draw is the club's yet.
-  const bool release = messanger.mTransactionKey().empty();
+  Say(eTitleText, Text("MSG_GACHA_LIST_01"));
+  Say(eTextSubTitle, Text("MSG_GACHA_LIST_02"));
+  if (ScoutScene::IsGachaResultAllPlayer(results)) {
+    Say(eText, Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK17"), results.size()));
+  } else if (ScoutScene::IsGachaResultAllItem(results)) {
+    Say(eText, Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK17_ITEM"), results.size()));
+  } else if (ScoutScene::IsGachaResultMixture(results)) {
+    Say(eText,
+        Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK17_MIX"), ScoutScene::GetGachaResultPlayerCount(results),
+                              ScoutScene::GetGachaResultItemCount(results)));
+  }
   for (int i = 0; i < std::ssize(results); ++i) {
     const auto& result = results[i];
     if (!result) continue;
@@ -272,10 +315,13 @@ void ScoutResultEleven::generate() {
       card->Destroy();
     }
   }
-  if (eScrollArea && eScrollArea->content) eScrollArea->content->SetAnchoredPosition({0, 0});
+  SizeCardGrid(eLayout, eScrollArea, eScrollbar, Count(), true);
+  if (ScoutScene::IsTutorial() && eButtonOK)
+    if (const Ref<Node> marker = eButtonOK->node()->Find("TapHere")) marker->SetActive(true);
 }
 
 void ScoutResultEleven::clickOkButton() {
+  if (TutorialManager::IsExistInstance()) TutorialManager::GetInstance()->EndButton();
   if (!eScoutScene || eScoutScene->RetryScoutReturn()) return;
   if (eScoutScene->m_elevenScoutReview) {
     eScoutScene->StartReview(false, true, false);
@@ -285,7 +331,11 @@ void ScoutResultEleven::clickOkButton() {
 
 // It adds to what it shows, so that a bonus shown again after a retry is not made twice.
 void ScoutResultAddition::generate() {
-  if (!eScoutScene || Count() > 0) return;
+  if (!eScoutScene) return;
+  Say(eTitleText, Text("MSG_GACHARESULT_T_CHECK44"));
+  Say(eText, Text("MSG_GACHARESULT_D_CHECK23"));
+  Say(eTextSubTitle, Text("MSG_GACHARESULT_T_CHECK45"));
+  if (Count() > 0) return;
   const auto step = eScoutScene->DrawnStep();
   if (!step || step->addition_item_data.empty()) {
     Show(eScrollbar, false);
@@ -318,6 +368,7 @@ void ScoutResultAddition::generate() {
       card->Destroy();
     }
   }
+  SizeCardGrid(eLayout, eScrollArea, eScrollbar, Count(), true);
 }
 
 void ScoutResultAddition::clickOkButton() {

@@ -15,6 +15,14 @@ struct GachaSchedulesData;
 
 namespace Scout {
 
+// The height of a grid of `count` cards, each term whole: the list of drawn items counts a gap between rows, the
+// lists of every result and of the bonus one below each row less a pixel.
+int CardGridHeight(const platform::GridLayout& grid, int count, bool gap_below_each_row);
+// Gives the grid of a scrolling list that height, or the view's when it is lower; it scrolls, and shows its bar, only
+// when the view is the lower.
+void SizeCardGrid(const Ref<Node>& content, const Ref<platform::ScrollView>& view, const Ref<Node>& bar, int count,
+                  bool gap_below_each_row);
+
 // A footballer as the bonus shows him: flag, position, name, stars, speciality, level and total.
 class AdditionFootballer : public ScoutBase {
  public:

@@ -398,7 +398,6 @@ void ScoutScene::procResult() {
       startFadeIn();
     }
     if (result_page) {
-      result_page->Refresh();
       if ((m_prevState == State::STEP_UP || m_prevState == State::BONUS) &&
           m_messanger->mOriginalGachaResults().size() > 1 && !m_retryAdditionClose)
         result_page->ShowEleven(true);

@@ -8,6 +8,7 @@
 #include "core/save_data.h"
 #include "core/save_data_manager.h"
 #include "core/user_data.h"
+#include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/gacha_tables.h"
@@ -15,6 +16,7 @@
 #include "masterdata/text_data.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
+#include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
@@ -501,15 +503,15 @@ TEST_F(ScoutSceneFlowTest, ATutorialWithoutItsLotterySaysSoAndGoesNoFurther) {
 
 namespace {
 
-// The results page lists every drawn item on its own card, in the order of the results, and names the drawn
-// footballer with his skills; a page of items leaves the footballer's status empty.
+// The results page lists every drawn item on its own card, in the order of the results, and names the last drawn
+// footballer with his skills; a draw that ends on an item leaves the footballer's status empty.
 TEST_F(ScoutSceneTest, TheResultsPageListsTheDrawnItemsAndNamesTheDrawnFootballer) {
   List({Entry(10)});
   const std::string rest = R"("user_gachas": null, "user_tickets": null, "user_teams": null, "user_footballers": null)";
   const int footballer = PcFootballerDataManager::First([](const auto& row) { return row.skill_id1 > 0; })->id;
   replies.Add(fmt::format(R"({{"gacha_results": [{}, {}, {}], "transaction_key": null, "retry_end_time": null,
                                "retry_num": 0, {}}})",
-                          Result(1, 1, footballer), Result(6, 2, 61), Result(6, 2, 13), rest));
+                          Result(6, 2, 61), Result(6, 2, 13), Result(1, 1, footballer), rest));
   ASSERT_TRUE(Messenger().PlayGacha(10, 1, false, 1));
   WaitForTransport();
   Step(2);
@@ -533,11 +535,16 @@ TEST_F(ScoutSceneTest, TheResultsPageListsTheDrawnItemsAndNamesTheDrawnFootballe
   status->eScoutScene = scene_;
   status->eTextName = platform::Node::Create("Name", status->node())->Add<platform::Text>();
   status->eTextSkill = {platform::Node::Create("Skill1", status->node())->Add<platform::Text>()};
-  scene_->mElevenNo = 0;
   status->Refresh();
-  EXPECT_NE(status->eTextName->text().find(PcFootballerDataManager::Get(footballer)->name), std::string::npos);
+  EXPECT_NE(status->eTextName->text().find(PcFootballerDataManager::Get(footballer)->name), std::string::npos)
+      << "the last result of the draw is shown";
   EXPECT_FALSE(status->eTextSkill[0]->text().empty());
-  scene_->mElevenNo = 1;
+  replies.Add(fmt::format(R"({{"gacha_results": [{}, {}], "transaction_key": null, "retry_end_time": null,
+                               "retry_num": 0, {}}})",
+                          Result(1, 1, footballer), Result(6, 2, 61), rest));
+  ASSERT_TRUE(Messenger().PlayGacha(10, 1, false, 1));
+  WaitForTransport();
+  Step(2);
   status->Refresh();
   EXPECT_EQ(status->eTextName->text(), "") << "an item has no status";
 }
@@ -751,6 +758,192 @@ TEST_F(ScoutHistoryTest, RowsArePlacedByTheGridsValuesAndTheArrowsFollowThePage)
   EXPECT_FALSE(Arrow(false) || Arrow(true));
   EXPECT_EQ(history_->eTextNumberCount->text(), "0");
   EXPECT_TRUE(history_->eTextEmpty->node()->active());
+}
+
+}  // namespace
+
+namespace {
+
+// The results page on plain nodes: its two button sets, notices, overlays and the item list.
+class ScoutResultPageTest : public ScoutSceneTest {
+ protected:
+  using Page = Scout::ScoutResult;
+
+  ScoutResultPageTest() {
+    SetTable<GachaSchedulesDataManager>(
+        "id,name,ex_gacha_type,retry_num,step_num,time_zone_type\n"
+        "10,Plain,0,0,1,0\n16,Retry,5,2,1,0\n17,Step-up,2,0,3,0\n14,Box,1,0,1,0");
+    SetTable<GachaStepsDataManager>(
+        "id,gacha_schedule_id,step,continue_num,cost_value\n"
+        "1,10,1,1,1\n2,16,1,1,1\n3,17,1,5,1\n4,17,2,5,1\n5,14,1,1,1");
+    page_ = platform::Node::Create("Result", root_)->Add<Page>();
+    page_->eScoutScene = scene_;
+    page_->ePlayerGet = platform::Node::Create("PlayerGet", root_);
+    page_->eItemGet = platform::Node::Create("ItemGet", root_);
+    page_->eResultButtonPlayer = Buttons(page_->ePlayerGet);
+    page_->eResultButtonItem = Buttons(page_->eItemGet);
+    page_->eNoticeRetry = platform::Node::Create("Retry", root_);
+    page_->eTextRetry = platform::Node::Create("Text", page_->eNoticeRetry)->Add<platform::Text>();
+    page_->eNoticeLimit = platform::Node::Create("Limit", root_);
+    page_->eScoutResultEleven = platform::Node::Create("Eleven", root_)->Add<Scout::ScoutResultEleven>();
+    page_->eScoutResultEleven->node()->SetActive(false);
+  }
+
+  static Page::ResultButton Buttons(const Ref<platform::Node>& parent) {
+    const auto button = [&](const char* name) { return platform::Node::Create(name, parent)->Add<platform::Button>(); };
+    const auto picture = [&](const char* name) {
+      return platform::Node::Create("Picture", button(name)->node())->Add<platform::RawImage>();
+    };
+    const auto badge = platform::Node::Create("Badge", parent);
+    return {.buttonScout = picture("Again"),
+            .badgeNumScout = badge,
+            .textNumScout = badge->Add<platform::Text>(),
+            .buttonOK = button("Ok"),
+            .buttonRelease = button("Release"),
+            .buttonRetry = picture("Retry"),
+            .buttonBox = button("Box"),
+            .buttonList = button("All"),
+            .buttonQuit = button("Quit")};
+  }
+
+  // Draws these results of one lottery, step 1, and fills the page.
+  void Draw(int schedule, const std::vector<std::string>& results,
+            const std::string& retry = "null, \"retry_end_time\": null, \"retry_num\": 0") {
+    List({Entry(schedule)});
+    scene_->mGachaId = 0;
+    std::string list;
+    for (const auto& result : results) list += (list.empty() ? "" : ",") + result;
+    replies.Add(fmt::format(R"({{"gacha_results": [{}], "transaction_key": {}, "user_gachas": null,
+        "user_tickets": null, "user_teams": null, "user_footballers": null}})",
+                            list, retry));
+    ASSERT_TRUE(Messenger().PlayGacha(schedule, 1, false, 1));
+    WaitForTransport();
+    Step(2);
+    page_->Refresh();
+  }
+
+  // Which of the set's buttons and the notices are shown, in a fixed order.
+  std::string Shown() const {
+    const Page::ResultButton* set = page_->InUse();
+    if (!set) return "none";
+    std::string shown;
+    const auto add = [&](const char* name, const Ref<platform::Node>& node) {
+      if (node && node->active()) shown += std::string(shown.empty() ? "" : " ") + name;
+    };
+    add("again", set->buttonScout->node()->parent());
+    add("ok", set->buttonOK->node());
+    add("release", set->buttonRelease->node());
+    add("retry", set->buttonRetry->node()->parent());
+    add("box", set->buttonBox->node());
+    add("list", set->buttonList->node());
+    add("quit", set->buttonQuit->node());
+    add("retry-notice", page_->eNoticeRetry);
+    add("limit-notice", page_->eNoticeLimit);
+    return shown;
+  }
+
+  int Footballer() const {
+    return PcFootballerDataManager::First([](const auto&) { return true; })->id;
+  }
+  int Item() const {
+    return ItemDataManager::First([](const auto&) { return true; })->id;
+  }
+
+  Ref<platform::Node> root_ = platform::Node::Create("Page");
+  Ref<Page> page_;
+};
+
+TEST_F(ScoutResultPageTest, TheButtonsFollowTheDrawAndTheLastResultChoosesTheLayout) {
+  const std::string retry_left = R"("K", "retry_end_time": "2030-05-15 12:30:00", "retry_num": 1)";
+  struct Case {
+    const char* name;
+    int schedule;
+    std::vector<std::string> results;
+    std::string retry;
+    const char* shown;
+    bool footballer_layout;
+  };
+  const std::vector<Case> cases = {
+      {"a footballer", 10, {Result(1, 1, Footballer())}, {}, "again release quit", true},
+      {"an item never offers its release", 10, {Result(6, 2, Item())}, {}, "again quit", false},
+      {"a redo with one try left",
+       16,
+       {Result(1, 1, Footballer())},
+       retry_left,
+       "ok retry retry-notice limit-notice",
+       true},
+      {"a box", 14, {Result(1, 1, Footballer())}, {}, "again release box quit", true},
+      {"a multi-draw with a footballer lists every result",
+       17,
+       {Result(6, 2, Item()), Result(1, 1, Footballer())},
+       {},
+       "again list quit",
+       true},
+      {"a multi-draw of items has no list", 17, {Result(6, 2, Item()), Result(6, 2, Item())}, {}, "again quit", false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    if (test.retry.empty()) {
+      Draw(test.schedule, test.results);
+    } else {
+      Draw(test.schedule, test.results, test.retry);
+    }
+    EXPECT_EQ(Shown(), test.shown);
+    EXPECT_EQ(page_->ePlayerGet->active(), test.footballer_layout);
+    EXPECT_EQ(page_->eItemGet->active(), !test.footballer_layout);
+    EXPECT_EQ(page_->eScoutResultEleven->node()->active(), std::string(test.shown).find("list") != std::string::npos);
+    if (!test.retry.empty()) EXPECT_EQ(page_->eTextRetry->text(), "1 free tries left");
+  }
+}
+
+TEST_F(ScoutResultPageTest, TheBadgeCountsTheDrawsLeftAndSaysWhenTheyAreSteps) {
+  bool stepup = false;
+  user_->game_point = 0;
+  Draw(10, {Result(1, 1, Footballer())});
+  GameStateManager::mUserData.mValue() = user_;
+  page_->Refresh();
+  ASSERT_EQ(scene_->GetCount(0, false, true, stepup), 0);
+  EXPECT_FALSE(page_->InUse()->badgeNumScout->active()) << "nothing left to pay with";
+
+  SetTable<GachaSchedulesDataManager>(
+      fmt::format("id,name,ex_gacha_type,step_num,cost_type\n17,Step-up,2,3,{}", ScoutScene::CostTypeGamePoint()));
+  SetTable<GachaStepsDataManager>(
+      "id,gacha_schedule_id,step,continue_num,cost_value\n3,17,1,5,100\n4,17,2,5,100\n5,17,3,5,100");
+  Draw(17, {Result(1, 1, Footballer())});
+  user_->game_point = 250;
+  GameStateManager::mUserData.mValue() = user_;
+  page_->Refresh();
+  ASSERT_EQ(scene_->GetCount(0, false, true, stepup), 2);
+  ASSERT_TRUE(stepup);
+  EXPECT_TRUE(page_->InUse()->badgeNumScout->active());
+  EXPECT_EQ(page_->InUse()->textNumScout->text(), "Step-up ×2");
+}
+
+// Lists of results count their rows whole: 11 cards in rows of 5 at 200 with gaps of 10 are 629 high in the list of
+// every result, and 620 in the list of drawn items.
+TEST_F(ScoutResultPageTest, CardGridsAreAsHighAsTheirRowsOrTheirView) {
+  const auto grid = platform::Node::Create("Grid", root_)->Add<platform::GridLayout>();
+  grid->columns = 5;
+  grid->cell = {150, 200};
+  grid->gap = {10, 10};
+  EXPECT_EQ(Scout::CardGridHeight(*grid, 11, true), 629);
+  EXPECT_EQ(Scout::CardGridHeight(*grid, 11, false), 620);
+
+  // An item list without items has no cards and is as high as its view.
+  Draw(10, {Result(1, 1, Footballer())});
+  const auto items = platform::Node::Create("Items", root_)->Add<Scout::ScoutResultItem>();
+  items->eScoutScene = scene_;
+  const auto view = platform::Node::Create("View", root_);
+  view->SetSize({400, 300});
+  items->eScrollArea = view->Add<platform::ScrollView>();
+  items->eLayout = grid->node();
+  items->eScrollbar = platform::Node::Create("Bar", root_);
+  items->eItemPanelObject = platform::Node::Create("Card", root_);
+  items->Refresh();
+  EXPECT_TRUE(grid->node()->Children().empty());
+  EXPECT_EQ(grid->node()->size().y, 300);
+  EXPECT_FALSE(items->eScrollArea->vertical);
+  EXPECT_FALSE(items->eScrollbar->active());
 }
 
 }  // namespace
