@@ -14,6 +14,7 @@
 #include "masterdata/data_base_check.h"
 #include "model/team_manager.h"
 #include "platform/base/log.h"
+#include "platform/base/memory.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
 #include "ui/back_button_manager.h"
@@ -361,6 +362,7 @@ void SceneChanger::MakeCurrent(const Switch& request) {
   if (!unload) KeepSceneCheck(request.scene);
   Guard("resetting the players", [this] { ResetPositionPlayerObject(); });
   platform::Texture::FreeUnused();
+  platform::Memory::ReturnFree();
 }
 
 bool SceneChanger::IsDeleteScene(SceneName next, SceneName current) const {

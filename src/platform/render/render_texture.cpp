@@ -19,7 +19,9 @@ GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int samples, int wid
 
 }  // namespace
 
-RenderTexture::RenderTexture(int width, int height, int samples) : Texture(width, height), samples_(samples) {}
+// Its pixels are made only when read back: most pictures of a camera are only ever drawn.
+RenderTexture::RenderTexture(int width, int height, int samples)
+    : Texture(width, height, Unfilled{}), samples_(samples) {}
 
 RenderTexture::~RenderTexture() {
   gl::Release(gl::ObjectKind::kFramebuffer, framebuffer_);
@@ -48,6 +50,7 @@ void RenderTexture::CreateBuffers() {
 }
 
 void RenderTexture::FetchPixels() const {
+  if (pixels_.empty()) pixels_.resize(static_cast<size_t>(width()) * height());
   if (!pixels_stale_) return;
   pixels_stale_ = false;
   GLint previous = 0;

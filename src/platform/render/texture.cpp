@@ -5,14 +5,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/base/log.h"
 #include "platform/base/resources.h"
+#include "platform/base/thread_pool.h"
 #include "platform/render/gl.h"
 
 namespace platform {
@@ -23,6 +28,9 @@ constexpr float kLargestSvgSide = 4096;
 // An SVG picture is rasterised at this many sizes for each doubling.
 constexpr float kSvgSizesPerOctave = 4;
 constexpr const char* kExtensions[] = {".png", ".svg", ".jpg"};
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+// The machine is shared with the rest of the game's work.
+constexpr int kDecodingThreads = 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
@@ -55,6 +63,62 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* decoded) {
   return std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels));
 }
 
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
+uint32_t BigEndian32(std::string_view bytes) {
+  uint32_t value = 0;
+  for (const char byte : bytes.substr(0, 4)) value = value << 8 | static_cast<unsigned char>(byte);
+  return value;
+}
+
+// A length in pixels, as the rasteriser reads a plain number or one in "px".
+std::optional<float> PixelLength(std::string_view text) {
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const std::string_view unit(end, text.data() + text.size() - end);
+  if (error != std::errc() || !(value > 0) || (!unit.empty() && unit != "px")) return std::nullopt;
+  return value;
+}
+
+// The width and height attributes of an SVG's root, in whole pixels.
+std::optional<Size> SvgSize(std::string_view bytes) {
+  const size_t start = bytes.find("<svg");
+  if (start == std::string_view::npos) return std::nullopt;
+  std::string_view tag = bytes.substr(start + 4, bytes.find('>', start) - start - 4);
+  std::optional<float> width, height;
+  while (true) {
+    const size_t equals = tag.find('=');
+    if (equals == std::string_view::npos || equals + 1 >= tag.size()) break;
+    const std::string_view name = tag.substr(0, equals).substr(tag.substr(0, equals).find_last_of(" \t\r\n") + 1);
+    const char quote = tag[equals + 1];
+    const size_t close = tag.find(quote, equals + 2);
+    if ((quote != '"' && quote != '\'') || close == std::string_view::npos) return std::nullopt;
+    const std::string_view value = tag.substr(equals + 2, close - equals - 2);
+    if (name == "width") width = PixelLength(value);
+    if (name == "height") height = PixelLength(value);
+    tag.remove_prefix(close + 1);
+  }
+  if (!width || !height) return std::nullopt;
+  return Size{static_cast<int>(std::ceil(*width)), static_cast<int>(std::ceil(*height))};
+}
+
+std::optional<Size> PngSize(std::string_view bytes) {
+  if (!bytes.starts_with(kPngSignature) || bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+  return Size{static_cast<int>(BigEndian32(bytes.substr(16))), static_cast<int>(BigEndian32(bytes.substr(20)))};
+}
+
+ThreadPool& Decoders() {
+  static ThreadPool& pool = []() -> ThreadPool& {
+    // The image library loads its decoders on first use, which must not happen on two threads at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return *new ThreadPool(kDecodingThreads);
+  }();
+  return pool;
+}
+
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
   static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
   return count;
@@ -78,14 +142,27 @@ Texture::Texture(int width, int height, std::vector<Pixel> pixels) : width_(widt
   MarkChanged();
 }
 
+Texture::Texture(int width, int height, Unfilled) : width_(width), height_(height) {
+  PixelCount(width, height);
+  MarkChanged();
+}
+
 Texture::~Texture() { gl::Release(gl::ObjectKind::kTexture, handle_); }
+
+struct Texture::Decoding {
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  // Empty when the picture proved damaged.
+  std::vector<Pixel> pixels;
+};
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   const std::lock_guard lock(loaded_mutex);
   if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
   for (const char* extension : kExtensions) {
-    const auto bytes = Resources::Read(std::string(path) + extension);
-    if (auto texture = bytes ? Decode(*bytes) : nullptr) {
+    auto bytes = Resources::Read(std::string(path) + extension);
+    if (auto texture = bytes ? DecodeInBackground(std::move(*bytes)) : nullptr) {
       texture->name = path.substr(path.rfind('/') + 1);
       return loaded[std::string(path)] = texture;
     }
@@ -113,6 +190,43 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
   if (is_svg) texture->svg_ = bytes;
   texture->mipmaps = !is_svg;
   return texture;
+}
+
+std::shared_ptr<Texture> Texture::DecodeInBackground(std::string bytes) {
+  const std::optional<Size> size = PngSize(bytes) ? PngSize(bytes) : SvgSize(bytes);
+  if (!size || size->width < 1 || size->height < 1 || std::max(size->width, size->height) > kLargestSide) {
+    return Decode(bytes);
+  }
+  const bool is_svg = !bytes.starts_with(kPngSignature);
+  auto texture = std::shared_ptr<Texture>(new Texture(size->width, size->height, Unfilled{}));
+  texture->mipmaps = !is_svg;
+  if (is_svg) texture->svg_ = bytes;
+  texture->decoding_ = std::make_shared<Decoding>();
+  Decoders().Run([decoding = texture->decoding_, bytes = std::move(bytes), is_svg, size = *size] {
+    const Stream stream = Reader(bytes);
+    std::shared_ptr<Texture> decoded;
+    if (stream) decoded = FromSurface(is_svg ? IMG_LoadSVG_RW(stream.get()) : IMG_Load_RW(stream.get(), 0));
+    const std::lock_guard lock(decoding->mutex);
+    if (decoded && decoded->width_ == size.width && decoded->height_ == size.height) {
+      decoding->pixels = std::move(decoded->pixels_);
+    }
+    decoding->done = true;
+    decoding->finished.notify_all();
+  });
+  return texture;
+}
+
+void Texture::AwaitDecoding() const {
+  if (!decoding_) return;
+  const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr);
+  std::unique_lock lock(decoding->mutex);
+  decoding->finished.wait(lock, [&] { return decoding->done; });
+  if (decoding->pixels.size() == PixelCount(width_, height_)) {
+    pixels_ = std::move(decoding->pixels);
+  } else {
+    pixels_.assign(PixelCount(width_, height_), Pixel{});
+    LogError("The picture \"" + name + "\" is damaged");
+  }
 }
 
 void Texture::FreeUnused() {
@@ -211,7 +325,11 @@ void Texture::Bind(int unit) const {
   if (uploaded_revision_ == revision_ && applied_sampling_ == sampling) return;
 
   if (uploaded_revision_ != revision_) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    AwaitDecoding();
+    // A texture whose pixels are made on demand starts transparent.
+    const std::vector<Pixel> clear(pixels_.empty() ? PixelCount(width_, height_) : 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels_.empty() ? clear.data() : pixels_.data());
   }
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;

@@ -38,6 +38,10 @@ class Texture {
   static std::vector<std::shared_ptr<Texture>> LoadAll(std::string_view folder);
   // Decodes PNG, JPEG or SVG. Null when the bytes are not a picture.
   static std::shared_ptr<Texture> Decode(std::string_view bytes);
+  // The same on a worker thread, for pictures whose size their first bytes tell (PNG, and SVG with a width and a
+  // height): the texture has its size at once and waits for its pixels when they are first read or drawn. Null when
+  // the bytes do not begin as a picture. A picture that proves damaged later is logged and stays transparent.
+  static std::shared_ptr<Texture> DecodeInBackground(std::string bytes);
   // Forgets loaded pictures that nobody holds.
   static void FreeUnused();
   static const std::shared_ptr<Texture>& White();
@@ -77,9 +81,14 @@ class Texture {
   bool mipmaps = false;
 
  protected:
+  // Leaves the pixels unmade, for a subclass that makes them when first asked.
+  struct Unfilled {};
+  Texture(int width, int height, Unfilled);
+
   void MarkChanged();
   // Brings `pixels_` up to date before it is read.
-  virtual void FetchPixels() const {}
+  virtual void FetchPixels() const { AwaitDecoding(); }
+  void AwaitDecoding() const;
 
   mutable std::vector<Pixel> pixels_;
   mutable unsigned handle_ = 0;
@@ -92,6 +101,8 @@ class Texture {
   mutable int applied_sampling_ = -1;
   std::string svg_;
   mutable std::map<int, std::shared_ptr<Texture>> svg_sizes_;
+  struct Decoding;
+  mutable std::shared_ptr<Decoding> decoding_;
 };
 
 // Layouts name a texture by its resource path; an empty text is none.

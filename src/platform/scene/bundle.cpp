@@ -150,7 +150,7 @@ std::shared_ptr<Texture> Bundle::LoadTexture(std::string_view name) {
   const auto* file = Find(name, {".png", ".svg", ".jpg"});
   if (!file) return nullptr;
   std::shared_ptr<Texture>& texture = textures_[file->first];
-  if (!texture && (texture = Texture::Decode(file->second))) texture->name = AssetName(file->first);
+  if (!texture && (texture = Texture::DecodeInBackground(file->second))) texture->name = AssetName(file->first);
   return texture;
 }
 

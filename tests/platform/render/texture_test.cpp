@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/resources.h"
 #include "platform/render/sprite.h"
+#include "tests/support/expected_errors.h"
 
 namespace platform {
 namespace {
@@ -35,6 +37,46 @@ TEST(Texture, WhatIsNoPictureGivesNull) {
   EXPECT_FALSE(Sprite::Load("icon:missing"));
   EXPECT_EQ(Sprite::Load("icon:close")->icon, Sprite::Load("icon:times")->icon);
   EXPECT_EQ(Texture::LoadAll("Drawing").size(), 1u);
+}
+
+TEST(Texture, APictureDecodedInTheBackgroundHasItsSizeAtOnceAndTheSamePixels) {
+  const std::string png = Texture::Load("Drawing/Stripes")->EncodePng();
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" width="7.5px" height='3'>)"
+                          R"(<rect width="8" height="3" fill="#0f0"/></svg>)";
+  // Sizes that the first bytes do not tell are decoded at once.
+  const std::string view_box = R"(<svg viewBox="0 0 5 4"><rect width="5" height="4"/></svg>)";
+  const std::string percent = R"(<svg width="50%" height="4" viewBox="0 0 5 4"><rect width="5" height="4"/></svg>)";
+  for (const std::string& bytes : {png, svg, view_box, percent}) {
+    const auto at_once = Texture::Decode(bytes);
+    const auto later = Texture::DecodeInBackground(bytes);
+    ASSERT_TRUE(at_once && later);
+    EXPECT_EQ(later->size(), at_once->size());
+    EXPECT_EQ(later->pixels(), at_once->pixels());
+    EXPECT_EQ(later->mipmaps, at_once->mipmaps);
+  }
+  EXPECT_EQ(Texture::DecodeInBackground(svg)->AtScale(2).width(), 15);
+  EXPECT_FALSE(Texture::DecodeInBackground("text"));
+}
+
+TEST(Texture, EveryShippedPictureTellsItsSizeAsItsDecoderSeesIt) {
+  for (const std::string& path : Resources::List("")) {
+    if (!path.ends_with(".png") && !path.ends_with(".svg")) continue;
+    const std::string bytes = *Resources::Read(path);
+    const auto at_once = Texture::Decode(bytes);
+    ASSERT_TRUE(at_once) << path;
+    EXPECT_EQ(Texture::DecodeInBackground(bytes)->size(), at_once->size()) << path;
+  }
+}
+
+TEST(Texture, APictureDamagedPastItsHeaderIsLoggedAndTransparent) {
+  const auto whole = Texture::Load("Drawing/Stripes");
+  const std::string png = whole->EncodePng();
+  const auto texture = Texture::DecodeInBackground(png.substr(0, png.size() / 2));
+  ASSERT_TRUE(texture);
+  texture->name = "Half";
+  const ExpectedError damaged("\"Half\" is damaged");
+  EXPECT_EQ(texture->size(), whole->size());
+  EXPECT_EQ(texture->GetPixel(8, 0), Color(0, 0, 0, 0));
 }
 
 }  // namespace
