@@ -1,21 +1,34 @@
 #include "social/club_information.h"
 
+#include "api/status_code.h"
 #include "api/user_messages.h"
 #include "avatar/render_player.h"
+#include "chat/chat_window.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/kelo_utility.h"
 #include "core/not_built.h"
 #include "core/sound.h"
 #include "core/utility.h"
+#include "home/menu_common.h"
 #include "home/top_scene.h"
 #include "home/unlock_content_stage_manager.h"
+#include "masterdata/scene_define.h"
 #include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/constant_tables.h"
 #include "masterdata/text_data.h"
+#include "model/opponent_data.h"
+#include "model/team_manager.h"
 #include "platform/scene/layout.h"
+#include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/scroll_view.h"
 #include "social/club_info_panels.h"
+#include "social/friendship_application_process.h"
+#include "social/invite_manager.h"
+#include "social/mentor_messages.h"
+#include "social/other_user_util.h"
+#include "squad/requests/squad_messages.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/choice_window.h"
@@ -26,8 +39,23 @@ namespace {
 
 const std::shared_ptr<UserData>& User() { return GameStateManager::mUserData.mValue(); }
 
+using FriendList::OtherUserUtil;
+
 void ShowOk(const std::string& key) {
   DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change(key), BaseDialog::ButtonType::Ok, nullptr);
+}
+
+void ShowOkText(const std::string& text, std::function<void()> closed = nullptr) {
+  DialogManager::GetInstance()->CallAppliDialogBase(text, BaseDialog::ButtonType::Ok,
+                                                    [closed = std::move(closed)](Ref<Dialog>, int) {
+                                                      if (closed) closed();
+                                                    });
+}
+
+void Show(const Ref<platform::Button>& button, bool enabled, bool visible) {
+  if (!button) return;
+  button->node()->SetActive(visible);
+  button->SetInteractable(enabled);
 }
 
 }  // namespace
@@ -37,6 +65,8 @@ Ref<ClubInformation> ClubInformation::CreateInstance() {
   const Ref<Node> window = platform::Instantiate(kTemplate);
   if (!window) return nullptr;
   window->name = INSTANCE_NAME;
+  // It stays over the formation screen that it opens, and comes back with the screen it was opened on.
+  window->KeepAcrossScenes();
   s_instance = window->Get<ClubInformation>();
   return s_instance;
 }
@@ -67,6 +97,7 @@ void ClubInformation::SetActive(bool active) {
 void ClubInformation::OnEnable() {
   m_state = State::NONE;
   m_setting = Setting::NONE;
+  m_action = Action::NONE;
   e_ClubInfoWindow->SetActive(true);
   GameStateManager::mIsClubInformation = true;
   BackButtonManager::Instance()->AddList(node());
@@ -77,6 +108,7 @@ void ClubInformation::OnEnable() {
 void ClubInformation::OnDisable() {
   m_state = State::NONE;
   m_setting = Setting::NONE;
+  m_action = Action::NONE;
   BackButtonManager::Instance()->DeleteList(node());
   GameStateManager::mIsClubInformation = false;
 }
@@ -101,6 +133,7 @@ void ClubInformation::OnStep() {
   if (std::exchange(m_clubInfoAreaUpdateRequest, false)) updateClubInfoArea();
   ClubCustomization::OnStep();
   if (m_state == State::NORMAL) StepSettings();
+  if (m_state == State::NORMAL) StepActions();
   if (IsIdle()) BackButtonManager::Instance()->BackButtonProc(node(), [this] { OnClickClose(); });
 }
 
@@ -251,22 +284,190 @@ void ClubInformation::OnClickHelper() {
   NotBuilt("helper footballers", kShowNotice);
 }
 
-void ClubInformation::OnClickFormation() {
-  if (!IsIdle()) return;
-  Sound::PlayDecideSE();
-  NotBuilt("starting members from the club information", kShowNotice);
-}
-
 void ClubInformation::OnClickBattleDetail() {
   if (!IsIdle()) return;
   Sound::PlayDecideSE();
   NotBuilt("raid record", kShowNotice);
 }
 
-void ClubInformation::OnClickOtherClubAction() {
+// Another club
+
+void ClubInformation::OnClickFriendRequest() {
+  if (!IsIdle() || m_mode != Mode::OTHER_CLUB) return;
+  Sound::PlayDecideSE();
+  m_action = Action::PROPOSE_FRIEND_START;
+}
+
+void ClubInformation::OnClickFriendRelease() {
+  if (!IsIdle() || m_mode != Mode::OTHER_CLUB) return;
+  Sound::PlayDecideSE();
+  m_action = Action::CANCEL_FRIEND_START;
+}
+
+void ClubInformation::OnClickChat() {
+  if (!IsIdle() || m_mode != Mode::OTHER_CLUB) return;
+  ChatWindow::Open(m_otherUser->friend_chat_room_no);
+}
+
+// Both clubs must have played on enough days.
+void ClubInformation::OnClickPresent() {
+  if (!IsIdle() || m_mode != Mode::OTHER_CLUB || !User()) return;
+  Sound::PlayDecideSE();
+  const int limit = GameConstantDataManager::Get("PRESENT_LIMIT_LOGIN_DAY")->intValue;
+  const auto shortage = [limit](const char* key) {
+    ShowOkText(Utility::StringFormat(TextDataManager::Change(key), limit));
+  };
+  if (User()->total_login_day < limit) return shortage("MSG_FRIENDSHIP_D_PLAYERPLAYTIMESHORTAGE02");
+  if (m_otherUser->total_login_day < limit) return shortage("MSG_FRIENDSHIP_D_TARGETPLAYERPLAYTIMESHORTAGE02");
+  NotBuilt("presents", kShowNotice);
+}
+
+void ClubInformation::OnClickTrade() {
+  if (!IsIdle() || m_mode != Mode::OTHER_CLUB) return;
+  Sound::PlayDecideSE();
+  NotBuilt("trades", kShowNotice);
+}
+
+void ClubInformation::OnClickEnrolling() {
+  if (!IsIdle() || m_mode != Mode::OTHER_CLUB || !User()) return;
+  Sound::PlayDecideSE();
+  if (User()->teacher_user_id.value_or(0) != 0) return ShowOk("MSG_MENTOR_D_ALREADY_APPRENTICED");
+  DialogManager::GetInstance()->CallAppliDialogBase(
+      Utility::StringFormat(TextDataManager::Change("MSG_PUPILS_D_CHECK"), m_otherUser->club_name),
+      BaseDialog::ButtonType::YesNoClose, Bind([this](Ref<Dialog>, int result) {
+        if (result != static_cast<int>(BaseDialog::Result::Yes)) return;
+        Network::Send<Network::MessageProposeDisciples>(Bind(&ClubInformation::callbackMessageInvite),
+                                                        m_otherUser->user_id);
+      }));
+}
+
+bool ClubInformation::callbackMessageInvite(Network::Message& message) {
+  using Network::StatusCode;
+  InviteManager& invite = *InviteManager::Instance();
+  const std::string club_name = m_otherUser->club_name;
+  if (const auto proposal = message.As<Network::MessageProposeDisciples>()) {
+    if (message.mIsSuccess) {
+      invite.mAwardItems = proposal->mAwardItems;
+      ShowOkText(Utility::StringFormat(TextDataManager::Change("MSG_FOLLOWSEARCH_D_FOLLOWING"), club_name),
+                 Bind([this] {
+                   if (SceneChanger::Instance()->GetNowScene() != SceneName::INVITE) return;
+                   Network::Send<Network::MessageGetTeacherDisciples>(
+                       Bind(&ClubInformation::callbackMessageInvite), 1,
+                       SceneDefine::m_MasterCheckList().at(static_cast<size_t>(SceneName::INVITE)));
+                 }));
+      return true;
+    }
+    if (message.mStatusCode == StatusCode::MAX_STUDENTS) {
+      ShowOkText(Utility::StringFormat(TextDataManager::Change("MSG_FOLLOWSEARCH_D_OVER"), club_name));
+      return true;
+    }
+    if (message.mStatusCode == StatusCode::EXCOMMUNICATION_TIME) {
+      ShowOk("MSG_FOLLOWSEARCH_D_CANNOT");
+      return true;
+    }
+    return false;
+  }
+  if (const auto mentors = message.As<Network::MessageGetTeacherDisciples>()) {
+    if (!message.mIsSuccess) return false;
+    static_cast<MentorStatus&>(invite) = *mentors;
+    invite.m_IsChange = true;
+    return true;
+  }
+  return false;
+}
+
+// Starting members
+
+void ClubInformation::OnClickFormation() {
   if (!IsIdle()) return;
   Sound::PlayDecideSE();
-  NotBuilt("friends, chat, presents and trades", kShowNotice);
+  m_commonMenuType = static_cast<int>(MenuCommon::Instance()->GetMenuType());
+  if (m_mode == Mode::OTHER_CLUB) {
+    m_action = Action::OTHER_FORMATION_START;
+    Network::Send<Network::MessageGetUserTeam>(Bind(&ClubInformation::callbackMessageGetUserTeam), m_otherUser->user_id,
+                                               GameConstantDataManager::Get("DECK_TYPE_MAIN")->intValue);
+    return;
+  }
+  GameStateManager::mGameMode = GameStateManager::GameMode::ClubInformation;
+  SceneChanger::Instance()->SceneChange(SceneName::FORMATION, true);
+  m_action = Action::MY_FORMATION_START;
+}
+
+// The other club's main deck, shown on the formation screen as an opponent's.
+bool ClubInformation::callbackMessageGetUserTeam(Network::Message& message) {
+  using Network::StatusCode;
+  const auto team = message.As<Network::MessageGetUserTeam>();
+  if (!team) return true;
+  if (message.mIsSuccess &&
+      (message.mStatusCode == StatusCode::SUCCESS || message.mStatusCode == StatusCode::DAILY_TRAINING_CHANGE_DATE)) {
+    // A club without a deck has nothing to show.
+    if (team->mUserTeams.empty() || !team->mUserTeams.front()) {
+      m_action = Action::NONE;
+      return true;
+    }
+    const auto opponent = std::make_shared<OpponentData>(m_otherUser->GetConvertUserData(), team->mUserTeams.front(),
+                                                         team->mUserFootballers);
+    TeamManager::InstantiateOpposingTeam(opponent, OpponentType::UserTeam);
+    TeamManager::mOtherClubInfo = true;
+    TeamManager::GetInstance()->mEditTeam->m_IsEditing = false;
+    GameStateManager::mGameMode = GameStateManager::GameMode::ClubInformation;
+    SceneChanger::Instance()->SceneChange(SceneName::FORMATION, true);
+    return true;
+  }
+  if (message.mIsSuccess) {
+    Close();
+    return false;
+  }
+  // Whatever the failure, the page takes taps again; the error dialog says what went wrong.
+  m_action = Action::NONE;
+  return false;
+}
+
+// Once the flow has ended: what the server applied shows on the page.
+void ClubInformation::FinishFriendship(const Network::Message* result, int friendship) {
+  if (FriendshipApplicationProcess::IsBusy()) return;
+  if (result && result->mIsSuccess) {
+    m_otherUser->friendship = friendship;
+    updateClubInfoArea();
+  }
+  m_action = Action::NONE;
+}
+
+void ClubInformation::StepActions() {
+  const SceneName now = SceneChanger::Instance()->GetNowScene();
+  switch (m_action) {
+    case Action::PROPOSE_FRIEND_START:
+      m_action = FriendshipApplicationProcess::StartPropose(m_otherUser) ? Action::PROPOSE_FRIEND_WAIT : Action::NONE;
+      return;
+    case Action::PROPOSE_FRIEND_WAIT:
+      return FinishFriendship(FriendshipApplicationProcess::GetResultPropose().get(),
+                              OtherUserUtil::FRIENDSHIP_STATUS_INVITING);
+    case Action::CANCEL_FRIEND_START:
+      m_action = FriendshipApplicationProcess::StartCancel(m_otherUser) ? Action::CANCEL_FRIEND_WAIT : Action::NONE;
+      return;
+    case Action::CANCEL_FRIEND_WAIT:
+      return FinishFriendship(FriendshipApplicationProcess::GetResultCancel().get(),
+                              OtherUserUtil::FRIENDSHIP_STATUS_NONE);
+    case Action::MY_FORMATION_START:
+    case Action::OTHER_FORMATION_START:
+      if (now != SceneName::FORMATION) return;
+      e_ClubInfoWindow->SetActive(false);
+      BackButtonManager::Instance()->DeleteList(node());
+      m_action = m_action == Action::MY_FORMATION_START ? Action::MY_FORMATION_WAIT : Action::OTHER_FORMATION_WAIT;
+      return;
+    case Action::MY_FORMATION_WAIT:
+    case Action::OTHER_FORMATION_WAIT:
+      // The club house and the player list open from the formation screen; the window waits for all three.
+      if (now == SceneName::FORMATION || now == SceneName::STOCKYARD || now == SceneName::PLAYER_LIST) return;
+      MenuCommon::Instance()->ChangeMenuType(static_cast<MenuCommon::MENU_TYPE>(m_commonMenuType));
+      e_ClubInfoWindow->SetActive(true);
+      updateClubInfoArea();
+      m_action = Action::NONE;
+      BackButtonManager::Instance()->AddList(node());
+      return;
+    case Action::NONE:
+      return;
+  }
 }
 
 // Drawing
@@ -275,7 +476,8 @@ void ClubInformation::updateClubInfoArea() {
   const auto& user = User();
   const bool mine = m_mode == Mode::MY_CLUB;
   e_OwnClubSettings->SetActive(mine && user);
-  e_OtherClubActions->SetActive(!mine);
+  e_OtherClubActions->SetActive(!mine || user);
+  ShowButtons();
   e_ClubMyInfoPanel->node()->SetActive(mine && user);
   if (mine && user) {
     ClubCustomization::updateClubInfoArea();
@@ -324,6 +526,27 @@ void ClubInformation::ShowBasicInfo() {
   panel.SetTotalLogin(other.total_login_day);
   panel.SetNickname(other.nickname_id);
   panel.SetGreeting(other.club_phrase_id);
+}
+
+// What may be done with the club: the own one only looks at its deck here; another one by how it stands to the user.
+void ClubInformation::ShowButtons() {
+  const bool other = m_mode == Mode::OTHER_CLUB;
+  const bool friends = other && OtherUserUtil::IsFriendship(m_otherUser);
+  const bool union_member = other && OtherUserUtil::IsGuildMember(m_otherUser);
+  const bool same_market =
+      other && OtherUserUtil::IsSamePublisher(m_otherUser) && OtherUserUtil::IsSameDivision(m_otherUser);
+  const bool enrolling = other && OtherUserUtil::IsCanEnrolling(m_otherUser) && !GameStateManager::DISABLE_INVITE_FLG;
+  Show(e_FriendRequestButton, other && m_otherUser->friendship == OtherUserUtil::FRIENDSHIP_STATUS_NONE,
+       other && !friends);
+  Show(e_FriendReleaseButton, friends, friends);
+  Show(e_ChatButton, friends || union_member, friends || union_member);
+  Show(e_PresentButton, same_market && (friends || union_member), same_market && (friends || union_member));
+  Show(e_TradeButton, same_market, same_market);
+  Show(e_EnrollingButton, enrolling, enrolling);
+  Show(e_FormationButton, true, true);
+  if (e_FriendIcon) e_FriendIcon->SetActive(friends);
+  // Only the own club's names can be typed.
+  if (e_NameInputs) e_NameInputs->SetActive(!other);
 }
 
 void ClubInformation::ShowMyInfo(const UserData& user) {

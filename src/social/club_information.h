@@ -21,6 +21,9 @@ class ClubInformation : public ClubCustomization {
   // The flows of the own club's settings, beside the picker's of the base.
   MEMBER_ENUM(Setting, NONE, CLUB_PHRASE_SETTING_WINDOW_OPEN, CLUB_PHRASE_SETTING_WINDOW_WAIT, CLUB_PHRASE_SAVE_WAIT,
               GET_USER_NICKNAME_WAIT, NICKNAME_SETTING_WINDOW_OPEN, NICKNAME_SETTING_WINDOW_WAIT, NICKNAME_SAVE_WAIT);
+  // The flows that leave the window for a while: another screen of the game, or a request about the other club.
+  MEMBER_ENUM(Action, NONE, PROPOSE_FRIEND_START, PROPOSE_FRIEND_WAIT, CANCEL_FRIEND_START, CANCEL_FRIEND_WAIT,
+              MY_FORMATION_START, MY_FORMATION_WAIT, OTHER_FORMATION_START, OTHER_FORMATION_WAIT);
   static constexpr const char* kTemplate = "Common/ClubInformation/ClubInformation_New";
   static constexpr const char* INSTANCE_NAME = "ClubInformation";
   static constexpr int DEFAULT_LOADING_WAIT_FRAME = 10;
@@ -36,26 +39,37 @@ class ClubInformation : public ClubCustomization {
   const std::shared_ptr<OtherUser>& GetOtherUser() const { return m_otherUser; }
   Mode mode() const { return m_mode; }
   Setting setting() const { return m_setting; }
+  Action action() const { return m_action; }
 
   void InputClubNameOnEndEdit(const std::string& name);
   void InputChatNameOnEndEdit(const std::string& name);
   void OnClickClubPhrase();
   void OnClickNickname();
+  void OnClickFriendRequest();
+  void OnClickFriendRelease();
+  void OnClickChat();
+  void OnClickPresent();
+  void OnClickTrade();
+  void OnClickEnrolling();
+  void OnClickFormation();
 
   void OnEnable() override;
   void OnDisable() override;
   void OnStep() override;
 
  private:
-  bool IsIdle() const { return m_state == State::NORMAL && m_setting == Setting::NONE; }
+  bool IsIdle() const { return m_state == State::NORMAL && m_setting == Setting::NONE && m_action == Action::NONE; }
   void OnClickClose() override;
   void OnClickHelper();
-  void OnClickFormation();
   void OnClickBattleDetail();
-  void OnClickOtherClubAction();
   void updateClubInfoArea() override;
   void ShowBasicInfo();
   void ShowMyInfo(const UserData& user);
+  void ShowButtons();
+  void StepActions();
+  void FinishFriendship(const Network::Message* result, int friendship);
+  bool callbackMessageGetUserTeam(Network::Message& message);
+  bool callbackMessageInvite(Network::Message& message);
   bool RefusesName(const std::string& name);
   void StepSettings();
   bool callbackMessageSaveUser(Network::Message& message);
@@ -68,9 +82,15 @@ class ClubInformation : public ClubCustomization {
   Ref<ChoiceWindow> m_choiceWindow;
   Ref<platform::ScrollView> e_ScrollRectClubInfoArea;
   Ref<Node> e_OwnClubSettings, e_OtherClubActions;
+  // The other club's buttons, and the formation's, which both kinds of club have.
+  Ref<platform::Button> e_FriendRequestButton, e_FriendReleaseButton, e_ChatButton, e_PresentButton, e_TradeButton,
+      e_EnrollingButton, e_FormationButton;
+  Ref<Node> e_FriendIcon, e_NameInputs;
 
   Mode m_mode = Mode::MY_CLUB;
   Setting m_setting = Setting::NONE;
+  Action m_action = Action::NONE;
+  int m_commonMenuType = 0;  // The header's layout before the formation screen.
   std::shared_ptr<OtherUser> m_otherUser = std::make_shared<OtherUser>();
   std::vector<std::shared_ptr<ClubPhraseData>> m_clubPhraseSelectList;
   std::vector<std::shared_ptr<NickNameData>> m_nicknameSelectList;
@@ -81,7 +101,10 @@ class ClubInformation : public ClubCustomization {
 
   COMPONENT(ClubInformation,
             FIELDS(e_InputClubName, e_InputChatName, m_choiceWindow, e_ScrollRectClubInfoArea, e_OwnClubSettings,
-                   e_OtherClubActions),
+                   e_OtherClubActions, e_FriendRequestButton, e_FriendReleaseButton, e_ChatButton, e_PresentButton,
+                   e_TradeButton, e_EnrollingButton, e_FormationButton),
+            OPTIONAL(e_FriendIcon, e_NameInputs),
             HANDLERS(InputClubNameOnEndEdit, InputChatNameOnEndEdit, OnClickClubPhrase, OnClickNickname, OnClickHelper,
-                     OnClickFormation, OnClickBattleDetail, OnClickOtherClubAction))
+                     OnClickFormation, OnClickBattleDetail, OnClickFriendRequest, OnClickFriendRelease, OnClickChat,
+                     OnClickPresent, OnClickTrade, OnClickEnrolling))
 };

@@ -28,4 +28,12 @@ class MessageProposeFriendships : public Message {
   }
 };
 
+// Ends a friendship with another club.
+class MessageCancelFriendships : public Message {
+ public:
+  MessageCancelFriendships(Callback callback, int user_id) : Message(Command::CancelFriendships, std::move(callback)) {
+    Param("user_id", user_id);
+  }
+};
+
 }  // namespace Network

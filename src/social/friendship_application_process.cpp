@@ -70,4 +70,31 @@ bool FriendshipApplicationProcess::OnProposed(Network::Message& message) {
   return true;
 }
 
+bool FriendshipApplicationProcess::StartCancel(const std::shared_ptr<OtherUser>& target_user) {
+  if (IsBusy() || !target_user) return false;
+  s_msgCancel = nullptr;
+  s_targetUser = target_user;
+  s_state = State::BUSY;
+  DialogManager::GetInstance()->CallAppliDialogBase(Named("MSG_FRIENDSHIP_D_FRIENDSHIPREMOVE", *target_user),
+                                                    ButtonType::YesNoClose,
+                                                    [](Ref<Dialog>, int result) { OnCancelAnswered(result); });
+  return true;
+}
+
+void FriendshipApplicationProcess::OnCancelAnswered(int result) {
+  if (result != static_cast<int>(BaseDialog::Result::Yes)) return Finish();
+  Network::Send<Network::MessageCancelFriendships>(&FriendshipApplicationProcess::OnCancelled, s_targetUser->user_id);
+}
+
+// Only the success is told here; a failure has the standard error dialog.
+bool FriendshipApplicationProcess::OnCancelled(Network::Message& message) {
+  s_msgCancel = message.As<Network::MessageCancelFriendships>();
+  if (!message.mIsSuccess) {
+    Finish();
+    return false;
+  }
+  TellThenFinish(Named("MSG_FRIENDSHIP_D_FRIENDSHIPREMOVECOMPLETION", *s_targetUser), Finish);
+  return true;
+}
+
 void FriendshipApplicationProcess::Finish() { s_state = State::READY; }

@@ -26,4 +26,17 @@ class MessageGetTeacherDisciples : public Message, public MentorStatus {
   }
 };
 
+// Asks another club to take the user's club on as a disciple.
+class MessageProposeDisciples : public Message {
+ public:
+  MessageProposeDisciples(Callback callback, int user_id) : Message(Command::ProposeDisciples, std::move(callback)) {
+    Param("user_id", user_id);
+  }
+
+  std::vector<std::shared_ptr<AwardItem>> mAwardItems;
+
+ private:
+  bool Read(const Json& data) override { return GetListData(data, "award_items", mAwardItems); }
+};
+
 }  // namespace Network

@@ -1,0 +1,231 @@
+#include "social/club_information.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/game_state_manager.h"
+#include "core/other_user.h"
+#include "core/user_data.h"
+#include "core/utility.h"
+#include "masterdata/text_data.h"
+#include "platform/ui/button.h"
+#include "social/friendship_application_process.h"
+#include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
+#include "tests/support/prepared_replies.h"
+#include "tools/harness/content.h"
+
+namespace {
+
+using Network::StatusCode;
+using Action = ClubInformation::Action;
+
+// Another club's page, as a friend list would open it, over a club of level 10 in division 1 with 40 days played.
+class OtherClubPage : public GameTest {
+ protected:
+  OtherClubPage() {
+    harness::LoadSampleTables();
+    user->user_id = 1;
+    user->level = 10;
+    user->division_id = 1;
+    user->total_login_day = 40;
+    GameStateManager::mUserData.mValue(user);
+    club->user_id = 42;
+    club->club_name = "Rovers";
+    club->division_id = 1;
+    club->client_edition = 4;
+    club->level = 30;
+    club->total_login_day = 40;
+    club->friend_count = 3;
+  }
+  ~OtherClubPage() override {
+    ClubInformation::Close();
+    Step(2);
+    GameStateManager::mUserData.mValue(nullptr);
+  }
+
+  void Open() {
+    window = ClubInformation::CreateInstance();
+    ASSERT_TRUE(window);
+    window->SetActive(true);
+    window->SetOtherClubInfo(club);
+    Step(3);
+  }
+  Ref<platform::Button> Button(std::string_view name) const {
+    return window->node()->FindDeep(name)->Get<platform::Button>();
+  }
+  // "" hidden, "on" shown and enabled, "off" shown and disabled.
+  std::string Look(std::string_view name) const {
+    const auto button = Button(name);
+    if (!button->node()->active()) return "";
+    return button->interactable() ? "on" : "off";
+  }
+  // Waits for the window's request, answers its dialogs as given.
+  void Settle() {
+    Step(2);
+    WaitForTransport();
+    Step(2);
+  }
+
+  PreparedReplies replies;
+  std::shared_ptr<UserData> user = std::make_shared<UserData>();
+  std::shared_ptr<OtherUser> club = std::make_shared<OtherUser>();
+  Ref<ClubInformation> window;
+};
+
+TEST_F(OtherClubPage, ItsButtonsFollowHowTheClubStandsToTheUser) {
+  struct Case {
+    const char* what;
+    int friendship, guild_id, division_id, level;
+    std::string request, release, chat, present, trade, enrolling;
+  };
+  const Case cases[] = {
+      {"a stranger", 0, 0, 1, 30, "on", "", "", "", "on", "on"},
+      {"asked already", 1, 0, 1, 30, "off", "", "", "", "on", "on"},
+      {"a friend", 3, 0, 1, 30, "", "on", "on", "on", "on", "on"},
+      {"a union member", 0, 7, 1, 30, "on", "", "on", "on", "on", "on"},
+      {"a union member elsewhere", 0, 7, 2, 30, "on", "", "on", "", "", "on"},
+      {"a club below the teachers' level", 0, 0, 1, 19, "on", "", "", "", "on", ""},
+  };
+  user->guild_id = 7;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    club->friendship = c.friendship;
+    club->guild_id = c.guild_id;
+    club->division_id = c.division_id;
+    club->level = c.level;
+    Open();
+    EXPECT_EQ(window->mode(), ClubInformation::Mode::OTHER_CLUB);
+    EXPECT_EQ(Look("Friend"), c.request);
+    EXPECT_EQ(Look("Unfriend"), c.release);
+    EXPECT_EQ(Look("Chat"), c.chat);
+    EXPECT_EQ(Look("Present"), c.present);
+    EXPECT_EQ(Look("Trade"), c.trade);
+    EXPECT_EQ(Look("Enrolling"), c.enrolling);
+    EXPECT_EQ(Look("Members"), "on");
+    EXPECT_FALSE(window->node()->FindDeep("Names")->active()) << "no names to type";
+  }
+  club->user_id = user->user_id;
+  Open();
+  EXPECT_EQ(window->mode(), ClubInformation::Mode::MY_CLUB) << "the user's own club is shown as such";
+  EXPECT_EQ(Look("Friend"), "");
+  EXPECT_EQ(Look("Members"), "on");
+}
+
+TEST_F(OtherClubPage, AFriendRequestAndARemovalChangeTheClubsStanding) {
+  Open();
+  replies.Add("{}");
+  window->OnClickFriendRequest();
+  Step(3);
+  EXPECT_EQ(DialogText(), Utility::StringFormat(TextDataManager::Change("MSG_COMMON_D_FRIENDREQUEST01"), "Rovers"));
+  AnswerDialog(BaseDialog::Result::Yes);
+  Settle();
+  AnswerDialog();
+  Step(3);
+  EXPECT_EQ(club->friendship, 1) << "asked";
+  EXPECT_EQ(Look("Friend"), "off");
+  EXPECT_EQ(window->action(), Action::NONE);
+
+  club->friendship = 3;
+  Open();
+  window->OnClickFriendRelease();
+  Step(3);
+  AnswerDialog(BaseDialog::Result::No);
+  Step(3);
+  EXPECT_EQ(club->friendship, 3) << "nothing sent";
+  EXPECT_EQ(replies.sent.size(), 1u);
+  replies.Add("{}");
+  window->OnClickFriendRelease();
+  Step(3);
+  AnswerDialog(BaseDialog::Result::Yes);
+  Settle();
+  EXPECT_EQ(replies.sent.back().path, "cancel_friendships");
+  EXPECT_EQ(replies.sent.back().body["user_id"].AsInt(), 42);
+  AnswerDialog();
+  Step(3);
+  EXPECT_EQ(club->friendship, 0);
+  EXPECT_EQ(Look("Friend"), "on");
+  EXPECT_EQ(Look("Unfriend"), "");
+}
+
+TEST_F(OtherClubPage, APresentNeedsEnoughDaysOnBothSidesTheUsersFirst) {
+  club->friendship = 3;
+  const auto shortage = [](const char* key) { return Utility::StringFormat(TextDataManager::Change(key), 30); };
+  struct Case {
+    int mine, theirs;
+    std::string text;
+  };
+  const Case cases[] = {{29, 10, shortage("MSG_FRIENDSHIP_D_PLAYERPLAYTIMESHORTAGE02")},
+                        {30, 29, shortage("MSG_FRIENDSHIP_D_TARGETPLAYERPLAYTIMESHORTAGE02")}};
+  for (const Case& c : cases) {
+    user->total_login_day = c.mine;
+    club->total_login_day = c.theirs;
+    Open();
+    window->OnClickPresent();
+    Step(2);
+    EXPECT_EQ(DialogText(), c.text);
+    AnswerDialog();
+    Step(2);
+  }
+}
+
+TEST_F(OtherClubPage, AnApplicationAsADiscipleIsToldItsOutcome) {
+  user->teacher_user_id = 5;
+  Open();
+  window->OnClickEnrolling();
+  Step(2);
+  EXPECT_EQ(DialogText(), TextDataManager::Change("MSG_MENTOR_D_ALREADY_APPRENTICED"));
+  AnswerDialog();
+  Step(2);
+  EXPECT_TRUE(replies.sent.empty());
+
+  user->teacher_user_id = 0;
+  const auto named = [](const char* key) { return Utility::StringFormat(TextDataManager::Change(key), "Rovers"); };
+  struct Case {
+    StatusCode status;
+    std::string text;
+  };
+  const Case cases[] = {{StatusCode::SUCCESS, named("MSG_FOLLOWSEARCH_D_FOLLOWING")},
+                        {StatusCode::MAX_STUDENTS, named("MSG_FOLLOWSEARCH_D_OVER")},
+                        {StatusCode::EXCOMMUNICATION_TIME, TextDataManager::Change("MSG_FOLLOWSEARCH_D_CANNOT")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.status));
+    replies.Add(R"({"award_items": []})", c.status);
+    window->OnClickEnrolling();
+    Step(2);
+    EXPECT_EQ(DialogText(), named("MSG_PUPILS_D_CHECK"));
+    AnswerDialog(BaseDialog::Result::Yes);
+    Settle();
+    EXPECT_EQ(replies.sent.back().path, "propose_disciples");
+    EXPECT_EQ(DialogText(), c.text);
+    AnswerDialog();
+    Step(2);
+  }
+}
+
+TEST_F(OtherClubPage, AMissingClubOrDeckLeavesThePageUsable) {
+  for (const StatusCode status : {StatusCode::USER_NOT_FOUND, StatusCode::USER_ITEM_NOT_FOUND}) {
+    SCOPED_TRACE(static_cast<int>(status));
+    Open();
+    replies.AddStatus(status);
+    window->OnClickFormation();
+    EXPECT_EQ(window->action(), Action::OTHER_FORMATION_START);
+    Settle();
+    EXPECT_EQ(replies.sent.back().path, "get_user_team");
+    EXPECT_EQ(replies.sent.back().body["user_id"].AsInt(), 42);
+    EXPECT_EQ(window->action(), Action::NONE);
+    // The error's own follow-up may close the page.
+    while (OpenDialog()) AnswerDialog(), Step(2);
+    Step(2);
+  }
+  Open();
+  replies.Add(R"({"cup_type": 0, "target_schedule_value": null, "user_teams": [], "user_footballers": []})");
+  window->OnClickFormation();
+  Settle();
+  EXPECT_EQ(window->action(), Action::NONE) << "a club without a deck has nothing to show";
+  EXPECT_TRUE(ClubInformation::IsInstance());
+}
+
+}  // namespace
