@@ -9,7 +9,9 @@
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/scout_effect_tables.h"
 #include "platform/base/random.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/input.h"
+#include "scout/reveal/scout_acquisition.h"
 #include "scout/reveal/scout_director_controller.h"
 #include "scout/reveal/scout_director_parts.h"
 #include "tests/support/game_test.h"
@@ -211,11 +213,51 @@ TEST_F(ScoutDirectorRunTest, AMultiDrawShowsEachFurtherPrizeInPartC) {
   EXPECT_EQ(part_c->LoopCount(), 0);
   const Ref<Node> rare = root->Find("Stage/Rare");
   EXPECT_FALSE(rare->active());
-  StepSeconds(2.4f);
+  // A post stops the clock; afterwards the prize stays its extension longer, from the loop time on.
+  part_c->IsPause = true;
+  StepSeconds(3);
+  EXPECT_EQ(part_c->LoopCount(), 0);
+  part_c->IsPause = false;
+  part_c->SetLoopExtendedTime(2.0f, true);
+  StepSeconds(1.9f);
+  EXPECT_EQ(part_c->LoopCount(), 0);
+  StepSeconds(0.2f);
   EXPECT_EQ(part_c->LoopCount(), 1);
+  part_c->SetLoopExtendedTime(0, false);
   EXPECT_TRUE(rare->active()) << "the star of the draw has the rare effect";
   ASSERT_TRUE(StepUntil([this] { return calls_ > 0; }));
   EXPECT_EQ(calls_, 1);
+}
+
+// The card of a footballer: its stars and their glows up to his rarity, and the plate last, which the share button
+// follows.
+TEST_F(ScoutDirectorRunTest, TheCardShowsTheStarsOfItsRarityAndSaysWhenItsPlateIsIn) {
+  ASSERT_TRUE(StepUntil([this] { return changer_->IsLoaded(SceneName::SCOUT_DIRECTOR_2D); }));
+  const Ref<ScoutDirector2DScene> overlay =
+      changer_->GetScene(SceneName::SCOUT_DIRECTOR_2D)->Get<ScoutDirector2DScene>();
+  std::vector<bool> layouted;
+  overlay->ePlayer->SetLayoutedCallback([&](bool in) { layouted.push_back(in); });
+  overlay->Init(Constant("TARGET_TYPE_PC_FOOTBALLER"), 900, 1);
+  changer_->SceneSetActive(SceneName::SCOUT_DIRECTOR_2D, true);
+  const auto& stars = overlay->ePlayer->eImageStar;
+  ASSERT_EQ(stars.size(), 8u);
+  for (size_t i = 0; i < stars.size(); ++i) EXPECT_TRUE(stars[i]->node()->active()) << i;
+  EXPECT_FALSE(overlay->ePlayer->eNameObject->active());
+  StepSeconds(2.7f);
+  EXPECT_TRUE(overlay->ePlayer->eRarityEffectObject->active()) << "a rare footballer's stars glow";
+  EXPECT_TRUE(layouted.empty());
+  StepSeconds(0.2f);
+  EXPECT_TRUE(overlay->ePlayer->eNameObject->active());
+  EXPECT_EQ(layouted, (std::vector<bool>{true}));
+  overlay->Clear();
+  EXPECT_EQ(layouted, (std::vector<bool>{true, false}));
+
+  overlay->Init(Constant("TARGET_TYPE_PC_FOOTBALLER"), 901, 0);
+  overlay->SetTime(5);
+  Step();
+  EXPECT_TRUE(overlay->ePlayer->eNameObject->active()) << "a clock set beyond every timing shows all at once";
+  EXPECT_FALSE(overlay->ePlayer->eRarityEffectObject->active());
+  EXPECT_TRUE(stars[1]->node()->active());
 }
 
 TEST_F(ScoutDirectorRunTest, EndBeforeTheRunCallsBackAtOnceAndOnlyOnce) {

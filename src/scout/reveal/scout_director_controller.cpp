@@ -291,8 +291,13 @@ void ScoutDirectorController::SetActive(bool active) {
     if (const Ref<Team> team = TeamManager::FindPlayerTeam()) team->node()->SetLocalPosition(m_teamMovePosion);
   m_teamMovePosion = Vec3(0);
   if (!std::exchange(m_destroy, false)) return;
-  // It has run: it goes, so that the next caller takes a director from a new scene.
+  // It has run: it goes, so that the next caller takes a director from a new scene. A run cut short by its caller
+  // takes its part scenes with it, and calls nobody back.
   const auto keep_alive = shared_from_this();
+  if (!m_term) {
+    m_callback = nullptr;
+    endScene();
+  }
   StopAllTasks();
   Sound::StopJingle();
   Sound::Play(BGM_DEFAULT, true);

@@ -318,7 +318,8 @@ void ScoutDirectorPartBScene::ShowFigures(bool active) {
   for (const auto& coach : eCoach) ShowNode(coach, active && item && IsCoach(item));
   for (const auto& trainer : eTrainer) ShowNode(trainer, active && item && IsTrainer(item));
   for (const auto& mob : eMobPlayer) ShowNode(mob, active && item && !IsCoach(item) && !IsTrainer(item));
-  if (eImageItem) eImageItem->node()->SetActive(active && item && !IsCoach(item) && !IsTrainer(item));
+  // The item's own icon is held up before whichever figure brings it.
+  if (eImageItem) eImageItem->node()->SetActive(active && item);
 }
 
 void ScoutDirectorPartBScene::SetLoopExtendedTime(float extend_time, bool to_end) {
