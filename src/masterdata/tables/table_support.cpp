@@ -28,10 +28,14 @@ std::optional<platform::Json> ParseCell(std::string_view cell) {
 
 ListEnd ReadObjects(std::string_view cell, ListRule rule, const std::function<void(const platform::Json&)>& add) {
   const std::optional<platform::Json> list = ParseCell(cell);
-  if (!list) return ListEnd::NotJson;
+  if (!list || (rule.never_throw && !list->IsArray())) return ListEnd::NotJson;
   for (const platform::Json& element : list->items()) {
     if (element.IsNull()) {
       if (rule.skip_null) continue;
+      return ListEnd::Stopped;
+    }
+    if (!element.IsObject() && rule.never_throw) {
+      if (rule.skip_broken) continue;
       return ListEnd::Stopped;
     }
     if (!element.IsObject()) throw std::runtime_error("not an object: " + element.Dump());

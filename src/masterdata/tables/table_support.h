@@ -29,6 +29,9 @@ std::optional<platform::Json> ParseCell(std::string_view cell);
 struct ListRule {
   bool skip_null = false;    // Otherwise a null element stops the list.
   bool skip_broken = false;  // Otherwise an object that does not map stops the list.
+  // For text that players' screens read: a cell that is no array reads as no JSON, and an element that is neither an
+  // object nor null stops the list (or is skipped with `skip_broken`), where they would otherwise throw.
+  bool never_throw = false;
 };
 enum class ListEnd { NotJson, Complete, Stopped };
 

@@ -55,7 +55,7 @@ void LeagueSituationScene::statusDataLoad() {
   const auto& text = career->mSelectLeague.mAwardItems;
   if (!text) return;
   std::vector<CareerLeagueAwards> missions;
-  const DataBase::ListEnd end = DataBase::ReadList(*text, missions);
+  const DataBase::ListEnd end = DataBase::ReadList(*text, missions, {.never_throw = true});
   if (end == DataBase::ListEnd::NotJson) return;
   for (CareerLeagueAwards mission : missions) {
     const int star = mission.league_evaluation_type;
@@ -87,7 +87,7 @@ void LeagueSituationScene::setAwardData() {
   const auto league = CareerLeaguesDataManager::Get(career->GetLeagueId());
   if (!league) return;
   std::vector<CareerDropAwardItems> drops;
-  DataBase::ReadList(league->drop_award_items, drops);
+  DataBase::ReadList(league->drop_award_items, drops, {.never_throw = true});
   for (const CareerDropAwardItems& drop : drops) {
     const auto item = GameCommonManager::GetSubsutituteAwardItem(
         std::make_shared<AwardItem>(AwardItem{drop.target_type, drop.target_value, drop.cnt}));

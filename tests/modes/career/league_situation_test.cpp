@@ -214,9 +214,18 @@ TEST_F(LeagueSituationTest, TheMissionDialogListsTheMissionsInStarOrderAndTheEnt
   career->mSelectLeague.mAwardItems = R"([{"league_evaluation_type":1,"condition_type":1,"condition_value":1,
                                           "league_award_items":[]}, {"condition_type":"x"}])";
   EXPECT_FALSE(LeagueSituationScene::MissionInfoParams());
-  // The screen's own list keeps what came before the broken entry.
+  // The screen's own list keeps what came before the broken entry, also one that is no object.
   LeagueSituationScene::statusDataLoad();
   EXPECT_EQ(career->mLeagueAwardList.size(), 1u);
+  career->mSelectLeague.mAwardItems = R"([{"league_evaluation_type":1,"condition_type":1,"condition_value":1,
+                                          "league_award_items":[]}, 7])";
+  LeagueSituationScene::statusDataLoad();
+  EXPECT_EQ(career->mLeagueAwardList.size(), 1u);
+  // Text that is no list names no missions: the placeholders stand in.
+  career->mSelectLeague.mAwardItems = R"({"league_evaluation_type":1})";
+  LeagueSituationScene::statusDataLoad();
+  LeagueSituationScene::statusDataInit();
+  EXPECT_EQ(career->mLeagueAwardList.size(), 3u);
   career->mSelectLeague.mAwardItems.reset();
   EXPECT_FALSE(LeagueSituationScene::MissionInfoParams());
 }
