@@ -223,9 +223,9 @@ void ScoutDetail::SetGachaId(int id) {
     m_dayFreeIndex = ScoutScene::GetDayFreeIndex(gacha);
     m_isDayFree = ScoutScene::IsDayFree(gacha, m_dayFreeIndex);
     m_dayFreeTimeTex = ScoutScene::GetDayFreeGachaTime(gacha, m_isDayFree, m_dayFreeIndex);
-    // The draw asks for a free draw only while one is open.
+    // The scene checks the window again before the draw: a day that turned over meanwhile is told.
     eScoutScene->m_IsSelectGachaDayFree = m_isDayFree;
-    eScoutScene->m_SelectGachaDayFreeIndex = m_isDayFree ? m_dayFreeIndex : 0;
+    eScoutScene->m_SelectGachaDayFreeIndex = m_dayFreeIndex;
   }
   if (!m_schedule || !m_step) {
     HideFigures();
@@ -619,7 +619,7 @@ void ScoutDetail::UpdateDayFree() {
   m_isDayFree = open;
   m_dayFreeTimeTex = text;
   eScoutScene->m_IsSelectGachaDayFree = m_isDayFree;
-  eScoutScene->m_SelectGachaDayFreeIndex = m_isDayFree ? m_dayFreeIndex : 0;
+  eScoutScene->m_SelectGachaDayFreeIndex = m_dayFreeIndex;
   generate(true);
 }
 

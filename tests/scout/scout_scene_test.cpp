@@ -605,18 +605,19 @@ TEST_F(ScoutDetailTest, ThePriceShowsEveryWayOfPayingOnItsBaseAndAFreeDrawAtNoth
   const int ticket = Constant("COST_TYPE_TICKET"), points = Constant("COST_TYPE_GAME_POINT");
   SetTable<GachaSchedulesDataManager>(fmt::format(
       "id,name,seq,ticket_item_category,cost_type\n21,Both,1,200,{0}\n22,Points,2,0,{0}\n23,Tickets,3,200,{1}\n"
-      "24,Both free,4,200,{0}\n25,Tickets free,5,200,{1}",
+      "24,Both free,4,200,{0}\n25,Tickets free,5,200,{1}\n26,Points used,6,0,{0}",
       points, ticket));
   SetTable<GachaStepsDataManager>(
       "id,gacha_schedule_id,step,cost_value,ticket_value,continue_num\n1,21,1,3000,10,1\n2,22,1,500,0,1\n3,23,1,0,2,1\n"
-      "4,24,1,3000,10,1\n5,25,1,0,2,1");
+      "4,24,1,3000,10,1\n5,25,1,0,2,1\n6,26,1,500,0,1");
   const std::string open_window =
       R"("day_free1": {"is_free": 1, "start_at": "2000-01-01 00:00:00", "end_at": "2099-12-31 23:59:59"})";
-  const auto free = [&](int schedule) {
-    std::string entry = Entry(schedule);
-    return entry.replace(entry.find(R"("day_free1": null)"), 17, open_window);
+  const auto free = [&](int schedule, bool taken = false) {
+    std::string entry = Entry(schedule), window = open_window;
+    if (taken) window.replace(window.find("1,"), 1, "0");
+    return entry.replace(entry.find(R"("day_free1": null)"), 17, window);
   };
-  List({Entry(21), Entry(22), Entry(23), free(24), free(25)}, R"([{"item_id": 81, "cnt": 12}])");
+  List({Entry(21), Entry(22), Entry(23), free(24), free(25), free(26, true)}, R"([{"item_id": 81, "cnt": 12}])");
   SaveDataManager::Data()->m_ScoutUseTicket = false;
   const struct {
     int schedule;
@@ -640,6 +641,12 @@ TEST_F(ScoutDetailTest, ThePriceShowsEveryWayOfPayingOnItsBaseAndAFreeDrawAtNoth
   }
   EXPECT_FALSE(OpenDialog()) << "the page's own setting of the switch asks nothing";
   EXPECT_FALSE(SaveDataManager::Data()->m_ScoutUseTicket);
+
+  // Today's free draw is taken: the draw is paid, and the scene checks that window again before it.
+  detail_->SetGachaId(IndexOf(26));
+  EXPECT_EQ(TextOf("Cost0/Text"), "500");
+  EXPECT_FALSE(scene_->m_IsSelectGachaDayFree);
+  EXPECT_EQ(scene_->m_SelectGachaDayFreeIndex, 1);
 }
 
 TEST_F(ScoutDetailTest, PickupsSlideAFewFramesAWayAndWrapAroundAndAGrownFootballerShowsHisOwnRow) {
