@@ -86,9 +86,11 @@ void AdditionFootballer::ShowProfile(const std::shared_ptr<OwnedFootballerData>&
   const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
   if (!window) return avatar->node()->Destroy();
   window->node()->SetActive(true);
-  window->Init(player, Bind([window, figure = avatar->node()](const Ref<Player>&) {
+  window->Init(player, Bind([window, avatar](const Ref<Player>&) {
                  ProfileWindow::DeleteProfileWindow(window);
-                 if (figure) figure->Destroy();
+                 if (!avatar) return;
+                 avatar->CleanAvatar(PlayerAvatar::AvatarController::AccessFlag::Normal);
+                 avatar->node()->Destroy();
                }),
                static_cast<ProfileWindow::Type>(type));
 }

@@ -953,4 +953,45 @@ TEST_F(ScoutResultPageTest, CardGridsAreAsHighAsTheirRowsOrTheirView) {
   EXPECT_FALSE(items->eScrollbar->active());
 }
 
+// While a redo is open, the list of every result names no destination and offers no release; once its time has run
+// out, both show. An item's card never offers a release.
+TEST_F(ScoutResultPageTest, TheListOfEveryResultOffersReleasesOnlyWhenNoRedoIsOpen) {
+  const auto eleven = page_->eScoutResultEleven;
+  eleven->eScoutScene = scene_;
+  eleven->eText = platform::Node::Create("Text", root_)->Add<platform::Text>();
+  eleven->eLayout = platform::Node::Create("Grid", root_);
+  const auto templates = platform::Node::Create("Templates", root_);
+  templates->SetActive(false);
+  const auto card = [&](auto* type) {
+    using Card = std::remove_pointer_t<decltype(type)>;
+    const auto node = platform::Node::Create("Card", templates);
+    const auto shown = node->Add<Card>();
+    shown->eTextPayee = platform::Node::Create("Payee", node)->Add<platform::Text>();
+    shown->eButtonRelease = platform::Node::Create("Release", node);
+    return node;
+  };
+  eleven->ePanels = {nullptr, card(static_cast<Scout::ElevenFootballer*>(nullptr)),
+                     card(static_cast<Scout::ElevenItem*>(nullptr))};
+  Draw(16, {Result(1, 1, Footballer()), Result(1, 1, Footballer()), Result(6, 2, Item())},
+       R"("K", "retry_end_time": "2030-05-15 12:30:00", "retry_num": 0)");
+  const auto released = [&] {
+    std::vector<std::string> shown;
+    for (const auto& made : eleven->eLayout->Children())
+      shown.push_back(fmt::format("{}{}", made->Find("Payee")->active() ? "payee" : "-",
+                                  made->Find("Release")->active() ? "+release" : ""));
+    return shown;
+  };
+  Messenger().TimerSetLimitRetry("2030-05-15 12:30:00", 0);
+  Messenger().TimerStart();
+  eleven->Refresh();
+  EXPECT_EQ(eleven->eText->text(), "2 footballers and 1 items have come in.");
+  EXPECT_EQ(released(), (std::vector<std::string>{"-", "-", "-"}));
+
+  Messenger().TimerOff();
+  eleven->Refresh();
+  Step(1);
+  EXPECT_EQ(released(), (std::vector<std::string>{"payee+release", "payee+release", "-"}))
+      << "an item sent to the stacks names no destination";
+}
+
 }  // namespace
