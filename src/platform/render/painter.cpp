@@ -5,6 +5,7 @@
 
 #include "platform/render/atlas.h"
 #include "platform/render/font.h"
+#include "platform/render/picture_sheet.h"
 #include "platform/render/sprite.h"
 
 namespace platform {
@@ -210,7 +211,9 @@ void Painter::Picture(const Rect& rect, const Texture& texture, const Rect& uv, 
   if (!HasArea(rect)) return;
   const Vec2 scale = context.placement.Scale() * rect.size() / glm::abs(uv.size() * texture.size());
   const Texture& sharp = texture.AtScale(std::max(scale.x, scale.y));
-  Quad(Snapped(rect), uv, {paint, rect, {.source = Source::Texture, .texture = &sharp}});
+  const auto place = PictureSheet::Shared().Find(sharp, uv);
+  Quad(Snapped(rect), place ? place->uv : uv,
+       {paint, rect, {.source = Source::Texture, .texture = place ? place->page : &sharp}});
 }
 
 void Painter::SlicedPicture(const Rect& unsnapped, const Sprite& sprite, Vec4 borders, const Paint& paint) {

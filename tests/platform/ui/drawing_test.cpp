@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "platform/ui/page_view.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 
 namespace platform {
@@ -155,6 +156,30 @@ TEST_F(Drawing, RowsShareDrawCallsAndAStillFrameCostsNothing) {
   EXPECT_EQ(Text::LayoutCount(), layouts);
   root->Find("row3/label")->Get<Text>()->font_size = 24;
   EXPECT_TRUE(compositor.DrawScreenIfChanged());
+}
+
+TEST_F(Drawing, SmallPicturesMadeAtRunTimeShareADrawCall) {
+  const Ref<Node> root = Show(R"(<node name="face{i}" repeat="10" size="8 8" pos="{i}0 0"><RawImage/>
+      <node size="8 8" pos="0 -20"><Text text="{i}"/></node></node>)");
+  const Pixel colours[] = {kRed, kBlue, kWhite};
+  std::vector<std::shared_ptr<Texture>> faces;
+  for (int i = 0; i < 10; ++i) {
+    faces.push_back(std::make_shared<Texture>(24, 24, colours[i % 3]));
+    root->Find("face" + std::to_string(i))->Get<RawImage>()->texture = faces.back();
+  }
+  RenderTexture screen(200, 200);
+  {
+    const RenderTexture::Scope scope(screen);
+    Compositor compositor;
+    gl::DrawCalls() = 0;
+    compositor.DrawScreen();
+    EXPECT_LE(gl::DrawCalls(), 3);
+  }
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(At(i * 10, 0), colours[i % 3]) << i;
+  // A picture drawn anew is copied again.
+  faces[0]->SetPixels(std::vector<Pixel>(24 * 24, kBlack));
+  EXPECT_EQ(At(0, 0), kBlack);
+  EXPECT_EQ(At(10, 0), kBlue);
 }
 
 TEST_F(Drawing, AFullAtlasStartsAgain) {
