@@ -9,10 +9,13 @@
 #include "masterdata/tables/gacha_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/skill_tables.h"
+#include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
+#include "platform/render/texture.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/node.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "scout/scout_pages.h"
@@ -117,6 +120,27 @@ TEST_F(PanelButtonTest, WithoutTheListsContentNothingIsPromotedAndLockRestoresWh
   EXPECT_TRUE(lottery->eObjectNotice->active());
   EXPECT_TRUE(lottery->eObjectNumber->active());
   EXPECT_FALSE(lottery->eObjectDayFree->active());
+}
+
+// The history button's set-up names it and explains it; it measures itself only when it has a picture.
+TEST_F(PanelButtonTest, TheHistoryButtonIsSetUpByItsPictureAndReturnsItsWidth) {
+  harness::LoadSampleTables();
+  const auto history = Make<Scout::HistoryButton>(Scout::PanelButton::INDEX_HISTORIES, 0);
+  history->eTextScoutTitle = Node::Create("Title", history->node())->Add<platform::Text>();
+  history->eTextExplanation = Node::Create("Explanation", history->node())->Add<platform::Text>();
+  history->eThemeImage = Node::Create("Picture", history->node())->Add<platform::RawImage>();
+  history->eLayoutRect = Node::Create("Rect", history->node());
+  history->eLayoutRect->SetSizeDelta({220, 56});
+  history->m_Index = 5;
+  EXPECT_EQ(history->Init(nullptr), 0);
+  EXPECT_EQ(history->m_Index, Scout::PanelButton::INDEX_HISTORIES);
+  EXPECT_EQ(history->eTextScoutTitle->text(), TextDataManager::Change("MSG_GACHAMENU_T_BADGE08"));
+  EXPECT_EQ(history->eTextExplanation->text(), TextDataManager::Change("MSG_GACHAHISTORY_T_INFO"));
+  const auto picture = std::make_shared<platform::Texture>(4, 4);
+  EXPECT_EQ(history->Init(picture), 220);
+  EXPECT_EQ(history->eThemeImage->texture, picture);
+  history->clear();
+  EXPECT_EQ(history->eTextExplanation->text(), "");
 }
 
 // The count badge reads the bare count, or for a step-up lottery its own text filled with the count.
