@@ -882,9 +882,10 @@ API_HANDLER(GetUserCareerRaidResults) {
   const int limit = std::clamp(request.OptionalArg("limit").value_or(Constant("RAID_RESULT_LIST_NUMBER")), 0,
                                Constant("MAX_RAID_RESULTS"));
   const int offset = std::max(0, request.OptionalArg("offset").value_or(0));
+  // One row for each boss, as his last visit left it, the boss met most lately first.
   const std::vector<SqlRow> rows = club.db.Rows(
-      "SELECT * FROM career_raid_log WHERE user_id = ? AND (? = 0 OR area_id = ?) AND (? = 0 OR league_id = ?) "
-      "ORDER BY id DESC LIMIT ? OFFSET ?",
+      "SELECT * FROM career_raid_log WHERE id IN (SELECT MAX(id) FROM career_raid_log WHERE user_id = ? AND "
+      "(? = 0 OR area_id = ?) AND (? = 0 OR league_id = ?) GROUP BY raid_id) ORDER BY id DESC LIMIT ? OFFSET ?",
       user_id, area_id, area_id, league_id, league_id, limit, offset);
   std::vector<UserCareerRaidResult> results;
   for (const SqlRow& row : rows) {
@@ -893,10 +894,33 @@ API_HANDLER(GetUserCareerRaidResults) {
   }
   request.Reply("user_career_raid_results", results.empty() ? Json() : platform::ToJson(results));
   request.Reply("total_count", club.db
-                                   .Value("SELECT COUNT(*) FROM career_raid_log WHERE user_id = ? AND (? = 0 OR "
-                                          "area_id = ?) AND (? = 0 OR league_id = ?)",
+                                   .Value("SELECT COUNT(DISTINCT raid_id) FROM career_raid_log WHERE user_id = ? AND "
+                                          "(? = 0 OR area_id = ?) AND (? = 0 OR league_id = ?)",
                                           user_id, area_id, area_id, league_id, league_id)
                                    .Int());
+}
+
+// A seasoned club has met the bosses of past raids in the first area, and each has left as the club's record against
+// him stood: his level, wins, defeats and draws.
+HOOK(OnSeasonedClub, Club& club) {
+  struct Past {
+    int raid_id, level, win, lose, draw;
+  };
+  constexpr Past kPast[] = {{2, 3, 2, 1, 0}, {3, 2, 1, 1, 1}, {4, 4, 3, 0, 1},
+                            {5, 1, 0, 2, 0}, {6, 2, 1, 0, 2}, {7, 5, 4, 1, 0}};
+  const auto league =
+      CareerLeaguesDataManager::First([](const CareerLeaguesData& row) { return row.unlock_league_id == 0; });
+  if (!league) return;
+  for (const Past& past : kPast) {
+    const auto raid = CareerRaidsDataManager::Get(past.raid_id);
+    if (!raid) continue;
+    Store(club, raid->id, {past.level, past.win, past.lose, past.draw});
+    club.db.Run(
+        "INSERT INTO career_raid_log (user_id, raid_id, level, win, lose, draw, stay_time, match_point_cost, drops, "
+        "area_id, league_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)",
+        club.id(), raid->id, past.level, past.win, past.lose, past.draw, raid->end_at,
+        Constant("CAREER_RAID_MATCH_POINT_COST"), league->career_area_id, league->id);
+  }
 }
 
 // A league that was never entered wants a look.

@@ -6,8 +6,12 @@
 
 #include "api/web_view_url_data.h"
 #include "masterdata/tables/campaign_tables.h"
+#include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/tables/table_support.h"
+#include "modes/career/career_records.h"
 #include "platform/base/files.h"
 #include "platform/base/json.h"
 #include "platform/base/json_mapper.h"
@@ -31,7 +35,8 @@ constexpr std::pair<const char*, const char*> kPages[] = {{"URL_WEBVIEW_TYPE_NEW
                                                           {"URL_WEBVIEW_TYPE_FAQ", "support"},
                                                           {"URL_WEBVIEW_TYPE_WEB_CONTACT", "support/"},
                                                           {"URL_WEBVIEW_TYPE_PARENT_CONTACT", "support"},
-                                                          {"URL_WEBVIEW_TYPE_SURVEY", "survey"}};
+                                                          {"URL_WEBVIEW_TYPE_SURVEY", "survey"},
+                                                          {"URL_WEBVIEW_TYPE_RAID_AWARD", "raid_awards/<arg_0>"}};
 
 std::string Escaped(const std::string& text) { return Replace(Replace(text, "&", "&amp;"), "<", "&lt;"); }
 
@@ -55,6 +60,42 @@ std::string Footballers() {
   for (const auto& footballer : PcFootballerDataManager::AllData())
     rows += "<tr><td>" + Escaped(footballer->name) + "</td><td>" + std::to_string(footballer->rarity_id) + "</td></tr>";
   return "<table><tr><th>Footballer</th><th>Stars</th></tr>" + rows + "</table>";
+}
+
+std::string PrizeName(int target_type, int target_value, int cnt) {
+  std::string name;
+  if (target_type == GameConstantDataManager::Get("TARGET_TYPE_ITEM")->intValue) {
+    if (const auto item = ItemDataManager::Get(target_value)) name = item->name;
+  } else if (const auto footballer = PcFootballerDataManager::Get(target_value)) {
+    name = footballer->name;
+  }
+  return Escaped(name.empty() ? "?" : name) + " ×" + std::to_string(cnt);
+}
+
+// What a raid's boss gives: for a number of wins, for beating a level, and as drops.
+std::string RaidAwards(int raid_id) {
+  const auto raid = CareerRaidsDataManager::Get(raid_id);
+  if (!raid) return "<p>This raid is over.</p>";
+  std::string page = "<h2>" + Escaped(raid->club_name) + "</h2>";
+  // A table of one list of the raid's cell, each prize beside its number (`Number` of the record).
+  const auto table = [&]<class T>(const std::string& cell, const char* title, const char* head, auto number) {
+    std::vector<T> list;
+    DataBase::ReadList(cell, list, {.skip_null = true, .skip_broken = true});
+    if (list.empty()) return;
+    page += std::string("<h3>") + title + "</h3><table><tr><th>" + head + "</th><th>Prize</th></tr>";
+    for (const T& award : list) {
+      page += "<tr><td>" + std::to_string(award.*number) + "</td><td>" +
+              PrizeName(award.target_type, award.target_value, award.cnt) + "</td></tr>";
+    }
+    page += "</table>";
+  };
+  table.operator()<CareerRaidWinCountAward>(raid->win_count_award_items, "For wins against him", "Wins",
+                                            &CareerRaidWinCountAward::win_count);
+  table.operator()<CareerRaidLevelCountAward>(raid->level_count_award_items, "For beating a level", "Level",
+                                              &CareerRaidLevelCountAward::level_count);
+  table.operator()<CareerDropAwardItems>(raid->drop_award_items, "What a win may drop", "Chance (%)",
+                                         &CareerDropAwardItems::weight);
+  return page;
 }
 
 std::string Filled(std::string page) {
@@ -88,8 +129,19 @@ GET_ROUTE("pages/") {
   const std::filesystem::path file = platform::SourceFolder() / "content/pages" / (name + ".html");
   const bool is_name = std::ranges::all_of(name, [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
   if (!is_name || !std::filesystem::is_regular_file(file)) return HttpReply::NotFound();
-  return {.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Kelo</title></head><body>" +
-                  Filled(platform::ReadFile(file)) + "</body></html>",
+  std::string page = platform::ReadFile(file);
+  if (name == "raid_awards") {
+    // The raid's id follows the page's name.
+    const std::string id = rest.substr(std::min(rest.size(), name.size() + 1));
+    int raid_id = 0;
+    for (const char c : id) {
+      if (c < '0' || c > '9' || raid_id > 1'000'000) break;
+      raid_id = raid_id * 10 + (c - '0');
+    }
+    page = Replace(page, "{raid_awards}", RaidAwards(raid_id));
+  }
+  return {.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Kelo</title></head><body>" + Filled(page) +
+                  "</body></html>",
           .content_type = "text/html; charset=utf-8"};
 }
 

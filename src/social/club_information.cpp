@@ -1,5 +1,7 @@
 #include "social/club_information.h"
 
+#include "modes/career/raid_battle_log_window.h"
+
 #include "api/status_code.h"
 #include "api/user_messages.h"
 #include "avatar/render_player.h"
@@ -248,6 +250,19 @@ void ClubInformation::StepSettings() {
           Network::MessageSaveUser::Changes{.clubPhraseId = m_clubPhraseSelectList[chosen]->id});
       return;
     }
+    case Setting::RAID_BATTLE_LOG_WINDOW_OPEN:
+      if (!e_RaidBattleLogWindow) {
+        m_setting = Setting::NONE;
+        return;
+      }
+      e_RaidBattleLogWindow->SetTextTitle(TextDataManager::Change("MSG_RAIDINFO_T_TITLE"));
+      e_RaidBattleLogWindow->SetTextSubTitle(TextDataManager::Change("MSG_RAIDINFO_T_HEADLINE"));
+      e_RaidBattleLogWindow->OpenWindow(std::nullopt, std::nullopt);
+      m_setting = Setting::RAID_BATTLE_LOG_WINDOW_WAIT;
+      return;
+    case Setting::RAID_BATTLE_LOG_WINDOW_WAIT:
+      if (!e_RaidBattleLogWindow || !e_RaidBattleLogWindow->node()->active()) m_setting = Setting::NONE;
+      return;
     case Setting::NICKNAME_SETTING_WINDOW_OPEN:
       m_choiceWindow->OpenWindow();
       m_choiceWindow->SetTitle(ChoiceWindow::TitleType::CLUB_NICKNAME);
@@ -287,7 +302,7 @@ void ClubInformation::OnClickHelper() {
 void ClubInformation::OnClickBattleDetail() {
   if (!IsIdle()) return;
   Sound::PlayDecideSE();
-  NotBuilt("raid record", kShowNotice);
+  m_setting = Setting::RAID_BATTLE_LOG_WINDOW_OPEN;
 }
 
 // Another club

@@ -10,6 +10,7 @@
 #include "platform/ui/forward.h"
 
 class ChoiceWindow;
+class RaidBattleLogWindow;
 struct ClubPhraseData;
 struct NickNameData;
 
@@ -20,7 +21,8 @@ class ClubInformation : public ClubCustomization {
   MEMBER_ENUM(Mode, MY_CLUB, OTHER_CLUB);
   // The flows of the own club's settings, beside the picker's of the base.
   MEMBER_ENUM(Setting, NONE, CLUB_PHRASE_SETTING_WINDOW_OPEN, CLUB_PHRASE_SETTING_WINDOW_WAIT, CLUB_PHRASE_SAVE_WAIT,
-              GET_USER_NICKNAME_WAIT, NICKNAME_SETTING_WINDOW_OPEN, NICKNAME_SETTING_WINDOW_WAIT, NICKNAME_SAVE_WAIT);
+              GET_USER_NICKNAME_WAIT, NICKNAME_SETTING_WINDOW_OPEN, NICKNAME_SETTING_WINDOW_WAIT, NICKNAME_SAVE_WAIT,
+              RAID_BATTLE_LOG_WINDOW_OPEN, RAID_BATTLE_LOG_WINDOW_WAIT);
   // The flows that leave the window for a while: another screen of the game, or a request about the other club.
   MEMBER_ENUM(Action, NONE, PROPOSE_FRIEND_START, PROPOSE_FRIEND_WAIT, CANCEL_FRIEND_START, CANCEL_FRIEND_WAIT,
               MY_FORMATION_START, MY_FORMATION_WAIT, OTHER_FORMATION_START, OTHER_FORMATION_WAIT);
@@ -80,6 +82,7 @@ class ClubInformation : public ClubCustomization {
 
   Ref<platform::InputField> e_InputClubName, e_InputChatName;
   Ref<ChoiceWindow> m_choiceWindow;
+  Ref<RaidBattleLogWindow> e_RaidBattleLogWindow;
   Ref<platform::ScrollView> e_ScrollRectClubInfoArea;
   Ref<Node> e_OwnClubSettings, e_OtherClubActions;
   // The other club's buttons, and the formation's, which both kinds of club have.
@@ -103,7 +106,7 @@ class ClubInformation : public ClubCustomization {
             FIELDS(e_InputClubName, e_InputChatName, m_choiceWindow, e_ScrollRectClubInfoArea, e_OwnClubSettings,
                    e_OtherClubActions, e_FriendRequestButton, e_FriendReleaseButton, e_ChatButton, e_PresentButton,
                    e_TradeButton, e_EnrollingButton, e_FormationButton),
-            OPTIONAL(e_FriendIcon, e_NameInputs),
+            OPTIONAL(e_FriendIcon, e_NameInputs, e_RaidBattleLogWindow),
             HANDLERS(InputClubNameOnEndEdit, InputChatNameOnEndEdit, OnClickClubPhrase, OnClickNickname, OnClickHelper,
                      OnClickFormation, OnClickBattleDetail, OnClickFriendRequest, OnClickFriendRelease, OnClickChat,
                      OnClickPresent, OnClickTrade, OnClickEnrolling))

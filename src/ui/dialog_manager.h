@@ -11,6 +11,7 @@
 #include "home/secretary_window.h"
 #include "home/web/web_view_dialog.h"
 #include "masterdata/tables/tutorial_tables.h"
+#include "modes/career/mission_award.h"
 #include "squad/profile/levelup/level_up_dialog.h"
 #include "training/skill_ball_dialog.h"
 #include "ui/base_dialog.h"
@@ -96,6 +97,9 @@ class DialogManager : public platform::Component {
   Ref<Node> CallLevelUpDialog(const std::string& title, const std::string& message,
                               LevelUpDialog::ButtonType buttonType,
                               const std::vector<LevelUpReportData::ListItemParam>& rows, Dialog::Callback callback);
+  // The missions and prizes for entering of an area or a league, a row each, in the given order.
+  Ref<Node> CallMissionAwardDialog(const std::vector<MissionAwardPanel::MISSION_PARAM>& param,
+                                   Dialog::Callback callback);
   Ref<Node> CallSecretaryWindowDialog(const std::string& title, const std::string& message,
                                       SecretaryWindow::ButtonType buttonType, const std::vector<AwardItem>& list,
                                       Dialog::Callback callback);

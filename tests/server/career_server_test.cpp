@@ -144,9 +144,15 @@ TEST_F(CareerServerTest, ARaidBossArrivesIsFoughtAndIsLogged) {
   const Json result = Json::Parse(server.Control("career-commit 2 1")).value();
   EXPECT_EQ(result["current_normal_area_id"].AsInt(), 1);
   EXPECT_TRUE(Stats()["challenge_raid"].IsNull());
-  const Json log = Post(Command::GetUserCareerRaidResults, R"({"limit":20,"offset":0})");
-  EXPECT_EQ(log["total_count"].AsInt(), 1);
+  // The seasoned club met six bosses before; the newest comes first, one row for each boss.
+  const Json log = Post(Command::GetUserCareerRaidResults, R"({"limit":5,"offset":0})");
+  EXPECT_EQ(log["total_count"].AsInt(), 7);
+  ASSERT_EQ(log["user_career_raid_results"].size(), 5u);
+  EXPECT_EQ(log["user_career_raid_results"].At(0)["career_raid_id"].AsInt(), raid);
   EXPECT_EQ(log["user_career_raid_results"].At(0)["win"].AsInt(), 1);
+  EXPECT_EQ(Post(Command::GetUserCareerRaidResults, R"({"limit":5,"offset":5})")["user_career_raid_results"].size(),
+            2u);
+  EXPECT_EQ(Post(Command::GetUserCareerRaidResults, R"({"career_league_id":2})")["total_count"].AsInt(), 0);
   EXPECT_EQ(StatusOf(Command::GetCareerRaidMatchOpponent, raid_key), StatusCode::CAREER_RAID_EXPIRED);
 }
 
@@ -158,7 +164,13 @@ TEST_F(CareerServerTest, ABossWhoseStayIsOverLeaves) {
   const std::string raid_key = platform::Format(R"({{"career_raid_id":{0}}})", raid);
   EXPECT_EQ(StatusOf(Command::GetCareerRaidMatchOpponent, raid_key), StatusCode::CAREER_RAID_STAY_TIME_OVER);
   EXPECT_TRUE(Stats()["challenge_raid"].IsNull());
-  EXPECT_EQ(Post(Command::GetUserCareerRaidResults, R"({"limit":20})")["total_count"].AsInt(), 1);
+  // A second visit of the same boss keeps his one row.
+  EXPECT_EQ(Post(Command::GetUserCareerRaidResults, R"({"limit":20})")["total_count"].AsInt(), 7);
+  server.Control("career-raid next");
+  Play(1, 2, 0);
+  server.Control("clock +3h");
+  EXPECT_TRUE(Stats()["challenge_raid"].IsNull());
+  EXPECT_EQ(Post(Command::GetUserCareerRaidResults, R"({"limit":20})")["total_count"].AsInt(), 7);
 }
 
 }  // namespace

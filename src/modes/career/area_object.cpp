@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "core/sound.h"
 #include "masterdata/text_data.h"
 #include "modes/career/career_area_select.h"
+#include "modes/career/league_texts.h"
 #include "title/tutorial_manager.h"
 #include "ui/dialog_manager.h"
 
@@ -52,6 +54,7 @@ void AreaObject::OnClickButtonDisable() {
 
 // The raid log of the area, or of the league.
 void AreaObject::OnClickButtonLegend() {
+  Sound::PlayDecideSE();
   const auto select = node()->GetInParents<CareerAreaSelect>();
   if (!select) return;
   if (m_areaParam.mIsArea) {
@@ -59,4 +62,12 @@ void AreaObject::OnClickButtonLegend() {
   } else {
     select->OpenRaidLog(std::nullopt, m_areaParam.mId);
   }
+}
+
+void AreaObject::OnClickButtonMission() {
+  if (!m_areaParam.mAwardItems) return;
+  bool broken = false;
+  const auto rows = MissionRows(m_areaParam, &broken);
+  if (broken || rows.empty()) return;
+  DialogManager::GetInstance()->CallMissionAwardDialog(rows, [](Ref<Dialog>, int) {});
 }

@@ -54,6 +54,8 @@ class AreaObject : public platform::Component {
   void OnClickButton();
   void OnClickButtonDisable();
   void OnClickButtonLegend();
+  // The dialog of the panel's missions, then its prizes for entering; none when it has no award text.
+  void OnClickButtonMission();
 
   void OnStart() override { m_panelWidth = PANEL_WIDTH; }
 
@@ -66,5 +68,5 @@ class AreaObject : public platform::Component {
   bool m_isSmall = false;
   float m_panelWidth = 0;
 
-  COMPONENT(AreaObject, HANDLERS(OnClickButton, OnClickButtonDisable, OnClickButtonLegend))
+  COMPONENT(AreaObject, HANDLERS(OnClickButton, OnClickButtonDisable, OnClickButtonLegend, OnClickButtonMission))
 };

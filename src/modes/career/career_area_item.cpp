@@ -9,7 +9,9 @@
 #include "core/utility.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/formation_tables.h"
+#include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "masterdata/text_data.h"
 #include "modes/career/area_object.h"
@@ -506,35 +508,64 @@ void CareerDetailPanel::OnClickRankButton() {
   if (m_item_panel) m_item_panel->OnClickRankButton();
 }
 
+void CareerDetailPanel::OnClickDetailButton() {
+  Sound::PlayDecideSE();
+  if (m_currAreaObj) m_currAreaObj->OnClickButtonMission();
+}
+
+int CareerDetailPanel::exchangeSubstituteFootballer(int pc_footballer_id, bool is_max_footballer) {
+  int id = pc_footballer_id;
+  if (is_max_footballer) {
+    MaxFootballerDataManager::LoadIfEmpty();
+    const auto max = MaxFootballerDataManager::Get(pc_footballer_id);
+    if (!max) return pc_footballer_id;
+    id = max->pc_footballer_id;
+  }
+  return SubstituteFootballerDataManager::Substitute(id, true);
+}
+
+std::optional<int> CareerDetailPanel::AwardFootballer(const AwardItem& award) {
+  const auto type = TargetTypeOf(award);
+  if (type != TARGET_TYPE::FOOTBALLER && type != TARGET_TYPE::STATUS_FOOTBALLER) return std::nullopt;
+  const int id = exchangeSubstituteFootballer(award.target_value, type == TARGET_TYPE::STATUS_FOOTBALLER);
+  return PcFootballerDataManager::Get(id) ? std::optional(id) : std::nullopt;
+}
+
 void CareerDetailPanel::ShowMissions(const AreaParam& area_param) {
   for (const auto& child : eMissions->Children()) {
     if (child != eMissionTemplate) child->Destroy();
   }
-  for (const MissionRow& mission : MissionRows(area_param)) {
+  for (const auto& mission : MissionRows(area_param)) {
     const Ref<Node> row = eMissionTemplate->Clone(eMissions);
     row->SetActive(true);
     const bool is_mission = mission.evaluation_type > 0;
     if (const auto text = row->Find("Condition"))
-      text->Get<platform::Text>()->SetText(is_mission ? mission.text
+      text->Get<platform::Text>()->SetText(is_mission ? MissionAwardPanel::ConditionText(mission)
                                                       : TextDataManager::Change("MSG_CAREER_T_ENTRY_AWARD"));
     SetShown(row->Find("Cleared"), is_mission && mission.is_clear);
     SetShown(row->Find("Open"), is_mission && !mission.is_clear);
     SetShown(row->Find("Star"), is_mission);
     const Ref<Node> prize = row->Find("Prize");
-    SetShown(prize, mission.award.has_value());
+    SetShown(prize, mission.award_item.has_value());
     std::string count_text;
-    if (mission.award) {
+    if (const auto& award = mission.award_item) {
       // A formation shows its picture and its name; other prizes their icon and their count.
-      const bool is_formation = mission.award->target_type == ConstantOf("TARGET_TYPE_FORMATION", 5);
-      if (is_formation) {
-        const auto formation = FormationDataManager::Get(mission.award->target_value);
+      if (TargetTypeOf(*award) == TARGET_TYPE::FORMATIONS) {
+        const auto formation = FormationDataManager::Get(award->target_value);
         count_text = formation ? formation->name : std::string();
         const auto picture = prize ? prize->FindDeep("Picture") : nullptr;
         if (picture && picture->Get<platform::RawImage>() && !eFormationImage.empty())
           picture->Get<platform::RawImage>()->texture = platform::Texture::Load(eFormationImage);
       } else {
-        if (prize) prize->Get<AwardIcon>()->SetParam(*mission.award);
-        count_text = Utility::StringFormat(TextDataManager::Change("MSG_CAREER_T_AWARD_COUNT"), mission.award->cnt);
+        if (prize) {
+          // A footballer is drawn as the user's own region shows him; a ready-trained one keeps his row, which
+          // his profile reads.
+          AwardItem shown = *award;
+          if (TargetTypeOf(shown) == TARGET_TYPE::FOOTBALLER)
+            shown.target_value = exchangeSubstituteFootballer(shown.target_value, false);
+          prize->Get<AwardIcon>()->SetParam(shown);
+        }
+        count_text = Utility::StringFormat(TextDataManager::Change("MSG_CAREER_T_AWARD_COUNT"), award->cnt);
       }
     }
     if (const auto count = row->Find("Count")) count->Get<platform::Text>()->SetText(count_text);
@@ -610,11 +641,18 @@ void CareerDetailPanel::ShowPrizes(const AreaParam& league) {
   for (size_t slot = 0; slot < drops.size() && slot < CareerDataManager::MAX_DROP_NUM; ++slot) {
     const Ref<Node> icon = ePrizeTemplate->Clone(ePrizes);
     icon->SetActive(true);
-    const AwardItem item{drops[slot].target_type, drops[slot].target_value, drops[slot].cnt};
+    const auto substitute = GameCommonManager::GetSubsutituteAwardItem(
+        std::make_shared<AwardItem>(AwardItem{drops[slot].target_type, drops[slot].target_value, drops[slot].cnt}));
+    const AwardItem item = *substitute;
     icon->Get<AwardIcon>()->SetParam(item);
-    if (const auto count = icon->FindDeep("Count"))
+    // A footballer shows his rarity, anything else its count.
+    if (const auto count = icon->FindDeep("Count")) {
+      const auto footballer = AwardFootballer(item);
+      const auto row = footballer ? PcFootballerDataManager::Get(*footballer) : nullptr;
       count->Get<platform::Text>()->SetText(
-          Utility::StringFormat(TextDataManager::Change("MSG_CAREER_T_AWARD_COUNT"), item.cnt));
+          row ? Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_REALITY_STAR"), row->rarity_id)
+              : Utility::StringFormat(TextDataManager::Change("MSG_CAREER_T_AWARD_COUNT"), item.cnt));
+    }
     shown.push_back(item);
     const bool obtained = panel && CareerDataManager::IsNoFlag(panel->league_drops, static_cast<int>(slot));
     SetShown(icon->Find("Got"), obtained);

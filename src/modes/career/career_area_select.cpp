@@ -600,8 +600,8 @@ void CareerAreaSelect::OnButtonClickHelp() {
 
 void CareerAreaSelect::OpenRaidLog(std::optional<int> area_id, std::optional<int> league_id) {
   if (!eRaidBattleLogWindow) return;
-  eRaidBattleLogWindow->SetTitle(
-      TextDataManager::Change("MSG_LEGENDLIST_T_TITLE"),
+  eRaidBattleLogWindow->SetTextTitle(TextDataManager::Change("MSG_LEGENDLIST_T_TITLE"));
+  eRaidBattleLogWindow->SetTextSubTitle(
       TextDataManager::Change(area_id ? "MSG_LEGENDLIST_T_AREAHEADLINE" : "MSG_LEGENDLIST_T_LEAGUEHEADLINE"));
   eRaidBattleLogWindow->OpenWindow(area_id, league_id);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/award_item.h"
 #include "modes/career/area_object.h"
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
@@ -143,6 +144,10 @@ class CareerDetailPanel : public platform::Component {
   virtual void SetDetail(const Ref<CareerAreaItemPanel>& item_panel, const AreaParam& area_param,
                          const Ref<AreaObject>& area_obj);
   void OnClickRankButton();
+  // Opens the dialog of all the row's missions and prizes for entering.
+  void OnClickDetailButton();
+  // The footballer that a prize shows: a ready-trained one's own footballer, as the user's region knows him.
+  static int exchangeSubstituteFootballer(int pc_footballer_id, bool is_max_footballer);
 
   // The row's height closed, and with this panel open.
   int eOriginalSize = 88;
@@ -154,6 +159,8 @@ class CareerDetailPanel : public platform::Component {
   // The rank badge and the league's figures, all naught for a league that the user is not playing.
   void setDetailRank(bool is_entried);
   void ShowPrizes(const AreaParam& league);
+  // The footballer of a footballer prize when he is known.
+  static std::optional<int> AwardFootballer(const AwardItem& award);
 
   Ref<Node> eMissionTemplate, eMissions, eStanding, ePrizes, ePrizeTemplate;
   Ref<platform::Text> eStandingText, eNextText;
@@ -171,7 +178,7 @@ class CareerDetailPanel : public platform::Component {
             OPTIONAL(eStanding, ePrizes, ePrizeTemplate, eStandingText, eNextText, eFieldEffectParts, eNormalParts,
                      eRankImage, eRankText, eSituationMatchText, eSituationScoreText, eSituationGdText, eRankTexture,
                      eRankButton, eFormationImage),
-            HANDLERS(OnClickRankButton))
+            HANDLERS(OnClickRankButton, OnClickDetailButton))
 };
 
 // Marks the arrow that joins an open row to its detail.

@@ -4,11 +4,13 @@
 #include <array>
 #include <memory>
 
+#include "api/json_helper.h"
 #include "core/game_common_manager.h"
 #include "core/utility.h"
 #include "masterdata/tables/table_support.h"
 #include "masterdata/text_data.h"
 #include "modes/career/career_records.h"
+#include "platform/base/json.h"
 
 namespace {
 
@@ -42,47 +44,59 @@ std::string LeagueConditionText(int condition_type, int condition_value) {
                                std::to_string(condition_value) + ending);
 }
 
-std::vector<MissionRow> MissionRows(const AreaParam& param) {
-  std::vector<MissionRow> rows;
-  const std::string awards = param.mAwardItems.value_or("");
+std::vector<MissionAwardPanel::MISSION_PARAM> MissionRows(const AreaParam& param, bool* broken) {
+  using MISSION_PARAM = MissionAwardPanel::MISSION_PARAM;
+  std::vector<MISSION_PARAM> rows;
+  bool is_broken = false;
+  // Reads each element of a JSON array; text that is no JSON gives nothing, anything else that is no list of
+  // such records stops the reading.
+  const auto read = [&]<class T>(const std::optional<std::string>& text, const auto& add) {
+    if (is_broken || !text) return;
+    const auto json = platform::Json::Parse(*text);
+    if (!json || json->IsNull()) return;
+    if (!json->IsArray()) {
+      is_broken = true;
+      return;
+    }
+    for (size_t i = 0; i < json->size(); ++i) {
+      T record;
+      if (!json->At(i).IsObject() || !JsonHelper::FromJson(json->At(i), record)) {
+        is_broken = true;
+        return;
+      }
+      add(record);
+    }
+  };
   if (param.mIsArea) {
-    std::vector<CareerAreaAward> list;
-    DataBase::ReadList(awards, list, {.skip_null = true, .skip_broken = true});
-    for (const CareerAreaAward& award : list) {
+    read.operator()<CareerAreaAward>(param.mAwardItems, [&](const CareerAreaAward& award) {
       rows.push_back({.evaluation_type = award.area_evaluation_type,
                       .is_area = true,
-                      .text = Utility::StringFormat(TextDataManager::Change("MSG_AREA_T_AWARDCONDITIONS"),
-                                                    award.area_evaluation_type),
-                      .award = FirstAward(award.area_award_items)});
-    }
+                      .award_item = FirstAward(award.area_award_items)});
+    });
   } else {
-    std::vector<CareerLeagueAwards> list;
-    DataBase::ReadList(awards, list, {.skip_null = true, .skip_broken = true});
-    for (const CareerLeagueAwards& mission : list) {
+    read.operator()<CareerLeagueAwards>(param.mAwardItems, [&](const CareerLeagueAwards& mission) {
       rows.push_back({.evaluation_type = mission.league_evaluation_type,
                       .condition_type = mission.condition_type,
                       .condition_value = mission.condition_value,
-                      .text = LeagueConditionText(mission.condition_type, mission.condition_value),
-                      .award = FirstAward(mission.league_award_items)});
-    }
-    if (rows.empty()) {
+                      .award_item = FirstAward(mission.league_award_items)});
+    });
+    if (rows.empty() && !is_broken) {
       for (int k = 1; k <= kStars; ++k)
-        rows.push_back({.evaluation_type = k,
-                        .is_clear = k == kStars,
-                        .condition_type = k,
-                        .condition_value = k,
-                        .text = LeagueConditionText(k, k)});
+        rows.push_back({.evaluation_type = k, .is_clear = k == kStars, .condition_type = k, .condition_value = k});
     }
   }
-  std::ranges::stable_sort(rows, {}, &MissionRow::evaluation_type);
-  std::vector<AwardItem> entry;
-  if (param.mEntryAwardItems)
-    DataBase::ReadList(*param.mEntryAwardItems, entry, {.skip_null = true, .skip_broken = true});
-  for (const AwardItem& item : entry) rows.push_back({.is_area = param.mIsArea, .award = FirstAward({item})});
+  if (broken) *broken = is_broken;
+  if (is_broken) return rows;
+  std::ranges::stable_sort(rows, {}, &MISSION_PARAM::evaluation_type);
+  read.operator()<AwardItem>(param.mEntryAwardItems, [&](const AwardItem& item) {
+    rows.push_back({.is_area = param.mIsArea, .award_item = FirstAward({item})});
+  });
+  if (broken) *broken = is_broken;
+  if (is_broken) return rows;
   // The first row of each cleared star shows it; a star type out of range shows none.
   for (int i = 0; i < kStars; ++i) {
-    if (param.mClear < 0 || !(param.mClear & (1 << i))) continue;
-    const auto row = std::ranges::find(rows, i + 1, &MissionRow::evaluation_type);
+    if (!(param.mClear & (1 << i))) continue;
+    const auto row = std::ranges::find(rows, i + 1, &MISSION_PARAM::evaluation_type);
     if (row != rows.end()) row->is_clear = true;
   }
   if (!rows.empty()) rows.back().is_last = true;

@@ -96,7 +96,7 @@ void AwardIcon::SetItem(int item_id) {
 void AwardIcon::SetPlayer(int footballer_id) {
   SetPanel(e_PlayerPanelTexture);
   CreatePortraitAvatar(footballer_id);
-  RequestPortrait(RenderPlayer::ANIMATOR_STATUS_STAND_A, m_cameraType, RenderPlayer::ResolutionSize::SIZE_256);
+  RequestPortrait(RenderPlayer::ANIMATOR_STATUS_STAND_A, m_cameraType, m_renderSize);
 }
 
 void AwardIcon::SetColor(float r, float g, float b, float a) { eIcon->color = {r, g, b, a}; }

@@ -65,8 +65,9 @@ class AwardIcon : public AwardView {
   Ref<platform::RawImage> eIcon, e_PanelImage;
   std::shared_ptr<platform::Texture> e_ItemPanelTexture, e_PlayerPanelTexture;
   RenderPlayer::CameraType m_cameraType = RenderPlayer::CameraType::ICON;
+  RenderPlayer::ResolutionSize m_renderSize = RenderPlayer::ResolutionSize::SIZE_256;  // Of a footballer's picture.
   std::optional<AwardItem> m_awardItem;
 
-  COMPONENT(AwardIcon, FIELDS(eIcon, m_cameraType), OPTIONAL(e_PanelImage, e_ItemPanelTexture, e_PlayerPanelTexture),
-            HANDLERS(OnButtonClick))
+  COMPONENT(AwardIcon, FIELDS(eIcon, m_cameraType),
+            OPTIONAL(e_PanelImage, e_ItemPanelTexture, e_PlayerPanelTexture, m_renderSize), HANDLERS(OnButtonClick))
 };

@@ -219,7 +219,7 @@ TEST_F(CareerDataManagerTest, MissionTextsGuardTheirTypesAndALeagueWithoutMissio
   const auto missions = MissionRows(league);
   ASSERT_EQ(missions.size(), 2u);
   EXPECT_EQ(missions[0].evaluation_type, 1);
-  EXPECT_EQ(missions[1].text, "");
+  EXPECT_EQ(MissionAwardPanel::ConditionText(missions[1]), "");
   EXPECT_TRUE(missions[1].is_clear);
 }
 
