@@ -95,7 +95,7 @@ void LeagueSituationScene::setAwardData() {
   }
 }
 
-std::optional<std::vector<MissionRow>> LeagueSituationScene::MissionInfoParams() {
+std::optional<std::vector<MissionAwardPanel::MISSION_PARAM>> LeagueSituationScene::MissionInfoParams() {
   const auto career = Career();
   const AreaParam& league = career->mSelectLeague;
   if (!league.mAwardItems) return std::nullopt;
@@ -103,23 +103,23 @@ std::optional<std::vector<MissionRow>> LeagueSituationScene::MissionInfoParams()
     const auto award = GameCommonManager::GetSubsutituteAwardItem(std::make_shared<AwardItem>(item));
     return award ? std::optional(*award) : std::nullopt;
   };
-  std::vector<MissionRow> rows;
+  std::vector<MissionAwardPanel::MISSION_PARAM> rows;
   std::vector<CareerLeagueAwards> missions;
   const DataBase::ListEnd missions_end = DataBase::ReadList(*league.mAwardItems, missions);
   if (missions_end == DataBase::ListEnd::Stopped) return std::nullopt;
   for (const CareerLeagueAwards& mission : missions) {
-    rows.push_back(
-        {.evaluation_type = mission.league_evaluation_type,
-         .condition_type = mission.condition_type,
-         .condition_value = mission.condition_value,
-         .award = mission.league_award_items.empty() ? std::nullopt : substitute(mission.league_award_items.front())});
+    rows.push_back({.evaluation_type = mission.league_evaluation_type,
+                    .condition_type = mission.condition_type,
+                    .condition_value = mission.condition_value,
+                    .award_item = mission.league_award_items.empty() ? std::nullopt
+                                                                     : substitute(mission.league_award_items.front())});
   }
-  std::ranges::stable_sort(rows, {}, &MissionRow::evaluation_type);
+  std::ranges::stable_sort(rows, {}, &MissionAwardPanel::MISSION_PARAM::evaluation_type);
   if (league.mEntryAwardItems) {
     std::vector<AwardItem> entry;
     const DataBase::ListEnd entry_end = DataBase::ReadList(*league.mEntryAwardItems, entry);
     if (entry_end == DataBase::ListEnd::Stopped) return std::nullopt;
-    for (const AwardItem& item : entry) rows.push_back({.is_area = league.mIsArea, .award = substitute(item)});
+    for (const AwardItem& item : entry) rows.push_back({.is_area = league.mIsArea, .award_item = substitute(item)});
   }
   for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(STAR_NUM); ++i) {
     if (rows[i].evaluation_type == 0) continue;
@@ -340,14 +340,17 @@ void LeagueSituationScene::OnButtonClickRaking() {
 void LeagueSituationScene::OnButtonClickLegendInfo() {
   Sound::PlayDecideSE();
   if (!eRaidBattleLogWindow) return;
-  eRaidBattleLogWindow->SetTitle(Text("MSG_LEGENDLIST_T_TITLE"), Text("MSG_LEGENDLIST_T_LEAGUEHEADLINE"));
+  eRaidBattleLogWindow->SetTextTitle(Text("MSG_LEGENDLIST_T_TITLE"));
+  eRaidBattleLogWindow->SetTextSubTitle(Text("MSG_LEGENDLIST_T_LEAGUEHEADLINE"));
   eRaidBattleLogWindow->OpenWindow(std::nullopt, Career()->GetLeagueId());
 }
 
 void LeagueSituationScene::OnButtonClickMissionInfo() {
   Sound::PlayDecideSE();
-  const auto rows = MissionInfoParams();
-  if (!rows) return;
+  auto rows = MissionInfoParams();
+  if (!rows || rows->empty()) return;
+  rows->back().is_last = true;
+  DialogManager::GetInstance()->CallMissionAwardDialog(*rows, [](Ref<Dialog>, int) {});
 }
 
 void LeagueSituationScene::OnButtonClickBack() {

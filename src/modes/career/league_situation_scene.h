@@ -34,7 +34,7 @@ class LeagueSituationScene : public SceneBaseInMenuCommon {
   static void setAwardData();
   // The rows of the mission awards dialog: the missions in star order, then the prizes for entering. None when the
   // league names no missions or one of its entries cannot be read.
-  static std::optional<std::vector<MissionRow>> MissionInfoParams();
+  static std::optional<std::vector<MissionAwardPanel::MISSION_PARAM>> MissionInfoParams();
   // "+3", "0", "-2".
   static std::string GoalDifferenceText(int goal_diff);
 

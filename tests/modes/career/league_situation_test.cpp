@@ -205,11 +205,11 @@ TEST_F(LeagueSituationTest, TheMissionDialogListsTheMissionsInStarOrderAndTheEnt
   ASSERT_EQ(rows->size(), 3u);
   EXPECT_EQ((*rows)[0].evaluation_type, 1);
   EXPECT_FALSE((*rows)[0].is_clear);
-  EXPECT_EQ((*rows)[0].award->cnt, 500);
+  EXPECT_EQ((*rows)[0].award_item->cnt, 500);
   EXPECT_TRUE((*rows)[1].is_clear) << "star 2 is cleared";
-  EXPECT_FALSE((*rows)[1].award);
+  EXPECT_FALSE((*rows)[1].award_item);
   EXPECT_EQ((*rows)[2].evaluation_type, 0);
-  EXPECT_EQ((*rows)[2].award->cnt, 100);
+  EXPECT_EQ((*rows)[2].award_item->cnt, 100);
   // An entry that is not a mission, or no missions at all, opens nothing.
   career->mSelectLeague.mAwardItems = R"([{"league_evaluation_type":1,"condition_type":1,"condition_value":1,
                                           "league_award_items":[]}, {"condition_type":"x"}])";
