@@ -66,7 +66,8 @@ void ClubCustomization::SetMyClubInfo() {
 void ClubCustomization::OnStep() {
   switch (m_state) {
     case State::INIT:
-      m_state = State::NORMAL;
+      // Once the helper's photograph has come.
+      if (!e_ClubBasicInfoPanel || !e_ClubBasicInfoPanel->GetIsHelperImageSetting()) m_state = State::NORMAL;
       break;
     case State::EMBLEM_UNIFORM_SETTING_WINDOW_OPEN:
       return OpenPicker();

@@ -68,6 +68,12 @@ uint32_t RenderPlayer::RenderRequest(const Ref<AvatarController>& avatar, std::s
   return s_requestHandle;
 }
 
+bool RenderPlayer::IsPending(uint32_t handle) const {
+  if (handle == REQUEST_HANDLE_NULL) return false;
+  if (m_que && m_que->m_RequestHandle == handle) return true;
+  return std::ranges::any_of(m_list, [handle](const RenderQue& request) { return request.m_RequestHandle == handle; });
+}
+
 void RenderPlayer::RemoveRequests(const std::function<bool(const RenderQue&)>& matches) {
   std::erase_if(m_list, matches);
   if (!m_que || !matches(*m_que)) return;

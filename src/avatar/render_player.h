@@ -84,6 +84,8 @@ class RenderPlayer : public platform::Component {
   void ClearRequest();
   // Forgets the kept pictures too.
   void ResetTextureBackUp();
+  // Waiting or being served: a request that ends without its picture, as one whose avatar gets no model, is not.
+  bool IsPending(uint32_t handle) const;
   // Without the one being served.
   int RequestCount() const { return static_cast<int>(m_list.size()); }
   bool RenderEnable() const { return enabled(); }

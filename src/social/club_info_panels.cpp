@@ -1,17 +1,109 @@
 #include "social/club_info_panels.h"
 
+#include "avatar/avatar_controller.h"
+#include "avatar/render_player.h"
+#include "core/game_state_manager.h"
+#include "core/other_user.h"
+#include "core/user_data.h"
 #include "core/utility.h"
 #include "home/assistant_image.h"
 #include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
+#include "model/owned_footballer_data.h"
+#include "model/pc_footballer_data.h"
+#include "model/player.h"
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 
 REGISTER_COMPONENT(ClubBasicInfoPanel);
 REGISTER_COMPONENT(ClubMyInfoPanel);
+
+void ClubBasicInfoPanel::SetHelper(int helper_pc_footballer_id, const std::shared_ptr<OtherUser>& other_user) {
+  auto master = PcFootballerDataManager::GetPcFootBaller(helper_pc_footballer_id);
+  if (!master) master = PcFootballerDataManager::GetPcFootBaller(1);
+  if (!master) return;
+  DestroyAvatar();
+  const auto info = std::make_shared<PlayerAvatar::AvatarInfomation>();
+  info->SetInfomation(master->GetPersonAvatarInfomation());
+  info->SetInfomation(std::make_shared<UniformAvatarInfomation>(), master->position_id);
+  info->uniformNumber = 1;
+  m_avatar = PlayerAvatar::AvatarController::Create(info, true, false);
+  if (m_avatar) {
+    m_avatar->node()->SetParent(node());
+    m_avatar->node()->name = master->name;
+    m_avatar->PlayAnimation(PlayerAvatar::AnimationId::F_Halfspeed);
+    m_avatar->node()->SetLocalPosition({0, -1000, 0});
+    const auto setting = std::make_shared<RenderPlayer::RenderSetting>();
+    setting->mMotion = RenderPlayer::ANIMATOR_STAND_B;
+    setting->mMotionNormalizedTime = 0.5f;
+    setting->mCameraType = RenderPlayer::CameraType::FORMATION_PANEL;
+    setting->mSize = RenderPlayer::ResolutionSize::SIZE_256;
+    m_RenderRequestHandle =
+        RenderPlayer::GetInstance()->RenderRequest(m_avatar, setting, Bind(&ClubBasicInfoPanel::setHelperImage));
+    m_IsHelperImageSetting = m_RenderRequestHandle != RenderPlayer::REQUEST_HANDLE_NULL;
+    if (!m_IsHelperImageSetting) DestroyAvatar();
+  }
+
+  // Another club's name for him counts only where the user reads the same language.
+  std::string name = master->name;
+  const auto& user = GameStateManager::mUserData.mValue();
+  if (other_user) {
+    const auto& lent = other_user->helper_user_footballer;
+    if (lent && !lent->other_user_footballer_name.empty() && user && other_user->language_id == user->language_id)
+      name = lent->other_user_footballer_name;
+  } else if (const auto own = GameStateManager::SearchOwnedFootballerData(OwnedFootballerType::Pc, master->id);
+             own && !own->other_user_footballer_name.empty()) {
+    name = own->other_user_footballer_name;
+  }
+  if (eHelperName)
+    eHelperName->SetText(
+        Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"), name, master->playing_year));
+  if (eHelperPosition) eHelperPosition->SetText(Player::GetPositionName(static_cast<int>(master->position_id)));
+  if (eHelperRarity) {
+    const auto rarity = RarityDataManager::Get(master->rarity_id);
+    eHelperRarity->SetText(
+        Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_REALITY"), rarity ? rarity->id : 1));
+  }
+}
+
+bool ClubBasicInfoPanel::GetIsHelperImageSetting() const {
+  return m_IsHelperImageSetting && RenderPlayer::IsExistInstance() &&
+         RenderPlayer::GetInstance()->IsPending(m_RenderRequestHandle);
+}
+
+void ClubBasicInfoPanel::setHelperImage(std::shared_ptr<platform::Texture> texture) {
+  if (eHelperPicture) eHelperPicture->texture = std::move(texture);
+  DestroyAvatar();
+  m_IsHelperImageSetting = false;
+  m_RenderRequestHandle = 0;
+}
+
+// The window waits for the photograph, so a cancelled one no longer counts as on its way.
+void ClubBasicInfoPanel::HelperCancel() {
+  if (m_RenderRequestHandle != RenderPlayer::REQUEST_HANDLE_NULL && RenderPlayer::IsExistInstance()) {
+    RenderPlayer::GetInstance()->RemoveRequest(m_RenderRequestHandle);
+    RenderPlayer::GetInstance()->ClearRequest();
+  }
+  m_RenderRequestHandle = 0;
+  m_IsHelperImageSetting = false;
+  DestroyAvatar();
+}
+
+void ClubBasicInfoPanel::DestroyAvatar() {
+  if (!m_avatar) return;
+  m_avatar->CleanAvatar();
+  m_avatar->node()->Destroy();
+  m_avatar = nullptr;
+}
+
+void ClubBasicInfoPanel::SetEnablePlayerButton(bool enable, bool is_lock) {
+  if (eHelperButton) eHelperButton->SetInteractable(enable);
+  Show(eHelperLock, is_lock);
+}
 
 namespace {
 

@@ -1,13 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/scene/component.h"
 
+struct OtherUser;
+namespace PlayerAvatar {
+class AvatarController;
+}
 namespace platform {
 class Button;
 class RawImage;
+class Texture;
 class Text;
 }  // namespace platform
 
@@ -32,9 +38,20 @@ class ClubBasicInfoPanel : public platform::Component {
   void SetVisibleTitleButton(bool visible) { Show(eTitleButton, visible); }
   void SetVisibleGreetingButton(bool visible) { Show(eGreetingButton, visible); }
 
+  // The footballer that the club lends to others, photographed from a figure of his own; no club for the user's.
+  void SetHelper(int helper_pc_footballer_id, const std::shared_ptr<OtherUser>& other_user);
+  // Gives up a photograph still on its way.
+  void HelperCancel();
+  void SetEnablePlayerButton(bool enable, bool is_lock);
+  // Also false once the renderer has given the photograph up, so that no window waits for ever.
+  bool GetIsHelperImageSetting() const;
+  void OnDestroy() override { DestroyAvatar(); }
+
  private:
   static void Write(const Ref<platform::Text>& text, const std::string& value);
   static void Show(const Ref<Node>& node, bool visible);
+  void setHelperImage(std::shared_ptr<platform::Texture> texture);
+  void DestroyAvatar();
 
   Ref<platform::Text> eClubName;
   Ref<platform::RawImage> eEmblem;
@@ -42,10 +59,19 @@ class ClubBasicInfoPanel : public platform::Component {
   Ref<platform::Text> eChatName, eLevel, eNationality, eHometown, eDivision, eTotalLogin, eLastLogin, eFriends,
       eGuildName, eNickname, eGreeting;
   Ref<Node> eTitleButton, eGreetingButton;
+  Ref<platform::Button> eHelperButton;
+  Ref<platform::RawImage> eHelperPicture;
+  Ref<platform::Text> eHelperName, eHelperPosition, eHelperRarity;
+  Ref<Node> eHelperLock;
+
+  Ref<PlayerAvatar::AvatarController> m_avatar;
+  uint32_t m_RenderRequestHandle = 0;
+  bool m_IsHelperImageSetting = false;
 
   COMPONENT(ClubBasicInfoPanel, FIELDS(eClubName, eEmblem, eEmblemButton),
             OPTIONAL(eChatName, eLevel, eNationality, eHometown, eDivision, eTotalLogin, eLastLogin, eFriends,
-                     eGuildName, eNickname, eGreeting, eTitleButton, eGreetingButton))
+                     eGuildName, eNickname, eGreeting, eTitleButton, eGreetingButton, eHelperButton, eHelperPicture,
+                     eHelperName, eHelperPosition, eHelperRarity, eHelperLock))
 };
 
 // The user's own secretary and kit parts.

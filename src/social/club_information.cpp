@@ -86,6 +86,7 @@ void ClubInformation::Close() {
       window->e_DesignSelectWindow->m_IsUniformChange) {
     home->ReloadAdvertise();
   }
+  window->e_ClubBasicInfoPanel->HelperCancel();
   if (window->m_isNgWordLoad && NgWordDataManager::Instance()) NgWordDataManager::Instance()->Reset();
   window->SetActive(false);
   window->node()->Destroy();
@@ -117,6 +118,7 @@ void ClubInformation::OnDisable() {
 
 void ClubInformation::SetMyClubInfo() {
   m_mode = Mode::MY_CLUB;
+  m_shownHelperId = -1;
   m_state = State::INIT;
   updateClubInfoArea();
   e_ScrollRectClubInfoArea->SetNormalizedY(1);
@@ -126,6 +128,7 @@ void ClubInformation::SetOtherClubInfo(const std::shared_ptr<OtherUser>& other_u
   if (!other_user || (User() && other_user->user_id == User()->user_id)) return SetMyClubInfo();
   m_mode = Mode::OTHER_CLUB;
   m_otherUser = other_user;
+  m_shownHelperId = -1;
   m_state = State::INIT;
   updateClubInfoArea();
   e_ScrollRectClubInfoArea->SetNormalizedY(1);
@@ -488,6 +491,9 @@ void ClubInformation::StepActions() {
 // Drawing
 
 void ClubInformation::updateClubInfoArea() {
+  // A photograph given up is asked for again.
+  if (e_ClubBasicInfoPanel->GetIsHelperImageSetting()) m_shownHelperId = -1;
+  e_ClubBasicInfoPanel->HelperCancel();
   const auto& user = User();
   const bool mine = m_mode == Mode::MY_CLUB;
   e_OwnClubSettings->SetActive(mine && user);
@@ -511,6 +517,10 @@ void ClubInformation::ShowBasicInfo() {
   const int level_id = mine ? user->level : other.level;
   const auto level = ClubLevelDataManager::Get(level_id);
   panel.SetEmblemButtonEnabled(mine);
+  panel.SetEnablePlayerButton(mine, mine && KeloUtility::IsLockedCup());
+  // A new photograph only for another footballer: each one is rendered.
+  const int helper = mine ? user->helper_pc_footballer_id : other.helper_pc_footballer_id;
+  if (std::exchange(m_shownHelperId, helper) != helper) panel.SetHelper(helper, mine ? nullptr : m_otherUser);
   panel.SetVisibleTitleButton(mine);
   panel.SetVisibleGreetingButton(mine);
   if (mine) {

@@ -93,6 +93,7 @@ class ClubInformation : public ClubCustomization {
   Mode m_mode = Mode::MY_CLUB;
   Setting m_setting = Setting::NONE;
   Action m_action = Action::NONE;
+  int m_shownHelperId = -1;
   int m_commonMenuType = 0;  // The header's layout before the formation screen.
   std::shared_ptr<OtherUser> m_otherUser = std::make_shared<OtherUser>();
   std::vector<std::shared_ptr<ClubPhraseData>> m_clubPhraseSelectList;

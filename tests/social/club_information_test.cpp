@@ -9,8 +9,13 @@
 #include "core/other_user.h"
 #include "core/user_data.h"
 #include "core/utility.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/text_data.h"
+#include "model/owned_footballer_data.h"
+#include "model/pc_footballer_data.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "social/club_info_panels.h"
 #include "social/friendship_application_process.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
@@ -27,6 +32,7 @@ class OtherClubPage : public GameTest {
  protected:
   OtherClubPage() {
     harness::LoadSampleTables();
+    GameStateManager::GetInstance();
     user->user_id = 1;
     user->level = 10;
     user->division_id = 1;
@@ -51,6 +57,10 @@ class OtherClubPage : public GameTest {
     ASSERT_TRUE(window);
     window->SetActive(true);
     window->SetOtherClubInfo(club);
+    // The page takes taps once the helper's photograph is there.
+    const auto panel = window->node()->FindDeep("Basic")->Get<ClubBasicInfoPanel>();
+    for (int frame = 0; frame < 300 && panel->GetIsHelperImageSetting(); ++frame) Step(1);
+    ASSERT_FALSE(panel->GetIsHelperImageSetting());
     Step(3);
   }
   Ref<platform::Button> Button(std::string_view name) const {
@@ -226,6 +236,32 @@ TEST_F(OtherClubPage, AMissingClubOrDeckLeavesThePageUsable) {
   Settle();
   EXPECT_EQ(window->action(), Action::NONE) << "a club without a deck has nothing to show";
   EXPECT_TRUE(ClubInformation::IsInstance());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OtherClubPage, TheHelperIsShownUnderTheNameTheUserCanRead) {
+  const auto first = PcFootballerDataManager::GetPcFootBaller(1);
+  ASSERT_TRUE(first);
+  const auto shown = [&](const std::string& name) {
+    return Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"), name, first->playing_year);
+  };
+  const auto helper_name = [&] { return window->node()->FindDeep("HelperName")->Get<platform::Text>()->text(); };
+  club->helper_pc_footballer_id = 987654;
+  Open();
+  EXPECT_EQ(helper_name(), shown(first->name)) << "an unknown helper is the first footballer";
+
+  club->helper_pc_footballer_id = 1;
+  club->helper_user_footballer = std::make_shared<OwnedFootballerData>(77, 42, OwnedFootballerType::Pc, 1);
+  club->helper_user_footballer->other_user_footballer_name = "Big Joe";
+  for (const auto& [language, name] : {std::pair(2, std::string("Big Joe")), std::pair(3, first->name)}) {
+    user->language_id = 2;
+    club->language_id = language;
+    Open();
+    EXPECT_EQ(helper_name(), shown(name)) << language;
+  }
 }
 
 }  // namespace
