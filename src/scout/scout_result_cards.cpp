@@ -355,8 +355,11 @@ void ScoutResultAddition::generate() {
       record->SetupMyTeam(bonus.cnt);
       if (const auto shown = card->Get<AdditionFootballer>()) shown->Init(record, bonus.cnt), kept = shown;
     } else if (bonus.target_type == ScoutScene::TargetTypeMaxFootballer()) {
+      // The prize names a row of grown footballers; the footballer is the row's, or his substitute.
       if (const auto row = MaxFootballerDataManager::Get(bonus.target_value)) {
-        const auto record = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, value);
+        const int footballer =
+            GameCommonManager::GetSubsutituteID(ScoutScene::TargetTypePcFootballer(), row->pc_footballer_id);
+        const auto record = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, footballer);
         record->SetupMaxFootballer(row);
         if (const auto shown = card->Get<AdditionFootballer>()) shown->Init(record, row->level), kept = shown;
       }

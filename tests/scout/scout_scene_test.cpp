@@ -994,4 +994,31 @@ TEST_F(ScoutResultPageTest, TheListOfEveryResultOffersReleasesOnlyWhenNoRedoIsOp
       << "an item sent to the stacks names no destination";
 }
 
+// The bonus shows a grown footballer as his row has him, not the footballer whose id is the row's.
+TEST_F(ScoutResultPageTest, TheBonusShowsAGrownFootballerFromHisRow) {
+  const auto footballer = PcFootballerDataManager::First([](const auto& row) { return row.id != 7; });
+  SetTable<MaxFootballerDataManager>(fmt::format("id,pc_footballer_id,level\n7,{},40", footballer->id));
+  SetTable<GachaStepsDataManager>(fmt::format(
+      "id,gacha_schedule_id,step,continue_num,cost_value,addition_items\n1,10,1,1,1,\"[{{\"\"target_type\"\":{},"
+      "\"\"target_value\"\":7,\"\"cnt\"\":1}}]\"",
+      ScoutScene::TargetTypeMaxFootballer()));
+  const auto bonus = platform::Node::Create("Bonus", root_)->Add<Scout::ScoutResultAddition>();
+  bonus->node()->SetActive(false);
+  bonus->eScoutScene = scene_;
+  bonus->eLayout = platform::Node::Create("Grid", root_);
+  const auto card = platform::Node::Create("Card", root_);
+  card->SetActive(false);
+  const auto shown = card->Add<Scout::AdditionFootballer>();
+  shown->eTextName = platform::Node::Create("Name", card)->Add<platform::Text>();
+  shown->eTextLevel = platform::Node::Create("Level", card)->Add<platform::Text>();
+  bonus->ePanels.assign(ScoutScene::TargetTypeMaxFootballer() + 1, nullptr);
+  bonus->ePanels[ScoutScene::TargetTypeMaxFootballer()] = card;
+  Draw(10, {Result(1, 1, Footballer())});
+  bonus->node()->SetActive(true);
+  ASSERT_EQ(bonus->eLayout->Children().size(), 1u);
+  const auto made = bonus->eLayout->Children()[0];
+  EXPECT_NE(made->Find("Name")->Get<platform::Text>()->text().find(footballer->name), std::string::npos);
+  EXPECT_EQ(made->Find("Level")->Get<platform::Text>()->text(), "40");
+}
+
 }  // namespace
