@@ -15,6 +15,7 @@
 #include "match/session/match_scene_data.h"
 #include "modes/career/career_data_manager.h"
 #include "modes/career/career_messages.h"
+#include "modes/career/mission_award.h"
 #include "modes/career/raid_battle_log_window.h"
 #include "platform/render/texture.h"
 #include "platform/scene/world.h"
@@ -105,7 +106,7 @@ std::optional<std::vector<MissionAwardPanel::MISSION_PARAM>> LeagueSituationScen
   };
   std::vector<MissionAwardPanel::MISSION_PARAM> rows;
   std::vector<CareerLeagueAwards> missions;
-  const DataBase::ListEnd missions_end = DataBase::ReadList(*league.mAwardItems, missions);
+  const DataBase::ListEnd missions_end = DataBase::ReadList(*league.mAwardItems, missions, {.never_throw = true});
   if (missions_end == DataBase::ListEnd::Stopped) return std::nullopt;
   for (const CareerLeagueAwards& mission : missions) {
     rows.push_back({.evaluation_type = mission.league_evaluation_type,
@@ -117,7 +118,7 @@ std::optional<std::vector<MissionAwardPanel::MISSION_PARAM>> LeagueSituationScen
   std::ranges::stable_sort(rows, {}, &MissionAwardPanel::MISSION_PARAM::evaluation_type);
   if (league.mEntryAwardItems) {
     std::vector<AwardItem> entry;
-    const DataBase::ListEnd entry_end = DataBase::ReadList(*league.mEntryAwardItems, entry);
+    const DataBase::ListEnd entry_end = DataBase::ReadList(*league.mEntryAwardItems, entry, {.never_throw = true});
     if (entry_end == DataBase::ListEnd::Stopped) return std::nullopt;
     for (const AwardItem& item : entry) rows.push_back({.is_area = league.mIsArea, .award_item = substitute(item)});
   }
@@ -231,18 +232,16 @@ void LeagueSituationScene::setRanking() {
 }
 
 void LeagueSituationScene::setMissions() {
+  if (!eMissionPanel) return;
   const auto career = Career();
-  SetText(eMissionTitle, Text("MSG_GAME_T_LEAGUEMISSION"));
-  SetText(eMissionButtonText, Text("MSG_COMMON_B_AWARD"));
-  const size_t count = std::min(career->mLeagueAwardList.size(), static_cast<size_t>(STAR_NUM));
-  for (size_t i = 0; i < count; ++i) {
-    const CareerLeagueAwards& mission = career->mLeagueAwardList[i];
-    if (i < eMissionIcon.size() && eMissionIcon[i]) {
-      if (const auto cleared = eMissionIcon[i]->Find("Cleared")) cleared->SetActive(mission.is_clear);
-      if (const auto open = eMissionIcon[i]->Find("Open")) open->SetActive(!mission.is_clear);
-    }
-    if (i < eMissionText.size()) SetText(eMissionText[i], mission.condition_string);
+  std::vector<MissionPanel::MissionData> lines;
+  for (const CareerLeagueAwards& mission : career->mLeagueAwardList) {
+    if (lines.size() == static_cast<size_t>(STAR_NUM)) break;
+    lines.push_back({.mText = mission.condition_string, .mIsClear = mission.is_clear});
   }
+  eMissionPanel->SetMissionData(&lines);
+  eMissionPanel->SetMissionTitle(Text("MSG_GAME_T_LEAGUEMISSION"));
+  eMissionPanel->SetButtonText(Text("MSG_COMMON_B_AWARD"));
 }
 
 // A prize is white once the league has dropped it, grey until then.

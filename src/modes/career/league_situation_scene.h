@@ -10,6 +10,7 @@
 #include "platform/ui/forward.h"
 
 class AwardIcon;
+class MissionPanel;
 class RaidBattleLogWindow;
 class RemainingTime;
 namespace Network {
@@ -65,13 +66,11 @@ class LeagueSituationScene : public SceneBaseInMenuCommon {
   void finishEventDialog();
 
   Ref<platform::Text> eLeagueStep, eRanking, eSubTitleText, eInfoButtonText, eScoreText, eGdText, eWinningText,
-      eLeagueNext, eLeagueMatch, eTeamName, ePrizeText, eButtonTextGiveUp, eButtonTextStarters, eButtonTextNext,
-      eMissionTitle, eMissionButtonText;
+      eLeagueNext, eLeagueMatch, eTeamName, ePrizeText, eButtonTextGiveUp, eButtonTextStarters, eButtonTextNext;
   Ref<platform::RawImage> eRankingIcon;
   std::vector<std::string> eRankingTexture;
   Ref<Node> eStreakBase, eTimePanel, eIconImage, eLegendInfoButton;
-  std::vector<Ref<Node>> eMissionIcon;
-  std::vector<Ref<platform::Text>> eMissionText;
+  Ref<MissionPanel> eMissionPanel;
   std::vector<Ref<AwardIcon>> ePrizeIcon;
   Ref<RemainingTime> e_RemainTime;
   Ref<RaidBattleLogWindow> eRaidBattleLogWindow;
@@ -84,9 +83,8 @@ class LeagueSituationScene : public SceneBaseInMenuCommon {
   COMPONENT(LeagueSituationScene,
             FIELDS(eLeagueStep, eRanking, eSubTitleText, eInfoButtonText, eScoreText, eGdText, eWinningText,
                    eLeagueNext, eLeagueMatch, eTeamName, ePrizeText, eButtonTextGiveUp, eButtonTextStarters,
-                   eButtonTextNext, eMissionTitle, eMissionButtonText, eRankingIcon, eRankingTexture, eStreakBase,
-                   eTimePanel, eIconImage, eLegendInfoButton, eMissionIcon, eMissionText, ePrizeIcon, e_RemainTime,
-                   eRaidBattleLogWindow),
+                   eButtonTextNext, eMissionPanel, eRankingIcon, eRankingTexture, eStreakBase, eTimePanel, eIconImage,
+                   eLegendInfoButton, ePrizeIcon, e_RemainTime, eRaidBattleLogWindow),
             HANDLERS(OnButtonClickGetReady, OnButtonClickStarters, OnButtonClickGiveUp, OnButtonClickRaking,
                      OnButtonClickLegendInfo, OnButtonClickMissionInfo, OnButtonClickBack))
 };

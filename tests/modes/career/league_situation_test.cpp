@@ -16,6 +16,8 @@
 #include "modes/career/career_data_manager.h"
 #include "modes/career/league_result_scene.h"
 #include "modes/career/league_situation_scene.h"
+#include "modes/career/mission_award.h"
+#include "platform/render/texture.h"
 #include "platform/scene/world.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
@@ -144,6 +146,13 @@ TEST_F(LeagueSituationTest, TheScreenShowsTheStandingTheMissionsTheOpponentAndTh
     EXPECT_FLOAT_EQ(icon->FindDeep("Picture")->Get<platform::RawImage>()->color.r, got ? 1.f : 0.5f) << i;
   }
   driver.Shot("build/shots/league_situation.png");
+  // The rewards button lists the three missions and the prize for entering.
+  driver.Tap(harness::Target::Text("Rewards"));
+  driver.Wait(0.5f);
+  const auto dialog = platform::World::Find<MissionAwardDialog>();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->Rows().size(), 4u);
+  driver.Shot("build/shots/league_situation_rewards.png");
 }
 
 // The rank picture and text, the goal difference's sign and the streak, with and without a league result.
@@ -186,8 +195,11 @@ TEST_F(LeagueSituationTest, TheCounterCountsOfficialGamesAmongFriendlies) {
   }
   // No missions: three placeholders, the third cleared. No prizes: every icon hidden. No raid: no log button.
   EXPECT_EQ(TextOf("Mission2"), "Collect 3 points or more");
-  EXPECT_TRUE(Part("Mission2")->FindDeep("Mark")->Find("Cleared")->active());
-  EXPECT_FALSE(Part("Mission0")->FindDeep("Mark")->Find("Cleared")->active());
+  const auto mark = [](const std::string& line) {
+    return Part(line)->FindDeep("Mark")->Get<platform::RawImage>()->texture;
+  };
+  EXPECT_EQ(mark("Mission2"), platform::Texture::Load("Scene/Career/Mission/Cleared"));
+  EXPECT_EQ(mark("Mission0"), platform::Texture::Load("Scene/Career/Mission/Open"));
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(Shown("Prize" + std::to_string(i))) << i;
   EXPECT_FALSE(Shown("Legend"));
 }
@@ -210,7 +222,9 @@ TEST_F(LeagueSituationTest, TheMissionDialogListsTheMissionsInStarOrderAndTheEnt
   EXPECT_FALSE((*rows)[1].award_item);
   EXPECT_EQ((*rows)[2].evaluation_type, 0);
   EXPECT_EQ((*rows)[2].award_item->cnt, 100);
-  // An entry that is not a mission, or no missions at all, opens nothing.
+  // An entry that is not a mission, or no missions at all, opens nothing; nor does an entry prize that is no object.
+  career->mSelectLeague.mEntryAwardItems = "[3]";
+  EXPECT_FALSE(LeagueSituationScene::MissionInfoParams());
   career->mSelectLeague.mAwardItems = R"([{"league_evaluation_type":1,"condition_type":1,"condition_value":1,
                                           "league_award_items":[]}, {"condition_type":"x"}])";
   EXPECT_FALSE(LeagueSituationScene::MissionInfoParams());
