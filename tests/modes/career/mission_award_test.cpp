@@ -5,9 +5,11 @@
 
 #include "core/game_state_manager.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
 #include "modes/career/area_object.h"
+#include "modes/career/career_list.h"
 #include "modes/career/league_texts.h"
 #include "modes/career/mission_award.h"
 #include "platform/scene/layout.h"
@@ -199,6 +201,17 @@ TEST_F(MissionAwardTest, TheMissionBoxFillsOnlyTheLinesItIsGiven) {
   EXPECT_EQ(texts[2]->text(), "3");
   panel->SetMissionData(nullptr);
   EXPECT_EQ(texts[0]->text(), "1");
+}
+
+TEST_F(MissionAwardTest, APrizeShowsTheFootballerOfAReadyTrainedOneAndAnUnknownOneAsHeIs) {
+  MaxFootballerDataManager::LoadIfEmpty();
+  const auto max = MaxFootballerDataManager::First([](const MaxFootballerData&) { return true; });
+  ASSERT_TRUE(max);
+  EXPECT_EQ(CareerDetailPanel::exchangeSubstituteFootballer(max->id, true),
+            SubstituteFootballerDataManager::Substitute(max->pc_footballer_id, true));
+  EXPECT_EQ(CareerDetailPanel::exchangeSubstituteFootballer(999999, true), 999999);
+  EXPECT_EQ(CareerDetailPanel::exchangeSubstituteFootballer(max->pc_footballer_id, false),
+            SubstituteFootballerDataManager::Substitute(max->pc_footballer_id, true));
 }
 
 }  // namespace
