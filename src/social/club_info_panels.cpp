@@ -2,7 +2,9 @@
 
 #include "avatar/avatar_controller.h"
 #include "avatar/render_player.h"
+#include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
+#include "core/local_time_zone.h"
 #include "core/other_user.h"
 #include "core/user_data.h"
 #include "core/utility.h"
@@ -156,7 +158,15 @@ void ClubBasicInfoPanel::SetTotalLogin(int days) {
   Write(eTotalLogin, Utility::StringFormat(TextDataManager::Change("MSG_CLUBINFO_T_TOTALLOGINNUM"), days));
 }
 
-void ClubBasicInfoPanel::SetLastLogin(const std::string& played_at) { Write(eLastLogin, played_at); }
+// Sent in UTC, shown in the device's time; an unreadable time shows nothing.
+void ClubBasicInfoPanel::SetLastLogin(const std::string& played_at) {
+  platform::DateTime time;
+  if (!platform::DateTime::TryParse(played_at, time)) return Write(eLastLogin, "");
+  const platform::DateTime local = LocalTimeZone::ConvertToLocalTime(time);
+  Write(eLastLogin, Utility::StringFormat(TextDataManager::Change("MSG_CLUBINFO_T_FINALPLAY_NUM"),
+                                          local.ToString(GameCommonManager::GetYMD()),
+                                          local.ToString(GameCommonManager::GetHMS())));
+}
 
 void ClubBasicInfoPanel::SetFriendNum(int friends, int friend_max) {
   Write(eFriends, Utility::StringFormat(TextDataManager::Change("MSG_CLUBINFO_T_FRIENDNOWNUM"), friends, friend_max));

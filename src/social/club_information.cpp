@@ -25,6 +25,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 #include "social/club_info_panels.h"
 #include "social/friendship_application_process.h"
 #include "social/invite_manager.h"
@@ -532,6 +533,8 @@ void ClubInformation::ShowBasicInfo() {
     panel.SetHometown(user->hometown_id);
     panel.SetDivision(user->division_id);
     panel.SetTotalLogin(user->total_login_day);
+    panel.SetLastLogin(user->played_at);
+    if (e_GuildPoint) e_GuildPoint->SetActive(false);
     panel.SetFriendNum(user->friend_count, level ? level->friend_cnt_max : 0);
     panel.SetGuildName(user->guild_name, user->guild_id);
     panel.SetNickname(user->nickname_id.value_or(0));
@@ -542,15 +545,30 @@ void ClubInformation::ShowBasicInfo() {
     e_InputChatName->SetTextSilently(user->short_club_name);
     return;
   }
+  const int friend_max = level ? level->friend_cnt_max : 0;
   panel.SetClubName(other.club_name);
   panel.SetEmblem(other.emblem_item_id);
   panel.SetChatName(other.short_club_name);
+  panel.SetDivision(other.division_id);
   panel.SetClubLevel(other.level, other.level_supporter_cnt, level ? level->supporter_cnt : 0);
+  panel.SetGuildName(other.guild_name, other.guild_id);
   panel.SetNationality(other.nationality_id);
   panel.SetHometown(other.hometown_id);
+  panel.SetFriendNum(other.friend_count.value_or(friend_max), friend_max);
+  panel.SetLastLogin(other.played_at);
   panel.SetTotalLogin(other.total_login_day);
   panel.SetNickname(other.nickname_id);
   panel.SetGreeting(other.club_phrase_id);
+  // A club of the user's union shows its pennants; the own club's are among its figures.
+  const bool union_member = OtherUserUtil::IsGuildMember(m_otherUser) && !GameStateManager::DISABLE_UNION_FLG;
+  if (e_GuildPoint) {
+    e_GuildPoint->SetActive(union_member);
+    if (union_member) {
+      e_GuildPoint->FindDeep("Value")->Get<platform::Text>()->SetText(Utility::StringFormat(
+          TextDataManager::Change("MSG_CLUBINFO_T_UNIONPENNANTNUM_OPPONENT"),
+          GameCommonManager::GetCounterString(GameCommonManager::CounterType::GUILD_POINT, other.guild_point)));
+    }
+  }
 }
 
 // What may be done with the club: the own one only looks at its deck here; another one by how it stands to the user.

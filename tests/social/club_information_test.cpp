@@ -116,6 +116,7 @@ TEST_F(OtherClubPage, ItsButtonsFollowHowTheClubStandsToTheUser) {
     EXPECT_EQ(Look("Enrolling"), c.enrolling);
     EXPECT_EQ(Look("Members"), "on");
     EXPECT_FALSE(window->node()->FindDeep("Names")->active()) << "no names to type";
+    EXPECT_EQ(window->node()->FindDeep("Pennants")->active(), c.guild_id == 7) << "a union member's pennants";
   }
   club->user_id = user->user_id;
   Open();
@@ -241,6 +242,18 @@ TEST_F(OtherClubPage, AMissingClubOrDeckLeavesThePageUsable) {
 }  // namespace
 
 namespace {
+
+TEST_F(OtherClubPage, TheLastPlayIsShownInLocalTimeAndNothingWhenUnreadable) {
+  const auto last_login = [&] {
+    return window->node()->FindDeep("LastLogin")->FindDeep("Value")->Get<platform::Text>()->text();
+  };
+  club->played_at = "2030-05-14 23:30:00";
+  Open();
+  EXPECT_NE(last_login().find("14 May 2030 11:30"), std::string::npos) << last_login();
+  club->played_at = "whenever";
+  Open();
+  EXPECT_EQ(last_login(), "");
+}
 
 TEST_F(OtherClubPage, TheHelperIsShownUnderTheNameTheUserCanRead) {
   const auto first = PcFootballerDataManager::GetPcFootBaller(1);
