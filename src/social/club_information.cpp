@@ -588,6 +588,8 @@ void ClubInformation::ShowButtons() {
   Show(e_EnrollingButton, enrolling, enrolling);
   Show(e_FormationButton, true, true);
   if (e_FriendIcon) e_FriendIcon->SetActive(friends);
+  const bool in_union = other ? union_member : User() && User()->guild_id != OtherUserUtil::GUILD_ID_NONE;
+  if (e_GuildIcon) e_GuildIcon->SetActive(in_union && !GameStateManager::DISABLE_UNION_FLG);
   // Only the own club's names can be typed.
   if (e_NameInputs) e_NameInputs->SetActive(!other);
 }

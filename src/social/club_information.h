@@ -88,7 +88,7 @@ class ClubInformation : public ClubCustomization {
   // The other club's buttons, and the formation's, which both kinds of club have.
   Ref<platform::Button> e_FriendRequestButton, e_FriendReleaseButton, e_ChatButton, e_PresentButton, e_TradeButton,
       e_EnrollingButton, e_FormationButton;
-  Ref<Node> e_FriendIcon, e_NameInputs;
+  Ref<Node> e_FriendIcon, e_GuildIcon, e_NameInputs;
   Ref<Node> e_GuildPoint;  // Another club's union pennants, in a field whose "Value" shows them.
 
   Mode m_mode = Mode::MY_CLUB;
@@ -108,7 +108,7 @@ class ClubInformation : public ClubCustomization {
             FIELDS(e_InputClubName, e_InputChatName, m_choiceWindow, e_ScrollRectClubInfoArea, e_OwnClubSettings,
                    e_OtherClubActions, e_FriendRequestButton, e_FriendReleaseButton, e_ChatButton, e_PresentButton,
                    e_TradeButton, e_EnrollingButton, e_FormationButton),
-            OPTIONAL(e_FriendIcon, e_NameInputs, e_RaidBattleLogWindow, e_GuildPoint),
+            OPTIONAL(e_FriendIcon, e_GuildIcon, e_NameInputs, e_RaidBattleLogWindow, e_GuildPoint),
             HANDLERS(InputClubNameOnEndEdit, InputChatNameOnEndEdit, OnClickClubPhrase, OnClickNickname, OnClickHelper,
                      OnClickFormation, OnClickBattleDetail, OnClickFriendRequest, OnClickFriendRelease, OnClickChat,
                      OnClickPresent, OnClickTrade, OnClickEnrolling))

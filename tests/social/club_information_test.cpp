@@ -117,12 +117,15 @@ TEST_F(OtherClubPage, ItsButtonsFollowHowTheClubStandsToTheUser) {
     EXPECT_EQ(Look("Members"), "on");
     EXPECT_FALSE(window->node()->FindDeep("Names")->active()) << "no names to type";
     EXPECT_EQ(window->node()->FindDeep("Pennants")->active(), c.guild_id == 7) << "a union member's pennants";
+    EXPECT_EQ(window->node()->FindDeep("FriendMark")->active(), c.friendship == 3);
+    EXPECT_EQ(window->node()->FindDeep("UnionMark")->active(), c.guild_id == 7);
   }
   club->user_id = user->user_id;
   Open();
   EXPECT_EQ(window->mode(), ClubInformation::Mode::MY_CLUB) << "the user's own club is shown as such";
   EXPECT_EQ(Look("Friend"), "");
   EXPECT_EQ(Look("Members"), "on");
+  EXPECT_TRUE(window->node()->FindDeep("UnionMark")->active()) << "the user's own club is in a union";
 }
 
 TEST_F(OtherClubPage, AFriendRequestAndARemovalChangeTheClubsStanding) {
