@@ -97,6 +97,20 @@ TEST_F(ScoutFiguresTest, CopiesAndHidingFreeTheOldAvatar) {
   EXPECT_FALSE(figure->eAnimator->controller());
 }
 
+TEST_F(ScoutFiguresTest, AFigureWithAnAnimatorPlaysItsMotionNotTheAvatarsStandingClip) {
+  const auto plain = Figure<Footballer>();
+  plain->Init(kForward);
+  const auto cheering = Figure<Footballer>();
+  cheering->eAnimationName = "ScoutReveal";
+  cheering->Init(kForward);
+  Step(20);
+  EXPECT_FALSE(cheering->GetAvatar()->IsPlayingAnimation());
+  const Quat arm = cheering->node()->FindDeep("R_uparm")->local_rotation();
+  const Quat standing = plain->node()->FindDeep("R_uparm")->local_rotation();
+  EXPECT_LT(std::abs(arm.w), 0.9f) << "the celebration raises his arm";
+  EXPECT_GT(std::abs(standing.w), 0.95f);
+}
+
 TEST_F(ScoutFiguresTest, WithoutAClubTheFigureIsAStandIn) {
   GameStateManager::mUserData.mValue() = nullptr;
   const auto figure = Figure<Footballer>();

@@ -21,6 +21,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/bundle.h"
+#include "platform/scene/clip_player.h"
 
 namespace Scout {
 namespace {
@@ -61,9 +62,12 @@ void FigureBase::OnWake() {
 }
 
 void FigureBase::LoadAnimator(const std::string& asset) {
-  if (eAnimationName.empty() || !eAnimator) return;
+  if (eAnimationName.empty()) return;
+  // A figure built before its node first woke has no animator yet.
+  if (!eAnimator) eAnimator = node()->GetOrAdd<platform::Animator>();
   auto bundle = OpenBundle(asset);
   if (!bundle) bundle = OpenBundle(AnimatorBundleName());
+
   if (!bundle) return;
   if (auto controller = bundle->LoadController(eAnimationName)) eAnimator->SetController(std::move(controller));
 }
@@ -154,7 +158,13 @@ void Footballer::FinishAvatar(bool generate) {
   object->SetLocalScale(Vec3(1));
   Utility::SetLayerRecursively(object, node()->layer);
   LoadAnimator(eAssetName);
-  if (eAnimator) eAnimator->Rebind();
+  if (!eAnimator) return;
+  eAnimator->Rebind();
+  // The figure's motion is the animator's: the avatar's own standing clip would cover it every frame, also when the
+  // figure is shown again.
+  if (!eAnimator->controller()) return;
+  m_avatar->StopAnimation();
+  if (const auto clips = m_avatar->GetAnimation()) clips->auto_play = false;
 }
 
 void Footballer::CopyAvatar(const Ref<AvatarController>& avatar) {
