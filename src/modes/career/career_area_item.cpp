@@ -635,14 +635,16 @@ void CareerDetailPanel::ShowPrizes(const AreaParam& league) {
   const auto row = CareerLeaguesDataManager::Get(league.mId);
   if (!row) return;
   std::vector<CareerDropAwardItems> drops;
-  DataBase::ReadList(row->drop_award_items, drops, {.skip_null = true, .skip_broken = true});
+  // The list index is the drop slot: reading stops at the first entry that is not a drop.
+  DataBase::ReadList(row->drop_award_items, drops, {.never_throw = true});
   const auto panel = CareerDataManager::Instance()->GetResponseLeagueData(league.mId);
   std::vector<AwardItem> shown;
   for (size_t slot = 0; slot < drops.size() && slot < CareerDataManager::MAX_DROP_NUM; ++slot) {
-    const Ref<Node> icon = ePrizeTemplate->Clone(ePrizes);
-    icon->SetActive(true);
     const auto substitute = GameCommonManager::GetSubsutituteAwardItem(
         std::make_shared<AwardItem>(AwardItem{drops[slot].target_type, drops[slot].target_value, drops[slot].cnt}));
+    if (!substitute) break;
+    const Ref<Node> icon = ePrizeTemplate->Clone(ePrizes);
+    icon->SetActive(true);
     const AwardItem item = *substitute;
     icon->Get<AwardIcon>()->SetParam(item);
     // A footballer shows his rarity, anything else its count.

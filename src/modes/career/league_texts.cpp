@@ -80,10 +80,6 @@ std::vector<MissionAwardPanel::MISSION_PARAM> MissionRows(const AreaParam& param
                       .condition_value = mission.condition_value,
                       .award_item = FirstAward(mission.league_award_items)});
     });
-    if (rows.empty() && !is_broken) {
-      for (int k = 1; k <= kStars; ++k)
-        rows.push_back({.evaluation_type = k, .is_clear = k == kStars, .condition_type = k, .condition_value = k});
-    }
   }
   if (broken) *broken = is_broken;
   if (is_broken) return rows;

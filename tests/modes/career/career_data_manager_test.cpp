@@ -203,16 +203,15 @@ TEST_F(CareerDataManagerTest, AnAreaIsListedOnlyWhenTheStarsItAsksForAreThere) {
   EXPECT_TRUE(CareerAreaSelect::IsUnlocked(*plains, *career->mCareerStatusResponse.mOpenNormalAreas));
 }
 
-TEST_F(CareerDataManagerTest, MissionTextsGuardTheirTypesAndALeagueWithoutMissionsGetsPlaceholders) {
+// Only the standing screen stands in three missions for a league that names none; its detail and dialog list none.
+TEST_F(CareerDataManagerTest, MissionTextsGuardTheirTypesAndALeagueWithoutMissionsListsNone) {
   EXPECT_EQ(LeagueConditionText(0, 3), "");
   EXPECT_EQ(LeagueConditionText(7, 3), "");
   AreaParam league{
       .mId = 1, .mClear = 2, .mAwardItems = std::string("not json"), .mPanelType = AreaParam::PanelType::LEAGUE};
-  const auto rows = MissionRows(league);
-  ASSERT_EQ(rows.size(), 3u);
-  EXPECT_TRUE(rows[1].is_clear);
-  EXPECT_TRUE(rows[2].is_clear);
-  EXPECT_TRUE(rows[2].is_last);
+  EXPECT_TRUE(MissionRows(league).empty());
+  league.mAwardItems = "[]";
+  EXPECT_TRUE(MissionRows(league).empty());
   league.mAwardItems = R"([{"league_evaluation_type":3,"condition_type":9,"condition_value":1,"league_award_items":[]},
                           {"league_evaluation_type":1,"condition_type":1,"condition_value":1,"league_award_items":[]}])";
   league.mClear = 4;

@@ -25,6 +25,7 @@
 #include "title/tutorial_data.h"
 #include "tools/harness/content.h"
 #include "ui/dialog_manager.h"
+#include "ui/dialogs/award_image.h"
 
 namespace {
 
@@ -163,6 +164,31 @@ TEST_F(CareerMapTest, TheSpecialAreaLeavesTheGlobeAsTheWorldTourLeftIt) {
   const auto festival = CareerAreasDataManager::Get(5);
   ASSERT_TRUE(festival);
   EXPECT_NE(CareerEarthManager::ShownLocationId(), festival->earth_location_id);
+}
+
+// A league's detail lists its drops slot by slot: an entry that is no drop ends the list, and dropped ones are marked.
+TEST_F(CareerMapTest, ALeaguesDetailShowsItsDropsUpToOneThatIsNoDrop) {
+  CareerLeaguesDataManager::Get(1)->drop_award_items =
+      R"([{"id":1,"target_type":2,"target_value":1,"cnt":200,"weight":25},
+                                {"id":2,"target_type":2,"target_value":21,"cnt":1,"weight":25}, 5,
+                                {"id":4,"target_type":2,"target_value":1,"cnt":9,"weight":25}])";
+  replies.Add(CareerStats("null"));
+  OpenMap();
+  replies.Add(R"({"current_league_id": null, "leagues": [{"career_league_id": 1, "league_evaluations": "000",
+                  "league_drops": "01000", "entry_league_num": 1}]})");
+  Switcher()->CurrentScrollList()->ScrollItemList().front()->Get<CareerAreaItemPanel>()->OnClickSelectButton();
+  StepSeconds(2);
+  ASSERT_EQ(Rows(), std::vector<std::string>{"Harbour Cup"});
+  replies.Add(R"({"user_career_league_result": null, "league_rankings": [], "next_match_user": null})");
+  Switcher()->CurrentScrollList()->ScrollItemList().front()->Get<CareerAreaItemPanel>()->OnClickDetailButton();
+  StepSeconds(2);
+  const auto detail = platform::World::Find<CareerDetailPanel>();
+  ASSERT_TRUE(detail);
+  std::vector<bool> marks;
+  for (const Ref<Node>& icon : detail->node()->FindDeep("Prizes")->Children()) {
+    if (icon->active() && icon->Get<AwardIcon>()) marks.push_back(icon->Find("Got")->active());
+  }
+  EXPECT_EQ(marks, (std::vector<bool>{false, true}));
 }
 
 // A result with no league end, no new area and no raid has nothing to show: the map opens again.

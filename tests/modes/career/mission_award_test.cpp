@@ -104,14 +104,12 @@ TEST_F(MissionAwardTest, AnAwardThatIsNoMissionStopsTheReadingAndOpensNoDialog) 
   object->OnClickButtonMission();
   Step();
   EXPECT_FALSE(platform::World::Find<MissionAwardDialog>());
-  // Text that is no JSON gives a league its placeholders.
+  // Text that is no JSON adds no rows, and without rows no dialog opens.
   league.mAwardItems = std::string("not json");
   object->SetParam(&league);
   object->OnClickButtonMission();
   Step();
-  const auto dialog = platform::World::Find<MissionAwardDialog>();
-  ASSERT_TRUE(dialog);
-  EXPECT_EQ(dialog->Rows().size(), 3u);
+  EXPECT_FALSE(platform::World::Find<MissionAwardDialog>());
 }
 
 TEST_F(MissionAwardTest, EachRowSaysWhatItsMissionAsksAndWhatItGives) {
