@@ -658,6 +658,7 @@ class ScoutResult : public ScoutBase {
   bool IsRetryPending() const;
   void SetBadge();
   void SetDayFreeLine();
+  bool TakeDayFree(const std::shared_ptr<UserGacha>& gacha);
   void SetLimit(const std::string& end_time);
   void createTexture();
   void setTexture(std::shared_ptr<platform::Texture> texture);

@@ -158,11 +158,7 @@ void ScoutResult::generate() {
   if (last && gacha) {
     m_schedule = GachaSchedulesDataManager::Get(gacha->gacha_schedule_id);
     m_step = GachaStepsDataManager::GetGachaStepsDataWithGroupId(gacha->gacha_schedule_id, gacha->step);
-    m_dayFreeIndex = ScoutScene::GetDayFreeIndex(gacha);
-    m_isDayFree = ScoutScene::IsDayFree(gacha, m_dayFreeIndex);
-    m_dayFreeTimeTex = ScoutScene::GetDayFreeGachaTime(gacha, m_isDayFree, m_dayFreeIndex);
-    eScoutScene->m_IsSelectGachaDayFree = m_isDayFree;
-    eScoutScene->m_SelectGachaDayFreeIndex = m_dayFreeIndex;
+    TakeDayFree(gacha);
     if (ScoutScene::IsCategoryFootballer(last->target_type)) {
       m_resultPlayer = ScoutScene::GetOwnedFootballerData(last, eScoutScene->m_UsedMyTicket, messanger.mIsDayFree());
       if (m_resultPlayer) createTexture();
@@ -235,16 +231,24 @@ void ScoutResult::SetDayFreeLine() {
   Show(eObjectDayFree, shown);
 }
 
-void ScoutResult::UpdateDayFree() {
-  if (!eScoutScene) return;
-  const auto gacha = eScoutScene->GetMessanger()->At(eScoutScene->mGachaId);
+// The lottery's free draw as the page shows it, also handed to the scene for the next draw; false when the page
+// showed it so already.
+bool ScoutResult::TakeDayFree(const std::shared_ptr<UserGacha>& gacha) {
   const int index = ScoutScene::GetDayFreeIndex(gacha);
   const bool free = ScoutScene::IsDayFree(gacha, index);
-  const std::string time = ScoutScene::GetDayFreeGachaTime(gacha, free, index);
-  if (index == m_dayFreeIndex && free == m_isDayFree && time == m_dayFreeTimeTex) return;
-  m_dayFreeIndex = eScoutScene->m_SelectGachaDayFreeIndex = index;
-  m_isDayFree = eScoutScene->m_IsSelectGachaDayFree = free;
-  m_dayFreeTimeTex = time;
+  std::string time = ScoutScene::GetDayFreeGachaTime(gacha, free, index);
+  eScoutScene->m_SelectGachaDayFreeIndex = index;
+  eScoutScene->m_IsSelectGachaDayFree = free;
+  if (index == m_dayFreeIndex && free == m_isDayFree && time == m_dayFreeTimeTex) return false;
+  m_dayFreeIndex = index;
+  m_isDayFree = free;
+  m_dayFreeTimeTex = std::move(time);
+  return true;
+}
+
+void ScoutResult::UpdateDayFree() {
+  if (!eScoutScene) return;
+  if (!TakeDayFree(eScoutScene->GetMessanger()->At(eScoutScene->mGachaId))) return;
   SetBadge();
   SetDayFreeLine();
   for (const Ref<ScoutResultInfo>& panel : {eScoutResultPlayerInfo, eScoutResultItemInfo})

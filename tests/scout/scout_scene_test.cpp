@@ -1021,4 +1021,34 @@ TEST_F(ScoutResultPageTest, TheBonusShowsAGrownFootballerFromHisRow) {
   EXPECT_EQ(made->Find("Level")->Get<platform::Text>()->text(), "40");
 }
 
+// Once the day turns over, the free draw taken today comes back: the free-draw line and the count follow at once.
+TEST_F(ScoutResultPageTest, TheFreeDrawLineFollowsTheDayAsItTurnsOver) {
+  page_->eObjectDayFree = platform::Node::Create("Free", root_);
+  page_->eTextDayFree = platform::Node::Create("Text", page_->eObjectDayFree)->Add<platform::Text>();
+  std::string entry = Entry(10);
+  entry.replace(entry.find(R"("day_free1": null, "day_free2": null)"), 36,
+                R"("day_free1": {"is_free": 0, "start_at": "2030-05-15 00:00:00", "end_at": "2030-05-15 23:59:59"},
+                   "day_free2": {"is_free": 1, "start_at": "2030-05-16 00:00:00", "end_at": "2030-05-16 23:59:59"})");
+  List({entry});
+  scene_->mGachaId = 0;
+  replies.Add(fmt::format(R"({{"gacha_results": [{}], "transaction_key": null, "retry_end_time": null,
+      "retry_num": 0, "user_gachas": null, "user_tickets": null, "user_teams": null, "user_footballers": null}})",
+                          Result(1, 1, Footballer())));
+  ASSERT_TRUE(Messenger().PlayGacha(10, 1, false, 1));
+  WaitForTransport();
+  Step(2);
+  page_->Refresh();
+  const std::string today = page_->eTextDayFree->text();
+  EXPECT_TRUE(page_->eObjectDayFree->active()) << "the next free draw is told";
+  EXPECT_FALSE(scene_->m_IsSelectGachaDayFree);
+
+  page_->UpdateDayFree();
+  EXPECT_EQ(page_->eTextDayFree->text(), today) << "nothing has changed";
+  PassSeconds(12 * 3600 + 60);
+  page_->UpdateDayFree();
+  EXPECT_NE(page_->eTextDayFree->text(), today);
+  EXPECT_TRUE(scene_->m_IsSelectGachaDayFree) << "the next draw is the free one";
+  EXPECT_EQ(scene_->m_SelectGachaDayFreeIndex, 2);
+}
+
 }  // namespace
