@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -140,11 +141,13 @@ Texture::Texture(int width, int height, std::vector<Pixel> pixels) : width_(widt
   if (pixels.size() != PixelCount(width, height)) throw std::runtime_error("The pixels do not fill the texture");
   pixels_ = std::move(pixels);
   MarkChanged();
+  made_revision_ = revision_;
 }
 
 Texture::Texture(int width, int height, Unfilled) : width_(width), height_(height) {
   PixelCount(width, height);
   MarkChanged();
+  made_revision_ = revision_;
 }
 
 Texture::~Texture() { gl::Release(gl::ObjectKind::kTexture, handle_); }
@@ -214,6 +217,22 @@ std::shared_ptr<Texture> Texture::DecodeInBackground(std::string bytes) {
     decoding->finished.notify_all();
   });
   return texture;
+}
+
+void Texture::FetchPixels() const {
+  AwaitDecoding();
+  if (!std::exchange(pixels_on_card_, false)) return;
+  pixels_.resize(PixelCount(width_, height_));
+  gl::EnsureContext();
+  GLint previous = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle_, 0);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
+  glDeleteFramebuffers(1, &framebuffer);
 }
 
 void Texture::AwaitDecoding() const {
@@ -340,6 +359,10 @@ void Texture::Bind(int unit) const {
   }
   uploaded_revision_ = revision_;
   applied_sampling_ = sampling;
+  if (revision_ == made_revision_ && typeid(*this) == typeid(Texture) && !pixels_.empty()) {
+    pixels_ = {};
+    pixels_on_card_ = true;
+  }
 }
 
 const Texture& Texture::AtScale(float scale) const {

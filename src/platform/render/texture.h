@@ -87,7 +87,7 @@ class Texture {
 
   void MarkChanged();
   // Brings `pixels_` up to date before it is read.
-  virtual void FetchPixels() const { AwaitDecoding(); }
+  virtual void FetchPixels() const;
   void AwaitDecoding() const;
 
   mutable std::vector<Pixel> pixels_;
@@ -98,6 +98,10 @@ class Texture {
   int width_;
   int height_;
   std::uint64_t revision_ = 0;
+  // A picture never edited since it was made keeps its pixels only on the graphics card once it is there, and reads
+  // them back from there when asked.
+  std::uint64_t made_revision_ = 0;
+  mutable bool pixels_on_card_ = false;
   mutable int applied_sampling_ = -1;
   std::string svg_;
   mutable std::map<int, std::shared_ptr<Texture>> svg_sizes_;

@@ -22,6 +22,18 @@ TEST(Texture, RowsRunFromTheBottomAndSurvivePng) {
   EXPECT_NE(loaded->pixels(), edited->pixels());
 }
 
+TEST(Texture, OnceDrawnAPictureIsReadBackFromTheCardAndStillEditable) {
+  const auto texture = Texture::Decode(Texture::Load("Drawing/Stripes")->EncodePng());
+  const std::vector<Pixel> made = texture->pixels();
+  texture->Bind();
+  EXPECT_EQ(texture->pixels(), made);
+  texture->Bind();
+  texture->SetPixel(0, 0, Color::White());
+  texture->Bind();
+  EXPECT_EQ(texture->GetPixel(0, 0), Color::White());
+  EXPECT_EQ(texture->GetPixel(texture->width() - 1, 0), made[texture->width() - 1].ToColor());
+}
+
 TEST(Texture, AnSvgIsRasterisedAgainUntilItsPixelsAreEdited) {
   const auto texture = Texture::Load("Drawing/Stripes")->Copy();
   EXPECT_EQ(texture->AtScale(4).width(), 64);
