@@ -49,7 +49,8 @@ void AreaObject::OnClickButtonDisable() {
                                         "MSG_GAME_D_FINISHEVENT_02"};
   const auto type = static_cast<size_t>(m_areaParam.mPanelType);
   const std::string text = type < kTexts.size() ? TextDataManager::Change(kTexts[type]) : std::string();
-  DialogManager::GetInstance()->CallAppliDialogBase(text, BaseDialog::ButtonType::Ok, [](Ref<Dialog>, int) {});
+  DialogManager::GetInstance()->CallAppliDialogBase(
+      text, BaseDialog::ButtonType::Ok, [](Ref<Dialog>, int) {}, true, {}, false, platform::TextAlign::Top);
 }
 
 // The raid log of the area, or of the league.

@@ -544,7 +544,9 @@ void CareerDetailPanel::ShowMissions(const AreaParam& area_param) {
                                                       : TextDataManager::Change("MSG_CAREER_T_ENTRY_AWARD"));
     SetShown(row->Find("Cleared"), is_mission && mission.is_clear);
     SetShown(row->Find("Open"), is_mission && !mission.is_clear);
-    SetShown(row->Find("Star"), is_mission);
+    // The star lights once its mission is won.
+    SetShown(row->FindDeep("Star"), is_mission && mission.is_clear);
+    SetShown(row->FindDeep("StarOff"), is_mission && !mission.is_clear);
     const Ref<Node> prize = row->Find("Prize");
     SetShown(prize, mission.award_item.has_value());
     std::string count_text;

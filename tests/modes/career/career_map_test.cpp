@@ -166,7 +166,8 @@ TEST_F(CareerMapTest, TheSpecialAreaLeavesTheGlobeAsTheWorldTourLeftIt) {
   EXPECT_NE(CareerEarthManager::ShownLocationId(), festival->earth_location_id);
 }
 
-// A league's detail lists its drops slot by slot: an entry that is no drop ends the list, and dropped ones are marked.
+// A league's detail lists its drops slot by slot: an entry that is no drop ends the list, and dropped ones are marked;
+// a mission's star is lit once it is won.
 TEST_F(CareerMapTest, ALeaguesDetailShowsItsDropsUpToOneThatIsNoDrop) {
   CareerLeaguesDataManager::Get(1)->drop_award_items =
       R"([{"id":1,"target_type":2,"target_value":1,"cnt":200,"weight":25},
@@ -174,7 +175,7 @@ TEST_F(CareerMapTest, ALeaguesDetailShowsItsDropsUpToOneThatIsNoDrop) {
                                 {"id":4,"target_type":2,"target_value":1,"cnt":9,"weight":25}])";
   replies.Add(CareerStats("null"));
   OpenMap();
-  replies.Add(R"({"current_league_id": null, "leagues": [{"career_league_id": 1, "league_evaluations": "000",
+  replies.Add(R"({"current_league_id": null, "leagues": [{"career_league_id": 1, "league_evaluations": "001",
                   "league_drops": "01000", "entry_league_num": 1}]})");
   Switcher()->CurrentScrollList()->ScrollItemList().front()->Get<CareerAreaItemPanel>()->OnClickSelectButton();
   StepSeconds(2);
@@ -189,6 +190,14 @@ TEST_F(CareerMapTest, ALeaguesDetailShowsItsDropsUpToOneThatIsNoDrop) {
     if (icon->active() && icon->Get<AwardIcon>()) marks.push_back(icon->Find("Got")->active());
   }
   EXPECT_EQ(marks, (std::vector<bool>{false, true}));
+  // Only the first star is won: its mission's star alone is lit.
+  std::vector<bool> stars;
+  for (const Ref<Node>& mission : detail->node()->FindDeep("LeagueMissions")->Children()) {
+    if (!mission->active() || (!mission->FindDeep("StarOff")->active() && !mission->FindDeep("Star")->active()))
+      continue;
+    stars.push_back(mission->FindDeep("Star")->active());
+  }
+  EXPECT_EQ(stars, (std::vector<bool>{true, false, false}));
 }
 
 // A result with no league end, no new area and no raid has nothing to show: the map opens again.
