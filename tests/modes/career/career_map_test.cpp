@@ -10,12 +10,16 @@
 #include "core/user_data.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/career_tables.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/tutorial_tables.h"
+#include "masterdata/text_data.h"
 #include "modes/career/career_area_select.h"
 #include "modes/career/career_data_manager.h"
 #include "modes/career/career_left_layout.h"
 #include "modes/career/career_list.h"
 #include "modes/career/career_raid_scene.h"
+#include "modes/career/mission_award.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "tests/support/expected_errors.h"
@@ -139,6 +143,47 @@ TEST_F(CareerMapTest, AnArrowTapThatMakesNoStepLeavesLaterListsShown) {
   Switcher()->SwitchList(static_cast<int>(CareerAreaSelect::Type::NORMAL), {coast}, -1, false, {});
   StepSeconds(1);
   EXPECT_EQ(Rows(), std::vector<std::string>{"Coast again"});
+}
+
+// An open league row: each drop's count, a footballer's rarity in place of his, the drops already won marked, and the
+// missions button opens every mission and the prize for entering.
+TEST_F(CareerMapTest, ALeagueDetailShowsItsDropsAndOpensItsMissions) {
+  replies.Add(CareerStats("null"));
+  OpenMap();
+  replies.Add(R"({"current_league_id": null, "leagues": [{"career_league_id": 1, "league_evaluations": "000",
+                  "league_drops": "10001", "entry_league_num": 1}]})");
+  Switcher()->CurrentScrollList()->ScrollItemList().front()->Get<CareerAreaItemPanel>()->OnClickSelectButton();
+  StepSeconds(2);
+  ASSERT_EQ(Rows(), std::vector<std::string>{"Harbour Cup"});
+  replies.Add(R"({"user_career_league_result": null, "league_rankings": null, "next_match_user": null})");
+  Switcher()->CurrentScrollList()->ScrollItemList().front()->Get<CareerAreaItemPanel>()->OnClickDetailButton();
+  StepSeconds(2);
+  Ref<CareerDetailPanel> detail;
+  for (const Ref<Node>& root : platform::World::Roots()) {
+    for (const auto& panel : root->GetAllInChildren<CareerDetailPanel>()) {
+      if (panel->node()->IsActiveInTree() && panel->node()->FindDeep("Prizes")) detail = panel;
+    }
+  }
+  ASSERT_TRUE(detail);
+  std::vector<std::string> counts;
+  std::vector<bool> got;
+  for (const Ref<Node>& tile : detail->node()->FindDeep("Prizes")->Children()) {
+    if (!tile->active()) continue;
+    counts.push_back(tile->FindDeep("Count")->Get<platform::Text>()->text());
+    got.push_back(tile->Find("Got")->active());
+  }
+  const auto footballer = PcFootballerDataManager::Get(SubstituteFootballerDataManager::Substitute(60, true));
+  ASSERT_TRUE(footballer);
+  EXPECT_EQ(counts, (std::vector<std::string>{"×200", "×1", "×1", "×1", "★" + std::to_string(footballer->rarity_id)}));
+  EXPECT_EQ(got, (std::vector<bool>{true, false, false, false, true}));
+
+  detail->OnClickDetailButton();
+  Step();
+  const auto dialog = platform::World::Find<MissionAwardDialog>();
+  ASSERT_TRUE(dialog);
+  ASSERT_EQ(dialog->Rows().size(), 4u);
+  EXPECT_EQ(dialog->Rows().back()->FindDeep("Condition")->Get<platform::Text>()->text(),
+            TextDataManager::Change("MSG_LEAGUE_T_AWARDCONDITIONS7"));
 }
 
 // The special area's leagues leave the globe alone: back on the world tour it shows no festival's tint.
