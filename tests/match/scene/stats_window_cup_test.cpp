@@ -111,7 +111,7 @@ TEST_F(CupStatsWindowTest, APastCupMatchShowsItsFiguresRatingsAndTitle) {
   root->FindDeep("Stats")->SetActive(true);
   driver.Step(3);
   EXPECT_FALSE(DialogManager::GetInstance()->IsNetworkAccess());
-  EXPECT_EQ(Label("StatsTitle"), "Spring Cup · Quarter-finals");
+  EXPECT_EQ(Label("StatsTitle"), "Spring Cup / Quarter-finals");
   EXPECT_EQ(Label("SOName"), "Harbour Athletic");
   EXPECT_EQ(Label("c06"), "70%") << "a stored 7 is 70 percent";
   EXPECT_EQ(Label("c07"), "30%");
@@ -131,7 +131,7 @@ TEST_F(CupStatsWindowTest, APastCupMatchShowsItsFiguresRatingsAndTitle) {
   window->ClearCupStats();
   root->FindDeep("Stats")->SetActive(false);
   root->FindDeep("Stats")->SetActive(true);
-  EXPECT_EQ(Label("StatsTitle"), "Spring Cup · Quarter-finals") << "without a match nothing is filled again";
+  EXPECT_EQ(Label("StatsTitle"), "Spring Cup / Quarter-finals") << "without a match nothing is filled again";
 }
 
 TEST_F(CupStatsWindowTest, ALargerStoredPossessionIsInPercentAndTheOpponentShowsAtMostSixteen) {
