@@ -26,6 +26,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "social/choice_nick_name_window.h"
 #include "social/club_info_panels.h"
 #include "social/friendship_application_process.h"
 #include "social/invite_manager.h"
@@ -271,7 +272,12 @@ void ClubInformation::StepSettings() {
       m_choiceWindow->OpenWindow();
       m_choiceWindow->SetTitle(ChoiceWindow::TitleType::CLUB_NICKNAME);
       m_choiceWindow->SetSubTitle(TextDataManager::Change("MSG_TITLESELECT_T_SUBTITLE"));
-      for (const auto& title : m_nicknameSelectList) m_choiceWindow->Add(title->text);
+      // Titles show as their plates where the window can draw them.
+      if (const auto titles = m_choiceWindow->node()->Get<ChoiceNickNameWindow>()) {
+        for (const auto& title : m_nicknameSelectList) titles->Add(title->id);
+      } else {
+        for (const auto& title : m_nicknameSelectList) m_choiceWindow->Add(title->text);
+      }
       m_setting = Setting::NICKNAME_SETTING_WINDOW_WAIT;
       return;
     case Setting::NICKNAME_SETTING_WINDOW_WAIT: {

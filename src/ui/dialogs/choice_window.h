@@ -63,6 +63,9 @@ class ChoicePanel : public platform::Component {
   void SetName(const std::string& text);
   void SetWindow(const Ref<ChoiceWindow>& window, int index);
 
+ protected:
+  const Ref<platform::Text>& name_text() const { return e_TextName; }
+
  private:
   void OnClick();
 

@@ -1,0 +1,25 @@
+#include "social/choice_nick_name_window.h"
+
+#include "home/nick_name_panel.h"
+#include "masterdata/tables/club_tables.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+
+REGISTER_COMPONENT(ChoiceNickNamePanel);
+REGISTER_COMPONENT(ChoiceNickNameWindow);
+
+void ChoiceNickNamePanel::SetNickName(const std::shared_ptr<NickNameData>& data) {
+  if (!data) return;
+  if (!e_NickNamePanel) return SetName(data->text);
+  name_text()->node()->SetActive(false);
+  e_NickNamePanel->node()->SetActive(true);
+  e_NickNamePanel->Init(data);
+}
+
+void ChoiceNickNameWindow::Add(int id) {
+  const auto title = NickNameDataManager::Get(id);
+  const Ref<Node> row = CreateRow("", static_cast<int>(m_panelList.size()));
+  m_panelList.push_back(row);
+  if (const auto panel = row->Get<ChoiceNickNamePanel>()) panel->SetNickName(title);
+  e_ScrollRect->content->SetAnchoredPosition({0, 0});
+}
