@@ -22,6 +22,9 @@ namespace {
 
 constexpr Vec3 PARAM_ORIGINAL_SCALE{1, 1, 1};
 constexpr Vec3 PARAM_SCALE_CHANGE_EFFECT_SCALE{1.15f, 1.15f, 1};
+// The glow of a figure just written grows this much as it fades: enough to be seen, not so much that it spills
+// over the figures beside it.
+constexpr Vec3 PARAM_FLASH_SCALE{1.3f, 1.3f, 1};
 
 }  // namespace
 
@@ -130,7 +133,7 @@ Task TeamStatus::numberAnimation(Figure* figure, int from, int to) {
   const Vec3 place = figure->text->node()->local_position();
   if (change > 0) {
     if (label) {
-      label->SetText(std::to_string(change));
+      label->SetText("+" + std::to_string(change));
       label->color = Color(e_AddFontColor.r, e_AddFontColor.g, e_AddFontColor.b, 0);
       label->outline_color = e_AddFontOutlineColor;
     }
@@ -180,10 +183,10 @@ Task TeamStatus::flash(Figure* figure) {
     if (const auto label = copy->Get<platform::Text>()) {
       // The template holds no text of its own: the flash is a glow of the figure just written.
       label->SetText(figure->text->text());
-      label->color.a = 0.55f;
+      label->color.a = 0.4f;
       tweenColor(copy, label->color.WithAlpha(0), {.seconds = 0.5f, .ease = Ease::Linear});
     }
-    Tween::ScaleBy(copy, {2, 2, 1}, {.seconds = 0.5f, .ease = Ease::Linear});
+    Tween::ScaleBy(copy, PARAM_FLASH_SCALE, {.seconds = 0.5f, .ease = Ease::Linear});
   }
   co_await Seconds(PARAM_SCALE_CHANGE_EFFECT_TIME);
   if (figure_node) Tween::ScaleTo(figure_node, PARAM_ORIGINAL_SCALE, {.seconds = 0.15f, .ease = Ease::Linear});

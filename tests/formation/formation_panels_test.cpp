@@ -106,7 +106,7 @@ TEST_F(TeamStatusTest, AChangeAnimatesIntoTheFiguresAndTheNewestOneStays) {
   Step(1);
   ASSERT_EQ(Copies().size(), 2u) << "one for the base and one for the total";
   for (const Ref<platform::Text>& copy : Copies()) {
-    EXPECT_EQ(copy->text(), "50");
+    EXPECT_EQ(copy->text(), "+50");
     EXPECT_EQ(copy->color.WithAlpha(1), status_->e_AddFontColor);
     EXPECT_LT(copy->color.a, 0.5f) << "it fades in";
   }

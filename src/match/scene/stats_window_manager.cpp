@@ -204,6 +204,7 @@ void StatsWindowManager::FillPage(const Ref<Node>& page, bool is_player) {
     SetRow(page, row++, player, names[slot], ratings[slot]);
   }
   while (row < MAX_MEMBER) HideRow(page, row++);
+  ShowReserveNotice(page);
 }
 
 void StatsWindowManager::SetRow(const Ref<Node>& page, int row, const Ref<Player>& player, const std::string& name,
@@ -219,6 +220,16 @@ void StatsWindowManager::SetRow(const Ref<Node>& page, int row, const Ref<Player
 }
 
 void StatsWindowManager::HideRow(const Ref<Node>& page, int row) { Show(page->FindDeep(RowName(row)), false); }
+
+void StatsWindowManager::ShowReserveNotice(const Ref<Node>& page) {
+  if (!page) return;
+  bool any = false;
+  for (int row = FIRST_RESERVE_ROW; row < MAX_MEMBER && !any; ++row) {
+    const Ref<Node> panel = page->FindDeep(RowName(row));
+    any = panel && panel->active();
+  }
+  Show(page->FindDeep("NoReserves"), !any);
+}
 
 void StatsWindowManager::SetCupStats(std::shared_ptr<CupStats> _cup_stats) {
   const Ref<DialogManager> dialogs = DialogManager::GetInstance();
@@ -292,6 +303,7 @@ void StatsWindowManager::CreateEvaluationListCup() {
     }
   }
   for (int row = used; ePlayerEvaluation && row < MAX_MEMBER; ++row) HideRow(ePlayerEvaluation, row);
+  ShowReserveNotice(ePlayerEvaluation);
 
   if (!eOpponentEvaluation) return;
   const auto& theirs = m_cupStats->opponent_rating_footballers;
@@ -299,6 +311,7 @@ void StatsWindowManager::CreateEvaluationListCup() {
     HideRow(eOpponentEvaluation, row);
     if (theirs && row < static_cast<int>(theirs->size())) show(eOpponentEvaluation, row, (*theirs)[row], false);
   }
+  ShowReserveNotice(eOpponentEvaluation);
 }
 
 void StatsWindowManager::SetPositionIconCup(int position, const Ref<Node>& panel) {

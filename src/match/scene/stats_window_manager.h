@@ -34,6 +34,7 @@ class StatsWindowManager : public TeamInfoWindowBase {
   MEMBER_ENUM(TitleNameObj, Stats, ReviewUser, ReviewOpponent, Num);
 
   static constexpr int MAX_MEMBER = 16;
+  static constexpr int FIRST_RESERVE_ROW = 11;  // The rows from here on list the substitutes who came on.
   // The cells of the figures page: each figure has a heading and the two sides' values after it.
   static constexpr int MAIN_PANEL_SCORE_PLAYER = 0;
   static constexpr int MAIN_PANEL_SCORE_OPPONENT = 1;
@@ -85,6 +86,8 @@ class StatsWindowManager : public TeamInfoWindowBase {
   void FillPage(const Ref<Node>& page, bool is_player);
   void SetRow(const Ref<Node>& page, int row, const Ref<class Player>& player, const std::string& name, float rate);
   void HideRow(const Ref<Node>& page, int row);
+  // "None listed" when a page lists no substitute.
+  void ShowReserveNotice(const Ref<Node>& page);
 
   Ref<MatchScene> eMatch;
   Ref<Node> eStatsWindow, eStats;
