@@ -9,6 +9,7 @@
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "home/assistant_image.h"
+#include "home/nick_name_panel.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
@@ -178,6 +179,7 @@ void ClubBasicInfoPanel::SetGuildName(const std::string& name, int guild_id) {
 
 void ClubBasicInfoPanel::SetNickname(int nickname_id) {
   const auto title = NickNameDataManager::Get(nickname_id);
+  if (eNicknamePlate) return eNicknamePlate->Init(title);
   Write(eNickname, title ? title->text : TextDataManager::Change("MSG_CLUBINFO_T_NO_TITLE"));
 }
 

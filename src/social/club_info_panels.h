@@ -6,6 +6,7 @@
 
 #include "platform/scene/component.h"
 
+class NickNamePanel;
 struct OtherUser;
 namespace PlayerAvatar {
 class AvatarController;
@@ -59,6 +60,7 @@ class ClubBasicInfoPanel : public platform::Component {
   Ref<platform::Text> eChatName, eLevel, eNationality, eHometown, eDivision, eTotalLogin, eLastLogin, eFriends,
       eGuildName, eNickname, eGreeting;
   Ref<Node> eTitleButton, eGreetingButton;
+  Ref<NickNamePanel> eNicknamePlate;  // The title on its plate, where the layout has one.
   Ref<platform::Button> eHelperButton;
   Ref<platform::RawImage> eHelperPicture;
   Ref<platform::Text> eHelperName, eHelperPosition, eHelperRarity;
@@ -70,8 +72,8 @@ class ClubBasicInfoPanel : public platform::Component {
 
   COMPONENT(ClubBasicInfoPanel, FIELDS(eClubName, eEmblem, eEmblemButton),
             OPTIONAL(eChatName, eLevel, eNationality, eHometown, eDivision, eTotalLogin, eLastLogin, eFriends,
-                     eGuildName, eNickname, eGreeting, eTitleButton, eGreetingButton, eHelperButton, eHelperPicture,
-                     eHelperName, eHelperPosition, eHelperRarity, eHelperLock))
+                     eGuildName, eNickname, eGreeting, eTitleButton, eGreetingButton, eNicknamePlate, eHelperButton,
+                     eHelperPicture, eHelperName, eHelperPosition, eHelperRarity, eHelperLock))
 };
 
 // The user's own secretary and kit parts.
