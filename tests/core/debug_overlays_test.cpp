@@ -39,4 +39,16 @@ TEST_F(DebugOverlaysTest, TheSaveViewerKeepsAnArrayOnOneLine) {
               testing::ElementsAre("a:1,", "b:[2,3],", "c", "d"));
 }
 
+TEST_F(DebugOverlaysTest, TheSaveViewerHidesPasswordsAndTokens) {
+  SaveData save;
+  save.m_TwitterAccount = "club";
+  save.m_TwitterAccessToken = "token-123";
+  save.m_FacebookPassword = "hunter2";
+  const std::string shown = DebugShowSaveDataScene::ShownSaveData(save);
+  EXPECT_THAT(shown, testing::HasSubstr("\"club\""));
+  EXPECT_THAT(shown, testing::Not(testing::HasSubstr("token-123")));
+  EXPECT_THAT(shown, testing::Not(testing::HasSubstr("hunter2")));
+  EXPECT_THAT(shown, testing::HasSubstr("\"m_TwitterPassword\": \"\"")) << "an empty one stays empty";
+}
+
 }  // namespace

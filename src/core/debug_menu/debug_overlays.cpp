@@ -109,6 +109,15 @@ void DebugAssetVersionScene::OnGui() {
   Label({180, Screen::Size().y - 300, 400, 300}, columns[1]);
 }
 
+std::string DebugShowSaveDataScene::ShownSaveData(const SaveData& save) {
+  // Passwords and tokens are never put on the screen, not even on the development stage.
+  platform::Json shown = platform::ToJson(save);
+  for (const char* secret : {"m_TwitterAccessToken", "m_TwitterPassword", "m_FacebookPassword"}) {
+    if (!shown[secret].AsString().empty()) shown[secret] = "********";
+  }
+  return shown.Dump(2);
+}
+
 std::vector<std::string> DebugShowSaveDataScene::SplitLines(std::string_view text) {
   std::vector<std::string> lines(1);
   bool in_array = false;
@@ -132,8 +141,7 @@ void DebugShowSaveDataScene::FollowDrag(const Rect& view) {
 
 void DebugShowSaveDataScene::OnGui() {
   const auto save = SaveDataManager::Data();
-  const std::vector<std::string> lines =
-      SplitLines("SaveData\n" + (save ? platform::ToJson(*save).Dump(2) : "") + "\n\n");
+  const std::vector<std::string> lines = SplitLines("SaveData\n" + (save ? ShownSaveData(*save) : "") + "\n\n");
   const float font = 10 * Scale();
   const Rect view = {Screen::Size().x / 2 + 30, 0, Screen::Size().x / 2 - 50, 160 * Scale()};
   FollowDrag(view);

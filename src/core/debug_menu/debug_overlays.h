@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/save_data.h"
 #include "platform/ui/debug_gui.h"
 
 // Read-outs for development scenes. Each draws while its node is active, and changes nothing.
@@ -69,6 +70,7 @@ class DebugShowSaveDataScene : public platform::DebugGui {
  public:
   // Breaks after each new line, and after each comma that is not inside an array.
   static std::vector<std::string> SplitLines(std::string_view text);
+  static std::string ShownSaveData(const SaveData& save);
   void OnGui() override;
 
  private:
