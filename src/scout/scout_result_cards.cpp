@@ -299,9 +299,11 @@ void ScoutResultEleven::generate() {
       const auto record =
           ScoutScene::GetOwnedFootballerData(result, eScoutScene->m_UsedMyTicket, messanger.mIsDayFree());
       if (const auto shown = card->Get<ElevenFootballer>(); shown && record) {
-        record->SetupMyTeam(result->cnt);
+        // A footballer comes at the draw's level; a grown one at his row's, which the record already has.
+        const bool grown = result->target_type == ScoutScene::TargetTypeMaxFootballer();
+        if (!grown) record->SetupMyTeam(result->cnt);
         shown->eScoutScene = eScoutScene;
-        shown->Init(record, result->cnt, result->gacha_result, release, i);
+        shown->Init(record, grown ? record->level : result->cnt, result->gacha_result, release, i);
         kept = shown;
       }
     } else if (const auto shown = card->Get<ElevenItem>()) {
@@ -353,7 +355,9 @@ void ScoutResultAddition::generate() {
     if (bonus.target_type == ScoutScene::TargetTypePcFootballer()) {
       const auto record = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, value);
       record->SetupMyTeam(bonus.cnt);
-      if (const auto shown = card->Get<AdditionFootballer>()) shown->Init(record, bonus.cnt), kept = shown;
+      // A bonus whose footballer or item the tables do not know gets no card.
+      if (const auto shown = card->Get<AdditionFootballer>(); shown && record->commonData)
+        shown->Init(record, bonus.cnt), kept = shown;
     } else if (bonus.target_type == ScoutScene::TargetTypeMaxFootballer()) {
       // The prize names a row of grown footballers; the footballer is the row's, or his substitute.
       if (const auto row = MaxFootballerDataManager::Get(bonus.target_value)) {
@@ -364,8 +368,10 @@ void ScoutResultAddition::generate() {
         if (const auto shown = card->Get<AdditionFootballer>()) shown->Init(record, row->level), kept = shown;
       }
     } else if (const auto shown = card->Get<AdditionItem>()) {
-      shown->Init(ItemDataManager::Get(value), bonus.cnt);
-      kept = shown;
+      if (const auto item = ItemDataManager::Get(value)) {
+        shown->Init(item, bonus.cnt);
+        kept = shown;
+      }
     }
     if (kept) {
       Keep(kept);

@@ -1052,3 +1052,58 @@ TEST_F(ScoutResultPageTest, TheFreeDrawLineFollowsTheDayAsItTurnsOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// A grown footballer in the list of every result stands at his row's level, as he comes; a bonus that the tables do
+// not know gets no empty card.
+TEST_F(ScoutResultPageTest, AGrownFootballerInTheListKeepsHisLevelAndAnUnknownBonusGetsNoCard) {
+  const auto footballer = PcFootballerDataManager::First([](const auto& row) { return row.id != 7; });
+  SetTable<MaxFootballerDataManager>(fmt::format("id,pc_footballer_id,level\n7,{},40", footballer->id));
+  const int grown = ScoutScene::TargetTypeMaxFootballer(), item = ScoutScene::TargetTypeItem();
+  const auto card = [&](auto* type) {
+    using Card = std::remove_pointer_t<decltype(type)>;
+    const auto node = platform::Node::Create("Card", root_);
+    node->SetActive(false);
+    const auto shown = node->Add<Card>();
+    if constexpr (requires { shown->eTextLevel; })
+      shown->eTextLevel = platform::Node::Create("Level", node)->Add<platform::Text>();
+    return node;
+  };
+  const auto eleven = page_->eScoutResultEleven;
+  eleven->eScoutScene = scene_;
+  eleven->eLayout = platform::Node::Create("Grid", root_);
+  eleven->ePanels.assign(grown + 1, nullptr);
+  eleven->ePanels[1] = eleven->ePanels[grown] = card(static_cast<Scout::ElevenFootballer*>(nullptr));
+  Draw(10, {Result(1, grown, 7), Result(1, 1, Footballer())});
+  // The page's picture of the last footballer makes the session's manager, which starts a session of its own.
+  GameStateManager::mUserData.mValue() = user_;
+  eleven->Refresh();
+  const auto level = [&](int i) {
+    return eleven->eLayout->Children()[i]->Find("Level")->Get<platform::Text>()->text();
+  };
+  ASSERT_EQ(eleven->eLayout->Children().size(), 2u);
+  EXPECT_EQ(level(0), Utility::StringFormat(TextDataManager::Change("MSG_GACHARESULT_T_CHECK33"), 40));
+  EXPECT_EQ(level(1), Utility::StringFormat(TextDataManager::Change("MSG_GACHARESULT_T_CHECK33"), 1));
+
+  // A step whose two bonus prizes the tables do not know; they come last in the reply.
+  SetTable<GachaStepsDataManager>(fmt::format(
+      "id,gacha_schedule_id,step,continue_num,cost_value,addition_items\n1,10,1,1,1,\"[{{\"\"target_type\"\":1,"
+      "\"\"target_value\"\":987654,\"\"cnt\"\":1}},{{\"\"target_type\"\":{},\"\"target_value\"\":987654,"
+      "\"\"cnt\"\":1}}]\"",
+      item));
+  const auto bonus = platform::Node::Create("Bonus", root_)->Add<Scout::ScoutResultAddition>();
+  bonus->node()->SetActive(false);
+  bonus->eScoutScene = scene_;
+  bonus->eLayout = platform::Node::Create("Grid", root_);
+  bonus->ePanels.assign(std::max(grown, item) + 1, nullptr);
+  bonus->ePanels[1] = card(static_cast<Scout::AdditionFootballer*>(nullptr));
+  bonus->ePanels[item] = card(static_cast<Scout::AdditionItem*>(nullptr));
+  Draw(10, {Result(1, 1, Footballer()), Result(1, 1, 987654), Result(1, item, 987654)});
+  GameStateManager::mUserData.mValue() = user_;
+  bonus->node()->SetActive(true);
+  Step(1);
+  EXPECT_TRUE(bonus->eLayout->Children().empty()) << "neither the unknown footballer nor the unknown item";
+}
+
+}  // namespace
