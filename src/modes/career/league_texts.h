@@ -9,7 +9,6 @@
 
 // What a league mission asks, in words: empty for a condition that has no text.
 std::string LeagueConditionText(int condition_type, int condition_value);
-// The missions in star order, then the prizes for entering, with the cleared stars marked and the last row so;
-// a league without missions gets three placeholders. An award that is not a mission stops the reading: `broken` is
-// then set, and the rows read so far come as they are.
+// The missions in star order, then the prizes for entering, with the cleared stars marked and the last row so. An
+// award that is not a mission stops the reading: `broken` is then set, and the rows read so far come as they are.
 std::vector<MissionAwardPanel::MISSION_PARAM> MissionRows(const AreaParam& param, bool* broken = nullptr);
