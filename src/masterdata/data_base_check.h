@@ -10,6 +10,8 @@ class DataBaseCheck : public KeloSingletonBehaviour<DataBaseCheck> {
   // Safe on any thread.
   static void Failed();
   static bool IsFailed() { return m_isFailed; }
+  // Forgets a failure, as the way back to the title does.
+  static void Clear() { m_isFailed = false; }
 
   void OnStep() override { failedDialogAndResetGame(); }
 
