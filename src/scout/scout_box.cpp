@@ -41,7 +41,11 @@ void ShowButton(const Ref<platform::Button>& button, bool shown) {
 
 void ScoutBoxWindow::SetActive(bool active) {
   ScoutBase::SetActive(active);
-  if (!active) clear();
+  if (active) return;
+  clear();
+  // Closed by its page while a question or a reset was open: opened again, it waits for nothing, and the reset's
+  // reply, should it still come, is not taken for a new one.
+  m_state = State::IDLE;
 }
 
 void ScoutBoxWindow::clear() {

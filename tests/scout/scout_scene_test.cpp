@@ -382,6 +382,21 @@ TEST_F(ScoutBoxTest, AResetGoesOnByItsOwnReplyAndNoOrCloseShutsTheWholePanel) {
   WaitForTransport();
   Step(2);
 
+  // Closed by its page while the reset is under way: opened again, it waits for nothing and tells of no reset.
+  box->ClickResetButton();
+  replies.Add(fmt::format(R"({{"user_gachas": [{}]}})", BoxEntry(15, empty)));
+  AnswerDialog(Result::Yes);
+  Step(2);
+  box->SetActive(false);
+  WaitForTransport();
+  Step(2);
+  box->node()->SetActive(true);
+  Step(2);
+  EXPECT_EQ(box->state(), Scout::ScoutBoxWindow::State::IDLE);
+  EXPECT_TRUE(box->node()->active());
+  EXPECT_EQ(DialogText(), "");
+  EXPECT_FALSE(box->IsNewFlag());
+
   // Done: the panel closes, says so, and shows the full box from then on.
   int resets = 0;
   box->SetResetCallback([&] { ++resets; });
