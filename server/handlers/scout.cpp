@@ -134,12 +134,18 @@ std::vector<UserGacha> UserGachas(Club& club) {
   return list;
 }
 
-// Every lottery ticket, also those used up, so that the client sees a count fall to 0.
+// Every lottery ticket, also those used up, so that the client sees a count fall to 0: the plain ones and those of
+// every category that a lottery takes, such as the premium tickets that the header counts.
 std::vector<UserTicket> Tickets(Club& club) {
   std::vector<UserTicket> tickets;
-  for (const auto& item : ItemDataManager::AllData())
-    if (static_cast<int>(item->category) == Constant("GACHA_TICKET_SERIES_ITEM_CATEGORY"))
+  for (const auto& item : ItemDataManager::AllData()) {
+    const int category = static_cast<int>(item->category);
+    const bool taken = std::ranges::any_of(GachaSchedulesDataManager::AllData(), [&](const auto& schedule) {
+      return schedule->ticket_item_category == category;
+    });
+    if (category == Constant("GACHA_TICKET_SERIES_ITEM_CATEGORY") || taken)
       tickets.emplace_back(item->id, club.ItemCount(item->id));
+  }
   return tickets;
 }
 

@@ -69,6 +69,23 @@ TEST_F(ScoutServerTest, AMultiDrawPutsItsBonusLastAndAStepUpAdvances) {
             StatusCode::GACHA_UPPER_LIMIT_TIME_STEP);
 }
 
+// The header counts premium tickets from the reply's club record; the lottery's own list names them too.
+TEST_F(ScoutServerTest, ADrawPaidInPremiumTicketsLowersTheClubsCountInItsReply) {
+  const Json before = Post(Command::GetPlayGachas);
+  const int held = before["common"]["user"]["total_ticket_number"].AsInt();
+  ASSERT_GE(held, 10);
+  const auto premium = [](const Json& reply) {
+    for (const Json& ticket : reply["user_tickets"].items())
+      if (ticket["item_id"].AsInt() == 82) return ticket["cnt"].AsInt();
+    return -1;
+  };
+  EXPECT_EQ(premium(before), held);
+  const Json reply = Draw(kEleven, 1, 0, 1);
+  ASSERT_EQ(reply["result_code"].AsInt(), 0) << reply.Dump();
+  EXPECT_EQ(reply["common"]["user"]["total_ticket_number"].AsInt(), held - 10);
+  EXPECT_EQ(premium(reply), held - 10);
+}
+
 TEST_F(ScoutServerTest, ABoxEmptiesAndOnlyThenResets) {
   server.Control("user medal 10000");
   EXPECT_EQ(StatusOf(Command::ResetBoxGacha, R"({"gacha_schedule_id":14})"), StatusCode::GACHA_BOX_NON_RESERT_ERROR);
