@@ -55,8 +55,6 @@ void FinishPatternHolder::OnWake() {
   if (!chance) chance = std::make_shared<FinishPattern>();
 }
 
-std::string CutScene::ParameterKey(int index) { return kParameterKeys[index]; }
-
 Ref<CutScene> CutScene::Of(const Ref<Node>& inside) {
   for (const Ref<CutScene>& director : World::FindAll<CutScene>()) {
     if (!inside || director->node()->scene() == inside->scene()) return director;

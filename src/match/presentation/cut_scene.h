@@ -58,9 +58,6 @@ class CutScene : public platform::Component {
   // What the sequence and the boards need to know of a script.
   MEMBER_ENUM(Script, Other, Foul, FoulNearPenaltyArea, FarSideVolley, ShortRangeFreeKick);
 
-  // The text key of a parameter kind, in the order of a selection's reference weights.
-  static std::string ParameterKey(int index);
-
   // The scene of a pattern id, and the cut scenes' range of scene names.
   static SceneName GetSceneName(int scene_id);
   // The director of the scene that holds that node.

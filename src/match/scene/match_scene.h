@@ -141,7 +141,6 @@ class MatchScene : public SceneBaseInMenuCommon {
   friend class MatchSceneTest;
 
   void DeriveKind();
-  void SetUpCareer();
   void SetUpMatchData();
   void StepReadyState();
   void CheckCost();

@@ -143,8 +143,6 @@ platform::Task SpilitEffect::FaceChange() {
   co_await platform::Seconds(FACE_LOOK_ANIM_DELAY);
 }
 
-float SpilitEffect::BloomIntensity() const { return eBloomOptimized ? eBloomOptimized->intensity : 0; }
-
 // A tap anywhere ends it; a touch that began before it opened is no tap on it.
 void SpilitEffect::OnStep() {
   if (platform::Input::TouchCount() == 0) return;

@@ -45,7 +45,6 @@ class SpilitEffect : public platform::Component {
                    std::function<void()> end_callback);
   void OnSkipButtonClicked();
   bool IsEnded() const { return m_ended; }
-  float BloomIntensity() const;
 
   void OnWake() override;
   void OnStart() override;
