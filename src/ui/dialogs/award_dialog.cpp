@@ -1,5 +1,6 @@
 #include "ui/dialogs/award_dialog.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/scene_changer.h"
@@ -7,6 +8,7 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/base/format.h"
+#include "platform/ui/auto_layout.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -81,7 +83,18 @@ void AwardDialog::OnStart() {
   AnimatePanels("AwardPanelIn");
   eTextAward->SetText(mTitleText);
   eTextListName->SetText(TextDataManager::Change("MSG_RESULT_D_GETAWARD_HEADLINE"));
+  FitList();
   SetWindowEnabled(mNewFootballerIdList.empty());
+}
+
+// A short list takes only the room of its rows, so that the window holds no empty band above its button.
+void AwardDialog::FitList() {
+  const Ref<Node> list = eScroll ? eScroll->node() : nullptr;
+  if (!list || !eContentsPanel) return;
+  if (mListHeight <= 0) mListHeight = list->size().y;
+  const float rows = platform::PreferredSize(eContentsPanel).y;
+  if (rows <= 0 || mListHeight <= 0) return;
+  list->SetSize({list->size().x, std::min(rows, mListHeight)});
 }
 
 void AwardDialog::OnStep() {
@@ -150,6 +163,7 @@ void AwardDialog::DirectorCallback() {
 
 void AwardDialog::ShowList() {
   state = Status::Normal;
+  FitList();
   SetWindowEnabled(true);
   if (!mIsScoutDirector) return;
   mIsScoutDirector = false;

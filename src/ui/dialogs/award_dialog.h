@@ -40,6 +40,7 @@ class AwardDialog : public Dialog {
   void StartNextReveal();
   void DirectorCallback();
   void ShowList();
+  void FitList();
 
   Ref<Node> eButtonOk, eButtonClose, ePanelPrefab, eContentsPanel, eBodyObject;
   Ref<platform::Text> eTitleText, eTextAward, eTextListName;
@@ -51,6 +52,7 @@ class AwardDialog : public Dialog {
   std::vector<Ref<Node>> objectList;
   Status state = Status::None;
   bool mIsScoutDirector = false;
+  float mListHeight = 0;  // The layout's height of the list: its most, beyond which it scrolls.
   std::deque<int> mNewFootballerIdList;
   Ref<ScoutDirectorController> mDirector;
 
