@@ -914,7 +914,7 @@ TEST_F(ScoutResultPageTest, TheButtonsFollowTheDrawAndTheLastResultChoosesTheLay
     EXPECT_EQ(page_->ePlayerGet->active(), test.footballer_layout);
     EXPECT_EQ(page_->eItemGet->active(), !test.footballer_layout);
     EXPECT_EQ(page_->eScoutResultEleven->node()->active(), std::string(test.shown).find("list") != std::string::npos);
-    if (!test.retry.empty()) EXPECT_EQ(page_->eTextRetry->text(), "1 free tries left");
+    if (!test.retry.empty()) EXPECT_EQ(page_->eTextRetry->text(), "Free tries left: 1");
   }
 }
 
