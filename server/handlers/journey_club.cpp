@@ -132,7 +132,8 @@ CONTROL("grant", "TARGET_TYPE TARGET_VALUE COUNT") {
   club.Save();
 }
 
-// Reads or sets a field of the user record: "user free_money 0".
+// Reads or sets a field of the user record: "user free_money 0". Match points are kept by the seconds until they are
+// full, from which every later load works them out again, so setting the points sets those seconds to match.
 CONTROL("user", "FIELD [VALUE]") {
   Club club = Club::Newest(control.db);
   const platform::Value user = platform::ValueOf(club.user);
@@ -140,6 +141,10 @@ CONTROL("user", "FIELD [VALUE]") {
   if (!field) throw std::runtime_error("the user record has no such field");
   if (control.words.size() > 1) {
     user[*field].Parse(platform::Join(std::vector(control.words.begin() + 1, control.words.end()), " "));
+    if (control.Word(0) == "match_point") {
+      club.user.seconds_to_recover_match_point = std::max(club.user.match_point_max() - club.user.match_point, 0) *
+                                                 std::max(Constant("RECOVERY_TIME_MATCH_POINT"), 1);
+    }
     club.Save();
   }
   control.answer = user[*field].Print();
