@@ -101,7 +101,6 @@ void ScoutDetailStatus::Init(const PickupUnits* pickup) {
     return;
   }
   if (!ScoutScene::IsCategoryFootballer(pickup->target_type)) return;
-  Show(ePlayerInfo, true);
   int id = SubstituteFootballerDataManager::Substitute(pickup->target_value, true);
   std::shared_ptr<MaxFootballerData> max;
   if (pickup->target_type == ScoutScene::TargetTypeMaxFootballer()) {
@@ -109,6 +108,7 @@ void ScoutDetailStatus::Init(const PickupUnits* pickup) {
     if (!max) return;
     id = SubstituteFootballerDataManager::Substitute(max->pc_footballer_id, true);
   }
+  Show(ePlayerInfo, true);
   const auto footballer = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, id);
   if (max) {
     footballer->SetupMaxFootballer(max);
@@ -414,7 +414,8 @@ void ScoutDetail::generate_pickup() {
       m_pickupPlayer = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, id);
       m_pickupPlayer->SetupMyTeam(OwnedFootballerData::LEVEL_1);
     }
-    if (eFootballer && id > 0) {
+    // A grown footballer without his row stands as the plain figure: the last pick-up's model must not stay.
+    if (eFootballer) {
       eFootballer->Init(id, false, 0, nullptr, FigureBase::SHOES_TEX::NORMAL, false, -1);
       if (const auto avatar = eFootballer->GetAvatar()) avatar->PlayAnimation(PlayerAvatar::AnimationId::F_StandB);
     }

@@ -23,6 +23,7 @@
 #include "platform/ui/text.h"
 #include "scout/gacha_messages.h"
 #include "scout/gacha_sort.h"
+#include "scout/reveal/scout_figures.h"
 #include "scout/scout_messanger.h"
 #include "scout/scout_pages.h"
 #include "scout/scout_result_cards.h"
@@ -708,6 +709,30 @@ TEST_F(ScoutDetailTest, PickupsSlideAFewFramesAWayAndWrapAroundAndAGrownFootball
   SlideToRest();
   EXPECT_EQ(detail_->PickupIndex(), 0) << "and a slide ends on the same one";
   EXPECT_TRUE(detail_->eImageRarity->texture) << "the stars are loaded again after the page was set anew";
+}
+
+// A grown footballer whose row is missing must not leave the last pick-up's model standing in his place.
+TEST_F(ScoutDetailTest, AGrownFootballerWithoutHisRowDoesNotKeepTheLastFigure) {
+  const auto footballer = PcFootballerDataManager::First([](const auto& row) { return row.rarity_id >= 1; });
+  ASSERT_TRUE(footballer);
+  const std::string units =
+      fmt::format(R"({{""target_type"":1,""target_value"":{}}},{{""target_type"":{},""target_value"":987654}})",
+                  footballer->id, ScoutScene::TargetTypeMaxFootballer());
+  SetTable<GachaSchedulesDataManager>(fmt::format("id,name,seq,cost_type,pickup_units\n21,Two,1,2,\"[{}]\"", units));
+  SetTable<GachaStepsDataManager>("id,gacha_schedule_id,step,cost_value,continue_num\n1,21,1,100,1");
+  List({Entry(21)});
+  const auto figure = platform::Node::Create("Figure")->Add<Scout::Footballer>();
+  detail_->eFootballer = figure;
+
+  detail_->SetGachaId(IndexOf(21));
+  ASSERT_TRUE(figure->GetAvatar());
+  EXPECT_EQ(figure->GetAvatar()->node()->name, footballer->name);
+  detail_->ClickNextButton();
+  SlideToRest();
+  EXPECT_EQ(detail_->PickupIndex(), 1);
+  ASSERT_TRUE(figure->GetAvatar());
+  EXPECT_NE(figure->GetAvatar()->node()->name, footballer->name);
+  EXPECT_FALSE(Shown("Rarity"));
 }
 
 // The history's rows stand where the grid's values put them, and the arrows show the pages there are.
