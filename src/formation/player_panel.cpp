@@ -65,12 +65,6 @@ std::string NameOf(const Player& player) {
   return name;
 }
 
-Color PositionColour(int category) {
-  static constexpr Color kColours[] = {
-      {1, 1, 1, 1}, {1, 0.36f, 0.36f, 1}, {0.18f, 0.84f, 0.48f, 1}, {0.24f, 0.65f, 1, 1}, {1, 0.77f, 0.24f, 1}};
-  return category >= 0 && category < 5 ? kColours[category] : kColours[0];
-}
-
 }  // namespace
 
 // Parts
@@ -103,7 +97,8 @@ void FormationPanel::HeaderParam::SetParam(const Ref<Player>& player) {
   if (ePosition) {
     ePosition->SetText(Player::GetPositionName(player->mPositionCategory));
     if (const Ref<Node> chip = ePosition->node()->parent()) {
-      if (const auto box = chip->Get<platform::Image>()) box->color = PositionColour(player->mPositionCategory);
+      if (const auto box = chip->Get<platform::Image>())
+        box->color = Player::GetPositionColor(player->mPositionCategory);
     }
   }
   SetTotalParam(player);

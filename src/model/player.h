@@ -10,6 +10,7 @@
 #include "avatar/avatar_define.h"
 #include "model/npc_param_correction.h"
 #include "model/owned_footballer_data.h"
+#include "platform/base/math.h"
 #include "platform/scene/clip_player.h"
 #include "platform/scene/component.h"
 
@@ -105,6 +106,12 @@ class Player : public platform::Component, public PlayerValues {
   bool IsMaxAwakeLevel() const;
   std::vector<std::shared_ptr<NationalityBoostSkillData>> NationalityBoostSkills() const;
   static std::string GetPositionName(int category);
+  // The colour of each position's name and marks, by position category (FW, MF, DF, GK from 1).
+  static constexpr std::array<platform::Color, 5> POSITION_COLOR = {
+      {{1, 1, 1, 1}, {1, 0.36f, 0.36f, 1}, {0.18f, 0.84f, 0.48f, 1}, {0.24f, 0.65f, 1, 1}, {1, 0.77f, 0.24f, 1}}};
+  static platform::Color GetPositionColor(int category) {
+    return category >= 0 && category < std::ssize(POSITION_COLOR) ? POSITION_COLOR[category] : POSITION_COLOR[0];
+  }
   static std::string GetPositionName(Category category) { return GetPositionName(static_cast<int>(category)); }
   // A copy of the same class, on no node.
   std::shared_ptr<Player> Clone() const;

@@ -65,12 +65,24 @@ void ClubBasicInfoPanel::SetHelper(int helper_pc_footballer_id, const std::share
   if (eHelperName)
     eHelperName->SetText(
         Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"), name, master->playing_year));
-  if (eHelperPosition) eHelperPosition->SetText(Player::GetPositionName(static_cast<int>(master->position_id)));
+  const int position = static_cast<int>(master->position_id);
+  const Ref<Node> frames[] = {nullptr, eHelperFrameFw, eHelperFrameMf, eHelperFrameDf, eHelperFrameGk};
+  for (int each = 1; each < std::ssize(frames); ++each) {
+    if (frames[each]) frames[each]->SetActive(each == position);
+  }
+  if (eHelperPosition) {
+    eHelperPosition->SetText(Player::GetPositionName(position));
+    if (position >= 0 && position < std::ssize(Player::POSITION_COLOR))
+      eHelperPosition->color = Player::POSITION_COLOR[position];
+  }
   if (eHelperRarity) {
     const auto rarity = RarityDataManager::Get(master->rarity_id);
     eHelperRarity->SetText(
         Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_REALITY"), rarity ? rarity->id : 1));
   }
+  if (eHelperSpeciality)
+    eHelperSpeciality->SetActive(
+        GameCommonManager::SetRarityShortImage(eHelperSpeciality, master->other_pc_footballers_specialty_id));
 }
 
 bool ClubBasicInfoPanel::GetIsHelperImageSetting() const {

@@ -65,6 +65,8 @@ class ClubBasicInfoPanel : public platform::Component {
   Ref<platform::RawImage> eHelperPicture;
   Ref<platform::Text> eHelperName, eHelperPosition, eHelperRarity;
   Ref<Node> eHelperLock;
+  // One frame for each position, of which the helper's alone shows; his specialty's mark, when he has one.
+  Ref<Node> eHelperFrameFw, eHelperFrameMf, eHelperFrameDf, eHelperFrameGk, eHelperSpeciality;
 
   Ref<PlayerAvatar::AvatarController> m_avatar;
   uint32_t m_RenderRequestHandle = 0;
@@ -73,7 +75,8 @@ class ClubBasicInfoPanel : public platform::Component {
   COMPONENT(ClubBasicInfoPanel, FIELDS(eClubName, eEmblem, eEmblemButton),
             OPTIONAL(eChatName, eLevel, eNationality, eHometown, eDivision, eTotalLogin, eLastLogin, eFriends,
                      eGuildName, eNickname, eGreeting, eTitleButton, eGreetingButton, eNicknamePlate, eHelperButton,
-                     eHelperPicture, eHelperName, eHelperPosition, eHelperRarity, eHelperLock))
+                     eHelperPicture, eHelperName, eHelperPosition, eHelperRarity, eHelperLock, eHelperFrameFw,
+                     eHelperFrameMf, eHelperFrameDf, eHelperFrameGk, eHelperSpeciality))
 };
 
 // The user's own secretary and kit parts.

@@ -32,6 +32,8 @@
 #include "social/invite_manager.h"
 #include "social/mentor_messages.h"
 #include "social/other_user_util.h"
+#include "social/trade.h"
+#include "social/trade_messages.h"
 #include "squad/requests/squad_messages.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
@@ -347,10 +349,44 @@ void ClubInformation::OnClickPresent() {
   NotBuilt("presents", kShowNotice);
 }
 
+// Both clubs must have played on enough days; each check says so itself.
 void ClubInformation::OnClickTrade() {
   if (!IsIdle() || m_mode != Mode::OTHER_CLUB) return;
   Sound::PlayDecideSE();
-  NotBuilt("trades", kShowNotice);
+  if (!TradeUtil::CheckMyTotalLoginDay(true) || !TradeUtil::CheckTotalLoginDay(m_otherUser, true)) return;
+  m_action = Action::GET_TRADE_START;
+}
+
+// The reply brings the user's footballers as the trade sees them, and the running trade with the club, if any.
+bool ClubInformation::callbackMessageGetTrade(Network::Message& message) {
+  using Network::StatusCode;
+  m_action = Action::NONE;
+  const auto reply = message.As<Network::MessageGetTrade>();
+  if (!reply) return false;
+  if (message.mIsSuccess) {
+    GameStateManager::OwnedFootballerDataReSetup(reply->mUserFootballers);
+    if (const auto manager = TeamManager::IsExistInstance() ? TeamManager::GetInstance() : nullptr;
+        manager && manager->mEditTeam) {
+      manager->mEditTeam->Reload();
+      manager->RemovePlayerReserves(manager->mEditTeam->mReserves, true);
+    }
+    // The window would open on the running trade, or on a new offer to the club, with the user's tickets.
+    NotBuilt("trade window", kShowNotice);
+    return true;
+  }
+  if (message.mStatusCode == StatusCode::TRADE_ALREADY_OTHER_USER) {
+    ShowOkText(Utility::StringFormat(TextDataManager::Change("MSG_TRADE_D_TRADEFAIL"), m_otherUser->club_name));
+    return true;
+  }
+  if (message.mStatusCode == StatusCode::PUBLISHER_NOT_MATCH) {
+    ShowOkText(Utility::StringFormat(TextDataManager::Change("MSG_ERROR_81"), static_cast<int>(message.mStatusCode)),
+               [] {
+                 Close();
+                 SceneChanger::Instance()->SceneChange(SceneName::TOP, true);
+               });
+    return true;
+  }
+  return false;
 }
 
 void ClubInformation::OnClickEnrolling() {
@@ -490,6 +526,15 @@ void ClubInformation::StepActions() {
       m_action = Action::NONE;
       BackButtonManager::Instance()->AddList(node());
       return;
+    case Action::GET_TRADE_START:
+      m_action = Action::GET_TRADE_WAIT;
+      Network::Send<Network::MessageGetTrade>(Bind(&ClubInformation::callbackMessageGetTrade), m_otherUser->user_id);
+      return;
+    case Action::TRADE_WINDOW_WAIT:
+      // Until the trade window is gone.
+      m_action = Action::NONE;
+      return;
+    case Action::GET_TRADE_WAIT:
     case Action::NONE:
       return;
   }

@@ -25,7 +25,8 @@ class ClubInformation : public ClubCustomization {
               RAID_BATTLE_LOG_WINDOW_OPEN, RAID_BATTLE_LOG_WINDOW_WAIT);
   // The flows that leave the window for a while: another screen of the game, or a request about the other club.
   MEMBER_ENUM(Action, NONE, PROPOSE_FRIEND_START, PROPOSE_FRIEND_WAIT, CANCEL_FRIEND_START, CANCEL_FRIEND_WAIT,
-              MY_FORMATION_START, MY_FORMATION_WAIT, OTHER_FORMATION_START, OTHER_FORMATION_WAIT);
+              MY_FORMATION_START, MY_FORMATION_WAIT, OTHER_FORMATION_START, OTHER_FORMATION_WAIT, GET_TRADE_START,
+              GET_TRADE_WAIT, TRADE_WINDOW_WAIT);
   static constexpr const char* kTemplate = "Common/ClubInformation/ClubInformation_New";
   static constexpr const char* INSTANCE_NAME = "ClubInformation";
   static constexpr int DEFAULT_LOADING_WAIT_FRAME = 10;
@@ -72,6 +73,7 @@ class ClubInformation : public ClubCustomization {
   void FinishFriendship(const Network::Message* result, int friendship);
   bool callbackMessageGetUserTeam(Network::Message& message);
   bool callbackMessageInvite(Network::Message& message);
+  bool callbackMessageGetTrade(Network::Message& message);
   bool RefusesName(const std::string& name);
   void StepSettings();
   bool callbackMessageSaveUser(Network::Message& message);

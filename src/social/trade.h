@@ -1,11 +1,21 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "core/item_stack.h"
 #include "core/scene_base.h"
+
+struct OtherUser;
 
 class TradeUtil {
  public:
   // Whether the user has logged in on enough days to trade. It can say so itself when not.
   static bool CheckMyTotalLoginDay(bool show_dialog);
+  // The same for another club; false for none.
+  static bool CheckTotalLoginDay(const std::shared_ptr<OtherUser>& other_user, bool show_dialog);
+  // How many items the stacks hold together: the trade tickets of a trade reply.
+  static int CalcItemTotalNum(const std::vector<UserItemStack>& item_list);
 };
 
 class TradeScene : public SceneBaseInMenuCommon {

@@ -7,12 +7,16 @@
 
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
+#include "core/scene_changer.h"
+#include "core/session_types.h"
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
+#include "model/player.h"
+#include "model/team_data.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "social/club_info_panels.h"
@@ -277,6 +281,119 @@ TEST_F(OtherClubPage, TheHelperIsShownUnderTheNameTheUserCanRead) {
     club->language_id = language;
     Open();
     EXPECT_EQ(helper_name(), shown(name)) << language;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A trade is asked for once both clubs have played on enough days; the trade window itself is not there yet.
+TEST_F(OtherClubPage, ATradeIsAskedForOnceBothClubsHavePlayedEnough) {
+  const auto shortage = [](const char* key) { return Utility::StringFormat(TextDataManager::Change(key), 30); };
+  struct Case {
+    int mine, theirs;
+    std::string text;
+  };
+  const Case cases[] = {{29, 10, shortage("MSG_FRIENDSHIP_D_PLAYERPLAYTIMESHORTAGE01")},
+                        {30, 29, shortage("MSG_FRIENDSHIP_D_TARGETPLAYERPLAYTIMESHORTAGE01")}};
+  for (const Case& c : cases) {
+    user->total_login_day = c.mine;
+    club->total_login_day = c.theirs;
+    Open();
+    window->OnClickTrade();
+    Step(2);
+    EXPECT_EQ(DialogText(), c.text);
+    EXPECT_EQ(window->action(), Action::NONE);
+    AnswerDialog();
+    Step(2);
+  }
+  EXPECT_TRUE(replies.sent.empty());
+
+  // The reply's footballers become the user's.
+  user->total_login_day = 30;
+  club->total_login_day = 30;
+  Open();
+  OwnedFootballerMap before;
+  before[5] = std::make_shared<OwnedFootballerData>(5, 1, OwnedFootballerType::Pc, 1);
+  GameStateManager::mTeamData.mValue() = {std::make_shared<TeamData>()};
+  GameStateManager::OwnedFootballerDataReSetup(before);
+  OwnedFootballerData traded(77, 1, OwnedFootballerType::Pc, 53);
+  traded.level = 1;
+  const std::string footballer = platform::ToJson(traded).Dump();
+  replies.Add(R"({"trade": null, "friends": null, "trade_notify": null, "user_item_stacks": [],
+                  "user_footballers": [)" +
+              footballer + "]}");
+  window->OnClickTrade();
+  EXPECT_EQ(window->action(), Action::GET_TRADE_START);
+  Settle();
+  EXPECT_EQ(replies.sent.back().path, "get_trade");
+  EXPECT_EQ(replies.sent.back().body["target_user_id"].AsInt(), 42);
+  EXPECT_EQ(window->action(), Action::NONE);
+  EXPECT_FALSE(OpenDialog()) << DialogText();
+  EXPECT_TRUE(GameStateManager::mOwnedFootballerData.mValue().contains(77));
+  EXPECT_FALSE(GameStateManager::mOwnedFootballerData.mValue().contains(5));
+
+  // A reply without its keys is no reply.
+  replies.Add(R"({"trade": null})");
+  window->OnClickTrade();
+  Settle();
+  EXPECT_TRUE(OpenDialog()) << "the standard error";
+  while (OpenDialog()) AnswerDialog(), Step(2);
+  GameStateManager::mTeamData.mValue().clear();
+  GameStateManager::mOwnedFootballerData.mValue().clear();
+}
+
+TEST_F(OtherClubPage, ATradeRefusedByTheServerSaysWhy) {
+  user->total_login_day = 30;
+  club->total_login_day = 30;
+  Open();
+  replies.AddStatus(StatusCode::TRADE_ALREADY_OTHER_USER);
+  window->OnClickTrade();
+  Settle();
+  EXPECT_EQ(DialogText(), Utility::StringFormat(TextDataManager::Change("MSG_TRADE_D_TRADEFAIL"), "Rovers"));
+  AnswerDialog();
+  Step(2);
+  EXPECT_TRUE(ClubInformation::IsInstance());
+  EXPECT_EQ(window->action(), Action::NONE);
+
+  replies.AddStatus(StatusCode::PUBLISHER_NOT_MATCH);
+  window->OnClickTrade();
+  Settle();
+  EXPECT_EQ(DialogText(), Utility::StringFormat(TextDataManager::Change("MSG_ERROR_81"), 133));
+  AnswerDialog();
+  Step(2);
+  EXPECT_FALSE(ClubInformation::IsInstance()) << "the page closes on the way home";
+  EXPECT_TRUE(SceneChanger::Instance()->IsSceneChanging()) << "to the home screen";
+}
+
+}  // namespace
+
+namespace {
+
+// One frame, in the colour of the helper's position, and his specialty's mark when it has one (a regular has none).
+TEST_F(OtherClubPage, TheHelperShowsHisPositionAndSpecialty) {
+  const char* frames[] = {nullptr, "FrameFw", "FrameMf", "FrameDf", "FrameGk"};
+  for (const bool special : {true, false}) {
+    const auto master = PcFootballerDataManager::First([special](const PcFootballerData& row) {
+      const auto specialty = PcFootballerSpecialtiesDataManager::Get(row.other_pc_footballers_specialty_id);
+      return (specialty && !specialty->short_name_base_image.empty()) == special &&
+             static_cast<int>(row.position_id) >= 1 && static_cast<int>(row.position_id) <= 4;
+    });
+    ASSERT_TRUE(master) << special;
+    club->helper_pc_footballer_id = master->id;
+    Open();
+    const int position = static_cast<int>(master->position_id);
+    const Ref<Node> helper = window->node()->FindDeep("Helper");
+    ASSERT_TRUE(helper);
+    for (int each = 1; each <= 4; ++each) ASSERT_TRUE(helper->Find(frames[each])) << frames[each];
+    ASSERT_TRUE(helper->FindDeep("Speciality"));
+    for (int each = 1; each <= 4; ++each) EXPECT_EQ(helper->Find(frames[each])->active(), each == position) << each;
+    const auto text = helper->FindDeep("Position")->FindDeep("Label")->Get<platform::Text>();
+    EXPECT_EQ(text->text(), Player::GetPositionName(position));
+    EXPECT_EQ(text->color.r, Player::POSITION_COLOR[position].r);
+    EXPECT_EQ(text->color.g, Player::POSITION_COLOR[position].g);
+    EXPECT_EQ(helper->FindDeep("Speciality")->active(), special);
   }
 }
 
