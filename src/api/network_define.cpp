@@ -94,6 +94,11 @@ int NetworkDefine::m_timeoutMsecOpenStream = 0;
 
 int NetworkDefine::CLIENT_TYPE() { return static_cast<int>(DataBase::DataBasis::GetOsType()); }
 
+void NetworkDefine::ForgetSettings() {
+  m_bundleVersion = 0;
+  _dontSetThis_serverEnv.reset();
+}
+
 int NetworkDefine::BUNDLE_VERSION() {
   if (m_bundleVersion == 0) m_bundleVersion = AppVersion::GetAppVersionCode();
   return m_bundleVersion;

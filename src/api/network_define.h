@@ -87,6 +87,8 @@ class NetworkDefine {
   static int GetTimeOutOpenStreamTime();
 
   static bool IsEnableNetwork();
+  // Forgets what was taken from the settings, for when they are loaded again.
+  static void ForgetSettings();
   static bool IsUsePackMasterServer() { return true; }
   static void GenerateOtherURL(OtherUrlDir otherDir, const std::function<void(const std::string&)>& callback);
 

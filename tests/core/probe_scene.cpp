@@ -11,6 +11,8 @@ void ProbeScene::ReplaceScenes() {
   paths[static_cast<int>(SceneName::APP_ROOT)] = "Scenes/AppRoot";
   paths[static_cast<int>(SceneName::RETURN_TO_TITLE)] = "Scenes/ReturnToTitle";
   platform::Scenes::SetCatalog(paths);
+  calls.clear();
+  never_ready = throws_in_init = SceneName::INVALID;
 }
 
 void ProbeScene::OnWake() {

@@ -8,7 +8,7 @@
 // Stands in for any scene, and notes what the scene changer does to it.
 class ProbeScene : public SceneBase {
  public:
-  // For every scene but the root and the way back to the title.
+  // For every scene but the root and the way back to the title. Forgets the calls and the faults.
   static void ReplaceScenes();
 
   void OnWake() override;

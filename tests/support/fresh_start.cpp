@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "api/network_define.h"
 #include "api/network_manager.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
@@ -9,6 +10,7 @@
 #include "masterdata/manager_base.h"
 #include "modes/cup/cup_define.h"
 #include "platform/base/random.h"
+#include "platform/base/settings.h"
 #include "platform/device/device.h"
 #include "platform/scene/world.h"
 #include "platform/ui/input.h"
@@ -60,6 +62,8 @@ class FreshStart : public testing::EmptyTestEventListener {
     platform::Input::Reset();
     platform::Device::Reset();
     platform::Random::Seed(1);
+    platform::Settings::Clear();
+    Network::NetworkDefine::ForgetSettings();
     for (DataBase::IManagerBase* table : DataBase::IManagerBase::All()) table->Clear();
     DataBaseCheck::Clear();
     SaveDataManager::ClearBundleVersion();
