@@ -21,6 +21,7 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "scout/gacha_messages.h"
 #include "scout/gacha_sort.h"
 #include "scout/reveal/scout_figures.h"
@@ -657,6 +658,14 @@ TEST_F(ScoutDetailTest, ThePriceShowsEveryWayOfPayingOnItsBaseAndAFreeDrawAtNoth
   }
   EXPECT_FALSE(OpenDialog()) << "the page's own setting of the switch asks nothing";
   EXPECT_FALSE(SaveDataManager::Data()->m_ScoutUseTicket);
+
+  // Turned while the scene is not on the page: the switch goes back and nothing is kept.
+  detail_->SetGachaId(IndexOf(21));
+  detail_->eToggleTicket->SetOnSilently(true);
+  detail_->ClickUseTicket();
+  EXPECT_FALSE(detail_->eToggleTicket->is_on());
+  EXPECT_FALSE(SaveDataManager::Data()->m_ScoutUseTicket);
+  EXPECT_FALSE(OpenDialog());
 
   // Today's free draw is taken: the draw is paid, and the scene checks that window again before it.
   detail_->SetGachaId(IndexOf(26));
