@@ -145,6 +145,12 @@ TEST_F(LevelUpTest, SeveralRowsShowTheirFinalStateAndARowWithoutAFootballerDoesN
   // No owned footballer of his is in the session: the row names the master footballer.
   EXPECT_EQ(dialog->Panels().front()->node()->Find("Body/Who/Name")->Get<platform::Text>()->text(),
             ProfileInfo::NameText(master->name, master->playing_year));
+  // Nothing counts the gain up in this form: the row shows the new total and all that was gained at once.
+  const auto shown = [&](const char* path) {
+    return dialog->Panels().front()->node()->Find(path)->Get<platform::Text>()->text();
+  };
+  EXPECT_EQ(shown("Body/Growth/Numbers/Total"), "900");
+  EXPECT_EQ(shown("Body/Growth/Numbers/Got"), "+800");
   StepSeconds(1.5f);
   EXPECT_EQ(dialog->State(), LevelUpDialog::Status::Normal);
 }

@@ -156,6 +156,10 @@ void LevelUpPanel::SetFootBaller(const Row& row) {
     eLevelUpText->SetText(level + Text("MSG_COMMON_T_LEVELNUM", row.m_NewLevel));
     if (eLevelUpTextFlash) eLevelUpTextFlash->SetText(eLevelUpText->text());
     eTotalNumExpText->SetText(Text("MSG_COMMON_T_NOWEXP_NUM", row.m_Experience));
+    // No gauge runs here to count the gain up, so the row shows the whole of it at once.
+    if (eGetExpNumText)
+      eGetExpNumText->SetText(
+          Text("MSG_COMMON_T_GOTEXP_NUM_PLUS", std::max<int64_t>(0, row.m_Experience - row.m_OldExperience)));
     eNextLevelNumText->SetText(Text("MSG_COMMON_T_NEXTEXP_NUM", ToNext(row.m_NewLevel, row.m_LevelExperience)));
   }
   levelData = FootballerLevelDataManager::TryGet(master->rarity_id, drawLevel);
