@@ -134,6 +134,9 @@ class MatchScene : public SceneBaseInMenuCommon {
   void OnStep() override;
   void OnDestroy() override;
 
+  // Fills both club cards again, once the league has taken the match and its table moved on.
+  void RefreshStandings();
+
   static inline int m_OpponentEmblemID = 0;
   static inline int m_OpponentDomainID = 0;
 

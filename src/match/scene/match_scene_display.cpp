@@ -226,6 +226,12 @@ void MatchScene::settingMenu() {
   }
 }
 
+void MatchScene::RefreshStandings() {
+  SetUpMatchData();
+  setupCommons(true);
+  setupCommons(false);
+}
+
 void MatchScene::setupCommons(bool is_player) {
   const MatchSceneData& data = *MatchSceneData::GetInstance();
   const MatchSceneData::MatchData& side = is_player ? *data.m_PlayerMatchData : *data.m_OpponentMatchData;

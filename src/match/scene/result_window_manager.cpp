@@ -379,6 +379,7 @@ bool ResultWindowManager::CallbackMessage(Network::Message& message) {
                                          commit->mNextMatchUser, commit->mResultLeagueAwards, commit->mResultAreaAwards,
                                          commit->mAppearRaid);
       career->SetUpdatePanelData(commit->mResultDropItems);
+      eMatch->RefreshStandings();
       TakeNewFootballersAndDecks(*commit);
       node()->SetActive(false);
       eMatch->GoToDropWindow();
