@@ -26,6 +26,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "services/facebook_manager.h"
 #include "social/choice_nick_name_window.h"
 #include "social/club_info_panels.h"
 #include "social/friendship_application_process.h"
@@ -74,6 +75,7 @@ Ref<ClubInformation> ClubInformation::CreateInstance() {
   // It stays over the formation screen that it opens, and comes back with the screen it was opened on.
   window->KeepAcrossScenes();
   s_instance = window->Get<ClubInformation>();
+  FacebookManager::Instance()->FBMInit();
   return s_instance;
 }
 
@@ -92,6 +94,7 @@ void ClubInformation::Close() {
   }
   window->e_ClubBasicInfoPanel->HelperCancel();
   if (window->m_isNgWordLoad && NgWordDataManager::Instance()) NgWordDataManager::Instance()->Reset();
+  window->SNSSnsFriendMaskDelete();
   window->SetActive(false);
   window->node()->Destroy();
 }
@@ -143,7 +146,9 @@ void ClubInformation::OnStep() {
   ClubCustomization::OnStep();
   if (m_state == State::NORMAL) StepSettings();
   if (m_state == State::NORMAL) StepActions();
-  if (IsIdle()) BackButtonManager::Instance()->BackButtonProc(node(), [this] { OnClickClose(); });
+  if (IsIdle() && !std::exchange(m_snsBackKeyHeld, false)) {
+    BackButtonManager::Instance()->BackButtonProc(node(), [this] { OnClickClose(); });
+  }
 }
 
 void ClubInformation::OnClickClose() {
@@ -322,7 +327,7 @@ void ClubInformation::OnClickBattleDetail() {
 void ClubInformation::OnClickFriendRequest() {
   if (!IsIdle() || m_mode != Mode::OTHER_CLUB) return;
   Sound::PlayDecideSE();
-  m_action = Action::PROPOSE_FRIEND_START;
+  m_action = m_snsFriendFlag ? Action::SNS_PROPOSE_FRIEND_START : Action::PROPOSE_FRIEND_START;
 }
 
 void ClubInformation::OnClickFriendRelease() {
@@ -537,7 +542,152 @@ void ClubInformation::StepActions() {
     case Action::GET_TRADE_WAIT:
     case Action::NONE:
       return;
+    default:
+      return StepSnsFriendRequest();
   }
+}
+
+// A friend request through the social network
+
+void ClubInformation::SNSSnsFriendMaskSet(bool shown) {
+  if (m_snsMask) m_snsMask->SetActive(shown);
+}
+
+void ClubInformation::SNSSnsFriendMaskDelete() {
+  if (m_snsMask) std::exchange(m_snsMask, nullptr)->Destroy();
+}
+
+std::string ClubInformation::SNSFriendListErrorStringGet(Network::StatusCode status) const {
+  using Network::StatusCode;
+  const auto named = [this](const char* key) {
+    return Utility::StringFormat(TextDataManager::Change(key), m_snsTargetUser.club_name);
+  };
+  switch (status) {
+    case StatusCode::ALREADY_FRIEND:
+      return named("MSG_COMMON_D_FRIENDREQUEST03_2");
+    case StatusCode::ALREADY_INVITED:
+      return named("MSG_COMMON_D_FRIENDREQUEST08");
+    case StatusCode::TARGET_REACHED_MAX_NUM_FRIEND:
+      return Utility::StringFormat(TextDataManager::Change("MSG_COMMON_D_FRIENDREQUEST05"));
+    case StatusCode::INVITER_REACHED_MAX_NUM_FRIEND:
+      return Utility::StringFormat(TextDataManager::Change("MSG_COMMON_D_FRIENDREQUEST04"));
+    case StatusCode::SOCIAL_LOGIN_UNKNOWN_ERROR:
+      return TextDataManager::Change("MSG_SNS_FRIEND_MES_ERROR_07");
+    case StatusCode::SOCIAL_LOGIN_SNS_IDENTIFICATION_NUM_ALREADY_EXIST:
+      return TextDataManager::Change("MSG_SNS_FRIEND_MES_ERROR_04");
+    case StatusCode::SOCIAL_LOGIN_SNS_IDENTIFICATION_UNREGISTERED:
+      return TextDataManager::Change("MSG_SNS_FRIEND_MES_ERROR_05");
+    case StatusCode::SOCIAL_LOGIN_DISABLED:
+      return TextDataManager::Change("MSG_SNS_FRIEND_MES_ERROR_08");
+    default:
+      return TextDataManager::Change("MSG_SNS_FRIEND_MES_ERROR_02");
+  }
+}
+
+void ClubInformation::StepSnsFriendRequest() {
+  const Ref<FacebookManager> social = FacebookManager::Instance();
+  switch (m_action) {
+    case Action::SNS_PROPOSE_FRIEND_START:
+      m_action = Action::SNS_CLUBINFO_PROPOSE_FRIEND_START;
+      if (!m_snsMask) m_snsMask = platform::Instantiate(kSnsMask);
+      SNSSnsFriendMaskSet(false);
+      DialogManager::GetInstance()->CallAppliDialogBase(
+          Utility::StringFormat(TextDataManager::Change("MSG_COMMON_D_FRIENDREQUEST01"), m_otherUser->club_name),
+          BaseDialog::ButtonType::YesNoClose, Bind([this](Ref<Dialog>, int result) {
+            m_action = result == static_cast<int>(BaseDialog::Result::Yes) ? Action::SNS_CLUBINFO_PROPOSE_FRIEND_WAIT
+                                                                           : Action::SNS_CLUBINFO_FRIEND_FAILURE;
+            SNSSnsFriendMaskSet(true);
+          }));
+      return;
+    case Action::SNS_CLUBINFO_PROPOSE_FRIEND_WAIT:
+      SNSSnsFriendMaskSet(true);
+      m_action = Action::SNS_CLUBINFO_PROPOSE_FRIEND_LOGIN_WAIT;
+      social->FBMLogout();
+      social->FBMLogin({"public_profile", "user_friends"});
+      return;
+    case Action::SNS_CLUBINFO_PROPOSE_FRIEND_LOGIN_WAIT:
+      if (!social->FBMLoginFinishCheck()) return;
+      if (social->FBMLoginErrorCheck()) {
+        m_action = Action::SNS_CLUBINFO_PROPOSE_FRIEND_REFRESH_WAIT;
+        social->FBMAccessTokenRefresh();
+      } else if (social->FBMLoginCancelCheck()) {
+        if (Sound::mIsSoundLoad) Sound::PlayCancelSE();
+        m_action = Action::SNS_CLUBINFO_FRIEND_CANCEL;
+      } else {
+        m_action = Action::SNS_CLUBINFO_FRIEND_FAILURE;
+      }
+      return;
+    case Action::SNS_CLUBINFO_PROPOSE_FRIEND_REFRESH_WAIT:
+      if (!social->FBMAccessTokenRefreshCheck()) return;
+      if (!social->FBMLoginCheck()) {
+        m_action = Action::SNS_CLUBINFO_FRIEND_FAILURE;
+        return;
+      }
+      m_action = Action::SNS_CLUBINFO_PROPOSE_FRIEND_CONNECT_WAIT;
+      SNSSnsFriendMaskSet(true);
+      Network::Send<Network::MessageProposeSocialFriendships>(Bind(&ClubInformation::callbackSnsFriend),
+                                                              SNS_TYPE_FACEBOOK, social->FBMAccessTokenRefreshGet(),
+                                                              m_snsTargetUser.user_id);
+      return;
+    case Action::SNS_CLUBINFO_FRIEND_SUCCESS:
+      m_action = Action::SNS_CLUBINFO_FRIEND_END;
+      SNSSnsFriendMaskSet(false);
+      m_snsResultClosed = false;
+      DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_SNS_FRIENDREQUEST_RESULT"),
+                                                        BaseDialog::ButtonType::Ok, Bind([this](Ref<Dialog>, int) {
+                                                          SNSSnsFriendMaskSet(true);
+                                                          m_snsResultClosed = true;
+                                                        }));
+      return;
+    case Action::SNS_CLUBINFO_FRIEND_END:
+      if (!m_snsResultClosed) return;
+      m_otherUser->friendship = OtherUserUtil::FRIENDSHIP_STATUS_INVITING;
+      m_snsTargetUser.friendship = OtherUserUtil::FRIENDSHIP_STATUS_INVITING;
+      updateClubInfoArea();
+      SNSSnsFriendMaskDelete();
+      m_action = Action::NONE;
+      return;
+    case Action::SNS_CLUBINFO_FRIEND_CANCEL:
+    case Action::SNS_CLUBINFO_FRIEND_FAILURE:
+      SNSSnsFriendMaskDelete();
+      m_action = Action::NONE;
+      // The back key that may have closed the question does not also close the window.
+      m_snsBackKeyHeld = true;
+      return;
+    default:
+      return;
+  }
+}
+
+bool ClubInformation::callbackSnsFriend(Network::Message& message) {
+  using Network::StatusCode;
+  if (!message.As<Network::MessageProposeSocialFriendships>()) return false;
+  SNSSnsFriendMaskSet(true);
+  if (message.mIsSuccess) {
+    m_action = Action::SNS_CLUBINFO_FRIEND_SUCCESS;
+    return true;
+  }
+  const StatusCode status = message.mStatusCode;
+  constexpr StatusCode kTold[] = {StatusCode::SOCIAL_LOGIN_UNKNOWN_ERROR,
+                                  StatusCode::SOCIAL_LOGIN_SNS_IDENTIFICATION_NUM_ALREADY_EXIST,
+                                  StatusCode::SOCIAL_LOGIN_SNS_IDENTIFICATION_UNREGISTERED,
+                                  StatusCode::TERMINAL_CHANGE_UUID_ALREADY_EXIST,
+                                  StatusCode::SOCIAL_LOGIN_DISABLED,
+                                  StatusCode::ALREADY_FRIEND,
+                                  StatusCode::ALREADY_INVITED};
+  if (std::ranges::find(kTold, status) == std::end(kTold)) {
+    m_action = Action::SNS_CLUBINFO_FRIEND_FAILURE;
+    return false;
+  }
+  SNSSnsFriendMaskSet(false);
+  DialogManager::GetInstance()->CallAppliDialogError(
+      Utility::StringFormat(SNSFriendListErrorStringGet(status), static_cast<int>(status)), BaseDialog::ButtonType::Ok,
+      Bind([this](Ref<Dialog>, int) {
+        m_action = Action::SNS_CLUBINFO_FRIEND_FAILURE;
+        SNSSnsFriendMaskSet(true);
+      }),
+      status);
+  return true;
 }
 
 // Drawing

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "api/status_code.h"
 #include "avatar/club_customization.h"
 #include "core/other_user.h"
 #include "core/user_data.h"
 #include "platform/ui/forward.h"
+#include "social/sns_friend.h"
 
 class ChoiceWindow;
 class RaidBattleLogWindow;
@@ -26,7 +28,13 @@ class ClubInformation : public ClubCustomization {
   // The flows that leave the window for a while: another screen of the game, or a request about the other club.
   MEMBER_ENUM(Action, NONE, PROPOSE_FRIEND_START, PROPOSE_FRIEND_WAIT, CANCEL_FRIEND_START, CANCEL_FRIEND_WAIT,
               MY_FORMATION_START, MY_FORMATION_WAIT, OTHER_FORMATION_START, OTHER_FORMATION_WAIT, GET_TRADE_START,
-              GET_TRADE_WAIT, TRADE_WINDOW_WAIT);
+              GET_TRADE_WAIT, TRADE_WINDOW_WAIT, SNS_PROPOSE_FRIEND_START, SNS_CLUBINFO_PROPOSE_FRIEND_START,
+              SNS_CLUBINFO_PROPOSE_FRIEND_WAIT, SNS_CLUBINFO_PROPOSE_FRIEND_LOGIN_WAIT,
+              SNS_CLUBINFO_PROPOSE_FRIEND_REFRESH_WAIT, SNS_CLUBINFO_PROPOSE_FRIEND_CONNECT_WAIT,
+              SNS_CLUBINFO_FRIEND_CANCEL, SNS_CLUBINFO_FRIEND_FAILURE, SNS_CLUBINFO_FRIEND_SUCCESS,
+              SNS_CLUBINFO_FRIEND_END);
+  static constexpr const char* kSnsMask = "Common/SnsConnect/SnsMask_Canvas";
+  static constexpr int SNS_TYPE_FACEBOOK = 1;
   static constexpr const char* kTemplate = "Common/ClubInformation/ClubInformation_New";
   static constexpr const char* INSTANCE_NAME = "ClubInformation";
   static constexpr int DEFAULT_LOADING_WAIT_FRAME = 10;
@@ -43,6 +51,15 @@ class ClubInformation : public ClubCustomization {
   Mode mode() const { return m_mode; }
   Setting setting() const { return m_setting; }
   Action action() const { return m_action; }
+
+  // Set by the social-network friend list after the club: the friend request then goes through the social network.
+  void SNSClubInfoSnsSet(bool on) { m_snsFriendFlag = on; }
+  void SNSClubInfoUserDataSet(const SnsFriend& sns_friend) { m_snsTargetUser = sns_friend; }
+  const SnsFriend& GetSnsTargetUser() const { return m_snsTargetUser; }
+  // The mask shown while the social network is being reached.
+  void SNSSnsFriendMaskSet(bool shown);
+  void SNSSnsFriendMaskDelete();
+  std::string SNSFriendListErrorStringGet(Network::StatusCode status) const;
 
   void InputClubNameOnEndEdit(const std::string& name);
   void InputChatNameOnEndEdit(const std::string& name);
@@ -74,6 +91,8 @@ class ClubInformation : public ClubCustomization {
   bool callbackMessageGetUserTeam(Network::Message& message);
   bool callbackMessageInvite(Network::Message& message);
   bool callbackMessageGetTrade(Network::Message& message);
+  void StepSnsFriendRequest();
+  bool callbackSnsFriend(Network::Message& message);
   bool RefusesName(const std::string& name);
   void StepSettings();
   bool callbackMessageSaveUser(Network::Message& message);
@@ -105,6 +124,11 @@ class ClubInformation : public ClubCustomization {
   int m_loadingWaitFrame = 0;
   bool m_clubInfoAreaUpdateRequest = false;
   bool m_isNgWordLoad = false;
+  bool m_snsFriendFlag = false;
+  SnsFriend m_snsTargetUser;
+  bool m_snsResultClosed = false;
+  bool m_snsBackKeyHeld = false;
+  Ref<Node> m_snsMask;
 
   COMPONENT(ClubInformation,
             FIELDS(e_InputClubName, e_InputChatName, m_choiceWindow, e_ScrollRectClubInfoArea, e_OwnClubSettings,

@@ -28,6 +28,17 @@ class MessageProposeFriendships : public Message {
   }
 };
 
+// Asks a friend on the social network, by his club, for a friendship in the game. Nothing of the reply is read.
+class MessageProposeSocialFriendships : public Message {
+ public:
+  MessageProposeSocialFriendships(Callback callback, int sns_type, const std::string& access_token, int user_id)
+      : Message(Command::ProposeSocialFriendships, std::move(callback)) {
+    Param("sns_type", sns_type);
+    Param("access_token", access_token);
+    Param("user_id", user_id);
+  }
+};
+
 // Ends a friendship with another club.
 class MessageCancelFriendships : public Message {
  public:

@@ -11,16 +11,21 @@
 #include "core/session_types.h"
 #include "core/user_data.h"
 #include "core/utility.h"
+#include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
 #include "model/player.h"
 #include "model/team_data.h"
+#include "platform/base/json_mapper.h"
+#include "platform/device/stand_in.h"
+#include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "social/club_info_panels.h"
 #include "social/friendship_application_process.h"
+#include "social/sns_friend.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
@@ -395,6 +400,135 @@ TEST_F(OtherClubPage, TheHelperShowsHisPositionAndSpecialty) {
     EXPECT_EQ(text->color.g, Player::POSITION_COLOR[position].g);
     EXPECT_EQ(helper->FindDeep("Speciality")->active(), special);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using platform::StandIn;
+
+// The page as the social-network friend list opens it: the request goes through the social network.
+class OtherClubPageOfASocialFriend : public OtherClubPage {
+ protected:
+  void OpenAsSocialFriend() {
+    Open();
+    sns_friend.user_id = 42;
+    sns_friend.club_name = "Rovers";
+    window->SNSClubInfoSnsSet(true);
+    window->SNSClubInfoUserDataSet(sns_friend);
+  }
+  // Taps the request, agrees, and lets the log-in and the token refresh end as given.
+  void Request(StandIn::Outcome login) {
+    StandIn::Script("social.login", login);
+    window->OnClickFriendRequest();
+    Step(3);
+    EXPECT_EQ(DialogText(), Utility::StringFormat(TextDataManager::Change("MSG_COMMON_D_FRIENDREQUEST01"), "Rovers"));
+    AnswerDialog(BaseDialog::Result::Yes);
+    for (int frame = 0; frame < 30 && DialogText().empty() && window->action() != Action::NONE; ++frame) {
+      Step(1);
+      WaitForTransport();
+    }
+    Step(3);
+  }
+  static bool MaskLeft() {
+    return !platform::World::FindAllNamed("SnsMask_Canvas", platform::Include::Inactive).empty();
+  }
+  size_t SocialRequests() const {
+    return std::ranges::count(replies.sent, std::string("propose_social_friendships"), &PreparedReplies::Sent::path);
+  }
+
+  SnsFriend sns_friend;
+};
+
+TEST_F(OtherClubPageOfASocialFriend, AnAcceptedRequestIsToldAndLeavesTheClubAsked) {
+  OpenAsSocialFriend();
+  replies.Add("{}");
+  Request(StandIn::Outcome::Success);
+  ASSERT_EQ(SocialRequests(), 1u);
+  const auto& body = replies.sent.back().body;
+  EXPECT_EQ(body["sns_type"].AsInt(), 1);
+  EXPECT_EQ(body["user_id"].AsInt(), 42);
+  EXPECT_FALSE(body["access_token"].AsString().empty()) << "the refreshed token";
+  EXPECT_EQ(DialogText(), TextDataManager::Change("MSG_SNS_FRIENDREQUEST_RESULT"));
+  EXPECT_EQ(club->friendship, 0) << "not before the message is closed";
+  AnswerDialog();
+  Step(3);
+  EXPECT_EQ(club->friendship, 1);
+  EXPECT_EQ(window->GetSnsTargetUser().friendship, 1);
+  EXPECT_EQ(Look("Friend"), "off");
+  EXPECT_EQ(window->action(), Action::NONE);
+  EXPECT_FALSE(MaskLeft()) << "the mask goes at the end";
+}
+
+TEST_F(OtherClubPageOfASocialFriend, ARefusalSaysWhyAndThePageStaysUsable) {
+  struct Case {
+    StatusCode status;
+    std::string text;
+  };
+  const auto named = [](const char* key) { return Utility::StringFormat(TextDataManager::Change(key), "Rovers"); };
+  const auto coded = [](const char* key, int code) {
+    return Utility::StringFormat(TextDataManager::Change(key), code);
+  };
+  const Case cases[] = {
+      {StatusCode::ALREADY_FRIEND, named("MSG_COMMON_D_FRIENDREQUEST03_2")},
+      {StatusCode::ALREADY_INVITED, named("MSG_COMMON_D_FRIENDREQUEST08")},
+      {StatusCode::SOCIAL_LOGIN_UNKNOWN_ERROR, coded("MSG_SNS_FRIEND_MES_ERROR_07", 223)},
+      {StatusCode::SOCIAL_LOGIN_SNS_IDENTIFICATION_NUM_ALREADY_EXIST, coded("MSG_SNS_FRIEND_MES_ERROR_04", 224)},
+      {StatusCode::SOCIAL_LOGIN_SNS_IDENTIFICATION_UNREGISTERED, coded("MSG_SNS_FRIEND_MES_ERROR_05", 225)},
+      {StatusCode::SOCIAL_LOGIN_DISABLED, coded("MSG_SNS_FRIEND_MES_ERROR_08", 226)},
+      {StatusCode::TERMINAL_CHANGE_UUID_ALREADY_EXIST, coded("MSG_SNS_FRIEND_MES_ERROR_02", 141)},
+  };
+  OpenAsSocialFriend();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.status));
+    replies.AddStatus(c.status);
+    Request(StandIn::Outcome::Success);
+    EXPECT_EQ(DialogText(), c.text);
+    AnswerDialog();
+    Step(3);
+    EXPECT_EQ(club->friendship, 0);
+    EXPECT_EQ(window->action(), Action::NONE);
+    EXPECT_FALSE(MaskLeft());
+  }
+  EXPECT_EQ(SocialRequests(), std::size(cases));
+  // The limits on friends have their own texts, whatever code brings them.
+  EXPECT_EQ(window->SNSFriendListErrorStringGet(StatusCode::TARGET_REACHED_MAX_NUM_FRIEND),
+            TextDataManager::Change("MSG_COMMON_D_FRIENDREQUEST05"));
+  EXPECT_EQ(window->SNSFriendListErrorStringGet(StatusCode::INVITER_REACHED_MAX_NUM_FRIEND),
+            TextDataManager::Change("MSG_COMMON_D_FRIENDREQUEST04"));
+}
+
+TEST_F(OtherClubPageOfASocialFriend, WithoutALoginOrAYesNothingIsSent) {
+  OpenAsSocialFriend();
+  for (const auto login : {StandIn::Outcome::Cancel, StandIn::Outcome::Error}) {
+    Request(login);
+    EXPECT_EQ(window->action(), Action::NONE);
+    EXPECT_TRUE(DialogText().empty());
+  }
+  window->OnClickFriendRequest();
+  Step(3);
+  AnswerDialog(BaseDialog::Result::No);
+  Step(3);
+  EXPECT_EQ(window->action(), Action::NONE);
+  EXPECT_EQ(SocialRequests(), 0u) << "no token, no request";
+  EXPECT_FALSE(MaskLeft());
+  EXPECT_EQ(club->friendship, 0);
+}
+
+TEST_F(OtherClubPageOfASocialFriend, TheFriendRecordKeepsItsAccountAndGivesItsClub) {
+  auto read = std::make_shared<SnsFriend>();
+  platform::ReadJson(*platform::Json::Parse(R"({"user_id": 5, "club_name": "Ajax", "level": 10, "is_sns_friend": 1,
+      "social_data": {"id": "abc", "name": "Ann", "icon_url": "https://x/y.png", "is_disable": 1}})"),
+                     platform::ValueOf(*read), platform::JsonKeys::MayBeMissing);
+  EXPECT_EQ(read->social_data->name, "Ann");
+  const auto copy = read->GetSnsFriendData();
+  EXPECT_NE(copy->social_data, read->social_data) << "its own social data";
+  EXPECT_EQ(copy->social_data->id, "abc");
+  read->friend_count.reset();
+  const auto club_of = read->GetSnsFriendOtherUser();
+  EXPECT_EQ(club_of->club_name, "Ajax");
+  EXPECT_EQ(club_of->friend_count, ClubLevelDataManager::Get(10)->friend_cnt_max);
 }
 
 }  // namespace
