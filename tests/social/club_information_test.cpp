@@ -88,6 +88,31 @@ class OtherClubPage : public GameTest {
     Step(2);
   }
 
+  // Both clubs must have played on enough days: the user's shortage is told first, then the other club's, with the
+  // texts whose keys end in `suffix`. Nothing else happens.
+  void ExpectLoginDayRefusals(void (ClubInformation::*click)(), const char* suffix) {
+    const auto shortage = [suffix](const char* key) {
+      return Utility::StringFormat(TextDataManager::Change(std::string(key) + suffix), 30);
+    };
+    struct Case {
+      int mine, theirs;
+      std::string text;
+    };
+    const Case cases[] = {{29, 10, shortage("MSG_FRIENDSHIP_D_PLAYERPLAYTIMESHORTAGE")},
+                          {30, 29, shortage("MSG_FRIENDSHIP_D_TARGETPLAYERPLAYTIMESHORTAGE")}};
+    for (const Case& c : cases) {
+      user->total_login_day = c.mine;
+      club->total_login_day = c.theirs;
+      Open();
+      ((*window).*click)();
+      Step(2);
+      EXPECT_EQ(DialogText(), c.text);
+      EXPECT_EQ(window->action(), Action::NONE);
+      AnswerDialog();
+      Step(2);
+    }
+  }
+
   PreparedReplies replies;
   std::shared_ptr<UserData> user = std::make_shared<UserData>();
   std::shared_ptr<OtherUser> club = std::make_shared<OtherUser>();
@@ -175,23 +200,7 @@ TEST_F(OtherClubPage, AFriendRequestAndARemovalChangeTheClubsStanding) {
 
 TEST_F(OtherClubPage, APresentNeedsEnoughDaysOnBothSidesTheUsersFirst) {
   club->friendship = 3;
-  const auto shortage = [](const char* key) { return Utility::StringFormat(TextDataManager::Change(key), 30); };
-  struct Case {
-    int mine, theirs;
-    std::string text;
-  };
-  const Case cases[] = {{29, 10, shortage("MSG_FRIENDSHIP_D_PLAYERPLAYTIMESHORTAGE02")},
-                        {30, 29, shortage("MSG_FRIENDSHIP_D_TARGETPLAYERPLAYTIMESHORTAGE02")}};
-  for (const Case& c : cases) {
-    user->total_login_day = c.mine;
-    club->total_login_day = c.theirs;
-    Open();
-    window->OnClickPresent();
-    Step(2);
-    EXPECT_EQ(DialogText(), c.text);
-    AnswerDialog();
-    Step(2);
-  }
+  ExpectLoginDayRefusals(&ClubInformation::OnClickPresent, "02");
 }
 
 TEST_F(OtherClubPage, AnApplicationAsADiscipleIsToldItsOutcome) {
@@ -295,24 +304,7 @@ namespace {
 
 // A trade is asked for once both clubs have played on enough days; the trade window itself is not there yet.
 TEST_F(OtherClubPage, ATradeIsAskedForOnceBothClubsHavePlayedEnough) {
-  const auto shortage = [](const char* key) { return Utility::StringFormat(TextDataManager::Change(key), 30); };
-  struct Case {
-    int mine, theirs;
-    std::string text;
-  };
-  const Case cases[] = {{29, 10, shortage("MSG_FRIENDSHIP_D_PLAYERPLAYTIMESHORTAGE01")},
-                        {30, 29, shortage("MSG_FRIENDSHIP_D_TARGETPLAYERPLAYTIMESHORTAGE01")}};
-  for (const Case& c : cases) {
-    user->total_login_day = c.mine;
-    club->total_login_day = c.theirs;
-    Open();
-    window->OnClickTrade();
-    Step(2);
-    EXPECT_EQ(DialogText(), c.text);
-    EXPECT_EQ(window->action(), Action::NONE);
-    AnswerDialog();
-    Step(2);
-  }
+  ExpectLoginDayRefusals(&ClubInformation::OnClickTrade, "01");
   EXPECT_TRUE(replies.sent.empty());
 
   // The reply's footballers become the user's.
