@@ -1,5 +1,6 @@
 #include "server/framework/faults.h"
 
+#include <atomic>
 #include <limits>
 #include <map>
 #include <vector>
@@ -27,6 +28,8 @@ struct Pending {
 
 std::vector<Pending> pending;
 std::map<std::string, int> requests_seen;
+// Delays taken by a request whose reply has not gone out yet.
+std::atomic<int> delays_in_flight = 0;
 bool maintenance = false;
 std::optional<platform::DateTime> planned_maintenance;
 
@@ -64,6 +67,15 @@ CONTROL("clear-faults", "") {
   planned_maintenance.reset();
 }
 
+// Whether a journey must still let real time pass: delays that wait for their request or hold a reply back.
+CONTROL("delays", "") {
+  int waiting = delays_in_flight;
+  for (const Pending& fault : pending) {
+    if (fault.kind == Kind::Delay && fault.times > 0) ++waiting;
+  }
+  control.answer = std::to_string(waiting);
+}
+
 CONTROL("count", "PATH") { control.answer = std::to_string(requests_seen[control.Word(0)]); }
 
 }  // namespace
@@ -79,8 +91,11 @@ Faults Faults::Take(const std::string& path, bool is_api) {
     if (fault.kind == Kind::Delay) faults.delay_seconds += fault.value;
     if (fault.kind == Kind::LoseReply) faults.lose_reply = true;
   }
+  if (faults.delay_seconds > 0) ++delays_in_flight;
   return faults;
 }
+
+void Faults::DelayServed() { --delays_in_flight; }
 
 bool Faults::IsMaintenance() { return maintenance; }
 

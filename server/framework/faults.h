@@ -14,6 +14,8 @@ struct Faults {
   static bool IsMaintenance();
   // The start of a maintenance that a journey has announced, which has not begun.
   static std::optional<platform::DateTime> PlannedMaintenance();
+  // A delayed reply has been sent, or was never going to be.
+  static void DelayServed();
 
   // Answered in place of the handler: a result code, or for a file an HTTP status.
   std::optional<int> status;

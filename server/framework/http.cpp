@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "server/framework/faults.h"
 #include "server/framework/identity.h"
 
 namespace server {
@@ -29,7 +30,10 @@ HttpRequest Convert(const httplib::Request& in) {
 }
 
 void Deliver(const HttpReply& reply, httplib::Response& out) {
-  std::this_thread::sleep_for(std::chrono::duration<double>(reply.delay_seconds));
+  if (reply.delay_seconds > 0) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(reply.delay_seconds));
+    Faults::DelayServed();
+  }
   out.status = reply.status;
   if (reply.body.empty()) return;
   // A provider, unlike plain content, is sent uncompressed with its length, which download progress needs.

@@ -120,5 +120,14 @@ TEST_F(WireTest, ASilentServerMeetsTheRegionsDeadline) {
   EXPECT_EQ(DialogText(), "MSG_TIMEOUT_D_AGAIN");
 }
 
+TEST_F(WireTest, ADelayIsDueUntilItsReplyHasGoneOut) {
+  server.Control("delay 0.2 get_application_status");
+  EXPECT_EQ(server.Control("delays"), "1");
+  const auto status = Call<MessageGetApplicationStatus>(TakeSuccess);
+  WaitForTransport();
+  EXPECT_TRUE(status->mIsSuccess);
+  EXPECT_EQ(server.Control("delays"), "0");
+}
+
 }  // namespace
 }  // namespace Network

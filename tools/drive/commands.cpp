@@ -121,6 +121,7 @@ void Commands::Check(const Line& line) {
 }
 
 void Commands::Run(const Line& line) {
+  if (driver_.waits_in_real_time && line.verb() != "server") BackToVirtualTimeOnceDelaysAreServed();
   // The game starts as late as it can, so that the lines before it set the scene.
   const bool prepares = line.verb() == "server" || line.verb() == "size" || line.verb() == "allow";
   if (!prepares && !std::exchange(started_, true) && line.verb() != "stage") surroundings_.start_game();
@@ -238,6 +239,17 @@ void Commands::Size(Arguments& arguments) {
   const Vec2 size = arguments.Pair();
   if (size != glm::clamp(size, Vec2(1), Vec2(kLargestSide))) throw DriverError("no screen has that size");
   driver_.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+// Real time passes only while a delay is due, so that the rest of a journey does not race the worker threads.
+void Commands::BackToVirtualTimeOnceDelaysAreServed() {
+  std::string delays;
+  try {
+    delays = surroundings_.control_server("delays");
+  } catch (const DriverError&) {
+    return;  // A stopped server holds no reply back.
+  }
+  if (delays == "0") driver_.waits_in_real_time = false;
 }
 
 void Commands::Server(Arguments& arguments) {

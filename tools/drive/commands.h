@@ -63,6 +63,7 @@ class Commands {
   void Stage(Arguments& arguments);
   void Size(Arguments& arguments);
   void Server(Arguments& arguments);
+  void BackToVirtualTimeOnceDelaysAreServed();
 
   void Hear(std::string_view error);
   void FailOnLoggedError();
