@@ -1,7 +1,9 @@
 #include "platform/render/render_texture.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/render/gl.h"
 
@@ -17,35 +19,67 @@ GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int samples, int wid
   return buffer;
 }
 
+void CheckComplete() {
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw std::runtime_error("Cannot draw into a texture of this size");
+  }
+}
+
+}  // namespace
+
+// The colour and depth that a multisampled target is drawn into, before they are resolved into its texture.
+struct RenderTexture::Multisample {
+  Multisample(int width, int height, int samples) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    samples = std::min(samples, most);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
+    depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
+    CheckComplete();
+  }
+  Multisample(const Multisample&) = delete;
+  Multisample& operator=(const Multisample&) = delete;
+  ~Multisample() {
+    gl::Release(gl::ObjectKind::kFramebuffer, framebuffer);
+    gl::Release(gl::ObjectKind::kRenderbuffer, color);
+    gl::Release(gl::ObjectKind::kRenderbuffer, depth);
+  }
+
+  unsigned framebuffer = 0, color = 0, depth = 0;
+  // While a target is drawn into them, another that would share them gets buffers of its own.
+  bool drawing = false;
+};
+
+namespace {
+
+// By width, height and samples. Buffers live as long as a target that uses them.
+auto& SharedMultisamples() {
+  static auto* shared = new std::map<std::tuple<int, int, int>, std::weak_ptr<RenderTexture::Multisample>>;
+  return *shared;
+}
+
 }  // namespace
 
 // Its pixels are made only when read back: most pictures of a camera are only ever drawn.
-RenderTexture::RenderTexture(int width, int height, int samples)
-    : Texture(width, height, Unfilled{}), samples_(samples) {}
+RenderTexture::RenderTexture(int width, int height, int samples, bool share_buffers)
+    : Texture(width, height, Unfilled{}), samples_(samples), share_buffers_(share_buffers && samples > 1) {}
 
 RenderTexture::~RenderTexture() {
   gl::Release(gl::ObjectKind::kFramebuffer, framebuffer_);
-  gl::Release(gl::ObjectKind::kFramebuffer, multisample_framebuffer_);
-  gl::Release(gl::ObjectKind::kRenderbuffer, multisample_color_);
   gl::Release(gl::ObjectKind::kRenderbuffer, depth_);
 }
+
+bool RenderTexture::shares_buffers() const { return multisample_ && multisample_.use_count() > 1; }
 
 void RenderTexture::CreateBuffers() {
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle_, 0);
-
-  GLint samples = 0;
-  if (samples_ > 1) {
-    glGetIntegerv(GL_MAX_SAMPLES, &samples);
-    samples = std::min(samples, samples_);
-    glGenFramebuffers(1, &multisample_framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, multisample_framebuffer_);
-    multisample_color_ = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width(), height());
-  }
-  depth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width(), height());
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    throw std::runtime_error("Cannot draw into a texture of this size");
+  if (samples_ <= 1) {
+    depth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, 0, width(), height());
+    CheckComplete();
   }
 }
 
@@ -66,17 +100,32 @@ RenderTexture::Scope::Scope(RenderTexture& target) : target_(target) {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous_framebuffer_);
   glGetIntegerv(GL_VIEWPORT, previous_viewport_);
   if (!target.framebuffer_) target.CreateBuffers();
-  glBindFramebuffer(GL_FRAMEBUFFER,
-                    target.multisample_framebuffer_ ? target.multisample_framebuffer_ : target.framebuffer_);
+  std::shared_ptr<Multisample>& multisample = target.multisample_;
+  if (target.samples_ > 1 && (!multisample || multisample->drawing)) {
+    std::weak_ptr<Multisample>* shared = nullptr;
+    if (target.share_buffers_) shared = &SharedMultisamples()[{target.width(), target.height(), target.samples_}];
+    multisample = shared ? shared->lock() : nullptr;
+    if (!multisample || multisample->drawing) {
+      multisample = std::make_shared<Multisample>(target.width(), target.height(), target.samples_);
+      if (shared && shared->expired()) {
+        *shared = multisample;
+        std::erase_if(SharedMultisamples(), [](const auto& entry) { return entry.second.expired(); });
+      }
+    }
+  }
+  if (multisample) multisample->drawing = true;
+  glBindFramebuffer(GL_FRAMEBUFFER, multisample ? multisample->framebuffer : target.framebuffer_);
   glViewport(0, 0, target.width(), target.height());
 }
 
 RenderTexture::Scope::~Scope() {
-  if (target_.multisample_framebuffer_) {
+  if (const std::shared_ptr<Multisample>& multisample = target_.multisample_) {
     const int width = target_.width(), height = target_.height();
     glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_.framebuffer_);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    multisample->drawing = false;
   }
   target_.MarkChanged();
   target_.uploaded_revision_ = target_.revision();

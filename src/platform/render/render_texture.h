@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/render/texture.h"
 
@@ -9,10 +10,17 @@ namespace platform {
 // A texture with a depth buffer that cameras draw into. It keeps its picture; `pixels()` and `Copy()` read it back.
 class RenderTexture : public Texture {
  public:
-  RenderTexture(int width, int height, int samples = 1);
+  // With `share_buffers`, targets of one size and the same samples share what multisampling draws into, which is needed
+  // only until the picture is resolved into the texture: every camera that draws into such a target must clear it.
+  RenderTexture(int width, int height, int samples = 1, bool share_buffers = false);
   ~RenderTexture() override;
 
   int samples() const { return samples_; }
+  // Whether drawing goes to buffers that other targets use too.
+  bool shares_buffers() const;
+
+  // What a multisampled target is drawn into.
+  struct Multisample;
 
   // While it lives, drawing goes to the whole texture. The earlier target and viewport come back afterwards.
   class Scope {
@@ -33,10 +41,10 @@ class RenderTexture : public Texture {
   void FetchPixels() const override;
 
   int samples_;
+  bool share_buffers_;
   unsigned framebuffer_ = 0;
-  unsigned multisample_framebuffer_ = 0;
-  unsigned multisample_color_ = 0;
   unsigned depth_ = 0;
+  std::shared_ptr<Multisample> multisample_;
   mutable bool pixels_stale_ = false;
 };
 

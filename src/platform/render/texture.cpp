@@ -141,13 +141,11 @@ Texture::Texture(int width, int height, std::vector<Pixel> pixels) : width_(widt
   if (pixels.size() != PixelCount(width, height)) throw std::runtime_error("The pixels do not fill the texture");
   pixels_ = std::move(pixels);
   MarkChanged();
-  made_revision_ = revision_;
 }
 
 Texture::Texture(int width, int height, Unfilled) : width_(width), height_(height) {
   PixelCount(width, height);
   MarkChanged();
-  made_revision_ = revision_;
 }
 
 Texture::~Texture() { gl::Release(gl::ObjectKind::kTexture, handle_); }
@@ -299,6 +297,7 @@ void Texture::Overlay(const Texture& source, int x, int y, Mix mix) {
 
 void Texture::MarkChanged() {
   revision_ = ++last_revision;
+  if (uploaded_revision_ != 0) changed_on_card_ = true;
   svg_.clear();
   svg_sizes_.clear();
 }
@@ -359,8 +358,8 @@ void Texture::Bind(int unit) const {
   }
   uploaded_revision_ = revision_;
   applied_sampling_ = sampling;
-  if (revision_ == made_revision_ && typeid(*this) == typeid(Texture) && !pixels_.empty()) {
-    pixels_ = {};
+  if (!changed_on_card_ && typeid(*this) == typeid(Texture) && !pixels_.empty()) {
+    std::vector<Pixel>().swap(pixels_);
     pixels_on_card_ = true;
   }
 }

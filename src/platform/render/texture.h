@@ -98,9 +98,9 @@ class Texture {
   int width_;
   int height_;
   std::uint64_t revision_ = 0;
-  // A picture never edited since it was made keeps its pixels only on the graphics card once it is there, and reads
-  // them back from there when asked.
-  std::uint64_t made_revision_ = 0;
+  // A picture that is not changed after it first reached the graphics card keeps its pixels only there, and reads them
+  // back from there when asked. One changed after that is likely to change again, and keeps them in both places.
+  bool changed_on_card_ = false;
   mutable bool pixels_on_card_ = false;
   mutable int applied_sampling_ = -1;
   std::string svg_;

@@ -32,6 +32,13 @@ TEST(Texture, OnceDrawnAPictureIsReadBackFromTheCardAndStillEditable) {
   texture->Bind();
   EXPECT_EQ(texture->GetPixel(0, 0), Color::White());
   EXPECT_EQ(texture->GetPixel(texture->width() - 1, 0), made[texture->width() - 1].ToColor());
+
+  // So is one edited before it is first drawn.
+  const auto edited = std::make_shared<Texture>(4, 4, Pixel{0, 0, 255, 255});
+  edited->SetPixel(1, 2, Color::White());
+  edited->Bind();
+  EXPECT_EQ(edited->GetPixel(1, 2), Color::White());
+  EXPECT_EQ(edited->GetPixel(2, 1), (Color{0, 0, 1, 1}));
 }
 
 TEST(Texture, AnSvgIsRasterisedAgainUntilItsPixelsAreEdited) {

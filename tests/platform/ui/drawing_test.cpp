@@ -129,6 +129,31 @@ TEST_F(Drawing, CanvasesFollowTheirCameras) {
   EXPECT_EQ(At(20, 0), kBlue);
 }
 
+TEST_F(Drawing, TargetsThatShareTheirSmoothingBuffersKeepTheirOwnPictures) {
+  const auto camera_into = [](Pixel background) {
+    const Ref<Camera> camera = Node::Create("camera")->Add<Camera>();
+    camera->background = background.ToColor();
+    camera->target = std::make_shared<RenderTexture>(64, 32, 4, true);
+    return camera;
+  };
+  const Ref<Camera> red = camera_into(kRed), blue = camera_into(kBlue);
+  App::Step(0.02f);
+  EXPECT_TRUE(red->target->shares_buffers());
+  EXPECT_EQ(red->target->GetPixel(40, 20), kRed.ToColor());
+  EXPECT_EQ(blue->target->GetPixel(40, 20), kBlue.ToColor());
+
+  // A target drawn while another is being drawn gets buffers of its own.
+  {
+    const RenderTexture::Scope drawing(*red->target);
+    red->Draw();
+    blue->background = kWhite.ToColor();
+    blue->Render();
+  }
+  EXPECT_EQ(red->target->GetPixel(40, 20), kRed.ToColor());
+  EXPECT_EQ(blue->target->GetPixel(40, 20), kWhite.ToColor());
+  EXPECT_FALSE(blue->target->shares_buffers());
+}
+
 TEST_F(Drawing, TheReferenceScreenGrowsAlongOneAxis) {
   const Ref<Node> root = Show("", "");
   App::Resize(1600, 720);
