@@ -77,14 +77,14 @@ std::string Seal(Json reply, int result_code) {
 
 std::string Seal(Json reply, StatusCode status) { return Seal(std::move(reply), static_cast<int>(status)); }
 
-void CheckClient(const Request& request, Command command) {
+void CheckClient(const Request& request, Command command, bool under_maintenance) {
   const Json& common = request.body["common"];
   int version = 0;
   Require(common["token"].IsString() && JsonUtility::GetData(common, "client_version", version));
   if (command == Command::GetURLRedirect) return;
   Require(version >= NetworkDefine::CLIENT_VERSION || command == Command::GetApplicationStatus,
           StatusCode::CLIENT_VERSION_ERROR);
-  Require(!Faults::IsMaintenance() || request.OptionalArg("no_maintenance_flag") == 1, StatusCode::MAINTENANCE);
+  Require(!under_maintenance || request.OptionalArg("no_maintenance_flag") == 1, StatusCode::MAINTENANCE);
 }
 
 int Authenticate(const Request& request, const HttpRequest& http) {
@@ -110,10 +110,12 @@ HttpReply Dispatcher::Answer(const HttpRequest& http) {
   const bool is_api = http.is_post || http.path.starts_with(prefix);
   const std::string path = http.path.starts_with(prefix) ? http.path.substr(prefix.size()) : "/" + http.path;
   const Faults faults = Faults::Take(path, is_api);
+  under_maintenance_ = Faults::IsMaintenance() || faults.maintenance;
 
   HttpReply reply;
   try {
     ServerClock::Tick(db_);
+    if (faults.expire_session) Sessions::CloseAll(db_);
     if (is_api) {
       reply = {faults.status ? Seal(Json::Object(), *faults.status) : AnswerApi(path, http), "application/json"};
     } else {
@@ -150,7 +152,7 @@ std::string Dispatcher::RunHandler(const std::string& path, const HttpRequest& h
     throw Refusal(StatusCode::UNKNOWN_ERROR);
   }
   const Registry::Handler& handler = found->second;
-  CheckClient(request, handler.command);
+  CheckClient(request, handler.command, under_maintenance_);
   const int user_id = handler.needs_session ? Authenticate(request, http) : 0;
 
   Transaction transaction(db_);

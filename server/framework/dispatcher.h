@@ -25,6 +25,8 @@ class Dispatcher {
 
   Database& db_;
   std::string request_private_key_;
+  // Whether the request being answered meets a maintenance.
+  bool under_maintenance_ = false;
 };
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <limits>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/base/text.h"
@@ -12,11 +13,16 @@
 namespace server {
 namespace {
 
-enum class Kind { Status, Delay, LoseReply };
+enum class Kind { Status, Delay, LoseReply, ExpireSession, Maintenance };
+
+// PATH "each" stands for the first request of every command from then on, so that one journey can force a fault on
+// every command of a road; a resend of that command goes through.
+constexpr std::string_view kEachCommand = "each";
 
 struct Pending {
-  // PATH is a command's path, "*" for any command, or a part of a file's path.
+  // PATH is a command's path, "*" for any command, "each", or a part of a file's path.
   bool Matches(const std::string& request_path, bool is_api) const {
+    if (path == kEachCommand) return is_api && !commands_hit.contains(request_path);
     return is_api ? path == "*" || path == request_path : platform::Contains(request_path, path);
   }
 
@@ -24,13 +30,16 @@ struct Pending {
   double value;
   std::string path = "*";
   int times = 1;
+  std::set<std::string> commands_hit = {};
 };
 
 std::vector<Pending> pending;
 std::map<std::string, int> requests_seen;
 // Delays taken by a request whose reply has not gone out yet.
 std::atomic<int> delays_in_flight = 0;
-bool maintenance = false;
+// Commands in the order of their first request, for a list of what a road sends.
+std::vector<std::string> commands_in_order;
+bool maintenance_on = false;
 std::optional<platform::DateTime> planned_maintenance;
 
 // Reads "[PATH [TIMES | always]]" from word `first` on.
@@ -40,6 +49,7 @@ void Add(Kind kind, double value, const Control& control, size_t first) {
   if (control.words.size() > first + 1) {
     fault.times = control.Word(first + 1) == "always" ? std::numeric_limits<int>::max() : control.Number(first + 1);
   }
+  if (fault.path == kEachCommand) fault.times = std::numeric_limits<int>::max();
   pending.push_back(fault);
 }
 
@@ -51,7 +61,13 @@ CONTROL("delay", "SECONDS [PATH [TIMES | always]]") {
 
 CONTROL("lose-reply", "[PATH [TIMES | always]]") { Add(Kind::LoseReply, 0, control, 0); }
 
-CONTROL("maintenance", "on | off") { maintenance = control.Word(0) == "on"; }
+// The session ends just before the request arrives, as when it lapses while the player looks at a screen.
+CONTROL("expire-before", "[PATH [TIMES | always]]") { Add(Kind::ExpireSession, 0, control, 0); }
+
+CONTROL("maintenance", "on | off") { maintenance_on = control.Word(0) == "on"; }
+
+// A maintenance that has begun just before the request arrives and ends as soon as it is answered.
+CONTROL("maintenance-for", "[PATH [TIMES | always]]") { Add(Kind::Maintenance, 0, control, 0); }
 
 CONTROL("maintenance-at", "MINUTES | off") {
   if (control.Word(0) == "off") {
@@ -63,7 +79,7 @@ CONTROL("maintenance-at", "MINUTES | off") {
 
 CONTROL("clear-faults", "") {
   pending.clear();
-  maintenance = false;
+  maintenance_on = false;
   planned_maintenance.reset();
 }
 
@@ -78,18 +94,31 @@ CONTROL("delays", "") {
 
 CONTROL("count", "PATH") { control.answer = std::to_string(requests_seen[control.Word(0)]); }
 
+// Every command this run of the server has been sent, in the order of its first request, with its count.
+CONTROL("requests", "") {
+  std::vector<std::string> counted;
+  for (const std::string& command : commands_in_order) {
+    counted.push_back(command + " " + std::to_string(requests_seen[command]));
+  }
+  control.answer = platform::Join(counted, "; ");
+}
+
 }  // namespace
 
 Faults Faults::Take(const std::string& path, bool is_api) {
-  ++requests_seen[path];
+  if (is_api && ++requests_seen[path] == 1) commands_in_order.push_back(path);
+  if (!is_api) ++requests_seen[path];
   Faults faults;
   for (Pending& fault : pending) {
     if (fault.times <= 0 || !fault.Matches(path, is_api)) continue;
     if (fault.kind == Kind::Status && faults.status) continue;
     --fault.times;
+    if (fault.path == kEachCommand) fault.commands_hit.insert(path);
     if (fault.kind == Kind::Status) faults.status = static_cast<int>(fault.value);
     if (fault.kind == Kind::Delay) faults.delay_seconds += fault.value;
     if (fault.kind == Kind::LoseReply) faults.lose_reply = true;
+    if (fault.kind == Kind::ExpireSession) faults.expire_session = true;
+    if (fault.kind == Kind::Maintenance) faults.maintenance = true;
   }
   if (faults.delay_seconds > 0) ++delays_in_flight;
   return faults;
@@ -97,7 +126,7 @@ Faults Faults::Take(const std::string& path, bool is_api) {
 
 void Faults::DelayServed() { --delays_in_flight; }
 
-bool Faults::IsMaintenance() { return maintenance; }
+bool Faults::IsMaintenance() { return maintenance_on; }
 
 std::optional<platform::DateTime> Faults::PlannedMaintenance() {
   if (planned_maintenance && *planned_maintenance <= Now()) planned_maintenance.reset();

@@ -22,6 +22,10 @@ struct Faults {
   double delay_seconds = 0;
   // The request is carried out, but its reply never arrives.
   bool lose_reply = false;
+  // Every session ends before the request is read.
+  bool expire_session = false;
+  // The request is answered as during a maintenance.
+  bool maintenance = false;
 };
 
 }  // namespace server

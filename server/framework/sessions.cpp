@@ -14,7 +14,7 @@ constexpr size_t kIdBytes = 24;
 
 std::string Digest(const std::string& session_id) { return platform::ToHex(platform::Sha256(session_id)); }
 
-CONTROL("expire-session", "") { control.db.Run("DELETE FROM sessions"); }
+CONTROL("expire-session", "") { Sessions::CloseAll(control.db); }
 
 }  // namespace
 
@@ -25,6 +25,8 @@ std::string Sessions::Open(Database& db, int user_id, const std::string& device)
 }
 
 void Sessions::Close(Database& db, int user_id) { db.Run("DELETE FROM sessions WHERE user_id = ?", user_id); }
+
+void Sessions::CloseAll(Database& db) { db.Run("DELETE FROM sessions"); }
 
 int Sessions::UserOf(Database& db, const std::string& session_id, const std::string& device) {
   return db.Value("SELECT user_id FROM sessions WHERE digest = ? AND device = ?", Digest(session_id), device).Int();

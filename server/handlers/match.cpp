@@ -134,6 +134,30 @@ API_HANDLER(SaveCareerRaidMatch) {
   OnCareerMatchCommitted::Run(request, transaction);
 }
 
+// A career or raid match that was saved and never committed, because the game was closed on its result, is committed
+// with its saved score when the game starts again: the result is neither lost nor played again. A log-in that only
+// renews the session leaves it to the commit that the game will send.
+HOOK(OnLogin, Request& request) {
+  if (request.OptionalArg("is_relogin").has_value()) return;
+  const std::vector<SqlRow> saved = request.db.Rows(
+      "SELECT * FROM match_transactions WHERE user_id = ? AND mode IN ('career', 'raid') AND state = ? ORDER BY rowid",
+      request.club().id(), static_cast<int>(MatchTransaction::SAVED));
+  for (const SqlRow& row : saved) {
+    MatchTransaction transaction = ReadTransaction(row);
+    transaction.state = MatchTransaction::COMMITTED;
+    StoreMatchTransaction(request.db, transaction);
+    // What the commit would have answered stays out of the log-in's reply.
+    const Json login_reply = request.reply;
+    request.reply["user_footballers"] = Json::Array();
+    try {
+      OnCareerMatchCommitted::Run(request, transaction);
+    } catch (const Refusal&) {
+      // An event area that has closed meanwhile takes no result: the match counts for the footballers only.
+    }
+    request.reply = login_reply;
+  }
+}
+
 // Issues a match for the newest club without finding it an opponent: "match-transaction career 1 1 25 3" is a league
 // match against computer club 25 for 3 match points. Answers the key.
 CONTROL("match-transaction", "MODE LEAGUE OPPONENT_TYPE OPPONENT_ID COST") {

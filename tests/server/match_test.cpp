@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "api/network_manager.h"
 #include "core/save_data_manager.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/region_tables.h"
@@ -70,6 +71,29 @@ TEST_F(MatchServerTest, ACareerMatchIsChargedOnceGrowsItsFootballersAndIsCommitt
   EXPECT_EQ(StatusOf(Command::SaveCareerMatch, Keyed()), StatusCode::TRANSACTION_ALREADY_COMMITTED);
   EXPECT_EQ(StatusOf(Command::SaveCareerMatch, R"({"transaction_key":"unknown","league_id":1})"),
             StatusCode::TRANSACTION_NOT_FOUND);
+}
+
+// The game closed on a result that the match saved and never sent on: the next start commits it once with the saved
+// score, while a log-in that only renews the session leaves the commit to the game.
+TEST_F(MatchServerTest, ASavedMatchThatWasNeverCommittedIsCommittedAtTheNextStart) {
+  ASSERT_EQ(Post(Command::SaveEntryLeague, R"({"league_id":1})")["result_code"].AsInt(), 0);
+  const auto wins = [this] {
+    return Post(Command::GetLeagueStats, R"({"league_id":1})")["user_career_league_result"]["win"].AsInt();
+  };
+  const int before = wins();
+  ASSERT_EQ(Post(Command::StartCareerMatch, Report(0, 0))["result_code"].AsInt(), 0);
+  ASSERT_EQ(Post(Command::SaveDummyCareerMatch, Report(2, 1))["result_code"].AsInt(), 0);
+
+  const auto renewed = Call<Network::MessageLogin>(TakeResult, 0);
+  ASSERT_TRUE(renewed->mIsSuccess);
+  NetworkManager::mInstance()->StartSession(renewed->mSessionId);
+  EXPECT_EQ(wins(), before);
+
+  ASSERT_TRUE(LogIn()->mIsSuccess);
+  EXPECT_EQ(wins(), before + 1);
+  EXPECT_EQ(StatusOf(Command::SaveCareerMatch, Keyed()), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+  ASSERT_TRUE(LogIn()->mIsSuccess);
+  EXPECT_EQ(wins(), before + 1);
 }
 
 // Spent points come back one per recovery period; points set for a journey stay set once the clock moves on.

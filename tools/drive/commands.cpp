@@ -100,18 +100,21 @@ Commands::Commands(Surroundings surroundings)
     : surroundings_(std::move(surroundings)), listener_([this](platform::LogLevel level, std::string_view message) {
         if (level == platform::LogLevel::Error) Hear(message);
       }) {
-  driver_.after_frame = [this] { FailOnLoggedError(); };
+  driver_.after_frame = [this] {
+    FailOnLoggedError();
+    TapStandingAnswers();
+  };
 }
 
 const std::map<std::string, Commands::Command>& Commands::Table() {
   static const std::map<std::string, Command> table = {
-      {"tap", &Commands::Tap},      {"try", &Commands::Try},       {"hold", &Commands::Hold},
-      {"drag", &Commands::Drag},    {"swipe", &Commands::Swipe},   {"scroll", &Commands::Scroll},
-      {"type", &Commands::Type},    {"clear", &Commands::Clear},   {"key", &Commands::Key},
-      {"back", &Commands::Back},    {"wait", &Commands::Wait},     {"expect", &Commands::Expect},
-      {"allow", &Commands::Allow},  {"shot", &Commands::Shot},     {"tree", &Commands::Tree},
-      {"stage", &Commands::Stage},  {"monkey", &Commands::Monkey}, {"size", &Commands::Size},
-      {"server", &Commands::Server}};
+      {"tap", &Commands::Tap},       {"try", &Commands::Try},       {"hold", &Commands::Hold},
+      {"drag", &Commands::Drag},     {"swipe", &Commands::Swipe},   {"scroll", &Commands::Scroll},
+      {"type", &Commands::Type},     {"clear", &Commands::Clear},   {"key", &Commands::Key},
+      {"back", &Commands::Back},     {"wait", &Commands::Wait},     {"expect", &Commands::Expect},
+      {"allow", &Commands::Allow},   {"shot", &Commands::Shot},     {"tree", &Commands::Tree},
+      {"stage", &Commands::Stage},   {"monkey", &Commands::Monkey}, {"size", &Commands::Size},
+      {"server", &Commands::Server}, {"answer", &Commands::Answer}};
   return table;
 }
 
@@ -123,7 +126,8 @@ void Commands::Check(const Line& line) {
 void Commands::Run(const Line& line) {
   if (driver_.waits_in_real_time && line.verb() != "server") BackToVirtualTimeOnceDelaysAreServed();
   // The game starts as late as it can, so that the lines before it set the scene.
-  const bool prepares = line.verb() == "server" || line.verb() == "size" || line.verb() == "allow";
+  const bool prepares =
+      line.verb() == "server" || line.verb() == "size" || line.verb() == "allow" || line.verb() == "answer";
   if (!prepares && !std::exchange(started_, true) && line.verb() != "stage") surroundings_.start_game();
   Arguments arguments(line);
   (this->*Table().at(line.verb()))(arguments);
@@ -211,6 +215,26 @@ void Commands::Allow(Arguments& arguments) {
   if (!arguments.Take("error")) throw DriverError("only an error can be allowed");
   std::lock_guard lock(errors_mutex_);
   allowed_errors_[arguments.Text()] = false;
+}
+
+void Commands::Answer(Arguments& arguments) { standing_answers_.push_back(arguments.Place()); }
+
+// The frames of such a tap run no answers of their own.
+void Commands::TapStandingAnswers() {
+  if (standing_answers_.empty() || answering_) return;
+  answering_ = true;
+  try {
+    for (const Target& target : standing_answers_) {
+      const harness::Aim aim = harness::AimAt(target);
+      if (!aim.position) continue;
+      driver_.TapAt(*aim.position);
+      break;
+    }
+  } catch (...) {
+    answering_ = false;
+    throw;
+  }
+  answering_ = false;
 }
 
 void Commands::Shot(Arguments& arguments) {

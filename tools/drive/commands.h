@@ -57,6 +57,7 @@ class Commands {
   void Wait(Arguments& arguments);
   void Expect(Arguments& arguments);
   void Allow(Arguments& arguments);
+  void Answer(Arguments& arguments);
   void Shot(Arguments& arguments);
   void Tree(Arguments& arguments);
   void Monkey(Arguments& arguments);
@@ -67,6 +68,7 @@ class Commands {
 
   void Hear(std::string_view error);
   void FailOnLoggedError();
+  void TapStandingAnswers();
 
   Surroundings surroundings_;
   harness::Driver driver_;
@@ -78,6 +80,9 @@ class Commands {
   std::vector<std::string> errors_;
   // By the text that such an error contains: whether one has been logged.
   std::map<std::string, bool> allowed_errors_;
+  // Tapped whenever they can be, until the next restart.
+  std::vector<harness::Target> standing_answers_;
+  bool answering_ = false;
   platform::LogListener listener_;
 };
 

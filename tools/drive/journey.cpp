@@ -45,16 +45,22 @@ void SplitWords(Line& line) {
   }
 }
 
+// "include FILE without shots" plays another journey's road and leaves its pictures to it.
+bool LeavesShots(const Line& line) {
+  const bool leaves = line.words.size() == 4 && line.words[2].text == "without" && line.words[3].text == "shots";
+  if (line.words.size() != 2 && !leaves) throw std::runtime_error(line.place + ": include takes one file");
+  return leaves;
+}
+
 // An include is looked for beside the file that names it, then among the project's journeys.
 fs::path FindInclude(const Line& line, const fs::path& from) {
-  if (line.words.size() != 2) throw std::runtime_error(line.place + ": include takes one file");
   for (const fs::path& folder : {from.parent_path(), platform::SourceFolder() / "tests/journeys", fs::path()}) {
     if (fs::is_regular_file(folder / line.words[1].text)) return folder / line.words[1].text;
   }
   throw std::runtime_error(line.place + ": cannot find " + line.words[1].text);
 }
 
-void Append(const fs::path& file, std::vector<fs::path> including, std::vector<Line>& lines) {
+void Append(const fs::path& file, std::vector<fs::path> including, std::vector<Line>& lines, bool leave_shots) {
   std::ifstream opened;
   if (file != "-") {
     opened.open(file);
@@ -68,14 +74,15 @@ void Append(const fs::path& file, std::vector<fs::path> including, std::vector<L
     SplitWords(line);
     if (line.words.empty()) continue;
     if (line.verb() != "include") {
-      lines.push_back(std::move(line));
+      if (!leave_shots || line.verb() != "shot") lines.push_back(std::move(line));
       continue;
     }
+    const bool leaves = LeavesShots(line);
     const fs::path included = FindInclude(line, file);
     if (std::ranges::count(including, fs::canonical(included)) > 0) {
       throw std::runtime_error(line.place + ": " + included.string() + " includes itself");
     }
-    Append(included, including, lines);
+    Append(included, including, lines, leave_shots || leaves);
   }
 }
 
@@ -83,7 +90,7 @@ void Append(const fs::path& file, std::vector<fs::path> including, std::vector<L
 
 std::vector<Line> ReadJourney(const std::filesystem::path& file) {
   std::vector<Line> lines;
-  Append(file, {}, lines);
+  Append(file, {}, lines, false);
   return lines;
 }
 
