@@ -220,7 +220,7 @@ void FormationEditMenu::AddBenchListMember(const Ref<Player>& _add) {
 
 void FormationEditMenu::createReserveList() {
   if (m_ReserveList) return;
-  Ref<Node> list = platform::World::Find("Formation/FormationMenu/Canvas/ReserveList(Clone)");
+  Ref<Node> list = platform::World::Find("Formation/FormationMenu/Canvas/Board/ReserveList(Clone)");
   if (!list) list = platform::Instantiate(kReserveTemplate, eReserveParent);
   if (!list) return;
   list->name = "ReserveList(Clone)";
