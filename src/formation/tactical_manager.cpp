@@ -1,5 +1,7 @@
 #include "formation/tactical_manager.h"
 
+#include <cmath>
+
 #include "ui/controls/lock_base.h"
 
 #include "core/game_state_manager.h"
@@ -83,6 +85,11 @@ void RegulationWindow::fitMessage() {
     scroll->SetNormalizedY(1);
   }
   if (eWindowScrollbar) eWindowScrollbar->SetActive(long_text);
+  // A short report leaves no empty space below it.
+  if (eScrollRect && eScrollRect->parent()) {
+    constexpr float kBottomPadding = 16;
+    eScrollRect->parent()->SetHeight(long_text ? m_textHeight : std::ceil(height) + kBottomPadding);
+  }
 }
 
 void RegulationWindow::OnClickOk() {

@@ -35,13 +35,14 @@ std::optional<AwardItem> FirstAward(const std::vector<AwardItem>& items) {
 
 std::string LeagueConditionText(int condition_type, int condition_value) {
   if (condition_type < 1 || condition_type >= static_cast<int>(kConditionTexts.size())) return {};
-  std::string ending;
+  const std::string text = TextDataManager::Change(kConditionTexts[condition_type]);
   if (condition_type == 1) {
     const int rank = std::clamp(condition_value, 0, 4);
-    if (rank > 0) ending = TextDataManager::Change(kRankTexts[rank]);
+    const std::string ending = rank > 0 ? TextDataManager::Change(kRankTexts[rank]) : "";
+    return Utility::StringFormat(text, std::to_string(condition_value) + ending);
   }
-  return Utility::StringFormat(TextDataManager::Change(kConditionTexts[condition_type]),
-                               std::to_string(condition_value) + ending);
+  // Given as a number, so that a text may word a value apart: "Finish without a defeat" for none.
+  return Utility::StringFormat(text, condition_value);
 }
 
 std::vector<MissionAwardPanel::MISSION_PARAM> MissionRows(const AreaParam& param, bool* broken) {

@@ -12,3 +12,7 @@ void ScrollRowToTop(platform::ScrollView& list, const Node& row) {
   list.StopMovement();
   list.content->SetAnchoredPosition({0, std::clamp(from_top, 0.f, std::max(range, 0.f))});
 }
+
+void FitListHeight(platform::ScrollView& list, float tallest) {
+  list.node()->SetHeight(std::min(platform::PreferredSize(list.content).y, tallest));
+}

@@ -113,6 +113,8 @@ void SelectWindowDialog::OnBackButton() {
 void SelectWindowDialog::OnStart() {
   Dialog::OnStart();
   state = Status::In;
+  // The layout's height is the most the list takes; two languages need less.
+  FitListHeight(*eScroll, eScroll->node()->size().y);
   for (const Ref<SelectToggle>& row : objectList) {
     if (row->IsOn()) ScrollRowToTop(*eScroll, *row->node());
   }

@@ -119,9 +119,14 @@ TEST_F(MissionAwardTest, EachRowSaysWhatItsMissionAsksAndWhatItGives) {
   EXPECT_EQ(MissionAwardPanel::ConditionText({.evaluation_type = 3, .is_area = true}),
             Text("MSG_AREA_T_AWARDCONDITIONS1"));
   EXPECT_EQ(MissionAwardPanel::ConditionText({.evaluation_type = 1, .condition_type = 1, .condition_value = 2}),
-            "Finish 2" + Text("MSG_COMMON_T_RANK02_UNIT") + " or better");
+            "Finish no lower than 2" + Text("MSG_COMMON_T_RANK02_UNIT"));
   EXPECT_EQ(MissionAwardPanel::ConditionText({.evaluation_type = 2, .condition_type = 2, .condition_value = 2}),
             "Win 2 matches");
+  // No defeat at all reads as such.
+  EXPECT_EQ(MissionAwardPanel::ConditionText({.evaluation_type = 3, .condition_type = 6, .condition_value = 0}),
+            "Finish without a defeat");
+  EXPECT_EQ(MissionAwardPanel::ConditionText({.evaluation_type = 3, .condition_type = 6, .condition_value = 2}),
+            "Finish with 2 or fewer defeats");
   EXPECT_EQ(MissionAwardPanel::ConditionText({.evaluation_type = 2, .condition_type = 7, .condition_value = 2}), "");
   EXPECT_EQ(MissionAwardPanel::ConditionText({.evaluation_type = 5}), "");
 
