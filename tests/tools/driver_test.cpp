@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/base/files.h"
@@ -39,6 +40,19 @@ TEST(DriveProgramTest, TheSameJourneyAndSeedGiveTheSamePicture) {
     return platform::ReadFile(picture);
   };
   EXPECT_TRUE(play() == play());
+}
+
+TEST(DriveProgramTest, MemoryTellsWhatTheGameHoldsAndHasHeld) {
+  const platform::TemporaryFolder folder;
+  const std::string journey = folder.Path() + "memory.journey";
+  platform::WriteFile(journey, "stage Gallery\nmemory\n");
+  const std::string program = std::filesystem::canonical("/proc/self/exe").replace_filename("kelo-drive");
+  FILE* run = popen(("'" + program + "' '" + journey + "'").c_str(), "r");
+  ASSERT_TRUE(run);
+  std::string printed(4096, '\0');
+  printed.resize(fread(printed.data(), 1, printed.size(), run));
+  EXPECT_EQ(pclose(run), 0);
+  EXPECT_THAT(printed, testing::ContainsRegex("memory.journey:2: the game holds [0-9]+ MB, at most [0-9]+ MB so far"));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "tools/drive/commands.h"
 
+#include <fmt/format.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <utility>
 
@@ -113,8 +118,8 @@ const std::map<std::string, Commands::Command>& Commands::Table() {
       {"type", &Commands::Type},     {"clear", &Commands::Clear},   {"key", &Commands::Key},
       {"back", &Commands::Back},     {"wait", &Commands::Wait},     {"expect", &Commands::Expect},
       {"allow", &Commands::Allow},   {"shot", &Commands::Shot},     {"tree", &Commands::Tree},
-      {"stage", &Commands::Stage},   {"monkey", &Commands::Monkey}, {"size", &Commands::Size},
-      {"server", &Commands::Server}, {"answer", &Commands::Answer}};
+      {"memory", &Commands::Memory}, {"stage", &Commands::Stage},   {"monkey", &Commands::Monkey},
+      {"size", &Commands::Size},     {"server", &Commands::Server}, {"answer", &Commands::Answer}};
   return table;
 }
 
@@ -130,6 +135,7 @@ void Commands::Run(const Line& line) {
       line.verb() == "server" || line.verb() == "size" || line.verb() == "allow" || line.verb() == "answer";
   if (!prepares && !std::exchange(started_, true) && line.verb() != "stage") surroundings_.start_game();
   Arguments arguments(line);
+  place_ = line.place;
   (this->*Table().at(line.verb()))(arguments);
   if (!arguments.Empty()) throw DriverError("'" + arguments.Text() + "' is one word too many");
   FailOnLoggedError();
@@ -248,6 +254,17 @@ void Commands::Shot(Arguments& arguments) {
 void Commands::Tree(Arguments&) {
   driver_.Step();
   std::cout << harness::DescribeScreen() << std::flush;
+}
+
+void Commands::Memory(Arguments&) {
+  long pages = 0, resident = 0;
+  if (std::ifstream statm("/proc/self/statm"); !(statm >> pages >> resident))
+    throw DriverError("cannot read the memory");
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::cout << fmt::format("{}: the game holds {} MB, at most {} MB so far", place_,
+                           resident * sysconf(_SC_PAGESIZE) >> 20, usage.ru_maxrss >> 10)
+            << std::endl;
 }
 
 void Commands::Monkey(Arguments& arguments) {

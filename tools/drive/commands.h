@@ -60,6 +60,7 @@ class Commands {
   void Answer(Arguments& arguments);
   void Shot(Arguments& arguments);
   void Tree(Arguments& arguments);
+  void Memory(Arguments& arguments);
   void Monkey(Arguments& arguments);
   void Stage(Arguments& arguments);
   void Size(Arguments& arguments);
@@ -73,6 +74,7 @@ class Commands {
   Surroundings surroundings_;
   harness::Driver driver_;
   bool started_ = false;
+  std::string place_;
   uint64_t monkeys_ = 0;
   int monkey_actions_left_ = 0;
 
