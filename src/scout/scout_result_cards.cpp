@@ -247,6 +247,16 @@ void ScoutResultCardList::clear() {
   }
 }
 
+void ScoutResultCardList::sizeGrid() {
+  const auto grid = eLayout ? eLayout->Get<platform::GridLayout>() : nullptr;
+  const Ref<Node> frame = eScrollArea ? eScrollArea->node()->parent() : nullptr;
+  if (grid && frame) {
+    if (m_tallest < 0) m_tallest = frame->size().y;
+    frame->SetHeight(std::min(static_cast<float>(CardGridHeight(*grid, Count(), true)), m_tallest));
+  }
+  SizeCardGrid(eLayout, eScrollArea, eScrollbar, Count(), true);
+}
+
 Ref<Node> ScoutResultCardList::MakeCard(int target_type) {
   if (target_type < 0 || target_type >= std::ssize(ePanels) || !ePanels[target_type] || !eLayout) return nullptr;
   const Ref<Node> card = ePanels[target_type]->Clone(eLayout);
@@ -319,7 +329,7 @@ void ScoutResultEleven::generate() {
       card->Destroy();
     }
   }
-  SizeCardGrid(eLayout, eScrollArea, eScrollbar, Count(), true);
+  sizeGrid();
   if (ScoutScene::IsTutorial() && eButtonOK)
     if (const Ref<Node> marker = eButtonOK->node()->Find("TapHere")) marker->SetActive(true);
 }
@@ -379,7 +389,7 @@ void ScoutResultAddition::generate() {
       card->Destroy();
     }
   }
-  SizeCardGrid(eLayout, eScrollArea, eScrollbar, Count(), true);
+  sizeGrid();
 }
 
 void ScoutResultAddition::clickOkButton() {

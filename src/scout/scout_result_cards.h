@@ -187,9 +187,13 @@ class ScoutResultCardList : public ScoutBase {
   Ref<Node> MakeCard(int target_type);
   void Keep(const Ref<ScoutBase>& card) { m_panels.push_back(card); }
   int Count() const { return static_cast<int>(m_panels.size()); }
+  // Sizes the grid to the cards kept, and the list's frame with it, up to its height in the layout: a short list leaves
+  // no empty band above the window's button.
+  void sizeGrid();
 
  private:
   std::vector<Ref<ScoutBase>> m_panels;
+  float m_tallest = -1;
 
   COMPONENT(ScoutResultCardList,
             OPTIONAL(eScoutScene, eTitleText, eText, eTextSubTitle, eScrollbar, eScrollArea, eLayout, ePanels),
