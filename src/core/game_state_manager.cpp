@@ -8,7 +8,6 @@
 #include "api/network_manager.h"
 #include "avatar/stadium_manager.h"
 #include "core/native_utility.h"
-#include "core/not_built.h"
 #include "core/save_data_manager.h"
 #include "core/scene_changer.h"
 #include "core/singleton.h"
@@ -24,7 +23,6 @@
 #include "platform/base/log.h"
 #include "platform/render/texture.h"
 #include "platform/scene/layout.h"
-#include "platform/scene/scenes.h"
 #include "services/local_notification_manager.h"
 #include "services/push_notification.h"
 #include "squad/profile/player_edit_window.h"
@@ -48,13 +46,6 @@ namespace {
 using TutorialFlag = TutorialData::Define::EventFlag;
 
 bool HasReached(TutorialFlag step) { return GameStateManager::TutorialStatus() >= TutorialData::ToID(step); }
-
-// The way to the home screen leads past a scene that the game does not have yet.
-bool IsBuilt(SceneName scene) {
-  if (platform::Scenes::Exists(static_cast<int>(scene))) return true;
-  NotBuilt(SceneChanger::GetSceneString(scene));
-  return false;
-}
 
 SaveData& Saved() {
   if (!SaveDataManager::Data()) throw std::runtime_error("the save record is not loaded");
@@ -224,9 +215,9 @@ void GameStateManager::StartGameGetCallbackNextFinish() {
     changer->SceneChange(SceneName::INITIAL_REGISTRATION, true);
     AsyncAssetBundleDownload::GetInstance()->DLStart(AsyncAssetBundleDownload::TUTORIAL_DOWNLOAD_PROGRESS::COMPLETE,
                                                      {});
-  } else if (!HasReached(TutorialFlag::V260_TUTORIAL_STATUS_PLAY_GACHA) && IsBuilt(SceneName::SCOUT)) {
+  } else if (!HasReached(TutorialFlag::V260_TUTORIAL_STATUS_PLAY_GACHA)) {
     changer->SceneChange(SceneName::SCOUT, true);
-  } else if (has_just_registered || !LoginBonusScene::IsContents() || !IsBuilt(SceneName::LOGIN_BONUS)) {
+  } else if (has_just_registered || !LoginBonusScene::IsContents()) {
     Sound::Play(DEFAULT_BGM_PLAY, true);
     changer->SceneChange(SceneName::TOP, true);
   } else {

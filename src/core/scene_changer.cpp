@@ -161,6 +161,49 @@ SceneName SceneChanger::SceneNameIndexOf(std::string_view text) {
 
 const std::string& SceneChanger::GetSceneString(SceneName scene) { return SCENE_NAME_TBL().at(IndexOf(scene)); }
 
+std::string_view SceneChanger::FeatureOf(SceneName scene) {
+  switch (scene) {
+    case CUP:
+      return "cups";
+    case FRIENDLY_MATCH:
+    case FRIEND:
+    case INVITE:
+    case RENTAL_PLAYER:
+      return "friends";
+    case DAILY_TRAINING:
+    case COACHING:
+    case STUDY_ABROAD:
+      return "training";
+    case ITEM_SHOP:
+    case ITEM:
+      return "shop";
+    case MEDAL_TRADE:
+    case TRADE:
+    case USER_BOX:
+    case EXCHANGE_TICKETS:
+      return "exchanges";
+    case JUST_MEET:
+    case FREE_KICK:
+    case HARD_CHASER:
+      return "mini-games";
+    case UNION:
+      return "union";
+    case UNION_CUP_TOP_MENU:
+    case UNION_CUP_USER_MENU:
+    case UNION_CUP_REWARD:
+      return "union cup";
+    case ARENA_LEAGUE:
+    case ARENA_OPPONENT_LIST:
+    case ARENA_RANKING:
+    case ARENA_REWARD:
+    case ARENA_SCOUT:
+    case ARENA_MATCH_HISTORY:
+      return "arena";
+    default:
+      return GetSceneString(scene);
+  }
+}
+
 void SceneChanger::OnWake() { Initialize(); }
 
 void SceneChanger::Initialize() {
@@ -201,7 +244,7 @@ bool SceneChanger::SceneLoad(SceneName scene) {
     return false;
   }
   if (!Scenes::Exists(IndexOf(scene))) {
-    NotBuilt(GetSceneString(scene));
+    NotBuilt(FeatureOf(scene));
     return false;
   }
   slot.IsLoading = true;
@@ -262,7 +305,7 @@ bool SceneChanger::SceneChange(SceneName scene, bool is_prev_set, float fade_out
                                bool is_fade) {
   if (m_isSceneChanging || !IsLoadable(scene)) return false;
   if (!GetScene(scene) && !Scenes::Exists(IndexOf(scene))) {
-    NotBuilt(GetSceneString(scene), kShowNotice);
+    NotBuilt(FeatureOf(scene), kShowNotice);
     return false;
   }
   GameCommonManager::SetFrameRateScene(scene);

@@ -551,7 +551,7 @@ void TopScene::OnButtonClickNews() {
 
 void TopScene::OnButtonClickAchievement() {
   Sound::PlayDecideSE();
-  NotBuilt("achievements", kShowNotice);
+  NotBuilt("exchanges", kShowNotice);
 }
 
 void TopScene::OnButtonClickInfo() {

@@ -21,14 +21,14 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
   Task WaitForProductsWithoutRecovery(std::function<void(ErrorCode)> callback);
   std::vector<std::string> UnconsumedProductIds() const;
   bool IsNotForSale(const std::string& product_id) const;
-  void StartRecovery() { NotBuilt("store"); }
-  RecoveryState GetRecoveryState() const { return NotBuilt("store"), RecoveryState::NOTHING; }
-  Network::StatusCode GetStatusCode() const { return NotBuilt("store"), Network::StatusCode::NON; }
-  void FinishRecovery() { NotBuilt("store"); }
-  void Finish() { NotBuilt("store"); }
+  void StartRecovery() { NotBuilt("shop"); }
+  RecoveryState GetRecoveryState() const { return NotBuilt("shop"), RecoveryState::NOTHING; }
+  Network::StatusCode GetStatusCode() const { return NotBuilt("shop"), Network::StatusCode::NON; }
+  void FinishRecovery() { NotBuilt("shop"); }
+  void Finish() { NotBuilt("shop"); }
 };
 
 class PromoCodeRedemptionReceiver {
  public:
-  static void SetRedeemed(bool /*redeemed*/) { NotBuilt("store"); }
+  static void SetRedeemed(bool /*redeemed*/) { NotBuilt("shop"); }
 };

@@ -313,7 +313,7 @@ void ClubInformation::OnClickHelper() {
     return;
   }
   Sound::PlayDecideSE();
-  NotBuilt("helper footballers", kShowNotice);
+  NotBuilt("friends", kShowNotice);
 }
 
 void ClubInformation::OnClickBattleDetail() {
@@ -351,7 +351,7 @@ void ClubInformation::OnClickPresent() {
   };
   if (User()->total_login_day < limit) return shortage("MSG_FRIENDSHIP_D_PLAYERPLAYTIMESHORTAGE02");
   if (m_otherUser->total_login_day < limit) return shortage("MSG_FRIENDSHIP_D_TARGETPLAYERPLAYTIMESHORTAGE02");
-  NotBuilt("presents", kShowNotice);
+  NotBuilt("exchanges", kShowNotice);
 }
 
 // Both clubs must have played on enough days; each check says so itself.
@@ -376,7 +376,7 @@ bool ClubInformation::callbackMessageGetTrade(Network::Message& message) {
       manager->RemovePlayerReserves(manager->mEditTeam->mReserves, true);
     }
     // The window would open on the running trade, or on a new offer to the club, with the user's tickets.
-    NotBuilt("trade window", kShowNotice);
+    NotBuilt("exchanges", kShowNotice);
     return true;
   }
   if (message.mStatusCode == StatusCode::TRADE_ALREADY_OTHER_USER) {

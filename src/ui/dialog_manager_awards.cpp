@@ -71,7 +71,7 @@ Ref<Node> DialogManager::CallArenaMatchPointDialog(int maxPoint, int getPoint, i
 }
 
 Ref<Node> DialogManager::CallItemUseSell(const ItemStack&, Dialog::Callback, std::shared_ptr<AwardSubInfo>) {
-  NotBuilt("items", kShowNotice);
+  NotBuilt("shop", kShowNotice);
   return nullptr;
 }
 
