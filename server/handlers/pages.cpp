@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "api/web_view_url_data.h"
+#include "home/web_view_url_data_manager.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/constant_tables.h"
@@ -111,9 +111,9 @@ std::string Filled(std::string page) {
 }  // namespace
 
 Json WebViewUrls() {
-  std::vector<Network::WebViewUrlData> rows;
+  std::vector<WebViewUrlData> rows;
   for (const auto& [type, page] : kPages) {
-    Network::WebViewUrlData& row = rows.emplace_back();
+    WebViewUrlData& row = rows.emplace_back();
     row.id = static_cast<int>(rows.size());
     row.url_type = GameConstantDataManager::Get(type)->intValue;
     row.url = std::string("<url>/pages/") + page + "?language_id=<language_id>";

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "api/network_manager.h"
-#include "api/web_view_url_data.h"
 #include "core/save_data_manager.h"
 #include "home/web_view_url_data_manager.h"
 #include "masterdata/asset_bundle_data.h"
@@ -86,12 +85,11 @@ bool MessageGetMasterVersions::ReadVersions(const Json& data, bool with_sizes) {
 
 bool MessageGetMasterVersions::StoreWebViewUrls(const Json& data) {
   if (!IsKeyData(data, "web_view_urls")) return true;
-  std::vector<WebViewUrlData> urls;
+  std::vector<::WebViewUrlData> urls;
   if (!GetListData(data, "web_view_urls", urls)) return false;
   if (urls.empty()) return true;
 
-  std::string csv = WebViewUrlData::getCsvDataComment();
-  for (const WebViewUrlData& url : urls) csv += "\n" + url.getCsvData();
+  const std::string csv = ::WebViewUrlData::ToCsv(urls);
   if (platform::Utf16Length(csv) >= kShortestWebViewCsv) {
     SaveDataManager::Data()->m_WebViewUrls = csv;
     SaveDataManager::Save();

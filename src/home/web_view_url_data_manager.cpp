@@ -1,5 +1,7 @@
 #include "home/web_view_url_data_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "api/network_define.h"
@@ -75,6 +77,17 @@ std::string Expand(const WebViewUrlData& row, const Audience& audience, const We
 
 std::string WebViewUrlData::ExpandLink(const std::string& link) {
   return AddBasicPath(FillSession(link, UserAudience()));
+}
+
+std::string WebViewUrlData::ToCsv(const std::vector<WebViewUrlData>& rows) {
+  const auto quoted = [](const std::string& cell) { return '"' + Replace(cell, "\"", "\"\"") + '"'; };
+  std::string csv = "id,url_type,region_group,division_id,client_type,url,sta_url,time_zone_type,start_at,end_at";
+  for (const WebViewUrlData& row : rows) {
+    csv += fmt::format("\n{},{},{},{},{},{},{},{},{},{}", row.id, row.url_type, row.region_group, row.division_id,
+                       row.client_type, quoted(row.url), quoted(row.sta_url), row.time_zone_type, row.start_at,
+                       row.end_at);
+  }
+  return csv;
 }
 
 bool WebViewUrlData::IsOkRegionGroup(const std::vector<int>& region_group_array) const {

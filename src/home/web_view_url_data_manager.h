@@ -11,12 +11,15 @@
 class SaveData;
 
 // The address of one kind of web page, for an audience and a period. 0 stands for every region group or division.
+// The master-version replies carry the rows too.
 struct WebViewUrlData : DataBase::DataBasis {
   // The texts for "<arg_0>" and so on.
   using Arguments = std::vector<std::optional<std::string>>;
 
   // Fills in the user's and the session's placeholders only, as the links of banners need.
   static std::string ExpandLink(const std::string& link);
+  // The rows as the save file keeps them: a header line, then one line for each row.
+  static std::string ToCsv(const std::vector<WebViewUrlData>& rows);
 
   bool IsOkRegionGroup(const std::vector<int>& region_group_array) const;
   // The result may hold the session id: never log it.

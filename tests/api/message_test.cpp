@@ -8,7 +8,6 @@
 #include "api/message_queue.h"
 #include "api/start_up_messages.h"
 #include "api/user_messages.h"
-#include "api/web_view_url_data.h"
 #include "core/game.h"
 #include "core/game_state_manager.h"
 #include "core/reply_records.h"
@@ -339,8 +338,10 @@ TEST_F(MessageTest, ThePackReplyKeepsSizesAndWebAddresses) {
     {"data_name": "items", "version": 2, "file_url": "i", "size": 10},
     {"data_name": "tips", "version": 3, "file_url": "t", "size": "abc"}]})");
   const std::string url = "https://localhost/?say=\"hi\"," + std::string(200, 'x');
-  reply["web_view_urls"].Add(
-      platform::ToJson(WebViewUrlData{.id = 6, .url = url, .sta_url = "", .start_at = "", .end_at = ""}));
+  ::WebViewUrlData row;
+  row.id = 6;
+  row.url = url;
+  reply["web_view_urls"].Add(platform::ToJson(row));
   replies.Add(reply);
   const auto packs = Call<MessageGetMasterPacks>(TakeResult);
   ASSERT_TRUE(packs->mIsSuccess);
@@ -350,7 +351,7 @@ TEST_F(MessageTest, ThePackReplyKeepsSizesAndWebAddresses) {
   EXPECT_EQ(packs->mVersionsDlSizes.keys(), std::vector{packs->GetVersionData("items")});
   EXPECT_EQ(WebViewUrlDataManager::Get(6)->url, url);
 
-  reply["web_view_urls"] = Json::Array({platform::ToJson(WebViewUrlData())});
+  reply["web_view_urls"] = Json::Array({platform::ToJson(::WebViewUrlData())});
   replies.Add(reply);
   Call<MessageGetMasterVersions>(TakeResult, std::nullopt);
   EXPECT_TRUE(WebViewUrlDataManager::Get(6)) << "a list that short replaces nothing";
