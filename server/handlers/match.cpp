@@ -108,10 +108,7 @@ API_HANDLER(StartCareerMatch) { Start(request, "career"); }
 
 API_HANDLER(StartCareerRaidMatch) {
   Start(request, "raid");
-  const MatchTransaction transaction = RequireMatchTransaction(request, "raid", MatchTransaction::STARTED);
-  request.Reply("award_win_footballer_exp", transaction.win_experience);
-  request.Reply("award_lose_footballer_exp", transaction.lose_experience);
-  request.Reply("award_draw_footballer_exp", transaction.draw_experience);
+  ReplyRaidExperience(request);
 }
 
 API_HANDLER(SaveDummyCareerMatch) { SaveDummy(request, "career"); }
@@ -197,6 +194,13 @@ MatchTransaction RequireMatchTransaction(Request& request, std::string_view mode
   Require(transaction.state != MatchTransaction::COMMITTED, StatusCode::TRANSACTION_ALREADY_COMMITTED);
   Require(state < 0 || transaction.state == state, StatusCode::INVALID_TRANSACTION_STATE);
   return transaction;
+}
+
+void ReplyRaidExperience(Request& request) {
+  const MatchTransaction transaction = RequireMatchTransaction(request, "raid", MatchTransaction::STARTED);
+  request.Reply("award_win_footballer_exp", transaction.win_experience);
+  request.Reply("award_lose_footballer_exp", transaction.lose_experience);
+  request.Reply("award_draw_footballer_exp", transaction.draw_experience);
 }
 
 void StoreMatchTransaction(Database& db, const MatchTransaction& t) {

@@ -140,10 +140,7 @@ API_HANDLER(StartCareerMatchServer) { StartOnServer(request, "career"); }
 
 API_HANDLER(StartCareerRaidMatchServer) {
   StartOnServer(request, "raid");
-  const MatchTransaction transaction = RequireMatchTransaction(request, "raid", MatchTransaction::STARTED);
-  request.Reply("award_win_footballer_exp", transaction.win_experience);
-  request.Reply("award_lose_footballer_exp", transaction.lose_experience);
-  request.Reply("award_draw_footballer_exp", transaction.draw_experience);
+  ReplyRaidExperience(request);
 }
 
 API_HANDLER(SaveDummyCareerMatchServer) { SaveOnServer(request, "career"); }

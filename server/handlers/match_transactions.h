@@ -38,6 +38,8 @@ std::string IssueMatchTransaction(Database& db, MatchTransaction transaction);
 // TRANSACTION_ALREADY_COMMITTED (21) once it is committed, INVALID_TRANSACTION_STATE (22) when it is not in `state`.
 MatchTransaction RequireMatchTransaction(Request& request, std::string_view mode, int state);
 void StoreMatchTransaction(Database& db, const MatchTransaction& transaction);
+// The started raid's experience for each footballer, by outcome, in the start command's reply.
+void ReplyRaidExperience(Request& request);
 // A footballer's match experience, raised by the club's experience ticket while its boost runs.
 int WithExperienceBoost(const Club& club, int experience);
 
