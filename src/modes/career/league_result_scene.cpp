@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
@@ -377,7 +378,12 @@ void LeagueDropItem::onButtonClickSecretary() {
   best = std::clamp(best, 0, 3);
   std::string message =
       GameStateManager::GetAssistantMessage(is_area ? RESULT_AREA_MESSAGE[best] : RESULT_LEAGUE_MESSAGE[best]);
-  if (BeforeTutorialEnd()) message += SecretaryManager::CODE_NEW_PAGE;
+  // During the tutorial the secretary goes on to explain what comes next, a page each.
+  if (BeforeTutorialEnd()) {
+    const auto keys = is_area ? std::vector{"MSG_TUTORIAL_S_SECRETARY00440", "MSG_TUTORIAL_S_SECRETARY00441"}
+                              : std::vector{"MSG_TUTORIAL_S_SECRETARY00430"};
+    for (const char* key : keys) message += SecretaryManager::CODE_NEW_PAGE + GameStateManager::GetAssistantMessage(key);
+  }
   const Ref<LeagueDropItem> self = this;
   DialogManager::GetInstance()->CallSecretaryDialog(TextDataManager::Change("MSG_TOP_S_ADVICE"), message,
                                                     [self](Ref<Dialog>, int) {
