@@ -208,6 +208,10 @@ class ScoutScene : public SceneBaseInMenuCommon {
   Ref<Scout::ScoutBase> PageAt(int page) const;
   bool isPlayerLoading() const;
   bool WaitForTeam();
+  // Sends the draw of the selected lottery, with tickets if the user chose them.
+  void SendSelectedDraw(bool day_free);
+  // Ends the draw's wait: false, with the next state set, unless the reply drew footballers.
+  bool TakeDrawReply();
   void checkSelectedGacha();
   void startFadeIn();
   void startFadeOut();

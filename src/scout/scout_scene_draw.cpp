@@ -251,6 +251,28 @@ void ScoutScene::procVersionCheck() {
   }
 }
 
+void ScoutScene::SendSelectedDraw(bool day_free) {
+  if (const auto gacha = SelectedGacha()) {
+    const bool tickets = SaveDataManager::Data() && SaveDataManager::Data()->m_ScoutUseTicket;
+    m_messanger->PlayGacha(gacha->gacha_schedule_id, gacha->step, day_free, tickets ? 1 : 0);
+  }
+}
+
+bool ScoutScene::TakeDrawReply() {
+  m_internalState = Step::TERM;
+  if (!m_messanger->mSuccess()) {
+    m_nextState = State::ERROR;
+    return false;
+  }
+  if (!m_messanger->mDrawnResults()) {
+    // A reply without results reveals nothing, not even the last draw's: the list is loaded again.
+    m_nextState = State::TOP;
+    m_back = true;
+    return false;
+  }
+  return true;
+}
+
 void ScoutScene::procReceive() {
   if (m_internalState == Step::INIT) {
     if (WaitForTeam()) return;
@@ -258,23 +280,10 @@ void ScoutScene::procReceive() {
     SceneChanger::Instance()->SceneLoad(SceneName::SCOUT_DIRECTOR_CONTROLLER);
     SceneChanger::Instance()->SceneLoad(SceneName::SCOUT_DIRECTOR_A);
     m_directorLoad = true;
-    if (const auto gacha = SelectedGacha()) {
-      const bool tickets = SaveDataManager::Data() && SaveDataManager::Data()->m_ScoutUseTicket;
-      m_messanger->PlayGacha(gacha->gacha_schedule_id, gacha->step, m_IsSelectGachaDayFree, tickets ? 1 : 0);
-    }
+    SendSelectedDraw(m_IsSelectGachaDayFree);
     m_internalState = Step::MAIN;
   } else if (m_internalState == Step::MAIN) {
-    m_internalState = Step::TERM;
-    if (!m_messanger->mSuccess()) {
-      m_nextState = State::ERROR;
-      return;
-    }
-    if (!m_messanger->mDrawnResults()) {
-      // A reply without results reveals nothing, not even the last draw's: the list is loaded again.
-      m_nextState = State::TOP;
-      m_back = true;
-      return;
-    }
+    if (!TakeDrawReply()) return;
     startFadeOut();
     SetRetryCountdown();
     m_nextState = State::ACQUISITION;
@@ -512,22 +521,10 @@ void ScoutScene::procRetry() {
 void ScoutScene::procRetryGo() {
   if (m_internalState == Step::INIT) {
     if (WaitForTeam()) return;
-    if (const auto gacha = SelectedGacha()) {
-      const bool tickets = SaveDataManager::Data() && SaveDataManager::Data()->m_ScoutUseTicket;
-      m_messanger->PlayGacha(gacha->gacha_schedule_id, gacha->step, false, tickets ? 1 : 0);
-    }
+    SendSelectedDraw(false);
     m_internalState = Step::MAIN;
   } else if (m_internalState == Step::MAIN) {
-    m_internalState = Step::TERM;
-    if (!m_messanger->mSuccess()) {
-      m_nextState = State::ERROR;
-      return;
-    }
-    if (!m_messanger->mDrawnResults()) {
-      m_nextState = State::TOP;
-      m_back = true;
-      return;
-    }
+    if (!TakeDrawReply()) return;
     startFadeOut();
     mElevenCount = 0;
     SceneChanger::Instance()->SceneLoad(SceneName::SCOUT_DIRECTOR_CONTROLLER);
