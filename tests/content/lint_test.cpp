@@ -199,4 +199,19 @@ TEST_F(Lint, ConstantsThatTheGameNamesExist) {
   }
 }
 
+// A feature that the game does not have yet is one of these, and the README says so.
+TEST_F(Lint, OnlyTheFeaturesThatTheReadmeNamesAreMissing) {
+  const std::set<std::string> missing = {"mini-games", "training", "cups", "arena", "union",
+                                         "union cup",  "friends",  "chat", "shop",  "exchanges"};
+  const std::string readme = platform::ReadFile(SourceFolder() / "README.md");
+  const std::string lacks = readme.substr(std::min(readme.find("## What it doesn't do"), readme.size()));
+  for (const std::string& feature : missing) {
+    if (!platform::Contains(lacks, feature)) Report("README.md: does not say that there is no " + feature);
+  }
+  for (const Literal& literal : LiteralsOfTheGame()) {
+    if (literal.before.ends_with("NotBuilt(") && !missing.contains(literal.text))
+      Report(literal.file + ": " + literal.text + " is not one of the missing features");
+  }
+}
+
 }  // namespace
