@@ -187,8 +187,8 @@ TEST_F(SceneChangerTest, ACutSceneDeletesItselfOnceWhenThePresentationIsLeft) {
 using SceneLayoutsTest = GameTest;
 
 TEST_F(SceneLayoutsTest, OnlyMissingFeaturesLackTheirLayout) {
-  const std::set<std::string_view> missing_features = {
-      "mini-games", "training", "cups", "arena", "union", "union cup", "friends", "chat", "shop", "exchanges"};
+  const std::set<std::string_view> missing_features = {"mini-games", "training", "cups", "arena", "union",
+                                                       "union cup",  "friends",  "chat", "shop",  "exchanges"};
   std::vector<std::string> without_feature;
   for (int index = 0; index < SceneChanger::SCENE_NAME_MAX; ++index) {
     const auto scene = SceneName(index);

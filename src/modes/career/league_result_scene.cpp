@@ -382,7 +382,8 @@ void LeagueDropItem::onButtonClickSecretary() {
   if (BeforeTutorialEnd()) {
     const auto keys = is_area ? std::vector{"MSG_TUTORIAL_S_SECRETARY00440", "MSG_TUTORIAL_S_SECRETARY00441"}
                               : std::vector{"MSG_TUTORIAL_S_SECRETARY00430"};
-    for (const char* key : keys) message += SecretaryManager::CODE_NEW_PAGE + GameStateManager::GetAssistantMessage(key);
+    for (const char* key : keys)
+      message += SecretaryManager::CODE_NEW_PAGE + GameStateManager::GetAssistantMessage(key);
   }
   const Ref<LeagueDropItem> self = this;
   DialogManager::GetInstance()->CallSecretaryDialog(TextDataManager::Change("MSG_TOP_S_ADVICE"), message,
