@@ -234,12 +234,20 @@ void Texture::FetchPixels() const {
 }
 
 void Texture::AwaitDecoding() const {
-  if (!decoding_) return;
-  const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr);
-  std::unique_lock lock(decoding->mutex);
-  decoding->finished.wait(lock, [&] { return decoding->done; });
-  if (decoding->pixels.size() == PixelCount(width_, height_)) {
-    pixels_ = std::move(decoding->pixels);
+  std::vector<Pixel> made;
+  if (std::exchange(svg_given_back_, false)) {
+    const auto again = FromSurface(IMG_LoadSVG_RW(Reader(svg_).get()));
+    if (again && again->size() == size()) made = std::move(again->pixels_);
+  } else if (decoding_) {
+    const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr);
+    std::unique_lock lock(decoding->mutex);
+    decoding->finished.wait(lock, [&] { return decoding->done; });
+    made = std::move(decoding->pixels);
+  } else {
+    return;
+  }
+  if (made.size() == PixelCount(width_, height_)) {
+    pixels_ = std::move(made);
   } else {
     pixels_.assign(PixelCount(width_, height_), Pixel{});
     LogError("The picture \"" + name + "\" is damaged");
@@ -377,7 +385,24 @@ const Texture& Texture::AtScale(float scale) const {
                                                     width_ <= height_ ? 0 : int(wanted.y)));
     if (entry->second) entry->second->repeat = repeat;
   }
-  return entry->second ? *entry->second : *this;
+  if (!entry->second) return *this;
+  // Drawn at other sizes, the picture at its own size may never be: until it is, or its pixels are read, it is not
+  // kept.
+  if (uploaded_revision_ == 0 && !svg_given_back_) {
+    decoding_ = nullptr;
+    std::vector<Pixel>().swap(pixels_);
+    svg_given_back_ = true;
+  }
+  return *entry->second;
+}
+
+std::size_t Texture::bytes_in_memory() const {
+  std::size_t bytes = pixels_.capacity() * sizeof(Pixel);
+  if (const std::shared_ptr<Decoding> decoding = decoding_) {
+    const std::lock_guard lock(decoding->mutex);
+    bytes += decoding->pixels.capacity() * sizeof(Pixel);
+  }
+  return bytes;
 }
 
 std::shared_ptr<Texture> TextValue<std::shared_ptr<Texture>>::Parse(std::string_view path) {

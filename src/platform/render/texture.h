@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -74,6 +75,8 @@ class Texture {
   std::uint64_t revision() const { return revision_; }
   // The texture to draw at `scale` screen pixels per texel: an SVG picture is rasterised again to stay sharp.
   const Texture& AtScale(float scale) const;
+  // What its pixels take in main memory now, those being decoded included; not what the graphics card holds.
+  std::size_t bytes_in_memory() const;
 
   std::string name;
   bool repeat = false;
@@ -102,6 +105,9 @@ class Texture {
   // back from there when asked. One changed after that is likely to change again, and keeps them in both places.
   bool changed_on_card_ = false;
   mutable bool pixels_on_card_ = false;
+  // An SVG picture drawn only at other sizes gives back its pixels at its own size, and is rasterised again if they are
+  // read or it is drawn at that size after all.
+  mutable bool svg_given_back_ = false;
   mutable int applied_sampling_ = -1;
   std::string svg_;
   mutable std::map<int, std::shared_ptr<Texture>> svg_sizes_;

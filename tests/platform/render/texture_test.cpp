@@ -26,6 +26,7 @@ TEST(Texture, OnceDrawnAPictureIsReadBackFromTheCardAndStillEditable) {
   const auto texture = Texture::Decode(Texture::Load("Drawing/Stripes")->EncodePng());
   const std::vector<Pixel> made = texture->pixels();
   texture->Bind();
+  EXPECT_EQ(texture->bytes_in_memory(), 0u);
   EXPECT_EQ(texture->pixels(), made);
   texture->Bind();
   texture->SetPixel(0, 0, Color::White());
@@ -46,6 +47,23 @@ TEST(Texture, AnSvgIsRasterisedAgainUntilItsPixelsAreEdited) {
   EXPECT_EQ(texture->AtScale(4).width(), 64);
   texture->SetPixel(0, 0, Color::Black());
   EXPECT_EQ(&texture->AtScale(4), texture.get());
+}
+
+TEST(Texture, AnSvgDrawnOnlyAtOtherSizesKeepsNoPixelsAtItsOwn) {
+  const std::string svg = *Resources::Read("Drawing/Stripes.svg");
+  const std::vector<Pixel> made = Texture::Decode(svg)->pixels();
+  for (const auto& texture : {Texture::Decode(svg), Texture::DecodeInBackground(svg)}) {
+    texture->AtScale(4).Bind();
+    EXPECT_EQ(texture->bytes_in_memory(), 0u);
+    EXPECT_EQ(texture->pixels(), made);
+  }
+  // Once drawn at its own size, it is on the card.
+  const auto drawn = Texture::DecodeInBackground(svg);
+  drawn->AtScale(4);
+  drawn->AtScale(1).Bind();
+  drawn->AtScale(4);
+  EXPECT_EQ(drawn->bytes_in_memory(), 0u);
+  EXPECT_EQ(drawn->pixels(), made);
 }
 
 TEST(Texture, WhatIsNoPictureGivesNull) {
