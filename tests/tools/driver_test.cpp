@@ -8,6 +8,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -28,6 +29,14 @@ TEST_F(DriverTest, ATapThatCannotLandSaysWhy) {
 TEST_F(DriverTest, ARawTextKeyFailsTheRun) {
   Show(R"(<text text="MSG_NOT_WRITTEN"/>)");
   EXPECT_THAT([&] { driver.Wait(1); }, ThrowsMessage<harness::DriverError>(HasSubstr("MSG_NOT_WRITTEN")));
+}
+
+TEST_F(DriverTest, RandomPlayOnAScreenThatCannotBeLeftNamesWhatCoversIt) {
+  Show(R"(<button id="Save" text="Save it"/><panel id="Curtain" size="4000 4000"/>)");
+  EXPECT_THAT([&] { driver.Monkey(100'000, 1); },
+              ThrowsMessage<harness::DriverError>(AllOf(HasSubstr("nothing that can be touched changed"),
+                                                        HasSubstr("covered by Canvas(Clone)/Curtain"),
+                                                        HasSubstr("the actions that led to that screen"))));
 }
 
 TEST(DriveProgramTest, TheSameJourneyAndSeedGiveTheSamePicture) {

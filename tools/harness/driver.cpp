@@ -15,6 +15,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "tools/harness/content.h"
@@ -222,9 +223,9 @@ int Driver::Monkey(int actions, uint64_t seed) {
   };
   std::string unchanged = touchables();
   int64_t unchanged_since = frames_;
-  // The last actions, for the report of a failure.
+  // The last actions, for the report of a failure, and those that led to a screen that then stayed as it was.
   constexpr size_t kActionsReported = 40;
-  std::deque<std::string> recent;
+  std::deque<std::string> recent, before_unchanged;
   int done = 0;
   try {
     for (; done < actions && !App::QuitRequested(); ++done) {
@@ -258,8 +259,16 @@ int Driver::Monkey(int actions, uint64_t seed) {
       if (std::string now = touchables(); now != unchanged) {
         unchanged = std::move(now);
         unchanged_since = frames_;
+        before_unchanged = recent;
       } else if (static_cast<float>(frames_ - unchanged_since) * kFrameSeconds > kStuckSeconds) {
-        throw DriverError(fmt::format("nothing that can be touched changed in {} s of random play", kStuckSeconds));
+        const Vec2 middle = Screen::Size() / 2.f;
+        const Ref<Node> cover = PointerDispatcher::NodeAt(middle);
+        std::string report =
+            fmt::format("nothing that can be touched changed in {} s of random play; the middle of the screen is {}",
+                        kStuckSeconds, cover ? "covered by " + cover->Path() : "bare");
+        report += "\nthe actions that led to that screen:";
+        for (const std::string& line : before_unchanged) report += "\n  " + line;
+        throw DriverError(report);
       }
     }
   } catch (const DriverError& error) {
