@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <utility>
 
+#include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/device/device.h"
 #include "platform/ui/toggle.h"
 
 namespace drive {
@@ -119,7 +122,8 @@ const std::map<std::string, Commands::Command>& Commands::Table() {
       {"back", &Commands::Back},     {"wait", &Commands::Wait},     {"expect", &Commands::Expect},
       {"allow", &Commands::Allow},   {"shot", &Commands::Shot},     {"tree", &Commands::Tree},
       {"memory", &Commands::Memory}, {"stage", &Commands::Stage},   {"monkey", &Commands::Monkey},
-      {"size", &Commands::Size},     {"server", &Commands::Server}, {"answer", &Commands::Answer}};
+      {"size", &Commands::Size},     {"server", &Commands::Server}, {"answer", &Commands::Answer},
+      {"damage", &Commands::Damage}};
   return table;
 }
 
@@ -131,8 +135,8 @@ void Commands::Check(const Line& line) {
 void Commands::Run(const Line& line) {
   if (driver_.waits_in_real_time && line.verb() != "server") BackToVirtualTimeOnceDelaysAreServed();
   // The game starts as late as it can, so that the lines before it set the scene.
-  const bool prepares =
-      line.verb() == "server" || line.verb() == "size" || line.verb() == "allow" || line.verb() == "answer";
+  static const std::set<std::string, std::less<>> kPreparing = {"server", "size", "allow", "answer", "damage"};
+  const bool prepares = kPreparing.contains(line.verb());
   if (!prepares && !std::exchange(started_, true) && line.verb() != "stage") surroundings_.start_game();
   Arguments arguments(line);
   place_ = line.place;
@@ -280,6 +284,15 @@ void Commands::Size(Arguments& arguments) {
   const Vec2 size = arguments.Pair();
   if (size != glm::clamp(size, Vec2(1), Vec2(kLargestSide))) throw DriverError("no screen has that size");
   driver_.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+// Cuts a file of the game's home to half its length, as a disk that fails or a kill in mid-write leaves it.
+void Commands::Damage(Arguments& arguments) {
+  const std::string name = arguments.Text();
+  const std::string path = platform::JoinUnder(platform::Device::Home(), name);
+  if (!platform::FileExists(path)) throw DriverError("the game has no file " + name);
+  const std::string bytes = platform::ReadFile(path);
+  platform::WriteFile(path, std::string_view(bytes).substr(0, bytes.size() / 2));
 }
 
 // Real time passes only while a delay is due, so that the rest of a journey does not race the worker threads.

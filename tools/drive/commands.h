@@ -65,6 +65,7 @@ class Commands {
   void Stage(Arguments& arguments);
   void Size(Arguments& arguments);
   void Server(Arguments& arguments);
+  void Damage(Arguments& arguments);
   void BackToVirtualTimeOnceDelaysAreServed();
 
   void Hear(std::string_view error);
