@@ -5,6 +5,9 @@ set(kelo_flags -std=c++20 -fwrapv -ffp-contract=off -pthread -Wall -Wextra -Werr
 add_link_options(-fuse-ld=lld-19 -pthread LINKER:--as-needed)
 if(NOT KELO_OPTIMIZE)
   list(APPEND kelo_flags -g1 -D_GLIBCXX_ASSERTIONS)
+  # Without position independence the instrumented programs need no millions of load-time relocations: they link a
+  # third faster and every test process starts sooner. Nor does the linker merge strings here. Release programs keep both.
+  add_link_options(-no-pie LINKER:-O0)
 endif()
 if(KELO_SANITIZE)
   list(APPEND kelo_flags -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
