@@ -12,6 +12,7 @@
 #include "platform/base/random.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
+#include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "platform/ui/input.h"
 
@@ -59,6 +60,7 @@ void ForgetTheSession() {
 class FreshStart : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     platform::World::Reset();
+    platform::ForgetLayerNames();
     platform::Input::Reset();
     platform::Device::Reset();
     platform::Random::Seed(1);

@@ -9,9 +9,11 @@
 namespace platform {
 namespace {
 
+// The keeper's layer has the number that the cut scenes' skill triggers know it by.
+std::array<std::string, 32> BuiltInLayers() { return {"Default", "", "", "", "", "UI", "", "", "", "Goal Keeper"}; }
+
 std::array<std::string, 32>& LayerNames() {
-  // The keeper's layer has the number that the cut scenes' skill triggers know it by.
-  static std::array<std::string, 32> names = {"Default", "", "", "", "", "UI", "", "", "", "Goal Keeper"};
+  static std::array<std::string, 32> names = BuiltInLayers();
   return names;
 }
 
@@ -49,6 +51,8 @@ int LayerOf(std::string_view name) {
 }
 
 std::string LayerName(int layer) { return LayerNames().at(layer); }
+
+void ForgetLayerNames() { LayerNames() = BuiltInLayers(); }
 
 Ref<Node> Node::Create(std::string name, const Ref<Node>& parent) {
   const auto node = std::make_shared<Node>();

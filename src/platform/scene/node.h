@@ -15,6 +15,8 @@ class Component;
 // Layers are numbered 0 to 31; a name gets its number on first use. "Default" is 0 and "UI" is 5.
 int LayerOf(std::string_view name);
 std::string LayerName(int layer);
+// Forgets the names given on use, as a new process starts. Nodes keep their numbers: for a world that was reset.
+void ForgetLayerNames();
 
 enum class Include { ActiveOnly, Inactive };
 enum class Keep { WorldPose, LocalPose };
