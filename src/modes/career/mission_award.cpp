@@ -1,5 +1,6 @@
 #include "modes/career/mission_award.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/sound.h"
@@ -130,6 +131,8 @@ void MissionAwardDialog::AddObject(const Ref<Node>& obj) {
   // The rows stretch across the view; only the contents' height follows them.
   eContentsPanel->SetSizeDelta(Vec2(eContentsPanel->size_delta().x, totalHeight));
   const bool scrolls = objectList.size() > SCROLL_ROWS;
+  // The view holds up to that many rows, so that a short list leaves no empty band above the buttons.
+  eScroll->node()->SetHeight(static_cast<float>(std::min(objectList.size(), SCROLL_ROWS)) * mOneObjectHeight);
   eScroll->vertical = scrolls;
   if (scrolls) eScroll->SetNormalizedY(1);
   if (eScrollbar) eScrollbar->SetActive(scrolls);

@@ -3,6 +3,7 @@
 #include "core/sound.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "ui/controls/scroll_utility.h"
 
 REGISTER_COMPONENT(WarningDialog);
 
@@ -10,6 +11,12 @@ void WarningDialog::SetParameterWarning(const std::string& message) {
   m_result = Result::NONE;
   e_warningText->SetText(message);
   e_scrollRect->SetNormalizedY(1);
+}
+
+void WarningDialog::OnStart() {
+  Dialog::OnStart();
+  // The layout's height is the most the message takes; a line or two needs less.
+  FitListHeight(*e_scrollRect, e_scrollRect->node()->size().y);
 }
 
 void WarningDialog::setResult(Result result) { Finish(static_cast<int>(m_result = result)); }

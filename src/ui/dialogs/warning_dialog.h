@@ -11,6 +11,7 @@ class WarningDialog : public Dialog {
 
   void SetParameterWarning(const std::string& message);
   void setResult(Result result);
+  void OnStart() override;
   void OnStep() override;
 
  private:
