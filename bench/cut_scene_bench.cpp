@@ -27,6 +27,6 @@ void CutScene(benchmark::State& state) {
   platform::World::Reset();
 }
 
-BENCHMARK(CutScene)->UseRealTime()->Unit(benchmark::kMillisecond);
+FRAME_BENCHMARK(CutScene);
 
 }  // namespace

@@ -1,5 +1,11 @@
 #include "bench/frames.h"
 
+#include <time.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "platform/app.h"
 #include "platform/render/compositor.h"
 #include "platform/render/gl.h"
@@ -8,24 +14,47 @@
 
 using namespace platform;
 
+namespace {
+
+void Frame(Compositor& compositor) {
+  gl::DrawCalls() = 0;
+  App::Step(1 / 60.f);
+  Compositor::DrawTextures();
+  compositor.DrawScreen();
+  glFinish();
+}
+
+// Apart, so that a count of instructions can take the timed frames alone (scripts/frame-instructions).
+[[gnu::noinline]] void FirstFrame(Compositor& compositor) { Frame(compositor); }
+[[gnu::noinline]] void TimedFrame(Compositor& compositor) { Frame(compositor); }
+
+double ProcessSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
 void RunFrames(benchmark::State& state) {
   RenderTexture screen(Screen::Width(), Screen::Height());
   const RenderTexture::Scope scope(screen);
   Compositor compositor;
-  const auto frame = [&] {
-    gl::DrawCalls() = 0;
-    App::Step(1 / 60.f);
-    Compositor::DrawTextures();
-    compositor.DrawScreen();
-    glFinish();
-  };
   // The first frame compiles shaders and fills the atlas.
-  frame();
-  for (auto _ : state) frame();
+  FirstFrame(compositor);
+  const double start = ProcessSeconds();
+  for (auto _ : state) TimedFrame(compositor);
+  state.counters["cpu"] =
+      (ProcessSeconds() - start) * 1000 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
   state.counters["draw_calls"] = gl::DrawCalls();
 }
 
 void RunFrames(benchmark::State& state, const Ref<Node>& scene) {
   RunFrames(state);
   scene->DestroyNow();
+}
+
+void FrameSettings(benchmark::internal::Benchmark* benchmark) {
+  benchmark->UseRealTime()->Unit(benchmark::kMillisecond);
+  if (const char* frames = std::getenv("KELO_BENCH_FRAMES")) benchmark->Iterations(std::stoi(frames));
 }

@@ -4,7 +4,13 @@
 
 #include "platform/scene/node.h"
 
-// Times whole frames of the world as it stands, stepped and drawn at the screen's size.
+// Times whole frames of the world as it stands, stepped and drawn at the screen's size. Besides the time on the wall,
+// it counts `cpu`: the milliseconds of processor time per frame of every thread in the process, the software
+// renderer's among them, which a busy machine disturbs less.
 void RunFrames(benchmark::State& state);
 // The same for a scene, which is destroyed afterwards.
 void RunFrames(benchmark::State& state, const Ref<Node>& scene);
+
+// Wall time in milliseconds; KELO_BENCH_FRAMES=N times exactly N frames, as scripts/frame-instructions needs.
+void FrameSettings(benchmark::internal::Benchmark* benchmark);
+#define FRAME_BENCHMARK(name) BENCHMARK(name)->Apply(FrameSettings)

@@ -13,6 +13,6 @@ void Pitch(benchmark::State& state) {
   RunFrames(state, platform::Instantiate("Stages/Avatars/Pitch"));
 }
 
-BENCHMARK(Pitch)->UseRealTime()->Unit(benchmark::kMillisecond);
+FRAME_BENCHMARK(Pitch);
 
 }  // namespace

@@ -17,12 +17,20 @@ void Floor(benchmark::State& state) {
   RunFrames(state, BuildTemplate(kLayers, "Floor")->Clone());
 }
 
+// The picture behind most screens, alone: what every such frame pays before its own layers.
+void Backdrop(benchmark::State& state) {
+  harness::PrepareHeadless();
+  constexpr char kLayers[] = R"(<canvas><backdrop/></canvas>)";
+  RunFrames(state, BuildTemplate(kLayers, "Backdrop")->Clone());
+}
+
 void Gallery(benchmark::State& state) {
   harness::PrepareHeadless();
   RunFrames(state, Instantiate("Stages/Gallery"));
 }
 
-BENCHMARK(Floor)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Gallery)->UseRealTime()->Unit(benchmark::kMillisecond);
+FRAME_BENCHMARK(Floor);
+FRAME_BENCHMARK(Backdrop);
+FRAME_BENCHMARK(Gallery);
 
 }  // namespace

@@ -83,7 +83,7 @@ void Formation(benchmark::State& state) {
   RunFrames(state);
 }
 
-BENCHMARK(Home)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Formation)->UseRealTime()->Unit(benchmark::kMillisecond);
+FRAME_BENCHMARK(Home);
+FRAME_BENCHMARK(Formation);
 
 }  // namespace
