@@ -21,6 +21,8 @@ void Advertise2DScene::OnWake() {
   const int size = std::max(16, eRenderTextureSize);
   mTempRenderTexture = std::make_shared<platform::RenderTexture>(size, size, eIsAntiAliasing ? 2 : 1);
   eCamera->target = mTempRenderTexture;
+  // It draws the picture once, when the footballers stand posed; until then each frame would draw an empty set.
+  eCamera->SetEnabled(false);
   eSnapshot->texture = mTempRenderTexture;
   eSnapshot->SetAlpha(0);
   WakeUp(SceneName::ADVERTISE_2D);
@@ -46,10 +48,8 @@ Task Advertise2DScene::TakeSnapShot() {
   for (const auto& setting : posed) {
     if (const auto animator = setting ? setting->node()->Get<platform::Animator>() : nullptr) animator->Advance(0);
   }
+  // The texture keeps the picture, since nothing draws into it again.
   eCamera->Render();
-
-  // The texture keeps the last picture once nothing draws into it.
-  eCamera->SetEnabled(false);
   for (const auto& setting : posed)
     if (setting) setting->ReleasePlayer();
   e_RootAnimation->SetActive(false);
