@@ -67,7 +67,16 @@ const Atlas::Cell& Atlas::Glyph(const Font& font, unsigned glyph, float size, fl
 const Atlas::Cell& Atlas::Corner(int radius, float border, int blur) {
   const std::uint64_t borders = Quarters(border, 0xFFFF);
   const auto [entry, added] = corners_.try_emplace(std::uint64_t(radius) << 32 | std::uint64_t(blur) << 16 | borders);
-  if (added) entry->second = Insert(RasterizeCorner(radius, borders / 4.0f, blur));
+  if (added) {
+    const Coverage corner = RasterizeCorner(radius, borders / 4.0f, blur);
+    Cell& cell = entry->second = Insert(corner);
+    if (cell.width > 0) {
+      const std::uint8_t* row = &corner.values[(corner.height - 1) * corner.width];
+      cell.inner = row[corner.width - 1];
+      cell.steady_from = corner.width;
+      while (cell.steady_from > 0 && row[cell.steady_from - 1] == cell.inner) --cell.steady_from;
+    }
+  }
   return entry->second;
 }
 

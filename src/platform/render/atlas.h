@@ -20,6 +20,10 @@ class Atlas {
   struct Cell {
     int x = 0, y = 0, width = 0, height = 0;
     int left = 0, bottom = 0;
+    // Of a corner: the texels of its innermost row, which its box's straight edges stretch across, are all `inner`
+    // from this one on.
+    int steady_from = 0;
+    std::uint8_t inner = 0;
   };
 
   static Atlas& Shared();

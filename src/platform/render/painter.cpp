@@ -177,14 +177,38 @@ void Painter::NinePatch(const Rect& unsnapped, float radius, float border, float
   const Vec2 outer = UvOf(cell, 0).min(), inner = outer + (reach + margin) * scale / float(Atlas::kSize);
   const Vec2 uvs[] = {outer, inner, inner, outer};
   const Brush brush{paint, rect};
-  if (!hollow) SolidQuad(Rect::FromCorners(stops[1], stops[2]), brush);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      if (row == 1 && column == 1) continue;
-      Quad(Rect::FromCorners({stops[column].x, stops[row].y}, {stops[column + 1].x, stops[row + 1].y}),
-           Rect::FromCorners({uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}), brush);
-    }
+  const auto patch = [&](int column, int row) {
+    Quad(Rect::FromCorners({stops[column].x, stops[row].y}, {stops[column + 1].x, stops[row + 1].y}),
+         Rect::FromCorners({uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}), brush);
+  };
+  for (int row : {0, 2}) {
+    for (int column : {0, 2}) patch(column, row);
   }
+
+  // Beyond the corner's soft edge, the straight edges are evenly covered (or empty): a software renderer fills those
+  // pixels far faster as plain colour than from the atlas, and need not fill empty ones at all.
+  const bool plain = cell.inner == 255 && !hollow, empty = cell.inner == 0 && hollow;
+  const float soft = (cell.steady_from + 1) / scale;
+  const Vec2 low = glm::min(stops[0] + soft, stops[1]), high = glm::max(stops[3] - soft, stops[2]);
+  if (!plain && !empty) {
+    if (!hollow) SolidQuad(Rect::FromCorners(stops[1], stops[2]), brush);
+    for (int row : {0, 2}) patch(1, row);
+    for (int column : {0, 2}) patch(column, 1);
+    return;
+  }
+  const Vec2 low_uv = outer + (low - stops[0]) * scale / float(Atlas::kSize);
+  const Vec2 high_uv = outer + (stops[3] - high) * scale / float(Atlas::kSize);
+  const auto edge = [&](Vec2 min, Vec2 max, Vec2 uv_min, Vec2 uv_max) {
+    Quad(Rect::FromCorners(min, max), Rect::FromCorners(uv_min, uv_max), brush);
+  };
+  edge({stops[0].x, stops[1].y}, {low.x, stops[2].y}, {outer.x, inner.y}, {low_uv.x, inner.y});
+  edge({high.x, stops[1].y}, {stops[3].x, stops[2].y}, {high_uv.x, inner.y}, {outer.x, inner.y});
+  edge({stops[1].x, stops[0].y}, {stops[2].x, low.y}, {inner.x, outer.y}, {inner.x, low_uv.y});
+  edge({stops[1].x, high.y}, {stops[2].x, stops[3].y}, {inner.x, high_uv.y}, {inner.x, outer.y});
+  if (empty) return;
+  SolidQuad(Rect::FromCorners({low.x, stops[1].y}, {high.x, stops[2].y}), brush);
+  SolidQuad(Rect::FromCorners({stops[1].x, low.y}, {stops[2].x, stops[1].y}), brush);
+  SolidQuad(Rect::FromCorners({stops[1].x, stops[2].y}, {stops[2].x, high.y}), brush);
 }
 
 void Painter::Line(Vec2 from, Vec2 to, float width, const Color& color) {
@@ -212,8 +236,13 @@ void Painter::Picture(const Rect& rect, const Texture& texture, const Rect& uv, 
   const Vec2 scale = context.placement.Scale() * rect.size() / glm::abs(uv.size() * texture.size());
   const Texture& sharp = texture.AtScale(std::max(scale.x, scale.y));
   const auto place = PictureSheet::Shared().Find(sharp, uv);
-  Quad(Snapped(rect), place ? place->uv : uv,
-       {paint, rect, {.source = Source::Texture, .texture = place ? place->page : &sharp}});
+  Brush brush{paint, rect, {.source = Source::Texture, .texture = place ? place->page : &sharp}};
+  // Blending would only read back pixels that are about to be covered.
+  if (!place && sharp.opaque() && std::min(paint.from.a, paint.to.a) * context.opacity >= 1 &&
+      context.masking == Masking::None) {
+    brush.state.blend = Blend::Opaque;
+  }
+  Quad(Snapped(rect), place ? place->uv : uv, brush);
 }
 
 void Painter::SlicedPicture(const Rect& unsnapped, const Sprite& sprite, Vec4 borders, const Paint& paint) {

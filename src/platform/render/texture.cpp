@@ -51,7 +51,28 @@ Stream Reader(std::string_view bytes) {
   return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
-std::shared_ptr<Texture> FromSurface(SDL_Surface* decoded) {
+// A drawing whose size is not a whole number of pixels has its right column and its bottom row only partly covered.
+// When the rest is opaque, those are made opaque too, so that the picture is, and is drawn as, opaque.
+void SealCutEdges(std::vector<Pixel>& pixels, int width, int height) {
+  const auto at = [&](int x, int row_from_bottom) -> Pixel& { return pixels[size_t(row_from_bottom) * width + x]; };
+  for (int row = 1; row < height; ++row) {
+    for (int x = 0; x + 1 < width; ++x) {
+      if (at(x, row).a != 255) return;
+    }
+  }
+  const auto covered = [](const Pixel& pixel) { return pixel.a > 0; };
+  for (int row = 0; row < height; ++row) {
+    if (!covered(at(width - 1, row))) return;
+  }
+  for (int x = 0; x < width; ++x) {
+    if (!covered(at(x, 0))) return;
+  }
+  for (int row = 0; row < height; ++row) at(width - 1, row).a = 255;
+  for (int x = 0; x < width; ++x) at(x, 0).a = 255;
+}
+
+// `drawing` is set for a rasterised SVG.
+std::shared_ptr<Texture> FromSurface(SDL_Surface* decoded, bool drawing = false) {
   const Surface source(decoded, SDL_FreeSurface);
   if (!source || source->w < 1 || source->h < 1 || std::max(source->w, source->h) > kLargestSide) return nullptr;
   const Surface rgba(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
@@ -61,6 +82,7 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* decoded) {
     std::memcpy(&pixels[(rgba->h - 1 - row) * rgba->w], static_cast<const char*>(rgba->pixels) + row * rgba->pitch,
                 rgba->w * sizeof(Pixel));
   }
+  if (drawing) SealCutEdges(pixels, rgba->w, rgba->h);
   return std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels));
 }
 
@@ -186,7 +208,7 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
   if (!stream) return nullptr;
   const bool is_svg = !IMG_isPNG(stream.get()) && !IMG_isJPG(stream.get());
   if (is_svg && bytes.find("<svg") == std::string_view::npos) return nullptr;
-  auto texture = FromSurface(is_svg ? IMG_LoadSVG_RW(stream.get()) : IMG_Load_RW(stream.get(), 0));
+  auto texture = FromSurface(is_svg ? IMG_LoadSVG_RW(stream.get()) : IMG_Load_RW(stream.get(), 0), is_svg);
   if (!texture) return nullptr;
   if (is_svg) texture->svg_ = bytes;
   texture->mipmaps = !is_svg;
@@ -206,7 +228,7 @@ std::shared_ptr<Texture> Texture::DecodeInBackground(std::string bytes) {
   Decoders().Run([decoding = texture->decoding_, bytes = std::move(bytes), is_svg, size = *size] {
     const Stream stream = Reader(bytes);
     std::shared_ptr<Texture> decoded;
-    if (stream) decoded = FromSurface(is_svg ? IMG_LoadSVG_RW(stream.get()) : IMG_Load_RW(stream.get(), 0));
+    if (stream) decoded = FromSurface(is_svg ? IMG_LoadSVG_RW(stream.get()) : IMG_Load_RW(stream.get(), 0), is_svg);
     const std::lock_guard lock(decoding->mutex);
     if (decoded && decoded->width_ == size.width && decoded->height_ == size.height) {
       decoding->pixels = std::move(decoded->pixels_);
@@ -356,6 +378,9 @@ void Texture::Bind(int unit) const {
     const std::vector<Pixel> clear(pixels_.empty() ? PixelCount(width_, height_) : 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels_.empty() ? clear.data() : pixels_.data());
+    if (!pixels_.empty() && std::ranges::all_of(pixels_, [](const Pixel& pixel) { return pixel.a == 255; })) {
+      opaque_revision_ = revision_;
+    }
   }
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
@@ -382,7 +407,8 @@ const Texture& Texture::AtScale(float scale) const {
     const Vec2 wanted = glm::ceil(size() * std::exp2(step / kSvgSizesPerOctave));
     // The picture must reach both far edges, so its longer side may come out a little larger than asked for.
     entry->second = FromSurface(IMG_LoadSizedSVG_RW(Reader(svg_).get(), width_ <= height_ ? int(wanted.x) : 0,
-                                                    width_ <= height_ ? 0 : int(wanted.y)));
+                                                    width_ <= height_ ? 0 : int(wanted.y)),
+                                true);
     if (entry->second) entry->second->repeat = repeat;
   }
   if (!entry->second) return *this;

@@ -73,6 +73,8 @@ class Texture {
   void Bind(int unit = 0) const;
   // Differs between any two textures and after every change.
   std::uint64_t revision() const { return revision_; }
+  // Whether every pixel is known to be opaque. A picture is looked at as it goes to the graphics card.
+  bool opaque() const { return opaque_revision_ == revision_; }
   // The texture to draw at `scale` screen pixels per texel: an SVG picture is rasterised again to stay sharp.
   const Texture& AtScale(float scale) const;
   // What its pixels take in main memory now, those being decoded included; not what the graphics card holds.
@@ -109,6 +111,7 @@ class Texture {
   // read or it is drawn at that size after all.
   mutable bool svg_given_back_ = false;
   mutable int applied_sampling_ = -1;
+  mutable std::uint64_t opaque_revision_ = 0;
   std::string svg_;
   mutable std::map<int, std::shared_ptr<Texture>> svg_sizes_;
   struct Decoding;

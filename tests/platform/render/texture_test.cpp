@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/base/resources.h"
 #include "platform/render/sprite.h"
 #include "tests/support/expected_errors.h"
@@ -93,6 +95,29 @@ TEST(Texture, APictureDecodedInTheBackgroundHasItsSizeAtOnceAndTheSamePixels) {
   }
   EXPECT_EQ(Texture::DecodeInBackground(svg)->AtScale(2).width(), 15);
   EXPECT_FALSE(Texture::DecodeInBackground("text"));
+}
+
+TEST(Texture, ADrawingCutThroughAPixelStaysOpaqueAndIsKnownSoOnceUploaded) {
+  const auto drawing = [](const std::string& rect) {
+    return Texture::Decode(R"(<svg xmlns="http://www.w3.org/2000/svg" width="7.5" height="3.5">)" + rect + "</svg>");
+  };
+  const auto full = drawing(R"(<rect width="7.5" height="3.5" fill="#0f0"/>)");
+  ASSERT_EQ(full->size(), Vec2(8, 4));
+  EXPECT_TRUE(std::ranges::all_of(full->pixels(), [](const Pixel& pixel) { return pixel.a == 255; }));
+  EXPECT_FALSE(full->opaque());
+  full->Bind();
+  EXPECT_TRUE(full->opaque());
+  const Texture& larger = full->AtScale(1.3f);
+  ASSERT_NE(&larger, full.get());
+  EXPECT_TRUE(std::ranges::all_of(larger.pixels(), [](const Pixel& pixel) { return pixel.a == 255; }));
+
+  // A drawing that leaves its last column or a corner empty keeps it so.
+  for (const char* rect : {R"(<rect width="7" height="3.5"/>)", R"(<rect width="7.5" height="3.5" rx="1"/>)"}) {
+    const auto holed = drawing(rect);
+    holed->Bind();
+    EXPECT_FALSE(holed->opaque()) << rect;
+    EXPECT_LT(holed->GetPixel(7, 0).a, 1) << rect;
+  }
 }
 
 TEST(Texture, EveryShippedPictureTellsItsSizeAsItsDecoderSeesIt) {
