@@ -12,6 +12,8 @@
 #include "platform/base/random.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
+#include "platform/render/light.h"
+#include "platform/render/screen.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "platform/ui/input.h"
@@ -63,6 +65,8 @@ class FreshStart : public testing::EmptyTestEventListener {
     platform::ForgetLayerNames();
     platform::Input::Reset();
     platform::Device::Reset();
+    platform::Screen::SetSize(platform::Screen::kReferenceWidth, platform::Screen::kReferenceHeight);
+    platform::Environment::Current() = {};
     platform::Random::Seed(1);
     platform::Settings::Clear();
     Network::NetworkDefine::ForgetSettings();

@@ -99,12 +99,24 @@ class Hand : public Component {
   }
 };
 
-TEST(WindowTest, TheGalleryAnswersARealMouseAndKeyboard) {
+void PlayTheGallery() {
   const VirtualDisplay display;
   App::OpenWindow("Gallery");
   const Ref<Hand> hand = Instantiate("Stages/Gallery")->Add<Hand>();
   hand->StartTask(hand->PlayAndQuit());
   App::Run();
+}
+
+// A process draws into one context, so a window opens only in a process that has drawn nothing yet: the gallery has a
+// process of its own even when the tests share one.
+TEST(WindowTest, TheGalleryAnswersARealMouseAndKeyboard) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        PlayTheGallery();
+        std::exit(testing::Test::HasFailure() ? 1 : 0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
