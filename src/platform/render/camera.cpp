@@ -17,10 +17,12 @@ REGISTER_COMPONENT(Camera);
 
 std::shared_ptr<RenderTexture> TextValue<std::shared_ptr<RenderTexture>>::Parse(std::string_view text) {
   if (text.empty()) return nullptr;
+  const bool shared = text.ends_with(" shared");
+  if (shared) text.remove_suffix(std::string_view(" shared").size());
   std::vector<int> numbers;
   ValueOf(numbers).Parse(text);
   if (numbers.size() != 2 && numbers.size() != 3) throw std::runtime_error("expected a width, a height and samples");
-  return std::make_shared<RenderTexture>(numbers[0], numbers[1], numbers.size() == 3 ? numbers[2] : 1);
+  return std::make_shared<RenderTexture>(numbers[0], numbers[1], numbers.size() == 3 ? numbers[2] : 1, shared);
 }
 
 void Camera::OnEnable() { LiveList<Camera>().push_back(this); }

@@ -12,7 +12,9 @@ namespace platform {
 
 class RenderTexture;
 
-// Layouts make one with "width height" or "width height samples". Copies of a template share it.
+// Layouts make one with "width height" or "width height samples", followed by "shared" when the cameras that draw into
+// it clear their picture, so that it shares what smoothing draws into (see RenderTexture). Copies of a template share
+// it.
 template <>
 struct TextValue<std::shared_ptr<RenderTexture>> {
   static std::shared_ptr<RenderTexture> Parse(std::string_view text);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
-#include <tuple>
 
 #include "platform/render/gl.h"
 
@@ -27,36 +27,54 @@ void CheckComplete() {
 
 }  // namespace
 
-// The colour and depth that a multisampled target is drawn into, before they are resolved into its texture.
+// The colour and depth that a multisampled target is drawn into, before they are resolved into its texture. They may
+// be larger than the target, which then draws into their lower left corner.
 struct RenderTexture::Multisample {
-  Multisample(int width, int height, int samples) {
+  Multisample(int width, int height, int samples) : width(width), height(height) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
-    samples = std::min(samples, most);
+    samples = std::max(1, std::min(samples, most));
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
     depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
     CheckComplete();
+    // Four bytes of colour and four of depth for each sample.
+    bytes = static_cast<std::size_t>(width) * height * samples * 8;
+    AllBytes() += bytes;
   }
   Multisample(const Multisample&) = delete;
   Multisample& operator=(const Multisample&) = delete;
   ~Multisample() {
+    AllBytes() -= bytes;
     gl::Release(gl::ObjectKind::kFramebuffer, framebuffer);
     gl::Release(gl::ObjectKind::kRenderbuffer, color);
     gl::Release(gl::ObjectKind::kRenderbuffer, depth);
   }
 
+  static std::size_t& AllBytes() {
+    static std::size_t all = 0;
+    return all;
+  }
+
+  int width, height;
+  std::size_t bytes = 0;
   unsigned framebuffer = 0, color = 0, depth = 0;
-  // While a target is drawn into them, another that would share them gets buffers of its own.
+  // While a target is drawn into them, another that would share them gets buffers of its own for that time.
   bool drawing = false;
 };
 
 namespace {
 
-// By width, height and samples. Buffers live as long as a target that uses them.
-auto& SharedMultisamples() {
-  static auto* shared = new std::map<std::tuple<int, int, int>, std::weak_ptr<RenderTexture::Multisample>>;
+// For each number of samples: the buffers that the targets which share draw into, as wide and as high as the widest and
+// the highest of those targets, and their widths and heights. The buffers go with the last of them.
+struct Shared {
+  std::shared_ptr<RenderTexture::Multisample> buffers;
+  std::multiset<int> widths, heights;
+};
+
+std::map<int, Shared>& SharedMultisamples() {
+  static auto* shared = new std::map<int, Shared>;
   return *shared;
 }
 
@@ -64,14 +82,44 @@ auto& SharedMultisamples() {
 
 // Its pixels are made only when read back: most pictures of a camera are only ever drawn.
 RenderTexture::RenderTexture(int width, int height, int samples, bool share_buffers)
-    : Texture(width, height, Unfilled{}), samples_(samples), share_buffers_(share_buffers && samples > 1) {}
+    : Texture(width, height, Unfilled{}), samples_(samples), share_buffers_(share_buffers && samples > 1) {
+  if (!share_buffers_) return;
+  Shared& shared = SharedMultisamples()[samples_];
+  shared.widths.insert(width);
+  shared.heights.insert(height);
+}
 
 RenderTexture::~RenderTexture() {
+  if (share_buffers_) {
+    Shared& shared = SharedMultisamples()[samples_];
+    shared.widths.erase(shared.widths.find(width()));
+    shared.heights.erase(shared.heights.find(height()));
+    if (shared.widths.empty()) SharedMultisamples().erase(samples_);
+  }
   gl::Release(gl::ObjectKind::kFramebuffer, framebuffer_);
   gl::Release(gl::ObjectKind::kRenderbuffer, depth_);
 }
 
-bool RenderTexture::shares_buffers() const { return multisample_ && multisample_.use_count() > 1; }
+std::size_t RenderTexture::SmoothingBytes() { return Multisample::AllBytes(); }
+
+std::shared_ptr<RenderTexture::Multisample> RenderTexture::DrawingBuffers() {
+  const auto fits = [this](const std::shared_ptr<Multisample>& buffers) {
+    return buffers && !buffers->drawing && buffers->width >= width() && buffers->height >= height();
+  };
+  if (!share_buffers_) {
+    if (!fits(multisample_)) multisample_ = std::make_shared<Multisample>(width(), height(), samples_);
+    return multisample_;
+  }
+  Shared& shared = SharedMultisamples()[samples_];
+  if (shared.buffers && shared.buffers->drawing) return std::make_shared<Multisample>(width(), height(), samples_);
+  // They follow the targets that come and go.
+  const int widest = *shared.widths.rbegin(), highest = *shared.heights.rbegin();
+  if (!shared.buffers || shared.buffers->width != widest || shared.buffers->height != highest) {
+    shared.buffers = nullptr;
+    shared.buffers = std::make_shared<Multisample>(widest, highest, samples_);
+  }
+  return shared.buffers;
+}
 
 void RenderTexture::CreateBuffers() {
   glGenFramebuffers(1, &framebuffer_);
@@ -100,32 +148,22 @@ RenderTexture::Scope::Scope(RenderTexture& target) : target_(target) {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous_framebuffer_);
   glGetIntegerv(GL_VIEWPORT, previous_viewport_);
   if (!target.framebuffer_) target.CreateBuffers();
-  std::shared_ptr<Multisample>& multisample = target.multisample_;
-  if (target.samples_ > 1 && (!multisample || multisample->drawing)) {
-    std::weak_ptr<Multisample>* shared = nullptr;
-    if (target.share_buffers_) shared = &SharedMultisamples()[{target.width(), target.height(), target.samples_}];
-    multisample = shared ? shared->lock() : nullptr;
-    if (!multisample || multisample->drawing) {
-      multisample = std::make_shared<Multisample>(target.width(), target.height(), target.samples_);
-      if (shared && shared->expired()) {
-        *shared = multisample;
-        std::erase_if(SharedMultisamples(), [](const auto& entry) { return entry.second.expired(); });
-      }
-    }
+  if (target.samples_ > 1) {
+    multisample_ = target.DrawingBuffers();
+    multisample_->drawing = true;
   }
-  if (multisample) multisample->drawing = true;
-  glBindFramebuffer(GL_FRAMEBUFFER, multisample ? multisample->framebuffer : target.framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, multisample_ ? multisample_->framebuffer : target.framebuffer_);
   glViewport(0, 0, target.width(), target.height());
 }
 
 RenderTexture::Scope::~Scope() {
-  if (const std::shared_ptr<Multisample>& multisample = target_.multisample_) {
+  if (multisample_) {
     const int width = target_.width(), height = target_.height();
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample->framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample_->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_.framebuffer_);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    multisample->drawing = false;
+    multisample_->drawing = false;
   }
   target_.MarkChanged();
   target_.uploaded_revision_ = target_.revision();

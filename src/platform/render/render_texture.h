@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -10,14 +11,15 @@ namespace platform {
 // A texture with a depth buffer that cameras draw into. It keeps its picture; `pixels()` and `Copy()` read it back.
 class RenderTexture : public Texture {
  public:
-  // With `share_buffers`, targets of one size and the same samples share what multisampling draws into, which is needed
-  // only until the picture is resolved into the texture: every camera that draws into such a target must clear it.
+  // With `share_buffers`, targets with the same samples share what multisampling draws into, which is needed only until
+  // the picture is resolved into the texture: every camera that draws into such a target must clear it. The shared
+  // buffers are as large as the largest of those targets.
   RenderTexture(int width, int height, int samples = 1, bool share_buffers = false);
   ~RenderTexture() override;
 
   int samples() const { return samples_; }
-  // Whether drawing goes to buffers that other targets use too.
-  bool shares_buffers() const;
+  // What all buffers that multisampling draws into take, shared or not.
+  static std::size_t SmoothingBytes();
 
   // What a multisampled target is drawn into.
   struct Multisample;
@@ -32,18 +34,22 @@ class RenderTexture : public Texture {
 
    private:
     RenderTexture& target_;
+    std::shared_ptr<Multisample> multisample_;
     int previous_framebuffer_ = 0;
     int previous_viewport_[4] = {};
   };
 
  private:
   void CreateBuffers();
+  // Where a multisampled target is drawn: its own buffers, or the shared ones.
+  std::shared_ptr<Multisample> DrawingBuffers();
   void FetchPixels() const override;
 
   int samples_;
   bool share_buffers_;
   unsigned framebuffer_ = 0;
   unsigned depth_ = 0;
+  // Only for a target that does not share.
   std::shared_ptr<Multisample> multisample_;
   mutable bool pixels_stale_ = false;
 };

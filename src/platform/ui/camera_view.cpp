@@ -20,7 +20,7 @@ void CameraView::FitTarget() {
   const Ref<Canvas> canvas = Canvas::RootOf(*node());
   const Vec2 size = glm::clamp(glm::round(rect().size() * (canvas ? canvas->ScaleFactor() : 1)), 1.f, kLargestSide);
   if (camera->target && camera->target->size() == size) return;
-  // Views of one size share the buffers that smoothing draws into, unless their camera builds on what it drew before.
+  // Views share the buffers that smoothing draws into, unless their camera builds on what it drew before.
   camera->target =
       std::make_shared<RenderTexture>(int(size.x), int(size.y), kSamples, camera->clear == Camera::Clear::Solid);
 }

@@ -7,7 +7,7 @@ namespace platform {
 class Camera;
 
 // Shows what a camera sees. It gives the camera a smoothed target with as many pixels as its rectangle covers, which
-// shares its drawing buffers with other views of that size when the camera clears its picture.
+// shares its drawing buffers with the other views when the camera clears its picture.
 class CameraView final : public Graphic {
  public:
   Ref<Camera> camera;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/app.h"
 #include "platform/render/atlas.h"
@@ -130,19 +133,23 @@ TEST_F(Drawing, CanvasesFollowTheirCameras) {
 }
 
 TEST_F(Drawing, TargetsThatShareTheirSmoothingBuffersKeepTheirOwnPictures) {
-  const auto camera_into = [](Pixel background) {
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &most);
+  const std::size_t before = RenderTexture::SmoothingBytes(), per_pixel = std::min(4, int(most)) * 8;
+  const auto camera_into = [](Pixel background, std::string_view target) {
     const Ref<Camera> camera = Node::Create("camera")->Add<Camera>();
     camera->background = background.ToColor();
-    camera->target = std::make_shared<RenderTexture>(64, 32, 4, true);
+    camera->target = TextValue<std::shared_ptr<RenderTexture>>::Parse(target);
     return camera;
   };
-  const Ref<Camera> red = camera_into(kRed), blue = camera_into(kBlue);
+  // Targets of other sizes share buffers as wide and as high as the widest and the highest of them.
+  const Ref<Camera> red = camera_into(kRed, "64 32 4 shared"), blue = camera_into(kBlue, "32 48 4 shared");
   App::Step(0.02f);
-  EXPECT_TRUE(red->target->shares_buffers());
-  EXPECT_EQ(red->target->GetPixel(40, 20), kRed.ToColor());
-  EXPECT_EQ(blue->target->GetPixel(40, 20), kBlue.ToColor());
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 64 * 48 * per_pixel);
+  EXPECT_EQ(red->target->GetPixel(63, 31), kRed.ToColor());
+  EXPECT_EQ(blue->target->GetPixel(31, 47), kBlue.ToColor());
 
-  // A target drawn while another is being drawn gets buffers of its own.
+  // A target drawn while another is being drawn gets buffers of its own for that time.
   {
     const RenderTexture::Scope drawing(*red->target);
     red->Draw();
@@ -150,8 +157,16 @@ TEST_F(Drawing, TargetsThatShareTheirSmoothingBuffersKeepTheirOwnPictures) {
     blue->Render();
   }
   EXPECT_EQ(red->target->GetPixel(40, 20), kRed.ToColor());
-  EXPECT_EQ(blue->target->GetPixel(40, 20), kWhite.ToColor());
-  EXPECT_FALSE(blue->target->shares_buffers());
+  EXPECT_EQ(blue->target->GetPixel(20, 40), kWhite.ToColor());
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 64 * 48 * per_pixel);
+
+  // They shrink when the next target is drawn after the widest is gone, and go with the last target that shares them.
+  red->target = nullptr;
+  blue->Render();
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 32 * 48 * per_pixel);
+  EXPECT_EQ(blue->target->GetPixel(31, 47), kWhite.ToColor());
+  blue->target = nullptr;
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
 }
 
 TEST_F(Drawing, TheReferenceScreenGrowsAlongOneAxis) {
