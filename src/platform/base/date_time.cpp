@@ -80,7 +80,6 @@ int DateTime::DaysInMonth(int year, int month) {
 int DateTime::Year() const { return static_cast<int>(CivilDate(ticks_).year()); }
 int DateTime::Month() const { return static_cast<unsigned>(CivilDate(ticks_).month()); }
 int DateTime::Day() const { return static_cast<unsigned>(CivilDate(ticks_).day()); }
-int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
 DayOfWeek DateTime::Weekday() const { return static_cast<DayOfWeek>((ticks_ / TimeSpan::kTicksPerDay + 1) % 7); }
 
 DateTime DateTime::AddYears(int years) const { return AddMonths(std::clamp(years, -10'000, 10'000) * 12); }

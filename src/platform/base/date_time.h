@@ -97,7 +97,6 @@ class DateTime {
   int Minute() const { return TimeOfDay().Minutes(); }
   int Second() const { return TimeOfDay().Seconds(); }
   int Millisecond() const { return TimeOfDay().Milliseconds(); }
-  int DayOfYear() const;
   DayOfWeek Weekday() const;
   DateTime Date() const { return *this - TimeOfDay(); }
   TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::kTicksPerDay); }

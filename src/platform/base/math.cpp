@@ -44,12 +44,6 @@ Palette LoadPalette() {
 
 }  // namespace
 
-Color Color::FromHsv(float hue, float saturation, float value) {
-  const Vec3 ramp = glm::abs(glm::fract(Vec3(hue) + Vec3(1, 2 / 3.f, 1 / 3.f)) * 6.f - 3.f) - 1.f;
-  const Vec3 rgb = value * glm::mix(Vec3(1), glm::clamp(ramp, 0.f, 1.f), saturation);
-  return {rgb.r, rgb.g, rgb.b, 1};
-}
-
 std::optional<Color> Color::Parse(std::string_view text) {
   if (const size_t slash = text.rfind('/'); slash != text.npos) {
     float alpha = 0;

@@ -25,7 +25,6 @@ struct Color {
   static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
     return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
   }
-  static Color FromHsv(float hue, float saturation, float value);  // Each in [0, 1].
   // "#RGB", "#RRGGBB", "#RRGGBBAA", a name of the theme or of HTML, or a name with an opacity ("ground/0.6").
   static std::optional<Color> Parse(std::string_view text);
   // A colour of the theme. Throws for an unknown name.

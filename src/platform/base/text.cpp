@@ -185,7 +185,6 @@ std::vector<std::string> Graphemes(std::string_view text) {
 }
 
 bool IsWhiteSpace(char32_t code_point) { return u_isUWhiteSpace(code_point); }
-bool IsCombiningMark(char32_t code_point) { return U_GET_GC_MASK(code_point) & U_GC_M_MASK; }
 bool IsLetterOrDigit(char32_t code_point) { return u_isalnum(code_point); }
 
 bool IsBlank(std::string_view text) { return WithoutLeadingSpace(text).empty(); }

@@ -27,7 +27,6 @@ std::string Utf16Substring(std::string_view text, int start, int count = -1);
 std::vector<std::string> Graphemes(std::string_view text);
 
 bool IsWhiteSpace(char32_t code_point);  // Unicode's, so U+3000 too.
-bool IsCombiningMark(char32_t code_point);
 bool IsLetterOrDigit(char32_t code_point);
 
 // Editing and comparing

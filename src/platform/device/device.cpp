@@ -139,7 +139,6 @@ std::string Device::OperatingSystem() {
 }
 
 int Device::ApiLevel() { return Read(&Session::overrides).api_level.value_or(kApiLevel); }
-int Device::MemoryMegabytes() { return SDL_GetSystemRAM(); }
 
 std::string Device::Id() {
   const std::lock_guard lock(g_mutex);

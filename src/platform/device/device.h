@@ -28,7 +28,6 @@ class Device {
   static std::string Model();
   static std::string OperatingSystem();
   static int ApiLevel();  // Of the phone system that the stand-ins imitate.
-  static int MemoryMegabytes();
   // Made once and kept in the home, in the form of a UUID. It tells nothing about the computer.
   static std::string Id();
 

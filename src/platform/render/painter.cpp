@@ -221,16 +221,6 @@ void Painter::Line(Vec2 from, Vec2 to, float width, const Color& color) {
   context.placement = saved;
 }
 
-void Painter::FillFan(Vec2 centre, std::span<const Vec2> points, const Color& color) {
-  for (size_t i = 0; i < points.size(); ++i) {
-    polygon_.clear();
-    for (Vec2 corner : {centre, points[i], points[(i + 1) % points.size()]}) {
-      polygon_.push_back({corner, Vec2(Atlas::kSolid), color.ToVec4()});
-    }
-    EmitLocal({});
-  }
-}
-
 void Painter::Picture(const Rect& rect, const Texture& texture, const Rect& uv, const Paint& paint) {
   if (!HasArea(rect)) return;
   const Vec2 scale = context.placement.Scale() * rect.size() / glm::abs(uv.size() * texture.size());

@@ -81,8 +81,6 @@ class Painter {
   // A box whose edge fades over `blur` to either side. A hollow one leaves out the evenly covered middle.
   void BlurBox(const Rect& rect, float radius, float blur, const Color& color, bool hollow);
   void Line(Vec2 from, Vec2 to, float width, const Color& color);
-  // Fills the triangles between `centre` and each pair of neighbouring points.
-  void FillFan(Vec2 centre, std::span<const Vec2> points, const Color& color);
   void Picture(const Rect& rect, const Texture& texture, const Rect& uv, const Paint& paint);
   // `borders` (left, bottom, right, top; in texels) keep their size while the rest stretches.
   void SlicedPicture(const Rect& rect, const Sprite& sprite, Vec4 borders, const Paint& paint);

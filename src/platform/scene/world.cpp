@@ -160,11 +160,6 @@ std::vector<Ref<Node>> World::FindAllNamed(std::string_view name, Include includ
   return NodesWhere([name](Node& node) { return node.name == name; }, include);
 }
 
-Ref<Node> World::FindWithTag(std::string_view tag) {
-  const std::vector<Ref<Node>> found = FindAllWithTag(tag);
-  return found.empty() ? nullptr : found[0];
-}
-
 std::vector<Ref<Node>> World::FindAllWithTag(std::string_view tag) {
   return NodesWhere([tag](Node& node) { return node.tag == tag; });
 }

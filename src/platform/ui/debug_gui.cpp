@@ -122,11 +122,6 @@ void DebugGui::Label(const Rect& rect, const std::string& text) {
   ImGui::PopTextWrapPos();
 }
 
-float DebugGui::LabelHeight(const std::string& text, float width) {
-  ApplyTextSize();
-  return ImGui::CalcTextSize(text.c_str(), nullptr, false, width * pass.scale).y / pass.scale;
-}
-
 bool DebugGui::Button(const Rect& rect, const std::string& text) {
   return ImGui::Button(Named(text).c_str(), Place(rect));
 }

@@ -31,7 +31,6 @@ class DebugGui : public Component {
 
   static void Box(const Rect& rect, const Color& color);
   static void Label(const Rect& rect, const std::string& text);
-  static float LabelHeight(const std::string& text, float width);
   static bool Button(const Rect& rect, const std::string& text);
   // These return the new value.
   static bool Toggle(const Rect& rect, bool on, const std::string& text);

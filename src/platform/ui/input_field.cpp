@@ -56,11 +56,6 @@ void InputField::EndEditing() {
   on_end_edit.Invoke(text_);
 }
 
-void InputField::MoveCaretToStart() {
-  caret_offset_ = 0;
-  Show();
-}
-
 void InputField::MoveCaretToEnd() {
   caret_offset_ = text_.size();
   Show();

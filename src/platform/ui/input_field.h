@@ -44,7 +44,6 @@ class InputField : public Control, public PointerClickHandler {
   void EndEditing();
   // Called as a touch begins, so that whatever is tapped finds the editing finished.
   static void EndEditingUnless(const Ref<Node>& touched);
-  void MoveCaretToStart();
   void MoveCaretToEnd();
 
   void OnPointerClick(const PointerEvent& event) override;

@@ -21,12 +21,6 @@ void Slider::SetValueSilently(float value) {
   if (handle) handle->SetAnchors({fraction, handle->anchor_min().y}, {fraction, handle->anchor_max().y});
 }
 
-void Slider::SetRange(float min, float max) {
-  min_ = min;
-  max_ = max;
-  SetValue(value_);
-}
-
 void Slider::OnPointerDown(const PointerEvent& event) {
   Control::OnPointerDown(event);
   OnDrag(event);

@@ -21,7 +21,6 @@ class Slider : public Control, public DragHandler {
   void SetValue(float value);
   void SetValueSilently(float value);
   void SetFraction(float fraction) { SetValue(Lerp(min_, max_, fraction)); }
-  void SetRange(float min, float max);
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

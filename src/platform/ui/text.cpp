@@ -147,15 +147,6 @@ const TextLayout& Text::Layout() const {
 
 Vec2 Text::Origin() const { return {rect().x, rect().max().y}; }
 
-int Text::LineCount() const { return static_cast<int>(Layout().lines.size()); }
-
-float Text::DrawnFontSize() const { return Layout().font_size; }
-
-Rect Text::DrawnBounds() const {
-  const Rect& bounds = Layout().bounds;
-  return Rect::FromCorners(bounds.min() + Origin(), bounds.max() + Origin());
-}
-
 bool Text::IsCut() const { return Layout().cut; }
 
 Rect Text::CaretRect(std::size_t byte) const {

@@ -66,9 +66,6 @@ class Text : public Graphic {
   float CharacterWidth(char32_t character) const;
 
   // As it is drawn in the node's rectangle.
-  int LineCount() const;
-  float DrawnFontSize() const;
-  Rect DrawnBounds() const;
   bool IsCut() const;
 
   // In the node's coordinates: a rectangle of no width and the line's height before the character at a byte offset.

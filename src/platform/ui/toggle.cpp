@@ -15,12 +15,6 @@ Ref<Toggle> ToggleGroup::Selected() const {
   return found == members_.end() ? nullptr : *found;
 }
 
-void ToggleGroup::SwitchAllOff() {
-  for (const Ref<Toggle>& toggle : std::vector(members_)) {
-    if (toggle) toggle->SwitchOff(true);
-  }
-}
-
 void Toggle::SetGroup(const Ref<ToggleGroup>& group) {
   Leave();
   group_ = group;

@@ -20,7 +20,6 @@ class ToggleGroup : public Component {
 
   // Empty when none is on.
   Ref<Toggle> Selected() const;
-  void SwitchAllOff();
 
  private:
   friend class Toggle;
