@@ -494,6 +494,9 @@ void ScoutScene::OnButtonClickReturn() {
 }
 
 void ScoutScene::ClickBackButton() {
+  // The candidates lie over the list, which stays as it was: going back closes them as their own button does. The way
+  // back to a list that is loaded again fades out, and nothing would fade in over a list that is merely shown again.
+  if (m_nowState == State::CANDIDATE) return ClickCandidateCloseButton();
   if (mGachaId < 0) {
     m_back = true;
     return;
