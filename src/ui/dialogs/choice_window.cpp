@@ -37,6 +37,9 @@ void ChoiceListWindow::setEnableScroll(bool on) { e_ScrollRect->vertical_bar->no
 void ChoiceListWindow::Add(const std::string& text) {
   m_panelList.push_back(CreateRow(text, static_cast<int>(m_panelList.size())));
   e_ScrollRect->content->SetAnchoredPosition({0, 0});
+  // Two or three rows leave no empty band below them.
+  if (m_tallestList < 0) m_tallestList = e_ScrollRect->node()->size().y;
+  FitListHeight(*e_ScrollRect, m_tallestList);
 }
 
 void ChoiceListWindow::Add(const std::vector<std::string>& texts) {

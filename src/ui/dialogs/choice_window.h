@@ -34,6 +34,7 @@ class ChoiceListWindow : public platform::Component {
   std::vector<Ref<Node>> m_panelList;
   int m_selectedIndex = 0;
   bool m_isCancel = false;
+  float m_tallestList = -1;  // The list's height in the layout, the most its rows take.
 
   COMPONENT(ChoiceListWindow, FIELDS(e_ScrollRect, e_TextTitle, e_TextSubTitle), HANDLERS(OnClickCloseBtn))
 };
