@@ -80,6 +80,61 @@ gl::Geometry& SharedGeometry() {
 
 void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
+// A quad of an opaque picture that meets the target's pixels one to one, as a copy: the texels from, with their size,
+// and the pixel they go to.
+struct Copy {
+  glm::ivec4 from;
+  glm::ivec2 to;
+};
+
+// Of a batch of such quads alone, each whole within the viewport. Sizes may differ by a few hundredths of a per cent,
+// as a drawing rasterised to whole pixels may.
+std::optional<std::vector<Copy>> CopiesOf(std::span<const DrawList::Vertex> vertices, std::span<const unsigned> indices,
+                                          Vec2 texels, const Mat4& to_clip_space, const glm::ivec4& viewport) {
+  if (indices.size() % 6 != 0) return std::nullopt;
+  const auto to_pixels = [&](Vec2 position) {
+    const Vec4 clip = to_clip_space * Vec4(position, 0, 1);
+    return Vec2(viewport.x, viewport.y) + (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(viewport.z, viewport.w);
+  };
+  const auto whole = [](Vec2 value) {
+    return glm::all(glm::lessThan(glm::abs(value - glm::round(value)), Vec2(0.01f)));
+  };
+  std::vector<Copy> copies;
+  for (size_t at = 0; at < indices.size(); at += 6) {
+    const unsigned first = indices[at];
+    const unsigned fan[] = {first, first + 1, first + 2, first, first + 2, first + 3};
+    if (!std::equal(std::begin(fan), std::end(fan), indices.begin() + at)) return std::nullopt;
+    const DrawList::Vertex* corner = &vertices[first];
+    if (std::any_of(corner, corner + 4, [](const auto& vertex) { return vertex.color != Pixel{255, 255, 255, 255}; })) {
+      return std::nullopt;
+    }
+    Vec2 pixels[4], uvs[4];
+    for (int i = 0; i < 4; ++i) pixels[i] = to_pixels(corner[i].position), uvs[i] = corner[i].uv * texels;
+    // The corners go round the rectangle, in either direction, and the texels follow the pixels without turning.
+    const auto upright = [](const Vec2* points) {
+      return (points[1].x == points[2].x && points[1].y == points[0].y && points[3].x == points[0].x &&
+              points[3].y == points[2].y) ||
+             (points[1].x == points[0].x && points[1].y == points[2].y && points[3].x == points[2].x &&
+              points[3].y == points[0].y);
+    };
+    const Vec2 span = pixels[2] - pixels[0], texel_span = uvs[2] - uvs[0];
+    const Vec2 low = glm::min(pixels[0], pixels[2]), high = glm::max(pixels[0], pixels[2]);
+    if (!upright(pixels) || !upright(uvs) || !whole(low) || !whole(high) ||
+        glm::any(glm::greaterThan(glm::abs(texel_span - span), glm::max(glm::abs(span) * 2e-3f, Vec2(0.01f)))) ||
+        glm::any(glm::lessThan(low, Vec2(viewport.x, viewport.y))) ||
+        glm::any(glm::greaterThan(high, Vec2(viewport.x + viewport.z, viewport.y + viewport.w)))) {
+      return std::nullopt;
+    }
+    const glm::ivec2 size(glm::round(high - low));
+    const glm::ivec2 from(glm::round(glm::min(uvs[0], uvs[2])));
+    if (glm::any(glm::lessThan(from, glm::ivec2(0))) || glm::any(glm::greaterThan(from + size, glm::ivec2(texels)))) {
+      return std::nullopt;
+    }
+    copies.push_back({{from, size}, glm::ivec2(glm::round(low))});
+  }
+  return copies;
+}
+
 void Apply(const DrawList::State& state, const Mat4& to_clip_space) {
   gl::Program& program = ProgramFor(state);
   program.Use();
@@ -144,21 +199,44 @@ bool DrawList::SameAs(const DrawList& other) const {
 
 void DrawList::Submit(const Mat4& to_clip_space, bool depth_test) const {
   if (empty()) return;
-  std::vector<unsigned> indices;
-  for (const Batch& batch : batches_) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+  std::vector<unsigned> all_indices;
+  for (const Batch& batch : batches_) all_indices.insert(all_indices.end(), batch.indices.begin(), batch.indices.end());
   gl::Geometry& geometry = SharedGeometry();
   geometry.SetVertices(vertices_.data(), vertices_.size() * sizeof(Vertex), GL_STREAM_DRAW);
-  geometry.SetIndices(indices.data(), indices.size(), GL_STREAM_DRAW);
+  geometry.SetIndices(all_indices.data(), all_indices.size(), GL_STREAM_DRAW);
 
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   Enable(GL_DEPTH_TEST, depth_test);
   glDepthMask(GL_FALSE);
+  // A copy gives what drawing would only in a single-sampled target. The viewport is looked up when first needed, and
+  // left empty where nothing may be copied.
+  std::optional<glm::ivec4> viewport;
+  const auto copyable = [&](const State& state) {
+    if (depth_test || state.source != Source::Texture || state.blend != Blend::Opaque ||
+        state.masking != Masking::None || !state.texture) {
+      return false;
+    }
+    if (!viewport) {
+      GLint samples = 0;
+      glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+      viewport.emplace(0);
+      if (samples == 0) glGetIntegerv(GL_VIEWPORT, &viewport->x);
+    }
+    return viewport->z > 0 && viewport->w > 0;
+  };
   size_t first = 0;
   for (const Batch& batch : batches_) {
-    Apply(batch.state, to_clip_space);
-    geometry.Draw(first, batch.indices.size());
+    const std::span<const unsigned> indices(all_indices.data() + first, batch.indices.size());
     first += batch.indices.size();
+    if (copyable(batch.state)) {
+      if (const auto copies = CopiesOf(vertices_, indices, batch.state.texture->size(), to_clip_space, *viewport)) {
+        for (const Copy& copy : *copies) batch.state.texture->CopyInto(copy.from, copy.to);
+        continue;
+      }
+    }
+    Apply(batch.state, to_clip_space);
+    geometry.Draw(indices.data() - all_indices.data(), indices.size());
   }
   glDepthMask(GL_TRUE);
 }

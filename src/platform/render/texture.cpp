@@ -20,12 +20,16 @@
 #include "platform/base/resources.h"
 #include "platform/base/thread_pool.h"
 #include "platform/render/gl.h"
+#include "platform/scene/world.h"
 
 namespace platform {
 namespace {
 
 constexpr int kLargestSide = 8192;
 constexpr float kLargestSvgSide = 4096;
+// A drawing this large or larger on the screen, asked for at one scale twice running, is made at exactly that scale, so
+// that its texels meet the pixels one to one: sharper, and copied, not drawn, where it is opaque.
+constexpr float kExactSizeFrom = 256;
 // An SVG picture is rasterised at this many sizes for each doubling.
 constexpr float kSvgSizesPerOctave = 4;
 constexpr const char* kExtensions[] = {".png", ".svg", ".jpg"};
@@ -50,6 +54,30 @@ size_t PixelCount(int width, int height) {
 Stream Reader(std::string_view bytes) {
   return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
+
+// While it lives, the bound read framebuffer reads a texture. One framebuffer serves every such read.
+class Reading {
+ public:
+  explicit Reading(unsigned texture) {
+    static const GLuint framebuffer = [] {
+      GLuint made = 0;
+      glGenFramebuffers(1, &made);
+      return made;
+    }();
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  }
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+  ~Reading() {
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, previous_);
+  }
+
+ private:
+  GLint previous_ = 0;
+};
 
 // A drawing whose size is not a whole number of pixels has its right column and its bottom row only partly covered.
 // When the rest is opaque, those are made opaque too, so that the picture is, and is drawn as, opaque.
@@ -244,21 +272,21 @@ void Texture::FetchPixels() const {
   if (!std::exchange(pixels_on_card_, false)) return;
   pixels_.resize(PixelCount(width_, height_));
   gl::EnsureContext();
-  GLint previous = 0;
-  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
-  GLuint framebuffer = 0;
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle_, 0);
+  const Reading reading(handle_);
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
-  glDeleteFramebuffers(1, &framebuffer);
+}
+
+void Texture::CopyInto(const glm::ivec4& from, glm::ivec2 to) const {
+  Bind();
+  const Reading reading(handle_);
+  glBlitFramebuffer(from.x, from.y, from.x + from.z, from.y + from.w, to.x, to.y, to.x + from.z, to.y + from.w,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Texture::AwaitDecoding() const {
   std::vector<Pixel> made;
   if (std::exchange(svg_given_back_, false)) {
-    const auto again = FromSurface(IMG_LoadSVG_RW(Reader(svg_).get()));
+    const auto again = FromSurface(IMG_LoadSVG_RW(Reader(svg_).get()), true);
     if (again && again->size() == size()) made = std::move(again->pixels_);
   } else if (decoding_) {
     const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr);
@@ -330,6 +358,7 @@ void Texture::MarkChanged() {
   if (uploaded_revision_ != 0) changed_on_card_ = true;
   svg_.clear();
   svg_sizes_.clear();
+  exact_sizes_.clear();
 }
 
 std::shared_ptr<Texture> Texture::Copy() const {
@@ -400,18 +429,34 @@ void Texture::Bind(int unit) const {
 const Texture& Texture::AtScale(float scale) const {
   if (svg_.empty() || !(scale > 0)) return *this;
   scale = std::min(scale, kLargestSvgSide / std::max(width_, height_));
-  const int step = static_cast<int>(std::ceil(std::log2(scale) * kSvgSizesPerOctave - 0.05f));
-  if (step == 0) return *this;
-  auto [entry, added] = svg_sizes_.try_emplace(step);
-  if (added) {
-    const Vec2 wanted = glm::ceil(size() * std::exp2(step / kSvgSizesPerOctave));
-    // The picture must reach both far edges, so its longer side may come out a little larger than asked for.
-    entry->second = FromSurface(IMG_LoadSizedSVG_RW(Reader(svg_).get(), width_ <= height_ ? int(wanted.x) : 0,
-                                                    width_ <= height_ ? 0 : int(wanted.y)),
-                                true);
-    if (entry->second) entry->second->repeat = repeat;
+  // The picture must reach both far edges, so its longer side may come out a little larger than asked for.
+  const auto rasterise = [this](Vec2 wanted) {
+    auto made = FromSurface(IMG_LoadSizedSVG_RW(Reader(svg_).get(), width_ <= height_ ? int(wanted.x) : 0,
+                                                width_ <= height_ ? 0 : int(wanted.y)),
+                            true);
+    if (made) made->repeat = repeat;
+    return made;
+  };
+  const Texture* made = nullptr;
+  const std::int64_t frame = Time::Frame();
+  if (const auto exact = exact_sizes_.find(scale); exact != exact_sizes_.end()) {
+    exact->second.asked_in = frame;
+    made = exact->second.texture.get();
+  } else if (std::exchange(last_scale_, scale) == scale && std::max(width_, height_) * scale >= kExactSizeFrom) {
+    // Those not asked for in this frame are in no list still to be drawn.
+    std::erase_if(exact_sizes_, [frame](const auto& entry) { return entry.second.asked_in != frame; });
+    if (auto texture = rasterise(glm::ceil(size() * scale - 0.01f))) {
+      made = exact_sizes_.emplace(scale, ExactSize{std::move(texture), frame}).first->second.texture.get();
+    }
   }
-  if (!entry->second) return *this;
+  if (!made) {
+    const int step = static_cast<int>(std::ceil(std::log2(scale) * kSvgSizesPerOctave - 0.05f));
+    if (step == 0) return *this;
+    auto [entry, added] = svg_sizes_.try_emplace(step);
+    if (added) entry->second = rasterise(glm::ceil(size() * std::exp2(step / kSvgSizesPerOctave)));
+    made = entry->second.get();
+  }
+  if (!made) return *this;
   // Drawn at other sizes, the picture at its own size may never be: until it is, or its pixels are read, it is not
   // kept.
   if (uploaded_revision_ == 0 && !svg_given_back_) {
@@ -419,7 +464,7 @@ const Texture& Texture::AtScale(float scale) const {
     std::vector<Pixel>().swap(pixels_);
     svg_given_back_ = true;
   }
-  return *entry->second;
+  return *made;
 }
 
 std::size_t Texture::bytes_in_memory() const {

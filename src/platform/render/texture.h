@@ -71,6 +71,9 @@ class Texture {
 
   // Uploads what changed and binds to a texture unit.
   void Bind(int unit = 0) const;
+  // Copies its texels from `from` (the lower left corner and the size) unchanged into the bound draw framebuffer, with
+  // their lower left corner at `to`: far faster than drawing them one to one, for a software renderer.
+  void CopyInto(const glm::ivec4& from, glm::ivec2 to) const;
   // Differs between any two textures and after every change.
   std::uint64_t revision() const { return revision_; }
   // Whether every pixel is known to be opaque. A picture is looked at as it goes to the graphics card.
@@ -114,6 +117,13 @@ class Texture {
   mutable std::uint64_t opaque_revision_ = 0;
   std::string svg_;
   mutable std::map<int, std::shared_ptr<Texture>> svg_sizes_;
+  // Besides those by steps of scale, by scales asked for twice running; those are let go when another is made.
+  struct ExactSize {
+    std::shared_ptr<Texture> texture;
+    std::int64_t asked_in = 0;
+  };
+  mutable std::map<float, ExactSize> exact_sizes_;
+  mutable float last_scale_ = 0;
   struct Decoding;
   mutable std::shared_ptr<Decoding> decoding_;
 };

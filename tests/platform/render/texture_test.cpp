@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "platform/base/resources.h"
@@ -66,6 +68,27 @@ TEST(Texture, AnSvgDrawnOnlyAtOtherSizesKeepsNoPixelsAtItsOwn) {
   drawn->AtScale(4);
   EXPECT_EQ(drawn->bytes_in_memory(), 0u);
   EXPECT_EQ(drawn->pixels(), made);
+}
+
+TEST(Texture, ALargeDrawingAskedForTwiceAtOneScaleIsMadeAtExactlyThatScale) {
+  const auto drawing = [](int width) {
+    return Texture::Decode(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="100">)"
+                                       R"(<rect width="{}" height="100" fill="#0f0"/></svg>)",
+                                       width, width));
+  };
+  const auto large = drawing(300);
+  EXPECT_EQ(&large->AtScale(0.9f), large.get());
+  const Texture& exact = large->AtScale(0.9f);
+  EXPECT_EQ(exact.size(), Vec2(270, 90));
+  EXPECT_EQ(&large->AtScale(0.9f), &exact);
+  // Asked for at one scale and then another, it keeps to the steps; the exact one made before stays.
+  for (float scale : {0.7f, 0.95f, 0.7f, 0.95f}) EXPECT_EQ(large->AtScale(scale).height(), scale < 0.9f ? 71 : 100);
+  EXPECT_EQ(&large->AtScale(0.9f), &exact);
+
+  // A small one keeps to the steps.
+  const auto small = drawing(200);
+  small->AtScale(0.9f);
+  EXPECT_EQ(&small->AtScale(0.9f), small.get());
 }
 
 TEST(Texture, WhatIsNoPictureGivesNull) {

@@ -222,6 +222,31 @@ TEST_F(Drawing, SmallPicturesMadeAtRunTimeShareADrawCall) {
   EXPECT_EQ(At(10, 0), kBlue);
 }
 
+TEST_F(Drawing, AnOpaquePictureThatMeetsThePixelsOneToOneIsCopiedAsItIs) {
+  std::vector<Pixel> pattern;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 150; ++x) pattern.push_back({std::uint8_t(x), std::uint8_t(y * 4), std::uint8_t(x ^ y), 255});
+  }
+  const auto picture = std::make_shared<Texture>(150, 60, pattern);
+  const Ref<Node> root = Show(R"(<node name="copied" size="150 60" pos="0 -40"><RawImage/></node>
+      <node name="tinted" size="150 60" pos="0 40"><RawImage color="#0000ff"/></node>)");
+  const Ref<RawImage> copied = root->Find("copied")->Get<RawImage>(), tinted = root->Find("tinted")->Get<RawImage>();
+  copied->texture = tinted->texture = picture;
+  At(0, 0);
+  for (const auto& [x, y] : {std::pair{0, 0}, {149, 0}, {0, 59}, {149, 59}, {77, 31}}) {
+    EXPECT_EQ(At(x - 75, y - 70), pattern[y * 150 + x]) << x << " " << y;
+    EXPECT_EQ(At(x - 75, y + 10), (Pixel{0, 0, pattern[y * 150 + x].b, 255})) << x << " " << y;
+  }
+
+  // Alone, it costs no draw call; larger than its texels, it is drawn.
+  tinted->node()->SetActive(false);
+  App::Capture();
+  EXPECT_EQ(gl::DrawCalls(), 0);
+  copied->node()->SetSize({300, 120});
+  App::Capture();
+  EXPECT_EQ(gl::DrawCalls(), 1);
+}
+
 TEST_F(Drawing, AFullAtlasStartsAgain) {
   for (int radius = 100; !Atlas::Shared().overflowed(); ++radius) Atlas::Shared().Corner(radius, 0, 0);
   Show("<node size='190 190'><Image radius='93' border='7' border-color='#f00'/></node>");
