@@ -114,13 +114,15 @@ void StartButton::setTouchable(bool on) {
     if (const auto control = now->Get<platform::Button>()) control->SetInteractable(on);
 }
 
-void StartButton::OnClickGameStartBtn() {
+void StartButton::OnClickGameStartBtn() { StartGame(true); }
+
+void StartButton::StartGame(bool with_sound) {
   if (!ButtonExclusiveControl::Instance()->Lock(ButtonExclusiveControl::Layer::Global)) return;
   if (MenuCommon::IsInstance()) {
     MenuCommon::Instance()->SetHeaderCoinChatButtonEnable(false, false);
     MenuCommon::Instance()->SetBackButtonEnable(false, false);
   }
-  Sound::PlayDecideSE();
+  if (with_sound) Sound::PlayDecideSE();
   setTouchable(false);
   DragAndDrop::mClickable(false);
   DragAndDrop::mDraggable(false);

@@ -31,6 +31,8 @@ class StartButton : public platform::Component {
   void setTouchable(bool on);
   void CancelLock();
   void OnClickGameStartBtn();
+  // The match's start flow; a lesson that has already sounded the tap starts it without the sound.
+  void StartGame(bool with_sound);
   void OnClickEntryBtn();
   bool EntryAction(SaveAfter _after);
   bool IsEntryCheck(int _cupflag);

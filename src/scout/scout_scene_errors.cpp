@@ -4,6 +4,7 @@
 #include "core/save_data.h"
 #include "core/save_data_manager.h"
 #include "core/scene_changer.h"
+#include "core/sound.h"
 #include "core/user_data.h"
 #include "home/menu_common.h"
 #include "home/secretary_manager.h"
@@ -357,7 +358,9 @@ bool ScoutScene::setupResultTutorial() {
   if (!ok) return false;
   DisableButtonsUnder(result->node());
   if (const Ref<Node> marker = ok->node()->Find("TapHere")) marker->SetActive(true);
+  // The lesson's OK sounds like the window's own.
   ReplaceClick(ok, Bind([this] {
+                 Sound::PlayDecideSE();
                  if (const auto page = GetScoutResult()) page->ShowEleven(false);
                  onElevenOkTutorial();
                }));

@@ -7,12 +7,14 @@
 
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
+#include "core/sound.h"
 #include "core/user_data.h"
 #include "formation/edit_team_data.h"
 #include "formation/formation_edit_menu.h"
 #include "formation/formation_scene.h"
 #include "formation/panel_managers.h"
 #include "formation/player_panel.h"
+#include "formation/start_button.h"
 #include "formation/team_messages.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/assistant_tables.h"
@@ -323,7 +325,11 @@ void StartingOrderTutorial::onSwapedPlayer() {
   m_Sequence = &StartingOrderTutorial::wait;
 }
 
-void StartingOrderTutorial::onClickKickoffButton() { kickoff(); }
+// The tap sounds at once, not only once the deck has been saved.
+void StartingOrderTutorial::onClickKickoffButton() {
+  Sound::PlayDecideSE();
+  kickoff();
+}
 
 void StartingOrderTutorial::kickoff() {
   const auto edit = TeamManager::GetInstance()->mEditTeam;
@@ -373,7 +379,11 @@ void StartingOrderTutorial::startGame() {
   m_Sequence = &StartingOrderTutorial::cleanup;
   if (const auto button = kickoff ? kickoff->Get<platform::Button>() : nullptr) {
     button->SetInteractable(true);
-    button->on_click.Invoke();
+    if (const auto start = kickoff->GetInParents<FormationMenu::StartButton>()) {
+      start->StartGame(false);
+    } else {
+      button->on_click.Invoke();
+    }
   }
 }
 
