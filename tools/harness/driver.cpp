@@ -216,9 +216,11 @@ int Driver::Monkey(int actions, uint64_t seed) {
   const auto below = [&](size_t count) { return random() % count; };
   const auto anywhere = [&] { return Vec2{below(Screen::Width()), below(Screen::Height())}; };
   // What a finger could change: the scenes and the places that answer it. Texts such as a clock change by themselves.
-  const auto touchables = [] {
+  // Finding the places hit-tests every control, so they are found once a frame that an action starts on.
+  std::vector<Vec2> places = TouchablePlaces();
+  const auto touchables = [&places] {
     std::string state = Join(ShownScenes(), ",");
-    for (const Vec2& place : TouchablePlaces()) state += fmt::format(" {:.0f},{:.0f}", place.x, place.y);
+    for (const Vec2& place : places) state += fmt::format(" {:.0f},{:.0f}", place.x, place.y);
     return state;
   };
   std::string unchanged = touchables();
@@ -229,7 +231,6 @@ int Driver::Monkey(int actions, uint64_t seed) {
   int done = 0;
   try {
     for (; done < actions && !App::QuitRequested(); ++done) {
-      const std::vector<Vec2> places = TouchablePlaces();
       const Vec2 place = places.empty() || below(10) == 0 ? anywhere() : places[below(places.size())];
       const Vec2 pixel = {place.x, static_cast<float>(Screen::Height()) - place.y};
       const size_t kind = below(100);
@@ -256,6 +257,7 @@ int Driver::Monkey(int actions, uint64_t seed) {
         Back();
       }
       Step(static_cast<int>(below(30)));
+      places = TouchablePlaces();
       if (std::string now = touchables(); now != unchanged) {
         unchanged = std::move(now);
         unchanged_since = frames_;

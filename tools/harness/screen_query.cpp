@@ -10,6 +10,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_layer.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/scroll_view.h"
@@ -125,7 +126,23 @@ bool LiesBehind(const Ref<Node>& hit, const Ref<Node>& node) {
   return CollectFrom({canvas->node()}, [&](Node& each) { return hit == &each || node == &each; }).front() == hit;
 }
 
-Aim AimAtNode(const Ref<Node>& node, AimFor purpose) {
+// What a touch would land on, as the pointer dispatcher finds it, for queries that change nothing on the screen: its
+// layers are collected once, where each of the dispatcher's hit tests collects them anew.
+class HitTester {
+ public:
+  Ref<Node> NodeAt(Vec2 screen_point) const {
+    std::vector<Ref<Graphic>> hits;
+    for (auto layer = layers_.rbegin(); layer != layers_.rend() && hits.empty(); ++layer) {
+      layer->HitTest(screen_point, hits);
+    }
+    return hits.empty() ? nullptr : hits.front()->node();
+  }
+
+ private:
+  std::vector<CanvasLayer> layers_ = CanvasLayer::Collect();
+};
+
+Aim AimAtNode(const Ref<Node>& node, AimFor purpose, const HitTester& tester) {
   const std::optional<Rect> rect = OnScreen(*node);
   if (!rect) return {.obstacle = node->Path() + " is hidden"};
   if (purpose == AimFor::Hover) return {rect->center()};
@@ -133,29 +150,30 @@ Aim AimAtNode(const Ref<Node>& node, AimFor purpose) {
   if (!PointerDispatcher::IsEnabled()) return {.obstacle = "touches are switched off"};
   for (Vec2 spot : kSpots) {
     const Vec2 position = rect->min() + rect->size() * spot;
-    const Ref<Node> hit = PointerDispatcher::NodeAt(position);
+    const Ref<Node> hit = tester.NodeAt(position);
     if (Reaches(hit, node) || LiesBehind(hit, node)) return {position};
   }
-  const Ref<Node> cover = PointerDispatcher::NodeAt(rect->center());
+  const Ref<Node> cover = tester.NodeAt(rect->center());
   return {.obstacle = node->Path() + (cover ? " is covered by " + cover->Path() : " takes no touches")};
 }
 
-std::string DescribeState(const Ref<Node>& node) {
+std::string DescribeState(const Ref<Node>& node, const HitTester& tester) {
   if (Receiver(node) != node) return "";
   std::string state = node->Get<ScrollView>() ? "scroll" : node->Get<InputField>() ? "input" : "tap";
   if (const Ref<Toggle> toggle = node->Get<Toggle>()) state += toggle->is_on() ? ", on" : ", off";
   if (IsDisabled(node)) return " [" + state + ", disabled]";
-  return " [" + state + (node->Get<ScrollView>() || AimAtNode(node, AimFor::Press).position ? "]" : ", covered]");
+  return " [" + state +
+         (node->Get<ScrollView>() || AimAtNode(node, AimFor::Press, tester).position ? "]" : ", covered]");
 }
 
-std::string DescribeTree(const Ref<Node>& node, int depth) {
+std::string DescribeTree(const Ref<Node>& node, int depth, const HitTester& tester) {
   if (!node->active()) return "";
   const std::optional<Rect> rect = OnScreen(*node);
-  const std::string text = rect ? TextOf(*node) : "", state = rect ? DescribeState(node) : "";
+  const std::string text = rect ? TextOf(*node) : "", state = rect ? DescribeState(node, tester) : "";
   // Rows and columns without a name of their own say nothing, and paths may skip them.
   const bool listed = !text.empty() || !state.empty() || (!node->name.empty() && !std::islower(node->name[0] & 0x7F));
   std::string below;
-  for (const Ref<Node>& child : node->Children()) below += DescribeTree(child, depth + listed);
+  for (const Ref<Node>& child : node->Children()) below += DescribeTree(child, depth + listed, tester);
   if (!listed || (text.empty() && state.empty() && below.empty())) return below;
   std::string line = std::string(depth, ' ') + node->name + (text.empty() ? "" : " \"" + text + "\"") + state;
   if (!text.empty() && node->Get<Text>()->IsCut()) line += " [cut]";
@@ -193,10 +211,11 @@ Aim AimAt(const Target& target, AimFor purpose) {
   // A title may read the same as the button that is meant.
   const auto answers = [](const Ref<Node>& node) { return static_cast<bool>(Receiver(node)); };
   std::ranges::stable_partition(nodes, answers);
+  const HitTester tester;
   Aim first;
   for (const Ref<Node>& node : nodes) {
     if (target.text && purpose == AimFor::Press && answers(node) != answers(nodes.front())) break;
-    const Aim aim = AimAtNode(node, purpose);
+    const Aim aim = AimAtNode(node, purpose, tester);
     if (aim.position) return aim;
     if (first.obstacle.empty()) first = aim;
   }
@@ -212,8 +231,9 @@ bool IsDisabled(const Ref<Node>& node) {
 
 std::vector<Vec2> TouchablePlaces() {
   std::vector<Vec2> places;
+  const HitTester tester;
   for (const Ref<Node>& node : CollectFrom(World::Roots(), [](Node& each) { return Receiver(&each) == &each; })) {
-    if (const Aim aim = AimAtNode(node, AimFor::Press); aim.position) places.push_back(*aim.position);
+    if (const Aim aim = AimAtNode(node, AimFor::Press, tester); aim.position) places.push_back(*aim.position);
   }
   return places;
 }
@@ -239,7 +259,8 @@ std::optional<std::string> FindRawKey() {
 
 std::string DescribeScreen() {
   std::string description = "scenes: " + Join(ShownScenes(), ", ") + "\n";
-  for (const Ref<Node>& root : World::Roots()) description += DescribeTree(root, 0);
+  const HitTester tester;
+  for (const Ref<Node>& root : World::Roots()) description += DescribeTree(root, 0, tester);
   return description;
 }
 
