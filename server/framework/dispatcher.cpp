@@ -109,7 +109,7 @@ HttpReply Dispatcher::Answer(const HttpRequest& http) {
   const std::string_view prefix = NetworkDefine::API_PATH_V1;
   const bool is_api = http.is_post || http.path.starts_with(prefix);
   const std::string path = http.path.starts_with(prefix) ? http.path.substr(prefix.size()) : "/" + http.path;
-  const Faults faults = Faults::Take(path, is_api);
+  const Faults faults = Faults::Take(path, is_api, is_api && Faults::WantTokens() ? TokenOf(http) : std::string());
   under_maintenance_ = Faults::IsMaintenance() || faults.maintenance;
 
   HttpReply reply;
@@ -129,6 +129,17 @@ HttpReply Dispatcher::Answer(const HttpRequest& http) {
   reply.delay_seconds = faults.delay_seconds;
   reply.lose = faults.lose_reply;
   return reply;
+}
+
+// The token that a request shares with its resends, or empty when the request cannot be read.
+std::string Dispatcher::TokenOf(const HttpRequest& http) const {
+  try {
+    const Json body = DecodeRequest(http.Query("key"), http.body, request_private_key_,
+                                    platform::Settings::Get("request_passphrase"));
+    return body["common"]["token"].IsString() ? body["common"]["token"].AsString() : std::string();
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 std::string Dispatcher::AnswerApi(const std::string& path, const HttpRequest& http) {

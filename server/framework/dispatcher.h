@@ -19,6 +19,7 @@ class Dispatcher {
   std::string RunControl(const std::string& line);
 
  private:
+  std::string TokenOf(const HttpRequest& http) const;
   std::string AnswerApi(const std::string& path, const HttpRequest& http);
   std::string RunHandler(const std::string& path, const HttpRequest& http, Request& request);
   HttpReply AnswerGet(const HttpRequest& http);

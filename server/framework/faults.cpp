@@ -1,5 +1,6 @@
 #include "server/framework/faults.h"
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 #include <map>
@@ -16,13 +17,16 @@ namespace {
 enum class Kind { Status, Delay, LoseReply, ExpireSession, Maintenance };
 
 // PATH "each" stands for the first request of every command from then on, so that one journey can force a fault on
-// every command of a road; a resend of that command goes through.
+// every command of a road; a resend of that command goes through. PATH "every" stands for every request from then
+// on, each command as often as the road sends it, while the resends of one request go through.
 constexpr std::string_view kEachCommand = "each";
+constexpr std::string_view kEveryRequest = "every";
 
 struct Pending {
-  // PATH is a command's path, "*" for any command, "each", or a part of a file's path.
-  bool Matches(const std::string& request_path, bool is_api) const {
+  // PATH is a command's path, "*" for any command, "each", "every", or a part of a file's path.
+  bool Matches(const std::string& request_path, bool is_api, const std::string& token) const {
     if (path == kEachCommand) return is_api && !commands_hit.contains(request_path);
+    if (path == kEveryRequest) return is_api && !token.empty() && !tokens_hit.contains(token);
     return is_api ? path == "*" || path == request_path : platform::Contains(request_path, path);
   }
 
@@ -31,6 +35,7 @@ struct Pending {
   std::string path = "*";
   int times = 1;
   std::set<std::string> commands_hit = {};
+  std::set<std::string> tokens_hit = {};
 };
 
 std::vector<Pending> pending;
@@ -49,7 +54,7 @@ void Add(Kind kind, double value, const Control& control, size_t first) {
   if (control.words.size() > first + 1) {
     fault.times = control.Word(first + 1) == "always" ? std::numeric_limits<int>::max() : control.Number(first + 1);
   }
-  if (fault.path == kEachCommand) fault.times = std::numeric_limits<int>::max();
+  if (fault.path == kEachCommand || fault.path == kEveryRequest) fault.times = std::numeric_limits<int>::max();
   pending.push_back(fault);
 }
 
@@ -105,15 +110,16 @@ CONTROL("requests", "") {
 
 }  // namespace
 
-Faults Faults::Take(const std::string& path, bool is_api) {
+Faults Faults::Take(const std::string& path, bool is_api, const std::string& token) {
   if (is_api && ++requests_seen[path] == 1) commands_in_order.push_back(path);
   if (!is_api) ++requests_seen[path];
   Faults faults;
   for (Pending& fault : pending) {
-    if (fault.times <= 0 || !fault.Matches(path, is_api)) continue;
+    if (fault.times <= 0 || !fault.Matches(path, is_api, token)) continue;
     if (fault.kind == Kind::Status && faults.status) continue;
     --fault.times;
     if (fault.path == kEachCommand) fault.commands_hit.insert(path);
+    if (fault.path == kEveryRequest) fault.tokens_hit.insert(token);
     if (fault.kind == Kind::Status) faults.status = static_cast<int>(fault.value);
     if (fault.kind == Kind::Delay) faults.delay_seconds += fault.value;
     if (fault.kind == Kind::LoseReply) faults.lose_reply = true;
@@ -125,6 +131,11 @@ Faults Faults::Take(const std::string& path, bool is_api) {
 }
 
 void Faults::DelayServed() { --delays_in_flight; }
+
+bool Faults::WantTokens() {
+  return std::ranges::any_of(pending,
+                             [](const Pending& fault) { return fault.path == kEveryRequest && fault.times > 0; });
+}
 
 bool Faults::IsMaintenance() { return maintenance_on; }
 

@@ -9,8 +9,10 @@ namespace server {
 
 // What journeys have asked to go wrong with one request.
 struct Faults {
-  // Uses up the faults that wait for this path: a command's, or a file's.
-  static Faults Take(const std::string& path, bool is_api);
+  // Uses up the faults that wait for this path: a command's, or a file's. `token` tells a request from its resends.
+  static Faults Take(const std::string& path, bool is_api, const std::string& token = {});
+  // Whether a fault waits for every request, which the request's token tells from its resends.
+  static bool WantTokens();
   static bool IsMaintenance();
   // The start of a maintenance that a journey has announced, which has not begun.
   static std::optional<platform::DateTime> PlannedMaintenance();

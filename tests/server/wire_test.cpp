@@ -129,5 +129,24 @@ TEST_F(WireTest, ADelayIsDueUntilItsReplyHasGoneOut) {
   EXPECT_EQ(server.Control("delays"), "0");
 }
 
+// "every" loses the first reply of each request, however often the command comes, and spares the resends that
+// carry the request's token; "each" loses only the first of the command.
+TEST_F(WireTest, AFaultOnEveryRequestSparesItsResends) {
+  server.Control("lose-reply every");
+  for (const char* count : {"2", "4"}) {
+    const auto status = Call<MessageGetApplicationStatus>(TakeSuccess);
+    WaitForTransport();
+    EXPECT_TRUE(status->mIsSuccess);
+    EXPECT_EQ(server.Control("count get_application_status"), count);
+  }
+  server.Control("clear-faults");
+  server.Control("lose-reply each");
+  for (const char* count : {"6", "7"}) {
+    Call<MessageGetApplicationStatus>(TakeSuccess);
+    WaitForTransport();
+    EXPECT_EQ(server.Control("count get_application_status"), count);
+  }
+}
+
 }  // namespace
 }  // namespace Network
