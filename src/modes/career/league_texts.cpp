@@ -39,7 +39,8 @@ std::string LeagueConditionText(int condition_type, int condition_value) {
   if (condition_type == 1) {
     const int rank = std::clamp(condition_value, 0, 4);
     const std::string ending = rank > 0 ? TextDataManager::Change(kRankTexts[rank]) : "";
-    return Utility::StringFormat(text, std::to_string(condition_value) + ending);
+    // Also the places above the one asked for, so that a text may word the top place apart: "Finish 1st".
+    return Utility::StringFormat(text, std::to_string(condition_value) + ending, condition_value - 1);
   }
   // Given as a number, so that a text may word a value apart: "Finish without a defeat" for none.
   return Utility::StringFormat(text, condition_value);

@@ -131,7 +131,7 @@ TEST_F(LeagueSituationTest, TheScreenShowsTheStandingTheMissionsTheOpponentAndTh
   EXPECT_FALSE(Shown("RankText")) << "second place is its picture alone";
   EXPECT_TRUE(Shown("Streak"));
   EXPECT_EQ(TextOf("StreakText"), "2 wins in a row");
-  EXPECT_EQ(TextOf("Mission0"), "Finish no lower than 1st");
+  EXPECT_EQ(TextOf("Mission0"), "Finish 1st");
   EXPECT_EQ(TextOf("NextGame"), "Next match");
   EXPECT_EQ(TextOf("MatchKind"), "League match");
   EXPECT_EQ(TextOf("Opponent"), "Against Harbour Town");

@@ -120,6 +120,9 @@ TEST_F(MissionAwardTest, EachRowSaysWhatItsMissionAsksAndWhatItGives) {
             Text("MSG_AREA_T_AWARDCONDITIONS1"));
   EXPECT_EQ(MissionAwardPanel::ConditionText({.evaluation_type = 1, .condition_type = 1, .condition_value = 2}),
             "Finish no lower than 2" + Text("MSG_COMMON_T_RANK02_UNIT"));
+  EXPECT_EQ(MissionAwardPanel::ConditionText({.evaluation_type = 1, .condition_type = 1, .condition_value = 1}),
+            "Finish 1" + Text("MSG_COMMON_T_RANK01_UNIT"))
+      << "nothing is above the top";
   EXPECT_EQ(MissionAwardPanel::ConditionText({.evaluation_type = 2, .condition_type = 2, .condition_value = 2}),
             "Win 2 matches");
   // No defeat at all reads as such.
