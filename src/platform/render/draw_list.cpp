@@ -80,17 +80,19 @@ gl::Geometry& SharedGeometry() {
 
 void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
-// A quad of an opaque picture that meets the target's pixels one to one, as a copy: the texels from, with their size,
-// and the pixel they go to.
+// A quad whose texels meet the target's pixels one to one: the texels it shows, from their lower left corner and with
+// their size, and the pixel where that corner goes.
 struct Copy {
   glm::ivec4 from;
   glm::ivec2 to;
+  bool mirrored = false;
 };
 
-// Of a batch of such quads alone, each whole within the viewport. Sizes may differ by a few hundredths of a per cent,
-// as a drawing rasterised to whole pixels may.
-std::optional<std::vector<Copy>> CopiesOf(std::span<const DrawList::Vertex> vertices, std::span<const unsigned> indices,
-                                          Vec2 texels, const Mat4& to_clip_space, const glm::ivec4& viewport) {
+// Of a batch of such quads alone, unturned and on whole pixels. `slack` is how far, as a share of a quad's size, the
+// texels may be larger or smaller than the pixels, as a drawing rasterised to whole pixels may be.
+std::optional<std::vector<Copy>> OneToOne(std::span<const DrawList::Vertex> vertices, std::span<const unsigned> indices,
+                                          Vec2 texels, const Mat4& to_clip_space, const glm::ivec4& viewport,
+                                          float slack) {
   if (indices.size() % 6 != 0) return std::nullopt;
   const auto to_pixels = [&](Vec2 position) {
     const Vec4 clip = to_clip_space * Vec4(position, 0, 1);
@@ -99,40 +101,69 @@ std::optional<std::vector<Copy>> CopiesOf(std::span<const DrawList::Vertex> vert
   const auto whole = [](Vec2 value) {
     return glm::all(glm::lessThan(glm::abs(value - glm::round(value)), Vec2(0.01f)));
   };
-  std::vector<Copy> copies;
+  // The corners go round the rectangle, in either direction.
+  const auto upright = [](const Vec2* points) {
+    return (points[1].x == points[2].x && points[1].y == points[0].y && points[3].x == points[0].x &&
+            points[3].y == points[2].y) ||
+           (points[1].x == points[0].x && points[1].y == points[2].y && points[3].x == points[2].x &&
+            points[3].y == points[0].y);
+  };
+  std::vector<Copy> quads;
   for (size_t at = 0; at < indices.size(); at += 6) {
     const unsigned first = indices[at];
     const unsigned fan[] = {first, first + 1, first + 2, first, first + 2, first + 3};
     if (!std::equal(std::begin(fan), std::end(fan), indices.begin() + at)) return std::nullopt;
-    const DrawList::Vertex* corner = &vertices[first];
-    if (std::any_of(corner, corner + 4, [](const auto& vertex) { return vertex.color != Pixel{255, 255, 255, 255}; })) {
-      return std::nullopt;
-    }
     Vec2 pixels[4], uvs[4];
-    for (int i = 0; i < 4; ++i) pixels[i] = to_pixels(corner[i].position), uvs[i] = corner[i].uv * texels;
-    // The corners go round the rectangle, in either direction, and the texels follow the pixels without turning.
-    const auto upright = [](const Vec2* points) {
-      return (points[1].x == points[2].x && points[1].y == points[0].y && points[3].x == points[0].x &&
-              points[3].y == points[2].y) ||
-             (points[1].x == points[0].x && points[1].y == points[2].y && points[3].x == points[2].x &&
-              points[3].y == points[0].y);
-    };
-    const Vec2 span = pixels[2] - pixels[0], texel_span = uvs[2] - uvs[0];
+    for (int i = 0; i < 4; ++i)
+      pixels[i] = to_pixels(vertices[first + i].position), uvs[i] = vertices[first + i].uv * texels;
+    // The texels follow the pixels without turning, mirrored or not.
+    const Vec2 span = glm::abs(pixels[2] - pixels[0]), texel_span = glm::abs(uvs[2] - uvs[0]);
     const Vec2 low = glm::min(pixels[0], pixels[2]), high = glm::max(pixels[0], pixels[2]);
-    if (!upright(pixels) || !upright(uvs) || !whole(low) || !whole(high) ||
-        glm::any(glm::greaterThan(glm::abs(texel_span - span), glm::max(glm::abs(span) * 2e-3f, Vec2(0.01f)))) ||
-        glm::any(glm::lessThan(low, Vec2(viewport.x, viewport.y))) ||
-        glm::any(glm::greaterThan(high, Vec2(viewport.x + viewport.z, viewport.y + viewport.w)))) {
+    const Vec2 texel_low = glm::min(uvs[0], uvs[2]);
+    if (!upright(pixels) || !upright(uvs) || !whole(low) || !whole(high) || (slack == 0 && !whole(texel_low)) ||
+        glm::any(glm::greaterThan(glm::abs(texel_span - span), glm::max(span * slack, Vec2(0.01f))))) {
       return std::nullopt;
     }
-    const glm::ivec2 size(glm::round(high - low));
-    const glm::ivec2 from(glm::round(glm::min(uvs[0], uvs[2])));
+    const glm::ivec2 size(glm::round(high - low)), from(glm::round(texel_low));
     if (glm::any(glm::lessThan(from, glm::ivec2(0))) || glm::any(glm::greaterThan(from + size, glm::ivec2(texels)))) {
       return std::nullopt;
     }
-    copies.push_back({{from, size}, glm::ivec2(glm::round(low))});
+    const bool mirrored = glm::any(glm::notEqual(glm::sign(pixels[2] - pixels[0]), glm::sign(uvs[2] - uvs[0])));
+    quads.push_back({{from, size}, glm::ivec2(glm::round(low)), mirrored});
   }
+  return quads;
+}
+
+// Of a batch of opaque, untinted pictures that meet the pixels one to one, unmirrored and each whole within the
+// viewport.
+std::optional<std::vector<Copy>> CopiesOf(std::span<const DrawList::Vertex> vertices, std::span<const unsigned> indices,
+                                          Vec2 texels, const Mat4& to_clip_space, const glm::ivec4& viewport) {
+  if (std::any_of(indices.begin(), indices.end(),
+                  [&](unsigned index) { return vertices[index].color != Pixel{255, 255, 255, 255}; })) {
+    return std::nullopt;
+  }
+  auto copies = OneToOne(vertices, indices, texels, to_clip_space, viewport, 2e-3f);
+  const auto inside = [&](const Copy& copy) {
+    return !copy.mirrored && glm::all(glm::greaterThanEqual(copy.to, glm::ivec2(viewport))) &&
+           glm::all(glm::lessThanEqual(copy.to + glm::ivec2(copy.from.z, copy.from.w),
+                                       glm::ivec2(viewport.x + viewport.z, viewport.y + viewport.w)));
+  };
+  if (copies && !std::ranges::all_of(*copies, inside)) return std::nullopt;
   return copies;
+}
+
+// Sampling at the texels' centres, the nearest texel is what smoothing gives, and a software renderer finds it sooner.
+GLuint NearestSampler() {
+  static const GLuint sampler = [] {
+    GLuint made = 0;
+    glGenSamplers(1, &made);
+    glSamplerParameteri(made, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(made, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(made, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(made, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return made;
+  }();
+  return sampler;
 }
 
 void Apply(const DrawList::State& state, const Mat4& to_clip_space) {
@@ -209,14 +240,11 @@ void DrawList::Submit(const Mat4& to_clip_space, bool depth_test) const {
   glDisable(GL_SCISSOR_TEST);
   Enable(GL_DEPTH_TEST, depth_test);
   glDepthMask(GL_FALSE);
-  // A copy gives what drawing would only in a single-sampled target. The viewport is looked up when first needed, and
-  // left empty where nothing may be copied.
+  // Pixels are whole only in a single-sampled target, and copies give what drawing would only there. The viewport is
+  // looked up when first needed, and left empty where neither may be used.
   std::optional<glm::ivec4> viewport;
-  const auto copyable = [&](const State& state) {
-    if (depth_test || state.source != Source::Texture || state.blend != Blend::Opaque ||
-        state.masking != Masking::None || !state.texture) {
-      return false;
-    }
+  const auto on_pixels = [&] {
+    if (depth_test) return false;
     if (!viewport) {
       GLint samples = 0;
       glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
@@ -229,14 +257,21 @@ void DrawList::Submit(const Mat4& to_clip_space, bool depth_test) const {
   for (const Batch& batch : batches_) {
     const std::span<const unsigned> indices(all_indices.data() + first, batch.indices.size());
     first += batch.indices.size();
-    if (copyable(batch.state)) {
-      if (const auto copies = CopiesOf(vertices_, indices, batch.state.texture->size(), to_clip_space, *viewport)) {
-        for (const Copy& copy : *copies) batch.state.texture->CopyInto(copy.from, copy.to);
+    const State& state = batch.state;
+    const bool textured = (state.source == Source::Texture && state.texture) || state.source == Source::Atlas;
+    const Vec2 texels = state.source == Source::Atlas ? Vec2(Atlas::kSize) : textured ? state.texture->size() : Vec2(0);
+    if (textured && state.source == Source::Texture && state.blend == Blend::Opaque && state.masking == Masking::None &&
+        on_pixels()) {
+      if (const auto copies = CopiesOf(vertices_, indices, texels, to_clip_space, *viewport)) {
+        for (const Copy& copy : *copies) state.texture->CopyInto(copy.from, copy.to);
         continue;
       }
     }
-    Apply(batch.state, to_clip_space);
+    Apply(state, to_clip_space);
+    const bool nearest = textured && on_pixels() && OneToOne(vertices_, indices, texels, to_clip_space, *viewport, 0);
+    if (nearest) glBindSampler(0, NearestSampler());
     geometry.Draw(indices.data() - all_indices.data(), indices.size());
+    if (nearest) glBindSampler(0, 0);
   }
   glDepthMask(GL_TRUE);
 }
