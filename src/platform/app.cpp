@@ -104,6 +104,8 @@ void DrawFreshTextures() {
     int frames;
   };
   static std::vector<Seen> seen;
+  // What the last frame let go of, even when nothing is drawn now.
+  gl::FreeReleased();
   const std::vector<Seen> before = std::exchange(seen, {});
   for (Camera* camera : Camera::Live()) {
     if (!camera->target) continue;

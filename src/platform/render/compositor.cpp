@@ -85,12 +85,13 @@ void Compositor::DrawScreen() {
 }
 
 bool Compositor::DrawScreenIfChanged() {
+  // Freed even on a still screen, which may follow a scene that let go of much.
+  gl::FreeReleased();
   const std::vector<Camera*> cameras = CamerasByDepth(false);
   std::vector<Pass> passes = Record(nullptr);
   const auto same = [](const Pass& a, const Pass& b) { return a.viewport == b.viewport && a.list.SameAs(b.list); };
   if (cameras.empty() && last_passes_ && std::ranges::equal(passes, *last_passes_, same)) return false;
 
-  gl::FreeReleased();
   ClearScreen();
   for (Camera* camera : cameras) {
     Guard("a camera", [camera] { camera->Draw(); });

@@ -22,6 +22,41 @@ ReleaseQueue& Released() {
   return *queue;
 }
 
+// A framebuffer of one pixel with a renderbuffer of `samples`.
+GLuint OnePixelFramebuffer(int samples) {
+  GLuint framebuffer = 0, color = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glGenRenderbuffers(1, &color);
+  glBindRenderbuffer(GL_RENDERBUFFER, color);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, 1, 1);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+  return framebuffer;
+}
+
+// The software renderer holds on to the buffers that it last drew into and last resolved from until others take their
+// place, so deleted ones would keep their memory: a smoothed pixel resolved into another takes their place.
+void LetGoOfDeletedBuffers() {
+  GLint draw = 0, read = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+  static const GLuint from = [] {
+    GLint samples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &samples);
+    return OnePixelFramebuffer(std::min(samples, 4));
+  }();
+  static const GLuint into = OnePixelFramebuffer(0);
+  const bool scissor = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, from);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+  glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw);
+  if (scissor) glEnable(GL_SCISSOR_TEST);
+}
+
 GLuint Compile(GLenum stage, std::string_view source, std::string_view defines) {
   std::string text = "#version 300 es\nprecision highp float;\n";
   text.append(defines).append("\n").append(source);
@@ -134,7 +169,9 @@ void Release(ObjectKind kind, GLuint name) {
 
 void FreeReleased() {
   const std::lock_guard lock(Released().mutex);
+  bool buffers = false;
   for (const auto& [kind, name] : std::exchange(Released().objects, {})) {
+    buffers |= kind == ObjectKind::kRenderbuffer;
     switch (kind) {
       case ObjectKind::kTexture:
         glDeleteTextures(1, &name);
@@ -156,6 +193,7 @@ void FreeReleased() {
         break;
     }
   }
+  if (buffers) LetGoOfDeletedBuffers();
 }
 
 }  // namespace platform::gl

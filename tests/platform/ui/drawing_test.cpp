@@ -169,6 +169,29 @@ TEST_F(Drawing, TargetsThatShareTheirSmoothingBuffersKeepTheirOwnPictures) {
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
 }
 
+TEST_F(Drawing, WhatAFrameLetsGoOfIsFreedByTheNextEvenWithNothingToDraw) {
+  gl::EnsureContext();
+  const auto released_texture = [] {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    gl::Release(gl::ObjectKind::kTexture, name);
+    return name;
+  };
+  const GLuint stepped = released_texture();
+  EXPECT_TRUE(glIsTexture(stepped));
+  App::Step(0.02f);
+  EXPECT_FALSE(glIsTexture(stepped));
+
+  // A still screen is not drawn again, and frees them all the same.
+  Compositor compositor;
+  compositor.DrawScreen();
+  const GLuint still = released_texture();
+  EXPECT_FALSE(compositor.DrawScreenIfChanged());
+  EXPECT_FALSE(glIsTexture(still));
+}
+
 TEST_F(Drawing, TheReferenceScreenGrowsAlongOneAxis) {
   const Ref<Node> root = Show("", "");
   App::Resize(1600, 720);
