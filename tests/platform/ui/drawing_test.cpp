@@ -133,9 +133,7 @@ TEST_F(Drawing, CanvasesFollowTheirCameras) {
 }
 
 TEST_F(Drawing, TargetsThatShareTheirSmoothingBuffersKeepTheirOwnPictures) {
-  GLint most = 0;
-  glGetIntegerv(GL_MAX_SAMPLES, &most);
-  const std::size_t before = RenderTexture::SmoothingBytes(), per_pixel = std::min(4, int(most)) * 8;
+  const std::size_t before = RenderTexture::SmoothingBytes();
   const auto camera_into = [](Pixel background, std::string_view target) {
     const Ref<Camera> camera = Node::Create("camera")->Add<Camera>();
     camera->background = background.ToColor();
@@ -145,6 +143,10 @@ TEST_F(Drawing, TargetsThatShareTheirSmoothingBuffersKeepTheirOwnPictures) {
   // Targets of other sizes share buffers as wide and as high as the widest and the highest of them.
   const Ref<Camera> red = camera_into(kRed, "64 32 4 shared"), blue = camera_into(kBlue, "32 48 4 shared");
   App::Step(0.02f);
+  // Asked once a frame has been drawn: a test that runs alone has no drawing context before that.
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &most);
+  const std::size_t per_pixel = std::min(4, int(most)) * 8;
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 64 * 48 * per_pixel);
   EXPECT_EQ(red->target->GetPixel(63, 31), kRed.ToColor());
   EXPECT_EQ(blue->target->GetPixel(31, 47), kBlue.ToColor());
