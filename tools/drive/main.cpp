@@ -57,6 +57,8 @@ struct Run {
   int closings = 0;
   // Prints the slowest frames of each run of the game.
   bool report_frames = false;
+  // When above 0, prints every frame slower than this many milliseconds, as it comes.
+  double frames_over_ms = 0;
 };
 
 // The game's process
@@ -96,11 +98,23 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
   const auto control_server = [&](const std::string& line) { return Ask(keeper, kControlServer + line); };
   constexpr uint64_t kMonkeysInOneRun = 100;
   Commands commands({start_game, control_server, run.seed, run.closings * kMonkeysInOneRun});
+  commands.driver().keep_frames_over_seconds = run.frames_over_ms / 1000;
+  size_t frames_over_told = 0;
+  const auto tell_frames_over = [&] {
+    const auto& over = commands.driver().frames_over();
+    for (; frames_over_told < over.size(); ++frames_over_told) {
+      const harness::Driver::SlowFrame& frame = over[frames_over_told];
+      std::cout << fmt::format("frame over {:.0f} ms: {:.1f} ms in {} at {}", run.frames_over_ms, frame.seconds * 1000,
+                               frame.scenes, frame.doing)
+                << std::endl;
+    }
+  };
   HandOver left;
   for (const Line& line : lines) {
     try {
       commands.driver().doing = line.place + ": " + line.source;
       commands.Run(line);
+      tell_frames_over();
       if (commands.monkey_actions_left() > 0) {
         left.closed_at_line = static_cast<int>(&line - lines.data());
         left.monkey_actions_left = commands.monkey_actions_left();
@@ -108,6 +122,7 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
       }
       if (&line == &lines.back()) commands.Finish();
     } catch (const std::exception& error) {
+      tell_frames_over();
       ReportFailure(run, line, error, commands.driver());
       return false;
     }
@@ -192,7 +207,8 @@ class Keeper {
   std::optional<harness::LocalServer> server_;
 };
 
-bool PlayJourney(const fs::path& file, const std::string& home, uint64_t seed, bool report_frames) {
+bool PlayJourney(const fs::path& file, const std::string& home, uint64_t seed, bool report_frames,
+                 double frames_over_ms) {
   const std::vector<Line> lines = ReadJourney(file);
   std::ranges::for_each(lines, &Commands::Check);
   // Pictures must not depend on where the machine stands.
@@ -201,7 +217,8 @@ bool PlayJourney(const fs::path& file, const std::string& home, uint64_t seed, b
   Keeper keeper({.name = file == "-" ? "journey" : file.stem().string(),
                  .home = fs::absolute(home.empty() ? scratch.Path() : home),
                  .seed = seed,
-                 .report_frames = report_frames});
+                 .report_frames = report_frames,
+                 .frames_over_ms = frames_over_ms});
   for (auto start = lines.begin();;) {
     const auto end = std::ranges::find(start, lines.end(), "restart", &Line::verb);
     std::vector<Line> run(start, end);
@@ -231,15 +248,18 @@ int main(int argc, char** argv) {
   std::string file, home;
   uint64_t seed = 1;
   bool report_frames = false;
+  double frames_over_ms = 0;
   app.add_option("file", file, "The journey; - reads standard input. docs/journeys.md describes its lines")->required();
   app.add_option("--home", home, "Keeps the game's and the server's files here, not in a temporary folder");
   app.add_option("--seed", seed, "Seeds the game, the server and the monkey");
   app.add_flag("--slow-frames", report_frames, "Prints the slowest frames of each run, as the wall clock timed them");
+  app.add_option("--frames-over", frames_over_ms,
+                 "Prints every frame that took longer than this many milliseconds on the wall, with where it was");
   app.failure_message(
       [](const CLI::App*, const CLI::Error& error) { return fmt::format("kelo-drive: {}\n", error.what()); });
   CLI11_PARSE(app, argc, argv);
   try {
-    return drive::PlayJourney(file, home, seed, report_frames) ? 0 : 1;
+    return drive::PlayJourney(file, home, seed, report_frames, frames_over_ms) ? 0 : 1;
   } catch (const std::exception& error) {
     std::cerr << "kelo-drive: " << error.what() << std::endl;
     return 2;

@@ -87,9 +87,13 @@ void Driver::Step(int frames) {
 }
 
 void Driver::Time(double seconds) {
-  if (slowest_frames_.size() == kSlowFramesKept && seconds <= slowest_frames_.back().seconds) return;
+  const bool over = keep_frames_over_seconds > 0 && seconds > keep_frames_over_seconds;
+  const bool among_slowest = slowest_frames_.size() < kSlowFramesKept || seconds > slowest_frames_.back().seconds;
+  if (!over && !among_slowest) return;
   std::string scenes;
   for (const std::string& scene : ShownScenes()) scenes += (scenes.empty() ? "" : ", ") + scene;
+  if (over) frames_over_.push_back({seconds, scenes, doing});
+  if (!among_slowest) return;
   const auto place =
       std::ranges::find_if(slowest_frames_, [seconds](const SlowFrame& frame) { return frame.seconds < seconds; });
   slowest_frames_.insert(place, {seconds, std::move(scenes), doing});

@@ -82,6 +82,9 @@ class Driver {
   const std::vector<SlowFrame>& slowest_frames() const { return slowest_frames_; }
   // Set by the caller before each action, for slowest_frames.
   std::string doing;
+  // When above 0, every step slower than this is kept in frames_over, in the order played.
+  double keep_frames_over_seconds = 0;
+  const std::vector<SlowFrame>& frames_over() const { return frames_over_; }
 
   // Called after every frame; it may throw.
   std::function<void()> after_frame;
@@ -99,6 +102,7 @@ class Driver {
   Ref<Node> stage_;
   int64_t frames_ = 0;
   std::vector<SlowFrame> slowest_frames_;
+  std::vector<SlowFrame> frames_over_;
 };
 
 }  // namespace harness

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/render/gl.h"
 
@@ -129,6 +130,14 @@ void RenderTexture::CreateBuffers() {
     depth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, 0, width(), height());
     CheckComplete();
   }
+}
+
+void RenderTexture::WarmUp() {
+  static bool warm = false;
+  if (std::exchange(warm, true)) return;
+  RenderTexture tiny(4, 4, 4);
+  const Scope scope(tiny);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void RenderTexture::FetchPixels() const {

@@ -20,6 +20,9 @@ class RenderTexture : public Texture {
   int samples() const { return samples_; }
   // What all buffers that multisampling draws into take, shared or not.
   static std::size_t SmoothingBytes();
+  // Resolves a tiny multisampled texture, once: the software renderer builds its program for that at the first
+  // resolve, which would otherwise stall the first frame that shows a 3D view.
+  static void WarmUp();
 
   // What a multisampled target is drawn into.
   struct Multisample;

@@ -44,11 +44,43 @@ std::atomic<std::uint64_t> last_revision = 0;
 std::mutex loaded_mutex;
 std::map<std::string, std::shared_ptr<Texture>, std::less<>> loaded;
 
+// The bit of a texture's sampling that says its smaller sizes are on the card.
+constexpr int kMipmapped = 4;
+
 size_t PixelCount(int width, int height) {
   if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) {
     throw std::runtime_error("A texture cannot be " + std::to_string(width) + " x " + std::to_string(height));
   }
   return static_cast<size_t>(width) * height;
+}
+
+// Uploads sizes 1 and on of the bound texture, each averaging squares of two by two of the one before (at an odd edge,
+// the last row or column counts twice).
+void UploadSmallerSizes(const std::vector<Pixel>& full, int width, int height) {
+  std::vector<Pixel> above, level;
+  const std::vector<Pixel>* source = &full;
+  for (int index = 1; width > 1 || height > 1; ++index) {
+    const int next_width = std::max(width / 2, 1), next_height = std::max(height / 2, 1);
+    level.resize(static_cast<size_t>(next_width) * next_height);
+    for (int y = 0; y < next_height; ++y) {
+      const Pixel* lower = source->data() + static_cast<size_t>(std::min(2 * y, height - 1)) * width;
+      const Pixel* upper = source->data() + static_cast<size_t>(std::min(2 * y + 1, height - 1)) * width;
+      for (int x = 0; x < next_width; ++x) {
+        const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+        const auto average = [&](std::uint8_t Pixel::* channel) {
+          return static_cast<std::uint8_t>(
+              (lower[left].*channel + lower[right].*channel + upper[left].*channel + upper[right].*channel + 2) / 4);
+        };
+        level[static_cast<size_t>(y) * next_width + x] = {average(&Pixel::r), average(&Pixel::g),
+                                                          average(&Pixel::b), average(&Pixel::a)};
+      }
+    }
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, next_width, next_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    std::swap(above, level);
+    source = &above;
+    width = next_width;
+    height = next_height;
+  }
 }
 
 Stream Reader(std::string_view bytes) {
@@ -398,10 +430,11 @@ void Texture::Bind(int unit) const {
   if (!handle_) glGenTextures(1, &handle_);
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, handle_);
-  const int sampling = repeat | smooth << 1 | mipmaps << 2;
+  const int sampling = repeat | smooth << 1 | mipmaps * kMipmapped;
   if (uploaded_revision_ == revision_ && applied_sampling_ == sampling) return;
 
-  if (uploaded_revision_ != revision_) {
+  const bool upload = uploaded_revision_ != revision_;
+  if (upload) {
     AwaitDecoding();
     // A texture whose pixels are made on demand starts transparent.
     const std::vector<Pixel> clear(pixels_.empty() ? PixelCount(width_, height_) : 0);
@@ -411,7 +444,16 @@ void Texture::Bind(int unit) const {
       opaque_revision_ = revision_;
     }
   }
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  // Smaller sizes are made here from the pixels at hand: the software renderer would first build a program of its
+  // own for it, which stalls the first frame that shows one for longer than a frame. A texture whose pixels are
+  // only on the card asks the card.
+  if (mipmaps && (upload || !(applied_sampling_ & kMipmapped))) {
+    if (!pixels_.empty()) {
+      UploadSmallerSizes(pixels_, width_, height_);
+    } else {
+      glGenerateMipmap(GL_TEXTURE_2D);
+    }
+  }
   const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/base/resources.h"
+#include "platform/render/gl.h"
 #include "platform/render/sprite.h"
 #include "tests/support/expected_errors.h"
 
@@ -44,6 +45,36 @@ TEST(Texture, OnceDrawnAPictureIsReadBackFromTheCardAndStillEditable) {
   edited->Bind();
   EXPECT_EQ(edited->GetPixel(1, 2), Color::White());
   EXPECT_EQ(edited->GetPixel(2, 1), (Color{0, 0, 1, 1}));
+}
+
+// What the card holds at a smaller size of the texture bound to unit 0.
+std::vector<Pixel> ReadSize(int level, int width, int height) {
+  std::vector<Pixel> pixels(static_cast<size_t>(width) * height);
+  GLint texture = 0, previous = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(texture), level);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
+  glDeleteFramebuffers(1, &framebuffer);
+  return pixels;
+}
+
+TEST(Texture, EachSmallerSizeAveragesSquaresOfTheOneBefore) {
+  Texture texture(4, 2,
+                  {{0, 0, 0, 255}, {100, 0, 0, 255}, {0, 40, 0, 0}, {0, 40, 0, 0},
+                   {0, 0, 0, 255}, {100, 0, 0, 255}, {0, 0, 200, 0}, {0, 0, 200, 0}});
+  texture.mipmaps = true;
+  texture.Bind();
+  EXPECT_EQ(ReadSize(1, 2, 1), (std::vector<Pixel>{{50, 0, 0, 255}, {0, 20, 100, 0}}));
+  EXPECT_EQ(ReadSize(2, 1, 1), (std::vector<Pixel>{{25, 10, 50, 128}}));
+  // Edited pixels reach every size.
+  texture.SetPixel(0, 0, Color::White());
+  texture.Bind();
+  EXPECT_EQ(ReadSize(1, 2, 1)[0], (Pixel{114, 64, 64, 255}));
 }
 
 TEST(Texture, AnSvgIsRasterisedAgainUntilItsPixelsAreEdited) {
