@@ -1,6 +1,7 @@
 #include "core/sound.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "core/singleton.h"
@@ -143,14 +144,17 @@ void Sound::mEnableSe(bool enable) {
 
 Task Sound::SetupSound(std::shared_ptr<platform::Bundle> bundle) {
   if (!bundle) co_return;
-  for (const auto& [names, clips] : {std::pair(&eBgmNameList, &eBgmList), std::pair(&eJingleNameList, &eJingleList),
-                                     std::pair(&eSeNameList, &eSeList)}) {
-    clips->clear();
-    for (const std::string& name : *names) {
-      clips->push_back(bundle->LoadSound(name));
-      co_await platform::NextFrame();
+  // Decoded on a worker thread, while the logo goes on.
+  using Lists = std::array<std::vector<Clip>, 3>;
+  const auto loaded = std::make_shared<Lists>();
+  co_await platform::OffThread([bundle, loaded, names = std::array{eBgmNameList, eJingleNameList, eSeNameList}] {
+    for (size_t list = 0; list < names.size(); ++list) {
+      for (const std::string& name : names[list]) (*loaded)[list].push_back(bundle->LoadSound(name));
     }
-  }
+  });
+  eBgmList = std::move((*loaded)[0]);
+  eJingleList = std::move((*loaded)[1]);
+  eSeList = std::move((*loaded)[2]);
   mIsSoundLoad = true;
   mIsStartUpSound = false;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/render/render_texture.h"
 #include "platform/render/screen.h"
 #include "platform/render/window.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/canvas.h"
@@ -25,6 +27,13 @@ namespace {
 constexpr int kFullRate = 60;
 // How long the full rate lasts after the last input: enough for a flicked list to come to rest.
 constexpr double kLivelySeconds = 1.5;
+// And after the last frame in which a scene loaded or the network or a worker thread was busy, so that a chain of
+// loads and replies, which often goes one step a frame, is not held up by the slow rate of a menu.
+constexpr double kWorkingSeconds = 0.25;
+// Once the picture has stayed the same for a while, frames come no closer than this, so that an idle menu sleeps. A
+// new picture or an input brings the rate back at once; what starts by itself starts at most this much late.
+constexpr double kQuietAfterSeconds = 0.5;
+constexpr double kQuietFrameSeconds = 0.1;
 // After a stall the world goes on from where it was, and does not leap.
 constexpr float kLongestFrame = 1 / 3.0f;
 // Without a window, a camera's texture is drawn for this many frames after it appears, and then only for captures.
@@ -37,6 +46,8 @@ class MainLoop {
  public:
   void Run() {
     double last_frame = Clock::MonotonicSeconds();
+    // A start has much to do, one step a frame, as after an input.
+    lively_until_ = last_frame + kLivelySeconds;
     while (!quit_requested) {
       WaitForFrame(last_frame);
       const double now = Clock::MonotonicSeconds();
@@ -54,8 +65,11 @@ class MainLoop {
   void WaitForFrame(double last_frame) {
     while (!quit_requested) {
       const double now = Clock::MonotonicSeconds();
+      if (BusyScope::Any() || Scenes::AnyLoading()) lively_until_ = std::max(lively_until_, now + kWorkingSeconds);
       const bool lively = now < lively_until_ || target_rate <= 0;
-      const double remaining = last_frame + 1.0 / (lively ? std::max(kFullRate, target_rate) : target_rate) - now;
+      double interval = 1.0 / (lively ? std::max(kFullRate, target_rate) : target_rate);
+      if (!lively && now - changed_at_ > kQuietAfterSeconds) interval = std::max(interval, kQuietFrameSeconds);
+      const double remaining = last_frame + interval - now;
       SDL_Event event;
       if (remaining >= 0.001 ? SDL_WaitEventTimeout(&event, static_cast<int>(remaining * 1000))
                              : SDL_PollEvent(&event)) {
@@ -87,12 +101,15 @@ class MainLoop {
   void Draw() {
     gl::DrawCalls() = 0;
     Compositor::DrawTextures();
-    if (compositor_.DrawScreenIfChanged()) Window::Present();
+    if (!compositor_.DrawScreenIfChanged()) return;
+    Window::Present();
+    changed_at_ = Clock::MonotonicSeconds();
   }
 
   Compositor compositor_;
   WindowInput input_;
   double lively_until_ = 0;
+  double changed_at_ = 0;
   bool paused_ = false;
 };
 
@@ -117,6 +134,25 @@ void DrawFreshTextures() {
   }
 }
 
+// The screen of a frame drawn without a window.
+void DrawUnseen() {
+  static Compositor compositor;
+  // Kept to the end, when the context that it lives in may be gone already.
+  static std::unique_ptr<RenderTexture>& screen = *new std::unique_ptr<RenderTexture>;
+  if (!screen || screen->width() != Screen::Width() || screen->height() != Screen::Height()) {
+    screen = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height());
+    compositor = {};
+  }
+  gl::DrawCalls() = 0;
+  Compositor::DrawTextures();
+  {
+    const RenderTexture::Scope scope(*screen);
+    compositor.DrawScreenIfChanged();
+  }
+  // What a window's swap would wait for.
+  glFinish();
+}
+
 }  // namespace
 
 void App::OpenWindow(const std::string& title, int width, int height) { Window::Open(title, width, height); }
@@ -131,15 +167,21 @@ void App::Step(float seconds) {
   World::Step(seconds, DrawFreshTextures);
 }
 
+void App::StepDrawn(float seconds) {
+  Canvas::FitAll();
+  World::Step(seconds, DrawUnseen);
+}
+
 std::shared_ptr<Texture> App::Capture() {
   Resize(Screen::Width(), Screen::Height());
-  gl::DrawCalls() = 0;
-  Compositor::DrawTextures();
   RenderTexture screen(Screen::Width(), Screen::Height());
-  {
+  // A picture is taken as sharp as it will be, once the sizes that drawing asked for are there.
+  do {
+    gl::DrawCalls() = 0;
+    Compositor::DrawTextures();
     const RenderTexture::Scope scope(screen);
     Compositor().DrawScreen();
-  }
+  } while (Texture::AwaitSizesInMaking());
   std::vector<Pixel> pixels = screen.pixels();
   for (Pixel& pixel : pixels) pixel.a = 255;
   return std::make_shared<Texture>(screen.width(), screen.height(), std::move(pixels));

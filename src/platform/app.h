@@ -17,6 +17,9 @@ class App {
 
   // Without a window. One frame that draws only the cameras that have a target texture.
   static void Step(float seconds);
+  // The same, but the frame is drawn whole, as the window would draw it, into a picture that nobody sees, and waited
+  // for: for timing frames as a player meets them.
+  static void StepDrawn(float seconds);
   // Draws the world as it stands, at the size of `Screen`. No time passes.
   static std::shared_ptr<Texture> Capture();
   // Gives `Screen` a size, and lays everything out for it.

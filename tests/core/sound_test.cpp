@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_player.h"
 #include "platform/base/resources.h"
+#include "platform/base/thread_pool.h"
 #include "platform/scene/bundle.h"
 #include "tests/support/game_test.h"
 
@@ -15,7 +16,8 @@ class SoundTest : public GameTest {
   void SetUpBundle() {
     const auto bundle = std::make_shared<Bundle>(Bundle::ReadFolder(platform::GeneratedFolder() / "bundles/sound"));
     sound->StartTask(sound->SetupSound(bundle));
-    Step(60);
+    platform::ThreadPool::Shared().WaitUntilIdle();
+    Step(2);
   }
 
   int Voices() const {

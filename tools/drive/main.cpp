@@ -99,13 +99,15 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
   constexpr uint64_t kMonkeysInOneRun = 100;
   Commands commands({start_game, control_server, run.seed, run.closings * kMonkeysInOneRun});
   commands.driver().keep_frames_over_seconds = run.frames_over_ms / 1000;
+  commands.driver().draws_every_frame = run.report_frames || run.frames_over_ms > 0;
   size_t frames_over_told = 0;
   const auto tell_frames_over = [&] {
     const auto& over = commands.driver().frames_over();
     for (; frames_over_told < over.size(); ++frames_over_told) {
       const harness::Driver::SlowFrame& frame = over[frames_over_told];
-      std::cout << fmt::format("frame over {:.0f} ms: {:.1f} ms in {} at {}", run.frames_over_ms, frame.seconds * 1000,
-                               frame.scenes, frame.doing)
+      std::cout << fmt::format("frame over {:.0f} ms: {:.1f} ms busy, {:.1f} ms on the wall, in {} at {}",
+                               run.frames_over_ms, frame.cpu_seconds * 1000, frame.seconds * 1000, frame.scenes,
+                               frame.doing)
                 << std::endl;
     }
   };
@@ -129,7 +131,8 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
   }
   if (run.report_frames) {
     for (const harness::Driver::SlowFrame& frame : commands.driver().slowest_frames()) {
-      std::cout << fmt::format("slow frame: {:.1f} ms in {} at {}", frame.seconds * 1000, frame.scenes, frame.doing)
+      std::cout << fmt::format("slow frame: {:.1f} ms ({:.1f} ms busy) in {} at {}", frame.seconds * 1000,
+                               frame.cpu_seconds * 1000, frame.scenes, frame.doing)
                 << std::endl;
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
@@ -252,9 +255,11 @@ int main(int argc, char** argv) {
   app.add_option("file", file, "The journey; - reads standard input. docs/journeys.md describes its lines")->required();
   app.add_option("--home", home, "Keeps the game's and the server's files here, not in a temporary folder");
   app.add_option("--seed", seed, "Seeds the game, the server and the monkey");
-  app.add_flag("--slow-frames", report_frames, "Prints the slowest frames of each run, as the wall clock timed them");
-  app.add_option("--frames-over", frames_over_ms,
-                 "Prints every frame that took longer than this many milliseconds on the wall, with where it was");
+  app.add_flag("--slow-frames", report_frames,
+               "Prints the slowest frames of each run, drawn whole and timed on the wall");
+  app.add_option(
+      "--frames-over", frames_over_ms,
+      "Prints every frame that kept the game busy for longer than this many milliseconds, with where it was");
   app.failure_message(
       [](const CLI::App*, const CLI::Error& error) { return fmt::format("kelo-drive: {}\n", error.what()); });
   CLI11_PARSE(app, argc, argv);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <deque>
 #include <random>
 #include <thread>
@@ -38,6 +39,12 @@ constexpr int kSwipeFrames = 6;
 constexpr int kMostWheelTurns = 2000;
 
 Vec2 UpFromDown(Vec2 offset) { return {offset.x, -offset.y}; }
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 std::string TranslateFromContent(const std::string& key) {
   const auto found = ContentTexts().find(key);
@@ -78,25 +85,27 @@ void Driver::Step(int frames) {
     AwaitWorkers();
     Clock::Advance(kFrameTime.count());
     const auto start = std::chrono::steady_clock::now();
-    App::Step(kFrameSeconds);
-    Time(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    const double start_cpu = ThreadCpuSeconds();
+    draws_every_frame ? App::StepDrawn(kFrameSeconds) : App::Step(kFrameSeconds);
+    Time(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+         ThreadCpuSeconds() - start_cpu);
     if (after_frame) after_frame();
     if (++frames_ % kFramesBetweenKeyChecks != 0) continue;
     if (const auto key = FindRawKey()) throw DriverError("a raw text key is on the screen: " + *key);
   }
 }
 
-void Driver::Time(double seconds) {
-  const bool over = keep_frames_over_seconds > 0 && seconds > keep_frames_over_seconds;
+void Driver::Time(double seconds, double cpu_seconds) {
+  const bool over = keep_frames_over_seconds > 0 && cpu_seconds > keep_frames_over_seconds;
   const bool among_slowest = slowest_frames_.size() < kSlowFramesKept || seconds > slowest_frames_.back().seconds;
   if (!over && !among_slowest) return;
   std::string scenes;
   for (const std::string& scene : ShownScenes()) scenes += (scenes.empty() ? "" : ", ") + scene;
-  if (over) frames_over_.push_back({seconds, scenes, doing});
+  if (over) frames_over_.push_back({seconds, cpu_seconds, scenes, doing});
   if (!among_slowest) return;
   const auto place =
       std::ranges::find_if(slowest_frames_, [seconds](const SlowFrame& frame) { return frame.seconds < seconds; });
-  slowest_frames_.insert(place, {seconds, std::move(scenes), doing});
+  slowest_frames_.insert(place, {seconds, cpu_seconds, std::move(scenes), doing});
   if (slowest_frames_.size() > kSlowFramesKept) slowest_frames_.pop_back();
 }
 

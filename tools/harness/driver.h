@@ -71,18 +71,24 @@ class Driver {
 
   void Shot(const std::filesystem::path& file);
 
-  // A frame's step as the wall clock timed it, with the scenes shown after it and what the player was doing.
+  // A frame's step as the wall clock timed it, and the processor time of this thread in it, with the scenes shown
+  // after it and what the player was doing.
   struct SlowFrame {
     double seconds = 0;
+    double cpu_seconds = 0;
     std::string scenes;
     std::string doing;
   };
   static constexpr size_t kSlowFramesKept = 5;
-  // The slowest steps so far, slowest first. Drawing is not timed, since nothing is drawn without a display.
+  // The slowest steps so far, slowest first. Drawing is timed only with draws_every_frame.
   const std::vector<SlowFrame>& slowest_frames() const { return slowest_frames_; }
+  // Draws each frame whole, as a window would, where normally only the cameras' pictures are made that a picture may
+  // need: slower, but frames are then timed as a player meets them.
+  bool draws_every_frame = false;
   // Set by the caller before each action, for slowest_frames.
   std::string doing;
-  // When above 0, every step slower than this is kept in frames_over, in the order played.
+  // When above 0, every step that keeps this thread busy for longer is kept in frames_over, in the order played: on a
+  // shared machine the wall clock says more of the others' work than of this.
   double keep_frames_over_seconds = 0;
   const std::vector<SlowFrame>& frames_over() const { return frames_over_; }
 
@@ -97,7 +103,7 @@ class Driver {
   void TouchAt(Vec2 position, float seconds);
   void Stroke(Vec2 from, Vec2 to, int frames, float rest_seconds);
 
-  void Time(double seconds);
+  void Time(double seconds, double cpu_seconds);
 
   Ref<Node> stage_;
   int64_t frames_ = 0;

@@ -132,7 +132,7 @@ void Painter::ClipTo(const Rect& rect, const Sprite& shape) {
   const Vec2 offset = shape.rect.min() / shape.texture->size() - rect.min() * scale;
   context.masking = Masking::Picture;
   context.to_mask = Placement{{scale.x, 0}, {0, scale.y}, offset} * *to_local;
-  context.mask_texture = &shape.texture->AtScale(PixelScale() * rect.width / shape.rect.width);
+  context.mask_texture = &shape.texture->AtScaleInTime(PixelScale() * rect.width / shape.rect.width);
 }
 
 bool Painter::IsClipped(const Rect& rect, float margin) const {
@@ -224,7 +224,7 @@ void Painter::Line(Vec2 from, Vec2 to, float width, const Color& color) {
 void Painter::Picture(const Rect& rect, const Texture& texture, const Rect& uv, const Paint& paint) {
   if (!HasArea(rect)) return;
   const Vec2 scale = context.placement.Scale() * rect.size() / glm::abs(uv.size() * texture.size());
-  const Texture& sharp = texture.AtScale(std::max(scale.x, scale.y));
+  const Texture& sharp = texture.AtScaleInTime(std::max(scale.x, scale.y));
   const auto place = PictureSheet::Shared().Find(sharp, uv);
   Brush brush{paint, rect, {.source = Source::Texture, .texture = place ? place->page : &sharp}};
   // Blending would only read back pixels that are about to be covered.
@@ -243,7 +243,7 @@ void Painter::SlicedPicture(const Rect& unsnapped, const Sprite& sprite, Vec4 bo
   const Vec2 stops[] = {rect.min(), rect.min() + low * squeeze, rect.max() - high * squeeze, rect.max()};
   Vec2 uvs[] = {sprite.rect.min(), sprite.rect.min() + low, sprite.rect.max() - high, sprite.rect.max()};
   for (Vec2& uv : uvs) uv /= sprite.texture->size();
-  const Brush brush{paint, rect, {.source = Source::Texture, .texture = &sprite.texture->AtScale(PixelScale())}};
+  const Brush brush{paint, rect, {.source = Source::Texture, .texture = &sprite.texture->AtScaleInTime(PixelScale())}};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       Quad(Rect::FromCorners({stops[column].x, stops[row].y}, {stops[column + 1].x, stops[row + 1].y}),

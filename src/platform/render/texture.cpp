@@ -43,6 +43,8 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 std::atomic<std::uint64_t> last_revision = 0;
 std::mutex loaded_mutex;
 std::map<std::string, std::shared_ptr<Texture>, std::less<>> loaded;
+// Whether drawing has asked for sizes of SVG pictures to be made since AwaitSizesInMaking last looked.
+std::atomic<bool> sizes_asked = false;
 
 // The bit of a texture's sampling that says its smaller sizes are on the card.
 constexpr int kMipmapped = 4;
@@ -71,8 +73,8 @@ void UploadSmallerSizes(const std::vector<Pixel>& full, int width, int height) {
           return static_cast<std::uint8_t>(
               (lower[left].*channel + lower[right].*channel + upper[left].*channel + upper[right].*channel + 2) / 4);
         };
-        level[static_cast<size_t>(y) * next_width + x] = {average(&Pixel::r), average(&Pixel::g),
-                                                          average(&Pixel::b), average(&Pixel::a)};
+        level[static_cast<size_t>(y) * next_width + x] = {average(&Pixel::r), average(&Pixel::g), average(&Pixel::b),
+                                                          average(&Pixel::a)};
       }
     }
     glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, next_width, next_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
@@ -391,6 +393,7 @@ void Texture::MarkChanged() {
   svg_.clear();
   svg_sizes_.clear();
   exact_sizes_.clear();
+  svg_making_.clear();
 }
 
 std::shared_ptr<Texture> Texture::Copy() const {
@@ -468,37 +471,116 @@ void Texture::Bind(int unit) const {
   }
 }
 
-const Texture& Texture::AtScale(float scale) const {
-  if (svg_.empty() || !(scale > 0)) return *this;
-  scale = std::min(scale, kLargestSvgSide / std::max(width_, height_));
-  // The picture must reach both far edges, so its longer side may come out a little larger than asked for.
-  const auto rasterise = [this](Vec2 wanted) {
-    auto made = FromSurface(IMG_LoadSizedSVG_RW(Reader(svg_).get(), width_ <= height_ ? int(wanted.x) : 0,
-                                                width_ <= height_ ? 0 : int(wanted.y)),
-                            true);
-    if (made) made->repeat = repeat;
+// A size of an SVG picture that a worker thread is rasterising.
+struct Texture::SizeInMaking {
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  std::shared_ptr<Texture> made;
+
+  bool IsDone() {
+    const std::lock_guard lock(mutex);
+    return done;
+  }
+  std::shared_ptr<Texture> Await() {
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [this] { return done; });
     return made;
+  }
+};
+
+std::shared_ptr<Texture> Texture::Rasterise(const std::string& svg, Vec2 size, Vec2 wanted, bool repeat) {
+  // The picture must reach both far edges, so its longer side may come out a little larger than asked for.
+  auto made = FromSurface(IMG_LoadSizedSVG_RW(Reader(svg).get(), size.x <= size.y ? int(wanted.x) : 0,
+                                              size.x <= size.y ? 0 : int(wanted.y)),
+                          true);
+  if (made) made->repeat = repeat;
+  return made;
+}
+
+bool Texture::AwaitSizesInMaking() {
+  if (!sizes_asked.exchange(false)) return false;
+  Decoders().WaitUntilIdle();
+  return true;
+}
+
+const Texture& Texture::AtScale(float scale) const {
+  const Texture* made = Sized(scale, true);
+  return made ? *made : *this;
+}
+
+const Texture& Texture::AtScaleInTime(float scale) const {
+  if (const Texture* made = Sized(scale, false)) return *made;
+  // Until it is there, the size at hand nearest to it stands in.
+  const Texture* nearest = this;
+  const auto distance = [wanted = static_cast<float>(width_) * scale](const Texture& texture) {
+    return std::abs(std::log2(static_cast<float>(texture.width_) / wanted));
   };
-  const Texture* made = nullptr;
+  const auto consider = [&](const std::shared_ptr<Texture>& texture) {
+    if (texture && distance(*texture) < distance(*nearest)) nearest = texture.get();
+  };
+  for (const auto& entry : svg_sizes_) consider(entry.second);
+  for (const auto& entry : exact_sizes_) consider(entry.second.texture);
+  return *nearest;
+}
+
+const Texture* Texture::Sized(float scale, bool wait) const {
+  if (svg_.empty() || !(scale > 0)) return this;
+  scale = std::min(scale, kLargestSvgSide / std::max(width_, height_));
   const std::int64_t frame = Time::Frame();
-  if (const auto exact = exact_sizes_.find(scale); exact != exact_sizes_.end()) {
-    exact->second.asked_in = frame;
-    made = exact->second.texture.get();
+  const Texture* made = nullptr;
+  Vec2 wanted;
+  bool exact = false;
+  int step = 0;
+  if (const auto found = exact_sizes_.find(scale); found != exact_sizes_.end()) {
+    found->second.asked_in = frame;
+    made = found->second.texture.get();
   } else if (std::exchange(last_scale_, scale) == scale && std::max(width_, height_) * scale >= kExactSizeFrom) {
-    // Those not asked for in this frame are in no list still to be drawn.
-    std::erase_if(exact_sizes_, [frame](const auto& entry) { return entry.second.asked_in != frame; });
-    if (auto texture = rasterise(glm::ceil(size() * scale - 0.01f))) {
-      made = exact_sizes_.emplace(scale, ExactSize{std::move(texture), frame}).first->second.texture.get();
+    exact = true;
+    wanted = glm::ceil(size() * scale - 0.01f);
+  } else {
+    step = static_cast<int>(std::ceil(std::log2(scale) * kSvgSizesPerOctave - 0.05f));
+    if (step == 0) return this;
+    if (const auto found = svg_sizes_.find(step); found != svg_sizes_.end()) {
+      made = found->second.get();
+      if (!made) return this;
+    } else {
+      wanted = glm::ceil(size() * std::exp2(step / kSvgSizesPerOctave));
     }
   }
   if (!made) {
-    const int step = static_cast<int>(std::ceil(std::log2(scale) * kSvgSizesPerOctave - 0.05f));
-    if (step == 0) return *this;
-    auto [entry, added] = svg_sizes_.try_emplace(step);
-    if (added) entry->second = rasterise(glm::ceil(size() * std::exp2(step / kSvgSizesPerOctave)));
-    made = entry->second.get();
+    std::shared_ptr<Texture> texture;
+    const std::pair<int, int> key(static_cast<int>(wanted.x), static_cast<int>(wanted.y));
+    if (wait) {
+      auto making = svg_making_.extract(key);
+      texture = making ? making.mapped()->Await() : Rasterise(svg_, size(), wanted, repeat);
+    } else {
+      std::shared_ptr<SizeInMaking>& making = svg_making_[key];
+      if (!making) {
+        making = std::make_shared<SizeInMaking>();
+        sizes_asked = true;
+        Decoders().Run([making, svg = svg_, size = size(), wanted, repeat = repeat] {
+          std::shared_ptr<Texture> rasterised = Rasterise(svg, size, wanted, repeat);
+          const std::lock_guard lock(making->mutex);
+          making->made = std::move(rasterised);
+          making->done = true;
+          making->finished.notify_all();
+        });
+      }
+      if (!making->IsDone()) return nullptr;
+      texture = making->made;
+      // A size that was made and not asked for again, as the scale settled on another, is not kept.
+      std::erase_if(svg_making_, [](auto& entry) { return entry.second->IsDone(); });
+    }
+    if (exact) {
+      // Those not asked for in this frame are in no list still to be drawn.
+      std::erase_if(exact_sizes_, [frame](const auto& entry) { return entry.second.asked_in != frame; });
+      if (texture) made = exact_sizes_.emplace(scale, ExactSize{texture, frame}).first->second.texture.get();
+    } else {
+      made = (svg_sizes_[step] = texture).get();
+    }
   }
-  if (!made) return *this;
+  if (!made) return this;
   // Drawn at other sizes, the picture at its own size may never be: until it is, or its pixels are read, it is not
   // kept.
   if (uploaded_revision_ == 0 && !svg_given_back_) {
@@ -506,7 +588,7 @@ const Texture& Texture::AtScale(float scale) const {
     std::vector<Pixel>().swap(pixels_);
     svg_given_back_ = true;
   }
-  return *made;
+  return made;
 }
 
 std::size_t Texture::bytes_in_memory() const {

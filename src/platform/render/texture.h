@@ -82,6 +82,11 @@ class Texture {
   const Texture& AtScale(float scale) const;
   // What its pixels take in main memory now, those being decoded included; not what the graphics card holds.
   std::size_t bytes_in_memory() const;
+  // The same without waiting for it: a size not made yet is rasterised on a worker thread, and until it is there the
+  // nearest size at hand is drawn in its place. For drawing, where one frame's picture is less sharp but on time.
+  const Texture& AtScaleInTime(float scale) const;
+  // Waits for the sizes that are being made. False when none was asked for since the last call.
+  static bool AwaitSizesInMaking();
 
   std::string name;
   bool repeat = false;
@@ -115,6 +120,9 @@ class Texture {
   mutable bool svg_given_back_ = false;
   mutable int applied_sampling_ = -1;
   mutable std::uint64_t opaque_revision_ = 0;
+  // The SVG picture at `scale`; with `wait` false, one not made yet is made aside and null stands for it.
+  const Texture* Sized(float scale, bool wait) const;
+  static std::shared_ptr<Texture> Rasterise(const std::string& svg, Vec2 size, Vec2 wanted, bool repeat);
   std::string svg_;
   mutable std::map<int, std::shared_ptr<Texture>> svg_sizes_;
   // Besides those by steps of scale, by scales asked for twice running; those are let go when another is made.
@@ -124,6 +132,9 @@ class Texture {
   };
   mutable std::map<float, ExactSize> exact_sizes_;
   mutable float last_scale_ = 0;
+  // By the size in pixels that is being made.
+  struct SizeInMaking;
+  mutable std::map<std::pair<int, int>, std::shared_ptr<SizeInMaking>> svg_making_;
   struct Decoding;
   mutable std::shared_ptr<Decoding> decoding_;
 };

@@ -1,5 +1,6 @@
 #include "platform/scene/scenes.h"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/base/log.h"
@@ -81,6 +82,11 @@ bool Scenes::Unload(int index) {
 }
 
 bool Scenes::IsLoaded(int index) { return state.loaded.contains(index); }
+
+bool Scenes::AnyLoading() {
+  return std::ranges::any_of(
+      state.loads, [](const auto& load) { return load->progress < kReadyProgress || load->allow_activation; });
+}
 int Scenes::Active() { return state.active; }
 void Scenes::SetActive(int index) { state.active = index; }
 

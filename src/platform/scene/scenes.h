@@ -33,6 +33,8 @@ class Scenes {
   // Destroys the scene's nodes now. False when it is not loaded.
   static bool Unload(int index);
   static bool IsLoaded(int index);
+  // Whether a load will go on at the next frame: one held before its activation does not count.
+  static bool AnyLoading();
 
   // The scene that new root nodes join. It starts as 0.
   static int Active();

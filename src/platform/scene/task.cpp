@@ -1,6 +1,9 @@
 #include "platform/scene/task.h"
 
+#include <atomic>
+
 #include "platform/base/log.h"
+#include "platform/base/thread_pool.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/world.h"
 
@@ -150,6 +153,24 @@ void Task::await_resume() const {
 void Task::Finish::await_suspend(Handle finished) const noexcept {
   current->innermost = finished.promise().parent;
   current->go_on = current->innermost != nullptr;
+}
+
+Task OffThread(std::function<void()> work) {
+  struct Outcome {
+    std::atomic<bool> done = false;
+    std::exception_ptr error;
+  };
+  const auto outcome = std::make_shared<Outcome>();
+  ThreadPool::Shared().Run([work = std::move(work), outcome] {
+    try {
+      work();
+    } catch (...) {
+      outcome->error = std::current_exception();
+    }
+    outcome->done = true;
+  });
+  co_await Until([outcome] { return outcome->done.load(); });
+  if (outcome->error) std::rethrow_exception(outcome->error);
 }
 
 }  // namespace platform

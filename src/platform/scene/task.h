@@ -99,6 +99,10 @@ class [[nodiscard]] Task {
   Handle handle_;
 };
 
+// Runs `work` on a worker thread and goes on once it is done, for loading that would hold up frames; its exception
+// arrives here. The work keeps what it captured until it ends, also when the task that waits for it has ended first.
+Task OffThread(std::function<void()> work);
+
 }  // namespace platform
 
 using platform::Task;

@@ -65,8 +65,14 @@ std::vector<Pixel> ReadSize(int level, int width, int height) {
 
 TEST(Texture, EachSmallerSizeAveragesSquaresOfTheOneBefore) {
   Texture texture(4, 2,
-                  {{0, 0, 0, 255}, {100, 0, 0, 255}, {0, 40, 0, 0}, {0, 40, 0, 0},
-                   {0, 0, 0, 255}, {100, 0, 0, 255}, {0, 0, 200, 0}, {0, 0, 200, 0}});
+                  {{0, 0, 0, 255},
+                   {100, 0, 0, 255},
+                   {0, 40, 0, 0},
+                   {0, 40, 0, 0},
+                   {0, 0, 0, 255},
+                   {100, 0, 0, 255},
+                   {0, 0, 200, 0},
+                   {0, 0, 200, 0}});
   texture.mipmaps = true;
   texture.Bind();
   EXPECT_EQ(ReadSize(1, 2, 1), (std::vector<Pixel>{{50, 0, 0, 255}, {0, 20, 100, 0}}));
@@ -120,6 +126,19 @@ TEST(Texture, ALargeDrawingAskedForTwiceAtOneScaleIsMadeAtExactlyThatScale) {
   const auto small = drawing(200);
   small->AtScale(0.9f);
   EXPECT_EQ(&small->AtScale(0.9f), small.get());
+}
+
+TEST(Texture, ASizeAskedForInTimeIsMadeAsideWhileTheNearestAtHandStandsIn) {
+  const auto texture = Texture::Load("Drawing/Stripes")->Copy();
+  EXPECT_EQ(&texture->AtScaleInTime(4), texture.get());
+  EXPECT_TRUE(Texture::AwaitSizesInMaking());
+  EXPECT_FALSE(Texture::AwaitSizesInMaking());
+  const Texture& sharp = texture->AtScaleInTime(4);
+  EXPECT_EQ(sharp.width(), 64);
+  // A size near it stands in for the next, and one that must be there at once waits for its making.
+  EXPECT_EQ(&texture->AtScaleInTime(4.5f), &sharp);
+  EXPECT_EQ(texture->AtScale(4.5f).width(), 77);
+  EXPECT_EQ(&texture->AtScale(4), &sharp);
 }
 
 TEST(Texture, WhatIsNoPictureGivesNull) {

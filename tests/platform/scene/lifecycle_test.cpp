@@ -1,3 +1,4 @@
+#include "platform/base/thread_pool.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 #include "platform/scene/scenes.h"
@@ -55,6 +56,14 @@ class LifeProbe : public Component {
   Task Fail() {
     co_await NextFrame();
     Throw();
+  }
+  Task CountOffThread(bool fail) {
+    int counted = count;
+    co_await OffThread([&counted, fail] {
+      ++counted;
+      if (fail) throw std::runtime_error("broken worker");
+    });
+    count = counted;
   }
   Task FailInside() {
     co_await Fail();
@@ -127,6 +136,18 @@ TEST_F(Lifecycle, TasksRunAtOnceNestAndEndWithTheirNode) {
   probe->node()->SetActive(true);
   StepSeconds(1);
   EXPECT_EQ(probe->count, 30);
+}
+
+TEST_F(Lifecycle, WorkOffThreadHoldsItsTaskUntilDoneAndHandsOnItsException) {
+  const ExpectedError failed("broken worker");
+  const Ref<LifeProbe> probe = Node::Create("a")->Add<LifeProbe>();
+  const TaskHandle task = probe->StartTask(probe->CountOffThread(false));
+  const TaskHandle failing = probe->StartTask(probe->CountOffThread(true));
+  ThreadPool::Shared().WaitUntilIdle();
+  EXPECT_EQ(probe->count, 0);
+  Step();
+  EXPECT_EQ(probe->count, 1);
+  EXPECT_FALSE(task || failing);
 }
 
 TEST_F(Lifecycle, HeldSceneLoadsWhenAllowedAndItsTaskMayUnloadIt) {

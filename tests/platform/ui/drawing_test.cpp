@@ -214,6 +214,9 @@ TEST_F(Drawing, RowsShareDrawCallsAndAStillFrameCostsNothing) {
   gl::DrawCalls() = 0;
   EXPECT_TRUE(compositor.DrawScreenIfChanged());
   EXPECT_LE(gl::DrawCalls(), 6);
+  // The picture's sharp size is made aside, and drawn once it is there.
+  EXPECT_TRUE(Texture::AwaitSizesInMaking());
+  EXPECT_TRUE(compositor.DrawScreenIfChanged());
 
   const auto layouts = Text::LayoutCount();
   App::Step(0.02f);
