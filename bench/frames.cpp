@@ -40,7 +40,8 @@ void RunFrames(benchmark::State& state) {
   RenderTexture screen(Screen::Width(), Screen::Height());
   const RenderTexture::Scope scope(screen);
   Compositor compositor;
-  // The first frame compiles shaders and fills the atlas.
+  // The first frames compile shaders, fill the atlas and make the large drawings that stand still at their exact sizes.
+  FirstFrame(compositor);
   FirstFrame(compositor);
   const double start = ProcessSeconds();
   for (auto _ : state) TimedFrame(compositor);
