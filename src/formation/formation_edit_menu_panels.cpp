@@ -11,6 +11,7 @@
 #include "formation/tactical_manager.h"
 #include "formation/tactics_skill_window.h"
 #include "match/engine/the_game.h"
+#include "match/presentation/cut_scene.h"
 #include "model/team_manager.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
@@ -40,7 +41,8 @@ platform::Task FormationEditMenu::ReloadPanel() {
   const auto manager = TeamManager::GetInstance();
   const Ref<Team> team = manager->mNowShowing;
   manager->ReloadPlayerTeamParameter();
-  TeamManager::HidePlayers();
+  // Every footballer leaves the pitch one by one; the team itself stays on, so that a cut scene can place them again.
+  co_await CutScene::HideAllPlayers();
   co_await InitFieldPanel(team, false);
   co_await InitBenchPanel(team);
   clickStartMemberBtn();
@@ -54,7 +56,8 @@ platform::Task FormationEditMenu::InitPanelData(bool _anim) {
   co_await platform::Until([manager] { return static_cast<bool>(manager->mNowShowing); });
   const Ref<Team> team = manager->mNowShowing;
   co_await platform::Until([team] { return !team || team->TeamSetUp; });
-  TeamManager::HidePlayers();
+  // Every footballer leaves the pitch one by one; the team itself stays on, so that a cut scene can place them again.
+  co_await CutScene::HideAllPlayers();
   co_await InitFieldPanel(team, _anim);
   co_await InitBenchPanel(team);
   if (eTacticalList) eTacticalList->SetDeckInfo(manager->mEditTeam->m_OriginTeamData());
