@@ -277,12 +277,7 @@ void GameStateManager::ChangeRegion() {
   }
 }
 
-void GameStateManager::ExitGame(bool force) {
-  GetInstance();
-  if (!m_execute && !force) return;
-  m_execute = false;
-  m_updateDataTimer.Stop();
-  GameStateParamManager::ClearFinish();
+void GameStateManager::ClearSlots() {
   mUserData.ResetOnSetup();
   mOwnedFootballerData.ResetOnSetup();
   mUserData.ClearData();
@@ -290,11 +285,55 @@ void GameStateManager::ExitGame(bool force) {
   mOwnedFootballerData.ClearData();
   mFomationData.ClearData();
   mItemStack.ClearData();
+}
+
+void GameStateManager::ExitGame(bool force) {
+  GetInstance();
+  if (!m_execute && !force) return;
+  m_execute = false;
+  m_updateDataTimer.Stop();
+  GameStateParamManager::ClearFinish();
+  ClearSlots();
   Sound::StopBgm();
   CloseSessionWindows();
   NetworkManager::GetInstance()->EndSession();
   mUserId = 0;
   mCompulsoryNotice.clear();
+}
+
+void GameStateManager::ForgetSession() {
+  ClearSlots();
+  mUserId = 0;
+  mUserRegionGroup.clear();
+  mUpdateLocation.clear();
+  mNewClientVersion = mLowestClientVersion = 0;
+  mIsServerBasedTime = mUnreceivedLoginBonus = mIsDeckSignUp = mIsStartGame = false;
+  mCompulsoryNotice.clear();
+  mGameMode = GameMode::None;
+  mIsCareerMatchType = CareerMatchType::Official;
+  mIsFriendlyMatchType = FriendlyMatchType::Friend;
+  mArenaMatchType = ArenaMatchType::None;
+  mCupGrade = CUP_STEP::IN_COUNTRY;
+  mIsReMatch = mIsClubInformation = mFormationEditIs2ndHalf = false;
+  mDailyTrainingGameId = mDailyTrainingTotalPoint = mDailyTrainingMaxPoint = 0;
+  mDailyTrainingClearFlag = {};
+  mUserAbroads.clear();
+  mUserItemStock = 0;
+  mUserBadge = nullptr;
+  mAdStatuses.clear();
+  mWebsocketJwt.clear();
+  mGachaJumpScheduleId = mGachaScrollScheduleId = 0;
+  mShopDrawType = ItemShopDrawType::INVALID;
+  mShopItemId = 0;
+  s_FriendSceneEntryType = FriendSceneEntryType::NORMAL;
+  m_advertiseModeTimerEnable = false;
+  m_execute = m_isInitialLogin = m_isTutorialSkipScout = m_secUpdateFlag = false;
+  m_bonusDataAll = nullptr;
+  localNotificationManager = nullptr;
+  m_entryCups = std::make_shared<CurrentCupList>();
+  m_updateDataTimer.Stop();
+  m_nowTime = m_lastSecCheckTime = m_startTimeCostMatch = {};
+  m_recoveryTimeCostMatch = 0;
 }
 
 void GameStateManager::ExitGameEtc() {

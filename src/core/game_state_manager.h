@@ -101,6 +101,9 @@ class GameStateManager : public platform::Component {
   // Clears the five slots, the user id and the notice. The other session values stay.
   static void ExitGame(bool force);
   static void ExitGameEtc();
+  // Every value that a session hands from screen to screen, as the program starts with it: for a process that plays
+  // one session after another from the start, as a test binary does.
+  static void ForgetSession();
   void ResetMasterData();
   void registerPromoCodeRedemptionReceiver(bool is_pause);
   static void LocalNotificationInitialize(const std::shared_ptr<UserData>& user);
@@ -284,6 +287,8 @@ class GameStateManager : public platform::Component {
  private:
   static const UserData& HeldUser();
   static void StartSessionClock();
+  // Empties the five slots.
+  static void ClearSlots();
   static void UserDataSetup(const std::shared_ptr<UserData>& user);
   static void FollowTheServersTutorialStatus(const UserData& user);
   static void OwnedFootballerDataSetup(const OwnedFootballerMap& footballers);

@@ -67,6 +67,10 @@ class TitleScene : public SceneBase {
 
   // The registration has finished, and the title is only the loading screen on the way into the game.
   static inline bool IsOpeningEnd = false;
+  // The loading image closes when the scene goes inactive.
+  static inline bool s_isLoadingDisable = false;
+  // The server's addresses have come in this run; they outlast the scene.
+  static inline bool m_isGetUrlRedirect = false;
 
  private:
   enum class LogoState { INIT, FADE_IN, WAIT, FADE_OUT };
@@ -230,9 +234,6 @@ class TitleScene : public SceneBase {
   static void ShowLoadingImage();
   void FinishAssetDownload();
   void HandOver();
-
-  static inline bool s_isLoadingDisable = false;
-  static inline bool m_isGetUrlRedirect = false;
 
   Ref<Node> e_Language;
   Ref<NationalityWindow> e_Nationality;

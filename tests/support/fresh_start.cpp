@@ -8,7 +8,7 @@
 #include "core/utility.h"
 #include "masterdata/data_base_check.h"
 #include "masterdata/manager_base.h"
-#include "modes/cup/cup_define.h"
+#include "platform/base/clock.h"
 #include "platform/base/random.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
@@ -17,43 +17,17 @@
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "platform/ui/input.h"
+#include "title/login_bonus_scene.h"
+#include "title/title_scene.h"
 
 namespace {
 
 // What one session of the game hands from screen to screen, as the program starts with it.
 void ForgetTheSession() {
-  using State = GameStateManager;
-  State::mUserData.ResetOnSetup();
-  State::mOwnedFootballerData.ResetOnSetup();
-  State::mUserData.ClearData();
-  State::mTeamData.ClearData();
-  State::mOwnedFootballerData.ClearData();
-  State::mFomationData.ClearData();
-  State::mItemStack.ClearData();
-  State::mUserId = 0;
-  State::mUserRegionGroup.clear();
-  State::mUpdateLocation.clear();
-  State::mNewClientVersion = State::mLowestClientVersion = 0;
-  State::mIsServerBasedTime = State::mUnreceivedLoginBonus = State::mIsDeckSignUp = State::mIsStartGame = false;
-  State::mCompulsoryNotice.clear();
-  State::mGameMode = State::GameMode::None;
-  State::mIsCareerMatchType = State::CareerMatchType::Official;
-  State::mIsFriendlyMatchType = State::FriendlyMatchType::Friend;
-  State::mArenaMatchType = State::ArenaMatchType::None;
-  State::mCupGrade = CUP_STEP::IN_COUNTRY;
-  State::mIsReMatch = State::mIsClubInformation = State::mFormationEditIs2ndHalf = false;
-  State::mDailyTrainingGameId = State::mDailyTrainingTotalPoint = State::mDailyTrainingMaxPoint = 0;
-  State::mDailyTrainingClearFlag = {};
-  State::mUserAbroads.clear();
-  State::mUserItemStock = 0;
-  State::mUserBadge = nullptr;
-  State::mAdStatuses.clear();
-  State::mWebsocketJwt.clear();
-  State::mGachaJumpScheduleId = State::mGachaScrollScheduleId = 0;
-  State::mShopDrawType = ItemShopDrawType::INVALID;
-  State::mShopItemId = 0;
-  State::s_FriendSceneEntryType = State::FriendSceneEntryType::NORMAL;
-  State::m_advertiseModeTimerEnable = false;
+  GameStateManager::ForgetSession();
+  LoginBonusScene::mLoginBonusAll = nullptr;
+  LoginBonusScene::mEntryCups.clear();
+  TitleScene::IsOpeningEnd = TitleScene::s_isLoadingDisable = TitleScene::m_isGetUrlRedirect = false;
   NetworkManager::mIsServerTimeCheck = false;
 }
 
@@ -62,6 +36,7 @@ void ForgetTheSession() {
 class FreshStart : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     platform::World::Reset();
+    platform::Clock::UseSystemTime();
     platform::ForgetLayerNames();
     platform::Input::Reset();
     platform::Device::Reset();

@@ -34,6 +34,11 @@ void Clock::UseVirtualTime(int64_t unix_microseconds) {
 bool Clock::IsVirtual() { return is_virtual; }
 void Clock::Advance(int64_t microseconds) { virtual_elapsed += microseconds; }
 
+void Clock::UseSystemTime() {
+  is_virtual = false;
+  virtual_start = virtual_elapsed = 0;
+}
+
 BusyScope::BusyScope() { ++busy_count; }
 BusyScope::~BusyScope() { --busy_count; }
 bool BusyScope::Any() { return busy_count > 0; }

@@ -16,6 +16,9 @@ class Clock {
   static void UseVirtualTime(int64_t unix_microseconds);
   static bool IsVirtual();
   static void Advance(int64_t microseconds);
+  // Back to the system's clocks with no virtual time gone by, as the program starts: for a process that runs many
+  // programs' worth of work one after another.
+  static void UseSystemTime();
 };
 
 // Held by whatever works off the main thread. Virtual time stands still while any is alive.

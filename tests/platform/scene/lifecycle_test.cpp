@@ -74,7 +74,10 @@ class LifeProbe : public Component {
 };
 REGISTER_COMPONENT(LifeProbe);
 
-using Lifecycle = WorldTest;
+class Lifecycle : public WorldTest {
+ protected:
+  Lifecycle() { calls.clear(); }
+};
 
 TEST_F(Lifecycle, CallsComeInOrderAndDestructionWaitsForTheFrameEnd) {
   const Ref<Node> node = Node::Create("a");
