@@ -3,10 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "core/game_state_manager.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/npc_club_tables.h"
 #include "match/engine/finish_pattern.h"
 #include "match/engine/game_random.h"
 #include "model/team.h"
+#include "model/team_manager.h"
 #include "tests/support/game_test.h"
 #include "tools/harness/content.h"
 #include "tools/harness/sample_match.h"
@@ -43,13 +46,14 @@ class MatchTest : public GameTest {
     return chance;
   }
 
-  // The team manager's two teams take the sample footballers, for the match object.
-  static void Lend(const Team& from, const Ref<Team>& to) {
-    to->mGoalKeeper = from.mGoalKeeper;
-    to->mFieldPlayers = from.mFieldPlayers;
-    to->mFormationID = from.mFormationID;
-    to->mRoleIndex = from.mRoleIndex;
-    for (const auto& player : to->Players()) player->mHisTeam = to;
+  // The team manager's two teams take the sample footballers, for a match object.
+  void LendBothTeams() {
+    GameStateManager::mInstance();
+    TeamManager::GetInstance();
+    Step(4);
+    harness::LendTeam(users(), TeamManager::FindPlayerTeam());
+    harness::LendTeam(opponents(),
+                      TeamManager::InstantiateNPCTeam(NpcClubDataManager::Get(kClub), opponents().mFormationID));
   }
 
   Team& users() const { return *match_->m_PlayerTeam; }

@@ -1,8 +1,6 @@
 #include "match/engine/the_game.h"
 
 #include "core/game_state_manager.h"
-#include "masterdata/tables/npc_club_tables.h"
-#include "model/team_manager.h"
 #include "modes/cup/cup_info_all.h"
 #include "tests/match/engine/match_test.h"
 #include "tests/support/prepared_replies.h"
@@ -13,12 +11,7 @@ namespace {
 class RunningMatch : public MatchTest {
  protected:
   void SetUp() override {
-    GameStateManager::mInstance();
-    TeamManager::GetInstance();
-    Step(4);
-    harness::LendTeam(users(), TeamManager::FindPlayerTeam());
-    harness::LendTeam(opponents(),
-                      TeamManager::InstantiateNPCTeam(NpcClubDataManager::Get(kClub), opponents().mFormationID));
+    LendBothTeams();
     GameStateManager::mGameMode = GameStateManager::GameMode::Arena;
     game_ = Node::Create("TheGame")->Add<TheGame>();
   }

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state_manager.h"
 #include "core/utility.h"
-#include "masterdata/tables/npc_club_tables.h"
 #include "masterdata/tables/skill_tables.h"
 #include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
@@ -34,12 +32,7 @@ using enum SceneChanger::SceneName;
 class CutScenes : public MatchTest {
  protected:
   void SetUp() override {
-    GameStateManager::mInstance();
-    TeamManager::GetInstance();
-    Step(4);
-    harness::LendTeam(users(), TeamManager::FindPlayerTeam());
-    harness::LendTeam(opponents(),
-                      TeamManager::InstantiateNPCTeam(NpcClubDataManager::Get(kClub), opponents().mFormationID));
+    LendBothTeams();
     game_ = Node::Create("TheGame")->Add<TheGame>();
     game_->m_PlayerTeam = TeamManager::FindPlayerTeam();
     game_->m_OpposingTeam = TeamManager::FindOpposingTeam();

@@ -4,9 +4,7 @@
 
 #include "core/game_state_manager.h"
 #include "masterdata/tables/constant_tables.h"
-#include "masterdata/tables/npc_club_tables.h"
 #include "match/engine/the_game.h"
-#include "model/team_manager.h"
 #include "modes/career/career_data_manager.h"
 #include "tests/match/engine/match_test.h"
 #include "tests/support/open_dialog.h"
@@ -20,11 +18,7 @@ using Network::StatusCode;
 class CareerMatchRequests : public MatchTest {
  protected:
   void SetUp() override {
-    GameStateManager::mInstance();
-    TeamManager::GetInstance();
-    Step(4);
-    Lend(users(), TeamManager::FindPlayerTeam());
-    Lend(opponents(), TeamManager::InstantiateNPCTeam(NpcClubDataManager::Get(kClub), opponents().mFormationID));
+    LendBothTeams();
     GameStateManager::mGameMode = GameStateManager::GameMode::Career;
     GameStateManager::mIsCareerMatchType = GameStateManager::CareerMatchType::Official;
     CareerDataManager::Instance()->mTransactionKey = "league-key";
