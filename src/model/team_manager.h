@@ -108,8 +108,6 @@ class TeamManager : public platform::Component {
 
   // Presentation
 
-  static void HidePlayers();
-  static void ShowPlayers();
   // For every active footballer, in a team or not.
   static void ReadyForCutScene();
   static void ReadyForNormalScene();

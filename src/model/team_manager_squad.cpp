@@ -216,14 +216,6 @@ bool TeamManager::IsProtect(const Ref<Player>& player) {
   return footballer && footballer->IsProtect();
 }
 
-void TeamManager::HidePlayers() {
-  if (m_instance && m_instance->mPlayerTeam) m_instance->mPlayerTeam->node()->SetActive(false);
-}
-
-void TeamManager::ShowPlayers() {
-  if (m_instance && m_instance->mPlayerTeam) m_instance->mPlayerTeam->node()->SetActive(true);
-}
-
 void TeamManager::ReadyForCutScene() {
   for (const Ref<Player>& player : World::FindAll<Player>()) player->ReadyForCutScene();
 }
