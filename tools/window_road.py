@@ -1,0 +1,274 @@
+#!/usr/bin/python3
+"""Clicks through the new player's road in the game's real window and says what each click sounded.
+
+scripts/window-road starts the display, the server and the game, then runs this. The places are in the window's own
+pixels at its opening size, 1334 x 750; one step resizes the window and clicks in the resized layout.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+import wave
+from pathlib import Path
+
+import numpy as np
+from PIL import ImageGrab
+
+RATE = 44100
+ANALYSIS_RATE = 11025
+
+# (what, action, arguments, seconds to wait after it). Actions: click, type, drag, size, shot.
+ROAD = [
+    ("wait for the language", "wait", (), 5),
+    ("", "shot", ("01-language",), 0),
+    ("language OK", "click", (667, 516), 2),
+    ("download", "click", (790, 428), 4),
+    ("", "shot", ("02-news",), 0),
+    ("close the news", "click", (667, 668), 2),
+    ("", "shot", ("03-title",), 0),
+    ("start", "click", (667, 557), 2),
+    ("nationality OK", "click", (667, 600), 2),
+    ("accept the terms", "click", (790, 656), 3),
+    ("cancel the sign-in", "click", (515, 441), 4),
+    ("", "shot", ("04-secretary",), 0),
+    ("secretary", "click", (840, 610), 2),
+    ("area", "click", (764, 268), 1.5),
+    ("Highlands", "click", (667, 405), 0.5),
+    ("area OK", "click", (667, 516), 1.2),
+    ("home town", "click", (764, 344), 1.5),
+    ("home town OK", "click", (667, 516), 1.2),
+    ("club name", "click", (764, 420), 0.5),
+    ("", "type", ("Harbour Town",), 0.5),
+    ("short name", "click", (586, 496), 0.5),
+    ("", "type", ("HTA",), 0.5),
+    ("", "shot", ("05-form",), 0),
+    ("register", "dclick", (667, 641), 1.5),
+    ("register: yes", "dclick", (790, 512), 4),
+    ("turn the player", "drag", (527, 400, 700, 400), 0.5),
+    ("", "size", (1000, 700), 1.5),
+    ("", "shot", ("06-customise-resized",), 0),
+    ("done, resized", "click", (875, 588), 1),
+    ("", "size", (1334, 750), 6),
+    ("", "shot", ("07-scout",), 0),
+    ("secretary", "click", (900, 600), 2),
+    ("secretary", "click", (900, 600), 2),
+    ("scout", "click", (1000, 622), 2),
+    ("scout OK", "click", (790, 428), 2),
+    ("", "shot", ("08-reveal",), 0),
+] + [("tap the reveal", "click", (667, 350), 1.2)] * 8 + [
+    ("", "wait", (), 3),
+    ("", "shot", ("09-signings",), 0),
+    ("signings OK", "click", (1140, 587), 2),
+    ("secretary", "click", (840, 610), 2),
+    ("secretary", "click", (840, 610), 4),
+    ("secretary", "click", (840, 610), 2),
+    ("", "shot", ("10-home-lesson",), 0),
+    ("career", "click", (1060, 550), 3),
+    ("secretary", "click", (840, 610), 2),
+    ("area select", "click", (1212, 232), 2.5),
+    ("league select", "click", (1212, 232), 2),
+    ("enter", "click", (790, 428), 6),
+] + [("secretary", "click", (840, 610), 1.5)] * 4 + [
+    ("", "shot", ("11-match-screen",), 0),
+    ("prepare", "click", (667, 686), 4),
+    ("secretary", "click", (840, 610), 2),
+    ("bring the bench player on", "drag", (957, 560, 782, 445), 2),
+    ("", "shot", ("12-formation-lesson",), 0),
+    ("kick off", "click", (1100, 324), 8),
+    ("", "shot", ("13-first-half",), 0),
+    ("", "wait", (), 45),
+    ("", "shot", ("14-half-time",), 0),
+    ("secretary", "click", (840, 610), 4),
+    ("secretary", "click", (840, 610), 2.5),
+    ("swap the tired player", "drag", (957, 495, 782, 310), 2),
+    ("kick off the second half", "click", (1100, 260), 8),
+    ("", "shot", ("15-second-half",), 0),
+    ("", "wait", (), 50),
+    ("", "shot", ("16-result",), 0),
+] + [("secretary", "click", (840, 610), 1.5)] * 3 + [
+    ("next", "click", (667, 694), 4),
+    ("", "shot", ("17-rewards",), 0),
+    ("rewards OK", "click", (667, 496), 5),
+    ("", "shot", ("18-table",), 0),
+    ("table next", "click", (667, 678), 5),
+    ("", "shot", ("19-champions",), 0),
+    ("tap to continue", "click", (667, 400), 4),
+    ("", "shot", ("20-league-result",), 0),
+    ("league result next", "click", (667, 556), 3),
+    ("league prizes OK", "click", (806, 539), 2.5),
+    ("entry prizes OK", "click", (806, 539), 2.5),
+    ("secretary", "click", (840, 610), 1.5),
+    ("secretary", "click", (840, 610), 2.5),
+    ("", "shot", ("21-area-result",), 0),
+    ("area result next", "click", (667, 556), 3),
+    ("area prizes OK", "click", (806, 539), 2.5),
+] + [("secretary", "click", (840, 610), 1.5)] * 3 + [
+    ("", "wait", (), 2),
+    ("", "shot", ("22-guide",), 0),
+    ("guide next", "click", (926, 622), 1.2),
+    ("guide next", "click", (926, 622), 1.2),
+    ("guide OK", "click", (926, 622), 2.5),
+    ("", "shot", ("23-handover",), 0),
+    ("secretary", "click", (840, 610), 4),
+    ("", "shot", ("24-login-bonus",), 0),
+    ("secretary", "click", (840, 610), 2),
+    ("secretary", "click", (840, 610), 2.5),
+    ("", "shot", ("25-campaign-bonus",), 0),
+    ("campaign OK", "click", (1187, 626), 2.5),
+    ("campaign OK", "click", (1187, 626), 2.5),
+    ("close the campaign", "click", (1194, 79), 3),
+    ("tap to continue", "click", (667, 400), 2.5),
+    ("tap to continue", "click", (667, 400), 2.5),
+    ("", "shot", ("26-news",), 0),
+    ("close the news", "click", (667, 668), 3),
+    ("", "shot", ("27-home",), 0),
+]
+
+
+class Window:
+    def __init__(self, display):
+        self.display = display
+        self.env = dict(os.environ, DISPLAY=display)
+
+    def xdo(self, *words):
+        return subprocess.run(["xdotool", *map(str, words)], env=self.env, check=True, capture_output=True,
+                              text=True).stdout
+
+    def geometry(self):
+        for _ in range(100):
+            found = subprocess.run(["xdotool", "search", "--name", "^Kelo$"], env=self.env, capture_output=True,
+                                   text=True).stdout.split()
+            if found:
+                break
+            time.sleep(0.2)
+        else:
+            sys.exit("window-road: the game's window did not open")
+        out = self.xdo("getwindowgeometry", found[0])
+        x, y = map(int, out.split("Position: ")[1].split()[0].split(","))
+        w, h = map(int, out.split("Geometry: ")[1].split()[0].split("x"))
+        return found[0], x, y, w, h
+
+    def at(self, x, y):
+        _, left, top, _, _ = self.geometry()
+        self.xdo("mousemove", left + x, top + y)
+
+    def picture(self):
+        _, left, top, w, h = self.geometry()
+        return ImageGrab.grab(xdisplay=self.display).crop((left, top, left + w, top + h))
+
+    def settle(self, limit):
+        """Waits, up to `limit` seconds, until the window has stopped changing: a loading screen or a text that is still
+        being written holds the next click back, as it would hold back a person."""
+        end = time.monotonic() + limit
+        last = np.asarray(self.picture().convert("L").resize((333, 187)), dtype=np.float32)
+        while time.monotonic() < end:
+            time.sleep(0.3)
+            now = np.asarray(self.picture().convert("L").resize((333, 187)), dtype=np.float32)
+            if np.abs(now - last).mean() < 0.3:
+                return
+            last = now
+
+    def do(self, action, args, out):
+        if action == "click":
+            self.at(*args)
+            time.sleep(0.05)
+            self.xdo("click", 1)
+        elif action == "dclick":
+            self.at(*args)
+            self.xdo("click", "--repeat", 2, "--delay", 80, 1)
+        elif action == "drag":
+            x1, y1, x2, y2 = args
+            self.at(x1, y1)
+            self.xdo("mousedown", 1)
+            for step in range(1, 21):
+                self.at(x1 + (x2 - x1) * step // 20, y1 + (y2 - y1) * step // 20)
+                time.sleep(0.03)
+            time.sleep(0.2)
+            self.xdo("mouseup", 1)
+        elif action == "type":
+            self.xdo("type", "--delay", 60, args[0])
+        elif action == "size":
+            self.xdo("windowsize", self.geometry()[0], *args)
+        elif action == "shot":
+            self.picture().save(out / f"{args[0]}.png")
+
+
+def mono(samples, channels, rate):
+    samples = samples.astype(np.float32)
+    if channels == 2:
+        samples = samples[: len(samples) // 2 * 2].reshape(-1, 2).mean(axis=1)
+    step = rate // ANALYSIS_RATE
+    return samples[: len(samples) // step * step].reshape(-1, step).mean(axis=1)
+
+
+def effects_heard(recording, sounds, threshold=0.6):
+    """Every start of an effect or jingle in the recording: (seconds, name), by normalised cross-correlation."""
+    mix = mono(np.frombuffer(recording.read_bytes(), dtype="<i2"), 2, RATE)
+    size = 1 << int(np.ceil(np.log2(len(mix) + ANALYSIS_RATE)))
+    spectrum = np.fft.rfft(mix, size)
+    energy = np.concatenate([[0], np.cumsum(mix.astype(np.float64) ** 2)])
+    heard = []
+    for path in sorted(list(sounds.glob("se_*.wav")) + list(sounds.glob("jingle_*.wav"))):
+        with wave.open(str(path)) as clip_file:
+            clip = mono(np.frombuffer(clip_file.readframes(clip_file.getnframes()), dtype="<i2"),
+                        clip_file.getnchannels(), clip_file.getframerate())[:ANALYSIS_RATE]
+        if not clip.any() or len(clip) >= len(mix):
+            continue
+        corr = np.fft.irfft(spectrum * np.conj(np.fft.rfft(clip, size)), size)[: len(mix) - len(clip)]
+        local = np.sqrt(np.maximum(energy[len(clip): len(mix)] - energy[: len(mix) - len(clip)], 1e-9))
+        score = corr / (local * np.linalg.norm(clip))
+        while True:
+            at = int(np.argmax(score))
+            if score[at] < threshold:
+                break
+            heard.append((at / ANALYSIS_RATE, path.stem))
+            score[max(0, at - ANALYSIS_RATE // 5): at + ANALYSIS_RATE // 5] = 0
+    return sorted(heard)
+
+
+def processor_seconds(pid):
+    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--display", required=True)
+    parser.add_argument("--pid", type=int, required=True)
+    parser.add_argument("--out", type=Path, required=True)
+    parser.add_argument("--sounds", type=Path, required=True)
+    options = parser.parse_args()
+    window = Window(options.display)
+    recording = options.out / "audio.raw"
+    clicks = []
+    for what, action, args, wait in ROAD:
+        if not Path(f"/proc/{options.pid}").exists():
+            sys.exit(f"window-road: the game stopped before '{what or action}'")
+        if action in ("click", "dclick", "drag"):
+            clicks.append((recording.stat().st_size / 4 / RATE, what))
+        if action != "wait":
+            window.do(action, args, options.out)
+        time.sleep(wait)
+        if action != "shot":
+            window.settle(60 if action == "wait" else 6)
+
+    before = processor_seconds(options.pid)
+    time.sleep(5)
+    idle = (processor_seconds(options.pid) - before) / 5
+    status = Path(f"/proc/{options.pid}/status").read_text()
+    peak = next(line.split()[1] for line in status.splitlines() if line.startswith("VmHWM"))
+
+    heard = effects_heard(recording, options.sounds)
+    silent = 0
+    for at, what in clicks:
+        sounds = [name for when, name in heard if 0 <= when - at < 0.5]
+        silent += not sounds
+        print(f"{at:7.1f} s  {what:28s} {' '.join(sounds) or '(no effect)'}")
+    print(f"{len(clicks)} clicks, {silent} without an effect; pictures in {options.out}")
+    print(f"idle home screen: {idle * 100:.1f} % of a processor; peak memory {int(peak) // 1024} MB")
+
+
+if __name__ == "__main__":
+    main()
