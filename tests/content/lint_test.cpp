@@ -208,6 +208,13 @@ TEST_F(Lint, OnlyTheFeaturesThatTheReadmeNamesAreMissing) {
   for (const std::string& feature : missing) {
     if (!platform::Contains(lacks, feature)) Report("README.md: does not say that there is no " + feature);
   }
+  // And it says nothing else is missing: each entry of the section names some of these features.
+  const std::string section = lacks.substr(0, std::min(lacks.find("\n## ", 1), lacks.size()));
+  for (const std::string& entry : platform::Split(section, "\n- ")) {
+    if (!entry.starts_with("## ") &&
+        std::ranges::none_of(missing, [&](const std::string& feature) { return platform::Contains(entry, feature); }))
+      Report("README.md: names as missing what is not one of these features: " + entry);
+  }
   for (const Literal& literal : LiteralsOfTheGame()) {
     if (literal.before.ends_with("NotBuilt(") && !missing.contains(literal.text))
       Report(literal.file + ": " + literal.text + " is not one of the missing features");
