@@ -11,6 +11,7 @@
 #include "model/pc_footballer_data.h"
 #include "model/player.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "shop/item_messages.h"
 #include "squad/clubhouse/stockyard.h"
@@ -21,6 +22,7 @@
 #include "ui/controls/drag_and_drop.h"
 #include "ui/controls/drag_base.h"
 #include "ui/controls/lock_base.h"
+#include "ui/controls/scroll_utility.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(SellListManager);
@@ -206,6 +208,12 @@ void SellCheckWindow::Init(const std::vector<SellEntry>& players, int64_t money,
                       std::to_string(entry.player->mCurrentLevel));
     }
     m_rows.push_back(row);
+  }
+  // Two footballers leave no empty band above the totals.
+  const Ref<Node> viewport = eRows ? eRows->parent() : nullptr;
+  if (const auto list = viewport && viewport->parent() ? viewport->parent()->Get<platform::ScrollView>() : nullptr) {
+    if (m_tallestRows < 0) m_tallestRows = list->node()->size().y;
+    FitListHeight(*list, m_tallestRows);
   }
   m_registered = BackButtonManager::Instance()->AddList(node());
   size_t slot = 0;

@@ -105,6 +105,7 @@ class SellCheckWindow : public platform::Component {
   std::vector<SellItem> m_sellList;
   std::vector<SellEntry> m_sellPlayers;
   std::vector<Ref<Node>> m_rows;
+  float m_tallestRows = -1;  // The list's height in the layout, the most its rows take.
   int64_t m_after_money = 0;
   int64_t m_after_medal = 0;
   bool m_registered = false;
