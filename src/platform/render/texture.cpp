@@ -513,14 +513,17 @@ const Texture& Texture::AtScaleInTime(float scale) const {
   if (const Texture* made = Sized(scale, false)) return *made;
   // Until it is there, the size at hand nearest to it stands in.
   const Texture* nearest = this;
+  MadeSize* chosen = nullptr;
   const auto distance = [wanted = static_cast<float>(width_) * scale](const Texture& texture) {
     return std::abs(std::log2(static_cast<float>(texture.width_) / wanted));
   };
-  const auto consider = [&](const std::shared_ptr<Texture>& texture) {
-    if (texture && distance(*texture) < distance(*nearest)) nearest = texture.get();
+  const auto consider = [&](MadeSize& made) {
+    if (made.texture && distance(*made.texture) < distance(*nearest)) nearest = made.texture.get(), chosen = &made;
   };
-  for (const auto& entry : svg_sizes_) consider(entry.second);
-  for (const auto& entry : exact_sizes_) consider(entry.second.texture);
+  for (auto& entry : svg_sizes_) consider(entry.second);
+  for (auto& entry : exact_sizes_) consider(entry.second);
+  // A list of this frame draws it now, so it is kept as one asked for.
+  if (chosen) chosen->asked_in = Time::Frame();
   return *nearest;
 }
 
@@ -528,30 +531,38 @@ const Texture* Texture::Sized(float scale, bool wait) const {
   if (svg_.empty() || !(scale > 0)) return this;
   scale = std::min(scale, kLargestSvgSide / std::max(width_, height_));
   const std::int64_t frame = Time::Frame();
+  const int step = static_cast<int>(std::ceil(std::log2(scale) * kSvgSizesPerOctave - 0.05f));
+  const auto step_size = [&] { return glm::ceil(size() * std::exp2(step / kSvgSizesPerOctave)); };
+  const auto stepped = svg_sizes_.find(step);
   const Texture* made = nullptr;
   Vec2 wanted;
   bool exact = false;
-  int step = 0;
   if (const auto found = exact_sizes_.find(scale); found != exact_sizes_.end()) {
     found->second.asked_in = frame;
     made = found->second.texture.get();
-  } else if (std::exchange(last_scale_, scale) == scale && std::max(width_, height_) * scale >= kExactSizeFrom) {
     exact = true;
+  } else if (std::exchange(last_scale_, scale) == scale && std::max(width_, height_) * scale >= kExactSizeFrom) {
     wanted = glm::ceil(size() * scale - 0.01f);
+    // At exactly its own size, the picture is at hand.
+    if (wanted == size()) return this;
+    exact = true;
   } else {
-    step = static_cast<int>(std::ceil(std::log2(scale) * kSvgSizesPerOctave - 0.05f));
     if (step == 0) return this;
-    if (const auto found = svg_sizes_.find(step); found != svg_sizes_.end()) {
-      made = found->second.get();
+    if (stepped != svg_sizes_.end()) {
+      stepped->second.asked_in = frame;
+      made = stepped->second.texture.get();
       if (!made) return this;
     } else {
-      wanted = glm::ceil(size() * std::exp2(step / kSvgSizesPerOctave));
+      wanted = step_size();
     }
   }
   if (!made) {
     std::shared_ptr<Texture> texture;
     const std::pair<int, int> key(static_cast<int>(wanted.x), static_cast<int>(wanted.y));
-    if (wait) {
+    if (exact && stepped != svg_sizes_.end() && step_size() == wanted) {
+      // The step's size is the exact one already.
+      texture = stepped->second.texture;
+    } else if (wait) {
       auto making = svg_making_.extract(key);
       texture = making ? making.mapped()->Await() : Rasterise(svg_, size(), wanted, repeat);
     } else {
@@ -575,11 +586,14 @@ const Texture* Texture::Sized(float scale, bool wait) const {
     if (exact) {
       // Those not asked for in this frame are in no list still to be drawn.
       std::erase_if(exact_sizes_, [frame](const auto& entry) { return entry.second.asked_in != frame; });
-      if (texture) made = exact_sizes_.emplace(scale, ExactSize{texture, frame}).first->second.texture.get();
+      if (texture) made = exact_sizes_.emplace(scale, MadeSize{texture, frame}).first->second.texture.get();
     } else {
-      made = (svg_sizes_[step] = texture).get();
+      made = (svg_sizes_[step] = MadeSize{texture, frame}).texture.get();
     }
   }
+  // Drawn at its exact size, the picture's step size for the scale is drawn no more. It is let go once it is in no
+  // list of this frame, nor of the last, so that a picture drawn at two scales each frame does not make it again.
+  if (exact && made && stepped != svg_sizes_.end() && stepped->second.asked_in < frame - 1) svg_sizes_.erase(stepped);
   if (!made) return this;
   // Drawn at other sizes, the picture at its own size may never be: until it is, or its pixels are read, it is not
   // kept.

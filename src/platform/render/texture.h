@@ -124,13 +124,15 @@ class Texture {
   const Texture* Sized(float scale, bool wait) const;
   static std::shared_ptr<Texture> Rasterise(const std::string& svg, Vec2 size, Vec2 wanted, bool repeat);
   std::string svg_;
-  mutable std::map<int, std::shared_ptr<Texture>> svg_sizes_;
-  // Besides those by steps of scale, by scales asked for twice running; those are let go when another is made.
-  struct ExactSize {
+  // A size made, and the last frame whose drawing asked for it.
+  struct MadeSize {
     std::shared_ptr<Texture> texture;
     std::int64_t asked_in = 0;
   };
-  mutable std::map<float, ExactSize> exact_sizes_;
+  // By steps of scale. The one of a scale that has its exact size is let go once no list may still draw it.
+  mutable std::map<int, MadeSize> svg_sizes_;
+  // Besides those by steps of scale, by scales asked for twice running; those are let go when another is made.
+  mutable std::map<float, MadeSize> exact_sizes_;
   mutable float last_scale_ = 0;
   // By the size in pixels that is being made.
   struct SizeInMaking;

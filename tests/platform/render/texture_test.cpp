@@ -9,6 +9,7 @@
 #include "platform/base/resources.h"
 #include "platform/render/gl.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/world.h"
 #include "tests/support/expected_errors.h"
 
 namespace platform {
@@ -128,8 +129,62 @@ TEST(Texture, ALargeDrawingAskedForTwiceAtOneScaleIsMadeAtExactlyThatScale) {
   EXPECT_EQ(&small->AtScale(0.9f), small.get());
 }
 
+// A drawing of many shapes, so that a size of it takes a worker thread long enough to be known as not made yet.
+std::shared_ptr<Texture> SlowDrawing(int width, int height) {
+  std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)", width, height);
+  for (int shape = 0; shape < 3000; ++shape) {
+    svg += fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="#0f0"/>)", shape % width, shape % height, 1 + shape % 7);
+  }
+  return Texture::Decode(svg + "</svg>");
+}
+
+TEST(Texture, ADrawingAtItsExactSizeLetsGoOfItsStepSizeOnceNoListDrawsIt) {
+  const auto drawing = [](int width) {
+    return Texture::Decode(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="200">)"
+                                       R"(<rect width="{}" height="200" fill="#0f0"/></svg>)",
+                                       width, width));
+  };
+  // Where the step's size is the exact one, it is not made twice.
+  const auto halved = drawing(600);
+  const Texture& stepped = halved->AtScale(0.5f);
+  EXPECT_EQ(stepped.size(), Vec2(300, 100));
+  EXPECT_EQ(&halved->AtScale(0.5f), &stepped);
+
+  const auto large = SlowDrawing(600, 200);
+  const Texture& step = large->AtScale(0.45f);
+  const Texture& exact = large->AtScale(0.45f);
+  EXPECT_EQ(step.size(), Vec2(300, 100));
+  EXPECT_EQ(exact.size(), Vec2(270, 90));
+  // A list of this frame may still draw the step's size.
+  EXPECT_EQ(step.width(), 300);
+  World::Step(0.02f);
+  World::Step(0.02f);
+  EXPECT_EQ(&large->AtScale(0.45f), &exact);
+  // It is gone: for a scale of the same step, the exact size stands in while that step's size is made again.
+  EXPECT_EQ(&large->AtScaleInTime(0.47f), &exact);
+  EXPECT_TRUE(Texture::AwaitSizesInMaking());
+}
+
+TEST(Texture, ASizeThatStoodInIsKeptToTheEndOfTheFrame) {
+  const auto texture = SlowDrawing(300, 100);
+  for (int ask = 0; ask < 2; ++ask) {
+    texture->AtScaleInTime(1.3f);
+    Texture::AwaitSizesInMaking();
+  }
+  const Texture& exact = texture->AtScaleInTime(1.3f);
+  ASSERT_EQ(exact.width(), 390);
+  World::Step(0.02f);
+  // Drawn twice in one frame at a new scale: the exact size of the last stands in, until the new one is made.
+  const Texture& stand_in = texture->AtScaleInTime(1.45f);
+  EXPECT_EQ(&stand_in, &exact);
+  EXPECT_EQ(&texture->AtScaleInTime(1.45f), &exact);
+  Texture::AwaitSizesInMaking();
+  EXPECT_EQ(texture->AtScaleInTime(1.45f).width(), 435);
+  EXPECT_EQ(stand_in.width(), 390);
+}
+
 TEST(Texture, ASizeAskedForInTimeIsMadeAsideWhileTheNearestAtHandStandsIn) {
-  const auto texture = Texture::Load("Drawing/Stripes")->Copy();
+  const auto texture = SlowDrawing(16, 16);
   EXPECT_EQ(&texture->AtScaleInTime(4), texture.get());
   EXPECT_TRUE(Texture::AwaitSizesInMaking());
   EXPECT_FALSE(Texture::AwaitSizesInMaking());
