@@ -8,6 +8,8 @@
 #include "core/utility.h"
 #include "masterdata/data_base_check.h"
 #include "masterdata/manager_base.h"
+#include "match/presentation/cut_scene.h"
+#include "match/presentation/cut_scene_controls.h"
 #include "platform/base/clock.h"
 #include "platform/base/random.h"
 #include "platform/base/settings.h"
@@ -29,6 +31,8 @@ void ForgetTheSession() {
   LoginBonusScene::mEntryCups.clear();
   TitleScene::IsOpeningEnd = TitleScene::s_isLoadingDisable = TitleScene::m_isGetUrlRedirect = false;
   NetworkManager::mIsServerTimeCheck = false;
+  CutScene::mScene = SceneChanger::SceneName::INVALID;
+  CutScene::mChangeOutOfGame = CutScene::isGoalScene = SceneSkipButton::pushed = false;
 }
 
 // The binary's tests share one process when it runs them all at once. Each starts from what a fresh process holds
