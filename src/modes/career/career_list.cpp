@@ -213,6 +213,10 @@ Ref<CareerDetailPanel> CareerListSwitcher::JointDetailPanel(const Ref<Node>& exp
   if (!expand_trans || !parent_trans) return nullptr;
   const ListSwitchDesc* desc = findDesc(m_currTabMode, m_currListType);
   if (!desc || !desc->eDetailPanel) return nullptr;
+  // The open detail closes before the new one joins: a row that is still closing, this one included, must not take
+  // the new panel for the one it lets go.
+  const bool is_crossfading = !m_expandedPanels.empty();
+  if (is_crossfading) UnjointDetailPanel(m_expandedPanels.front(), false, true);
   const Ref<Node> copy = desc->eDetailPanel->Clone(parent_trans);
   const auto panel = copy->Get<CareerDetailPanel>();
   if (!panel) {
@@ -220,11 +224,6 @@ Ref<CareerDetailPanel> CareerListSwitcher::JointDetailPanel(const Ref<Node>& exp
     return nullptr;
   }
   copy->SetActive(true);
-  bool is_crossfading = false;
-  if (!m_expandedPanels.empty()) {
-    UnjointDetailPanel(m_expandedPanels.front(), false, true);
-    is_crossfading = true;
-  }
   const auto open = m_onOpen;
   for (const auto& callback : open) callback(expand_trans, m_currTabMode, m_currListType, is_crossfading);
   if (eExpandPanelArrow) {

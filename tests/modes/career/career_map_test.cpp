@@ -71,6 +71,20 @@ class CareerMapTest : public GameTest {
     return nullptr;
   }
   static Ref<CareerListSwitcher> Switcher() { return Map()->ListSwitcher(); }
+  // The map on area 1's leagues, of which league 1 has these evaluations and drops: its row.
+  Ref<CareerAreaItemPanel> OpenLeagues(const std::string& evaluations, const std::string& drops) {
+    replies.Add(CareerStats("null"));
+    OpenMap();
+    replies.Add(R"({"current_league_id": null, "leagues": [{"career_league_id": 1, "league_evaluations": ")" +
+                evaluations + R"(", "league_drops": ")" + drops + R"(", "entry_league_num": 1}]})");
+    FirstRow()->OnClickSelectButton();
+    StepSeconds(2);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"Harbour Cup"});
+    return FirstRow();
+  }
+  static Ref<CareerAreaItemPanel> FirstRow() {
+    return Switcher()->CurrentScrollList()->ScrollItemList().front()->Get<CareerAreaItemPanel>();
+  }
   // The names of the rows on show, top first.
   static std::vector<std::string> Rows() {
     std::vector<std::string> names;
@@ -148,15 +162,9 @@ TEST_F(CareerMapTest, AnArrowTapThatMakesNoStepLeavesLaterListsShown) {
 // An open league row: each drop's count, a footballer's rarity in place of his, the drops already won marked, and the
 // missions button opens every mission and the prize for entering.
 TEST_F(CareerMapTest, ALeagueDetailShowsItsDropsAndOpensItsMissions) {
-  replies.Add(CareerStats("null"));
-  OpenMap();
-  replies.Add(R"({"current_league_id": null, "leagues": [{"career_league_id": 1, "league_evaluations": "000",
-                  "league_drops": "10001", "entry_league_num": 1}]})");
-  Switcher()->CurrentScrollList()->ScrollItemList().front()->Get<CareerAreaItemPanel>()->OnClickSelectButton();
-  StepSeconds(2);
-  ASSERT_EQ(Rows(), std::vector<std::string>{"Harbour Cup"});
+  const Ref<CareerAreaItemPanel> row = OpenLeagues("000", "10001");
   replies.Add(R"({"user_career_league_result": null, "league_rankings": null, "next_match_user": null})");
-  Switcher()->CurrentScrollList()->ScrollItemList().front()->Get<CareerAreaItemPanel>()->OnClickDetailButton();
+  row->OnClickDetailButton();
   StepSeconds(2);
   Ref<CareerDetailPanel> detail;
   for (const Ref<Node>& root : platform::World::Roots()) {
@@ -184,6 +192,27 @@ TEST_F(CareerMapTest, ALeagueDetailShowsItsDropsAndOpensItsMissions) {
   ASSERT_EQ(dialog->Rows().size(), 4u);
   EXPECT_EQ(dialog->Rows().back()->FindDeep("Condition")->Get<platform::Text>()->text(),
             TextDataManager::Change("MSG_LEAGUE_T_AWARDCONDITIONS7"));
+}
+
+// A league's detail opened again while it is still closing: the row ends with one detail, which closes as it should.
+TEST_F(CareerMapTest, ADetailOpenedAgainWhileItClosesIsTheRowsOnlyDetail) {
+  const Ref<CareerAreaItemPanel> row = OpenLeagues("000", "10001");
+  const auto details = [&] { return row->node()->GetAllInChildren<CareerDetailPanel>().size(); };
+  const std::string stats = R"({"user_career_league_result": null, "league_rankings": null, "next_match_user": null})";
+  replies.Add(stats);
+  row->OnClickDetailButton();
+  StepSeconds(2);
+  ASSERT_EQ(details(), 1u);
+
+  row->OnClickDetailButton();
+  Step();
+  replies.Add(stats);
+  row->OnClickDetailButton();
+  StepSeconds(2);
+  EXPECT_EQ(details(), 1u);
+  row->OnClickDetailButton();
+  StepSeconds(2);
+  EXPECT_EQ(details(), 0u);
 }
 
 // The special area's leagues leave the globe alone: back on the world tour it shows no festival's tint.
@@ -218,15 +247,9 @@ TEST_F(CareerMapTest, ALeaguesDetailShowsItsDropsUpToOneThatIsNoDrop) {
       R"([{"id":1,"target_type":2,"target_value":1,"cnt":200,"weight":25},
                                 {"id":2,"target_type":2,"target_value":21,"cnt":1,"weight":25}, 5,
                                 {"id":4,"target_type":2,"target_value":1,"cnt":9,"weight":25}])";
-  replies.Add(CareerStats("null"));
-  OpenMap();
-  replies.Add(R"({"current_league_id": null, "leagues": [{"career_league_id": 1, "league_evaluations": "001",
-                  "league_drops": "01000", "entry_league_num": 1}]})");
-  Switcher()->CurrentScrollList()->ScrollItemList().front()->Get<CareerAreaItemPanel>()->OnClickSelectButton();
-  StepSeconds(2);
-  ASSERT_EQ(Rows(), std::vector<std::string>{"Harbour Cup"});
+  const Ref<CareerAreaItemPanel> row = OpenLeagues("001", "01000");
   replies.Add(R"({"user_career_league_result": null, "league_rankings": [], "next_match_user": null})");
-  Switcher()->CurrentScrollList()->ScrollItemList().front()->Get<CareerAreaItemPanel>()->OnClickDetailButton();
+  row->OnClickDetailButton();
   StepSeconds(2);
   const auto detail = platform::World::Find<CareerDetailPanel>();
   ASSERT_TRUE(detail);
