@@ -11,6 +11,7 @@
 #include "platform/render/gl.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/screen.h"
+#include "platform/render/texture.h"
 
 using namespace platform;
 
@@ -40,9 +41,11 @@ void RunFrames(benchmark::State& state) {
   RenderTexture screen(Screen::Width(), Screen::Height());
   const RenderTexture::Scope scope(screen);
   Compositor compositor;
-  // The first frames compile shaders, fill the atlas and make the large drawings that stand still at their exact sizes.
-  FirstFrame(compositor);
-  FirstFrame(compositor);
+  // The first frames compile shaders, fill the atlas and make the sizes of drawings that they ask for, those that stand
+  // still at their exact sizes among them.
+  do {
+    FirstFrame(compositor);
+  } while (Texture::AwaitSizesInMaking());
   const double start = ProcessSeconds();
   for (auto _ : state) TimedFrame(compositor);
   state.counters["cpu"] =

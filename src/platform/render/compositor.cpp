@@ -41,8 +41,11 @@ void ClearScreen() {
 
 std::vector<Compositor::Pass> Compositor::Record(const Camera* texture_camera) {
   const auto record = [texture_camera] {
+    const std::vector<CanvasLayer> layers = CanvasLayer::Collect();
+    // Growing would copy every list recorded so far.
     std::vector<Pass> passes;
-    for (const CanvasLayer& layer : CanvasLayer::Collect()) {
+    passes.reserve(layers.size() + 1);
+    for (const CanvasLayer& layer : layers) {
       const Canvas& root = layer.root();
       const Camera* camera = root.camera.get();
       if ((camera && camera->target ? camera : nullptr) != texture_camera) continue;
