@@ -1,6 +1,7 @@
 #include "squad/long_short_selection_manager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/sound.h"
 #include "model/player.h"
@@ -24,6 +25,33 @@ void LongShortSelectionManager::addPanel(const Ref<PlayerPanelBase>& panel) {
 void LongShortSelectionManager::delPanel(const Ref<PlayerPanelBase>& panel) {
   if (!panel || !panel->mPlayer) return;
   std::erase(m_selectedIds, panel->mPlayer->m_OwnedFootballerID);
+}
+
+void LongShortSelectionManager::TogglePanel(const Ref<PlayerPanelBase>& panel) {
+  Sound::PlayDecideSE();
+  if (containsPlayer(panel->mPlayer)) {
+    delPanel(panel);
+  } else {
+    addPanel(panel);
+  }
+}
+
+void LongShortSelectionManager::RenumberPanels() const {
+  for (const Ref<PlayerPanelBase>& panel : Panels()) {
+    if (panel && containsPlayer(panel->mPlayer)) panel->updateIndexText(true, std::to_string(getPanelIndex(panel) + 1));
+  }
+}
+
+void LongShortSelectionManager::ClearPanelNumbers() const {
+  for (const Ref<PlayerPanelBase>& panel : Panels()) {
+    if (panel && containsPlayer(panel->mPlayer)) panel->updateIndexText(false, "");
+  }
+}
+
+void LongShortSelectionManager::SetUnpickedActive(bool active) const {
+  for (const Ref<PlayerPanelBase>& panel : Panels()) {
+    if (panel && panel->mPlayer && !containsPlayer(panel->mPlayer)) panel->setPanelActive(active);
+  }
 }
 
 bool LongShortSelectionManager::isFull() const {

@@ -40,6 +40,17 @@ class LongShortSelectionManager : public platform::Component {
   static void OpenProfile(const Ref<PlayerPanelBase>& panel, int type, bool hide_protect, ProfileChange on_change);
 
  protected:
+  // The panels that the list shows now, picked or not.
+  virtual std::vector<Ref<PlayerPanelBase>> Panels() const { return {}; }
+  // A pressed footballer goes out of the pick if he is in it, and into it if not.
+  void TogglePanel(const Ref<PlayerPanelBase>& panel);
+  // The picked panels show their places in the pick.
+  void RenumberPanels() const;
+  // The picked panels show no place, as before an empty pick.
+  void ClearPanelNumbers() const;
+  // The panels outside the pick may, or may not, be picked.
+  void SetUnpickedActive(bool active) const;
+
   std::vector<int64_t> m_selectedIds;
   int m_maxCount = 0;
   int m_baseCount = 0;

@@ -324,10 +324,7 @@ void StockSelectionManager::UpdateReserveCount() {
 }
 
 void StockSelectionManager::UpdatePanelsActiveStatus() {
-  const bool active = m_isSellScene ? !isFull() : isCannotSelectFromStart() || !isFull();
-  for (const Ref<PlayerPanelBase>& panel : Panels()) {
-    if (panel && panel->mPlayer && !containsPlayer(panel->mPlayer)) panel->setPanelActive(active);
-  }
+  SetUnpickedActive(m_isSellScene ? !isFull() : isCannotSelectFromStart() || !isFull());
 }
 
 void StockSelectionManager::ShortPress(const Ref<PlayerPanelBase>& panel) {
@@ -344,12 +341,7 @@ void StockSelectionManager::ShortPress(const Ref<PlayerPanelBase>& panel) {
         [](Ref<Dialog>, int) {}, Network::StatusCode::SUCCESS, true);
     return;
   }
-  Sound::PlayDecideSE();
-  if (containsPlayer(panel->mPlayer)) {
-    delPanel(panel);
-  } else {
-    addPanel(panel);
-  }
+  TogglePanel(panel);
 }
 
 void StockSelectionManager::addPanel(const Ref<PlayerPanelBase>& panel) {
@@ -362,17 +354,13 @@ void StockSelectionManager::addPanel(const Ref<PlayerPanelBase>& panel) {
 void StockSelectionManager::delPanel(const Ref<PlayerPanelBase>& panel) {
   LongShortSelectionManager::delPanel(panel);
   panel->updateIndexText(false, "");
-  for (const Ref<PlayerPanelBase>& each : Panels()) {
-    if (each && containsPlayer(each->mPlayer)) each->updateIndexText(true, std::to_string(getPanelIndex(each) + 1));
-  }
+  RenumberPanels();
   UpdateReserveCount();
   if (m_isSellScene && eSellManager) eSellManager->DeletePanelInfo(panel);
 }
 
 void StockSelectionManager::ClearPanels() {
-  for (const Ref<PlayerPanelBase>& panel : Panels()) {
-    if (panel && containsPlayer(panel->mPlayer)) panel->updateIndexText(false, "");
-  }
+  ClearPanelNumbers();
   LongShortSelectionManager::ClearPanels();
   UpdateReserveCount();
   if (m_isSellScene && eSellManager) eSellManager->Reset();

@@ -147,7 +147,7 @@ class StockSelectionManager : public LongShortSelectionManager {
   Ref<SellListManager> eSellManager;
 
  private:
-  std::vector<Ref<PlayerPanelBase>> Panels() const;
+  std::vector<Ref<PlayerPanelBase>> Panels() const override;
   bool OnMoved(Network::Message& message);
   bool OnMovedOne(Network::Message& message, bool last);
   bool OnSquad(Network::Message& message);

@@ -108,16 +108,7 @@ void PlayerListSelectionManager::UpdateReserveCount() {
 }
 
 void PlayerListSelectionManager::UpdatePanelsActiveStatus() {
-  for (const Ref<PlayerPanelBase>& panel : Panels()) {
-    if (!panel || !panel->mPlayer || containsPlayer(panel->mPlayer)) continue;
-    panel->setPanelActive(isCannotSelectFromStart() || !isFull());
-  }
-}
-
-void PlayerListSelectionManager::RenumberPanels() {
-  for (const Ref<PlayerPanelBase>& panel : Panels()) {
-    if (panel && containsPlayer(panel->mPlayer)) panel->updateIndexText(true, Number(getPanelIndex(panel) + 1));
-  }
+  SetUnpickedActive(isCannotSelectFromStart() || !isFull());
 }
 
 void PlayerListSelectionManager::ShortPress(const Ref<PlayerPanelBase>& panel) {
@@ -128,12 +119,7 @@ void PlayerListSelectionManager::ShortPress(const Ref<PlayerPanelBase>& panel) {
                                                        BaseDialog::ButtonType::Ok, nullptr, Network::StatusCode::NON);
     return;
   }
-  Sound::PlayDecideSE();
-  if (containsPlayer(panel->mPlayer)) {
-    delPanel(panel);
-  } else {
-    addPanel(panel);
-  }
+  TogglePanel(panel);
 }
 
 void PlayerListSelectionManager::addPanel(const Ref<PlayerPanelBase>& panel) {
@@ -150,9 +136,7 @@ void PlayerListSelectionManager::delPanel(const Ref<PlayerPanelBase>& panel) {
 }
 
 void PlayerListSelectionManager::ClearPanels() {
-  for (const Ref<PlayerPanelBase>& panel : Panels()) {
-    if (panel && containsPlayer(panel->mPlayer)) panel->updateIndexText(false, "");
-  }
+  ClearPanelNumbers();
   LongShortSelectionManager::ClearPanels();
   UpdateReserveCount();
 }

@@ -64,10 +64,9 @@ class PlayerListSelectionManager : public LongShortSelectionManager {
   Ref<ScrollPlayerGridViewControl> eScroll;
 
  private:
-  std::vector<Ref<PlayerPanelBase>> Panels() const;
+  std::vector<Ref<PlayerPanelBase>> Panels() const override;
   bool OnSent(Network::Message& message);
   bool OnSentOne(Network::Message& message, bool last);
-  void RenumberPanels();
 
   COMPONENT(PlayerListSelectionManager, FIELDS(ePlayerList, eScroll),
             OPTIONAL(eSelectPercentText, eSendToClubBtn, eResetBtn), HANDLERS(OnClickReset, OnClickSendToClub))

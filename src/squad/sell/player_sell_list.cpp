@@ -109,21 +109,12 @@ void PlayerSellSelectionManager::UpdateReserveCount() {
   UpdatePanelsActiveStatus();
 }
 
-void PlayerSellSelectionManager::UpdatePanelsActiveStatus() {
-  for (const Ref<PlayerPanelBase>& panel : Panels()) {
-    if (panel && panel->mPlayer && !containsPlayer(panel->mPlayer)) panel->setPanelActive(!isFull());
-  }
-}
+void PlayerSellSelectionManager::UpdatePanelsActiveStatus() { SetUnpickedActive(!isFull()); }
 
 void PlayerSellSelectionManager::ShortPress(const Ref<PlayerPanelBase>& panel) {
   const auto sell = panel ? panel.As<PlayerSellPanel>() : nullptr;
   if (!sell || !sell->mPlayer || (sell->eInfo && sell->eInfo->mIsDisabled)) return;
-  Sound::PlayDecideSE();
-  if (containsPlayer(sell->mPlayer)) {
-    delPanel(panel);
-  } else {
-    addPanel(panel);
-  }
+  TogglePanel(panel);
 }
 
 void PlayerSellSelectionManager::addPanel(const Ref<PlayerPanelBase>& panel) {
@@ -136,17 +127,13 @@ void PlayerSellSelectionManager::addPanel(const Ref<PlayerPanelBase>& panel) {
 void PlayerSellSelectionManager::delPanel(const Ref<PlayerPanelBase>& panel) {
   LongShortSelectionManager::delPanel(panel);
   panel->updateIndexText(false, "");
-  for (const Ref<PlayerPanelBase>& each : Panels()) {
-    if (each && containsPlayer(each->mPlayer)) each->updateIndexText(true, std::to_string(getPanelIndex(each) + 1));
-  }
+  RenumberPanels();
   if (eSellManager) eSellManager->DeletePanelInfo(panel);
   UpdateReserveCount();
 }
 
 void PlayerSellSelectionManager::ClearPanels() {
-  for (const Ref<PlayerPanelBase>& panel : Panels()) {
-    if (panel && containsPlayer(panel->mPlayer)) panel->updateIndexText(false, "");
-  }
+  ClearPanelNumbers();
   LongShortSelectionManager::ClearPanels();
   UpdateReserveCount();
 }

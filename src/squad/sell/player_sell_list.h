@@ -55,7 +55,7 @@ class PlayerSellSelectionManager : public LongShortSelectionManager {
   Ref<LockButton> eResetBtn;
 
  private:
-  std::vector<Ref<PlayerPanelBase>> Panels() const;
+  std::vector<Ref<PlayerPanelBase>> Panels() const override;
 
   COMPONENT(PlayerSellSelectionManager, FIELDS(eScroll),
             OPTIONAL(ePlayerSellList, eSellPercentText, eSellManager, eResetBtn),
