@@ -41,6 +41,7 @@ constexpr int kFreshFrames = 3;
 
 int target_rate = kFullRate;
 bool quit_requested = false;
+bool hurried = false;
 
 class MainLoop {
  public:
@@ -65,7 +66,8 @@ class MainLoop {
   void WaitForFrame(double last_frame) {
     while (!quit_requested) {
       const double now = Clock::MonotonicSeconds();
-      if (BusyScope::Any() || Scenes::AnyLoading()) lively_until_ = std::max(lively_until_, now + kWorkingSeconds);
+      if (std::exchange(hurried, false) || BusyScope::Any() || Scenes::AnyLoading())
+        lively_until_ = std::max(lively_until_, now + kWorkingSeconds);
       const bool lively = now < lively_until_ || target_rate <= 0;
       double interval = 1.0 / (lively ? std::max(kFullRate, target_rate) : target_rate);
       if (!lively && now - changed_at_ > kQuietAfterSeconds) interval = std::max(interval, kQuietFrameSeconds);
@@ -200,5 +202,7 @@ bool App::QuitRequested() { return quit_requested; }
 int App::TargetFrameRate() { return target_rate; }
 
 void App::SetTargetFrameRate(int rate) { target_rate = rate; }
+
+void App::Hurry() { hurried = true; }
 
 }  // namespace platform

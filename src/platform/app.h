@@ -32,6 +32,9 @@ class App {
   // Frames a second while nobody touches the game; 0 or less means 60. Input always gets 60, so that drags are smooth.
   static int TargetFrameRate();
   static void SetTargetFrameRate(int rate);
+  // The next frames come at the full rate for a moment, as while a scene loads: for a chain of steps that each wait
+  // for the next frame, called on every frame of it.
+  static void Hurry();
 };
 
 }  // namespace platform

@@ -228,8 +228,24 @@ void TitleScene::ReturnToTitleScreen() {
   ClearSubStates();
 }
 
+bool TitleScene::IsChainRunningAlone() const {
+  switch (m_state) {
+    case State::LOADING:
+    case State::MST_DOWNLOAD:
+    case State::AFTER_START_BTN:
+    case State::AFTER_NEWS_BTN:
+      break;
+    default:
+      return false;
+  }
+  if (DialogManager::mInstance()->IsExistDialogAll()) return false;
+  return !e_Nationality->node()->active() && !e_AgreementWindow->node()->active() && !e_RefundWindow->node()->active();
+}
+
 void TitleScene::OnStep() {
   if (!TrackingServices::TrackingManager::sInstance()->IsInited()) return;
+  // Its steps wait for the next frame each, and must not go at the slow rate of a menu.
+  if (IsChainRunningAlone()) platform::App::Hurry();
   switch (m_state) {
     case State::LOGO_HV:
       return StepLogo();

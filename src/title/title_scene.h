@@ -153,6 +153,8 @@ class TitleScene : public SceneBase {
   void ShowTitleScreen();
   void ShowCanvas();
   void HideWindows();
+  // The start-up chain is running and waits on no answer of the player's.
+  bool IsChainRunningAlone() const;
   void RefreshTitleTexts();
   void SetDefaultTitleBg();
   void SetTitleBg();
