@@ -621,9 +621,11 @@ std::string ScoutResultInfo::useCurrency(bool is_cost_check) {
   if (!item) return {};
   const int held = eScoutScene->GetCostNum(schedule->cost_type);
   if (is_cost_check && held < step->cost_value) return {};
+  // A free step with no cap on its scouts has no count worth telling: "Scouts left: 9999" would be a made-up figure.
+  const bool capped = schedule->limit_number != 0 && gacha;
+  if (step->cost_value == 0 && !capped) return {};
   int draws = step->cost_value == 0 ? ScoutScene::BADGE_MAX_NUMBER : held / step->cost_value;
-  if (schedule->limit_number != 0 && gacha)
-    draws = std::min(draws, std::max(schedule->limit_number - gacha->play_total, 0));
+  if (capped) draws = std::min(draws, std::max(schedule->limit_number - gacha->play_total, 0));
   if (eIconImage && (!is_cost_check || held >= step->cost_value)) eIconImage->texture = item->LoadIcon();
   if (schedule->cost_type == ScoutScene::CostTypeGamePoint())
     return Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK24"), step->cost_value, draws);
