@@ -370,6 +370,9 @@ void TopScene::HoldScreen(bool hold) {
 void TopScene::StepBadge() {
   const bool sent_at_wake_up = std::exchange(m_isGetBadge, false);
   if (m_isCallGetBadge) return;
+  // The entry's requests follow one another, with tables to set up between them: one mask covers them all, so that
+  // no tap lands in a frame between two of them and meets the mask when it lifts.
+  HoldScreen(IsActiveScene());
   sent_at_wake_up ? FinishBadgeStep() : RequestBadges(SceneDefine::GetTopSceneMasterCheckList());
 }
 

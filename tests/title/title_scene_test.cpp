@@ -327,3 +327,24 @@ TEST_F(TitleTest, ReplacingThisDevicesClubLeadsBackToTheClubList) {
 }
 
 }  // namespace
+
+// Back on the home screen, its requests follow one another behind one mask: a tap between two of them would meet the
+// screen in one frame and the mask in the next, and be lost.
+TEST_F(TitleTest, TheHomeScreenHoldsItsMaskFromItsFirstRequestToItsLast) {
+  OpenTitle();
+  EnterGame();
+  TapNode("Footer/Scout");
+  WaitForScene(SceneName::SCOUT);
+  driver.WaitFor(Target::Path("Top/Go"));
+  std::string masks;
+  driver.after_frame = [&] {
+    if (SceneChanger::Instance()->GetNowScene() != SceneName::TOP) return;
+    const char mask = DialogManager::mInstance()->IsNetworkAccess() ? '#' : '.';
+    if (masks.empty() || masks.back() != mask) masks += mask;
+  };
+  TapNode("Return");
+  WaitForScene(SceneName::TOP);
+  driver.Wait(5);
+  driver.after_frame = nullptr;
+  EXPECT_EQ(masks.substr(masks.find('#')), "#.");
+}
