@@ -643,25 +643,11 @@ void ScoutDetail::BadgeUpdate() {
   }
 }
 
-// The choice whether tickets go first is kept on the device; the page's own setting of it writes nothing.
+// The page's own setting of the toggle writes nothing.
 void ScoutDetail::ClickUseTicket() {
-  if (m_isInitialize || !eToggleTicket || !eScoutScene || !SaveDataManager::Data()) return;
-  const auto state = eScoutScene->GetNowState();
-  const bool on_page = state == ScoutScene::State::DETAIL || state == ScoutScene::State::RESULT ||
-                       state == ScoutScene::State::TUTORIAL_DETAIL;
-  if (!on_page || eScoutScene->GetInternalState() != ScoutScene::InternalState::MAIN) {
-    eToggleTicket->SetOnSilently(SaveDataManager::Data()->m_ScoutUseTicket);
-    return;
-  }
-  const bool tickets = eToggleTicket->is_on();
-  if (tickets == SaveDataManager::Data()->m_ScoutUseTicket) return;
-  SaveDataManager::Data()->m_ScoutUseTicket = tickets;
-  SaveDataManager::Save();
-  Sound::PlayDecideSE();
+  if (m_isInitialize || !eScoutScene || !eScoutScene->KeepUseTicket(eToggleTicket, true)) return;
   m_isDialog = true;
-  DialogManager::GetInstance()->CallAppliDialogBase(
-      Text(tickets ? "MSG_GACHA_COST_PRIORITY_03" : "MSG_GACHA_COST_PRIORITY_02"), BaseDialog::ButtonType::Ok,
-      Bind([this](Ref<::Dialog>, int) { m_isDialog = false; }));
+  ScoutScene::SayUseTicket(eToggleTicket->is_on(), Bind([this](Ref<::Dialog>, int) { m_isDialog = false; }));
 }
 
 void ScoutDetail::ClickBoxButton() {

@@ -686,21 +686,8 @@ void ScoutResultInfo::generate() {
 }
 
 void ScoutResultInfo::ClickUseTicket() {
-  if (m_isInitialize || !eScoutScene || !eToggleTicket || !SaveDataManager::Data()) return;
-  const auto state = eScoutScene->GetNowState();
-  const bool on_page = state == ScoutScene::State::DETAIL || state == ScoutScene::State::RESULT;
-  if (!on_page || eScoutScene->GetInternalState() != ScoutScene::InternalState::MAIN) {
-    eToggleTicket->SetOnSilently(SaveDataManager::Data()->m_ScoutUseTicket);
-    return;
-  }
-  const bool tickets = eToggleTicket->is_on();
-  if (tickets == SaveDataManager::Data()->m_ScoutUseTicket) return;
-  SaveDataManager::Data()->m_ScoutUseTicket = tickets;
-  SaveDataManager::Save();
-  Sound::PlayDecideSE();
-  DialogManager::GetInstance()->CallAppliDialogBase(
-      Text(tickets ? "MSG_GACHA_COST_PRIORITY_03" : "MSG_GACHA_COST_PRIORITY_02"), BaseDialog::ButtonType::Ok,
-      Bind([this](Ref<::Dialog>, int) { WriteCostLine(); }));
+  if (m_isInitialize || !eScoutScene || !eScoutScene->KeepUseTicket(eToggleTicket, false)) return;
+  ScoutScene::SayUseTicket(eToggleTicket->is_on(), Bind([this](Ref<::Dialog>, int) { WriteCostLine(); }));
 }
 
 }  // namespace Scout

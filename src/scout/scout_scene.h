@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/scene_base.h"
 #include "platform/base/enum.h"
+#include "platform/ui/forward.h"
 #include "scout/gacha_records.h"
 
 struct GachaSchedulesData;
@@ -152,6 +154,11 @@ class ScoutScene : public SceneBaseInMenuCommon {
   static std::string GetDayFreeGachaTime(const std::shared_ptr<UserGacha>& gacha, bool is_day_free, int index);
   static bool IsDayFreeGacha2DayEndTimeOver(const std::shared_ptr<UserGacha>& gacha);
   bool isHeldExit() const;
+  // A page's ticket toggle was set. The choice whether tickets go first is kept on the device; away from a page's main
+  // step (`tutorial_detail`: the tutorial's lottery page counts as one) the toggle shows the kept choice again. Whether
+  // the kept choice changed, which `SayUseTicket` then tells.
+  bool KeepUseTicket(const Ref<platform::Toggle>& toggle, bool tutorial_detail) const;
+  static void SayUseTicket(bool tickets, std::function<void(Ref<::Dialog>, int)> closed);
 
   // Results (scout_scene_draw.cpp).
   static std::shared_ptr<OwnedFootballerData> GetOwnedFootballerData(const std::shared_ptr<GachaResult>& result,

@@ -7,12 +7,14 @@
 #include "core/local_time_zone.h"
 #include "core/save_data.h"
 #include "core/save_data_manager.h"
+#include "core/sound.h"
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/gacha_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
+#include "platform/ui/toggle.h"
 #include "scout/scout_messanger.h"
 #include "scout/scout_scene.h"
 #include "shop/item_manager.h"
@@ -645,4 +647,25 @@ void ScoutScene::procMedalOver() {
     m_nextState = s_dialogResult == 1 ? State::RELEASE : State::RESULT;
     s_dialogResult = -1;
   }
+}
+
+bool ScoutScene::KeepUseTicket(const Ref<platform::Toggle>& toggle, bool tutorial_detail) const {
+  if (!toggle || !SaveDataManager::Data()) return false;
+  const bool on_page = m_nowState == State::DETAIL || m_nowState == State::RESULT ||
+                       (tutorial_detail && m_nowState == State::TUTORIAL_DETAIL);
+  if (!on_page || m_internalState != Step::MAIN) {
+    toggle->SetOnSilently(SaveDataManager::Data()->m_ScoutUseTicket);
+    return false;
+  }
+  const bool tickets = toggle->is_on();
+  if (tickets == SaveDataManager::Data()->m_ScoutUseTicket) return false;
+  SaveDataManager::Data()->m_ScoutUseTicket = tickets;
+  SaveDataManager::Save();
+  Sound::PlayDecideSE();
+  return true;
+}
+
+void ScoutScene::SayUseTicket(bool tickets, std::function<void(Ref<::Dialog>, int)> closed) {
+  DialogManager::GetInstance()->CallAppliDialogBase(
+      Text(tickets ? "MSG_GACHA_COST_PRIORITY_03" : "MSG_GACHA_COST_PRIORITY_02"), ButtonType::Ok, std::move(closed));
 }
