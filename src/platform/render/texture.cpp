@@ -135,10 +135,13 @@ void SealCutEdges(std::vector<Pixel>& pixels, int width, int height) {
 
 // `drawing` is set for a rasterised SVG.
 std::shared_ptr<Texture> FromSurface(SDL_Surface* decoded, bool drawing = false) {
-  const Surface source(decoded, SDL_FreeSurface);
-  if (!source || source->w < 1 || source->h < 1 || std::max(source->w, source->h) > kLargestSide) return nullptr;
-  const Surface rgba(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return nullptr;
+  Surface rgba(decoded, SDL_FreeSurface);
+  if (!rgba || rgba->w < 1 || rgba->h < 1 || std::max(rgba->w, rgba->h) > kLargestSide) return nullptr;
+  // Most pictures come in this order already; the others are converted, and only one copy is held besides ours.
+  if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return nullptr;
+  }
   std::vector<Pixel> pixels(PixelCount(rgba->w, rgba->h));
   for (int row = 0; row < rgba->h; ++row) {
     std::memcpy(&pixels[(rgba->h - 1 - row) * rgba->w], static_cast<const char*>(rgba->pixels) + row * rgba->pitch,

@@ -1,5 +1,7 @@
 #include "platform/render/texture.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -26,6 +28,25 @@ TEST(Texture, RowsRunFromTheBottomAndSurvivePng) {
   EXPECT_EQ(edited->pixels()[2 * 16 + 1], (Pixel{255, 128, 0, 64}));
   EXPECT_EQ(Texture::Decode(edited->EncodePng())->pixels(), edited->pixels());
   EXPECT_NE(loaded->pixels(), edited->pixels());
+}
+
+TEST(Texture, APictureWithoutAlphaIsDecodedOpaqueWithItsRowsFromTheBottom) {
+  // Two rows of two, the top one red and green, the bottom one blue and white.
+  const std::uint8_t rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgb), 2, 2, 24, 6, SDL_PIXELFORMAT_RGB24);
+  ASSERT_TRUE(surface);
+  std::string png(4096, '\0');
+  SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  ASSERT_EQ(IMG_SavePNG_RW(surface, stream, 0), 0);
+  png.resize(static_cast<size_t>(SDL_RWtell(stream)));
+  SDL_RWclose(stream);
+  SDL_FreeSurface(surface);
+  for (const auto& texture : {Texture::Decode(png), Texture::DecodeInBackground(png)}) {
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->pixels(),
+              (std::vector<Pixel>{{0, 0, 255, 255}, {255, 255, 255, 255}, {255, 0, 0, 255}, {0, 255, 0, 255}}));
+  }
 }
 
 TEST(Texture, OnceDrawnAPictureIsReadBackFromTheCardAndStillEditable) {
