@@ -185,7 +185,8 @@ class MatchScene : public SceneBaseInMenuCommon {
   platform::TimeSpan m_remainingTime;
   ArenaResultStep m_arenaResultStep = ArenaResultStep::NONE;
   std::map<int, std::shared_ptr<platform::Texture>> m_classImages;  // The class emblems of the promotion.
-  bool m_dropShown = false;  // The drop and pennants of this result have been shown.
+  bool m_standingSaved = false;  // Next has saved this result and the table now counts it.
+  bool m_dropShown = false;      // The drop and pennants of this result have been shown.
   MatchTutorial m_Tutorial;
   Ref<Node> m_buttonObj;
 

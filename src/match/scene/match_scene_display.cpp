@@ -227,6 +227,7 @@ void MatchScene::settingMenu() {
 }
 
 void MatchScene::RefreshStandings() {
+  m_standingSaved = true;
   SetUpMatchData();
   setupCommons(true);
   setupCommons(false);
@@ -271,6 +272,14 @@ void MatchScene::setupCommons(bool is_player) {
       SetText(view.m_GuildRanking, rank);
     }
     if (no_ranking) return;
+    // A league match's result is counted into the table only when Next saves it: until then the table is the one
+    // from before the kick-off, so it is left blank rather than shown stale beside the final score.
+    if (m_type == Type::CAREER_OFFICIAL && m_menuType == MenuType::Result && !m_standingSaved) {
+      SetText(view.m_Point, std::string());
+      SetText(view.m_Ranking, std::string());
+      SetText(view.m_Score, std::string());
+      return;
+    }
     if (m_type == Type::CAREER_OFFICIAL || m_type == Type::CUP || m_type == Type::CUP_WORLD) {
       SetText(view.m_Point, Format("MSG_COMMON_T_RESULT04_PTS", std::to_string(standing.m_Point)));
       SetText(view.m_Ranking, rank);
