@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/session_types.h"
+#include "model/ability_points.h"
 #include "model/npc_param_correction.h"
 #include "platform/base/fields.h"
 
@@ -166,23 +167,7 @@ struct OwnedFootballerData {
   int limit_break = 0;
   int is_trade = 0;
   int ability_bonus_point = 0;
-  int ability_finish = 0;
-  int ability_heading = 0;
-  int ability_control = 0;
-  int ability_assist = 0;
-  int ability_vision = 0;
-  int ability_deffense = 0;
-  int ability_tackle = 0;
-  int ability_kick_power = 0;
-  int ability_kick_accuracy = 0;
-  int ability_speed = 0;
-  int ability_toughness = 0;
-  int ability_stamina = 0;
-  int ability_saving = 0;
-  int ability_jump = 0;
-  int ability_positioning = 0;
-  int ability_reaction = 0;
-  int ability_coaching = 0;
+  ABILITY_POINT_MEMBERS;
   int skill_id1 = 0;
   int skill_id2 = 0;
   int skill_id3 = 0;
@@ -218,13 +203,12 @@ struct OwnedFootballerData {
 
   RECORD(OwnedFootballerData, FIELDS(id), DERIVED(user_id),
          FIELDS(footballer_type, footballer_id, level, level_experience, experience, limit_break, is_trade,
-                ability_bonus_point, ability_finish, ability_heading, ability_control, ability_assist, ability_vision,
-                ability_deffense, ability_tackle, ability_kick_power, ability_kick_accuracy, ability_speed,
-                ability_toughness, ability_stamina, ability_saving, ability_jump, ability_positioning, ability_reaction,
-                ability_coaching, skill_id1, skill_id2, skill_id3, setplay_skill_id, passive_skill_id,
-                skill_ball_item_id1, skill_ball_item_id2, skill_ball_item_id3, setplay_skill_ball_item_id,
-                passive_skill_ball_item_id, other_uniform_number, other_trade, other_is_cup_helper, other_protect,
-                other_abroad, other_can_present, other_can_trade),
+                ability_bonus_point),
+         ABILITY_POINT_FIELDS,
+         FIELDS(skill_id1, skill_id2, skill_id3, setplay_skill_id, passive_skill_id, skill_ball_item_id1,
+                skill_ball_item_id2, skill_ball_item_id3, setplay_skill_ball_item_id, passive_skill_ball_item_id,
+                other_uniform_number, other_trade, other_is_cup_helper, other_protect, other_abroad, other_can_present,
+                other_can_trade),
          OPTIONAL(other_user_footballer_name), FIELDS(awake_level))
 };
 

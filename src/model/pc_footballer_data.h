@@ -6,6 +6,7 @@
 #include <string>
 
 #include "masterdata/data_basis.h"
+#include "model/ability_points.h"
 #include "model/footballer_position_type.h"
 
 namespace platform {
@@ -100,23 +101,7 @@ struct CommonFootballerData : DataBase::DataBasis {
   int position_bonus_ST = 0;
   int talent_mental_toughness = 0;
   int talent_captaincy = 0;
-  int ability_finish = 0;
-  int ability_heading = 0;
-  int ability_control = 0;
-  int ability_assist = 0;
-  int ability_vision = 0;
-  int ability_deffense = 0;
-  int ability_tackle = 0;
-  int ability_kick_power = 0;
-  int ability_kick_accuracy = 0;
-  int ability_speed = 0;
-  int ability_toughness = 0;
-  int ability_stamina = 0;
-  int ability_saving = 0;
-  int ability_jump = 0;
-  int ability_positioning = 0;
-  int ability_reaction = 0;
-  int ability_coaching = 0;
+  ABILITY_POINT_MEMBERS;
   // Keys of "skills"; 0 is none.
   int skill_id1 = 0;
   int skill_id2 = 0;
@@ -149,15 +134,14 @@ struct CommonFootballerData : DataBase::DataBasis {
                 position_bonus_CMF, position_bonus_LWB, position_bonus_RWB, position_bonus_LM, position_bonus_RM,
                 position_bonus_LAM, position_bonus_RAM, position_bonus_CAM, position_bonus_SS, position_bonus_FW,
                 position_bonus_LW, position_bonus_RW, position_bonus_CF, position_bonus_ST, talent_mental_toughness,
-                talent_captaincy, ability_finish, ability_heading, ability_control, ability_assist, ability_vision,
-                ability_deffense, ability_tackle, ability_kick_power, ability_kick_accuracy, ability_speed,
-                ability_toughness, ability_stamina, ability_saving, ability_jump, ability_positioning, ability_reaction,
-                ability_coaching, skill_id1, skill_id2, skill_id3, setplay_skill_id, passive_skill_id,
-                other_goal_performance, model_body_size, model_body_no, model_skin_no, model_hair_shape_no,
-                model_hair_texture_no, model_hair_color_no, model_face_shape_no, model_texture_whole_face_no,
-                model_texture_wrinkle_no, model_texture_eye_no, model_texture_eyebrow_no, model_texture_mouth_no,
-                model_texture_beard_no, face_param_smile_eye, face_param_smile_mouth, face_param_sad_eye,
-                face_param_sad_mouth, Present_sale_state))
+                talent_captaincy),
+         ABILITY_POINT_FIELDS,
+         FIELDS(skill_id1, skill_id2, skill_id3, setplay_skill_id, passive_skill_id, other_goal_performance,
+                model_body_size, model_body_no, model_skin_no, model_hair_shape_no, model_hair_texture_no,
+                model_hair_color_no, model_face_shape_no, model_texture_whole_face_no, model_texture_wrinkle_no,
+                model_texture_eye_no, model_texture_eyebrow_no, model_texture_mouth_no, model_texture_beard_no,
+                face_param_smile_eye, face_param_smile_mouth, face_param_sad_eye, face_param_sad_mouth,
+                Present_sale_state))
 };
 
 // A row of "pc_footballers".

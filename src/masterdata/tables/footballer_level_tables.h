@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "masterdata/manager_base.h"
+#include "model/ability_points.h"
 
 struct FootballerLevelData : DataBase::DataBasis {
   int id = 0;
@@ -72,29 +73,9 @@ struct AbilityAllocationData : DataBase::DataBasis {
 
   int id = 0;  // An AbilityPosition.
   int position_id = 0;
-  int ability_finish = 0;
-  int ability_heading = 0;
-  int ability_control = 0;
-  int ability_assist = 0;
-  int ability_vision = 0;
-  int ability_deffense = 0;
-  int ability_tackle = 0;
-  int ability_kick_power = 0;
-  int ability_kick_accuracy = 0;
-  int ability_speed = 0;
-  int ability_toughness = 0;
-  int ability_stamina = 0;
-  int ability_saving = 0;
-  int ability_jump = 0;
-  int ability_positioning = 0;
-  int ability_reaction = 0;
-  int ability_coaching = 0;
+  ABILITY_POINT_MEMBERS;
 
-  RECORD(AbilityAllocationData,
-         FIELDS(id, position_id, ability_finish, ability_heading, ability_control, ability_assist, ability_vision,
-                ability_deffense, ability_tackle, ability_kick_power, ability_kick_accuracy, ability_speed,
-                ability_toughness, ability_stamina, ability_saving, ability_jump, ability_positioning, ability_reaction,
-                ability_coaching))
+  RECORD(AbilityAllocationData, FIELDS(id, position_id), ABILITY_POINT_FIELDS)
 };
 
 class AbilityAllocationDataManager : public DataBase::ManagerBase<AbilityAllocationDataManager, AbilityAllocationData> {

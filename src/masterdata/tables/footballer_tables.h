@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "masterdata/manager_base.h"
+#include "model/ability_points.h"
 #include "model/pc_footballer_data.h"
 
 class PcFootballerDataManager : public DataBase::ManagerBase<PcFootballerDataManager, PcFootballerData> {
@@ -19,29 +20,9 @@ struct MaxFootballerData : DataBase::DataBasis {
   int id = 0;
   int pc_footballer_id = 0;
   int level = 0;
-  int ability_finish = 0;
-  int ability_heading = 0;
-  int ability_control = 0;
-  int ability_assist = 0;
-  int ability_vision = 0;
-  int ability_deffense = 0;
-  int ability_tackle = 0;
-  int ability_kick_power = 0;
-  int ability_kick_accuracy = 0;
-  int ability_speed = 0;
-  int ability_toughness = 0;
-  int ability_stamina = 0;
-  int ability_saving = 0;
-  int ability_jump = 0;
-  int ability_positioning = 0;
-  int ability_reaction = 0;
-  int ability_coaching = 0;
+  ABILITY_POINT_MEMBERS;
 
-  RECORD(MaxFootballerData,
-         FIELDS(id, pc_footballer_id, level, ability_finish, ability_heading, ability_control, ability_assist,
-                ability_vision, ability_deffense, ability_tackle, ability_kick_power, ability_kick_accuracy,
-                ability_speed, ability_toughness, ability_stamina, ability_saving, ability_jump, ability_positioning,
-                ability_reaction, ability_coaching))
+  RECORD(MaxFootballerData, FIELDS(id, pc_footballer_id, level), ABILITY_POINT_FIELDS)
 };
 
 class MaxFootballerDataManager : public DataBase::ManagerBase<MaxFootballerDataManager, MaxFootballerData> {
