@@ -268,20 +268,29 @@ void ResultStarManager::OnStarAnimeStart(int no) {
 
 void LeagueDropItem::Init() {
   m_state = State::NONE;
-  Show(eButton, false);
+  showWayOn(false);
+}
+
+// The title and the button stand where the secretary's window is: while she hands the prizes out they would read as
+// an empty prize panel behind her, so they wait until her dialogs are closed.
+void LeagueDropItem::showWayOn(bool on) {
+  Show(eTitleText ? eTitleText->node() : nullptr, on);
+  Show(eButton, on);
 }
 
 void LeagueDropItem::StartAnimationLeague() {
   m_state = State::WAIT;
   m_waitTime = START_WAIT_TIME;
-  Show(eButton, false);
+  m_secretaryDone = false;
+  showWayOn(false);
   setData(false);
 }
 
 void LeagueDropItem::StartAnimationArea() {
   m_state = State::AREA_WAIT;
   m_waitTime = START_WAIT_TIME;
-  Show(eButton, false);
+  m_secretaryDone = false;
+  showWayOn(false);
   setData(true);
 }
 
@@ -388,7 +397,9 @@ void LeagueDropItem::onButtonClickSecretary() {
   const Ref<LeagueDropItem> self = this;
   DialogManager::GetInstance()->CallSecretaryDialog(TextDataManager::Change("MSG_TOP_S_ADVICE"), message,
                                                     [self](Ref<Dialog>, int) {
-                                                      if (self) self->OnButtonClick();
+                                                      if (!self) return;
+                                                      self->m_secretaryDone = true;
+                                                      self->OnButtonClick();
                                                     });
 }
 
@@ -402,7 +413,7 @@ void LeagueDropItem::OnStep() {
     case State::ITEM_IN:
     case State::AREA_ITEM_IN:
       m_state = m_state == State::ITEM_IN ? State::BUTTON_WAIT : State::AREA_BUTTON_WAIT;
-      Show(eButton, true);
+      if (m_secretaryDone) showWayOn(true);
       break;
     default:
       break;

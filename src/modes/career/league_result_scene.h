@@ -133,6 +133,7 @@ class LeagueDropItem : public platform::Component {
   void onButtonClickFeature();
   void onButtonClickSecretary();
   bool IsArea() const { return m_state >= State::AREA_WAIT; }
+  void showWayOn(bool on);
 
   Ref<LeagueResultScene> eLeagueResultScene;
   Ref<platform::Text> eTitleText;
@@ -141,6 +142,7 @@ class LeagueDropItem : public platform::Component {
   std::vector<AwardItem> m_awards, m_entryAwards, m_featureAwards;
   State m_state = State::NONE;
   float m_waitTime = 0;
+  bool m_secretaryDone = false;  // Her dialogs are closed, so the title and the way on may show.
 
   COMPONENT(LeagueDropItem, FIELDS(eLeagueResultScene, eTitleText, eButton), OPTIONAL(eItemFrame),
             HANDLERS(OnButtonClick))
