@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -442,10 +443,12 @@ void Texture::Bind(int unit) const {
   const bool upload = uploaded_revision_ != revision_;
   if (upload) {
     AwaitDecoding();
-    // A texture whose pixels are made on demand starts transparent.
-    const std::vector<Pixel> clear(pixels_.empty() ? PixelCount(width_, height_) : 0);
+    // A texture whose pixels are made on demand starts transparent. Zeroed memory as large as this mostly comes fresh
+    // from the system and takes no room until written, where a cleared copy would touch every texel.
+    const std::unique_ptr<void, decltype(&std::free)> clear(
+        pixels_.empty() ? std::calloc(PixelCount(width_, height_), sizeof(Pixel)) : nullptr, &std::free);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels_.empty() ? clear.data() : pixels_.data());
+                 pixels_.empty() ? clear.get() : pixels_.data());
     if (!pixels_.empty() && std::ranges::all_of(pixels_, [](const Pixel& pixel) { return pixel.a == 255; })) {
       opaque_revision_ = revision_;
     }
