@@ -171,6 +171,7 @@ void ChampionshipController::OnStep() {
       if (m_part == PART::B ? initBpart() : initApart()) m_state = STATE::IN;
       break;
     case STATE::IN:
+      if (m_part == PART::A && m_a_part && !m_a_part->IsStanding()) break;
       Fader::Instance()->FadeStart(Fader::Type::FADE_IN, kFadeSeconds, false);
       m_state = m_part == PART::A ? STATE::A_PART : STATE::B_PART;
       break;

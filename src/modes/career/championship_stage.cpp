@@ -109,25 +109,42 @@ void ChampionshipStage::allPause(bool is_pause) {
 }
 
 // The main deck's keeper stands for place 0, its field slot p - 1 for place p; all in the club's own kit.
-void ChampionshipStage::buildPlayers(int ranking, const PosArray& pos_array, int stadium_id) {
+void ChampionshipStage::buildPlayers(int ranking, const PosArray& pos_array, int stadium_id,
+                                     std::function<void()> then) {
+  m_isGuild = false;
+  m_standing = false;
+  for (const auto& stand : eGuildPlayers) {
+    if (stand) stand->node()->SetActive(false);
+  }
+  StartTask(standPlayers(ranking, pos_array, stadium_id, std::move(then)));
+}
+
+Task ChampionshipStage::standPlayers(int ranking, PosArray pos_array, int stadium_id, std::function<void()> then) {
   const auto user = GameStateManager::mUserData.mValue();
   const auto deck = GameStateManager::GetTeamData(GameStateManager::GetCurrentMainDeckNum());
   const UniformItemSet field = user && user->field_uniform_items ? *user->field_uniform_items : UniformItemSet{};
   const UniformItemSet keeper = user && user->keeper_uniform_items ? *user->keeper_uniform_items : UniformItemSet{};
-  m_isGuild = false;
-  for (const auto& stand : eGuildPlayers) {
-    if (stand) stand->node()->SetActive(false);
-  }
+  std::vector<Ref<platform::Animator>> waiting;
   for (size_t i = 0; i < ePlayers.size() && i < pos_array.size(); ++i) {
     const auto stand = ePlayers[i];
     if (!stand) continue;
+    if (!waiting.empty()) co_await platform::NextFrame();
     stand->node()->SetActive(true);
     const int place = pos_array[i];
     m_positions[i] = place;
     stand->Init(field, keeper, MasterIdAt(deck, place), place != 0);
     poseStand(i, stand->node(), stand->GetPlayer(), ranking);
+    for (const auto& animator : stand->node()->GetAllInChildren<platform::Animator>(platform::Include::Inactive)) {
+      animator->speed = 0.f;
+      waiting.push_back(animator);
+    }
+  }
+  for (const auto& animator : waiting) {
+    if (animator) animator->speed = IsPause ? 0.f : 1.f;
   }
   buildStadium(stadium_id);
+  if (then) then();
+  m_standing = true;
 }
 
 // The deck's keeper stands for place 0 and its field slot p - 1 for place p, in the union's kit; no deck, no one.
@@ -211,8 +228,7 @@ void Championship_00_Scene::OnEnable() {
 }
 
 void Championship_00_Scene::InitChamp(int ranking, const PosArray& pos_array, int stadium_id) {
-  buildPlayers(ranking, pos_array, stadium_id);
-  setTrophy(ranking);
+  buildPlayers(ranking, pos_array, stadium_id, [this, ranking] { setTrophy(ranking); });
 }
 
 void Championship_00_Scene::InitChampGuild(int ranking, const PosArray& pos_array, int stadium_id,
@@ -235,6 +251,7 @@ void Championship_00_Scene::setTrophy(int ranking) {
 }
 
 void Championship_00_Scene::OnStep() {
+  if (!IsStanding()) return;
   stepTime();
   switch (m_state) {
     case STATE::INIT:
@@ -280,7 +297,7 @@ void Championship_01_Scene::SetActive(bool active) {
 
 void Championship_01_Scene::InitChamp(int ranking, const PosArray& pos_array, int stadium_id,
                                       const std::string& cup_name) {
-  buildPlayers(ranking, pos_array, stadium_id);
+  buildPlayers(ranking, pos_array, stadium_id, nullptr);
   setConfetti(ranking);
   const auto user = GameStateManager::mUserData.mValue();
   SetText(eCupNameObj, Utility::StringFormat(TextDataManager::Change("MSG_CUP3D_T_06"), cup_name));
@@ -317,6 +334,7 @@ void Championship_01_Scene::setConfetti(int ranking) {
 }
 
 void Championship_01_Scene::OnStep() {
+  if (!IsStanding()) return;
   stepTime();
   switch (m_state) {
     case STATE::INIT:

@@ -39,6 +39,8 @@ class ChampionshipStage : public SceneBaseInMenuCommon {
   void allPause(bool is_pause);
 
   void SetActive(bool active) override;
+  // The eleven stand on their stands: until then no time of the ceremony passes.
+  bool IsStanding() const { return m_standing; }
 
   std::vector<Ref<ClubInfoClient::Footballer>> ePlayers;
   std::vector<Ref<UnionClient::Footballer>> eGuildPlayers;
@@ -49,8 +51,10 @@ class ChampionshipStage : public SceneBaseInMenuCommon {
   bool IsPause = false;
 
  protected:
-  // The stands show the club's own eleven in its kit, each at the place that `pos_array` gives him.
-  void buildPlayers(int ranking, const PosArray& pos_array, int stadium_id);
+  // The stands show the club's own eleven in its kit, each at the place that `pos_array` gives him: one a frame, so
+  // that no frame stalls, standing still until the last is there. Then `then` runs.
+  void buildPlayers(int ranking, const PosArray& pos_array, int stadium_id, std::function<void()> then);
+  Task standPlayers(int ranking, PosArray pos_array, int stadium_id, std::function<void()> then);
   // The same eleven of that deck in the union's kit, on the union's stands.
   void buildGuildPlayers(int ranking, const PosArray& pos_array, int stadium_id, int deck_num,
                          const FieldGuildUniformItems& field, const KeeperGuildUniformItems& keeper);
@@ -67,6 +71,7 @@ class ChampionshipStage : public SceneBaseInMenuCommon {
   float m_time = 0;
   PosArray m_positions{};
   bool m_isGuild = false;
+  bool m_standing = true;
 
   COMPONENT(ChampionshipStage, FIELDS(ePlayers, eMedal), OPTIONAL(eGuildPlayers, eMedalPosRot, eTotalTime))
 };
