@@ -583,6 +583,9 @@ const Texture* Texture::Sized(float scale, bool wait) const {
           making->done = true;
           making->finished.notify_all();
         });
+        // A size asked for in this frame is drawn from the next, however fast it is made, so that a frame's picture
+        // does not hang on the worker's pace.
+        return nullptr;
       }
       if (!making->IsDone()) return nullptr;
       texture = making->made;
