@@ -52,7 +52,11 @@ float Camera::Aspect() const {
 }
 
 Vec2 Camera::HalfExtent(float distance) const {
-  return Vec2(Aspect(), 1) * (orthographic ? orthographic_size : distance * std::tan(glm::radians(field_of_view / 2)));
+  const float aspect = Aspect();
+  const float half_height =
+      orthographic ? orthographic_size
+                   : distance * std::tan(glm::radians(field_of_view / 2)) * std::max(1.f, framed_aspect / aspect);
+  return Vec2(aspect, 1) * half_height;
 }
 
 // The node's scale is left out, so that a camera under a mirrored or scaled parent sees the world as it is.

@@ -36,6 +36,11 @@ class Camera final : public Component {
   Color background = Color::Black();
   LayerMask layers;
   float field_of_view = 60;  // Vertical.
+  // The shape (width over height) that the view is framed for, the reference screen's unless a layout says otherwise.
+  // A narrower picture widens the view upwards and downwards, so that all it takes in across that shape stays in sight;
+  // a wider one keeps its vertical view and takes in more at the sides. 0 keeps the view as it is at any shape, for a
+  // picture whose shape is its own.
+  float framed_aspect = 1334.f / 750;
   bool orthographic = false;
   float orthographic_size = 5;  // Half the height.
   float near_plane = 0.3f;
@@ -75,8 +80,8 @@ class Camera final : public Component {
   // Half of what it sees at that distance, in metres.
   Vec2 HalfExtent(float distance) const;
 
-  COMPONENT(Camera, FIELDS(depth, clear, background, layers, field_of_view, orthographic, orthographic_size, near_plane,
-                           far_plane, viewport, target))
+  COMPONENT(Camera, FIELDS(depth, clear, background, layers, field_of_view, framed_aspect, orthographic,
+                           orthographic_size, near_plane, far_plane, viewport, target))
 };
 
 }  // namespace platform

@@ -54,6 +54,37 @@ TEST_F(Scene3dTest, ProjectsBothWays) {
   }
 }
 
+// What a view takes in across the shape that it is framed for stays in sight on a narrower picture, and what it takes
+// in upwards and downwards on a wider one.
+TEST_F(Scene3dTest, AViewKeepsWhatItsFramingTakesInAtAnyShape) {
+  Stage("");
+  camera->orthographic = false;
+  camera->field_of_view = 34;
+  camera->target = std::make_shared<RenderTexture>(160, 90);
+  const Vec3 corner = camera->ViewportToWorld({1, 1, 12});
+  const auto corner_on = [&](int width, int height, float framed_aspect) {
+    camera->framed_aspect = framed_aspect;
+    camera->target = std::make_shared<RenderTexture>(width, height);
+    return Vec2(camera->WorldToViewport(corner));
+  };
+  const struct {
+    int width, height;
+    float framed_aspect;
+    Vec2 seen;
+  } cases[] = {
+      {160, 90, 16.f / 9, {1, 1}},
+      {120, 90, 16.f / 9, {1, 0.875f}},             // 4:3: as wide as before, and more above and below.
+      {200, 90, 16.f / 9, {0.9f, 1}},               // 20:9: as high as before, and more at the sides.
+      {90, 160, 16.f / 9, {1, 0.5f + 81.f / 512}},  // Upright: still the whole width.
+      {120, 90, 0, {0.5f + 2.f / 3, 1}},            // A shape of its own keeps the vertical view and loses the sides.
+  };
+  for (const auto& c : cases) {
+    const Vec2 seen = corner_on(c.width, c.height, c.framed_aspect);
+    EXPECT_NEAR(seen.x, c.seen.x, 1e-3f) << c.width << "x" << c.height;
+    EXPECT_NEAR(seen.y, c.seen.y, 1e-3f) << c.width << "x" << c.height;
+  }
+}
+
 TEST_F(Scene3dTest, DrawsTheNearestFrontFacesOfItsLayers) {
   Stage(R"(<node name="Near" layer="UI"><MeshRenderer mesh="quad" materials="Unlit _Color=#FF0000"/></node>
            <node name="Far" pos="0.5 0 2" scale="-2 1 1"><MeshRenderer mesh="cube" materials="Unlit _Color=#0000FF"/></node>)");
