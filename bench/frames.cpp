@@ -35,6 +35,9 @@ double ProcessSeconds() {
   return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
+// Half a second.
+constexpr int kStillFrames = 30;
+
 }  // namespace
 
 void RunFrames(benchmark::State& state) {
@@ -51,6 +54,19 @@ void RunFrames(benchmark::State& state) {
   state.counters["cpu"] =
       (ProcessSeconds() - start) * 1000 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
   state.counters["draw_calls"] = gl::DrawCalls();
+}
+
+void StepUntilStill(float limit_seconds) {
+  RenderTexture screen(Screen::Width(), Screen::Height());
+  const RenderTexture::Scope scope(screen);
+  Compositor compositor;
+  int frames = 0, still = 0;
+  for (; still < kStillFrames && frames < limit_seconds * 60; ++frames) {
+    App::Step(1 / 60.f);
+    Compositor::DrawTextures();
+    still = compositor.DrawScreenIfChanged() ? 0 : still + 1;
+  }
+  glFinish();
 }
 
 void RunFrames(benchmark::State& state, const Ref<Node>& scene) {

@@ -11,6 +11,10 @@ void RunFrames(benchmark::State& state);
 // The same for a scene, which is destroyed afterwards.
 void RunFrames(benchmark::State& state, const Ref<Node>& scene);
 
+// Steps the world, drawing it, until the screen has stood still for half a second, or for at most `limit_seconds`:
+// so that a benchmark times a screen at rest, and not its last loads and fades.
+void StepUntilStill(float limit_seconds);
+
 // Wall time in milliseconds; KELO_BENCH_FRAMES=N times exactly N frames, as scripts/frame-instructions needs.
 void FrameSettings(benchmark::internal::Benchmark* benchmark);
 #define FRAME_BENCHMARK(name) BENCHMARK(name)->Apply(FrameSettings)

@@ -74,12 +74,14 @@ class PlayedGame {
 // The home screen of a seasoned club, and the deck screen opened from it.
 void Home(benchmark::State& state) {
   PlayedGame::Get().Reach("home");
+  StepUntilStill(3);
   RunFrames(state);
 }
 
 void Formation(benchmark::State& state) {
   PlayedGame::Get().Reach("home");
   PlayedGame::Get().Reach("formation");
+  StepUntilStill(3);
   RunFrames(state);
 }
 
