@@ -46,6 +46,11 @@ std::mutex loaded_mutex;
 std::map<std::string, std::shared_ptr<Texture>, std::less<>> loaded;
 // Whether drawing has asked for sizes of SVG pictures to be made since AwaitSizesInMaking last looked.
 std::atomic<bool> sizes_asked = false;
+// How often AwaitSizesInMaking has waited. With the frame, it tells a round of drawing: a size asked for in a round is
+// drawn from the next, so that every list of a frame draws the same picture whatever the worker's pace.
+std::atomic<std::int64_t> awaited = 0;
+
+std::pair<std::int64_t, std::int64_t> DrawingRound() { return {Time::Frame(), awaited.load()}; }
 
 // The bit of a texture's sampling that says its smaller sizes are on the card.
 constexpr int kMipmapped = 4;
@@ -483,7 +488,10 @@ struct Texture::SizeInMaking {
   std::condition_variable finished;
   bool done = false;
   std::shared_ptr<Texture> made;
+  std::pair<std::int64_t, std::int64_t> asked_in = DrawingRound();
 
+  // Made, and asked for in an earlier round than this.
+  bool IsReady() { return asked_in != DrawingRound() && IsDone(); }
   bool IsDone() {
     const std::lock_guard lock(mutex);
     return done;
@@ -507,6 +515,7 @@ std::shared_ptr<Texture> Texture::Rasterise(const std::string& svg, Vec2 size, V
 bool Texture::AwaitSizesInMaking() {
   if (!sizes_asked.exchange(false)) return false;
   Decoders().WaitUntilIdle();
+  ++awaited;
   return true;
 }
 
@@ -583,14 +592,12 @@ const Texture* Texture::Sized(float scale, bool wait) const {
           making->done = true;
           making->finished.notify_all();
         });
-        // A size asked for in this frame is drawn from the next, however fast it is made, so that a frame's picture
-        // does not hang on the worker's pace.
         return nullptr;
       }
-      if (!making->IsDone()) return nullptr;
+      if (!making->IsReady()) return nullptr;
       texture = making->made;
       // A size that was made and not asked for again, as the scale settled on another, is not kept.
-      std::erase_if(svg_making_, [](auto& entry) { return entry.second->IsDone(); });
+      std::erase_if(svg_making_, [](auto& entry) { return entry.second->IsReady(); });
     }
     if (exact) {
       // Those not asked for in this frame are in no list still to be drawn.

@@ -83,7 +83,9 @@ class Texture {
   // What its pixels take in main memory now, those being decoded included; not what the graphics card holds.
   std::size_t bytes_in_memory() const;
   // The same without waiting for it: a size not made yet is rasterised on a worker thread, and until it is there the
-  // nearest size at hand is drawn in its place. For drawing, where one frame's picture is less sharp but on time.
+  // nearest size at hand is drawn in its place. For drawing, where one frame's picture is less sharp but on time. A
+  // size is drawn from the frame after the one that asked for it, or once AwaitSizesInMaking has waited for it, never
+  // in the frame that asked, so that all of one frame's lists draw the same picture.
   const Texture& AtScaleInTime(float scale) const;
   // Waits for the sizes that are being made. False when none was asked for since the last call.
   static bool AwaitSizesInMaking();

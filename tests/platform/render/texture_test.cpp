@@ -207,6 +207,8 @@ TEST(Texture, ASizeThatStoodInIsKeptToTheEndOfTheFrame) {
 TEST(Texture, ASizeAskedForInTimeIsMadeAsideWhileTheNearestAtHandStandsIn) {
   const auto texture = SlowDrawing(16, 16);
   EXPECT_EQ(&texture->AtScaleInTime(4), texture.get());
+  // However soon it is made, it is not drawn in the frame that asked for it.
+  EXPECT_EQ(&texture->AtScaleInTime(4), texture.get());
   EXPECT_TRUE(Texture::AwaitSizesInMaking());
   EXPECT_FALSE(Texture::AwaitSizesInMaking());
   const Texture& sharp = texture->AtScaleInTime(4);
