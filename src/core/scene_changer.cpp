@@ -17,6 +17,7 @@
 #include "platform/base/memory.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/world.h"
 #include "ui/back_button_manager.h"
 #include "ui/fader.h"
 
@@ -129,6 +130,15 @@ int IndexOf(SceneName scene) { return static_cast<int>(scene); }
 
 platform::Wait FadeEnd() {
   return platform::While([] { return Fader::Instance()->IsFade(); });
+}
+
+// The pictures that a new scene shows are decoded behind the black, and not in the first frame of the fade that would
+// wait for them. A picture that never settles does not hold the scene back for long.
+platform::Wait PicturesMade() {
+  constexpr float kLongestWait = 1;
+  return platform::Until([until = platform::Time::RealNow() + kLongestWait] {
+    return !platform::Texture::AnyInMaking() || platform::Time::RealNow() >= until;
+  });
 }
 
 }  // namespace
@@ -346,7 +356,10 @@ Task SceneChanger::SwitchTask(Switch request) {
   const bool cut_short = m_isReturnPending;
   // The cup scene fades in by itself.
   if (!cut_short && request.scene != CUP) {
-    if (request.is_fade) Fader::Instance()->FadeStart(Fader::Type::FADE_IN, request.fade_in_time);
+    if (request.is_fade) {
+      co_await PicturesMade();
+      Fader::Instance()->FadeStart(Fader::Type::FADE_IN, request.fade_in_time);
+    }
     co_await FadeEnd();
   }
 

@@ -75,6 +75,11 @@ void ThreadPool::Run(std::function<void()> work) {
   state.has_work.notify_one();
 }
 
+bool ThreadPool::Idle() const {
+  const std::lock_guard lock(state_->mutex);
+  return state_->unfinished == 0;
+}
+
 void ThreadPool::WaitUntilIdle() {
   std::unique_lock lock(state_->mutex);
   state_->idle.wait(lock, [this] { return state_->unfinished == 0; });

@@ -16,6 +16,8 @@ class ThreadPool {
 
   void Run(std::function<void()> work);
   void WaitUntilIdle();
+  // Whether no work is queued or running.
+  bool Idle() const;
 
  private:
   struct State;

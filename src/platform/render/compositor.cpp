@@ -63,12 +63,25 @@ std::vector<Compositor::Pass> Compositor::Record(const Camera* texture_camera) {
   return record();
 }
 
-void Compositor::Submit(const std::vector<Pass>& passes, const Camera* camera) {
+void Compositor::Submit(std::span<const Pass> passes, const Camera* camera) {
   for (const Pass& pass : passes) {
     if (pass.camera != camera) continue;
     SetViewport(pass.viewport);
     pass.list.Submit(pass.to_clip_space, pass.depth_test);
   }
+}
+
+// What is hidden is not drawn at all: under a black fade, a screen may show pictures whose decoding is not done.
+std::optional<size_t> Compositor::LastCovering(std::span<const Pass> passes) {
+  const Vec2 size = Screen::Size();
+  for (size_t at = passes.size(); at-- > 0;) {
+    const Pass& pass = passes[at];
+    if (pass.camera || pass.depth_test) continue;
+    if (glm::any(glm::greaterThan(pass.viewport.min(), Vec2(0))) || glm::any(glm::lessThan(pass.viewport.max(), size)))
+      continue;
+    if (pass.list.CoversAll(pass.to_clip_space)) return at;
+  }
+  return std::nullopt;
 }
 
 void Compositor::DrawTextures() {
@@ -96,11 +109,15 @@ bool Compositor::DrawScreenIfChanged() {
   if (cameras.empty() && last_passes_ && std::ranges::equal(passes, *last_passes_, same)) return false;
 
   ClearScreen();
-  for (Camera* camera : cameras) {
-    Guard("a camera", [camera] { camera->Draw(); });
-    Submit(passes, camera);
+  const std::optional<size_t> covering = LastCovering(passes);
+  const std::span<const Pass> shown = std::span(passes).subspan(covering.value_or(0));
+  if (!covering) {
+    for (Camera* camera : cameras) {
+      Guard("a camera", [camera] { camera->Draw(); });
+      Submit(shown, camera);
+    }
   }
-  Submit(passes, nullptr);
+  Submit(shown, nullptr);
   last_passes_ = cameras.empty() ? std::optional(std::move(passes)) : std::nullopt;
   return true;
 }

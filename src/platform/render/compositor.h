@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/render/draw_list.h"
@@ -33,7 +34,9 @@ class Compositor {
 
   // Of the canvases that one camera draws into its texture, or without a camera of those on the screen.
   static std::vector<Pass> Record(const Camera* texture_camera);
-  static void Submit(const std::vector<Pass>& passes, const Camera* camera);
+  static void Submit(std::span<const Pass> passes, const Camera* camera);
+  // The last pass that hides the whole screen, behind which neither the passes before it nor any camera shows.
+  static std::optional<size_t> LastCovering(std::span<const Pass> passes);
 
   // Empty when the last picture had more in it than canvases.
   std::optional<std::vector<Pass>> last_passes_;

@@ -192,6 +192,9 @@ void DrawList::AddPolygon(const State& state, std::span<const Vertex> convex) {
     if (i >= 2) run_.indices.insert(run_.indices.end(), {first, first + i - 1, first + i});
   }
   vertices_.insert(vertices_.end(), convex.begin(), convex.end());
+  if (state.blend == Blend::Opaque && state.masking == Masking::None) {
+    opaque_polygons_.push_back({first, static_cast<unsigned>(convex.size())});
+  }
 }
 
 void DrawList::EndRun() {
@@ -226,6 +229,34 @@ bool DrawList::SameAs(const DrawList& other) const {
          std::ranges::equal(batches_, other.batches_, [](const Batch& a, const Batch& b) {
            return a.state == b.state && a.indices == b.indices;
          });
+}
+
+bool DrawList::CoversAll(const Mat4& to_clip_space) const {
+  // Its sides may lie a little within the edges, as far as rounding takes them.
+  constexpr float kSlack = 1e-4f;
+  const Vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  std::vector<Vec2> polygon;
+  for (const auto& [first, count] : opaque_polygons_) {
+    polygon.clear();
+    for (unsigned i = first; i < first + count; ++i) {
+      const Vec4 point = to_clip_space * Vec4(vertices_[i].position, 0, 1);
+      polygon.push_back(Vec2(point) / point.w);
+    }
+    // A convex polygon holds the whole square once it holds its corners: each lies on one side of every edge.
+    const auto holds = [&polygon](Vec2 corner) {
+      float side = 0;
+      for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 edge = polygon[(i + 1) % polygon.size()] - polygon[i], to_corner = corner - polygon[i];
+        const float turn = edge.x * to_corner.y - edge.y * to_corner.x;
+        if (std::abs(turn) <= kSlack * glm::length(edge)) continue;
+        if (side == 0) side = turn;
+        if (side * turn < 0) return false;
+      }
+      return side != 0;
+    };
+    if (std::ranges::all_of(corners, holds)) return true;
+  }
+  return false;
 }
 
 void DrawList::Submit(const Mat4& to_clip_space, bool depth_test) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/base/math.h"
@@ -45,6 +46,9 @@ class DrawList {
   int BatchCount() const { return static_cast<int>(batches_.size()); }
   // Whether both lists draw the same picture. The other list's textures may be gone.
   bool SameAs(const DrawList& other) const;
+  // Whether one opaque, unmasked polygon of it covers all that `to_clip_space` sees, so that nothing drawn before it
+  // shows.
+  bool CoversAll(const Mat4& to_clip_space) const;
   // Draws into the current target and viewport.
   void Submit(const Mat4& to_clip_space, bool depth_test) const;
 
@@ -63,6 +67,8 @@ class DrawList {
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
   std::vector<std::uint64_t> texture_revisions_;
+  // Where the polygons are that hide what lies under them: the first vertex and the count.
+  std::vector<std::pair<unsigned, unsigned>> opaque_polygons_;
   Batch run_;
 };
 

@@ -519,6 +519,8 @@ bool Texture::AwaitSizesInMaking() {
   return true;
 }
 
+bool Texture::AnyInMaking() { return !Decoders().Idle(); }
+
 const Texture& Texture::AtScale(float scale) const {
   const Texture* made = Sized(scale, true);
   return made ? *made : *this;

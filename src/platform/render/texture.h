@@ -89,6 +89,9 @@ class Texture {
   const Texture& AtScaleInTime(float scale) const;
   // Waits for the sizes that are being made. False when none was asked for since the last call.
   static bool AwaitSizesInMaking();
+  // Whether worker threads are decoding pictures or making their sizes, which the first frame to draw them would wait
+  // for.
+  static bool AnyInMaking();
 
   std::string name;
   bool repeat = false;

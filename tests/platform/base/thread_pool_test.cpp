@@ -24,8 +24,10 @@ TEST(ThreadPool, RunsWorkSideBySideAndOutlivesAFailure) {
     });
   }
   EXPECT_TRUE(BusyScope::Any());
+  EXPECT_FALSE(pool.Idle());
   meeting.arrive_and_wait();
   pool.WaitUntilIdle();
+  EXPECT_TRUE(pool.Idle());
   EXPECT_EQ(done, 2);
   EXPECT_FALSE(BusyScope::Any());
 }

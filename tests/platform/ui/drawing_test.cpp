@@ -171,6 +171,38 @@ TEST_F(Drawing, TargetsThatShareTheirSmoothingBuffersKeepTheirOwnPictures) {
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
 }
 
+TEST_F(Drawing, WhatAnOpaqueLayerHidesOnTheWholeScreenIsNotDrawnAtAll) {
+  const struct {
+    const char* node;
+    const char* image;
+    bool hides;
+  } cases[] = {
+      {"size='200 200'", "", true},
+      {"size='240 240' pos='10 0'", "", true},
+      {"size='200 190'", "", false},
+      {"size='200 200'", "color='#ffffff80'", false},
+      {"size='200 200'", "radius='8'", false},
+      {"size='200 200' rotation='0 0 5'", "", false},
+      {"size='400 400' rotation='0 0 30'", "", true},
+  };
+  const Ref<Node> below = Show("<node size='40 40'><Image color='#00f'/></node>");
+  for (const auto& test : cases) {
+    const std::string description = std::string(test.node) + " " + test.image;
+    const Ref<Node> cover =
+        Show(std::string("<node ") + test.node + "><Image " + test.image + "/></node>", "reference='0 0' order='1'");
+    RenderTexture screen(200, 200);
+    {
+      const RenderTexture::Scope scope(screen);
+      gl::DrawCalls() = 0;
+      Compositor().DrawScreen();
+    }
+    // Only the cover, or what is below as well.
+    EXPECT_EQ(gl::DrawCalls() == 1, test.hides) << description;
+    if (test.hides) EXPECT_EQ(screen.GetPixel(100, 100), kWhite.ToColor()) << description;
+    cover->DestroyNow();
+  }
+}
+
 TEST_F(Drawing, WhatAFrameLetsGoOfIsFreedByTheNextEvenWithNothingToDraw) {
   gl::EnsureContext();
   const auto released_texture = [] {
