@@ -232,7 +232,67 @@ void Painter::Picture(const Rect& rect, const Texture& texture, const Rect& uv, 
       context.masking == Masking::None) {
     brush.state.blend = Blend::Opaque;
   }
-  Quad(Snapped(rect), place ? place->uv : uv, brush);
+  const Rect snapped = Snapped(rect);
+  const Texture::Visibility* visible =
+      place || brush.state.blend == Blend::Opaque || sharp.mipmaps || sharp.repeat ? nullptr : sharp.visibility();
+  if (!visible || !VisibleParts(snapped, sharp, uv, *visible, brush)) Quad(snapped, place ? place->uv : uv, brush);
+}
+
+// A software renderer pays as much for a pixel that a transparent texel leaves as it was as for any other, so only the
+// squares that may show are drawn, as rectangles of them. False, having drawn nothing, for a picture not wholly within
+// its texels.
+bool Painter::VisibleParts(const Rect& rect, const Texture& texture, const Rect& uv, const Texture::Visibility& visible,
+                           const Brush& brush) {
+  constexpr int kCell = Texture::Visibility::kCell;
+  const Vec2 texels = texture.size();
+  // The texels at the rectangle's lower left and upper right corners, which may be mirrored.
+  const Vec2 from = uv.min() * texels, to = uv.max() * texels;
+  const Vec2 low = glm::min(from, to), high = glm::max(from, to);
+  if (glm::any(glm::lessThan(low, Vec2(0))) || glm::any(glm::greaterThan(high, texels)) ||
+      glm::any(glm::equal(low, high))) {
+    return false;
+  }
+  const glm::ivec2 first(glm::floor(low / float(kCell)));
+  const glm::ivec2 end =
+      glm::min(glm::ivec2(glm::ceil(high / float(kCell))), glm::ivec2(visible.columns, visible.rows));
+  const auto part = [&](glm::ivec2 cells_from, glm::ivec2 cells_to) {
+    const Vec2 texel_from = glm::max(Vec2(cells_from * kCell), low), texel_to = glm::min(Vec2(cells_to * kCell), high);
+    Vec2 corner = rect.min() + (texel_from - from) / (to - from) * rect.size();
+    Vec2 far_corner = rect.min() + (texel_to - from) / (to - from) * rect.size();
+    Vec2 uv_from = texel_from / texels, uv_to = texel_to / texels;
+    for (int axis : {0, 1}) {
+      if (corner[axis] > far_corner[axis])
+        std::swap(corner[axis], far_corner[axis]), std::swap(uv_from[axis], uv_to[axis]);
+    }
+    Quad(Rect::FromCorners(corner, far_corner), Rect::FromCorners(uv_from, uv_to), brush);
+  };
+  // Runs of squares along each row, each grown upwards while the rows above have the same run.
+  struct Run {
+    int begin, end, bottom;
+    bool goes_on = false;
+  };
+  std::vector<Run> open, next;
+  for (int row = first.y; row <= end.y; ++row) {
+    next.clear();
+    for (int column = first.x; row < end.y && column < end.x;) {
+      if (!visible.Shows(column, row)) {
+        ++column;
+        continue;
+      }
+      int stop = column;
+      while (stop < end.x && visible.Shows(stop, row)) ++stop;
+      const auto same =
+          std::ranges::find_if(open, [&](const Run& run) { return run.begin == column && run.end == stop; });
+      next.push_back({column, stop, same == open.end() ? row : same->bottom});
+      if (same != open.end()) same->goes_on = true;
+      column = stop;
+    }
+    for (const Run& run : open) {
+      if (!run.goes_on) part({run.begin, run.bottom}, {run.end, row});
+    }
+    open.swap(next);
+  }
+  return true;
 }
 
 void Painter::SlicedPicture(const Rect& unsnapped, const Sprite& sprite, Vec4 borders, const Paint& paint) {

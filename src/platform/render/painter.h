@@ -104,6 +104,8 @@ class Painter {
   void NinePatch(const Rect& rect, float radius, float border, float blur, const Paint& paint, bool hollow);
   void Quad(const Rect& rect, const Rect& uv, const Brush& brush);
   void SolidQuad(const Rect& rect, const Brush& brush);
+  bool VisibleParts(const Rect& rect, const Texture& texture, const Rect& uv, const Texture::Visibility& visible,
+                    const Brush& brush);
   // These three work on `polygon_`.
   void EmitLocal(DrawList::State state);
   void EmitInPixels(DrawList::State state);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/render/gl.h"
+#include "platform/scene/world.h"
 
 namespace platform {
 namespace {
@@ -25,6 +26,9 @@ void CheckComplete() {
     throw std::runtime_error("Cannot draw into a texture of this size");
   }
 }
+
+// How long a picture stands still before it is read back to learn what of it shows.
+constexpr int kStillFrames = 10;
 
 }  // namespace
 
@@ -149,6 +153,21 @@ void RenderTexture::FetchPixels() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glReadPixels(0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
+}
+
+const Texture::Visibility* RenderTexture::visibility() const {
+  if (KnowsVisibility()) return Texture::visibility();
+  const std::int64_t frame = Time::Frame();
+  if (std::exchange(watched_revision_, revision()) != revision()) watched_since_ = frame;
+  if (frame - watched_since_ < kStillFrames) return nullptr;
+  // Read back only for this, the pixels are given back afterwards.
+  const bool held = !pixels_stale_ && !pixels_.empty();
+  LearnVisibility(pixels());
+  if (!held) {
+    std::vector<Pixel>().swap(pixels_);
+    pixels_stale_ = true;
+  }
+  return Texture::visibility();
 }
 
 RenderTexture::Scope::Scope(RenderTexture& target) : target_(target) {

@@ -24,6 +24,10 @@ class RenderTexture : public Texture {
   // resolve, which would otherwise stall the first frame that shows a 3D view.
   static void WarmUp();
 
+  // Known once the picture has stood still for some frames, when it is read back once: a target that a camera draws
+  // into every frame never is.
+  const Visibility* visibility() const override;
+
   // What a multisampled target is drawn into.
   struct Multisample;
 
@@ -55,6 +59,9 @@ class RenderTexture : public Texture {
   // Only for a target that does not share.
   std::shared_ptr<Multisample> multisample_;
   mutable bool pixels_stale_ = false;
+  // The revision last seen drawn, and the frame that first saw it.
+  mutable std::uint64_t watched_revision_ = 0;
+  mutable std::int64_t watched_since_ = 0;
 };
 
 }  // namespace platform

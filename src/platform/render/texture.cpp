@@ -357,6 +357,36 @@ const std::shared_ptr<Texture>& Texture::White() {
   return white;
 }
 
+const Texture::Visibility* Texture::visibility() const { return KnowsVisibility() ? visibility_.get() : nullptr; }
+
+// Smoothing reads the two texels nearest to where a pixel samples, so a square may show what lies a texel beyond it.
+void Texture::LearnVisibility(const std::vector<Pixel>& pixels) const {
+  visibility_revision_ = revision_;
+  visibility_.reset();
+  if (pixels.size() != PixelCount(width_, height_)) return;
+  constexpr int kCell = Visibility::kCell;
+  auto seen = std::make_unique<Visibility>();
+  seen->columns = (width_ + kCell - 1) / kCell;
+  seen->rows = (height_ + kCell - 1) / kCell;
+  seen->cells.assign(static_cast<size_t>(seen->columns) * seen->rows, false);
+  // The squares that a texel, or one beside it, lies in.
+  const auto reached = [](int texel, int cells) {
+    return std::pair(std::max((texel + kCell - 1) / kCell - 1, 0), std::min((texel + 1) / kCell, cells - 1));
+  };
+  for (int y = 0; y < height_; ++y) {
+    const Pixel* row = &pixels[static_cast<size_t>(y) * width_];
+    const auto [lowest, highest] = reached(y, seen->rows);
+    for (int column = 0; column < seen->columns; ++column) {
+      const int from = std::max(column * kCell - 1, 0), to = std::min(column * kCell + kCell + 1, width_);
+      if (std::none_of(row + from, row + to, [](const Pixel& pixel) { return pixel.a != 0; })) continue;
+      for (int cell_row = lowest; cell_row <= highest; ++cell_row) {
+        seen->cells[static_cast<size_t>(cell_row) * seen->columns + column] = true;
+      }
+    }
+  }
+  if (!std::ranges::all_of(seen->cells, std::identity())) visibility_ = std::move(seen);
+}
+
 const std::vector<Pixel>& Texture::pixels() const {
   FetchPixels();
   return pixels_;
@@ -456,6 +486,8 @@ void Texture::Bind(int unit) const {
                  pixels_.empty() ? clear.get() : pixels_.data());
     if (!pixels_.empty() && std::ranges::all_of(pixels_, [](const Pixel& pixel) { return pixel.a == 255; })) {
       opaque_revision_ = revision_;
+    } else if (!pixels_.empty()) {
+      LearnVisibility(pixels_);
     }
   }
   // Smaller sizes are made here from the pixels at hand: the software renderer would first build a program of its

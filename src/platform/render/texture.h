@@ -78,6 +78,18 @@ class Texture {
   std::uint64_t revision() const { return revision_; }
   // Whether every pixel is known to be opaque. A picture is looked at as it goes to the graphics card.
   bool opaque() const { return opaque_revision_ == revision_; }
+  // Which squares of its texels a smoothed, blended drawing may show anything of: those within a texel of one that is
+  // not wholly transparent. The rest leave the pixels beneath as they are.
+  struct Visibility {
+    static constexpr int kCell = 16;
+    int columns = 0, rows = 0;
+    // By rows from the bottom.
+    std::vector<bool> cells;
+    bool Shows(int column, int row) const { return cells[static_cast<size_t>(row) * columns + column]; }
+  };
+  // Null where that is not known yet, or where every square may show. A picture is looked at as it goes to the
+  // graphics card.
+  virtual const Visibility* visibility() const;
   // The texture to draw at `scale` screen pixels per texel: an SVG picture is rasterised again to stay sharp.
   const Texture& AtScale(float scale) const;
   // What its pixels take in main memory now, those being decoded included; not what the graphics card holds.
@@ -107,6 +119,9 @@ class Texture {
   // Brings `pixels_` up to date before it is read.
   virtual void FetchPixels() const;
   void AwaitDecoding() const;
+  // Of the pixels at the current revision.
+  void LearnVisibility(const std::vector<Pixel>& pixels) const;
+  bool KnowsVisibility() const { return visibility_revision_ == revision_; }
 
   mutable std::vector<Pixel> pixels_;
   mutable unsigned handle_ = 0;
@@ -125,6 +140,8 @@ class Texture {
   mutable bool svg_given_back_ = false;
   mutable int applied_sampling_ = -1;
   mutable std::uint64_t opaque_revision_ = 0;
+  mutable std::uint64_t visibility_revision_ = 0;
+  mutable std::unique_ptr<Visibility> visibility_;
   // The SVG picture at `scale`; with `wait` false, one not made yet is made aside and null stands for it.
   const Texture* Sized(float scale, bool wait) const;
   static std::shared_ptr<Texture> Rasterise(const std::string& svg, Vec2 size, Vec2 wanted, bool repeat);

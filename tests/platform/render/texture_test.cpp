@@ -271,6 +271,46 @@ TEST(Texture, ADrawingCutThroughAPixelStaysOpaqueAndIsKnownSoOnceUploaded) {
   }
 }
 
+// Squares of 16 texels, which show what lies up to a texel beyond them.
+TEST(Texture, ASquareIsKnownToShowOnceUploadedWhereItOrATexelBesideItIsNotTransparent) {
+  const struct {
+    glm::ivec2 texel;
+    std::vector<glm::ivec2> shown;
+  } cases[] = {
+      {{20, 20}, {{1, 1}}},
+      {{16, 16}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
+      {{31, 33}, {{1, 2}, {2, 2}}},
+      {{0, 47}, {{0, 2}}},
+  };
+  for (const auto& [texel, shown] : cases) {
+    Texture picture(40, 48);
+    picture.SetPixel(texel.x, texel.y, Color::FromBytes(255, 255, 255, 1));
+    EXPECT_EQ(picture.visibility(), nullptr);
+    picture.Bind();
+    const Texture::Visibility* visible = picture.visibility();
+    ASSERT_NE(visible, nullptr);
+    ASSERT_EQ(glm::ivec2(visible->columns, visible->rows), glm::ivec2(3, 3));
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(visible->Shows(column, row), std::ranges::count(shown, glm::ivec2(column, row)) == 1)
+            << texel.x << "," << texel.y << ": " << column << "," << row;
+      }
+    }
+    // Every change is looked at again.
+    picture.SetPixel(texel.x, texel.y, Color::Clear());
+    EXPECT_EQ(picture.visibility(), nullptr);
+    picture.Bind();
+    ASSERT_NE(picture.visibility(), nullptr);
+    EXPECT_TRUE(std::ranges::none_of(picture.visibility()->cells, std::identity()));
+  }
+  // Where every square shows, there is nothing to leave out.
+  Texture opaque(40, 48, Pixel{1, 2, 3, 255}), faint(40, 48, Pixel{1, 2, 3, 1});
+  opaque.Bind();
+  faint.Bind();
+  EXPECT_EQ(opaque.visibility(), nullptr);
+  EXPECT_EQ(faint.visibility(), nullptr);
+}
+
 TEST(Texture, EveryShippedPictureTellsItsSizeAsItsDecoderSeesIt) {
   for (const std::string& path : Resources::List("")) {
     if (!path.ends_with(".png") && !path.ends_with(".svg")) continue;

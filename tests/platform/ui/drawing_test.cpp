@@ -307,6 +307,57 @@ TEST_F(Drawing, AnOpaquePictureThatMeetsThePixelsOneToOneIsCopiedAsItIs) {
   EXPECT_EQ(gl::DrawCalls(), 1);
 }
 
+TEST_F(Drawing, APictureLeavesOutItsTransparentSquaresAndLooksTheSame) {
+  // Larger than pictures that share a page. Transparent but for a soft patch, so that smoothing at its edge reads
+  // transparent texels whether they repeat or not.
+  std::vector<Pixel> pattern(160 * 140);
+  for (int y = 70; y < 90; ++y) {
+    for (int x = 40; x < 61; ++x)
+      pattern[y * 160 + x] = {std::uint8_t(x * 4), std::uint8_t(y * 2), 200, std::uint8_t(x * 3)};
+  }
+  const auto picture = std::make_shared<Texture>(160, 140, pattern);
+  // A picture drawn in a camera's target, read back once it has stood still.
+  const auto target = std::make_shared<RenderTexture>(64, 64);
+  {
+    const RenderTexture::Scope scope(*target);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(40, 5, 9, 7);
+    glClearColor(1, 0.5f, 0, 0.75f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  const Ref<Node> root = Show(R"(<node size="200 200"><Image color="#336699"/></node>
+      <node name="plain" size="90 70" pos="-50 -40"><RawImage/></node>
+      <node name="mirrored" size="110 70" pos="45 45"><RawImage color="#ffcc00c0" uv="1 1 -1 -1"/></node>
+      <node name="drawn" size="70 90" pos="50 -50"><RawImage/></node>)");
+  for (const char* name : {"plain", "mirrored"}) root->Find(name)->Get<RawImage>()->texture = picture;
+  root->Find("drawn")->Get<RawImage>()->texture = target;
+  // Repeating, a picture is drawn whole.
+  picture->repeat = true;
+  const std::vector<Pixel> whole = App::Capture()->pixels();
+  picture->repeat = false;
+  for (int frame = 0; frame < 12; ++frame) App::Step(0.02f);
+  App::Capture();
+  ASSERT_NE(picture->visibility(), nullptr);
+  ASSERT_NE(target->visibility(), nullptr);
+  EXPECT_FALSE(target->visibility()->Shows(0, 0));
+  EXPECT_TRUE(target->visibility()->Shows(2, 0));
+
+  const std::vector<Pixel> parts = App::Capture()->pixels();
+  ASSERT_EQ(parts.size(), whole.size());
+  int most = 0;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    for (int channel = 0; channel < 4; ++channel) {
+      most = std::max(most, std::abs(int((&parts[i].r)[channel]) - int((&whole[i].r)[channel])));
+    }
+  }
+  EXPECT_LE(most, 1);
+  EXPECT_EQ(At(-5, -5), (Pixel{0x33, 0x66, 0x99, 255}));
+  EXPECT_NE(At(-50 - 45 + 50 * 90 / 160, -40 - 35 + 80 * 70 / 140), (Pixel{0x33, 0x66, 0x99, 255}));
+}
+
 TEST_F(Drawing, AFullAtlasStartsAgain) {
   for (int radius = 100; !Atlas::Shared().overflowed(); ++radius) Atlas::Shared().Corner(radius, 0, 0);
   Show("<node size='190 190'><Image radius='93' border='7' border-color='#f00'/></node>");
