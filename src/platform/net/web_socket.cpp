@@ -3,10 +3,47 @@
 #include "platform/net/web_socket_connection.h"
 
 namespace platform {
+namespace web_socket {
 
-std::shared_ptr<WebSocket::Connection> web_socket::PlainConnection(const WebSocket& socket, std::optional<Url> url) {
-  return std::make_shared<ConnectionOver<beast::tcp_stream>>(socket, std::move(url));
+template <typename Stream>
+ConnectionOver<Stream>::ConnectionOver(const WebSocket& socket, std::optional<Url> url)
+    : Connection(socket), url_(std::move(url)) {
+  if constexpr (kSecure) {
+    peer_ = {url_->host, socket.certificate_check};
+    InstallCertificateCheck(tls_.emplace(asio::ssl::context::tls_client).native_handle(), peer_);
+    socket_.emplace(io_, *tls_);
+  } else {
+    socket_.emplace(io_);
+  }
 }
+
+template <typename Stream>
+ConnectionOver<Stream>::~ConnectionOver() = default;
+
+template <typename Stream>
+std::string ConnectionOver<Stream>::Failure(const error_code& error) const {
+  if (peer_.refused) return "The server's certificate was refused";
+  return timed_out_ ? error_code(beast::error::timeout).message() : error.message();
+}
+
+template <typename Stream>
+void ConnectionOver<Stream>::CloseSocket() {
+  error_code ignored;
+  Tcp().close(ignored);
+}
+
+template class ConnectionOver<PlainStream>;
+template class ConnectionOver<SecureStream>;
+
+std::shared_ptr<WebSocket::Connection> PlainConnection(const WebSocket& socket, std::optional<Url> url) {
+  return std::make_shared<ConnectionOver<PlainStream>>(socket, std::move(url));
+}
+
+std::shared_ptr<WebSocket::Connection> SecureConnection(const WebSocket& socket, std::optional<Url> url) {
+  return std::make_shared<ConnectionOver<SecureStream>>(socket, std::move(url));
+}
+
+}  // namespace web_socket
 
 WebSocket::WebSocket(std::string url) : url_(std::move(url)) {}
 

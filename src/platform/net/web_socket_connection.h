@@ -1,16 +1,14 @@
 #pragma once
 
-// The connection behind WebSocket, for the two files that build one: each kind of stream is compiled on its own, since
-// the library's templates take long to build.
+// The connection behind WebSocket, for the files that build one.
 
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
-#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
+#include <boost/beast/core/stream_traits.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <deque>
@@ -116,20 +114,18 @@ using beast::error_code;
 
 constexpr std::chrono::seconds kHandshakeTimeout(10);
 
-using SecureStream = beast::ssl_stream<beast::tcp_stream>;
+// Bare sockets, since the library's own stream wrappers multiply the code each operation instantiates.
+using PlainStream = asio::ip::tcp::socket;
+using SecureStream = asio::ssl::stream<PlainStream>;
 
+// The library's templates take long to build, so the members are defined in one file for each step, for both kinds of
+// stream: web_socket.cpp makes and destroys the connection, web_socket_connect.cpp reaches the server,
+// web_socket_upgrade.cpp opens the WebSocket, and web_socket_read.cpp and web_socket_write.cpp carry its messages.
 template <typename Stream>
 class ConnectionOver final : public WebSocket::Connection {
  public:
-  ConnectionOver(const WebSocket& socket, std::optional<Url> url) : Connection(socket), url_(std::move(url)) {
-    if constexpr (kSecure) {
-      peer_ = {url_->host, socket.certificate_check};
-      InstallCertificateCheck(tls_.emplace(asio::ssl::context::tls_client).native_handle(), peer_);
-      socket_.emplace(io_, *tls_);
-    } else {
-      socket_.emplace(io_);
-    }
-  }
+  ConnectionOver(const WebSocket& socket, std::optional<Url> url);
+  ~ConnectionOver() override;
 
  private:
   static constexpr bool kSecure = std::is_same_v<Stream, SecureStream>;
@@ -138,7 +134,7 @@ class ConnectionOver final : public WebSocket::Connection {
   template <typename... Results>
   auto Then(void (ConnectionOver::*step)(Results...)) {
     return [this, step](error_code error, auto... results) {
-      if (error) return Fail(peer_.refused ? "The server's certificate was refused" : error.message());
+      if (error) return Fail(Failure(error));
       if constexpr (sizeof...(Results) == 0) {
         (this->*step)();
       } else {
@@ -146,84 +142,34 @@ class ConnectionOver final : public WebSocket::Connection {
       }
     };
   }
+  std::string Failure(const error_code& error) const;
 
-  beast::tcp_stream& Tcp() { return beast::get_lowest_layer(*socket_); }
+  PlainStream& Tcp() { return beast::get_lowest_layer(*socket_); }
 
-  void Open() override {
-    if (!url_ || url_->scheme != (kSecure ? "wss" : "ws")) return Fail("That is no WebSocket address");
-    resolver_.async_resolve(url_->host, std::to_string(url_->port), Then(&ConnectionOver::OnResolved));
-  }
-
-  void OnResolved(asio::ip::tcp::resolver::results_type endpoints) {
-    Tcp().expires_after(kHandshakeTimeout);
-    Tcp().async_connect(endpoints, Then(&ConnectionOver::OnConnected));
-  }
-
-  void OnConnected() {
-    if constexpr (kSecure) {
-      SSL_set_tlsext_host_name(socket_->next_layer().native_handle(), url_->host.c_str());
-      socket_->next_layer().async_handshake(asio::ssl::stream_base::client, Then(&ConnectionOver::Upgrade));
-    } else {
-      Upgrade();
-    }
-  }
-
-  void Upgrade() {
-    Tcp().expires_never();
-    socket_->set_option(
-        beast::websocket::stream_base::timeout{kHandshakeTimeout, beast::websocket::stream_base::none(), false});
-    const std::string host = url_->host.find(':') == std::string::npos ? url_->host : "[" + url_->host + "]";
-    socket_->async_handshake(host + ":" + std::to_string(url_->port),
-                             (url_->path.empty() ? "/" : url_->path) + url_->query, Then(&ConnectionOver::OnUpgraded));
-  }
-
-  void OnUpgraded() {
-    open_ = true;
-    Raise(on_open_);
-    connecting_.reset();
-    WriteNext();
-    ReadNext();
-  }
-
-  void ReadNext() {
-    socket_->async_read(inbox_, [this](error_code error, size_t size) {
-      if (error == beast::websocket::error::closed || (error && closing_)) return EndAsAgreed();
-      if (error) return Fail(error.message());
-      Raise(on_message_, beast::buffers_to_string(inbox_.data()));
-      inbox_.consume(size);
-      ReadNext();
-    });
-  }
-
-  void WriteNext() override {
-    if (!outbox_.empty()) {
-      socket_->async_write(asio::buffer(outbox_.front()), Then(&ConnectionOver::OnWritten));
-    } else if (closing_) {
-      socket_->async_close(beast::websocket::close_reason(), [this](error_code) { EndAsAgreed(); });
-    }
-  }
-
-  void OnWritten() {
-    outbox_.pop_front();
-    WriteNext();
-  }
-
-  void EndAsAgreed() {
-    const beast::websocket::close_reason& reason = socket_->reason();
-    End(reason.code != 0 ? reason.code : WebSocket::kClosedWithoutStatus, reason.reason.c_str());
-  }
-
-  void CloseSocket() override { Tcp().close(); }
+  void Open() override;
+  void OnResolved(asio::ip::tcp::resolver::results_type endpoints);
+  void OnDeadline(error_code error);
+  void OnConnected();
+  void Upgrade();
+  void OnUpgraded();
+  void ReadNext();
+  void WriteNext() override;
+  void OnWritten();
+  void EndAsAgreed();
+  void CloseSocket() override;
 
   std::optional<Url> url_;
   TlsPeer peer_;
   asio::ip::tcp::resolver resolver_{io_};
+  // Bounds connecting and the TLS handshake; the upgrade has the WebSocket stream's own timeout.
+  asio::steady_timer deadline_{io_};
+  bool before_upgrade_ = true, timed_out_ = false;
   std::optional<asio::ssl::context> tls_;
   std::optional<beast::websocket::stream<Stream, /*deflateSupported=*/false>> socket_;
   beast::flat_buffer inbox_;
 };
 
-// Built in web_socket.cpp and web_socket_secure.cpp.
+// Built in web_socket.cpp.
 std::shared_ptr<WebSocket::Connection> PlainConnection(const WebSocket& socket, std::optional<Url> url);
 std::shared_ptr<WebSocket::Connection> SecureConnection(const WebSocket& socket, std::optional<Url> url);
 
