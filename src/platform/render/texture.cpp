@@ -472,6 +472,7 @@ void Texture::Bind(int unit) const {
   if (!handle_) glGenTextures(1, &handle_);
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, handle_);
+  own_size_in_ = Time::Frame();
   const int sampling = repeat | smooth << 1 | mipmaps * kMipmapped;
   if (uploaded_revision_ == revision_ && applied_sampling_ == sampling) return;
 
@@ -555,11 +556,16 @@ bool Texture::AnyInMaking() { return !Decoders().Idle(); }
 
 const Texture& Texture::AtScale(float scale) const {
   const Texture* made = Sized(scale, true);
-  return made ? *made : *this;
+  if (made && made != this) return *made;
+  own_size_in_ = Time::Frame();
+  return *this;
 }
 
 const Texture& Texture::AtScaleInTime(float scale) const {
-  if (const Texture* made = Sized(scale, false)) return *made;
+  if (const Texture* made = Sized(scale, false)) {
+    if (made == this) own_size_in_ = Time::Frame();
+    return *made;
+  }
   // Until it is there, the size at hand nearest to it stands in.
   const Texture* nearest = this;
   MadeSize* chosen = nullptr;
@@ -572,7 +578,7 @@ const Texture& Texture::AtScaleInTime(float scale) const {
   for (auto& entry : svg_sizes_) consider(entry.second);
   for (auto& entry : exact_sizes_) consider(entry.second);
   // A list of this frame draws it now, so it is kept as one asked for.
-  if (chosen) chosen->asked_in = Time::Frame();
+  (chosen ? chosen->asked_in : own_size_in_) = Time::Frame();
   return *nearest;
 }
 
@@ -646,13 +652,19 @@ const Texture* Texture::Sized(float scale, bool wait) const {
   if (exact && made && stepped != svg_sizes_.end() && stepped->second.asked_in < frame - 1) svg_sizes_.erase(stepped);
   if (!made) return this;
   // Drawn at other sizes, the picture at its own size may never be: until it is, or its pixels are read, it is not
-  // kept.
-  if (uploaded_revision_ == 0 && !svg_given_back_) {
-    decoding_ = nullptr;
-    std::vector<Pixel>().swap(pixels_);
-    svg_given_back_ = true;
-  }
+  // kept. One that stood in while a size was being made, and has been in no list since the last frame, goes too.
+  if (!svg_given_back_ && !changed_on_card_ && (uploaded_revision_ == 0 || own_size_in_ < frame - 1)) GiveBackOwnSize();
   return made;
+}
+
+void Texture::GiveBackOwnSize() const {
+  decoding_ = nullptr;
+  std::vector<Pixel>().swap(pixels_);
+  pixels_on_card_ = false;
+  gl::Release(gl::ObjectKind::kTexture, std::exchange(handle_, 0));
+  uploaded_revision_ = 0;
+  applied_sampling_ = -1;
+  svg_given_back_ = true;
 }
 
 std::size_t Texture::bytes_in_memory() const {

@@ -139,11 +139,15 @@ class Texture {
   // read or it is drawn at that size after all.
   mutable bool svg_given_back_ = false;
   mutable int applied_sampling_ = -1;
+  // The last frame that drew it, or asked for it, at its own size.
+  mutable std::int64_t own_size_in_ = -1;
   mutable std::uint64_t opaque_revision_ = 0;
   mutable std::uint64_t visibility_revision_ = 0;
   mutable std::unique_ptr<Visibility> visibility_;
   // The SVG picture at `scale`; with `wait` false, one not made yet is made aside and null stands for it.
   const Texture* Sized(float scale, bool wait) const;
+  // Lets go of the pixels at its own size, on the card too, to be rasterised again if they are wanted after all.
+  void GiveBackOwnSize() const;
   static std::shared_ptr<Texture> Rasterise(const std::string& svg, Vec2 size, Vec2 wanted, bool repeat);
   std::string svg_;
   // A size made, and the last frame whose drawing asked for it.

@@ -129,6 +129,42 @@ TEST(Texture, AnSvgDrawnOnlyAtOtherSizesKeepsNoPixelsAtItsOwn) {
   EXPECT_EQ(drawn->pixels(), made);
 }
 
+TEST(Texture, AnSvgThatStoodInAtItsOwnSizeLeavesTheCardOnceAFrameHasGoneWithoutIt) {
+  const std::string svg = *Resources::Read("Drawing/Stripes.svg");
+  const std::vector<Pixel> made = Texture::Decode(svg)->pixels();
+  const auto on_card = [](const Texture& texture) {
+    texture.Bind();
+    GLint name = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+    return static_cast<GLuint>(name);
+  };
+  const auto texture = Texture::DecodeInBackground(svg);
+  ASSERT_EQ(&texture->AtScaleInTime(4), texture.get());
+  const GLuint stand_in = on_card(*texture);
+  Texture::AwaitSizesInMaking();
+  // The last frame may still draw it.
+  World::Step(0.02f);
+  EXPECT_EQ(texture->AtScaleInTime(4).width(), 64);
+  gl::FreeReleased();
+  EXPECT_TRUE(glIsTexture(stand_in));
+  World::Step(0.02f);
+  EXPECT_EQ(texture->AtScaleInTime(4).width(), 64);
+  gl::FreeReleased();
+  EXPECT_FALSE(glIsTexture(stand_in));
+  EXPECT_EQ(texture->bytes_in_memory(), 0u);
+  EXPECT_EQ(texture->pixels(), made);
+
+  // Drawn at its own size too, in every frame, it stays.
+  const GLuint own = on_card(texture->AtScaleInTime(1));
+  for (int frame = 0; frame < 3; ++frame) {
+    World::Step(0.02f);
+    EXPECT_EQ(texture->AtScaleInTime(4).width(), 64);
+    EXPECT_EQ(on_card(texture->AtScaleInTime(1)), own);
+  }
+  gl::FreeReleased();
+  EXPECT_TRUE(glIsTexture(own));
+}
+
 TEST(Texture, ALargeDrawingAskedForTwiceAtOneScaleIsMadeAtExactlyThatScale) {
   const auto drawing = [](int width) {
     return Texture::Decode(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="100">)"
