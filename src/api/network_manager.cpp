@@ -16,6 +16,7 @@
 #include "platform/base/compression.h"
 #include "platform/base/crypto.h"
 #include "platform/base/settings.h"
+#include "platform/base/start_times.h"
 #include "platform/base/text.h"
 #include "platform/net/http.h"
 #include "platform/scene/layout.h"
@@ -174,9 +175,11 @@ Task NetworkManager::Exchange(ReqWork& work) {
   }
   if (responder) co_return responder(work);
 
+  if (platform::StartTimes::IsOn()) platform::StartTimes::Mark("request " + work.idnt);
   platform::HttpTransfer transfer(MakeRequest(work, session_id));
   while (!transfer.IsDone()) co_await AwaitStage(transfer, transfer.Stage(), work);
   if (!work.error) ReadResponse(transfer.Response(), work);
+  if (platform::StartTimes::IsOn()) platform::StartTimes::Mark("reply " + work.idnt);
 }
 
 platform::HttpRequest NetworkManager::MakeRequest(const ReqWork& work, const std::string& session_id) const {

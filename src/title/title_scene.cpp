@@ -18,6 +18,7 @@
 #include "model/team_manager.h"
 #include "platform/app.h"
 #include "platform/base/files.h"
+#include "platform/base/start_times.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
@@ -284,8 +285,10 @@ void TitleScene::StepLogo() {
   const Ref<Fader> fader = Fader::Instance();
   switch (m_logoState) {
     case LogoState::INIT:
+      platform::StartTimes::Mark("title");
       Network::NetworkDefine::Setup();
       fader->FadeStart(Fader::Type::FADE_IN, LOGO_FADEIN_TIME);
+      platform::StartTimes::BeginWait("logo fade-in", LOGO_FADEIN_TIME);
       e_LogoObjAllData->SetActive(true);
       e_LogoObjORVELL->SetActive(true);
       m_logoState = LogoState::FADE_IN;
@@ -293,17 +296,22 @@ void TitleScene::StepLogo() {
       break;
     case LogoState::FADE_IN:
       if (fader->IsFade()) break;
+      platform::StartTimes::EndWait("logo fade-in");
+      platform::StartTimes::BeginWait("logo", LOGO_FADE_TIME);
       m_logoTime = LOGO_FADE_TIME;
       m_logoState = LogoState::WAIT;
       break;
     case LogoState::WAIT:
-      m_logoTime -= platform::Time::Delta();
+      if (m_logoTime >= 0 && (m_logoTime -= platform::Time::Delta()) < 0) platform::StartTimes::EndWait("logo");
       if (m_logoTime >= 0 || m_saveDataLoadingState != SaveDataLoadingState::EXIT) break;
       fader->FadeStart(Fader::Type::FADE_OUT, LOGO_FADEOUT_TIME);
+      platform::StartTimes::BeginWait("logo fade-out", LOGO_FADEOUT_TIME);
       m_logoState = LogoState::FADE_OUT;
       break;
     case LogoState::FADE_OUT:
-      if (!fader->IsFade()) m_state = State::LOADING;
+      if (fader->IsFade()) break;
+      platform::StartTimes::EndWait("logo fade-out");
+      m_state = State::LOADING;
       break;
   }
 }
@@ -319,10 +327,12 @@ void TitleScene::StepLoading() {
       e_LogoObjORVELL->SetActive(false);
       if (HasChosenLanguage()) SetTitleBg();
       Fader::Instance()->FadeStart(Fader::Type::FADE_IN, LOGO_FADEIN_TIME);
+      platform::StartTimes::BeginWait("title fade-in", LOGO_FADEIN_TIME);
       m_loadingState = LoadingState::EXIT;
       break;
     case LoadingState::EXIT:
       if (Fader::Instance()->IsFade()) break;
+      platform::StartTimes::EndWait("title fade-in");
       if (HasChosenLanguage()) return ResetState(State::MST_DOWNLOAD, false);
       m_state = State::LANGUAGE;
       e_Language->SetActive(true);

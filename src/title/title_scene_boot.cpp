@@ -19,6 +19,7 @@
 #include "masterdata/tables/tutorial_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/base/files.h"
+#include "platform/base/start_times.h"
 #include "services/vexmo_manager.h"
 #include "title/title_dialogs.h"
 #include "title/title_scene.h"
@@ -105,6 +106,7 @@ Task TitleScene::LoadingSoundProcMain() {
   loader->UnLoadAssetBundle();
   loader->node()->Destroy();
   m_loadingSoundProc = LoadingSoundProc::EXIT;
+  platform::StartTimes::Mark("sounds");
 }
 
 Task TitleScene::loadingMasterProc() {
@@ -125,12 +127,14 @@ Task TitleScene::loadingMasterProc() {
   co_await platform::While(is_busy);
 
   m_loadingMasterProc = LoadingMasterProc::BOOT_EXIT;
+  platform::StartTimes::Mark("boot tables");
   masters->LoadBinaryNotBoot();
   co_await NextFrame();
   masters->DecodeNotBootOfMulti();
   m_loadingMasterProc = LoadingMasterProc::DECODE_WAIT;
   co_await platform::While(is_busy);
   m_loadingMasterProc = LoadingMasterProc::EXIT;
+  platform::StartTimes::Mark("tables");
   Debug::m_LogFileIsWritable = log_was_writable;
 }
 
@@ -151,6 +155,7 @@ Task TitleScene::LoadingBootProcMain() {
   GameStateManager::GetInstance()->mTitleScene = node();
   DialogManager::GetInstance();
   m_loadingBootProc = LoadingBootProc::EXIT;
+  platform::StartTimes::Mark("title texts");
 
   co_await platform::Until([] { return Sound::mIsSoundLoad; });
   Sound::Play(Sound::BGM::ID_000, true);

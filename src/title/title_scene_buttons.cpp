@@ -12,6 +12,7 @@
 #include "masterdata/language_data.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/text_data.h"
+#include "platform/base/start_times.h"
 #include "shop/in_app_purchase_manager.h"
 #include "title/device_change_view.h"
 #include "title/sns_select.h"
@@ -92,6 +93,7 @@ void TitleScene::refundSupport() {
   const Ref<Node> dialog = DialogManager::mInstance()->CallWebViewDialog(
       WebViewDialog::ButtonType::Close, TextDataManager::Change("MSG_WEBNEWS_T_TITLE_TOP"), "", m_newUrl, false, true,
       Bind([this](Ref<Dialog>, int) { m_state = State::TITLE; }));
+  platform::StartTimes::Mark("news");
   if (!dialog) m_state = State::TITLE;
 }
 
