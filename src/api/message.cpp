@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "api/network_define.h"
 #include "api/network_manager.h"
@@ -14,6 +17,7 @@
 #include "home/menu_common.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
+#include "platform/base/log.h"
 #include "platform/base/text.h"
 
 namespace Network {
@@ -49,6 +53,16 @@ Envelope OpenEnvelope(const std::string& html) {
   const StatusCode status = StatusCodeUtil::Change(result_code);
   if (status == StatusCode::NON) return {StatusCode::WRONG_STATUS_CODE, *reply};
   return {status, std::move(*reply), true};
+}
+
+struct HeldFailures {
+  bool holding = false;
+  std::vector<std::function<void()>> outcomes;
+};
+
+HeldFailures& Held() {
+  static auto* held = new HeldFailures;
+  return *held;
 }
 
 // Each reply sets the clock back to a whole second, so the same instant can come round several requests later.
@@ -154,8 +168,24 @@ const std::string& Message::Token() {
   return m_tokenStr;
 }
 
+void Message::HoldFailures(bool hold) {
+  Held().holding = hold;
+  if (hold) return;
+  for (const auto& outcome : std::exchange(Held().outcomes, {})) platform::Guard("a held reply", outcome);
+}
+
+bool Message::AreFailuresHeld() { return Held().holding; }
+
+void Message::ForgetHeldFailures() { Held() = {}; }
+
 void Message::CallbackNetwork(bool success, const std::string& html, bool is_timeout, StatusCode local_error_code) {
   const Envelope envelope = success ? OpenEnvelope(html) : Envelope{TransportStatus(is_timeout, local_error_code)};
+  if (Held().holding && envelope.status != StatusCode::SUCCESS) {
+    Held().outcomes.emplace_back([self = shared_from_this(), success, html, is_timeout, local_error_code] {
+      self->CallbackNetwork(success, html, is_timeout, local_error_code);
+    });
+    return;
+  }
   if (mCommand != Command::GetBadge && DispatchFailure(envelope.status)) return;
 
   mUserData = nullptr;
@@ -211,6 +241,10 @@ void Message::MapContent(const Json& reply) {
 }
 
 void Message::Complete() {
+  if (Held().holding && !mIsSuccess) {
+    Held().outcomes.emplace_back([self = shared_from_this()] { self->Complete(); });
+    return;
+  }
   if (m_callbackMessage && m_callbackMessage(*this)) {
     if (!mUserData) return;
     GameStateManager::mUserData.mValue(mUserData);

@@ -76,6 +76,14 @@ class Message : public std::enable_shared_from_this<Message> {
 
   static std::string GetUrlWithApi(Command command);
 
+  // While failures are held, a request that fails keeps its outcome until the hold ends, with neither a resend nor a
+  // dialog, and then meets it as if it had just arrived: for requests sent behind a screen, such as a logo, on which
+  // the player could not answer yet. Successes go through at once.
+  static void HoldFailures(bool hold);
+  static bool AreFailuresHeld();
+  // Drops what is held, unheard, and ends the hold: for a world that is thrown away.
+  static void ForgetHeldFailures();
+
   Command mCommand;
   bool mUrlEncode = true;
 

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "api/message.h"
 #include "api/network_define.h"
 #include "avatar/avatar_generator.h"
 #include "core/game_state_manager.h"
@@ -75,6 +76,9 @@ void TitleScene::init() {
   PlayerAvatar::AvatarGenerator::Instance()->GenerateEnable(false);
   if (IsOpeningEnd) return ResumeAfterRegistration();
   if (GameStateManager::mIsExistInstance()) TakeOverFromSession();
+  // The logo covers the screen from its first frame, and the loading background would only keep that frame waiting for
+  // its picture.
+  if (m_state == State::LOGO_HV) e_Initialize->SetActive(false);
   if (m_isReset && (m_state == State::CHANGE_LANGUAGE || m_state == State::TITLE || m_state == State::AFTER_NEWS_BTN))
     CleanUpAfterSession();
   e_DivisionObj->SetActive(!GameStateManager::DISABLE_DIVISION_FLG);
@@ -150,6 +154,7 @@ void TitleScene::exit() {
 }
 
 void TitleScene::terminate() {
+  if (m_isBehindLogo) LiftLogo();
   SceneBase::terminate();
   GameStateManager::GetInstance()->mTitleScene = nullptr;
 }
@@ -247,9 +252,11 @@ void TitleScene::OnStep() {
   if (!TrackingServices::TrackingManager::sInstance()->IsInited()) return;
   // Its steps wait for the next frame each, and must not go at the slow rate of a menu.
   if (IsChainRunningAlone()) platform::App::Hurry();
+  if (m_isBehindLogo) StepLogoInFront();
   switch (m_state) {
     case State::LOGO_HV:
-      return StepLogo();
+      StepLogo();
+      return BeginBehindLogo();
     case State::CHANGE_LANGUAGE:
       return StepChangeLanguage();
     case State::LOADING:
@@ -311,9 +318,36 @@ void TitleScene::StepLogo() {
     case LogoState::FADE_OUT:
       if (fader->IsFade()) break;
       platform::StartTimes::EndWait("logo fade-out");
-      m_state = State::LOADING;
+      if (m_isBehindLogo) {
+        m_logoState = LogoState::OVER;
+      } else {
+        m_state = State::LOADING;
+      }
+      break;
+    case LogoState::OVER:
       break;
   }
+}
+
+// A returning player's check for new data needs no answer of the player's while it goes well, so it runs while the
+// logo shows. Whatever it has to ask or tell waits until the title has faded in, and comes then in the same order.
+void TitleScene::BeginBehindLogo() {
+  if (m_state != State::LOGO_HV || m_saveDataLoadingState != SaveDataLoadingState::EXIT ||
+      m_loadingBootProc != LoadingBootProc::EXIT || !HasChosenLanguage()) {
+    return;
+  }
+  m_isBehindLogo = true;
+  Network::Message::HoldFailures(true);
+  DialogManager::mInstance()->HideRequestMark(true);
+  ResetState(State::MST_DOWNLOAD, false);
+}
+
+void TitleScene::StepLogoInFront() { m_logoState == LogoState::OVER ? StepLoading() : StepLogo(); }
+
+void TitleScene::LiftLogo() {
+  m_isBehindLogo = false;
+  if (const Ref<DialogManager> dialogs = DialogManager::mInstance()) dialogs->HideRequestMark(false);
+  Network::Message::HoldFailures(false);
 }
 
 void TitleScene::StepLoading() {
@@ -333,6 +367,7 @@ void TitleScene::StepLoading() {
     case LoadingState::EXIT:
       if (Fader::Instance()->IsFade()) break;
       platform::StartTimes::EndWait("title fade-in");
+      if (m_isBehindLogo) return LiftLogo();
       if (HasChosenLanguage()) return ResetState(State::MST_DOWNLOAD, false);
       m_state = State::LANGUAGE;
       e_Language->SetActive(true);

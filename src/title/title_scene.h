@@ -73,7 +73,8 @@ class TitleScene : public SceneBase {
   static inline bool m_isGetUrlRedirect = false;
 
  private:
-  enum class LogoState { INIT, FADE_IN, WAIT, FADE_OUT };
+  // OVER: the logo has faded out in front of a start-up chain that runs behind it.
+  enum class LogoState { INIT, FADE_IN, WAIT, FADE_OUT, OVER };
   enum class LoadingState { INIT, WAIT, EXIT };
   enum class SaveDataLoadingState { INIT, SAVE_CHECK_WAIT, EXIT };
   enum class LoadingSoundProc { INIT, WAIT, EXIT };
@@ -148,6 +149,9 @@ class TitleScene : public SceneBase {
   void CleanUpAfterSession();
   void StepLogo();
   void StepLoading();
+  void BeginBehindLogo();
+  void StepLogoInFront();
+  void LiftLogo();
   void StepLanguage();
   void StepTitle();
   void ShowTitleScreen();
@@ -252,6 +256,8 @@ class TitleScene : public SceneBase {
 
   State m_state = State::LOGO_HV;
   LogoState m_logoState = LogoState::INIT;
+  // The check for new data has begun while the logo and the fades still stand in front of the title.
+  bool m_isBehindLogo = false;
   float m_logoTime = 0;
   LoadingState m_loadingState = LoadingState::INIT;
   SaveDataLoadingState m_saveDataLoadingState = SaveDataLoadingState::INIT;

@@ -22,8 +22,9 @@
 #include "ui/dialog_manager.h"
 
 bool TitleScene::isButtonClickCancel() const {
-  return IsOpeningEnd || DialogManager::mInstance()->IsExistNewsDialog() || e_LoginDeviceChangeView->node()->active() ||
-         m_isPushStartButton || (m_state != State::TITLE && m_state != State::AFTER_NEWS_BTN);
+  return IsOpeningEnd || m_isBehindLogo || DialogManager::mInstance()->IsExistNewsDialog() ||
+         e_LoginDeviceChangeView->node()->active() || m_isPushStartButton ||
+         (m_state != State::TITLE && m_state != State::AFTER_NEWS_BTN);
 }
 
 bool TitleScene::AcceptButton() {

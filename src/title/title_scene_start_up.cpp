@@ -57,6 +57,8 @@ void TitleScene::afterStartProc() {
     case AFTER_LOGIN:
       return NoteFirstBoot();
     case GET_MASTER_PACKS:
+      // The request names the bundles on the device, and the loaders forget those that they find damaged.
+      if (isMasterLoading()) break;
       return RequestMasters();
     case SET_UP_MASTER_INIT:
       return CheckMasters();
@@ -165,7 +167,8 @@ void TitleScene::RequestMasters() {
 
 void TitleScene::CheckMasters() {
   using enum StartAfterState;
-  if (!m_hasMasterVersion) return;
+  // A table whose file turns out damaged loses its version, by which it is fetched again.
+  if (!m_hasMasterVersion || isMasterLoading()) return;
   // Creating a user starts a fresh save record, but the tables on the device are still good.
   if (SaveDataManager::Data()->mMasterVersions().empty()) {
     for (const auto& [name, version] : mSetupedMasterVersions) SaveDataManager::SetMasterVersion(name, version);
@@ -186,7 +189,7 @@ std::string TitleScene::MegabytesText(int64_t bytes) {
 }
 
 void TitleScene::ConfirmDownload() {
-  if (DialogManager::mInstance()->IsExistBaseDialog()) return;
+  if (m_isBehindLogo || DialogManager::mInstance()->IsExistBaseDialog()) return;
   int64_t bytes = mAssetbundleSize;
   if (m_masterDownloadMode == MasterDownloadMode::ALL) {
     bytes = std::accumulate(mMasterPackSizeList.begin(), mMasterPackSizeList.end(), bytes);

@@ -168,7 +168,12 @@ bool DialogManager::IsRequestBlocking() const { return IsNetworkAccess() && !IsE
 void DialogManager::UpdateNetworkAccess() { SetObjectMarkNetworkAccessActive(IsRequestBlocking()); }
 void DialogManager::SetLoadingCircleActive(bool active) { objectMarkNetworkAccess->SetActive(active); }
 void DialogManager::SetObjectMarkNetworkAccessActive(bool active) {
-  SetLoadingCircleActive(active && !NowLoadingImage::IsShown());
+  SetLoadingCircleActive(active && !m_isRequestMarkHidden && !NowLoadingImage::IsShown());
+}
+
+void DialogManager::HideRequestMark(bool hidden) {
+  m_isRequestMarkHidden = hidden;
+  UpdateNetworkAccess();
 }
 
 void DialogManager::OnStep() {

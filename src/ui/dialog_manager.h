@@ -191,6 +191,8 @@ class DialogManager : public platform::Component {
   void UpdateNetworkAccess();
   void SetLoadingCircleActive(bool active);
   void SetObjectMarkNetworkAccessActive(bool active);
+  // Requests in flight show no mark while a screen, such as a logo, stands in front of everything.
+  void HideRequestMark(bool hidden);
   Ref<Node> GetTutorialSkipCanvas() const { return node()->Find("CanvasTutorialSkip"); }
   void ShowRedeemedDialogIfNeeded(bool is_redeemed);
 
@@ -225,6 +227,7 @@ class DialogManager : public platform::Component {
   bool m_isClearSecretary = false;
   bool mIsPaused = false;
   bool m_isPriorityUp = false;
+  bool m_isRequestMarkHidden = false;
   REDEEMED_DIALOG_STATE mRedeemedDialogState = REDEEMED_DIALOG_STATE::CLOSED;
 
   COMPONENT(DialogManager,

@@ -185,6 +185,36 @@ TEST_F(MessageTest, AFailingTransportIsRetriedSilentlyThenByHandThenGivenUp) {
   EXPECT_TRUE(IsHeadingForTitle());
 }
 
+// Requests sent behind the logo: a failure neither resends nor tells until the hold ends, and then meets its rules as
+// though it had just arrived; a success is taken at once.
+TEST_F(MessageTest, AHeldFailureWaitsForTheHoldToEnd) {
+  std::vector<StatusCode> heard;
+  const auto hear = [&heard](Message& message) { return heard.push_back(message.mStatusCode), true; };
+  Message::HoldFailures(true);
+  replies.Add();
+  EXPECT_TRUE(SendAny(hear)->mIsSuccess);
+  EXPECT_EQ(heard, std::vector{SUCCESS});
+
+  // Refused by the server, a reply that cannot be read, and a transport that fails.
+  replies.AddStatus(NOT_ENOUGH_MONEY);
+  const auto refused = SendAny(hear);
+  replies.AddRaw(R"({"result_code": 0, "time": "20300515 120000"})");
+  const auto unreadable = Call<MessageGetIpCountry>(hear);
+  replies.AddFailure(CLIENT_NETWORK_ERROR_SEND_END_IE, 3);
+  const auto lost = SendAny(hear);
+  EXPECT_EQ(replies.sent.size(), 4u) << "nothing is sent again while held";
+  EXPECT_EQ(heard.size(), 1u);
+  EXPECT_FALSE(OpenDialog());
+  EXPECT_FALSE(refused->mIsDone || lost->mIsDone);
+
+  Message::HoldFailures(false);
+  EXPECT_EQ(heard, (std::vector{SUCCESS, NOT_ENOUGH_MONEY, WRONG_JSON}));
+  WaitForTransport();
+  EXPECT_EQ(replies.sent.size(), 6u) << "the lost one is resent twice, silently";
+  EXPECT_EQ(DialogText(), "MSG_NORECEPTION_D_AGAIN (13404)");
+  EXPECT_FALSE(Message::AreFailuresHeld());
+}
+
 TEST_F(MessageTest, SomeCommandsHaveTheirOwnPatience) {
   replies.AddFailure(CLIENT_NETWORK_TIMEOUT);
   EXPECT_EQ(Call<MessageGetBadge>(0, TakeSuccess)->mStatusCode, CLIENT_NETWORK_TIMEOUT);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "api/message.h"
 #include "api/network_define.h"
 #include "api/network_manager.h"
 #include "core/game_state_manager.h"
@@ -31,6 +32,7 @@ void ForgetTheSession() {
   LoginBonusScene::mEntryCups.clear();
   TitleScene::IsOpeningEnd = TitleScene::s_isLoadingDisable = TitleScene::m_isGetUrlRedirect = false;
   NetworkManager::mIsServerTimeCheck = false;
+  Network::Message::ForgetHeldFailures();
   CutScene::mScene = SceneChanger::SceneName::INVALID;
   CutScene::mChangeOutOfGame = CutScene::isGoalScene = SceneSkipButton::pushed = false;
 }
