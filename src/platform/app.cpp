@@ -34,6 +34,9 @@ constexpr double kWorkingSeconds = 0.25;
 // new picture or an input brings the rate back at once; what starts by itself starts at most this much late.
 constexpr double kQuietAfterSeconds = 0.5;
 constexpr double kQuietFrameSeconds = 0.1;
+// Until the first picture is on the screen, which is more than the cleared window, there is nothing to pace, and a
+// start goes one step a frame: frames follow each other at once, for no longer than this after the loop begins.
+constexpr double kFirstPictureSeconds = 2;
 // After a stall the world goes on from where it was, and does not leap.
 constexpr float kLongestFrame = 1 / 3.0f;
 // Without a window, a camera's texture is drawn for this many frames after it appears, and then only for captures.
@@ -49,6 +52,7 @@ class MainLoop {
     double last_frame = Clock::MonotonicSeconds();
     // A start has much to do, one step a frame, as after an input.
     lively_until_ = last_frame + kLivelySeconds;
+    unpaced_until_ = last_frame + kFirstPictureSeconds;
     while (!quit_requested) {
       WaitForFrame(last_frame);
       const double now = Clock::MonotonicSeconds();
@@ -71,6 +75,7 @@ class MainLoop {
       const bool lively = now < lively_until_ || target_rate <= 0;
       double interval = 1.0 / (lively ? std::max(kFullRate, target_rate) : target_rate);
       if (!lively && now - changed_at_ > kQuietAfterSeconds) interval = std::max(interval, kQuietFrameSeconds);
+      if (now < unpaced_until_) interval = 0;
       const double remaining = last_frame + interval - now;
       SDL_Event event;
       if (remaining >= 0.001 ? SDL_WaitEventTimeout(&event, static_cast<int>(remaining * 1000))
@@ -106,12 +111,14 @@ class MainLoop {
     if (!compositor_.DrawScreenIfChanged()) return;
     Window::Present();
     changed_at_ = Clock::MonotonicSeconds();
+    if (gl::DrawCalls() > 0) unpaced_until_ = 0;
   }
 
   Compositor compositor_;
   WindowInput input_;
   double lively_until_ = 0;
   double changed_at_ = 0;
+  double unpaced_until_ = 0;
   bool paused_ = false;
 };
 
