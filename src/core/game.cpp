@@ -7,7 +7,6 @@
 #include "masterdata/text_data.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
-#include "platform/render/render_texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -34,6 +33,4 @@ void Game::Boot() {
       [](const std::string& sound) { sound == "cancel" ? Sound::PlayCancelSE() : Sound::PlayDecideSE(); });
   platform::Text::SetTranslator([](const std::string& key) { return TextDataManager::Change(key); });
   platform::Scenes::LoadNow(static_cast<int>(SceneName::APP_ROOT));
-  // Before the first frame, so that the first 3D view does not stall the frame that shows it.
-  platform::RenderTexture::WarmUp();
 }

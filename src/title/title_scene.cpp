@@ -20,6 +20,7 @@
 #include "platform/app.h"
 #include "platform/base/files.h"
 #include "platform/base/start_times.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
@@ -305,6 +306,8 @@ void TitleScene::StepLogo() {
       if (fader->IsFade()) break;
       platform::StartTimes::EndWait("logo fade-in");
       platform::StartTimes::BeginWait("logo", LOGO_FADE_TIME);
+      // While the logo stands still a slow frame does not show, and the first 3D view will not have to stall one.
+      platform::RenderTexture::WarmUp();
       m_logoTime = LOGO_FADE_TIME;
       m_logoState = LogoState::WAIT;
       break;
@@ -318,12 +321,13 @@ void TitleScene::StepLogo() {
     case LogoState::FADE_OUT:
       if (fader->IsFade()) break;
       platform::StartTimes::EndWait("logo fade-out");
+      // The screen is black, and the title's fade-in begins in this frame.
       if (m_isBehindLogo) {
         m_logoState = LogoState::OVER;
       } else {
         m_state = State::LOADING;
       }
-      break;
+      return StepLoading();
     case LogoState::OVER:
       break;
   }
@@ -354,7 +358,7 @@ void TitleScene::StepLoading() {
   switch (m_loadingState) {
     case LoadingState::INIT:
       m_loadingState = LoadingState::WAIT;
-      break;
+      [[fallthrough]];
     case LoadingState::WAIT:
       if (m_loadingBootProc != LoadingBootProc::EXIT || m_loadingMasterProc == LoadingMasterProc::INIT) break;
       e_LogoObjAllData->SetActive(false);
