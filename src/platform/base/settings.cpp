@@ -2,10 +2,10 @@
 
 #include <map>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/base/files.h"
+#include "platform/base/json.h"
 
 namespace platform {
 namespace {
@@ -34,11 +34,11 @@ void Settings::Load(const std::string& path) {
   const std::optional<std::string> text = TryReadFile(path);
   if (!text) throw SettingsError("The settings file " + path + " cannot be read");
   // The parser's own message would quote the text, which holds secrets.
-  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-  if (!json.is_object()) throw SettingsError("The settings file " + path + " is not a JSON object");
+  const std::optional<Json> json = Json::Parse(*text);
+  if (!json || !json->IsObject()) throw SettingsError("The settings file " + path + " is not a JSON object");
   Values values;
-  for (const auto& [name, value] : json.items()) {
-    if (!value.is_null()) values[name] = value.is_string() ? value.get<std::string>() : value.dump();
+  for (const auto& [name, value] : json->members()) {
+    if (!value.IsNull()) values[name] = value.IsString() ? value.AsString() : value.Dump();
   }
   Replace(std::move(values), path);
 }
