@@ -154,11 +154,7 @@ void ScoutCandidate::generate(Mode mode) {
   Say(eTitleText, Text("MSG_GACHADETAIL_T_SCOUTINFO"));
   Say(eTextSubTitle, Text(mode == Mode::PLAYER ? "MSG_GACHADETAIL_T_01" : "MSG_GACHADETAIL_T_09"));
   Say(eTextTotal, Text("MSG_GACHADETAIL_T_12"));
-  // The explanation has no list: it counts everything the lottery may give.
-  const size_t count = List() ? List()->size()
-                              : m_gachaUnitsList[static_cast<size_t>(Mode::PLAYER)].size() +
-                                    m_gachaUnitsList[static_cast<size_t>(Mode::ITEM)].size();
-  Say(eTextTotalNum, Utility::StringFormat(Text("MSG_GACHADETAIL_T_13"), count));
+  SayCount();
   Say(eTextBtnFootballer, Text("MSG_GACHADETAIL_B_05"));
   Say(eTextBtnItem, Text("MSG_GACHADETAIL_B_03"));
   Say(eTextBtnExplain, Text("MSG_GACHADETAIL_B_04"));
@@ -169,6 +165,13 @@ void ScoutCandidate::generate(Mode mode) {
     if (schedule && GachaStepsDataManager::GetGachaStepsDataWithGroupId(schedule->id, gacha->step))
       Say(eTextExplain, schedule->GetDescription());
   }
+}
+
+void ScoutCandidate::SayCount() {
+  const size_t count = List() ? List()->size()
+                              : m_gachaUnitsList[static_cast<size_t>(Mode::PLAYER)].size() +
+                                    m_gachaUnitsList[static_cast<size_t>(Mode::ITEM)].size();
+  Say(eTextTotalNum, Utility::StringFormat(Text("MSG_GACHADETAIL_T_13"), count));
 }
 
 void ScoutCandidate::generatePanel() {
@@ -279,6 +282,7 @@ void ScoutCandidate::ClickExplainButton() {
   if (eToggleExplain && eToggleExplain->is_on() && m_modeId != Mode::EXPLAIN) {
     Sound::PlayDecideSE();
     m_modeId = Mode::EXPLAIN;
+    SayCount();
     Show(eObjectExplain, true);
     Show(eObjectCandidate, false);
   }

@@ -750,6 +750,8 @@ class ScoutCandidate : public ScoutBase {
   void clearPanel();
   void generate(Mode mode);
   void generatePanel();
+  // The count beside the lists: the mode's list, or all that the lottery may give for the explanation.
+  void SayCount();
   float Pitch() const;
   const std::vector<std::shared_ptr<GachaUnitsData>>* List() const;
 
