@@ -2,6 +2,7 @@
 #include "modes/career/championship_stage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "avatar/ambient_light_manager.h"
 #include "avatar/club_info_client.h"
@@ -125,10 +126,17 @@ Task ChampionshipStage::standPlayers(int ranking, PosArray pos_array, int stadiu
   const UniformItemSet field = user && user->field_uniform_items ? *user->field_uniform_items : UniformItemSet{};
   const UniformItemSet keeper = user && user->keeper_uniform_items ? *user->keeper_uniform_items : UniformItemSet{};
   std::vector<Ref<platform::Animator>> waiting;
+  bool stadium_built = false;
   for (size_t i = 0; i < ePlayers.size() && i < pos_array.size(); ++i) {
     const auto stand = ePlayers[i];
     if (!stand) continue;
     if (!waiting.empty()) co_await platform::NextFrame();
+    // The stadium's first drawing is the dearest part, so it has a frame of its own after the view's first, and the
+    // footballers after it are lit as they will be.
+    if (!waiting.empty() && !std::exchange(stadium_built, true)) {
+      buildStadium(stadium_id);
+      co_await platform::NextFrame();
+    }
     stand->node()->SetActive(true);
     const int place = pos_array[i];
     m_positions[i] = place;
@@ -142,7 +150,11 @@ Task ChampionshipStage::standPlayers(int ranking, PosArray pos_array, int stadiu
   for (const auto& animator : waiting) {
     if (animator) animator->speed = IsPause ? 0.f : 1.f;
   }
-  buildStadium(stadium_id);
+  if (!stadium_built) {
+    buildStadium(stadium_id);
+  } else if (node()->IsActiveInTree()) {
+    setShadows();
+  }
   if (then) then();
   m_standing = true;
 }
