@@ -109,8 +109,12 @@ Ray Camera::ScreenRay(Vec2 point) const {
 
 void Camera::Render() {
   if (!target) throw std::runtime_error("The camera " + node()->Path() + " has no target to render into");
-  const RenderTexture::Scope scope(*target);
-  Draw();
+  {
+    const RenderTexture::Scope scope(*target);
+    Draw();
+  }
+  // A picture taken at once that the next drawing clears keeps nothing of what it was smoothed in.
+  if (clear == Clear::Solid) target->LetGoOfSmoothing();
 }
 
 void Camera::Draw() {

@@ -68,7 +68,8 @@ class Camera final : public Component {
   Vec3 ScreenToViewport(Vec3 point) const;
   Ray ScreenRay(Vec2 point) const;
 
-  // Draws into its target now, even while it is disabled. Canvases are not drawn. Throws without a target.
+  // Draws into its target now, even while it is disabled. Canvases are not drawn. Throws without a target. A camera
+  // that clears lets go of its target's own smoothing buffers afterwards, which a picture taken once needs no more.
   void Render();
   // For the frame's compositor: clears and draws into the bound framebuffer.
   void Draw();

@@ -107,6 +107,10 @@ RenderTexture::~RenderTexture() {
 
 std::size_t RenderTexture::SmoothingBytes() { return Multisample::AllBytes(); }
 
+void RenderTexture::LetGoOfSmoothing() {
+  if (multisample_ && !multisample_->drawing) multisample_ = nullptr;
+}
+
 std::shared_ptr<RenderTexture::Multisample> RenderTexture::DrawingBuffers() {
   const auto fits = [this](const std::shared_ptr<Multisample>& buffers) {
     return buffers && !buffers->drawing && buffers->width >= width() && buffers->height >= height();

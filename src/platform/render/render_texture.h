@@ -20,6 +20,9 @@ class RenderTexture : public Texture {
   int samples() const { return samples_; }
   // What all buffers that multisampling draws into take, shared or not.
   static std::size_t SmoothingBytes();
+  // Lets go of the buffers of its own that multisampling draws into, which the next drawing makes again: for a picture
+  // that is drawn once, or that the next drawing clears. Shared buffers stay with the targets that share them.
+  void LetGoOfSmoothing();
   // Resolves a tiny multisampled texture, once: the software renderer builds its program for that at the first
   // resolve, which would otherwise stall the first frame that shows a 3D view.
   static void WarmUp();

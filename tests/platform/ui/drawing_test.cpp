@@ -171,6 +171,21 @@ TEST_F(Drawing, TargetsThatShareTheirSmoothingBuffersKeepTheirOwnPictures) {
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
 }
 
+TEST_F(Drawing, APictureTakenOnceKeepsItsSmoothingBuffersOnlyWhenItsCameraDrawsOverIt) {
+  const std::size_t before = RenderTexture::SmoothingBytes();
+  const Ref<Camera> camera = Node::Create("camera")->Add<Camera>();
+  camera->background = kRed.ToColor();
+  camera->target = std::make_shared<RenderTexture>(64, 32, 4);
+  camera->Render();
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
+  EXPECT_EQ(camera->target->GetPixel(63, 31), kRed.ToColor());
+  camera->clear = Camera::Clear::Depth;
+  camera->Render();
+  EXPECT_GT(RenderTexture::SmoothingBytes(), before);
+  camera->target = nullptr;
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
+}
+
 TEST_F(Drawing, WhatAnOpaqueLayerHidesOnTheWholeScreenIsNotDrawnAtAll) {
   const struct {
     const char* node;
