@@ -233,7 +233,8 @@ void PlayerEditWindow::ShowMessage(const std::string& text, int buttons, std::fu
 }
 
 std::optional<std::string> PlayerEditWindow::CheckedName(const std::string& text) {
-  const std::string name = GameCommonManager::ConvertFootballerNameString(text);
+  // Spaces around a name are dropped, as the server keeps no name that starts or ends with one.
+  const std::string name = platform::Trim(GameCommonManager::ConvertFootballerNameString(text));
   if (!NgWordDataManager::IsValid(WithoutLineBreaks(name))) {
     ShowMessage(TextDataManager::Change("MSG_COMMON_NGWORD"), static_cast<int>(ButtonType::Ok), nullptr);
     return std::nullopt;
