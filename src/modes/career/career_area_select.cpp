@@ -102,6 +102,11 @@ void CareerAreaSelect::OnStart() {
 }
 
 void CareerAreaSelect::Init() {
+  // Back from the scene that the club information window opened over the map: the map stays as it was, as does the
+  // window, and only the header's return follows the list on show again. A map that had not started yet starts.
+  if (GameStateManager::mIsClubInformation && m_state != State::INIT) {
+    return setReturn(m_type == Type::DIFFICULTY || m_type == Type::LEAGUE);
+  }
   m_state = State::INIT;
   CareerEarthManager::Hide(false);
   if (eLeftLayout) eLeftLayout->Reset();
@@ -109,7 +114,9 @@ void CareerAreaSelect::Init() {
   Career()->ParamLoad();
 }
 
-void CareerAreaSelect::Exit() { m_state = State::INIT; }
+void CareerAreaSelect::Exit() {
+  if (!GameStateManager::mIsClubInformation) m_state = State::INIT;
+}
 
 void CareerAreaSelect::initProc() {
   const auto career = Career();

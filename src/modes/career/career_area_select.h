@@ -133,6 +133,8 @@ class CareerAreaSelect : public platform::Component {
  private:
   void initProc();
   void changeObject(Type type);
+  // The header's return goes one list back, or with to_back false does the menu's own return.
+  void setReturn(bool to_back);
   void switchList(AreaType area_type, Type list_type);
   void setupListSwitcher(int category, bool is_set_callback);
   void onPrevSwitchTabCallback(std::function<void()> next, bool is_event);

@@ -52,15 +52,16 @@ std::shared_ptr<CareerDataManager::PanelData> FindPanel(const std::optional<Care
   return found == list->end() ? nullptr : *found;
 }
 
-void SetReturn(bool to_back, const Ref<CareerAreaSelect>& select) {
+}  // namespace
+
+void CareerAreaSelect::setReturn(bool to_back) {
   if (!MenuCommon::Instance()) return;
+  const Ref<CareerAreaSelect> select = this;
   MenuCommon::Instance()->SetOnButtonClickReturnCallback(to_back ? MenuCommon::CallbackFunc([select] {
     if (select) select->OnButtonClickBack();
   })
                                                                  : MenuCommon::CallbackFunc(nullptr));
 }
-
-}  // namespace
 
 // The steps.
 
@@ -438,14 +439,14 @@ void CareerAreaSelect::changeScrollObject(int num) {
         param.mId == career->mSelectTypeNo)
       focus = i;
     if ((m_type == Type::NORMAL || m_type == Type::EVENT) && career->mSelectAreaNo[category] == param.mId) focus = i;
-    if (m_type == Type::SELECT || m_type == Type::NORMAL || m_type == Type::EVENT) SetReturn(false, this);
+    if (m_type == Type::SELECT || m_type == Type::NORMAL || m_type == Type::EVENT) setReturn(false);
     if (m_type == Type::DIFFICULTY && param.mId == m_selectModeIdCursor) focus = i;
     if (m_type == Type::LEAGUE) {
       if (param.mId == career->mSelectLeagueNo[category]) focus = i;
       param.mIsInvalidMatch = object->IsEnable();
     }
     if (m_type == Type::DIFFICULTY || m_type == Type::LEAGUE) {
-      SetReturn(true, this);
+      setReturn(true);
       career->mSelectLeagueNo[category] = 0;
     }
     if (i == 0) x += view_width * 0.5f - m_contentsOneWidth * 0.5f;
