@@ -358,7 +358,9 @@ Task SceneChanger::SwitchTask(Switch request) {
   if (!cut_short && request.scene != CUP) {
     if (request.is_fade) {
       co_await PicturesMade();
-      Fader::Instance()->FadeStart(Fader::Type::FADE_IN, request.fade_in_time);
+      // A scene that has faded itself in meanwhile, as the title does with its logo, is not turned black again.
+      if (Fader::Instance()->GetState() != FaderState::FADE_NONE)
+        Fader::Instance()->FadeStart(Fader::Type::FADE_IN, request.fade_in_time);
     }
     co_await FadeEnd();
   }
