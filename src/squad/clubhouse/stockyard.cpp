@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "api/network_manager.h"
 #include "avatar/render_player.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
@@ -737,8 +738,11 @@ Task Stockyard::MakePlayerList(int total, int playerCount, std::vector<Footballe
     m_build = nullptr;
     co_await platform::NextFrame();
   }
-  // The offset was of the page before the move: when it now lies past the end, the clamped page is fetched.
+  // The offset was of the page before the move: when it now lies past the end, the clamped page is fetched, after the
+  // squad's request that the move sends next has been answered.
   if (m_ownedList.empty() && m_playerCount > 0) {
+    co_await platform::NextFrame();
+    co_await platform::Until([] { return NetworkManager::mInstance()->m_ProcessCount() == 0; });
     co_await StartTask(RequestPlayerList(ePageManager->CurrentPage(), true));
     co_return;
   }
