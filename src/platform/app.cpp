@@ -191,7 +191,7 @@ std::shared_ptr<Texture> App::Capture() {
     const RenderTexture::Scope scope(screen);
     Compositor().DrawScreen();
   } while (Texture::AwaitSizesInMaking());
-  std::vector<Pixel> pixels = screen.pixels();
+  std::vector<Pixel> pixels = screen.TakePixels();
   for (Pixel& pixel : pixels) pixel.a = 255;
   return std::make_shared<Texture>(screen.width(), screen.height(), std::move(pixels));
 }

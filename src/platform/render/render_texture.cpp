@@ -107,6 +107,12 @@ RenderTexture::~RenderTexture() {
 
 std::size_t RenderTexture::SmoothingBytes() { return Multisample::AllBytes(); }
 
+std::vector<Pixel> RenderTexture::TakePixels() {
+  FetchPixels();
+  pixels_stale_ = true;
+  return std::exchange(pixels_, {});
+}
+
 void RenderTexture::LetGoOfSmoothing() {
   if (multisample_ && !multisample_->drawing) multisample_ = nullptr;
 }

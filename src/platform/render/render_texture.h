@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/render/texture.h"
 
@@ -18,6 +19,8 @@ class RenderTexture : public Texture {
   ~RenderTexture() override;
 
   int samples() const { return samples_; }
+  // Reads its picture back and hands the pixels over, keeping no copy of them.
+  std::vector<Pixel> TakePixels();
   // What all buffers that multisampling draws into take, shared or not.
   static std::size_t SmoothingBytes();
   // Lets go of the buffers of its own that multisampling draws into, which the next drawing makes again: for a picture

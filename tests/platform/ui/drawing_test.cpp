@@ -178,6 +178,8 @@ TEST_F(Drawing, APictureTakenOnceKeepsItsSmoothingBuffersOnlyWhenItsCameraDrawsO
   camera->target = std::make_shared<RenderTexture>(64, 32, 4);
   camera->Render();
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
+  // The pixels handed over are read back again when asked for.
+  EXPECT_EQ(camera->target->TakePixels().back(), kRed);
   EXPECT_EQ(camera->target->GetPixel(63, 31), kRed.ToColor());
   camera->clear = Camera::Clear::Depth;
   camera->Render();
