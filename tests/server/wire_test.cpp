@@ -115,6 +115,8 @@ TEST_F(WireTest, TheRetryButtonReachesAServerThatIsBack) {
 
 TEST_F(WireTest, ASilentServerMeetsTheRegionsDeadline) {
   NetworkDefine::SetupTimeOutValue();
+  // Frames, and with them the deadline, move on once the server has been silent this long.
+  platform::SetHttpPatience(1000);
   server.Control("delay 30");
   Call<MessageGetApplicationStatus>(TakeSuccess);
   EXPECT_EQ(DialogText(), "MSG_TIMEOUT_D_AGAIN");

@@ -15,6 +15,7 @@
 #include "platform/base/random.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
+#include "platform/net/http.h"
 #include "platform/render/light.h"
 #include "platform/render/screen.h"
 #include "platform/scene/node.h"
@@ -50,6 +51,7 @@ class FreshStart : public testing::EmptyTestEventListener {
     platform::Environment::Current() = {};
     platform::Random::Seed(1);
     platform::Settings::Clear();
+    platform::SetHttpPatience(platform::kDefaultHttpPatienceMs);
     Network::NetworkDefine::ForgetSettings();
     for (DataBase::IManagerBase* table : DataBase::IManagerBase::All()) table->Clear();
     DataBaseCheck::Clear();

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 #include "core/save_data_manager.h"
-#include "platform/base/clock.h"
 #include "platform/scene/world.h"
+#include "tests/support/world_test.h"
 
 using Network::StatusCode;
 using platform::Json;
@@ -16,8 +15,7 @@ void WaitForTransport() {
   const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
   while (NetworkManager::mInstance()->m_ProcessCount() > 0) {
     ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the request never ends";
-    platform::World::Step(1 / 32.f);
-    if (platform::BusyScope::Any()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    StepOnceIdle(1 / 32.f);
   }
 }
 

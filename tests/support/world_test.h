@@ -4,6 +4,10 @@
 
 #include "platform/scene/world.h"
 
+// Steps one frame once no transfer or worker thread is busy, as a driven game does, so that a test passes through the
+// same frames however fast the machine and its other threads are. Throws after two minutes of waiting.
+void StepOnceIdle(float seconds);
+
 // For tests that step frames. The world is empty before and after each.
 class WorldTest : public testing::Test {
  protected:
@@ -12,7 +16,7 @@ class WorldTest : public testing::Test {
   void TearDown() override { platform::World::Reset(); }
 
   static void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) platform::World::Step(kFrame);
+    for (int i = 0; i < frames; ++i) StepOnceIdle(kFrame);
   }
   static void StepSeconds(float seconds) { Step(static_cast<int>(std::ceil(seconds / kFrame))); }
 };

@@ -1,0 +1,16 @@
+#include "tests/support/world_test.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/base/clock.h"
+
+void StepOnceIdle(float seconds) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (platform::BusyScope::Any()) {
+    if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("a transfer or a worker thread never ends");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  platform::World::Step(seconds);
+}
