@@ -1,7 +1,9 @@
 #include "platform/render/compositor.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/render/atlas.h"
@@ -28,6 +30,26 @@ std::vector<Camera*> CamerasByDepth(bool into_textures) {
 void SetViewport(const Rect& rect) {
   const glm::ivec4 pixels(glm::round(Vec4(rect.min(), rect.size())));
   glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
+}
+
+// Whether the last screen drawn was hidden whole, and the cameras into textures that have drawn since, each once.
+struct Hidden {
+  bool screen = false;
+  struct Drawn {
+    Ref<Camera> camera;
+    std::weak_ptr<RenderTexture> target;
+  };
+  std::vector<Drawn> drawn;
+};
+Hidden& hidden() {
+  static Hidden state;
+  return state;
+}
+
+bool DrawnUnderCover(const Camera& camera) {
+  return std::ranges::any_of(hidden().drawn, [&camera](const Hidden::Drawn& drawn) {
+    return drawn.camera == &camera && drawn.target.lock() == camera.target;
+  });
 }
 
 void ClearScreen() {
@@ -84,8 +106,16 @@ std::optional<size_t> Compositor::LastCovering(std::span<const Pass> passes) {
   return std::nullopt;
 }
 
+// Under a black that hides the whole screen no texture shows either. A camera still draws once there, so that what its
+// picture needs is made behind the black, and then waits for the screen to show, which draws it first.
 void Compositor::DrawTextures() {
-  for (Camera* camera : CamerasByDepth(true)) Guard("a camera", [camera] { DrawTexture(*camera); });
+  Hidden& state = hidden();
+  if (!state.screen) state.drawn.clear();
+  for (Camera* camera : CamerasByDepth(true)) {
+    if (state.screen && DrawnUnderCover(*camera)) continue;
+    if (state.screen) state.drawn.push_back({camera, camera->target});
+    Guard("a camera", [camera] { DrawTexture(*camera); });
+  }
 }
 
 void Compositor::DrawTexture(Camera& camera) {
@@ -108,8 +138,17 @@ bool Compositor::DrawScreenIfChanged() {
   const auto same = [](const Pass& a, const Pass& b) { return a.viewport == b.viewport && a.list.SameAs(b.list); };
   if (cameras.empty() && last_passes_ && std::ranges::equal(passes, *last_passes_, same)) return false;
 
+  std::optional<size_t> covering = LastCovering(passes);
+  if (!covering && std::exchange(hidden().screen, false)) {
+    // The first frame to show again draws the cameras into textures that waited under the black. Their canvases may
+    // have filled the shared atlas afresh, which the screen's lists would no longer match.
+    DrawTextures();
+    passes = Record(nullptr);
+    covering = LastCovering(passes);
+  }
+  hidden().screen = covering.has_value();
+
   ClearScreen();
-  const std::optional<size_t> covering = LastCovering(passes);
   const std::span<const Pass> shown = std::span(passes).subspan(covering.value_or(0));
   if (!covering) {
     for (Camera* camera : cameras) {

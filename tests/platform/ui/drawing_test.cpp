@@ -220,6 +220,33 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesOnTheWholeScreenIsNotDrawnAtAll) {
   }
 }
 
+TEST_F(Drawing, CamerasIntoTexturesDrawOnceUnderABlackAndAgainWhenTheScreenShows) {
+  const auto camera_into = [](Pixel background) {
+    const Ref<Camera> camera = Node::Create("camera")->Add<Camera>();
+    camera->background = background.ToColor();
+    camera->target = std::make_shared<RenderTexture>(16, 16);
+    return camera;
+  };
+  const Ref<Node> cover = Show("<node size='200 200'><Image color='#000'/></node>", "reference='0 0' order='1'");
+  const Ref<Camera> globe = camera_into(kRed);
+  for (int frame = 0; frame < 2; ++frame) App::StepDrawn(0.02f);
+  EXPECT_EQ(globe->target->GetPixel(8, 8), kRed.ToColor());
+  globe->background = kBlue.ToColor();
+  App::StepDrawn(0.02f);
+  EXPECT_EQ(globe->target->GetPixel(8, 8), kRed.ToColor());
+  // One that comes under the black draws once there.
+  const Ref<Camera> later = camera_into(kWhite);
+  App::StepDrawn(0.02f);
+  EXPECT_EQ(later->target->GetPixel(8, 8), kWhite.ToColor());
+
+  // The first frame that shows has them as they are now.
+  cover->DestroyNow();
+  later->background = kRed.ToColor();
+  App::StepDrawn(0.02f);
+  EXPECT_EQ(globe->target->GetPixel(8, 8), kBlue.ToColor());
+  EXPECT_EQ(later->target->GetPixel(8, 8), kRed.ToColor());
+}
+
 TEST_F(Drawing, WhatAFrameLetsGoOfIsFreedByTheNextEvenWithNothingToDraw) {
   gl::EnsureContext();
   const auto released_texture = [] {
