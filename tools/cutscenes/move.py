@@ -444,7 +444,9 @@ class Move:
             sx, sz = self.at(role, t)
             near = (sx - 9, 3.2, sz + 12 * z_side)
             scene.camera(wide_end, [near, (sx - 6.5, 2.8, sz + 10.5 * z_side), (sx - 4.5, 2.6, sz + 9.5 * z_side)], 2.6)
-        scene.trigger('Ball', '<ShowSuccessRatioTrigger/>')
+        # A kick after a foul is a branch of its chance: its first step is the kick's own, not the open play's.
+        branch = ' e_IsBranchScene="true"' if self.first_step >= 11 else ''
+        scene.trigger('Ball', f'<ShowSuccessRatioTrigger{branch}/>')
 
     def read_outs(self, shot_t):
         """Commentary lines, ability boards and skill boxes at each duel."""

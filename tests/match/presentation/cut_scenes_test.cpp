@@ -194,6 +194,33 @@ TEST_F(CutScenes, TheKicksAfterAFoulShowTheKicksResult) {
   }
 }
 
+// A kick after a foul counts its own first step on the chance number, never the open play's step that came before.
+TEST_F(CutScenes, TheKickAfterAFoulCountsItsOwnStepOnTheChanceNumber) {
+  struct Row {
+    SceneChanger::SceneName scene;
+    int pattern;
+    Shot shot;
+  };
+  for (const Row& row :
+       {Row{PENALTYKICK, 11, Shot::PK}, Row{L_FREEKICK, 101, Shot::Kick},
+        Row{SHORTRANGE_FREEKICK, 102, Shot::ShortRangeFK}, Row{L_INDIRECT_FREEKICK, 104, Shot::Kick}}) {
+    auto chance = Chance(row.pattern, Result::ShotSaved, row.shot);
+    chance->m_SuccessRateLog[1] = {.m_AttackPower = 500};
+    chance->m_SuccessRateLog[11] = {.m_AttackPower = 40};
+    bool looked = false;
+    Show(row.scene, chance, 0, false, [&] {
+      const Ref<CutScene> director = platform::World::Find<CutScene>();
+      ASSERT_TRUE(director);
+      looked = true;
+      const std::string what = SceneChanger::GetSceneString(row.scene);
+      EXPECT_TRUE(director->m_isUpdateAttackParam[11]) << what;
+      EXPECT_FALSE(director->m_isUpdateAttackParam[1]) << what;
+      EXPECT_LT(director->m_nowSuccessRate, 500) << what;
+    });
+    EXPECT_TRUE(looked);
+  }
+}
+
 TEST_F(CutScenes, CelebrationsAndResultsEndByThemselves) {
   for (const auto scene : {PERFORMANCE_COLLECTBALL, PERFORMANCE_HEAD_SLIDING, PERFORMANCE_KNEE_SLIDING,
                            PERFORMANCE_OVERLAP, PERFORMANCE_VICTORY_POSE}) {
