@@ -106,6 +106,12 @@ std::optional<size_t> Compositor::LastCovering(std::span<const Pass> passes) {
   return std::nullopt;
 }
 
+bool Compositor::ShowsACamerasPicture(std::span<const Pass> passes) {
+  return std::ranges::any_of(CamerasByDepth(true), [passes](const Camera* camera) {
+    return std::ranges::any_of(passes, [camera](const Pass& pass) { return pass.list.Uses(*camera->target); });
+  });
+}
+
 // Under a black that hides the whole screen no texture shows either. A camera still draws once there, so that what its
 // picture needs is made behind the black, and then waits for the screen to show, which draws it first.
 void Compositor::DrawTextures() {
@@ -139,17 +145,22 @@ bool Compositor::DrawScreenIfChanged() {
   if (cameras.empty() && last_passes_ && std::ranges::equal(passes, *last_passes_, same)) return false;
 
   std::optional<size_t> covering = LastCovering(passes);
-  if (!covering && std::exchange(hidden().screen, false)) {
+  // Only a black that hides every picture drawn into a texture lets their cameras wait: a view above an opaque
+  // background of the screen's own shows its camera's picture as it changes.
+  const auto hides_pictures = [&] {
+    return covering && !ShowsACamerasPicture(std::span<const Pass>(passes).subspan(*covering));
+  };
+  if (!hides_pictures() && std::exchange(hidden().screen, false)) {
     // The first frame to show again draws the cameras into textures that waited under the black. Their canvases may
     // have filled the shared atlas afresh, which the screen's lists would no longer match.
     DrawTextures();
     passes = Record(nullptr);
     covering = LastCovering(passes);
   }
-  hidden().screen = covering.has_value();
+  hidden().screen = hides_pictures();
+  const std::span<const Pass> shown = std::span(passes).subspan(covering.value_or(0));
 
   ClearScreen();
-  const std::span<const Pass> shown = std::span(passes).subspan(covering.value_or(0));
   if (!covering) {
     for (Camera* camera : cameras) {
       Guard("a camera", [camera] { camera->Draw(); });

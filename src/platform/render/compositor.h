@@ -37,6 +37,8 @@ class Compositor {
   static void Submit(std::span<const Pass> passes, const Camera* camera);
   // The last pass that hides the whole screen, behind which neither the passes before it nor any camera shows.
   static std::optional<size_t> LastCovering(std::span<const Pass> passes);
+  // Whether the passes show a picture that a camera draws into a texture, as a view above an opaque background does.
+  static bool ShowsACamerasPicture(std::span<const Pass> passes);
 
   // Empty when the last picture had more in it than canvases.
   std::optional<std::vector<Pass>> last_passes_;

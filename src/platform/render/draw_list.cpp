@@ -259,6 +259,13 @@ bool DrawList::CoversAll(const Mat4& to_clip_space) const {
   return false;
 }
 
+bool DrawList::Uses(const Texture& texture) const {
+  const auto uses = [&texture](const Batch& batch) {
+    return batch.state.texture == &texture || batch.state.mask_texture == &texture;
+  };
+  return uses(run_) || std::ranges::any_of(batches_, uses);
+}
+
 void DrawList::Submit(const Mat4& to_clip_space, bool depth_test) const {
   if (empty()) return;
   std::vector<unsigned> all_indices;

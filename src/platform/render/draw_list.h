@@ -49,6 +49,8 @@ class DrawList {
   // Whether one opaque, unmasked polygon of it covers all that `to_clip_space` sees, so that nothing drawn before it
   // shows.
   bool CoversAll(const Mat4& to_clip_space) const;
+  // Whether any of its polygons draws or masks with the texture.
+  bool Uses(const Texture& texture) const;
   // Draws into the current target and viewport.
   void Submit(const Mat4& to_clip_space, bool depth_test) const;
 

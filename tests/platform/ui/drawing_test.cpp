@@ -13,6 +13,7 @@
 #include "platform/render/render_texture.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
+#include "platform/ui/camera_view.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/debug_gui.h"
 #include "platform/ui/image.h"
@@ -245,6 +246,28 @@ TEST_F(Drawing, CamerasIntoTexturesDrawOnceUnderABlackAndAgainWhenTheScreenShows
   App::StepDrawn(0.02f);
   EXPECT_EQ(globe->target->GetPixel(8, 8), kBlue.ToColor());
   EXPECT_EQ(later->target->GetPixel(8, 8), kRed.ToColor());
+}
+
+// An opaque background of the screen's own, such as the career's behind its globe, hides only what lies under it: a
+// view drawn above it, in its canvas or in one above, shows its camera's picture as it changes.
+TEST_F(Drawing, ACameraIntoATextureShownAboveAnOpaqueBackgroundDrawsEveryFrame) {
+  const std::string background = "<node size='200 200'><Image color='#000'/></node>";
+  const std::string view =
+      "<node name='view' size='100 100'><CameraView camera='./eye'/><node name='eye'><Camera/></node></node>";
+  for (const bool own_canvas : {false, true}) {
+    SCOPED_TRACE(own_canvas ? "in a canvas above" : "in the background's canvas");
+    const Ref<Node> under = Show(background + (own_canvas ? "" : view), "reference='0 0' order='1'");
+    const Ref<Node> above = own_canvas ? Show(view, "reference='0 0' order='2'") : under;
+    const Ref<Camera> camera = above->Find("view/eye")->Get<Camera>();
+    camera->background = kRed.ToColor();
+    for (int frame = 0; frame < 2; ++frame) App::StepDrawn(0.02f);
+    ASSERT_TRUE(camera->target);
+    EXPECT_EQ(camera->target->GetPixel(50, 50), kRed.ToColor());
+    camera->background = kBlue.ToColor();
+    App::StepDrawn(0.02f);
+    EXPECT_EQ(camera->target->GetPixel(50, 50), kBlue.ToColor());
+    World::Reset();
+  }
 }
 
 TEST_F(Drawing, WhatAFrameLetsGoOfIsFreedByTheNextEvenWithNothingToDraw) {
