@@ -14,6 +14,7 @@
 #include "platform/base/text.h"
 #include "platform/device/device.h"
 #include "platform/net/http.h"
+#include "platform/scene/task.h"
 #include "platform/scene/world.h"
 #include "ui/dialog_manager.h"
 
@@ -172,20 +173,24 @@ Task GameTotalDataManager::FetchPacks(std::vector<std::string> pack_dl_list, boo
     ++m_zipDownLoadCount;
     const std::string zip_name = url.substr(url.rfind('/') + 1);
     co_await Download(url, zip_name, true);
-    if (m_dlState == DL_STATE::FAIL || !unzipFile(zip_name)) co_return;
+    if (m_dlState == DL_STATE::FAIL) co_return;
+    bool extracted = false;
+    co_await unzipFile(zip_name, &extracted);
+    if (!extracted) co_return;
   }
   *success = true;
 }
 
-bool GameTotalDataManager::unzipFile(const std::string& zip_name) const {
-  bool extracted = true;
+// On a worker thread: a pack writes many files, which would hold the progress bar's frames up.
+Task GameTotalDataManager::unzipFile(const std::string& zip_name, bool* extracted) const {
+  const std::string archive = m_storagePath + zip_name;
+  *extracted = true;
   try {
-    platform::ExtractZip(m_storagePath + zip_name, m_storagePath);
+    co_await platform::OffThread([archive, folder = m_storagePath] { platform::ExtractZip(archive, folder); });
   } catch (const std::exception&) {
-    extracted = false;
+    *extracted = false;
   }
-  platform::DeleteFile(m_storagePath + zip_name);
-  return extracted;
+  platform::DeleteFile(archive);
 }
 
 // After a failure the other workers are cancelled, and waited for: their files are about to be deleted.
