@@ -12,6 +12,7 @@
 #include "platform/app.h"
 #include "platform/base/clock.h"
 #include "platform/base/text.h"
+#include "platform/render/gl.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/scene/layout.h"
@@ -84,6 +85,8 @@ void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     AwaitWorkers();
     Clock::Advance(kFrameTime.count());
+    // A window has its drawing context, with the graphics driver loaded, before its first frame.
+    if (draws_every_frame) gl::EnsureContext();
     const auto start = std::chrono::steady_clock::now();
     const double start_cpu = ThreadCpuSeconds();
     draws_every_frame ? App::StepDrawn(kFrameSeconds) : App::Step(kFrameSeconds);
