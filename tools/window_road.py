@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Clicks through the new player's road in the game's real window and says what each click sounded.
+"""Clicks through the new player's road in the game's real window and says how fast each click was answered and what
+it sounded.
 
 scripts/window-road starts the display, the server and the game, then runs this. The places are in the window's own
 pixels at its opening size, 1334 x 750; one step resizes the window and clicks in the resized layout.
@@ -158,15 +159,50 @@ class Window:
         _, left, top, w, h = self.geometry()
         return ImageGrab.grab(xdisplay=self.display).crop((left, top, left + w, top + h))
 
+    def small(self):
+        return np.asarray(self.picture().convert("L").resize((333, 187)), dtype=np.float32)
+
+    def watch(self, before, started, wait, limit):
+        """Watches the window after a tap made at `started`, for at least `wait` seconds and then until it has stopped
+        changing, up to `limit` seconds more: a loading screen or a text that is still being written holds the next
+        click back, as it would hold back a person. Returns the seconds until the window first differed from `before`
+        (None if it never did), and the longest stretch in which it stayed all but black, a scene change's wait behind
+        its black screen."""
+        first, black_since, blackest = None, None, 0.0
+        last, still_since = before, None
+        while True:
+            now = self.small()
+            at = time.monotonic()
+            if now.mean() < 8:
+                black_since = black_since or at
+            elif black_since:
+                blackest, black_since = max(blackest, at - black_since), None
+            if first is None and np.abs(now - before).mean() > 0.8:
+                first = at - started
+            if np.abs(now - last).mean() < 0.3:
+                still_since = still_since or at
+            else:
+                still_since = None
+            last = now
+            waited = at - started
+            if waited >= wait and not black_since and still_since and at - still_since >= 0.25:
+                break
+            if waited >= wait + limit:
+                break
+            time.sleep(0.05 if waited < 2 else 0.25)
+        if black_since:
+            blackest = max(blackest, time.monotonic() - black_since)
+        return first, blackest
+
     def settle(self, limit):
-        """Waits, up to `limit` seconds, until the window has stopped changing: a loading screen or a text that is still
-        being written holds the next click back, as it would hold back a person."""
+        """Waits, up to `limit` seconds, until the window has stopped changing on a picture that is not black: the black
+        between two of a match's scenes is no end of the match."""
         end = time.monotonic() + limit
-        last = np.asarray(self.picture().convert("L").resize((333, 187)), dtype=np.float32)
+        last = self.small()
         while time.monotonic() < end:
             time.sleep(0.3)
-            now = np.asarray(self.picture().convert("L").resize((333, 187)), dtype=np.float32)
-            if np.abs(now - last).mean() < 0.3:
+            now = self.small()
+            if np.abs(now - last).mean() < 0.3 and now.mean() >= 8:
                 return
             last = now
 
@@ -228,6 +264,21 @@ def effects_heard(recording, sounds, threshold=0.6):
     return sorted(heard)
 
 
+def music(recording, heard):
+    """How much of the recording is sound at all, and its longest stretch of silence: music plays under every scene,
+    so a long silence is music that stopped."""
+    mix = mono(np.frombuffer(recording.read_bytes(), dtype="<i2"), 2, RATE)
+    seconds = len(mix) // ANALYSIS_RATE
+    loud = np.sqrt((mix[: seconds * ANALYSIS_RATE].reshape(seconds, -1).astype(np.float64) ** 2).mean(axis=1)) > 30
+    longest, start, run = 0, 0, 0
+    for second, sound in enumerate(loud):
+        run = 0 if sound else run + 1
+        if run > longest:
+            longest, start = run, second - run + 1
+    return (f"sound in {loud.mean() * 100:.0f} % of {seconds} s; longest silence {longest} s from {start} s; "
+            f"{len(heard)} effects heard")
+
+
 def processor_seconds(pid):
     fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
@@ -247,7 +298,13 @@ def main():
         if not Path(f"/proc/{options.pid}").exists():
             sys.exit(f"window-road: the game stopped before '{what or action}'")
         if action in ("click", "dclick", "drag"):
-            clicks.append((recording.stat().st_size / 4 / RATE, what))
+            before = window.small()
+            at = recording.stat().st_size / 4 / RATE
+            window.do(action, args, options.out)
+            # A drag is answered while it moves; its response is timed from the release.
+            first, black = window.watch(before, time.monotonic(), wait, 6)
+            clicks.append((at, what, first, black))
+            continue
         if action != "wait":
             window.do(action, args, options.out)
         time.sleep(wait)
@@ -261,12 +318,17 @@ def main():
     peak = next(line.split()[1] for line in status.splitlines() if line.startswith("VmHWM"))
 
     heard = effects_heard(recording, options.sounds)
-    silent = 0
-    for at, what in clicks:
-        sounds = [name for when, name in heard if 0 <= when - at < 0.5]
+    silent, slow = 0, 0
+    print("   at    tap                          answer  black  effects (delay)")
+    for at, what, first, black in clicks:
+        sounds = [f"{name} ({(when - at) * 1000:.0f} ms)" for when, name in heard if 0 <= when - at < 0.5]
         silent += not sounds
-        print(f"{at:7.1f} s  {what:28s} {' '.join(sounds) or '(no effect)'}")
-    print(f"{len(clicks)} clicks, {silent} without an effect; pictures in {options.out}")
+        slow += first is None or first > 1 or black > 1
+        answer = "  none" if first is None else f"{first:6.2f}"
+        print(f"{at:7.1f} s  {what:28s} {answer} {black:6.2f}  {' '.join(sounds) or '(no effect)'}")
+    print(f"{len(clicks)} clicks, {silent} without an effect, {slow} answered after more than 1 s or behind more than "
+          f"1 s of black; pictures in {options.out}")
+    print(music(recording, heard))
     print(f"idle home screen: {idle * 100:.1f} % of a processor; peak memory {int(peak) // 1024} MB")
 
 
