@@ -156,6 +156,21 @@ CONTROL("footballers", "") {
   control.answer = std::to_string(club.FootballerCount(Place::Squad) + club.FootballerCount(Place::ClubHouse));
 }
 
+// The name of the footballer that the newest club's main deck keeps in a place: 0 the keeper, 1 to 10 the field, 11 on
+// the bench; "-" for an empty place.
+CONTROL("deck-place", "PLACE") {
+  const Club club = Club::Newest(control.db);
+  const TeamData deck = club.MainDeck();
+  const int place = static_cast<int>(control.Number(0));
+  const int bench = place - 1 - static_cast<int>(deck.fieldPlayers.size());
+  if (place < 0 || bench >= static_cast<int>(deck.subPlayers.size())) throw std::runtime_error("no such place");
+  const int64_t id = place == 0  ? deck.goalKeeper
+                     : bench < 0 ? deck.fieldPlayers.at(place - 1)
+                                 : deck.subPlayers.at(bench);
+  const auto master = id ? PcFootballerDataManager::Get(club.Footballer(id).footballer_id) : nullptr;
+  control.answer = master ? master->name : "-";
+}
+
 CONTROL("notice", "NOTICE_TYPE [CLUB NAME]") {
   UserNotice notice;
   notice.notice_type = control.Number(0);
