@@ -196,7 +196,11 @@ std::optional<Size> SvgSize(std::string_view bytes) {
     tag.remove_prefix(close + 1);
   }
   if (!width || !height) return std::nullopt;
-  return Size{static_cast<int>(std::ceil(*width)), static_cast<int>(std::ceil(*height))};
+  // A side beyond the largest stays beyond it, rather than beyond what a whole number holds.
+  const auto whole = [](float length) {
+    return length > kLargestSide ? kLargestSide + 1 : static_cast<int>(std::ceil(length));
+  };
+  return Size{whole(*width), whole(*height)};
 }
 
 std::optional<Size> PngSize(std::string_view bytes) {

@@ -284,6 +284,14 @@ TEST(Texture, APictureDecodedInTheBackgroundHasItsSizeAtOnceAndTheSamePixels) {
   EXPECT_FALSE(Texture::DecodeInBackground("text"));
 }
 
+TEST(Texture, ADrawingThatClaimsAnEnormousSizeIsRefusedLikeOneTooLarge) {
+  for (const std::string size : {"1e30", "3e9px", "9000"}) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + size + R"(" height="2">)" +
+                            R"(<rect width="2" height="2"/></svg>)";
+    EXPECT_FALSE(Texture::DecodeInBackground(svg)) << size;
+  }
+}
+
 TEST(Texture, ADrawingCutThroughAPixelStaysOpaqueAndIsKnownSoOnceUploaded) {
   const auto drawing = [](const std::string& rect) {
     return Texture::Decode(R"(<svg xmlns="http://www.w3.org/2000/svg" width="7.5" height="3.5">)" + rect + "</svg>");
