@@ -84,8 +84,8 @@ std::string WebViewUrlData::ToCsv(const std::vector<WebViewUrlData>& rows) {
   std::string csv = "id,url_type,region_group,division_id,client_type,url,sta_url,time_zone_type,start_at,end_at";
   for (const WebViewUrlData& row : rows) {
     csv += fmt::format("\n{},{},{},{},{},{},{},{},{},{}", row.id, row.url_type, row.region_group, row.division_id,
-                       row.client_type, quoted(row.url), quoted(row.sta_url), row.time_zone_type, row.start_at,
-                       row.end_at);
+                       row.client_type, quoted(row.url), quoted(row.sta_url), row.time_zone_type, quoted(row.start_at),
+                       quoted(row.end_at));
   }
   return csv;
 }

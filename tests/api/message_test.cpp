@@ -371,6 +371,8 @@ TEST_F(MessageTest, ThePackReplyKeepsSizesAndWebAddresses) {
   ::WebViewUrlData row;
   row.id = 6;
   row.url = url;
+  // Every text of the reply stays in its own cell of the saved rows.
+  row.end_at = "2999-12-31 23:59:59,\n7,1";
   reply["web_view_urls"].Add(platform::ToJson(row));
   replies.Add(reply);
   const auto packs = Call<MessageGetMasterPacks>(TakeResult);
@@ -380,6 +382,8 @@ TEST_F(MessageTest, ThePackReplyKeepsSizesAndWebAddresses) {
   EXPECT_EQ(packs->mPacksDlSizeList, std::vector{90});
   EXPECT_EQ(packs->mVersionsDlSizes.keys(), std::vector{packs->GetVersionData("items")});
   EXPECT_EQ(WebViewUrlDataManager::Get(6)->url, url);
+  EXPECT_EQ(WebViewUrlDataManager::Get(6)->end_at, row.end_at);
+  EXPECT_FALSE(WebViewUrlDataManager::Get(7));
 
   reply["web_view_urls"] = Json::Array({platform::ToJson(::WebViewUrlData())});
   replies.Add(reply);
