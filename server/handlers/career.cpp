@@ -188,10 +188,6 @@ std::optional<int> CurrentArea(Club& club, int category) {
   return league->career_area_id;
 }
 
-int OfficialGames(const CareerLeaguesData& league) {
-  return std::max(1, league.official_game_num * (league.home_and_away + 1));
-}
-
 // A cycle is one official match and then the league's friendlies; the first match is official.
 bool IsOfficial(const CareerLeaguesData& league, int played) {
   return played % (std::max(0, league.friendly_game_num) + 1) == 0;
@@ -203,7 +199,7 @@ int OfficialPlayed(const CareerLeaguesData& league, int played) {
 }
 
 bool IsOver(const CareerLeaguesData& league, int played) {
-  return OfficialPlayed(league, played) >= OfficialGames(league);
+  return OfficialPlayed(league, played) >= league.OfficialMatches();
 }
 
 std::vector<LeagueRanking> Table(Club& club, int league_id) {

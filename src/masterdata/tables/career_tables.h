@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,8 @@ class CareerAreasDataManager : public DataBase::ManagerBase<CareerAreasDataManag
 struct CareerLeaguesData : CareerPanelData {
   void AfterSetup();
   bool IsAdventRaid() const { return advent_rate > 0; }
+  // The matches that count for the table, at least one.
+  int OfficialMatches() const { return std::max(1, official_game_num * (home_and_away + 1)); }
 
   int career_area_id = 0;
   int stadium_type = 0;

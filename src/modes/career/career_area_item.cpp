@@ -70,7 +70,7 @@ std::string CaptionOf(const AreaParam& content) {
   if (!league) return {};
   return Utility::StringFormat(TextDataManager::Change("MSG_LEAGUE_T_CLUBS"),
                                static_cast<int>(league->official_game_npc_club_id_data.size()) + 1,
-                               league->official_game_num * (league->home_and_away + 1));
+                               league->OfficialMatches());
 }
 
 }  // namespace
@@ -579,10 +579,13 @@ void CareerDetailPanel::ShowStanding(const AreaParam& league) {
   const bool entered = m_item_panel && m_item_panel->RetireButton() && m_item_panel->RetireButton()->active();
   SetText(eStandingText, entered ? std::string() : TextDataManager::Change("MSG_LEAGUE_T_NOT_ENTERED"));
   if (eStandingText) eStandingText->node()->SetActive(!entered);
-  setDetailRank(entered && CareerDataManager::Instance()->GetLeagueId() == league.mId);
+  const auto row = CareerLeaguesDataManager::Get(league.mId);
+  setDetailRank(entered && CareerDataManager::Instance()->GetLeagueId() == league.mId,
+                row ? row->OfficialMatches() : 0);
 }
 
-void CareerDetailPanel::setDetailRank(bool is_entried) {
+// A league that the club does not play shows none of its matches played, out of the league's own.
+void CareerDetailPanel::setDetailRank(bool is_entried, int matches) {
   const auto career = CareerDataManager::Instance();
   const auto& result = career->mUserCareerLeagueResult;
   const int rank = career->mRank;
@@ -605,7 +608,7 @@ void CareerDetailPanel::setDetailRank(bool is_entried) {
   }
   SetText(eRankText, rank_text);
   const int played = is_entried ? std::clamp(career->mLeagueStepNum - 1, 0, std::max(career->mLeagueStepNum, 0)) : 0;
-  const int total = is_entried ? career->mLeagueStepMax : 0;
+  const int total = is_entried ? career->mLeagueStepMax : matches;
   SetText(eSituationMatchText,
           Utility::StringFormat(TextDataManager::Change("MSG_CAREER_T_INFO_MATCH"), played, total));
   int wins = 0, draws = 0, losses = 0, goal_diff = 0, points = 0;

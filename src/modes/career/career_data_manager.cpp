@@ -440,7 +440,7 @@ int CareerDataManager::GetCareerLeagueOfficalGameNum() const {
 
 int CareerDataManager::GetCareerLeagueOfficalGameNumMax() const {
   const auto league = LeagueRow(GetLeagueId());
-  return league ? league->official_game_num * (league->home_and_away + 1) : 1;
+  return league ? league->OfficialMatches() : 1;
 }
 
 std::shared_ptr<LeagueRanking> CareerDataManager::GetMyRankingData() const {

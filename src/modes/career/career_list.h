@@ -157,7 +157,7 @@ class CareerDetailPanel : public platform::Component {
   void ShowMissions(const AreaParam& area_param);
   void ShowStanding(const AreaParam& league);
   // The rank badge and the league's figures, all naught for a league that the user is not playing.
-  void setDetailRank(bool is_entried);
+  void setDetailRank(bool is_entried, int matches);
   void ShowPrizes(const AreaParam& league);
   // The footballer of a footballer prize when he is known.
   static std::optional<int> AwardFootballer(const AwardItem& award);
