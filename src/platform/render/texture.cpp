@@ -208,6 +208,43 @@ std::optional<Size> PngSize(std::string_view bytes) {
   return Size{static_cast<int>(BigEndian32(bytes.substr(16))), static_cast<int>(BigEndian32(bytes.substr(20)))};
 }
 
+// A picture's header may claim far more pixels than its bytes hold, and the image library asks for all of their memory
+// before it reads any. While a thread decodes a picture, it gets none of the library's memory beyond what the largest
+// texture takes, so such a picture fails as damaged instead.
+thread_local bool decoding_picture = false;
+constexpr size_t kMostPictureBytes = size_t{kLargestSide} * kLargestSide * sizeof(Pixel) + (64 << 10);
+SDL_malloc_func library_malloc = nullptr;
+SDL_calloc_func library_calloc = nullptr;
+SDL_realloc_func library_realloc = nullptr;
+
+bool Fits(size_t count, size_t size) { return !decoding_picture || size == 0 || count <= kMostPictureBytes / size; }
+void* CappedMalloc(size_t size) { return Fits(1, size) ? library_malloc(size) : nullptr; }
+void* CappedCalloc(size_t count, size_t size) { return Fits(count, size) ? library_calloc(count, size) : nullptr; }
+void* CappedRealloc(void* memory, size_t size) { return Fits(1, size) ? library_realloc(memory, size) : nullptr; }
+
+// Each function hands on to the library's own, so memory from before the change is freed as it was allocated.
+void CapLibraryMemory() {
+  SDL_free_func library_free = nullptr;
+  SDL_GetMemoryFunctions(&library_malloc, &library_calloc, &library_realloc, &library_free);
+  if (SDL_SetMemoryFunctions(CappedMalloc, CappedCalloc, CappedRealloc, library_free) != 0) {
+    throw std::runtime_error(std::string("The image library's memory cannot be capped: ") + SDL_GetError());
+  }
+}
+
+bool LibraryMemoryCapped() {
+  static const bool capped = (CapLibraryMemory(), true);
+  return capped;
+}
+
+// The surface that `load` decodes, with the image library's memory capped.
+template <class Load>
+SDL_Surface* DecodeSurface(Load load) {
+  const bool outer = std::exchange(decoding_picture, LibraryMemoryCapped());
+  SDL_Surface* surface = load();
+  decoding_picture = outer;
+  return surface;
+}
+
 ThreadPool& Decoders() {
   static ThreadPool& pool = []() -> ThreadPool& {
     // The image library loads its decoders on first use, which must not happen on two threads at once.
@@ -283,7 +320,8 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
   if (!stream) return nullptr;
   const bool is_svg = !IMG_isPNG(stream.get()) && !IMG_isJPG(stream.get());
   if (is_svg && bytes.find("<svg") == std::string_view::npos) return nullptr;
-  auto texture = FromSurface(is_svg ? IMG_LoadSVG_RW(stream.get()) : IMG_Load_RW(stream.get(), 0), is_svg);
+  auto texture = FromSurface(
+      DecodeSurface([&] { return is_svg ? IMG_LoadSVG_RW(stream.get()) : IMG_Load_RW(stream.get(), 0); }), is_svg);
   if (!texture) return nullptr;
   if (is_svg) texture->svg_ = bytes;
   texture->mipmaps = !is_svg;
@@ -303,7 +341,10 @@ std::shared_ptr<Texture> Texture::DecodeInBackground(std::string bytes) {
   Decoders().Run([decoding = texture->decoding_, bytes = std::move(bytes), is_svg, size = *size] {
     const Stream stream = Reader(bytes);
     std::shared_ptr<Texture> decoded;
-    if (stream) decoded = FromSurface(is_svg ? IMG_LoadSVG_RW(stream.get()) : IMG_Load_RW(stream.get(), 0), is_svg);
+    if (stream) {
+      decoded = FromSurface(
+          DecodeSurface([&] { return is_svg ? IMG_LoadSVG_RW(stream.get()) : IMG_Load_RW(stream.get(), 0); }), is_svg);
+    }
     const std::lock_guard lock(decoding->mutex);
     if (decoded && decoded->width_ == size.width && decoded->height_ == size.height) {
       decoding->pixels = std::move(decoded->pixels_);
@@ -333,7 +374,7 @@ void Texture::CopyInto(const glm::ivec4& from, glm::ivec2 to) const {
 void Texture::AwaitDecoding() const {
   std::vector<Pixel> made;
   if (std::exchange(svg_given_back_, false)) {
-    const auto again = FromSurface(IMG_LoadSVG_RW(Reader(svg_).get()), true);
+    const auto again = FromSurface(DecodeSurface([&] { return IMG_LoadSVG_RW(Reader(svg_).get()); }), true);
     if (again && again->size() == size()) made = std::move(again->pixels_);
   } else if (decoding_) {
     const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr);
@@ -542,8 +583,10 @@ struct Texture::SizeInMaking {
 
 std::shared_ptr<Texture> Texture::Rasterise(const std::string& svg, Vec2 size, Vec2 wanted, bool repeat) {
   // The picture must reach both far edges, so its longer side may come out a little larger than asked for.
-  auto made = FromSurface(IMG_LoadSizedSVG_RW(Reader(svg).get(), size.x <= size.y ? int(wanted.x) : 0,
-                                              size.x <= size.y ? 0 : int(wanted.y)),
+  auto made = FromSurface(DecodeSurface([&] {
+                            return IMG_LoadSizedSVG_RW(Reader(svg).get(), size.x <= size.y ? int(wanted.x) : 0,
+                                                       size.x <= size.y ? 0 : int(wanted.y));
+                          }),
                           true);
   if (made) made->repeat = repeat;
   return made;

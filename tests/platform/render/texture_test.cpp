@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/base/resources.h"
 #include "platform/render/gl.h"
@@ -14,8 +16,42 @@
 #include "platform/scene/world.h"
 #include "tests/support/expected_errors.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define KELO_SEES_ALLOCATIONS 1
+#endif
+#endif
+
 namespace platform {
 namespace {
+
+// The largest single allocation of any thread since the last Reset, where the sanitizer lets it be seen.
+class LargestAllocation {
+ public:
+  LargestAllocation() {
+#ifdef KELO_SEES_ALLOCATIONS
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(Note, [](const volatile void*) {});
+    EXPECT_TRUE(installed);
+#endif
+    largest = 0;
+  }
+  static bool Seen() {
+#ifdef KELO_SEES_ALLOCATIONS
+    return true;
+#else
+    return false;
+#endif
+  }
+  size_t Bytes() const { return largest; }
+
+ private:
+  static void Note(const volatile void*, size_t size) {
+    for (size_t seen = largest; size > seen && !largest.compare_exchange_weak(seen, size);) {
+    }
+  }
+  static inline std::atomic<size_t> largest = 0;
+};
 
 TEST(Texture, RowsRunFromTheBottomAndSurvivePng) {
   const auto loaded = Texture::Load("Drawing/Stripes");
@@ -289,6 +325,38 @@ TEST(Texture, ADrawingThatClaimsAnEnormousSizeIsRefusedLikeOneTooLarge) {
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + size + R"(" height="2">)" +
                             R"(<rect width="2" height="2"/></svg>)";
     EXPECT_FALSE(Texture::DecodeInBackground(svg)) << size;
+  }
+}
+
+TEST(Texture, APictureThatClaimsFarMorePixelsThanItsBytesHoldIsRefusedWithoutTheirMemory) {
+  constexpr uint32_t kSide = 60000;
+  const auto big_endian = [](uint32_t number, int bytes) {
+    std::string text;
+    while (bytes-- > 0) text += static_cast<char>(number >> (8 * bytes));
+    return text;
+  };
+  // A one-pixel picture whose header claims the side.
+  std::string png = Texture::White()->EncodePng();
+  png.replace(16, 8, big_endian(kSide, 4) + big_endian(kSide, 4));
+  const auto* header = reinterpret_cast<const Bytef*>(png.data() + 12);
+  png.replace(29, 4, big_endian(static_cast<uint32_t>(crc32(0, header, 17)), 4));
+  const auto segment = [&](char marker, const std::string& payload) {
+    return std::string("\xFF") + marker + big_endian(payload.size() + 2, 2) + payload;
+  };
+  const std::string jpeg =
+      "\xFF\xD8" + segment('\xDB', std::string(1, '\0') + std::string(64, '\1')) +
+      segment('\xC0', "\x08" + big_endian(kSide, 2) + big_endian(kSide, 2) + "\x01\x01\x11" + std::string(1, '\0')) +
+      segment('\xDA', std::string("\x01\x01\0\0\x3F\0", 6)) + std::string(16, '\0') + "\xFF\xD9";
+  const std::string side = std::to_string(kSide);
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" )";
+  for (const std::string& bytes :
+       {png, jpeg, svg + "width='" + side + "' height='" + side + "'/>",
+        svg + "viewBox='0 0 " + side + " " + side + "'/>", svg + "width='700in' height='700in'/>",
+        svg + "><rect width='" + side + "' height='" + side + "'/></svg>"}) {
+    const LargestAllocation allocation;
+    EXPECT_FALSE(Texture::Decode(bytes)) << bytes;
+    EXPECT_FALSE(Texture::DecodeInBackground(bytes)) << bytes;
+    if (LargestAllocation::Seen()) EXPECT_LT(allocation.Bytes(), size_t{1} << 30) << bytes;
   }
 }
 
