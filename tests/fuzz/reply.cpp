@@ -1,5 +1,6 @@
 // The server's replies, as the transport hands them over: the first byte picks the request, the rest is its reply. The
-// reply is read as the game reads it, error dialogs and resends included.
+// reply is read as the game reads it, error dialogs and resends included. With the first byte's high bit, failures are
+// held while the reply arrives and met once the hold ends, as behind the logo.
 
 #include <functional>
 #include <string>
@@ -10,10 +11,13 @@
 #include "api/network_manager.h"
 #include "api/user_messages.h"
 #include "modes/career/career_messages.h"
+#include "modes/cup/cup_messages.h"
 #include "platform/base/clock.h"
 #include "platform/base/date_time.h"
 #include "platform/scene/world.h"
 #include "scout/gacha_messages.h"
+#include "social/mentor_messages.h"
+#include "social/trade_messages.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace fuzz {
@@ -34,6 +38,9 @@ const std::vector<std::function<void()>>& Requests() {
       [] { Network::Send<Network::MessageGetLeagueStats>(TakeResult, 1); },
       [] { Network::Send<Network::MessageGetCareerMatchOpponent>(TakeResult, 1); },
       [] { Network::Send<Network::MessageGetPlayGachas>(TakeResult, std::vector<std::string>{}, nullptr); },
+      [] { Network::Send<Network::MessageGetUserCupStats>(TakeResult, 1, 1, 1); },
+      [] { Network::Send<Network::MessageProposeDisciples>(TakeResult, 2); },
+      [] { Network::Send<Network::MessageGetTrade>(TakeResult, 2); },
   };
   return requests;
 }
@@ -47,7 +54,10 @@ std::string Envelope(const std::string& keys) {
 std::map<std::string, std::string> Seeds() {
   const std::vector<std::string> replies = {
       Envelope(R"("session_id": "s", "user_teams": [], "user_footballers": [], "formation_ids": [])"),
-      Envelope(R"("versions": [{"name": "items", "version": 2}], "packs": [])"),
+      Envelope(
+          R"("versions": [{"name": "items", "version": 2}], "packs": [{"file_url": "http://a/p1.zip", "size": 9}],)"
+          R"( "assetbundle_dl_size": 5, "web_view_urls": [{"id": 1, "url_type": 2, "url": "<url>/pages/a",)"
+          R"( "sta_url": "", "start_at": "2000-01-01 00:00:00", "end_at": "2999-12-31 23:59:59"}])"),
       Envelope(R"("user_badges": null, "ad_statuses": [])"),
       Envelope(R"("total_count": 1, "user_notices": [{"id": 1, "title": "Hi"}])"),
       Envelope(R"("users": [], "division_ids": [1, 2], "active_division_id": 1)"),
@@ -55,6 +65,15 @@ std::map<std::string, std::string> Seeds() {
       Envelope(R"("user_career_league_result": {"league_id": 1})"),
       Envelope(R"("transaction_key": "k", "other_user": {"id": 2}, "user_team": null, "user_footballers": [])"),
       Envelope(R"("user_gachas": [], "user_tickets": [], "retry_gacha_status": null)"),
+      Envelope(R"("cup_stats": [{"cup_type": 1, "target_schedule_value": null, "other_user": {"id": 2},)"
+               R"( "user_score": 2, "opponent_score": 1}])"),
+      Envelope(R"("award_items": [{"target_type": 1, "target_value": 1, "cnt": 3}])"),
+      Envelope(R"("trade": {"id": 1, "from_user_id": 7, "to_user_id": 2, "from_user_footballer_id1": 5,)"
+               R"( "from_user_trade_items": [{"trade_type": 1, "item_id": 3, "item_count": 1}],)"
+               R"( "other_user": {"id": 2}, "user_footballers": []},)"
+               R"( "friends": [{"other_user": {"id": 2}, "propose_time": "20300514 120000"}],)"
+               R"( "trade_notify": {"id": 1, "type": 2, "target_club_name": "B"}, "user_footballers": [],)"
+               R"( "user_item_stacks": [{"item_id": 3, "category": 1, "cnt": 1}])"),
   };
   std::map<std::string, std::string> seeds;
   for (size_t i = 0; i < replies.size(); ++i) seeds["reply" + std::to_string(i)] = static_cast<char>(i) + replies[i];
@@ -72,11 +91,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::Clock::UseVirtualTime(platform::DateTime(2030, 5, 15, 12).ToUnixSeconds() * 1'000'000);
   const Ref<NetworkManager> transport = NetworkManager::mInstance();
   transport->responder = [&reply](NetworkManager::ReqWork& work) { work.html = reply; };
-  fuzz::Requests()[data[0] % fuzz::Requests().size()]();
-  for (int frame = 0; frame < kMostFrames && transport->m_ProcessCount() > 0; ++frame) {
-    platform::Clock::Advance(1'000'000 / 30);
-    platform::World::Step(1 / 30.f);
+  const bool held = data[0] & 0x80;
+  Network::Message::HoldFailures(held);
+  fuzz::Requests()[(data[0] & 0x7f) % fuzz::Requests().size()]();
+  const auto step = [&] {
+    for (int frame = 0; frame < kMostFrames && transport->m_ProcessCount() > 0; ++frame) {
+      platform::Clock::Advance(1'000'000 / 30);
+      platform::World::Step(1 / 30.f);
+    }
+  };
+  step();
+  if (held) {
+    Network::Message::HoldFailures(false);
+    step();
   }
+  Network::Message::ForgetHeldFailures();
   platform::World::Reset();
   return 0;
 }

@@ -1,7 +1,8 @@
-// What reaches the server's API: the first byte picks the form of the rest, whose first line is the path after
-// "api/v100/". Raw: a "key" line, then the body as it arrives. Sealed: JSON, which is compressed and encrypted as the
-// game does it, and sent with the session of a seasoned club. Sealed stream: the compressed stream itself. Whatever
-// arrives must be answered with a status: an error that reaches the log counts as a finding.
+// What reaches the server: the first byte picks the form of the rest, whose first line is the path after "api/v100/".
+// Raw: a "key" line, then the body as it arrives. Sealed: JSON, which is compressed and encrypted as the game does it,
+// and sent with the session of a seasoned club. Sealed stream: the compressed stream itself. Download: the line is the
+// whole path of a GET, as the files are fetched. Whatever arrives must be answered with a status: an error that reaches
+// the log counts as a finding.
 
 #include <cstdio>
 #include <cstdlib>
@@ -100,6 +101,11 @@ std::map<std::string, std::string> Seeds() {
   }
   seeds["raw"] = "\0login\nAAAA\nbody";
   seeds["stream"] = "\2login\n" + platform::GzipCompress("{\"common\": {}}");
+  for (const auto& [route, serve] : server::Registry::Get().routes) {
+    std::string name = route;
+    std::erase(name, '/');
+    seeds["download-" + name] = "\3" + route + "en/1\n";
+  }
   return seeds;
 }
 
@@ -114,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path(input.substr(0, end));
   const std::string rest(input.substr(end + 1));
   server::HttpRequest http;
-  switch (data[0] % 3) {
+  switch (data[0] % 4) {
     case 0: {
       const size_t key_end = rest.find('\n');
       http = {.is_post = true,
@@ -127,8 +133,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 1:
       http = server.Sealed(path, server.Body(rest));
       break;
-    default:
+    case 2:
       http = server.Sealed(path, rest, false);
+      break;
+    default:
+      http = {.path = path, .device = fuzz::kDevice};
   }
   bool logged = false;
   const platform::LogListener listener(
