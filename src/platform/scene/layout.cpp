@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <list>
 #include <map>
 
@@ -15,6 +16,9 @@ namespace platform {
 namespace {
 
 constexpr size_t kMaxNesting = 40;
+// Far beyond the largest screen. A downloaded layout could otherwise repeat, or nest defines that each use the next
+// twice, into more nodes than memory holds.
+constexpr int kMostNodes = 20000;
 
 // Styles and defines, of the theme or of one file.
 struct Library {
@@ -142,13 +146,15 @@ class Expander {
     if (!IsKept(tag, context)) return;
     if (tag["repeat"].empty()) return use(context);
     Context round = context;
-    const int count = std::atoi(Resolve(tag["repeat"], context).c_str());
+    const int count = static_cast<int>(
+        std::clamp<long long>(std::strtoll(Resolve(tag["repeat"], context).c_str(), nullptr, 10), 0, kMostNodes));
     for (round.index = 0; *round.index < count; ++*round.index) use(round);
   }
 
   void AddChild(const Tag& tag, Node& parent, const Context& context) {
     Repeat(tag, context, [&](const Context& round) {
       if (tag.name == "slot") return FillSlot(tag["name"], parent, round);
+      if (draft_.entries.size() >= kMostNodes) tag.Fail(fmt::format("the layout makes more than {} nodes", kMostNodes));
       Fill(draft_.entries.emplace_back(Node::Create(tag.name, &parent).get(), &tag), tag, round);
     });
   }

@@ -77,11 +77,22 @@ TEST_F(Layout, BrokenLayoutsGiveFileLineAndReason) {
       {"<node><StrictProbe caption='inherited'/></node>", "Bad.xml:2: StrictProbe.needed is not bound"},
       {"<include src='Nowhere'/>", "Bad.xml:2: there is no layout 'Nowhere'"},
       {"<include src='LayoutTest/_Cycle'/>", "_Cycle.xml:1: <include LayoutTest/_Cycle> is part of a cycle"},
+      {"<node repeat='100000000'/>", "Bad.xml:2: the layout makes more than 20000 nodes"},
+      {"<node repeat='99999999999999999999'/>", "Bad.xml:2: the layout makes more than 20000 nodes"},
   };
   for (const auto& [line, reason] : cases) {
     EXPECT_THAT([&] { BuildTemplate(std::string("<node>\n") + line + "\n</node>", "Bad.xml"); },
                 testing::ThrowsMessage<LayoutError>(testing::HasSubstr(reason)));
   }
+  // Defines that each use the one before twice.
+  std::string doubling = "<define tag='d0'><node/></define>";
+  for (int i = 1; i <= 30; ++i) {
+    const std::string before = "<d" + std::to_string(i - 1) + "/>";
+    doubling += "<define tag='d" + std::to_string(i) + "'><node>" + before + before + "</node></define>";
+  }
+  EXPECT_THAT(
+      [&] { BuildTemplate("<node>\n" + doubling + "<d30/>\n</node>", "Bad.xml"); },
+      testing::ThrowsMessage<LayoutError>(testing::HasSubstr("Bad.xml:2: the layout makes more than 20000 nodes")));
 }
 
 }  // namespace
