@@ -62,7 +62,7 @@ void ServeControlLines(MainLoop& loop, Dispatcher& dispatcher, int port) {
 
   Database db(Environment::home / "state.db");
   for (const Sql schema : Registry::Get().schemas) db.Script(schema);
-  ServerClock::Start(db, options.now);
+  ServerClock::Start(db, options.now, options.control);
   const Identity identity = Identity::LoadOrCreate(Environment::home);
 
   MainLoop loop;

@@ -12,10 +12,12 @@
 #include "server/framework/environment.h"
 #include "server/framework/hooks.h"
 #include "server/framework/refusal.h"
+#include "server/framework/server_clock.h"
 
 namespace server {
 namespace {
 
+// A club's `saved_at` is the ServerClock::RecoveryTime of its last save.
 SCHEMA(R"(
   CREATE TABLE IF NOT EXISTS clubs (
     id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, division_id INTEGER NOT NULL,
@@ -48,7 +50,7 @@ Club::Club(Database& db, int user_id) : db(db) {
   user = LoadRecord<UserData>((*row)["record"]);
   user.user_id = user_id;
   account_id = (*row)["account_id"].Int();
-  RecoverMatchPoints(UnixNow() - (*row)["saved_at"].Long());
+  RecoverMatchPoints(ServerClock::RecoveryTime(db) - (*row)["saved_at"].Long());
 }
 
 Club Club::Newest(Database& db) { return Club(db, db.Value("SELECT MAX(id) FROM clubs").Int()); }
@@ -59,7 +61,7 @@ int Club::Create(Database& db, int account_id, int division_id) {
   user.invitation_id = UnusedInvitationId(db);
   user.match_point = user.match_point_max();
   return static_cast<int>(db.Insert("INSERT INTO clubs VALUES (NULL, ?, ?, ?, ?, ?)", account_id, division_id,
-                                    user.invitation_id, RecordText(user), UnixNow()));
+                                    user.invitation_id, RecordText(user), ServerClock::RecoveryTime(db)));
 }
 
 void Club::Save() {
@@ -67,7 +69,8 @@ void Club::Save() {
   for (const UserItemStack& stack : Items(static_cast<int>(ItemCategoryId::GACHA_TICKET_PREMIUM))) {
     user.total_ticket_number += stack.cnt;
   }
-  db.Run("UPDATE clubs SET record = ?, saved_at = ? WHERE id = ?", RecordText(user), UnixNow(), id());
+  db.Run("UPDATE clubs SET record = ?, saved_at = ? WHERE id = ?", RecordText(user), ServerClock::RecoveryTime(db),
+         id());
 }
 
 void Club::MakeCurrent() const {

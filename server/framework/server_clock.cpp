@@ -15,6 +15,8 @@ namespace {
 SCHEMA(R"(CREATE TABLE IF NOT EXISTS clock (id INTEGER PRIMARY KEY, start_time TEXT NOT NULL, offset INTEGER NOT NULL);
           INSERT OR IGNORE INTO clock VALUES (1, '', 0))");
 
+bool journeys_clock = false;
+
 int64_t ComputerSeconds() {
   return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()).time_since_epoch().count();
 }
@@ -48,7 +50,8 @@ CONTROL("clock", "[+SECONDS | +Nm | +Nh | +Nd | UTC TIME]") {
 
 }  // namespace
 
-void ServerClock::Start(Database& db, const std::string& start_time) {
+void ServerClock::Start(Database& db, const std::string& start_time, bool for_journeys) {
+  journeys_clock = for_journeys;
   const int64_t offset = start_time.empty() ? 0 : OffsetTo(start_time);
   db.Run("UPDATE clock SET start_time = ?1, offset = ?2 WHERE start_time != ?1", start_time, offset);
   Tick(db);
@@ -56,6 +59,10 @@ void ServerClock::Start(Database& db, const std::string& start_time) {
 
 void ServerClock::Tick(Database& db) {
   platform::Clock::UseVirtualTime((ComputerSeconds() + db.Value("SELECT offset FROM clock").Long()) * 1'000'000);
+}
+
+int64_t ServerClock::RecoveryTime(Database& db) {
+  return journeys_clock ? db.Value("SELECT offset FROM clock").Long() : UnixNow();
 }
 
 }  // namespace server

@@ -38,7 +38,7 @@ struct Server {
     server::Environment::home = home.Path();
     platform::Random::Seed(1);
     for (const server::Sql schema : server::Registry::Get().schemas) db.Script(schema);
-    server::ServerClock::Start(db, "2030-05-15 12:00:00");
+    server::ServerClock::Start(db, "2030-05-15 12:00:00", true);
     server::OnLoadContent::Run(db);
     const std::string made = dispatcher.RunControl("seasoned-club");
     const std::string reply = Answer(

@@ -96,11 +96,12 @@ TEST_F(MatchServerTest, ASavedMatchThatWasNeverCommittedIsCommittedAtTheNextStar
   EXPECT_EQ(wins(), before + 1);
 }
 
-// Spent points come back one per recovery period; points set for a journey stay set once the clock moves on.
-TEST_F(MatchServerTest, SpentMatchPointsComeBackWithTimeAndSetPointsHold) {
+// Spent points come back one per recovery period as the clock is moved, to the second, however long the test takes;
+// points set for a journey stay set once the clock moves on.
+TEST_F(MatchServerTest, SpentMatchPointsComeBackAsTheClockMovesAndSetPointsHold) {
   harness::LoadSampleTables();
   const int period = GameConstantDataManager::Get("RECOVERY_TIME_MATCH_POINT")->intValue;
-  ASSERT_GT(period, 0);
+  ASSERT_GT(period, 10);
   const auto points = [this] {
     const Json user = User();
     return std::pair(user["match_point"].AsInt(), user["seconds_to_recover_match_point"].AsInt());
@@ -108,21 +109,18 @@ TEST_F(MatchServerTest, SpentMatchPointsComeBackWithTimeAndSetPointsHold) {
   const int full = points().first;
   ASSERT_EQ(points().second, 0) << "a seasoned club starts full";
   ASSERT_EQ(StatusOf(Command::StartCareerMatch, Report(0, 0)), StatusCode::SUCCESS);
-  const auto [spent, until_full] = points();
-  EXPECT_EQ(spent, full - 3);
-  EXPECT_GT(until_full, 2 * period);
-  EXPECT_LE(until_full, 3 * period);
-  server.Control(platform::Format("clock +{0}", period));
-  const auto [back_one, left] = points();
-  EXPECT_EQ(back_one, full - 2);
-  EXPECT_LE(left, 2 * period);
+  EXPECT_EQ(points(), std::pair(full - 3, 3 * period));
+  server.Control(platform::Format("clock +{0}", period - 1));
+  EXPECT_EQ(points(), std::pair(full - 3, 2 * period + 1));
+  server.Control("clock +1");
+  EXPECT_EQ(points(), std::pair(full - 2, 2 * period));
 
   server.Control(platform::Format("user match_point {0}", full));
   server.Control("clock +10");
   EXPECT_EQ(points(), std::pair(full, 0));
   server.Control(platform::Format("user match_point {0}", full - 1));
   server.Control("clock +10");
-  EXPECT_EQ(points().first, full - 1);
+  EXPECT_EQ(points(), std::pair(full - 1, period - 10));
 }
 
 // The sample experience ticket raises match experience by half for its hour.
