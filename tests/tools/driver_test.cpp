@@ -5,6 +5,7 @@
 
 #include "platform/base/files.h"
 #include "tests/support/ui_test.h"
+#include "tools/harness/screen_query.h"
 
 namespace {
 
@@ -29,6 +30,13 @@ TEST_F(DriverTest, ATapThatCannotLandSaysWhy) {
 TEST_F(DriverTest, ARawTextKeyFailsTheRun) {
   Show(R"(<text text="MSG_NOT_WRITTEN"/>)");
   EXPECT_THAT([&] { driver.Wait(1); }, ThrowsMessage<harness::DriverError>(HasSubstr("MSG_NOT_WRITTEN")));
+}
+
+TEST_F(DriverTest, ATextThatDoesNotFitItsPlaceIsCut) {
+  Show(R"(<node id="Narrow" size="60 30"><text anchor="fill" style="one-line" text="A name far too long for it"/></node>
+          <node id="Wide" pos="0 100" size="600 30"><text anchor="fill" style="one-line" text="Short"/></node>)");
+  EXPECT_TRUE(harness::IsCut(Named("Narrow")));
+  EXPECT_FALSE(harness::IsCut(Named("Wide")));
 }
 
 TEST_F(DriverTest, RandomPlayOnAScreenThatCannotBeLeftNamesWhatCoversIt) {

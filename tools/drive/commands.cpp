@@ -94,6 +94,7 @@ Condition ReadCondition(Arguments& arguments) {
             target.Describe() + " is not open to a tap"};
   }
   if (arguments.Take("disabled")) return ReadState(arguments.Place(), "disabled", &harness::IsDisabled);
+  if (arguments.Take("cut")) return ReadState(arguments.Place(), "cut", &harness::IsCut);
   if (arguments.Take("on")) return ReadState(arguments.Place(), "on", &IsToggle<true>);
   if (arguments.Take("off")) return ReadState(arguments.Place(), "off", &IsToggle<false>);
   if (!arguments.Take("text")) arguments.Take("node");

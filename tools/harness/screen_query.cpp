@@ -229,6 +229,10 @@ bool IsDisabled(const Ref<Node>& node) {
   return !receiver || control->node()->IsInside(receiver);
 }
 
+bool IsCut(const Ref<Node>& node) {
+  return std::ranges::any_of(node->GetAllInChildren<Text>(), [](const Ref<Text>& text) { return text->IsCut(); });
+}
+
 std::vector<Vec2> TouchablePlaces() {
   std::vector<Vec2> places;
   const HitTester tester;

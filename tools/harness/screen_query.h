@@ -41,6 +41,8 @@ std::vector<Ref<Node>> FindVisible(const Target& target);
 // At the first match that can be reached.
 Aim AimAt(const Target& target, AimFor purpose = AimFor::Press);
 bool IsDisabled(const Ref<Node>& node);
+// A text of the node or below it that does not fit its place, as the tree's "[cut]" marks it.
+bool IsCut(const Ref<Node>& node);
 // A place on each thing that would answer a tap or a drag.
 std::vector<Vec2> TouchablePlaces();
 
