@@ -147,11 +147,15 @@ Task Sound::SetupSound(std::shared_ptr<platform::Bundle> bundle) {
   // Decoded on a worker thread, while the logo goes on.
   using Lists = std::array<std::vector<Clip>, 3>;
   const auto loaded = std::make_shared<Lists>();
-  co_await platform::OffThread([bundle, loaded, names = std::array{eBgmNameList, eJingleNameList, eSeNameList}] {
-    for (size_t list = 0; list < names.size(); ++list) {
-      for (const std::string& name : names[list]) (*loaded)[list].push_back(bundle->LoadSound(name));
-    }
-  });
+  co_await platform::OffThread(
+      [bundle, loaded, names = std::array{eBgmNameList, eJingleNameList, eSeNameList}](std::stop_token stop) {
+        for (size_t list = 0; list < names.size(); ++list) {
+          for (const std::string& name : names[list]) {
+            if (stop.stop_requested()) return;
+            (*loaded)[list].push_back(bundle->LoadSound(name));
+          }
+        }
+      });
   eBgmList = std::move((*loaded)[0]);
   eJingleList = std::move((*loaded)[1]);
   eSeList = std::move((*loaded)[2]);

@@ -123,7 +123,7 @@ class GameTotalDataManager : public platform::Component {
   Task SetupOfMulti(Threads* threads, int count, ProgressState from, ProgressState to);
   Task Download(std::string url, std::string file_name, bool progress_on);
   Task StartDownloadFile(std::string url, std::string file_name, bool progress_on);
-  Task unzipFile(const std::string& zip_name, bool* extracted) const;
+  Task unzipFile(std::string zip_name, bool* extracted) const;
   void BeginProgress();
   void EndProgress();
   void ReportFailure();

@@ -11,6 +11,7 @@
 #include "masterdata/text_data.h"
 #include "platform/base/compression.h"
 #include "platform/base/files.h"
+#include "platform/base/scope_end.h"
 #include "platform/base/text.h"
 #include "platform/device/device.h"
 #include "platform/net/http.h"
@@ -133,6 +134,10 @@ Task GameTotalDataManager::UpdateTable(Table* table, Network::Versions entry, bo
 }
 
 Task GameTotalDataManager::SetupAllProcessUseThread(VersionList versions, std::vector<std::string> pack_dl_list) {
+  // However the run ends, also when its task does, the packs' files go: they carry no version, and one left behind
+  // would pass for current at a later start.
+  const platform::ScopeEnd remove_unpacked(
+      [folder = m_storagePath] { platform::DeleteFilesByExtension(folder, kMasterFile); });
   BeginProgress();
   bool fetched = false;
   co_await FetchPacks(std::move(pack_dl_list), &fetched);
@@ -154,7 +159,6 @@ Task GameTotalDataManager::SetupAllProcessUseThread(VersionList versions, std::v
     co_await SetupOfMulti(&m_notBootListThreads, static_cast<int>(m_notBootList.size()),
                           ProgressState::BOOT_MASTER_SETUP, ProgressState::NON_BOOT_MASTER_SETUP);
   }
-  platform::DeleteFilesByExtension(m_storagePath, kMasterFile);
   SaveDataManager::Save();
   if (m_isSuccessSetup) {
     co_await NextFrame();
@@ -181,16 +185,18 @@ Task GameTotalDataManager::FetchPacks(std::vector<std::string> pack_dl_list, boo
   *success = true;
 }
 
-// On a worker thread: a pack writes many files, which would hold the progress bar's frames up.
-Task GameTotalDataManager::unzipFile(const std::string& zip_name, bool* extracted) const {
+// On a worker thread: a pack writes many files, which would hold the progress bar's frames up. The end of the task
+// stops it between two files.
+Task GameTotalDataManager::unzipFile(std::string zip_name, bool* extracted) const {
   const std::string archive = m_storagePath + zip_name;
-  *extracted = true;
+  const platform::ScopeEnd remove_archive([archive] { platform::DeleteFile(archive); });
+  *extracted = false;
   try {
-    co_await platform::OffThread([archive, folder = m_storagePath] { platform::ExtractZip(archive, folder); });
+    co_await platform::OffThread(
+        [archive, folder = m_storagePath](std::stop_token stop) { platform::ExtractZip(archive, folder, stop); });
+    *extracted = true;
   } catch (const std::exception&) {
-    *extracted = false;
   }
-  platform::DeleteFile(archive);
 }
 
 // After a failure the other workers are cancelled, and waited for: their files are about to be deleted.

@@ -19,6 +19,8 @@
 #include "masterdata/text_data.h"
 #include "platform/base/clock.h"
 #include "platform/base/json_mapper.h"
+#include "platform/base/thread_pool.h"
+#include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "tests/core/probe_scene.h"
 #include "tests/support/open_dialog.h"
@@ -34,9 +36,14 @@ using testing::HasSubstr;
 class Pipeline : public ServerTest {
  protected:
   Pipeline() {
-    Node::Create("ThreadManager")->Add<Sys::ThreadManager>();
     SaveDataManager::Data()->m_LanguageID(DataBase::Language::EN);
+    OpenGame();
+  }
+
+  void OpenGame() {
+    Node::Create("ThreadManager")->Add<Sys::ThreadManager>();
     NetworkManager::mInstance()->mAssetURL = Post(Network::Command::GetURLRedirect)["asset_url"].AsString();
+    data = GameTotalDataManager::GetInstance();
     StartUp();
   }
 
@@ -164,6 +171,35 @@ TEST_F(Pipeline, WhatAKillInMidDownloadLeavesBehindDoesNotSpoilTheNextStart) {
   StartUp();
   EXPECT_THAT(Outdated(), testing::IsEmpty());
   EXPECT_TRUE(platform::ToJson(PcFootballerDataManager::AllData()) == footballers);
+}
+
+TEST_F(Pipeline, TheGamesEndStopsAnUnpackAndTheNextStartFetchesThePacksAgain) {
+  const auto reply = AskServer();
+  const std::string cache = Utility::GetCachePath();
+  const std::vector<std::string> before = platform::ListFiles(cache);
+  data->SetupAll(reply->mVersionsList, false, reply->mPackDlUrlList);
+  // Frames pass until the first pack's files are being written.
+  for (int frame = 0; CacheFiles(".enc") == 0;) {
+    if (platform::BusyScope::Any()) {
+      std::this_thread::yield();
+      continue;
+    }
+    ASSERT_LT(++frame, 5000);
+    Step();
+  }
+  platform::World::Quit();
+  const std::vector<std::string> left = platform::ListFiles(cache);
+  platform::ThreadPool::Shared().WaitUntilIdle();
+  EXPECT_EQ(platform::ListFiles(cache), left) << "nothing is written once the game has ended";
+  EXPECT_EQ(left, before) << "neither a pack nor any of its files is left to pass for whole";
+
+  ASSERT_TRUE(SaveDataManager::Load());
+  EXPECT_FALSE(SaveDataManager::Data()->first_packboot_saved);
+  OpenGame();
+  EXPECT_EQ(Outdated().size(), DataBase::DataDefine::AllManager().size());
+  Install();
+  EXPECT_EQ(CacheFiles(".db"), 129u);
+  EXPECT_EQ(CacheFiles(".enc") + CacheFiles(".zip"), 0u);
 }
 
 TEST_F(Pipeline, EachFailureOfATableShowsItsCode) {

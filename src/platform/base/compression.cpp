@@ -128,10 +128,14 @@ std::vector<ZipEntry> ReadZip(std::string_view bytes) {
   return entries;
 }
 
-void ExtractZip(const std::string& archive_path, const std::string& folder) {
+bool ExtractZip(const std::string& archive_path, const std::string& folder, std::stop_token stop) {
   std::vector<ZipEntry> entries = ReadZip(ReadFile(archive_path));
   for (ZipEntry& entry : entries) entry.name = JoinUnder(folder, entry.name);
-  for (const ZipEntry& entry : entries) WriteFile(entry.name, entry.bytes);
+  for (const ZipEntry& entry : entries) {
+    if (stop.stop_requested()) return false;
+    WriteFile(entry.name, entry.bytes);
+  }
+  return true;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Gzip streams and zip archives. Damaged or oversized input throws std::runtime_error.
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,8 @@ struct ZipEntry {
 std::string WriteZip(const std::vector<ZipEntry>& entries);
 // The files in the archive's order, without its folder entries.
 std::vector<ZipEntry> ReadZip(std::string_view archive);
-// Overwrites silently. If any name would lead outside `folder`, it throws before writing anything.
-void ExtractZip(const std::string& archive_path, const std::string& folder);
+// Overwrites silently. If any name would lead outside `folder`, it throws before writing anything. Once `stop` is
+// requested it writes no further file, and returns false if some were left; each file is either whole or not there.
+bool ExtractZip(const std::string& archive_path, const std::string& folder, std::stop_token stop = {});
 
 }  // namespace platform

@@ -1,8 +1,11 @@
 #include "platform/scene/task.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "platform/base/log.h"
+#include "platform/base/scope_end.h"
 #include "platform/base/thread_pool.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/world.h"
@@ -155,22 +158,57 @@ void Task::Finish::await_suspend(Handle finished) const noexcept {
   current->go_on = current->innermost != nullptr;
 }
 
-Task OffThread(std::function<void()> work) {
-  struct Outcome {
-    std::atomic<bool> done = false;
-    std::exception_ptr error;
-  };
-  const auto outcome = std::make_shared<Outcome>();
-  ThreadPool::Shared().Run([work = std::move(work), outcome] {
-    try {
-      work();
-    } catch (...) {
-      outcome->error = std::current_exception();
+namespace {
+
+// What a work on a worker thread shares with the task that waits for it.
+struct OffThreadWork {
+  enum class Stage { Queued, Running, Done };
+
+  // False when the waiting task has ended already.
+  bool Begin() {
+    const std::lock_guard lock(mutex);
+    if (stop.stop_requested()) return false;
+    stage = Stage::Running;
+    return true;
+  }
+  void End() {
+    {
+      const std::lock_guard lock(mutex);
+      stage = Stage::Done;
     }
-    outcome->done = true;
+    ended.notify_all();
+  }
+  void StopAndWait() {
+    std::unique_lock lock(mutex);
+    stop.request_stop();
+    ended.wait(lock, [this] { return stage != Stage::Running; });
+  }
+
+  std::mutex mutex;
+  std::condition_variable ended;
+  std::atomic<Stage> stage = Stage::Queued;
+  std::stop_source stop;
+  std::exception_ptr error;
+};
+
+}  // namespace
+
+Task OffThread(std::function<void(std::stop_token stop)> work) {
+  const auto shared = std::make_shared<OffThreadWork>();
+  ThreadPool::Shared().Run([work = std::move(work), shared] {
+    if (!shared->Begin()) return;
+    try {
+      work(shared->stop.get_token());
+    } catch (...) {
+      shared->error = std::current_exception();
+    }
+    shared->End();
   });
-  co_await Until([outcome] { return outcome->done.load(); });
-  if (outcome->error) std::rethrow_exception(outcome->error);
+  const ScopeEnd stop_and_wait([&off = *shared] { off.StopAndWait(); });
+  // Not at once, however quick the work.
+  co_await NextFrame();
+  co_await Until([shared] { return shared->stage == OffThreadWork::Stage::Done; });
+  if (shared->error) std::rethrow_exception(shared->error);
 }
 
 }  // namespace platform

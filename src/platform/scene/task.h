@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <type_traits>
 #include <utility>
 
@@ -99,9 +100,11 @@ class [[nodiscard]] Task {
   Handle handle_;
 };
 
-// Runs `work` on a worker thread and goes on once it is done, for loading that would hold up frames; its exception
-// arrives here. The work keeps what it captured until it ends, also when the task that waits for it has ended first.
-Task OffThread(std::function<void()> work);
+// Runs `work` on a worker thread and goes on in the first frame after it is done, for loading that would hold up
+// frames; its exception arrives here. When the task that waits for it ends first, `stop` is requested, work that has
+// not begun never does, and the ending waits for work under way to return: nothing that it does outlasts its task. So
+// long work looks at `stop` between its steps, and no work waits for the main thread.
+Task OffThread(std::function<void(std::stop_token stop)> work);
 
 }  // namespace platform
 

@@ -54,7 +54,11 @@ TEST(Compression, ExtractsOnlySoundArchives) {
     EXPECT_FALSE(FolderExists(out));
   }
   WriteFile(zip, sound);
-  ExtractZip(zip, out);
+  std::stop_source stopped;
+  stopped.request_stop();
+  EXPECT_FALSE(ExtractZip(zip, out, stopped.get_token()));
+  EXPECT_FALSE(FolderExists(out));
+  EXPECT_TRUE(ExtractZip(zip, out));
   EXPECT_EQ(ReadFile(out + "/a.enc"), "first");
   EXPECT_EQ(DeleteFilesByExtension(out, ".enc"), 1);
   EXPECT_EQ(ListFiles(out), Names{"b.db"});

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "platform/base/thread_pool.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
@@ -59,11 +61,22 @@ class LifeProbe : public Component {
   }
   Task CountOffThread(bool fail) {
     int counted = count;
-    co_await OffThread([&counted, fail] {
+    co_await OffThread([&counted, fail](std::stop_token) {
       ++counted;
       if (fail) throw std::runtime_error("broken worker");
     });
     count = counted;
+  }
+  // Steps until it is stopped, counting into a local of this task.
+  Task WorkUntilStopped(std::atomic<bool>* began, bool* returned) {
+    int steps = 0;
+    co_await OffThread([&steps, began, returned](std::stop_token stop) {
+      *began = true;
+      began->notify_all();
+      while (!stop.stop_requested()) ++steps;
+      *returned = true;
+    });
+    ++count;
   }
   Task FailInside() {
     co_await Fail();
@@ -151,6 +164,30 @@ TEST_F(Lifecycle, WorkOffThreadHoldsItsTaskUntilDoneAndHandsOnItsException) {
   Step();
   EXPECT_EQ(probe->count, 1);
   EXPECT_FALSE(task || failing);
+}
+
+TEST_F(Lifecycle, WorkOffThreadEndsWithItsTask) {
+  constexpr int kSharedThreads = 8;
+  ThreadPool::Shared().WaitUntilIdle();
+  const Ref<LifeProbe> probe = Node::Create("a")->Add<LifeProbe>();
+  std::atomic<bool> began = false;
+  bool returned = false;
+  const TaskHandle running = probe->StartTask(probe->WorkUntilStopped(&began, &returned));
+  began.wait(false);
+  running.Stop();
+  EXPECT_TRUE(returned) << "the end waits for work under way";
+
+  // Work queued behind busy threads never begins.
+  std::atomic<bool> release = false;
+  for (int thread = 0; thread < kSharedThreads; ++thread) ThreadPool::Shared().Run([&release] { release.wait(false); });
+  began = returned = false;
+  probe->StartTask(probe->WorkUntilStopped(&began, &returned)).Stop();
+  release = true;
+  release.notify_all();
+  ThreadPool::Shared().WaitUntilIdle();
+  EXPECT_FALSE(began);
+  Step();
+  EXPECT_EQ(probe->count, 0);
 }
 
 TEST_F(Lifecycle, HeldSceneLoadsWhenAllowedAndItsTaskMayUnloadIt) {
