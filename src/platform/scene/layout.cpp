@@ -226,9 +226,11 @@ class Expander {
   // Builds the body of a define or an included file into the entry, and takes its parameters out of `attributes`.
   void Use(LayoutDraft::Entry& entry, const Tag& body, std::string_view declaration, const Library* library,
            const Tag& user, const Context& user_context, std::vector<Tag::Attribute>& attributes) {
+    size_t depth = 0;
     for (const Context* level = &user_context; level; level = level->user_context) {
       if (level->user == &user)
         user.Fail(fmt::format("<{} {}> is part of a cycle: it contains itself", user.name, user["src"]));
+      if (++depth > kMaxNesting) user.Fail(fmt::format("defines and includes nest more than {} deep", kMaxNesting));
     }
     std::vector<std::string> filled;
     Context context{library,

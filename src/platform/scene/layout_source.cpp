@@ -11,6 +11,9 @@
 namespace platform {
 namespace {
 
+// Far deeper than any layout. Reading tags recurses, and a downloaded file could otherwise nest them past the stack.
+constexpr int kDeepestTag = 100;
+
 class TagReader {
  public:
   TagReader(std::string_view xml, std::string_view file) : file_(file) {
@@ -21,12 +24,13 @@ class TagReader {
     return fmt::format("{}:{}", file_, std::ranges::lower_bound(line_ends_, offset) - line_ends_.begin() + 1);
   }
 
-  Tag Read(pugi::xml_node element) const {
+  Tag Read(pugi::xml_node element, int depth = 0) const {
     Tag tag{element.name(), {}, {}, element.text().get(), Where(element.offset_debug())};
+    if (depth > kDeepestTag) tag.Fail(fmt::format("the tags nest more than {} deep", kDeepestTag));
     for (pugi::xml_attribute attribute : element.attributes())
       tag.attributes.push_back({attribute.name(), attribute.value()});
     for (pugi::xml_node child : element.children()) {
-      if (child.type() == pugi::node_element) tag.children.push_back(Read(child));
+      if (child.type() == pugi::node_element) tag.children.push_back(Read(child, depth + 1));
     }
     return tag;
   }

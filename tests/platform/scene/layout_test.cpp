@@ -93,6 +93,17 @@ TEST_F(Layout, BrokenLayoutsGiveFileLineAndReason) {
   EXPECT_THAT(
       [&] { BuildTemplate("<node>\n" + doubling + "<d30/>\n</node>", "Bad.xml"); },
       testing::ThrowsMessage<LayoutError>(testing::HasSubstr("Bad.xml:2: the layout makes more than 20000 nodes")));
+  // Defines that each are the one before, and tags in tags, nested deeper than a downloaded file may nest them.
+  std::string chain = "<define tag='c0'><node/></define>";
+  for (int i = 1; i < 1000; ++i) {
+    chain += "<define tag='c" + std::to_string(i) + "'><c" + std::to_string(i - 1) + "/></define>";
+  }
+  EXPECT_THAT([&] { BuildTemplate("<node>\n" + chain + "<c999/>\n</node>", "Bad.xml"); },
+              testing::ThrowsMessage<LayoutError>(testing::HasSubstr("defines and includes nest more than 40 deep")));
+  std::string nested;
+  for (int i = 0; i < 1000; ++i) nested = "<node>" + nested + "</node>";
+  EXPECT_THAT([&] { BuildTemplate("<node>\n" + nested + "\n</node>", "Bad.xml"); },
+              testing::ThrowsMessage<LayoutError>(testing::HasSubstr("Bad.xml:2: the tags nest more than 100 deep")));
 }
 
 }  // namespace
