@@ -372,7 +372,9 @@ void LevelUpDialog::SetResult(Result result) {
 
 void LevelUpDialog::OnStart() {
   Dialog::OnStart();
+  // The window's title says what happened; a message of its own comes only when it adds something.
   eTextLevelUp->SetText(mTitleText);
+  eTextLevelUp->node()->SetActive(!mTitleText.empty());
   if (eTextListName) eTextListName->SetText(Text("MSG_TEAMTRAINING_T_LEVELUP_HEADLINE"));
   state = Status::In;
 }

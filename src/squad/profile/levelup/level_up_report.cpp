@@ -56,10 +56,6 @@ LevelUpReportData::Rows RewardRows(const std::vector<AwardItem>& awards) {
   return rows;
 }
 
-std::string DefaultTitle(const std::optional<std::string>& title) {
-  return title ? *title : TextDataManager::Change("MSG_TEAMTRAINING_T_LEVELUP_TITLE");
-}
-
 }  // namespace
 
 // Reports
@@ -70,18 +66,18 @@ std::string LevelUpReportData::ToString() const {
                           m_NewStadiumType);
 }
 
-Report LevelUpReportData::CreateFootballerLevelUp(Rows rows, const std::optional<std::string>& title) {
-  return std::make_shared<LevelUpReportData>(Type::FootballerLevelUp, DefaultTitle(title), std::move(rows));
+Report LevelUpReportData::CreateFootballerLevelUp(Rows rows, const std::optional<std::string>& message) {
+  return std::make_shared<LevelUpReportData>(Type::FootballerLevelUp, message.value_or(""), std::move(rows));
 }
 
-Report LevelUpReportData::CreateFootballerLevelUp(const std::optional<std::string>& title, int id,
+Report LevelUpReportData::CreateFootballerLevelUp(const std::optional<std::string>& message, int id,
                                                   const std::string& name, int oldLevel, int newLevel,
                                                   int oldExperience, int experience, int old_level_experience,
                                                   int level_experience, int limit_break) {
   return CreateFootballerLevelUp(
       {std::make_shared<ListItemParam>(id, name, oldLevel, newLevel, oldExperience, experience, old_level_experience,
                                        level_experience, true, limit_break)},
-      title);
+      message);
 }
 
 Report LevelUpReportData::CreateClubLevelUp(int oldLevel, int newLevel) {

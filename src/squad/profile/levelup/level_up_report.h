@@ -66,8 +66,10 @@ struct LevelUpReportData {
         m_NewStadiumType(new_stadium_type) {}
   std::string ToString() const;
 
-  static std::shared_ptr<LevelUpReportData> CreateFootballerLevelUp(Rows rows, const std::optional<std::string>& title);
-  static std::shared_ptr<LevelUpReportData> CreateFootballerLevelUp(const std::optional<std::string>& title, int id,
+  // The message is a line under the dialog's title, and none without one.
+  static std::shared_ptr<LevelUpReportData> CreateFootballerLevelUp(Rows rows,
+                                                                    const std::optional<std::string>& message);
+  static std::shared_ptr<LevelUpReportData> CreateFootballerLevelUp(const std::optional<std::string>& message, int id,
                                                                     const std::string& name, int oldLevel, int newLevel,
                                                                     int oldExperience, int experience,
                                                                     int old_level_experience, int level_experience,
