@@ -57,15 +57,6 @@ int JsonUtility::getIntValue(std::string_view strJsonString, std::string_view st
   return platform::ParseInt(value.IsString() ? value.AsString() : value.Dump());
 }
 
-int64_t JsonUtility::getLongValue(std::string_view strJsonString, std::string_view strKey) {
-  return MemberOfText(strJsonString, strKey).AsInt64();
-}
-
-std::string JsonUtility::getStringValue(std::string_view strJsonString, std::string_view strKey) {
-  const Json value = MemberOfText(strJsonString, strKey);
-  return value.IsNull() ? std::string() : value.AsString();
-}
-
 std::string JsonUtility::DumpLog(const Json& data, const std::string& left) {
   std::string dump;
   if (data.IsObject()) {

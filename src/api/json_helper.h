@@ -27,8 +27,6 @@ class JsonUtility {
 
   // These throw unless the text is an object whose key holds such a value.
   static int getIntValue(std::string_view strJsonString, std::string_view strKey);
-  static int64_t getLongValue(std::string_view strJsonString, std::string_view strKey);
-  static std::string getStringValue(std::string_view strJsonString, std::string_view strKey);
 
   // One line for each entry, with secrets masked.
   static std::string DumpLog(const platform::Json& data, const std::string& left = {});

@@ -304,10 +304,4 @@ bool Message::GetFormationData(const Json& data, std::vector<int>& ids, std::str
   return true;
 }
 
-std::string Message::IntArrayToCommaString(const std::vector<int>& values) { return platform::Join(values, ","); }
-
-std::string Message::StringArrayToCommaString(const std::vector<std::string>& values) {
-  return platform::Join(values, ",");
-}
-
 }  // namespace Network

@@ -151,17 +151,6 @@ class Message : public std::enable_shared_from_this<Message> {
   // The "formation_id" of each object in the list under `key`, which must not be null.
   static bool GetFormationData(const Json& data, std::vector<int>& ids, std::string_view key = "formation_ids");
 
-  static std::string IntArrayToCommaString(const std::vector<int>& values);
-  static std::string StringArrayToCommaString(const std::vector<std::string>& values);
-  template <class T>
-  static Json getJsonArray(const std::vector<T>& list) {
-    return platform::ToJson(list);
-  }
-  template <class T>
-  static std::string getJsonArrayString(const std::vector<T>& list) {
-    return list.empty() ? std::string() : getJsonArray(list).Dump();
-  }
-
  private:
   // Silent resends since the last dialog, and dialogs so far, for one kind of failure.
   struct RetryCount {

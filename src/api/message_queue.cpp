@@ -28,13 +28,6 @@ void MessageQueue::Stop() {
   Clear();
 }
 
-Task MessageQueue::GracefulStop() {
-  if (!Processor) co_return;
-  Processor.Stop();
-  if (MessageBeingProcessed) co_await *MessageBeingProcessed;
-  Processor = nullptr;
-}
-
 void MessageQueue::Enqueue(std::shared_ptr<Message> msg) {
   if (!msg) return;
   if (Queue.empty() && !MessageBeingProcessed && IsTransportIdle()) {

@@ -16,8 +16,6 @@ class MessageQueue : public platform::Component {
   void Run();
   // Drops the waiting requests. The one in flight still gets its callback.
   void Stop();
-  // Keeps the waiting requests, and ends once the one in flight has.
-  Task GracefulStop();
   // Not counting the one in flight.
   int Count() const { return static_cast<int>(Queue.size()); }
   void Clear() { Queue.clear(); }

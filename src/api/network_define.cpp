@@ -22,31 +22,6 @@ using enum SERVER_TYPE;
 constexpr const char* kOtherUrlPlaceholder = "https://localhost/";
 constexpr const char* kChatUrlPlaceholder = "ws://localhost/socket";
 
-// Its addresses are the settings "<setting>_api_url", "<setting>_asset_url" and "<setting>_webview_url".
-struct TestServer {
-  const char* setting;
-  SERVER_TYPE type;
-  const char* display_name;
-  const char* env;
-};
-
-constexpr TestServer kTestServers[] = {
-    {"sandbox", DEVELOP, "SANDBOX", NetworkDefine::SANDBOX_ENV},
-    {"staging", STAGING, "STAGING", NetworkDefine::STAGING_ENV},
-    {"partner", DEVELOP, "Partner development", "partner-kelo"},
-    {"verup_check", DEVELOP, "ﾊﾞｰｼﾞｮﾝｱｯﾌﾟﾁｪｯｸ用", "partner-kelo"},
-    {"video_production", DEVELOP, "画像撮影用サーバ", "ticket-video-kelo"},
-    {"game_scene_debug", DEVELOP, "試合ｼ-ﾝﾃﾞﾊﾞｯｸﾞ用", "ticket-game-scene-kelo"},
-    {"localhost", DEVELOP, "自PC内サーバー", "localhost-kelo"},
-    {"data_settings", DEVELOP, "Data settings", "quantity-check-kelo"},
-    {"data_check", DEVELOP, "Data check", "quantity-check-kelo"},
-    {"debug01", DEVELOP, "Debug: ordinary use", "debug01-kelo"},
-    {"debug02", DEVELOP, "Debug: clock change 1", "debug02-kelo"},
-    {"debug03", DEVELOP, "Debug: clock change 2", "debug03-kelo"},
-    {"debug04", DEVELOP, "Debug: campaigns", "debug04-kelo"},
-    {"debug05", DEVELOP, "Debug: outside debugging", "debug05-kelo"},
-};
-
 std::string WithoutFinalSlash(const std::string& url) {
   return url.ends_with('/') ? url.substr(0, url.size() - 1) : url;
 }
@@ -54,14 +29,6 @@ std::string WithoutFinalSlash(const std::string& url) {
 std::string SchemeAndHost(const std::string& url) {
   const size_t scheme_end = url.find("://");
   return scheme_end == std::string::npos ? url : url.substr(0, url.find('/', scheme_end + 3));
-}
-
-ServerEnv MakeEnv(const TestServer& server) {
-  const std::string name = server.setting;
-  const std::string api = Settings::Get(name + "_api_url", fmt::format("https://{}.invalid/", name));
-  return ServerEnv(api, server.type, server.display_name, Settings::Get(name + "_asset_url", SchemeAndHost(api)),
-                   Settings::Get(name + "_webview_url", SchemeAndHost(api)), kOtherUrlPlaceholder, server.env,
-                   kChatUrlPlaceholder);
 }
 
 }  // namespace
@@ -112,15 +79,6 @@ ServerEnv NetworkDefine::ENV_PRODUCTION() {
                    kChatUrlPlaceholder);
 }
 
-std::vector<ServerEnv> NetworkDefine::SERVER_ENVS() {
-  std::vector<ServerEnv> envs;
-  for (const TestServer& server : kTestServers) envs.push_back(MakeEnv(server));
-  const ServerEnv staging = envs.at(1);
-  envs.emplace_back("????????", DEVELOP, "カスタム", staging.assetUrl, staging.webviewUrl, kOtherUrlPlaceholder,
-                    "custom", kChatUrlPlaceholder);
-  return envs;
-}
-
 void NetworkDefine::Setup() {
   serverEnv(ENV_PRODUCTION());
   NetworkManager::mInstance()->SetURLRedirect(GetInitialApiUrl(), GetInitialAssetUrl(), GetInitialWebviewUrl(),
@@ -133,14 +91,6 @@ const ServerEnv& NetworkDefine::serverEnv() {
 }
 
 void NetworkDefine::serverEnv(ServerEnv env) { _dontSetThis_serverEnv = std::move(env); }
-
-void NetworkDefine::SetServerURL(const std::string& _url) {
-  if (_url.empty()) return;
-  for (const ServerEnv& env : SERVER_ENVS()) {
-    if (env.urlServer == _url) return serverEnv(env);
-  }
-  serverEnv(ServerEnv(_url, DEVELOP, "", _url, _url, "", "unknown", _url));
-}
 
 void NetworkDefine::SetupTimeOutValue() {
   if (RegionDataManager::Count() == 0) return;

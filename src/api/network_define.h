@@ -21,8 +21,6 @@ struct ServerEnv {
   ServerEnv(std::string _urlServer, SERVER_TYPE _serverType, const std::string& _addName, std::string _assetUrl,
             std::string _webviewUrl, std::string _otherUrl, std::string _env, std::string _chatUrl);
 
-  bool RequiresKeyNetworkForProduction() const { return serverType <= SERVER_TYPE::STAGING; }
-
   std::string urlServer;  // Ends in "/".
   SERVER_TYPE serverType;
   std::string viewString;
@@ -58,18 +56,13 @@ class NetworkDefine {
 
   // Production's address is the setting "api_url"; the others' are the settings named in network_define.cpp.
   static ServerEnv ENV_PRODUCTION();
-  static std::vector<ServerEnv> SERVER_ENVS();
 
   // Selects production, and sets the transport's base URLs back to it.
   static void Setup();
   static const ServerEnv& serverEnv();
   static void serverEnv(ServerEnv env);
-  // Selects an environment by its API URL. The transport's base URLs stay.
-  static void SetServerURL(const std::string& _url);
 
   static std::string URL_SERVER() { return serverEnv().urlServer; }
-  static std::string URL_API_BASE() { return URL_SERVER() + API_PATH_V1; }
-  static std::string GetServerURL() { return GetInitialApiUrl(); }
   static std::string GetInitialApiUrl() { return serverEnv().urlServer; }
   static std::string GetInitialAssetUrl() { return serverEnv().assetUrl; }
   static std::string GetInitialWebviewUrl() { return serverEnv().webviewUrl; }
@@ -78,8 +71,6 @@ class NetworkDefine {
   static std::string GetInitialChatUrl() { return serverEnv().chatUrl; }
   static SERVER_TYPE ServerType() { return serverEnv().serverType; }
   static bool IS_TEST_SERVER() { return ServerType() >= SERVER_TYPE::OLD_STA; }
-  static bool IS_STAGE_SERVER() { return ServerType() == SERVER_TYPE::OLD_STA; }
-  static bool IsRequiringKeyNetworkForProduction() { return serverEnv().RequiresKeyNetworkForProduction(); }
 
   // Takes the saved region's time-outs. Both are in milliseconds.
   static void SetupTimeOutValue();

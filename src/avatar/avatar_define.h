@@ -24,16 +24,12 @@ struct AvatarDefine {
 
   static constexpr int UNIFORM_NUMBER_MIN = 1;
   static constexpr int UNIFORM_NUMBER_MAX = 99;
-  static constexpr int NUMBER_TEX_LENGTH = 64;
   static constexpr int NUMBER_TEX_POS_X = 45;
   static constexpr int NUMBER_TEX_POS_Y = 142;
   static constexpr int ATLAS_PIX_LENGTH = 256;
   static constexpr float LARGE_PLAYER_SIZE = 1.05f;
   static constexpr float SMALL_PLAYER_SIZE = 0.95f;
-  static constexpr int AWAY_UNIFORM_FIELD_SHIRT = 15;
-  static constexpr int AWAY_UNIFORM_PANTS = 0;
 
-  static constexpr std::string_view HAIR_SHADER_NAME = "Standard";
   static constexpr std::string_view HEAD_SHADER_NAME = "SelfLit";
   static constexpr std::string_view BODY_SHADER_NAME = "SelfLit";
   static constexpr std::string_view HAIR_MATERIAL_PATH = "Materials/Player/hair";

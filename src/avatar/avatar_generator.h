@@ -109,7 +109,6 @@ class AvatarGenerator : public platform::Component {
   static Ref<Node> HeadDummyModel();
   static TexturePtr HairDummyTexture();
   static TexturePtr FaceDummyTexture() { return HairDummyTexture(); }
-  static Color DefaultMaterialColor() { return m_defaultMaterialColor; }
   const FaceLookTextures& FaceLookTextureSmile();
   const FaceLookTextures& FaceLookTextureSad();
 

@@ -219,10 +219,4 @@ void AvatarObject::SetFaceLookDistortion(float eye_ratio, float mouth_ratio) {
   face->SetFloat(SHADER_DISTORTION_RATIO_NAME_M, mouth_ratio);
 }
 
-void AvatarObject::CopyFaceLookMaterialRefered(const Ref<AvatarObject>& source) {
-  if (!source) return;
-  mHeadMaterialIndex = source->mHeadMaterialIndex;
-  mFaceLookMat = source->mFaceLookMat;
-}
-
 }  // namespace PlayerAvatar

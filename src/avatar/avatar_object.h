@@ -52,7 +52,6 @@ class AvatarObject : public platform::Component {
                           const std::optional<AvatarGenerator::FaceLookTextures>& textures = std::nullopt);
   void SetFaceLookOffset(float eye_x, float eye_y, float mouth_x, float mouth_y);
   void SetFaceLookDistortion(float eye_ratio, float mouth_ratio);
-  void CopyFaceLookMaterialRefered(const Ref<AvatarObject>& source);
 
   int mHeadMaterialIndex = -1;
   std::shared_ptr<platform::Material> mFaceLookMat;

@@ -33,7 +33,6 @@ constexpr std::array<BodyPartNames, 7> kBodyParts = {{
 constexpr std::array<std::string_view, 6> kFaceFormats = {
     "FaceBase/face_base_{0:d3}",       "FaceWrinkle/face_wrinkle_{0:d3}", "FaceEye/face_eye_{0:d3}",
     "FaceEyebrow/face_eyebrow_{0:d3}", "FaceMouth/face_mouth_{0:d3}",     "FaceBeard/face_beard_{0:d3}"};
-constexpr std::array<std::string_view, 3> kMainIdnts = {"body", "head", "hair"};
 constexpr std::array<std::string_view, 3> kMainFormats = {"body{0:d2}", "head{0:d3}", "hair{0:d3}"};
 
 const auto& At(const auto& table, auto member) { return table.at(static_cast<size_t>(member)); }
@@ -44,23 +43,8 @@ std::string_view NameFormatAttributeExtensions::GetNameFormat(FacePart part) { r
 
 std::string_view NameFormatAttributeExtensions::GetNameFormat(MainPart part) { return At(kMainFormats, part); }
 
-std::string_view IdntAttributeExtensions::GetIdnt(MainPart part) { return At(kMainIdnts, part); }
-
 std::string_view PlayerAttributeExtensions::GetNameFormat(BodyPart part, PlayerType type) {
   return At(At(kBodyParts, part).format, type);
-}
-
-int PlayerAttributeExtensions::GetMaterialIndex(BodyPart part, PlayerType type) {
-  return At(At(kBodyParts, part).slot, type);
-}
-
-int PlayerAttributeExtensions::GetMaterialIndexByMaterialName(BodyPart part, PlayerType type,
-                                                              const platform::MaterialList& materials) {
-  const std::string_view name = At(At(kBodyParts, part).material, type);
-  for (int i = 0; i < std::ssize(materials); ++i) {
-    if (materials[i] && materials[i]->name.find(name) != std::string::npos) return i;
-  }
-  return -1;
 }
 
 }  // namespace PlayerAvatar

@@ -25,16 +25,9 @@ struct NameFormatAttributeExtensions {
   static std::string_view GetNameFormat(MainPart part);
 };
 
-struct IdntAttributeExtensions {
-  static std::string_view GetIdnt(MainPart part);
-};
-
 struct PlayerAttributeExtensions {
   // {0} is the design, {1} the colour and {2} the shirt number.
   static std::string_view GetNameFormat(BodyPart part, PlayerType type);
-  // For bodies with a material for each part. Ours have a single one, which shows the atlas.
-  static int GetMaterialIndex(BodyPart part, PlayerType type);
-  static int GetMaterialIndexByMaterialName(BodyPart part, PlayerType type, const platform::MaterialList& materials);
 };
 
 }  // namespace PlayerAvatar

@@ -63,7 +63,6 @@ class Footballer : public platform::Component {
   void UpdateUniform(const UniformItems& field, const UniformItems& keeper);
   Ref<Player> GetPlayer() const { return m_display.player; }
   Ref<PlayerAvatar::AvatarController> GetAvatar() const { return m_display.avatar; }
-  const FootballerDisplay::BodyAtlas& BodyTextures() const { return m_bodyTextures; }
 
   void OnEnable() override;
 

@@ -52,8 +52,6 @@ class ClubInfoDesignSelectWindow : public platform::Component {
   void SetActive(bool active);
   // Highlights a panel; -1 for none.
   void Select(int index);
-  int GetSelect() const { return m_selecting; }
-  int GetSelected() const { return m_selected; }
   bool isVisiblePreview() const { return m_mode != Mode::EMBLEM && m_mode != Mode::SECRETARY; }
   bool isPreviewFieldPlayer() const { return m_mode >= Mode::FP_UNIFORM_SHIRT && m_mode <= Mode::FP_UNIFORM_SOCKS; }
 

@@ -61,7 +61,6 @@ class RenderPlayer : public platform::Component {
   static constexpr const char* ANIMATOR_STAND_G = "ScoutStandG";
   static constexpr const char* ANIMATOR_STAND_H = "ScoutStandH";
   static constexpr const char* ANIMATOR_STATUS_STAND_A = "StatusStandA";
-  static constexpr const char* ANIMATOR_STATUS_STAND_B = "StatusStandB";
   static constexpr const char* ANIMATOR_STATUS_STAND_C = "StatusStandC";
   static constexpr const char* LAYER_NAME = "UI";
   static constexpr uint32_t REQUEST_HANDLE_NULL = 0;
@@ -86,8 +85,6 @@ class RenderPlayer : public platform::Component {
   void ResetTextureBackUp();
   // Waiting or being served: a request that ends without its picture, as one whose avatar gets no model, is not.
   bool IsPending(uint32_t handle) const;
-  // Without the one being served.
-  int RequestCount() const { return static_cast<int>(m_list.size()); }
   bool RenderEnable() const { return enabled(); }
   void RenderEnable(bool enable) { SetEnabled(enable); }
 

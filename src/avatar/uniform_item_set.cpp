@@ -34,10 +34,6 @@ void UniformItemSet::SetupUniform(const std::vector<std::shared_ptr<UniformAvata
   if (!uniforms.empty()) SetupUniform(uniforms.at(static_cast<size_t>(GetPlayerType())));
 }
 
-bool UniformItemSet::CheckUse(int item_id) const {
-  return item_id > 0 && std::ranges::count(PartIds(*this), item_id) > 0;
-}
-
 bool UniformItemSet::IsValid() const {
   int part = static_cast<int>(ItemAvatarPartType::SHIRT);
   for (const int id : PartIds(*this)) {

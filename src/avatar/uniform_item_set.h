@@ -21,7 +21,6 @@ struct UniformItemSet : UniformItems {
   void SetupUniform(const std::shared_ptr<UniformAvatarInfomation>& uniform) const;
   // The looks are indexed by PlayerAvatarType.
   void SetupUniform(const std::vector<std::shared_ptr<UniformAvatarInfomation>>& uniforms) const;
-  bool CheckUse(int item_id) const;
   bool IsValid() const;
 
   RECORD(UniformItemSet)

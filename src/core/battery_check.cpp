@@ -22,7 +22,3 @@ void BatteryCheck::OnWake() {
 void BatteryCheck::OnClickFpsButton() {
   App::SetTargetFrameRate(App::TargetFrameRate() == kFastRate ? kSlowRate : kFastRate);
 }
-
-float BatteryCheck::getBatteryLevel() const {
-  return m_pluginObject ? static_cast<float>(m_pluginObject->GetLevel()) : 1;
-}

@@ -12,7 +12,6 @@ class BatteryCheck : public platform::Component {
  public:
   void OnClickResetButton() { mReportLogs.clear(); }
   void OnClickFpsButton();
-  float getBatteryLevel() const;
 
   void OnWake() override;
   void OnStart() override { mReportLogs.clear(); }

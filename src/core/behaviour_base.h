@@ -5,6 +5,4 @@
 // The base of list items and panels. A node is its own transform, so both accessors give the same thing.
 class BehaviourBase : public platform::Component {
  public:
-  Ref<Node> CachedG() const { return node(); }
-  Ref<Node> CachedT() const { return node(); }
 };

@@ -13,7 +13,6 @@ class Debug {
  public:
   static void SetUp();
   static bool IsEnable() { return m_IsDebugBuild; }
-  static bool isDebugBuild() { return m_IsDebugBuild; }
   static bool LogFileIsWritable() { return m_LogFileIsWritable; }
 
   static void Log(std::string_view message, const Ref<Node>& context = nullptr);
@@ -26,9 +25,6 @@ class Debug {
   }
   static void LogWarningFormat(std::string_view format, const auto&... args) {
     if (IsEnable()) LogWarning(Utility::StringFormat(format, args...));
-  }
-  static void LogErrorFormat(std::string_view format, const auto&... args) {
-    if (IsEnable()) LogError(Utility::StringFormat(format, args...));
   }
 
   // These only ever write to the log file.

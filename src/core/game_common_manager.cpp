@@ -94,16 +94,6 @@ std::string GameCommonManager::GetCounterString(CounterType type, int64_t count)
   return std::to_string(stop.mMax) + (stop.mOverMark ? TextDataManager::Change("MSG_COMMON_T_NUMMAX") : "");
 }
 
-std::string GameCommonManager::SecretaryMessageConcat(const std::vector<std::string>& keys) {
-  std::vector<std::string> pages;
-  for (const std::string& key : keys) pages.push_back(GameStateManager::GetAssistantMessage(key));
-  return StringPageConcat(pages);
-}
-
-std::string GameCommonManager::StringPageConcat(const std::vector<std::string>& texts) {
-  return platform::Join(texts, SecretaryManager::CODE_NEW_PAGE);
-}
-
 std::string GameCommonManager::GetYMD(YMDType type) {
   if (type == YMDType::NOT_YEAR) return PatternOr("MSG_COMMON_DAYS_02", "MM/dd");
   if (type == YMDType::ADD_DAY_OF_WEEK) return PatternOr("MSG_COMMON_DAYS_03", "yyyy/MM/dd (ddd)");
@@ -121,8 +111,6 @@ std::string GameCommonManager::GetYMDHMS() { return GetYMD() + " " + GetHMS(); }
 std::string GameCommonManager::GetYMDHMAmPm() { return GetYMD() + " " + GetAmPm(); }
 
 std::string GameCommonManager::GetElapsedHMS() { return PatternOr("MSG_CUPMENU_T_07", "H:mm:ss"); }
-
-std::string GameCommonManager::Get24HMS() { return PatternOr("MSG_COMMON_TIME_03", "HH:mm:ss"); }
 
 bool GameCommonManager::IsStringWordCheck(std::string_view text) {
   constexpr std::u32string_view kFillers[] = {U" \u3000", U"_\uFF3F", U",", U"."};

@@ -46,16 +46,11 @@ class GameCommonManager {
   static constexpr float DEFAULT_PIXELS_PER_UNIT = 100;
   static constexpr int CHAT_NAME_LENGTH = 3;
   static constexpr int OTHER_LANGUAGE = 2;
-  static constexpr Color TRAINING_TEXT_COLOR_WHITE = {1, 1, 1, 1};
-  static constexpr Color TRAINING_TEXT_COLOR_RED = {1, 0, 0, 1};
-  static constexpr Color TRAINING_TEXT_COLOR_YELLOW = {1, 241 / 255.f, 0, 1};
-  static constexpr Color SKILL_TEXT_COLOR_CYAN = {0, 1, 1, 1};
 
   // Images. The target is a node with an Image or a RawImage, and a setter is false when anything is missing. A texture
   // goes with its last holder, so `is_delete` only says that the caller is done with the old one.
 
   static bool ChangeImage(const Ref<Node>& target, const TexturePtr& texture, bool is_delete = false);
-  static void ImageDestroy(const Ref<Node>& target);
   static TexturePtr GetTexture(const Ref<Node>& target);
 
   static bool SetItemImage(const Ref<Node>& target, int item_id, bool is_delete = false);
@@ -84,14 +79,11 @@ class GameCommonManager {
   // Texts
 
   static std::string GetItemName(int item_id);  // Empty for an unknown item.
-  static bool SetItemName(const Ref<Node>& target, int item_id);
   static bool SetItemNumText(const Ref<Node>& target, int count);
   static std::string GetRankString(int rank);
   static std::string GetRankEndString(int rank);
   static CounterStopData getCounterStopData(CounterType type);
   static std::string GetCounterString(CounterType type, int64_t count);
-  static std::string SecretaryMessageConcat(const std::vector<std::string>& keys);
-  static std::string StringPageConcat(const std::vector<std::string>& texts);
 
   // Patterns for DateTime::ToString, in the current language.
   static std::string GetYMD(YMDType type = YMDType::NORMAL);
@@ -100,7 +92,6 @@ class GameCommonManager {
   static std::string GetYMDHMS();
   static std::string GetYMDHMAmPm();
   static std::string GetElapsedHMS();
-  static std::string Get24HMS();
 
   // Names
 

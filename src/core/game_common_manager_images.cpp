@@ -68,11 +68,6 @@ bool GameCommonManager::ChangeImage(const Ref<Node>& target, const TexturePtr& t
   return image || raw_image;
 }
 
-void GameCommonManager::ImageDestroy(const Ref<Node>& target) {
-  if (const auto image = Utility::SetObj<Image>(target)) image->sprite = nullptr;
-  if (const auto image = Utility::SetObj<RawImage>(target)) image->texture = nullptr;
-}
-
 GameCommonManager::TexturePtr GameCommonManager::GetTexture(const Ref<Node>& target) {
   if (const auto image = Utility::SetObj<RawImage>(target)) return image->texture;
   const auto image = Utility::SetObj<Image>(target);
@@ -174,11 +169,6 @@ bool GameCommonManager::SetRareStarImage(TextureCache& cache, const Ref<Node>& t
 std::string GameCommonManager::GetItemName(int item_id) {
   const auto item = ItemDataManager::Get(item_id);
   return item ? item->name : "";
-}
-
-bool GameCommonManager::SetItemName(const Ref<Node>& target, int item_id) {
-  const auto item = ItemDataManager::Get(item_id);
-  return item && SetText(target, item->name);
 }
 
 bool GameCommonManager::SetItemNumText(const Ref<Node>& target, int count) {

@@ -343,12 +343,6 @@ void GameStateManager::ExitGameEtc() {
   StadiumManager::DestroyStadium();
 }
 
-void GameStateManager::registerPromoCodeRedemptionReceiver(bool is_pause) {
-  NativeUtility::Activity& activity = NativeUtility::GetPlayerActivity();
-  if (redemptionReceiver) activity.unregisterReceiver(*std::exchange(redemptionReceiver, std::nullopt));
-  if (!is_pause) redemptionReceiver = activity.registerReceiver("com.android.vending.billing.PURCHASES_UPDATED");
-}
-
 LocalNotificationManager& GameStateManager::LocalNotifications() {
   if (!localNotificationManager) localNotificationManager = std::make_shared<LocalNotificationManager>();
   return *localNotificationManager;

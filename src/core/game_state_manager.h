@@ -104,8 +104,6 @@ class GameStateManager : public platform::Component {
   // Every value that a session hands from screen to screen, as the program starts with it: for a process that plays
   // one session after another from the start, as a test binary does.
   static void ForgetSession();
-  void ResetMasterData();
-  void registerPromoCodeRedemptionReceiver(bool is_pause);
   static void LocalNotificationInitialize(const std::shared_ptr<UserData>& user);
   static void LocalNotificationRegist(const std::shared_ptr<UserData>& user);
   static void LocalNotificationCancel(const std::shared_ptr<UserData>& user);
@@ -124,10 +122,8 @@ class GameStateManager : public platform::Component {
   // Also false without an end, and when the two texts are the same.
   static bool IsWithinTheTime(int time_zone_type, const std::string& start_at, const std::string& end_at);
   static bool IsBeforeTime(int time_zone_type, const std::string& end_at);
-  static bool IsBeforeTimeUtc(const std::string& end_at);
   // A login day begins at LOGIN_HOUR, national time.
   static bool IsOtherLoginDay(const std::string& date_str);
-  static bool IsLimitedTimeOffer(DateTime end_at);
   static bool IsInLimitTime(TimeSpan remaining);
 
   // Match points. `now` is the points held, `full` the seconds until there are `max`, `pntsec` the seconds for one.
@@ -169,8 +165,6 @@ class GameStateManager : public platform::Component {
   static int HaveItemStack(int itemId);
   static ItemStackList GetHaveCategoryItemStack(ItemCategoryId category_id);
   static ItemStackList GetHaveCategoryItemStack(int category_id);
-  static bool IsMoneyMax();
-  static bool IsMedalMax();
   static bool IsOverMoney(int64_t money);
   static bool IsOverMedal(int64_t medal);
   static bool IsBeginnerCampaignTarget();
@@ -181,7 +175,6 @@ class GameStateManager : public platform::Component {
   static void SetEntryCupData(const EntryCupList& entry_cups);
   static void SetEntryCupData(CurrentCupList current_cups);
   static const CurrentCupList& GetEntryCupData();
-  void ClearCupResultNaviFlg();
 
   // The loading circle
 
@@ -210,22 +203,15 @@ class GameStateManager : public platform::Component {
                                         const std::shared_ptr<const GuildUniformItems>& uniform);
   const BodyAtlas& GetFeildPlayerBodyTexture(bool guild_uniform) const;
   const BodyAtlas& GetGoalKeeperBodyTexture(bool guild_uniform) const;
-  const BodyAtlas& GetGuildFeildPlayerBodyTexture() const { return m_guildFieldBodyTextures; }
-  const BodyAtlas& GetGuildGoalKeeperBodyTexture() const { return m_guildKeeperBodyTextures; }
   std::shared_ptr<FieldGuildUniformItems> mFieldGuildUniform() const { return m_field_guild_uniform; }
   void ClearGuildUniform();
 
   // Odds and ends
 
   static std::string GetAssistantMessage(const std::string& text_key);
-  static void SetSkipTutorialScout(bool is_skip) { m_isTutorialSkipScout = is_skip; }
-  static bool GetSkipTutorialScout() { return m_isTutorialSkipScout; }
   static std::string GetDeviceOS();
   static std::string GetDeviceModel();
-  static int GetMajorVersionNo();
   static void DeactivateChildren(const Ref<Node>& object, bool active);
-  static std::string NEWS_URL_DUMMY();
-  static std::string getNewsUrlDummy();
 
   void OnWake() override;
   void OnStep() override;
@@ -320,7 +306,6 @@ class GameStateManager : public platform::Component {
   std::shared_ptr<FieldGuildUniformItems> m_field_guild_uniform;
   std::shared_ptr<KeeperGuildUniformItems> m_keeper_guild_uniform;
   bool m_shouldActivateLoadingCircle = false;
-  std::optional<int> redemptionReceiver;
 
   COMPONENT(GameStateManager, FIELDS(eClubLevelUp))
 };

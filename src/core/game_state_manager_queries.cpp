@@ -148,10 +148,6 @@ ItemStackList GameStateManager::GetHaveCategoryItemStack(int category_id) {
   return stacks;
 }
 
-bool GameStateManager::IsMoneyMax() { return HeldUser().game_point >= Constant("MAX_GAME_POINT"); }
-
-bool GameStateManager::IsMedalMax() { return HeldUser().medal >= Constant("MAX_MEDAL"); }
-
 bool GameStateManager::IsOverMoney(int64_t money) { return money + HeldUser().game_point > Constant("MAX_GAME_POINT"); }
 
 bool GameStateManager::IsOverMedal(int64_t medal) { return medal + HeldUser().medal > Constant("MAX_MEDAL"); }
@@ -175,13 +171,6 @@ void GameStateManager::SetEntryCupData(CurrentCupList current_cups) {
 }
 
 const CurrentCupList& GameStateManager::GetEntryCupData() { return *m_entryCups; }
-
-void GameStateManager::ClearCupResultNaviFlg() {
-  if (!mUserBadge) return;
-  mUserBadge->is_cup_award = 0;
-  mUserBadge->is_regulation_cup_award = 0;
-  mUserBadge->is_challenge_cup_award = 0;
-}
 
 void GameStateManager::SetLoadingCircleActive(bool active) {
   if (const auto circle = LoadingCircle::Instance()) circle->node()->SetActive(active);
@@ -207,17 +196,6 @@ void GameStateManager::SetProgress(int percent) {
 
 void GameStateManager::UpdateLoadingCircleState() { SetLoadingCircleActive(m_shouldActivateLoadingCircle); }
 
-void GameStateManager::ResetMasterData() {
-  ShopItemDataManager::Instance()->Reset();
-  IapShopItemDataManager::Instance()->Reset();
-  TipsDataManager::Instance()->Reset();
-  FriendMatchDataManager::Instance()->Reset();
-  HelpMenuDataManager::Instance()->Reset();
-  CupPraiseTextsDataManager::Instance()->Reset();
-  CupAwardDataManager::Instance()->Reset();
-  UseAgreementDataManager::Instance()->Reset();
-}
-
 std::string GameStateManager::GetAssistantMessage(const std::string& text_key) {
   const int item_id = AssistantImage::GetAssistantId();
   if (const auto assistant = item_id != -1 ? AssistantDataManager::GetFromItemId(item_id) : nullptr) {
@@ -232,24 +210,8 @@ std::string GameStateManager::GetDeviceOS() { return platform::Device::Operating
 
 std::string GameStateManager::GetDeviceModel() { return platform::Device::Model(); }
 
-int GameStateManager::GetMajorVersionNo() {
-  std::string version = GetDeviceOS();
-  std::erase_if(version, [](char c) { return c != '.' && (c < '0' || c > '9'); });
-  int major = 0;
-  platform::TryParse(version.substr(0, version.find('.')), major);
-  return major;
-}
-
 void GameStateManager::DeactivateChildren(const Ref<Node>& object, bool active) {
   if (object) object->SetActive(active);
   if (!object) return;
   for (const Ref<Node>& child : object->Children()) DeactivateChildren(child, active);
 }
-
-std::string GameStateManager::NEWS_URL_DUMMY() {
-  return "https://" + Network::NetworkDefine::BASIC_PATH() +
-         platform::Settings::Get("development_webview_host", "localhost") +
-         "/news_view/campaign?region_id={0}&language_id={1}&division_id={2}";
-}
-
-std::string GameStateManager::getNewsUrlDummy() { return Utility::StringFormat(NEWS_URL_DUMMY(), 1, 1, 1); }

@@ -122,8 +122,6 @@ bool GameStateManager::IsBeforeTime(int time_zone_type, const std::string& end_a
   return IsWithinTheTime(time_zone_type, {}, end_at, remaining);
 }
 
-bool GameStateManager::IsBeforeTimeUtc(const std::string& end_at) { return IsBeforeTime(UTC, end_at); }
-
 bool GameStateManager::IsOtherLoginDay(const std::string& date_str) {
   if (date_str.empty()) return true;
   DateTime last_login;
@@ -132,8 +130,6 @@ bool GameStateManager::IsOtherLoginDay(const std::string& date_str) {
   if (now <= last_login) return false;
   return (now - last_login).TotalDays() > 1 || LoginDayOf(last_login) != LoginDayOf(now);
 }
-
-bool GameStateManager::IsLimitedTimeOffer(DateTime end_at) { return IsInLimitTime(end_at - DateTime::Now()); }
 
 bool GameStateManager::IsInLimitTime(TimeSpan remaining) {
   const bool has_begun_a_day = remaining.Hours() != 0 || remaining.Minutes() != 0 || remaining.Seconds() != 0;

@@ -4,12 +4,6 @@
 
 #include "core/item_stack.h"
 
-void GameStateParamManager::AddFinish(CallbackFinish callback) {
-  if (callback && std::ranges::count(m_callbackList, callback) == 0) m_callbackList.push_back(callback);
-}
-
-void GameStateParamManager::RemoveFinish(CallbackFinish callback) { std::erase(m_callbackList, callback); }
-
 void GameStateParamManager::ClearFinish() { m_callbackList.clear(); }
 
 void ItemStackParam::UpdateData(ItemStackMap map, std::optional<int> category) {

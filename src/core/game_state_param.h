@@ -11,8 +11,6 @@ class GameStateParamManager {
  public:
   using CallbackFinish = void (*)(bool isSuccessAll);
 
-  static void AddFinish(CallbackFinish callback);
-  static void RemoveFinish(CallbackFinish callback);
   static void ClearFinish();
 
  private:

@@ -21,20 +21,6 @@ class KeloUtility {
     return award ? GetAwardItemName(*award) : "";
   }
 
-  // For any kind of reward, held by value or by pointer.
-  template <class Award>
-  static std::vector<AwardPanel::ITEM_PARAM> GetItemParams(const std::vector<Award>& awards) {
-    std::vector<AwardPanel::ITEM_PARAM> params;
-    for (const Award& award : awards) {
-      if constexpr (requires { *award; }) {
-        if (award) params.push_back({static_cast<const AwardItem&>(*award)});
-      } else {
-        params.push_back({static_cast<const AwardItem&>(award)});
-      }
-    }
-    return params;
-  }
-
   // An owner that is not known counts as user 0.
   static bool IsSamePlayer(int user_id, int64_t owned_footballer_id, const Ref<Player>& player);
 

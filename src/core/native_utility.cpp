@@ -26,13 +26,6 @@ std::string NativeUtility::Activity::GetFilesDir() const {
   return Settings::Get("internal_files_folder", Device::Home());
 }
 
-int NativeUtility::Activity::registerReceiver(std::string action) {
-  receivers_[++last_id_] = std::move(action);
-  return last_id_;
-}
-
-void NativeUtility::Activity::unregisterReceiver(int id) { receivers_.erase(id); }
-
 NativeUtility::OnActivityCallbackListener::OnActivityCallbackListener() {
   platform::Permissions::SetResultHandler([this](int request_code, const auto& permissions, const auto& results) {
     onRequestPermissionsResult(request_code, permissions, results);
@@ -91,14 +84,6 @@ void NativeUtility::ShowAlertDialog(std::function<void(platform::NativeAlert&)> 
 
 void NativeUtility::SendMessageToMainThread(std::string object_name, std::string method, std::string message) {
   platform::World::Post([=] { platform::World::Send(object_name, method, message); });
-}
-
-int NativeUtility::GetClassConstant(std::string_view class_name, std::string_view field) {
-  const std::string name = platform::Format("{0}.{1}", class_name, field);
-  if (name == "android.content.pm.PackageManager.PERMISSION_GRANTED") return platform::Permissions::kGranted;
-  if (name == "android.content.pm.PackageManager.PERMISSION_DENIED") return platform::Permissions::kDenied;
-  if (name == "android.os.Build$VERSION.SDK_INT") return Device::ApiLevel();
-  throw std::runtime_error("no such constant: " + name);
 }
 
 std::string PluginProject::GetLocaleDefaultCountry() const { return Device::Country(); }

@@ -15,19 +15,13 @@ struct NativeAlert;
 
 class NativeUtility {
  public:
-  enum class UIUserNotificationType { None = 0, Badge = 1, Sound = 2, Alert = 4 };
-
   // The application as the system sees it.
   class Activity {
    public:
     // Where old versions kept their files: the setting "internal_files_folder", else today's data folder.
     std::string GetFilesDir() const;
-    // Gives an id for unregisterReceiver.
-    int registerReceiver(std::string action);
-    void unregisterReceiver(int id);
 
    private:
-    std::map<int, std::string> receivers_;
     int last_id_ = 0;
   };
 
@@ -62,13 +56,6 @@ class NativeUtility {
   static void ShowAlertDialog(std::function<void(platform::NativeAlert&)> build, bool cancelable);
   // Calls a declared handler on the active node of that name. Safe on any thread.
   static void SendMessageToMainThread(std::string object_name, std::string method, std::string message);
-  // Throws for a constant that the device layer does not know.
-  static int GetClassConstant(std::string_view class_name, std::string_view field);
-
-  // These belong to the other mobile platform.
-  static std::optional<std::string> GetNSBundleIdentifier() { return {}; }
-  static void NSLog(std::string_view /*text*/) {}
-  static void RegisterForRemoteNotificationTypes(UIUserNotificationType /*types*/) {}
 };
 
 // The application's own plug-in.
@@ -95,9 +82,4 @@ class UrlSchemeReceiver {
   static std::string Scheme();
   static std::string Host();
   static std::string Query();  // With its "?".
-};
-
-class UsedMemorySize {
- public:
-  static int Get() { return 0; }
 };

@@ -19,7 +19,6 @@ class SceneBase : public platform::Component {
   // With `is_call` the hooks run as in a switch, but nothing waits for waitInit.
   void ActivateScene(bool active, bool is_call);
   bool IsActiveScene() const { return node() && node()->active(); }
-  bool InitWaitProc() { return waitInit(); }
 
  protected:
   // Hands this controller to the scene changer and parks it.

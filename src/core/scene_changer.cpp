@@ -293,11 +293,6 @@ bool SceneChanger::LoadingCancel(SceneName scene) {
   return true;
 }
 
-float SceneChanger::LoadingProgress(SceneName scene) const {
-  const auto& load = Peek(scene).Async;
-  return load ? load->progress * 100 : 0;
-}
-
 bool SceneChanger::IsActive(SceneName scene) const {
   const Ref<SceneBase>& controller = Peek(scene).SceneBase;
   return controller && controller->IsActiveScene();
@@ -462,10 +457,6 @@ void SceneChanger::KeepSceneCheck(SceneName scene) {
   const SceneName oldest = m_keepSceneList.front();
   m_keepSceneList.erase(m_keepSceneList.begin());
   DeleteScene(oldest);
-}
-
-void SceneChanger::KeepSceneClear() {
-  for (const SceneName scene : std::exchange(m_keepSceneList, {})) DeleteScene(scene);
 }
 
 void SceneChanger::ResetPositionPlayerObject() {

@@ -94,7 +94,6 @@ class SceneChanger : public platform::Component {
   bool IsLoaded(SceneName scene) const;
   bool IsLoadingCancel(SceneName scene) const;
   bool LoadingCancel(SceneName scene);
-  float LoadingProgress(SceneName scene) const;  // In percent.
   bool IsActive(SceneName scene) const;
   void SceneSetActive(SceneName scene, bool active);
 
@@ -113,7 +112,6 @@ class SceneChanger : public platform::Component {
   bool IsDeleteScene(SceneName next, SceneName current) const;
   void KeepSceneInit();
   void KeepSceneCheck(SceneName scene);
-  void KeepSceneClear();
   void ResetPositionPlayerObject();
 
   void OnWake() override;

@@ -9,7 +9,6 @@ class ScenePreLoader {
   static bool IsInstance();
 
   void Request() { m_isRequest = true; }
-  bool IsRequest() const { return m_isRequest; }
   bool IsEnd() const { return m_isEnd; }
   // Preloads the whole list if that was requested.
   Task Start();

@@ -124,12 +124,6 @@ void Sound::StopSe(bool is_base_se_stop) {
 
 bool Sound::IsPlayBgm() { return mPlayer && mPlayer->eBgmAudio->IsPlaying(); }
 
-bool Sound::IsPlayJingle() { return mPlayer && mPlayer->eJingleAudio->IsPlaying(); }
-
-bool Sound::IsPlaySe() {
-  return mPlayer && std::ranges::any_of(mPlayer->eSeAudio, [](const auto& player) { return player->IsPlaying(); });
-}
-
 void Sound::mEnableBgm(bool enable) {
   m_enableBgm = enable;
   if (!enable) StopBgm();
@@ -180,18 +174,4 @@ void Sound::DeleteAssetsSound() {
   eBgmList.clear();
   eJingleList.clear();
   eSeList.clear();
-}
-
-void Sound::DeleteResourcesSound() {
-  mIsStartUpSound = false;
-  m_resourcesBgmList.clear();
-  m_resourcesSeList.clear();
-}
-
-void Sound::DeleteSound() {
-  StopBgm();
-  StopJingle();
-  StopSe();
-  DeleteResourcesSound();
-  node()->Destroy();
 }

@@ -46,8 +46,6 @@ class Sound : public platform::Component {
   // With false, the decide and cancel effects play on.
   static void StopSe(bool is_base_se_stop = true);
   static bool IsPlayBgm();
-  static bool IsPlayJingle();
-  static bool IsPlaySe();
 
   // Jingles need the music switch to start, and stop when the effects switch goes off.
   static bool mEnableBgm() { return m_enableBgm; }
@@ -59,8 +57,6 @@ class Sound : public platform::Component {
   Task SetupSound(std::shared_ptr<platform::Bundle> bundle);
   Task SetupLocalSound();
   void DeleteAssetsSound();
-  void DeleteResourcesSound();
-  void DeleteSound();
 
   void OnWake() override;
 

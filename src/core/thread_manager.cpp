@@ -31,8 +31,6 @@ void WaitForFewerWorksThan(int limit) {
 
 }  // namespace
 
-void ThreadManager::RunAsync(Step work) { Run(std::move(work)); }
-
 void ThreadManager::Run(Step work, Step end) {
   WaitForFewerWorksThan(Instance()->MaxThreadCount);
   ++sThreadCount;

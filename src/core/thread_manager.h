@@ -11,8 +11,6 @@ class ThreadManager : public Singleton<ThreadManager> {
  public:
   using Step = std::function<void()>;
 
-  // Blocks while MaxThreadCount works are running. Main thread only.
-  static void RunAsync(Step work);
   // `end` runs on the main thread once the work has returned, and not at all when it throws.
   static void Run(Step work, Step end = nullptr);
   // Runs in the manager's next step. Safe on any thread.

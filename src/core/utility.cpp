@@ -44,16 +44,6 @@ int Utility::CalcTextureSize(int size) {
   return static_cast<int>(std::bit_ceil(static_cast<uint32_t>(std::clamp(size, 1, 1 << 30))));
 }
 
-void Utility::ApplicationForceQuitWithError(std::string_view, const std::exception*) {
-  std::fflush(nullptr);
-  platform::App::Quit();
-}
-
-std::string Utility::encryptDataSimple(std::string_view bytes, int& seed) {
-  seed = platform::Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-  return ecodeDataSimple(bytes, seed);
-}
-
 std::string Utility::ecodeDataSimple(std::string_view bytes, int seed) {
   std::string result(bytes);
   auto key = static_cast<uint32_t>(seed);
@@ -62,12 +52,6 @@ std::string Utility::ecodeDataSimple(std::string_view bytes, int seed) {
     byte ^= static_cast<char>(key);
   }
   return result;
-}
-
-int Utility::CalcSum(std::string_view bytes) {
-  int sum = 0;
-  for (const char byte : bytes) sum += static_cast<uint8_t>(byte);
-  return sum;
 }
 
 uint32_t Utility::Xorshift::Rand() {

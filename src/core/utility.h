@@ -53,9 +53,7 @@ class Utility {
   static constexpr int32_t ENCRYPT_HEAD_MAGIC = 0x4E49424D;
   static constexpr int32_t ENCRYPT_HEAD_VERSION = 1;
   static constexpr size_t ENCRYPT_RIJNDAEL_SALT_LENGTH = 8;
-  static constexpr int READ_BUFFER_SIZE = 10240;
 
-  static int GetReadBufferSize() { return READ_BUFFER_SIZE; }
   // From the settings "local_save_passphrase", "master_passphrase" and "webview_passphrase".
   static std::string getEncryptPassphrase(PhraseType type);
   // The game writes under the local-save phrase only; the other form serves the server and the content tools.
@@ -73,7 +71,6 @@ class Utility {
   static void GenerateKeyFromPassphrase(std::string_view passphrase, std::string_view salt, int keySize,
                                         std::string& key, int blockSize, std::string& iv);
   static std::string CalcSha256(std::string_view bytes);
-  static bool ArrayEquals(const auto& a, const auto& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
   // The bare ciphertext. Throws for a session key shorter than 32 bytes.
   static std::string EncryptUserId(int user_id, std::string_view session_key);
 
@@ -107,13 +104,7 @@ class Utility {
 
   static std::string GetPushNotification();
   static std::string GetRegistrationId();
-  static bool EnablePushNotification() { return true; }
-  static void StartPushNotification() {}
   static void ResetPushBadge() {}
-  static std::optional<std::string> GetDeviceToken() { return {}; }
-  static std::optional<std::string> GetDeviceTokenError() { return {}; }
-  static std::optional<std::string> GetRawDeviceToken() { return {}; }
-  static bool IsGetDeviceToken() { return false; }
 
   // Nodes. Searches take the root first, then go depth first, inactive nodes included.
 
@@ -121,48 +112,28 @@ class Utility {
   // A negative generation sets no limit on the depth.
   static Ref<Node> SearchObjectInChildren(const Ref<Node>& root, std::string_view name, int generation = -1);
   template <class T>
-  static Ref<T> SearchComponentInChildren(const Ref<Node>& root, std::string_view name) {
-    if (!root) return nullptr;
-    for (const Ref<T>& component : root->GetAllInChildren<T>(platform::Include::Inactive)) {
-      if (component->node()->name == name) return component;
-    }
-    return nullptr;
-  }
-  template <class T>
   static Ref<T> SetObj(const Ref<Node>& object) {
     return object ? object->Get<T>() : nullptr;
   }
   static void SetLayerRecursively(const Ref<Node>& root, int layer);
-  static void SetActiveAndLayerRecursively(const Ref<Node>& root, const Ref<Node>& reference);
-  static void SetRendererAndColliderRecursively(const Ref<Node>& root, bool visible);
   static void SetParent(const Ref<Node>& parent, const Ref<Node>& child);
 
   // Cameras
 
   // The part of the screen, in fractions, that shows a width:height picture centred and undistorted.
   static platform::Rect calcAspect(float width, float height);
-  static void SetUpAspectCamera();
-  static void SetUpCameraSize();
 
   // Animators. The target is an animator or its node; without one the result is false. The change shows at once.
 
   static constexpr float ANIMATOR_UPDATE_DELTA_TIME = 0.0001f;
 
-  static bool AnimatorPlay(const platform::RefBase& target, std::string_view state, int layer = 0,
-                           float normalized_time = 0);
-  static bool AnimatorSetBool(const platform::RefBase& target, std::string_view name, bool value);
-  static bool AnimatorSetInteger(const platform::RefBase& target, std::string_view name, int value);
-  static bool AnimatorSetFloat(const platform::RefBase& target, std::string_view name, float value);
   static bool AnimatorSetTrigger(const platform::RefBase& target, std::string_view name);
 
   // Numbers and bytes
 
   static int CalcTextureSize(int size);
-  static void ApplicationForceQuitWithError(std::string_view message, const std::exception* error = nullptr);
-  static std::string encryptDataSimple(std::string_view bytes, int& seed);
   static std::string ecodeDataSimple(std::string_view bytes, int seed);
   static uint32_t nextEncryptRandom(uint32_t value) { return value * 5 + 1; }
-  static int CalcSum(std::string_view bytes);
 
   // Ability growth must come out the same on every device and on the server, so this sequence is fixed. Each thread has
   // a state of its own: set the seed, then draw.

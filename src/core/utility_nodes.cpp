@@ -12,11 +12,6 @@ using platform::Animator;
 
 namespace {
 
-template <class T>
-void EnableAll(const Ref<Node>& root, bool enabled) {
-  for (const Ref<T>& component : root->GetAllInChildren<T>(platform::Include::Inactive)) component->SetEnabled(enabled);
-}
-
 bool ChangeAnimator(const platform::RefBase& target, const std::function<void(Animator&)>& change) {
   const auto* node = dynamic_cast<const Node*>(target.object());
   const Ref<Animator> animator = node ? node->Get<Animator>() : dynamic_cast<Animator*>(target.object());
@@ -45,16 +40,6 @@ Ref<Node> Utility::SearchObjectInChildren(const Ref<Node>& root, std::string_vie
 
 void Utility::SetLayerRecursively(const Ref<Node>& root, int layer) { root->SetLayerOfTree(layer); }
 
-void Utility::SetActiveAndLayerRecursively(const Ref<Node>& root, const Ref<Node>& reference) {
-  SetLayerRecursively(root, reference->layer);
-  GameStateManager::DeactivateChildren(root, reference->active());
-}
-
-void Utility::SetRendererAndColliderRecursively(const Ref<Node>& root, bool visible) {
-  EnableAll<platform::Renderer>(root, visible);
-  EnableAll<platform::Collider>(root, visible);
-}
-
 void Utility::SetParent(const Ref<Node>& parent, const Ref<Node>& child) {
   child->SetParent(parent, platform::Keep::LocalPose);
 }
@@ -64,31 +49,6 @@ platform::Rect Utility::calcAspect(float width, float height) {
   const float wider = screen.x / screen.y / (width / height);
   if (wider < 1) return {0, (1 - wider) / 2, 1, wider};
   return {(1 - 1 / wider) / 2, 0, 1 / wider, 1};
-}
-
-void Utility::SetUpAspectCamera() {
-  for (const auto& camera : platform::World::FindAll<platform::Camera>()) camera->viewport = calcAspect(4, 3);
-}
-
-void Utility::SetUpCameraSize() {
-  for (const auto& camera : platform::World::FindAll<platform::Camera>()) camera->orthographic_size *= 1.125f;
-}
-
-bool Utility::AnimatorPlay(const platform::RefBase& target, std::string_view state, int /*layer*/,
-                           float normalized_time) {
-  return ChangeAnimator(target, [&](Animator& animator) { animator.Play(state, normalized_time); });
-}
-
-bool Utility::AnimatorSetBool(const platform::RefBase& target, std::string_view name, bool value) {
-  return ChangeAnimator(target, [&](Animator& animator) { animator.SetBool(name, value); });
-}
-
-bool Utility::AnimatorSetInteger(const platform::RefBase& target, std::string_view name, int value) {
-  return ChangeAnimator(target, [&](Animator& animator) { animator.SetInt(name, value); });
-}
-
-bool Utility::AnimatorSetFloat(const platform::RefBase& target, std::string_view name, float value) {
-  return ChangeAnimator(target, [&](Animator& animator) { animator.SetFloat(name, value); });
 }
 
 bool Utility::AnimatorSetTrigger(const platform::RefBase& target, std::string_view name) {

@@ -26,7 +26,6 @@ class ClubHousePanel : public IconPanel {
 
   Ref<Node> eArrow;
   Ref<LockImage> eLock;
-  Ref<Node> eReserveManagerNode;
 
  private:
   bool onStocks(Network::Message& message);

@@ -114,7 +114,6 @@ class DeckLimit {
 
   static std::optional<ArenaRegulationData> makeArenaRegulationData(bool is_game_start);
   static ArenaRegulationData GetArenaMatchMaxRegulationData();
-  static int GetArenaMatchMaxPlayerCost() { return GetArenaMatchMaxRegulationData().m_PitchLimitRarityMax; }
   static int GetArenaMatchMaxCost() { return GetArenaMatchMaxRegulationData().m_PitchLimitTotalRarityMax; }
   static int GetArenaMatchMaxWeight() { return GetArenaMatchMaxRegulationData().m_PitchLimitTotalWeightMax; }
 

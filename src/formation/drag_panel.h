@@ -19,7 +19,6 @@ class DragPanel : public DragPanelBase {
  public:
   void Init(std::function<void()> onChangeTacticsSkillCallback);
   void SetClubHouseMode(bool active);
-  bool IsClubHouseMode() const { return m_isClubHouseMode; }
   void OnDestroyWindow();
   void EndDrag(bool reset);
   bool IsSetValidDragPanel() { return static_cast<bool>(mDragPanel()); }

@@ -90,16 +90,6 @@ void EditTeamData::SetReserve(bool trade_out, bool update_current_team) {
     std::erase_if(m_editTeam->reserves, [&](int64_t id) { return std::ranges::count(mReserves, id) == 0; });
 }
 
-void EditTeamData::AddBenchInTutorial() {
-  if (!m_editTeam || m_editTeam->reserves.empty()) return;
-  auto& bench = m_editTeam->subPlayers;
-  auto& reserves = m_editTeam->reserves;
-  const auto free_seat = std::remove(bench.begin(), bench.end(), 0);
-  const auto moved_end = reserves.begin() + std::min(bench.end() - free_seat, std::ssize(reserves));
-  std::fill(std::copy(reserves.begin(), moved_end, free_seat), bench.end(), 0);
-  reserves.erase(reserves.begin(), moved_end);
-}
-
 void EditTeamData::AfterSetup() {
   if (const auto deck = m_CurrentTeamData()) deck->AfterSetup();
 }

@@ -27,7 +27,6 @@ class EditTeamData {
   void ChangeCurrentDeck(SelectType select_type);
   void SetDeckName(const std::optional<std::string>& deck_name);
   void SetReserve(bool trade_out, bool update_current_team);
-  void AddBenchInTutorial();
   void AfterSetup();
   void UpdateUserDeckFlag();
   bool IsEqualsOriginalTeamData();

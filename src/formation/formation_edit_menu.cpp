@@ -347,12 +347,6 @@ void FormationEditMenu::stopTacticsSkillChangeEffect() {
   if (eTacticsSkillChangeEffect) eTacticsSkillChangeEffect->StopAllAnimation();
 }
 
-void FormationEditMenu::FormationListSubMenuBtn(const Ref<LockButton>& button) {
-  if (button == m_formationListSubMenuBtn) return;
-  m_formationListSubMenuBtn = button;
-  if (button) button->mLocked(m_currentSubMenuBtnLocked);
-}
-
 void FormationEditMenu::OnStep() {
   if (!DialogManager::GetInstance()->IsExistDialogAll()) BackButtonManager::Instance()->BackButtonProc(node());
   if (eTacticalList && eTacticalList->eStartBtn && eTacticalList->eStartBtn->mIsCompletedEntry()) {

@@ -54,7 +54,6 @@ class FormationEditMenu : public Base {
   bool checkDeckLock() const;
   void DeckChange(int deck_num);
   void stopTacticsSkillChangeEffect();
-  void FormationListSubMenuBtn(const Ref<LockButton>& button);
 
   // Actions
   void OnClickSubMenu();
@@ -147,7 +146,6 @@ class FormationEditMenu : public Base {
   bool m_isActiveClubHouse = false;
   Ref<Node> m_ReserveList;
   bool m_currentSubMenuBtnLocked = false;
-  Ref<LockButton> m_formationListSubMenuBtn;
 
   COMPONENT(FormationEditMenu,
             FIELDS(eFieldList, eBenchList, eDragObj, eFormationGroup, eDeckSwitchBtn, eSubstitutionPanel,

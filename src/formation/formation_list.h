@@ -26,7 +26,6 @@ class FormartionListItem : public platform::Component {
   void InitParam(int _idx, bool _init_on, const Ref<platform::ToggleGroup>& group, CallBackClick callback);
   void OnClick(bool on);
   int FormationIndex() const { return m_formationIndex; }
-  int FormationID() const { return m_formationIndex + 1; }
   Ref<platform::Toggle> ToggleButton() const { return m_toggle; }
 
   Ref<platform::Toggle> m_toggle;

@@ -67,15 +67,6 @@ void FieldPlayerManager::SetPlayer(const Ref<Player>& player, int _index) {
   panel->SetPlayer(player, PlayerPanelBase::Category::Invalid, true);
 }
 
-void FieldPlayerManager::SetTeamPlayer(const Ref<Team>& team) {
-  if (!team) return;
-  for (int i = 0; i < 10; ++i) {
-    if (m_fieldPlayer[i])
-      m_fieldPlayer[i]->SetPlayer(team->GetFieldPlayerData(i), PlayerPanelBase::Category::Invalid, true);
-  }
-  if (m_goalKeeper) m_goalKeeper->SetPlayer(team->GetGoalKeeperData(), PlayerPanelBase::Category::Invalid, true);
-}
-
 void FieldPlayerManager::UpdateBoost(const Ref<TheGame>& game, const Ref<Team>& team) {
   TeamManager::GetInstance()->ApplyPassiveSkill(game, team);
 }
@@ -135,21 +126,6 @@ void FieldPlayerManager::updateRoleTextPosition() {
         {ROLE_ICON_BASE_POSITION.x,
          ROLE_ICON_BASE_POSITION.y + static_cast<float>((k - 1) % ROLE_ICON_ROWS) * ROLE_ICON_HEIGHT_DIFF, z});
   }
-}
-
-Vec3 ChangeLineController::mLinePos() {
-  if (!m_inited) m_inited = SetLinePos();
-  return m_posLine;
-}
-
-bool ChangeLineController::SetLinePos() {
-  if (!eCamera) {
-    const Ref<Node> camera = platform::World::Find("Formation/Camera/Main Camera");
-    eCamera = camera ? camera->Get<platform::Camera>() : nullptr;
-  }
-  if (!eCamera) return false;
-  m_posLine = eCamera->WorldToScreen(node()->Position());
-  return true;
 }
 
 // The bench

@@ -28,7 +28,6 @@ class FieldPlayerManager : public platform::Component {
   void SetPos(Vec2 _move, std::function<void()> _end, bool _anim, int _index);
   void ResetPanelPosition(bool _opponent);
   void SetPlayer(const Ref<Player>& player, int _index);
-  void SetTeamPlayer(const Ref<Team>& team);
   void UpdateBoost(const Ref<TheGame>& game, const Ref<Team>& team);
   void UpdateParam(const Ref<TheGame>& game, const Ref<Team>& team);
   void UpdateBonusParam();
@@ -70,15 +69,9 @@ class FieldPlayerManager : public platform::Component {
 // Reports where its own node stands on the screen, as the formation camera sees it; measured once.
 class ChangeLineController : public platform::Component {
  public:
-  Vec3 mLinePos();
-  bool SetLinePos();
-
   Ref<platform::Camera> eCamera;
 
  private:
-  bool m_inited = false;
-  Vec3 m_posLine{0, 0, 0};
-
   COMPONENT(ChangeLineController, OPTIONAL(eCamera))
 };
 

@@ -25,7 +25,6 @@ class Footer : public platform::Component {
   void SetParam(const Ref<Player>& player);
   void SetShowType(Type type);
   void CopySetting(const Ref<Footer>& origin);
-  bool isVisibleSpeciality() const { return m_isExistSpeciality; }
 
   Ref<Node> eStar;
   Ref<platform::Text> eRare;

@@ -26,7 +26,6 @@ class StartButton : public platform::Component {
   using SaveAfter = std::function<void(bool)>;
 
   void Init(const Ref<TheGame>& _game, Type _type);
-  Ref<Node> GetGameStart() const { return eButtons.size() > 1 ? eButtons[1] : nullptr; }
   void SetDisp(bool on);
   void setTouchable(bool on);
   void CancelLock();

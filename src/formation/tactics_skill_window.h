@@ -129,7 +129,6 @@ class TacticsSkillWindow : public platform::Component {
  private:
   void init(const Ref<Team>& targetTeam);
   void showPage(bool tactics);
-  static void clearClones(const Ref<Node>& root, const Ref<Node>& keep);
 
   bool m_isInited = false;
 

@@ -125,8 +125,6 @@ class MenuCommon : public platform::Component {
   void SetHeaderButtonDisable(bool is_black = false);
   void SetHeaderGaugeEnable(bool flag);
   void SetMatchCostButtonEnable(bool flag);
-  void SetHeaderTutorialParts(HeaderTutorialParts parts, bool dispflag, bool is_clear = false);
-  void SetTutorialBackButton();
   // True makes the header and the footer usable.
   void SetButtonLock(bool lockflag);
   bool IapButtonLock() const { return iapButtonLock; }
@@ -145,13 +143,9 @@ class MenuCommon : public platform::Component {
   void setFooterTapCursor(FOOTER_MENUS type, bool force_draw_tap);
   void DispFooterTapCursor(bool enableflag) { m_footerTapCursorFlag = enableflag; }
   void ResetFooterTapCursor();
-  bool IsDispFooterTapCursor() const { return m_footerTapCursor != FOOTER_MENUS::NUM; }
   void LoadAndBindFooterMenu();
-  void RemoveFooterMenu();
   bool IsFooterMenuOpen() const { return m_isFooterMenuOpen; }
-  bool IsToTopScene() const { return m_isBackToTopScene; }
   void SetCurrentFooterMenu(FOOTER_MENUS menu) { m_currentFooterMenu = m_currentScene = menu; }
-  void ResetCurrentFooter() { m_currentFooterMenu = FOOTER_MENUS::NUM; }
   bool IsClickEnable(FOOTER_MENUS pressed_menu) const;
   bool IsFooterSubMenuAnimation() const;
   bool IsFooterAnimation() const;
@@ -186,8 +180,6 @@ class MenuCommon : public platform::Component {
   void OnButtonClickEmblem();
   void OnButtonClickKpxCoin();
   void OnButtonClickChat();
-  bool SnsButtonPerparationCheck() const { return m_snsDataSelectFlag; }
-  void SnsButtonPerparationSet(bool flag) { m_snsDataSelectFlag = flag; }
 
   // Each stores a feature's reply and names the scene that shows it.
   static SceneName SetCareerDataFromApi(const Network::MessageGetCareerStats& msg);

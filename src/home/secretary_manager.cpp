@@ -254,9 +254,5 @@ void SecretaryManager::StepNavigator() {
   eArrowObj[m_ArrowActiveId]->SetActive(m_isActiveArrow);
 }
 
-void SecretaryManager::SetAnimationTrigger(AnimTrigger trg) {
-  eSecretaryAnimator->SetTrigger(m_animTriggerTbl.at(static_cast<size_t>(trg)));
-}
-
 void SecretaryManager::SetAnimationControler(bool flag) { eSecretaryAnimCtrl->m_IsFinish = flag; }
 bool SecretaryManager::GetAnimationControlerIsFinish() const { return eSecretaryAnimCtrl->m_IsFinish; }

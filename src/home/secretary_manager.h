@@ -28,13 +28,11 @@ class SecretaryManager : public Dialog {
   struct NaviMsgInfo {
     NAVI_MSG m_Type;
     std::string m_Msg;
-    std::string m_SaveId;
   };
 
   static constexpr const char* CODE_NEW_PAGE = "#%$p#";
   static constexpr const char* SECRETARY_OUT_ANIM = "Secretary_out";
   static constexpr int DEFAULT_CHARA_NUM_60FPS = 2;
-  static constexpr int DEFAULT_CHARA_NUM_30FPS = 4;
   static constexpr int LETTER_COUNT_BASE_FPS = 60;
 
   // What shows of `str` after `cnt` typing steps. The markup of the span being typed is whole, and closed.
@@ -58,7 +56,6 @@ class SecretaryManager : public Dialog {
   bool IsEndMsg() const { return m_msgId == -1; }
   void ResetArrowActiveId();
 
-  void SetAnimationTrigger(AnimTrigger trg);
   void SetAnimationControler(bool flag);
   bool GetAnimationControlerIsFinish() const;
 
@@ -68,8 +65,6 @@ class SecretaryManager : public Dialog {
   bool mIsDialog = false;
 
  private:
-  static constexpr std::array m_animTriggerTbl = {"in", "out"};
-
   void ShowPage(int page);
   void ShowWholePage();
   bool HasNextPage() const { return m_page + 1 < std::ssize(m_messagesArray); }

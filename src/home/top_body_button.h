@@ -17,7 +17,6 @@ class TopBodyButton : public platform::Component {
   void SetActiveCommunityBadge(bool active) { e_CommunityBadge->SetActive(active); }
   // Leaves only the career button usable, and marks it.
   void TutorialButtonEnable() { SetTutorial(true); }
-  void TutorialButtonDisable() { SetTutorial(false); }
 
   void OnButtonClickNews();
   void OnButtonClickInfo();

@@ -248,8 +248,6 @@ int AssetBundleLoader::GetDownloadPercent() {
   return platform::ToInt(m_dlPercent * 100);
 }
 
-void AssetBundleLoader::Suspend() { m_suspendFlag |= IsRunUnderWay(); }
-
 void AssetBundleLoader::Resume() {
   if (!IsRunUnderWay()) return;
   m_suspendFlag = false;
@@ -277,36 +275,4 @@ void AssetBundleLoader::UnLoadAssetBundle() {
 
 void AssetBundleLoader::UnLoadCurrentAssetBundle() {
   if (m_instance) m_instance->UnLoadAssetBundle();
-}
-
-void AssetBundleLoader::LoadAssetBundleFromLocalAsync(const std::string& file_name) {
-  StartTask(CoroutineLoadAssetBundleFromLocalAsync(file_name));
-  m_currentBundleName = file_name;
-}
-
-Task AssetBundleLoader::CoroutineLoadAssetBundleFromLocalAsync(std::string file_name) {
-  UnLoadCurrentAssetBundle();
-  const auto request = m_asyncCreateRequest = std::make_shared<PendingOpen>();
-  const auto read = std::make_shared<std::atomic<bool>>();
-  Sys::ThreadManager::Run([request, read, path = LocalPath(file_name + EXTENSION_SAVE)] {
-    request->bundle = Bundle::Open(path);
-    *read = true;
-  });
-  co_await platform::Until([&] { return read->load(); });
-  request->done = true;
-  m_asyncCreateRequest = request;
-  m_currentBundle = request->bundle;
-  m_currentBundleName = file_name;
-}
-
-void AssetBundleLoader::LoadAssetAsync(const std::string& asset_name) {
-  StartTask(CoroutineLoadAssetAsync(asset_name));
-}
-
-Task AssetBundleLoader::CoroutineLoadAssetAsync(std::string asset_name) {
-  const std::shared_ptr<Bundle> bundle = m_currentBundle;
-  if (!bundle) co_return;
-  m_asyncRequest.reset();
-  co_await platform::NextFrame();
-  m_asyncRequest = bundle->LoadTemplate(asset_name);
 }

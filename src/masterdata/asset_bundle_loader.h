@@ -47,12 +47,9 @@ class AssetBundleLoader : public platform::Component {
   void CheckAssetBundles(SetupCallback callback, bool is_start, NameList list = std::nullopt);
   int GetDownloadPercent();
   void ResetDownloadPercent() { m_dlPercent = 0; }
-  static int GetSavedPercent() { return 100; }
   bool IsAllAssetDl() const { return m_bundleData && Index == std::ssize(*m_bundleData); }
   bool mIsDownload() const { return m_www != nullptr; }
-  void Suspend();
   void Resume();
-  bool IsSuspend() const { return m_suspendFlag; }
   void Abort();
 
   static int GetVersionId(const AssetBundleData& record);
@@ -64,21 +61,8 @@ class AssetBundleLoader : public platform::Component {
 
   // Null when the bundle is missing or damaged. What has been taken out of a bundle outlives its unloading.
   std::shared_ptr<platform::Bundle> LoadAssetBundleFromLocal(const std::string& file_name);
-  const std::shared_ptr<platform::Bundle>& GetcurrentBundle() const { return m_currentBundle; }
   void UnLoadAssetBundle();
   static void UnLoadCurrentAssetBundle();
-
-  // These read the file on a worker.
-  void LoadAssetBundleFromLocalAsync(const std::string& file_name);
-  Task CoroutineLoadAssetBundleFromLocalAsync(std::string file_name);
-  bool IsLoadAssetBundleFromLocalAsync() const { return m_asyncCreateRequest && m_asyncCreateRequest->done; }
-  bool IsDoneLoadAssetBundleFromLocalAsync() const { return IsLoadAssetBundleFromLocalAsync(); }
-  // These load a template of the open bundle, in the next frame.
-  void LoadAssetAsync(const std::string& asset_name);
-  Task CoroutineLoadAssetAsync(std::string asset_name);
-  bool IsLoadAssetAsync() const { return m_asyncRequest.has_value(); }
-  bool IsDoneLoadAssetAsync() const { return IsLoadAssetAsync(); }
-  Ref<Node> GetObjectFromLoadAssetAsync() const { return m_asyncRequest.value_or(nullptr); }
 
   void OnWake() override;
   void OnLateStep() override;

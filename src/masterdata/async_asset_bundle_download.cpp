@@ -217,12 +217,6 @@ void AsyncAssetBundleDownload::SetTutorialStateAll() {
 
 void AsyncAssetBundleDownload::Abort() { AssetBundleLoader::mInstance()->Abort(); }
 
-void AsyncAssetBundleDownload::deleteCachePathAssetData() {
-  SaveDataManager::Data()->m_Resolution = CommonParam::RESOLUTION::NORMAL_SPEC;
-  SaveDataManager::Save();
-  platform::DeleteFilesByExtension(Utility::GetCachePath(), AssetBundleLoader::EXTENSION_SAVE);
-}
-
 Task AsyncAssetBundleDownload::SetupData() {
   m_isSetup = true;
   if (std::exchange(SaveDataManager::Data()->m_ChangeLanguage, false)) SaveDataManager::Save();

@@ -27,18 +27,14 @@ class AsyncAssetBundleDownload : public platform::Component {
   void Abort();
   // Shows the last failure, unless it has been shown.
   void ErrorMessageDialog();
-  void deleteCachePathAssetData();
 
   bool IsLoading() const { return m_nowState == STATE::WAIT && m_oldState == STATE::WAIT; }
   bool IsLoadEnd() const { return IsPastRequest() || m_nowState == STATE::NONE; }
   bool IsDownloadFail() const { return !IsPastRequest() && m_isFail; }
   bool IsAllDownloadFail() const { return IsRequiredPredownload() && m_isFail; }
   bool IsDownloadFailNow() const { return m_isFail; }
-  bool IsDlStateAll() const { return IsRequiredPredownload() || CompletedTutorialDownload(); }
   bool IsDlStateStart() const { return m_prerequisite == Stage::START || m_progress == Stage::START; }
   bool IsRequiredPredownload() const { return m_prerequisite >= Stage::INITIAL_REGISTRATION; }
-  bool CompletedTutorialDownload() const { return m_progress >= Stage::INITIAL_REGISTRATION; }
-  Stage GetStartTutorialState() const { return m_prerequisite; }
   Stage GetTutorialState() const { return m_progress; }
   bool IsPause() const { return m_pauseRequest || m_nowState == STATE::PAUSE; }
   bool IsErrorDialog() const { return m_isDialog; }

@@ -42,11 +42,6 @@ std::optional<CsvGrid> CsvReader::Analyze(std::string text, std::vector<std::str
   return grid;
 }
 
-std::optional<CsvGrid> CsvReader::AnalyzeFromResource(std::string_view path) {
-  const std::optional<std::string> text = platform::Resources::Read(path);
-  return text ? Analyze(Utility::EraseUtfBom(*text)) : std::nullopt;
-}
-
 bool CsvReader::IsEmptyLine(const CsvGrid& grid, size_t line) {
   for (size_t column = 0; column < grid.Columns(); ++column) {
     if (!grid.Cell(line, column).empty()) return false;

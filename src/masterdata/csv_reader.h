@@ -28,7 +28,5 @@ class CsvReader {
  public:
   // Nothing when the text is malformed.
   static std::optional<CsvGrid> Analyze(std::string text, std::vector<std::string> comment_tokens = {});
-  // The same for a built-in resource, without its byte-order mark.
-  static std::optional<CsvGrid> AnalyzeFromResource(std::string_view path);
   static bool IsEmptyLine(const CsvGrid& grid, size_t line);
 };

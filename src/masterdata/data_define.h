@@ -14,8 +14,6 @@ struct DataDefine {
   };
 
   static constexpr bool IsUseLocal = false;
-  static constexpr bool IsNoTextError = true;
-  static constexpr bool IsNoTextWarning = true;
   static constexpr bool IsDumpAfterSetup = false;
   static constexpr std::string_view RESOURCE_NAME = "Common/Data/{0}.enc";
   static constexpr std::string_view SAVE_NAME = "{0}.db";

@@ -163,14 +163,6 @@ auto GameTotalDataManager::CheckUpdateAll(const VersionSizes& versions_sizes, bo
   return wanted;
 }
 
-bool GameTotalDataManager::CheckUpdateFromDataBaseName(const VersionList& versions,
-                                                       const std::string& checkDatabaseName, bool useSavedata) const {
-  const Table* table = Registered(checkDatabaseName);
-  if (!table || DataDefine::IsUseLocal) return false;
-  const auto entry = EntryOf(versions, *table);
-  return !entry || CheckUpdate(LocalVersion(*table, useSavedata), entry->version);
-}
-
 int GameTotalDataManager::LocalVersion(const Table& table, bool useSavedata) {
   return useSavedata ? SaveDataManager::GetMasterVersion(table.DatabaseName()) : table.MasterVersion();
 }
@@ -195,21 +187,6 @@ bool GameTotalDataManager::FileExists(const std::string& db_name) const {
 }
 
 void GameTotalDataManager::ClearAll() { std::ranges::for_each(m_totalList, &Table::Clear); }
-void GameTotalDataManager::DumpLogAll() const { std::ranges::for_each(m_totalList, &Table::DumpLog); }
-
-void GameTotalDataManager::SaveAll() {
-  PreCheckAll();
-  StartTask(SaveAllProcess());
-}
-
-Task GameTotalDataManager::SaveAllProcess() {
-  mIsSaving = true;
-  for (Table* table : std::vector(m_totalList)) {
-    table->Save();
-    co_await platform::NextFrame();
-  }
-  mIsSaving = false;
-}
 
 void GameTotalDataManager::LoadAll() {
   PreCheckAll();
@@ -227,13 +204,4 @@ Task GameTotalDataManager::LoadAllProcess() {
     }
   }
   mIsLoading = false;
-}
-
-int GameTotalDataManager::LoadPercent() const {
-  if ((!mIsLoading && !mIsDecoding) || m_totalList.empty()) return 100;
-  return (m_loadCount + m_decodeCount) * 100 / (2 * static_cast<int>(m_totalList.size()));
-}
-
-int GameTotalDataManager::ReadyPercent() const {
-  return mIsReady ? m_readyCount * 100 / static_cast<int>(DataDefine::AllManager().size()) : 100;
 }

@@ -54,8 +54,6 @@ class GameTotalDataManager : public platform::Component {
   bool CheckUpdate(const VersionList& versions) const;
   // The entries that must be downloaded.
   VersionSizes CheckUpdateAll(const VersionSizes& versions_sizes, bool useSavedata) const;
-  bool CheckUpdateFromDataBaseName(const VersionList& versions, const std::string& checkDatabaseName,
-                                   bool useSavedata) const;
   bool FileExists() const;
   bool FileExists(const std::string& db_name) const;
   bool AnyFileExists() const;
@@ -64,15 +62,9 @@ class GameTotalDataManager : public platform::Component {
   // dialog.
   void SetupAll(VersionList versions, bool is_ignore, std::vector<std::string> pack_dl_list = {});
   bool IsSetupSuccess() const { return !m_isSetuping && m_setupState == SETUP_STATE::SUCCESS; }
-  int getSetupCount() const { return m_setupCount; }
-  int getSetupNum() const { return m_setupNum; }
 
   void ClearAll();
-  void SaveAll();
   void LoadAll();
-  void DumpLogAll() const;
-  int LoadPercent() const;
-  int ReadyPercent() const;
 
   void OnWake() override;
   void OnStep() override;
@@ -113,7 +105,6 @@ class GameTotalDataManager : public platform::Component {
   void StartWorkers(Threads& threads, Work work);
   void DecodeOf(const ThreadData& data);
   void SetupOf(const ThreadData& data);
-  Task SaveAllProcess();
   Task LoadAllProcess();
 
   Task SetupAllProcess(VersionList versions, bool is_ignore);

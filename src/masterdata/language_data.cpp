@@ -35,8 +35,6 @@ bool LanguageDataManager::IsManualLineBreak() {
   return language && language->m_IsManualLineBreak();
 }
 
-bool LanguageDataManager::Is4byteString(std::string_view text) { return Return4byteStringDelete(text) != text; }
-
 std::string LanguageDataManager::Return4byteStringDelete(std::string_view text) {
   std::string kept;
   for (const std::string& cluster : platform::Graphemes(text)) {

@@ -34,8 +34,6 @@ class LanguageDataManager : public DataBase::ManagerBase<LanguageDataManager, La
   static Rows MakeList();
   static bool IsManualLineBreak();
 
-  // For user input: a "4-byte" character is a cluster of more than one UTF-16 unit, such as an emoji.
-  static bool Is4byteString(std::string_view text);
   static std::string Return4byteStringDelete(std::string_view text);
   // An input field's filter: 0 refuses the character.
   static char32_t Trim4ByteValidateInput(std::string_view input, int charIndex, char32_t charToValidate);

@@ -150,8 +150,6 @@ std::vector<IManagerBase*> IManagerBase::All() {
 const std::string& IManagerBase::DatabaseName() const { return m_state->databaseName; }
 int IManagerBase::MasterVersion() const { return m_state->masterVersion; }
 bool IManagerBase::IsReady() const { return m_state->isReady; }
-bool IManagerBase::IsDefineOs() const { return m_state->info.per_os; }
-bool IManagerBase::IsDefineRegionGroup() const { return m_state->info.per_region; }
 bool IManagerBase::IsDefineLanguage() const { return m_state->info.per_language; }
 void IManagerBase::SetReady(bool ready) { m_state->isReady = ready; }
 

@@ -56,8 +56,6 @@ class IManagerBase {
   const std::string& DatabaseName() const;
   int MasterVersion() const;
   bool IsReady() const;
-  bool IsDefineOs() const;
-  bool IsDefineRegionGroup() const;
   bool IsDefineLanguage() const;
   // The columns that a CSV text must have.
   virtual std::vector<std::string> Columns() const;

@@ -378,8 +378,6 @@ Names SceneDefine::GetTradeSceneMasterCheckList() {
 
 Names SceneDefine::GetOtherSceneMasterCheckList() { return StandardSetAnd({"nicknames"}); }
 
-Names SceneDefine::GetHelpWindowMasterCheckList() { return StandardSetAnd({}); }
-
 Names SceneDefine::GetTopSceneMasterCheckList() {
   return {"assistants", "assistant_texts", "simple_tutorials", "top_banners", "unlock_contents"};
 }

@@ -161,12 +161,6 @@ Abilities FieldPlayer::Bonuses() const {
 
 int FieldPlayer::PlayerPower() const { return Sum(BoostedAbilities()); }
 
-int FieldPlayer::OrgPlayerPower() const {
-  int sum = 0;
-  for (const Ability& ability : kAbilities) sum += this->*ability.value;
-  return sum;
-}
-
 int FieldPlayer::Aptitude() const {
   const auto type = static_cast<size_t>(mPositionType);
   return type < mAptitude.size() ? mAptitude[type] : 0;
@@ -303,16 +297,6 @@ void FieldPlayer::Reset_Bonus() {
 void FieldPlayer::CalcTotal() {
   mBonusTotal = Sum(Bonuses());
   mTotal = PlayerPower() + mBonusTotal;
-}
-
-void FieldPlayer::ExchangeThePosition(const Ref<FieldPlayer>& other) {
-  std::swap(mPositionID, other->mPositionID);
-  std::swap(mStartingListIndex, other->mStartingListIndex);
-  const platform::Vec3 place = node()->Position();
-  node()->SetPosition(other->node()->Position());
-  other->node()->SetPosition(place);
-  Positioning();
-  other->Positioning();
 }
 
 void FieldPlayer::UpdateUniformNumber(int index) {

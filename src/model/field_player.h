@@ -56,22 +56,9 @@ class FieldPlayer : public Player, public FieldPlayerValues {
   int Speed() const { return Boosted(mSpeed); }
   int Toughness() const { return Boosted(mToughness); }
   int Stamina() const { return Boosted(mStamina); }
-  int OrgShotPower() const { return mShotPower; }
-  int OrgShotAccuracy() const { return mShotAccuracy; }
-  int OrgHeader() const { return mHeader; }
-  int OrgAgility() const { return mAgility; }
-  int OrgAssist() const { return mAssist; }
-  int OrgVision() const { return mVision; }
-  int OrgControl() const { return mControl; }
-  int OrgDefense() const { return mDefense; }
-  int OrgTackle() const { return mTackle; }
-  int OrgSpeed() const { return mSpeed; }
-  int OrgToughness() const { return mToughness; }
-  int OrgStamina() const { return mStamina; }
   Abilities BoostedAbilities() const;
   Abilities Bonuses() const;
   int PlayerPower() const;
-  int OrgPlayerPower() const;
   int Aptitude() const;
   bool IsPositioningEnd() const { return m_isPositioningEnd; }
 
@@ -95,7 +82,6 @@ class FieldPlayer : public Player, public FieldPlayerValues {
   int GetPositionBonusID(int position_id);
   void Reset_Bonus();
   void CalcTotal();
-  void ExchangeThePosition(const Ref<FieldPlayer>& other);
   void UpdateUniformNumber(int index);
   void SetCaptaincyBonus(int captaincy_bonus, bool calc_total_flag);
 

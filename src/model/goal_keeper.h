@@ -28,12 +28,6 @@ class GoalKeeper : public Player, public GoalKeeperValues {
   int Positioning() const { return Boosted(mPositioning); }
   int Reaction() const { return Boosted(mReaction); }
   int Coarching() const { return Boosted(mCoarching); }
-  int OrgJump() const { return mJump; }
-  int OrgSaving() const { return mSaving; }
-  int OrgToughness() const { return mToughness; }
-  int OrgPositioning() const { return mPositioning; }
-  int OrgReaction() const { return mReaction; }
-  int OrgCoarching() const { return mCoarching; }
   // Of these six, where the owned record's total has eight terms.
   int Total() const;
   int OrgTotal() const;

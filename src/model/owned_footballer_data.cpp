@@ -183,24 +183,6 @@ void OwnedFootballerData::SetupMaxFootballer(const std::shared_ptr<MaxFootballer
   SetupCommon();
 }
 
-void OwnedFootballerData::SetupUserBox(const std::shared_ptr<UserBox>& entry) {
-  if (!entry) return;
-  const BorrowedTable<PresentReasonsDataManager> reasons;
-  const BorrowedTable<MaxFootballerDataManager> max_footballers;
-  if (IsTargetType(entry->target_type, "TARGET_TYPE_PC_FOOTBALLER")) {
-    SetupMyTeam(entry->cnt);
-  } else if (IsTargetType(entry->target_type, "TARGET_TYPE_MAX_FOOTBALLER")) {
-    SetupMaxFootballer(MaxFootballerDataManager::Get(entry->target_value));
-  }
-  other_trade = entry->target_sub_type == UserBox::kTraded;
-  const auto reason = PresentReasonsDataManager::Get(entry->present_reason_id);
-  if (reason && reason->can_gift == 0) {
-    other_can_present = other_can_trade = 0;
-  } else if (pcData) {
-    other_can_present = other_can_trade = 1;
-  }
-}
-
 void OwnedFootballerData::SetupUserGachaResult(const std::shared_ptr<GachaResult>& result, bool is_own_ticket) {
   if (!result) return;
   if (IsTargetType(result->target_type, "TARGET_TYPE_PC_FOOTBALLER")) {
@@ -233,27 +215,10 @@ int OwnedFootballerData::LeveledAbility(int index) const {
   return m_leveledAbilities->at(index);
 }
 
-std::array<int, Owned::kAbilityCount> OwnedFootballerData::GetAbilityArray() const {
-  std::array<int, kAbilityCount> points{};
-  for (size_t i = 0; i < points.size(); ++i) points[i] = this->*kAbilities[i].allocated;
-  return points;
-}
-
 int OwnedFootballerData::GetTotal() const { return BoostedTotal(*this, PassiveSkill()); }
 
 int OwnedFootballerData::GetTotalBoost(const std::shared_ptr<PassiveSkill>& skill) const {
   return skill ? BoostedTotal(*this, *skill) - GetTotal() : 0;
-}
-
-int OwnedFootballerData::GetParamTotal() const {
-  const auto points = GetAbilityArray();
-  return std::accumulate(points.begin(), points.end(), ability_bonus_point);
-}
-
-int OwnedFootballerData::GetMaxAllocatableAbility() const {
-  if (!commonData) return 0;
-  return FootballerLevelDataManager::GetTotalBonusPoint(commonData->rarity_id, -1) +
-         GameConstantDataManager::Get("AWAKE_ABILITY_BONUS_POINT")->intValue * awake_level;
 }
 
 int OwnedFootballerData::LimitedLevelMax() const {
@@ -303,10 +268,6 @@ void OwnedFootballerData::SetNpcSkill3Level(const NpcParamCorrection::NpcParamCo
 
 void OwnedFootballerData::SetNpcSetplaySkillLevel(const NpcParamCorrection::NpcParamCorrectionData& correction) {
   if (setplay_skill_id > 0) setplay_skill_id = getNpcSkillData(setplay_skill_id, correction.SetplaySkillLevel);
-}
-
-bool OwnedFootballerData::IsCanPresent() const {
-  return other_can_present != 0 && pcData && pcData->other_can_present != 0;
 }
 
 bool OwnedFootballerData::IsCanTrade() const { return other_can_trade != 0 && pcData && pcData->other_can_trade != 0; }

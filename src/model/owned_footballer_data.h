@@ -97,7 +97,6 @@ struct OwnedFootballerData {
   void SetupOtherTeam(int new_level) { SetupMyTeam(new_level); }
   void SetupHelper(int new_level) { SetupMyTeam(new_level); }
   void SetupMaxFootballer(const std::shared_ptr<MaxFootballerData>& max);
-  void SetupUserBox(const std::shared_ptr<UserBox>& entry);
   void SetupUserGachaResult(const std::shared_ptr<GachaResult>& result, bool is_own_ticket);
   // Leaves out the identity, the name and the helper, protect and abroad flags.
   void ParamCopyFrom(const std::shared_ptr<OwnedFootballerData>& source);
@@ -137,23 +136,17 @@ struct OwnedFootballerData {
   int AbilityReaction() const { return LeveledAbility(15); }
   int AbilityCoaching() const { return LeveledAbility(16); }
 
-  // The allocated points, in AbilityIndex order.
-  std::array<int, kAbilityCount> GetAbilityArray() const;
   int GetTotal() const;
   // What the skill's rates add to the total.
   int GetTotalBoost(const std::shared_ptr<PassiveSkill>& skill) const;
-  int GetParamTotal() const;
-  int GetMaxAllocatableAbility() const;
   // The level cap at the current number of limit breaks.
   int LimitedLevelMax() const;
   void LimitedLevelMax(int value) { levelMax = value; }
   std::vector<std::shared_ptr<NationalityBoostSkillData>> NationalityBoostSkills() const;
 
   bool IsTrade() const { return other_trade != 0; }
-  bool IsRental() const { return other_is_cup_helper != 0; }
   bool IsProtect() const { return other_protect != 0; }
   bool IsAbroad() const { return other_abroad != 0; }
-  bool IsCanPresent() const;
   bool IsCanTrade() const;
   std::string ToString() const;
 
@@ -219,17 +212,4 @@ struct OwnedFootballerExperienceData {
   int experience = 0;
 
   RECORD(OwnedFootballerExperienceData, FIELDS(user_footballer_id, experience))
-};
-
-// Ascending orders, with missing records last.
-struct OwnedFootballerIdSort {
-  bool operator()(const std::shared_ptr<OwnedFootballerData>& a, const std::shared_ptr<OwnedFootballerData>& b) const {
-    return a && (!b || a->id < b->id);
-  }
-};
-
-struct OwnedFootballerPcFootballerIdSort {
-  bool operator()(const std::shared_ptr<OwnedFootballerData>& a, const std::shared_ptr<OwnedFootballerData>& b) const {
-    return a && (!b || a->footballer_id < b->footballer_id);
-  }
 };

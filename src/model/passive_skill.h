@@ -48,7 +48,6 @@ class PassiveSkill {
   int BoostGain() const { return m_boostGain + m_nationalityBoostGain - 100; }
   int BoostLoss() const { return m_boostLoss + m_nationalityBoostLoss - 100; }
   int ExtraBoostGain() const { return BoostGain() + BoostLoss() - 200; }
-  bool IsBoosting() const { return ExtraBoostGain() != 0; }
   // Without the field effect, which only a Player knows.
   int Boosted(int value) const { return value * (100 + ExtraBoostGain()) / 100; }
   void Unboost();

@@ -69,11 +69,6 @@ CommonFootballerData::CommonFootballerData(const Values& values, const PersonAva
   for (const auto& [column, part] : kLookColumns) this->*column = avatar_info->*part;
 }
 
-std::shared_ptr<platform::Texture> CommonFootballerData::LoadPositionIcon(FootballerPositionType position) {
-  if (position < FootballerPositionType::FW || position > FootballerPositionType::GK) return nullptr;
-  return platform::Texture::Load(platform::EnumLabel(position));
-}
-
 bool CommonFootballerData::IsValid() const {
   if (rarity_id < 1 || position_id < FootballerPositionType::FW || nationality_id < 1 || name.empty()) return false;
   for (size_t i = 0; i < kAbilities.size(); ++i) {
@@ -81,12 +76,6 @@ bool CommonFootballerData::IsValid() const {
     if (IsAbilityOf(IsGoalKeeper(), i) ? value < 1 : value != 0) return false;
   }
   return true;
-}
-
-bool CommonFootballerData::IsState(FootballerInfoType state) const {
-  if (state == FootballerInfoType::PRESENT_OK) return Present_sale_state == 0;
-  const int bit = static_cast<int>(state) - 1;
-  return bit >= 0 && bit < 32 && (Present_sale_state >> bit & 1) != 0;
 }
 
 int CommonFootballerData::GetPositionBonus(int id) const {
@@ -105,8 +94,6 @@ std::shared_ptr<PersonAvatarInfomation> CommonFootballerData::GetPersonAvatarInf
   return look;
 }
 
-std::shared_ptr<RarityData> CommonFootballerData::GetRarityData() const { return RarityDataManager::Get(rarity_id); }
-
 std::shared_ptr<NationalityData> CommonFootballerData::GetNationalityData() const {
   return NationalityDataManager::Get(nationality_id);
 }
@@ -120,11 +107,5 @@ std::array<int, 17> CommonFootballerData::UnlevelAbilities() const {
 int CommonFootballerData::GetNpcFieldPlayerTotalParam() const { return SumAbilities(*this, false); }
 
 int CommonFootballerData::GetNpcGoalKeeperTotalParam() const { return SumAbilities(*this, true); }
-
-std::array<int, 17> PcFootballerData::AbilityData::CreateAbilities(const PcFootballerData& pc_data, bool is_mine) {
-  const std::array<int, 17> abilities = pc_data.UnlevelAbilities();
-  if (is_mine) m_abilities = abilities;
-  return abilities;
-}
 
 int PcFootballerData::AbilityData::Sum() const { return std::accumulate(m_abilities.begin(), m_abilities.end(), 0); }

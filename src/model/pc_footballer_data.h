@@ -21,8 +21,6 @@ ENUM(FootballerInfoType, PRESENT_OK, NORMAL_STAMEN, CUP_PLAYER, PRESENT_NG, TRAD
 
 // The columns that real and tutorial footballers share.
 struct CommonFootballerData : DataBase::DataBasis {
-  static constexpr int SKILL_COUNT = 3;
-
   // What makes a footballer who is no table's row: `PcFootballerData({.rarity_id = 3, ...}, &look)`.
   struct Values {
     int rarity_id = 0;
@@ -39,36 +37,15 @@ struct CommonFootballerData : DataBase::DataBasis {
   // The look's body size is not taken.
   explicit CommonFootballerData(const Values& values, const PersonAvatarInfomation* avatar_info = nullptr);
 
-  static std::shared_ptr<platform::Texture> LoadPositionIcon(FootballerPositionType position);
-
   bool IsGoalKeeper() const { return position_id == FootballerPositionType::GK; }
   bool IsValid() const;
-  bool IsState(FootballerInfoType state) const;
   // The aptitude for role 0 (CB) to 17 (ST); 0 for any other.
   int GetPositionBonus(int id) const;
   std::shared_ptr<PersonAvatarInfomation> GetPersonAvatarInfomation() const;
-  std::shared_ptr<RarityData> GetRarityData() const;
   std::shared_ptr<NationalityData> GetNationalityData() const;
 
   // The abilities before any growth, in AbilityIndex order.
   std::array<int, 17> UnlevelAbilities() const;
-  int UnlevelAbilityFinish() const { return ability_finish; }
-  int UnlevelAbilityHeading() const { return ability_heading; }
-  int UnlevelAbilityControl() const { return ability_control; }
-  int UnlevelAbilityAssist() const { return ability_assist; }
-  int UnlevelAbilityVision() const { return ability_vision; }
-  int UnlevelAbilityDeffense() const { return ability_deffense; }
-  int UnlevelAbilityTackle() const { return ability_tackle; }
-  int UnlevelAbilityKickPower() const { return ability_kick_power; }
-  int UnlevelAbilityKickAccuracy() const { return ability_kick_accuracy; }
-  int UnlevelAbilitySpeed() const { return ability_speed; }
-  int UnlevelAbilityToughness() const { return ability_toughness; }
-  int UnlevelAbilityStamina() const { return ability_stamina; }
-  int UnlevelAbilitySaving() const { return ability_saving; }
-  int UnlevelAbilityJump() const { return ability_jump; }
-  int UnlevelAbilityPositioning() const { return ability_positioning; }
-  int UnlevelAbilityReaction() const { return ability_reaction; }
-  int UnlevelAbilityCoaching() const { return ability_coaching; }
   // The sums of the twelve field abilities and of the six keeper abilities.
   int GetNpcFieldPlayerTotalParam() const;
   int GetNpcGoalKeeperTotalParam() const;
@@ -151,19 +128,13 @@ struct PcFootballerData : CommonFootballerData {
     MEMBER_ENUM(AbilityIndex, FINISH, HEADING, CONTROL, ASSIST, VISION, DEFFENSE, TACKLE, KICK_POWER, KICK_ACCURACY,
                 SPEED, TOUGHNESS, STAMINA, SAVING, JUMP, POSITIONING, REACTION, COACHING, NUM);
 
-    // The footballer's base abilities; with `is_mine` they also become this object's.
-    std::array<int, 17> CreateAbilities(const PcFootballerData& pc_data, bool is_mine);
-
     int At(AbilityIndex index) const { return m_abilities.at(static_cast<size_t>(index)); }
     int Finish() const { return At(AbilityIndex::FINISH); }
     int Heading() const { return At(AbilityIndex::HEADING); }
     int Control() const { return At(AbilityIndex::CONTROL); }
     int Assist() const { return At(AbilityIndex::ASSIST); }
     int Vision() const { return At(AbilityIndex::VISION); }
-    int Deffense() const { return At(AbilityIndex::DEFFENSE); }
     int Tackle() const { return At(AbilityIndex::TACKLE); }
-    int Kick_power() const { return At(AbilityIndex::KICK_POWER); }
-    int Kick_accuracy() const { return At(AbilityIndex::KICK_ACCURACY); }
     int Speed() const { return At(AbilityIndex::SPEED); }
     int Toughness() const { return At(AbilityIndex::TOUGHNESS); }
     int Stamina() const { return At(AbilityIndex::STAMINA); }

@@ -108,8 +108,6 @@ void Player::OnCopiedFrom(const Component& source) {
   if (mPassiveSkill->m_player) mPassiveSkill->m_player = this;
 }
 
-bool Player::IsBoostedByPassiveSkill() const { return mPassiveSkill->IsBoosting(); }
-
 int Player::BoostGain() const { return m_fieldEffectRate + mPassiveSkill->ExtraBoostGain(); }
 
 void Player::ReuseReset() {
@@ -232,28 +230,12 @@ int Player::CalcCaptaincyBonusForCaptain() const {
   return divisor == 0 ? 0 : mCaptaincy * std::min(cap, mCurrentLevel) / divisor;
 }
 
-int Player::GetSkillUseRatio(int skill_id) const {
-  return Read(FindRow(mOwnedSkill, Column::SKILL_ID, skill_id), &SkillData::possibility);
-}
-
 int Player::GetSkillUseRatioByLogicID(int logic_id, const SkillTable& table) {
   return Read(FindRow(table, Column::SKILL_LOGIC_ID, logic_id), &SkillData::possibility);
 }
 
 int Player::GetSkillDataIDByLogicID(int logic_id) const {
   return Read(FindRow(mOwnedSkill, Column::SKILL_LOGIC_ID, logic_id), &SkillData::id);
-}
-
-int Player::GetSkillLevel(int skill_id) const {
-  return Cell(FindRow(mOwnedSkill, Column::SKILL_ID, skill_id), Column::LEVEL);
-}
-
-int Player::GetSkillLevelByLogicID(int logic_id) const {
-  return Cell(FindRow(mOwnedSkill, Column::SKILL_LOGIC_ID, logic_id), Column::LEVEL);
-}
-
-std::string Player::GetSkillNameByID(int skill_id) const {
-  return Read(FindRow(mOwnedSkill, Column::SKILL_ID, skill_id), &SkillData::name);
 }
 
 std::string Player::GetSkillNameByLogicID(int logic_id) const {
@@ -264,10 +246,6 @@ std::string Player::GetSkillNameByIndex(int index) const { return Read(mOwnedSki
 
 std::string Player::GetSkillShortNameByIndex(int index) const {
   return Read(mOwnedSkill.at(index), &SkillData::short_name);
-}
-
-int Player::GetSkillLogicID(int skill_id) const {
-  return Read(FindRow(mOwnedSkill, Column::SKILL_ID, skill_id), &SkillData::skill_logic_id, -1);
 }
 
 std::array<int, Player::SKILL_NUM> Player::GetSkillDataIDList() const {
@@ -356,17 +334,6 @@ void Player::ReadyForNormalScene() {
   node()->SetLocalScale(platform::Vec3(1));
   node()->SetPosition(kParkingPlace);
   ShowOrHide(false);
-}
-
-void Player::ReadyForManagement() {
-  const auto box = node()->GetOrAdd<platform::BoxCollider>();
-  box->center = {0, 1, 0};
-  box->box_size = {1, 2, 2};
-  RemovePhysicsBody();
-}
-
-void Player::RemovePhysicsBody() {
-  if (const auto body = Get<platform::KinematicBody>()) body->RemoveNow();
 }
 
 void Player::ChangeLayerTo(const Ref<Node>& target, std::string_view layer_name) {

@@ -83,9 +83,7 @@ class Player : public platform::Component, public PlayerValues {
   using Correction = NpcParamCorrection::NpcParamCorrectionData;
   using BackUps = std::vector<std::shared_ptr<PlayerGameBackUpData>>;
 
-  static constexpr int FOOT_NUM = 3;
   static constexpr int SKILL_NUM = 4;
-  static constexpr int NORMAL_SKILL = 3;
   static constexpr int CATEGORY_ALL = 5;
   static constexpr Category TYPED_CATEGORY_ALL = static_cast<Category>(CATEGORY_ALL);
 
@@ -118,10 +116,7 @@ class Player : public platform::Component, public PlayerValues {
 
   // Boosts: the field effect and the passive skills add up as points over 100.
 
-  int fieldEffectRate() const { return m_fieldEffectRate; }
   void SetFieldEffectRate(int rate) { m_fieldEffectRate = rate; }
-  bool IsFieldEffect() const { return m_fieldEffectRate != 100; }
-  bool IsBoostedByPassiveSkill() const;
   int BoostGain() const;
   int ExtraBoostGain() const { return BoostGain() - 100; }
   bool IsBoosted() const { return BoostGain() != 100; }
@@ -143,18 +138,12 @@ class Player : public platform::Component, public PlayerValues {
   // Skills. Without such a skill the answer is 0 or empty.
 
   int OwnedSkill(int row, OwnedSkillType column) const { return mOwnedSkill.at(row)[static_cast<size_t>(column)]; }
-  int GetSkillUseRatio(int skill_id) const;
   int GetSkillUseRatioByLogicID(int logic_id) const { return GetSkillUseRatioByLogicID(logic_id, mOwnedSkill); }
   static int GetSkillUseRatioByLogicID(int logic_id, const SkillTable& table);
   int GetSkillDataIDByLogicID(int logic_id) const;
-  int GetSkillLevel(int skill_id) const;
-  int GetSkillLevelByLogicID(int logic_id) const;
-  std::string GetSkillNameByID(int skill_id) const;
   std::string GetSkillNameByLogicID(int logic_id) const;
   std::string GetSkillNameByIndex(int index) const;
   std::string GetSkillShortNameByIndex(int index) const;
-  // These two answer -1.
-  int GetSkillLogicID(int skill_id) const;
   std::array<int, SKILL_NUM> GetSkillDataIDList() const;
 
   // The match
@@ -185,8 +174,6 @@ class Player : public platform::Component, public PlayerValues {
   void ColliderOnOff(bool on);
   void ReadyForCutScene();
   void ReadyForNormalScene();
-  void ReadyForManagement();
-  void RemovePhysicsBody();
   static void ChangeLayerTo(const Ref<Node>& target, std::string_view layer_name);
   void ResetAnimationState();
   Ref<platform::ClipPlayer> GetAnimation() const;

@@ -75,8 +75,6 @@ Ref<FieldPlayer> Team::GetFieldPlayerData(int index) const { return PartAt<Field
 
 Ref<Player> Team::GetSubPlayerData(int index) const { return PartAt<Player>(mSubPlayers, index); }
 
-Ref<Player> Team::GetReserveData(int index) const { return PartAt<Player>(mReserves, index); }
-
 bool Team::IsExistPlayerScript() const { return PlayersOnThePitch().size() == mFieldPlayers.size() + 1; }
 
 Team::PlayerList Team::PlayersOnThePitch(Player::Category category) const {
@@ -118,16 +116,6 @@ bool Team::IsInPitchFootballerId(int footballer_id) const {
                              [&](const auto& player) { return player->m_PcFootballerID == footballer_id; });
 }
 
-std::string Team::GetAwardPlayerName(int footballer_id) const {
-  const auto members = Members();
-  for (int i = 0; footballer_id > 0 && i < std::ssize(members); ++i) {
-    if (!members[i] || members[i]->m_PcFootballerID != footballer_id) continue;
-    if (i > TeamDefine::FIELD_PLAYER_NUM || members[i]->mFootballerType == OwnedFootballerType::Pc)
-      return members[i]->mName;
-  }
-  return "";
-}
-
 void Team::SetupMemberID(bool is_opposing, bool force) {
   if (m_IsSetupedMemberID && !force) return;
   int id = is_opposing ? OFFSET_OPPONENT_MEMBER_ID : 0;
@@ -138,16 +126,9 @@ void Team::SetupMemberID(bool is_opposing, bool force) {
   m_IsSetupedMemberID = true;
 }
 
-void Team::ResetMemberID() {
-  for (const Ref<Player>& player : Players()) player->mMemberID = TeamDefine::NO_MEMBER_ID;
-  m_IsSetupedMemberID = false;
-}
-
 int Team::GetGoalKeeperMemberID() const { return MemberIdOf(PartOf<Player>(mGoalKeeper)); }
 
 int Team::GetFieldPlayerMemberID(int index) const { return MemberIdOf(PartAt<Player>(mFieldPlayers, index)); }
-
-int Team::GetSubPlayerMemberID(int index) const { return MemberIdOf(GetSubPlayerData(index)); }
 
 std::vector<int> Team::GetFieldPlayersMemberIDs() const {
   std::vector<int> ids(mFieldPlayers.size());
@@ -272,25 +253,6 @@ void Team::SaveParametersAndTacticalPointsInFirstHalf() {
   }
 }
 
-Player::BackUps Team::GetPlayerGameBackUpDataList() const {
-  Player::BackUps list;
-  for (const Ref<Player>& member : Members()) {
-    if (const auto keeper = member.As<GoalKeeper>()) list.push_back(std::make_shared<PlayerGameBackUpData>(keeper));
-    if (const auto player = member.As<FieldPlayer>()) list.push_back(std::make_shared<PlayerGameBackUpData>(player));
-  }
-  return list;
-}
-
-int Team::SetPlayerGameBackUpDataList(const Player::BackUps& list) {
-  int newcomers = 0;
-  for (const Ref<Player>& member : Members()) newcomers += member && !member->SetBackupData(list);
-  return newcomers;
-}
-
-void Team::ResetEvaluationLog() {
-  for (const Ref<Player>& player : Players()) player->DeleteEvaluationLog();
-}
-
 void Team::ResetPlayersParamInGame() {
   for (const Ref<Player>& member : Members()) {
     if (!member) continue;
@@ -315,10 +277,6 @@ void Team::DrawPlayers(bool draw) {
     if (!member) continue;
     for (const auto& mesh : member->node()->GetAllInChildren<platform::SkinnedRenderer>()) mesh->SetEnabled(draw);
   }
-}
-
-void Team::ChangePlayersLayer(std::string_view layer_name) {
-  for (const Ref<Player>& player : PlayersOnThePitch()) Player::ChangeLayerTo(player->node(), layer_name);
 }
 
 void Team::ResetTeamAndPlayers() {

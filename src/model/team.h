@@ -71,11 +71,6 @@ class Team : public platform::Component {
   Ref<GoalKeeper> GetGoalKeeperData() const;
   Ref<FieldPlayer> GetFieldPlayerData(int index) const;
   Ref<Player> GetSubPlayerData(int index) const;
-  Ref<FieldPlayer> GetSubFieldPlayerData(int index) const { return GetSubPlayerData(index).As<FieldPlayer>(); }
-  Ref<GoalKeeper> GetSubGoalKeeperData(int index) const { return GetSubPlayerData(index).As<GoalKeeper>(); }
-  Ref<Player> GetReserveData(int index) const;
-  Ref<FieldPlayer> GetReserveFieldPlayerData(int index) const { return GetReserveData(index).As<FieldPlayer>(); }
-  Ref<GoalKeeper> GetReserveGoalKeeperData(int index) const { return GetReserveData(index).As<GoalKeeper>(); }
   int GetReserveNum() const { return static_cast<int>(mReserves.size()); }
   bool IsExistPlayerScript() const;
   // The field players come first, then the keeper.
@@ -87,16 +82,12 @@ class Team : public platform::Component {
   std::array<Ref<Player>, TeamDefine::PITCH_PLAYER_NUM> Members() const;
   Ref<Node>& MemberSlot(int member);
   bool IsInPitchFootballerId(int footballer_id) const;
-  // Empty when nobody matches.
-  std::string GetAwardPlayerName(int footballer_id) const;
 
   // Member ids
 
   void SetupMemberID(bool is_opposing, bool force = false);
-  void ResetMemberID();
   int GetGoalKeeperMemberID() const;
   int GetFieldPlayerMemberID(int index) const;
-  int GetSubPlayerMemberID(int index) const;
   std::vector<int> GetFieldPlayersMemberIDs() const;
   Ref<Node> SearchPlayerObject(int member_id) const;
   Ref<Player> SearchPlayerData(int member_id) const;
@@ -123,10 +114,6 @@ class Team : public platform::Component {
   int GetFirstHalfKeeperFromSubPlayers() const;
   int GetFirstHalfPlayerFromSubPlayersNum() const;
   void SaveParametersAndTacticalPointsInFirstHalf();
-  Player::BackUps GetPlayerGameBackUpDataList() const;
-  // How many found no entry.
-  int SetPlayerGameBackUpDataList(const Player::BackUps& list);
-  void ResetEvaluationLog();
   void ResetPlayersParamInGame();
   void ResetPlayersStamina();
   Ref<TheGame> theGame();
@@ -164,13 +151,11 @@ class Team : public platform::Component {
   // At once, also while the team's node is inactive, as it is when a screen closes.
   void UpdateFieldAndSubUniformNumber();
   int GetUniformNumberInit(int index, bool reserve, bool keeper) const;
-  void GetUniformNumberList(std::vector<int>& list) const;
   // Of one of the eleven, by his owned id; 0 for anybody else.
   int GetUniformNumber(int64_t owned_footballer_id) const;
   // By master id, in the deck being edited; -1 when it has none. A reserve gets his number into `list` now.
   int GetUniformNumber(int footballer_id, std::vector<int>& list) const;
   static int GetUniformNumber(FootballerPositionType position);
-  static int GetDummyIndexInTeam(FootballerPositionType position);
 
   // Totals
 
@@ -198,7 +183,6 @@ class Team : public platform::Component {
 
   void ShowPlayers() { DrawPlayers(true); }
   void HidePlayers() { DrawPlayers(false); }
-  void ChangePlayersLayer(std::string_view layer_name);
   void ResetTeamAndPlayers();
 
   std::string mTeamName;

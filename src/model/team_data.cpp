@@ -66,30 +66,11 @@ void TeamData::ParamToWork(bool trade_out) {
   reserves = FootballersOutside(*this, trade_out);
 }
 
-void TeamData::ParamToWorkCup(bool trade_out) {
-  ReadSlots(*this);
-  reserves.clear();
-  for (const int64_t id : FootballersOutside(*this, trade_out)) {
-    const auto gap = std::ranges::find(subPlayers, 0);
-    if (gap != subPlayers.end()) {
-      *gap = id;
-    } else {
-      reserves.push_back(id);
-    }
-  }
-}
-
 void TeamData::WorkToParam() {
   for (size_t i = 0; i < fieldPlayers.size(); ++i) this->*kFieldPlayerIds[i] = ToLongNull(fieldPlayers[i]);
   user_footballer_id_keeper = ToLongNull(goalKeeper);
   for (size_t i = 0; i < subPlayers.size(); ++i) this->*kBenchIds[i] = ToLongNull(subPlayers[i]);
   cup_number.reset();
-}
-
-TeamData& TeamData::SetTest() {
-  formation_id = 1;
-  ParamToWork(false);
-  return *this;
 }
 
 void TeamData::SetDeckFlag(const TeamData& other) {

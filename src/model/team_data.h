@@ -16,23 +16,15 @@ struct OwnedFootballerData;
 // One deck. Screens edit the working arrays, where 0 is an empty slot; the numbered fields are what travels.
 struct TeamData {
   void AfterSetup() { ParamToWork(false); }
-  void AfterSetupTradeOut() { ParamToWork(true); }
-  void AfterSetupCupTradeOut() { ParamToWorkCup(true); }
-  void AfterSetupLegendTradeOut() { ParamToWorkLegend(true); }
 
   // Fills the working arrays. `trade_out` keeps footballers who are offered for trade out of the reserves.
   void ParamToWork(bool trade_out);
-  // The same, but gaps in the bench are filled from the club.
-  void ParamToWorkCup(bool trade_out);
-  void ParamToWorkLegend(bool trade_out) { ParamToWorkCup(trade_out); }
   void WorkToParam();
 
   static int64_t ToLong(std::optional<int64_t> id) { return id.value_or(0); }
   static std::optional<int64_t> ToLongNull(int64_t id) { return id == 0 ? std::nullopt : std::optional(id); }
 
   void SetIsUser(bool is_user) { m_isUser = is_user; }
-  TeamData& SetTest();
-  void SetCupNumber(int64_t number) { cup_number = ToLongNull(number); }
   void SetDeckFlag(const TeamData& other);
 
   // Copies and comparisons leave the reserves out.
@@ -46,9 +38,6 @@ struct TeamData {
   // The flag of that deck type, or null for a number that is none.
   int* DeckFlag(int deck_type);
   bool IsMainDeck() const { return main_deck_flag == 1; }
-  bool IsCupDeck() const { return cup_deck_flag == 1; }
-  bool IsRegulationCupDeck() const { return regulation_cup_deck_flag == 1; }
-  bool IsGuildCupDeck() const { return guild_cup_deck_flag == 1; }
   bool IsArenaMainDeck() const { return spare_deck_flag1 == TeamDefine::ARENA_DECK_FLAG_MAIN; }
   bool IsArenaMainOrSubDeck() const { return IsArenaMainDeck() || spare_deck_flag1 == TeamDefine::ARENA_DECK_FLAG_SUB; }
 

@@ -10,22 +10,17 @@ struct TeamDefine {
   static constexpr int MIN_BASIC_DECK_NUM = 1;
   static constexpr int MIN_ARENA_DECK_NUM = 101;
   static constexpr int MAX_ARENA_DECK_NUM = 105;
-  static constexpr int DIFF_DECK_NUM_BASIC_AND_ARENA = 100;
-  static constexpr int ARENA_DECK_FLAG_NONE = 0;
   static constexpr int ARENA_DECK_FLAG_MAIN = 1;
   static constexpr int ARENA_DECK_FLAG_SUB = 2;
 
   static constexpr int FIELD_PLAYER_NUM = 10;
   static constexpr int SUB_PLAYER_NUM = 7;
   static constexpr int PITCH_PLAYER_NUM = 18;
-  static constexpr int MACTH_PLAYER_MAX_NUM = 18;
   static constexpr int NO_MEMBER_ID = 0;
 
   // The combined member index: field players, bench, reserves, club house.
-  static constexpr int DECK_PLAYER_NUM = 100;
   static constexpr int INDEX_START_BENCH = 10;
   static constexpr int INDEX_START_RESERVER = 17;
-  static constexpr int INDEX_START_STOCK_YARD = 117;
 
   static constexpr int MAX_TEAM_ROLE = 6;
   static constexpr int ROLE_NONE = -1;
@@ -34,11 +29,6 @@ struct TeamDefine {
   static constexpr const char* FIELD_PLAYER_TAG = "Field Player";
   static constexpr const char* GOALKEEPER_TAG = "Goal Keeper";
 
-  static constexpr const char* BASE_PARAM_COLOR = "ffffff";
-  static constexpr const char* BONUS_COLOR_STR = "ff9900";
-  static constexpr const char* LIMIT_COLOR_STR = "ff0000";
   static constexpr platform::Color BONUS_COLOR{1, 241 / 255.f, 0, 1};
-  static constexpr platform::Color COLOR_COMPARE_PLUS{0, 160 / 255.f, 233 / 255.f, 1};
-  static constexpr platform::Color COLOR_COMPARE_MINUS{236 / 255.f, 26 / 255.f, 51 / 255.f, 1};
   static constexpr platform::Color COLOR_ADD_POINT{1, 1, 1, 1};
 };

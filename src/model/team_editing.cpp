@@ -230,11 +230,6 @@ int Team::GetUniformNumberInit(int index, bool reserve, bool keeper) const {
   return index <= TeamDefine::FIELD_PLAYER_NUM ? index + 1 : 0;
 }
 
-void Team::GetUniformNumberList(std::vector<int>& list) const {
-  list = m_uniformNumberList;
-  list.resize(TeamDefine::PITCH_PLAYER_NUM + mReserves.size(), kNoNumber);
-}
-
 int Team::GetUniformNumber(int64_t owned_footballer_id) const {
   const auto members = Members();
   for (int i = 0; i <= TeamDefine::FIELD_PLAYER_NUM; ++i) {
@@ -278,9 +273,4 @@ int Team::GetUniformNumber(int footballer_id, std::vector<int>& list) const {
 int Team::GetUniformNumber(FootballerPositionType position) {
   using enum FootballerPositionType;
   return position == FW ? 11 : position == MF ? 6 : position == DF ? 3 : 1;
-}
-
-int Team::GetDummyIndexInTeam(FootballerPositionType position) {
-  using enum FootballerPositionType;
-  return position == FW ? 9 : position == MF ? 4 : 1;
 }

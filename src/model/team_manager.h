@@ -77,7 +77,6 @@ class TeamManager : public platform::Component {
   Task InitOpposingTeam(Ref<TheGame> game);
   void DestroyOpposingTeam();
   static void GiveTactialPoints(const Ref<Team>& team);
-  Footballer GetNpcOwnedFootballerData(int footballer_id) const;
 
   // Reserves
 
@@ -88,9 +87,6 @@ class TeamManager : public platform::Component {
   bool RemovePlayerReserves(const Ref<Player>& player);
   // Those who are in no slot of the team; nobody without a team.
   Footballers CheckOutOfPlayer(const Footballers& footballers) const;
-  void addPlayerBench(const Footballers& footballers);
-  bool IsExistBenchMember() const;
-  bool ResetReserveAvatar();
   std::vector<Ref<Node>> Sort(PlayerSort::SettingData& settings, bool reserves_only) const;
 
   // Squad queries

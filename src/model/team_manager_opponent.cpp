@@ -227,11 +227,3 @@ void TeamManager::GiveTactialPoints(const Ref<Team>& team) {
     player->Positioning();
   }
 }
-
-TeamManager::Footballer TeamManager::GetNpcOwnedFootballerData(int footballer_id) const {
-  if (!mOpposingTeam || !mOpposingTeam->mTeamSource) return nullptr;
-  for (const Footballer& footballer : mOpposingTeam->mTeamSource->user_footballers) {
-    if (footballer && footballer->footballer_id == footballer_id) return footballer;
-  }
-  return nullptr;
-}

@@ -67,30 +67,6 @@ TeamManager::Footballers TeamManager::CheckOutOfPlayer(const Footballers& footba
   return outside;
 }
 
-void TeamManager::addPlayerBench(const Footballers& footballers) {
-  if (!mPlayerTeam) return;
-  int seat = mPlayerTeam->GetBenchCount();
-  if (seat + std::ssize(footballers) > TeamDefine::SUB_PLAYER_NUM) return;
-  for (const Footballer& footballer : footballers) {
-    if (footballer && !mPlayerTeam->mSubPlayers[seat]) LoadSubPlayer(seat, {footballer->id, nullptr});
-    ++seat;
-  }
-}
-
-bool TeamManager::IsExistBenchMember() const { return mPlayerTeam && mPlayerTeam->GetBenchCount() > 0; }
-
-bool TeamManager::ResetReserveAvatar() {
-  if (!mNowShowing) return false;
-  bool cleaned = false;
-  for (const Ref<Player>& reserve : mNowShowing->ReservePlayers()) {
-    const auto avatar = reserve->AvatarCtrl();
-    if (!avatar || avatar->IsClean()) continue;
-    avatar->CleanAvatar();
-    cleaned = true;
-  }
-  return cleaned;
-}
-
 std::vector<Ref<Node>> TeamManager::Sort(PlayerSort::SettingData& settings, bool reserves_only) const {
   if (!mPlayerTeam) return {};
   std::vector<Ref<Node>> objects = mPlayerTeam->mReserves;

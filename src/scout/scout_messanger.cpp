@@ -403,16 +403,10 @@ void Messanger::SetLimit(const std::string& time, int time_zone_type) {
   m_limitTime = limit - GameStateManager::GetTimeZoneTypeTime(time_zone_type);
 }
 
-platform::TimeSpan Messanger::TimerGetElapsed() const { return m_timer ? m_timer->GetElapsed() : platform::TimeSpan(); }
-
 platform::TimeSpan Messanger::TimerGetElapsedLimit(bool check) const {
   if (!m_timer) return {};
   const platform::TimeSpan left = m_limitTime - m_timer->GetElapsed();
   return check || left > platform::TimeSpan() ? left : platform::TimeSpan();
-}
-
-void Messanger::TimerStop() {
-  if (m_timer) m_timer->Stop();
 }
 
 std::shared_ptr<UserGacha> Messanger::At(int index) const {

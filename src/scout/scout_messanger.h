@@ -60,10 +60,8 @@ class Messanger : public std::enable_shared_from_this<Messanger> {
   void TimerStart();
   void TimerSetLimitRetry(const std::string& time, int time_zone_type) { SetLimit(time, time_zone_type); }
   void TimerSetLimitStepUp(const std::string& time, int time_zone_type) { SetLimit(time, time_zone_type); }
-  platform::TimeSpan TimerGetElapsed() const;
   // Negative after the deadline only when `check` is set.
   platform::TimeSpan TimerGetElapsedLimit(bool check) const;
-  void TimerStop();
   void TimerOff() { m_timer.reset(); }
 
   // Once the changed tables are in, the change notice; every frame while mMasterDownload holds.
@@ -74,7 +72,6 @@ class Messanger : public std::enable_shared_from_this<Messanger> {
   bool mConnect() const { return m_connect; }
   bool mSuccess() const { return m_success; }
   bool mMasterDownload() const { return m_masterDownload; }
-  bool mMasterDownloadDialog() const { return m_masterDownloadDialog; }
   bool mErrDialog() const { return m_errDialog; }
   bool mErrDialogClose() const { return m_errDialogClose; }
   const std::vector<std::shared_ptr<UserGacha>>& mOriginalUserGachas() const { return m_originalUserGachas; }
@@ -90,7 +87,6 @@ class Messanger : public std::enable_shared_from_this<Messanger> {
   int mNowPage() const { return m_nowPage; }
   int mMinPage() const { return m_minPage; }
   int mMaxPage() const { return m_maxPage; }
-  int mMaxPageCnt() const { return m_maxPageCnt; }
   const std::vector<std::shared_ptr<GachaHistory>>& mGachaHistories() const { return m_gachaHistories; }
   bool mTimer() const { return m_timer.has_value(); }
   bool mIsDayFree() const { return m_isDayFree; }

@@ -59,7 +59,6 @@ class PanelButton : public ScoutBase {
  public:
   static constexpr int INDEX_NOTHING = -2;
   static constexpr int INDEX_HISTORIES = -1;
-  static constexpr int INDEX_SCOUT = 0;
   static constexpr const char* ANIME_IDLE = "IDLE";
   static constexpr const char* ANIME_IN = "IN";
   static constexpr const char* ANIME_OUT = "OUT";
@@ -241,8 +240,6 @@ class ScoutTop : public ScoutBase {
   void OnClickGoButton();
   void OnClickDetailButton();
   void ClickHistoriesButton();
-  int CenterIndex() const { return m_currentCenterIndex; }
-  const Ref<TopButton>& CenterPanel() const { return m_centerPanel; }
 
   Ref<ScoutScene> eScoutScene;
   Ref<platform::Text> eTitleText;
@@ -433,7 +430,6 @@ class ScoutDetail : public ScoutBase {
   State state() const { return m_state; }
   int PickupIndex() const { return m_gachaIndex; }
   float Slide() const { return m_slide; }
-  bool IsProfileActive() const { return m_profileActive; }
 
   Ref<ScoutScene> eScoutScene;
   Ref<platform::RawImage> eImageBgEffect;
@@ -697,7 +693,6 @@ class ScoutCandidate : public ScoutBase {
  public:
   MEMBER_ENUM(Mode, PLAYER, ITEM, EXPLAIN, NUM);
   static constexpr int CANDIDATE_PANEL_ID = 1;
-  static constexpr int PANEL_HEIGHT_CORRECT = 2;
   static constexpr int GENERATE_PANEL_COUNT_CORRECT = 4;
 
   void SetGachaId(int id);
@@ -712,7 +707,6 @@ class ScoutCandidate : public ScoutBase {
   void OnDestroy() override { clear(); }
 
   Mode mode() const { return m_modeId; }
-  int CardCount() const { return static_cast<int>(m_candidatePanel.size()); }
 
   Ref<ScoutScene> eScoutScene;
   Ref<platform::ScrollView> eObjectPanel;

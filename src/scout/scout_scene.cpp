@@ -34,7 +34,6 @@ int Constant(const char* name) { return GameConstantDataManager::Get(name)->intV
 }  // namespace
 
 int ScoutScene::TutorialFiveGachaScheduleId() { return Constant("TUTORIAL_FIVE_GACHA_SCHEDULE_ID"); }
-int ScoutScene::TutorialRetryGachaScheduleId() { return Constant("TUTORIAL_RETRY_GACHA_SCHEDULE_ID"); }
 int ScoutScene::DemoItemRarityThreshold() { return Constant("SCOUT_ITEM_DEMO_RARITY_THRESHOLD"); }
 int ScoutScene::SpecialtyIdNone() { return Constant("SPECIALTIEY_ID_NONE"); }
 int ScoutScene::SpecialtyIdSpecial() { return Constant("SPECIALTIEY_ID_SP"); }
@@ -389,10 +388,6 @@ Ref<Scout::ScoutResult> ScoutScene::GetScoutResult() const {
   const auto page = PageAt(SCENE_RESULT);
   return page ? page->node()->Get<Scout::ScoutResult>() : nullptr;
 }
-Ref<Scout::ScoutHistories> ScoutScene::GetScoutHistories() const {
-  const auto page = PageAt(SCENE_HISTORIES);
-  return page ? page->node()->Get<Scout::ScoutHistories>() : nullptr;
-}
 
 std::shared_ptr<UserGacha> ScoutScene::SelectedGacha() const { return m_messanger->At(mGachaId); }
 
@@ -462,16 +457,6 @@ void ScoutScene::Dialog(const std::string& text, int button_type, bool tap_here)
 }
 
 void ScoutScene::CallBackDialogCommon(Ref<::Dialog>, int _result) { s_dialogResult = _result; }
-
-void ScoutScene::JumpGachaSchedule(int schedule_id) {
-  m_jumpGacha = true;
-  m_jumpGachaScheduleId = schedule_id;
-}
-
-void ScoutScene::ScrollGachaSchedule(int schedule_id) {
-  m_scrollGacha = true;
-  m_jumpGachaScheduleId = schedule_id;
-}
 
 // ---- Return button and back key
 

@@ -39,7 +39,6 @@ class ScoutScene : public SceneBaseInMenuCommon {
               RETRY, RETRY_GO, SEND, BOX_RESET, ERROR, CANDIDATE, HISTORY, TUTORIAL_TOP, TUTORIAL_DETAIL,
               TUTORIAL_VERSION_CHECK, TUTORIAL_DAYFREE_CHECK, TUTORIAL_HELD, TUTORIAL_COST, TUTORIAL_RECEIVE,
               TUTORIAL_ACQUISITION, TUTORIAL_STEP_UP, TUTORIAL_BONUS, TUTORIAL_RESULT, TUTORIAL_TAIL, NUM);
-  static constexpr State TUTORIAL_HEAD = State::TUTORIAL_TOP;
   MEMBER_ENUM(InternalState, INIT, MAIN, TERM, NUM);
   MEMBER_ENUM(TutorialState, Initialize, OpenSecretary, WaitSecretaty, BeginScount, WaitScout, EndScout, WaitTopScene);
 
@@ -47,7 +46,6 @@ class ScoutScene : public SceneBaseInMenuCommon {
 
   // Game constants, read at each call.
   static int TutorialFiveGachaScheduleId();
-  static int TutorialRetryGachaScheduleId();
   // From this rarity on, an item is revealed as a rare prize.
   static int DemoItemRarityThreshold();
   // The speciality ids of a footballer without one and of the special rarity.
@@ -112,8 +110,6 @@ class ScoutScene : public SceneBaseInMenuCommon {
   void ScoutDirectorCallback();
   bool IsRetryScout() const;
   void OnButtonClickReturn();
-  void JumpGachaSchedule(int schedule_id);
-  void ScrollGachaSchedule(int schedule_id);
   static void CallBackDialogCommon(Ref<Dialog> dialog, int _result);
   void StartReview(bool isRetryGacha, bool isElevenGacha, bool isAddition);
   void ResetReviewFlag() {
@@ -122,12 +118,10 @@ class ScoutScene : public SceneBaseInMenuCommon {
 
   const std::shared_ptr<Scout::Messanger>& GetMessanger() const { return m_messanger; }
   State GetNowState() const { return m_nowState; }
-  InternalState GetInternalState() const { return m_internalState; }
   bool IsScoutResult() const { return m_nowState == State::RESULT && m_internalState == InternalState::MAIN; }
   Ref<Scout::ScoutTop> GetScoutTop() const;
   Ref<Scout::ScoutDetail> GetScoutDetail() const;
   Ref<Scout::ScoutResult> GetScoutResult() const;
-  Ref<Scout::ScoutHistories> GetScoutHistories() const;
   bool mStepupLimitOver() const { return m_stepupLimitOver; }
   void mStepupLimitOver(bool value) { m_stepupLimitOver = value; }
 
@@ -139,7 +133,6 @@ class ScoutScene : public SceneBaseInMenuCommon {
   static std::string GetCostName(int category);
   int GetCostNum(int cost_type) const;
   int GetTicketNum(int category_id) const;
-  int GetTicketCategoryNum(int category_id) const;
   int GetMyTicketNum(int category_id) const;
   int searchGachaTicketId(int id) const;
   int searchMyGachaTicketItemId(int category_id) const;
@@ -147,7 +140,6 @@ class ScoutScene : public SceneBaseInMenuCommon {
   bool isCostEnough(bool ticket, bool cost) const;
   int GetCount(int index, bool is_day_free, bool badge, bool& isStepup) const;
   bool isBoxRemain(int id) const;
-  bool IsBoxGachaRemaining(int gacha_id) const;
   static int GetDayFreeIndex(const std::shared_ptr<UserGacha>& gacha);
   static bool IsWithinTheTimeOfDayFree(const std::shared_ptr<UserGacha>& gacha, int index);
   static bool IsDayFree(const std::shared_ptr<UserGacha>& gacha, int index);
@@ -325,8 +317,6 @@ class ScoutScene : public SceneBaseInMenuCommon {
   bool m_networkAccess = false;
   bool m_started = false;
   // The state before the one that needs a dialog's answer, for the error state and the refusals.
-  State m_errorReturn = State::NON;
-  bool m_errorDialogOpened = false;
 
   COMPONENT(ScoutScene, FIELDS(eScoutBackGround, eScoutObject))
 };

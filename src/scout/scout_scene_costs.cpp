@@ -97,10 +97,6 @@ int ScoutScene::GetTicketNum(int category_id) const {
   return CountTickets(*m_messanger, category_id, [](const ItemData&) { return true; }, false);
 }
 
-int ScoutScene::GetTicketCategoryNum(int category_id) const {
-  return CountTickets(*m_messanger, category_id, [](const ItemData&) { return true; }, true);
-}
-
 int ScoutScene::GetMyTicketNum(int category_id) const {
   return CountTickets(
       *m_messanger, category_id, [](const ItemData& item) { return item.is_my_gacha_ticket != 0; }, false);
@@ -253,15 +249,6 @@ bool ScoutScene::isBoxRemain(int id) const {
   int left = 0;
   for (int i = 0; i < 8; ++i) left += Amounts(*schedule)[i] - Drawn(*gacha)[i];
   return left > 0;
-}
-
-bool ScoutScene::IsBoxGachaRemaining(int gacha_id) const {
-  const auto gacha = m_messanger->At(gacha_id);
-  const auto schedule = SelectedSchedule();
-  if (!gacha || !schedule) return false;
-  for (int i = 7; i >= 0; --i)
-    if (Drawn(*gacha)[i] < Amounts(*schedule)[i]) return true;
-  return false;
 }
 
 // ---- Free draws. Their windows come from the server, in its own time.

@@ -15,8 +15,6 @@ class ScoutScrollItemController : public DynamicScrollItemController {
   bool GetItemContent(const Contents& item_contents) override;
   void OnUpdateItem(int item_no, const Ref<Node>& item) override;
 
-  const std::vector<ScoutContentHolder>& Holders() const { return m_contents; }
-
  private:
   std::vector<ScoutContentHolder> m_contents;
 

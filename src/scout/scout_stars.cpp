@@ -12,16 +12,4 @@ const char* RarityColour(int rarity) {
   return "bronze";
 }
 
-void ShowStars(const Ref<Node>& row, int rarity) {
-  if (!row) return;
-  row->SetActive(rarity > 0);
-  const Color colour = Color::Named(RarityColour(rarity));
-  int index = 0;
-  for (const Ref<Node>& star : row->Children()) {
-    star->SetActive(index++ < rarity);
-    for (const auto& graphic : star->GetAllInChildren<platform::Graphic>(platform::Include::Inactive))
-      graphic->color = colour;
-  }
-}
-
 }  // namespace Scout

@@ -16,8 +16,6 @@ inline void Say(const Ref<platform::Text>& text, const std::string& value) {
   if (text) text->SetText(value);
 }
 
-// Shows the first `rarity` stars of a row of seven, in the colour of the rarity; none for 0.
-void ShowStars(const Ref<Node>& row, int rarity);
 // Bronze, silver, gold or violet.
 const char* RarityColour(int rarity);
 

@@ -35,10 +35,6 @@ void ExternalAchievementManager::ProcessAuthenticate(bool success) {
 
 bool ExternalAchievementManager::GetIsLogin() { return s_isLogin = GpgBridge::IsConnected(); }
 
-void ExternalAchievementManager::ShowAchievementUI() {
-  if (GetIsLogin() && GpgPluginPlatform::Active) GpgPluginPlatform::Active->ShowAchievementsUI();
-}
-
 void ExternalAchievementManager::ReportProgress(const std::string& achievementId, bool isClear, Callback callback) {
   if (!GpgPluginPlatform::Active) return callback(false);
   GpgPluginPlatform::Active->ReportProgress(achievementId, isClear ? 100.0 : 0.0, std::move(callback));

@@ -15,7 +15,6 @@ class ExternalAchievementManager {
   // Saves the result.
   static void ProcessAuthenticate(bool success);
   static bool GetIsLogin();
-  static void ShowAchievementUI();
   static void ReportProgress(const std::string& achievementId, bool isClear, Callback callback);
   static void LoadAchievements(std::function<void(const Halvane::GpgPlugin::Achievements&)> callback);
 

@@ -12,13 +12,6 @@ Ref<FlurryManager> FlurryManager::instance() {
   return s_instance;
 }
 
-FlurryManager::Status FlurryManager::ConvertString(std::string_view text) {
-  for (const int status : {-1, 1, 2, 3, 4, 5}) {
-    if (text == std::to_string(status)) return static_cast<Status>(status);
-  }
-  return Status::None;
-}
-
 void FlurryManager::OnWake() {
   if (s_instance) return node()->Destroy();
   s_instance = this;

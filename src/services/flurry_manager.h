@@ -20,7 +20,6 @@ class FlurryManager : public platform::Component {
 
   static void Create();
   static Ref<FlurryManager> instance();
-  static Status ConvertString(std::string_view text);
 
   Status LogEvent(const std::string& eventId, const OptionalParameters& parameters = {},
                   std::optional<bool> timed = {});

@@ -29,10 +29,6 @@ std::shared_ptr<T> FindOrEmpty(const std::vector<std::shared_ptr<T>>& list, cons
 
 GpgAchievement::GpgAchievement(std::shared_ptr<GpgAchievementJSONObject> object) : root(OrEmpty(std::move(object))) {}
 
-platform::DateTime GpgAchievement::lastReportedDate() const {
-  return platform::DateTime(1970, 1, 1).AddMilliseconds(std::max<double>(root->lastReportedDateTimeStamp, 0));
-}
-
 void GpgAchievement::ReportProgress(const ResultCallback& callback) const {
   if (root->id.empty()) return callback(false);
   GpgBridge::ReportProgress(root->id, kUnlockScore, callback);
@@ -51,11 +47,6 @@ Task GpgAchievementDescription::LoadImage(std::function<void(std::shared_ptr<pla
   if (image && callback) callback(image);
 }
 
-void GpgAchievementDescription::UnloadTexture() {
-  image = nullptr;
-  m_textureState = TextureState::UNLOAD;
-}
-
 GpgAchievementJSONArray::GpgAchievementJSONArray(const std::string& json) {
   const platform::Json list = platform::Json::Parse(json).value();
   for (const platform::Json& item : list.At("achievements").items()) {
@@ -68,11 +59,6 @@ GpgAchievementJSONArray::GpgAchievementJSONArray(const std::string& json) {
 
 std::shared_ptr<GpgAchievement> GpgAchievementJSONArray::GetAchievement(const std::string& id) const {
   return FindOrEmpty(m_achievements, id);
-}
-
-std::shared_ptr<GpgAchievementDescription> GpgAchievementJSONArray::GetAchievementDescription(
-    const std::string& id) const {
-  return FindOrEmpty(m_descriptions, id);
 }
 
 }  // namespace Halvane::GpgPlugin

@@ -42,7 +42,6 @@ class GpgAchievement {
  public:
   explicit GpgAchievement(std::shared_ptr<GpgAchievementJSONObject> object = nullptr);
 
-  platform::DateTime lastReportedDate() const;
   // Unlocks it, whatever its percentage.
   void ReportProgress(const ResultCallback& callback) const;
 
@@ -55,8 +54,6 @@ class GpgAchievementDescription : public std::enable_shared_from_this<GpgAchieve
 
   // The callback runs only when the picture has arrived.
   Task LoadImage(std::function<void(std::shared_ptr<platform::Texture>)> callback);
-  void UnloadTexture();
-  TextureState GetTextureState() const { return m_textureState; }
 
   const std::shared_ptr<GpgAchievementJSONObject> root;
   std::shared_ptr<platform::Texture> image;
@@ -74,10 +71,8 @@ class GpgAchievementJSONArray {
   explicit GpgAchievementJSONArray(const std::string& json);
 
   const Achievements& GetAchievements() const { return m_achievements; }
-  const Descriptions& GetAchievementDescriptioins() const { return m_descriptions; }
   // Never null.
   std::shared_ptr<GpgAchievement> GetAchievement(const std::string& id) const;
-  std::shared_ptr<GpgAchievementDescription> GetAchievementDescription(const std::string& id) const;
 
  private:
   Achievements m_achievements;

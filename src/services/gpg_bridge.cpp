@@ -11,7 +11,6 @@ void GpgBridge::Login(Action connected, Action cancelled, Action failed) {
 }
 
 void GpgBridge::Logout(Action done) { GameService::Logout(std::move(done)); }
-void GpgBridge::ShowAchievement() { GameService::ShowAchievements(); }
 bool GpgBridge::IsConnected() { return GameService::IsConnected(); }
 
 void GpgBridge::WithList(Action use) {
@@ -24,10 +23,6 @@ void GpgBridge::WithList(Action use) {
 
 void GpgBridge::GetAchievements(std::function<void(const Achievements&)> callback) {
   WithList([callback] { callback(s_achievement->GetAchievements()); });
-}
-
-void GpgBridge::GetAchievementDescriptions(std::function<void(const Descriptions&)> callback) {
-  WithList([callback] { callback(s_achievement->GetAchievementDescriptioins()); });
 }
 
 void GpgBridge::GetAchievement(const std::string& id, std::function<void(GpgAchievement&)> callback) {

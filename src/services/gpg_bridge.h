@@ -16,11 +16,9 @@ class GpgBridge {
 
   static void Login(Action connected, Action cancelled, Action failed);
   static void Logout(Action done);
-  static void ShowAchievement();
   static bool IsConnected();
   // The list is fetched once; from then on these answer at once.
   static void GetAchievements(std::function<void(const Achievements&)> callback);
-  static void GetAchievementDescriptions(std::function<void(const Descriptions&)> callback);
   static void GetAchievement(const std::string& id, std::function<void(GpgAchievement&)> callback);
   // A report that fails never calls back.
   static void ReportProgress(const std::string& id, int score, ResultCallback callback);
@@ -47,10 +45,6 @@ class GpgPluginPlatform {
   void LoadAchievements(std::function<void(const Achievements&)> callback) {
     GpgBridge::GetAchievements(std::move(callback));
   }
-  void LoadAchievementDescriptions(std::function<void(const Descriptions&)> callback) {
-    GpgBridge::GetAchievementDescriptions(std::move(callback));
-  }
-  void ShowAchievementsUI() { GpgBridge::ShowAchievement(); }
   // False for an id that the service does not list.
   void ReportProgress(const std::string& id, double progress, ResultCallback callback);
 

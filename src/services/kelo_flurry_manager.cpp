@@ -53,10 +53,6 @@ void KeloFlurryManager::FlurryLogEventScoutSubMenu(int index) {
   LogOneOf(index, 1, {ShopV2_0, MedalExchangeV2_0, TicketExchangeV2_0});
 }
 
-void KeloFlurryManager::FlurryLogEventShopSubMenu(int index) {
-  LogOneOf(index, 0, {MedalExchangeV2_0, TicketExchangeV2_0, ShopV2_0});
-}
-
 void KeloFlurryManager::FlurryLogEventCommunitySubMenu(int index) {
   LogOneOf(index, 0, {Friends, MentorSystem, BasisV2_0, ForumV2_0, DatabaseV2_0});
 }
@@ -66,8 +62,6 @@ void KeloFlurryManager::FlurryLogEventOthersSubMenu(int index) {
 }
 
 void KeloFlurryManager::FlurryLogEventUnion() { LogEvent(ClubUnionV2_0); }
-
-void KeloFlurryManager::FlurryLogEventCareer(int state) { LogOneOf(state, 1, {WorldTour, Events}); }
 
 void KeloFlurryManager::FlurryLogEventTopBanner(int banner_id) {
   Halvane::FlurryParameters parameters = {{"banner_id", std::to_string(banner_id)}};
@@ -98,12 +92,4 @@ void KeloFlurryManager::FlurryLogEventPhase(int phase, int cupType, int cupStep)
   if (CUP_STEP{cupStep} == CUP_STEP::IN_COUNTRY) LogOneOf(phase, 1, {GrP_Stage1, GrP_Stage2, GrP_Stage3, GrP_Stage4});
   if (CUP_STEP{cupStep} == CUP_STEP::CONTINENT) LogOneOf(phase, 1, {CP_Stage1, CP_Stage2});
   if (CUP_STEP{cupStep} == CUP_STEP::WORLD) LogOneOf(phase, 1, {GlP_Stage1, GlP_Stage2});
-}
-
-void KeloFlurryManager::FlurryLogEventMatchMenu(int cupType, int cupStep) {
-  LogForCup(cupType, cupStep, SRC_MatchMenuScreen, {GrP_MatchMenuScreen, CP_MatchMenuScreen, GlP_MatchMenuScreen});
-}
-
-void KeloFlurryManager::FlurryLogEventVSMenu(int cupType, int cupStep) {
-  LogForCup(cupType, cupStep, SRC_VSMenu, {GrP_VSMenu, CP_VSMenu, GlP_VSMenu});
 }

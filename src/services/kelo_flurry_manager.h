@@ -106,14 +106,10 @@ class KeloFlurryManager {
   static void FlurryLogEventTrainingSubMenu(int index);
   static void FlurryLogEventTeamSubMenu(int index);
   static void FlurryLogEventScoutSubMenu(int index);
-  static void FlurryLogEventShopSubMenu(int index);
   static void FlurryLogEventCommunitySubMenu(int index);
   static void FlurryLogEventOthersSubMenu(int index);
   static void FlurryLogEventUnion();
-  static void FlurryLogEventCareer(int state);
   static void FlurryLogEventTopBanner(int banner_id);
   static void FlurryLogCup(int cupType, int cupStep, bool isOpen);
   static void FlurryLogEventPhase(int phase, int cupType, int cupStep);
-  static void FlurryLogEventMatchMenu(int cupType, int cupStep);
-  static void FlurryLogEventVSMenu(int cupType, int cupStep);
 };

@@ -15,7 +15,6 @@ class KeloReviewPrompt : public ReviewPrompt<KeloReviewPrompt> {
   static constexpr int BUTTON_INDEX_SUPPORT = 1;
   static constexpr int BUTTON_INDEX_NEVERREVIEW = 2;
   static constexpr int EXCELLENCE_AREA_ID = 4;
-  static constexpr int TARGET_RARITY = 7;
 
   // `val` is the area's id, or the number of rare footballers just scouted; `exVal` is one of those footballers.
   void ShowReviewPrompt(ReviewEventKind kind, int val, int exVal = 0) { ShowReviewPrompt(kind, false, val, exVal); }

@@ -58,7 +58,6 @@ class LocalNotificationManager {
   // Lengthens a delay so that it ends inside the player's receive window.
   static TimeSpan calcFixSpan(TimeSpan delay);
   static TimeSpan calcReviseReceiveSpan(DateTime start, DateTime end, DateTime target);
-  static bool isInReceiveTime(DateTime local_time) { return ShiftIntoWindow(local_time) == TimeSpan(); }
 
  private:
   struct EnteredCup;

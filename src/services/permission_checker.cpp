@@ -8,7 +8,6 @@ namespace Halvane::Kpx::Android::Utility {
 using platform::Permissions;
 
 int PermissionChecker::PERMISSION_GRANTED() { return Permissions::kGranted; }
-int PermissionChecker::PERMISSION_DENIED() { return Permissions::kDenied; }
 int PermissionChecker::GetApiLevel() { return platform::Device::ApiLevel(); }
 bool PermissionChecker::CheckSelfPermission(const std::string& name) { return Permissions::IsGranted(name); }
 bool PermissionChecker::ShouldShowRequestPermissionRationale(const std::string& name) {

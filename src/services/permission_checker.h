@@ -8,7 +8,6 @@ namespace Halvane::Kpx::Android::Utility {
 // The phone's permission calls, served by the engine's device layer.
 class PermissionChecker {
  public:
-  static constexpr int NEED_ANDROID_SDK = 23;
   static constexpr const char* READ_CALENDAR = "android.permission.READ_CALENDAR";
   static constexpr const char* WRITE_CALENDAR = "android.permission.WRITE_CALENDAR";
   static constexpr const char* CAMERA = "android.permission.CAMERA";
@@ -35,7 +34,6 @@ class PermissionChecker {
   static constexpr const char* WRITE_EXTERNAL_STORAGE = "android.permission.WRITE_EXTERNAL_STORAGE";
 
   static int PERMISSION_GRANTED();
-  static int PERMISSION_DENIED();
   static int GetApiLevel();
   static bool CheckSelfPermission(const std::string& name);
   // The user has refused, and the system would ask again.

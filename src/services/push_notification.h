@@ -5,6 +5,4 @@ class PushNotification {
  public:
   static void Start() {}
   static void ResetPushBadge() {}
-  static void ResetPushNotification(bool /*clear*/) {}
-  static bool EnablePushNotification() { return true; }
 };

@@ -83,8 +83,6 @@ void RewardedAdsManager::OnWake() {
   Adverts::Initialize(platform::Settings::Get("advert_game_id", ""), TEST_MODE);
 }
 
-bool RewardedAdsManager::IsInit() const { return Adverts::IsInitialized(); }
-
 bool RewardedAdsManager::IsActive(AD_TYPE type) const {
   const auto offer = AdRewardsDataManager::GetAdRewardData(type);
   if (!offer || (offer->publisher_flag != kThisPublisher && offer->publisher_flag != kEveryPublisher)) return false;

@@ -18,7 +18,6 @@ class RewardedAdsManager : public platform::Component {
   static constexpr const char* PLACEMENT_ID = "rewardedVideo";
 
   static Ref<RewardedAdsManager> mInstance();
-  bool IsInit() const;
   // Within its limit and past its interval: screens show their button only then.
   bool IsActive(AD_TYPE type) const;
   // The callback runs when the reward dialog has closed, and on no other path.

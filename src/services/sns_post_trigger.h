@@ -21,7 +21,6 @@ class SNSPostTrigger : public platform::Component {
   void OnPostCaptureClicked();
   bool IsActive() const;
   void IsActive(bool active);
-  bool IsCapturing() const { return m_isCapturing; }
   void SetPostCallback(PostCallback callback) { mPostCallback = std::move(callback); }
 
  private:

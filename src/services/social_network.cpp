@@ -49,12 +49,7 @@ void SocialNetwork::TwitterPostMessage(const std::string& msg) {
 }
 
 void SocialNetwork::FacebookLogin() { FacebookManager::Instance()->FBMLoginPublish({"publish_actions"}); }
-bool SocialNetwork::FacebookIsLoginFinish() const { return FacebookManager::Instance()->FBMLoginFinishCheck(); }
-bool SocialNetwork::FacebookIsLoginSucceeded() const { return FacebookManager::Instance()->FBMLoginErrorCheck(); }
-bool SocialNetwork::FacebookIsLoginCanceled() const { return FacebookManager::Instance()->FBMLoginCancelCheck(); }
-bool SocialNetwork::FacebookIsLoggedIn() const { return FacebookManager::Instance()->FBMLoginCheck(); }
 bool SocialNetwork::FacebookIsPostFinish() const { return FacebookManager::Instance()->FBMShareLinkFinishCheck(); }
-void SocialNetwork::FacebookLogout() { FacebookManager::Instance()->FBMLogout(); }
 
 void SocialNetwork::FacebookPostMessage(const std::string& msg, const std::string& graph, const std::string& title,
                                         const std::string& app_url) {

@@ -9,8 +9,6 @@
 // Logs in to and posts a text on three services. Callers poll the flags; an empty text is dropped and leaves them.
 class SocialNetwork : public KeloSingletonBehaviour<SocialNetwork> {
  public:
-  enum class FacebookFeedShareResult { RESULT_INVALID = -1, RESULT_ERROR, RESULT_SUCCESS, RESULT_ALL };
-
   bool LineIsInstalled() { return m_base->LineIsInstalled(); }
   void LinePostMessage(const std::string& msg);
 
@@ -21,17 +19,12 @@ class SocialNetwork : public KeloSingletonBehaviour<SocialNetwork> {
   void TwitterLogout() { m_base->TwitterLogout(); }
 
   void FacebookLogin();
-  bool FacebookIsLoginFinish() const;
-  bool FacebookIsLoginSucceeded() const;
-  bool FacebookIsLoginCanceled() const;
-  bool FacebookIsLoggedIn() const;
   // `graph` is the address of a picture.
   void FacebookPostMessage(const std::string& msg, const std::string& graph, const std::string& title,
                            const std::string& app_url);
   bool FacebookIsPostFinish() const;
   // Not after a cancelled share, since callers claim a reward for it.
   bool FacebookIsPostSucceeded() const;
-  void FacebookLogout();
 
   void OnEnable() override;
   void OnDisable() override;

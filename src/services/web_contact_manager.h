@@ -23,7 +23,6 @@ class WebContactManager : public platform::Component {
   static Ref<WebContactManager> GetInstance(const Ref<platform::Component>& parent);
   void ShowChoiceDialog(bool isTitleScene);
 
-  static void SetDiaplayState(std::string state) { s_displayTitle = std::move(state); }
   // The contact form's code, from the setting "contact_code".
   static std::string IDENTIFER();
   static std::string CreateParam();

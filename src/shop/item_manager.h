@@ -20,7 +20,6 @@ class Message;
 class ItemManager : public platform::Component {
  public:
   using Callback = std::function<void(bool isSuccess)>;
-  enum class SkillSlotNumber { SLOT_1 = 1, SLOT_2, SLOT_3 };
 
   static Ref<ItemManager> GetInstance();
   static Ref<ItemManager> mInstance() { return GetInstance(); }

@@ -42,7 +42,6 @@ class MessageUseItemFootballerDelSkill : public Message {
   MessageUseItemFootballerDelSkill(Callback callback, int64_t user_footballer_id, int item_id, int skill_ball_type,
                                    int slot, CallbackErrorDialog on_error_dialog = nullptr);
 
-  int64_t UserFootballerId() const { return m_userFootballerId; }
   int ItemId() const { return m_itemId; }
   int SkillballType() const { return m_skillBallType; }
   int Slot() const { return m_slot; }

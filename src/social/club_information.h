@@ -47,7 +47,6 @@ class ClubInformation : public ClubCustomization {
   void SetActive(bool active);
   void SetMyClubInfo();
   void SetOtherClubInfo(const std::shared_ptr<OtherUser>& other_user);
-  const std::shared_ptr<OtherUser>& GetOtherUser() const { return m_otherUser; }
   Mode mode() const { return m_mode; }
   Setting setting() const { return m_setting; }
   Action action() const { return m_action; }

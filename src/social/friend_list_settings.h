@@ -17,14 +17,6 @@ struct SortSetting {
   enum class Rule { DOWN, UP, NUM };
 
   Type m_Type = Type::NONE;
-  Rule m_Rule = Rule::DOWN;
-};
-
-struct FilterSetting {
-  enum class Type { NONE, NATIONALITY_ID, NUM };
-
-  Type m_Type = Type::NONE;
-  int m_Value = 0;
 };
 
 }  // namespace FriendList

@@ -40,8 +40,4 @@ bool OtherUserUtil::IsSameDivision(const std::shared_ptr<OtherUser>& club) {
   return club && User() && club->division_id == User()->division_id;
 }
 
-bool OtherUserUtil::IsCreatedFriendChatRoom(const std::shared_ptr<OtherUser>& club) {
-  return club && !club->friend_chat_room_no.empty();
-}
-
 }  // namespace FriendList

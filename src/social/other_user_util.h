@@ -11,11 +11,8 @@ class OtherUserUtil {
  public:
   static constexpr int FRIENDSHIP_STATUS_NONE = 0;
   static constexpr int FRIENDSHIP_STATUS_INVITING = 1;  // The user has asked this club.
-  static constexpr int FRIENDSHIP_STATUS_INVITED = 2;   // This club has asked the user.
   static constexpr int FRIENDSHIP_STATUS_FRIEND = 3;
-  static constexpr int TRADE_STATUS_NONE = 0;
   static constexpr int TRADE_STATUS_TRADE = 1;
-  static constexpr int TRADE_STATUS_LOGIN_RESTRICTION = 2;
   static constexpr int GUILD_ID_NONE = 0;
   // The edition of this client, as the edition groups know it.
   static constexpr int CLIENT_EDITION = 4;
@@ -27,7 +24,6 @@ class OtherUserUtil {
   static bool IsCanEnrolling(const std::shared_ptr<OtherUser>& club);
   static bool IsSamePublisher(const std::shared_ptr<OtherUser>& club);
   static bool IsSameDivision(const std::shared_ptr<OtherUser>& club);
-  static bool IsCreatedFriendChatRoom(const std::shared_ptr<OtherUser>& club);
 };
 
 }  // namespace FriendList

@@ -13,7 +13,6 @@ class DragAndDrop {
  public:
   static bool mDraggable() { return m_draggable; }
   static void mDraggable(bool draggable) { m_preDraggable = std::exchange(m_draggable, draggable); }
-  static void StateBackDraggable() { m_draggable = m_preDraggable; }
 
   static inline Ref<DragBase> mPanel;
   static inline bool mClickable = true;

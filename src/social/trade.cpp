@@ -32,9 +32,3 @@ bool TradeUtil::CheckTotalLoginDay(const std::shared_ptr<OtherUser>& other_user,
   if (!other_user) return false;
   return HasPlayedEnough(other_user->total_login_day, show_dialog, "MSG_FRIENDSHIP_D_TARGETPLAYERPLAYTIMESHORTAGE01");
 }
-
-int TradeUtil::CalcItemTotalNum(const std::vector<UserItemStack>& item_list) {
-  int total = 0;
-  for (const UserItemStack& stack : item_list) total += stack.cnt;
-  return total;
-}

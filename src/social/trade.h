@@ -14,8 +14,6 @@ class TradeUtil {
   static bool CheckMyTotalLoginDay(bool show_dialog);
   // The same for another club; false for none.
   static bool CheckTotalLoginDay(const std::shared_ptr<OtherUser>& other_user, bool show_dialog);
-  // How many items the stacks hold together: the trade tickets of a trade reply.
-  static int CalcItemTotalNum(const std::vector<UserItemStack>& item_list);
 };
 
 class TradeScene : public SceneBaseInMenuCommon {

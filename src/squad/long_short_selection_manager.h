@@ -31,8 +31,6 @@ class LongShortSelectionManager : public platform::Component {
   int getPlayerIndex(const Ref<Player>& player) const;
   // The destination cannot take even one.
   bool isCannotSelectFromStart() const { return m_selectedIds.empty() && isFull(); }
-  // The picks' owned ids, in order. A list that pages keeps them while their objects come and go.
-  const std::vector<int64_t>& selectedIds() const { return m_selectedIds; }
   int SelectedCount() const { return static_cast<int>(m_selectedIds.size()); }
 
   // Opens a list footballer's profile; `on_change` gets the panel and the changed footballer when it closes.

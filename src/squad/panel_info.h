@@ -24,9 +24,6 @@ class PanelInfo : public ProfileInfo {
   void setPanelActive(bool active);
   void SetSellIgnore(bool ignore) { m_isCanSellIgnore = ignore; }
   void SetProtectIgnore(bool ignore) { m_isProtectIgnore = ignore; }
-  void SetAllIgnore(bool ignore) {
-    m_isTradingIgnore = m_isStudyingAbroadIgnore = m_isCanSellIgnore = m_isProtectIgnore = ignore;
-  }
   const Ref<Player>& player() const { return m_player; }
 
   void OnDestroy() override;

@@ -30,8 +30,6 @@ class PlayerFacePanel : public PlayerPanelBase {
   void ResetImage();
   void CopyFaceImage(const Ref<PlayerPanelBase>& panel);
   bool mExchangeFace() const { return m_exchange; }
-  bool HasFace() const { return m_faceImage != nullptr; }
-  uint32_t RequestHandle() const { return m_requestHandle; }
 
   void OnEnable() override;
   void OnDestroy() override;

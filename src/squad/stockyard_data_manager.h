@@ -29,9 +29,6 @@ class StockyardDataManager {
   void Remove(const Footballer& footballer) {
     if (footballer) m_ownedList.erase(footballer->id);
   }
-  void RemoveList(const std::vector<Footballer>& footballers) {
-    for (const Footballer& footballer : footballers) Remove(footballer);
-  }
 
   // The mode of the next club-house screen.
   static inline StockyardType mType = StockyardType::DEFAULT;

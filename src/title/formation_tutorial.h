@@ -153,7 +153,6 @@ class StartingOrderTutorial : public FormationTutorial {
   bool IsTutorial() const override;
   bool Update() override;
   bool IsCurrent(Step step) const { return m_Sequence == step; }
-  int SwapTarget() const { return SwapTargetStartingMemberIndex; }
   int BenchPlayerIndex() const;
 
   // The lesson's steps, in order.

@@ -37,7 +37,6 @@ class CampaignWindow : public platform::Component {
   bool Init();
   // The type of the next due campaign, kTypes or more for none.
   int getNextCampaign(bool store_offset, std::shared_ptr<CampaignSchedulesData>* due = nullptr);
-  bool IsNextContains() { return getNextCampaign(false) < kTypes; }
   // The campaign of that type at that place among those that run now for the user.
   static std::shared_ptr<CampaignSchedulesData> getCampaignSchedulesData(int type, int offset);
   static bool isContains(const std::shared_ptr<CampaignSchedulesData>& campaign);
@@ -71,7 +70,6 @@ class NewsWindow : public platform::Component {
   void Init() { OpenNews(); }
   // Opens nothing without a news page.
   void OpenNews();
-  static bool IsWebview() { return true; }
 
   Ref<LoginBonusScene> eLoginBonusScene;
 
@@ -84,7 +82,6 @@ class EventWindow : public platform::Component {
   void Init() { OpenEvent(); }
   void OpenEvent();
   void OpenSchedule();
-  static bool IsWebview() { return true; }
 
   Ref<LoginBonusScene> eLoginBonusScene;
 

@@ -18,7 +18,6 @@ class SimpleTutorialManager {
   // Shows it whatever was seen; the callback comes once it closes. Nothing at all for MAX.
   static void Show(Mode mode, Callback callback);
   static bool IsEnable(Mode mode);
-  static bool IsDisable(Mode mode) { return !IsEnable(mode); }
   static std::string ToFlagName(Mode mode);
   static SimpleTutorial::Define::SimpleTutorialGroup ToGroupID(Mode mode);
 };

@@ -44,8 +44,6 @@ void EventData::ResetEventFlag(int index) {
 
 void EventData::EventFlagResetAll() { std::ranges::fill(m_EventFlag, 0u); }
 
-void EventData::EventFlagSetAll() { std::ranges::fill(m_EventFlag, ~0u); }
-
 int EventData::GetSendEventId() const {
   int furthest = 0;
   for (int index = 0; index < kEventFlagCount; ++index) {
@@ -124,8 +122,6 @@ void EventData::ResetFirstFlag(int index) {
 
 void EventData::FirstFlagResetAll() { std::ranges::fill(m_FirstFlag, 0u); }
 
-void EventData::FirstFlagSetAll() { std::ranges::fill(m_FirstFlag, ~0u); }
-
 void EventData::SendFirstFlagData() {
   if (m_FirstFlag.size() > 2) return;
   uint64_t packed = 0;
@@ -142,11 +138,6 @@ void EventData::ReceiveFirstFlagData(int64_t flags) {
     word = static_cast<uint32_t>(rest);
     rest >>= BITFIELD_SIZE;
   }
-}
-
-void EventData::ResetAllData() {
-  EventFlagResetAll();
-  FirstFlagResetAll();
 }
 
 void EventData::ListMembers(Members& members) {

@@ -132,7 +132,6 @@ class EventData : public ArrayElementCounter {
   void ResetEventFlag(Define::EventFlag flag) { ResetEventFlag(static_cast<int>(flag)); }
   void ResetEventFlag(const std::string& label) { ResetEventFlag(GetEventFlagOffset(label)); }
   void EventFlagResetAll();
-  void EventFlagSetAll();
   // The status of the furthest flag that is set, or of the first one; -1 when "tutorials" lacks it.
   int GetSendEventId() const;
   // False when there is nothing to send. The callback stays for later saves until it is reset; with an owner it is
@@ -154,11 +153,9 @@ class EventData : public ArrayElementCounter {
   void ResetFirstFlag(int index);
   void ResetFirstFlag(const std::string& label) { ResetFirstFlag(GetFirstFlagOffset(label)); }
   void FirstFlagResetAll();
-  void FirstFlagSetAll();
   void SendFirstFlagData();
   void ReceiveFirstFlagData(int64_t flags);
 
-  void ResetAllData();
   void SetCallback(Callback callback, Ref<platform::Object> owner = nullptr);
   void ResetCallBack() { SetCallback(nullptr); }
 

@@ -29,7 +29,6 @@ class TutorialManager : public platform::Component {
     BtnDisableData(TutorialData::Define::EventFlag flag, std::initializer_list<TopButtons> free);
     static ButtonMask CreateButtonMask(std::initializer_list<TopButtons> free);
     static ButtonMask DisableAllButtonsMask();
-    static ButtonMask EnableAllButtonsMask() { return {}; }
     TutorialData::Define::EventFlag OnFlag() const { return m_OnFlag; }
     const ButtonMask& Data() const { return m_Data; }
 
@@ -49,10 +48,8 @@ class TutorialManager : public platform::Component {
   // Copies onto the button overlay at the object's screen place; the copy belongs to the overlay.
   Ref<Node> SetButton(const Ref<Node>& object, bool is_clear);
   Ref<Node> SetDragButton(const Ref<Node>& object, bool is_clear);
-  Ref<Node> CloneObject(const Ref<Node>& object, bool is_clear);
   void EndButton();
   bool IsSetButton() const;
-  Ref<Node> GetButtonObj() const { return s_buttonPanel; }
 
   // The open rectangle, centred at (x, y) from the screen's centre.
   void SetMask(int x, int y, int width, int height);
@@ -63,7 +60,6 @@ class TutorialManager : public platform::Component {
   void SetMask(const Ref<Node>& left, const Ref<Node>& right);
   // `left_edges`: up to the right object's left edge, else to its right edge.
   void SetMask(const Ref<Node>& left, const Ref<Node>& right, Vec2 scale, bool left_edges);
-  Ref<Node> SetMaskObject(const Ref<Node>& object);
   void EndMask();
   bool IsSetMask() const;
 

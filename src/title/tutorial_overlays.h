@@ -12,9 +12,6 @@ class TutorialFade {
   static constexpr float FADEBLACK_VAL = 0.6f;
   static constexpr float FADESPEED = 0.05f;
 
-  // 0.6 fades in from 0 unless a fade runs; any other alpha is set at once.
-  void StartAlphaFade(float alpha);
-  void SetAlphaFade(FadeType type);
   FadeType fade_type() const { return m_fadeType; }
 
  protected:
@@ -56,10 +53,6 @@ class ButtonPanel : public platform::Component, public TutorialFade {
 // Four dark panels around one open rectangle.
 class SpotSquare : public platform::Component, public TutorialFade {
  public:
-  static constexpr int PANEL_INDEX_LEFT = 0;
-  static constexpr int PANEL_INDEX_RIGHT = 1;
-  static constexpr int PANEL_INDEX_UP = 2;
-  static constexpr int PANEL_INDEX_DOWN = 3;
   static constexpr int PANEL_INDEX_NUM = 4;
   static constexpr float SCREEN_WIDTH = 1600;
   static constexpr float SCREEN_HEIGHT = 1000;

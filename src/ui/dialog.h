@@ -19,7 +19,6 @@ class Dialog : public platform::Component {
 
   void SetCallback(Callback callback) { m_callback = std::move(callback); }
   void SetClose(bool is_close) { mIsClose = is_close; }
-  bool GetClose() const { return mIsClose; }
   DialogKind CallType() const { return m_callType; }
 
   Callback m_callback;

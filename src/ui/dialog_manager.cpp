@@ -83,10 +83,6 @@ Ref<Node> DialogManager::StartDialog(CallType type, const Ref<Dialog>& dialog, D
   return object;
 }
 
-void DialogManager::CallAppliDialog(const Ref<Dialog>& dialog, Dialog::Callback callback) {
-  StartDialog(CallType::Appli, dialog, std::move(callback));
-}
-
 // The slot is free by the time the opener hears, so that it can open another dialog of the same kind.
 void DialogManager::CallbackDialog(Ref<Dialog> dialog, int result) {
   const auto slot = static_cast<size_t>(dialog->m_callType);

@@ -124,7 +124,6 @@ class DialogManager : public platform::Component {
     return CreateDialogObject(type, template_path)->Get<T>();
   }
   Ref<Node> StartDialog(CallType type, const Ref<Dialog>& dialog, Dialog::Callback callback);
-  void CallAppliDialog(const Ref<Dialog>& dialog, Dialog::Callback callback);
 
   // None of these calls the opener back.
   void DestroyDialog(CallType type);
@@ -139,49 +138,19 @@ class DialogManager : public platform::Component {
   // Input waits for the requests, unless an error dialog is open.
   bool IsRequestBlocking() const;
   bool IsThisFrameInExistedSecretary() const { return mIsThisFrameInExistedSecretary; }
-  bool IsExistSelectWindowUpDialog() const { return IsExistSelectWindowDialog() && m_isPriorityUp; }
-  bool IsExistSelectWindowNormalDialog() const { return IsExistSelectWindowDialog() && !m_isPriorityUp; }
-  bool IsExistSystemDialog() const { return IsExistDialog(CallType::System); }
-  bool IsExistAppliDialog() const { return IsExistDialog(CallType::Appli); }
   bool IsExistBaseDialog() const { return IsExistDialog(CallType::Base); }
   bool IsExistErrorDialog() const { return IsExistDialog(CallType::Error); }
-  bool IsExistWarningDialog() const { return IsExistDialog(CallType::Warning); }
   bool IsExistSpecialBonusDialog() const { return IsExistDialog(CallType::SpecialBonus); }
   bool IsExistNewsDialog() const { return IsExistDialog(CallType::News); }
   bool IsExistSecretaryDialog() const { return IsExistDialog(CallType::Secretary); }
   bool IsExistAwardDialog() const { return IsExistDialog(CallType::Award); }
-  bool IsExisLevelDialog() const { return IsExistDialog(CallType::Level); }
-  bool IsExistMissionAwardDialog() const { return IsExistDialog(CallType::MissionAward); }
   bool IsExisItemDialog() const { return IsExistDialog(CallType::Item); }
-  bool IsExisSkillBallDialog() const { return IsExistDialog(CallType::SkillBall); }
-  bool IsExistItemListDialog() const { return IsExistDialog(CallType::ItemList); }
   bool IsExistShopListDialog() const { return IsExistDialog(CallType::ShopList); }
-  bool IsExistMedalExchangeDialog() const { return IsExistDialog(CallType::MedalExchange); }
-  bool IsExistAchievementListDialog() const { return IsExistDialog(CallType::AchievementList); }
   bool IsExistSecretaryWindowDialog() const { return IsExistDialog(CallType::SecretaryWindow); }
-  bool IsExistSelectWindowDialog() const { return IsExistDialog(CallType::SelectWindow); }
   bool IsExistWebViewDialog() const { return IsExistDialog(CallType::WebView); }
-  bool IsExistDivisionDialog() const { return IsExistDialog(CallType::Division); }
-  bool IsExistItemBuyDialog() const { return IsExistDialog(CallType::ItemBuy); }
-  bool IsExistTrainingResultDialog() const { return IsExistDialog(CallType::TrainingResult); }
-  bool IsExistKpxCoinBuyDialog() const { return IsExistDialog(CallType::KpxCoinBuy); }
-  bool IsExistYoungProtectDialog() const { return IsExistDialog(CallType::YoungProtect); }
-  bool IsExistTicketExchangeDialog() const { return IsExistDialog(CallType::ExchangeTicket); }
   bool IsExistSearchDialog() const { return IsExistDialog(CallType::Search); }
-  bool IsExistSimpleTutorialDialog() const { return IsExistDialog(CallType::SimpleTutorial); }
-  bool IsExistUnionLogWindow() const { return IsExistDialog(CallType::UnionLogWindow); }
-  bool IsExistFreeOfferReadingWindow() const { return IsExistDialog(CallType::FreeOfferReadingWindow); }
-  bool IsExistUnionInfoWindow() const { return IsExistDialog(CallType::UnionInfoWindow); }
-  bool IsExistUnionTrophyInfoWindow() const { return IsExistDialog(CallType::UnionTrophyInfoWindow); }
-  bool IsExistUnionInvitationWindow() const { return IsExistDialog(CallType::UnionInvitationWindow); }
-  bool IsExistUnionHumanResourceWindow() const { return IsExistDialog(CallType::UnionHumanResourceWindow); }
-  bool IsExistArenaMatchConfirmDialog() const { return IsExistDialog(CallType::ArenaMatchConfirm); }
-  bool IsExistArenaMatchOpponentConfirmDialog() const { return IsExistDialog(CallType::ArenaMatchOpponentConfirm); }
   bool IsExistArenaMatchPoint() const { return IsExistDialog(CallType::ArenaMatchPoint); }
-  bool IsExistArenaRankingDetailDialog() const { return IsExistDialog(CallType::ArenaRankingDetail); }
   bool IsExistArenaLeagueAwardListDialog() const { return IsExistDialog(CallType::ArenaLeagueAwardList); }
-  bool IsExistArenaOpponentSearchDialog() const { return IsExistDialog(CallType::ArenaOpponentSearch); }
-  bool IsExistArenaScoutMultiplePlayDialog() const { return IsExistDialog(CallType::ArenaScoutMultiplePlay); }
 
   void AddModal();
   void SubModal();
@@ -193,7 +162,6 @@ class DialogManager : public platform::Component {
   void SetObjectMarkNetworkAccessActive(bool active);
   // Requests in flight show no mark while a screen, such as a logo, stands in front of everything.
   void HideRequestMark(bool hidden);
-  Ref<Node> GetTutorialSkipCanvas() const { return node()->Find("CanvasTutorialSkip"); }
   void ShowRedeemedDialogIfNeeded(bool is_redeemed);
 
   void OnWake() override;

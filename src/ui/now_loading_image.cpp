@@ -93,7 +93,6 @@ void NowLoadingImage::SetTipsActive(bool flg) {
 }
 
 void NowLoadingImage::SetProgressActive(bool flg) { m_percentText->node()->SetActive(flg); }
-void NowLoadingImage::SetBGActive(bool flg) { eBgTexture->node()->SetActive(flg); }
 
 void NowLoadingImage::SetProgress(int percent) {
   m_percentText->SetText(Utility::StringFormat(TextDataManager::Change("MSG_LOADING_T_PERCENT"), percent));

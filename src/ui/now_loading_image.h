@@ -28,10 +28,7 @@ class NowLoadingImage : public platform::Component {
   void SetTipsType(int type) { m_tips_type = type; }
   void SetProgressActive(bool flg);
   void SetProgress(int percent);
-  void SetBGActive(bool flg);
   void SettingBgTexure();
-  // Called once, when the next fading close starts to fade in.
-  void SetFadeInTimingCallback(CallbackFadeInTiming callback) { m_callbackFadeInTiming = std::move(callback); }
 
   void OnStep() override;
 

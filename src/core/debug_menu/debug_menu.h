@@ -108,25 +108,7 @@ class DebugMenu {
   static constexpr int m_paramNameMax = 99;
   static_assert(static_cast<int>(ParamName::NameMax) == m_paramNameMax);
 
-  static bool IsDebugEnable(ParamName) { return false; }
-  static bool IsDebugEnable(std::string_view /*name*/) { return false; }
-  static void SetDebugEnable(std::string_view /*name*/, bool /*enable*/) {}
-  static void TimeMeasurementReset() {}
-  static void TimeMeasurement() {}
   static int GetDebugNationNo() { return 0; }
-  static void SetDebugNationNo(int) {}
-  static int GetDebugLangNo() { return 0; }
-  static void SetDebugLangNo(int) {}
-  static int GetDebugPlayDailyTraining() { return 0; }
-  static void SetDebugPlayDailyTraining(int) {}
-  static float SceneChangeTime() { return 0; }
-  static void SceneChangeTime(float) {}
 
   // These count only while their switches are on.
-  static inline int carrer_stadium_id = 4;
-  static inline int cup_trophy_ranking = 0;
-  static inline float shadow_strength = 1;
-  static inline float shadow_bias = 0;
-  static inline float shadow_normal_bias = 0;
-  static inline float shadow_distance = 15;
 };

@@ -57,7 +57,6 @@ class Advertise {
   bool ForceActivateLoadingImage() const { return m_forceActivateLoadingImage; }
   STATE State() const { return m_state; }
   const std::vector<std::shared_ptr<SceneObject>>& Scenes() const { return m_sceneObjectList; }
-  const std::vector<int>& PlayList() const { return m_scenePlayList; }
 
   // The play order: seq above 0 first, in ascending order, then the random ones in a random order.
   static std::vector<int> MakePlayList(const std::vector<std::shared_ptr<SceneObject>>& scenes);

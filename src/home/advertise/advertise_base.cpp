@@ -259,11 +259,6 @@ bool AdvertiseBase::StartSceneAnimation() {
   return true;
 }
 
-void AdvertiseBase::StopSceneAnimation() {
-  m_state = STATE::END;
-  ObjectSetActive(false);
-}
-
 bool AdvertiseBase::IsChangeSceneTiming() const {
   return m_AdvertiseAnimationControler && m_AdvertiseAnimationControler->IsChangeSceneTiming();
 }

@@ -89,7 +89,6 @@ class AdvertiseBase : public SceneBase {
   void Init(const std::array<Footballers, kPlayerSlots>& players);
   // In WAIT: shows the objects and plays.
   bool StartSceneAnimation();
-  void StopSceneAnimation();
   bool IsChangeSceneTiming() const;
   bool IsEndAnimation() const;
   bool m_IsLoadFinish() const { return m_isLoadFinish; }

@@ -231,8 +231,6 @@ void AdvertiseBannerManager::Out() {
   e_BannerAnim->SetTrigger("out");
 }
 
-bool AdvertiseBannerManager::IsFinish() const { return e_BannerAnimCtrl && e_BannerAnimCtrl->m_IsFinish; }
-
 void AdvertiseBannerManager::SetActive(bool active) {
   if (e_Banner) e_Banner->SetActive(active);
 }

@@ -37,7 +37,6 @@ class AdvertiseBanner : public platform::Component,
     m_callbackResetBannerTimer = std::move(callback);
   }
   void SetIsScrolling(bool scrolling) { m_IsScrolling = scrolling; }
-  bool IsScrolling() const { return m_IsScrolling; }
   EBANNER_TYPE Type() const { return m_type; }
 
   void OnBeginDrag(const platform::PointerEvent& event) override;
@@ -111,7 +110,6 @@ class AdvertiseBannerManager {
   bool Init();
   void In();
   void Out();
-  bool IsFinish() const;
   void SetActive(bool active);
   void Update();
   void Exit();

@@ -327,18 +327,6 @@ void MenuCommon::SetHeaderGaugeEnable(bool flag) {
 
 void MenuCommon::SetMatchCostButtonEnable(bool flag) { e_GameTouchArea->SetActive(flag); }
 
-void MenuCommon::SetHeaderTutorialParts(HeaderTutorialParts parts, bool dispflag, bool is_clear) {
-  const Ref<TutorialManager> tutorial = TutorialManager::GetInstance();
-  if (!dispflag) return tutorial->EndMask();
-  const Ref<Node> part = e_HeaderTutorial.at(static_cast<size_t>(parts));
-  is_clear ? tutorial->SetMaskClear(part) : tutorial->SetMask(part);
-  if (const Ref<Node> copy = tutorial->SetMaskObject(part)) copy->SetActive(true);
-}
-
-void MenuCommon::SetTutorialBackButton() {
-  TutorialManager::GetInstance()->SetButton(Part(Parts::RETURN_BUTTON), false);
-}
-
 void MenuCommon::SetButtonLock(bool lockflag) {
   iapButtonLock = lockflag;
   SetEnabled(lockflag);
@@ -352,13 +340,6 @@ void MenuCommon::LoadAndBindFooterMenu() {
   m_menuFooter = footer->Get<MenuFooter>();
   m_footerAnim = footer->Get<platform::Animator>();
   m_footerAnimCtrl = footer->Get<AnimationControler>();
-}
-
-void MenuCommon::RemoveFooterMenu() {
-  if (m_menuFooter) m_menuFooter->node()->Destroy();
-  m_menuFooter = nullptr;
-  m_footerAnim = nullptr;
-  m_footerAnimCtrl = nullptr;
 }
 
 void MenuCommon::UpdateBadgeInfo() {

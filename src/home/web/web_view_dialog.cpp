@@ -145,8 +145,6 @@ void WebViewDialog::SetResult(Result result) {
 
 bool WebViewDialog::IsOpen() const { return mWebView && mWebView->node()->IsActiveInTree(); }
 
-bool WebViewDialog::IsOpening() const { return IsOpen() && state == Status::In; }
-
 void WebViewDialog::Close(bool visibility) {
   node()->SetActive(false);
   if (mWebView) mWebView->SetEnabled(visibility);

@@ -25,7 +25,6 @@ class WebViewDialog : public Dialog {
   // The opener hears of it when the dialog has slid out.
   void SetResult(Result result);
   bool IsOpen() const;
-  bool IsOpening() const;
   void Close(bool visibility);
   Ref<Node> GetButton(Result result) const;
   void TriggerOpenURL(const std::string& host);

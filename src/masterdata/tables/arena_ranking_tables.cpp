@@ -27,18 +27,6 @@ void ArenaRankingScheduleDataManager::setupFilter() {
   SortNationalities::UpdateFilter();
 }
 
-auto ArenaRankingAwardsDataManager::GetArenaRankingAwardsDataGroup(int group) -> Rows {
-  return DataBase::SortedBy(Where([&](const auto& row) { return row.group == group; }), &ArenaRankingAwardsData::id);
-}
-
-std::shared_ptr<AwardItem> ArenaRankingAwardsDataManager::GetAwardItem(const Row& award) {
-  return award ? std::make_shared<AwardItem>(AwardItem{award->target_type, award->target_value, award->cnt}) : nullptr;
-}
-
 std::shared_ptr<platform::Texture> ArenaBannerTypesData::LoadIcon() const {
   return DataBase::LoadPicture(assetbundle_file_name, file_name);
-}
-
-auto ArenaBannerTypesDataManager::GetBannerDataByType(int arena_class, ArenaBannerTypesData::Type type) -> Row {
-  return First([&](const auto& row) { return row.level == arena_class && row.type == type; });
 }

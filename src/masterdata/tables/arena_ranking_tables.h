@@ -72,10 +72,6 @@ struct ArenaRankingAwardsData : DataBase::DataBasis {
 class ArenaRankingAwardsDataManager
     : public DataBase::ManagerBase<ArenaRankingAwardsDataManager, ArenaRankingAwardsData> {
  public:
-  static Row GetArenaRankingAwardsData(int id) { return Get(id); }
-  // By ascending id.
-  static Rows GetArenaRankingAwardsDataGroup(int group);
-  static std::shared_ptr<AwardItem> GetAwardItem(const Row& award);
 };
 
 struct ArenaBannerTypesData : DataBase::DataBasis {
@@ -95,6 +91,4 @@ struct ArenaBannerTypesData : DataBase::DataBasis {
 
 class ArenaBannerTypesDataManager : public DataBase::ManagerBase<ArenaBannerTypesDataManager, ArenaBannerTypesData> {
  public:
-  static Row GetBannerDataByType(int arena_class, ArenaBannerTypesData::Type type);
-  static Row GetBannerDataByID(int in_banner_id) { return Get(in_banner_id); }
 };

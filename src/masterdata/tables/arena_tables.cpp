@@ -37,28 +37,7 @@ std::optional<ArenaNpcConfiguration> TakeConfiguration(std::string& cell) {
   return configuration;
 }
 
-template <class Award>
-std::shared_ptr<AwardItem> AwardOf(const std::shared_ptr<Award>& award) {
-  return award ? std::make_shared<AwardItem>(AwardItem{award->target_type, award->target_value, award->cnt}) : nullptr;
-}
-
 }  // namespace
-
-auto ArenaClassAwardsDataManager::GetArenaClassAwardsDataGroup(int group) -> Rows {
-  return DataBase::SortedBy(Where([&](const auto& row) { return row.group == group; }), &ArenaClassAwardsData::id);
-}
-
-auto ArenaClassAwardsDataManager::GetShowTopArenaClassAwardsDataGroup(int group) -> Rows {
-  Rows rows = GetArenaClassAwardsDataGroup(group);
-  std::erase_if(rows, [](const Row& row) { return row->show_top != 1; });
-  return rows;
-}
-
-std::shared_ptr<AwardItem> ArenaClassAwardsDataManager::GetAwardItem(const Row& award) { return AwardOf(award); }
-
-std::shared_ptr<AwardItem> ArenaClassAwardsDataManager::GetAwardItem(const std::shared_ptr<ArenaGachaResult>& prize) {
-  return AwardOf(prize);
-}
 
 void ArenaClassData::AfterSetup() {
   promotion_opponent_configuration_result = TakeConfiguration(promotion_opponent_configuration);
@@ -67,29 +46,6 @@ void ArenaClassData::AfterSetup() {
 
 auto ArenaClassesDataManager::GetDataByLevel(int level) -> Row {
   return First([&](const auto& row) { return row.level == level; });
-}
-
-auto ArenaClassesDataManager::GetArenaClassPlayAwards(int level) -> std::optional<Awards> {
-  const Row row = GetDataByLevel(level);
-  if (!row) return std::nullopt;
-  return ArenaClassAwardsDataManager::GetArenaClassAwardsDataGroup(row->play_award_group);
-}
-
-auto ArenaClassesDataManager::GetArenaClassPromotionAwards(int level) -> std::optional<Awards> {
-  const Row row = GetDataByLevel(level);
-  if (!row) return std::nullopt;
-  return ArenaClassAwardsDataManager::GetArenaClassAwardsDataGroup(row->promotion_award_group);
-}
-
-auto ArenaClassesDataManager::GetShowTopArenaClassAwards(int level) -> std::optional<Awards> {
-  const Row row = GetDataByLevel(level);
-  if (!row) return std::nullopt;
-  return ArenaClassAwardsDataManager::GetShowTopArenaClassAwardsDataGroup(row->play_award_group);
-}
-
-int ArenaClassesDataManager::GetCanEntryRankingLevel() {
-  const Row lowest = First([](const auto& row) { return row.ranking_flag == 1; });
-  return lowest ? lowest->level : 0;
 }
 
 bool ArenaClassesDataManager::TryGetStadiumId(int level, int& stadiumId) {
@@ -130,12 +86,4 @@ void ArenaFormationLayoutData::AfterSetup() {
                                                .row = platform::FromJson<int>(pair.At(ArenaFormationLayout::COL_ROW))});
   }
   field_layout_items.clear();
-}
-
-auto ArenaFormationLayoutDataManager::GetArenaFormationLayoutData(int formation_id) -> Row {
-  return First([&](const auto& row) { return row.formation_id == formation_id; });
-}
-
-bool ArenaFormationLayoutDataManager::IsValidFormationLayout(const Row& data) {
-  return data && data->arena_field_layout.field_layout.size() >= MAX_FIELD_PLAYER;
 }

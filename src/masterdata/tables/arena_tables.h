@@ -32,12 +32,6 @@ struct ArenaClassAwardsData : DataBase::DataBasis {
 
 class ArenaClassAwardsDataManager : public DataBase::ManagerBase<ArenaClassAwardsDataManager, ArenaClassAwardsData> {
  public:
-  static Row GetArenaClassAwardsData(int id) { return Get(id); }
-  // By ascending id.
-  static Rows GetArenaClassAwardsDataGroup(int group);
-  static Rows GetShowTopArenaClassAwardsDataGroup(int group);
-  static std::shared_ptr<AwardItem> GetAwardItem(const Row& award);
-  static std::shared_ptr<AwardItem> GetAwardItem(const std::shared_ptr<ArenaGachaResult>& prize);
 };
 
 struct ArenaClassData : DataBase::DataBasis {
@@ -84,17 +78,10 @@ class ArenaClassesDataManager : public DataBase::ManagerBase<ArenaClassesDataMan
   static constexpr std::string_view ARENA_RANK_RESOURCES_PATH = "Scene/Arena/Sprite/ArenaClass{0:D2}";
 
   static Row GetDataByLevel(int level);
-  // Nothing when no class has that level.
-  static std::optional<Awards> GetArenaClassPlayAwards(int level);
-  static std::optional<Awards> GetArenaClassPromotionAwards(int level);
-  static std::optional<Awards> GetShowTopArenaClassAwards(int level);
-  // 0 when no class takes part in rankings.
-  static int GetCanEntryRankingLevel();
   static bool TryGetStadiumId(int level, int& stadiumId);
 
   // The class emblem, kept in the caller's cache.
   static std::shared_ptr<platform::Texture> LoadClassImage(int level, ClassImages& cache);
-  static void DestroyClassImage(ClassImages& cache) { cache.clear(); }
 
   // A computer club raised to the class's strength; null when it cannot be built.
   static std::shared_ptr<Opponent> GetOpponent(const Row& arena_class_data, ArenaNpcType arena_npc_type,
@@ -129,8 +116,4 @@ struct ArenaFormationLayoutData : DataBase::DataBasis {
 class ArenaFormationLayoutDataManager
     : public DataBase::ManagerBase<ArenaFormationLayoutDataManager, ArenaFormationLayoutData> {
  public:
-  static constexpr size_t MAX_FIELD_PLAYER = 10;
-
-  static Row GetArenaFormationLayoutData(int formation_id);
-  static bool IsValidFormationLayout(const Row& data);
 };

@@ -24,23 +24,8 @@ std::shared_ptr<platform::Texture> BannerTypesData::LoadIcon() const {
   return DataBase::LoadPicture(BANNER_FILENAME, assetbundle_no, file_name);
 }
 
-void AdvertiseDemoData::SettingAdvertiseDemoData() {
-  const std::array cells = {&pc_footballer_id1, &pc_footballer_id2,  &pc_footballer_id3,      &pc_footballer_id4,
-                            &pc_footballer_id5, &pc_footballer_id6,  &pc_footballer_id7,      &pc_footballer_id8,
-                            &pc_footballer_id9, &pc_footballer_id10, &pc_footballer_id_keeper};
-  pc_footballers = {};
-  for (size_t slot = 0; slot < cells.size(); ++slot) SettingFootballsers(*cells[slot], pc_footballers[slot]);
-}
-
 void AdvertiseDemoData::SettingFootballsers(std::string_view cell, std::vector<Footballers>& list) {
   DataBase::ReadList(cell, list);
-}
-
-auto AdvertiseDemoDataManager::GetDataList(int division_id) -> Rows {
-  const Rows demos =
-      Where([&](const auto& row) { return DataBase::IsOffered(row, division_id) && DataBase::IsRunning(row); });
-  for (const Row& demo : demos) demo->SettingAdvertiseDemoData();
-  return demos;
 }
 
 void AdvertiseDemoDataManager::SettingUniformAvatarInfomation(const std::shared_ptr<UniformAvatarInfomation>& uniform,

@@ -79,7 +79,6 @@ struct BannerTypesData : DataBase::DataBasis {
 
 class BannerTypesDataManager : public DataBase::ManagerBase<BannerTypesDataManager, BannerTypesData> {
  public:
-  static Row GetBannerData(int in_banner_id) { return Get(in_banner_id); }
 };
 
 // A footballer of a demo or a mini-game, with his kit.
@@ -99,8 +98,6 @@ struct AdvertiseDemoData : DataBasisRegionGroup {
   MEMBER_ENUM(PC_FOOTBALLER, ID_1, ID_2, ID_3, ID_4, ID_5, ID_6, ID_7, ID_8, ID_9, ID_10, ID_KEEPER, NUM);
   static constexpr int SEQ_RANDOM_PLAY = 0;
 
-  // Builds `pc_footballers` anew.
-  void SettingAdvertiseDemoData();
   // Appends a cell's footballers up to the first broken one.
   static void SettingFootballsers(std::string_view cell, std::vector<Footballers>& list);
 
@@ -134,8 +131,6 @@ struct AdvertiseDemoData : DataBasisRegionGroup {
 
 class AdvertiseDemoDataManager : public DataBase::ManagerBase<AdvertiseDemoDataManager, AdvertiseDemoData> {
  public:
-  // The demos that run now, with their footballers read.
-  static Rows GetDataList(int division_id);
   // Leaves the number design alone.
   static void SettingUniformAvatarInfomation(const std::shared_ptr<UniformAvatarInfomation>& uniform,
                                              const Footballers& footballers, PlayerAvatarType type);

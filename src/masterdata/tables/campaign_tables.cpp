@@ -57,10 +57,6 @@ auto CampaignSchedulesDataManager::GetSchduleData(int campaign_type) -> Row {
   return First([&](const Campaign& row) { return row.campaign_type == campaign_type && IsOn(row); });
 }
 
-auto CampaignSchedulesDataManager::GetSchduleDataArray(int campaign_type) -> Rows {
-  return Where([&](const Campaign& row) { return row.campaign_type == campaign_type && IsOn(row); });
-}
-
 bool CampaignSchedulesDataManager::IsOpeningCampaign(int start, int end) {
   return Any([&](const Campaign& row) { return start <= row.campaign_type && row.campaign_type < end && IsOn(row); });
 }
@@ -75,13 +71,6 @@ bool CampaignSchedulesDataManager::IsGachaWeightUp(int gachaId) {
 
 bool CampaignSchedulesDataManager::IsSaleItemId(int itemId) {
   return IsOnFor(TypeOf("CAMPAIGN_TYPE_SHOP_SALE"), itemId);
-}
-
-bool CampaignSchedulesDataManager::IsSale() { return IsOpeningCampaign(TypeOf("CAMPAIGN_TYPE_SHOP_SALE")); }
-
-bool CampaignSchedulesDataManager::IsOpeningTrainingCampaign() {
-  return IsOpeningCampaign(TypeOf("CAMPAIGN_TYPE_TACTICAL_CHANCE_UP_FW"),
-                           TypeOf("CAMPAIGN_TYPE_ABROAD_TIME_REDUCTION"));
 }
 
 bool CampaignSchedulesDataManager::IsCareerCampaign() {

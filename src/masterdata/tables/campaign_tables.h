@@ -49,7 +49,6 @@ class CampaignSchedulesDataManager : public DataBase::ManagerBase<CampaignSchedu
   static Rows AllDataToArray();
   static Rows MakeList(int campaign_type);
   static Row GetSchduleData(int campaign_type);
-  static Rows GetSchduleDataArray(int campaign_type);
   static bool IsOpeningCampaign(int campaign_type) { return GetSchduleData(campaign_type) != nullptr; }
   // For the types from `start` up to, but not including, `end`.
   static bool IsOpeningCampaign(int start, int end);
@@ -58,8 +57,6 @@ class CampaignSchedulesDataManager : public DataBase::ManagerBase<CampaignSchedu
 
   static bool IsGachaWeightUp(int gachaId);
   static bool IsSaleItemId(int itemId);
-  static bool IsSale();
-  static bool IsOpeningTrainingCampaign();
   static bool IsCareerCampaign();
 
   static Row GetDataOpeningAssistant(int division_id);
@@ -69,10 +66,6 @@ class CampaignSchedulesDataManager : public DataBase::ManagerBase<CampaignSchedu
   // What a request reports: the campaigns of the named type's whole family in the saved division. Nothing, not an empty
   // list, when there are none.
   static Ids GetCampaignScheduleIds(std::string_view name);
-  static Ids GetDailyTrainingCampaignScheduleIDs() {
-    return GetCampaignScheduleIds("CAMPAIGN_TYPE_DAILY_SAME_TRAINING");
-  }
-  static Ids GetAbroadCampaignScheduleIDs() { return GetCampaignScheduleIds("CAMPAIGN_TYPE_ABROAD_TIME_REDUCTION"); }
   static Ids GetShopCampaignSheduleIDs() { return GetCampaignScheduleIds("CAMPAIGN_TYPE_SHOP_SALE"); }
   static Ids GetGachaCampaignScheduleIDs() { return GetCampaignScheduleIds("CAMPAIGN_TYPE_GACHA_CHANCE_UP"); }
 

@@ -33,18 +33,6 @@ class CupAwardTable : public DataBase::ManagerBase<TManager, TData> {
     }
     return rows.empty() ? nullptr : rows.front();
   }
-
-  static std::vector<std::shared_ptr<TData>> GetAwards(int award_group, int rank) {
-    return TManager::Where(
-        [&](const TData& row) { return row.group == award_group && row.rank_min <= rank && rank <= row.rank_max; });
-  }
-
-  static bool IsShowAwards(int award_group, int rank) {
-    for (const auto& row : GetAwards(award_group, rank)) {
-      if (row->show_top != TData::SHOW_TOP::NONE) return true;
-    }
-    return false;
-  }
 };
 
 // How the matches of a phase, or of a cup without phases, are played.
@@ -77,12 +65,6 @@ class CupPhaseTable : public DataBase::ManagerBase<TManager, TData> {
   static std::shared_ptr<TData> GetData(int schedule_id, int phase_number) {
     return TManager::First(
         [&](const TData& row) { return row.ScheduleId() == schedule_id && row.phase_number == phase_number; });
-  }
-
-  // 1 for an unknown id.
-  static int GetPhaseNumber(int id) {
-    const auto row = TManager::Get(id);
-    return row ? row->phase_number : 1;
   }
 };
 

@@ -73,10 +73,6 @@ int CupScheduleData::GetAwardGroupId(int grade) const {
   return group;
 }
 
-int CupScheduleData::GetMainAwardGroupId() const {
-  return GetAwardGroupId(IsStage(*this, CUP_STEP::IN_COUNTRY) ? 0 : 1);
-}
-
 int CupScheduleData::GetDispAwardGroupId(int grade, int phase_number) const {
   if (IsStage(*this, CUP_STEP::IN_COUNTRY)) return GetAwardGroupId(0);
   return GetAwardGroupId(std::max(1, phase_number == kLaterStagePhases ? grade : grade - 1));

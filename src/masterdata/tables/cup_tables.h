@@ -20,7 +20,6 @@ struct CupScheduleData : EntryCupScheduleRow {
   int GetPhaseMax() const;
   // A `group` of "cup_awards", or -1.
   int GetAwardGroupId(int grade) const;
-  int GetMainAwardGroupId() const;
   // Before the final phase, the awards of the grade above are shown.
   int GetDispAwardGroupId(int grade, int phase_number) const;
   // Whether late entry is open. An in-country stage has none.

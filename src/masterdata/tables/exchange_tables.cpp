@@ -15,9 +15,6 @@ REGISTER_TABLE(ExperienceTicketsDataManager, .name = "experience_tickets");
 
 namespace {
 
-constexpr int kDaily = 1;
-constexpr int kMonthly = 2;
-
 auto IsNewSince(platform::DateTime SaveData::* last_opened) {
   const std::shared_ptr<SaveData> save = SaveDataManager::Data();
   return [opened = save ? (*save).*last_opened : platform::DateTime()](const ExchangeProductData& product) {
@@ -32,12 +29,6 @@ auto IsNewSince(platform::DateTime SaveData::* last_opened) {
 void ExchangeProductData::AfterSetup() {
   if (DataBase::ReadList(exchange_items, exchange_item) != DataBase::ListEnd::Stopped)
     description = DataBase::WithLineBreaks(description);
-}
-
-std::string ExchangeProductData::PeriodMessageId() const {
-  if (exchange_type != kDaily && exchange_type != kMonthly) return "";
-  return Utility::StringFormat(
-      TextDataManager::Change(exchange_type == kDaily ? "MSG_MEDAL_T_DAILY" : "MSG_MEDAL_T_MONTHLY"));
 }
 
 std::shared_ptr<platform::Texture> ExchangeMedalData::LoadIcon() const {

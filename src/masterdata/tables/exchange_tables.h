@@ -15,8 +15,6 @@ class Texture;
 // The columns that medal and ticket products share.
 struct ExchangeProductData : DataBase::DataBasis {
   void AfterSetup();
-  // The label of a daily or monthly product, translated; otherwise empty.
-  std::string PeriodMessageId() const;
 
   int id = 0;
   std::string name;

@@ -63,25 +63,6 @@ std::shared_ptr<FieldEffectConditionsData> FieldEffectsData::getConditionData() 
   return FieldEffectConditionsDataManager::Get(condition_id);
 }
 
-std::string FieldEffectsData::GetConditionText() const {
-  const auto condition = getConditionData();
-  return condition ? condition->text : TextDataManager::Change("MSG_ARENA_T_NO_FIELD_EFFECT");
-}
-
-std::string FieldEffectsData::GetEffectSizeText() const {
-  const bool power = effect_type == EffectType::PLAYER_POWER;
-  if (!power && effect_type != EffectType::SKILL_LEVEL) return "";
-
-  std::string text = std::to_string(effect_size);
-  for (const char* key :
-       {effect_size < 1 ? "MSG_COMMON_T_FIELDEFFECT_MINUS_SIGN" : "MSG_COMMON_T_FIELDEFFECT_PLUS_SIGN",
-        power ? "MSG_COMMON_T_FIELDEFFECT_SIZE_UNIT_01" : "MSG_COMMON_T_FIELDEFFECT_SIZE_UNIT_02",
-        power ? "MSG_COMMON_T_FIELDEFFECT_EFFECT_TYPE_01" : "MSG_COMMON_T_FIELDEFFECT_EFFECT_TYPE_02"}) {
-    text = Utility::StringFormat(TextDataManager::Change(key), text);
-  }
-  return text;
-}
-
 bool FieldEffectsData::TryGetEffect(const std::shared_ptr<PcFootballerData>& footballerData,
                                     const std::shared_ptr<TeamData>& teamData, EffectType& effectType,
                                     int& effectSize) const {

@@ -44,9 +44,6 @@ struct FieldEffectsData : DataBase::DataBasis {
   static constexpr int NONEXISTENT_GROUP = 0;
 
   std::shared_ptr<FieldEffectConditionsData> getConditionData() const;
-  std::string GetConditionText() const;
-  // Empty for an unknown effect type.
-  std::string GetEffectSizeText() const;
   // Hands out the type and size whether or not the condition is met.
   bool TryGetEffect(const std::shared_ptr<PcFootballerData>& footballerData, const std::shared_ptr<TeamData>& teamData,
                     EffectType& effectType, int& effectSize) const;

@@ -45,12 +45,6 @@ int FootballerLevelDataManager::GetTotalBonusPoint(int rarity_id, int limit_leve
   return total;
 }
 
-int FootballerLevelDataManager::GroupMax() {
-  int highest = 0;
-  for (const Row& row : AllData()) highest = std::max(highest, row->rarity_id);
-  return highest;
-}
-
 int FootballerLevelDataManager::LevelMax(int rarity_id) {
   int highest = 0;
   for (const Row& row : MakeList(rarity_id)) highest = std::max(highest, row->level);
@@ -60,17 +54,6 @@ int FootballerLevelDataManager::LevelMax(int rarity_id) {
 auto LimitBreakItemDataManager::GetItem(int rarity_id, int specialty_id) -> Row {
   return First(
       [&](const auto& row) { return row.rarity_id == rarity_id && row.pc_footballer_speciality_id == specialty_id; });
-}
-
-std::array<int, 17> AbilityAllocationData::GetAbilityArray() const {
-  return {ability_finish,    ability_heading, ability_control,    ability_assist,        ability_vision,
-          ability_deffense,  ability_tackle,  ability_kick_power, ability_kick_accuracy, ability_speed,
-          ability_toughness, ability_stamina, ability_saving,     ability_jump,          ability_positioning,
-          ability_reaction,  ability_coaching};
-}
-
-auto CoachesDataManager::GetCoachFromItemID(int item_id) -> Row {
-  return First([&](const auto& row) { return row.item_id == item_id; });
 }
 
 void CoachesDataManager::MakeSortItemList() {

@@ -34,8 +34,6 @@ class FootballerLevelDataManager : public DataBase::ManagerBase<FootballerLevelD
   // The points of the levels below `limit_level`, or of all levels for -1.
   static int GetTotalBonusPoint(int rarity_id, int limit_level);
 
-  // The highest rarity.
-  static int GroupMax();
   // A rarity's level cap once every limit break is made; 0 for a rarity without rows.
   static int LevelMax(int rarity_id);
   static int UnlimitedLevelMax(int rarity_id) { return LevelMax(rarity_id); }
@@ -69,8 +67,6 @@ class LimitBreakItemDataManager : public DataBase::ManagerBase<LimitBreakItemDat
 struct AbilityAllocationData : DataBase::DataBasis {
   MEMBER_ENUM(AbilityPosition, CB = 1, LB, RB, DMF, CMF, LWB, RWB, LM, RM, LAM, RAM, CAM, SS, FW, LW, RW, CF, ST, GK);
 
-  std::array<int, 17> GetAbilityArray() const;
-
   int id = 0;  // An AbilityPosition.
   int position_id = 0;
   ABILITY_POINT_MEMBERS;
@@ -94,7 +90,6 @@ struct CoachesData : DataBase::DataBasis {
 
 class CoachesDataManager : public DataBase::ManagerBase<CoachesDataManager, CoachesData> {
  public:
-  static Row GetCoachFromItemID(int item_id);
   // Orders the coaching items by position, and within a position by experience, highest first.
   static void MakeSortItemList();
 

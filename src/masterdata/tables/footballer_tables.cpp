@@ -22,10 +22,6 @@ int PcFootballerDataManager::GetNameLength(std::string_view name) {
   return width;
 }
 
-auto MaxFootballerDataManager::GetFromFootballerId(int footballer_id) -> Row {
-  return First([&](const auto& row) { return row.pc_footballer_id == footballer_id; });
-}
-
 std::shared_ptr<platform::Texture> PcFootballerSpecialtiesData::LoadShortIcon() const {
   return platform::Texture::Load(std::string(FILE_PATH) + short_name_base_image);
 }

@@ -27,7 +27,6 @@ struct MaxFootballerData : DataBase::DataBasis {
 
 class MaxFootballerDataManager : public DataBase::ManagerBase<MaxFootballerDataManager, MaxFootballerData> {
  public:
-  static Row GetFromFootballerId(int footballer_id);
 };
 
 struct RarityData : DataBase::DataBasis {

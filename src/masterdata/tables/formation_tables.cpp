@@ -46,11 +46,3 @@ auto FormationDataManager::MakeData(DataBase::CsvMapper& csv, size_t line) -> An
   });
   return row;
 }
-
-std::vector<int> TeamTacticsDataManager::roleActorsNumbers(int formation_index, int role_id) {
-  const Rows rows =
-      Where([&](const auto& row) { return row.formation_id == formation_index && row.position_role_id == role_id; });
-  std::vector<int> numbers;
-  for (const Row& row : rows) numbers.push_back(row->number);
-  return numbers;
-}

@@ -50,5 +50,4 @@ struct TeamTacticsData : DataBase::DataBasis {
 
 class TeamTacticsDataManager : public DataBase::ManagerBase<TeamTacticsDataManager, TeamTacticsData> {
  public:
-  static std::vector<int> roleActorsNumbers(int formation_index, int role_id);
 };

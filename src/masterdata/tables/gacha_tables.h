@@ -71,7 +71,6 @@ struct GachaSchedulesData : DataBase::DataBasis {
 
 class GachaSchedulesDataManager : public DataBase::ManagerBase<GachaSchedulesDataManager, GachaSchedulesData> {
  public:
-  static Row GetGachaSchedulesDataWithGroupId(int id) { return Get(id); }
 };
 
 struct GachaStepsData : DataBase::DataBasis {

@@ -73,10 +73,6 @@ int GuildCupSchedulesData::GetDay(DateTime date) const {
   return 0;
 }
 
-int GuildCupSchedulesData::GetCorrection(int in_guild_rank) const {
-  return in_guild_rank >= 0 && in_guild_rank < std::ssize(mRankingCorrections) ? mRankingCorrections[in_guild_rank] : 0;
-}
-
 auto GuildCupSchedulesDataManager::OfDivision(int division_id) -> Rows {
   return Where([&](const Cup& cup) { return cup.division_id == division_id; });
 }
@@ -136,8 +132,4 @@ auto GuildCupSchedulesDataManager::GetBeforeLastData(int division_id) -> Row {
   const std::optional<DateTime> start =
       last ? DataBase::ParseUtc(last->time_zone_type, last->day_1_start_at) : std::nullopt;
   return start ? LastEndedBefore(division_id, *start) : nullptr;
-}
-
-auto GuildCupPraiseTextsDataManager::GetRankData(int rank) -> Row {
-  return First([&](const auto& row) { return std::cmp_equal(row.rank_min, rank); });
 }

@@ -52,7 +52,6 @@ struct GuildCupSchedulesData : DataBase::DataBasis {
   static bool isInterval(platform::DateTime target, platform::DateTime start, platform::DateTime end) {
     return start <= target && target <= end;
   }
-  int GetCorrection(int in_guild_rank) const;
 
   int id = 0;
   int division_id = 0;  // Matched exactly: 0 is no wildcard here.
@@ -144,6 +143,4 @@ struct GuildCupPraiseTextsData : DataBase::DataBasis {
 class GuildCupPraiseTextsDataManager
     : public DataBase::ManagerBase<GuildCupPraiseTextsDataManager, GuildCupPraiseTextsData> {
  public:
-  // Only `rank_min` is compared.
-  static Row GetRankData(int rank);
 };

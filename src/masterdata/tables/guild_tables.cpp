@@ -13,17 +13,6 @@ REGISTER_TABLE(GuildInitialItemStacksDataManager, .name = "guild_initial_item_st
 REGISTER_TABLE(GuildStanceDataManager, .name = "guild_stance", .per_language = true);
 REGISTER_TABLE(GuildScoutStanceDataManager, .name = "guild_scout_stances", .per_language = true);
 
-auto GuildAchievementDataManager::GetTypeList(GuildAchievementType type) -> Rows {
-  return Where([&](const auto& row) { return row.guild_achievement_type == type; });
-}
-
-int GuildAchievementDataManager::GetTrophyID(int id) {
-  const Row trophy = Get(id);
-  if (!trophy) return -1;
-  const Rows ladder = GetTypeList(trophy->guild_achievement_type);
-  return static_cast<int>(std::ranges::find(ladder, id, &GuildAchievementData::id) - ladder.begin());
-}
-
 bool GuildItemsData::Matches(int wanted_category, int parts, int player) const {
   if (wanted_category == -1) return true;
   return category == wanted_category && (parts == 0 || parts == avatar_part_type) &&

@@ -32,10 +32,6 @@ struct GuildAchievementData : DataBase::DataBasis {
 class GuildAchievementDataManager : public DataBase::ManagerBase<GuildAchievementDataManager, GuildAchievementData> {
  public:
   static Rows MakeList() { return AllData(); }
-  static Rows GetTypeList(GuildAchievementType type);
-  // The trophy's rung from 0 (-1 when unknown), and from 1 (0 when unknown).
-  static int GetTrophyID(int id);
-  static int GetTrophyNumber(int id) { return GetTrophyID(id) + 1; }
 };
 
 // A union's emblem or uniform part.
@@ -45,7 +41,6 @@ struct GuildItemsData : DataBase::DataBasis {
   static constexpr std::string_view TEXTURE_AVATAR_BUNDLE_NAME = "avatartexture_guild{0}";
 
   GuildItemCategory GetCategory() const { return static_cast<GuildItemCategory>(category); }
-  GuildItemAvatarPartsType GetPartsType() const { return static_cast<GuildItemAvatarPartsType>(avatar_part_type); }
   GuildItemAvatarPlayerType GetPlayerType() const { return static_cast<GuildItemAvatarPlayerType>(avatar_player_type); }
   // Category -1 is every item and parts 0 every part. The player type counts for uniforms only.
   bool Matches(int wanted_category, int parts, int player) const;

@@ -86,8 +86,6 @@ std::string_view IconBundleFormat(ItemCategoryId category) {
   }
 }
 
-constexpr std::string_view kReportLine = "{0} No {1} id:{2} item name: {3} file name: {4}\n";
-
 }  // namespace
 
 void ItemData::AfterSetup() { description = DataBase::WithLineBreaks(description); }
@@ -168,32 +166,6 @@ auto ItemDataManager::GetAvatarItemData(ItemAvatarPartType part, PlayerAvatarTyp
     return item.avatar_part_type == part && item.avatar_player_type == player_type &&
            item.*slots->design == design_id && item.*slots->color == color_id;
   });
-}
-
-std::string ItemDataManager::CheckIconData() {
-  std::string report;
-  int count = 0;
-  for (const Row& item : AllData()) {
-    if (!item->LoadIcon())
-      report += platform::Format(kReportLine, ++count, "IconData", item->id, item->name, item->image);
-  }
-  return report;
-}
-
-std::string ItemDataManager::CheckTextureData() {
-  std::string report;
-  int count = 0;
-  for (const Row& item : AllData()) {
-    const PartSlots* slots = FindSlots(item->avatar_part_type);
-    if (!item->IsAvatar() || !slots) continue;
-    const auto format = PlayerAvatar::PlayerAttributeExtensions::GetNameFormat(
-        static_cast<PlayerAvatar::BodyPart>(item->avatar_part_type),
-        static_cast<PlayerAvatar::PlayerType>(item->avatar_player_type));
-    const std::string file = platform::Format(format, (*item).*slots->design, (*item).*slots->color);
-    if (platform::Texture::Load("Character/Textures/" + file)) continue;
-    report += platform::Format(kReportLine, ++count, "TextureData", item->id, item->name, file);
-  }
-  return report;
 }
 
 bool SubstituteData::IsOkRegionGroup(const std::vector<int>& region_groups) const {

@@ -109,10 +109,6 @@ class ItemDataManager : public DataBase::ManagerBase<ItemDataManager, ItemData> 
   static Row GetItemFromCategoryID(ItemCategoryId category, bool is_my_gacha_ticket);
   static Rows GetItemListFromCategoryID(ItemCategoryId category);
   static Row GetAvatarItemData(ItemAvatarPartType part, PlayerAvatarType player_type, int design_id, int color_id);
-
-  // For development: one line for each item whose picture is missing.
-  static std::string CheckIconData();
-  static std::string CheckTextureData();
 };
 
 // Names a stand-in for something that is published in one region group only.

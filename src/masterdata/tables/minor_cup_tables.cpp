@@ -59,10 +59,6 @@ void BeginnerCupPhaseData::GetBeginnerCupStartEndTime(std::string& start, std::s
   end = DataBase::DateText(today.AddDays(past_midnight ? 1 : 0) + closes->TimeOfDay());
 }
 
-auto BeginnerCupPhaseDataManager::GetDataFromPhaseNumber(int phase_number) -> Row {
-  return First([&](const auto& row) { return row.phase_number == phase_number; });
-}
-
 std::string BeginnerCupPraiseTextsDataManager::GetPraiseText(int phase_number, int rank, int upper_line) {
   const Row praise =
       First([&](const auto& row) { return row.phase_number == phase_number && row.Covers(rank, upper_line); });

@@ -88,7 +88,6 @@ struct BeginnerCupPhaseData : CupPhaseRow {
 
 class BeginnerCupPhaseDataManager : public CupPhaseTable<BeginnerCupPhaseDataManager, BeginnerCupPhaseData> {
  public:
-  static Row GetDataFromPhaseNumber(int phase_number);
 };
 
 struct BeginnerCupAwardData : CupAwardRow {

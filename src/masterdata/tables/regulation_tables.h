@@ -16,7 +16,6 @@ struct RegulationData : DataBase::DataBasis {
   std::optional<std::vector<PitchNeedTotalPcFootballer>> GetNeedTotalPcFootballerList() const;
   // Empty when every formation is allowed.
   std::vector<int> GetFormationList() const;
-  bool IsFormationRegulation() const { return !GetFormationList().empty(); }
 
   int id = 0;
   std::string name;

@@ -23,12 +23,6 @@ void TakeAllOrNone(std::string& cell, std::vector<AwardItem>& awards) {
 
 void AchievementsData::AfterSetup() { TakeAllOrNone(achievement_award_items, m_AwardItemList); }
 
-auto ExternalAchievementsDataManager::GetWithAchievementsId(int achievementId) -> Row {
-  return First([&](const auto& row) {
-    return row.publisher == RegionDataManager::kPublisher && row.achievement_id == achievementId && row.IsOkOsType();
-  });
-}
-
 void AdRewardData::AfterSetup() { DataBase::TakeList(rewards, award_item_list); }
 
 auto AdRewardsDataManager::GetAdRewardData(AD_TYPE ad_type) -> Row {
@@ -47,8 +41,4 @@ auto TeacherAwardDataManager::NextAbove(TeacherAwardType type, int value) -> Row
 auto TeacherAwardDataManager::GetNowLevelDiscipleAward(int level) -> Row {
   return First(
       [&](const auto& row) { return row.award_type == TeacherAwardType::DISCIPLE_LEVEL && row.award_value == level; });
-}
-
-auto TeacherAwardDataManager::GetCheerAward() -> Row {
-  return First([](const auto& row) { return row.award_type == TeacherAwardType::DISCIPLE_CHEER; });
 }

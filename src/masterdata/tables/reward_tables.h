@@ -56,7 +56,6 @@ struct ExternalAchievementsData : DataBasisOsType {
 class ExternalAchievementsDataManager
     : public DataBase::ManagerBase<ExternalAchievementsDataManager, ExternalAchievementsData> {
  public:
-  static Row GetWithAchievementsId(int achievementId);
 };
 
 struct AdRewardData : DataBase::DataBasis {
@@ -93,8 +92,6 @@ struct SnsFriendAwardsData : DataBase::DataBasis {
 
 class SnsFriendAwardsDataManager : public DataBase::ManagerBase<SnsFriendAwardsDataManager, SnsFriendAwardsData> {
  public:
-  static int GetSnsFriendAwardsDataCount() { return static_cast<int>(AllData().size()); }
-  static Row GetSnsFriendAwardsDataId(int id) { return Get(id); }
 };
 
 ENUM(TeacherAwardType, DISCIPLE_LEVEL = 1, TEACHER_LEVEL, DISCIPLE_CHEER, TEACHER_AWARD, DISCIPLE_FIRST,
@@ -117,9 +114,7 @@ class TeacherAwardDataManager : public DataBase::ManagerBase<TeacherAwardDataMan
  public:
   // The next award above this disciple level, and above this number of disciples.
   static Row GetDiscipleAward(int level) { return NextAbove(TeacherAwardType::DISCIPLE_LEVEL, level); }
-  static Row GetTeacherAward(int num) { return NextAbove(TeacherAwardType::TEACHER_DISCIPLE_NUM, num); }
   static Row GetNowLevelDiscipleAward(int level);
-  static Row GetCheerAward();
 
  private:
   static Row NextAbove(TeacherAwardType type, int value);

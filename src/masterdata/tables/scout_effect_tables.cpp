@@ -13,8 +13,3 @@ auto ScoutEffectDataManager::GetScoutEffectData(int rarity_id, int pc_footballer
     return row.rarity_id == rarity_id && row.pc_footballers_specialty_id == pc_footballers_specialty_id;
   });
 }
-
-bool ScoutEffectDataManager::TryGetScoutEffectData(int rarity_id, int pc_footballers_specialty_id, Row& data) {
-  data = GetScoutEffectData(rarity_id, pc_footballers_specialty_id);
-  return data != nullptr;
-}

@@ -26,5 +26,4 @@ struct ScoutEffectData : DataBase::DataBasis {
 class ScoutEffectDataManager : public DataBase::ManagerBase<ScoutEffectDataManager, ScoutEffectData> {
  public:
   static Row GetScoutEffectData(int rarity_id, int pc_footballers_specialty_id);
-  static bool TryGetScoutEffectData(int rarity_id, int pc_footballers_specialty_id, Row& data);
 };

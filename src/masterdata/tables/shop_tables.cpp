@@ -72,7 +72,3 @@ void IapShopItemAdditionsData::AfterSetup() {
     shop_addition_items.clear();
   }
 }
-
-auto IapShopItemAdditionsDataManager::GetIapShopItemAdditionsData(int iap_shop_item_id) -> Rows {
-  return Where([&](const auto& row) { return row.iap_shop_item_id == iap_shop_item_id && DataBase::IsRunning(row); });
-}

@@ -134,6 +134,4 @@ struct IapShopItemAdditionsData : DataBase::DataBasis {
 class IapShopItemAdditionsDataManager
     : public DataBase::ManagerBase<IapShopItemAdditionsDataManager, IapShopItemAdditionsData> {
  public:
-  // The product's bonuses that run now.
-  static Rows GetIapShopItemAdditionsData(int iap_shop_item_id);
 };

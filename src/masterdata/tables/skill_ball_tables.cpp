@@ -112,11 +112,6 @@ std::shared_ptr<PassiveSkillData> SkillBallData::PassiveSkillData() const {
   return IsPassiveSkillBall() ? PassiveSkillDataManager::Get(skill_primary_id) : nullptr;
 }
 
-std::vector<std::shared_ptr<TacticsSkillData>> SkillBallData::TacticsSkillDatas() const {
-  const auto skill = IsTacticsSkillBall() ? SkillData() : nullptr;
-  return skill ? TacticsSkillDataManager::FindData(skill->skill_id) : TacticsSkillDataManager::Rows();
-}
-
 std::shared_ptr<NationalityBoostSkillData> SkillBallData::NationalityBoostSkillData() const {
   const auto skill = IsNationalityBoostSkillBall() ? SkillData() : nullptr;
   return skill ? NationalityBoostSkillDataManager::Get(skill->skill_id) : nullptr;
@@ -130,15 +125,6 @@ std::string SkillBallData::SkillName() const {
 
 auto SkillBallDataManager::GetFromSkillBallItemId(int item_id) -> Row {
   return First([&](const auto& row) { return row.item_id == item_id; });
-}
-
-auto SkillBallDataManager::GetFromSkillID(bool is_passive, int skill_key, int footballer_id) -> Row {
-  const bool exists = (is_passive ? PassiveStanding(skill_key) : ActiveStanding(skill_key)).has_value();
-  const int taught = exists ? skill_key : -1;
-  return First([&](const auto& row) {
-    return row.skill_primary_id == taught && row.footballer_id == footballer_id &&
-           row.IsPassiveSkillBall() == is_passive;
-  });
 }
 
 int SkillBallDataManager::CheckSkillBallUseableSlot(int item_id, const std::shared_ptr<OwnedFootballerData>& footballer,

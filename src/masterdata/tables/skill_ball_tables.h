@@ -23,7 +23,6 @@ struct SkillBallData : DataBase::DataBasis {
   // What the ball teaches. Each is null or empty for a ball of another kind.
   std::shared_ptr<::SkillData> SkillData() const;
   std::shared_ptr<::PassiveSkillData> PassiveSkillData() const;
-  std::vector<std::shared_ptr<TacticsSkillData>> TacticsSkillDatas() const;
   std::shared_ptr<::NationalityBoostSkillData> NationalityBoostSkillData() const;
   std::string SkillName() const;
 
@@ -45,7 +44,6 @@ class SkillBallDataManager : public DataBase::ManagerBase<SkillBallDataManager, 
   static constexpr int ErrorInvalidDuplicateTactics = -4;
 
   static Row GetFromSkillBallItemId(int item_id);
-  static Row GetFromSkillID(bool is_passive, int skill_key, int footballer_id);
   // The slot that the ball fills (1 to 3 normal, 4 set play, 5 passive, 0 any normal one) or an error from above.
   // `override_slot` becomes the slot whose skill the ball replaces, or 0.
   static int CheckSkillBallUseableSlot(int item_id, const std::shared_ptr<OwnedFootballerData>& footballer,

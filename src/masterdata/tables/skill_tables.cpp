@@ -27,15 +27,6 @@ auto SkillDataManager::MakeList(int skill_id) -> Rows {
   return Where([&](const auto& row) { return row.skill_id == skill_id; });
 }
 
-auto SkillDataManager::GetFromSkillBallItem(const std::shared_ptr<ItemData>& item) -> Row {
-  const auto ball = item ? SkillBallDataManager::GetFromSkillBallItemId(item->id) : nullptr;
-  return ball ? Get(ball->skill_primary_id) : nullptr;
-}
-
-auto SkillDataManager::GetFormSkillBallItemId(int item_id) -> Row {
-  return GetFromSkillBallItem(ItemDataManager::Get(item_id));
-}
-
 void SkillTextsData::AfterSetup() { text = DataBase::WithLineBreaks(text); }
 
 auto SkillTextsDataManager::MakeData(DataBase::CsvMapper& csv, size_t line) -> AnyRow {
@@ -48,11 +39,6 @@ auto SkillTextsDataManager::MakeData(DataBase::CsvMapper& csv, size_t line) -> A
 
 auto SkillTextsDataManager::GetSkillTextsData(int id) -> Row {
   return First([&](const auto& row) { return row.id == id; });
-}
-
-std::string SkillTextsDataManager::GetSkillName(int id) {
-  const Row row = GetSkillTextsData(id);
-  return row ? row->name : "";
 }
 
 std::string SkillTextsDataManager::GetSkillText(int id) {

@@ -37,9 +37,6 @@ class SkillDataManager : public DataBase::ManagerBase<SkillDataManager, SkillDat
   static Row Get(int skill_id, int level);
   static Row GetFromSkillIdAndLevel(int skill_id, int level) { return Get(skill_id * 100 + level); }
   static Rows MakeList(int skill_id);
-  // The skill that a skill ball teaches.
-  static Row GetFromSkillBallItem(const std::shared_ptr<ItemData>& item);
-  static Row GetFormSkillBallItemId(int item_id);
 };
 
 // Keyed by `seq`, not by `id`.
@@ -57,8 +54,6 @@ struct SkillTextsData : DataBase::DataBasis {
 class SkillTextsDataManager : public DataBase::ManagerBase<SkillTextsDataManager, SkillTextsData> {
  public:
   static Row GetSkillTextsData(int id);
-  // Empty for an unknown id.
-  static std::string GetSkillName(int id);
   static std::string GetSkillText(int id);
   static int GetSkillTextsCount();
   static Rows SortedAllDataToArray();

@@ -113,12 +113,6 @@ auto NationalityBoostSkillDataManager::FindData(int skill_id) -> Rows {
   return Where([&](const auto& row) { return row.skill_primary_id == skill_id; });
 }
 
-bool NationalityBoostSkillDataManager::IsSameKindSkill(int id_a, int id_b) {
-  const Row a = Get(id_a);
-  const Row b = Get(id_b);
-  return a && b && a->skill_primary_id == b->skill_primary_id;
-}
-
 auto NationalityBoostSkillDataManager::EnableNationalityBoostSkillDatas(
     bool is_player_team, const std::vector<std::shared_ptr<OwnedFootballerData>>& pitch) -> Enabled {
   std::vector<int> nationalities;

@@ -113,7 +113,6 @@ class NationalityBoostSkillDataManager
     : public DataBase::ManagerBase<NationalityBoostSkillDataManager, NationalityBoostSkillData> {
  public:
   static Rows FindData(int skill_id);
-  static bool IsSameKindSkill(int id_a, int id_b);
 
   // One entry for each boost that a footballer on the pitch owns and whose trigger the pitch meets.
   using Enabled = std::vector<std::shared_ptr<EnabledNationalityBoostSkill>>;

@@ -16,15 +16,6 @@ REGISTER_TABLE(IndividualTrainingDataManager, .name = "individual_trainings");
 REGISTER_TABLE(AbroadTrainingDataManager, .name = "abroad_trainings", .per_language = true);
 REGISTER_TABLE(EntireTraningsDataManager, .name = "entire_trainings");
 
-bool DailyTrainingScheduleData::DecodeAwardData() {
-  std::vector<DailyTrainingAward> awards;
-  for (const std::string* cell : {&normal_awards, &campaign_awards}) {
-    if (DataBase::ReadList(*cell, awards) == DataBase::ListEnd::Stopped) return false;
-  }
-  m_AwardDataList = std::move(awards);
-  return true;
-}
-
 void TrainingGameSettingData::AfterSetup() {
   status = {status1, status2, status3, status4, status5, status6, status7, status8, status9, status10};
 }

@@ -23,11 +23,6 @@ struct DailyTrainingAward {
 
 // The awards of one weekday.
 struct DailyTrainingScheduleData : DataBase::DataBasis {
-  // Fills `m_AwardDataList` with the normal and then the campaign awards. A broken award leaves it as it was.
-  bool DecodeAwardData();
-
-  std::vector<DailyTrainingAward> m_AwardDataList;
-
   int id = 0;
   int week_num = 0;  // 0 is Sunday. A day starts at 04:00.
   int daily_training_game_type = 0;

@@ -78,10 +78,3 @@ std::shared_ptr<OtherUser> TutorialClubData::GetConvertOtherUser() const {
 std::shared_ptr<UserData> TutorialClubData::GetConvertUserData() const {
   return GetConvertOtherUser()->GetConvertUserData();
 }
-
-std::optional<std::vector<int>> TutorialCupOpponentData::GetListNpcClubId() const {
-  std::vector<int> ids;
-  const auto add = [&](const platform::Json& club) { ids.push_back(platform::FromJson<int>(club.At("npc_club_id"))); };
-  if (DataBase::ReadObjects(npc_club_ids, {}, add) == DataBase::ListEnd::Stopped) return std::nullopt;
-  return ids;
-}

@@ -31,7 +31,6 @@ struct TutorialFootballerData : CommonFootballerData {
 class TutorialFootballerDataManager
     : public DataBase::ManagerBase<TutorialFootballerDataManager, TutorialFootballerData> {
  public:
-  static Row GetTutorialFootBaller(int footballer_id) { return Get(footballer_id); }
   static int GetNameLength(std::string_view name);
 };
 
@@ -66,9 +65,6 @@ struct TutorialClubData : ClubLayoutData {
 class TutorialClubDataManager : public DataBase::ManagerBase<TutorialClubDataManager, TutorialClubData> {};
 
 struct TutorialCupOpponentData : DataBase::DataBasis {
-  // Nothing when an element is broken.
-  std::optional<std::vector<int>> GetListNpcClubId() const;
-
   int id = 0;
   int phase_number = 0;
   std::string npc_club_ids;

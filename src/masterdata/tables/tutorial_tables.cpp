@@ -47,12 +47,6 @@ int TutorialsDataManager::GetIdFromName(std::string_view name) {
   return step ? step->id : -1;
 }
 
-bool TutorialsDataManager::GetNextId(int id, int& next_id) {
-  const Row step = Get(id);
-  next_id = step ? step->next_tutorial_id : -1;
-  return step != nullptr;
-}
-
 void SimpleTutorialsData::AfterSetup() { text = DataBase::WithLineBreaks(text); }
 
 std::shared_ptr<platform::Texture> SimpleTutorialsData::LoadIcon() const {

@@ -36,8 +36,6 @@ class TutorialsDataManager : public DataBase::ManagerBase<TutorialsDataManager, 
  public:
   // -1 for an unknown name.
   static int GetIdFromName(std::string_view name);
-  // `next_id` becomes -1 when there is no such step.
-  static bool GetNextId(int id, int& next_id);
 
  private:
   void AfterSetup() override;

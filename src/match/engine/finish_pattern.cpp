@@ -123,10 +123,6 @@ auto FinishPattern::GetPlayerSelection(int attack_step, bool is_offensive_team) 
   return nullptr;
 }
 
-int FinishPattern::GetPlayerEnergy(int attack_step, bool is_offensive_team) const {
-  return platform::ToInt((is_offensive_team ? m_attackerEnergyLog : m_defenderEnergyLog).at(attack_step));
-}
-
 void FinishPattern::ResetReverseFlag() {
   const auto pattern = FinishPatternsDataManager::Get(m_FinishPatternID);
   m_ReverseFlag = pattern && pattern->reverser_flag != 0;
@@ -142,11 +138,6 @@ void FinishPattern::setPlayerRoleInFoul(PlayerRole role, int member_id) {
 
 int FinishPattern::GetPlayerRoleID(PlayerRole role) const {
   const auto field = DescOf(role).player;
-  return field ? this->*field : 0;
-}
-
-int FinishPattern::GetPlayerRoleInFoulID(PlayerRole role) const {
-  const auto field = DescOf(role).player_in_foul;
   return field ? this->*field : 0;
 }
 

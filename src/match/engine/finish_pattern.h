@@ -123,8 +123,6 @@ class FinishPattern {
   const Ref<Team>& OffenseTeam() const { return m_IsPlayerTeamOffence ? m_PlayerTeam : m_OpposingTeam; }
   const Ref<Team>& DefenseTeam() const { return m_IsPlayerTeamOffence ? m_OpposingTeam : m_PlayerTeam; }
   Selection GetPlayerSelection(int attack_step, bool is_offensive_team) const;
-  // The energy before that step.
-  int GetPlayerEnergy(int attack_step, bool is_offensive_team) const;
   void ResetReverseFlag();
 
   // The cast. Member id 0 is nobody.
@@ -132,9 +130,6 @@ class FinishPattern {
   void setPlayerRole(PlayerRole role, int member_id);
   void setPlayerRoleInFoul(PlayerRole role, int member_id);
   int GetPlayerRoleID(PlayerRole role) const;
-  int GetPlayerRoleInFoulID(PlayerRole role) const;
-  Ref<Node> GetPlayerRole(PlayerRole role) const { return GetPlayerObject(GetPlayerRoleID(role)); }
-  Ref<Node> GetPlayerRoleInFoul(PlayerRole role) const { return GetPlayerObject(GetPlayerRoleInFoulID(role)); }
   Ref<Node> GetPlayerObject(int member_id) const;
   Ref<Player> GetPlayerData(int member_id) const;
   Ref<FieldPlayer> GetFieldPlayerData(int member_id) const;
@@ -172,7 +167,6 @@ class FinishPattern {
   bool IsExistMobPlayerArray(CutSceneType type) const;
   void SetMobPlayerMemberID(CutSceneType type, int role, const Ref<Node>& player);
   Ref<Node> GetMobPlayerMemberObject(CutSceneType type, int role) const;
-  void ReleaseMobPlayerMemberArray() { m_mobPlayers = {}; }
 
   int m_ChanceIndex = 0;
   int m_FinishPatternID = 0;  // A FinishPatternsData::FinishPatternId.

@@ -32,10 +32,6 @@ bool IsRaid() { return GameStateManager::mIsCareerMatchType == GameStateManager:
 
 bool IsGameConstantOff(std::string_view name) { return GameConstantDataManager::Get(name)->intValue == 0; }
 
-Player::BackUps BackUpOf(const Ref<Team>& team) {
-  return team ? team->GetPlayerGameBackUpDataList() : Player::BackUps();
-}
-
 }  // namespace
 
 bool TheGame::DestroyFinishPatternObjects() {
@@ -53,10 +49,6 @@ void TheGame::OnDestroy() {
   m_ResultSceneMemberArray = {};
   removePlayersEvaluationLog();
 }
-
-Player::BackUps TheGame::GetPlayerTeamBackupDataList() const { return BackUpOf(m_PlayerTeam); }
-
-Player::BackUps TheGame::GetOpponentTeamBackupDataList() const { return BackUpOf(m_OpposingTeam); }
 
 bool TheGame::isUseClientLogic() const {
   if (mIsHalfGame) return true;

@@ -42,10 +42,6 @@ class TheGame : public platform::Component, public MatchSimulation {
   static MatchRequestData getMatchRequest(const Ref<Team>& team);
   static MatchRequestData getCupMatchRequest(const Ref<Team>& team);
 
-  // Empty without that team.
-  std::vector<std::shared_ptr<PlayerGameBackUpData>> GetPlayerTeamBackupDataList() const;
-  std::vector<std::shared_ptr<PlayerGameBackUpData>> GetOpponentTeamBackupDataList() const;
-
   void OnWake() override;
   void OnDestroy() override;
 
@@ -116,7 +112,6 @@ class TheGame : public platform::Component, public MatchSimulation {
   bool CallbackMessageGiveUpCupClient(Network::Message& message);
   bool CallbackMessageGiveUpCupServer(Network::Message& message);
   bool CallbackMessageGiveUpGuildClient(Network::Message& message);
-  bool CallbackMessageGiveUpGuildServer(Network::Message& message);
   bool CallbackMessageGiveUpArenaClient(Network::Message& message);
   bool CallbackMessage(Network::Message& message);
   bool AfterGiveUp(Network::Message& message);

@@ -26,7 +26,6 @@ class AnimatorTrigger : public PlayerTriggerBase {
   void Enter(const Ref<Node>& target) override;
   void afterWaiting() override;
   void AssetBundleStrSet();
-  const std::string& AssetBundleStr() const { return m_AssetBundleStr; }
 
   std::shared_ptr<platform::AnimatorController> eAnimator;
   std::string e_AnimatorName;
@@ -79,13 +78,10 @@ class AnimatorTimelineEditorEvent : public platform::Component {
   void SetLoopFlag() { m_loopFlag = true; }
   void ResetLoopFlag() { m_loopFlag = false; }
   void SetChangeAnimIfInput(const std::string& next) { m_nextAnim = next; }
-  bool IsWaitInputAnim() const { return !m_nextAnim.empty(); }
-  const std::string& NextAnim() const { return m_nextAnim; }
   void ResetNextAnim() { m_nextAnim.clear(); }
   bool ChangeScene(const std::string& next);
   void ChangeSceneIfLoopEnd(const std::string& next);
   void SetChangeSceneIfInput(const std::string& next) { m_nextScene = next; }
-  bool IsWaitInputScene() const { return !m_nextScene.empty(); }
   const std::string& NextScene() const { return m_nextScene; }
   void ResetNextScene() { m_nextScene.clear(); }
   void SetTrigger(const std::string& trigger);

@@ -399,28 +399,6 @@ void SkillEffect::MakeBallEffect(int effect_ball, bool users, bool attacker) {
   director.SetBallEffectObj(effect);
 }
 
-void SkillEffect::DebugSkillEmitter() {
-  if (!m_cutScene || !m_targetObj) return;
-  if (e_IsShooterSkillDestroy && m_cutScene->levelOfSuccess == FinishPattern::Result::ShotFailed) destroyShooterSkill();
-  const Ref<Player> entering = m_targetObj->Get<Player>();
-  const bool attacker = !entering || entering->mHisTeam == m_cutScene->team;
-  if (e_DebugSkillEmition) {
-    if (attacker) {
-      m_cutScene->UpdateSuccessRate(FinishPattern::SuccessRateType::ATTACK_SKILL,
-                                    FinishPattern::GetAttackStepFromOffenseSkillEmitStep(m_skillEmitStep));
-    } else {
-      m_cutScene->UpdateSuccessRate(FinishPattern::SuccessRateType::DEFENSE_PARAM,
-                                    FinishPattern::GetAttackStepFromDefenseSkillEmitStep(m_skillEmitStep));
-    }
-  }
-  std::vector<SeType> sounds;
-  for (int index = 0; index < SKILL_BODY_EFFECT_TYPE; ++index) {
-    if (e_debugPlayerSkillID & (1 << index)) InstantiatePlayerSkillEffect(m_targetObj, index, sounds);
-  }
-  MakeBallEffect(e_debugBallSkillID, true, attacker);
-  for (const SeType sound : sounds) Sound::Play(EFFECT_SE_LIST[static_cast<int>(sound)]);
-}
-
 void SkillEffect::InstantiatePlayerSkillEffect(const Ref<Node>& target, int index, std::vector<SeType>& sounds) {
   const Ref<Player> player = target->Get<Player>();
   const bool users =

@@ -136,8 +136,6 @@ class SkillEffect : public SkillTriggerBase {
   void InstantiatePlayerSkillEffect(const Ref<Node>& target, int index, std::vector<SeType>& sounds);
   static void setEffectTransForm(const Ref<Node>& target, const Ref<Node>& effect);
   void destroyShooterSkill();
-  // Tries the effects without a match: the debug fields choose the body effects, the ball effect and the number.
-  void DebugSkillEmitter();
 
   platform::Color gizmoColor{1};
   bool isChildOfTarget = true;

@@ -94,7 +94,3 @@ Task ScoreBoardManager::Fill() {
   }
   co_await platform::NextFrame();
 }
-
-void ScoreBoard::SetDeckCost(bool show) {
-  if (mDeckCostBoard) mDeckCostBoard->SetActive(show);
-}

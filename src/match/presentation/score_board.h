@@ -39,8 +39,6 @@ class ScoreBoardManager : public platform::Component {
 // Holds the board objects of a match screen, and shows or hides the deck-cost board.
 class ScoreBoard : public platform::Component {
  public:
-  void SetDeckCost(bool show);
-
   Ref<Node> mScoreBoardBack, mBriefingBoard, mDeckCostBoard, mHelpButton;
 
   COMPONENT(ScoreBoard, OPTIONAL(mScoreBoardBack, mBriefingBoard, mDeckCostBoard, mHelpButton))

@@ -47,7 +47,6 @@ class MatchScene : public SceneBaseInMenuCommon {
   static constexpr int MATCH_OBJ_LV_BONUS = 7;
   static constexpr int MATCH_OBJ_CHANGE_OPPONENT = 8;
   static constexpr int MATCH_OBJ_START_BTN_ARENATICKET = 9;
-  static constexpr int MATCH_OBJ_MAX = 10;
 
   // One club in the header.
   struct PlayerObject {
@@ -110,7 +109,6 @@ class MatchScene : public SceneBaseInMenuCommon {
   void SceneChangeReset();
   Type GetMatchType() const { return m_type; }
   MenuType GetMenuType() const { return m_menuType; }
-  ReadyState GetReadyState() const { return m_readyState; }
 
   // After the match.
   void GoToStatsWindow();
@@ -124,8 +122,6 @@ class MatchScene : public SceneBaseInMenuCommon {
   void GoToCupScene();
   void GoToFriendlyMatchScene();
   void GoToGuildCup();
-  void GoToArenaTopScene();
-  void GoToGuildEventScene();
 
   void init() override;
   void exit() override;

@@ -332,18 +332,6 @@ void MatchScene::GoToGuildCup() {
   SceneChanger::Instance()->SceneChange(next, true);
 }
 
-void MatchScene::GoToArenaTopScene() {
-  SceneChangeReset();
-  Arena::ArenaUtility::SceneChangeArenaLeague();
-}
-
-void MatchScene::GoToGuildEventScene() {
-  SceneChangeReset();
-  DropUnionUniform(*this);
-  SceneChanger::Instance()->SceneChange(SceneName::UNION_CUP_USER_MENU, true);
-  if (m_menuType == MenuType::Result) UnionCupDataManager::GetInstance()->mFinishMatch = true;
-}
-
 void MatchScene::GoToRematch() {
   const Ref<TheGame> game = platform::World::Find<TheGame>();
   if (!game) return;

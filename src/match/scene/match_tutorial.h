@@ -32,7 +32,6 @@ class MatchTutorial {
   bool Update(const Ref<Node>& root);
   bool IsRunning() const;
   int StepCount() const { return static_cast<int>(m_TutorialDatas ? m_TutorialDatas->size() : 0); }
-  const TutorialData* currentStepData() const { return IsRunning() ? getNowParam() : nullptr; }
   const TutorialData* getNowParam() const;
   void setEnd() { m_Sequence = Sequence::End; }
   Task waitTime(float seconds, std::function<void()> action);

@@ -448,14 +448,3 @@ void ResultWindowManager::PushNextOnUnionScoreResultWindow() {
   StartTask(DialogManager::GetInstance()->CallWeekTotalPointAwardDialog(*messenger->mWeekTotalPointAwards,
                                                                         [leave](Ref<Dialog>, int) { leave(); }));
 }
-
-void ResultWindowManager::callTutorialSecretaryDialog() {
-  if (TutorialManager::IsExistInstance()) TutorialManager::GetInstance()->SetButton(eNext, false);
-  MenuCommon::Instance()->SetBackButtonEnable(false);
-}
-
-void ResultWindowManager::SetTutorialNextButton() {
-  if (!TutorialManager::IsExistInstance()) return;
-  if (const Ref<Node> copy = TutorialManager::GetInstance()->SetButton(eNext, true)) copy->SetActive(true);
-  Show(e_TutorialNextTap, true);
-}

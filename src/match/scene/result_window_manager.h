@@ -30,8 +30,6 @@ class ResultWindowManager : public platform::Component {
   void PushRematchButton();
   void SetUnionScoreResultWindow();
   void PushNextOnUnionScoreResultWindow();
-  void callTutorialSecretaryDialog();
-  void SetTutorialNextButton();
   void showEvaluateWindow();
   bool CallbackMessage(Network::Message& message);
 

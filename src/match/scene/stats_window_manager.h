@@ -39,21 +39,10 @@ class StatsWindowManager : public TeamInfoWindowBase {
   static constexpr int MAIN_PANEL_SCORE_PLAYER = 0;
   static constexpr int MAIN_PANEL_SCORE_OPPONENT = 1;
   static constexpr int MAIN_PANEL_FORMATION = 2;
-  static constexpr int MAIN_PANEL_FORMATION_PLAYER = 3;
-  static constexpr int MAIN_PANEL_FORMATION_OPPONENT = 4;
   static constexpr int MAIN_PANEL_POSSESSION = 5;
-  static constexpr int MAIN_PANEL_POSSESSION_PLAYER = 6;
-  static constexpr int MAIN_PANEL_POSSESSION_OPPONENT = 7;
   static constexpr int MAIN_PANEL_SKILL_ACTIVATE = 8;
-  static constexpr int MAIN_PANEL_SKILL_ACTIVATE_PLAYER = 9;
-  static constexpr int MAIN_PANEL_SKILL_ACTIVATE_OPPONENT = 10;
   static constexpr int MAIN_PANEL_SHOOT_NUM = 11;
-  static constexpr int MAIN_PANEL_SHOOT_NUM_PLAYER = 12;
-  static constexpr int MAIN_PANEL_SHOOT_NUM_OPPONENT = 13;
   static constexpr int MAIN_PANEL_SET_PLAY = 14;
-  static constexpr int MAIN_PANEL_SET_PLAY_PLAYER = 15;
-  static constexpr int MAIN_PANEL_SET_PLAY_OPPONENT = 16;
-  static constexpr int MAIN_PANEL_MAX = 17;
 
   StatsWindowManager();
 

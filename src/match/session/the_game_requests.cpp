@@ -605,8 +605,6 @@ bool TheGame::CallbackMessageGiveUpGuildClient(Message& message) {
   return AfterGiveUp(message);
 }
 
-bool TheGame::CallbackMessageGiveUpGuildServer(Message& message) { return CallbackMessageGiveUpGuildClient(message); }
-
 bool TheGame::CallbackMessageGiveUpArenaClient(Message& message) {
   if (message.mIsSuccess && GameStateManager::mArenaMatchType == GameStateManager::ArenaMatchType::Ranking)
     Arena::ArenaDataManager::Instance()->mIsFinishedCurrentRankingMatch = false;

@@ -54,14 +54,9 @@ struct ResponseArenaInfo {
   int m_LastEntryAwardRankingId = 0;
   int m_CurrentRankingId = 0;
   int m_NextRankingId = 0;
-  int m_AfterNextRankingId = 0;
   int m_NextRankingEntryPeriodFlag = 0;
   int m_Class = 0;
-  int m_CurrentRank = 0;
   int m_LeaguePoint = 0;
-  int m_CanEntryRanking = 0;
-  int m_CanEntryPromotion = 0;
-  int m_ArenaTicket = 0;
   std::shared_ptr<MatchResult> m_CurrentClassMatchResult;
   std::shared_ptr<MatchResult> m_CurrentRankingMatchResult;
 };
@@ -106,7 +101,6 @@ class ArenaDataManager : public KeloSingletonBehaviour<ArenaDataManager> {
     int mMaxTotalWeight = 0;
   };
   struct PracticeMatchOpponentsHistory {
-    int m_ArenaRankingId = 0;
     SearchValues m_SearchResultSelectedValues;
   };
   SearchValues GetPracticeMatchOpponentsHistorySearchResultSelectedValues() const;

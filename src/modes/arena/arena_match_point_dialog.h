@@ -23,7 +23,6 @@ class ArenaMatchPointDialog : public Dialog {
   void Init(int maxPoint, int getPoint, int currentPoint, int streakCount, GameResult::Result result);
   void OnClickWindow();
   void OnClickPromotionOkButton();
-  void startAnimation() { m_animState = AnimationState::ANIMATION_START; }
   void finish() { Finish(0); }
   void updateImageGauge(float fill);
 

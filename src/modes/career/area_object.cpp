@@ -33,8 +33,6 @@ void AreaObject::SetActive(bool flg) {
   node()->SetActive(flg);
 }
 
-void AreaObject::SetOnOff(bool flg) { node()->SetActive(flg); }
-
 float AreaObject::GetPosX() const { return node()->anchored_position().x; }
 
 void AreaObject::OnClickButton() {

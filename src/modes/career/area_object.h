@@ -38,15 +38,11 @@ class AreaObject : public platform::Component {
   // The picture bundle's name for a panel type, with {0} for its number; empty for any other value.
   static std::string GetAssetName(int panel_type);
 
-  const AreaParam& AreaParamData() const { return m_areaParam; }
   int GetId() const { return m_areaParam.mId; }
   void SetParam(const AreaParam* param);
   void SetEnable(bool flg) { m_IsEnable = flg; }
   bool IsEnable() const { return m_IsEnable; }
   void SetActive(bool flg);
-  void SetOnOff(bool flg);
-  bool GetIsSmall() const { return m_isSmall; }
-  float GetHalfWidth() const { return m_panelWidth * 0.5f; }
   float GetPosX() const;
   bool IsAnimeFinish() const { return true; }
   bool IsStateNone() const { return true; }
@@ -65,7 +61,6 @@ class AreaObject : public platform::Component {
   AreaParam m_areaParam;
   Callback m_callback;
   bool m_IsEnable = false;
-  bool m_isSmall = false;
   float m_panelWidth = 0;
 
   COMPONENT(AreaObject, HANDLERS(OnClickButton, OnClickButtonDisable, OnClickButtonLegend, OnClickButtonMission))

@@ -86,11 +86,6 @@ const AreaParam* CareerAreaItemPanel::ContentArea() const {
   return m_contentHolder && m_contentHolder->m_itemNo >= 0 ? &m_contentHolder->m_ItemContent : nullptr;
 }
 
-Ref<Node> CareerAreaItemPanel::eLegendButton() const {
-  if (eLegendButtonFieldEffect && eLegendButtonFieldEffect->active()) return eLegendButtonFieldEffect;
-  return eLegendButtonNormal;
-}
-
 void CareerAreaItemPanel::OnUpdateItemPanel(int item_no, const std::shared_ptr<ContentHolder>& content_holder,
                                             const Ref<CareerAreaItemController>& item_controller) {
   if (!content_holder) return;
@@ -174,14 +169,6 @@ void CareerAreaItemPanel::EnableTapHere(bool maskable) {
     m_TapMaskObjects.push_back(button);
     if (button->node() != m_TapTarget) button->SetInteractable(false);
   }
-}
-
-void CareerAreaItemPanel::DisableTapHere() {
-  SetShown(m_TapHere, false);
-  for (const auto& button : m_TapMaskObjects) {
-    if (button) button->SetInteractable(true);
-  }
-  m_TapMaskObjects.clear();
 }
 
 bool CareerAreaItemPanel::isFormationAward(const AreaParam& item_content, int& formation_id) {

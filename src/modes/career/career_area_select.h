@@ -59,7 +59,6 @@ class CareerAreaSelect : public platform::Component {
   static constexpr const char* EVENT_PANEL_FILE_NAME = "career_event_panel";
   // The strip's panels overlap by this much.
   static constexpr float OBJECT_DEFF = -76.8f;
-  static constexpr float SELECT_FOCUS_MOVE_SPEED = 12.0f;
   static constexpr float FOCUS_MOVE_SPEED = 4.0f;
   // Of the insertion steps; it holds nothing back.
   static constexpr float WAIT_TIME = 0.3f;
@@ -81,7 +80,6 @@ class CareerAreaSelect : public platform::Component {
   int CurrentCategoryType() const { return CareerDataManager::Instance()->mSelectTypeNo; }
   const std::vector<AreaParam>& Contents() const { return m_contents; }
   Ref<CareerListSwitcher> ListSwitcher() const { return eListSwitcher; }
-  State CurrentState() const { return m_state; }
   int RemainingTimeAreeaId = 0;
   Ref<AreaObject> FindAreaObject(const AreaParam* param) const;
   bool ChangeInvalidEventAreaToNormalArea();
@@ -89,10 +87,8 @@ class CareerAreaSelect : public platform::Component {
   std::vector<std::shared_ptr<const CareerAreasData>> getSeasonData(int type) const;
   std::vector<std::shared_ptr<const CareerLeaguesData>> getLeagueData(int area_id) const;
   CareerDataManager::Panels getDifficultyData() const;
-  bool IsAddDificulty(bool is_force_false) const;
   std::shared_ptr<CareerDataManager::PanelData> getResponseSeasonData(int id) const;
   void RefreshCurrentEventAreas();
-  const AreaParam& SelectedArea() const { return m_selectArea; }
   int SelectedModeId() const { return m_selectModeId; }
   int DifficultyCount() const;
   int SwitchDifficulty(bool is_forward);
@@ -167,7 +163,6 @@ class CareerAreaSelect : public platform::Component {
   float Pitch() const { return m_contentsOneWidth + OBJECT_DEFF; }
   void sortObjectsByX();
   void placeStrip(float x);
-  void setTitle(TitleName title);
   void skipCategory(int category, bool is_save);
   void skipDifficulty(int difficulty, bool is_use_saved);
   void setDifficulty(AreaType area_type, int difficulty, bool is_use_saved);

@@ -324,11 +324,6 @@ CareerDataManager::Panels CareerAreaSelect::getDifficultyData() const {
   return panels;
 }
 
-bool CareerAreaSelect::IsAddDificulty(bool is_force_false) const {
-  if (is_force_false || CurrentCategoryType() != CareerDataManager::NORMAL) return false;
-  return std::ranges::any_of(Career()->mDifficultyDataList, [](const auto& panel) { return panel->isAdd; });
-}
-
 void CareerAreaSelect::RefreshCurrentEventAreas() {
   const auto entered = Career()->mCareerStatusResponse.mCurrentEventAreaId;
   if (!entered) return;

@@ -488,11 +488,6 @@ bool CareerDataManager::GetLeagueLimitTime(platform::TimeSpan& remaining_time, i
   return GameStateManager::IsWithinTheTime(area->time_zone_type, area->start_at, area->end_at, remaining_time);
 }
 
-bool CareerDataManager::IsExistLeagueLimitTime() const {
-  const auto area = GetSelectArea();
-  return area && !area->end_at.empty() && area->IsEventArea();
-}
-
 bool CareerDataManager::GetRaidLimitTime(platform::TimeSpan& remaining_time) const {
   remaining_time = {};
   const auto raid = CareerRaidsDataManager::Get(GetLeagueRaidId());

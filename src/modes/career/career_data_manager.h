@@ -46,7 +46,6 @@ class CareerDataManager : public KeloSingletonBehaviour<CareerDataManager> {
 
   using AreaAward = CareerAreaAward;
   using LeagueAwards = CareerLeagueAwards;
-  using DropAwardItems = CareerDropAwardItems;
   using Areas = std::vector<std::shared_ptr<UserCareerArea>>;
 
   // One listed category, difficulty, area or league.
@@ -89,8 +88,6 @@ class CareerDataManager : public KeloSingletonBehaviour<CareerDataManager> {
 
   static Ref<CareerDataManager> GetInstance() { return Instance(); }
 
-  // Selection.
-  int GetSubMode() const { return mSelectTypeNo; }
   int GetAreaId() const;
   int GetLeagueId() const;
   std::shared_ptr<const CareerAreasData> GetSelectArea() const;
@@ -159,7 +156,6 @@ class CareerDataManager : public KeloSingletonBehaviour<CareerDataManager> {
 
   // Periods and raids.
   bool GetLeagueLimitTime(platform::TimeSpan& remaining_time, int area_id) const;
-  bool IsExistLeagueLimitTime() const;
   bool GetRaidLimitTime(platform::TimeSpan& remaining_time) const;
   int GetLeagueRaidId() const;
   bool IsLeagueRaid() const { return static_cast<bool>(mCareerStatusResponse.mChallengeRaid); }

@@ -49,7 +49,6 @@ class CareerAreaItemPanel : public platform::Component {
   // The bound content; null while the row shows none.
   const AreaParam* ContentArea() const;
   const std::shared_ptr<ContentHolder>& Holder() const { return m_contentHolder; }
-  Ref<Node> eLegendButton() const;
   Ref<Node> DetailAnchor() const { return eDetailAnchor; }
   Ref<Node> RetireButton() const { return eRetireButton; }
   Ref<Node> DetailButton() const { return eDetailButton; }
@@ -57,7 +56,6 @@ class CareerAreaItemPanel : public platform::Component {
   bool IsDetailOpen() const;
   void SetDetailButtonText(bool is_open);
   void EnableTapHere(bool maskable);
-  void DisableTapHere();
 
   void OnClickSelectButton();
   void OnClickLegendButton();
@@ -106,7 +104,6 @@ class CareerAreaItemController : public DynamicScrollItemController {
 
   Ref<CareerAreaSelect> AreaSelect() const { return m_areaSelect; }
   Ref<CareerListSwitcher> Switcher() const { return m_switcher; }
-  size_t HolderCount() const { return m_contentHolders.size(); }
   bool IsEntryLeague(const ContentHolder& content_holder) const;
 
   void OnClickSelectButton(const std::shared_ptr<ContentHolder>& holder, const Ref<CareerAreaItemPanel>& panel);
@@ -250,7 +247,6 @@ class CareerListSwitcher : public platform::Component {
   Ref<platform::ScrollView> ScrollRect() const { return eScrollRect; }
   const std::vector<Ref<Node>>& ScrollArrows() const { return eScrollArrows; }
   TabMode CurrentTabMode() const { return m_currTabMode; }
-  ListType CurrentListType() const { return m_currListType; }
   Ref<DynamicScrollList> CurrentScrollList() const { return m_currScrollList; }
   void StartTutorialStep(TutorialStep turorial_step);
   bool EndTutorialCurrentStep();

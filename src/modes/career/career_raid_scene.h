@@ -65,8 +65,6 @@ class CareerRaidScene : public SceneBaseInMenuCommon {
   static void initTheGame(const Ref<TheGame>& game, int raid_id);
   static void createCareerOpponentTeam();
 
-  ReadyState readyState() const { return m_readyState; }
-
  private:
   void setAwardData();
   void SetRaidBossStatus();

@@ -23,7 +23,6 @@ class ChampionshipController : public SceneBaseInMenuCommon {
   enum class PART { A, B };
   using PosArray = ChampionshipStage::PosArray;
   static constexpr std::array TROPHY_MEDAL_TEX_NAME = {"TrophyGold", "TrophySilver", "TrophyBronze"};
-  static constexpr const char* ANIMATOR_ASSET_NAME = "animator_championship";
 
   void OnWake() override;
   void OnEnable() override;

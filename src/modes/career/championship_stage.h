@@ -108,7 +108,6 @@ class Championship_00_Scene : public ChampionshipStage {
 class Championship_01_Scene : public ChampionshipStage {
  public:
   enum class STATE { IDLE, INIT, MAIN, TERM };
-  static constexpr const char* BOARD_ANIM_IN = "ChampionshipBoardIn";
 
   void OnWake() override;
   void OnEnable() override;

@@ -54,9 +54,6 @@ class LeagueResultWait : public platform::Component {
 
   void OnStep() override;
 
-  int OldClear() const { return m_oldClear; }
-  int NewClear() const { return m_newClear; }
-
  private:
   void Start(bool is_area);
   bool IsNew(int no) const;

@@ -149,12 +149,6 @@ Ref<Node> MissionAwardDialog::GetButton(Result idnt) const {
   }
 }
 
-void MissionAwardDialog::SetButtonLabel(Result idnt, const std::string& label) {
-  const Ref<Node> button = GetButton(idnt);
-  if (!button) return;
-  if (const auto text = button->GetInChildren<platform::Text>(platform::Include::Inactive)) text->SetText(label);
-}
-
 void MissionAwardDialog::SetResult(Result result) {
   mResult = static_cast<int>(result);
   state = Status::Out;

@@ -74,7 +74,6 @@ class MissionAwardDialog : public Dialog {
   void AddParam(const MissionAwardPanel::MISSION_PARAM& param);
   void AddObject(const Ref<Node>& obj);
   Ref<Node> GetButton(Result idnt) const;
-  void SetButtonLabel(Result idnt, const std::string& label);
   void SetResult(Result result);
   const std::vector<Ref<Node>>& Rows() const { return objectList; }
   Status State() const { return state; }

@@ -20,7 +20,6 @@ class RaidInfoPanel : public platform::Component {
  public:
   void SetInfo(const std::shared_ptr<UserCareerRaidResult>& raid_result);
   void OnButtonClick();
-  int CareerRaidId() const { return m_careerRaidId; }
 
  private:
   Ref<RaidBattleLogWindow> m_raidBattleLogWindow;

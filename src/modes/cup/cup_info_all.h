@@ -53,7 +53,6 @@ class CupInfoAll {
   std::shared_ptr<CupResult> mCurrentResult = std::make_shared<CupResult>();
   CUP_GRADE mCurrentGrade = CUP_GRADE::INVALID;
   std::shared_ptr<OpponentData> mOpponentData;
-  std::shared_ptr<OtherResult> mOpponentResult;
   std::string mTransactionKey;
   std::shared_ptr<NpcClubData> mTutorialClubData;
   int mStadiumType = 0;

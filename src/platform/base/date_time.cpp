@@ -112,8 +112,8 @@ LocalZone LocalZone::At(DateTime utc) {
   const std::time_t seconds = utc.ToUnixSeconds();
   std::tm local{};
   tzset();
-  if (!localtime_r(&seconds, &local)) return {TimeSpan(), false, "UTC"};
-  return {TimeSpan(local.tm_gmtoff * TimeSpan::kTicksPerSecond), local.tm_isdst > 0, local.tm_zone};
+  if (!localtime_r(&seconds, &local)) return {TimeSpan(), "UTC"};
+  return {TimeSpan(local.tm_gmtoff * TimeSpan::kTicksPerSecond), local.tm_zone};
 }
 
 }  // namespace platform

@@ -38,12 +38,10 @@ class TimeSpan {
   int Hours() const { return static_cast<int>(ticks_ / kTicksPerHour % 24); }
   int Minutes() const { return static_cast<int>(ticks_ / kTicksPerMinute % 60); }
   int Seconds() const { return static_cast<int>(ticks_ / kTicksPerSecond % 60); }
-  int Milliseconds() const { return static_cast<int>(ticks_ / kTicksPerMillisecond % 1000); }
   double TotalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
   double TotalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }
   double TotalMinutes() const { return static_cast<double>(ticks_) / kTicksPerMinute; }
   double TotalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
-  double TotalMilliseconds() const { return static_cast<double>(ticks_) / kTicksPerMillisecond; }
 
   // The form that TryParse reads, or a pattern of d, h, m, s and f.
   std::string ToString(std::string_view pattern = {}) const;
@@ -96,7 +94,6 @@ class DateTime {
   int Hour() const { return TimeOfDay().Hours(); }
   int Minute() const { return TimeOfDay().Minutes(); }
   int Second() const { return TimeOfDay().Seconds(); }
-  int Millisecond() const { return TimeOfDay().Milliseconds(); }
   DayOfWeek Weekday() const;
   DateTime Date() const { return *this - TimeOfDay(); }
   TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::kTicksPerDay); }
@@ -139,7 +136,6 @@ struct LocalZone {
   static LocalZone At(DateTime utc);
 
   TimeSpan utc_offset;
-  bool daylight_saving = false;
   std::string name;  // The one in force: "CET" in winter, "CEST" in summer.
 };
 

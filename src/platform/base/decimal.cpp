@@ -115,8 +115,6 @@ int Decimal::ToInt() const {
   return whole.convert_to<int>();
 }
 
-double Decimal::ToDouble() const { return ParseDouble(ToString()); }
-
 std::string Decimal::ToString(std::string_view pattern) const {
   return FormatDigits(negative_, Wide(coefficient_).str(), -scale_, pattern);
 }

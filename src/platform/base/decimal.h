@@ -27,8 +27,6 @@ class Decimal {
   Decimal Ceiling() const;
   Decimal Round(int decimals = 0) const;
   int ToInt() const;  // Toward zero.
-  double ToDouble() const;
-  float ToFloat() const { return static_cast<float>(ToDouble()); }
   std::string ToString(std::string_view pattern = {}) const;
 
   Decimal operator-() const;

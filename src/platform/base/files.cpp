@@ -134,11 +134,6 @@ void WriteFile(const std::string& path, std::string_view bytes, FileAccess acces
   }
 }
 
-void AppendFile(const std::string& path, std::string_view bytes) {
-  CreateFolderOf(path);
-  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
-}
-
 void CreateFolder(const std::string& path) {
   std::error_code error;
   fs::create_directories(path, error);

@@ -29,7 +29,6 @@ std::optional<std::string> TryReadFile(const std::string& path);
 std::string ReadFile(const std::string& path);
 // Creates missing folders. Whatever happens, the file holds either its old content or all of the new.
 void WriteFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::Shared);
-void AppendFile(const std::string& path, std::string_view bytes);
 void CreateFolder(const std::string& path);
 // The path of `name` inside `folder`, for names that come from outside. Refuses those that are empty or absolute, or
 // that hold a ".." step, a backslash or a null character.

@@ -60,7 +60,6 @@ class Json {
   bool IsBool() const { return type_ == Type::Bool; }
   bool IsInt() const { return type_ == Type::Int; }
   bool IsFloat() const { return type_ == Type::Float; }
-  bool IsNumber() const { return IsInt() || IsFloat(); }
   bool IsString() const { return type_ == Type::String; }
   bool IsArray() const { return type_ == Type::Array; }
   bool IsObject() const { return type_ == Type::Object; }

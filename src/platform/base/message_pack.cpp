@@ -41,11 +41,6 @@ void MessagePackWriter::WriteString(std::string_view text) {
   bytes_ += text;
 }
 
-void MessagePackWriter::WriteBinary(std::string_view bytes) {
-  Appender(bytes_)->pack_bin(bytes.size());
-  bytes_ += bytes;
-}
-
 // The library would write a whole fraction as an integer, and so lose its type.
 void MessagePackWriter::WriteFixed(uint8_t tag, uint64_t bits, int size) {
   bytes_ += static_cast<char>(tag);
@@ -141,7 +136,6 @@ double MessagePackReader::ReadDouble() {
   return Peek() == Type::Int ? static_cast<double>(ReadInt()) : std::bit_cast<double>(TakeValueOf(Type::Float));
 }
 std::string MessagePackReader::ReadString() { return std::string(ReadStringView()); }
-std::string MessagePackReader::ReadBinary() { return std::string(TakeBytes(TakeValueOf(Type::Binary))); }
 size_t MessagePackReader::ReadArrayHeader() { return TakeValueOf(Type::Array); }
 size_t MessagePackReader::ReadMapHeader() { return TakeValueOf(Type::Map); }
 

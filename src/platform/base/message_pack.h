@@ -27,7 +27,6 @@ class MessagePackWriter {
   void WriteFloat(float value);
   void WriteDouble(double value);
   void WriteString(std::string_view text);
-  void WriteBinary(std::string_view bytes);
   void WriteArrayHeader(size_t count);
   void WriteMapHeader(size_t pairs);
 
@@ -57,7 +56,6 @@ class MessagePackReader {
   double ReadDouble();  // Integers too.
   std::string ReadString();
   std::string_view ReadStringView();  // Into the reader's bytes.
-  std::string ReadBinary();
   // A count is never larger than the bytes left, so it is safe to reserve.
   size_t ReadArrayHeader();
   size_t ReadMapHeader();

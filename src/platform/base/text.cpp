@@ -189,8 +189,6 @@ bool IsLetterOrDigit(char32_t code_point) { return u_isalnum(code_point); }
 
 bool IsBlank(std::string_view text) { return WithoutLeadingSpace(text).empty(); }
 std::string Trim(std::string_view text) { return std::string(Trimmed(text)); }
-std::string TrimStart(std::string_view text) { return std::string(WithoutLeadingSpace(text)); }
-std::string TrimEnd(std::string_view text) { return std::string(WithoutTrailingSpace(text)); }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator, bool keep_empty) {
   std::vector<std::string> pieces;
@@ -234,7 +232,6 @@ std::string ToLower(std::string_view text) { return ToUtf8(Mapped(text, u_tolowe
 std::string ToUpper(std::string_view text) { return ToUtf8(Folded(text)); }
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
-int CompareIgnoreCase(std::string_view a, std::string_view b) { return Folded(a).compare(Folded(b)); }
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
 bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
   return Folded(text).find(Folded(part)) != std::u32string::npos;

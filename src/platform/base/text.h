@@ -33,8 +33,6 @@ bool IsLetterOrDigit(char32_t code_point);
 
 bool IsBlank(std::string_view text);
 std::string Trim(std::string_view text);
-std::string TrimStart(std::string_view text);
-std::string TrimEnd(std::string_view text);
 // Keeps empty pieces unless told not to, so an empty text gives one empty piece.
 std::vector<std::string> Split(std::string_view text, std::string_view separator, bool keep_empty = true);
 std::vector<std::string> Split(std::string_view text, char separator, bool keep_empty = true);
@@ -48,7 +46,6 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
 bool Contains(std::string_view text, std::string_view part);
-int CompareIgnoreCase(std::string_view a, std::string_view b);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);

@@ -34,7 +34,6 @@ struct Session {
   Device::Overrides overrides;
   std::vector<std::string> opened_urls;
   std::string launch_url;
-  std::string clipboard;
   bool keep_awake = false;
 };
 
@@ -192,17 +191,6 @@ void Device::SetKeepAwake(bool keep_awake) {
 }
 
 bool Device::KeepsAwake() { return Read(&Session::keep_awake); }
-
-void Device::SetClipboardText(const std::string& text) {
-  Write(&Session::clipboard, text);
-  if (HasDisplay()) SDL_SetClipboardText(text.c_str());
-}
-
-std::string Device::ClipboardText() {
-  if (!HasDisplay()) return Read(&Session::clipboard);
-  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
-  return text ? text.get() : "";
-}
 
 void Device::SetLaunchUrl(std::string url) { Write(&Session::launch_url, std::move(url)); }
 std::string Device::LaunchUrl() { return Read(&Session::launch_url); }

@@ -44,9 +44,6 @@ class Device {
   static void SetKeepAwake(bool keep_awake);  // Main thread only.
   static bool KeepsAwake();
 
-  static void SetClipboardText(const std::string& text);  // Main thread only.
-  static std::string ClipboardText();
-
   // The address that the game was opened with, or an empty text.
   static void SetLaunchUrl(std::string url);
   static std::string LaunchUrl();

@@ -44,16 +44,6 @@ void GameService::Logout(Action done) {
 
 bool GameService::IsConnected() { return Player().connected; }
 
-void GameService::ShowAchievements() {
-  StandIn::Record({"games.show", {}});
-  std::string list;
-  for (const Achievement& achievement : Catalogue()) {
-    if (Player().unlocked.contains(achievement.id)) list += achievement.title + "\n";
-  }
-  if (list.empty()) list = "Nothing is unlocked yet.\n";
-  NativeAlert::Show({"Achievements", list + "This service is simulated.", {{"Close"}}, true});
-}
-
 void GameService::FetchAchievements(Action done) {
   StandIn::Answer({"games.list", {}}, [done](Outcome) { done(); });
 }

@@ -21,7 +21,6 @@ class GameService {
   static void Login(Action connected, Action cancelled, Action failed);
   static void Logout(Action done);
   static bool IsConnected();
-  static void ShowAchievements();
   // When `done` runs, AchievementsJson holds {"achievements": [...]}.
   static void FetchAchievements(Action done);
   static std::string AchievementsJson();

@@ -28,9 +28,6 @@ class Attribution {
     Environment environment = Environment::Sandbox;
     bool allow_suppress_log_level = false;
     LogLevel log_level = LogLevel::Info;
-    bool send_in_background = false;
-    bool event_buffering = false;
-    bool launch_deferred_deep_link = false;
   };
   struct Event {
     std::string token;

@@ -118,14 +118,6 @@ void SocialSdk::Api(const std::string& path, Method method, const std::vector<Ht
 
 void SocialSdk::ShareLink(const Link& link, Callback callback) { Share("social.share", link, std::move(callback)); }
 
-void SocialSdk::FeedShare(const Link& link, Callback callback) { Share("social.feed", link, std::move(callback)); }
-
-void SocialSdk::AppRequest(const std::string& message, const std::string& filter, int max_recipients,
-                           const std::string& title, Callback callback) {
-  ShowSheet({"social.invite", {message, filter, std::to_string(max_recipients), title}}, "Send this invitation?",
-            [callback](Outcome outcome) { callback(ResultOf(outcome)); });
-}
-
 Microblog::Events& Microblog::events() {
   static Events events;
   return events;

@@ -46,9 +46,6 @@ class SocialSdk {
   static void GetAppLink(Callback callback);
   static void Api(const std::string& path, Method method, const std::vector<HttpFormPart>& form, Callback callback);
   static void ShareLink(const Link& link, Callback callback);
-  static void FeedShare(const Link& link, Callback callback);
-  static void AppRequest(const std::string& message, const std::string& filter, int max_recipients,
-                         const std::string& title, Callback callback);
 };
 
 // Stands in for a short-message service's plug-in: "microblog.login" and "microblog.post".

@@ -43,7 +43,6 @@ class DrawList {
   void EndRun();
 
   bool empty() const { return vertices_.empty(); }
-  int BatchCount() const { return static_cast<int>(batches_.size()); }
   // Whether both lists draw the same picture. The other list's textures may be gone.
   bool SameAs(const DrawList& other) const;
   // Whether one opaque, unmasked polygon of it covers all that `to_clip_space` sees, so that nothing drawn before it

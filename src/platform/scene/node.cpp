@@ -50,8 +50,6 @@ int LayerOf(std::string_view name) {
   throw std::runtime_error("there is no room for the layer " + std::string(name));
 }
 
-std::string LayerName(int layer) { return LayerNames().at(layer); }
-
 void ForgetLayerNames() { LayerNames() = BuiltInLayers(); }
 
 Ref<Node> Node::Create(std::string name, const Ref<Node>& parent) {

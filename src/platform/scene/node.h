@@ -14,7 +14,6 @@ class Component;
 
 // Layers are numbered 0 to 31; a name gets its number on first use. "Default" is 0 and "UI" is 5.
 int LayerOf(std::string_view name);
-std::string LayerName(int layer);
 // Forgets the names given on use, as a new process starts. Nodes keep their numbers: for a world that was reset.
 void ForgetLayerNames();
 
@@ -165,8 +164,6 @@ class Node final : public Object {
   Node* raw_parent() const { return parent_; }
   const std::vector<std::shared_ptr<Node>>& raw_children() const { return children_; }
   const std::vector<std::shared_ptr<Component>>& raw_components() const { return components_; }
-  // Changes whenever LocalToWorld may have changed.
-  uint32_t PoseVersion() const { return LocalToWorld(), pose_version_; }
 
   using Test = bool (*)(Component*);
   template <class T>

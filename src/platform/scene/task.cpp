@@ -114,7 +114,6 @@ Wait NextFrame() { return {}; }
 Wait Seconds(float seconds) { return {Wait::For::Seconds, seconds}; }
 Wait RealSeconds(float seconds) { return {Wait::For::RealSeconds, seconds}; }
 Wait EndOfFrame() { return {Wait::For::EndOfFrame}; }
-Wait NextFixedStep() { return {Wait::For::FixedStep}; }
 Wait Until(std::function<bool()> condition) { return {Wait::For::Condition, 0, std::move(condition)}; }
 
 Wait While(std::function<bool()> condition) {

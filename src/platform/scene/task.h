@@ -31,7 +31,6 @@ Wait NextFrame();
 Wait Seconds(float seconds);
 Wait RealSeconds(float seconds);
 Wait EndOfFrame();
-Wait NextFixedStep();
 // Asked at once and then every frame. The lambda lives inside the task, so it may capture `this` and locals.
 Wait Until(std::function<bool()> condition);
 Wait While(std::function<bool()> condition);

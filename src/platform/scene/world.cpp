@@ -160,10 +160,6 @@ std::vector<Ref<Node>> World::FindAllNamed(std::string_view name, Include includ
   return NodesWhere([name](Node& node) { return node.name == name; }, include);
 }
 
-std::vector<Ref<Node>> World::FindAllWithTag(std::string_view tag) {
-  return NodesWhere([tag](Node& node) { return node.tag == tag; });
-}
-
 bool World::Send(std::string_view node_name, std::string_view handler, std::string_view argument) {
   const Ref<Node> node = Find(node_name);
   return node && node->Send(handler, argument);

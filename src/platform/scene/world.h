@@ -46,7 +46,6 @@ class World {
   // An active node by name, or by a path that starts at any node ("/" first: at a root).
   static Ref<Node> Find(std::string_view path);
   static std::vector<Ref<Node>> FindAllNamed(std::string_view name, Include include = Include::ActiveOnly);
-  static std::vector<Ref<Node>> FindAllWithTag(std::string_view tag);
   template <class T>
   static Ref<T> Find(Include include = Include::ActiveOnly) {
     const std::vector<Component*> found = Collect(&Node::Is<T>, include, 1);

@@ -39,7 +39,6 @@ class InputField : public Control, public PointerClickHandler {
   void SetText(const std::string& text);
   void SetTextSilently(const std::string& text);
 
-  bool IsEditing() const { return editing_; }
   void BeginEditing();
   void EndEditing();
   // Called as a touch begins, so that whatever is tapped finds the editing finished.

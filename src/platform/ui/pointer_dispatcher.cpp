@@ -144,8 +144,6 @@ Ref<Node> PointerDispatcher::NodeAt(Vec2 screen_position) {
   return hits.empty() ? nullptr : hits.front()->node();
 }
 
-bool PointerDispatcher::IsPointerOverUi() { return static_cast<bool>(NodeAt(Input::PointerPosition())); }
-
 Ref<Node> PointerDispatcher::FindHandler(const Ref<Node>& start, PointerAction action) {
   for (Node* node = start.get(); node; node = node->raw_parent()) {
     for (const auto& component : node->raw_components()) {

@@ -12,7 +12,6 @@ class PointerDispatcher {
 
   // The frontmost UI node that takes touches there.
   static Ref<Node> NodeAt(Vec2 screen_position);
-  static bool IsPointerOverUi();
   // The nearest node from `start` upwards that handles the action.
   static Ref<Node> FindHandler(const Ref<Node>& start, PointerAction action);
   // Calls the live handlers of that one node.

@@ -119,12 +119,6 @@ float Text::PreferredHeight(float width) const {
 
 float Text::WidthOf(std::string_view other) const { return ShapedText(other, Style()).Width(); }
 
-float Text::CharacterWidth(char32_t character) const {
-  std::string encoded;
-  utf8::unchecked::append(character, std::back_inserter(encoded));
-  return WidthOf(encoded);
-}
-
 const TextLayout& Text::Layout() const {
   Cache& cache = Shaped();
   const Vec2 size = rect().size();

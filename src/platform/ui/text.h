@@ -63,7 +63,6 @@ class Text : public Graphic {
   float PreferredHeight() const { return PreferredHeight(rect().width); }
   // Of another text, or of one character, in this label's style. Spaces count.
   float WidthOf(std::string_view other) const;
-  float CharacterWidth(char32_t character) const;
 
   // As it is drawn in the node's rectangle.
   bool IsCut() const;

@@ -27,7 +27,6 @@ class AcquisitionPlayer : public Scout::ScoutBase {
   void SetTime(float time) { m_time = time; }
   void SetLayoutedCallback(LayoutedCallback callback) { mLayoutedCallback = std::move(callback); }
   void clear();
-  bool IsNameIn() const { return m_nameIn; }
   // Hidden, it is emptied.
   void SetActive(bool active) override;
 

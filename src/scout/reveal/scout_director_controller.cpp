@@ -158,11 +158,6 @@ Scout::FigureBase::SHOES_TEX ScoutDirectorController::SelectScoutEffectShoesTex(
   return MapOr(sPartAEffectToShoesTex, effect, Scout::FigureBase::SHOES_TEX::NORMAL);
 }
 
-void ScoutDirectorController::setArenaPartAEffect(Effect effect) {
-  m_isArenaPartA = true;
-  m_arenaPartAEffect = effect;
-}
-
 // The footballers of the draw decide the build-up: each draws an effect by the weights of his rarity and speciality.
 ScoutDirectorController::Effect ScoutDirectorController::ChooseEffect() const {
   if (m_isArenaPartA) return m_arenaPartAEffect;

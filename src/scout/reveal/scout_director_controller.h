@@ -77,7 +77,6 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
   bool IsEnd() const { return m_term; }
   // Ends the run early; before it is under way, at once.
   void End();
-  void setArenaPartAEffect(Effect effect);
   void ClickSkipButton();
   bool isNeedAPart() const { return m_part == Part::A; }
   bool isNeedCPart() const { return m_results && m_results->size() > 1; }

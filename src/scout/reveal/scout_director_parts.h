@@ -100,7 +100,6 @@ class ScoutDirectorPartAScene : public ScoutDirectorPartBase {
   float eColorHalfTiming = 3.32f;
 
   float AvatarHalfColorRatio() const { return 1 / eAvatarFallColorRatio; }
-  int EffectNo() const { return m_effectNo; }
 
  protected:
   void initStep() override;

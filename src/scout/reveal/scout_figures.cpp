@@ -178,23 +178,6 @@ void Footballer::CopyAvatar(const Ref<AvatarController>& avatar) {
   FinishAvatar(false);
 }
 
-void Footballer::SetPlayerParameter(const std::shared_ptr<OwnedFootballerData>& record) {
-  if (!m_avatar || !record) return;
-  const Ref<Node> object = m_avatar->node();
-  // The position category: 4 is the keeper.
-  const int position = m_player ? m_player->mPositionCategory : 0;
-  Ref<Player> player;
-  if (position == 4) {
-    player = object->GetOrAdd<GoalKeeper>();
-  } else if (position != 0) {
-    player = object->GetOrAdd<FieldPlayer>();
-  } else {
-    return;
-  }
-  player->SetParameter(record);
-  m_player = player;
-}
-
 void Footballer::ChangeScale(float scale) {
   if (!m_avatar) return;
   if (const Ref<Node> model = m_avatar->node()->Find(AvatarController::NAME_AVATAR)) model->SetLocalScale(Vec3(scale));

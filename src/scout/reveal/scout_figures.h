@@ -56,7 +56,6 @@ class Footballer : public FigureBase {
   Ref<Player> GetPlayer() const { return m_player; }
   // Another figure's avatar in place of this one's; it plays this figure's motion.
   void CopyAvatar(const Ref<PlayerAvatar::AvatarController>& avatar);
-  void SetPlayerParameter(const std::shared_ptr<OwnedFootballerData>& record);
   // Replaces the body-size scale that generation gave the model.
   void ChangeScale(float scale);
   // Hiding discards the avatar.
@@ -84,8 +83,6 @@ class MobPlayer : public FigureBase {
   static constexpr std::array<int, TEXTURE_INDEX_NUM> TEX_LENGTH = {256, 64};
   static constexpr std::array<int, TEXTURE_INDEX_NUM> TEX_POS_X = {0, 45};
   static constexpr std::array<int, TEXTURE_INDEX_NUM> TEX_POS_Y = {0, 142};
-  static constexpr int BODY_TEX_POS_X = 0;
-  static constexpr int BODY_TEX_POS_Y = 0;
   static constexpr int UNIFORM_NUMBER = 10;
   static constexpr const char* MODEL_NAME = "MobModel";
   static constexpr int MODEL_BUNDLE_NO = 1;

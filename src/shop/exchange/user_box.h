@@ -9,7 +9,6 @@
 struct UserBox {
   static constexpr int PRESENT_REASON_GIFT = 21;
   static constexpr int PRESENT_REASON_TRADE = 25;
-  static constexpr int kTraded = 2;  // A `target_sub_type`: the footballer is held in a trade.
 
   static bool IsReasonTrade(int reason) { return reason == PRESENT_REASON_TRADE || reason == PRESENT_REASON_GIFT; }
 

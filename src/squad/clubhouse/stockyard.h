@@ -226,7 +226,6 @@ class Stockyard : public platform::Component {
   void setPlayerNumText(bool result_filter);
   const PlayerSort::SettingData& SortSetting() const { return *m_sortSetting; }
   int PageSize() const { return m_countInPage; }
-  int TotalCount() const { return m_totalCount; }
   bool IsSellMode() const { return m_isModeSell; }
   StockyardDefine::NextScene mNextScene() const { return m_nextScene; }
   void mNextScene(StockyardDefine::NextScene next) { m_nextScene = next; }

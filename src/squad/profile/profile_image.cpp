@@ -91,15 +91,6 @@ void ProfileImageViewer::SetDeckIcon(DispType type) {
   }
 }
 
-void ProfileImageViewer::SetDeckIconFirst() {
-  if (!eIcon || !eArenaIcon) return;
-  for (const auto& row : {eIcon, eArenaIcon}) {
-    row->node()->SetActive(true);
-    row->Disp(true);
-    for (int i = 0; i < row->GetIconListCount(); ++i) row->SetLock(i == 0, i);
-  }
-}
-
 void ProfileImageViewer::RequestFaceImage() {
   if (!mExchangeFace && mPlayer && mPlayer->AvatarCtrl()) {
     if (!mRenderSetting) {

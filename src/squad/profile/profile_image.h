@@ -36,7 +36,6 @@ class ProfileImageViewer : public PlayerPanelBase {
   void SetPlayerParams(const Ref<Player>& player, ProfileWindow::DispType type);
   void SetTradeNgIcon(ProfileWindow::DispType type);
   void SetDeckIcon(ProfileWindow::DispType type);
-  void SetDeckIconFirst();
   void RequestFaceImage();
   void SetFaceImage(std::shared_ptr<platform::Texture> texture);
 

@@ -206,10 +206,3 @@ void RareIconView::SetRare(int rare, bool useIcon) {
   if (eStarIcon[0]) eStarIcon[0]->SetActive(true);
   if (eRank) eRank->SetText(std::to_string(rare + 1));
 }
-
-void PositionIconView::SetPostion(const Ref<Player>& player) {
-  if (!player) return;
-  for (size_t i = 0; i < ePostionIcon.size(); ++i) {
-    if (ePostionIcon[i]) ePostionIcon[i]->SetActive(player->mPositionCategory == static_cast<int>(i) + 1);
-  }
-}

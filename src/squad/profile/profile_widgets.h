@@ -112,8 +112,6 @@ class RareIconView : public platform::Component {
 
 class PositionIconView : public platform::Component {
  public:
-  void SetPostion(const Ref<Player>& player);
-
   std::vector<Ref<Node>> ePostionIcon;
 
   COMPONENT(PositionIconView, OPTIONAL(ePostionIcon))

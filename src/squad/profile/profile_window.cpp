@@ -101,7 +101,6 @@ std::shared_ptr<ItemData> ProfileWindow::GetSpilitItemData(const std::shared_ptr
   return row ? ItemDataManager::Get(row->limit_break_item_id) : nullptr;
 }
 
-int ProfileWindow::SkillBallTypeNormal() { return Constant("SKILL_BALL_TYPE_NORMAL"); }
 int ProfileWindow::SkillBallTypeSetplay() { return Constant("SKILL_BALL_TYPE_SETPLAY"); }
 int ProfileWindow::SkillBallTypePassive() { return Constant("SKILL_BALL_TYPE_PASSIVE"); }
 

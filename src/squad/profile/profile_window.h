@@ -120,13 +120,11 @@ class ProfileWindow : public platform::Component {
   void OnSelectSkillItem(int item_id, const Ref<Node>& window);
   void OnSkillSlotChosen(int item_id, int result, int slot, const Ref<Node>& window);
 
-  static int SkillBallTypeNormal();
   static int SkillBallTypeSetplay();
   static int SkillBallTypePassive();
 
   const Ref<Player>& player() const { return m_player; }
   const std::shared_ptr<OwnedFootballerData>& ownedPlayerData() const { return m_ownedPlayerData; }
-  DispType dispType() const { return m_dispType; }
   bool changed() const { return m_changed; }
   bool IsOwnedPlayer() const;
 

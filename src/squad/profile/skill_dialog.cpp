@@ -29,23 +29,11 @@ int PassiveTextOf(int passive_id) {
   return row ? row->skill_text_id : 0;
 }
 
-std::pair<float, float> Measure(const Ref<platform::Text>& text, const std::string& content, float width) {
-  if (!text) return {0, 0};
-  const std::string kept = text->text();
-  text->SetText(content);
-  const std::pair<float, float> size{std::min(text->PreferredWidth(), width), text->PreferredHeight(width)};
-  text->SetText(kept);
-  return size;
-}
-
 }  // namespace
 
 // Entries
 
 std::string SkillElement::SkillName() const { return m_SkillNameText ? m_SkillNameText->text() : std::string(); }
-std::string SkillElement::SkillDetails() const {
-  return m_SkillDetailsText ? m_SkillDetailsText->text() : std::string();
-}
 
 void SkillElement::SetSkillName(const std::string& name) {
   if (!m_SkillNameText) return;
@@ -59,14 +47,6 @@ void SkillElement::SetSkillDetails(const std::string& details) {
 
 void SkillElement::OnClick() {
   if (OnClickEvent) OnClickEvent(Ref<SkillElement>(this));
-}
-
-std::pair<float, float> SkillElement::CalcSkillNameTextAreaSize(float width) const {
-  return Measure(m_SkillNameText, SkillName(), width);
-}
-
-std::pair<float, float> SkillElement::CalcSkillTextTextAreaSize(float width) const {
-  return Measure(m_SkillDetailsText, SkillDetails(), width);
 }
 
 // Opening
@@ -208,10 +188,6 @@ void SkillDialog::ScrollToTop() {
 
 // Stacking
 
-bool SkillDialog::EnableMask() const { return m_MaskObject && m_MaskObject->active(); }
-void SkillDialog::EnableMask(bool enable) {
-  if (m_MaskObject) m_MaskObject->SetActive(enable);
-}
 bool SkillDialog::EnableSkillListButton() const { return m_SkillListButtonObject && m_SkillListButtonObject->active(); }
 void SkillDialog::EnableSkillListButton(bool enable) {
   if (m_SkillListButtonObject) m_SkillListButtonObject->SetActive(enable);

@@ -20,7 +20,6 @@ class SkillElement : public platform::Component {
 
   SkillElementType ElementType() const { return m_ElemetyType; }
   std::string SkillName() const;
-  std::string SkillDetails() const;
   virtual void SetSkillName(const std::string& name);
   virtual void SetSkillDetails(const std::string& details);
   // Only the expanding list's entries open in place.
@@ -28,9 +27,6 @@ class SkillElement : public platform::Component {
   virtual void OpenSkillDetails() {}
   virtual void CloseSkillDetails() {}
   void OnClick();
-  // (preferred width, preferred height) at that width.
-  std::pair<float, float> CalcSkillNameTextAreaSize(float width) const;
-  std::pair<float, float> CalcSkillTextTextAreaSize(float width) const;
 
   int SkillID = 0;
   ClickEvent OnClickEvent;
@@ -69,11 +65,8 @@ class SkillDialog : public platform::Component {
 
   Mode DialogMode = Mode::FootballerSkill;
   std::function<void()> OnCloseEvent;
-  bool EnableMask() const;
-  void EnableMask(bool enable);
   bool EnableSkillListButton() const;
   void EnableSkillListButton(bool enable);
-  bool UseSkillListDetails() const { return m_UseSkillListDetails; }
 
   void OnClose();
   void OnSkillList();

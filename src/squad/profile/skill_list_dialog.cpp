@@ -31,16 +31,6 @@ platform::LayoutHints ScalableSizeFilter::Hints() const {
 
 // An entry
 
-float SkillListDetailsElement::nameAreaHeight() const {
-  if (m_SkillNameLayoutElement) return platform::PreferredSize(m_SkillNameLayoutElement).y;
-  return m_SkillNameText ? m_SkillNameText->node()->size().y : 0;
-}
-
-float SkillListDetailsElement::textAreaHeight() const {
-  if (m_SkillTextLayoutElement) return platform::PreferredSize(m_SkillTextLayoutElement).y;
-  return m_SkillDetailsText ? m_SkillDetailsText->node()->size().y : 0;
-}
-
 void SkillListDetailsElement::OnStart() {
   if (m_EnabledBackground && m_DisabledBackground) ShowState(status && status->IsOpen);
 }

@@ -36,8 +36,6 @@ class SkillListDetailsElement : public SkillElement {
   std::shared_ptr<SkillElementStatus> status;
   AnimeEndEvent OnOpenAnimeEndEvent, OnCloseAnimeEndEvent;
 
-  float nameAreaHeight() const;
-  float textAreaHeight() const;
   void SkillDetailsToggle() override;
   void OpenSkillDetails() override;
   void CloseSkillDetails() override;

@@ -301,11 +301,6 @@ void SellBoxPanel::ChangePanel() {
   setPlayerCountLabel(count, count >= SELL_MAX_COUNT);
 }
 
-bool SellBoxPanel::UpdatePanelLimit() {
-  ChangePanel();
-  return m_actionEnable;
-}
-
 void SellBoxPanel::setPlayerCountLabel(int count, bool over) {
   if (!ePlayerCount) return;
   std::string number = std::to_string(count);

@@ -47,7 +47,6 @@ class SellListManager : public platform::Component {
   void OnClickSellBtn(SellResultCallback cb);
   std::shared_ptr<OwnedFootballerData> OwnedRecord(int64_t owned_id) const;
 
-  const std::vector<SellEntry>& mSellPlayers() const { return m_sellPlayers; }
   int PlayerCount() const { return static_cast<int>(m_sellPlayers.size()); }
   int64_t AfterMoney() const { return m_after_money; }
   int64_t AfterMedal() const { return m_after_medal; }
@@ -123,7 +122,6 @@ class SellBoxPanel : public IconPanel {
 
   void IconAction(const Ref<PlayerPanelBase>& panel, const Ref<DragBase>& drag) override;
   void ChangePanel() override;
-  bool UpdatePanelLimit();
   Ref<Node> Clone(const Ref<Node>& obj) override;
   using IconPanel::Clone;
 

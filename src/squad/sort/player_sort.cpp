@@ -200,10 +200,6 @@ const std::vector<SortType>& Sort::TypeSet(SortType type) {
   return kSets[static_cast<int>(Checked(type))];
 }
 
-int Sort::ComparePlayer(const Player& a, const Player& b, SortType type, SortRole role) {
-  return Comparison(Checked(type), role)(a, b);
-}
-
 std::vector<Ref<Node>> Sort::Get(const std::vector<Ref<Node>>& objects, SettingData& settings) {
   std::vector<Ref<Player>> players;
   for (const Ref<Node>& object : objects) {

@@ -29,8 +29,6 @@ class Sort {
   static Define::UniqueFilter GetFilterType(Define::UniqueFilter kind, int index);
   static int GetFilterID(Define::UniqueFilter kind, int index);
 
-  // Below 0: a first. For one sort type and order.
-  static int ComparePlayer(const Player& a, const Player& b, Define::SortType type, Define::SortRole role);
   // The keys compared in turn for a sort type, the first one last.
   static const std::vector<Define::SortType>& TypeSet(Define::SortType type);
 };

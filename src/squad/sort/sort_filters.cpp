@@ -347,11 +347,6 @@ void SortNationalities::Build() {
   appendNationalityFilter();
 }
 
-int SortNationalities::GetNationalID(int index) const {
-  const auto element = GetFilter(index);
-  return element && element->Type == FilterType::Country ? element->ID : -1;
-}
-
 namespace PlayerSort {
 
 Filter* CatalogueOf(Define::UniqueFilter kind) {

@@ -34,8 +34,6 @@ class Filter : public platform::Component {
   struct CupInfomation {
     void Set(const std::shared_ptr<const CupScheduleData>& schedule);
     void Set(const std::shared_ptr<const RegulationCupScheduleData>& schedule);
-    const std::shared_ptr<const CupScheduleData>& CupData() const { return m_cup; }
-    const std::shared_ptr<const RegulationCupScheduleData>& RegulationCupData() const { return m_regulationCup; }
 
     int ID = 0;
     int RegulationID = 0;
@@ -106,7 +104,6 @@ class FilterCatalogue : public Filter {
     if (!s_instance) platform::Node::Create(platform::TypeName(typeid(Self)))->template Add<Self>();
     return s_instance;
   }
-  static bool HasInstance() { return static_cast<bool>(s_instance); }
   static void UpdateFilter() {
     if (s_instance) s_instance->Build();
   }
@@ -146,8 +143,6 @@ class SortSkills : public FilterCatalogue<SortSkills> {
 class SortNationalities : public FilterCatalogue<SortNationalities> {
  public:
   void Build();
-  // The nationality of a country element, else -1.
-  int GetNationalID(int index) const;
   void OnEnable() override { Build(); }
 
   COMPONENT(SortNationalities)

@@ -15,13 +15,3 @@ void AnimationControler::OnAnimationFinish() {
   m_IsFinish = true;
   if (const auto callback = m_onAnimationFinishCallback) callback();
 }
-
-Ref<AnimationControler> AnimationControler::SetOnAnimationStartCalback(OnAnimationStartCallback onStart) {
-  m_onAnimationStartCallback = std::move(onStart);
-  return this;
-}
-
-Ref<AnimationControler> AnimationControler::SetOnAnimationFinishCalback(OnAnimationFinishCallback onFinish) {
-  m_onAnimationFinishCallback = std::move(onFinish);
-  return this;
-}

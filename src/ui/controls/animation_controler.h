@@ -13,8 +13,6 @@ class AnimationControler : public platform::Component {
 
   void OnAnimationStart();
   void OnAnimationFinish();
-  Ref<AnimationControler> SetOnAnimationStartCalback(OnAnimationStartCallback onStart);
-  Ref<AnimationControler> SetOnAnimationFinishCalback(OnAnimationFinishCallback onFinish);
   void OnDestroy() override { m_onAnimationStartCallback = m_onAnimationFinishCallback = nullptr; }
 
   bool m_IsFinish = false;

@@ -57,13 +57,6 @@ void CampaignTelopScroll::startTelop(int index) {
   e_TelopText->node()->SetActive(false);
 }
 
-void CampaignTelopScroll::AllClear() {
-  m_state = STATE::NONE;
-  Rewind();
-  e_TelopText->SetText({});
-  mCampaignData.clear();
-}
-
 bool CampaignTelopScroll::IsTimeEnd(int index) const {
   return HasTime(index) && mCampaignData[index].mEndTime < GameStateManager::GetCurrentTime();
 }

@@ -27,7 +27,6 @@ class CampaignTelopScroll : public platform::Component, public Telop {
   int Count() const { return static_cast<int>(mCampaignData.size()); }
 
   void startTelop(int index);
-  void AllClear();
   bool IsTimeEnd(int index) const;
   std::string AddTimeString() const;
 

@@ -49,12 +49,6 @@ void DropDownList::refresh() {
   node()->SetAnchoredPosition({0, -_ComboBox->_Spacing.y});
 }
 
-Ref<Node> ComboBox::GetPrefab(const std::string& name) {
-  const Ref<Node> box = platform::Instantiate(_ComboBoxPrefabPath);
-  if (!name.empty()) box->name = name;
-  return box;
-}
-
 void ComboBox::Add(const std::vector<std::string>& texts) {
   for (const std::string& text : texts) Add(text);
 }
@@ -68,15 +62,9 @@ void ComboBox::ApplySelectItem(int index) {
 
 void ComboBox::SetText(const std::string& text) { _Text->SetText(text); }
 std::string ComboBox::GetText() const { return _Text->text(); }
-void ComboBox::SetTextFontSize(int size) { _Text->font_size = static_cast<float>(size); }
 
 void ComboBox::SetSize(Vec2 size) {
   _ComboBoxSize = size;
-  refresh();
-}
-
-void ComboBox::SetMax(int visible_entries) {
-  _DropDownListMax = visible_entries;
   refresh();
 }
 

@@ -17,7 +17,6 @@ class Item : public platform::Component {
   int GetIndex() const { return m_index; }
   void SetText(const std::string& text);
   std::string GetText() const;
-  std::string GetName() const { return GetText(); }
 
  private:
   void OnClickItem();
@@ -50,14 +49,10 @@ class DropDownList : public platform::Component {
 // A box with the selected text, and a list that drops down from it. Only one list is open at a time.
 class ComboBox : public platform::Component {
  public:
-  static constexpr const char* _ComboBoxPrefabPath = "Common/ExtUI/ComboBox";
-  static Ref<Node> GetPrefab(const std::string& name = {});
-
   int Add(const std::string& text) { return _DropDownList->Add(text); }
   void Add(const std::vector<std::string>& texts);
   void Reset() { _DropDownList->Reset(); }
   void SetSelectIndex(int index);
-  int GetSelectIndex() const { return m_selected; }
   // Selects the entry and closes the list.
   void ApplySelectItem(int index);
   void SetText(const std::string& text);
@@ -65,8 +60,6 @@ class ComboBox : public platform::Component {
   std::string GetText(int index) const { return _DropDownList->GetText(index); }
   void SetPosition(Vec3 position) { node()->SetLocalPosition(position); }
   void SetSize(Vec2 size);
-  void SetMax(int visible_entries);
-  void SetTextFontSize(int size);
   void refresh();
 
   void OnWake() override { refresh(); }

@@ -20,43 +20,26 @@ class Flick : public platform::Component {
   static constexpr Vec3 kUp{0, 1, 0};
 
   void Init(bool locus_reset = true);
-  void SetCanvasSize(Vec3 size) { e_CanvasBaseSize = size; }
-  Vec3 GetCanvasSize() const { return e_CanvasBaseSize; }
-  void SetDeltaRange(float range) { e_FlickRange = range; }
   Vec3 FitCanvasSize(Vec3 screen_point) const;
 
   bool IsTouching() const { return m_pushed && m_press; }
   bool IsTouched() const { return m_pushed && !m_press; }
-  Vec3 GetTouchPosition() const { return m_fit_param.position_end; }
 
   // The last frame.
   bool IsDelta() const { return m_now_fit_param.position_start != Vec3(0) && m_now_fit_param.position_end != Vec3(0); }
   Vec3 GetDeltaPosition() const { return m_now_fit_param.position_delta(); }
   float GetDeltaDistance() const { return m_now_fit_param.distance_delta(); }
 
-  // The whole press. Angles are unsigned, in degrees.
-  bool IsSwiping() const { return IsTouching() && IsLongEnough(); }
   bool IsSwiped() const { return IsTouched() && IsLongEnough(); }
-  Vec3 GetSwipeStartPosition() const { return m_fit_param.position_start; }
-  Vec3 GetSwipeEndPosition() const { return m_fit_param.position_end; }
   Vec3 GetSwipePosition() const { return m_fit_param.position_delta(); }
   float GetSwipeDistance() const { return m_fit_param.distance_delta(); }
-  float GetSwipePower() const { return m_time_delta > 0 ? GetSwipeDistance() / m_time_delta : 0; }
-  float GetSwipeTime() const { return m_time_delta; }
   float GetSwipeAngle(Vec3 from = kUp) const { return Angle(from, GetSwipePosition()); }
-  float GetSwipeAngleRaw(Vec3 from = kUp) const { return Angle(from, m_raw_param.position_delta()); }
 
   // A flick's way runs from the start of the press, and its time from the frame in which it had come far enough.
   bool IsFlicking() const { return m_flick; }
   bool IsFlicked() const { return IsTouched() && m_flick && m_time_delta_flick > 0; }
-  Vec3 GetFlickStartPosition() const { return m_flick ? m_fit_param.position_start : Vec3(0); }
-  Vec3 GetFlickEndPosition() const { return m_fit_param.position_end; }
-  Vec3 GetFlickPosition() const { return m_fit_flick_position_delta; }
   float GetFlickDistance() const { return glm::length(m_fit_flick_position_delta); }
-  float GetFlickPower() const { return m_time_delta_flick > 0 ? GetFlickDistance() / m_time_delta_flick : 0; }
-  float GetFlickTime() const { return m_time_delta_flick; }
   float GetFlickAngle(Vec3 from = kUp) const { return Angle(from, m_fit_flick_position_delta); }
-  float GetFlickAngleRaw(Vec3 from = kUp) const { return Angle(from, m_raw_flick_position_delta); }
 
   // Where the press began. `vec` is in screen pixels, and `range` a diameter.
   bool IsPickupCircle(Vec3 vec, float range) const;
@@ -65,9 +48,6 @@ class Flick : public platform::Component {
 
   // The finger's trail.
   const std::vector<Vec3>& GetLocus() const { return m_locus; }
-  void LocusLock() { m_locus_lock = true; }
-  void LocusLockFree() { m_locus_lock = false; }
-  bool IsLocusLock() const { return m_locus_lock; }
 
   void OnStep() override;
 

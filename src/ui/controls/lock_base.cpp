@@ -44,10 +44,6 @@ void LockBase::InitColor(const Color& color) {
   for (const Ref<Graphic>& child : m_children) Paint(child, false);
 }
 
-void LockBase::AddExclusionObject(const Ref<Node>& object) {
-  if (object) eExclusionObjectList.push_back(object);
-}
-
 // A lock can reach an element on a page that has not been shown yet. Waking must not take that look for the usual one.
 void LockBase::InitOnce() {
   if (!std::exchange(m_isInit, true)) Init();

@@ -18,8 +18,6 @@ class LockBase : public platform::Component {
   void mLocked(bool locked);
   // Gives the element a new unlocked tint. The children take it at once.
   virtual void InitColor(const Color& color);
-  // That node only, not those beneath it. It counts only before the element has woken or been locked.
-  void AddExclusionObject(const Ref<Node>& object);
 
   void OnWake() override { InitOnce(); }
   void OnLateStep() override;

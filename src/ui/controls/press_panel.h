@@ -85,9 +85,6 @@ class PressPanel : public PressDetector {
 // Knows whether its node is held.
 class UIPress : public platform::Component, public platform::PointerDownHandler, public platform::PointerUpHandler {
  public:
-  bool IsPress() const { return enabled() && m_isPress; }
-  void IsPress(bool press) { m_isPress = press; }
-
   void OnPointerDown(const platform::PointerEvent&) override { m_isPress = true; }
   void OnPointerUp(const platform::PointerEvent&) override { m_isPress = false; }
   void OnDisable() override { m_isPress = false; }

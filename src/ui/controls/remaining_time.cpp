@@ -95,11 +95,6 @@ void RemainingTime::SetType(Type type, Warning warning) {
   SetString(type);
 }
 
-void RemainingTime::SetTypeAndColor(const Color& color, Type type, Warning warning) {
-  m_defaultColor = color;
-  SetType(type, warning);
-}
-
 void RemainingTime::SetString(Type type) {
   if (type != Type::DETAIL_MINUTE) return;
   SetString({}, TextDataManager::Change("MSG_REMAININGTIME_T_MINUTES_LEFT"),
@@ -141,8 +136,6 @@ void RemainingTime::SetTimeSpan(int seconds, bool within) {
 TimeSpan RemainingTime::GetRemainingTime() const {
   return m_endTime - GameStateManager::GetTimeZoneTypeTime(m_timeZoneType);
 }
-
-bool RemainingTime::IsWarning(Warning warning) const { return Warns(warning, GetRemainingTime()); }
 
 bool RemainingTime::IsDisplay(TimeSpan span) const {
   return m_remainingType != Type::DETAIL_MINUTE || span.TotalDays() < sRemainingTimeMatchHideDay();

@@ -19,8 +19,6 @@ class RemainingTime : public BehaviourBase {
   using Format = std::optional<std::string>;
 
   void SetType(RemainingType type, WarningType warning);
-  // Before the component has started, the label's own colour wins.
-  void SetTypeAndColor(const Color& color, RemainingType type, WarningType warning);
   // Takes the wording that belongs to DETAIL_MINUTE, and ignores the other types.
   void SetString(RemainingType type);
   // The time goes into the base text's {0}.
@@ -37,7 +35,6 @@ class RemainingTime : public BehaviourBase {
   bool mIsEnd() const { return enabled() && m_isEnd; }
   // Negative after the end.
   TimeSpan GetRemainingTime() const;
-  bool IsWarning(WarningType warning) const;
   // A DETAIL_MINUTE countdown hides its node while the end is far away.
   bool IsDisplay(TimeSpan span) const;
 

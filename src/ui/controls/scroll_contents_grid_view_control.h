@@ -30,12 +30,6 @@ class ScrollContentsGridViewControl : public RecyclingGrid {
     return PanelAt(index) ? PanelAt(index)->template Get<PanelType>() : nullptr;
   }
 
-  std::vector<Ref<PanelType>> PanelList() const {
-    std::vector<Ref<PanelType>> panels;
-    for (int place = 0; place < PoolSize(); ++place) panels.push_back(GetPanel(place));
-    return panels;
-  }
-
   int GetIndex(const ContentPtr& content) const {
     for (int index = 0; content && index < Count(); ++index) {
       if (m_ContentsList[index] && ConetntEqual(m_ContentsList[index], content)) return index;

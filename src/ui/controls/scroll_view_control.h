@@ -14,7 +14,6 @@ class ScrollViewControl : public platform::Component {
   int Count() const { return static_cast<int>(objectList.size()); }
   Ref<Node> GetItemObject(int no) const { return no >= 0 && no < Count() ? objectList[no] : nullptr; }
   int GetCenterItemNo() const { return centerItemNo; }
-  Ref<Node> GetCenterItemObject() const { return centerItemObj; }
   // How far it scrolls.
   float GetTotalHeight() const;
 

@@ -210,9 +210,3 @@ void AdvertiseTelopManager::UpdateAdvertiseTelop() {
       break;
   }
 }
-
-void AdvertiseTelopManager::EndAdvertiseTelop() {
-  m_state = STATE::NONE;
-  ReturnToNormal(e_advertiseTelopAnim);
-  Rewind();
-}

@@ -90,7 +90,6 @@ class AdvertiseTelopManager : public Telop {
   void StartAdvertiseTelop(int index);
   void UpdateAdvertiseTelop();
   void InitAdvertiseTelop();
-  void EndAdvertiseTelop();
 
   Ref<platform::Animator> e_advertiseTelopAnim;
   Ref<AnimationControler> e_advertiseTelopAnimCtrl;

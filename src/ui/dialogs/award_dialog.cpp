@@ -66,10 +66,6 @@ Ref<Node> AwardDialog::GetButton(Result result) const {
   throw std::runtime_error(platform::Format("wrong button idnt={0}", result));
 }
 
-void AwardDialog::SetButtonLabel(Result result, const std::string& label) {
-  if (const auto text = GetButton(result)->GetInChildren<platform::Text>()) text->SetText(label);
-}
-
 void AwardDialog::SetResult(int result) {
   mResult = result;
   state = Status::Out;

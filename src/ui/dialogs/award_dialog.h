@@ -25,7 +25,6 @@ class AwardDialog : public Dialog {
   void AddObject(const Ref<Node>& object);
   void SetWindowEnabled(bool enabled) { eBodyObject->SetActive(enabled); }
   Ref<Node> GetButton(Result result) const;
-  void SetButtonLabel(Result result, const std::string& label);
   void SetResult(int result);
 
   void OnStart() override;

@@ -22,10 +22,6 @@ class AwardImage : public AwardView {
   void SetParam(const ITEM_PARAM& param);
   void SetFootBaller(const ITEM_PARAM& param);
   void SetItem(const ITEM_PARAM& param);
-  // Set these before SetParam.
-  void SetCameraType(RenderPlayer::CameraType type) { m_cameraType = type; }
-  void SetRenderMotion(std::string motion) { m_renderMotion = std::move(motion); }
-  void SetRenderTextureSize(RenderPlayer::ResolutionSize size) { m_renderSize = size; }
   void SetPos(int x, int y);
 
   void OnWake() override { m_originalPos = node()->anchored_position(); }
@@ -49,7 +45,6 @@ class AwardImage : public AwardView {
 class AwardIcon : public AwardView {
  public:
   using SubInfo = AwardSubInfo;
-  using SubInfoType = AwardSubInfo::Type;
 
   void SetParam(const AwardItem& award);
   void SetItem(int item_id);

@@ -159,11 +159,6 @@ void ChoiceOkWindow::SetScrollPosition() {
     ScrollRowToTop(*e_ScrollRect, *m_panelList[m_selectedIndex]);
 }
 
-void ChoiceOkWindow::SnsAdd(const std::vector<std::string>& texts) {
-  RemoveRows();
-  Add(texts);
-}
-
 void ChoiceOkWindow::OnClickOkBtn() {
   Sound::PlayDecideSE();
   closeWindow(ButtonType::OK);

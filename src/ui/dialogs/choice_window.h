@@ -85,7 +85,6 @@ class CustomChoiceWindow : public ChoiceWindow {
   void ForceClose();
   void SetForceCloseEnabled(bool enabled) { m_flagForceClose = enabled; }
   void SetSelectIndexCallback(std::function<void(int)> callback) { m_selectIndexCallback = std::move(callback); }
-  void SetCloseCallback(std::function<void()> callback) { m_closeCallback = std::move(callback); }
 
  private:
   bool m_flagForceClose = true;
@@ -122,9 +121,6 @@ class ChoiceOkWindow : public ChoiceListWindow {
   void Select(int index, bool play_sound);
   // Brings the selected row to the top.
   void SetScrollPosition();
-  bool SnsAddString(const std::string& text) { return Add(text), true; }
-  // Replaces the rows.
-  void SnsAdd(const std::vector<std::string>& texts);
   void OnClickOkBtn();
   void OnClickCloseBtn() override;
 

@@ -15,7 +15,6 @@ class NumSelectWindow : public platform::Component {
 
   // False, with nothing changed, for a pool smaller than the window or a current number outside the range.
   bool init(int startNum, int endNum, int currNum);
-  int getSelectNum() const { return m_selected; }
 
   OnNumValueChange mOnNumValueChange;
 

@@ -99,18 +99,6 @@ void SearchDialog::GetResultSearch(FriendList::SearchSetting& search) const {
   }
 }
 
-void SearchDialog::GetResultSort(FriendList::SortSetting& sort, FriendList::FilterSetting& filter) const {
-  using Sort = FriendList::SortSetting;
-  const auto category = static_cast<SortCategory>(m_sortSelectIndex[0]);
-  const Sort::Rule rule = m_sortSelectIndex[1] == 0 ? Sort::Rule::DOWN : Sort::Rule::UP;
-  sort = {};
-  filter = {};
-  if (category == SortCategory::SORT_LAST_PLAY_TIME) sort = {Sort::Type::LAST_PLAY_TIME, rule};
-  if (category == SortCategory::SORT_CLUB_LV) sort = {Sort::Type::CLUB_LEVEL, rule};
-  if (category == SortCategory::FILTER_NATIONALITY)
-    filter = {FriendList::FilterSetting::Type::NATIONALITY_ID, NationalityIdAt(m_sortSelectIndex[1])};
-}
-
 // Null when the level offers no list.
 const std::vector<SearchClass>* SearchDialog::ChoicesAt(int level) const {
   const std::vector<SearchClass>* list = &m_searchTopClass.m_List;

@@ -16,7 +16,6 @@ class SearchDialog : public Dialog {
   using DataMode = SearchClass::DataMode;
   enum class Result { OK, CLOSE };
   enum class SearchCategory { INVITATION_ID, CLUB_NAME, CLUB_LEVEL, HOME_TOWN, NATIONALITY, NUM };
-  enum class SortCategory { SORT_LAST_PLAY_TIME, FILTER_NATIONALITY, SORT_CLUB_LV, NUM };
   static constexpr int SETTING_MAX = 4;
 
   void SetParam(SearchTopClass param) { m_searchTopClass = std::move(param); }
@@ -39,7 +38,6 @@ class SearchDialog : public Dialog {
   bool IsDecided() const { return m_state == State::DECIDED; }
   // The choices as settings of the friend list, for a tree whose categories stand in the order of SearchCategory.
   void GetResultSearch(FriendList::SearchSetting& search) const;
-  void GetResultSort(FriendList::SortSetting& sort, FriendList::FilterSetting& filter) const;
 
   void OnStep() override;
 

@@ -13,8 +13,6 @@ struct SearchClass {
   DataMode m_DataMode = DataMode::DATA_NONE;
   std::vector<SearchClass> m_List;
   // The caller's presets. The dialog does not apply them.
-  int m_SelectId = -1;
-  std::string m_SelectFreeText;
   // The explanation in this level's window, and the hint of the word field that follows.
   std::string m_NoInputText;
   InputMode m_InputMode = InputMode::FREE;

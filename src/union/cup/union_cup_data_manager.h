@@ -41,7 +41,6 @@ class Messanger {
   // Takes the reply of a union-cup save or give-up: its items, week-total awards and points, and the user's and the
   // union's results. The user's result before it becomes the previous one.
   void SetUnionCupResult(const Network::MessageSaveGuildCupMatch* message);
-  void ResetWeekTotalPointAwards() { mWeekTotalPointAwards.reset(); }
   // The user's points of a play day before the last result and now.
   int GetPrevGetPoint(int day) const;
   int GetCurrentGetPoint(int day) const;

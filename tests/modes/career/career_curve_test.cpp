@@ -37,7 +37,6 @@ class CareerCurve : public GameTest {
   // Points per match and goal balance of the new club against one computer club, over many seeds.
   struct Record {
     int won = 0, drawn = 0, lost = 0, scored = 0, conceded = 0;
-    double WinShare() const { return double(won) / (won + drawn + lost); }
   };
   static Record Play(int npc_club_id, int matches) {
     Record record;

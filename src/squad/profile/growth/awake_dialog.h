@@ -66,8 +66,6 @@ class AwakeDialog : public platform::Component {
   static int itemCategorySpirit();
   int sumAwakePoint() const;
   int RequiredPoint() const;
-  ToggleType SelectedTab() const { return m_selectToggleType; }
-  int PageNo() const { return m_nowPageNo; }
   const std::vector<std::shared_ptr<ItemStack>>& TabList(ToggleType type) const;
 
   void OnClickCloseButton();
@@ -96,7 +94,6 @@ class AwakeDialog : public platform::Component {
   platform::Ease e_upTextScaleEase = platform::Ease::InQuad;
   platform::Ease e_upTextMoveEase = platform::Ease::Linear;
   platform::Ease e_upTextAlphaEase = platform::Ease::InQuad;
-  bool m_isPlayNumberAnime() const { return m_animations > 0; }
 
  private:
   void setToggle(ToggleType type, bool isOn);

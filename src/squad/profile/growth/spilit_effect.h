@@ -44,7 +44,6 @@ class SpilitEffect : public platform::Component {
   void StartEffect(const std::shared_ptr<PcFootballerData>& pc_data, const std::shared_ptr<ItemData>& item_data,
                    std::function<void()> end_callback);
   void OnSkipButtonClicked();
-  bool IsEnded() const { return m_ended; }
 
   void OnWake() override;
   void OnStart() override;

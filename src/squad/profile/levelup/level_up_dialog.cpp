@@ -359,12 +359,6 @@ Ref<Node> LevelUpDialog::GetButton(Result result) const {
   }
 }
 
-void LevelUpDialog::SetButtonLabel(Result result, const std::string& label) {
-  if (const auto text = GetButton(result)->GetInChildren<platform::Text>(platform::Include::Inactive)) {
-    text->SetText(label);
-  }
-}
-
 void LevelUpDialog::SetResult(Result result) {
   mResult = static_cast<int>(result);
   state = Status::Out;

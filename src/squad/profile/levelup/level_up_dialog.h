@@ -95,7 +95,6 @@ class LevelUpDialog : public Dialog {
   void PlayJingle();
   void AddParam(const LevelUpReportData::ListItemParam& row);
   Ref<Node> GetButton(Result result) const;
-  void SetButtonLabel(Result result, const std::string& label);
   void SetResult(Result result);
   void OnButtonClickOk();
   void OnButtonClickClose();
