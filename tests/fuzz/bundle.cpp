@@ -62,8 +62,11 @@ std::map<std::string, std::string> Seeds() {
     const platform::Bundle::Files files = platform::Bundle::ReadFolder(entry.path());
     if (platform::Bundle::Pack(files).size() <= kLargestSeed) seeds[entry.path().filename()] = seed(files);
   }
-  seeds["layout"] =
-      seed({{"Sign.xml", R"(<node><Image sprite="Dot"/></node>)"}, {"Dot.svg", R"(<svg width="4" height="2"/>)"}});
+  seeds["layout"] = seed({{"Sign.xml", R"(<node><style name="wide" width="40"/><define tag="dot" params="size=4">)"
+                                       R"(<node style="wide" height="$size"><Image sprite="Dot"/></node></define>)"
+                                       R"(<dot repeat="3" name="dot{i}" size="8"/><include src="Sign2"/></node>)"},
+                          {"Sign2.xml", R"(<node><node name="inner"><Image sprite="Dot"/></node></node>)"},
+                          {"Dot.svg", R"(<svg width="4" height="2"/>)"}});
 
   // The shipped sources are drawings; the generated bundles hold the other kinds: the smallest file of each.
   std::map<std::string, fs::path> smallest;
