@@ -30,6 +30,7 @@
 #include "modes/cup/cup_info_all.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/text.h"
 #include "squad/requests/squad_messages.h"
 #include "title/tutorial_manager.h"
@@ -49,10 +50,6 @@ using Status = Network::StatusCode;
 
 bool IsRematch() { return GameStateManager::mIsReMatch && !GameStateManager::DISABLE_REMATCH_FLG; }
 
-void Show(const Ref<Node>& node, bool show) {
-  if (node) node->SetActive(show);
-}
-
 void AvatarWork(bool on) {
   RenderPlayer::mInstance()->RenderEnable(on);
   PlayerAvatar::AvatarGenerator::Instance()->GenerateEnable(on);
@@ -64,8 +61,8 @@ void FormationEditMenu::awake() {
   Base::awake();
   m_field = eFieldList ? eFieldList->Get<FieldPlayerManager>() : nullptr;
   m_bench = eBenchList ? eBenchList->Get<BenchManager>() : nullptr;
-  Show(eFieldList, true);
-  Show(eBenchList, true);
+  SetShown(eFieldList, true);
+  SetShown(eBenchList, true);
 }
 
 void FormationEditMenu::Init() {
@@ -88,7 +85,7 @@ void FormationEditMenu::Init() {
   SetEditType(m_isHalf);
 
   SetTeamChangeBtn(m_game && m_type != Type::Survey, false);
-  Show(eSubstitutionPanel, false);
+  SetShown(eSubstitutionPanel, false);
   UpdateSubstitutionPanel(m_isHalf);
   SetChangeViewBtn(true);
   m_isPanelMove = false;
@@ -135,13 +132,13 @@ void FormationEditMenu::SetClubHouseActive(Type _type) {
 }
 
 void FormationEditMenu::SetTeamChangeBtn(bool _disp, bool _opponent) {
-  Show(eAwayTeamChangeBtn, _disp && !_opponent);
-  Show(eHomeTeamChangeBtn, _disp && _opponent);
+  SetShown(eAwayTeamChangeBtn, _disp && !_opponent);
+  SetShown(eHomeTeamChangeBtn, _disp && _opponent);
 }
 
 void FormationEditMenu::SetChangeViewBtn(bool _cost) {
-  Show(eChangeCostBtn, _cost);
-  Show(eChangeStatusBtn, !_cost);
+  SetShown(eChangeCostBtn, _cost);
+  SetShown(eChangeStatusBtn, !_cost);
 }
 
 void FormationEditMenu::UpdateSubstitutionPanel(bool _active) {
@@ -279,16 +276,16 @@ void FormationEditMenu::InitViewSetting() {
     if (m_field) m_field->SetHeaderStaminaEnable(false);
     if (m_bench) m_bench->SetHeaderStaminaEnable(false);
     SetTeamChangeBtn(false, false);
-    Show(eSubstitutionPanel, false);
+    SetShown(eSubstitutionPanel, false);
   } else {
     if (m_bench) m_bench->SetDisp(true);
-    Show(eReserveList, false);
-    Show(eFormationGroup, true);
+    SetShown(eReserveList, false);
+    SetShown(eFormationGroup, true);
     const bool match = static_cast<bool>(m_game);
     SetTeamChangeBtn(match, false);
     if (m_field) m_field->SetHeaderStaminaEnable(match);
     if (m_bench) m_bench->SetHeaderStaminaEnable(match);
-    Show(eSubstitutionPanel, match);
+    SetShown(eSubstitutionPanel, match);
   }
   if (m_frontboard) m_frontboard->ShowScore(m_type);
   SetDeckChange(m_type);
@@ -300,7 +297,7 @@ void FormationEditMenu::changeTeamLayout(const Ref<Team>& _next_team) {
   if (_next_team == manager->mPlayerTeam) {
     if (eTacticalList) eTacticalList->ChangeEnemyWindow(m_type == Type::Survey);
     if (m_bench) m_bench->SetDisp(true);
-    Show(eFormationGroup, true);
+    SetShown(eFormationGroup, true);
     SetTeamChangeBtn(static_cast<bool>(m_game) && m_type != Type::Survey, false);
     manager->mNowShowing = manager->mPlayerTeam;
     manager->mPlayerTeam->SetupRole(manager->mEditTeam->m_CurrentTeamData());
@@ -308,8 +305,8 @@ void FormationEditMenu::changeTeamLayout(const Ref<Team>& _next_team) {
     if (manager->mPlayerTeam) manager->mPlayerTeam->UpdateTeamData();
     if (eTacticalList) eTacticalList->ChangeEnemyWindow(true);
     if (m_bench) m_bench->SetDisp(false);
-    Show(eFormationGroup, false);
-    Show(eReserveList, false);
+    SetShown(eFormationGroup, false);
+    SetShown(eReserveList, false);
     SetTeamChangeBtn(static_cast<bool>(m_game), true);
     manager->mNowShowing = _next_team;
     if (_next_team->mUserOrNPC == OpponentType::UserTeam && _next_team->mTeamSource &&

@@ -9,6 +9,7 @@
 #include "model/team.h"
 #include "model/team_manager.h"
 #include "platform/scene/world.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/text.h"
 #include "union/cup/union_cup_data_manager.h"
 
@@ -23,10 +24,7 @@ using ArenaMatchType = GameStateManager::ArenaMatchType;
 
 std::string Text(std::string_view key) { return TextDataManager::Change(key); }
 
-void Show(const Ref<Node>& node, bool show) {
-  if (node) node->SetActive(show);
-}
-void Show(const Ref<platform::Text>& text, bool show) {
+void SetShown(const Ref<platform::Text>& text, bool show) {
   if (text) text->node()->SetActive(show);
 }
 
@@ -58,7 +56,7 @@ void EnemyInfo::GetTeamInfo(const Ref<Team>& _team) {
 }
 
 void EnemyInfo::setRecord(const Ref<Team>& _team, bool enable, bool detail) {
-  Show(eRecordObj, enable);
+  SetShown(eRecordObj, enable);
   if (!enable) return;
   const TeamResult& result = _team->mResult;
   if (eRecord) {
@@ -67,25 +65,25 @@ void EnemyInfo::setRecord(const Ref<Team>& _team, bool enable, bool detail) {
   }
   if (eVictory) eVictory->SetText(Utility::StringFormat(Text("MSG_COMMON_T_RESULT04_PTS"), result.mWinPts));
   if (ePenalty) ePenalty->SetText(Utility::StringFormat(Text("MSG_COMMON_T_RESULT03_GD"), result.mGoalPts));
-  Show(eVictory, detail);
-  Show(ePenalty, detail);
-  Show(eUnionScore, false);
+  SetShown(eVictory, detail);
+  SetShown(ePenalty, detail);
+  SetShown(eUnionScore, false);
 }
 
 void EnemyInfo::setUnionScore() {
-  Show(eRecordObj, true);
+  SetShown(eRecordObj, true);
   if (eRecord) {
     eRecord->SetText(Text("MSG_MATCH_BEFORE_T_UNION_SCORE_01"));
     eRecord->node()->SetLocalPosition(eRecordDefaultPosition);
   }
-  Show(eUnionScore, true);
+  SetShown(eUnionScore, true);
   if (eUnionScore) {
     const auto best = UnionCupDataManager::GetInstance()->mOpponentWeekMaxPoint;
     eUnionScore->SetText(Utility::StringFormat(Text("MSG_MATCH_BEFORE_T_UNION_SCORE_02"),
                                                best ? std::to_string(*best) : Text("MSG_COMMON_T_HYPHEN")));
   }
-  Show(eVictory, false);
-  Show(ePenalty, false);
+  SetShown(eVictory, false);
+  SetShown(ePenalty, false);
 }
 
 void FrontBoardManager::ShowScore(Type _type) {
@@ -94,35 +92,35 @@ void FrontBoardManager::ShowScore(Type _type) {
   switch (_type) {
     case Type::Edit:
       m_showScore = false;
-      Show(eLabelText, true);
+      SetShown(eLabelText, true);
       if (eLabelText) {
         eLabelText->SetText(
             Text(GameStateManager::mGameMode == GameMode::Arena ? "MSG_ARENA_T_FORMATION_HEADLINE" : LABEL_LIST[0]));
       }
-      Show(e_HalfTimeLabelText, false);
+      SetShown(e_HalfTimeLabelText, false);
       break;
     case Type::Score:
       m_showScore = true;
-      Show(e_HalfTimeLabelText, true);
+      SetShown(e_HalfTimeLabelText, true);
       if (e_HalfTimeLabelText) e_HalfTimeLabelText->SetText(Text(LABEL_LIST[static_cast<int>(_type)]));
-      Show(eLabelText, false);
+      SetShown(eLabelText, false);
       break;
     case Type::Survey:
       m_showScore = false;
       break;
     default:
       m_showScore = false;
-      Show(eLabelText, true);
+      SetShown(eLabelText, true);
       if (eLabelText) eLabelText->SetText(Text(LABEL_LIST[static_cast<int>(_type)]));
-      Show(e_HalfTimeLabelText, false);
+      SetShown(e_HalfTimeLabelText, false);
       break;
   }
 }
 
 void FrontBoardManager::SetBoard() {
-  if (m_type == Type::Survey) return Show(eRootBoard, false);
-  Show(eRootBoard, true);
-  Show(eScoreBoard, m_showScore);
+  if (m_type == Type::Survey) return SetShown(eRootBoard, false);
+  SetShown(eRootBoard, true);
+  SetShown(eScoreBoard, m_showScore);
   if (m_showScore) SetScore();
 }
 

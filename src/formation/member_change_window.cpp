@@ -12,6 +12,7 @@
 #include "model/player_parameter.h"
 #include "model/team.h"
 #include "platform/scene/task.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "squad/status_widgets.h"
@@ -36,10 +37,6 @@ std::string NameOf(const Player& player) {
   return other && same_language ? player.mUserFootballerName : player.mName;
 }
 
-void Show(const Ref<Node>& node, bool show) {
-  if (node) node->SetActive(show);
-}
-
 }  // namespace
 
 // A half
@@ -58,8 +55,8 @@ void ChangeMemberParam::SetPlayerParams(const Ref<Player>& player, const Ref<Pla
   const bool keeper = IsKeeper(compared ? compared : player);
   m_id = 0;
   if (eLabel) eLabel->SetView(keeper);
-  if (eBG.size() > 0) Show(eBG[0], !keeper);
-  if (eBG.size() > 1) Show(eBG[1], keeper);
+  if (eBG.size() > 0) SetShown(eBG[0], !keeper);
+  if (eBG.size() > 1) SetShown(eBG[1], keeper);
   if (eParamLabel && eParamLabel->eParam) eParamLabel->eParam->SetView(keeper);
   if (keeper)
     setupGoalKeeper(is_role_panel);
@@ -153,8 +150,8 @@ void MemberChangeWindow::CloseNextWindow() {
 }
 
 void MemberChangeWindow::CloseWindow() {
-  Show(eOldPlayerWindow, false);
-  Show(eNextPlayerWindow, false);
+  SetShown(eOldPlayerWindow, false);
+  SetShown(eNextPlayerWindow, false);
 }
 
 void MemberChangeWindow::UpdatePos(Vec2 finger) {

@@ -15,6 +15,7 @@
 #include "model/team_manager.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/layout.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
@@ -32,18 +33,6 @@ namespace {
 constexpr const char* kMaskTemplate = "Scene/Formation/PanelMask";
 
 std::string Text(std::string_view key) { return TextDataManager::Change(key); }
-
-void SetText(const Ref<platform::Text>& label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
-
-void Show(const Ref<Node>& node, bool show) {
-  if (node) node->SetActive(show);
-}
-template <class T>
-void Show(const Ref<T>& component, bool show) {
-  if (component) component->node()->SetActive(show);
-}
 
 // "#": rounded, and empty for zero.
 std::string Whole(float value) {
@@ -79,11 +68,11 @@ void FormationPanel::Footer::SetParam(const Ref<Player>& player) {
 
 void FormationPanel::Footer::SetShowType(Type type) {
   m_showType = type;
-  Show(eStar, type == Type::Rare);
-  Show(eRare, type == Type::Rare);
-  Show(eSpeciality, type == Type::Rare && m_isExistSpeciality);
+  SetShown(eStar, type == Type::Rare);
+  SetShown(eRare, type == Type::Rare);
+  SetShown(eSpeciality, type == Type::Rare && m_isExistSpeciality);
   // The name stays in both views: on the pitch the cards are told apart by it.
-  Show(eName, true);
+  SetShown(eName, true);
 }
 
 void FormationPanel::Footer::CopySetting(const Ref<Footer>& origin) {
@@ -134,18 +123,18 @@ void FormationPanel::HeaderParam::SetShowType(FooterType type) {
   m_showType = type;
   if (!eTotal || !eBonus || !eWeight) return;
   if (type == FooterType::Name) {
-    Show(eTotal, false);
-    Show(eBonus, false);
-    Show(eWeight, true);
+    SetShown(eTotal, false);
+    SetShown(eBonus, false);
+    SetShown(eWeight, true);
   } else if (type == FooterType::Rare) {
-    Show(eTotal, true);
-    Show(eBonus, true);
-    Show(eWeight, false);
+    SetShown(eTotal, true);
+    SetShown(eBonus, true);
+    SetShown(eWeight, false);
   }
 }
 
 void FormationPanel::HeaderStamina::SetParam(const Ref<Player>& player, bool is_field) {
-  Show(eGauge, is_field);
+  SetShown(eGauge, is_field);
   if (!is_field || !player || player->mMaxEnergy <= 0) return;
   m_stamina_max = player->mMaxEnergy;
   const float offset = MatchConstantDataManager::GetFloatValue("STAMINA_DISPLAY_OFFSET");
@@ -154,8 +143,8 @@ void FormationPanel::HeaderStamina::SetParam(const Ref<Player>& player, bool is_
 }
 
 void FormationPanel::HeaderStamina::SetGaugeParam(bool max) {
-  Show(eGaugeFull, max);
-  Show(eGaugeNotFull, !max);
+  SetShown(eGaugeFull, max);
+  SetShown(eGaugeNotFull, !max);
   if (!max && eGaugeNotFull && m_stamina_max > 0) {
     if (const auto fill = eGaugeNotFull->Get<platform::Image>()) fill->fill_amount = m_disp_stamina / m_stamina_max;
   }
@@ -163,25 +152,25 @@ void FormationPanel::HeaderStamina::SetGaugeParam(bool max) {
 }
 
 void FormationPanel::HeaderStamina::SetForceGaugeParam(float value, bool visible) {
-  Show(eGaugeFull, false);
-  Show(eGaugeNotFull, true);
+  SetShown(eGaugeFull, false);
+  SetShown(eGaugeNotFull, true);
   if (value >= 1) {
-    Show(eGaugeFull, true);
-    Show(eGaugeNotFull, false);
+    SetShown(eGaugeFull, true);
+    SetShown(eGaugeNotFull, false);
   }
   value = std::max(value, 0.f);
   if (eGaugeNotFull) {
     if (const auto fill = eGaugeNotFull->Get<platform::Image>()) fill->fill_amount = value;
   }
   SetText(eTiredText, Whole(value * 100));
-  Show(eGauge, visible);
+  SetShown(eGauge, visible);
 }
 
 void FormationPanel::HeaderType::SetParam(const Ref<Player>& player) {
   if (!player) return;
-  Show(eFriendIcon, player->IsHelper());
-  Show(eBarcodeIcon, false);
-  if (eBoostGain) Show(eBoostGain->node(), player->IsBoosted());
+  SetShown(eFriendIcon, player->IsHelper());
+  SetShown(eBarcodeIcon, false);
+  if (eBoostGain) SetShown(eBoostGain->node(), player->IsBoosted());
   if (!player->IsBoosted()) return;
   const int extra = player->ExtraBoostGain();
   const Color ink = extra < 1 ? eBoostDownColor : eBoostUpColor;
@@ -218,22 +207,22 @@ void PlayerPanel::SetPlayer(const Ref<Player>& player, Category category, bool i
   setBadge();
   setNationality();
   if (!player || player->IsHelper() || player->m_NpcFootballerID != 0) {
-    Show(m_mask, false);
+    SetShown(m_mask, false);
     return;
   }
   m_isStudyingAbroad = TeamManager::IsStudyingAbroad(player);
   m_isTrading = TeamManager::IsTrading(player, true);
   if (!m_isStudyingAbroad && !m_isTrading) {
-    Show(m_mask, false);
+    SetShown(m_mask, false);
     return;
   }
   makeMask();
-  Show(m_mask, true);
+  SetShown(m_mask, true);
   if (m_maskText) {
     if (m_isStudyingAbroad) {
       // Shown only in club-house mode, through UpdateMask.
       m_maskText->SetText(Text("MSG_FORMATION_T_HUMBNAIL_STUDYING_ABROAD"));
-      Show(m_mask, false);
+      SetShown(m_mask, false);
     } else {
       m_maskText->SetText(Text("MSG_FORMATION_T_HUMBNAIL_TRADE"));
     }
@@ -255,7 +244,7 @@ bool PlayerPanel::IsMasked() const { return m_mask && m_mask->active(); }
 void PlayerPanel::UpdateMask(bool isClubhouse) {
   makeMask();
   if (m_maskText) m_maskText->SetText(Text("MSG_FORMATION_T_HUMBNAIL_STUDYING_ABROAD"));
-  Show(m_mask, isClubhouse);
+  SetShown(m_mask, isClubhouse);
 }
 
 void PlayerPanel::SetParam() {
@@ -305,8 +294,8 @@ void PlayerPanel::setEffect() {
     const auto field = mPlayer.As<FieldPlayer>();
     foot = mPlayer.As<GoalKeeper>() || (field && field->Aptitude() > 10);
   }
-  Show(eFootEffect, foot);
-  Show(eFriendEffect, mPlayer && mPlayer->IsHelper());
+  SetShown(eFootEffect, foot);
+  SetShown(eFriendEffect, mPlayer && mPlayer->IsHelper());
   if (mPlayer && mPlayer->mPositionCategory >= 1 && mPlayer->mPositionCategory <= 4)
     setPositionFrame(mPlayer->mPositionCategory);
   SwitchEnable();
@@ -365,10 +354,10 @@ void PlayerPanel::setNationality() {
 
 void PlayerPanel::SetPanelObjectActive(bool active, bool dispgauge) {
   for (const Ref<Node>& part : {eFooter, eHeaderParam, eHeaderType, eFriendEffect, eFootEffect, e_PlayerFrame})
-    Show(part, active);
-  Show(eBadge, active && eBadge && eBadge->node()->active());
-  Show(eFaceImage, active);
-  Show(eHeaderStamina, dispgauge);
+    SetShown(part, active);
+  SetShown(eBadge, active && eBadge && eBadge->node()->active());
+  SetShown(eFaceImage, active);
+  SetShown(eHeaderStamina, dispgauge);
   if (e_FrameBaseImage) e_FrameBaseImage->color = active ? e_PlayerFrameColor : e_EmptyFrameColor;
   if (!active) {
     mPlayer = nullptr;
@@ -407,7 +396,7 @@ void PlayerPanel::ExchangeViewPlayer(const Ref<PlayerPanelBase>& other) {
     theirs->m_faceImage = face;
     for (const auto& panel : {mine, theirs}) {
       if (panel->eFaceImage) panel->eFaceImage->texture = panel->m_faceImage;
-      Show(panel->eDefaultFace, !panel->m_faceImage);
+      SetShown(panel->eDefaultFace, !panel->m_faceImage);
     }
   }
 }
@@ -416,7 +405,7 @@ void PlayerPanel::CopyFaceImage(const Ref<PlayerPanel>& other) {
   if (!other) return;
   m_faceImage = other->m_faceImage;
   if (eFaceImage) eFaceImage->texture = m_faceImage;
-  Show(eDefaultFace, !m_faceImage);
+  SetShown(eDefaultFace, !m_faceImage);
 }
 
 void PlayerPanel::ResetImage() {
@@ -426,7 +415,7 @@ void PlayerPanel::ResetImage() {
   m_faceRequest = false;
   m_faceImage = nullptr;
   if (eFaceImage) eFaceImage->texture = nullptr;
-  Show(eDefaultFace, true);
+  SetShown(eDefaultFace, true);
 }
 
 void PlayerPanel::RequestFaceImage() {
@@ -442,7 +431,7 @@ void PlayerPanel::RequestFaceImage() {
         m_faceRequest = false;
         m_faceImage = texture;
         if (eFaceImage) eFaceImage->texture = texture;
-        Show(eDefaultFace, !texture);
+        SetShown(eDefaultFace, !texture);
       }),
       true, RenderPlayer::Priority::LAST);
 }

@@ -23,6 +23,7 @@
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/auto_layout.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "ui/back_button_manager.h"
@@ -38,10 +39,6 @@ namespace {
 
 using MatchType = TheGame::MatchType;
 using GameMode = GameStateManager::GameMode;
-
-void Show(const Ref<Node>& node, bool show) {
-  if (node) node->SetActive(show);
-}
 
 constexpr const char* kRegWindowTemplate = "Common/MenuCommon/RegulationWindow";
 constexpr const char* kRegWindowParent = "Formation/FormationMenu";
@@ -144,19 +141,19 @@ void TacticalManager::Init(const Ref<TheGame>& _game, Type _type) {
 
 void TacticalManager::ChangeEnemyWindow(bool _on) {
   SetDisp(!_on);
-  if (_on) Show(eHelpBtn, true);
-  if (eEnemyPanel) Show(eEnemyPanel->node(), _on);
-  Show(eTextDeck, !_on);
+  if (_on) SetShown(eHelpBtn, true);
+  if (eEnemyPanel) SetShown(eEnemyPanel->node(), _on);
+  SetShown(eTextDeck, !_on);
 }
 
 void TacticalManager::SetDisp(bool _show) {
   const bool regulation = _show && m_editType != Type::Score;
-  Show(eRegurationBtn, regulation);
-  Show(eRegurationIcon, regulation);
+  SetShown(eRegurationBtn, regulation);
+  SetShown(eRegurationIcon, regulation);
   if (_show && e_FormationBtn) e_FormationBtn->CloseFormationList();
   for (const Ref<Node>& control : {e_FormationBtn ? e_FormationBtn->node() : nullptr, eDeckNameBtn, eSubMenuBtn,
                                    eHelpBtn, eChangeBtn ? eChangeBtn->node() : nullptr, eSelectRoleBtn}) {
-    Show(control, _show);
+    SetShown(control, _show);
   }
 }
 
@@ -174,10 +171,10 @@ void TacticalManager::OnClickFormation() {
     e_FormationBtn->Init(Bind([this] { OnClickOutOfTarget(); }));
     e_FormationBtn->OnClickBtn();
   }
-  Show(eTouchFilter, true);
+  SetShown(eTouchFilter, true);
 }
 
-void TacticalManager::OnClickOutOfTarget() { Show(eTouchFilter, false); }
+void TacticalManager::OnClickOutOfTarget() { SetShown(eTouchFilter, false); }
 
 void TacticalManager::OnClickDeckName() {
   if (m_deck) m_deck->OnClickDeckName();

@@ -17,6 +17,7 @@
 #include "modes/cup/cup_helper.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/auto_layout.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -36,10 +37,6 @@ namespace {
 using Tactics = TacticsSkillData;
 
 std::string Text(std::string_view key) { return TextDataManager::Change(key); }
-
-void SetText(const Ref<platform::Text>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 
 std::string InvalidFootballerNum(int count) {
   return count >= 1 ? Utility::StringFormat(Text("MSG_FORMATION_D_TACTICS_SKILL_INVALID_FOOTBALLER_NUM"), count)

@@ -8,6 +8,7 @@
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "platform/ui/button.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "scout/scout_messanger.h"
@@ -49,11 +50,11 @@ void ScoutBoxWindow::SetActive(bool active) {
 }
 
 void ScoutBoxWindow::clear() {
-  for (const auto& text : {eTextTitle, eText, eTextSubTitle, eTextBtnReset, eTextBtnOk}) Say(text, {});
+  for (const auto& text : {eTextTitle, eText, eTextSubTitle, eTextBtnReset, eTextBtnOk}) SetText(text, {});
   for (const BoxText& row : eBoxTexts) {
-    Say(row.title, {});
-    Say(row.colon, {});
-    Say(row.value, {});
+    SetText(row.title, {});
+    SetText(row.colon, {});
+    SetText(row.value, {});
     if (row.speciality) row.speciality->texture = nullptr;
   }
 }
@@ -73,9 +74,9 @@ int ScoutBoxWindow::setBoxInfo(int type, int amount, int num, const std::shared_
   if (type < 0 || type >= std::ssize(eBoxTexts) || type >= std::ssize(TEXT_BOX_RARERITY_NUM)) return 0;
   const BoxText& row = eBoxTexts[type];
   const int rarity = TEXT_BOX_RARERITY_NUM[type];
-  Say(row.title, Utility::StringFormat(Text("MSG_GACHA_T_BOX_03"), rarity));
+  SetText(row.title, Utility::StringFormat(Text("MSG_GACHA_T_BOX_03"), rarity));
   if (row.speciality) GameCommonManager::SetRarityShortImage(row.speciality->node(), ScoutScene::SpecialtyIdSpecial());
-  Say(row.colon, Text("MSG_GACHA_T_BOX_06"));
+  SetText(row.colon, Text("MSG_GACHA_T_BOX_06"));
   if (!row.value) return 0;
   int left = 0;
   if (amount < 1) {
@@ -95,13 +96,13 @@ int ScoutBoxWindow::setBoxInfo(int type, int amount, int num, const std::shared_
 }
 
 void ScoutBoxWindow::showBody(int left) {
-  Show(eBodyObject, true);
-  Say(eTextTitle, Text("MSG_GACHA_T_BOX_01"));
+  SetShown(eBodyObject, true);
+  SetText(eTextTitle, Text("MSG_GACHA_T_BOX_01"));
   ShowButton(eBtnReset, left == 0);
-  Say(eTextBtnReset, Text("MSG_GACHA_B_BOX_19"));
+  SetText(eTextBtnReset, Text("MSG_GACHA_B_BOX_19"));
   ShowButton(eBtnOk, left != 0);
-  Say(eTextBtnOk, Text("MSG_COMMON_B_OK"));
-  Say(eTextSubTitle, Text("MSG_GACHA_T_BOX_02"));
+  SetText(eTextBtnOk, Text("MSG_COMMON_B_OK"));
+  SetText(eTextSubTitle, Text("MSG_GACHA_T_BOX_02"));
 }
 
 void ScoutBoxWindow::ClickResetButton() {
@@ -124,7 +125,7 @@ void ScoutBoxWindow::OnStep() {
   const auto messanger = eScoutScene ? eScoutScene->GetMessanger() : nullptr;
   switch (m_state) {
     case State::CONFIRM: {
-      Show(eBodyObject, false);
+      SetShown(eBodyObject, false);
       const auto answer = static_cast<BaseDialog::Result>(m_dialogResult);
       if (answer == BaseDialog::Result::No || answer == BaseDialog::Result::Close) {
         node()->SetActive(false);
@@ -174,8 +175,8 @@ void ScoutDetailBox::generate() {
   if (!eScoutScene) return;
   const int left = fillRows(nullptr);
   showBody(left);
-  Say(eText, Text(m_newFlag ? "MSG_GACHA_D_CHECK12" : "MSG_GACHA_T_BOX_04"));
-  Show(eText ? eText->node() : nullptr, left == 0);
+  SetText(eText, Text(m_newFlag ? "MSG_GACHA_D_CHECK12" : "MSG_GACHA_T_BOX_04"));
+  SetShown(eText ? eText->node() : nullptr, left == 0);
 }
 
 // ---- The results page's panel. After an item prize the rows are filled all the same, none in red.
@@ -191,8 +192,8 @@ void ScoutResultBox::generate() {
       ScoutScene::GetOwnedFootballerData(result, eScoutScene->m_UsedMyTicket, messanger.mIsDayFree());
   const int left = fillRows(footballer);
   showBody(left);
-  Say(eText, Text(m_newFlag ? "MSG_GACHA_D_CHECK12" : "MSG_GACHA_T_BOX_04"));
-  Show(eText ? eText->node() : nullptr, true);
+  SetText(eText, Text(m_newFlag ? "MSG_GACHA_D_CHECK12" : "MSG_GACHA_T_BOX_04"));
+  SetShown(eText ? eText->node() : nullptr, true);
 }
 
 }  // namespace Scout

@@ -23,6 +23,7 @@
 #include "platform/scene/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/camera_view.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
@@ -55,8 +56,8 @@ void ScoutDetailStatus::SetActive(bool active) {
 void ScoutDetailStatus::clear() {
   for (const auto& image : {eImageNationality, eImagePosition, eImageSpeciality})
     if (image) image->texture = nullptr;
-  for (const auto& text : {eTextName, eTextSkillTitle, eTextSetPlaySkill, eTextPassiveSkill}) Say(text, {});
-  for (const auto& text : eTextSkill) Say(text, {});
+  for (const auto& text : {eTextName, eTextSkillTitle, eTextSetPlaySkill, eTextPassiveSkill}) SetText(text, {});
+  for (const auto& text : eTextSkill) SetText(text, {});
 }
 
 std::string ScoutDetailStatus::SkillName(int skill_id, int passive_skill_id) {
@@ -91,8 +92,8 @@ void ScoutDetailStatus::Init(const PickupUnits* pickup) {
     return index < std::ssize(eTextSkill) ? eTextSkill[index] : Ref<platform::Text>();
   };
   if (pickup->target_type == ScoutScene::TargetTypeItem()) {
-    Show(ePlayerInfo, false);
-    Say(eTextSkillTitle, Text("MSG_GACHA_T_MAIN_20"));
+    SetShown(ePlayerInfo, false);
+    SetText(eTextSkillTitle, Text("MSG_GACHA_T_MAIN_20"));
     setItemInfo(SubstituteItemDataManager::Substitute(pickup->target_value, true), skill_line(TextSkillIndex::SKILL_1));
     setItemInfo(0, skill_line(TextSkillIndex::SKILL_2));
     setItemInfo(0, skill_line(TextSkillIndex::SKILL_3));
@@ -108,7 +109,7 @@ void ScoutDetailStatus::Init(const PickupUnits* pickup) {
     if (!max) return;
     id = SubstituteFootballerDataManager::Substitute(max->pc_footballer_id, true);
   }
-  Show(ePlayerInfo, true);
+  SetShown(ePlayerInfo, true);
   const auto footballer = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, id);
   if (max) {
     footballer->SetupMaxFootballer(max);
@@ -122,8 +123,8 @@ void ScoutDetailStatus::Init(const PickupUnits* pickup) {
   if (eImageSpeciality)
     eImageSpeciality->node()->SetActive(
         GameCommonManager::SetRarityShortImage(eImageSpeciality->node(), master.other_pc_footballers_specialty_id));
-  Say(eTextName, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), master.name, master.playing_year));
-  Say(eTextSkillTitle, Text("MSG_GACHA_T_MAIN_05"));
+  SetText(eTextName, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), master.name, master.playing_year));
+  SetText(eTextSkillTitle, Text("MSG_GACHA_T_MAIN_05"));
   setSkillInfo(master.skill_id1, 0, skill_line(TextSkillIndex::SKILL_1));
   setSkillInfo(master.skill_id2, 0, skill_line(TextSkillIndex::SKILL_2));
   setSkillInfo(master.skill_id3, 0, skill_line(TextSkillIndex::SKILL_3));
@@ -168,10 +169,10 @@ void ScoutDetail::SetActive(bool active) {
 }
 
 void ScoutDetail::OnEnable() {
-  Show(eLayer0 ? eLayer0->node() : nullptr, true);
-  Show(eLayer4, true);
-  Show(eLayer5, true);
-  Show(eMaskObject, false);
+  SetShown(eLayer0 ? eLayer0->node() : nullptr, true);
+  SetShown(eLayer4, true);
+  SetShown(eLayer5, true);
+  SetShown(eMaskObject, false);
   if (eBoxWindow) eBoxWindow->SetActive(false);
   m_state = State::IDLE;
 }
@@ -189,11 +190,11 @@ void ScoutDetail::clear() {
     if (image) image->texture = nullptr;
   for (const Cost& cost : eCost) {
     if (cost.image) cost.image->texture = nullptr;
-    Say(cost.text, {});
+    SetText(cost.text, {});
   }
   for (const auto& text : {eTextNoticeRetry, eTextNumScout, eTextPickup, eTextPlayerLineUp, eTextPlayerLineUpInfo,
                            eTextItemLineUp, eTextItemLineUpInfo, eTextCostInfo, eTextCostOr, eTextCostTicket})
-    Say(text, {});
+    SetText(text, {});
   m_schedule = nullptr;
   m_step = nullptr;
   m_pickupUnits.clear();
@@ -201,7 +202,7 @@ void ScoutDetail::clear() {
   DropAvatar();
 }
 
-void ScoutDetail::SetMask(bool shown) { Show(eMaskObject, shown); }
+void ScoutDetail::SetMask(bool shown) { SetShown(eMaskObject, shown); }
 
 const PickupUnits* ScoutDetail::CurrentPickup() const {
   return m_gachaIndex >= 0 && m_gachaIndex < std::ssize(m_pickupUnits) ? &m_pickupUnits[m_gachaIndex] : nullptr;
@@ -229,7 +230,7 @@ void ScoutDetail::SetGachaId(int id) {
   }
   if (!m_schedule || !m_step) {
     HideFigures();
-    Show(eStage, false);
+    SetShown(eStage, false);
     return;
   }
   m_pickupUnits = m_schedule->pickup_units_data;
@@ -241,7 +242,7 @@ void ScoutDetail::SetGachaId(int id) {
 void ScoutDetail::HideFigures() {
   for (const auto& figure : std::initializer_list<Ref<FigureBase>>{eFootballer, eMobPlayer, eCoach, eTrainer})
     if (figure) figure->SetActive(false);
-  Show(eImageItem ? eImageItem->node() : nullptr, false);
+  SetShown(eImageItem ? eImageItem->node() : nullptr, false);
 }
 
 // The figure of the shown pick-up: the footballer himself, the coach or trainer, or a figure holding up the item. On
@@ -287,8 +288,8 @@ void ScoutDetail::generate(bool is_update_dayfree) {
     generate_pickup();
     if (eImageBgEffect)
       if (auto background = schedule.LoadBackGround()) eImageBgEffect->texture = std::move(background);
-    Say(eTextTitle, schedule.name);
-    Say(eTextDescription, schedule.GetDescription());
+    SetText(eTextTitle, schedule.name);
+    SetText(eTextDescription, schedule.GetDescription());
   }
 
   // The price: tickets, the currency, or both with the choice which goes first; everything at 0 on a free draw.
@@ -296,7 +297,7 @@ void ScoutDetail::generate(bool is_update_dayfree) {
   if (!eCost.empty()) {
     for (const Cost& cost : eCost) {
       if (cost.image) cost.image->texture = nullptr;
-      Say(cost.text, {});
+      SetText(cost.text, {});
     }
     int used = 0;
     if (schedule.ticket_item_category != 0 && !(m_isDayFree && !ticket_only))
@@ -305,10 +306,10 @@ void ScoutDetail::generate(bool is_update_dayfree) {
       const int category = ScoutScene::CurrencyItemCategory(schedule.cost_type);
       setCostInfo(used++, category != 0 ? ScoutScene::GetCostItemData(category) : nullptr, step.cost_value);
     }
-    Say(eTextCostInfo, Text("MSG_GACHA_T_MAIN_11") + Text("MSG_GACHA_T_MAIN_12"));
-    Say(eTextCostOr, Text("MSG_GACHA_T_MAIN_14"));
-    Show(eTextCostDayFree ? eTextCostDayFree->node() : nullptr, false);
-    Show(eTextCostOr ? eTextCostOr->node() : nullptr, used >= std::ssize(eCost));
+    SetText(eTextCostInfo, Text("MSG_GACHA_T_MAIN_11") + Text("MSG_GACHA_T_MAIN_12"));
+    SetText(eTextCostOr, Text("MSG_GACHA_T_MAIN_14"));
+    SetShown(eTextCostDayFree ? eTextCostDayFree->node() : nullptr, false);
+    SetShown(eTextCostOr ? eTextCostOr->node() : nullptr, used >= std::ssize(eCost));
     for (int i = 0; i < std::ssize(eCost); ++i) {
       const bool row_used = i < used;
       if (eCost[i].image) eCost[i].image->node()->SetActive(row_used && eCost[i].image->texture != nullptr);
@@ -316,12 +317,12 @@ void ScoutDetail::generate(bool is_update_dayfree) {
     }
   }
   const bool small_base = m_isDayFree || schedule.ticket_item_category == 0 || ticket_only;
-  Show(eCostBaseS, small_base);
-  Show(eCostBaseL, !small_base);
+  SetShown(eCostBaseS, small_base);
+  SetShown(eCostBaseL, !small_base);
   // The choice belongs to the large base.
-  Show(eToggleTicket ? eToggleTicket->node() : nullptr, !small_base);
+  SetShown(eToggleTicket ? eToggleTicket->node() : nullptr, !small_base);
   if (!small_base) {
-    Say(eTextCostTicket, Text("MSG_GACHA_COST_PRIORITY_01"));
+    SetText(eTextCostTicket, Text("MSG_GACHA_COST_PRIORITY_01"));
     if (eToggleTicket && SaveDataManager::Data()) {
       m_isInitialize = true;
       eToggleTicket->SetOnSilently(SaveDataManager::Data()->m_ScoutUseTicket);
@@ -331,42 +332,42 @@ void ScoutDetail::generate(bool is_update_dayfree) {
 
   bool stepup = false;
   const int count = eScoutScene->GetCount(m_gachaId, m_isDayFree, true, stepup);
-  Show(eObjectNumScout, count > 0);
-  Say(eTextNumScout,
-      Utility::StringFormat(Text(stepup ? "MSG_GACHA_T_STEPUP_ENABLE" : "MSG_GACHA_T_MAIN_15"), std::to_string(count)));
+  SetShown(eObjectNumScout, count > 0);
+  SetText(eTextNumScout, Utility::StringFormat(Text(stepup ? "MSG_GACHA_T_STEPUP_ENABLE" : "MSG_GACHA_T_MAIN_15"),
+                                               std::to_string(count)));
   for (const auto& arrow : {eButtonLeft, eButtonRight})
     if (arrow) arrow->node()->SetActive(m_pickupUnits.size() > 1);
-  Show(eButtonBox, schedule.ex_gacha_type == ExGachaType::BOX);
+  SetShown(eButtonBox, schedule.ex_gacha_type == ExGachaType::BOX);
 
   // The retries left, or the step's deadline.
-  Show(eNoticeLimit, false);
+  SetShown(eNoticeLimit, false);
   const platform::TimeSpan left = messanger.TimerGetElapsedLimit(false);
   if (schedule.retry_num > 1) {
     const std::string text =
         Utility::StringFormat(Text("MSG_GACHA_T_MAIN_16"), schedule.retry_num - messanger.mRetryNum());
-    Show(eNoticeRetry, false);
-    Say(eTextNoticeRetry, text);
-    Show(eNoticeRetry, !text.empty());
+    SetShown(eNoticeRetry, false);
+    SetText(eTextNoticeRetry, text);
+    SetShown(eNoticeRetry, !text.empty());
     if (!messanger.mTransactionKey().empty() && left > platform::TimeSpan() && messanger.mTimer() && eRemainingTime) {
-      Show(eNoticeLimit, true);
+      SetShown(eNoticeLimit, true);
       eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
       eRemainingTime->SetTime(schedule.time_zone_type, messanger.mRetryEndTime(), true);
     }
   } else if (schedule.step_num > 1 && gacha && gacha->step > 1 && left > platform::TimeSpan() && messanger.mTimer()) {
-    Say(eTextNoticeRetry, step.badge_text);
-    Show(eNoticeRetry, !step.badge_text.empty());
-    Show(eNoticeLimit, true);
+    SetText(eTextNoticeRetry, step.badge_text);
+    SetShown(eNoticeRetry, !step.badge_text.empty());
+    SetShown(eNoticeLimit, true);
     if (eRemainingTime) {
       eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
       eRemainingTime->SetTime(schedule.time_zone_type, gacha->step_end_time, true);
     }
   } else {
     // A step-up's badge comes back with the next badge refresh.
-    Show(eNoticeRetry, false);
+    SetShown(eNoticeRetry, false);
   }
   const bool free_line = m_dayFreeIndex != 0 && !m_dayFreeTimeTex.empty();
-  Say(eTextDayFree, free_line ? m_dayFreeTimeTex : std::string());
-  Show(eObjectDayFree, free_line);
+  SetText(eTextDayFree, free_line ? m_dayFreeTimeTex : std::string());
+  SetShown(eObjectDayFree, free_line);
   if (eButtonScout) {
     if (const auto label = eButtonScout->node()->GetInChildren<platform::Text>())
       label->SetText(Text(m_isDayFree ? "MSG_GACHADETAIL_B_FREE_SCOUT" : "MSG_GACHADETAIL_B_SCOUT"));
@@ -396,7 +397,7 @@ void ScoutDetail::setCostInfo(int index, const std::shared_ptr<ItemData>& item, 
 
 void ScoutDetail::generate_pickup() {
   const PickupUnits* current = CurrentPickup();
-  Show(eStage, current != nullptr);
+  SetShown(eStage, current != nullptr);
   if (!m_schedule || !m_step || !current) return;
   const PickupUnits& pickup = *current;
   m_pickupPlayer = nullptr;
@@ -428,19 +429,19 @@ void ScoutDetail::generate_pickup() {
             known ? platform::Texture::Load(std::string(RARITY_PICTURE_PATH) + ICON_RARITY_DETAIL[rarity]) : nullptr;
       }
       m_pickupRarityID = rarity;
-      Say(eTextPickup, master->name);
+      SetText(eTextPickup, master->name);
     } else {
-      Say(eTextPickup, {});
+      SetText(eTextPickup, {});
     }
-    Show(eRarityWindow, master != nullptr);
-    Show(eImageRarity ? eImageRarity->node() : nullptr, master != nullptr);
-    Show(ePlayerLineUpInfo, true);
-    Say(eTextPlayerLineUp, Text("MSG_GACHA_T_MAIN_18"));
-    Say(eTextPlayerLineUpInfo, Text("MSG_GACHA_T_MAIN_19"));
-    Show(eItemLineUpInfo, false);
-    Show(eButtonData, true);
-    Show(eButtonScout ? eButtonScout->node() : nullptr, true);
-    Show(eImageItem ? eImageItem->node() : nullptr, false);
+    SetShown(eRarityWindow, master != nullptr);
+    SetShown(eImageRarity ? eImageRarity->node() : nullptr, master != nullptr);
+    SetShown(ePlayerLineUpInfo, true);
+    SetText(eTextPlayerLineUp, Text("MSG_GACHA_T_MAIN_18"));
+    SetText(eTextPlayerLineUpInfo, Text("MSG_GACHA_T_MAIN_19"));
+    SetShown(eItemLineUpInfo, false);
+    SetShown(eButtonData, true);
+    SetShown(eButtonScout ? eButtonScout->node() : nullptr, true);
+    SetShown(eImageItem ? eImageItem->node() : nullptr, false);
   } else if (pickup.target_type == ScoutScene::TargetTypeItem()) {
     m_pickupScale = 1;
     const auto item = PickupItem(pickup);
@@ -448,21 +449,21 @@ void ScoutDetail::generate_pickup() {
       eImageItem->texture = item ? item->LoadIcon() : nullptr;
       eImageItem->node()->SetActive(eImageItem->texture != nullptr);
     }
-    Show(eRarityWindow, false);
-    Show(eImageRarity ? eImageRarity->node() : nullptr, false);
-    Show(ePlayerLineUpInfo, false);
-    Show(eItemLineUpInfo, true);
-    Say(eTextItemLineUp, Text("MSG_GACHA_T_MAIN_23"));
-    Say(eTextItemLineUpInfo, Text("MSG_GACHA_T_MAIN_24"));
-    Say(eTextPickup, item ? item->name : std::string());
-    Show(eButtonData, false);
-    Show(eButtonScout ? eButtonScout->node() : nullptr, true);
+    SetShown(eRarityWindow, false);
+    SetShown(eImageRarity ? eImageRarity->node() : nullptr, false);
+    SetShown(ePlayerLineUpInfo, false);
+    SetShown(eItemLineUpInfo, true);
+    SetText(eTextItemLineUp, Text("MSG_GACHA_T_MAIN_23"));
+    SetText(eTextItemLineUpInfo, Text("MSG_GACHA_T_MAIN_24"));
+    SetText(eTextPickup, item ? item->name : std::string());
+    SetShown(eButtonData, false);
+    SetShown(eButtonScout ? eButtonScout->node() : nullptr, true);
     if (ScoutScene::IsCategoryCoach(item) && eCoach) {
       eCoach->Init(item->id);
-      Show(eImageItem ? eImageItem->node() : nullptr, false);
+      SetShown(eImageItem ? eImageItem->node() : nullptr, false);
     } else if (ScoutScene::IsCategoryTrainer(item) && eTrainer) {
       eTrainer->Init(item->id);
-      Show(eImageItem ? eImageItem->node() : nullptr, false);
+      SetShown(eImageItem ? eImageItem->node() : nullptr, false);
     }
   }
   m_pickupScale = m_pickupPlayer && m_pickupPlayer->commonData ? m_pickupPlayer->commonData->model_body_size : 1;
@@ -630,16 +631,16 @@ void ScoutDetail::BadgeUpdate() {
   if (m_schedule && m_step && m_schedule->retry_num > 1) {
     const std::string text =
         Utility::StringFormat(Text("MSG_GACHA_T_MAIN_16"), m_schedule->retry_num - messanger.mRetryNum());
-    Say(eTextNoticeRetry, text);
-    Show(eNoticeRetry, !text.empty());
-    if (messanger.mTransactionKey().empty()) Show(eNoticeLimit, false);
+    SetText(eTextNoticeRetry, text);
+    SetShown(eNoticeRetry, !text.empty());
+    if (messanger.mTransactionKey().empty()) SetShown(eNoticeLimit, false);
   } else if (m_schedule && m_step && m_schedule->step_num > 1) {
-    Say(eTextNoticeRetry, m_step->badge_text);
-    Show(eNoticeRetry, !m_step->badge_text.empty());
-    if (m_step->step == GachaStepsData::PLANE_STEP) Show(eNoticeLimit, false);
+    SetText(eTextNoticeRetry, m_step->badge_text);
+    SetShown(eNoticeRetry, !m_step->badge_text.empty());
+    if (m_step->step == GachaStepsData::PLANE_STEP) SetShown(eNoticeLimit, false);
   } else {
-    Show(eNoticeRetry, false);
-    Show(eNoticeLimit, false);
+    SetShown(eNoticeRetry, false);
+    SetShown(eNoticeLimit, false);
   }
 }
 

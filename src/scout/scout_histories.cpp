@@ -17,6 +17,7 @@
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
@@ -51,7 +52,7 @@ void ScoutCandidate::SetActive(bool active) {
 void ScoutCandidate::clear() {
   for (const auto& text : {eTitleText, eTextSubTitle, eTextTotal, eTextTotalNum, eTextExplain, eTextEmpty,
                            eTextBtnFootballer, eTextBtnItem, eTextBtnExplain, eTextBtnOK})
-    Say(text, {});
+    SetText(text, {});
   clearPanel();
   for (auto& list : m_gachaUnitsList) list.clear();
 }
@@ -103,9 +104,9 @@ void ScoutCandidate::SetGachaId(int id) {
   }
   const bool any = !footballers.empty() || !items.empty();
   const Mode opening = !any ? Mode::EXPLAIN : footballers.empty() ? Mode::ITEM : Mode::PLAYER;
-  Show(eToggleGroup, true);
-  Show(eObjectCandidate, any);
-  Show(eObjectExplain, !any);
+  SetShown(eToggleGroup, true);
+  SetShown(eObjectCandidate, any);
+  SetShown(eObjectExplain, !any);
   generate(opening);
   const auto lock = [](const Ref<LockToggle>& toggle, bool locked) {
     if (!toggle) return;
@@ -145,25 +146,25 @@ void ScoutCandidate::generate(Mode mode) {
     eObjectList->SetAnchoredPosition({eObjectListPositionX, 0});
     m_listedId = 0;
     generatePanel();
-    Show(eLayout ? eLayout->node() : nullptr, n > 0);
+    SetShown(eLayout ? eLayout->node() : nullptr, n > 0);
     if (n > 0 && eTextEmpty) eTextEmpty->node()->SetActive(false);
     const bool taller = height > eObjectPanel->node()->size().y + 0.5f;
     eObjectPanel->vertical = taller;
-    Show(eScrollbar, taller);
+    SetShown(eScrollbar, taller);
   }
-  Say(eTitleText, Text("MSG_GACHADETAIL_T_SCOUTINFO"));
-  Say(eTextSubTitle, Text(mode == Mode::PLAYER ? "MSG_GACHADETAIL_T_01" : "MSG_GACHADETAIL_T_09"));
-  Say(eTextTotal, Text("MSG_GACHADETAIL_T_12"));
+  SetText(eTitleText, Text("MSG_GACHADETAIL_T_SCOUTINFO"));
+  SetText(eTextSubTitle, Text(mode == Mode::PLAYER ? "MSG_GACHADETAIL_T_01" : "MSG_GACHADETAIL_T_09"));
+  SetText(eTextTotal, Text("MSG_GACHADETAIL_T_12"));
   SayCount();
-  Say(eTextBtnFootballer, Text("MSG_GACHADETAIL_B_05"));
-  Say(eTextBtnItem, Text("MSG_GACHADETAIL_B_03"));
-  Say(eTextBtnExplain, Text("MSG_GACHADETAIL_B_04"));
-  Say(eTextBtnOK, Text("MSG_COMMON_B_OK"));
+  SetText(eTextBtnFootballer, Text("MSG_GACHADETAIL_B_05"));
+  SetText(eTextBtnItem, Text("MSG_GACHADETAIL_B_03"));
+  SetText(eTextBtnExplain, Text("MSG_GACHADETAIL_B_04"));
+  SetText(eTextBtnOK, Text("MSG_COMMON_B_OK"));
   if (mode == Mode::EXPLAIN) {
     const auto gacha = eScoutScene ? eScoutScene->GetMessanger()->At(m_gachaId) : nullptr;
     const auto schedule = gacha ? GachaSchedulesDataManager::Get(gacha->gacha_schedule_id) : nullptr;
     if (schedule && GachaStepsDataManager::GetGachaStepsDataWithGroupId(schedule->id, gacha->step))
-      Say(eTextExplain, schedule->GetDescription());
+      SetText(eTextExplain, schedule->GetDescription());
   }
 }
 
@@ -171,7 +172,7 @@ void ScoutCandidate::SayCount() {
   const size_t count = List() ? List()->size()
                               : m_gachaUnitsList[static_cast<size_t>(Mode::PLAYER)].size() +
                                     m_gachaUnitsList[static_cast<size_t>(Mode::ITEM)].size();
-  Say(eTextTotalNum, Utility::StringFormat(Text("MSG_GACHADETAIL_T_13"), count));
+  SetText(eTextTotalNum, Utility::StringFormat(Text("MSG_GACHADETAIL_T_13"), count));
 }
 
 void ScoutCandidate::generatePanel() {
@@ -194,7 +195,7 @@ void ScoutCandidate::generatePanel() {
     const int row = first + i;
     Ref<Node>& object = m_candidateObjects[i];
     if (row >= n) {
-      Show(object, false);
+      SetShown(object, false);
       continue;
     }
     const auto& unit = (*list)[row];
@@ -239,7 +240,7 @@ void ScoutCandidate::generatePanel() {
   const auto gacha = eScoutScene ? eScoutScene->GetMessanger()->At(m_gachaId) : nullptr;
   const auto schedule = gacha ? GachaSchedulesDataManager::Get(gacha->gacha_schedule_id) : nullptr;
   if (schedule && GachaStepsDataManager::GetGachaStepsDataWithGroupId(schedule->id, gacha->step))
-    Say(eTextExplain, schedule->GetDescription());
+    SetText(eTextExplain, schedule->GetDescription());
 }
 
 void ScoutCandidate::OnStep() {
@@ -262,8 +263,8 @@ void ScoutCandidate::ClickPlayerButton() {
   if (eTogglePlayer && eTogglePlayer->is_on() && m_modeId != Mode::PLAYER) {
     Sound::PlayDecideSE();
     generate(Mode::PLAYER);
-    Show(eObjectExplain, false);
-    Show(eObjectCandidate, true);
+    SetShown(eObjectExplain, false);
+    SetShown(eObjectCandidate, true);
   }
   if (eLabelTogglePlayer) eLabelTogglePlayer->UpdateView();
 }
@@ -272,8 +273,8 @@ void ScoutCandidate::ClickItemButton() {
   if (eToggleItem && eToggleItem->is_on() && m_modeId != Mode::ITEM) {
     Sound::PlayDecideSE();
     generate(Mode::ITEM);
-    Show(eObjectExplain, false);
-    Show(eObjectCandidate, true);
+    SetShown(eObjectExplain, false);
+    SetShown(eObjectCandidate, true);
   }
   if (eLabelToggleItem) eLabelToggleItem->UpdateView();
 }
@@ -283,8 +284,8 @@ void ScoutCandidate::ClickExplainButton() {
     Sound::PlayDecideSE();
     m_modeId = Mode::EXPLAIN;
     SayCount();
-    Show(eObjectExplain, true);
-    Show(eObjectCandidate, false);
+    SetShown(eObjectExplain, true);
+    SetShown(eObjectCandidate, false);
   }
   if (eLabelToggleExplain) eLabelToggleExplain->UpdateView();
 }
@@ -316,18 +317,14 @@ std::string LotteryName(const std::shared_ptr<GachaSchedulesData>& schedule) {
   return schedule ? Utility::StringFormat(Text("MSG_GACHAHISTORY_T_10"), schedule->name) : Unknown();
 }
 
-void Picture(const Ref<Node>& image, bool shown) {
-  if (image) image->SetActive(shown);
-}
-
 }  // namespace
 
 void HistoryFootballer::clear() {
   AdditionFootballer::clear();
-  Say(eTextAt, {});
-  Say(eTextScoutName, {});
-  for (const auto& text : eTextCostName) Say(text, {});
-  for (const auto& text : eTextCostNum) Say(text, {});
+  SetText(eTextAt, {});
+  SetText(eTextScoutName, {});
+  for (const auto& text : eTextCostName) SetText(text, {});
+  for (const auto& text : eTextCostNum) SetText(text, {});
 }
 
 void HistoryFootballer::Init(const std::shared_ptr<GachaHistory>& record,
@@ -335,21 +332,21 @@ void HistoryFootballer::Init(const std::shared_ptr<GachaHistory>& record,
                              const std::shared_ptr<OwnedFootballerData>& footballer) {
   clear();
   const bool known = footballer && footballer->commonData;
-  for (const Ref<Node>& image : {eIconNationality, eIconPosition, eIconRarity}) Picture(image, known);
+  for (const Ref<Node>& image : {eIconNationality, eIconPosition, eIconRarity}) SetShown(image, known);
   if (known) {
     AdditionFootballer::Init(footballer, footballer->level);
-    Say(eTextTotal, {});
-    Say(eTextLevelTitle, Text("MSG_GACHAHISTORY_T_09"));
-    Say(eTextLevel, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_18"), footballer->level));
+    SetText(eTextTotal, {});
+    SetText(eTextLevelTitle, Text("MSG_GACHAHISTORY_T_09"));
+    SetText(eTextLevel, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_18"), footballer->level));
   } else {
-    Picture(eIconSpeciality, false);
-    Say(eTextName, Unknown());
-    Say(eTextLevelTitle, Unknown());
-    Say(eTextLevel, Unknown());
+    SetShown(eIconSpeciality, false);
+    SetText(eTextName, Unknown());
+    SetText(eTextLevelTitle, Unknown());
+    SetText(eTextLevel, Unknown());
   }
   ScoutHistories::SetCostInfo(eObjectCost, eTextCostName, eTextCostNum, record);
-  Say(eTextAt, DrawnAt(record));
-  Say(eTextScoutName, LotteryName(schedule));
+  SetText(eTextAt, DrawnAt(record));
+  SetText(eTextScoutName, LotteryName(schedule));
 }
 
 void HistoryItem::SetActive(bool active) {
@@ -358,12 +355,12 @@ void HistoryItem::SetActive(bool active) {
 }
 
 void HistoryItem::clear() {
-  Say(eTextAt, {});
-  Say(eTextItem, {});
-  Say(eTextScoutName, {});
+  SetText(eTextAt, {});
+  SetText(eTextItem, {});
+  SetText(eTextScoutName, {});
   if (eIconItem) eIconItem->texture = nullptr;
-  for (const auto& text : eTextCostName) Say(text, {});
-  for (const auto& text : eTextCostNum) Say(text, {});
+  for (const auto& text : eTextCostName) SetText(text, {});
+  for (const auto& text : eTextCostNum) SetText(text, {});
 }
 
 void HistoryItem::Init(const std::shared_ptr<GachaHistory>& record, const std::shared_ptr<GachaSchedulesData>& schedule,
@@ -371,32 +368,32 @@ void HistoryItem::Init(const std::shared_ptr<GachaHistory>& record, const std::s
   clear();
   const std::string count = record ? std::to_string(record->cnt) : Unknown();
   if (item) {
-    Say(eTextItem, Utility::StringFormat(Text("MSG_COMMON_T_ITEMNAME_NUM"), item->name, count));
+    SetText(eTextItem, Utility::StringFormat(Text("MSG_COMMON_T_ITEMNAME_NUM"), item->name, count));
     if (eIconItem) {
       eIconItem->texture = item->LoadIcon();
       eIconItem->SetEnabled(eIconItem->texture != nullptr);
     }
   } else {
-    Say(eTextItem, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_15_02"), Unknown(), count));
+    SetText(eTextItem, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_15_02"), Unknown(), count));
     if (eIconItem) eIconItem->SetEnabled(false);
   }
   ScoutHistories::SetCostInfo(eObjectCost, eTextCostName, eTextCostNum, record);
-  Say(eTextAt, DrawnAt(record));
-  Say(eTextScoutName, LotteryName(schedule));
+  SetText(eTextAt, DrawnAt(record));
+  SetText(eTextScoutName, LotteryName(schedule));
 }
 
 void ScoutHistories::setCostInfo(const Ref<platform::Text>& name, const Ref<platform::Text>& number,
                                  const std::shared_ptr<GachaHistory>& record, const std::shared_ptr<ItemData>& item,
                                  int count) {
   if (!record || !item) return;
-  Say(name, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_11"), item->name));
-  Say(number, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_15"), count));
+  SetText(name, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_11"), item->name));
+  SetText(number, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_15"), count));
 }
 
 void ScoutHistories::SetCostInfo(const std::vector<Ref<Node>>& objects, const std::vector<Ref<platform::Text>>& names,
                                  const std::vector<Ref<platform::Text>>& numbers,
                                  const std::shared_ptr<GachaHistory>& record) {
-  for (const Ref<Node>& object : objects) Show(object, true);
+  for (const Ref<Node>& object : objects) SetShown(object, true);
   size_t used = 0;
   if (record) {
     const auto line = [&](const std::shared_ptr<ItemData>& item, int count) {
@@ -411,7 +408,7 @@ void ScoutHistories::SetCostInfo(const std::vector<Ref<Node>>& objects, const st
     if (record->myticket1_item_id != 0) line(ItemDataManager::Get(record->myticket1_item_id), record->myticket1_value);
     if (record->ticket1_item_id != 0) line(ItemDataManager::Get(record->ticket1_item_id), record->ticket1_value);
   }
-  for (size_t i = used; i < objects.size(); ++i) Show(objects[i], false);
+  for (size_t i = used; i < objects.size(); ++i) SetShown(objects[i], false);
 }
 
 void ScoutHistories::SetActive(bool active) {
@@ -420,8 +417,8 @@ void ScoutHistories::SetActive(bool active) {
 }
 
 void ScoutHistories::clear() {
-  for (const auto& text : {eTitleText, eTextSubTitle, eTextTotal, eTextNumberCount, eTextEmpty}) Say(text, {});
-  if (ePage) Say(ePage->eTextSeparator, {});
+  for (const auto& text : {eTitleText, eTextSubTitle, eTextTotal, eTextNumberCount, eTextEmpty}) SetText(text, {});
+  if (ePage) SetText(ePage->eTextSeparator, {});
   for (const Ref<ScoutBase>& card : std::exchange(m_panels, {})) {
     if (!card) continue;
     card->SetActive(false);
@@ -433,7 +430,7 @@ void ScoutHistories::clear() {
 
 void ScoutHistories::OnEnable() {
   clear();
-  Say(eTitleText, Text("MSG_GACHAHISTORY_T_03"));
+  SetText(eTitleText, Text("MSG_GACHAHISTORY_T_03"));
   generate();
 }
 
@@ -478,24 +475,24 @@ void ScoutHistories::generate() {
       top -= cell;
     }
     const bool paged = messanger->mMaxPage() >= 2;
-    Show(ePage->eButtonArrowL ? ePage->eButtonArrowL->node() : nullptr, paged && messanger->mNowPage() > 1);
-    Show(ePage->eButtonArrowR ? ePage->eButtonArrowR->node() : nullptr,
-         paged && messanger->mNowPage() < messanger->mMaxPage());
-    Say(eTextSubTitle, Text("MSG_GACHAHISTORY_T_01"));
-    Say(eTextTotal, Text("MSG_GACHADETAIL_T_12"));
-    Say(eTextNumberCount, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_014"), n));
-    Say(ePage->eTextSeparator,
-        Utility::StringFormat(Text("MSG_GACHAHISTORY_T_02"), messanger->mNowPage(), messanger->mMaxPage()));
-    Show(eLayout ? eLayout->node() : eObjectList, true);
+    SetShown(ePage->eButtonArrowL ? ePage->eButtonArrowL->node() : nullptr, paged && messanger->mNowPage() > 1);
+    SetShown(ePage->eButtonArrowR ? ePage->eButtonArrowR->node() : nullptr,
+             paged && messanger->mNowPage() < messanger->mMaxPage());
+    SetText(eTextSubTitle, Text("MSG_GACHAHISTORY_T_01"));
+    SetText(eTextTotal, Text("MSG_GACHADETAIL_T_12"));
+    SetText(eTextNumberCount, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_014"), n));
+    SetText(ePage->eTextSeparator,
+            Utility::StringFormat(Text("MSG_GACHAHISTORY_T_02"), messanger->mNowPage(), messanger->mMaxPage()));
+    SetShown(eLayout ? eLayout->node() : eObjectList, true);
     eTextEmpty->node()->SetActive(false);
   } else {
     const bool arrows = messanger && messanger->mMaxPage() > 1;
-    Show(ePage->eButtonArrowL ? ePage->eButtonArrowL->node() : nullptr, arrows);
-    Show(ePage->eButtonArrowR ? ePage->eButtonArrowR->node() : nullptr, arrows);
-    Say(eTextNumberCount, DEFAULT_PAGE_NUM_TEXT);
-    Say(ePage->eTextSeparator, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_02"), "0", "0"));
-    Show(eLayout ? eLayout->node() : eObjectList, false);
-    Say(eTextEmpty, Text("MSG_GACHAHISTORY_T_19"));
+    SetShown(ePage->eButtonArrowL ? ePage->eButtonArrowL->node() : nullptr, arrows);
+    SetShown(ePage->eButtonArrowR ? ePage->eButtonArrowR->node() : nullptr, arrows);
+    SetText(eTextNumberCount, DEFAULT_PAGE_NUM_TEXT);
+    SetText(ePage->eTextSeparator, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_02"), "0", "0"));
+    SetShown(eLayout ? eLayout->node() : eObjectList, false);
+    SetText(eTextEmpty, Text("MSG_GACHAHISTORY_T_19"));
     eTextEmpty->node()->SetActive(true);
   }
   // The content stands on the view's centre, its top on the view's top; it scrolls only when it is taller.
@@ -505,7 +502,7 @@ void ScoutHistories::generate() {
   eObjectList->SetAnchoredPosition({eObjectListPositionX, -(height - view_height) / CELL_POSITION_CORECT});
   const bool taller = height > view_height + 0.5f;
   eObjectPanel->vertical = taller;
-  Show(eScrollbar, taller);
+  SetShown(eScrollbar, taller);
 }
 
 // A card by its prize: a footballer at the level he came at, a grown footballer from his row, or an item. A prize whose

@@ -26,6 +26,7 @@
 #include "platform/scene/animator.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
@@ -108,22 +109,22 @@ void ScoutResult::SetActive(bool active) {
     if (set->buttonRetry) set->buttonRetry->texture = nullptr;
     for (const auto& text :
          {set->textNumScout, set->textButtonOK, set->textButtonRelease, set->textButtonList, set->textButtonQuit})
-      Say(text, {});
+      SetText(text, {});
   }
 }
 
 void ScoutResult::OnEnable() {
-  Show(eLayer4, true);
-  Show(eLayer5, true);
+  SetShown(eLayer4, true);
+  SetShown(eLayer5, true);
   generate();
   for (ResultButton* set : {&eResultButtonPlayer, &eResultButtonItem}) {
     LoadPicture(set->buttonScout, GachaSchedulesData::LANGUAGE_BUTTON_AGAIN);
     LoadPicture(set->buttonRetry, GachaSchedulesData::LANGUAGE_BUTTON_RETRY);
   }
-  Show(eMaskObject, false);
+  SetShown(eMaskObject, false);
 }
 
-void ScoutResult::SetMask(bool shown) { Show(eMaskObject, shown); }
+void ScoutResult::SetMask(bool shown) { SetShown(eMaskObject, shown); }
 
 void ScoutResult::Refresh() {
   generate();
@@ -139,7 +140,7 @@ bool ScoutResult::IsRetryPending() const {
 }
 
 void ScoutResult::SetLimit(const std::string& end_time) {
-  Show(eNoticeLimit, true);
+  SetShown(eNoticeLimit, true);
   if (!eRemainingTime || !m_schedule) return;
   eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
   eRemainingTime->SetTime(m_schedule->time_zone_type, end_time);
@@ -163,13 +164,13 @@ void ScoutResult::generate() {
       m_resultPlayer = ScoutScene::GetOwnedFootballerData(last, eScoutScene->m_UsedMyTicket, messanger.mIsDayFree());
       if (m_resultPlayer) createTexture();
       clearProfileWindowResource();
-      Show(ePlayerGet, true);
-      Show(eItemGet, false);
+      SetShown(ePlayerGet, true);
+      SetShown(eItemGet, false);
       m_resultButton = &eResultButtonPlayer;
       if (mPostTrigger) mPostTrigger->IsActive(true);
     } else if (ScoutScene::IsCategoryItem(last->target_type)) {
-      Show(ePlayerGet, false);
-      Show(eItemGet, true);
+      SetShown(ePlayerGet, false);
+      SetShown(eItemGet, true);
       m_resultButton = &eResultButtonItem;
     }
     if (m_schedule && m_step && m_resultButton) {
@@ -181,16 +182,16 @@ void ScoutResult::generate() {
       ShowNode(set.buttonRelease, !retry);
       ShowPictureButton(set.buttonRetry, retry);
       ShowNode(set.buttonQuit, !retry);
-      Show(eNoticeRetry, retry);
+      SetShown(eNoticeRetry, retry);
       if (retry) {
-        Say(eTextRetry,
-            Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK30"), m_schedule->retry_num - messanger.mRetryNum()));
+        SetText(eTextRetry, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK30"),
+                                                  m_schedule->retry_num - messanger.mRetryNum()));
         if (!messanger.mRetryEndTime().empty()) SetLimit(messanger.mRetryEndTime());
         release = false;
       } else if (m_schedule->step_num > 1 && gacha->step > 1) {
         if (!gacha->step_end_time.empty()) SetLimit(gacha->step_end_time);
       } else {
-        Show(eNoticeLimit, false);
+        SetShown(eNoticeLimit, false);
       }
     }
   }
@@ -205,11 +206,11 @@ void ScoutResult::generate() {
     if (eScoutResultEleven) eScoutResultEleven->SetActive(list);
     ShowNode(set.buttonList, list);
     if (last && ScoutScene::IsCategoryItem(last->target_type)) ShowNode(set.buttonRelease, false);
-    Say(eTitleText, Text("MSG_GACHARESULT_T_CHECK_31"));
-    Say(set.textButtonOK, Text("MSG_GACHARESULT_B_FIX"));
-    Say(set.textButtonRelease, Text("MSG_GACHARESULT_B_RELEASE"));
-    Say(set.textButtonList, Text("MSG_GACHA_LIST_03"));
-    Say(set.textButtonQuit, Text("MSG_GACHARESULT_B_RETURN"));
+    SetText(eTitleText, Text("MSG_GACHARESULT_T_CHECK_31"));
+    SetText(set.textButtonOK, Text("MSG_GACHARESULT_B_FIX"));
+    SetText(set.textButtonRelease, Text("MSG_GACHARESULT_B_RELEASE"));
+    SetText(set.textButtonList, Text("MSG_GACHA_LIST_03"));
+    SetText(set.textButtonQuit, Text("MSG_GACHARESULT_B_RETURN"));
   }
   SetDayFreeLine();
 }
@@ -219,16 +220,16 @@ void ScoutResult::SetBadge() {
   if (!m_resultButton || !eScoutScene) return;
   bool stepup = false;
   const int count = eScoutScene->GetCount(eScoutScene->mGachaId, m_isDayFree, true, stepup);
-  Show(m_resultButton->badgeNumScout, count > 0);
-  Say(m_resultButton->textNumScout,
-      Utility::StringFormat(Text(stepup ? "MSG_GACHA_T_STEPUP_ENABLE" : "MSG_GACHA_T_MAIN_15"), count));
+  SetShown(m_resultButton->badgeNumScout, count > 0);
+  SetText(m_resultButton->textNumScout,
+          Utility::StringFormat(Text(stepup ? "MSG_GACHA_T_STEPUP_ENABLE" : "MSG_GACHA_T_MAIN_15"), count));
 }
 
 void ScoutResult::SetDayFreeLine() {
   if (!eObjectDayFree || !eTextDayFree) return;
   const bool shown = m_dayFreeIndex != 0 && !m_dayFreeTimeTex.empty();
-  Say(eTextDayFree, shown ? m_dayFreeTimeTex : std::string());
-  Show(eObjectDayFree, shown);
+  SetText(eTextDayFree, shown ? m_dayFreeTimeTex : std::string());
+  SetShown(eObjectDayFree, shown);
 }
 
 // The lottery's free draw as the page shows it, also handed to the scene for the next draw; false when the page
@@ -259,20 +260,20 @@ void ScoutResult::BadgeUpdate() {
   if (!eScoutScene || !m_schedule || !m_step) return;
   const auto& messanger = *eScoutScene->GetMessanger();
   if (IsRetryPending()) {
-    Show(eNoticeRetry, true);
-    Say(eTextRetry,
-        Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK30"), m_schedule->retry_num - messanger.mRetryNum()));
-    if (messanger.mTimer()) Show(eNoticeLimit, true);
+    SetShown(eNoticeRetry, true);
+    SetText(eTextRetry,
+            Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK30"), m_schedule->retry_num - messanger.mRetryNum()));
+    if (messanger.mTimer()) SetShown(eNoticeLimit, true);
     return;
   }
   const auto gacha = messanger.At(eScoutScene->mGachaId);
   if (m_schedule->step_num > 1 && gacha && gacha->step > 1) {
-    Show(eNoticeRetry, false);
-    if (messanger.mTimer()) Show(eNoticeLimit, true);
+    SetShown(eNoticeRetry, false);
+    if (messanger.mTimer()) SetShown(eNoticeLimit, true);
     return;
   }
-  Show(eNoticeRetry, false);
-  Show(eNoticeLimit, false);
+  SetShown(eNoticeRetry, false);
+  SetShown(eNoticeLimit, false);
 }
 
 bool ScoutResult::IsOpenList() const { return eScoutResultEleven && eScoutResultEleven->node()->active(); }
@@ -360,8 +361,8 @@ void ScoutResult::clearAvatar() {
 
 void ScoutResult::clear() {
   if (eImageFootballer) eImageFootballer->texture = nullptr;
-  Say(eTitleText, {});
-  Say(eTextRetry, {});
+  SetText(eTitleText, {});
+  SetText(eTextRetry, {});
   m_schedule = nullptr;
   m_step = nullptr;
   m_resultPlayer = nullptr;
@@ -482,9 +483,9 @@ void ScoutResultStatus::clear() {
     if (image) image->texture = nullptr;
   for (const auto& text : {eTextLevelTitle, eTextLevel, eTextName, eTextTotal, eTextStatusTitle, eTextSkillTitle,
                            eTextSetPlaySkillLabel, eTextSetPlaySkill, eTextPassiveSkillLabel, eTextPassiveSkill})
-    Say(text, {});
-  for (const auto& text : eTextSkillLabel) Say(text, {});
-  for (const auto& text : eTextSkill) Say(text, {});
+    SetText(text, {});
+  for (const auto& text : eTextSkillLabel) SetText(text, {});
+  for (const auto& text : eTextSkill) SetText(text, {});
 }
 
 void ScoutResultStatus::setSkill(int skill_id, int passive_skill_id, const Ref<platform::Text>& label,
@@ -509,26 +510,26 @@ void ScoutResultStatus::generate() {
   if (eImageNationality) GameCommonManager::SetNationalityImage(eImageNationality->node(), master.nationality_id, true);
   if (eImagePosition) GameCommonManager::SetPositionImage(eImagePosition->node(), master.position_id);
   if (eImageRarity) GameCommonManager::SetRareStarImage(eImageRarity->node(), master.rarity_id);
-  Say(eTextLevelTitle, Text("MSG_GACHARESULT_T_CHECK32"));
-  Say(eTextLevel, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK33"), footballer->level));
+  SetText(eTextLevelTitle, Text("MSG_GACHARESULT_T_CHECK32"));
+  SetText(eTextLevel, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK33"), footballer->level));
   if (eImageSpeciality)
     eImageSpeciality->node()->SetActive(
         GameCommonManager::SetRarityShortImage(eImageSpeciality->node(), master.other_pc_footballers_specialty_id));
-  Say(eTextName, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), master.name, master.playing_year));
-  Say(eTextTotal, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK35"), footballer->GetTotal()));
-  Say(eTextStatusTitle, Text("MSG_GACHARESULT_T_CHECK31"));
-  Say(eTextSkillTitle, Text("MSG_GACHARESULT_T_CHECK36"));
+  SetText(eTextName, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), master.name, master.playing_year));
+  SetText(eTextTotal, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK35"), footballer->GetTotal()));
+  SetText(eTextStatusTitle, Text("MSG_GACHARESULT_T_CHECK31"));
+  SetText(eTextSkillTitle, Text("MSG_GACHARESULT_T_CHECK36"));
   const std::array skills = {master.skill_id1, master.skill_id2, master.skill_id3};
   const std::array headlines = {"MSG_PLAYERSTATUS_T_SKILL_HEADLINE_01", "MSG_PLAYERSTATUS_T_SKILL_HEADLINE_02",
                                 "MSG_PLAYERSTATUS_T_SKILL_HEADLINE_03"};
   for (size_t i = 0; i < skills.size(); ++i) {
     const Ref<platform::Text> label = i < eTextSkillLabel.size() ? eTextSkillLabel[i] : nullptr;
-    Say(label, Text(headlines[i]));
+    SetText(label, Text(headlines[i]));
     setSkill(skills[i], 0, label, i < eTextSkill.size() ? eTextSkill[i] : nullptr);
   }
-  Say(eTextSetPlaySkillLabel, Text("MSG_PLAYERSTATUS_T_SKILL_HEADLINE_04"));
+  SetText(eTextSetPlaySkillLabel, Text("MSG_PLAYERSTATUS_T_SKILL_HEADLINE_04"));
   setSkill(master.setplay_skill_id, 0, eTextSetPlaySkillLabel, eTextSetPlaySkill);
-  Say(eTextPassiveSkillLabel, Text("MSG_PLAYERSTATUS_T_SKILL_HEADLINE_05"));
+  SetText(eTextPassiveSkillLabel, Text("MSG_PLAYERSTATUS_T_SKILL_HEADLINE_05"));
   setSkill(0, master.passive_skill_id, eTextPassiveSkillLabel, eTextPassiveSkill);
 }
 
@@ -540,7 +541,7 @@ void ScoutResultItem::SetActive(bool active) {
 }
 
 void ScoutResultItem::clear() {
-  Say(eTitleText, {});
+  SetText(eTitleText, {});
   for (const Ref<ScoutBase>& card : std::exchange(m_itemPanels, {})) {
     if (!card) continue;
     card->SetActive(false);
@@ -566,7 +567,7 @@ void ScoutResultItem::generate() {
     }
   }
   SizeCardGrid(eLayout, eScrollArea, eScrollbar, static_cast<int>(m_itemPanels.size()), false);
-  Say(eTitleText, Text("MSG_GACHARESULT_T_CHECK_32"));
+  SetText(eTitleText, Text("MSG_GACHARESULT_T_CHECK_32"));
 }
 
 // ---- The next draw's cost
@@ -578,9 +579,9 @@ void ScoutResultInfo::SetActive(bool active) {
 
 void ScoutResultInfo::clear() {
   if (eIconImage) eIconImage->texture = nullptr;
-  Say(eNoticeText, {});
-  Say(eCostTextTicket, {});
-  Say(eNoticeTextTicket, {});
+  SetText(eNoticeText, {});
+  SetText(eCostTextTicket, {});
+  SetText(eNoticeTextTicket, {});
 }
 
 namespace {
@@ -654,9 +655,9 @@ void ScoutResultInfo::WriteCostLine() {
   }
   const bool both = schedule->ticket_item_category != 0 && schedule->cost_type != ScoutScene::CostTypeTicket();
   if (eToggleTicket) eToggleTicket->node()->SetActive(both);
-  Show(eNoticeTextTicket ? eNoticeTextTicket->node() : nullptr, both);
-  Show(eNoticeText ? eNoticeText->node() : nullptr, !both);
-  Say(both ? eNoticeTextTicket : eNoticeText, line);
+  SetShown(eNoticeTextTicket ? eNoticeTextTicket->node() : nullptr, both);
+  SetShown(eNoticeText ? eNoticeText->node() : nullptr, !both);
+  SetText(both ? eNoticeTextTicket : eNoticeText, line);
 }
 
 void ScoutResultInfo::generate() {
@@ -668,19 +669,19 @@ void ScoutResultInfo::generate() {
   if (!messanger.mTransactionKey().empty() &&
       (messanger.mRetryGachaStatus() || messanger.mRetryNum() < schedule->retry_num)) {
     if (eToggleTicket) eToggleTicket->node()->SetActive(false);
-    Show(eNoticeTextTicket ? eNoticeTextTicket->node() : nullptr, false);
-    Show(eNoticeText ? eNoticeText->node() : nullptr, true);
-    Say(eNoticeText,
-        Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK28"), schedule->retry_num - messanger.mRetryNum()));
-    Show(eIconImage ? eIconImage->node() : nullptr, false);
+    SetShown(eNoticeTextTicket ? eNoticeTextTicket->node() : nullptr, false);
+    SetShown(eNoticeText ? eNoticeText->node() : nullptr, true);
+    SetText(eNoticeText,
+            Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK28"), schedule->retry_num - messanger.mRetryNum()));
+    SetShown(eIconImage ? eIconImage->node() : nullptr, false);
     return;
   }
-  Show(eIconImage ? eIconImage->node() : nullptr, true);
+  SetShown(eIconImage ? eIconImage->node() : nullptr, true);
   if (eToggleTicket && schedule->ticket_item_category != 0 && schedule->cost_type != ScoutScene::CostTypeTicket()) {
     m_isInitialize = true;
     eToggleTicket->SetOnSilently(SaveDataManager::Data() && SaveDataManager::Data()->m_ScoutUseTicket);
     m_isInitialize = false;
-    Say(eCostTextTicket, Text("MSG_GACHA_COST_PRIORITY_01"));
+    SetText(eCostTextTicket, Text("MSG_GACHA_COST_PRIORITY_01"));
   }
   WriteCostLine();
 }

@@ -15,6 +15,7 @@
 #include "platform/render/texture.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
@@ -101,10 +102,10 @@ void AdditionFootballer::SetActive(bool active) {
 }
 
 void AdditionFootballer::clear() {
-  Say(eTextName, {});
-  Say(eTextLevelTitle, {});
-  Say(eTextLevel, {});
-  Say(eTextTotal, {});
+  SetText(eTextName, {});
+  SetText(eTextLevelTitle, {});
+  SetText(eTextLevel, {});
+  SetText(eTextTotal, {});
   for (const Ref<Node>& image : {eIconNationality, eIconPosition, eIconRarity, eIconSpeciality})
     Picture(image, nullptr);
 }
@@ -114,22 +115,22 @@ void AdditionFootballer::Init(const std::shared_ptr<OwnedFootballerData>& record
   if (!record || !record->commonData) return;
   const CommonFootballerData& master = *record->commonData;
   if (eIconNationality) GameCommonManager::SetNationalityImage(eIconNationality, master.nationality_id, true);
-  Say(eTextName, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), master.name, master.playing_year));
+  SetText(eTextName, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), master.name, master.playing_year));
   if (eIconPosition) GameCommonManager::SetPositionImage(eIconPosition, master.position_id);
   if (eIconRarity) GameCommonManager::SetRareStarImage(eIconRarity, master.rarity_id);
   if (eIconSpeciality)
     eIconSpeciality->SetActive(
         GameCommonManager::SetRarityShortImage(eIconSpeciality, master.other_pc_footballers_specialty_id));
-  Say(eTextLevelTitle, Text("MSG_GACHARESULT_T_CHECK32"));
-  Say(eTextLevel, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK33"), level));
-  Say(eTextTotal, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK35"), record->GetTotal()));
+  SetText(eTextLevelTitle, Text("MSG_GACHARESULT_T_CHECK32"));
+  SetText(eTextLevel, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK33"), level));
+  SetText(eTextTotal, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK35"), record->GetTotal()));
   Paint(eFrame, master.rarity_id);
 }
 
 void ElevenFootballer::clear() {
   AdditionFootballer::clear();
-  Say(eTextPayee, {});
-  Say(eTextRelease, {});
+  SetText(eTextPayee, {});
+  SetText(eTextRelease, {});
   m_player_data = nullptr;
 }
 
@@ -143,8 +144,8 @@ void ElevenFootballer::Init(const std::shared_ptr<OwnedFootballerData>& record, 
                                                         record->footballer_id);
   m_player_data->ParamCopyFrom(record);
   Payee(eTextPayee, gacha_result, release);
-  Show(eButtonRelease, release);
-  Say(eTextRelease, Text("MSG_GACHARESULT_B_RELEASE"));
+  SetShown(eButtonRelease, release);
+  SetText(eTextRelease, Text("MSG_GACHARESULT_B_RELEASE"));
 }
 
 void ElevenFootballer::ClickPanel() {
@@ -166,10 +167,10 @@ void CandidateFootballer::Init(const std::shared_ptr<OwnedFootballerData>& footb
                                                         footballer->footballer_type, footballer->footballer_id);
   m_player_data->ParamCopyFrom(footballer);
   AdditionFootballer::Init(footballer, level_min);
-  Say(eTextLevelTitle, {});
-  Say(eTextLevel, level_min == level_max
-                      ? Utility::StringFormat(Text("MSG_GACHADETAIL_T_07"), level_min)
-                      : Utility::StringFormat(Text("MSG_GACHADETAIL_T_PLAYERLEVEL_RANDOM"), level_min, level_max));
+  SetText(eTextLevelTitle, {});
+  SetText(eTextLevel, level_min == level_max
+                          ? Utility::StringFormat(Text("MSG_GACHADETAIL_T_07"), level_min)
+                          : Utility::StringFormat(Text("MSG_GACHADETAIL_T_PLAYERLEVEL_RANDOM"), level_min, level_max));
 }
 
 void CandidateFootballer::ClickFootballerPanel() {
@@ -180,10 +181,10 @@ void CandidateFootballer::ClickFootballerPanel() {
 void CandidateItem::Init(const std::shared_ptr<ItemData>& item, int count_min, int count_max) {
   AdditionItem::Init(item, count_min);
   if (!item) return;
-  Say(eTextName,
-      count_min == count_max
-          ? Utility::StringFormat(Text("MSG_COMMON_T_ITEMNAME_NUM"), item->name, count_min)
-          : Utility::StringFormat(Text("MSG_GACHADETAIL_T_ITEMNUM_RANDOM"), item->name, count_min, count_max));
+  SetText(eTextName,
+          count_min == count_max
+              ? Utility::StringFormat(Text("MSG_COMMON_T_ITEMNAME_NUM"), item->name, count_min)
+              : Utility::StringFormat(Text("MSG_GACHADETAIL_T_ITEMNUM_RANDOM"), item->name, count_min, count_max));
 }
 
 void ElevenFootballer::ClickReleaseButton() {
@@ -198,14 +199,14 @@ void AdditionItem::SetActive(bool active) {
 }
 
 void AdditionItem::clear() {
-  Say(eTextName, {});
+  SetText(eTextName, {});
   if (eIconItem) eIconItem->texture = nullptr;
 }
 
 void AdditionItem::Init(const std::shared_ptr<ItemData>& item, int count) {
   clear();
   if (!item) return;
-  Say(eTextName, Utility::StringFormat(Text("MSG_COMMON_T_ITEMNAME_NUM"), item->name, count));
+  SetText(eTextName, Utility::StringFormat(Text("MSG_COMMON_T_ITEMNAME_NUM"), item->name, count));
   if (eIconItem) {
     eIconItem->texture = item->LoadIcon();
     eIconItem->SetEnabled(eIconItem->texture != nullptr);
@@ -215,16 +216,16 @@ void AdditionItem::Init(const std::shared_ptr<ItemData>& item, int count) {
 
 void ElevenItem::clear() {
   AdditionItem::clear();
-  Say(eTextPayee, {});
-  Say(eTextRelease, {});
+  SetText(eTextPayee, {});
+  SetText(eTextRelease, {});
 }
 
 void ElevenItem::Init(const std::shared_ptr<ItemData>& item, int count, int gacha_result, bool release, int index) {
   AdditionItem::Init(item, count);
   m_result_index = index;
   Payee(eTextPayee, gacha_result, release);
-  Show(eButtonRelease, false);
-  Say(eTextRelease, Text("MSG_COMMON_B_SALE"));
+  SetShown(eButtonRelease, false);
+  SetText(eTextRelease, Text("MSG_COMMON_B_SALE"));
 }
 
 void ElevenItem::ClickReleaseButton() {
@@ -239,7 +240,7 @@ void ScoutResultCardList::SetActive(bool active) {
 }
 
 void ScoutResultCardList::clear() {
-  for (const auto& text : {eTitleText, eText, eTextSubTitle}) Say(text, {});
+  for (const auto& text : {eTitleText, eText, eTextSubTitle}) SetText(text, {});
   for (const Ref<ScoutBase>& card : std::exchange(m_panels, {})) {
     if (!card) continue;
     card->SetActive(false);
@@ -288,16 +289,16 @@ void ScoutResultEleven::generate() {
                 messanger.TimerGetElapsedLimit(false) != platform::TimeSpan());
   }
   const auto& results = messanger.mGachaResults();
-  Say(eTitleText, Text("MSG_GACHA_LIST_01"));
-  Say(eTextSubTitle, Text("MSG_GACHA_LIST_02"));
+  SetText(eTitleText, Text("MSG_GACHA_LIST_01"));
+  SetText(eTextSubTitle, Text("MSG_GACHA_LIST_02"));
   if (ScoutScene::IsGachaResultAllPlayer(results)) {
-    Say(eText, Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK17"), results.size()));
+    SetText(eText, Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK17"), results.size()));
   } else if (ScoutScene::IsGachaResultAllItem(results)) {
-    Say(eText, Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK17_ITEM"), results.size()));
+    SetText(eText, Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK17_ITEM"), results.size()));
   } else if (ScoutScene::IsGachaResultMixture(results)) {
-    Say(eText,
-        Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK17_MIX"), ScoutScene::GetGachaResultPlayerCount(results),
-                              ScoutScene::GetGachaResultItemCount(results)));
+    SetText(eText,
+            Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK17_MIX"), ScoutScene::GetGachaResultPlayerCount(results),
+                                  ScoutScene::GetGachaResultItemCount(results)));
   }
   for (int i = 0; i < std::ssize(results); ++i) {
     const auto& result = results[i];
@@ -346,13 +347,13 @@ void ScoutResultEleven::clickOkButton() {
 // It adds to what it shows, so that a bonus shown again after a retry is not made twice.
 void ScoutResultAddition::generate() {
   if (!eScoutScene) return;
-  Say(eTitleText, Text("MSG_GACHARESULT_T_CHECK44"));
-  Say(eText, Text("MSG_GACHARESULT_D_CHECK23"));
-  Say(eTextSubTitle, Text("MSG_GACHARESULT_T_CHECK45"));
+  SetText(eTitleText, Text("MSG_GACHARESULT_T_CHECK44"));
+  SetText(eText, Text("MSG_GACHARESULT_D_CHECK23"));
+  SetText(eTextSubTitle, Text("MSG_GACHARESULT_T_CHECK45"));
   if (Count() > 0) return;
   const auto step = eScoutScene->DrawnStep();
   if (!step || step->addition_item_data.empty()) {
-    Show(eScrollbar, false);
+    SetShown(eScrollbar, false);
     return;
   }
   for (const GachaAdditionItem& bonus : step->addition_item_data) {

@@ -13,6 +13,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/animator.h"
 #include "platform/ui/button.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
@@ -59,7 +60,7 @@ void PanelButton::Init() {
 
 void PanelButton::clear() {
   if (eThemeImage) eThemeImage->texture = nullptr;
-  Say(eTextScoutTitle, {});
+  SetText(eTextScoutTitle, {});
   m_layoutRect = m_scrollLayoutRect = nullptr;
 }
 
@@ -78,16 +79,16 @@ void PanelButton::Lock(bool enabled) {
     m_lockedTheme = eLockThemeImage->mLocked();
     eLockThemeImage->mLocked(true);
   }
-  Show(eLockImage, true);
+  SetShown(eLockImage, true);
 }
 
 void PanelButton::Unlock() {
   if (eLockButton) eLockButton->mLocked(m_lockedButton);
   if (eLockThemeImage) eLockThemeImage->mLocked(m_lockedTheme);
-  Show(eLockImage, false);
+  SetShown(eLockImage, false);
 }
 
-void PanelButton::SetActiveTapIcon(bool flag) { Show(eTapIcon, flag); }
+void PanelButton::SetActiveTapIcon(bool flag) { SetShown(eTapIcon, flag); }
 
 void PanelButton::ClickScoutButton() {
   if (const auto top = eScoutScene ? eScoutScene->GetScoutTop() : nullptr) top->ClickScoutButton(m_Index);
@@ -149,12 +150,12 @@ void PanelButton::OnLateStep() { PromoteStep(); }
 
 void TopButton::clear() {
   PanelButton::clear();
-  Say(eTextNotice, {});
-  Say(eTextNumber, {});
+  SetText(eTextNotice, {});
+  SetText(eTextNumber, {});
   for (const auto& icon : eImageCostIcon)
     if (icon) icon->texture = nullptr;
-  for (const auto& text : eTextCostValue) Say(text, {});
-  Say(eTextCostOr, {});
+  for (const auto& text : eTextCostValue) SetText(text, {});
+  SetText(eTextCostOr, {});
 }
 
 void TopButton::SetActive(bool active) {
@@ -167,9 +168,9 @@ void TopButton::Lock(bool enabled) {
   m_noticeBadge = eObjectNotice && eObjectNotice->active();
   m_numberBadge = eObjectNumber && eObjectNumber->active();
   m_dayFreeBadge = eObjectDayFree && eObjectDayFree->active();
-  Show(eObjectNotice, false);
-  Show(eObjectNumber, enabled);
-  Show(eObjectDayFree, false);
+  SetShown(eObjectNotice, false);
+  SetShown(eObjectNumber, enabled);
+  SetShown(eObjectDayFree, false);
 }
 
 void TopButton::Unlock() {
@@ -177,27 +178,27 @@ void TopButton::Unlock() {
   if (eLockButton) eLockButton->mLocked(m_lockButton);
   if (eLockThemeImage) eLockThemeImage->mLocked(m_lockThemeImage);
   m_noticeBadge ? setEnableNoticeBadge() : setDisableNoticeBadge();
-  Show(eObjectNumber, m_numberBadge);
+  SetShown(eObjectNumber, m_numberBadge);
   m_dayFreeBadge ? setEnableDayFreeBadge() : setDisableDayFreeBadge();
 }
 
 void TopButton::setEnableNoticeBadge() {
-  Show(eObjectNotice, true);
+  SetShown(eObjectNotice, true);
   m_noticeBadge = true;
 }
 
 void TopButton::setDisableNoticeBadge() {
-  Show(eObjectNotice, false);
+  SetShown(eObjectNotice, false);
   m_noticeBadge = false;
 }
 
 void TopButton::setEnableDayFreeBadge() {
-  Show(eObjectDayFree, true);
+  SetShown(eObjectDayFree, true);
   m_dayFreeBadge = true;
 }
 
 void TopButton::setDisableDayFreeBadge() {
-  Show(eObjectDayFree, false);
+  SetShown(eObjectDayFree, false);
   m_dayFreeBadge = false;
 }
 
@@ -253,33 +254,33 @@ void TopButton::UpdateView(const ScoutContentHolder& content) {
     notice = Text("MSG_SCOUT_MENU_T_002");
   }
   if (eTextNotice && eObjectNotice) {
-    Say(eTextNotice, notice);
+    SetText(eTextNotice, notice);
     notice.empty() ? setDisableNoticeBadge() : setEnableNoticeBadge();
   }
 
   if (eTextDayFree && eObjectDayFree) {
     const bool free_text = content.m_DayFreeIndex != 0 && !content.m_DayFreeText.empty();
-    Say(eTextDayFree, free_text ? content.m_DayFreeText : std::string());
+    SetText(eTextDayFree, free_text ? content.m_DayFreeText : std::string());
     free_text ? setEnableDayFreeBadge() : setDisableDayFreeBadge();
   }
 
   // A step-up lottery's count reads as steps, as it does on the lottery's own page.
-  Say(eTextNumber, schedule.step_num > GachaStepsData::PLANE_STEP
-                       ? Utility::StringFormat(Text("MSG_GACHA_T_STEPUP_ENABLE"), content.m_Count)
-                       : std::to_string(content.m_Count));
+  SetText(eTextNumber, schedule.step_num > GachaStepsData::PLANE_STEP
+                           ? Utility::StringFormat(Text("MSG_GACHA_T_STEPUP_ENABLE"), content.m_Count)
+                           : std::to_string(content.m_Count));
   m_numberBadge = content.m_Count > 0;
-  Show(eObjectNumber, m_numberBadge);
+  SetShown(eObjectNumber, m_numberBadge);
   if (eLockButton) eLockButton->mLocked(false);
   if (eLockThemeImage) eLockThemeImage->mLocked(false);
   m_lockButton = m_lockThemeImage = false;
-  Say(eTextScoutTitle, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_10"), schedule.name));
+  SetText(eTextScoutTitle, Utility::StringFormat(Text("MSG_GACHAHISTORY_T_10"), schedule.name));
 
   size_t slot = 0;
   const auto fill = [&](const std::shared_ptr<ItemData>& item, int amount) {
     if (item) {
       if (slot < eImageCostIcon.size() && eImageCostIcon[slot]) eImageCostIcon[slot]->texture = item->LoadIcon();
       if (slot < eTextCostValue.size())
-        Say(eTextCostValue[slot], Utility::StringFormat(Text("MSG_GACHAMENU_T_ICON_03"), amount, amount));
+        SetText(eTextCostValue[slot], Utility::StringFormat(Text("MSG_GACHAMENU_T_ICON_03"), amount, amount));
     }
     ++slot;
   };
@@ -291,8 +292,8 @@ void TopButton::UpdateView(const ScoutContentHolder& content) {
                                                                             : "HEAL_ITEM_CATEGORY_MEDAL";
     fill(ScoutScene::GetCostItemData(GameConstantDataManager::Get(key)->intValue), step.cost_value);
   }
-  for (size_t i = 0; i < eObjectCost.size(); ++i) Show(eObjectCost[i], i < slot);
-  Say(eTextCostOr, Text("MSG_GACHAMENU_T_ICON_04"));
+  for (size_t i = 0; i < eObjectCost.size(); ++i) SetShown(eObjectCost[i], i < slot);
+  SetText(eTextCostOr, Text("MSG_GACHAMENU_T_ICON_04"));
   if (eTextCostOr) eTextCostOr->node()->SetActive(slot > 1);
 }
 
@@ -300,7 +301,7 @@ void TopButton::UpdateView(const ScoutContentHolder& content) {
 
 void HistoryButton::clear() {
   PanelButton::clear();
-  Say(eTextExplanation, {});
+  SetText(eTextExplanation, {});
 }
 
 float HistoryButton::Init(std::shared_ptr<platform::Texture> texture) {
@@ -312,8 +313,8 @@ float HistoryButton::Init(std::shared_ptr<platform::Texture> texture) {
     if (eThemeImage) eThemeImage->texture = std::move(texture);
     if (eLayoutRect) width = eLayoutRect->size_delta().x;
   }
-  Say(eTextScoutTitle, Text("MSG_GACHAMENU_T_BADGE08"));
-  Say(eTextExplanation, Text("MSG_GACHAHISTORY_T_INFO"));
+  SetText(eTextScoutTitle, Text("MSG_GACHAMENU_T_BADGE08"));
+  SetText(eTextExplanation, Text("MSG_GACHAHISTORY_T_INFO"));
   return width;
 }
 
@@ -331,11 +332,11 @@ void ScoutTop::SetActive(bool active) {
   if (!active) clear();
 }
 
-void ScoutTop::clear() { Say(eTitleText, {}); }
+void ScoutTop::clear() { SetText(eTitleText, {}); }
 
 void ScoutTop::OnEnable() {
   clear();
-  Say(eTitleText, Text("MSG_GACHAMENU_T_BADGE09"));
+  SetText(eTitleText, Text("MSG_GACHAMENU_T_BADGE09"));
   generate();
 }
 
@@ -374,7 +375,7 @@ void ScoutTop::generate() {
     panel->SetActive(false);
     m_isInit = true;
   }
-  Show(e_CenterUIParentObject, false);
+  SetShown(e_CenterUIParentObject, false);
   if (e_Scroller) e_Scroller->SetArrow(e_UpArrow, e_DownArrow);
   if (!eScoutScene) return;
   eScoutScene->m_IsSelectGachaDayFree = false;
@@ -394,7 +395,7 @@ Task ScoutTop::generateNew() {
   m_holders.clear();
   m_panels.clear();
   m_currentCenterIndex = -1;
-  Show(eTimerRoot, false);
+  SetShown(eTimerRoot, false);
   const auto& list = eScoutScene->GetMessanger()->mUserGachas();
   for (int i = 0; i < std::ssize(list); ++i) {
     if (!list[i]) continue;
@@ -403,7 +404,7 @@ Task ScoutTop::generateNew() {
     if (!holder.m_ScheduleData || !holder.m_StepData) continue;
     m_holders.push_back(std::move(holder));
   }
-  Show(eEmpty, m_holders.empty());
+  SetShown(eEmpty, m_holders.empty());
   if (m_holders.empty()) {
     if (e_ScrollList) e_ScrollList->Clear();
     if (e_Scroller) e_Scroller->UpdateBounds(0);
@@ -431,7 +432,7 @@ Task ScoutTop::generateNew() {
       m_panels.push_back(button);
     }
   }
-  Show(e_CenterUIParentObject, true);
+  SetShown(e_CenterUIParentObject, true);
   updateCenterPanel();
 }
 
@@ -468,22 +469,22 @@ void ScoutTop::updateCenterPanel() {
   }
   if (!m_centerPanelContent.m_ScheduleData) return;
   const auto schedule = m_centerPanelContent.m_ScheduleData;
-  Say(eCenterDescription, schedule->GetDescription());
+  SetText(eCenterDescription, schedule->GetDescription());
   UpdateHoldings(*schedule);
   m_updateRemainTime.Stop();
   m_updateRemainTime = StartTask(UpdateRemainTime(schedule));
 }
 
 void ScoutTop::UpdateHoldings(const GachaSchedulesData& schedule) {
-  for (const auto& info : e_InfoArray) Show(info.e_RootObject, false);
+  for (const auto& info : e_InfoArray) SetShown(info.e_RootObject, false);
   if (!eScoutScene || !eScoutScene->GetMessanger()) return;
   size_t entry = 0;
   const auto show = [&](const std::shared_ptr<ItemData>& item, int amount) {
     if (!item || entry >= e_InfoArray.size()) return;
     const UserItemInfo& info = e_InfoArray[entry++];
-    Show(info.e_RootObject, true);
+    SetShown(info.e_RootObject, true);
     Picture(info.e_Image, item->LoadIcon());
-    Say(info.e_Text, Utility::StringFormat(Text("MSG_GACHAMENU_T_ICON_03"), amount));
+    SetText(info.e_Text, Utility::StringFormat(Text("MSG_GACHAMENU_T_ICON_03"), amount));
   };
   if (schedule.ticket_item_category != 0)
     show(ScoutScene::GetCostItemData(schedule.ticket_item_category),
@@ -504,7 +505,7 @@ Task ScoutTop::UpdateRemainTime(std::shared_ptr<GachaSchedulesData> schedule) {
     }
     eTimerText->SetTimer(left);
     eTimerText->node()->SetActive(true);
-    Show(eTimerRoot, eTimerText->IsDisplay(left));
+    SetShown(eTimerRoot, eTimerText->IsDisplay(left));
     co_await platform::Seconds(REMAINING_TIME_UPDATE_INTERVAL);
   }
 }

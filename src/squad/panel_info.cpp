@@ -10,21 +10,13 @@
 #include "model/goal_keeper.h"
 #include "model/team_define.h"
 #include "model/team_manager.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/text.h"
 #include "ui/controls/count_badge.h"
 
 REGISTER_COMPONENT(PanelInfo);
 
 namespace {
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool shown) {
-  if (component) component->node()->SetActive(shown);
-}
 
 // Rarities 1 to 3 are bronze, 4 silver, 5 and 6 gold, 7 violet.
 int RarityBand(int rarity) { return rarity <= 3 ? 0 : rarity == 4 ? 1 : rarity <= 6 ? 2 : 3; }
@@ -39,14 +31,14 @@ void PanelInfo::SetPlayerParams(const Ref<Player>& player) {
   setAwake(*player);
   setAllocateBadge(player);
   updateFrontText();
-  Show(e_SelectFrame, false);
+  SetShown(e_SelectFrame, false);
 }
 
 void PanelInfo::SetRare() {
   ProfileInfo::SetRare();
   if (!m_player) return;
   const int band = RarityBand(m_player->mRarityCount);
-  for (int i = 0; i < static_cast<int>(eRarityFrames.size()); ++i) Show(eRarityFrames[i], i == band);
+  for (int i = 0; i < static_cast<int>(eRarityFrames.size()); ++i) SetShown(eRarityFrames[i], i == band);
 }
 
 void PanelInfo::SetName() {
@@ -79,7 +71,7 @@ void PanelInfo::setAwake(const Player& player) {
   if (!eAwake) return;
   eAwake->SetText(
       Utility::StringFormat(TextDataManager::Change("MSG_PLAYERLIST_T_PLAYER_INFO_AWAKE"), player.mAwakeLevel));
-  Show(eAwake, player.mAwakeLevel > 0);
+  SetShown(eAwake, player.mAwakeLevel > 0);
 }
 
 void PanelInfo::setAllocateBadge(const Ref<Player>& player) {
@@ -121,8 +113,8 @@ void PanelInfo::updateFrontText() {
   if (!eNgText) return;
   mHasFrontNgText = true;
   eFrontParts->SetActive(true);
-  Show(eNgText, true);
-  Show(eSelectText, false);
+  SetShown(eNgText, true);
+  SetShown(eSelectText, false);
   eNgText->SetText(reason);
 }
 
@@ -130,35 +122,35 @@ void PanelInfo::updateIndexText(bool disp, const std::string& text) {
   if (!eFrontParts || !eSelectText) return;
   if (mHasFrontNgText || mIsDisabled) {
     if (text.empty()) {
-      Show(eSelectText, false);
+      SetShown(eSelectText, false);
       eSelectText->SetText("");
     }
     return;
   }
   eFrontParts->SetActive(disp);
   if (!disp) return;
-  Show(eNgText, false);
-  Show(eReleaseText, false);
-  Show(eSelectText, true);
-  Show(e_SelectFrame, true);
+  SetShown(eNgText, false);
+  SetShown(eReleaseText, false);
+  SetShown(eSelectText, true);
+  SetShown(e_SelectFrame, true);
   eSelectText->SetText(text);
 }
 
 void PanelInfo::setPanelActive(bool active) {
   if (mHasFrontNgText || !getNgPlayerText().empty()) {
     mIsDisabled = true;
-    Show(eSelectText, false);
+    SetShown(eSelectText, false);
     return;
   }
   if (!eFrontParts || !eSelectText || !eSelectText->text().empty()) return;
   mIsDisabled = !active;
   eFrontParts->SetActive(!active);
-  Show(e_SelectFrame, active);
-  Show(eNgText, active);
+  SetShown(e_SelectFrame, active);
+  SetShown(eNgText, active);
   if (!active) {
-    Show(eReleaseText, false);
-    Show(eSelectText, false);
-    Show(eCancelBtn, false);
+    SetShown(eReleaseText, false);
+    SetShown(eSelectText, false);
+    SetShown(eCancelBtn, false);
   }
 }
 

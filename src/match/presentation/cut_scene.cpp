@@ -21,6 +21,7 @@
 #include "platform/scene/animator.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
@@ -40,10 +41,6 @@ constexpr const char* kParameterKeys[CutScene::kParameterKinds] = {
     "MSG_COMMON_T_PLAYER_PARAM_10", "MSG_COMMON_T_PLAYER_PARAM_11", "MSG_COMMON_T_PLAYER_PARAM_12",
     "MSG_COMMON_T_PLAYER_PARAM_15", "MSG_COMMON_T_PLAYER_PARAM_16", "MSG_COMMON_T_PLAYER_PARAM_17",
     "MSG_COMMON_T_PLAYER_PARAM_18", "MSG_COMMON_T_PLAYER_PARAM_19", "MSG_COMMON_T_PLAYER_PARAM_20"};
-
-void SetLabel(const Ref<platform::Text>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 
 void AppendLabel(const Ref<platform::Text>& label, const std::string& text) {
   if (label) label->SetText(label->text() + text);
@@ -208,19 +205,19 @@ void CutScene::GetTheResult(int index) {
   const auto result = GameResult();
   theResult = (is2ndHalf ? result->SecondHalfResults : result->FirstHalfResults).at(index);
   if (!theResult) return;
-  SetLabel(score, Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_SCORE_01"),
-                                        result->playerTeamScoreInCutScenes, result->opposingTeamScoreInCutScenes));
+  SetText(score, Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_SCORE_01"),
+                                       result->playerTeamScoreInCutScenes, result->opposingTeamScoreInCutScenes));
   team = theResult->OffenseTeam();
   playerTeam = theResult->m_PlayerTeam;
   opposingTeam = theResult->m_OpposingTeam;
   if (playerTeam)
-    SetLabel(playerTeamName, Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_PARAMETER_09"),
-                                                   playerTeam->m_ShortTeamName));
+    SetText(playerTeamName, Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_PARAMETER_09"),
+                                                  playerTeam->m_ShortTeamName));
   if (opposingTeam)
-    SetLabel(opposingTeamName, Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_PARAMETER_10"),
-                                                     opposingTeam->m_ShortTeamName));
+    SetText(opposingTeamName, Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_PARAMETER_10"),
+                                                    opposingTeam->m_ShortTeamName));
   levelOfSuccess = theResult->m_LevelOfSuccess;
-  SetLabel(leagueNameLabel, gameMaster->m_LeagueName);
+  SetText(leagueNameLabel, gameMaster->m_LeagueName);
   shotType = theResult->m_WhichTypeOfShot;
 
   const FinishPattern& chance = *theResult;
@@ -286,8 +283,8 @@ void CutScene::GetParameterName() {
 void CutScene::ShowWhenItHappend() {
   if (!theResult) return;
   const int minute = theResult->m_WhenItHappend;
-  SetLabel(whenItHappend,
-           Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_TIME_03"), std::to_string(minute)));
+  SetText(whenItHappend,
+          Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_TIME_03"), std::to_string(minute)));
   if (eTimeGageImage) eTimeGageImage->fill_amount = static_cast<float>(minute) / static_cast<float>(MATCH_TIME);
 }
 

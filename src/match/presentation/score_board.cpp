@@ -6,6 +6,7 @@
 #include "model/player.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/world.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "squad/profile/profile_info.h"
@@ -17,10 +18,6 @@ REGISTER_COMPONENT(ScoreBoard);
 namespace {
 
 std::string Formatted(const char* key, int value) { return Utility::StringFormat(TextDataManager::Change(key), value); }
-
-void Set(const Ref<platform::Text>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 
 }  // namespace
 
@@ -52,37 +49,37 @@ Task ScoreBoardManager::Fill() {
   const int o = result.opposingTeamScoreInCutScenes;
   const bool users = eCutScene->IsPlayerTeamAttacking();
   if (users) {
-    Set(ePlayerTeamScoreOut, Formatted("MSG_MATCH_NOW_T_RESULT", u - 1));
-    Set(ePlayerTeamScore, std::to_string(u));
-    Set(ePlayerTeamScoreIn, Formatted("MSG_MATCH_NOW_T_RESULT", u));
-    Set(eOpposingTeamScoreOut, std::to_string(o));
-    Set(eOpposingTeamScore, Formatted("MSG_MATCH_NOW_T_RESULT_02", o));
+    SetText(ePlayerTeamScoreOut, Formatted("MSG_MATCH_NOW_T_RESULT", u - 1));
+    SetText(ePlayerTeamScore, std::to_string(u));
+    SetText(ePlayerTeamScoreIn, Formatted("MSG_MATCH_NOW_T_RESULT", u));
+    SetText(eOpposingTeamScoreOut, std::to_string(o));
+    SetText(eOpposingTeamScore, Formatted("MSG_MATCH_NOW_T_RESULT_02", o));
   } else {
-    Set(ePlayerTeamScoreOut, std::to_string(u));
-    Set(ePlayerTeamScore, Formatted("MSG_MATCH_NOW_T_RESULT", u));
-    Set(eOpposingTeamScoreOut, Formatted("MSG_MATCH_NOW_T_RESULT_02", o - 1));
-    Set(eOpposingTeamScore, std::to_string(o));
-    Set(eOpposingTeamScoreIn, Formatted("MSG_MATCH_NOW_T_RESULT_02", o));
+    SetText(ePlayerTeamScoreOut, std::to_string(u));
+    SetText(ePlayerTeamScore, Formatted("MSG_MATCH_NOW_T_RESULT", u));
+    SetText(eOpposingTeamScoreOut, Formatted("MSG_MATCH_NOW_T_RESULT_02", o - 1));
+    SetText(eOpposingTeamScore, std::to_string(o));
+    SetText(eOpposingTeamScoreIn, Formatted("MSG_MATCH_NOW_T_RESULT_02", o));
   }
   const int count = ShooterScoreNum(
       eCutScene->shooter, users ? result.playerTeamScoredPlayer : result.opposingTeamScoredPlayer, users ? u : o);
   if (e_PlayerScoreInfoBase) e_PlayerScoreInfoBase->SetActive(users);
   if (e_OpponentScoreInfoBase) e_OpponentScoreInfoBase->SetActive(!users);
-  Set(eShooterScore, Formatted("MSG_MATCH_NOW_T_GET_POINT", count));
+  SetText(eShooterScore, Formatted("MSG_MATCH_NOW_T_GET_POINT", count));
   if (const Ref<Node> scorer = eCutScene->GetScoredPlayer()) {
     if (const Ref<Player> player = scorer->Get<Player>()) {
-      Set(eShootPlayerName, ProfileInfo::NameText(eCutScene->ShownNameOf(scorer), player->mPlayingYear));
+      SetText(eShootPlayerName, ProfileInfo::NameText(eCutScene->ShownNameOf(scorer), player->mPlayingYear));
     }
   }
-  Set(eGoal, TextDataManager::Change("MSG_MATCH_NOW_T_GOAL_TIME"));
+  SetText(eGoal, TextDataManager::Change("MSG_MATCH_NOW_T_GOAL_TIME"));
   if (const auto& chance = eCutScene->theResult) {
     if (chance->m_PlayerTeam)
-      Set(ePlayerTeamName, Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_RESULT_TEAM_NAME_01"),
-                                                 chance->m_PlayerTeam->mTeamName));
+      SetText(ePlayerTeamName, Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_RESULT_TEAM_NAME_01"),
+                                                     chance->m_PlayerTeam->mTeamName));
     if (chance->m_OpposingTeam)
-      Set(eOpposingTeamName, Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_RESULT_TEAM_NAME_02"),
-                                                   chance->m_OpposingTeam->mTeamName));
-    Set(eTime, Formatted("MSG_MATCH_NOW_T_GOAL_TIME_NUM", chance->m_WhenItHappend));
+      SetText(eOpposingTeamName, Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_RESULT_TEAM_NAME_02"),
+                                                       chance->m_OpposingTeam->mTeamName));
+    SetText(eTime, Formatted("MSG_MATCH_NOW_T_GOAL_TIME_NUM", chance->m_WhenItHappend));
   }
   co_await platform::Until([this] { return !eAnimCtrl || eAnimCtrl->m_IsFinish; });
   if (eAnimator) eAnimator->Play(users ? "PlayerScoreUp" : "OpponentScoreUp");

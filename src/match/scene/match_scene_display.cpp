@@ -23,6 +23,7 @@
 #include "modes/career/career_data_manager.h"
 #include "modes/cup/cup_info_all.h"
 #include "platform/render/texture.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
@@ -159,8 +160,8 @@ std::string MatchScene::KindDescription() const {
 }
 
 void MatchScene::ShowPanel(const Ref<Node>& panel, const std::vector<Ref<Node>>& extras, bool show) {
-  Show(panel, show);
-  for (const auto& extra : extras) Show(extra, show);
+  SetShown(panel, show);
+  for (const auto& extra : extras) SetShown(extra, show);
 }
 
 void MatchScene::SetBackground() {
@@ -175,7 +176,7 @@ void MatchScene::settingMenu() {
           m_menuType == MenuType::Result ? Text("MSG_MATCH_RESULT_D_LAYOUT_01") : KindDescription());
   const std::optional<std::string> line = SettingTitleText(m_type, m_menuType);
   SetText(eTitleBar.e_Text, line.value_or(std::string()));
-  Show(eTitleBar.e_matchTitle, line && !line->empty());
+  SetShown(eTitleBar.e_matchTitle, line && !line->empty());
 
   ShowPanel(eCommons, eCommonsObj, true);
   setupCommons(true);
@@ -184,24 +185,24 @@ void MatchScene::settingMenu() {
   if (eCommonData.m_Grade) {
     const auto& cup = GameStateManager::mCurrentCupData;
     if (m_type != Type::CUP_WORLD) {
-      Show(eCommonData.m_Grade, false);
+      SetShown(eCommonData.m_Grade, false);
     } else if (static_cast<int>(cup->mCurrentGrade) > 0) {
       eCommonData.m_Grade->texture = platform::Texture::Load("Scene/Match/Sprite/Grade0" +
                                                              std::to_string(static_cast<int>(cup->mCurrentGrade) - 1));
-      Show(eCommonData.m_Grade, true);
+      SetShown(eCommonData.m_Grade, true);
     }
   }
 
-  for (const auto& part : eCommonObject) Show(part, false);
+  for (const auto& part : eCommonObject) SetShown(part, false);
   for (const int part : CommonParts(m_type)) {
-    if (part < static_cast<int>(eCommonObject.size())) Show(eCommonObject[part], true);
+    if (part < static_cast<int>(eCommonObject.size())) SetShown(eCommonObject[part], true);
   }
 
   SetUpRemainingTime();
   if (static_cast<int>(CommonObj::TIME) < static_cast<int>(eCommonObject.size()))
-    Show(eCommonObject[static_cast<int>(CommonObj::TIME)], m_isRemainingTimeExist);
-  Show(eCommonData.m_Time, m_isRemainingTimeExist);
-  Show(eCommonData.m_TimeText, m_isRemainingTimeExist);
+    SetShown(eCommonObject[static_cast<int>(CommonObj::TIME)], m_isRemainingTimeExist);
+  SetShown(eCommonData.m_Time, m_isRemainingTimeExist);
+  SetShown(eCommonData.m_TimeText, m_isRemainingTimeExist);
 
   if (m_type == Type::GUILD) {
     const auto union_cup = UnionCupDataManager::GetInstance();
@@ -212,13 +213,13 @@ void MatchScene::settingMenu() {
 
   if (m_menuType == MenuType::Result) {
     ShowPanel(eResult, eResultObj, true);
-    if (MATCH_OBJ_LV_BONUS < static_cast<int>(eMatchObject.size())) Show(eMatchObject[MATCH_OBJ_LV_BONUS], false);
+    if (MATCH_OBJ_LV_BONUS < static_cast<int>(eMatchObject.size())) SetShown(eMatchObject[MATCH_OBJ_LV_BONUS], false);
     if (MATCH_OBJ_CHANGE_OPPONENT < static_cast<int>(eMatchObject.size()))
-      Show(eMatchObject[MATCH_OBJ_CHANGE_OPPONENT], false);
+      SetShown(eMatchObject[MATCH_OBJ_CHANGE_OPPONENT], false);
     if (IsArena(m_type)) {
       for (const CommonObj part : {CommonObj::SCORE_PLAYER, CommonObj::SCORE_OPPONENT})
         if (static_cast<int>(part) < static_cast<int>(eCommonObject.size()))
-          Show(eCommonObject[static_cast<int>(part)], false);
+          SetShown(eCommonObject[static_cast<int>(part)], false);
     }
   } else {
     ShowPanel(eMatch, eMatchObj, true);
@@ -246,13 +247,13 @@ void MatchScene::setupCommons(bool is_player) {
   const bool no_ranking = m_type == Type::CAREER_RAID || m_type == Type::CAREER_FRIEND ||
                           m_type == Type::FRIENDLY_MATCH || m_type == Type::FREE || m_type == Type::ARENA_PROMOTION;
   if (no_ranking) {
-    Show(view.m_Ranking, false);
-    Show(view.m_GuildRanking, false);
-    Show(view.m_Score, false);
+    SetShown(view.m_Ranking, false);
+    SetShown(view.m_GuildRanking, false);
+    SetShown(view.m_Score, false);
   } else {
-    Show(view.m_GuildRanking, m_type == Type::GUILD);
-    Show(view.m_Ranking, m_type != Type::GUILD);
-    Show(view.m_Score, true);
+    SetShown(view.m_GuildRanking, m_type == Type::GUILD);
+    SetShown(view.m_Ranking, m_type != Type::GUILD);
+    SetShown(view.m_Score, true);
   }
 
   SetText(view.m_Name,
@@ -298,27 +299,27 @@ void MatchScene::setGuildCommon(const std::shared_ptr<UserData>& user, bool is_p
   const PlayerObject& view = is_player ? eCommonData.m_Player : eCommonData.m_Opponent;
   const CommonObj score_part = is_player ? CommonObj::SCORE_PLAYER : CommonObj::SCORE_OPPONENT;
   if (user && user->guild_id != 0) {
-    Show(view.m_GuildEmblemObject, true);
+    SetShown(view.m_GuildEmblemObject, true);
     if (const auto emblem = GuildItemsDataManager::Get(user->guild_emblem_guild_item_id)) {
       if (view.m_GuildEmblem) {
         if (const auto image = view.m_GuildEmblem->Get<platform::RawImage>()) image->texture = emblem->LoadImage();
       }
-      Show(view.m_GuildEmblem, true);
+      SetShown(view.m_GuildEmblem, true);
     }
     SetText(view.m_UnionName, user->guild_name);
     SetText(view.m_PlayerTitle, Text("MSG_MATCH_BEFORE_T_UNION_SCORE_01"));
     SetText(view.m_Point, week_max_point ? std::to_string(*week_max_point) : Text("MSG_COMMON_T_GAMEPOINT4"));
-    Show(view.m_GuildRanking, true);
-    Show(view.m_Ranking, false);
+    SetShown(view.m_GuildRanking, true);
+    SetShown(view.m_Ranking, false);
     return;
   }
-  Show(view.m_GuildEmblemObject, false);
-  Show(view.m_GuildEmblem, false);
-  Show(view.m_UnionName, false);
+  SetShown(view.m_GuildEmblemObject, false);
+  SetShown(view.m_GuildEmblem, false);
+  SetShown(view.m_UnionName, false);
   if (static_cast<int>(score_part) < static_cast<int>(eCommonObject.size()))
-    Show(eCommonObject[static_cast<int>(score_part)], false);
-  Show(view.m_Ranking, false);
-  Show(view.m_GuildRanking, false);
+    SetShown(eCommonObject[static_cast<int>(score_part)], false);
+  SetShown(view.m_Ranking, false);
+  SetShown(view.m_GuildRanking, false);
 }
 
 void MatchScene::SetUpRemainingTime() {
@@ -384,36 +385,37 @@ void MatchScene::settingMatchText() {
   const auto& user = GameStateManager::mUserData.mValue();
   const std::string cost = Format("MSG_MATCH_BEFORE_B_MATCH_POINT", std::to_string(m_matchPointCost));
   bool centred = false;
-  Show(eMatchData.m_PennantCost, false);
-  Show(eMatchData.m_ArenaLeagueCost, false);
+  SetShown(eMatchData.m_PennantCost, false);
+  SetShown(eMatchData.m_ArenaLeagueCost, false);
   for (const int part : {MATCH_OBJ_LV_BONUS, MATCH_OBJ_CHANGE_OPPONENT})
-    if (part < static_cast<int>(eMatchObject.size())) Show(eMatchObject[part], false);
+    if (part < static_cast<int>(eMatchObject.size())) SetShown(eMatchObject[part], false);
   switch (m_type) {
     case Type::FRIENDLY_MATCH:
     case Type::FREE:
-      Show(eMatchData.m_Cost, false);
+      SetShown(eMatchData.m_Cost, false);
       centred = true;
       break;
     case Type::CAREER_FRIEND:
-      Show(eMatchData.m_Cost, true);
+      SetShown(eMatchData.m_Cost, true);
       SetText(eMatchData.m_Cost, cost);
       centred = true;
       break;
     case Type::GUILD:
       if (const auto& schedule = UnionCupDataManager::GetInstance()->mSchedule) {
-        Show(eMatchData.m_Cost, false);
-        Show(eMatchData.m_PennantCost, true);
+        SetShown(eMatchData.m_Cost, false);
+        SetShown(eMatchData.m_PennantCost, true);
         SetText(eMatchData.m_PennantCost,
                 Format("MSG_MATCH_BEFORE_B_MATCH_POINT_02", std::to_string(schedule->guild_point_cost),
                        std::to_string(user ? user->guild_point : 0)));
-        if (MATCH_OBJ_LV_BONUS < static_cast<int>(eMatchObject.size())) Show(eMatchObject[MATCH_OBJ_LV_BONUS], true);
+        if (MATCH_OBJ_LV_BONUS < static_cast<int>(eMatchObject.size()))
+          SetShown(eMatchObject[MATCH_OBJ_LV_BONUS], true);
         const MatchSceneData& data = *MatchSceneData::GetInstance();
         SetText(eMatchData.m_LvBonus,
                 Format("MSG_GUILDCUP_T_LEVELBONUS",
                        std::to_string(UnionCupDataManager::GetInstance()->GetWinLvBonus(
                            data.m_PlayerMatchData->m_UserData->m_Lv, data.m_OpponentMatchData->m_UserData->m_Lv))));
         if (MATCH_OBJ_CHANGE_OPPONENT < static_cast<int>(eMatchObject.size()))
-          Show(eMatchObject[MATCH_OBJ_CHANGE_OPPONENT], true);
+          SetShown(eMatchObject[MATCH_OBJ_CHANGE_OPPONENT], true);
         if (user) eMatchData.SettingChangeOpponent(*user);
         break;
       }
@@ -422,12 +424,12 @@ void MatchScene::settingMatchText() {
     case Type::CAREER_RAID:
     case Type::CUP:
     case Type::CUP_WORLD:
-      Show(eMatchData.m_Cost, true);
+      SetShown(eMatchData.m_Cost, true);
       SetText(eMatchData.m_Cost, cost);
       break;
     default:  // The arena kinds.
-      Show(eMatchData.m_Cost, false);
-      Show(eMatchData.m_ArenaLeagueCost, true);
+      SetShown(eMatchData.m_Cost, false);
+      SetShown(eMatchData.m_ArenaLeagueCost, true);
       SetText(eMatchData.m_ArenaLeagueCost, m_matchPointCost != 0 ? cost : std::to_string(m_matchPointCost));
       centred = m_type == Type::ARENA_PROMOTION || m_type == Type::ARENA_PRACTICE;
       break;
@@ -439,7 +441,7 @@ void MatchScene::settingMatchText() {
   settingMatchObject(centred ? eMatchData.m_OpponentCenter : eMatchData.m_Opponent,
                      their_division != 0 ? their_division : own_division, false);
   const auto show_part = [this](int part, bool show) {
-    if (part < static_cast<int>(eMatchObject.size())) Show(eMatchObject[part], show);
+    if (part < static_cast<int>(eMatchObject.size())) SetShown(eMatchObject[part], show);
   };
   show_part(MATCH_OBJ_INFO_WINS_PLAYER, !centred);
   show_part(MATCH_OBJ_INFO_WIN_OPPONENT, !centred);
@@ -453,19 +455,19 @@ void MatchScene::settingMatchObject(const InfoObject& block, int division_id, bo
       is_player ? *data.m_PlayerMatchData->m_UserData : *data.m_OpponentMatchData->m_UserData;
   SetText(block.m_LV,
           Format(is_player ? "MSG_MATCH_BEFORE_T_INFO_01" : "MSG_MATCH_BEFORE_T_INFO_02", std::to_string(club.m_Lv)));
-  Show(block.m_DIV, !GameStateManager::DISABLE_DIVISION_FLG);
+  SetShown(block.m_DIV, !GameStateManager::DISABLE_DIVISION_FLG);
   if (!GameStateManager::DISABLE_DIVISION_FLG)
     SetText(block.m_DIV, Format("MSG_COMMON_T_DIVISION", std::to_string(division_id)));
   if (IsArena(m_type)) {
-    Show(block.m_HomeTown, false);
-    Show(block.m_Position, false);
-    Show(block.m_TeamPower, false);
+    SetShown(block.m_HomeTown, false);
+    SetShown(block.m_Position, false);
+    SetShown(block.m_TeamPower, false);
     return;
   }
   if (m_type == Type::GUILD) {
-    Show(block.m_HomeTown, false);
-    Show(block.m_Position, false);
-    Show(block.m_TeamPower, true);
+    SetShown(block.m_HomeTown, false);
+    SetShown(block.m_Position, false);
+    SetShown(block.m_TeamPower, true);
     int param = 0, bonus = 0, boost = 0;
     if (is_player) {
       std::vector<std::shared_ptr<OwnedFootballerData>> footballers;
@@ -479,7 +481,7 @@ void MatchScene::settingMatchObject(const InfoObject& block, int division_id, bo
     SetText(block.m_TeamPower, Text("MSG_COMMON_T_TEAM_STRENGTH") + std::to_string(param + boost));
     return;
   }
-  Show(block.m_TeamPower, false);
+  SetShown(block.m_TeamPower, false);
   std::shared_ptr<UserData> user;
   if (is_player) {
     user = GameStateManager::mUserData.mValue();
@@ -490,10 +492,10 @@ void MatchScene::settingMatchObject(const InfoObject& block, int division_id, bo
   }
   const bool shows_hometown =
       m_type == Type::FRIENDLY_MATCH || m_type == Type::FREE || m_type == Type::CUP || m_type == Type::CUP_WORLD;
-  Show(block.m_HomeTown, shows_hometown);
+  SetShown(block.m_HomeTown, shows_hometown);
   SetText(block.m_HomeTown, shows_hometown && user ? GetHometownName(user->hometown_id) : std::string());
   // A club in no union has no line for it.
-  Show(block.m_Position, !club.m_UnionName.empty());
+  SetShown(block.m_Position, !club.m_UnionName.empty());
   SetText(block.m_Position, Format(is_player ? "MSG_MATCH_BEFORE_T_INFO_UNION" : "MSG_MATCH_BEFORE_T_INFO_ENEMY_UNION",
                                    club.m_UnionName));
 }

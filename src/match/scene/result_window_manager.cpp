@@ -22,6 +22,7 @@
 #include "model/team.h"
 #include "modes/career/career_data_manager.h"
 #include "platform/scene/world.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "shop/item_manager.h"
@@ -86,17 +87,17 @@ void ResultWindowManager::Open() {
   const GameResult& result = *game->m_GameResult;
   bFriendLock = bRematchLock = false;
   for (const auto& mark : {eTutorialCursorLo, e_TutorialNextTap, e_TutorialStatsFocus, e_TutorialStatsTap})
-    Show(mark, false);
-  Show(e_UnionScoreWindow, false);
-  Show(e_GuildScoreEvaluate, false);
+    SetShown(mark, false);
+  SetShown(e_UnionScoreWindow, false);
+  SetShown(e_GuildScoreEvaluate, false);
   MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::NORETURN_NOFOOTER);
   MenuCommon::Instance()->SetOnButtonClickReturnCallback([] { MenuCommon::Instance()->DefaultOnButtonClickReturn(); });
 
   ePlayerPoint->SetText(Format("MSG_MATCH_RESULT_D_LAYOUT_42", std::to_string(result.playerTeamScore)));
   eOpponentPoint->SetText(Format("MSG_MATCH_RESULT_D_LAYOUT_42_ENEMY", std::to_string(result.opposingTeamScore)));
-  Show(eWinObj, result.playerTeamScore > result.opposingTeamScore);
-  Show(eLoseObj, result.playerTeamScore < result.opposingTeamScore);
-  Show(eDrawObj, result.playerTeamScore == result.opposingTeamScore);
+  SetShown(eWinObj, result.playerTeamScore > result.opposingTeamScore);
+  SetShown(eLoseObj, result.playerTeamScore < result.opposingTeamScore);
+  SetShown(eDrawObj, result.playerTeamScore == result.opposingTeamScore);
   setScrollingArea(
       static_cast<int>(std::min(result.playerTeamScoredPlayer.size(), result.opposingTeamScoredPlayer.size())));
   mTransactionKey = game->m_TransactionKey;
@@ -120,8 +121,8 @@ void ResultWindowManager::Open() {
     data.mGuildCupGetItems.reset();
     data.mGuildCupWeekTotalPointAwards.reset();
   }
-  if (GameStateManager::DISABLE_REMATCH_FLG) Show(eRematch, false);
-  if (eRematch) Show(eRematch->Find("LockIcon"), bRematchLock);
+  if (GameStateManager::DISABLE_REMATCH_FLG) SetShown(eRematch, false);
+  if (eRematch) SetShown(eRematch->Find("LockIcon"), bRematchLock);
 }
 
 bool ResultWindowManager::isUserTeamOpponent() const {
@@ -156,8 +157,8 @@ void ResultWindowManager::setScrollingArea(int slots) {
   for (const auto& [panel, count] :
        {std::pair{ePlayerPointPanael, found[0]}, std::pair{eOpponentPointPanel, found[1]}}) {
     if (!panel || !panel->parent()) continue;
-    Show(panel->parent()->FindDeep(panel == ePlayerPointPanael ? "PlayerNoGoal" : "OpponentNoGoal"), count == 0);
-    Show(panel, count > 0);
+    SetShown(panel->parent()->FindDeep(panel == ePlayerPointPanael ? "PlayerNoGoal" : "OpponentNoGoal"), count == 0);
+    SetShown(panel, count > 0);
   }
   // Each side's scorers may scroll on their own; all start from the top.
   if (eScrollRect) eScrollRect->SetNormalizedY(1);
@@ -165,7 +166,7 @@ void ResultWindowManager::setScrollingArea(int slots) {
     if (const auto scroll = panel ? panel->Get<platform::ScrollView>() : nullptr) scroll->SetNormalizedY(1);
   }
   if (found[0] == 0 && found[1] == 0) return;
-  Show(e_ScrollBar, found[0] >= 4 || found[1] >= 4);
+  SetShown(e_ScrollBar, found[0] >= 4 || found[1] >= 4);
 }
 
 void ResultWindowManager::setPlayerPointPanel(const Ref<Node>& panel, int slot, const std::string& name,
@@ -194,9 +195,9 @@ void ResultWindowManager::configrationSettingOfGameMode() {
       const auto career = CareerDataManager::Instance();
       if (IsRaid()) {
         mLeagueId = career->GetLeagueRaidId();
-        Show(eRematch, true);
-        Show(eFriend, false);
-        Show(eScoreEvaluate, false);
+        SetShown(eRematch, true);
+        SetShown(eFriend, false);
+        SetShown(eScoreEvaluate, false);
         if (eWinObj && eWinObj->active()) mRematchEnabled = false;
         if (!GameStateManager::DISABLE_REMATCH_FLG && eLoseObj && eLoseObj->active()) {
           DialogManager::GetInstance()->CallSecretaryDialog(Text("MSG_TOP_S_ADVICE"),
@@ -204,37 +205,37 @@ void ResultWindowManager::configrationSettingOfGameMode() {
         }
       } else {
         mLeagueId = career->GetLeagueId();
-        Show(eRematch, GameStateManager::mIsCareerMatchType == CareerMatchType::Official);
-        Show(eFriend, true);
-        Show(eScoreEvaluate, false);
+        SetShown(eRematch, GameStateManager::mIsCareerMatchType == CareerMatchType::Official);
+        SetShown(eFriend, true);
+        SetShown(eScoreEvaluate, false);
       }
       break;
     }
     case GameMode::Cup:
-      Show(eRematch, false);
-      Show(eFriend, true);
-      Show(eScoreEvaluate, false);
+      SetShown(eRematch, false);
+      SetShown(eFriend, true);
+      SetShown(eScoreEvaluate, false);
       mCampaignItems = true;
       break;
     case GameMode::Guild: {
-      Show(eRematch, false);
-      Show(eFriend, true);
-      Show(eScoreEvaluate, true);
+      SetShown(eRematch, false);
+      SetShown(eFriend, true);
+      SetShown(eScoreEvaluate, true);
       const auto& opponent = UnionCupDataManager::GetInstance()->mOpponent;
       if (opponent && friend_already(opponent->other_user)) mFriendEnabled = false;
       break;
     }
     case GameMode::FriendlyMatch:
-      Show(eRematch, false);
-      Show(eFriend, GameStateManager::mIsFriendlyMatchType == GameStateManager::FriendlyMatchType::Free);
-      Show(eScoreEvaluate, false);
+      SetShown(eRematch, false);
+      SetShown(eFriend, GameStateManager::mIsFriendlyMatchType == GameStateManager::FriendlyMatchType::Free);
+      SetShown(eScoreEvaluate, false);
       mLevelUp = false;
       if (friend_already(data.m_OpponentOtherUser)) mFriendEnabled = false;
       break;
     case GameMode::Arena:
-      Show(eRematch, false);
-      Show(eFriend, true);
-      Show(eScoreEvaluate, false);
+      SetShown(eRematch, false);
+      SetShown(eFriend, true);
+      SetShown(eScoreEvaluate, false);
       mLevelUp = false;
       if (GameStateManager::mArenaMatchType == GameStateManager::ArenaMatchType::Promotion ||
           friend_already(data.m_OpponentOtherUser))
@@ -278,7 +279,7 @@ void ResultWindowManager::ShowCampaignItems(bool then_evaluate) {
 }
 
 void ResultWindowManager::showEvaluateWindow() {
-  if (!bGoStatus && GameStateManager::mGameMode == GameMode::Guild) Show(e_GuildScoreEvaluate, true);
+  if (!bGoStatus && GameStateManager::mGameMode == GameMode::Guild) SetShown(e_GuildScoreEvaluate, true);
 }
 
 void ResultWindowManager::PushStatsButton() {
@@ -291,14 +292,14 @@ void ResultWindowManager::PushStatsButton() {
 
 void ResultWindowManager::PushEvaluateButton() {
   Sound::PlayDecideSE();
-  if (GameStateManager::mGameMode == GameMode::Guild) Show(e_GuildScoreEvaluate, true);
+  if (GameStateManager::mGameMode == GameMode::Guild) SetShown(e_GuildScoreEvaluate, true);
 }
 
 void ResultWindowManager::OnClickGuildScoreWindowOK() {
   Sound::PlayDecideSE();
   if (!e_GuildScoreEvaluate) return;
   if (e_GuildScoreEvaluate->IsAllShowEvaluate()) {
-    Show(e_GuildScoreEvaluate, false);
+    SetShown(e_GuildScoreEvaluate, false);
   } else {
     e_GuildScoreEvaluate->OnClick();
   }
@@ -438,7 +439,7 @@ void ResultWindowManager::SetUnionScoreResultWindow() {
 void ResultWindowManager::PushNextOnUnionScoreResultWindow() {
   Sound::PlayDecideSE();
   if (e_UnionScoreWindow && !e_UnionScoreWindow->IsAnimEnd()) return;
-  Show(e_UnionScoreWindow, false);
+  SetShown(e_UnionScoreWindow, false);
   const auto leave = [this] {
     node()->SetActive(false);
     eMatch->ReturnAnyMode();

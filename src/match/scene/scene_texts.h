@@ -18,17 +18,4 @@ std::string Format(std::string_view key, const Args&... args) {
   return Utility::StringFormat(TextDataManager::Change(key), args...);
 }
 
-inline void SetText(const Ref<platform::Text>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
-inline void Show(const Ref<Node>& object, bool show) {
-  if (object) object->SetActive(show);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool show) {
-  if (component) component->node()->SetActive(show);
-}
-
 }  // namespace match_screen

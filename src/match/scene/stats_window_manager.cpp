@@ -24,6 +24,7 @@
 #include "model/team_manager.h"
 #include "modes/cup/cup_records.h"
 #include "platform/scene/world.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/text.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/page_scroll_rect.h"
@@ -87,15 +88,15 @@ std::string StatsWindowManager::RatingText(float rate) {
 
 void StatsWindowManager::OnEnable() {
   m_pageResizeFlag = true;
-  Show(e_SecretaryAdviceButton, true);
-  Show(e_TutorialTapIcon, false);
+  SetShown(e_SecretaryAdviceButton, true);
+  SetShown(e_TutorialTapIcon, false);
   SetText(e_PlayerGreatText, std::string());
   GameStateManager::mInstance()->SetLoadingCircle(true);
   MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
   SetText(eSecretaryBtnText, Text("MSG_MATCH_B_STATS_27"));
   SetText(ePointHyphen, Text("MSG_MATCH_T_STATS_26_HYPHEN"));
-  Show(eScrollArrowL, true);
-  Show(eScrollArrowR, true);
+  SetShown(eScrollArrowL, true);
+  SetShown(eScrollArrowR, true);
   headLineSetting(TitleNameObj::Stats);
 
   // A past cup match was filled when it was handed over.
@@ -219,7 +220,7 @@ void StatsWindowManager::SetRow(const Ref<Node>& page, int row, const Ref<Player
     rare->SetActive(GameCommonManager::SetRarityShortImage(rare, player->mRarityType));
 }
 
-void StatsWindowManager::HideRow(const Ref<Node>& page, int row) { Show(page->FindDeep(RowName(row)), false); }
+void StatsWindowManager::HideRow(const Ref<Node>& page, int row) { SetShown(page->FindDeep(RowName(row)), false); }
 
 void StatsWindowManager::ShowReserveNotice(const Ref<Node>& page) {
   if (!page) return;
@@ -228,7 +229,7 @@ void StatsWindowManager::ShowReserveNotice(const Ref<Node>& page) {
     const Ref<Node> panel = page->FindDeep(RowName(row));
     any = panel && panel->active();
   }
-  Show(page->FindDeep("NoReserves"), !any);
+  SetShown(page->FindDeep("NoReserves"), !any);
 }
 
 void StatsWindowManager::SetCupStats(std::shared_ptr<CupStats> _cup_stats) {
@@ -342,16 +343,16 @@ void StatsWindowManager::OnStep() {
   const int page = ePageScrollRect->GetCurrentPage();
   const int last = ePageScrollRect->ePageNum - 1;
   if (page == 0) {
-    Show(eScrollArrowL, false);
-    Show(eScrollArrowR, true);
+    SetShown(eScrollArrowL, false);
+    SetShown(eScrollArrowR, true);
     headLineSetting(TitleNameObj::ReviewUser);
   } else if (page == last) {
-    Show(eScrollArrowL, true);
-    Show(eScrollArrowR, false);
+    SetShown(eScrollArrowL, true);
+    SetShown(eScrollArrowR, false);
     headLineSetting(TitleNameObj::ReviewOpponent);
   } else {
-    Show(eScrollArrowL, true);
-    Show(eScrollArrowR, true);
+    SetShown(eScrollArrowL, true);
+    SetShown(eScrollArrowR, true);
     headLineSetting(TitleNameObj::Stats);
   }
   BackButtonManager::Instance()->BackButtonProc(node());

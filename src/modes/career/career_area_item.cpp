@@ -22,6 +22,7 @@
 #include "modes/career/league_texts.h"
 #include "platform/render/texture.h"
 #include "platform/ui/button.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -36,14 +37,6 @@ using platform::Task;
 using ContentHolder = CareerAreaItemPanel::ContentHolder;
 
 namespace {
-
-void SetText(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-void SetShown(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 void SetAllShown(const std::vector<Ref<Node>>& nodes, bool shown) {
   for (const Ref<Node>& node : nodes) SetShown(node, shown);

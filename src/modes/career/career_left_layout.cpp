@@ -20,6 +20,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
@@ -34,14 +35,6 @@ using Transition = CareerListTransition::TransitionType;
 using Pivot = CareerListTransition::AccordionPivot;
 
 namespace {
-
-void SetText(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-void SetShown(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 void Play(const Ref<Node>& node, Transition type, std::function<void()> end) {
   if (node)

@@ -9,6 +9,7 @@
 #include "modes/career/career_list_transition.h"
 #include "platform/scene/world.h"
 #include "platform/ui/auto_layout.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
 #include "title/tutorial_manager.h"
 
@@ -20,10 +21,6 @@ using Transition = CareerListTransition::TransitionType;
 using Pivot = CareerListTransition::AccordionPivot;
 
 namespace {
-
-void SetShown(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 CareerListSwitcher::TabMode TabOf(int area_type) {
   if (area_type == static_cast<int>(CareerAreaSelect::AreaType::NORMAL)) return CareerListSwitcher::TabMode::WORLDTOUR;

@@ -27,6 +27,7 @@
 #include "modes/career/career_messages.h"
 #include "modes/career/raid_boss_player.h"
 #include "platform/scene/layout.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/text.h"
 #include "shop/item_manager.h"
 #include "ui/back_button_manager.h"
@@ -42,10 +43,6 @@ namespace {
 using Ready = CareerRaidScene::ReadyState;
 
 Ref<CareerDataManager> Career() { return CareerDataManager::Instance(); }
-
-void SetText(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
 
 std::shared_ptr<const CareerRaidsData> Raid() { return CareerRaidsDataManager::Get(Career()->GetLeagueRaidId()); }
 

@@ -24,6 +24,7 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/animator.h"
 #include "platform/ui/auto_layout.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/input.h"
 #include "platform/ui/text.h"
 #include "services/kelo_review_prompt.h"
@@ -49,10 +50,6 @@ Ref<CareerDataManager> Career() { return CareerDataManager::Instance(); }
 
 const Color kTextWhite{1, 1, 1, 1};
 const Color kTextGray{0.6666667f, 0.6666667f, 0.6666667f, 1};
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 template <class T>
 Ref<T> At(const std::vector<Ref<T>>& list, int index) {
@@ -104,11 +101,11 @@ void LeagueResultWait::Start(bool is_area) {
     LeagueSituationScene::statusDataLoad();
   }
   m_state = is_area ? State::AREA_IN_INIT : State::LEAGUE_IN_INIT;
-  Show(eButton, false);
-  Show(eLeagueResult, true);
-  Show(eLeagueBaseObject, true);
+  SetShown(eButton, false);
+  SetShown(eLeagueResult, true);
+  SetShown(eLeagueBaseObject, true);
   Play(eLeagueBaseAnim, eLeagueBaseAnimCtrl, RESUL_BASE_IN);
-  Show(eLeagueStarObject, false);
+  SetShown(eLeagueStarObject, false);
   if (eLeagueStarAnimCtrl) eLeagueStarAnimCtrl->m_IsFinish = false;
   if (eTextTitle)
     eTextTitle->SetText(TextDataManager::Change(is_area ? "MSG_RESULT_T_AREARESULT" : "MSG_RESULT_T_LEAGUERESULT"));
@@ -145,8 +142,8 @@ void LeagueResultWait::Start(bool is_area) {
       star->SetActive(earned);
       line->color = earned ? kTextWhite : kTextGray;
     }
-    Show(At(eLeagueStarCheckObject, i), false);
-    Show(At(eLeagueBaseCheckObject, i), m_oldClear & (1 << i));
+    SetShown(At(eLeagueStarCheckObject, i), false);
+    SetShown(At(eLeagueBaseCheckObject, i), m_oldClear & (1 << i));
   }
 }
 
@@ -163,8 +160,8 @@ void LeagueResultWait::OnStep() {
     case State::LEAGUE_IN_WAIT:
     case State::AREA_IN_WAIT:
       if (!Finished(eLeagueBaseAnimCtrl)) break;
-      for (int i = 0; i < STAR_NUM; ++i) Show(At(eLeagueStarCheckObject, i), m_newClear & (1 << i));
-      Show(eLeagueStarObject, true);
+      for (int i = 0; i < STAR_NUM; ++i) SetShown(At(eLeagueStarCheckObject, i), m_newClear & (1 << i));
+      SetShown(eLeagueStarObject, true);
       Play(eLeagueStarAnim, eLeagueStarAnimCtrl, RESUL_STAR_IN);
       // The lights of the stars, in turn, as the stars come in.
       for (int i = 0; i < STAR_NUM; ++i) {
@@ -185,14 +182,14 @@ void LeagueResultWait::OnStep() {
         Sound::Play(Sound::SE::ID_003);
         m_state = is_area ? State::AREA_COMPLETE_WAIT : State::LEAGUE_COMPLETE_WAIT;
       } else {
-        Show(eButton, true);
+        SetShown(eButton, true);
         m_state = is_area ? State::AREA_OK_WAIT : State::OK_WAIT;
       }
       break;
     case State::LEAGUE_COMPLETE_WAIT:
     case State::AREA_COMPLETE_WAIT:
       if (!Finished(eLeagueCompleteAnimCtrl)) break;
-      Show(eButton, true);
+      SetShown(eButton, true);
       m_state = is_area ? State::AREA_OK_WAIT : State::OK_WAIT;
       break;
     default:
@@ -202,7 +199,7 @@ void LeagueResultWait::OnStep() {
 
 void LeagueResultWait::OnStarAnimeStart(int no) {
   if (no < 0 || no >= STAR_NUM || !IsNew(no)) return;
-  Show(At(eLeagueBaseCheckStarObject, no), true);
+  SetShown(At(eLeagueBaseCheckStarObject, no), true);
   if (const auto check = At(eLeagueBaseCheckObject, no)) {
     check->SetActive(true);
     if (const auto animator = check->Get<platform::Animator>()) animator->Play("CheckIn", 0.f);
@@ -274,8 +271,8 @@ void LeagueDropItem::Init() {
 // The title and the button stand where the secretary's window is: while she hands the prizes out they would read as
 // an empty prize panel behind her, so they wait until her dialogs are closed.
 void LeagueDropItem::showWayOn(bool on) {
-  Show(eTitleText ? eTitleText->node() : nullptr, on);
-  Show(eButton, on);
+  SetShown(eTitleText ? eTitleText->node() : nullptr, on);
+  SetShown(eButton, on);
 }
 
 void LeagueDropItem::StartAnimationLeague() {
@@ -312,7 +309,7 @@ void LeagueDropItem::setData(bool is_area) {
   }
   if (eTitleText)
     eTitleText->SetText(TextDataManager::Change(is_area ? "MSG_RESULT_T_AREABONUS" : "MSG_RESULT_T_LEAGUEBONUS"));
-  Show(eItemFrame, false);
+  SetShown(eItemFrame, false);
   const auto dialogs = DialogManager::GetInstance();
   const Ref<LeagueDropItem> self = this;
   if (is_area) {
@@ -466,11 +463,11 @@ void LeagueResultScene::OnWake() {
 
 void LeagueResultScene::init() {
   SceneBaseInMenuCommon::init();
-  Show(eBackGround, true);
-  Show(eNoStep, false);
+  SetShown(eBackGround, true);
+  SetShown(eNoStep, false);
   if (eLeagueDropItem) eLeagueDropItem->node()->SetActive(false);
   if (eLeagueResultWait) eLeagueResultWait->node()->SetActive(false);
-  Show(eCareerRaid, false);
+  SetShown(eCareerRaid, false);
   Sound::Play(Sound::BGM::ID_005, true);
   if (eLeagueDropItem) eLeagueDropItem->Init();
   if (eLeagueResultWait) eLeagueResultWait->Init();
@@ -492,7 +489,7 @@ void LeagueResultScene::init() {
     startRaidArrival(false);
   } else {
     // Nothing to show: back to the map, and a way there should the change be refused.
-    Show(eNoStep, true);
+    SetShown(eNoStep, true);
     m_isNoStep = true;
   }
   MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::HIDE);
@@ -511,8 +508,8 @@ void LeagueResultScene::setRaidBossStatus() {
   const auto raid = CareerRaidsDataManager::Get(Career()->GetLeagueRaidId());
   if (!raid) return;
   if (eRaidModel) eRaidModel->Init(*raid);
-  Show(eRaidBossIn, true);
-  Show(eCareerRaidPanel, false);
+  SetShown(eRaidBossIn, true);
+  SetShown(eCareerRaidPanel, false);
   if (eCareerRaidText) {
     eCareerRaidText->SetText(
         Utility::StringFormat(TextDataManager::Change("MSG_LEGEND_T_APPEARANCE_02"), raid->club_name));
@@ -523,7 +520,7 @@ void LeagueResultScene::setRaidBossStatus() {
         Utility::StringFormat(TextDataManager::Change("MSG_LEGEND_T_APPEARANCE_03"), Career()->GetCareerRaidLevel()));
   }
   if (eCareerRaidEmblem) GameCommonManager::SetEmblemItemImage(eCareerRaidEmblem, raid->emblem_item_id, true);
-  Show(eCareerRaidButton, false);
+  SetShown(eCareerRaidButton, false);
 }
 
 void LeagueResultScene::startRaidArrival(bool from_fade) {
@@ -531,8 +528,8 @@ void LeagueResultScene::startRaidArrival(bool from_fade) {
   if (eLeagueResultWait) eLeagueResultWait->node()->SetActive(false);
   if (eLeagueDropItem) eLeagueDropItem->node()->SetActive(false);
   Fader::Instance()->FadeStart(Fader::Type::FADE_IN, 0.25f, false);
-  Show(eBackGround, false);
-  Show(eCareerRaid, true);
+  SetShown(eBackGround, false);
+  SetShown(eCareerRaid, true);
   setRaidBossStatus();
   m_state = State::RAID_IN_WAIT;
   Play(eRaidBossInAnim, eRaidBossInAnimCtrl, "RaidBossIn");
@@ -592,12 +589,12 @@ void LeagueResultScene::OnStep() {
       raidUpdate();
       if (Finished(eRaidBossNameAnimCtrl)) {
         m_state = State::WAIT;
-        Show(eRaidBossIn, false);
-        Show(eCareerRaidPanel, true);
+        SetShown(eRaidBossIn, false);
+        SetShown(eCareerRaidPanel, true);
         if (eCareerRaidText) eCareerRaidText->node()->SetActive(true);
         if (eCareerRaidLevelText) eCareerRaidLevelText->node()->SetActive(true);
-        Show(eCareerRaidEmblem, true);
-        Show(eCareerRaidButton, true);
+        SetShown(eCareerRaidEmblem, true);
+        SetShown(eCareerRaidButton, true);
       }
       break;
   }
@@ -717,12 +714,12 @@ void LeagueResultScene::OnButtonClickCareerRaid() {
 // The league table.
 
 void CareerRankingPanel::SetParam(const RankingParam& param) {
-  Show(eRankingIcon, false);
+  SetShown(eRankingIcon, false);
   if (eRankText) eRankText->node()->SetActive(false);
   if (param.mRank >= 1 && param.mRank <= 3 && eRankingIcon) {
     eRankingIcon->SetActive(true);
     for (int i = 0; i < static_cast<int>(eRankingIconTexture.size()); ++i)
-      Show(eRankingIconTexture[i], i == param.mRank - 1);
+      SetShown(eRankingIconTexture[i], i == param.mRank - 1);
   } else if (eRankText) {
     eRankText->node()->SetActive(true);
     eRankText->SetText(Utility::StringFormat(
@@ -757,13 +754,13 @@ void CareerRankingScene::init() {
   const auto menu = MenuCommon::Instance();
   if (career->mIsResultRanking) {
     career->mIsResultRanking = false;
-    Show(eButton, true);
+    SetShown(eButton, true);
     m_isBackKeyEnable = false;
-    if (BeforeTutorialEnd()) Show(eTapHere, true);
+    if (BeforeTutorialEnd()) SetShown(eTapHere, true);
     menu->ChangeMenuType(MenuCommon::MENU_TYPE::NORETURN_NOFOOTER);
     menu->SetOnButtonClickReturnCallback(nullptr);
   } else {
-    Show(eButton, false);
+    SetShown(eButton, false);
     m_isBackKeyEnable = true;
     menu->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
     menu->SetOnButtonClickReturnCallback(Bind(&CareerRankingScene::OnButtonClickBack));

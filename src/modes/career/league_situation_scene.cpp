@@ -19,6 +19,7 @@
 #include "modes/career/raid_battle_log_window.h"
 #include "platform/render/texture.h"
 #include "platform/scene/world.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "title/tutorial_manager.h"
@@ -33,15 +34,7 @@ namespace {
 
 Ref<CareerDataManager> Career() { return CareerDataManager::Instance(); }
 
-void SetText(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-void Show(const Ref<platform::Text>& text, bool shown) {
+void SetShown(const Ref<platform::Text>& text, bool shown) {
   if (text) text->node()->SetActive(shown);
 }
 
@@ -161,7 +154,7 @@ void LeagueSituationScene::statusInit() {
   setAwardData();
   const auto career = Career();
   const auto league = CareerLeaguesDataManager::Get(career->GetLeagueId());
-  Show(eLegendInfoButton, league && league->IsAdventRaid());
+  SetShown(eLegendInfoButton, league && league->IsAdventRaid());
   SetText(eLeagueStep,
           Utility::StringFormat(Text("MSG_MATCH_BEFORE_T_MATCHCLASS_01"), career->GetAreaName().value_or(""),
                                 career->GetLeagueName().value_or(""), career->mLeagueStepNum, career->mLeagueStepMax));
@@ -171,8 +164,8 @@ void LeagueSituationScene::statusInit() {
                                          career->mPoint));
   const auto& result = career->mUserCareerLeagueResult;
   const int streak = result ? result->consecutive_victory : 0;
-  Show(eStreakBase, streak >= 2);
-  Show(eWinningText, streak >= 2);
+  SetShown(eStreakBase, streak >= 2);
+  SetShown(eWinningText, streak >= 2);
   if (streak >= 2) SetText(eWinningText, Utility::StringFormat(Text("MSG_GAME_T_WINNINGSTREAK_INFO"), streak));
   SetText(eSubTitleText, Text("MSG_RANKING_T_LEAGUERECORD"));
   SetText(eButtonTextGiveUp, Text("MSG_COMMON_B_RETIRE"));
@@ -191,7 +184,7 @@ void LeagueSituationScene::statusInit() {
   platform::TimeSpan remaining;
   m_isTime = career->GetLeagueLimitTime(remaining, 0);
   if (m_isTime) m_endTime = GameStateManager::GetCurrentTime() + remaining;
-  Show(eTimePanel, m_isTime);
+  SetShown(eTimePanel, m_isTime);
   updateTime();
 }
 
@@ -208,7 +201,7 @@ void LeagueSituationScene::setRanking() {
     if (shown) eRankingIcon->texture = platform::Texture::Load(eRankingTexture[static_cast<size_t>(index)]);
   };
   const auto text = [&](const std::optional<std::string>& value) {
-    Show(eRanking, value.has_value());
+    SetShown(eRanking, value.has_value());
     if (value) SetText(eRanking, *value);
   };
   if (career->mUserCareerLeagueResult) {

@@ -12,6 +12,7 @@
 #include "masterdata/text_data.h"
 #include "modes/career/league_texts.h"
 #include "platform/render/texture.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -22,13 +23,7 @@ REGISTER_COMPONENT(MissionPanel);
 REGISTER_COMPONENT(MissionAwardPanel);
 REGISTER_COMPONENT(MissionAwardDialog);
 
-namespace {
-
-void SetText(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // The mission box
 

@@ -13,6 +13,7 @@
 #include "masterdata/text_data.h"
 #include "modes/career/career_messages.h"
 #include "platform/ui/auto_layout.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "ui/back_button_manager.h"
@@ -22,14 +23,6 @@ REGISTER_COMPONENT(RaidInfoPanel);
 REGISTER_COMPONENT(RaidBattleLogWindow);
 
 namespace {
-
-void SetText(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-void SetShown(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 std::string Formatted(const char* key, const std::string& value) {
   return Utility::StringFormat(TextDataManager::Change(key), value);

@@ -12,6 +12,7 @@
 #include "platform/scene/animator.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
@@ -20,15 +21,6 @@
 #include "scout/scout_stars.h"
 
 namespace {
-
-void Show(const Ref<Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
-
-template <class T>
-void ShowComponent(const Ref<T>& component, bool active) {
-  if (component) component->node()->SetActive(active);
-}
 
 void Drop(const Ref<platform::RawImage>& image) {
   if (image) image->texture = nullptr;
@@ -57,7 +49,7 @@ bool AcquisitionPlayer::HasArrays() const {
 void AcquisitionPlayer::HideGroups() {
   for (const Ref<Node>& group :
        {eRarityObject, eRarityStarObject, eRarityEffectObject, eRarityParticleObject, eRarityFlashObject, eNameObject})
-    Show(group, false);
+    SetShown(group, false);
 }
 
 void AcquisitionPlayer::OnEnable() {
@@ -91,10 +83,10 @@ void AcquisitionPlayer::SetRarity(int rarity) {
   m_raritySe = 0;
   if (rarity < 1 || !HasArrays()) return;
   const auto shown = [rarity](size_t i) { return static_cast<int>(i) <= rarity; };
-  for (size_t i = 0; i < eImageStar.size(); ++i) ShowComponent(eImageStar[i], shown(i));
-  for (size_t i = 0; i < eImageEffect.size(); ++i) ShowComponent(eImageEffect[i], shown(i));
-  for (size_t i = 0; i < eImageParticle.size(); ++i) ShowComponent(eImageParticle[i], shown(i));
-  for (size_t i = 0; i < eImageFlash.size(); ++i) ShowComponent(eImageFlash[i], shown(i));
+  for (size_t i = 0; i < eImageStar.size(); ++i) SetShown(eImageStar[i], shown(i));
+  for (size_t i = 0; i < eImageEffect.size(); ++i) SetShown(eImageEffect[i], shown(i));
+  for (size_t i = 0; i < eImageParticle.size(); ++i) SetShown(eImageParticle[i], shown(i));
+  for (size_t i = 0; i < eImageFlash.size(); ++i) SetShown(eImageFlash[i], shown(i));
   // The stars take the colour of their tier; the first element is the bar behind them.
   const Color colour = Color::Named(Scout::RarityColour(rarity));
   for (size_t i = 1; i < eImageStar.size(); ++i)
@@ -107,24 +99,24 @@ void AcquisitionPlayer::OnStep() {
   m_deltaTime = platform::Time::Delta();
   m_time += m_deltaTime;
   if (m_time >= eRarityStarTiming && !m_starIn) {
-    Show(eRarityObject, true);
-    Show(eRarityStarObject, true);
+    SetShown(eRarityObject, true);
+    SetShown(eRarityStarObject, true);
     // A rare footballer's stars glow, and their sparks fly with the glow.
     if (m_rarityId >= DemoFootballerRarityThreshold()) {
-      Show(eRarityEffectObject, true);
-      Show(eRarityParticleObject, true);
+      SetShown(eRarityEffectObject, true);
+      SetShown(eRarityParticleObject, true);
     }
     Utility::AnimatorSetTrigger(eStarAnimator, ANIM_TRIGGER_STAR_IN);
     m_starIn = true;
   } else if (!m_starIn) {
-    for (const Ref<Node>& group : {eRarityObject, eRarityStarObject, eRarityEffectObject}) Show(group, false);
+    for (const Ref<Node>& group : {eRarityObject, eRarityStarObject, eRarityEffectObject}) SetShown(group, false);
   }
   if (m_time >= eRarityFlashTiming && !m_starFlash) {
-    Show(eRarityFlashObject, true);
+    SetShown(eRarityFlashObject, true);
     Utility::AnimatorSetTrigger(eStarAnimator, ANIM_TRIGGER_STAR_FLASH);
     m_starFlash = true;
   } else if (!m_starFlash) {
-    Show(eRarityFlashObject, false);
+    SetShown(eRarityFlashObject, false);
   }
   // One sound for each star, a beat apart; at least one.
   if (!m_seCall && m_time >= eRaritySeTiming + eRaritySeMargin * static_cast<float>(m_raritySe - 1)) {
@@ -133,14 +125,14 @@ void AcquisitionPlayer::OnStep() {
     if (m_raritySe >= m_rarityId) m_seCall = true;
   }
   if (m_time >= eNameTiming && !m_nameIn) {
-    Show(eNameObject, true);
+    SetShown(eNameObject, true);
     if (eNameAnimator) {
       Utility::AnimatorSetTrigger(eNameAnimator, ANIM_TRIGGER_NAME_IN);
       if (mLayoutedCallback) mLayoutedCallback(true);
     }
     m_nameIn = true;
   } else if (!m_nameIn) {
-    Show(eNameObject, false);
+    SetShown(eNameObject, false);
   }
 }
 
@@ -149,10 +141,10 @@ void AcquisitionPlayer::clear() {
   Drop(eImageNationality);
   Drop(eImagePosition);
   Drop(eImageSpeciality);
-  for (const auto& star : eImageStar) ShowComponent(star, false);
-  for (const auto& effect : eImageEffect) ShowComponent(effect, false);
-  for (const auto& particle : eImageParticle) ShowComponent(particle, false);
-  for (const auto& flash : eImageFlash) ShowComponent(flash, false);
+  for (const auto& star : eImageStar) SetShown(star, false);
+  for (const auto& effect : eImageEffect) SetShown(effect, false);
+  for (const auto& particle : eImageParticle) SetShown(particle, false);
+  for (const auto& flash : eImageFlash) SetShown(flash, false);
   if (mLayoutedCallback) mLayoutedCallback(false);
 }
 
@@ -180,21 +172,21 @@ void AcquisitionItem::OnEnable() {
   if (m_targetType == ScoutScene::TargetTypeItem() && eTextName)
     if (const auto item = ItemDataManager::Get(m_targetValue))
       eTextName->SetText(Utility::StringFormat(TextDataManager::Change("MSG_GACHADETAIL_T_45"), item->name));
-  Show(eNameObject, false);
+  SetShown(eNameObject, false);
 }
 
 void AcquisitionItem::OnStep() {
   m_deltaTime = platform::Time::Delta();
   m_time += m_deltaTime;
   if (m_time >= eNameTiming && !m_nameIn) {
-    Show(eNameObject, true);
+    SetShown(eNameObject, true);
     if (eNameAnimator) {
       eNameAnimator->node()->SetActive(true);
       Utility::AnimatorSetTrigger(eNameAnimator, ANIM_TRIGGER_NAME_IN);
     }
     m_nameIn = true;
   } else if (!m_nameIn) {
-    Show(eNameObject, false);
+    SetShown(eNameObject, false);
   }
 }
 

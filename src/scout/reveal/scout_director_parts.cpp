@@ -11,6 +11,7 @@
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/raw_image.h"
 #include "scout/reveal/scout_acquisition.h"
 #include "scout/reveal/scout_director_controller.h"
@@ -21,11 +22,6 @@ namespace {
 
 using SceneName = SceneChanger::SceneName;
 using SHOES_TEX = Scout::FigureBase::SHOES_TEX;
-
-template <class T>
-void ShowNode(const Ref<T>& component, bool active) {
-  if (component) component->node()->SetActive(active);
-}
 
 // The master footballer that a footballer prize shows: a max footballer's row names him.
 int FigureFootballerId(int target_type, int target_value) {
@@ -151,8 +147,8 @@ Task ScoutDirectorPartAScene::Init(int target_type, int target_value, Effect eff
     }
   }
   // Built, and out of sight until the part plays.
-  for (const auto& figure : eFootballer) ShowNode(figure, false);
-  for (const auto& mob : eMobPlayer) ShowNode(mob, false);
+  for (const auto& figure : eFootballer) SetShown(figure, false);
+  for (const auto& mob : eMobPlayer) SetShown(mob, false);
 }
 
 void ScoutDirectorPartAScene::OnEnable() {
@@ -165,20 +161,20 @@ void ScoutDirectorPartAScene::OnEnable() {
       figure->ChangeScale(1);
     }
   } else if (ScoutScene::IsCategoryItem(m_targetType)) {
-    for (const auto& mob : eMobPlayer) ShowNode(mob, true);
+    for (const auto& mob : eMobPlayer) SetShown(mob, true);
   }
 }
 
 void ScoutDirectorPartAScene::ShowFigures(bool active) {
   const bool footballer = IsFootballerTarget(), item = ScoutScene::IsCategoryItem(m_targetType);
-  for (const auto& figure : eFootballer) ShowNode(figure, active && footballer);
-  for (const auto& mob : eMobPlayer) ShowNode(mob, active && item);
+  for (const auto& figure : eFootballer) SetShown(figure, active && footballer);
+  for (const auto& mob : eMobPlayer) SetShown(mob, active && item);
 }
 
 void ScoutDirectorPartAScene::initStep() {
-  for (const auto& animator : eAnimator) ShowNode(animator, false);
+  for (const auto& animator : eAnimator) SetShown(animator, false);
   if (m_effectNo != -1 && m_effectNo < static_cast<int>(eAnimator.size()) && eAnimator[m_effectNo]) {
-    ShowNode(eAnimator[m_effectNo], true);
+    SetShown(eAnimator[m_effectNo], true);
     m_effectFlag = true;
   }
   ColorTargetFigures(AvatarHalfColorRatio());
@@ -240,13 +236,13 @@ Task ScoutDirectorPartBScene::Init(int target_type, int target_value) {
       const Ref<Scout::Footballer> first = eFootballer.front();
       first->eAnimator = first->node()->GetOrAdd<platform::Animator>();
       first->Init(FigureFootballerId(target_type, target_value), false, 0, nullptr, SHOES_TEX::NORMAL, true, -1);
-      ShowNode(first, false);
+      SetShown(first, false);
       co_await WaitBuilt(first);
       for (size_t i = 1; i < eFootballer.size(); ++i) {
         if (!eFootballer[i] || !first) continue;
         eFootballer[i]->CopyAvatar(first->GetAvatar());
         eFootballer[i]->eAnimator = eFootballer[i]->node()->GetOrAdd<platform::Animator>();
-        ShowNode(eFootballer[i], false);
+        SetShown(eFootballer[i], false);
       }
     }
     for (const auto& mob : eMobPlayer)
@@ -274,13 +270,13 @@ Task ScoutDirectorPartBScene::Init(int target_type, int target_value) {
     } else {
       eTrainer.front()->Init(target_value);
     }
-    ShowNode(first, true);
+    SetShown(first, true);
     co_await platform::NextFrame();
     for (size_t i = 1; i < figures.size(); ++i) {
       if (!figures[i] || !first) continue;
       figures[i]->eAnimator = figures[i]->node()->GetOrAdd<platform::Animator>();
       figures[i]->CopyModel(first->GetModel());
-      ShowNode(figures[i], true);
+      SetShown(figures[i], true);
     }
     co_return;
   }
@@ -288,13 +284,13 @@ Task ScoutDirectorPartBScene::Init(int target_type, int target_value) {
   const Ref<Scout::MobPlayer> first = eMobPlayer.front();
   first->eAnimator = first->node()->GetOrAdd<platform::Animator>();
   first->Init(false, SHOES_TEX::NORMAL, true);
-  ShowNode(first, true);
+  SetShown(first, true);
   co_await platform::NextFrame();
   for (size_t i = 1; i < eMobPlayer.size(); ++i) {
     if (!eMobPlayer[i] || !first) continue;
     eMobPlayer[i]->eAnimator = eMobPlayer[i]->node()->GetOrAdd<platform::Animator>();
     eMobPlayer[i]->CopyModel(first->GetModel());
-    ShowNode(eMobPlayer[i], true);
+    SetShown(eMobPlayer[i], true);
   }
 }
 
@@ -314,10 +310,10 @@ void ScoutDirectorPartBScene::OnEnable() {
 void ScoutDirectorPartBScene::ShowFigures(bool active) {
   const bool footballer = ScoutScene::IsCategoryFootballer(m_targetType);
   const auto item = ScoutScene::IsCategoryItem(m_targetType) ? ItemDataManager::Get(m_targetValue) : nullptr;
-  for (const auto& figure : eFootballer) ShowNode(figure, active && footballer);
-  for (const auto& coach : eCoach) ShowNode(coach, active && item && IsCoach(item));
-  for (const auto& trainer : eTrainer) ShowNode(trainer, active && item && IsTrainer(item));
-  for (const auto& mob : eMobPlayer) ShowNode(mob, active && item && !IsCoach(item) && !IsTrainer(item));
+  for (const auto& figure : eFootballer) SetShown(figure, active && footballer);
+  for (const auto& coach : eCoach) SetShown(coach, active && item && IsCoach(item));
+  for (const auto& trainer : eTrainer) SetShown(trainer, active && item && IsTrainer(item));
+  for (const auto& mob : eMobPlayer) SetShown(mob, active && item && !IsCoach(item) && !IsTrainer(item));
   // The item's own icon is held up before whichever figure brings it.
   if (eImageItem) eImageItem->node()->SetActive(active && item);
 }
@@ -336,8 +332,8 @@ void ScoutDirectorPartBScene::mainStep() {
 
 void ScoutDirectorPartCScene::OnWake() {
   WakePart(ScoutDirectorTables::PART_C_TABLE[static_cast<int>(ePartC)]);
-  ShowNode(eModel, true);
-  ShowNode(eImageItem, false);
+  SetShown(eModel, true);
+  SetShown(eImageItem, false);
 }
 
 void ScoutDirectorPartCScene::OnDestroy() { clear(); }
@@ -417,10 +413,10 @@ Ref<ScoutDirector2DScene> ScoutDirectorPartCScene::Overlay() {
 
 void ScoutDirectorPartCScene::OnEnable() {
   if (eTestData) eTestData->SetActive(false);
-  ShowNode(eModel, false);
-  ShowNode(eImageItem, false);
+  SetShown(eModel, false);
+  SetShown(eImageItem, false);
   if (m_resultDatas)
-    for (const auto& result : *m_resultDatas) ShowNode(result.mobPlayer, false);
+    for (const auto& result : *m_resultDatas) SetShown(result.mobPlayer, false);
   partInitialize();
 }
 
@@ -440,10 +436,10 @@ void ScoutDirectorPartCScene::initStep() {
     result.footballer->SetActive(true);
     result.footballer->ChangeScale(1);
   }
-  ShowNode(result.mobPlayer, true);
+  SetShown(result.mobPlayer, true);
   if (result.coach) result.coach->SetActive(true);
   if (result.trainer) result.trainer->SetActive(true);
-  ShowNode(result.imageItem, true);
+  SetShown(result.imageItem, true);
   if (const auto overlay = Overlay()) {
     int rarity = 0;
     if (ScoutScene::IsCategoryFootballer(result.targetType)) {
@@ -492,7 +488,7 @@ void ScoutDirectorPartCScene::reset() {
   if (result.mobPlayer) result.mobPlayer->SetActive(false);
   if (result.coach) result.coach->SetActive(false);
   if (result.trainer) result.trainer->SetActive(false);
-  ShowNode(result.imageItem, false);
+  SetShown(result.imageItem, false);
 }
 
 void ScoutDirectorPartCScene::clear() {

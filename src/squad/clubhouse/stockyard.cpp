@@ -22,6 +22,7 @@
 #include "model/team_manager.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/world.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -81,10 +82,6 @@ Network::StockQuery MoveQuery(const Stockyard& stockyard) {
       Network::StockQuery::FromSetting(*MoveSetting(), Constant("FOOTBALLER_STOCK_LIST_NUMBER"), 0);
   query.offset = stockyard.GetPlayerOffset(true);
   return query;
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
 }
 
 void OpenClubHouseProfile(const Ref<PlayerPanelBase>& panel, ProfileWindow::Type type, bool hide_protect,
@@ -235,8 +232,8 @@ void PageManager::ChangeTotal(int total) {
 }
 
 void PageManager::CheckBtn() {
-  Show(ePrevPage, m_maxPage > 0 && m_currentPage != 0);
-  Show(eNextPage, m_maxPage > 0 && m_currentPage != m_maxPage);
+  SetShown(ePrevPage, m_maxPage > 0 && m_currentPage != 0);
+  SetShown(eNextPage, m_maxPage > 0 && m_currentPage != m_maxPage);
 }
 
 void PageManager::SetPageData(int index) {
@@ -282,7 +279,7 @@ void PageManager::ReseScrollPosition() {
   if (ePanelManager) ePanelManager->ResetScrollPosition();
 }
 
-void PageManager::UpdateSortFiltering(bool is_filtering) { Show(e_SortFilteringObj, is_filtering); }
+void PageManager::UpdateSortFiltering(bool is_filtering) { SetShown(e_SortFilteringObj, is_filtering); }
 
 // The pick
 
@@ -466,7 +463,7 @@ void ReservePanel::awake() {
 void ReservePanel::ChangePanel() {
   m_actionEnable = SquadSize() < SquadCapacity();
   if (const auto look = m_actionEnable ? m_sprite : eOffSprite; m_img && look) m_img->sprite = look;
-  Show(eArrowObject, m_actionEnable);
+  SetShown(eArrowObject, m_actionEnable);
   if (eLabel) {
     eLabel->SetText(
         TextDataManager::Change(m_actionEnable ? "MSG_CLUBHOUSE_B_RESERVE_01" : "MSG_CLUBHOUSE_B_RESERVE_02"));
@@ -560,11 +557,11 @@ void Stockyard::OnWake() { m_countInPage = Constant("FOOTBALLER_STOCK_LIST_NUMBE
 void Stockyard::Init(bool sell_mode) {
   Sound::Play(Sound::BGM::ID_004, true);
   m_isModeSell = sell_mode;
-  Show(eReleaseParts, sell_mode);
-  Show(eNotSellToggleBtn, !sell_mode);
-  Show(eSellToggleBtn, sell_mode);
-  Show(eSendBtn, !sell_mode);
-  Show(eChangeFormationBtn, !sell_mode);
+  SetShown(eReleaseParts, sell_mode);
+  SetShown(eNotSellToggleBtn, !sell_mode);
+  SetShown(eSellToggleBtn, sell_mode);
+  SetShown(eSendBtn, !sell_mode);
+  SetShown(eChangeFormationBtn, !sell_mode);
   const Ref<LabelToggle> tab = sell_mode ? eSellClubHouseToggle : eClubHouseToggle;
   if (tab && tab->m_toggle()) tab->m_toggle()->SetOnSilently(true);
   UpdateToggle();

@@ -22,6 +22,7 @@
 #include "platform/base/text.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "squad/profile/profile_info.h"
@@ -44,14 +45,6 @@ std::string PlayerName(const char* key, const Player& player) {
   if (std::string_view(key) == "MSG_COMMON_T_PLAYERNAME")
     return ProfileInfo::NameText(player.mName, player.mPlayingYear);
   return Utility::StringFormat(TextDataManager::Change(key), ProfileInfo::NameText(player.mName, player.mPlayingYear));
-}
-
-void SetShown(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-template <class T>
-void SetShown(const Ref<T>& part, bool shown) {
-  if (part) part->node()->SetActive(shown);
 }
 
 std::string WithoutLineBreaks(std::string text) {

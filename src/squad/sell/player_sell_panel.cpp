@@ -7,6 +7,7 @@
 #include "model/pc_footballer_data.h"
 #include "model/player.h"
 #include "model/team_manager.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "squad/long_short_selection_manager.h"
@@ -19,18 +20,7 @@
 REGISTER_COMPONENT(PlayerSellPanelInfo);
 REGISTER_COMPONENT(PlayerSellPanel);
 
-namespace {
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool shown) {
-  if (component) component->node()->SetActive(shown);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // Information
 
@@ -52,7 +42,7 @@ void PlayerSellPanelInfo::SetPlayerParams(const Ref<Player>& player) {
   }
   setTotal(*player);
   m_canSell = CheckCanSell(player);
-  Show(eCancelBtn, m_canSell);
+  SetShown(eCancelBtn, m_canSell);
   updateFrontText(!m_canSell, !m_canSell);
   setAllocateBadge(player);
 }
@@ -65,29 +55,29 @@ void PlayerSellPanelInfo::updateFrontText(bool disp, bool ngDisp) {
   }
   eFrontParts->SetActive(disp);
   if (eNgText) {
-    Show(eNgText, ngDisp);
+    SetShown(eNgText, ngDisp);
     if (ngDisp) eNgText->SetText(getNgPlayerText());
-    Show(eSelectText, !ngDisp);
+    SetShown(eSelectText, !ngDisp);
   }
   mHasFrontNgText = ngDisp && eNgText && !eNgText->text().empty();
   if (eReleaseText) {
-    Show(eReleaseText, !ngDisp);
+    SetShown(eReleaseText, !ngDisp);
     if (eSpilitValidImage && eSpilitInvalidImage && eSpilitName) {
-      Show(eSpilitValidImage, false);
-      Show(eSpilitInvalidImage, false);
+      SetShown(eSpilitValidImage, false);
+      SetShown(eSpilitInvalidImage, false);
       if (!ngDisp && m_playerData && m_playerData->commonData) {
         const bool traded = m_playerData->is_trade != 0;
         const auto item = traded ? nullptr : ProfileWindow::GetSpilitItemData(m_playerData->commonData);
         eSpilitName->SetText(traded ? TextDataManager::Change("MSG_SPILIT_T_INVALID") : item ? item->name : "");
-        Show(traded ? eSpilitInvalidImage : eSpilitValidImage, true);
+        SetShown(traded ? eSpilitInvalidImage : eSpilitValidImage, true);
       }
     }
   }
-  Show(e_SelectFrame, !ngDisp);
+  SetShown(e_SelectFrame, !ngDisp);
 }
 
 void PlayerSellPanelInfo::ChoiceUpdate(bool disp) {
-  Show(eCancelBtn, m_canSell && disp);
+  SetShown(eCancelBtn, m_canSell && disp);
   if (m_canSell) {
     updateFrontText(disp, false);
   } else {

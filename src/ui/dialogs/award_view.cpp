@@ -14,21 +14,6 @@ namespace {
 constexpr int kFallbackFootballer = 1;
 constexpr Vec3 kOutOfSight{0, -1000, 0};
 
-int ShirtNumber(FootballerPositionType position, int otherwise) {
-  switch (position) {
-    case FootballerPositionType::FW:
-      return 9;
-    case FootballerPositionType::MF:
-      return 7;
-    case FootballerPositionType::DF:
-      return 5;
-    case FootballerPositionType::GK:
-      return 1;
-    default:
-      return otherwise;
-  }
-}
-
 }  // namespace
 
 int AwardFootballerId(const AwardItem& award) {
@@ -70,7 +55,7 @@ void AwardView::CreatePortraitAvatar(int footballer_id) {
   const auto info = std::make_shared<PlayerAvatar::AvatarInfomation>();
   info->SetInfomation(footballer->GetPersonAvatarInfomation());
   info->SetInfomation(std::make_shared<UniformAvatarInfomation>(), position);
-  info->uniformNumber = ShirtNumber(position, info->uniformNumber);
+  info->uniformNumber = UsualShirtNumber(position, info->uniformNumber);
 
   m_avatar = PlayerAvatar::AvatarController::Create(info, true, false);
   m_avatar->node()->SetParent(node());

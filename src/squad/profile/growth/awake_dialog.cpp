@@ -16,6 +16,7 @@
 #include "model/player_parameter.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -40,15 +41,6 @@ int AwakePoint(int item_id) {
 
 void Lock(const Ref<LockButton>& button, bool locked) {
   if (button) button->mLocked(locked);
-}
-
-void SetShown(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Ref<T>& part, bool shown) {
-  if (part) part->node()->SetActive(shown);
 }
 
 }  // namespace

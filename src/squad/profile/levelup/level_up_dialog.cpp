@@ -20,6 +20,7 @@
 #include "platform/base/text.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/world.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "platform/ui/raw_image.h"
@@ -45,19 +46,6 @@ constexpr Vec3 kOutOfSight{0, -1000, 0};
 
 void Fill(const Ref<platform::Image>& gauge, float value) {
   if (gauge) gauge->fill_amount = std::clamp(value, 0.f, 1.f);
-}
-
-int ShirtNumber(FootballerPositionType position) {
-  switch (position) {
-    case FootballerPositionType::FW:
-      return 9;
-    case FootballerPositionType::MF:
-      return 7;
-    case FootballerPositionType::DF:
-      return 5;
-    default:
-      return 1;
-  }
 }
 
 }  // namespace
@@ -282,7 +270,7 @@ void LevelUpPanel::CreateAvatarImage(int footballer_id) {
   const auto info = std::make_shared<PlayerAvatar::AvatarInfomation>();
   info->SetInfomation(master->GetPersonAvatarInfomation());
   info->SetInfomation(std::make_shared<UniformAvatarInfomation>(), master->position_id);
-  info->uniformNumber = ShirtNumber(master->position_id);
+  info->uniformNumber = UsualShirtNumber(master->position_id, 1);
   m_avatar = PlayerAvatar::AvatarController::Create(info, true, false);
   if (!m_avatar) return;
   m_avatar->node()->SetParent(node());
