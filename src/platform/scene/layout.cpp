@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/base/resources.h"
+#include "platform/base/scope_end.h"
 #include "platform/scene/layout_draft.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
@@ -19,6 +20,11 @@ constexpr size_t kMaxNesting = 40;
 // Far beyond the largest screen. A downloaded layout could otherwise repeat, or nest defines that each use the next
 // twice, into more nodes than memory holds.
 constexpr int kMostNodes = 20000;
+// Making a node recurses, and defines inside defines could otherwise nest nodes past the stack.
+constexpr int kDeepestNode = 200;
+// What the values, records, styles and repeats of one layout may take, far beyond the largest screen. Styles that each
+// use the one before twice, or a parameter that each define passes on doubled, could otherwise fill the memory.
+constexpr size_t kMostBytes = size_t{64} << 20;
 
 // Styles and defines, of the theme or of one file.
 struct Library {
@@ -114,25 +120,40 @@ class Expander {
   }
 
   // An attribute that is only a parameter without a value is dropped, and leaves the field's default.
-  void AddAttributes(const Tag& tag, const Context& context, std::vector<Tag::Attribute>& into,
-                     size_t depth = 0) const {
-    const std::string styles = context.parameters.Substitute(tag["style"]);
+  void AddAttributes(const Tag& tag, const Context& context, std::vector<Tag::Attribute>& into, size_t depth = 0) {
+    const std::string styles = Substitute(tag["style"], context, tag);
     for (const std::string_view name : SplitList(styles)) {
       const Tag* style = Lookup(&Library::styles, name, context);
       if (!style || depth > kMaxNesting) tag.Fail(fmt::format("unknown style '{}'", name));
+      Spend(sizeof(Tag), tag);
       AddAttributes(*style, context, into, depth + 1);
     }
     for (const auto& [name, written] : tag.attributes) {
       static constexpr std::string_view kDirectives[] = {"style", "if", "unless", "repeat", "slot", "params"};
       if (std::ranges::count(kDirectives, name) || (tag.name == "style" && name == "name")) continue;
       if (tag.name == "include" && name == "src") continue;
-      const std::string value = Resolve(written, context);
+      const std::string value = Resolve(written, context, tag);
+      Spend(sizeof(Tag::Attribute) + name.size(), tag);
       if (!value.empty() || written.empty()) into.push_back({name, value});
     }
   }
 
-  static std::string Resolve(std::string_view written, const Context& context) {
-    std::string value = context.parameters.Substitute(written);
+  // Counts what the layout makes against its limit.
+  void Spend(size_t bytes, const Tag& tag) {
+    if (bytes > left_) tag.Fail(fmt::format("the layout takes more than {} MB to make", kMostBytes >> 20));
+    left_ -= bytes;
+  }
+
+  // The text with the parameters' values.
+  std::string Substitute(std::string_view written, const Context& context, const Tag& tag) {
+    std::string value = context.parameters.Substitute(written, left_);
+    Spend(value.size(), tag);
+    return value;
+  }
+
+  // The text with the parameters' values and the repeat's index.
+  std::string Resolve(std::string_view written, const Context& context, const Tag& tag) {
+    std::string value = Substitute(written, context, tag);
     return context.index ? WithIndex(std::move(value), *context.index) : value;
   }
 
@@ -142,19 +163,30 @@ class Expander {
 
   // Calls `use(context)` once, or once for each round of the tag's repeat.
   template <class F>
-  static void Repeat(const Tag& tag, const Context& context, F use) {
+  void Repeat(const Tag& tag, const Context& context, F use) {
     if (!IsKept(tag, context)) return;
     if (tag["repeat"].empty()) return use(context);
     Context round = context;
     const int count = static_cast<int>(
-        std::clamp<long long>(std::strtoll(Resolve(tag["repeat"], context).c_str(), nullptr, 10), 0, kMostNodes));
-    for (round.index = 0; *round.index < count; ++*round.index) use(round);
+        std::clamp<long long>(std::strtoll(Resolve(tag["repeat"], context, tag).c_str(), nullptr, 10), 0, kMostNodes));
+    for (round.index = 0; *round.index < count; ++*round.index) {
+      Spend(sizeof(Context), tag);
+      use(round);
+    }
+  }
+
+  void MakeNodes(size_t count, const Tag& tag) {
+    if ((nodes_ += count) > size_t{kMostNodes})
+      tag.Fail(fmt::format("the layout makes more than {} nodes", kMostNodes));
   }
 
   void AddChild(const Tag& tag, Node& parent, const Context& context) {
     Repeat(tag, context, [&](const Context& round) {
       if (tag.name == "slot") return FillSlot(tag["name"], parent, round);
-      if (draft_.entries.size() >= kMostNodes) tag.Fail(fmt::format("the layout makes more than {} nodes", kMostNodes));
+      MakeNodes(1, tag);
+      if (depth_ >= kDeepestNode) tag.Fail(fmt::format("the nodes nest more than {} deep", kDeepestNode));
+      ++depth_;
+      const ScopeEnd leave([this] { --depth_; });
       Fill(draft_.entries.emplace_back(Node::Create(tag.name, &parent).get(), &tag), tag, round);
     });
   }
@@ -201,7 +233,7 @@ class Expander {
 
   void Include(LayoutDraft::Entry& entry, const Tag& tag, const Context& context,
                std::vector<Tag::Attribute>& attributes) {
-    const std::string source = Resolve(tag["src"], context);
+    const std::string source = Resolve(tag["src"], context, tag);
     if (const Tag* root = ReadFile(source + ".xml")) {
       libraries_.emplace_back().AddFrom(*root);
       entry.node->name = source.substr(source.rfind('/') + 1);
@@ -209,11 +241,18 @@ class Expander {
     }
     const Ref<Node> model = FindTemplate(source);
     if (!model) tag.Fail(fmt::format("there is no layout '{}' to include", source));
+    MakeNodes(CountNodes(*model) - 1, tag);
     Adopt(*entry.node, model->Clone(entry.node));
     entry.node->name = model->name;
     for (const Tag& child : tag.children) {
       if (IsNode(child)) AddChild(child, *entry.node, context);
     }
+  }
+
+  static size_t CountNodes(const Node& root) {
+    size_t count = 1;
+    for (const Ref<Node>& child : root.Children()) count += CountNodes(*child);
+    return count;
   }
 
   // `node` takes the place of a model's root, which is its child.
@@ -274,8 +313,9 @@ class Expander {
     old->RemoveNow();
   }
 
-  Tag Resolved(const Tag& tag, const Context& context) const {
-    Tag resolved{tag.name, {}, {}, Resolve(tag.text, context), tag.where};
+  Tag Resolved(const Tag& tag, const Context& context) {
+    Spend(sizeof(Tag) + tag.name.size(), tag);
+    Tag resolved{tag.name, {}, {}, Resolve(tag.text, context, tag), tag.where};
     AddAttributes(tag, context, resolved.attributes);
     for (const Tag& child : tag.children) {
       Repeat(child, context, [&](const Context& round) { resolved.children.push_back(Resolved(child, round)); });
@@ -294,6 +334,9 @@ class Expander {
 
   LayoutDraft& draft_;
   std::list<Library> libraries_;
+  size_t nodes_ = 1;  // The root.
+  int depth_ = 0;
+  size_t left_ = kMostBytes;
 };
 
 // `remember` runs before references are bound, so that templates can refer to each other.

@@ -82,9 +82,9 @@ bool Parameters::Holds(std::string_view condition) const {
 }
 
 // The longest declared name wins, so "$text-size" is not "$text" followed by "-size".
-std::string Parameters::Substitute(std::string_view text) const {
+std::string Parameters::Substitute(std::string_view text, size_t most) const {
   std::string result;
-  for (size_t dollar; (dollar = text.find('$')) != text.npos;) {
+  for (size_t dollar; (dollar = text.find('$')) != text.npos && result.size() <= most;) {
     result += text.substr(0, dollar);
     text.remove_prefix(dollar + 1);
     const auto match = std::find_if(values_.rbegin(), values_.rend(),

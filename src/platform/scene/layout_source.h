@@ -39,7 +39,8 @@ class Parameters {
   void Set(std::string_view name, std::string value) { values_[std::string(name)] = std::move(value); }
   // Whether `if="name"` holds: the value is neither empty nor "false". "name=value" compares.
   bool Holds(std::string_view condition) const;
-  std::string Substitute(std::string_view text) const;
+  // It stops once the result is longer than `most`.
+  std::string Substitute(std::string_view text, size_t most = std::string::npos) const;
   const auto& values() const { return values_; }
 
  private:

@@ -1,7 +1,9 @@
 #include "platform/scene/layout.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "platform/base/resources.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 #include "tests/support/world_test.h"
@@ -37,6 +39,13 @@ class StrictProbe : public LayoutProbe {
 REGISTER_COMPONENT(StrictProbe);
 
 using Layout = WorldTest;
+
+// A model of a hundred nodes, as a loader of another kind of file makes it.
+const bool kCrowdLoader = AddTemplateLoader(".crowd", [](std::string_view, std::string_view) {
+  const Ref<Node> root = CreateTemplate("Crowd");
+  for (int i = 0; i < 100; ++i) Node::Create("Member", root);
+  return root;
+});
 
 TEST_F(Layout, DefinesStylesSlotsRepeatsAndReferencesWorkTogether) {
   const Ref<Node> root = BuildTemplate(R"xml(
@@ -104,6 +113,42 @@ TEST_F(Layout, BrokenLayoutsGiveFileLineAndReason) {
   for (int i = 0; i < 1000; ++i) nested = "<node>" + nested + "</node>";
   EXPECT_THAT([&] { BuildTemplate("<node>\n" + nested + "\n</node>", "Bad.xml"); },
               testing::ThrowsMessage<LayoutError>(testing::HasSubstr("Bad.xml:2: the tags nest more than 100 deep")));
+}
+
+TEST_F(Layout, LayoutsThatGrowFarBeyondTheirTextFailAsBroken) {
+  // The first definition, then `count` more that are each made from the one before: {0} is its number, {1} the last.
+  const auto chain = [](std::string text, const std::string& each, int count) {
+    for (int i = 1; i <= count; ++i) text += fmt::format(fmt::runtime(each), i, i - 1);
+    return text;
+  };
+  const std::string memory = "Bad.xml:2: the layout takes more than 64 MB to make";
+  std::string open, close;
+  for (int i = 0; i < 30; ++i) open += "<node>", close += "</node>";
+  const std::map<std::string, std::string> files = {{"LayoutTest/Crowd.crowd", ""}};
+  const Resources::Extra crowd(files);
+  const std::pair<std::string, std::string> cases[] = {
+      {chain("<style name='s0' caption='x'/>", "<style name='s{0}' style='s{1} s{1}'/>", 30) +
+           "<node><LayoutProbe style='s30'/></node>",
+       memory},
+      {chain("<define tag='p0' params='t'><node><LayoutProbe caption='$t'/></node></define>",
+             "<define tag='p{0}' params='t'><p{1} t='$t$t'/></define>", 30) +
+           "<p30 t='x'/>",
+       memory},
+      {"<LayoutProbe><rows repeat='20000'><cost repeat='20000'/></rows></LayoutProbe>", memory},
+      // Slots that make nothing, repeated inside slots.
+      {"<define tag='e0'><node><slot repeat='20000'/></node></define>"
+       "<define tag='e1'><e0><slot repeat='20000'/></e0></define><e1/>",
+       memory},
+      {"<include src='LayoutTest/Crowd' repeat='300'/>", "Bad.xml:2: the layout makes more than 20000 nodes"},
+      {chain("<define tag='n0'><node/></define>", "<define tag='n{0}'>" + open + "<n{1}/>" + close + "</define>", 10) +
+           "<n10/>",
+       "Bad.xml:2: the nodes nest more than 200 deep"},
+  };
+  for (const auto& [line, reason] : cases) {
+    EXPECT_THAT([&] { BuildTemplate("<node>\n" + line + "\n</node>", "Bad.xml"); },
+                testing::ThrowsMessage<LayoutError>(testing::HasSubstr(reason)))
+        << line.substr(0, 80);
+  }
 }
 
 }  // namespace
