@@ -160,8 +160,10 @@ bool Compositor::DrawScreenIfChanged() {
   hidden().screen = hides_pictures();
   const std::span<const Pass> shown = std::span(passes).subspan(covering.value_or(0));
 
-  ClearScreen();
+  // A pass that covers the screen hides the clear's black as well, which would only cost the renderer a pass over
+  // every pixel, and a wait before a copy.
   if (!covering) {
+    ClearScreen();
     for (Camera* camera : cameras) {
       Guard("a camera", [camera] { camera->Draw(); });
       Submit(shown, camera);

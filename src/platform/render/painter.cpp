@@ -221,10 +221,10 @@ void Painter::Line(Vec2 from, Vec2 to, float width, const Color& color) {
   context.placement = saved;
 }
 
-void Painter::Picture(const Rect& rect, const Texture& texture, const Rect& uv, const Paint& paint) {
+void Painter::Picture(const Rect& rect, const Texture& texture, const Rect& uv, const Paint& paint, Pixel veil) {
   if (!HasArea(rect)) return;
   const Vec2 scale = context.placement.Scale() * rect.size() / glm::abs(uv.size() * texture.size());
-  const Texture& sharp = texture.AtScaleInTime(std::max(scale.x, scale.y));
+  const Texture& sharp = texture.AtScaleInTime(std::max(scale.x, scale.y)).Veiled(veil);
   const auto place = PictureSheet::Shared().Find(sharp, uv);
   Brush brush{paint, rect, {.source = Source::Texture, .texture = place ? place->page : &sharp}};
   // Blending would only read back pixels that are about to be covered.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
@@ -627,6 +628,37 @@ const Texture& Texture::AtScaleInTime(float scale) const {
   // A list of this frame draws it now, so it is kept as one asked for.
   (chosen ? chosen->asked_in : own_size_in_) = Time::Frame();
   return *nearest;
+}
+
+const Texture& Texture::Veiled(Pixel veil) const {
+  if (veil.a == 0) return *this;
+  const std::int64_t frame = Time::Frame();
+  // A veil that no list of this frame or the last may draw is let go.
+  std::erase_if(veiled_, [frame](const auto& entry) { return entry.second.asked_in < frame - 1; });
+  MadeVeiled& made = veiled_[std::bit_cast<std::uint32_t>(veil)];
+  made.asked_in = frame;
+  if (made.texture && made.revision == revision_) return *made.texture;
+
+  // A picture kept only on the card goes back there once read.
+  const bool on_card = pixels_on_card_ && typeid(*this) == typeid(Texture);
+  std::vector<Pixel> pixels = this->pixels();
+  if (on_card) {
+    std::vector<Pixel>().swap(pixels_);
+    pixels_on_card_ = true;
+  }
+  // With the renderer's own rounding, which takes each product of eight-bit values to the nearest.
+  const auto product = [](int a, int b) { return (a * b + 128 + ((a * b + 128) >> 8)) >> 8; };
+  const auto mix = [&](std::uint8_t under, std::uint8_t over) {
+    return static_cast<std::uint8_t>(std::min(product(over, veil.a) + product(under, 255 - veil.a), 255));
+  };
+  for (Pixel& pixel : pixels) pixel = {mix(pixel.r, veil.r), mix(pixel.g, veil.g), mix(pixel.b, veil.b), pixel.a};
+  made.texture = std::make_shared<Texture>(width_, height_, std::move(pixels));
+  made.texture->name = name + " veiled";
+  made.texture->repeat = repeat;
+  made.texture->smooth = smooth;
+  made.texture->mipmaps = mipmaps;
+  made.revision = revision_;
+  return *made.texture;
 }
 
 const Texture* Texture::Sized(float scale, bool wait) const {

@@ -99,6 +99,10 @@ class Texture {
   // size is drawn from the frame after the one that asked for it, or once AwaitSizesInMaking has waited for it, never
   // in the frame that asked, so that all of one frame's lists draw the same picture.
   const Texture& AtScaleInTime(float scale) const;
+  // The picture under a veil of translucent colour, as a box of that colour drawn over it would show it: made once
+  // and kept while drawings ask for it, so that an opaque picture stays opaque and costs no layer blended over it. The
+  // alpha is its own.
+  const Texture& Veiled(Pixel veil) const;
   // Waits for the sizes that are being made. False when none was asked for since the last call.
   static bool AwaitSizesInMaking();
   // Whether worker threads are decoding pictures or making their sizes, which the first frame to draw them would wait
@@ -159,6 +163,13 @@ class Texture {
   mutable std::map<int, MadeSize> svg_sizes_;
   // Besides those by steps of scale, by scales asked for twice running; those are let go when another is made.
   mutable std::map<float, MadeSize> exact_sizes_;
+  // By the veil's colour; each of the revision that it was made of.
+  struct MadeVeiled {
+    std::shared_ptr<Texture> texture;
+    std::uint64_t revision = 0;
+    std::int64_t asked_in = 0;
+  };
+  mutable std::map<std::uint32_t, MadeVeiled> veiled_;
   mutable float last_scale_ = 0;
   // By the size in pixels that is being made.
   struct SizeInMaking;

@@ -82,7 +82,8 @@ void Image::DrawSprite(Painter& painter, const Rect& area, float corner, const P
   } else {
     const Rect shown = cover ? FitInside(sprite->rect, area.size()) : sprite->rect;
     const Vec2 texels = sprite->texture->size();
-    painter.Picture(area, *sprite->texture, Rect::FromCorners(shown.min() / texels, shown.max() / texels), paint);
+    painter.Picture(area, *sprite->texture, Rect::FromCorners(shown.min() / texels, shown.max() / texels), paint,
+                    Pixel::From(veil));
   }
   painter.context = saved;
 }

@@ -22,6 +22,9 @@ class Image : public Graphic {
   bool cover = false;
   // Left, bottom, right and top edges that are not stretched, in place of the sprite's own borders.
   Vec4 slice{0};
+  // A translucent colour over the sprite's picture, as a box of it drawn above would lay, but within the picture: an
+  // opaque picture stays opaque, which a software renderer draws far sooner than a layer blended over it.
+  Color veil = Color::Clear();
 
   Fill fill = Fill::None;
   float fill_amount = 1;
@@ -55,7 +58,7 @@ class Image : public Graphic {
   Rect ApplyFill(Painter& painter, const Rect& area) const;
   void DrawSprite(Painter& painter, const Rect& area, float corner, const Paint& paint) const;
 
-  COMPONENT(Image, FIELDS(sprite, keep_aspect, cover, slice, fill, fill_amount, fill_start, radius, gradient,
+  COMPONENT(Image, FIELDS(sprite, keep_aspect, cover, slice, veil, fill, fill_amount, fill_start, radius, gradient,
                           gradient_horizontal, gradient_reversed, hollow, border, border_color, shadow, shadow_color,
                           shadow_offset))
 };

@@ -374,6 +374,34 @@ TEST_F(Drawing, AnOpaquePictureThatMeetsThePixelsOneToOneIsCopiedAsItIs) {
   EXPECT_EQ(gl::DrawCalls(), 1);
 }
 
+TEST_F(Drawing, AVeiledPictureLooksAsUnderABoxOfTheVeilsColourAndIsStillCopied) {
+  std::vector<Pixel> pattern;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 150; ++x) pattern.push_back({std::uint8_t(x), std::uint8_t(y * 4), std::uint8_t(x ^ y), 255});
+  }
+  const auto sprite = Sprite::Create(std::make_shared<Texture>(150, 60, pattern));
+  const auto draw = [&sprite](const std::string& box, const Color& veil) {
+    const Ref<Node> root = Show("<node name='picture' size='150 60'><Image/></node>" + box);
+    const Ref<Image> picture = root->Find("picture")->Get<Image>();
+    picture->sprite = sprite;
+    picture->veil = veil;
+    // The first frame learns that the picture is opaque.
+    App::Capture();
+    std::vector<Pixel> pixels = App::Capture()->pixels();
+    root->DestroyNow();
+    return pixels;
+  };
+  for (const char* veil : {"#33669980", "#0a1426b3", "#ffffffe0"}) {
+    const std::vector<Pixel> boxed =
+        draw(std::string("<node size='150 60'><Image color='") + veil + "'/></node>", Color::Clear());
+    EXPECT_EQ(gl::DrawCalls(), 1) << veil;
+    const std::vector<Pixel> veiled = draw("", *Color::Parse(veil));
+    // Opaque still, it is copied and not drawn.
+    EXPECT_EQ(gl::DrawCalls(), 0) << veil;
+    EXPECT_TRUE(veiled == boxed) << veil;
+  }
+}
+
 TEST_F(Drawing, APictureLeavesOutItsTransparentSquaresAndLooksTheSame) {
   // Larger than pictures that share a page. Transparent but for a soft patch, so that smoothing at its edge reads
   // transparent texels whether they repeat or not.
