@@ -564,7 +564,6 @@ void CareerDetailPanel::ShowStanding(const AreaParam& league) {
                 row ? row->OfficialMatches() : 0);
 }
 
-// A league that the club does not play shows none of its matches played, out of the league's own.
 void CareerDetailPanel::setDetailRank(bool is_entried, int matches) {
   const auto career = CareerDataManager::Instance();
   const auto& result = career->mUserCareerLeagueResult;

@@ -153,7 +153,8 @@ class CareerDetailPanel : public platform::Component {
  protected:
   void ShowMissions(const AreaParam& area_param);
   void ShowStanding(const AreaParam& league);
-  // The rank badge and the league's figures, all naught for a league that the user is not playing.
+  // The rank badge and the league's figures. A league that the user is not playing shows them naught, and none of its
+  // `matches` played.
   void setDetailRank(bool is_entried, int matches);
   void ShowPrizes(const AreaParam& league);
   // The footballer of a footballer prize when he is known.
