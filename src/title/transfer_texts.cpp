@@ -2,6 +2,7 @@
 
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
+#include "core/local_time_zone.h"
 #include "core/utility.h"
 #include "masterdata/text_data.h"
 #include "platform/base/text.h"
@@ -23,6 +24,14 @@ int MinutesRoundedUp(TimeSpan span) {
 std::string DateOf(DateTime time) { return time.ToString(GameCommonManager::GetYMD()); }
 
 std::string TimeOf(DateTime time) { return time.ToString(GameCommonManager::GetHMS(true)); }
+
+// When a club was last played, on this device's clock and written as the game writes its dates.
+std::string PlayedAt(const std::string& played_at) {
+  DateTime time;
+  if (!DateTime::TryParse(played_at, time)) return played_at;
+  const DateTime local = LocalTimeZone::ConvertToLocalTime(time);
+  return DateOf(local) + " " + TimeOf(local);
+}
 
 }  // namespace
 
@@ -68,7 +77,7 @@ std::string ClubLines(std::string_view line_key, const std::vector<std::shared_p
   const std::string bar = with_last_play ? "  <color=yellow>|</color>  " : "";
   std::vector<std::string> lines;
   for (const auto& club : clubs) {
-    const std::string level = std::to_string(club->level) + (with_last_play ? bar + club->played_at : "");
+    const std::string level = std::to_string(club->level) + (with_last_play ? bar + PlayedAt(club->played_at) : "");
     lines.push_back(Utility::StringFormat(TextDataManager::Change(line_key), club->club_name + bar, level));
   }
   return platform::Join(lines, "\n");
