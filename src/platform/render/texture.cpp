@@ -232,6 +232,20 @@ void CapLibraryMemory() {
   }
 }
 
+// Whether a PNG picture has a chunk that claims more bytes than follow it, or ends without its last chunk. The image
+// library reads on past the end without noticing, and would spend minutes on a chunk of nothing that claims gigabytes.
+bool IsCutShort(std::string_view bytes) {
+  if (!bytes.starts_with(kPngSignature)) return false;
+  constexpr size_t kFraming = 12;  // The length, the type and the checksum.
+  for (size_t at = kPngSignature.size(); bytes.size() - at >= kFraming;) {
+    const uint32_t length = BigEndian32(bytes.substr(at));
+    if (length > bytes.size() - at - kFraming) return true;
+    if (bytes.substr(at + 4, 4) == "IEND") return false;
+    at += kFraming + length;
+  }
+  return true;
+}
+
 bool LibraryMemoryCapped() {
   static const bool capped = (CapLibraryMemory(), true);
   return capped;
@@ -244,6 +258,13 @@ SDL_Surface* DecodeSurface(Load load) {
   SDL_Surface* surface = load();
   decoding_picture = outer;
   return surface;
+}
+
+// A PNG, JPEG or SVG picture at its own size. Null when it is damaged.
+SDL_Surface* DecodePicture(std::string_view bytes, bool is_svg) {
+  const Stream stream = Reader(bytes);
+  if (!stream || IsCutShort(bytes)) return nullptr;
+  return DecodeSurface([&] { return is_svg ? IMG_LoadSVG_RW(stream.get()) : IMG_Load_RW(stream.get(), 0); });
 }
 
 ThreadPool& Decoders() {
@@ -321,8 +342,7 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
   if (!stream) return nullptr;
   const bool is_svg = !IMG_isPNG(stream.get()) && !IMG_isJPG(stream.get());
   if (is_svg && bytes.find("<svg") == std::string_view::npos) return nullptr;
-  auto texture = FromSurface(
-      DecodeSurface([&] { return is_svg ? IMG_LoadSVG_RW(stream.get()) : IMG_Load_RW(stream.get(), 0); }), is_svg);
+  auto texture = FromSurface(DecodePicture(bytes, is_svg), is_svg);
   if (!texture) return nullptr;
   if (is_svg) texture->svg_ = bytes;
   texture->mipmaps = !is_svg;
@@ -340,12 +360,7 @@ std::shared_ptr<Texture> Texture::DecodeInBackground(std::string bytes) {
   if (is_svg) texture->svg_ = bytes;
   texture->decoding_ = std::make_shared<Decoding>();
   Decoders().Run([decoding = texture->decoding_, bytes = std::move(bytes), is_svg, size = *size] {
-    const Stream stream = Reader(bytes);
-    std::shared_ptr<Texture> decoded;
-    if (stream) {
-      decoded = FromSurface(
-          DecodeSurface([&] { return is_svg ? IMG_LoadSVG_RW(stream.get()) : IMG_Load_RW(stream.get(), 0); }), is_svg);
-    }
+    const std::shared_ptr<Texture> decoded = FromSurface(DecodePicture(bytes, is_svg), is_svg);
     const std::lock_guard lock(decoding->mutex);
     if (decoded && decoded->width_ == size.width && decoded->height_ == size.height) {
       decoding->pixels = std::move(decoded->pixels_);

@@ -436,12 +436,19 @@ TEST(Texture, EveryShippedPictureTellsItsSizeAsItsDecoderSeesIt) {
 TEST(Texture, APictureDamagedPastItsHeaderIsLoggedAndTransparent) {
   const auto whole = Texture::Load("Drawing/Stripes");
   const std::string png = whole->EncodePng();
-  const auto texture = Texture::DecodeInBackground(png.substr(0, png.size() / 2));
-  ASSERT_TRUE(texture);
-  texture->name = "Half";
-  const ExpectedError damaged("\"Half\" is damaged");
-  EXPECT_EQ(texture->size(), whole->size());
-  EXPECT_EQ(texture->GetPixel(8, 0), Color(0, 0, 0, 0));
+  constexpr size_t kHeaderEnd = 33;
+  // Cut in half; a chunk after the header that claims two gigabytes of the nothing that follows; no last chunk.
+  for (const std::string& bytes :
+       {png.substr(0, png.size() / 2), png.substr(0, kHeaderEnd) + std::string("\x7F\xFF\xFF\xFF", 4) + "bKGD",
+        png.substr(0, png.size() - 12)}) {
+    EXPECT_FALSE(Texture::Decode(bytes));
+    const auto texture = Texture::DecodeInBackground(bytes);
+    ASSERT_TRUE(texture);
+    texture->name = "Half";
+    const ExpectedError damaged("\"Half\" is damaged");
+    EXPECT_EQ(texture->size(), whole->size());
+    EXPECT_EQ(texture->GetPixel(8, 0), Color(0, 0, 0, 0));
+  }
 }
 
 }  // namespace
