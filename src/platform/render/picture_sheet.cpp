@@ -55,17 +55,19 @@ struct PictureSheet::State {
     return cell;
   }
 
+  // Only the cell's pixels are made: the page stays where it is.
   void Copy(const Texture& picture, Texture& page, int cell) {
-    const int left = cell % kColumns * kCell, bottom = cell / kColumns * kCell;
     const int width = picture.width(), height = picture.height();
-    std::vector<Pixel> pixels = page.pixels();
+    const int padded_width = width + 2 * kPadding, padded_height = height + 2 * kPadding;
+    std::vector<Pixel> padded(static_cast<size_t>(padded_width) * padded_height);
     for (int y = -kPadding; y < height + kPadding; ++y) {
       for (int x = -kPadding; x < width + kPadding; ++x) {
         const Pixel from = picture.pixels()[std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1)];
-        pixels[(bottom + kPadding + y) * page.width() + left + kPadding + x] = from;
+        padded[(y + kPadding) * padded_width + x + kPadding] = from;
       }
     }
-    page.SetPixels(std::move(pixels));
+    page.Overlay(Texture(padded_width, padded_height, std::move(padded)), cell % kColumns * kCell,
+                 cell / kColumns * kCell, Texture::Mix::Replace);
   }
 };
 

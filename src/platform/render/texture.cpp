@@ -76,7 +76,7 @@ void UploadSmallerSizes(const std::vector<Pixel>& full, int width, int height) {
       const Pixel* upper = source->data() + static_cast<size_t>(std::min(2 * y + 1, height - 1)) * width;
       for (int x = 0; x < next_width; ++x) {
         const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
-        const auto average = [&](std::uint8_t Pixel::* channel) {
+        const auto average = [&](std::uint8_t Pixel::*channel) {
           return static_cast<std::uint8_t>(
               (lower[left].*channel + lower[right].*channel + upper[left].*channel + upper[right].*channel + 2) / 4);
         };
@@ -476,8 +476,9 @@ void Texture::Overlay(const Texture& source, int x, int y, Mix mix) {
   for (int row = std::max(0, -y); row < std::min(source.height_, height_ - y); ++row) {
     for (int column = std::max(0, -x); column < std::min(source.width_, width_ - x); ++column) {
       const Pixel from = above[row * source.width_ + column];
-      if (from.a == 0) continue;
       Pixel& to = pixels_[(y + row) * width_ + x + column];
+      if (mix == Mix::Replace) to = from;
+      if (from.a == 0 || mix == Mix::Replace) continue;
       const auto blend = [&](int under, int over) {
         return std::uint8_t((under * (255 - from.a) + over * from.a + 127) / 255);
       };

@@ -59,8 +59,8 @@ class Texture {
   void SetPixel(int x, int y, const Color& color);
 
   // Blend mixes the colours by the source's alpha and keeps the alpha here; Stamp copies every pixel that has any
-  // alpha.
-  enum class Mix { Blend, Stamp };
+  // alpha; Replace copies every pixel.
+  enum class Mix { Blend, Stamp, Replace };
   // Lays `source` over this one with its lower left corner at (x, y). What falls outside is cut off.
   void Overlay(const Texture& source, int x, int y, Mix mix);
 

@@ -105,6 +105,24 @@ TEST(Texture, OnceDrawnAPictureIsReadBackFromTheCardAndStillEditable) {
   EXPECT_EQ(edited->GetPixel(2, 1), (Color{0, 0, 1, 1}));
 }
 
+TEST(Texture, AnOverlayMixesStampsOrReplacesWhatFallsOnTheTexture) {
+  constexpr Pixel kUnder{0, 0, 200, 255}, kHalf{200, 0, 0, 128}, kClear{0, 255, 0, 0};
+  const struct {
+    Texture::Mix mix;
+    Pixel half, clear;
+  } cases[] = {
+      {Texture::Mix::Blend, {100, 0, 100, 255}, kUnder},
+      {Texture::Mix::Stamp, kHalf, kUnder},
+      {Texture::Mix::Replace, kHalf, kClear},
+  };
+  for (const auto& test : cases) {
+    Texture texture(3, 1, kUnder);
+    // Its left pixel falls outside, and is cut off.
+    texture.Overlay(Texture(3, 1, std::vector<Pixel>{kHalf, kHalf, kClear}), -1, 0, test.mix);
+    EXPECT_EQ(texture.pixels(), (std::vector<Pixel>{test.half, test.clear, kUnder})) << int(test.mix);
+  }
+}
+
 // What the card holds at a smaller size of the texture bound to unit 0.
 std::vector<Pixel> ReadSize(int level, int width, int height) {
   std::vector<Pixel> pixels(static_cast<size_t>(width) * height);
