@@ -306,18 +306,19 @@ void TitleScene::StepLogo() {
       if (fader->IsFade()) break;
       platform::StartTimes::EndWait("logo fade-in");
       platform::StartTimes::BeginWait("logo", LOGO_FADE_TIME);
-      // While the logo stands still a slow frame does not show, and the first 3D view will not have to stall one.
-      platform::RenderTexture::WarmUp();
       m_logoTime = LOGO_FADE_TIME;
       m_logoState = LogoState::WAIT;
       break;
-    case LogoState::WAIT:
+    case LogoState::WAIT: {
+      // While the logo stands still a slow frame does not show, and the first 3D views will not have to stall one.
+      const bool warming = platform::RenderTexture::WarmUp();
       if (m_logoTime >= 0 && (m_logoTime -= platform::Time::Delta()) < 0) platform::StartTimes::EndWait("logo");
-      if (m_logoTime >= 0 || m_saveDataLoadingState != SaveDataLoadingState::EXIT) break;
+      if (warming || m_logoTime >= 0 || m_saveDataLoadingState != SaveDataLoadingState::EXIT) break;
       fader->FadeStart(Fader::Type::FADE_OUT, LOGO_FADEOUT_TIME);
       platform::StartTimes::BeginWait("logo fade-out", LOGO_FADEOUT_TIME);
       m_logoState = LogoState::FADE_OUT;
       break;
+    }
     case LogoState::FADE_OUT:
       if (fader->IsFade()) break;
       platform::StartTimes::EndWait("logo fade-out");

@@ -43,6 +43,8 @@ Task Advertise2DScene::TakeSnapShot() {
     posed.push_back(setting);
   }
   co_await platform::NextFrame();
+  // Its buffers, made in a frame of their own: the picture is large, and making them costs about as much as drawing it.
+  if (mTempRenderTexture) mTempRenderTexture->Prepare();
   co_await platform::NextFrame();
   // The last word on the pose, after the models' own steps.
   for (const auto& setting : posed) {

@@ -1,6 +1,7 @@
 #include "platform/render/compositor.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/gl.h"
 #include "platform/render/render_texture.h"
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_layer.h"
@@ -32,12 +34,14 @@ void SetViewport(const Rect& rect) {
   glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
 }
 
-// Whether the last screen drawn was hidden whole, and the cameras into textures that have drawn since, each once.
+// Whether the last screen drawn was hidden whole, and the cameras that have drawn since, with the renderers enabled
+// when they last did.
 struct Hidden {
   bool screen = false;
   struct Drawn {
     Ref<Camera> camera;
     std::weak_ptr<RenderTexture> target;
+    std::uint64_t enablings = 0;
   };
   std::vector<Drawn> drawn;
 };
@@ -46,10 +50,16 @@ Hidden& hidden() {
   return state;
 }
 
+// Whether it has drawn under the cover what it would draw now.
 bool DrawnUnderCover(const Camera& camera) {
   return std::ranges::any_of(hidden().drawn, [&camera](const Hidden::Drawn& drawn) {
-    return drawn.camera == &camera && drawn.target.lock() == camera.target;
+    return drawn.camera == &camera && drawn.target.lock() == camera.target && drawn.enablings == Renderer::Enablings();
   });
+}
+
+void DrawsUnderCover(Camera& camera) {
+  std::erase_if(hidden().drawn, [&camera](const Hidden::Drawn& drawn) { return drawn.camera == &camera; });
+  hidden().drawn.push_back({&camera, camera.target, Renderer::Enablings()});
 }
 
 void ClearScreen() {
@@ -112,14 +122,16 @@ bool Compositor::ShowsACamerasPicture(std::span<const Pass> passes) {
   });
 }
 
-// Under a black that hides the whole screen no texture shows either. A camera still draws once there, so that what its
-// picture needs is made behind the black, and then waits for the screen to show, which draws it first.
+// Under a black that hides the whole screen no texture shows either. A camera still draws there, once and again
+// whenever renderers have been enabled since, so that what its picture needs is made behind the black (the programs
+// that a software renderer builds at the first drawing of each kind among them), and then waits for the screen to show,
+// which draws it first. So does a camera that draws on the screen, under the black.
 void Compositor::DrawTextures() {
   Hidden& state = hidden();
   if (!state.screen) state.drawn.clear();
   for (Camera* camera : CamerasByDepth(true)) {
     if (state.screen && DrawnUnderCover(*camera)) continue;
-    if (state.screen) state.drawn.push_back({camera, camera->target});
+    if (state.screen) DrawsUnderCover(*camera);
     Guard("a camera", [camera] { DrawTexture(*camera); });
   }
 }
@@ -162,12 +174,12 @@ bool Compositor::DrawScreenIfChanged() {
 
   // A pass that covers the screen hides the clear's black as well, which would only cost the renderer a pass over
   // every pixel, and a wait before a copy.
-  if (!covering) {
-    ClearScreen();
-    for (Camera* camera : cameras) {
-      Guard("a camera", [camera] { camera->Draw(); });
-      Submit(shown, camera);
-    }
+  if (!covering) ClearScreen();
+  for (Camera* camera : cameras) {
+    if (covering && (!hidden().screen || DrawnUnderCover(*camera))) continue;
+    if (covering) DrawsUnderCover(*camera);
+    Guard("a camera", [camera] { camera->Draw(); });
+    if (!covering) Submit(shown, camera);
   }
   Submit(shown, nullptr);
   last_passes_ = cameras.empty() ? std::optional(std::move(passes)) : std::nullopt;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/render/gl.h"
+#include "platform/render/screen.h"
 #include "platform/scene/world.h"
 
 namespace platform {
@@ -72,14 +72,10 @@ struct RenderTexture::Multisample {
 namespace {
 
 // For each number of samples: the buffers that the targets which share draw into, as wide and as high as the widest and
-// the highest of those targets, and their widths and heights. The buffers go with the last of them.
-struct Shared {
-  std::shared_ptr<RenderTexture::Multisample> buffers;
-  std::multiset<int> widths, heights;
-};
-
-std::map<int, Shared>& SharedMultisamples() {
-  static auto* shared = new std::map<int, Shared>;
+// the highest of those targets so far. Making them touches every byte, which takes a frame of its own at the screen's
+// size, so they are kept.
+std::map<int, std::shared_ptr<RenderTexture::Multisample>>& SharedMultisamples() {
+  static auto* shared = new std::map<int, std::shared_ptr<RenderTexture::Multisample>>;
   return *shared;
 }
 
@@ -87,25 +83,16 @@ std::map<int, Shared>& SharedMultisamples() {
 
 // Its pixels are made only when read back: most pictures of a camera are only ever drawn.
 RenderTexture::RenderTexture(int width, int height, int samples, bool share_buffers)
-    : Texture(width, height, Unfilled{}), samples_(samples), share_buffers_(share_buffers && samples > 1) {
-  if (!share_buffers_) return;
-  Shared& shared = SharedMultisamples()[samples_];
-  shared.widths.insert(width);
-  shared.heights.insert(height);
-}
+    : Texture(width, height, Unfilled{}), samples_(samples), share_buffers_(share_buffers && samples > 1) {}
 
 RenderTexture::~RenderTexture() {
-  if (share_buffers_) {
-    Shared& shared = SharedMultisamples()[samples_];
-    shared.widths.erase(shared.widths.find(width()));
-    shared.heights.erase(shared.heights.find(height()));
-    if (shared.widths.empty()) SharedMultisamples().erase(samples_);
-  }
   gl::Release(gl::ObjectKind::kFramebuffer, framebuffer_);
   gl::Release(gl::ObjectKind::kRenderbuffer, depth_);
 }
 
 std::size_t RenderTexture::SmoothingBytes() { return Multisample::AllBytes(); }
+
+void RenderTexture::LetGoOfSharedSmoothing() { SharedMultisamples().clear(); }
 
 std::vector<Pixel> RenderTexture::TakePixels() {
   FetchPixels();
@@ -125,15 +112,22 @@ std::shared_ptr<RenderTexture::Multisample> RenderTexture::DrawingBuffers() {
     if (!fits(multisample_)) multisample_ = std::make_shared<Multisample>(width(), height(), samples_);
     return multisample_;
   }
-  Shared& shared = SharedMultisamples()[samples_];
-  if (shared.buffers && shared.buffers->drawing) return std::make_shared<Multisample>(width(), height(), samples_);
-  // They follow the targets that come and go.
-  const int widest = *shared.widths.rbegin(), highest = *shared.heights.rbegin();
-  if (!shared.buffers || shared.buffers->width != widest || shared.buffers->height != highest) {
-    shared.buffers = nullptr;
-    shared.buffers = std::make_shared<Multisample>(widest, highest, samples_);
+  std::shared_ptr<Multisample>& shared = SharedMultisamples()[samples_];
+  if (shared && shared->drawing) return std::make_shared<Multisample>(width(), height(), samples_);
+  if (!fits(shared)) {
+    const int widest = std::max(width(), shared ? shared->width : 0);
+    const int highest = std::max(height(), shared ? shared->height : 0);
+    shared = nullptr;
+    shared = std::make_shared<Multisample>(widest, highest, samples_);
   }
-  return shared.buffers;
+  return shared;
+}
+
+void RenderTexture::Prepare() {
+  Bind();
+  glBindTexture(GL_TEXTURE_2D, 0);
+  if (!framebuffer_) CreateBuffers();
+  if (samples_ > 1) DrawingBuffers();
 }
 
 void RenderTexture::CreateBuffers() {
@@ -146,12 +140,17 @@ void RenderTexture::CreateBuffers() {
   }
 }
 
-void RenderTexture::WarmUp() {
-  static bool warm = false;
-  if (std::exchange(warm, true)) return;
-  RenderTexture tiny(4, 4, 4);
-  const Scope scope(tiny);
+bool RenderTexture::WarmUp() {
+  // A picture of each kind of size, resolved: the last one makes the shared buffers of views.
+  static const std::pair<int, int> kSizes[] = {{4, 4}, {5, 3}, {0, 0}};
+  static size_t done = 0;
+  if (done == std::size(kSizes)) return false;
+  const auto [width, height] = kSizes[done++];
+  const bool screen = width == 0;
+  RenderTexture target(screen ? Screen::Width() : width, screen ? Screen::Height() : height, kViewSamples, screen);
+  const Scope scope(target);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  return done < std::size(kSizes);
 }
 
 void RenderTexture::FetchPixels() const {

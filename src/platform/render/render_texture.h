@@ -12,9 +12,12 @@ namespace platform {
 // A texture with a depth buffer that cameras draw into. It keeps its picture; `pixels()` and `Copy()` read it back.
 class RenderTexture : public Texture {
  public:
+  // The samples of a camera's view on a canvas, whose shared smoothing buffers WarmUp makes.
+  static constexpr int kViewSamples = 4;
+
   // With `share_buffers`, targets with the same samples share what multisampling draws into, which is needed only until
   // the picture is resolved into the texture: every camera that draws into such a target must clear it. The shared
-  // buffers are as large as the largest of those targets.
+  // buffers grow to the largest of those targets and are kept, so that a view coming or going never makes them again.
   RenderTexture(int width, int height, int samples = 1, bool share_buffers = false);
   ~RenderTexture() override;
 
@@ -23,12 +26,19 @@ class RenderTexture : public Texture {
   std::vector<Pixel> TakePixels();
   // What all buffers that multisampling draws into take, shared or not.
   static std::size_t SmoothingBytes();
+  // Lets go of the kept shared buffers, which the next target that shares makes again.
+  static void LetGoOfSharedSmoothing();
   // Lets go of the buffers of its own that multisampling draws into, which the next drawing makes again: for a picture
   // that is drawn once, or that the next drawing clears. Shared buffers stay with the targets that share them.
   void LetGoOfSmoothing();
-  // Resolves a tiny multisampled texture, once: the software renderer builds its program for that at the first
-  // resolve, which would otherwise stall the first frame that shows a 3D view.
-  static void WarmUp();
+  // Does one more of what the first 3D views would otherwise stall their frames for, and returns false once nothing is
+  // left: the software renderer builds its resolving programs at the first resolve, one for textures whose sides are
+  // powers of two and one for the others, and the shared buffers of views are made as large as the screen. Each call
+  // may take a long frame, so it is called once a frame while the screen stands still.
+  static bool WarmUp();
+  // Makes its framebuffer, its texture's storage and its own smoothing buffers now, so that its first drawing does not
+  // pay for them: called a frame or more ahead, for a picture that is drawn once.
+  void Prepare();
 
   // Known once the picture has stood still for some frames, when it is read back once: a target that a camera draws
   // into every frame never is.

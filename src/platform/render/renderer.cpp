@@ -17,12 +17,19 @@ float LargestScale(const Mat4& matrix) {
 
 bool Mirrors(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
 
+std::uint64_t enablings = 0;
+
 }  // namespace
 
 REGISTER_COMPONENT(MeshRenderer);
 REGISTER_COMPONENT(SkinnedRenderer);
 
-void Renderer::OnEnable() { LiveList<Renderer>().push_back(this); }
+void Renderer::OnEnable() {
+  LiveList<Renderer>().push_back(this);
+  ++enablings;
+}
+
+std::uint64_t Renderer::Enablings() { return enablings; }
 
 void Renderer::OnDisable() { std::erase(LiveList<Renderer>(), this); }
 

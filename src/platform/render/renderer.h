@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -40,6 +41,9 @@ class Renderer : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnCopiedFrom(const Component& source) override;
+
+  // How many times a renderer has been enabled so far: what cameras draw may have changed since.
+  static std::uint64_t Enablings();
 
  private:
   bool Owns(const std::shared_ptr<Material>& material) const;

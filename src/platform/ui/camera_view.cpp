@@ -8,7 +8,6 @@
 namespace platform {
 namespace {
 
-constexpr int kSamples = 4;
 constexpr float kLargestSide = 2048;
 
 }  // namespace
@@ -21,8 +20,8 @@ void CameraView::FitTarget() {
   const Vec2 size = glm::clamp(glm::round(rect().size() * (canvas ? canvas->ScaleFactor() : 1)), 1.f, kLargestSide);
   if (camera->target && camera->target->size() == size) return;
   // Views share the buffers that smoothing draws into, unless their camera builds on what it drew before.
-  camera->target =
-      std::make_shared<RenderTexture>(int(size.x), int(size.y), kSamples, camera->clear == Camera::Clear::Solid);
+  camera->target = std::make_shared<RenderTexture>(int(size.x), int(size.y), RenderTexture::kViewSamples,
+                                                   camera->clear == Camera::Clear::Solid);
 }
 
 void CameraView::Draw(Painter& painter) const {

@@ -11,6 +11,7 @@
 #include "platform/render/compositor.h"
 #include "platform/render/gl.h"
 #include "platform/render/render_texture.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/camera_view.h"
@@ -134,6 +135,8 @@ TEST_F(Drawing, CanvasesFollowTheirCameras) {
 }
 
 TEST_F(Drawing, TargetsThatShareTheirSmoothingBuffersKeepTheirOwnPictures) {
+  // Those that the tests before left.
+  RenderTexture::LetGoOfSharedSmoothing();
   const std::size_t before = RenderTexture::SmoothingBytes();
   const auto camera_into = [](Pixel background, std::string_view target) {
     const Ref<Camera> camera = Node::Create("camera")->Add<Camera>();
@@ -163,13 +166,16 @@ TEST_F(Drawing, TargetsThatShareTheirSmoothingBuffersKeepTheirOwnPictures) {
   EXPECT_EQ(blue->target->GetPixel(20, 40), kWhite.ToColor());
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 64 * 48 * per_pixel);
 
-  // They shrink when the next target is drawn after the widest is gone, and go with the last target that shares them.
+  // They are kept as they are once the widest is gone, and after the last target that shares them, for the next.
   red->target = nullptr;
   blue->Render();
-  EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 32 * 48 * per_pixel);
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 64 * 48 * per_pixel);
   EXPECT_EQ(blue->target->GetPixel(31, 47), kWhite.ToColor());
   blue->target = nullptr;
-  EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
+  const Ref<Camera> again = camera_into(kRed, "48 40 4 shared");
+  App::Step(0.02f);
+  EXPECT_EQ(again->target->GetPixel(47, 39), kRed.ToColor());
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 64 * 48 * per_pixel);
 }
 
 TEST_F(Drawing, APictureTakenOnceKeepsItsSmoothingBuffersOnlyWhenItsCameraDrawsOverIt) {
@@ -221,7 +227,7 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesOnTheWholeScreenIsNotDrawnAtAll) {
   }
 }
 
-TEST_F(Drawing, CamerasIntoTexturesDrawOnceUnderABlackAndAgainWhenTheScreenShows) {
+TEST_F(Drawing, CamerasIntoTexturesDrawUnderABlackOnceAndAsRenderersComeAndAgainWhenTheScreenShows) {
   const auto camera_into = [](Pixel background) {
     const Ref<Camera> camera = Node::Create("camera")->Add<Camera>();
     camera->background = background.ToColor();
@@ -239,12 +245,19 @@ TEST_F(Drawing, CamerasIntoTexturesDrawOnceUnderABlackAndAgainWhenTheScreenShows
   const Ref<Camera> later = camera_into(kWhite);
   App::StepDrawn(0.02f);
   EXPECT_EQ(later->target->GetPixel(8, 8), kWhite.ToColor());
+  // They draw again once a renderer has come, which they may show.
+  Node::Create("ball")->Add<MeshRenderer>();
+  App::StepDrawn(0.02f);
+  EXPECT_EQ(globe->target->GetPixel(8, 8), kBlue.ToColor());
+  globe->background = kWhite.ToColor();
+  App::StepDrawn(0.02f);
+  EXPECT_EQ(globe->target->GetPixel(8, 8), kBlue.ToColor());
 
   // The first frame that shows has them as they are now.
   cover->DestroyNow();
   later->background = kRed.ToColor();
   App::StepDrawn(0.02f);
-  EXPECT_EQ(globe->target->GetPixel(8, 8), kBlue.ToColor());
+  EXPECT_EQ(globe->target->GetPixel(8, 8), kWhite.ToColor());
   EXPECT_EQ(later->target->GetPixel(8, 8), kRed.ToColor());
 }
 
