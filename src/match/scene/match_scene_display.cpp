@@ -255,6 +255,8 @@ void MatchScene::setupCommons(bool is_player) {
     SetShown(view.m_Ranking, m_type != Type::GUILD);
     SetShown(view.m_Score, true);
   }
+  // Only a union cup titles its points; an empty title would still take its gap in the row.
+  SetShown(view.m_PlayerTitle, m_type == Type::GUILD);
 
   SetText(view.m_Name,
           Format(is_player ? "MSG_MATCH_BEFORE_T_TEAMNAME_01" : "MSG_MATCH_BEFORE_T_TEAMNAME_02", club.m_TeamName));

@@ -13,7 +13,9 @@
 #include "match/scene/result_window_manager.h"
 #include "match/session/match_scene_data.h"
 #include "modes/arena/arena_data_manager.h"
+#include "platform/scene/layout.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
@@ -67,6 +69,12 @@ class MatchSceneTest : public GameTest {
   }
   static std::string Text(const char* key) { return TextDataManager::Change(key); }
   bool Left() const { return !platform::World::Find<TheGame>(); }
+  // The screen before a match of that kind, on its own layout.
+  static void ShowBefore(const Ref<MatchScene>& shown, MatchScene::Type type) {
+    shown->m_type = type;
+    shown->m_menuType = MatchScene::MenuType::Before;
+    shown->settingMenu();
+  }
 
   harness::Driver driver;
   Ref<MatchScene> scene;
@@ -201,6 +209,24 @@ TEST_F(ResultWindowTest, ComingBackFromTheStatisticsKeepsTheUnionCupItemsForTheA
   Open(false);
   EXPECT_FALSE(data.mGuildCupGetItems);
   EXPECT_FALSE(data.mGuildCupWeekTotalPointAwards);
+}
+
+// Before a league match the points stand where the record below them starts: no empty union title pushes them on.
+TEST_F(MatchSceneTest, ALeagueMatchsPointsLineUpWithTheRecordUnderThem) {
+  scene->node()->Destroy();
+  driver.Step(1);
+  const Ref<MatchScene> shown = platform::Instantiate("Scenes/Match")->Get<MatchScene>();
+  ASSERT_TRUE(shown);
+  driver.Step(2);
+  MatchSceneData::MatchResult& standing = *MatchSceneData::GetInstance()->m_PlayerMatchData->m_Result;
+  standing = {.m_Rank = 1, .m_Point = 3, .m_Win = 1};
+  shown->node()->SetActive(true);
+  ShowBefore(shown, MatchScene::Type::CAREER_OFFICIAL);
+  driver.Step(2);
+  const auto left = [&](const char* name) { return platform::ScreenRect(*shown->node()->FindDeep(name)).x; };
+  EXPECT_EQ(left("PPoint"), left("PScore"));
+  EXPECT_EQ(left("OPoint"), left("OScore"));
+  standing = {};
 }
 
 }  // namespace
