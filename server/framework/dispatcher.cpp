@@ -127,6 +127,7 @@ HttpReply Dispatcher::Answer(const HttpRequest& http) {
                    : HttpReply{.status = 500};
   }
   reply.delay_seconds = faults.delay_seconds;
+  reply.hold = faults.hold;
   reply.lose = faults.lose_reply;
   return reply;
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <set>
 #include <vector>
 
@@ -14,7 +16,7 @@
 namespace server {
 namespace {
 
-enum class Kind { Status, Delay, LoseReply, ExpireSession, Maintenance };
+enum class Kind { Status, Delay, Hold, LoseReply, ExpireSession, Maintenance };
 
 // PATH "each" stands for the first request of every command from then on, so that one journey can force a fault on
 // every command of a road; a resend of that command goes through. PATH "every" stands for every request from then
@@ -47,6 +49,48 @@ std::vector<std::string> commands_in_order;
 bool maintenance_on = false;
 std::optional<platform::DateTime> planned_maintenance;
 
+// Replies held back until a journey releases them. A hold is numbered as it is taken, on the main loop, and a
+// connection's thread waits for its number to be released: so a release that comes before the wait still counts. Never
+// destroyed, as a held thread may still wait when the server ends.
+struct Holds {
+  std::mutex mutex;
+  std::condition_variable released_now;
+  uint64_t taken = 0;
+  uint64_t released = 0;
+  int waiting = 0;
+
+  static Holds& Get() {
+    static auto* holds = new Holds;
+    return *holds;
+  }
+  uint64_t Take() {
+    std::lock_guard lock(mutex);
+    ++waiting;
+    return ++taken;
+  }
+  void ReleaseAll() {
+    {
+      std::lock_guard lock(mutex);
+      released = taken;
+    }
+    released_now.notify_all();
+  }
+  void Await(uint64_t hold) {
+    std::unique_lock lock(mutex);
+    released_now.wait(lock, [&] { return released >= hold; });
+    --waiting;
+  }
+  int Waiting() {
+    std::lock_guard lock(mutex);
+    return waiting;
+  }
+};
+
+void EndHolds() {
+  std::erase_if(pending, [](const Pending& fault) { return fault.kind == Kind::Hold; });
+  Holds::Get().ReleaseAll();
+}
+
 // Reads "[PATH [TIMES | always]]" from word `first` on.
 void Add(Kind kind, double value, const Control& control, size_t first) {
   Pending fault{kind, value};
@@ -66,6 +110,15 @@ CONTROL("delay", "SECONDS [PATH [TIMES | always]]") {
 
 CONTROL("lose-reply", "[PATH [TIMES | always]]") { Add(Kind::LoseReply, 0, control, 0); }
 
+// Holds a reply back until "release-replies", so that a journey says when it arrives, in the game's own time.
+CONTROL("hold-reply", "[PATH [TIMES | always]]") { Add(Kind::Hold, 0, control, 0); }
+
+// Sends every reply held back, and ends the holds that still wait for their request.
+CONTROL("release-replies", "") { EndHolds(); }
+
+// How many replies are held back now.
+CONTROL("held-replies", "") { control.answer = std::to_string(Holds::Get().Waiting()); }
+
 // The session ends just before the request arrives, as when it lapses while the player looks at a screen.
 CONTROL("expire-before", "[PATH [TIMES | always]]") { Add(Kind::ExpireSession, 0, control, 0); }
 
@@ -83,6 +136,7 @@ CONTROL("maintenance-at", "MINUTES | off") {
 }
 
 CONTROL("clear-faults", "") {
+  EndHolds();
   pending.clear();
   maintenance_on = false;
   planned_maintenance.reset();
@@ -122,6 +176,7 @@ Faults Faults::Take(const std::string& path, bool is_api, const std::string& tok
     if (fault.path == kEveryRequest) fault.tokens_hit.insert(token);
     if (fault.kind == Kind::Status) faults.status = static_cast<int>(fault.value);
     if (fault.kind == Kind::Delay) faults.delay_seconds += fault.value;
+    if (fault.kind == Kind::Hold && faults.hold == 0) faults.hold = Holds::Get().Take();
     if (fault.kind == Kind::LoseReply) faults.lose_reply = true;
     if (fault.kind == Kind::ExpireSession) faults.expire_session = true;
     if (fault.kind == Kind::Maintenance) faults.maintenance = true;
@@ -131,6 +186,8 @@ Faults Faults::Take(const std::string& path, bool is_api, const std::string& tok
 }
 
 void Faults::DelayServed() { --delays_in_flight; }
+
+void Faults::AwaitRelease(uint64_t hold) { Holds::Get().Await(hold); }
 
 bool Faults::WantTokens() {
   return std::ranges::any_of(pending,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,10 +19,14 @@ struct Faults {
   static std::optional<platform::DateTime> PlannedMaintenance();
   // A delayed reply has been sent, or was never going to be.
   static void DelayServed();
+  // Blocks a held reply until a journey releases it.
+  static void AwaitRelease(uint64_t hold);
 
   // Answered in place of the handler: a result code, or for a file an HTTP status.
   std::optional<int> status;
   double delay_seconds = 0;
+  // When above 0, the reply is held back until a journey releases the holds up to this one.
+  uint64_t hold = 0;
   // The request is carried out, but its reply never arrives.
   bool lose_reply = false;
   // Every session ends before the request is read.

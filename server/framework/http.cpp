@@ -34,6 +34,7 @@ void Deliver(const HttpReply& reply, httplib::Response& out) {
     std::this_thread::sleep_for(std::chrono::duration<double>(reply.delay_seconds));
     Faults::DelayServed();
   }
+  if (reply.hold > 0) Faults::AwaitRelease(reply.hold);
   out.status = reply.status;
   if (reply.body.empty()) return;
   // A provider, unlike plain content, is sent uncompressed with its length, which download progress needs.

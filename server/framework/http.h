@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,8 +29,10 @@ struct HttpReply {
   std::string body;
   std::string content_type = "application/octet-stream";
   int status = 200;
-  // Faults that a journey asked for: hold the reply back, or cut the connection in place of the body.
+  // Faults that a journey asked for: hold the reply back for a time or until its release (see Faults::hold), or cut
+  // the connection in place of the body.
   double delay_seconds = 0;
+  uint64_t hold = 0;
   bool lose = false;
 };
 

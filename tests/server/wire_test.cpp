@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "api/network_define.h"
 #include "api/start_up_messages.h"
@@ -117,7 +118,7 @@ TEST_F(WireTest, ASilentServerMeetsTheRegionsDeadline) {
   NetworkDefine::SetupTimeOutValue();
   // Frames, and with them the deadline, move on once the server has been silent this long.
   platform::SetHttpPatience(1000);
-  server.Control("delay 30");
+  server.Control("hold-reply");
   Call<MessageGetApplicationStatus>(TakeSuccess);
   EXPECT_EQ(DialogText(), "MSG_TIMEOUT_D_AGAIN");
 }
@@ -129,6 +130,24 @@ TEST_F(WireTest, ADelayIsDueUntilItsReplyHasGoneOut) {
   WaitForTransport();
   EXPECT_TRUE(status->mIsSuccess);
   EXPECT_EQ(server.Control("delays"), "0");
+}
+
+// A held reply waits for its release however long it takes, while the next request of the same command goes through.
+TEST_F(WireTest, AHeldReplyWaitsForItsRelease) {
+  const std::string path = "api/v100/get_url_redirect";
+  server.Control("hold-reply get_url_redirect");
+  const platform::HttpTransfer held({.url = Settings::Get("api_url") + path, .body = "plain"});
+  while (server.Control("held-replies") != "1") std::this_thread::yield();
+  EXPECT_EQ(Fetch(path, "plain").status, 200);
+  EXPECT_FALSE(held.IsDone());
+  server.Control("release-replies");
+  EXPECT_EQ(held.Wait().status, 200);
+  EXPECT_EQ(server.Control("held-replies"), "0");
+
+  // A hold that still waits for its request ends with the release.
+  server.Control("hold-reply get_url_redirect always");
+  server.Control("release-replies");
+  EXPECT_EQ(Fetch(path, "plain").status, 200);
 }
 
 // "every" loses the first reply of each request, however often the command comes, and spares the resends that

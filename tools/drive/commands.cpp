@@ -113,6 +113,13 @@ Commands::Commands(Surroundings surroundings)
     FailOnLoggedError();
     TapStandingAnswers();
   };
+  driver_.replies_held = [this] {
+    try {
+      return platform::ParseInt(surroundings_.control_server("held-replies"));
+    } catch (const DriverError&) {
+      return 0;  // A stopped server holds no reply back.
+    }
+  };
 }
 
 const std::map<std::string, Commands::Command>& Commands::Table() {

@@ -31,6 +31,7 @@ using namespace std::chrono_literals;
 constexpr int kFinger = 0;
 constexpr auto kFrameTime = 16667us;
 constexpr auto kLongestWork = 300s;
+constexpr auto kHeldRepliesAskedEvery = 10ms;
 constexpr int kFramesBetweenKeyChecks = 8;
 // Short enough for the game not to take it for a long press.
 constexpr float kTapSeconds = 0.04f;
@@ -71,12 +72,22 @@ void Driver::Resize(int width, int height) {
   Step(2);
 }
 
+// A reply that the server holds back keeps its transfer busy until the journey releases it: the game's time goes on
+// meanwhile, and waits only for the rest of the work.
 void Driver::AwaitWorkers() const {
   const auto start = std::chrono::steady_clock::now();
-  while (BusyScope::Any()) {
-    const auto waited = std::chrono::steady_clock::now() - start;
+  auto asked = start;
+  int held = 0;
+  while (BusyScope::Count() > held) {
+    const auto now = std::chrono::steady_clock::now();
+    const auto waited = now - start;
     if (waits_in_real_time && waited >= kFrameTime) return;
     if (waited > kLongestWork) throw DriverError("a request or a worker thread does not finish");
+    if (replies_held && now - asked >= kHeldRepliesAskedEvery) {
+      held = replies_held();
+      asked = now;
+      continue;
+    }
     std::this_thread::sleep_for(200us);
   }
 }

@@ -96,6 +96,8 @@ class Driver {
   std::function<void()> after_frame;
   // Normally time stands still while the network or a worker is busy. With this it passes as it does on the wall.
   bool waits_in_real_time = false;
+  // How many replies the server holds back now, each of which keeps one transfer busy; unset without a server.
+  std::function<int()> replies_held;
 
  private:
   void AwaitWorkers() const;

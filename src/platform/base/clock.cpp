@@ -42,5 +42,6 @@ void Clock::UseSystemTime() {
 BusyScope::BusyScope() { ++busy_count; }
 BusyScope::~BusyScope() { --busy_count; }
 bool BusyScope::Any() { return busy_count > 0; }
+int BusyScope::Count() { return busy_count; }
 
 }  // namespace platform

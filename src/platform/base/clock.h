@@ -30,6 +30,7 @@ class BusyScope {
   ~BusyScope();
 
   static bool Any();
+  static int Count();
 };
 
 }  // namespace platform
