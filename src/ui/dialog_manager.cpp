@@ -4,6 +4,7 @@
 
 #include "core/native_utility.h"
 #include "core/singleton.h"
+#include "core/sound.h"
 #include "home/secretary_manager.h"
 #include "masterdata/text_data.h"
 #include "platform/device/native_alert.h"
@@ -174,7 +175,11 @@ void DialogManager::HideRequestMark(bool hidden) {
 
 void DialogManager::OnStep() {
   mIsThisFrameInExistedSecretary = IsExistSecretaryDialog();
-  if (platform::Input::PointerPressed()) CloseSecretary();
+  // A tap turns her page or ends her talk, and sounds as a button's does.
+  if (platform::Input::PointerPressed() && IsExistSecretaryDialog()) {
+    Sound::PlayDecideSE();
+    CloseSecretary();
+  }
   // Her next talk may have opened in that call, and keeps the mask that it asked for.
   if (!IsExistSecretaryDialog()) m_isClearSecretary = false;
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/sound.h"
 #include "home/secretary_manager.h"
 #include "home/secretary_window.h"
+#include "platform/audio/audio_player.h"
 #include "tests/support/game_test.h"
+#include "tools/harness/driver.h"
+#include "ui/dialog_manager.h"
 
 using SecretaryWindowTest = GameTest;
 
@@ -36,4 +40,23 @@ TEST_F(SecretaryWindowTest, CanBeLeftWhenItsRewardsCannotBeDrawn) {
   EXPECT_FALSE(left);
   window->OnButtonClick();
   EXPECT_TRUE(left);
+}
+
+// A tap on her talk is heard as a tap on a button is.
+TEST_F(SecretaryWindowTest, ATapOnHerTalkSounds) {
+  const Ref<Sound> sound = Sound::GetInstance();
+  sound->StartTask(sound->SetupLocalSound());
+  Step(10);
+  DialogManager::GetInstance()->CallSecretaryDialog("Mira", "Welcome, boss.", nullptr);
+  Step(2);
+  const auto voices = [&] {
+    int count = 0;
+    for (const auto& player : sound->node()->GetAllInChildren<platform::AudioPlayer>()) count += player->PlayingCount();
+    return count;
+  };
+  Sound::StopBgm();
+  Sound::StopSe();
+  ASSERT_EQ(voices(), 0);
+  harness::Driver().Tap(harness::Target::Path("Speech"));
+  EXPECT_EQ(voices(), 1);
 }
