@@ -105,10 +105,14 @@ Font& Font::FaceFor(char32_t character) {
 unsigned Font::GlyphOf(char32_t character) const { return FT_Get_Char_Index(face_, character); }
 
 Rect Font::Bounds(unsigned glyph) const {
+  const auto [found, added] = bounds_.try_emplace(glyph);
+  if (!added) return found->second;
   hb_glyph_extents_t extents{};
   hb_font_get_glyph_extents(shaper_, glyph, &extents);
   const float em = face_->units_per_EM;
-  return {extents.x_bearing / em, (extents.y_bearing + extents.height) / em, extents.width / em, -extents.height / em};
+  found->second = {extents.x_bearing / em, (extents.y_bearing + extents.height) / em, extents.width / em,
+                   -extents.height / em};
+  return found->second;
 }
 
 std::vector<Font::Glyph> Font::Shape(std::u32string_view text) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/enum.h"
@@ -57,6 +58,8 @@ class Font {
   explicit Font(const std::string& file);
 
   std::string file_;
+  // Asking the face for a glyph's ink loads its outline, which a screen of icons would do for each icon in each frame.
+  mutable std::unordered_map<unsigned, Rect> bounds_;
   FT_FaceRec_* face_ = nullptr;
   hb_font_t* shaper_ = nullptr;
   int id_;

@@ -283,11 +283,6 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
 
 }  // namespace
 
-Pixel Pixel::From(const Color& color) {
-  const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
-  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 Color Pixel::ToColor() const { return Color::FromBytes(r, g, b, a); }
 
 Texture::Texture(int width, int height, Pixel fill)

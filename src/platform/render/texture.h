@@ -17,8 +17,11 @@ namespace platform {
 struct Pixel {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
-  // Channels are clamped to 0..1.
-  static Pixel From(const Color& color);
+  // Channels are clamped to 0..1. Inline, as every vertex of every drawing is made with it.
+  static Pixel From(const Color& color) {
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+  }
   Color ToColor() const;
   bool operator==(const Pixel&) const = default;
 };
