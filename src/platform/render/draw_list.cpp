@@ -86,7 +86,22 @@ struct Copy {
   glm::ivec4 from;
   glm::ivec2 to;
   bool mirrored = false;
+  // The quad's first vertex, which tells what was painted after it.
+  unsigned first_vertex = 0;
 };
+
+Vec2 ToPixels(Vec2 position, const Mat4& to_clip_space, const glm::ivec4& viewport) {
+  const Vec4 clip = to_clip_space * Vec4(position, 0, 1);
+  return Vec2(viewport.x, viewport.y) + (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(viewport.z, viewport.w);
+}
+
+// Whether four corners go round an upright rectangle, in either direction.
+bool IsUpright(const Vec2* points) {
+  return (points[1].x == points[2].x && points[1].y == points[0].y && points[3].x == points[0].x &&
+          points[3].y == points[2].y) ||
+         (points[1].x == points[0].x && points[1].y == points[2].y && points[3].x == points[2].x &&
+          points[3].y == points[0].y);
+}
 
 // Of a batch of such quads alone, unturned and on whole pixels. `slack` is how far, as a share of a quad's size, the
 // texels may be larger or smaller than the pixels, as a drawing rasterised to whole pixels may be.
@@ -94,19 +109,8 @@ std::optional<std::vector<Copy>> OneToOne(std::span<const DrawList::Vertex> vert
                                           Vec2 texels, const Mat4& to_clip_space, const glm::ivec4& viewport,
                                           float slack) {
   if (indices.size() % 6 != 0) return std::nullopt;
-  const auto to_pixels = [&](Vec2 position) {
-    const Vec4 clip = to_clip_space * Vec4(position, 0, 1);
-    return Vec2(viewport.x, viewport.y) + (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(viewport.z, viewport.w);
-  };
   const auto whole = [](Vec2 value) {
     return glm::all(glm::lessThan(glm::abs(value - glm::round(value)), Vec2(0.01f)));
-  };
-  // The corners go round the rectangle, in either direction.
-  const auto upright = [](const Vec2* points) {
-    return (points[1].x == points[2].x && points[1].y == points[0].y && points[3].x == points[0].x &&
-            points[3].y == points[2].y) ||
-           (points[1].x == points[0].x && points[1].y == points[2].y && points[3].x == points[2].x &&
-            points[3].y == points[0].y);
   };
   std::vector<Copy> quads;
   for (size_t at = 0; at < indices.size(); at += 6) {
@@ -115,12 +119,13 @@ std::optional<std::vector<Copy>> OneToOne(std::span<const DrawList::Vertex> vert
     if (!std::equal(std::begin(fan), std::end(fan), indices.begin() + at)) return std::nullopt;
     Vec2 pixels[4], uvs[4];
     for (int i = 0; i < 4; ++i)
-      pixels[i] = to_pixels(vertices[first + i].position), uvs[i] = vertices[first + i].uv * texels;
+      pixels[i] = ToPixels(vertices[first + i].position, to_clip_space, viewport),
+      uvs[i] = vertices[first + i].uv * texels;
     // The texels follow the pixels without turning, mirrored or not.
     const Vec2 span = glm::abs(pixels[2] - pixels[0]), texel_span = glm::abs(uvs[2] - uvs[0]);
     const Vec2 low = glm::min(pixels[0], pixels[2]), high = glm::max(pixels[0], pixels[2]);
     const Vec2 texel_low = glm::min(uvs[0], uvs[2]);
-    if (!upright(pixels) || !upright(uvs) || !whole(low) || !whole(high) || (slack == 0 && !whole(texel_low)) ||
+    if (!IsUpright(pixels) || !IsUpright(uvs) || !whole(low) || !whole(high) || (slack == 0 && !whole(texel_low)) ||
         glm::any(glm::greaterThan(glm::abs(texel_span - span), glm::max(span * slack, Vec2(0.01f))))) {
       return std::nullopt;
     }
@@ -129,7 +134,7 @@ std::optional<std::vector<Copy>> OneToOne(std::span<const DrawList::Vertex> vert
       return std::nullopt;
     }
     const bool mirrored = glm::any(glm::notEqual(glm::sign(pixels[2] - pixels[0]), glm::sign(uvs[2] - uvs[0])));
-    quads.push_back({{from, size}, glm::ivec2(glm::round(low)), mirrored});
+    quads.push_back({{from, size}, glm::ivec2(glm::round(low)), mirrored, first});
   }
   return quads;
 }
@@ -150,6 +155,60 @@ std::optional<std::vector<Copy>> CopiesOf(std::span<const DrawList::Vertex> vert
   };
   if (copies && !std::ranges::all_of(*copies, inside)) return std::nullopt;
   return copies;
+}
+
+// Pixels are a rectangle from its lower left corner, with its size.
+using PixelRect = glm::ivec4;
+
+// The pixels whose centres an upright rectangle of four corners holds, or nothing for any other polygon.
+std::optional<PixelRect> PixelsWithin(std::span<const DrawList::Vertex> corners, const Mat4& to_clip_space,
+                                      const glm::ivec4& viewport) {
+  if (corners.size() != 4) return std::nullopt;
+  Vec2 points[4];
+  for (int i = 0; i < 4; ++i) points[i] = ToPixels(corners[i].position, to_clip_space, viewport);
+  if (!IsUpright(points)) return std::nullopt;
+  const glm::ivec2 low(glm::ceil(glm::min(points[0], points[2]))), high(glm::floor(glm::max(points[0], points[2])));
+  if (glm::any(glm::lessThanEqual(high, low))) return std::nullopt;
+  return PixelRect(low, high - low);
+}
+
+// What of a rectangle lies outside another: up to four rectangles, or the one itself when they do not meet.
+void Subtract(const PixelRect& from, const PixelRect& hole, std::vector<PixelRect>& pieces) {
+  const glm::ivec2 low(from.x, from.y), high = low + glm::ivec2(from.z, from.w);
+  const glm::ivec2 hole_low = glm::max(low, glm::ivec2(hole.x, hole.y));
+  const glm::ivec2 hole_high = glm::min(high, glm::ivec2(hole.x + hole.z, hole.y + hole.w));
+  if (glm::any(glm::lessThanEqual(hole_high, hole_low))) {
+    pieces.push_back(from);
+    return;
+  }
+  const auto add = [&pieces](glm::ivec2 a, glm::ivec2 b) {
+    if (b.x > a.x && b.y > a.y) pieces.push_back({a, b - a});
+  };
+  add(low, {high.x, hole_low.y});
+  add({low.x, hole_high.y}, high);
+  add({low.x, hole_low.y}, {hole_low.x, hole_high.y});
+  add({hole_high.x, hole_low.y}, {high.x, hole_high.y});
+}
+
+// A copy is memory that the calling thread moves alone while the renderer's threads wait, so what opaque polygons
+// painted after it hide is left out: those are given by their first vertex and count. Only large ones are worth the
+// extra copies that going round them takes.
+std::vector<PixelRect> ShownOf(const Copy& copy, std::span<const DrawList::Vertex> vertices,
+                               std::span<const std::pair<unsigned, unsigned>> opaque, const Mat4& to_clip_space,
+                               const glm::ivec4& viewport) {
+  constexpr int kLeastHidden = 64 * 64;
+  constexpr size_t kMostPieces = 16;
+  std::vector<PixelRect> shown = {{copy.to, copy.from.z, copy.from.w}}, pieces;
+  for (const auto& [first, count] : opaque) {
+    if (first <= copy.first_vertex) continue;
+    const auto hidden = PixelsWithin(vertices.subspan(first, count), to_clip_space, viewport);
+    if (!hidden || hidden->z * hidden->w < kLeastHidden) continue;
+    pieces.clear();
+    for (const PixelRect& rect : shown) Subtract(rect, *hidden, pieces);
+    if (pieces.size() > kMostPieces) break;
+    shown.swap(pieces);
+  }
+  return shown;
 }
 
 // Sampling at the texels' centres, the nearest texel is what smoothing gives, and a software renderer finds it sooner.
@@ -301,7 +360,12 @@ void DrawList::Submit(const Mat4& to_clip_space, bool depth_test) const {
     if (textured && state.source == Source::Texture && state.blend == Blend::Opaque && state.masking == Masking::None &&
         on_pixels()) {
       if (const auto copies = CopiesOf(vertices_, indices, texels, to_clip_space, *viewport)) {
-        for (const Copy& copy : *copies) state.texture->CopyInto(copy.from, copy.to);
+        for (const Copy& copy : *copies) {
+          for (const PixelRect& piece : ShownOf(copy, vertices_, opaque_polygons_, to_clip_space, *viewport)) {
+            const glm::ivec2 offset = glm::ivec2(piece) - copy.to;
+            state.texture->CopyInto({glm::ivec2(copy.from) + offset, piece.z, piece.w}, glm::ivec2(piece));
+          }
+        }
         continue;
       }
     }

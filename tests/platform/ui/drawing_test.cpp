@@ -387,6 +387,30 @@ TEST_F(Drawing, AnOpaquePictureThatMeetsThePixelsOneToOneIsCopiedAsItIs) {
   EXPECT_EQ(gl::DrawCalls(), 1);
 }
 
+TEST_F(Drawing, ACopiedPictureGoesRoundWhatALargeOpaqueBoxDrawnAfterItHides) {
+  std::vector<Pixel> pattern;
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 160; ++x) pattern.push_back({std::uint8_t(x), std::uint8_t(y * 2), std::uint8_t(x ^ y), 255});
+  }
+  // The picture from (20, 40) to (180, 160) between a box beneath it and one above it, which reaches off the screen.
+  const Ref<Node> root = Show(R"(<node size="100 100"><Image color="#ff0000"/></node>
+      <node name="picture" size="160 120"><RawImage/></node>
+      <node size="90 90" pos="65 0"><Image color="#0000ff"/></node>)");
+  root->Find("picture")->Get<RawImage>()->texture = std::make_shared<Texture>(160, 120, pattern);
+  App::Capture();
+  const std::vector<Pixel> pixels = App::Capture()->pixels();
+  const auto expected = [&pattern](int x, int y) {
+    if (x >= 120 && y >= 55 && y < 145) return kBlue;
+    if (x >= 20 && x < 180 && y >= 40 && y < 160) return pattern[(y - 40) * 160 + x - 20];
+    return x >= 50 && x < 150 && y >= 50 && y < 150 ? kRed : kBlack;
+  };
+  int wrong = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) wrong += pixels[y * 200 + x] != expected(x, y);
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(Drawing, AVeiledPictureLooksAsUnderABoxOfTheVeilsColourAndIsStillCopied) {
   std::vector<Pixel> pattern;
   for (int y = 0; y < 60; ++y) {
