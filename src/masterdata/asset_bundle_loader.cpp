@@ -14,6 +14,7 @@
 #include "platform/base/text.h"
 #include "platform/net/http.h"
 #include "platform/scene/layout.h"
+#include "platform/scene/task.h"
 
 REGISTER_COMPONENT(AssetBundleLoader);
 
@@ -38,9 +39,13 @@ std::string LocalPath(const std::string& name) {
   }
 }
 
-std::shared_ptr<Bundle> OpenBundle(const std::string& path) {
+std::shared_ptr<Bundle> Recent(const std::string& path) {
   const auto known = std::ranges::find(recent, path, [](const auto& entry) { return entry.first; });
-  const std::shared_ptr<Bundle> bundle = known == recent.end() ? Bundle::Open(path) : known->second;
+  return known == recent.end() ? nullptr : known->second;
+}
+
+// The bundle read from that file, or null when it is missing or damaged.
+std::shared_ptr<Bundle> Remember(const std::string& path, const std::shared_ptr<Bundle>& bundle) {
   Forget(path);
   if (!bundle) {
     // The next check run then fetches it again.
@@ -52,9 +57,14 @@ std::shared_ptr<Bundle> OpenBundle(const std::string& path) {
   return bundle;
 }
 
+std::shared_ptr<Bundle> OpenBundle(const std::string& path) {
+  const std::shared_ptr<Bundle> known = Recent(path);
+  return Remember(path, known ? known : Bundle::Open(path));
+}
+
+// Thread-safe.
 bool StoreBundle(const std::string& path, std::string_view bytes) {
   try {
-    Forget(path);
     platform::WriteFile(path, bytes);
     return true;
   } catch (const std::exception&) {
@@ -200,15 +210,23 @@ Task AssetBundleLoader::ReceiveFile(std::shared_ptr<platform::HttpTransfer> tran
   while (!transfer->IsDone());
   // Whoever called Abort wants no result.
   if (m_www != transfer) co_return;
-  m_www = nullptr;
   const platform::HttpResponse& response = transfer->Response();
+  // The signature alone would let a cut-off file replace a good one and pass for current. On a worker thread, while
+  // the download is still under way: the file is written through to the disk, which the frames would wait for.
+  bool whole = false, stored = false;
+  if (response.Ok()) {
+    const std::string path = LocalPath(save_name);
+    co_await platform::OffThread([&](std::stop_token) {
+      whole = Bundle::IsWhole(response.body);
+      stored = whole && StoreBundle(path, response.body);
+    });
+    if (stored) Forget(path);
+    if (m_www != transfer) co_return;
+  }
+  m_www = nullptr;
   if (!response.Ok() && response.status != FILE_FORBIDDEN_ERROR_CODE)
     co_return Report(m_dcallback, DownloadResult::FAIL_NETWORK);
-  // The signature alone would let a cut-off file replace a good one and pass for current.
-  if (response.Ok() && Bundle::IsWhole(response.body)) {
-    co_return Report(m_dcallback, StoreBundle(LocalPath(save_name), response.body) ? DownloadResult::SUCCESS
-                                                                                   : DownloadResult::FAIL_WRITE);
-  }
+  if (whole) co_return Report(m_dcallback, stored ? DownloadResult::SUCCESS : DownloadResult::FAIL_WRITE);
   if (m_commonRetryDlUrl.empty()) co_return Report(m_dcallback, DownloadResult::FAIL_NETWORK);
   DownloadFile(std::exchange(m_commonRetryDlUrl, {}), save_name, m_dcallback);
 }
@@ -264,6 +282,22 @@ std::shared_ptr<Bundle> AssetBundleLoader::LoadAssetBundleFromLocal(const std::s
   UnLoadCurrentAssetBundle();
   m_currentBundleName = file_name;
   return m_currentBundle = OpenBundle(LocalPath(file_name + EXTENSION_SAVE));
+}
+
+Task AssetBundleLoader::LoadAssetBundleOffThread(std::string file_name, std::shared_ptr<Bundle>* bundle) {
+  *bundle = nullptr;
+  if (!IsExistFile(file_name)) co_return;
+  if (!m_currentBundle || m_currentBundleName != file_name) {
+    const std::string path = LocalPath(file_name + EXTENSION_SAVE);
+    std::shared_ptr<Bundle> opened = Recent(path);
+    const Ref<AssetBundleLoader> self = this;
+    if (!opened) co_await platform::OffThread([&opened, path](std::stop_token) { opened = Bundle::Open(path); });
+    if (!self) co_return;
+    UnLoadCurrentAssetBundle();
+    m_currentBundleName = file_name;
+    m_currentBundle = Remember(path, opened);
+  }
+  *bundle = m_currentBundle;
 }
 
 void AssetBundleLoader::UnLoadAssetBundle() {

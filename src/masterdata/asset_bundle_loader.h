@@ -61,6 +61,8 @@ class AssetBundleLoader : public platform::Component {
 
   // Null when the bundle is missing or damaged. What has been taken out of a bundle outlives its unloading.
   std::shared_ptr<platform::Bundle> LoadAssetBundleFromLocal(const std::string& file_name);
+  // The same, with the file read on a worker thread: for a large bundle, which would hold a frame up.
+  Task LoadAssetBundleOffThread(std::string file_name, std::shared_ptr<platform::Bundle>* bundle);
   void UnLoadAssetBundle();
   static void UnLoadCurrentAssetBundle();
 

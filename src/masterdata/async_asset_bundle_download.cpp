@@ -230,7 +230,9 @@ Task AsyncAssetBundleDownload::SetupData() {
     Sound::StopJingle();
     Sound::StopSe();
   }
-  if (const auto sounds = Sound::mIsSoundLoad ? nullptr : loader->LoadAssetBundleFromLocal(SoundBundle())) {
+  std::shared_ptr<platform::Bundle> sounds;
+  if (!Sound::mIsSoundLoad) co_await loader->LoadAssetBundleOffThread(SoundBundle(), &sounds);
+  if (sounds) {
     Sound::GetInstance()->DeleteAssetsSound();
     co_await Sound::GetInstance()->SetupSound(sounds);
     loader->UnLoadAssetBundle();
