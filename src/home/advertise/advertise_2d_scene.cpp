@@ -42,10 +42,16 @@ Task Advertise2DScene::TakeSnapShot() {
     Utility::SetLayerRecursively(setting->node(), layer);
     posed.push_back(setting);
   }
+  // Its buffers are made a part in each frame up to its drawing: the picture is large, and making them all at once
+  // costs about as much as drawing it.
+  const auto prepare = [this] {
+    if (mTempRenderTexture) mTempRenderTexture->Prepare();
+  };
+  prepare();
   co_await platform::NextFrame();
-  // Its buffers, made in a frame of their own: the picture is large, and making them costs about as much as drawing it.
-  if (mTempRenderTexture) mTempRenderTexture->Prepare();
+  prepare();
   co_await platform::NextFrame();
+  prepare();
   // The last word on the pose, after the models' own steps.
   for (const auto& setting : posed) {
     if (const auto animator = setting ? setting->node()->Get<platform::Animator>() : nullptr) animator->Advance(0);

@@ -35,18 +35,30 @@ constexpr int kStillFrames = 10;
 // The colour and depth that a multisampled target is drawn into, before they are resolved into its texture. They may
 // be larger than the target, which then draws into their lower left corner.
 struct RenderTexture::Multisample {
-  Multisample(int width, int height, int samples) : width(width), height(height) {
+  // Without `with_depth`, MakeDepth makes the depth later.
+  Multisample(int width, int height, int wanted_samples, bool with_depth = true) : width(width), height(height) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
-    samples = std::max(1, std::min(samples, most));
+    samples = std::max(1, std::min(wanted_samples, most));
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
+    Count();
+    if (with_depth) MakeDepth();
+  }
+  // Binds their framebuffer.
+  void MakeDepth() {
+    if (depth) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
     CheckComplete();
-    // Four bytes of colour and four of depth for each sample.
-    bytes = static_cast<std::size_t>(width) * height * samples * 8;
-    AllBytes() += bytes;
+    Count();
+  }
+  // Four bytes for each sample, of the colour and of the depth.
+  void Count() {
+    const std::size_t made = static_cast<std::size_t>(width) * height * samples * 4;
+    bytes += made;
+    AllBytes() += made;
   }
   Multisample(const Multisample&) = delete;
   Multisample& operator=(const Multisample&) = delete;
@@ -62,7 +74,7 @@ struct RenderTexture::Multisample {
     return all;
   }
 
-  int width, height;
+  int width, height, samples;
   std::size_t bytes = 0;
   unsigned framebuffer = 0, color = 0, depth = 0;
   // While a target is drawn into them, another that would share them gets buffers of its own for that time.
@@ -123,11 +135,24 @@ std::shared_ptr<RenderTexture::Multisample> RenderTexture::DrawingBuffers() {
   return shared;
 }
 
-void RenderTexture::Prepare() {
-  Bind();
-  glBindTexture(GL_TEXTURE_2D, 0);
-  if (!framebuffer_) CreateBuffers();
-  if (samples_ > 1) DrawingBuffers();
+bool RenderTexture::Prepare() {
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  const bool own_smoothing = samples_ > 1 && !share_buffers_;
+  bool more = false;
+  if (!framebuffer_) {
+    Bind();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    CreateBuffers();
+    more = own_smoothing;
+  } else if (own_smoothing && !multisample_) {
+    multisample_ = std::make_shared<Multisample>(width(), height(), samples_, false);
+    more = true;
+  } else if (own_smoothing) {
+    multisample_->MakeDepth();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+  return more;
 }
 
 void RenderTexture::CreateBuffers() {
@@ -187,6 +212,7 @@ RenderTexture::Scope::Scope(RenderTexture& target) : target_(target) {
   if (!target.framebuffer_) target.CreateBuffers();
   if (target.samples_ > 1) {
     multisample_ = target.DrawingBuffers();
+    multisample_->MakeDepth();
     multisample_->drawing = true;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, multisample_ ? multisample_->framebuffer : target.framebuffer_);

@@ -36,9 +36,10 @@ class RenderTexture : public Texture {
   // powers of two and one for the others, and the shared buffers of views are made as large as the screen. Each call
   // may take a long frame, so it is called once a frame while the screen stands still.
   static bool WarmUp();
-  // Makes its framebuffer, its texture's storage and its own smoothing buffers now, so that its first drawing does not
-  // pay for them: called a frame or more ahead, for a picture that is drawn once.
-  void Prepare();
+  // Makes one more of what its first drawing would otherwise make at once, and returns false once nothing is left: its
+  // framebuffer with its texture's storage, then its own smoothing colour, then their depth. Called once a frame, in
+  // the frames before a large picture that is drawn once.
+  bool Prepare();
 
   // Known once the picture has stood still for some frames, when it is read back once: a target that a camera draws
   // into every frame never is.

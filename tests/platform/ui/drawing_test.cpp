@@ -193,6 +193,17 @@ TEST_F(Drawing, APictureTakenOnceKeepsItsSmoothingBuffersOnlyWhenItsCameraDrawsO
   EXPECT_GT(RenderTexture::SmoothingBytes(), before);
   camera->target = nullptr;
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
+
+  // Made ahead a part at a time, it draws the same picture.
+  camera->clear = Camera::Clear::Solid;
+  camera->target = std::make_shared<RenderTexture>(64, 32, 4);
+  int parts = 1;
+  while (camera->target->Prepare()) ++parts;
+  EXPECT_EQ(parts, 3);
+  EXPECT_GT(RenderTexture::SmoothingBytes(), before);
+  camera->Render();
+  EXPECT_EQ(camera->target->GetPixel(63, 31), kRed.ToColor());
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
 }
 
 TEST_F(Drawing, WhatAnOpaqueLayerHidesOnTheWholeScreenIsNotDrawnAtAll) {
