@@ -292,7 +292,6 @@ void GameStateManager::ExitGame(bool force) {
   if (!m_execute && !force) return;
   m_execute = false;
   m_updateDataTimer.Stop();
-  GameStateParamManager::ClearFinish();
   ClearSlots();
   Sound::StopBgm();
   CloseSessionWindows();
@@ -327,7 +326,7 @@ void GameStateManager::ForgetSession() {
   mShopItemId = 0;
   s_FriendSceneEntryType = FriendSceneEntryType::NORMAL;
   m_advertiseModeTimerEnable = false;
-  m_execute = m_isInitialLogin = m_isTutorialSkipScout = m_secUpdateFlag = false;
+  m_execute = m_isInitialLogin = m_secUpdateFlag = false;
   m_bonusDataAll = nullptr;
   localNotificationManager = nullptr;
   m_entryCups = std::make_shared<CurrentCupList>();

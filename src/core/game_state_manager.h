@@ -286,7 +286,6 @@ class GameStateManager : public platform::Component {
   static inline Ref<GameStateManager> m_instance;
   static inline bool m_execute = false;
   static inline bool m_isInitialLogin = false;
-  static inline bool m_isTutorialSkipScout = false;
   static inline std::shared_ptr<LoginBonusAll> m_bonusDataAll;
   static inline std::shared_ptr<LocalNotificationManager> localNotificationManager;
   // Shared with the cups' entry state from its first reply on, so that entering and cancelling show here too.

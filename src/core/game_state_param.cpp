@@ -1,10 +1,6 @@
 #include "core/game_state_param.h"
 
-#include <algorithm>
-
 #include "core/item_stack.h"
-
-void GameStateParamManager::ClearFinish() { m_callbackList.clear(); }
 
 void ItemStackParam::UpdateData(ItemStackMap map, std::optional<int> category) {
   if (category.value_or(0) == 0) return GameStateParam::UpdateData(std::move(map));

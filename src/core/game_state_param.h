@@ -7,19 +7,9 @@
 
 #include "core/session_types.h"
 
-class GameStateParamManager {
- public:
-  using CallbackFinish = void (*)(bool isSuccessAll);
-
-  static void ClearFinish();
-
- private:
-  static inline std::vector<CallbackFinish> m_callbackList;
-};
-
 // One slot of the session: its value, the value before the last store, and those who want to hear of a store.
 template <class TData>
-class GameStateParam : public GameStateParamManager {
+class GameStateParam {
  public:
   using CallbackSetup = std::function<void(const TData&)>;
 

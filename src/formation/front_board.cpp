@@ -24,10 +24,6 @@ using ArenaMatchType = GameStateManager::ArenaMatchType;
 
 std::string Text(std::string_view key) { return TextDataManager::Change(key); }
 
-void SetShown(const Ref<platform::Text>& text, bool show) {
-  if (text) text->node()->SetActive(show);
-}
-
 }  // namespace
 
 void EnemyInfo::Init(Type _type) {

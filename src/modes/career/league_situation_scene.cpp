@@ -34,10 +34,6 @@ namespace {
 
 Ref<CareerDataManager> Career() { return CareerDataManager::Instance(); }
 
-void SetShown(const Ref<platform::Text>& text, bool shown) {
-  if (text) text->node()->SetActive(shown);
-}
-
 std::string Text(const char* key) { return TextDataManager::Change(key); }
 
 }  // namespace

@@ -23,8 +23,6 @@ REGISTER_COMPONENT(MissionPanel);
 REGISTER_COMPONENT(MissionAwardPanel);
 REGISTER_COMPONENT(MissionAwardDialog);
 
-namespace {}  // namespace
-
 // The mission box
 
 void MissionPanel::SetMissionTitle(const std::string& text) { SetText(eTitleText, text); }

@@ -20,8 +20,6 @@
 REGISTER_COMPONENT(PlayerSellPanelInfo);
 REGISTER_COMPONENT(PlayerSellPanel);
 
-namespace {}  // namespace
-
 // Information
 
 bool PlayerSellPanelInfo::CheckCanSell(const Ref<Player>& player) const {
