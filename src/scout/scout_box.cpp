@@ -34,10 +34,6 @@ std::array<Row, 8> Rows(const GachaSchedulesData& schedule, const UserGacha& gac
           Row{schedule.rare2_amount, gacha.rare2_num},   Row{schedule.rare1_amount, gacha.rare1_num}};
 }
 
-void ShowButton(const Ref<platform::Button>& button, bool shown) {
-  if (button) button->node()->SetActive(shown);
-}
-
 }  // namespace
 
 void ScoutBoxWindow::SetActive(bool active) {
@@ -98,9 +94,9 @@ int ScoutBoxWindow::setBoxInfo(int type, int amount, int num, const std::shared_
 void ScoutBoxWindow::showBody(int left) {
   SetShown(eBodyObject, true);
   SetText(eTextTitle, Text("MSG_GACHA_T_BOX_01"));
-  ShowButton(eBtnReset, left == 0);
+  SetShown(eBtnReset, left == 0);
   SetText(eTextBtnReset, Text("MSG_GACHA_B_BOX_19"));
-  ShowButton(eBtnOk, left != 0);
+  SetShown(eBtnOk, left != 0);
   SetText(eTextBtnOk, Text("MSG_COMMON_B_OK"));
   SetText(eTextSubTitle, Text("MSG_GACHA_T_BOX_02"));
 }

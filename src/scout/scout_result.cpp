@@ -55,10 +55,6 @@ std::string Text(const char* key) { return TextDataManager::Change(key); }
 
 namespace {
 
-void ShowNode(const Ref<platform::Component>& part, bool shown) {
-  if (part) part->node()->SetActive(shown);
-}
-
 // A picture button's picture lies inside the button, which is what is shown or hidden.
 void ShowPictureButton(const Ref<platform::RawImage>& picture, bool shown) {
   if (picture && picture->node()->parent()) picture->node()->parent()->SetActive(shown);
@@ -175,13 +171,13 @@ void ScoutResult::generate() {
     }
     if (m_schedule && m_step && m_resultButton) {
       ResultButton& set = *m_resultButton;
-      ShowNode(set.buttonBox, m_schedule->ex_gacha_type == ExGachaType::BOX);
+      SetShown(set.buttonBox, m_schedule->ex_gacha_type == ExGachaType::BOX);
       const bool retry = IsRetryPending();
       ShowPictureButton(set.buttonScout, !retry);
-      ShowNode(set.buttonOK, retry);
-      ShowNode(set.buttonRelease, !retry);
+      SetShown(set.buttonOK, retry);
+      SetShown(set.buttonRelease, !retry);
       ShowPictureButton(set.buttonRetry, retry);
-      ShowNode(set.buttonQuit, !retry);
+      SetShown(set.buttonQuit, !retry);
       SetShown(eNoticeRetry, retry);
       if (retry) {
         SetText(eTextRetry, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK30"),
@@ -197,15 +193,15 @@ void ScoutResult::generate() {
   }
   if (m_resultButton) {
     ResultButton& set = *m_resultButton;
-    ShowNode(set.buttonList, false);
+    SetShown(set.buttonList, false);
     SetBadge();
     const auto drawn = GachaStepsDataManager::GetGachaStepsDataWithGroupId(messanger.mScheduleId, messanger.mStepId);
     const bool list =
         drawn && drawn->IsElevenGacha() && !ScoutScene::IsGachaResultAllItem(messanger.mOriginalGachaResults());
-    ShowNode(set.buttonRelease, !list && release);
+    SetShown(set.buttonRelease, !list && release);
     if (eScoutResultEleven) eScoutResultEleven->SetActive(list);
-    ShowNode(set.buttonList, list);
-    if (last && ScoutScene::IsCategoryItem(last->target_type)) ShowNode(set.buttonRelease, false);
+    SetShown(set.buttonList, list);
+    if (last && ScoutScene::IsCategoryItem(last->target_type)) SetShown(set.buttonRelease, false);
     SetText(eTitleText, Text("MSG_GACHARESULT_T_CHECK_31"));
     SetText(set.textButtonOK, Text("MSG_GACHARESULT_B_FIX"));
     SetText(set.textButtonRelease, Text("MSG_GACHARESULT_B_RELEASE"));

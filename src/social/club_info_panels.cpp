@@ -117,7 +117,7 @@ void ClubBasicInfoPanel::DestroyAvatar() {
 
 void ClubBasicInfoPanel::SetEnablePlayerButton(bool enable, bool is_lock) {
   if (eHelperButton) eHelperButton->SetInteractable(enable);
-  Show(eHelperLock, is_lock);
+  platform::SetShown(eHelperLock, is_lock);
 }
 
 namespace {
@@ -135,69 +135,63 @@ void ClubBasicInfoPanel::SetEmblem(int item_id) { eEmblem->texture = IconOf(item
 
 void ClubBasicInfoPanel::SetEmblemButtonEnabled(bool enabled) { eEmblemButton->SetEnabled(enabled); }
 
-void ClubBasicInfoPanel::Write(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-void ClubBasicInfoPanel::Show(const Ref<Node>& node, bool visible) {
-  if (node) node->SetActive(visible);
-}
-
-void ClubBasicInfoPanel::SetChatName(const std::string& name) { Write(eChatName, name); }
+void ClubBasicInfoPanel::SetChatName(const std::string& name) { platform::SetText(eChatName, name); }
 
 void ClubBasicInfoPanel::SetClubLevel(int level, int supporters, int supporter_max) {
-  Write(eLevel, Utility::StringFormat(TextDataManager::Change("MSG_CLUBINFO_T_ITEM_CLUBLEVEL"), level, supporters,
-                                      supporter_max));
+  platform::SetText(eLevel, Utility::StringFormat(TextDataManager::Change("MSG_CLUBINFO_T_ITEM_CLUBLEVEL"), level,
+                                                  supporters, supporter_max));
 }
 
 void ClubBasicInfoPanel::SetNationality(int nationality_id) {
   const auto nationality = NationalityDataManager::Get(nationality_id);
-  Write(eNationality, nationality ? nationality->name : "");
+  platform::SetText(eNationality, nationality ? nationality->name : "");
 }
 
 void ClubBasicInfoPanel::SetHometown(int hometown_id) {
   const auto hometown = HometownDataManager::Get(hometown_id);
-  Write(eHometown, hometown ? hometown->name : "");
+  platform::SetText(eHometown, hometown ? hometown->name : "");
 }
 
 void ClubBasicInfoPanel::SetDivision(int division_id) {
   const auto division = DivisionDataManager::Get(division_id);
-  Write(eDivision, division && !division->name.empty()
-                       ? division->name
-                       : Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_DIVISION"), division_id));
+  platform::SetText(eDivision,
+                    division && !division->name.empty()
+                        ? division->name
+                        : Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_DIVISION"), division_id));
 }
 
 void ClubBasicInfoPanel::SetTotalLogin(int days) {
-  Write(eTotalLogin, Utility::StringFormat(TextDataManager::Change("MSG_CLUBINFO_T_TOTALLOGINNUM"), days));
+  platform::SetText(eTotalLogin, Utility::StringFormat(TextDataManager::Change("MSG_CLUBINFO_T_TOTALLOGINNUM"), days));
 }
 
 // Sent in UTC, shown in the device's time; an unreadable time shows nothing.
 void ClubBasicInfoPanel::SetLastLogin(const std::string& played_at) {
   platform::DateTime time;
-  if (!platform::DateTime::TryParse(played_at, time)) return Write(eLastLogin, "");
+  if (!platform::DateTime::TryParse(played_at, time)) return platform::SetText(eLastLogin, "");
   const platform::DateTime local = LocalTimeZone::ConvertToLocalTime(time);
-  Write(eLastLogin, Utility::StringFormat(TextDataManager::Change("MSG_CLUBINFO_T_FINALPLAY_NUM"),
-                                          local.ToString(GameCommonManager::GetYMD()),
-                                          local.ToString(GameCommonManager::GetHMS())));
+  platform::SetText(eLastLogin, Utility::StringFormat(TextDataManager::Change("MSG_CLUBINFO_T_FINALPLAY_NUM"),
+                                                      local.ToString(GameCommonManager::GetYMD()),
+                                                      local.ToString(GameCommonManager::GetHMS())));
 }
 
 void ClubBasicInfoPanel::SetFriendNum(int friends, int friend_max) {
-  Write(eFriends, Utility::StringFormat(TextDataManager::Change("MSG_CLUBINFO_T_FRIENDNOWNUM"), friends, friend_max));
+  platform::SetText(eFriends,
+                    Utility::StringFormat(TextDataManager::Change("MSG_CLUBINFO_T_FRIENDNOWNUM"), friends, friend_max));
 }
 
 void ClubBasicInfoPanel::SetGuildName(const std::string& name, int guild_id) {
-  Write(eGuildName, guild_id != 0 ? name : TextDataManager::Change("MSG_CLUBINFO_T_NOTBELONG"));
+  platform::SetText(eGuildName, guild_id != 0 ? name : TextDataManager::Change("MSG_CLUBINFO_T_NOTBELONG"));
 }
 
 void ClubBasicInfoPanel::SetNickname(int nickname_id) {
   const auto title = NickNameDataManager::Get(nickname_id);
   if (eNicknamePlate) return eNicknamePlate->Init(title);
-  Write(eNickname, title ? title->text : TextDataManager::Change("MSG_CLUBINFO_T_NO_TITLE"));
+  platform::SetText(eNickname, title ? title->text : TextDataManager::Change("MSG_CLUBINFO_T_NO_TITLE"));
 }
 
 void ClubBasicInfoPanel::SetGreeting(int club_phrase_id) {
   const auto phrase = ClubPhraseDataManager::Get(club_phrase_id);
-  Write(eGreeting, phrase ? phrase->phrase : "");
+  platform::SetText(eGreeting, phrase ? phrase->phrase : "");
 }
 
 void ClubMyInfoPanel::SetInvitationId(int64_t id) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/scene/component.h"
+#include "platform/ui/if_present.h"
 
 class NickNamePanel;
 struct OtherUser;
@@ -36,8 +37,8 @@ class ClubBasicInfoPanel : public platform::Component {
   // A title that the table lacks shows none.
   void SetNickname(int nickname_id);
   void SetGreeting(int club_phrase_id);
-  void SetVisibleTitleButton(bool visible) { Show(eTitleButton, visible); }
-  void SetVisibleGreetingButton(bool visible) { Show(eGreetingButton, visible); }
+  void SetVisibleTitleButton(bool visible) { platform::SetShown(eTitleButton, visible); }
+  void SetVisibleGreetingButton(bool visible) { platform::SetShown(eGreetingButton, visible); }
 
   // The footballer that the club lends to others, photographed from a figure of his own; no club for the user's.
   void SetHelper(int helper_pc_footballer_id, const std::shared_ptr<OtherUser>& other_user);
@@ -49,8 +50,6 @@ class ClubBasicInfoPanel : public platform::Component {
   void OnDestroy() override { DestroyAvatar(); }
 
  private:
-  static void Write(const Ref<platform::Text>& text, const std::string& value);
-  static void Show(const Ref<Node>& node, bool visible);
   void setHelperImage(std::shared_ptr<platform::Texture> texture);
   void DestroyAvatar();
 
