@@ -274,7 +274,6 @@ class MenuCommon : public platform::Component {
   CallbackFunc m_callback;  // Empty for the default return action.
   CallbackFunc m_itemShopCloseCallback;
   bool iapButtonLock = true;
-  bool m_snsDataSelectFlag = false;
 
   Ref<MenuFooter> m_menuFooter;
   std::array<Ref<FooterSubMenu>, static_cast<size_t>(FOOTER_MENUS::NUM)> m_subMenus;

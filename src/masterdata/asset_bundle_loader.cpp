@@ -303,8 +303,6 @@ Task AssetBundleLoader::LoadAssetBundleOffThread(std::string file_name, std::sha
 void AssetBundleLoader::UnLoadAssetBundle() {
   m_currentBundleName.clear();
   m_currentBundle = nullptr;
-  m_asyncCreateRequest = nullptr;
-  m_asyncRequest.reset();
 }
 
 void AssetBundleLoader::UnLoadCurrentAssetBundle() {

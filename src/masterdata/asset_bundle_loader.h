@@ -76,11 +76,6 @@ class AssetBundleLoader : public platform::Component {
   bool mIsDownloadLoadingBg = false;
 
  private:
-  struct PendingOpen {
-    std::shared_ptr<platform::Bundle> bundle;
-    bool done = false;
-  };
-
   void DownloadData();
   bool SelectListedRecord();
   bool NeedsDownload(const AssetBundleData& record);
@@ -109,8 +104,6 @@ class AssetBundleLoader : public platform::Component {
   bool m_suspendFlag = false;
   std::string m_currentBundleName;
   std::shared_ptr<platform::Bundle> m_currentBundle;
-  std::shared_ptr<PendingOpen> m_asyncCreateRequest;
-  std::optional<Ref<Node>> m_asyncRequest;
 
   COMPONENT(AssetBundleLoader)
 };

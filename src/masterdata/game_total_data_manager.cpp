@@ -120,7 +120,7 @@ void GameTotalDataManager::Cancel(Threads& threads) {
 }
 
 bool GameTotalDataManager::PreparationSetupOther() const {
-  return mIsLoading || mIsDecoding || mIsSaving || IsWorkngBootOfMulti() || IsWorkngNotBootOfMulti();
+  return mIsLoading || IsWorkngBootOfMulti() || IsWorkngNotBootOfMulti();
 }
 
 void GameTotalDataManager::PreCheckAll() const {

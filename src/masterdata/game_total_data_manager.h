@@ -72,8 +72,6 @@ class GameTotalDataManager : public platform::Component {
   void OnDestroy() override;
 
   bool mIsLoading = false;
-  bool mIsDecoding = false;
-  bool mIsSaving = false;
   bool mIsReady = false;
   // The last set-up with `is_ignore` rebuilt the bundle registry.
   bool mIsDlAstMaster = false;

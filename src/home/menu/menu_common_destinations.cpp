@@ -197,7 +197,6 @@ void MenuCommon::OnButtonClickCommunity(int index) {
 }
 
 void MenuCommon::OnButtonClickOthers(int index) {
-  m_snsDataSelectFlag = false;
   if (index != SUBMENU_OTHERS_PANELS::HELP) Sound::PlayDecideSE();
   KeloFlurryManager::FlurryLogEventOthersSubMenu(index);
   switch (index) {

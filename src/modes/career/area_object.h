@@ -53,15 +53,12 @@ class AreaObject : public platform::Component {
   // The dialog of the panel's missions, then its prizes for entering; none when it has no award text.
   void OnClickButtonMission();
 
-  void OnStart() override { m_panelWidth = PANEL_WIDTH; }
-
   bool mIsUse = false;
 
  private:
   AreaParam m_areaParam;
   Callback m_callback;
   bool m_IsEnable = false;
-  float m_panelWidth = 0;
 
   COMPONENT(AreaObject, HANDLERS(OnClickButton, OnClickButtonDisable, OnClickButtonLegend, OnClickButtonMission))
 };

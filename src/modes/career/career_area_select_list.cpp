@@ -344,7 +344,6 @@ Ref<AreaObject> CareerAreaSelect::getObject() {
   if (!eScrollRect || !eScrollRect->content) return nullptr;
   const Ref<Node> created = Node::Create("AreaObject", eScrollRect->content);
   created->SetSize({AreaObject::PANEL_WIDTH, 8});
-  created->SetSize({AreaObject::PANEL_WIDTH, 8});
   const auto object = created->Add<AreaObject>();
   m_objectList.push_back(object);
   return object;

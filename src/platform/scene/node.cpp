@@ -230,7 +230,6 @@ const Mat4& Node::LocalToWorld() const {
   for (int axis = 0; axis < 3; ++axis) local[axis] *= local_scale_[axis];
   local[3] = Vec4(local_position_, 1);
   pose_dirty_ = false;
-  ++pose_version_;
   return local_to_world_ = parent_ ? parent_->LocalToWorld() * local : local;
 }
 

@@ -201,7 +201,6 @@ class Node final : public Object {
   bool dying_ = false;
   bool has_rect_ = false;
   mutable bool pose_dirty_ = true;
-  mutable uint32_t pose_version_ = 0;
   Vec3 local_position_{0};
   Quat local_rotation_{1, 0, 0, 0};
   Vec3 local_scale_{1};

@@ -99,7 +99,6 @@ void Flick::FollowFlick() {
   }
   if (!m_flick) return;
   m_time_delta_flick = Since(m_time_start_flick);
-  m_raw_flick_position_delta = m_raw_param.position_delta();
   m_fit_flick_position_delta = m_fit_param.position_delta();
 }
 

@@ -75,7 +75,6 @@ class Flick : public platform::Component {
   float m_frame_time = 0;  // The length of the latest held frame.
 
   bool m_flick = false;
-  Vec3 m_raw_flick_position_delta{0};
   Vec3 m_fit_flick_position_delta{0};
   float m_time_start_flick = 0;
   float m_time_delta_flick = 0;

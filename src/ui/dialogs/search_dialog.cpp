@@ -40,7 +40,6 @@ void SearchDialog::SetDecideButtonText(const std::string& text) { e_TextDecideBu
 void SearchDialog::SetMode() {
   m_state = State::NONE;
   m_searchSelectIndex = {};
-  m_sortSelectIndex = {};
   e_InputField[1]->SetText("");
   RefreshFrom(0);
 }

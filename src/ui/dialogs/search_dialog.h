@@ -60,7 +60,6 @@ class SearchDialog : public Dialog {
 
   SearchTopClass m_searchTopClass;
   std::array<size_t, SETTING_MAX> m_searchSelectIndex{};
-  std::array<size_t, SETTING_MAX> m_sortSelectIndex{};
   State m_state = State::NONE;
   int m_settingNo = 0;  // The level whose window is open.
   bool m_isEmptyClose = true;
