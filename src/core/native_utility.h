@@ -61,7 +61,6 @@ class NativeUtility {
 // The application's own plug-in.
 class PluginProject {
  public:
-  void Init(NativeUtility::Activity& /*activity*/) {}
   std::string GetLocaleDefaultCountry() const;
   int GetLevel() const;                        // Of the battery, in percent.
   int GetNetworkLevel(bool is_carrier) const;  // Of the mobile network or the local one, 0 to 4.

@@ -1,4 +1,0 @@
-#include "ui/controls/screen_mask.h"
-
-REGISTER_COMPONENT(ScreenMask);
-REGISTER_COMPONENT(InvisibleUI);
