@@ -406,6 +406,5 @@ REGISTER_COMPONENT(Scout::CandidateFootballer);
 REGISTER_COMPONENT(Scout::CandidateItem);
 REGISTER_COMPONENT(Scout::AdditionItem);
 REGISTER_COMPONENT(Scout::ElevenItem);
-REGISTER_COMPONENT(Scout::ScoutResultCardList);
 REGISTER_COMPONENT(Scout::ScoutResultEleven);
 REGISTER_COMPONENT(Scout::ScoutResultAddition);

@@ -6,7 +6,6 @@
 #include "platform/ui/toggle.h"
 #include "title/sns_procedure.h"
 
-REGISTER_COMPONENT(SNSCheck);
 REGISTER_COMPONENT(SNSLamp);
 
 void SNSCheck::SNSCheckStart() {

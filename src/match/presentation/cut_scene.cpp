@@ -27,7 +27,6 @@
 #include "platform/ui/text.h"
 
 REGISTER_COMPONENT(CutScene);
-REGISTER_COMPONENT(FinishPatternHolder);
 
 using platform::World;
 
@@ -47,10 +46,6 @@ void AppendLabel(const Ref<platform::Text>& label, const std::string& text) {
 }
 
 }  // namespace
-
-void FinishPatternHolder::OnWake() {
-  if (!chance) chance = std::make_shared<FinishPattern>();
-}
 
 Ref<CutScene> CutScene::Of(const Ref<Node>& inside) {
   for (const Ref<CutScene>& director : World::FindAll<CutScene>()) {
@@ -101,9 +96,7 @@ void CutScene::SetUp() {
     } else {
       GetTheResult(gameMaster->m_CutSceneIndex);
     }
-    for (const char* debug : {"DebugResult", "Debug Players"}) {
-      if (const Ref<Node> found = World::Find(debug)) found->Destroy();
-    }
+    if (const Ref<Node> found = World::Find("Debug Players")) found->Destroy();
     if (e_PlayerSuccessRate && e_OpponentSuccessRate)
       (IsPlayerTeamAttacking() ? e_PlayerSuccessRate : e_OpponentSuccessRate)->Activate();
     SetStadium();
@@ -145,21 +138,6 @@ void CutScene::Mirror() {
 }
 
 void CutScene::DebugSetUp() {
-  const Ref<Node> debug_result = World::Find("DebugResult");
-  const Ref<FinishPatternHolder> holder = debug_result ? debug_result->Get<FinishPatternHolder>() : nullptr;
-  if (holder) {
-    theResult = holder->chance;
-    levelOfSuccess = holder->levelOfSuccess;
-    shotType = holder->shotType;
-    secondFreeKickersShot = holder->secondFreeKickersShot;
-    if (theResult) {
-      theResult->m_LevelOfSuccess = levelOfSuccess;
-      theResult->m_WhichTypeOfShot = shotType;
-      theResult->m_ReverseFlag = holder->reverse;
-      theResult->m_IsSecondKickersShot = secondFreeKickersShot;
-      team = theResult->OffenseTeam();
-    }
-  }
   const auto take = [](const char* name) { return World::Find(name); };
   initiator = take("Debug Initiator");
   initiatorOpponent = take("Debug Initiator Opponent");

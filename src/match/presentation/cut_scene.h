@@ -253,20 +253,6 @@ class CutScene : public platform::Component {
                      opposingTeamEmblem, eOutherPlayerSelection, eTimeGageImage, eParamBoardValidCount))
 };
 
-// The chance of a cut scene that is played without a match, as it is authored.
-class FinishPatternHolder : public platform::Component {
- public:
-  void OnWake() override;
-
-  std::shared_ptr<FinishPattern> chance;
-  FinishPattern::Result levelOfSuccess = FinishPattern::Result::Goaled;
-  FinishPattern::ShotType shotType = FinishPattern::ShotType::Kick;
-  bool secondFreeKickersShot = false;
-  bool reverse = false;
-
-  COMPONENT(FinishPatternHolder, OPTIONAL(levelOfSuccess, shotType, secondFreeKickersShot, reverse))
-};
-
 // Runs the transitions between cut scenes on a node that outlives them: each deletes the scene that started it.
 class CutSceneRunner : public platform::Component {
  public:

@@ -4,10 +4,7 @@
 #include "platform/scene/world.h"
 
 REGISTER_COMPONENT(CutSceneCamera);
-REGISTER_COMPONENT(SICamera);
 REGISTER_COMPONENT(CameraTrigger);
-REGISTER_COMPONENT(CameraTweenEventTrigger);
-REGISTER_COMPONENT(CameraTarget_ForBoundBall);
 
 using platform::Tween;
 using platform::TweenKind;
@@ -50,15 +47,6 @@ void CutSceneCamera::OnFixedStep() {
 
 void CutSceneCamera::OnLateStep() {
   if (!isFixed) Aim();
-}
-
-// SICamera
-
-void SICamera::OnLateStep() {
-  if (!interest) return;
-  const platform::Vec3 up = roll ? roll->Up() : platform::Vec3(0, 1, 0);
-  const platform::Vec3 to = interest->Position() - node()->Position();
-  if (glm::length(to) > 1e-4f) node()->LookAt(interest->Position(), up);
 }
 
 // CameraTrigger
@@ -120,63 +108,4 @@ void CameraTrigger::afterWaiting() {
       Tween::Start(camera, TweenKind::RotateTo, rotateTo, {.seconds = rotationTime, .ease = rotationEaseType});
   }
   if (cutScene && cutScene->blackScreen) cutScene->blackScreen->FadeIn();
-}
-
-// CameraTweenEventTrigger
-
-Ref<Node> CameraTweenEventTrigger::GetLookTargetTransform() const {
-  if (!cutScene) return nullptr;
-  switch (eLookTarget) {
-    case LookTarget::Initiator:
-      return cutScene->initiator;
-    case LookTarget::LastPasser:
-      return cutScene->lastPasser;
-    case LookTarget::Shooter:
-      return cutScene->shooter;
-    default:
-      return cutScene->theBall;
-  }
-}
-
-void CameraTweenEventTrigger::OnStart() {
-  CutSceneTriggerBase::OnStart();
-  if (!cameraPathB) cameraPathB = cameraPathA;
-  if (cutScene && cutScene->reverseFlag) std::swap(cameraPathA, cameraPathB);
-}
-
-void CameraTweenEventTrigger::Enter(const Ref<Node>& target) {
-  if (std::exchange(m_isEnter, true)) return;
-  CutSceneTriggerBase::Enter(target);
-}
-
-void CameraTweenEventTrigger::afterWaiting() {
-  const Ref<Node> path_object = cutScene && CameraTrigger::TakesSideB(*cutScene) ? cameraPathB : cameraPathA;
-  if (eCamera) {
-    for (const auto& stored : eCamera->GetAll<platform::StoredTween>()) stored->RemoveNow();
-    Tween::StopAll(eCamera);
-    for (const auto& running : eCamera->GetAll<Tween>()) running->RemoveNow();
-  }
-  if (path_object && eCamera) {
-    for (const auto& event : path_object->GetAll<platform::StoredTween>()) {
-      if (eLookTarget != LookTarget::None && !event->look_target) event->look_target = GetLookTargetTransform();
-      if (event->kind == TweenKind::Path && event->delay == 0) PlaceAtPathStart(eCamera, event->path);
-      const Ref<platform::StoredTween> copy = eCamera->Add<platform::StoredTween>();
-      static_cast<platform::TweenSettings&>(*copy) = *event;
-      copy->delay = 0;
-      copy->tween_name = event->tween_name;
-      copy->Play();
-    }
-  }
-  if (cutScene) cutScene->ClearParamBoardsAtCameraChange();
-  node()->SetActive(false);
-  if (cutScene && cutScene->blackScreen) cutScene->blackScreen->FadeIn();
-}
-
-// CameraTarget_ForBoundBall
-
-void CameraTarget_ForBoundBall::OnLateStep() {
-  if (!ball) return;
-  const platform::Vec3 at = ball->Position();
-  Y = at.y > 1 ? at.y : 1;
-  node()->SetPosition({at.x, Y, at.z});
 }

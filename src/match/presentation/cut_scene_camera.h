@@ -25,17 +25,6 @@ class CutSceneCamera : public platform::Component {
   COMPONENT(CutSceneCamera, OPTIONAL(cutScene, lookAtBall, lookAtShooter, lookAtTarget, ball, target, isFixed))
 };
 
-// Aims a camera at a point with the up direction of another node.
-class SICamera : public platform::Component {
- public:
-  void OnLateStep() override;
-
-  Ref<Node> interest;
-  Ref<Node> roll;
-
-  COMPONENT(SICamera, OPTIONAL(interest, roll))
-};
-
 // Sends the scene camera along one of two paths, sets its aim, clears old boards and fades the scene in. Path B is
 // taken when the user attacks in the second half or the opponent in the first; a mirrored scene swaps A and B.
 class CameraTrigger : public CutSceneTriggerBase {
@@ -70,35 +59,4 @@ class CameraTrigger : public CutSceneTriggerBase {
   COMPONENT(CameraTrigger,
             OPTIONAL(cameraPathA, cameraPathB, speed, easeType, orientToPath, moveToPath, lookAtBall, lookAtShooter,
                      lookAtTarget, cameraTargetA, cameraTargetB, rotationOn, rotateTo, rotationTime, rotationEaseType))
-};
-
-// Copies one of two stored camera moves onto a camera.
-class CameraTweenEventTrigger : public CutSceneTriggerBase {
- public:
-  MEMBER_ENUM(LookTarget, None, Initiator, LastPasser, Shooter);
-
-  Ref<Node> GetLookTargetTransform() const;
-  void OnStart() override;
-  void Enter(const Ref<Node>& target) override;
-  void afterWaiting() override;
-
-  Ref<Node> eCamera;
-  Ref<Node> cameraPathA;
-  Ref<Node> cameraPathB;
-  LookTarget eLookTarget = LookTarget::None;
-
-  COMPONENT(CameraTweenEventTrigger, OPTIONAL(eCamera, cameraPathA, cameraPathB, eLookTarget))
-};
-
-// A look target that follows the ball without dropping below a height of 1.
-class CameraTarget_ForBoundBall : public platform::Component {
- public:
-  void OnLateStep() override;
-
-  Ref<Node> ball;
-
- private:
-  float Y = 1.5f;
-
-  COMPONENT(CameraTarget_ForBoundBall, OPTIONAL(ball))
 };

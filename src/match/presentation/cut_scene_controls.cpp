@@ -15,7 +15,6 @@
 #include "ui/fader.h"
 
 REGISTER_COMPONENT(SceneSkipButton);
-REGISTER_COMPONENT(ReplayButton);
 REGISTER_COMPONENT(EndTrigger);
 REGISTER_COMPONENT(ScreenFadeInOut);
 
@@ -85,15 +84,6 @@ Task SceneSkipButton::ReplayAllScenes() {
   if (const Ref<Team> users = TeamManager::FindPlayerTeam()) users->GenerateBenchPlayer();
   TeamManager::ReadyForCutScene();
   co_await LoadMotionScene::PlayTheScene();
-  if (cutScene) CutSceneRunner::Run(cutScene->Replay());
-  co_await platform::NextFrame();
-}
-
-// ReplayButton
-
-Task ReplayButton::ReplayAllScenes() {
-  FadeOutScene(cutScene, ScreenFadeInOut::kFadeTime);
-  co_await platform::Seconds(0.4f);
   if (cutScene) CutSceneRunner::Run(cutScene->Replay());
   co_await platform::NextFrame();
 }

@@ -31,16 +31,6 @@ class SceneSkipButton : public platform::Component {
             HANDLERS(ButtonPushed, SkipAll, ReplayButtonPushed))
 };
 
-// A plain replay control.
-class ReplayButton : public platform::Component {
- public:
-  Task ReplayAllScenes();
-
-  Ref<CutScene> cutScene;
-
-  COMPONENT(ReplayButton, OPTIONAL(cutScene))
-};
-
 // Ends the scene when something enters its box.
 class EndTrigger : public platform::Component, public platform::TriggerListener {
  public:

@@ -27,7 +27,6 @@ REGISTER_COMPONENT(EffectEmitter);
 REGISTER_COMPONENT(BallEffectController);
 REGISTER_COMPONENT(AfterimageEmitter);
 REGISTER_COMPONENT(AfterimageLightChanger);
-REGISTER_COMPONENT(SkillTriggerBase);
 REGISTER_COMPONENT(SkillEffect);
 REGISTER_COMPONENT(ShowSkillTrigger);
 REGISTER_COMPONENT(ShowingParameterKai);

@@ -306,9 +306,7 @@ Task CutScene::StartResultScene() {
 
 Task CutScene::EndCutScene() {
   ResetSleep();
-  for (const char* debug : {"DebugResult", "Debug Players"}) {
-    if (const Ref<Node> found = World::Find(debug)) found->Destroy();
-  }
+  if (const Ref<Node> found = World::Find("Debug Players")) found->Destroy();
   sceneChange(SceneName::FORMATION);
   co_await platform::NextFrame();
 }

@@ -17,7 +17,6 @@ REGISTER_COMPONENT(MoveTriggerSwitcher);
 REGISTER_COMPONENT(CatchBallTrigger);
 REGISTER_COMPONENT(StartPosition);
 REGISTER_COMPONENT(AnimationTrigger);
-REGISTER_COMPONENT(CutSceneTriggerSwitcher);
 REGISTER_COMPONENT(SceneObjectSuicide_byReverseFlag);
 REGISTER_COMPONENT(SceneObjectSuicide_byShot);
 REGISTER_COMPONENT(SceneObjectSuicide_bySuccess);
@@ -312,20 +311,6 @@ void AnimationTrigger::PlayAnimation(const Ref<Node>& target) {
   if (mIsReturnBreak) return;
   StartTask(ShowCommentary());
   StartTask(ShowParameter(target));
-}
-
-// CutSceneTriggerSwitcher
-
-void CutSceneTriggerSwitcher::OnStart() {
-  if (FlagKind == Kind::None) return;
-  const Ref<CutScene> director = CutScene::Of(node());
-  const bool reverse = director && director->theResult && director->theResult->m_ReverseFlag;
-  bool camera_parity = false;
-  if (node()->Get<CameraTrigger>() && director) {
-    const bool opponent_attacks = director->team != director->playerTeam;
-    camera_parity = director->is2ndHalf != opponent_attacks;
-  }
-  if (camera_parity != reverse != IsSwitch) node()->SetActive(false);
 }
 
 // Conditional scene objects

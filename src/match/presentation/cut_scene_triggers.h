@@ -196,19 +196,6 @@ class AnimationTrigger : public PlayerTriggerBase {
   COMPONENT(AnimationTrigger, OPTIONAL(animationID, useReverseAnimation, revAnimationID, revAnimWait, crossFadeTime))
 };
 
-// Switches its object off at start in mirrored or in unmirrored chances.
-class CutSceneTriggerSwitcher : public platform::Component {
- public:
-  MEMBER_ENUM(Kind, None = -1, Reverse);
-
-  void OnStart() override;
-
-  Kind FlagKind = Kind::None;
-  bool IsSwitch = false;
-
-  COMPONENT(CutSceneTriggerSwitcher, OPTIONAL(FlagKind, IsSwitch))
-};
-
 // Scene objects that belong only to some chances remove themselves at start.
 class SceneObjectSuicide : public platform::Component {
  public:

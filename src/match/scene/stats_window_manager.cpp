@@ -30,7 +30,6 @@
 #include "ui/controls/page_scroll_rect.h"
 #include "ui/dialog_manager.h"
 
-REGISTER_COMPONENT(TeamInfoWindowBase);
 REGISTER_COMPONENT(StatsWindowManager);
 
 namespace {

@@ -36,7 +36,6 @@
 #include "ui/fader.h"
 
 REGISTER_COMPONENT(LeagueResultWait);
-REGISTER_COMPONENT(ResultStarManager);
 REGISTER_COMPONENT(LeagueDropItem);
 REGISTER_COMPONENT(LeagueResultScene);
 REGISTER_COMPONENT(CareerRankingPanel);
@@ -243,22 +242,6 @@ platform::Task LeagueResultWait::Finish() {
     while (prompt && prompt->IsExistDialog()) co_await platform::NextFrame();
     if (scene) scene->OnButtonClickAreaResult();
   }
-}
-
-void ResultStarManager::OnCheckAnimePlay() {
-  if (!eLeagueResultWait) return;
-  eLeagueResultWait->SetTextColorOn(eCheckStarNo);
-  eLeagueResultWait->OnStarParticleSPlay(eCheckStarNo);
-}
-
-void ResultStarManager::OnStarLightProc(int no) {
-  if (!eLeagueResultWait) return;
-  eLeagueResultWait->OnStarSoundPlay(no);
-  eLeagueResultWait->OnStarParticleLPlay(no);
-}
-
-void ResultStarManager::OnStarAnimeStart(int no) {
-  if (eLeagueResultWait) eLeagueResultWait->OnStarAnimeStart(no);
 }
 
 // The award panel.

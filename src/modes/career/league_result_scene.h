@@ -81,21 +81,6 @@ class LeagueResultWait : public platform::Component {
                      SetTextColorOn))
 };
 
-// Relays the events of one star's animations to the result panel.
-class ResultStarManager : public platform::Component {
- public:
-  void OnCheckAnimePlay();
-  void OnStarLightProc(int no);
-  void OnStarAnimeStart(int no);
-
- private:
-  Ref<LeagueResultWait> eLeagueResultWait;
-  int eCheckStarNo = 0;
-
-  COMPONENT(ResultStarManager, FIELDS(eCheckStarNo), OPTIONAL(eLeagueResultWait),
-            HANDLERS(OnCheckAnimePlay, OnStarLightProc, OnStarAnimeStart))
-};
-
 // The award panel: the secretary hands out the result's prizes, the entry prizes and new formations, then comments.
 class LeagueDropItem : public platform::Component {
  public:

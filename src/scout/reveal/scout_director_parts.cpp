@@ -553,7 +553,6 @@ void ScoutDirector2DScene::SetActive(bool active) {
   if (SceneChanger::IsInstance()) SceneChanger::Instance()->DeleteScene(SceneName::SCOUT_DIRECTOR_2D);
 }
 
-REGISTER_COMPONENT(ScoutDirectorPartBase);
 REGISTER_COMPONENT(ScoutDirectorPartAScene);
 REGISTER_COMPONENT(ScoutDirectorPartBScene);
 REGISTER_COMPONENT(ScoutDirectorPartCScene);

@@ -21,10 +21,7 @@
 REGISTER_COMPONENT(ExGauge);
 REGISTER_COMPONENT(LvViewer);
 REGISTER_COMPONENT(ProfileHeader);
-REGISTER_COMPONENT(StatusViewer);
 REGISTER_COMPONENT(ProfileStatusViewer);
-REGISTER_COMPONENT(RareIconView);
-REGISTER_COMPONENT(PositionIconView);
 
 namespace {
 
@@ -189,20 +186,4 @@ void ProfileStatusViewer::OnDestroy() {
   eBg.clear();
   eTotalPtText = eAllocatePtText = nullptr;
   eBadge = nullptr;
-}
-
-// Icon rows
-
-void RareIconView::SetRare(int rare, bool useIcon) {
-  if (useIcon) {
-    if (rare < 0 || rare > static_cast<int>(eStarIcon.size())) return;
-    for (size_t i = 0; i < eStarIcon.size(); ++i) {
-      if (eStarIcon[i]) eStarIcon[i]->SetActive(static_cast<int>(i) < rare);
-    }
-    if (eRank) eRank->SetText("");
-    return;
-  }
-  if (eStarIcon.empty()) return;
-  if (eStarIcon[0]) eStarIcon[0]->SetActive(true);
-  if (eRank) eRank->SetText(std::to_string(rare + 1));
 }

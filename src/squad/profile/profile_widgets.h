@@ -99,20 +99,3 @@ class ProfileStatusViewer : public StatusViewer {
                                           eBoostIndicator, eBoostGainText, eBoostUpSprite, eBoostDownSprite,
                                           eBoostUpOutlineTextColor, eBoostDownOutlineTextColor))
 };
-
-class RareIconView : public platform::Component {
- public:
-  void SetRare(int rare, bool useIcon);
-
-  std::vector<Ref<Node>> eStarIcon;
-  Ref<platform::Text> eRank;
-
-  COMPONENT(RareIconView, OPTIONAL(eStarIcon, eRank))
-};
-
-class PositionIconView : public platform::Component {
- public:
-  std::vector<Ref<Node>> ePostionIcon;
-
-  COMPONENT(PositionIconView, OPTIONAL(ePostionIcon))
-};

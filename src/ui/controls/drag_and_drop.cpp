@@ -2,14 +2,12 @@
 
 #include <optional>
 
-#include "core/common_object.h"
 #include "platform/ui/canvas.h"
 #include "ui/controls/drag_base.h"
 
 using platform::PointerEvent;
 
 REGISTER_COMPONENT(DragAndDrop);
-REGISTER_COMPONENT(SingletonEventSystem);
 
 void DragAndDrop::StateBack() {
   m_draggable = m_preDraggable;
@@ -69,10 +67,4 @@ Vec3 DragAndDrop::DraggedPosition(const PointerEvent& event) {
   if (!m_DraggingPlane) return Vec3(0);
   const std::optional<Vec2> local = platform::ScreenToLocal(*m_DraggingPlane, event.position);
   return local ? m_DraggingPlane->ToWorld({*local, 0}) : Vec3(0);
-}
-
-void SingletonEventSystem::OnWake() {
-  if (m_instance) return node()->Destroy();
-  m_instance = this;
-  CommonObject::Attach(node());
 }

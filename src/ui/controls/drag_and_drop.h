@@ -49,14 +49,3 @@ class DragAndDrop : public platform::Component,
 
   COMPONENT(DragAndDrop)
 };
-
-// Keeps the first node that carries it across scenes, and removes later ones.
-class SingletonEventSystem : public platform::Component {
- public:
-  void OnWake() override;
-
- private:
-  static inline Ref<SingletonEventSystem> m_instance;
-
-  COMPONENT(SingletonEventSystem)
-};

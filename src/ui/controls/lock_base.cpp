@@ -11,12 +11,9 @@
 
 using platform::Graphic;
 
-REGISTER_COMPONENT(LockBase);
 REGISTER_COMPONENT(LockImage);
 REGISTER_COMPONENT(LockButton);
-REGISTER_COMPONENT(LockLabelButton);
 REGISTER_COMPONENT(LockRawImage);
-REGISTER_COMPONENT(LockRawImageButton);
 REGISTER_COMPONENT(LockToggle);
 REGISTER_COMPONENT(LockCanvas);
 
@@ -89,16 +86,6 @@ void LockButton::Locked(bool _lock) {
   LockImage::Locked(_lock);
 }
 
-void LockLabelButton::Init() {
-  m_text = node()->GetInChildren<platform::Text>();
-  LockButton::Init();
-}
-
-void LockLabelButton::Locked(bool _lock) {
-  LockButton::Locked(_lock);
-  Paint(m_text, _lock);
-}
-
 void LockRawImage::Init() {
   m_img = Get<platform::RawImage>();
   if (m_img) m_baseTexture = m_img->texture;
@@ -109,11 +96,6 @@ void LockRawImage::Locked(bool _lock) {
   if (m_img && eTexture) m_img->texture = _lock ? eTexture : m_baseTexture;
   Paint(m_img, _lock);
   LockBase::Locked(_lock);
-}
-
-void LockRawImageButton::Locked(bool _lock) {
-  LockControl(_lock);
-  LockRawImage::Locked(_lock);
 }
 
 void LockToggle::Reset() {

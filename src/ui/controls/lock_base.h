@@ -67,18 +67,6 @@ class LockButton : public LockImage {
   COMPONENT(LockButton)
 };
 
-// Greys its first label even when that is excluded, or sits on the button's own node.
-class LockLabelButton : public LockButton {
- protected:
-  void Init() override;
-  void Locked(bool _lock) override;
-
- private:
-  Ref<platform::Text> m_text;
-
-  COMPONENT(LockLabelButton)
-};
-
 class LockRawImage : public LockBase {
  public:
   std::shared_ptr<platform::Texture> eTexture;
@@ -92,13 +80,6 @@ class LockRawImage : public LockBase {
   std::shared_ptr<platform::Texture> m_baseTexture;
 
   COMPONENT(LockRawImage, OPTIONAL(eTexture))
-};
-
-class LockRawImageButton : public LockRawImage {
- protected:
-  void Locked(bool _lock) override;
-
-  COMPONENT(LockRawImageButton)
 };
 
 class LockToggle : public LockBase {

@@ -8,7 +8,6 @@ using platform::PointerEvent;
 using platform::Time;
 
 REGISTER_COMPONENT(LongPress);
-REGISTER_COMPONENT(LongPressScroll);
 
 void LongPress::OnPointerDown(const PointerEvent&) {
   if (eCallEventFirstPress) onLongPress.Invoke();
@@ -23,16 +22,4 @@ void LongPress::OnStep() {
   if (m_intervalAction > eIntervalActionLimit)
     m_intervalAction = std::max(m_intervalAction * eChangeSpan, eIntervalActionLimit);
   m_nextTime = Time::RealNow() + m_intervalAction;
-}
-
-void LongPressScroll::OnBeginDrag(const PointerEvent& event) {
-  if (m_routeToParent) FindInterface::PassUp(node(), &BeginDragHandler::OnBeginDrag, event);
-}
-
-void LongPressScroll::OnDrag(const PointerEvent& event) {
-  if (m_routeToParent) FindInterface::PassUp(node(), &DragHandler::OnDrag, event);
-}
-
-void LongPressScroll::OnEndDrag(const PointerEvent& event) {
-  if (m_routeToParent) FindInterface::PassUp(node(), &EndDragHandler::OnEndDrag, event);
 }

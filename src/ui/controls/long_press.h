@@ -3,7 +3,6 @@
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 #include "platform/ui/pointer.h"
-#include "ui/controls/find_interface.h"
 
 // Repeats an action, ever faster, while its node is held: for plus and minus buttons. It runs on real time.
 class LongPress : public platform::Component, public platform::PointerDownHandler, public platform::PointerUpHandler {
@@ -28,16 +27,4 @@ class LongPress : public platform::Component, public platform::PointerDownHandle
 
   COMPONENT(LongPress, FIELDS(onLongPress, eIntervalAction, eIntervalActionLimit, eChangeSpan, eCallEventFirstPress),
             HANDLERS(EndPress))
-};
-
-// A LongPress that stays held when the finger slides, and may let the list around it scroll meanwhile.
-class LongPressScroll : public LongPress, public DragHandlers {
- public:
-  void OnBeginDrag(const platform::PointerEvent& event) override;
-  void OnDrag(const platform::PointerEvent& event) override;
-  void OnEndDrag(const platform::PointerEvent& event) override;
-
-  bool m_routeToParent = false;
-
-  COMPONENT(LongPressScroll, FIELDS(m_routeToParent))
 };

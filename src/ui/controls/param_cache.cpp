@@ -5,7 +5,6 @@
 using platform::Graphic;
 
 REGISTER_COMPONENT(ParamCache);
-REGISTER_COMPONENT(ParamBackUpper);
 
 void ParamCache::OnWake() {
   m_cachedPosition = {node()->anchored_position(), node()->local_position().z};
@@ -21,22 +20,4 @@ void ParamCache::Revert() {
   }
   if (e_IsScale) node()->SetLocalScale(m_cachedScale);
   if (const auto graphic = Get<Graphic>(); graphic && e_IsColor) graphic->color = m_cachedColor;
-}
-
-void ParamBackUpper::UpdateData() {
-  m_isInit = true;
-  m_Image = Get<platform::Image>();
-  if (!m_Image) return;
-  m_ImageColor = m_Image->color;
-  if (m_Image->sprite) m_Sprite = m_Image->sprite;
-}
-
-void ParamBackUpper::OnEnable() {
-  if (!m_isInit) UpdateData();
-}
-
-void ParamBackUpper::OnDisable() {
-  if (!m_Image) return;
-  if (m_Sprite) m_Image->sprite = m_Sprite;
-  m_Image->color = m_ImageColor;
 }

@@ -12,8 +12,6 @@ using platform::Time;
 
 REGISTER_COMPONENT(LongShortClick);
 REGISTER_COMPONENT(PressPanel);
-REGISTER_COMPONENT(UIPress);
-REGISTER_COMPONENT(UiDragEventReceiver);
 REGISTER_COMPONENT(ButtonFilter);
 
 void PressDetector::OnPointerDown(const PointerEvent& event) {

@@ -82,27 +82,6 @@ class PressPanel : public PressDetector {
   COMPONENT(PressPanel, OPTIONAL(ReciverObject, IsEnablePress, m_IsSendDragEventToParent))
 };
 
-// Knows whether its node is held.
-class UIPress : public platform::Component, public platform::PointerDownHandler, public platform::PointerUpHandler {
- public:
-  void OnPointerDown(const platform::PointerEvent&) override { m_isPress = true; }
-  void OnPointerUp(const platform::PointerEvent&) override { m_isPress = false; }
-  void OnDisable() override { m_isPress = false; }
-
- private:
-  bool m_isPress = false;
-
-  COMPONENT(UIPress)
-};
-
-// Follows the finger.
-class UiDragEventReceiver : public platform::Component, public platform::DragHandler {
- public:
-  void OnDrag(const platform::PointerEvent& event) override { node()->SetPosition({event.position, 0}); }
-
-  COMPONENT(UiDragEventReceiver)
-};
-
 // Shows an overlay while its button is held.
 class ButtonFilter : public platform::Component,
                      public platform::PointerDownHandler,

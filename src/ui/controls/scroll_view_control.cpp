@@ -13,7 +13,6 @@
 using platform::ScrollView;
 
 REGISTER_COMPONENT(ScrollViewControl);
-REGISTER_COMPONENT(ScrollObject);
 
 namespace {
 
@@ -123,12 +122,4 @@ void ScrollViewControl::StepSnap() {
   sizeScrollFlg = autoAddCnt++ < kSnapFrames;
   Content->SetAnchoredPosition(sizeScrollFlg ? Content->anchored_position() + Vec2(0, autoAddScroll)
                                              : Vec2(0, SnapTarget()));
-}
-
-void ScrollObject::AddObject() {
-  if (const auto list = node()->GetInParents<ScrollViewControl>()) list->AddObjectPrefab(AddPrefab);
-}
-
-void ScrollObject::DeleteObject() {
-  if (const auto list = node()->GetInParents<ScrollViewControl>()) list->DeleteObject(node());
 }

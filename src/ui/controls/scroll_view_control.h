@@ -50,14 +50,3 @@ class ScrollViewControl : public platform::Component {
             OPTIONAL(ContentsNum, eContetsColum, ContentsPrefab, AddHeaderFooter, ObjectSizeScroll, ScrollAreaAutoScale,
                      minVelocity, minVelocitySizeScroll))
 };
-
-// Lets an item of a ScrollViewControl add another, or remove itself.
-class ScrollObject : public platform::Component {
- public:
-  void AddObject();
-  void DeleteObject();
-
-  Ref<Node> AddPrefab;
-
-  COMPONENT(ScrollObject, OPTIONAL(AddPrefab), HANDLERS(AddObject, DeleteObject))
-};

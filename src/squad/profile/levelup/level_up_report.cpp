@@ -28,7 +28,6 @@
 
 REGISTER_COMPONENT(LevelUpReport);
 REGISTER_COMPONENT(ClubLevelUp);
-REGISTER_COMPONENT(LevelUpReportListItem);
 
 namespace {
 

@@ -135,15 +135,6 @@ class LevelUpReport : public platform::Component {
   COMPONENT(LevelUpReport)
 };
 
-// A row view of a report: name, old and new level, a label and an icon. It has no behaviour of its own.
-class LevelUpReportListItem : public platform::Component {
- public:
-  Ref<platform::Text> viewName, viewOldLevel, viewLevelSpace, viewNewLevel, viewLabel;
-  Ref<Node> viewIcon;
-
-  COMPONENT(LevelUpReportListItem, OPTIONAL(viewName, viewOldLevel, viewLevelSpace, viewNewLevel, viewLabel, viewIcon))
-};
-
 // The popup that opens the chain when the club's level rose.
 class ClubLevelUp : public platform::Component {
  public:
