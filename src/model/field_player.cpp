@@ -23,15 +23,7 @@ using Abilities = FieldPlayer::Abilities;
 using V = FieldPlayerValues;
 using B = PlayerGameBackUpData;
 
-// The fields of one ability, here and in the half-time record.
-struct Ability {
-  int V::* value;
-  int V::* bonus;
-  int V::* first_half;
-  int V::* first_half_bonus;
-  int B::* saved;
-  int B::* saved_bonus;
-};
+using Ability = HalfTimeAbility<V>;
 
 // In captaincy order.
 constexpr Ability kAbilities[] = {
@@ -360,19 +352,11 @@ int FieldPlayer::GetApplyCaptaincyBonus(const Owned& owned, const Deck& deck, in
   return getApplyCaptaincyBonus(bonuses[best], captaincy_bonus);
 }
 
-void FieldPlayer::SaveParametersAndTacticalPointsInFirstHalf() {
-  for (const Ability& ability : kAbilities) {
-    this->*ability.first_half = Boosted(this->*ability.value);
-    this->*ability.first_half_bonus = this->*ability.bonus;
-  }
-}
+void FieldPlayer::SaveParametersAndTacticalPointsInFirstHalf() { SaveFirstHalf<V>(*this, kAbilities); }
 
 void FieldPlayer::SetBackupData(const PlayerGameBackUpData& entry) {
   Player::SetBackupData(entry);
-  for (const Ability& ability : kAbilities) {
-    this->*ability.first_half = entry.*ability.saved;
-    this->*ability.first_half_bonus = entry.*ability.saved_bonus;
-  }
+  TakeFirstHalf<V>(*this, kAbilities, entry);
 }
 
 void FieldPlayer::OnCopiedFrom(const Component& source) {

@@ -16,15 +16,7 @@ using Sort = GoalKeeper::AbilitySortForCaptaincyBonus;
 using V = GoalKeeperValues;
 using B = PlayerGameBackUpData;
 
-// The fields of one ability, here and in the half-time record.
-struct Ability {
-  int V::* value;
-  int V::* bonus;
-  int V::* first_half;
-  int V::* first_half_bonus;
-  int B::* saved;
-  int B::* saved_bonus;
-};
+using Ability = HalfTimeAbility<V>;
 
 // In captaincy order.
 constexpr Ability kAbilities[] = {
@@ -130,19 +122,11 @@ bool GoalKeeper::IsCaptaincyBonusIsCoachingForTopScene(const std::shared_ptr<Own
          Best(KeeperAbilities(AbilitiesOf(*owned->dynamicData))) == Sort::Coaching;
 }
 
-void GoalKeeper::SaveParametersInFirstHalf() {
-  for (const Ability& ability : kAbilities) {
-    this->*ability.first_half = Boosted(this->*ability.value);
-    this->*ability.first_half_bonus = this->*ability.bonus;
-  }
-}
+void GoalKeeper::SaveParametersInFirstHalf() { SaveFirstHalf<V>(*this, kAbilities); }
 
 void GoalKeeper::SetBackupData(const PlayerGameBackUpData& entry) {
   Player::SetBackupData(entry);
-  for (const Ability& ability : kAbilities) {
-    this->*ability.first_half = entry.*ability.saved;
-    this->*ability.first_half_bonus = entry.*ability.saved_bonus;
-  }
+  TakeFirstHalf<V>(*this, kAbilities, entry);
 }
 
 void GoalKeeper::OnCopiedFrom(const Component& source) {

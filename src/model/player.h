@@ -75,6 +75,18 @@ struct PlayerValues {
   int mCaptaincyBonus = 0;  // What the team's captain gives him at present.
 };
 
+// One ability of a kind of footballer, whose fields are in `Values`: the ability, its bonus, both as they were in the
+// first half, and the fields of the half-time record that keep those two.
+template <class Values>
+struct HalfTimeAbility {
+  int Values::*value;
+  int Values::*bonus;
+  int Values::*first_half;
+  int Values::*first_half_bonus;
+  int PlayerGameBackUpData::*saved;
+  int PlayerGameBackUpData::*saved_bonus;
+};
+
 // A footballer as a live object. He needs no avatar: without one, the presentation calls do nothing.
 class Player : public platform::Component, public PlayerValues {
  public:
@@ -188,6 +200,24 @@ class Player : public platform::Component, public PlayerValues {
   // The abilities at that level, in AbilityIndex order.
   static std::array<int, 17> AbilitiesAt(const std::shared_ptr<CommonFootballerData>& master, int level,
                                          int limit_break);
+
+  // Keeps each ability, boosted, and its bonus as the first half's.
+  template <class Values, size_t N>
+  void SaveFirstHalf(Values& values, const HalfTimeAbility<Values> (&abilities)[N]) const {
+    for (const HalfTimeAbility<Values>& ability : abilities) {
+      values.*ability.first_half = Boosted(values.*ability.value);
+      values.*ability.first_half_bonus = values.*ability.bonus;
+    }
+  }
+  // Takes the first half's abilities and bonuses from the half-time record.
+  template <class Values, size_t N>
+  static void TakeFirstHalf(Values& values, const HalfTimeAbility<Values> (&abilities)[N],
+                            const PlayerGameBackUpData& entry) {
+    for (const HalfTimeAbility<Values>& ability : abilities) {
+      values.*ability.first_half = entry.*ability.saved;
+      values.*ability.first_half_bonus = entry.*ability.saved_bonus;
+    }
+  }
 
  private:
   void SetMaster(const CommonFootballerData& master);
