@@ -8,6 +8,7 @@
 #include "avatar/avatar_object.h"
 #include "core/utility.h"
 #include "masterdata/asset_bundle_loader.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "match/engine/the_game.h"
 #include "model/pc_footballer_data.h"
 #include "model/player.h"
@@ -59,6 +60,24 @@ Ref<AvatarController> AvatarController::Create(const std::shared_ptr<AvatarInfom
   controller->mInfomation(info);
   if (isGenerate) controller->Generate(isAsync, AccessFlag::Normal);
   return controller;
+}
+
+Ref<AvatarController> AvatarController::CreateForPortrait(int footballer_id, const Ref<Node>& parent) {
+  constexpr int kFallbackFootballer = 1;
+  auto footballer = PcFootballerDataManager::Get(footballer_id);
+  if (!footballer) footballer = PcFootballerDataManager::Get(kFallbackFootballer);
+  if (!footballer) return nullptr;
+  const auto info = std::make_shared<AvatarInfomation>();
+  info->SetInfomation(footballer->GetPersonAvatarInfomation());
+  info->SetInfomation(std::make_shared<UniformAvatarInfomation>(), footballer->position_id);
+  info->uniformNumber = UsualShirtNumber(footballer->position_id, info->uniformNumber);
+  const Ref<AvatarController> avatar = Create(info, true, false);
+  avatar->node()->SetParent(parent);
+  avatar->PlayAnimation(AnimationId::F_Halfspeed);
+  avatar->node()->name = footballer->name;
+  avatar->SetVisible(false);
+  avatar->node()->SetLocalPosition({0, -1000, 0});
+  return avatar;
 }
 
 Ref<AvatarController> AvatarController::CreateDummy(const std::shared_ptr<UniformAvatarInfomation>& uniform,

@@ -30,6 +30,9 @@ class AvatarController : public platform::Component {
 
   // On a new root node, for the caller to parent and name. It copies the description.
   static Ref<AvatarController> Create(const std::shared_ptr<AvatarInfomation>& info, bool isGenerate, bool isAsync);
+  // A footballer of the master table for a portrait, in his kit and usual shirt number: under `parent`, hidden out of
+  // sight and running on the spot. Footballer 1 stands in for an id without a row; null when neither has one.
+  static Ref<AvatarController> CreateForPortrait(int footballer_id, const Ref<Node>& parent);
   // A built figure in a kit, without a face.
   static Ref<AvatarController> CreateDummy(const std::shared_ptr<UniformAvatarInfomation>& uniform, BodyPixels pixels);
   // A copy of the node, with a built model of its own.

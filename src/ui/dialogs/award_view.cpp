@@ -1,20 +1,12 @@
 #include "ui/dialogs/award_view.h"
 
 #include "avatar/avatar_controller.h"
-#include "avatar/avatar_infomation.h"
 #include "core/item_stack.h"
 #include "core/sound.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "squad/profile/profile_window.h"
 #include "ui/dialog_manager.h"
-
-namespace {
-
-constexpr int kFallbackFootballer = 1;
-constexpr Vec3 kOutOfSight{0, -1000, 0};
-
-}  // namespace
 
 int AwardFootballerId(const AwardItem& award) {
   if (TargetTypeOf(award) != TARGET_TYPE::STATUS_FOOTBALLER) return award.target_value;
@@ -47,22 +39,7 @@ void AwardView::OpenItem(const AwardItem& award, const std::shared_ptr<AwardSubI
 
 void AwardView::CreatePortraitAvatar(int footballer_id) {
   DropPortrait();
-  auto footballer = PcFootballerDataManager::Get(footballer_id);
-  if (!footballer) footballer = PcFootballerDataManager::Get(kFallbackFootballer);
-  if (!footballer) return;
-
-  const FootballerPositionType position = footballer->position_id;
-  const auto info = std::make_shared<PlayerAvatar::AvatarInfomation>();
-  info->SetInfomation(footballer->GetPersonAvatarInfomation());
-  info->SetInfomation(std::make_shared<UniformAvatarInfomation>(), position);
-  info->uniformNumber = UsualShirtNumber(position, info->uniformNumber);
-
-  m_avatar = PlayerAvatar::AvatarController::Create(info, true, false);
-  m_avatar->node()->SetParent(node());
-  m_avatar->PlayAnimation(PlayerAvatar::AnimationId::F_Halfspeed);
-  m_avatar->node()->name = footballer->name;
-  m_avatar->SetVisible(false);
-  m_avatar->node()->SetLocalPosition(kOutOfSight);
+  m_avatar = PlayerAvatar::AvatarController::CreateForPortrait(footballer_id, node());
 }
 
 void AwardView::RequestPortrait(const std::string& motion, RenderPlayer::CameraType camera,

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "avatar/animation_id.h"
 #include "avatar/avatar_controller.h"
-#include "avatar/avatar_infomation.h"
 #include "avatar/render_player.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
@@ -42,7 +40,6 @@ std::string Text(const char* key, const Args&... args) {
 }
 
 constexpr Color kGreen{0, 1, 0, 1};
-constexpr Vec3 kOutOfSight{0, -1000, 0};
 
 void Fill(const Ref<platform::Image>& gauge, float value) {
   if (gauge) gauge->fill_amount = std::clamp(value, 0.f, 1.f);
@@ -264,21 +261,8 @@ void LevelUpPanel::StepGauge() {
 }
 
 void LevelUpPanel::CreateAvatarImage(int footballer_id) {
-  auto master = PcFootballerDataManager::Get(footballer_id);
-  if (!master) master = PcFootballerDataManager::Get(1);
-  if (!master) return;
-  const auto info = std::make_shared<PlayerAvatar::AvatarInfomation>();
-  info->SetInfomation(master->GetPersonAvatarInfomation());
-  info->SetInfomation(std::make_shared<UniformAvatarInfomation>(), master->position_id);
-  info->uniformNumber = UsualShirtNumber(master->position_id, 1);
-  m_avatar = PlayerAvatar::AvatarController::Create(info, true, false);
-  if (!m_avatar) return;
-  m_avatar->node()->SetParent(node());
-  m_avatar->PlayAnimation(PlayerAvatar::AnimationId::F_Halfspeed);
-  m_avatar->node()->name = master->name;
-  m_avatar->SetVisible(false);
-  m_avatar->node()->SetLocalPosition(kOutOfSight);
-  if (!eIconImage) return;
+  m_avatar = PlayerAvatar::AvatarController::CreateForPortrait(footballer_id, node());
+  if (!m_avatar || !eIconImage) return;
   eIconImage->node()->SetActive(false);
   const auto setting = std::make_shared<RenderPlayer::RenderSetting>(
       RenderPlayer::RenderSetting{.mMotion = RenderPlayer::ANIMATOR_STATUS_STAND_A,
