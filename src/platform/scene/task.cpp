@@ -42,7 +42,7 @@ TaskState* current = nullptr;
 
 bool TaskState::IsDue(Wait::For phase) {
   if (ended || executing) return false;
-  if (wait.what == Wait::For::EndOfFrame || wait.what == Wait::For::FixedStep) return wait.what == phase;
+  if (wait.what == Wait::For::EndOfFrame) return wait.what == phase;
   if (phase != Wait::For::Frame || wait_frame == Time::Frame()) return false;
   if (wait.what == Wait::For::Seconds) return Lifecycle::ScaledSeconds() >= deadline;
   if (wait.what == Wait::For::RealSeconds) return Lifecycle::RealSeconds() >= deadline;

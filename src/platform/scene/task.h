@@ -17,7 +17,7 @@ struct TaskState;
 // What a task waits for. `co_await` one of the functions below, another Task (which runs inside this one, and whose
 // exception arrives here), or the TaskHandle of a task that runs elsewhere.
 struct Wait {
-  enum class For { Frame, Seconds, RealSeconds, EndOfFrame, FixedStep, Condition };
+  enum class For { Frame, Seconds, RealSeconds, EndOfFrame, Condition };
   For what = For::Frame;
   float seconds = 0;
   std::function<bool()> condition;

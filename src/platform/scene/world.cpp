@@ -44,7 +44,6 @@ void RunFixedSteps() {
   for (; now.fixed + Time::kFixedDelta <= now.scaled; now.fixed += Time::kFixedDelta) {
     Lifecycle::RunPhase(&Component::OnFixedStep);
     RunHooks(World::Phase::Physics);
-    Lifecycle::ResumeTasks(Wait::For::FixedStep);
   }
   now.delta = frame_delta;
 }
