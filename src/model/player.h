@@ -79,12 +79,12 @@ struct PlayerValues {
 // first half, and the fields of the half-time record that keep those two.
 template <class Values>
 struct HalfTimeAbility {
-  int Values::*value;
-  int Values::*bonus;
-  int Values::*first_half;
-  int Values::*first_half_bonus;
-  int PlayerGameBackUpData::*saved;
-  int PlayerGameBackUpData::*saved_bonus;
+  int Values::* value;
+  int Values::* bonus;
+  int Values::* first_half;
+  int Values::* first_half_bonus;
+  int PlayerGameBackUpData::* saved;
+  int PlayerGameBackUpData::* saved_bonus;
 };
 
 // A footballer as a live object. He needs no avatar: without one, the presentation calls do nothing.

@@ -76,7 +76,7 @@ void UploadSmallerSizes(const std::vector<Pixel>& full, int width, int height) {
       const Pixel* upper = source->data() + static_cast<size_t>(std::min(2 * y + 1, height - 1)) * width;
       for (int x = 0; x < next_width; ++x) {
         const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
-        const auto average = [&](std::uint8_t Pixel::*channel) {
+        const auto average = [&](std::uint8_t Pixel::* channel) {
           return static_cast<std::uint8_t>(
               (lower[left].*channel + lower[right].*channel + upper[left].*channel + upper[right].*channel + 2) / 4);
         };
