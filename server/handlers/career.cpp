@@ -580,11 +580,10 @@ std::vector<ResultCareerAward> AwardLeague(Club& club, const CareerLeaguesData& 
   return awards;
 }
 
-// An area's star k is earned when every league of the area has its own star k, or when it is given.
-std::vector<ResultCareerAward> AwardArea(Club& club, const CareerAreasData& area, int given_stars = 0) {
+// An area's star k is earned when every league of the area has its own star k.
+std::vector<ResultCareerAward> AwardArea(Club& club, const CareerAreasData& area) {
   int stars = (1 << kStars) - 1;
   for (const auto& league : CareerLeaguesDataManager::MakeList(area.id)) stars &= LeagueStars(club, league->id);
-  stars |= given_stars;
   const int before = AreaStars(club, area.id);
   std::vector<CareerAreaAward> area_awards;
   DataBase::ReadList(area.area_awards, area_awards, {.skip_null = true, .skip_broken = true});
@@ -660,13 +659,15 @@ void CommitLeagueMatch(Request& request, const MatchTransaction& match) {
   club.db.Run("UPDATE career_leagues_open SET drops = ? WHERE user_id = ? AND league_id = ?", drops, club.id(),
               league->id);
 
-  // A new club's first match ends its first league at once and brings the area's first star whatever the score, so
-  // that the guided road goes on from the league's result to the home screen.
+  // A new club's first match ends its first league at once. Its stars, and the area's, are what the results earn;
+  // when the area has none to give yet, its result still comes, with no star and no prize, so that the guided road
+  // goes on from the league's result through the area's to the home screen.
   const bool first_match = !club.HasReached("V260_TUTORIAL_STATUS_MATCH_END");
   if (first_match || IsOver(*league, entry->played)) {
     if (first_match) club.ReachTutorialStep("V260_TUTORIAL_STATUS_MATCH_END");
     const std::vector<ResultCareerAward> league_awards = AwardLeague(club, *league, table.front(), entry->best_streak);
-    const std::vector<ResultCareerAward> area_awards = AwardArea(club, *area, first_match ? 1 : 0);
+    std::vector<ResultCareerAward> area_awards = AwardArea(club, *area);
+    if (first_match && area_awards.empty()) area_awards.push_back({});
     club.db.Run("DELETE FROM career_entries WHERE user_id = ? AND league_id = ?", club.id(), league->id);
     club.db.Run("DELETE FROM career_tables WHERE user_id = ? AND league_id = ?", club.id(), league->id);
     OpenEarned(club);

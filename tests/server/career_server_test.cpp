@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/base/format.h"
 #include "tests/support/server_test.h"
@@ -94,6 +95,26 @@ TEST_F(CareerServerTest, WinningALeagueEarnsItsStarsAndOpensWhatFollows) {
   const Json won = Play(2, 1, 0);
   EXPECT_FALSE(won["result_area_awards"].IsNull());
   EXPECT_EQ(Ids(Stats()["open_normal_areas"], "career_area_id"), (std::vector<int>{1, 2}));
+}
+
+// The guided first match ends the first league at once. Lost or won, the stars are the results' own: the area's need
+// both of its leagues, so its result comes with none, and with no prize, to lead the road on to the home screen.
+TEST_F(CareerServerTest, TheGuidedFirstLeagueEarnsOnlyWhatItsResultsEarn) {
+  for (const auto [scored, conceded] : {std::pair{0, 1}, std::pair{3, 0}}) {
+    SCOPED_TRACE(platform::Format("{0}-{1}", scored, conceded));
+    server.Control("user v260_tutorial_status 10070");
+    Enter(1);
+    const Json result = Play(1, scored, conceded);
+    EXPECT_TRUE(result["user_career_league_result"].IsNull());
+    if (scored < conceded) EXPECT_TRUE(result["result_league_awards"].IsNull());
+    ASSERT_EQ(result["result_area_awards"].size(), 1u);
+    EXPECT_EQ(result["result_area_awards"].At(0)["evaluation_type"].AsInt(), 0);
+    EXPECT_EQ(result["result_area_awards"].At(0)["result_bonus_item"].size(), 0u);
+    EXPECT_EQ(server.Control("user v260_tutorial_status"), "10080");
+    const Json stats = Stats();
+    EXPECT_EQ(Ids(stats["open_normal_areas"], "career_area_id"), std::vector<int>{1});
+    EXPECT_EQ(stats["open_normal_areas"].At(0)["area_evaluations"].AsString(), "000");
+  }
 }
 
 // The match's own road: the opponent's key is started, reported and committed.

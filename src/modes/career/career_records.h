@@ -76,7 +76,7 @@ struct LeagueRanking {
 
 // One evaluation achieved in a league or area, and what it brought.
 struct ResultCareerAward {
-  int evaluation_type = 0;  // The star, 1 to 3.
+  int evaluation_type = 0;  // The star, 1 to 3; 0 for an area result that brings none.
   std::vector<AwardItem> result_bonus_item;
 
   RECORD(ResultCareerAward, FIELDS(evaluation_type, result_bonus_item))
