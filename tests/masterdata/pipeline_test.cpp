@@ -275,7 +275,7 @@ TEST_F(Pipeline, TextsFollowTheLanguageAndBreakOnlyBetweenTags) {
   Install();
   EXPECT_EQ(TextDataManager::Change("MSG_COMMON_B_YES"), "Oui");
   EXPECT_EQ(TextDataManager::Change("no such key"), "no such key");
-  EXPECT_EQ(TextDataManager::getRankText(1, 12), "1st to 12th");
+  EXPECT_EQ(TextDataManager::getRankText(1, 12), "1er à 12e");
 
   const Ref<Node> label = Node::Create("Label");
   label->SetWidth(label->Add<platform::Text>()->WidthOf("W") * 2.1f);

@@ -183,7 +183,7 @@ TEST_F(TitleTest, MaintenanceAndALanguageChangeEndOnAWorkingTitle) {
   SaveDataManager::Data()->m_LanguageID(DataBase::Language::FR);
   GameStateManager::ChangeRegion();
   WaitForScene(SceneName::TITLE);
-  Expect("MB");
+  Expect("Mo de données");
   TapNode("CanvasDialog/Yes");
   CloseNews();
   EnterGame();
