@@ -71,6 +71,7 @@ void ServeControlLines(MainLoop& loop, Dispatcher& dispatcher, int port) {
                         [&](const HttpRequest& http) { return loop.Call([&] { return dispatcher.Answer(http); }); });
   Environment::base_url = std::string("https://") + kHost + ":" + std::to_string(listener.port()) + "/";
   OnLoadContent::Run(db);
+  OnContentLoaded::Run(db);
   WriteClientSettings(identity);
 
   std::thread([&] { listener.Listen(); }).detach();

@@ -53,12 +53,14 @@ Club::Club(Database& db, int user_id) : db(db) {
   RecoverMatchPoints(ServerClock::RecoveryTime(db) - (*row)["saved_at"].Long());
 }
 
-Club Club::Newest(Database& db) { return Club(db, db.Value("SELECT MAX(id) FROM clubs").Int()); }
+Club Club::Newest(Database& db) {
+  return Club(db, db.Value("SELECT MAX(id) FROM clubs WHERE id NOT IN (SELECT user_id FROM rivals)").Int());
+}
 
-int Club::Create(Database& db, int account_id, int division_id) {
+int Club::Create(Database& db, int account_id, int division_id, std::optional<int64_t> invitation_id) {
   UserData user;
   user.division_id = division_id;
-  user.invitation_id = UnusedInvitationId(db);
+  user.invitation_id = invitation_id.value_or(0) != 0 ? *invitation_id : UnusedInvitationId(db);
   user.match_point = user.match_point_max();
   return static_cast<int>(db.Insert("INSERT INTO clubs VALUES (NULL, ?, ?, ?, ?, ?)", account_id, division_id,
                                     user.invitation_id, RecordText(user), ServerClock::RecoveryTime(db)));

@@ -27,10 +27,10 @@ class Club {
  public:
   // Refuses with USER_NOT_FOUND.
   Club(Database& db, int user_id);
-  // The club that control commands act on.
+  // The club that control commands act on: the last to be made that is no rival.
   static Club Newest(Database& db);
-  // An empty club of level 1; returns its user id.
-  static int Create(Database& db, int account_id, int division_id);
+  // An empty club of level 1; returns its user id. Without an invitation id it draws an unused one.
+  static int Create(Database& db, int account_id, int division_id, std::optional<int64_t> invitation_id = {});
 
   int id() const { return user.user_id; }
   // Stores `user`. A request does so for its own club.

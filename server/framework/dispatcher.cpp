@@ -7,10 +7,12 @@
 #include "api/message.h"
 #include "api/network_define.h"
 #include "platform/base/crypto.h"
+#include "platform/base/enum.h"
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "server/club/club.h"
+#include "server/club/rivals.h"
 #include "server/framework/environment.h"
 #include "server/framework/faults.h"
 #include "server/framework/hooks.h"
@@ -94,6 +96,79 @@ int Authenticate(const Request& request, const HttpRequest& http) {
   return user_id;
 }
 
+// Runs a checked request's handler for its club, in one transaction, and remembers the reply for a resend.
+std::string Handle(Database& db, const std::string& path, const Registry::Handler& handler, Request& request,
+                   int user_id) {
+  Transaction transaction(db);
+  ReplyMemory memory(db, user_id, path, request);
+  if (std::optional<Json> earlier = memory.Recall()) return Seal(std::move(*earlier), request.status);
+
+  request.common = Json::Object({{"compulsory_notice", nullptr}, {"unreceived_loginbonus", 0}});
+  if (user_id != 0) request.ActAs(user_id);
+  handler.run(request);
+  OnReply::Run(request);
+  if (request.HasClub()) {
+    request.club().Save();
+    request.common["user"] = platform::ToJson(request.club().user);
+  }
+
+  Json reply = request.reply;
+  reply["result_code"] = request.status;
+  reply["common"] = request.common;
+  memory.Remember(reply);
+  transaction.Commit();
+  return Seal(std::move(reply), request.status);
+}
+
+const std::pair<const std::string, Registry::Handler>& HandlerNamed(const std::string& name) {
+  for (const auto& entry : Registry::Get().handlers) {
+    if (platform::EnumName(entry.second.command) == name || platform::EnumLabel(entry.second.command) == name)
+      return entry;
+  }
+  throw std::runtime_error("no command " + name);
+}
+
+// "KEY=VALUE": a value that reads as JSON is taken so, "@CLUB" is that club's user id, anything else is a text.
+Json ArgumentsOf(Database& db, const std::vector<std::string>& words) {
+  Json body = Json::Object();
+  for (const std::string& word : words) {
+    const size_t equals = word.find('=');
+    if (equals == std::string::npos || equals == 0) throw std::runtime_error("not KEY=VALUE: " + word);
+    const std::string key = word.substr(0, equals);
+    const std::string value = word.substr(equals + 1);
+    if (value.starts_with('@')) {
+      body[key] = Rivals::ClubNamed(db, value.substr(1));
+    } else if (std::optional<Json> parsed = Json::Parse(value)) {
+      body[key] = std::move(*parsed);
+    } else {
+      body[key] = value;
+    }
+  }
+  return body;
+}
+
+// Sends a command as another club: the ordinary handler runs with every check that guards a player's own request,
+// as if that club's game had sent it. The answer is the reply's status code.
+CONTROL("as", "CLUB COMMAND [KEY=VALUE ...]") {
+  const int user_id = Rivals::ClubNamed(control.db, control.Word(0));
+  const auto& [path, handler] = HandlerNamed(control.Word(1));
+  Json body = ArgumentsOf(control.db, std::vector(control.words.begin() + 2, control.words.end()));
+  // Each request is new: its token follows the replies remembered so far.
+  const int64_t last_reply = control.db.Value("SELECT COALESCE(MAX(id), 0) FROM replies").Long();
+  body["common"] = Json::Object({{"token", "as " + std::to_string(user_id) + " " + std::to_string(last_reply)},
+                                 {"client_version", NetworkDefine::CLIENT_VERSION},
+                                 {"client_edition", NetworkDefine::ClientEdition},
+                                 {"user_id", user_id}});
+  Request request(control.db, std::move(body), "club " + std::to_string(user_id));
+  try {
+    CheckClient(request, handler.command, Faults::IsMaintenance());
+    const std::optional<Json> reply = Json::Parse(Handle(control.db, path, handler, request, user_id));
+    control.answer = std::to_string(reply ? (*reply)["result_code"].AsInt() : 0);
+  } catch (const Refusal& refusal) {
+    control.answer = std::to_string(static_cast<int>(refusal.status));
+  }
+}
+
 CONTROL("help", "") {
   for (const auto& [name, command] : Registry::Get().controls) {
     control.answer += platform::Trim(name + " " + command.usage) + "; ";
@@ -166,26 +241,7 @@ std::string Dispatcher::RunHandler(const std::string& path, const HttpRequest& h
   const Registry::Handler& handler = found->second;
   CheckClient(request, handler.command, under_maintenance_);
   const int user_id = handler.needs_session ? Authenticate(request, http) : 0;
-
-  Transaction transaction(db_);
-  ReplyMemory memory(db_, user_id, path, request);
-  if (std::optional<Json> earlier = memory.Recall()) return Seal(std::move(*earlier), request.status);
-
-  request.common = Json::Object({{"compulsory_notice", nullptr}, {"unreceived_loginbonus", 0}});
-  if (user_id != 0) request.ActAs(user_id);
-  handler.run(request);
-  OnReply::Run(request);
-  if (request.HasClub()) {
-    request.club().Save();
-    request.common["user"] = platform::ToJson(request.club().user);
-  }
-
-  Json reply = request.reply;
-  reply["result_code"] = request.status;
-  reply["common"] = request.common;
-  memory.Remember(reply);
-  transaction.Commit();
-  return Seal(std::move(reply), request.status);
+  return Handle(db_, path, handler, request, user_id);
 }
 
 HttpReply Dispatcher::AnswerGet(const HttpRequest& http) {

@@ -11,6 +11,8 @@ class Club;
 
 // Fills the game's tables. Runs at the start, and again whenever a journey moves the clock.
 using OnLoadContent = Hook<struct LoadContent, Database&>;
+// Right after OnLoadContent, with the tables filled: what follows the content and the clock, such as the rival clubs.
+using OnContentLoaded = Hook<struct ContentLoaded, Database&>;
 // After each handler that was not refused; `request.common` is the reply's common block.
 using OnReply = Hook<struct Reply, Request&>;
 // The club has logged in or signed up, and the reply has its other keys.

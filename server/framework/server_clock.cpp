@@ -44,6 +44,7 @@ CONTROL("clock", "[+SECONDS | +Nm | +Nh | +Nd | UTC TIME]") {
     }
     ServerClock::Tick(control.db);
     OnLoadContent::Run(control.db);
+    OnContentLoaded::Run(control.db);
   }
   control.answer = DateText();
 }

@@ -40,6 +40,7 @@ struct Server {
     for (const server::Sql schema : server::Registry::Get().schemas) db.Script(schema);
     server::ServerClock::Start(db, "2030-05-15 12:00:00", true);
     server::OnLoadContent::Run(db);
+    server::OnContentLoaded::Run(db);
     const std::string made = dispatcher.RunControl("seasoned-club");
     const std::string reply = Answer(
         Sealed(Network::UrlAttributeExtensions::GetUrl(Network::Command::Login), Body(R"({"uuid": "fuzz-device"})")));

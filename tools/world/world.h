@@ -81,6 +81,7 @@ void WriteSkills(const std::string& folder);
 void WritePatterns(const std::string& folder);
 void WriteLevels(const std::string& folder);
 void WriteClubs(const std::string& folder);
+void WriteRivals(const std::string& folder);
 void WriteKits(const std::string& folder);
 void WriteEmblems(const std::string& folder);
 void WriteAssistants(const std::string& folder);

@@ -1,0 +1,15 @@
+// Another club as lists and matches show it to a player.
+#pragma once
+
+#include "core/other_user.h"
+
+namespace server {
+
+class Club;
+
+// Everything but what depends on who looks: friendship, trade and teacher states stay 0 for the caller to fill.
+OtherUser DescribeClub(const Club& club);
+// The edition that the club's game last logged in with; this client's for a club that never logged in.
+int ClientEditionOf(const Club& club);
+
+}  // namespace server

@@ -1,0 +1,170 @@
+#include "server/club/rivals.h"
+
+#include <algorithm>
+
+#include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/region_tables.h"
+#include "masterdata/tables/rival_club_tables.h"
+#include "model/team_define.h"
+#include "platform/base/text.h"
+#include "server/club/accounts.h"
+#include "server/club/club.h"
+#include "server/club/starter_club.h"
+#include "server/content.h"
+#include "server/framework/environment.h"
+#include "server/framework/hooks.h"
+#include "server/framework/registry.h"
+
+namespace server::Rivals {
+namespace {
+
+SCHEMA(R"(CREATE TABLE IF NOT EXISTS rivals (
+  rival_id INTEGER PRIMARY KEY, user_id INTEGER UNIQUE NOT NULL, handle TEXT UNIQUE NOT NULL))");
+
+constexpr int kEnglish = 2;
+
+void Wear(Club& club, const std::shared_ptr<UniformAvatarInfomation>& look, std::shared_ptr<UniformItemSet>& kit) {
+  if (!look) return;
+  kit = look->ToItemSet();
+  for (const int item :
+       {kit->shirt_item_id, kit->pants_item_id, kit->socks_item_id, kit->shoes_item_id, kit->gloves_item_id}) {
+    if (item != 0 && club.ItemCount(item) == 0) club.GrantItem(item, 1);
+  }
+}
+
+// Footballers are a little below the club's level, as a player's squad would be.
+void SignSquad(Club& club, const RivalClubData& row) {
+  const int level = std::max(1, row.level / 2 + 1);
+  std::vector<int64_t> owned;
+  for (const int footballer_id : row.footballer_ids) {
+    OwnedFootballerData signing = club.AddFootballer(footballer_id, level);
+    signing.other_uniform_number = static_cast<int>(owned.size()) + 1;
+    club.Store(signing);
+    owned.push_back(signing.id);
+  }
+  const auto deck_of = [&](int deck_num, int formation_id) {
+    TeamData deck;
+    deck.deck_num = deck_num;
+    deck.formation_id = formation_id;
+    deck.goalKeeper = owned.at(0);
+    for (size_t slot = 0; slot < deck.fieldPlayers.size(); ++slot) deck.fieldPlayers[slot] = owned.at(slot + 1);
+    for (size_t slot = 0; slot < deck.subPlayers.size() && slot + 11 < owned.size(); ++slot)
+      deck.subPlayers[slot] = owned[slot + 11];
+    deck.role_kicker_fk_short_num = row.role_kicker_fk_short_num;
+    deck.role_kicker_fk_long_num = row.role_kicker_fk_long_num;
+    deck.role_kicker_ck_left_num = row.role_kicker_ck_left_num;
+    deck.role_kicker_ck_right_num = row.role_kicker_ck_right_num;
+    deck.role_kicker_pk_num = row.role_kicker_pk_num;
+    deck.role_captain_num = row.role_captain_num;
+    club.Grant(AwardItem{Constant("TARGET_TYPE_FORMATION"), formation_id, 1});
+    return deck;
+  };
+  TeamData main = deck_of(TeamDefine::MIN_BASIC_DECK_NUM, row.formation_id);
+  main.deck_name = "First team";
+  main.main_deck_flag = main.guild_cup_deck_flag = 1;
+  main.WorkToParam();
+  club.Store(main);
+  TeamData arena = deck_of(TeamDefine::MIN_ARENA_DECK_NUM, row.arena_formation_id);
+  arena.deck_name = "Arena";
+  arena.spare_deck_flag1 = TeamDefine::ARENA_DECK_FLAG_MAIN;
+  arena.WorkToParam();
+  club.Store(arena);
+}
+
+int Found(Database& db, const RivalClubData& row) {
+  const int account = Accounts::Create(db, "rival " + row.handle);
+  const bool id_free = !db.Row("SELECT 1 FROM clubs WHERE invitation_id = ?", row.invitation_id);
+  Club club(db, Club::Create(db, account, row.division_id, id_free ? std::optional(row.invitation_id) : std::nullopt));
+  UserData& user = club.user;
+  const auto hometown = HometownDataManager::Get(row.hometown_id);
+  const auto nationality = NationalityDataManager::Get(row.nationality_id);
+  user.hometown_id = hometown ? hometown->id : 0;
+  user.nationality_id = row.nationality_id;
+  user.region_id = nationality ? nationality->region_id : 1;
+  user.language_id = kEnglish;
+  club.ReachTutorialStep("V260_TUTORIAL_STATUS_COMPLETE");
+  user.game_status = (1 << 15) - 1;
+  user.content_status = 6;
+  club.MakeCurrent();
+  GiveStarterItems(club);
+  club.GrantItem(row.emblem_item_id, 1);
+  user.emblem_item_id = row.emblem_item_id;
+  Wear(club, row.field_uniform, user.field_uniform_items);
+  Wear(club, row.keeper_uniform, user.keeper_uniform_items);
+  user.club_phrase_id = row.club_phrase_id;
+  user.nickname_id = row.nickname_id;
+  club.Grant(AwardItem{Constant("TARGET_TYPE_TITLE"), row.nickname_id, 1});
+  SignSquad(club, row);
+  user.game_point = Constant("INIT_GAME_POINT");
+  club.Save();
+  db.Run("INSERT INTO rivals VALUES (?, ?, ?)", row.id, club.id(), row.handle);
+  db.Run("REPLACE INTO club_editions VALUES (?, ?)", club.id(), row.client_edition);
+  return club.id();
+}
+
+// What the content says of a rival now, and when it last played by the server's clock.
+void Follow(Club& club, const RivalClubData& row) {
+  UserData& user = club.user;
+  user.club_name = row.club_name;
+  user.short_club_name = row.short_club_name;
+  while (user.level < std::min(row.level, ClubLevelDataManager::LevelMax())) {
+    club.AddSupporters(std::max(ClubLevelDataManager::Get(user.level)->supporter_cnt - user.level_supporter_cnt, 1));
+  }
+  user.total_login_day = std::max(user.total_login_day, row.total_login_day);
+  user.played_at = DateText(Now().AddMinutes(-row.played_minutes_ago));
+  user.guild_id = row.union_id;
+  user.guild_name = row.union_name;
+  club.RefillMatchPoints();
+  club.db.Run("REPLACE INTO club_editions VALUES (?, ?)", club.id(), row.client_edition);
+  club.Save();
+}
+
+HOOK(OnContentLoaded, Database& db) { Refresh(db); }
+
+// Reads a field of any club's user record: "club ashby friend_count".
+CONTROL("club", "CLUB FIELD") {
+  const Club club(control.db, ClubNamed(control.db, control.Word(0)));
+  const platform::Value user = platform::ValueOf(club.user);
+  const platform::Field* field = user.record().Find(control.Word(1));
+  if (!field) throw std::runtime_error("the user record has no such field");
+  control.answer = user[*field].Print();
+}
+
+}  // namespace
+
+void Refresh(Database& db) {
+  auto& table = *DataBase::IManagerBase::Find("rival_clubs");
+  if (!table.Setup(Content().Csv("rival_clubs"), Content().Version("rival_clubs", "en")))
+    throw std::runtime_error("content: table 'rival_clubs': " + table.LastError());
+  Transaction transaction(db);
+  for (const auto& row : RivalClubDataManager::AllData()) {
+    int user_id = db.Value("SELECT user_id FROM rivals WHERE rival_id = ?", row->id).Int();
+    if (user_id == 0) user_id = Found(db, *row);
+    Club club(db, user_id);
+    Follow(club, *row);
+  }
+  transaction.Commit();
+}
+
+int UserOf(Database& db, const std::string& handle) {
+  return db.Value("SELECT user_id FROM rivals WHERE handle = ?", handle).Int();
+}
+
+bool IsRival(Database& db, int user_id) {
+  return db.Row("SELECT 1 FROM rivals WHERE user_id = ?", user_id).has_value();
+}
+
+}  // namespace server::Rivals
+
+namespace server::Rivals {
+
+int ClubNamed(Database& db, const std::string& name) {
+  if (const int rival = UserOf(db, name)) return rival;
+  if (name == "newest") return Club::Newest(db).id();
+  int user_id = 0;
+  if (!platform::TryParse(name, user_id) || !db.Row("SELECT 1 FROM clubs WHERE id = ?", user_id))
+    throw std::runtime_error("no rival or club " + name);
+  return user_id;
+}
+
+}  // namespace server::Rivals

@@ -1,0 +1,22 @@
+// Other players' clubs. Each row of the content's "rival_clubs" is a club of this server, made once like any that
+// signs up, with its footballers, a main deck and an arena deck, and kept up to date with the server's clock. Every
+// feature meets a rival as it meets the player's own club: through Club and the ordinary handlers.
+#pragma once
+
+#include <string>
+
+#include "server/framework/database.h"
+
+namespace server::Rivals {
+
+// Makes the clubs that are missing and brings every rival's name, level, union, login days and last play up to the
+// content and the clock. OnContentLoaded calls it.
+void Refresh(Database& db);
+// The rival's user id; 0 for an unknown handle.
+int UserOf(Database& db, const std::string& handle);
+bool IsRival(Database& db, int user_id);
+// The user id of a club that a journey names: a rival's handle, "newest" for the club that the other controls act on,
+// or a user id. Throws for none.
+int ClubNamed(Database& db, const std::string& name);
+
+}  // namespace server::Rivals
