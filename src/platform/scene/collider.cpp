@@ -7,6 +7,7 @@
 
 #include "platform/base/log.h"
 #include "platform/scene/live_list.h"
+#include "platform/scene/physics.h"
 #include "platform/scene/world.h"
 
 namespace platform {
@@ -76,7 +77,8 @@ std::vector<Contact> FindContacts() {
   std::vector<Entry> entries;
   for (Collider* collider : LiveList<Collider>()) {
     const Node& node = *collider->raw_node();
-    entries.push_back({collider, node.layer, bool(node.GetInParents<KinematicBody>()), collider->WorldShape()});
+    const bool moves = node.GetInParents<KinematicBody>() || node.Get<RigidBody>();
+    entries.push_back({collider, node.layer, moves, collider->WorldShape()});
   }
   std::vector<Contact> contacts;
   for (auto a = entries.begin(); a != entries.end(); ++a) {
@@ -119,6 +121,7 @@ const bool hooked = World::AddPhaseHook(World::Phase::Physics, StepTriggers);
 REGISTER_COMPONENT(KinematicBody);
 REGISTER_COMPONENT(BoxCollider);
 REGISTER_COMPONENT(SphereCollider);
+REGISTER_COMPONENT(CapsuleCollider);
 REGISTER_COMPONENT(FlatCollider);
 
 void Collider::OnEnable() { LiveList<Collider>().push_back(this); }
@@ -157,6 +160,18 @@ Collider::Shape BoxCollider::WorldShape() const {
 Collider::Shape SphereCollider::WorldShape() const {
   const Vec3 scale = glm::abs(node()->WorldScale());
   return {node()->ToWorld(center), glm::mat3(1), Vec3(0), std::abs(radius) * std::max({scale.x, scale.y, scale.z})};
+}
+
+Collider::Shape CapsuleCollider::WorldShape() const {
+  const Mat4& to_world = node()->LocalToWorld();
+  const Vec3 scale = glm::abs(node()->WorldScale());
+  const float side = std::max(scale.x, scale.z), length = glm::length(Vec3(to_world[1]));
+  Shape shape{to_world * Vec4(center, 1), glm::mat3(1), Vec3(0), std::abs(radius) * side};
+  if (length > 0) shape.axes[1] = Vec3(to_world[1]) / length;
+  if (glm::length(Vec3(to_world[0])) > 0) shape.axes[0] = Vec3(to_world[0]) / glm::length(Vec3(to_world[0]));
+  shape.axes[2] = glm::normalize(glm::cross(shape.axes[0], shape.axes[1]));
+  shape.half_size.y = std::max(std::abs(height) * length / 2 - shape.radius, 0.f);
+  return shape;
 }
 
 void FlatCollider::OnEnable() { LiveList<FlatCollider>().push_back(this); }

@@ -14,8 +14,8 @@ class Collider;
 
 // A component that derives from this too hears of the contacts of its node's colliders. After each fixed step, two
 // colliders are in contact when they overlap and share a layer, one is a trigger, and one has a KinematicBody on or
-// above its node. A collider that is switched off leaves its contacts without an exit, and enters anew when it comes
-// back.
+// above its node, or a RigidBody on its node. A collider that is switched off leaves its contacts without an exit, and
+// enters anew when it comes back.
 class TriggerListener {
  public:
   virtual void OnTriggerEnter(Ref<Collider> /*other*/) {}
@@ -75,6 +75,17 @@ class SphereCollider final : public Collider {
   Shape WorldShape() const override;
 
   COMPONENT(SphereCollider, FIELDS(radius))
+};
+
+// A cylinder with round ends along the node's y axis; `height` runs from end to end.
+class CapsuleCollider final : public Collider {
+ public:
+  float radius = 0.5f;
+  float height = 2;
+
+  Shape WorldShape() const override;
+
+  COMPONENT(CapsuleCollider, FIELDS(radius, height))
 };
 
 // A flat box for hit tests in the world's xy plane. With a size of zero it is its node's rectangle.
