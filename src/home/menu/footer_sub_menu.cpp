@@ -40,14 +40,21 @@ void FooterSubMenuBadge::Show(const std::optional<std::string>& text) {
   for (const auto& tween : e_ShowTween) tween->Play();
 }
 
-// The ribbon is as wide as its text, so the light's way is measured only now. It crosses a ribbon without a colour
-// too: its mask keeps the ribbon's shape.
+// The light starts just past the ribbon's left end, scaled with the ribbon, and moves for its tween's time at its
+// speed. It is drawn as tall as the ribbon, so its width counts at that height. The ribbon is as wide as its text, so
+// the light's way is measured only once the text has come in. It crosses a ribbon without a colour too: its mask keeps
+// the ribbon's shape.
+void FooterSubMenuBadge::MeasureLight() {
+  const Vec2 badge = e_RectTransform->size();
+  const Vec2 light = e_LightObj->size();
+  const float scale = badge.x / e_DefaultWidth;
+  m_lightStartX = scale * e_LightMarginX + badge.x / 2 + (light.x * badge.y / light.y) / 2;
+  e_BadgeLightTween->to.x = m_lightStartX + scale * e_BadgeLightTween->seconds * e_LightSpeed;
+}
+
 void FooterSubMenuBadge::onCompleteTextAnimation() {
-  const float width = e_RectTransform->size().x;
-  const float scale = width / e_DefaultWidth;
-  const float start = scale * e_LightMarginX + (width + e_LightObj->size().x) / 2;
-  e_BadgeLightTween->to.x = start + scale * e_BadgeLightTween->seconds * e_LightSpeed;
-  e_LightObj->SetAnchoredPosition({start, 0});
+  MeasureLight();
+  e_LightObj->SetAnchoredPosition({m_lightStartX, 0});
   e_LightObj->SetActive(true);
   e_BadgeLightTween->Play();
 }

@@ -25,6 +25,7 @@ class FooterSubMenuBadge : public platform::Component {
   void Show(const std::optional<std::string>& text = {});
 
  private:
+  void MeasureLight();
   void onCompleteTextAnimation();
 
   Ref<Node> e_LightObj, e_RectTransform;
@@ -35,6 +36,7 @@ class FooterSubMenuBadge : public platform::Component {
   float e_LightSpeed = 0;
   float e_DefaultWidth = 1;
   float e_LightMarginX = 0;
+  float m_lightStartX = 0;
 
   COMPONENT(FooterSubMenuBadge,
             FIELDS(e_LightObj, e_RectTransform, e_BadgeLightTween, e_ShowTween, e_Text, e_Background, e_Icon,

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "home/menu/footer_sub_menu.h"
+#include "platform/scene/node.h"
+#include "platform/scene/tween.h"
+#include "tests/support/ui_test.h"
+
+namespace {
+
+class FooterSubMenuBadgeTest : public UiTest {};
+
+// A 200-wide ribbon, twice the default width, with a light 16 by 48 drawn at the ribbon's height of 24: the light
+// starts at 2 * -60 + 100 + (16 * 24 / 48) / 2 = -16 and moves 2 * 0.5 s * 100 further.
+TEST_F(FooterSubMenuBadgeTest, TheLightStartsAndEndsByTheRibbonsSize) {
+  Show(R"(<fill name="Badge">
+            <FooterSubMenuBadge e_RectTransform="#Ribbon" e_Background="#Ribbon" e_Text="#label" e_Icon="#icon"
+                                e_LightObj="#Light" e_BadgeLightTween="#Light" e_ShowTween="#Ribbon"
+                                e_DefaultWidth="100" e_LightMarginX="-60" e_LightSpeed="100"/>
+            <box id="Ribbon" size="200 24">
+              <StoredTween kind="scale-to" to="1 1 1 0" seconds="0.1" auto-play="false"
+                           on-complete="FooterSubMenuBadge.onCompleteTextAnimation"/>
+              <image id="icon" size="16 16"/>
+              <text id="label"/>
+              <box id="Light" size="16 48" active="false">
+                <StoredTween kind="anchored" seconds="0.5" ease="linear" auto-play="false"/>
+              </box>
+            </box>
+          </fill>)");
+  const Ref<FooterSubMenuBadge> badge = Get<FooterSubMenuBadge>("Badge");
+  badge->Show();
+  driver.Step(8);
+  const Ref<Node> light = Named("Light");
+  ASSERT_TRUE(light->active());
+  EXPECT_FLOAT_EQ(light->Get<platform::StoredTween>()->to.x, -16 + 100);
+  driver.Step(40);
+  EXPECT_FLOAT_EQ(light->anchored_position().x, -16 + 100);
+}
+
+}  // namespace
