@@ -40,16 +40,40 @@ void NickNamePanel::SetData(const std::string& text, int icon_type) {
 void NickNamePanel::SetAlignment(NickNameAlignment alignment, bool ignore_image) {
   mAlignment = alignment;
   eIgnoreImage = ignore_image;
-  const float half = node()->size().x / 2;
-  const float icon = eIconImage && eIconImage->texture ? eIconImage->node()->size().x + ePadding : 0;
-  const float room_for_icon = ignore_image ? 0 : icon;
-  float width = eNameText->PreferredWidth();
-  if (eNameText->shrink && width + room_for_icon > 2 * half) width = 2 * half - icon;
+  const float width = node()->size().x;
+  const float half = width / 2;
+  const bool icon_shows = eIconImage && eIconImage->texture && eIconImage->node()->active();
+  // A plate without an icon leaves no gap before its text, now or later.
+  if (!icon_shows) ePadding = 0;
+  const float icon = icon_shows ? eIconImage->node()->size().x + ePadding : 0;
+  const float icon_before_text = ignore_image ? 0 : icon;
 
-  float x = -half + room_for_icon;
-  if (alignment == NickNameAlignment::CENTER) x = (room_for_icon - width) / 2;
-  if (alignment == NickNameAlignment::RIGHT) x = half - width;
-  PlaceFromCentre(*eNameText->node(), x);
-  eNameText->node()->SetSize({width, node()->size().y});
-  if (eIconImage) PlaceFromCentre(*eIconImage->node(), x - icon);
+  Node& text = *eNameText->node();
+  float text_width = eNameText->PreferredWidth();
+  if (eNameText->shrink && text_width + icon_before_text > width) {
+    text.SetSize({width - icon, text.size().y});
+    text_width = width - icon;
+  }
+  // The text box keeps its own width unless it had to shrink; the icon stands just before the text itself.
+  const float box = text.size().x;
+  float text_x = 0, icon_x = 0;
+  switch (alignment) {
+    case NickNameAlignment::LEFT:
+      eNameText->align = platform::TextAlign::Left;
+      text_x = -half + icon_before_text;
+      icon_x = text_x - icon;
+      break;
+    case NickNameAlignment::CENTER:
+      eNameText->align = platform::TextAlign::Center;
+      text_x = icon_before_text / 2 - box / 2;
+      icon_x = icon_before_text / 2 - text_width / 2 - icon;
+      break;
+    case NickNameAlignment::RIGHT:
+      eNameText->align = platform::TextAlign::Right;
+      text_x = half - box;
+      icon_x = half - text_width - icon;
+      break;
+  }
+  PlaceFromCentre(text, text_x);
+  if (eIconImage) PlaceFromCentre(*eIconImage->node(), icon_x);
 }
