@@ -25,6 +25,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/page_view.h"
 #include "platform/ui/pointer_trigger.h"
 #include "platform/ui/text.h"
 #include "tests/support/game_test.h"
@@ -276,6 +277,36 @@ TEST_F(MenuTest, OnlyAKnownLinkClosesThePage) {
     for (int frame = 0; frame < 30; ++frame) platform::World::Step(1 / 60.f);
   }
   EXPECT_EQ(answer, static_cast<int>(WebViewDialog::Result::CloseSceneChange));
+}
+
+// A 1120 x 686 dialog whose page stands 24 in from its sides, 20 from its foot and 80 from its head.
+TEST(WebViewMargins, ThePageStandsOverTheDialogsFrameInWholePixels) {
+  using Margins = platform::PageView::Margins;
+  const struct {
+    Vec2 screen;
+    Margins margins;
+  } cases[] = {
+      {{1334, 750}, {.left = 131, .top = 112, .right = 131, .bottom = 52}},
+      {{2668, 1500}, {.left = 262, .top = 224, .right = 262, .bottom = 104}},
+      {{1667, 750}, {.left = 297, .top = 112, .right = 297, .bottom = 52}},
+      {{1334, 1000}, {.left = 131, .top = 237, .right = 131, .bottom = 177}},
+      {{2001, 1125}, {.left = 196, .top = 168, .right = 196, .bottom = 78}},
+  };
+  for (const auto& [screen, margins] : cases) {
+    EXPECT_EQ(WebViewDialog::ScreenMargins(screen, {1120, 686}, {24, 20}, {-24, -80}), margins) << screen.x;
+  }
+}
+
+TEST_F(MenuTest, AnOpenPageIsShownWhereItsLayoutPutsIt) {
+  const auto dialog = DialogManager::GetInstance()->CallWebViewDialog(WebViewDialog::ButtonType::Close, "", "",
+                                                                      "https://127.0.0.1:1/", false, false, nullptr);
+  for (int frame = 0; frame < 30; ++frame) platform::World::Step(1 / 60.f);
+  const auto page = dialog->FindDeep("Plain")->Get<platform::PageView>();
+  const platform::Rect shown = page->ViewRect(), laid_out = page->node()->LocalRect();
+  EXPECT_NEAR(shown.x, laid_out.x, 1);
+  EXPECT_NEAR(shown.y, laid_out.y, 1);
+  EXPECT_NEAR(shown.width, laid_out.width, 1);
+  EXPECT_NEAR(shown.height, laid_out.height, 1);
 }
 
 TEST(NotificationTimes, AValueThatTheListsLackShowsAsZero) {

@@ -5,11 +5,14 @@
 #include <string_view>
 
 #include "api/network_define.h"
+#include "core/common_param.h"
 #include "core/game_state_manager.h"
 #include "home/menu_common.h"
 #include "home/top_scene.h"
 #include "platform/base/text.h"
+#include "platform/render/screen.h"
 #include "platform/scene/animator.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/page_view.h"
 #include "platform/ui/text.h"
 #include "title/login_bonus_scene.h"
@@ -117,11 +120,33 @@ void WebViewDialog::OnStart() {
   if (state == Status::Out) return;
   m_AnimCtrl->m_IsFinish = false;
   state = Status::In;
+  PlaceWebView();
   if (mWebView) mWebView->Load(mUrl);
+}
+
+platform::PageView::Margins WebViewDialog::ScreenMargins(Vec2 screen, Vec2 frame, Vec2 low, Vec2 high) {
+  const float s = std::min(screen.x / CommonParam::GAME_SCREEN_WIDTH, screen.y / CommonParam::GAME_SCREEN_HEIGHT);
+  const Vec2 around = (screen - s * frame) / 2.0f;
+  return {.left = platform::ToInt(around.x + s * low.x),
+          .top = platform::ToInt(around.y - s * high.y),
+          .right = platform::ToInt(around.x - s * high.x),
+          .bottom = platform::ToInt(around.y + s * low.y)};
+}
+
+// The page's corners are read from its place in the layout, which the dialog's slide moves, so the margins follow
+// the slide and stay once it rests.
+void WebViewDialog::PlaceWebView() {
+  const Ref<platform::Canvas> canvas = platform::Canvas::RootOf(*node());
+  if (!mWebView || !canvas) return;
+  const float s = canvas->ScaleFactor();
+  const platform::Rect frame = platform::ScreenRect(*node()), page = platform::ScreenRect(*mWebView->node());
+  mWebView->SetScreenMargins(ScreenMargins(platform::Screen::Size(), node()->size(), (page.min() - frame.min()) / s,
+                                           (page.max() - frame.max()) / s));
 }
 
 void WebViewDialog::OnStep() {
   if (!IsOpen()) return;
+  PlaceWebView();
   if (state == Status::In && m_AnimCtrl->m_IsFinish) {
     state = Status::Normal;
   } else if (state == Status::Normal) {

@@ -2,12 +2,10 @@
 
 #include <string>
 
+#include "platform/ui/page_view.h"
 #include "ui/dialog.h"
 
 class AnimationControler;
-namespace platform {
-class PageView;
-}  // namespace platform
 
 // Shows a web page, whose links in the game's own scheme lead to its screens. See DialogManager::CallWebViewDialog.
 class WebViewDialog : public Dialog {
@@ -29,6 +27,10 @@ class WebViewDialog : public Dialog {
   Ref<Node> GetButton(Result result) const;
   void TriggerOpenURL(const std::string& host);
 
+  // Where a page laid over a dialog of size `frame` (in units of the 1334 x 750 reference screen) stands on a screen
+  // of `screen` pixels: `low` and `high` are the page's lower-left and upper-right corners less the dialog's.
+  static platform::PageView::Margins ScreenMargins(Vec2 screen, Vec2 frame, Vec2 low, Vec2 high);
+
   void OnButtonClickClose();
   void OnButtonClickUp();
   void CloseSceneChangeFromScheme();
@@ -38,6 +40,7 @@ class WebViewDialog : public Dialog {
 
  private:
   void RequireInactive() const;
+  void PlaceWebView();
 
   Ref<Node> eButtonClose, eButtonUp, eSecretary, e_TitlePouup;
   Ref<platform::PageView> eWebView, eSecretaryWebView, e_NewsWebView;

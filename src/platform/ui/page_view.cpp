@@ -11,6 +11,7 @@
 #include "platform/net/url.h"
 #include "platform/render/painter.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 
 namespace platform {
 namespace {
@@ -77,9 +78,21 @@ void PageView::Follow(const std::string& link) {
   }
 }
 
+void PageView::SetScreenMargins(const Margins& margins) { screen_margins_ = margins; }
+
+Rect PageView::ViewRect() const {
+  const Ref<Canvas> root = Canvas::RootOf(*node());
+  if (!screen_margins_ || !root) return rect();
+  const Rect screen = root->Viewport();
+  const Margins& m = *screen_margins_;
+  const auto min = ScreenToLocal(*node(), screen.min() + Vec2(m.left, m.bottom));
+  const auto max = ScreenToLocal(*node(), screen.max() - Vec2(m.right, m.top));
+  return min && max ? Rect::FromCorners(*min, *max) : rect();
+}
+
 void PageView::OnStep() {
   if (transfer_ && transfer_->IsDone()) ReceivePage();
-  if (ReceivePictures() || (page_ && page_->view_size() != rect().size())) LayOut();
+  if (ReceivePictures() || (page_ && page_->view_size() != ViewRect().size())) LayOut();
   // A finger that comes to rest before it lifts does not flick.
   if (dragging_) speed_ *= 0.8f;
   if (dragging_ || speed_ == 0) return;
@@ -119,8 +132,8 @@ std::shared_ptr<Texture> PageView::FindPicture(const std::string& address) {
 void PageView::LayOut() {
   page_.reset();
   if (html_.empty()) return;
-  page_ =
-      std::make_unique<Page>(html_, rect().size(), [this](const std::string& address) { return FindPicture(address); });
+  page_ = std::make_unique<Page>(html_, ViewRect().size(),
+                                 [this](const std::string& address) { return FindPicture(address); });
   ScrollBy(0);
 }
 
@@ -130,10 +143,13 @@ void PageView::ShowNotices(bool loading, bool failed) {
 }
 
 void PageView::ScrollBy(float distance) {
-  scroll_ = std::clamp(scroll_ + distance, 0.0f, page_ ? std::max(page_->Height() - rect().height, 0.0f) : 0);
+  scroll_ = std::clamp(scroll_ + distance, 0.0f, page_ ? std::max(page_->Height() - ViewRect().height, 0.0f) : 0);
 }
 
-Vec2 PageView::PageOrigin() const { return {rect().x, rect().max().y + scroll_}; }
+Vec2 PageView::PageOrigin() const {
+  const Rect view = ViewRect();
+  return {view.x, view.max().y + scroll_};
+}
 
 std::string PageView::PlainText() const { return page_ ? page_->PlainText() : ""; }
 
@@ -165,7 +181,7 @@ void PageView::OnWheel(const PointerEvent& event) {
 
 void PageView::Draw(Painter& painter) const {
   if (!page_) return;
-  const Rect view = rect();
+  const Rect view = ViewRect();
   painter.ClipTo(view);
   const Placement placement = painter.context.placement;
   painter.context.placement = placement * Placement{.origin = PageOrigin()};

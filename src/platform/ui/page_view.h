@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,22 @@ class PageView final : public Graphic,
   Ref<Node> loading_notice;
   Ref<Node> failure_notice;
 
+  // Whole screen pixels between the page and each side of the screen, as a view laid over the game is placed. Without
+  // them the page fills its node's rectangle.
+  struct Margins {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const Margins&) const = default;
+  };
+  void SetScreenMargins(const Margins& margins);
+
   void Load(const std::string& url);
   // `url` is what its links and pictures are relative to.
   void ShowHtml(std::string html, std::string url = {});
   void Follow(const std::string& link);
 
   const std::string& url() const { return url_; }
+  // Where the page is shown, in the node's coordinates.
+  Rect ViewRect() const;
   bool IsLoading() const { return transfer_ != nullptr; }
   std::string PlainText() const;
   // In the node's coordinates, as it is scrolled now.
@@ -64,6 +75,7 @@ class PageView final : public Graphic,
   void ScrollBy(float distance);
   Vec2 PageOrigin() const;
 
+  std::optional<Margins> screen_margins_;
   std::string url_;
   std::string html_;
   std::unique_ptr<HttpTransfer> transfer_;
