@@ -18,6 +18,7 @@ void Flick::Init(bool locus_reset) {
   m_push = m_press = m_pushed = m_flick = false;
   m_raw_param = m_fit_param = {};
   m_time_start = m_time_end = m_time_start_flick = m_time_delta = 0;
+  m_raw_flick_position_start = m_fit_flick_position_start = Vec3(0);
   if (locus_reset) ResetLocus();
 }
 
@@ -96,10 +97,14 @@ void Flick::FollowFlick() {
   if (!m_flick && m_pushed && GetSwipeDistance() >= e_FlickRange) {
     m_flick = true;
     m_time_start_flick = m_time_end;
+    m_raw_flick_position_start = m_raw_param.position_start;
+    m_fit_flick_position_start = m_fit_param.position_start;
   }
   if (!m_flick) return;
   m_time_delta_flick = Since(m_time_start_flick);
-  m_fit_flick_position_delta = m_fit_param.position_delta();
+  m_raw_flick_position_delta = m_raw_param.position_end - m_raw_flick_position_start;
+  m_fit_flick_position_delta = m_fit_param.position_end - m_fit_flick_position_start;
+  m_fit_flick_power_delta = Power(GetFlickDistance(), m_time_delta_flick);
 }
 
 // At least a frame, so that a flick that comes far enough just as it ends still counts.

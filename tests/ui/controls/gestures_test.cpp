@@ -168,4 +168,28 @@ TEST_F(Gestures, AFlickStaysReadableUntilTheNextPressAndAPauseClearsIt) {
   EXPECT_FALSE(flick->IsTouched() || flick->IsFlicked());
 }
 
+// A press of ten frames that passes the flick's range in its fifth: the swipe is timed from the press, the flick from
+// that frame, and both powers are their distances a second. The flick's figures outlast Init.
+TEST_F(Gestures, AFlicksPowerAndTimeRunFromTheFrameItCameFarEnough) {
+  Show(R"(<node name="Pad"><Flick/></node>)");
+  const auto flick = Get<Flick>("Pad");
+  constexpr float kFrame = harness::Driver::kFrameSeconds;
+  Down(), Move({0, 300}, 10);
+  EXPECT_TRUE(flick->IsSwiping() && flick->IsFlicking());
+  Up();
+  ASSERT_TRUE(flick->IsFlicked());
+  EXPECT_NEAR(flick->GetSwipeTime(), 10 * kFrame, 1e-4f);
+  EXPECT_NEAR(flick->GetSwipePower(), 300 / (10 * kFrame), 1);
+  EXPECT_NEAR(flick->GetFlickTime(), 5 * kFrame, 1e-4f);
+  EXPECT_NEAR(flick->GetFlickPower(), 300 / (5 * kFrame), 1);
+  EXPECT_NEAR(glm::distance(flick->GetFlickStartPosition(), Vec3(kCenter, 0)), 0, 0.01f);
+  EXPECT_NEAR(glm::distance(flick->GetFlickPosition(), Vec3(0, 300, 0)), 0, 0.01f);
+  EXPECT_NEAR(flick->GetFlickAngleRaw(), 0, 0.01f);
+
+  flick->Init();
+  EXPECT_EQ(flick->GetSwipePower(), 0);
+  EXPECT_NEAR(flick->GetFlickPower(), 300 / (5 * kFrame), 1);
+  EXPECT_EQ(flick->GetFlickStartPosition(), Vec3(0));
+}
+
 }  // namespace
