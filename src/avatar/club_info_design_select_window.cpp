@@ -167,19 +167,32 @@ void ClubInfoDesignSelectWindow::OnStep() {
 
 void ClubInfoDesignSelectWindow::StepStrip() {
   // The strip can be measured only once the window is shown.
-  const bool centre = std::exchange(m_centre_strip, false);
-  if (centre) platform::RebuildLayout(node());
+  if (std::exchange(m_centre_strip, false)) PlaceStrip();
   const float view = eScrollRect->node()->size().x;
-  const float strip = eScrollRect->content->size().x;
-  const float travel = strip - view;
-  if (centre && travel > 0) {
-    const float middle = strip * (static_cast<float>(m_selecting) + 0.5f) / static_cast<float>(m_free_item.size());
-    eScrollRect->StopMovement();
-    eScrollRect->SetNormalizedX(std::clamp((middle - view / 2) / travel, 0.0f, 1.0f));
-  }
+  const float travel = eScrollRect->content->size().x - view;
   const float scrolled = eScrollRect->NormalizedPosition().x * travel;
   eArrowL->SetActive(travel > 0 && scrolled > 1);
   eArrowR->SetActive(travel > 0 && scrolled < travel - 1);
+}
+
+// The middle of the item in use, counted in cells alone, comes to the view's middle, with no room shown before the
+// first panel or after the last. A strip narrower than the view ends at the view's right edge, where it hangs from its
+// right end so that the view keeps it there.
+void ClubInfoDesignSelectWindow::PlaceStrip() {
+  platform::RebuildLayout(node());
+  const Ref<Node> content = eScrollRect->content;
+  const float view = eScrollRect->node()->size().x;
+  const float count = static_cast<float>(m_free_item.size());
+  const float cell = m_free_item.empty() ? 0 : m_free_item.front()->node()->size().x;
+  const auto row = content->Get<platform::RowLayout>();
+  const float strip = count * cell + (count > 1 && row ? (count - 1) * row->gap : 0);
+  // From the view's middle to the strip's left end.
+  const float left =
+      std::max(std::min(-(cell * static_cast<float>(m_selecting) + cell * 0.5f), -view / 2), view / 2 - strip);
+  const bool narrow = strip < view;
+  eScrollRect->StopMovement();
+  content->SetPivot({narrow ? 1.0f : 0.0f, content->pivot().y});
+  content->SetAnchoredPosition({view / 2 + left + (narrow ? strip : 0), content->anchored_position().y});
 }
 
 // He stays hidden until the next step, which starts his motion.

@@ -76,6 +76,7 @@ class ClubInfoDesignSelectWindow : public platform::Component {
   void ClearStrip();
   void ShowLargePicture();
   void StepStrip();
+  void PlaceStrip();
   void RebuildPreview();
   void TurnPreview();
 

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "avatar/club_info_design_select_window.h"
+#include "core/game_state_manager.h"
+#include "core/item_stack.h"
+#include "core/user_data.h"
+#include "platform/scene/layout.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/scroll_view.h"
+#include "tests/support/game_test.h"
+#include "tools/harness/content.h"
+
+namespace {
+
+class DesignSelectStripTest : public GameTest {
+ protected:
+  DesignSelectStripTest() {
+    harness::LoadSampleTables();
+    GameStateManager::mUserData.mValue(user);
+  }
+
+  // Opens the emblem picker on `count` emblems, the club using the one at `in_use`, and returns how far the strip's
+  // left end stands right of the view's left edge, and its right end left of the view's right edge.
+  std::pair<float, float> Open(int count, int in_use) {
+    ItemStackList items;
+    for (int i = 0; i < count; ++i) items.push_back(std::make_shared<ItemStack>(9000 + i));
+    user->emblem_item_id = 9000 + in_use;
+    if (root) root->DestroyNow();
+    root = platform::BuildTemplate(R"(<canvas><include src="Common/Window/_DesignSelect"/></canvas>)", "test.xml")
+               ->Clone();
+    const auto window = root->GetInChildren<ClubInfoDesignSelectWindow>();
+    window->Init(ClubInfoDesignSelectWindow::Mode::EMBLEM, items);
+    window->SetActive(true);
+    Step(20);
+    const auto strip = root->FindDeep("Strip")->Get<platform::ScrollView>();
+    const float scale = platform::Canvas::RootOf(*root)->ScaleFactor();
+    const auto view = platform::ScreenRect(*strip->node()), content = platform::ScreenRect(*strip->content);
+    cell = root->FindDeep("Content")->Child(0)->size().x;
+    return {(content.x - view.x) / scale, (view.max().x - content.max().x) / scale};
+  }
+
+  std::shared_ptr<UserData> user = std::make_shared<UserData>();
+  Ref<Node> root;
+  float cell = 0;
+};
+
+// The item in use comes to the middle by the cells' width alone; neither end shows room beyond it; a short strip ends
+// at the view's right edge.
+TEST_F(DesignSelectStripTest, TheItemInUseComesToTheMiddleAndAShortStripEndsAtTheRight) {
+  {
+    const auto [before, after] = Open(10, 0);
+    EXPECT_NEAR(before, 0, 0.5f);
+  }
+  {
+    const auto [before, after] = Open(10, 5);
+    const float view = before + after + 10 * cell + 9 * 8;
+    EXPECT_NEAR(before, view / 2 - (5 * cell + cell / 2), 0.5f) << "the middle of the sixth cell, gaps apart";
+  }
+  {
+    const auto [before, after] = Open(10, 9);
+    EXPECT_NEAR(after, 0, 0.5f);
+  }
+  {
+    const auto [before, after] = Open(3, 0);
+    EXPECT_GT(before, 0);
+    EXPECT_NEAR(after, 0, 0.5f);
+  }
+}
+
+}  // namespace
