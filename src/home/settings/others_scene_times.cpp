@@ -31,13 +31,19 @@ std::string HourLabel(int index) { return Label(kFirstHourKey + ListTime{.hour =
 
 std::string MinuteLabel(int index) { return Label(kFirstMinuteKey + index); }
 
-void Choose(platform::ScrollView& list, platform::Toggle& row) {
+// The lists show three rows at once: the chosen row comes to the top, but no lower a row than the third from the end,
+// so that the view is never left short.
+constexpr int kLastTopHour = OthersScene::HOUR_ALL - 3;
+constexpr int kLastTopMinute = OthersScene::MINUTE_ALL - 3;
+
+void Choose(platform::ScrollView& list, platform::Toggle& row, int index, int last_top) {
   row.SetOnSilently(true);
   const Ref<Node> content = list.content;
   platform::RebuildLayout(content);
-  const float view = list.viewport->size().y;
-  const float centred = -content->ToLocal(row.node()->Position()).y - view / 2;
-  content->SetAnchoredPosition({0, std::clamp(centred, 0.f, std::max(0.f, content->size().y - view))});
+  const auto column = row.node()->parent()->Get<platform::LinearLayout>();
+  const float step = row.node()->size().y + (column ? column->gap : 0);
+  const float top = static_cast<float>(std::min(index, last_top)) * step;
+  content->SetAnchoredPosition({0, std::min(content->size().y, top)});
   list.StopMovement();
 }
 
@@ -93,8 +99,8 @@ void OthersScene::OnClickTimeToggle(int end) {
   if (!e_Toggle.at(end == kStart ? NOTIFICATION_START : NOTIFICATION_END)->is_on()) return;
   Sound::PlayDecideSE();
   e_DialogDescription->SetKey(end == kStart ? "MSG_SETTING_T_TIME_04" : "MSG_SETTING_T_TIME_05");
-  Choose(*e_HourWindowScrollRect, *e_HourToggles.at(EditedTime().hour));
-  Choose(*e_MinuteWindowScrollRect, *e_MinuteToggles.at(EditedTime().minute));
+  Choose(*e_HourWindowScrollRect, *e_HourToggles.at(EditedTime().hour), EditedTime().hour, kLastTopHour);
+  Choose(*e_MinuteWindowScrollRect, *e_MinuteToggles.at(EditedTime().minute), EditedTime().minute, kLastTopMinute);
   ShowTimes();
 }
 
