@@ -36,13 +36,16 @@ class Texture;
 // The tab that the item shop opens on; the shop knows it as ItemShopDialog::DrawType.
 ENUM(ItemShopDrawType, KELO_POINT, ITEM, UNIFORM, EMBLEM, SPIRIT_EXCHANGE, INVALID);
 
+// The kind of an arena match; the session knows it as GameStateManager::ArenaMatchType.
+ENUM(ArenaMatchType, None, League, Promotion, Ranking, Practice);
+
 // The state of one session, from StartGame to ExitGame. Main thread only.
 class GameStateManager : public platform::Component {
  public:
   MEMBER_ENUM(GameMode, None = -1, Top, Career, Cup, Guild, FriendlyMatch, Opening, Arena, ClubInformation);
   MEMBER_ENUM(CareerMatchType, Official, Friend, Raid);
   MEMBER_ENUM(FriendlyMatchType, Friend, Free);
-  MEMBER_ENUM(ArenaMatchType, None, League, Promotion, Ranking, Practice);
+  using ArenaMatchType = ::ArenaMatchType;
   MEMBER_ENUM(FriendSceneEntryType, NORMAL, NEWS_FRIEND_PROPOSE, NEWS_FRIEND_ACCEPT);
   MEMBER_ENUM(CostType, Training, Match, Kind);
   // These two convert to int, as tables and part lists hold them as numbers.

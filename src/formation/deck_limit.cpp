@@ -19,12 +19,6 @@
 #include "platform/ui/text.h"
 #include "ui/dialog_manager.h"
 
-namespace {
-
-using ArenaMatchType = GameStateManager::ArenaMatchType;
-
-}  // namespace
-
 RarityChecker::RarityChecker(const PitchLimitSpecialties* limit, int count)
     : mLimit(limit ? *limit : PitchLimitSpecialties{}), mCount(count), mSafeLimit(mLimit.limit_value >= count) {}
 

@@ -28,7 +28,6 @@
 namespace {
 
 using MatchType = TheGame::MatchType;
-using ArenaMatchType = GameStateManager::ArenaMatchType;
 
 template <class Row>
 std::shared_ptr<RegulationData> RegulationOf(const std::shared_ptr<Row>& row) {

@@ -20,7 +20,6 @@ namespace FormationMenu {
 namespace {
 
 using GameMode = GameStateManager::GameMode;
-using ArenaMatchType = GameStateManager::ArenaMatchType;
 
 std::string Text(std::string_view key) { return TextDataManager::Change(key); }
 

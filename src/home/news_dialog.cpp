@@ -12,6 +12,7 @@
 #include "core/utility.h"
 #include "home/menu_common.h"
 #include "home/user_notice.h"
+#include "home/web/web_view_dialog.h"
 #include "home/web_view_url_data_manager.h"
 #include "home/window_news_panel.h"
 #include "masterdata/tables/constant_tables.h"
@@ -21,6 +22,7 @@
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(NewsDialog);
+REGISTER_DIALOG_KIND(News, .mask = DialogMask::Back, .canvas = "CanvasBackDialog");
 
 namespace {
 
@@ -181,4 +183,10 @@ void NewsDialog::OnCloseButton() {
 
 void NewsDialog::DropUrlTable() {
   if (std::exchange(mLoadDataManager, false)) WebViewUrlDataManager::Instance()->Reset();
+}
+
+Ref<Node> DialogManager::CallNewsDialog(Dialog::Callback callback) {
+  const Ref<NewsDialog> dialog = CreateDialog<NewsDialog>(CallType::News, "Common/Dialog/NewsDialog");
+  dialog->SetInit();
+  return StartDialog(CallType::News, dialog, std::move(callback));
 }

@@ -23,6 +23,7 @@
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(SecretaryManager);
+REGISTER_DIALOG_KIND(Secretary, .mask = DialogMask::Secretary, .canvas = "CanvasSecretary");
 
 namespace {
 
@@ -256,3 +257,23 @@ void SecretaryManager::StepNavigator() {
 
 void SecretaryManager::SetAnimationControler(bool flag) { eSecretaryAnimCtrl->m_IsFinish = flag; }
 bool SecretaryManager::GetAnimationControlerIsFinish() const { return eSecretaryAnimCtrl->m_IsFinish; }
+
+Ref<Node> DialogManager::CallSecretaryDialog(const std::string& title, const std::string& message,
+                                             Dialog::Callback callback, bool is_clear, bool is_down_enable) {
+  const Ref<SecretaryManager> dialog = CreateDialog<SecretaryManager>(CallType::Secretary, "Common/Dialog/Secretary");
+  dialog->mIsDialog = true;
+  dialog->SetIsDownEnable(is_down_enable);
+  dialog->SetMessage(title, message);
+  m_isClearSecretary = is_clear;
+  return StartDialog(CallType::Secretary, dialog, std::move(callback));
+}
+
+Ref<Node> DialogManager::CallSecretaryDialogClear(const std::string& title, const std::string& message,
+                                                  Dialog::Callback callback, bool is_down_enable) {
+  return CallSecretaryDialog(title, message, std::move(callback), true, is_down_enable);
+}
+
+void DialogManager::CloseSecretary() {
+  if (const Ref<Node> dialog = objectDialog[static_cast<size_t>(CallType::Secretary)])
+    dialog->Get<SecretaryManager>()->Close();
+}

@@ -11,8 +11,10 @@
 #include "platform/ui/text.h"
 #include "ui/controls/animation_controler.h"
 #include "ui/controls/league_item_frame.h"
+#include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(SecretaryWindow);
+REGISTER_DIALOG_KIND(SecretaryWindow, .mask = DialogMask::System, .canvas = "CanvasSecretary");
 
 void SecretaryWindow::SetAwardItemData(std::vector<AwardItem> list) {
   m_awardDataList = std::move(list);
@@ -114,4 +116,16 @@ void SecretaryWindow::OnButtonClick() {
   if (HasNextPage()) return TurnTo(m_page + 1);
   if (m_itemOffset < m_awardDataList.size()) return LoadBatch();
   m_endCallback ? Callback{m_endCallback}() : Close();
+}
+
+Ref<Node> DialogManager::CallSecretaryWindowDialog(const std::string& title, const std::string& message,
+                                                   SecretaryWindow::ButtonType buttonType,
+                                                   const std::vector<AwardItem>& list, Dialog::Callback callback) {
+  const auto dialog = CreateDialog<SecretaryWindow>(CallType::SecretaryWindow, "Common/Dialog/SecretaryWindow");
+  dialog->SetButtonType(buttonType);
+  dialog->SetAwardItemData(list);
+  dialog->SetTitle(title);
+  dialog->SetMessage(message);
+  dialog->StartAnimation();
+  return StartDialog(CallType::SecretaryWindow, dialog, std::move(callback));
 }

@@ -14,11 +14,13 @@ namespace platform {
 class Animator;
 }
 
+enum class SecretaryWindowButtonType { SYSTEM_NOT_SET = -1, OK, TOUCH, KIND };
+
 // The secretary hands over rewards. The player steps through her pages, then through the rewards five at a time.
 class SecretaryWindow : public Dialog {
  public:
   enum class State { NONE, WAIT, ITEM_IN, BUTTON_WAIT, TOUCH_WAIT };
-  enum class ButtonType { SYSTEM_NOT_SET = -1, OK, TOUCH, KIND };
+  using ButtonType = SecretaryWindowButtonType;
   enum class Result { OK, KIND };
   using Callback = std::function<void()>;
 

@@ -1,5 +1,6 @@
 #include "home/top_banner.h"
 
+#include "home/web/web_view_dialog.h"
 #include "platform/scene/tween.h"
 
 #include <algorithm>

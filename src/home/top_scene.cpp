@@ -24,6 +24,7 @@
 #include "home/top_body_button.h"
 #include "home/unlock_content_stage_manager.h"
 #include "home/user_badges.h"
+#include "home/web/web_view_dialog.h"
 #include "home/web_view_url_data_manager.h"
 #include "masterdata/game_total_data_manager.h"
 #include "masterdata/scene_define.h"

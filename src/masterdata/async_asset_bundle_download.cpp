@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/status_code.h"
 #include "avatar/avatar_generator.h"
 #include "core/game_state_manager.h"
 #include "core/item_stack.h"

@@ -1,5 +1,6 @@
 #include "masterdata/data_base_check.h"
 
+#include "api/status_code.h"
 #include "core/game_state_manager.h"
 #include "core/scene_changer.h"
 #include "core/utility.h"

@@ -1,5 +1,6 @@
 // Downloading changed tables: one by one on the main thread, or as zip packs set up by the workers.
 #include "api/network_define.h"
+#include "api/status_code.h"
 #include "api/versions.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"

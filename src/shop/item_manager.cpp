@@ -141,13 +141,13 @@ void ItemManager::ItemUseDialogDraw() {
   if (!stack) return End(false);
   mItemId = stack->item_id;
   if (mCategoryId == ItemCategoryId::EXP_UP_TICKET) {
-    const auto shown =
-        DialogManager::GetInstance()->CallItemUseSell(*stack, Bind([this, stack](Ref<Dialog>, int result) {
-          if (result != kItemDialogUse) return End(false);
-          if (stack->cnt < 1) return NoItemDialog();
-          CheckItemUse(stack);
-        }),
-                                                      nullptr);
+    const auto shown = DialogManager::GetInstance()->CallItemUseSell(ItemDialog::ButtonType::UseClose, *stack,
+                                                                     Bind([this, stack](Ref<Dialog>, int result) {
+                                                                       if (result != kItemDialogUse) return End(false);
+                                                                       if (stack->cnt < 1) return NoItemDialog();
+                                                                       CheckItemUse(stack);
+                                                                     }),
+                                                                     nullptr);
     if (!shown) End(false);
     return;
   }

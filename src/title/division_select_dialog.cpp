@@ -19,6 +19,7 @@
 
 REGISTER_COMPONENT(DivisionSelectDialog);
 REGISTER_COMPONENT(DivisionSelectPanel);
+REGISTER_DIALOG_KIND(Division, .mask = DialogMask::Back, .canvas = "CanvasBackDialog");
 
 Ref<Node> DialogManager::CallDivisionDialog(Dialog::Callback callback) {
   return StartDialog(CallType::Division,

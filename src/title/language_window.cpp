@@ -11,6 +11,7 @@
 #include "title/title_dialogs.h"
 #include "title/title_scene.h"
 #include "ui/dialog_manager.h"
+#include "ui/dialogs/select_window_dialog.h"
 
 REGISTER_COMPONENT(LanguageWindow);
 

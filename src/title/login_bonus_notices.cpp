@@ -8,6 +8,7 @@
 #include "core/sound.h"
 #include "core/user_data.h"
 #include "core/utility.h"
+#include "home/web/web_view_dialog.h"
 #include "home/web_view_url_data_manager.h"
 #include "masterdata/asset_bundle_data.h"
 #include "masterdata/asset_bundle_loader.h"

@@ -11,6 +11,7 @@
 #include "masterdata/text_data.h"
 #include "title/title_dialogs.h"
 #include "ui/dialog_manager.h"
+#include "ui/dialogs/select_window_dialog.h"
 
 REGISTER_COMPONENT(NationalityWindow);
 

@@ -27,6 +27,7 @@
 #include "ui/back_button_manager.h"
 #include "ui/controls/animation_controler.h"
 #include "ui/dialog_manager.h"
+#include "ui/dialogs/select_window_dialog.h"
 
 REGISTER_COMPONENT(RegistrationForm);
 

@@ -6,8 +6,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
+#include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(SimpleTutorialDialog);
+REGISTER_DIALOG_KIND(SimpleTutorial, .mask = DialogMask::Back, .canvas = "CanvasBackDialog");
 
 void SimpleTutorialDialog::Init(SimpleTutorial::Define::SimpleTutorialGroup group) {
   m_result = Result::NONE;
@@ -73,4 +75,12 @@ void SimpleTutorialDialog::setResult(Result result) {
   m_finished = true;
   m_result = result;
   Finish(static_cast<int>(result));
+}
+
+Ref<Node> DialogManager::CallSimpleTutorialDialog(SimpleTutorial::Define::SimpleTutorialGroup group,
+                                                  Dialog::Callback callback) {
+  const Ref<SimpleTutorialDialog> dialog =
+      CreateDialog<SimpleTutorialDialog>(CallType::SimpleTutorial, "Common/Dialog/SimpleTutorial");
+  dialog->Init(group);
+  return StartDialog(CallType::SimpleTutorial, dialog, std::move(callback));
 }

@@ -12,6 +12,7 @@
 #include "masterdata/tables/table_support.h"
 #include "masterdata/text_data.h"
 #include "platform/base/format.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
@@ -30,6 +31,7 @@ namespace Login {
 
 REGISTER_COMPONENT(DaySpecialBonusItem);
 REGISTER_COMPONENT(SpecialBonusDialog);
+REGISTER_DIALOG_KIND(SpecialBonus, .mask = DialogMask::Back2, .canvas = "CanvasBack2Dialog");
 
 namespace {
 
@@ -542,3 +544,10 @@ void SpecialBonusDialog::setResult(Result result) {
 }
 
 }  // namespace Login
+
+Ref<Node> DialogManager::CallSpecialBonusDialog(const LoginBonusSpecial& bonus, Dialog::Callback callback) {
+  const Ref<Login::SpecialBonusDialog> dialog =
+      CreateDialog<Login::SpecialBonusDialog>(CallType::SpecialBonus, "Common/Dialog/SpecialBonusDialog");
+  platform::Guard("a special login bonus", [&] { dialog->Init(bonus); });
+  return StartDialog(CallType::SpecialBonus, dialog, std::move(callback));
+}

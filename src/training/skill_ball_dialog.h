@@ -3,10 +3,12 @@
 #include "platform/base/enum.h"
 #include "ui/dialog.h"
 
+ENUM(SkillBallDialogButtonType, SkillClose, Close);
+
 // The training screens' dialog that picks a footballer for a skill item, or one of his five skill slots.
 class SkillBallDialog : public Dialog {
  public:
-  MEMBER_ENUM(ButtonType, SkillClose, Close);
+  using ButtonType = SkillBallDialogButtonType;
   MEMBER_ENUM(Result, Footballer, Skill, Close);
   MEMBER_ENUM(SkillSlot, Logic01, Logic02, Logic03, SetPlay, Passive);
 

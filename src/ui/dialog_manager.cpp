@@ -5,7 +5,6 @@
 #include "core/native_utility.h"
 #include "core/singleton.h"
 #include "core/sound.h"
-#include "home/secretary_manager.h"
 #include "masterdata/text_data.h"
 #include "platform/device/native_alert.h"
 #include "platform/scene/layout.h"
@@ -16,38 +15,9 @@
 
 REGISTER_COMPONENT(DialogManager);
 
-namespace {
-
-enum class Mask { None, Appli, System, Back, Back2, Secretary, Error };
-
-Mask MaskOf(DialogKind kind, bool raised_select) {
-  using enum DialogKind;
-  static const std::pair<Mask, std::vector<DialogKind>> kMasks[] = {
-      {Mask::Appli, {System, Appli, Base, WebView, Level, MissionAward, ItemBuy, TrainingResult, KpxCoinBuy}},
-      {Mask::Back,
-       {ItemList, ShopList, News, Division, Award, YoungProtect, Search, SimpleTutorial, UnionInfoWindow,
-        ArenaRankingDetail}},
-      {Mask::Back2, {SpecialBonus}},
-      {Mask::Secretary, {Secretary}},
-      {Mask::Error, {Error, Warning}},
-      {Mask::None, {AchievementList}}};
-  if (kind == SelectWindow) return raised_select ? Mask::Appli : Mask::Back;
-  for (const auto& [mask, kinds] : kMasks) {
-    if (std::ranges::count(kinds, kind)) return mask;
-  }
-  return Mask::System;
-}
-
-// A dialog lies just above its mask, but for four kinds.
-const char* CanvasOf(DialogKind kind, bool raised_select) {
-  static constexpr int kCanvasOfMask[] = {2, 0, 4, 2, 6, 3, 1};
-  Mask mask = MaskOf(kind, raised_select);
-  if (kind == DialogKind::Item || kind == DialogKind::YoungProtect) mask = Mask::Appli;
-  if (kind == DialogKind::SecretaryWindow) mask = Mask::Secretary;
-  return DialogManager::CANVAS_NAME_TABLE[kCanvasOfMask[static_cast<int>(mask)]];
-}
-
-}  // namespace
+// The kinds that the manager fills itself, or whose dialogs the caller builds.
+REGISTER_DIALOG_KIND(System, .mask = DialogMask::Appli, .canvas = "CanvasDialog");
+REGISTER_DIALOG_KIND(Appli, .mask = DialogMask::Appli, .canvas = "CanvasDialog");
 
 Ref<DialogManager> DialogManager::GetInstance() {
   if (!m_instance) platform::Instantiate("Common/GUI/DialogManager");
@@ -68,7 +38,7 @@ void DialogManager::RequireFree(CallType type) const {
 
 Ref<Node> DialogManager::CreateDialogObject(CallType type, const std::string& template_path) {
   RequireFree(type);
-  return platform::Instantiate(template_path, node()->Find(CanvasOf(type, m_isPriorityUp)));
+  return platform::Instantiate(template_path, node()->Find(dialog_kinds::PlaceOf(type, m_isPriorityUp).canvas));
 }
 
 Ref<Node> DialogManager::StartDialog(CallType type, const Ref<Dialog>& dialog, Dialog::Callback callback) {
@@ -97,6 +67,14 @@ void DialogManager::CallbackDialog(Ref<Dialog> dialog, int result) {
   if (callback) callback(dialog, result);
 }
 
+Ref<Node> DialogManager::CallAppliDialog(const Ref<Dialog>& dialog, Dialog::Callback callback) {
+  return StartDialog(CallType::Appli, dialog, std::move(callback));
+}
+
+Task DialogManager::WaitForNoDialog() const {
+  while (IsExistDialogAll()) co_await platform::NextFrame();
+}
+
 void DialogManager::DestroyDialog(CallType type) {
   const Ref<Node> object = std::exchange(objectDialog.at(static_cast<size_t>(type)), nullptr);
   if (!object) return;
@@ -108,11 +86,6 @@ void DialogManager::DestroyDialog(CallType type) {
 void DialogManager::AllClose() {
   for (size_t slot = 0; slot < kKinds; ++slot) DestroyDialog(static_cast<CallType>(slot));
   callbackDialog = {};
-}
-
-void DialogManager::CloseSecretary() {
-  if (const Ref<Node> dialog = objectDialog[static_cast<size_t>(CallType::Secretary)])
-    dialog->Get<SecretaryManager>()->Close();
 }
 
 bool DialogManager::IsExistDialogAll() const {
@@ -143,14 +116,14 @@ void DialogManager::SubNetworkAccess() {
 }
 
 void DialogManager::UpdateModal() {
-  const std::pair<Mask, Ref<Node>> masks[] = {
-      {Mask::Appli, objectScreenMaskAppli},         {Mask::System, objectScreenMaskSystem},
-      {Mask::Back, objectScreenMaskBack},           {Mask::Back2, objectScreenMaskBack2},
-      {Mask::Secretary, objectScreenMaskSecretary}, {Mask::Error, objectScreenMaskError}};
+  using enum DialogMask;
+  const std::pair<DialogMask, Ref<Node>> masks[] = {
+      {Appli, objectScreenMaskAppli}, {System, objectScreenMaskSystem},       {Back, objectScreenMaskBack},
+      {Back2, objectScreenMaskBack2}, {Secretary, objectScreenMaskSecretary}, {Error, objectScreenMaskError}};
   for (const auto& [mask, object] : masks) {
-    bool wanted = mask == Mask::Appli && IsExistArenaLeagueAwardListDialog() && IsExisItemDialog();
+    bool wanted = mask == Appli && IsExistArenaLeagueAwardListDialog() && IsExisItemDialog();
     for (size_t slot = 0; slot < kKinds; ++slot)
-      wanted |= objectDialog[slot] && MaskOf(static_cast<CallType>(slot), m_isPriorityUp) == mask;
+      wanted |= objectDialog[slot] && dialog_kinds::PlaceOf(static_cast<CallType>(slot), m_isPriorityUp).mask == mask;
     object->SetActive(IsModal() && wanted);
   }
   objectScreenMaskSecretary->Get<platform::Graphic>()->SetTint(Color::White().WithAlpha(m_isClearSecretary ? 0 : 1));

@@ -7,22 +7,54 @@
 #include <string>
 #include <vector>
 
-#include "api/status_code.h"
-#include "home/secretary_window.h"
-#include "home/web/web_view_dialog.h"
-#include "masterdata/tables/tutorial_tables.h"
-#include "modes/career/mission_award.h"
-#include "squad/profile/levelup/level_up_dialog.h"
-#include "training/skill_ball_dialog.h"
 #include "ui/base_dialog.h"
-#include "ui/dialogs/award_param.h"
-#include "ui/dialogs/search_tree.h"
-#include "ui/dialogs/select_window_dialog.h"
 
+namespace Network {
+enum class StatusCode : int32_t;
+}
+namespace SimpleTutorial::Define {
+enum class SimpleTutorialGroup : int32_t;
+}
+enum class ArenaMatchType : int32_t;
+enum class ExchangeDialogButtonType;
+enum class ExchangeTicketsExchangeDialogButtonType;
+enum class ItemBuyDialogButtonType;
+enum class ItemCategoryId : int32_t;
+enum class ItemDialogButtonType : int32_t;
+enum class ItemShopDrawType : int32_t;
+enum class LevelUpDialogButtonType : int32_t;
+enum class SecretaryWindowButtonType;
+enum class SelectWindowDialogButtonType;
+enum class SelectWindowDialogTitleType;
+enum class SkillBallDialogButtonType : int32_t;
+enum class UnionHumanResourceWindowType;
+enum class UnionInfoWindowType;
+enum class UnionInvitationWindowType;
+enum class WebViewDialogButtonType : int32_t;
+struct ArenaFootballerItemTextureDictParam;
+struct AwardItem;
+struct AwardParam;
+struct AwardSubInfo;
+struct ExchangeMedalData;
+struct ExchangeTicketsData;
 struct GetCampaignItem;
-struct LoginBonusSpecial;
+struct GetItem;
+struct Guild;
+struct GuildNotice;
+struct GuildScoutUser;
+struct GuildStatus;
 struct ItemStack;
+struct LevelUpReportDataListItemParam;
+struct LoginBonusSpecial;
+struct MissionAwardPanelMissionParam;
+struct Opponent;
+struct OtherUser;
 struct OwnedFootballerData;
+struct SearchTopClass;
+struct SelectWindowDialogDataParam;
+struct TrainingResultCommonWindowPanelParam;
+struct UserShop;
+struct UserTradeItem;
 struct WeekTotalPointAward;
 
 // Owns every dialog on screen, one of each kind, with the masks behind them; and blocks the screen during a request.
@@ -44,7 +76,12 @@ class DialogManager : public platform::Component {
   static Ref<DialogManager> mInstance() { return GetInstance(); }
   static bool IsExistInstance() { return static_cast<bool>(m_instance); }
 
-  // Messages. An empty `ok_name` is "OK", on the Yes button too.
+  // Every opener of the game is declared here, once, and defined in its dialog's own .cpp, beside the dialog and its
+  // kind's REGISTER_DIALOG_KIND. A nested type that an opener takes is declared beside its class as <Class><Name>
+  // (`SkillBallDialogButtonType`), which the class names with `using`, so that this header can declare it.
+  // An opener whose dialog the game lacks is only declared: a caller calls NotBuilt instead.
+
+  // Messages (base_dialog_openers.cpp). An empty `ok_name` is "OK", on the Yes button too.
   Ref<Node> CallAppliDialogBase(const std::string& message, ButtonType buttonType, const OptionalText& title,
                                 Dialog::Callback callback, bool is_rich = true, const std::string& ok_name = {},
                                 bool is_tap_here = false, TextAlign alignment = TextAlign::Center);
@@ -64,11 +101,12 @@ class DialogManager : public platform::Component {
   Ref<Node> CallAppliDialogError(const std::string& message, ButtonType buttonType, Dialog::Callback callback,
                                  Network::StatusCode statusCode, bool is_sound = true, const std::string& ok_name = {});
   Ref<Node> CallWarningDialog(const std::string& message, Dialog::Callback callback);
+  // A dialog that its caller built, in the Appli slot.
+  Ref<Node> CallAppliDialog(const Ref<Dialog>& dialog, Dialog::Callback callback);
 
   // Opens nothing for an empty address.
-  Ref<Node> CallWebViewDialog(WebViewDialog::ButtonType buttonType, const std::string& title,
-                              const std::string& btn_text, const std::string& url, bool isSecretary, bool is_news,
-                              Dialog::Callback callback);
+  Ref<Node> CallWebViewDialog(WebViewDialogButtonType buttonType, const std::string& title, const std::string& btn_text,
+                              const std::string& url, bool isSecretary, bool is_news, Dialog::Callback callback);
   Ref<Node> CallNewsDialog(Dialog::Callback callback);
   // One campaign of a special login bonus; it closes at once with -1 when it has nothing to show.
   Ref<Node> CallSpecialBonusDialog(const LoginBonusSpecial& bonus, Dialog::Callback callback);
@@ -82,8 +120,8 @@ class DialogManager : public platform::Component {
 
   // Choices.
   Ref<Node> CallDivisionDialog(Dialog::Callback callback);
-  Ref<Node> CallSelectDialog(const std::vector<SelectWindowDialog::DataParam>& param, int no,
-                             SelectWindowDialog::TitleType type, SelectWindowDialog::ButtonType buttonType,
+  Ref<Node> CallSelectDialog(const std::vector<SelectWindowDialogDataParam>& param, int no,
+                             SelectWindowDialogTitleType type, SelectWindowDialogButtonType buttonType,
                              Dialog::Callback callback, bool is_priority_up = false, const OptionalText& title = {},
                              const OptionalText& sub_title = {});
   Ref<Node> CallSearchDialog(const std::string& title, const std::string& message, const std::string& button_text,
@@ -93,37 +131,98 @@ class DialogManager : public platform::Component {
   // Rewards. The sequences wait for other dialogs to close, and call back when their last one is answered.
   Ref<Node> CallAwardDialog(const std::string& title, const std::string& message, const std::vector<AwardParam>& param,
                             Dialog::Callback callback, std::shared_ptr<AwardSubInfo> sub_info = nullptr);
-  // The footballer rows of a level-up report; a single row marked so animates its gauge.
-  Ref<Node> CallLevelUpDialog(const std::string& title, const std::string& message,
-                              LevelUpDialog::ButtonType buttonType,
-                              const std::vector<LevelUpReportData::ListItemParam>& rows, Dialog::Callback callback);
+  // The footballer rows of a level-up report; a single row marked so goes to the single report, without the jingle.
+  Ref<Node> CallLevelUpDialog(const std::string& title, const std::string& message, LevelUpDialogButtonType buttonType,
+                              const std::vector<LevelUpReportDataListItemParam>& param, Dialog::Callback callback);
+  Ref<Node> CallLevelUpSingleDialog(const std::string& title, const std::string& message,
+                                    LevelUpDialogButtonType buttonType, const LevelUpReportDataListItemParam& param,
+                                    Dialog::Callback callback);
   // The missions and prizes for entering of an area or a league, a row each, in the given order.
-  Ref<Node> CallMissionAwardDialog(const std::vector<MissionAwardPanel::MISSION_PARAM>& param,
-                                   Dialog::Callback callback);
+  Ref<Node> CallMissionAwardDialog(const std::vector<MissionAwardPanelMissionParam>& param, Dialog::Callback callback);
   Ref<Node> CallSecretaryWindowDialog(const std::string& title, const std::string& message,
-                                      SecretaryWindow::ButtonType buttonType, const std::vector<AwardItem>& list,
+                                      SecretaryWindowButtonType buttonType, const std::vector<AwardItem>& list,
                                       Dialog::Callback callback);
-  // The arena's league points after a match; nothing for a match without a result.
-  Ref<Node> CallArenaMatchPointDialog(int maxPoint, int getPoint, int currentPoint, int streakCount, int result,
-                                      Dialog::Callback callback);
-  Ref<Node> CallItemUseSell(const ItemStack& itemStack, Dialog::Callback callback,
-                            std::shared_ptr<AwardSubInfo> sub_info);
-  // The training screens' choice of one of the footballer's skill slots for a skill item.
-  Ref<Node> CallSkillBallUseSkill(SkillBallDialog::ButtonType buttonType,
-                                  const std::shared_ptr<OwnedFootballerData>& footballer, int item_id,
-                                  Dialog::Callback callback);
+  Ref<Node> CallTrainingResultDialog(const std::string& title, const std::string& message,
+                                     const std::vector<TrainingResultCommonWindowPanelParam>& param_list,
+                                     Dialog::Callback callback, std::optional<float> button_delay_time = {});
   Task CallCampaignItemDialog(std::vector<std::shared_ptr<GetCampaignItem>> campaignItems, Dialog::Callback callback,
                               std::string msg, Callback endCallback);
   Task CallWeekTotalPointAwardDialog(std::vector<std::shared_ptr<WeekTotalPointAward>> getAwards,
                                      Dialog::Callback callback);
   Task CallGetItemDialog(std::vector<std::shared_ptr<GetItem>> getItems, Dialog::Callback callback);
 
-  // What an opener is made of: CreateDialog, the dialog's own set-up, StartDialog.
+  // Items, the shop and exchanges. A missing offer opens nothing.
+  Ref<Node> CallItemUseSell(ItemDialogButtonType type, const ItemStack& itemStack, Dialog::Callback callback,
+                            std::shared_ptr<AwardSubInfo> sub_info);
+  // `limit` is the purchases left, -1 for no limit; `user_shop_data` may be null.
+  Ref<Node> CallItemShop(ItemDialogButtonType type, int id, int iap_id, int limit, const std::string& price,
+                         std::shared_ptr<UserShop> user_shop_data, const std::vector<int>& campaign_item_id_list,
+                         Dialog::Callback callback);
+  Ref<Node> CallItemListDialog(ItemCategoryId category, Dialog::Callback callback);
+  Ref<Node> CallItemTradeListDialog(const std::vector<UserTradeItem>& userTradeItemList, ItemCategoryId category,
+                                    Dialog::Callback callback);
+  Ref<Node> CallPresentListDialog(const OtherUser& otherUser, Dialog::Callback callback);
+  Ref<Node> CallShopListDialog(ItemShopDrawType drawType, int item_id, Dialog::Callback callback);
+  Ref<Node> CallItemBuyDialog(const std::string& title, const std::string& sub_title, const std::string& message,
+                              const std::string& money, int purchase_type, ItemBuyDialogButtonType type,
+                              Dialog::Callback callback);
+  Ref<Node> CallItemBuyDialog(const std::string& title, const std::string& sub_title, const std::string& message,
+                              int32_t money, int purchase_type, ItemBuyDialogButtonType type,
+                              Dialog::Callback callback);
+  Ref<Node> CallKpxCoinBuyDialog(const std::string& name, const std::string& kpx_coin_num,
+                                 const std::string& free_coin_num, Dialog::Callback callback);
+  Ref<Node> CallYoungProtect(Dialog::Callback callback);
+  Ref<Node> CallExchangeMedalDialog(ExchangeDialogButtonType type,
+                                    const std::shared_ptr<ExchangeMedalData>& exchangeMedalData, int now_exchange_count,
+                                    Dialog::Callback callback);
+  Ref<Node> CallExchangeTicketsDialog(ExchangeTicketsExchangeDialogButtonType type,
+                                      const std::shared_ptr<ExchangeTicketsData>& exchange_tickets_data,
+                                      int now_exchange_count, Dialog::Callback callback);
+  Ref<Node> CallAchievementListDialog(Dialog::Callback callback);
+
+  // Training: a footballer for a skill item, then one of his skill slots.
+  Ref<Node> CallSkillBallUseFootballer(SkillBallDialogButtonType type, const std::string& title,
+                                       const std::vector<std::shared_ptr<OwnedFootballerData>>& data, int itemId,
+                                       Dialog::Callback callback);
+  Ref<Node> CallSkillBallUseSkill(SkillBallDialogButtonType buttonType,
+                                  const std::shared_ptr<OwnedFootballerData>& footballer, int item_id,
+                                  Dialog::Callback callback);
+
+  // Unions. The log shows its page only when `guild_data` is given; `callbackPage` asks for the page at an offset.
+  Ref<Node> CallUnionLogDialog(const std::string& title, const std::vector<GuildNotice>* guild_data, int total_count,
+                               Dialog::Callback callback, std::function<void(int offset)> callbackPage);
+  Ref<Node> CallFreeOfferReadingDialog(const GuildScoutUser& guild_scout_data, Dialog::Callback callback);
+  Ref<Node> CallUnionInfoDialog(UnionInfoWindowType type, const Guild& guild, const GuildStatus& status,
+                                Dialog::Callback callback);
+  Ref<Node> CallUnionTrophyInfoDialog(const std::string& info, const std::string& date, Dialog::Callback callback);
+  Ref<Node> CallUnionInvitationDialog(UnionInvitationWindowType type, const GuildScoutUser& data,
+                                      Dialog::Callback callback);
+  Ref<Node> CallUnionHumanResourceDialog(UnionHumanResourceWindowType type, Dialog::Callback callback);
+
+  // The arena.
+  Ref<Node> CallArenaMatchConfirmDialog(ArenaMatchType arena_match_type, Dialog::Callback callback);
+  Ref<Node> CallArenaMatchOpponentConfirmDialog(const Opponent& opponent,
+                                                const ArenaFootballerItemTextureDictParam& texture_dict_param,
+                                                Dialog::Callback callback);
+  // The league points after a match; nothing for a match without a result.
+  Ref<Node> CallArenaMatchPointDialog(int maxPoint, int getPoint, int currentPoint, int streakCount, int result,
+                                      Dialog::Callback callback);
+  Ref<Node> CallArenaRankingDetailDialog(int scheduleId, Dialog::Callback callback);
+  Ref<Node> CallArenaLeagueAwardListDialog(const std::vector<std::vector<AwardItem>>& joinAward,
+                                           const std::vector<std::vector<AwardItem>>& classAward,
+                                           Dialog::Callback callback);
+  Ref<Node> CallArenaRankingAwardListDialog(int scheduleId, Dialog::Callback callback);
+  Ref<Node> CallArenaOpponentSearchDialog(Dialog::Callback callback);
+  Ref<Node> CallArenaScoutMultiplePlayDialog(const std::string& content, int multiCount, Dialog::Callback callback);
+
+  // What an opener is made of: CreateDialog on its kind's canvas, the dialog's own set-up, StartDialog.
   template <class T>
   Ref<T> CreateDialog(CallType type, const std::string& template_path) {
     return CreateDialogObject(type, template_path)->Get<T>();
   }
   Ref<Node> StartDialog(CallType type, const Ref<Dialog>& dialog, Dialog::Callback callback);
+  // For a sequence of dialogs: ends once none is open.
+  Task WaitForNoDialog() const;
 
   // None of these calls the opener back.
   void DestroyDialog(CallType type);
@@ -138,19 +237,49 @@ class DialogManager : public platform::Component {
   // Input waits for the requests, unless an error dialog is open.
   bool IsRequestBlocking() const;
   bool IsThisFrameInExistedSecretary() const { return mIsThisFrameInExistedSecretary; }
+  bool IsExistSystemDialog() const { return IsExistDialog(CallType::System); }
+  bool IsExistAppliDialog() const { return IsExistDialog(CallType::Appli); }
   bool IsExistBaseDialog() const { return IsExistDialog(CallType::Base); }
   bool IsExistErrorDialog() const { return IsExistDialog(CallType::Error); }
+  bool IsExistWarningDialog() const { return IsExistDialog(CallType::Warning); }
   bool IsExistSpecialBonusDialog() const { return IsExistDialog(CallType::SpecialBonus); }
   bool IsExistNewsDialog() const { return IsExistDialog(CallType::News); }
   bool IsExistSecretaryDialog() const { return IsExistDialog(CallType::Secretary); }
   bool IsExistAwardDialog() const { return IsExistDialog(CallType::Award); }
+  bool IsExisLevelDialog() const { return IsExistDialog(CallType::Level); }
+  bool IsExistMissionAwardDialog() const { return IsExistDialog(CallType::MissionAward); }
   bool IsExisItemDialog() const { return IsExistDialog(CallType::Item); }
+  bool IsExisSkillBallDialog() const { return IsExistDialog(CallType::SkillBall); }
+  bool IsExistItemListDialog() const { return IsExistDialog(CallType::ItemList); }
   bool IsExistShopListDialog() const { return IsExistDialog(CallType::ShopList); }
+  bool IsExistMedalExchangeDialog() const { return IsExistDialog(CallType::MedalExchange); }
+  bool IsExistAchievementListDialog() const { return IsExistDialog(CallType::AchievementList); }
   bool IsExistSecretaryWindowDialog() const { return IsExistDialog(CallType::SecretaryWindow); }
+  bool IsExistSelectWindowDialog() const { return IsExistDialog(CallType::SelectWindow); }
   bool IsExistWebViewDialog() const { return IsExistDialog(CallType::WebView); }
+  bool IsExistDivisionDialog() const { return IsExistDialog(CallType::Division); }
+  bool IsExistItemBuyDialog() const { return IsExistDialog(CallType::ItemBuy); }
+  bool IsExistTrainingResultDialog() const { return IsExistDialog(CallType::TrainingResult); }
+  bool IsExistKpxCoinBuyDialog() const { return IsExistDialog(CallType::KpxCoinBuy); }
+  bool IsExistYoungProtectDialog() const { return IsExistDialog(CallType::YoungProtect); }
+  bool IsExistTicketExchangeDialog() const { return IsExistDialog(CallType::ExchangeTicket); }
   bool IsExistSearchDialog() const { return IsExistDialog(CallType::Search); }
+  bool IsExistSimpleTutorialDialog() const { return IsExistDialog(CallType::SimpleTutorial); }
+  bool IsExistUnionLogWindow() const { return IsExistDialog(CallType::UnionLogWindow); }
+  bool IsExistFreeOfferReadingWindow() const { return IsExistDialog(CallType::FreeOfferReadingWindow); }
+  bool IsExistUnionInfoWindow() const { return IsExistDialog(CallType::UnionInfoWindow); }
+  bool IsExistUnionTrophyInfoWindow() const { return IsExistDialog(CallType::UnionTrophyInfoWindow); }
+  bool IsExistUnionInvitationWindow() const { return IsExistDialog(CallType::UnionInvitationWindow); }
+  bool IsExistUnionHumanResourceWindow() const { return IsExistDialog(CallType::UnionHumanResourceWindow); }
+  bool IsExistArenaMatchConfirmDialog() const { return IsExistDialog(CallType::ArenaMatchConfirm); }
+  bool IsExistArenaMatchOpponentConfirmDialog() const { return IsExistDialog(CallType::ArenaMatchOpponentConfirm); }
   bool IsExistArenaMatchPoint() const { return IsExistDialog(CallType::ArenaMatchPoint); }
+  bool IsExistArenaRankingDetailDialog() const { return IsExistDialog(CallType::ArenaRankingDetail); }
   bool IsExistArenaLeagueAwardListDialog() const { return IsExistDialog(CallType::ArenaLeagueAwardList); }
+  bool IsExistArenaOpponentSearchDialog() const { return IsExistDialog(CallType::ArenaOpponentSearch); }
+  bool IsExistArenaScoutMultiplePlayDialog() const { return IsExistDialog(CallType::ArenaScoutMultiplePlay); }
+  bool IsExistSelectWindowUpDialog() const { return IsExistSelectWindowDialog() && m_isPriorityUp; }
+  bool IsExistSelectWindowNormalDialog() const { return IsExistSelectWindowDialog() && !m_isPriorityUp; }
 
   void AddModal();
   void SubModal();
@@ -176,7 +305,6 @@ class DialogManager : public platform::Component {
   Ref<Node> CreateDialogObject(CallType type, const std::string& template_path);
   Ref<BaseDialog> CreateDialogBase(CallType type, const std::string& message, ButtonType buttonType,
                                    const std::string& ok_name);
-  Task WaitForNoDialog() const;
   void RequireFree(CallType type) const;
   void CallbackDialog(Ref<Dialog> dialog, int result);
 
@@ -184,8 +312,6 @@ class DialogManager : public platform::Component {
 
   Ref<Node> objectScreenMaskAppli, objectScreenMaskSystem, objectScreenMaskBack, objectScreenMaskBack2;
   Ref<Node> objectScreenMaskSecretary, objectScreenMaskError, objectScreenMaskDisable, objectMarkNetworkAccess;
-  std::string e_TemplateDialogBase, e_TemplateDialogWarning, e_TemplateDialogAward, e_TemplateDialogSelectWindow,
-      e_TemplateDialogSearchWindow;
 
   std::array<Ref<Node>, kKinds> objectDialog;
   std::array<Dialog::Callback, kKinds> callbackDialog;
@@ -198,10 +324,7 @@ class DialogManager : public platform::Component {
   bool m_isRequestMarkHidden = false;
   REDEEMED_DIALOG_STATE mRedeemedDialogState = REDEEMED_DIALOG_STATE::CLOSED;
 
-  COMPONENT(DialogManager,
-            FIELDS(objectScreenMaskAppli, objectScreenMaskSystem, objectScreenMaskBack, objectScreenMaskBack2,
-                   objectScreenMaskSecretary, objectScreenMaskError, objectScreenMaskDisable, objectMarkNetworkAccess,
-                   ForceOffset),
-            FIELDS(e_TemplateDialogBase, e_TemplateDialogWarning, e_TemplateDialogAward, e_TemplateDialogSelectWindow,
-                   e_TemplateDialogSearchWindow))
+  COMPONENT(DialogManager, FIELDS(objectScreenMaskAppli, objectScreenMaskSystem, objectScreenMaskBack,
+                                  objectScreenMaskBack2, objectScreenMaskSecretary, objectScreenMaskError,
+                                  objectScreenMaskDisable, objectMarkNetworkAccess, ForceOffset))
 };

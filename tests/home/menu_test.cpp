@@ -12,6 +12,7 @@
 #include "home/settings/others_scene.h"
 #include "home/unlock_content_stage_manager.h"
 #include "home/user_badges.h"
+#include "home/web/web_view_dialog.h"
 #include "home/web_view_url_data_manager.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/cup_tables.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "home/secretary_window.h"
 #include "home/stadium_level_up.h"
 #include "modes/cup/cup_records.h"
 #include "platform/base/format.h"
@@ -14,6 +15,7 @@
 #include "ui/dialogs/choice_window.h"
 #include "ui/dialogs/num_select_window.h"
 #include "ui/dialogs/search_dialog.h"
+#include "ui/dialogs/select_window_dialog.h"
 #include "ui/dialogs/three_button_dialog.h"
 #include "ui/now_loading_image.h"
 

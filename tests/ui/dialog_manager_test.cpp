@@ -1,3 +1,4 @@
+#include "api/status_code.h"
 #include "ui/dialog_manager.h"
 
 #include <gmock/gmock.h>
@@ -245,3 +246,42 @@ TEST(AwardFromJson, TakesTheFirstAwardOrNone) {
 }
 
 }  // namespace
+
+// Each dialog's own file says where its kind lies; a file left out of the game leaves its kind on the default.
+TEST(DialogKinds, EachBuiltKindLiesOnItsCanvasBehindItsMask) {
+  using enum DialogKind;
+  using M = DialogMask;
+  struct Case {
+    DialogKind kind;
+    bool raised;
+    std::string canvas;
+    DialogMask mask;
+  };
+  const Case cases[] = {{System, false, "CanvasDialog", M::Appli},
+                        {Appli, false, "CanvasDialog", M::Appli},
+                        {Base, false, "CanvasDialog", M::Appli},
+                        {Error, false, "CanvasError", M::Error},
+                        {Warning, false, "CanvasError", M::Error},
+                        {SpecialBonus, false, "CanvasBack2Dialog", M::Back2},
+                        {News, false, "CanvasBackDialog", M::Back},
+                        {Secretary, false, "CanvasSecretary", M::Secretary},
+                        {Award, false, "CanvasBackDialog", M::Back},
+                        {Level, false, "CanvasDialog", M::Appli},
+                        {MissionAward, false, "CanvasDialog", M::Appli},
+                        {Item, false, "CanvasDialog", M::System},
+                        {SkillBall, false, "CanvasSkillDialog", M::System},
+                        {SecretaryWindow, false, "CanvasSecretary", M::System},
+                        {SelectWindow, false, "CanvasBackDialog", M::Back},
+                        {SelectWindow, true, "CanvasDialog", M::Appli},
+                        {WebView, false, "CanvasDialog", M::Appli},
+                        {Division, false, "CanvasBackDialog", M::Back},
+                        {Search, false, "CanvasBackDialog", M::Back},
+                        {SimpleTutorial, false, "CanvasBackDialog", M::Back},
+                        {ArenaMatchPoint, false, "CanvasSkillDialog", M::System},
+                        {Warning, true, "CanvasError", M::Error}};
+  for (const Case& expected : cases) {
+    const DialogPlace place = dialog_kinds::PlaceOf(expected.kind, expected.raised);
+    EXPECT_EQ(place.canvas, expected.canvas) << platform::EnumName(expected.kind);
+    EXPECT_EQ(place.mask, expected.mask) << platform::EnumName(expected.kind);
+  }
+}

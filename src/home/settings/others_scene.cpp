@@ -22,6 +22,7 @@
 #include "title/sns_lamp.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
+#include "ui/dialogs/select_window_dialog.h"
 
 REGISTER_COMPONENT(OthersScene);
 

@@ -21,6 +21,7 @@
 #include "union/cup/union_cup_data_manager.h"
 
 REGISTER_COMPONENT(WebViewDialog);
+REGISTER_DIALOG_KIND(WebView, .mask = DialogMask::Appli, .canvas = "CanvasDialog");
 
 namespace {
 

@@ -7,11 +7,13 @@
 
 class AnimationControler;
 
+ENUM(WebViewDialogButtonType, SystemNotSet = -1, Close, UpClose, Kind);
+
 // Shows a web page, whose links in the game's own scheme lead to its screens. See DialogManager::CallWebViewDialog.
 class WebViewDialog : public Dialog {
  public:
   MEMBER_ENUM(Result, Close, Up, CloseSceneChange, Kind);
-  MEMBER_ENUM(ButtonType, SystemNotSet = -1, Close, UpClose, Kind);
+  using ButtonType = WebViewDialogButtonType;
   enum class Status { None, In, Normal, Out };
 
   // These two throw on a dialog that is active.

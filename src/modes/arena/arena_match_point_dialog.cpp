@@ -159,3 +159,12 @@ void ArenaMatchPointDialog::End() {
 }
 
 }  // namespace Arena
+
+Ref<Node> DialogManager::CallArenaMatchPointDialog(int maxPoint, int getPoint, int currentPoint, int streakCount,
+                                                   int result, Dialog::Callback callback) {
+  if (result == 0) return nullptr;
+  const auto dialog =
+      CreateDialog<Arena::ArenaMatchPointDialog>(CallType::ArenaMatchPoint, "Common/Dialog/ArenaMatchPoint");
+  dialog->Init(maxPoint, getPoint, currentPoint, streakCount, static_cast<GameResult::Result>(result));
+  return StartDialog(CallType::ArenaMatchPoint, dialog, std::move(callback));
+}

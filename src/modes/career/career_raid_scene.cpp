@@ -10,6 +10,7 @@
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "home/menu_common.h"
+#include "home/web/web_view_dialog.h"
 #include "home/web_view_url_data_manager.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/constant_tables.h"

@@ -12,6 +12,7 @@
 #include "core/utility.h"
 #include "home/menu_common.h"
 #include "home/secretary_manager.h"
+#include "home/secretary_window.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/formation_tables.h"
 #include "masterdata/tables/table_support.h"

@@ -22,6 +22,7 @@
 REGISTER_COMPONENT(MissionPanel);
 REGISTER_COMPONENT(MissionAwardPanel);
 REGISTER_COMPONENT(MissionAwardDialog);
+REGISTER_DIALOG_KIND(MissionAward, .mask = DialogMask::Appli, .canvas = "CanvasDialog");
 
 // The mission box
 
@@ -189,7 +190,7 @@ void MissionAwardDialog::OnButtonClickClose() {
 
 Ref<Node> DialogManager::CallMissionAwardDialog(const std::vector<MissionAwardPanel::MISSION_PARAM>& param,
                                                 Dialog::Callback callback) {
-  const auto dialog = CreateDialog<MissionAwardDialog>(CallType::MissionAward, MissionAwardDialog::RESOURCES_PATH);
+  const auto dialog = CreateDialog<MissionAwardDialog>(CallType::MissionAward, "Common/Dialog/MissionAwardDialog");
   for (const auto& row : param) dialog->AddParam(row);
   return StartDialog(CallType::MissionAward, dialog, std::move(callback));
 }

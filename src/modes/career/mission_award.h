@@ -33,20 +33,22 @@ class MissionPanel : public platform::Component {
   COMPONENT(MissionPanel, FIELDS(eMissionIcon, eMissionText, eIconTexture), OPTIONAL(eTitleText, eButtonText))
 };
 
+struct MissionAwardPanelMissionParam {
+  int evaluation_type = 0;  // A MissionAwardPanel::EVALUATION_TYPE: the star, or NONE for a prize for entering.
+  bool is_clear = false;
+  int condition_type = 0;  // The league condition, 0 to 6.
+  int condition_value = 0;
+  bool is_area = false;
+  bool is_last = false;
+  std::optional<AwardItem> award_item;
+};
+
 // One row of the mission dialog: a mission's star, what it asks and its prize, or a prize for entering.
 class MissionAwardPanel : public platform::Component {
  public:
   MEMBER_ENUM(EVALUATION_TYPE, NONE, ONE, TWO, THREE, MAX);
 
-  struct MISSION_PARAM {
-    int evaluation_type = 0;  // An EVALUATION_TYPE: the star, or NONE for a prize for entering.
-    bool is_clear = false;
-    int condition_type = 0;  // The league condition, 0 to 6.
-    int condition_value = 0;
-    bool is_area = false;
-    bool is_last = false;
-    std::optional<AwardItem> award_item;
-  };
+  using MISSION_PARAM = MissionAwardPanelMissionParam;
 
   void SetParam(const MISSION_PARAM& param);
   void SetStarActive(int num, bool active);
@@ -68,7 +70,6 @@ class MissionAwardDialog : public Dialog {
   enum class Result { Ok, Close, Kind };
   enum class ButtonType { SystemNotSet = -1, Ok, OkClose, Kind };
   enum class Status { None, In, Normal, Out };
-  static constexpr const char* RESOURCES_PATH = "Common/Dialog/MissionAwardDialog";
   static constexpr size_t SCROLL_ROWS = 4;  // More rows than this scroll.
 
   void AddParam(const MissionAwardPanel::MISSION_PARAM& param);

@@ -314,7 +314,8 @@ void ProfileWindow::OnSelectSkillItem(int item_id, const Ref<Node>& window) {
   if (window) window->SetActive(false);
   const auto stack = GameStateManager::mItemStack.mValue().get(item_id);
   const Ref<Node> dialog = DialogManager::GetInstance()->CallItemUseSell(
-      stack ? *stack : ItemStack(item_id, 0), Bind([this, item_id, window](Ref<Dialog> shown, int result) {
+      ItemDialog::ButtonType::UseClose, stack ? *stack : ItemStack(item_id, 0),
+      Bind([this, item_id, window](Ref<Dialog> shown, int result) {
         RestoreDialog(shown ? shown->node() : nullptr);
         if (result == static_cast<int>(ItemDialog::Result::Use)) {
           ChooseSkillSlot(item_id, window);

@@ -13,10 +13,12 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "scout/reveal/scout_director_controller.h"
+#include "ui/dialog_manager.h"
 #include "ui/dialogs/award_panel.h"
 #include "ui/fader.h"
 
 REGISTER_COMPONENT(AwardDialog);
+REGISTER_DIALOG_KIND(Award, .mask = DialogMask::Back, .canvas = "CanvasBackDialog");
 
 namespace {
 
@@ -167,4 +169,26 @@ void AwardDialog::ShowList() {
   if (Fader::Instance()->GetState() != FaderState::FADE_NONE) {
     Fader::Instance()->FadeStart(Fader::Type::FADE_IN, Fader::DEFAULT_FADE_TIME);
   }
+}
+
+Ref<Node> DialogManager::CallAwardDialog(const std::string& title, const std::string& message,
+                                         const std::vector<AwardParam>& param, Dialog::Callback callback,
+                                         std::shared_ptr<AwardSubInfo> sub_info) {
+  const Ref<AwardDialog> dialog = CreateDialog<AwardDialog>(CallType::Award, "Common/Dialog/AwardDialog");
+  dialog->SetButtonType(AwardDialog::ButtonType::Ok);
+  dialog->SetTitle(title);
+  dialog->mTitleText = message;
+  for (const AwardParam& award : param) dialog->AddParam(award, sub_info);
+  return StartDialog(CallType::Award, dialog, std::move(callback));
+}
+
+Task DialogManager::CallGetItemDialog(std::vector<std::shared_ptr<GetItem>> getItems, Dialog::Callback callback) {
+  std::vector<AwardParam> entries;
+  for (const auto& item : getItems) {
+    if (item) entries.push_back({{item->target_type, item->target_value, item->cnt}});
+  }
+  if (entries.empty()) co_return;
+  co_await WaitForNoDialog();
+  CallAwardDialog(TextDataManager::Change("MSG_RESULT_T_TITLE"), TextDataManager::Change("MSG_RESULT_D_GETAWARD1"),
+                  entries, std::move(callback));
 }

@@ -5,6 +5,7 @@
 #include "core/sound.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
+#include "shop/item_dialog.h"
 #include "squad/profile/profile_window.h"
 #include "ui/dialog_manager.h"
 
@@ -34,7 +35,8 @@ void AwardView::OpenProfile(const AwardItem& award, const std::shared_ptr<AwardS
 
 void AwardView::OpenItem(const AwardItem& award, const std::shared_ptr<AwardSubInfo>& sub_info) {
   Sound::PlayDecideSE();
-  DialogManager::GetInstance()->CallItemUseSell(ItemStack(award.target_value, award.cnt), nullptr, sub_info);
+  DialogManager::GetInstance()->CallItemUseSell(ItemDialog::ButtonType::Ok, ItemStack(award.target_value, award.cnt),
+                                                nullptr, sub_info);
 }
 
 void AwardView::CreatePortraitAvatar(int footballer_id) {

@@ -13,8 +13,10 @@
 #include "platform/ui/text.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
+#include "ui/dialogs/select_window_dialog.h"
 
 REGISTER_COMPONENT(SearchDialog);
+REGISTER_DIALOG_KIND(Search, .mask = DialogMask::Back, .canvas = "CanvasBackDialog");
 
 namespace {
 
@@ -196,4 +198,18 @@ void SearchDialog::OnStep() {
   if (m_state == State::SELECT_START) OpenWindow();
   if (IsEndSetting()) return Finish(static_cast<int>(IsDecided() ? Result::OK : Result::CLOSE));
   OnBackKey([this] { OnClickClose(); });
+}
+
+Ref<Node> DialogManager::CallSearchDialog(const std::string& title, const std::string& message,
+                                          const std::string& button_text, SearchTopClass param,
+                                          Dialog::Callback callback, bool is_close_message, bool is_empty_close) {
+  const Ref<SearchDialog> dialog = CreateDialog<SearchDialog>(CallType::Search, "Common/Dialog/SearchWindow");
+  dialog->SetParam(std::move(param));
+  dialog->SetTitle(title);
+  dialog->SetInfoText(message);
+  dialog->SetDecideButtonText(button_text);
+  dialog->SetMode();
+  dialog->SetIsEmptyClose(is_empty_close);
+  if (is_close_message) dialog->SetCloseMessage();
+  return StartDialog(CallType::Search, dialog, std::move(callback));
 }

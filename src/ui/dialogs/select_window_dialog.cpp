@@ -8,8 +8,11 @@
 #include "platform/ui/text.h"
 #include "ui/controls/label_toggle.h"
 #include "ui/controls/scroll_utility.h"
+#include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(SelectWindowDialog);
+REGISTER_DIALOG_KIND(SelectWindow, .mask = DialogMask::Back, .canvas = "CanvasBackDialog");
+REGISTER_RAISED_DIALOG_KIND(SelectWindow, .mask = DialogMask::Appli, .canvas = "CanvasDialog");
 
 namespace {
 
@@ -132,4 +135,18 @@ void SelectWindowDialog::OnStep() {
     Finish(static_cast<int>(mResult));
     state = std::exchange(mIsClose, true) ? Status::None : Status::Normal;
   }
+}
+
+Ref<Node> DialogManager::CallSelectDialog(const std::vector<SelectWindowDialog::DataParam>& param, int no,
+                                          SelectWindowDialog::TitleType type, SelectWindowDialog::ButtonType buttonType,
+                                          Dialog::Callback callback, bool is_priority_up, const OptionalText& title,
+                                          const OptionalText& sub_title) {
+  RequireFree(CallType::SelectWindow);
+  m_isPriorityUp = is_priority_up;
+  const Ref<SelectWindowDialog> dialog =
+      CreateDialog<SelectWindowDialog>(CallType::SelectWindow, "Common/Dialog/SelectWindow");
+  dialog->SetButtonType(buttonType);
+  dialog->SetTitleType(type, title, sub_title);
+  for (int i = 0; i < std::ssize(param); ++i) dialog->AddObjectParam(param[i], i == no);
+  return StartDialog(CallType::SelectWindow, dialog, std::move(callback));
 }

@@ -9,19 +9,23 @@
 
 class SelectToggle;
 
+struct SelectWindowDialogDataParam {
+  int id = 0;
+  std::string name;
+  std::string text;  // Shown while the row is on.
+  std::string language_code;
+};
+enum class SelectWindowDialogButtonType { SystemNotSet = -1, Ok, OkClose, Kind };
+enum class SelectWindowDialogTitleType { Language, Nationality, City, Hometown, DeviceChangeSelect, Free, Num };
+
 // A scrolling list of which one row is on. The opener's callback reads GetToggleId.
 class SelectWindowDialog : public Dialog {
  public:
-  struct DataParam {
-    int id = 0;
-    std::string name;
-    std::string text;  // Shown while the row is on.
-    std::string language_code;
-  };
+  using DataParam = SelectWindowDialogDataParam;
   // After Back the window stays open.
   MEMBER_ENUM(Result, Ok, Close, Back, Kind);
-  enum class ButtonType { SystemNotSet = -1, Ok, OkClose, Kind };
-  enum class TitleType { Language, Nationality, City, Hometown, DeviceChangeSelect, Free, Num };
+  using ButtonType = SelectWindowDialogButtonType;
+  using TitleType = SelectWindowDialogTitleType;
 
   void SetButtonType(ButtonType type);
   void UpdateButtonType();

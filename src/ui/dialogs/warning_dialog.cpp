@@ -4,8 +4,10 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "ui/controls/scroll_utility.h"
+#include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(WarningDialog);
+REGISTER_DIALOG_KIND(Warning, .mask = DialogMask::Error, .canvas = "CanvasError");
 
 void WarningDialog::SetParameterWarning(const std::string& message) {
   m_result = Result::NONE;
@@ -29,4 +31,10 @@ void WarningDialog::Press(Result result) {
   if (m_result != Result::NONE) return;
   result == Result::YES ? Sound::PlayDecideSE() : Sound::PlayCancelSE();
   setResult(result);
+}
+
+Ref<Node> DialogManager::CallWarningDialog(const std::string& message, Dialog::Callback callback) {
+  const Ref<WarningDialog> dialog = CreateDialog<WarningDialog>(CallType::Warning, "Common/Dialog/WarningDialog");
+  dialog->SetParameterWarning(message);
+  return StartDialog(CallType::Warning, dialog, std::move(callback));
 }

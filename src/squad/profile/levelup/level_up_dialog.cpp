@@ -30,6 +30,7 @@
 
 REGISTER_COMPONENT(LevelUpPanel);
 REGISTER_COMPONENT(LevelUpDialog);
+REGISTER_DIALOG_KIND(Level, .mask = DialogMask::Appli, .canvas = "CanvasDialog");
 
 namespace {
 
@@ -51,16 +52,28 @@ void Fill(const Ref<platform::Image>& gauge, float value) {
 
 Ref<Node> DialogManager::CallLevelUpDialog(const std::string& title, const std::string& message,
                                            LevelUpDialog::ButtonType buttonType,
-                                           const std::vector<LevelUpReportData::ListItemParam>& rows,
+                                           const std::vector<LevelUpReportData::ListItemParam>& param,
                                            Dialog::Callback callback) {
-  const bool single = rows.size() == 1 && rows.front().m_IsSingle;
-  const auto dialog = CreateDialog<LevelUpDialog>(
-      CallType::Level, single ? LevelUpDialog::SINGLE_RESOURCES_PATH : LevelUpDialog::RESOURCES_PATH);
+  if (param.size() == 1 && param.front().m_IsSingle)
+    return CallLevelUpSingleDialog(title, message, buttonType, param.front(), std::move(callback));
+  const auto dialog = CreateDialog<LevelUpDialog>(CallType::Level, "Common/Dialog/LevelUpDialog");
   dialog->SetButtonType(buttonType);
   dialog->SetTitle(title);
-  if (!single) dialog->PlayJingle();
+  dialog->PlayJingle();
   dialog->mTitleText = message;
-  for (const auto& row : rows) dialog->AddParam(row);
+  for (const auto& row : param) dialog->AddParam(row);
+  return StartDialog(CallType::Level, dialog, std::move(callback));
+}
+
+Ref<Node> DialogManager::CallLevelUpSingleDialog(const std::string& title, const std::string& message,
+                                                 LevelUpDialog::ButtonType buttonType,
+                                                 const LevelUpReportData::ListItemParam& param,
+                                                 Dialog::Callback callback) {
+  const auto dialog = CreateDialog<LevelUpDialog>(CallType::Level, "Common/Dialog/LevelUpDialogSingle");
+  dialog->SetButtonType(buttonType);
+  dialog->SetTitle(title);
+  dialog->mTitleText = message;
+  dialog->AddParam(param);
   return StartDialog(CallType::Level, dialog, std::move(callback));
 }
 

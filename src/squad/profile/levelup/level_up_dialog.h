@@ -79,15 +79,15 @@ class LevelUpPanel : public platform::Component {
                      eGuageRate))
 };
 
+ENUM(LevelUpDialogButtonType, SystemNotSet = -1, Ok, OkClose, Kind);
+
 // The footballer rows of one level-up report: several at their final state, or one whose gauge fills.
 class LevelUpDialog : public Dialog {
  public:
   MEMBER_ENUM(Status, None, In, Wait, Normal, Out);
-  MEMBER_ENUM(ButtonType, SystemNotSet = -1, Ok, OkClose, Kind);
+  using ButtonType = LevelUpDialogButtonType;
   MEMBER_ENUM(Result, Ok, Close, Kind);
   static constexpr float SKIP_WAIT_TIME = 0.5f;
-  static constexpr const char* RESOURCES_PATH = "Common/Dialog/LevelUpDialog";
-  static constexpr const char* SINGLE_RESOURCES_PATH = "Common/Dialog/LevelUpDialogSingle";
 
   void SetButtonType(ButtonType type);
   void UpdateButtonType();

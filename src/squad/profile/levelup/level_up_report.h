@@ -19,42 +19,45 @@ class Animator;
 class Text;
 }  // namespace platform
 
+// One footballer or one reward of a report.
+struct LevelUpReportDataListItemParam {
+  LevelUpReportDataListItemParam() = default;
+  LevelUpReportDataListItemParam(int64_t id, std::string name, int old_level, int new_level, int64_t old_experience,
+                                 int64_t experience, int old_level_experience, int level_experience, bool is_single,
+                                 int limit_break)
+      : m_Id(id),
+        m_Name(std::move(name)),
+        m_OldLevel(old_level),
+        m_NewLevel(new_level),
+        m_OldExperience(old_experience),
+        m_Experience(experience),
+        m_OldLevelExperience(old_level_experience),
+        m_LevelExperience(level_experience),
+        m_IsSingle(is_single),
+        m_LimitBreak(limit_break) {}
+  LevelUpReportDataListItemParam(int item_id, int item_count) : m_ItemId(item_id), m_ItemCount(item_count) {}
+  explicit LevelUpReportDataListItemParam(const ::AwardItem& award) : m_AwardItem(award) {}
+
+  int64_t m_Id = 0;  // The master footballer.
+  std::string m_Name;
+  int m_OldLevel = 0;
+  int m_NewLevel = 0;
+  int64_t m_OldExperience = 0;
+  int64_t m_Experience = 0;
+  int m_OldLevelExperience = 0;
+  int m_LevelExperience = 0;
+  int m_ItemId = 0;
+  int m_ItemCount = 0;
+  ::AwardItem m_AwardItem;
+  bool m_IsSingle = false;
+  int m_LimitBreak = 0;
+};
+
 struct LevelUpReportData {
   MEMBER_ENUM(ReportType, FootballerLevelUp, ClubLevelUp, AwardItem, TeacherAwardItem, TeacherEnd, AbroadRelease,
               EntireTrainingRelease, TeacherRelease, ShoesRelease, GrowStadium);
 
-  // One footballer or one reward of a report.
-  struct ListItemParam {
-    ListItemParam() = default;
-    ListItemParam(int64_t id, std::string name, int old_level, int new_level, int64_t old_experience,
-                  int64_t experience, int old_level_experience, int level_experience, bool is_single, int limit_break)
-        : m_Id(id),
-          m_Name(std::move(name)),
-          m_OldLevel(old_level),
-          m_NewLevel(new_level),
-          m_OldExperience(old_experience),
-          m_Experience(experience),
-          m_OldLevelExperience(old_level_experience),
-          m_LevelExperience(level_experience),
-          m_IsSingle(is_single),
-          m_LimitBreak(limit_break) {}
-    ListItemParam(int item_id, int item_count) : m_ItemId(item_id), m_ItemCount(item_count) {}
-    explicit ListItemParam(const ::AwardItem& award) : m_AwardItem(award) {}
-
-    int64_t m_Id = 0;  // The master footballer.
-    std::string m_Name;
-    int m_OldLevel = 0;
-    int m_NewLevel = 0;
-    int64_t m_OldExperience = 0;
-    int64_t m_Experience = 0;
-    int m_OldLevelExperience = 0;
-    int m_LevelExperience = 0;
-    int m_ItemId = 0;
-    int m_ItemCount = 0;
-    ::AwardItem m_AwardItem;
-    bool m_IsSingle = false;
-    int m_LimitBreak = 0;
-  };
+  using ListItemParam = LevelUpReportDataListItemParam;
   using Rows = std::vector<std::shared_ptr<ListItemParam>>;
 
   LevelUpReportData(ReportType type, std::string message, Rows rows)
