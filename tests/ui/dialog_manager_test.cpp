@@ -1,8 +1,8 @@
-#include "api/status_code.h"
 #include "ui/dialog_manager.h"
 
 #include <gmock/gmock.h>
 
+#include "api/status_code.h"
 #include "avatar/avatar_controller.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
