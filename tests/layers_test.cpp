@@ -1,0 +1,230 @@
+// The layers of src/layers.txt only look down: a file that includes a header of a higher layer, or a feature's header
+// that includes another feature's, fails with its file and line.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folder {
+  std::string path;  // Under src/, such as "modes/cup".
+  size_t layer = 0;
+};
+
+struct Layers {
+  std::vector<std::string> names;
+  std::vector<Folder> folders;
+
+  // The longest folder that holds the file, or null for a file at the top of src/.
+  const Folder* FolderOf(const std::string& file) const {
+    const Folder* found = nullptr;
+    for (const Folder& folder : folders) {
+      if (file.starts_with(folder.path + "/") && (!found || folder.path.size() > found->path.size())) found = &folder;
+    }
+    return found;
+  }
+  bool IsFeature(const Folder& folder) const { return folder.layer + 1 == names.size(); }
+};
+
+Layers ReadLayers() {
+  Layers layers;
+  std::ifstream in("src/layers.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line.starts_with("#")) continue;
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) throw std::runtime_error("src/layers.txt: a line without a layer's name: " + line);
+    layers.names.push_back(line.substr(0, colon));
+    for (const std::string& folder : platform::Split(line.substr(colon + 1), ' ', false))
+      layers.folders.push_back({folder, layers.names.size() - 1});
+  }
+  return layers;
+}
+
+// The header of `#include "header"`, or empty.
+std::string IncludedHeader(const std::string& line) {
+  constexpr std::string_view kInclude = "#include \"";
+  if (!line.starts_with(kInclude)) return {};
+  const auto end = line.find('"', kInclude.size());
+  return end == std::string::npos ? std::string() : line.substr(kInclude.size(), end - kInclude.size());
+}
+
+// What still looks up, as "file included" pairs under src/. Each goes when its include moves onto a hook or its
+// header moves down; nothing is added here.
+const std::set<std::pair<std::string, std::string>> kStillLookingUp = {
+    {"api/account_messages.cpp", "modes/cup/cup_records.h"},
+    {"api/account_messages.cpp", "title/login_bonus_records.h"},
+    {"api/account_messages.h", "title/account_records.h"},
+    {"api/error_rules.cpp", "union/cup/union_cup_data_manager.h"},
+    {"api/master_messages.cpp", "home/web_view_url_data_manager.h"},
+    {"api/message.cpp", "home/menu_common.h"},
+    {"api/message_errors.cpp", "home/menu_common.h"},
+    {"api/message_errors.cpp", "modes/arena/arena_data_manager.h"},
+    {"api/message_errors.cpp", "social/club_information.h"},
+    {"api/message_errors.cpp", "title/login_bonus_records.h"},
+    {"api/message_errors.cpp", "title/pass_setting.h"},
+    {"api/message_errors.cpp", "title/sns_next.h"},
+    {"api/message_errors.cpp", "title/sns_select.h"},
+    {"api/message_errors.cpp", "title/title_scene.h"},
+    {"api/message_errors.cpp", "title/tutorial_manager.h"},
+    {"api/message_errors.cpp", "chat/chat_window.h"},
+    {"api/user_messages.cpp", "home/user_badges.h"},
+    {"api/user_messages.h", "home/nickname.h"},
+    {"api/user_messages.h", "home/user_notice.h"},
+    {"api/user_messages.h", "title/account_records.h"},
+    {"avatar/club_customization.cpp", "shop/item_messages.h"},
+    {"avatar/club_customization.cpp", "social/club_info_panels.h"},
+    {"avatar/club_info_design_select_window.cpp", "home/assistant_image.h"},
+    {"avatar/club_info_design_select_window.cpp", "home/top_scene.h"},
+    {"core/debug_menu/debug_overlays.cpp", "squad/sort/player_sort_setting.h"},
+    {"core/debug_menu/debug_overlays.cpp", "title/tutorial_data.h"},
+    {"core/game_common_manager.cpp", "home/secretary_manager.h"},
+    {"core/game_state_manager.cpp", "modes/career/career_data_manager.h"},
+    {"core/game_state_manager.cpp", "modes/cup/cup_info_all.h"},
+    {"core/game_state_manager.cpp", "squad/profile/player_edit_window.h"},
+    {"core/game_state_manager.cpp", "squad/profile/profile_window.h"},
+    {"core/game_state_manager.cpp", "title/login_bonus_records.h"},
+    {"core/game_state_manager.cpp", "title/login_bonus_scene.h"},
+    {"core/game_state_manager.cpp", "title/start_game_info.h"},
+    {"core/game_state_manager.cpp", "title/title_scene.h"},
+    {"core/game_state_manager.cpp", "title/tutorial_data.h"},
+    {"core/game_state_manager.cpp", "title/tutorial_manager.h"},
+    {"core/game_state_manager.cpp", "training/allocate_window.h"},
+    {"core/game_state_manager_queries.cpp", "home/assistant_image.h"},
+    {"core/game_state_manager_queries.cpp", "home/user_badges.h"},
+    {"core/game_state_manager_queries.cpp", "modes/cup/cup_info_all.h"},
+    {"core/game_state_manager_time.cpp", "title/tutorial_data.h"},
+    {"core/kelo_utility.cpp", "modes/cup/cup_helper.h"},
+    {"core/kelo_utility.cpp", "home/unlock_content_stage_manager.h"},
+    {"core/save_data.cpp", "squad/sort/player_sort_setting.h"},
+    {"core/save_data.cpp", "title/tutorial_data.h"},
+    {"core/save_data_manager.cpp", "squad/sort/player_sort_setting.h"},
+    {"core/save_data_manager.cpp", "title/tutorial_data.h"},
+    {"core/scene_base.cpp", "home/menu_common.h"},
+    {"core/scene_base.cpp", "match/presentation/cut_scene.h"},
+    {"core/scene_changer.cpp", "home/top_scene.h"},
+    {"core/user_data.cpp", "title/tutorial_data.h"},
+    {"masterdata/tables/arena_opponent.cpp", "modes/career/career_data_manager.h"},
+    {"masterdata/tables/arena_ranking_tables.cpp", "squad/sort/sort_filters.h"},
+    {"masterdata/tables/arena_tables.h", "modes/arena/arena_class_records.h"},
+    {"masterdata/tables/career_tables.h", "modes/career/unlock_area_evaluations.h"},
+    {"masterdata/tables/cup_tables.cpp", "modes/cup/cup_define.h"},
+    {"masterdata/tables/gacha_tables.h", "scout/gacha_prizes.h"},
+    {"masterdata/tables/guild_tables.h", "union/guild_item_stack.h"},
+    {"masterdata/tables/regulation_tables.h", "formation/pitch_limits.h"},
+    {"masterdata/tables/shop_tables.h", "shop/shop_addition_item.h"},
+    {"masterdata/tables/training_tables.h", "training/daily_award_item.h"},
+    {"masterdata/tables/tutorial_tables.h", "title/tutorial_award_item.h"},
+    {"match/engine/match_simulation_report.cpp", "modes/cup/cup_helper.h"},
+    {"match/engine/the_game.cpp", "match/presentation/cut_scene.h"},
+    {"match/engine/the_game.cpp", "match/presentation/load_motion_scene.h"},
+    {"model/field_player.h", "formation/formation.h"},
+    {"model/owned_footballer_data.cpp", "scout/gacha_result.h"},
+    {"model/owned_footballer_data.cpp", "shop/exchange/user_box.h"},
+    {"model/player.cpp", "modes/cup/cup_helper.h"},
+    {"model/player.cpp", "squad/stockyard_data_manager.h"},
+    {"model/player_parameter.h", "squad/profile/player_information_text.h"},
+    {"model/team_manager.cpp", "modes/cup/cup_helper.h"},
+    {"model/team_manager.cpp", "squad/sort/sort_filters.h"},
+    {"model/team_manager.h", "formation/edit_team_data.h"},
+    {"model/team_manager_effects.cpp", "modes/arena/arena_data_manager.h"},
+    {"model/team_manager_effects.cpp", "modes/career/career_data_manager.h"},
+    {"model/team_manager_opponent.cpp", "modes/career/career_data_manager.h"},
+    {"model/team_manager_opponent.cpp", "union/cup/union_cup_data_manager.h"},
+    {"model/team_manager_opponent.cpp", "match/session/match_scene_data.h"},
+    {"model/team_manager_squad.cpp", "modes/cup/cup_helper.h"},
+    {"model/team_manager_squad.cpp", "squad/sort/player_sort.h"},
+    {"model/team_manager_squad.cpp", "formation/formation_edit_menu.h"},
+    {"model/team_skills.cpp", "modes/cup/cup_helper.h"},
+    {"model/team_totals.cpp", "formation/deck_limit.h"},
+    {"model/team_totals.cpp", "formation/team_status.h"},
+    {"model/team_totals.cpp", "home/menu_common.h"},
+    {"services/kelo_flurry_manager.cpp", "modes/cup/cup_define.h"},
+    {"services/local_notification_manager.cpp", "modes/arena/arena_data_manager.h"},
+    {"services/local_notification_manager.cpp", "modes/cup/cup_define.h"},
+    {"services/local_notification_manager.cpp", "modes/cup/cup_records.h"},
+    {"services/web_contact_manager.cpp", "home/web_view_url_data_manager.h"},
+    {"services/web_contact_manager.cpp", "shop/in_app_purchase_manager.h"},
+    {"ui/back_button_manager.cpp", "home/menu_common.h"},
+    {"ui/controls/drag_base.cpp", "social/rental_drag_and_drop.h"},
+    {"ui/controls/drag_base.cpp", "squad/icon_panel.h"},
+    {"ui/controls/drag_base.cpp", "squad/profile/profile_window.h"},
+    {"ui/controls/press_panel.cpp", "squad/long_short_selection_manager.h"},
+    {"ui/controls/press_panel.cpp", "squad/player_panel_base.h"},
+    {"ui/controls/scroll_player_grid_view_control.cpp", "formation/player_panel.h"},
+    {"ui/controls/scroll_player_grid_view_control.cpp", "squad/player_panel_base.h"},
+    {"ui/controls/slide_icon_panel.h", "squad/icon_panel.h"},
+    {"ui/dialogs/award_dialog.cpp", "scout/reveal/scout_director_controller.h"},
+    {"ui/dialogs/award_panel.cpp", "home/nick_name_panel.h"},
+    {"ui/dialogs/award_view.cpp", "shop/item_dialog.h"},
+    {"ui/dialogs/award_view.cpp", "squad/profile/profile_window.h"},
+    {"ui/dialogs/search_dialog.h", "social/friend_list_settings.h"},
+    {"formation/club_house_panel.h", "squad/icon_panel.h"},
+    {"formation/deck_limit.h", "modes/cup/cup_define.h"},
+    {"formation/formation_edit_menu.h", "squad/sort/player_sort_setting.h"},
+    {"formation/player_panel.h", "squad/player_panel_base.h"},
+    {"formation/tactical_manager.h", "modes/cup/cup_define.h"},
+    {"home/help/help_window_manager.h", "title/simple_tutorial_manager.h"},
+    {"match/scene/career_queries.h", "modes/career/career_data_manager.h"},
+    {"match/scene/game_start_button.h", "modes/cup/cup_define.h"},
+    {"match/session/match_messages.h", "formation/regulation_check.h"},
+    {"match/session/match_messages.h", "modes/career/career_records.h"},
+    {"match/session/match_messages.h", "modes/cup/cup_records.h"},
+    {"match/session/match_messages.h", "union/cup/union_cup_records.h"},
+    {"match/session/match_messages.h", "union/week_total_point_award.h"},
+};
+
+TEST(Layers, NoFileIncludesAHeaderOfAHigherLayerOrAFeatureHeaderAnotherFeatures) {
+  const Layers layers = ReadLayers();
+  ASSERT_GE(layers.names.size(), 2u);
+  std::vector<std::string> faults;
+  std::set<std::pair<std::string, std::string>> met;
+  for (const auto& entry : fs::recursive_directory_iterator("src")) {
+    const std::string extension = entry.path().extension().string();
+    if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+    const std::string file = entry.path().lexically_relative("src").generic_string();
+    const Folder* from = layers.FolderOf(file);
+    if (!from) {
+      if (file.find('/') != std::string::npos) faults.push_back("src/" + file + ": its folder is in no layer");
+      continue;
+    }
+    std::ifstream in(entry.path());
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      const std::string header = IncludedHeader(line);
+      if (header.empty()) continue;
+      const Folder* to = layers.FolderOf(header);
+      if (!to || !fs::exists("src/" + header)) continue;
+      std::string fault;
+      if (to->layer > from->layer) {
+        fault = "a header of the layer " + layers.names[to->layer];
+      } else if (extension == ".h" && layers.IsFeature(*from) && layers.IsFeature(*to) && to != from) {
+        fault = "a header of another feature, which only a .cpp may include";
+      }
+      if (fault.empty()) continue;
+      if (kStillLookingUp.contains({file, header})) {
+        met.insert({file, header});
+        continue;
+      }
+      faults.push_back("src/" + file + ":" + std::to_string(number) + " includes " + header + ", " + fault);
+    }
+  }
+  for (const auto& pair : kStillLookingUp) {
+    if (!met.contains(pair))
+      faults.push_back("src/" + pair.first + " no longer includes " + pair.second + ": take it off the list");
+  }
+  EXPECT_TRUE(faults.empty()) << platform::Join(faults, "\n");
+}
+
+}  // namespace
