@@ -20,6 +20,8 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "squad/panel_effect_manage.h"
+#include "squad/player_face_panel.h"
+#include "squad/profile/profile_info.h"
 #include "ui/controls/count_badge.h"
 
 REGISTER_COMPONENT(PlayerPanel);
@@ -61,7 +63,7 @@ std::string NameOf(const Player& player) {
 void FormationPanel::Footer::SetParam(const Ref<Player>& player) {
   if (!player) return;
   SetText(eRare, Utility::StringFormat(Text("MSG_FORMATION_T_HUMBNAIL_RARE"), player->mRarityCount));
-  SetText(eName, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), NameOf(*player), player->mPlayingYear));
+  SetText(eName, ProfileInfo::NameText(NameOf(*player), player->mPlayingYear));
   m_isExistSpeciality = eSpeciality && GameCommonManager::SetRarityShortImage(eSpeciality, player->mRarityType);
   SetShowType(m_showType);
 }
@@ -422,18 +424,24 @@ void PlayerPanel::RequestFaceImage() {
   if (std::exchange(m_exchange, false)) return;
   ResetImage();
   if (!mPlayer || !mPlayer->AvatarCtrl()) return;
-  static const auto setting = std::make_shared<RenderPlayer::RenderSetting>(RenderPlayer::RenderSetting{
-      .mCameraType = RenderPlayer::CameraType::ICON, .mSize = RenderPlayer::ResolutionSize::SIZE_128});
+  // The face panels' own setting, which poses him: the avatar is often the one that a match or a 3D view plays, and
+  // without a pose of its own the picture would catch him in whatever motion it was, his head out of the frame.
   m_faceRequest = true;
-  m_requestHandle = RenderPlayer::mInstance()->RenderRequest(
-      mPlayer->AvatarCtrl(), setting, Bind([this](const std::shared_ptr<platform::Texture>& texture) {
-        m_requestHandle = RenderPlayer::REQUEST_HANDLE_NULL;
-        m_faceRequest = false;
-        m_faceImage = texture;
-        if (eFaceImage) eFaceImage->texture = texture;
-        SetShown(eDefaultFace, !texture);
-      }),
-      true, RenderPlayer::Priority::LAST);
+  m_requestHandle =
+      RenderPlayer::mInstance()->RenderRequest(mPlayer->AvatarCtrl(), PlayerFacePanel::GetRenderSetting(),
+                                               Bind([this](const std::shared_ptr<platform::Texture>& texture) {
+                                                 m_requestHandle = RenderPlayer::REQUEST_HANDLE_NULL;
+                                                 m_faceRequest = false;
+                                                 m_faceImage = texture;
+                                                 if (eFaceImage) eFaceImage->texture = texture;
+                                                 SetShown(eDefaultFace, !texture);
+                                               }),
+                                               true, RenderPlayer::Priority::LAST);
+}
+
+std::optional<std::shared_ptr<platform::Texture>> PlayerPanel::ShownFace() const {
+  if (!eFaceImage) return std::nullopt;
+  return eFaceImage->texture;
 }
 
 void PlayerPanel::OnEnable() {

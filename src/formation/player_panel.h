@@ -55,7 +55,7 @@ class HeaderParam : public platform::Component {
  private:
   FooterType m_showType = FooterType::Name;
 
-  COMPONENT(HeaderParam, FIELDS(ePosition, eTotal, eBonus, eAdditional, eWeight))
+  COMPONENT(HeaderParam, FIELDS(ePosition, eTotal, eBonus, eWeight), OPTIONAL(eAdditional))
 };
 
 // The stamina gauge, or the force gauge of the half-time guide.
@@ -125,6 +125,7 @@ class PlayerPanel : public PlayerPanelBase {
   // Replays the friend and foot effects from the shared clock's times, so that every card pulses in step.
   void SwitchEnable();
   virtual void Reset() { ResetImage(); }
+  std::optional<std::shared_ptr<platform::Texture>> ShownFace() const override;
 
   bool IsStudyingAbroad() const { return m_isStudyingAbroad; }
   bool IsTrading() const { return m_isTrading; }

@@ -70,6 +70,11 @@ void PlayerFacePanel::ResetImage() {
   m_faceImage = nullptr;
 }
 
+std::optional<std::shared_ptr<platform::Texture>> PlayerFacePanel::ShownFace() const {
+  if (!eFaceImage) return std::nullopt;
+  return m_faceImage;
+}
+
 void PlayerFacePanel::OnEnable() {
   if (m_faceRequest) RequestFaceImage();
 }

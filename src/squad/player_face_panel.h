@@ -30,6 +30,7 @@ class PlayerFacePanel : public PlayerPanelBase {
   void ResetImage();
   void CopyFaceImage(const Ref<PlayerPanelBase>& panel);
   bool mExchangeFace() const { return m_exchange; }
+  std::optional<std::shared_ptr<platform::Texture>> ShownFace() const override;
 
   void OnEnable() override;
   void OnDestroy() override;

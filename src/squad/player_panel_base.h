@@ -1,14 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
 
 namespace platform {
+class Texture;
 class Tween;
-}
+}  // namespace platform
 
 class Player;
 
@@ -39,6 +42,9 @@ class PlayerPanelBase : public platform::Component {
   virtual void updateIndexText(bool /*disp*/, const std::string& /*text*/) {}
   virtual void setPanelActive(bool /*active*/) {}
   virtual void finalize() {}
+  // The face picture that the panel shows now: none for a panel without a face, and a null picture while it shows the
+  // stand-in for one.
+  virtual std::optional<std::shared_ptr<platform::Texture>> ShownFace() const { return std::nullopt; }
   void MoveEnd() { onMoveEnd(); }
   void OnDestroy() override;
 

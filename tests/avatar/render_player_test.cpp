@@ -37,7 +37,8 @@ TEST_F(RenderPlayerTest, APortraitComesThreeFramesAfterItsDispatch) {
   EXPECT_EQ(pictures[0]->size(), Vec2(64));
   EXPECT_EQ(pictures[0]->GetPixel(0, 63).a, 0);
   EXPECT_EQ(pictures[0]->GetPixel(32, 40).a, 1);
-  EXPECT_GT(pictures[0]->GetPixel(32, 3).r, 2 * pictures[0]->GetPixel(32, 3).b) << "his red shirt";
+  const auto red = [&](int x) { return pictures[0]->GetPixel(x, 0).r > 2 * pictures[0]->GetPixel(x, 0).b; };
+  EXPECT_TRUE(red(16) || red(48)) << "his red shirt at his shoulders";
   EXPECT_TRUE(avatar->IsBuiltModel());
   EXPECT_FALSE(avatar->node()->parent());
   EXPECT_EQ(avatar->node()->scene(), scene);

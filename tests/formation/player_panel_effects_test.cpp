@@ -5,9 +5,11 @@
 #include "formation/select_role_window.h"
 #include "model/field_player.h"
 #include "model/goal_keeper.h"
+#include "modes/cup/cup_helper.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
@@ -130,6 +132,68 @@ TEST_F(PlayerPanelEffectsTest, ARoleCardsFriendEffectBlinksInStepWithTheCardItCa
   const float source = panel_->mFriendEffect->NormalizedTime();
   EXPECT_GT(source, 0.2f);
   EXPECT_NEAR(role->mFriendEffect->NormalizedTime(), source, 0.05f);
+}
+
+// Where a shown figure's ink lies: a text that shrinks never reaches past its box, and one that is shorter than its box
+// sits by its alignment.
+platform::Rect InkOf(const Ref<Node>& node) {
+  platform::Rect rect = platform::ScreenRect(*node);
+  const Ref<platform::Text> text = node->Get<platform::Text>();
+  if (!text) return rect;
+  const float ink = std::min(rect.width, text->PreferredWidth());
+  const auto align = text->align;
+  const bool right = align == platform::TextAlign::Right || align == platform::TextAlign::TopRight ||
+                     align == platform::TextAlign::BottomRight;
+  const bool centre =
+      align == platform::TextAlign::Center || align == platform::TextAlign::Top || align == platform::TextAlign::Bottom;
+  rect.x += right ? rect.width - ink : centre ? (rect.width - ink) / 2 : 0;
+  rect.width = ink;
+  return rect;
+}
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(PlayerPanelEffectsTest, NoFigureOfACardLiesOverAnotherOrOverTheFace) {
+  player_->mPositionCategory = 2;
+  player_->mTotal = 1046;
+  player_->mBonusTotal = 122;
+  player_->mAllocatablePt = 9;
+  player_->mRarityCount = 6;
+  player_->mName = "Fjellqvist";
+  player_->m_fieldEffectRate = 104;
+  for (const bool helper : {false, true}) {
+    player_->mHelperData = helper ? std::make_shared<CupHelper>() : nullptr;
+    for (int view = 0; view < 2; ++view) {
+      panel_->SetPlayer(player_, PlayerPanelBase::Category::Field, true);
+      panel_->UpdateParam();
+      panel_->eHeaderType->Get<FormationPanel::HeaderType>()->SetParam(player_);
+      Step(2);
+      std::vector<std::pair<std::string, platform::Rect>> shown;
+      for (const char* path :
+           {"Panel/Head/Total", "Panel/Head/Weight", "Panel/Head/Pos", "Panel/Head/Bonus", "Panel/Boost/Gain",
+            "Panel/Boost/Gain/Value", "Panel/FriendMark", "Panel/Flag", "Panel/Foot/Rare"}) {
+        const Ref<Node> node = panel_->node()->Find(path);
+        ASSERT_TRUE(node) << path;
+        if (!node->IsActiveInTree()) continue;
+        if (const auto text = node->Get<platform::Text>(); text && text->text().empty()) continue;
+        shown.emplace_back(path, InkOf(node));
+      }
+      EXPECT_GE(shown.size(), 4u) << "view " << view;
+      const platform::Rect face = platform::ScreenRect(*panel_->node()->Find("Panel/Face"));
+      for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_FALSE(Overlap(shown[i].second, face)) << shown[i].first << " covers the face, view " << view;
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+          // The arrow and its figure are one.
+          if (shown[j].first.starts_with(shown[i].first + "/")) continue;
+          EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
+              << shown[i].first << " runs into " << shown[j].first << ", view " << view;
+        }
+      }
+      PlayerPanel::NextView();
+    }
+  }
 }
 
 TEST_F(PlayerPanelEffectsTest, WithoutTheSharedClockThereIsNoFootEffectAndTheFrameStays) {

@@ -95,6 +95,10 @@ Condition ReadCondition(Arguments& arguments) {
   }
   if (arguments.Take("disabled")) return ReadState(arguments.Place(), "disabled", &harness::IsDisabled);
   if (arguments.Take("cut")) return ReadState(arguments.Place(), "cut", &harness::IsCut);
+  if (arguments.Take("placeholder")) {
+    arguments.Take("portrait");
+    return {[] { return !harness::PlaceholderPortraits().empty(); }, "a placeholder portrait is not on the screen"};
+  }
   if (arguments.Take("on")) return ReadState(arguments.Place(), "on", &IsToggle<true>);
   if (arguments.Take("off")) return ReadState(arguments.Place(), "off", &IsToggle<false>);
   if (!arguments.Take("text")) arguments.Take("node");

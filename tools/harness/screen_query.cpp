@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "model/player.h"
 #include "platform/base/text.h"
 #include "platform/render/screen.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "squad/player_panel_base.h"
 
 namespace harness {
 namespace {
@@ -261,10 +264,42 @@ std::optional<std::string> FindRawKey() {
   return std::nullopt;
 }
 
+namespace {
+
+// A portrait shows its footballer's head in its upper part: of the picture's top two fifths, some is drawn.
+bool ShowsAHead(const Texture& picture) {
+  const std::vector<Pixel>& pixels = picture.pixels();
+  const int width = picture.width(), height = picture.height();
+  int drawn = 0, counted = 0;
+  for (int y = height * 3 / 5; y < height; ++y) {  // Rows run from the bottom up.
+    for (int x = width / 4; x < width * 3 / 4; ++x, ++counted) drawn += pixels[y * width + x].a > 128;
+  }
+  return counted > 0 && drawn * 20 >= counted;
+}
+
+}  // namespace
+
+std::vector<std::string> PlaceholderPortraits() {
+  std::vector<std::string> found;
+  for (const Ref<PlayerPanelBase>& panel : World::FindAll<PlayerPanelBase>()) {
+    if (!panel->enabled() || !panel->mPlayer || !OnScreen(*panel->node())) continue;
+    const auto face = panel->ShownFace();
+    if (!face) continue;
+    const std::string who = panel->mPlayer->mName + " at " + panel->node()->Path();
+    if (!*face) {
+      found.push_back(who + " shows the stand-in face");
+    } else if (!ShowsAHead(**face)) {
+      found.push_back(who + " shows no head");
+    }
+  }
+  return found;
+}
+
 std::string DescribeScreen() {
   std::string description = "scenes: " + Join(ShownScenes(), ", ") + "\n";
   const HitTester tester;
   for (const Ref<Node>& root : World::Roots()) description += DescribeTree(root, 0, tester);
+  for (const std::string& portrait : PlaceholderPortraits()) description += "placeholder portrait: " + portrait + "\n";
   return description;
 }
 

@@ -47,6 +47,8 @@ bool IsCut(const Ref<Node>& node);
 std::vector<Vec2> TouchablePlaces();
 
 std::vector<std::string> ShownScenes();
+// The footballers' panels on the screen whose portrait is missing, still the stand-in, or shows no head.
+std::vector<std::string> PlaceholderPortraits();
 // A visible text that shows a text key, with its node's path.
 std::optional<std::string> FindRawKey();
 // The visible nodes that show a text or take touches, with the named nodes that hold them.

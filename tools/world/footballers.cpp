@@ -135,7 +135,10 @@ void AddFootballer(Table& table, int id, int rarity, Line line, Role role, std::
   const Culture& culture = CultureOf(nationality);
   const int specialty = rarity == kRarities && id % 4 == 0 ? 3 : rarity >= 5 && id % 3 == 0 ? 2 : 1;
   const std::string name = UnusedName(culture, dice, names);
-  table.NewRow().Set("id", id).Set("name", name).Set("playing_year", dice.Roll(2021, 2026));
+  // A sample name stands alone, without a year after it; the draw stays, so that the rest of each footballer is as it
+  // was.
+  dice.Roll(2021, 2026);
+  table.NewRow().Set("id", id).Set("name", name).Set("playing_year", "");
   table.Set("rarity_id", rarity).Set("position_id", static_cast<int>(line)).Set("nationality_id", nationality);
   table.Set("other_pc_footballers_specialty_id", specialty).Set("weight", rarity * 2 + specialty - 1);
   table.Set("preferred_foot", kProfiles[role].across < 0 ? 0 : dice.Pick(std::array{0, 1, 1, 1, 1, 2}));
