@@ -75,6 +75,10 @@ Json VersionList(const std::vector<std::string>& wanted, const std::string& lang
 
 Catalog& Content() { return content.value(); }
 
+int TableVersion(Request& request, const std::string& table) {
+  return Content().Version(table, LanguageOf(request)) + version_steps[table];
+}
+
 HOOK(OnLoadContent, Database&) { content.emplace(Now()).SetUpTables(); }
 
 HOOK(OnReply, Request& request) {

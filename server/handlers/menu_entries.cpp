@@ -15,10 +15,6 @@ void ReplyZero(Request& request, std::initializer_list<const char*> keys) {
 
 }  // namespace
 
-API_HANDLER(GetDailyTraining) {
-  ReplyZero(request, {"daily_training_game_type", "daily_total_point", "daily_max_point"});
-}
-
 API_HANDLER(GetAbroadTraining) { ReplyNone(request, {"user_abroads", "user_item_stacks"}); }
 
 API_HANDLER(GetTeacherDisciples) {

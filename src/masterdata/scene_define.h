@@ -46,6 +46,9 @@ class SceneDefine {
   static Names GetOtherSceneMasterCheckList();
   static Names GetTopSceneMasterCheckList();
   static Versions GetMessageUseCoachMasterVersions() { return VersionsOf({"coaches"}); }
+  static Versions GetMessageStartDailyTrainingMasterVersions() {
+    return VersionsOf({"daily_training_schedules", "daily_training_games"});
+  }
 };
 
 // The same for windows that open without a scene change.

@@ -6,8 +6,29 @@
 #include <vector>
 
 #include "api/message.h"
+#include "core/award_item.h"
 #include "core/item_stack.h"
 #include "core/reply_records.h"
+#include "masterdata/master_version.h"
+
+// One scoring event of a mini-game, as the save request reports it.
+struct DailyTrainingResult {
+  int earn_point = 0;
+  int combo_count = 0;
+  int evaluation = 0;   // 1 a miss, 2 a miss that went in, 3 good, 4 great, 5 excellent.
+  int chance_ball = 0;  // 1 a normal ball, 2 a gold one.
+  int chance_ball_rate = 0;
+
+  RECORD(DailyTrainingResult, FIELDS(earn_point, combo_count, evaluation, chance_ball, chance_ball_rate))
+};
+
+// An award of the day's schedule that a play has newly cleared, with what it gave.
+struct ResultBonus {
+  int daily_training_award_type = 0;
+  std::vector<AwardItem> result_bonus_items;
+
+  RECORD(ResultBonus, FIELDS(daily_training_award_type, result_bonus_items))
+};
 
 namespace Network {
 
@@ -24,6 +45,53 @@ class MessageGetDailyTraining : public Message {
   bool Read(const Json& data) override {
     return GetData(data, "daily_training_game_type", mDailyTrainingGameType) &&
            GetData(data, "daily_total_point", mDailyTotalPoint) && GetData(data, "daily_max_point", mDailyMaxPoint);
+  }
+};
+
+// Opens one play of the day's mini-game.
+class MessageStartDailyTraining : public Message {
+ public:
+  MessageStartDailyTraining(Callback callback, int daily_training_game_type, const std::vector<MasterVersion>& versions,
+                            const std::vector<int>& campaign_schedule_ids, std::vector<std::string> version_list = {})
+      : Message(Command::StartDailyTraining, std::move(callback), nullptr, std::move(version_list)) {
+    Param("daily_training_game_type", daily_training_game_type);
+    Param("master_versions", versions);
+    Param("campaign_schedule_ids", campaign_schedule_ids);
+  }
+
+  std::string mTransactionKey;
+
+ private:
+  bool Read(const Json& data) override { return GetData(data, "transaction_key", mTransactionKey); }
+};
+
+// Reports a play's scoring events; the reply carries the day's new total and best and what the play cleared.
+class MessageSaveDailyTraining : public Message {
+ public:
+  MessageSaveDailyTraining(Callback callback, const std::string& transaction_key, int daily_training_game_type,
+                           const std::vector<DailyTrainingResult>& results, const Json& check_master_versions)
+      : Message(Command::SaveDailyTraining, std::move(callback)) {
+    Param("transaction_key", transaction_key);
+    Param("daily_training_game_type", daily_training_game_type);
+    Param("daily_training_results", results);
+    Param("check_master_versions", check_master_versions);
+  }
+
+  std::vector<ResultBonus> mResultBonuses;
+  int mNowDailyTotalPoint = 0;
+  int mNowDailyMaxPoint = 0;
+  std::vector<GetItem> mResultDropItems;
+  int mEarnPointCampaignCoefficient = 0;
+  int mEarnPointRookieCampaignCoefficient = 0;
+
+ private:
+  bool Read(const Json& data) override {
+    return GetListData(data, "result_bonuses", mResultBonuses) &&
+           GetData(data, "now_daily_total_point", mNowDailyTotalPoint) &&
+           GetData(data, "now_daily_max_point", mNowDailyMaxPoint) &&
+           GetListData(data, "result_drop_items", mResultDropItems) &&
+           GetData(data, "earn_point_campaign_coefficient", mEarnPointCampaignCoefficient) &&
+           GetData(data, "earn_point_rookie_campaign_coefficient", mEarnPointRookieCampaignCoefficient);
   }
 };
 

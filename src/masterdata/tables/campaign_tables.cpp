@@ -57,6 +57,10 @@ auto CampaignSchedulesDataManager::GetSchduleData(int campaign_type) -> Row {
   return First([&](const Campaign& row) { return row.campaign_type == campaign_type && IsOn(row); });
 }
 
+auto CampaignSchedulesDataManager::GetSchduleDataArray(int campaign_type) -> Rows {
+  return Where([&](const Campaign& row) { return row.campaign_type == campaign_type && IsOn(row); });
+}
+
 bool CampaignSchedulesDataManager::IsOpeningCampaign(int start, int end) {
   return Any([&](const Campaign& row) { return start <= row.campaign_type && row.campaign_type < end && IsOn(row); });
 }

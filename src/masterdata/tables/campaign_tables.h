@@ -49,6 +49,8 @@ class CampaignSchedulesDataManager : public DataBase::ManagerBase<CampaignSchedu
   static Rows AllDataToArray();
   static Rows MakeList(int campaign_type);
   static Row GetSchduleData(int campaign_type);
+  // Every campaign of the type that runs now.
+  static Rows GetSchduleDataArray(int campaign_type);
   static bool IsOpeningCampaign(int campaign_type) { return GetSchduleData(campaign_type) != nullptr; }
   // For the types from `start` up to, but not including, `end`.
   static bool IsOpeningCampaign(int start, int end);

@@ -1,0 +1,182 @@
+// The daily training: the day's mini-game, its plays and the awards that the day's best and total clear.
+#include <algorithm>
+
+#include "core/game_state_manager.h"
+#include "masterdata/tables/campaign_tables.h"
+#include "masterdata/tables/table_support.h"
+#include "masterdata/tables/training_tables.h"
+#include "platform/base/crypto.h"
+#include "platform/base/text.h"
+#include "server/content.h"
+#include "server/handler.h"
+#include "training/training_messages.h"
+
+namespace server {
+namespace {
+
+SCHEMA(
+    "CREATE TABLE IF NOT EXISTS daily_training_days (user_id INTEGER, day INTEGER, total_point INTEGER, max_point "
+    "INTEGER, PRIMARY KEY (user_id, day))");
+SCHEMA(
+    "CREATE TABLE IF NOT EXISTS daily_training_plays (user_id INTEGER, transaction_key TEXT, game_type INTEGER, day "
+    "INTEGER)");
+// The awards of a day that a club has had, by their place in the day's list.
+SCHEMA("CREATE TABLE IF NOT EXISTS daily_training_awards (user_id INTEGER, day INTEGER, award_index INTEGER)");
+
+constexpr size_t kMostResults = 200;
+
+using Award = DailyTrainingAward;
+
+// The running row of the game day's weekday; of several, the one that started last.
+std::shared_ptr<const DailyTrainingScheduleData> TodaysSchedule(Club& club) {
+  // 0 is Sunday, and the game day starts at 04:00.
+  const int weekday = static_cast<int>(club.NationalTime(Now()).AddHours(-GameStateManager::LOGIN_HOUR).Weekday());
+  std::shared_ptr<const DailyTrainingScheduleData> chosen;
+  for (const auto& row : DailyTrainingScheduleDataManager::Where(
+           [&](const DailyTrainingScheduleData& row) { return row.week_num == weekday && DataBase::IsRunning(row); })) {
+    if (!chosen || DataBase::ParseDate(row->start_at) > DataBase::ParseDate(chosen->start_at)) chosen = row;
+  }
+  return chosen;
+}
+
+std::pair<int, int> DayPoints(Club& club, int64_t day) {
+  const auto row = club.db.Row("SELECT total_point, max_point FROM daily_training_days WHERE user_id = ? AND day = ?",
+                               club.id(), day);
+  return row ? std::pair((*row)["total_point"].Int(), (*row)["max_point"].Int()) : std::pair(0, 0);
+}
+
+// The product of the target values of the campaigns of that type that run now; 1 without any.
+int Coefficient(std::string_view type) {
+  int rate = 1;
+  for (const auto& campaign : CampaignSchedulesDataManager::GetSchduleDataArray(Constant(type))) {
+    rate *= std::max(campaign->target_value, 1);
+  }
+  return rate;
+}
+
+// The day's awards: the normal ones, then those of the campaigns. Hurdles count only while their campaign runs.
+std::vector<Award> AwardsOf(const DailyTrainingScheduleData& schedule) {
+  std::vector<Award> awards, campaign;
+  DataBase::ReadList(schedule.normal_awards, awards);
+  DataBase::ReadList(schedule.campaign_awards, campaign);
+  awards.insert(awards.end(), campaign.begin(), campaign.end());
+  const bool hurdle =
+      CampaignSchedulesDataManager::IsOpeningCampaign(Constant("CAMPAIGN_TYPE_DAILY_HIGH_SCORE_HURDLE"));
+  const bool tie_up = CampaignSchedulesDataManager::IsOpeningCampaign(Constant("CAMPAIGN_TYPE_DAILY_TIE_UP_HURDLE"));
+  std::erase_if(awards, [&](const Award& award) {
+    using enum Award::AwardType;
+    const auto type = award.daily_training_award_type;
+    return ((type == HIGHEST_POINT_SCORE_HURDLE || type == TOTAL_POINT_SCORE_UHRDLE) && !hurdle) ||
+           ((type == HIGHEST_POINT_TIE_UP_HURDLE || type == TOTAL_POINT_TIE_UP_HURDLE) && !tie_up);
+  });
+  return awards;
+}
+
+// Kinds 1, 2, 4 and 6 are measured against the day's best, the others against its total.
+bool Reaches(const Award& award, int total, int best) {
+  using enum Award::AwardType;
+  const auto type = award.daily_training_award_type;
+  const bool by_best =
+      type == BRONZE || type == SILVER || type == HIGHEST_POINT_SCORE_HURDLE || type == HIGHEST_POINT_TIE_UP_HURDLE;
+  return type != NONE && (by_best ? best : total) >= award.point_cnt;
+}
+
+// The most that one scoring event can earn in this game: its best outcome and combo bonus, on the gold ball.
+int MostPerEvent(int game_type) {
+  int points = 20, combo = 20, rate = 2;
+  for (const auto& row : DailyTrainingGameDataManager::Where(
+           [&](const DailyTrainingGameData& row) { return row.daily_training_game_type == game_type; })) {
+    const int most = *std::ranges::max_element(row->status);
+    if (row->setting_type == 4) points = std::max(points, most);
+    if (row->setting_type >= 5 && row->setting_type <= 14) combo = std::max(combo, most);
+    if (row->setting_type == 2) rate = std::max(rate, most);
+  }
+  return (points + combo) * rate;
+}
+
+bool Plausible(const DailyTrainingResult& result, int most) {
+  return result.earn_point >= 0 && result.earn_point <= most && result.combo_count >= 0 && result.evaluation >= 1 &&
+         result.evaluation <= 5 && (result.chance_ball == 1 || result.chance_ball == 2) && result.chance_ball_rate >= 0;
+}
+
+API_HANDLER(GetDailyTraining) {
+  Club& club = request.club();
+  const auto schedule = TodaysSchedule(club);
+  Require(schedule != nullptr, StatusCode::DAILY_TRAINING_NOT_FOUND);
+  const auto [total, best] = DayPoints(club, club.LoginDay(Now()));
+  request.Reply("daily_training_game_type", schedule->daily_training_game_type);
+  request.Reply("daily_total_point", total);
+  request.Reply("daily_max_point", best);
+}
+
+API_HANDLER(StartDailyTraining) {
+  Club& club = request.club();
+  for (const auto& held : request.Arg<std::vector<MasterVersion>>("master_versions")) {
+    Require(held.version == TableVersion(request, held.data_name), StatusCode::DAILY_TRAINING_MASTER_NOT_MATCH);
+  }
+  const int game_type = request.Arg("daily_training_game_type");
+  request.OptionalArg<std::vector<int>>("campaign_schedule_ids");
+  const auto schedule = TodaysSchedule(club);
+  Require(schedule && schedule->daily_training_game_type == game_type, StatusCode::INVALID_REQUEST_BODY);
+  const std::string key = platform::ToHex(platform::SecureRandomBytes(16));
+  club.db.Run("DELETE FROM daily_training_plays WHERE user_id = ?", club.id());
+  club.db.Run("INSERT INTO daily_training_plays VALUES (?, ?, ?, ?)", club.id(), key, game_type, club.LoginDay(Now()));
+  request.Reply("transaction_key", key);
+}
+
+API_HANDLER(SaveDailyTraining) {
+  Club& club = request.club();
+  const auto play = club.db.Row("SELECT * FROM daily_training_plays WHERE user_id = ? AND transaction_key = ?",
+                                club.id(), request.Arg<std::string>("transaction_key"));
+  Require(play.has_value(), StatusCode::INVALID_REQUEST_BODY);
+  const int game_type = (*play)["game_type"].Int();
+  Require(request.Arg("daily_training_game_type") == game_type, StatusCode::INVALID_REQUEST_BODY);
+  const int64_t day = club.LoginDay(Now());
+  Require((*play)["day"].Long() == day, StatusCode::DAILY_TRAINING_CHANGE_DATE);
+  const auto results = request.Arg<std::vector<DailyTrainingResult>>("daily_training_results");
+  request.OptionalArg<Json>("check_master_versions");
+  const int most = MostPerEvent(game_type);
+  Require(results.size() <= kMostResults &&
+              std::ranges::all_of(results, [&](const DailyTrainingResult& row) { return Plausible(row, most); }),
+          StatusCode::INVALID_REQUEST_BODY);
+
+  const int campaign = Coefficient("CAMPAIGN_TYPE_DAILY_SCORE_UP");
+  const int rookie =
+      club.user.level <= Constant("ROOKIE_LIMIT_CLUB_LEVEL") ? Coefficient("CAMPAIGN_TYPE_DAILY_ROOKIE_SCORE_UP") : 1;
+  int64_t score = 0;
+  for (const DailyTrainingResult& row : results) score += int64_t(row.earn_point) * campaign * rookie;
+  const int play_score = static_cast<int>(std::min<int64_t>(score, 1'000'000'000));
+  auto [total, best] = DayPoints(club, day);
+  total = static_cast<int>(std::min<int64_t>(int64_t(total) + play_score, 2'000'000'000));
+  best = std::max(best, play_score);
+  club.db.Run("INSERT OR REPLACE INTO daily_training_days VALUES (?, ?, ?, ?)", club.id(), day, total, best);
+
+  std::vector<ResultBonus> bonuses;
+  const auto schedule = TodaysSchedule(club);
+  const std::vector<Award> awards = schedule ? AwardsOf(*schedule) : std::vector<Award>{};
+  for (size_t index = 0; index < awards.size(); ++index) {
+    if (!Reaches(awards[index], total, best)) continue;
+    const bool had = club.db
+                         .Row("SELECT 1 FROM daily_training_awards WHERE user_id = ? AND day = ? AND award_index = ?",
+                              club.id(), day, int(index))
+                         .has_value();
+    if (had) continue;
+    club.db.Run("INSERT INTO daily_training_awards VALUES (?, ?, ?)", club.id(), day, int(index));
+    ResultBonus& bonus = bonuses.emplace_back();
+    bonus.daily_training_award_type = int(awards[index].daily_training_award_type);
+    for (const DailyAwardItem& item : awards[index].daily_training_items) {
+      club.Grant(AwardItem(item));
+      bonus.result_bonus_items.push_back(item);
+    }
+  }
+  club.db.Run("DELETE FROM daily_training_plays WHERE user_id = ?", club.id());
+  request.Reply("result_bonuses", bonuses);
+  request.Reply("now_daily_total_point", total);
+  request.Reply("now_daily_max_point", best);
+  request.Reply("result_drop_items", std::vector<GetItem>{});
+  request.Reply("earn_point_campaign_coefficient", campaign);
+  request.Reply("earn_point_rookie_campaign_coefficient", rookie);
+}
+
+}  // namespace
+}  // namespace server
