@@ -154,6 +154,9 @@ class MenuCommon : public platform::Component {
   void CloseMenu() { CloseMenuIfNeed(); }
   bool CloseMenuIfNeed();
   void CloseCurrentFooterSubMenu();
+  // The back key first closes what the footer has open: a sub-menu, else the footer's panel of entries. True when the
+  // key is spent so, or is to be ignored while the footer moves.
+  bool CloseFooterByBackKey();
   void OnButtonClickFooterMenu(int index);
   void OnPointerDownFooterMenu(int index);
   void OnPointerEnterFooterMenu(int index);

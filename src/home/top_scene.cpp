@@ -530,14 +530,9 @@ void TopScene::ShowUnlockMessage() {
 
 void TopScene::OnBackKey() {
   const Ref<MenuCommon> menu = MenuCommon::Instance();
-  if (menu->IsFooterSubMenuAnimation() || menu->IsFooterAnimation()) return;
-  if (menu->IsFooterMenuOpen()) {
-    if (TutorialDisablesButtons()) return;
-    Sound::PlayCancelSE();
-    menu->CloseCurrentFooterSubMenu();
-  } else if (menu->CloseMenuIfNeed()) {
-    Sound::PlayCancelSE();
-  } else if (!DialogManager::mInstance()->IsExistDialogAll()) {
+  if (menu->IsFooterMenuOpen() && TutorialDisablesButtons()) return;
+  if (menu->CloseFooterByBackKey()) return;
+  if (!DialogManager::mInstance()->IsExistDialogAll()) {
     const auto on_answer = [](Ref<Dialog>, int result) {
       if (result == 1) GameStateManager::GotoTitle();
     };

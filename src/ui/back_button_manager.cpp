@@ -47,5 +47,8 @@ void BackButtonManager::BackButtonProc(const Ref<Node>& object, const Callback& 
 }
 
 void BackButtonManager::BackButtonProc(const Ref<Node>& object) {
-  BackButtonProc(object, [] { MenuCommon::Instance()->OnButtonClickReturn(); });
+  BackButtonProc(object, [] {
+    const Ref<MenuCommon> menu = MenuCommon::Instance();
+    if (!menu->CloseFooterByBackKey()) menu->OnButtonClickReturn();
+  });
 }

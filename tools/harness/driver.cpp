@@ -281,7 +281,18 @@ int Driver::Monkey(int actions, uint64_t seed) {
         Stroke(place, end, kSwipeFrames, 0);
       } else {
         note("back");
+        // Wherever the header's return button can be pressed, the back key acts too.
+        const bool return_shown = AimAt(Target::Path("Header/Return")).position.has_value();
+        const std::string before = touchables();
         Back();
+        const auto changed = [&] {
+          places = TouchablePlaces();
+          return touchables() != before;
+        };
+        if (return_shown && !StepUntil(changed, kBackKeySeconds)) {
+          throw DriverError(fmt::format(
+              "the back key changed nothing in {} s while the header's return button was shown", kBackKeySeconds));
+        }
       }
       Step(static_cast<int>(below(30)));
       places = TouchablePlaces();

@@ -65,9 +65,12 @@ class Driver {
   void Press(platform::Key key);
   void Back() { Press(platform::Key::Back); }
   // Random taps, drags, text and back keys. Returns how many it made, fewer when the game closed itself. Throws when
-  // nothing that can be touched changes for kStuckSeconds of play, as no player could leave such a screen.
+  // nothing that can be touched changes for kStuckSeconds of play, as no player could leave such a screen, and when a
+  // back key changes nothing where the header's return button could be pressed.
   int Monkey(int actions, uint64_t seed);
   static constexpr float kStuckSeconds = 300;
+  // How long the monkey waits for a back key to act where the header's return button is shown.
+  static constexpr float kBackKeySeconds = 5;
 
   void Shot(const std::filesystem::path& file);
 

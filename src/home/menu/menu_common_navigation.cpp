@@ -63,6 +63,18 @@ bool MenuCommon::CloseMenuIfNeed() {
   return true;
 }
 
+bool MenuCommon::CloseFooterByBackKey() {
+  if (IsFooterSubMenuAnimation() || IsFooterAnimation()) return true;
+  if (IsFooterMenuOpen()) {
+    Sound::PlayCancelSE();
+    CloseCurrentFooterSubMenu();
+    return true;
+  }
+  if (!CloseMenuIfNeed()) return false;
+  Sound::PlayCancelSE();
+  return true;
+}
+
 void MenuCommon::OnButtonClickFooterMenu(int index) {
   const FOOTER_MENUS menu{index};
   if (!IsEntry(menu) || IsFooterSubMenuAnimation()) return;

@@ -141,7 +141,7 @@ class CareerAreaSelect : public platform::Component {
   void setTitleNameChange(TitleName title);
   void setTouchable(bool is_touchable);
   // The per-frame steps of the lists.
-  void backButtonProc() {}
+  void backButtonProc();
   void inUpdate();
   void outUpdate();
   void addWaitUpdate();

@@ -106,8 +106,8 @@ bool CareerAreaSelect::callbackMessageSaveEntryLeague(Network::Message& message)
 }
 
 void CareerAreaSelect::leagueUpdate() {
-  // The device's back button is handled by the menu as in the other lists.
-  masterSetupUpdateProc();
+  // The league list goes back as the other lists do, unless a match is being set up.
+  if (!masterSetupUpdateProc()) backButtonProc();
 }
 
 bool CareerAreaSelect::masterSetupUpdateProc() {

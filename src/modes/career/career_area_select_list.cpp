@@ -21,6 +21,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "title/tutorial_data.h"
+#include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 
 namespace {
@@ -64,6 +65,13 @@ void CareerAreaSelect::setReturn(bool to_back) {
 }
 
 // The steps.
+
+// The back stack holds the career scene's own node, which holds this list: the key acts as the header's return.
+void CareerAreaSelect::backButtonProc() {
+  if (const Ref<CareerScene> scene = node()->GetInParents<CareerScene>()) {
+    BackButtonManager::Instance()->BackButtonProc(scene->node());
+  }
+}
 
 void CareerAreaSelect::OnStep() {
   switch (m_state) {
