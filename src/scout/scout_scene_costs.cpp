@@ -343,7 +343,8 @@ void ScoutScene::timerCheck() {
 void ScoutScene::dispUseDayFreeCostMessage() {
   if (!SelectedSchedule()) return;
   s_dialogResult = -1;
-  Dialog(Text("MSG_GACHA_D_CHECK37"), static_cast<int>(ButtonType::Ok), IsTutorial());
+  // A spend of the day's draw: it can be closed without drawing, and the back key closes it.
+  Dialog(Text("MSG_GACHA_D_CHECK37"), static_cast<int>(ButtonType::OkClose), IsTutorial());
 }
 
 void ScoutScene::dispUseSingleCostMessage(const GachaSchedulesData& schedule, const std::shared_ptr<ItemData>& item,
