@@ -137,7 +137,10 @@ Task MenuCommon::FinishClosingSubMenu() {
 }
 
 void MenuCommon::goNextScene(FOOTER_MENUS pressed_menu, SceneName next_scene) {
-  if (SceneChanger::Instance()->IsActive(next_scene)) return CloseCurrentFooterSubMenu();
+  // The open sub-menu closes whether or not the scene is reached: a screen that cannot open yet says so over the
+  // screen as it is, not under another entry's menu.
+  CloseCurrentFooterSubMenu();
+  if (SceneChanger::Instance()->IsActive(next_scene)) return;
   m_isFooterButton = true;
   if (pressed_menu == FOOTER_MENUS::TOP) {
     m_isBackToTopScene = true;
