@@ -1,14 +1,329 @@
-// Friends. The game has no friend lists yet, so no club shares a chat room with a friend.
+// Friends: requests between two clubs, friendships, the club search and the friendly match. Every change is made on
+// both clubs, and each club's counts in its user record follow the rows.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/reply_records.h"
+#include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/npc_club_tables.h"
+#include "model/opponent_data.h"
+#include "model/opponent_type.h"
+#include "platform/base/text.h"
+#include "server/club/other_club.h"
 #include "server/handler.h"
+#include "server/handlers/match_transactions.h"
+#include "social/trade_records.h"
 
 namespace server {
 namespace {
 
-API_HANDLER(GetFriendChatRooms) { request.Reply("friend_chat_rooms", std::vector<std::string>()); }
+// A request waits from `from_id` to `to_id`; a friendship keeps the lower user id first.
+SCHEMA(R"(CREATE TABLE IF NOT EXISTS friend_requests (
+  from_id INTEGER NOT NULL, to_id INTEGER NOT NULL, proposed_at TEXT NOT NULL, PRIMARY KEY (from_id, to_id));
+  CREATE TABLE IF NOT EXISTS friendships (
+  low_id INTEGER NOT NULL, high_id INTEGER NOT NULL, room TEXT NOT NULL, since TEXT NOT NULL,
+  PRIMARY KEY (low_id, high_id)))");
+
+constexpr int kNone = 0;
+constexpr int kInviting = 1;  // Seen from the club that asked.
+constexpr int kInvited = 2;
+constexpr int kFriend = 3;
+constexpr int kSearchLimit = 20;
+
+enum SearchType { kLevel = 1, kHometown, kClubName, kNationality, kInvitationId };
+
+int FriendLimit(const Club& club) {
+  const auto level = ClubLevelDataManager::Get(club.user.level);
+  return level ? level->friend_cnt_max : 0;
+}
+
+bool AreFriends(Database& db, int a, int b) {
+  return db.Row("SELECT 1 FROM friendships WHERE low_id = ? AND high_id = ?", std::min(a, b), std::max(a, b))
+      .has_value();
+}
+
+bool HasAsked(Database& db, int from, int to) {
+  return db.Row("SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ?", from, to).has_value();
+}
+
+int FriendshipOf(Database& db, int viewer, int other) {
+  if (AreFriends(db, viewer, other)) return kFriend;
+  if (HasAsked(db, viewer, other)) return kInviting;
+  return HasAsked(db, other, viewer) ? kInvited : kNone;
+}
+
+// The counts in a club's user record, which the game shows and the limits read.
+void Recount(Club& club) {
+  Database& db = club.db;
+  club.user.friend_count =
+      db.Value("SELECT COUNT(*) FROM friendships WHERE low_id = ?1 OR high_id = ?1", club.id()).Int();
+  club.user.friend_inviting_count = db.Value("SELECT COUNT(*) FROM friend_requests WHERE from_id = ?", club.id()).Int();
+  club.user.friend_invited_count = db.Value("SELECT COUNT(*) FROM friend_requests WHERE to_id = ?", club.id()).Int();
+}
+
+void RecountBoth(Request& request, int other_id) {
+  Recount(request.club());
+  Club other(request.db, other_id);
+  Recount(other);
+  other.Save();
+}
+
+// Another club as the caller sees it.
+OtherUser Seen(Request& request, int other_id) {
+  const Club other(request.db, other_id);
+  OtherUser seen = DescribeClub(other);
+  const int viewer = request.club().id();
+  seen.friendship = FriendshipOf(request.db, viewer, other_id);
+  const SqlValue room = request.db.Value("SELECT room FROM friendships WHERE low_id = ? AND high_id = ?",
+                                         std::min(viewer, other_id), std::max(viewer, other_id));
+  if (!room.IsNull()) seen.friend_chat_room_no = room.Text();
+  return seen;
+}
+
+Json FriendList(Request& request, const std::vector<SqlRow>& rows) {
+  std::vector<Friend> list;
+  for (const SqlRow& row : rows) {
+    list.push_back({std::make_shared<OtherUser>(Seen(request, row["other_id"].Int())), row["at"].Text()});
+  }
+  return platform::ToJson(list);
+}
+
+// "friends", "inviting" and "invited", oldest first.
+void ReplyLists(Request& request) {
+  const int me = request.club().id();
+  Database& db = request.db;
+  request.Reply("friends",
+                FriendList(request, db.Rows("SELECT CASE WHEN low_id = ?1 THEN high_id ELSE low_id END AS other_id, "
+                                            "since AS at FROM friendships WHERE low_id = ?1 OR high_id = ?1 "
+                                            "ORDER BY since, rowid",
+                                            me)));
+  request.Reply("inviting", FriendList(request, db.Rows("SELECT to_id AS other_id, proposed_at AS at FROM "
+                                                        "friend_requests WHERE from_id = ? ORDER BY proposed_at, rowid",
+                                                        me)));
+  request.Reply("invited", FriendList(request, db.Rows("SELECT from_id AS other_id, proposed_at AS at FROM "
+                                                       "friend_requests WHERE to_id = ? ORDER BY proposed_at, rowid",
+                                                       me)));
+}
+
+// The club that a request names: it exists and is not the caller.
+int OtherClub(Request& request, const char* key = "user_id") {
+  const int other_id = request.Arg(key);
+  Require(other_id != request.club().id());
+  const Club other(request.db, other_id);
+  return other.id();
+}
+
+void RemoveRequests(Database& db, int a, int b) {
+  db.Run("DELETE FROM friend_requests WHERE (from_id = ?1 AND to_id = ?2) OR (from_id = ?2 AND to_id = ?1)", a, b);
+}
+
+API_HANDLER(GetFriendships) {
+  // The filter is the game's to apply: the server sends the whole lists.
+  (void)request.OptionalArg("filter_type");
+  ReplyLists(request);
+}
+
+API_HANDLER(GetFriendChatRooms) {
+  std::vector<std::string> rooms;
+  for (const SqlRow& row : request.db.Rows(
+           "SELECT room FROM friendships WHERE low_id = ?1 OR high_id = ?1 ORDER BY since, rowid", request.club().id()))
+    rooms.push_back(row["room"].Text());
+  request.Reply("friend_chat_rooms", rooms);
+}
+
+API_HANDLER(GetUser) { request.Reply("other_user", Seen(request, OtherClub(request))); }
+
+// Clubs of the caller's division that fit one condition, the caller left out; a club name matches in part.
+API_HANDLER(GetFriendCandidates) {
+  const int type = request.Arg("type");
+  const std::string value = request.OptionalArg<std::string>("value").value_or("");
+  const int limit = std::clamp(request.OptionalArg("cnt").value_or(kSearchLimit), 0, kSearchLimit);
+  Club& me = request.club();
+  std::vector<int> found;
+  for (const int id : request.db.Ints("SELECT id FROM clubs WHERE division_id = ? AND id != ? ORDER BY id",
+                                      me.user.division_id, me.id())) {
+    if (static_cast<int>(found.size()) >= limit) break;
+    const Club club(request.db, id);
+    if (!club.HasReached("V260_TUTORIAL_STATUS_SIGN_UP")) continue;
+    const UserData& user = club.user;
+    int number = 0;
+    const bool is_number = platform::TryParse(value, number);
+    bool fits = false;
+    switch (type) {
+      case kLevel:
+        fits = is_number && user.level == number;
+        break;
+      case kHometown:
+        fits = is_number && user.hometown_id == number;
+        break;
+      case kClubName:
+        fits = !value.empty() && platform::ContainsIgnoreCase(user.club_name, value);
+        break;
+      case kNationality:
+        fits = is_number && user.nationality_id.value_or(0) == number;
+        break;
+      case kInvitationId:
+        fits = std::to_string(user.invitation_id) == value;
+        break;
+      default:
+        throw Refusal(StatusCode::INVALID_REQUEST_PARAMETER);
+    }
+    if (fits) found.push_back(id);
+  }
+  std::vector<OtherUser> candidates;
+  for (const int id : found) candidates.push_back(Seen(request, id));
+  request.Reply("friend_candidates", candidates);
+}
+
+API_HANDLER(ProposeFriendships) {
+  const int other_id = OtherClub(request);
+  Club& me = request.club();
+  Database& db = request.db;
+  Require(!AreFriends(db, me.id(), other_id), StatusCode::ALREADY_FRIEND);
+  Require(!HasAsked(db, me.id(), other_id), StatusCode::ALREADY_INVITING);
+  Require(!HasAsked(db, other_id, me.id()), StatusCode::ALREADY_INVITED);
+  Recount(me);
+  Require(me.user.friend_count < FriendLimit(me), StatusCode::INVITER_REACHED_MAX_NUM_FRIEND);
+  Club other(db, other_id);
+  Recount(other);
+  Require(other.user.friend_count < FriendLimit(other), StatusCode::TARGET_REACHED_MAX_NUM_FRIEND);
+  db.Run("INSERT INTO friend_requests VALUES (?, ?, ?)", me.id(), other_id, DateText());
+  RecountBoth(request, other_id);
+}
+
+// The caller takes the request that `user_id` sent.
+API_HANDLER(AcceptFriendshipProposals) {
+  const int other_id = OtherClub(request);
+  Club& me = request.club();
+  Database& db = request.db;
+  Require(!AreFriends(db, me.id(), other_id), StatusCode::ALREADY_FRIEND);
+  Require(HasAsked(db, other_id, me.id()), StatusCode::INCONSISTENT);
+  Club other(db, other_id);
+  Recount(other);
+  Require(other.user.friend_count < FriendLimit(other), StatusCode::TARGET_REACHED_MAX_NUM_FRIEND);
+  Recount(me);
+  Require(me.user.friend_count < FriendLimit(me), StatusCode::INVITER_REACHED_MAX_NUM_FRIEND);
+  // The room is the game's name for the pair's chat; without one the server names it.
+  std::string room = request.OptionalArg<std::string>("friend_chat_room_no").value_or("");
+  if (room.empty())
+    room = "friends_" + std::to_string(std::min(me.id(), other_id)) + "_" + std::to_string(std::max(me.id(), other_id));
+  RemoveRequests(db, me.id(), other_id);
+  db.Run("INSERT INTO friendships VALUES (?, ?, ?, ?)", std::min(me.id(), other_id), std::max(me.id(), other_id), room,
+         DateText());
+  RecountBoth(request, other_id);
+  ReplyLists(request);
+}
+
+API_HANDLER(DeclineFriendshipProposals) {
+  const int other_id = OtherClub(request);
+  Require(!AreFriends(request.db, request.club().id(), other_id), StatusCode::ALREADY_FRIEND);
+  Require(HasAsked(request.db, other_id, request.club().id()), StatusCode::INCONSISTENT);
+  request.db.Run("DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?", other_id, request.club().id());
+  RecountBoth(request, other_id);
+  ReplyLists(request);
+}
+
+API_HANDLER(WithdrawFriendshipProposals) {
+  const int other_id = OtherClub(request);
+  Require(!AreFriends(request.db, request.club().id(), other_id), StatusCode::ALREADY_FRIEND);
+  Require(HasAsked(request.db, request.club().id(), other_id), StatusCode::INCONSISTENT);
+  request.db.Run("DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?", request.club().id(), other_id);
+  RecountBoth(request, other_id);
+  ReplyLists(request);
+}
+
+API_HANDLER(CancelFriendships) {
+  const int other_id = OtherClub(request);
+  const int me = request.club().id();
+  Require(AreFriends(request.db, me, other_id), StatusCode::INCONSISTENT);
+  request.db.Run("DELETE FROM friendships WHERE low_id = ? AND high_id = ?", std::min(me, other_id),
+                 std::max(me, other_id));
+  RecountBoth(request, other_id);
+  ReplyLists(request);
+}
+
+// The friendly match. Any club of the division can be the opponent; its main deck plays.
+
+std::shared_ptr<FriendMatchData> FriendlyRules() {
+  return FriendMatchDataManager::AllData().empty() ? nullptr : FriendMatchDataManager::AllData().front();
+}
+
+API_HANDLER(GetFriendMatchOpponents) {
+  const int other_id = request.Arg("opponent_id");
+  Require(other_id != request.club().id());
+  Require(
+      request.db.Row("SELECT 1 FROM clubs WHERE id = ? AND division_id = ?", other_id, request.club().user.division_id),
+      StatusCode::USER_NOT_FOUND);
+  const Club other(request.db, other_id);
+  Opponent opponent;
+  opponent.other_user = std::make_shared<OtherUser>(Seen(request, other_id));
+  opponent.user_team = std::make_shared<TeamData>(other.MainDeck());
+  std::vector<int64_t> members = opponent.user_team->PlayersOnThePitch();
+  members.insert(members.end(), opponent.user_team->subPlayers.begin(), opponent.user_team->subPlayers.end());
+  for (const int64_t id : members) {
+    if (id != 0) opponent.user_footballers.push_back(std::make_shared<OwnedFootballerData>(other.Footballer(id)));
+  }
+  request.Reply("opponent", opponent);
+}
+
+void StartFriendly(Request& request) {
+  const int other_id = request.Arg("opponent_id");
+  Require(other_id != request.club().id());
+  Require(request.db.Row("SELECT 1 FROM clubs WHERE id = ?", other_id), StatusCode::USER_NOT_FOUND);
+  const auto rules = FriendlyRules();
+  MatchTransaction transaction{.user_id = request.club().id(),
+                               .mode = "friend",
+                               .opponent_type = static_cast<int>(OpponentType::UserTeam),
+                               .opponent_id = other_id,
+                               .match_point_cost = rules ? rules->match_point_cost : 0,
+                               .win_experience = rules ? rules->award_win_footballer_exp : 0,
+                               .lose_experience = rules ? rules->award_lose_footballer_exp : 0,
+                               .draw_experience = rules ? rules->award_draw_footballer_exp : 0};
+  transaction.key = IssueMatchTransaction(request.db, transaction);
+  request.club().SpendMatchPoints(transaction.match_point_cost);
+  transaction.state = MatchTransaction::STARTED;
+  StoreMatchTransaction(request.db, transaction);
+  request.Reply("transaction_key", transaction.key);
+}
+
+API_HANDLER(StartFriendMatch) { StartFriendly(request); }
+API_HANDLER(StartFriendMatchServer) { StartFriendly(request); }
+
+// The footballers grow by the reported experience, the club by the outcome's money and supporters; one save commits.
+void SaveFriendly(Request& request) {
+  MatchTransaction transaction = RequireMatchTransaction(request, "friend", MatchTransaction::STARTED);
+  Require(transaction.opponent_id == request.Arg("opponent_id"));
+  Club& club = request.club();
+  std::vector<OwnedFootballerData> grown;
+  for (const Experience& gain :
+       request.OptionalArg<std::vector<Experience>>("experiences").value_or(std::vector<Experience>())) {
+    OwnedFootballerData footballer = club.Footballer(gain.user_footballer_id);
+    club.AddExperience(footballer, WithExperienceBoost(club, gain.experience));
+    grown.push_back(club.Footballer(footballer.id));
+  }
+  transaction.user_score = request.OptionalArg("user_score").value_or(0);
+  transaction.opponent_score = request.OptionalArg("opponent_score").value_or(0);
+  if (const auto rules = FriendlyRules()) {
+    const bool won = transaction.user_score > transaction.opponent_score;
+    const bool drew = transaction.user_score == transaction.opponent_score;
+    club.AddSupporters(won    ? rules->award_win_club_exp
+                       : drew ? rules->award_draw_club_exp
+                              : rules->award_lose_club_exp);
+    club.user.game_point = std::min(club.user.game_point + (won    ? rules->award_win_club_money
+                                                            : drew ? rules->award_draw_club_money
+                                                                   : rules->award_lose_club_money),
+                                    Constant("MAX_GAME_POINT"));
+  }
+  transaction.state = MatchTransaction::COMMITTED;
+  StoreMatchTransaction(request.db, transaction);
+  request.Reply("user_footballers", grown);
+  request.Reply("result_drop_items", Json());
+}
+
+API_HANDLER(SaveFriendMatch) { SaveFriendly(request); }
+API_HANDLER(SaveFriendMatchServer) { SaveFriendly(request); }
 
 }  // namespace
 }  // namespace server

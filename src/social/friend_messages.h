@@ -1,12 +1,144 @@
 // Requests about the club's friends.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "api/message.h"
+#include "core/other_user.h"
+#include "model/opponent_data.h"
+#include "model/owned_footballer_data.h"
+#include "social/trade_records.h"
 
 namespace Network {
+
+// The three lists of a friendship reply: friends, the requests the club has sent, and those it has received. Each key
+// must be there; a null list reads as an empty one.
+class FriendListsMessage : public Message {
+ public:
+  std::vector<std::shared_ptr<Friend>> mFriends;
+  std::vector<std::shared_ptr<Friend>> mInviting;
+  std::vector<std::shared_ptr<Friend>> mInvited;
+
+ protected:
+  using Message::Message;
+  bool Read(const Json& data) override {
+    for (const char* key : {"friends", "inviting", "invited"})
+      if (!IsKeyData(data, key)) return false;
+    return GetListData(data, "friends", mFriends) && GetListData(data, "inviting", mInviting) &&
+           GetListData(data, "invited", mInvited);
+  }
+};
+
+// Another club, as its club information shows it.
+class MessageGetUser : public Message {
+ public:
+  MessageGetUser(Callback callback, int targetUserId, CallbackErrorDialog errorDialog = nullptr)
+      : Message(Command::GetUser, std::move(callback), std::move(errorDialog)), m_targetUserId(targetUserId) {
+    Param("user_id", targetUserId);
+  }
+
+  int m_targetUserId;
+  std::shared_ptr<OtherUser> mOtherUser;
+
+ private:
+  bool Read(const Json& data) override { return GetData(data, "other_user", mOtherUser) && mOtherUser; }
+};
+
+// A club's main deck and its footballers, for a friendly match against it.
+class MessageGetFriendMatchOpponent : public Message {
+ public:
+  MessageGetFriendMatchOpponent(int opponentId, Callback callback)
+      : Message(Command::GetFriendMatchOpponents, std::move(callback)), m_opponentId(opponentId) {
+    Param("opponent_id", opponentId);
+  }
+
+  int m_opponentId;
+  std::shared_ptr<Opponent> mOpponent;
+
+ private:
+  bool Read(const Json& data) override { return GetData(data, "opponent", mOpponent) && mOpponent; }
+};
+
+// Clubs that fit one search condition.
+class MessageGetFriendCandidates : public Message {
+ public:
+  MessageGetFriendCandidates(Callback callback, std::optional<int> _cnt, int _type, std::optional<std::string> _value,
+                             std::optional<int> _own_nationality)
+      : Message(Command::GetFriendCandidates, std::move(callback)),
+        m_cnt(_cnt),
+        m_type(_type),
+        m_value(std::move(_value)),
+        m_ownNationality(_own_nationality) {
+    Param("cnt", m_cnt);
+    Param("type", m_type);
+    Param("value", m_value ? Json(*m_value) : Json());
+    Param("own_nationality", m_ownNationality);
+  }
+
+  std::optional<int> m_cnt;
+  int m_type;
+  std::optional<std::string> m_value;
+  std::optional<int> m_ownNationality;
+  std::vector<std::shared_ptr<OtherUser>> mFriendCandidates;
+
+ private:
+  bool Read(const Json& data) override {
+    return IsKeyData(data, "friend_candidates") && GetListData(data, "friend_candidates", mFriendCandidates);
+  }
+};
+
+// The club's friends and friendship requests.
+class MessageGetFriendships : public FriendListsMessage {
+ public:
+  MessageGetFriendships(Callback callback, std::optional<int> filterType, std::optional<std::string> filterValue)
+      : FriendListsMessage(Command::GetFriendships, std::move(callback)),
+        m_filterType(filterType),
+        m_filterValue(std::move(filterValue)) {
+    Param("filter_type", m_filterType);
+    Param("filter_value", m_filterValue);
+  }
+
+  std::optional<int> m_filterType;
+  std::optional<std::string> m_filterValue;
+};
+
+// The four changes of a request or a friendship answer with the lists as they are after it.
+class MessageWithdrawFriendshipProposals : public FriendListsMessage {
+ public:
+  MessageWithdrawFriendshipProposals(Callback callback, int _userid)
+      : FriendListsMessage(Command::WithdrawFriendshipProposals, std::move(callback)), m_userId(_userid) {
+    Param("user_id", _userid);
+  }
+
+  int m_userId;
+};
+
+class MessageAcceptFriendshipProposals : public FriendListsMessage {
+ public:
+  MessageAcceptFriendshipProposals(Callback callback, std::optional<std::string> friendChatRoomNo, int userId)
+      : FriendListsMessage(Command::AcceptFriendshipProposals, std::move(callback)),
+        m_friendChatRoomNo(std::move(friendChatRoomNo)),
+        m_userId(userId) {
+    Param("friend_chat_room_no", m_friendChatRoomNo);
+    Param("user_id", userId);
+  }
+
+  std::optional<std::string> m_friendChatRoomNo;
+  int m_userId;
+};
+
+class MessageDeclineFriendshipProposals : public FriendListsMessage {
+ public:
+  MessageDeclineFriendshipProposals(Callback callback, int _userid)
+      : FriendListsMessage(Command::DeclineFriendshipProposals, std::move(callback)), m_userId(_userid) {
+    Param("user_id", _userid);
+  }
+
+  int m_userId;
+};
 
 // The names of the chat rooms that the club shares with its friends.
 class MessageGetFriendChatRooms : public Message {
@@ -40,9 +172,10 @@ class MessageProposeSocialFriendships : public Message {
 };
 
 // Ends a friendship with another club.
-class MessageCancelFriendships : public Message {
+class MessageCancelFriendships : public FriendListsMessage {
  public:
-  MessageCancelFriendships(Callback callback, int user_id) : Message(Command::CancelFriendships, std::move(callback)) {
+  MessageCancelFriendships(Callback callback, int user_id)
+      : FriendListsMessage(Command::CancelFriendships, std::move(callback)) {
     Param("user_id", user_id);
   }
 };

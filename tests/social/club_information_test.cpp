@@ -184,7 +184,7 @@ TEST_F(OtherClubPage, AFriendRequestAndARemovalChangeTheClubsStanding) {
   Step(3);
   EXPECT_EQ(club->friendship, 3) << "nothing sent";
   EXPECT_EQ(replies.sent.size(), 1u);
-  replies.Add("{}");
+  replies.Add(R"({"friends": [], "inviting": [], "invited": []})");
   window->OnClickFriendRelease();
   Step(3);
   AnswerDialog(BaseDialog::Result::Yes);

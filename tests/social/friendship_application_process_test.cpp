@@ -80,4 +80,41 @@ TEST_F(FriendRequestTest, NoAnswerOrAClubWithoutAFriendCountSendsNothing) {
   EXPECT_FALSE(Process::GetResultPropose());
 }
 
+// An acceptance names the pair's chat room and carries the lists back; a request that was taken back meanwhile gets
+// the flow's own text, and a code without one the standard error dialog.
+TEST_F(FriendRequestTest, AnAcceptanceNamesTheRoomAndTellsItsRefusals) {
+  SetTable<TextDataManager>(
+      "id,text_key,text\n1,MSG_FRIENDSHIP_D_FRIENDSHIPAPPROVAL,Accept {0}?\n2,MSG_FRIENDSHIP_D_FRIENDSHIPSUCCESS,"
+      "Friends with {0}.\n3,MSG_COMMON_D_FRIENDREQUEST18,{0} took it back.");
+  replies.Add(R"({"friends": [], "inviting": null, "invited": []})");
+  ASSERT_TRUE(Process::StartAccept(club));
+  Step(2);
+  EXPECT_EQ(DialogText(), "Accept Rovers?");
+  AnswerDialog(BaseDialog::Result::Yes);
+  Step(2);
+  WaitForTransport();
+  Step(2);
+  ASSERT_EQ(replies.sent.size(), 1u);
+  EXPECT_EQ(replies.sent[0].path, "accept_friendship_proposals");
+  EXPECT_TRUE(replies.sent[0].body["friend_chat_room_no"].AsString().starts_with("dummy_friend_room_id_"));
+  EXPECT_EQ(DialogText(), "Friends with Rovers.");
+  AnswerDialog();
+  Step(2);
+  ASSERT_TRUE(Process::GetResultAccept());
+  EXPECT_TRUE(Process::GetResultAccept()->mIsSuccess);
+
+  replies.AddStatus(StatusCode::INCONSISTENT);
+  ASSERT_TRUE(Process::StartAccept(club));
+  Step(2);
+  AnswerDialog(BaseDialog::Result::Yes);
+  Step(2);
+  WaitForTransport();
+  Step(2);
+  EXPECT_EQ(DialogText(), "Rovers took it back.");
+  AnswerDialog();
+  Step(2);
+  EXPECT_FALSE(Process::IsBusy());
+  EXPECT_FALSE(Process::GetResultAccept()->mIsSuccess);
+}
+
 }  // namespace

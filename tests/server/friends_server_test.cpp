@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "api/command.h"
+#include "core/user_data.h"
+#include "platform/base/text.h"
+#include "tests/support/server_test.h"
+#include "tools/harness/content.h"
+
+namespace {
+
+using Network::Command;
+using Network::StatusCode;
+using platform::Json;
+
+class FriendsServerTest : public ServerTest {
+ protected:
+  FriendsServerTest() {
+    harness::LoadSampleTables();
+    LogInToSeasonedClub();
+  }
+
+  // A rival acts; the answer is its status code.
+  int As(const std::string& handle, const std::string& command) {
+    return platform::ParseInt(server.Control("as " + handle + " " + command));
+  }
+  int Rival(const std::string& handle) { return platform::ParseInt(server.Control("club " + handle + " user_id")); }
+  std::string With(const std::string& handle) { return R"({"user_id": )" + std::to_string(Rival(handle)) + "}"; }
+  static std::vector<std::string> Names(const Json& list) {
+    std::vector<std::string> names;
+    for (const Json& entry : list.items()) names.push_back(entry["other_user"]["club_name"].AsString());
+    return names;
+  }
+};
+
+// A request goes both ways: the rival's request reaches the player, who accepts it, and both clubs count the friend.
+TEST_F(FriendsServerTest, ARequestBecomesAFriendshipOnBothClubs) {
+  EXPECT_EQ(As("ashby", "ProposeFriendships user_id=@newest"), 0);
+  EXPECT_EQ(As("ashby", "ProposeFriendships user_id=@newest"), static_cast<int>(StatusCode::ALREADY_INVITING));
+  EXPECT_EQ(server.Control("club newest friend_invited_count"), "1");
+  EXPECT_EQ(StatusOf(Command::ProposeFriendships, With("ashby")), StatusCode::ALREADY_INVITED);
+
+  const Json lists = Post(Command::GetFriendships, R"({"filter_type": 0, "filter_value": ""})");
+  ASSERT_EQ(Names(lists["invited"]), std::vector<std::string>{"Ashby Wanderers"});
+  EXPECT_EQ(lists["invited"].At(size_t{0})["other_user"]["friendship"].AsInt(), 2);
+  EXPECT_TRUE(lists["invited"].At(size_t{0})["other_user"].Has("friend_count"));
+
+  const Json accepted = Post(Command::AcceptFriendshipProposals,
+                             R"({"friend_chat_room_no": "room 1", "user_id": )" + std::to_string(Rival("ashby")) + "}");
+  EXPECT_EQ(Names(accepted["friends"]), std::vector<std::string>{"Ashby Wanderers"});
+  EXPECT_EQ(accepted["friends"].At(size_t{0})["other_user"]["friendship"].AsInt(), 3);
+  EXPECT_EQ(accepted["friends"].At(size_t{0})["other_user"]["friend_chat_room_no"].AsString(), "room 1");
+  EXPECT_TRUE(accepted["invited"].items().empty());
+  EXPECT_EQ(server.Control("club ashby friend_count"), "1");
+  EXPECT_EQ(server.Control("club newest friend_count"), "1");
+  EXPECT_EQ(server.Control("club newest friend_invited_count"), "0");
+  EXPECT_EQ(StatusOf(Command::AcceptFriendshipProposals, With("ashby")), StatusCode::ALREADY_FRIEND);
+
+  EXPECT_EQ(StatusOf(Command::CancelFriendships, With("ashby")), StatusCode::SUCCESS);
+  EXPECT_EQ(server.Control("club ashby friend_count"), "0");
+  EXPECT_EQ(StatusOf(Command::CancelFriendships, With("ashby")), StatusCode::INCONSISTENT);
+}
+
+// A request that is no longer there is inconsistent: declined, withdrawn, or taken back by the other side.
+TEST_F(FriendsServerTest, DeclineAndWithdrawNeedTheirRequest) {
+  EXPECT_EQ(StatusOf(Command::DeclineFriendshipProposals, With("harwick")), StatusCode::INCONSISTENT);
+  EXPECT_EQ(As("harwick", "ProposeFriendships user_id=@newest"), 0);
+  EXPECT_EQ(StatusOf(Command::DeclineFriendshipProposals, With("harwick")), StatusCode::SUCCESS);
+  EXPECT_EQ(server.Control("club harwick friend_inviting_count"), "0");
+
+  EXPECT_EQ(StatusOf(Command::ProposeFriendships, With("stanmoor")), StatusCode::SUCCESS);
+  EXPECT_EQ(server.Control("club stanmoor friend_invited_count"), "1");
+  EXPECT_EQ(As("stanmoor", "DeclineFriendshipProposals user_id=@newest"), 0);
+  EXPECT_EQ(StatusOf(Command::WithdrawFriendshipProposals, With("stanmoor")), StatusCode::INCONSISTENT);
+  EXPECT_EQ(StatusOf(Command::ProposeFriendships, R"({"user_id": 987654})"), StatusCode::USER_NOT_FOUND);
+}
+
+// Limits are the club level's: a full club takes no request, and a full inviter sends none.
+TEST_F(FriendsServerTest, AFullClubTakesNoMoreFriends) {
+  // Elm Park is level 5, with room for 12 friends.
+  const char* rivals[] = {"ashby",     "harwick",   "stanmoor", "brightcombe", "puerto",     "torrelinda",
+                          "nordhaven", "rosenfeld", "porto",    "beaurive",    "montsoleil", "molendam"};
+  for (const char* rival : rivals) {
+    ASSERT_EQ(As(rival, "ProposeFriendships user_id=@elm"), 0) << rival;
+    ASSERT_EQ(As("elm", std::string("AcceptFriendshipProposals user_id=@") + rival), 0) << rival;
+  }
+  EXPECT_EQ(StatusOf(Command::ProposeFriendships, With("elm")), StatusCode::TARGET_REACHED_MAX_NUM_FRIEND);
+  EXPECT_EQ(As("elm", "ProposeFriendships user_id=@newest"),
+            static_cast<int>(StatusCode::INVITER_REACHED_MAX_NUM_FRIEND));
+}
+
+// Each kind of search finds its clubs among the division's, never the caller.
+TEST_F(FriendsServerTest, TheSearchFindsClubsByEachCondition) {
+  const auto found = [&](int type, const std::string& value) {
+    std::vector<std::string> names;
+    const Json reply =
+        Post(Command::GetFriendCandidates, R"({"cnt": 20, "type": )" + std::to_string(type) + R"(, "value": ")" +
+                                               value + R"(", "own_nationality": 0})");
+    for (const Json& club : reply["friend_candidates"].items()) names.push_back(club["club_name"].AsString());
+    return names;
+  };
+  EXPECT_EQ(found(1, "23"), std::vector<std::string>{"Brightcombe Albion"});
+  EXPECT_EQ(found(2, "4"), std::vector<std::string>{"Brightcombe Albion"});
+  EXPECT_EQ(found(3, "pOrTo "), (std::vector<std::string>{"Porto Sereno", "Porto Claro SC"}));
+  EXPECT_EQ(found(3, "%"), std::vector<std::string>{});
+  EXPECT_EQ(found(5, "310000000"), std::vector<std::string>{"Ashby Wanderers"});
+  EXPECT_EQ(found(1, "abc"), std::vector<std::string>{});
+  EXPECT_GE(found(4, "1").size(), 5u);
+  EXPECT_EQ(StatusOf(Command::GetFriendCandidates, R"({"type": 9, "value": "1"})"),
+            StatusCode::INVALID_REQUEST_PARAMETER);
+}
+
+// A friendly match is played against a club's main deck, and its one save grows the player's footballers.
+TEST_F(FriendsServerTest, AFriendlyMatchIsStartedAndSavedOnce) {
+  const std::string rival = std::to_string(Rival("ashby"));
+  const Json opponent = Post(Command::GetFriendMatchOpponents, R"({"opponent_id": )" + rival + "}")["opponent"];
+  EXPECT_EQ(opponent["other_user"]["club_name"].AsString(), "Ashby Wanderers");
+  EXPECT_EQ(opponent["user_footballers"].items().size(), 18u);
+  EXPECT_EQ(StatusOf(Command::GetFriendMatchOpponents, R"({"opponent_id": 987654})"), StatusCode::USER_NOT_FOUND);
+
+  const std::string key =
+      Post(Command::StartFriendMatch, R"({"opponent_id": )" + rival + "}")["transaction_key"].AsString();
+  const std::string save =
+      R"({"transaction_key": ")" + key + R"(", "opponent_id": )" + rival + R"(, "user_score": 2, "opponent_score": 1})";
+  EXPECT_EQ(StatusOf(Command::SaveFriendMatch, save), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::SaveFriendMatch, save), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+}
+
+}  // namespace
