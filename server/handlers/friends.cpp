@@ -296,13 +296,7 @@ void SaveFriendly(Request& request) {
   MatchTransaction transaction = RequireMatchTransaction(request, "friend", MatchTransaction::STARTED);
   Require(transaction.opponent_id == request.Arg("opponent_id"));
   Club& club = request.club();
-  std::vector<OwnedFootballerData> grown;
-  for (const Experience& gain :
-       request.OptionalArg<std::vector<Experience>>("experiences").value_or(std::vector<Experience>())) {
-    OwnedFootballerData footballer = club.Footballer(gain.user_footballer_id);
-    club.AddExperience(footballer, WithExperienceBoost(club, gain.experience));
-    grown.push_back(club.Footballer(footballer.id));
-  }
+  const std::vector<OwnedFootballerData> grown = GrowReportedFootballers(request);
   transaction.user_score = request.OptionalArg("user_score").value_or(0);
   transaction.opponent_score = request.OptionalArg("opponent_score").value_or(0);
   if (const auto rules = FriendlyRules()) {

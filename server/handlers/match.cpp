@@ -71,13 +71,7 @@ void SaveDummy(Request& request, std::string_view mode) {
   MatchTransaction transaction = RequireMatchTransaction(request, mode, MatchTransaction::STARTED);
   TakeReportedScore(request, transaction);
   Club& club = request.club();
-  std::vector<OwnedFootballerData> grown;
-  for (const Experience& gain :
-       request.OptionalArg<std::vector<Experience>>("experiences").value_or(std::vector<Experience>())) {
-    OwnedFootballerData footballer = club.Footballer(gain.user_footballer_id);
-    club.AddExperience(footballer, WithExperienceBoost(club, gain.experience));
-    grown.push_back(club.Footballer(footballer.id));
-  }
+  const std::vector<OwnedFootballerData> grown = GrowReportedFootballers(request);
   club.AddSupporters(SupportersFor(transaction.user_score, transaction.opponent_score));
   transaction.state = MatchTransaction::SAVED;
   StoreMatchTransaction(request.db, transaction);
@@ -168,6 +162,18 @@ CONTROL("match-transaction", "MODE LEAGUE OPPONENT_TYPE OPPONENT_ID COST") {
 }
 
 }  // namespace
+
+std::vector<OwnedFootballerData> GrowReportedFootballers(Request& request) {
+  Club& club = request.club();
+  std::vector<OwnedFootballerData> grown;
+  for (const Experience& gain :
+       request.OptionalArg<std::vector<Experience>>("experiences").value_or(std::vector<Experience>())) {
+    OwnedFootballerData footballer = club.Footballer(gain.user_footballer_id);
+    club.AddExperience(footballer, WithExperienceBoost(club, gain.experience));
+    grown.push_back(club.Footballer(footballer.id));
+  }
+  return grown;
+}
 
 int WithExperienceBoost(const Club& club, int experience) {
   platform::DateTime end;

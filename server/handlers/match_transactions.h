@@ -5,12 +5,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/framework/hooks.h"
+
+struct OwnedFootballerData;
 
 namespace server {
 
 class Request;
+class Club;
 
 struct MatchTransaction {
   enum State { ISSUED, STARTED, SAVED, COMMITTED };
@@ -40,6 +44,8 @@ MatchTransaction RequireMatchTransaction(Request& request, std::string_view mode
 void StoreMatchTransaction(Database& db, const MatchTransaction& transaction);
 // The started raid's experience for each footballer, by outcome, in the start command's reply.
 void ReplyRaidExperience(Request& request);
+// Adds the experience that the report's "experiences" give each footballer, and returns them grown.
+std::vector<OwnedFootballerData> GrowReportedFootballers(Request& request);
 // A footballer's match experience, raised by the club's experience ticket while its boost runs.
 int WithExperienceBoost(const Club& club, int experience);
 
