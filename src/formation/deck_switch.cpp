@@ -89,11 +89,19 @@ void DeckSwitchBtn::markCurrent(int slot) {
 }
 
 void DeckSwitchBtn::step(int direction) {
-  Sound::PlayDecideSE();
-  if (TeamManager::GetInstance()->mEditTeam->m_IsEditing) return checkDeckChange(direction);
   const int count = static_cast<int>(eMarker.size());
-  if (count == 0) return;
-  const int target = (m_currentID + direction + count) % count;
+  if (count == 0) return Sound::PlayDecideSE();
+  moveTo((m_currentID + direction + count) % count);
+}
+
+void DeckSwitchBtn::OnClickMarker(int slot) {
+  if (slot < 0 || slot >= static_cast<int>(eMarker.size()) || slot == m_currentID) return;
+  moveTo(slot);
+}
+
+void DeckSwitchBtn::moveTo(int target) {
+  Sound::PlayDecideSE();
+  if (TeamManager::GetInstance()->mEditTeam->m_IsEditing) return checkDeckChange(target);
   if (GameStateManager::GetTeamData(DeckOf(target))) {
     RenderPlayer::mInstance()->RemoveRequest(RenderPlayer::RequestTag::Formation);
     return switchTo(target);
@@ -117,31 +125,31 @@ void DeckSwitchBtn::DeckSet(int deck_num) {
   if (eEditor) eEditor->DeckChange(deck_num);
 }
 
-void DeckSwitchBtn::checkDeckChange(int direction) {
-  if (!m_isCheckSave) return comfirmDeleteDeck(direction);
+void DeckSwitchBtn::checkDeckChange(int target) {
+  if (!m_isCheckSave) return comfirmDeleteDeck(target);
   Ask(TextDataManager::Change("MSG_FORMATION_D_DECKCHECK_01"), BaseDialog::ButtonType::YesNoClose,
-      Bind([this, direction](int answer) {
+      Bind([this, target](int answer) {
         if (Is(answer, Result::Yes)) {
           bool entry_change = false;
           int cup_flag = -1;
           if (!eStart || !eStart->CheckRegulationBeforeSaveTeam(entry_change, cup_flag)) return;
-          eStart->SaveTeam(entry_change, cup_flag, Bind([this, direction](bool saved) {
-                             if (saved) step(direction);
+          eStart->SaveTeam(entry_change, cup_flag, Bind([this, target](bool saved) {
+                             if (saved) moveTo(target);
                            }),
                            true);
         } else if (Is(answer, Result::No)) {
-          comfirmDeleteDeck(direction);
+          comfirmDeleteDeck(target);
         }
       }));
 }
 
-void DeckSwitchBtn::comfirmDeleteDeck(int direction) {
+void DeckSwitchBtn::comfirmDeleteDeck(int target) {
   Ask(TextDataManager::Change("MSG_FORMATION_D_DECKCHECK_06"), BaseDialog::ButtonType::YesNoClose,
-      Bind([this, direction](int answer) {
+      Bind([this, target](int answer) {
         if (!Is(answer, Result::Yes)) return;
         TeamManager::GetInstance()->mEditTeam->Reset();
         if (const auto team = TeamManager::GetInstance()->mNowShowing) team->IsPlayingTacticsSkillEffect = false;
-        step(direction);
+        moveTo(target);
       }));
 }
 

@@ -14,8 +14,8 @@ class FormationEditMenu;
 class StartButton;
 class DeckSwitchBtn;
 
-// Five markers, one for each deck slot. Stepping onto a slot with a deck loads it; onto an empty one offers to create
-// a deck there as a copy of the main deck. Unsaved edits are caught first.
+// Five markers, one for each deck slot. Stepping onto a slot with a deck, by the arrows or by a tap on its marker,
+// loads it; onto an empty one offers to create a deck there as a copy of the main deck. Unsaved edits are caught first.
 class DeckSwitchBtn : public platform::Component {
  public:
   static constexpr const char* MARKER_ON = "Fm_Deck_Switch_On";
@@ -24,6 +24,8 @@ class DeckSwitchBtn : public platform::Component {
   void Init(int deck_num, bool is_check_save);
   void OnClickDeckLeft() { step(-1); }
   void OnClickDeckRight() { step(1); }
+  // A marker goes to its own slot as the arrows go to theirs, unsaved edits caught first.
+  void OnClickMarker(int slot);
   void OnClickInitDeck();
   void DeckSet(int deck_num);
   void SetDeckLabel(const std::string& _name);
@@ -43,11 +45,12 @@ class DeckSwitchBtn : public platform::Component {
 
  private:
   void step(int direction);
+  void moveTo(int target);
   void refreshMarkers();
   void markCurrent(int slot);
   void switchTo(int slot);
-  void checkDeckChange(int direction);
-  void comfirmDeleteDeck(int direction);
+  void checkDeckChange(int target);
+  void comfirmDeleteDeck(int target);
   void showCreateDeckDialog(int back_slot);
   void OnClickDeckCreate(int back_slot);
   std::string shownName(int slot) const;
@@ -57,7 +60,7 @@ class DeckSwitchBtn : public platform::Component {
   bool m_isCheckSave = true;
 
   COMPONENT(DeckSwitchBtn, FIELDS(eLeftBtn, eRightBtn, e_FormationBtn, eEditor, eStart, eMarker),
-            HANDLERS(OnClickDeckLeft, OnClickDeckRight, OnClickInitDeck))
+            HANDLERS(OnClickDeckLeft, OnClickDeckRight, OnClickMarker, OnClickInitDeck))
 };
 
 // A sideways swipe over the deck area steps to the next or the previous deck.
