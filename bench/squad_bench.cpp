@@ -8,8 +8,8 @@
 #include "model/goal_keeper.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
+#include "model/sort/player_sort.h"
 #include "model/team_define.h"
-#include "squad/sort/player_sort.h"
 #include "tools/harness/content.h"
 
 namespace {

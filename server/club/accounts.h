@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "api/account_records.h"
 #include "server/framework/database.h"
-#include "title/account_records.h"
 
 namespace server::Accounts {
 

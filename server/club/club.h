@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "api/user_notice.h"
 #include "core/award_item.h"
 #include "core/item_stack.h"
 #include "core/user_data.h"
 #include "home/user_badges.h"
-#include "home/user_notice.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
 #include "platform/base/date_time.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "api/command.h"
+#include "platform/base/hooks.h"
 #include "server/framework/database.h"
 #include "server/framework/http.h"
 
@@ -28,11 +29,8 @@
 #define CONTROL(name, usage) \
   SERVER_FUNCTION(AddControl(name, usage, SERVER_UNIQUE(function)), void, [[maybe_unused]] ::server::Control& control)
 
-// HOOK(OnLogin, Request& request) { ... } takes part in something that another file does. See hooks.h.
-#define HOOK(hook, ...)                                                                         \
-  static void SERVER_UNIQUE(function)(__VA_ARGS__);                                             \
-  [[maybe_unused]] static const bool SERVER_UNIQUE(added) = hook::Add(SERVER_UNIQUE(function)); \
-  static void SERVER_UNIQUE(function)(__VA_ARGS__)
+// HOOK(OnLogin, Request& request) { ... } takes part in something that another file does: see hooks.h beside this
+// file, and platform/base/hooks.h.
 
 #define SERVER_API_HANDLER(Name, needs_session)                                                       \
   SERVER_FUNCTION(AddHandler(::Network::Command::Name, needs_session, SERVER_UNIQUE(function)), void, \
@@ -58,25 +56,6 @@ struct Control {
   Database& db;
   std::vector<std::string> words;  // After the command's name.
   std::string answer = {};
-};
-
-template <class Tag, class... Args>
-struct Hook {
-  using Function = void (*)(Args...);
-
-  static bool Add(Function function) {
-    Functions().push_back(function);
-    return true;
-  }
-  static void Run(Args... args) {
-    for (const Function function : Functions()) function(args...);
-  }
-
- private:
-  static std::vector<Function>& Functions() {
-    static std::vector<Function> functions;
-    return functions;
-  }
 };
 
 struct Registry {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "api/career_records.h"
 #include "core/other_user.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/npc_club_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "model/official_game_npc_club_id.h"
 #include "model/owned_footballer_data.h"
-#include "modes/career/career_records.h"
 #include "platform/base/crypto.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "api/login_bonus_records.h"
 #include "platform/base/files.h"
 #include "platform/base/resources.h"
 #include "server/handler.h"
-#include "title/login_bonus_records.h"
 
 namespace server {
 namespace {

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "home/web_view_url_data_manager.h"
+#include "api/career_records.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/table_support.h"
-#include "modes/career/career_records.h"
+#include "masterdata/tables/web_view_url_data_manager.h"
 #include "platform/base/files.h"
 #include "platform/base/json.h"
 #include "platform/base/json_mapper.h"

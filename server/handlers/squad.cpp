@@ -11,13 +11,13 @@
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/skill_tables.h"
 #include "model/pc_footballer_data.h"
+#include "model/sort/player_sort.h"
+#include "model/sort/record_sort.h"
+#include "model/sort/sort_filters.h"
 #include "platform/base/json.h"
 #include "platform/base/text.h"
 #include "server/handler.h"
 #include "shop/item_messages.h"
-#include "squad/sort/player_sort.h"
-#include "squad/sort/record_sort.h"
-#include "squad/sort/sort_filters.h"
 
 namespace server {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "api/nickname.h"
 #include "core/reply_records.h"
-#include "home/nickname.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/reward_tables.h"

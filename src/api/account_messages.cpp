@@ -1,5 +1,7 @@
 #include "api/account_messages.h"
 
+#include "api/cup_records.h"
+#include "api/login_bonus_records.h"
 #include "api/network_define.h"
 #include "api/network_manager.h"
 #include "api/user_messages.h"
@@ -8,10 +10,8 @@
 #include "core/save_data_manager.h"
 #include "core/user_data.h"
 #include "core/utility.h"
-#include "modes/cup/cup_records.h"
 #include "platform/base/text.h"
 #include "platform/net/url.h"
-#include "title/login_bonus_records.h"
 
 namespace Network {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "api/account_records.h"
 #include "api/message.h"
-#include "title/account_records.h"
 
 struct AdStatus;
 struct EntryCup;

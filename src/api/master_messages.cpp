@@ -4,9 +4,9 @@
 
 #include "api/network_manager.h"
 #include "core/save_data_manager.h"
-#include "home/web_view_url_data_manager.h"
 #include "masterdata/asset_bundle_data.h"
 #include "masterdata/asset_bundle_loader.h"
+#include "masterdata/tables/web_view_url_data_manager.h"
 #include "platform/base/text.h"
 
 namespace Network {

@@ -4,6 +4,7 @@
 
 #include "api/account_messages.h"
 #include "api/error_rules.h"
+#include "api/login_bonus_records.h"
 #include "api/message.h"
 #include "api/network_manager.h"
 #include "chat/chat_window.h"
@@ -19,7 +20,6 @@
 #include "platform/device/device.h"
 #include "platform/scene/world.h"
 #include "social/club_information.h"
-#include "title/login_bonus_records.h"
 #include "title/pass_setting.h"
 #include "title/sns_next.h"
 #include "title/sns_select.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "api/account_records.h"
 #include "api/message.h"
-#include "home/nickname.h"
-#include "home/user_notice.h"
-#include "title/account_records.h"
+#include "api/nickname.h"
+#include "api/user_notice.h"
 
 struct AdStatus;
 struct AwardItem;

@@ -5,13 +5,13 @@
 #include "api/network_manager.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
+#include "core/tutorial_data.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/phase_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/tables/tutorial_tables.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
-#include "title/tutorial_data.h"
 
 using platform::DateTime;
 using platform::TimeSpan;

@@ -7,8 +7,8 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
+#include "model/cup_helper.h"
 #include "model/player.h"
-#include "modes/cup/cup_helper.h"
 
 namespace {
 

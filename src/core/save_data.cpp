@@ -8,12 +8,12 @@
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/sound.h"
+#include "core/tutorial_data.h"
 #include "core/utility.h"
 #include "masterdata/data_define.h"
 #include "masterdata/language.h"
+#include "model/sort/player_sort_setting.h"
 #include "platform/base/text.h"
-#include "squad/sort/player_sort_setting.h"
-#include "title/tutorial_data.h"
 
 using platform::DateTime;
 

@@ -8,16 +8,16 @@
 #include "core/game_state_manager.h"
 #include "core/native_utility.h"
 #include "core/singleton.h"
+#include "core/tutorial_data.h"
 #include "core/utility.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/career_tables.h"
+#include "model/sort/player_sort_setting.h"
 #include "platform/base/files.h"
 #include "platform/base/json_mapper.h"
 #include "platform/base/message_pack.h"
 #include "platform/base/text.h"
 #include "platform/device/device.h"
-#include "squad/sort/player_sort_setting.h"
-#include "title/tutorial_data.h"
 
 using platform::Json;
 

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "core/other_user.h"
+#include "core/tutorial_data.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "model/footballer_position_type.h"
-#include "title/tutorial_data.h"
 
 namespace {
 

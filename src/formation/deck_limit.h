@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "formation/pitch_limits.h"
+#include "api/cup_define.h"
 #include "formation/regulation_check.h"
+#include "masterdata/tables/pitch_limits.h"
 #include "match/engine/the_game.h"
-#include "modes/cup/cup_define.h"
 #include "platform/base/fields.h"
 
 class Team;

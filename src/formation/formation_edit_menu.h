@@ -5,8 +5,8 @@
 
 #include "core/scene_changer.h"
 #include "formation/formation_scene.h"
+#include "model/sort/player_sort_setting.h"
 #include "platform/ui/forward.h"
-#include "squad/sort/player_sort_setting.h"
 
 class BenchManager;
 class ClubHousePanel;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "api/cup_define.h"
 #include "formation/formation_scene.h"
 #include "match/engine/the_game.h"
-#include "modes/cup/cup_define.h"
 
 class LockButton;
 class LockImage;

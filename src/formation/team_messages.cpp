@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "api/cup_records.h"
 #include "core/debug.h"
 #include "model/team_data.h"
-#include "modes/cup/cup_records.h"
 
 namespace Network {
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <optional>
 
+#include "api/user_notice.h"
 #include "core/game_common_manager.h"
 #include "core/local_time_zone.h"
 #include "home/news_dialog.h"
-#include "home/user_notice.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/footballer_tables.h"

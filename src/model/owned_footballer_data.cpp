@@ -11,9 +11,9 @@
 #include "masterdata/tables/skill_tables.h"
 #include "masterdata/tables/team_skill_tables.h"
 #include "model/ability_lists.h"
+#include "model/gacha_result.h"
 #include "model/passive_skill.h"
-#include "scout/gacha_result.h"
-#include "shop/exchange/user_box.h"
+#include "model/user_box.h"
 
 namespace {
 

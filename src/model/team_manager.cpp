@@ -8,12 +8,12 @@
 #include "avatar/avatar_generator.h"
 #include "core/game_state_manager.h"
 #include "match/engine/the_game.h"
+#include "model/cup_helper.h"
 #include "model/pc_footballer_data.h"
-#include "modes/cup/cup_helper.h"
+#include "model/sort/sort_filters.h"
 #include "platform/render/texture.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/world.h"
-#include "squad/sort/sort_filters.h"
 
 using platform::NextFrame;
 using PlayerAvatar::AvatarController;

@@ -8,10 +8,10 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "match/engine/the_game.h"
+#include "model/cup_helper.h"
+#include "model/sort/player_sort.h"
 #include "model/team_manager.h"
-#include "modes/cup/cup_helper.h"
 #include "platform/scene/world.h"
-#include "squad/sort/player_sort.h"
 
 using platform::World;
 

@@ -8,9 +8,9 @@
 #include "core/utility.h"
 #include "masterdata/tables/skill_tables.h"
 #include "match/engine/the_game.h"
+#include "model/cup_helper.h"
 #include "model/passive_skill.h"
 #include "model/team.h"
-#include "modes/cup/cup_helper.h"
 
 namespace {
 

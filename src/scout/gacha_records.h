@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/gacha_result.h"
 #include "platform/base/fields.h"
-#include "scout/gacha_result.h"
 
 // One daily free-draw window.
 struct DayFreeGachaData {

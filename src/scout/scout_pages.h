@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "masterdata/tables/gacha_prizes.h"
 #include "platform/scene/task.h"
 #include "platform/ui/forward.h"
 #include "platform/ui/pointer.h"
-#include "scout/gacha_prizes.h"
 #include "scout/gacha_records.h"
 #include "scout/scout_base.h"
 #include "scout/scout_box.h"

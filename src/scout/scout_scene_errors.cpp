@@ -5,6 +5,7 @@
 #include "core/save_data_manager.h"
 #include "core/scene_changer.h"
 #include "core/sound.h"
+#include "core/tutorial_data.h"
 #include "core/user_data.h"
 #include "home/menu_common.h"
 #include "home/secretary_manager.h"
@@ -22,7 +23,6 @@
 #include "scout/scout_scene.h"
 #include "services/kelo_review_prompt.h"
 #include "shop/item_manager.h"
-#include "title/tutorial_data.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
 

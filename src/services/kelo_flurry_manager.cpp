@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
+#include "api/cup_define.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
-#include "modes/cup/cup_define.h"
 #include "services/flurry_manager.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "api/cup_define.h"
+#include "api/cup_records.h"
 #include "core/game_state_manager.h"
 #include "core/kelo_utility.h"
 #include "core/save_data_manager.h"
@@ -14,8 +16,6 @@
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
 #include "modes/arena/arena_data_manager.h"
-#include "modes/cup/cup_define.h"
-#include "modes/cup/cup_records.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/device/notifier.h"

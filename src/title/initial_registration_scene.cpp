@@ -5,11 +5,11 @@
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/sound.h"
+#include "core/tutorial_data.h"
 #include "core/user_data.h"
 #include "masterdata/tables/assistant_tables.h"
 #include "title/registration_form.h"
 #include "title/title_scene.h"
-#include "title/tutorial_data.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "api/login_bonus_records.h"
 #include "platform/scene/component.h"
 #include "platform/ui/text.h"
-#include "title/login_bonus_records.h"
 
 class LeagueItemFrame;
 

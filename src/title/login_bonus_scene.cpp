@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "api/login_bonus_records.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "home/menu_common.h"
-#include "home/web_view_url_data_manager.h"
 #include "masterdata/asset_bundle_data.h"
 #include "masterdata/asset_bundle_loader.h"
 #include "masterdata/tables/table_support.h"
+#include "masterdata/tables/web_view_url_data_manager.h"
 #include "platform/ui/input.h"
 #include "title/login_bonus_notices.h"
-#include "title/login_bonus_records.h"
 #include "title/login_bonus_window.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"

@@ -1,7 +1,7 @@
 #include "title/simple_tutorial_manager.h"
 
 #include "core/save_data_manager.h"
-#include "title/tutorial_data.h"
+#include "core/tutorial_data.h"
 #include "ui/dialog_manager.h"
 
 namespace {

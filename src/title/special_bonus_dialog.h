@@ -8,7 +8,7 @@
 
 #include "platform/base/log.h"
 
-#include "title/login_bonus_records.h"
+#include "api/login_bonus_records.h"
 #include "ui/dialog.h"
 #include "ui/dialogs/award_view.h"
 

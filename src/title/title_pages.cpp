@@ -5,8 +5,8 @@
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/user_data.h"
-#include "home/web_view_url_data_manager.h"
 #include "masterdata/tables/region_tables.h"
+#include "masterdata/tables/web_view_url_data_manager.h"
 
 std::shared_ptr<WebViewUrlData> FindTitlePage(int url_type) {
   WebViewUrlDataManager::LoadIfEmpty();

@@ -5,6 +5,7 @@
 
 #include "api/user_messages.h"
 #include "core/game_state_manager.h"
+#include "core/tutorial_data.h"
 #include "core/user_data.h"
 #include "formation/team_messages.h"
 #include "masterdata/async_asset_bundle_download.h"
@@ -15,7 +16,6 @@
 #include "shop/item_messages.h"
 #include "title/start_game_info.h"
 #include "title/title_scene.h"
-#include "title/tutorial_data.h"
 #include "ui/dialog_manager.h"
 #include "ui/now_loading_image.h"
 

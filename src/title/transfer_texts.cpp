@@ -1,12 +1,12 @@
 #include "title/transfer_texts.h"
 
+#include "api/account_records.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/local_time_zone.h"
 #include "core/utility.h"
 #include "masterdata/text_data.h"
 #include "platform/base/text.h"
-#include "title/account_records.h"
 
 namespace TransferTexts {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "core/tutorial_data.h"
 #include "platform/scene/component.h"
-#include "title/tutorial_data.h"
 
 class ButtonPanel;
 class SpotSquare;

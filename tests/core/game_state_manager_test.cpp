@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "api/cup_records.h"
+#include "api/login_bonus_records.h"
 #include "api/network_manager.h"
 #include "core/item_stack.h"
 #include "core/kelo_utility.h"
 #include "core/other_user.h"
 #include "core/save_data_manager.h"
+#include "core/tutorial_data.h"
 #include "home/user_badges.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/constant_tables.h"
@@ -14,17 +17,14 @@
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/tables/tutorial_tables.h"
 #include "model/team_data.h"
-#include "modes/cup/cup_records.h"
 #include "platform/base/format.h"
 #include "platform/render/texture.h"
 #include "tests/core/probe_scene.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
-#include "title/login_bonus_records.h"
 #include "title/login_bonus_scene.h"
 #include "title/start_game_info.h"
-#include "title/tutorial_data.h"
 
 using platform::DateTime;
 using platform::TimeSpan;

@@ -5,16 +5,16 @@
 
 #include "core/save_data_manager.h"
 #include "core/sound.h"
+#include "core/tutorial_data.h"
 #include "core/utility.h"
 #include "masterdata/language.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/career_tables.h"
+#include "model/sort/player_sort_setting.h"
 #include "platform/base/message_pack.h"
 #include "platform/base/settings.h"
-#include "squad/sort/player_sort_setting.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
-#include "title/tutorial_data.h"
 
 using DataBase::Language;
 using platform::DateTime;

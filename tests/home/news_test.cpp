@@ -1,4 +1,4 @@
-#include "home/user_notice.h"
+#include "api/user_notice.h"
 #include "home/window_news_panel.h"
 #include "tests/support/game_test.h"
 #include "tools/harness/content.h"

@@ -4,6 +4,7 @@
 
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
+#include "core/tutorial_data.h"
 #include "core/user_data.h"
 #include "masterdata/tables/banner_tables.h"
 #include "masterdata/text_data.h"
@@ -13,7 +14,6 @@
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/tables.h"
-#include "title/tutorial_data.h"
 #include "tools/harness/content.h"
 #include "tools/harness/driver.h"
 #include "ui/controls/center_on_child.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "api/login_bonus_records.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
 #include "tests/support/server_test.h"
-#include "title/login_bonus_records.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
+#include "api/cup_records.h"
 #include "masterdata/tables/cup_tables.h"
-#include "modes/cup/cup_records.h"
 #include "platform/device/native_alert.h"
 #include "platform/device/notifier.h"
 #include "services/local_notification_manager.h"

@@ -1,6 +1,6 @@
 #include "core/reply_records.h"
-#include "home/web_view_url_data_manager.h"
 #include "masterdata/tables/reward_tables.h"
+#include "masterdata/tables/web_view_url_data_manager.h"
 #include "services/kelo_review_prompt.h"
 #include "services/rewarded_ads_manager.h"
 #include "services/vexmo_manager.h"

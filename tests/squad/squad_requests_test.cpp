@@ -3,10 +3,10 @@
 
 #include "formation/team_messages.h"
 #include "model/owned_footballer_data.h"
+#include "model/sort/player_sort_setting.h"
 #include "model/team_data.h"
 #include "shop/item_messages.h"
 #include "squad/requests/squad_messages.h"
-#include "squad/sort/player_sort_setting.h"
 #include "tests/support/game_test.h"
 #include "tests/support/prepared_replies.h"
 #include "tools/harness/content.h"

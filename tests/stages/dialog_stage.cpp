@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "api/cup_records.h"
 #include "home/secretary_window.h"
 #include "home/stadium_level_up.h"
-#include "modes/cup/cup_records.h"
 #include "platform/base/format.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/text.h"

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "api/cup_records.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/user_data.h"
 #include "masterdata/tables/campaign_tables.h"
-#include "modes/cup/cup_records.h"
 #include "platform/base/format.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/text.h"

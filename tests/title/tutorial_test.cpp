@@ -2,6 +2,7 @@
 
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
+#include "core/tutorial_data.h"
 #include "core/user_data.h"
 #include "masterdata/tables/tutorial_tables.h"
 #include "platform/scene/layout.h"
@@ -13,7 +14,6 @@
 #include "title/formation_tutorial.h"
 #include "title/simple_tutorial_dialog.h"
 #include "title/simple_tutorial_manager.h"
-#include "title/tutorial_data.h"
 #include "title/tutorial_manager.h"
 #include "title/tutorial_overlays.h"
 #include "tools/harness/content.h"

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "api/cup_records.h"
 #include "api/status_code.h"
 #include "avatar/avatar_controller.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
-#include "modes/cup/cup_records.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"

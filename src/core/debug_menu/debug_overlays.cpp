@@ -8,18 +8,18 @@
 #include "core/debug_menu/debug_menu.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
+#include "core/tutorial_data.h"
 #include "core/user_data.h"
 #include "core/uuid_utility.h"
 #include "masterdata/asset_bundle_data.h"
 #include "masterdata/tables/region_tables.h"
+#include "model/sort/player_sort_setting.h"
 #include "platform/base/json_mapper.h"
 #include "platform/base/text.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/input.h"
 #include "platform/ui/text.h"
-#include "squad/sort/player_sort_setting.h"
-#include "title/tutorial_data.h"
 
 REGISTER_COMPONENT(DebugAccountScene);
 REGISTER_COMPONENT(DebugApiListScene);

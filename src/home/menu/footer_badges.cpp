@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "api/cup_define.h"
+#include "api/cup_records.h"
 #include "core/game_state_manager.h"
 #include "core/kelo_utility.h"
 #include "core/save_data_manager.h"
@@ -13,8 +15,6 @@
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/tables/regulation_tables.h"
-#include "modes/cup/cup_define.h"
-#include "modes/cup/cup_records.h"
 #include "modes/cup/cup_scene.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "masterdata/tables/table_support.h"
+#include "model/sort/sort_filters.h"
 #include "platform/scene/world.h"
-#include "squad/sort/sort_filters.h"
 
 REGISTER_TABLE(ArenaRankingScheduleDataManager, .name = "arena_ranking_schedules", .per_language = true);
 REGISTER_TABLE(ArenaRankingAwardsDataManager, .name = "arena_ranking_awards");

@@ -8,8 +8,8 @@
 
 #include "core/award_item.h"
 #include "masterdata/manager_base.h"
+#include "masterdata/tables/arena_class_records.h"
 #include "masterdata/tables/npc_club_tables.h"
-#include "modes/arena/arena_class_records.h"
 
 namespace platform {
 class Texture;

@@ -7,8 +7,8 @@
 
 #include "avatar/uniform_item_set.h"
 #include "masterdata/manager_base.h"
+#include "masterdata/tables/unlock_area_evaluations.h"
 #include "model/official_game_npc_club_id.h"
-#include "modes/career/unlock_area_evaluations.h"
 
 // The columns that modes, areas and leagues share.
 struct CareerPanelData : DataBase::DataBasis {

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "api/cup_define.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
 #include "masterdata/tables/phase_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/tables/table_support.h"
-#include "modes/cup/cup_define.h"
 #include "platform/base/text.h"
 
 REGISTER_TABLE(CupScheduleDataManager, .name = "cup_schedules", .per_region = true, .per_language = true,

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "masterdata/manager_base.h"
-#include "scout/gacha_prizes.h"
+#include "masterdata/tables/gacha_prizes.h"
 
 namespace platform {
 class Texture;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "masterdata/manager_base.h"
-#include "union/guild_item_stack.h"
+#include "masterdata/tables/guild_item_stack.h"
 
 namespace platform {
 class Texture;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "formation/pitch_limits.h"
 #include "masterdata/manager_base.h"
+#include "masterdata/tables/pitch_limits.h"
 
 // The limits on a deck. A bound of 0 sets none.
 struct RegulationData : DataBase::DataBasis {

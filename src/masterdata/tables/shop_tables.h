@@ -7,7 +7,7 @@
 
 #include "core/award_item.h"
 #include "masterdata/manager_base.h"
-#include "shop/shop_addition_item.h"
+#include "masterdata/tables/shop_addition_item.h"
 
 namespace platform {
 class Texture;

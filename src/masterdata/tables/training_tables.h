@@ -8,7 +8,7 @@
 
 #include "masterdata/manager_base.h"
 #include "masterdata/tables/banner_tables.h"
-#include "training/daily_award_item.h"
+#include "masterdata/tables/daily_award_item.h"
 
 struct DailyTrainingAward {
   MEMBER_ENUM(AwardType, NONE, BRONZE, SILVER, GOLD, HIGHEST_POINT_SCORE_HURDLE, TOTAL_POINT_SCORE_UHRDLE,

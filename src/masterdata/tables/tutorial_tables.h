@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "masterdata/manager_base.h"
-#include "title/tutorial_award_item.h"
+#include "masterdata/tables/tutorial_award_item.h"
 
 namespace platform {
 class Texture;

@@ -8,9 +8,9 @@
 #include "match/engine/coach_evaluation_grading.h"
 #include "match/engine/match_members.h"
 #include "match/engine/match_simulation.h"
+#include "model/cup_helper.h"
 #include "model/player.h"
 #include "model/team.h"
-#include "modes/cup/cup_helper.h"
 #include "platform/base/json_mapper.h"
 
 namespace {

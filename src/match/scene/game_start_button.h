@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "api/cup_define.h"
 #include "core/scene_changer.h"
-#include "modes/cup/cup_define.h"
 #include "platform/scene/component.h"
 
 class DeckLimit;

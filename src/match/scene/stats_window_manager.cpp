@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "api/cup_records.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
@@ -22,7 +23,6 @@
 #include "model/player.h"
 #include "model/team.h"
 #include "model/team_manager.h"
-#include "modes/cup/cup_records.h"
 #include "platform/scene/world.h"
 #include "platform/ui/if_present.h"
 #include "platform/ui/text.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "api/career_records.h"
+#include "api/cup_records.h"
 #include "api/message.h"
 #include "core/award_item.h"
 #include "core/item_stack.h"
@@ -17,8 +19,6 @@
 #include "match/session/match_request_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
-#include "modes/career/career_records.h"
-#include "modes/cup/cup_records.h"
 #include "platform/base/ordered_map.h"
 #include "union/cup/union_cup_records.h"
 #include "union/week_total_point_award.h"

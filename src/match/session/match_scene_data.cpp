@@ -1,9 +1,9 @@
 #include "match/session/match_scene_data.h"
 
+#include "api/career_records.h"
 #include "core/user_data.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/text_data.h"
-#include "modes/career/career_records.h"
 
 void MatchSceneData::MatchUserData::Set(const std::shared_ptr<UserData>& user) {
   if (!user) return;

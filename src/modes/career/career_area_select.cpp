@@ -8,6 +8,7 @@
 #include "core/kelo_utility.h"
 #include "core/save_data_manager.h"
 #include "core/sound.h"
+#include "core/tutorial_data.h"
 #include "core/user_data.h"
 #include "home/help/help_window_manager.h"
 #include "home/menu_common.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
-#include "title/tutorial_data.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(CareerAreaSelect);

@@ -5,6 +5,7 @@
 #include "core/game_state_manager.h"
 #include "core/kelo_utility.h"
 #include "core/save_data_manager.h"
+#include "core/tutorial_data.h"
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "home/menu_common.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
-#include "title/tutorial_data.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 

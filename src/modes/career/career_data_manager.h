@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "api/career_records.h"
 #include "core/singleton.h"
 #include "model/opponent_type.h"
 #include "model/owned_footballer_data.h"
 #include "modes/career/area_object.h"
-#include "modes/career/career_records.h"
 #include "platform/base/date_time.h"
 
 struct AwardItem;

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "api/career_records.h"
 #include "api/message.h"
-#include "modes/career/career_records.h"
 
 struct OtherUser;
 struct TeamData;

@@ -4,12 +4,12 @@
 #include <array>
 #include <memory>
 
+#include "api/career_records.h"
 #include "api/json_helper.h"
 #include "core/game_common_manager.h"
 #include "core/utility.h"
 #include "masterdata/tables/table_support.h"
 #include "masterdata/text_data.h"
-#include "modes/career/career_records.h"
 #include "platform/base/json.h"
 
 namespace {

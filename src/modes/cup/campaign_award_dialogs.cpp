@@ -1,5 +1,5 @@
+#include "api/cup_records.h"
 #include "masterdata/text_data.h"
-#include "modes/cup/cup_records.h"
 #include "modes/cup/cup_scene.h"
 #include "platform/base/format.h"
 #include "ui/dialog_manager.h"

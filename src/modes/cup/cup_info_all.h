@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "api/cup_records.h"
 #include "core/session_types.h"
-#include "modes/cup/cup_records.h"
 
 struct CupHelper;
 struct NpcClubData;

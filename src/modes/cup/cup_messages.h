@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "api/cup_records.h"
 #include "api/message.h"
 #include "core/session_types.h"
-#include "modes/cup/cup_helper.h"
-#include "modes/cup/cup_records.h"
+#include "model/cup_helper.h"
 
 namespace Network {
 

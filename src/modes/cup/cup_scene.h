@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "modes/cup/cup_define.h"
+#include "api/cup_define.h"
 
 class CupScene {
  public:

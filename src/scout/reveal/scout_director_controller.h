@@ -7,8 +7,8 @@
 #include "core/scene_base.h"
 #include "core/scene_changer.h"
 #include "core/sound.h"
+#include "model/gacha_result.h"
 #include "platform/ui/forward.h"
-#include "scout/gacha_result.h"
 #include "scout/reveal/scout_director_parts.h"
 #include "scout/reveal/scout_figures.h"
 

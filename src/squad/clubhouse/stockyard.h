@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/scene_base.h"
+#include "model/sort/player_sort_setting.h"
 #include "platform/ui/forward.h"
 #include "squad/icon_panel.h"
 #include "squad/long_short_selection_manager.h"
@@ -14,7 +15,6 @@
 #include "squad/player_face_panel.h"
 #include "squad/player_panel_manager.h"
 #include "squad/requests/squad_messages.h"
-#include "squad/sort/player_sort_setting.h"
 #include "ui/controls/drag_base.h"
 
 class HelpOpenButton;

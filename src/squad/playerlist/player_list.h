@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "model/sort/player_sort_setting.h"
 #include "platform/ui/forward.h"
 #include "squad/long_short_selection_manager.h"
 #include "squad/player_face_panel.h"
 #include "squad/player_panel_manager.h"
-#include "squad/sort/player_sort_setting.h"
 
 class LabelToggle;
 class LockButton;

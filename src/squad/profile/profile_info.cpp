@@ -6,10 +6,10 @@
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/text_data.h"
+#include "model/cup_helper.h"
 #include "model/opponent_data.h"
 #include "model/player.h"
 #include "model/team.h"
-#include "modes/cup/cup_helper.h"
 #include "platform/ui/text.h"
 
 REGISTER_COMPONENT(ProfileInfo);

@@ -5,8 +5,8 @@
 #include "core/game_state_manager.h"
 #include "formation/formation.h"
 #include "model/owned_footballer_data.h"
+#include "model/sort/player_sort_setting.h"
 #include "model/team_data.h"
-#include "squad/sort/player_sort_setting.h"
 
 namespace Network {
 namespace {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/scene_base.h"
+#include "model/sort/player_sort_setting.h"
 #include "platform/ui/forward.h"
 #include "squad/long_short_selection_manager.h"
 #include "squad/player_panel_manager.h"
-#include "squad/sort/player_sort_setting.h"
 #include "ui/controls/drag_base.h"
 
 class LabelToggle;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "model/sort/player_sort_setting.h"
+#include "model/sort/sort_filters.h"
 #include "platform/ui/forward.h"
 #include "platform/ui/toggle.h"
-#include "squad/sort/player_sort_setting.h"
-#include "squad/sort/sort_filters.h"
 #include "ui/controls/label_toggle.h"
 
 class ScrollGridViewControl;

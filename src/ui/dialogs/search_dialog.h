@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "social/friend_list_settings.h"
 #include "ui/dialog.h"
+#include "ui/dialogs/friend_list_settings.h"
 #include "ui/dialogs/search_tree.h"
 
 // Composes a search: a category, then up to three more choices or a typed word.

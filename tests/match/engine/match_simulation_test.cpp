@@ -6,7 +6,7 @@
 #include "masterdata/tables/match_stats_tables.h"
 #include "match/engine/coach_evaluation_grading.h"
 #include "match/engine/game_result_data.h"
-#include "modes/cup/cup_helper.h"
+#include "model/cup_helper.h"
 #include "platform/base/json_mapper.h"
 #include "tests/match/engine/match_test.h"
 #include "tests/support/tables.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "api/cup_define.h"
+#include "api/cup_records.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"
-#include "modes/cup/cup_define.h"
 #include "modes/cup/cup_info_all.h"
-#include "modes/cup/cup_records.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 

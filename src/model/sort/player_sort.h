@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/sort/player_sort_setting.h"
 #include "platform/scene/node.h"
-#include "squad/sort/player_sort_setting.h"
 
 class Player;
 

@@ -1,4 +1,4 @@
-#include "squad/sort/player_sort.h"
+#include "model/sort/player_sort.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -6,8 +6,8 @@
 #include "masterdata/tables/footballer_tables.h"
 #include "model/field_player.h"
 #include "model/goal_keeper.h"
+#include "model/sort/sort_filters.h"
 #include "model/team_define.h"
-#include "squad/sort/sort_filters.h"
 
 namespace PlayerSort {
 namespace {

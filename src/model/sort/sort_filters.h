@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "model/sort/player_sort_setting.h"
 #include "platform/base/date_time.h"
 #include "platform/scene/component.h"
-#include "squad/sort/player_sort_setting.h"
 
 class Player;
 struct ArenaRankingScheduleData;

@@ -1,10 +1,10 @@
-#include "squad/sort/player_sort_setting.h"
+#include "model/sort/player_sort_setting.h"
 
 #include <algorithm>
 
 #include "masterdata/tables/skill_tables.h"
-#include "squad/sort/player_sort.h"
-#include "squad/sort/sort_filters.h"
+#include "model/sort/player_sort.h"
+#include "model/sort/sort_filters.h"
 
 namespace PlayerSort {
 

@@ -1,5 +1,5 @@
 // A malformed bonus block is dropped on its own and never fails the log-in reply.
-#include "title/login_bonus_records.h"
+#include "api/login_bonus_records.h"
 
 #include <gtest/gtest.h>
 

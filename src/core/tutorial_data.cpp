@@ -1,4 +1,4 @@
-#include "title/tutorial_data.h"
+#include "core/tutorial_data.h"
 
 #include <algorithm>
 

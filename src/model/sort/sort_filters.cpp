@@ -1,13 +1,13 @@
-#include "squad/sort/sort_filters.h"
+#include "model/sort/sort_filters.h"
 
 #include <algorithm>
 
 #include "core/game_state_manager.h"
-#include "formation/pitch_limits.h"
 #include "masterdata/tables/arena_ranking_tables.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/field_effect_tables.h"
 #include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/pitch_limits.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/tables/regulation_tables.h"
 #include "masterdata/tables/skill_tables.h"

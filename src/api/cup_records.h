@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "api/cup_define.h"
 #include "core/award_item.h"
 #include "core/other_user.h"
 #include "match/engine/match_records.h"
-#include "modes/cup/cup_define.h"
 #include "platform/base/fields.h"
 
 // A cup that the user has entered.

@@ -1,4 +1,4 @@
-#include "title/login_bonus_records.h"
+#include "api/login_bonus_records.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
-#include "squad/sort/record_sort.h"
+#include "model/sort/record_sort.h"
 
 #include "model/field_player.h"
 #include "model/goal_keeper.h"
 #include "model/pc_footballer_data.h"
+#include "model/sort/player_sort.h"
 #include "model/team_define.h"
-#include "squad/sort/player_sort.h"
 
 namespace PlayerSort {
 

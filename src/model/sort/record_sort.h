@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "squad/sort/player_sort_setting.h"
+#include "model/sort/player_sort_setting.h"
 
 struct OwnedFootballerData;
 

@@ -1,4 +1,4 @@
-#include "home/web_view_url_data_manager.h"
+#include "masterdata/tables/web_view_url_data_manager.h"
 
 #include <fmt/format.h>
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "api/cup_records.h"
 #include "core/other_user.h"
 #include "model/owned_footballer_data.h"
-#include "modes/cup/cup_records.h"
 
 // A footballer lent by another club.
 struct CupHelper {
