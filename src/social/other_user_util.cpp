@@ -6,7 +6,7 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "platform/base/date_time.h"
-#include "social/friend_list_settings.h"
+#include "ui/dialogs/friend_list_settings.h"
 
 namespace FriendList {
 

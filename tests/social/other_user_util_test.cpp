@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/other_user.h"
-#include "social/friend_list_settings.h"
+#include "ui/dialogs/friend_list_settings.h"
 
 namespace {
 
