@@ -7,7 +7,7 @@
 #include "core/award_item.h"
 #include "core/game_state_manager.h"
 #include "core/reply_records.h"
-#include "home/user_badges.h"
+#include "core/user_badges.h"
 #include "model/team_data.h"
 #include "platform/base/text.h"
 

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "api/user_messages.h"
+#include "avatar/assistant_image.h"
 #include "avatar/club_info_client.h"
 #include "core/game_state_manager.h"
 #include "core/item_stack.h"
 #include "core/sound.h"
 #include "core/user_data.h"
 #include "core/utility.h"
-#include "home/assistant_image.h"
 #include "home/top_scene.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"

@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "api/network_define.h"
+#include "avatar/assistant_image.h"
+#include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "core/item_stack.h"
 #include "core/save_data_manager.h"
+#include "core/user_badges.h"
 #include "core/utility.h"
-#include "home/assistant_image.h"
-#include "home/user_badges.h"
 #include "masterdata/tables/assistant_tables.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/constant_tables.h"
@@ -18,7 +19,6 @@
 #include "masterdata/tables/shop_tables.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
-#include "modes/cup/cup_info_all.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/device/device.h"

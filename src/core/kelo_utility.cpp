@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/game_state_manager.h"
-#include "home/unlock_content_stage_manager.h"
+#include "core/unlock_content_stage_manager.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"

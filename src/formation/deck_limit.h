@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "api/cup_define.h"
-#include "formation/regulation_check.h"
 #include "masterdata/tables/pitch_limits.h"
 #include "match/engine/the_game.h"
+#include "model/regulation_check.h"
 #include "platform/base/fields.h"
 
 class Team;

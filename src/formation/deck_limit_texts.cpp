@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "core/utility.h"
 #include "formation/deck_limit.h"
@@ -21,7 +22,6 @@
 #include "modes/arena/arena_data_manager.h"
 #include "modes/arena/arena_utility.h"
 #include "modes/career/career_data_manager.h"
-#include "modes/cup/cup_info_all.h"
 #include "platform/ui/text.h"
 #include "union/cup/union_cup_data_manager.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/text_data.h"
 #include "model/team_manager.h"
-#include "modes/cup/cup_info_all.h"
 
 namespace {
 

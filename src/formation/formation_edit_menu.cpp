@@ -4,6 +4,7 @@
 
 #include "avatar/avatar_generator.h"
 #include "avatar/render_player.h"
+#include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/utility.h"
@@ -27,7 +28,6 @@
 #include "model/opponent_data.h"
 #include "model/team_manager.h"
 #include "modes/career/career_data_manager.h"
-#include "modes/cup/cup_info_all.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/if_present.h"

@@ -1,5 +1,6 @@
 #include "formation/start_button.h"
 
+#include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/sound.h"
@@ -16,7 +17,6 @@
 #include "match/scene/game_start_button.h"
 #include "match/session/match_scene_data.h"
 #include "model/team_manager.h"
-#include "modes/cup/cup_info_all.h"
 #include "modes/cup/cup_messages.h"
 #include "platform/ui/button.h"
 #include "ui/button_exclusive_control.h"

@@ -2,6 +2,7 @@
 
 #include "ui/controls/lock_base.h"
 
+#include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/sound.h"
@@ -10,7 +11,6 @@
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/text_data.h"
 #include "model/team_manager.h"
-#include "modes/cup/cup_info_all.h"
 #include "modes/cup/cup_messages.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/lock_base.h"

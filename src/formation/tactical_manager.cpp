@@ -4,6 +4,7 @@
 
 #include "ui/controls/lock_base.h"
 
+#include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
 #include "core/user_data.h"
@@ -19,7 +20,6 @@
 #include "model/team_data.h"
 #include "model/team_manager.h"
 #include "modes/career/career_data_manager.h"
-#include "modes/cup/cup_info_all.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/auto_layout.h"

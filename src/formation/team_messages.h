@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "api/message.h"
-#include "formation/regulation_check.h"
+#include "model/regulation_check.h"
 
 struct GetCampaignItem;
 

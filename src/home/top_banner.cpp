@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "avatar/assistant_image.h"
 #include "avatar/avatar_controller.h"
 #include "avatar/render_player.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
-#include "home/assistant_image.h"
+#include "core/unlock_content_stage_manager.h"
 #include "home/menu_common.h"
-#include "home/unlock_content_stage_manager.h"
 #include "masterdata/asset_bundle_data.h"
 #include "masterdata/asset_bundle_loader.h"
 #include "masterdata/tables/assistant_tables.h"

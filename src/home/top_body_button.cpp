@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/kelo_utility.h"
+#include "core/unlock_content_stage_manager.h"
 #include "core/utility.h"
 #include "home/menu_common.h"
 #include "home/top_scene.h"
-#include "home/unlock_content_stage_manager.h"
 #include "masterdata/text_data.h"
 #include "modes/career/career_area_select.h"
 #include "platform/ui/button.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "formation/formation.h"
+#include "model/formation.h"
 #include "model/player.h"
 
 struct TeamData;

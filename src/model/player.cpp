@@ -16,9 +16,9 @@
 #include "model/ability_lists.h"
 #include "model/cup_helper.h"
 #include "model/passive_skill.h"
+#include "model/stockyard_data_manager.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/collider.h"
-#include "squad/stockyard_data_manager.h"
 
 REGISTER_COMPONENT(Player);
 

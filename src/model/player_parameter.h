@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "model/player_information_text.h"
 #include "platform/base/enum.h"
 #include "platform/scene/ref.h"
-#include "squad/profile/player_information_text.h"
 
 class Player;
 

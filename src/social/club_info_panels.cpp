@@ -1,5 +1,6 @@
 #include "social/club_info_panels.h"
 
+#include "avatar/assistant_image.h"
 #include "avatar/avatar_controller.h"
 #include "avatar/render_player.h"
 #include "core/game_common_manager.h"
@@ -8,7 +9,6 @@
 #include "core/other_user.h"
 #include "core/user_data.h"
 #include "core/utility.h"
-#include "home/assistant_image.h"
 #include "home/nick_name_panel.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/footballer_tables.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "model/player_information_text.h"
 #include "model/player_parameter.h"
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
-#include "squad/profile/player_information_text.h"
 
 class Player;
 

@@ -5,6 +5,7 @@
 
 #include "api/user_messages.h"
 #include "core/game_state_manager.h"
+#include "core/start_game_info.h"
 #include "core/tutorial_data.h"
 #include "core/user_data.h"
 #include "formation/team_messages.h"
@@ -14,7 +15,6 @@
 #include "model/team_data.h"
 #include "model/team_manager.h"
 #include "shop/item_messages.h"
-#include "title/start_game_info.h"
 #include "title/title_scene.h"
 #include "ui/dialog_manager.h"
 #include "ui/now_loading_image.h"

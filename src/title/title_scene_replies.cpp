@@ -8,6 +8,7 @@
 #include "api/user_messages.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
+#include "core/start_game_info.h"
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "formation/team_messages.h"
@@ -15,7 +16,6 @@
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
 #include "services/external_achievement_manager.h"
-#include "title/start_game_info.h"
 #include "title/title_dialogs.h"
 #include "title/title_scene.h"
 

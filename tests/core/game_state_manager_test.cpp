@@ -9,8 +9,9 @@
 #include "core/kelo_utility.h"
 #include "core/other_user.h"
 #include "core/save_data_manager.h"
+#include "core/start_game_info.h"
 #include "core/tutorial_data.h"
-#include "home/user_badges.h"
+#include "core/user_badges.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/phase_tables.h"
@@ -24,7 +25,6 @@
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 #include "title/login_bonus_scene.h"
-#include "title/start_game_info.h"
 
 using platform::DateTime;
 using platform::TimeSpan;

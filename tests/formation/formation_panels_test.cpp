@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "formation/club_house_panel.h"
@@ -22,7 +23,6 @@
 #include "masterdata/text_data.h"
 #include "model/team.h"
 #include "model/team_manager.h"
-#include "modes/cup/cup_info_all.h"
 #include "platform/scene/node.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"

@@ -4,7 +4,7 @@
 #include "core/award_item.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
-#include "home/user_badges.h"
+#include "core/user_badges.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "model/team_data.h"

@@ -4,6 +4,7 @@
 
 #include "api/cup_records.h"
 #include "api/status_code.h"
+#include "api/week_total_point_award.h"
 #include "avatar/avatar_controller.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
@@ -21,7 +22,6 @@
 #include "ui/dialogs/three_button_dialog.h"
 #include "ui/fader.h"
 #include "ui/now_loading_image.h"
-#include "union/week_total_point_award.h"
 
 namespace {
 

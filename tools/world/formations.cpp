@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "formation/formation_layouts.h"
+#include "model/formation_layouts.h"
 #include "platform/base/files.h"
 #include "tools/world/world.h"
 

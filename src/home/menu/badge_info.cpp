@@ -1,6 +1,6 @@
 #include "core/kelo_utility.h"
+#include "core/unlock_content_stage_manager.h"
 #include "home/menu_common.h"
-#include "home/unlock_content_stage_manager.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/exchange_tables.h"

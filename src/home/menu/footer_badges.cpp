@@ -9,7 +9,7 @@
 #include "core/game_state_manager.h"
 #include "core/kelo_utility.h"
 #include "core/save_data_manager.h"
-#include "home/user_badges.h"
+#include "core/user_badges.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/cup_tables.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "avatar/stadium_manager.h"
+#include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/user_data.h"
@@ -20,7 +21,6 @@
 #include "model/team_manager.h"
 #include "modes/arena/arena_data_manager.h"
 #include "modes/career/career_data_manager.h"
-#include "modes/cup/cup_info_all.h"
 #include "shop/item_manager.h"
 #include "ui/button_exclusive_control.h"
 #include "ui/dialog_manager.h"

@@ -7,6 +7,7 @@
 #include <array>
 #include <utility>
 
+#include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
 #include "core/user_data.h"
@@ -34,7 +35,6 @@
 #include "modes/arena/arena_data_manager.h"
 #include "modes/arena/arena_utility.h"
 #include "modes/career/career_data_manager.h"
-#include "modes/cup/cup_info_all.h"
 #include "modes/cup/cup_messages.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"

@@ -1,4 +1,5 @@
 // What the match screen shows: the title, both clubs in the header, the deadline, and the information before a match.
+#include "core/cup_info_all.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
@@ -21,7 +22,6 @@
 #include "model/team.h"
 #include "modes/arena/arena_data_manager.h"
 #include "modes/career/career_data_manager.h"
-#include "modes/cup/cup_info_all.h"
 #include "platform/render/texture.h"
 #include "platform/ui/if_present.h"
 #include "platform/ui/image.h"

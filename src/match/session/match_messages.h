@@ -9,19 +9,19 @@
 #include "api/career_records.h"
 #include "api/cup_records.h"
 #include "api/message.h"
+#include "api/union_cup_records.h"
+#include "api/week_total_point_award.h"
 #include "core/award_item.h"
 #include "core/item_stack.h"
 #include "core/other_user.h"
 #include "core/reply_records.h"
-#include "formation/regulation_check.h"
 #include "match/engine/game_result_data.h"
 #include "match/engine/match_records.h"
 #include "match/session/match_request_data.h"
 #include "model/owned_footballer_data.h"
+#include "model/regulation_check.h"
 #include "model/team_data.h"
 #include "platform/base/ordered_map.h"
-#include "union/cup/union_cup_records.h"
-#include "union/week_total_point_award.h"
 
 class MatchSimulation;
 

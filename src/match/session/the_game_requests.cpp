@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "api/network_manager.h"
+#include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "core/session_types.h"
 #include "core/sound.h"
@@ -27,7 +28,6 @@
 #include "modes/arena/arena_utility.h"
 #include "modes/career/career_data_manager.h"
 #include "modes/career/career_messages.h"
-#include "modes/cup/cup_info_all.h"
 #include "ui/dialog_manager.h"
 #include "union/cup/union_cup_data_manager.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
-#include "home/user_badges.h"
+#include "core/user_badges.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
 

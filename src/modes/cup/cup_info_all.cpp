@@ -1,4 +1,4 @@
-#include "modes/cup/cup_info_all.h"
+#include "core/cup_info_all.h"
 
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"

@@ -3,10 +3,10 @@
 #include "core/game_state_manager.h"
 #include "home/menu_common.h"
 #include "match/engine/the_game.h"
+#include "model/stockyard_data_manager.h"
 #include "model/team_manager.h"
 #include "platform/scene/world.h"
 #include "squad/playerlist/player_list.h"
-#include "squad/stockyard_data_manager.h"
 
 REGISTER_COMPONENT(PlayerListScene);
 

@@ -16,6 +16,7 @@
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
 #include "model/player.h"
+#include "model/stockyard_data_manager.h"
 #include "model/team.h"
 #include "model/team_data.h"
 #include "model/team_manager.h"
@@ -28,7 +29,6 @@
 #include "squad/profile/profile_info.h"
 #include "squad/profile/profile_window.h"
 #include "squad/requests/squad_messages.h"
-#include "squad/stockyard_data_manager.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/game_state_manager.h"
-#include "formation/formation.h"
+#include "model/formation.h"
 #include "model/owned_footballer_data.h"
 #include "model/sort/player_sort_setting.h"
 #include "model/team_data.h"

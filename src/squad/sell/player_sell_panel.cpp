@@ -6,6 +6,7 @@
 #include "masterdata/text_data.h"
 #include "model/pc_footballer_data.h"
 #include "model/player.h"
+#include "model/stockyard_data_manager.h"
 #include "model/team_manager.h"
 #include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
@@ -13,7 +14,6 @@
 #include "squad/long_short_selection_manager.h"
 #include "squad/profile/profile_window.h"
 #include "squad/sell/sell_list_manager.h"
-#include "squad/stockyard_data_manager.h"
 #include "ui/controls/count_badge.h"
 #include "ui/controls/press_panel.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "api/message.h"
+#include "api/union_cup_records.h"
 #include "core/uniform_items.h"
 #include "model/opponent_data.h"
-#include "union/cup/union_cup_records.h"
 
 namespace Network {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "api/union_cup_records.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
@@ -13,7 +14,6 @@
 #include "ui/controls/animation_controler.h"
 #include "ui/controls/score_change_effect.h"
 #include "union/cup/union_cup_data_manager.h"
-#include "union/cup/union_cup_records.h"
 
 REGISTER_COMPONENT(UnionScoreResultWindow);
 REGISTER_COMPONENT(GuildScoreEvaluateLine);

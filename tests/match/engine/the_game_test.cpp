@@ -1,7 +1,7 @@
 #include "match/engine/the_game.h"
 
+#include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
-#include "modes/cup/cup_info_all.h"
 #include "tests/match/engine/match_test.h"
 #include "tests/support/prepared_replies.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "api/week_total_point_award.h"
 #include "core/award_item.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
@@ -21,7 +22,6 @@
 #include "tests/support/game_test.h"
 #include "tools/harness/driver.h"
 #include "ui/dialogs/award_dialog.h"
-#include "union/week_total_point_award.h"
 
 // The awards after Next: one dialog at a time, each closed before the next, and then the way back to the mode.
 class MatchSceneTest : public GameTest {

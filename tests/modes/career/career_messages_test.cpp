@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state_manager.h"
-#include "home/user_badges.h"
+#include "core/user_badges.h"
 #include "modes/career/career_messages.h"
 #include "tests/support/game_test.h"
 #include "tests/support/prepared_replies.h"

@@ -2,9 +2,9 @@
 
 #include "api/cup_define.h"
 #include "api/cup_records.h"
+#include "core/cup_info_all.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"
-#include "modes/cup/cup_info_all.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 

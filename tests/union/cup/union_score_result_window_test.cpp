@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "api/union_cup_records.h"
 #include "masterdata/text_data.h"
 #include "match/session/match_messages.h"
 #include "match/session/match_scene_data.h"
@@ -16,7 +17,6 @@
 #include "tools/harness/driver.h"
 #include "ui/controls/animation_controler.h"
 #include "union/cup/union_cup_data_manager.h"
-#include "union/cup/union_cup_records.h"
 
 namespace {
 

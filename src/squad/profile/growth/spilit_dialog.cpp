@@ -8,6 +8,7 @@
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
+#include "model/stockyard_data_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "squad/requests/squad_messages.h"
-#include "squad/stockyard_data_manager.h"
 #include "ui/back_button_manager.h"
 
 REGISTER_COMPONENT(SpilitDialog);

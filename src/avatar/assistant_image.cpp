@@ -1,4 +1,4 @@
-#include "home/assistant_image.h"
+#include "avatar/assistant_image.h"
 
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"

@@ -1,10 +1,10 @@
-#include "home/unlock_content_stage_manager.h"
+#include "core/unlock_content_stage_manager.h"
 
 #include <utility>
 
 #include "core/game_state_manager.h"
+#include "core/user_badges.h"
 #include "core/utility.h"
-#include "home/user_badges.h"
 #include "masterdata/tables/guidance_tables.h"
 #include "masterdata/text_data.h"
 

@@ -1,4 +1,4 @@
-#include "union/cup/union_cup_records.h"
+#include "api/union_cup_records.h"
 
 int DailyGetPoint::Sum() const {
   int sum = 0;

@@ -1,4 +1,4 @@
-#include "squad/profile/player_information_text.h"
+#include "model/player_information_text.h"
 
 #include "masterdata/text_data.h"
 

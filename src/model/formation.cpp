@@ -1,10 +1,10 @@
-#include "formation/formation.h"
+#include "model/formation.h"
 
 #include <stdexcept>
 
-#include "formation/formation_layouts.h"
 #include "masterdata/data_base_check.h"
 #include "masterdata/tables/formation_tables.h"
+#include "model/formation_layouts.h"
 #include "model/team_manager.h"
 
 static_assert(std::size(kFormationLayouts) == Formation::kCount);

@@ -1,4 +1,4 @@
-#include "union/week_total_point_award.h"
+#include "api/week_total_point_award.h"
 
 #include "core/game_state_manager.h"
 #include "home/secretary_window.h"
