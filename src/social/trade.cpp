@@ -6,6 +6,7 @@
 #include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/text_data.h"
+#include "social/other_user_util.h"
 #include "ui/dialog_manager.h"
 
 namespace {
@@ -31,4 +32,10 @@ bool TradeUtil::CheckMyTotalLoginDay(bool show_dialog) {
 bool TradeUtil::CheckTotalLoginDay(const std::shared_ptr<OtherUser>& other_user, bool show_dialog) {
   if (!other_user) return false;
   return HasPlayedEnough(other_user->total_login_day, show_dialog, "MSG_FRIENDSHIP_D_TARGETPLAYERPLAYTIMESHORTAGE01");
+}
+
+bool TradeUtil::IsCanTrade(const std::shared_ptr<OtherUser>& other_user) {
+  using FriendList::OtherUserUtil;
+  return OtherUserUtil::IsSamePublisher(other_user) && OtherUserUtil::IsSameDivision(other_user) &&
+         !OtherUserUtil::IsTrading(other_user) && CheckTotalLoginDay(other_user, false);
 }

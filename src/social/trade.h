@@ -14,6 +14,8 @@ class TradeUtil {
   static bool CheckMyTotalLoginDay(bool show_dialog);
   // The same for another club; false for none.
   static bool CheckTotalLoginDay(const std::shared_ptr<OtherUser>& other_user, bool show_dialog);
+  // Whether a trade may be proposed to that club: same publisher and division, no running trade, enough login days.
+  static bool IsCanTrade(const std::shared_ptr<OtherUser>& other_user);
 };
 
 class TradeScene : public SceneBaseInMenuCommon {

@@ -1,0 +1,85 @@
+// The friend list window's requests: the friendship lists, the club search and the friendly match's opponent.
+
+#include "core/game_state_manager.h"
+#include "core/other_user.h"
+#include "core/scene_changer.h"
+#include "core/user_data.h"
+#include "masterdata/tables/constant_tables.h"
+#include "match/session/match_scene_data.h"
+#include "model/opponent_data.h"
+#include "social/canvas_friend.h"
+#include "social/friend_messages.h"
+
+namespace FriendList {
+namespace {
+
+void Append(CanvasFriend::List& list, const std::vector<std::shared_ptr<Friend>>& friends) {
+  for (const auto& entry : friends) {
+    if (entry && entry->other_user) list.push_back(entry->other_user);
+  }
+}
+
+}  // namespace
+
+void CanvasFriend::SendFriendships() {
+  Network::Send<Network::MessageGetFriendships>(Bind(&CanvasFriend::OnFriendships), 0, std::string());
+}
+
+bool CanvasFriend::OnFriendships(Network::Message& message) {
+  List list;
+  if (message.mIsSuccess) {
+    const auto& reply = *message.As<Network::MessageGetFriendships>();
+    if (m_state == State::GET_FRIEND_LIST_WAIT) {
+      Append(list, reply.mFriends);
+      if (m_mode == Mode::FRIENDLY_MATCH) {
+        Append(list, reply.mInviting);
+        Append(list, reply.mInvited);
+      }
+    } else if (m_state == State::GET_ONE_SIDE_LIST_WAIT) {
+      Append(list, reply.mInviting);
+      Append(list, reply.mInvited);
+    }
+  }
+  setUserInfoListOrigin(list, false);
+  m_state = State::NONE;
+  return message.mIsSuccess;
+}
+
+void CanvasFriend::SendCandidates() {
+  Network::Send<Network::MessageGetFriendCandidates>(
+      Bind(&CanvasFriend::OnCandidates), GameConstantDataManager::Get("SEARCH_FRIEND_LIST_NUMBER")->intValue,
+      static_cast<int>(m_searchSetting.m_Type), m_searchSetting.m_Value, 0);
+}
+
+bool CanvasFriend::OnCandidates(Network::Message& message) {
+  List list;
+  if (message.mIsSuccess) list = message.As<Network::MessageGetFriendCandidates>()->mFriendCandidates;
+  setUserInfoListOrigin(list, false);
+  m_state = State::NONE;
+  return message.mIsSuccess;
+}
+
+void CanvasFriend::SendFriendMatchOpponent() {
+  Network::Send<Network::MessageGetFriendMatchOpponent>(m_targetUser->user_id,
+                                                        Bind(&CanvasFriend::OnFriendMatchOpponent));
+}
+
+// The match screen takes the opponent from the hand-over record.
+bool CanvasFriend::OnFriendMatchOpponent(Network::Message& message) {
+  m_state = State::NONE;
+  if (!message.mIsSuccess) return false;
+  const auto& opponent = message.As<Network::MessageGetFriendMatchOpponent>()->mOpponent;
+  if (!opponent->other_user) return false;
+  GameStateManager::mGameMode = GameStateManager::GameMode::FriendlyMatch;
+  GameStateManager::mIsFriendlyMatchType = m_currentToggleType == FRIENDLY_MATCH
+                                               ? GameStateManager::FriendlyMatchType::Friend
+                                               : GameStateManager::FriendlyMatchType::Free;
+  MatchSceneData* data = MatchSceneData::GetInstance();
+  data->m_FriendlyMatchOpponentData = std::make_shared<OpponentData>(opponent->other_user->GetConvertUserData(),
+                                                                     opponent->user_team, opponent->user_footballers);
+  data->m_OpponentOtherUser = opponent->other_user;
+  SceneChanger::Instance()->SceneChange(SceneName::MATCH, true);
+  return true;
+}
+
+}  // namespace FriendList
