@@ -10,7 +10,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/task.h"
 #include "platform/ui/forward.h"
-#include "social/friend_list_settings.h"
+#include "ui/dialogs/friend_list_settings.h"
 
 struct OtherUser;
 struct Friend;

@@ -7,9 +7,9 @@
 #include "masterdata/text_data.h"
 #include "platform/ui/if_present.h"
 #include "platform/ui/input_field.h"
-#include "social/friend_list_settings.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialogs/choice_window.h"
+#include "ui/dialogs/friend_list_settings.h"
 
 REGISTER_COMPONENT(FriendList::FriendSearchSet);
 
