@@ -40,6 +40,8 @@ void WriteClientSettings(const Identity& identity) {
   settings["api_url"] = Environment::base_url;
   settings["pinned_certificate"] = identity.authority_certificate;
   settings["request_public_key"] = identity.request_public_key;
+  settings["store_public_key"] = identity.store_public_key;
+  settings["store_private_key"] = identity.store_private_key;
   platform::WriteFile(Environment::home / "client.json", settings.Dump(2) + "\n", platform::FileAccess::OwnerOnly);
 }
 
@@ -64,6 +66,8 @@ void ServeControlLines(MainLoop& loop, Dispatcher& dispatcher, int port) {
   for (const Sql schema : Registry::Get().schemas) db.Script(schema);
   ServerClock::Start(db, options.now, options.control);
   const Identity identity = Identity::LoadOrCreate(Environment::home);
+
+  Environment::store_public_key = identity.store_public_key;
 
   MainLoop loop;
   Dispatcher dispatcher(db, identity.request_private_key);

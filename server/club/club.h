@@ -44,6 +44,8 @@ class Club {
   GetItem Grant(const AwardItem& award);
   std::vector<GetItem> Grant(const std::vector<AwardItem>& awards);
   GetItem GrantItem(int item_id, int count);
+  // Straight into the present box, whatever room there is.
+  void AddPresent(const AwardItem& award);
   void Spend(int item_id, int count);
   void SpendMoney(int amount);
   void SpendCoins(int amount);  // The free ones first.
@@ -102,7 +104,6 @@ class Club {
  private:
   GetItem::SendType GrantStack(const AwardItem& award);
   GetItem::SendType GrantFootballer(const AwardItem& award, int& is_new);
-  void AddPresent(const AwardItem& award);
   void SetItemCount(int item_id, int count);
   void RecoverMatchPoints(int64_t elapsed_seconds);
 };

@@ -14,6 +14,8 @@ struct Environment {
   static inline std::filesystem::path home;
   // "https://127.0.0.1:PORT/"
   static inline std::string base_url;
+  // Checks the signatures of the store's purchases.
+  static inline std::string store_public_key;
 };
 
 // The server's time, in UTC. It stands still during a request, and the game's table classes see the same.

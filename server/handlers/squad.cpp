@@ -203,11 +203,15 @@ std::vector<AwardItem> SellFootballer(Club& club, int footballer_id) {
   return proceeds;
 }
 
+// An item pays in what its row names, club money when it names nothing; what does not fit goes to the present box.
+// Items that ask for a second confirmation sell like the others.
 std::vector<AwardItem> SellStack(Club& club, int item_id, int count) {
   const auto item = ItemDataManager::Get(item_id);
-  Require(item && item->can_sell == 1 && count > 0, StatusCode::ITEM_CANNOT_SELL);
+  Require(item && item->can_sell >= 1 && count > 0, StatusCode::ITEM_CANNOT_SELL);
   club.Spend(item_id, count);
-  return {{Constant("TARGET_TYPE_ITEM"), ItemIdOf(ItemCategoryId::POINT_CLUB_MONEY), item->sell_price * count}};
+  const int paid_in = ItemDataManager::Get(item->sell_result_item_id) ? item->sell_result_item_id
+                                                                      : ItemIdOf(ItemCategoryId::POINT_CLUB_MONEY);
+  return {{Constant("TARGET_TYPE_ITEM"), paid_in, item->sell_price * count}};
 }
 
 API_HANDLER(SellItem) {

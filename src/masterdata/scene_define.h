@@ -36,6 +36,8 @@ class SceneDefine {
   static Names GetPlayerListSceneMasterCheckList();
   static Names GetScoutSceneMasterCheckList();
   static Names GetItemShopSceneMasterCheckList();
+  // What a purchase in the shop tells the server about the shop's tables.
+  static Versions GetItemShopSceneMasterVersions() { return VersionsOf(GetItemShopSceneMasterCheckList()); }
   static Names GetMedalTradeSceneMasterCheckList();
   static Names GetExchangeTicketsSceneMasterCheckList();
   static Names GetGuildSceneMasterCheckList();

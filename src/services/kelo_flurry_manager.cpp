@@ -53,6 +53,10 @@ void KeloFlurryManager::FlurryLogEventScoutSubMenu(int index) {
   LogOneOf(index, 1, {ShopV2_0, MedalExchangeV2_0, TicketExchangeV2_0});
 }
 
+void KeloFlurryManager::FlurryLogEventShopSubMenu(int index) {
+  LogOneOf(index, 0, {MedalExchangeV2_0, TicketExchangeV2_0, ShopV2_0});
+}
+
 void KeloFlurryManager::FlurryLogEventCommunitySubMenu(int index) {
   LogOneOf(index, 0, {Friends, MentorSystem, BasisV2_0, ForumV2_0, DatabaseV2_0});
 }

@@ -106,6 +106,8 @@ class KeloFlurryManager {
   static void FlurryLogEventTrainingSubMenu(int index);
   static void FlurryLogEventTeamSubMenu(int index);
   static void FlurryLogEventScoutSubMenu(int index);
+  // By the shop's tab kinds: 0 the medal exchange, 1 the ticket exchange, 2 the shop.
+  static void FlurryLogEventShopSubMenu(int index);
   static void FlurryLogEventCommunitySubMenu(int index);
   static void FlurryLogEventOthersSubMenu(int index);
   static void FlurryLogEventUnion();

@@ -1,22 +1,319 @@
 #include "shop/in_app_purchase_manager.h"
 
-bool InAppPurchaseManager::Initialize(bool, bool) {
-  NotBuilt("shop");
+#include "api/message_queue.h"
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
+#include "core/utility.h"
+#include "home/user_badges.h"
+#include "masterdata/game_total_data_manager.h"
+#include "masterdata/tables/shop_tables.h"
+#include "masterdata/text_data.h"
+#include "platform/base/settings.h"
+#include "platform/device/store.h"
+
+REGISTER_COMPONENT(InAppPurchaseManager);
+
+namespace {
+
+using IapError = IapManager::IapError;
+using StatusCode = Network::StatusCode;
+
+AndroidGooglePlayIapManager& Store() { return AndroidGooglePlayIapManager::Get(); }
+
+// The store's public key, which the deployment supplies.
+std::string StorePublicKey() { return platform::Settings::Get("store_public_key", ""); }
+
+}  // namespace
+
+// The products
+
+bool InAppPurchaseManager::CreateProductIDs() {
+  mStatusCode = StatusCode::SUCCESS;
+  mErrorType = ERROR_TYPE::E_OK;
+  const auto& user = GameStateManager::mUserData.mValue();
+  IapShopItemDataManager::LoadIfEmpty();
+  const auto products = IapShopItemDataManager::MakeList(4, user ? user->division_id : 0);
+  if (products.empty()) {
+    mErrorType = ERROR_TYPE::E_CREATE_PRODUCT_IDS;
+    return false;
+  }
+  mProductIDs.emplace();
+  m_productIDsNotForSale.emplace();
+  mProductDataArray.emplace();
+  for (const auto& product : products) {
+    if (product->IsNotForSale()) {
+      m_productIDsNotForSale->push_back(product->product_type);
+    } else {
+      mProductDataArray->push_back(product);
+      mProductIDs->push_back(product->product_type);
+    }
+  }
+  return true;
+}
+
+bool InAppPurchaseManager::Initialize(bool reinitialize, bool prepare_not_for_sale) {
+  if (!reinitialize) mIsInitialized = false;
+  if ((!mProductIDs || !mProductDataArray) && !CreateProductIDs()) return false;
+  if (!mProductIDs || mProductIDs->empty()) {
+    mErrorType = ERROR_TYPE::E_CREATE_PRODUCT_IDS;
+    return false;
+  }
+  mIapInitializer = StartTask(InitializeTask(
+      reinitialize, prepare_not_for_sale ? *m_productIDsNotForSale : *mProductIDs, prepare_not_for_sale));
+  StartTask(WaitForInitialized(mIapInitializer));
+  return true;
+}
+
+Task InAppPurchaseManager::InitializeTask(bool reinitialize, std::vector<std::string> product_ids,
+                                          bool prepare_not_for_sale) {
+  if (reinitialize) co_await Shutdown(true);
+  co_await Store().InitInAppBillingAndWaitForDone(StorePublicKey());
+  Store().EnableProductEvents();
+  Store().PrepareProducts(std::move(product_ids));
+  if (!prepare_not_for_sale) InitializeTransactionEvent();
+}
+
+Task InAppPurchaseManager::WaitForInitialized(platform::TaskHandle initializer) {
+  co_await initializer;
+  mIsInitialized = true;
+}
+
+void InAppPurchaseManager::InitializeTransactionEvent() {
+  if (!mApiMessageQueue) {
+    const Ref<Node> queue = Node::Create("MessageQueue");
+    queue->SetParent(node());
+    mApiMessageQueue = queue->Add<Network::MessageQueue>();
+    mApiMessageQueue->Run();
+  }
+  AndroidGooglePlayIapManager& store = Store();
+  if (!store.EnabledTransactionEvents()) {
+    store.Purchased = Bind(&InAppPurchaseManager::OnPurchased);
+    store.PurchaseFailed = Bind(&InAppPurchaseManager::OnPurchaseFailed);
+    store.PurchaseDeferred = Bind(&InAppPurchaseManager::OnPurchaseDeferred);
+    store.EnableTransactionEvents();
+  }
+}
+
+void InAppPurchaseManager::FinalizeTransactionEvent() {
+  if (mApiMessageQueue) {
+    mApiMessageQueue->Stop();
+    mApiMessageQueue->node()->Destroy();
+    mApiMessageQueue = nullptr;
+  }
+  AndroidGooglePlayIapManager& store = Store();
+  if (store.EnabledTransactionEvents()) {
+    store.DisableTransactionEvents();
+    store.Purchased = nullptr;
+    store.PurchaseFailed = nullptr;
+    store.PurchaseDeferred = nullptr;
+  }
+}
+
+void InAppPurchaseManager::Finish() { StartTask(Shutdown(false)); }
+
+Task InAppPurchaseManager::Shutdown(bool reinitialize) {
+  co_await platform::Until([this] { return mIsInitialized; });
+  FinalizeTransactionEvent();
+  Store().DisableProductEvents();
+  if (!reinitialize) {
+    mProductIDs.reset();
+    m_productIDsNotForSale.reset();
+    mProductDataArray.reset();
+  }
+  mIsInitialized = false;
+}
+
+void InAppPurchaseManager::OnDestroy() { FinalizeTransactionEvent(); }
+
+bool InAppPurchaseManager::IsNotForSale(const std::string& product_id) const {
+  return m_productIDsNotForSale && std::ranges::count(*m_productIDsNotForSale, product_id) > 0;
+}
+
+bool InAppPurchaseManager::CanMakePayments() const { return Store().CanMakePayments(); }
+
+bool InAppPurchaseManager::IsInventoryStateEnd() const { return Store().IsInventoryStateEnd(); }
+
+std::string InAppPurchaseManager::GetSkuPrice(const std::string& product_id) const {
+  return Store().GetSkuPrice(product_id);
+}
+
+std::vector<std::string> InAppPurchaseManager::UnconsumedProductIds() const { return Store().UnconsumedPurchases(); }
+
+std::string InAppPurchaseManager::GetErrorString() const {
+  const int number = mStatusCode != StatusCode::SUCCESS ? static_cast<int>(mStatusCode) : static_cast<int>(mErrorType);
+  return Utility::StringFormat(TextDataManager::Change("MSG_ERROR_89"), number);
+}
+
+// A purchase
+
+bool InAppPurchaseManager::StartPurchase(int id, Additions additions) {
+  if (mRequestIapProcess) {
+    mErrorType = ERROR_TYPE::E_CREATE_API;
+    return true;
+  }
+  mRequestIapProcess = mRunningBuyProcess = true;
+  mSelectId = id;
+  m_iapShopItemAdditionIds = std::move(additions);
+  mStatusCode = StatusCode::SUCCESS;
+  mErrorType = ERROR_TYPE::E_OK;
+  return true;
+}
+
+void InAppPurchaseManager::Enqueue(std::shared_ptr<Network::Message> message) {
+  if (mApiMessageQueue) mApiMessageQueue->Enqueue(std::move(message));
+}
+
+void InAppPurchaseManager::OnStep() {
+  if (!mIsInitialized || !Store().EnabledTransactionEvents() || !mRequestIapProcess) return;
+  std::shared_ptr<const IapShopItemData> product;
+  for (const auto& row : mProductDataArray.value_or(std::vector<std::shared_ptr<const IapShopItemData>>{})) {
+    if (row->id == mSelectId) product = row;
+  }
+  mRequestIapProcess = false;
+  if (!product || !CanMakePayments()) {
+    mRunningBuyProcess = false;
+    mErrorType = ERROR_TYPE::E_UNKNOWN;
+    return;
+  }
+  Enqueue(std::make_shared<Network::MessageCreatePayload>(
+      Bind([this, product](Network::Message& message) {
+        mStatusCode = message.mStatusCode;
+        if (!message.mIsSuccess) return OnPayload(message);
+        const std::string payload = message.As<Network::MessageCreatePayload>()->mPayload;
+        StartTask(Store().WaitForProductsAndRequestPayment(product->product_type, 1, std::nullopt, payload,
+                                                           IapManager::Callback(Bind([this](IapError) {
+                                                             mRunningBuyProcess = false;
+                                                             mErrorType = ERROR_TYPE::E_CREATE_API;
+                                                           }))));
+        return true;
+      }),
+      product->id, m_iapShopItemAdditionIds));
+}
+
+// A failed payload: nothing is paid, and the request's own dialog tells why.
+bool InAppPurchaseManager::OnPayload(Network::Message& message) {
+  mRequestIapProcess = mRunningBuyProcess = false;
+  message.checkCallbackStatus();
+  mErrorType = message.mStatusCallback == Network::Message::StatusCallback::RETURN_TOP_MENU
+                   ? ERROR_TYPE::E_ERRORDIALOG_NOT_DISP_CLOSE
+                   : ERROR_TYPE::E_ERRORDIALOG_NOT_DISP;
   return false;
+}
+
+void InAppPurchaseManager::OnPurchased(const IapManager::PurchasedEventArgs& e) {
+  const bool replay = e.FinalErrorCallback != IapManager::DoNothing;
+  Store().RequestReceipt(e.TransactionID, [this, e, replay](const std::string& transaction_id, bool use_app_receipt,
+                                                            const std::optional<std::string>& app_receipt, IapError) {
+    const std::optional<std::string> receipt = use_app_receipt ? app_receipt : e.TransactionReceipt;
+    if (!receipt || transaction_id.empty() || e.ProductID.empty()) {
+      FinishErrorTransaction(e);
+      mRunningBuyProcess = false;
+      mErrorType = ERROR_TYPE::E_UNKNOWN;
+      if (replay) (*e.FinalErrorCallback)(IapError::Unknown);
+      return;
+    }
+    ++m_remainingRecoveryApiCalls;
+    Enqueue(std::make_shared<Network::MessagePurchaseMoneyGoogleplay>(
+        Bind([this, e, replay](Network::Message& message) { return OnPurchaseMoney(message, e, replay); }), *receipt,
+        e.SignedPurchaseJson));
+  });
+}
+
+bool InAppPurchaseManager::OnPurchaseMoney(Network::Message& message, const IapManager::PaymentTransactionEventArgs& e,
+                                           bool replay) {
+  const auto reply = message.As<Network::MessagePurchaseMoneyGoogleplay>();
+  mIapShopItemAdditions = message.mIsSuccess && reply ? reply->mIapShopItemAdditions : std::nullopt;
+  const IapManager::IapErrorCallback final_callback = e.FinalErrorCallback;
+  if (message.mIsSuccess || message.mStatusCode == StatusCode::ALREADY_PURCHASED) {
+    // Only a purchase that the server holds is used up at the store.
+    const IapError finished = Store().FinishTransaction(
+        e.TransactionID, [final_callback](const std::string&, IapError result) { (*final_callback)(result); });
+    if (finished != IapError::None) (*final_callback)(finished);
+  } else {
+    mErrorType = ERROR_TYPE::E_PURCHASE_MONEY;
+    if (replay) {
+      (*final_callback)(IapError::Unknown);
+    } else if (message.mStatusCode == StatusCode::INVALID_REQUEST_BODY) {
+      (*final_callback)(IapError::Invalid);
+    }
+    mRequestIapProcess = false;
+  }
+  // A purchase sent again while a new one waits for the store does not end the new one.
+  if (!replay) mRunningBuyProcess = false;
+  mStatusCode = message.mStatusCode;
+  if (reply && reply->mUserBadges) GameStateManager::mUserBadge = reply->mUserBadges;
+  --m_remainingRecoveryApiCalls;
+  return true;
+}
+
+void InAppPurchaseManager::OnPurchaseFailed(const IapManager::PurchaseFailedEventArgs& e) {
+  mRunningBuyProcess = false;
+  mErrorType = ERROR_TYPE::E_PURCHASE_FAILED;
+  FinishErrorTransaction(e);
+}
+
+void InAppPurchaseManager::FinishErrorTransaction(const IapManager::PaymentTransactionEventArgs& e) {
+  const IapManager::IapErrorCallback final_callback = e.FinalErrorCallback;
+  if (e.TransactionID.empty()) {
+    if (final_callback) (*final_callback)(IapError::TransactionNotFound);
+    mErrorType = ERROR_TYPE::E_UNKNOWN;
+    return;
+  }
+  const IapError result =
+      Store().FinishTransaction(e.TransactionID, [final_callback](const std::string&, IapError error) {
+        if (final_callback) (*final_callback)(error);
+      });
+  if (result != IapError::None) mErrorType = ERROR_TYPE::E_UNKNOWN;
+}
+
+void InAppPurchaseManager::OnPurchaseDeferred(const IapManager::PurchaseDeferredEventArgs& e) {
+  if (e.FinalErrorCallback) (*e.FinalErrorCallback)(IapError::PaymentDeferred);
+  mErrorType = ERROR_TYPE::E_PURCHASE_DEFERRED;
+  mRunningBuyProcess = false;
+}
+
+// Recovery
+
+void InAppPurchaseManager::StartRecovery() { StartTask(RecoveryTask()); }
+
+Task InAppPurchaseManager::RecoveryTask() {
+  mErrorType = ERROR_TYPE::E_OK;
+  mStatusCode = StatusCode::SUCCESS;
+  m_remainingRecoveryApiCalls = 0;
+  Store().InitRecovery();
+  co_await platform::Until([this] { return mIsInitialized; });
+  co_await Store().WaitForProducts(
+      IapManager::Callback(Bind([this](IapError) { mErrorType = ERROR_TYPE::E_RECOVERY; })));
+  if (mErrorType == ERROR_TYPE::E_OK) PromoCodeRedemptionReceiver::SetRedeemed(false);
+}
+
+void InAppPurchaseManager::FinishRecovery() { Store().FinishRecovery(); }
+
+InAppPurchaseManager::RecoveryState InAppPurchaseManager::GetRecoveryState() const {
+  using Layer = AndroidGooglePlayIapManager::RecoveryState;
+  switch (Store().GetRecoveryState()) {
+    case Layer::NONE:
+      return RecoveryState::NONE;
+    case Layer::RUNNING:
+      return RecoveryState::RUNNING;
+    case Layer::DONE:
+      return RecoveryState::DONE;
+    case Layer::NOTHING:
+      return RecoveryState::NOTHING;
+    default:
+      return RecoveryState::ERROR;
+  }
 }
 
 Task InAppPurchaseManager::WaitForProductsWithoutRecovery(std::function<void(ErrorCode)> callback) {
-  NotBuilt("shop");
-  callback(ErrorCode::None);
-  co_return;
+  mErrorType = ERROR_TYPE::E_OK;
+  mStatusCode = StatusCode::SUCCESS;
+  co_await platform::Until([this] { return mIsInitialized; });
+  const auto result = std::make_shared<IapError>(IapError::None);
+  co_await Store().WaitForProductsWithoutRecovery(IapManager::Callback([result](IapError error) { *result = error; }));
+  callback(*result);
 }
 
-std::vector<std::string> InAppPurchaseManager::UnconsumedProductIds() const {
-  NotBuilt("shop");
-  return {};
-}
+bool PromoCodeRedemptionReceiver::IsRedeemed() { return platform::Store::IsPromoRedeemed(); }
 
-bool InAppPurchaseManager::IsNotForSale(const std::string&) const {
-  NotBuilt("shop");
-  return false;
-}
+void PromoCodeRedemptionReceiver::SetRedeemed(bool redeemed) { platform::Store::SetPromoRedeemed(redeemed); }

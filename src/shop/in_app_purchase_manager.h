@@ -1,34 +1,108 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "api/status_code.h"
-#include "core/not_built.h"
 #include "core/singleton.h"
+#include "shop/iap_manager.h"
+#include "shop/purchase_messages.h"
 
-// The way to the phone's store.
+struct IapShopItemAdditionsData;
+struct IapShopItemData;
+namespace Network {
+class Message;
+class MessageQueue;
+}  // namespace Network
+
+// Runs every purchase of premium coins through the store: a payload from the server, the store's payment, the server's
+// crediting of the store's signed purchase, then the store's consumption of it. It also sends again the purchases that
+// the store holds but the server never credited. Screens start a purchase or a recovery and poll the outcome.
 class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager> {
  public:
-  enum class ErrorCode { None };
-  enum class RecoveryState { NONE, RUNNING, DONE, NOTHING, ERROR };
+  MEMBER_ENUM(ERROR_TYPE, E_OK = 0, E_CREATE_PRODUCT_IDS = 1000, E_CREATE_API, E_CREATE_PAYLOAD, E_PURCHASE_MONEY,
+              E_PURCHASE_MONEY_RESULT, E_PURCHASE_FAILED, E_PURCHASE_DEFERRED, E_RECOVERY, E_ERRORDIALOG_NOT_DISP,
+              E_ERRORDIALOG_NOT_DISP_CLOSE, E_UNKNOWN);
+  MEMBER_ENUM(RecoveryState, NONE, RUNNING, DONE, NOTHING, ERROR);
+  using ErrorCode = IapManager::IapError;
+  using Additions = std::vector<std::shared_ptr<const IapShopItemAdditionsData>>;
 
   static Ref<InAppPurchaseManager> GetInstance() { return Instance(); }
 
-  // False when there is no store.
+  // False, with E_CREATE_PRODUCT_IDS, when nothing is on sale.
   bool Initialize(bool reinitialize, bool prepare_not_for_sale);
-  Task WaitForProductsWithoutRecovery(std::function<void(ErrorCode)> callback);
-  std::vector<std::string> UnconsumedProductIds() const;
+  bool Reinitialize() { return Initialize(true, false); }
+  void InitializeTransactionEvent();
+  void FinalizeTransactionEvent();
+  // Lets go of the store once it is set up.
+  void Finish();
+
+  // Always true; a purchase already asked for sets E_CREATE_API.
+  bool StartPurchase(int id, Additions additions);
+  bool IsExecute() const { return mRequestIapProcess || mRunningBuyProcess; }
+  ERROR_TYPE GetError() const { return mErrorType; }
+  void ResetError() { mErrorType = ERROR_TYPE::E_OK; }
+  Network::StatusCode GetStatusCode() const { return mStatusCode; }
+  void ResetStatusCode() { mStatusCode = Network::StatusCode::SUCCESS; }
+  std::string GetErrorString() const;
+  const std::optional<std::vector<IapShopItemAddition>>& GetAdditions() const { return mIapShopItemAdditions; }
   bool IsNotForSale(const std::string& product_id) const;
-  void StartRecovery() { NotBuilt("shop"); }
-  RecoveryState GetRecoveryState() const { return NotBuilt("shop"), RecoveryState::NOTHING; }
-  Network::StatusCode GetStatusCode() const { return NotBuilt("shop"), Network::StatusCode::NON; }
-  void FinishRecovery() { NotBuilt("shop"); }
-  void Finish() { NotBuilt("shop"); }
+  bool CanMakePayments() const;
+  bool IsInventoryStateEnd() const;
+  std::string GetSkuPrice(const std::string& product_id) const;
+  std::vector<std::string> UnconsumedProductIds() const;
+
+  void StartRecovery();
+  void FinishRecovery();
+  RecoveryState GetRecoveryState() const;
+  bool IsRecovery() const { return GetRecoveryState() == RecoveryState::RUNNING; }
+  bool HasRemainingRecoveryApiCalls() const {
+    return GetRecoveryState() == RecoveryState::DONE && m_remainingRecoveryApiCalls > 0;
+  }
+  // Tells whether the store holds a promo code's purchase; no purchase is sent.
+  Task WaitForProductsWithoutRecovery(std::function<void(ErrorCode)> callback);
+
+  void OnStep() override;
+  void OnDestroy() override;
+
+ private:
+  bool CreateProductIDs();
+  Task InitializeTask(bool reinitialize, std::vector<std::string> product_ids, bool prepare_not_for_sale);
+  Task WaitForInitialized(platform::TaskHandle initializer);
+  Task Shutdown(bool reinitialize);
+  Task RecoveryTask();
+  bool OnPayload(Network::Message& message);
+  bool OnPurchaseMoney(Network::Message& message, const IapManager::PaymentTransactionEventArgs& e, bool replay);
+  void OnPurchased(const IapManager::PurchasedEventArgs& e);
+  void OnPurchaseFailed(const IapManager::PurchaseFailedEventArgs& e);
+  void OnPurchaseDeferred(const IapManager::PurchaseDeferredEventArgs& e);
+  void FinishErrorTransaction(const IapManager::PaymentTransactionEventArgs& e);
+  void Enqueue(std::shared_ptr<Network::Message> message);
+
+  std::optional<std::vector<std::string>> mProductIDs;
+  std::optional<std::vector<std::string>> m_productIDsNotForSale;
+  std::optional<std::vector<std::shared_ptr<const IapShopItemData>>> mProductDataArray;
+  int mSelectId = 0;
+  bool mRequestIapProcess = false;
+  bool mRunningBuyProcess = false;
+  Additions m_iapShopItemAdditionIds;
+  Network::StatusCode mStatusCode = Network::StatusCode::SUCCESS;
+  ERROR_TYPE mErrorType = ERROR_TYPE::E_OK;
+  Ref<Network::MessageQueue> mApiMessageQueue;
+  bool mIsInitialized = false;
+  int m_remainingRecoveryApiCalls = 0;
+  std::optional<std::vector<IapShopItemAddition>> mIapShopItemAdditions;
+  platform::TaskHandle mIapInitializer;
+
+  COMPONENT(InAppPurchaseManager)
 };
 
+// The flag of a promo code that was redeemed in the store, kept by the phone.
 class PromoCodeRedemptionReceiver {
  public:
-  static void SetRedeemed(bool /*redeemed*/) { NotBuilt("shop"); }
+  static bool IsRedeemed();
+  static void SetRedeemed(bool redeemed);
 };

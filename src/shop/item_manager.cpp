@@ -4,7 +4,6 @@
 
 #include "api/network_define.h"
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/tables/club_tables.h"
@@ -45,6 +44,13 @@ void Message(const std::string& text, ButtonType buttons, std::function<void(int
 bool AdvertOffered(const ItemData& item) {
   const auto ads = RewardedAdsManager::mInstance();
   return item.category == ItemCategoryId::FOR_MATCH && ads && ads->IsActive(AD_TYPE::STAMINA);
+}
+
+// The advert may have gone between the question and the answer; the service would then never call back.
+void ShowStaminaAdvert(const std::function<void(bool)>& end) {
+  const auto ads = RewardedAdsManager::mInstance();
+  if (!ads || !ads->IsActive(AD_TYPE::STAMINA)) return end(false);
+  ads->ShowAd(AD_TYPE::STAMINA, [end] { end(true); });
 }
 
 }  // namespace
@@ -165,7 +171,7 @@ void ItemManager::UseSelectDialog(const std::shared_ptr<ItemStack>& stack) {
   const bool advert = AdvertOffered(*item);
   Message(text, advert ? ButtonType::YesNoAdClose : ButtonType::YesNoClose, Bind([this, stack](int result) {
             if (result == static_cast<int>(Result::Ad)) {
-              RewardedAdsManager::mInstance()->ShowAd(AD_TYPE::STAMINA, [] { End(true); });
+              ShowStaminaAdvert(&ItemManager::End);
             } else if (result == static_cast<int>(Result::Yes)) {
               CheckItemUse(stack);
             } else {
@@ -180,7 +186,7 @@ void ItemManager::NoItemDialog() {
   Message(Utility::StringFormat(Text("MSG_TEAMTRAINING_D_NOITEM"), NameOf(mItemId)),
           advert ? ButtonType::YesNoAdClose : ButtonType::YesNoClose, Bind([this](int result) {
             if (result == static_cast<int>(Result::Ad)) {
-              RewardedAdsManager::mInstance()->ShowAd(AD_TYPE::STAMINA, [] { End(true); });
+              ShowStaminaAdvert(&ItemManager::End);
             } else if (result == static_cast<int>(Result::Yes)) {
               ItemShopDraw();
             } else {
@@ -315,9 +321,15 @@ void ItemManager::AskBeforeMaintenance(int minutes, bool rewriting) {
           }));
 }
 
-// The shop belongs to the shop screens.
-
-void ItemManager::ItemShop(ItemShopDialog::DrawType, int, Callback callback) {
-  NotBuilt("shop", kShowNotice);
-  if (callback) callback(false);
+// Whatever happens in the shop, the caller hears false: purchases reach it through the session.
+void ItemManager::ItemShop(ItemShopDialog::DrawType drawType, int shop_item_id, Callback callback) {
+  const auto closed = [callback] {
+    if (callback) callback(false);
+  };
+  const auto open = [drawType, shop_item_id, closed] {
+    DialogManager::GetInstance()->CallShopListDialog(drawType, shop_item_id,
+                                                     [closed](Ref<Dialog>, int) { closed(); });
+  };
+  if (drawType == ItemShopDialog::DrawType::KELO_POINT) return ItemShopDialog::ShowYoungProtectIfNeed(open, closed);
+  open();
 }

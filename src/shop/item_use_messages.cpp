@@ -68,7 +68,8 @@ int MessageUseExpTicket::GetMaintenanceStartAt() const {
   return (start - GameStateManager::GetTimeZoneTypeTime(0)).Minutes() + 1;
 }
 
-MessageUseItemFootballerStatusReset::MessageUseItemFootballerStatusReset(Callback callback, int user_footballer_id,
+// The whole id: one above 2^31 would name another footballer if it were cut to 32 bits.
+MessageUseItemFootballerStatusReset::MessageUseItemFootballerStatusReset(Callback callback, int64_t user_footballer_id,
                                                                          int item_id)
     : Message(Command::UseItemFootballerStatusReset, std::move(callback)) {
   Param("user_footballer_id", user_footballer_id);

@@ -94,7 +94,7 @@ class MessageUseExpTicket : public Message {
 // Gives a footballer his allocated points back.
 class MessageUseItemFootballerStatusReset : public Message {
  public:
-  MessageUseItemFootballerStatusReset(Callback callback, int user_footballer_id, int item_id);
+  MessageUseItemFootballerStatusReset(Callback callback, int64_t user_footballer_id, int item_id);
 
   std::vector<std::shared_ptr<OwnedFootballerData>> mUserFootballers;
   std::vector<std::shared_ptr<TeamData>> mUserTeams;

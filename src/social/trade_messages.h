@@ -37,4 +37,18 @@ class MessageGetTrade : public Message {
   }
 };
 
+// Gives a friend some of the club's items. Nothing is read from the reply.
+class MessageSendGift : public Message {
+ public:
+  MessageSendGift(Callback callback, int to_user_id, int item_id, std::optional<int> count = std::nullopt)
+      : Message(Command::SendGift, std::move(callback)), ToUserId(to_user_id), ItemId(item_id) {
+    Param("to_user_id", to_user_id);
+    Param("item_id", item_id);
+    Param("cnt", count);
+  }
+
+  const int ToUserId;
+  const int ItemId;
+};
+
 }  // namespace Network

@@ -10,3 +10,10 @@ Ref<Node> DialogManager::CallSkillBallUseSkill(SkillBallDialog::ButtonType, cons
   NotBuilt("training", kShowNotice);
   return nullptr;
 }
+
+Ref<Node> DialogManager::CallSkillBallUseFootballer(SkillBallDialog::ButtonType, const std::string&,
+                                                    const std::vector<std::shared_ptr<OwnedFootballerData>>&, int,
+                                                    Dialog::Callback) {
+  NotBuilt("training", kShowNotice);
+  return nullptr;
+}

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/base/enum.h"
 #include "ui/dialog.h"
 
 ENUM(SkillBallDialogButtonType, SkillClose, Close);
+struct OwnedFootballerData;
 
 // The training screens' dialog that picks a footballer for a skill item, or one of his five skill slots.
 class SkillBallDialog : public Dialog {
@@ -14,9 +17,12 @@ class SkillBallDialog : public Dialog {
 
   // The slot chosen, 0 to 4; -1 before a choice.
   int GetSelectId() const { return m_selectId; }
+  // The footballer chosen from the list.
+  const std::shared_ptr<OwnedFootballerData>& GetOwnedFootballerData() const { return m_ownedFootballer; }
 
  protected:
   int m_selectId = -1;
+  std::shared_ptr<OwnedFootballerData> m_ownedFootballer;
 
   COMPONENT(SkillBallDialog)
 };

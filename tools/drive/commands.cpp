@@ -13,6 +13,7 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "platform/device/device.h"
+#include "platform/device/store.h"
 #include "platform/ui/toggle.h"
 
 namespace drive {
@@ -135,7 +136,7 @@ const std::map<std::string, Commands::Command>& Commands::Table() {
       {"allow", &Commands::Allow},   {"shot", &Commands::Shot},     {"tree", &Commands::Tree},
       {"memory", &Commands::Memory}, {"stage", &Commands::Stage},   {"monkey", &Commands::Monkey},
       {"size", &Commands::Size},     {"server", &Commands::Server}, {"answer", &Commands::Answer},
-      {"damage", &Commands::Damage}};
+      {"damage", &Commands::Damage}, {"store", &Commands::Store}};
   return table;
 }
 
@@ -147,7 +148,7 @@ void Commands::Check(const Line& line) {
 void Commands::Run(const Line& line) {
   if (driver_.waits_in_real_time && line.verb() != "server") BackToVirtualTimeOnceDelaysAreServed();
   // The game starts as late as it can, so that the lines before it set the scene.
-  static const std::set<std::string, std::less<>> kPreparing = {"server", "size", "allow", "answer", "damage"};
+  static const std::set<std::string, std::less<>> kPreparing = {"server", "size", "allow", "answer", "damage", "store"};
   const bool prepares = kPreparing.contains(line.verb());
   if (!prepares && !std::exchange(started_, true) && line.verb() != "stage") surroundings_.start_game();
   Arguments arguments(line);
@@ -305,6 +306,17 @@ void Commands::Damage(Arguments& arguments) {
   if (!platform::FileExists(path)) throw DriverError("the game has no file " + name);
   const std::string bytes = platform::ReadFile(path);
   platform::WriteFile(path, std::string_view(bytes).substr(0, bytes.size() / 2));
+}
+
+// The phone's store: "store promo PRODUCT" holds a purchase of it as a redeemed promo code does, and "store held N"
+// checks how many purchases the store keeps unconsumed.
+void Commands::Store(Arguments& arguments) {
+  const std::string what = arguments.Text();
+  if (what == "promo") return platform::Store::GrantPromo(arguments.Text());
+  if (what != "held") throw DriverError("store takes promo or held, not " + what);
+  const std::string expected = arguments.Text();
+  const std::string held = std::to_string(platform::Store::Held().size());
+  if (held != expected) throw DriverError("the store holds " + held + " purchases, not " + expected);
 }
 
 // Real time passes only while a delay is due, so that the rest of a journey does not race the worker threads.

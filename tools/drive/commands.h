@@ -66,6 +66,7 @@ class Commands {
   void Size(Arguments& arguments);
   void Server(Arguments& arguments);
   void Damage(Arguments& arguments);
+  void Store(Arguments& arguments);
   void BackToVirtualTimeOnceDelaysAreServed();
 
   void Hear(std::string_view error);

@@ -50,3 +50,9 @@ bool ExchangeTicketsDataManager::IsNewProductExists() {
 auto ExperienceTicketsDataManager::GetItemId(int item_id) -> Row {
   return First([&](const auto& row) { return row.item_id == item_id; });
 }
+
+std::string ExchangeProductData::PeriodMessageId() const {
+  if (exchange_type == 1) return TextDataManager::Change("MSG_MEDAL_T_DAILY");
+  if (exchange_type == 2) return TextDataManager::Change("MSG_MEDAL_T_MONTHLY");
+  return {};
+}

@@ -15,6 +15,8 @@ class Texture;
 // The columns that medal and ticket products share.
 struct ExchangeProductData : DataBase::DataBasis {
   void AfterSetup();
+  // "Daily" or "Monthly" in the current language; empty for other products.
+  std::string PeriodMessageId() const;
 
   int id = 0;
   std::string name;

@@ -72,3 +72,10 @@ void IapShopItemAdditionsData::AfterSetup() {
     shop_addition_items.clear();
   }
 }
+
+auto IapShopItemAdditionsDataManager::GetIapShopItemAdditionsData(int iap_shop_item_id) -> Rows {
+  return Where([&](const IapShopItemAdditionsData& row) {
+    return row.iap_shop_item_id == iap_shop_item_id &&
+           GameStateManager::IsWithinTheTime(row.time_zone_type, row.start_at, row.end_at);
+  });
+}

@@ -134,4 +134,6 @@ struct IapShopItemAdditionsData : DataBase::DataBasis {
 class IapShopItemAdditionsDataManager
     : public DataBase::ManagerBase<IapShopItemAdditionsDataManager, IapShopItemAdditionsData> {
  public:
+  // The product's bonus rows that run now, in table order.
+  static Rows GetIapShopItemAdditionsData(int iap_shop_item_id);
 };

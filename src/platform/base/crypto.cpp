@@ -1,5 +1,6 @@
 #include "platform/base/crypto.h"
 
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
@@ -171,6 +172,32 @@ std::string RsaEncrypt(std::string_view plain, std::string_view public_key) {
 
 std::string RsaDecrypt(std::string_view cipher, std::string_view private_key) {
   return RunRsa(cipher, ReadPrivateKey(private_key).get(), EVP_PKEY_decrypt_init, EVP_PKEY_decrypt);
+}
+
+std::string RsaSign(std::string_view message, std::string_view private_key) {
+  const auto key = ReadPrivateKey(private_key);
+  const auto context = Own(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  std::string signature(EVP_PKEY_get_size(key.get()), 0);
+  size_t size = signature.size();
+  EVP_PKEY_CTX* settings = nullptr;
+  Check(EVP_DigestSignInit(context.get(), &settings, EVP_sha256(), nullptr, key.get()) > 0 &&
+            EVP_PKEY_CTX_set_rsa_padding(settings, RSA_PKCS1_PADDING) > 0 &&
+            EVP_DigestSign(context.get(), Out(signature), &size, In(message), message.size()) > 0,
+        "Cannot sign with this key");
+  signature.resize(size);
+  return signature;
+}
+
+bool RsaVerify(std::string_view message, std::string_view signature, std::string_view public_key) {
+  const auto key = ReadPem(public_key, PEM_read_bio_PUBKEY, EVP_PKEY_free, "The public key cannot be read");
+  const auto context = Own(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  EVP_PKEY_CTX* settings = nullptr;
+  const bool ready = EVP_DigestVerifyInit(context.get(), &settings, EVP_sha256(), nullptr, key.get()) > 0 &&
+                     EVP_PKEY_CTX_set_rsa_padding(settings, RSA_PKCS1_PADDING) > 0;
+  Check(ready, "Cannot verify with this key");
+  const bool valid = EVP_DigestVerify(context.get(), In(signature), signature.size(), In(message), message.size()) == 1;
+  ERR_clear_error();
+  return valid;
 }
 
 KeyPair GenerateRsaKeyPair(int bits) {

@@ -30,6 +30,10 @@ void AesCbcDecryptInPlace(std::string& bytes, size_t offset, std::string_view ke
 // PKCS#1 v1.5 padding.
 std::string RsaEncrypt(std::string_view plain, std::string_view public_key);
 std::string RsaDecrypt(std::string_view cipher, std::string_view private_key);
+// PKCS#1 v1.5 signatures over SHA-256. Verify answers false for a wrong, damaged or foreign signature, and throws only
+// for a key that cannot be read.
+std::string RsaSign(std::string_view message, std::string_view private_key);
+bool RsaVerify(std::string_view message, std::string_view signature, std::string_view public_key);
 
 struct KeyPair {
   std::string public_key;

@@ -68,8 +68,12 @@ void StandIn::Answer(Call call, Handler handler) {
   Deliver(Record(std::move(call)).value_or(Outcome::Success), handler);
 }
 
-void StandIn::Ask(Call call, const std::string& title, const std::string& message, Handler handler) {
-  if (const auto scripted = Record(std::move(call))) return Deliver(*scripted, handler);
+void StandIn::Ask(Call call, const std::string& title, const std::string& message, Handler handler,
+                  std::function<void()> on_silence) {
+  if (const auto scripted = Record(std::move(call))) {
+    if (*scripted == Outcome::Silence && on_silence) on_silence();
+    return Deliver(*scripted, handler);
+  }
   NativeAlert::Show({.title = title,
                      .message = message + "\nThis service is simulated: nothing leaves this computer.",
                      .buttons = {{"Cancel", [handler] { Deliver(Outcome::Cancel, handler); }},

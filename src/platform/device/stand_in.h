@@ -33,7 +33,9 @@ class StandIn {
   static std::optional<Outcome> Record(Call call);
   // These note the call and answer in a later frame, or never for Silence. Ask lets the player choose on a sheet.
   static void Answer(Call call, Handler handler);
-  static void Ask(Call call, const std::string& title, const std::string& message, Handler handler);
+  // A scripted Silence runs `on_silence` at once, for a stand-in that keeps something of an unanswered call.
+  static void Ask(Call call, const std::string& title, const std::string& message, Handler handler,
+                  std::function<void()> on_silence = {});
 
   // A stand-in's own state, which Reset forgets.
   template <class T>

@@ -19,6 +19,8 @@ class CampaignTelopScroll : public platform::Component, public Telop {
   static constexpr float UPDATE_TIME = 1;
 
   void AddString(std::string text);
+  // Forgets every entry.
+  void AllClear() { mCampaignData.clear(); }
   void AddData(CampaignData data);
   // The running campaigns of the user's division: of these types, of the types that these game constants name, or all.
   void AddType(const std::vector<int>& types);

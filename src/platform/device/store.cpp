@@ -1,0 +1,177 @@
+#include "platform/device/store.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/base/crypto.h"
+#include "platform/base/date_time.h"
+#include "platform/base/files.h"
+#include "platform/base/json.h"
+#include "platform/base/json_mapper.h"
+#include "platform/base/random.h"
+#include "platform/base/settings.h"
+#include "platform/device/device.h"
+#include "platform/device/stand_in.h"
+#include "platform/scene/world.h"
+
+namespace platform {
+namespace {
+
+using Outcome = StandIn::Outcome;
+
+std::string Folder() { return Device::Home() + "/Store"; }
+std::string PurchasesFile() { return Folder() + "/purchases.json"; }
+std::string PromoFile() { return Folder() + "/promo_redeemed"; }
+
+std::vector<Store::Purchase> Load() {
+  const std::optional<std::string> text = TryReadFile(PurchasesFile());
+  if (!text) return {};
+  const std::optional<Json> json = Json::Parse(*text);
+  if (!json || !json->IsArray()) return {};
+  std::vector<Store::Purchase> purchases;
+  for (const Json& item : json->items()) {
+    try {
+      purchases.push_back(FromJson<Store::Purchase>(item));
+    } catch (const std::exception&) {
+      // A damaged entry is dropped; the others are still owed.
+    }
+  }
+  return purchases;
+}
+
+void KeepHeld(const std::vector<Store::Purchase>& purchases) {
+  CreateFolder(Folder());
+  WriteFile(PurchasesFile(), ToJson(purchases).Dump(1), FileAccess::OwnerOnly);
+}
+
+std::optional<Json> Catalogue() {
+  const std::optional<Json> json = Json::Parse(Settings::Get("store_catalogue", "{}"));
+  return json && json->IsObject() ? json : std::nullopt;
+}
+
+std::optional<Store::Product> Details(const std::string& product_id) {
+  const std::optional<Json> catalogue = Catalogue();
+  if (!catalogue) return std::nullopt;
+  const Json& entry = (*catalogue)[product_id];
+  if (!entry.IsArray() || entry.size() != 3) return std::nullopt;
+  const int64_t micros = entry.items()[1].AsInt64();
+  const std::string currency = entry.items()[2].AsString();
+  const std::string symbol = currency == "EUR" ? "€" : currency == "USD" ? "$" : currency == "GBP" ? "£" : "";
+  const int64_t cents = micros / 10000;
+  std::string amount = std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
+  return Store::Product{.product_id = product_id,
+                        .title = entry.items()[0].AsString(),
+                        .price = symbol.empty() ? amount + " " + currency : symbol + amount,
+                        .price_micros = micros,
+                        .currency = currency};
+}
+
+std::string NewToken() {
+  static const char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string token;
+  for (int i = 0; i < 40; ++i) token += kDigits[Random::Bits() % 36];
+  return token;
+}
+
+// Signs the purchase as the store does: the signature covers exactly the JSON text that travels with it.
+Store::Purchase MakePurchase(const std::string& product_id, const std::string& payload) {
+  Store::Purchase purchase{.order_id = "KLO." + std::to_string(Random::Bits() % 100000000000),
+                           .package_name = Store::PackageName(),
+                           .product_id = product_id,
+                           .purchase_time = (DateTime::UtcNow() - DateTime(1970, 1, 1)).Ticks() / 10000,
+                           .purchase_state = static_cast<int>(Store::State::Purchased),
+                           .developer_payload = payload,
+                           .purchase_token = NewToken()};
+  purchase.original_json = Json::Object({{"orderId", purchase.order_id},
+                                         {"packageName", purchase.package_name},
+                                         {"productId", purchase.product_id},
+                                         {"purchaseTime", purchase.purchase_time},
+                                         {"purchaseState", purchase.purchase_state},
+                                         {"developerPayload", purchase.developer_payload},
+                                         {"purchaseToken", purchase.purchase_token}})
+                               .Dump();
+  purchase.signature = Base64Encode(RsaSign(purchase.original_json, Settings::Get("store_private_key")));
+  return purchase;
+}
+
+void Hold(const Store::Purchase& purchase) {
+  std::vector<Store::Purchase> held = Load();
+  std::erase_if(held, [&](const Store::Purchase& other) { return other.product_id == purchase.product_id; });
+  held.push_back(purchase);
+  KeepHeld(held);
+}
+
+}  // namespace
+
+std::string Store::PackageName() { return Settings::Get("app_url_scheme_1", "com.kelo.app"); }
+
+void Store::Init(const std::string& public_key, std::function<void(bool, std::string)> done) {
+  // The key stays out of the journal; whether one was given goes in.
+  StandIn::Answer({"store.init", {public_key.empty() ? "no key" : "key"}}, [done](Outcome outcome) {
+    if (outcome == Outcome::Success) return done(true, {});
+    done(false, "Billing is not available on this device");
+  });
+}
+
+void Store::QueryInventory(const std::vector<std::string>& product_ids,
+                           std::function<void(std::optional<Inventory>, std::string)> done) {
+  StandIn::Answer({"store.inventory", product_ids}, [product_ids, done](Outcome outcome) {
+    if (outcome != Outcome::Success) return done(std::nullopt, "The store cannot be reached");
+    Inventory inventory;
+    // Cancelled purchases are never held, so every purchase here is one to finish.
+    inventory.purchases = Load();
+    for (const std::string& id : product_ids) {
+      if (const auto product = Details(id)) inventory.products.push_back(*product);
+    }
+    done(std::move(inventory), {});
+  });
+}
+
+void Store::Buy(const std::string& product_id, const std::string& developer_payload,
+                std::function<void(std::optional<Purchase>, std::string, int)> done) {
+  const std::optional<Product> product = Details(product_id);
+  const std::string title = product ? product->title : product_id;
+  const std::string price = product ? " for " + product->price : "";
+  StandIn::Ask(
+      {"store.purchase", {product_id}}, "Store", "Buy " + title + price + "?",
+      [product_id, developer_payload, done](Outcome outcome) {
+        if (outcome == Outcome::Cancel) return done(std::nullopt, "User canceled", 1);
+        if (outcome != Outcome::Success) return done(std::nullopt, "Item unavailable", 4);
+        const Purchase purchase = MakePurchase(product_id, developer_payload);
+        Hold(purchase);
+        done(purchase, {}, 0);
+      },
+      [product_id, developer_payload] { Hold(MakePurchase(product_id, developer_payload)); });
+}
+
+void Store::Consume(const std::string& product_id, std::function<void(std::optional<Purchase>, std::string)> done) {
+  StandIn::Answer({"store.consume", {product_id}}, [product_id, done](Outcome outcome) {
+    std::vector<Purchase> held = Load();
+    const auto found = std::ranges::find(held, product_id, &Purchase::product_id);
+    if (outcome != Outcome::Success || found == held.end()) return done(std::nullopt, "The purchase cannot be used up");
+    const Purchase consumed = *found;
+    held.erase(found);
+    KeepHeld(held);
+    done(consumed, {});
+  });
+}
+
+std::vector<Store::Purchase> Store::Held() { return Load(); }
+
+void Store::GrantPromo(const std::string& product_id) {
+  StandIn::Record({"store.promo", {product_id}});
+  Hold(MakePurchase(product_id, ""));
+}
+
+bool Store::IsPromoRedeemed() { return FileExists(PromoFile()); }
+
+void Store::SetPromoRedeemed(bool redeemed) {
+  if (!redeemed) {
+    DeleteFile(PromoFile());
+    return;
+  }
+  CreateFolder(Folder());
+  WriteFile(PromoFile(), "1");
+}
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/fields.h"
+
+namespace platform {
+
+// Stands in for the phone's store: "store.init", "store.inventory", "store.purchase" and "store.consume". Its products
+// and their prices are the setting "store_catalogue" (product id: [title, price in micros, currency]); it signs each
+// purchase with the setting "store_private_key", as the store signs with the key whose public half the game is given.
+// Purchases stay on the device until they are consumed, so a purchase that was paid for survives a crash.
+// Main thread only; every answer comes in a later frame.
+class Store {
+ public:
+  struct Product {
+    std::string product_id;
+    std::string title;
+    std::string price;  // "€0.99"
+    int64_t price_micros = 0;
+    std::string currency;
+  };
+
+  enum class State { Purchased = 0, Cancelled = 1, Refunded = 2 };
+
+  struct Purchase {
+    std::string order_id;
+    std::string package_name;
+    std::string product_id;
+    int64_t purchase_time = 0;  // Milliseconds since 1970.
+    int purchase_state = 0;
+    std::string developer_payload;
+    std::string purchase_token;
+    std::string original_json;  // What the signature covers, byte for byte.
+    std::string signature;      // Base64.
+
+    RECORD(Purchase, FIELDS(order_id, package_name, product_id, purchase_time, purchase_state, developer_payload,
+                            purchase_token, original_json, signature))
+  };
+
+  struct Inventory {
+    std::vector<Purchase> purchases;  // Every unconsumed purchase, whatever was asked for.
+    std::vector<Product> products;    // The details of the products asked for.
+  };
+
+  // The answer says whether billing is supported; a scripted Error means it is not.
+  static void Init(const std::string& public_key, std::function<void(bool supported, std::string error)> done);
+  // No inventory comes with an error text.
+  static void QueryInventory(const std::vector<std::string>& product_ids,
+                             std::function<void(std::optional<Inventory>, std::string error)> done);
+  // Shows the store's sheet. Confirm keeps the signed purchase before it answers; Cancel, or a scripted Error, answers
+  // with an error text and no purchase. A scripted Silence keeps the purchase and never answers.
+  static void Buy(const std::string& product_id, const std::string& developer_payload,
+                  std::function<void(std::optional<Purchase>, std::string error, int response)> done);
+  // Forgets the product's purchase. A scripted Error keeps it.
+  static void Consume(const std::string& product_id,
+                      std::function<void(std::optional<Purchase>, std::string error)> done);
+
+  // What the device holds, oldest first.
+  static std::vector<Purchase> Held();
+  // A purchase of a product that the game does not sell, with no payload, as a redeemed promo code gives.
+  static void GrantPromo(const std::string& product_id);
+  // The promo receiver's flag, kept on the device.
+  static bool IsPromoRedeemed();
+  static void SetPromoRedeemed(bool redeemed);
+  static std::string PackageName();
+};
+
+}  // namespace platform

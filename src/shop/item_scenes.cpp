@@ -1,0 +1,35 @@
+#include "shop/item_scenes.h"
+
+#include "home/menu_common.h"
+#include "shop/item_base_scene.h"
+#include "shop/item_shop_dialog.h"
+
+REGISTER_COMPONENT(ItemScene);
+REGISTER_COMPONENT(ItemShopScene);
+
+void ItemScene::OnWake() { RegisterScene(SceneName::ITEM); }
+
+void ItemScene::init() {
+  SceneBaseInMenuCommon::init();
+  MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER);
+  eItemBaseScene->Init(ItemCategoryId::NONE);
+}
+
+void ItemScene::terminate() {
+  if (eItemBaseScene) eItemBaseScene->Exit();
+  SceneBaseInMenuCommon::terminate();
+}
+
+void ItemShopScene::OnWake() { RegisterScene(SceneName::ITEM_SHOP); }
+
+void ItemShopScene::init() {
+  SceneBaseInMenuCommon::init();
+  MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER);
+  if (eItemShopDialog) eItemShopDialog->Init(ItemShopDialog::DrawType::ITEM, 0);
+  if (eCanvasBuyItem) eCanvasBuyItem->SetActive(false);
+}
+
+void ItemShopScene::exit() {
+  SceneBaseInMenuCommon::exit();
+  if (eItemShopDialog) eItemShopDialog->ExitProc();
+}
