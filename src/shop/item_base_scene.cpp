@@ -162,26 +162,11 @@ void ItemBaseScene::AddObjectItem(const std::shared_ptr<ItemStack>& stack) {
   if (button->eButtonItem) button->eButtonItem->SetActive(false);
 }
 
+// Limit breaks and union points are shown here too, though they have no use of their own.
 bool ItemBaseScene::IsUseItem(int item_id) {
   const auto item = ItemDataManager::Get(item_id);
-  if (!item) return false;
-  switch (item->category) {
-    case ItemCategoryId::FOR_TRAINING:
-    case ItemCategoryId::FOR_MATCH:
-    case ItemCategoryId::EXP_UP_TICKET:
-    case ItemCategoryId::SKILL_EEASER:
-    case ItemCategoryId::SKILL_BALL:
-    case ItemCategoryId::SKILL_SPOIT:
-    case ItemCategoryId::STATUS_RESET:
-    case ItemCategoryId::STATUS_RESET6:
-    case ItemCategoryId::STATUS_RESET5:
-    case ItemCategoryId::STATUS_RESET4:
-    case ItemCategoryId::LIMIT_BREAK:
-    case ItemCategoryId::POINT_UNION:
-      return true;
-    default:
-      return false;
-  }
+  return item && (ItemDialog::IsUsableCategory(item->category) || item->category == ItemCategoryId::LIMIT_BREAK ||
+                  item->category == ItemCategoryId::POINT_UNION);
 }
 
 // By the items' `seq`; a stack whose item has no row goes last.

@@ -51,24 +51,6 @@ void Show(const Ref<T>& part, bool shown) {
   if (part) part->node()->SetActive(shown);
 }
 
-bool IsUsable(ItemCategoryId category) {
-  switch (category) {
-    case ItemCategoryId::FOR_TRAINING:
-    case ItemCategoryId::FOR_MATCH:
-    case ItemCategoryId::EXP_UP_TICKET:
-    case ItemCategoryId::SKILL_EEASER:
-    case ItemCategoryId::SKILL_BALL:
-    case ItemCategoryId::SKILL_SPOIT:
-    case ItemCategoryId::STATUS_RESET:
-    case ItemCategoryId::STATUS_RESET6:
-    case ItemCategoryId::STATUS_RESET5:
-    case ItemCategoryId::STATUS_RESET4:
-      return true;
-    default:
-      return false;
-  }
-}
-
 const char* TitleOfHeld(ItemCategoryId category, const char* otherwise) {
   if (category == ItemCategoryId::EMBLEM) return "MSG_ITEM_T_ITEMINFOTITLE_UNIFORMEMBLEM";
   if (category == ItemCategoryId::AVATAR) return "MSG_ITEM_T_ITEMINFOTITLE_UNIFORM";
@@ -110,6 +92,24 @@ Ref<Node> DialogManager::CallItemShop(ItemDialogButtonType buttonType, int shop_
   dialog->SetParameterShopItem(buttonType, shop_item_id, product_id, limit, price, user_shop, campaign_item_ids,
                                nullptr);
   return StartDialog(CallType::Item, dialog, std::move(callback));
+}
+
+bool ItemDialog::IsUsableCategory(ItemCategoryId category) {
+  switch (category) {
+    case ItemCategoryId::FOR_TRAINING:
+    case ItemCategoryId::FOR_MATCH:
+    case ItemCategoryId::EXP_UP_TICKET:
+    case ItemCategoryId::SKILL_EEASER:
+    case ItemCategoryId::SKILL_BALL:
+    case ItemCategoryId::SKILL_SPOIT:
+    case ItemCategoryId::STATUS_RESET:
+    case ItemCategoryId::STATUS_RESET6:
+    case ItemCategoryId::STATUS_RESET5:
+    case ItemCategoryId::STATUS_RESET4:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Rows
@@ -298,7 +298,7 @@ void ItemDialog::FillUse() {
   SetTitle(Text(TitleOfHeld(category, "MSG_ITEM_T_ITEMINFOTITLE_ITEM")));
   mItemNum = mItemStack->cnt;
   Rows rows;
-  if (item && IsUsable(category)) {
+  if (item && IsUsableCategory(category)) {
     SetButtonType(ButtonType::UseClose);
     rows = {.label1 = Text("MSG_ITEM_T_USE1"),
             .number1 = "1",

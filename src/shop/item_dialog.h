@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "masterdata/tables/item_tables.h"
 #include "platform/base/date_time.h"
 #include "platform/ui/forward.h"
 #include "ui/dialog.h"
@@ -33,6 +34,9 @@ class ItemDialog : public Dialog {
   static constexpr int LIMIT_SHOP_ITEM_DAY = 90;
   static constexpr float UPDATE_TIME = 1.0f;
   static constexpr const char* ITEM_NUM_MULTIPLE_TEXT = "-";
+
+  // The categories that have a use of their own.
+  static bool IsUsableCategory(ItemCategoryId category);
 
   void SetParameterUserItem(ButtonType type, const std::shared_ptr<ItemStack>& itemStack,
                             std::shared_ptr<AwardSubInfo> sub_info);
