@@ -4,7 +4,7 @@
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
 #include "core/utility.h"
-#include "home/user_badges.h"
+#include "core/user_badges.h"
 #include "masterdata/game_total_data_manager.h"
 #include "masterdata/tables/shop_tables.h"
 #include "masterdata/text_data.h"

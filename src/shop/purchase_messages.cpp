@@ -1,6 +1,6 @@
 #include "shop/purchase_messages.h"
 
-#include "home/user_badges.h"
+#include "core/user_badges.h"
 #include "masterdata/tables/shop_tables.h"
 #include "platform/base/text.h"
 
