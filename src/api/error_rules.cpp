@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/game_common_manager.h"
+#include "core/game_hooks.h"
 #include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
-#include "union/cup/union_cup_data_manager.h"
 
 namespace Network {
 namespace {
@@ -275,15 +275,7 @@ std::string MissingTicketName(StatusCode status) {
   return item ? item->name : std::string();
 }
 
-std::string WithNextGuildCupDay(const std::string& format) {
-  const auto cup = UnionCupDataManager::GetInstance();
-  const int day = cup->GetNextGuildCupDay();
-  const auto schedule = GuildCupSchedulesDataManager::Get(cup->mMessanger->mCurrentGuildCupScheduleId.value_or(0));
-  if (!schedule) return Utility::StringFormat(format, day, "", "");
-  const platform::DateTime start = schedule->GetDateTime(day, true, true);
-  return Utility::StringFormat(format, day, start.ToString(GameCommonManager::GetYMD()),
-                               start.ToString(GameCommonManager::GetHMS(true)));
-}
+std::string WithNextGuildCupDay(const std::string& format) { return GameHooks::NextUnionCupDayText::Ask(format); }
 
 }  // namespace
 

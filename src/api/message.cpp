@@ -11,10 +11,10 @@
 #include "api/network_define.h"
 #include "api/network_manager.h"
 #include "core/debug.h"
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/user_data.h"
-#include "home/menu_common.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
 #include "platform/base/log.h"
@@ -211,7 +211,7 @@ StatusCode Message::ReadEnvelope(const Json& reply, StatusCode status) {
 void Message::ReadCommon(const Json& common) {
   if (std::ranges::count(kLeaveNoticeAlone, mCommand) == 0) {
     GetData(common, "compulsory_notice", GameStateManager::mCompulsoryNotice);
-    if (MenuCommon::IsInstance()) MenuCommon::Instance()->SetNoticesTelopMessage(GameStateManager::mCompulsoryNotice);
+    GameHooks::OnCompulsoryNotice::Run(GameStateManager::mCompulsoryNotice);
   }
   GetData(common, "unreceived_loginbonus", mUnreceivedLoginBonus);
   if (mUnreceivedLoginBonus != 0) GameStateManager::mUnreceivedLoginBonus = true;
@@ -248,14 +248,14 @@ void Message::Complete() {
   if (m_callbackMessage && m_callbackMessage(*this)) {
     if (!mUserData) return;
     GameStateManager::mUserData.mValue(mUserData);
-    if (IsUpdateMenuUserParam()) MenuCommon::Instance()->m_isUpdateParam = true;
+    if (IsUpdateMenuUserParam()) GameHooks::OnMenuUserParamChanged::Run();
   } else if (mCommand != Command::GetBadge && (!mIsSuccess || m_callbackMessage)) {
     ShowErrorDialog();
   }
 }
 
 bool Message::IsUpdateMenuUserParam() const {
-  return MenuCommon::IsInstance() && std::ranges::count(kLeaveHeaderAlone, mCommand) == 0;
+  return GameHooks::IsMenuShown::Ask() && std::ranges::count(kLeaveHeaderAlone, mCommand) == 0;
 }
 
 void Message::DumpLog(const Json& data) { Debug::Log(JsonUtility::DumpLog(data)); }

@@ -7,24 +7,15 @@
 #include "api/login_bonus_records.h"
 #include "api/message.h"
 #include "api/network_manager.h"
-#include "chat/chat_window.h"
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/scene_changer.h"
 #include "core/utility.h"
-#include "home/menu_common.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
-#include "modes/arena/arena_data_manager.h"
 #include "platform/device/device.h"
-#include "platform/scene/world.h"
-#include "social/club_information.h"
-#include "title/pass_setting.h"
-#include "title/sns_next.h"
-#include "title/sns_select.h"
-#include "title/title_scene.h"
-#include "title/tutorial_manager.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
 
@@ -50,25 +41,17 @@ void OpenDialog(const std::string& text, bool is_close, const std::function<void
                                                    button);
 }
 
-void EndTutorialGuide() {
-  if (!TutorialManager::IsExistInstance()) return;
-  TutorialManager::GetInstance()->EndButton();
-  TutorialManager::GetInstance()->EndMask();
-}
-
 void ErrorDialogCallbackReturnTopMenu() {
-  ClubInformation::Close();
-  EndTutorialGuide();
+  GameHooks::OnErrorLeavesScreen::Run();
   if (FaderGame::IsInstance()) FaderGame::Instance()->FadeStart(Fader::Type::FADE_IN, Fader::DEFAULT_FADE_TIME, false);
   SceneChanger::Instance()->DeleteScene(SceneName::CUP);
   SceneChanger::Instance()->SceneChange(SceneName::TOP, true);
-  if (MenuCommon::IsInstance()) MenuCommon::Instance()->SetCurrentFooterMenu(MenuCommon::FOOTER_MENUS::TOP);
+  GameHooks::OnErrorToTopMenu::Run();
 }
 
 void ErrorDialogCallbackReturnUnionCupUserMenu() {
   if (FaderGame::IsInstance()) FaderGame::Instance()->node()->Destroy();
-  ClubInformation::Close();
-  EndTutorialGuide();
+  GameHooks::OnErrorLeavesScreen::Run();
   SceneChanger::Instance()->SceneChange(SceneName::UNION_CUP_USER_MENU, true);
 }
 
@@ -198,23 +181,14 @@ void Message::RunFollowUp(StatusCallback follow_up) {
 
 void Message::errorToTitle() const {
   const bool is_maintenance = mStatusCode == StatusCode::MAINTENANCE;
-  ClubInformation::Close();
-  ChatWindow::Close();
+  GameHooks::OnErrorLeavesScreen::Run();
+  GameHooks::OnErrorToTitle::Run();
   DialogManager::mInstance()->AllClose();
-  Arena::ArenaDataManager::Instance()->mMessenger.Reset();
-  EndTutorialGuide();
 
-  if (SceneChanger::Instance()->GetNowScene() == SceneName::TITLE) {
-    if (const Ref<TitleScene> title = platform::World::Find<TitleScene>()) {
-      title->ResetState(is_maintenance ? TitleScene::State::AFTER_NEWS_BTN : TitleScene::State::TITLE, false);
-      if (MenuCommon::IsInstance()) MenuCommon::InstanceClear();
-    }
-    return;
-  }
+  if (SceneChanger::Instance()->GetNowScene() == SceneName::TITLE)
+    return GameHooks::OnErrorAtTitle::Run(is_maintenance);
   GameStateManager::GotoTitle(false, is_maintenance);
-  if (PassSetting::IsInstance()) PassSetting::DeleteInstance();
-  if (SNSSelect::IsInstance()) SNSSelect::DeleteInstance();
-  if (SNSNext::IsInstance()) SNSNext::DeleteInstance();
+  GameHooks::OnErrorLeftForTitle::Run();
 }
 
 }  // namespace Network

@@ -1,5 +1,6 @@
 #include "chat/chat_window.h"
 
+#include "core/game_hooks.h"
 #include "core/not_built.h"
 
 void ChatWindow::Close() { NotBuilt("chat"); }
@@ -10,3 +11,5 @@ bool ChatWindow::IsOpened() {
 }
 
 void ChatWindow::Open(const std::string&) { NotBuilt("chat", kShowNotice); }
+
+HOOK(GameHooks::OnErrorToTitle) { ChatWindow::Close(); }

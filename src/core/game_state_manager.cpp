@@ -9,6 +9,7 @@
 #include "api/network_manager.h"
 #include "avatar/stadium_manager.h"
 #include "core/cup_info_all.h"
+#include "core/game_hooks.h"
 #include "core/native_utility.h"
 #include "core/save_data_manager.h"
 #include "core/scene_changer.h"
@@ -22,18 +23,11 @@
 #include "match/engine/the_game.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_manager.h"
-#include "modes/career/career_data_manager.h"
 #include "platform/base/log.h"
 #include "platform/render/texture.h"
 #include "platform/scene/layout.h"
 #include "services/local_notification_manager.h"
 #include "services/push_notification.h"
-#include "squad/profile/player_edit_window.h"
-#include "squad/profile/profile_window.h"
-#include "title/login_bonus_scene.h"
-#include "title/title_scene.h"
-#include "title/tutorial_manager.h"
-#include "training/allocate_window.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(GameStateManager);
@@ -85,25 +79,19 @@ bool BeginLoginDay(const std::shared_ptr<LoginBonusAll>& bonus) {
 }
 
 void CloseSessionWindows() {
-  ProfileWindow::DeleteProfileWindow();
-  PlayerEditWindow::DeletePlayerEditWindow();
-  AllocateWindow::DeleteAllocateWindow();
+  GameHooks::OnCloseSessionWindows::Run();
   DialogManager::GetInstance()->DestroyAppliDialog();
-  if (TutorialManager::IsExistInstance()) {
-    TutorialManager::GetInstance()->EndButton();
-    TutorialManager::GetInstance()->EndMask();
-  }
+  GameHooks::OnEndTutorialGuide::Run();
 }
 
 // Starts the way back, and gives the title scene if the one that exists now will be the one shown.
-Ref<TitleScene> HeadForTitle() {
+Ref<Node> HeadForTitle() {
   GameStateManager::ExitGame(false);
   const Ref<SceneChanger> changer = SceneChanger::Instance();
   const bool was_changing = changer->IsSceneChanging();
   // A switch that is cut short may still unload the title.
   if (changer->ReturnToTitle() && was_changing) return nullptr;
-  const Ref<Node>& title = GameStateManager::GetInstance()->mTitleScene;
-  return title ? title->Get<TitleScene>() : nullptr;
+  return GameStateManager::GetInstance()->mTitleScene;
 }
 
 }  // namespace
@@ -167,11 +155,11 @@ void GameStateManager::StartGame(std::shared_ptr<UserData> user_data, TeamDataLi
                                  AdStatusList ad_statuses, const EntryCupList& entry_cups) {
   if (!user_data) return;
   GetInstance();
-  if (m_execute && !TitleScene::IsOpeningEnd) return;
+  if (m_execute && !GameHooks::IsTitleOpeningEnd::Ask()) return;
 
   mGameMode = GameMode::None;
   mUserId = user_data->user_id;
-  if (!LoginBonusScene::mLoginBonusAll) m_bonusDataAll = login_bonus_all;
+  if (!GameHooks::HeldLoginBonus::Ask()) m_bonusDataAll = login_bonus_all;
   mUserBadge = std::move(user_badge);
   mAdStatuses = std::move(ad_statuses);
   SetEntryCupData(entry_cups);
@@ -217,13 +205,12 @@ void GameStateManager::StartGameGetCallbackNextFinish() {
                                                      {});
   } else if (!HasReached(TutorialFlag::V260_TUTORIAL_STATUS_PLAY_GACHA)) {
     changer->SceneChange(SceneName::SCOUT, true);
-  } else if (has_just_registered || !LoginBonusScene::IsContents()) {
+  } else if (has_just_registered || !GameHooks::HasLoginBonusContents::Ask()) {
     Sound::Play(DEFAULT_BGM_PLAY, true);
     changer->SceneChange(SceneName::TOP, true);
   } else {
     Sound::Play(DEFAULT_BGM_PLAY, true);
-    LoginBonusScene::mLoginBonusAll = m_bonusDataAll;
-    LoginBonusScene::mEntryCups = *m_entryCups;
+    GameHooks::OnShowLoginBonus::Run(m_bonusDataAll, *m_entryCups);
     changer->SceneChange(SceneName::LOGIN_BONUS, true);
   }
   m_bonusDataAll = nullptr;
@@ -253,16 +240,17 @@ void GameStateManager::SetRegionGroup(int region_id) {
 }
 
 void GameStateManager::HoldLoginBonus(const std::shared_ptr<LoginBonusAll>& login_bonus_all) {
-  LoginBonusScene::mLoginBonusAll = login_bonus_all;
+  GameHooks::OnHoldLoginBonus::Run(login_bonus_all);
   if (BeginLoginDay(login_bonus_all)) mUnreceivedLoginBonus = true;
 }
 
 void GameStateManager::GotoTitle(bool isDelete, bool isMaintenance) {
-  const Ref<TitleScene> title = HeadForTitle();
+  const Ref<Node> title = HeadForTitle();
   m_instance->m_IsCashDelete = isDelete;
-  if (CareerDataManager::IsInstance()) CareerDataManager::Instance()->node()->Destroy();
+  GameHooks::OnGotoTitle::Run();
   if (title) {
-    title->ResetState(isMaintenance ? TitleScene::State::AFTER_NEWS_BTN : TitleScene::State::TITLE, isDelete);
+    using GameHooks::TitleReset;
+    GameHooks::ResetTitleScene::Run(title, isMaintenance ? TitleReset::AfterNews : TitleReset::Title, isDelete);
   } else {
     m_instance->mIsMaintenance = isMaintenance;
     m_instance->mIsBackToTitle = true;
@@ -270,8 +258,8 @@ void GameStateManager::GotoTitle(bool isDelete, bool isMaintenance) {
 }
 
 void GameStateManager::ChangeRegion() {
-  if (const Ref<TitleScene> title = HeadForTitle()) {
-    title->ResetState(TitleScene::State::CHANGE_LANGUAGE, true);
+  if (const Ref<Node> title = HeadForTitle()) {
+    GameHooks::ResetTitleScene::Run(title, GameHooks::TitleReset::ChangeLanguage, true);
   } else {
     m_instance->mIsChangeRegion = true;
   }

@@ -2,7 +2,7 @@
 
 #include "api/status_code.h"
 
-#include "squad/icon_panel.h"
+#include "ui/controls/icon_panel.h"
 
 class LockImage;
 namespace Network {

@@ -4,7 +4,7 @@
 
 #include "avatar/render_player.h"
 #include "platform/scene/animator.h"
-#include "squad/player_panel_base.h"
+#include "ui/controls/player_panel_base.h"
 
 class CountBadge;
 namespace platform {
@@ -112,7 +112,7 @@ class PlayerPanel : public PlayerPanelBase {
 
   void SetPlayer(const Ref<Player>& player, Category category, bool isDisp) override;
   void SetParam();
-  void UpdateParam();
+  void UpdateParam() override;
   void UpdateBonusParam();
   void SetPanelObjectActive(bool active, bool dispgauge);
   void SetForceGauge(float value);

@@ -1,5 +1,6 @@
 #include "social/club_information.h"
 
+#include "core/game_hooks.h"
 #include "modes/career/raid_battle_log_window.h"
 
 #include "api/status_code.h"
@@ -803,3 +804,5 @@ void ClubInformation::ShowMyInfo(const UserData& user) {
   panel.SetMedal(user.medal);
   panel.SetRaidLog(user.total_raid_win, user.total_raid_lose, user.total_raid_draw);
 }
+
+HOOK(GameHooks::OnErrorLeavesScreen) { ClubInformation::Close(); }

@@ -5,9 +5,10 @@
 
 #include "core/sound.h"
 #include "model/player.h"
-#include "squad/player_panel_base.h"
 #include "squad/profile/profile_window.h"
-#include "ui/controls/press_panel.h"
+#include "ui/controls/player_panel_base.h"
+
+REGISTER_COMPONENT(LongShortClick);
 
 void LongShortSelectionManager::InitLink(int totCnt, int currCnt, int maxOnce) {
   LongShortClick::mSelectionMgr = Ref<LongShortSelectionManager>(this);
@@ -91,4 +92,12 @@ void LongShortSelectionManager::OpenProfile(const Ref<PlayerPanelBase>& panel, i
         if (changed && shown && report) report(shown, changed);
       },
       static_cast<ProfileWindow::Type>(type), nullptr, hide_protect);
+}
+
+void LongShortClick::ReportShort() {
+  if (mSelectionMgr) mSelectionMgr->ShortPress(ePanelBase);
+}
+
+void LongShortClick::ReportLong() {
+  if (mSelectionMgr) mSelectionMgr->LongPress(ePanelBase);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "ui/controls/press_panel.h"
 
 class Player;
 class PlayerPanelBase;
@@ -53,4 +54,20 @@ class LongShortSelectionManager : public platform::Component {
   int m_maxCount = 0;
   int m_baseCount = 0;
   int m_selectMaxCountOneTime = 0;
+};
+
+// On a footballer's panel: reports to the selection manager that linked last.
+class LongShortClick : public PressDetector {
+ public:
+  static inline bool mClickable = false;
+  static inline Ref<LongShortSelectionManager> mSelectionMgr;
+
+  Ref<PlayerPanelBase> ePanelBase;
+
+ private:
+  bool TakesPresses() const override { return mClickable; }
+  void ReportShort() override;
+  void ReportLong() override;
+
+  COMPONENT(LongShortClick, FIELDS(ePanelBase))
 };

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "avatar/render_player.h"
-#include "squad/player_panel_base.h"
+#include "ui/controls/player_panel_base.h"
 
 namespace platform {
 class Sprite;

@@ -1,7 +1,7 @@
 #include "squad/player_panel_manager.h"
 
 #include "model/player.h"
-#include "squad/player_panel_base.h"
+#include "ui/controls/player_panel_base.h"
 #include "ui/controls/scroll_player_grid_view_control.h"
 
 REGISTER_COMPONENT(PlayerPanelManager);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "api/login_bonus_records.h"
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "home/menu_common.h"
@@ -262,4 +263,14 @@ void LoginBonusScene::HideWindows() {
         eEventWindow ? eEventWindow->node() : Ref<Node>()}) {
     if (window) window->SetActive(false);
   }
+}
+
+ANSWER(GameHooks::HeldLoginBonus, std::shared_ptr<LoginBonusAll>) { return LoginBonusScene::mLoginBonusAll; }
+ANSWER(GameHooks::HasLoginBonusContents, bool) { return LoginBonusScene::IsContents(); }
+HOOK(GameHooks::OnHoldLoginBonus, const std::shared_ptr<LoginBonusAll>& bonus) {
+  LoginBonusScene::mLoginBonusAll = bonus;
+}
+HOOK(GameHooks::OnShowLoginBonus, const std::shared_ptr<LoginBonusAll>& bonus, const CurrentCupList& cups) {
+  LoginBonusScene::mLoginBonusAll = bonus;
+  LoginBonusScene::mEntryCups = cups;
 }

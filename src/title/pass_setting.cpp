@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "api/account_messages.h"
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
 #include "core/user_data.h"
@@ -101,4 +102,8 @@ bool PassSetting::callbackMessage(Network::Message& message) {
     return false;
   }
   return true;
+}
+
+HOOK(GameHooks::OnErrorLeftForTitle) {
+  if (PassSetting::IsInstance()) PassSetting::DeleteInstance();
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/game_hooks.h"
 #include "platform/scene/layout.h"
 
 void SNSNext::CreateInstance() {
@@ -22,4 +23,8 @@ void SNSNext::DeleteInstance() {
 
 void SNSNext::ShowMask(bool shown) {
   if (m_maskCanvas && m_instance == this) m_maskCanvas->SetActive(shown);
+}
+
+HOOK(GameHooks::OnErrorLeftForTitle) {
+  if (SNSNext::IsInstance()) SNSNext::DeleteInstance();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/game_hooks.h"
 #include "core/sound.h"
 #include "masterdata/text_data.h"
 #include "platform/scene/layout.h"
@@ -100,4 +101,8 @@ void SNSSelect::SNSPreparationSelectOk() {
   if (choice == FB_SELECT_PASSWORD) OpenPassSetting();
   if (choice == FB_SELECT_FACEBOOK) SNSNext::Instance()->SnsLogin(SNSNext::SnsCooperationType::FACEBOOK);
   if (choice == FB_SELECT_APPLE) SNSNext::Instance()->SnsLogin(SNSNext::SnsCooperationType::APPLE);
+}
+
+HOOK(GameHooks::OnErrorLeftForTitle) {
+  if (SNSSelect::IsInstance()) SNSSelect::DeleteInstance();
 }

@@ -6,6 +6,7 @@
 #include "api/message.h"
 #include "api/network_define.h"
 #include "avatar/avatar_generator.h"
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/sound.h"
@@ -419,4 +420,23 @@ void TitleScene::SetTitleBg() {
                             : nullptr;
   e_TitleBgImageLocalize->node()->SetActive(
       campaign && e_TitleBgImageLocalize->LoadTexture(campaign->image, campaign->assetbundle_no));
+}
+
+ANSWER(GameHooks::IsTitleOpeningEnd, bool) { return TitleScene::IsOpeningEnd; }
+
+HOOK(GameHooks::ResetTitleScene, const Ref<Node>& node, GameHooks::TitleReset reset, bool is_delete) {
+  using enum GameHooks::TitleReset;
+  const Ref<TitleScene> title = node->Get<TitleScene>();
+  if (!title) return;
+  const auto state = reset == AfterNews        ? TitleScene::State::AFTER_NEWS_BTN
+                     : reset == ChangeLanguage ? TitleScene::State::CHANGE_LANGUAGE
+                                               : TitleScene::State::TITLE;
+  title->ResetState(state, is_delete);
+}
+
+HOOK(GameHooks::OnErrorAtTitle, bool is_maintenance) {
+  if (const Ref<TitleScene> title = platform::World::Find<TitleScene>()) {
+    title->ResetState(is_maintenance ? TitleScene::State::AFTER_NEWS_BTN : TitleScene::State::TITLE, false);
+    if (MenuCommon::IsInstance()) MenuCommon::InstanceClear();
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_hooks.h"
 #include "core/save_data_manager.h"
 #include "core/singleton.h"
 #include "platform/scene/layout.h"
@@ -172,3 +173,16 @@ void TutorialManager::EndMask() {
 }
 
 bool TutorialManager::IsSetMask() const { return s_spotSquare && s_spotSquare->active(); }
+
+namespace {
+
+void EndTutorialGuide() {
+  if (!TutorialManager::IsExistInstance()) return;
+  TutorialManager::GetInstance()->EndButton();
+  TutorialManager::GetInstance()->EndMask();
+}
+
+}  // namespace
+
+HOOK(GameHooks::OnEndTutorialGuide) { EndTutorialGuide(); }
+HOOK(GameHooks::OnErrorLeavesScreen) { EndTutorialGuide(); }

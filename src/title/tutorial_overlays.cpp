@@ -4,7 +4,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "squad/player_panel_base.h"
+#include "ui/controls/player_panel_base.h"
 
 REGISTER_COMPONENT(ButtonPanel);
 REGISTER_COMPONENT(SpotSquare);

@@ -1,5 +1,6 @@
 #include "training/allocate_window.h"
 
+#include "core/game_hooks.h"
 #include "core/not_built.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
@@ -26,3 +27,5 @@ void AllocateWindow::Close() {
   if (const EndCallback done = std::exchange(mEndCallback, nullptr)) done(nullptr);
   node()->Destroy();
 }
+
+HOOK(GameHooks::OnCloseSessionWindows) { AllocateWindow::DeleteAllocateWindow(); }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/node.h"
-#include "squad/player_panel_base.h"
 #include "tests/support/world_test.h"
+#include "ui/controls/player_panel_base.h"
 
 namespace {
 

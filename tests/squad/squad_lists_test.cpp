@@ -14,12 +14,12 @@
 #include "squad/clubhouse/stockyard.h"
 #include "squad/long_short_selection_manager.h"
 #include "squad/panel_effect_manage.h"
-#include "squad/player_panel_base.h"
 #include "squad/sell/player_sell_panel.h"
 #include "squad/sell/sell_list_manager.h"
 #include "tests/support/game_test.h"
 #include "tests/support/prepared_replies.h"
 #include "tools/harness/content.h"
+#include "ui/controls/player_panel_base.h"
 #include "ui/controls/press_panel.h"
 #include "ui/controls/scroll_player_grid_view_control.h"
 

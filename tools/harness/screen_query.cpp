@@ -18,7 +18,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
-#include "squad/player_panel_base.h"
+#include "ui/controls/player_panel_base.h"
 
 namespace harness {
 namespace {

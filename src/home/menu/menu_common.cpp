@@ -8,6 +8,7 @@
 #include "chat/chat_data.h"
 #include "chat/chat_window.h"
 #include "core/game_common_manager.h"
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/utility.h"
 #include "home/menu/footer_sub_menu.h"
@@ -384,4 +385,18 @@ void MenuCommon::setFooterTapCursor(FOOTER_MENUS type, bool force_draw_tap) {
 void MenuCommon::ResetFooterTapCursor() {
   m_footerTapCursor = FOOTER_MENUS::NUM;
   m_footerTapCursorFlag = false;
+}
+
+ANSWER(GameHooks::IsMenuShown, bool) { return MenuCommon::IsInstance(); }
+
+HOOK(GameHooks::OnMenuUserParamChanged) {
+  if (MenuCommon::IsInstance()) MenuCommon::Instance()->m_isUpdateParam = true;
+}
+
+HOOK(GameHooks::OnCompulsoryNotice, const std::string& notice) {
+  if (MenuCommon::IsInstance()) MenuCommon::Instance()->SetNoticesTelopMessage(notice);
+}
+
+HOOK(GameHooks::OnErrorToTopMenu) {
+  if (MenuCommon::IsInstance()) MenuCommon::Instance()->SetCurrentFooterMenu(MenuCommon::FOOTER_MENUS::TOP);
 }

@@ -1,5 +1,6 @@
 #include "modes/arena/arena_data_manager.h"
 
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/not_built.h"
 #include "masterdata/tables/arena_ranking_tables.h"
@@ -81,3 +82,5 @@ ArenaDataManager::SearchValues ArenaDataManager::GetPracticeMatchOpponentsHistor
 }
 
 }  // namespace Arena
+
+HOOK(GameHooks::OnErrorToTitle) { Arena::ArenaDataManager::Instance()->mMessenger.Reset(); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
 #include "core/save_data_manager.h"
@@ -582,4 +583,8 @@ bool CareerDataManager::callbackMessage(Network::Message& message) {
     return true;
   }
   return false;
+}
+
+HOOK(GameHooks::OnGotoTitle) {
+  if (CareerDataManager::IsInstance()) CareerDataManager::Instance()->node()->Destroy();
 }

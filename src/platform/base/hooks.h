@@ -13,6 +13,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 template <class Tag, class... Args>
@@ -43,7 +44,10 @@ struct Answer {
     Slot() = function;
     return true;
   }
-  static Result Ask(Args... args) { return Slot() ? Slot()(args...) : Result{}; }
+  static Result Ask(Args... args) {
+    if (Slot()) return Slot()(args...);
+    if constexpr (!std::is_void_v<Result>) return Result{};
+  }
   static bool IsAnswered() { return Slot() != nullptr; }
 
  private:

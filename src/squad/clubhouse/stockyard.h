@@ -9,13 +9,13 @@
 #include "core/scene_base.h"
 #include "model/sort/player_sort_setting.h"
 #include "platform/ui/forward.h"
-#include "squad/icon_panel.h"
 #include "squad/long_short_selection_manager.h"
 #include "squad/panel_info.h"
 #include "squad/player_face_panel.h"
 #include "squad/player_panel_manager.h"
 #include "squad/requests/squad_messages.h"
 #include "ui/controls/drag_base.h"
+#include "ui/controls/icon_panel.h"
 
 class HelpOpenButton;
 class LabelToggle;

@@ -5,6 +5,7 @@
 #include "api/network_define.h"
 #include "avatar/avatar_define.h"
 #include "core/game_common_manager.h"
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -331,3 +332,5 @@ bool PlayerEditWindow::callbackMessage(Network::Message& message) {
   DeletePlayerEditWindow(Ref<PlayerEditWindow>(this));
   return true;
 }
+
+HOOK(GameHooks::OnCloseSessionWindows) { PlayerEditWindow::DeletePlayerEditWindow(); }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "avatar/render_player.h"
-#include "squad/player_panel_base.h"
 #include "squad/profile/profile_window.h"
+#include "ui/controls/player_panel_base.h"
 
 class LockRawImage;
 

@@ -4,6 +4,7 @@
 #include "avatar/avatar_controller.h"
 #include "avatar/avatar_infomation.h"
 #include "core/game_common_manager.h"
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -370,3 +371,5 @@ void ProfileWindow::OnRewardClosed(const Ref<Player>& changed, Ref<Node> tempora
   if (temporary) temporary->Destroy();
   if (const PlayerCallback callback = m_playerSecoundCallback) callback(changed);
 }
+
+HOOK(GameHooks::OnCloseSessionWindows) { ProfileWindow::DeleteProfileWindow(); }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/ui/forward.h"
-#include "squad/icon_panel.h"
+#include "ui/controls/icon_panel.h"
 
 class LockButton;
 class LongShortSelectionManager;

@@ -4,9 +4,9 @@
 
 #include "core/sound.h"
 #include "social/rental_drag_and_drop.h"
-#include "squad/icon_panel.h"
 #include "squad/profile/profile_window.h"
 #include "ui/controls/drag_and_drop.h"
+#include "ui/controls/icon_panel.h"
 
 REGISTER_COMPONENT(DragBase);
 REGISTER_COMPONENT(DragPanelBase);

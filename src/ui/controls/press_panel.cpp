@@ -4,13 +4,10 @@
 
 #include "platform/scene/world.h"
 #include "platform/ui/input.h"
-#include "squad/long_short_selection_manager.h"
-#include "squad/player_panel_base.h"
 
 using platform::PointerEvent;
 using platform::Time;
 
-REGISTER_COMPONENT(LongShortClick);
 REGISTER_COMPONENT(PressPanel);
 REGISTER_COMPONENT(ButtonFilter);
 
@@ -44,14 +41,6 @@ void PressDetector::OnDrag(const PointerEvent& event) {
 
 void PressDetector::OnEndDrag(const PointerEvent& event) {
   if (PassesDragsUp()) FindInterface::PassUp(node(), &EndDragHandler::OnEndDrag, event);
-}
-
-void LongShortClick::ReportShort() {
-  if (mSelectionMgr) mSelectionMgr->ShortPress(ePanelBase);
-}
-
-void LongShortClick::ReportLong() {
-  if (mSelectionMgr) mSelectionMgr->LongPress(ePanelBase);
 }
 
 IPressReciver* PressPanel::Reciver() const {

@@ -4,8 +4,6 @@
 #include "platform/ui/pointer.h"
 #include "ui/controls/find_interface.h"
 
-class LongShortSelectionManager;
-class PlayerPanelBase;
 class PressPanel;
 
 // Tells a tap from a hold, on game time, and lets the list around it scroll.
@@ -36,22 +34,6 @@ class PressDetector : public platform::Component,
   bool m_canBeShort = false;
   float m_downTime = 0;
   Vec2 m_downPos{0};
-};
-
-// On a footballer's panel: reports to the selection manager that linked last.
-class LongShortClick : public PressDetector {
- public:
-  static inline bool mClickable = false;
-  static inline Ref<LongShortSelectionManager> mSelectionMgr;
-
-  Ref<PlayerPanelBase> ePanelBase;
-
- private:
-  bool TakesPresses() const override { return mClickable; }
-  void ReportShort() override;
-  void ReportLong() override;
-
-  COMPONENT(LongShortClick, FIELDS(ePanelBase))
 };
 
 class IPressReciver {

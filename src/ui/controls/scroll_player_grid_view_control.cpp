@@ -1,8 +1,7 @@
 #include "ui/controls/scroll_player_grid_view_control.h"
 
-#include "formation/player_panel.h"
 #include "model/player.h"
-#include "squad/player_panel_base.h"
+#include "ui/controls/player_panel_base.h"
 
 REGISTER_COMPONENT(ScrollPlayerGridViewControl);
 
@@ -72,5 +71,5 @@ void ScrollPlayerGridViewControl::BindPanel(const Ref<Node>& object, int index) 
 }
 
 void ScrollPlayerGridViewControl::UpdatePlayerPanel(const Ref<PlayerPanelBase>& panel) {
-  if (const auto formation_panel = panel.As<PlayerPanel>()) formation_panel->UpdateParam();
+  if (panel) panel->UpdateParam();
 }

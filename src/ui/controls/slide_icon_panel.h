@@ -1,6 +1,6 @@
 #pragma once
 
-#include "squad/icon_panel.h"
+#include "ui/controls/icon_panel.h"
 
 // A drop target that slides in while it is needed. Its animator has the triggers "In" and "Out", and reports their ends
 // to an AnimationControler.

@@ -5,10 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "core/game_common_manager.h"
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/not_built.h"
 #include "core/other_user.h"
 #include "core/user_data.h"
+#include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
 #include "match/session/match_messages.h"
@@ -163,3 +166,13 @@ int DayPoints(const std::shared_ptr<UserGuildCupResult>& result, int day) {
 int UnionCup::Messanger::GetPrevGetPoint(int day) const { return DayPoints(m_prevUserGuildCupResult, day); }
 
 int UnionCup::Messanger::GetCurrentGetPoint(int day) const { return DayPoints(m_currentUserGuildCupResult, day); }
+
+ANSWER(GameHooks::NextUnionCupDayText, std::string, const std::string& format) {
+  const auto cup = UnionCupDataManager::GetInstance();
+  const int day = cup->GetNextGuildCupDay();
+  const auto schedule = GuildCupSchedulesDataManager::Get(cup->mMessanger->mCurrentGuildCupScheduleId.value_or(0));
+  if (!schedule) return Utility::StringFormat(format, day, "", "");
+  const platform::DateTime start = schedule->GetDateTime(day, true, true);
+  return Utility::StringFormat(format, day, start.ToString(GameCommonManager::GetYMD()),
+                               start.ToString(GameCommonManager::GetHMS(true)));
+}

@@ -2,13 +2,13 @@
 #include <utility>
 #include <vector>
 
-#include "squad/player_panel_base.h"
 #include "tests/support/ui_test.h"
 #include "ui/controls/drag_and_drop.h"
 #include "ui/controls/drag_base.h"
 #include "ui/controls/flick.h"
 #include "ui/controls/long_press.h"
 #include "ui/controls/page_scroll_rect.h"
+#include "ui/controls/player_panel_base.h"
 #include "ui/controls/press_panel.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "squad/icon_panel.h"
+#include "ui/controls/icon_panel.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "squad/player_panel_base.h"
+#include "ui/controls/player_panel_base.h"
 
 #include "platform/scene/animator.h"
 #include "platform/scene/tween.h"

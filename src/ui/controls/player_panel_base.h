@@ -42,6 +42,8 @@ class PlayerPanelBase : public platform::Component {
   virtual void updateIndexText(bool /*disp*/, const std::string& /*text*/) {}
   virtual void setPanelActive(bool /*active*/) {}
   virtual void finalize() {}
+  // Shows the footballer's figures again, for panels that show them.
+  virtual void UpdateParam() {}
   // The face picture that the panel shows now: none for a panel without a face, and a null picture while it shows the
   // stand-in for one.
   virtual std::optional<std::shared_ptr<platform::Texture>> ShownFace() const { return std::nullopt; }

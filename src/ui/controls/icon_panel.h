@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/scene/tween.h"
-#include "squad/player_panel_base.h"
+#include "ui/controls/player_panel_base.h"
 
 class DragBase;
 
