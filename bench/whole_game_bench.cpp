@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -54,7 +55,9 @@ class PlayedGame {
               Game::Configure(scratch_.Path() + "game", Server().ClientSettings().string());
               Game::Boot();
             },
-        .control_server = [this](const std::string& line) { return Server().Control(line); }});
+        .control_server = [this](const std::string& line) { return Server().Control(line); },
+        // Standard output holds the benchmarks' table alone.
+        .report = &std::cerr});
   }
 
   harness::LocalServer& Server() {

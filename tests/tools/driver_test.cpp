@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 #include "platform/base/files.h"
 #include "tests/support/ui_test.h"
+#include "tools/drive/commands.h"
+#include "tools/drive/journey.h"
 #include "tools/harness/screen_query.h"
 
 namespace {
@@ -45,6 +48,17 @@ TEST_F(DriverTest, RandomPlayOnAScreenThatCannotBeLeftNamesWhatCoversIt) {
               ThrowsMessage<harness::DriverError>(AllOf(HasSubstr("nothing that can be touched changed"),
                                                         HasSubstr("covered by Canvas(Clone)/Curtain"),
                                                         HasSubstr("the actions that led to that screen"))));
+}
+
+// A benchmark plays journeys in its own process, whose standard output holds its table alone.
+TEST(DriveCommandsTest, TheServersAnswersArePrintedWhereTheSurroundingsSay) {
+  std::ostringstream report;
+  drive::Commands commands(
+      {.control_server = [](const std::string&) { return std::string("600822465"); }, .report = &report});
+  testing::internal::CaptureStdout();
+  commands.Run({.place = "test:1", .source = "server seasoned-club", .words = {{"server"}, {"seasoned-club"}}});
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(report.str(), "600822465\n");
 }
 
 TEST(DriveProgramTest, TheSameJourneyAndSeedGiveTheSamePicture) {

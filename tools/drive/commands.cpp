@@ -270,7 +270,7 @@ void Commands::Shot(Arguments& arguments) {
 
 void Commands::Tree(Arguments&) {
   driver_.Step();
-  std::cout << harness::DescribeScreen() << std::flush;
+  *surroundings_.report << harness::DescribeScreen() << std::flush;
 }
 
 void Commands::Memory(Arguments&) {
@@ -279,9 +279,9 @@ void Commands::Memory(Arguments&) {
     throw DriverError("cannot read the memory");
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::cout << fmt::format("{}: the game holds {} MB, at most {} MB so far", place_,
-                           resident * sysconf(_SC_PAGESIZE) >> 20, usage.ru_maxrss >> 10)
-            << std::endl;
+  *surroundings_.report << fmt::format("{}: the game holds {} MB, at most {} MB so far", place_,
+                                       resident * sysconf(_SC_PAGESIZE) >> 20, usage.ru_maxrss >> 10)
+                        << std::endl;
 }
 
 void Commands::Monkey(Arguments& arguments) {
@@ -343,7 +343,7 @@ void Commands::Server(Arguments& arguments) {
   if (checks && answer != expected) {
     throw DriverError("the server answered \"" + answer + "\", not \"" + expected + "\"");
   }
-  if (!checks && !answer.empty() && answer != "ok") std::cout << answer << std::endl;
+  if (!checks && !answer.empty() && answer != "ok") *surroundings_.report << answer << std::endl;
 }
 
 void Commands::Hear(std::string_view error) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <mutex>
 #include <string>
@@ -25,6 +26,8 @@ class Commands {
     uint64_t seed = 1;
     // Monkeys that ran in the game's earlier processes, so that a later one draws other actions.
     uint64_t earlier_monkeys = 0;
+    // Where `tree`, `memory` and the server's answers are printed.
+    std::ostream* report = &std::cout;
   };
 
   explicit Commands(Surroundings surroundings);
