@@ -14,10 +14,17 @@ install_missing_packages() {
   "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# How many jobs build and test at once: JOBS=N, or every core.
+job_count() {
+  local jobs=${JOBS:-$(nproc)}
+  [[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "JOBS must be a whole number above 0, not '$jobs'" >&2; exit 2; }
+  echo "$jobs"
+}
+
 # build PRESET [TARGET...]
 build() {
   local preset=$1
   shift
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
-  ninja -C "build/$preset" "$@"
+  ninja -C "build/$preset" -j "$(job_count)" "$@"
 }
