@@ -215,7 +215,7 @@ void Commands::Key(Arguments& arguments) {
   using enum platform::Key;
   static const std::map<std::string, platform::Key> keys = {
       {"enter", Enter}, {"backspace", Backspace}, {"delete", Delete}, {"left", Left},
-      {"right", Right}, {"home", Home},           {"end", End}};
+      {"right", Right}, {"home", Home},           {"end", End},       {"select-all", SelectAll}};
   const auto found = keys.find(arguments.Text());
   if (found == keys.end()) throw DriverError("there is no such key");
   driver_.Press(found->second);

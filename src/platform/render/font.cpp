@@ -104,6 +104,10 @@ Font& Font::FaceFor(char32_t character) {
 
 unsigned Font::GlyphOf(char32_t character) const { return FT_Get_Char_Index(face_, character); }
 
+bool Font::CanDraw(char32_t character) {
+  return character < 0x80 || Get(FontWeight::Regular).FaceFor(character).GlyphOf(character) != 0;
+}
+
 Rect Font::Bounds(unsigned glyph) const {
   const auto [found, added] = bounds_.try_emplace(glyph);
   if (!added) return found->second;

@@ -45,6 +45,8 @@ class Font {
 
   // This face if it has the character, else the one to fall back on.
   Font& FaceFor(char32_t character);
+  // Whether a text can show the character as more than an empty box.
+  static bool CanDraw(char32_t character);
   unsigned GlyphOf(char32_t character) const;
   Rect Bounds(unsigned glyph) const;
   std::vector<Glyph> Shape(std::u32string_view text) const;

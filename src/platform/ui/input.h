@@ -19,7 +19,7 @@ struct Touch {
 };
 
 // The keys that mean something here. Escape is fed as Back, which turns into Dismiss while text is edited.
-enum class Key { Back, Dismiss, Enter, Backspace, Delete, Left, Right, Home, End };
+enum class Key { Back, Dismiss, Enter, Backspace, Delete, Left, Right, Home, End, SelectAll };
 
 // A key press or a piece of typed (or pasted) text; their order matters to a text field.
 struct Keystroke {

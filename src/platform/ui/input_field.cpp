@@ -34,6 +34,8 @@ void InputField::SetTextSilently(const std::string& text) {
   const size_t behind_caret = text_.size() - std::min(caret_offset_, text_.size());
   text_.clear();
   caret_offset_ = 0;
+  selection_start_.reset();
+  refused_for_room_ = false;
   Insert(wanted);
   // A listener that corrects what was just typed leaves the caret where the player is typing.
   if (editing_ && behind_caret < text_.size()) caret_offset_ = After(Before(text_.size() - behind_caret));
@@ -51,6 +53,8 @@ void InputField::BeginEditing() {
 void InputField::EndEditing() {
   if (!std::exchange(editing_, false)) return;
   edited = nullptr;
+  selection_start_.reset();
+  refused_for_room_ = false;
   Input::SetTextEntryArea(std::nullopt);
   Show();
   on_end_edit.Invoke(text_);
@@ -58,12 +62,26 @@ void InputField::EndEditing() {
 
 void InputField::MoveCaretToEnd() {
   caret_offset_ = text_.size();
+  selection_start_.reset();
   Show();
+}
+
+void InputField::SelectAll() {
+  selection_start_ = 0;
+  caret_offset_ = text_.size();
+  Show();
+}
+
+bool InputField::IsFull() const { return limit > 0 && (refused_for_room_ || Length(text_) >= limit); }
+
+int InputField::Length(const std::string& text) const {
+  return measure ? measure(text) : static_cast<int>(Utf16Length(text));
 }
 
 void InputField::OnPointerClick(const PointerEvent& event) {
   if (!editing_) return BeginEditing();
   if (mode == Mode::Password) return;
+  selection_start_.reset();
   caret_offset_ = std::min(label->ByteNearest(PointerInNode(*label->node(), event.position)), text_.size());
   Show();
 }
@@ -104,7 +122,10 @@ void InputField::Insert(const std::string& typed) {
     if (!Allows(character)) continue;
     std::string bytes;
     AppendUtf8(bytes, character);
-    if (limit > 0 && Utf16Length(text_) + Utf16Length(bytes) > limit) return;
+    if (limit > 0 && Length(text_) + Length(bytes) > limit) {
+      refused_for_room_ = true;
+      return;
+    }
     text_.insert(caret_offset_, bytes);
     caret_offset_ += bytes.size();
   }
@@ -112,17 +133,37 @@ void InputField::Insert(const std::string& typed) {
 
 void InputField::Apply(const Keystroke& stroke) {
   if (!CanInteract() || stroke.key == Key::Dismiss || (stroke.key == Key::Enter && !multi_line)) return EndEditing();
+  if (stroke.key == Key::SelectAll) return SelectAll();
   const std::string before = text_;
-  const size_t at = caret_offset_, left = Before(at), right = After(at);
-  Insert(stroke.key == Key::Enter ? "\n" : stroke.text);
-  if (stroke.key == Key::Backspace) text_.erase(left, at - left);
-  if (stroke.key == Key::Delete) text_.erase(at, right - at);
-  if (stroke.key == Key::Backspace || stroke.key == Key::Left) caret_offset_ = left;
-  if (stroke.key == Key::Right) caret_offset_ = right;
-  if (stroke.key == Key::Home) caret_offset_ = 0;
-  if (stroke.key == Key::End) caret_offset_ = text_.size();
+  const bool was_refused = std::exchange(refused_for_room_, false);
+  // What is typed takes the selection's place, an erasing key takes the selection alone, and any other key drops it.
+  const bool erases = stroke.key == Key::Backspace || stroke.key == Key::Delete;
+  const bool types = stroke.key == Key::Enter || !stroke.text.empty();
+  const bool erased = (erases || types) && EraseSelection();
+  selection_start_.reset();
+  if (!(erased && erases)) {
+    const size_t at = caret_offset_, left = Before(at), right = After(at);
+    Insert(stroke.key == Key::Enter ? "\n" : stroke.text);
+    if (stroke.key == Key::Backspace) text_.erase(left, at - left);
+    if (stroke.key == Key::Delete) text_.erase(at, right - at);
+    if (stroke.key == Key::Backspace || stroke.key == Key::Left) caret_offset_ = left;
+    if (stroke.key == Key::Right) caret_offset_ = right;
+    if (stroke.key == Key::Home) caret_offset_ = 0;
+    if (stroke.key == Key::End) caret_offset_ = text_.size();
+  }
+  // A text that stayed as it was is still as full as it was.
+  if (text_ == before) refused_for_room_ = refused_for_room_ || was_refused;
   blink_start_ = Time::RealNow();
   if (text_ != before) on_change.Invoke(text_);
+}
+
+bool InputField::EraseSelection() {
+  if (!selection_start_ || *selection_start_ == caret_offset_) return false;
+  const size_t from = std::min(*selection_start_, caret_offset_), to = std::max(*selection_start_, caret_offset_);
+  text_.erase(from, to - from);
+  caret_offset_ = from;
+  selection_start_.reset();
+  return true;
 }
 
 // The caret moves by what a reader sees as one character.
@@ -157,10 +198,28 @@ void InputField::Show() {
   label->SetText(shown);
   if (placeholder) placeholder->SetEnabled(shown.empty());
   if (focus_mark) focus_mark->SetActive(editing_);
+  if (full_notice) full_notice->SetActive(editing_ && IsFull());
   if (caret) caret->SetActive(editing_ && std::fmod(Time::RealNow() - blink_start_, kBlinkSeconds) < kBlinkSeconds / 2);
-  if (!editing_) return label->node()->SetAnchoredPosition({0, 0});
+  if (!editing_) {
+    if (selection_mark) selection_mark->SetActive(false);
+    return label->node()->SetAnchoredPosition({0, 0});
+  }
   ShowCaret(label->CaretRect(before_caret.size()));
+  ShowSelection();
   Input::SetTextEntryArea(ScreenRect(*node()));
+}
+
+void InputField::ShowSelection() {
+  if (!selection_mark) return;
+  const bool shown = editing_ && mode != Mode::Password && selection_start_ && *selection_start_ != caret_offset_ &&
+                     Input::Composition().empty();
+  selection_mark->SetActive(shown);
+  if (!shown) return;
+  const Rect a = label->CaretRect(std::min(*selection_start_, caret_offset_));
+  const Rect b = label->CaretRect(std::max(*selection_start_, caret_offset_));
+  const Rect place = Rect::FromCorners(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+  selection_mark->SetSize(place.size());
+  selection_mark->SetLocalPosition({place.min() + place.size() * selection_mark->pivot(), 0});
 }
 
 // Slides the label just far enough for the caret to be in view.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/scene/event.h"
@@ -24,10 +25,17 @@ class InputField : public Control, public PointerClickHandler {
   Ref<Node> caret;
   // Shown while editing.
   Ref<Node> focus_mark;
+  // A child of the label, stretched over the selected text.
+  Ref<Node> selection_mark;
+  // Shown while editing a text that has no room left: one that fills its limit, or that has just refused what was
+  // typed for lack of room.
+  Ref<Node> full_notice;
   Mode mode = Mode::Plain;
   bool multi_line = false;
-  // In UTF-16 units; 0 for none.
+  // In UTF-16 units unless `measure` says otherwise; 0 for none.
   int limit = 0;
+  // How long a text counts against the limit.
+  std::function<int(const std::string& text)> measure;
   // Given the text so far, the place in UTF-16 units and a typed character, answers what to insert, or 0 for nothing.
   std::function<char32_t(const std::string& text, int index, char32_t typed)> filter;
   // Raised for every change, by typing or by code.
@@ -44,6 +52,8 @@ class InputField : public Control, public PointerClickHandler {
   // Called as a touch begins, so that whatever is tapped finds the editing finished.
   static void EndEditingUnless(const Ref<Node>& touched);
   void MoveCaretToEnd();
+  void SelectAll();
+  bool IsFull() const;
 
   void OnPointerClick(const PointerEvent& event) override;
   void OnEnable() override;
@@ -52,6 +62,9 @@ class InputField : public Control, public PointerClickHandler {
 
  private:
   void Insert(const std::string& typed);
+  int Length(const std::string& text) const;
+  // Removes the selected text, if any; returns whether there was some.
+  bool EraseSelection();
   bool Allows(char32_t character) const;
   void Apply(const Keystroke& stroke);
   size_t Before(size_t offset) const;
@@ -59,14 +72,19 @@ class InputField : public Control, public PointerClickHandler {
   std::string Displayed(const std::string& text) const;
   void Show();
   void ShowCaret(const Rect& place);
+  void ShowSelection();
 
   std::string text_;
   size_t caret_offset_ = 0;
+  // The other end of the selection; the caret is one end.
+  std::optional<size_t> selection_start_;
+  bool refused_for_room_ = false;
   bool editing_ = false;
   float blink_start_ = 0;
 
   COMPONENT(InputField, FIELDS(label),
-            OPTIONAL(text_, placeholder, caret, focus_mark, mode, multi_line, limit, on_change, on_end_edit))
+            OPTIONAL(text_, placeholder, caret, focus_mark, selection_mark, full_notice, mode, multi_line, limit,
+                     on_change, on_end_edit))
 };
 
 }  // namespace platform

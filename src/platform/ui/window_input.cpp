@@ -22,6 +22,7 @@ void FeedKey(const SDL_KeyboardEvent& event) {
     Input::FeedText(pasted);
     SDL_free(pasted);
   }
+  if (event.keysym.sym == SDLK_a && (event.keysym.mod & KMOD_CTRL)) Input::FeedKey(Key::SelectAll);
   for (const auto& [code, key] : kKeys) {
     // Holding the back key must not close one screen after another.
     if (code == event.keysym.sym && !(event.repeat && key == Key::Back)) Input::FeedKey(key);

@@ -141,6 +141,39 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit) {
   EXPECT_THAT(heard, ElementsAre("aサbc"));
 }
 
+// Ctrl+A selects the whole text, which what is typed then replaces; a field measured by its own rule tells when it is
+// full, also when what was typed did not fit, until the text gets shorter.
+TEST_F(ControlsTest, AFieldSelectsAllAndShowsWhenItIsFull) {
+  Show(R"(<input id="field" width="300" limit="4"/><text id="full" pos="0 100" text="Full" active="false"/>)");
+  const Ref<InputField> field = Get<InputField>("field");
+  field->full_notice = Named("full");
+  // Letters beyond ASCII count two.
+  field->measure = [](const std::string& text) {
+    return static_cast<int>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }) +
+                            std::ranges::count_if(text, [](char c) { return (c & 0xC0) == 0xC0; }));
+  };
+  driver.Tap(Target::Path("field"));
+  driver.Type("abc");
+  EXPECT_FALSE(Named("full")->active());
+  driver.Type("é");
+  EXPECT_EQ(field->text(), "abc");
+  EXPECT_TRUE(Named("full")->active()) << "a letter that did not fit";
+  driver.Press(Key::Left);
+  EXPECT_TRUE(Named("full")->active()) << "still full";
+  driver.Press(Key::Backspace);
+  EXPECT_FALSE(Named("full")->active());
+
+  driver.Press(Key::SelectAll);
+  EXPECT_TRUE(Named("field")->FindDeep("Selection")->active());
+  driver.Type("éé");
+  EXPECT_EQ(field->text(), "éé");
+  EXPECT_TRUE(Named("full")->active()) << "at its limit";
+  EXPECT_FALSE(Named("field")->FindDeep("Selection")->active());
+  driver.Press(Key::SelectAll);
+  driver.Press(Key::Backspace);
+  EXPECT_EQ(field->text(), "");
+}
+
 TEST_F(ControlsTest, ASystemAlertIsShownAndAnswered) {
   NativeAlert::Show({"Storage", "The disk is full.", {{"Quit"}, {"Retry", [&] { heard.push_back("retry"); }}}});
   driver.Tap(Target::Text("Retry"));
