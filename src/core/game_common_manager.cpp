@@ -8,6 +8,7 @@
 #include "core/utility.h"
 #include "home/secretary_manager.h"
 #include "masterdata/language.h"
+#include "masterdata/language_data.h"
 #include "masterdata/scene_define.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
@@ -17,6 +18,8 @@
 #include "platform/app.h"
 #include "platform/base/text.h"
 #include "platform/device/device.h"
+#include "platform/render/font.h"
+#include "platform/ui/input_field.h"
 
 namespace {
 
@@ -119,11 +122,12 @@ bool GameCommonManager::IsStringWordCheck(std::string_view text) {
       kFillers, [&](std::u32string_view group) { return characters.find_first_not_of(group) != characters.npos; });
 }
 
+// Characters that need two UTF-16 units, and sequences that combine several, go first.
 std::string GameCommonManager::ConvertNameString(const std::string& name, int length, bool isByte) {
   int room = isByte ? length : 2 * length;
   std::string kept;
-  for (const char32_t character : platform::ToUtf32(name)) {
-    if (character > 0xFFFF || character == '\n' || character == '\r') continue;
+  for (const char32_t character : platform::ToUtf32(LanguageDataManager::Return4byteStringDelete(name))) {
+    if (character == '\n' || character == '\r') continue;
     room -= character < 0x80 ? 1 : 2;
     if (room < 0) break;
     platform::AppendUtf8(kept, character);
@@ -133,6 +137,15 @@ std::string GameCommonManager::ConvertNameString(const std::string& name, int le
 
 std::string GameCommonManager::ConvertClubNameString(const std::string& name) {
   return ConvertNameString(name, Constant("LENGTH_CLUB_NAME"), false);
+}
+
+void GameCommonManager::FollowClubNameRules(platform::InputField& field) {
+  field.filter = [](const std::string& text, int index, char32_t typed) {
+    const char32_t kept = LanguageDataManager::Trim4ByteValidateInput(text, index, typed);
+    return platform::Font::CanDraw(kept) ? kept : 0;
+  };
+  field.measure = Utility::GetCharCount;
+  field.limit = 2 * Constant("LENGTH_CLUB_NAME");
 }
 
 std::string GameCommonManager::ConvertFootballerNameString(const std::string& name) {

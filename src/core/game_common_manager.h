@@ -17,8 +17,9 @@ namespace DataBase {
 enum class Language : int32_t;
 }
 namespace platform {
+class InputField;
 class Texture;
-}
+}  // namespace platform
 
 // Icons, texts and checks that all screens share.
 class GameCommonManager {
@@ -100,6 +101,9 @@ class GameCommonManager {
   // Cuts to a display width of `length` when `isByte`, else of twice that.
   static std::string ConvertNameString(const std::string& name, int length, bool isByte);
   static std::string ConvertClubNameString(const std::string& name);
+  // The club name's rules as it is typed: it takes no character that spans two UTF-16 units or that no font can
+  // show, and stops at the display width that ConvertClubNameString keeps.
+  static void FollowClubNameRules(platform::InputField& field);
   static std::string ConvertFootballerNameString(const std::string& name);
   static std::string ConvertChatNameString(const std::string& name);
 

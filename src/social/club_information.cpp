@@ -114,6 +114,7 @@ void ClubInformation::OnEnable() {
   BackButtonManager::Instance()->AddList(node());
   if (!NickNameDataManager::IsSetup()) NickNameDataManager::LoadIfEmpty();
   if (!NgWordDataManager::IsSetup()) m_isNgWordLoad = NgWordDataManager::LoadIfEmpty();
+  GameCommonManager::FollowClubNameRules(*e_InputClubName);
 }
 
 void ClubInformation::OnDisable() {

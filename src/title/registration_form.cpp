@@ -13,7 +13,6 @@
 #include "core/tutorial_data.h"
 #include "core/user_data.h"
 #include "core/utility.h"
-#include "masterdata/language_data.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
@@ -81,9 +80,12 @@ void RegistrationForm::OnStart() {
   eDialogObj->SetActive(false);
   SetEditable(false);
   eCityButton->SetInteractable(true);
-  eInputClubNameText->filter = LanguageDataManager::Trim4ByteValidateInput;
+  GameCommonManager::FollowClubNameRules(*eInputClubNameText);
   eClubNameDefault = TextDataManager::Change(eClubNameDefault);
   eChatNameDefault = TextDataManager::Change(eChatNameDefault);
+  // An empty field shows the name that it will take.
+  eInputClubNameText->placeholder->SetText(eClubNameDefault);
+  eInputChatNameText->placeholder->SetText(eChatNameDefault);
 }
 
 void RegistrationForm::ReleaseData() {
