@@ -125,16 +125,29 @@ API_HANDLER(SaveCareerRaidMatch) {
   OnCareerMatchCommitted::Run(request, transaction);
 }
 
-// A career or raid match that was saved and never committed, because the game was closed on its result, is committed
-// with its saved score when the game starts again: the result is neither lost nor played again. A log-in that only
-// renews the session leaves it to the commit that the game will send.
+// The score of a match given up with that score on the board: the opponent leads by one, so that a give-up is always
+// a defeat (1:1 becomes 1:2, 2:0 becomes 2:3).
+void Forfeit(MatchTransaction& transaction) {
+  transaction.opponent_score = transaction.user_score < transaction.opponent_score ? transaction.opponent_score + 1
+                                                                                   : transaction.user_score + 1;
+  transaction.surrendered = true;
+}
+
+// A career or raid match that the game left unfinished is settled when the game starts again, so that its match
+// points are never spent on nothing and a kill never undoes a defeat. One that was saved, because the game was closed
+// on its result, is committed with its saved score: the result is neither lost nor played again. One that was only
+// started, because the game or the server stopped in its first half or at half time, is given up with the first
+// half's score, as a give-up at half time would have been. A log-in that only renews the session leaves both to the
+// commands that the game will send.
 HOOK(OnLogin, Request& request) {
   if (request.OptionalArg("is_relogin").has_value()) return;
-  const std::vector<SqlRow> saved = request.db.Rows(
-      "SELECT * FROM match_transactions WHERE user_id = ? AND mode IN ('career', 'raid') AND state = ? ORDER BY rowid",
-      request.club().id(), static_cast<int>(MatchTransaction::SAVED));
-  for (const SqlRow& row : saved) {
+  const std::vector<SqlRow> left = request.db.Rows(
+      "SELECT * FROM match_transactions WHERE user_id = ? AND mode IN ('career', 'raid') AND state IN (?, ?) "
+      "ORDER BY rowid",
+      request.club().id(), static_cast<int>(MatchTransaction::STARTED), static_cast<int>(MatchTransaction::SAVED));
+  for (const SqlRow& row : left) {
     MatchTransaction transaction = ReadTransaction(row);
+    if (transaction.state == MatchTransaction::STARTED) Forfeit(transaction);
     transaction.state = MatchTransaction::COMMITTED;
     StoreMatchTransaction(request.db, transaction);
     // What the commit would have answered stays out of the log-in's reply.

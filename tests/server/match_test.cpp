@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include <algorithm>
 
@@ -94,6 +95,30 @@ TEST_F(MatchServerTest, ASavedMatchThatWasNeverCommittedIsCommittedAtTheNextStar
   EXPECT_EQ(StatusOf(Command::SaveCareerMatch, Keyed()), StatusCode::TRANSACTION_ALREADY_COMMITTED);
   ASSERT_TRUE(LogIn()->mIsSuccess);
   EXPECT_EQ(wins(), before + 1);
+}
+
+// The game or the server stopped after the first half had been reported: the next start gives the match up with that
+// half's score, as a defeat whatever the score, so that its spent points bought a result. Only once.
+TEST_F(MatchServerTest, AMatchLeftAfterItsFirstHalfIsGivenUpAsADefeatAtTheNextStart) {
+  ASSERT_EQ(Post(Command::SaveEntryLeague, R"({"league_id":1})")["result_code"].AsInt(), 0);
+  const auto record = [this] { return Post(Command::GetLeagueStats, R"({"league_id":1})")["user_career_league_result"]; };
+  // Two of the league's three matches, so that the league is still running for the second.
+  for (const auto& [user_score, opponent_score] : {std::pair{0, 1}, std::pair{2, 0}}) {
+    SCOPED_TRACE(platform::Format("{0}:{1} at half time", user_score, opponent_score));
+    const Json before = record();
+    key = server.Control("match-transaction career 1 1 25 3");
+    ASSERT_EQ(Post(Command::StartCareerMatch, Report(user_score, opponent_score))["result_code"].AsInt(), 0);
+    const int points = User()["match_point"].AsInt();
+
+    ASSERT_TRUE(LogIn()->mIsSuccess);
+    const Json after = record();
+    EXPECT_EQ(after["lose"].AsInt(), before["lose"].AsInt() + 1);
+    EXPECT_EQ(after["win"].AsInt() + after["draw"].AsInt(), before["win"].AsInt() + before["draw"].AsInt());
+    EXPECT_EQ(User()["match_point"].AsInt(), points);
+    EXPECT_EQ(StatusOf(Command::SaveDummyCareerMatch, Report(3, 0)), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+    ASSERT_TRUE(LogIn()->mIsSuccess);
+    EXPECT_EQ(record()["lose"].AsInt(), before["lose"].AsInt() + 1);
+  }
 }
 
 // Spent points come back one per recovery period as the clock is moved, to the second, however long the test takes;
