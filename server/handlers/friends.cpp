@@ -8,6 +8,7 @@
 #include "core/reply_records.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/npc_club_tables.h"
+#include "model/cup_helper.h"
 #include "model/opponent_data.h"
 #include "model/opponent_type.h"
 #include "platform/base/text.h"
@@ -242,6 +243,33 @@ API_HANDLER(CancelFriendships) {
                  std::max(me, other_id));
   RecountBoth(request, other_id);
   ReplyLists(request);
+}
+
+// The friends who lend a footballer for a match: each friend that has chosen a helper, with that footballer, the most
+// recently active first.
+API_HANDLER(GetCupHelpers) {
+  const int limit = std::max(request.OptionalArg("limit").value_or(kSearchLimit), 0);
+  const int me = request.club().id();
+  std::vector<CupHelper> helpers;
+  for (const SqlRow& row : request.db.Rows("SELECT CASE WHEN low_id = ?1 THEN high_id ELSE low_id END AS other_id "
+                                           "FROM friendships WHERE low_id = ?1 OR high_id = ?1 ORDER BY since, rowid",
+                                           me)) {
+    if (static_cast<int>(helpers.size()) >= limit) break;
+    const Club friend_club(request.db, row["other_id"].Int());
+    const int master_id = friend_club.user.helper_pc_footballer_id;
+    if (master_id == 0 || !friend_club.OwnsFootballer(master_id)) continue;
+    for (const OwnedFootballerData& footballer : friend_club.Footballers()) {
+      if (footballer.footballer_id != master_id || footballer.footballer_type != OwnedFootballerType::Pc) continue;
+      CupHelper helper;
+      helper.other_user = std::make_shared<OtherUser>(Seen(request, friend_club.id()));
+      helper.user_footballer = std::make_shared<OwnedFootballerData>(footballer);
+      helper.footballer_type = OwnedFootballerType::Pc;
+      helper.footballer_id = master_id;
+      helpers.push_back(std::move(helper));
+      break;
+    }
+  }
+  request.Reply("helpers", helpers);
 }
 
 // The friendly match. Any club of the division can be the opponent; its main deck plays.

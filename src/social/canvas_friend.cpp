@@ -257,6 +257,13 @@ void CanvasFriend::OnToggleValueChangedApplicationApproval() {
   if (m_mode == Mode::FRIENDS) m_state = State::GET_ONE_SIDE_LIST_START;
 }
 
+// The social-network friends are not there yet: the tab says so and the list stays as it was.
+void CanvasFriend::OnToggleValueChangedSnsFriendList() {
+  if (!TabTurnedOn(ToggleType::SNS_FRIEND_LIST)) return;
+  NotBuilt("friends", kShowNotice);
+  setCurrentToggleType(m_oldToggleType);
+}
+
 void CanvasFriend::OnButtonClickSort() {
   if (m_state != State::NONE) return;
   Sound::PlayDecideSE();

@@ -88,6 +88,7 @@ class CanvasFriend : public platform::Component {
   void OnToggleValueChangedFriendList();
   void OnToggleValueChangedFriendSearch();
   void OnToggleValueChangedApplicationApproval();
+  void OnToggleValueChangedSnsFriendList();
   void OnButtonClickSort();
   void OnButtonClickSearch();
   void OnButtonClickPageNext();
@@ -192,9 +193,9 @@ class CanvasFriend : public platform::Component {
                      e_ObjDispatchPlayerButtonLockIcon, e_TextFriendPlayerButton, e_TextDispatchPlayerButton,
                      e_TextObjSortButton, e_InvitedNumBox, e_TextFriendNumTitle, e_TextInvitedNum),
             HANDLERS(OnToggleValueChangedFriendList, OnToggleValueChangedFriendSearch,
-                     OnToggleValueChangedApplicationApproval, OnButtonClickSort, OnButtonClickSearch,
-                     OnButtonClickPageNext, OnButtonClickPagePrev, OnButtonClickHelp, OnButtonClickFriendPlayer,
-                     OnButtonClickDispatchPlayer))
+                     OnToggleValueChangedApplicationApproval, OnToggleValueChangedSnsFriendList, OnButtonClickSort,
+                     OnButtonClickSearch, OnButtonClickPageNext, OnButtonClickPagePrev, OnButtonClickHelp,
+                     OnButtonClickFriendPlayer, OnButtonClickDispatchPlayer))
 };
 
 }  // namespace FriendList

@@ -179,6 +179,10 @@ void FriendSearchSet::RefreshRow(int row) {
   } else {
     platform::SetShown(field, false);
   }
+  // A row without a choice or a field takes no room.
+  if (const Ref<Node> setting = e_ButtonSelect[row]->parent()) {
+    setting->SetActive(!choices.empty() || (field && field->node()->active()));
+  }
   if (row == 0) RefreshWarning();
 }
 
