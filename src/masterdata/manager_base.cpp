@@ -151,6 +151,8 @@ const std::string& IManagerBase::DatabaseName() const { return m_state->database
 int IManagerBase::MasterVersion() const { return m_state->masterVersion; }
 bool IManagerBase::IsReady() const { return m_state->isReady; }
 bool IManagerBase::IsDefineLanguage() const { return m_state->info.per_language; }
+
+const char* IManagerBase::KeyColumn() const { return m_state->info.key; }
 void IManagerBase::SetReady(bool ready) { m_state->isReady = ready; }
 
 std::vector<std::string> IManagerBase::Columns() const {

@@ -57,6 +57,8 @@ class IManagerBase {
   int MasterVersion() const;
   bool IsReady() const;
   bool IsDefineLanguage() const;
+  // The column that keys the rows, or null when they are keyed by their running number.
+  const char* KeyColumn() const;
   // The columns that a CSV text must have.
   virtual std::vector<std::string> Columns() const;
   // Why the last set-up failed.

@@ -89,16 +89,46 @@ std::vector<Row> BundleRows() {
   return rows;
 }
 
-std::vector<fs::path> SourcesOf(const std::string& table, const std::string& language) {
-  if (const fs::path translated = Roots()[0] / "tables" / fmt::format("{}.{}.csv", table, language);
-      fs::exists(translated))
-    return {translated};
+std::vector<fs::path> SourcesOf(const std::string& name) {
   std::vector<fs::path> files;
   for (const fs::path& root : Roots()) {
-    if (const fs::path whole = root / "tables" / (table + ".csv"); fs::exists(whole)) files.push_back(whole);
-    std::ranges::copy(FilesUnder(root / "tables" / table, ".csv"), std::back_inserter(files));
+    if (const fs::path whole = root / "tables" / (name + ".csv"); fs::exists(whole)) files.push_back(whole);
+    std::ranges::copy(FilesUnder(root / "tables" / name, ".csv"), std::back_inserter(files));
   }
   return files;
+}
+
+// A row without an id is counted, as the served table counts it.
+std::string KeyOf(const std::vector<Row>& rows, const Row& row, const std::string& key) {
+  const auto cell = row.find(key);
+  if (cell != row.end() && !cell->second.empty()) return cell->second;
+  return key == "id" ? std::to_string(&row - rows.data() + 1) : "";
+}
+
+// A translation names each row by the table's key and gives the columns that it translates; the other columns come
+// from the English row. A table keyed by running number is translated row by row, in the same order. Gives the rows
+// that it translated.
+std::vector<bool> Translate(const std::string& table, const std::string& language, std::vector<Row>& rows) {
+  const IManagerBase& manager = TableNamed(table);
+  std::vector<bool> translated_rows(rows.size());
+  const std::string key = manager.KeyColumn() ? manager.KeyColumn() : "";
+  size_t next = 0;
+  for (const fs::path& file : SourcesOf(table + "." + language)) {
+    for (Row& translated : ReadRows(file, manager.Columns())) {
+      const bool keyed = !key.empty() && translated.contains(key);
+      const auto row =
+          keyed ? std::ranges::find_if(rows, [&](Row& row) { return KeyOf(rows, row, key) == translated[key]; })
+                : rows.begin() + static_cast<std::ptrdiff_t>(std::min(next++, rows.size()));
+      if (row == rows.end()) {
+        throw std::runtime_error(
+            keyed ? fmt::format("{}: there is no row {} to translate", file.string(), translated[key])
+                  : fmt::format("{}: has more rows than the table", file.string()));
+      }
+      translated_rows[row - rows.begin()] = true;
+      for (auto& [column, cell] : translated) (*row)[column] = std::move(cell);
+    }
+  }
+  return translated_rows;
 }
 
 // Sources are looked up by table name, so the rows of a misspelt file would otherwise just be missing.
@@ -110,7 +140,9 @@ void CheckSourceNames() {
       const std::string name = entry.path().filename();
       const IManagerBase* table = IManagerBase::Find(name.substr(0, name.find('.')));
       if (!table) throw std::runtime_error(fmt::format("{}: there is no such table", entry.path().string()));
-      if (entry.path().stem().has_extension() && !table->IsDefineLanguage())
+      const bool translated =
+          entry.is_directory() ? name.find('.') != name.npos : fs::path(name).stem().has_extension();
+      if (translated && !table->IsDefineLanguage())
         throw std::runtime_error(fmt::format("{}: all languages share this table", entry.path().string()));
     }
   }
@@ -170,12 +202,28 @@ const std::vector<BundleSource>& Catalog::Bundles() {
   return bundles;
 }
 
+std::vector<std::string> Catalog::Untranslated(const std::string& table, const std::string& language) const {
+  std::vector<Row> rows;
+  for (const fs::path& file : SourcesOf(table))
+    std::ranges::move(ReadRows(file, TableNamed(table).Columns()), std::back_inserter(rows));
+  const std::vector<bool> translated = Translate(table, language, rows);
+  const char* key = TableNamed(table).KeyColumn();
+  std::vector<std::string> keys;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (translated[i]) continue;
+    const std::string name = key ? KeyOf(rows, rows[i], key) : "";
+    keys.push_back(name.empty() ? "row " + std::to_string(i + 1) : name);
+  }
+  return keys;
+}
+
 std::vector<Row> Catalog::Rows(const std::string& table, const std::string& language) const {
   if (table.starts_with("text_resources")) return TextRows(table == TextDataManager::NAME_IN_APP, language);
   if (table == "assetbundles") return BundleRows();
   std::vector<Row> rows;
-  for (const fs::path& file : SourcesOf(table, language))
+  for (const fs::path& file : SourcesOf(table))
     std::ranges::move(ReadRows(file, TableNamed(table).Columns()), std::back_inserter(rows));
+  if (language != kEnglish && TableNamed(table).IsDefineLanguage()) Translate(table, language, rows);
   for (Row& row : rows) {
     for (auto& [column, cell] : row) cell = WithDates(std::move(cell), today_);
     for (const Override& change : overrides_) {

@@ -33,6 +33,8 @@ class Catalog {
   explicit Catalog(platform::DateTime today) : today_(today) {}
 
   std::vector<Row> Rows(const std::string& table, const std::string& language = kEnglish) const;
+  // The keys of the rows that no translation into `language` names: all of them when it has none.
+  std::vector<std::string> Untranslated(const std::string& table, const std::string& language) const;
   // With every column of the table's record. "text_resources_in_app" is the built-in texts.
   const std::string& Csv(const std::string& table, const std::string& language = kEnglish);
   // Follows the table's text, and is never 0.
