@@ -1,3 +1,5 @@
+#include <array>
+
 #include "tools/world/world.h"
 
 namespace world {
@@ -6,21 +8,51 @@ namespace {
 constexpr int kKitCategory = 5;
 constexpr const char* kColourNames[] = {"Red",    "Blue", "Green", "Yellow", "White", "Black", "Purple",
                                         "Orange", "Aqua", "Pink",  "Navy",   "Grey",  "Gold"};
+// In French a colour agrees with the garment: masculine, masculine plural and feminine plural.
+constexpr std::array<const char*, 3> kFrenchColours[] = {{"rouge", "rouges", "rouges"},
+                                                         {"bleu", "bleus", "bleues"},
+                                                         {"vert", "verts", "vertes"},
+                                                         {"jaune", "jaunes", "jaunes"},
+                                                         {"blanc", "blancs", "blanches"},
+                                                         {"noir", "noirs", "noires"},
+                                                         {"violet", "violets", "violettes"},
+                                                         {"orange", "orange", "orange"},
+                                                         {"turquoise", "turquoise", "turquoise"},
+                                                         {"rose", "roses", "roses"},
+                                                         {"bleu marine", "bleu marine", "bleu marine"},
+                                                         {"gris", "gris", "grises"},
+                                                         {"doré", "dorés", "dorées"}};
+enum Agreement { Masculine, MasculinePlural, FemininePlural };
 
 struct Garment {
   const char* texture;
   const char* column;
   int part;
   std::vector<const char*> designs;
+  std::vector<const char*> french;
+  Agreement agreement;
 };
 
-const Garment kShirt = {
-    "field_shirt", "shirt", 1, {"Shirt", "Stripes", "Hoops", "Sash", "Halves", "Sleeves", "Band", "Pinstripes"}};
-const Garment kKeeperShirt = {"keeper_shirt", "shirt", 1, {"Keeper Shirt", "Keeper Chevron", "Keeper Panels"}};
-const Garment kShorts = {"pants", "pants", 2, {"Shorts", "Trimmed Shorts"}};
-const Garment kSocks = {"socks", "socks", 3, {"Socks", "Banded Socks"}};
-const Garment kBoots = {"shoes", "shoes", 4, {"Boots", "Flash Boots"}};
-const Garment kGloves = {"keeper_glove", "gloves", 5, {"Gloves", "Pro Gloves"}};
+const Garment kShirt = {"field_shirt",
+                        "shirt",
+                        1,
+                        {"Shirt", "Stripes", "Hoops", "Sash", "Halves", "Sleeves", "Band", "Pinstripes"},
+                        {"Maillot", "Maillot rayé", "Maillot cerclé", "Maillot à écharpe", "Maillot bicolore",
+                         "Maillot à manches", "Maillot à bande", "Maillot à fines rayures"},
+                        Masculine};
+const Garment kKeeperShirt = {"keeper_shirt",
+                              "shirt",
+                              1,
+                              {"Keeper Shirt", "Keeper Chevron", "Keeper Panels"},
+                              {"Maillot de gardien", "Maillot de gardien à chevrons", "Maillot de gardien à panneaux"},
+                              Masculine};
+const Garment kShorts = {"pants", "pants", 2, {"Shorts", "Trimmed Shorts"}, {"Short", "Short à liseré"}, Masculine};
+const Garment kSocks = {"socks",       "socks", 3, {"Socks", "Banded Socks"}, {"Chaussettes", "Chaussettes à bandes"},
+                        FemininePlural};
+const Garment kBoots = {"shoes",       "shoes", 4, {"Boots", "Flash Boots"}, {"Chaussures", "Chaussures éclair"},
+                        FemininePlural};
+const Garment kGloves = {"keeper_glove",         "gloves",       5, {"Gloves", "Pro Gloves"},
+                         {"Gants", "Gants pro"}, MasculinePlural};
 
 // What a new club can choose from. The first of each is its home kit and the second the away kit.
 struct Rack {
@@ -62,8 +94,11 @@ int SocksItem(Colour colour) { return 1400 + colour; }
 void AddPiece(Table& table, int id, const Garment& garment, bool keeper, int design, Colour colour) {
   const std::string texture = fmt::format("{}_{:02}_{:02}", garment.texture, design, static_cast<int>(colour));
   const bool pale = colour == Yellow || colour == White || colour == Aquamarine || colour == Pink || colour == Gold;
-  table.NewRow().Set("id", id).Set("name", fmt::format("{} {}", kColourNames[colour], garment.designs[design - 1]));
-  table.Set("description", keeper ? "Kit for your goalkeepers." : "Kit for your outfield players.");
+  table.NewRow().Set("id", id);
+  table.Translated("name", fmt::format("{} {}", kColourNames[colour], garment.designs[design - 1]),
+                   fmt::format("{} {}", garment.french[design - 1], kFrenchColours[colour][garment.agreement]));
+  const std::string description = keeper ? "Kit for your goalkeepers." : "Kit for your outfield players.";
+  table.Translated("description", description, French(description));
   table.Set("category", kKitCategory).Set("rarity_id", 1).Set("max_stack", 1).Set("seq", id);
   table.Set("image", texture).Set("assetbundle_no", 1).Set("texture_name", texture).Set("texture_assetbundle_no", 1);
   table.Set("avatar_part_type", garment.part)

@@ -27,9 +27,13 @@ void WriteFlags(const std::string& folder) {
 
 }  // namespace
 
-Table& Table::NewRow() { return rows_.emplace_back(), *this; }
+Table& Table::NewRow() {
+  keys_.clear();
+  return rows_.emplace_back(), *this;
+}
 
 Table& Table::SetText(std::string_view column, const std::string& text) {
+  if (column == "id" || column == "seq") keys_.emplace_back(column, text);
   if (rows_.size() == 1) header_.append(header_.empty() ? "" : ",").append(column);
   std::string cell;
   for (const char c : text) cell.append(c == '"' ? 2 : 1, c);
@@ -38,9 +42,22 @@ Table& Table::SetText(std::string_view column, const std::string& text) {
   return *this;
 }
 
+Table& Table::Translated(std::string_view column, const std::string& english, const std::string& french) {
+  SetText(column, english);
+  if (!french_) french_ = std::make_shared<Table>();
+  if (translated_rows_ < rows_.size()) {
+    translated_rows_ = rows_.size();
+    french_->NewRow();
+    for (const auto& [key, value] : keys_) french_->SetText(key, value);
+  }
+  french_->SetText(column, french);
+  return *this;
+}
+
 void Table::Write(const std::string& folder, std::string_view table, std::string_view file) const {
   platform::WriteFile(fmt::format("{}/tables/{}/{}.csv", folder, table, file),
                       fmt::format("{}\n{}\n", header_, fmt::join(rows_, "\n")));
+  if (french_) french_->Write(folder, fmt::format("{}.fr", table), file);
 }
 
 }  // namespace world

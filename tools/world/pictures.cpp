@@ -91,13 +91,14 @@ std::string Portrait(const Assistant& who) {
       fmt::arg("shade", who.shade), fmt::arg("jacket", who.jacket), fmt::arg("eyes", who.eyes));
 }
 
-Table& AddItem(Table& table, int id, int category, std::string_view name, std::string_view description,
-               std::string_view image) {
+// `french_name` is the name in French; the French of the description is looked up.
+Table& AddItem(Table& table, int id, int category, const std::string& name, const std::string& french_name,
+               const std::string& description, std::string_view image) {
   table.NewRow()
       .Set("id", id)
       .Set("category", category)
-      .Set("name", name)
-      .Set("description", description)
+      .Translated("name", name, french_name)
+      .Translated("description", description, French(description))
       .Set("image", image);
   return table.Set("assetbundle_no", 1).Set("rarity_id", 1).Set("max_stack", 1).Set("seq", id);
 }
@@ -125,7 +126,7 @@ void WriteEmblems(const std::string& folder) {
                 R"(fill="none" stroke="#F2F6FC" stroke-width="3" stroke-linecap="round" stroke-linejoin="round")") +
             fmt::format(R"(<path d="{}" fill="{}"/>)", charge.path, ink));
     AddItem(table, kFirstEmblemItem + i, kEmblemCategory, fmt::format("{} {}", charge.name, outline.name),
-            "A crest for your club.", image);
+            fmt::format("{} {}", French(outline.name), French(charge.name)), "A crest for your club.", image);
   }
   table.Write(folder, "items", "emblems");
 }
@@ -140,7 +141,7 @@ void WriteAssistants(const std::string& folder) {
       WriteSvg(fmt::format("{}/{}/{}", folder, place, who.file), 400, 600, "0 0 400 600", Portrait(who));
     }
     WriteSvg(fmt::format("{}/bundles/item_assistant1/{}", folder, who.file), 160, 160, "55 10 290 290", Portrait(who));
-    AddItem(table, id++, kAssistantCategory, who.name, who.description, who.file);
+    AddItem(table, id++, kAssistantCategory, who.name, who.name, who.description, who.file);
   }
   table.Write(folder, "items", "assistants");
 }

@@ -339,6 +339,7 @@ const Skill& SkillOf(int id) { return *std::ranges::find(kSkills, id, &Skill::id
 int KeyOf(int skill_id, int level) { return skill_id * 100 + level; }
 
 std::string NameOf(const Skill& skill, int level) { return fmt::format("{} Lv.{}", skill.name, level); }
+std::string FrenchNameOf(const Skill& skill, int level) { return fmt::format("{} niv. {}", French(skill.name), level); }
 
 void AddBall(int item_id, int footballer_id, std::string_view footballer, int rarity, int skill_id, int level) {
   constexpr int kSkillBallCategory = 11, kNormalBall = 1, kSetPlayBall = 2;
@@ -346,9 +347,13 @@ void AddBall(int item_id, int footballer_id, std::string_view footballer, int ra
   const bool set_play = skill_id >= kFirstSetPlaySkill;
   balls.NewRow().Set("id", item_id).Set("item_id", item_id).Set("skill_primary_id", KeyOf(skill_id, level));
   balls.Set("footballer_id", footballer_id).Set("skill_ball_type", set_play ? kSetPlayBall : kNormalBall);
-  ball_items.NewRow().Set("id", item_id).Set("name", fmt::format("{} ({})", NameOf(skill, level), footballer));
+  constexpr std::string_view kDescription = "A skill ball that only {} can use. {}";
+  ball_items.NewRow().Set("id", item_id);
+  ball_items.Translated("name", fmt::format("{} ({})", NameOf(skill, level), footballer),
+                        fmt::format("{} ({})", FrenchNameOf(skill, level), footballer));
   ball_items.Set("category", kSkillBallCategory).Set("rarity_id", rarity);
-  ball_items.Set("description", fmt::format("A skill ball that only {} can use. {}", footballer, skill.text));
+  ball_items.Translated("description", fmt::format(fmt::runtime(kDescription), footballer, skill.text),
+                        fmt::format(fmt::runtime(French(kDescription)), footballer, French(skill.text)));
   ball_items.Set("image", set_play            ? "skill_ball_setplay"
                           : skill.IsKeepers() ? "skill_ball_keeper"
                                               : "skill_ball_normal");
@@ -383,13 +388,15 @@ void SetSkills(Table& footballers, int footballer_id, std::string_view name, int
 void WriteSkills(const std::string& folder) {
   Table skills, texts, logics;
   for (const Skill& skill : kSkills) {
-    logics.NewRow().Set("id", skill.id).Set("seq", skill.id).Set("name", skill.name);
-    texts.NewRow().Set("id", skill.id).Set("name", skill.name).Set("seq", skill.id).Set("text", skill.text);
+    logics.NewRow().Set("id", skill.id).Set("seq", skill.id).Translated("name", skill.name, French(skill.name));
+    texts.NewRow().Set("id", skill.id).Set("seq", skill.id).Translated("name", skill.name, French(skill.name));
+    texts.Translated("text", skill.text, French(skill.text));
     for (int level = 1; level <= kLevels; ++level) {
       const int key = KeyOf(skill.id, level);
       skills.NewRow().Set("id", key).Set("skill_id", skill.id).Set("level", level);
       skills.Set("next_skill_id", level < kLevels ? key + 1 : 0);
-      skills.Set("name", NameOf(skill, level)).Set("short_name", skill.name);
+      skills.Translated("name", NameOf(skill, level), FrenchNameOf(skill, level));
+      skills.Translated("short_name", skill.name, French(skill.name));
       // The top level fires about twice as often as the first, and every level adds something.
       skills.Set("possibility", skill.ratio + (level - 1) * std::max(skill.ratio, 9) / 9);
       skills.Set("skill_logic_id", skill.id).Set("skill_type", skill.IsKeepers() ? 2 : 1);

@@ -102,7 +102,8 @@ std::string Describe(const Passive& passive) {
 }
 
 void AddText(Table& texts, int id, std::string_view name, const std::string& text) {
-  texts.NewRow().Set("id", id).Set("name", name).Set("seq", id).Set("text", text);
+  texts.NewRow().Set("id", id).Set("seq", id).Translated("name", std::string(name), French(name));
+  texts.Translated("text", text, French(text));
 }
 
 void WritePassives(const std::string& folder, Table& texts) {
@@ -116,8 +117,11 @@ void WritePassives(const std::string& folder, Table& texts) {
       patterns.Set(column, int{passive.reach == reach++});
     for (int grade = 1; grade <= kPassiveGrades; ++grade) {
       const int points = (passive.against ? -1 : 1) * passive.step * (grade + 1);
-      skills.NewRow().Set("id", PassiveId(i, grade)).Set("name", fmt::format("{} {:+}%", passive.name, points));
-      skills.Set("short_name", passive.name).Set("passive_skill_pattern_id", i + 1).Set("gain", 100 + points);
+      skills.NewRow().Set("id", PassiveId(i, grade));
+      skills.Translated("name", fmt::format("{} {:+}%", passive.name, points),
+                        fmt::format("{} {:+} %", French(passive.name), points));
+      skills.Translated("short_name", passive.name, French(passive.name));
+      skills.Set("passive_skill_pattern_id", i + 1).Set("gain", 100 + points);
       skills.Set("skill_text_id", kFirstPassiveText + i).Set("target_team_type", passive.against ? 2 : 1);
     }
   }
@@ -130,10 +134,11 @@ void WriteSlotSkills(const std::string& folder, Table& texts) {
   Table skills, logics, tactics, boosts;
   const auto add = [&](int id, const char* name, const std::string& text) {
     AddText(texts, id, name, text);
-    logics.NewRow().Set("id", id).Set("seq", id).Set("name", name);
+    logics.NewRow().Set("id", id).Set("seq", id).Translated("name", name, French(name));
     for (int level = 0; level <= kSkillLevels; ++level) {
       skills.NewRow().Set("id", id * 100 + level).Set("skill_id", id).Set("level", level);
-      skills.Set("name", name).Set("short_name", name).Set("skill_logic_id", id).Set("skill_type", 1);
+      skills.Translated("name", name, French(name)).Translated("short_name", name, French(name));
+      skills.Set("skill_logic_id", id).Set("skill_type", 1);
       skills.Set("seq", id * 100 + level).Set("skill_text_id", id);
     }
   };
@@ -169,7 +174,8 @@ void WriteFieldEffects(const std::string& folder) {
   Table conditions, effects;
   int id = Everybody;
   for (const Condition& condition : kConditions) {
-    conditions.NewRow().Set("id", id).Set("condition_type", condition.type).Set("text", condition.text);
+    conditions.NewRow().Set("id", id).Set("condition_type", condition.type);
+    conditions.Translated("text", condition.text, French(condition.text));
     conditions.Set("target_values", fmt::format(R"({{"values":[{}]}})", fmt::join(condition.values, ",")));
     effects.NewRow()
         .Set("id", id)

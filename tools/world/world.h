@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ class Table {
   Table& Set(std::string_view column, const T& value) {
     return SetText(column, fmt::to_string(value));
   }
+  // A text that players read: `french` goes into the table's French translation, under the row's id.
+  Table& Translated(std::string_view column, const std::string& english, const std::string& french);
+  // With the translation beside it, when there is one.
   void Write(const std::string& folder, std::string_view table, std::string_view file) const;
 
  private:
@@ -25,7 +29,13 @@ class Table {
 
   std::string header_;
   std::vector<std::string> rows_;
+  std::vector<std::pair<std::string, std::string>> keys_;  // Of the newest row.
+  std::shared_ptr<Table> french_;
+  size_t translated_rows_ = 0;
 };
+
+// Every English text of the generated tables has its French here, or the generator stops.
+std::string French(std::string_view english);
 
 class Dice {
  public:
