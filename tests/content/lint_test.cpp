@@ -1,5 +1,6 @@
 // Resolves every name in the assets, the content and the code before a player can meet it.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,13 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "masterdata/manager_base.h"
+#include "masterdata/text_data.h"
 #include "platform/base/files.h"
+#include "platform/base/json.h"
 #include "platform/base/resources.h"
 #include "platform/base/text.h"
 #include "platform/render/texture.h"
 #include "platform/scene/bundle.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/text.h"
+#include "tools/catalog/catalog.h"
 #include "tools/harness/content.h"
 
 namespace {
@@ -169,6 +174,71 @@ TEST_F(Lint, EveryTextKeyHasOneText) {
         const auto [first, fresh] = files_by_key.emplace(key, Relative(file));
         if (!fresh) Report(Relative(file) + ": " + key + " is also in " + first->second);
       }
+    }
+  }
+}
+
+// The codes of the languages that a player may choose, English apart, as the language list offers them.
+std::vector<std::string> OfferedLanguages() {
+  std::vector<std::string> codes;
+  for (const catalog::Row& language : catalog::Catalog({}).Rows("languages")) {
+    const auto publishers = platform::Json::Parse(language.at("publishers"));
+    bool offered = false;
+    for (size_t i = 0; publishers && publishers->IsArray() && i < publishers->size(); ++i)
+      offered = offered || publishers->At(i).AsInt() == 2;
+    const std::string& code = language.at("language_code");
+    if (offered && code != "th" && code != catalog::Catalog::kEnglish) codes.push_back(code);
+  }
+  return codes;
+}
+
+std::map<std::string, std::string> TextsOf(const fs::path& file) {
+  std::map<std::string, std::string> texts;
+  if (!fs::exists(file)) return texts;
+  const auto rows = harness::ReadCsv(file);
+  for (size_t i = 1; i < rows.size(); ++i) texts[rows[i].at(0)] = rows[i].size() > 1 ? rows[i][1] : "";
+  return texts;
+}
+
+// A language is offered only with all of its texts, each in the file of the same name as the English one.
+TEST_F(Lint, EveryOfferedLanguageHasEveryText) {
+  for (const std::string& code : OfferedLanguages()) {
+    for (const std::string folder : {"content/texts/", "content/built_in_texts/"}) {
+      const fs::path texts = SourceFolder() / (folder + code);
+      if (FilesUnder(texts, ".csv").empty()) Report(folder + code + ": the language is offered, but has no texts");
+      for (const fs::path& english : FilesUnder(SourceFolder() / (folder + "en"), ".csv")) {
+        const fs::path translated = texts / english.filename();
+        const auto theirs = TextsOf(translated);
+        for (const auto& [key, text] : TextsOf(english)) {
+          if (!theirs.contains(key)) Report(Relative(translated) + ": lacks " + key);
+        }
+      }
+      for (const fs::path& file : FilesUnder(texts, ".csv")) {
+        const auto english = TextsOf(SourceFolder() / (folder + "en") / file.filename());
+        for (const auto& [key, text] : TextsOf(file)) {
+          if (!english.contains(key)) Report(Relative(file) + ": " + key + " is not an English key of that file");
+        }
+      }
+    }
+  }
+}
+
+// What a player reads in a table is in every offered language too. Names of people, clubs and towns are the same in
+// every language.
+TEST_F(Lint, EveryOfferedLanguageTranslatesTheTablesThatHoldTexts) {
+  const std::set<std::string> names = {"pc_footballers", "npc_clubs",      "hometowns",
+                                       "assistants",     "tutorial_clubs", "tutorial_footballers"};
+  const catalog::Catalog content({});
+  for (const std::string& code : OfferedLanguages()) {
+    for (const DataBase::IManagerBase* table : DataBase::IManagerBase::All()) {
+      const std::string& name = table->DatabaseName();
+      if (!table->IsDefineLanguage() || name == "text_resources" || names.contains(name)) continue;
+      const std::vector<std::string> untranslated = content.Untranslated(name, code);
+      if (untranslated.empty()) continue;
+      const bool none = untranslated.size() == content.Rows(name).size();
+      Report(
+          fmt::format("tables/{}.{}: {}", name, code,
+                      none ? "the table has no translation" : "has no row for " + platform::Join(untranslated, ", ")));
     }
   }
 }
