@@ -1,10 +1,13 @@
 // The web pages, and the table that tells the game where they are.
 #include "server/handlers/pages.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 
 #include "api/career_records.h"
+#include "masterdata/language_data.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/constant_tables.h"
@@ -17,6 +20,7 @@
 #include "platform/base/json_mapper.h"
 #include "platform/base/resources.h"
 #include "platform/base/text.h"
+#include "server/content.h"
 #include "server/handler.h"
 
 namespace server {
@@ -40,7 +44,59 @@ constexpr std::pair<const char*, const char*> kPages[] = {{"URL_WEBVIEW_TYPE_NEW
 
 std::string Escaped(const std::string& text) { return Replace(Replace(text, "&", "&amp;"), "<", "&lt;"); }
 
-std::string Campaigns(bool running_only) {
+// The words that the server writes into a page, in the page's language.
+struct Words {
+  const char* code;
+  const char* date;
+  const char* day;
+  const char* no_campaigns;
+  const char* campaign;
+  const char* from;
+  const char* until;
+  const char* footballer;
+  const char* stars;
+  const char* raid_over;
+  const char* prize;
+  const char* for_wins;
+  const char* wins;
+  const char* for_levels;
+  const char* level;
+  const char* drops;
+  const char* chance;
+};
+constexpr Words kWords[] = {
+    {"en", "d MMMM yyyy", "d MMM", "There are no campaigns just now. The career is always open.", "Campaign", "From",
+     "Until", "Footballer", "Stars", "This raid is over.", "Prize", "For wins against him", "Wins",
+     "For beating a level", "Level", "What a win may drop", "Chance (%)"},
+    {"fr", "dd/MM/yyyy", "dd/MM", "Aucune campagne pour le moment. La carrière est toujours ouverte.", "Campagne", "Du",
+     "Au", "Footballeur", "Étoiles", "Ce raid est terminé.", "Prix", "Pour les victoires contre lui", "Victoires",
+     "Pour avoir battu un niveau", "Niveau", "Ce qu'une victoire peut rapporter", "Chance (%)"},
+};
+
+// A page in the language of the game that asks for it; English when the server has no words in it.
+struct Page {
+  const Words& words;
+  // The texts of the rows of a per-language table in that language, by the rows' ids.
+  std::string Text(const std::string& table, int id, const std::string& column, const std::string& english) const {
+    if (words.code == std::string_view(catalog::Catalog::kEnglish)) return english;
+    for (const catalog::Row& row : Content().Rows(table, words.code)) {
+      if (row.contains("id") && row.at("id") == std::to_string(id)) return row.at(column);
+    }
+    return english;
+  }
+};
+
+Page PageFor(const server::HttpRequest& http) {
+  int language_id = 0;
+  const auto language =
+      platform::TryParse(http.Query("language_id"), language_id) ? LanguageDataManager::Get(language_id) : nullptr;
+  for (const Words& words : kWords) {
+    if (language && language->language_code == words.code) return {words};
+  }
+  return {kWords[0]};
+}
+
+std::string Campaigns(const Page& page, bool running_only) {
   std::string rows;
   for (const auto& campaign : CampaignSchedulesDataManager::AllData()) {
     DateTime start, end;
@@ -48,24 +104,25 @@ std::string Campaigns(bool running_only) {
         !DateTime::TryParse(campaign->end_at, end) || end < Now() || (running_only && start > Now())) {
       continue;
     }
-    rows += "<tr><td>" + Escaped(campaign->text) + "</td><td>" + start.ToString("d MMM") + "</td><td>" +
-            end.ToString("d MMM") + "</td></tr>";
+    rows += "<tr><td>" + Escaped(page.Text("campaign_schedules", campaign->id, "text", campaign->text)) + "</td><td>" +
+            start.ToString(page.words.day) + "</td><td>" + end.ToString(page.words.day) + "</td></tr>";
   }
-  if (rows.empty()) return "<p>There are no campaigns just now. The career is always open.</p>";
-  return "<table><tr><th>Campaign</th><th>From</th><th>Until</th></tr>" + rows + "</table>";
+  if (rows.empty()) return std::string("<p>") + page.words.no_campaigns + "</p>";
+  return fmt::format("<table><tr><th>{}</th><th>{}</th><th>{}</th></tr>{}</table>", page.words.campaign,
+                     page.words.from, page.words.until, rows);
 }
 
-std::string Footballers() {
+std::string Footballers(const Page& page) {
   std::string rows;
   for (const auto& footballer : PcFootballerDataManager::AllData())
     rows += "<tr><td>" + Escaped(footballer->name) + "</td><td>" + std::to_string(footballer->rarity_id) + "</td></tr>";
-  return "<table><tr><th>Footballer</th><th>Stars</th></tr>" + rows + "</table>";
+  return fmt::format("<table><tr><th>{}</th><th>{}</th></tr>{}</table>", page.words.footballer, page.words.stars, rows);
 }
 
-std::string PrizeName(int target_type, int target_value, int cnt) {
+std::string PrizeName(const Page& page, int target_type, int target_value, int cnt) {
   std::string name;
   if (target_type == GameConstantDataManager::Get("TARGET_TYPE_ITEM")->intValue) {
-    if (const auto item = ItemDataManager::Get(target_value)) name = item->name;
+    if (const auto item = ItemDataManager::Get(target_value)) name = page.Text("items", item->id, "name", item->name);
   } else if (const auto footballer = PcFootballerDataManager::Get(target_value)) {
     name = footballer->name;
   }
@@ -73,39 +130,44 @@ std::string PrizeName(int target_type, int target_value, int cnt) {
 }
 
 // What a raid's boss gives: for a number of wins, for beating a level, and as drops.
-std::string RaidAwards(int raid_id) {
+std::string RaidAwards(const Page& prizes, int raid_id) {
   const auto raid = CareerRaidsDataManager::Get(raid_id);
-  if (!raid) return "<p>This raid is over.</p>";
-  std::string page = "<h2>" + Escaped(raid->club_name) + "</h2>";
+  if (!raid) return std::string("<p>") + prizes.words.raid_over + "</p>";
+  std::string page = "<h2>" + Escaped(prizes.Text("career_raids", raid->id, "club_name", raid->club_name)) + "</h2>";
   // A table of one list of the raid's cell, each prize beside its number (`Number` of the record).
   const auto table = [&]<class T>(const std::string& cell, const char* title, const char* head, auto number) {
     std::vector<T> list;
     DataBase::ReadList(cell, list, {.skip_null = true, .skip_broken = true});
     if (list.empty()) return;
-    page += std::string("<h3>") + title + "</h3><table><tr><th>" + head + "</th><th>Prize</th></tr>";
+    page += fmt::format("<h3>{}</h3><table><tr><th>{}</th><th>{}</th></tr>", title, head, prizes.words.prize);
     for (const T& award : list) {
       page += "<tr><td>" + std::to_string(award.*number) + "</td><td>" +
-              PrizeName(award.target_type, award.target_value, award.cnt) + "</td></tr>";
+              PrizeName(prizes, award.target_type, award.target_value, award.cnt) + "</td></tr>";
     }
     page += "</table>";
   };
-  table.operator()<CareerRaidWinCountAward>(raid->win_count_award_items, "For wins against him", "Wins",
+  const Words& words = prizes.words;
+  table.operator()<CareerRaidWinCountAward>(raid->win_count_award_items, words.for_wins, words.wins,
                                             &CareerRaidWinCountAward::win_count);
-  table.operator()<CareerRaidLevelCountAward>(raid->level_count_award_items, "For beating a level", "Level",
+  table.operator()<CareerRaidLevelCountAward>(raid->level_count_award_items, words.for_levels, words.level,
                                               &CareerRaidLevelCountAward::level_count);
-  table.operator()<CareerDropAwardItems>(raid->drop_award_items, "What a win may drop", "Chance (%)",
+  table.operator()<CareerDropAwardItems>(raid->drop_award_items, words.drops, words.chance,
                                          &CareerDropAwardItems::weight);
   return page;
 }
 
-std::string Filled(std::string page) {
+std::string Filled(const Page& words, const server::HttpRequest& http, std::string page) {
   const std::filesystem::path settings = platform::SourceFolder() / "content/settings.json";
   const std::string scheme = Json::Parse(platform::ReadFile(settings))->At("app_url_scheme_1").AsString();
   page = Replace(page, "{app}", scheme + "://");
-  page = Replace(page, "{today}", Now().ToString("d MMMM yyyy"));
-  page = Replace(page, "{running}", Campaigns(true));
-  page = Replace(page, "{schedule}", Campaigns(false));
-  return Replace(page, "{footballers}", Footballers());
+  page = Replace(page, "{today}", Now().ToString(words.words.date));
+  // A link to another page keeps the language.
+  const std::string language = http.Query("language_id");
+  page = Replace(page, "{query}", language.empty() ? "" : "?language_id=" + language);
+  if (platform::Contains(page, "{running}")) page = Replace(page, "{running}", Campaigns(words, true));
+  if (platform::Contains(page, "{schedule}")) page = Replace(page, "{schedule}", Campaigns(words, false));
+  if (platform::Contains(page, "{footballers}")) page = Replace(page, "{footballers}", Footballers(words));
+  return page;
 }
 
 }  // namespace
@@ -126,7 +188,11 @@ Json WebViewUrls() {
 GET_ROUTE("pages/") {
   // The game puts the contact form's code after the page's name.
   const std::string name = rest.substr(0, rest.find('/'));
-  const std::filesystem::path file = platform::SourceFolder() / "content/pages" / (name + ".html");
+  const Page words = PageFor(http);
+  const std::filesystem::path pages = platform::SourceFolder() / "content/pages";
+  const std::filesystem::path translated = pages / words.words.code / (name + ".html");
+  const std::filesystem::path file =
+      std::filesystem::is_regular_file(translated) ? translated : pages / (name + ".html");
   const bool is_name = std::ranges::all_of(name, [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
   if (!is_name || !std::filesystem::is_regular_file(file)) return HttpReply::NotFound();
   std::string page = platform::ReadFile(file);
@@ -138,10 +204,10 @@ GET_ROUTE("pages/") {
       if (c < '0' || c > '9' || raid_id > 1'000'000) break;
       raid_id = raid_id * 10 + (c - '0');
     }
-    page = Replace(page, "{raid_awards}", RaidAwards(raid_id));
+    page = Replace(page, "{raid_awards}", RaidAwards(words, raid_id));
   }
-  return {.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Kelo</title></head><body>" + Filled(page) +
-                  "</body></html>",
+  return {.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Kelo</title></head><body>" +
+                  Filled(words, http, page) + "</body></html>",
           .content_type = "text/html; charset=utf-8"};
 }
 

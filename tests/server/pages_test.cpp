@@ -1,0 +1,35 @@
+// The web pages that the game opens, in the language that it asks for.
+
+#include <gmock/gmock.h>
+
+#include "platform/base/settings.h"
+#include "platform/net/http.h"
+#include "tests/support/server_test.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+class PagesTest : public ServerTest {
+ protected:
+  static std::string Page(const std::string& path) {
+    const auto response = platform::HttpTransfer({.url = platform::Settings::Get("api_url") + "pages/" + path}).Wait();
+    EXPECT_EQ(response.status, 200) << path;
+    return response.body;
+  }
+};
+
+TEST_F(PagesTest, APageIsInTheLanguageOfTheGameThatAsks) {
+  EXPECT_THAT(Page("news?language_id=8"),
+              AllOf(HasSubstr("Actus du club"), HasSubstr("15/05/2030"), HasSubstr("basics?language_id=8")));
+  EXPECT_THAT(Page("schedule?language_id=8"), AllOf(HasSubstr("Calendrier"), HasSubstr("<th>Campagne</th>"),
+                                                    HasSubstr("Semaine du recrutement"), Not(HasSubstr("Scout week"))));
+  // English where the game asks for it, for a language without pages, and where it does not say.
+  for (const char* query : {"?language_id=2", "?language_id=3", ""}) {
+    EXPECT_THAT(Page(std::string("news") + query), AllOf(HasSubstr("Club news"), HasSubstr("15 May 2030")));
+  }
+}
+
+}  // namespace
