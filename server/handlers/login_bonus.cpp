@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "api/login_bonus_records.h"
+#include "masterdata/language_data.h"
 #include "platform/base/files.h"
 #include "platform/base/resources.h"
 #include "server/handler.h"
@@ -94,8 +95,12 @@ std::vector<LoginBonusSpecial> SpecialBonuses(Club& club) {
     for (const LoginItem& item : special.login_items_all_days[special.login_day - 1]) club.Grant(item);
     special.next_day = special.login_day < days ? special.login_day + 1 : 0;
     special.feature_bonus_day = campaign.At("feature_bonus_day").AsInt();
-    special.name = campaign.At("name").AsString();
-    special.description = campaign.At("description").AsString();
+    // The campaign's texts in the club's language, where it has them.
+    const auto language = LanguageDataManager::Get(club.user.language_id);
+    const platform::Json& texts =
+        language && campaign.Has(language->language_code) ? campaign.At(language->language_code) : campaign;
+    special.name = texts.At("name").AsString();
+    special.description = texts.At("description").AsString();
     special.background_color_code = campaign.At("background_color_code").AsString();
     special.campaign_assetbundle = campaign.At("campaign_assetbundle").AsString();
     special.campaign_image = campaign.At("campaign_image").AsString();

@@ -32,4 +32,17 @@ TEST_F(LoginSpecialTest, EachDayOfPlayIsTheCampaignsNextDay) {
   EXPECT_TRUE(!again->mLoginBonusAll->mSpecial || again->mLoginBonusAll->mSpecial->login_specials.empty());
 }
 
+// The campaign speaks the club's language.
+TEST_F(LoginSpecialTest, TheCampaignIsNamedInTheClubsLanguage) {
+  ASSERT_TRUE(LogInToSeasonedClub());
+  for (const auto& [language, name] : {std::pair{"2", "Opening Week"}, {"8", "Semaine d'ouverture"}}) {
+    server.Control(std::string("user language_id ") + language);
+    server.Control("clock +1d");
+    const auto login = LogIn();
+    ASSERT_TRUE(login && login->mLoginBonusAll && login->mLoginBonusAll->mSpecial);
+    ASSERT_EQ(login->mLoginBonusAll->mSpecial->login_specials.size(), 1u);
+    EXPECT_EQ(login->mLoginBonusAll->mSpecial->login_specials[0].name, name);
+  }
+}
+
 }  // namespace
