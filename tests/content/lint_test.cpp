@@ -178,10 +178,13 @@ TEST_F(Lint, EveryTextKeyHasOneText) {
   }
 }
 
+// What dated rows count from: any day will do.
+const platform::DateTime kToday(2030, 5, 15);
+
 // The codes of the languages that a player may choose, English apart, as the language list offers them.
 std::vector<std::string> OfferedLanguages() {
   std::vector<std::string> codes;
-  for (const catalog::Row& language : catalog::Catalog({}).Rows("languages")) {
+  for (const catalog::Row& language : catalog::Catalog(kToday).Rows("languages")) {
     const auto publishers = platform::Json::Parse(language.at("publishers"));
     bool offered = false;
     for (size_t i = 0; publishers && publishers->IsArray() && i < publishers->size(); ++i)
@@ -228,7 +231,7 @@ TEST_F(Lint, EveryOfferedLanguageHasEveryText) {
 TEST_F(Lint, EveryOfferedLanguageTranslatesTheTablesThatHoldTexts) {
   const std::set<std::string> names = {"pc_footballers", "npc_clubs",      "hometowns",
                                        "assistants",     "tutorial_clubs", "tutorial_footballers"};
-  const catalog::Catalog content({});
+  const catalog::Catalog content(kToday);
   for (const std::string& code : OfferedLanguages()) {
     for (const DataBase::IManagerBase* table : DataBase::IManagerBase::All()) {
       const std::string& name = table->DatabaseName();
