@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "api/user_notice.h"
 #include "core/reply_records.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/npc_club_tables.h"
@@ -116,6 +117,15 @@ int OtherClub(Request& request, const char* key = "user_id") {
   return other.id();
 }
 
+// The other club's news tells it who asked or accepted.
+void Tell(Request& request, int other_id, const char* notice_type) {
+  UserNotice notice;
+  notice.notice_type = Constant(notice_type);
+  notice.target_user_id = request.club().id();
+  notice.target_club_name = request.club().user.club_name;
+  Club(request.db, other_id).AddNotice(notice);
+}
+
 void RemoveRequests(Database& db, int a, int b) {
   db.Run("DELETE FROM friend_requests WHERE (from_id = ?1 AND to_id = ?2) OR (from_id = ?2 AND to_id = ?1)", a, b);
 }
@@ -192,6 +202,7 @@ API_HANDLER(ProposeFriendships) {
   Require(other.user.friend_count < FriendLimit(other), StatusCode::TARGET_REACHED_MAX_NUM_FRIEND);
   db.Run("INSERT INTO friend_requests VALUES (?, ?, ?)", me.id(), other_id, DateText());
   RecountBoth(request, other_id);
+  Tell(request, other_id, "NOTICE_TYPE_FRIEND_PROPOSE");
 }
 
 // The caller takes the request that `user_id` sent.
@@ -214,6 +225,7 @@ API_HANDLER(AcceptFriendshipProposals) {
   db.Run("INSERT INTO friendships VALUES (?, ?, ?, ?)", std::min(me.id(), other_id), std::max(me.id(), other_id), room,
          DateText());
   RecountBoth(request, other_id);
+  Tell(request, other_id, "NOTICE_TYPE_FRIEND_ACCEPT");
   ReplyLists(request);
 }
 
