@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <set>
 
+#include "platform/base/fields.h"
+#include "platform/base/resources.h"
 #include "tools/world/world.h"
 
 namespace world {
@@ -33,19 +37,36 @@ std::string ShortName(std::string_view name) {
   return letters;
 }
 
+// The footballers that a new club starts with, from the game constants INIT_PC_FOOTBALLER_ID_1 and on: no computer club
+// fields one of them, so that a player never meets his own men on the other side.
+std::set<int> StarterSquad() {
+  std::set<int> squad;
+  std::ifstream constants(platform::SourceFolder() / "content/tables/game_constants/club.csv");
+  for (std::string line; std::getline(constants, line);) {
+    const auto cells = platform::SplitList(line);
+    if (cells.size() >= 2 && cells[0].starts_with("INIT_PC_FOOTBALLER_ID_"))
+      squad.insert(std::stoi(std::string(cells[1])));
+  }
+  if (squad.empty()) throw std::runtime_error("the game constants name no starting footballers");
+  return squad;
+}
+
 // `strength` is the average rarity, in hundredths.
 void SetSquad(Table& table, const Shape& shape, int strength, Dice& dice) {
+  static const std::set<int> starters = StarterSquad();
   const auto rarity = [&](int slot) { return std::clamp((strength + slot * 37 % 100) / 100, 1, kRarities); };
   std::vector<int> squad;
   for (int slot = 0; slot < 10; ++slot) {
     std::vector<int> free = FootballersForSlot(rarity(slot), shape.formation_id, slot);
     // A new club starts with the first of each role, and should not meet its own men.
     if (strength < 300) free.erase(free.begin(), free.begin() + free.size() / 3);
-    std::erase_if(free, [&](int id) { return std::ranges::count(squad, id) > 0; });
+    std::erase_if(free, [&](int id) { return std::ranges::count(squad, id) > 0 || starters.contains(id); });
     squad.push_back(dice.Pick(free));
     table.Set(fmt::format("pc_footballer_id{}", slot + 1), squad.back());
   }
-  table.Set("pc_footballer_id_keeper", FootballerId(rarity(10), Line::Goal, dice.Roll(1, 5)));
+  int keeper = FootballerId(rarity(10), Line::Goal, dice.Roll(1, 5));
+  while (starters.contains(keeper)) ++keeper;  // The keepers of a rarity are six, and a club starts with at most two.
+  table.Set("pc_footballer_id_keeper", keeper);
   const int playmaker = shape.defenders + 1;
   table.Set("role_kicker_fk_short_num", playmaker).Set("role_kicker_fk_long_num", playmaker + 1);
   table.Set("role_kicker_ck_left_num", playmaker + 2).Set("role_kicker_ck_right_num", playmaker);

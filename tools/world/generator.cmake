@@ -1,1 +1,2 @@
-kelo_generator(world INPUTS ${CMAKE_SOURCE_DIR}/content/tables/nationalities.csv)
+kelo_generator(world INPUTS ${CMAKE_SOURCE_DIR}/content/tables/nationalities.csv
+                       ${CMAKE_SOURCE_DIR}/content/tables/game_constants/club.csv)
