@@ -4,12 +4,15 @@
 
 #include "core/scene_changer.h"
 #include "core/sound.h"
+#include "core/utility.h"
 #include "masterdata/text_data.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "ui/base_dialog.h"
+#include "ui/dialog_manager.h"
 
 using platform::Settings;
 
@@ -32,5 +35,13 @@ void Game::Boot() {
   platform::Button::SetSoundHook(
       [](const std::string& sound) { sound == "cancel" ? Sound::PlayCancelSE() : Sound::PlayDecideSE(); });
   platform::Text::SetTranslator([](const std::string& key) { return TextDataManager::Change(key); });
+  // A page that this computer cannot open can still be reached by its address.
+  platform::Device::SetUnopenedUrlHandler([](const std::string& url) {
+    if (const Ref<DialogManager> dialogs = DialogManager::GetInstance()) {
+      dialogs->CallAppliDialogBase(
+          Utility::StringFormat(TextDataManager::Change("MSG_SERVICES_D_CANNOT_OPEN_PAGE"), url),
+          DialogManager::ButtonType::Ok, nullptr, false);
+    }
+  });
   platform::Scenes::LoadNow(static_cast<int>(SceneName::APP_ROOT));
 }

@@ -22,6 +22,7 @@
 #include "platform/device/permissions.h"
 #include "platform/device/stand_in.h"
 #include "platform/net/url.h"
+#include "platform/scene/world.h"
 
 namespace platform {
 namespace {
@@ -97,17 +98,33 @@ std::string NewUuid() {
   return text;
 }
 
-bool AskDesktopToOpen(std::string url) {
+std::mutex g_unopened_mutex;
+std::function<void(const std::string&)> g_unopened_handler;
+
+void TellUnopened(const std::string& url) {
+  World::Post([url] {
+    std::function<void(const std::string&)> handler;
+    {
+      const std::lock_guard lock(g_unopened_mutex);
+      handler = g_unopened_handler;
+    }
+    if (handler) handler(url);
+  });
+}
+
+void AskDesktopToOpen(std::string url) {
   char program[] = "xdg-open";
   char* arguments[] = {program, url.data(), nullptr};
   pid_t child = 0;
   if (posix_spawnp(&child, program, nullptr, nullptr, arguments, environ) != 0) {
     LogWarning("Cannot open a link: xdg-open is not installed");
-    return false;
+    return TellUnopened(url);
   }
-  // It may last as long as the browser does.
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-  return true;
+  // It may last as long as the browser does, and fails when the desktop has nothing to open the address with.
+  std::thread([child, url] {
+    int status = 0;
+    if (waitpid(child, &status, 0) == child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) TellUnopened(url);
+  }).detach();
 }
 
 }  // namespace
@@ -204,7 +221,14 @@ bool Device::OpenUrl(const std::string& url) {
     g_session.opened_urls.push_back(url);
   }
   const bool for_desktop = parsed->scheme == "http" || parsed->scheme == "https" || parsed->scheme == "mailto";
-  return !for_desktop || !HasDisplay() || AskDesktopToOpen(url);
+  if (!for_desktop) return true;
+  HasDisplay() ? AskDesktopToOpen(url) : TellUnopened(url);
+  return true;
+}
+
+void Device::SetUnopenedUrlHandler(std::function<void(const std::string& url)> handler) {
+  const std::lock_guard lock(g_unopened_mutex);
+  g_unopened_handler = std::move(handler);
 }
 
 std::vector<std::string> Device::OpenedUrls() { return Read(&Session::opened_urls); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,9 +50,11 @@ class Device {
   static std::string LaunchUrl();
 
   // Hands an http, https or mailto address to the desktop, as one argument and never through a shell; other schemes,
-  // which belong to phone apps, and all addresses while there is no window on a display are only recorded. False for
-  // a text that is no absolute address or when the desktop cannot be asked.
+  // which belong to phone apps, are only recorded. False for a text that is no absolute address.
   static bool OpenUrl(const std::string& url);
+  // Told, at the start of a frame, of an http, https or mailto address that the desktop had no way to open: there is
+  // no window on a display, no program to ask, or the program found nothing to open it with.
+  static void SetUnopenedUrlHandler(std::function<void(const std::string& url)> handler);
   static std::vector<std::string> OpenedUrls();
 };
 
