@@ -66,14 +66,8 @@ const std::set<std::pair<std::string, std::string>> kStillLookingUp = {
     {"avatar/club_customization.cpp", "shop/item_messages.h"},
     {"avatar/club_customization.cpp", "social/club_info_panels.h"},
     {"avatar/club_info_design_select_window.cpp", "home/top_scene.h"},
-    {"core/game_common_manager.cpp", "home/secretary_manager.h"},
-    {"core/scene_base.cpp", "home/menu_common.h"},
-    {"core/scene_base.cpp", "match/presentation/cut_scene.h"},
-    {"core/scene_changer.cpp", "home/top_scene.h"},
     {"home/help/help_window_manager.h", "title/simple_tutorial_manager.h"},
     {"masterdata/tables/arena_opponent.cpp", "modes/career/career_data_manager.h"},
-    {"match/engine/the_game.cpp", "match/presentation/cut_scene.h"},
-    {"match/engine/the_game.cpp", "match/presentation/load_motion_scene.h"},
     {"match/scene/career_queries.h", "modes/career/career_data_manager.h"},
     {"model/team_manager.h", "formation/edit_team_data.h"},
     {"model/team_manager_effects.cpp", "modes/arena/arena_data_manager.h"},
@@ -87,13 +81,6 @@ const std::set<std::pair<std::string, std::string>> kStillLookingUp = {
     {"model/team_totals.cpp", "home/menu_common.h"},
     {"services/local_notification_manager.cpp", "modes/arena/arena_data_manager.h"},
     {"services/web_contact_manager.cpp", "shop/in_app_purchase_manager.h"},
-    {"ui/back_button_manager.cpp", "home/menu_common.h"},
-    {"ui/controls/drag_base.cpp", "social/rental_drag_and_drop.h"},
-    {"ui/controls/drag_base.cpp", "squad/profile/profile_window.h"},
-    {"ui/dialogs/award_dialog.cpp", "scout/reveal/scout_director_controller.h"},
-    {"ui/dialogs/award_panel.cpp", "home/nick_name_panel.h"},
-    {"ui/dialogs/award_view.cpp", "shop/item_dialog.h"},
-    {"ui/dialogs/award_view.cpp", "squad/profile/profile_window.h"},
 };
 
 TEST(Layers, NoFileIncludesAHeaderOfAHigherLayerOrAFeatureHeaderAnotherFeatures) {

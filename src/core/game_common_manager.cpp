@@ -6,7 +6,6 @@
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/utility.h"
-#include "home/secretary_manager.h"
 #include "masterdata/language.h"
 #include "masterdata/language_data.h"
 #include "masterdata/scene_define.h"

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/scene_changer.h"
 #include "core/session_types.h"
 #include "platform/base/hooks.h"
 #include "platform/scene/ref.h"
@@ -48,8 +50,18 @@ using NextUnionCupDayText = Answer<struct NextUnionCupDay, std::string, const st
 
 // The menu over the screens (the header and the footer).
 using IsMenuShown = Answer<struct MenuShown, bool>;
+// A menu screen starts, has started, or ends; the back key on a screen that handles it no other way.
+using OnMenuSceneInit = Hook<struct MenuSceneInit>;
+using OnMenuSceneAfterInit = Hook<struct MenuSceneAfterInit>;
+using OnMenuSceneExit = Hook<struct MenuSceneExit>;
+using OnMenuBackKey = Hook<struct MenuBackKey>;
 // A reply has brought the club's figures, or the notice that runs along the header.
 using OnMenuUserParamChanged = Hook<struct MenuUserParamChanged>;
 using OnCompulsoryNotice = Hook<struct CompulsoryNotice, const std::string&>;
+
+// Scene changes. A match is about to start: the home screen lets go of what it shows.
+using OnMatchSceneComing = Hook<struct MatchSceneComing>;
+// The cut-scene that leads out of the match, which goes as its scene is hidden; none while the match goes on.
+using CutSceneLeavingGame = Answer<struct LeavingCutScene, std::optional<SceneChanger::SceneName>>;
 
 }  // namespace GameHooks

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "home/menu_common.h"
-#include "match/presentation/cut_scene.h"
+#include "core/game_hooks.h"
 #include "ui/back_button_manager.h"
 #include "ui/button_exclusive_control.h"
 
@@ -31,22 +30,23 @@ void SceneBase::DestroyScene() {
 void SceneBaseInMenuCommon::init() {
   const Ref<BackButtonManager> back_key = BackButtonManager::Instance();
   if (std::exchange(back_key->mIsAddBackButton, true)) back_key->AddList(node());
-  MenuCommon::Instance()->StartMenu();
+  GameHooks::OnMenuSceneInit::Run();
 }
 
 void SceneBaseInMenuCommon::afterInit() {
   SceneBase::afterInit();
-  MenuCommon::Instance()->StartMenuAfterInit();
+  GameHooks::OnMenuSceneAfterInit::Run();
 }
 
 void SceneBaseInMenuCommon::exit() {
   BackButtonManager::Instance()->DeleteList(node());
-  MenuCommon::Instance()->ExitMenu();
+  GameHooks::OnMenuSceneExit::Run();
 }
 
 void SceneBaseForCut::SetActive(bool active) {
-  if (active || !CutScene::mChangeOutOfGame) return SceneBase::SetActive(active);
+  const auto leaving = active ? std::nullopt : GameHooks::CutSceneLeavingGame::Ask();
+  if (!leaving) return SceneBase::SetActive(active);
   if (std::exchange(m_deleteRequest, true)) return;
   const auto keep_alive = shared_from_this();
-  SceneChanger::Instance()->DeleteScene(CutScene::mScene);
+  SceneChanger::Instance()->DeleteScene(*leaving);
 }

@@ -6,11 +6,11 @@
 
 #include "core/debug.h"
 #include "core/game_common_manager.h"
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/not_built.h"
 #include "core/scene_base.h"
 #include "core/singleton.h"
-#include "home/top_scene.h"
 #include "masterdata/data_base_check.h"
 #include "model/team_manager.h"
 #include "platform/base/log.h"
@@ -406,9 +406,7 @@ void SceneChanger::MakeCurrent(const Switch& request) {
     if (m_prevSceneList.size() >= PREV_SCENE_LIST_NUM) m_prevSceneList.erase(m_prevSceneList.begin());
     m_prevSceneList.push_back(m_nowScene);
   }
-  if (request.scene == MATCH && TopScene::Instance()) {
-    Guard("clearing the top scene", [] { TopScene::Instance()->RemoveBodyButton(); });
-  }
+  if (request.scene == MATCH) Guard("clearing the top scene", [] { GameHooks::OnMatchSceneComing::Run(); });
   const bool unload = IsDeleteScene(request.scene, m_nowScene);
   if (unload) DeleteScene(m_nowScene);
   m_nowScene = request.scene;

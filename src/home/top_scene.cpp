@@ -9,6 +9,7 @@
 #include "avatar/assistant_image.h"
 #include "chat/chat_manager.h"
 #include "core/game_common_manager.h"
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/not_built.h"
 #include "core/save_data_manager.h"
@@ -607,4 +608,8 @@ void TopScene::OnButtonClickAd() {
   if (TutorialDisablesButtons()) return;
   Sound::PlayDecideSE();
   MenuCommon::Instance()->OnButtonClickFooterMenu(static_cast<int>(Footer::SHOP));
+}
+
+HOOK(GameHooks::OnMatchSceneComing) {
+  if (TopScene::Instance()) TopScene::Instance()->RemoveBodyButton();
 }

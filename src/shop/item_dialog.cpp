@@ -22,6 +22,7 @@
 #include "ui/controls/lock_base.h"
 #include "ui/controls/remaining_time.h"
 #include "ui/dialog_manager.h"
+#include "ui/dialogs/award_view.h"
 
 REGISTER_COMPONENT(ItemDialog);
 REGISTER_DIALOG_KIND(Item, .mask = DialogMask::System, .canvas = "CanvasDialog");
@@ -769,4 +770,10 @@ void ItemDialog::OnStep() {
     default:
       break;
   }
+}
+
+ANSWER(OpenAwardItem, void, const AwardItem& award, const std::shared_ptr<AwardSubInfo>& sub_info) {
+  Sound::PlayDecideSE();
+  DialogManager::GetInstance()->CallItemUseSell(ItemDialog::ButtonType::Ok, ItemStack(award.target_value, award.cnt),
+                                                nullptr, sub_info);
 }

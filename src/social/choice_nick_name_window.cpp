@@ -1,9 +1,9 @@
 #include "social/choice_nick_name_window.h"
 
-#include "home/nick_name_panel.h"
 #include "masterdata/tables/club_tables.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "ui/controls/nick_name_panel.h"
 
 REGISTER_COMPONENT(ChoiceNickNamePanel);
 REGISTER_COMPONENT(ChoiceNickNameWindow);

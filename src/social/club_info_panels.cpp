@@ -9,7 +9,6 @@
 #include "core/other_user.h"
 #include "core/user_data.h"
 #include "core/utility.h"
-#include "home/nick_name_panel.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
+#include "ui/controls/nick_name_panel.h"
 
 REGISTER_COMPONENT(ClubBasicInfoPanel);
 REGISTER_COMPONENT(ClubMyInfoPanel);

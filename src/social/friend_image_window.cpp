@@ -6,7 +6,6 @@
 #include "core/other_user.h"
 #include "core/sound.h"
 #include "core/utility.h"
-#include "home/nick_name_panel.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
@@ -17,6 +16,7 @@
 #include "social/canvas_friend.h"
 #include "social/other_user_util.h"
 #include "social/trade.h"
+#include "ui/controls/nick_name_panel.h"
 
 REGISTER_COMPONENT(FriendList::FriendImageWindow);
 

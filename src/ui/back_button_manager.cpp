@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "home/menu_common.h"
+#include "core/game_hooks.h"
 #include "platform/ui/input.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
@@ -47,8 +47,5 @@ void BackButtonManager::BackButtonProc(const Ref<Node>& object, const Callback& 
 }
 
 void BackButtonManager::BackButtonProc(const Ref<Node>& object) {
-  BackButtonProc(object, [] {
-    const Ref<MenuCommon> menu = MenuCommon::Instance();
-    if (!menu->CloseFooterByBackKey()) menu->OnButtonClickReturn();
-  });
+  BackButtonProc(object, [] { GameHooks::OnMenuBackKey::Run(); });
 }

@@ -400,3 +400,12 @@ HOOK(GameHooks::OnCompulsoryNotice, const std::string& notice) {
 HOOK(GameHooks::OnErrorToTopMenu) {
   if (MenuCommon::IsInstance()) MenuCommon::Instance()->SetCurrentFooterMenu(MenuCommon::FOOTER_MENUS::TOP);
 }
+
+HOOK(GameHooks::OnMenuSceneInit) { MenuCommon::Instance()->StartMenu(); }
+HOOK(GameHooks::OnMenuSceneAfterInit) { MenuCommon::Instance()->StartMenuAfterInit(); }
+HOOK(GameHooks::OnMenuSceneExit) { MenuCommon::Instance()->ExitMenu(); }
+
+HOOK(GameHooks::OnMenuBackKey) {
+  const Ref<MenuCommon> menu = MenuCommon::Instance();
+  if (!menu->CloseFooterByBackKey()) menu->OnButtonClickReturn();
+}

@@ -13,8 +13,6 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/npc_club_tables.h"
 #include "match/engine/finish_pattern.h"
-#include "match/presentation/cut_scene.h"
-#include "match/presentation/load_motion_scene.h"
 #include "model/opponent_data.h"
 #include "model/player.h"
 #include "model/team.h"
@@ -126,7 +124,7 @@ Task TheGame::playTheGameUseClientLogic() {
     if (!mIsHalfGame) co_await platform::NextFrame();
     ComputeHalf();
   }
-  CutScene::LoadScene(m_Chances[0]->m_FinishPatternID);
+  MatchHooks::LoadChanceScene::Ask(m_Chances[0]->m_FinishPatternID);
   if (m_Is2ndHalf) {
     m_GameResult->SetStatsData();
     SendSaveRequest();
@@ -226,7 +224,7 @@ void TheGame::GiveUpServer() {
 void TheGame::PrepareCutScenes() {
   TeamManager::ResetAnimationState();
   TeamManager::ReadyForCutScene();
-  CutScene::isGoalScene = false;
+  MatchHooks::OnChanceScenesReady::Run();
   Sound::Play(Sound::BGM::ID_003, true);
   GameStateManager::mIsStartGame = false;
 }
@@ -240,10 +238,10 @@ Task TheGame::playTheGameSecondHalf() {
 
 // The cut-scene director plays the other four chances.
 Task TheGame::ShowHalf(int first_pattern_id) {
-  co_await LoadMotionScene::PlayTheScene();
-  const SceneName scene = CutScene::GetSceneName(first_pattern_id);
+  co_await MatchHooks::PlayHalfMotions::Ask();
+  const SceneName scene = MatchHooks::ChanceSceneName::Ask(first_pattern_id);
   co_await platform::Until([scene] { return SceneChanger::Instance()->IsLoaded(scene); });
   PlayerAvatar::AvatarGenerator::Instance()->ForceGenerateAll();
   StadiumManager::SetActive(true);
-  CutScene::PlayLoadedScene(first_pattern_id);
+  MatchHooks::PlayChanceScene::Ask(first_pattern_id);
 }

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/scene_changer.h"
 #include "match/engine/match_simulation.h"
 #include "match/engine/player_game_back_up_data.h"
+#include "platform/base/hooks.h"
 #include "platform/scene/component.h"
 
 struct CupHelper;
@@ -20,6 +22,16 @@ enum class StatusCode;
 
 // The running match. It lives across scenes from the pre-match screen to the result, and takes each half through
 // computing, reporting and showing. The rules are MatchSimulation's; the requests are in match/session/.
+// How a match shows its chances, which the cut-scenes add: the scene of a chance is loaded, then the halves' motions
+// play, and the first chance's scene plays once it is loaded. The cut-scenes also hear when a half's scenes begin.
+namespace MatchHooks {
+using LoadChanceScene = Answer<struct ChanceSceneLoad, void, int>;
+using OnChanceScenesReady = Hook<struct ChanceScenesReady>;
+using PlayHalfMotions = Answer<struct HalfMotions, Task>;
+using ChanceSceneName = Answer<struct ChanceScene, SceneChanger::SceneName, int>;
+using PlayChanceScene = Answer<struct ChanceScenePlay, void, int>;
+}  // namespace MatchHooks
+
 class TheGame : public platform::Component, public MatchSimulation {
  public:
   MEMBER_ENUM(MatchType, FriendlyMatch, RepresentationGame, RegulationRepresentationGame, CareerMatch, CareerRaidMatch,

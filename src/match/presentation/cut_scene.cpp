@@ -5,6 +5,7 @@
 #include "avatar/plane_shadow.h"
 #include "avatar/stadium_manager.h"
 #include "core/game_common_manager.h"
+#include "core/game_hooks.h"
 #include "core/utility.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/finish_pattern_tables.h"
@@ -13,6 +14,7 @@
 #include "match/engine/the_game.h"
 #include "match/presentation/cut_scene_controls.h"
 #include "match/presentation/cut_scene_effects.h"
+#include "match/presentation/load_motion_scene.h"
 #include "match/presentation/parameter_board.h"
 #include "match/presentation/success_rate.h"
 #include "model/player.h"
@@ -350,3 +352,15 @@ Task CutScene::StandardStart(std::vector<Ref<Node>> defenders, std::vector<Ref<N
   SelectMobPlayer(type);
   Positioning(false);
 }
+
+ANSWER(GameHooks::CutSceneLeavingGame, std::optional<SceneChanger::SceneName>) {
+  return CutScene::mChangeOutOfGame ? std::optional(CutScene::mScene) : std::nullopt;
+}
+
+ANSWER(MatchHooks::LoadChanceScene, void, int pattern_id) { CutScene::LoadScene(pattern_id); }
+HOOK(MatchHooks::OnChanceScenesReady) { CutScene::isGoalScene = false; }
+ANSWER(MatchHooks::PlayHalfMotions, Task) { return LoadMotionScene::PlayTheScene(); }
+ANSWER(MatchHooks::ChanceSceneName, SceneChanger::SceneName, int pattern_id) {
+  return CutScene::GetSceneName(pattern_id);
+}
+ANSWER(MatchHooks::PlayChanceScene, void, int pattern_id) { CutScene::PlayLoadedScene(pattern_id); }

@@ -4,7 +4,6 @@
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
 #include "core/utility.h"
-#include "home/nick_name_panel.h"
 #include "masterdata/tables/arena_ranking_tables.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/club_tables.h"
@@ -29,6 +28,7 @@
 #include "platform/ui/text.h"
 #include "ui/controls/background_sprite_changer.h"
 #include "ui/controls/lock_base.h"
+#include "ui/controls/nick_name_panel.h"
 #include "ui/controls/remaining_time.h"
 #include "union/cup/union_cup_data_manager.h"
 

@@ -591,3 +591,19 @@ void ScoutDirectorController::setFaceLookCPartPlayer(const Ref<Scout::Footballer
 }
 
 REGISTER_COMPONENT(ScoutDirectorController);
+
+ANSWER(FindFootballerReveal, Ref<platform::Component>, const Ref<Node>& root) {
+  return root->Get<ScoutDirectorController>();
+}
+
+ANSWER(StartFootballerReveal, void, const Ref<platform::Component>& reveal, int footballer_id,
+       std::function<void()> done) {
+  if (const auto director = reveal.As<ScoutDirectorController>())
+    director->Init(GameConstantDataManager::Get("TARGET_TYPE_PC_FOOTBALLER")->intValue, footballer_id, std::move(done),
+                   ScoutDirectorController::Part::B);
+}
+
+ANSWER(IsFootballerRevealOver, bool, const Ref<platform::Component>& reveal) {
+  const auto director = reveal.As<ScoutDirectorController>();
+  return !director || director->IsEnd();
+}

@@ -35,8 +35,11 @@
 #include "squad/profile/skill_dialog.h"
 #include "training/position_advice.h"
 #include "ui/back_button_manager.h"
+#include "ui/controls/drag_base.h"
 #include "ui/controls/lock_base.h"
+#include "ui/controls/player_panel_base.h"
 #include "ui/dialogs/award_param.h"
+#include "ui/dialogs/award_view.h"
 
 REGISTER_COMPONENT(ProfileWindow);
 
@@ -373,3 +376,24 @@ void ProfileWindow::OnRewardClosed(const Ref<Player>& changed, Ref<Node> tempora
 }
 
 HOOK(GameHooks::OnCloseSessionWindows) { ProfileWindow::DeleteProfileWindow(); }
+
+ANSWER(OpenAwardProfile, void, const AwardItem& award, const std::shared_ptr<AwardSubInfo>& sub_info) {
+  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
+  if (!window) return;
+  window->node()->SetActive(true);
+  window->Init(
+      award.target_type, award.target_value, award.cnt,
+      [window](const Ref<Player>&) { ProfileWindow::DeleteProfileWindow(window); }, ProfileWindow::Type::AWARD, false,
+      nullptr, sub_info);
+}
+
+ANSWER(OpenPanelProfile, void, const Ref<PlayerPanelBase>& panel) {
+  if (!panel || !panel->mPlayer) return;
+  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
+  Sound::PlayDecideSE();
+  if (!window) return;
+  window->node()->SetActive(true);
+  window->Init(
+      panel->mPlayer, [window](const Ref<Player>&) { ProfileWindow::DeleteProfileWindow(window); },
+      ProfileWindow::Type::DEFAULT);
+}

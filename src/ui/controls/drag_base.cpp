@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "core/sound.h"
-#include "social/rental_drag_and_drop.h"
-#include "squad/profile/profile_window.h"
 #include "ui/controls/drag_and_drop.h"
 #include "ui/controls/icon_panel.h"
+#include "ui/controls/rental_drag_and_drop.h"
 
 REGISTER_COMPONENT(DragBase);
 REGISTER_COMPONENT(DragPanelBase);
@@ -110,13 +109,4 @@ void DragPanelBase::DropAction() {
   TargetPanelScaleReset();
 }
 
-void DragPanelBase::ClickProfile(const Ref<PlayerPanelBase>& panel) {
-  if (!panel || !panel->mPlayer) return;
-  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
-  Sound::PlayDecideSE();
-  if (!window) return;
-  window->node()->SetActive(true);
-  window->Init(
-      panel->mPlayer, [window](const Ref<Player>&) { ProfileWindow::DeleteProfileWindow(window); },
-      ProfileWindow::Type::DEFAULT);
-}
+void DragPanelBase::ClickProfile(const Ref<PlayerPanelBase>& panel) { OpenPanelProfile::Ask(panel); }

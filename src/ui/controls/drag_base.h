@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/hooks.h"
 #include "platform/scene/component.h"
 #include "platform/ui/pointer.h"
 
@@ -29,6 +30,9 @@ class DragBase : public platform::Component {
 
   COMPONENT(DragBase)
 };
+
+// A tap on a dragged list's footballer opens his profile, which the squad shows.
+using OpenPanelProfile = Answer<struct PanelProfile, void, const Ref<PlayerPanelBase>&>;
 
 // The layer for footballers' panels: a sideways drag lifts one, icons take the drop, and a tap opens the profile.
 class DragPanelBase : public DragBase {

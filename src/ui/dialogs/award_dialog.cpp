@@ -12,7 +12,6 @@
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
-#include "scout/reveal/scout_director_controller.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/award_panel.h"
 #include "ui/fader.h"
@@ -108,7 +107,7 @@ void AwardDialog::OnStep() {
       state = Status::NewPlayerWait;
       break;
     case Status::NewPlayerWait:
-      if (!mDirector || (mDirector->IsEnd() && !Fader::Instance()->IsFade())) DirectorCallback();
+      if (!mDirector || (IsFootballerRevealOver::Ask(mDirector) && !Fader::Instance()->IsFade())) DirectorCallback();
       break;
     case Status::Normal:
       if (eButtonOk->active()) OnBackKey([this] { OnButtonClickOk(); });
@@ -142,14 +141,13 @@ void AwardDialog::StartNextReveal() {
   const Ref<SceneChanger> scenes = SceneChanger::Instance();
   if (!scenes->IsLoaded(kRevealScene) && (scenes->IsLoading(kRevealScene) || scenes->SceneLoad(kRevealScene))) return;
   const Ref<Node> root = scenes->GetScene(kRevealScene);
-  mDirector = root ? root->Get<ScoutDirectorController>() : nullptr;
+  mDirector = root ? FindFootballerReveal::Ask(root) : nullptr;
   if (!mDirector) return ShowList();
 
   const int footballer_id = mNewFootballerIdList.front();
   mNewFootballerIdList.pop_front();
   state = Status::NewPlayer;
-  mDirector->Init(GameConstantDataManager::Get("TARGET_TYPE_PC_FOOTBALLER")->intValue, footballer_id,
-                  Bind(&AwardDialog::DirectorCallback), ScoutDirectorController::Part::B);
+  StartFootballerReveal::Ask(mDirector, footballer_id, Bind(&AwardDialog::DirectorCallback));
 }
 
 void AwardDialog::DirectorCallback() {

@@ -1,14 +1,21 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/base/hooks.h"
 #include "ui/dialog.h"
 #include "ui/dialogs/award_param.h"
 
-class ScoutDirectorController;
+// The scout's reveal of a new footballer, which an award dialog plays for each: found on the reveal scene's root,
+// started for a footballer with what follows its end, and asked whether it has ended. The scout answers.
+using FindFootballerReveal = Answer<struct FindReveal, Ref<platform::Component>, const Ref<Node>&>;
+using StartFootballerReveal =
+    Answer<struct StartReveal, void, const Ref<platform::Component>&, int, std::function<void()>>;
+using IsFootballerRevealOver = Answer<struct RevealOver, bool, const Ref<platform::Component>&>;
 
 // Lists what the player has just received. Footballers who are new to the club are revealed first, one by one.
 class AwardDialog : public Dialog {
@@ -53,7 +60,7 @@ class AwardDialog : public Dialog {
   bool mIsScoutDirector = false;
   float mListHeight = 0;  // The layout's height of the list: its most, beyond which it scrolls.
   std::deque<int> mNewFootballerIdList;
-  Ref<ScoutDirectorController> mDirector;
+  Ref<platform::Component> mDirector;
 
   COMPONENT(AwardDialog,
             FIELDS(eButtonOk, eButtonClose, ePanelPrefab, eContentsPanel, eBodyObject, eTitleText, eTextAward,

@@ -1,7 +1,6 @@
 #include "ui/dialogs/award_panel.h"
 
 #include "core/game_common_manager.h"
-#include "home/nick_name_panel.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
+#include "ui/controls/nick_name_panel.h"
 
 REGISTER_COMPONENT(AwardPanel);
 

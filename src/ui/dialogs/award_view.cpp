@@ -1,13 +1,9 @@
 #include "ui/dialogs/award_view.h"
 
 #include "avatar/avatar_controller.h"
-#include "core/item_stack.h"
 #include "core/sound.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
-#include "shop/item_dialog.h"
-#include "squad/profile/profile_window.h"
-#include "ui/dialog_manager.h"
 
 int AwardFootballerId(const AwardItem& award) {
   if (TargetTypeOf(award) != TARGET_TYPE::STATUS_FOOTBALLER) return award.target_value;
@@ -24,19 +20,11 @@ std::shared_ptr<platform::Texture> AwardView::LoadItemPicture(int item_id) {
 }
 
 void AwardView::OpenProfile(const AwardItem& award, const std::shared_ptr<AwardSubInfo>& sub_info) {
-  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
-  if (!window) return;
-  window->node()->SetActive(true);
-  window->Init(
-      award.target_type, award.target_value, award.cnt,
-      [window](const Ref<Player>&) { ProfileWindow::DeleteProfileWindow(window); }, ProfileWindow::Type::AWARD, false,
-      nullptr, sub_info);
+  OpenAwardProfile::Ask(award, sub_info);
 }
 
 void AwardView::OpenItem(const AwardItem& award, const std::shared_ptr<AwardSubInfo>& sub_info) {
-  Sound::PlayDecideSE();
-  DialogManager::GetInstance()->CallItemUseSell(ItemDialog::ButtonType::Ok, ItemStack(award.target_value, award.cnt),
-                                                nullptr, sub_info);
+  OpenAwardItem::Ask(award, sub_info);
 }
 
 void AwardView::CreatePortraitAvatar(int footballer_id) {

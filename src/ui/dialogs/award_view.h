@@ -3,12 +3,17 @@
 #include <memory>
 
 #include "avatar/render_player.h"
+#include "platform/base/hooks.h"
 #include "ui/dialogs/award_param.h"
 
 // The master id of a footballer award. The value of a ready-trained one names a row of "max_footballers".
 int AwardFootballerId(const AwardItem& award);
 
 // What the components that show an award share: its picture, and the details that a tap opens.
+// What a tap on an award shows: a footballer's profile, or an item's detail. The squad and the shop answer.
+using OpenAwardProfile = Answer<struct AwardProfile, void, const AwardItem&, const std::shared_ptr<AwardSubInfo>&>;
+using OpenAwardItem = Answer<struct AwardItemDetail, void, const AwardItem&, const std::shared_ptr<AwardSubInfo>&>;
+
 class AwardView : public platform::Component {
  public:
   void OnDestroy() override { DropPortrait(); }

@@ -1,4 +1,4 @@
-#include "home/nick_name_panel.h"
+#include "ui/controls/nick_name_panel.h"
 
 #include <algorithm>
 

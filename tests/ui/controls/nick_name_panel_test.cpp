@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "home/nick_name_panel.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/base/resources.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "tests/support/tables.h"
 #include "tests/support/ui_test.h"
+#include "ui/controls/nick_name_panel.h"
 
 namespace {
 
