@@ -172,6 +172,12 @@ CONTROL("purchases", "open | close MESSAGE") {
   control.db.Run("INSERT OR REPLACE INTO purchase_status VALUES (1, ?, ?)", open ? 1 : 0, message);
 }
 
+// How many presents wait in the newest club's present box.
+CONTROL("presents", "") {
+  const Club club = Club::Newest(control.db);
+  control.answer = std::to_string(control.db.Value("SELECT COUNT(*) FROM presents WHERE user_id = ?", club.id()).Int());
+}
+
 // The product's bonus rows that run now; a purchase is credited with those it was offered with.
 std::vector<int> RunningAdditions(int iap_shop_item_id, const std::vector<int>& asked) {
   std::vector<int> ids;

@@ -129,7 +129,7 @@ int ButtonItem::GetShopItemId() const { return m_shopItemData ? m_shopItemData->
 // From the left edge of the list's content, which the pivot of each button is placed from.
 float ButtonItem::GetPosX() const {
   const Node* content = node()->raw_parent();
-  return node()->local_position().x - (content ? content->LocalRect().x : 0);
+  return node()->anchor_min().x * (content ? content->size().x : 0) + node()->anchored_position().x;
 }
 
 float ButtonItem::GetFocusPosX() const { return GetPosX() - node()->size().x * node()->pivot().x; }
@@ -386,7 +386,7 @@ void ButtonItem::DrawBuy() {
     SetName(m_iapShopItemData->name, false);
   }
   HideExtras(false);
-  for (const Ref<Node>& icon : {eImageKpxCoinUp, eImageKpxCoin, eImageClubMoney}) Show(icon, false);
+  for (const Ref<Node>& icon : {eImageKpxCoinUp, eImageKpxCoin, eImageClubMoney, eImageMedal}) Show(icon, false);
   Show(e_ImageItem, false);
 
   Ref<platform::Text> price_text;
@@ -406,6 +406,7 @@ void ButtonItem::DrawBuy() {
         break;
       case 3:
         price_text = eTextItemNumberKelo;
+        Show(eImageMedal, true);
         break;
       case 5:
         price_text = eTextItemNumber;
@@ -437,7 +438,7 @@ void ButtonItem::DrawMedal() {
   SetName(m_exchangeMedalData->name, false);
   DrawLimitTime(m_exchangeMedalData->time_zone_type, m_exchangeMedalData->start_at, m_exchangeMedalData->end_at, false);
   HideExtras(false);
-  for (const Ref<Node>& icon : {eImageKpxCoinUp, eImageKpxCoin, eImageClubMoney}) Show(icon, false);
+  for (const Ref<Node>& icon : {eImageKpxCoinUp, eImageKpxCoin, eImageClubMoney, eImageMedal}) Show(icon, false);
   Show(e_ImageItem, false);
   if (eTextItemNumber) {
     eTextItemNumber->SetText(
@@ -469,7 +470,7 @@ void ButtonItem::DrawAd() {
   Show(e_AdPanel, true);
   HideExtras(false);
   Show(e_AdPanel, true);
-  for (const Ref<Node>& icon : {eImageKpxCoinUp, eImageKpxCoin, eImageClubMoney}) Show(icon, false);
+  for (const Ref<Node>& icon : {eImageKpxCoinUp, eImageKpxCoin, eImageClubMoney, eImageMedal}) Show(icon, false);
   Show(e_ImageItem, false);
 }
 

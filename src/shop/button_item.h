@@ -110,15 +110,15 @@ class ButtonItem : public AwardView {
   Ref<platform::Text> eTextItemName, eTextItemNumber, eTextItemNumberKelo, e_TextConditions, e_TextRemaining,
       e_TextPeriod;
   Ref<platform::RawImage> eRawImageItem, eRawImagePlayer, eRawImageItemDrink, e_ImageItem;
-  Ref<Node> eDummyImagePlayer, eImageSale, eImageBonus, eImageKpxCoinUp, eImageKpxCoin, eImageClubMoney, e_TimeIcon,
-      e_SpConditions, e_BaseLimitSet, e_BaseRemaining, e_BasePeriod, e_AdPanel;
+  Ref<Node> eDummyImagePlayer, eImageSale, eImageBonus, eImageKpxCoinUp, eImageKpxCoin, eImageClubMoney, eImageMedal,
+      e_TimeIcon, e_SpConditions, e_BaseLimitSet, e_BaseRemaining, e_BasePeriod, e_AdPanel;
   Ref<RemainingTime> e_TextLimit;
 
   COMPONENT(ButtonItem,
             OPTIONAL(eButtonItem, e_LockImage, eParamBackUpper, eTextItemName, eTextItemNumber, eTextItemNumberKelo,
                      e_TextConditions, e_TextRemaining, e_TextPeriod, eRawImageItem, eRawImagePlayer,
                      eRawImageItemDrink, e_ImageItem, eDummyImagePlayer, eImageSale, eImageBonus, eImageKpxCoinUp,
-                     eImageKpxCoin, eImageClubMoney, e_TimeIcon, e_SpConditions, e_BaseLimitSet, e_BaseRemaining,
-                     e_BasePeriod, e_AdPanel, e_TextLimit),
+                     eImageKpxCoin, eImageClubMoney, eImageMedal, e_TimeIcon, e_SpConditions, e_BaseLimitSet,
+                     e_BaseRemaining, e_BasePeriod, e_AdPanel, e_TextLimit),
             HANDLERS(OnButtonClick))
 };

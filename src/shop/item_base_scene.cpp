@@ -19,6 +19,7 @@
 #include "shop/button_item.h"
 #include "shop/item_dialog.h"
 #include "shop/item_messages.h"
+#include "shop/shop_base.h"
 #include "social/club_information.h"
 #include "social/trade_messages.h"
 #include "ui/back_button_manager.h"
@@ -60,7 +61,7 @@ void ItemBaseScene::Message(const std::string& text, bool yes_no, std::function<
       [answer = std::move(answer)](Ref<Dialog>, int result) {
         if (answer) answer(result == static_cast<int>(BaseDialog::Result::Yes));
       },
-      true, {}, false, platform::TextAlign::Top);
+      true, yes_no ? Text("MSG_COMMON_B_YES") : std::string(), false, platform::TextAlign::Top);
 }
 
 // Opening
@@ -272,8 +273,9 @@ float ItemBaseScene::ViewWidth() const {
 void ItemBaseScene::SizeSet() {
   if (!std::ranges::any_of(mButtonItemList, [](const Ref<ButtonItem>& b) { return b && b->node()->active(); })) return;
   const Ref<Node> content = eScrollMask->content;
-  platform::RebuildLayout(content);
-  content->SetSize(platform::PreferredSize(content));
+  ShopBase::FitRowContent(
+      content, static_cast<int>(std::ranges::count_if(
+                   mButtonItemList, [](const Ref<ButtonItem>& button) { return button && button->mIsUse; })));
   eScrollMask->StopMovement();
   if (mScrollInit) {
     mScrollInit = false;

@@ -37,12 +37,13 @@ std::string Formatted(const char* key, const Args&... args) {
 }
 
 void Message(const std::string& text, ButtonType buttons, std::function<void(int)> answer = nullptr) {
+  const bool question = buttons == ButtonType::YesNo || buttons == ButtonType::YesNoClose;
   DialogManager::GetInstance()->CallAppliDialogBase(
       text, buttons,
       [answer = std::move(answer)](Ref<Dialog>, int result) {
         if (answer) answer(result);
       },
-      true, {}, false, platform::TextAlign::Top);
+      true, question ? Text("MSG_COMMON_B_YES") : std::string(), false, platform::TextAlign::Top);
 }
 
 std::string ItemName(int item_id) {
@@ -287,12 +288,13 @@ bool ItemShopDialog::OnPurchaseReply(Network::Message& message) {
   }
   const bool item_priced = m_shopItemData && m_shopItemData->cost_type == 5;
   const auto error = [&](const std::string& text, ButtonType buttons, std::function<void(int)> answer) {
+    const bool question = buttons == ButtonType::YesNo || buttons == ButtonType::YesNoClose;
     DialogManager::GetInstance()->CallAppliDialogError(
         text, buttons,
         [answer = std::move(answer)](Ref<Dialog>, int result) {
           if (answer) answer(result);
         },
-        message.mStatusCode);
+        message.mStatusCode, true, question ? Text("MSG_COMMON_B_YES") : std::string());
   };
   const auto to_top = Bind([this](int) {
     CloseIfDialog();

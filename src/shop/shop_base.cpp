@@ -61,8 +61,9 @@ void ShopBase::sizeSet() {
       m_buttonItemList, [](const Ref<ButtonItem>& button) { return button && button->node()->active(); });
   if (!any_shown) return;
   const Ref<Node> content = eScrollRect->content;
-  platform::RebuildLayout(content);
-  content->SetSize(platform::PreferredSize(content));
+  FitRowContent(content, static_cast<int>(std::ranges::count_if(m_buttonItemList, [](const Ref<ButtonItem>& button) {
+                  return button && button->mIsUse;
+                })));
   eScrollRect->StopMovement();
   if (m_scrollInit) {
     m_scrollInit = false;
@@ -70,7 +71,19 @@ void ShopBase::sizeSet() {
   }
 }
 
+void ShopBase::FitRowContent(const Ref<Node>& content, int count) {
+  const Ref<platform::GridLayout> grid = content->Get<platform::GridLayout>();
+  if (!grid) return;
+  const float width = grid->padding.Total().x + grid->cell.x * static_cast<float>(count) +
+                      grid->gap.x * static_cast<float>(std::max(count - 1, 0));
+  content->SetWidth(width);
+  platform::RebuildLayout(content);
+}
+
+// Switched off while the list is shown, so that buttons switched off far outside the view keep the others' places.
 void ShopBase::setGridLayoutGroup(bool flg) {
+  if (!eGridLayoutGroup && eScrollRect && eScrollRect->content)
+    eGridLayoutGroup = eScrollRect->content->Get<platform::GridLayout>();
   if (eGridLayoutGroup) eGridLayoutGroup->SetEnabled(flg);
 }
 

@@ -31,6 +31,8 @@ class ShopBase : public Dialog {
   Ref<ButtonItem> AddObjectItem();
   void AllHideObject();
   void sizeSet();
+  // Makes a row's content as wide as its buttons in use, which stays so while far ones are switched off.
+  static void FitRowContent(const Ref<Node>& content, int count);
   void setGridLayoutGroup(bool flg);
   void panelAlphaProc();
   void arrowProc();

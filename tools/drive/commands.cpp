@@ -13,6 +13,7 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "platform/device/device.h"
+#include "platform/device/stand_in.h"
 #include "platform/device/store.h"
 #include "platform/ui/toggle.h"
 
@@ -308,12 +309,13 @@ void Commands::Damage(Arguments& arguments) {
   platform::WriteFile(path, std::string_view(bytes).substr(0, bytes.size() / 2));
 }
 
-// The phone's store: "store promo PRODUCT" holds a purchase of it as a redeemed promo code does, and "store held N"
-// checks how many purchases the store keeps unconsumed.
+// The phone's store: "store promo PRODUCT" holds a purchase of it as a redeemed promo code does, "store fail-consume"
+// makes its next consumption fail, and "store held N" checks how many purchases it keeps unconsumed.
 void Commands::Store(Arguments& arguments) {
   const std::string what = arguments.Text();
   if (what == "promo") return platform::Store::GrantPromo(arguments.Text());
-  if (what != "held") throw DriverError("store takes promo or held, not " + what);
+  if (what == "fail-consume") return platform::StandIn::Script("store.consume", platform::StandIn::Outcome::Error);
+  if (what != "held") throw DriverError("store takes promo, fail-consume or held, not " + what);
   const std::string expected = arguments.Text();
   const std::string held = std::to_string(platform::Store::Held().size());
   if (held != expected) throw DriverError("the store holds " + held + " purchases, not " + expected);
