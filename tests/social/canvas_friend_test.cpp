@@ -1,0 +1,143 @@
+#include "social/canvas_friend.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/game_state_manager.h"
+#include "core/other_user.h"
+#include "core/user_data.h"
+#include "platform/base/json_mapper.h"
+#include "platform/scene/layout.h"
+#include "platform/scene/node.h"
+#include "platform/ui/text.h"
+#include "social/trade_records.h"
+#include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
+#include "tests/support/prepared_replies.h"
+#include "tools/harness/content.h"
+
+namespace {
+
+using FriendList::CanvasFriend;
+using State = CanvasFriend::State;
+
+// The friend list window of the friend screen, over a club of level 20 with requests received.
+class CanvasFriendTest : public GameTest {
+ protected:
+  CanvasFriendTest() {
+    harness::LoadSampleTables();
+    user->level = 20;
+    user->friend_invited_count = 31;
+    GameStateManager::mUserData.mValue(user);
+    root_ =
+        platform::BuildTemplate(R"(<canvas><include src="Scene/Friend/CanvasFriend"/></canvas>)", "test.xml")->Clone();
+    window_ = root_->GetInChildren<CanvasFriend>();
+    Step(2);
+  }
+  ~CanvasFriendTest() override {
+    GameStateManager::s_FriendSceneEntryType = GameStateManager::FriendSceneEntryType::NORMAL;
+    GameStateManager::mUserData.mValue(nullptr);
+  }
+
+  // A reply of the friendship lists, with `invited` clubs that asked the user.
+  static platform::Json Lists(int invited) {
+    platform::Json list = platform::Json::Array();
+    for (int i = 0; i < invited; ++i) {
+      OtherUser club;
+      club.user_id = 100 + i;
+      club.club_name = "Club " + std::to_string(i);
+      club.level = 1 + i % 30;
+      club.friendship = 2;
+      list.Add(platform::ToJson(Friend{std::make_shared<OtherUser>(club), ""}));
+    }
+    return platform::Json::Object(
+        {{"friends", platform::Json::Array()}, {"inviting", platform::Json()}, {"invited", list}});
+  }
+  void Settle() {
+    for (int frame = 0; frame < 120 && (window_->state() != State::NONE || OpenDialog()); ++frame) {
+      Step(1);
+      if (OpenDialog()) return;
+    }
+    Step(35);  // A page fills one row a frame.
+  }
+  std::string TextOf(const std::string& name) const {
+    const Ref<Node> node = root_->FindDeep(name);
+    return node && node->IsActiveInTree() ? node->GetInChildren<platform::Text>()->text() : "";
+  }
+  int RowsShown() const {
+    int shown = 0;
+    for (const Ref<Node>& row : root_->FindDeep("list")->FindDeep("Content")->Children())
+      shown += row->active() ? 1 : 0;
+    return shown;
+  }
+
+  PreparedReplies replies;
+  std::shared_ptr<UserData> user = std::make_shared<UserData>();
+  Ref<Node> root_;
+  Ref<CanvasFriend> window_;
+};
+
+// Thirty-one requests make two pages, the second with one club; turning that one down goes back to a single page.
+TEST_F(CanvasFriendTest, ThirtyOneClubsMakeTwoPagesAndTheLastRemovalMovesToTheFirst) {
+  GameStateManager::s_FriendSceneEntryType = GameStateManager::FriendSceneEntryType::NEWS_FRIEND_PROPOSE;
+  replies.Add(Lists(31));
+  window_->Init(CanvasFriend::Mode::FRIENDS, nullptr);
+  Settle();
+  ASSERT_EQ(replies.sent.size(), 1u);
+  EXPECT_EQ(replies.sent[0].path, "get_friendships");
+  EXPECT_EQ(replies.sent[0].body["filter_type"].AsInt(), 0);
+  EXPECT_EQ(replies.sent[0].body["filter_value"].AsString(), "");
+  EXPECT_EQ(window_->current_page(), 1);
+  EXPECT_EQ(TextOf("pages"), "2");
+  EXPECT_EQ(RowsShown(), 30);
+  EXPECT_EQ(TextOf("invited"), "31");
+  EXPECT_EQ(GameStateManager::s_FriendSceneEntryType, GameStateManager::FriendSceneEntryType::NORMAL);
+
+  window_->OnButtonClickPageNext();
+  Settle();
+  EXPECT_EQ(window_->current_page(), 2);
+  EXPECT_EQ(RowsShown(), 1);
+  EXPECT_TRUE(root_->FindDeep("prev")->active());
+  EXPECT_FALSE(root_->FindDeep("next")->active());
+
+  replies.Add(Lists(30));
+  window_->DenialFriendship(window_->shown().back());
+  Settle();
+  AnswerDialog(BaseDialog::Result::Yes);
+  Settle();
+  AnswerDialog();
+  Settle();
+  EXPECT_EQ(replies.sent.back().path, "decline_friendship_proposals");
+  EXPECT_EQ(window_->current_page(), 1);
+  EXPECT_EQ(TextOf("pages"), "1");
+  EXPECT_EQ(RowsShown(), 30);
+}
+
+// An empty list says so on page 1 of 1; a failed list is empty too, and the window takes input again.
+TEST_F(CanvasFriendTest, AnEmptyOrFailedListSaysSoOnASinglePage) {
+  replies.Add(Lists(0));
+  window_->Init(CanvasFriend::Mode::FRIENDLY_MATCH, nullptr);
+  Settle();
+  EXPECT_EQ(TextOf("empty"), "No friends yet. Find clubs and send them a request.");
+  EXPECT_EQ(TextOf("page"), "1");
+  EXPECT_EQ(TextOf("pages"), "1");
+  EXPECT_FALSE(root_->FindDeep("next")->active());
+  EXPECT_FALSE(root_->FindDeep("prev")->active());
+  // The request badge is the friend screen's alone.
+  EXPECT_EQ(TextOf("invited"), "");
+
+  window_->Uninit();
+  replies.AddStatus(Network::StatusCode::INCONSISTENT);
+  window_->Init(CanvasFriend::Mode::FRIENDS, nullptr);
+  Settle();
+  EXPECT_TRUE(OpenDialog()) << "the common error dialog";
+  AnswerDialog();
+  Settle();
+  EXPECT_EQ(window_->state(), State::NONE);
+  EXPECT_EQ(RowsShown(), 0);
+  EXPECT_EQ(TextOf("empty"), "No friends yet. Find clubs and send them a request.");
+}
+
+}  // namespace
