@@ -250,6 +250,7 @@ class GameStateManager : public platform::Component {
   static inline int mDailyTrainingGameId = 0;
   static inline int mDailyTrainingTotalPoint = 0;
   static inline int mDailyTrainingMaxPoint = 0;
+  static inline std::string mDailyTrainingTransactionKey;
   static inline std::array<bool, DAILYTRAINING_HURDLE_MAX> mDailyTrainingClearFlag{};
   static inline std::vector<std::shared_ptr<UserAbroad>> mUserAbroads;
   static inline int mUserItemStock = 0;
