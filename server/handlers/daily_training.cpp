@@ -27,16 +27,10 @@ constexpr size_t kMostResults = 200;
 
 using Award = DailyTrainingAward;
 
-// The running row of the game day's weekday; of several, the one that started last.
+// The schedule of the club's game day, which starts at 04:00.
 std::shared_ptr<const DailyTrainingScheduleData> TodaysSchedule(Club& club) {
-  // 0 is Sunday, and the game day starts at 04:00.
-  const int weekday = static_cast<int>(club.NationalTime(Now()).AddHours(-GameStateManager::LOGIN_HOUR).Weekday());
-  std::shared_ptr<const DailyTrainingScheduleData> chosen;
-  for (const auto& row : DailyTrainingScheduleDataManager::Where(
-           [&](const DailyTrainingScheduleData& row) { return row.week_num == weekday && DataBase::IsRunning(row); })) {
-    if (!chosen || DataBase::ParseDate(row->start_at) > DataBase::ParseDate(chosen->start_at)) chosen = row;
-  }
-  return chosen;
+  const auto today = club.NationalTime(Now()).AddHours(-GameStateManager::LOGIN_HOUR);
+  return DailyTrainingScheduleDataManager::OnWeekday(static_cast<int>(today.Weekday()));
 }
 
 std::pair<int, int> DayPoints(Club& club, int64_t day) {
@@ -52,33 +46,6 @@ int Coefficient(std::string_view type) {
     rate *= std::max(campaign->target_value, 1);
   }
   return rate;
-}
-
-// The day's awards: the normal ones, then those of the campaigns. Hurdles count only while their campaign runs.
-std::vector<Award> AwardsOf(const DailyTrainingScheduleData& schedule) {
-  std::vector<Award> awards, campaign;
-  DataBase::ReadList(schedule.normal_awards, awards);
-  DataBase::ReadList(schedule.campaign_awards, campaign);
-  awards.insert(awards.end(), campaign.begin(), campaign.end());
-  const bool hurdle =
-      CampaignSchedulesDataManager::IsOpeningCampaign(Constant("CAMPAIGN_TYPE_DAILY_HIGH_SCORE_HURDLE"));
-  const bool tie_up = CampaignSchedulesDataManager::IsOpeningCampaign(Constant("CAMPAIGN_TYPE_DAILY_TIE_UP_HURDLE"));
-  std::erase_if(awards, [&](const Award& award) {
-    using enum Award::AwardType;
-    const auto type = award.daily_training_award_type;
-    return ((type == HIGHEST_POINT_SCORE_HURDLE || type == TOTAL_POINT_SCORE_UHRDLE) && !hurdle) ||
-           ((type == HIGHEST_POINT_TIE_UP_HURDLE || type == TOTAL_POINT_TIE_UP_HURDLE) && !tie_up);
-  });
-  return awards;
-}
-
-// Kinds 1, 2, 4 and 6 are measured against the day's best, the others against its total.
-bool Reaches(const Award& award, int total, int best) {
-  using enum Award::AwardType;
-  const auto type = award.daily_training_award_type;
-  const bool by_best =
-      type == BRONZE || type == SILVER || type == HIGHEST_POINT_SCORE_HURDLE || type == HIGHEST_POINT_TIE_UP_HURDLE;
-  return type != NONE && (by_best ? best : total) >= award.point_cnt;
 }
 
 // The most that one scoring event can earn in this game: its best outcome and combo bonus, on the gold ball.
@@ -153,9 +120,9 @@ API_HANDLER(SaveDailyTraining) {
 
   std::vector<ResultBonus> bonuses;
   const auto schedule = TodaysSchedule(club);
-  const std::vector<Award> awards = schedule ? AwardsOf(*schedule) : std::vector<Award>{};
+  const std::vector<Award> awards = schedule ? schedule->OpenAwards() : std::vector<Award>{};
   for (size_t index = 0; index < awards.size(); ++index) {
-    if (!Reaches(awards[index], total, best)) continue;
+    if (!awards[index].IsReached(best, total)) continue;
     const bool had = club.db
                          .Row("SELECT 1 FROM daily_training_awards WHERE user_id = ? AND day = ? AND award_index = ?",
                               club.id(), day, int(index))

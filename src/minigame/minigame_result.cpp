@@ -24,19 +24,11 @@ namespace {
 using Award = DailyTrainingAward;
 using platform::TextAlign;
 
-std::vector<Award> AwardsOf(const DailyTrainingScheduleData& schedule) {
-  std::vector<Award> awards, campaign;
-  DataBase::ReadList(schedule.normal_awards, awards);
-  DataBase::ReadList(schedule.campaign_awards, campaign);
-  awards.insert(awards.end(), campaign.begin(), campaign.end());
-  return awards;
-}
-
 }  // namespace
 
 // Only the silver and bronze awards count, so the window never shows excellent.
 MiniGameDefine::GRADE Result::GradeOf(int score, const DailyTrainingScheduleData& schedule) {
-  const auto awards = AwardsOf(schedule);
+  const auto awards = schedule.OpenAwards();
   const auto reaches = [&](Award::AwardType type) {
     return std::ranges::any_of(awards, [&](const Award& award) {
       return award.daily_training_award_type == type && score >= award.point_cnt;
@@ -66,7 +58,7 @@ void Result::Init(int score, int max_score, int total, bool dayChange, const std
   m_getItem = item;
   if (!m_trainingData) return;
   m_grade = GradeOf(eScore ? eScore->Target() : score, *m_trainingData);
-  const auto awards = AwardsOf(*m_trainingData);
+  const auto awards = m_trainingData->OpenAwards();
   if (eAwardList) {
     for (size_t index = 0; index < awards.size(); ++index) {
       const int kind = static_cast<int>(awards[index].daily_training_award_type);

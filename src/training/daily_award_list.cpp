@@ -18,19 +18,6 @@ namespace {
 
 using Award = DailyTrainingAward;
 
-bool IsScoreHurdle(Award::AwardType type) {
-  return type == Award::AwardType::HIGHEST_POINT_SCORE_HURDLE || type == Award::AwardType::TOTAL_POINT_SCORE_UHRDLE;
-}
-
-bool IsTieUpHurdle(Award::AwardType type) {
-  return type == Award::AwardType::HIGHEST_POINT_TIE_UP_HURDLE || type == Award::AwardType::TOTAL_POINT_TIE_UP_HURDLE;
-}
-
-bool ByBest(Award::AwardType type) {
-  using enum Award::AwardType;
-  return type == BRONZE || type == SILVER || type == HIGHEST_POINT_SCORE_HURDLE || type == HIGHEST_POINT_TIE_UP_HURDLE;
-}
-
 std::string RewardText(const Award& award) {
   std::string text;
   for (const auto& item : award.daily_training_items) {
@@ -49,14 +36,8 @@ void SetText(const Ref<Node>& row, std::string_view path, const std::string& tex
 }  // namespace
 
 std::shared_ptr<const DailyTrainingScheduleData> DailyAwardList::TodaysSchedule() {
-  const auto weekday =
-      static_cast<int>(GameStateManager::GetTimeZoneTypeTime(1).AddHours(-GameStateManager::LOGIN_HOUR).Weekday());
-  std::shared_ptr<const DailyTrainingScheduleData> chosen;
-  for (const auto& row : DailyTrainingScheduleDataManager::Where(
-           [&](const DailyTrainingScheduleData& row) { return row.week_num == weekday && DataBase::IsRunning(row); })) {
-    if (!chosen || DataBase::ParseDate(row->start_at) > DataBase::ParseDate(chosen->start_at)) chosen = row;
-  }
-  return chosen;
+  const auto today = GameStateManager::GetTimeZoneTypeTime(1).AddHours(-GameStateManager::LOGIN_HOUR);
+  return DailyTrainingScheduleDataManager::OnWeekday(static_cast<int>(today.Weekday()));
 }
 
 void DailyAwardList::BuidPrizeList() {
@@ -64,26 +45,16 @@ void DailyAwardList::BuidPrizeList() {
   m_trainingData = TodaysSchedule();
   if (e_Empty) e_Empty->SetActive(!m_trainingData);
   if (!m_trainingData || !e_RowTemplate || !e_ViewObject) return;
-  std::vector<Award> awards, campaign;
-  DataBase::ReadList(m_trainingData->normal_awards, awards);
-  DataBase::ReadList(m_trainingData->campaign_awards, campaign);
-  awards.insert(awards.end(), campaign.begin(), campaign.end());
-  const bool hurdle = CampaignSchedulesDataManager::IsOpeningCampaign(
-      GameConstantDataManager::Get("CAMPAIGN_TYPE_DAILY_HIGH_SCORE_HURDLE")->intValue);
-  const bool tie_up = CampaignSchedulesDataManager::IsOpeningCampaign(
-      GameConstantDataManager::Get("CAMPAIGN_TYPE_DAILY_TIE_UP_HURDLE")->intValue);
-  for (const Award& award : awards) {
-    const auto type = award.daily_training_award_type;
-    if ((IsScoreHurdle(type) && !hurdle) || (IsTieUpHurdle(type) && !tie_up)) continue;
+  for (const Award& award : m_trainingData->OpenAwards()) {
     const Ref<Node> row = e_RowTemplate->Clone(e_ViewObject);
     row->SetActive(true);
     SetText(row, "Threshold",
             Utility::StringFormat(
-                TextDataManager::Change(ByBest(type) ? "MSG_MINIGAME_T_AWARD_BEST" : "MSG_MINIGAME_T_AWARD_TOTAL"),
+                TextDataManager::Change(award.ByBest() ? "MSG_MINIGAME_T_AWARD_BEST" : "MSG_MINIGAME_T_AWARD_TOTAL"),
                 award.point_cnt));
     SetText(row, "Reward", RewardText(award));
     m_rows.push_back(row);
-    ClearDisp(PrizeNum() - 1, (ByBest(type) ? e_NowScore : e_TotalScore) >= award.point_cnt);
+    ClearDisp(PrizeNum() - 1, award.IsReached(e_NowScore, e_TotalScore));
   }
   if (e_ScrollRect) e_ScrollRect->SetEnabled(PrizeNum() > 3);
 }

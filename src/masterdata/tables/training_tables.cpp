@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "masterdata/tables/campaign_tables.h"
+#include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "platform/base/random.h"
@@ -15,6 +17,40 @@ REGISTER_TABLE(DailyTrainingAdvertisesDataManager, .name = "daily_training_adver
 REGISTER_TABLE(IndividualTrainingDataManager, .name = "individual_trainings");
 REGISTER_TABLE(AbroadTrainingDataManager, .name = "abroad_trainings", .per_language = true);
 REGISTER_TABLE(EntireTraningsDataManager, .name = "entire_trainings");
+
+auto DailyTrainingScheduleDataManager::OnWeekday(int weekday) -> Row {
+  Row chosen;
+  for (const Row& row : Where(
+           [&](const DailyTrainingScheduleData& row) { return row.week_num == weekday && DataBase::IsRunning(row); })) {
+    if (!chosen || DataBase::ParseDate(row->start_at) > DataBase::ParseDate(chosen->start_at)) chosen = row;
+  }
+  return chosen;
+}
+
+bool DailyTrainingAward::ByBest() const {
+  using enum AwardType;
+  const auto type = daily_training_award_type;
+  return type == BRONZE || type == SILVER || type == HIGHEST_POINT_SCORE_HURDLE || type == HIGHEST_POINT_TIE_UP_HURDLE;
+}
+
+std::vector<DailyTrainingAward> DailyTrainingScheduleData::OpenAwards() const {
+  std::vector<DailyTrainingAward> awards, campaign;
+  DataBase::ReadList(normal_awards, awards);
+  DataBase::ReadList(campaign_awards, campaign);
+  awards.insert(awards.end(), campaign.begin(), campaign.end());
+  const auto open = [](std::string_view name) {
+    const auto type = GameConstantDataManager::GetConstantData(name);
+    return type && CampaignSchedulesDataManager::IsOpeningCampaign(type->intValue);
+  };
+  const bool hurdle = open("CAMPAIGN_TYPE_DAILY_HIGH_SCORE_HURDLE"), tie_up = open("CAMPAIGN_TYPE_DAILY_TIE_UP_HURDLE");
+  std::erase_if(awards, [&](const DailyTrainingAward& award) {
+    using enum DailyTrainingAward::AwardType;
+    const auto type = award.daily_training_award_type;
+    return ((type == HIGHEST_POINT_SCORE_HURDLE || type == TOTAL_POINT_SCORE_UHRDLE) && !hurdle) ||
+           ((type == HIGHEST_POINT_TIE_UP_HURDLE || type == TOTAL_POINT_TIE_UP_HURDLE) && !tie_up);
+  });
+  return awards;
+}
 
 void TrainingGameSettingData::AfterSetup() {
   status = {status1, status2, status3, status4, status5, status6, status7, status8, status9, status10};

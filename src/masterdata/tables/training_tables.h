@@ -18,6 +18,12 @@ struct DailyTrainingAward {
   int point_cnt = 0;  // The score to reach.
   std::vector<DailyAwardItem> daily_training_items{};
 
+  // Kinds 1, 2, 4 and 6 are measured against the day's best, the others against its total.
+  bool ByBest() const;
+  bool IsReached(int best, int total) const {
+    return daily_training_award_type != AwardType::NONE && (ByBest() ? best : total) >= point_cnt;
+  }
+
   RECORD(DailyTrainingAward, FIELDS(daily_training_award_type, point_cnt, daily_training_items))
 };
 
@@ -32,12 +38,19 @@ struct DailyTrainingScheduleData : DataBase::DataBasis {
   std::string start_at;
   std::string end_at;
 
+  // The normal awards, then the campaign ones; the hurdles only while their campaign runs.
+  std::vector<DailyTrainingAward> OpenAwards() const;
+
   RECORD(DailyTrainingScheduleData, FIELDS(id, week_num, daily_training_game_type, normal_awards, campaign_awards,
                                            time_zone_type, start_at, end_at))
 };
 
 class DailyTrainingScheduleDataManager
-    : public DataBase::ManagerBase<DailyTrainingScheduleDataManager, DailyTrainingScheduleData> {};
+    : public DataBase::ManagerBase<DailyTrainingScheduleDataManager, DailyTrainingScheduleData> {
+ public:
+  // The running row of a weekday (0 is Sunday); of several, the one that started last.
+  static Row OnWeekday(int weekday);
+};
 
 // One numbered parameter set of a mini-game.
 struct TrainingGameSettingData : DataBase::DataBasis {
