@@ -5,6 +5,7 @@
 #include "masterdata/tables/club_tables.h"
 #include "platform/base/date_time.h"
 #include "platform/scene/world.h"
+#include "shop/item_base_scene.h"
 #include "shop/item_manager.h"
 #include "shop/item_messages.h"
 #include "shop/item_use_messages.h"
@@ -127,6 +128,32 @@ TEST_F(ItemManagerTest, ARefusedTicketAsksAboutTheRunningBoostAndTheMaintenanceA
   Step(2);
   EXPECT_EQ(DialogText(), "You used Experience Ticket.");
   EXPECT_EQ(replies.sent.size(), 4u);  // The stack fetch and three uses.
+}
+
+// Each way in which the operation could not go on ends it, so that the match start or the raid never waits for ever.
+TEST_F(ItemManagerTest, AnOperationThatCannotGoOnEndsWithFalse) {
+  PreparedReplies replies;
+  replies.Add(R"({"items": []})");
+  ItemManager::ItemUseCategory(ItemCategoryId::BAZAAR, Record());
+  WaitForTransport();
+  EXPECT_EQ(ends, std::vector<bool>{false}) << "no stack and no item of the category";
+
+  replies.Add(R"({"items": [{"item_id": 11, "category": 2, "cnt": 3}]})");
+  ItemManager::ItemUseCategory(ItemCategoryId::FOR_MATCH, Record());
+  WaitForTransport();
+  ItemManager::GetInstance()->UseSelectDialog(std::make_shared<ItemStack>(9999, 2, 1));
+  EXPECT_EQ(ends, (std::vector<bool>{false, false})) << "a stack without an item row";
+}
+
+TEST_F(ItemManagerTest, AStackWithoutARowIsNeverOfferedAndARepeatedIdKeepsItsLastCount) {
+  PreparedReplies replies;
+  replies.Add(R"({"items": [{"item_id": 9999, "category": 2, "cnt": 5}, {"item_id": 11, "category": 2, "cnt": 1},
+                            {"item_id": 11, "category": 2, "cnt": 4}]})");
+  ItemManager::GetItemStacks(ItemCategoryId::FOR_MATCH, Record());
+  WaitForTransport();
+  EXPECT_EQ(GameStateManager::HaveItemStack(11), 4);
+  EXPECT_EQ(ItemManager::GetUseItemCategory(ItemCategoryId::FOR_MATCH)->item_id, kEnergyDrink);
+  EXPECT_FALSE(ItemBaseScene::IsUseItem(9999));
 }
 
 using ItemServerTest = ServerTest;

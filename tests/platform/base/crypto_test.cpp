@@ -47,5 +47,18 @@ TEST(Crypto, WrapsASecretUnderRsa) {
   EXPECT_THROW(RsaEncrypt("x", "no key"), CryptoError);
 }
 
+TEST(Crypto, SignsSoThatOnlyTheSameTextAndKeyVerify) {
+  const KeyPair keys = GenerateRsaKeyPair(), other = GenerateRsaKeyPair();
+  const std::string signature = RsaSign("{\"productId\":\"coins\"}", keys.private_key);
+  EXPECT_EQ(signature.size(), 256u);
+  EXPECT_TRUE(RsaVerify("{\"productId\":\"coins\"}", signature, keys.public_key));
+  EXPECT_FALSE(RsaVerify("{\"productId\": \"coins\"}", signature, keys.public_key)) << "a space more";
+  EXPECT_FALSE(RsaVerify("{\"productId\":\"coins\"}", signature, other.public_key));
+  EXPECT_FALSE(RsaVerify("{\"productId\":\"coins\"}", signature.substr(1), keys.public_key));
+  EXPECT_FALSE(RsaVerify("x", "", keys.public_key));
+  EXPECT_THROW(RsaVerify("x", signature, "no key"), CryptoError);
+  EXPECT_THROW(RsaSign("x", keys.public_key), CryptoError);
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,0 +1,80 @@
+#include "platform/device/store.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/crypto.h"
+#include "platform/base/files.h"
+#include "platform/base/settings.h"
+#include "platform/device/device.h"
+#include "platform/device/stand_in.h"
+#include "tests/support/world_test.h"
+
+namespace platform {
+namespace {
+
+using Outcome = StandIn::Outcome;
+
+class StoreTest : public WorldTest {
+ protected:
+  StoreTest() {
+    Device::SetHome(home.Path());
+    Settings::Set("store_private_key", keys.private_key);
+    Settings::Set("store_catalogue", R"({"coins.60": ["60 Coins", 990000, "EUR"]})");
+  }
+
+  std::optional<Store::Purchase> Buy(Outcome outcome, std::string* error = nullptr) {
+    StandIn::Script("store.purchase", outcome);
+    std::optional<Store::Purchase> bought;
+    Store::Buy("coins.60", "payload-1", [&](std::optional<Store::Purchase> purchase, std::string failure, int) {
+      bought = std::move(purchase);
+      if (error) *error = failure;
+    });
+    Step(2);
+    return bought;
+  }
+
+  TemporaryFolder home;
+  KeyPair keys = GenerateRsaKeyPair();
+};
+
+TEST_F(StoreTest, AConfirmedPurchaseIsSignedAndKeptUntilItIsUsedUp) {
+  const auto purchase = Buy(Outcome::Success);
+  ASSERT_TRUE(purchase);
+  EXPECT_TRUE(RsaVerify(purchase->original_json, Base64Decode(purchase->signature), keys.public_key));
+  EXPECT_NE(purchase->original_json.find("\"developerPayload\":\"payload-1\""), std::string::npos);
+  ASSERT_EQ(Store::Held().size(), 1u) << "kept on the device before the answer";
+  EXPECT_EQ(Store::Held()[0].purchase_token, purchase->purchase_token);
+
+  std::optional<Store::Inventory> inventory;
+  Store::QueryInventory({"coins.60", "unknown"}, [&](auto found, std::string) { inventory = found; });
+  Step(2);
+  ASSERT_TRUE(inventory);
+  ASSERT_EQ(inventory->products.size(), 1u);
+  EXPECT_EQ(inventory->products[0].price, "€0.99");
+  EXPECT_EQ(inventory->purchases.size(), 1u);
+
+  StandIn::Script("store.consume", Outcome::Error);
+  Store::Consume("coins.60", [](auto, std::string) {});
+  Step(2);
+  EXPECT_EQ(Store::Held().size(), 1u) << "a failed consumption keeps it";
+  Store::Consume("coins.60", [](auto, std::string) {});
+  Step(2);
+  EXPECT_TRUE(Store::Held().empty());
+  for (const std::string& line : StandIn::Journal("store."))
+    EXPECT_EQ(line.find("PRIVATE KEY"), std::string::npos) << line;
+}
+
+TEST_F(StoreTest, ACancelledPurchaseKeepsNothingAndAnUnansweredOneIsKept) {
+  std::string error;
+  EXPECT_FALSE(Buy(Outcome::Cancel, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(Store::Held().empty());
+  EXPECT_FALSE(Buy(Outcome::Silence));
+  EXPECT_EQ(Store::Held().size(), 1u);
+  Store::GrantPromo("promo.gift");
+  ASSERT_EQ(Store::Held().size(), 2u);
+  EXPECT_TRUE(Store::Held()[1].developer_payload.empty());
+}
+
+}  // namespace
+}  // namespace platform
