@@ -121,12 +121,16 @@ void Follow(Club& club, const RivalClubData& row) {
 
 HOOK(OnContentLoaded, Database& db) { Refresh(db); }
 
-// Reads a field of any club's user record: "club ashby friend_count".
-CONTROL("club", "CLUB FIELD") {
-  const Club club(control.db, ClubNamed(control.db, control.Word(0)));
+// Reads or sets a field of any club's user record: "club ashby friend_count", "club ashby level 30".
+CONTROL("club", "CLUB FIELD [VALUE]") {
+  Club club(control.db, ClubNamed(control.db, control.Word(0)));
   const platform::Value user = platform::ValueOf(club.user);
   const platform::Field* field = user.record().Find(control.Word(1));
   if (!field) throw std::runtime_error("the user record has no such field");
+  if (control.words.size() > 2) {
+    user[*field].Parse(platform::Join(std::vector(control.words.begin() + 2, control.words.end()), " "));
+    club.Save();
+  }
   control.answer = user[*field].Print();
 }
 

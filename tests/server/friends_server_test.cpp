@@ -57,6 +57,17 @@ TEST_F(FriendsServerTest, ARequestBecomesAFriendshipOnBothClubs) {
   EXPECT_EQ(server.Control("club newest friend_invited_count"), "0");
   EXPECT_EQ(StatusOf(Command::AcceptFriendshipProposals, With("ashby")), StatusCode::ALREADY_FRIEND);
 
+  // The player heard of the request; the rival lends its chosen helper to its friend.
+  const Json notices = Post(Command::GetUserNotices, R"({"limit": 10, "offset": 0})")["user_notices"];
+  ASSERT_FALSE(notices.items().empty());
+  EXPECT_EQ(notices.At(size_t{0})["notice_type"].AsInt(), 1);
+  EXPECT_EQ(notices.At(size_t{0})["target_club_name"].AsString(), "Ashby Wanderers");
+  server.Control("club ashby helper_pc_footballer_id 205");
+  const Json helpers = Post(Command::GetCupHelpers, R"({"cup_type": 9, "transaction_key": ""})")["helpers"];
+  ASSERT_EQ(helpers.items().size(), 1u);
+  EXPECT_EQ(helpers.At(size_t{0})["user_footballer"]["footballer_id"].AsInt(), 205);
+  EXPECT_EQ(helpers.At(size_t{0})["other_user"]["club_name"].AsString(), "Ashby Wanderers");
+
   EXPECT_EQ(StatusOf(Command::CancelFriendships, With("ashby")), StatusCode::SUCCESS);
   EXPECT_EQ(server.Control("club ashby friend_count"), "0");
   EXPECT_EQ(StatusOf(Command::CancelFriendships, With("ashby")), StatusCode::INCONSISTENT);
