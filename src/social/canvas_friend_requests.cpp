@@ -69,7 +69,6 @@ bool CanvasFriend::OnFriendMatchOpponent(Network::Message& message) {
   m_state = State::NONE;
   if (!message.mIsSuccess) return false;
   const auto& opponent = message.As<Network::MessageGetFriendMatchOpponent>()->mOpponent;
-  if (!opponent->other_user) return false;
   GameStateManager::mGameMode = GameStateManager::GameMode::FriendlyMatch;
   GameStateManager::mIsFriendlyMatchType = m_currentToggleType == FRIENDLY_MATCH
                                                ? GameStateManager::FriendlyMatchType::Friend

@@ -59,7 +59,10 @@ class MessageGetFriendMatchOpponent : public Message {
   std::shared_ptr<Opponent> mOpponent;
 
  private:
-  bool Read(const Json& data) override { return GetData(data, "opponent", mOpponent) && mOpponent; }
+  // An opponent without its club cannot be played.
+  bool Read(const Json& data) override {
+    return GetData(data, "opponent", mOpponent) && mOpponent && mOpponent->other_user;
+  }
 };
 
 // Clubs that fit one search condition.

@@ -5,7 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/game_state_manager.h"
 #include "core/other_user.h"
+#include "core/user_data.h"
+#include "masterdata/tables/constant_tables.h"
+#include "tests/support/tables.h"
 #include "ui/dialogs/friend_list_settings.h"
 
 namespace {
@@ -74,6 +78,22 @@ TEST(OtherUserUtilTest, FiltersByNationalityOnly) {
   filter.m_Type = FilterSetting::Type::NONE;
   OtherUserUtil::FilterList(list, &filter);
   EXPECT_EQ(list.size(), 2u);
+}
+
+// A club up to the disciples' level learns from one above it: at exactly the level, a club is a disciple.
+TEST(OtherUserUtilTest, TheDisciplesLevelItselfIsStillADisciple) {
+  SetTable<GameConstantDataManager>("name,value\nLIMIT_DISCIPLE_LEVEL,20");
+  auto user = std::make_shared<UserData>();
+  GameStateManager::mUserData.mValue(user);
+  const struct {
+    int user_level, club_level;
+    bool can_enrol;
+  } cases[] = {{20, 21, true}, {20, 20, false}, {21, 30, false}, {1, 21, true}};
+  for (const auto& [user_level, club_level, can_enrol] : cases) {
+    user->level = user_level;
+    EXPECT_EQ(OtherUserUtil::IsCanEnrolling(Club(1, club_level, 1, "")), can_enrol) << user_level << " " << club_level;
+  }
+  GameStateManager::mUserData.mValue(nullptr);
 }
 
 }  // namespace
