@@ -1,5 +1,5 @@
 #!/usr/bin/env -S python3 -B
-"""Writes the footballers, kits, motions, ball and stadiums into a folder's assets/ and bundles/."""
+"""Writes the footballers, kits, motions, ball, stadiums and pictures into a folder's assets/ and bundles/."""
 
 import argparse
 import pathlib
@@ -10,6 +10,7 @@ import faces
 import heads
 import kits
 import motions
+import posters
 import stadiums
 
 
@@ -17,7 +18,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument('folder', type=pathlib.Path)
     folder = parser.parse_args().folder
-    for module in (bodies, heads, faces, kits, motions, ball, stadiums):
+    for module in (bodies, heads, faces, kits, motions, ball, stadiums, posters):
         for name, contents in module.files():
             (folder / name).parent.mkdir(parents=True, exist_ok=True)
             (folder / name).write_bytes(contents)
