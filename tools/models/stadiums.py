@@ -127,7 +127,7 @@ def hoarding_picture():
     return png(128 * len(HOARDINGS), 32, pixel)
 
 
-def _stands(ground, structure, crowd):
+def _stands(ground, structure, crowd, roof):
     """Returns the distance and height of the top row."""
     light = ground.hour.light
 
@@ -147,13 +147,17 @@ def _stands(ground, structure, crowd):
         _band(crowd, front, edge, (shade(WHITE, light), shade(WHITE, light * back_light)), CROWD_SEATS * SEAT_WIDTH,
               (rows * 3 // 4 / CROWD_ROWS, 0))
     top = (edge[0], edge[1] + (4 if ground.roof else 1.4))
-    wall(edge, top, CONCRETE, 0.55, 0.35 if ground.roof else 0.8)
     if ground.roof:
+        # The boxes behind the last row, lit from inside, and the roof over the stand: its girders run out to the
+        # fascia, which carries the seats' colour and a row of lamps.
+        _band(roof, edge, top, (shade(WHITE, light * 0.9), shade(WHITE, light * 0.8)), 8, (1, 0.5))
         lip = (max(STAND_GAP + 2, top[0] - 15), top[1] + 2)
-        wall(top, lip, CONCRETE, 0.3, 0.6)
-        wall(lip, (lip[0], lip[1] + 1.2), rgb('e8edf4'))
-        if ground.hour is not DAY:
-            _roof_lights(structure, lip)
+        _band(roof, top, lip, (shade(WHITE, light * 0.7), shade(WHITE, light)), 8, (0.5, 0))
+        wall(lip, (lip[0], lip[1] + 0.5), ground.seats, 1.05, 1.05)
+        wall((lip[0], lip[1] + 0.5), (lip[0], lip[1] + 1.4), rgb('e8edf4'), 0.95, 1)
+        _roof_lights(structure, lip)
+    else:
+        wall(edge, top, CONCRETE, 0.55, 0.8)
     return top
 
 
@@ -192,17 +196,73 @@ def _trees(structure, distance, light):
                             for r, y in ((0.45, 0), (1, 0.8), (0.75, 1.7), (0, 2.2))], None)
 
 
+SKY_RINGS = ((-3, 0), (4, 0.1), (9, 0.3), (13, 0.55), (20, 0.72), (30, 0.9), (50, 0.97), (90, 1))
+
+
 def _sky(hour):
+    """A dome whose picture runs from the horizon (the picture's foot) to the zenith (its head), four times round."""
     sky = Surface()
     rings = [[Vertex((420 * math.cos(rise) * math.cos(turn), 420 * math.sin(rise),
-                      420 * math.cos(rise) * math.sin(turn)),
-                     colour=shade(lerp(hour.horizon, hour.zenith, blend)))
-              for turn in (2 * math.pi * i / 16 for i in range(17))]
-             for rise, blend in ((math.radians(d), b) for d, b in ((-3, 0), (4, 0.1), (13, 0.55), (30, 0.9), (90, 1)))]
+                      420 * math.cos(rise) * math.sin(turn)), (4 * i / 16, 1 - blend), (), shade(WHITE))
+              for i, turn in ((i, 2 * math.pi * i / 16) for i in range(17))]
+             for rise, blend in ((math.radians(d), b) for d, b in SKY_RINGS)]
     for lower, upper in zip(rings, rings[1:]):
         for i in range(16):
             sky.face([lower[i], lower[i + 1], upper[i + 1], upper[i]], tuple(-c for c in lower[i].position))
     return sky
+
+
+def sky_picture(hour, width=256, height=128):
+    """The sky from its zenith (top row) to the horizon: soft clouds low down by day and at dusk, stars at night."""
+    noise = random.Random(hash(hour.zenith) & 0xFFFF)
+    night = hour is NIGHT
+    clouds = []
+    for _ in range(0 if night else 16):  # Each cloud a cluster of puffs, flat at its foot.
+        cx, cy, size = noise.uniform(0, width), noise.uniform(height * 0.6, height * 0.9), noise.uniform(5, 10)
+        clouds += [(cx + noise.uniform(-2.5, 2.5) * size, cy - noise.uniform(0, 0.8) * size, size * noise.uniform(0.8, 1.5))
+                   for _ in range(5)]
+    stars = {(noise.randrange(width), noise.randrange(int(height * 0.75))): noise.uniform(0.4, 1)
+             for _ in range(140 if night else 0)}
+    cloud_ink = lerp(WHITE, hour.horizon, 0.15) if hour is DAY else rgb('f4b48c')
+
+    def pixel(x, y):
+        colour = lerp(hour.zenith, hour.horizon, (y / (height - 1)) ** 1.6)
+        clear = 1.0
+        for cx, cy, r in clouds:
+            dx = min(abs(x - cx), width - abs(x - cx))  # The picture goes round, so the clouds wrap too.
+            d = (dx * dx + (y - cy) * (y - cy) * 2.2) / (r * r)
+            if d < 1:
+                clear *= d ** 0.6
+        cover = 1 - clear
+        colour = lerp(colour, cloud_ink, min(1.0, cover * 1.3) * (0.9 if hour is DAY else 0.7))
+        twinkle = stars.get((x, y))
+        if twinkle:
+            colour = lerp(colour, WHITE, twinkle)
+        return colour
+
+    return png(width, height, pixel)
+
+
+def roof_picture(width=128, height=128):
+    """The roof's underside in the picture's lower half, girders running to the fascia across panels that the
+    floodlights catch; in its upper half the glazed boxes behind the last row, lit from inside."""
+    steel, panel, glass, frame = rgb('3a4a63'), rgb('1c283d'), rgb('f2d79a'), rgb('2a3447')
+
+    def pixel(x, y):
+        if y < height // 2:  # The boxes: a band of windows between concrete.
+            if y < 10 or y > height // 2 - 10:
+                return darker(CONCRETE, 0.35)
+            window = (x % 32) < 28 and 14 < y < height // 2 - 14
+            return lerp(glass, rgb('c98a55'), (y % 20) / 40) if window else frame
+        v = y - height // 2
+        if x % 32 < 5:  # A girder, lit along its edge.
+            return lighter_steel if x % 32 < 2 else steel
+        if v % 16 < 2:  # Purlins across the girders.
+            return darker(steel, 0.1)
+        return lerp(panel, rgb('2a3a55'), v / (height // 2))
+
+    lighter_steel = lerp(steel, WHITE, 0.3)
+    return png(width, height, pixel)
 
 
 def stadium(ground, pictures):
@@ -211,7 +271,8 @@ def stadium(ground, pictures):
     structure, crowd, hoardings = Surface(), Surface(), Surface()
     _band(hoardings, (0, pitch.GRASS_Y), (0, 0.95), (shade(WHITE),) * 2, 20)
     _band(structure, (0.1, 0.95), (0.1, pitch.GRASS_Y), (shade(NAVY),) * 2)
-    distance, height = _stands(ground, structure, crowd) if ground.tiers else (STAND_GAP, 0)
+    roof = Surface()
+    distance, height = _stands(ground, structure, crowd, roof) if ground.tiers else (STAND_GAP, 0)
     if not ground.roof:
         _masts(ground, structure, distance, height + 17)
     if height < 9:
@@ -230,7 +291,8 @@ def stadium(ground, pictures):
     add('Hoardings', hoardings, picture=pictures['hoardings'])
     add('Crowd', crowd, picture=crowd_picture(ground))
     add('Structure', structure, order=2100)
-    add('Sky', _sky(hour), order=2400, fog=False)
+    add('Roof', roof, picture=pictures['roof'], order=2100)
+    add('Sky', _sky(hour), picture=pictures[hour], order=2400, fog=False)
     add('Nets', nets, picture=pictures['net'], alpha='BLEND', two_sided=True)
     return model.glb()
 
@@ -243,7 +305,8 @@ def _settings(component, default, entry, describe):
 
 def files():
     pictures = dict(grass=pitch.grass_picture(), line=pitch.line_picture(), net=pitch.net_picture(),
-                    hoardings=hoarding_picture())
+                    hoardings=hoarding_picture(), roof=roof_picture())
+    pictures.update({hour: sky_picture(hour) for hour in (DAY, DUSK, NIGHT)})
     for number, ground in enumerate(GROUNDS, 1):
         yield 'bundles/stadium%d/stadiummodel.glb' % number, stadium(ground, pictures)
     yield 'assets/Common/CrossOver/AmbientLightManager.xml', _settings(
