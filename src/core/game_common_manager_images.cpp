@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include "core/game_common_manager.h"
+#include "core/save_data_manager.h"
 #include "core/utility.h"
 #include "masterdata/asset_bundle_loader.h"
+#include "masterdata/language_data.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/region_tables.h"
@@ -24,6 +28,19 @@ constexpr const char* DIVISION_FILE_NAME = "divbase{0:D2}";
 
 bool SetBuiltIn(const Ref<Node>& target, std::string_view path) {
   return GameCommonManager::ChangeImage(target, Texture::Load(path));
+}
+
+// A built-in picture with words has a copy for each other language in a folder of its code beside it.
+bool SetBuiltInWithWords(const Ref<Node>& target, std::string_view path) {
+  const auto save = SaveDataManager::Data();
+  const auto language = save ? LanguageDataManager::Get(save->m_LanguageID()) : nullptr;
+  const size_t folder = path.rfind('/') + 1;
+  if (language) {
+    const std::string translated =
+        fmt::format("{}{}/{}", path.substr(0, folder), language->language_code, path.substr(folder));
+    if (auto texture = Texture::Load(translated)) return GameCommonManager::ChangeImage(target, std::move(texture));
+  }
+  return SetBuiltIn(target, path);
 }
 
 template <class Row>
@@ -98,7 +115,7 @@ bool GameCommonManager::SetRarityFullImage(const Ref<Node>& target, int speciali
 
 bool GameCommonManager::SetPositionImage(const Ref<Node>& target, FootballerPositionType position) {
   return position >= FootballerPositionType::FW && position <= FootballerPositionType::GK &&
-         SetBuiltIn(target, platform::EnumLabel(position));
+         SetBuiltInWithWords(target, platform::EnumLabel(position));
 }
 
 bool GameCommonManager::SetPositionImage(const Ref<Node>& target, int position) {

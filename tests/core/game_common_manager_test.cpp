@@ -3,10 +3,13 @@
 #include <set>
 
 #include "core/kelo_utility.h"
+#include "core/save_data_manager.h"
 #include "masterdata/language.h"
+#include "masterdata/language_data.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
+#include "model/footballer_position_type.h"
 #include "platform/base/format.h"
 #include "platform/device/device.h"
 #include "platform/ui/image.h"
@@ -35,6 +38,21 @@ TEST_F(GameCommonTest, EveryBuiltInIconExists) {
   note(Common::SetDivisionImage(target, 1));
   EXPECT_EQ(shown.size(), 4u + 7 + 4 + 2 + 1);
   EXPECT_FALSE(Common::SetRareStarImage(Node::Create("No image"), 1));
+}
+
+// A badge with words shows the copy in the player's language, and a picture without one stays as it is.
+TEST_F(GameCommonTest, ABadgeWithWordsIsInThePlayersLanguage) {
+  SetTable<LanguageDataManager>("id,language_code\n2,en\n8,fr");
+  const Ref<Node> target = Node::Create("Icon");
+  target->Add<platform::Image>();
+  SaveDataManager::Data()->m_LanguageID(DataBase::Language::FR);
+  ASSERT_TRUE(Common::SetPositionImage(target, FootballerPositionType::FW));
+  EXPECT_EQ(Common::GetTexture(target), platform::Texture::Load("Common/Window/fr/Position00"));
+  ASSERT_TRUE(Common::SetRankingIconImage(target, 1));
+  EXPECT_EQ(Common::GetTexture(target), platform::Texture::Load("Common/Window/RankingIcon00"));
+  SaveDataManager::Data()->m_LanguageID(DataBase::Language::EN);
+  ASSERT_TRUE(Common::SetPositionImage(target, FootballerPositionType::FW));
+  EXPECT_EQ(Common::GetTexture(target), platform::Texture::Load("Common/Window/Position00"));
 }
 
 TEST_F(GameCommonTest, ACachedEmblemShowsAgainAfterAMissingOne) {
