@@ -10,6 +10,7 @@
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/region_tables.h"
+#include "server/content.h"
 #include "server/framework/environment.h"
 #include "server/framework/refusal.h"
 
@@ -60,7 +61,7 @@ TeamData SignFirstDeck(Club& club) {
   const std::vector<int> squad = NumberedConstants("INIT_PC_FOOTBALLER_ID_");
   TeamData deck;
   deck.deck_num = TeamDefine::MIN_BASIC_DECK_NUM;
-  deck.deck_name = "First team";
+  deck.deck_name = TextIn(club.user.language_id, "MSG_FORMATION_T_FIRST_DECK_NAME");
   // A cup flag names the deck a cup was entered with: a new club has entered none.
   deck.main_deck_flag = deck.guild_cup_deck_flag = 1;
   deck.formation_id = Constant("INIT_FORMATION_ID_1");

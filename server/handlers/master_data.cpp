@@ -75,6 +75,14 @@ Json VersionList(const std::vector<std::string>& wanted, const std::string& lang
 
 Catalog& Content() { return content.value(); }
 
+std::string TextIn(int language_id, const std::string& key) {
+  const auto language = LanguageDataManager::Get(language_id);
+  for (const catalog::Row& row : Content().Rows("text_resources", language ? language->language_code : "en")) {
+    if (row.at("text_key") == key) return row.at("text");
+  }
+  return key;
+}
+
 int TableVersion(Request& request, const std::string& table) {
   return Content().Version(table, LanguageOf(request)) + version_steps[table];
 }

@@ -5,6 +5,7 @@
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/user_badges.h"
+#include "masterdata/language.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "model/team_data.h"
@@ -74,6 +75,14 @@ TEST_F(AccountTest, ANewDeviceSignsUpOnceAndIsFoundAgainAfterAKill) {
   EXPECT_EQ(login->mUseAgreement, 1);
   EXPECT_FALSE(NetworkManager::mInstance()->GetEncryptUserId().empty());
   EXPECT_EQ(Call<MessageCreateDummyUser>(TakeResult)->mStatusCode, USER_ALREADY_EXISTS);
+}
+
+// The first deck is named in the language that the club signs up in.
+TEST_F(AccountTest, TheFirstDeckIsNamedInTheClubsLanguage) {
+  SaveDataManager::Data()->m_LanguageID(DataBase::Language::FR);
+  const auto sign_up = SignUp();
+  ASSERT_TRUE(sign_up->mIsSuccess && sign_up->mUserTeams.size() == 1);
+  EXPECT_EQ(sign_up->mUserTeams[0]->deck_name, "Équipe A");
 }
 
 TEST_F(AccountTest, AnExpiredSessionIsRenewedUnseenAndAForeignOneIsRefused) {
