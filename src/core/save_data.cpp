@@ -54,6 +54,12 @@ void SaveData::YoungProtect::SetBirth(int year, int month, int age) {
   };
 }
 
+void SaveData::YoungProtect::SetParentAgree(bool agree) {
+  mHasParentConfirm = agree;
+  mHalvaneCommonLib.pagree = agree ? YoungProtectData::PARENT_AGREE : YoungProtectData::PARENT_DISAGREE;
+  mHalvaneCommonLib.pdate = Today();
+}
+
 SaveData::SaveData() : m_languageID(DataBase::Language::Kind) {
   CheckMemberInstance();
   m_saveMasterVersions.resize(DataBase::DataDefine::AllManager().size());

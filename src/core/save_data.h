@@ -25,6 +25,7 @@ class EventData;
 struct HalvaneCommonLibYoungProtectData {
   static constexpr int VERSION = 1;
   static constexpr const char* DATE_FORMAT = "yyyyMMdd";
+  static constexpr const char* PARENT_AGREE = "1";
   static constexpr const char* PARENT_DISAGREE = "0";
   static constexpr const char* ADAULT = "A";
   static constexpr const char* CHILD = "B";
@@ -67,6 +68,7 @@ class SaveData : public ArrayElementCounter {
     static constexpr int YOUNG_AGE = 20;
 
     void SetBirth(int year, int month, int age);
+    void SetParentAgree(bool agree);
 
     bool mHasAgeConfirm = false;
     bool mHasParentConfirm = false;

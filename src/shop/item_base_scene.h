@@ -66,6 +66,12 @@ class ItemBaseScene : public Dialog {
                                                          const std::optional<std::vector<PlayerAvatarType>>& avatars,
                                                          bool only, bool is_trade) const;
   void Reload(bool keep_scroll);
+  // Draws the stacks already loaded again, from the list's start.
+  void RedrawFromStart() {
+    mScrollInit = true;
+    mState = State::Init;
+    SetGridLayoutGroup(true);
+  }
   void SortBySeq();
 
   Ref<platform::Text> eTitleText, eInfoText, eTextEmpty;
