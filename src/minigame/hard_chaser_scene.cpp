@@ -1,0 +1,423 @@
+#include "minigame/hard_chaser_scene.h"
+
+#include <algorithm>
+
+#include "avatar/ambient_light_manager.h"
+#include "avatar/avatar_generator.h"
+#include "avatar/fog_manager.h"
+#include "avatar/plane_shadow.h"
+#include "avatar/stadium_manager.h"
+#include "core/sound.h"
+#include "home/menu_common.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/training_tables.h"
+#include "minigame/hard_chaser_widgets.h"
+#include "minigame/minigame_cast.h"
+#include "minigame/minigame_manager.h"
+#include "platform/base/random.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/clip_player.h"
+#include "platform/scene/tween.h"
+#include "platform/scene/world.h"
+#include "ui/fader.h"
+
+REGISTER_COMPONENT(HardChaserScene);
+
+namespace {
+
+using GRADE = MiniGameDefine::GRADE;
+using ButtonType = MiniGame::ButtonManager::Type;
+constexpr float kLane = -4;
+// The built-in weights of the next condition, by level and last tap, from the current condition.
+constexpr std::array<std::array<int, 9>, 20> kConditionChanger = {{
+    {100, 0, 0, 100, 0, 0, 100, 0, 0},    {75, 25, 0, 100, 0, 0, 100, 0, 0},    {50, 50, 0, 90, 0, 10, 100, 0, 0},
+    {25, 75, 0, 80, 0, 20, 100, 0, 0},    {100, 0, 0, 100, 0, 0, 50, 50, 0},    {75, 25, 0, 70, 30, 0, 25, 70, 5},
+    {50, 50, 0, 50, 40, 10, 20, 70, 10},  {25, 75, 0, 30, 40, 30, 35, 35, 30},  {50, 50, 0, 20, 80, 0, 20, 60, 20},
+    {40, 60, 0, 15, 70, 15, 15, 45, 40},  {30, 60, 10, 10, 60, 30, 10, 30, 60}, {20, 70, 10, 5, 50, 45, 5, 15, 80},
+    {30, 50, 20, 15, 75, 10, 15, 25, 60}, {20, 60, 20, 10, 50, 40, 10, 20, 70}, {10, 70, 20, 5, 25, 70, 5, 15, 80},
+    {0, 80, 20, 0, 0, 100, 0, 10, 90},    {0, 50, 50, 10, 70, 20, 0, 70, 30},   {0, 50, 50, 0, 50, 50, 0, 25, 75},
+    {0, 50, 50, 0, 25, 75, 0, 0, 100},    {0, 50, 50, 0, 0, 100, 0, 0, 100},
+}};
+
+int Draw() { return platform::Random::Range(0, 100); }
+
+void Place(const Ref<Node>& node, Vec3 position, float yaw) {
+  if (!node) return;
+  platform::Tween::StopAll(node);
+  node->SetPosition(position);
+  node->SetEuler({0, yaw, 0});
+}
+
+}  // namespace
+
+// Tables
+
+HardChaserScene::Tables::Tables() : ConditionChanger(kConditionChanger) {
+  const std::array<int, 10> first = {0, 1, 2, 4, 6, 8, 10, 12, 15, 20};
+  comboscore.fill(20);
+  std::ranges::copy(first, comboscore.begin());
+}
+
+// A missing row keeps the built-in values.
+void HardChaserScene::Tables::InitMasterData(int game_type) {
+  const auto row = [&](int setting) { return DailyTrainingGameDataManager::GetGameSettingData(game_type, setting); };
+  if (const auto r = row(1)) ChanceBallLottery = {r->status1, r->status2};
+  if (const auto r = row(2)) ChanceBallRate = {r->status1, r->status2};
+  if (const auto r = row(4)) gamescore = {r->status1, r->status3, r->status4, r->status5};
+  for (int block = 0; block < 10; ++block) {
+    if (const auto r = row(5 + block)) std::ranges::copy(r->status, comboscore.begin() + 10 * block);
+  }
+  for (int grade = 0; grade < 4; ++grade) {
+    for (int column = 0; column < 9; ++column) {
+      if (const auto r = row(72 + 9 * grade + column)) {
+        for (int level = 0; level < 5; ++level)
+          ConditionChanger[size_t(level * 4 + grade)][size_t(column)] = r->status[size_t(level)];
+      }
+    }
+  }
+  for (int k = 0; k < 3; ++k) {
+    if (const auto r = row(108 + k)) std::copy_n(r->status.begin(), 5, GaugeMoveTimeLottery[size_t(k)].begin());
+    if (const auto r = row(111 + k)) GaugeTypeLottery[size_t(k)] = r->status;
+  }
+}
+
+// The scene
+
+void HardChaserScene::OnWake() {
+  InitMiniGameManager();
+  RegisterScene(SceneName::HARD_CHASER);
+}
+
+void HardChaserScene::InitMiniGameManager() {
+  if (!m_minigameManager) m_minigameManager = MiniGame::MiniGameManager::Ensure(node());
+  if (m_minigameManager) m_minigameManager->SetResetCallback(Bind([this] { PlayReset(); }));
+}
+
+void HardChaserScene::init() {
+  SceneBaseInMenuCommon::init();
+  MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::HIDE);
+  const auto type = GameConstantDataManager::GetConstantData("DAILY_TRAINING_TYPE_HARD_CHASER");
+  m_tables.InitMasterData(type ? type->intValue : 2);
+  if (const auto generator = PlayerAvatar::AvatarGenerator::Instance()) generator->GenerateEnable(false);
+}
+
+void HardChaserScene::SetActive(bool active) {
+  SceneBase::SetActive(active);
+  if (active && !m_setActiveFlag) {
+    InitMiniGameManager();
+    m_minigameManager->SetMenuType(MiniGameDefine::GAMES::HARD_CHASER, true);
+    int stadium = eStadiumId;
+    StadiumManager::InstantiateStadium(stadium);
+    StadiumManager::SetActive(true);
+    if (const auto fog = FogManager::GetInstance()) fog->SetFogFromStadiumID(stadium);
+    if (const auto light = AmbientLightManager::GetInstance()) light->SetAmbientLightFromStadiumID(stadium);
+    m_minigameManager->Reset();
+    m_minigameManager->SetBtnListener(ButtonType::SHOOT, Bind([this] { OnClickPressButton(); }));
+    m_minigameManager->ChangeShowBtn(ButtonType::SHOOT);
+    SetupCharacter();
+    if (const auto line = m_minigameManager->eHardChaserLine) {
+      line->eCamera = eCamera;
+      line->eTarget = eAttacker;
+    }
+    PlaneShadow::changeLight();
+    PlaneShadow::setReceiver("Field 1");
+    if (eBall) PlaneShadow::setBallCaster(eBall->name);
+    for (const Ref<Node>& player : {eAttacker, eKeeper, eDefender}) {
+      if (player) PlaneShadow::setCaster(player);
+    }
+    Reset();
+    m_state = STATE::INIT;
+  }
+  if (!active && m_setActiveFlag && m_minigameManager) m_minigameManager->BackBtnManDeleteRegObj(false);
+  m_setActiveFlag = active;
+}
+
+void HardChaserScene::exit() {
+  PlaneShadow::terminate();
+  for (const Ref<Node>& player : {eAttacker, eDefender, eKeeper}) MiniGameCast::Release(player);
+  if (const auto fog = FogManager::GetInstance()) fog->SetDefault();
+  if (const auto light = AmbientLightManager::GetInstance()) light->SetDefault();
+  StadiumManager::SetActive(false);
+  if (const auto generator = PlayerAvatar::AvatarGenerator::Instance()) generator->GenerateEnable(true);
+  SceneBaseInMenuCommon::exit();
+}
+
+// Two of the club's own field players, drawn, and its keeper.
+void HardChaserScene::SetupCharacter() {
+  const auto [defender, attacker] = MiniGameCast::TwoPositions();
+  m_defenderClips = MiniGameCast::Cast(eDefender, defender, false);
+  m_attackerClips = MiniGameCast::Cast(eAttacker, attacker, false);
+  m_keeperClips = MiniGameCast::Cast(eKeeper, 0, true);
+}
+
+// The three draws before each gauge: the condition, then the pattern and the speed that it weighs.
+void HardChaserScene::GameLottery() {
+  const auto& row = m_tables.ConditionChanger[size_t(std::clamp((eGameLevel - 1) * 4 + eButtonResult, 0, 19))];
+  const auto current = static_cast<size_t>(m_gameCondition) * 3;
+  const int condition = MiniGameRules::WeightedPick(std::span<const int>(row).subspan(current, 3), Draw());
+  if (condition >= 0) m_gameCondition = static_cast<GameCondition>(condition);
+  const auto index = static_cast<size_t>(m_gameCondition);
+  const int pattern = std::max(MiniGameRules::WeightedPick(m_tables.GaugeTypeLottery[index], Draw()), 0);
+  const int speed = std::max(MiniGameRules::WeightedPick(m_tables.GaugeMoveTimeLottery[index], Draw()), 0);
+  m_minigameManager->SetTimeHardChaserGauge(m_tables.GaugeMoveTime[size_t(speed)]);
+  m_minigameManager->StartHardChaserGauge(pattern);
+  m_minigameManager->SetFadeHardChaserGauge(true);
+}
+
+void HardChaserScene::AddScorePoint(int point, int combo_add, GRADE grade) {
+  if (combo_add < 0) {
+    m_minigameManager->ResetCombo();
+  } else {
+    m_minigameManager->AddComboCount(combo_add);
+  }
+  const int combo = m_minigameManager->GetComboCount();
+  const int bonus = combo == 0 ? 0 : MiniGameRules::At<int>(m_tables.comboscore, combo - 1);
+  const int earned = m_minigameManager->CalcDailyTrainingScore(point, bonus, combo, grade, m_isChanceBall,
+                                                               m_tables.ChanceBallRate[m_isChanceBall ? 1 : 0], false);
+  m_minigameManager->StartGradePoint(earned);
+  m_minigameManager->AddScorePoint(earned);
+}
+
+// A tap counts only while the gauge runs.
+void HardChaserScene::OnClickPressButton() {
+  // A tap in the frame in which the dribbler reaches the line comes too late.
+  if (m_state != STATE::GAME_HOLD || (eAttacker && eAttacker->Position().x >= eDeadLinePos)) return;
+  eButtonResult = std::clamp(m_minigameManager->StopHardChaserGauge(), 0, 3);
+  if (eButtonResult >= 1) {
+    if ((m_anim == AnimState::CHASE || m_anim == AnimState::PRESS) && eAttacker &&
+        eAttacker->Position().x < ePressLinePos) {
+      Play(AnimState::PRESS);
+      Sound::Play(Sound::SE::ID_032);
+    }
+  }
+  AddScorePoint(m_tables.gamescore[size_t(eButtonResult)], eButtonResult >= 1 ? 1 : -1,
+                static_cast<GRADE>(eButtonResult));
+  m_minigameManager->SubHardChaserStamina(m_tables.staminaDamage[size_t(eButtonResult)]);
+  m_grade = static_cast<GRADE>(eButtonResult);
+  m_minigameManager->StartGradeEffect(m_grade);
+  m_timer = eButtonTimeSpan;
+  m_state = STATE::GAME_WAIT;
+}
+
+void HardChaserScene::Finish(bool won, GRADE grade, AnimState outcome) {
+  eGameResult = won ? 1 : 0;
+  m_grade = grade;
+  Play(outcome);
+  m_minigameManager->DispHardChaserStamina(false);
+  m_minigameManager->SetFadeHardChaserGauge(false);
+}
+
+// At the shooting line a tired dribbler loses the ball to a sliding tackle, and a fresh one shoots.
+bool HardChaserScene::CheckDeadLine() {
+  if (!eAttacker || eAttacker->Position().x < eDeadLinePos) return false;
+  if (m_minigameManager->GetHardChaserStamina() > eClearStamina) {
+    Finish(false, GRADE::MISS, AnimState::SHOT);
+    AddScorePoint(m_tables.gamescore[0], -1, GRADE::MISS);
+    m_state = STATE::GAME_MISS;
+  } else {
+    Finish(true, GRADE::GOOD, AnimState::SLIDING);
+    AddScorePoint(m_tables.gamescore[1], 1, GRADE::GOOD);
+    m_state = STATE::GAME_CLEAR;
+  }
+  m_timer = TIME_GAUGE_FADE;
+  m_wait_time = TIME_GAUGE_FADE_WAIT - TIME_GAUGE_FADE;
+  return true;
+}
+
+void HardChaserScene::OnStep() {
+  if (!m_minigameManager) return;
+  const float delta = platform::Time::Delta();
+  if (m_timer > 0) m_timer -= delta;
+  switch (m_state) {
+    case STATE::INIT:
+      PlayReset();
+      break;
+    case STATE::IDLE:
+      if (!m_minigameManager->IsCommonStart() && !(Fader::IsInstance() && Fader::Instance()->IsFade()))
+        m_state = STATE::GAME;
+      break;
+    case STATE::GAME:
+      m_minigameManager->DispHardChaserStamina(true);
+      m_minigameManager->ResetHardChaserStamina();
+      Play(AnimState::CHASE);
+      m_is_shot_se = false;
+      GameLottery();
+      m_state = STATE::GAME_HOLD;
+      break;
+    case STATE::GAME_HOLD:
+      CheckDeadLine();
+      break;
+    case STATE::GAME_WAIT:
+      if (m_timer > 0) break;
+      m_minigameManager->ResetGradeEffect();
+      m_minigameManager->ResetGradePoint();
+      if (CheckDeadLine()) break;
+      if (m_minigameManager->GetHardChaserStamina() < 1) {
+        Finish(true, GRADE::EXELLENT, AnimState::CLEAR);
+        AddScorePoint(m_tables.gamescore[3], 1, GRADE::EXELLENT);
+        m_timer = TIME_GAUGECLEAR_FADE;
+        m_wait_time = TIME_GAUGE_FADE_WAIT - TIME_GAUGECLEAR_FADE;
+        m_state = STATE::GAME_CLEAR;
+      } else {
+        GameLottery();
+        m_state = STATE::GAME_HOLD;
+      }
+      break;
+    case STATE::GAME_CLEAR:
+    case STATE::GAME_MISS:
+      if (m_timer <= 0) {
+        m_minigameManager->StartGradeEffect(m_grade);
+        m_timer = eEndTimeSpan + m_wait_time;
+        m_state = STATE::GAME_NEXT;
+      }
+      break;
+    case STATE::GAME_NEXT:
+      if (m_timer > 0) break;
+      m_minigameManager->AddLife(-1);
+      eGameLevel = NextLevel(eGameLevel, eGameResult == 1);
+      m_state = STATE::GAME_END;
+      if (!m_minigameManager->IsGameOver()) {
+        StartTask(GameReset());
+      } else {
+        m_minigameManager->FinishCut();
+        // A play always holds at least one row.
+        if (m_minigameManager->HeaderScore() == 0) AddScorePoint(0, 0, GRADE::MISS);
+      }
+      break;
+    default:
+      break;
+  }
+  StepChase(delta);
+}
+
+// The chase: the dribbler runs at the goal with the defender behind him, who closes in on each press.
+void HardChaserScene::StepChase(float delta) {
+  if (!eAttacker || !eDefender) return;
+  m_outcome += delta;
+  if (m_anim == AnimState::CHASE || m_anim == AnimState::PRESS) {
+    m_run += eChaseSpeed * delta;
+    const float x = eStartPos + m_run;
+    eAttacker->SetPosition({x, 0, kLane});
+    const float target_gap = m_anim == AnimState::PRESS ? 1.3f : 2.4f;
+    m_gap += (target_gap - m_gap) * std::min(delta * 3, 1.f);
+    eDefender->SetPosition({x - m_gap, 0, kLane - 0.7f});
+    if (eBall) eBall->SetPosition({x + 0.7f, 0.11f, kLane});
+    if (m_anim == AnimState::PRESS && m_outcome > 0.6f) m_anim = AnimState::CHASE;
+  }
+  if (m_anim == AnimState::SHOT && !m_is_shot_se && m_outcome >= 0.3f) {
+    m_is_shot_se = true;
+    Sound::Play(Sound::SE::ID_014);
+    if (eBall) platform::Tween::Move(eBall, {52.9f, 1.1f, 1.8f}, {.seconds = 0.55f, .ease = platform::Ease::OutQuad});
+    MiniGameCast::Play(m_keeperClips, "JumpRight");
+  }
+  if ((m_anim == AnimState::CLEAR || m_anim == AnimState::SLIDING) && !m_is_shot_se && m_outcome >= 0.35f) {
+    m_is_shot_se = true;
+    Sound::Play(Sound::SE::ID_015);
+    if (eBall) {
+      const Vec3 from = eBall->Position();
+      platform::Tween::Move(eBall, {from.x + (m_anim == AnimState::CLEAR ? 10.f : 2.f), 0.11f, kLane - 14},
+                            {.seconds = m_anim == AnimState::CLEAR ? 1.f : 1.4f, .ease = platform::Ease::OutQuad});
+    }
+    MiniGameCast::Play(m_attackerClips, m_anim == AnimState::CLEAR ? "Decline" : "Trip");
+  }
+}
+
+void HardChaserScene::Play(AnimState state) {
+  m_anim = state;
+  m_outcome = 0;
+  switch (state) {
+    case AnimState::START:
+      MiniGameCast::Play(m_attackerClips, "StandB");
+      MiniGameCast::Play(m_defenderClips, "Ready");
+      MiniGameCast::Play(m_keeperClips, "Ready");
+      break;
+    case AnimState::CHASE:
+      MiniGameCast::Play(m_attackerClips, "DribbleB");
+      MiniGameCast::Play(m_defenderClips, "FullSpeed");
+      break;
+    case AnimState::PRESS:
+      MiniGameCast::Play(m_defenderClips, "FullSpeed");
+      break;
+    case AnimState::SLIDING:
+      MiniGameCast::Play(m_defenderClips, "SlidingRight", 0.08f);
+      if (eDefender && eAttacker)
+        platform::Tween::Move(eDefender, eAttacker->Position() + Vec3(0.3f, 0, -0.5f),
+                              {.seconds = 0.45f, .ease = platform::Ease::OutQuad});
+      break;
+    case AnimState::CLEAR:
+      MiniGameCast::Play(m_defenderClips, "DirectShotRight", 0.08f);
+      if (eDefender && eAttacker)
+        platform::Tween::Move(eDefender, eAttacker->Position() + Vec3(0.4f, 0, -0.6f),
+                              {.seconds = 0.3f, .ease = platform::Ease::OutQuad});
+      break;
+    case AnimState::SHOT:
+      MiniGameCast::Play(m_attackerClips, "DirectShotRight", 0.08f);
+      break;
+    default:
+      break;
+  }
+}
+
+void HardChaserScene::AnimAllReset() {
+  m_run = 0;
+  m_gap = 2.4f;
+  Place(eAttacker, {eStartPos, 0, kLane}, 90);
+  Place(eDefender, {eStartPos - m_gap, 0, kLane - 0.7f}, 90);
+  Place(eKeeper, {51.6f, 0, 0}, -90);
+  Place(eBall, {eStartPos + 0.7f, 0.11f, kLane}, 0);
+  Play(AnimState::START);
+}
+
+void HardChaserScene::OnLateStep() {
+  if (!eCamera || !eAttacker) return;
+  const Vec3 at = eAttacker->Position();
+  eCamera->node()->SetPosition({at.x - 5, 3.4f, -14});
+  eCamera->node()->LookAt({at.x + 4, 0.9f, kLane});
+}
+
+platform::Task HardChaserScene::GameReset() {
+  co_await platform::Until([] { return platform::Time::Scale() > 0; });
+  if (Fader::IsInstance()) {
+    Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, 0.25f);
+    co_await platform::Until([] { return !Fader::Instance()->IsFade(); });
+  }
+  Reset();
+  if (Fader::IsInstance()) {
+    Fader::Instance()->FadeStart(Fader::Type::FADE_IN, 0.25f);
+    co_await platform::Until([] { return !Fader::Instance()->IsFade(); });
+  }
+}
+
+void HardChaserScene::Reset() {
+  eButtonResult = 0;
+  m_gameCondition = GameCondition::NORMAL;
+  m_state = STATE::IDLE;
+  if (m_minigameManager) m_minigameManager->ResetGradeEffect();
+  AnimAllReset();
+  m_isChanceBall = IsChanceBall();
+  SetBallLook();
+}
+
+// Three tries: the display's index 2.
+void HardChaserScene::PlayReset() {
+  m_minigameManager->SetLife(2);
+  m_minigameManager->InitCombo();
+  m_minigameManager->ResetGradePoint();
+  m_minigameManager->DispHardChaserStamina(false);
+  m_minigameManager->ResetHardChaserGauge();
+  eGameResult = 0;
+  eGameLevel = 1;
+  Reset();
+}
+
+bool HardChaserScene::IsChanceBall() { return MiniGameRules::WeightedPick(m_tables.ChanceBallLottery, Draw()) == 1; }
+
+void HardChaserScene::SetBallLook() {
+  const auto renderer = eBall ? eBall->GetInChildren<platform::Renderer>() : nullptr;
+  if (!renderer) return;
+  for (int slot = 0; slot < static_cast<int>(renderer->materials.size()); ++slot) {
+    if (const auto material = renderer->OwnMaterial(slot))
+      material->SetColor(m_isChanceBall ? eGoldBallColor : Color::White());
+  }
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+
+#include "core/scene_base.h"
+#include "minigame/minigame_define.h"
+
+namespace platform {
+class Camera;
+class ClipPlayer;
+}  // namespace platform
+namespace MiniGame {
+class MiniGameManager;
+}
+
+// The hard chaser: a defender runs after a dribbler while the player stops a sweeping cursor to wear him down.
+class HardChaserScene : public SceneBaseInMenuCommon {
+ public:
+  MEMBER_ENUM(STATE, INIT, IDLE, GAME, GAME_HOLD, GAME_WAIT, GAME_CLEAR, GAME_MISS, GAME_NEXT, GAME_END, RESULT, END);
+  MEMBER_ENUM(GameCondition, CHANCE, NORMAL, DANGER);
+  MEMBER_ENUM(AnimState, NONE, START, CHASE, PRESS, SLIDING, CLEAR, SHOT, SAVE, MAX);
+  static constexpr float TIME_GAUGE_FADE = 1.7f;
+  static constexpr float TIME_GAUGECLEAR_FADE = 1.2f;
+  static constexpr float TIME_GAUGE_FADE_WAIT = 2.0f;
+
+  // The tuning tables, from the master rows of the hard chaser where they exist.
+  struct Tables {
+    std::array<std::array<int, 9>, 20> ConditionChanger{};
+    std::array<float, 5> GaugeMoveTime = {1.8f, 1.7f, 1.4f, 1.2f, 1.0f};
+    std::array<std::array<int, 5>, 3> GaugeMoveTimeLottery = {
+        {{50, 25, 20, 5, 0}, {5, 20, 50, 20, 5}, {0, 5, 15, 50, 30}}};
+    std::array<std::array<int, 10>, 3> GaugeTypeLottery = {
+        {{20, 20, 20, 20, 6, 6, 2, 2, 2, 2}, {2, 2, 6, 20, 20, 20, 20, 6, 2, 2}, {5, 5, 5, 5, 10, 10, 10, 10, 20, 20}}};
+    std::array<int, 2> ChanceBallLottery = {90, 10};
+    std::array<int, 2> ChanceBallRate = {1, 2};
+    std::array<int, 4> staminaDamage = {0, 2, 4, 6};
+    std::array<int, 4> gamescore = {0, 1, 5, 10};
+    std::array<int, 100> comboscore{};
+
+    Tables();
+    void InitMasterData(int game_type);
+  };
+
+  // The level after an attempt: up two after a win, down two after a loss, within 1 to 5.
+  static int NextLevel(int level, bool won) { return won ? std::min(level + 2, 5) : std::max(level - 2, 1); }
+
+  void OnClickPressButton();
+  STATE state() const { return m_state; }
+  int Level() const { return eGameLevel; }
+  const Tables& tables() const { return m_tables; }
+
+  void OnWake() override;
+  void init() override;
+  void exit() override;
+  void SetActive(bool active) override;
+  void OnStep() override;
+  void OnLateStep() override;
+
+  Ref<Node> eAttacker;
+  Ref<Node> eDefender;
+  Ref<Node> eKeeper;
+  Ref<Node> eBall;
+  Ref<platform::Camera> eCamera;
+  int eStadiumId = 0;
+  int eClearStamina = 6;
+  float eButtonTimeSpan = 0.6f;
+  float eEndTimeSpan = 1.2f;
+  float eDeadLinePos = 37;
+  float ePressLinePos = 35;
+  float eStartPos = 21;
+  float eChaseSpeed = 2.1f;
+  Color eGoldBallColor = Color::Named("gold");
+
+ private:
+  void InitMiniGameManager();
+  void SetupCharacter();
+  void Reset();
+  void PlayReset();
+  void GameLottery();
+  void AddScorePoint(int point, int combo_add, MiniGameDefine::GRADE grade);
+  bool IsChanceBall();
+  void SetBallLook();
+  void Play(AnimState state);
+  void AnimAllReset();
+  void StepChase(float delta);
+  void Finish(bool won, MiniGameDefine::GRADE grade, AnimState outcome);
+  bool CheckDeadLine();
+  platform::Task GameReset();
+
+  Ref<MiniGame::MiniGameManager> m_minigameManager;
+  Ref<platform::ClipPlayer> m_attackerClips, m_defenderClips, m_keeperClips;
+  Tables m_tables;
+  STATE m_state = STATE::INIT;
+  GameCondition m_gameCondition = GameCondition::NORMAL;
+  AnimState m_anim = AnimState::NONE;
+  int eButtonResult = 0;
+  int eGameResult = 0;
+  int eGameLevel = 1;
+  bool m_isChanceBall = false;
+  bool m_is_shot_se = false;
+  MiniGameDefine::GRADE m_grade = MiniGameDefine::GRADE::MISS;
+  float m_timer = 0;
+  float m_wait_time = 0;
+  float m_run = 0;      // How far the dribbler has come.
+  float m_gap = 3;      // How far behind him the defender runs.
+  float m_outcome = 0;  // Time into the outcome.
+  bool m_setActiveFlag = false;
+
+  COMPONENT(HardChaserScene,
+            FIELDS(eAttacker, eDefender, eKeeper, eBall, eCamera, eStadiumId, eClearStamina, eButtonTimeSpan,
+                   eEndTimeSpan, eDeadLinePos, ePressLinePos, eStartPos, eChaseSpeed, eGoldBallColor))
+};
