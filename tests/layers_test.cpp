@@ -63,13 +63,6 @@ std::string IncludedHeader(const std::string& line) {
 // What still looks up, as "file included" pairs under src/. Each goes when its include moves onto a hook or its
 // header moves down; nothing is added here.
 const std::set<std::pair<std::string, std::string>> kStillLookingUp = {
-    {"avatar/club_customization.cpp", "shop/item_messages.h"},
-    {"avatar/club_customization.cpp", "social/club_info_panels.h"},
-    {"avatar/club_info_design_select_window.cpp", "home/top_scene.h"},
-    {"home/help/help_window_manager.h", "title/simple_tutorial_manager.h"},
-    {"masterdata/tables/arena_opponent.cpp", "modes/career/career_data_manager.h"},
-    {"match/scene/career_queries.h", "modes/career/career_data_manager.h"},
-    {"model/team_manager.h", "formation/edit_team_data.h"},
     {"model/team_manager_effects.cpp", "modes/arena/arena_data_manager.h"},
     {"model/team_manager_effects.cpp", "modes/career/career_data_manager.h"},
     {"model/team_manager_opponent.cpp", "match/session/match_scene_data.h"},
@@ -79,8 +72,6 @@ const std::set<std::pair<std::string, std::string>> kStillLookingUp = {
     {"model/team_totals.cpp", "formation/deck_limit.h"},
     {"model/team_totals.cpp", "formation/team_status.h"},
     {"model/team_totals.cpp", "home/menu_common.h"},
-    {"services/local_notification_manager.cpp", "modes/arena/arena_data_manager.h"},
-    {"services/web_contact_manager.cpp", "shop/in_app_purchase_manager.h"},
 };
 
 TEST(Layers, NoFileIncludesAHeaderOfAHigherLayerOrAFeatureHeaderAnotherFeatures) {

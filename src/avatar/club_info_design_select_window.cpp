@@ -7,12 +7,12 @@
 #include "api/user_messages.h"
 #include "avatar/assistant_image.h"
 #include "avatar/club_info_client.h"
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/item_stack.h"
 #include "core/sound.h"
 #include "core/user_data.h"
 #include "core/utility.h"
-#include "home/top_scene.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
 #include "model/team_manager.h"
@@ -111,8 +111,7 @@ void ClubInfoDesignSelectWindow::SetActive(bool active) {
   BackButtonManager::Instance()->DeleteList(node());
   if (eBgBlack) eBgBlack->SetActive(false);
   const auto user = GameStateManager::mUserData.mValue();
-  const Ref<TopScene> home = TopScene::Instance();
-  if (home && user && user->assistant_item_id != m_assistant_item_id) home->RefreshSecretary();
+  if (user && user->assistant_item_id != m_assistant_item_id) GameHooks::OnAssistantChanged::Run();
 }
 
 int& ClubInfoDesignSelectWindow::KitPart(UniformItems& field, UniformItems& keeper) const {

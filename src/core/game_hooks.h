@@ -59,6 +59,9 @@ using OnMenuBackKey = Hook<struct MenuBackKey>;
 using OnMenuUserParamChanged = Hook<struct MenuUserParamChanged>;
 using OnCompulsoryNotice = Hook<struct CompulsoryNotice, const std::string&>;
 
+// The club's design has changed its assistant: the home screen shows her anew.
+using OnAssistantChanged = Hook<struct AssistantChanged>;
+
 // Scene changes. A match is about to start: the home screen lets go of what it shows.
 using OnMatchSceneComing = Hook<struct MatchSceneComing>;
 // The cut-scene that leads out of the match, which goes as its scene is hidden; none while the match goes on.

@@ -613,3 +613,7 @@ void TopScene::OnButtonClickAd() {
 HOOK(GameHooks::OnMatchSceneComing) {
   if (TopScene::Instance()) TopScene::Instance()->RemoveBodyButton();
 }
+
+HOOK(GameHooks::OnAssistantChanged) {
+  if (const Ref<TopScene> home = TopScene::Instance()) home->RefreshSecretary();
+}

@@ -8,6 +8,10 @@
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
 #include "platform/base/fields.h"
+#include "platform/base/hooks.h"
+
+// The footballers of a computer club's team, made as the career makes them; the career answers.
+using NpcFootballersOf = Answer<struct NpcFootballers, OwnedFootballerMap, const std::shared_ptr<TeamData>&, int>;
 
 // An opposing club with the deck it plays and the footballers that the deck names.
 struct OpponentData {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "avatar/avatar_infomation.h"
-#include "formation/edit_team_data.h"
+#include "model/edit_team_data.h"
 #include "model/team.h"
 #include "platform/scene/component.h"
 

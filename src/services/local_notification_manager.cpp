@@ -15,7 +15,6 @@
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
-#include "modes/arena/arena_data_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/device/notifier.h"
@@ -163,7 +162,7 @@ void LocalNotificationManager::registAll(const std::shared_ptr<UserData>& user) 
   if (!user || !save || save->m_LocalNotificationFlag == FLAG_OFF) return;
   RegistPersonal(*user);
   if (!KeloUtility::IsLockedCup()) RegistCups(user->division_id);
-  if (Arena::ArenaDataManager::Instance()->IsRankingClass()) RegistArena(user->division_id);
+  if (IsArenaRankingClass::Ask()) RegistArena(user->division_id);
 }
 
 void LocalNotificationManager::RegistPersonal(const UserData& user) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/date_time.h"
+#include "platform/base/hooks.h"
 
 struct UserData;
 
@@ -19,6 +20,9 @@ class BindLocalNotification {
  private:
   std::string notificationTitle;
 };
+
+// Whether the club plays in the arena's ranking classes, whose schedule is notified; the arena answers.
+using IsArenaRankingClass = Answer<struct ArenaRankingClass, bool>;
 
 // Works out the reminders for the time that the game is in the background. Its texts are read once.
 class LocalNotificationManager {

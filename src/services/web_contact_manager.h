@@ -43,6 +43,7 @@ class WebContactManager : public platform::Component {
   static void onButtonClickOpenHelpDesk();
   static void onButtonClickParentsContact();
   static void onButtonClickPrePaymentLawContact();
+  // The check of unfinished purchases is the shop's, in shop/purchase_recovery.cpp.
   void onButtonClickPurchaseStatusCheck();
   static void PollRecovery();
 

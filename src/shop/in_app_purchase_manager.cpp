@@ -2,9 +2,9 @@
 
 #include "api/message_queue.h"
 #include "core/game_state_manager.h"
+#include "core/user_badges.h"
 #include "core/user_data.h"
 #include "core/utility.h"
-#include "core/user_badges.h"
 #include "masterdata/game_total_data_manager.h"
 #include "masterdata/tables/shop_tables.h"
 #include "masterdata/text_data.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "api/status_code.h"
-#include "avatar/club_customization.h"
 #include "core/other_user.h"
 #include "core/user_data.h"
 #include "platform/ui/forward.h"
+#include "social/club_customization.h"
 #include "social/sns_friend.h"
 
 class ChoiceWindow;

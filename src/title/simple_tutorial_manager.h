@@ -9,8 +9,7 @@
 // The short guides of one topic each: shown once by themselves when a feature first opens, and again from help.
 class SimpleTutorialManager {
  public:
-  MEMBER_ENUM(Mode, StartingMember, StudyingAbroad, Guild, GuildCup, ClubHouse, Cup, UseCoach, CoachDescription,
-              SpecialArea, MAX);
+  using Mode = SimpleTutorialManagerMode;
   using Callback = std::function<void(Mode)>;
 
   // Shows the guide unless it has been seen, and marks it seen once it closes. False when it was seen.

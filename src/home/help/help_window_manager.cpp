@@ -5,6 +5,7 @@
 #include "masterdata/tables/guidance_tables.h"
 #include "platform/scene/layout.h"
 #include "squad/profile/skill_dialog.h"
+#include "title/simple_tutorial_manager.h"
 #include "ui/back_button_manager.h"
 
 REGISTER_COMPONENT(HelpWindowManager);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "home/help/help_define.h"
+#include "masterdata/tables/tutorial_tables.h"
 #include "platform/scene/component.h"
-#include "title/simple_tutorial_manager.h"
 
 class HelpCategoryManager;
 
@@ -33,7 +33,7 @@ class HelpOpenButton : public platform::Component {
  public:
   void OnClick(int id);
 
-  SimpleTutorialManager::Mode m_SimpleTutorial = SimpleTutorialManager::Mode::MAX;
+  SimpleTutorialManagerMode m_SimpleTutorial = SimpleTutorialManagerMode::MAX;
 
   COMPONENT(HelpOpenButton, FIELDS(m_SimpleTutorial), HANDLERS(OnClick))
 };

@@ -7,7 +7,6 @@
 #include "model/npc_param_correction.h"
 #include "model/opponent_data.h"
 #include "model/pc_footballer_data.h"
-#include "modes/career/career_data_manager.h"
 
 namespace {
 
@@ -85,7 +84,7 @@ std::shared_ptr<Opponent> ArenaClassesDataManager::GetOpponent(const Row& arena_
   opponent->other_user->level = strength->club_level;
   opponent->other_user->friend_count.reset();
   opponent->user_team = club->GetConvertTeamData();
-  opponent->user_footballers = CareerDataManager::SetNpcFootballerData(opponent->user_team, 0).values();
+  opponent->user_footballers = NpcFootballersOf::Ask(opponent->user_team, 0).values();
   if (opponent->user_footballers.empty()) return nullptr;
 
   const Correction correction = MakeCorrection(*club, *opponent, *strength);

@@ -13,6 +13,11 @@ namespace platform {
 class Texture;
 }
 
+// The topics of the short guides that a feature shows when it first opens, and again from help; the guides know them as
+// SimpleTutorialManager::Mode.
+ENUM(SimpleTutorialManagerMode, StartingMember, StudyingAbroad, Guild, GuildCup, ClubHouse, Cup, UseCoach,
+     CoachDescription, SpecialArea, MAX);
+
 namespace SimpleTutorial::Define {
 ENUM(SimpleTutorialGroup, NONE, GAME_SUMMARY_GUIDE, ARENA_CLASS_MATCH_GUIDE, ARENA_RANKING_GUIDE,
      STARTING_MEMBER_EDIT_GUIDE, CUP_SUMMARY_GUIDE, USE_COARCH_GUIDE, UNION_CUP_GUIDE, SPECIAL_AREA_GUIDE,

@@ -6,6 +6,7 @@
 #include "masterdata/tables/arena_ranking_tables.h"
 #include "masterdata/tables/arena_tables.h"
 #include "model/opponent_data.h"
+#include "services/local_notification_manager.h"
 
 void Arena::Messenger::Reset() { NotBuilt("arena"); }
 
@@ -84,3 +85,5 @@ ArenaDataManager::SearchValues ArenaDataManager::GetPracticeMatchOpponentsHistor
 }  // namespace Arena
 
 HOOK(GameHooks::OnErrorToTitle) { Arena::ArenaDataManager::Instance()->mMessenger.Reset(); }
+
+ANSWER(IsArenaRankingClass, bool) { return Arena::ArenaDataManager::Instance()->IsRankingClass(); }

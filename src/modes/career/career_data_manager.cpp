@@ -588,3 +588,7 @@ bool CareerDataManager::callbackMessage(Network::Message& message) {
 HOOK(GameHooks::OnGotoTitle) {
   if (CareerDataManager::IsInstance()) CareerDataManager::Instance()->node()->Destroy();
 }
+
+ANSWER(NpcFootballersOf, OwnedFootballerMap, const std::shared_ptr<TeamData>& team, int user_id) {
+  return CareerDataManager::SetNpcFootballerData(team, user_id);
+}

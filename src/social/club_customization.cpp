@@ -1,4 +1,4 @@
-#include "avatar/club_customization.h"
+#include "social/club_customization.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "formation/edit_team_data.h"
+#include "model/edit_team_data.h"
 
 #include <algorithm>
 
