@@ -19,6 +19,7 @@
 #include "platform/scene/clip_player.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
+#include "training/training_messages.h"
 #include "ui/fader.h"
 
 REGISTER_COMPONENT(JustMeet::Assist);

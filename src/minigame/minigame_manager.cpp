@@ -22,6 +22,7 @@
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
+#include "training/training_messages.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/animation_controler.h"
 #include "ui/dialog_manager.h"

@@ -7,11 +7,11 @@
 #include "minigame/minigame_hud.h"
 #include "platform/base/date_time.h"
 #include "platform/scene/component.h"
-#include "training/training_messages.h"
 
 namespace Network {
 class Message;
 }
+struct DailyTrainingResult;
 namespace platform {
 class Animator;
 class Camera;
