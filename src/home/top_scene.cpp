@@ -37,10 +37,12 @@
 #include "model/team.h"
 #include "model/team_manager.h"
 #include "modes/career/career_data_manager.h"
+#include "platform/render/texture.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "services/rewarded_ads_manager.h"
 #include "services/web_contact_manager.h"
@@ -130,6 +132,7 @@ void TopScene::afterInit() {
   SceneBaseInMenuCommon::afterInit();
   GuideTheTutorial();
   m_isAdvertiseStarted = false;
+  ShowKeptPhoto(Advertise2DScene::KeptPhoto());
   m_advertiseTask = StartTask(StartAdvertise());
   if (!WebViewUrlDataManager::IsSetup()) WebViewUrlDataManager::Load();
   e_TopBannerManager->Clear();
@@ -156,10 +159,20 @@ Task TopScene::StartAdvertise() {
   co_await platform::NextFrame();
 }
 
-// The shadow under the footballers comes in with their picture.
+void TopScene::ShowKeptPhoto(std::shared_ptr<platform::Texture> photo) {
+  if (!e_KeptPhoto) return;
+  e_KeptPhoto->node()->SetActive(photo != nullptr);
+  e_KeptPhoto->texture = std::move(photo);
+}
+
+// The shadow under the footballers comes in with their picture, or stands with the kept one.
 Task TopScene::FollowPlayerShadow() {
   e_PlayerShadow->color = Color(1, 1, 1, 0);
   while (true) {
+    if (e_KeptPhoto && e_KeptPhoto->node()->active()) {
+      e_PlayerShadow->color = Color(1, 1, 1, 1);
+      co_return;
+    }
     if (m_isAdvertiseStarted && Advertise2DScene::m_IsAdvertise2DSetupEnd()) {
       e_PlayerShadow->color = Color(1, 1, 1, 1);
       co_return;
@@ -192,6 +205,7 @@ void TopScene::StopAdvertise() {
 
 void TopScene::ReloadAdvertise() {
   StopAdvertise();
+  ShowKeptPhoto(Advertise2DScene::KeptPhoto());
   m_advertiseTask = StartTask(StartAdvertise());
 }
 

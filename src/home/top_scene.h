@@ -97,6 +97,8 @@ class TopScene : public SceneBaseInMenuCommon {
   void LeaveOnlyCareer();
   void CompleteTutorial();
 
+  void ShowKeptPhoto(std::shared_ptr<platform::Texture> photo);
+
   static inline Ref<TopScene> s_instance;
   static inline int m_MaxTeamPower = 0;
 
@@ -106,6 +108,8 @@ class TopScene : public SceneBaseInMenuCommon {
   Ref<SecretaryManager> e_SecretaryManager;
   Ref<Node> e_Advertise, e_AdvertiseLoadingImage;
   Ref<platform::Image> e_PlayerShadow;
+  // The photo of an earlier visit, shown at once while the club is as it was.
+  Ref<platform::RawImage> e_KeptPhoto;
   float e_AdvertiseLoadingImageTime = 2.0f;
 
   std::unique_ptr<Advertise> m_advertiseDemo;
@@ -132,6 +136,6 @@ class TopScene : public SceneBaseInMenuCommon {
   COMPONENT(TopScene,
             FIELDS(e_TopBannerManager, e_ClubName, e_TeamPower, e_Emblem, e_bodyButtonParent, e_adButton, e_BgImage,
                    e_Secretary, e_SecretaryManager, e_Advertise, e_AdvertiseLoadingImage, e_PlayerShadow),
-            OPTIONAL(e_AdvertiseLoadingImageTime),
+            OPTIONAL(e_AdvertiseLoadingImageTime, e_KeptPhoto),
             HANDLERS(OnButtonClickEmblem, OnButtonClickAd, OpenSchedule, OpenEvent))
 };

@@ -1,10 +1,17 @@
 #include "home/advertise/advertise_2d_scene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
 #include "core/utility.h"
 #include "home/top_scene.h"
+#include "model/owned_footballer_data.h"
+#include "model/team_data.h"
 #include "platform/app.h"
+#include "platform/base/json_mapper.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/texture.h"
@@ -16,8 +23,28 @@
 
 REGISTER_COMPONENT(Advertise2DScene);
 
+std::string Advertise2DScene::PhotoKey() {
+  const auto deck = GameStateManager::GetTeamData(GameStateManager::GetCurrentMainDeckNum());
+  const auto& user = GameStateManager::mUserData.mValue();
+  if (!deck || !user) return {};
+  std::string key = platform::ToJson(*deck).Dump();
+  for (const auto& kit : {user->field_uniform_items, user->keeper_uniform_items})
+    key += kit ? platform::ToJson(*kit).Dump() : "-";
+  const auto& owned = GameStateManager::mOwnedFootballerData.mValue();
+  for (const auto& [id, footballer] : owned) {
+    if (footballer && deck->IsPlayerInTeam(id))
+      key += fmt::format("{}:{}:{};", id, footballer->footballer_id, footballer->other_uniform_number);
+  }
+  return key;
+}
+
+std::shared_ptr<platform::Texture> Advertise2DScene::KeptPhoto() {
+  return s_keptPhoto && !s_keptKey.empty() && s_keptKey == PhotoKey() ? s_keptPhoto : nullptr;
+}
+
 void Advertise2DScene::OnWake() {
   s_setupEnd = false;
+  m_photoKey = PhotoKey();
   const int size = std::max(16, eRenderTextureSize);
   mTempRenderTexture = std::make_shared<platform::RenderTexture>(size, size, eIsAntiAliasing ? 2 : 1);
   eCamera->target = mTempRenderTexture;
@@ -56,8 +83,10 @@ Task Advertise2DScene::TakeSnapShot() {
   for (const auto& setting : posed) {
     if (const auto animator = setting ? setting->node()->Get<platform::Animator>() : nullptr) animator->Advance(0);
   }
-  // The texture keeps the picture, since nothing draws into it again.
+  // The texture keeps the picture, since nothing draws into it again; it is kept for the next visit too.
   eCamera->Render();
+  s_keptPhoto = mTempRenderTexture;
+  s_keptKey = m_photoKey;
   for (const auto& setting : posed)
     if (setting) setting->ReleasePlayer();
   e_RootAnimation->SetActive(false);
