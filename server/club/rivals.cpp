@@ -19,9 +19,11 @@ namespace server::Rivals {
 namespace {
 
 SCHEMA(R"(CREATE TABLE IF NOT EXISTS rivals (
-  rival_id INTEGER PRIMARY KEY, user_id INTEGER UNIQUE NOT NULL, handle TEXT UNIQUE NOT NULL))");
+  rival_id INTEGER PRIMARY KEY, user_id INTEGER UNIQUE NOT NULL, handle TEXT UNIQUE NOT NULL);
+  CREATE TABLE IF NOT EXISTS social_names (account_id INTEGER PRIMARY KEY, name TEXT NOT NULL))");
 
 constexpr int kEnglish = 2;
+constexpr int kSocialNetwork = 1;
 
 void Wear(Club& club, const std::shared_ptr<UniformAvatarInfomation>& look, std::shared_ptr<UniformItemSet>& kit) {
   if (!look) return;
@@ -98,6 +100,11 @@ int Found(Database& db, const RivalClubData& row) {
   user.game_point = Constant("INIT_GAME_POINT");
   club.Save();
   db.Run("INSERT INTO rivals VALUES (?, ?, ?)", row.id, club.id(), row.handle);
+  // On the stand-in social network the person's token is "rival-HANDLE".
+  if (!row.social_name.empty()) {
+    Accounts::LinkSocial(db, account, kSocialNetwork, "rival-" + row.handle);
+    db.Run("REPLACE INTO social_names VALUES (?, ?)", account, row.social_name);
+  }
   db.Run("REPLACE INTO club_editions VALUES (?, ?)", club.id(), row.client_edition);
   return club.id();
 }
@@ -161,6 +168,10 @@ bool IsRival(Database& db, int user_id) {
 }  // namespace server::Rivals
 
 namespace server::Rivals {
+
+std::string SocialNameOf(Database& db, int account_id) {
+  return db.Value("SELECT name FROM social_names WHERE account_id = ?", account_id).Text();
+}
 
 int ClubNamed(Database& db, const std::string& name) {
   if (const int rival = UserOf(db, name)) return rival;

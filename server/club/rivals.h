@@ -15,6 +15,8 @@ void Refresh(Database& db);
 // The rival's user id; 0 for an unknown handle.
 int UserOf(Database& db, const std::string& handle);
 bool IsRival(Database& db, int user_id);
+// The name under which an account's person is known on the social network; empty when unknown.
+std::string SocialNameOf(Database& db, int account_id);
 // The user id of a club that a journey names: a rival's handle, "newest" for the club that the other controls act on,
 // or a user id. Throws for none.
 int ClubNamed(Database& db, const std::string& name);

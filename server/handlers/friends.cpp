@@ -1,6 +1,8 @@
 // Friends: requests between two clubs, friendships, the club search and the friendly match. Every change is made on
 // both clubs, and each club's counts in its user record follow the rows.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,13 +11,17 @@
 #include "core/reply_records.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/npc_club_tables.h"
+#include "masterdata/tables/reward_tables.h"
 #include "model/cup_helper.h"
 #include "model/opponent_data.h"
 #include "model/opponent_type.h"
 #include "platform/base/text.h"
+#include "server/club/accounts.h"
 #include "server/club/other_club.h"
+#include "server/club/rivals.h"
 #include "server/handler.h"
 #include "server/handlers/match_transactions.h"
+#include "social/sns_friend.h"
 #include "social/trade_records.h"
 
 namespace server {
@@ -188,8 +194,7 @@ API_HANDLER(GetFriendCandidates) {
   request.Reply("friend_candidates", candidates);
 }
 
-API_HANDLER(ProposeFriendships) {
-  const int other_id = OtherClub(request);
+void Propose(Request& request, int other_id) {
   Club& me = request.club();
   Database& db = request.db;
   Require(!AreFriends(db, me.id(), other_id), StatusCode::ALREADY_FRIEND);
@@ -204,6 +209,8 @@ API_HANDLER(ProposeFriendships) {
   RecountBoth(request, other_id);
   Tell(request, other_id, "NOTICE_TYPE_FRIEND_PROPOSE");
 }
+
+API_HANDLER(ProposeFriendships) { Propose(request, OtherClub(request)); }
 
 // The caller takes the request that `user_id` sent.
 API_HANDLER(AcceptFriendshipProposals) {
@@ -358,6 +365,157 @@ void SaveFriendly(Request& request) {
 
 API_HANDLER(SaveFriendMatch) { SaveFriendly(request); }
 API_HANDLER(SaveFriendMatchServer) { SaveFriendly(request); }
+
+// Friends on the social network. The stand-in network has no friend lists of its own: every other account linked to
+// it is a friend, and its clubs of the caller's division are the friends who play.
+
+SCHEMA(
+    R"(CREATE TABLE IF NOT EXISTS social_hidden (account_id INTEGER, identity TEXT, PRIMARY KEY (account_id, identity));
+  CREATE TABLE IF NOT EXISTS social_awards (user_id INTEGER, award_id INTEGER, achieve_at TEXT NOT NULL,
+  PRIMARY KEY (user_id, award_id)))");
+
+struct NetworkFriend {
+  int user_id;
+  std::string identity;
+};
+
+// The caller's token must be the person linked to its account.
+void RequireLinked(Request& request) {
+  const int sns_type = request.Arg("sns_type");
+  const int linked = Accounts::OfSocialLink(request.db, sns_type, request.Arg<std::string>("access_token"));
+  Require(linked != 0 && linked == request.club().account_id, StatusCode::SOCIAL_LOGIN_SNS_IDENTIFICATION_UNREGISTERED);
+}
+
+std::vector<NetworkFriend> NetworkFriends(Request& request) {
+  std::vector<NetworkFriend> friends;
+  for (const SqlRow& row : request.db.Rows(
+           "SELECT clubs.id AS user_id, social_links.identity AS identity FROM social_links JOIN clubs ON "
+           "clubs.account_id = social_links.account_id WHERE social_links.sns_type = ? AND clubs.division_id = ? AND "
+           "social_links.account_id != ? ORDER BY clubs.id",
+           request.Arg("sns_type"), request.club().user.division_id, request.club().account_id)) {
+    friends.push_back({row["user_id"].Int(), row["identity"].Text()});
+  }
+  return friends;
+}
+
+bool IsHidden(Request& request, const std::string& identity) {
+  return request.db
+      .Row("SELECT 1 FROM social_hidden WHERE account_id = ? AND identity = ?", request.club().account_id, identity)
+      .has_value();
+}
+
+std::shared_ptr<SnsFriend> AsNetworkFriend(Request& request, const NetworkFriend& person) {
+  auto sns = std::make_shared<SnsFriend>();
+  static_cast<OtherUser&>(*sns) = Seen(request, person.user_id);
+  const Club club(request.db, person.user_id);
+  const std::string name = Rivals::SocialNameOf(request.db, club.account_id);
+  sns->is_sns_friend = 1;
+  sns->social_data = std::make_shared<SocialData>(SocialData{.id = person.identity,
+                                                             .name = name.empty() ? club.user.club_name : name,
+                                                             .type = request.Arg("sns_type"),
+                                                             .icon_url = "",
+                                                             .is_default_icon = 1,
+                                                             .is_disable = IsHidden(request, person.identity) ? 1 : 0});
+  return sns;
+}
+
+// The rewards for as many friends who play, each granted once.
+std::vector<SnsFriendAward> NewRewards(Request& request, int count) {
+  std::vector<SnsFriendAward> rewards;
+  for (const auto& row : SnsFriendAwardsDataManager::AllData()) {
+    if (row->sns_friend_count > count ||
+        request.db.Row("SELECT 1 FROM social_awards WHERE user_id = ? AND award_id = ?", request.club().id(), row->id))
+      continue;
+    request.db.Run("INSERT INTO social_awards VALUES (?, ?, ?)", request.club().id(), row->id, DateText());
+    SnsFriendAward reward{.award_id = row->id};
+    for (const AwardItem& item : row->m_AwardItemList) {
+      const GetItem got = request.club().Grant(item);
+      reward.award_list.push_back({got.get_result, item.target_type, item.target_value, item.cnt});
+      reward.is_footballer_award =
+          reward.is_footballer_award || (item.target_type == Constant("TARGET_TYPE_PC_FOOTBALLER") ||
+                                         item.target_type == Constant("TARGET_TYPE_MAX_FOOTBALLER"));
+    }
+    rewards.push_back(std::move(reward));
+  }
+  return rewards;
+}
+
+// "filter_type" 1 leaves out the hidden friends and 2 keeps them; "filter_value" is the display choice: 1 as the
+// switch says, 2 all, 3 the hidden alone. "sort_type" 1 orders by the last play (value 1 newest first), 2 keeps one
+// nation (value its id) and 3 orders by level (value 1 highest first).
+API_HANDLER(GetSocialFriendShips) {
+  RequireLinked(request);
+  const int filter_type = request.Arg("filter_type");
+  const int filter_value = request.Arg("filter_value");
+  const int sort_type = request.Arg("sort_type");
+  const int sort_value = request.Arg("sort_value");
+  const int offset = std::max(request.Arg("offset"), 0);
+  const int limit = std::clamp(request.Arg("limit"), 0, 100);
+  std::vector<std::shared_ptr<SnsFriend>> all;
+  for (const NetworkFriend& person : NetworkFriends(request)) all.push_back(AsNetworkFriend(request, person));
+  const int playing = static_cast<int>(all.size());
+  std::erase_if(all, [&](const auto& sns) {
+    const bool hidden = sns->social_data->is_disable != 0;
+    if (filter_value == 3) {
+      if (!hidden) return true;
+    } else if (filter_value != 2 && filter_type == 1 && hidden) {
+      return true;
+    }
+    return sort_type == 2 && sort_value != 0 && sns->nationality_id != sort_value;
+  });
+  if (sort_type == 1 || sort_type == 3) {
+    const bool first_high = sort_value != 2;
+    std::ranges::stable_sort(all, [&](const auto& a, const auto& b) {
+      const auto key = [&](const SnsFriend& sns) -> std::string {
+        return sort_type == 1 ? sns.played_at : fmt::format("{:06}", sns.level);
+      };
+      return first_high ? key(*a) > key(*b) : key(*a) < key(*b);
+    });
+  }
+  std::vector<std::shared_ptr<SnsFriend>> page;
+  for (int i = offset; i < std::min<int>(offset + limit, static_cast<int>(all.size())); ++i) page.push_back(all[i]);
+  request.Reply("total_count", static_cast<int>(all.size()));
+  request.Reply("is_sns_friend_count", playing);
+  request.Reply("sns_friends", page);
+  request.Reply("sns_friend_award", NewRewards(request, playing));
+}
+
+API_HANDLER(SetDispSocialFriends) {
+  RequireLinked(request);
+  const std::string identity = request.Arg<std::string>("target_identification_num");
+  const auto friends = NetworkFriends(request);
+  Require(std::ranges::any_of(friends, [&](const NetworkFriend& person) { return person.identity == identity; }));
+  if (request.Arg("is_disable") != 0) {
+    request.db.Run("INSERT OR IGNORE INTO social_hidden VALUES (?, ?)", request.club().account_id, identity);
+  } else {
+    request.db.Run("DELETE FROM social_hidden WHERE account_id = ? AND identity = ?", request.club().account_id,
+                   identity);
+  }
+}
+
+// A request in the game to a friend of the network, with the checks of every request.
+API_HANDLER(ProposeSocialFriendships) {
+  RequireLinked(request);
+  const int other_id = OtherClub(request);
+  const auto friends = NetworkFriends(request);
+  Require(std::ranges::any_of(friends, [&](const NetworkFriend& person) { return person.user_id == other_id; }),
+          StatusCode::USER_NOT_FOUND);
+  Propose(request, other_id);
+}
+
+API_HANDLER(GetUserSnsFriendAwards) {
+  std::vector<SnsAwardList> awards;
+  for (const SqlRow& row :
+       request.db.Rows("SELECT * FROM social_awards WHERE user_id = ? ORDER BY award_id", request.club().id()))
+    awards.push_back({row["award_id"].Int(), row["achieve_at"].Text()});
+  request.Reply("social_awards", awards);
+}
+
+// Links the newest club's account to a person of the stand-in network, as a log-in from the settings would.
+CONTROL("social-link", "[PERSON]") {
+  const Club club = Club::Newest(control.db);
+  Accounts::LinkSocial(control.db, club.account_id, 1, control.words.empty() ? "player" : control.Word(0));
+}
 
 }  // namespace
 }  // namespace server

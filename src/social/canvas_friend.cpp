@@ -22,6 +22,7 @@
 #include "social/friend_search_set.h"
 #include "social/friendship_application_process.h"
 #include "social/other_user_util.h"
+#include "social/sns_friend_image_window.h"
 #include "social/trade.h"
 #include "ui/controls/campaign_telop_scroll.h"
 #include "ui/controls/label_toggle.h"
@@ -99,6 +100,19 @@ void CanvasFriend::Init(Mode mode, const std::shared_ptr<TradeNotify>& trade_not
     m_searchSet = e_SearchSetTemplate->Clone(node()->parent())->Get<FriendSearchSet>();
     m_searchSet->node()->SetActive(false);
   }
+  if (!m_snsSearchSet && mode == Mode::FRIENDS) {
+    m_snsSearchSet = e_SearchSetTemplate->Clone(node()->parent())->Get<FriendSearchSet>();
+    m_snsSearchSet->node()->SetActive(false);
+  }
+  if (m_snsUserWindowList.empty() && e_snsImageWindow && mode == Mode::FRIENDS) {
+    for (int i = 0; i < m_onePageDispMax; ++i) {
+      const Ref<Node> row = e_snsImageWindow->Clone(e_ViewObject);
+      row->SetActive(false);
+      const Ref<SnsFriendImageWindow> window = row->Get<SnsFriendImageWindow>();
+      window->SetCanvasFriend(this);
+      m_snsUserWindowList.push_back(window);
+    }
+  }
   m_tradeNotify = trade_notify;
   setMode(mode);
 }
@@ -107,6 +121,10 @@ void CanvasFriend::Uninit() {
   m_updateUserWindowListRoutine.Stop();
   if (m_searchSet) m_searchSet->node()->Destroy();
   m_searchSet = {};
+  if (m_snsSearchSet) m_snsSearchSet->node()->Destroy();
+  m_snsSearchSet = {};
+  for (const Ref<SnsFriendImageWindow>& row : std::exchange(m_snsUserWindowList, {})) row->node()->Destroy();
+  SNSSnsFriendMaskDelete();
   for (const Ref<FriendImageWindow>& row : std::exchange(m_userWindowList, {})) {
     row->DestroyTexture();
     row->node()->Destroy();
@@ -185,6 +203,7 @@ void CanvasFriend::setCurrentToggleType(ToggleType type) {
     if (e_Toggles[i]) e_Toggles[i]->SetOnSilently(static_cast<int>(i) == static_cast<int>(type));
     if (i < e_LabelToggles.size() && e_LabelToggles[i]) e_LabelToggles[i]->UpdateView();
   }
+  if (type != ToggleType::SNS_FRIEND_LIST) platform::SetShown(e_TextSnsFriendNum, false);
   SetTabTexts();
 }
 
@@ -235,7 +254,11 @@ bool CanvasFriend::TabTurnedOn(ToggleType type) {
 
 void CanvasFriend::OnToggleValueChangedFriendList() {
   if (!TabTurnedOn(ToggleType::FRIEND_LIST)) return;
-  if (m_mode == Mode::FRIENDS) platform::SetShown(e_TextFriendNumTitle, true);
+  if (m_mode == Mode::FRIENDS) {
+    platform::SetShown(e_TextFriendNumTitle, true);
+    platform::SetShown(e_TextFriendNum, true);
+    platform::SetShown(e_TextSnsFriendNum, false);
+  }
   if (m_mode == Mode::TRADE) {
     platform::SetText(e_TextObjSortButton, Text("MSG_FRIENDSHIP_T_FRIENDNUM2"));
     platform::SetShown(e_ObjFriendNumber, true);
@@ -255,13 +278,6 @@ void CanvasFriend::OnToggleValueChangedFriendSearch() {
 void CanvasFriend::OnToggleValueChangedApplicationApproval() {
   if (!TabTurnedOn(ToggleType::APPLICATION_APPROVAL)) return;
   if (m_mode == Mode::FRIENDS) m_state = State::GET_ONE_SIDE_LIST_START;
-}
-
-// The social-network friends are not there yet: the tab says so and the list stays as it was.
-void CanvasFriend::OnToggleValueChangedSnsFriendList() {
-  if (!TabTurnedOn(ToggleType::SNS_FRIEND_LIST)) return;
-  NotBuilt("friends", kShowNotice);
-  setCurrentToggleType(m_oldToggleType);
 }
 
 void CanvasFriend::OnButtonClickSort() {
@@ -309,6 +325,7 @@ void CanvasFriend::OpenHelper(State start) {
 void CanvasFriend::OnStep() { StepState(); }
 
 void CanvasFriend::StepState() {
+  if (StepSns()) return;
   switch (m_state) {
     case State::PROPOSE_FRIEND_START:
     case State::ACCEPT_FRIEND_START:
@@ -336,8 +353,13 @@ void CanvasFriend::StepState() {
       m_state = State::GET_ONE_SIDE_LIST_WAIT;
       return SendFriendships();
     case State::SORT_SETTING_START:
-      m_searchSet->SetMode(FriendSearchSet::Mode::SORT, SearchTypeOf(m_mode));
-      m_searchSet->SetActive(true);
+      if (m_currentToggleType == ToggleType::SNS_FRIEND_LIST && m_snsSearchSet) {
+        m_snsSearchSet->SetMode(FriendSearchSet::Mode::SNS_SORT, FriendSearchSet::Type::FRIEND);
+        m_snsSearchSet->SetActive(true);
+      } else {
+        m_searchSet->SetMode(FriendSearchSet::Mode::SORT, SearchTypeOf(m_mode));
+        m_searchSet->SetActive(true);
+      }
       m_state = State::SORT_SETTING_WAIT;
       return;
     case State::SORT_SETTING_WAIT:
@@ -439,6 +461,18 @@ void CanvasFriend::StepSearchSetting() {
 }
 
 void CanvasFriend::StepSortSetting() {
+  if (m_currentToggleType == ToggleType::SNS_FRIEND_LIST && m_snsSearchSet) {
+    if (!m_snsSearchSet->IsEndSetting()) return;
+    const bool decided = m_snsSearchSet->IsDecided();
+    if (decided) {
+      m_sns_filter_value = m_snsSearchSet->GetSnsResultSort();
+      m_sns_sort_type = m_snsSearchSet->GetSnsResultSortType();
+      m_sns_sort_value = m_snsSearchSet->GetSnsResultSortValue();
+    }
+    m_snsSearchSet->SetActive(false);
+    m_state = decided ? State::SNS_FRIEND_LOGIN_START : State::NONE;
+    return;
+  }
   if (!m_searchSet->IsEndSetting()) return;
   if (m_searchSet->IsDecided()) {
     m_searchSet->GetResultSort(&m_sortSetting, &m_filterSetting);
@@ -462,6 +496,15 @@ void CanvasFriend::StepProfile() {
   }
   if (ClubInformation::IsInstance() && ClubInformation::Instance()->node()->active()) return;
   const int friendship = m_targetUser->friendship;
+  if (m_currentToggleType == ToggleType::SNS_FRIEND_LIST) {
+    if (friendship != m_profileFriendship) {
+      m_snsFriendCountBuffer = m_snsFriendCount;
+      m_state = State::GET_SNS_FRIEND_LIST_START;
+    } else {
+      m_state = State::NONE;
+    }
+    return;
+  }
   bool remove = false;
   if (m_mode == Mode::FRIENDLY_MATCH) {
     remove = m_currentToggleType == FRIENDLY_MATCH ? friendship == 0 : friendship != 0;

@@ -14,6 +14,8 @@
 
 struct OtherUser;
 struct Friend;
+struct SnsFriend;
+struct SnsFriendAward;
 struct TradeNotify;
 class LabelToggle;
 class CampaignTelopScroll;
@@ -26,6 +28,7 @@ namespace FriendList {
 
 class FriendImageWindow;
 class FriendSearchSet;
+class SnsFriendImageWindow;
 
 class CanvasFriend : public platform::Component {
  public:
@@ -66,7 +69,56 @@ class CanvasFriend : public platform::Component {
     GET_TRADE_WAIT,
     GET_FRIEND_MATCH_OPPONENT_START,
     GET_FRIEND_MATCH_OPPONENT_WAIT,
+    SNS_FRIEND_RESET_LOGIN_START,
+    SNS_FRIEND_LOGIN_START,
+    SNS_FRIEND_LOGIN_CHECK,
+    SNS_FRIEND_LOGIN_WAIT,
+    SNS_FRIEND_REFRESH_WAIT,
+    SNS_FRIEND_CONNECT_WAIT,
+    GET_SNS_FRIEND_LIST_START,
+    GET_SNS_FRIEND_LIST_WAIT,
+    GET_SNS_FRIEND_LIST_ICON_WAIT,
+    GET_SNS_FRIEND_REWARD_MAIN,
+    GET_SNS_FRIEND_REWARD_DIALOG,
+    GET_SNS_FRIEND_PAGE_CHECK,
+    GET_SNS_FRIEND_LIST_END,
+    SNS_FRIEND_CANCEL,
+    SNS_FRIEND_CANCEL_DIALOG_OK,
+    SNS_FRIEND_CANCEL_DIALOG_OK_WAIT,
+    SNS_FRIEND_FAILURE,
+    SNS_FRIEND_DIALOG_OK,
+    SNS_FRIEND_DIALOG_OK_WAIT,
+    SNS_FRIEND_RESET,
+    SNS_FRIEND_REQUEST_START,
+    SNS_FRIEND_REQUEST_START_WAIT,
+    SNS_FRIEND_REQUEST_CANCEL,
+    SNS_FRIEND_REQUEST_FAILURE,
+    SNS_FRIEND_REQUEST_DIALOG_OK,
+    SNS_FRIEND_REQUEST_DIALOG_OK_WAIT,
+    SNS_FRIEND_REQUEST_RESET,
+    SNS_FRIEND_AWARD_LIST_START,
+    SNS_FRIEND_AWARD_LIST_WAIT,
+    SNS_FRIEND_AWARD_LIST_MAIN,
+    SNS_FRIEND_LIST_DISP_START,
+    SNS_FRIEND_LIST_DISP_WAIT,
+    SNS_FRIEND_REFRESH_DISP_WAIT,
+    SNS_FRIEND_CONNECT_DISP_WAIT,
+    SNS_FRIEND_FAILURE_RETURN,
+    SNS_FRIEND_DIALOG_RETURN_OK,
+    SNS_FRIEND_DIALOG_RETURN_OK_WAIT,
+    SNS_FRIEND_LIST_RESTART,
+    SNS_PROPOSE_FRIEND_START,
+    SNS_PROPOSE_FRIEND_WAIT,
+    SNS_PROPOSE_FRIEND_LOGIN_WAIT,
+    SNS_PROPOSE_FRIEND_REFRESH_WAIT,
+    SNS_PROPOSE_FRIEND_CONNECT_WAIT,
+    SNS_PROPOSE_FRIEND_SUCCESS,
+    SNS_PROPOSE_FRIEND_SUCCESS_WAIT,
+    SNS_PROFILE_WINDOW_OPEN,
+    SNS_CLUBINFO_PROPOSE_FRIEND_START,
   };
+  enum class SnsNetMode { SNSMODE_FRIEND_LIST, SNSMODE_FRIEND_DISP, SNSMODE_FRIEND_PROPOSE };
+  enum class SnsDispSwitchMode { SNSDISPMODE_DISP_ON = 1, SNSDISPMODE_DISP_ALL = 2 };
   static constexpr int DEFAULT_ONE_PAGE_DISP_MAX = 30;
   using List = std::vector<std::shared_ptr<OtherUser>>;
 
@@ -84,6 +136,10 @@ class CanvasFriend : public platform::Component {
     Act(club, State::GET_FRIEND_MATCH_OPPONENT_START);
   }
   void TradeFriendship(const std::shared_ptr<OtherUser>& club);
+  // The social-network rows' buttons (canvas_friend_sns.cpp).
+  void SNSDispProfileFriendship(const std::shared_ptr<OtherUser>& club, const std::shared_ptr<SnsFriend>& sns);
+  void SNSApplicationFriendship(const std::shared_ptr<SnsFriend>& sns, const std::shared_ptr<OtherUser>& club);
+  void SNSFriendPanelNoDisp(const std::shared_ptr<SnsFriend>& sns, bool show);
 
   void OnToggleValueChangedFriendList();
   void OnToggleValueChangedFriendSearch();
@@ -96,6 +152,8 @@ class CanvasFriend : public platform::Component {
   void OnButtonClickHelp();
   void OnButtonClickFriendPlayer();
   void OnButtonClickDispatchPlayer();
+  void OnButtonSnsFriendRenewal();
+  void OnButtonSnsFriendDisplayOnOff();
 
   Mode mode() const { return m_mode; }
   State state() const { return m_state; }
@@ -117,6 +175,23 @@ class CanvasFriend : public platform::Component {
   void StepSortSetting();
   void StepProfile();
   void OpenHelper(State start);
+
+  // The social-network tab (canvas_friend_sns.cpp).
+  bool StepSns();
+  void SNSFriendLoginStart(State next);
+  void SNSFriendLoginWait(State success, State cancel, State failure);
+  void SNSFriendRefreshWait(SnsNetMode mode, State next, State failure);
+  void SNSSnsFriendMaskSet(bool shown);
+  void SNSSnsFriendMaskDelete();
+  void SendSnsFriendList();
+  bool callbackSnsFriend(Network::Message& message);
+  bool SnsFailure(Network::Message& message, State handled);
+  void SNSFriendListSetup(Network::Message& message);
+  void SNSFriendDisplaySwitch();
+  void ResetSnsPage(const char* text);
+  void stateSnsFriendDialog(State next);
+  void HideSnsRows();
+  int SnsPageCount() const;
 
   // Lists and pages (canvas_friend_list.cpp).
   void setUserInfoListOrigin(const List& list, bool keep_position);
@@ -164,6 +239,10 @@ class CanvasFriend : public platform::Component {
   Ref<Node> e_ObjFriendNumber, e_InvitedNumBox;
   Ref<platform::Text> e_TextFriendNumTitle, e_TextFriendNum, e_TextInvitedNum;
   Ref<Node> e_SearchSetTemplate;
+  // The social-network tab.
+  Ref<Node> e_SnsRenewalBtn, e_SnsDispSwitchBtn, e_snsImageWindow, e_SnsMaskTemplate;
+  Ref<platform::Toggle> e_SnsDispSwitchOn, e_SnsDispSwitchOff;
+  Ref<platform::Text> e_TextSnsDispSwitchOn, e_TextSnsDispSwitchOff, e_TextSnsFriendNum;
 
   Mode m_mode = Mode::FRIENDS;
   State m_state = State::NONE;
@@ -182,6 +261,21 @@ class CanvasFriend : public platform::Component {
   std::shared_ptr<TradeNotify> m_tradeNotify;
   platform::TaskHandle m_updateUserWindowListRoutine;
   int m_profileFriendship = 0;
+  std::vector<Ref<SnsFriendImageWindow>> m_snsUserWindowList;
+  std::shared_ptr<SnsFriend> m_snsTargetUser;
+  SnsDispSwitchMode m_snsDispFlag = SnsDispSwitchMode::SNSDISPMODE_DISP_ON;
+  int m_snsFriendDispFlag = 0;
+  int m_snsFriendMax = 0;
+  int m_snsFriendRegister = 0;
+  int m_snsFriendCount = 0;
+  int m_snsFriendCountBuffer = 0;
+  int m_snsFriendAwardCount = 0;
+  std::vector<std::shared_ptr<SnsFriendAward>> m_SnsFriendAwardList;
+  Ref<FriendSearchSet> m_snsSearchSet;
+  int m_sns_filter_value = 1, m_sns_sort_type = 1, m_sns_sort_value = 1;
+  std::string m_resultString;
+  bool m_fbDialogWaitFlag = false;
+  Ref<Node> m_snsMask;
 
   COMPONENT(CanvasFriend,
             FIELDS(e_ViewObject, e_UserWindow, e_NotFoundMsg, e_TextNotFoundMsg, e_ScrollRect, e_ButtonPageNext,
@@ -191,11 +285,14 @@ class CanvasFriend : public platform::Component {
             OPTIONAL(e_TextPageSlash, e_TextWindowTitle, e_ObjTelopArea, e_CampaignTelop, e_HelpOpenButton,
                      e_ObjFriendPlayerButton, e_ObjFriendPlayerButtonLockIcon, e_ObjDispatchPlayerButton,
                      e_ObjDispatchPlayerButtonLockIcon, e_TextFriendPlayerButton, e_TextDispatchPlayerButton,
-                     e_TextObjSortButton, e_InvitedNumBox, e_TextFriendNumTitle, e_TextInvitedNum),
+                     e_TextObjSortButton, e_InvitedNumBox, e_TextFriendNumTitle, e_TextInvitedNum, e_SnsRenewalBtn,
+                     e_SnsDispSwitchBtn, e_snsImageWindow, e_SnsMaskTemplate, e_SnsDispSwitchOn, e_SnsDispSwitchOff,
+                     e_TextSnsDispSwitchOn, e_TextSnsDispSwitchOff, e_TextSnsFriendNum),
             HANDLERS(OnToggleValueChangedFriendList, OnToggleValueChangedFriendSearch,
                      OnToggleValueChangedApplicationApproval, OnToggleValueChangedSnsFriendList, OnButtonClickSort,
                      OnButtonClickSearch, OnButtonClickPageNext, OnButtonClickPagePrev, OnButtonClickHelp,
-                     OnButtonClickFriendPlayer, OnButtonClickDispatchPlayer))
+                     OnButtonClickFriendPlayer, OnButtonClickDispatchPlayer, OnButtonSnsFriendRenewal,
+                     OnButtonSnsFriendDisplayOnOff))
 };
 
 }  // namespace FriendList

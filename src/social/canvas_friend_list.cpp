@@ -24,6 +24,7 @@ const std::shared_ptr<UserData>& User() { return GameStateManager::mUserData.mVa
 }  // namespace
 
 void CanvasFriend::setUserInfoListOrigin(const List& list, bool keep_position) {
+  HideSnsRows();
   m_userInfoListOrigin = list;
   m_filterSetting = {};
   m_sortSetting = {};
@@ -47,7 +48,8 @@ void CanvasFriend::updateUserInfoListDisp(bool keep_page) {
   OtherUserUtil::FilterList(m_userInfoListDisp, &m_filterSetting);
   OtherUserUtil::SortList(m_userInfoListDisp, &m_sortSetting);
   platform::SetShown(e_SortingFilteringObj, m_filterSetting.m_Type != FilterSetting::Type::NONE);
-  m_currentPage = keep_page ? std::min(m_currentPage, PageCount()) : 1;
+  if (m_currentToggleType != ToggleType::SNS_FRIEND_LIST)
+    m_currentPage = keep_page ? std::min(m_currentPage, PageCount()) : 1;
   updateUserWindowList();
 }
 
@@ -76,9 +78,10 @@ void CanvasFriend::updatePage() {
 void CanvasFriend::OnButtonClickPageNext() {
   if (m_state != State::NONE) return;
   Sound::PlayDecideSE();
-  if (m_currentPage >= PageCount()) return;
+  const bool sns = m_currentToggleType == ToggleType::SNS_FRIEND_LIST;
+  if (m_currentPage >= (sns ? SnsPageCount() : PageCount())) return;
   ++m_currentPage;
-  m_state = State::CHANGE_PAGE_WAIT;
+  m_state = sns ? State::SNS_FRIEND_RESET_LOGIN_START : State::CHANGE_PAGE_WAIT;
 }
 
 void CanvasFriend::OnButtonClickPagePrev() {
@@ -86,11 +89,18 @@ void CanvasFriend::OnButtonClickPagePrev() {
   Sound::PlayDecideSE();
   if (m_currentPage < 2) return;
   --m_currentPage;
-  m_state = State::CHANGE_PAGE_WAIT;
+  m_state = m_currentToggleType == ToggleType::SNS_FRIEND_LIST ? State::SNS_FRIEND_RESET_LOGIN_START
+                                                               : State::CHANGE_PAGE_WAIT;
 }
 
 void CanvasFriend::updateUserWindowList() {
   m_updateUserWindowListRoutine.Stop();
+  if (m_currentToggleType == ToggleType::SNS_FRIEND_LIST) {
+    updateInvitedNum();
+    updateSortSearchButton();
+    for (const Ref<FriendImageWindow>& row : m_userWindowList) row->node()->SetActive(false);
+    return;
+  }
   const int count = CountOnPage();
   platform::SetShown(e_NotFoundMsg, count == 0);
   updatePage();

@@ -10,6 +10,7 @@
 #include "core/other_user.h"
 #include "model/opponent_data.h"
 #include "model/owned_footballer_data.h"
+#include "social/sns_friend.h"
 #include "social/trade_records.h"
 
 namespace Network {
@@ -171,6 +172,66 @@ class MessageProposeSocialFriendships : public Message {
     Param("sns_type", sns_type);
     Param("access_token", access_token);
     Param("user_id", user_id);
+  }
+};
+
+// One page of the user's friends on the social network who play, with the rewards that their number has reached.
+class MessageGetSocialFriendShips : public Message {
+ public:
+  MessageGetSocialFriendShips(Callback callback, int sns_type, const std::string& access_token, int filter_type,
+                              int filter_value, int sort_type, int sort_value, int offset, int limit)
+      : Message(Command::GetSocialFriendShips, std::move(callback)) {
+    Param("sns_type", sns_type);
+    Param("access_token", access_token);
+    Param("filter_type", filter_type);
+    Param("filter_value", filter_value);
+    Param("sort_type", sort_type);
+    Param("sort_value", sort_value);
+    Param("offset", offset);
+    Param("limit", limit);
+  }
+
+  int m_SnsFriendsMax = 0;
+  int m_SnsFriendsRegister = 0;
+  std::optional<std::vector<std::shared_ptr<SnsFriend>>> m_SnsFriends;
+  std::optional<std::vector<SnsFriendAward>> m_SnsAwards;
+
+ private:
+  bool Read(const Json& data) override {
+    for (const char* key : {"total_count", "is_sns_friend_count", "sns_friends", "sns_friend_award"})
+      if (!IsKeyData(data, key)) return false;
+    if (!GetData(data, "total_count", m_SnsFriendsMax) || !GetData(data, "is_sns_friend_count", m_SnsFriendsRegister))
+      return false;
+    if (!data["sns_friends"].IsNull() && !GetListData(data, "sns_friends", m_SnsFriends.emplace())) return false;
+    return data["sns_friend_award"].IsNull() || GetData(data, "sns_friend_award", m_SnsAwards.emplace());
+  }
+};
+
+// Hides a friend of the social network from the list, or shows him again.
+class MessageSetDispSocialFriends : public Message {
+ public:
+  MessageSetDispSocialFriends(Callback callback, int sns_type, const std::string& access_token, int target_sns_type,
+                              const std::string& target_identification_num, int is_disable)
+      : Message(Command::SetDispSocialFriends, std::move(callback)) {
+    Param("sns_type", sns_type);
+    Param("access_token", access_token);
+    Param("target_sns_type", target_sns_type);
+    Param("target_identification_num", target_identification_num);
+    Param("is_disable", is_disable);
+  }
+};
+
+// The reward levels that the user has reached.
+class MessageGetUserSnsFriendAwards : public Message {
+ public:
+  explicit MessageGetUserSnsFriendAwards(Callback callback)
+      : Message(Command::GetUserSnsFriendAwards, std::move(callback)) {}
+
+  std::vector<SnsAwardList> m_SnsAwardList;
+
+ private:
+  bool Read(const Json& data) override {
+    return IsKeyData(data, "social_awards") && GetData(data, "social_awards", m_SnsAwardList);
   }
 };
 

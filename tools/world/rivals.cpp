@@ -61,6 +61,13 @@ constexpr Rival kRivals[] = {
     {"coral", "Coral Point", 32, 79, 21, 90, 0},
 };
 
+// The people behind some rivals on the social network, where they are the player's friends.
+constexpr std::pair<const char*, const char*> kSocialNames[] = {
+    {"ashby", "Sam Whitlow"},       {"harwick", "Priya Natarajan"}, {"stanmoor", "Tom Okafor"},
+    {"brightcombe", "Lena Brandt"}, {"porto", "Marco Ferri"},       {"puerto", "Lucia Ortega"},
+    {"beaurive", "Claire Dumas"},   {"aozora", "Haru Mizuno"},      {"coral", "Jack Pearce"},
+};
+
 struct Shape {
   int formation_id, defenders;
 };
@@ -117,6 +124,11 @@ void WriteRivals(const std::string& folder) {
         .Set("played_minutes_ago", (i * 97) % 600 + (rival.login_days < 30 ? 4000 : 5))
         .Set("union_id", rival.union_id)
         .Set("union_name", kUnions[rival.union_id]);
+    std::string social_name;
+    for (const auto& [handle, name] : kSocialNames) {
+      if (std::string_view(handle) == rival.handle) social_name = name;
+    }
+    table.Set("social_name", social_name);
     table.Set("club_phrase_id", dice.Roll(1, 10))
         .Set("nickname_id", 1 + i % 9)
         .Set("emblem_item_id", kFirstEmblemItem + emblem)

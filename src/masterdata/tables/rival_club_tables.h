@@ -21,6 +21,7 @@ struct RivalClubData : ClubLayoutData {
   int played_minutes_ago = 0;  // Before the server's clock.
   int union_id = 0;            // 0 for none.
   std::string union_name;
+  std::string social_name;  // The person on the social network; empty for a club that is not there.
   int emblem_item_id = 0;
   int arena_formation_id = 0;
   std::string footballers;  // Master ids: the keeper, the ten in the formation's order, then the bench.
@@ -29,7 +30,7 @@ struct RivalClubData : ClubLayoutData {
 
   RECORD(RivalClubData,
          FIELDS(handle, hometown_id, invitation_id, level, division_id, client_edition, total_login_day,
-                played_minutes_ago, union_id, union_name, emblem_item_id, arena_formation_id, footballers),
+                played_minutes_ago, union_id, union_name, social_name, emblem_item_id, arena_formation_id, footballers),
          DERIVED(footballer_ids))
 };
 
