@@ -277,6 +277,7 @@ void FormationEditMenu::InitViewSetting() {
     if (m_bench) m_bench->SetHeaderStaminaEnable(false);
     SetTeamChangeBtn(false, false);
     SetShown(eSubstitutionPanel, false);
+    SetShown(eReserveBtn, false);  // Another club's deck, looked at: its reserves are not the player's to open.
   } else {
     if (m_bench) m_bench->SetDisp(true);
     SetShown(eReserveList, false);
@@ -298,6 +299,7 @@ void FormationEditMenu::changeTeamLayout(const Ref<Team>& _next_team) {
     if (eTacticalList) eTacticalList->ChangeEnemyWindow(m_type == Type::Survey);
     if (m_bench) m_bench->SetDisp(true);
     SetShown(eFormationGroup, true);
+    SetShown(eReserveBtn, true);
     SetTeamChangeBtn(static_cast<bool>(m_game) && m_type != Type::Survey, false);
     manager->mNowShowing = manager->mPlayerTeam;
     manager->mPlayerTeam->SetupRole(manager->mEditTeam->m_CurrentTeamData());
@@ -307,6 +309,7 @@ void FormationEditMenu::changeTeamLayout(const Ref<Team>& _next_team) {
     if (m_bench) m_bench->SetDisp(false);
     SetShown(eFormationGroup, false);
     SetShown(eReserveList, false);
+    SetShown(eReserveBtn, false);
     SetTeamChangeBtn(static_cast<bool>(m_game), true);
     manager->mNowShowing = _next_team;
     if (_next_team->mUserOrNPC == OpponentType::UserTeam && _next_team->mTeamSource &&

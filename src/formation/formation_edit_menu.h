@@ -104,6 +104,8 @@ class FormationEditMenu : public Base {
   Ref<Node> eBenchList;
   Ref<DragPanel> eDragObj;
   Ref<Node> eFormationGroup;
+  // The button under the pitch that opens the reserves: the user's own, so it goes with the opponent's view.
+  Ref<Node> eReserveBtn;
   Ref<Node> eReserveList;
   Ref<DeckSwitchBtn> eDeckSwitchBtn;
   Ref<Node> eSubstitutionPanel;
@@ -151,7 +153,7 @@ class FormationEditMenu : public Base {
             FIELDS(eFieldList, eBenchList, eDragObj, eFormationGroup, eDeckSwitchBtn, eSubstitutionPanel,
                    eSubstitutionText, eTacticalList, eChangeStatusBtn, eChangeCostBtn, eSubMenu, e_SelectRoleWindow,
                    e_FormartionBtn, eReserveParent, m_currentSubMenuBtnLocked),
-            OPTIONAL(m_frontboard, eAwayTeamChangeBtn, eHomeTeamChangeBtn, eTacticsSkillChangeEffect,
+            OPTIONAL(m_frontboard, eReserveBtn, eAwayTeamChangeBtn, eHomeTeamChangeBtn, eTacticsSkillChangeEffect,
                      eTacticsSkillButtonEffectObj, e_ClubHousePanel, eTacticsSkillWindow),
             HANDLERS(OnClickSubMenu, OnClickStartMemberBtn, OnClickSelectRoleBtn, OnClickSendClubHouseBtn,
                      OnClickCancelSendClubHouseBtn, OnClickChangeStatusBtn, OnClickChangeOpposeBtn, OnClickReserveBtn,
