@@ -178,6 +178,13 @@ CONTROL("presents", "") {
   control.answer = std::to_string(control.db.Value("SELECT COUNT(*) FROM presents WHERE user_id = ?", club.id()).Int());
 }
 
+// How many store purchases the newest club has been credited with.
+CONTROL("credited-purchases", "") {
+  const Club club = Club::Newest(control.db);
+  control.answer =
+      std::to_string(control.db.Value("SELECT COUNT(*) FROM credited_purchases WHERE user_id = ?", club.id()).Int());
+}
+
 // The product's bonus rows that run now; a purchase is credited with those it was offered with.
 std::vector<int> RunningAdditions(int iap_shop_item_id, const std::vector<int>& asked) {
   std::vector<int> ids;

@@ -8,8 +8,8 @@
 #include "platform/base/files.h"
 #include "platform/base/json.h"
 #include "platform/base/json_mapper.h"
-#include "platform/base/random.h"
 #include "platform/base/settings.h"
+#include "platform/base/text.h"
 #include "platform/device/device.h"
 #include "platform/device/stand_in.h"
 #include "platform/scene/world.h"
@@ -66,16 +66,12 @@ std::optional<Store::Product> Details(const std::string& product_id) {
                         .currency = currency};
 }
 
-std::string NewToken() {
-  static const char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string token;
-  for (int i = 0; i < 40; ++i) token += kDigits[Random::Bits() % 36];
-  return token;
-}
+// Unique across starts of the game, whose seeded dice repeat themselves: a token is the store's name of a purchase.
+std::string NewToken() { return ToHex(SecureRandomBytes(20)); }
 
 // Signs the purchase as the store does: the signature covers exactly the JSON text that travels with it.
 Store::Purchase MakePurchase(const std::string& product_id, const std::string& payload) {
-  Store::Purchase purchase{.order_id = "KLO." + std::to_string(Random::Bits() % 100000000000),
+  Store::Purchase purchase{.order_id = "KLO." + ToHex(SecureRandomBytes(6)),
                            .package_name = Store::PackageName(),
                            .product_id = product_id,
                            .purchase_time = (DateTime::UtcNow() - DateTime(1970, 1, 1)).Ticks() / 10000,
