@@ -5,10 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/base/text.h"
@@ -60,25 +57,10 @@ std::string IncludedHeader(const std::string& line) {
   return end == std::string::npos ? std::string() : line.substr(kInclude.size(), end - kInclude.size());
 }
 
-// What still looks up, as "file included" pairs under src/. Each goes when its include moves onto a hook or its
-// header moves down; nothing is added here.
-const std::set<std::pair<std::string, std::string>> kStillLookingUp = {
-    {"model/team_manager_effects.cpp", "modes/arena/arena_data_manager.h"},
-    {"model/team_manager_effects.cpp", "modes/career/career_data_manager.h"},
-    {"model/team_manager_opponent.cpp", "match/session/match_scene_data.h"},
-    {"model/team_manager_opponent.cpp", "modes/career/career_data_manager.h"},
-    {"model/team_manager_opponent.cpp", "union/cup/union_cup_data_manager.h"},
-    {"model/team_manager_squad.cpp", "formation/formation_edit_menu.h"},
-    {"model/team_totals.cpp", "formation/deck_limit.h"},
-    {"model/team_totals.cpp", "formation/team_status.h"},
-    {"model/team_totals.cpp", "home/menu_common.h"},
-};
-
 TEST(Layers, NoFileIncludesAHeaderOfAHigherLayerOrAFeatureHeaderAnotherFeatures) {
   const Layers layers = ReadLayers();
   ASSERT_GE(layers.names.size(), 2u);
   std::vector<std::string> faults;
-  std::set<std::pair<std::string, std::string>> met;
   for (const auto& entry : fs::recursive_directory_iterator("src")) {
     const std::string extension = entry.path().extension().string();
     if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
@@ -102,16 +84,8 @@ TEST(Layers, NoFileIncludesAHeaderOfAHigherLayerOrAFeatureHeaderAnotherFeatures)
         fault = "a header of another feature, which only a .cpp may include";
       }
       if (fault.empty()) continue;
-      if (kStillLookingUp.contains({file, header})) {
-        met.insert({file, header});
-        continue;
-      }
       faults.push_back("src/" + file + ":" + std::to_string(number) + " includes " + header + ", " + fault);
     }
-  }
-  for (const auto& pair : kStillLookingUp) {
-    if (!met.contains(pair))
-      faults.push_back("src/" + pair.first + " no longer includes " + pair.second + ": take it off the list");
   }
   EXPECT_TRUE(faults.empty()) << platform::Join(faults, "\n");
 }

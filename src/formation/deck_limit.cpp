@@ -14,6 +14,7 @@
 #include "masterdata/tables/regulation_tables.h"
 #include "masterdata/text_data.h"
 #include "model/team.h"
+#include "model/team_hooks.h"
 #include "model/team_manager.h"
 #include "modes/arena/arena_data_manager.h"
 #include "platform/ui/text.h"
@@ -414,4 +415,14 @@ DeckLimit::ArenaRegulationData DeckLimit::GetArenaMatchMaxRegulationData() {
          schedule->pitch_limit_total_weight_max);
   }
   return data;
+}
+
+ANSWER(TeamHooks::NewDeckLimit, std::shared_ptr<DeckLimit>) { return std::make_shared<DeckLimit>(); }
+
+ANSWER(TeamHooks::ShowTeamCost, void, Team& team) {
+  const Ref<Node> block = MenuCommon::IsInstance() ? MenuCommon::Instance()->eFrontFormation : nullptr;
+  const Ref<TeamStatus> header = block && block->IsActiveInTree() ? block->Get<TeamStatus>() : nullptr;
+  if (!header) return;
+  header->SetParam(&team, team.mTeamType);
+  team.m_deckLimit->SetupCost();
 }

@@ -26,6 +26,7 @@
 #include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
 #include "model/opponent_data.h"
+#include "model/team_hooks.h"
 #include "model/team_manager.h"
 #include "modes/career/career_data_manager.h"
 #include "platform/scene/world.h"
@@ -400,3 +401,9 @@ void FormationEditMenu::Exit() {
 }
 
 }  // namespace FormationMenu
+
+ANSWER(TeamHooks::ChangeFormationOnScreen, bool, int formation_index) {
+  const auto menu = platform::World::Find<FormationMenu::FormationEditMenu>();
+  if (menu) menu->ChangeFormation(formation_index, false);
+  return static_cast<bool>(menu);
+}

@@ -11,9 +11,8 @@
 #include "match/engine/game_result.h"
 #include "match/engine/the_game.h"
 #include "model/opponent_data.h"
+#include "model/team_hooks.h"
 #include "model/team_manager.h"
-#include "modes/arena/arena_data_manager.h"
-#include "modes/career/career_data_manager.h"
 #include "platform/render/texture.h"
 
 namespace {
@@ -26,10 +25,7 @@ constexpr int kNeutralRate = 100;
 std::shared_ptr<TeamData> DeckOf(const Ref<Team>& team) {
   const Ref<TeamManager> manager = TeamManager::GetInstance();
   if (team == manager->mPlayerTeam) return manager->mEditTeam->m_CurrentTeamData();
-  if (GameStateManager::mGameMode == GameMode::Arena) {
-    const auto selected = Arena::ArenaDataManager::Instance()->mCachedSelectedOpponent();
-    return selected && selected->opponent ? selected->opponent->user_team : nullptr;
-  }
+  if (GameStateManager::mGameMode == GameMode::Arena) return TeamHooks::ArenaOpponentDeck::Ask();
   return team->mTeamSource ? team->mTeamSource->user_team : nullptr;
 }
 
@@ -83,16 +79,9 @@ bool TeamManager::IsFieldEffectValidGameMode() {
 }
 
 int TeamManager::GetFieldEffectGroupId() {
-  if (GameStateManager::mGameMode == GameMode::Arena) {
-    const auto arena = Arena::ArenaDataManager::Instance();
-    if (!arena->HasCachedSelectedOpponent()) return 0;
-    const auto schedule = ArenaRankingScheduleDataManager::Get(arena->GetCachedArenaRankingID());
-    return schedule ? schedule->field_effect_group : 0;
-  }
+  if (GameStateManager::mGameMode == GameMode::Arena) return TeamHooks::ArenaFieldEffectGroup::Ask();
   if (GameStateManager::mGameMode != GameMode::Career) return 0;
-  CareerAreasDataManager::LoadIfEmpty();
-  const auto area = CareerAreasDataManager::Get(CareerDataManager::Instance()->GetAreaId());
-  return area ? area->field_effect_group : 0;
+  return TeamHooks::CareerFieldEffectGroup::Ask();
 }
 
 void TeamManager::ApplyFieldEffect(const Ref<TheGame>& game, const Ref<Team>& team) {

@@ -6,13 +6,11 @@
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/npc_club_tables.h"
 #include "match/engine/the_game.h"
-#include "match/session/match_scene_data.h"
 #include "model/official_game_npc_club_id.h"
 #include "model/opponent_data.h"
+#include "model/team_hooks.h"
 #include "model/team_manager.h"
-#include "modes/career/career_data_manager.h"
 #include "platform/render/texture.h"
-#include "union/cup/union_cup_data_manager.h"
 
 using platform::NextFrame;
 
@@ -39,7 +37,7 @@ std::shared_ptr<UniformItemSet> ItemsOf(const std::shared_ptr<UniformAvatarInfom
 }
 
 Player::Correction FitToCareerPower(const NpcClubData& club, int seed) {
-  const std::shared_ptr<OfficialGameNpcClubId> status = CareerDataManager::Instance()->GetNpcClubStatus();
+  const std::shared_ptr<OfficialGameNpcClubId> status = TeamHooks::CareerNpcClubStatus::Ask();
   Player::Correction correction;
   correction.ClubPower = status->club_power;
   correction.Skill1Level = status->skill1_level;
@@ -54,10 +52,7 @@ Player::Correction FitToCareerPower(const NpcClubData& club, int seed) {
 }
 
 void TakeStanding(TeamResult& result) {
-  const auto& opponent = MatchSceneData::GetInstance()->m_OpponentMatchData;
-  if (!opponent || !opponent->m_Result) return;
-  const MatchSceneData::MatchResult& standing = *opponent->m_Result;
-  result = {standing.m_Win, standing.m_Lose, standing.m_Draw, standing.m_Point, standing.m_AdvantagePoint};
+  if (const auto standing = TeamHooks::OpponentStanding::Ask()) result = *standing;
 }
 
 }  // namespace
@@ -207,16 +202,14 @@ void TeamManager::LoadOpponendtUniformTexture(const std::shared_ptr<UniformItemS
 }
 
 void TeamManager::LoadOpponentUnionUniformTexture(const UserData& base) {
-  const Ref<UnionCupDataManager> cup = UnionCupDataManager::GetInstance();
-  const auto theirs = cup->mOpponentFieldGuildUniformItems;
+  const auto [theirs, their_keeper] = TeamHooks::UnionCupOpponentUniforms::Ask();
   const auto ours = GameStateManager::GetInstance()->mFieldGuildUniform();
   if (theirs && ours && theirs->shirt_guild_item_id == ours->shirt_guild_item_id) {
     theirs->shirt_guild_item_id = Constant("AWAY_UNION_UNIFORM_FP_TEXTURE_SHIRT");
     theirs->pants_guild_item_id = Constant("AWAY_UNION_UNIFORM_FP_TEXTURE_PANTS");
   }
   m_opponentFieldBodyTextures = GameStateManager::GenerateGuildUniform(base.field_uniform_items, theirs);
-  m_opponentKeeperBodyTextures =
-      GameStateManager::GenerateGuildUniform(base.keeper_uniform_items, cup->mOpponentKeeperGuildUniformItems);
+  m_opponentKeeperBodyTextures = GameStateManager::GenerateGuildUniform(base.keeper_uniform_items, their_keeper);
 }
 
 void TeamManager::GiveTactialPoints(const Ref<Team>& team) {

@@ -4,12 +4,12 @@
 #include "avatar/avatar_controller.h"
 #include "core/game_state_manager.h"
 #include "core/kelo_utility.h"
-#include "formation/formation_edit_menu.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "match/engine/the_game.h"
 #include "model/cup_helper.h"
 #include "model/sort/player_sort.h"
+#include "model/team_hooks.h"
 #include "model/team_manager.h"
 #include "platform/scene/world.h"
 
@@ -132,8 +132,7 @@ void TeamManager::ReloadPlayerTeamParameter() {
 
 void TeamManager::ChangeFormation(int formation_index) {
   if (!mPlayerTeam || mNowShowing != mPlayerTeam || mPlayerTeam->SelectedFormationIndex() == formation_index) return;
-  if (const auto menu = World::Find<FormationMenu::FormationEditMenu>())
-    return menu->ChangeFormation(formation_index, false);
+  if (TeamHooks::ChangeFormationOnScreen::Ask(formation_index)) return;
   mPlayerTeam->mFormationID = formation_index + 1;
   mPlayerTeam->DefineTheRole(formation_index);
   mPlayerTeam->SetupPosition();

@@ -3,15 +3,13 @@
 #include <numeric>
 #include <utility>
 
-#include "formation/deck_limit.h"
-#include "formation/team_status.h"
-#include "home/menu_common.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_level_tables.h"
 #include "model/opponent_data.h"
 #include "model/passive_skill.h"
 #include "model/pc_footballer_data.h"
 #include "model/team.h"
+#include "model/team_hooks.h"
 #include "platform/base/text.h"
 
 namespace {
@@ -78,12 +76,8 @@ void Team::UpdateTheTotal() {
 }
 
 void Team::SetTeamCostLabel(std::shared_ptr<DeckLimit> limit, bool display) {
-  m_deckLimit = limit ? std::move(limit) : std::make_shared<DeckLimit>();
-  const Ref<Node> block = display && MenuCommon::IsInstance() ? MenuCommon::Instance()->eFrontFormation : nullptr;
-  const Ref<TeamStatus> header = block && block->IsActiveInTree() ? block->Get<TeamStatus>() : nullptr;
-  if (!header) return;
-  header->SetParam(this, mTeamType);
-  m_deckLimit->SetupCost();
+  m_deckLimit = limit ? std::move(limit) : TeamHooks::NewDeckLimit::Ask();
+  if (display) TeamHooks::ShowTeamCost::Ask(*this);
 }
 
 int Team::GetMaxRearityCost() const { return Sum(ValuesOf(PlayersOnThePitch(), &Player::mRarityCount)); }

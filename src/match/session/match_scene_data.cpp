@@ -4,6 +4,8 @@
 #include "core/user_data.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/text_data.h"
+#include "model/team.h"
+#include "model/team_hooks.h"
 
 void MatchSceneData::MatchUserData::Set(const std::shared_ptr<UserData>& user) {
   if (!user) return;
@@ -28,4 +30,11 @@ void MatchSceneData::MatchResult::SetMatchResult(const UserCareerLeagueResult& r
   m_Win = result.win.value_or(0);
   m_Lose = result.lose.value_or(0);
   m_Draw = result.draw.value_or(0);
+}
+
+ANSWER(TeamHooks::OpponentStanding, std::optional<TeamResult>) {
+  const auto& opponent = MatchSceneData::GetInstance()->m_OpponentMatchData;
+  if (!opponent || !opponent->m_Result) return std::nullopt;
+  const MatchSceneData::MatchResult& standing = *opponent->m_Result;
+  return TeamResult{standing.m_Win, standing.m_Lose, standing.m_Draw, standing.m_Point, standing.m_AdvantagePoint};
 }

@@ -6,6 +6,7 @@
 #include "masterdata/tables/arena_ranking_tables.h"
 #include "masterdata/tables/arena_tables.h"
 #include "model/opponent_data.h"
+#include "model/team_hooks.h"
 #include "services/local_notification_manager.h"
 
 void Arena::Messenger::Reset() { NotBuilt("arena"); }
@@ -87,3 +88,15 @@ ArenaDataManager::SearchValues ArenaDataManager::GetPracticeMatchOpponentsHistor
 HOOK(GameHooks::OnErrorToTitle) { Arena::ArenaDataManager::Instance()->mMessenger.Reset(); }
 
 ANSWER(IsArenaRankingClass, bool) { return Arena::ArenaDataManager::Instance()->IsRankingClass(); }
+
+ANSWER(TeamHooks::ArenaOpponentDeck, std::shared_ptr<TeamData>) {
+  const auto selected = Arena::ArenaDataManager::Instance()->mCachedSelectedOpponent();
+  return selected && selected->opponent ? selected->opponent->user_team : nullptr;
+}
+
+ANSWER(TeamHooks::ArenaFieldEffectGroup, int) {
+  const auto arena = Arena::ArenaDataManager::Instance();
+  if (!arena->HasCachedSelectedOpponent()) return 0;
+  const auto schedule = ArenaRankingScheduleDataManager::Get(arena->GetCachedArenaRankingID());
+  return schedule ? schedule->field_effect_group : 0;
+}

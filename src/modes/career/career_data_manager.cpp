@@ -20,6 +20,7 @@
 #include "model/opponent_data.h"
 #include "model/pc_footballer_data.h"
 #include "model/team_data.h"
+#include "model/team_hooks.h"
 #include "modes/career/career_messages.h"
 
 REGISTER_COMPONENT(CareerDataManager);
@@ -591,4 +592,14 @@ HOOK(GameHooks::OnGotoTitle) {
 
 ANSWER(NpcFootballersOf, OwnedFootballerMap, const std::shared_ptr<TeamData>& team, int user_id) {
   return CareerDataManager::SetNpcFootballerData(team, user_id);
+}
+
+ANSWER(TeamHooks::CareerFieldEffectGroup, int) {
+  CareerAreasDataManager::LoadIfEmpty();
+  const auto area = CareerAreasDataManager::Get(CareerDataManager::Instance()->GetAreaId());
+  return area ? area->field_effect_group : 0;
+}
+
+ANSWER(TeamHooks::CareerNpcClubStatus, std::shared_ptr<OfficialGameNpcClubId>) {
+  return CareerDataManager::Instance()->GetNpcClubStatus();
 }

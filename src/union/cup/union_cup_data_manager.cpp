@@ -16,6 +16,7 @@
 #include "masterdata/tables/guild_cup_tables.h"
 #include "match/session/match_messages.h"
 #include "match/session/match_scene_data.h"
+#include "model/team_hooks.h"
 #include "union/cup/union_cup_messages.h"
 
 namespace {
@@ -175,4 +176,9 @@ ANSWER(GameHooks::NextUnionCupDayText, std::string, const std::string& format) {
   const platform::DateTime start = schedule->GetDateTime(day, true, true);
   return Utility::StringFormat(format, day, start.ToString(GameCommonManager::GetYMD()),
                                start.ToString(GameCommonManager::GetHMS(true)));
+}
+
+ANSWER(TeamHooks::UnionCupOpponentUniforms, TeamHooks::UnionUniforms) {
+  const Ref<UnionCupDataManager> cup = UnionCupDataManager::GetInstance();
+  return {cup->mOpponentFieldGuildUniformItems, cup->mOpponentKeeperGuildUniformItems};
 }
