@@ -125,6 +125,9 @@ void CanvasFriend::Uninit() {
   m_snsSearchSet = {};
   for (const Ref<SnsFriendImageWindow>& row : std::exchange(m_snsUserWindowList, {})) row->node()->Destroy();
   SNSSnsFriendMaskDelete();
+  if (m_snsAwardList) m_snsAwardList->Destroy();
+  m_snsAwardList = {};
+  m_snsAwardItemWindowList.clear();
   for (const Ref<FriendImageWindow>& row : std::exchange(m_userWindowList, {})) {
     row->DestroyTexture();
     row->node()->Destroy();

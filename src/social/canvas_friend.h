@@ -29,6 +29,7 @@ namespace FriendList {
 class FriendImageWindow;
 class FriendSearchSet;
 class SnsFriendImageWindow;
+class SnsAwardImageWindow;
 
 class CanvasFriend : public platform::Component {
  public:
@@ -154,6 +155,8 @@ class CanvasFriend : public platform::Component {
   void OnButtonClickDispatchPlayer();
   void OnButtonSnsFriendRenewal();
   void OnButtonSnsFriendDisplayOnOff();
+  void OnButtonSnsFriendAwardDisp();
+  void OnButtonSnsFriendAwardClose();
 
   Mode mode() const { return m_mode; }
   State state() const { return m_state; }
@@ -192,6 +195,7 @@ class CanvasFriend : public platform::Component {
   void stateSnsFriendDialog(State next);
   void HideSnsRows();
   int SnsPageCount() const;
+  void SNSFriendAwardListSetup(Network::Message& message);
 
   // Lists and pages (canvas_friend_list.cpp).
   void setUserInfoListOrigin(const List& list, bool keep_position);
@@ -240,7 +244,8 @@ class CanvasFriend : public platform::Component {
   Ref<platform::Text> e_TextFriendNumTitle, e_TextFriendNum, e_TextInvitedNum;
   Ref<Node> e_SearchSetTemplate;
   // The social-network tab.
-  Ref<Node> e_SnsRenewalBtn, e_SnsDispSwitchBtn, e_snsImageWindow, e_SnsMaskTemplate;
+  Ref<Node> e_SnsRenewalBtn, e_SnsDispSwitchBtn, e_snsImageWindow, e_SnsMaskTemplate, e_SnsAwardDispBtn,
+      e_SnsAwardListTemplate;
   Ref<platform::Toggle> e_SnsDispSwitchOn, e_SnsDispSwitchOff;
   Ref<platform::Text> e_TextSnsDispSwitchOn, e_TextSnsDispSwitchOff, e_TextSnsFriendNum;
 
@@ -276,6 +281,8 @@ class CanvasFriend : public platform::Component {
   std::string m_resultString;
   bool m_fbDialogWaitFlag = false;
   Ref<Node> m_snsMask;
+  Ref<Node> m_snsAwardList;
+  std::vector<Ref<SnsAwardImageWindow>> m_snsAwardItemWindowList;
 
   COMPONENT(CanvasFriend,
             FIELDS(e_ViewObject, e_UserWindow, e_NotFoundMsg, e_TextNotFoundMsg, e_ScrollRect, e_ButtonPageNext,
@@ -287,12 +294,13 @@ class CanvasFriend : public platform::Component {
                      e_ObjDispatchPlayerButtonLockIcon, e_TextFriendPlayerButton, e_TextDispatchPlayerButton,
                      e_TextObjSortButton, e_InvitedNumBox, e_TextFriendNumTitle, e_TextInvitedNum, e_SnsRenewalBtn,
                      e_SnsDispSwitchBtn, e_snsImageWindow, e_SnsMaskTemplate, e_SnsDispSwitchOn, e_SnsDispSwitchOff,
-                     e_TextSnsDispSwitchOn, e_TextSnsDispSwitchOff, e_TextSnsFriendNum),
+                     e_TextSnsDispSwitchOn, e_TextSnsDispSwitchOff, e_TextSnsFriendNum, e_SnsAwardDispBtn,
+                     e_SnsAwardListTemplate),
             HANDLERS(OnToggleValueChangedFriendList, OnToggleValueChangedFriendSearch,
                      OnToggleValueChangedApplicationApproval, OnToggleValueChangedSnsFriendList, OnButtonClickSort,
                      OnButtonClickSearch, OnButtonClickPageNext, OnButtonClickPagePrev, OnButtonClickHelp,
                      OnButtonClickFriendPlayer, OnButtonClickDispatchPlayer, OnButtonSnsFriendRenewal,
-                     OnButtonSnsFriendDisplayOnOff))
+                     OnButtonSnsFriendDisplayOnOff, OnButtonSnsFriendAwardDisp, OnButtonSnsFriendAwardClose))
 };
 
 }  // namespace FriendList

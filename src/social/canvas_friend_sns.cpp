@@ -14,14 +14,17 @@
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/reward_tables.h"
 #include "masterdata/text_data.h"
+#include "platform/ui/button.h"
 #include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "services/facebook_manager.h"
 #include "social/canvas_friend.h"
 #include "social/club_information.h"
 #include "social/friend_messages.h"
 #include "social/friend_search_set.h"
+#include "social/sns_award_image_window.h"
 #include "social/sns_friend.h"
 #include "social/sns_friend_image_window.h"
 #include "ui/controls/label_toggle.h"
@@ -87,6 +90,61 @@ void CanvasFriend::OnButtonSnsFriendDisplayOnOff() {
   m_state = State::SNS_FRIEND_LOGIN_START;
 }
 
+void CanvasFriend::OnButtonSnsFriendAwardDisp() {
+  if (m_state != State::NONE) return;
+  if (Sound::mIsSoundLoad) Sound::PlayDecideSE();
+  if (!m_snsAwardList && e_SnsAwardListTemplate) {
+    m_snsAwardList = e_SnsAwardListTemplate->Clone(node()->parent());
+    m_snsAwardList->SetActive(false);
+    if (const Ref<Node> close = m_snsAwardList->FindDeep("CloseBtnSnsAward")) {
+      close->Get<platform::Button>()->on_click.Add(Bind([this] { OnButtonSnsFriendAwardClose(); }));
+    }
+  }
+  if (m_snsAwardList) m_state = State::SNS_FRIEND_AWARD_LIST_START;
+}
+
+void CanvasFriend::OnButtonSnsFriendAwardClose() {
+  if (m_state != State::SNS_FRIEND_AWARD_LIST_MAIN) return;
+  if (Sound::mIsSoundLoad) Sound::PlayDecideSE();
+  for (const Ref<SnsAwardImageWindow>& row : std::exchange(m_snsAwardItemWindowList, {})) {
+    row->DestroyTexture();
+    row->node()->Destroy();
+  }
+  if (m_snsAwardList) m_snsAwardList->SetActive(false);
+  m_state = State::NONE;
+}
+
+// One row for each reward of each level, in the order of the levels, marked when the level was reached.
+void CanvasFriend::SNSFriendAwardListSetup(Network::Message& message) {
+  const auto& reached = message.As<Network::MessageGetUserSnsFriendAwards>()->m_SnsAwardList;
+  m_snsAwardList->SetActive(true);
+  const Ref<Node> mask = m_snsAwardList->FindDeep("SnsAwardMask");
+  const Ref<Node> content = mask ? mask->FindDeep("Content") : nullptr;
+  const Ref<Node> row_template = m_snsAwardList->FindDeep("SnsAwardWindow");
+  const auto heading = [&](const char* name, const char* key) {
+    if (const Ref<Node> text = m_snsAwardList->FindDeep(name))
+      platform::SetText(text->GetInChildren<platform::Text>(), Text(key));
+  };
+  heading("SnsTextTitleAward", "MSG_SNS_REWARD_LIST_01");
+  heading("SnsTextSubTitleAward", "MSG_SNS_REWARD_LIST_02");
+  if (!content || !row_template) return;
+  row_template->SetActive(false);
+  const int levels = static_cast<int>(SnsFriendAwardsDataManager::AllData().size());
+  for (int id = 1; id <= levels; ++id) {
+    const auto level = SnsFriendAwardsDataManager::Get(id);
+    if (!level) continue;
+    const bool received = std::ranges::any_of(reached, [&](const SnsAwardList& entry) { return entry.award_id == id; });
+    for (const AwardItem& award : level->m_AwardItemList) {
+      const Ref<SnsAwardImageWindow> row = row_template->Clone(content)->Get<SnsAwardImageWindow>();
+      row->SetCanvasFriend(this);
+      row->SetSnsAwardItemData(award, level->sns_friend_count, received);
+      row->node()->SetActive(true);
+      m_snsAwardItemWindowList.push_back(row);
+    }
+  }
+  if (const Ref<Node> bar = mask ? mask->FindDeep("Bar") : nullptr) bar->SetActive(m_snsAwardItemWindowList.size() > 4);
+}
+
 void CanvasFriend::SNSDispProfileFriendship(const std::shared_ptr<OtherUser>& club,
                                             const std::shared_ptr<SnsFriend>& sns) {
   if (m_state != State::NONE || !club) return;
@@ -125,6 +183,7 @@ void CanvasFriend::HideSnsRows() {
   for (const Ref<SnsFriendImageWindow>& row : m_snsUserWindowList) row->node()->SetActive(false);
   platform::SetShown(e_SnsRenewalBtn, false);
   platform::SetShown(e_SnsDispSwitchBtn, false);
+  platform::SetShown(e_SnsAwardDispBtn, false);
 }
 
 int CanvasFriend::SnsPageCount() const {
@@ -309,6 +368,7 @@ bool CanvasFriend::callbackSnsFriend(Network::Message& message) {
     switch (command) {
       case Network::Command::SocialUserInfo:
       case Network::Command::GetSocialFriendShips:
+      case Network::Command::GetUserSnsFriendAwards:
         return SnsFailure(message, State::SNS_FRIEND_RESET);
       case Network::Command::SetDispSocialFriends:
         return SnsFailure(message, State::SNS_FRIEND_LIST_RESTART);
@@ -332,6 +392,11 @@ bool CanvasFriend::callbackSnsFriend(Network::Message& message) {
       m_state = State::GET_SNS_FRIEND_LIST_ICON_WAIT;
       SNSFriendDisplaySwitch();
       platform::SetShown(e_SnsRenewalBtn, true);
+      platform::SetShown(e_SnsAwardDispBtn, true);
+      return true;
+    case Network::Command::GetUserSnsFriendAwards:
+      m_state = State::SNS_FRIEND_AWARD_LIST_MAIN;
+      SNSFriendAwardListSetup(message);
       return true;
     case Network::Command::ProposeSocialFriendships:
       m_resultString = Utility::StringFormat(
@@ -429,6 +494,13 @@ bool CanvasFriend::StepSns() {
       platform::SetText(e_TextNotFoundMsg, Text("MSG_SNS_FRIEND_MES_ERROR_03"));
       platform::SetShown(e_NotFoundMsg, true);
       m_state = State::NONE;
+      return true;
+    case State::SNS_FRIEND_AWARD_LIST_START:
+      m_state = State::SNS_FRIEND_AWARD_LIST_WAIT;
+      Network::Send<Network::MessageGetUserSnsFriendAwards>(Bind(&CanvasFriend::callbackSnsFriend));
+      return true;
+    case State::SNS_FRIEND_AWARD_LIST_WAIT:
+    case State::SNS_FRIEND_AWARD_LIST_MAIN:
       return true;
     case State::SNS_FRIEND_LIST_DISP_START:
       SNSFriendLoginStart(State::SNS_FRIEND_LIST_DISP_WAIT);
