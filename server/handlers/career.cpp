@@ -897,16 +897,28 @@ API_HANDLER(GetUserCareerRaidResults) {
                                    .Int());
 }
 
-// A seasoned club has met the bosses of past raids in the first area, and each has left as the club's record against
-// him stood: his level, wins, defeats and draws.
+// A seasoned club has won the first area's cup with every star, so that the next area is open, and has met the bosses
+// of past raids in the first league where bosses come, each of whom has left as the club's record against him stood:
+// his level, wins, defeats and draws.
 HOOK(OnSeasonedClub, Club& club) {
+  const int all_stars = (1 << kStars) - 1;
+  if (const auto first_area =
+          CareerAreasDataManager::First([](const CareerAreasData& row) { return !row.IsEventArea(); })) {
+    for (const auto& cup : CareerLeaguesDataManager::MakeList(first_area->id)) {
+      club.db.Run("INSERT OR REPLACE INTO career_leagues_open (user_id, league_id, stars, entries) VALUES (?, ?, ?, 1)",
+                  club.id(), cup->id, all_stars);
+    }
+    club.db.Run("INSERT OR REPLACE INTO career_areas_open (user_id, area_id, stars, entries) VALUES (?, ?, ?, 1)",
+                club.id(), first_area->id, all_stars);
+    OpenEarned(club);
+  }
   struct Past {
     int raid_id, level, win, lose, draw;
   };
   constexpr Past kPast[] = {{2, 3, 2, 1, 0}, {3, 2, 1, 1, 1}, {4, 4, 3, 0, 1},
                             {5, 1, 0, 2, 0}, {6, 2, 1, 0, 2}, {7, 5, 4, 1, 0}};
-  const auto league =
-      CareerLeaguesDataManager::First([](const CareerLeaguesData& row) { return row.unlock_league_id == 0; });
+  const auto league = CareerLeaguesDataManager::First(
+      [](const CareerLeaguesData& row) { return row.unlock_league_id == 0 && row.IsAdventRaid(); });
   if (!league) return;
   for (const Past& past : kPast) {
     const auto raid = CareerRaidsDataManager::Get(past.raid_id);
@@ -964,6 +976,16 @@ CONTROL("career-commit", "USER_SCORE OPPONENT_SCORE") {
   Commit(request, transaction);
   request.club().Save();
   control.answer = request.reply.Dump();
+}
+
+// For tests: the newest club's career starts afresh, as a new club's does, with the first area's leagues alone open.
+CONTROL("career-new", "") {
+  Club club = Club::Newest(control.db);
+  control.db.Run("DELETE FROM career_areas_open WHERE user_id = ?", club.id());
+  control.db.Run("DELETE FROM career_leagues_open WHERE user_id = ?", club.id());
+  control.db.Run("DELETE FROM career_entries WHERE user_id = ?", club.id());
+  control.db.Run("DELETE FROM career_tables WHERE user_id = ?", club.id());
+  OpenEarned(club);
 }
 
 // For journeys: the next league match brings the raid boss.

@@ -12,10 +12,14 @@ using Network::Command;
 using Network::StatusCode;
 using platform::Json;
 
-// The sample: area 1 holds leagues 1 and 2 (2 opens when 1 is won); area 2 opens when area 1 has its first star.
+// The sample: area 1 holds the one-match cup, league 1; area 2 opens when area 1 has its first star, and holds
+// league 2, league 3 once 2 is won, and league 4. The club's career starts as a new club's.
 class CareerServerTest : public ServerTest {
  protected:
-  CareerServerTest() { LogInToSeasonedClub(); }
+  CareerServerTest() {
+    LogInToSeasonedClub();
+    server.Control("career-new");
+  }
 
   static std::string League(int id) { return platform::Format(R"({{"league_id":{0}}})", id); }
   Json Stats() { return Post(Command::GetCareerStats); }
@@ -25,6 +29,11 @@ class CareerServerTest : public ServerTest {
   Json Play(int league, int scored, int conceded) {
     Opponent(league);
     return Json::Parse(server.Control(platform::Format("career-commit {0} {1}", scored, conceded))).value();
+  }
+  // Wins the cup, which opens the next area and its first league.
+  void WinTheCup() {
+    Enter(1);
+    Play(1, 1, 0);
   }
   static std::vector<int> Ids(const Json& list, const char* key) {
     std::vector<int> ids;
@@ -46,7 +55,8 @@ TEST_F(CareerServerTest, ANewClubSeesTheFirstAreaAndLeagueAndEntersIt) {
 
   // A league not entered can still be looked at.
   const Json preview = Post(Command::GetLeagueStats, League(1));
-  EXPECT_EQ(preview["league_rankings"].size(), 4u);
+  // The cup is a final of two clubs.
+  EXPECT_EQ(preview["league_rankings"].size(), 2u);
   EXPECT_FALSE(preview["next_match_user"].IsNull());
 
   const Json entry = Enter(1);
@@ -65,95 +75,105 @@ TEST_F(CareerServerTest, WinningALeagueEarnsItsStarsAndOpensWhatFollows) {
   EXPECT_FALSE(opponent["transaction_key"].AsString().empty());
   EXPECT_TRUE(opponent["user_footballers"].IsNull());
   EXPECT_EQ(opponent["other_user"]["user_id"].AsInt(), 1);
-  const Json first = Json::Parse(server.Control("career-commit 3 0")).value();
+  // One match ends the cup: first place, three points and no defeat bring all three stars, and the cup's stars are
+  // its area's, each with its prize.
+  const Json cup = Json::Parse(server.Control("career-commit 3 0")).value();
+  EXPECT_TRUE(cup["user_career_league_result"].IsNull());
+  EXPECT_TRUE(cup["next_match_user"].IsNull());
+  EXPECT_EQ(cup["league_rankings"].At(0)["ranking"].AsInt(), 1);
+  EXPECT_EQ(cup["result_league_awards"].size(), 3u);
+  ASSERT_EQ(cup["result_area_awards"].size(), 3u);
+  EXPECT_GT(cup["result_area_awards"].At(0)["result_bonus_item"].size(), 0u);
+  const Json first_area = Post(Command::GetAreaStats, R"({"area_id":1})");
+  EXPECT_EQ(Ids(first_area["leagues"], "career_league_id"), std::vector<int>{1});
+  EXPECT_EQ(first_area["leagues"].At(0)["league_evaluations"].AsString(), "111");
+  EXPECT_EQ(Ids(Stats()["open_normal_areas"], "career_area_id"), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Ids(Post(Command::GetAreaStats, R"({"area_id":2})")["leagues"], "career_league_id"), std::vector<int>{2});
+
+  // A league of three matches, whose win opens the next league of its area.
+  Enter(2);
+  const Json first = Play(2, 3, 0);
   EXPECT_EQ(first["user_career_league_result"]["play_now_league"].AsInt(), 1);
   EXPECT_EQ(first["user_career_league_result"]["win"].AsInt(), 1);
-  EXPECT_EQ(first["next_match_user"]["user_id"].AsInt(), 2);
-  Play(1, 2, 0);
-  const Json last = Play(1, 4, 1);
+  Play(2, 2, 0);
+  const Json last = Play(2, 4, 1);
   EXPECT_TRUE(last["user_career_league_result"].IsNull());
   EXPECT_TRUE(last["next_match_user"].IsNull());
-  EXPECT_TRUE(last["appear_raid"].IsNull());
   EXPECT_EQ(last["league_rankings"].At(0)["ranking"].AsInt(), 1);
   EXPECT_EQ(last["league_rankings"].At(0)["win"].AsInt(), 3);
-  // First place, two wins and no defeat: all three stars.
   EXPECT_EQ(last["result_league_awards"].size(), 3u);
-
-  const Json stats = Stats();
-  EXPECT_TRUE(stats["current_normal_area_id"].IsNull());
-  const Json area = Post(Command::GetAreaStats, R"({"area_id":1})");
+  const Json area = Post(Command::GetAreaStats, R"({"area_id":2})");
   EXPECT_TRUE(area["current_league_id"].IsNull());
-  EXPECT_EQ(Ids(area["leagues"], "career_league_id"), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Ids(area["leagues"], "career_league_id"), (std::vector<int>{2, 3}));
   EXPECT_EQ(area["leagues"].At(0)["league_evaluations"].AsString(), "111");
   EXPECT_EQ(area["leagues"].At(1)["entry_league_num"].AsInt(), 0);
-  // The area's stars need both leagues.
-  EXPECT_EQ(Ids(stats["open_normal_areas"], "career_area_id"), std::vector<int>{1});
-
-  Enter(2);
-  Play(2, 1, 0);
-  Play(2, 1, 0);
-  const Json won = Play(2, 1, 0);
-  EXPECT_FALSE(won["result_area_awards"].IsNull());
+  // The area's stars need all of its leagues.
   EXPECT_EQ(Ids(Stats()["open_normal_areas"], "career_area_id"), (std::vector<int>{1, 2}));
 }
 
-// The guided first match ends the first league at once. Lost or won, the stars are the results' own: the area's need
-// both of its leagues, so its result comes with none, and with no prize, to lead the road on to the home screen.
+// The guided first match is the cup's one match. Lost or won, the stars are the result's own: a defeat brings none,
+// and the area's result still comes, with no star and no prize, to lead the road on to the home screen; a win brings
+// the cup's and the area's stars, and opens the next area.
 TEST_F(CareerServerTest, TheGuidedFirstLeagueEarnsOnlyWhatItsResultsEarn) {
   for (const auto [scored, conceded] : {std::pair{0, 1}, std::pair{3, 0}}) {
     SCOPED_TRACE(platform::Format("{0}-{1}", scored, conceded));
+    const bool won = scored > conceded;
     server.Control("user v260_tutorial_status 10070");
     Enter(1);
     const Json result = Play(1, scored, conceded);
     EXPECT_TRUE(result["user_career_league_result"].IsNull());
-    if (scored < conceded) EXPECT_TRUE(result["result_league_awards"].IsNull());
-    ASSERT_EQ(result["result_area_awards"].size(), 1u);
-    EXPECT_EQ(result["result_area_awards"].At(0)["evaluation_type"].AsInt(), 0);
-    EXPECT_EQ(result["result_area_awards"].At(0)["result_bonus_item"].size(), 0u);
+    EXPECT_EQ(result["result_league_awards"].size(), won ? 3u : 0u);
+    ASSERT_EQ(result["result_area_awards"].size(), won ? 3u : 1u);
+    EXPECT_EQ(result["result_area_awards"].At(0)["evaluation_type"].AsInt(), won ? 1 : 0);
+    EXPECT_EQ(result["result_area_awards"].At(0)["result_bonus_item"].size() > 0, won);
     EXPECT_EQ(server.Control("user v260_tutorial_status"), "10080");
     const Json stats = Stats();
-    EXPECT_EQ(Ids(stats["open_normal_areas"], "career_area_id"), std::vector<int>{1});
-    EXPECT_EQ(stats["open_normal_areas"].At(0)["area_evaluations"].AsString(), "000");
+    const std::vector<int> open_areas = won ? std::vector<int>{1, 2} : std::vector<int>{1};
+    EXPECT_EQ(Ids(stats["open_normal_areas"], "career_area_id"), open_areas);
+    EXPECT_EQ(stats["open_normal_areas"].At(0)["area_evaluations"].AsString(), won ? "111" : "000");
   }
 }
 
 // The match's own road: the opponent's key is started, reported and committed.
 TEST_F(CareerServerTest, ACommittedMatchMovesTheLeagueOn) {
-  Enter(1);
-  const std::string key = Opponent(1)["transaction_key"].AsString();
+  WinTheCup();
+  Enter(2);
+  const std::string key = Opponent(2)["transaction_key"].AsString();
   const std::string report =
-      platform::Format(R"({{"transaction_key":"{0}","league_id":1,"user_score":2,"opponent_score":1}})", key);
+      platform::Format(R"({{"transaction_key":"{0}","league_id":2,"user_score":2,"opponent_score":1}})", key);
   ASSERT_EQ(StatusOf(Command::StartCareerMatch, report), StatusCode::SUCCESS);
   ASSERT_EQ(StatusOf(Command::SaveDummyCareerMatch, report), StatusCode::SUCCESS);
   const Json committed =
-      Post(Command::SaveCareerMatch, platform::Format(R"({{"transaction_key":"{0}","league_id":1}})", key));
+      Post(Command::SaveCareerMatch, platform::Format(R"({{"transaction_key":"{0}","league_id":2}})", key));
   ASSERT_EQ(committed["result_code"].AsInt(), 0) << committed.Dump();
   EXPECT_EQ(committed["user_career_league_result"]["win"].AsInt(), 1);
   EXPECT_EQ(committed["league_rankings"].At(0)["goal_diff"].AsInt(), 1);
-  EXPECT_EQ(Post(Command::GetLeagueStats, League(1))["user_career_league_result"]["play_now_league"].AsInt(), 1);
+  EXPECT_EQ(Post(Command::GetLeagueStats, League(2))["user_career_league_result"]["play_now_league"].AsInt(), 1);
 }
 
 TEST_F(CareerServerTest, ALostLeagueEarnsNothingAndARetiredOneIsGone) {
-  Enter(1);
-  Play(1, 0, 2);
-  Play(1, 0, 1);
-  const Json last = Play(1, 1, 1);
+  WinTheCup();
+  Enter(2);
+  Play(2, 0, 2);
+  Play(2, 0, 1);
+  const Json last = Play(2, 1, 1);
   EXPECT_GT(last["league_rankings"].At(0)["ranking"].AsInt(), 1);
   EXPECT_TRUE(last["result_league_awards"].IsNull());
-  EXPECT_EQ(Post(Command::GetAreaStats, R"({"area_id":1})")["leagues"].size(), 1u);
+  EXPECT_EQ(Post(Command::GetAreaStats, R"({"area_id":2})")["leagues"].size(), 1u);
 
-  Enter(1);
-  EXPECT_EQ(StatusOf(Command::RetireLeague, League(2)), StatusCode::CAREER_LEAGUE_NOT_ENTRY);
-  Post(Command::RetireLeague, League(1));
-  EXPECT_TRUE(Stats()["current_normal_area_id"].IsNull());
-  EXPECT_EQ(StatusOf(Command::GetCareerMatchOpponent, League(1)), StatusCode::CAREER_LEAGUE_NOT_ENTRY);
+  Enter(2);
   EXPECT_EQ(StatusOf(Command::RetireLeague, League(1)), StatusCode::CAREER_LEAGUE_NOT_ENTRY);
+  Post(Command::RetireLeague, League(2));
+  EXPECT_TRUE(Stats()["current_normal_area_id"].IsNull());
+  EXPECT_EQ(StatusOf(Command::GetCareerMatchOpponent, League(2)), StatusCode::CAREER_LEAGUE_NOT_ENTRY);
+  EXPECT_EQ(StatusOf(Command::RetireLeague, League(2)), StatusCode::CAREER_LEAGUE_NOT_ENTRY);
 }
 
 TEST_F(CareerServerTest, ARaidBossArrivesIsFoughtAndIsLogged) {
-  Enter(1);
+  WinTheCup();
+  Enter(2);
   server.Control("career-raid next");
-  const Json match = Play(1, 2, 0);
+  const Json match = Play(2, 2, 0);
   ASSERT_FALSE(match["appear_raid"].IsNull()) << match.Dump();
   const int raid = match["appear_raid"]["career_raid_id"].AsInt();
   EXPECT_EQ(Stats()["challenge_raid"]["career_raid_id"].AsInt(), raid);
@@ -163,7 +183,7 @@ TEST_F(CareerServerTest, ARaidBossArrivesIsFoughtAndIsLogged) {
   EXPECT_GT(boss["club_power"].AsInt(), 0);
   EXPECT_FALSE(boss["user_team"].IsNull());
   const Json result = Json::Parse(server.Control("career-commit 2 1")).value();
-  EXPECT_EQ(result["current_normal_area_id"].AsInt(), 1);
+  EXPECT_EQ(result["current_normal_area_id"].AsInt(), 2);
   EXPECT_TRUE(Stats()["challenge_raid"].IsNull());
   // The seasoned club met six bosses before; the newest comes first, one row for each boss.
   const Json log = Post(Command::GetUserCareerRaidResults, R"({"limit":5,"offset":0})");
@@ -173,14 +193,15 @@ TEST_F(CareerServerTest, ARaidBossArrivesIsFoughtAndIsLogged) {
   EXPECT_EQ(log["user_career_raid_results"].At(0)["win"].AsInt(), 1);
   EXPECT_EQ(Post(Command::GetUserCareerRaidResults, R"({"limit":5,"offset":5})")["user_career_raid_results"].size(),
             2u);
-  EXPECT_EQ(Post(Command::GetUserCareerRaidResults, R"({"career_league_id":2})")["total_count"].AsInt(), 0);
+  EXPECT_EQ(Post(Command::GetUserCareerRaidResults, R"({"career_league_id":1})")["total_count"].AsInt(), 0);
   EXPECT_EQ(StatusOf(Command::GetCareerRaidMatchOpponent, raid_key), StatusCode::CAREER_RAID_EXPIRED);
 }
 
 TEST_F(CareerServerTest, ABossWhoseStayIsOverLeaves) {
-  Enter(1);
+  WinTheCup();
+  Enter(2);
   server.Control("career-raid next");
-  const int raid = Play(1, 2, 0)["appear_raid"]["career_raid_id"].AsInt();
+  const int raid = Play(2, 2, 0)["appear_raid"]["career_raid_id"].AsInt();
   server.Control("clock +3h");
   const std::string raid_key = platform::Format(R"({{"career_raid_id":{0}}})", raid);
   EXPECT_EQ(StatusOf(Command::GetCareerRaidMatchOpponent, raid_key), StatusCode::CAREER_RAID_STAY_TIME_OVER);
@@ -188,7 +209,7 @@ TEST_F(CareerServerTest, ABossWhoseStayIsOverLeaves) {
   // A second visit of the same boss keeps his one row.
   EXPECT_EQ(Post(Command::GetUserCareerRaidResults, R"({"limit":20})")["total_count"].AsInt(), 7);
   server.Control("career-raid next");
-  Play(1, 2, 0);
+  Play(2, 2, 0);
   server.Control("clock +3h");
   EXPECT_TRUE(Stats()["challenge_raid"].IsNull());
   EXPECT_EQ(Post(Command::GetUserCareerRaidResults, R"({"limit":20})")["total_count"].AsInt(), 7);

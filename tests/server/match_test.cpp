@@ -29,11 +29,11 @@ class MatchServerTest : public ServerTest {
  protected:
   MatchServerTest() {
     login = LogInToSeasonedClub();
-    key = server.Control("match-transaction career 1 1 25 3");
+    key = server.Control("match-transaction career 2 1 25 3");
   }
 
   std::string Keyed(const std::string& more = "") const {
-    return platform::Format(R"({{"transaction_key":"{0}","league_id":1{1}}})", key, more);
+    return platform::Format(R"({{"transaction_key":"{0}","league_id":2{1}}})", key, more);
   }
   std::string Report(int user_score, int opponent_score, const std::string& more = "") const {
     return Keyed(platform::Format(R"(,"user_score":{0},"opponent_score":{1}{2})", user_score, opponent_score, more));
@@ -70,16 +70,16 @@ TEST_F(MatchServerTest, ACareerMatchIsChargedOnceGrowsItsFootballersAndIsCommitt
                           "user_teams", "user_footballers", "formation_ids"})
     EXPECT_TRUE(committed.Has(key)) << key;
   EXPECT_EQ(StatusOf(Command::SaveCareerMatch, Keyed()), StatusCode::TRANSACTION_ALREADY_COMMITTED);
-  EXPECT_EQ(StatusOf(Command::SaveCareerMatch, R"({"transaction_key":"unknown","league_id":1})"),
+  EXPECT_EQ(StatusOf(Command::SaveCareerMatch, R"({"transaction_key":"unknown","league_id":2})"),
             StatusCode::TRANSACTION_NOT_FOUND);
 }
 
 // The game closed on a result that the match saved and never sent on: the next start commits it once with the saved
 // score, while a log-in that only renews the session leaves the commit to the game.
 TEST_F(MatchServerTest, ASavedMatchThatWasNeverCommittedIsCommittedAtTheNextStart) {
-  ASSERT_EQ(Post(Command::SaveEntryLeague, R"({"league_id":1})")["result_code"].AsInt(), 0);
+  ASSERT_EQ(Post(Command::SaveEntryLeague, R"({"league_id":2})")["result_code"].AsInt(), 0);
   const auto wins = [this] {
-    return Post(Command::GetLeagueStats, R"({"league_id":1})")["user_career_league_result"]["win"].AsInt();
+    return Post(Command::GetLeagueStats, R"({"league_id":2})")["user_career_league_result"]["win"].AsInt();
   };
   const int before = wins();
   ASSERT_EQ(Post(Command::StartCareerMatch, Report(0, 0))["result_code"].AsInt(), 0);
@@ -100,13 +100,15 @@ TEST_F(MatchServerTest, ASavedMatchThatWasNeverCommittedIsCommittedAtTheNextStar
 // The game or the server stopped after the first half had been reported: the next start gives the match up with that
 // half's score, as a defeat whatever the score, so that its spent points bought a result. Only once.
 TEST_F(MatchServerTest, AMatchLeftAfterItsFirstHalfIsGivenUpAsADefeatAtTheNextStart) {
-  ASSERT_EQ(Post(Command::SaveEntryLeague, R"({"league_id":1})")["result_code"].AsInt(), 0);
-  const auto record = [this] { return Post(Command::GetLeagueStats, R"({"league_id":1})")["user_career_league_result"]; };
+  ASSERT_EQ(Post(Command::SaveEntryLeague, R"({"league_id":2})")["result_code"].AsInt(), 0);
+  const auto record = [this] {
+    return Post(Command::GetLeagueStats, R"({"league_id":2})")["user_career_league_result"];
+  };
   // Two of the league's three matches, so that the league is still running for the second.
   for (const auto& [user_score, opponent_score] : {std::pair{0, 1}, std::pair{2, 0}}) {
     SCOPED_TRACE(platform::Format("{0}:{1} at half time", user_score, opponent_score));
     const Json before = record();
-    key = server.Control("match-transaction career 1 1 25 3");
+    key = server.Control("match-transaction career 2 1 25 3");
     ASSERT_EQ(Post(Command::StartCareerMatch, Report(user_score, opponent_score))["result_code"].AsInt(), 0);
     const int points = User()["match_point"].AsInt();
 
@@ -207,9 +209,9 @@ TEST_F(MatchServerTest, ALostReplyAtTheStartTheSaveOrTheCommitChargesOnceAndRewa
   SaveDataManager::Data()->region_id = 1;
   SetTable<RegionDataManager>("id,retry_count\n1,2");
   SetTable<GameConstantDataManager>("name,value\nAPI_MANUAL_RETRY_MAX,3");
-  Post(Command::SaveEntryLeague, R"({"league_id":1})");
+  Post(Command::SaveEntryLeague, R"({"league_id":2})");
   const auto Standing = [this] {
-    return Post(Command::GetLeagueStats, R"({"league_id":1})")["user_career_league_result"];
+    return Post(Command::GetLeagueStats, R"({"league_id":2})")["user_career_league_result"];
   };
   const Json standing = Standing();
   const Json before = User();

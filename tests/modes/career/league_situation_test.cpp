@@ -51,7 +51,7 @@ class LeagueSituationTest : public GameTest {
     MenuCommon::Instance();
     career = CareerDataManager::Instance();
     career->mSelectTypeNo = Type::NORMAL;
-    Enter(1, 2);
+    Enter(2, 2);
   }
 
   // The league of that area, entered, with the sample's missions and prizes.
@@ -124,7 +124,7 @@ TEST_F(LeagueSituationTest, TheScreenShowsTheStandingTheMissionsTheOpponentAndTh
   Standing(2, 3, 1, 0, 3, 10, 2);
   Open();
   ASSERT_TRUE(Scene());
-  EXPECT_EQ(TextOf("Step"), "Harbour Coast · Coastal League · Match 1 of 3");
+  EXPECT_EQ(TextOf("Step"), "Northern Valleys · Coastal League · Match 1 of 3");
   EXPECT_EQ(TextOf("Score"), "3 W · 1 D · 0 L");
   EXPECT_EQ(TextOf("Goals"), "Goal difference +3 · 10 pts");
   EXPECT_TRUE(Shown("RankImage"));
