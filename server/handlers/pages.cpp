@@ -40,7 +40,9 @@ constexpr std::pair<const char*, const char*> kPages[] = {{"URL_WEBVIEW_TYPE_NEW
                                                           {"URL_WEBVIEW_TYPE_WEB_CONTACT", "support/"},
                                                           {"URL_WEBVIEW_TYPE_PARENT_CONTACT", "support"},
                                                           {"URL_WEBVIEW_TYPE_SURVEY", "survey"},
-                                                          {"URL_WEBVIEW_TYPE_RAID_AWARD", "raid_awards/<arg_0>"}};
+                                                          {"URL_WEBVIEW_TYPE_RAID_AWARD", "raid_awards/<arg_0>"},
+                                                          {"URL_WEBVIEW_TYPE_FREQUEST_LINK", "invite"},
+                                                          {"URL_WEBVIEW_TYPE_FREQUEST_GRAPH", "invite_picture"}};
 
 std::string Escaped(const std::string& text) { return Replace(Replace(text, "&", "&amp;"), "<", "&lt;"); }
 

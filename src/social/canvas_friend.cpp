@@ -172,6 +172,10 @@ void CanvasFriend::setMode(Mode mode) {
   platform::SetShown(e_ObjDispatchPlayerButton, setup.helper_buttons);
   platform::SetShown(e_ObjFriendNumber, setup.friend_count);
   platform::SetShown(e_TextFriendNumTitle, setup.friend_count_title);
+  // The invitation by sharing belongs to the friend screen.
+  platform::SetShown(e_SnsShareToggle, mode == Mode::FRIENDS);
+  platform::SetText(e_SnsShareToggle ? e_SnsShareToggle->node()->GetInChildren<platform::Text>() : nullptr,
+                    Text("MSG_SNS_FREQUEST_BTN"));
   const bool cup_locked = KeloUtility::IsLockedCup();
   platform::SetShown(e_ObjFriendPlayerButtonLockIcon, cup_locked);
   platform::SetShown(e_ObjDispatchPlayerButtonLockIcon, cup_locked);

@@ -156,6 +156,7 @@ class CanvasFriend : public platform::Component {
   void OnButtonSnsFriendRenewal();
   void OnButtonSnsFriendDisplayOnOff();
   void OnButtonSnsFriendAwardDisp();
+  void OnToggleValueChangedSnsFriendShare();
   void OnButtonSnsFriendAwardClose();
 
   Mode mode() const { return m_mode; }
@@ -246,6 +247,8 @@ class CanvasFriend : public platform::Component {
   // The social-network tab.
   Ref<Node> e_SnsRenewalBtn, e_SnsDispSwitchBtn, e_snsImageWindow, e_SnsMaskTemplate, e_SnsAwardDispBtn,
       e_SnsAwardListTemplate;
+  Ref<platform::Toggle> e_SnsShareToggle;
+  Ref<LabelToggle> e_SnsShareToggleText;
   Ref<platform::Toggle> e_SnsDispSwitchOn, e_SnsDispSwitchOff;
   Ref<platform::Text> e_TextSnsDispSwitchOn, e_TextSnsDispSwitchOff, e_TextSnsFriendNum;
 
@@ -295,12 +298,13 @@ class CanvasFriend : public platform::Component {
                      e_TextObjSortButton, e_InvitedNumBox, e_TextFriendNumTitle, e_TextInvitedNum, e_SnsRenewalBtn,
                      e_SnsDispSwitchBtn, e_snsImageWindow, e_SnsMaskTemplate, e_SnsDispSwitchOn, e_SnsDispSwitchOff,
                      e_TextSnsDispSwitchOn, e_TextSnsDispSwitchOff, e_TextSnsFriendNum, e_SnsAwardDispBtn,
-                     e_SnsAwardListTemplate),
+                     e_SnsAwardListTemplate, e_SnsShareToggle, e_SnsShareToggleText),
             HANDLERS(OnToggleValueChangedFriendList, OnToggleValueChangedFriendSearch,
                      OnToggleValueChangedApplicationApproval, OnToggleValueChangedSnsFriendList, OnButtonClickSort,
                      OnButtonClickSearch, OnButtonClickPageNext, OnButtonClickPagePrev, OnButtonClickHelp,
                      OnButtonClickFriendPlayer, OnButtonClickDispatchPlayer, OnButtonSnsFriendRenewal,
-                     OnButtonSnsFriendDisplayOnOff, OnButtonSnsFriendAwardDisp, OnButtonSnsFriendAwardClose))
+                     OnButtonSnsFriendDisplayOnOff, OnButtonSnsFriendAwardDisp, OnButtonSnsFriendAwardClose,
+                     OnToggleValueChangedSnsFriendShare))
 };
 
 }  // namespace FriendList

@@ -13,6 +13,7 @@
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/reward_tables.h"
+#include "masterdata/tables/web_view_url_data_manager.h"
 #include "masterdata/text_data.h"
 #include "platform/ui/button.h"
 #include "platform/ui/if_present.h"
@@ -101,6 +102,12 @@ void CanvasFriend::OnButtonSnsFriendAwardDisp() {
     }
   }
   if (m_snsAwardList) m_state = State::SNS_FRIEND_AWARD_LIST_START;
+}
+
+// Inviting friends by sharing a link on the network, whatever way the toggle went.
+void CanvasFriend::OnToggleValueChangedSnsFriendShare() {
+  if (m_state == State::NONE) m_state = State::SNS_FRIEND_REQUEST_START;
+  if (e_SnsShareToggleText) e_SnsShareToggleText->UpdateView();
 }
 
 void CanvasFriend::OnButtonSnsFriendAwardClose() {
@@ -493,6 +500,53 @@ bool CanvasFriend::StepSns() {
       SNSSnsFriendMaskDelete();
       platform::SetText(e_TextNotFoundMsg, Text("MSG_SNS_FRIEND_MES_ERROR_03"));
       platform::SetShown(e_NotFoundMsg, true);
+      m_state = State::NONE;
+      return true;
+    case State::SNS_FRIEND_REQUEST_START: {
+      SNSSnsFriendMaskSet(true);
+      if (!WebViewUrlDataManager::IsSetup()) WebViewUrlDataManager::Load();
+      const std::string link = WebViewUrlDataManager::UrlForUser("URL_WEBVIEW_TYPE_FREQUEST_LINK");
+      const std::string picture = WebViewUrlDataManager::UrlForUser("URL_WEBVIEW_TYPE_FREQUEST_GRAPH");
+      if (!link.empty() && !picture.empty()) {
+        Facebook()->FBMShareLink(link, picture, Text("MSG_SNS_FREQUEST_TITLE"), Text("MSG_SNS_FREQUEST_DISP"));
+        m_state = State::SNS_FRIEND_REQUEST_START_WAIT;
+      } else {
+        m_state = State::SNS_FRIEND_REQUEST_FAILURE;
+      }
+      return true;
+    }
+    case State::SNS_FRIEND_REQUEST_START_WAIT:
+      if (!Facebook()->FBMShareLinkFinishCheck()) return true;
+      switch (Facebook()->FBMShareLinkErrorCheck()) {
+        case FacebookManager::SHARE_ERROR:
+          m_state = State::SNS_FRIEND_REQUEST_FAILURE;
+          break;
+        case FacebookManager::SHARE_PUBLISHED:
+        case FacebookManager::SHARE_PUBLISHED_WITH_ID:
+          m_state = State::SNS_FRIEND_REQUEST_RESET;
+          break;
+        default:
+          m_state = State::SNS_FRIEND_REQUEST_CANCEL;
+      }
+      return true;
+    case State::SNS_FRIEND_REQUEST_CANCEL:
+      m_resultString = Text("MSG_SNSLINK_D_02");
+      m_state = State::SNS_FRIEND_REQUEST_DIALOG_OK;
+      return true;
+    case State::SNS_FRIEND_REQUEST_FAILURE:
+      m_resultString = Text("MSG_SNS_FREQUEST_ERROR_01");
+      m_state = State::SNS_FRIEND_REQUEST_DIALOG_OK;
+      return true;
+    case State::SNS_FRIEND_REQUEST_DIALOG_OK:
+      stateSnsFriendDialog(State::SNS_FRIEND_REQUEST_DIALOG_OK_WAIT);
+      return true;
+    case State::SNS_FRIEND_REQUEST_DIALOG_OK_WAIT:
+      if (m_fbDialogWaitFlag) m_state = State::SNS_FRIEND_REQUEST_RESET;
+      return true;
+    case State::SNS_FRIEND_REQUEST_RESET:
+      if (e_SnsShareToggle) e_SnsShareToggle->SetOnSilently(false);
+      if (e_SnsShareToggleText) e_SnsShareToggleText->UpdateView();
+      SNSSnsFriendMaskDelete();
       m_state = State::NONE;
       return true;
     case State::SNS_FRIEND_AWARD_LIST_START:
