@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/base/enum.h"
@@ -212,6 +213,9 @@ ENUM(Command,
      UseItemFootballerDelSkill LABEL("use_item_footballer_del_skill"),
      Kind);
 // clang-format on
+
+// The commands that an outside service answers, not the game's own server, which has no handler for them: none yet.
+inline constexpr std::array<Command, 0> kOutsideServiceCommands = {};
 
 struct UrlAttributeExtensions {
   // Throws for Kind, which is the number of commands.

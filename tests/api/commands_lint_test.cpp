@@ -1,0 +1,92 @@
+// Every command that the game's requests send has a handler in the local server, so that a built screen never meets
+// a request that its server cannot answer.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "api/command.h"
+#include "platform/base/enum.h"
+#include "platform/base/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The names that follow `opening` in the files under `folder`, such as "Login" in "Message(Command::Login".
+std::map<std::string, std::string> NamesAfter(const std::string& folder, const std::vector<std::string>& openings) {
+  std::map<std::string, std::string> names;  // Name, and the first file that names it.
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string extension = entry.path().extension().string();
+    if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+    const std::string text = Read(entry.path());
+    for (const std::string& opening : openings) {
+      for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
+        size_t end = at + opening.size();
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+        names.emplace(text.substr(at + opening.size(), end - at - opening.size()), entry.path().generic_string());
+      }
+    }
+  }
+  return names;
+}
+
+// The commands whose requests belong to a feature that the game does not have yet (the README names it), by feature.
+// A feature that is built leaves this table, and its commands then need their handlers.
+const std::map<std::string, std::set<std::string>> kCommandsOfMissingFeatures = {
+    {"arena", {"RetireArenaMatch", "SaveArenaLeagueMatch", "StartArenaLeagueMatch"}},
+    {"cups", {"GetUserCupStats", "GiveUpCupMatch"}},
+    {"union cup", {"ChangeGuildCupMatchOpponent", "GetGuildCupHelpers", "StartGuildCupMatch", "UseRematchGuildCup"}},
+    {"friends", {"ProposeDisciples"}},
+    {"exchanges", {"SendGift"}},
+};
+
+// Requests of built screens that the server cannot answer yet: each is a fault to mend with a handler, and nothing is
+// added here.
+const std::set<std::string> kUnansweredToday = {"UseItemFootballerStatusReset", "UseRematchCareerMatch",
+                                                "UseRematchRaidMatch"};
+
+TEST(Commands, EveryCommandThatARequestSendsHasAHandlerInTheLocalServer) {
+  const auto sent = NamesAfter("src", {"Message(Command::", "Message(Network::Command::", "Begin(Command::"});
+  const auto handled = NamesAfter("server", {"API_HANDLER("});
+  std::set<std::string> outside;
+  for (const Network::Command command : Network::kOutsideServiceCommands) outside.insert(platform::EnumName(command));
+
+  const std::string readme = Read("README.md");
+  const std::string lacks = readme.substr(std::min(readme.find("## What it doesn't do"), readme.size()));
+  std::set<std::string> waiting;
+  std::vector<std::string> faults;
+  for (const auto& [feature, commands] : kCommandsOfMissingFeatures) {
+    if (!platform::Contains(lacks, feature)) {
+      faults.push_back("the " + feature + " are built: their commands leave the table of missing features");
+      continue;
+    }
+    waiting.insert(commands.begin(), commands.end());
+  }
+  for (const auto& [command, file] : sent) {
+    if (!platform::EnumFromName<Network::Command>(command)) continue;
+    if (handled.contains(command) || outside.contains(command) || waiting.contains(command)) continue;
+    if (kUnansweredToday.contains(command)) continue;
+    faults.push_back(file + " sends " + command + ", which the local server has no handler for");
+  }
+  for (const std::string& command : kUnansweredToday) {
+    if (handled.contains(command)) faults.push_back(command + " has its handler now: take it off the list");
+  }
+  EXPECT_TRUE(faults.empty()) << platform::Join(faults, "\n");
+}
+
+}  // namespace
