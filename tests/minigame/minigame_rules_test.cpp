@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "masterdata/tables/training_tables.h"
+#include "minigame/free_kick_scene.h"
+#include "minigame/hard_chaser_scene.h"
 #include "minigame/hard_chaser_widgets.h"
 #include "minigame/just_meet_scene.h"
 #include "minigame/minigame_define.h"
@@ -72,6 +74,41 @@ TEST(MiniGameRules, TheResultGradesAPlayBySilverThenBronze) {
   EXPECT_EQ(MiniGame::Result::GradeOf(90, schedule), GRADE::GREAT);
   EXPECT_EQ(MiniGame::Result::GradeOf(89, schedule), GRADE::GOOD);
   EXPECT_EQ(MiniGame::Result::GradeOf(39, schedule), GRADE::MISS) << "gold is measured on the total, not here";
+}
+
+}  // namespace
+
+namespace {
+
+using FreeKick::Launch;
+
+TEST(FreeKickRules, AFlickBecomesALaunchAndAStillOrUpwardSwipeAppliesNothing) {
+  const Vec3 ball{15, 0.11f, 0}, goal = FreeKickScene::kGoalPosition;
+  const Vec3 straight = Launch::FromFlick({0, 300, 0}, {667, 250, 0}, 750, ball, goal, 40, 72, 12.25f, 15.5f);
+  EXPECT_NEAR(glm::length(straight), 15.5f, 1e-3f);
+  EXPECT_NEAR(straight.z, 0, 1e-4f) << "straight up goes at the goal's centre";
+  EXPECT_NEAR(straight.y / straight.x, 300.f / 500 * 12.25f / glm::distance(ball, goal), 1e-3f);
+  EXPECT_LT(Launch::FromFlick({100, 300, 0}, {667, 250, 0}, 750, ball, goal, 40, 72, 12.25f, 15.5f).z, 0)
+      << "screen right is the shooter's right, toward -z";
+  EXPECT_EQ(Launch::FromFlick({0, -300, 0}, {667, 250, 0}, 750, ball, goal, 40, 72, 12.25f, 15.5f), Vec3(0));
+  EXPECT_EQ(Launch::FromFlick({0, 0, 0}, {667, 250, 0}, 750, ball, goal, 40, 72, 12.25f, 15.5f), Vec3(0));
+
+  EXPECT_EQ(Launch::CurveForce({0, 50, 0}, 30), Vec3(0)) << "a swipe never lifts the ball";
+  EXPECT_EQ(Launch::CurveForce({0, 0, 0}, 30), Vec3(0)) << "a still finger gives no NaN";
+  EXPECT_EQ(Launch::CurveForce({0, -50, 0}, 30), Vec3(0, -30, 0));
+  EXPECT_EQ(Launch::CurveForce({80, 0, 0}, 30), Vec3(0, 0, -30)) << "a swipe right pushes toward -z";
+  EXPECT_EQ(Launch::SpinOf(Vec3(0)), Vec3(0));
+}
+
+TEST(FreeKickRules, AShotScoresByItsTargetAndItsGoal) {
+  EXPECT_EQ(FreeKickScene::OutcomeIndex(MiniGameDefine::GRADE::MISS, false), 0);
+  EXPECT_EQ(FreeKickScene::OutcomeIndex(MiniGameDefine::GRADE::MISS, true), 1);
+  EXPECT_EQ(FreeKickScene::OutcomeIndex(MiniGameDefine::GRADE::GOOD, true), 2);
+  EXPECT_EQ(FreeKickScene::OutcomeIndex(MiniGameDefine::GRADE::EXELLENT, true), 4);
+  EXPECT_EQ(HardChaserScene::NextLevel(1, false), 1);
+  EXPECT_EQ(HardChaserScene::NextLevel(1, true), 3);
+  EXPECT_EQ(HardChaserScene::NextLevel(5, true), 5);
+  EXPECT_EQ(HardChaserScene::NextLevel(3, false), 1);
 }
 
 }  // namespace

@@ -121,3 +121,13 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float seconds, float delta_time) {
+  return {SmoothDamp(current.x, target.x, velocity.x, seconds, delta_time),
+          SmoothDamp(current.y, target.y, velocity.y, seconds, delta_time),
+          SmoothDamp(current.z, target.z, velocity.z, seconds, delta_time)};
+}
+
+}  // namespace platform

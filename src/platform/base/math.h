@@ -70,6 +70,8 @@ float Repeat(float value, float length);
 float DeltaAngle(float from, float to);
 // Follows `target` like a critically damped spring that takes about `seconds`.
 float SmoothDamp(float current, float target, float& velocity, float seconds, float delta_time);
+// Each axis as above.
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float seconds, float delta_time);
 // The zero vector stays zero.
 Vec3 Normalized(Vec3 vector);
 

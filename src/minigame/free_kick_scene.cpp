@@ -1,0 +1,832 @@
+#include "minigame/free_kick_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "avatar/ambient_light_manager.h"
+#include "avatar/avatar_generator.h"
+#include "avatar/fog_manager.h"
+#include "avatar/plane_shadow.h"
+#include "avatar/stadium_manager.h"
+#include "core/sound.h"
+#include "home/menu_common.h"
+#include "masterdata/tables/training_tables.h"
+#include "minigame/minigame_cast.h"
+#include "minigame/minigame_manager.h"
+#include "platform/base/random.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/scene/clip_player.h"
+#include "platform/scene/layout.h"
+#include "platform/scene/tween.h"
+#include "platform/scene/world.h"
+#include "platform/ui/graphic.h"
+#include "ui/controls/flick.h"
+#include "ui/fader.h"
+
+REGISTER_COMPONENT(FreeKick::Target);
+REGISTER_COMPONENT(FreeKick::Keeper);
+REGISTER_COMPONENT(FreeKick::Kicker);
+REGISTER_COMPONENT(FreeKick::Ball);
+REGISTER_COMPONENT(FreeKick::FlickLocus);
+REGISTER_COMPONENT(FreeKickScene);
+
+using GRADE = MiniGameDefine::GRADE;
+
+namespace {
+
+constexpr int kFreeKickType = 4;
+constexpr Vec3 kGoal = FreeKickScene::kGoalPosition;
+
+int Draw() { return platform::Random::Range(0, 100); }
+
+bool IsZero(Vec3 v) { return glm::dot(v, v) < 1e-12f; }
+
+// A zero vector stays zero, so that no NaN reaches the ball.
+Vec3 UnitOrZero(Vec3 v) { return IsZero(v) || !std::isfinite(glm::dot(v, v)) ? Vec3(0) : glm::normalize(v); }
+
+bool StartsWith(const std::string& name, std::string_view prefix) { return name.rfind(prefix, 0) == 0; }
+
+// Rows of a level table: column c of level n is status n of the c-th setting; a missing row gives zeros.
+std::vector<std::vector<int>> LevelTable(int first, int count) {
+  std::vector<std::vector<int>> table(5, std::vector<int>(size_t(count), 0));
+  for (int column = 0; column < count; ++column) {
+    const auto row = DailyTrainingGameDataManager::GetGameSettingData(kFreeKickType, first + column);
+    if (!row) continue;
+    for (int level = 0; level < 5; ++level) table[size_t(level)][size_t(column)] = row->status[size_t(level)];
+  }
+  return table;
+}
+
+int PickRow(const std::vector<std::vector<int>>& table, int level) {
+  if (table.empty()) return -1;
+  return MiniGameRules::WeightedPick(table[size_t(std::clamp(level, 0, int(table.size()) - 1))], Draw());
+}
+
+}  // namespace
+
+namespace FreeKick {
+
+// Launch
+
+Vec3 Launch::FromFlick(Vec3 flick, Vec3 start, float canvas_height, Vec3 ball, Vec3 goal, float fov, float perspective,
+                       float bar_height, float speed) {
+  const Vec3 n = UnitOrZero(flick);
+  if (IsZero(n) || flick.y <= 0) return Vec3(0);
+  const Vec3 forward = UnitOrZero(Vec3(goal.x - ball.x, 0, goal.z - ball.z));
+  const Vec3 right = glm::cross(Vec3(0, 1, 0), forward);
+  const Vec3 w = right * (n.x * fov / std::max(perspective, 1.f)) + forward * n.y;
+  const float distance = glm::distance(ball, goal);
+  const float room = canvas_height - start.y;
+  const float height = room > 0 ? flick.y / room * bar_height : flick.y;
+  return UnitOrZero(Vec3(w.x * distance, height, w.z * distance)) * speed;
+}
+
+Vec3 Launch::CurveForce(Vec3 movement, float power) {
+  const Vec3 m = UnitOrZero(movement);
+  Vec3 force = Vec3(0, m.y, -m.x) * power;
+  force.y = std::min(force.y, 0.f);
+  return force;
+}
+
+Vec3 Launch::SpinOf(Vec3 push) { return UnitOrZero(Vec3(push.y, -push.x, push.z)); }
+
+// Target
+
+namespace {
+struct Span {
+  float z, y, width, height;
+  bool Contains(float pz, float py) const { return pz >= z && pz < z + width && py >= y && py < y + height; }
+};
+constexpr std::array<float, 3> kSizes = {0.88f, 0.66f, 0.44f};
+constexpr std::array<float, 3> kSpeeds = {1, 2, 3};
+constexpr std::array<std::array<Span, 2>, 3> kStart = {{{Span{-3.2f, 0.4f, 1, 0.5f}, Span{2.2f, 0.4f, 1, 0.5f}},
+                                                        {Span{-3.3f, 0.8f, 0.6f, 0.75f}, Span{2.7f, 0.8f, 0.6f, 0.75f}},
+                                                        {Span{-3.4f, 1.1f, 0.3f, 1}, Span{3.1f, 1.1f, 0.3f, 1}}}};
+constexpr std::array<Span, 3> kMove = {Span{-3.2f, 0.4f, 6.4f, 1.55f}, Span{-3.3f, 0.3f, 6.6f, 1.75f},
+                                       Span{-3.4f, 0.2f, 6.8f, 1.95f}};
+}  // namespace
+
+void Target::SetInternalState(int level) {
+  m_level = level;
+  const Span& start = kStart[size_t(m_area)][Draw() < 51 ? 1 : 0];
+  node()->SetPosition({m_base_position.x, platform::Random::Range(start.y, start.y + start.height),
+                       platform::Random::Range(start.z, start.z + start.width)});
+  const float angle =
+      glm::radians(static_cast<float>(platform::Random::Range(30, 60) + 90 * platform::Random::Range(0, 4)));
+  m_direction = {0, std::cos(angle), std::sin(angle)};
+}
+
+void Target::Reset() { m_stop = true; }
+
+void Target::SetSize(Size size) {
+  if (size < Size::NUM) m_size = size;
+}
+void Target::SetSpeed(Speed speed) {
+  if (speed < Speed::NUM) m_speed = speed;
+}
+void Target::SetArea(Area area) {
+  if (area < Area::NUM) m_area = area;
+}
+
+// The target moves by a step each frame, not each second, and bounces off the edges of its rectangle.
+void Target::OnStep() {
+  const float scale = kSizes[size_t(m_size)];
+  node()->SetLocalScale(Vec3(scale));
+  if (m_stop) return;
+  const float step = m_base_speed * kSpeeds[size_t(m_speed)];
+  if (step == 0) return;
+  const Span& rect = kMove[size_t(m_size)];
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const Vec3 next = node()->Position() + UnitOrZero(Vec3(0, m_direction.y, m_direction.z)) * step;
+    if (rect.Contains(next.z, next.y)) {
+      node()->SetPosition(next);
+      return;
+    }
+    if (next.z < rect.z || next.z >= rect.z + rect.width) m_direction.z = -m_direction.z;
+    if (next.y < rect.y || next.y >= rect.y + rect.height) m_direction.y = -m_direction.y;
+  }
+  node()->SetPosition(m_base_position);
+}
+
+// Keeper
+
+namespace {
+constexpr std::array<float, 3> kKeeperScale = {0.9f, 1, 1.15f};
+constexpr std::array<int, 5> kKindSize = {0, 0, 0, 2, 2};
+constexpr std::array<int, 5> kKindLevel = {0, 1, 2, 0, 2};
+constexpr std::array<float, 3> kVerticalRange = {0.9f, 1.05f, 1.5f};
+constexpr std::array<float, 3> kSideRange = {6, 8, 10};
+constexpr std::array<float, 3> kAmplitude = {4.5f, 4, 3};
+constexpr float kAdjustFall = 5;
+}  // namespace
+
+void Keeper::Init() {
+  m_clips = MiniGameCast::Cast(node(), 0, true);
+  AddColliders();
+  SetInternalState(0);
+}
+
+// The body parts that a ball can strike: they follow the bones through every dive.
+void Keeper::AddColliders() {
+  static constexpr std::array<std::pair<std::string_view, float>, 7> kParts = {{{"root", 0.28f},
+                                                                                {"chest", 0.3f},
+                                                                                {"head", 0.16f},
+                                                                                {"L_hand", 0.14f},
+                                                                                {"R_hand", 0.14f},
+                                                                                {"L_forearm", 0.12f},
+                                                                                {"R_forearm", 0.12f}}};
+  for (const auto& [bone, radius] : kParts) {
+    const Ref<Node> found = node()->FindDeep(bone);
+    if (!found || found->Find("KeeperPart")) continue;
+    const Ref<Node> part = platform::Instantiate("Scene/Minigame/FreeKick/Prefab/KeeperPart", found);
+    if (!part) continue;
+    part->name = "KeeperPart";
+    part->layer = node()->layer;
+    if (const auto sphere = part->Get<platform::SphereCollider>()) sphere->radius = radius;
+  }
+}
+
+// A keeper kind per level: its size, its reach and how far from the target he starts.
+void Keeper::SetInternalState(int level) {
+  int kind = 0;
+  if (level >= 0 && level < int(m_level_lottery.size()))
+    kind = std::max(MiniGameRules::WeightedPick(m_level_lottery[size_t(level)], Draw()), 0);
+  const int size = kKindSize[size_t(kind)], reach = kKindLevel[size_t(kind)];
+  if (e_Target) {
+    const Vec3 target = e_Target->Position();
+    const Vec3 toward = UnitOrZero(Vec3(kGoal.x - target.x, 0, kGoal.z - target.z));
+    const float side = target.z < 0 ? 1.f : target.z > 0 ? -1.f : (Draw() < 50 ? 1.f : -1.f);
+    const float pull = 2.75f;
+    node()->SetPosition({std::min(target.x - pull * toward.x, 52.2f), 0,
+                         std::clamp(target.z + side * kAmplitude[size_t(reach)] - pull * toward.z, -3.2f, 3.2f)});
+  }
+  m_scale = kKeeperScale[size_t(size)];
+  node()->SetLocalScale(Vec3(m_scale));
+  m_frontWidth = 0.75f + m_scale * m_scale * 0.75f / 24;
+  m_limit_vertical = kVerticalRange[size_t(reach)];
+  m_limit_side = kSideRange[size_t(reach)];
+}
+
+void Keeper::Reset() {
+  m_jump_timing = m_jump_delay = m_move_time = 0;
+  m_moved = m_jumped = false;
+  m_velocity = Vec3(0);
+  m_move_position = node()->Position();
+  node()->SetEuler({0, -90, 0});
+  MiniGameCast::Play(m_clips, "Ready", 0.05f);
+  if (m_clips) m_clips->Advance(0.0001f);
+}
+
+void Keeper::Predict(Vec3 launch) {
+  const Vec3 n = UnitOrZero(launch);
+  if (!e_Ball || !e_Target || std::abs(n.x) < 1e-4f) {
+    m_predict = node()->Position();
+    return;
+  }
+  const Vec3 ball = e_Ball->Position(), target = e_Target->Position(), keeper = node()->Position();
+  const float to_target = glm::distance(ball, target);
+  m_predict = ball + n * ((target.x - ball.x) / n.x) * (to_target > 0 ? glm::distance(ball, keeper) / to_target : 1);
+}
+
+// The move order at the kick: a step toward where the ball will pass, within the level's reach.
+void Keeper::Move(Vec3 launch) {
+  Predict(launch);
+  const float zk = node()->Position().z, zb = m_predict.z, yb = m_predict.y;
+  const float dist = glm::distance(node()->Position(), m_predict);
+  const float reach = yb < 0.85f * m_scale ? m_frontWidth / 3 : yb < 1.75f * m_scale ? m_frontWidth / 2 : m_frontWidth;
+  float z = zk;
+  if (std::abs(zk - zb) < reach) {
+    m_jump_timing = 0.5f, m_jump_delay = 0.15f, m_jump_time = 1.1f;
+    z = zk + std::copysign(std::min(dist, m_limit_vertical), zb - zk);
+  } else if (zk != zb) {
+    m_jump_timing = 0.25f, m_jump_delay = 0.2f, m_jump_time = 1.1f;
+    z = zk + std::copysign(std::min(dist * 0.8f, m_limit_side), zb - zk);
+  }
+  m_move_position = {node()->Position().x, node()->Position().y, std::clamp(z, -3.4f, 3.4f)};
+  m_moved = true;
+  m_move_time = 0;
+}
+
+// The save: a catch, a dive or a jump, by where the ball comes and how high.
+void Keeper::Jump() {
+  if (m_jumped) return;
+  const float h = m_predict.y - kAdjustFall, d = std::abs(node()->Position().z - m_predict.z);
+  const float foot = 0.85f * m_scale, chest = 1.75f * m_scale, block = 0.75f * m_scale, jump = 1.35f * m_scale;
+  const float reach = h < foot ? m_frontWidth / 3 : h < chest ? m_frontWidth / 2 : m_frontWidth;
+  std::string motion;
+  if (d < reach) {
+    if (h < chest) {
+      m_move_position = node()->Position();
+      return;
+    }
+    motion = "VerticalJump";
+  } else {
+    // The keeper faces -x: the ball at lower z is to his left.
+    const bool left = node()->Position().z > m_predict.z;
+    const std::string side = left ? "Left" : "Right";
+    if (h < block && d < 2.25f) {
+      motion = "Catch" + side;
+    } else if (h < jump || (h < block && d < 4.5f)) {
+      motion = "Jump" + side;
+    } else {
+      motion = "HighJump" + side;
+    }
+  }
+  MiniGameCast::Play(m_clips, motion, 0.05f);
+  m_jumped = true;
+}
+
+void Keeper::OnStep() {
+  const float delta = platform::Time::Delta();
+  if (!m_moved) {
+    if (e_Ball) {
+      const Vec3 to = e_Ball->Position() - node()->Position();
+      if (glm::length(Vec2(to.x, to.z)) > 0.1f) node()->SetRotation(platform::LookRotation({to.x, 0, to.z}));
+    }
+    return;
+  }
+  m_move_time += delta;
+  if (!m_jumped) {
+    if (m_move_time >= m_jump_timing) Jump();
+    return;
+  }
+  if (m_move_time >= m_jump_timing + m_jump_delay && m_move_time < m_jump_timing + m_jump_time)
+    node()->SetPosition(platform::SmoothDamp(node()->Position(), m_move_position, m_velocity, m_jump_time, delta));
+}
+
+// Kicker
+
+void Kicker::Init() { m_clips = MiniGameCast::Cast(node(), platform::Random::Range(0, 10), false); }
+
+// He waits on the side of his foot: the right foot for a ball right of the centre.
+void Kicker::Reset() {
+  m_kicked = m_kicking = m_struck_clip = false;
+  m_kick_timing = 0;
+  m_velocity = Vec3(0);
+  if (!e_Ball) return;
+  const Vec3 ball = e_Ball->Position();
+  m_right = ball.z > 0;
+  const Vec3 forward = UnitOrZero(Vec3(kGoal.x - ball.x, 0, kGoal.z - ball.z));
+  const Vec3 right = glm::cross(Vec3(0, 1, 0), forward);
+  const float side = m_right ? 1.f : -1.f;
+  node()->SetPosition(Vec3(ball.x, 0, ball.z) - forward * 2.6f + right * (1.25f * side * -1));
+  node()->SetRotation(platform::LookRotation(Vec3(ball.x, 0, ball.z) - node()->Position()));
+  MiniGameCast::Play(m_clips, "Ready", 0.05f);
+}
+
+void Kicker::Kick() {
+  m_kicking = true;
+  m_kicked = m_struck_clip = false;
+  m_kick_timing = e_KickTiming;
+  m_velocity = Vec3(0);
+  MiniGameCast::Play(m_clips, "HalfSpeed", 0.1f);
+}
+
+// The run-up takes the kick's time, and his kicking clip meets the ball 0.3 s after it starts.
+void Kicker::OnStep() {
+  if (!m_kicking || m_kicked || !e_Ball) return;
+  const float delta = platform::Time::Delta();
+  m_kick_timing -= delta;
+  const Vec3 ball = e_Ball->Position();
+  const Vec3 forward = UnitOrZero(Vec3(kGoal.x - ball.x, 0, kGoal.z - ball.z));
+  const Vec3 right = glm::cross(Vec3(0, 1, 0), forward);
+  const Vec3 aim = Vec3(ball.x, 0, ball.z) - forward * 0.55f - right * (m_right ? -0.3f : 0.3f);
+  node()->SetPosition(platform::SmoothDamp(node()->Position(), aim, m_velocity, e_KickTiming * 0.35f, delta));
+  node()->SetRotation(platform::LookRotation(forward));
+  if (!m_struck_clip && m_kick_timing <= 0.3f) {
+    m_struck_clip = true;
+    MiniGameCast::Play(m_clips, m_right ? "PlaySetRight" : "PlaySetLeft", 0.05f);
+  }
+  if (m_kick_timing <= 0) m_kicked = true;
+}
+
+// Ball
+
+void Ball::OnStart() { Reset(); }
+
+void Ball::Reset() { m_old.fill(node()->Position()); }
+
+// A fast ball passes a thin zone between two frames: a swept sphere finds it.
+void Ball::OnStep() {
+  const Vec3 now = node()->Position();
+  const auto sphere = node()->Get<platform::SphereCollider>();
+  const float radius = sphere ? sphere->WorldShape().radius : 0.11f;
+  for (const platform::SweepHit& hit : platform::Physics::SphereCastAll(
+           m_old[1], now, radius, platform::LayerMask::Only(platform::LayerOf(eDetectionLayer)))) {
+    if (hit.collider && hit.collider->trigger && hit.collider->node()->parent())
+      Check(hit.collider->node()->parent()->name);
+  }
+  m_old[2] = m_old[1];
+  m_old[1] = m_old[0];
+  m_old[0] = now;
+}
+
+void Ball::OnTriggerEnter(Ref<platform::Collider> other) {
+  if (other && other->node()->parent()) Check(other->node()->parent()->name);
+}
+
+void Ball::Check(const std::string& name) {
+  if (!e_Scene) return;
+  if (StartsWith(name, "Miss")) return e_Scene->Miss();
+  if (StartsWith(name, "Goal")) return e_Scene->Goal();
+  if (StartsWith(name, "Good")) return e_Scene->Good();
+  if (StartsWith(name, "Great")) return e_Scene->Great();
+  if (StartsWith(name, "Exellent")) return e_Scene->Exellent();
+}
+
+void Ball::OnCollisionEnter(Ref<platform::Collider> other) {
+  if (!other || !e_Scene) return;
+  const std::string& name = other->node()->name;
+  if (StartsWith(name, "GoalPost") || StartsWith(name, "GoalBar")) {
+    e_Scene->TouchObstacle();
+    Sound::Play(Sound::SE::ID_019);
+  } else if (StartsWith(name, "Keeper")) {
+    e_Scene->TouchObstacle();
+    Sound::Play(Sound::SE::ID_032);
+  } else if (e_Scene->state() == FreeKickScene::STATE::PERFORMANCE) {
+    Sound::Play(Sound::SE::ID_032);
+  }
+}
+
+// FlickLocus
+
+void FlickLocus::Reset() {
+  m_locus.clear();
+  m_render_time = 0;
+  m_shown = false;
+  for (const Ref<Node>& dot : eDots) {
+    if (dot) dot->SetActive(false);
+  }
+}
+
+void FlickLocus::OnLateStep() {
+  if (!eFlick) return;
+  m_render_time = std::max(m_render_time - platform::Time::RealDelta(), 0.f);
+  if (eFlick->IsFlicking() || eFlick->IsTouching()) {
+    const auto& locus = eFlick->GetLocus();
+    if (!locus.empty() && !eFlick->IsLocusLock()) {
+      m_locus = locus;
+      if (!m_shown) m_render_time = eRenderTime;
+      m_shown = true;
+      m_render_time = eRenderTime;
+    }
+  } else {
+    m_shown = false;
+  }
+  const float render = eRenderTime > 0 ? (eRenderTime - m_render_time) / eRenderTime : 1;
+  const Color tint = e_FlickColorStart * (1 - m_progress) + e_FlickColorEnd * m_progress;
+  const Vec3 canvas = eFlick->GetCanvasSize();
+  for (size_t index = 0; index < eDots.size(); ++index) {
+    if (!eDots[index]) continue;
+    // The dots spread over the whole trail, the newest at its head.
+    const bool shown = m_render_time > 0 && !m_locus.empty();
+    eDots[index]->SetActive(shown);
+    if (!shown) continue;
+    const size_t at = m_locus.size() * index / eDots.size();
+    const Vec3 point = m_locus[std::min(at, m_locus.size() - 1)];
+    eDots[index]->SetAnchoredPosition({point.x - canvas.x / 2, point.y - canvas.y / 2});
+    const float along = static_cast<float>(index + 1) / static_cast<float>(eDots.size());
+    for (const auto& graphic : eDots[index]->GetAll<platform::Graphic>()) {
+      graphic->color = tint;
+      graphic->color.a = (e_AlphaStart + (e_AlphaEnd - e_AlphaStart) * render) * along;
+    }
+  }
+}
+
+}  // namespace FreeKick
+
+// FreeKickScene
+
+int FreeKickScene::OutcomeIndex(GRADE grade, bool goal) {
+  if (grade >= GRADE::GOOD) return static_cast<int>(grade) + 1;
+  return goal ? 1 : 0;
+}
+
+void FreeKickScene::OnWake() {
+  InitMiniGameManager();
+  RegisterScene(SceneName::FREE_KICK);
+}
+
+void FreeKickScene::InitMiniGameManager() {
+  if (!m_minigameManager) m_minigameManager = MiniGame::MiniGameManager::Ensure(node());
+  if (m_minigameManager) m_minigameManager->SetResetCallback(Bind([this] { reset(); }));
+}
+
+void FreeKickScene::init() {
+  SceneBaseInMenuCommon::init();
+  MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::HIDE);
+  if (const auto generator = PlayerAvatar::AvatarGenerator::Instance()) generator->GenerateEnable(false);
+}
+
+// The single tables keep their built-ins without a row; the level tables are rebuilt, zeros where a row is missing.
+void FreeKickScene::SetupMasterTable() {
+  const auto row = [](int setting) { return DailyTrainingGameDataManager::GetGameSettingData(kFreeKickType, setting); };
+  if (const auto r = row(1)) CHANCE_BALL_LOTTERY = {r->status1, r->status2};
+  if (const auto r = row(2)) CHANCE_MAGNIFICATION_TBL = {r->status1, r->status2};
+  if (const auto r = row(4)) std::copy_n(r->status.begin(), 5, FREE_KICK_POINT_TBL.begin());
+  if (const auto r = row(5)) FREE_KICK_COMBO_POINT_TBL = r->status;
+  KEEPER_LEVEL_LOTTERY = LevelTable(114, 5);
+  TARGET_SIZE_LOTTERY = LevelTable(119, 4);
+  TARGET_POS_LOTTERY = LevelTable(123, 3);
+  BALL_POS_LOTTERY = LevelTable(126, 5);
+}
+
+void FreeKickScene::SetActive(bool active) {
+  SceneBase::SetActive(active);
+  if (active && !m_active) {
+    SetupMasterTable();
+    int stadium = e_StadiumId;
+    StadiumManager::InstantiateStadium(stadium);
+    StadiumManager::SetActive(true);
+    if (const auto fog = FogManager::GetInstance()) fog->SetFogFromStadiumID(stadium);
+    if (const auto light = AmbientLightManager::GetInstance()) light->SetAmbientLightFromStadiumID(stadium);
+    m_flick = e_FlickLocus ? e_FlickLocus->Get<Flick>() : nullptr;
+    m_locus = e_FlickLocus ? e_FlickLocus->Get<FreeKick::FlickLocus>() : nullptr;
+    if (m_flick) m_flick->Init(true);
+    if (e_Kicker) e_Kicker->Init();
+    if (e_Keeper) {
+      e_Keeper->m_level_lottery.clear();
+      for (const auto& level : KEEPER_LEVEL_LOTTERY) {
+        std::array<int, 5> weights{};
+        std::copy_n(level.begin(), std::min<size_t>(5, level.size()), weights.begin());
+        e_Keeper->m_level_lottery.push_back(weights);
+      }
+      e_Keeper->Init();
+    }
+    PlaneShadow::changeLight();
+    PlaneShadow::setReceiver("Field 1");
+    if (e_Ball) PlaneShadow::setBallCaster(e_Ball->node()->name);
+    if (e_Kicker) PlaneShadow::setCaster(e_Kicker->node());
+    if (e_Keeper) PlaneShadow::setCaster(e_Keeper->node());
+    InitMiniGameManager();
+    m_minigameManager->SetMenuType(MiniGameDefine::GAMES::FREE_KICK, true);
+    reset();
+    m_minigameManager->Reset();
+  }
+  if (!active && m_active && m_minigameManager) m_minigameManager->BackBtnManDeleteRegObj(false);
+  m_active = active;
+}
+
+void FreeKickScene::exit() {
+  PlaneShadow::terminate();
+  if (e_Kicker) MiniGameCast::Release(e_Kicker->node());
+  if (e_Keeper) MiniGameCast::Release(e_Keeper->node());
+  if (const auto fog = FogManager::GetInstance()) fog->SetDefault();
+  if (const auto light = AmbientLightManager::GetInstance()) light->SetDefault();
+  StadiumManager::SetActive(false);
+  if (const auto generator = PlayerAvatar::AvatarGenerator::Instance()) generator->GenerateEnable(true);
+  SceneBaseInMenuCommon::exit();
+}
+
+void FreeKickScene::reset() {
+  m_proc_time = 0;
+  m_state = STATE::IDLE;
+  m_grade = m_grade_old = GRADE::INVALID;
+  m_level = 0;
+  if (m_minigameManager) {
+    m_minigameManager->ResetFlick();
+    m_minigameManager->ResetGradeEffect();
+    m_minigameManager->ResetGoalEffect();
+    m_minigameManager->SetVisibleTouchRing(false);
+    m_minigameManager->SetSizeTouchRing({e_BallRange, e_BallRange});
+    if (e_Ball) m_minigameManager->StartTouchRing(e_Ball->node(), e_MainCamera);
+    m_minigameManager->InitCombo();
+  }
+  SetLevel(true);
+}
+
+void FreeKickScene::SetLevel(bool forced) {
+  if (!forced) return;
+  const int pick = PickRow(BALL_POS_LOTTERY, m_level);
+  if (pick >= 0) m_variation = static_cast<VARIATION>(pick);
+  ApplyDifficulty(m_variation);
+}
+
+Ref<platform::RigidBody> FreeKickScene::BallBody() const {
+  return e_Ball ? e_Ball->node()->Get<platform::RigidBody>() : nullptr;
+}
+
+void FreeKickScene::ApplyDifficulty(VARIATION variation) {
+  m_variation = variation;
+  TargetLottery();
+  if (e_Ball) {
+    e_Ball->node()->SetPosition(e_BallPosition[size_t(variation)]);
+    e_Ball->node()->SetRotation(platform::LookRotation(kGoal - e_BallPosition[size_t(variation)]));
+    if (const auto body = BallBody()) body->Teleport();
+    e_Ball->Reset();
+  }
+  PlaceCamera();
+  if (e_Target) {
+    e_Target->SetInternalState(m_level);
+    e_Target->Reset();
+  }
+  if (e_Kicker) e_Kicker->Reset();
+  if (e_Keeper) {
+    e_Keeper->SetInternalState(m_level);
+    e_Keeper->Reset();
+  }
+}
+
+// Behind the ball on its line to the goal, looking at the goal.
+void FreeKickScene::PlaceCamera() {
+  if (!e_MainCamera || !e_Ball) return;
+  const Vec3 ball = e_Ball->node()->Position();
+  const Vec3 back = UnitOrZero(Vec3(ball.x - kGoal.x, 0, ball.z - kGoal.z));
+  e_MainCamera->node()->SetPosition(Vec3(ball.x, 0, ball.z) + back * e_CameraOffset + Vec3(0, e_CameraHeight, 0));
+  e_MainCamera->node()->LookAt(kGoal + Vec3(0, 1.6f, 0));
+  m_camera_velocity = Vec3(0);
+}
+
+void FreeKickScene::TargetLottery() {
+  const int chance = MiniGameRules::WeightedPick(CHANCE_BALL_LOTTERY, Draw());
+  if (chance >= 0) m_chance_ball = chance;
+  if (e_Ball) {
+    if (const auto renderer = e_Ball->node()->GetInChildren<platform::Renderer>()) {
+      for (int slot = 0; slot < static_cast<int>(renderer->materials.size()); ++slot) {
+        if (const auto material = renderer->OwnMaterial(slot))
+          material->SetColor(m_chance_ball != 0 ? e_ChanceBallColor : Color::White());
+      }
+    }
+  }
+  if (!e_Target) return;
+  // Sizes large, middle, small and small and moving.
+  static constexpr std::array<FreeKick::Target::Size, 4> kSize = {
+      FreeKick::Target::Size::LARGE, FreeKick::Target::Size::MIDDLE, FreeKick::Target::Size::SMALL,
+      FreeKick::Target::Size::SMALL};
+  const int size = PickRow(TARGET_SIZE_LOTTERY, m_level);
+  if (size >= 0 && size < 4) {
+    e_Target->SetSize(kSize[size_t(size)]);
+    m_target_move = size == 3;
+  }
+  if (const int speed = PickRow(TARGET_SPEED_LOTTERY, m_level); speed >= 0)
+    e_Target->SetSpeed(static_cast<FreeKick::Target::Speed>(speed));
+  if (const int area = PickRow(TARGET_POS_LOTTERY, m_level); area >= 0)
+    e_Target->SetArea(static_cast<FreeKick::Target::Area>(area));
+}
+
+// A flick from the ball, upward and within the angle, fires at once on release, or after its time while it points
+// right.
+bool FreeKickScene::FlickJudgment() {
+  if (!m_flick) return false;
+  if (m_locus) m_locus->SetProgress(e_FlickTimeLimit > 0 ? std::min(m_flick_time / e_FlickTimeLimit, 1.f) : 1.f);
+  if (m_flick->IsFlicked() || (m_flick->IsFlicking() && m_flick_time >= e_FlickTimeLimit)) {
+    const Vec3 flick = m_flick->GetFlickPosition();
+    bool picked = false;
+    if (e_MainCamera && e_Ball) {
+      const Vec3 screen = e_MainCamera->WorldToScreen(e_Ball->node()->Position());
+      picked = m_flick->IsPickupCircle(screen, e_BallRange);
+    }
+    const bool valid = flick.y > 0 && m_flick->GetFlickAngle() < e_FlickAngleLimit && picked;
+    if (valid) {
+      m_ball_distnation = FreeKick::Launch::FromFlick(
+          flick, m_flick->GetFlickStartPosition(), m_flick->GetCanvasSize().y, e_Ball->node()->Position(), kGoal,
+          e_MainCamera->field_of_view, e_FlickPerspective, e_KickerGoalBarHeight, e_BallSpeed);
+      m_flick->Init(false);
+      m_flick_time = 0;
+      return !IsZero(m_ball_distnation);
+    }
+    if (m_flick->IsFlicked()) {
+      m_flick->Init(true);
+      m_flick_time = 0;
+      if (m_locus) m_locus->Reset();
+    }
+    return false;
+  }
+  if (m_flick->IsFlicking()) {
+    m_flick_time += platform::Time::Delta();
+  } else if (!m_flick->IsTouching()) {
+    m_flick_time = 0;
+  }
+  return false;
+}
+
+// A swipe in flight bends the ball, until it has touched the frame or the keeper.
+void FreeKickScene::SwipeCurve() {
+  if (!m_flick || !m_flick->IsFlicked()) return;
+  if (m_curve) {
+    const Vec3 force = FreeKick::Launch::CurveForce(m_flick->GetDeltaPosition(), e_CurvePower);
+    if (const auto body = BallBody(); body && !IsZero(force)) {
+      body->AddForce(force);
+      body->AddTorque(FreeKick::Launch::SpinOf(force));
+    }
+  }
+  m_flick->Init(false);
+}
+
+void FreeKickScene::Miss() {
+  m_grade = GRADE::MISS;
+  if (e_Target) e_Target->m_stop = true;
+}
+
+void FreeKickScene::Goal() {
+  if (m_grade != GRADE::INVALID && m_goal) return;
+  if (m_grade == GRADE::INVALID) m_grade = GRADE::MISS;
+  m_goal = true;
+  if (e_Target) e_Target->m_stop = true;
+}
+
+void FreeKickScene::Raise(GRADE grade) {
+  if (m_state != STATE::PERFORMANCE || grade <= m_grade || m_goal) return;
+  m_grade = grade;
+  if (e_Target) e_Target->m_stop = true;
+}
+
+void FreeKickScene::TouchObstacle() {
+  m_curve = false;
+  if (m_minigameManager) m_minigameManager->FlickHandOut();
+  if (e_Target) e_Target->m_stop = true;
+}
+
+void FreeKickScene::GotoResult() {
+  if (!m_goal) m_grade = GRADE::MISS;
+  const int index = OutcomeIndex(m_grade, m_goal);
+  const int base = MiniGameRules::At<int>(FREE_KICK_POINT_TBL, index);
+  if (m_grade != m_grade_old) {
+    m_grade_old = m_grade;
+    if (m_grade == GRADE::MISS) {
+      m_minigameManager->ResetCombo();
+      if (m_goal) {
+        m_minigameManager->StartGoalEffect();
+      } else {
+        m_minigameManager->StartGradeEffect(GRADE::MISS);
+      }
+    } else {
+      ++m_level;
+      m_minigameManager->AddComboCount(1);
+      m_minigameManager->StartGradeEffect(m_grade);
+      Sound::Play(m_grade == GRADE::EXELLENT ? Sound::SE::ID_033 : Sound::SE::ID_029);
+    }
+    m_minigameManager->AddLife(-1);
+    const int combo = m_minigameManager->GetComboCount();
+    const int bonus = combo >= 1 ? MiniGameRules::At<int>(FREE_KICK_COMBO_POINT_TBL, combo - 1) : 0;
+    const int rate = MiniGameRules::At<int>(CHANCE_MAGNIFICATION_TBL, m_chance_ball, 1);
+    const int points =
+        m_minigameManager->CalcDailyTrainingScore(base, bonus, combo, m_grade, m_chance_ball != 0, rate, m_goal);
+    m_minigameManager->StartGradePoint(points);
+    m_minigameManager->AddScorePoint(points);
+  }
+  m_level = std::min(m_level, static_cast<int>(e_TargetBaseSpeed.size()) - 1);
+  m_proc_time = 0;
+  m_state = STATE::RESULT;
+}
+
+void FreeKickScene::OnStep() {
+  if (!m_minigameManager) return;
+  const bool fading = Fader::IsInstance() && Fader::Instance()->IsFade();
+  if (fading || platform::Time::Scale() == 0) {
+    if ((m_state == STATE::IDLE || m_state == STATE::FLICK) && m_locus) m_locus->Reset();
+    return;
+  }
+  const float delta = platform::Time::Delta();
+  m_proc_time += delta;
+  if (e_Target) e_Target->m_base_speed = e_TargetBaseSpeed[size_t(std::clamp(m_level, 0, 4))];
+  switch (m_state) {
+    case STATE::IDLE:
+      if (!m_minigameManager->IsCommonStart() && m_minigameManager->state() == MiniGame::MiniGameManager::State::GAME &&
+          m_proc_time >= 1) {
+        m_minigameManager->SetVisibleTouchRing(true);
+        if (m_flick) m_flick->Init(true);
+        m_minigameManager->FlickBarIn();
+        m_flick_time = 0;
+        Sound::Play(Sound::SE::ID_012);
+        m_state = STATE::FLICK;
+      }
+      break;
+    case STATE::FLICK:
+      if (m_flick) m_flick->LocusLockFree();
+      m_minigameManager->ResetGradePoint();
+      if (m_target_move && e_Target) e_Target->m_stop = false;
+      if (FlickJudgment()) {
+        m_minigameManager->SetVisibleTouchRing(false);
+        if (e_Kicker) e_Kicker->Kick();
+        m_proc_time = 0;
+        m_minigameManager->FlickBarOut();
+        if (m_flick) m_flick->LocusLock();
+        m_state = STATE::KICK;
+      }
+      break;
+    case STATE::KICK:
+      if (!e_Kicker || e_Kicker->IsKick()) {
+        m_proc_time = 0;
+        m_minigameManager->FlickHandIn();
+        m_grade = GRADE::INVALID;
+        m_curve = true;
+        m_goal = false;
+        if (const auto body = BallBody()) {
+          body->AddImpulse(m_ball_distnation);
+          body->AddAngularImpulse(FreeKick::Launch::SpinOf(m_ball_distnation) * 0.01f);
+        }
+        Sound::Play(Sound::SE::ID_014);
+        if (m_flick) m_flick->Init(false);
+        if (e_Keeper) e_Keeper->Move(m_ball_distnation);
+        m_state = STATE::PERFORMANCE;
+      }
+      break;
+    case STATE::PERFORMANCE:
+      if (m_proc_time > e_PerformanceTime) Miss();
+      if (m_grade == GRADE::MISS || m_goal) {
+        m_minigameManager->FlickHandOut();
+        GotoResult();
+        break;
+      }
+      SwipeCurve();
+      if (e_Keeper && e_Ball &&
+          glm::distance(e_Ball->node()->Position(), e_Keeper->node()->Position()) < e_KeeperResponseNear)
+        e_Keeper->Jump();
+      break;
+    case STATE::RESULT:
+      if (m_proc_time < e_ResultTime) break;
+      m_proc_time = 0;
+      if (m_minigameManager->IsGameOver()) {
+        m_minigameManager->FinishCut();
+        Sound::Play(Sound::SE::ID_013);
+        m_state = STATE::END;
+      } else {
+        m_state = STATE::FADE_OUT;
+      }
+      break;
+    case STATE::FADE_OUT:
+      if (Fader::IsInstance()) Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, 0.25f);
+      m_request_set = true;
+      m_proc_time = 0;
+      m_state = STATE::FADE_IN;
+      break;
+    case STATE::FADE_IN:
+      if (std::exchange(m_request_set, false)) {
+        SetLevel(true);
+        m_grade = m_grade_old = GRADE::INVALID;
+        m_minigameManager->ResetGradeEffect();
+        m_minigameManager->ResetGoalEffect();
+      }
+      if (m_proc_time >= e_FadeBlankTime) {
+        m_ball_distnation = Vec3(0);
+        if (m_flick) m_flick->Init(true);
+        if (m_locus) m_locus->Reset();
+        if (Fader::IsInstance()) Fader::Instance()->FadeStart(Fader::Type::FADE_IN, 0.25f);
+        m_minigameManager->SetVisibleTouchRing(true);
+        m_minigameManager->FlickBarIn();
+        Sound::Play(Sound::SE::ID_012);
+        m_proc_time = 0;
+        m_state = STATE::FLICK;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// After the kick the camera turns to the ball and follows it.
+void FreeKickScene::OnLateStep() {
+  if (!e_MainCamera || !e_Ball) return;
+  if (m_state != STATE::KICK && m_state != STATE::PERFORMANCE) return;
+  const float delta = platform::Time::Delta();
+  const Vec3 ball = e_Ball->node()->Position();
+  if (m_state == STATE::PERFORMANCE) {
+    const Vec3 behind = ball + UnitOrZero(Vec3(ball.x - kGoal.x, 0, ball.z - kGoal.z)) * 11.f + Vec3(0, 2.5f, 0);
+    const Vec3 place = platform::SmoothDamp(e_MainCamera->node()->Position(), behind, m_camera_velocity, 0.35f, delta);
+    e_MainCamera->node()->SetPosition({place.x, std::max(place.y, 1.2f), place.z});
+  }
+  e_MainCamera->node()->LookAt(glm::mix(kGoal + Vec3(0, 1.6f, 0), ball, m_state == STATE::PERFORMANCE ? 0.6f : 0.2f));
+}
