@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -410,12 +411,13 @@ std::shared_ptr<SnsFriend> AsNetworkFriend(Request& request, const NetworkFriend
   const Club club(request.db, person.user_id);
   const std::string name = Rivals::SocialNameOf(request.db, club.account_id);
   sns->is_sns_friend = 1;
-  sns->social_data = std::make_shared<SocialData>(SocialData{.id = person.identity,
-                                                             .name = name.empty() ? club.user.club_name : name,
-                                                             .type = request.Arg("sns_type"),
-                                                             .icon_url = "",
-                                                             .is_default_icon = 1,
-                                                             .is_disable = IsHidden(request, person.identity) ? 1 : 0});
+  sns->social_data = std::make_shared<SocialData>(
+      SocialData{.id = person.identity,
+                 .name = name.empty() ? club.user.club_name : name,
+                 .type = request.Arg("sns_type"),
+                 .icon_url = Environment::base_url + "social/pictures/" + person.identity + ".svg",
+                 .is_default_icon = 0,
+                 .is_disable = IsHidden(request, person.identity) ? 1 : 0});
   return sns;
 }
 
@@ -509,6 +511,27 @@ API_HANDLER(GetUserSnsFriendAwards) {
        request.db.Rows("SELECT * FROM social_awards WHERE user_id = ? ORDER BY award_id", request.club().id()))
     awards.push_back({row["award_id"].Int(), row["achieve_at"].Text()});
   request.Reply("social_awards", awards);
+}
+
+// The stand-in network's profile picture of a person: a figure on a colour of its own, with a shirt by the name.
+GET_ROUTE("social/pictures/") {
+  const std::string identity = rest.size() > 4 && rest.ends_with(".svg") ? rest.substr(0, rest.size() - 4) : "";
+  if (identity.size() < 6 ||
+      !std::ranges::all_of(identity, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+    return HttpReply::NotFound();
+  if (!db.Row("SELECT 1 FROM social_links WHERE identity = ?", identity)) return HttpReply::NotFound();
+  constexpr const char* kColours[] = {"#3DA5FF", "#2FD67B", "#FFC53D", "#FF5C5C", "#9B7BFF", "#2EC4B6"};
+  const unsigned long hash = std::stoul(identity.substr(0, 6), nullptr, 16);
+  const char* ground = kColours[hash % std::size(kColours)];
+  const char* shirt = kColours[(hash / 7 + 1) % std::size(kColours)];
+  return {
+      .body = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">)"
+                          R"(<circle cx="64" cy="64" r="64" fill="{}"/><circle cx="64" cy="50" r="22" fill="#F2D3B8"/>)"
+                          R"(<path d="M22 112 C26 84 44 76 64 76 C84 76 102 84 106 112 Z" fill="{}"/>)"
+                          R"(<path d="M22 112 C26 84 44 76 64 76 C84 76 102 84 106 112 Z" fill="none" )"
+                          R"(stroke="#0A1424" stroke-opacity="0.25" stroke-width="3"/></svg>)",
+                          ground, shirt == ground ? "#F2F6FC" : shirt),
+      .content_type = "image/svg+xml"};
 }
 
 // Links the newest club's account to a person of the stand-in network, as a log-in from the settings would.

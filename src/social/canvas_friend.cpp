@@ -23,6 +23,7 @@
 #include "social/friendship_application_process.h"
 #include "social/other_user_util.h"
 #include "social/sns_friend_image_window.h"
+#include "social/sns_friend_web.h"
 #include "social/trade.h"
 #include "ui/controls/campaign_telop_scroll.h"
 #include "ui/controls/label_toggle.h"
@@ -124,6 +125,7 @@ void CanvasFriend::Uninit() {
   if (m_snsSearchSet) m_snsSearchSet->node()->Destroy();
   m_snsSearchSet = {};
   for (const Ref<SnsFriendImageWindow>& row : std::exchange(m_snsUserWindowList, {})) row->node()->Destroy();
+  StopSnsIcons();
   SNSSnsFriendMaskDelete();
   if (m_snsAwardList) m_snsAwardList->Destroy();
   m_snsAwardList = {};

@@ -30,6 +30,7 @@ class FriendImageWindow;
 class FriendSearchSet;
 class SnsFriendImageWindow;
 class SnsAwardImageWindow;
+class SnsFriendWeb;
 
 class CanvasFriend : public platform::Component {
  public:
@@ -197,6 +198,8 @@ class CanvasFriend : public platform::Component {
   void HideSnsRows();
   int SnsPageCount() const;
   void SNSFriendAwardListSetup(Network::Message& message);
+  void StopSnsIcons();
+  platform::Task SNSFriendListIconSetup();
 
   // Lists and pages (canvas_friend_list.cpp).
   void setUserInfoListOrigin(const List& list, bool keep_position);
@@ -286,6 +289,7 @@ class CanvasFriend : public platform::Component {
   Ref<Node> m_snsMask;
   Ref<Node> m_snsAwardList;
   std::vector<Ref<SnsAwardImageWindow>> m_snsAwardItemWindowList;
+  std::vector<std::shared_ptr<SnsFriendWeb>> m_snsSnsIconList;
 
   COMPONENT(CanvasFriend,
             FIELDS(e_ViewObject, e_UserWindow, e_NotFoundMsg, e_TextNotFoundMsg, e_ScrollRect, e_ButtonPageNext,

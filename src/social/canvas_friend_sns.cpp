@@ -15,6 +15,7 @@
 #include "masterdata/tables/reward_tables.h"
 #include "masterdata/tables/web_view_url_data_manager.h"
 #include "masterdata/text_data.h"
+#include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
@@ -28,6 +29,7 @@
 #include "social/sns_award_image_window.h"
 #include "social/sns_friend.h"
 #include "social/sns_friend_image_window.h"
+#include "social/sns_friend_web.h"
 #include "ui/controls/label_toggle.h"
 #include "ui/dialog_manager.h"
 
@@ -282,9 +284,27 @@ void CanvasFriend::SNSFriendDisplaySwitch() {
   platform::SetShown(e_SnsDispSwitchBtn, true);
 }
 
+void CanvasFriend::StopSnsIcons() {
+  for (const auto& web : std::exchange(m_snsSnsIconList, {})) web->SNSWebNetworkEnd();
+}
+
+// The pictures that came, one a frame.
+platform::Task CanvasFriend::SNSFriendListIconSetup() {
+  const auto downloads = m_snsSnsIconList;
+  for (const auto& web : downloads) {
+    if (!web->SNSWebNetworkResult()) continue;
+    const int row = web->SNSWebNetworkNumGet();
+    const auto picture = web->SNSWebNetworkPicture();
+    co_await platform::NextFrame();
+    if (row < std::ssize(m_snsUserWindowList)) m_snsUserWindowList[row]->SnsUserIconComponentSet(picture);
+    co_await platform::NextFrame();
+  }
+}
+
 void CanvasFriend::SNSFriendListSetup(Network::Message& message) {
   const auto& reply = *message.As<Network::MessageGetSocialFriendShips>();
   m_snsFriendCount = 0;
+  StopSnsIcons();
   HideSnsRows();
   m_snsFriendRegister = reply.m_SnsFriendsRegister;
   m_snsFriendMax = reply.m_SnsFriendsMax;
@@ -300,6 +320,10 @@ void CanvasFriend::SNSFriendListSetup(Network::Message& message) {
       if (!sns) continue;
       m_snsUserWindowList[i]->SetSnsUserData(sns->GetSnsFriendData(), sns->GetSnsFriendOtherUser());
       m_snsUserWindowList[i]->node()->SetActive(true);
+      auto web = std::make_shared<SnsFriendWeb>();
+      web->SNSWebUrlSet(sns->social_data ? sns->social_data->icon_url : "", i);
+      web->SNSWebNetworkStart();
+      m_snsSnsIconList.push_back(std::move(web));
     }
   }
   if (e_ScrollRect) {
@@ -443,8 +467,10 @@ bool CanvasFriend::StepSns() {
       SendSnsFriendList();
       return true;
     case State::GET_SNS_FRIEND_LIST_ICON_WAIT:
-      // The network gives no pictures here; the rows keep their icon.
+      for (const auto& web : m_snsSnsIconList) web->Step(platform::Time::RealDelta());
+      if (std::ranges::any_of(m_snsSnsIconList, [](const auto& web) { return web->SNSWebNetworkCheck(); })) return true;
       m_state = State::GET_SNS_FRIEND_REWARD_MAIN;
+      StartTask(SNSFriendListIconSetup());
       return true;
     case State::GET_SNS_FRIEND_REWARD_MAIN: {
       if (m_snsFriendAwardCount <= 0) {

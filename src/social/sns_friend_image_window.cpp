@@ -9,6 +9,7 @@
 #include "masterdata/text_data.h"
 #include "platform/base/date_time.h"
 #include "platform/ui/if_present.h"
+#include "platform/ui/raw_image.h"
 #include "social/canvas_friend.h"
 #include "social/other_user_util.h"
 #include "social/sns_friend.h"
@@ -26,6 +27,7 @@ void SnsFriendImageWindow::SetSnsUserData(const std::shared_ptr<SnsFriend>& sns,
                                           const std::shared_ptr<OtherUser>& club) {
   m_snsuserInfo = sns;
   m_userInfo = club;
+  SnsUserIconComponentSet(nullptr);
   if (!sns) return;
   const std::string name = sns->social_data ? sns->social_data->name : "";
   platform::SetText(e_TextSnsName, Utility::StringFormat(Text("MSG_FRIENDSHIP_T_CLUBNAME"), name));
@@ -54,6 +56,13 @@ void SnsFriendImageWindow::SetSnsUserData(const std::shared_ptr<SnsFriend>& sns,
   platform::SetText(e_TextDisplayOkBtn, Text("MSG_SNS_FRIEND_LIST_06"));
   platform::SetShown(e_ObjApplyingBtn, sns->friendship == OtherUserUtil::FRIENDSHIP_STATUS_NONE);
   platform::SetText(e_TextApplyingBtn, Text("MSG_COMMON_B_REQUEST_FRIEND"));
+}
+
+void SnsFriendImageWindow::SnsUserIconComponentSet(const std::shared_ptr<platform::Texture>& picture) {
+  const Ref<Node> photo = e_SnsIcon ? e_SnsIcon->FindDeep("Photo") : nullptr;
+  if (!photo) return;
+  photo->Get<platform::RawImage>()->texture = picture;
+  photo->SetActive(picture != nullptr);
 }
 
 void SnsFriendImageWindow::OnClickProfile() {

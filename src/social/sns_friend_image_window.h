@@ -8,6 +8,9 @@
 #include "platform/ui/forward.h"
 
 struct OtherUser;
+namespace platform {
+class Texture;
+}
 struct SnsFriend;
 
 namespace FriendList {
@@ -23,6 +26,8 @@ class SnsFriendImageWindow : public platform::Component {
   void SetSnsUserData(const std::shared_ptr<SnsFriend>& sns, const std::shared_ptr<OtherUser>& club);
   const std::shared_ptr<SnsFriend>& GetSnsUserData() const { return m_snsuserInfo; }
   void DestroyTexture() {}
+  // The friend's picture, once downloaded; the row shows a figure until then.
+  void SnsUserIconComponentSet(const std::shared_ptr<platform::Texture>& picture);
 
   void OnClickProfile();
   void OnClickNoDisplay();
