@@ -958,19 +958,10 @@ CONTROL("career-commit", "USER_SCORE OPPONENT_SCORE") {
       "ORDER BY rowid DESC LIMIT 1",
       request.club().id(), static_cast<int>(MatchTransaction::COMMITTED));
   Require(row, StatusCode::TRANSACTION_NOT_FOUND);
-  MatchTransaction transaction{.key = (*row)["transaction_key"].Text(),
-                               .user_id = request.club().id(),
-                               .mode = (*row)["mode"].Text(),
-                               .league_id = (*row)["league_id"].Int(),
-                               .opponent_type = (*row)["opponent_type"].Int(),
-                               .opponent_id = (*row)["opponent_id"].Int(),
-                               .match_point_cost = (*row)["match_point_cost"].Int(),
-                               .win_experience = (*row)["win_experience"].Int(),
-                               .lose_experience = (*row)["lose_experience"].Int(),
-                               .draw_experience = (*row)["draw_experience"].Int(),
-                               .state = MatchTransaction::COMMITTED,
-                               .user_score = control.Number(0),
-                               .opponent_score = control.Number(1)};
+  MatchTransaction transaction = ReadTransaction(*row);
+  transaction.state = MatchTransaction::COMMITTED;
+  transaction.user_score = control.Number(0);
+  transaction.opponent_score = control.Number(1);
   StoreMatchTransaction(control.db, transaction);
   request.reply["user_footballers"] = Json::Array();
   Commit(request, transaction);

@@ -20,26 +20,6 @@ SCHEMA(
 
 namespace {
 
-MatchTransaction ReadTransaction(const SqlRow& row) {
-  MatchTransaction transaction;
-  transaction.key = row["transaction_key"].Text();
-  transaction.user_id = row["user_id"].Int();
-  transaction.mode = row["mode"].Text();
-  transaction.league_id = row["league_id"].Int();
-  transaction.opponent_type = row["opponent_type"].Int();
-  transaction.opponent_id = row["opponent_id"].Int();
-  transaction.match_point_cost = row["match_point_cost"].Int();
-  transaction.win_experience = row["win_experience"].Int();
-  transaction.lose_experience = row["lose_experience"].Int();
-  transaction.draw_experience = row["draw_experience"].Int();
-  transaction.state = row["state"].Int();
-  if (!row["main_deck_num"].IsNull()) transaction.main_deck_num = row["main_deck_num"].Int();
-  transaction.user_score = row["user_score"].Int();
-  transaction.opponent_score = row["opponent_score"].Int();
-  transaction.surrendered = row["surrendered"].Int() != 0;
-  return transaction;
-}
-
 std::string NewKey() {
   char key[17];
   std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(platform::Random::Bits()));
@@ -128,8 +108,8 @@ API_HANDLER(SaveCareerRaidMatch) {
 // The score of a match given up with that score on the board: the opponent leads by one, so that a give-up is always
 // a defeat (1:1 becomes 1:2, 2:0 becomes 2:3).
 void Forfeit(MatchTransaction& transaction) {
-  transaction.opponent_score = transaction.user_score < transaction.opponent_score ? transaction.opponent_score + 1
-                                                                                   : transaction.user_score + 1;
+  transaction.opponent_score =
+      transaction.user_score < transaction.opponent_score ? transaction.opponent_score + 1 : transaction.user_score + 1;
   transaction.surrendered = true;
 }
 
@@ -197,6 +177,26 @@ int WithExperienceBoost(const Club& club, int experience) {
   return static_cast<int>(std::floor(experience * static_cast<double>(ticket->experience_value)));
 }
 
+MatchTransaction ReadTransaction(const SqlRow& row) {
+  MatchTransaction transaction;
+  transaction.key = row["transaction_key"].Text();
+  transaction.user_id = row["user_id"].Int();
+  transaction.mode = row["mode"].Text();
+  transaction.league_id = row["league_id"].Int();
+  transaction.opponent_type = row["opponent_type"].Int();
+  transaction.opponent_id = row["opponent_id"].Int();
+  transaction.match_point_cost = row["match_point_cost"].Int();
+  transaction.win_experience = row["win_experience"].Int();
+  transaction.lose_experience = row["lose_experience"].Int();
+  transaction.draw_experience = row["draw_experience"].Int();
+  transaction.state = row["state"].Int();
+  if (!row["main_deck_num"].IsNull()) transaction.main_deck_num = row["main_deck_num"].Int();
+  transaction.user_score = row["user_score"].Int();
+  transaction.opponent_score = row["opponent_score"].Int();
+  transaction.surrendered = row["surrendered"].Int() != 0;
+  return transaction;
+}
+
 std::string IssueMatchTransaction(Database& db, MatchTransaction transaction) {
   transaction.key = NewKey();
   transaction.state = MatchTransaction::ISSUED;
@@ -223,10 +223,15 @@ void ReplyRaidExperience(Request& request) {
 }
 
 void StoreMatchTransaction(Database& db, const MatchTransaction& t) {
-  db.Run("INSERT OR REPLACE INTO match_transactions VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", t.key,
-         t.user_id, t.mode, t.league_id, t.opponent_type, t.opponent_id, t.match_point_cost, t.win_experience,
-         t.lose_experience, t.draw_experience, t.state, t.main_deck_num, t.user_score, t.opponent_score,
-         t.surrendered ? 1 : 0);
+  db.Run(
+      "INSERT OR REPLACE INTO match_transactions (transaction_key, user_id, mode, league_id, opponent_type, "
+      "opponent_id, match_point_cost, win_experience, lose_experience, draw_experience, state, main_deck_num, "
+      "user_score, opponent_score, surrendered) VALUES (:transaction_key, :user_id, :mode, :league_id, "
+      ":opponent_type, :opponent_id, :match_point_cost, :win_experience, :lose_experience, :draw_experience, :state, "
+      ":main_deck_num, :user_score, :opponent_score, :surrendered)",
+      t.key, t.user_id, t.mode, t.league_id, t.opponent_type, t.opponent_id, t.match_point_cost, t.win_experience,
+      t.lose_experience, t.draw_experience, t.state, t.main_deck_num, t.user_score, t.opponent_score,
+      t.surrendered ? 1 : 0);
 }
 
 }  // namespace server

@@ -36,6 +36,8 @@ struct MatchTransaction {
   bool surrendered = false;
 };
 
+// A row of the table of transactions, as every reader of the table takes it.
+MatchTransaction ReadTransaction(const SqlRow& row);
 // Stores a new transaction for the match against that opponent, and returns its key.
 std::string IssueMatchTransaction(Database& db, MatchTransaction transaction);
 // The caller's transaction of that key, for a command of that mode: TRANSACTION_NOT_FOUND (20) without one,
