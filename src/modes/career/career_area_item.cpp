@@ -61,9 +61,11 @@ std::string CaptionOf(const AreaParam& content) {
   }
   const auto league = CareerLeaguesDataManager::Get(content.mId);
   if (!league) return {};
+  // The matches less one as well, so that a text may word a single match apart: "1 match".
+  const int matches = league->OfficialMatches();
   return Utility::StringFormat(TextDataManager::Change("MSG_LEAGUE_T_CLUBS"),
-                               static_cast<int>(league->official_game_npc_club_id_data.size()) + 1,
-                               league->OfficialMatches());
+                               static_cast<int>(league->official_game_npc_club_id_data.size()) + 1, matches,
+                               matches - 1);
 }
 
 }  // namespace
