@@ -3,6 +3,8 @@
 #include "home/menu_common.h"
 #include "shop/item_base_scene.h"
 #include "shop/item_shop_dialog.h"
+#include "ui/back_button_manager.h"
+#include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(ItemScene);
 REGISTER_COMPONENT(ItemShopScene);
@@ -32,4 +34,10 @@ void ItemShopScene::init() {
 void ItemShopScene::exit() {
   SceneBaseInMenuCommon::exit();
   if (eItemShopDialog) eItemShopDialog->ExitProc();
+}
+
+// On its own screen the shop is left by the back key as by the header's return button, unless a window is open over it.
+void ItemShopScene::OnStep() {
+  if (DialogManager::GetInstance()->IsExistDialogAll()) return;
+  BackButtonManager::Instance()->BackButtonProc(node());
 }

@@ -23,6 +23,7 @@ class ItemShopScene : public SceneBaseInMenuCommon {
   void OnWake() override;
   void init() override;
   void exit() override;
+  void OnStep() override;
 
  private:
   Ref<ItemShopDialog> eItemShopDialog;

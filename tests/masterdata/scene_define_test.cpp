@@ -17,7 +17,7 @@ TEST_F(SceneLists, EachSceneChecksItsOwnTablesOnce) {
       {USER_BOX, 33},         {CAREER, 57},         {CUP, 76},       {UNION_CUP_TOP_MENU, 64},
       {FRIENDLY_MATCH, 59},   {DAILY_TRAINING, 36}, {COACHING, 35},  {STUDY_ABROAD, 36},
       {FORMATION, 55},        {STOCKYARD, 36},      {ITEM, 33},      {PLAYER_SELL_LIST, 36},
-      {PLAYER_LIST, 36},      {SCOUT, 39},          {ITEM_SHOP, 37}, {MEDAL_TRADE, 36},
+      {PLAYER_LIST, 36},      {SCOUT, 39},          {ITEM_SHOP, 38}, {MEDAL_TRADE, 36},
       {EXCHANGE_TICKETS, 36}, {UNION, 46},          {FRIEND, 40},    {ARENA_LEAGUE, 32},
       {INVITE, 32},           {TRADE, 42},          {OTHERS, 33}};
   ASSERT_EQ(SceneDefine::m_MasterCheckList().size(), 106u);
