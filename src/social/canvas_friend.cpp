@@ -101,8 +101,8 @@ void CanvasFriend::Init(Mode mode, const std::shared_ptr<TradeNotify>& trade_not
     m_searchSet = e_SearchSetTemplate->Clone(node()->parent())->Get<FriendSearchSet>();
     m_searchSet->node()->SetActive(false);
   }
-  if (!m_snsSearchSet && mode == Mode::FRIENDS) {
-    m_snsSearchSet = e_SearchSetTemplate->Clone(node()->parent())->Get<FriendSearchSet>();
+  if (!m_snsSearchSet && mode == Mode::FRIENDS && e_SnsSearchSetTemplate) {
+    m_snsSearchSet = e_SnsSearchSetTemplate->Clone(node()->parent())->Get<FriendSearchSet>();
     m_snsSearchSet->node()->SetActive(false);
   }
   if (m_snsUserWindowList.empty() && e_snsImageWindow && mode == Mode::FRIENDS) {

@@ -246,7 +246,7 @@ class CanvasFriend : public platform::Component {
   // Counts.
   Ref<Node> e_ObjFriendNumber, e_InvitedNumBox;
   Ref<platform::Text> e_TextFriendNumTitle, e_TextFriendNum, e_TextInvitedNum;
-  Ref<Node> e_SearchSetTemplate;
+  Ref<Node> e_SearchSetTemplate, e_SnsSearchSetTemplate;
   // The social-network tab.
   Ref<Node> e_SnsRenewalBtn, e_SnsDispSwitchBtn, e_snsImageWindow, e_SnsMaskTemplate, e_SnsAwardDispBtn,
       e_SnsAwardListTemplate;
@@ -302,7 +302,7 @@ class CanvasFriend : public platform::Component {
                      e_TextObjSortButton, e_InvitedNumBox, e_TextFriendNumTitle, e_TextInvitedNum, e_SnsRenewalBtn,
                      e_SnsDispSwitchBtn, e_snsImageWindow, e_SnsMaskTemplate, e_SnsDispSwitchOn, e_SnsDispSwitchOff,
                      e_TextSnsDispSwitchOn, e_TextSnsDispSwitchOff, e_TextSnsFriendNum, e_SnsAwardDispBtn,
-                     e_SnsAwardListTemplate, e_SnsShareToggle, e_SnsShareToggleText),
+                     e_SnsAwardListTemplate, e_SnsShareToggle, e_SnsShareToggleText, e_SnsSearchSetTemplate),
             HANDLERS(OnToggleValueChangedFriendList, OnToggleValueChangedFriendSearch,
                      OnToggleValueChangedApplicationApproval, OnToggleValueChangedSnsFriendList, OnButtonClickSort,
                      OnButtonClickSearch, OnButtonClickPageNext, OnButtonClickPagePrev, OnButtonClickHelp,

@@ -138,4 +138,40 @@ TEST_F(FriendsServerTest, AFriendlyMatchIsStartedAndSavedOnce) {
   EXPECT_EQ(StatusOf(Command::SaveFriendMatch, save), StatusCode::TRANSACTION_ALREADY_COMMITTED);
 }
 
+// The social network's friends who play are the other linked accounts' clubs; a hidden one leaves the shown list, and
+// every reward level reached is granted once.
+TEST_F(FriendsServerTest, SocialFriendsAreHiddenAndRewardedOnce) {
+  const std::string page =
+      R"({"sns_type": 1, "access_token": "player.7", "filter_type": 1, "filter_value": 1, "sort_type": 1,
+          "sort_value": 1, "offset": 0, "limit": 30})";
+  EXPECT_EQ(StatusOf(Command::GetSocialFriendShips, page), StatusCode::SOCIAL_LOGIN_SNS_IDENTIFICATION_UNREGISTERED);
+  server.Control("social-link");
+  Json reply = Post(Command::GetSocialFriendShips, page);
+  EXPECT_EQ(reply["is_sns_friend_count"].AsInt(), 9);
+  EXPECT_EQ(reply["total_count"].AsInt(), 9);
+  EXPECT_EQ(reply["sns_friend_award"].items().size(), 3u) << "levels of 1, 3 and 5 friends";
+  const Json first = reply["sns_friends"].At(size_t{0});
+  EXPECT_EQ(first["social_data"]["name"].AsString(), "Sam Whitlow");
+  EXPECT_EQ(first["club_name"].AsString(), "Ashby Wanderers");
+
+  const std::string hide = R"({"sns_type": 1, "access_token": "player.8", "target_sns_type": 1,
+                               "target_identification_num": ")" +
+                           first["social_data"]["id"].AsString() + R"(", "is_disable": 1})";
+  EXPECT_EQ(StatusOf(Command::SetDispSocialFriends, hide), StatusCode::SUCCESS);
+  reply = Post(Command::GetSocialFriendShips, page);
+  EXPECT_EQ(reply["total_count"].AsInt(), 8);
+  EXPECT_EQ(reply["is_sns_friend_count"].AsInt(), 9);
+  EXPECT_TRUE(reply["sns_friend_award"].items().empty());
+  EXPECT_EQ(Post(Command::GetUserSnsFriendAwards)["social_awards"].items().size(), 3u);
+
+  EXPECT_EQ(StatusOf(Command::ProposeSocialFriendships,
+                     R"({"sns_type": 1, "access_token": "player.9", "user_id": )" + std::to_string(Rival("elm")) + "}"),
+            StatusCode::USER_NOT_FOUND)
+      << "no friend on the network";
+  EXPECT_EQ(StatusOf(Command::ProposeSocialFriendships, R"({"sns_type": 1, "access_token": "player.9", "user_id": )" +
+                                                            std::to_string(Rival("ashby")) + "}"),
+            StatusCode::SUCCESS);
+  EXPECT_EQ(server.Control("club ashby friend_invited_count"), "1");
+}
+
 }  // namespace
