@@ -353,8 +353,9 @@ void ScoutScene::dispUseSingleCostMessage(const GachaSchedulesData& schedule, co
   const std::string note =
       item->is_my_gacha_ticket ? Utility::StringFormat(Text("MSG_GACHA_D_CHECK31"), item->name) : std::string();
   s_dialogResult = -1;
-  Dialog(Utility::StringFormat(Text("MSG_GACHA_D_CHECK18"), item->name, schedule.name, cost, now_cost, now_cost - cost,
-                               note),
+  // A draw that costs nothing says so, rather than counting nothing out of what the club holds.
+  const char* key = cost == 0 ? "MSG_GACHA_D_CHECK18_FREE" : "MSG_GACHA_D_CHECK18";
+  Dialog(Utility::StringFormat(Text(key), item->name, schedule.name, cost, now_cost, now_cost - cost, note),
          static_cast<int>(ButtonType::YesNoClose), IsTutorial());
 }
 
