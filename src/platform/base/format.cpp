@@ -253,8 +253,24 @@ std::string WriteReal(double value, int significant, std::string_view pattern) {
   throw FormatError("The format \"" + std::string(format) + "\" has " + std::string(reason));
 }
 
+// The word of "zero|one|other" or "one|other" that suits a count.
+std::string WriteWordFor(std::string_view format, std::string_view words, const FormatArg& count) {
+  const std::vector<std::string> forms = Split(words, '|');
+  if (forms.size() != 2 && forms.size() != 3) ThrowMalformed(format, "a bad choice of words");
+  // What is not a whole number counts as many.
+  const int64_t number = count.Whole().value_or(2);
+  if (forms.size() == 3 && number == 0) return forms[0];
+  return forms[forms.size() - (number == 1 || number == -1 ? 2 : 1)];
+}
+
 // `item` is what stands between the braces.
 std::string WriteItem(std::string_view format, std::string_view item, std::span<const FormatArg> args) {
+  if (const size_t hash = item.find('#'); hash != item.npos && hash < item.find(':')) {
+    int index = 0;
+    if (!TryParse(item.substr(0, hash), index)) ThrowMalformed(format, "an item without an index");
+    if (static_cast<size_t>(index) >= args.size()) ThrowMalformed(format, "an item without an argument");
+    return WriteWordFor(format, item.substr(hash + 1), args[index]);
+  }
   const size_t colon = item.find(':');
   const std::string_view head = item.substr(0, colon);
   const size_t comma = head.find(',');
@@ -307,6 +323,19 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
     }
   }
   return result;
+}
+
+std::optional<int64_t> FormatArg::Whole() const {
+  if (kind_ == Kind::kSigned) return static_cast<int64_t>(bits_);
+  if (kind_ == Kind::kUnsigned) return static_cast<int64_t>(bits_);
+  if (kind_ != Kind::kText) return std::nullopt;
+  // A number already written for reading, with its thousands grouped.
+  std::string digits(text_);
+  std::erase_if(digits, [](char c) { return c == ',' || c == ' '; });
+  int64_t number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return error == std::errc() && end == digits.data() + digits.size() && !digits.empty() ? std::optional(number)
+                                                                                         : std::nullopt;
 }
 
 std::string ToText(const FormatArg& value, std::string_view pattern) { return value.Write(pattern); }

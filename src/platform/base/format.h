@@ -1,7 +1,9 @@
 // Composite formats, as the text tables use them: Format("{0,4:D2} of {1}", 7, "many").
 //
-// An item is {index[,width][:pattern]}; a negative width aligns left, and "{{" and "}}" stand for braces. Numbers take
-// D, X, F, N, P and G with optional digits (D2, x2, N0, F1), or a picture ("#", "#,0", "0.0", "00.##", "+0;-0;0").
+// An item is {index[,width][:pattern]}; a negative width aligns left, and "{{" and "}}" stand for braces. An item
+// {index#one|other} writes no number but the word that suits it: "one" for 1 and -1, else "other"; with three words,
+// {index#zero|one|other}, the first is for 0. So "{0} {0#day|days}", and in French "{0} {0#jour|jour|jours}". Numbers
+// take D, X, F, N, P and G with optional digits (D2, x2, N0, F1), or a picture ("#", "#,0", "0.0", "00.##", "+0;-0;0").
 // Halves round away from zero. Booleans read "True" and "False", and an absent value is empty. A member of an ENUM
 // shows its name, or its number when the item has a pattern.
 #pragma once
@@ -67,6 +69,8 @@ class FormatArg {
         }) {}
 
   std::string Write(std::string_view pattern) const;
+  // The value of a whole number, or of a text that is one.
+  std::optional<int64_t> Whole() const;
 
  private:
   enum class Kind : uint8_t { kText, kSigned, kUnsigned, kFloat, kDouble, kObject };

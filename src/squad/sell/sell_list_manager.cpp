@@ -137,7 +137,8 @@ void SellListManager::OnClickSellBtn(SellResultCallback cb) {
   if (!eCheckWindow || m_sellPlayers.empty()) return;
   eCheckWindow->node()->SetActive(true);
   const Ref<SellCheckWindow> window = eCheckWindow;
-  eCheckWindow->Init(m_sellPlayers, m_after_money, m_after_medal, [window, cb](bool result) {
+  const int released = static_cast<int>(m_sellPlayers.size());
+  eCheckWindow->Init(m_sellPlayers, m_after_money, m_after_medal, [window, cb, released](bool result) {
     if (window) {
       window->SetTouchFilter(false);
       window->node()->SetActive(false);
@@ -147,7 +148,8 @@ void SellListManager::OnClickSellBtn(SellResultCallback cb) {
       return;
     }
     DialogManager::GetInstance()->CallAppliDialogBase(
-        TextDataManager::Change("MSG_GACHARESULT_D_CHECK09"), BaseDialog::ButtonType::Ok,
+        Utility::StringFormat(TextDataManager::Change("MSG_PLAYERSELL_D_RELEASED"), released),
+        BaseDialog::ButtonType::Ok,
         [cb](Ref<Dialog>, int) {
           if (cb) cb(true);
         },

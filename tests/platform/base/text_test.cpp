@@ -105,5 +105,21 @@ TEST(Format, FillsItemsAndReportsMalformedInput) {
   EXPECT_THROW(Format("{0:D2}", 1.5f), FormatError);
 }
 
+// The word that suits a count: the last of two for all but one, and with three the first for none.
+TEST(Format, ChoosesTheWordThatSuitsACount) {
+  const struct {
+    const char* format;
+    int count;
+    const char* written;
+  } cases[] = {{"{0} {0#day|days}", 1, "1 day"},         {"{0} {0#day|days}", 0, "0 days"},
+               {"{0} {0#day|days}", 21, "21 days"},      {"{0} {0#day|days}", -1, "-1 day"},
+               {"{0} {0#jour|jour|jours}", 0, "0 jour"}, {"{0} {0#jour|jour|jours}", 2, "2 jours"}};
+  for (const auto& [format, count, written] : cases) EXPECT_EQ(Format(format, count), written) << format << count;
+  EXPECT_EQ(Format("{1} {1#club|clubs}", "x", "1"), "1 club") << "a text that is a number";
+  EXPECT_EQ(Format("{0} {0#point|points}", "1,001"), "1,001 points");
+  EXPECT_EQ(Format("{0#day|days}", 1.5f), "days") << "what is no whole number counts as many";
+  for (const char* bad : {"{0#day}", "{0#a|b|c|d}", "{1#day|days}"}) EXPECT_THROW(Format(bad, 1), FormatError) << bad;
+}
+
 }  // namespace
 }  // namespace platform
