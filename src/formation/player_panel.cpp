@@ -445,7 +445,11 @@ std::optional<std::shared_ptr<platform::Texture>> PlayerPanel::ShownFace() const
 }
 
 void PlayerPanel::OnEnable() {
-  if (m_faceRequest && m_requestHandle == RenderPlayer::REQUEST_HANDLE_NULL) RequestFaceImage();
+  // A pending face is asked for again unless the renderer still holds the request: a match clears every request as
+  // it starts, and a card that kept the handle of a dropped one would wait for it for ever.
+  const bool held = m_requestHandle != RenderPlayer::REQUEST_HANDLE_NULL && RenderPlayer::IsExistInstance() &&
+                    RenderPlayer::mInstance()->IsPending(m_requestHandle);
+  if (m_faceRequest && !held) RequestFaceImage();
   setNationality();
   SwitchEnable();
 }

@@ -76,7 +76,10 @@ std::optional<std::shared_ptr<platform::Texture>> PlayerFacePanel::ShownFace() c
 }
 
 void PlayerFacePanel::OnEnable() {
-  if (m_faceRequest) RequestFaceImage();
+  // Also when the renderer dropped the request unanswered, as a match does with every one as it starts.
+  const bool dropped = m_requestHandle != RenderPlayer::REQUEST_HANDLE_NULL && RenderPlayer::IsExistInstance() &&
+                       !RenderPlayer::GetInstance()->IsPending(m_requestHandle);
+  if (m_faceRequest || dropped) RequestFaceImage();
 }
 
 Ref<PlayerPanelBase> PlayerFacePanel::Clone() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "avatar/render_player.h"
 #include "formation/player_panel.h"
 #include "model/field_player.h"
 #include "platform/render/texture.h"
@@ -41,6 +42,22 @@ TEST_F(PlayerPanelFaceTest, ACardShowsHisFaceWhateverPoseTheMatchLeftHimIn) {
     ASSERT_TRUE(face) << motion;
     EXPECT_TRUE(face->pixels() == standing->pixels()) << motion;
   }
+}
+
+// A match clears every portrait still waiting as it starts; a card shown again afterwards asks for its face anew.
+TEST_F(PlayerPanelFaceTest, ACardWhoseRequestWasClearedAsksAgainWhenItShows) {
+  const auto avatar = Built();
+  const Ref<FieldPlayer> player = Node::Create("Footballer")->Add<FieldPlayer>();
+  player->AvatarCtrl(avatar);
+  const Ref<PlayerPanel> panel = platform::Instantiate("Scene/Formation/PlayerCard")->Get<PlayerPanel>();
+  panel->SetPlayer(player, PlayerPanelBase::Category::Bench, true);
+  RenderPlayer::GetInstance()->ClearRequest();
+  Step(30);
+  EXPECT_FALSE(panel->eFaceImage->texture) << "the request is gone";
+  panel->node()->SetActive(false);
+  panel->node()->SetActive(true);
+  Step(30);
+  EXPECT_TRUE(panel->eFaceImage->texture);
 }
 
 }  // namespace
