@@ -6,6 +6,7 @@
 #include "core/sound.h"
 #include "core/utility.h"
 #include "masterdata/text_data.h"
+#include "platform/base/format.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
 #include "platform/scene/scenes.h"
@@ -16,12 +17,25 @@
 
 using platform::Settings;
 
+namespace {
+
+// Grouped numbers are written as the texts of the player's language say.
+platform::NumberMarks NumberMarksOfTheTexts() {
+  const auto text = [](std::string_view key, const char* otherwise) {
+    return TextDataManager::ContainsId(key) ? TextDataManager::Change(key) : std::string(otherwise);
+  };
+  return {text("MSG_COMMON_T_NUMBER_GROUP", ","), text("MSG_COMMON_T_DECIMAL_POINT", ".")};
+}
+
+}  // namespace
+
 void Game::Configure(const std::string& home, const std::string& settings_file) {
   Settings::Load(settings_file);
   Settings::Require({"api_url", "pinned_certificate", "request_public_key", "request_passphrase", "master_passphrase",
                      "webview_passphrase", "local_save_passphrase"});
   if (!home.empty()) platform::Device::SetHome(home);
   platform::Device::SetLaunchUrl(Settings::Get("launch_url", ""));
+  platform::SetNumberMarks(NumberMarksOfTheTexts);
 }
 
 void Game::RegisterScenes() {

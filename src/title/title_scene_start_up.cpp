@@ -185,7 +185,7 @@ void TitleScene::CheckMasters() {
 std::string TitleScene::MegabytesText(int64_t bytes) {
   constexpr int64_t kMegabyte = 1 << 20;
   const int64_t tenths = (bytes * 10 + kMegabyte - 1) / kMegabyte;
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+  return std::to_string(tenths / 10) + platform::CurrentNumberMarks().point + std::to_string(tenths % 10);
 }
 
 void TitleScene::ConfirmDownload() {

@@ -1,6 +1,7 @@
 #include "platform/base/format.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -95,11 +96,14 @@ struct StockPattern {
   throw FormatError("The pattern \"" + std::string(pattern) + "\" does not suit its value");
 }
 
+std::atomic<NumberMarks (*)()> number_marks = nullptr;
+
 std::string Plain(const Digits& number, int min_whole, int min_fraction, bool grouped = false) {
+  const NumberMarks marks = grouped ? CurrentNumberMarks() : NumberMarks{};
   std::string text = number.Whole(min_whole);
-  for (int i = static_cast<int>(text.size()) - 3; grouped && i > 0; i -= 3) text.insert(i, ",");
+  for (int i = static_cast<int>(text.size()) - 3; grouped && i > 0; i -= 3) text.insert(i, marks.group);
   const std::string fraction = number.Fraction(min_fraction);
-  if (!fraction.empty()) text += "." + fraction;
+  if (!fraction.empty()) text += marks.point + fraction;
   return number.IsNegative() ? "-" + text : text;
 }
 
@@ -146,6 +150,7 @@ class Picture {
   }
 
   std::string Draw(const Digits& rounded) const {
+    const NumberMarks marks = grouped_ ? CurrentNumberMarks() : NumberMarks{};
     const std::string whole = rounded.Whole(min_whole_);
     const std::string fraction = rounded.Fraction(min_fraction_);
     std::string result;
@@ -154,7 +159,7 @@ class Picture {
     const auto write_whole_down_to = [&](size_t rest) {
       while (whole_left > rest) {
         result += whole[whole.size() - whole_left--];
-        if (grouped_ && whole_left > 0 && whole_left % 3 == 0) result += ',';
+        if (grouped_ && whole_left > 0 && whole_left % 3 == 0) result += marks.group;
       }
     };
     for (const Item& item : items_) {
@@ -164,7 +169,7 @@ class Picture {
         write_whole_down_to(--places_left);
       } else if (item.role == Role::kPoint) {
         write_whole_down_to(0);
-        if (!fraction.empty()) result += '.';
+        if (!fraction.empty()) result += marks.point;
       } else if (fraction_done < fraction.size()) {
         result += fraction[fraction_done++];
       }
@@ -288,6 +293,13 @@ std::string WriteItem(std::string_view format, std::string_view item, std::span<
 }
 
 }  // namespace
+
+void SetNumberMarks(NumberMarks (*marks)()) { number_marks = marks; }
+
+NumberMarks CurrentNumberMarks() {
+  const auto marks = number_marks.load();
+  return marks ? marks() : NumberMarks{};
+}
 
 std::string FormatArg::Write(std::string_view pattern) const {
   switch (kind_) {

@@ -27,6 +27,16 @@ class FormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// How a grouped number ("N0", "P", "#,0") writes its thousands and its decimal point, as the reader's language has
+// them. Other numbers keep "." as their point, so that what code writes for itself reads back.
+struct NumberMarks {
+  std::string group = ",";
+  std::string point = ".";
+};
+// Asked whenever a grouped number is written, from any thread. Null gives the marks above.
+void SetNumberMarks(NumberMarks (*marks)());
+NumberMarks CurrentNumberMarks();
+
 // A view of one argument. It refers to texts and objects, and must not outlive them.
 class FormatArg {
  public:

@@ -96,6 +96,20 @@ TEST(Format, WritesNumbers) {
   for (const auto& [value, pattern, text] : cases) EXPECT_EQ(ToText(value, pattern), text) << pattern;
 }
 
+// A grouped number takes the reader's marks; what code writes for itself keeps its point.
+TEST(Format, GroupedNumbersTakeTheMarksOfTheReadersLanguage) {
+  platform::SetNumberMarks([] { return platform::NumberMarks{" ", ","}; });
+  EXPECT_EQ(ToText(-1234567, "N0"), "-1 234 567");
+  EXPECT_EQ(ToText(1234.5, "N1"), "1 234,5");
+  EXPECT_EQ(ToText(1234567, "#,0"), "1 234 567");
+  EXPECT_EQ(ToText(12345.6, "#,0.0"), "12 345,6");
+  EXPECT_EQ(ToText(0.5, "F1"), "0.5");
+  EXPECT_EQ(ToText(2.5, ""), "2.5");
+  EXPECT_EQ(ToText(12345, "0.0"), "12345.0");
+  platform::SetNumberMarks(nullptr);
+  EXPECT_EQ(ToText(1234.5, "N1"), "1,234.5");
+}
+
 TEST(Format, FillsItemsAndReportsMalformedInput) {
   EXPECT_EQ(Format("{{{1}}} {0,3}|{1,-3}|{2}{3}{4:D2}", 7, "é", 'c', std::optional<int>(), std::optional(4)),
             "{é}   7|é  |c04");
