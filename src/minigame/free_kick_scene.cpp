@@ -29,6 +29,7 @@ REGISTER_COMPONENT(FreeKick::Target);
 REGISTER_COMPONENT(FreeKick::Keeper);
 REGISTER_COMPONENT(FreeKick::Kicker);
 REGISTER_COMPONENT(FreeKick::Ball);
+REGISTER_COMPONENT(FreeKick::HitMark);
 REGISTER_COMPONENT(FreeKick::FlickLocus);
 REGISTER_COMPONENT(FreeKickScene);
 
@@ -342,6 +343,48 @@ void Kicker::OnStep() {
   if (m_kick_timing <= 0) m_kicked = true;
 }
 
+// HitMark
+
+// It follows the ball until the ball reaches the goal line, and then stays where the ball crossed it.
+void HitMark::SetPosition(const std::array<Vec3, 3>& positions) {
+  if (m_lerp) return;
+  const Vec3 now = positions[0], before = positions[1];
+  if (now.x < e_GoalLine) {
+    if (!m_hit) node()->SetPosition(now);
+    return;
+  }
+  const float line = e_GoalLine - e_Bias;
+  const float t = now.x != before.x ? std::clamp((line - before.x) / (now.x - before.x), 0.f, 1.f) : 1.f;
+  node()->SetPosition(glm::mix(before, now, t));
+  m_lerp = true;
+}
+
+void HitMark::Success(bool force) {
+  if (m_hit && !force) return;
+  m_hit = true;
+  m_state = State::Success;
+}
+
+void HitMark::Failure(bool force) {
+  if (m_hit && !force) return;
+  m_state = State::Failure;
+  if (!force) m_hit = true;
+}
+
+void HitMark::Enable() {
+  for (size_t index = 0; index < e_GameObject.size(); ++index) {
+    if (e_GameObject[index]) e_GameObject[index]->SetActive(m_hit && int(index) == int(m_state));
+  }
+}
+
+void HitMark::Reset() {
+  m_hit = m_lerp = false;
+  m_state = State::Invalid;
+  for (const Ref<Node>& mark : e_GameObject) {
+    if (mark) mark->SetActive(false);
+  }
+}
+
 // Ball
 
 void Ball::OnStart() { Reset(); }
@@ -361,6 +404,7 @@ void Ball::OnStep() {
   m_old[2] = m_old[1];
   m_old[1] = m_old[0];
   m_old[0] = now;
+  if (e_HitMark) e_HitMark->SetPosition(m_old);
 }
 
 void Ball::OnTriggerEnter(Ref<platform::Collider> other) {
@@ -370,7 +414,12 @@ void Ball::OnTriggerEnter(Ref<platform::Collider> other) {
 void Ball::Check(const std::string& name) {
   if (!e_Scene) return;
   if (StartsWith(name, "Miss")) return e_Scene->Miss();
-  if (StartsWith(name, "Goal")) return e_Scene->Goal();
+  if (StartsWith(name, "Goal")) {
+    if (e_HitMark) e_HitMark->Failure(false);
+    return e_Scene->Goal();
+  }
+  const bool target = StartsWith(name, "Good") || StartsWith(name, "Great") || StartsWith(name, "Exellent");
+  if (target && e_HitMark) e_HitMark->Success(false);
   if (StartsWith(name, "Good")) return e_Scene->Good();
   if (StartsWith(name, "Great")) return e_Scene->Great();
   if (StartsWith(name, "Exellent")) return e_Scene->Exellent();
@@ -380,6 +429,7 @@ void Ball::OnCollisionEnter(Ref<platform::Collider> other) {
   if (!other || !e_Scene) return;
   const std::string& name = other->node()->name;
   if (StartsWith(name, "GoalPost") || StartsWith(name, "GoalBar")) {
+    if (e_HitMark) e_HitMark->Failure(false);
     e_Scene->TouchObstacle();
     Sound::Play(Sound::SE::ID_019);
   } else if (StartsWith(name, "Keeper")) {
@@ -567,6 +617,7 @@ void FreeKickScene::ApplyDifficulty(VARIATION variation) {
     e_Keeper->SetInternalState(m_level);
     e_Keeper->Reset();
   }
+  if (e_HitMark) e_HitMark->Reset();
 }
 
 // Behind the ball on its line to the goal, looking at the goal.
@@ -680,7 +731,10 @@ void FreeKickScene::TouchObstacle() {
 }
 
 void FreeKickScene::GotoResult() {
-  if (!m_goal) m_grade = GRADE::MISS;
+  if (!m_goal) {
+    m_grade = GRADE::MISS;
+    if (e_HitMark) e_HitMark->Failure(true);
+  }
   const int index = OutcomeIndex(m_grade, m_goal);
   const int base = MiniGameRules::At<int>(FREE_KICK_POINT_TBL, index);
   if (m_grade != m_grade_old) {
@@ -708,6 +762,7 @@ void FreeKickScene::GotoResult() {
     m_minigameManager->AddScorePoint(points);
   }
   m_level = std::min(m_level, static_cast<int>(e_TargetBaseSpeed.size()) - 1);
+  if (e_HitMark) e_HitMark->Enable();
   m_proc_time = 0;
   m_state = STATE::RESULT;
 }

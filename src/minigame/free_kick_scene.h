@@ -127,6 +127,30 @@ class Kicker : public platform::Component {
   COMPONENT(Kicker, FIELDS(e_Ball, e_KickTiming))
 };
 
+// Where the ball crossed the goal line: a mark of success after a target, of failure otherwise.
+class HitMark : public platform::Component {
+ public:
+  MEMBER_ENUM(State, Invalid = -1, Success, Failure, NUM);
+
+  void SetPosition(const std::array<Vec3, 3>& positions);
+  void Success(bool force);
+  void Failure(bool force);
+  void Enable();
+  void Reset();
+  State state() const { return m_state; }
+
+  std::vector<Ref<Node>> e_GameObject;
+  float e_GoalLine = 52.45f;
+  float e_Bias = 0.05f;
+
+ private:
+  bool m_hit = false;
+  bool m_lerp = false;
+  State m_state = State::Invalid;
+
+  COMPONENT(HitMark, FIELDS(e_GameObject, e_GoalLine, e_Bias))
+};
+
 // The ball: it reports the zones that it passes, by the names of their parents, and what it strikes.
 class Ball : public platform::Component, public platform::TriggerListener, public platform::CollisionListener {
  public:
@@ -138,6 +162,7 @@ class Ball : public platform::Component, public platform::TriggerListener, publi
   void OnCollisionEnter(Ref<platform::Collider> other) override;
 
   Ref<FreeKickScene> e_Scene;
+  Ref<HitMark> e_HitMark;
   std::string eDetectionLayer = "Ball";
 
  private:
@@ -145,7 +170,7 @@ class Ball : public platform::Component, public platform::TriggerListener, publi
 
   std::array<Vec3, 3> m_old{};
 
-  COMPONENT(Ball, FIELDS(e_Scene, eDetectionLayer))
+  COMPONENT(Ball, FIELDS(e_Scene, eDetectionLayer), OPTIONAL(e_HitMark))
 };
 
 // The finger's trail on the screen: dots along the flick that fade.
@@ -208,6 +233,7 @@ class FreeKickScene : public SceneBaseInMenuCommon {
   Ref<FreeKick::Target> e_Target;
   Ref<platform::Camera> e_MainCamera;
   Ref<Node> e_FlickLocus;
+  Ref<FreeKick::HitMark> e_HitMark;
   int e_StadiumId = 12;
   float e_FlickTimeLimit = 0.2f;
   float e_FlickAngleLimit = 75;
@@ -272,8 +298,8 @@ class FreeKickScene : public SceneBaseInMenuCommon {
                                         Vec3{17.5f, 0.11f, -15}, Vec3{17.5f, 0.11f, 15}};
 
   COMPONENT(FreeKickScene,
-            FIELDS(e_Ball, e_Keeper, e_Kicker, e_Target, e_MainCamera, e_FlickLocus, e_StadiumId, e_FlickTimeLimit,
-                   e_FlickAngleLimit, e_BallRange, e_FlickPerspective, e_KeeperResponseNear, e_PerformanceTime,
-                   e_ResultTime, e_CurvePower, e_FadeBlankTime, e_BallSpeed, e_CameraOffset, e_CameraHeight,
-                   e_KickerGoalBarHeight, e_ChanceBallColor))
+            FIELDS(e_Ball, e_Keeper, e_Kicker, e_Target, e_MainCamera, e_FlickLocus, e_HitMark, e_StadiumId,
+                   e_FlickTimeLimit, e_FlickAngleLimit, e_BallRange, e_FlickPerspective, e_KeeperResponseNear,
+                   e_PerformanceTime, e_ResultTime, e_CurvePower, e_FadeBlankTime, e_BallSpeed, e_CameraOffset,
+                   e_CameraHeight, e_KickerGoalBarHeight, e_ChanceBallColor))
 };
