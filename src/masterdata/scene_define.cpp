@@ -311,8 +311,8 @@ Names SceneDefine::GetScoutSceneMasterCheckList() {
 }
 
 Names SceneDefine::GetItemShopSceneMasterCheckList() {
-  return StandardSetAnd({"coaches", "experience_tickets", "shop_items", "iap_shop_items", "iap_shop_item_additions",
-                         "shop_banners", "exchange_medals", "exchange_tickets"});
+  return StandardSetAnd({"coaches", "experience_tickets", "iap_shop_item_additions", "shop_banners", "exchange_medals",
+                         "exchange_tickets"});
 }
 
 Names SceneDefine::GetMedalTradeSceneMasterCheckList() {

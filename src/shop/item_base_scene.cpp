@@ -4,6 +4,7 @@
 
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
+#include "core/scene_base.h"
 #include "core/scene_changer.h"
 #include "core/sound.h"
 #include "core/user_data.h"
@@ -327,8 +328,9 @@ void ItemBaseScene::FocusScroll() {
 void ItemBaseScene::BackKey() {
   if (mIsDialog || mState == State::Present) {
     BackButtonManager::Instance()->BackButtonProc(node(), [this] { OnButtonClickClose(); });
-  } else {
-    BackButtonManager::Instance()->BackButtonProc(node());
+  } else if (const Ref<SceneBase> scene = node()->GetInParents<SceneBase>()) {
+    // On its own screen the key is the screen's, which takes it for the menu.
+    BackButtonManager::Instance()->BackButtonProc(scene->node());
   }
 }
 

@@ -169,11 +169,8 @@ void ItemShopDialog::OnStep() {
       setGridLayoutGroup(false);
       arrowProc();
       panelAlphaProc();
-      if (mIsDialog) {
-        BackButtonManager::Instance()->BackButtonProc(node(), [this] { OnButtonClickClose(); });
-      } else {
-        BackButtonManager::Instance()->BackButtonProc(node());
-      }
+      // On its own screen the screen takes the back key.
+      if (mIsDialog) BackButtonManager::Instance()->BackButtonProc(node(), [this] { OnButtonClickClose(); });
       break;
     case State::IAP_WAIT:
       if (InAppPurchaseManager::GetInstance()->IsExecute()) break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shop/item_use_messages.h"
+#include "shop/store_kit.h"
 #include "tests/support/game_test.h"
 #include "tests/support/prepared_replies.h"
 
@@ -48,3 +49,20 @@ TEST_F(PurchaseMessagesTest, AStatusResetNamesTheWholeFootballerId) {
 
 }  // namespace
 }  // namespace Network
+
+namespace Halvane::Kpx::InAppPurchase {
+namespace {
+
+// Without a native store kit every identifier is the same empty pair, so that pair reads as success.
+TEST(StoreKit, AnErrorMapsByItsDomainAndCode) {
+  EXPECT_EQ(ToIapError(NSError{}), IapManager::IapError::None);
+  EXPECT_EQ(ToIapError(NSError{.Domain = "SKErrorDomain", .Code = 2}), IapManager::IapError::Unknown);
+  KPXStoreKitTransaction transaction{.TransactionDateTicks = -5};
+  EXPECT_EQ(transaction.TransactionDate().Year(), 1970);
+  DummyIapManager dummy;
+  EXPECT_FALSE(dummy.CanMakePayments());
+  EXPECT_EQ(dummy.FinishTransaction("t", nullptr), IapManager::IapError::PaymentNotAllowed);
+}
+
+}  // namespace
+}  // namespace Halvane::Kpx::InAppPurchase
