@@ -176,7 +176,9 @@ class MenuCommon : public platform::Component {
   void OnButtonClickCommunity(int index);
   void OnButtonClickOthers(int index);
   // Goes to the scene once its tables are up to date.
-  void CheckMasters(SceneName scene);
+  // `straight`: the scene is changed to as it is, as the home screen's own ways out are, rather than through the
+  // menu's list of its screens.
+  void CheckMasters(SceneName scene, bool straight = false);
   void OnButtonClickTrade();
   void OnButtonClickUnion();
   void onButtonClickArena();
@@ -296,6 +298,7 @@ class MenuCommon : public platform::Component {
 
   bool m_isSetupMaster = false;
   SceneName m_afterMasterSetupScene = SceneName::INVALID;
+  bool m_goStraight = false;
 
   COMPONENT(MenuCommon,
             FIELDS(e_Header, e_HeaderButton, e_HeaderTutorial, eFrontFormation, e_LvText, e_MoneyText, e_TicketsText,

@@ -606,7 +606,7 @@ void TopScene::OpenCalendarPage(const std::string& type_constant, const std::str
 
 void TopScene::OnButtonClickBox() {
   Sound::PlayDecideSE();
-  MenuCommon::Instance()->CheckMasters(SceneName::USER_BOX);
+  MenuCommon::Instance()->CheckMasters(SceneName::USER_BOX, true);
 }
 
 void TopScene::OnButtonClickCommunity() {

@@ -278,7 +278,8 @@ void MenuCommon::EndCoinShop() {
   if (const CallbackFunc action = m_itemShopCloseCallback) action();
 }
 
-void MenuCommon::CheckMasters(SceneName scene) {
+void MenuCommon::CheckMasters(SceneName scene, bool straight) {
+  m_goStraight = straight;
   const auto on_reply = Bind([this, scene](Message& reply) { return SetUpAndGo(reply, scene); });
   Send<MessageGetMasterVersions>(on_reply, TablesOf(scene));
 }
@@ -313,6 +314,10 @@ bool MenuCommon::WatchMasterSetup() {
 
 void MenuCommon::Arrive() {
   if (m_afterMasterSetupScene == SceneName::INVALID) return ShowOwnClub();
+  if (std::exchange(m_goStraight, false)) {
+    if (SceneChanger::Instance()->SceneChange(m_afterMasterSetupScene, true)) m_buttonLocker->SetActive(true);
+    return;
+  }
   SceneChange(m_afterMasterSetupScene);
   // The cup scene takes the circle away once it is ready.
   if (m_afterMasterSetupScene == SceneName::CUP && m_buttonLocker->active())
