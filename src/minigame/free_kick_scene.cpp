@@ -355,7 +355,10 @@ void HitMark::SetPosition(const std::array<Vec3, 3>& positions) {
   }
   const float line = e_GoalLine - e_Bias;
   const float t = now.x != before.x ? std::clamp((line - before.x) / (now.x - before.x), 0.f, 1.f) : 1.f;
-  node()->SetPosition(glm::mix(before, now, t));
+  // Always just before the line, so that the mark shows in front of the target.
+  Vec3 place = glm::mix(before, now, t);
+  place.x = line;
+  node()->SetPosition(place);
   m_lerp = true;
 }
 
