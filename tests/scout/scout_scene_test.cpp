@@ -1033,7 +1033,7 @@ TEST_F(ScoutResultPageTest, TheListOfEveryResultOffersReleasesOnlyWhenNoRedoIsOp
   Messenger().TimerSetLimitRetry("2030-05-15 12:30:00", 0);
   Messenger().TimerStart();
   eleven->Refresh();
-  EXPECT_EQ(eleven->eText->text(), "2 footballers and 1 items have come in.");
+  EXPECT_EQ(eleven->eText->text(), "2 footballers and 1 item have come in.");
   EXPECT_EQ(released(), (std::vector<std::string>{"-", "-", "-"}));
 
   Messenger().TimerOff();
