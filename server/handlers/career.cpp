@@ -871,6 +871,37 @@ API_HANDLER(RetireRaid) {
   ReplyAreas(request);
 }
 
+// A rematch replays the match just played, before its result is committed, for one rematch ticket: that match closes
+// without counting for the league or the raid, and the same opponent is met again under a new key, which is started,
+// saved and committed as the first match would have been.
+void Rematch(Request& request, std::string_view mode, const char* id_key) {
+  MatchTransaction played = RequireMatchTransaction(request, mode, MatchTransaction::SAVED);
+  Require(played.league_id == request.Arg(id_key), StatusCode::TRANSACTION_NOT_FOUND);
+  Club& club = request.club();
+  std::optional<int> ticket;
+  for (const UserItemStack& stack : club.Items(Constant("HEAL_ITEM_CATEGORY_REVENGE_TICKET"))) {
+    if (stack.cnt > 0 && !ticket) ticket = stack.item_id;
+  }
+  Require(ticket, StatusCode::NOT_ENOUGH_REVENGE_TICKET);
+  club.Spend(*ticket, 1);
+  played.state = MatchTransaction::COMMITTED;
+  StoreMatchTransaction(club.db, played);
+  MatchTransaction replay = played;
+  replay.main_deck_num.reset();
+  replay.user_score = replay.opponent_score = 0;
+  replay.surrendered = false;
+  request.Reply("transaction_key", IssueMatchTransaction(club.db, replay));
+}
+
+API_HANDLER(UseRematchCareerMatch) { Rematch(request, "career", "league_id"); }
+
+API_HANDLER(UseRematchRaidMatch) {
+  const auto waiting = Waiting(request.club());
+  Require(waiting && waiting->raid_id == request.Arg("career_raid_id"), StatusCode::CAREER_RAID_EXPIRED);
+  Require(!HasStayed(*waiting), StatusCode::CAREER_RAID_STAY_TIME_OVER);
+  Rematch(request, "raid", "career_raid_id");
+}
+
 API_HANDLER(GetUserCareerRaidResults) {
   Club& club = request.club();
   const int user_id = request.OptionalArg("user_id").value_or(club.id());

@@ -57,8 +57,7 @@ const std::map<std::string, std::set<std::string>> kCommandsOfMissingFeatures = 
 
 // Requests of built screens that the server cannot answer yet: each is a fault to mend with a handler, and nothing is
 // added here.
-const std::set<std::string> kUnansweredToday = {"UseItemFootballerStatusReset", "UseRematchCareerMatch",
-                                                "UseRematchRaidMatch"};
+const std::set<std::string> kUnansweredToday = {"UseItemFootballerStatusReset"};
 
 TEST(Commands, EveryCommandThatARequestSendsHasAHandlerInTheLocalServer) {
   const auto sent = NamesAfter("src", {"Message(Command::", "Message(Network::Command::", "Begin(Command::"});

@@ -197,6 +197,36 @@ TEST_F(CareerServerTest, ARaidBossArrivesIsFoughtAndIsLogged) {
   EXPECT_EQ(StatusOf(Command::GetCareerRaidMatchOpponent, raid_key), StatusCode::CAREER_RAID_EXPIRED);
 }
 
+// A lost raid match is played again for a rematch ticket while the boss waits, and not once his stay is over.
+TEST_F(CareerServerTest, ALostRaidMatchIsReplayedForARematchTicketWhileTheBossWaits) {
+  WinTheCup();
+  Enter(2);
+  server.Control("career-raid next");
+  const int raid = Play(2, 2, 0)["appear_raid"]["career_raid_id"].AsInt();
+  const std::string key = Post(Command::GetCareerRaidMatchOpponent,
+                               platform::Format(R"({{"career_raid_id":{0}}})", raid))["transaction_key"]
+                              .AsString();
+  const auto Keyed = [&](const std::string& match_key, int raid_id, const std::string& more = "") {
+    return platform::Format(R"({{"transaction_key":"{0}","career_raid_id":{1}{2}}})", match_key, raid_id, more);
+  };
+  const std::string score = R"(,"user_score":0,"opponent_score":2)";
+  ASSERT_EQ(StatusOf(Command::StartCareerRaidMatch, Keyed(key, raid, score)), StatusCode::SUCCESS);
+  ASSERT_EQ(StatusOf(Command::SaveDummyRaidMatch, Keyed(key, raid, score)), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::UseRematchRaidMatch, Keyed(key, raid + 1)), StatusCode::CAREER_RAID_EXPIRED);
+
+  const Json rematch = Post(Command::UseRematchRaidMatch, Keyed(key, raid));
+  ASSERT_EQ(rematch["result_code"].AsInt(), 0) << rematch.Dump();
+  const std::string replay = rematch["transaction_key"].AsString();
+  EXPECT_NE(replay, key);
+  EXPECT_EQ(StatusOf(Command::SaveCareerRaidMatch, Keyed(key, raid)), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+  EXPECT_EQ(Stats()["challenge_raid"]["career_raid_id"].AsInt(), raid);
+  ASSERT_EQ(StatusOf(Command::StartCareerRaidMatch, Keyed(replay, raid, score)), StatusCode::SUCCESS);
+  // The boss's stay ends before the replay is saved: no second rematch.
+  ASSERT_EQ(StatusOf(Command::SaveDummyRaidMatch, Keyed(replay, raid, score)), StatusCode::SUCCESS);
+  server.Control("clock +3h");
+  EXPECT_EQ(StatusOf(Command::UseRematchRaidMatch, Keyed(replay, raid)), StatusCode::CAREER_RAID_STAY_TIME_OVER);
+}
+
 TEST_F(CareerServerTest, ABossWhoseStayIsOverLeaves) {
   WinTheCup();
   Enter(2);

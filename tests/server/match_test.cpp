@@ -174,6 +174,50 @@ TEST_F(MatchServerTest, ARefusedStartLeavesTheMatchToBeStartedAgainAndASurrender
   EXPECT_EQ(surrender["result_code"].AsInt(), 0) << surrender.Dump();
 }
 
+// A lost match that is saved and not yet committed is played again for one rematch ticket: the game reads the new
+// key, the old one is closed without counting, and the replay runs its own start, save and commit.
+TEST_F(MatchServerTest, ARematchSpendsATicketAndReplaysTheSavedMatchUnderANewKey) {
+  const auto Tickets = [this] {
+    int count = 0;
+    const Json reply = Post(Command::GetUserItemStacks, R"({"category":3})");
+    for (const Json& stack : reply["items"].items()) count += stack["cnt"].AsInt();
+    return count;
+  };
+  const auto Standing = [this] {
+    return Post(Command::GetLeagueStats, R"({"league_id":2})")["user_career_league_result"];
+  };
+  ASSERT_EQ(Post(Command::SaveEntryLeague, R"({"league_id":2})")["result_code"].AsInt(), 0);
+  const Json standing = Standing();
+  ASSERT_EQ(StatusOf(Command::StartCareerMatch, Report(0, 0)), StatusCode::SUCCESS);
+  const auto early = Call<Network::MessageUseRematchCareerMatch>(TakeResult, key, 2);
+  EXPECT_EQ(early->mStatusCode, StatusCode::INVALID_TRANSACTION_STATE);
+  ASSERT_EQ(StatusOf(Command::SaveDummyCareerMatch, Report(0, 2)), StatusCode::SUCCESS);
+
+  // The club sells its tickets, and a rematch without one is refused.
+  const std::string sale =
+      platform::Format(R"([{{"sell_target_type":1,"sell_target_value":13,"sell_target_cnt":{0}}}])", Tickets());
+  ASSERT_EQ(Post(Command::SellItem, Json::Object({{"sell_items", sale}}).Dump())["result_code"].AsInt(), 0);
+  ASSERT_EQ(Tickets(), 0);
+  EXPECT_EQ(Call<Network::MessageUseRematchCareerMatch>(TakeResult, key, 2)->mStatusCode,
+            StatusCode::NOT_ENOUGH_REVENGE_TICKET);
+  server.Control("grant 2 13 1");
+  EXPECT_EQ(Call<Network::MessageUseRematchCareerMatch>(TakeResult, key, 3)->mStatusCode,
+            StatusCode::TRANSACTION_NOT_FOUND);
+  const auto rematch = Call<Network::MessageUseRematchCareerMatch>(TakeResult, key, 2);
+  ASSERT_TRUE(rematch->mIsSuccess) << platform::EnumName(rematch->mStatusCode);
+  EXPECT_NE(rematch->mTransactionKey, key);
+  EXPECT_EQ(Tickets(), 0);
+  EXPECT_EQ(StatusOf(Command::SaveCareerMatch, Keyed()), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+
+  key = rematch->mTransactionKey;
+  ASSERT_EQ(StatusOf(Command::StartCareerMatch, Report(0, 0)), StatusCode::SUCCESS);
+  ASSERT_EQ(StatusOf(Command::SaveDummyCareerMatch, Report(2, 0)), StatusCode::SUCCESS);
+  ASSERT_EQ(StatusOf(Command::SaveCareerMatch, Keyed()), StatusCode::SUCCESS);
+  // The league counts the replay alone.
+  EXPECT_EQ(Standing()["win"].AsInt(), standing["win"].AsInt() + 1);
+  EXPECT_EQ(Standing()["lose"].AsInt(), standing["lose"].AsInt());
+}
+
 // The server computes a career match: the start sends the first half, the save both, and the client maps them.
 TEST_F(MatchServerTest, TheServerPlaysACareerMatchHalfByHalf) {
   const auto main =
