@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "masterdata/tables/footballer_level_tables.h"
@@ -109,6 +110,41 @@ API_HANDLER(Awakening) {
   Finish(club, footballer);
   request.Reply("user_footballer", footballer);
   request.Reply("items", club.Items());
+}
+
+// A status reset gives a footballer back, as unspent bonus points, every point that was spent on his abilities. Each
+// reset item reaches footballers up to its rarity; one that is put up for trade may be reset too.
+API_HANDLER(UseItemFootballerStatusReset) {
+  static const std::map<ItemCategoryId, std::string> kCeilings = {
+      {ItemCategoryId::STATUS_RESET, "MISANGA_RESET_STATUS_FOOTBALLER_RARITY_SEVEN"},
+      {ItemCategoryId::STATUS_RESET6, "MISANGA_RESET_STATUS_FOOTBALLER_RARITY_SIX"},
+      {ItemCategoryId::STATUS_RESET5, "MISANGA_RESET_STATUS_FOOTBALLER_RARITY_FIVE"},
+      {ItemCategoryId::STATUS_RESET4, "MISANGA_RESET_STATUS_FOOTBALLER_RARITY_FOUR"}};
+  static constexpr int OwnedFootballerData::* kPoints[] = {
+      &OwnedFootballerData::ability_finish,        &OwnedFootballerData::ability_heading,
+      &OwnedFootballerData::ability_control,       &OwnedFootballerData::ability_assist,
+      &OwnedFootballerData::ability_vision,        &OwnedFootballerData::ability_deffense,
+      &OwnedFootballerData::ability_tackle,        &OwnedFootballerData::ability_kick_power,
+      &OwnedFootballerData::ability_kick_accuracy, &OwnedFootballerData::ability_speed,
+      &OwnedFootballerData::ability_toughness,     &OwnedFootballerData::ability_stamina,
+      &OwnedFootballerData::ability_saving,        &OwnedFootballerData::ability_jump,
+      &OwnedFootballerData::ability_positioning,   &OwnedFootballerData::ability_reaction,
+      &OwnedFootballerData::ability_coaching};
+  Club& club = request.club();
+  OwnedFootballerData footballer = club.Footballer(request.Arg<int64_t>("user_footballer_id"));
+  Require(footballer.commonData, StatusCode::USER_FOOTBALLER_NOT_FOUND);
+  const int item_id = request.Arg("item_id");
+  const auto item = ItemDataManager::Get(item_id);
+  const auto ceiling = item ? kCeilings.find(item->category) : kCeilings.end();
+  Require(ceiling != kCeilings.end() && footballer.commonData->rarity_id <= Constant(ceiling->second));
+  int spent = 0;
+  for (const auto point : kPoints) spent += std::exchange(footballer.*point, 0);
+  Require(spent >= 1);
+  club.Spend(item_id, 1);
+  footballer.ability_bonus_point += spent;
+  Finish(club, footballer);
+  ReplySquad(request);
+  request.Reply("user_teams", club.Decks());
 }
 
 API_HANDLER(GetUseItemFootballerGiveSkill) {

@@ -150,6 +150,20 @@ CONTROL("user", "FIELD [VALUE]") {
   control.answer = user[*field].Print();
 }
 
+// Reads or sets a field of one of the newest club's footballers by his owned id: "footballer 12 ability_speed 3".
+CONTROL("footballer", "ID FIELD [VALUE]") {
+  Club club = Club::Newest(control.db);
+  OwnedFootballerData footballer = club.Footballer(std::stoll(control.Word(0)));
+  const platform::Value record = platform::ValueOf(footballer);
+  const platform::Field* field = record.record().Find(control.Word(1));
+  if (!field) throw std::runtime_error("the footballer record has no such field");
+  if (control.words.size() > 2) {
+    record[*field].Parse(control.Word(2));
+    club.Store(footballer);
+  }
+  control.answer = record[*field].Print();
+}
+
 // How many footballers the newest club owns, in its squad and in the club house together.
 CONTROL("footballers", "") {
   const Club club = Club::Newest(control.db);

@@ -55,10 +55,6 @@ const std::map<std::string, std::set<std::string>> kCommandsOfMissingFeatures = 
     {"exchanges", {"SendGift"}},
 };
 
-// Requests of built screens that the server cannot answer yet: each is a fault to mend with a handler, and nothing is
-// added here.
-const std::set<std::string> kUnansweredToday = {"UseItemFootballerStatusReset"};
-
 TEST(Commands, EveryCommandThatARequestSendsHasAHandlerInTheLocalServer) {
   const auto sent = NamesAfter("src", {"Message(Command::", "Message(Network::Command::", "Begin(Command::"});
   const auto handled = NamesAfter("server", {"API_HANDLER("});
@@ -79,11 +75,7 @@ TEST(Commands, EveryCommandThatARequestSendsHasAHandlerInTheLocalServer) {
   for (const auto& [command, file] : sent) {
     if (!platform::EnumFromName<Network::Command>(command)) continue;
     if (handled.contains(command) || outside.contains(command) || waiting.contains(command)) continue;
-    if (kUnansweredToday.contains(command)) continue;
     faults.push_back(file + " sends " + command + ", which the local server has no handler for");
-  }
-  for (const std::string& command : kUnansweredToday) {
-    if (handled.contains(command)) faults.push_back(command + " has its handler now: take it off the list");
   }
   EXPECT_TRUE(faults.empty()) << platform::Join(faults, "\n");
 }

@@ -60,6 +60,40 @@ class FootballerGrowthTest : public ServerTest {
   }
 };
 
+// A status reset item turns the points spent on a footballer's abilities back into unspent points, once for each item.
+TEST_F(FootballerGrowthTest, AStatusResetGivesBackTheSpentAbilityPoints) {
+  const auto Spent = [](const OwnedFootballerData& footballer) {
+    return footballer.ability_finish + footballer.ability_heading + footballer.ability_control +
+           footballer.ability_assist + footballer.ability_vision + footballer.ability_deffense +
+           footballer.ability_tackle + footballer.ability_kick_power + footballer.ability_kick_accuracy +
+           footballer.ability_speed + footballer.ability_toughness + footballer.ability_stamina +
+           footballer.ability_saving + footballer.ability_jump + footballer.ability_positioning +
+           footballer.ability_reaction + footballer.ability_coaching;
+  };
+  const Footballer first = Squad().front();
+  server.Control(fmt::format("footballer {} ability_speed 4", first->id));
+  server.Control(fmt::format("footballer {} ability_saving 2", first->id));
+  Footballer chosen;
+  for (const Footballer& footballer : Squad()) {
+    if (footballer->id == first->id) chosen = footballer;
+  }
+  ASSERT_EQ(Spent(*chosen), Spent(*first) + 6 - first->ability_speed - first->ability_saving);
+  server.Control("grant 2 51 1");
+  const int held = Held(51);
+  const auto reset = Call<MessageUseItemFootballerStatusReset>(TakeResult, static_cast<int>(chosen->id), 51);
+  ASSERT_TRUE(reset->mIsSuccess) << platform::EnumName(reset->mStatusCode);
+  EXPECT_FALSE(reset->mUserTeams.empty());
+  const auto after = std::ranges::find(reset->mUserFootballers, chosen->id, [](const auto& f) { return f->id; });
+  ASSERT_NE(after, reset->mUserFootballers.end());
+  EXPECT_EQ(Spent(**after), 0);
+  EXPECT_EQ((*after)->ability_bonus_point, chosen->ability_bonus_point + Spent(*chosen));
+  EXPECT_EQ(Held(51), held - 1);
+  // Nothing is left to give back, and an item of another kind resets nothing.
+  EXPECT_EQ(Call<MessageUseItemFootballerStatusReset>(TakeResult, static_cast<int>(chosen->id), 51)->mStatusCode,
+            INVALID_REQUEST_PARAMETER);
+  EXPECT_EQ(Held(51), held - 1);
+}
+
 TEST_F(FootballerGrowthTest, ALimitBreakSpendsItsItemAndStopsAtTheLimit) {
   const Footballer footballer = NearTheLimit();
   ASSERT_TRUE(footballer);
