@@ -125,6 +125,14 @@ void Store::QueryInventory(const std::vector<std::string>& product_ids,
 
 void Store::Buy(const std::string& product_id, const std::string& developer_payload,
                 std::function<void(std::optional<Purchase>, std::string, int)> done) {
+  // A product bought and not yet used up cannot be bought again: the store says so and takes no money, and the
+  // purchase it holds stays owed.
+  const std::vector<Purchase> held = Load();
+  if (std::ranges::find(held, product_id, &Purchase::product_id) != held.end()) {
+    static_cast<void>(StandIn::Record({"store.purchase", {product_id, "already owned"}}));
+    World::Post([done] { done(std::nullopt, "Item already owned", 7); });
+    return;
+  }
   const std::optional<Product> product = Details(product_id);
   const std::string title = product ? product->title : product_id;
   const std::string price = product ? " for " + product->price : "";

@@ -70,7 +70,13 @@ TEST_F(StoreTest, ACancelledPurchaseKeepsNothingAndAnUnansweredOneIsKept) {
   EXPECT_FALSE(error.empty());
   EXPECT_TRUE(Store::Held().empty());
   EXPECT_FALSE(Buy(Outcome::Silence));
-  EXPECT_EQ(Store::Held().size(), 1u);
+  ASSERT_EQ(Store::Held().size(), 1u);
+  const std::string owed = Store::Held()[0].purchase_token;
+  // While that purchase is owed, buying the product again is refused and does not replace it.
+  EXPECT_FALSE(Buy(Outcome::Success, &error));
+  EXPECT_EQ(error, "Item already owned");
+  ASSERT_EQ(Store::Held().size(), 1u);
+  EXPECT_EQ(Store::Held()[0].purchase_token, owed);
   Store::GrantPromo("promo.gift");
   ASSERT_EQ(Store::Held().size(), 2u);
   EXPECT_TRUE(Store::Held()[1].developer_payload.empty());
