@@ -54,7 +54,9 @@ void DailyAwardList::BuidPrizeList() {
                 award.point_cnt));
     SetText(row, "Reward", RewardText(award));
     m_rows.push_back(row);
-    ClearDisp(PrizeNum() - 1, award.IsReached(e_NowScore, e_TotalScore));
+    const bool cleared = award.IsReached(e_NowScore, e_TotalScore);
+    if (cleared) ++m_CrearCnt;
+    ClearDisp(PrizeNum() - 1, cleared);
   }
   if (e_ScrollRect) e_ScrollRect->SetEnabled(PrizeNum() > 3);
 }
@@ -64,6 +66,7 @@ void DailyAwardList::DeletePrizeList() {
     if (row) row->Destroy();
   }
   m_rows.clear();
+  m_CrearCnt = 0;
   m_trainingData = nullptr;
 }
 

@@ -16,6 +16,8 @@ class DailyAwardList : public platform::Component {
   void DeletePrizeList();
   std::shared_ptr<const DailyTrainingScheduleData> TrainingData() const { return m_trainingData; }
   int PrizeNum() const { return static_cast<int>(m_rows.size()); }
+  // Every row shown is cleared; an empty list counts as complete.
+  bool IsComplete() const { return PrizeNum() == m_CrearCnt; }
   void ClearDisp(int index, bool shown);
   void StartClearAnim(int index);
 
@@ -31,6 +33,7 @@ class DailyAwardList : public platform::Component {
 
  private:
   std::vector<Ref<Node>> m_rows;
+  int m_CrearCnt = 0;
   std::shared_ptr<const DailyTrainingScheduleData> m_trainingData;
 
   COMPONENT(DailyAwardList, FIELDS(e_ScrollRect, e_ViewObject, e_RowTemplate), OPTIONAL(e_Empty))
