@@ -1,26 +1,296 @@
-// Trades between clubs. Nothing proposes one yet, so no club is ever in a running trade or has a notice about one:
-// the situation is the club's footballers and its trade tickets.
+// Trades between friends. The proposer offers up to three footballers and some items; the receiver answers with his
+// own offer; the proposer then concludes, and both offers change clubs at once. Either side may cancel at any step,
+// which gives everything back. While a trade runs its footballers are locked (`other_trade`) and its items and
+// tickets are held by the trade, so nothing can be sold, offered twice or lost, whatever the clients send.
 
+#include <algorithm>
+#include <optional>
+#include <set>
 #include <vector>
 
+#include "core/reply_records.h"
 #include "masterdata/tables/item_tables.h"
+#include "server/club/other_club.h"
+#include "server/club/stored_record.h"
 #include "server/handler.h"
+#include "social/trade_records.h"
 
 namespace server {
 namespace {
 
-API_HANDLER(GetTrade) {
-  // A trade with another club needs that club to exist; there is no trade with oneself.
-  if (const std::optional<int> target = request.OptionalArg("target_user_id")) {
-    Require(*target != request.club().id());
-    Club other(request.db, *target);
+// One running trade per club. `record` is the trade as the proposer sees it, without `other_user` and the
+// footballer records, which are filled for whoever asks.
+SCHEMA(R"(CREATE TABLE IF NOT EXISTS trades (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, from_id INTEGER NOT NULL, to_id INTEGER NOT NULL, record TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS trade_notices (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL, type INTEGER NOT NULL, club_name TEXT NOT NULL))");
+
+constexpr int kTicketItemId = 71;
+
+std::optional<Trade> RunningTrade(Database& db, int user_id) {
+  const auto row = db.Row("SELECT id, record FROM trades WHERE from_id = ?1 OR to_id = ?1", user_id);
+  if (!row) return std::nullopt;
+  Trade trade = LoadRecord<Trade>((*row)["record"]);
+  trade.id = (*row)["id"].Int();
+  return trade;
+}
+
+void Store(Database& db, const Trade& trade) {
+  Trade stored = trade;
+  stored.other_user = nullptr;
+  stored.user_footballers.clear();
+  db.Run("UPDATE trades SET record = ? WHERE id = ?", RecordText(stored), trade.id);
+}
+
+void Notify(Database& db, int user_id, const char* type, const std::string& club_name) {
+  db.Run("INSERT INTO trade_notices VALUES (NULL, ?, ?, ?)", user_id, Constant(type), club_name);
+}
+
+bool AreFriends(Database& db, int a, int b) {
+  return db.Row("SELECT 1 FROM friendships WHERE low_id = ? AND high_id = ?", std::min(a, b), std::max(a, b))
+      .has_value();
+}
+
+// What both clubs need before they may trade: friendship, enough login days, one division and one edition.
+void RequireCanTrade(const Club& me, const Club& other) {
+  Require(me.id() != other.id());
+  Require(ClientEditionOf(me) == ClientEditionOf(other), StatusCode::PUBLISHER_NOT_MATCH);
+  const int days = Constant("PRESENT_LIMIT_LOGIN_DAY");
+  Require(me.user.total_login_day >= days && other.user.total_login_day >= days, StatusCode::INCONSISTENT);
+  Require(me.user.division_id == other.user.division_id, StatusCode::INCONSISTENT);
+  Require(AreFriends(me.db, me.id(), other.id()), StatusCode::INCONSISTENT);
+}
+
+struct Offer {
+  std::vector<int64_t> footballers;
+  std::vector<UserTradeItem> items;
+};
+
+// The offer in a request, checked against what the club owns. Nothing is changed yet.
+Offer ReadOffer(Request& request, const Club& club, int trade_type) {
+  Offer offer;
+  for (const char* key : {"user_footballer_id1", "user_footballer_id2", "user_footballer_id3"}) {
+    if (const std::optional<int> id = request.OptionalArg<int>(key)) {
+      Require(std::ranges::find(offer.footballers, *id) == offer.footballers.end(), StatusCode::INCONSISTENT);
+      const OwnedFootballerData footballer = club.Footballer(*id);  // 14 when not his
+      Require(footballer.other_trade == 0, StatusCode::CANNOT_TRADE_FOOTBALLER);
+      Require(!club.IsInDeck(*id), StatusCode::CANNOT_TRADE_ON_DECK);
+      offer.footballers.push_back(*id);
+    }
   }
+  Require(!offer.footballers.empty(), StatusCode::INCONSISTENT);
+  Require(club.ItemCount(kTicketItemId) >= static_cast<int>(offer.footballers.size()),
+          StatusCode::NOT_ENOUGH_TRADE_TICKET);
+  if (const auto items = request.OptionalArg<std::vector<UserTradeItem>>("user_trade_item_list")) {
+    std::set<int> seen;
+    for (UserTradeItem item : *items) {
+      const auto master = ItemDataManager::Get(item.item_id);
+      Require(master && master->other_can_trade != 0 && item.item_count > 0, StatusCode::CANNOT_TRADE_ITEM);
+      Require(seen.insert(item.item_id).second, StatusCode::INCONSISTENT);
+      Require(club.ItemCount(item.item_id) >= item.item_count, StatusCode::NOT_ENOUGH_ITEM_COUNT);
+      item.trade_type = trade_type;
+      offer.items.push_back(item);
+    }
+  }
+  // Present-box entries are not offered in this game; an offer naming one is refused whole.
+  if (const auto box = request.OptionalArg<std::vector<UserBoxTradeFootballer>>("user_box_trade_footballer_list"))
+    Require(box->empty(), StatusCode::CANNOT_SEND_BOX_ON_TRADE);
+  return offer;
+}
+
+void SetLock(Club& club, int64_t id, bool locked) {
+  OwnedFootballerData footballer = club.Footballer(id);
+  footballer.other_trade = locked ? 1 : 0;
+  club.Store(footballer);
+}
+
+// The trade holds the offer: tickets (one a footballer) and items are taken, the footballers locked.
+void Bind(Club& club, const Offer& offer) {
+  club.Spend(kTicketItemId, static_cast<int>(offer.footballers.size()));
+  for (const UserTradeItem& item : offer.items) club.Spend(item.item_id, item.item_count);
+  for (int64_t id : offer.footballers) SetLock(club, id, true);
+}
+
+std::vector<int64_t> FootballersOf(const Trade& trade, bool from_side) {
+  std::vector<int64_t> ids;
+  for (const std::optional<int>& id :
+       from_side
+           ? std::vector{trade.from_user_footballer_id1, trade.from_user_footballer_id2, trade.from_user_footballer_id3}
+           : std::vector{trade.to_user_footballer_id1, trade.to_user_footballer_id2, trade.to_user_footballer_id3})
+    if (id) ids.push_back(*id);
+  return ids;
+}
+
+// Gives back what a side bound: tickets, items and the footballers' lock.
+void Release(Club& club, const Trade& trade, bool from_side) {
+  const std::vector<int64_t> ids = FootballersOf(trade, from_side);
+  if (!ids.empty()) club.GrantItem(kTicketItemId, static_cast<int>(ids.size()));
+  for (const UserTradeItem& item : from_side ? trade.from_user_trade_items : trade.to_user_trade_items)
+    club.GrantItem(item.item_id, item.item_count);
+  for (int64_t id : ids) SetLock(club, id, false);
+}
+
+void Write(Trade& trade, const Club& club, const Offer& offer, bool from_side) {
+  std::optional<int>* owned[] = {&trade.from_user_footballer_id1, &trade.from_user_footballer_id2,
+                                 &trade.from_user_footballer_id3};
+  std::optional<int>* master[] = {&trade.from_pc_footballer_id1, &trade.from_pc_footballer_id2,
+                                  &trade.from_pc_footballer_id3};
+  if (!from_side) {
+    owned[0] = &trade.to_user_footballer_id1, owned[1] = &trade.to_user_footballer_id2;
+    owned[2] = &trade.to_user_footballer_id3;
+    master[0] = &trade.to_pc_footballer_id1, master[1] = &trade.to_pc_footballer_id2;
+    master[2] = &trade.to_pc_footballer_id3;
+  }
+  for (size_t i = 0; i < offer.footballers.size(); ++i) {
+    *owned[i] = static_cast<int>(offer.footballers[i]);
+    *master[i] = club.Footballer(offer.footballers[i]).footballer_id;
+  }
+  (from_side ? trade.from_user_trade_items : trade.to_user_trade_items) = offer.items;
+}
+
+// The trade as `viewer` sees it: the other club, and his own offered footballers in full.
+Trade SeenBy(Request& request, Trade trade, Club& viewer) {
+  const bool from_side = trade.from_user_id == viewer.id();
+  Club other(request.db, from_side ? trade.to_user_id : trade.from_user_id);
+  OtherUser seen = DescribeClub(other);
+  seen.trade_alive = 1;
+  trade.other_user = std::make_shared<OtherUser>(seen);
+  for (int64_t id : FootballersOf(trade, from_side))
+    trade.user_footballers.push_back(std::make_shared<OwnedFootballerData>(viewer.Footballer(id)));
+  return trade;
+}
+
+std::vector<OwnedFootballerData> AllFootballers(const Club& club) {
+  std::vector<OwnedFootballerData> all = club.Footballers(Place::Squad);
+  for (OwnedFootballerData& footballer : club.Footballers(Place::ClubHouse)) all.push_back(std::move(footballer));
+  return all;
+}
+
+Json Friends(Request& request) {
+  std::vector<Friend> list;
+  const int me = request.club().id();
+  for (const SqlRow& row :
+       request.db.Rows("SELECT CASE WHEN low_id = ?1 THEN high_id ELSE low_id END AS other_id, since FROM friendships "
+                       "WHERE low_id = ?1 OR high_id = ?1 ORDER BY since, rowid",
+                       me)) {
+    const Club other(request.db, row["other_id"].Int());
+    OtherUser seen = DescribeClub(other);
+    seen.friendship = 3;
+    seen.trade_alive = RunningTrade(request.db, other.id()) ? 1 : 0;
+    list.push_back({std::make_shared<OtherUser>(seen), row["since"].Text()});
+  }
+  return platform::ToJson(list);
+}
+
+// A footballer changes clubs whole, with his level and growth: into the squad while it has room, else the club house.
+void Hand(Club& from, Club& to, int64_t id) {
+  const Place place = to.FootballerCount(Place::Squad) < to.Capacity(Place::Squad) ? Place::Squad : Place::ClubHouse;
+  from.db.Run("UPDATE footballers SET user_id = ?, place = ? WHERE id = ? AND user_id = ?", to.id(), place, id,
+              from.id());
+  OwnedFootballerData footballer = to.Footballer(id);
+  footballer.other_trade = 0;
+  footballer.user_id = to.id();
+  to.Store(footballer);
+}
+
+Trade TradeOfRequest(Request& request) {
+  const int trade_id = request.Arg<int>("trade_id");
+  const std::optional<Trade> trade = RunningTrade(request.db, request.club().id());
+  Require(trade && trade->id == trade_id, StatusCode::TRADE_STATE_IS_INVALID);
+  return *trade;
+}
+
+API_HANDLER(GetTrade) {
   Club& club = request.club();
-  request.Reply("trade", Json());
-  request.Reply("friends", Json::Array());
-  request.Reply("trade_notify", Json());
-  request.Reply("user_footballers", club.Footballers());
+  std::optional<Trade> trade = RunningTrade(request.db, club.id());
+  if (const std::optional<int> target = request.OptionalArg<int>("target_user_id")) {
+    Require(*target != club.id());
+    const Club other(request.db, *target);
+    Require(ClientEditionOf(club) == ClientEditionOf(other), StatusCode::PUBLISHER_NOT_MATCH);
+    // The club is trading with someone else: no new trade with it now.
+    if (const auto theirs = RunningTrade(request.db, *target); theirs && (!trade || theirs->id != trade->id))
+      throw Refusal(StatusCode::TRADE_ALREADY_OTHER_USER);
+  }
+  request.Reply("trade", trade ? platform::ToJson(SeenBy(request, *trade, club)) : Json());
+  request.Reply("friends", Friends(request));
+  // Each notice is shown once.
+  Json notice;
+  if (const auto row = request.db.Row("SELECT * FROM trade_notices WHERE user_id = ? ORDER BY id LIMIT 1", club.id())) {
+    notice = platform::ToJson(TradeNotify{(*row)["id"].Int(), 1, (*row)["type"].Int(), (*row)["club_name"].Text()});
+    request.db.Run("DELETE FROM trade_notices WHERE id = ?", (*row)["id"].Int());
+  }
+  request.Reply("trade_notify", notice);
+  request.Reply("user_footballers", AllFootballers(club));
   request.Reply("user_item_stacks", club.Items(static_cast<int>(ItemCategoryId::TRADE_TICKET)));
+}
+
+API_HANDLER(ProposeTrade) {
+  Club& club = request.club();
+  Club other(request.db, request.Arg<int>("to_user_id"));
+  RequireCanTrade(club, other);
+  Require(!RunningTrade(request.db, club.id()), StatusCode::TRADE_IS_ALREADY_OPEN);
+  Require(!RunningTrade(request.db, other.id()), StatusCode::TRADE_ALREADY_OTHER_USER);
+  const Offer offer = ReadOffer(request, club, Constant("TRADE_TYPE_ID_FROM_USER"));
+  Bind(club, offer);
+  Trade trade;
+  trade.advance = Constant("TRADE_ADVANCE_PROPOSE");
+  trade.alive = 1;
+  trade.from_user_id = club.id();
+  trade.to_user_id = other.id();
+  Write(trade, club, offer, true);
+  request.db.Run("INSERT INTO trades VALUES (NULL, ?, ?, ?)", club.id(), other.id(), RecordText(trade));
+  trade.id = static_cast<int>(request.db.Value("SELECT last_insert_rowid()").Int());
+  Notify(request.db, other.id(), "TRADE_NOTIFY_TYPE_REQUEST", club.user.club_name);
+  request.Reply("trade", SeenBy(request, trade, club));
+  request.Reply("user_footballers", AllFootballers(club));
+}
+
+// The receiver's reply carries his offer; the proposer's conclusion carries the trade id alone.
+API_HANDLER(AcceptTrade) {
+  Club& club = request.club();
+  Trade trade = TradeOfRequest(request);
+  const int proposed = Constant("TRADE_ADVANCE_PROPOSE");
+  if (trade.to_user_id == club.id()) {
+    Require(trade.advance == proposed, StatusCode::TRADE_STATE_IS_INVALID);
+    Club other(request.db, trade.from_user_id);
+    RequireCanTrade(club, other);
+    const Offer offer = ReadOffer(request, club, Constant("TRADE_TYPE_ID_TO_USER"));
+    Bind(club, offer);
+    Write(trade, club, offer, false);
+    trade.advance = proposed + 1;
+    Store(request.db, trade);
+    Notify(request.db, other.id(), "TRADE_NOTIFY_TYPE_RESPONSE", club.user.club_name);
+    request.Reply("trade", SeenBy(request, trade, club));
+  } else {
+    Require(trade.advance != proposed, StatusCode::TRADE_STATE_IS_INVALID);
+    Club other(request.db, trade.to_user_id);
+    RequireCanTrade(club, other);
+    const Trade seen = SeenBy(request, trade, club);
+    for (int64_t id : FootballersOf(trade, true)) Hand(club, other, id);
+    for (int64_t id : FootballersOf(trade, false)) Hand(other, club, id);
+    for (const UserTradeItem& item : trade.from_user_trade_items) other.GrantItem(item.item_id, item.item_count);
+    for (const UserTradeItem& item : trade.to_user_trade_items) club.GrantItem(item.item_id, item.item_count);
+    request.db.Run("DELETE FROM trades WHERE id = ?", trade.id);
+    Notify(request.db, other.id(), "TRADE_NOTIFY_TYPE_COMPLETE", club.user.club_name);
+    other.Save();
+    request.Reply("trade", seen);
+  }
+  request.Reply("friends", Friends(request));
+  request.Reply("user_footballers", AllFootballers(club));
+}
+
+API_HANDLER(CancelTrade) {
+  Club& club = request.club();
+  const Trade trade = TradeOfRequest(request);
+  const bool from_side = trade.from_user_id == club.id();
+  Club other(request.db, from_side ? trade.to_user_id : trade.from_user_id);
+  Release(club, trade, from_side);
+  Release(other, trade, !from_side);
+  request.db.Run("DELETE FROM trades WHERE id = ?", trade.id);
+  Notify(request.db, other.id(), "TRADE_NOTIFY_TYPE_CANCELED_DEAD", club.user.club_name);
+  other.Save();
+  request.Reply("friends", Friends(request));
+  request.Reply("user_footballers", AllFootballers(club));
 }
 
 }  // namespace

@@ -52,3 +52,81 @@ class MessageSendGift : public Message {
 };
 
 }  // namespace Network
+
+namespace Network {
+
+// What one side offers: up to three owned footballers (only the first three are sent), items and box entries. A list
+// that is not given sends no key; an empty one sends an empty array.
+struct TradeOffer {
+  std::vector<int> footballer_ids;
+  std::optional<std::vector<UserTradeItem>> items;
+  std::optional<std::vector<UserBoxTradeFootballer>> box_footballers;
+};
+
+// A request that carries one side's offer.
+class TradeOfferMessage : public Message {
+ protected:
+  using Message::Message;
+  void WriteOffer(const TradeOffer& offer) {
+    static constexpr const char* kKeys[] = {"user_footballer_id1", "user_footballer_id2", "user_footballer_id3"};
+    for (size_t i = 0; i < offer.footballer_ids.size() && i < 3; ++i) Param(kKeys[i], offer.footballer_ids[i]);
+    Param("user_trade_item_list", offer.items);
+    Param("user_box_trade_footballer_list", offer.box_footballers);
+  }
+};
+
+// Proposes a trade to a friend.
+class MessageProposeTrade : public TradeOfferMessage {
+ public:
+  MessageProposeTrade(Callback callback, int to_user_id, const TradeOffer& offer)
+      : TradeOfferMessage(Command::ProposeTrade, std::move(callback)) {
+    Param("to_user_id", to_user_id);
+    WriteOffer(offer);
+  }
+
+  std::shared_ptr<Trade> mTrade;
+  OwnedFootballerMap mUserFootballers;
+
+ private:
+  bool Read(const Json& data) override {
+    return IsKeyData(data, "trade") && GetData(data, "trade", mTrade) && GetOwnedFootballerData(data, mUserFootballers);
+  }
+};
+
+// The receiver's reply with his offer, or, with the trade id alone, the proposer's conclusion.
+class MessageAcceptTrade : public TradeOfferMessage {
+ public:
+  MessageAcceptTrade(Callback callback, int trade_id, const TradeOffer& offer = {})
+      : TradeOfferMessage(Command::AcceptTrade, std::move(callback)) {
+    Param("trade_id", trade_id);
+    WriteOffer(offer);
+  }
+
+  std::shared_ptr<Trade> mTrade;
+  std::vector<std::shared_ptr<Friend>> mFriends;
+  OwnedFootballerMap mUserFootballers;
+
+ private:
+  bool Read(const Json& data) override {
+    return IsKeyData(data, "trade") && IsKeyData(data, "friends") && GetData(data, "trade", mTrade) &&
+           GetListData(data, "friends", mFriends) && GetOwnedFootballerData(data, mUserFootballers);
+  }
+};
+
+class MessageCancelTrade : public Message {
+ public:
+  MessageCancelTrade(Callback callback, int trade_id) : Message(Command::CancelTrade, std::move(callback)) {
+    Param("trade_id", trade_id);
+  }
+
+  std::vector<std::shared_ptr<Friend>> mFriends;
+  OwnedFootballerMap mUserFootballers;
+
+ private:
+  bool Read(const Json& data) override {
+    return IsKeyData(data, "friends") && GetListData(data, "friends", mFriends) &&
+           GetOwnedFootballerData(data, mUserFootballers);
+  }
+};
+
+}  // namespace Network

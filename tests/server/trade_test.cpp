@@ -4,6 +4,7 @@
 
 #include "api/command.h"
 #include "core/user_data.h"
+#include "platform/base/text.h"
 #include "tests/support/server_test.h"
 #include "tools/harness/content.h"
 
@@ -35,6 +36,58 @@ TEST_F(TradeServerTest, TheTradeSituationIsTheClubsFootballersAndTickets) {
   EXPECT_EQ(StatusOf(Command::GetTrade, R"({"target_user_id": 987654})"), StatusCode::USER_NOT_FOUND);
   EXPECT_EQ(StatusOf(Command::GetTrade, "{\"target_user_id\": " + std::to_string(own_id) + "}"),
             StatusCode::INVALID_REQUEST_PARAMETER);
+}
+
+// A proposal binds what it offers and a cancel gives it all back; the server refuses an offer that the game should
+// never send, whatever it is.
+TEST_F(TradeServerTest, AProposalBindsTheOfferAndACancelGivesItBack) {
+  const int ashby = platform::ParseInt(server.Control("club ashby user_id"));
+  const std::string to = R"({"to_user_id": )" + std::to_string(ashby);
+  server.Control("user total_login_day 30");
+  server.Control("club ashby total_login_day 30");
+  int64_t free_id = 0;
+  const Json start = Post(Command::GetTrade);
+  int held = 0;
+  for (const Json& stack : start["user_item_stacks"].items()) held += stack["cnt"].AsInt();
+  for (const Json& footballer : start["user_footballers"].items())
+    free_id = footballer["id"].AsInt64();  // the last one signed is on no deck's sheet
+  const std::string offer = to + R"(, "user_footballer_id1": )" + std::to_string(free_id) + "}";
+
+  // Not friends yet; then no footballer at all.
+  EXPECT_EQ(StatusOf(Command::ProposeTrade, offer), StatusCode::INCONSISTENT);
+  server.Control("as ashby ProposeFriendships user_id=@newest");
+  Post(Command::AcceptFriendshipProposals,
+       R"({"friend_chat_room_no": "room 1", "user_id": )" + std::to_string(ashby) + "}");
+  EXPECT_EQ(StatusOf(Command::ProposeTrade, to + "}"), StatusCode::INCONSISTENT);
+  EXPECT_EQ(StatusOf(Command::ProposeTrade, to + R"(, "user_footballer_id1": 987654})"),
+            StatusCode::USER_FOOTBALLER_NOT_FOUND);
+
+  const Json proposed = Post(Command::ProposeTrade, offer);
+  ASSERT_FALSE(proposed["trade"].IsNull());
+  EXPECT_EQ(proposed["trade"]["advance"].AsInt(), 1);
+  EXPECT_EQ(proposed["trade"]["other_user"]["club_name"].AsString(), "Ashby Wanderers");
+  EXPECT_EQ(proposed["trade"]["user_footballers"].items().size(), 1u);
+  // Offered once: a resend is refused, the footballer is locked and one ticket is held.
+  EXPECT_EQ(StatusOf(Command::ProposeTrade, offer), StatusCode::TRADE_IS_ALREADY_OPEN);
+  const Json situation = Post(Command::GetTrade);
+  EXPECT_EQ(situation["trade"]["id"].AsInt(), proposed["trade"]["id"].AsInt());
+  int tickets = 0;
+  for (const Json& stack : situation["user_item_stacks"].items()) tickets += stack["cnt"].AsInt();
+  EXPECT_EQ(tickets, held - 1);
+  // The receiver cannot conclude its own reply's step, nor can the proposer conclude before the reply.
+  const std::string trade_id = R"({"trade_id": )" + std::to_string(proposed["trade"]["id"].AsInt()) + "}";
+  EXPECT_EQ(StatusOf(Command::AcceptTrade, trade_id), StatusCode::TRADE_STATE_IS_INVALID);
+  EXPECT_EQ(platform::ParseInt(server.Control("as ashby GetTrade")), 0);
+
+  const Json cancelled = Post(Command::CancelTrade, trade_id);
+  EXPECT_TRUE(cancelled.Has("friends"));
+  for (const Json& footballer : cancelled["user_footballers"].items()) EXPECT_EQ(footballer["other_trade"].AsInt(), 0);
+  tickets = 0;
+  const Json after = Post(Command::GetTrade);
+  for (const Json& stack : after["user_item_stacks"].items()) tickets += stack["cnt"].AsInt();
+  EXPECT_EQ(tickets, held);
+  EXPECT_TRUE(after["trade"].IsNull());
+  EXPECT_EQ(StatusOf(Command::CancelTrade, trade_id), StatusCode::TRADE_STATE_IS_INVALID);
 }
 
 }  // namespace
