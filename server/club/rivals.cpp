@@ -97,6 +97,8 @@ int Found(Database& db, const RivalClubData& row) {
   user.nickname_id = row.nickname_id;
   club.Grant(AwardItem{Constant("TARGET_TYPE_TITLE"), row.nickname_id, 1});
   SignSquad(club, row);
+  // Enough trade tickets to answer a friend's trade with a full offer.
+  club.GrantItem(Constant("TRADE_TICKET_ITEM_ID"), Constant("MAX_TRADE_FOOTBALLER"));
   user.game_point = Constant("INIT_GAME_POINT");
   club.Save();
   db.Run("INSERT INTO rivals VALUES (?, ?, ?)", row.id, club.id(), row.handle);

@@ -10,7 +10,9 @@
 
 #include "core/reply_records.h"
 #include "masterdata/tables/item_tables.h"
+#include "platform/base/text.h"
 #include "server/club/other_club.h"
+#include "server/club/rivals.h"
 #include "server/club/stored_record.h"
 #include "server/handler.h"
 #include "social/trade_records.h"
@@ -24,8 +26,6 @@ SCHEMA(R"(CREATE TABLE IF NOT EXISTS trades (
   id INTEGER PRIMARY KEY AUTOINCREMENT, from_id INTEGER NOT NULL, to_id INTEGER NOT NULL, record TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS trade_notices (
   id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL, type INTEGER NOT NULL, club_name TEXT NOT NULL))");
-
-constexpr int kTicketItemId = 71;
 
 std::optional<Trade> RunningTrade(Database& db, int user_id) {
   const auto row = db.Row("SELECT id, record FROM trades WHERE from_id = ?1 OR to_id = ?1", user_id);
@@ -79,7 +79,7 @@ Offer ReadOffer(Request& request, const Club& club, int trade_type) {
     }
   }
   Require(!offer.footballers.empty(), StatusCode::INCONSISTENT);
-  Require(club.ItemCount(kTicketItemId) >= static_cast<int>(offer.footballers.size()),
+  Require(club.ItemCount(Constant("TRADE_TICKET_ITEM_ID")) >= static_cast<int>(offer.footballers.size()),
           StatusCode::NOT_ENOUGH_TRADE_TICKET);
   if (const auto items = request.OptionalArg<std::vector<UserTradeItem>>("user_trade_item_list")) {
     std::set<int> seen;
@@ -106,7 +106,7 @@ void SetLock(Club& club, int64_t id, bool locked) {
 
 // The trade holds the offer: tickets (one a footballer) and items are taken, the footballers locked.
 void Bind(Club& club, const Offer& offer) {
-  club.Spend(kTicketItemId, static_cast<int>(offer.footballers.size()));
+  club.Spend(Constant("TRADE_TICKET_ITEM_ID"), static_cast<int>(offer.footballers.size()));
   for (const UserTradeItem& item : offer.items) club.Spend(item.item_id, item.item_count);
   for (int64_t id : offer.footballers) SetLock(club, id, true);
 }
@@ -124,7 +124,7 @@ std::vector<int64_t> FootballersOf(const Trade& trade, bool from_side) {
 // Gives back what a side bound: tickets, items and the footballers' lock.
 void Release(Club& club, const Trade& trade, bool from_side) {
   const std::vector<int64_t> ids = FootballersOf(trade, from_side);
-  if (!ids.empty()) club.GrantItem(kTicketItemId, static_cast<int>(ids.size()));
+  if (!ids.empty()) club.GrantItem(Constant("TRADE_TICKET_ITEM_ID"), static_cast<int>(ids.size()));
   for (const UserTradeItem& item : from_side ? trade.from_user_trade_items : trade.to_user_trade_items)
     club.GrantItem(item.item_id, item.item_count);
   for (int64_t id : ids) SetLock(club, id, false);
@@ -213,11 +213,12 @@ API_HANDLER(GetTrade) {
   }
   request.Reply("trade", trade ? platform::ToJson(SeenBy(request, *trade, club)) : Json());
   request.Reply("friends", Friends(request));
-  // Each notice is shown once.
+  // Each notice is shown once, by the trade window: the list of friends that opens without a trade only keeps it.
   Json notice;
+  const bool window_opens = trade || request.OptionalArg<int>("target_user_id");
   if (const auto row = request.db.Row("SELECT * FROM trade_notices WHERE user_id = ? ORDER BY id LIMIT 1", club.id())) {
     notice = platform::ToJson(TradeNotify{(*row)["id"].Int(), 1, (*row)["type"].Int(), (*row)["club_name"].Text()});
-    request.db.Run("DELETE FROM trade_notices WHERE id = ?", (*row)["id"].Int());
+    if (window_opens) request.db.Run("DELETE FROM trade_notices WHERE id = ?", (*row)["id"].Int());
   }
   request.Reply("trade_notify", notice);
   request.Reply("user_footballers", AllFootballers(club));
@@ -291,6 +292,22 @@ API_HANDLER(CancelTrade) {
   other.Save();
   request.Reply("friends", Friends(request));
   request.Reply("user_footballers", AllFootballers(club));
+}
+
+// A club signs a footballer into its club house, off every team sheet: "sign ashby 205 5" answers his owned id.
+CONTROL("sign", "CLUB FOOTBALLER_ID [LEVEL]") {
+  Club club(control.db, Rivals::ClubNamed(control.db, control.Word(0)));
+  const int level = control.words.size() > 2 ? control.Number(2) : 1;
+  control.answer = std::to_string(club.AddFootballer(control.Number(1), level, Place::ClubHouse).id);
+}
+
+// The footballers that a club may offer now, by owned id: "trade-offerable ashby" answers "19 20 21".
+CONTROL("trade-offerable", "CLUB") {
+  const Club club(control.db, Rivals::ClubNamed(control.db, control.Word(0)));
+  std::vector<std::string> ids;
+  for (const OwnedFootballerData& footballer : AllFootballers(club))
+    if (footballer.other_trade == 0 && !club.IsInDeck(footballer.id)) ids.push_back(std::to_string(footballer.id));
+  control.answer = platform::Join(ids, " ");
 }
 
 }  // namespace

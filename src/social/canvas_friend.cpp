@@ -382,10 +382,8 @@ void CanvasFriend::StepState() {
       m_state = State::NONE;
       return;
     case State::GET_TRADE_START:
-      // The trade window opens from here once the game has trades.
-      NotBuilt("friends", kShowNotice);
-      m_state = State::NONE;
-      return;
+      m_state = State::GET_TRADE_WAIT;
+      return SendGetTrade();
     case State::GET_FRIEND_MATCH_OPPONENT_START:
       m_state = State::GET_FRIEND_MATCH_OPPONENT_WAIT;
       return SendFriendMatchOpponent();

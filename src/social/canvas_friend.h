@@ -17,6 +17,7 @@ struct Friend;
 struct SnsFriend;
 struct SnsFriendAward;
 struct TradeNotify;
+class CanvasTrade;
 class LabelToggle;
 class CampaignTelopScroll;
 class HelpOpenButton;
@@ -127,6 +128,10 @@ class CanvasFriend : public platform::Component {
   void Init(Mode mode, const std::shared_ptr<TradeNotify>& trade_notify);
   void Uninit();
   void SetFriendList(const std::vector<std::shared_ptr<Friend>>& friends);
+  // The trade window that the list's trade buttons open.
+  void SetCanvasTrade(const Ref<CanvasTrade>& canvas_trade) { m_canvasTrade = canvas_trade; }
+  // The header's return while the trade window is open over the list.
+  void ReturnFromTrade();
 
   // The rows' buttons. Each acts only while the window is idle.
   void DispProfileFriendship(const std::shared_ptr<OtherUser>& club) { Act(club, State::PROFILE_WINDOW_OPEN); }
@@ -216,6 +221,8 @@ class CanvasFriend : public platform::Component {
 
   // Requests (canvas_friend_requests.cpp).
   void SendFriendships();
+  void SendGetTrade();
+  bool OnGetTrade(Network::Message& message);
   bool OnFriendships(Network::Message& message);
   void SendCandidates();
   bool OnCandidates(Network::Message& message);
@@ -270,6 +277,7 @@ class CanvasFriend : public platform::Component {
   Ref<FriendSearchSet> m_searchSet;
   std::shared_ptr<OtherUser> m_targetUser;
   std::shared_ptr<TradeNotify> m_tradeNotify;
+  Ref<CanvasTrade> m_canvasTrade;
   platform::TaskHandle m_updateUserWindowListRoutine;
   int m_profileFriendship = 0;
   std::vector<Ref<SnsFriendImageWindow>> m_snsUserWindowList;

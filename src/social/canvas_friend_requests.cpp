@@ -4,11 +4,18 @@
 #include "core/other_user.h"
 #include "core/scene_changer.h"
 #include "core/user_data.h"
+#include "core/utility.h"
+#include "home/menu_common.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/text_data.h"
 #include "match/session/match_scene_data.h"
 #include "model/opponent_data.h"
 #include "social/canvas_friend.h"
+#include "social/canvas_trade.h"
 #include "social/friend_messages.h"
+#include "social/trade.h"
+#include "social/trade_messages.h"
+#include "ui/dialog_manager.h"
 
 namespace FriendList {
 namespace {
@@ -79,6 +86,57 @@ bool CanvasFriend::OnFriendMatchOpponent(Network::Message& message) {
   data->m_OpponentOtherUser = opponent->other_user;
   SceneChanger::Instance()->SceneChange(SceneName::MATCH, true);
   return true;
+}
+
+}  // namespace FriendList
+
+namespace FriendList {
+
+// The trade with the chosen club: its running trade if there is one, else a new offer, with the user's tickets.
+void CanvasFriend::SendGetTrade() {
+  Network::Send<Network::MessageGetTrade>(Bind(&CanvasFriend::OnGetTrade),
+                                          m_targetUser ? std::optional(m_targetUser->user_id) : std::nullopt);
+}
+
+bool CanvasFriend::OnGetTrade(Network::Message& message) {
+  using Network::StatusCode;
+  m_state = State::NONE;
+  const auto reply = message.As<Network::MessageGetTrade>();
+  if (!reply) return false;
+  const auto show = [](const std::string& text, Dialog::Callback closed = nullptr) {
+    DialogManager::GetInstance()->CallAppliDialogBase(text, BaseDialog::ButtonType::Ok, std::move(closed));
+  };
+  if (message.mIsSuccess) {
+    GameStateManager::OwnedFootballerDataReSetup(reply->mUserFootballers);
+    if (!m_canvasTrade) return true;
+    const int tickets = TradeUtil::CalcItemTotalNum(reply->mUserItemStacks);
+    node()->SetActive(false);
+    MenuCommon::Instance()->SetOnButtonClickReturnCallback(Bind([this] { ReturnFromTrade(); }));
+    if (reply->mTrade) {
+      m_canvasTrade->Open(tickets, reply->mTradeNotify, reply->mTrade);
+    } else {
+      m_canvasTrade->Open(tickets, reply->mTradeNotify, m_targetUser);
+    }
+    return true;
+  }
+  const std::string club_name = m_targetUser ? m_targetUser->club_name : std::string();
+  if (message.mStatusCode == StatusCode::TRADE_ALREADY_OTHER_USER) {
+    show(Utility::StringFormat(TextDataManager::Change("MSG_TRADE_D_TRADEFAIL"), club_name));
+    return true;
+  }
+  if (message.mStatusCode == StatusCode::PUBLISHER_NOT_MATCH) {
+    show(Utility::StringFormat(TextDataManager::Change("MSG_ERROR_81"), static_cast<int>(message.mStatusCode)),
+         [](Ref<Dialog>, int) { SceneChanger::Instance()->SceneChange(SceneName::TOP, true); });
+    return true;
+  }
+  return false;
+}
+
+void CanvasFriend::ReturnFromTrade() {
+  if (m_canvasTrade) m_canvasTrade->Close();
+  node()->SetActive(true);
+  MenuCommon::Instance()->SetOnButtonClickReturnCallback(nullptr);
+  if (const Ref<TradeScene> scene = node()->Root()->Get<TradeScene>()) scene->Reload();
 }
 
 }  // namespace FriendList

@@ -7,6 +7,7 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/text_data.h"
 #include "social/other_user_util.h"
+#include "social/trade_records.h"
 #include "ui/dialog_manager.h"
 
 namespace {
@@ -38,4 +39,38 @@ bool TradeUtil::IsCanTrade(const std::shared_ptr<OtherUser>& other_user) {
   using FriendList::OtherUserUtil;
   return OtherUserUtil::IsSamePublisher(other_user) && OtherUserUtil::IsSameDivision(other_user) &&
          !OtherUserUtil::IsTrading(other_user) && CheckTotalLoginDay(other_user, false);
+}
+
+int TradeUtil::CalcItemTotalNum(const std::vector<UserItemStack>& item_list) {
+  int total = 0;
+  for (const UserItemStack& stack : item_list) total += stack.cnt;
+  return total;
+}
+
+int TradeUtil::GetTradeFootballerMax() { return GameConstantDataManager::Get("MAX_TRADE_FOOTBALLER")->intValue; }
+
+void TradeUtil::DispNotify(const std::shared_ptr<TradeNotify>& trade_notify) {
+  if (!trade_notify) return;
+  struct Notice {
+    const char* type;
+    const char* key;
+    bool names_club;
+  };
+  static constexpr Notice kNotices[] = {
+      {"TRADE_NOTIFY_TYPE_REQUEST", "MSG_TRADE_D_ANNOUNCE02", false},
+      {"TRADE_NOTIFY_TYPE_RESPONSE", "MSG_TRADE_D_ANNOUNCE03", false},
+      {"TRADE_NOTIFY_TYPE_CANCELED_DEAD", "MSG_TRADE_D_TRADECANCELREPORT", false},
+      {"TRADE_NOTIFY_TYPE_COMPLETE", "MSG_TRADE_D_TRADECOMPLETION", true},
+      {"TRADE_NOTIFY_TYPE_BACK_TRADE_TICKET", "MSG_TRADE_D_ANNOUNCE01", true},
+  };
+  std::string text;
+  for (const Notice& notice : kNotices) {
+    const auto constant = GameConstantDataManager::Get(notice.type);
+    if (!constant || constant->intValue != trade_notify->type) continue;
+    text = notice.names_club
+               ? Utility::StringFormat(TextDataManager::Change(notice.key), trade_notify->target_club_name)
+               : TextDataManager::Change(notice.key);
+    break;
+  }
+  DialogManager::GetInstance()->CallAppliDialogBase(text, BaseDialog::ButtonType::Ok, nullptr);
 }

@@ -7,6 +7,7 @@
 #include "core/scene_base.h"
 
 struct OtherUser;
+struct TradeNotify;
 
 class TradeUtil {
  public:
@@ -16,11 +17,45 @@ class TradeUtil {
   static bool CheckTotalLoginDay(const std::shared_ptr<OtherUser>& other_user, bool show_dialog);
   // Whether a trade may be proposed to that club: same publisher and division, no running trade, enough login days.
   static bool IsCanTrade(const std::shared_ptr<OtherUser>& other_user);
+  // The number of items held in these stacks: the trade tickets of a trade reply.
+  static int CalcItemTotalNum(const std::vector<UserItemStack>& item_list);
+  static int GetTradeFootballerMax();
+  // Tells the user of what happened to his trades since he last looked; nothing for none.
+  static void DispNotify(const std::shared_ptr<TradeNotify>& trade_notify);
 };
 
+class CanvasTrade;
+namespace FriendList {
+class CanvasFriend;
+}
+namespace Network {
+class Message;
+}
+
+// The trade screen: the user's running trade, or the friend list to start one.
 class TradeScene : public SceneBaseInMenuCommon {
  public:
   enum class OPEN_TYPE { FROM_TOP, FROM_OTHER_SCENE };
+  enum class State { NONE, GET_TRADE_START, NUM };
 
   static inline OPEN_TYPE mOpenType = OPEN_TYPE::FROM_TOP;
+
+  void OnWake() override;
+  void init() override;
+  bool waitInit() override { return m_isGetTradeEnded; }
+  void exit() override;
+  void OnStep() override;
+  // Back from the trade window to the list.
+  void Reload();
+  void BackToScene();
+
+ private:
+  bool OnGetTrade(Network::Message& message);
+
+  Ref<FriendList::CanvasFriend> e_CanvasFriend;
+  Ref<CanvasTrade> e_CanvasTrade;
+  State m_state = State::NONE;
+  bool m_isGetTradeEnded = false;
+
+  COMPONENT(TradeScene, FIELDS(e_CanvasFriend, e_CanvasTrade))
 };

@@ -1,0 +1,522 @@
+#include "social/canvas_trade.h"
+
+#include <algorithm>
+
+#include "api/status_code.h"
+#include "core/game_state_manager.h"
+#include "core/sound.h"
+#include "core/user_data.h"
+#include "core/utility.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/text_data.h"
+#include "model/edit_team_data.h"
+#include "model/pc_footballer_data.h"
+#include "model/team_data.h"
+#include "model/team_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/if_present.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "social/club_information.h"
+#include "social/trade.h"
+#include "social/trade_messages.h"
+#include "ui/dialog_manager.h"
+
+REGISTER_COMPONENT(CanvasTrade);
+REGISTER_COMPONENT(TradeConditionPanel);
+REGISTER_COMPONENT(CanvasTradePlayerSelect);
+
+namespace {
+
+std::string Text(const char* key) { return TextDataManager::Change(key); }
+
+int ConstantOf(const char* key) {
+  const auto row = GameConstantDataManager::Get(key);
+  return row ? row->intValue : 0;
+}
+
+std::string ClubName(const std::shared_ptr<OtherUser>& club) { return club ? club->club_name : std::string(); }
+
+void SetLocked(const Ref<platform::Button>& button, bool locked) {
+  if (button) button->SetInteractable(!locked);
+}
+
+}  // namespace
+
+// Opening
+
+void CanvasTrade::OnEnable() {
+  platform::SetText(e_TextTitle, Text("MSG_TRADE_T_TITLE_PLAYER"));
+  platform::SetText(e_TextNo, Text("MSG_TRADE_B_TRADECANCEL"));
+  platform::SetText(e_TextMyTitle, Text("MSG_TRADE_T_MYSELF"));
+  platform::SetText(e_TextOtherTitle, Text("MSG_TRADE_T_OPPONENT"));
+  platform::SetText(e_TextCaution, Text("MSG_TRADE_T_SPPLAYER"));
+  platform::SetText(e_TextAddPlayer, Text("MSG_TRADE_B_ADDPLAYER"));
+  platform::SetText(e_TextAddItem, Text("MSG_TRADE_B_ADDITEM"));
+  platform::SetShown(e_MyRowTemplate, false);
+  platform::SetShown(e_OtherRowTemplate, false);
+}
+
+void CanvasTrade::SetActive(bool active) { node()->SetActive(active); }
+
+void CanvasTrade::Open(int ticket_num, const std::shared_ptr<TradeNotify>& trade_notify,
+                       const std::shared_ptr<OtherUser>& other_user) {
+  Clear();
+  SetActive(true);
+  m_mode = Mode::FROM_USER_REQUEST;
+  m_tradeNotify = trade_notify;
+  m_otherUser = other_user;
+  m_tradeTicketNum = ticket_num;
+  RefreshAll();
+  m_state = State::NOTIFY_CHECK;
+}
+
+void CanvasTrade::Open(int ticket_num, const std::shared_ptr<TradeNotify>& trade_notify,
+                       const std::shared_ptr<Trade>& trade_info) {
+  if (!trade_info) return;
+  Clear();
+  SetActive(true);
+  m_tradeNotify = trade_notify;
+  m_otherUser = trade_info->other_user;
+  m_tradeId = trade_info->id;
+  const auto& user = GameStateManager::mUserData.mValue();
+  const bool proposer = user && user->user_id == trade_info->from_user_id;
+  const bool proposed = trade_info->advance == ConstantOf("TRADE_ADVANCE_PROPOSE");
+  m_mode = proposer ? (proposed ? Mode::FROM_USER_WAIT : Mode::FROM_USER_DECIDE)
+                    : (proposed ? Mode::TO_USER_REPLY : Mode::TO_USER_WAIT);
+  for (const auto& footballer : trade_info->user_footballers) AddSendPlayer(footballer);
+  for (const UserTradeItem& item : proposer ? trade_info->from_user_trade_items : trade_info->to_user_trade_items)
+    AddSendItem(std::make_shared<UserTradeItem>(item));
+  const int other_id = m_otherUser ? m_otherUser->user_id : 0;
+  for (const std::optional<int>& master :
+       proposer ? std::vector{trade_info->to_pc_footballer_id1, trade_info->to_pc_footballer_id2,
+                              trade_info->to_pc_footballer_id3}
+                : std::vector{trade_info->from_pc_footballer_id1, trade_info->from_pc_footballer_id2,
+                              trade_info->from_pc_footballer_id3}) {
+    if (!master) continue;
+    auto footballer = std::make_shared<OwnedFootballerData>(0, other_id, OwnedFootballerType::Pc, *master);
+    footballer->level = OwnedFootballerData::LEVEL_1;
+    footballer->SetupOtherTeam(0);
+    footballer->other_can_trade = 1;
+    AddReceivePlayer(footballer);
+  }
+  for (const UserTradeItem& item : proposer ? trade_info->to_user_trade_items : trade_info->from_user_trade_items)
+    AddReceiveItem(std::make_shared<UserTradeItem>(item));
+  // The tickets already bound in the trade count as held.
+  m_tradeTicketNum = ticket_num + getSendPlayerNum();
+  RefreshAll();
+  m_state = State::NOTIFY_CHECK;
+}
+
+void CanvasTrade::Clear() {
+  for (auto* rows : {&m_myConditionPanelList, &m_otherConditionPanelList})
+    for (const Ref<TradeConditionPanel>& row : std::exchange(*rows, {})) row->node()->Destroy();
+  m_sendPlayerList.clear();
+  m_sendItemList.clear();
+  m_receivePlayerList.clear();
+  if (e_PlayerSelect) e_PlayerSelect->Close();
+}
+
+void CanvasTrade::Close() {
+  m_tradeId = 0;
+  m_tradeNotify = nullptr;
+  m_otherUser = nullptr;
+  Clear();
+  m_state = State::NONE;
+  SetActive(false);
+}
+
+// What is shown
+
+void CanvasTrade::RefreshAll() {
+  RefreshClubs();
+  RefreshButtons();
+  Relayout(true);
+  Relayout(false);
+}
+
+void CanvasTrade::RefreshClubs() {
+  const auto& user = GameStateManager::mUserData.mValue();
+  const auto club_texts = [](const Ref<platform::Text>& name, const Ref<platform::Text>& chat,
+                             const Ref<platform::Text>& level, const char* name_key, const std::string& club_name,
+                             const std::string& short_name, int club_level) {
+    platform::SetText(name, Utility::StringFormat(Text(name_key), club_name));
+    platform::SetText(chat, Utility::StringFormat(Text("MSG_FRIEND_T_CHATNAME"), short_name));
+    platform::SetText(level, Utility::StringFormat(Text("MSG_COMMON_T_LEVELNUM"), club_level));
+  };
+  if (user) {
+    club_texts(e_TextMyClubName, e_TextMyChatName, e_TextMyLevel, "MSG_FRIENDSHIP_T_CLUBNAME", user->club_name,
+               user->short_club_name, user->level);
+  }
+  if (m_otherUser) {
+    club_texts(e_TextOtherClubName, e_TextOtherChatName, e_TextOtherLevel, "MSG_FRIENDSHIP_T_CLUBNAME_OTHER",
+               m_otherUser->club_name, m_otherUser->short_club_name, m_otherUser->level);
+  }
+}
+
+void CanvasTrade::RefreshButtons() {
+  const char* yes = "";
+  const char* info = "";
+  bool locked = false;
+  switch (m_mode) {
+    case Mode::FROM_USER_REQUEST:
+      yes = "MSG_COMMON_B_REQUEST_TRADE", info = "MSG_TRADE_T_TRADESTATUS1";
+      break;
+    case Mode::FROM_USER_WAIT:
+      yes = "MSG_COMMON_B_REQUEST_TRADE", info = "MSG_TRADE_T_TRADESTATUS3", locked = true;
+      break;
+    case Mode::FROM_USER_DECIDE:
+      yes = "MSG_COMMON_B_TRADE", info = "MSG_TRADE_T_TRADESTATUS4";
+      break;
+    case Mode::TO_USER_REPLY:
+      yes = "MSG_TRADE_B_TRADEREPLY", info = "MSG_TRADE_T_TRADESTATUS2";
+      break;
+    case Mode::TO_USER_WAIT:
+      yes = "MSG_TRADE_B_TRADEREPLY", info = "MSG_TRADE_T_TRADESTATUS3", locked = true;
+      break;
+    default:
+      break;
+  }
+  platform::SetText(e_TextYes, *yes ? Text(yes) : std::string());
+  platform::SetText(e_TextInfo, *info ? Text(info) : std::string());
+  SetLocked(e_ButtonYes, locked);
+  const bool setting = isCanSettingCondition();
+  platform::SetShown(e_ButtonAddPlayer, setting);
+  platform::SetShown(e_ButtonAddItem, setting);
+  SetLocked(e_ButtonAddPlayer, getSendPlayerNum() >= ConstantOf("MAX_TRADE_FOOTBALLER"));
+  platform::SetShown(e_TextCaution, false);
+  platform::SetText(e_TextTicket,
+                    Utility::StringFormat(Text("MSG_TRADE_T_TICKETNUM"), getSendPlayerNum(), m_tradeTicketNum));
+  for (const Ref<TradeConditionPanel>& row : m_myConditionPanelList) row->SetVisibleCancelButton(setting);
+}
+
+Ref<TradeConditionPanel> CanvasTrade::AddRow(bool mine) {
+  const Ref<Node> row = (mine ? e_MyRowTemplate : e_OtherRowTemplate)->Clone(mine ? e_MyContent : e_OtherContent);
+  row->SetActive(true);
+  const Ref<TradeConditionPanel> panel = row->Get<TradeConditionPanel>();
+  panel->SetCanvasTrade(this);
+  panel->SetOfferMode(false);
+  (mine ? m_myConditionPanelList : m_otherConditionPanelList).push_back(panel);
+  // Only the user's own rows can be taken back.
+  panel->SetVisibleCancelButton(mine && isCanSettingCondition());
+  return panel;
+}
+
+void CanvasTrade::Relayout(bool mine) {
+  const bool empty = (mine ? m_myConditionPanelList : m_otherConditionPanelList).empty();
+  platform::SetShown(mine ? e_MyEmpty : e_OtherEmpty, empty);
+  if (const Ref<platform::ScrollView>& scroll = mine ? e_MyScroll : e_OtherScroll) scroll->SetNormalizedY(1);
+}
+
+void CanvasTrade::AddSendPlayer(const std::shared_ptr<OwnedFootballerData>& footballer) {
+  if (!footballer) return;
+  m_sendPlayerList.push_back(footballer);
+  AddRow(true)->SetTradeCondition(footballer);
+  Relayout(true);
+  RefreshButtons();
+}
+
+void CanvasTrade::AddSendItem(const std::shared_ptr<UserTradeItem>& item) {
+  if (!item) return;
+  m_sendItemList.push_back(item);
+  AddRow(true)->SetTradeCondition(item);
+  Relayout(true);
+}
+
+void CanvasTrade::AddReceivePlayer(const std::shared_ptr<OwnedFootballerData>& footballer) {
+  if (!footballer) return;
+  m_receivePlayerList.push_back(footballer);
+  AddRow(false)->SetTradeCondition(footballer);
+  Relayout(false);
+}
+
+void CanvasTrade::AddReceiveItem(const std::shared_ptr<UserTradeItem>& item) {
+  if (!item) return;
+  AddRow(false)->SetTradeCondition(item);
+  Relayout(false);
+}
+
+void CanvasTrade::RemoveMyCondition(const Ref<TradeConditionPanel>& panel) {
+  if (!panel) return;
+  std::erase(m_sendPlayerList, panel->GetTradePlayer());
+  std::erase(m_sendItemList, panel->GetTradeItem());
+  std::erase(m_myConditionPanelList, panel);
+  panel->node()->Destroy();
+  Relayout(true);
+  RefreshButtons();
+}
+
+// Buttons
+
+void CanvasTrade::OnClickCloseButton() {
+  if (m_state != State::NONE) return;
+  Sound::PlayCancelSE();
+  Close();
+}
+
+void CanvasTrade::OnClickYesButton() {
+  if (m_state != State::NONE) return;
+  Sound::PlayDecideSE();
+  switch (m_mode) {
+    case Mode::FROM_USER_REQUEST:
+      m_state = State::REQUEST_CHECK_DIALOG_OPEN;
+      return;
+    case Mode::FROM_USER_DECIDE:
+      m_state = State::DECIDE_CHECK_DIALOG_OPEN;
+      return;
+    case Mode::TO_USER_REPLY:
+      m_state = State::REPLY_CHECK_DIALOG_OPEN;
+      return;
+    default:
+      return;
+  }
+}
+
+void CanvasTrade::OnClickNoButton() {
+  if (m_state != State::NONE) return;
+  Sound::PlayDecideSE();
+  m_state = State::CANCEL_CHECK_DIALOG_OPEN;
+}
+
+void CanvasTrade::OnClickAddPlayerButton() {
+  if (m_state != State::NONE || !isCanSettingCondition()) return;
+  Sound::PlayDecideSE();
+  m_state = State::PLAYER_SELECT_WINDOW_OPEN;
+}
+
+// Items are offered through the trade item list, which this game does not have yet.
+void CanvasTrade::OnClickAddItemButton() {
+  if (m_state != State::NONE || !isCanSettingCondition()) return;
+  Sound::PlayDecideSE();
+  DialogManager::GetInstance()->CallAppliDialogBase(Text("MSG_TRADE_D_NOITEM"), BaseDialog::ButtonType::Ok, nullptr);
+}
+
+// Steps
+
+void CanvasTrade::AskThen(const std::string& message, State on_yes) {
+  m_state = State::NONE;
+  DialogManager::GetInstance()->CallAppliDialogBase(
+      message, BaseDialog::ButtonType::YesNoClose, Bind([this, on_yes](Ref<Dialog>, int result) {
+        if (result != static_cast<int>(BaseDialog::Result::Yes)) return;
+        const bool needs_player = on_yes == State::REQUEST_START || on_yes == State::REPLY_START;
+        m_state = needs_player && m_sendPlayerList.empty() ? State::NOT_SELECT_PLAYER_DIALOG_OPEN : on_yes;
+      }));
+}
+
+// Any way of closing a result dialog ends the window: the step is done on the server.
+void CanvasTrade::ShowResult(const char* key) {
+  DialogManager::GetInstance()->CallAppliDialogBase(Utility::StringFormat(Text(key), ClubName(m_otherUser)),
+                                                    BaseDialog::ButtonType::Ok,
+                                                    Bind([this](Ref<Dialog>, int) { m_state = State::EXIT; }));
+}
+
+int CanvasTrade::TradeType() const {
+  return ConstantOf(isFromUser() ? "TRADE_TYPE_ID_FROM_USER" : "TRADE_TYPE_ID_TO_USER");
+}
+
+Network::TradeOffer CanvasTrade::Offer() const {
+  Network::TradeOffer offer;
+  for (const auto& footballer : m_sendPlayerList) {
+    if (offer.footballer_ids.size() < 3) offer.footballer_ids.push_back(static_cast<int>(footballer->id));
+  }
+  offer.items.emplace();
+  for (const auto& item : m_sendItemList) {
+    UserTradeItem sent = *item;
+    sent.trade_type = TradeType();
+    offer.items->push_back(sent);
+  }
+  offer.box_footballers.emplace();
+  return offer;
+}
+
+void CanvasTrade::OnStep() {
+  const auto split = [](const char* first, const char* second) { return Text(first) + Text(second); };
+  switch (m_state) {
+    case State::NOTIFY_CHECK:
+      if (m_tradeNotify) TradeUtil::DispNotify(m_tradeNotify);
+      m_tradeNotify = nullptr;
+      m_state = State::NONE;
+      return;
+    case State::REQUEST_CHECK_DIALOG_OPEN:
+      return AskThen(split("MSG_TRADE_D_TRADESTART", "MSG_TRADE_D_SPILIT_SIGNUP_ALERT"), State::REQUEST_START);
+    case State::REPLY_CHECK_DIALOG_OPEN:
+      return AskThen(split("MSG_TRADE_D_TRADEREPLY", "MSG_TRADE_D_SPILIT_SIGNUP_ALERT"), State::REPLY_START);
+    case State::DECIDE_CHECK_DIALOG_OPEN:
+      return AskThen(split("MSG_TRADE_D_TRADE", "MSG_TRADE_D_SPILIT_DECISION_ALERT"), State::DECIDE_START);
+    case State::CANCEL_CHECK_DIALOG_OPEN:
+      return AskThen(Utility::StringFormat(Text("MSG_TRADE_D_TRADECANCEL"), ClubName(m_otherUser)),
+                     m_mode == Mode::FROM_USER_REQUEST ? State::EXIT : State::CANCEL_START);
+    case State::REQUEST_START:
+      m_state = State::NONE;
+      Network::Send<Network::MessageProposeTrade>(Bind(&CanvasTrade::OnPropose), m_otherUser ? m_otherUser->user_id : 0,
+                                                  Offer());
+      return;
+    case State::REPLY_START:
+      m_state = State::NONE;
+      Network::Send<Network::MessageAcceptTrade>(
+          Bind([this](Network::Message& message) { return OnAccept(message, false); }), m_tradeId, Offer());
+      return;
+    case State::DECIDE_START:
+      m_state = State::NONE;
+      Network::Send<Network::MessageAcceptTrade>(
+          Bind([this](Network::Message& message) { return OnAccept(message, true); }), m_tradeId);
+      return;
+    case State::CANCEL_START:
+      m_state = State::NONE;
+      Network::Send<Network::MessageCancelTrade>(Bind(&CanvasTrade::OnCancel), m_tradeId);
+      return;
+    case State::PLAYER_SELECT_WINDOW_OPEN:
+      e_PlayerSelect->Open(this);
+      m_state = State::PLAYER_SELECT_WINDOW_WAIT;
+      return;
+    case State::PLAYER_SELECT_WINDOW_WAIT:
+      if (!e_PlayerSelect->IsOpen()) m_state = State::NONE;
+      return;
+    case State::NOT_SELECT_PLAYER_DIALOG_OPEN:
+      m_state = State::NONE;
+      DialogManager::GetInstance()->CallAppliDialogBase(Text("MSG_TRADE_D_TRADESETTINGNOT"), BaseDialog::ButtonType::Ok,
+                                                        nullptr);
+      return;
+    case State::EXIT:
+      m_state = State::NONE;
+      if (e_IsWindow) return Close();
+      SceneChanger::Instance()->SceneChange(SceneName::TOP, true);
+      return;
+    default:
+      return;
+  }
+}
+
+// Replies
+
+bool CanvasTrade::OnPropose(Network::Message& message) {
+  using Network::StatusCode;
+  if (message.mIsSuccess) {
+    GameStateManager::OwnedFootballerDataReSetup(message.As<Network::MessageProposeTrade>()->mUserFootballers);
+    ShowResult("MSG_TRADE_D_TRADEAPPLYCOMPLETION");
+    return true;
+  }
+  // The offer stays as it was; the common error dialog says what went wrong.
+  if (message.mStatusCode == StatusCode::USER_FOOTBALLER_NOT_FOUND) return false;
+  if (message.mStatusCode == StatusCode::INCONSISTENT || message.mStatusCode == StatusCode::PUBLISHER_NOT_MATCH) {
+    const char* key = message.mStatusCode == StatusCode::INCONSISTENT ? "MSG_ERROR_46" : "MSG_ERROR_81";
+    DialogManager::GetInstance()->CallAppliDialogError(
+        Utility::StringFormat(Text(key), static_cast<int>(message.mStatusCode)), BaseDialog::ButtonType::Ok,
+        [](Ref<Dialog>, int) {
+          ClubInformation::Close();
+          SceneChanger::Instance()->SceneChange(SceneName::TOP, true);
+        },
+        message.mStatusCode);
+    return true;
+  }
+  return false;
+}
+
+bool CanvasTrade::OnAccept(Network::Message& message, bool decision) {
+  if (!message.mIsSuccess) return false;
+  const auto& reply = *message.As<Network::MessageAcceptTrade>();
+  std::vector<int64_t> kept;
+  for (const auto& [id, footballer] : GameStateManager::mOwnedFootballerData.mValue())
+    if (reply.mUserFootballers.contains(id)) kept.push_back(id);
+  const bool has_team = TeamManager::IsExistInstance();
+  if (!kept.empty() && has_team) TeamManager::GetInstance()->RemovePlayerReserves(kept, true);
+  GameStateManager::OwnedFootballerDataReSetup(reply.mUserFootballers);
+  if (has_team && TeamManager::GetInstance()->mEditTeam) TeamManager::GetInstance()->mEditTeam->SetReserve(false, true);
+  ShowResult(decision ? "MSG_TRADE_D_TRADECOMPLETION" : "MSG_TRADE_D_TRADEREPLYCOMPLETION");
+  return true;
+}
+
+bool CanvasTrade::OnCancel(Network::Message& message) {
+  if (!message.mIsSuccess) return false;
+  GameStateManager::OwnedFootballerDataReSetup(message.As<Network::MessageCancelTrade>()->mUserFootballers);
+  ShowResult("MSG_TRADE_D_TRADECANCELREPORT2");
+  return true;
+}
+
+// Rows
+
+void TradeConditionPanel::SetTradeCondition(const std::shared_ptr<OwnedFootballerData>& footballer) {
+  m_player = footballer;
+  m_item = nullptr;
+  platform::SetShown(e_IconPlayer, true);
+  platform::SetShown(e_IconItem, false);
+  const auto master = footballer && footballer->pcData ? footballer->pcData : nullptr;
+  platform::SetText(e_TextName, master ? master->name : std::string());
+  platform::SetText(e_TextLevel,
+                    footballer ? Utility::StringFormat(Text("MSG_TRADE_T_LEVEL"), footballer->level) : std::string());
+  platform::SetText(e_TextDetail, footballer ? Utility::StringFormat(Text("MSG_TRADE_T_TOTAL"), footballer->GetTotal())
+                                             : std::string());
+}
+
+void TradeConditionPanel::SetTradeCondition(const std::shared_ptr<UserTradeItem>& item) {
+  m_item = item;
+  m_player = nullptr;
+  platform::SetShown(e_IconPlayer, false);
+  platform::SetShown(e_IconItem, true);
+  const auto master = item ? ItemDataManager::Get(item->item_id) : nullptr;
+  platform::SetText(e_TextName, master ? master->name : std::string());
+  platform::SetText(e_TextLevel, std::string());
+  platform::SetText(e_TextDetail,
+                    item ? Utility::StringFormat(Text("MSG_TRADE_T_ITEMCOUNT"), item->item_count) : std::string());
+}
+
+void TradeConditionPanel::SetVisibleCancelButton(bool visible) { platform::SetShown(e_ButtonCancel, visible); }
+
+void TradeConditionPanel::SetOfferMode(bool offer) {
+  platform::SetShown(e_ButtonOffer, offer);
+  if (offer) platform::SetShown(e_ButtonCancel, false);
+}
+
+void TradeConditionPanel::OnClickCancel() {
+  if (!m_canvasTrade || m_canvasTrade->state() != CanvasTrade::State::NONE) return;
+  Sound::PlayCancelSE();
+  m_canvasTrade->RemoveMyCondition(this);
+}
+
+void TradeConditionPanel::OnClickOffer() {
+  if (!m_select) return;
+  Sound::PlayDecideSE();
+  m_select->Choose(m_player);
+}
+
+// The selection
+
+void CanvasTradePlayerSelect::Open(const Ref<CanvasTrade>& trade) {
+  m_trade = trade;
+  platform::SetText(e_TextTitle, Text("MSG_TRADE_T_SELECTPLAYER"));
+  for (const Ref<Node>& child : e_Content->Children())
+    if (child != e_RowTemplate) child->Destroy();
+  e_RowTemplate->SetActive(false);
+  std::vector<std::shared_ptr<OwnedFootballerData>> candidates;
+  const auto offered = trade->GetSendUserPlayerList();
+  for (const auto& [id, footballer] : GameStateManager::mOwnedFootballerData.mValue()) {
+    if (!footballer || footballer->IsTrade()) continue;
+    if (std::ranges::any_of(offered, [&](const auto& o) { return o->id == id; })) continue;
+    const bool on_sheet = std::ranges::any_of(GameStateManager::mTeamData.mValue(),
+                                              [&](const auto& deck) { return deck && deck->IsPlayerInTeam(id); });
+    if (!on_sheet) candidates.push_back(footballer);
+  }
+  for (const auto& footballer : candidates) {
+    const Ref<Node> row = e_RowTemplate->Clone(e_Content);
+    row->SetActive(true);
+    const Ref<TradeConditionPanel> panel = row->Get<TradeConditionPanel>();
+    panel->m_select = this;
+    panel->SetTradeCondition(footballer);
+    panel->SetOfferMode(true);
+  }
+  platform::SetShown(e_Empty, candidates.empty());
+  node()->SetActive(true);
+}
+
+void CanvasTradePlayerSelect::Close() {
+  node()->SetActive(false);
+  m_trade = nullptr;
+}
+
+bool CanvasTradePlayerSelect::IsOpen() const { return node()->active(); }
+
+void CanvasTradePlayerSelect::Choose(const std::shared_ptr<OwnedFootballerData>& footballer) {
+  if (m_trade) m_trade->AddSendPlayer(footballer);
+  Close();
+}

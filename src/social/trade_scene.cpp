@@ -1,0 +1,85 @@
+#include "core/game_state_manager.h"
+#include "core/sound.h"
+#include "home/menu_common.h"
+#include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "model/edit_team_data.h"
+#include "model/team_manager.h"
+#include "social/canvas_friend.h"
+#include "social/canvas_trade.h"
+#include "social/friend_image_window.h"
+#include "social/trade.h"
+#include "social/trade_messages.h"
+#include "ui/back_button_manager.h"
+#include "ui/dialog_manager.h"
+
+REGISTER_COMPONENT(TradeScene);
+
+void TradeScene::OnWake() { RegisterScene(SceneName::TRADE); }
+
+void TradeScene::init() {
+  SceneBaseInMenuCommon::init();
+  MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
+  Sound::Play(Sound::BGM::ID_000, true);
+  if (mOpenType == OPEN_TYPE::FROM_OTHER_SCENE)
+    MenuCommon::Instance()->SetOnButtonClickReturnCallback([this] { BackToScene(); });
+  NickNameDataManager::LoadIfEmpty();
+  if (GameStateManager::mIsClubInformation) return;
+  e_CanvasFriend->node()->SetActive(false);
+  e_CanvasTrade->SetActive(false);
+  m_isGetTradeEnded = false;
+  m_state = State::GET_TRADE_START;
+}
+
+void TradeScene::OnStep() {
+  if (m_state == State::GET_TRADE_START) {
+    m_state = State::NONE;
+    Network::Send<Network::MessageGetTrade>(Bind(&TradeScene::OnGetTrade));
+  }
+  if (mOpenType == OPEN_TYPE::FROM_TOP) return BackButtonManager::Instance()->BackButtonProc(node());
+  BackButtonManager::Instance()->BackButtonProc(node(), [this] {
+    if (!DialogManager::GetInstance()->IsExistDialogAll()) BackToScene();
+  });
+}
+
+bool TradeScene::OnGetTrade(Network::Message& message) {
+  m_isGetTradeEnded = true;
+  if (!message.mIsSuccess) return false;
+  const auto& reply = *message.As<Network::MessageGetTrade>();
+  GameStateManager::OwnedFootballerDataReSetup(reply.mUserFootballers);
+  if (TeamManager::IsExistInstance()) {
+    const auto manager = TeamManager::GetInstance();
+    if (manager->mEditTeam) {
+      manager->mEditTeam->Reload();
+      manager->RemovePlayerReserves(manager->mEditTeam->mReserves, true);
+    }
+  }
+  const int tickets = TradeUtil::CalcItemTotalNum(reply.mUserItemStacks);
+  if (reply.mTrade) {
+    e_CanvasTrade->Open(tickets, reply.mTradeNotify, reply.mTrade);
+    return true;
+  }
+  e_CanvasFriend->Init(FriendList::CanvasFriend::Mode::TRADE, reply.mTradeNotify);
+  e_CanvasFriend->SetFriendList(reply.mFriends);
+  e_CanvasFriend->SetCanvasTrade(e_CanvasTrade);
+  return true;
+}
+
+void TradeScene::Reload() {
+  e_CanvasFriend->node()->SetActive(true);
+  e_CanvasTrade->SetActive(false);
+  if (mOpenType == OPEN_TYPE::FROM_OTHER_SCENE)
+    MenuCommon::Instance()->SetOnButtonClickReturnCallback([this] { BackToScene(); });
+}
+
+void TradeScene::BackToScene() { SceneChanger::Instance()->GotoPrevScene(false); }
+
+void TradeScene::exit() {
+  mOpenType = OPEN_TYPE::FROM_TOP;
+  if (!GameStateManager::mIsClubInformation) {
+    FriendList::FriendImageWindow::ClearImageCache();
+    e_CanvasFriend->Uninit();
+    e_CanvasTrade->Close();
+  }
+  SceneBaseInMenuCommon::exit();
+}
