@@ -4,6 +4,7 @@
 
 #include "api/status_code.h"
 #include "core/game_state_manager.h"
+#include "core/not_built.h"
 #include "core/sound.h"
 #include "core/user_data.h"
 #include "core/utility.h"
@@ -289,7 +290,7 @@ void CanvasTrade::OnClickAddPlayerButton() {
 void CanvasTrade::OnClickAddItemButton() {
   if (m_state != State::NONE || !isCanSettingCondition()) return;
   Sound::PlayDecideSE();
-  DialogManager::GetInstance()->CallAppliDialogBase(Text("MSG_TRADE_D_NOITEM"), BaseDialog::ButtonType::Ok, nullptr);
+  NotBuilt("friends", kShowNotice);
 }
 
 // Steps
