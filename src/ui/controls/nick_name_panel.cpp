@@ -43,8 +43,7 @@ void NickNamePanel::SetAlignment(NickNameAlignment alignment, bool ignore_image)
   const float width = node()->size().x;
   const float half = width / 2;
   const bool icon_shows = eIconImage && eIconImage->texture && eIconImage->node()->active();
-  // A plate without an icon leaves no gap before its text, now or later.
-  if (!icon_shows) ePadding = 0;
+  // A plate without an icon leaves no gap before its text; the gap comes back with the next icon.
   const float icon = icon_shows ? eIconImage->node()->size().x + ePadding : 0;
   const float icon_before_text = ignore_image ? 0 : icon;
 

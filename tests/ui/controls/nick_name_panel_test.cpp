@@ -69,7 +69,7 @@ TEST_F(NickNamePanelTest, TheTextKeepsItsBoxAndTheIconStandsBeforeTheText) {
 }
 
 // A long text on a plate that shrinks is narrowed to the plate less the icon and its gap, even with the icon ignored; a
-// kind without an icon counts neither.
+// kind without an icon counts neither, and a kind with one after it counts the gap again.
 TEST_F(NickNamePanelTest, ALongTextLeavesRoomForTheIcon) {
   const Ref<NickNamePanel> plate = Plate(true);
   plate->Init(NickNameDataManager::Get(2), true, Alignment::CENTER);
@@ -79,6 +79,10 @@ TEST_F(NickNamePanelTest, ALongTextLeavesRoomForTheIcon) {
   plate->Init(NickNameDataManager::Get(3), false, Alignment::LEFT);
   EXPECT_FALSE(Named("icon")->active());
   EXPECT_FLOAT_EQ(X("name"), -200);
+
+  plate->Init(NickNameDataManager::Get(1), false, Alignment::LEFT);
+  EXPECT_TRUE(Named("icon")->active());
+  EXPECT_FLOAT_EQ(X("name"), -200 + 40);
 }
 
 }  // namespace
