@@ -342,7 +342,9 @@ TEST_F(ProfileSkillItemTest, ABallGoesAtOnceToAnEmptySlotButAsksBeforeOverwritin
   owned->skill_ball_item_id2 = other->item_id;
   window->OnSkillSlotChosen(spoit->id, skill, 1, second);
   Step(2);
-  EXPECT_NE(DialogText().find("Take the skill ball's skill out"), std::string::npos) << DialogText();
+  ASSERT_FALSE(other->SkillName().empty());
+  EXPECT_NE(DialogText().find("Take " + other->SkillName() + " out"), std::string::npos)
+      << "the question names the skill that comes out: " << DialogText();
   replies.Add(R"({"user_footballers": [], "user_teams": null})");
   AnswerDialog(BaseDialog::Result::Yes);
   WaitForTransport();

@@ -350,7 +350,11 @@ void ProfileWindow::OnSkillSlotChosen(int item_id, int result, int slot, const R
   const auto use = [this, item, item_id, slot, window] { onUseSkillItem(item, item_id, slot, window); };
   std::string question;
   if (item->category == ItemCategoryId::SKILL_SPOIT) {
-    question = TextDataManager::Change("MSG_ITEM_D_USECHEAK4");
+    const std::array balls = {m_ownedPlayerData->skill_ball_item_id1, m_ownedPlayerData->skill_ball_item_id2,
+                              m_ownedPlayerData->skill_ball_item_id3, m_ownedPlayerData->setplay_skill_ball_item_id,
+                              m_ownedPlayerData->passive_skill_ball_item_id};
+    const auto ball = SkillBallDataManager::GetFromSkillBallItemId(balls[static_cast<size_t>(slot)]);
+    question = Utility::StringFormat(TextDataManager::Change("MSG_ITEM_D_USECHEAK4"), ball ? ball->SkillName() : "");
   } else {
     const std::array skills = {m_ownedPlayerData->skill_id1, m_ownedPlayerData->skill_id2, m_ownedPlayerData->skill_id3,
                                m_ownedPlayerData->setplay_skill_id, m_ownedPlayerData->passive_skill_id};
