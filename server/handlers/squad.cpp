@@ -88,8 +88,9 @@ SettingData ReadSetting(const Request& request) {
   return setting;
 }
 
-// One page of the club house, sorted and filtered as asked. "limit" 0 gives the counts only.
-void ReplyStockPage(Request& request) {
+// One page of the club house, sorted and filtered as asked, and the number of its footballers that the filter finds.
+// "limit" 0 gives the counts only.
+int ReplyStockPage(Request& request) {
   Club& club = request.club();
   std::vector<std::shared_ptr<OwnedFootballerData>> stock;
   for (OwnedFootballerData& footballer : club.Footballers(Place::ClubHouse))
@@ -105,6 +106,7 @@ void ReplyStockPage(Request& request) {
   request.Reply("user_footballer_stocks", page);
   request.Reply("total_count", total);
   request.Reply("filter_count", static_cast<int>(matching.size()));
+  return static_cast<int>(matching.size());
 }
 
 std::vector<int64_t> ReadIds(const Request& request, const char* limit) {
@@ -160,9 +162,8 @@ API_HANDLER(ReceiveUserFootballerStocks) {
     Require(club.PlaceOf(id) == Place::ClubHouse);
     club.Move(id, Place::Squad);
   }
-  ReplyStockPage(request);
   // The footballers have moved; the page that is read again may find nobody, under any filter.
-  if (request.reply["filter_count"].AsInt() == 0 && !ReadSetting(request).mDefault)
+  if (ReplyStockPage(request) == 0 && !ReadSetting(request).mDefault)
     request.status = StatusCode::FILTER_RESULT_NOT_FOUND;
 }
 
