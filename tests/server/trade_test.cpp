@@ -90,4 +90,32 @@ TEST_F(TradeServerTest, AProposalBindsTheOfferAndACancelGivesItBack) {
   EXPECT_EQ(StatusOf(Command::CancelTrade, trade_id), StatusCode::TRADE_STATE_IS_INVALID);
 }
 
+// The receiver answers with a footballer of its own, the proposer concludes, and each footballer is the other
+// club's; a footballer on a team sheet is never offered.
+TEST_F(TradeServerTest, AConcludedTradeHandsBothOffersOver) {
+  const int ashby = platform::ParseInt(server.Control("club ashby user_id"));
+  server.Control("user total_login_day 30");
+  server.Control("as ashby ProposeFriendships user_id=@newest");
+  Post(Command::AcceptFriendshipProposals,
+       R"({"friend_chat_room_no": "room 1", "user_id": )" + std::to_string(ashby) + "}");
+  const std::vector<std::string> mine = platform::Split(server.Control("trade-offerable newest"), ' ');
+  ASSERT_FALSE(mine.empty());
+  const std::string theirs = server.Control("sign ashby 150 5");
+  const std::string to = R"({"to_user_id": )" + std::to_string(ashby) + R"(, "user_footballer_id1": )";
+
+  const std::string trade_id = std::to_string(Post(Command::ProposeTrade, to + mine[0] + "}")["trade"]["id"].AsInt());
+  EXPECT_EQ(server.Control("as ashby AcceptTrade trade_id=" + trade_id + " user_footballer_id1=" + theirs), "0");
+  const Json decided = Post(Command::AcceptTrade, R"({"trade_id": )" + trade_id + "}");
+  bool received = false, kept = false;
+  for (const Json& footballer : decided["user_footballers"].items()) {
+    received |= std::to_string(footballer["id"].AsInt64()) == theirs;
+    kept |= std::to_string(footballer["id"].AsInt64()) == mine[0];
+  }
+  EXPECT_TRUE(received);
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(server.Control("trade-offerable ashby"), mine[0]);
+  EXPECT_TRUE(Post(Command::GetTrade)["trade"].IsNull());
+  EXPECT_EQ(StatusOf(Command::AcceptTrade, R"({"trade_id": )" + trade_id + "}"), StatusCode::TRADE_STATE_IS_INVALID);
+}
+
 }  // namespace
