@@ -41,6 +41,14 @@ std::string Now() { return Utility::ToDateText(GameStateManager::GetCurrentTime(
 
 std::vector<std::string> CheckList() { return SceneDefine::m_MasterCheckList().at(size_t(SceneName::DAILY_TRAINING)); }
 
+// Starts the download of the tables that the list names at a version the game lacks; false when there are none.
+bool StartSetup(const GameTotalDataManager::VersionList& versions) {
+  const auto tables = GameTotalDataManager::mInstance();
+  if (versions.empty() || !tables->CheckUpdate(versions)) return false;
+  tables->SetupAll(versions, true);
+  return true;
+}
+
 }  // namespace
 
 SceneName DailyTrainingDefine::SceneOf(int type) {
@@ -261,8 +269,7 @@ bool DailyTrainingScene::OnStartDailyTraining(Network::Message& message) {
   GameStateManager::mDailyTrainingTransactionKey = message.As<Network::MessageStartDailyTraining>()->mTransactionKey;
   MiniGame::MiniGameManager::Results().clear();
   m_is_master_check = true;
-  m_is_master_setup = !message.mMasterVersions.empty();
-  if (m_is_master_setup) GameTotalDataManager::mInstance()->SetupAll(message.mMasterVersions, true);
+  m_is_master_setup = StartSetup(message.mMasterVersions);
   return true;
 }
 
@@ -276,8 +283,7 @@ bool DailyTrainingScene::OnMasterCheck(Network::Message& message) {
   if (!node()) return true;
   const auto& versions = message.As<Network::MessageGetMasterVersions>()->mVersionsList;
   m_is_master_check = true;
-  m_is_master_setup = !versions.empty();
-  if (m_is_master_setup) GameTotalDataManager::mInstance()->SetupAll(versions, true);
+  m_is_master_setup = StartSetup(versions);
   return true;
 }
 
