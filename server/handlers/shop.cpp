@@ -11,6 +11,7 @@
 #include "platform/base/format.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
+#include "server/club/rivals.h"
 #include "server/content.h"
 #include "server/handler.h"
 #include "shop/item_messages.h"
@@ -173,8 +174,9 @@ CONTROL("purchases", "open | close MESSAGE") {
 }
 
 // How many presents wait in the newest club's present box.
-CONTROL("presents", "") {
-  const Club club = Club::Newest(control.db);
+CONTROL("presents", "[CLUB]") {
+  const Club club = control.words.empty() ? Club::Newest(control.db)
+                                          : Club(control.db, Rivals::ClubNamed(control.db, control.Word(0)));
   control.answer = std::to_string(control.db.Value("SELECT COUNT(*) FROM presents WHERE user_id = ?", club.id()).Int());
 }
 

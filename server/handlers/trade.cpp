@@ -311,4 +311,19 @@ CONTROL("trade-offerable", "CLUB") {
 }
 
 }  // namespace
+// A gift is an item of the club's own that may be given, sent to a friend who may trade with it: it leaves
+// the giver's stacks and arrives in the friend's present box.
+API_HANDLER(SendGift) {
+  Club& club = request.club();
+  Club other(request.db, request.Arg<int>("to_user_id"));
+  RequireCanTrade(club, other);
+  const int item_id = request.Arg<int>("item_id");
+  const auto item = ItemDataManager::Get(item_id);
+  Require(item && item->other_can_present == 1, StatusCode::INCONSISTENT);
+  const int count = request.OptionalArg<int>("cnt").value_or(1);
+  Require(count > 0, StatusCode::INCONSISTENT);
+  club.Spend(item_id, count);
+  other.AddPresent({Constant("TARGET_TYPE_ITEM"), item_id, count});
+}
+
 }  // namespace server

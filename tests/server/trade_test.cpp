@@ -118,4 +118,39 @@ TEST_F(TradeServerTest, AConcludedTradeHandsBothOffersOver) {
   EXPECT_EQ(StatusOf(Command::AcceptTrade, R"({"trade_id": )" + trade_id + "}"), StatusCode::TRADE_STATE_IS_INVALID);
 }
 
+// A gift goes only to a friend of the same edition who may trade, and only of an item that may be given and is held:
+// then it leaves the giver's stacks, once, and lands in the friend's present box.
+TEST_F(TradeServerTest, AGiftLeavesTheGiverAndLandsInTheFriendsPresentBox) {
+  const int ashby = platform::ParseInt(server.Control("club ashby user_id"));
+  const int northfield = platform::ParseInt(server.Control("club northfield user_id"));
+  const auto gift = [](int to, int item, int count) {
+    return "{\"to_user_id\": " + std::to_string(to) + ", \"item_id\": " + std::to_string(item) +
+           ", \"cnt\": " + std::to_string(count) + "}";
+  };
+  server.Control("user total_login_day 30");
+  server.Control("club ashby total_login_day 30");
+  server.Control("grant 3 12 5");
+  EXPECT_EQ(StatusOf(Command::SendGift, gift(ashby, 12, 1)), StatusCode::INCONSISTENT);  // not friends yet
+  server.Control("as ashby ProposeFriendships user_id=@newest");
+  Post(Command::AcceptFriendshipProposals,
+       R"({"friend_chat_room_no": "room 1", "user_id": )" + std::to_string(ashby) + "}");
+  const int before = platform::ParseInt(server.Control("presents ashby"));
+  const auto snacks = [&] {
+    int held = 0;
+    const Json reply = Post(Command::GetUserItemStacks);
+    for (const Json& stack : reply["items"].items())
+      if (stack["item_id"].AsInt() == 12) held += stack["cnt"].AsInt();
+    return held;
+  };
+  const int snacks_before = snacks();
+  EXPECT_EQ(StatusOf(Command::SendGift, gift(ashby, 1, 100)), StatusCode::INCONSISTENT);  // club money: not a gift
+  EXPECT_EQ(StatusOf(Command::SendGift, gift(ashby, 12, 0)), StatusCode::INCONSISTENT);   // nothing
+  EXPECT_EQ(StatusOf(Command::SendGift, gift(ashby, 12, snacks_before + 1)), StatusCode::NOT_ENOUGH_ITEM_COUNT);
+  EXPECT_EQ(StatusOf(Command::SendGift, gift(northfield, 12, 1)), StatusCode::PUBLISHER_NOT_MATCH);
+  EXPECT_EQ(platform::ParseInt(server.Control("presents ashby")), before);
+  EXPECT_EQ(StatusOf(Command::SendGift, gift(ashby, 12, 2)), StatusCode::SUCCESS);
+  EXPECT_EQ(platform::ParseInt(server.Control("presents ashby")), before + 1);
+  EXPECT_EQ(snacks(), snacks_before - 2);
+}
+
 }  // namespace
