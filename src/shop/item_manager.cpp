@@ -327,8 +327,7 @@ void ItemManager::ItemShop(ItemShopDialog::DrawType drawType, int shop_item_id, 
     if (callback) callback(false);
   };
   const auto open = [drawType, shop_item_id, closed] {
-    DialogManager::GetInstance()->CallShopListDialog(drawType, shop_item_id,
-                                                     [closed](Ref<Dialog>, int) { closed(); });
+    DialogManager::GetInstance()->CallShopListDialog(drawType, shop_item_id, [closed](Ref<Dialog>, int) { closed(); });
   };
   if (drawType == ItemShopDialog::DrawType::KELO_POINT) return ItemShopDialog::ShowYoungProtectIfNeed(open, closed);
   open();

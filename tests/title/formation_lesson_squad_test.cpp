@@ -55,14 +55,15 @@ namespace {
 // A new club's men are its own: no computer club fields one of them.
 TEST_F(FormationLessonSquad, NoComputerClubFieldsAFootballerOfANewClub) {
   std::set<int> starters;
-  for (int number = 1; GameConstantDataManager::GetConstantData("INIT_PC_FOOTBALLER_ID_" + std::to_string(number)); ++number)
+  for (int number = 1; GameConstantDataManager::GetConstantData("INIT_PC_FOOTBALLER_ID_" + std::to_string(number));
+       ++number)
     starters.insert(Starter(number));
   ASSERT_GE(starters.size(), 18u);
   for (const auto& club : NpcClubDataManager::AllData()) {
-    for (const int id : {club->pc_footballer_id1, club->pc_footballer_id2, club->pc_footballer_id3,
-                         club->pc_footballer_id4, club->pc_footballer_id5, club->pc_footballer_id6,
-                         club->pc_footballer_id7, club->pc_footballer_id8, club->pc_footballer_id9,
-                         club->pc_footballer_id10, club->pc_footballer_id_keeper}) {
+    for (const int id :
+         {club->pc_footballer_id1, club->pc_footballer_id2, club->pc_footballer_id3, club->pc_footballer_id4,
+          club->pc_footballer_id5, club->pc_footballer_id6, club->pc_footballer_id7, club->pc_footballer_id8,
+          club->pc_footballer_id9, club->pc_footballer_id10, club->pc_footballer_id_keeper}) {
       EXPECT_FALSE(starters.contains(id)) << club->club_name << " fields " << PcFootballerDataManager::Get(id)->name;
     }
   }
