@@ -353,7 +353,7 @@ void ClubInformation::OnClickPresent() {
   };
   if (User()->total_login_day < limit) return shortage("MSG_FRIENDSHIP_D_PLAYERPLAYTIMESHORTAGE02");
   if (m_otherUser->total_login_day < limit) return shortage("MSG_FRIENDSHIP_D_TARGETPLAYERPLAYTIMESHORTAGE02");
-  NotBuilt("exchanges", kShowNotice);
+  DialogManager::GetInstance()->CallPresentListDialog(*m_otherUser, nullptr);
 }
 
 // Both clubs must have played on enough days; each check says so itself.
