@@ -329,6 +329,7 @@ void SceneChanger::GotoPrevScene(bool is_prev_set) {
 }
 
 bool SceneChanger::ReturnToTitle() {
+  HoldActiveScenes();
   if (!m_isSceneChanging) return m_nowScene != TITLE && SceneChange(RETURN_TO_TITLE, true);
   m_isReturnPending = m_nextScene != TITLE && m_nextScene != RETURN_TO_TITLE;
   return m_isReturnPending;
@@ -374,6 +375,16 @@ void SceneChanger::ExitActiveScenes() {
     if (!controller || !controller->IsActiveScene()) continue;
     Guard("leaving a scene", [&] { controller->exit(); });
     if (controller) Guard("parking a scene", [&] { controller->SetActive(false); });
+    if (controller) controller->SetEnabled(true);
+  }
+}
+
+// The session that the scenes read is gone once a return to the title is decided: their controllers step no more,
+// while their pictures stay on the screen for the fade. Parking them enables them again for their next visit.
+void SceneChanger::HoldActiveScenes() {
+  for (size_t index = 0; index < m_sceneObject.size(); ++index) {
+    const Ref<SceneBase> controller = m_sceneObject[index].SceneBase;
+    if (controller && controller->IsActiveScene() && SceneName(index) != TITLE) controller->SetEnabled(false);
   }
 }
 

@@ -102,7 +102,7 @@ class SceneChanger : public platform::Component {
   bool SceneChange(SceneName scene, bool is_prev_set, float fade_out_time, float fade_in_time, bool is_fade);
   void GotoPrevScene(bool is_prev_set);
   // Is never refused: a switch under way is cut short, and the return follows it. False when the title is, or is
-  // about to be, the current scene anyway.
+  // about to be, the current scene anyway. The controllers of the scenes on the screen stop stepping at once.
   bool ReturnToTitle();
   SceneName PrevSceneName() const;
   SceneName GetNowScene() const { return m_nowScene; }
@@ -144,6 +144,7 @@ class SceneChanger : public platform::Component {
   Task AwaitLoad(SceneName scene);
   Task StartController(SceneName scene);
   void ExitActiveScenes();
+  void HoldActiveScenes();
   void MakeCurrent(const Switch& request);
 
   static inline Ref<SceneChanger> s_instance;

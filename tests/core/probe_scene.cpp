@@ -12,6 +12,7 @@ void ProbeScene::ReplaceScenes() {
   paths[static_cast<int>(SceneName::RETURN_TO_TITLE)] = "Scenes/ReturnToTitle";
   platform::Scenes::SetCatalog(paths);
   calls.clear();
+  steps.clear();
   never_ready = throws_in_init = SceneName::INVALID;
 }
 

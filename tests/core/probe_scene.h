@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@ class ProbeScene : public SceneBase {
   bool waitInit() override;
   void exit() override { Note("exit"); }
   void terminate() override { Note("terminate"); }
+  void OnStep() override { ++steps[scene_]; }
 
   static inline std::vector<std::string> calls;
+  static inline std::map<SceneName, int> steps;
   static inline SceneName never_ready = SceneName::INVALID;
   static inline SceneName throws_in_init = SceneName::INVALID;
 

@@ -162,6 +162,34 @@ TEST_F(SceneChangerTest, TheReturnToTheTitleIsNeverLost) {
   }
 }
 
+TEST_F(SceneChangerTest, ScenesStopSteppingOnceTheSessionIsCleared) {
+  // The current scene, and one that is starting when the return comes.
+  for (const SceneName stuck : {INVALID, TRADE}) {
+    Visit({TOP});
+    ProbeScene::never_ready = stuck;
+    if (stuck != INVALID) {
+      ASSERT_TRUE(changer->SceneChange(stuck, true));
+      StepSeconds(1);
+      ASSERT_TRUE(changer->IsActive(stuck));
+    }
+    Step();
+    ASSERT_GT(ProbeScene::steps[stuck == INVALID ? TOP : stuck], 0);
+
+    GameStateManager::GotoTitle(false, false);
+    ProbeScene::steps.clear();
+    StepSeconds(3);
+    EXPECT_EQ(changer->GetNowScene(), TITLE);
+    EXPECT_EQ(ProbeScene::steps[TOP] + ProbeScene::steps[TRADE], 0) << platform::EnumName(stuck);
+    EXPECT_GT(ProbeScene::steps[TITLE], 0);
+  }
+  // A scene held so steps again on its next visit.
+  ProbeScene::never_ready = INVALID;
+  Visit({TOP});
+  ProbeScene::steps.clear();
+  Step();
+  EXPECT_GT(ProbeScene::steps[TOP], 0);
+}
+
 class CountingCutScene : public SceneBaseForCut {
  public:
   void OnWake() override { RegisterScene(FOUL); }
