@@ -15,10 +15,12 @@
 #include "minigame/minigame_manager.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/clip_player.h"
 #include "platform/scene/layout.h"
+#include "platform/scene/task.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphic.h"
@@ -390,9 +392,15 @@ void HitMark::Reset() {
 
 // Ball
 
-void Ball::OnStart() { Reset(); }
+void Ball::OnStart() {
+  m_trailRenderer = node()->GetInChildren<platform::TrailRenderer>();
+  Reset();
+}
 
-void Ball::Reset() { m_old.fill(node()->Position()); }
+void Ball::Reset() {
+  m_old.fill(node()->Position());
+  if (m_trailRenderer) m_trailRenderer->SetEnabled(false);
+}
 
 // A fast ball passes a thin zone between two frames: a swept sphere finds it.
 void Ball::OnStep() {
@@ -407,6 +415,7 @@ void Ball::OnStep() {
   m_old[2] = m_old[1];
   m_old[1] = m_old[0];
   m_old[0] = now;
+  if (m_trailRenderer && m_old[0] != m_old[1]) m_trailRenderer->SetEnabled(true);
   if (e_HitMark) e_HitMark->SetPosition(m_old);
 }
 
@@ -449,43 +458,60 @@ void FlickLocus::Reset() {
   m_locus.clear();
   m_render_time = 0;
   m_shown = false;
-  for (const Ref<Node>& dot : eDots) {
-    if (dot) dot->SetActive(false);
-  }
+  if (eLineRenderer) eLineRenderer->SetPositions({});
 }
 
+// The flick measures in the canvas's units, once the canvas has a size.
+void FlickLocus::OnStart() {
+  Reset();
+  StartTask(SizeFlick());
+}
+
+platform::Task FlickLocus::SizeFlick() {
+  co_await platform::Until(
+      [this] { return e_CanvasRect && e_CanvasRect->LocalRect().width > 0 && e_CanvasRect->LocalRect().height > 0; });
+  const platform::Rect rect = e_CanvasRect->LocalRect();
+  if (eFlick) eFlick->SetCanvasSize({rect.width, rect.height, 0});
+}
+
+float FlickLocus::getRenderProgress() const {
+  if (m_render_time <= 0) return 1;
+  return eRenderTime > 0 ? (eRenderTime - m_render_time) / eRenderTime : 0;
+}
+
+Vec2 FlickLocus::getScreenSize() const { return platform::Screen::Size(); }
+
 void FlickLocus::OnLateStep() {
-  if (!eFlick) return;
   m_render_time = std::max(m_render_time - platform::Time::RealDelta(), 0.f);
-  if (eFlick->IsFlicking() || eFlick->IsTouching()) {
-    const auto& locus = eFlick->GetLocus();
-    if (!locus.empty() && !eFlick->IsLocusLock()) {
-      m_locus = locus;
-      if (!m_shown) m_render_time = eRenderTime;
-      m_shown = true;
+  if (!eFlick) return;
+  if (eFlick->IsFlicking()) {
+    m_locus = eFlick->GetLocus();
+    if (!m_locus.empty() && !m_shown && !eFlick->IsLocusLock()) {
       m_render_time = eRenderTime;
+      m_shown = true;
     }
   } else {
     m_shown = false;
   }
-  const float render = eRenderTime > 0 ? (eRenderTime - m_render_time) / eRenderTime : 1;
-  const Color tint = e_FlickColorStart * (1 - m_progress) + e_FlickColorEnd * m_progress;
-  const Vec3 canvas = eFlick->GetCanvasSize();
-  for (size_t index = 0; index < eDots.size(); ++index) {
-    if (!eDots[index]) continue;
-    // The dots spread over the whole trail, the newest at its head.
-    const bool shown = m_render_time > 0 && !m_locus.empty();
-    eDots[index]->SetActive(shown);
-    if (!shown) continue;
-    const size_t at = m_locus.size() * index / eDots.size();
-    const Vec3 point = m_locus[std::min(at, m_locus.size() - 1)];
-    eDots[index]->SetAnchoredPosition({point.x - canvas.x / 2, point.y - canvas.y / 2});
-    const float along = static_cast<float>(index + 1) / static_cast<float>(eDots.size());
-    for (const auto& graphic : eDots[index]->GetAll<platform::Graphic>()) {
-      graphic->color = tint;
-      graphic->color.a = (e_AlphaStart + (e_AlphaEnd - e_AlphaStart) * render) * along;
-    }
+  if (!eLineRenderer) return;
+  if (m_locus.empty() || m_render_time <= 0) {
+    m_locus.clear();
+    eLineRenderer->SetPositions({});
+    return;
   }
+  // From the flick's canvas, whose origin is its lower left corner, to this node in its middle.
+  const Vec3 canvas = eFlick->GetCanvasSize();
+  const Vec2 screen = getScreenSize();
+  const float stretch =
+      screen.x > 0 && screen.y > 0 && canvas.y > 0 ? (canvas.x / screen.x) / (canvas.y / screen.y) : 1;
+  std::vector<Vec3> points;
+  points.reserve(m_locus.size());
+  for (const Vec3& point : m_locus)
+    points.push_back({point.x - canvas.x / 2, stretch * (point.y - canvas.y / 2), point.z});
+  eLineRenderer->SetPositions(std::move(points));
+  const Color tint = platform::Lerp(e_FlickColorStart, e_FlickColorEnd, m_progress);
+  eLineRenderer->SetColors(tint.WithAlpha(platform::Lerp(e_AlphaStart, e_AlphaEnd, getRenderProgress())),
+                           tint.WithAlpha(e_AlphaEnd));
 }
 
 }  // namespace FreeKick

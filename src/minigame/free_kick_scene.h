@@ -7,13 +7,16 @@
 #include "minigame/minigame_define.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/physics.h"
+#include "platform/scene/task.h"
 
 class Flick;
 class FreeKickScene;
 namespace platform {
 class Camera;
 class ClipPlayer;
+class LineRenderer;
 class RigidBody;
+class TrailRenderer;
 }  // namespace platform
 namespace MiniGame {
 class MiniGameManager;
@@ -154,7 +157,9 @@ class HitMark : public platform::Component {
 // The ball: it reports the zones that it passes, by the names of their parents, and what it strikes.
 class Ball : public platform::Component, public platform::TriggerListener, public platform::CollisionListener {
  public:
+  // The ball is where it lies, and its trail is hidden until it moves.
   void Reset();
+  const std::array<Vec3, 3>& GetPositions() const { return m_old; }
 
   void OnStart() override;
   void OnStep() override;
@@ -169,33 +174,43 @@ class Ball : public platform::Component, public platform::TriggerListener, publi
   void Check(const std::string& name);
 
   std::array<Vec3, 3> m_old{};
+  Ref<platform::TrailRenderer> m_trailRenderer;
 
   COMPONENT(Ball, FIELDS(e_Scene, eDetectionLayer), OPTIONAL(e_HitMark))
 };
 
-// The finger's trail on the screen: dots along the flick that fade.
+// The finger's trail on the screen: a line along the flick that fades, from yellow to red as the flick's time runs out.
 class FlickLocus : public platform::Component {
  public:
   void Reset();
   void SetProgress(float progress) { m_progress = progress; }
+  bool IsLocus() const { return m_render_time > 0 && !m_locus.empty(); }
+  float getRenderProgress() const;
+  Vec2 getScreenSize() const;
 
+  void OnStart() override;
   void OnLateStep() override;
 
+  Ref<platform::LineRenderer> eLineRenderer;
   Ref<Flick> eFlick;
-  std::vector<Ref<Node>> eDots;
   float eRenderTime = 0.5f;
   Color e_FlickColorStart = Color::Named("gold");
   Color e_FlickColorEnd = Color::Named("danger");
-  float e_AlphaStart = 0.8f;
+  float e_AlphaStart = 0.5f;
   float e_AlphaEnd = 0;
+  // The canvas whose size is the flick's.
+  Ref<Node> e_CanvasRect;
 
  private:
+  platform::Task SizeFlick();
+
   std::vector<Vec3> m_locus;
   float m_render_time = 0;
   float m_progress = 0;
   bool m_shown = false;
 
-  COMPONENT(FlickLocus, FIELDS(eFlick, eDots, eRenderTime))
+  COMPONENT(FlickLocus, FIELDS(eLineRenderer, eFlick, eRenderTime, e_FlickColorStart, e_FlickColorEnd, e_AlphaStart,
+                               e_AlphaEnd, e_CanvasRect))
 };
 
 }  // namespace FreeKick

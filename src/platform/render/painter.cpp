@@ -221,6 +221,16 @@ void Painter::Line(Vec2 from, Vec2 to, float width, const Color& color) {
   context.placement = saved;
 }
 
+void Painter::Polygon(std::span<const Vec2> corners, std::span<const Color> colors) {
+  if (corners.size() < 3 || colors.size() != corners.size()) return;
+  if (std::ranges::all_of(colors, [](const Color& color) { return color.a <= 0; })) return;
+  polygon_.clear();
+  for (size_t i = 0; i < corners.size(); ++i) {
+    polygon_.push_back({corners[i], {Atlas::kSolid, Atlas::kSolid}, colors[i].ToVec4()});
+  }
+  EmitLocal({});
+}
+
 void Painter::Picture(const Rect& rect, const Texture& texture, const Rect& uv, const Paint& paint, Pixel veil) {
   if (!HasArea(rect)) return;
   const Vec2 scale = context.placement.Scale() * rect.size() / glm::abs(uv.size() * texture.size());

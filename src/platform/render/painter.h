@@ -81,6 +81,8 @@ class Painter {
   // A box whose edge fades over `blur` to either side. A hollow one leaves out the evenly covered middle.
   void BlurBox(const Rect& rect, float radius, float blur, const Color& color, bool hollow);
   void Line(Vec2 from, Vec2 to, float width, const Color& color);
+  // A convex polygon in plain colours, one for each corner, blended across it.
+  void Polygon(std::span<const Vec2> corners, std::span<const Color> colors);
   // A `veil` is laid over the picture's own pixels first (Texture::Veiled).
   void Picture(const Rect& rect, const Texture& texture, const Rect& uv, const Paint& paint, Pixel veil = {});
   // `borders` (left, bottom, right, top; in texels) keep their size while the rest stretches.

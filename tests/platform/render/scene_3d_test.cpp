@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/gltf.h"
 #include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/render_texture.h"
 #include "platform/scene/layout.h"
@@ -156,6 +157,70 @@ TEST_F(Scene3dTest, ParticlesWaitBurstDieAndPlayAgain) {
   emitter->Play();
   StepSeconds(0.6f);
   EXPECT_EQ(emitter->Count(), 8);
+}
+
+TEST(Strip, HasTwoEdgesForEachPointItPassesAndNoneForAPointThatGoesNowhere) {
+  const Color red{1, 0, 0, 1}, clear{1, 0, 0, 0};
+  const StripPoint points[] = {{{0, 0, 0}, 2, red}, {{0, 0, 0}, 2, red}, {{4, 0, 0}, 1, clear}};
+  const auto flat = BuildStrip(points, std::nullopt);
+  ASSERT_EQ(flat.size(), 4u) << "the repeated point is left out";
+  EXPECT_EQ(flat[0].position, Vec3(0, 1, 0));
+  EXPECT_EQ(flat[1].position, Vec3(0, -1, 0));
+  EXPECT_EQ(flat[3].position, Vec3(4, -0.5f, 0));
+  EXPECT_EQ(flat[2].color, clear);
+
+  const auto facing_up = BuildStrip(points, Vec3(2, 10, 0));
+  ASSERT_EQ(facing_up.size(), 4u);
+  EXPECT_NEAR(std::abs(facing_up[0].position.z), 1, 1e-5f) << "seen from above, it spreads across z";
+
+  const Vec3 nowhere(std::nanf(""), 0, 0);
+  const StripPoint lone[] = {{{1, 1, 1}, 1, red}, {{1, 1, 1}, 1, red}, {nowhere, 1, red}};
+  EXPECT_TRUE(BuildStrip(lone, Vec3(0, 0, -10)).empty());
+  // Seen along its own way, a strip keeps a side and no vertex is lost to a division by zero.
+  const StripPoint toward_the_eye[] = {{{0, 0, 0}, 1, red}, {{0, 0, -5}, 1, red}};
+  for (const StripVertex& vertex : BuildStrip(toward_the_eye, Vec3(0, 0, -10))) {
+    EXPECT_TRUE(std::isfinite(glm::dot(vertex.position, vertex.position)));
+  }
+}
+
+TEST_F(Scene3dTest, ALineIsDrawnFacingTheEyeAndFadesAsItsColoursSay) {
+  Stage(R"(<node rotation="0 0 0"><LineRenderer positions="-2 0 0, 2 0 0" start-width="1" end-width="1"
+                 start-color="#FF0000" end-color="#FF000000"/></node>)");
+  EXPECT_GT(Seen(2).r, 220);
+  EXPECT_GT(Seen(8).r, Seen(24).r) << "it fades toward its end";
+  EXPECT_EQ(Seen(16, 2), Pixel()) << "it is a metre wide and no more";
+  const auto line = root->GetInChildren<LineRenderer>();
+  line->node()->SetEuler({0, 60, 0});
+  EXPECT_GT(Seen(12).r, 100) << "turned away, it still faces the eye";
+  EXPECT_EQ(Seen(16, 2), Pixel());
+  EXPECT_EQ(Seen(3), Pixel()) << "and looks shorter";
+  line->SetPositions({});
+  EXPECT_EQ(Seen(2), Pixel());
+}
+
+TEST_F(Scene3dTest, ATrailFollowsItsNodeAndFadesAway) {
+  Stage(R"(<node name="Runner" pos="-2 0 0"><TrailRenderer time="0.5" start-width="1" end-width="1"
+                 start-color="#0000FF" end-color="#0000FF"/></node>)");
+  const Ref<Node> runner = root->Find("Runner");
+  const auto trail = runner->Get<TrailRenderer>();
+  for (int frame = 0; frame < 8; ++frame) {
+    runner->SetPosition({-2 + frame * 0.25f, 0, 0});
+    Step(1);
+  }
+  EXPECT_GE(trail->PointCount(), 6);
+  EXPECT_EQ(Seen(4), kBlue) << "behind the runner";
+  EXPECT_EQ(Seen(28), Pixel()) << "where it never went";
+  trail->emitting = false;
+  StepSeconds(0.6f);
+  EXPECT_EQ(trail->PointCount(), 0);
+  EXPECT_EQ(Seen(4), Pixel());
+  trail->emitting = true;
+  Step(1);
+  runner->SetPosition({2, 0, 0});
+  Step(1);
+  EXPECT_EQ(trail->PointCount(), 2) << "a new trail starts where the node is";
+  trail->Clear();
+  EXPECT_EQ(trail->PointCount(), 0);
 }
 
 TEST_F(Scene3dTest, ADamagedModelThrowsOrLoads) {

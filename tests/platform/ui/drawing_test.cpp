@@ -10,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/compositor.h"
 #include "platform/render/gl.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/layout.h"
@@ -82,6 +83,22 @@ TEST_F(Drawing, ImagesCoverWhatTheyShould) {
     EXPECT_EQ(At(test.x, test.y), test.expected) << test.attributes << " at " << test.x << " " << test.y;
     root->DestroyNow();
   }
+}
+
+TEST_F(Drawing, ALineUnderACanvasIsDrawnFlatInItsPlaceAndTakesNoHits) {
+  const Ref<Node> root = Show(R"(<node name="Under" size="200 200"><Image color="#000000"/></node>
+      <node name="Line" size="0 0"><LineRenderer positions="-80 -40 0, 0 40 0, 80 -40 0" start-width="10"
+            end-width="10" start-color="#FF0000" end-color="#FF0000"/></node>)");
+  App::Step(0.02f);
+  App::Step(0.02f);
+  EXPECT_EQ(At(-40, 0), kRed) << "on the way up";
+  EXPECT_EQ(At(40, 0), kRed) << "on the way down";
+  EXPECT_EQ(At(0, -20), kBlack) << "beneath the turn";
+  EXPECT_EQ(Hits(-40, 0), "Under");
+  const auto line = root->Find("Line")->Get<LineRenderer>();
+  line->SetColors(Color{1, 0, 0, 0}, Color{1, 0, 0, 0});
+  App::Step(0.02f);
+  EXPECT_EQ(At(-40, 0), kBlack) << "a clear line shows nothing";
 }
 
 TEST_F(Drawing, OrdersMasksAndGroupsRuleBothPictureAndHits) {
