@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/text_data.h"
 #include "platform/base/easing.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/controls/animation_controler.h"
+#include "ui/controls/remaining_time.h"
 
 namespace MiniGame {
 
@@ -218,6 +221,10 @@ void Header::Init(int init_total, bool timerRole, float time, bool useTotal, boo
     eTotal->node()->SetActive(useTotal);
     if (useTotal) eTotal->InitScore(init_total, "MSG_MINIGAME_T_TOTALSCORENUM");
   }
+  if (e_ItemRemainingTime) {
+    e_ItemRemainingTime->node()->SetActive(false);
+    if (!useTotal) ShowBoost();
+  }
   if (eLife) {
     eLife->node()->SetActive(useLife);
     eLife->Init(timerRole, time);
@@ -227,6 +234,23 @@ void Header::Init(int init_total, bool timerRole, float time, bool useTotal, boo
     eTimer->Init(time);
   }
   ResetGradePoint();
+}
+
+// The club's experience boost first, then the union's point boost, while it lasts.
+void Header::ShowBoost() {
+  const auto user = GameStateManager::mUserData.mValue();
+  if (!user) return;
+  const platform::DateTime now = GameStateManager::GetTimeZoneTypeTime(GameStateManager::UTC);
+  const auto running = [&now](int item_id, const std::string& end_at) {
+    platform::DateTime end;
+    return item_id > 0 && platform::DateTime::TryParse(end_at, end) && end > now;
+  };
+  const std::string* end = running(user->club_exp_item_id, user->club_exp_up_time)         ? &user->club_exp_up_time
+                           : running(user->guild_point_item_id, user->guild_point_up_time) ? &user->guild_point_up_time
+                                                                                           : nullptr;
+  if (!end) return;
+  e_ItemRemainingTime->node()->SetActive(true);
+  e_ItemRemainingTime->SetRemainingTime(GameStateManager::UTC, *end);
 }
 
 void Header::AddScorePoint(int point, float multi) {
@@ -412,6 +436,37 @@ void FlickNotice::Reset() {
 }
 
 }  // namespace MiniGame
+
+// ItemRemainingTime
+
+REGISTER_COMPONENT(ItemRemainingTime);
+
+void ItemRemainingTime::SetRemainingTime(int time_zone_type, const std::string& end_at) {
+  if (!m_RemainingTime) m_RemainingTime = node()->Add<RemainingTime>();
+  m_RemainingTime->SetType(RemainingTime::RemainingType::DETAIL_DAY_2, RemainingTime::WarningType::MINUTE_3);
+  m_RemainingTime->SetTime(time_zone_type, end_at);
+}
+
+void ItemRemainingTime::OnStep() {
+  if (!m_RemainingTime) return;
+  const platform::TimeSpan left = m_RemainingTime->GetRemainingTime();
+  const int hours = std::max(left.Days(), 0) * 24 + std::max(left.Hours(), 0);
+  const auto two_digits = [](int number) {
+    number = std::max(number, 0);
+    return (number < 10 ? "0" : "") + std::to_string(number);
+  };
+  if (e_HourNumber) e_HourNumber->SetText(std::to_string(hours));
+  if (e_MinuteNumber) e_MinuteNumber->SetText(two_digits(left.Minutes()));
+  if (e_SecondNumber) e_SecondNumber->SetText(two_digits(left.Seconds()));
+  const Color warning = m_RemainingTime->WARNING_TEXT_COLOR;
+  if (!e_HourNumber || e_HourNumber->color == warning || left.TotalMinutes() >= 3) return;
+  for (const Ref<platform::Text>& number : {e_HourNumber, e_MinuteNumber, e_SecondNumber}) {
+    if (number) number->color = warning;
+  }
+  for (const Ref<platform::Graphic>& colon : e_Colon) {
+    if (colon) colon->color = warning;
+  }
+}
 
 REGISTER_COMPONENT(GradeEffectManage);
 REGISTER_COMPONENT(GoalEffectManage);

@@ -11,10 +11,13 @@
 
 namespace platform {
 class Animator;
+class Graphic;
 class Image;
 class Text;
 }  // namespace platform
 class AnimationControler;
+class ItemRemainingTime;
+class RemainingTime;
 
 namespace MiniGame {
 
@@ -196,12 +199,16 @@ class Header : public platform::Component {
   Ref<GradePoint> ePoint;
   Ref<Life> eLife;
   Ref<Timer> eTimer;
+  // Where the total would be: the time left of the club's boost item.
+  Ref<ItemRemainingTime> e_ItemRemainingTime;
 
  private:
+  void ShowBoost();
+
   int m_score = 0;
   bool m_useLife = true;
 
-  COMPONENT(Header, FIELDS(eTotal, eScore, ePoint, eLife), OPTIONAL(eTimer))
+  COMPONENT(Header, FIELDS(eTotal, eScore, ePoint, eLife), OPTIONAL(eTimer, e_ItemRemainingTime))
 };
 
 // One action button: a press counts only while it is enabled, and it stays busy until its press animation ends.
@@ -311,6 +318,25 @@ class GoalEffectManage : public platform::Component {
   Sound::SE eEffectSE = Sound::SE::ID_033;
 
   COMPONENT(GoalEffectManage, FIELDS(eEffect, eEffectSE))
+};
+
+// The time left of a boost item as hours, minutes and seconds, which turn to the warning colour in its last three
+// minutes and stay so.
+class ItemRemainingTime : public platform::Component {
+ public:
+  void SetRemainingTime(int time_zone_type, const std::string& end_at);
+
+  void OnStep() override;
+
+  Ref<platform::Text> e_HourNumber;
+  Ref<platform::Text> e_MinuteNumber;
+  Ref<platform::Text> e_SecondNumber;
+  std::vector<Ref<platform::Graphic>> e_Colon;
+
+ private:
+  Ref<RemainingTime> m_RemainingTime;
+
+  COMPONENT(ItemRemainingTime, FIELDS(e_HourNumber, e_MinuteNumber, e_SecondNumber, e_Colon))
 };
 
 // Room in the display for a long-feed game, which does not exist: only shown or hidden.

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
 #include "minigame/hard_chaser_widgets.h"
+#include "minigame/minigame_hud.h"
 #include "minigame/minigame_result.h"
 #include "minigame/target_ring.h"
 #include "platform/scene/node.h"
+#include "platform/ui/text.h"
 #include "tests/support/world_test.h"
 #include "training/training_messages.h"
 
@@ -47,6 +51,52 @@ TEST_F(MiniGameWidgets, AStaminaBarOfNoFullValueAndARingOfNoTimeStayWhole) {
   ring->SetChangeInfo({1, 2, 3});
   EXPECT_EQ(ring->eChangeInfo.size(), 2u) << "more times than steps change only the steps there are";
   EXPECT_EQ(ring->eChangeInfo[1].eTime, 2);
+}
+
+// Without the day's total, the header shows the boost that the club has running: the club's own before the union's.
+TEST_F(MiniGameWidgets, AHeaderWithoutTheTotalCountsDownTheBoostThatRuns) {
+  const Ref<Node> root = Holder();
+  const auto header = root->Add<MiniGame::Header>();
+  const Ref<Node> boost = Node::Create("Boost", root);
+  const auto countdown = boost->Add<ItemRemainingTime>();
+  for (const char* name : {"Hours", "Minutes", "Seconds"}) Node::Create(name, boost)->Add<platform::Text>();
+  countdown->e_HourNumber = boost->Find("Hours")->Get<platform::Text>();
+  countdown->e_MinuteNumber = boost->Find("Minutes")->Get<platform::Text>();
+  countdown->e_SecondNumber = boost->Find("Seconds")->Get<platform::Text>();
+  header->e_ItemRemainingTime = countdown;
+  const auto user = std::make_shared<UserData>();
+  GameStateManager::mUserData.mValue() = user;
+  const platform::DateTime now = GameStateManager::GetTimeZoneTypeTime(GameStateManager::UTC);
+  const auto at = [&now](int seconds) {
+    return (now + platform::TimeSpan(0, 0, seconds)).ToString("yyyy-MM-dd HH:mm:ss");
+  };
+
+  user->club_exp_item_id = 0;
+  user->club_exp_up_time = at(3600);
+  user->guild_point_item_id = 5;
+  user->guild_point_up_time = at(-10);
+  header->Init(0, false, 0, false, true);
+  EXPECT_FALSE(boost->active()) << "no item, or one that has run out";
+
+  user->guild_point_up_time = at(26 * 3600 + 5 * 60 + 7);
+  header->Init(0, false, 0, false, true);
+  ASSERT_TRUE(boost->active());
+  Step(1);
+  EXPECT_EQ(countdown->e_HourNumber->text(), "26");
+  EXPECT_EQ(countdown->e_MinuteNumber->text(), "05");
+  const Color plain = countdown->e_HourNumber->color;
+
+  user->club_exp_item_id = 3;
+  user->club_exp_up_time = at(150);
+  header->Init(0, false, 0, false, true);
+  Step(1);
+  EXPECT_EQ(countdown->e_HourNumber->text(), "0") << "the club's own boost comes first";
+  EXPECT_EQ(countdown->e_MinuteNumber->text(), "02");
+  EXPECT_NE(countdown->e_HourNumber->color, plain) << "its last three minutes are a warning";
+
+  header->Init(0, false, 0, true, true);
+  EXPECT_FALSE(boost->active()) << "the total takes its place";
+  GameStateManager::mUserData.mValue() = nullptr;
 }
 
 }  // namespace
