@@ -97,8 +97,13 @@ struct ResultGetPoint {
                 match_consecutive_defeats, match_consecutive_score, match_consecutive_scoreless, match_level_diff))
 };
 
+struct CupHelper;
+
 // A footballer that a member of the union lends.
 struct GuildHelper {
+  // The same loan in the record of a friend's, which the match and the helper cards take.
+  std::shared_ptr<CupHelper> GetCupHelper() const;
+
   std::shared_ptr<OtherUser> other_user;
   std::shared_ptr<OwnedFootballerData> user_footballer;
 

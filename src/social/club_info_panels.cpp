@@ -194,27 +194,83 @@ void ClubBasicInfoPanel::SetGreeting(int club_phrase_id) {
   platform::SetText(eGreeting, phrase ? phrase->phrase : "");
 }
 
+void ClubMyInfoPanel::OnEnable() {
+  const std::pair<const Ref<platform::Text>*, const char*> labels[] = {
+      {&e_TextSecretaryBtn, "MSG_CLUBINFO_B_CLUBSETTING1"}, {&e_TextShirtBtn, "MSG_CLUBINFO_B_CLUBSETTING2"},
+      {&e_TextPantsBtn, "MSG_CLUBINFO_B_CLUBSETTING3"},     {&e_TextSocksBtn, "MSG_CLUBINFO_B_CLUBSETTING4"},
+      {&e_TextGkShirtBtn, "MSG_CLUBINFO_B_CLUBSETTING5"},   {&e_TextGkPantsBtn, "MSG_CLUBINFO_B_CLUBSETTING6"},
+      {&e_TextGkSocksBtn, "MSG_CLUBINFO_B_CLUBSETTING7"},   {&e_TextBattleDetailBtn, "MSG_CLUBINFO_B_BATTLEDETAIL"},
+      {&e_TextInvitationId, "MSG_COMMON_T_USERID"},         {&e_TextTollMoney, "MSG_CLUBINFO_T_SPOINTS1"},
+      {&e_TextFreeMoney, "MSG_CLUBINFO_T_SPOINTS2"},        {&e_TextTotalMoney, "MSG_CLUBINFO_T_SPOINTS3"},
+      {&e_TextGamePoint, "MSG_CLUBINFO_T_CLUBMONEY"},       {&e_TextMedal, "MSG_CLUBINFO_T_MEDAL"},
+      {&e_TextGuildPoint, "MSG_CLUBINFO_T_UNIONPENNANT"},   {&e_TextRaid, "MSG_CLUBINFO_T_RAIDBATTLEINFO"},
+      {&e_TextSecretaryChange, "MSG_CLUBINFO_T_TAPCHANGE"}, {&e_TextShirtChange, "MSG_CLUBINFO_T_TAPCHANGE"},
+      {&e_TextPantsChange, "MSG_CLUBINFO_T_TAPCHANGE"},     {&e_TextSocksChange, "MSG_CLUBINFO_T_TAPCHANGE"},
+      {&e_TextGkShirtChange, "MSG_CLUBINFO_T_TAPCHANGE"},   {&e_TextGkPantsChange, "MSG_CLUBINFO_T_TAPCHANGE"},
+      {&e_TextGkSocksChange, "MSG_CLUBINFO_T_TAPCHANGE"}};
+  for (const auto& [label, key] : labels) platform::SetText(*label, TextDataManager::Change(key));
+}
+
+void ClubMyInfoPanel::OnDestroy() {
+  if (e_RawImageSecretaryBtn) e_RawImageSecretaryBtn->texture = nullptr;
+  e_RawImageShirtBtn = e_RawImagePantsBtn = e_RawImageSocksBtn = nullptr;
+  e_RawImageGkShirtBtn = e_RawImageGkPantsBtn = e_RawImageGkSocksBtn = nullptr;
+}
+
+namespace {
+
+using CounterType = GameCommonManager::CounterType;
+
+void ShowCount(const Ref<platform::Text>& value, const char* format, CounterType type, int64_t count) {
+  platform::SetText(
+      value, Utility::StringFormat(TextDataManager::Change(format), GameCommonManager::GetCounterString(type, count)));
+}
+
+}  // namespace
+
 void ClubMyInfoPanel::SetInvitationId(int64_t id) {
-  if (eInvitationId) eInvitationId->SetText(std::to_string(id));
+  platform::SetText(e_TextInvitationIdValue,
+                    Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_USERNUMBER"), id));
 }
 
-void ClubMyInfoPanel::SetTotalMoney(int toll_money, int free_money) {
-  if (eTotalMoney) eTotalMoney->SetText(Utility::StringFormat("{0:N0}", int64_t{toll_money} + free_money));
+void ClubMyInfoPanel::SetTollMoney(int64_t toll_money) {
+  ShowCount(e_TextTollMoneyValue, "MSG_CLUBINFO_T_SPOINTS1NUM", CounterType::MONEY, toll_money);
 }
 
-void ClubMyInfoPanel::SetGamePoint(int points) {
-  if (eGamePoint) eGamePoint->SetText(Utility::StringFormat("{0:N0}", points));
+void ClubMyInfoPanel::SetFreeMoney(int64_t free_money) {
+  ShowCount(e_TextFreeMoneyValue, "MSG_CLUBINFO_T_SPOINTS2NUM", CounterType::MONEY, free_money);
 }
 
-void ClubMyInfoPanel::SetMedal(int medals) {
-  if (eMedal) eMedal->SetText(Utility::StringFormat("{0:N0}", medals));
+void ClubMyInfoPanel::SetTotalMoney(int64_t toll_money, int64_t free_money) {
+  ShowCount(e_TextTotalMoneyValue, "MSG_CLUBINFO_T_SPOINTS3NUM", CounterType::MONEY, toll_money + free_money);
+}
+
+void ClubMyInfoPanel::SetGamePoint(int64_t points) {
+  ShowCount(e_TextGamePointValue, "MSG_CLUBINFO_T_CLUBMONEYNUM", CounterType::GAME_POINT, points);
+}
+
+void ClubMyInfoPanel::SetMedal(int64_t medals) {
+  ShowCount(e_TextMedalValue, "MSG_CLUBINFO_T_MEDALNUM", CounterType::MEDAL, medals);
+}
+
+void ClubMyInfoPanel::SetGuildPoint(int64_t points, bool union_on) {
+  ShowCount(e_TextGuildPointValue, "MSG_CLUBINFO_T_UNIONPENNANTNUM", CounterType::GUILD_POINT, points);
+  if (e_TextGuildPoint) e_TextGuildPoint->node()->SetActive(union_on);
+  platform::SetShown(e_ObjGuildPointBase, union_on);
 }
 
 void ClubMyInfoPanel::SetRaidLog(int win, int lose, int draw) {
-  if (eRaidLog)
-    eRaidLog->SetText(Utility::StringFormat(TextDataManager::Change("MSG_CLUBINFO_T_RAIDLOG"), win, lose, draw));
+  platform::SetText(e_TextRaidValue,
+                    Utility::StringFormat(TextDataManager::Change("MSG_CLUBINFO_T_RAIDBATTLE_RESULTS"),
+                                          GameCommonManager::GetCounterString(CounterType::RAID, win),
+                                          GameCommonManager::GetCounterString(CounterType::RAID, lose),
+                                          GameCommonManager::GetCounterString(CounterType::RAID, draw)));
 }
 
-void ClubMyInfoPanel::SetSecretary(int item_id) { eSecretary->texture = AssistantImage::GetAssistantTexture(item_id); }
+void ClubMyInfoPanel::SetSecretary(int item_id) {
+  if (e_RawImageSecretaryBtn) e_RawImageSecretaryBtn->texture = AssistantImage::GetAssistantTexture(item_id);
+}
 
-void ClubMyInfoPanel::ShowIcon(const Ref<platform::RawImage>& image, int item_id) { image->texture = IconOf(item_id); }
+void ClubMyInfoPanel::ShowIcon(const Ref<platform::RawImage>& image, int item_id) {
+  if (image) image->texture = IconOf(item_id);
+}

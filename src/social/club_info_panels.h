@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/game_state_manager.h"
 #include "platform/scene/component.h"
 #include "platform/ui/if_present.h"
 
@@ -78,29 +79,53 @@ class ClubBasicInfoPanel : public platform::Component {
                      eHelperFrameMf, eHelperFrameDf, eHelperFrameGk, eHelperSpeciality))
 };
 
-// The user's own secretary and kit parts.
+// The user's own club: its number, its coins, money, medals, pennants and raid record, and the pictures of its
+// secretary and kit parts. It shows what it is given; the screens decide when. Missing labels and pictures are skipped.
 class ClubMyInfoPanel : public platform::Component {
  public:
   void SetSecretary(int item_id);
-  void SetShirt(int item_id) { ShowIcon(eShirt, item_id); }
-  void SetPants(int item_id) { ShowIcon(ePants, item_id); }
-  void SetSocks(int item_id) { ShowIcon(eSocks, item_id); }
-  void SetGkShirt(int item_id) { ShowIcon(eGkShirt, item_id); }
-  void SetGkPants(int item_id) { ShowIcon(eGkPants, item_id); }
-  void SetGkSocks(int item_id) { ShowIcon(eGkSocks, item_id); }
-  // The club's own figures; skipped where the layout has no place for them.
+  void SetShirt(int item_id) { ShowIcon(e_RawImageShirtBtn, item_id); }
+  void SetPants(int item_id) { ShowIcon(e_RawImagePantsBtn, item_id); }
+  void SetSocks(int item_id) { ShowIcon(e_RawImageSocksBtn, item_id); }
+  void SetGkShirt(int item_id) { ShowIcon(e_RawImageGkShirtBtn, item_id); }
+  void SetGkPants(int item_id) { ShowIcon(e_RawImageGkPantsBtn, item_id); }
+  void SetGkSocks(int item_id) { ShowIcon(e_RawImageGkSocksBtn, item_id); }
   void SetInvitationId(int64_t id);
-  void SetTotalMoney(int toll_money, int free_money);
-  void SetGamePoint(int points);
-  void SetMedal(int medals);
+  void SetTollMoney(int64_t toll_money);
+  void SetFreeMoney(int64_t free_money);
+  void SetTotalMoney(int64_t toll_money, int64_t free_money);
+  void SetGamePoint(int64_t points);
+  void SetMedal(int64_t medals);
+  // The label and its background show only while unions are on; the value is written either way.
+  void SetGuildPoint(int64_t points, bool union_on = !GameStateManager::DISABLE_UNION_FLG);
   void SetRaidLog(int win, int lose, int draw);
+
+  void OnEnable() override;
+  void OnDestroy() override;
 
  private:
   static void ShowIcon(const Ref<platform::RawImage>& image, int item_id);
 
-  Ref<platform::RawImage> eSecretary, eShirt, ePants, eSocks, eGkShirt, eGkPants, eGkSocks;
-  Ref<platform::Text> eInvitationId, eTotalMoney, eGamePoint, eMedal, eRaidLog;
+  Ref<platform::RawImage> e_RawImageSecretaryBtn, e_RawImageShirtBtn, e_RawImagePantsBtn, e_RawImageSocksBtn,
+      e_RawImageGkShirtBtn, e_RawImageGkPantsBtn, e_RawImageGkSocksBtn;
+  Ref<platform::Text> e_TextSecretaryBtn, e_TextShirtBtn, e_TextPantsBtn, e_TextSocksBtn, e_TextGkShirtBtn,
+      e_TextGkPantsBtn, e_TextGkSocksBtn, e_TextBattleDetailBtn;
+  Ref<platform::Text> e_TextSecretaryChange, e_TextShirtChange, e_TextPantsChange, e_TextSocksChange,
+      e_TextGkShirtChange, e_TextGkPantsChange, e_TextGkSocksChange;
+  Ref<platform::Text> e_TextInvitationId, e_TextTollMoney, e_TextFreeMoney, e_TextTotalMoney, e_TextGamePoint,
+      e_TextMedal, e_TextGuildPoint, e_TextRaid;
+  Ref<platform::Text> e_TextInvitationIdValue, e_TextTollMoneyValue, e_TextFreeMoneyValue, e_TextTotalMoneyValue,
+      e_TextGamePointValue, e_TextMedalValue, e_TextGuildPointValue, e_TextRaidValue;
+  Ref<Node> e_ObjGuildPointBase;
 
-  COMPONENT(ClubMyInfoPanel, FIELDS(eSecretary, eShirt, ePants, eSocks, eGkShirt, eGkPants, eGkSocks),
-            OPTIONAL(eInvitationId, eTotalMoney, eGamePoint, eMedal, eRaidLog))
+  COMPONENT(ClubMyInfoPanel,
+            OPTIONAL(e_RawImageSecretaryBtn, e_RawImageShirtBtn, e_RawImagePantsBtn, e_RawImageSocksBtn,
+                     e_RawImageGkShirtBtn, e_RawImageGkPantsBtn, e_RawImageGkSocksBtn, e_TextSecretaryBtn,
+                     e_TextShirtBtn, e_TextPantsBtn, e_TextSocksBtn, e_TextGkShirtBtn, e_TextGkPantsBtn,
+                     e_TextGkSocksBtn, e_TextBattleDetailBtn, e_TextSecretaryChange, e_TextShirtChange,
+                     e_TextPantsChange, e_TextSocksChange, e_TextGkShirtChange, e_TextGkPantsChange,
+                     e_TextGkSocksChange, e_TextInvitationId, e_TextTollMoney, e_TextFreeMoney, e_TextTotalMoney,
+                     e_TextGamePoint, e_TextMedal, e_TextGuildPoint, e_TextRaid, e_TextInvitationIdValue,
+                     e_TextTollMoneyValue, e_TextFreeMoneyValue, e_TextTotalMoneyValue, e_TextGamePointValue,
+                     e_TextMedalValue, e_TextGuildPointValue, e_TextRaidValue, e_ObjGuildPointBase))
 };

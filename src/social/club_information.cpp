@@ -128,6 +128,7 @@ void ClubInformation::OnDisable() {
 void ClubInformation::SetMyClubInfo() {
   m_mode = Mode::MY_CLUB;
   m_shownHelperId = -1;
+  m_shownFigures.reset();
   m_state = State::INIT;
   updateClubInfoArea();
   e_ScrollRectClubInfoArea->SetNormalizedY(1);
@@ -799,11 +800,25 @@ void ClubInformation::ShowButtons() {
 
 void ClubInformation::ShowMyInfo(const UserData& user) {
   ClubMyInfoPanel& panel = *e_ClubMyInfoPanel;
-  panel.SetInvitationId(user.invitation_id);
-  panel.SetTotalMoney(user.toll_money, user.free_money);
-  panel.SetGamePoint(user.game_point);
-  panel.SetMedal(user.medal);
-  panel.SetRaidLog(user.total_raid_win, user.total_raid_lose, user.total_raid_draw);
+  const Figures now{.invitation_id = user.invitation_id,
+                    .toll_money = user.toll_money,
+                    .free_money = user.free_money,
+                    .game_point = user.game_point,
+                    .guild_point = user.guild_point,
+                    .medal = user.medal,
+                    .raids = {user.total_raid_win, user.total_raid_lose, user.total_raid_draw}};
+  const bool all = !m_shownFigures;
+  const Figures old = m_shownFigures.value_or(Figures{});
+  if (all || now.invitation_id != old.invitation_id) panel.SetInvitationId(now.invitation_id);
+  if (all || now.toll_money != old.toll_money) panel.SetTollMoney(now.toll_money);
+  if (all || now.free_money != old.free_money) panel.SetFreeMoney(now.free_money);
+  if (all || now.toll_money != old.toll_money || now.free_money != old.free_money)
+    panel.SetTotalMoney(now.toll_money, now.free_money);
+  if (all || now.game_point != old.game_point) panel.SetGamePoint(now.game_point);
+  if (all || now.guild_point != old.guild_point) panel.SetGuildPoint(now.guild_point);
+  if (all || now.medal != old.medal) panel.SetMedal(now.medal);
+  if (all || now.raids != old.raids) panel.SetRaidLog(now.raids[0], now.raids[1], now.raids[2]);
+  m_shownFigures = now;
 }
 
 HOOK(GameHooks::OnErrorLeavesScreen) { ClubInformation::Close(); }

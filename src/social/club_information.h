@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +118,13 @@ class ClubInformation : public ClubCustomization {
   Setting m_setting = Setting::NONE;
   Action m_action = Action::NONE;
   int m_shownHelperId = -1;
+  // The own club's figures as the panel shows them; none until the first refresh after opening.
+  struct Figures {
+    int64_t invitation_id = 0;
+    int toll_money = 0, free_money = 0, game_point = 0, guild_point = 0, medal = 0;
+    std::array<int, 3> raids{};
+  };
+  std::optional<Figures> m_shownFigures;
   int m_commonMenuType = 0;  // The header's layout before the formation screen.
   std::shared_ptr<OtherUser> m_otherUser = std::make_shared<OtherUser>();
   std::vector<std::shared_ptr<ClubPhraseData>> m_clubPhraseSelectList;

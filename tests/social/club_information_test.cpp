@@ -524,3 +524,61 @@ TEST_F(OtherClubPageOfASocialFriend, TheFriendRecordKeepsItsAccountAndGivesItsCl
 }
 
 }  // namespace
+
+namespace {
+
+// The user's own page: its figures, counted up to their limits, and refreshed as they change.
+class OwnClubPage : public OtherClubPage {
+ protected:
+  void OpenMine() {
+    window = ClubInformation::CreateInstance();
+    ASSERT_TRUE(window);
+    window->SetActive(true);
+    window->SetMyClubInfo();
+    Step(3);
+  }
+  std::string Value(std::string_view field) const {
+    return window->node()->FindDeep(field)->FindDeep("Value")->Get<platform::Text>()->text();
+  }
+};
+
+TEST_F(OwnClubPage, TheFiguresAreCountedUpToTheirLimits) {
+  user->toll_money = 100;
+  user->free_money = 50;
+  user->medal = 100000;
+  user->game_point = 1234;
+  user->total_raid_win = 3;
+  user->total_raid_lose = 101;
+  OpenMine();
+  EXPECT_EQ(Value("PaidCoins"), "100");
+  EXPECT_EQ(Value("FreeCoins"), "50");
+  EXPECT_EQ(Value("Coins"), "150");
+  EXPECT_EQ(Value("Money"), "1234");
+  EXPECT_EQ(Value("Medals"), "99999") << "medals stop at their limit without a mark";
+  const std::string more = TextDataManager::Change("MSG_COMMON_T_NUMMAX");
+  EXPECT_EQ(Value("Raids"), "3 / 100" + more + " / 0") << "raids stop with the mark";
+
+  user->toll_money = 1'000'000;
+  window->SetMyClubInfo();
+  Step(2);
+  EXPECT_EQ(Value("PaidCoins"), "999999" + more);
+  EXPECT_EQ(Value("Coins"), "999999" + more);
+  EXPECT_EQ(Value("FreeCoins"), "50");
+}
+
+TEST_F(OwnClubPage, WithUnionsOffThePennantsKeepTheirValueButLoseTheirLabel) {
+  OpenMine();
+  const auto panel = window->node()->FindDeep("Looks")->Get<ClubMyInfoPanel>();
+  const auto pennants = window->node()->FindDeep("OwnPennants");
+  panel->SetGuildPoint(12, false);
+  EXPECT_EQ(pennants->FindDeep("Value")->Get<platform::Text>()->text(), "12");
+  EXPECT_FALSE(pennants->FindDeep("Label")->active());
+  EXPECT_FALSE(pennants->FindDeep("Base")->active());
+  panel->SetGuildPoint(12, true);
+  EXPECT_TRUE(pennants->FindDeep("Label")->active());
+  EXPECT_TRUE(pennants->FindDeep("Base")->active());
+  EXPECT_EQ(pennants->FindDeep("Label")->Get<platform::Text>()->text(),
+            TextDataManager::Change("MSG_CLUBINFO_T_UNIONPENNANT"));
+}
+
+}  // namespace

@@ -486,12 +486,7 @@ bool MatchScene::OnGuildCupHelpers(Network::Message& message) {
   const auto reply = message.As<Network::MessageGetGuildCupHelpers>();
   auto& helpers = GameStateManager::mCurrentCupData->mCupFriendList;
   helpers.clear();
-  for (const auto& helper : reply->mHelpers) {
-    auto copy = std::make_shared<CupHelper>();
-    copy->other_user = helper->other_user;
-    copy->user_footballer = helper->user_footballer;
-    helpers.push_back(copy);
-  }
+  for (const auto& helper : reply->mHelpers) helpers.push_back(helper->GetCupHelper());
   const auto union_cup = UnionCupDataManager::GetInstance();
   union_cup->mOpponentFieldGuildUniformItems = reply->mOpponentFieldGuildUniformItems;
   union_cup->mOpponentKeeperGuildUniformItems = reply->mOpponentKeeperGuildUniformItems;

@@ -11,11 +11,11 @@
 #include "platform/ui/forward.h"
 #include "squad/long_short_selection_manager.h"
 #include "squad/panel_info.h"
-#include "squad/player_face_panel.h"
 #include "squad/player_panel_manager.h"
 #include "squad/requests/squad_messages.h"
 #include "ui/controls/drag_base.h"
 #include "ui/controls/icon_panel.h"
+#include "ui/controls/player_face_panel.h"
 
 class HelpOpenButton;
 class LabelToggle;

@@ -7,8 +7,8 @@
 #include "model/sort/player_sort_setting.h"
 #include "platform/ui/forward.h"
 #include "squad/long_short_selection_manager.h"
-#include "squad/player_face_panel.h"
 #include "squad/player_panel_manager.h"
+#include "ui/controls/player_face_panel.h"
 
 class LabelToggle;
 class LockButton;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "squad/panel_info.h"
-#include "squad/player_face_panel.h"
+#include "ui/controls/player_face_panel.h"
 
 class LongShortClick;
 class SellListManager;

@@ -1,4 +1,4 @@
-#include "squad/player_face_panel.h"
+#include "ui/controls/player_face_panel.h"
 
 #include "avatar/avatar_controller.h"
 #include "model/player.h"
