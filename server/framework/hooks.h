@@ -19,6 +19,9 @@ using OnReply = Hook<struct Reply, Request&>;
 using OnLogin = Hook<struct Login, Request&>;
 using OnSignUp = Hook<struct SignUp, Request&>;
 using OnBadges = Hook<struct Badges, Club&, UserBadges&>;
+// A club has watched an advert of that type (an AD_TYPE), before its rewards are granted. The feature that the
+// advert serves may refuse it.
+using OnAdvertWatched = Hook<struct AdvertWatched, Club&, int>;
 // Adds a feature's past to the club that "seasoned-club" has just made.
 using OnSeasonedClub = Hook<struct SeasonedClub, Club&>;
 

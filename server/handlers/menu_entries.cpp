@@ -15,8 +15,6 @@ void ReplyZero(Request& request, std::initializer_list<const char*> keys) {
 
 }  // namespace
 
-API_HANDLER(GetAbroadTraining) { ReplyNone(request, {"user_abroads", "user_item_stacks"}); }
-
 API_HANDLER(GetTeacherDisciples) {
   ReplyNone(request, {"student_users", "spread_time", "teacher_user", "re_studied_time", "cheering_history"});
   ReplyZero(request, {"student_count", "student_graduate_count", "student_total_count"});

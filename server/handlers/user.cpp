@@ -166,6 +166,7 @@ API_HANDLER(SaveUserAdStatus) {
   Require(offer->reward_limit == 0 || views.today < offer->reward_limit, StatusCode::AD_REWARD_UPPER_REMIT);
   Require(!views.last || Now() >= views.last->AddMinutes(offer->interval), StatusCode::AD_NOT_COOL_TIME);
 
+  OnAdvertWatched::Run(club, ad_type);
   request.db.Run("REPLACE INTO advert_views VALUES (?, ?, ?, ?)", club.id(), ad_type, views.today + 1, UnixNow());
   const std::vector<AwardItem> rewards(offer->award_item_list.begin(), offer->award_item_list.end());
   club.Grant(rewards);

@@ -43,6 +43,8 @@ struct Experience {
 
 // An occupied study-abroad slot.
 struct UserAbroad {
+  static constexpr int ABROAD_PASS_ID = 41;  // The item that pays for a stay.
+
   int abroad_slot = 0;  // From 1.
   int user_footballer_id = 0;
   int abroad_training_id = 0;

@@ -170,6 +170,28 @@ void OwnedFootballerData::SetupCommon() {
   dynamicData = std::make_shared<DynamicFootballerData>(*this);
 }
 
+std::array<int, Owned::kAbilityCount> OwnedFootballerData::GetAbilityArray() const {
+  std::array<int, kAbilityCount> values{};
+  for (size_t i = 0; i < values.size(); ++i) values[i] = this->*kAbilities[i].allocated;
+  return values;
+}
+
+int& OwnedFootballerData::AbilityPoint(size_t index) {
+  if (index >= kAbilityCount) throw std::out_of_range("OwnedFootballerData#AbilityPoint wrong index");
+  return this->*kAbilities[index].allocated;
+}
+
+int OwnedFootballerData::GetParamTotal() const {
+  const auto spent = GetAbilityArray();
+  return std::accumulate(spent.begin(), spent.end(), ability_bonus_point);
+}
+
+int OwnedFootballerData::GetMaxAllocatableAbility() const {
+  if (!commonData) return 0;
+  return FootballerLevelDataManager::GetTotalBonusPoint(commonData->rarity_id, -1) +
+         GameConstantDataManager::Get("AWAKE_ABILITY_BONUS_POINT")->intValue * awake_level;
+}
+
 void OwnedFootballerData::SetupMyTeam(int new_level) {
   if (new_level != 0) level = new_level;
   SetupCommon();

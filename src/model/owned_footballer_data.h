@@ -137,6 +137,15 @@ struct OwnedFootballerData {
   int AbilityCoaching() const { return LeveledAbility(16); }
 
   int GetTotal() const;
+  // The points spent on each ability, in AbilityIndex order.
+  std::array<int, kAbilityCount> GetAbilityArray() const;
+  // The points spent on one ability, by its index there.
+  int& AbilityPoint(size_t index);
+  // The points he has to spend in all, spent or not.
+  int GetParamTotal() const;
+  // The most points that he may have spent in all: those of every level of his rarity and of his awakenings. 0 while
+  // the record is not linked.
+  int GetMaxAllocatableAbility() const;
   // What the skill's rates add to the total.
   int GetTotalBoost(const std::shared_ptr<PassiveSkill>& skill) const;
   // The level cap at the current number of limit breaks.

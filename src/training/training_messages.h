@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "core/item_stack.h"
 #include "core/reply_records.h"
 #include "masterdata/master_version.h"
+
+struct OwnedFootballerData;
 
 // One scoring event of a mini-game, as the save request reports it.
 struct DailyTrainingResult {
@@ -107,6 +111,72 @@ class MessageGetAbroadTraining : public Message {
   bool Read(const Json& data) override {
     return GetListData(data, "user_abroads", mUserAbroads) && GetListData(data, "user_item_stacks", mUserItemStacks);
   }
+};
+
+// Sends a footballer abroad on a course, paying its tickets.
+class MessageUseAbroadTicket : public Message {
+ public:
+  MessageUseAbroadTicket(Callback callback, int user_footballer_id, int abroad_slot, int abroad_training_id,
+                         const std::vector<MasterVersion>& master_versions,
+                         const std::optional<std::vector<int>>& campaign_schedule_ids)
+      : Message(Command::UseAbroadTicket, std::move(callback)) {
+    Param("user_footballer_id", user_footballer_id);
+    Param("abroad_slot", abroad_slot);
+    Param("abroad_training_id", abroad_training_id);
+    Param("master_versions", master_versions);
+    Param("campaign_schedule_ids", Json(campaign_schedule_ids));
+  }
+
+  std::shared_ptr<OwnedFootballerData> mUserFootballer;  // Now abroad.
+  std::vector<std::shared_ptr<UserAbroad>> mUserAbroads;
+  std::vector<std::shared_ptr<UserItemStack>> mUserItemStacks;
+
+ private:
+  bool Read(const Json& data) override;
+};
+
+// Takes back the footballer of a slot whose stay is over, with the experience he gained.
+class MessageGetAbroadFootballer : public Message {
+ public:
+  MessageGetAbroadFootballer(Callback callback, int abroad_slot)
+      : Message(Command::GetAbroadFootballer, std::move(callback)) {
+    Param("abroad_slot", abroad_slot);
+  }
+
+  std::shared_ptr<OwnedFootballerData> mUserFootballer;
+  std::vector<std::shared_ptr<UserAbroad>> mUserAbroads;
+  std::vector<std::shared_ptr<UserItemStack>> mUserItemStacks;
+  int mFootballerExpCampaignCoefficient = 1;
+
+ private:
+  bool Read(const Json& data) override;
+};
+
+// Spends a footballer's unspent points: every ability with the points added now, 0 for those left alone.
+class MessageAssignBonusPoints : public Message {
+ public:
+  static constexpr int kAbilities = 17;
+  // The body's keys, in the order of the abilities.
+  static constexpr std::array<const char*, kAbilities> kKeys = {
+      "ability_finish",    "ability_heading", "ability_control",    "ability_assist",        "ability_vision",
+      "ability_deffense",  "ability_tackle",  "ability_kick_power", "ability_kick_accuracy", "ability_speed",
+      "ability_toughness", "ability_stamina", "ability_saving",     "ability_jump",          "ability_positioning",
+      "ability_reaction",  "ability_coaching"};
+
+  MessageAssignBonusPoints(Callback callback, int user_footballer_id,
+                           const std::array<std::optional<int>, kAbilities>& points)
+      : Message(Command::AssignBonusPoints, std::move(callback)), m_userFootballerId(user_footballer_id) {
+    Param("user_footballer_id", user_footballer_id);
+    for (size_t i = 0; i < points.size(); ++i) {
+      if (points[i]) Param(kKeys[i], *points[i]);
+    }
+  }
+
+  int m_userFootballerId = 0;
+  std::shared_ptr<OwnedFootballerData> mOwnedFootballer;
+
+ private:
+  bool Read(const Json& data) override;
 };
 
 }  // namespace Network

@@ -141,7 +141,7 @@ TEST_F(ShopServerTest, AnItemSellsForWhatItsRowNamesAndARareOneSellsToo) {
                                          ", \"sell_target_cnt\": " + std::to_string(count) + "}]"}})
             .Dump());
   };
-  EXPECT_EQ(sell(41, 2), SUCCESS);
+  EXPECT_EQ(sell(43, 2), SUCCESS);
   EXPECT_EQ(User()["medal"].AsInt(), medals + 40) << "the eraser pays in medals";
   EXPECT_EQ(sell(51, 1), SUCCESS) << "a band asks twice, but sells";
   EXPECT_EQ(User()["game_point"].AsInt(), money + 300);
