@@ -20,9 +20,9 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "squad/panel_effect_manage.h"
-#include "squad/profile/profile_info.h"
 #include "ui/controls/count_badge.h"
 #include "ui/controls/player_face_panel.h"
+#include "ui/controls/profile_info.h"
 
 REGISTER_COMPONENT(PlayerPanel);
 REGISTER_COMPONENT(FormationPanel::Footer);

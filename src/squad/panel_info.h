@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/ui/forward.h"
-#include "squad/profile/profile_info.h"
+#include "ui/controls/profile_info.h"
 
 class CountBadge;
 class Player;

@@ -15,7 +15,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "squad/profile/profile_info.h"
+#include "ui/controls/profile_info.h"
 #include "ui/controls/safe_area_fitter.h"
 
 REGISTER_COMPONENT(ShowingParameter);

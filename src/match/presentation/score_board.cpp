@@ -9,7 +9,7 @@
 #include "platform/ui/if_present.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
-#include "squad/profile/profile_info.h"
+#include "ui/controls/profile_info.h"
 #include "ui/controls/animation_controler.h"
 
 REGISTER_COMPONENT(ScoreBoardManager);

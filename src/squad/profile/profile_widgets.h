@@ -5,7 +5,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
-#include "squad/profile/profile_info.h"
+#include "ui/controls/profile_info.h"
 #include "squad/profile/profile_window.h"
 
 class StatusSet;

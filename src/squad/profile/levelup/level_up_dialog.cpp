@@ -24,7 +24,7 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
-#include "squad/profile/profile_info.h"
+#include "ui/controls/profile_info.h"
 #include "ui/controls/animation_controler.h"
 #include "ui/dialog_manager.h"
 

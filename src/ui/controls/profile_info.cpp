@@ -1,4 +1,4 @@
-#include "squad/profile/profile_info.h"
+#include "ui/controls/profile_info.h"
 
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
