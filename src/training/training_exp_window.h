@@ -25,6 +25,6 @@ class TrainingExpWindow : public platform::Component {
   int m_GetExp = 0;
   int m_UpLevel = 0;
 
-  COMPONENT(TrainingExpWindow, OPTIONAL(e_SubTitle, e_ExpText, e_LevelText, e_LevelUpText, e_LevelArrow,
-                                        e_ExpGuageBase, e_ExpGuageNow, e_ExpGuageUp))
+  COMPONENT(TrainingExpWindow, OPTIONAL(e_SubTitle, e_ExpText, e_LevelText, e_LevelUpText, e_LevelArrow, e_ExpGuageBase,
+                                        e_ExpGuageNow, e_ExpGuageUp))
 };

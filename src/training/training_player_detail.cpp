@@ -12,9 +12,9 @@
 #include "model/team.h"
 #include "model/team_manager.h"
 #include "platform/scene/node.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
-#include "platform/ui/if_present.h"
 #include "training/training_texts.h"
 
 REGISTER_COMPONENT(TrainingPlayerDetail);

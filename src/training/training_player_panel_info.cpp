@@ -11,9 +11,9 @@
 #include "model/pc_footballer_data.h"
 #include "model/player.h"
 #include "platform/scene/node.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "platform/ui/if_present.h"
 #include "training/training_texts.h"
 
 REGISTER_COMPONENT(TrainingPlayerPanelInfo);
@@ -21,7 +21,8 @@ REGISTER_COMPONENT(TrainingPlayerPanelInfo);
 void TrainingPlayerPanelInfo::SetPlayerParams(const Ref<Player>& player) {
   m_PlayerData = player;
   ProfileInfo::SetPlayerParams(player);
-  const auto owned = player ? GameStateManager::mOwnedFootballerData.mValue().get(player->m_OwnedFootballerID) : nullptr;
+  const auto owned =
+      player ? GameStateManager::mOwnedFootballerData.mValue().get(player->m_OwnedFootballerID) : nullptr;
   if (owned) {
     const int need = TrainingTexts::LevelNeed(*owned, owned->level);
     const int have = owned->level_experience;
@@ -34,12 +35,12 @@ void TrainingPlayerPanelInfo::SetPlayerParams(const Ref<Player>& player) {
       eAwake->node()->SetActive(owned->awake_level > 0);
     }
     SetText(eNowExp, Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_NOWEXP") +
-                                           TextDataManager::Change("MSG_COMMON_T_PARTITION4INDEX") +
-                                           TextDataManager::Change("MSG_COMMON_T_NOWEXP_NUM"),
-                                       have));
+                                               TextDataManager::Change("MSG_COMMON_T_PARTITION4INDEX") +
+                                               TextDataManager::Change("MSG_COMMON_T_NOWEXP_NUM"),
+                                           have));
     SetText(eNextLvExpLabel, TextDataManager::Change("MSG_COMMON_T_NEXTEXP"));
     SetText(eNextLvExp,
-        Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_NEXTEXP_NUM"), std::max(0, need - have)));
+            Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_NEXTEXP_NUM"), std::max(0, need - have)));
     if (eExpGuage) eExpGuage->fill_amount = need == 0 ? 0.f : static_cast<float>(have) / static_cast<float>(need);
   }
   m_button_press = 0;

@@ -186,16 +186,16 @@ platform::Task TrainingPlayerPanelList::OpenSort() {
   }
   if (!m_sortSetting) m_sortSetting = SaveDataManager::Data()->m_PlayerSortSettingPlayerList->Copy();
   window->Init(m_sortSetting, Bind([this, window](const PlayerSort::SettingPtr& result) {
-    if (result) {
-      m_sortSetting->CopyFrom(result);
-      SaveDataManager::Data()->m_PlayerSortSettingPlayerList->CopyFrom(m_sortSetting);
-      SaveDataManager::Save();
-      SetSortList(GetSortList());
-      if (e_SortFilteringObj) e_SortFilteringObj->SetActive(m_sortSetting->IsFiltering());
-    }
-    if (window) window->node()->Destroy();
-    m_is_sorting = false;
-  }));
+                 if (result) {
+                   m_sortSetting->CopyFrom(result);
+                   SaveDataManager::Data()->m_PlayerSortSettingPlayerList->CopyFrom(m_sortSetting);
+                   SaveDataManager::Save();
+                   SetSortList(GetSortList());
+                   if (e_SortFilteringObj) e_SortFilteringObj->SetActive(m_sortSetting->IsFiltering());
+                 }
+                 if (window) window->node()->Destroy();
+                 m_is_sorting = false;
+               }));
 }
 
 void TrainingPlayerPanelList::OnClickPlayerButton(const Ref<Player>& player) {

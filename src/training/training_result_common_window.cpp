@@ -185,8 +185,8 @@ void TrainingResultCommonWindow::OnStep() {
 Ref<Node> DialogManager::CallTrainingResultDialog(const std::string& title, const std::string& message,
                                                   const std::vector<TrainingResultCommonWindowPanelParam>& param_list,
                                                   Dialog::Callback callback, std::optional<float> button_delay_time) {
-  const Ref<TrainingResultCommonWindow> dialog = CreateDialog<TrainingResultCommonWindow>(
-      CallType::TrainingResult, "Common/Training/TrainingResultWindow");
+  const Ref<TrainingResultCommonWindow> dialog =
+      CreateDialog<TrainingResultCommonWindow>(CallType::TrainingResult, "Common/Training/TrainingResultWindow");
   dialog->SetTitle(title);
   dialog->SetInfo(message);
   dialog->SetOkButtonDelayTime(button_delay_time);

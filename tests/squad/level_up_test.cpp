@@ -12,9 +12,9 @@
 #include "platform/ui/text.h"
 #include "squad/profile/levelup/level_up_dialog.h"
 #include "squad/profile/levelup/level_up_report.h"
-#include "ui/controls/profile_info.h"
 #include "tests/support/game_test.h"
 #include "tools/harness/content.h"
+#include "ui/controls/profile_info.h"
 #include "ui/dialog_manager.h"
 
 namespace {

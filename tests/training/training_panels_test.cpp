@@ -81,12 +81,12 @@ class TrainingPanels : public GameTest {
 TEST_F(TrainingPanels, ThePredictedLevelWalksTheLevelTableFromTheHeldExperience) {
   const struct {
     int level, held, gain, expected;
-  } cases[] = {{10, 30, 250, 12}, {10, 30, 50, 10}, {10, 30, 0, 0}, {19, 0, 99999, 20}, {20, 0, 10, 20}, {21, 0, 10, 0}};
+  } cases[] = {{10, 30, 250, 12},  {10, 30, 50, 10}, {10, 30, 0, 0},
+               {19, 0, 99999, 20}, {20, 0, 10, 20},  {21, 0, 10, 0}};
   for (const auto& c : cases) {
     const auto owned = Own(7, std::min(c.level, 20), c.held);
     owned->level = c.level;
-    EXPECT_EQ(TrainingTexts::PredictLevel(*owned, c.gain), c.expected)
-        << c.level << " " << c.held << " " << c.gain;
+    EXPECT_EQ(TrainingTexts::PredictLevel(*owned, c.gain), c.expected) << c.level << " " << c.held << " " << c.gain;
   }
 }
 

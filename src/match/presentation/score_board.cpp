@@ -9,8 +9,8 @@
 #include "platform/ui/if_present.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
-#include "ui/controls/profile_info.h"
 #include "ui/controls/animation_controler.h"
+#include "ui/controls/profile_info.h"
 
 REGISTER_COMPONENT(ScoreBoardManager);
 REGISTER_COMPONENT(ScoreBoard);

@@ -27,10 +27,10 @@
 #include "platform/ui/if_present.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "ui/controls/profile_info.h"
 #include "squad/profile/profile_window.h"
 #include "squad/requests/squad_messages.h"
 #include "ui/back_button_manager.h"
+#include "ui/controls/profile_info.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(PlayerEditWindow);

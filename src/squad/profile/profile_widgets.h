@@ -5,8 +5,8 @@
 
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
-#include "ui/controls/profile_info.h"
 #include "squad/profile/profile_window.h"
+#include "ui/controls/profile_info.h"
 
 class StatusSet;
 class LabelSet;

@@ -24,8 +24,8 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
-#include "ui/controls/profile_info.h"
 #include "ui/controls/animation_controler.h"
+#include "ui/controls/profile_info.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(LevelUpPanel);
