@@ -47,6 +47,13 @@ class Request {
     }
   }
 
+  // Sets a key of the reply for each field of the record, by the field's name.
+  template <class T>
+  void ReplyRecord(const T& record) {
+    const Json fields = platform::ToJson(record);
+    for (const auto& [key, value] : fields.members()) reply[key] = value;
+  }
+
   // The caller's club. Its user record is stored, and sent in the reply's common block, when the handler returns.
   Club& club();
   bool HasClub() const { return club_ != nullptr; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/career_records.h"
+#include "api/match_commit_records.h"
 #include "core/other_user.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/npc_club_tables.h"
@@ -278,12 +279,17 @@ std::optional<OfficialGameNpcClubId> NextOpponent(const CareerLeaguesData& leagu
   return clubs[static_cast<size_t>(played / cycle) % clubs.size()];
 }
 
-Json OtherUserOf(int npc_club_id) {
+std::optional<OtherUser> OtherUserOf(int npc_club_id) {
   const auto npc = NpcClubDataManager::Get(npc_club_id);
-  if (!npc) return Json();
+  if (!npc) return std::nullopt;
   std::shared_ptr<OtherUser> user = npc->GetConvertOtherUser();
   user->user_id = npc->id;
-  return platform::ToJson(*user);
+  return *user;
+}
+
+std::optional<OtherUser> NextOpponentOf(const CareerLeaguesData& league, int played) {
+  const auto next = NextOpponent(league, played);
+  return next ? OtherUserOf(next->npc_club_id) : std::nullopt;
 }
 
 // A computer club's eleven: the slots hold master footballer ids.
@@ -329,11 +335,10 @@ void ReplyStanding(Request& request, const CareerLeaguesData& league) {
   const std::vector<LeagueRanking> table = entry ? Table(club, league.id) : FreshTable(club, league);
   request.Reply("user_career_league_result", ResultOf(table, entry.value_or(Entry{})));
   request.Reply("league_rankings", table);
-  const auto next = NextOpponent(league, entry ? entry->played : 0);
-  request.Reply("next_match_user", next ? OtherUserOf(next->npc_club_id) : Json());
+  request.Reply("next_match_user", NextOpponentOf(league, entry ? entry->played : 0));
 }
 
-Json Areas(Club& club, AREA_TYPE type) {
+std::optional<std::vector<UserCareerArea>> Areas(Club& club, AREA_TYPE type) {
   std::vector<UserCareerArea> areas;
   for (const SqlRow& row :
        club.db.Rows("SELECT * FROM career_areas_open WHERE user_id = ? ORDER BY area_id", club.id())) {
@@ -341,7 +346,8 @@ Json Areas(Club& club, AREA_TYPE type) {
     if (!area || area->area_type != type || !DataBase::IsRunning(*area)) continue;
     areas.push_back({area->id, StarText(row["stars"].Int()), row["entries"].Int()});
   }
-  return areas.empty() ? Json() : platform::ToJson(areas);
+  if (areas.empty()) return std::nullopt;
+  return areas;
 }
 
 void ReplyAreas(Request& request) {
@@ -352,7 +358,11 @@ void ReplyAreas(Request& request) {
   request.Reply("open_event_areas", Areas(club, AREA_TYPE::EVENT));
 }
 
-Json ListOrNull(const std::vector<ResultCareerAward>& list) { return list.empty() ? Json() : platform::ToJson(list); }
+template <class T>
+std::optional<std::vector<T>> ListOrNull(std::vector<T> list) {
+  if (list.empty()) return std::nullopt;
+  return list;
+}
 
 // Raids.
 
@@ -487,12 +497,12 @@ std::vector<CareerDropAwardItems> DropsIn(const std::string& cell) {
   return drops;
 }
 
-Json GrantDrop(Club& club, const std::vector<CareerDropAwardItems>& drops, int& obtained) {
+std::optional<GetItem> GrantDrop(Club& club, const std::vector<CareerDropAwardItems>& drops, int& obtained) {
   const std::optional<int> slot = RollDrop(drops);
-  if (!slot) return Json();
+  if (!slot) return std::nullopt;
   const CareerDropAwardItems& drop = drops[*slot];
   obtained |= 1 << *slot;
-  return platform::ToJson(club.Grant(AwardItem{drop.target_type, drop.target_value, drop.cnt}));
+  return club.Grant(AwardItem{drop.target_type, drop.target_value, drop.cnt});
 }
 
 // League matches.
@@ -612,16 +622,16 @@ std::shared_ptr<const CareerLeaguesData> OpenLeague(Club& club, int league_id) {
 
 }  // namespace
 
-// A footballer that a drop brought travels with the reply.
-void ReplyNewFootballer(Request& request, const Json& drop) {
-  if (drop.IsNull() || drop["target_type"].AsInt() != Constant("TARGET_TYPE_PC_FOOTBALLER")) return;
-  if (drop["get_result"].AsInt() != static_cast<int>(GetItem::SendType::PLAYER_FRAME)) return;
+// The drop of a won match goes into the reply, and a footballer that it brought travels with it.
+void ReplyDrop(Request& request, std::optional<GetItem> drop, MatchCommitReply& reply) {
+  reply.result_drop_items = std::move(drop);
+  if (!reply.result_drop_items || reply.result_drop_items->target_type != Constant("TARGET_TYPE_PC_FOOTBALLER")) return;
+  if (reply.result_drop_items->get_result != static_cast<int>(GetItem::SendType::PLAYER_FRAME)) return;
   const std::vector<OwnedFootballerData> squad = request.club().Footballers();
-  if (squad.empty()) return;
-  request.reply["user_footballers"].Add(platform::ToJson(squad.back()));
+  if (!squad.empty()) reply.user_footballers.push_back(squad.back());
 }
 
-void CommitLeagueMatch(Request& request, const MatchTransaction& match) {
+void CommitLeagueMatch(Request& request, const MatchTransaction& match, LeagueMatchCommitReply& reply) {
   Club& club = request.club();
   const int user_score = match.user_score;
   const int opponent_score = match.opponent_score;
@@ -653,9 +663,7 @@ void CommitLeagueMatch(Request& request, const MatchTransaction& match) {
   int drops =
       club.db.Value("SELECT drops FROM career_leagues_open WHERE user_id = ? AND league_id = ?", club.id(), league->id)
           .Int();
-  const Json drop = won ? GrantDrop(club, DropsIn(league->drop_award_items), drops) : Json();
-  request.Reply("result_drop_items", drop);
-  ReplyNewFootballer(request, drop);
+  ReplyDrop(request, won ? GrantDrop(club, DropsIn(league->drop_award_items), drops) : std::nullopt, reply);
   club.db.Run("UPDATE career_leagues_open SET drops = ? WHERE user_id = ? AND league_id = ?", drops, club.id(),
               league->id);
 
@@ -665,32 +673,25 @@ void CommitLeagueMatch(Request& request, const MatchTransaction& match) {
   const bool first_match = !club.HasReached("V260_TUTORIAL_STATUS_MATCH_END");
   if (first_match || IsOver(*league, entry->played)) {
     if (first_match) club.ReachTutorialStep("V260_TUTORIAL_STATUS_MATCH_END");
-    const std::vector<ResultCareerAward> league_awards = AwardLeague(club, *league, table.front(), entry->best_streak);
+    std::vector<ResultCareerAward> league_awards = AwardLeague(club, *league, table.front(), entry->best_streak);
     std::vector<ResultCareerAward> area_awards = AwardArea(club, *area);
     if (first_match && area_awards.empty()) area_awards.push_back({});
     club.db.Run("DELETE FROM career_entries WHERE user_id = ? AND league_id = ?", club.id(), league->id);
     club.db.Run("DELETE FROM career_tables WHERE user_id = ? AND league_id = ?", club.id(), league->id);
     OpenEarned(club);
-    request.Reply("user_career_league_result", nullptr);
-    request.Reply("league_rankings", table);
-    request.Reply("next_match_user", nullptr);
-    request.Reply("result_league_awards", ListOrNull(league_awards));
-    request.Reply("result_area_awards", ListOrNull(area_awards));
-    request.Reply("appear_raid", nullptr);
+    reply.league_rankings = table;
+    reply.result_league_awards = ListOrNull(league_awards);
+    reply.result_area_awards = ListOrNull(area_awards);
     return;
   }
   Store(club, *entry);
-  request.Reply("user_career_league_result", ResultOf(table, *entry));
-  request.Reply("league_rankings", table);
-  const auto next = NextOpponent(*league, entry->played);
-  request.Reply("next_match_user", next ? OtherUserOf(next->npc_club_id) : Json());
-  request.Reply("result_league_awards", nullptr);
-  request.Reply("result_area_awards", nullptr);
-  const auto raid = MaybeBringRaid(club, *league);
-  request.Reply("appear_raid", raid ? platform::ToJson(*raid) : Json());
+  reply.user_career_league_result = ResultOf(table, *entry);
+  reply.league_rankings = table;
+  reply.next_match_user = NextOpponentOf(*league, entry->played);
+  reply.appear_raid = MaybeBringRaid(club, *league);
 }
 
-void CommitRaidMatch(Request& request, const MatchTransaction& match) {
+void CommitRaidMatch(Request& request, const MatchTransaction& match, RaidMatchCommitReply& reply) {
   Club& club = request.club();
   const int user_score = match.user_score;
   const int opponent_score = match.opponent_score;
@@ -701,7 +702,7 @@ void CommitRaidMatch(Request& request, const MatchTransaction& match) {
   RaidProgress progress = ProgressOf(club, *raid);
   std::vector<AwardItem> awards;
   int drops = waiting->drops;
-  Json drop;
+  std::optional<GetItem> drop;
   if (user_score > opponent_score) {
     ++progress.win;
     std::vector<CareerRaidWinCountAward> by_wins;
@@ -726,10 +727,12 @@ void CommitRaidMatch(Request& request, const MatchTransaction& match) {
   club.db.Run("UPDATE career_raids_waiting SET drops = ? WHERE user_id = ?", drops, club.id());
   SendAway(club);
 
-  ReplyAreas(request);
-  request.Reply("result_drop_items", drop);
-  ReplyNewFootballer(request, drop);
-  request.Reply("result_raid_awards", awards.empty() ? Json() : platform::ToJson(awards));
+  reply.current_normal_area_id = CurrentArea(club, 1);
+  reply.current_event_area_id = CurrentArea(club, 2);
+  reply.open_normal_areas = Areas(club, AREA_TYPE::NORMAL);
+  reply.open_event_areas = Areas(club, AREA_TYPE::EVENT);
+  ReplyDrop(request, std::move(drop), reply);
+  reply.result_raid_awards = ListOrNull(awards);
 }
 
 namespace {
@@ -973,12 +976,13 @@ HOOK(OnBadges, Club& club, UserBadges& badges) {
           : 0;
 }
 
-void Commit(Request& request, const MatchTransaction& transaction) {
-  if (transaction.mode == "career") CommitLeagueMatch(request, transaction);
-  if (transaction.mode == "raid") CommitRaidMatch(request, transaction);
+HOOK(OnLeagueMatchCommitted, Request& request, const MatchTransaction& transaction, LeagueMatchCommitReply& reply) {
+  CommitLeagueMatch(request, transaction, reply);
 }
 
-HOOK(OnCareerMatchCommitted, Request& request, const MatchTransaction& transaction) { Commit(request, transaction); }
+HOOK(OnRaidMatchCommitted, Request& request, const MatchTransaction& transaction, RaidMatchCommitReply& reply) {
+  CommitRaidMatch(request, transaction, reply);
+}
 
 // For journeys and tests: the newest career or raid match that is still open ends with this score, unplayed.
 CONTROL("career-commit", "USER_SCORE OPPONENT_SCORE") {
@@ -994,8 +998,15 @@ CONTROL("career-commit", "USER_SCORE OPPONENT_SCORE") {
   transaction.user_score = control.Number(0);
   transaction.opponent_score = control.Number(1);
   StoreMatchTransaction(control.db, transaction);
-  request.reply["user_footballers"] = Json::Array();
-  Commit(request, transaction);
+  if (transaction.mode == "career") {
+    LeagueMatchCommitReply reply;
+    CommitLeagueMatch(request, transaction, reply);
+    request.ReplyRecord(reply);
+  } else {
+    RaidMatchCommitReply reply;
+    CommitRaidMatch(request, transaction, reply);
+    request.ReplyRecord(reply);
+  }
   request.club().Save();
   control.answer = request.reply.Dump();
 }

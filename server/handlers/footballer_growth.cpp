@@ -11,14 +11,13 @@
 #include "masterdata/tables/skill_ball_tables.h"
 #include "model/pc_footballer_data.h"
 #include "server/handler.h"
+#include "server/handlers/squad.h"
 
 namespace server {
 namespace {
 
 constexpr int kSetplaySlot = 4;
 constexpr int kPassiveSlot = 5;
-
-void ReplySquad(Request& request) { request.Reply("user_footballers", request.club().Footballers(Place::Squad)); }
 
 OwnedFootballerData GrowableFootballer(Club& club, int64_t id) {
   OwnedFootballerData footballer = club.Footballer(id);

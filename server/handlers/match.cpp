@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "api/match_commit_records.h"
 #include "core/reply_records.h"
 #include "masterdata/tables/exchange_tables.h"
 #include "platform/base/random.h"
@@ -71,10 +72,6 @@ MatchTransaction Commit(Request& request, std::string_view mode) {
   }
   transaction.state = MatchTransaction::COMMITTED;
   StoreMatchTransaction(request.db, transaction);
-  request.Reply("result_drop_items", Json());
-  request.Reply("result_campaign_drop_items", Json::Array());
-  request.Reply("user_teams", Json());
-  request.Reply("user_footballers", Json::Array());
   return transaction;
 }
 
@@ -90,19 +87,15 @@ API_HANDLER(SaveDummyCareerMatch) { SaveDummy(request, "career"); }
 API_HANDLER(SaveDummyRaidMatch) { SaveDummy(request, "raid"); }
 
 API_HANDLER(SaveCareerMatch) {
-  for (const char* key : {"user_career_league_result", "league_rankings", "next_match_user", "result_league_awards",
-                          "result_area_awards", "appear_raid", "formation_ids"})
-    request.Reply(key, Json());
-  const MatchTransaction transaction = Commit(request, "career");
-  OnCareerMatchCommitted::Run(request, transaction);
+  LeagueMatchCommitReply reply;
+  OnLeagueMatchCommitted::Run(request, Commit(request, "career"), reply);
+  request.ReplyRecord(reply);
 }
 
 API_HANDLER(SaveCareerRaidMatch) {
-  for (const char* key : {"current_normal_area_id", "current_event_area_id", "open_normal_areas", "open_event_areas"})
-    request.Reply(key, Json());
-  request.Reply("result_raid_awards", Json::Array());
-  const MatchTransaction transaction = Commit(request, "raid");
-  OnCareerMatchCommitted::Run(request, transaction);
+  RaidMatchCommitReply reply;
+  OnRaidMatchCommitted::Run(request, Commit(request, "raid"), reply);
+  request.ReplyRecord(reply);
 }
 
 // The score of a match given up with that score on the board: the opponent leads by one, so that a give-up is always
@@ -131,14 +124,17 @@ HOOK(OnLogin, Request& request) {
     transaction.state = MatchTransaction::COMMITTED;
     StoreMatchTransaction(request.db, transaction);
     // What the commit would have answered stays out of the log-in's reply.
-    const Json login_reply = request.reply;
-    request.reply["user_footballers"] = Json::Array();
     try {
-      OnCareerMatchCommitted::Run(request, transaction);
+      if (transaction.mode == "career") {
+        LeagueMatchCommitReply unsent;
+        OnLeagueMatchCommitted::Run(request, transaction, unsent);
+      } else {
+        RaidMatchCommitReply unsent;
+        OnRaidMatchCommitted::Run(request, transaction, unsent);
+      }
     } catch (const Refusal&) {
       // An event area that has closed meanwhile takes no result: the match counts for the footballers only.
     }
-    request.reply = login_reply;
   }
 }
 

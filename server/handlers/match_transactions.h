@@ -9,7 +9,9 @@
 
 #include "server/framework/hooks.h"
 
+struct LeagueMatchCommitReply;
 struct OwnedFootballerData;
+struct RaidMatchCommitReply;
 
 namespace server {
 
@@ -51,10 +53,10 @@ std::vector<OwnedFootballerData> GrowReportedFootballers(Request& request);
 // A footballer's match experience, raised by the club's experience ticket while its boost runs.
 int WithExperienceBoost(const Club& club, int experience);
 
-// A career or raid match has been committed with its final score, and the reply holds nulls for the league's keys
-// ("user_career_league_result", "league_rankings", "next_match_user", "result_drop_items", "result_league_awards",
-// "result_area_awards", "appear_raid"; for a raid the area keys and "result_raid_awards"). The career advances its
-// league or raid here and fills them; a footballer it grants goes into "user_footballers", which starts empty.
-using OnCareerMatchCommitted = Hook<struct CareerMatchCommitted, Request&, const MatchTransaction&>;
+// A league or raid match has been committed with its final score. The career advances its league or raid here and
+// fills the reply, which starts as the record's defaults: nulls, and no footballer.
+using OnLeagueMatchCommitted =
+    Hook<struct LeagueMatchCommitted, Request&, const MatchTransaction&, LeagueMatchCommitReply&>;
+using OnRaidMatchCommitted = Hook<struct RaidMatchCommitted, Request&, const MatchTransaction&, RaidMatchCommitReply&>;
 
 }  // namespace server

@@ -17,9 +17,13 @@
 #include "platform/base/json.h"
 #include "platform/base/text.h"
 #include "server/handler.h"
+#include "server/handlers/squad.h"
 #include "shop/item_messages.h"
 
 namespace server {
+
+void ReplySquad(Request& request) { request.Reply("user_footballers", request.club().Footballers(Place::Squad)); }
+
 namespace {
 
 using PlayerSort::SettingData;
@@ -37,8 +41,6 @@ constexpr const char* kPositionKeys[] = {
     "is_filter_position_bonus_SS",  "is_filter_position_bonus_FW",  "is_filter_position_bonus_LW",
     "is_filter_position_bonus_RW",  "is_filter_position_bonus_CF",  "is_filter_position_bonus_ST"};
 constexpr const char* kKeeperKey = "is_filter_position_bonus_GK";
-
-void ReplySquad(Request& request) { request.Reply("user_footballers", request.club().Footballers(Place::Squad)); }
 
 // The element of a unique filter that the request's type and value name; false when there is none.
 bool ReadUniqueFilter(const Request& request, SettingData& setting) {

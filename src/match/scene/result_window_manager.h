@@ -20,7 +20,9 @@ class Message;
 // friend request and Next. In a career match Next commits the result on the server before the awards follow.
 class ResultWindowManager : public platform::Component {
  public:
-  static constexpr int REVENGE_TICKET_ID = 31;
+  // The rematch ticket's item id, as the items table has it: the stacks that count as tickets, and what the shop offers
+  // when they are short.
+  static constexpr int REVENGE_TICKET_ID = 13;
 
   void PushNextButton();
   void PushStatsButton();

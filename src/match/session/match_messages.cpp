@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "api/json_helper.h"
+#include "api/match_commit_records.h"
 #include "core/game_state_manager.h"
 #include "masterdata/tables/constant_tables.h"
 #include "match/engine/match_simulation.h"
@@ -15,6 +17,38 @@ namespace {
 constexpr const char* kMemberSlots[] = {"1",       "2",       "3",       "4",       "5",       "6",
                                         "7",       "8",       "9",       "10",      "_keeper", "_bench1",
                                         "_bench2", "_bench3", "_bench4", "_bench5", "_bench6", "_bench7"};
+
+template <class T>
+std::shared_ptr<T> Shared(std::optional<T>& value) {
+  return value ? std::make_shared<T>(std::move(*value)) : nullptr;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> Shared(std::vector<T>& list) {
+  std::vector<std::shared_ptr<T>> shared;
+  shared.reserve(list.size());
+  for (T& element : list) shared.push_back(std::make_shared<T>(std::move(element)));
+  return shared;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> Shared(std::optional<std::vector<T>>& list) {
+  return list ? Shared(*list) : std::vector<std::shared_ptr<T>>{};
+}
+
+// The part that every career commit reads alike. The decks are the player's own, and the drop's mark of a new
+// footballer is read where the reply has one.
+template <class Message>
+void TakeCommit(const Json& data, MatchCommitReply& reply, Message& message) {
+  message.mResultDropItems = Shared(reply.result_drop_items);
+  if (message.mResultDropItems && !JsonUtility::GetData(data["result_drop_items"], "is_new_footballer",
+                                                        message.mResultDropItems->is_new_footballer))
+    message.mResultDropItems->is_new_footballer = 0;
+  message.mResultCampaignDropItems = Shared(reply.result_campaign_drop_items);
+  message.mUserTeams = Shared(reply.user_teams);
+  for (const auto& team : message.mUserTeams) team->SetIsUser(true);
+  message.mUserFootballers = Shared(reply.user_footballers);
+}
 
 }  // namespace
 
@@ -349,20 +383,17 @@ MessageSaveCareerMatch::MessageSaveCareerMatch(Callback callback, std::string tr
 }
 
 bool MessageSaveCareerMatch::Read(const Json& data) {
-  if (!(GetData(data, "user_career_league_result", mUserCareerLeagueResult) &&
-        GetListData(data, "league_rankings", mLeagueRankings) && GetData(data, "next_match_user", mNextMatchUser) &&
-        GetDropItems(data, mResultDropItems, true) &&
-        GetListData(data, "result_campaign_drop_items", mResultCampaignDropItems) &&
-        GetListData(data, "result_league_awards", mResultLeagueAwards) &&
-        GetListData(data, "result_area_awards", mResultAreaAwards) && GetData(data, "appear_raid", mAppearRaid) &&
-        GetUserTeams(data, mUserTeams) && GetOwnedFootballerData(data, mUserFootballers) &&
-        IsKeyData(data, "formation_ids")))
-    return false;
-  if (data["formation_ids"].IsNull()) return true;
-  std::vector<int> ids;
-  if (!GetData(data, "formation_ids", ids)) return false;
-  mFormationIds = ids;
-  GameStateManager::mFomationData.UpdateData(std::move(ids));
+  LeagueMatchCommitReply reply;
+  if (!JsonHelper::FromJson(data, reply)) return false;
+  TakeCommit(data, reply, *this);
+  mUserCareerLeagueResult = Shared(reply.user_career_league_result);
+  mLeagueRankings = Shared(reply.league_rankings);
+  mNextMatchUser = Shared(reply.next_match_user);
+  mResultLeagueAwards = Shared(reply.result_league_awards);
+  mResultAreaAwards = Shared(reply.result_area_awards);
+  mAppearRaid = Shared(reply.appear_raid);
+  mFormationIds = reply.formation_ids;
+  if (mFormationIds) GameStateManager::mFomationData.UpdateData(*mFormationIds);
   return true;
 }
 
@@ -379,13 +410,15 @@ MessageSaveCareerRaidMatch::MessageSaveCareerRaidMatch(Callback callback, std::s
 }
 
 bool MessageSaveCareerRaidMatch::Read(const Json& data) {
-  return GetData(data, "current_normal_area_id", mCurrentNormalAreaId) &&
-         GetData(data, "current_event_area_id", mCurrentEventAreaId) &&
-         GetListData(data, "open_normal_areas", mOpenNormalAreas) &&
-         GetListData(data, "open_event_areas", mOpenEventAreas) && GetDropItems(data, mResultDropItems, true) &&
-         GetListData(data, "result_campaign_drop_items", mResultCampaignDropItems) &&
-         GetListData(data, "result_raid_awards", mResultRaidAwards) && GetUserTeams(data, mUserTeams) &&
-         GetOwnedFootballerData(data, mUserFootballers);
+  RaidMatchCommitReply reply;
+  if (!JsonHelper::FromJson(data, reply)) return false;
+  TakeCommit(data, reply, *this);
+  mCurrentNormalAreaId = reply.current_normal_area_id;
+  mCurrentEventAreaId = reply.current_event_area_id;
+  mOpenNormalAreas = Shared(reply.open_normal_areas);
+  mOpenEventAreas = Shared(reply.open_event_areas);
+  mResultRaidAwards = Shared(reply.result_raid_awards);
+  return true;
 }
 
 MessageSaveCupMatch::MessageSaveCupMatch(Callback callback, std::string transactionKey, int cupType,
