@@ -105,6 +105,7 @@ std::string Handle(Database& db, const std::string& path, const Registry::Handle
 
   request.common = Json::Object({{"compulsory_notice", nullptr}, {"unreceived_loginbonus", 0}});
   if (user_id != 0) request.ActAs(user_id);
+  request.command = handler.command;
   handler.run(request);
   OnReply::Run(request);
   if (request.HasClub()) {

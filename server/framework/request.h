@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "api/command.h"
 #include "api/json_helper.h"
 #include "platform/base/json.h"
 #include "server/framework/database.h"
@@ -63,6 +64,8 @@ class Request {
   const Json body;
   // The caller's "X-UUID".
   const std::string device;
+  // What is being answered, for the hooks that follow every reply.
+  Network::Command command{};
   Json reply = Json::Object();
   Json common = Json::Object();
   // For the rare failure whose changes must stay. Others throw a Refusal.

@@ -128,6 +128,8 @@ class GameStateManager : public platform::Component {
   // A login day begins at LOGIN_HOUR, national time.
   static bool IsOtherLoginDay(const std::string& date_str);
   static bool IsInLimitTime(TimeSpan remaining);
+  // The end is near: at most LIMITED_TIME_OFFER_DAY days away, counting a begun day whole, or past already.
+  static bool IsLimitedTimeOffer(DateTime end);
 
   // Match points. `now` is the points held, `full` the seconds until there are `max`, `pntsec` the seconds for one.
 

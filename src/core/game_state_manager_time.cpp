@@ -136,6 +136,11 @@ bool GameStateManager::IsInLimitTime(TimeSpan remaining) {
   return remaining.Days() + has_begun_a_day <= LIMITED_TIME_OFFER_DAY;
 }
 
+bool GameStateManager::IsLimitedTimeOffer(DateTime end) {
+  const TimeSpan remaining = end - GetCurrentTime();
+  return remaining.Ticks() <= 0 || IsInLimitTime(remaining);
+}
+
 // The server moves the tutorial on by itself at some steps, such as the first draw and the end of the first match.
 void GameStateManager::FollowTheServersTutorialStatus(const UserData& user) {
   const auto saved = SaveDataManager::Data();

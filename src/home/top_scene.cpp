@@ -11,7 +11,6 @@
 #include "core/game_common_manager.h"
 #include "core/game_hooks.h"
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/save_data_manager.h"
 #include "core/scene_pre_loader.h"
 #include "core/sound.h"
@@ -565,7 +564,12 @@ void TopScene::OnButtonClickNews() {
 
 void TopScene::OnButtonClickAchievement() {
   Sound::PlayDecideSE();
-  NotBuilt("exchanges", kShowNotice);
+  DialogManager::mInstance()->CallAchievementListDialog(Bind([this](Ref<Dialog>, int result) {
+    if (result != 3) return;
+    MenuCommon::Instance()->SetFooterBtnDisable(false);
+    MenuCommon::Instance()->UpdateBadgeInfo();
+    RunEntryAgain();
+  }));
 }
 
 void TopScene::OnButtonClickInfo() {

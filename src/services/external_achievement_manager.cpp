@@ -35,6 +35,10 @@ void ExternalAchievementManager::ProcessAuthenticate(bool success) {
 
 bool ExternalAchievementManager::GetIsLogin() { return s_isLogin = GpgBridge::IsConnected(); }
 
+void ExternalAchievementManager::ShowAchievementUI() {
+  if (GetIsLogin()) platform::GameService::ShowAchievements();
+}
+
 void ExternalAchievementManager::ReportProgress(const std::string& achievementId, bool isClear, Callback callback) {
   if (!GpgPluginPlatform::Active) return callback(false);
   GpgPluginPlatform::Active->ReportProgress(achievementId, isClear ? 100.0 : 0.0, std::move(callback));

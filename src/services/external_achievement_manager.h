@@ -15,6 +15,8 @@ class ExternalAchievementManager {
   // Saves the result.
   static void ProcessAuthenticate(bool success);
   static bool GetIsLogin();
+  // The platform's own screen of achievements; nothing while signed out.
+  static void ShowAchievementUI();
   static void ReportProgress(const std::string& achievementId, bool isClear, Callback callback);
   static void LoadAchievements(std::function<void(const Halvane::GpgPlugin::Achievements&)> callback);
 

@@ -60,6 +60,20 @@ std::string GameService::AchievementsJson() {
   return Json::Object({{"achievements", list}}).Dump();
 }
 
+void GameService::ShowAchievements() {
+  if (!Player().connected) return;
+  std::string lines;
+  int unlocked = 0;
+  const std::vector<Achievement> catalogue = Catalogue();
+  for (const Achievement& achievement : catalogue) {
+    if (!Player().unlocked.contains(achievement.id)) continue;
+    ++unlocked;
+    lines += "\n" + achievement.title;
+  }
+  StandIn::Ask({"games.show", {}}, "Achievements",
+               std::to_string(unlocked) + " / " + std::to_string(catalogue.size()) + lines, [](Outcome) {});
+}
+
 void GameService::ReportProgress(const std::string& id, int score, Action done) {
   StandIn::Answer({"games.report", {id, std::to_string(score)}}, [id, done](Outcome outcome) {
     if (outcome != Outcome::Success) return;

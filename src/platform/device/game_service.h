@@ -24,6 +24,8 @@ class GameService {
   // When `done` runs, AchievementsJson holds {"achievements": [...]}.
   static void FetchAchievements(Action done);
   static std::string AchievementsJson();
+  // The service's own screen of the achievements, with those that are unlocked. Only while connected.
+  static void ShowAchievements();
   // Unlocks it, whatever the score. A failure is never reported.
   static void ReportProgress(const std::string& id, int score, Action done);
 };
