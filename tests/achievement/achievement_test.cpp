@@ -54,10 +54,10 @@ TEST_F(AchievementTest, TheProgressKeyIsTenthsOfTheGoalWithinAHundred) {
 
 TEST_F(AchievementTest, UnclaimedOnesComeReachedAndEndingFirstThenByProgress) {
   const std::vector<int> order = AchievementDialog::OrderUnclaimed({{
-      {idseq(1, 9, 0), idseq(2, 3, 0)},    // Reached, ending soon: by seq.
-      {idseq(3, 5, 0)},                    // Reached.
-      {idseq(4, 1, 2), idseq(5, 2, 8)},    // Open, ending soon: by progress, then seq.
-      {idseq(6, 1, 3), idseq(7, 0, 3)},    // Open.
+      {idseq(1, 9, 0), idseq(2, 3, 0)},  // Reached, ending soon: by seq.
+      {idseq(3, 5, 0)},                  // Reached.
+      {idseq(4, 1, 2), idseq(5, 2, 8)},  // Open, ending soon: by progress, then seq.
+      {idseq(6, 1, 3), idseq(7, 0, 3)},  // Open.
   }});
   EXPECT_EQ(order, (std::vector<int>{2, 1, 3, 5, 4, 7, 6}));
 }
