@@ -21,6 +21,7 @@
 #include "server/club/other_club.h"
 #include "server/club/rivals.h"
 #include "server/handler.h"
+#include "server/handlers/friends.h"
 #include "server/handlers/match_transactions.h"
 #include "social/sns_friend.h"
 #include "social/trade_records.h"
@@ -79,7 +80,8 @@ void RecountBoth(Request& request, int other_id) {
   other.Save();
 }
 
-// Another club as the caller sees it.
+}  // namespace
+
 OtherUser Seen(Request& request, int other_id) {
   const Club other(request.db, other_id);
   OtherUser seen = DescribeClub(other);
@@ -90,6 +92,8 @@ OtherUser Seen(Request& request, int other_id) {
   if (!room.IsNull()) seen.friend_chat_room_no = room.Text();
   return seen;
 }
+
+namespace {
 
 Json FriendList(Request& request, const std::vector<SqlRow>& rows) {
   std::vector<Friend> list;

@@ -42,7 +42,11 @@ constexpr std::pair<const char*, const char*> kPages[] = {{"URL_WEBVIEW_TYPE_NEW
                                                           {"URL_WEBVIEW_TYPE_SURVEY", "survey"},
                                                           {"URL_WEBVIEW_TYPE_RAID_AWARD", "raid_awards/<arg_0>"},
                                                           {"URL_WEBVIEW_TYPE_FREQUEST_LINK", "invite"},
-                                                          {"URL_WEBVIEW_TYPE_FREQUEST_GRAPH", "invite_picture"}};
+                                                          {"URL_WEBVIEW_TYPE_FREQUEST_GRAPH", "invite_picture"},
+                                                          {"URL_WEBVIEW_TYPE_DISCIPLE_AWARD", "disciple_awards"},
+                                                          {"URL_WEBVIEW_TYPE_TEACHER_AWARD", "teacher_awards"},
+                                                          {"URL_WEBVIEW_TYPE_SPREAD_FACEBOOK_LINK", "mentor_invite"},
+                                                          {"URL_WEBVIEW_TYPE_SPREAD_FACEBOOK_GRAPH", "invite_picture"}};
 
 std::string Escaped(const std::string& text) { return Replace(Replace(text, "&", "&amp;"), "<", "&lt;"); }
 

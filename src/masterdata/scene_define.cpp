@@ -369,7 +369,9 @@ Names SceneDefine::GetArenaSceneMasterCheckList() {
           "field_effect_conditions"};
 }
 
-Names SceneDefine::GetInviteSceneMasterCheckList() { return StandardSetAnd({}); }
+Names SceneDefine::GetInviteSceneMasterCheckList() {
+  return StandardSetAnd({"teacher_awards", "nicknames", "web_view_urls", "hometowns", "club_phrases"});
+}
 
 Names SceneDefine::GetTradeSceneMasterCheckList() {
   return StandardSetAnd({"client_edition_groups", "divisions", "areas", "hometowns", "club_levels", "club_phrases",

@@ -49,6 +49,10 @@ void SocialNetwork::TwitterPostMessage(const std::string& msg) {
 }
 
 void SocialNetwork::FacebookLogin() { FacebookManager::Instance()->FBMLoginPublish({"publish_actions"}); }
+bool SocialNetwork::FacebookIsLoggedIn() const { return FacebookManager::Instance()->FBMLoginCheck(); }
+bool SocialNetwork::FacebookIsLoginFinish() const { return FacebookManager::Instance()->FBMLoginFinishCheck(); }
+bool SocialNetwork::FacebookIsLoginSucceeded() const { return FacebookManager::Instance()->FBMLoginErrorCheck(); }
+bool SocialNetwork::FacebookIsLoginCanceled() const { return FacebookManager::Instance()->FBMLoginCancelCheck(); }
 bool SocialNetwork::FacebookIsPostFinish() const { return FacebookManager::Instance()->FBMShareLinkFinishCheck(); }
 
 void SocialNetwork::FacebookPostMessage(const std::string& msg, const std::string& graph, const std::string& title,

@@ -19,6 +19,10 @@ class SocialNetwork : public KeloSingletonBehaviour<SocialNetwork> {
   void TwitterLogout() { m_base->TwitterLogout(); }
 
   void FacebookLogin();
+  bool FacebookIsLoggedIn() const;
+  bool FacebookIsLoginFinish() const;
+  bool FacebookIsLoginSucceeded() const;
+  bool FacebookIsLoginCanceled() const;
   // `graph` is the address of a picture.
   void FacebookPostMessage(const std::string& msg, const std::string& graph, const std::string& title,
                            const std::string& app_url);

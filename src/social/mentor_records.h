@@ -32,6 +32,14 @@ struct CheeringHistory {
   RECORD(CheeringHistory, FIELDS(teacher_user_id, teacher_club_name, award_items, cheer_time))
 };
 
+// A club that may become the user's teacher.
+struct TeacherCandidates {
+  std::shared_ptr<OtherUser> other_user;
+  int student_count = 0;
+
+  RECORD(TeacherCandidates, FIELDS(other_user, student_count))
+};
+
 // The club's teacher and its disciples.
 struct MentorStatus {
   std::vector<std::shared_ptr<StudentUser>> mStudentUsers;

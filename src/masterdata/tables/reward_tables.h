@@ -115,6 +115,12 @@ class TeacherAwardDataManager : public DataBase::ManagerBase<TeacherAwardDataMan
   // The next award above this disciple level, and above this number of disciples.
   static Row GetDiscipleAward(int level) { return NextAbove(TeacherAwardType::DISCIPLE_LEVEL, level); }
   static Row GetNowLevelDiscipleAward(int level);
+  // The next award of a teacher above this number of disciples it has had.
+  static Row GetTeacherAward(int count) { return NextAbove(TeacherAwardType::TEACHER_DISCIPLE_NUM, count); }
+  // What a disciple receives when its teacher cheers it.
+  static Row GetCheerAward() {
+    return First([](const auto& row) { return row.award_type == TeacherAwardType::DISCIPLE_CHEER; });
+  }
 
  private:
   static Row NextAbove(TeacherAwardType type, int value);

@@ -17,6 +17,8 @@ struct SearchClass {
   std::string m_NoInputText;
   InputMode m_InputMode = InputMode::FREE;
   int m_CharacterLimit = 0;  // In full-width characters; 0 for none.
+  // The word that the field after this choice starts with.
+  std::string m_PresetText;
   std::string m_SelectTitle;
   std::string m_SelectSubTitle;
 };
