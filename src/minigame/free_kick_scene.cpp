@@ -301,7 +301,7 @@ void Keeper::OnStep() {
 
 // Kicker
 
-void Kicker::Init() { m_clips = MiniGameCast::Cast(node(), platform::Random::Range(0, 10), false); }
+void Kicker::Init(const MiniGameCast::Casting& who) { m_clips = MiniGameCast::Cast(node(), who, false); }
 
 // He waits on the side of his foot: the right foot for a ball right of the centre.
 void Kicker::Reset() {
@@ -552,6 +552,15 @@ void FreeKickScene::SetupMasterTable() {
   BALL_POS_LOTTERY = LevelTable(126, 5);
 }
 
+// A running tie-up campaign's first field player takes the kicks, in his kit and with the number 1; without one, one of
+// the club's own field players, drawn.
+MiniGameCast::Casting FreeKickScene::KickerCasting() {
+  const auto campaign = MiniGameCast::Campaign();
+  MiniGameCast::Casting kicker = MiniGameCast::FromCampaign(campaign.get(), false, 0, platform::Random::Range(0, 10));
+  if (kicker.pc_footballer_id != 0) kicker.uniform_number = 1;
+  return kicker;
+}
+
 void FreeKickScene::SetActive(bool active) {
   SceneBase::SetActive(active);
   if (active && !m_active) {
@@ -564,7 +573,7 @@ void FreeKickScene::SetActive(bool active) {
     m_flick = e_FlickLocus ? e_FlickLocus->Get<Flick>() : nullptr;
     m_locus = e_FlickLocus ? e_FlickLocus->Get<FreeKick::FlickLocus>() : nullptr;
     if (m_flick) m_flick->Init(true);
-    if (e_Kicker) e_Kicker->Init();
+    if (e_Kicker) e_Kicker->Init(KickerCasting());
     if (e_Keeper) {
       e_Keeper->m_level_lottery.clear();
       for (const auto& level : KEEPER_LEVEL_LOTTERY) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/scene_base.h"
+#include "minigame/minigame_cast.h"
 #include "minigame/minigame_define.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/physics.h"
@@ -108,7 +109,7 @@ class Keeper : public platform::Component {
 // The kicker: he waits beside the ball, runs up on a flick and strikes it a set time later.
 class Kicker : public platform::Component {
  public:
-  void Init();
+  void Init(const MiniGameCast::Casting& who);
   void Reset();
   void Kick();
   bool IsKick() const { return m_kicked; }
@@ -269,6 +270,7 @@ class FreeKickScene : public SceneBaseInMenuCommon {
 
  private:
   void SetupMasterTable();
+  static MiniGameCast::Casting KickerCasting();
   void InitMiniGameManager();
   void reset();
   void SetLevel(bool forced);

@@ -145,10 +145,16 @@ void HardChaserScene::exit() {
 
 // Two of the club's own field players, drawn, and its keeper.
 void HardChaserScene::SetupCharacter() {
+  // A running tie-up campaign's footballers, where it has them: its keeper is its third when it places them and its
+  // first when it shuffles them.
+  const auto campaign = MiniGameCast::Campaign();
   const auto [defender, attacker] = MiniGameCast::TwoPositions();
-  m_defenderClips = MiniGameCast::Cast(eDefender, defender, false);
-  m_attackerClips = MiniGameCast::Cast(eAttacker, attacker, false);
-  m_keeperClips = MiniGameCast::Cast(eKeeper, 0, true);
+  const int keeper_slot = campaign && !campaign->IsRandomSetting() ? 2 : 0;
+  m_defenderClips =
+      MiniGameCast::Cast(eDefender, MiniGameCast::FromCampaign(campaign.get(), false, 0, defender), false);
+  m_attackerClips =
+      MiniGameCast::Cast(eAttacker, MiniGameCast::FromCampaign(campaign.get(), false, 1, attacker), false);
+  m_keeperClips = MiniGameCast::Cast(eKeeper, MiniGameCast::FromCampaign(campaign.get(), true, keeper_slot, 0), true);
 }
 
 // The three draws before each gauge: the condition, then the pattern and the speed that it weighs.

@@ -92,8 +92,8 @@ namespace JustMeet {
 
 // Actor
 
-void Actor::Init(int position) {
-  m_clips = MiniGameCast::Cast(node(), position, false);
+void Actor::Init(const MiniGameCast::Casting& who) {
+  m_clips = MiniGameCast::Cast(node(), who, false);
   MiniGameCast::Play(m_clips, "Ready");
 }
 
@@ -298,10 +298,12 @@ void JustMeetScene::exit() {
   SceneBaseInMenuCommon::exit();
 }
 
+// A running tie-up campaign's first two field players, or two of the club's own.
 void JustMeetScene::SetupCharacter() {
+  const auto campaign = MiniGameCast::Campaign();
   const auto [kicker, assist] = MiniGameCast::TwoPositions();
-  if (eAssist) eAssist->Init(assist);
-  if (eKicker) eKicker->Init(kicker);
+  if (eAssist) eAssist->Init(MiniGameCast::FromCampaign(campaign.get(), false, 1, assist));
+  if (eKicker) eKicker->Init(MiniGameCast::FromCampaign(campaign.get(), false, 0, kicker));
 }
 
 // The stage picks the weights; stage 0 of the tables is never used.

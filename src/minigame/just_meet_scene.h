@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/scene_base.h"
+#include "minigame/minigame_cast.h"
 #include "minigame/minigame_define.h"
 #include "platform/base/easing.h"
 
@@ -71,7 +72,7 @@ using COURSE = JustMeetDefine::COURSE;
 // A footballer who runs along a path and plays his motions.
 class Actor : public platform::Component {
  public:
-  void Init(int position);
+  void Init(const MiniGameCast::Casting& who);
   void ResetActor();
   void Exit();
   Ref<platform::ClipPlayer> Clips() const { return m_clips; }

@@ -1,24 +1,47 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "platform/scene/component.h"
 
 class AdvertisePlayerSetting;
+struct DailyTrainingAdvertisesData;
+struct UniformAvatarInfomation;
 namespace platform {
 class ClipPlayer;
 }
 
-// The footballers of a mini-game: the club's own, copied onto the scene's places, with the match's motions.
+// The footballers of a mini-game: the club's own, copied onto the scene's places, or those of a tie-up campaign in
+// their own kits, with the match's motions.
 namespace MiniGameCast {
 
-// Puts the club's field player at `position` (0 to 9), or its keeper, on `place`, which holds an
-// AdvertisePlayerSetting, and returns the clips that move him. Null without a footballer.
-Ref<platform::ClipPlayer> Cast(const Ref<Node>& place, int position, bool keeper);
+// Who takes a place: a campaign's footballer, or the club's own field player at `position` (0 to 9) or its keeper.
+struct Casting {
+  int pc_footballer_id = 0;  // 0 for the club's own.
+  int position = 0;
+  std::shared_ptr<UniformAvatarInfomation> uniform;
+  int uniform_number = -1;  // -1 for his usual one.
+};
+
+// Puts him on `place`, which holds an AdvertisePlayerSetting, and returns the clips that move him. Null without a
+// footballer.
+Ref<platform::ClipPlayer> Cast(const Ref<Node>& place, const Casting& who, bool keeper);
+inline Ref<platform::ClipPlayer> Cast(const Ref<Node>& place, int position, bool keeper) {
+  return Cast(place, Casting{.position = position}, keeper);
+}
 void Release(const Ref<Node>& place);
 // Plays a motion of the match, if he has it.
 void Play(const Ref<platform::ClipPlayer>& clips, std::string_view motion, float fade = 0.15f);
 // Two different field positions, drawn.
 std::pair<int, int> TwoPositions();
+
+// The footballers of the tie-up campaign that runs now, in a new order where the campaign shuffles them; null without
+// one.
+std::shared_ptr<DailyTrainingAdvertisesData> Campaign();
+// The campaign's field player or keeper of that slot, counted apart, in his kit; without one, the club's own at
+// `own_position`.
+Casting FromCampaign(const DailyTrainingAdvertisesData* campaign, bool keeper, int slot, int own_position);
 
 }  // namespace MiniGameCast

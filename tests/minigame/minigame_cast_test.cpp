@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "avatar/uniform_item_set.h"
+#include "masterdata/tables/campaign_tables.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/training_tables.h"
+#include "minigame/minigame_cast.h"
+#include "tests/support/game_test.h"
+#include "tests/support/tables.h"
+
+namespace {
+
+// A tie-up campaign puts its own footballers into the mini-games: its field players and keepers are counted apart, and
+// a slot that it cannot fill goes to the club's own footballer.
+class MiniGameCastTest : public GameTest {
+ protected:
+  MiniGameCastTest() {
+    SetTable<GameConstantDataManager>("id,name,value\n1,CAMPAIGN_TYPE_DAILY_TIE_UP_HURDLE,207");
+    SetTable<PcFootballerDataManager>("id,rarity_id,position_id\n10,6,1\n11,6,4\n12,6,2");
+  }
+
+  static void Campaign(const char* dates) {
+    SetTable<CampaignSchedulesDataManager>(std::string("id,campaign_type,target_value,time_zone_type,start_at,end_at\n"
+                                                       "1,207,5,0,") +
+                                           dates);
+  }
+
+  static std::string Cell(int id, int shirt) {
+    return JsonCell("[{'pc_footballer_id':" + std::to_string(id) + ",'shirt_item_id':" + std::to_string(shirt) +
+                    ",'pants_item_id':2,'socks_item_id':3,'shoes_item_id':4,'gloves_item_id':5}]");
+  }
+
+  static void Advertise(int assign) {
+    SetTable<DailyTrainingAdvertisesDataManager>("id,assign,pc_footballer_id1,pc_footballer_id2,pc_footballer_id3\n5," +
+                                                 std::to_string(assign) + "," + Cell(10, 101) + "," + Cell(12, 102) +
+                                                 "," + Cell(11, 103));
+  }
+};
+
+TEST_F(MiniGameCastTest, ARunningCampaignCastsItsFootballersInTheirKitsAndTheClubFillsTheRest) {
+  Campaign("2030-05-01 00:00:00,2030-05-30 00:00:00");
+  Advertise(1);
+  const auto campaign = MiniGameCast::Campaign();
+  ASSERT_TRUE(campaign);
+  const MiniGameCast::Casting first = MiniGameCast::FromCampaign(campaign.get(), false, 0, 7);
+  EXPECT_EQ(first.pc_footballer_id, 10);
+  ASSERT_TRUE(first.uniform);
+  EXPECT_EQ(first.uniform->shirt_id, 101);
+  EXPECT_EQ(MiniGameCast::FromCampaign(campaign.get(), false, 1, 7).pc_footballer_id, 12);
+  const MiniGameCast::Casting keeper = MiniGameCast::FromCampaign(campaign.get(), true, 2, 0);
+  EXPECT_EQ(keeper.pc_footballer_id, 11) << "placed: the keeper is the third";
+  EXPECT_EQ(keeper.uniform->player_type, PlayerAvatarType::GoalKeeper);
+  EXPECT_EQ(MiniGameCast::FromCampaign(campaign.get(), true, 0, 0).pc_footballer_id, 0) << "the first is no keeper";
+
+  const MiniGameCast::Casting beyond = MiniGameCast::FromCampaign(campaign.get(), false, 5, 7);
+  EXPECT_EQ(beyond.pc_footballer_id, 0);
+  EXPECT_EQ(beyond.position, 7) << "the club's own, at the drawn position";
+  EXPECT_FALSE(beyond.uniform);
+
+  Advertise(0);
+  const auto shuffled = MiniGameCast::Campaign();
+  EXPECT_EQ(MiniGameCast::FromCampaign(shuffled.get(), true, 0, 0).pc_footballer_id, 11)
+      << "shuffled: the first keeper, wherever he is listed";
+  const int a = MiniGameCast::FromCampaign(shuffled.get(), false, 0, 7).pc_footballer_id;
+  const int b = MiniGameCast::FromCampaign(shuffled.get(), false, 1, 7).pc_footballer_id;
+  EXPECT_NE(a, b);
+  EXPECT_TRUE((a == 10 || a == 12) && (b == 10 || b == 12));
+}
+
+TEST_F(MiniGameCastTest, WithoutARunningCampaignTheClubsOwnPlay) {
+  Advertise(1);
+  Campaign("2030-04-01 00:00:00,2030-04-30 00:00:00");
+  EXPECT_FALSE(MiniGameCast::Campaign());
+  EXPECT_EQ(MiniGameCast::FromCampaign(nullptr, false, 0, 3).position, 3);
+  Campaign("2030-05-01 00:00:00,2030-05-30 00:00:00");
+  SetTable<DailyTrainingAdvertisesDataManager>("id,assign\n6,1");
+  EXPECT_FALSE(MiniGameCast::Campaign()) << "a campaign without its footballers' row";
+}
+
+}  // namespace
