@@ -153,6 +153,12 @@ Abilities FieldPlayer::Bonuses() const {
 
 int FieldPlayer::PlayerPower() const { return Sum(BoostedAbilities()); }
 
+int FieldPlayer::OrgPlayerPower() const {
+  int total = 0;
+  for (const auto& ability : kAbilities) total += this->*ability.value;
+  return total;
+}
+
 int FieldPlayer::Aptitude() const {
   const auto type = static_cast<size_t>(mPositionType);
   return type < mAptitude.size() ? mAptitude[type] : 0;

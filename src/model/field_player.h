@@ -59,6 +59,8 @@ class FieldPlayer : public Player, public FieldPlayerValues {
   Abilities BoostedAbilities() const;
   Abilities Bonuses() const;
   int PlayerPower() const;
+  // The sum of his twelve abilities, without boosts.
+  int OrgPlayerPower() const;
   int Aptitude() const;
   bool IsPositioningEnd() const { return m_isPositioningEnd; }
 

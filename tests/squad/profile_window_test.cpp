@@ -212,7 +212,10 @@ TEST_F(ProfileWindowTest, TheLimitBreakFetchesTheItemStacksOncePerWindow) {
 TEST_F(ProfileWindowTest, TheAllocationHidesTheProfileUntilItClosesAndEachSavedAssignmentCountsAsAChange) {
   const auto window = Open(Type::DEFAULT);
   window->OnClickAllocatableButton();
-  EXPECT_TRUE(window->node()->active()) << "without the allocation window the profile stays";
+  EXPECT_FALSE(window->node()->active()) << "the allocation window opens over it";
+  AllocateWindow::DeleteAllocateWindow();
+  Step(2);
+  window->node()->SetActive(true);
 
   const Ref<AllocateWindow> allocation = Node::Create("Allocation")->Add<AllocateWindow>();
   window->OpenAllocation(allocation, true);

@@ -71,6 +71,14 @@ struct AbilityAllocationData : DataBase::DataBasis {
   int position_id = 0;
   ABILITY_POINT_MEMBERS;
 
+  // The weights in the order of the abilities.
+  std::array<int, 17> GetAbilityArray() const {
+    return {ability_finish,    ability_heading, ability_control,    ability_assist,        ability_vision,
+            ability_deffense,  ability_tackle,  ability_kick_power, ability_kick_accuracy, ability_speed,
+            ability_toughness, ability_stamina, ability_saving,     ability_jump,          ability_positioning,
+            ability_reaction,  ability_coaching};
+  }
+
   RECORD(AbilityAllocationData, FIELDS(id, position_id), ABILITY_POINT_FIELDS)
 };
 
