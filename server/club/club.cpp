@@ -1,6 +1,7 @@
 #include "server/club/club.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
@@ -32,7 +33,14 @@ SCHEMA(R"(
     id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL, is_read INTEGER NOT NULL, record TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS presents (
     id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL, target_type INTEGER NOT NULL,
-    target_value INTEGER NOT NULL, cnt INTEGER NOT NULL, created_at TEXT NOT NULL))");
+    target_value INTEGER NOT NULL, cnt INTEGER NOT NULL, created_at TEXT NOT NULL,
+    present_reason_id INTEGER NOT NULL DEFAULT 0, send_user_id INTEGER NOT NULL DEFAULT 0,
+    send_club_name TEXT NOT NULL DEFAULT '', clubhouse_level INTEGER NOT NULL DEFAULT 0,
+    clubhouse_other_can_trade INTEGER NOT NULL DEFAULT 0, receive_end_time TEXT NOT NULL DEFAULT '',
+    target_sub_type INTEGER, limit_break INTEGER NOT NULL DEFAULT 0))");
+
+// "Club level reward".
+constexpr int kClubLevelReason = 6;
 
 // Nine digits.
 int64_t UnusedInvitationId(Database& db) {
@@ -118,7 +126,9 @@ std::vector<GetItem> Club::AddSupporters(int count) {
     user.level_supporter_cnt -= level->supporter_cnt;
     ++user.level;
     RefillMatchPoints();
+    const int reason = std::exchange(present_reason, kClubLevelReason);
     for (const AwardItem& award : next->levelup_award_item_list) received.push_back(Grant(award));
+    present_reason = reason;
     level = next;
   }
   return received;
@@ -181,7 +191,11 @@ void Club::AddNotice(UserNotice notice) {
 UserBadges Club::Badges() {
   UserBadges badges;
   badges.user_notice_cnt = db.Value("SELECT COUNT(*) FROM notices WHERE user_id = ? AND NOT is_read", id()).Int();
-  badges.user_box_cnt = db.Value("SELECT COUNT(*) FROM presents WHERE user_id = ?", id()).Int();
+  badges.user_box_cnt = db.Value(
+                              "SELECT COUNT(*) FROM presents WHERE user_id = ? AND (receive_end_time = '' OR "
+                              "receive_end_time > ?)",
+                              id(), DateText())
+                            .Int();
   OnBadges::Run(*this, badges);
   return badges;
 }

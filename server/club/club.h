@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,16 @@ namespace server {
 // Where an owned footballer is.
 enum class Place { Squad, ClubHouse };
 
+// Why a present was sent and by whom. A reason of 0 takes the club's `present_reason`.
+struct PresentOrigin {
+  int reason_id = 0;
+  int send_user_id = 0;
+  std::string send_club_name;
+  int clubhouse_level = 0;
+  int clubhouse_other_can_trade = 0;
+  int limit_break = 0;
+};
+
 // One club's stored state. Everything but `user` is read from and written to the database at once, and records come
 // as copies: change one, then Store it. A failed check throws a Refusal with the game's status code.
 class Club {
@@ -35,6 +46,8 @@ class Club {
   int id() const { return user.user_id; }
   // Stores `user`. A request does so for its own club.
   void Save();
+  // The present reason of what a command grants: a scout's, a login's, a match's, a purchase's.
+  static int PresentReasonOf(std::string_view path);
   // Makes the game's table classes judge regions and time zones as this club's client does.
   void MakeCurrent() const;
 
@@ -44,8 +57,12 @@ class Club {
   GetItem Grant(const AwardItem& award);
   std::vector<GetItem> Grant(const std::vector<AwardItem>& awards);
   GetItem GrantItem(int item_id, int count);
-  // Straight into the present box, whatever room there is.
-  void AddPresent(const AwardItem& award);
+  // Straight into the present box, whatever room there is; returns the present's id. It may be received until the
+  // reason's days have passed.
+  int64_t AddPresent(const AwardItem& award, const PresentOrigin& origin = {});
+  // A currency's balance or a stack's count, and how many more of it the club can hold.
+  int Holding(int item_id) const;
+  int Room(int item_id) const;
   void Spend(int item_id, int count);
   void SpendMoney(int amount);
   void SpendCoins(int amount);  // The free ones first.
@@ -100,6 +117,8 @@ class Club {
   Database& db;
   UserData user;
   int account_id = 0;
+  // The reason of the presents that the request under way sends to this club (a row of "present_reasons").
+  int present_reason = 0;
 
  private:
   GetItem::SendType GrantStack(const AwardItem& award);

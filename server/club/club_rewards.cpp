@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 
+#include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "server/club/club.h"
@@ -12,6 +14,9 @@ namespace server {
 namespace {
 
 using SendType = GetItem::SendType;
+
+// "Match reward": what a request sends without a reason of its own.
+constexpr int kRewardReason = 4;
 
 // An item category that is a figure of the user record and no stack.
 struct Currency {
@@ -41,6 +46,33 @@ void Deduct(int& balance, int amount, StatusCode shortage) {
 }
 
 }  // namespace
+
+int Club::PresentReasonOf(std::string_view path) {
+  static const std::map<std::string_view, int> kReasons = {
+      {"sign_up", 1},
+      {"save_user", 1},
+      {"play_gacha", 2},
+      {"login", 3},
+      {"social_login", 3},
+      {"save_career_match", 4},
+      {"save_dummy_career_match", 4},
+      {"save_friend_match", 4},
+      {"save_friend_match_server", 4},
+      {"save_entry_league", 5},
+      {"save_career_raid_match", 7},
+      {"save_dummy_raid_match", 7},
+      {"save_user_ad_status", 8},
+      {"purchase_shop_item", 9},
+      {"purchase_money_googleplay", 9},
+      {"save_daily_training", 10},
+      {"sell_item", 11},
+      {"sell_user_box_item", 11},
+      {"get_user_sns_friend_awards", 12},
+      {"propose_social_friendships", 12},
+  };
+  const auto found = kReasons.find(path);
+  return found == kReasons.end() ? 0 : found->second;
+}
 
 GetItem Club::Grant(const AwardItem& award) {
   Require(award.cnt >= 0);
@@ -72,6 +104,20 @@ std::vector<GetItem> Club::Grant(const std::vector<AwardItem>& awards) {
 
 GetItem Club::GrantItem(int item_id, int count) {
   return Grant(AwardItem{Constant("TARGET_TYPE_ITEM"), item_id, count});
+}
+
+int Club::Holding(int item_id) const {
+  const auto item = ItemDataManager::Get(item_id);
+  Require(item, StatusCode::USER_ITEM_NOT_FOUND);
+  const Currency* currency = CurrencyOf(*item);
+  return currency ? user.*currency->balance : ItemCount(item_id);
+}
+
+int Club::Room(int item_id) const {
+  const auto item = ItemDataManager::Get(item_id);
+  Require(item, StatusCode::USER_ITEM_NOT_FOUND);
+  const Currency* currency = CurrencyOf(*item);
+  return std::max(0, (currency ? Constant(currency->limit) : item->max_stack) - Holding(item_id));
 }
 
 SendType Club::GrantStack(const AwardItem& award) {
@@ -114,9 +160,16 @@ SendType Club::GrantFootballer(const AwardItem& award, int& is_new) {
   return place == Place::Squad ? SendType::PLAYER_FRAME : SendType::STOCK_YARD;
 }
 
-void Club::AddPresent(const AwardItem& award) {
-  db.Run("INSERT INTO presents VALUES (NULL, ?, ?, ?, ?, ?)", id(), award.target_type, award.target_value, award.cnt,
-         DateText());
+int64_t Club::AddPresent(const AwardItem& award, const PresentOrigin& origin) {
+  const int reason = origin.reason_id != 0 ? origin.reason_id : present_reason != 0 ? present_reason : kRewardReason;
+  const auto row = PresentReasonsDataManager::Get(reason);
+  const std::string end = row && row->receive_limit_day > 0 ? DateText(Now().AddDays(row->receive_limit_day)) : "";
+  return db.Insert(
+      "INSERT INTO presents (user_id, target_type, target_value, cnt, created_at, present_reason_id, send_user_id, "
+      "send_club_name, clubhouse_level, clubhouse_other_can_trade, receive_end_time, limit_break) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      id(), award.target_type, award.target_value, award.cnt, DateText(), reason, origin.send_user_id,
+      origin.send_club_name, origin.clubhouse_level, origin.clubhouse_other_can_trade, end, origin.limit_break);
 }
 
 void Club::Spend(int item_id, int count) {

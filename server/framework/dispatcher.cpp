@@ -104,6 +104,7 @@ std::string Handle(Database& db, const std::string& path, const Registry::Handle
   if (std::optional<Json> earlier = memory.Recall()) return Seal(std::move(*earlier), request.status);
 
   request.common = Json::Object({{"compulsory_notice", nullptr}, {"unreceived_loginbonus", 0}});
+  request.path = path;
   if (user_id != 0) request.ActAs(user_id);
   request.command = handler.command;
   handler.run(request);

@@ -17,6 +17,7 @@ Club& Request::club() {
 void Request::ActAs(int user_id) {
   club_ = std::make_unique<Club>(db, user_id);
   club_->MakeCurrent();
+  club_->present_reason = Club::PresentReasonOf(path);
 }
 
 }  // namespace server

@@ -62,6 +62,8 @@ class Request {
 
   Database& db;
   const Json body;
+  // The command's path, such as "login".
+  std::string path;
   // The caller's "X-UUID".
   const std::string device;
   // What is being answered, for the hooks that follow every reply.

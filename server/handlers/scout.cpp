@@ -285,14 +285,13 @@ void Deliver(Club& club, Results& results) {
 void DeliverAdditions(Club& club, const GachaStepsData& step, Results& results) {
   for (const GachaAdditionItem& bonus : step.addition_item_data) {
     const bool footballer = bonus.target_type != Constant("TARGET_TYPE_ITEM");
-    club.db.Run("INSERT INTO presents VALUES (NULL, ?, ?, ?, ?, ?)", club.id(), bonus.target_type, bonus.target_value,
-                bonus.cnt, DateText());
+    const int64_t present = club.AddPresent({bonus.target_type, bonus.target_value, bonus.cnt});
     results.push_back(
         {.gacha_result = Constant(footballer ? "ADD_FOOTBALLER_TO_PRESENT_BOX3" : "ADD_ITEM_TO_PRESENT_BOX2"),
          .target_type = bonus.target_type,
          .target_value = bonus.target_value,
          .cnt = bonus.cnt,
-         .user_box_id = NewestPresent(club)});
+         .user_box_id = static_cast<int>(present)});
   }
 }
 

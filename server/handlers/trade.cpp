@@ -10,8 +10,10 @@
 
 #include "core/reply_records.h"
 #include "masterdata/tables/item_tables.h"
+#include "model/user_box.h"
 #include "platform/base/text.h"
 #include "server/club/other_club.h"
+#include "server/club/present_histories.h"
 #include "server/club/rivals.h"
 #include "server/club/stored_record.h"
 #include "server/handler.h"
@@ -311,6 +313,10 @@ CONTROL("trade-offerable", "CLUB") {
 }
 
 }  // namespace
+// The sender's history names the friend through the reason "sent to".
+constexpr int kSentPresentReason = 42;
+constexpr int kSendTypePresent = 1;
+
 // A gift is an item of the club's own that may be given, sent to a friend who may trade with it: it leaves
 // the giver's stacks and arrives in the friend's present box.
 API_HANDLER(SendGift) {
@@ -323,7 +329,18 @@ API_HANDLER(SendGift) {
   const int count = request.OptionalArg<int>("cnt").value_or(1);
   Require(count > 0, StatusCode::INCONSISTENT);
   club.Spend(item_id, count);
-  other.AddPresent({Constant("TARGET_TYPE_ITEM"), item_id, count});
+  const AwardItem gift{Constant("TARGET_TYPE_ITEM"), item_id, count};
+  other.AddPresent(
+      gift,
+      {.reason_id = UserBox::PRESENT_REASON_GIFT, .send_user_id = club.id(), .send_club_name = club.user.club_name});
+  RecordPresentHistory(request.db, club.id(), PresentHistoryKind::Dispatch,
+                       {.present_reason_id = kSentPresentReason,
+                        .send_user_id = club.id(),
+                        .send_club_name = other.user.club_name,
+                        .target_type = gift.target_type,
+                        .target_value = gift.target_value,
+                        .cnt = gift.cnt,
+                        .send_type = kSendTypePresent});
 }
 
 }  // namespace server

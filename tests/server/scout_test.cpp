@@ -58,7 +58,7 @@ TEST_F(ScoutServerTest, AMultiDrawPutsItsBonusLastAndAStepUpAdvances) {
   const Json box_id = eleven["gacha_results"].At(11)["user_box_id"];
   ASSERT_FALSE(box_id.IsNull());
   // The bonus waits in the present box, and can be released once for its price.
-  const std::string sale = platform::Format(R"({{"user_box_id":{0}}})", box_id.AsInt());
+  const std::string sale = platform::Format(R"({{"ids":[{0}]}})", box_id.AsInt());
   const int money = Post(Command::GetPlayGachas)["common"]["user"]["game_point"].AsInt();
   EXPECT_EQ(StatusOf(Command::SellUserBoxItem, sale), StatusCode::SUCCESS);
   EXPECT_EQ(Post(Command::GetPlayGachas)["common"]["user"]["game_point"].AsInt(), money + 500);

@@ -231,23 +231,23 @@ void SellCheckWindow::Init(const std::vector<SellEntry>& players, int64_t money,
   }
 }
 
-void SellCheckWindow::OnClickSellBtn() {
-  Sound::PlayDecideSE();
-  const bool medal_over = GameStateManager::IsOverMedal(m_after_medal);
-  const bool money_over = GameStateManager::IsOverMoney(m_after_money);
-  if (!medal_over && !money_over) return SendMessage();
+void SellCheckWindow::ConfirmWithinCaps(int64_t money, int64_t medal, std::function<void(bool send)> answer) {
+  const bool medal_over = GameStateManager::IsOverMedal(medal);
+  const bool money_over = GameStateManager::IsOverMoney(money);
+  if (!medal_over && !money_over) return answer(true);
   const char* key = medal_over && money_over ? "MSG_COMMON_D_LIMITOVER04"
                     : medal_over             ? "MSG_COMMON_D_LIMITOVER02"
                                              : "MSG_COMMON_D_LIMITOVER03";
-  DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change(key), BaseDialog::ButtonType::YesNoClose,
-                                                    Bind([this](Ref<Dialog>, int result) {
-                                                      if (result == 1) {
-                                                        SendMessage();
-                                                      } else {
-                                                        OnClickCancelBtn();
-                                                      }
-                                                    }),
-                                                    true, {}, false, platform::TextAlign::Top);
+  DialogManager::GetInstance()->CallAppliDialogBase(
+      TextDataManager::Change(key), BaseDialog::ButtonType::YesNoClose,
+      [answer = std::move(answer)](Ref<Dialog>, int result) { answer(result == 1); }, true, {}, false,
+      platform::TextAlign::Top);
+}
+
+void SellCheckWindow::OnClickSellBtn() {
+  Sound::PlayDecideSE();
+  ConfirmWithinCaps(m_after_money, m_after_medal,
+                    Bind([this](bool send) { send ? SendMessage() : OnClickCancelBtn(); }));
 }
 
 void SellCheckWindow::SendMessage() {

@@ -79,6 +79,8 @@ class SellCheckWindow : public platform::Component {
  public:
   void Init(const std::vector<SellEntry>& players, int64_t money, int64_t medal,
             SellListManager::SellResultCallback callback);
+  // Answers true at once when a sale that brings this much stays within the caps; else asks, and answers the reply.
+  static void ConfirmWithinCaps(int64_t money, int64_t medal, std::function<void(bool send)> answer);
   void OnClickSellBtn();
   void OnClickCancelBtn();
   void SendMessage();

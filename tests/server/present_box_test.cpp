@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "api/command.h"
+#include "platform/base/text.h"
+#include "tests/support/server_test.h"
+#include "tools/harness/content.h"
+
+namespace {
+
+using Network::Command;
+using Network::StatusCode;
+using platform::Json;
+
+class PresentBoxServerTest : public ServerTest {
+ protected:
+  PresentBoxServerTest() {
+    harness::LoadSampleTables();
+    LogInToSeasonedClub();
+  }
+
+  Json Box(const std::string& parameters = "{}") { return Post(Command::GetUserBoxItems, parameters); }
+  int PresentOf(int type, int value) {
+    const Json box_list = Box();
+    for (const Json& box : box_list["items"].items())
+      if (box["target_type"].AsInt() == type && box["target_value"].AsInt() == value) return box["id"].AsInt();
+    return 0;
+  }
+  std::string Ids(int id) { return R"({"box_receive_ids": [)" + std::to_string(id) + "]}"; }
+  Json Receive(const std::string& parameters) { return Post(Command::ReceiveUserBoxItem, parameters); }
+  int User(const char* field) { return platform::ParseInt(server.Control(std::string("user ") + field)); }
+  Json History(int type) {
+    return Post(Command::GetUserBoxHistories, R"({"page": 1, "type": )" + std::to_string(type) + "}");
+  }
+};
+
+// The seasoned club's box holds every kind of present, with its reason, sender and end; pages and filters are the
+// server's, and a badge counts what can still be received.
+TEST_F(PresentBoxServerTest, TheBoxListsEveryKindOfPresentInPagesAndFilters) {
+  const Json all = Box();
+  const int total = all["total_count"].AsInt();
+  ASSERT_GE(total, 10);
+  std::set<int> types;
+  bool gift = false, expiring = false;
+  for (const Json& box : all["items"].items()) {
+    types.insert(box["target_type"].AsInt());
+    gift = gift || (box["present_reason_id"].AsInt() == 21 && box["send_club_name"].AsString() == "Ashby Wanderers");
+    expiring = expiring || !box["receive_end_time"].AsString().empty();
+    for (const char* key : {"clubhouse_level", "clubhouse_other_can_trade", "target_sub_type", "limit_break"})
+      EXPECT_TRUE(box.Has(key)) << key;
+  }
+  EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4}));
+  EXPECT_TRUE(gift);
+  EXPECT_TRUE(expiring);
+  EXPECT_EQ(Box(R"({"limit": 3, "offset": 2})")["items"].size(), 3u);
+  EXPECT_EQ(Box(R"({"offset": 1000})")["items"].size(), 0u);
+  const Json footballers = Box(R"({"filter_type": 3})");
+  EXPECT_EQ(footballers["items"].size(), static_cast<size_t>(footballers["footballer_count"].AsInt()));
+  for (const Json& box : footballers["items"].items()) EXPECT_NE(box["target_type"].AsInt(), 2);
+  EXPECT_EQ(Post(Command::GetBadge)["user_badges"]["user_box_cnt"].AsInt(), total);
+
+  // An item present ends with its reason's days; then it is gone from the list and the badge.
+  server.Control("clock +31d");
+  EXPECT_LT(Box()["total_count"].AsInt(), total);
+}
+
+// Items go to the stock up to their limits: a lone present that does not fit is refused and stays, one of several is
+// reported and stays; each present received is written into the received history once.
+TEST_F(PresentBoxServerTest, ReceivingItemsKeepsToTheLimits) {
+  const int drink = PresentOf(2, 11);
+  ASSERT_NE(drink, 0);
+  const Json got = Receive(Ids(drink));
+  ASSERT_EQ(got["result_code"].AsInt(), 0) << got.Dump();
+  EXPECT_TRUE(got["user_footballers"].IsNull());
+  EXPECT_TRUE(got["absorb_result"].IsNull());
+  const Json result = got["receive_item_results"].At(0);
+  EXPECT_EQ(result["receive_result"].AsInt(), 1);
+  EXPECT_EQ(result["after_cnt"].AsInt() - result["before_cnt"].AsInt(), 5);
+  EXPECT_EQ(StatusOf(Command::ReceiveUserBoxItem, Ids(drink)), StatusCode::GIFT_NOT_FOUND);
+
+  // Kelo Coins near the cap: alone, refused; with another present, reported as over and kept.
+  const int coins = PresentOf(2, 2);
+  server.Control("user free_money 999900");
+  EXPECT_EQ(StatusOf(Command::ReceiveUserBoxItem, Ids(coins)), StatusCode::TOO_MANY_ITEM_STACK);
+  const int money = PresentOf(2, 1);
+  const Json both = Receive(R"({"box_receive_ids": [)" + std::to_string(coins) + ", " + std::to_string(money) + "]}");
+  ASSERT_EQ(both["receive_item_results"].size(), 2u);
+  EXPECT_EQ(both["receive_item_results"].At(0)["receive_result"].AsInt(), 2);
+  EXPECT_EQ(both["receive_item_results"].At(1)["receive_result"].AsInt(), 1);
+  EXPECT_NE(PresentOf(2, 2), 0);
+  EXPECT_EQ(PresentOf(2, 1), 0);
+  EXPECT_EQ(User("free_money"), 999900);
+
+  const Json received = History(1);
+  EXPECT_EQ(received["now_page"].AsInt(), 1);
+  int opened = 0;
+  for (const Json& entry : received["user_box_histories"].items()) opened += entry["receive_type"].AsInt() == 1;
+  EXPECT_EQ(opened, 3);  // the seasoned club's own past, the drink and the money
+}
+
+// A new footballer joins the squad, or the club house when the squad is full; a copy of one the club owns is
+// absorbed for experience, and a full-grown copy makes him tradable or is refused.
+TEST_F(PresentBoxServerTest, FootballersJoinOrAreAbsorbed) {
+  const Json footballers = Box(R"({"filter_type": 3})");
+  int duplicate = 0, fresh = 0;
+  for (const Json& box : footballers["items"].items()) {
+    // Two match rewards, newest first: the copy of a squad member came last.
+    if (box["present_reason_id"].AsInt() == 4 && box["target_type"].AsInt() == 1 && duplicate == 0)
+      duplicate = box["id"].AsInt();
+    if (box["present_reason_id"].AsInt() == 2) fresh = box["id"].AsInt();
+  }
+  ASSERT_NE(duplicate, 0);
+  ASSERT_NE(fresh, 0);
+  const Json joined = Receive(R"({"box_receive_ids": [)" + std::to_string(fresh) + R"(], "receive_type": 1})");
+  ASSERT_EQ(joined["result_code"].AsInt(), 0) << joined.Dump();
+  EXPECT_FALSE(joined["user_footballers"].items().empty());
+  EXPECT_FALSE(joined["user_teams"].items().empty());
+  EXPECT_TRUE(joined["absorb_result"].IsNull());
+
+  const Json absorbed = Receive(R"({"box_receive_ids": [)" + std::to_string(duplicate) + R"(], "receive_type": 1})");
+  ASSERT_EQ(absorbed["result_code"].AsInt(), 0) << absorbed.Dump();
+  const Json record = absorbed["absorb_result"];
+  ASSERT_FALSE(record.IsNull());
+  EXPECT_GT(record["after_experience"].AsInt(), record["before_experience"].AsInt());
+  EXPECT_GE(record["after_level"].AsInt(), record["before_level"].AsInt());
+  int absorbed_entries = 0;
+  const Json history = History(1);
+  for (const Json& entry : history["user_box_histories"].items())
+    absorbed_entries += entry["receive_type"].AsInt() == 3;
+  EXPECT_EQ(absorbed_entries, 1);
+}
+
+// Releasing sells several presents in one request for money and medals, and each leaves a sold entry.
+TEST_F(PresentBoxServerTest, ReleasingSellsSeveralFootballers) {
+  server.Control("present-footballers 3");
+  const Json footballers = Box(R"({"filter_type": 3, "limit": 3})");
+  ASSERT_EQ(footballers["items"].size(), 3u);
+  std::string ids;
+  for (const Json& box : footballers["items"].items())
+    ids += (ids.empty() ? "" : ", ") + std::to_string(box["id"].AsInt());
+  const int money = User("game_point"), medals = User("medal");
+  const Json sold = Post(Command::SellUserBoxItem, R"({"ids": [)" + ids + "]}");
+  ASSERT_EQ(sold["result_code"].AsInt(), 0) << sold.Dump();
+  EXPECT_GT(sold["game_point"].AsInt(), 0);
+  EXPECT_EQ(User("game_point"), money + sold["game_point"].AsInt());
+  EXPECT_GE(User("medal"), medals);
+  EXPECT_EQ(Box(R"({"filter_type": 3})")["footballer_count"].AsInt(), footballers["footballer_count"].AsInt() - 3);
+  EXPECT_EQ(StatusOf(Command::SellUserBoxItem, R"({"ids": [)" + ids + "]}"), StatusCode::GIFT_NOT_FOUND);
+  int sold_entries = 0;
+  const Json history = History(1);
+  for (const Json& entry : history["user_box_histories"].items()) sold_entries += entry["receive_type"].AsInt() == 2;
+  EXPECT_EQ(sold_entries, 3);
+}
+
+// A gift names its giver in the friend's box and the friend in the giver's sent history; pages are the server's.
+TEST_F(PresentBoxServerTest, AGiftIsInTheSentHistoryAndHistoryPagesAreTheServers) {
+  const Json sent = History(2);
+  ASSERT_EQ(sent["user_box_histories"].size(), 1u);
+  EXPECT_EQ(sent["user_box_histories"].At(0)["present_reason_id"].AsInt(), 42);
+  EXPECT_EQ(sent["user_box_histories"].At(0)["send_club_name"].AsString(), "Ashby Wanderers");
+  const Json far = Post(Command::GetUserBoxHistories, R"({"page": 9, "type": 2})");
+  EXPECT_EQ(far["now_page"].AsInt(), 1);
+  EXPECT_EQ(far["max_page"].AsInt(), 1);
+  EXPECT_EQ(far["count_per_page"].AsInt(), 20);
+}
+
+}  // namespace
