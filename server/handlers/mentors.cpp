@@ -304,8 +304,10 @@ API_HANDLER(Cheering) {
   Require(release.Text() == kNoTime || release.Text() <= DateText(), StatusCode::CHEER_TIME);
 
   CheeringHistory cheer{.teacher_user_id = me.id(), .teacher_club_name = me.user.club_name, .cheer_time = DateText()};
+  // The disciple's box names the teacher: "Support from ...".
+  const PresentOrigin from_teacher{.reason_id = 22, .send_user_id = me.id(), .send_club_name = me.user.club_name};
   for (const AwardItem& award : AwardsOf(TeacherAwardType::DISCIPLE_CHEER, [](int) { return true; })) {
-    disciple.AddPresent(award);
+    disciple.AddPresent(award, from_teacher);
     cheer.award_items.push_back(std::make_shared<AwardItem>(award));
   }
   db.Run("INSERT INTO cheers VALUES (NULL, ?, ?, ?)", disciple.id(), me.id(), RecordText(cheer));
