@@ -97,6 +97,9 @@ int Found(Database& db, const RivalClubData& row) {
   user.nickname_id = row.nickname_id;
   club.Grant(AwardItem{Constant("TARGET_TYPE_TITLE"), row.nickname_id, 1});
   SignSquad(club, row);
+  // Its last outfield footballer is lent to friends for cups.
+  if (!row.footballer_ids.empty())
+    user.helper_pc_footballer_id = row.footballer_ids[std::min<size_t>(10, row.footballer_ids.size() - 1)];
   // Enough trade tickets to answer a friend's trade with a full offer.
   club.GrantItem(Constant("TRADE_TICKET_ITEM_ID"), Constant("MAX_TRADE_FOOTBALLER"));
   user.game_point = Constant("INIT_GAME_POINT");

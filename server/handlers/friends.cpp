@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "server/handlers/match_transactions.h"
 #include "social/sns_friend.h"
 #include "social/trade_records.h"
+#include "union/guild.h"
 
 namespace server {
 namespace {
@@ -269,10 +272,9 @@ API_HANDLER(CancelFriendships) {
   ReplyLists(request);
 }
 
-// The friends who lend a footballer for a match: each friend that has chosen a helper, with that footballer, the most
-// recently active first.
-API_HANDLER(GetCupHelpers) {
-  const int limit = std::max(request.OptionalArg("limit").value_or(kSearchLimit), 0);
+// The friends who lend a footballer: each friend that has chosen a helper, with that footballer, in order of
+// friendship.
+std::vector<CupHelper> FriendHelpers(Request& request, int limit) {
   const int me = request.club().id();
   std::vector<CupHelper> helpers;
   for (const SqlRow& row : request.db.Rows("SELECT CASE WHEN low_id = ?1 THEN high_id ELSE low_id END AS other_id "
@@ -293,7 +295,112 @@ API_HANDLER(GetCupHelpers) {
       break;
     }
   }
+  return helpers;
+}
+
+// For a match: the friends' helpers, the most recently active first.
+API_HANDLER(GetCupHelpers) {
+  const int limit = std::max(request.OptionalArg("limit").value_or(kSearchLimit), 0);
+  std::vector<std::shared_ptr<CupHelper>> helpers;
+  for (CupHelper& helper : FriendHelpers(request, std::numeric_limits<int>::max()))
+    helpers.push_back(std::make_shared<CupHelper>(std::move(helper)));
+  std::ranges::stable_sort(helpers, CupHelperPlayedAtSort);
+  if (std::ssize(helpers) > limit) helpers.resize(limit);
   request.Reply("helpers", helpers);
+}
+
+// The helper settings: the footballer the club lends, and which friends (kind 1) or union members (kind 2) it
+// borrows from for cups, chosen by hand or left to the server.
+SCHEMA(R"(CREATE TABLE IF NOT EXISTS cup_helper_settings (
+  user_id INTEGER NOT NULL, kind INTEGER NOT NULL, manual_mode INTEGER NOT NULL,
+  id_1 INTEGER NOT NULL, id_2 INTEGER NOT NULL, id_3 INTEGER NOT NULL, id_4 INTEGER NOT NULL, id_5 INTEGER NOT NULL,
+  PRIMARY KEY (user_id, kind)))");
+
+constexpr int kFriendSetting = 1;
+constexpr int kUnionSetting = 2;
+constexpr const char* kHelperKeys[] = {"cup_helper_user_id_1", "cup_helper_user_id_2", "cup_helper_user_id_3",
+                                       "cup_helper_user_id_4", "cup_helper_user_id_5"};
+
+void ReplySetting(Request& request, int kind) {
+  const auto row =
+      request.db.Row("SELECT * FROM cup_helper_settings WHERE user_id = ? AND kind = ?", request.club().id(), kind);
+  request.Reply("manual_mode", row ? (*row)["manual_mode"].Int() : 0);
+  for (int place = 0; place < 5; ++place)
+    request.Reply(kHelperKeys[place], row ? (*row)["id_" + std::to_string(place + 1)].Int() : 0);
+}
+
+// Only the club's friends, or its union's members, can be chosen, each once; 0 is an empty place.
+void SaveSetting(Request& request, int kind, const std::function<bool(int)>& may_lend) {
+  const int manual_mode = request.Arg("manual_mode");
+  std::vector<int> ids;
+  for (const char* key : kHelperKeys) {
+    const int id = request.Arg(key);
+    Require(id == 0 || (may_lend(id) && std::ranges::count(ids, id) == 0), StatusCode::INCONSISTENT);
+    ids.push_back(id);
+  }
+  request.db.Run("REPLACE INTO cup_helper_settings VALUES (?, ?, ?, ?, ?, ?, ?, ?)", request.club().id(), kind,
+                 manual_mode == 0 ? 0 : 1, ids[0], ids[1], ids[2], ids[3], ids[4]);
+}
+
+API_HANDLER(GetUserCupHelperSetting) {
+  ReplySetting(request, kFriendSetting);
+  request.Reply("helpers", FriendHelpers(request, std::numeric_limits<int>::max()));
+  request.Reply("max_rental_select_friend", Constant("MAX_RENTAL_USE_FRIEND"));
+}
+
+API_HANDLER(SaveUserCupHelperSetting) {
+  const int me = request.club().id();
+  SaveSetting(request, kFriendSetting, [&](int id) { return AreFriends(request.db, me, id); });
+}
+
+// Lends an owned footballer of the club's own: the user record keeps his master id. 0 lends none.
+API_HANDLER(SaveUserCupHelperFootballer) {
+  const int64_t id = request.Arg<int64_t>("cup_helper_user_footballer_id");
+  int master_id = 0;
+  if (id != 0) {
+    const OwnedFootballerData footballer = request.club().Footballer(id);
+    Require(footballer.footballer_type == OwnedFootballerType::Pc, StatusCode::INCONSISTENT);
+    master_id = footballer.footballer_id;
+  }
+  request.club().user.helper_pc_footballer_id = master_id;
+}
+
+// The union's members who lend a footballer. Without a union there is nothing to choose from.
+std::vector<GuildHelper> UnionHelpers(Request& request) {
+  std::vector<GuildHelper> helpers;
+  for (const SqlRow& row : request.db.Rows("SELECT id FROM clubs WHERE id != ? ORDER BY id", request.club().id())) {
+    const Club member(request.db, row["id"].Int());
+    if (member.user.guild_id != request.club().user.guild_id) continue;
+    const int master_id = member.user.helper_pc_footballer_id;
+    for (const OwnedFootballerData& footballer : member.Footballers()) {
+      if (master_id == 0 || footballer.footballer_id != master_id ||
+          footballer.footballer_type != OwnedFootballerType::Pc)
+        continue;
+      helpers.push_back(
+          {std::make_shared<OtherUser>(Seen(request, member.id())), std::make_shared<OwnedFootballerData>(footballer)});
+      break;
+    }
+  }
+  return helpers;
+}
+
+API_HANDLER(GetUserGuildCupHelperSetting) {
+  const UserData& user = request.club().user;
+  Require(user.guild_id != 0, StatusCode::GUILD_NOT_BELONG);
+  ReplySetting(request, kUnionSetting);
+  request.Reply("helpers", UnionHelpers(request));
+  Guild guild;
+  guild.guild_id = user.guild_id;
+  guild.guild_name = user.guild_name;
+  request.Reply("guild", guild);
+}
+
+API_HANDLER(SaveUserGuildCupHelperSetting) {
+  Require(request.club().user.guild_id != 0, StatusCode::GUILD_NOT_BELONG);
+  SaveSetting(request, kUnionSetting, [&](int id) {
+    return id != request.club().id() && request.db.Row("SELECT 1 FROM clubs WHERE id = ?", id) &&
+           Club(request.db, id).user.guild_id == request.club().user.guild_id;
+  });
 }
 
 // The friendly match. Any club of the division can be the opponent; its main deck plays.

@@ -22,6 +22,7 @@
 #include "social/friend_search_set.h"
 #include "social/friendship_application_process.h"
 #include "social/other_user_util.h"
+#include "social/rental_player.h"
 #include "social/sns_friend_image_window.h"
 #include "social/sns_friend_web.h"
 #include "social/trade.h"
@@ -326,9 +327,14 @@ void CanvasFriend::OpenHelper(State start) {
     return;
   }
   Sound::PlayDecideSE();
-  (void)start;
-  NotBuilt("friends", kShowNotice);  // The helper settings are not there yet.
-  if (menu) menu->SetHeaderCoinChatButtonEnable(true, false);
+  m_state = start == State::HELPER_SETTING_START ? State::HELPER_SETTING_WAIT : State::FRIEND_PLAYER_SETTING_WAIT;
+  const auto window =
+      start == State::HELPER_SETTING_START ? RentalPlayer::WINDOW::HELPER : RentalPlayer::WINDOW::FRIEND;
+  StartTask(RentalPlayer::Open(window, Bind([this] {
+                                 m_state = State::NONE;
+                                 if (const Ref<MenuCommon> menu = MenuCommon::Instance())
+                                   menu->SetHeaderCoinChatButtonEnable(true, false);
+                               })));
 }
 
 void CanvasFriend::OnStep() { StepState(); }

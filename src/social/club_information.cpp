@@ -34,6 +34,7 @@
 #include "social/invite_manager.h"
 #include "social/mentor_messages.h"
 #include "social/other_user_util.h"
+#include "social/rental_player.h"
 #include "social/trade.h"
 #include "social/trade_messages.h"
 #include "squad/requests/squad_messages.h"
@@ -316,7 +317,11 @@ void ClubInformation::OnClickHelper() {
     return;
   }
   Sound::PlayDecideSE();
-  NotBuilt("friends", kShowNotice);
+  // The page comes back with the new helper once the helper screen has gone.
+  StartTask(RentalPlayer::Open(RentalPlayer::WINDOW::HELPER, Bind([this] {
+                                 m_shownHelperId = -1;
+                                 m_clubInfoAreaUpdateRequest = true;
+                               })));
 }
 
 void ClubInformation::OnClickBattleDetail() {
