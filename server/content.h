@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "api/status_code.h"
 #include "tools/catalog/catalog.h"
 
 namespace server {
@@ -14,5 +15,7 @@ catalog::Catalog& Content();
 std::string TextIn(int language_id, const std::string& key);
 // The version of a table that the caller's language gets now.
 int TableVersion(Request& request, const std::string& table);
+// Refuses with `refusal` unless every table of the request's "master_versions" is at the version the caller gets now.
+void RequireMasterVersions(Request& request, Network::StatusCode refusal);
 
 }  // namespace server

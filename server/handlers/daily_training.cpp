@@ -78,9 +78,7 @@ API_HANDLER(GetDailyTraining) {
 
 API_HANDLER(StartDailyTraining) {
   Club& club = request.club();
-  for (const auto& held : request.Arg<std::vector<MasterVersion>>("master_versions")) {
-    Require(held.version == TableVersion(request, held.data_name), StatusCode::DAILY_TRAINING_MASTER_NOT_MATCH);
-  }
+  RequireMasterVersions(request, StatusCode::DAILY_TRAINING_MASTER_NOT_MATCH);
   const int game_type = request.Arg("daily_training_game_type");
   request.OptionalArg<std::vector<int>>("campaign_schedule_ids");
   const auto schedule = TodaysSchedule(club);

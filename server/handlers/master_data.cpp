@@ -5,6 +5,7 @@
 #include "masterdata/asset_bundle_loader.h"
 #include "masterdata/data_define.h"
 #include "masterdata/language_data.h"
+#include "masterdata/master_version.h"
 #include "platform/base/compression.h"
 #include "platform/base/files.h"
 #include "platform/base/json.h"
@@ -85,6 +86,11 @@ std::string TextIn(int language_id, const std::string& key) {
 
 int TableVersion(Request& request, const std::string& table) {
   return Content().Version(table, LanguageOf(request)) + version_steps[table];
+}
+
+void RequireMasterVersions(Request& request, StatusCode refusal) {
+  for (const auto& held : request.Arg<std::vector<MasterVersion>>("master_versions"))
+    Require(held.version == TableVersion(request, held.data_name), refusal);
 }
 
 HOOK(OnLoadContent, Database&) { content.emplace(Now()).SetUpTables(); }

@@ -83,9 +83,7 @@ API_HANDLER(GetAbroadTraining) { ReplyState(request); }
 
 API_HANDLER(UseAbroadTicket) {
   Club& club = request.club();
-  for (const auto& held : request.Arg<std::vector<MasterVersion>>("master_versions")) {
-    Require(held.version == TableVersion(request, held.data_name), StatusCode::ABROAD_MASTER_NOT_MATCH);
-  }
+  RequireMasterVersions(request, StatusCode::ABROAD_MASTER_NOT_MATCH);
   request.OptionalArg<std::vector<int>>("campaign_schedule_ids");
   const int slot = request.Arg("abroad_slot");
   Require(IsSlotOpen(club, slot), StatusCode::INVALID_REQUEST_BODY);

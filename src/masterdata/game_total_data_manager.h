@@ -61,6 +61,8 @@ class GameTotalDataManager : public platform::Component {
   // With `is_ignore`, the list may name only some tables. Packs are for a first install. A failure shows its own
   // dialog.
   void SetupAll(VersionList versions, bool is_ignore, std::vector<std::string> pack_dl_list = {});
+  // Starts the set-up of the tables of the list that this device holds at another version; false when there are none.
+  bool SetupChanged(const VersionList& versions);
   bool IsSetupSuccess() const { return !m_isSetuping && m_setupState == SETUP_STATE::SUCCESS; }
 
   void ClearAll();

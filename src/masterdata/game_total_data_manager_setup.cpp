@@ -58,6 +58,12 @@ void BackToTitle() { GameStateManager::GotoTitle(false, false); }
 
 }  // namespace
 
+bool GameTotalDataManager::SetupChanged(const VersionList& versions) {
+  if (versions.empty() || !CheckUpdate(versions)) return false;
+  SetupAll(versions, true);
+  return true;
+}
+
 void GameTotalDataManager::SetupAll(VersionList versions, bool is_ignore, std::vector<std::string> pack_dl_list) {
   PreCheckAll();
   mIsDlAstMaster = false;

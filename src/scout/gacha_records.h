@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "api/user_ticket.h"
 #include "model/gacha_result.h"
 #include "platform/base/fields.h"
 
@@ -43,17 +44,6 @@ struct UserGacha {
 
   RECORD(UserGacha, FIELDS(gacha_schedule_id, step, step_end_time, play_now_step, play_total, rare1_num, rare2_num,
                            rare3_num, rare4_num, rare5_num, rare6_num, rare7_num, rare7s_num, day_free1, day_free2))
-};
-
-// One kind of ticket the user holds.
-struct UserTicket {
-  UserTicket() = default;
-  UserTicket(int item_id, int cnt) : item_id(item_id), cnt(cnt) {}
-
-  int item_id = 0;
-  int cnt = 0;
-
-  RECORD(UserTicket, FIELDS(item_id, cnt))
 };
 
 // A draw of a retry lottery that waits to be redone or accepted.

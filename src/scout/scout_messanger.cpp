@@ -356,9 +356,7 @@ void Messanger::TakeSquad(const std::vector<std::shared_ptr<TeamData>>& teams,
 }
 
 void Messanger::CheckMasterDownload(const std::vector<std::shared_ptr<Network::Versions>>& versions) {
-  const auto tables = GameTotalDataManager::GetInstance();
-  if (versions.empty() || !tables->CheckUpdate(versions)) return;
-  tables->SetupAll(versions, true);
+  if (!GameTotalDataManager::GetInstance()->SetupChanged(versions)) return;
   m_masterDownload = true;
   m_masterDownloadDialog = false;
 }

@@ -41,14 +41,6 @@ std::string Now() { return Utility::ToDateText(GameStateManager::GetCurrentTime(
 
 std::vector<std::string> CheckList() { return SceneDefine::m_MasterCheckList().at(size_t(SceneName::DAILY_TRAINING)); }
 
-// Starts the download of the tables that the list names at a version the game lacks; false when there are none.
-bool StartSetup(const GameTotalDataManager::VersionList& versions) {
-  const auto tables = GameTotalDataManager::mInstance();
-  if (versions.empty() || !tables->CheckUpdate(versions)) return false;
-  tables->SetupAll(versions, true);
-  return true;
-}
-
 }  // namespace
 
 SceneName DailyTrainingDefine::SceneOf(int type) {
@@ -269,7 +261,7 @@ bool DailyTrainingScene::OnStartDailyTraining(Network::Message& message) {
   GameStateManager::mDailyTrainingTransactionKey = message.As<Network::MessageStartDailyTraining>()->mTransactionKey;
   MiniGame::MiniGameManager::Results().clear();
   m_is_master_check = true;
-  m_is_master_setup = StartSetup(message.mMasterVersions);
+  m_is_master_setup = GameTotalDataManager::mInstance()->SetupChanged(message.mMasterVersions);
   return true;
 }
 
@@ -283,7 +275,7 @@ bool DailyTrainingScene::OnMasterCheck(Network::Message& message) {
   if (!node()) return true;
   const auto& versions = message.As<Network::MessageGetMasterVersions>()->mVersionsList;
   m_is_master_check = true;
-  m_is_master_setup = StartSetup(versions);
+  m_is_master_setup = GameTotalDataManager::mInstance()->SetupChanged(versions);
   return true;
 }
 

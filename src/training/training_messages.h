@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "api/message.h"
+#include "api/user_ticket.h"
 #include "core/award_item.h"
 #include "core/item_stack.h"
 #include "core/reply_records.h"
@@ -174,6 +175,22 @@ class MessageAssignBonusPoints : public Message {
 
   int m_userFootballerId = 0;
   std::shared_ptr<OwnedFootballerData> mOwnedFootballer;
+
+ private:
+  bool Read(const Json& data) override;
+};
+
+// Coaches a footballer with coach items; the reply is his record after the experience, and the club money spent.
+class MessageUseCoach : public Message {
+ public:
+  // The items go as the text of a JSON array: empty for no items, null for no list.
+  MessageUseCoach(Callback callback, int user_footballer_id, const std::optional<std::vector<UserTicket>>& item_ids,
+                  const std::vector<MasterVersion>& master_versions);
+
+  int m_userFootballerId = 0;
+  std::optional<std::vector<UserTicket>> m_itemIds;
+  std::vector<MasterVersion> m_masterVersions;
+  std::shared_ptr<OwnedFootballerData> mUserFootballer;
 
  private:
   bool Read(const Json& data) override;

@@ -92,6 +92,8 @@ bool TrainingPlayerPanelList::IsListable(const Ref<Player>& player, bool deck_fl
 }
 
 void TrainingPlayerPanelList::SetListData(const std::vector<Ref<Player>>* players) {
+  // A list that has just been shown has not been laid out yet.
+  platform::RebuildLayout(eScrollArea->node());
   eScrollView->SetSize({eScrollView->size().x, 0});
   const Grid grid = ReadGrid(eScrollView);
   const float x0 = grid.pl - grid.width / 2;

@@ -64,3 +64,7 @@ void CoachesDataManager::MakeSortItemList() {
   m_SortItemList.clear();
   for (const Row& row : DataBase::SortedBy(coaches, order)) m_SortItemList.push_back(row->item_id);
 }
+
+auto CoachesDataManager::GetCoachFromItemID(int item_id) -> Row {
+  return First([&](const auto& row) { return row.item_id == item_id; });
+}

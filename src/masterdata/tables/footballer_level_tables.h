@@ -100,6 +100,8 @@ class CoachesDataManager : public DataBase::ManagerBase<CoachesDataManager, Coac
  public:
   // Orders the coaching items by position, and within a position by experience, highest first.
   static void MakeSortItemList();
+  // The coach that an item calls; null for an item that calls none.
+  static Row GetCoachFromItemID(int item_id);
 
   static inline std::vector<int> m_SortItemList;
 };

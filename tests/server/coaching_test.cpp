@@ -1,0 +1,136 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "api/account_messages.h"
+#include "api/master_messages.h"
+#include "api/network_manager.h"
+#include "api/user_messages.h"
+#include "core/game_state_manager.h"
+#include "core/save_data.h"
+#include "core/save_data_manager.h"
+#include "core/user_data.h"
+#include "masterdata/tables/footballer_level_tables.h"
+#include "model/owned_footballer_data.h"
+#include "model/pc_footballer_data.h"
+#include "shop/item_messages.h"
+#include "squad/requests/squad_messages.h"
+#include "tests/support/server_test.h"
+#include "tools/harness/content.h"
+#include "training/training_messages.h"
+#include "ui/dialog_manager.h"
+
+namespace Network {
+namespace {
+
+using enum StatusCode;
+using Footballer = std::shared_ptr<OwnedFootballerData>;
+using Tickets = std::optional<std::vector<UserTicket>>;
+
+constexpr int kBronze = 21;
+constexpr int kGold = 23;
+
+class CoachingTest : public ServerTest {
+ protected:
+  CoachingTest() { harness::LoadSampleTables(); }
+
+  // A new device signs up as a new club, as the registration does.
+  void SignUpNewClub() {
+    SaveDataManager::Data()->region_id = 1;
+    const auto dummy = Call<MessageCreateDummyUser>(TakeSuccess);
+    NetworkManager::mInstance()->StartSession(dummy->mSessionId);
+    Call<MessageSaveUseAgreement>(TakeSuccess);
+    const auto form = std::make_shared<UserData>();
+    form->club_name = "Coaching Town";
+    form->short_club_name = "CTO";
+    form->hometown_id = 1;
+    form->nationality_id = 1;
+    const auto sign_up = Call<MessageSignUp>(TakeResult, form);
+    ASSERT_TRUE(sign_up->mIsSuccess) << platform::EnumName(sign_up->mStatusCode);
+    ASSERT_TRUE(LogIn()->mIsSuccess);
+  }
+
+  // The version of the coach table that the server hands out now.
+  static std::vector<MasterVersion> Versions() {
+    const auto reply = Call<MessageGetMasterVersions>(TakeSuccess, std::vector<std::string>{"coaches"});
+    const auto coaches = reply->GetVersionData("coaches");
+    return {{"coaches", coaches ? coaches->version : 0}};
+  }
+
+  static int Held(int item_id) {
+    const auto stacks = Call<MessageGetUserItemStacks>(TakeResult, std::nullopt);
+    const auto found = std::ranges::find(stacks->mItems, item_id, [](const auto& stack) { return stack->item_id; });
+    return found == stacks->mItems.end() ? 0 : (*found)->cnt;
+  }
+
+  int Money() { return std::stoi(server.Control("user game_point")); }
+
+  // A footballer of the squad below his highest level.
+  static Footballer Growable() {
+    const auto team = Call<MessageGetUserTeam>(TakeSuccess, std::nullopt, std::nullopt);
+    for (const auto& [id, footballer] : team->mUserFootballers) {
+      if (footballer->level < footballer->LimitedLevelMax() && !footballer->IsTrade()) return footballer;
+    }
+    ADD_FAILURE() << "no footballer can grow";
+    return nullptr;
+  }
+
+  static std::shared_ptr<MessageUseCoach> Coach(const Footballer& footballer, const Tickets& tickets,
+                                                std::vector<MasterVersion> versions = Versions()) {
+    return Call<MessageUseCoach>(TakeResult, static_cast<int>(footballer->id), tickets, versions);
+  }
+};
+
+// A new club's first session: the starter coaches raise a starting footballer's level, once, for their cost.
+TEST_F(CoachingTest, ANewClubCoachesAFootballerWithTheCoachesItStartsWithAndAResendSpendsThemOnce) {
+  SignUpNewClub();
+  ASSERT_EQ(Held(kBronze), 5);
+  const Footballer before = Growable();
+  const int money = Money();
+  server.Control("lose-reply use_coach");
+  const auto coached = Coach(before, std::vector<UserTicket>{{kBronze, 2}});
+  ASSERT_TRUE(coached->mIsSuccess) << platform::EnumName(coached->mStatusCode);
+  EXPECT_EQ(server.Control("count use_coach"), "2");
+  const Footballer& after = coached->mUserFootballer;
+  EXPECT_EQ(after->id, before->id);
+  EXPECT_GT(after->level, before->level);
+  EXPECT_EQ(after->experience, before->experience + 2 * 150);
+  EXPECT_EQ(Money(), money - 2 * 100);
+  EXPECT_EQ(Held(kBronze), 3);
+  EXPECT_EQ(server.Control(fmt::format("footballer {} level", before->id)), std::to_string(after->level));
+}
+
+TEST_F(CoachingTest, ARefusedCoachingSpendsNothing) {
+  LogInToSeasonedClub();
+  const Footballer footballer = Growable();
+  const int gold = Held(kGold);
+  const struct {
+    const char* name;
+    std::string setup;
+    Tickets tickets;
+    std::vector<MasterVersion> versions;
+    StatusCode expected;
+  } cases[] = {
+      {"short of money", "user game_point 100", std::vector<UserTicket>{{kGold, 1}}, Versions(), NOT_ENOUGH_GAME_POINT},
+      {"an old coach table", "", std::vector<UserTicket>{{kGold, 1}}, {{"coaches", -1}}, COACH_MASTER_NOT_MATCH},
+      {"no coaches", "", std::vector<UserTicket>{}, Versions(), INVALID_REQUEST_PARAMETER},
+      {"no list", "", std::nullopt, Versions(), INVALID_REQUEST_PARAMETER},
+      {"an item that is no coach", "", std::vector<UserTicket>{{11, 1}}, Versions(), INVALID_REQUEST_PARAMETER},
+      {"eleven coaches", "", std::vector<UserTicket>{{kGold, 6}, {kBronze, 5}}, Versions(), INVALID_REQUEST_PARAMETER},
+      {"the highest level", fmt::format("footballer {} level {}", footballer->id, footballer->LimitedLevelMax()),
+       std::vector<UserTicket>{{kGold, 1}}, Versions(), TRAINING_FOOTBALLER_MAX_LEVEL},
+  };
+  for (const auto& c : cases) {
+    server.Control("user game_point 500000");
+    if (!c.setup.empty()) server.Control(c.setup);
+    const int money = Money();
+    EXPECT_EQ(Coach(footballer, c.tickets, c.versions)->mStatusCode, c.expected) << c.name;
+    EXPECT_EQ(Held(kGold), gold) << c.name;
+    EXPECT_EQ(Money(), money) << c.name;
+    // A malformed request has the standard dialog opened.
+    DialogManager::GetInstance()->AllClose();
+  }
+}
+
+}  // namespace
+}  // namespace Network
