@@ -93,6 +93,8 @@ OtherUser Seen(Request& request, int other_id) {
   const SqlValue room = request.db.Value("SELECT room FROM friendships WHERE low_id = ? AND high_id = ?",
                                          std::min(viewer, other_id), std::max(viewer, other_id));
   if (!room.IsNull()) seen.friend_chat_room_no = room.Text();
+  // A club in a running trade can start no other, which the lists mark.
+  seen.trade_alive = request.db.Row("SELECT 1 FROM trades WHERE from_id = ?1 OR to_id = ?1", other_id) ? 1 : 0;
   return seen;
 }
 

@@ -312,6 +312,13 @@ CONTROL("trade-offerable", "CLUB") {
   control.answer = platform::Join(ids, " ");
 }
 
+// How many of an item a club holds: "item-count ashby 22" answers it, "item-count ashby 22 3" first grants 3 more.
+CONTROL("item-count", "CLUB ITEM_ID [GRANT]") {
+  Club club(control.db, Rivals::ClubNamed(control.db, control.Word(0)));
+  if (control.words.size() > 2) club.GrantItem(control.Number(1), control.Number(2));
+  control.answer = std::to_string(club.ItemCount(control.Number(1)));
+}
+
 }  // namespace
 // The sender's history names the friend through the reason "sent to".
 constexpr int kSentPresentReason = 42;

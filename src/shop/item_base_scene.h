@@ -73,6 +73,7 @@ class ItemBaseScene : public Dialog {
     SetGridLayoutGroup(true);
   }
   void SortBySeq();
+  const std::vector<Ref<ButtonItem>>& ButtonItems() const { return mButtonItemList; }
 
   Ref<platform::Text> eTitleText, eInfoText, eTextEmpty;
   std::vector<Ref<platform::Toggle>> eToggle;

@@ -4,7 +4,6 @@
 
 #include "api/status_code.h"
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/sound.h"
 #include "core/user_data.h"
 #include "core/utility.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "shop/trade_window_dialog.h"
 #include "social/club_information.h"
 #include "social/trade.h"
 #include "social/trade_messages.h"
@@ -286,11 +286,21 @@ void CanvasTrade::OnClickAddPlayerButton() {
   m_state = State::PLAYER_SELECT_WINDOW_OPEN;
 }
 
-// Items are offered through the trade item list, which this game does not have yet.
+// The trade item list marks what is already offered; a stack chosen there joins the offer.
 void CanvasTrade::OnClickAddItemButton() {
   if (m_state != State::NONE || !isCanSettingCondition()) return;
   Sound::PlayDecideSE();
-  NotBuilt("friends", kShowNotice);
+  std::vector<UserTradeItem> offered;
+  for (const auto& item : m_sendItemList) offered.push_back(*item);
+  DialogManager::GetInstance()->CallItemTradeListDialog(
+      offered, ItemCategoryId::NONE, Bind([this](Ref<Dialog> dialog, int) {
+        m_state = State::NONE;
+        const Ref<TradeWindowDialog> box = dialog ? dialog.As<TradeWindowDialog>() : nullptr;
+        if (!box || box->GetItemId() == 0) return;
+        AddSendItem(std::make_shared<UserTradeItem>(
+            UserTradeItem{.trade_type = TradeType(), .item_id = box->GetItemId(), .item_count = box->GetItemNum()}));
+      }));
+  m_state = State::ITEM_SELECT_WINDOW_OPEN;
 }
 
 // Steps
@@ -370,6 +380,9 @@ void CanvasTrade::OnStep() {
     case State::PLAYER_SELECT_WINDOW_OPEN:
       e_PlayerSelect->Open(this);
       m_state = State::PLAYER_SELECT_WINDOW_WAIT;
+      return;
+    case State::ITEM_SELECT_WINDOW_OPEN:
+      m_state = State::ITEM_SELECT_WINDOW_WAIT;
       return;
     case State::PLAYER_SELECT_WINDOW_WAIT:
       if (!e_PlayerSelect->IsOpen()) m_state = State::NONE;

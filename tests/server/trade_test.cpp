@@ -74,6 +74,10 @@ TEST_F(TradeServerTest, AProposalBindsTheOfferAndACancelGivesItBack) {
   int tickets = 0;
   for (const Json& stack : situation["user_item_stacks"].items()) tickets += stack["cnt"].AsInt();
   EXPECT_EQ(tickets, held - 1);
+  // The friend list marks the club as trading.
+  const Json friends = Post(Command::GetFriendships, R"({"filter_type": 0, "filter_value": ""})")["friends"];
+  ASSERT_EQ(friends.items().size(), 1u);
+  EXPECT_EQ(friends.At(size_t{0})["other_user"]["trade_alive"].AsInt(), 1);
   // The receiver cannot conclude its own reply's step, nor can the proposer conclude before the reply.
   const std::string trade_id = R"({"trade_id": )" + std::to_string(proposed["trade"]["id"].AsInt()) + "}";
   EXPECT_EQ(StatusOf(Command::AcceptTrade, trade_id), StatusCode::TRADE_STATE_IS_INVALID);
@@ -87,6 +91,10 @@ TEST_F(TradeServerTest, AProposalBindsTheOfferAndACancelGivesItBack) {
   for (const Json& stack : after["user_item_stacks"].items()) tickets += stack["cnt"].AsInt();
   EXPECT_EQ(tickets, held);
   EXPECT_TRUE(after["trade"].IsNull());
+  EXPECT_EQ(Post(Command::GetFriendships, R"({"filter_type": 0, "filter_value": ""})")["friends"]
+                .At(size_t{0})["other_user"]["trade_alive"]
+                .AsInt(),
+            0);
   EXPECT_EQ(StatusOf(Command::CancelTrade, trade_id), StatusCode::TRADE_STATE_IS_INVALID);
 }
 

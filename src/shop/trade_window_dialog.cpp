@@ -1,0 +1,146 @@
+#include "shop/trade_window_dialog.h"
+
+#include <algorithm>
+
+#include "core/sound.h"
+#include "masterdata/text_data.h"
+#include "platform/ui/auto_layout.h"
+#include "platform/ui/button.h"
+#include "platform/ui/if_present.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "shop/button_item.h"
+#include "shop/item_dialog.h"
+#include "social/trade_records.h"
+#include "ui/controls/campaign_telop_scroll.h"
+#include "ui/controls/label_toggle.h"
+#include "ui/dialog_manager.h"
+
+REGISTER_COMPONENT(TradeWindowDialog);
+REGISTER_COMPONENT(TradeButtonItem);
+
+namespace {
+
+std::string Text(const char* key) { return TextDataManager::Change(key); }
+
+bool IsKept(ItemCategoryId category) {
+  return category == ItemCategoryId::AVATAR || category == ItemCategoryId::EMBLEM;
+}
+
+}  // namespace
+
+Ref<Node> DialogManager::CallItemTradeListDialog(const std::vector<UserTradeItem>& userTradeItemList,
+                                                 ItemCategoryId category, Dialog::Callback callback) {
+  const Ref<TradeWindowDialog> box = CreateDialog<TradeWindowDialog>(CallType::ItemList, "Common/Shop/TradeListDialog");
+  box->mIsDialog = true;
+  box->Init(category, userTradeItemList);
+  return StartDialog(CallType::ItemList, box, std::move(callback));
+}
+
+void TradeWindowDialog::Init(ItemCategoryId focus, const std::vector<UserTradeItem>& list) {
+  ItemBaseScene::Init(focus);
+  if (eTitleText) eTitleText->SetText(Text("MSG_TRADE_T_TITLE_ITEM"));
+  if (eInfoText) {
+    eInfoText->node()->SetActive(true);
+    eInfoText->SetText(Text("MSG_FRIENDSHIP_T_GUIDE02"));
+  }
+  SetEmptyText(Text("MSG_TRADE_T_NOTRADEITEM"));
+  mOfferedItemIds.clear();
+  for (const UserTradeItem& offer : list) mOfferedItemIds.push_back(offer.item_id);
+  for (size_t i = 0; i < eToggle.size(); ++i) {
+    if (!eToggle[i]) continue;
+    const auto type = static_cast<TOGGLE_TYPE>(i);
+    const bool on = type == TOGGLE_TYPE::PRESENT_ITEM;
+    eToggle[i]->SetOnSilently(on);
+    eToggle[i]->SetInteractable(type != TOGGLE_TYPE::ITEM && type != TOGGLE_TYPE::SELL && !on);
+    if (i < eLabelToggle.size() && eLabelToggle[i]) eLabelToggle[i]->UpdateView();
+  }
+  mDrawType = DrawType::Item;
+}
+
+void TradeWindowDialog::SetParam() {
+  AllHideObject();
+  SortBySeq();
+  std::optional<std::vector<ItemCategoryId>> categories, ignores;
+  std::optional<std::vector<PlayerAvatarType>> avatars;
+  bool only = true;
+  switch (mDrawType) {
+    case DrawType::Item:
+      ignores = std::vector{ItemCategoryId::AVATAR, ItemCategoryId::EMBLEM};
+      only = false;
+      break;
+    case DrawType::PresentAvatarFP:
+      categories = std::vector{ItemCategoryId::AVATAR};
+      avatars = std::vector{PlayerAvatarType::FieldPlayer};
+      break;
+    case DrawType::PresentAvatarGK:
+      categories = std::vector{ItemCategoryId::AVATAR};
+      avatars = std::vector{PlayerAvatarType::GoalKeeper};
+      break;
+    case DrawType::PresentEmblem:
+      categories = std::vector{ItemCategoryId::EMBLEM};
+      break;
+    default:
+      // The other draw types list nothing here.
+      if (eTextEmpty) eTextEmpty->node()->SetActive(true);
+      platform::SetShown(eMessageText, true);
+      return;
+  }
+  int added = 0;
+  for (const auto& stack : getFilterItems(categories, ignores, avatars, only, true)) {
+    const auto item = ItemDataManager::Get(stack->item_id);
+    AddObjectItem(std::make_shared<ItemStack>(stack->item_id, stack->category,
+                                              stack->cnt - (item && IsKept(item->category) ? 1 : 0)));
+    ++added;
+  }
+  for (const Ref<ButtonItem>& button : ButtonItems()) {
+    if (!button || !button->node()->active()) continue;
+    const bool offered = std::ranges::find(mOfferedItemIds, button->GetItemId()) != mOfferedItemIds.end();
+    if (const Ref<TradeButtonItem> mark = button->node()->Get<TradeButtonItem>()) mark->SetSelectActive(offered);
+  }
+  if (eTextEmpty) eTextEmpty->node()->SetActive(added == 0);
+  platform::SetShown(eMessageText, added == 0);
+}
+
+// The chosen stack and quantity close the dialog; closing the item dialog otherwise keeps it open.
+void TradeWindowDialog::OnButtonClick(const std::shared_ptr<ItemStack>& stack) {
+  if (!stack) return;
+  const int item_id = stack->item_id;
+  DialogManager::GetInstance()->CallItemUseSell(
+      ItemDialogButtonType::SelectClose, *stack, Bind([this, item_id](Ref<Dialog> dialog, int result) {
+        mSelectItemId = 0;
+        mSelectItemNum = 0;
+        if (result != static_cast<int>(ItemDialog::Result::Present) || !dialog) return;
+        mSelectItemId = item_id;
+        mSelectItemNum = dialog.As<ItemDialog>()->GetInputValue();
+        OnButtonClickClose();
+      }),
+      nullptr);
+}
+
+void TradeWindowDialog::OnToggle(TOGGLE_TYPE type, DrawType draw) {
+  const size_t index = static_cast<size_t>(type);
+  if (index >= eToggle.size() || !eToggle[index] || !eToggle[index]->is_on()) return;
+  if (eTitleText) eTitleText->SetText(Text("MSG_TRADE_T_TITLE_ITEM"));
+  eToggle[index]->SetInteractable(false);
+  if (index < eLabelToggle.size() && eLabelToggle[index]) eLabelToggle[index]->UpdateView();
+  for (size_t i = 0; i < eToggle.size(); ++i) {
+    if (!eToggle[i] || i == index) continue;
+    eToggle[i]->SetOnSilently(false);
+    eToggle[i]->SetInteractable(static_cast<TOGGLE_TYPE>(i) != TOGGLE_TYPE::ITEM &&
+                                static_cast<TOGGLE_TYPE>(i) != TOGGLE_TYPE::SELL);
+    if (i < eLabelToggle.size() && eLabelToggle[i]) eLabelToggle[i]->UpdateView();
+  }
+  mDrawType = draw;
+  RedrawFromStart();
+  Sound::PlayDecideSE();
+}
+
+void TradeButtonItem::SetSelectActive(bool flg) {
+  platform::SetShown(eSelectedIcon, flg);
+  const Ref<ButtonItem> button = node()->Get<ButtonItem>();
+  if (button && button->eButtonItem) {
+    if (const Ref<platform::Button> tap = button->eButtonItem->Get<platform::Button>()) tap->SetInteractable(!flg);
+  }
+}
