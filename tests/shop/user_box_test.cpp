@@ -1,0 +1,227 @@
+// The present box against prepared replies: what a page shows, the checks made before a receive, the answers to a
+// refused receive, the merged message of a receive-all, and the release tab's paging.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "api/status_code.h"
+#include "core/game_state_manager.h"
+#include "core/scene_changer.h"
+#include "core/user_data.h"
+#include "home/menu_common.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/text_data.h"
+#include "platform/scene/world.h"
+#include "platform/ui/text.h"
+#include "shop/exchange/user_box_scene.h"
+#include "tests/stages/sample_content.h"
+#include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
+#include "tests/support/prepared_replies.h"
+#include "tests/support/tables.h"
+#include "ui/controls/lock_base.h"
+
+namespace {
+
+using Network::StatusCode;
+using SceneName = SceneChanger::SceneName;
+
+std::string Present(int id, int type, int value, int count, int reason = 4) {
+  return "{\"id\": " + std::to_string(id) + ", \"present_reason_id\": " + std::to_string(reason) +
+         R"(, "send_user_id": 0, "send_club_name": "", "target_type": )" + std::to_string(type) +
+         ", \"target_value\": " + std::to_string(value) + ", \"cnt\": " + std::to_string(count) +
+         R"(, "clubhouse_level": 0, "clubhouse_other_can_trade": 0, "receive_end_time": "2030-06-14 12:00:00",
+             "target_sub_type": null, "limit_break": 0})";
+}
+
+std::string Page(const std::string& items, int total, int footballers) {
+  return R"({"items": [)" + items + R"(], "user_clubhouse_cnt": 0, "total_count": )" + std::to_string(total) +
+         ", \"footballer_count\": " + std::to_string(footballers) + "}";
+}
+
+std::string ReceiveReply(const std::string& results) {
+  return R"({"user_footballers": null, "user_teams": null, "absorb_result": null, "receive_item_results": [)" +
+         results + "]}";
+}
+
+std::string Result(int item, int result, int before, int after) {
+  return "{\"item_id\": " + std::to_string(item) + ", \"receive_result\": " + std::to_string(result) +
+         ", \"before_cnt\": " + std::to_string(before) + ", \"after_cnt\": " + std::to_string(after) + "}";
+}
+
+class UserBoxTest : public GameTest {
+ protected:
+  UserBoxTest() {
+    InstallSampleContent({"item"});
+    platform::Text::SetTranslator(&TextDataManager::Change);
+    GameStateManager::GetInstance();
+    user->club_name = "Harbour Rovers";
+    user->level = 20;
+    user->free_money = 999'900;
+    GameStateManager::mUserData.mValue(user);
+    MenuCommon::Instance();
+  }
+
+  void Open(const std::string& first_page) {
+    replies.Add(first_page);
+    ASSERT_TRUE(SceneChanger::Instance()->SceneChange(SceneName::USER_BOX, true));
+    FinishSwitch();
+    WaitForTransport();
+    Step(2);
+    ASSERT_TRUE(Scene());
+  }
+  static Ref<UserBoxScene> Scene() { return platform::World::Find<UserBoxScene>(); }
+  static std::string TextOf(const Ref<platform::Text>& text) { return text ? text->text() : std::string(); }
+  static bool Shown(const Ref<Node>& node) { return node && node->IsActiveInTree(); }
+
+  std::shared_ptr<UserData> user = std::make_shared<UserData>();
+  PreparedReplies replies;
+};
+
+TEST_F(UserBoxTest, AnEmptyBoxSaysSoWithNoCountsAndNoArrows) {
+  Open(Page("", 0, 0));
+  const Ref<UserBoxScene> box = Scene();
+  EXPECT_EQ(replies.sent.front().path, "get_user_box_items");
+  EXPECT_EQ(replies.sent.front().body["limit"].AsInt(), 50);
+  EXPECT_EQ(replies.sent.front().body["filter_type"].AsInt(), 1);
+  EXPECT_TRUE(Shown(box->eEmpty->node()));
+  EXPECT_EQ(TextOf(box->eEmpty), TextDataManager::Change("MSG_USERBOX_T_EMPTY00"));
+  for (const auto& number : {box->eItemNum, box->eFootballerNum, box->eTotalNum}) EXPECT_EQ(TextOf(number), "0");
+  EXPECT_EQ(TextOf(box->ePage), "1");
+  EXPECT_EQ(TextOf(box->ePageMax), "1");
+  EXPECT_FALSE(Shown(box->ePrev));
+  EXPECT_FALSE(Shown(box->eNext));
+}
+
+// Receive-all takes items only: a page of footballers keeps it locked, a title on it unlocks it.
+TEST_F(UserBoxTest, APageOfFootballersLocksReceiveAllAndATitleUnlocksIt) {
+  Open(Page(Present(1, 1, 1, 1) + ", " + Present(2, 1, 2, 1), 2, 2));
+  EXPECT_TRUE(Scene()->eItemAll->mLocked());
+  replies.Add(Page(Present(1, 1, 1, 1) + ", " + Present(3, 4, 1, 1), 2, 1));
+  Scene()->OnButtonClickPresent(true);
+  WaitForTransport();
+  EXPECT_FALSE(Scene()->eItemAll->mLocked());
+  // The receive-all on that page takes nothing, and says so without a request.
+  const size_t sent = replies.sent.size();
+  Scene()->OnButtonClickItemAll();
+  Step(2);
+  AnswerDialog(BaseDialog::Result::Yes);
+  Step(3);
+  EXPECT_EQ(DialogText(), TextDataManager::Change("MSG_USERBOX_D_WINDOW18"));
+  EXPECT_EQ(replies.sent.size(), sent);
+}
+
+// Coins past the cap are refused before anything is sent; each refusal of the server has its own message and
+// leaves the rows where they are.
+TEST_F(UserBoxTest, ARefusedReceiveSaysWhyAndKeepsTheRows) {
+  Open(Page(Present(7, 2, 2, 200) + ", " + Present(8, 2, 11, 3), 2, 0));
+  const size_t sent = replies.sent.size();
+  Scene()->ReceiveItem(7);
+  Step(2);
+  EXPECT_EQ(DialogText(), TextDataManager::Change("MSG_ERROR_79"));
+  EXPECT_EQ(replies.sent.size(), sent);
+  AnswerDialog();
+  Step(2);
+
+  struct Case {
+    StatusCode status;
+    const char* key;
+  };
+  for (const Case& c : {Case{StatusCode::TOO_MANY_USER_FOOTBALLERS, "MSG_USERBOX_D_WINDOW4"},
+                        {StatusCode::TOO_MANY_USER_STOCKS, "MSG_USERBOX_D_WINDOW4"},
+                        {StatusCode::GIFT_NOT_FOUND, "MSG_USERBOX_D_WINDOW23"}}) {
+    replies.AddStatus(c.status);
+    Scene()->ReceiveItem(8);
+    WaitForTransport();
+    Step(2);
+    EXPECT_EQ(DialogText(), TextDataManager::Change(c.key)) << static_cast<int>(c.status);
+    AnswerDialog();
+    Step(2);
+    EXPECT_EQ(Scene()->state(), UserBoxScene::State::NONE);
+    EXPECT_EQ(replies.sent.back().path, "receive_user_box_item");
+  }
+  EXPECT_EQ(replies.sent.size(), sent + 3);  // no page was read again
+}
+
+// One line for each item, counts of the same item summed; a result over its limit gives none and the message says
+// that some stayed.
+TEST_F(UserBoxTest, AReceiveAllMergesItsItemsAndTellsOfWhatStayed) {
+  user->free_money = 0;
+  Open(Page(Present(1, 2, 11, 2) + ", " + Present(2, 2, 11, 3) + ", " + Present(3, 2, 12, 5) + ", " +
+                Present(4, 1, 1, 1),
+            4, 1));
+  replies.Add(ReceiveReply(Result(11, 1, 0, 2) + ", " + Result(11, 1, 2, 5) + ", " + Result(12, 2, 9, 9)));
+  Scene()->OnButtonClickItemAll();
+  Step(2);
+  AnswerDialog(BaseDialog::Result::Yes);
+  WaitForTransport();
+  Step(3);
+  EXPECT_EQ(replies.sent.back().body["box_receive_ids"].Dump(), "[1,2,3]");
+  EXPECT_FALSE(replies.sent.back().body.Has("receive_type"));
+  EXPECT_EQ(DialogText(), "You have received:\nEnergy Drink × 5\nSome items stayed in the box, as they would go past "
+                          "their limit.");
+  replies.Add(Page(Present(3, 2, 12, 5) + ", " + Present(4, 1, 1, 1), 2, 1));
+  AnswerDialog();
+  WaitForTransport();
+  EXPECT_EQ(replies.sent.back().path, "get_user_box_items");
+}
+
+// A receive-all that fails otherwise than for a full stack loads no page; the next receive is a single one again,
+// with its checks, and a refusal names no present of the receive-all.
+TEST_F(UserBoxTest, AFailedReceiveAllLeavesTheNextReceiveASingleOne) {
+  user->free_money = 0;
+  Open(Page(Present(7, 2, 2, 200) + ", " + Present(8, 2, 11, 3), 2, 0));
+  replies.AddStatus(StatusCode::GIFT_NOT_FOUND);
+  Scene()->OnButtonClickItemAll();
+  Step(2);
+  AnswerDialog(BaseDialog::Result::Yes);
+  WaitForTransport();
+  Step(2);
+  EXPECT_EQ(DialogText(), TextDataManager::Change("MSG_USERBOX_D_WINDOW23"));
+  AnswerDialog();
+  Step(2);
+  user->free_money = 999'900;
+  const size_t sent = replies.sent.size();
+  Scene()->ReceiveItem(7);
+  Step(2);
+  EXPECT_EQ(DialogText(), TextDataManager::Change("MSG_ERROR_79"));
+  EXPECT_EQ(replies.sent.size(), sent);
+  AnswerDialog();
+  Step(2);
+
+  // A full stack during a receive-all ends with the message of what stayed, without any name.
+  replies.AddStatus(StatusCode::TOO_MANY_ITEM_STACK);
+  user->free_money = 0;
+  Scene()->OnButtonClickItemAll();
+  Step(2);
+  AnswerDialog(BaseDialog::Result::Yes);
+  WaitForTransport();
+  Step(3);
+  EXPECT_EQ(DialogText(), TextDataManager::Change("MSG_USERBOX_D_WINDOW19A") + "\n" +
+                              TextDataManager::Change("MSG_USERBOX_D_WINDOW19B"));
+}
+
+// Without the page size the release tab pages by one, as the present tab does, and asks for its footballers.
+TEST_F(UserBoxTest, WithoutAPageSizeTheReleaseTabPagesByOne) {
+  std::string constants = "name,value\n";
+  for (const char* name : {"TARGET_TYPE_PC_FOOTBALLER,1", "TARGET_TYPE_ITEM,2", "TARGET_TYPE_MAX_FOOTBALLER,3",
+                           "TARGET_TYPE_TITLE,4", "TARGET_TYPE_FORMATION,5", "MAX_PLAYSELL_SELECTION_NUM,10"})
+    constants += std::string(name) + "\n";
+  SetTable<GameConstantDataManager>(constants);
+  Open(Page(Present(1, 1, 1, 1), 3, 3));
+  EXPECT_EQ(replies.sent.back().body["limit"].AsInt(), 1);
+  EXPECT_EQ(TextOf(Scene()->ePageMax), "3");
+  replies.Add(Page(Present(1, 1, 1, 1), 3, 3));
+  Scene()->OnButtonClickRelease(true);
+  WaitForTransport();
+  EXPECT_EQ(replies.sent.back().body["filter_type"].AsInt(), 3);
+  EXPECT_EQ(replies.sent.back().body["limit"].AsInt(), 1);
+  EXPECT_EQ(TextOf(Scene()->ePageMax), "3");
+  replies.Add(Page(Present(2, 1, 2, 1), 3, 3));
+  Scene()->OnButtonClickPageAllowR();
+  WaitForTransport();
+  EXPECT_EQ(replies.sent.back().body["offset"].AsInt(), 1);
+  EXPECT_EQ(TextOf(Scene()->ePage), "2");
+}
+
+}  // namespace
