@@ -8,9 +8,14 @@
 #include "core/game_state_manager.h"
 #include "core/scene_changer.h"
 #include "core/user_data.h"
+#include "core/utility.h"
 #include "home/menu_common.h"
+#include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/text_data.h"
+#include "model/owned_footballer_data.h"
+#include "model/pc_footballer_data.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "shop/exchange/user_box_scene.h"
@@ -147,9 +152,9 @@ TEST_F(UserBoxTest, ARefusedReceiveSaysWhyAndKeepsTheRows) {
 // that some stayed.
 TEST_F(UserBoxTest, AReceiveAllMergesItsItemsAndTellsOfWhatStayed) {
   user->free_money = 0;
-  Open(Page(Present(1, 2, 11, 2) + ", " + Present(2, 2, 11, 3) + ", " + Present(3, 2, 12, 5) + ", " +
-                Present(4, 1, 1, 1),
-            4, 1));
+  Open(Page(
+      Present(1, 2, 11, 2) + ", " + Present(2, 2, 11, 3) + ", " + Present(3, 2, 12, 5) + ", " + Present(4, 1, 1, 1), 4,
+      1));
   replies.Add(ReceiveReply(Result(11, 1, 0, 2) + ", " + Result(11, 1, 2, 5) + ", " + Result(12, 2, 9, 9)));
   Scene()->OnButtonClickItemAll();
   Step(2);
@@ -158,8 +163,9 @@ TEST_F(UserBoxTest, AReceiveAllMergesItsItemsAndTellsOfWhatStayed) {
   Step(3);
   EXPECT_EQ(replies.sent.back().body["box_receive_ids"].Dump(), "[1,2,3]");
   EXPECT_FALSE(replies.sent.back().body.Has("receive_type"));
-  EXPECT_EQ(DialogText(), "You have received:\nEnergy Drink × 5\nSome items stayed in the box, as they would go past "
-                          "their limit.");
+  EXPECT_EQ(DialogText(),
+            "You have received:\nEnergy Drink × 5\nSome items stayed in the box, as they would go past "
+            "their limit.");
   replies.Add(Page(Present(3, 2, 12, 5) + ", " + Present(4, 1, 1, 1), 2, 1));
   AnswerDialog();
   WaitForTransport();
@@ -222,6 +228,74 @@ TEST_F(UserBoxTest, WithoutAPageSizeTheReleaseTabPagesByOne) {
   WaitForTransport();
   EXPECT_EQ(replies.sent.back().body["offset"].AsInt(), 1);
   EXPECT_EQ(TextOf(Scene()->ePage), "2");
+}
+
+// A new footballer goes to the reserves while the squad has room, else to the club house, without a question.
+TEST_F(UserBoxTest, ANewFootballerGoesWhereThereIsRoom) {
+  const auto master = PcFootballerDataManager::First([](const PcFootballerData& row) { return !row.name.empty(); });
+  const auto level = ClubLevelDataManager::Get(20);
+  ASSERT_TRUE(master && level);
+  const std::string page = Page(Present(1, 1, master->id, 1, 2), 1, 1);
+  Open(page);
+  struct Case {
+    int squad;
+    int receive_type;
+    const char* key;
+  };
+  for (const Case& c : {Case{0, 1, "MSG_USERBOX_D_WINDOW2"}, {level->footballer_cnt_max, 2, "MSG_USERBOX_D_WINDOW3"}}) {
+    OwnedFootballerMap squad;
+    for (int i = 0; i < c.squad; ++i) squad[1000 + i] = std::make_shared<OwnedFootballerData>();
+    GameStateManager::mOwnedFootballerData.mValue(squad);
+    replies.Add(
+        R"({"user_footballers": null, "user_teams": null, "receive_item_results": null, "absorb_result": null})");
+    Scene()->ReceiveItem(1);
+    WaitForTransport();
+    Step(2);
+    EXPECT_EQ(replies.sent.back().body["receive_type"].AsInt(), c.receive_type);
+    EXPECT_EQ(DialogText(), Utility::StringFormat(TextDataManager::Change(c.key), master->name, master->playing_year));
+    replies.Add(page);  // the page read again once the row has slid away
+    AnswerDialog();
+    for (int frame = 0; frame < 60 && Scene()->state() != UserBoxScene::State::NONE; ++frame) Step();
+    WaitForTransport();
+  }
+}
+
+// A copy of a full-grown footballer who may not be traded yet is asked about, and refused once he may; a footballer
+// held in a trade is refused, whatever else holds.
+TEST_F(UserBoxTest, ACopyOfAFullGrownFootballerIsAskedAboutOrRefused) {
+  const auto master = PcFootballerDataManager::First(
+      [](const PcFootballerData& row) { return row.other_can_trade == 1 && !row.name.empty(); });
+  ASSERT_TRUE(master);
+  std::string held = Present(2, 1, master->id, 1, 2);
+  held.replace(held.find("\"target_sub_type\": null"), 23, "\"target_sub_type\": 2");
+  Open(Page(Present(1, 1, master->id, 1, 2) + ", " + held, 2, 2));
+  auto owned = std::make_shared<OwnedFootballerData>(900, 1, OwnedFootballerType::Pc, master->id);
+  owned->level = 1;
+  owned->AfterSetup();
+  owned->level = owned->LimitedLevelMax();
+  owned->LimitedLevelMax(owned->level);
+  GameStateManager::mOwnedFootballerData.mValue(OwnedFootballerMap{{900, owned}});
+  const auto named = [&](const char* key) {
+    return Utility::StringFormat(TextDataManager::Change(key), master->name, master->playing_year);
+  };
+  const size_t sent = replies.sent.size();
+  Scene()->ReceiveItem(1);
+  Step(2);
+  EXPECT_EQ(DialogText(), named("MSG_USERBOX_D_WINDOW25"));
+  AnswerDialog(BaseDialog::Result::No);
+  Step(2);
+  owned->other_can_trade = 1;
+  Scene()->ReceiveItem(1);
+  Step(2);
+  EXPECT_EQ(DialogText(), named("MSG_USERBOX_D_WINDOW6"));
+  AnswerDialog();
+  Step(2);
+  owned->other_can_trade = 0;
+  Scene()->ReceiveItem(2);
+  Step(2);
+  EXPECT_EQ(DialogText(), named("MSG_USERBOX_D_WINDOW21"));
+  AnswerDialog();
+  EXPECT_EQ(replies.sent.size(), sent);
 }
 
 }  // namespace
