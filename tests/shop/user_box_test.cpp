@@ -18,6 +18,7 @@
 #include "model/pc_footballer_data.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
+#include "shop/exchange/user_box_release.h"
 #include "shop/exchange/user_box_scene.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
@@ -296,6 +297,63 @@ TEST_F(UserBoxTest, ACopyOfAFullGrownFootballerIsAskedAboutOrRefused) {
   EXPECT_EQ(DialogText(), named("MSG_USERBOX_D_WINDOW21"));
   AnswerDialog();
   EXPECT_EQ(replies.sent.size(), sent);
+}
+
+// Picking up to the limit locks the other cells, across pages; letting one go unlocks them and numbers the rest in
+// the order they were picked; the counter sums the whole selection.
+TEST_F(UserBoxTest, TheReleaseGridPicksUpToTheLimitAcrossPages) {
+  SetTable<GameConstantDataManager>(
+      "name,value\nTARGET_TYPE_PC_FOOTBALLER,1\nTARGET_TYPE_ITEM,2\nTARGET_TYPE_MAX_FOOTBALLER,3\nTARGET_TYPE_TITLE,4\n"
+      "TARGET_TYPE_FORMATION,5\nMAX_PLAYSELL_SELECTION_NUM,2\nGET_USER_BOX_LIST_NUMBER,2");
+  const auto footballers = PcFootballerDataManager::Where([](const PcFootballerData& row) { return row.other_can_sell == 1; });
+  ASSERT_GE(footballers.size(), 3u);
+  const auto present = [&](int id) { return Present(id, 1, footballers[id - 1]->id, 1, 2); };
+  Open(Page("", 0, 0));
+  replies.Add(Page(present(1) + ", " + present(2), 3, 3));
+  Scene()->OnButtonClickRelease(true);
+  WaitForTransport();
+  Step(2);
+  const Ref<ScrollReleaseItemGridViewControl> grid = Scene()->eGrid;
+  const auto cell = [&](int index) { return grid->eContent->Child(index)->Get<ReleaseItemPanel>(); };
+  EXPECT_TRUE(Scene()->eReleaseBtn->mLocked());
+  cell(0)->OnClick(nullptr);
+  Step();
+  EXPECT_FALSE(Scene()->eReleaseBtn->mLocked());
+  EXPECT_EQ(Scene()->eReleaseWindow->SelectCount(), 1);
+
+  // The second page: one more reaches the limit, and the rest of the page is locked.
+  replies.Add(Page(present(3), 3, 3));
+  Scene()->OnButtonClickPageAllowR();
+  WaitForTransport();
+  Step(2);
+  replies.Add(Page(present(1) + ", " + present(2), 3, 3));
+  Scene()->OnButtonClickPageAllowL();
+  WaitForTransport();
+  Step(2);
+  EXPECT_EQ(Scene()->eReleaseWindow->SelectCount(), 1);
+  EXPECT_EQ(cell(0)->eInfo->eSelectText->text(), "1");
+  cell(1)->OnClick(nullptr);
+  Step();
+  EXPECT_EQ(Scene()->eReleaseWindow->SelectCount(), 2);
+  EXPECT_EQ(Scene()->eReleaseWindow->MoneryCount(), footballers[0]->other_sell_price + footballers[1]->other_sell_price);
+  replies.Add(Page(present(3), 3, 3));
+  Scene()->OnButtonClickPageAllowR();
+  WaitForTransport();
+  Step(2);
+  EXPECT_TRUE(cell(0)->eInfo->IsLock());
+  cell(0)->OnClick(nullptr);  // locked: nothing
+  EXPECT_EQ(Scene()->eReleaseWindow->SelectCount(), 2);
+
+  // Letting the first go unlocks the page, and the second becomes number 1.
+  replies.Add(Page(present(1) + ", " + present(2), 3, 3));
+  Scene()->OnButtonClickPageAllowL();
+  WaitForTransport();
+  Step(2);
+  cell(0)->OnClick(nullptr);
+  Step();
+  EXPECT_EQ(cell(1)->eInfo->eSelectText->text(), "1");
+  EXPECT_FALSE(cell(0)->eInfo->IsLock());
+  EXPECT_EQ(Scene()->eReleaseWindow->SelectCount(), 1);
 }
 
 }  // namespace

@@ -195,6 +195,8 @@ void ScrollReleaseItemGridViewControl::updatePanel(const Ref<ReleaseItemPanel>& 
   if (!entry || !panel->eInfo) return;
   const auto found = std::ranges::find(m_ReleaseFootballerIDs, entry->itemID);
   if (found != m_ReleaseFootballerIDs.end()) {
+    // A cell that was locked for another entry must let its chosen one go again.
+    if (panel->eInfo->IsLock()) panel->eInfo->UnLock();
     panel->eInfo->ChoiceEntry(static_cast<int>(found - m_ReleaseFootballerIDs.begin()) + 1);
   } else if (static_cast<int>(m_ReleaseFootballerIDs.size()) >= SelectedLimitCount()) {
     panel->eInfo->Lock();
