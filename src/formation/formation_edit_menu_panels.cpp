@@ -1,5 +1,7 @@
 // The edit menu's cards: filling the pitch and the bench from the team, formation changes, and the reserve list.
 
+#include <set>
+
 #include "avatar/avatar_generator.h"
 #include "avatar/render_player.h"
 #include "formation/drag_panel.h"
@@ -249,8 +251,18 @@ std::vector<Ref<Node>> FormationEditMenu::GetSortList() const {
   return TeamManager::GetInstance()->Sort(const_cast<PlayerSort::SettingData&>(mSortSetting), true);
 }
 
+// The eleven and the bench are counted from the team whose reserves the list holds, not from the bench's panels,
+// which stay empty while the bench is not on the screen; a footballer whom the list holds too counts once.
 int FormationEditMenu::getFilterCount(const std::vector<Ref<Node>>* list) const {
-  return 11 + (m_bench ? m_bench->GetBenchNum() : 0) + (list ? static_cast<int>(list->size()) : 0);
+  std::set<int64_t> footballers;
+  if (const Ref<Team> team = TeamManager::GetInstance()->mPlayerTeam)
+    for (const auto& players : {team->PlayersOnThePitch(), team->SubstitutePlayers()})
+      for (const Ref<Player>& player : players) footballers.insert(player->m_OwnedFootballerID);
+  if (list)
+    for (const Ref<Node>& object : *list)
+      if (const Ref<Player> player = object ? object->Get<Player>() : nullptr)
+        footballers.insert(player->m_OwnedFootballerID);
+  return static_cast<int>(footballers.size());
 }
 
 void FormationEditMenu::InitReservePanel(const Ref<Team>& team) {

@@ -350,6 +350,7 @@ void ScoutDetail::generate(bool is_update_dayfree) {
     SetShown(eNoticeRetry, !text.empty());
     if (!messanger.mTransactionKey().empty() && left > platform::TimeSpan() && messanger.mTimer() && eRemainingTime) {
       SetShown(eNoticeLimit, true);
+      SetText(eTextLimit, Text("MSG_GACHARESULT_T_RETRY_TIME"));
       eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
       eRemainingTime->SetTime(schedule.time_zone_type, messanger.mRetryEndTime(), true);
     }
@@ -357,6 +358,7 @@ void ScoutDetail::generate(bool is_update_dayfree) {
     SetText(eTextNoticeRetry, step.badge_text);
     SetShown(eNoticeRetry, !step.badge_text.empty());
     SetShown(eNoticeLimit, true);
+    SetText(eTextLimit, Text("MSG_GACHARESULT_T_STEP_TIME"));
     if (eRemainingTime) {
       eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
       eRemainingTime->SetTime(schedule.time_zone_type, gacha->step_end_time, true);

@@ -457,6 +457,7 @@ class ScoutDetail : public ScoutBase {
   Ref<Node> eNoticeRetry;
   Ref<platform::Text> eTextNoticeRetry;
   Ref<Node> eNoticeLimit;
+  Ref<platform::Text> eTextLimit;
   Ref<RemainingTime> eRemainingTime;
   Ref<Node> eObjectDayFree;
   Ref<platform::Text> eTextDayFree;
@@ -527,11 +528,11 @@ class ScoutDetail : public ScoutBase {
             OPTIONAL(eScoutScene, eImageBgEffect, eTextTitle, eTextDescription, eFootballer, eMobPlayer, eCoach,
                      eTrainer, eStage, eImageItem, eTextPickup, eRarityWindow, eImageRarity, eButtonLeft, eButtonRight,
                      eCostInfo, eCost, eCostBaseL, eCostBaseS, eToggleTicket, eTextCostTicket, eObjectNumScout,
-                     eTextNumScout, eNoticeRetry, eTextNoticeRetry, eNoticeLimit, eRemainingTime, eObjectDayFree,
-                     eTextDayFree, eButtonScout, eButtonBox, eBoxWindow, eMaskObject, eButtonData, eFlick, eLayer0,
-                     eLayer0Camera, eLayer4, eLayer5, eImageFootballer, eScoutDetailStatus, eStatus, ePlayerLineUpInfo,
-                     eTextPlayerLineUp, eTextPlayerLineUpInfo, eItemLineUpInfo, eTextItemLineUp, eTextItemLineUpInfo,
-                     eTextCostInfo, eTextCostOr, eTextCostDayFree),
+                     eTextNumScout, eNoticeRetry, eTextNoticeRetry, eNoticeLimit, eTextLimit, eRemainingTime,
+                     eObjectDayFree, eTextDayFree, eButtonScout, eButtonBox, eBoxWindow, eMaskObject, eButtonData,
+                     eFlick, eLayer0, eLayer0Camera, eLayer4, eLayer5, eImageFootballer, eScoutDetailStatus, eStatus,
+                     ePlayerLineUpInfo, eTextPlayerLineUp, eTextPlayerLineUpInfo, eItemLineUpInfo, eTextItemLineUp,
+                     eTextItemLineUpInfo, eTextCostInfo, eTextCostOr, eTextCostDayFree),
             HANDLERS(ClickScoutButton, ClickNextButton, ClickPrevButton, ClickUseTicket, ClickBoxButton,
                      ClickDataButton))
 };
@@ -641,6 +642,7 @@ class ScoutResult : public ScoutBase {
   Ref<Node> eItemGet;
   ResultButton eResultButtonItem;
   Ref<Node> eNoticeLimit;
+  Ref<platform::Text> eTextLimit;
   Ref<Node> eNoticeRetry;
   Ref<RemainingTime> eRemainingTime;
   Ref<platform::Text> eTextRetry;
@@ -682,7 +684,7 @@ class ScoutResult : public ScoutBase {
                    eScoutResultBox, eScoutResultAddition, eScoutResultEleven, eImageFootballer, eTitleText, ePlayerGet,
                    eResultButtonPlayer, eItemGet, eResultButtonItem, eNoticeLimit, eNoticeRetry, eRemainingTime,
                    eTextRetry, eMaskObject),
-            OPTIONAL(eLayer4, eLayer5, eObjectDayFree, eTextDayFree),
+            OPTIONAL(eLayer4, eLayer5, eObjectDayFree, eTextDayFree, eTextLimit),
             HANDLERS(ClickScoutButton, ClickOkButton, ClickReleaseButton, ClickRetryButton, ClickQuitButton,
                      ClickDataButton, ClickBoxButton, ClickListButton, LockTutorialSecondScoutEnd))
 };

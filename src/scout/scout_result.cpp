@@ -182,9 +182,11 @@ void ScoutResult::generate() {
       if (retry) {
         SetText(eTextRetry, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK30"),
                                                   m_schedule->retry_num - messanger.mRetryNum()));
+        SetText(eTextLimit, Text("MSG_GACHARESULT_T_RETRY_TIME"));
         if (!messanger.mRetryEndTime().empty()) SetLimit(messanger.mRetryEndTime());
         release = false;
       } else if (m_schedule->step_num > 1 && gacha->step > 1) {
+        SetText(eTextLimit, Text("MSG_GACHARESULT_T_STEP_TIME"));
         if (!gacha->step_end_time.empty()) SetLimit(gacha->step_end_time);
       } else {
         SetShown(eNoticeLimit, false);
@@ -623,6 +625,9 @@ std::string ScoutResultInfo::useCurrency(bool is_cost_check) {
   if (step->cost_value == 0 && !capped) return {};
   int draws = step->cost_value == 0 ? ScoutScene::BADGE_MAX_NUMBER : held / step->cost_value;
   if (capped) draws = std::min(draws, std::max(schedule->limit_number - gacha->play_total, 0));
+  // A step-up's later steps cost more: its count is the badge's, which walks the steps.
+  if (bool stepup = false; schedule->step_num > GachaStepsData::PLANE_STEP && step->cost_value > 0)
+    draws = eScoutScene->GetCount(eScoutScene->mGachaId, false, false, stepup);
   if (eIconImage && (!is_cost_check || held >= step->cost_value)) eIconImage->texture = item->LoadIcon();
   if (schedule->cost_type == ScoutScene::CostTypeGamePoint())
     return Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK24"), step->cost_value, draws);

@@ -10,6 +10,7 @@
 #include "core/utility.h"
 #include "masterdata/tables/table_support.h"
 #include "masterdata/text_data.h"
+#include "modes/career/career_data_manager.h"
 #include "platform/base/json.h"
 
 namespace {
@@ -97,6 +98,23 @@ std::vector<MissionAwardPanel::MISSION_PARAM> MissionRows(const AreaParam& param
     const auto row = std::ranges::find(rows, i + 1, &MISSION_PARAM::evaluation_type);
     if (row != rows.end()) row->is_clear = true;
   }
+  // A league in play has already won the missions of wins and points that it has reached: they only grow.
+  if (const auto progress = param.mIsArea ? std::nullopt : ProgressInPlay(param.mId)) {
+    for (MISSION_PARAM& row : rows) {
+      const int reached = row.condition_type == 2 ? progress->wins : row.condition_type == 3 ? progress->points : -1;
+      if (row.evaluation_type > 0 && reached >= 0 && reached >= row.condition_value) row.is_clear = true;
+    }
+  }
   if (!rows.empty()) rows.back().is_last = true;
   return rows;
+}
+
+std::optional<LeagueProgress> ProgressInPlay(int league_id) {
+  const auto career = CareerDataManager::Instance();
+  if (!career || league_id <= 0 || career->GetLeagueId() != league_id || career->mLeagueStepNum <= 1)
+    return std::nullopt;
+  // As the league's standing counts them.
+  if (const auto& result = career->mUserCareerLeagueResult)
+    return LeagueProgress{.wins = result->win.value_or(0), .points = result->point.value_or(0)};
+  return LeagueProgress{.wins = career->mWin, .points = career->mPoint};
 }
