@@ -22,6 +22,7 @@
 #include "social/club_information.h"
 #include "social/trade.h"
 #include "social/trade_messages.h"
+#include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(CanvasTrade);
@@ -47,7 +48,12 @@ void SetLocked(const Ref<platform::Button>& button, bool locked) {
 
 // Opening
 
+void CanvasTrade::OnDisable() {
+  if (e_IsWindow && BackButtonManager::IsInstance()) BackButtonManager::Instance()->DeleteList(node());
+}
+
 void CanvasTrade::OnEnable() {
+  if (e_IsWindow) BackButtonManager::Instance()->AddList(node());
   platform::SetText(e_TextTitle, Text("MSG_TRADE_T_TITLE_PLAYER"));
   platform::SetText(e_TextNo, Text("MSG_TRADE_B_TRADECANCEL"));
   platform::SetText(e_TextMyTitle, Text("MSG_TRADE_T_MYSELF"));
@@ -59,7 +65,21 @@ void CanvasTrade::OnEnable() {
   platform::SetShown(e_OtherRowTemplate, false);
 }
 
-void CanvasTrade::SetActive(bool active) { node()->SetActive(active); }
+// In the window configuration the whole overlay that holds it shows and hides with it.
+Ref<Node> CanvasTrade::WindowRoot() const {
+  Ref<Node> root = node();
+  if (e_IsWindow) {
+    while (root->parent()) root = root->parent();
+  }
+  return root;
+}
+
+void CanvasTrade::SetActive(bool active) {
+  if (e_IsWindow) node()->SetActive(true);
+  WindowRoot()->SetActive(active);
+}
+
+bool CanvasTrade::IsShown() const { return WindowRoot()->active() && node()->active(); }
 
 void CanvasTrade::Open(int ticket_num, const std::shared_ptr<TradeNotify>& trade_notify,
                        const std::shared_ptr<OtherUser>& other_user) {
@@ -344,6 +364,10 @@ Network::TradeOffer CanvasTrade::Offer() const {
 void CanvasTrade::OnStep() {
   const auto split = [](const char* first, const char* second) { return Text(first) + Text(second); };
   switch (m_state) {
+    case State::NONE:
+      // Over the club information the back key closes the window; on the trade screen the menu's return takes it.
+      if (e_IsWindow) BackButtonManager::Instance()->BackButtonProc(node(), Bind([this] { OnClickCloseButton(); }));
+      return;
     case State::NOTIFY_CHECK:
       if (m_tradeNotify) TradeUtil::DispNotify(m_tradeNotify);
       m_tradeNotify = nullptr;

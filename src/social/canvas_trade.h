@@ -46,6 +46,9 @@ class CanvasTrade : public platform::Component {
   void Open(int ticket_num, const std::shared_ptr<TradeNotify>& trade_notify, const std::shared_ptr<Trade>& trade_info);
   void Close();
   void SetActive(bool active);
+  bool IsShown() const;
+  // The node that shows and hides the window: the overlay's root in the window configuration.
+  Ref<Node> WindowRoot() const;
 
   void AddSendPlayer(const std::shared_ptr<OwnedFootballerData>& footballer);
   void AddSendItem(const std::shared_ptr<UserTradeItem>& item);
@@ -68,6 +71,7 @@ class CanvasTrade : public platform::Component {
   void OnClickAddItemButton();
 
   void OnEnable() override;
+  void OnDisable() override;
   void OnStep() override;
 
  private:

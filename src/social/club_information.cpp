@@ -28,6 +28,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "services/facebook_manager.h"
+#include "social/canvas_trade.h"
 #include "social/choice_nick_name_window.h"
 #include "social/club_info_panels.h"
 #include "social/friendship_application_process.h"
@@ -116,12 +117,24 @@ void ClubInformation::OnEnable() {
   if (!NickNameDataManager::IsSetup()) NickNameDataManager::LoadIfEmpty();
   if (!NgWordDataManager::IsSetup()) m_isNgWordLoad = NgWordDataManager::LoadIfEmpty();
   GameCommonManager::FollowClubNameRules(*e_InputClubName);
+  if (!m_canvasTrade) {
+    if (const Ref<Node> trade = platform::Instantiate(kTradeWindowTemplate)) {
+      trade->KeepAcrossScenes();
+      m_canvasTrade = trade->GetInChildren<CanvasTrade>(platform::Include::Inactive);
+      if (m_canvasTrade) m_canvasTrade->SetActive(false);
+    }
+  }
 }
 
 void ClubInformation::OnDisable() {
   m_state = State::NONE;
   m_setting = Setting::NONE;
   m_action = Action::NONE;
+  if (m_canvasTrade) {
+    m_canvasTrade->Close();
+    m_canvasTrade->WindowRoot()->Destroy();
+    m_canvasTrade = nullptr;
+  }
   BackButtonManager::Instance()->DeleteList(node());
   GameStateManager::mIsClubInformation = false;
 }
@@ -383,8 +396,16 @@ bool ClubInformation::callbackMessageGetTrade(Network::Message& message) {
       manager->mEditTeam->Reload();
       manager->RemovePlayerReserves(manager->mEditTeam->mReserves, true);
     }
-    // The window would open on the running trade, or on a new offer to the club, with the user's tickets.
-    NotBuilt("exchanges", kShowNotice);
+    // On the running trade, or on a new offer to the club, with the user's tickets.
+    if (m_canvasTrade) {
+      const int tickets = TradeUtil::CalcItemTotalNum(reply->mUserItemStacks);
+      if (reply->mTrade) {
+        m_canvasTrade->Open(tickets, reply->mTradeNotify, reply->mTrade);
+      } else {
+        m_canvasTrade->Open(tickets, reply->mTradeNotify, m_otherUser);
+      }
+      m_action = Action::TRADE_WINDOW_WAIT;
+    }
     return true;
   }
   if (message.mStatusCode == StatusCode::TRADE_ALREADY_OTHER_USER) {
@@ -544,8 +565,7 @@ void ClubInformation::StepActions() {
       Network::Send<Network::MessageGetTrade>(Bind(&ClubInformation::callbackMessageGetTrade), m_otherUser->user_id);
       return;
     case Action::TRADE_WINDOW_WAIT:
-      // Until the trade window is gone.
-      m_action = Action::NONE;
+      if (!m_canvasTrade || !m_canvasTrade->IsShown()) m_action = Action::NONE;
       return;
     case Action::GET_TRADE_WAIT:
     case Action::NONE:

@@ -14,6 +14,7 @@
 #include "social/club_customization.h"
 #include "social/sns_friend.h"
 
+class CanvasTrade;
 class ChoiceWindow;
 class RaidBattleLogWindow;
 struct ClubPhraseData;
@@ -39,6 +40,7 @@ class ClubInformation : public ClubCustomization {
   static constexpr const char* kSnsMask = "Common/SnsConnect/SnsMask_Canvas";
   static constexpr int SNS_TYPE_FACEBOOK = 1;
   static constexpr const char* kTemplate = "Common/ClubInformation/ClubInformation_New";
+  static constexpr const char* kTradeWindowTemplate = "Scene/Trade/TradeWindow";
   static constexpr const char* INSTANCE_NAME = "ClubInformation";
   static constexpr int DEFAULT_LOADING_WAIT_FRAME = 10;
 
@@ -105,6 +107,8 @@ class ClubInformation : public ClubCustomization {
 
   Ref<platform::InputField> e_InputClubName, e_InputChatName;
   Ref<ChoiceWindow> m_choiceWindow;
+  // Made when the window shows, closed and destroyed when it hides.
+  Ref<CanvasTrade> m_canvasTrade;
   Ref<RaidBattleLogWindow> e_RaidBattleLogWindow;
   Ref<platform::ScrollView> e_ScrollRectClubInfoArea;
   Ref<Node> e_OwnClubSettings, e_OtherClubActions;
