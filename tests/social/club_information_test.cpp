@@ -23,6 +23,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "social/canvas_trade.h"
 #include "social/club_info_panels.h"
 #include "social/friendship_application_process.h"
 #include "social/sns_friend.h"
@@ -302,7 +303,7 @@ TEST_F(OtherClubPage, TheHelperIsShownUnderTheNameTheUserCanRead) {
 
 namespace {
 
-// A trade is asked for once both clubs have played on enough days; the trade window itself is not there yet.
+// A trade is asked for once both clubs have played on enough days, and the reply opens the trade window on a new offer.
 TEST_F(OtherClubPage, ATradeIsAskedForOnceBothClubsHavePlayedEnough) {
   ExpectLoginDayRefusals(&ClubInformation::OnClickTrade, "01");
   EXPECT_TRUE(replies.sent.empty());
@@ -326,10 +327,16 @@ TEST_F(OtherClubPage, ATradeIsAskedForOnceBothClubsHavePlayedEnough) {
   Settle();
   EXPECT_EQ(replies.sent.back().path, "get_trade");
   EXPECT_EQ(replies.sent.back().body["target_user_id"].AsInt(), 42);
-  EXPECT_EQ(window->action(), Action::NONE);
+  EXPECT_EQ(window->action(), Action::TRADE_WINDOW_WAIT);
   EXPECT_FALSE(OpenDialog()) << DialogText();
   EXPECT_TRUE(GameStateManager::mOwnedFootballerData.mValue().contains(77));
   EXPECT_FALSE(GameStateManager::mOwnedFootballerData.mValue().contains(5));
+  const Ref<CanvasTrade> trade = platform::World::Find<CanvasTrade>();
+  ASSERT_TRUE(trade);
+  EXPECT_EQ(trade->mode(), CanvasTrade::Mode::FROM_USER_REQUEST);
+  trade->OnClickCloseButton();
+  Settle();
+  EXPECT_EQ(window->action(), Action::NONE);
 
   // A reply without its keys is no reply.
   replies.Add(R"({"trade": null})");
