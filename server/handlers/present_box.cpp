@@ -418,6 +418,12 @@ CONTROL("present-footballers", "COUNT") {
   club.Save();
 }
 
+// Empties the newest club's present box, as if it had taken everything.
+CONTROL("present-clear", "") {
+  const Club club = Club::Newest(control.db);
+  control.db.Run("DELETE FROM presents WHERE user_id = ?", club.id());
+}
+
 // Sends a present to the club as another club or the game would: "present 2 71 5 21 ashby" (type, value, count,
 // reason, sender).
 CONTROL("present", "TYPE VALUE COUNT [REASON [SENDER]]") {
