@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/scene_changer.h"
+#include "platform/base/math.h"
 
 enum class FootballerPositionType : int32_t;
 struct AwardItem;
@@ -46,6 +47,9 @@ class GameCommonManager {
   static constexpr int RANKING_ICON_BASE_BORDER = 3;
   static constexpr float DEFAULT_PIXELS_PER_UNIT = 100;
   static constexpr int CHAT_NAME_LENGTH = 3;
+  // A training figure that the player lacks, and one that a campaign changed.
+  static constexpr platform::Color TRAINING_TEXT_COLOR_RED{1, 92 / 255.f, 92 / 255.f, 1};
+  static constexpr platform::Color TRAINING_TEXT_COLOR_YELLOW{1, 197 / 255.f, 61 / 255.f, 1};
   static constexpr int OTHER_LANGUAGE = 2;
 
   // Images. The target is a node with an Image or a RawImage, and a setter is false when anything is missing. A texture

@@ -96,16 +96,22 @@ bool RewardedAdsManager::IsActive(AD_TYPE type) const {
   return (NationalNow() - last_watch).TotalMinutes() > offer->interval;
 }
 
-void RewardedAdsManager::ShowAd(AD_TYPE type, Callback callback) {
-  if (!IsActive(type)) return;
+void RewardedAdsManager::ShowAd(AD_TYPE type, Callback callback, Callback failed) {
+  if (!IsActive(type)) {
+    if (failed) failed();
+    return;
+  }
   m_callback = std::move(callback);
+  m_failed = std::move(failed);
   m_adType = type;
   m_watchTime = NationalNow().ToString(kTimeFormat);
   // It is not the player's fault that there is no video, so the reward follows all the same.
   if (!Adverts::IsReady(PLACEMENT_ID))
     return Tell(TextDataManager::Change("MSG_AD_T_ERROR"), Bind(&RewardedAdsManager::ReportWatch));
   Adverts::Show(PLACEMENT_ID, Bind([this](Adverts::Result result) {
-                  if (result != Adverts::Result::Failed) ReportWatch();
+                  if (result != Adverts::Result::Failed) return ReportWatch();
+                  m_callback = nullptr;
+                  if (const Callback failed = std::exchange(m_failed, nullptr)) failed();
                 }));
 }
 
@@ -116,7 +122,12 @@ void RewardedAdsManager::ReportWatch() {
 
 bool RewardedAdsManager::OnReported(Network::Message& message) {
   const auto reply = message.As<Network::MessageSaveUserAdStatus>();
-  if (!message.mIsSuccess || !reply) return false;
+  if (!message.mIsSuccess || !reply) {
+    m_callback = nullptr;
+    if (const Callback failed = std::exchange(m_failed, nullptr)) failed();
+    return false;
+  }
+  m_failed = nullptr;
   Tell(ResultText(m_adType, *reply), Bind([this] {
          if (const Callback callback = std::exchange(m_callback, nullptr)) callback();
        }));

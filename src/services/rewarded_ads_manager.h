@@ -20,8 +20,9 @@ class RewardedAdsManager : public platform::Component {
   static Ref<RewardedAdsManager> mInstance();
   // Within its limit and past its interval: screens show their button only then.
   bool IsActive(AD_TYPE type) const;
-  // The callback runs when the reward dialog has closed, and on no other path.
-  void ShowAd(AD_TYPE type, Callback callback);
+  // The callback runs when the reward dialog has closed, and on no other path. `failed` runs instead when the advert
+  // is not on offer, cannot be shown, or its view was not counted, so that a caller never waits for nothing.
+  void ShowAd(AD_TYPE type, Callback callback, Callback failed = nullptr);
 
   void OnWake() override;
 
@@ -32,6 +33,7 @@ class RewardedAdsManager : public platform::Component {
   static inline Ref<RewardedAdsManager> m_instance;
 
   Callback m_callback;
+  Callback m_failed;
   AD_TYPE m_adType = AD_TYPE::NONE;
   std::string m_watchTime;
 };
