@@ -76,8 +76,7 @@ void StudyAbroadExpWindow::SetDispParam() {
   const platform::Color red = GameCommonManager::TRAINING_TEXT_COLOR_RED;
   const platform::Color yellow = GameCommonManager::TRAINING_TEXT_COLOR_YELLOW;
   const std::string cost = Utility::StringFormat(TextDataManager::Change("MSG_STUDYABROAD_T_USETICKET_NUM"), m_Cost);
-  Figure(e_CostText, e_CostBlink, e_CostBlinkText, cost,
-         m_IsEnoughCost ? &red : m_IsSpecialCost ? &yellow : nullptr);
+  Figure(e_CostText, e_CostBlink, e_CostBlinkText, cost, m_IsEnoughCost ? &red : m_IsSpecialCost ? &yellow : nullptr);
   const std::string duration =
       m_TimeMin >= 1 ? RemainingTime::GetString(RemainingTime::RemainingType::ALWAYS, m_TimeMin * 60) : std::string();
   Figure(e_TimeText, e_TimeBlink, e_TimeBlinkText,

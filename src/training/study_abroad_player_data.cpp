@@ -17,8 +17,8 @@
 #include "services/rewarded_ads_manager.h"
 #include "ui/button_exclusive_control.h"
 #include "ui/controls/lock_base.h"
-#include "ui/controls/remaining_time.h"
 #include "ui/controls/profile_info.h"
+#include "ui/controls/remaining_time.h"
 
 REGISTER_COMPONENT(StudyAbroadPlayerData);
 
@@ -143,8 +143,8 @@ void StudyAbroadPlayerData::ChangeDispType() {
     case Status::Lock:
       SetNoPlayer();
       blue = false;
-      SetText(e_CourseText, Utility::StringFormat(TextDataManager::Change("MSG_STUDYABROAD_T_OPENLEVEL"),
-                                                  GetUnlockLevel(e_SlotNo)));
+      SetText(e_CourseText,
+              Utility::StringFormat(TextDataManager::Change("MSG_STUDYABROAD_T_OPENLEVEL"), GetUnlockLevel(e_SlotNo)));
       Show(e_CourseText, true);
       Show(e_SettingButton ? e_SettingButton->node() : Ref<Node>(), true);
       if (e_SettingButton) e_SettingButton->mLocked(true);

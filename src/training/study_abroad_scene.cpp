@@ -159,6 +159,7 @@ void StudyAbroadScene::init() {
                                                  "MSG_STUDYABROAD_T_GETEXP"};
   for (int i = 0; i < NUM; ++i) e_Setting->SetToggleText(i, Text(kToggles[size_t(i)]));
   for (int i = 0; i < 3; ++i) e_Setting->SetTextBaseTitleText(i, Text(kLines[size_t(i)]));
+  e_Setting->SetTextBaseTitleText(SETTING_LINE_HAVETICKET, Text("MSG_STUDYABROAD_T_HAVETICKET"));
   Sound::Play(Sound::BGM::ID_001, true);
   AbroadTrainingDataManager::LoadIfEmpty();
   SaveDataManager::Data()->m_AbroadLastVisited = Utility::ToDateText(GameStateManager::GetCurrentTime());
@@ -239,7 +240,8 @@ void StudyAbroadScene::BuidCampaignList() {
 }
 
 void StudyAbroadScene::AbroadDataTextUpdate() {
-  e_Setting->SetTextBaseNumText(SETTING_LINE_HAVETICKET, Format("MSG_STUDYABROAD_T_TICKETS", std::max(mUserItemStock, 0)));
+  e_Setting->SetTextBaseNumText(SETTING_LINE_HAVETICKET,
+                                Format("MSG_STUDYABROAD_T_TICKETS", std::max(mUserItemStock, 0)));
   const auto row = m_AbroadRateSelect >= 0 && m_AbroadRateSelect < NUM
                        ? AbroadTrainingDataManager::Get(m_abroadIdArray[size_t(m_AbroadRateSelect)])
                        : nullptr;
@@ -254,14 +256,12 @@ void StudyAbroadScene::AbroadDataTextUpdate() {
   m_AbroadTime = CutMinutes(row->time, m_AbroadTimeShort);
   const bool special_rate = m_AbroadExpMultiplier > 1;
   if (special_rate) m_AbroadGetExp *= m_AbroadExpMultiplier;
-  const bool special_cost =
-      m_AbroadCampaignTicketNum > 0 && row->id == ConstantOr(CAMPAIGN_TARGET_TRAINING_ID_KEY, 0);
+  const bool special_cost = m_AbroadCampaignTicketNum > 0 && row->id == ConstantOr(CAMPAIGN_TARGET_TRAINING_ID_KEY, 0);
   if (special_cost) m_AbroadTicketNum = m_AbroadCampaignTicketNum;
   const bool short_of_tickets = mUserItemStock < m_AbroadTicketNum;
-  e_Setting->SetTextBaseNumText(
-      SETTING_LINE_USETICKET,
-      (short_of_tickets ? "<color=#ff0000ff>" : "<color=#ffffffff>") +
-          Format("MSG_STUDYABROAD_T_NEEDUSETICKET_NUM", m_AbroadTicketNum) + "</color>");
+  e_Setting->SetTextBaseNumText(SETTING_LINE_USETICKET,
+                                (short_of_tickets ? "<color=#ff0000ff>" : "<color=#ffffffff>") +
+                                    Format("MSG_STUDYABROAD_T_NEEDUSETICKET_NUM", m_AbroadTicketNum) + "</color>");
   e_Setting->SetTextBaseNumText(SETTING_LINE_TIME, Duration(m_AbroadTime));
   e_Setting->SetTextBaseNumText(SETTING_LINE_EXP, Format("MSG_COMMON_T_GETEXP_NUM", m_AbroadGetExp));
   if (e_ExpWindow) {
@@ -397,7 +397,8 @@ bool StudyAbroadScene::OnUseAbroadTicket(Network::Message& message) {
         m_state = State::BUYTICKET;
         return true;
       case CANNOT_ABROAD_ON_ABROAD:
-        Ask(Text("MSG_ERROR_121"), static_cast<int>(ButtonType::Ok), Bind([this](int) { m_state = State::PLAYERDATA; }));
+        Ask(Text("MSG_ERROR_121"), static_cast<int>(ButtonType::Ok),
+            Bind([this](int) { m_state = State::PLAYERDATA; }));
         return true;
       case ABROAD_MASTER_NOT_MATCH:
         m_state = State::MASTER_CHECK;
@@ -450,7 +451,8 @@ bool StudyAbroadScene::OnAbroadFootballer(Network::Message& message) {
   SetPushNotification(mUserAbroadData);
   m_is_message_getabroadtraining = true;
   MakePlayerList();
-  const auto row = course >= 0 && course < NUM ? AbroadTrainingDataManager::Get(m_abroadIdArray[size_t(course)]) : nullptr;
+  const auto row =
+      course >= 0 && course < NUM ? AbroadTrainingDataManager::Get(m_abroadIdArray[size_t(course)]) : nullptr;
   using Param = TrainingResultCommonWindowPanelParam;
   const std::vector<Param> rows = {
       Param(Text("MSG_STUDYABROAD_T_COURSE"), Format("MSG_STUDYABROAD_T_COURSENAME", abroadTypeToString(course)),
@@ -525,29 +527,27 @@ void StudyAbroadScene::ConfirmStart() {
       message = Format("MSG_STUDYABROAD_D_TRIAL", duration);
       break;
   }
-  DialogManager::GetInstance()->CallAppliDialogBase(
-      message, ButtonType::YesNo,
-      Bind([this](Ref<Dialog>, int result) {
-        if (result != static_cast<int>(Result::Yes)) return;
-        m_is_abroadstart_send = false;
-        m_state = State::ABROAD_DATASEND;
-        if (TutorialManager::IsExistInstance()) TutorialManager::GetInstance()->EndButton();
-      }),
-      true, Text("MSG_STUDYABROAD_B_START"), false, platform::TextAlign::Top);
+  DialogManager::GetInstance()->CallAppliDialogBase(message, ButtonType::YesNo, Bind([this](Ref<Dialog>, int result) {
+                                                      if (result != static_cast<int>(Result::Yes)) return;
+                                                      m_is_abroadstart_send = false;
+                                                      m_state = State::ABROAD_DATASEND;
+                                                      if (TutorialManager::IsExistInstance())
+                                                        TutorialManager::GetInstance()->EndButton();
+                                                    }),
+                                                    true, Text("MSG_STUDYABROAD_B_START"), false,
+                                                    platform::TextAlign::Top);
 }
 
 void StudyAbroadScene::OpenTicketDialog() {
   const auto item = ItemDataManager::Get(ABROAD_PASS_ID);
   const std::string name = item ? item->name : std::string();
   const std::string key = std::exchange(m_ticketDialogMsg, std::string());
-  const std::string message =
-      Utility::StringFormat(Text(key.empty() ? "MSG_STUDYABROAD_D_NOITEM" : key.c_str()), name);
-  DialogManager::GetInstance()->CallAppliDialogBase(
-      message, ButtonType::YesNoClose,
-      Bind([this](Ref<Dialog>, int result) {
-        if (result == static_cast<int>(Result::Yes)) OpenShop();
-      }),
-      true, Text("MSG_COMMON_B_SHOP"), false, platform::TextAlign::Top);
+  const std::string message = Utility::StringFormat(Text(key.empty() ? "MSG_STUDYABROAD_D_NOITEM" : key.c_str()), name);
+  DialogManager::GetInstance()->CallAppliDialogBase(message, ButtonType::YesNoClose,
+                                                    Bind([this](Ref<Dialog>, int result) {
+                                                      if (result == static_cast<int>(Result::Yes)) OpenShop();
+                                                    }),
+                                                    true, Text("MSG_COMMON_B_SHOP"), false, platform::TextAlign::Top);
 }
 
 void StudyAbroadScene::OpenProfile() {
@@ -674,9 +674,8 @@ void StudyAbroadScene::StepBuild2() {
   });
   for (int i = 0; i < std::ssize(m_AbroadPlayerList); ++i) {
     const Ref<StudyAbroadPlayerData> panel = m_AbroadPlayerList[size_t(i)];
-    const auto stay = std::ranges::find_if(mUserAbroadData, [&](const auto& entry) {
-      return entry && entry->abroad_slot == i + 1;
-    });
+    const auto stay =
+        std::ranges::find_if(mUserAbroadData, [&](const auto& entry) { return entry && entry->abroad_slot == i + 1; });
     if (stay == mUserAbroadData.end()) {
       if (panel) {
         panel->PlayerDataReset();
@@ -742,25 +741,23 @@ void StudyAbroadScene::StepShowAd() {
     return;
   }
   m_state = State::SHOW_AD_WAIT;
-  ads->ShowAd(
-      AD_TYPE::ABROAD,
-      Bind([this] {
-        if (const Ref<StudyAbroadPlayerData> panel = Slot(m_SelectSlot)) panel->e_AbroadTimeSec = 0;
-        const auto stay = std::ranges::find_if(mUserAbroadData, [&](const auto& entry) {
-          return entry && entry->abroad_slot == m_SelectSlot + 1;
-        });
-        if (stay != mUserAbroadData.end()) {
-          std::vector<std::shared_ptr<UserAbroad>> others;
-          for (const auto& entry : mUserAbroadData) {
-            if (entry != *stay) others.push_back(entry);
-          }
-          SetPushNotification(others);
-        }
-        m_state = State::ABROADSTATUS;
-      }),
-      Bind([this] {
-        if (m_state == State::SHOW_AD_WAIT) m_state = State::ABROADSTATUS;
-      }));
+  ads->ShowAd(AD_TYPE::ABROAD, Bind([this] {
+                if (const Ref<StudyAbroadPlayerData> panel = Slot(m_SelectSlot)) panel->e_AbroadTimeSec = 0;
+                const auto stay = std::ranges::find_if(mUserAbroadData, [&](const auto& entry) {
+                  return entry && entry->abroad_slot == m_SelectSlot + 1;
+                });
+                if (stay != mUserAbroadData.end()) {
+                  std::vector<std::shared_ptr<UserAbroad>> others;
+                  for (const auto& entry : mUserAbroadData) {
+                    if (entry != *stay) others.push_back(entry);
+                  }
+                  SetPushNotification(others);
+                }
+                m_state = State::ABROADSTATUS;
+              }),
+              Bind([this] {
+                if (m_state == State::SHOW_AD_WAIT) m_state = State::ABROADSTATUS;
+              }));
 }
 
 void StudyAbroadScene::StepMasterCheckWait() {
@@ -788,7 +785,8 @@ void StudyAbroadScene::StepDataSend() {
     m_is_abroadstart_send = true;
     m_is_message_useabroadticket = false;
     m_is_message_getabroadtraining = m_is_getabroadtraining_end = false;
-    const int course = m_AbroadRateSelect >= 0 && m_AbroadRateSelect < NUM ? m_abroadIdArray[size_t(m_AbroadRateSelect)] : 0;
+    const int course =
+        m_AbroadRateSelect >= 0 && m_AbroadRateSelect < NUM ? m_abroadIdArray[size_t(m_AbroadRateSelect)] : 0;
     const auto ids = CampaignSchedulesDataManager::GetCampaignScheduleIds("CAMPAIGN_TYPE_ABROAD_TIME_REDUCTION");
     Network::Send<Network::MessageUseAbroadTicket>(
         Bind(&StudyAbroadScene::OnUseAbroadTicket), static_cast<int>(e_PlayerId), m_SelectSlot + 1, course,

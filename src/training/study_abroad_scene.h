@@ -168,8 +168,7 @@ class StudyAbroadScene : public SceneBaseInMenuCommon {
   std::string m_ticketDialogMsg;
   bool m_is_first_loop_end = false;
 
-  COMPONENT(StudyAbroadScene,
-            FIELDS(e_SlotContainer, e_SlotTemplate, e_PlayerList, e_Detail, e_Setting, e_StartButton),
+  COMPONENT(StudyAbroadScene, FIELDS(e_SlotContainer, e_SlotTemplate, e_PlayerList, e_Detail, e_Setting, e_StartButton),
             OPTIONAL(e_Telop, e_TitleText, e_StartText, e_ShopText, e_LeftArrow, e_RightArrow, e_ExpWindow),
             HANDLERS(ClickBackButton, ClickStartButton, ClickHelpButton, ClickItemButton))
 };

@@ -22,7 +22,9 @@ Ref<T> At(const std::vector<Ref<T>>& list, int ofs) {
 void TrainingSettingPanel::SetSubTitle(const std::string& text) { platform::SetText(e_SubTitle, text); }
 
 void TrainingSettingPanel::ClickToggleButton(int ofs) {
-  if (m_is_toggle) return;
+  // The one that a choice switches off reports too: only the one switched on is the choice.
+  const auto toggle = At(e_ToggleBtn, ofs);
+  if (m_is_toggle || (toggle && !toggle->is_on())) return;
   UpdateToggleStatus(ofs);
   Sound::PlayDecideSE();
 }
@@ -34,11 +36,8 @@ void TrainingSettingPanel::UpdateToggleStatus(int selectofs) {
   for (int ofs = 0; ofs < static_cast<int>(e_ToggleBtn.size()); ++ofs) {
     const auto toggle = e_ToggleBtn[static_cast<size_t>(ofs)];
     if (!toggle || !toggle->node()->active()) continue;
-    if (ofs == selectofs) {
-      SetToggleControl(ofs, true);
-    } else if (toggle->is_on()) {
-      SetToggleControl(ofs, false);
-    }
+    // One that the group switched off already must still become tappable again.
+    SetToggleControl(ofs, ofs == selectofs);
   }
   m_is_toggle = false;
 }
