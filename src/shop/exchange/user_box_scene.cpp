@@ -398,7 +398,11 @@ void UserBoxScene::toTop() {
 
 void UserBoxScene::setListTouch(bool on) {
   if (!eList) return;
-  if (const Ref<platform::CanvasGroup> group = eList->node()->Get<platform::CanvasGroup>()) {
+  const Ref<platform::CanvasGroup> group = eList->node()->Get<platform::CanvasGroup>()
+                                               ? eList->node()->Get<platform::CanvasGroup>()
+                                           : eList->content ? eList->content->Get<platform::CanvasGroup>()
+                                                            : nullptr;
+  if (group) {
     group->blocks_hits = on;
     group->interactable = on;
   }
