@@ -108,6 +108,8 @@ Task RentalPlayer::Open(WINDOW window, std::function<void()> closed) {
 void RentalPlayer::CallBackDialogCommon(Ref<Dialog>, int result) { m_dialog_result = result; }
 
 void RentalPlayer::OnWake() {
+  // A scene that went another way, with the title, left no opening behind.
+  m_actived = false;
   RegisterScene(kScene);
   m_rentalIconText = T("MSG_HELPER_T_HELPERSETTING");
   platform::SetText(e_EmptyText.e_Text, T("MSG_SORT_NOT_FOUND_02"));
@@ -281,39 +283,29 @@ void RentalPlayer::Work() {
       }
       return;
     case STATE::GET_FRIEND_SETTING:
-      if (m_internal_state == PHASE::INIT) {
-        m_messanger->GetUserCupHelperSetting();
-        m_internal_state = PHASE::MAIN;
-      } else if (m_internal_state == PHASE::MAIN) {
-        after_read();
-      }
-      return;
-    case STATE::SAVE_FRIEND_SETTING:
-      if (m_internal_state == PHASE::INIT) {
-        m_messanger->SaveUserCupHelperSetting(m_manual_mode, place(0), place(1), place(2), place(3), place(4));
-        m_internal_state = PHASE::MAIN;
-      } else if (m_internal_state == PHASE::MAIN) {
-        after_save();
-      }
-      return;
     case STATE::GET_GUILD_SETTING:
+    case STATE::SAVE_FRIEND_SETTING:
+    case STATE::SAVE_GUILD_SETTING: {
+      const bool guild = m_now_state == STATE::GET_GUILD_SETTING || m_now_state == STATE::SAVE_GUILD_SETTING;
+      const bool read = m_now_state == STATE::GET_FRIEND_SETTING || m_now_state == STATE::GET_GUILD_SETTING;
       if (m_internal_state == PHASE::INIT) {
-        m_inited = false;
-        m_dialog_result = -1;
-        m_messanger->GetUserGuildCupHelperSetting();
+        if (read && guild) {
+          m_inited = false;
+          m_dialog_result = -1;
+          m_messanger->GetUserGuildCupHelperSetting();
+        } else if (read) {
+          m_messanger->GetUserCupHelperSetting();
+        } else if (guild) {
+          m_messanger->SaveUserGuildCupHelperSetting(m_manual_mode, place(0), place(1), place(2), place(3), place(4));
+        } else {
+          m_messanger->SaveUserCupHelperSetting(m_manual_mode, place(0), place(1), place(2), place(3), place(4));
+        }
         m_internal_state = PHASE::MAIN;
       } else if (m_internal_state == PHASE::MAIN) {
-        after_read();
+        read ? after_read() : after_save();
       }
       return;
-    case STATE::SAVE_GUILD_SETTING:
-      if (m_internal_state == PHASE::INIT) {
-        m_messanger->SaveUserGuildCupHelperSetting(m_manual_mode, place(0), place(1), place(2), place(3), place(4));
-        m_internal_state = PHASE::MAIN;
-      } else if (m_internal_state == PHASE::MAIN) {
-        after_save();
-      }
-      return;
+    }
     case STATE::SAVE_CONFIRM:
     case STATE::SWITCH_CONFIRM:
     case STATE::CLOSE_CONFIRM:
@@ -479,8 +471,9 @@ void RentalPlayer::init_window(WINDOW window, bool build) {
     m_window = window;
     set_window(m_window);
     m_req_window = m_window;
-    m_edited = false;
   }
+  // A build from the server's setting shows no edit.
+  if (build) m_edited = false;
   switch (m_window) {
     case WINDOW::FRIEND:
       init_friend(build);

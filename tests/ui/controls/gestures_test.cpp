@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/field_player.h"
 #include "tests/support/ui_test.h"
 #include "ui/controls/drag_and_drop.h"
 #include "ui/controls/drag_base.h"
@@ -10,6 +11,7 @@
 #include "ui/controls/page_scroll_rect.h"
 #include "ui/controls/player_panel_base.h"
 #include "ui/controls/press_panel.h"
+#include "ui/controls/rental_drag_and_drop.h"
 
 namespace {
 
@@ -190,6 +192,50 @@ TEST_F(Gestures, AFlicksPowerAndTimeRunFromTheFrameItCameFarEnough) {
   EXPECT_EQ(flick->GetSwipePower(), 0);
   EXPECT_NEAR(flick->GetFlickPower(), 300 / (5 * kFrame), 1);
   EXPECT_EQ(flick->GetFlickStartPosition(), Vec3(0));
+}
+
+}  // namespace
+
+namespace {
+
+// The helper cards' handler: only a card that holds a footballer is dragged or tapped, under switches of its own.
+TEST_F(Gestures, AHelperCardMovesOnlyWithItsFootballerAndItsOwnSwitches) {
+  Show(R"(<panel name="Card" size="300 300"><PlayerPanelBase/><RentalPlayerSetting.DragAndDrop/></panel>
+          <node name="Figure"><FieldPlayer/></node>
+          <node name="Layer" size="9 9"><ProfileLog/></node>)");
+  const auto layer = Get<ProfileLog>("Layer");
+  const auto card = Get<PlayerPanelBase>("Card");
+  layer->InitLink();
+  Down(), Move({60, 0});
+  EXPECT_FALSE(layer->IsSetDragPanel()) << "an empty card stays";
+  Up();
+  Down(), Up();
+  EXPECT_EQ(layer->profiles, 0);
+
+  card->mPlayer = Get<Player>("Figure");
+  struct Case {
+    Vec2 way;
+    bool dragged;
+  };
+  for (const Case& c : {Case{{60, 0}, true}, Case{{40, 40}, true}, Case{{30, 60}, false}}) {
+    Down(), Move(c.way);
+    EXPECT_EQ(layer->IsSetDragPanel(), c.dragged) << c.way.x << "," << c.way.y;
+    Up();
+    EXPECT_EQ(layer->profiles, 0) << c.way.x << "," << c.way.y;
+  }
+  Down(), Up();
+  EXPECT_EQ(layer->profiles, 1);
+  RentalPlayerSetting::DragAndDrop::mDraggable(false);
+  Down(), Move({60, 0});
+  EXPECT_FALSE(layer->IsSetDragPanel());
+  Up();
+  RentalPlayerSetting::DragAndDrop::StateBackDraggable();
+  EXPECT_TRUE(RentalPlayerSetting::DragAndDrop::mDraggable());
+  RentalPlayerSetting::DragAndDrop::mClickable = false;
+  const int before = layer->profiles;
+  Down(), Up();
+  EXPECT_EQ(layer->profiles, before) << "taps are off";
+  RentalPlayerSetting::DragAndDrop::mClickable = true;
 }
 
 }  // namespace
