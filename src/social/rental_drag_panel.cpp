@@ -184,6 +184,7 @@ void DragPanel::OpenProfile(const Ref<PlayerPanel>& card) {
     eRentalPlayer->mExclusion = false;
     return;
   }
+  eRentalPlayer->RaiseAbove(window->node());
   Sound::PlayDecideSE();
   window->node()->SetActive(true);
   const Ref<RentalPlayer> scene = eRentalPlayer;

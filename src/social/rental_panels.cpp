@@ -387,6 +387,7 @@ void ListEntry::ClickPlayerPanel() {
     eRentalPlayer->mExclusion = false;
     return;
   }
+  eRentalPlayer->RaiseAbove(window->node());
   Sound::PlayDecideSE();
   const bool own = IsOwnFootballer();
   const Ref<ListEntry> self(this);

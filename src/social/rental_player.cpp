@@ -22,6 +22,7 @@
 #include "model/team_manager.h"
 #include "platform/render/texture.h"
 #include "platform/ui/auto_layout.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/if_present.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
@@ -75,6 +76,12 @@ void SetToggle(const Ref<platform::Toggle>& toggle, bool on) {
 }  // namespace
 
 // Opening and closing
+
+void RentalPlayer::RaiseAbove(const Ref<Node>& window) const {
+  const auto mine = node()->Get<platform::Canvas>();
+  const auto theirs = window ? window->GetInChildren<platform::Canvas>(platform::Include::Inactive) : nullptr;
+  if (mine && theirs && theirs->order <= mine->order) theirs->order = mine->order + 1;
+}
 
 void RentalPlayer::SceneLoad() {
   const auto changer = SceneChanger::Instance();
@@ -434,6 +441,7 @@ Task RentalPlayer::SortTask() {
     mExclusion = false;
     co_return;
   }
+  RaiseAbove(window->node());
   const auto closed = std::make_shared<bool>(false);
   window->Init(mSortSetting, Bind([this, window, closed](const PlayerSort::SettingPtr& result) {
                  *closed = true;

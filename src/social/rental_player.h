@@ -82,6 +82,8 @@ class RentalPlayer : public SceneBaseInMenuCommon {
   void UpdateFriendEffect();
   void ReinitializeHelper();
   void init_helper(bool setup);
+  // Lays a window that this screen opens, a profile or the sort window, over it.
+  void RaiseAbove(const Ref<Node>& window) const;
   // The place background pictures by place number.
   const std::vector<Ref<platform::RawImage>>& eBaseImage() const { return m_baseImages; }
 
