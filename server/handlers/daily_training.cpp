@@ -117,6 +117,7 @@ API_HANDLER(SaveDailyTraining) {
   club.db.Run("INSERT OR REPLACE INTO daily_training_days VALUES (?, ?, ?, ?)", club.id(), day, total, best);
 
   std::vector<ResultBonus> bonuses;
+  const DailyTrainingAward::CoachRaise raise = DailyTrainingAward::RunningCoachRaise();
   const auto schedule = TodaysSchedule(club);
   const std::vector<Award> awards = schedule ? schedule->OpenAwards() : std::vector<Award>{};
   for (size_t index = 0; index < awards.size(); ++index) {
@@ -129,9 +130,11 @@ API_HANDLER(SaveDailyTraining) {
     club.db.Run("INSERT INTO daily_training_awards VALUES (?, ?, ?)", club.id(), day, int(index));
     ResultBonus& bonus = bonuses.emplace_back();
     bonus.daily_training_award_type = int(awards[index].daily_training_award_type);
+    // The coach campaigns that the list shows raise what the club gets.
     for (const DailyAwardItem& item : awards[index].daily_training_items) {
-      club.Grant(AwardItem(item));
-      bonus.result_bonus_items.push_back(item);
+      const AwardItem raised = DailyTrainingAward::Raised(item, raise);
+      club.Grant(raised);
+      bonus.result_bonus_items.push_back(raised);
     }
   }
   club.db.Run("DELETE FROM daily_training_plays WHERE user_id = ?", club.id());

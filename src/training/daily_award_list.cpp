@@ -4,6 +4,8 @@
 #include "core/utility.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_level_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "masterdata/tables/training_tables.h"
@@ -18,16 +20,6 @@ namespace {
 
 using Award = DailyTrainingAward;
 
-std::string RewardText(const Award& award) {
-  std::string text;
-  for (const auto& item : award.daily_training_items) {
-    const auto row = ItemDataManager::Get(item.target_value);
-    if (!text.empty()) text += ", ";
-    text += Utility::StringFormat("{0} ×{1}", row ? row->name : std::string(), item.cnt);
-  }
-  return text;
-}
-
 void SetText(const Ref<Node>& row, std::string_view path, const std::string& text) {
   const Ref<Node> found = row->Find(path);
   if (const auto label = found ? found->Get<platform::Text>() : nullptr) label->SetText(text);
@@ -40,25 +32,79 @@ std::shared_ptr<const DailyTrainingScheduleData> DailyAwardList::TodaysSchedule(
   return DailyTrainingScheduleDataManager::OnWeekday(static_cast<int>(today.Weekday()));
 }
 
+std::string DailyAwardList::GetItemName(int target_type, int target_value, int target_cnt, int addup, int rankup) {
+  const auto type = [](const char* name) {
+    const auto row = GameConstantDataManager::GetConstantData(name);
+    return row ? row->intValue : -1;
+  };
+  const auto footballer_name = [](int footballer_id) {
+    const auto row = PcFootballerDataManager::Get(SubstituteFootballerDataManager::Substitute(footballer_id, true));
+    return row ? Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"), row->name, row->playing_year)
+               : std::string();
+  };
+  if (target_type == type("TARGET_TYPE_PC_FOOTBALLER")) return footballer_name(target_value);
+  if (target_type == type("TARGET_TYPE_MAX_FOOTBALLER")) {
+    MaxFootballerDataManager::LoadIfEmpty();
+    const auto max = MaxFootballerDataManager::Get(target_value);
+    return max ? footballer_name(max->pc_footballer_id) : std::string();
+  }
+  if (target_type != type("TARGET_TYPE_ITEM")) return {};
+  const AwardItem raised = DailyTrainingAward::Raised(
+      {target_type, SubstituteItemDataManager::Substitute(target_value, true), target_cnt}, {addup, rankup});
+  const auto item = ItemDataManager::Get(raised.target_value);
+  if (!item) return {};
+  std::string text = Utility::StringFormat(TextDataManager::Change("MSG_DAILY_T_AWARDITEM"), item->name);
+  if (raised.cnt >= 1) text += Utility::StringFormat(TextDataManager::Change("MSG_DAILY_T_AWARDITEMMANY"), raised.cnt);
+  return text;
+}
+
+void DailyAwardList::SetPrizeIconNo(const Ref<Node>& panel, int no) {
+  const Ref<Node> icons = panel ? panel->Find("Icon") : nullptr;
+  if (!icons) return;
+  for (int i = 0; i < NUM; ++i) {
+    if (const Ref<Node> icon = icons->Find(kIconNames[size_t(i)])) icon->SetActive(i == no);
+  }
+}
+
 void DailyAwardList::BuidPrizeList() {
   DeletePrizeList();
   m_trainingData = TodaysSchedule();
   if (e_Empty) e_Empty->SetActive(!m_trainingData);
   if (!m_trainingData || !e_RowTemplate || !e_ViewObject) return;
+  const bool coaches_loaded_here = !CoachesDataManager::IsSetup() && CoachesDataManager::LoadIfEmpty();
+  const DailyTrainingAward::CoachRaise raise = DailyTrainingAward::RunningCoachRaise();
+  std::vector<Award> rows, campaign;
+  DataBase::ReadList(m_trainingData->normal_awards, rows);
+  DataBase::ReadList(m_trainingData->campaign_awards, campaign);
+  m_PrizeNum = static_cast<int>(rows.size() + campaign.size());
   for (const Award& award : m_trainingData->OpenAwards()) {
     const Ref<Node> row = e_RowTemplate->Clone(e_ViewObject);
     row->SetActive(true);
+    const int kind = static_cast<int>(award.daily_training_award_type);
+    SetPrizeIconNo(row, kind >= 1 && kind <= 7 ? m_prizeIconType_id[size_t(kind)] : INVALID);
+    const bool condition = kind >= 1 && kind <= 7;
     SetText(row, "Threshold",
-            Utility::StringFormat(
-                TextDataManager::Change(award.ByBest() ? "MSG_MINIGAME_T_AWARD_BEST" : "MSG_MINIGAME_T_AWARD_TOTAL"),
-                award.point_cnt));
-    SetText(row, "Reward", RewardText(award));
+            condition ? Utility::StringFormat(TextDataManager::Change(award.ByBest() ? "MSG_DAILY_T_AWARDCONDITIONS1"
+                                                                                     : "MSG_DAILY_T_AWARDCONDITIONS2"),
+                                              award.point_cnt)
+                      : std::string());
+    if (!award.daily_training_items.empty()) {
+      const DailyAwardItem& first = award.daily_training_items.front();
+      SetText(row, "Reward", GetItemName(first.target_type, first.target_value, first.cnt, raise.addup, raise.rankup));
+    }
     m_rows.push_back(row);
     const bool cleared = award.IsReached(e_NowScore, e_TotalScore);
     if (cleared) ++m_CrearCnt;
     ClearDisp(PrizeNum() - 1, cleared);
   }
-  if (e_ScrollRect) e_ScrollRect->SetEnabled(PrizeNum() > 3);
+  if (e_ScrollRect) {
+    e_ScrollRect->SetEnabled(m_PrizeNum > 3);
+    e_ScrollRect->SetNormalizedY(1);
+  }
+  for (const Ref<Node>& part : {e_ScrollBarObject, e_ShadowUpObject, e_ShadowDownObject}) {
+    if (part) part->SetActive(m_PrizeNum > 3);
+  }
+  if (coaches_loaded_here && CoachesDataManager::Instance()) CoachesDataManager::Instance()->Reset();
 }
 
 void DailyAwardList::DeletePrizeList() {
@@ -67,6 +113,7 @@ void DailyAwardList::DeletePrizeList() {
   }
   m_rows.clear();
   m_CrearCnt = 0;
+  m_PrizeNum = 0;
   m_trainingData = nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include "minigame/minigame_manager.h"
 #include "platform/scene/animator.h"
 #include "platform/ui/if_present.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "services/rewarded_ads_manager.h"
 #include "training/daily_award_list.h"
@@ -212,8 +213,22 @@ void DailyTrainingScene::ClickAdButton() {
   });
 }
 
-void DailyTrainingScene::ClickPrizeLeftButton() { Sound::PlayDecideSE(); }
-void DailyTrainingScene::ClickPrizeRightButton() { Sound::PlayDecideSE(); }
+// The arrows page the prize list, which shows them only when it scrolls.
+void DailyTrainingScene::ClickPrizeLeftButton() {
+  Sound::PlayDecideSE();
+  PagePrizes(+1);
+}
+
+void DailyTrainingScene::ClickPrizeRightButton() {
+  Sound::PlayDecideSE();
+  PagePrizes(-1);
+}
+
+void DailyTrainingScene::PagePrizes(int direction) {
+  const Ref<platform::ScrollView> scroll = e_AwardList ? e_AwardList->e_ScrollRect : nullptr;
+  if (!scroll) return;
+  scroll->SetNormalizedY(std::clamp(scroll->NormalizedPosition().y + 0.5f * static_cast<float>(direction), 0.f, 1.f));
+}
 
 void DailyTrainingScene::ClickStartButton() {
   m_is_start = true;

@@ -77,6 +77,7 @@ class DailyTrainingScene : public SceneBaseInMenuCommon {
   void BuidPrizeList();
   void UpdateAdButton();
   void UpdateOperationText();
+  void PagePrizes(int direction);
   void SetOperationText(int page);
   void SendMessageGetDailyTraining();
   void SendMessageStartDailyTraining(int gameid);

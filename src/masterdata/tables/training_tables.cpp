@@ -6,6 +6,7 @@
 
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_level_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "platform/base/random.h"
@@ -25,6 +26,30 @@ auto DailyTrainingScheduleDataManager::OnWeekday(int weekday) -> Row {
     if (!chosen || DataBase::ParseDate(row->start_at) > DataBase::ParseDate(chosen->start_at)) chosen = row;
   }
   return chosen;
+}
+
+DailyTrainingAward::CoachRaise DailyTrainingAward::RunningCoachRaise() {
+  const auto value = [](std::string_view name) {
+    const auto type = GameConstantDataManager::GetConstantData(name);
+    const auto schedule = type ? CampaignSchedulesDataManager::GetSchduleData(type->intValue) : nullptr;
+    return schedule ? schedule->target_value : 0;
+  };
+  return {value("CAMPAIGN_TYPE_DAILY_COACH_INCREASE"), value("CAMPAIGN_TYPE_DAILY_COACH_RANKUP")};
+}
+
+AwardItem DailyTrainingAward::Raised(const AwardItem& item, CoachRaise raise) {
+  const auto item_type = GameConstantDataManager::GetConstantData("TARGET_TYPE_ITEM");
+  if (!item_type || item.target_type != item_type->intValue) return item;
+  AwardItem raised = item;
+  const auto coach = CoachesDataManager::GetCoachFromItemID(item.target_value);
+  if (!coach) return raised;
+  auto rank = coach;
+  for (int step = 0; step < raise.rankup && rank && rank->next_coach_id != 0; ++step) {
+    rank = CoachesDataManager::Get(rank->next_coach_id);
+    if (rank) raised.target_value = rank->item_id;
+  }
+  if (raise.addup >= 1) raised.cnt += raise.addup;
+  return raised;
 }
 
 bool DailyTrainingAward::ByBest() const {

@@ -18,6 +18,15 @@ struct DailyTrainingAward {
   int point_cnt = 0;  // The score to reach.
   std::vector<DailyAwardItem> daily_training_items{};
 
+  // What the running daily-training campaigns do to the coaches among the awards: more of each, and higher ranks.
+  struct CoachRaise {
+    int addup = 0;
+    int rankup = 0;
+  };
+  static CoachRaise RunningCoachRaise();
+  // A coach item raised `rankup` ranks, as far as its ranks go, and its count raised by `addup`. Other items stay.
+  static AwardItem Raised(const AwardItem& item, CoachRaise raise);
+
   // Kinds 1, 2, 4 and 6 are measured against the day's best, the others against its total.
   bool ByBest() const;
   bool IsReached(int best, int total) const {
