@@ -57,8 +57,8 @@ class Club {
   GetItem Grant(const AwardItem& award);
   std::vector<GetItem> Grant(const std::vector<AwardItem>& awards);
   GetItem GrantItem(int item_id, int count);
-  // Straight into the present box, whatever room there is; returns the present's id. It may be received until the
-  // reason's days have passed.
+  // Straight into the present box, whatever room there is; returns the present's id. An item may be received until
+  // its reason's days have passed.
   int64_t AddPresent(const AwardItem& award, const PresentOrigin& origin = {});
   // A currency's balance or a stack's count, and how many more of it the club can hold.
   int Holding(int item_id) const;

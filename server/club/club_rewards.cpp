@@ -163,7 +163,9 @@ SendType Club::GrantFootballer(const AwardItem& award, int& is_new) {
 int64_t Club::AddPresent(const AwardItem& award, const PresentOrigin& origin) {
   const int reason = origin.reason_id != 0 ? origin.reason_id : present_reason != 0 ? present_reason : kRewardReason;
   const auto row = PresentReasonsDataManager::Get(reason);
-  const std::string end = row && row->receive_limit_day > 0 ? DateText(Now().AddDays(row->receive_limit_day)) : "";
+  // Only items end; footballers, titles and formations wait until they are taken.
+  const bool ends = row && row->receive_limit_day > 0 && award.target_type == Constant("TARGET_TYPE_ITEM");
+  const std::string end = ends ? DateText(Now().AddDays(row->receive_limit_day)) : "";
   return db.Insert(
       "INSERT INTO presents (user_id, target_type, target_value, cnt, created_at, present_reason_id, send_user_id, "
       "send_club_name, clubhouse_level, clubhouse_other_can_trade, receive_end_time, limit_break) "

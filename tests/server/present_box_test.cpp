@@ -48,6 +48,8 @@ TEST_F(PresentBoxServerTest, TheBoxListsEveryKindOfPresentInPagesAndFilters) {
     types.insert(box["target_type"].AsInt());
     gift = gift || (box["present_reason_id"].AsInt() == 21 && box["send_club_name"].AsString() == "Ashby Wanderers");
     expiring = expiring || !box["receive_end_time"].AsString().empty();
+    // Only items end.
+    if (box["target_type"].AsInt() != 2) EXPECT_EQ(box["receive_end_time"].AsString(), "") << box.Dump();
     for (const char* key : {"clubhouse_level", "clubhouse_other_can_trade", "target_sub_type", "limit_break"})
       EXPECT_TRUE(box.Has(key)) << key;
   }
@@ -61,9 +63,13 @@ TEST_F(PresentBoxServerTest, TheBoxListsEveryKindOfPresentInPagesAndFilters) {
   for (const Json& box : footballers["items"].items()) EXPECT_NE(box["target_type"].AsInt(), 2);
   EXPECT_EQ(Post(Command::GetBadge)["user_badges"]["user_box_cnt"].AsInt(), total);
 
-  // An item present ends with its reason's days; then it is gone from the list and the badge.
+  // An item present ends with its reason's days; then it is gone from the list and the badge, and footballers stay.
+  const int footballer_count = footballers["footballer_count"].AsInt();
   server.Control("clock +31d");
-  EXPECT_LT(Box()["total_count"].AsInt(), total);
+  const Json later = Box();
+  EXPECT_LT(later["total_count"].AsInt(), total);
+  EXPECT_EQ(later["footballer_count"].AsInt(), footballer_count);
+  EXPECT_EQ(Post(Command::GetBadge)["user_badges"]["user_box_cnt"].AsInt(), later["total_count"].AsInt());
 }
 
 // Items go to the stock up to their limits: a lone present that does not fit is refused and stays, one of several is
