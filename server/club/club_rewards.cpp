@@ -15,8 +15,8 @@ namespace {
 
 using SendType = GetItem::SendType;
 
-// "Match reward": what a request sends without a reason of its own.
-constexpr int kRewardReason = 4;
+// "Reward": what a request sends without a reason of its own.
+constexpr int kRewardReason = 13;
 
 // An item category that is a figure of the user record and no stack.
 struct Currency {
@@ -69,6 +69,16 @@ int Club::PresentReasonOf(std::string_view path) {
       {"sell_user_box_item", 11},
       {"get_user_sns_friend_awards", 12},
       {"propose_social_friendships", 12},
+      {"receive_achievement_award", 14},
+      {"exchange_medal_item", 15},
+      {"exchange_ticket_item", 15},
+      {"save_cup_match", 16},
+      {"save_cup_match_server", 16},
+      {"give_up_cup_match", 16},
+      {"save_guild_cup_match", 16},
+      {"save_guild_cup_match_server", 16},
+      {"save_arena_match", 17},
+      {"play_arena_gacha", 17},
   };
   const auto found = kReasons.find(path);
   return found == kReasons.end() ? 0 : found->second;

@@ -78,10 +78,13 @@ std::vector<AwardItem> AwardsOf(TeacherAwardType type, const std::function<bool(
   return awards;
 }
 
+// "Mentor programme reward".
+constexpr int kMentorReason = 18;
+
 std::vector<GetItem> ToPresentBox(Club& club, const std::vector<AwardItem>& awards) {
   std::vector<GetItem> got;
   for (const AwardItem& award : awards) {
-    club.AddPresent(award);
+    club.AddPresent(award, {.reason_id = kMentorReason});
     got.push_back({static_cast<int>(GetItem::SendType::PRESENT_BOX_FOR_BONUS_ITEM), award.target_type,
                    award.target_value, award.cnt});
   }
