@@ -11,6 +11,7 @@
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
 #include "core/scene_changer.h"
+#include "core/unlock_content_stage_manager.h"
 #include "core/user_data.h"
 #include "masterdata/tables/npc_club_tables.h"
 #include "masterdata/text_data.h"
@@ -313,6 +314,20 @@ TEST_F(RentalPlayerTest, TheUnionTabOfAClubWithoutAUnionSaysSoAndGoesBack) {
   EXPECT_EQ(scene->window(), WINDOW::HELPER);
   EXPECT_TRUE(scene->node()->FindDeep("TabHelper")->GetInChildren<platform::Toggle>()->is_on());
   EXPECT_EQ(scene->CandidateCount(), 20);
+}
+
+// With cups still locked the borrowing tab tells how to unlock them and stays off.
+TEST_F(RentalPlayerTest, ALockedTabTellsItsConditionAndStaysOff) {
+  Open(WINDOW::HELPER);
+  user_->content_status = 1;
+  scene->ClickFriend(true);
+  Settle();
+  EXPECT_EQ(DialogText(),
+            UnlockContentStageManager::GetUnlockConditionText(UnlockContentStageManager::UnlockStage::FINAL));
+  EXPECT_TRUE(replies.sent.empty());
+  Answer(Result::Ok);
+  EXPECT_EQ(scene->window(), WINDOW::HELPER);
+  EXPECT_FALSE(scene->node()->FindDeep("TabFriend")->GetInChildren<platform::Toggle>()->is_on());
 }
 
 // What a drop would mean: two candidates never meet, and the release area counts only strictly inside.
