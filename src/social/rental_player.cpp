@@ -583,52 +583,64 @@ void RentalPlayer::WriteHelperCount(int listed) {
   e_CountText->color = filtering ? platform::Color::Named("gold") : platform::Color::Named("text");
 }
 
+void RentalPlayer::TakeSetting(int manual_mode, const std::array<int, 5>& ids) {
+  m_manual_mode = manual_mode;
+  m_rental_list.assign(PlaceCount(), 0);
+  std::ranges::copy(ids, m_rental_list.begin());
+}
+
+void RentalPlayer::ShowBorrowing(const char* title, const char* places_title, int shown, int total, const char* guide) {
+  platform::SetText(e_WindowTitle, T(title));
+  platform::SetShown(e_HelperPlaceTitle, false);
+  platform::SetText(e_RentalPlaceTitle, T(places_title));
+  platform::SetShown(e_RentalPlaceTitle, true);
+  if (e_CountText) {
+    e_CountText->SetText(Utility::StringFormat(T("MSG_HELPER_T_UNIONMEMBERNUM"), shown, total));
+    e_CountText->color = platform::Color::Named("text");
+  }
+  platform::SetShown(e_ListArea, true);
+  platform::SetShown(e_InfoWindow, m_manual_mode == 0);
+  platform::SetText(e_InfoText, T(guide));
+  platform::SetShown(e_RentalPlaceArea, true);
+  platform::SetShown(e_HelperPlaceArea, false);
+  SetToggle(e_AutoToggle, m_manual_mode == 0);
+  platform::SetShown(e_Cover, m_manual_mode == 0);
+  platform::SetShown(e_FriendLimitText, false);
+  platform::SetShown(e_FilterMarker, false);
+}
+
+Ref<RentalPanel> RentalPlayer::AddRentalEntry() {
+  const Ref<Node> entry = e_RentalPanelTemplate->Clone(e_ListGrid->node());
+  entry->SetActive(true);
+  const auto panel = entry->Get<RentalPanel>();
+  panel->eRentalPlayer = this;
+  m_rentals.push_back(panel);
+  return panel;
+}
+
 void RentalPlayer::init_friend(bool setup) {
   ClearPanels();
   platform::SetShown(e_EmptyText.e_Object, false);
   const auto& user = User();
   const auto* helpers = m_messanger->mFriendHelpers();
   if (setup) {
-    m_manual_mode = m_messanger->mFriendManualMode();
-    m_rental_list.assign(PlaceCount(), 0);
-    for (int place = 0; place < RentalPlayerSetting::Messanger::kPlaces; ++place)
-      m_rental_list[place] = m_messanger->mFriendHelperUserIds()[place];
-    platform::SetText(e_WindowTitle, T("MSG_HELPER_T_FRIENDPLAYER"));
-    platform::SetShown(e_HelperPlaceTitle, false);
-    platform::SetText(e_RentalPlaceTitle, T("MSG_HELPER_T_LISTNAME05"));
-    platform::SetShown(e_RentalPlaceTitle, true);
+    TakeSetting(m_messanger->mFriendManualMode(), m_messanger->mFriendHelperUserIds());
     int shown = 0, total = user ? user->friend_count : 0;
     if (helpers) {
       shown = static_cast<int>(helpers->size());
       const auto level = user ? ClubLevelDataManager::Get(user->level) : nullptr;
       total = level ? level->friend_cnt_max : 0;
     }
-    if (e_CountText) {
-      e_CountText->SetText(Utility::StringFormat(T("MSG_HELPER_T_UNIONMEMBERNUM"), shown, total));
-      e_CountText->color = platform::Color::Named("text");
-    }
-    platform::SetShown(e_ListArea, true);
-    platform::SetShown(e_InfoWindow, m_manual_mode == 0);
-    platform::SetText(e_InfoText, T("MSG_HELPER_T_AUTOGUID02"));
-    platform::SetShown(e_RentalPlaceArea, true);
-    platform::SetShown(e_HelperPlaceArea, false);
-    SetToggle(e_AutoToggle, m_manual_mode == 0);
-    platform::SetShown(e_Cover, m_manual_mode == 0);
+    ShowBorrowing("MSG_HELPER_T_FRIENDPLAYER", "MSG_HELPER_T_LISTNAME05", shown, total, "MSG_HELPER_T_AUTOGUID02");
     const auto limit = m_messanger->mMaxRentalSelectFriend();
     platform::SetShown(e_FriendLimitText, limit.has_value());
     if (limit)
       platform::SetText(e_FriendLimitText, Utility::StringFormat(T("MSG_HELPER_T_MAX_RENTAL_SELECT_FRIEND"), *limit));
-    platform::SetShown(e_FilterMarker, false);
   }
   if (helpers) {
     for (const auto& helper : *helpers) {
-      const Ref<Node> entry = e_RentalPanelTemplate->Clone(e_ListGrid->node());
-      entry->SetActive(true);
-      const auto panel = entry->Get<RentalPanel>();
-      panel->eRentalPlayer = this;
-      m_rentals.push_back(panel);
       if (helper->user_footballer) helper->user_footballer->user_id = helper->UserID();
-      panel->Init(static_cast<int>(m_rentals.size()) - 1, helper);
+      AddRentalEntry()->Init(static_cast<int>(m_rentals.size()) - 1, helper);
     }
     SizeList(static_cast<int>(m_rentals.size()));
     e_ListGrid->SetEnabled(false);
@@ -647,12 +659,8 @@ void RentalPlayer::init_guild(bool setup) {
   ClearPanels();
   platform::SetShown(e_EmptyText.e_Object, false);
   const auto* helpers = m_messanger->mGuildHelpers();
-  const int members = ConstantOr("MAX_GUILD_USER", 0);
   if (setup) {
-    m_manual_mode = m_messanger->mGuildManualMode();
-    m_rental_list.assign(PlaceCount(), 0);
-    for (int place = 0; place < RentalPlayerSetting::Messanger::kPlaces; ++place)
-      m_rental_list[place] = m_messanger->mGuildHelperUserIds()[place];
+    TakeSetting(m_messanger->mGuildManualMode(), m_messanger->mGuildHelperUserIds());
     const auto& guild = m_messanger->mGuild();
     if (!m_already_set_union_uniform && guild) {
       if (guild->field_guild_uniform_items)
@@ -660,34 +668,12 @@ void RentalPlayer::init_guild(bool setup) {
       if (guild->keeper_guild_uniform_items)
         GameStateManager::GetInstance()->UpdateGuildUniform(guild->keeper_guild_uniform_items);
     }
-    platform::SetText(e_WindowTitle, T("MSG_HELPER_T_UNIONPLAYER"));
-    platform::SetShown(e_HelperPlaceTitle, false);
-    platform::SetText(e_RentalPlaceTitle, T("MSG_HELPER_T_LISTNAME04"));
-    platform::SetShown(e_RentalPlaceTitle, true);
-    if (e_CountText) {
-      e_CountText->SetText(Utility::StringFormat(T("MSG_HELPER_T_UNIONMEMBERNUM"),
-                                                 helpers ? static_cast<int>(helpers->size()) : 0, members));
-      e_CountText->color = platform::Color::Named("text");
-    }
-    platform::SetShown(e_ListArea, true);
-    platform::SetShown(e_InfoWindow, m_manual_mode == 0);
-    platform::SetText(e_InfoText, T("MSG_HELPER_T_AUTOGUID_02"));
-    platform::SetShown(e_RentalPlaceArea, true);
-    platform::SetShown(e_HelperPlaceArea, false);
-    SetToggle(e_AutoToggle, m_manual_mode == 0);
-    platform::SetShown(e_Cover, m_manual_mode == 0);
-    platform::SetShown(e_FriendLimitText, false);
-    platform::SetShown(e_FilterMarker, false);
+    ShowBorrowing("MSG_HELPER_T_UNIONPLAYER", "MSG_HELPER_T_LISTNAME04",
+                  helpers ? static_cast<int>(helpers->size()) : 0, ConstantOr("MAX_GUILD_USER", 0),
+                  "MSG_HELPER_T_AUTOGUID_02");
   }
   if (helpers) {
-    for (const auto& helper : *helpers) {
-      const Ref<Node> entry = e_RentalPanelTemplate->Clone(e_ListGrid->node());
-      entry->SetActive(true);
-      const auto panel = entry->Get<RentalPanel>();
-      panel->eRentalPlayer = this;
-      m_rentals.push_back(panel);
-      panel->Init(static_cast<int>(m_rentals.size()) - 1, helper);
-    }
+    for (const auto& helper : *helpers) AddRentalEntry()->Init(static_cast<int>(m_rentals.size()) - 1, helper);
   }
   SizeList(static_cast<int>(m_rentals.size()));
   if (m_manual_mode != 0) BuildPlaces();

@@ -109,6 +109,9 @@ class RentalPlayer : public SceneBaseInMenuCommon {
   void init_window(WINDOW window, bool build);
   void init_friend(bool setup);
   void init_guild(bool setup);
+  void TakeSetting(int manual_mode, const std::array<int, 5>& ids);
+  void ShowBorrowing(const char* title, const char* places_title, int shown, int total, const char* guide);
+  Ref<RentalPlayerSetting::RentalPanel> AddRentalEntry();
   void ClearPanels();
   void BuildPlaces();
   void SizeList(int panels);
