@@ -19,6 +19,7 @@
 #include "shop/item_use_messages.h"
 #include "training/skill_ball_dialog.h"
 #include "ui/base_dialog.h"
+#include "ui/controls/profile_info.h"
 #include "ui/dialog_manager.h"
 
 namespace {
@@ -40,7 +41,9 @@ std::string ItemName(int item_id) {
 // The points that the player has spent on the footballer's abilities.
 int StoredPoints(const OwnedFootballerData& footballer) {
   int total = 0;
-  for (const auto& [key, value] : platform::ToJson(footballer).members()) {
+  // The record's text must outlive the walk over its members.
+  const platform::Json record = platform::ToJson(footballer);
+  for (const auto& [key, value] : record.members()) {
     if (key.starts_with("ability_") && key != "ability_bonus_point" && value.IsInt()) total += value.AsInt();
   }
   return total;
@@ -296,7 +299,8 @@ void ItemBaseScene::ItemUseDialog(int item_id) {
       case ItemCategoryId::STATUS_RESET5:
       case ItemCategoryId::STATUS_RESET4: {
         const auto& common = mSelectOwnedFootballer ? mSelectOwnedFootballer->commonData : nullptr;
-        text = Formatted("MSG_ITEM_D_BONUSPOINTRESET", common ? common->name : "", common ? common->playing_year : "");
+        text = Formatted("MSG_ITEM_D_BONUSPOINTRESET",
+                         common ? ProfileInfo::NameText(common->name, common->playing_year) : std::string());
         break;
       }
       case ItemCategoryId::FOR_TRAINING:

@@ -16,6 +16,8 @@
 #include "platform/base/json.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "shop/button_item.h"
 #include "squad/profile/growth/spilit_dialog.h"
 #include "squad/profile/player_edit_window.h"
 #include "squad/profile/profile_image.h"
@@ -280,10 +282,9 @@ TEST_F(ProfileSkillItemTest, TheListOffersHeldSpoitsFirstThenHisOwnBallsAndItsCl
   ASSERT_TRUE(mine && other && spoit);
   PreparedReplies replies;
   const auto window = Open(Type::DEFAULT);
-  window->OnClickUseSkillBallButton();
-  EXPECT_TRUE(window->node()->active()) << "without the list the profile stays";
 
-  const Ref<SelectSkillBallWindow> list = Node::Create("List")->Add<SelectSkillBallWindow>();
+  const Ref<SelectSkillBallWindow> list = SelectSkillBallWindow::Create();
+  ASSERT_TRUE(list);
   list->node()->SetActive(false);
   replies.Add(R"({"items": [)" + Stack(mine->item_id, ItemCategoryId::SKILL_BALL, 2) + ", " +
               Stack(other->item_id, ItemCategoryId::SKILL_BALL, 3) + ", " +
@@ -294,20 +295,23 @@ TEST_F(ProfileSkillItemTest, TheListOffersHeldSpoitsFirstThenHisOwnBallsAndItsCl
   WaitForTransport();
   ASSERT_EQ(replies.sent.size(), 1u);
   EXPECT_EQ(replies.sent.back().path, "get_user_item_stacks");
-  EXPECT_EQ(list->Items(), (std::vector<int>{spoit->id, mine->item_id})) << "another's ball is not his";
-  EXPECT_FALSE(list->IsEmpty());
+  std::vector<int> listed;
+  for (const auto& button : list->Buttons()) listed.push_back(button->GetItemId());
+  EXPECT_EQ(listed, (std::vector<int>{spoit->id, mine->item_id})) << "another's ball is not his";
+  EXPECT_FALSE(list->eInfomationText->node()->active());
   list->Close();
   EXPECT_TRUE(window->node()->active());
 
   // With no ball in his slots a spoit has nothing to do, and a spent ball is gone: the list says so.
   owned->skill_ball_item_id2 = 0;
-  const Ref<SelectSkillBallWindow> empty = Node::Create("Empty")->Add<SelectSkillBallWindow>();
+  const Ref<SelectSkillBallWindow> empty = SelectSkillBallWindow::Create();
   replies.Add(R"({"items": [)" + Stack(mine->item_id, ItemCategoryId::SKILL_BALL, 0) + ", " +
               Stack(spoit->id, ItemCategoryId::SKILL_SPOIT, 1) + "]}");
   window->OpenSkillItemSelection(empty);
   WaitForTransport();
   EXPECT_EQ(empty->ItemCount(), 0);
-  EXPECT_TRUE(empty->IsEmpty());
+  EXPECT_TRUE(empty->eInfomationText->node()->active());
+  EXPECT_FALSE(empty->eItemRoot->active());
 }
 
 TEST_F(ProfileSkillItemTest, ABallGoesAtOnceToAnEmptySlotButAsksBeforeOverwritingAndASpoitAlwaysAsks) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "avatar/avatar_controller.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
 #include "masterdata/tables/footballer_level_tables.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/layout.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -24,6 +26,7 @@
 #include "tools/harness/content.h"
 #include "tools/harness/driver.h"
 #include "training/training_exp_window.h"
+#include "training/training_player_detail.h"
 #include "training/training_player_panel_info.h"
 #include "training/training_player_panel_list.h"
 #include "training/training_result_common_window.h"
@@ -254,6 +257,28 @@ TEST_F(TrainingPanels, TheChosenToggleCannotBeTappedOffAndMinusOneClearsTheChoic
   panel->SetTextBaseNumText(2, "120");
   panel->SetTextBaseNumText(5, "ignored");
   EXPECT_EQ(panel->e_TextBaseObj[2]->Find("Num")->Get<platform::Text>()->text(), "120");
+}
+
+}  // namespace
+
+namespace {
+
+// Without the footballer's master row and without footballer 1's, there is no figure to draw: the picture stays
+// hidden and nothing is made, where the stand-in's absence once ended the screen.
+TEST_F(TrainingPanels, TheDetailViewDrawsNoFigureWhenNeitherHisMasterNorTheStandInExists) {
+  const Ref<Node> canvas =
+      platform::BuildTemplate("<canvas><include src=\"Common/Training/PlayerDetail\"/></canvas>", "test.xml")->Clone();
+  Step();
+  const auto detail = canvas->FindDeep("TrainingPlayerDetail")->Get<TrainingPlayerDetail>();
+  SetTable<PcFootballerDataManager>("id,name\n999,Nobody Else");
+  detail->CreateAvatarImage(12345, 0);
+  Step(4);
+  EXPECT_FALSE(detail->e_PlayerImage->node()->active());
+  EXPECT_TRUE(platform::World::FindAll<PlayerAvatar::AvatarController>().empty());
+
+  detail->PlayerDataInit(0);
+  EXPECT_TRUE(detail->e_NoDataScreen->active());
+  EXPECT_FALSE(detail->e_PlayerDataObj->active());
 }
 
 }  // namespace

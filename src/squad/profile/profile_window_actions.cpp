@@ -292,8 +292,9 @@ void ProfileWindow::OpenSkillItemSelection(const Ref<SelectSkillBallWindow>& win
   // Without the selection the profile stays, as nothing else would show it again.
   if (!window) return;
   node()->SetActive(false);
-  window->OnCloseEvent = Bind([this](const Ref<SelectSkillBallWindow>&) { node()->SetActive(true); });
-  window->OnSelectEvent = Bind([this, window](int item_id) { OnSelectSkillItem(item_id, window->node()); });
+  window->OnCloseEvent.Add(Bind([this](Ref<SelectSkillBallWindow>) { node()->SetActive(true); }));
+  window->OnSelectEvent.Add(
+      Bind([this](Ref<SelectSkillBallWindow> shown, int item_id) { OnSelectSkillItem(item_id, shown->node()); }));
   window->Open();
   // A failed refresh still lists what the session holds.
   ItemManager::GetItemStacks(ItemCategoryId::NONE, Bind([this, window](bool) { FillSkillItems(window); }));
