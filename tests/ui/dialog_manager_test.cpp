@@ -9,6 +9,7 @@
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/scene/layout.h"
+#include "platform/scene/world.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
 #include "tests/stages/sample_content.h"
@@ -62,6 +63,19 @@ TEST_F(Dialogs, ATakenKindRaisesAndLeavesNothingButACallbackMayOpenItAgain) {
   TapOk();
   EXPECT_THAT(answers, ElementsAre("next0"));
   EXPECT_FALSE(dialogs->IsModal());
+}
+
+// A game that pauses itself stops its time, and the dialog that asks about the pause still opens and answers.
+TEST_F(Dialogs, ADialogOpensAndAnswersOverAStoppedGame) {
+  platform::Time::SetScale(0);
+  dialogs->CallAppliDialogBase("paused", ButtonType::Ok, Note("paused"));
+  driver.Step(12);
+  const auto window = World::FindAll<BaseDialog>().at(0)->node()->FindDeep("Window");
+  ASSERT_TRUE(window);
+  EXPECT_FLOAT_EQ(window->local_scale().x, 1) << "its opening ran on real time";
+  TapOk();
+  platform::Time::SetScale(1);
+  EXPECT_THAT(answers, ElementsAre("paused0"));
 }
 
 TEST_F(Dialogs, ClosingAllLeavesNoMaskAndNoDeadEntryAboveTheBackKey) {
