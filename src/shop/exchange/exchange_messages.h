@@ -25,6 +25,13 @@ struct ExchangeReply {
   static void ApplyItemStacks(const std::optional<std::vector<UserItemStack>>& stacks);
 };
 
+// An exchange: its offers, and what the exchange delivered and changed.
+class ExchangeMessage : public Message, public ExchangeReply {
+ protected:
+  using Message::Message;
+  bool ReadExchange(const Json& data);
+};
+
 class MessageGetUserExchanges : public Message {
  public:
   explicit MessageGetUserExchanges(Callback callback) : Message(Command::GetUserExchanges, std::move(callback)) {}
@@ -36,7 +43,7 @@ class MessageGetUserExchanges : public Message {
   bool Read(const Json& data) override;
 };
 
-class MessageExchangeMedalItem : public Message, public ExchangeReply {
+class MessageExchangeMedalItem : public ExchangeMessage {
  public:
   MessageExchangeMedalItem(Callback callback, int exchange_medal_id, int count);
 
@@ -72,7 +79,7 @@ class MessageGetUserExchangeTickets : public Message {
   bool Read(const Json& data) override;
 };
 
-class MessageExchangeTicketItem : public Message, public ExchangeReply {
+class MessageExchangeTicketItem : public ExchangeMessage {
  public:
   MessageExchangeTicketItem(Callback callback, int exchange_ticket_id, int count);
 

@@ -233,37 +233,13 @@ void ExchangeButtonItem::OnButtonClick() {
 
 void ExchangeTicketsScene::OnWake() { RegisterScene(SceneName::EXCHANGE_TICKETS); }
 
-void ExchangeTicketsScene::init() {
-  SceneBaseInMenuCommon::init();
-  MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER);
-  eExchangeTicketsDialog->Init();
-}
-
-void ExchangeTicketsScene::terminate() {
-  if (eExchangeTicketsDialog) eExchangeTicketsDialog->Exit();
-  SceneBaseInMenuCommon::terminate();
-  if (RenderPlayer::IsExistInstance()) RenderPlayer::GetInstance()->ResetTextureBackUp();
-}
-
-void ExchangeTicketsScene::OnStep() {
-  if (DialogManager::GetInstance()->IsExistDialogAll()) return;
-  BackButtonManager::Instance()->BackButtonProc(node());
-}
-
 // The dialog
 
 void ExchangeTicketsDialog::Init() {
   ShopBase::Init();
-  if (SaveDataManager::Data()) {
-    SaveDataManager::Data()->m_ExchangeTicketLastOpenedUtcTime = GameStateManager::GetCurrentTime();
-    SaveDataManager::Save();
-  }
+  if (SaveDataManager::Data())
+    ExchangeScreen::Open(*this, SaveDataManager::Data()->m_ExchangeTicketLastOpenedUtcTime, eButtonClose);
   ExchangeTicketsDataManager::LoadIfEmpty();
-  Sound::Play(Sound::BGM::ID_000, true);
-  if (!mIsDialog) {
-    if (const Ref<Node> scrim = node()->Find("Scrim")) scrim->SetActive(false);
-    if (eButtonClose) eButtonClose->SetActive(false);
-  }
   e_InfoText->SetText(Text("MSG_SHOP_T_SOLDOUT"));
   e_InfoText->node()->SetActive(false);
   if (GameStateManager::mIsClubInformation) return;
@@ -394,11 +370,7 @@ void ExchangeTicketsDialog::OnStep() {
       arrowProc();
       break;
     case State::BackupEnable:
-      for (const Ref<ButtonItem>& button : m_buttonItemList) {
-        if (!button || !button->node()->active()) continue;
-        if (button->eButtonItem) button->eButtonItem->SetActive(true);
-        if (button->eParamBackUpper) button->eParamBackUpper->SetActive(true);
-      }
+      ExchangeScreen::ShowLaidOutRows(m_buttonItemList);
       mState = State::ExchangeTicket;
       arrowProc();
       DialogManager::GetInstance()->SubNetworkAccess();
@@ -460,11 +432,8 @@ void ExchangeTicketsDialog::ItemLowTicketDialog(const std::string& ticket_name) 
 }
 
 void ExchangeTicketsDialog::ItemPurchaseDialog() {
-  const char* key =
-      MedalTradeDialog::WentToTheBox(mExchangeResults) ? "MSG_TICKET_D_COMPLETION" : "MSG_TICKET_D_COMPLETION02";
-  DialogManager::GetInstance()->CallAppliDialogBase(Utility::StringFormat(Text(key), mSelectItemName, mPurchaseNum),
-                                                    BaseDialog::ButtonType::Ok,
-                                                    Bind([this](Ref<Dialog>, int) { AfterMessage(); }));
+  ExchangeScreen::ShowDone(mExchangeResults, "MSG_TICKET_D_COMPLETION", "MSG_TICKET_D_COMPLETION02", mSelectItemName,
+                           mPurchaseNum, Bind([this] { AfterMessage(); }));
 }
 
 void ExchangeTicketsDialog::AfterMessage() {

@@ -8,9 +8,9 @@
 
 #include "api/exchange_records.h"
 #include "core/award_item.h"
-#include "core/scene_base.h"
 #include "platform/base/date_time.h"
 #include "shop/button_item.h"
+#include "shop/exchange/medal_trade_dialog.h"
 #include "shop/shop_base.h"
 
 struct ExchangeTicketsData;
@@ -139,14 +139,13 @@ class ExchangeTicketsDialog : public ShopBase {
             HANDLERS(OnButtonClickShop))
 };
 
-class ExchangeTicketsScene : public SceneBaseInMenuCommon {
+class ExchangeTicketsScene : public ExchangeSceneBase {
  public:
   void OnWake() override;
-  void init() override;
-  void terminate() override;
-  void OnStep() override;
 
  private:
+  Ref<ShopBase> Exchange() const override { return eExchangeTicketsDialog; }
+
   Ref<ExchangeTicketsDialog> eExchangeTicketsDialog;
 
   COMPONENT(ExchangeTicketsScene, FIELDS(eExchangeTicketsDialog))

@@ -25,6 +25,7 @@
 #include "ui/controls/campaign_telop_scroll.h"
 #include "ui/dialog_manager.h"
 
+REGISTER_COMPONENT(ExchangeSceneBase);
 REGISTER_COMPONENT(MedalTradeDialog);
 REGISTER_COMPONENT(MedalTradeScene);
 
@@ -43,23 +44,50 @@ int UserLevel() {
 
 // The scene
 
-void MedalTradeScene::OnWake() { RegisterScene(SceneName::MEDAL_TRADE); }
-
-void MedalTradeScene::init() {
+void ExchangeSceneBase::init() {
   SceneBaseInMenuCommon::init();
   MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER);
-  eMedalTradeDialog->Init();
+  if (const Ref<ShopBase> dialog = Exchange()) dialog->Init();
 }
 
-void MedalTradeScene::terminate() {
-  if (eMedalTradeDialog) eMedalTradeDialog->Exit();
+void ExchangeSceneBase::terminate() {
+  if (const Ref<ShopBase> dialog = Exchange()) dialog->Exit();
   SceneBaseInMenuCommon::terminate();
   if (RenderPlayer::IsExistInstance()) RenderPlayer::GetInstance()->ResetTextureBackUp();
 }
 
-void MedalTradeScene::OnStep() {
+// The back key leaves the screen as the header's return button does, unless a window is open over it.
+void ExchangeSceneBase::OnStep() {
   if (DialogManager::GetInstance()->IsExistDialogAll()) return;
   BackButtonManager::Instance()->BackButtonProc(node());
+}
+
+void MedalTradeScene::OnWake() { RegisterScene(SceneName::MEDAL_TRADE); }
+
+// Shared steps
+
+void ExchangeScreen::Open(ShopBase& dialog, platform::DateTime& last_opened, const Ref<Node>& close) {
+  last_opened = GameStateManager::GetCurrentTime();
+  SaveDataManager::Save();
+  Sound::Play(Sound::BGM::ID_000, true);
+  if (dialog.mIsDialog) return;
+  if (const Ref<Node> scrim = dialog.node()->Find("Scrim")) scrim->SetActive(false);
+  if (close) close->SetActive(false);
+}
+
+void ExchangeScreen::ShowLaidOutRows(const std::vector<Ref<ButtonItem>>& rows) {
+  for (const Ref<ButtonItem>& button : rows) {
+    if (!button || !button->node()->active()) continue;
+    if (button->eButtonItem) button->eButtonItem->SetActive(true);
+    if (button->eParamBackUpper) button->eParamBackUpper->SetActive(true);
+  }
+}
+
+void ExchangeScreen::ShowDone(const std::optional<std::vector<ExchangeResult>>& results, const char* box_key,
+                              const char* plain_key, const std::string& name, int count, std::function<void()> closed) {
+  DialogManager::GetInstance()->CallAppliDialogBase(
+      Utility::StringFormat(Text(MedalTradeDialog::WentToTheBox(results) ? box_key : plain_key), name, count),
+      BaseDialog::ButtonType::Ok, [closed = std::move(closed)](Ref<Dialog>, int) { closed(); });
 }
 
 // Opening
@@ -71,15 +99,8 @@ int MedalTradeDialog::Medals() {
 
 void MedalTradeDialog::Init() {
   ShopBase::Init();
-  if (SaveDataManager::Data()) {
-    SaveDataManager::Data()->m_MedalTradeLastOpenedUtcTime = GameStateManager::GetCurrentTime();
-    SaveDataManager::Save();
-  }
-  Sound::Play(Sound::BGM::ID_000, true);
-  if (!mIsDialog) {
-    if (const Ref<Node> scrim = node()->Find("Scrim")) scrim->SetActive(false);
-    if (eButtonClose) eButtonClose->SetActive(false);
-  }
+  if (SaveDataManager::Data())
+    ExchangeScreen::Open(*this, SaveDataManager::Data()->m_MedalTradeLastOpenedUtcTime, eButtonClose);
   if (GameStateManager::mIsClubInformation) return;
   for (const Ref<Node>& part : {eButtonItem, eCanvasExchangePlayer, eCanvasExchangeItem})
     if (part) part->SetActive(false);
@@ -153,11 +174,7 @@ void MedalTradeDialog::OnStep() {
       mState = State::BackupEnable;
       break;
     case State::BackupEnable:
-      for (const Ref<ButtonItem>& button : m_buttonItemList) {
-        if (!button || !button->node()->active()) continue;
-        if (button->eButtonItem) button->eButtonItem->SetActive(true);
-        if (button->eParamBackUpper) button->eParamBackUpper->SetActive(true);
-      }
+      ExchangeScreen::ShowLaidOutRows(m_buttonItemList);
       mState = State::Medal;
       arrowProc();
       DialogManager::GetInstance()->SubNetworkAccess();
@@ -223,10 +240,8 @@ bool MedalTradeDialog::WentToTheBox(const std::optional<std::vector<ExchangeResu
 }
 
 void MedalTradeDialog::ItemPurchaseDialog() {
-  const char* key = WentToTheBox(mExchangeResults) ? "MSG_MEDAL_D_COMPLETION" : "MSG_MEDAL_D_COMPLETION02";
-  DialogManager::GetInstance()->CallAppliDialogBase(Utility::StringFormat(Text(key), mSelectItemName, mPurchaseNum),
-                                                    BaseDialog::ButtonType::Ok,
-                                                    Bind([this](Ref<Dialog>, int) { AfterMessage(); }));
+  ExchangeScreen::ShowDone(mExchangeResults, "MSG_MEDAL_D_COMPLETION", "MSG_MEDAL_D_COMPLETION02", mSelectItemName,
+                           mPurchaseNum, Bind([this] { AfterMessage(); }));
 }
 
 void MedalTradeDialog::AfterMessage() {

@@ -1,18 +1,45 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "api/exchange_records.h"
 #include "core/award_item.h"
 #include "core/scene_base.h"
+#include "platform/base/date_time.h"
 #include "shop/shop_base.h"
 
 struct ExchangeProductData;
 namespace Network {
 class Message;
 }
+
+// What the medal and ticket exchanges share: their screen under the menu's header, the opening, the rows shown once
+// laid out, and the message after an exchange.
+class ExchangeSceneBase : public SceneBaseInMenuCommon {
+ public:
+  void init() override;
+  void terminate() override;
+  void OnStep() override;
+
+ protected:
+  virtual Ref<ShopBase> Exchange() const { return nullptr; }
+
+  COMPONENT(ExchangeSceneBase)
+};
+
+struct ExchangeScreen {
+  // Notes when the club last looked, for the new offers' badge, starts the music and, on a screen of its own, hides
+  // what only a dialog has.
+  static void Open(ShopBase& dialog, platform::DateTime& last_opened, const Ref<Node>& close);
+  static void ShowLaidOutRows(const std::vector<Ref<ButtonItem>>& rows);
+  // The key for a delivery into the present box, or the plain one.
+  static void ShowDone(const std::optional<std::vector<ExchangeResult>>& results, const char* box_key,
+                       const char* plain_key, const std::string& name, int count, std::function<void()> closed);
+};
 
 // The medal exchange: the offers that the club may see in a sideways row, each for a count of medals. A tap opens the
 // count, a confirmation and the exchange, and a message tells whether a prize went to the present box.
@@ -58,14 +85,13 @@ class MedalTradeDialog : public ShopBase {
             OPTIONAL(eButtonItem, eCanvasExchangePlayer, eCanvasExchangeItem), HANDLERS(OnButtonClickPlayerRelease))
 };
 
-class MedalTradeScene : public SceneBaseInMenuCommon {
+class MedalTradeScene : public ExchangeSceneBase {
  public:
   void OnWake() override;
-  void init() override;
-  void terminate() override;
-  void OnStep() override;
 
  private:
+  Ref<ShopBase> Exchange() const override { return eMedalTradeDialog; }
+
   Ref<MedalTradeDialog> eMedalTradeDialog;
 
   COMPONENT(MedalTradeScene, FIELDS(eMedalTradeDialog))
