@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/reply_records.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
+#include "model/pc_footballer_data.h"
 #include "model/user_box.h"
 #include "platform/base/text.h"
 #include "server/club/other_club.h"
@@ -66,7 +68,17 @@ void RequireCanTrade(const Club& me, const Club& other) {
 struct Offer {
   std::vector<int64_t> footballers;
   std::vector<UserTradeItem> items;
+  // Footballers of the present box, as the box holds them.
+  std::vector<UserBoxTradeFootballer> boxes;
 };
+
+// The master footballer of a present-box footballer; 0 for an entry that is no footballer.
+int MasterOfBox(int target_type, int target_value) {
+  if (target_type == Constant("TARGET_TYPE_PC_FOOTBALLER")) return target_value;
+  if (target_type != Constant("TARGET_TYPE_MAX_FOOTBALLER")) return 0;
+  const auto max = MaxFootballerDataManager::Get(target_value);
+  return max ? max->pc_footballer_id : 0;
+}
 
 // The offer in a request, checked against what the club owns. Nothing is changed yet.
 Offer ReadOffer(Request& request, const Club& club, int trade_type) {
@@ -80,9 +92,6 @@ Offer ReadOffer(Request& request, const Club& club, int trade_type) {
       offer.footballers.push_back(*id);
     }
   }
-  Require(!offer.footballers.empty(), StatusCode::INCONSISTENT);
-  Require(club.ItemCount(Constant("TRADE_TICKET_ITEM_ID")) >= static_cast<int>(offer.footballers.size()),
-          StatusCode::NOT_ENOUGH_TRADE_TICKET);
   if (const auto items = request.OptionalArg<std::vector<UserTradeItem>>("user_trade_item_list")) {
     std::set<int> seen;
     for (UserTradeItem item : *items) {
@@ -94,9 +103,28 @@ Offer ReadOffer(Request& request, const Club& club, int trade_type) {
       offer.items.push_back(item);
     }
   }
-  // Present-box entries are not offered in this game; an offer naming one is refused whole.
-  if (const auto box = request.OptionalArg<std::vector<UserBoxTradeFootballer>>("user_box_trade_footballer_list"))
-    Require(box->empty(), StatusCode::CANNOT_SEND_BOX_ON_TRADE);
+  // A present-box footballer is taken as the box holds him, whatever the request says of him.
+  if (const auto boxes = request.OptionalArg<std::vector<UserBoxTradeFootballer>>("user_box_trade_footballer_list")) {
+    for (UserBoxTradeFootballer box : *boxes) {
+      const auto present =
+          club.db.Row("SELECT * FROM presents WHERE id = ? AND user_id = ?", box.user_box_id, club.id());
+      Require(present, StatusCode::GIFT_NOT_FOUND);
+      Require(std::ranges::none_of(offer.boxes, [&](const auto& b) { return b.user_box_id == box.user_box_id; }),
+              StatusCode::INCONSISTENT);
+      box.trade_type = trade_type;
+      box.target_type = (*present)["target_type"].Int();
+      box.target_value = (*present)["target_value"].Int();
+      box.cnt = (*present)["cnt"].Int();
+      const auto master = PcFootballerDataManager::Get(MasterOfBox(box.target_type, box.target_value));
+      const int rarity_limit = Constant("LIMIT_TRADE_RARLITY");
+      Require(master && master->other_can_trade != 0 && (rarity_limit <= 0 || master->rarity_id <= rarity_limit),
+              StatusCode::CANNOT_TRADE_FOOTBALLER);
+      offer.boxes.push_back(box);
+    }
+  }
+  const int count = static_cast<int>(offer.footballers.size() + offer.boxes.size());
+  Require(count > 0 && count <= Constant("MAX_TRADE_FOOTBALLER"), StatusCode::INCONSISTENT);
+  Require(club.ItemCount(Constant("TRADE_TICKET_ITEM_ID")) >= count, StatusCode::NOT_ENOUGH_TRADE_TICKET);
   return offer;
 }
 
@@ -108,9 +136,26 @@ void SetLock(Club& club, int64_t id, bool locked) {
 
 // The trade holds the offer: tickets (one a footballer) and items are taken, the footballers locked.
 void Bind(Club& club, const Offer& offer) {
-  club.Spend(Constant("TRADE_TICKET_ITEM_ID"), static_cast<int>(offer.footballers.size()));
+  club.Spend(Constant("TRADE_TICKET_ITEM_ID"), static_cast<int>(offer.footballers.size() + offer.boxes.size()));
   for (const UserTradeItem& item : offer.items) club.Spend(item.item_id, item.item_count);
   for (int64_t id : offer.footballers) SetLock(club, id, true);
+  // The trade holds a present-box footballer until it ends.
+  for (const UserBoxTradeFootballer& box : offer.boxes)
+    club.db.Run("DELETE FROM presents WHERE id = ? AND user_id = ?", box.user_box_id, club.id());
+}
+
+const std::vector<UserBoxTradeFootballer>& BoxesOf(const Trade& trade, bool from_side) {
+  return from_side ? trade.from_user_box_trade_footballers : trade.to_user_box_trade_footballers;
+}
+
+// Into a club's present box, as a trade's present from `sender`.
+void DeliverBoxes(Club& to, const std::vector<UserBoxTradeFootballer>& boxes, const Club& sender) {
+  for (const UserBoxTradeFootballer& box : boxes) {
+    to.AddPresent({box.target_type, box.target_value, box.cnt}, {.reason_id = UserBox::PRESENT_REASON_TRADE,
+                                                                 .send_user_id = sender.id(),
+                                                                 .send_club_name = sender.user.club_name,
+                                                                 .clubhouse_other_can_trade = 1});
+  }
 }
 
 std::vector<int64_t> FootballersOf(const Trade& trade, bool from_side) {
@@ -126,7 +171,12 @@ std::vector<int64_t> FootballersOf(const Trade& trade, bool from_side) {
 // Gives back what a side bound: tickets, items and the footballers' lock.
 void Release(Club& club, const Trade& trade, bool from_side) {
   const std::vector<int64_t> ids = FootballersOf(trade, from_side);
-  if (!ids.empty()) club.GrantItem(Constant("TRADE_TICKET_ITEM_ID"), static_cast<int>(ids.size()));
+  const auto& boxes = BoxesOf(trade, from_side);
+  if (!ids.empty() || !boxes.empty())
+    club.GrantItem(Constant("TRADE_TICKET_ITEM_ID"), static_cast<int>(ids.size() + boxes.size()));
+  for (const UserBoxTradeFootballer& box : boxes)
+    club.AddPresent({box.target_type, box.target_value, box.cnt},
+                    {.reason_id = UserBox::PRESENT_REASON_TRADE, .clubhouse_other_can_trade = 1});
   for (const UserTradeItem& item : from_side ? trade.from_user_trade_items : trade.to_user_trade_items)
     club.GrantItem(item.item_id, item.item_count);
   for (int64_t id : ids) SetLock(club, id, false);
@@ -148,6 +198,7 @@ void Write(Trade& trade, const Club& club, const Offer& offer, bool from_side) {
     *master[i] = club.Footballer(offer.footballers[i]).footballer_id;
   }
   (from_side ? trade.from_user_trade_items : trade.to_user_trade_items) = offer.items;
+  (from_side ? trade.from_user_box_trade_footballers : trade.to_user_box_trade_footballers) = offer.boxes;
 }
 
 // The trade as `viewer` sees it: the other club, and his own offered footballers in full.
@@ -273,6 +324,8 @@ API_HANDLER(AcceptTrade) {
     for (int64_t id : FootballersOf(trade, false)) Hand(other, club, id);
     for (const UserTradeItem& item : trade.from_user_trade_items) other.GrantItem(item.item_id, item.item_count);
     for (const UserTradeItem& item : trade.to_user_trade_items) club.GrantItem(item.item_id, item.item_count);
+    DeliverBoxes(other, trade.from_user_box_trade_footballers, club);
+    DeliverBoxes(club, trade.to_user_box_trade_footballers, other);
     request.db.Run("DELETE FROM trades WHERE id = ?", trade.id);
     Notify(request.db, other.id(), "TRADE_NOTIFY_TYPE_COMPLETE", club.user.club_name);
     other.Save();

@@ -3,17 +3,20 @@
 #include <algorithm>
 
 #include "api/status_code.h"
+#include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
 #include "model/edit_team_data.h"
 #include "model/pc_footballer_data.h"
 #include "model/team_data.h"
 #include "model/team_manager.h"
+#include "model/user_box.h"
 #include "platform/ui/button.h"
 #include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
@@ -21,13 +24,14 @@
 #include "shop/trade_window_dialog.h"
 #include "social/club_information.h"
 #include "social/trade.h"
+#include "social/trade_condition_panel.h"
+#include "social/trade_player_info.h"
+#include "social/trade_player_select.h"
 #include "social/trade_messages.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(CanvasTrade);
-REGISTER_COMPONENT(TradeConditionPanel);
-REGISTER_COMPONENT(CanvasTradePlayerSelect);
 
 namespace {
 
@@ -106,7 +110,15 @@ void CanvasTrade::Open(int ticket_num, const std::shared_ptr<TradeNotify>& trade
   const bool proposed = trade_info->advance == ConstantOf("TRADE_ADVANCE_PROPOSE");
   m_mode = proposer ? (proposed ? Mode::FROM_USER_WAIT : Mode::FROM_USER_DECIDE)
                     : (proposed ? Mode::TO_USER_REPLY : Mode::TO_USER_WAIT);
-  for (const auto& footballer : trade_info->user_footballers) AddSendPlayer(footballer);
+  for (const auto& footballer : trade_info->user_footballers) AddSendPlayer(std::make_shared<TradePlayerInfo>(footballer));
+  // The user's present-box footballers in the trade, as records of his own club.
+  for (const UserBoxTradeFootballer& box :
+       proposer ? trade_info->from_user_box_trade_footballers : trade_info->to_user_box_trade_footballers) {
+    const auto footballer = TradeUtil::CreateOwnedFootballerData(box, nullptr);
+    if (!footballer) continue;
+    footballer->other_can_trade = 1;
+    AddSendPlayer(std::make_shared<TradePlayerInfo>(footballer));
+  }
   for (const UserTradeItem& item : proposer ? trade_info->from_user_trade_items : trade_info->to_user_trade_items)
     AddSendItem(std::make_shared<UserTradeItem>(item));
   const int other_id = m_otherUser ? m_otherUser->user_id : 0;
@@ -120,7 +132,14 @@ void CanvasTrade::Open(int ticket_num, const std::shared_ptr<TradeNotify>& trade
     footballer->level = OwnedFootballerData::LEVEL_1;
     footballer->SetupOtherTeam(0);
     footballer->other_can_trade = 1;
-    AddReceivePlayer(footballer);
+    AddReceivePlayer(std::make_shared<TradePlayerInfo>(footballer));
+  }
+  for (const UserBoxTradeFootballer& box :
+       proposer ? trade_info->to_user_box_trade_footballers : trade_info->from_user_box_trade_footballers) {
+    const auto footballer = TradeUtil::CreateOwnedFootballerData(box, m_otherUser);
+    if (!footballer) continue;
+    footballer->other_can_trade = 1;
+    AddReceivePlayer(std::make_shared<TradePlayerInfo>(footballer));
   }
   for (const UserTradeItem& item : proposer ? trade_info->to_user_trade_items : trade_info->from_user_trade_items)
     AddReceiveItem(std::make_shared<UserTradeItem>(item));
@@ -166,11 +185,17 @@ void CanvasTrade::RefreshClubs() {
     platform::SetText(chat, Utility::StringFormat(Text("MSG_FRIEND_T_CHATNAME"), short_name));
     platform::SetText(level, Utility::StringFormat(Text("MSG_COMMON_T_LEVELNUM"), club_level));
   };
+  const auto images = [](const Ref<Node>& flag, const Ref<Node>& emblem, int nationality_id, int emblem_item_id) {
+    if (flag) GameCommonManager::SetNationalityImage(flag, nationality_id, true);
+    if (emblem) GameCommonManager::SetEmblemItemImage(emblem, emblem_item_id, true);
+  };
   if (user) {
+    images(e_MyFlag, e_MyEmblem, user->nationality_id.value_or(0), user->emblem_item_id.value_or(0));
     club_texts(e_TextMyClubName, e_TextMyChatName, e_TextMyLevel, "MSG_FRIENDSHIP_T_CLUBNAME", user->club_name,
                user->short_club_name, user->level);
   }
   if (m_otherUser) {
+    images(e_OtherFlag, e_OtherEmblem, m_otherUser->nationality_id, m_otherUser->emblem_item_id);
     club_texts(e_TextOtherClubName, e_TextOtherChatName, e_TextOtherLevel, "MSG_FRIENDSHIP_T_CLUBNAME_OTHER",
                m_otherUser->club_name, m_otherUser->short_club_name, m_otherUser->level);
   }
@@ -217,7 +242,6 @@ Ref<TradeConditionPanel> CanvasTrade::AddRow(bool mine) {
   row->SetActive(true);
   const Ref<TradeConditionPanel> panel = row->Get<TradeConditionPanel>();
   panel->SetCanvasTrade(this);
-  panel->SetOfferMode(false);
   (mine ? m_myConditionPanelList : m_otherConditionPanelList).push_back(panel);
   // Only the user's own rows can be taken back.
   panel->SetVisibleCancelButton(mine && isCanSettingCondition());
@@ -230,10 +254,10 @@ void CanvasTrade::Relayout(bool mine) {
   if (const Ref<platform::ScrollView>& scroll = mine ? e_MyScroll : e_OtherScroll) scroll->SetNormalizedY(1);
 }
 
-void CanvasTrade::AddSendPlayer(const std::shared_ptr<OwnedFootballerData>& footballer) {
-  if (!footballer) return;
-  m_sendPlayerList.push_back(footballer);
-  AddRow(true)->SetTradeCondition(footballer);
+void CanvasTrade::AddSendPlayer(const std::shared_ptr<TradePlayerInfo>& player) {
+  if (!player) return;
+  m_sendPlayerList.push_back(player);
+  AddRow(true)->SetTradeCondition(player, nullptr, false);
   Relayout(true);
   RefreshButtons();
 }
@@ -245,10 +269,10 @@ void CanvasTrade::AddSendItem(const std::shared_ptr<UserTradeItem>& item) {
   Relayout(true);
 }
 
-void CanvasTrade::AddReceivePlayer(const std::shared_ptr<OwnedFootballerData>& footballer) {
-  if (!footballer) return;
-  m_receivePlayerList.push_back(footballer);
-  AddRow(false)->SetTradeCondition(footballer);
+void CanvasTrade::AddReceivePlayer(const std::shared_ptr<TradePlayerInfo>& player) {
+  if (!player) return;
+  m_receivePlayerList.push_back(player);
+  AddRow(false)->SetTradeCondition(player, nullptr, false);
   Relayout(false);
 }
 
@@ -260,7 +284,7 @@ void CanvasTrade::AddReceiveItem(const std::shared_ptr<UserTradeItem>& item) {
 
 void CanvasTrade::RemoveMyCondition(const Ref<TradeConditionPanel>& panel) {
   if (!panel) return;
-  std::erase(m_sendPlayerList, panel->GetTradePlayer());
+  if (panel->GetTradePlayer()) std::erase(m_sendPlayerList, panel->GetTradePlayer());
   std::erase(m_sendItemList, panel->GetTradeItem());
   std::erase(m_myConditionPanelList, panel);
   panel->node()->Destroy();
@@ -348,7 +372,7 @@ int CanvasTrade::TradeType() const {
 
 Network::TradeOffer CanvasTrade::Offer() const {
   Network::TradeOffer offer;
-  for (const auto& footballer : m_sendPlayerList) {
+  for (const auto& footballer : GetSendUserPlayerList()) {
     if (offer.footballer_ids.size() < 3) offer.footballer_ids.push_back(static_cast<int>(footballer->id));
   }
   offer.items.emplace();
@@ -357,8 +381,61 @@ Network::TradeOffer CanvasTrade::Offer() const {
     sent.trade_type = TradeType();
     offer.items->push_back(sent);
   }
-  offer.box_footballers.emplace();
+  offer.box_footballers = GetSendBoxPlayerList();
   return offer;
+}
+
+std::vector<std::shared_ptr<OwnedFootballerData>> CanvasTrade::GetSendUserPlayerList() const {
+  std::vector<std::shared_ptr<OwnedFootballerData>> owned;
+  for (const auto& player : m_sendPlayerList)
+    if (player->IsOwnedFootballer()) owned.push_back(player->GetOwnedFootballerData());
+  return owned;
+}
+
+std::vector<UserBoxTradeFootballer> CanvasTrade::GetSendBoxPlayerList() const {
+  std::vector<UserBoxTradeFootballer> boxes;
+  for (const auto& player : m_sendPlayerList) {
+    if (!player->IsUserBox()) continue;
+    const UserBox& box = *player->GetUserBox();
+    boxes.push_back({.trade_type = TradeType(),
+                     .user_box_id = box.id,
+                     .target_type = box.target_type,
+                     .target_value = box.target_value,
+                     .cnt = box.cnt});
+  }
+  return boxes;
+}
+
+int CanvasTrade::getRedSpSpecialtyId() {
+  const auto row = GameConstantDataManager::Get("SPECIALTIEY_ID_RSP");
+  return row ? row->intValue : 0;
+}
+
+namespace {
+
+// The speciality of an offered footballer, from its master row when its record has none linked.
+int SpecialityOf(const TradePlayerInfo& player) {
+  std::shared_ptr<OwnedFootballerData> footballer =
+      player.IsOwnedFootballer() ? player.GetOwnedFootballerData()
+                                 : TradeUtil::CreateOwnedFootballerData(player.GetUserBox(), nullptr);
+  if (!footballer) return 0;
+  if (footballer->commonData) return footballer->commonData->other_pc_footballers_specialty_id;
+  const auto master = PcFootballerDataManager::Get(footballer->footballer_id);
+  return master ? master->other_pc_footballers_specialty_id : 0;
+}
+
+int CountSpeciality(const std::vector<std::shared_ptr<TradePlayerInfo>>& players, int speciality) {
+  return static_cast<int>(std::ranges::count_if(players, [&](const auto& p) { return SpecialityOf(*p) == speciality; }));
+}
+
+}  // namespace
+
+int CanvasTrade::getSendRedSpSpecialtyPlayerNum() const {
+  return CountSpeciality(m_sendPlayerList, getRedSpSpecialtyId());
+}
+
+int CanvasTrade::getReceiveRedSpSpecialtyPlayerNum() const {
+  return CountSpeciality(m_receivePlayerList, getRedSpSpecialtyId());
 }
 
 void CanvasTrade::OnStep() {
@@ -470,91 +547,4 @@ bool CanvasTrade::OnCancel(Network::Message& message) {
   GameStateManager::OwnedFootballerDataReSetup(message.As<Network::MessageCancelTrade>()->mUserFootballers);
   ShowResult("MSG_TRADE_D_TRADECANCELREPORT2");
   return true;
-}
-
-// Rows
-
-void TradeConditionPanel::SetTradeCondition(const std::shared_ptr<OwnedFootballerData>& footballer) {
-  m_player = footballer;
-  m_item = nullptr;
-  platform::SetShown(e_IconPlayer, true);
-  platform::SetShown(e_IconItem, false);
-  const auto master = footballer && footballer->pcData ? footballer->pcData : nullptr;
-  platform::SetText(e_TextName, master ? master->name : std::string());
-  platform::SetText(e_TextLevel,
-                    footballer ? Utility::StringFormat(Text("MSG_TRADE_T_LEVEL"), footballer->level) : std::string());
-  platform::SetText(e_TextDetail, footballer ? Utility::StringFormat(Text("MSG_TRADE_T_TOTAL"), footballer->GetTotal())
-                                             : std::string());
-}
-
-void TradeConditionPanel::SetTradeCondition(const std::shared_ptr<UserTradeItem>& item) {
-  m_item = item;
-  m_player = nullptr;
-  platform::SetShown(e_IconPlayer, false);
-  platform::SetShown(e_IconItem, true);
-  const auto master = item ? ItemDataManager::Get(item->item_id) : nullptr;
-  platform::SetText(e_TextName, master ? master->name : std::string());
-  platform::SetText(e_TextLevel, std::string());
-  platform::SetText(e_TextDetail,
-                    item ? Utility::StringFormat(Text("MSG_TRADE_T_ITEMCOUNT"), item->item_count) : std::string());
-}
-
-void TradeConditionPanel::SetVisibleCancelButton(bool visible) { platform::SetShown(e_ButtonCancel, visible); }
-
-void TradeConditionPanel::SetOfferMode(bool offer) {
-  platform::SetShown(e_ButtonOffer, offer);
-  if (offer) platform::SetShown(e_ButtonCancel, false);
-}
-
-void TradeConditionPanel::OnClickCancel() {
-  if (!m_canvasTrade || m_canvasTrade->state() != CanvasTrade::State::NONE) return;
-  Sound::PlayCancelSE();
-  m_canvasTrade->RemoveMyCondition(this);
-}
-
-void TradeConditionPanel::OnClickOffer() {
-  if (!m_select) return;
-  Sound::PlayDecideSE();
-  m_select->Choose(m_player);
-}
-
-// The selection
-
-void CanvasTradePlayerSelect::Open(const Ref<CanvasTrade>& trade) {
-  m_trade = trade;
-  platform::SetText(e_TextTitle, Text("MSG_TRADE_T_SELECTPLAYER"));
-  for (const Ref<Node>& child : e_Content->Children())
-    if (child != e_RowTemplate) child->Destroy();
-  e_RowTemplate->SetActive(false);
-  std::vector<std::shared_ptr<OwnedFootballerData>> candidates;
-  const auto offered = trade->GetSendUserPlayerList();
-  for (const auto& [id, footballer] : GameStateManager::mOwnedFootballerData.mValue()) {
-    if (!footballer || footballer->IsTrade()) continue;
-    if (std::ranges::any_of(offered, [&](const auto& o) { return o->id == id; })) continue;
-    const bool on_sheet = std::ranges::any_of(GameStateManager::mTeamData.mValue(),
-                                              [&](const auto& deck) { return deck && deck->IsPlayerInTeam(id); });
-    if (!on_sheet) candidates.push_back(footballer);
-  }
-  for (const auto& footballer : candidates) {
-    const Ref<Node> row = e_RowTemplate->Clone(e_Content);
-    row->SetActive(true);
-    const Ref<TradeConditionPanel> panel = row->Get<TradeConditionPanel>();
-    panel->m_select = this;
-    panel->SetTradeCondition(footballer);
-    panel->SetOfferMode(true);
-  }
-  platform::SetShown(e_Empty, candidates.empty());
-  node()->SetActive(true);
-}
-
-void CanvasTradePlayerSelect::Close() {
-  node()->SetActive(false);
-  m_trade = nullptr;
-}
-
-bool CanvasTradePlayerSelect::IsOpen() const { return node()->active(); }
-
-void CanvasTradePlayerSelect::Choose(const std::shared_ptr<OwnedFootballerData>& footballer) {
-  if (m_trade) m_trade->AddSendPlayer(footballer);
-  Close();
 }

@@ -15,6 +15,8 @@ struct TradeOffer;
 
 class TradeConditionPanel;
 class CanvasTradePlayerSelect;
+class TradePlayerInfo;
+struct UserBoxTradeFootballer;
 
 class CanvasTrade : public platform::Component {
  public:
@@ -50,18 +52,26 @@ class CanvasTrade : public platform::Component {
   // The node that shows and hides the window: the overlay's root in the window configuration.
   Ref<Node> WindowRoot() const;
 
-  void AddSendPlayer(const std::shared_ptr<OwnedFootballerData>& footballer);
+  void AddSendPlayer(const std::shared_ptr<TradePlayerInfo>& player);
   void AddSendItem(const std::shared_ptr<UserTradeItem>& item);
-  void AddReceivePlayer(const std::shared_ptr<OwnedFootballerData>& footballer);
+  void AddReceivePlayer(const std::shared_ptr<TradePlayerInfo>& player);
   void AddReceiveItem(const std::shared_ptr<UserTradeItem>& item);
   void RemoveMyCondition(const Ref<TradeConditionPanel>& panel);
 
-  std::vector<std::shared_ptr<OwnedFootballerData>> GetSendUserPlayerList() const { return m_sendPlayerList; }
+  // The owned footballers of the offer, and its present-box footballers as the wire carries them.
+  std::vector<std::shared_ptr<OwnedFootballerData>> GetSendUserPlayerList() const;
+  std::vector<UserBoxTradeFootballer> GetSendBoxPlayerList() const;
+  // The user's own offer column, whose rows a rename in the picker refreshes.
+  const std::vector<Ref<TradeConditionPanel>>& MyConditionPanels() const { return m_myConditionPanelList; }
   bool isFromUser() const { return m_mode < Mode::TO_USER_REPLY; }
   bool isCanSettingCondition() const { return m_mode == Mode::FROM_USER_REQUEST || m_mode == Mode::TO_USER_REPLY; }
   int getSendPlayerNum() const { return static_cast<int>(m_sendPlayerList.size()); }
   int getReceivePlayerNum() const { return static_cast<int>(m_receivePlayerList.size()); }
   Mode mode() const { return m_mode; }
+  // The special speciality, and how many footballers of it each side offers.
+  static int getRedSpSpecialtyId();
+  int getSendRedSpSpecialtyPlayerNum() const;
+  int getReceiveRedSpSpecialtyPlayerNum() const;
   State state() const { return m_state; }
 
   void OnClickCloseButton();
@@ -94,6 +104,7 @@ class CanvasTrade : public platform::Component {
   Ref<platform::Text> e_TextYes, e_TextNo, e_TextAddPlayer, e_TextAddItem;
   Ref<Node> e_MyRowTemplate, e_OtherRowTemplate, e_MyContent, e_OtherContent, e_MyEmpty, e_OtherEmpty;
   Ref<platform::Text> e_TextMyTitle, e_TextOtherTitle;
+  Ref<Node> e_MyFlag, e_MyEmblem, e_OtherFlag, e_OtherEmblem;
   Ref<platform::Text> e_TextMyClubName, e_TextMyChatName, e_TextMyLevel;
   Ref<platform::Text> e_TextOtherClubName, e_TextOtherChatName, e_TextOtherLevel;
   Ref<platform::ScrollView> e_MyScroll, e_OtherScroll;
@@ -106,64 +117,18 @@ class CanvasTrade : public platform::Component {
   std::shared_ptr<TradeNotify> m_tradeNotify;
   std::shared_ptr<OtherUser> m_otherUser;
   int m_tradeId = 0;
-  std::vector<std::shared_ptr<OwnedFootballerData>> m_sendPlayerList;
+  std::vector<std::shared_ptr<TradePlayerInfo>> m_sendPlayerList;
   std::vector<std::shared_ptr<UserTradeItem>> m_sendItemList;
-  std::vector<std::shared_ptr<OwnedFootballerData>> m_receivePlayerList;
+  std::vector<std::shared_ptr<TradePlayerInfo>> m_receivePlayerList;
   std::vector<Ref<TradeConditionPanel>> m_myConditionPanelList, m_otherConditionPanelList;
 
   COMPONENT(CanvasTrade,
             OPTIONAL(e_TextTitle, e_TextInfo, e_TextTicket, e_TextCaution, e_ButtonYes, e_ButtonNo, e_ButtonAddPlayer,
                      e_ButtonAddItem, e_TextYes, e_TextNo, e_TextAddPlayer, e_TextAddItem, e_MyEmpty, e_OtherEmpty,
                      e_TextMyTitle, e_TextOtherTitle, e_TextMyClubName, e_TextMyChatName, e_TextMyLevel,
-                     e_TextOtherClubName, e_TextOtherChatName, e_TextOtherLevel, e_MyScroll, e_OtherScroll, e_IsWindow),
+                     e_TextOtherClubName, e_TextOtherChatName, e_TextOtherLevel, e_MyScroll, e_OtherScroll, e_IsWindow,
+                     e_MyFlag, e_MyEmblem, e_OtherFlag, e_OtherEmblem),
             FIELDS(e_MyRowTemplate, e_OtherRowTemplate, e_MyContent, e_OtherContent, e_PlayerSelect),
             HANDLERS(OnClickCloseButton, OnClickYesButton, OnClickNoButton, OnClickAddPlayerButton,
                      OnClickAddItemButton))
-};
-
-// One footballer or item in a column of the trade window, or a footballer that the selection offers.
-class TradeConditionPanel : public platform::Component {
- public:
-  void SetCanvasTrade(const Ref<CanvasTrade>& owner) { m_canvasTrade = owner; }
-  void SetTradeCondition(const std::shared_ptr<OwnedFootballerData>& footballer);
-  void SetTradeCondition(const std::shared_ptr<UserTradeItem>& item);
-  void SetVisibleCancelButton(bool visible);
-  void SetOfferMode(bool offer);
-  const std::shared_ptr<OwnedFootballerData>& GetTradePlayer() const { return m_player; }
-  const std::shared_ptr<UserTradeItem>& GetTradeItem() const { return m_item; }
-
-  void OnClickCancel();
-  void OnClickOffer();
-
- private:
-  Ref<platform::Text> e_TextName, e_TextDetail, e_TextLevel;
-  Ref<Node> e_ButtonCancel, e_ButtonOffer, e_IconPlayer, e_IconItem;
-  Ref<CanvasTrade> m_canvasTrade;
-  Ref<CanvasTradePlayerSelect> m_select;
-  std::shared_ptr<OwnedFootballerData> m_player;
-  std::shared_ptr<UserTradeItem> m_item;
-
-  friend class CanvasTradePlayerSelect;
-  COMPONENT(TradeConditionPanel,
-            OPTIONAL(e_TextName, e_TextDetail, e_TextLevel, e_ButtonCancel, e_ButtonOffer, e_IconPlayer, e_IconItem),
-            HANDLERS(OnClickCancel, OnClickOffer))
-};
-
-// The footballers that the user may offer: those of his squad and club house on no deck's sheet and in no trade.
-class CanvasTradePlayerSelect : public platform::Component {
- public:
-  void Open(const Ref<CanvasTrade>& trade);
-  void Close();
-  bool IsOpen() const;
-  void Choose(const std::shared_ptr<OwnedFootballerData>& footballer);
-  void OnClickClose() { Close(); }
-
- private:
-  Ref<Node> e_RowTemplate, e_Content;
-  Ref<Node> e_Empty;
-  Ref<platform::Text> e_TextTitle;
-  Ref<CanvasTrade> m_trade;
-
-  COMPONENT(CanvasTradePlayerSelect, FIELDS(e_RowTemplate, e_Content), OPTIONAL(e_Empty, e_TextTitle),
-            HANDLERS(OnClickClose))
 };

@@ -100,8 +100,7 @@ void FriendSearchSet::SetActive(bool active) {
   if (active) {
     node()->SetActive(true);
     if (!m_selectWindow && e_SelectWindowTemplate) {
-      // Inside the set, so that it lies above it and the menu as the set does.
-      m_selectWindow = e_SelectWindowTemplate->Clone(node())->Get<Window>();
+      m_selectWindow = e_SelectWindowTemplate->Clone(node()->parent())->Get<Window>();
       m_selectWindow->node()->SetActive(false);
     }
     BackButtonManager::Instance()->AddList(node());

@@ -5,6 +5,9 @@
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "model/owned_footballer_data.h"
+#include "model/user_box.h"
 #include "masterdata/text_data.h"
 #include "social/other_user_util.h"
 #include "social/trade_records.h"
@@ -73,4 +76,47 @@ void TradeUtil::DispNotify(const std::shared_ptr<TradeNotify>& trade_notify) {
     break;
   }
   DialogManager::GetInstance()->CallAppliDialogBase(text, BaseDialog::ButtonType::Ok, nullptr);
+}
+
+std::shared_ptr<OwnedFootballerData> TradeUtil::CreateOwnedFootballerData(int target_type, int target_value, int cnt,
+                                                                          const std::shared_ptr<OtherUser>& other_user) {
+  const std::shared_ptr<UserData> owner =
+      other_user ? other_user->GetConvertUserData() : GameStateManager::mUserData.mValue();
+  if (!owner) return nullptr;
+  const auto constant = [](const char* name) {
+    const auto row = GameConstantDataManager::Get(name);
+    return row ? row->intValue : 0;
+  };
+  std::shared_ptr<MaxFootballerData> max;
+  int footballer_id = target_value;
+  if (target_type == constant("TARGET_TYPE_MAX_FOOTBALLER")) {
+    max = MaxFootballerDataManager::Get(target_value);
+    if (!max) return nullptr;
+    footballer_id = max->pc_footballer_id;
+  } else if (target_type != constant("TARGET_TYPE_PC_FOOTBALLER")) {
+    return nullptr;
+  }
+  auto footballer =
+      std::make_shared<OwnedFootballerData>(0, owner->user_id, OwnedFootballerType::Pc, footballer_id);
+  if (other_user) {
+    footballer->level = OwnedFootballerData::LEVEL_1;
+    footballer->SetupOtherTeam(0);
+  } else if (max) {
+    footballer->SetupMaxFootballer(max);
+  } else {
+    footballer->level = cnt;
+    footballer->SetupMyTeam(0);
+  }
+  return footballer;
+}
+
+std::shared_ptr<OwnedFootballerData> TradeUtil::CreateOwnedFootballerData(const std::shared_ptr<UserBox>& user_box,
+                                                                          const std::shared_ptr<OtherUser>& other_user) {
+  return user_box ? CreateOwnedFootballerData(user_box->target_type, user_box->target_value, user_box->cnt, other_user)
+                  : nullptr;
+}
+
+std::shared_ptr<OwnedFootballerData> TradeUtil::CreateOwnedFootballerData(const UserBoxTradeFootballer& trade_box,
+                                                                          const std::shared_ptr<OtherUser>& other_user) {
+  return CreateOwnedFootballerData(trade_box.target_type, trade_box.target_value, trade_box.cnt, other_user);
 }

@@ -7,7 +7,10 @@
 #include "core/scene_base.h"
 
 struct OtherUser;
+struct OwnedFootballerData;
 struct TradeNotify;
+struct UserBox;
+struct UserBoxTradeFootballer;
 
 class TradeUtil {
  public:
@@ -22,6 +25,14 @@ class TradeUtil {
   static int GetTradeFootballerMax();
   // Tells the user of what happened to his trades since he last looked; nothing for none.
   static void DispNotify(const std::shared_ptr<TradeNotify>& trade_notify);
+  // A footballer record for showing a reward-style target: of the user's own club at the target's level, or of another
+  // club at level 1. Null for a target that is no footballer, or without the club.
+  static std::shared_ptr<OwnedFootballerData> CreateOwnedFootballerData(int target_type, int target_value, int cnt,
+                                                                        const std::shared_ptr<OtherUser>& other_user);
+  static std::shared_ptr<OwnedFootballerData> CreateOwnedFootballerData(const std::shared_ptr<UserBox>& user_box,
+                                                                        const std::shared_ptr<OtherUser>& other_user);
+  static std::shared_ptr<OwnedFootballerData> CreateOwnedFootballerData(const UserBoxTradeFootballer& trade_box,
+                                                                        const std::shared_ptr<OtherUser>& other_user);
 };
 
 class CanvasTrade;

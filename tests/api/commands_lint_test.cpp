@@ -52,6 +52,7 @@ const std::map<std::string, std::set<std::string>> kCommandsOfMissingFeatures = 
     {"cups", {"GetUserCupStats", "GiveUpCupMatch"}},
     {"union cup", {"ChangeGuildCupMatchOpponent", "GetGuildCupHelpers", "StartGuildCupMatch", "UseRematchGuildCup"}},
     {"friends", {"ProposeDisciples"}},
+    {"exchanges", {"SendGift"}},
 };
 
 TEST(Commands, EveryCommandThatARequestSendsHasAHandlerInTheLocalServer) {

@@ -126,6 +126,55 @@ TEST_F(TradeServerTest, AConcludedTradeHandsBothOffersOver) {
   EXPECT_EQ(StatusOf(Command::AcceptTrade, R"({"trade_id": )" + trade_id + "}"), StatusCode::TRADE_STATE_IS_INVALID);
 }
 
+// A footballer of the present box travels in the trade as the box holds him: he leaves the box while the trade runs,
+// comes back on a cancel, and lands in the other club's box when the trade is done.
+TEST_F(TradeServerTest, APresentBoxFootballerIsHeldByTheTradeAndDeliveredWhole) {
+  const int ashby = platform::ParseInt(server.Control("club ashby user_id"));
+  server.Control("user total_login_day 30");
+  server.Control("as ashby ProposeFriendships user_id=@newest");
+  Post(Command::AcceptFriendshipProposals,
+       R"({"friend_chat_room_no": "room 1", "user_id": )" + std::to_string(ashby) + "}");
+  const Json box = Post(Command::GetUserBoxItems, R"({"filter_type": 3})")["items"];
+  ASSERT_FALSE(box.items().empty());
+  const Json entry = box.At(size_t{0});
+  const int presents = platform::ParseInt(server.Control("presents"));
+  const std::string to = R"({"to_user_id": )" + std::to_string(ashby);
+  // The request's word on the footballer does not count: the box's does. An entry not in the box is refused.
+  const std::string offer = to + R"(, "user_box_trade_footballer_list": [{"trade_type": 1, "user_box_id": )" +
+                            std::to_string(entry["id"].AsInt()) +
+                            R"(, "target_type": 1, "target_value": 1, "cnt": 99}]})";
+  EXPECT_EQ(
+      StatusOf(Command::ProposeTrade,
+               to +
+                   R"(, "user_box_trade_footballer_list": [{"trade_type": 1, "user_box_id": 987654, "target_type": 1, )"
+                   R"("target_value": 1, "cnt": 1}]})"),
+      StatusCode::GIFT_NOT_FOUND);
+  const Json proposed = Post(Command::ProposeTrade, offer);
+  const Json held = proposed["trade"]["from_user_box_trade_footballers"];
+  ASSERT_EQ(held.items().size(), 1u);
+  EXPECT_EQ(held.At(size_t{0})["target_value"].AsInt(), entry["target_value"].AsInt());
+  EXPECT_EQ(held.At(size_t{0})["cnt"].AsInt(), entry["cnt"].AsInt());
+  EXPECT_EQ(platform::ParseInt(server.Control("presents")), presents - 1);
+  const std::string trade_id = std::to_string(proposed["trade"]["id"].AsInt());
+  EXPECT_EQ(StatusOf(Command::CancelTrade, R"({"trade_id": )" + trade_id + "}"), StatusCode::SUCCESS);
+  EXPECT_EQ(platform::ParseInt(server.Control("presents")), presents);
+
+  // Again, and this time to the end.
+  const Json again = Post(Command::GetUserBoxItems, R"({"filter_type": 3})")["items"];
+  const std::string id = std::to_string(again.At(again.items().size() - 1)["id"].AsInt());
+  const int theirs = platform::ParseInt(server.Control("presents ashby"));
+  const std::string second = std::to_string(
+      Post(Command::ProposeTrade, to + R"(, "user_box_trade_footballer_list": [{"trade_type": 1, "user_box_id": )" +
+                                      id + R"(, "target_type": 1, "target_value": 1, "cnt": 1}]})")["trade"]["id"]
+          .AsInt());
+  EXPECT_EQ(server.Control("as ashby AcceptTrade trade_id=" + second +
+                           " user_footballer_id1=" + server.Control("sign ashby 150 5")),
+            "0");
+  EXPECT_EQ(StatusOf(Command::AcceptTrade, R"({"trade_id": )" + second + "}"), StatusCode::SUCCESS);
+  EXPECT_EQ(platform::ParseInt(server.Control("presents ashby")), theirs + 1);
+  EXPECT_EQ(platform::ParseInt(server.Control("presents")), presents - 1);
+}
+
 // A gift goes only to a friend of the same edition who may trade, and only of an item that may be given and is held:
 // then it leaves the giver's stacks, once, and lands in the friend's present box.
 TEST_F(TradeServerTest, AGiftLeavesTheGiverAndLandsInTheFriendsPresentBox) {
