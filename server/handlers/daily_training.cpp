@@ -9,6 +9,7 @@
 #include "platform/base/text.h"
 #include "server/content.h"
 #include "server/handler.h"
+#include "services/ad_type.h"
 #include "training/training_messages.h"
 
 namespace server {
@@ -144,6 +145,20 @@ API_HANDLER(SaveDailyTraining) {
   request.Reply("result_drop_items", std::vector<GetItem>{});
   request.Reply("earn_point_campaign_coefficient", campaign);
   request.Reply("earn_point_rookie_campaign_coefficient", rookie);
+}
+
+// The daily-training advert gives the day another go once every prize of it is earned: the day's scores and prizes
+// start again.
+HOOK(OnAdvertWatched, Club& club, int ad_type) {
+  if (ad_type != static_cast<int>(AD_TYPE::DAILY_TRAINING)) return;
+  const int64_t day = club.LoginDay(Now());
+  const auto [total, best] = DayPoints(club, day);
+  const auto schedule = TodaysSchedule(club);
+  const std::vector<Award> awards = schedule ? schedule->OpenAwards() : std::vector<Award>{};
+  Require(std::ranges::all_of(awards, [&](const Award& award) { return award.IsReached(best, total); }),
+          StatusCode::AD_REMAIN_DAILY_TRAINING);
+  club.db.Run("DELETE FROM daily_training_days WHERE user_id = ? AND day = ?", club.id(), day);
+  club.db.Run("DELETE FROM daily_training_awards WHERE user_id = ? AND day = ?", club.id(), day);
 }
 
 }  // namespace

@@ -377,10 +377,18 @@ HOOK(OnSeasonedClub, Club& club) {
     club.AddPresent({pc, unowned[1], 1}, {.reason_id = 4});
     club.AddPresent({pc, unowned[2], 1}, From(club.db, "ashby", UserBox::PRESENT_REASON_TRADE));
   }
-  const std::vector<OwnedFootballerData> squad = club.Footballers();
-  if (!squad.empty()) club.AddPresent({pc, squad.back().footballer_id, 1}, {.reason_id = 4});
-  if (const auto max = MaxFootballerDataManager::AllData(); !max.empty())
-    club.AddPresent({Constant("TARGET_TYPE_MAX_FOOTBALLER"), max.front()->id, 1}, {.reason_id = 5});
+  // The copy of a squad member and the full-grown footballer may be sold, so that each can also be released.
+  const auto sellable = [](int footballer_id) {
+    const auto row = PcFootballerDataManager::Get(footballer_id);
+    return row && row->other_can_sell == 1;
+  };
+  std::optional<int> copy;
+  for (const OwnedFootballerData& owned : club.Footballers())
+    if (sellable(owned.footballer_id)) copy = owned.footballer_id;
+  if (copy) club.AddPresent({pc, *copy, 1}, {.reason_id = 4});
+  if (const auto max =
+          MaxFootballerDataManager::First([&](const MaxFootballerData& row) { return sellable(row.pc_footballer_id); }))
+    club.AddPresent({Constant("TARGET_TYPE_MAX_FOOTBALLER"), max->id, 1}, {.reason_id = 5});
   if (const auto title = NickNameDataManager::AllData(); !title.empty())
     club.AddPresent({Constant("TARGET_TYPE_TITLE"), title.front()->id, 1}, {.reason_id = 6});
   RecordPresentHistory(club.db, club.id(), PresentHistoryKind::Receipt,

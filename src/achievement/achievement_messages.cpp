@@ -1,26 +1,6 @@
 #include "achievement/achievement_messages.h"
 
-#include "core/game_state_manager.h"
-#include "model/owned_footballer_data.h"
-#include "model/team_data.h"
-
 namespace Network {
-namespace {
-
-// A list that may be null; every element must map.
-template <class T>
-bool ReadOptionalList(const Json& data, std::string_view key, std::optional<std::vector<T>>& list) {
-  list.reset();
-  if (!data.Has(key)) return false;
-  if (data[key].IsNull()) return true;
-  std::vector<T> read;
-  if (!JsonUtility::GetData(data, key, read)) return false;
-  list = std::move(read);
-  return true;
-}
-
-}  // namespace
-
 bool MessageGetUserAchievements::Read(const Json& data) {
   m_getAchievements.clear();
   m_achievementStatuses.clear();
@@ -53,32 +33,8 @@ MessageReceiveAchievementAward::MessageReceiveAchievementAward(Callback callback
 }
 
 bool MessageReceiveAchievementAward::Read(const Json& data) {
-  std::optional<std::vector<TeamData>> teams;
-  std::optional<std::vector<OwnedFootballerData>> footballers;
-  if (!ReadOptionalList(data, "award_results", mAwardResults) || !ReadOptionalList(data, "user_teams", teams) ||
-      !ReadOptionalList(data, "user_footballers", footballers)) {
-    return false;
-  }
-  mUserTeams.reset();
-  if (teams) {
-    mUserTeams.emplace();
-    for (TeamData& team : *teams) {
-      auto shared = std::make_shared<TeamData>(std::move(team));
-      shared->SetIsUser(true);
-      mUserTeams->push_back(std::move(shared));
-    }
-  }
-  mUserFootballers.reset();
-  if (footballers) {
-    mUserFootballers.emplace();
-    for (OwnedFootballerData& footballer : *footballers) {
-      auto shared = std::make_shared<OwnedFootballerData>(std::move(footballer));
-      shared->user_id = GameStateManager::mUserId;
-      shared->AfterSetup();
-      mUserFootballers->push_back(std::move(shared));
-    }
-  }
-  return true;
+  return GetOptionalListData(data, "award_results", mAwardResults) && GetOptionalUserTeams(data, mUserTeams) &&
+         GetOptionalOwnedFootballers(data, mUserFootballers);
 }
 
 }  // namespace Network

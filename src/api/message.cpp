@@ -278,12 +278,32 @@ bool Message::GetOwnedFootballerData(const Json& data, std::vector<std::shared_p
   return GetListData(data, "user_footballers", footballers);
 }
 
+bool Message::GetOptionalUserTeams(const Json& data, std::optional<std::vector<std::shared_ptr<TeamData>>>& teams) {
+  if (!GetOptionalListData(data, "user_teams", teams)) return false;
+  for (const auto& team : teams.value_or(std::vector<std::shared_ptr<TeamData>>{})) team->SetIsUser(true);
+  return true;
+}
+
+int Message::FootballerOwner() const {
+  // At the first log-in the session has no user yet, and an owner of 0 would mean a computer club.
+  return GameStateManager::mUserId > 0 || !mUserData ? GameStateManager::mUserId : mUserData->user_id;
+}
+
+bool Message::GetOptionalOwnedFootballers(
+    const Json& data, std::optional<std::vector<std::shared_ptr<OwnedFootballerData>>>& footballers) const {
+  if (!GetOptionalListData(data, "user_footballers", footballers)) return false;
+  for (const auto& footballer : footballers.value_or(std::vector<std::shared_ptr<OwnedFootballerData>>{})) {
+    footballer->user_id = FootballerOwner();
+    footballer->AfterSetup();
+  }
+  return true;
+}
+
 bool Message::GetOwnedFootballerData(const Json& data, OwnedFootballerMap& footballers) const {
   footballers.clear();
   std::vector<std::shared_ptr<OwnedFootballerData>> list;
   if (!data["user_footballers"].IsArray() || !GetOwnedFootballerData(data, list)) return false;
-  // At the first log-in the session has no user yet, and an owner of 0 would mean a computer club.
-  const int owner = GameStateManager::mUserId > 0 || !mUserData ? GameStateManager::mUserId : mUserData->user_id;
+  const int owner = FootballerOwner();
   for (const auto& footballer : list) {
     footballer->user_id = owner;
     footballer->AfterSetup();

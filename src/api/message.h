@@ -142,11 +142,22 @@ class Message : public std::enable_shared_from_this<Message> {
     list.clear();
     return !HasNullElement(data[key]) && GetData(data, key, list);
   }
+  // For a key that must be there and may hold null, which leaves the list absent. Every element must map.
+  template <class T>
+  static bool GetOptionalListData(const Json& data, std::string_view key, std::optional<std::vector<T>>& list) {
+    list.reset();
+    if (!IsKeyData(data, key)) return false;
+    return data[key].IsNull() || GetListData(data, key, list.emplace());
+  }
   static bool GetTeamData(const Json& data, std::shared_ptr<TeamData>& team);
   // "user_teams", each marked as the player's own.
   static bool GetUserTeams(const Json& data, std::vector<std::shared_ptr<TeamData>>& teams);
   // "user_footballers". The map form takes them as the player's own and refuses null.
   bool GetOwnedFootballerData(const Json& data, OwnedFootballerMap& footballers) const;
+  // "user_teams" and "user_footballers" as above, absent for null.
+  static bool GetOptionalUserTeams(const Json& data, std::optional<std::vector<std::shared_ptr<TeamData>>>& teams);
+  bool GetOptionalOwnedFootballers(const Json& data,
+                                   std::optional<std::vector<std::shared_ptr<OwnedFootballerData>>>& footballers) const;
   static bool GetOwnedFootballerData(const Json& data, std::vector<std::shared_ptr<OwnedFootballerData>>& footballers);
   // The "formation_id" of each object in the list under `key`, which must not be null.
   static bool GetFormationData(const Json& data, std::vector<int>& ids, std::string_view key = "formation_ids");
@@ -159,6 +170,7 @@ class Message : public std::enable_shared_from_this<Message> {
   };
 
   static bool HasNullElement(const Json& list);
+  int FootballerOwner() const;
   static void DumpLog(const Json& data);
   const std::string& Token();
 

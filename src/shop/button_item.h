@@ -75,7 +75,7 @@ class ButtonItem : public AwardView {
   void OnStart() override;
   void OnStep() override;
 
- private:
+ protected:
   void ClearContent();
   void DrawSelect();
   void DrawUse(bool with_count);

@@ -100,7 +100,8 @@ void FriendSearchSet::SetActive(bool active) {
   if (active) {
     node()->SetActive(true);
     if (!m_selectWindow && e_SelectWindowTemplate) {
-      m_selectWindow = e_SelectWindowTemplate->Clone(node()->parent())->Get<Window>();
+      // Inside the set, so that it lies above it and the menu as the set does.
+      m_selectWindow = e_SelectWindowTemplate->Clone(node())->Get<Window>();
       m_selectWindow->node()->SetActive(false);
     }
     BackButtonManager::Instance()->AddList(node());

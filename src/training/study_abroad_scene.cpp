@@ -404,11 +404,11 @@ bool StudyAbroadScene::OnUseAbroadTicket(Network::Message& message) {
         m_state = State::MASTER_CHECK;
         return true;
       default:
-        // After the standard dialog the footballer is shown again, rather than a screen that waits for ever.
+        // After the standard dialog the course choice is back, rather than a screen that waits for ever.
         message.OnErrorDialog(Bind([this](Network::Message&, Network::StatusCode) {
           if (m_state == State::ABROAD_DATASEND) {
             m_is_abroadstart_send = false;
-            m_state = State::PLAYERDATA_INIT;
+            m_state = State::PLAYERDATA;
           }
           return false;
         }));

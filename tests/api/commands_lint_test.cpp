@@ -52,7 +52,6 @@ const std::map<std::string, std::set<std::string>> kCommandsOfMissingFeatures = 
     {"cups", {"GetUserCupStats", "GiveUpCupMatch"}},
     {"union cup", {"ChangeGuildCupMatchOpponent", "GetGuildCupHelpers", "StartGuildCupMatch", "UseRematchGuildCup"}},
     {"friends", {"ProposeDisciples"}},
-    {"exchanges", {"SendGift"}},
 };
 
 TEST(Commands, EveryCommandThatARequestSendsHasAHandlerInTheLocalServer) {

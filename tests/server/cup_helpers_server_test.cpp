@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "api/command.h"
 #include "platform/base/text.h"
@@ -90,10 +91,24 @@ TEST_F(CupHelpersServerTest, TheLentFootballerIsTheOwnedOneAndFriendsBorrowHim) 
   EXPECT_EQ(server.Control("club newest helper_pc_footballer_id"), "0");
 }
 
-TEST_F(CupHelpersServerTest, WithoutAUnionTheUnionSettingIsRefused) {
+// Without a union the union setting is refused; in one, its members lend and only they can be chosen.
+TEST_F(CupHelpersServerTest, TheUnionSettingTakesOnlyTheUnionsMembers) {
   EXPECT_EQ(StatusOf(Command::GetUserGuildCupHelperSetting), StatusCode::GUILD_NOT_BELONG);
   EXPECT_EQ(StatusOf(Command::SaveUserGuildCupHelperSetting, Setting(0, {0, 0, 0, 0, 0})),
             StatusCode::GUILD_NOT_BELONG);
+
+  server.Control("club newest guild_id 1");
+  const Json reply = Post(Command::GetUserGuildCupHelperSetting);
+  EXPECT_EQ(reply["guild"]["guild_id"].AsInt(), 1);
+  std::vector<std::string> lenders;
+  for (const Json& helper : reply["helpers"].items()) lenders.push_back(helper["other_user"]["club_name"].AsString());
+  EXPECT_EQ(lenders, (std::vector<std::string>{"Brightcombe Albion", "Puerto Alba CF", "Molendam Zuid",
+                                               "Valclair Servette", "Agua Serena FC"}));
+  EXPECT_EQ(StatusOf(Command::SaveUserGuildCupHelperSetting, Setting(1, {Rival("ashby"), 0, 0, 0, 0})),
+            StatusCode::INCONSISTENT);
+  EXPECT_EQ(StatusOf(Command::SaveUserGuildCupHelperSetting, Setting(1, {0, 0, Rival("puerto"), 0, 0})),
+            StatusCode::SUCCESS);
+  EXPECT_EQ(Post(Command::GetUserGuildCupHelperSetting)["cup_helper_user_id_3"].AsInt(), Rival("puerto"));
 }
 
 }  // namespace

@@ -60,6 +60,19 @@ TEST_F(DailyTrainingServerTest, PlaysAddUpTheDaysTotalAndBestAndClearEachAwardOn
   EXPECT_EQ(Post(Command::GetDailyTraining)["daily_total_point"].AsInt(), 170);
 }
 
+// The advert's other go comes only once the day's prizes are all earned, and starts the day's scores again.
+TEST_F(DailyTrainingServerTest, TheAdvertGivesAnotherGoOnceEveryPrizeIsEarned) {
+  const auto advert = [&] { return StatusOf(Command::SaveUserAdStatus, R"({"ad_type": 3, "watch_time": "x"})"); };
+  EXPECT_EQ(advert(), AD_REMAIN_DAILY_TRAINING);
+  std::vector<int> points(20, 20);
+  const auto all = Save(Start(1)->mTransactionKey, points);
+  ASSERT_TRUE(all->mIsSuccess);
+  ASSERT_EQ(Kinds(*all).size(), 3u) << "a total of 400 clears all three";
+  EXPECT_EQ(advert(), SUCCESS);
+  EXPECT_EQ(Post(Command::GetDailyTraining)["daily_max_point"].AsInt(), 0);
+  EXPECT_EQ(Kinds(*Save(Start(1)->mTransactionKey, points)).size(), 3u) << "the prizes come again";
+}
+
 TEST_F(DailyTrainingServerTest, AStartOrSaveThatDoesNotFitIsRefused) {
   EXPECT_EQ(Start(4)->mStatusCode, INVALID_REQUEST_BODY) << "not today's game";
   EXPECT_EQ(Start(1, {{"daily_training_games", 123456}})->mStatusCode, DAILY_TRAINING_MASTER_NOT_MATCH);

@@ -316,6 +316,23 @@ TEST_F(RentalPlayerTest, TheUnionTabOfAClubWithoutAUnionSaysSoAndGoesBack) {
   EXPECT_EQ(scene->CandidateCount(), 20);
 }
 
+// A helper without his footballer, or a club level without its row, leaves an empty card or a count of 0.
+TEST_F(RentalPlayerTest, MissingRecordsLeaveEmptyCardsAndZeroCounts) {
+  Json reply = FriendSetting(1, {7}, {0, 0, 0, 0, 0}, std::nullopt);
+  Json bare = Helper(8);
+  bare["user_footballer"] = Json();
+  reply["helpers"].Add(bare);
+  user_->level = 999;
+  replies.Add(reply);
+  Open(WINDOW::FRIEND);
+  ASSERT_EQ(scene->CandidateCount(), 2);
+  const int empty = IndexOfLender(8);
+  EXPECT_FALSE(scene->CandidateCard(empty)->mPlayer);
+  scene->RentalOn(empty, 0);
+  EXPECT_EQ(Places(), (std::vector<int>{0, 0, 0, 0, 0})) << "a card without a footballer cannot be chosen";
+  EXPECT_EQ(scene->node()->FindDeep("ListCount")->Get<platform::Text>()->text(), "2 / 0");
+}
+
 // With cups still locked the borrowing tab tells how to unlock them and stays off.
 TEST_F(RentalPlayerTest, ALockedTabTellsItsConditionAndStaysOff) {
   Open(WINDOW::HELPER);

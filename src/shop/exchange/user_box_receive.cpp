@@ -12,6 +12,7 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_level_tables.h"
 #include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/formation_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
@@ -84,6 +85,10 @@ void UserBoxScene::nameAndYear(const std::shared_ptr<UserBox>& box, std::string&
   if (!box) return;
   if (box->target_type == IntConstant("TARGET_TYPE_ITEM")) {
     name = GameCommonManager::GetItemName(box->target_value);
+  } else if (box->target_type == IntConstant("TARGET_TYPE_TITLE")) {
+    if (const auto title = NickNameDataManager::Get(box->target_value)) name = title->text;
+  } else if (box->target_type == IntConstant("TARGET_TYPE_FORMATION")) {
+    if (const auto formation = FormationDataManager::Get(box->target_value)) name = formation->name;
   } else if (box->target_type == IntConstant("TARGET_TYPE_PC_FOOTBALLER") ||
              box->target_type == IntConstant("TARGET_TYPE_MAX_FOOTBALLER")) {
     if (const auto record = PcFootballerDataManager::Get(masterFootballerOf(*box))) {
@@ -105,6 +110,11 @@ void UserBoxScene::ReceiveItem(int id) {
   if (box.target_type == IntConstant("TARGET_TYPE_ITEM")) {
     if (IsMoney(box.target_value) && UserMoney() + box.cnt > MaxMoney())
       return message(Text("MSG_ERROR_79"), false, nullptr);
+    m_receiveType = ReceiveType::NONE;
+    return sendReceive({id}, std::nullopt);
+  }
+  // A title or a formation is taken as it is, with no place to choose.
+  if (box.target_type == IntConstant("TARGET_TYPE_TITLE") || box.target_type == IntConstant("TARGET_TYPE_FORMATION")) {
     m_receiveType = ReceiveType::NONE;
     return sendReceive({id}, std::nullopt);
   }
@@ -300,6 +310,10 @@ void UserBoxScene::dialogProcReceive() {
                                                                   : "MSG_USERBOX_D_WINDOW7A";
     text = Formatted(key, name, year, m_absorbResult->before_experience, m_absorbResult->after_experience,
                      m_absorbResult->before_level, m_absorbResult->after_level);
+  } else if (m_selectUserBox && m_selectUserBox->target_type == IntConstant("TARGET_TYPE_TITLE")) {
+    text = Formatted("MSG_USERBOX_D_TITLE", name);
+  } else if (m_selectUserBox && m_selectUserBox->target_type == IntConstant("TARGET_TYPE_FORMATION")) {
+    text = Formatted("MSG_USERBOX_D_FORMATION", name);
   } else if (m_receiveType == ReceiveType::CLUB_HOUSE) {
     text = Formatted("MSG_USERBOX_D_WINDOW3", name, year);
   } else if (m_receiveType == ReceiveType::RESERVE) {

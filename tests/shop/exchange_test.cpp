@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
+#include "masterdata/tables/exchange_tables.h"
+#include "model/owned_footballer_data.h"
+#include "platform/scene/world.h"
+#include "platform/ui/input_field.h"
+#include "shop/exchange/exchange_dialog.h"
+#include "shop/exchange/exchange_messages.h"
+#include "shop/exchange/medal_trade_dialog.h"
+#include "tests/support/game_test.h"
+#include "tests/support/prepared_replies.h"
+#include "tools/harness/content.h"
+#include "ui/dialog_manager.h"
+
+namespace {
+
+constexpr int kDrink = 1, kRematchTicket = 6, kRedwick = 7, kDrinkItem = 11;
+
+class ExchangeTest : public GameTest {
+ protected:
+  ExchangeTest() {
+    harness::LoadSampleTables();
+    ExchangeMedalDataManager::LoadIfEmpty();
+    GameStateManager::GetInstance();
+  }
+
+  void Hold(int medals, int drinks) {
+    auto user = std::make_shared<UserData>();
+    user->level = 20;
+    user->medal = medals;
+    user->AfterSetup();
+    GameStateManager::mUserData.mValue(user);
+    GameStateManager::mItemStack.UpdateData(ItemStackList{std::make_shared<ItemStack>(kDrinkItem, 2, drinks)});
+  }
+
+  Ref<ExchangeDialog> Open(int offer, int done) {
+    DialogManager::GetInstance()->CallExchangeMedalDialog(
+        ExchangeDialogButtonType::ChangeClose,
+        std::const_pointer_cast<ExchangeMedalData>(ExchangeMedalDataManager::Get(offer)), done, nullptr);
+    Step(2);
+    return platform::World::Find<ExchangeDialog>();
+  }
+};
+
+// The drink costs 5 medals, may be exchanged three times a day, and stacks up to 99.
+TEST_F(ExchangeTest, TheCountIsBoundByStackRoomMedalsAndQuotaButNeverBelowOne) {
+  struct Case {
+    int medals, drinks, done, most;
+  };
+  for (const Case& test : {Case{800, 97, 0, 2}, Case{10, 0, 0, 2}, Case{800, 0, 2, 1}, Case{800, 0, 3, 1},
+                           Case{800, 99, 0, 1}, Case{0, 0, 0, 1}}) {
+    Hold(test.medals, test.drinks);
+    const Ref<ExchangeDialog> dialog = Open(kDrink, test.done);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->GetMaximum(), test.most) << test.medals << " medals, " << test.drinks << " drinks, " << test.done;
+    DialogManager::GetInstance()->AllClose();
+    Step(2);
+  }
+  Hold(800, 0);
+  EXPECT_EQ(Open(kRedwick, 0)->GetMaximum(), 1);  // A footballer comes one at a time.
+}
+
+TEST_F(ExchangeTest, ATypedCountIsKeptWithinOneAndTheMost) {
+  Hold(800, 0);
+  const Ref<ExchangeDialog> dialog = Open(kDrink, 0);
+  const Ref<platform::InputField> input = dialog->node()->GetInChildren<platform::InputField>();
+  for (const auto& [typed, count] :
+       {std::pair("0", 1), std::pair("-5", 1), std::pair("abc", 1), std::pair("5000", 3)}) {
+    input->SetText(typed);
+    dialog->InputEndEdit();
+    EXPECT_EQ(dialog->GetInputValue(), count) << typed;
+    EXPECT_EQ(input->text(), std::to_string(count));
+  }
+  EXPECT_EQ(dialog->GetTotal(), 15);
+}
+
+TEST_F(ExchangeTest, RematchTicketsAreSkippedAndOnlyBoxDeliveriesSaySo) {
+  EXPECT_TRUE(MedalTradeDialog::IsSkipItem(*ExchangeMedalDataManager::Get(kRematchTicket)));
+  EXPECT_FALSE(MedalTradeDialog::IsSkipItem(*ExchangeMedalDataManager::Get(kDrink)));
+  using Results = std::vector<ExchangeResult>;
+  EXPECT_FALSE(MedalTradeDialog::WentToTheBox(std::nullopt));
+  EXPECT_FALSE(MedalTradeDialog::WentToTheBox(Results{{1, 1, 5, 1}, {2, 1, 5, 1}, {5, 2, 11, 1}, {8, 2, 1, 10}}));
+  for (const int into_the_box : {3, 4, 6, 7})
+    EXPECT_TRUE(MedalTradeDialog::WentToTheBox(Results{{5, 2, 11, 1}, {into_the_box, 2, 11, 1}}));
+}
+
+// A reply that holds null keeps the session's footballers and items, which it would otherwise empty.
+TEST_F(ExchangeTest, AReplyWithNullListsKeepsWhatTheSessionHolds) {
+  Hold(800, 20);
+  OwnedFootballerMap squad;
+  squad[5] = std::make_shared<OwnedFootballerData>(5, 1, OwnedFootballerType::Pc, 110);
+  GameStateManager::mOwnedFootballerData.UpdateData(squad);
+  PreparedReplies replies;
+  replies.Add(R"({"user_exchange_medals": [], "exchange_results": null, "user_teams": null,
+                  "user_footballers": null, "user_item_stacks": null})");
+  const auto exchange = Call<Network::MessageExchangeMedalItem>(TakeResult, 12, 3);
+  ASSERT_TRUE(exchange->mIsSuccess);
+  EXPECT_EQ(replies.sent.back().body["exchange_medal_id"].AsInt(), 12);
+  EXPECT_EQ(replies.sent.back().body["count"].AsInt(), 3);
+  EXPECT_TRUE(exchange->mUserFootballers.empty());
+  EXPECT_FALSE(exchange->mUserItemStacks);
+  exchange->Apply();
+  EXPECT_EQ(GameStateManager::mOwnedFootballerData.mValue().size(), 1u);
+  EXPECT_EQ(GameStateManager::HaveItemStack(kDrinkItem), 20);
+  replies.Add(R"({"user_exchange_medals": [], "exchange_results": [], "user_teams": [], "user_footballers": []})");
+  EXPECT_FALSE(Call<Network::MessageExchangeMedalItem>(TakeResult, 12, 3)->mIsSuccess);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include "training/allocate_window.h"
+
+#include <gtest/gtest.h>
+
+#include "avatar/avatar_controller.h"
+#include "core/game_state_manager.h"
+#include "core/save_data.h"
+#include "core/save_data_manager.h"
+#include "core/tutorial_data.h"
+#include "core/user_data.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "model/owned_footballer_data.h"
+#include "model/pc_footballer_data.h"
+#include "model/player.h"
+#include "model/team.h"
+#include "platform/base/json_mapper.h"
+#include "platform/scene/world.h"
+#include "squad/profile/profile_window.h"
+#include "tests/support/game_test.h"
+#include "title/simple_tutorial_manager.h"
+#include "tests/support/open_dialog.h"
+#include "tests/support/prepared_replies.h"
+#include "tools/harness/content.h"
+
+namespace {
+
+constexpr int kSpeed = AllocateWindow::SPEED;
+
+// A field player with three unspent points, in the allocation window over his profile.
+class AllocateWindowTest : public GameTest {
+ protected:
+  AllocateWindowTest() {
+    harness::LoadSampleTables();
+    GameStateManager::GetInstance();
+    GameStateManager::SetUserId(1);
+    auto user = std::make_shared<UserData>();
+    user->user_id = 1;
+    user->AfterSetup();
+    GameStateManager::mUserData.mValue(user);
+    // The guide that the first opening shows has been seen.
+    SaveDataManager::Data(std::make_shared<SaveData>());
+    SaveDataManager::Data()->m_TutorialEventData = std::make_shared<TutorialData::EventData>();
+    SaveDataManager::Data()->m_TutorialEventData->SetFirstFlagNoSave(
+        SimpleTutorialManager::ToFlagName(SimpleTutorialManagerMode::CoachDescription));
+  }
+
+  void Open(bool keeper) {
+    const auto master = PcFootballerDataManager::First(
+        [keeper](const PcFootballerData& row) { return row.IsGoalKeeper() == keeper && row.rarity_id == 1; });
+    owned = std::make_shared<OwnedFootballerData>(7, 1, OwnedFootballerType::Pc, master->id);
+    owned->level = 4;
+    owned->ability_bonus_point = 3;
+    owned->SetupMyTeam(0);
+    GameStateManager::mOwnedFootballerData.mValue(OwnedFootballerMap{{owned->id, owned}});
+    const auto avatar = owned->CreateAvatar(Node::Create("Squad"), nullptr, false, 0);
+    player = avatar->node()->Get<Player>();
+    player->SetParameter(owned);
+    player->mHisTeam = Node::Create("Team")->Add<Team>();
+    profile = ProfileWindow::InstantiateProfileWindow();
+    profile->node()->SetActive(true);
+    profile->Init(player, nullptr, ProfileWindow::Type::DEFAULT);
+    window = AllocateWindow::InstantiateAllocateWindow();
+    window->Init(player, [this](const Ref<Player>& changed) { answers.push_back(changed); }, false);
+    Step(2);
+  }
+
+  void Decide() {
+    window->OnClickDecideButton();
+    Step(1);
+    AnswerDialog(BaseDialog::Result::Yes);
+    Step(2);
+    WaitForTransport();
+    Step(2);
+  }
+
+  std::shared_ptr<OwnedFootballerData> owned;
+  Ref<Player> player;
+  Ref<ProfileWindow> profile;
+  Ref<AllocateWindow> window;
+  std::vector<Ref<Player>> answers;
+  PreparedReplies replies;
+};
+
+TEST_F(AllocateWindowTest, DecideSendsEveryAbilityWithThePointsAddedAndStaysOpenWithTheReply) {
+  Open(false);
+  EXPECT_EQ(window->eFpBase->active(), true);
+  EXPECT_EQ(window->eGkBase->active(), false);
+  window->OnClickUpDownButton(kSpeed, false, true);
+  window->OnClickUpDownButton(kSpeed, false, true);
+  window->OnClickUpDownButton(kSpeed, false, false);
+  window->OnClickUpDownButton(kSpeed, false, false);
+  window->OnClickUpDownButton(kSpeed, false, false);
+  EXPECT_EQ(window->param()[kSpeed], owned->ability_speed) << "no point below the filling is taken back";
+  window->OnClickUpDownButton(kSpeed, false, true);
+  window->OnClickUpDownButton(kSpeed, false, true);
+  EXPECT_EQ(window->point(), 1);
+
+  OwnedFootballerData saved = *owned;
+  saved.ability_speed += 2;
+  saved.ability_bonus_point = 1;
+  replies.Add(platform::Json::Object({{"user_footballer", platform::ToJson(saved)}}));
+  Decide();
+  ASSERT_EQ(replies.sent.size(), 1u);
+  const platform::Json& body = replies.sent.back().body;
+  EXPECT_EQ(body["ability_speed"].AsInt(), 2);
+  EXPECT_EQ(body["ability_finish"].AsInt(), 0) << "an ability left alone is sent as 0";
+  EXPECT_TRUE(body.Find("ability_coaching"));
+  EXPECT_TRUE(window) << "it stays open";
+  EXPECT_EQ(window->point(), 1);
+  EXPECT_EQ(GameStateManager::mOwnedFootballerData.mValue().get(7)->ability_speed, saved.ability_speed);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers.back(), player);
+}
+
+// The server's cap, passed when another device spent the same points: both windows close, the profile too.
+TEST_F(AllocateWindowTest, APassedCapClosesTheAllocationAndTheProfile) {
+  Open(false);
+  window->OnClickUpDownButton(kSpeed, false, true);
+  replies.AddStatus(Network::StatusCode::LIMIT_BONUS_POINT);
+  Decide();
+  EXPECT_FALSE(window);
+  EXPECT_FALSE(profile);
+  EXPECT_TRUE(answers.empty()) << "closed without its end callback";
+}
+
+TEST_F(AllocateWindowTest, AKeeperHasSixRowsAndOnlyThemLimitHim) {
+  Open(true);
+  EXPECT_EQ(window->eFpBase->active(), false);
+  EXPECT_EQ(window->eGkBase->active(), true);
+  window->OnClickUpDownButton(AllocateWindow::SAVING, true, true);
+  EXPECT_EQ(window->param()[AllocateWindow::SAVING], owned->ability_saving + 1);
+  EXPECT_EQ(AllocateWindow::GetKeeperIndex(AllocateWindow::SPEED), -1);
+  EXPECT_EQ(AllocateWindow::GetPLAYER_PARAM(6), AllocateWindow::NUM);
+}
+
+}  // namespace
