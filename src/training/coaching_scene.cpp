@@ -4,6 +4,7 @@
 
 #include "api/master_messages.h"
 #include "api/status_code.h"
+#include "api/user_ticket.h"
 #include "core/game_state_manager.h"
 #include "core/item_stack.h"
 #include "core/scene_changer.h"
@@ -357,9 +358,9 @@ void CoachingScene::StepCoachList() {
 
 // The coaching request
 
-void CoachingScene::SendUseCoach() {
+std::vector<UserTicket> CoachingScene::TicketsOf(const std::array<int, USE_COACH_ITEM_MAX>& slots) {
   std::vector<UserTicket> tickets;
-  for (const int item_id : m_UseCoachItemList) {
+  for (const int item_id : slots) {
     if (item_id == 0) continue;
     const auto held =
         std::find_if(tickets.begin(), tickets.end(), [&](const UserTicket& t) { return t.item_id == item_id; });
@@ -369,6 +370,11 @@ void CoachingScene::SendUseCoach() {
       tickets.emplace_back(item_id, 1);
     }
   }
+  return tickets;
+}
+
+void CoachingScene::SendUseCoach() {
+  const std::vector<UserTicket> tickets = TicketsOf(m_UseCoachItemList);
   DialogManager::GetInstance()->SubNetworkAccess();
   m_is_master_check_after_not_match = m_is_message_use_coach = false;
   Network::Send<Network::MessageUseCoach>(Bind(&CoachingScene::CallbackMessageUseCoach),

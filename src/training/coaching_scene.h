@@ -17,6 +17,7 @@ class TrainingPlayerDetail;
 class TrainingPlayerPanelList;
 struct ItemStack;
 struct OwnedFootballerData;
+struct UserTicket;
 namespace Network {
 class Message;
 }
@@ -43,6 +44,9 @@ class CoachingScene : public SceneBaseInMenuCommon {
     COACHLIST,
     END
   };
+
+  // One ticket for each coach item of the slots, counted, in the order of its first slot.
+  static std::vector<UserTicket> TicketsOf(const std::array<int, USE_COACH_ITEM_MAX>& slots);
 
   void SetSelectedCoach(const std::vector<int>* item_ids);
   void CalcCoachExp();

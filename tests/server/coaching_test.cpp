@@ -30,9 +30,9 @@ using Tickets = std::optional<std::vector<UserTicket>>;
 constexpr int kBronze = 21;
 constexpr int kGold = 23;
 
-class CoachingTest : public ServerTest {
+class CoachingServerTest : public ServerTest {
  protected:
-  CoachingTest() { harness::LoadSampleTables(); }
+  CoachingServerTest() { harness::LoadSampleTables(); }
 
   // A new device signs up as a new club, as the registration does.
   void SignUpNewClub() {
@@ -82,7 +82,7 @@ class CoachingTest : public ServerTest {
 };
 
 // A new club's first session: the starter coaches raise a starting footballer's level, once, for their cost.
-TEST_F(CoachingTest, ANewClubCoachesAFootballerWithTheCoachesItStartsWithAndAResendSpendsThemOnce) {
+TEST_F(CoachingServerTest, ANewClubCoachesAFootballerWithTheCoachesItStartsWithAndAResendSpendsThemOnce) {
   SignUpNewClub();
   ASSERT_EQ(Held(kBronze), 5);
   const Footballer before = Growable();
@@ -100,7 +100,7 @@ TEST_F(CoachingTest, ANewClubCoachesAFootballerWithTheCoachesItStartsWithAndARes
   EXPECT_EQ(server.Control(fmt::format("footballer {} level", before->id)), std::to_string(after->level));
 }
 
-TEST_F(CoachingTest, ARefusedCoachingSpendsNothing) {
+TEST_F(CoachingServerTest, ARefusedCoachingSpendsNothing) {
   LogInToSeasonedClub();
   const Footballer footballer = Growable();
   const int gold = Held(kGold);

@@ -13,11 +13,15 @@
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
 #include "platform/scene/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "shop/button_item.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
 #include "tools/harness/driver.h"
+#include "training/select_skill_ball_window.h"
 #include "ui/dialog_manager.h"
 
 namespace {
@@ -184,6 +188,45 @@ TEST_F(SkillBallDialogTest, TheListShowsRowsOnlyForTheFootballerAndSkillTypesAnd
   platform::World::Find<SkillBallDialog>()->RowAt(1)->OnButtonClickOk();
   Step(12);
   EXPECT_EQ(answers, std::vector<int>{static_cast<int>(Result::Footballer)});
+}
+
+}  // namespace
+
+namespace {
+
+// The arrows say on which sides more items lie beyond the view; a short list has none.
+TEST_F(SkillBallDialogTest, TheSelectionWindowsArrowsShowWhereMoreItemsLie) {
+  const auto shown = [](const Ref<SelectSkillBallWindow>& window) {
+    return std::pair(window->eScrollArrows[0]->active(), window->eScrollArrows[1]->active());
+  };
+  const Ref<SelectSkillBallWindow> short_list = SelectSkillBallWindow::Create();
+  short_list->AppendItem(kNormalBall);
+  short_list->Open();
+  Step(3);
+  EXPECT_EQ(shown(short_list), std::pair(false, false));
+  short_list->Close();
+
+  const Ref<SelectSkillBallWindow> window = SelectSkillBallWindow::Create();
+  window->AppendItem(std::vector<int>{kNormalBall, kSetplayBall, kTacticsBall, kPassiveBall, kSpoit, kEraser});
+  window->Open();
+  Step(3);
+  ASSERT_EQ(window->ItemCount(), 6);
+  EXPECT_EQ(shown(window), std::pair(false, true)) << "at the start";
+  window->eScrollArea->SetNormalizedX(0.5f);
+  Step(2);
+  EXPECT_EQ(shown(window), std::pair(true, true)) << "in between";
+  window->eScrollArea->SetNormalizedX(1);
+  Step(2);
+  EXPECT_EQ(shown(window), std::pair(true, false)) << "at the end";
+
+  std::vector<int> picked;
+  window->OnSelectEvent.Add([&](Ref<SelectSkillBallWindow>, int item_id) { picked.push_back(item_id); });
+  bool closed = false;
+  window->OnCloseEvent.Add([&](Ref<SelectSkillBallWindow>) { closed = true; });
+  window->Buttons()[1]->eButtonItem->Get<platform::Button>()->Click();
+  EXPECT_EQ(picked, std::vector<int>{kSetplayBall});
+  window->Close();
+  EXPECT_TRUE(closed);
 }
 
 }  // namespace
