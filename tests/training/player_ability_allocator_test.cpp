@@ -10,9 +10,12 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_level_tables.h"
 #include "masterdata/tables/footballer_tables.h"
+#include "model/field_player.h"
 #include "model/owned_footballer_data.h"
+#include "platform/scene/node.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
+#include "training/position_advice.h"
 
 namespace {
 
@@ -84,6 +87,21 @@ TEST_F(PlayerAbilityAllocatorTest, TheRowIsTheBestPositionOrTheKeepersAndCappedA
   ASSERT_TRUE(spent_out);
   EXPECT_EQ(std::accumulate(spent_out->begin(), spent_out->end(), 0), 0)
       << "nine points spent of the nine that his levels give";
+}
+
+}  // namespace
+
+namespace {
+
+// The advice is for the position of highest aptitude above 0, the lower of equals; without one there is none.
+TEST(PositionAdvice, TheAdviceIsForTheBestAptitudeAndNoneWithoutOne) {
+  const Ref<FieldPlayer> player = Node::Create("Footballer")->Add<FieldPlayer>();
+  EXPECT_EQ(PositionAdvice::GetHigherAptitudeID(player), PositionAdvice::KEEPER_ROW) << "every aptitude 0";
+  player->mAptitude[4] = 3;
+  player->mAptitude[13] = 3;
+  player->mAptitude[7] = 2;
+  EXPECT_EQ(PositionAdvice::GetHigherAptitudeID(player), 4);
+  EXPECT_EQ(PositionAdvice::GetHigherAptitudeID(nullptr), PositionAdvice::KEEPER_ROW);
 }
 
 }  // namespace
