@@ -19,7 +19,7 @@ TEST_F(SceneLists, EachSceneChecksItsOwnTablesOnce) {
       {FORMATION, 55},        {STOCKYARD, 36},      {ITEM, 33},      {PLAYER_SELL_LIST, 36},
       {PLAYER_LIST, 36},      {SCOUT, 39},          {ITEM_SHOP, 38}, {MEDAL_TRADE, 36},
       {EXCHANGE_TICKETS, 36}, {UNION, 46},          {FRIEND, 40},    {ARENA_LEAGUE, 32},
-      {INVITE, 32},           {TRADE, 42},          {OTHERS, 33}};
+      {INVITE, 37},           {TRADE, 42},          {OTHERS, 33}};
   ASSERT_EQ(SceneDefine::m_MasterCheckList().size(), 106u);
   for (int number = 0; number < 106; ++number) {
     const SceneDefine::Names& names = SceneDefine::m_MasterCheckList()[number];
