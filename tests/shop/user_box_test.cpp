@@ -305,7 +305,8 @@ TEST_F(UserBoxTest, TheReleaseGridPicksUpToTheLimitAcrossPages) {
   SetTable<GameConstantDataManager>(
       "name,value\nTARGET_TYPE_PC_FOOTBALLER,1\nTARGET_TYPE_ITEM,2\nTARGET_TYPE_MAX_FOOTBALLER,3\nTARGET_TYPE_TITLE,4\n"
       "TARGET_TYPE_FORMATION,5\nMAX_PLAYSELL_SELECTION_NUM,2\nGET_USER_BOX_LIST_NUMBER,2");
-  const auto footballers = PcFootballerDataManager::Where([](const PcFootballerData& row) { return row.other_can_sell == 1; });
+  const auto footballers =
+      PcFootballerDataManager::Where([](const PcFootballerData& row) { return row.other_can_sell == 1; });
   ASSERT_GE(footballers.size(), 3u);
   const auto present = [&](int id) { return Present(id, 1, footballers[id - 1]->id, 1, 2); };
   Open(Page("", 0, 0));
@@ -335,7 +336,8 @@ TEST_F(UserBoxTest, TheReleaseGridPicksUpToTheLimitAcrossPages) {
   cell(1)->OnClick(nullptr);
   Step();
   EXPECT_EQ(Scene()->eReleaseWindow->SelectCount(), 2);
-  EXPECT_EQ(Scene()->eReleaseWindow->MoneryCount(), footballers[0]->other_sell_price + footballers[1]->other_sell_price);
+  EXPECT_EQ(Scene()->eReleaseWindow->MoneryCount(),
+            footballers[0]->other_sell_price + footballers[1]->other_sell_price);
   replies.Add(Page(present(3), 3, 3));
   Scene()->OnButtonClickPageAllowR();
   WaitForTransport();
@@ -354,6 +356,30 @@ TEST_F(UserBoxTest, TheReleaseGridPicksUpToTheLimitAcrossPages) {
   EXPECT_EQ(cell(1)->eInfo->eSelectText->text(), "1");
   EXPECT_FALSE(cell(0)->eInfo->IsLock());
   EXPECT_EQ(Scene()->eReleaseWindow->SelectCount(), 1);
+}
+
+// A history page shows the page and the page count that the server answers, whatever page was asked for.
+TEST_F(UserBoxTest, AHistoryPageIsTheServers) {
+  Open(Page("", 0, 0));
+  replies.Add(R"({"now_page": 3, "max_page": 4, "count_per_page": 20, "user_box_histories": null, "total_count": 61,
+                  "footballer_count": 5})");
+  Scene()->OnButtonClickDispatch(true);
+  WaitForTransport();
+  EXPECT_EQ(replies.sent.back().path, "get_user_box_histories");
+  EXPECT_EQ(replies.sent.back().body["page"].AsInt(), 1);
+  EXPECT_EQ(replies.sent.back().body["type"].AsInt(), 2);
+  EXPECT_EQ(TextOf(Scene()->ePage), "3");
+  EXPECT_EQ(TextOf(Scene()->ePageMax), "4");
+  EXPECT_TRUE(Shown(Scene()->ePrev));
+  EXPECT_TRUE(Shown(Scene()->eNext));
+  EXPECT_EQ(TextOf(Scene()->eItemNum), "56");
+  EXPECT_EQ(TextOf(Scene()->eTitle), TextDataManager::Change("MSG_USERBOX_T_TITLE_03"));
+  replies.Add(R"({"now_page": 4, "max_page": 4, "count_per_page": 20, "user_box_histories": [], "total_count": 61,
+                  "footballer_count": 5})");
+  Scene()->OnButtonClickPageAllowR();
+  WaitForTransport();
+  EXPECT_EQ(replies.sent.back().body["page"].AsInt(), 4);
+  EXPECT_FALSE(Shown(Scene()->eNext));
 }
 
 }  // namespace
