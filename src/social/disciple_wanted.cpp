@@ -129,7 +129,8 @@ void DiscipleWanted::setParam() {
   removeRows();
   const InviteManager& invite = *InviteManager::Instance();
   for (const auto& student : invite.mStudentUsers) {
-    if (!student) continue;
+    // A disciple without his club has nothing to show.
+    if (!student || !student->other_user) continue;
     const Ref<Node> row = e_PanelTemplate->Clone(e_ContentRectTransform);
     row->SetActive(true);
     m_objectList.push_back(row);

@@ -94,8 +94,11 @@ void InvitePanel::updateParam() {
   if (!m_reStudiedTime.empty() && m_reStudiedTime != MentorView::NO_TIME && MentorView::IsBefore(m_reStudiedTime)) {
     m_isTime = true;
     m_waitTime = 0;
-    e_LimitTimeText->SetType(RemainingTime::RemainingType::DETAIL_DAY_2, RemainingTime::WarningType::NONE);
-    e_LimitTimeText->SetTime(0, m_reStudiedTime, true);
+    // A disciple row made without its countdown still waits, and shows no time.
+    if (e_LimitTimeText) {
+      e_LimitTimeText->SetType(RemainingTime::RemainingType::DETAIL_DAY_2, RemainingTime::WarningType::NONE);
+      e_LimitTimeText->SetTime(0, m_reStudiedTime, true);
+    }
   }
   platform::SetShown(e_CheerButton, !m_isTime);
   platform::SetShown(e_LimitTimeObject, m_isTime);
