@@ -3,8 +3,14 @@
 #include "achievement/achievement_dialog.h"
 #include "achievement/achievement_messages.h"
 #include "achievement/achievement_panel_list.h"
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
+#include "platform/scene/world.h"
 #include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
+#include "tools/harness/content.h"
+#include "ui/dialog_manager.h"
 
 namespace Network {
 namespace {
@@ -71,3 +77,90 @@ TEST_F(AchievementTest, ADailyClockCountsToTheNextResetUnlessTheAchievementEndsF
 
 }  // namespace
 }  // namespace Network
+
+namespace {
+
+class AchievementDialogTest : public GameTest {
+ protected:
+  AchievementDialogTest() {
+    harness::LoadSampleTables();
+    GameStateManager::GetInstance();
+    auto user = std::make_shared<UserData>();
+    user->level = 20;
+    user->content_status = 1;
+    user->AfterSetup();
+    GameStateManager::mUserData.mValue(user);
+  }
+
+  Ref<AchievementDialog> Open() {
+    replies.Add(R"({"get_achievements": [[{"id": 11, "achievement_status": 2, "last_updated": ""}],
+                    [{"id": 101, "achievement_status": 2, "last_updated": ""}], []],
+                    "achievement_statuses": [{"achievement_id": 11, "value": 10}]})");
+    DialogManager::GetInstance()->CallAchievementListDialog([this](Ref<Dialog>, int result) { closed = result; });
+    Step(3);
+    WaitForTransport();
+    Step(4);
+    return platform::World::Find<AchievementDialog>();
+  }
+
+  PreparedReplies replies;
+  int closed = -1;
+};
+
+// Redwick did not fit the squad and the drinks did not fit their stack: each says so after the result, in turn.
+TEST_F(AchievementDialogTest, AClaimTellsWhatArrivedAndThenWhatWentToTheBoxOneAtATime) {
+  const Ref<AchievementDialog> dialog = Open();
+  ASSERT_TRUE(dialog);
+  dialog->clickAchievementButton(11);
+  replies.Add(R"({"award_results": [{"get_result": 3, "target_type": 1, "target_value": 110, "cnt": 1},
+                                    {"get_result": 6, "target_type": 2, "target_value": 11, "cnt": 5},
+                                    {"get_result": 9, "target_type": 4, "target_value": 2, "cnt": 1}],
+                  "user_teams": null, "user_footballers": null})");
+  Step(2);
+  WaitForTransport();
+  Step(2);
+  const std::string result = DialogText();
+  EXPECT_NE(result.find("Play 10 matches"), std::string::npos) << result;
+  EXPECT_LT(result.find("New title: Local Heroes"), result.find("Redwick")) << result;
+  EXPECT_LT(result.find("Redwick"), result.find("Energy Drink ×5")) << result;
+  AnswerDialog();
+  Step(2);
+  EXPECT_NE(DialogText().find("Your squad is full"), std::string::npos) << DialogText();
+  AnswerDialog();
+  Step(2);
+  EXPECT_NE(DialogText().find("You cannot hold more Energy Drink"), std::string::npos) << DialogText();
+  const size_t sent = replies.sent.size();
+  replies.Add(R"({"get_achievements": [[], [], []], "achievement_statuses": []})");
+  AnswerDialog();
+  Step(3);
+  WaitForTransport();
+  EXPECT_EQ(replies.sent.size(), sent + 1);
+  EXPECT_EQ(replies.sent.back().path, "get_user_achievements");
+}
+
+TEST_F(AchievementDialogTest, AClaimRefusedForItsConditionsClosesTheDialog) {
+  const Ref<AchievementDialog> dialog = Open();
+  ASSERT_TRUE(dialog);
+  dialog->clickAchievementButton(101);
+  replies.Add("{}", Network::StatusCode::REQUIREMENTS_NOT_ACHIEVED);
+  Step(2);
+  WaitForTransport();
+  Step(2);
+  EXPECT_NE(DialogText().find("conditions for this reward"), std::string::npos) << DialogText();
+  AnswerDialog();
+  Step(3);
+  EXPECT_EQ(closed, AchievementDialog::CLOSE);
+}
+
+TEST_F(AchievementDialogTest, AListThatCannotBeLoadedClosesTheDialog) {
+  replies.Add("{}", Network::StatusCode::NOT_ENOUGH_MEDAL);
+  DialogManager::GetInstance()->CallAchievementListDialog([this](Ref<Dialog>, int result) { closed = result; });
+  Step(3);
+  WaitForTransport();
+  Step(2);
+  if (OpenDialog()) AnswerDialog();
+  Step(3);
+  EXPECT_EQ(closed, AchievementDialog::CLOSE);
+}
+
+}  // namespace
