@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ void TableCache(benchmark::State& state) {
   for (auto _ : state) {
     if (!Footballers::Instance()->Load()) state.SkipWithError("the load failed");
   }
+  // The table's cache is the only file that the benchmark's home holds.
+  uintmax_t bytes = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(home.Path()))
+    if (file.is_regular_file()) bytes += file.file_size();
+  state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 
 void TableLookup(benchmark::State& state) {

@@ -18,10 +18,14 @@
 #include "platform/base/text.h"
 #include "platform/scene/task.h"
 
-// A cache is an encrypted run of MessagePack values: the magic, the version and the row count as texts, then each row's
-// key and its record, derived fields included.
+// A cache is an encrypted run of MessagePack values: the magic, the format, the description of a row, the version and
+// the row count as texts, then each row's key and its fields in the description's order, derived ones included. A cache
+// of another format or description reads as none, and the table is fetched again.
 namespace DataBase {
 namespace {
+
+// The cache's layout: each row's fields in the order of its description, which the file holds first.
+constexpr std::string_view kSaveFormat = "rows in field order 2";
 
 bool StaysInMemory(int id) { return id == -1 || DataDefine::AllManager().at(id).IsStayDB; }
 
@@ -41,6 +45,8 @@ void IManagerBase::ForgetVersion() {
 
 void IManagerBase::PackHeader(platform::MessagePackWriter& writer, const RowSet& rows) const {
   writer.WriteString(SAVE_MAGIC);
+  writer.WriteString(kSaveFormat);
+  writer.WriteString(platform::SchemaOf(*m_state->row_type));
   writer.WriteString(std::to_string(MasterVersion()));
   writer.WriteString(std::to_string(rows.rows().size()));
 }
@@ -95,7 +101,8 @@ platform::Task IManagerBase::SaveAsync(std::function<void(bool)> callback) {
 bool IManagerBase::ReadCache(std::string_view payload, bool rows_wanted) {
   try {
     platform::MessagePackReader reader(payload);
-    if (reader.ReadString() != SAVE_MAGIC) return false;
+    if (reader.ReadString() != SAVE_MAGIC || reader.ReadString() != kSaveFormat) return false;
+    if (reader.ReadString() != platform::SchemaOf(*m_state->row_type)) return false;
     const int version = platform::ParseInt(reader.ReadString());
     if (!rows_wanted) {
       m_state->masterVersion = version;

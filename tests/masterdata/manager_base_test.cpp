@@ -162,6 +162,14 @@ TEST_F(ManagerBaseTest, ADamagedCacheLosesBothVersions) {
   std::vector<std::string> files = {"", "not a container"};
   for (size_t size = 0; size < payload.size(); size += 5)
     files.push_back(Utility::EncryptData(payload.substr(0, size)));
+  // A cache keeps each row's fields by position: one of an older layout, or written for another description of the
+  // row, is fetched again rather than read into the wrong fields.
+  for (const auto& texts : {std::vector<std::string>{"ManagerBase", "5", "0"},
+                            {"ManagerBase", "rows in field order 2", "DivisionData{id:int;}", "5", "0"}}) {
+    platform::MessagePackWriter writer;
+    for (const std::string& text : texts) writer.WriteString(text);
+    files.push_back(Utility::EncryptData(writer.Bytes()));
+  }
 
   for (const std::string& file : files) {
     platform::WriteFile(CachePath(), file);

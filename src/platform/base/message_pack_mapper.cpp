@@ -1,33 +1,42 @@
 #include "platform/base/message_pack_mapper.h"
 
 #include <string>
-#include <string_view>
 
 namespace platform {
 namespace {
 
 size_t FloatCount(Value value) { return value.type().size / sizeof(float); }
 
-void UnpackRecord(MessagePackReader& reader, Value into) {
-  const RecordType& type = into.record();
-  const size_t count = reader.ReadMapHeader();
-  for (size_t i = 0; i < count; ++i) {
-    const std::string_view name = reader.ReadStringView();
-    // Fields come in their declared order unless an older build wrote them.
-    const bool in_order = i < type.fields.size() && type.fields[i].name == name;
-    if (const Field* field = in_order ? &type.fields[i] : type.Find(name)) {
-      UnpackValue(reader, into[*field]);
-    } else {
-      reader.Skip();
-    }
+void AddSchema(std::string& out, const ValueType& type, int depth) {
+  if (depth > 32) throw MessagePackError("a type nested too deep: " + type.Name());
+  switch (type.kind) {
+    case Kind::Optional:
+      out += '?';
+      return AddSchema(out, *type.element, depth + 1);
+    case Kind::List:
+      out += '[';
+      AddSchema(out, *type.element, depth + 1);
+      out += ']';
+      return;
+    case Kind::Map:
+      out += '<';
+      AddSchema(out, *type.key, depth + 1);
+      out += ',';
+      AddSchema(out, *type.element, depth + 1);
+      out += '>';
+      return;
+    case Kind::Record:
+      out += type.record().name + '{';
+      for (const Field& field : type.record().fields) {
+        out += field.name + ':';
+        AddSchema(out, *field.type, depth + 1);
+        out += ';';
+      }
+      out += '}';
+      return;
+    default:
+      out += type.Name();
   }
-}
-
-void UnpackList(MessagePackReader& reader, Value into) {
-  const size_t count = reader.ReadArrayHeader();
-  into.Reset(count);
-  if (into.Count() != count) throw MessagePackError("wrong length for " + into.type().Name());
-  for (size_t i = 0; i < count; ++i) UnpackValue(reader, into.At(i));
 }
 
 }  // namespace
@@ -62,11 +71,8 @@ void PackValue(MessagePackWriter& writer, Value from) {
         PackValue(writer, value);
       });
     case Kind::Record:
-      writer.WriteMapHeader(from.record().fields.size());
-      for (const Field& field : from.record().fields) {
-        writer.WriteString(field.name);
-        PackValue(writer, from[field]);
-      }
+      writer.WriteArrayHeader(from.record().fields.size());
+      for (const Field& field : from.record().fields) PackValue(writer, from[field]);
       return;
     default:
       throw MessagePackError("cannot store a " + from.type().Name());
@@ -100,19 +106,34 @@ void UnpackValue(MessagePackReader& reader, Value into) {
       into.Reset(reader.TryReadNil() ? 0 : 1);
       if (into.Count() > 0) UnpackValue(reader, into.At(0));
       return;
-    case Kind::List:
-      return UnpackList(reader, into);
+    case Kind::List: {
+      const size_t count = reader.ReadArrayHeader();
+      into.Reset(count);
+      if (into.Count() != count) throw MessagePackError("wrong length for " + into.type().Name());
+      for (size_t i = 0; i < count; ++i) UnpackValue(reader, into.At(i));
+      return;
+    }
     case Kind::Map:
       into.Reset(0);
       for (size_t left = reader.ReadMapHeader(); left > 0; --left) {
         UnpackValue(reader, into.Insert([&](Value key) { UnpackValue(reader, key); }));
       }
       return;
-    case Kind::Record:
-      return UnpackRecord(reader, into);
+    case Kind::Record: {
+      const RecordType& type = into.record();
+      if (reader.ReadArrayHeader() != type.fields.size()) throw MessagePackError("wrong length for " + type.name);
+      for (const Field& field : type.fields) UnpackValue(reader, into[field]);
+      return;
+    }
     default:
       throw MessagePackError("cannot restore a " + into.type().Name());
   }
+}
+
+std::string SchemaOf(const ValueType& type) {
+  std::string schema;
+  AddSchema(schema, type, 0);
+  return schema;
 }
 
 }  // namespace platform
