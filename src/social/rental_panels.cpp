@@ -204,18 +204,30 @@ void PlayerPanel::ShowMark() {
 void PlayerPanel::SetEffect() {
   const bool has_player = static_cast<bool>(mPlayer);
   const int category = has_player ? mPlayer->mPositionCategory : 0;
-  if (eFrameImage) {
-    if (has_player && category >= 1 && category <= 4 && mEffectManage) {
-      if (const Ref<Node> frame = mEffectManage->GetPositionFrame(category)) {
+  if (eFrameImage && has_player && category >= 1 && category <= 4 && mEffectManage) {
+    // The frame of the footballer's position takes the old frame's place under the same parent.
+    const Ref<Node> old_frame = eFrameImage->node();
+    const Ref<Node> parent = old_frame->parent();
+    const Ref<Node> pattern = mEffectManage->GetPositionFrame(category);
+    if (parent && pattern) {
+      const int index = old_frame->SiblingIndex();
+      const std::string name = old_frame->name;
+      old_frame->Destroy();
+      eFrameImage = nullptr;
+      if (const Ref<Node> frame = pattern->Clone(parent)) {
         if (const auto image = frame->Get<platform::Image>()) {
-          eFrameImage->sprite = image->sprite;
-          eFrameImage->color = image->color;
+          frame->name = name;
+          frame->SetLocalPosition({0, 0, 0});
+          frame->SetSiblingIndex(index);
+          frame->SetActive(true);
+          eFrameImage = image;
+        } else {
+          frame->Destroy();
         }
       }
-      eFrameImage->node()->SetActive(true);
-    } else {
-      eFrameImage->node()->SetActive(has_player);
     }
+  } else if (eFrameImage && !has_player) {
+    eFrameImage->node()->SetActive(false);
   }
   platform::SetShown(eBase, !has_player);
   platform::SetShown(eFrame, has_player);

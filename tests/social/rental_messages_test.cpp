@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_state_manager.h"
@@ -185,6 +186,59 @@ TEST_F(RentalMessages, AClubWithoutAUnionIsToldSoWithoutAnErrorDialog) {
   AnswerDialog();
   Step(3);
   EXPECT_EQ(RentalPlayer::mDialogResult(), static_cast<int>(BaseDialog::Result::Ok));
+}
+
+// The own club's team, read again: the squad slot takes its footballers; a refusal that leaves no club behind goes back
+// to the title once its error dialog is closed, another refusal stays.
+TEST_F(RentalMessages, TheOwnTeamFillsTheSquadAndAClubThatIsGoneReturnsToTheTitle) {
+  Json list = Json::Array();
+  for (const auto& [id, master] : {std::pair{4, 53}, {9, 54}}) {
+    OwnedFootballerData footballer(id, 1, OwnedFootballerType::Pc, master);
+    footballer.level = 1;
+    list.Add(platform::ToJson(footballer));
+  }
+  Json team = Json::Object();
+  team["cup_type"] = Json(2);
+  team["target_schedule_value"] = Json(8);
+  team["user_teams"] = Json::Array();
+  team["user_footballers"] = list;
+  team["formation_ids"] = *Json::Parse(R"([{"formation_id": 3}])");
+  replies.Add(team);
+  messanger->GetUserTeam();
+  WaitForTransport();
+  Step(2);
+  EXPECT_FALSE(messanger->IsConnect());
+  EXPECT_EQ(messanger->mStatusCode(), StatusCode::SUCCESS);
+  EXPECT_TRUE(replies.sent.back().body.Has("common"));
+  EXPECT_FALSE(replies.sent.back().body.Has("user_id")) << "the own club";
+  EXPECT_EQ(GameStateManager::mOwnedFootballerData.mValue().keys(), (std::vector<int64_t>{4, 9}));
+
+  for (const auto& [status, to_title] : {std::pair{StatusCode::GUILD_NOT_BELONG, false},
+                                         {StatusCode::USER_NOT_FOUND, true},
+                                         {StatusCode::USER_CLUB_NOT_FOUND, true}}) {
+    GameStateManager::GetInstance()->mIsBackToTitle = false;
+    replies.AddStatus(status);
+    messanger->GetUserTeam();
+    WaitForTransport();
+    Step(2);
+    EXPECT_TRUE(DialogManager::GetInstance()->IsExistErrorDialog()) << static_cast<int>(status);
+    EXPECT_FALSE(messanger->IsConnect()) << "the error dialog ends the wait";
+    EXPECT_EQ(messanger->mStatusCode(), status);
+    AnswerDialog();
+    Step(3);
+    ASSERT_FALSE(DialogManager::GetInstance()->IsExistErrorDialog());
+    EXPECT_EQ(GameStateManager::GetInstance()->mIsBackToTitle, to_title) << static_cast<int>(status);
+  }
+  EXPECT_EQ(GameStateManager::mOwnedFootballerData.mValue().keys(), (std::vector<int64_t>{4, 9}))
+      << "a refusal keeps the squad";
+
+  // A system error is the envelope's own: its dialog alone ends the wait.
+  replies.AddStatus(StatusCode::UNKNOWN_ERROR);
+  messanger->GetUserTeam();
+  WaitForTransport();
+  Step(2);
+  EXPECT_TRUE(DialogManager::GetInstance()->IsExistErrorDialog());
+  EXPECT_FALSE(messanger->IsConnect());
 }
 
 }  // namespace
