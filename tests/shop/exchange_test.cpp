@@ -4,13 +4,17 @@
 #include "core/user_data.h"
 #include "masterdata/tables/exchange_tables.h"
 #include "model/owned_footballer_data.h"
+#include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
 #include "shop/exchange/exchange_dialog.h"
 #include "shop/exchange/exchange_messages.h"
+#include "shop/exchange/exchange_tickets_dialog.h"
 #include "shop/exchange/medal_trade_dialog.h"
 #include "tests/support/game_test.h"
 #include "tests/support/prepared_replies.h"
+#include "tests/support/tables.h"
 #include "tools/harness/content.h"
 #include "ui/dialog_manager.h"
 
@@ -106,6 +110,41 @@ TEST_F(ExchangeTest, AReplyWithNullListsKeepsWhatTheSessionHolds) {
   EXPECT_EQ(GameStateManager::HaveItemStack(kDrinkItem), 20);
   replies.Add(R"({"user_exchange_medals": [], "exchange_results": [], "user_teams": [], "user_footballers": []})");
   EXPECT_FALSE(Call<Network::MessageExchangeMedalItem>(TakeResult, 12, 3)->mIsSuccess);
+}
+
+}  // namespace
+
+namespace {
+
+class TicketTabTest : public GameTest {
+ protected:
+  TicketTabTest() {
+    harness::LoadSampleTables();
+    GameStateManager::GetInstance();
+    auto user = std::make_shared<UserData>();
+    user->level = 20;
+    user->AfterSetup();
+    GameStateManager::mUserData.mValue(user);
+  }
+};
+
+// Offers that never end gave a tab that counted none held, as the count came only with a longer time left.
+TEST_F(TicketTabTest, ATicketWhoseOffersNeverEndCountsTheTicketsHeld) {
+  SetTable<ExchangeTicketsDataManager>(
+      "id,name,exchange_num,exchange_items,time_zone_type,start_at,end_at,exchange_ticket_item_id,exchange_ticket_item_"
+      "seq\n"
+      "1,Gold Coach,3,\"[{\"\"target_type\"\":2,\"\"target_value\"\":23,\"\"cnt\"\":1}]\",1,2020-01-01 00:00:00,,91,1");
+  const Ref<Node> root = platform::Instantiate("Common/Shop/ExchangeTicketsDialog");
+  const Ref<ExchangeTicketsDialog> dialog = root->Get<ExchangeTicketsDialog>();
+  PreparedReplies replies;
+  replies.Add(R"({"user_exchange_tickets": [{"exchange_ticket_id": 1, "now_exchange_count": 0,
+                  "exchange_limit_end_time": ""}], "user_item_stacks": [{"item_id": 91, "category": 0, "cnt": 7}]})");
+  dialog->Init();
+  WaitForTransport();
+  Step(4);
+  const auto texts = root->GetAllInChildren<platform::Text>();
+  EXPECT_TRUE(std::ranges::any_of(texts, [](const auto& text) { return text->text() == "×7"; }));
+  EXPECT_EQ(dialog->m_selectExchangeItemId, 91);
 }
 
 }  // namespace
