@@ -59,15 +59,17 @@ class StudyAbroadTest : public ServerTest {
 TEST_F(StudyAbroadTest, AStayRunsOnTheServersClockAndReturnsTheFootballerOnceWithHisExperience) {
   const Footballer footballer = Growing();
   const int tickets = Tickets();
+  const auto before = platform::DateTime::Parse(server.Control("clock +0m"));
   const auto sent = Send(footballer, 1, kStandard);
+  const auto after = platform::DateTime::Parse(server.Control("clock +0m"));
   ASSERT_TRUE(sent->mIsSuccess) << platform::EnumName(sent->mStatusCode);
   EXPECT_EQ(sent->mUserFootballer->other_abroad, 1);
   ASSERT_EQ(sent->mUserAbroads.size(), 1u);
   EXPECT_EQ(sent->mUserAbroads[0]->abroad_slot, 1);
   EXPECT_EQ(sent->mUserAbroads[0]->user_footballer_id, footballer->id);
-  const auto lasts = platform::DateTime::Parse(sent->mUserAbroads[0]->abroad_end_time) -
-                     platform::DateTime::Parse("2030-05-15 14:00:00");
-  EXPECT_TRUE(lasts >= platform::TimeSpan() && lasts < platform::TimeSpan::FromMinutes(1))
+  // The server's clock runs on while the test runs.
+  const auto end = platform::DateTime::Parse(sent->mUserAbroads[0]->abroad_end_time);
+  EXPECT_TRUE(end >= before.AddHours(2) - platform::TimeSpan::FromSeconds(1) && end <= after.AddHours(2))
       << "the standard course lasts two hours: " << sent->mUserAbroads[0]->abroad_end_time;
   EXPECT_EQ(Tickets(), tickets - 3);
 
