@@ -333,9 +333,9 @@ void ReplyStanding(Request& request, const CareerLeaguesData& league) {
   Club& club = request.club();
   const std::optional<Entry> entry = EntryOf(club, league.id);
   const std::vector<LeagueRanking> table = entry ? Table(club, league.id) : FreshTable(club, league);
-  request.Reply("user_career_league_result", ResultOf(table, entry.value_or(Entry{})));
-  request.Reply("league_rankings", table);
-  request.Reply("next_match_user", NextOpponentOf(league, entry ? entry->played : 0));
+  request.ReplyRecord(LeagueStandingReply{.user_career_league_result = ResultOf(table, entry.value_or(Entry{})),
+                                          .league_rankings = table,
+                                          .next_match_user = NextOpponentOf(league, entry ? entry->played : 0)});
 }
 
 std::optional<std::vector<UserCareerArea>> Areas(Club& club, AREA_TYPE type) {
@@ -350,13 +350,14 @@ std::optional<std::vector<UserCareerArea>> Areas(Club& club, AREA_TYPE type) {
   return areas;
 }
 
-void ReplyAreas(Request& request) {
-  Club& club = request.club();
-  request.Reply("current_normal_area_id", Json(CurrentArea(club, 1)));
-  request.Reply("current_event_area_id", Json(CurrentArea(club, 2)));
-  request.Reply("open_normal_areas", Areas(club, AREA_TYPE::NORMAL));
-  request.Reply("open_event_areas", Areas(club, AREA_TYPE::EVENT));
+CareerAreasReply AreasOf(Club& club) {
+  return {.current_normal_area_id = CurrentArea(club, 1),
+          .current_event_area_id = CurrentArea(club, 2),
+          .open_normal_areas = Areas(club, AREA_TYPE::NORMAL),
+          .open_event_areas = Areas(club, AREA_TYPE::EVENT)};
 }
+
+void ReplyAreas(Request& request) { request.ReplyRecord(AreasOf(request.club())); }
 
 template <class T>
 std::optional<std::vector<T>> ListOrNull(std::vector<T> list) {
@@ -663,7 +664,7 @@ void CommitLeagueMatch(Request& request, const MatchTransaction& match, LeagueMa
   int drops =
       club.db.Value("SELECT drops FROM career_leagues_open WHERE user_id = ? AND league_id = ?", club.id(), league->id)
           .Int();
-  ReplyDrop(request, won ? GrantDrop(club, DropsIn(league->drop_award_items), drops) : std::nullopt, reply);
+  ReplyDrop(request, won ? GrantDrop(club, DropsIn(league->drop_award_items), drops) : std::nullopt, reply.commit);
   club.db.Run("UPDATE career_leagues_open SET drops = ? WHERE user_id = ? AND league_id = ?", drops, club.id(),
               league->id);
 
@@ -679,16 +680,16 @@ void CommitLeagueMatch(Request& request, const MatchTransaction& match, LeagueMa
     club.db.Run("DELETE FROM career_entries WHERE user_id = ? AND league_id = ?", club.id(), league->id);
     club.db.Run("DELETE FROM career_tables WHERE user_id = ? AND league_id = ?", club.id(), league->id);
     OpenEarned(club);
-    reply.league_rankings = table;
-    reply.result_league_awards = ListOrNull(league_awards);
-    reply.result_area_awards = ListOrNull(area_awards);
+    reply.standing.league_rankings = table;
+    reply.result.result_league_awards = ListOrNull(league_awards);
+    reply.result.result_area_awards = ListOrNull(area_awards);
     return;
   }
   Store(club, *entry);
-  reply.user_career_league_result = ResultOf(table, *entry);
-  reply.league_rankings = table;
-  reply.next_match_user = NextOpponentOf(*league, entry->played);
-  reply.appear_raid = MaybeBringRaid(club, *league);
+  reply.standing = {.user_career_league_result = ResultOf(table, *entry),
+                    .league_rankings = table,
+                    .next_match_user = NextOpponentOf(*league, entry->played)};
+  reply.result.appear_raid = MaybeBringRaid(club, *league);
 }
 
 void CommitRaidMatch(Request& request, const MatchTransaction& match, RaidMatchCommitReply& reply) {
@@ -727,12 +728,9 @@ void CommitRaidMatch(Request& request, const MatchTransaction& match, RaidMatchC
   club.db.Run("UPDATE career_raids_waiting SET drops = ? WHERE user_id = ?", drops, club.id());
   SendAway(club);
 
-  reply.current_normal_area_id = CurrentArea(club, 1);
-  reply.current_event_area_id = CurrentArea(club, 2);
-  reply.open_normal_areas = Areas(club, AREA_TYPE::NORMAL);
-  reply.open_event_areas = Areas(club, AREA_TYPE::EVENT);
-  ReplyDrop(request, std::move(drop), reply);
-  reply.result_raid_awards = ListOrNull(awards);
+  reply.areas = AreasOf(club);
+  ReplyDrop(request, std::move(drop), reply.commit);
+  reply.result.result_raid_awards = ListOrNull(awards);
 }
 
 namespace {
@@ -1001,11 +999,11 @@ CONTROL("career-commit", "USER_SCORE OPPONENT_SCORE") {
   if (transaction.mode == "career") {
     LeagueMatchCommitReply reply;
     CommitLeagueMatch(request, transaction, reply);
-    request.ReplyRecord(reply);
+    ReplyCommit(request, reply);
   } else {
     RaidMatchCommitReply reply;
     CommitRaidMatch(request, transaction, reply);
-    request.ReplyRecord(reply);
+    ReplyCommit(request, reply);
   }
   request.club().Save();
   control.answer = request.reply.Dump();

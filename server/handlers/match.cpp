@@ -13,6 +13,18 @@
 
 namespace server {
 
+void ReplyCommit(Request& request, const LeagueMatchCommitReply& reply) {
+  request.ReplyRecord(reply.commit);
+  request.ReplyRecord(reply.standing);
+  request.ReplyRecord(reply.result);
+}
+
+void ReplyCommit(Request& request, const RaidMatchCommitReply& reply) {
+  request.ReplyRecord(reply.commit);
+  request.ReplyRecord(reply.areas);
+  request.ReplyRecord(reply.result);
+}
+
 SCHEMA(
     "CREATE TABLE IF NOT EXISTS match_transactions (transaction_key TEXT PRIMARY KEY, user_id INTEGER, mode TEXT, "
     "league_id INTEGER, opponent_type INTEGER, opponent_id INTEGER, match_point_cost INTEGER, win_experience INTEGER, "
@@ -89,13 +101,13 @@ API_HANDLER(SaveDummyRaidMatch) { SaveDummy(request, "raid"); }
 API_HANDLER(SaveCareerMatch) {
   LeagueMatchCommitReply reply;
   OnLeagueMatchCommitted::Run(request, Commit(request, "career"), reply);
-  request.ReplyRecord(reply);
+  ReplyCommit(request, reply);
 }
 
 API_HANDLER(SaveCareerRaidMatch) {
   RaidMatchCommitReply reply;
   OnRaidMatchCommitted::Run(request, Commit(request, "raid"), reply);
-  request.ReplyRecord(reply);
+  ReplyCommit(request, reply);
 }
 
 // The score of a match given up with that score on the board: the opponent leads by one, so that a give-up is always

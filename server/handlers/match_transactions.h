@@ -58,5 +58,8 @@ int WithExperienceBoost(const Club& club, int experience);
 using OnLeagueMatchCommitted =
     Hook<struct LeagueMatchCommitted, Request&, const MatchTransaction&, LeagueMatchCommitReply&>;
 using OnRaidMatchCommitted = Hook<struct RaidMatchCommitted, Request&, const MatchTransaction&, RaidMatchCommitReply&>;
+// Replies with the commit's records.
+void ReplyCommit(Request& request, const LeagueMatchCommitReply& reply);
+void ReplyCommit(Request& request, const RaidMatchCommitReply& reply);
 
 }  // namespace server

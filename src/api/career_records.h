@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/award_item.h"
+#include "core/other_user.h"
 #include "platform/base/fields.h"
 
 // What the server says of the user's career. Evaluation strings hold one character for each star, read from the
@@ -136,4 +137,24 @@ struct CareerRaidLevelCountAward {
   int cnt = 0;
 
   RECORD(CareerRaidLevelCountAward, FIELDS(level_count, target_type, target_value, cnt))
+};
+
+// The areas open now, as the career's screen, a raid's retreat and a raid's commit answer them.
+struct CareerAreasReply {
+  std::optional<int> current_normal_area_id;
+  std::optional<int> current_event_area_id;
+  std::optional<std::vector<UserCareerArea>> open_normal_areas;
+  std::optional<std::vector<UserCareerArea>> open_event_areas;
+
+  RECORD(CareerAreasReply, FIELDS(current_normal_area_id, current_event_area_id, open_normal_areas, open_event_areas))
+};
+
+// A league's standing: the user's result, the table with the user's row first, and the next opponent. A league that
+// has just ended has its last table alone.
+struct LeagueStandingReply {
+  std::optional<UserCareerLeagueResult> user_career_league_result;
+  std::vector<LeagueRanking> league_rankings;
+  std::optional<OtherUser> next_match_user;
+
+  RECORD(LeagueStandingReply, FIELDS(user_career_league_result, league_rankings, next_match_user))
 };

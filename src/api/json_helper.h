@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/base/json.h"
 #include "platform/base/json_mapper.h"
@@ -60,6 +62,23 @@ class JsonHelper {
   template <class T>
   static bool FromJson(const platform::Json& json, T& result, std::string_view key = {}) {
     return TryJsonToObject(result, json, key);
+  }
+
+  // What a reply's record holds, for the requests that hand it on by pointers.
+  template <class T>
+  static std::shared_ptr<T> Shared(std::optional<T>& value) {
+    return value ? std::make_shared<T>(std::move(*value)) : nullptr;
+  }
+  template <class T>
+  static std::vector<std::shared_ptr<T>> Shared(std::vector<T>& list) {
+    std::vector<std::shared_ptr<T>> shared;
+    shared.reserve(list.size());
+    for (T& element : list) shared.push_back(std::make_shared<T>(std::move(element)));
+    return shared;
+  }
+  template <class T>
+  static std::vector<std::shared_ptr<T>> Shared(std::optional<std::vector<T>>& list) {
+    return list ? Shared(*list) : std::vector<std::shared_ptr<T>>{};
   }
 
   // Adds the record's keys to `json`, and throws when one is already there. An empty pointer gives null.

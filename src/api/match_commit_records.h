@@ -7,7 +7,6 @@
 
 #include "api/career_records.h"
 #include "core/award_item.h"
-#include "core/other_user.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
 #include "platform/base/fields.h"
@@ -22,29 +21,32 @@ struct MatchCommitReply {
   RECORD(MatchCommitReply, FIELDS(result_drop_items, result_campaign_drop_items, user_teams, user_footballers))
 };
 
-// A league match. While the league goes on: the standing, the next opponent and a raid that the match brought. When it
-// ends with the match: its last table and the awards of the league and the area.
-struct LeagueMatchCommitReply : MatchCommitReply {
-  std::optional<UserCareerLeagueResult> user_career_league_result;
-  std::vector<LeagueRanking> league_rankings;
-  std::optional<OtherUser> next_match_user;
+// The rest of a league match's commit: the awards of a league that ended with it, and a raid that it brought.
+struct LeagueResultReply {
   std::optional<std::vector<ResultCareerAward>> result_league_awards;
   std::optional<std::vector<ResultCareerAward>> result_area_awards;
   std::optional<UserCareerRaidResult> appear_raid;
   std::optional<std::vector<int>> formation_ids;
 
-  RECORD(LeagueMatchCommitReply, FIELDS(user_career_league_result, league_rankings, next_match_user,
-                                        result_league_awards, result_area_awards, appear_raid, formation_ids))
+  RECORD(LeagueResultReply, FIELDS(result_league_awards, result_area_awards, appear_raid, formation_ids))
 };
 
-// A raid match: the areas open now, and the awards of the raid's wins and level.
-struct RaidMatchCommitReply : MatchCommitReply {
-  std::optional<int> current_normal_area_id;
-  std::optional<int> current_event_area_id;
-  std::optional<std::vector<UserCareerArea>> open_normal_areas;
-  std::optional<std::vector<UserCareerArea>> open_event_areas;
+// The awards of a raid's wins and level.
+struct RaidResultReply {
   std::optional<std::vector<AwardItem>> result_raid_awards;
 
-  RECORD(RaidMatchCommitReply, FIELDS(current_normal_area_id, current_event_area_id, open_normal_areas,
-                                      open_event_areas, result_raid_awards))
+  RECORD(RaidResultReply, FIELDS(result_raid_awards))
+};
+
+// A league match's commit answers the keys of its three records, and a raid match's those of its own three.
+struct LeagueMatchCommitReply {
+  MatchCommitReply commit;
+  LeagueStandingReply standing;
+  LeagueResultReply result;
+};
+
+struct RaidMatchCommitReply {
+  MatchCommitReply commit;
+  CareerAreasReply areas;
+  RaidResultReply result;
 };

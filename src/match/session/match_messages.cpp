@@ -18,36 +18,18 @@ constexpr const char* kMemberSlots[] = {"1",       "2",       "3",       "4",   
                                         "7",       "8",       "9",       "10",      "_keeper", "_bench1",
                                         "_bench2", "_bench3", "_bench4", "_bench5", "_bench6", "_bench7"};
 
-template <class T>
-std::shared_ptr<T> Shared(std::optional<T>& value) {
-  return value ? std::make_shared<T>(std::move(*value)) : nullptr;
-}
-
-template <class T>
-std::vector<std::shared_ptr<T>> Shared(std::vector<T>& list) {
-  std::vector<std::shared_ptr<T>> shared;
-  shared.reserve(list.size());
-  for (T& element : list) shared.push_back(std::make_shared<T>(std::move(element)));
-  return shared;
-}
-
-template <class T>
-std::vector<std::shared_ptr<T>> Shared(std::optional<std::vector<T>>& list) {
-  return list ? Shared(*list) : std::vector<std::shared_ptr<T>>{};
-}
-
 // The part that every career commit reads alike. The decks are the player's own, and the drop's mark of a new
 // footballer is read where the reply has one.
 template <class Message>
 void TakeCommit(const Json& data, MatchCommitReply& reply, Message& message) {
-  message.mResultDropItems = Shared(reply.result_drop_items);
+  message.mResultDropItems = JsonHelper::Shared(reply.result_drop_items);
   if (message.mResultDropItems && !JsonUtility::GetData(data["result_drop_items"], "is_new_footballer",
                                                         message.mResultDropItems->is_new_footballer))
     message.mResultDropItems->is_new_footballer = 0;
-  message.mResultCampaignDropItems = Shared(reply.result_campaign_drop_items);
-  message.mUserTeams = Shared(reply.user_teams);
+  message.mResultCampaignDropItems = JsonHelper::Shared(reply.result_campaign_drop_items);
+  message.mUserTeams = JsonHelper::Shared(reply.user_teams);
   for (const auto& team : message.mUserTeams) team->SetIsUser(true);
-  message.mUserFootballers = Shared(reply.user_footballers);
+  message.mUserFootballers = JsonHelper::Shared(reply.user_footballers);
 }
 
 }  // namespace
@@ -384,15 +366,17 @@ MessageSaveCareerMatch::MessageSaveCareerMatch(Callback callback, std::string tr
 
 bool MessageSaveCareerMatch::Read(const Json& data) {
   LeagueMatchCommitReply reply;
-  if (!JsonHelper::FromJson(data, reply)) return false;
-  TakeCommit(data, reply, *this);
-  mUserCareerLeagueResult = Shared(reply.user_career_league_result);
-  mLeagueRankings = Shared(reply.league_rankings);
-  mNextMatchUser = Shared(reply.next_match_user);
-  mResultLeagueAwards = Shared(reply.result_league_awards);
-  mResultAreaAwards = Shared(reply.result_area_awards);
-  mAppearRaid = Shared(reply.appear_raid);
-  mFormationIds = reply.formation_ids;
+  if (!JsonHelper::FromJson(data, reply.commit) || !JsonHelper::FromJson(data, reply.standing) ||
+      !JsonHelper::FromJson(data, reply.result))
+    return false;
+  TakeCommit(data, reply.commit, *this);
+  mUserCareerLeagueResult = JsonHelper::Shared(reply.standing.user_career_league_result);
+  mLeagueRankings = JsonHelper::Shared(reply.standing.league_rankings);
+  mNextMatchUser = JsonHelper::Shared(reply.standing.next_match_user);
+  mResultLeagueAwards = JsonHelper::Shared(reply.result.result_league_awards);
+  mResultAreaAwards = JsonHelper::Shared(reply.result.result_area_awards);
+  mAppearRaid = JsonHelper::Shared(reply.result.appear_raid);
+  mFormationIds = reply.result.formation_ids;
   if (mFormationIds) GameStateManager::mFomationData.UpdateData(*mFormationIds);
   return true;
 }
@@ -411,13 +395,15 @@ MessageSaveCareerRaidMatch::MessageSaveCareerRaidMatch(Callback callback, std::s
 
 bool MessageSaveCareerRaidMatch::Read(const Json& data) {
   RaidMatchCommitReply reply;
-  if (!JsonHelper::FromJson(data, reply)) return false;
-  TakeCommit(data, reply, *this);
-  mCurrentNormalAreaId = reply.current_normal_area_id;
-  mCurrentEventAreaId = reply.current_event_area_id;
-  mOpenNormalAreas = Shared(reply.open_normal_areas);
-  mOpenEventAreas = Shared(reply.open_event_areas);
-  mResultRaidAwards = Shared(reply.result_raid_awards);
+  if (!JsonHelper::FromJson(data, reply.commit) || !JsonHelper::FromJson(data, reply.areas) ||
+      !JsonHelper::FromJson(data, reply.result))
+    return false;
+  TakeCommit(data, reply.commit, *this);
+  mCurrentNormalAreaId = reply.areas.current_normal_area_id;
+  mCurrentEventAreaId = reply.areas.current_event_area_id;
+  mOpenNormalAreas = JsonHelper::Shared(reply.areas.open_normal_areas);
+  mOpenEventAreas = JsonHelper::Shared(reply.areas.open_event_areas);
+  mResultRaidAwards = JsonHelper::Shared(reply.result.result_raid_awards);
   return true;
 }
 

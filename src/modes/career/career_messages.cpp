@@ -1,5 +1,7 @@
 #include "modes/career/career_messages.h"
 
+#include "api/career_records.h"
+#include "api/json_helper.h"
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
 #include "core/user_badges.h"
@@ -14,14 +16,23 @@ bool SetUp(const std::vector<std::shared_ptr<OwnedFootballerData>>& footballers)
   return true;
 }
 
+// The open areas, into the request's own lists.
+template <class Message>
+bool ReadAreas(const Json& data, Message& message) {
+  CareerAreasReply areas;
+  if (!JsonHelper::FromJson(data, areas)) return false;
+  message.mCurrentNormalAreaId = areas.current_normal_area_id;
+  message.mCurrentEventAreaId = areas.current_event_area_id;
+  message.mOpenNormalAreas = JsonHelper::Shared(areas.open_normal_areas);
+  message.mOpenEventAreas = JsonHelper::Shared(areas.open_event_areas);
+  return true;
+}
+
 }  // namespace
 
 bool MessageGetCareerStats::Read(const Json& data) {
   std::optional<std::vector<int>> formations;
-  if (!GetData(data, "current_normal_area_id", mCurrentNormalAreaId) ||
-      !GetData(data, "current_event_area_id", mCurrentEventAreaId) ||
-      !GetListData(data, "open_normal_areas", mOpenNormalAreas) ||
-      !GetListData(data, "open_event_areas", mOpenEventAreas) || !GetData(data, "challenge_raid", mChallengeRaid) ||
+  if (!ReadAreas(data, *this) || !GetData(data, "challenge_raid", mChallengeRaid) ||
       !GetData(data, "formation_ids", formations)) {
     return false;
   }
@@ -34,8 +45,12 @@ bool MessageGetAreaStats::Read(const Json& data) {
 }
 
 bool MessageGetLeagueStats::Read(const Json& data) {
-  return GetData(data, "user_career_league_result", mUserCareerLeagueResult) &&
-         GetListData(data, "league_rankings", mLeagueRankings) && GetData(data, "next_match_user", mNextMatchUser);
+  LeagueStandingReply standing;
+  if (!JsonHelper::FromJson(data, standing)) return false;
+  mUserCareerLeagueResult = JsonHelper::Shared(standing.user_career_league_result);
+  mLeagueRankings = JsonHelper::Shared(standing.league_rankings);
+  mNextMatchUser = JsonHelper::Shared(standing.next_match_user);
+  return true;
 }
 
 bool MessageSaveEntryLeague::Read(const Json& data) {
@@ -60,12 +75,7 @@ bool MessageGetCareerRaidMatchOpponent::Read(const Json& data) {
          GetData(data, "param_correction_seed", mParamCorrectionSeed);
 }
 
-bool MessageRetireRaid::Read(const Json& data) {
-  return GetData(data, "current_normal_area_id", mCurrentNormalAreaId) &&
-         GetData(data, "current_event_area_id", mCurrentEventAreaId) &&
-         GetListData(data, "open_normal_areas", mOpenNormalAreas) &&
-         GetListData(data, "open_event_areas", mOpenEventAreas);
-}
+bool MessageRetireRaid::Read(const Json& data) { return ReadAreas(data, *this); }
 
 bool MessageGetUserCareerRaidResults::Read(const Json& data) {
   return GetListData(data, "user_career_raid_results", mUserCareerRaidResults) &&
