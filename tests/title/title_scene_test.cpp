@@ -216,7 +216,8 @@ TEST_F(TitleTest, AWaitingLinkGoesBeforeAPendingBonusAndFreesTheScreen) {
   GameStateManager::mUnreceivedLoginBonus = true;
   driver.Wait(1);
   driver.Back();
-  driver.WaitFor(Target::Path("Notice"), 10);
+  driver.WaitFor(Target::Path("AchievementDialog"), 10);
+  driver.Wait(1);
   EXPECT_FALSE(TopScene::mAchievementOpen);
   EXPECT_TRUE(GameStateManager::mUnreceivedLoginBonus);
   EXPECT_FALSE(DialogManager::mInstance()->IsNetworkAccess());
