@@ -7,6 +7,7 @@
 #include "model/team_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/scroll_view.h"
 #include "social/rental_panels.h"
 #include "social/rental_player.h"
 #include "squad/profile/profile_window.h"
@@ -52,7 +53,13 @@ void DragPanel::IconAction() {
 
 bool DragPanel::IsRouteToParent(const PointerEvent& event, const Ref<Node>& object) {
   if (ePanel && ePanel->ePanelCategory != Category::Drag) return false;
-  return DragPanelBase::IsRouteToParent(event, object);
+  if (!DragPanelBase::IsRouteToParent(event, object)) return false;
+  // The places lie above the list, so a card is often carried upwards: a steep gesture scrolls only a list that has
+  // more to show, and otherwise carries the card.
+  for (Ref<Node> above = object ? object->parent() : nullptr; above; above = above->parent()) {
+    if (const auto scroll = above->Get<platform::ScrollView>()) return scroll->vertical;
+  }
+  return false;
 }
 
 void DragPanel::OnBeginDrag(const PointerEvent& event, const Ref<Node>& object) {

@@ -21,6 +21,8 @@
 #include "model/team_manager.h"
 #include "platform/base/json_mapper.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/pointer.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "social/rental_drag_panel.h"
@@ -360,6 +362,20 @@ TEST_F(RentalPlayerTest, TheDragLayerRefusesCandidateOnCandidateAndReleasesOnlyI
   layer->SetDragPanel(scene->CandidateCard(IndexOfLender(7)));
   EXPECT_FALSE(layer->CheckDispChangeWindow(scene->GetRentalPlayerPanel(1))) << "already chosen";
   layer->Reset();
+
+  // A steep gesture scrolls only a list that can scroll; a sideways one, or one on a place, carries the card.
+  platform::PointerEvent steep, sideways;
+  steep.delta = {2, 9};
+  sideways.delta = {9, 9};
+  const auto list = scene->node()->FindDeep("List")->Get<platform::ScrollView>();
+  ASSERT_TRUE(list);
+  list->vertical = false;  // As the list is when every helper fits.
+  EXPECT_FALSE(layer->IsRouteToParent(steep, candidate->node()));
+  list->vertical = true;
+  EXPECT_TRUE(layer->IsRouteToParent(steep, candidate->node()));
+  EXPECT_FALSE(layer->IsRouteToParent(sideways, candidate->node())) << "exactly diagonal drags";
+  EXPECT_FALSE(layer->IsRouteToParent(steep, scene->GetRentalPlayerPanel(1)->node()));
+  list->vertical = false;
 
   const Ref<Node> area = layer->eReleaseArea;
   const Vec2 size = area->size();
