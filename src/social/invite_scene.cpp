@@ -49,6 +49,14 @@ void InviteScene::init() {
   showWindow();
 }
 
+// The tables of the programme stay in memory only while the scene is shown.
+void InviteScene::exit() {
+  SceneBaseInMenuCommon::exit();
+  if (TeacherAwardDataManager::Instance()) TeacherAwardDataManager::Instance()->Reset();
+  if (WebViewUrlDataManager::Instance()) WebViewUrlDataManager::Instance()->Reset();
+  if (NickNameDataManager::Instance()) NickNameDataManager::Instance()->Reset();
+}
+
 // The club's level decides the side, and a disciple's teacher the window; one that has started before starts again.
 void InviteScene::showWindow() {
   const bool is_teacher = Level() > LimitLevel();

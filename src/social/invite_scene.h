@@ -15,6 +15,7 @@ class InviteScene : public SceneBaseInMenuCommon {
   void OnWake() override;
   void OnStep() override;
   void init() override;
+  void exit() override;
 
   // Fades out, shows the other of the disciple's two windows, and fades in.
   void ChangeWindowStart();

@@ -20,6 +20,15 @@ class TradeServerTest : public ServerTest {
     harness::LoadSampleTables();
     own_id = LogInToSeasonedClub()->mUserData->user_id;
   }
+  // Ashby Wanderers become the club's friend, and the club has played on enough days to trade.
+  int BefriendAshby() {
+    const int ashby = platform::ParseInt(server.Control("club ashby user_id"));
+    server.Control("user total_login_day 30");
+    server.Control("as ashby ProposeFriendships user_id=@newest");
+    Post(Command::AcceptFriendshipProposals,
+         R"({"friend_chat_room_no": "room 1", "user_id": )" + std::to_string(ashby) + "}");
+    return ashby;
+  }
   int own_id = 0;
 };
 
@@ -101,11 +110,7 @@ TEST_F(TradeServerTest, AProposalBindsTheOfferAndACancelGivesItBack) {
 // The receiver answers with a footballer of its own, the proposer concludes, and each footballer is the other
 // club's; a footballer on a team sheet is never offered.
 TEST_F(TradeServerTest, AConcludedTradeHandsBothOffersOver) {
-  const int ashby = platform::ParseInt(server.Control("club ashby user_id"));
-  server.Control("user total_login_day 30");
-  server.Control("as ashby ProposeFriendships user_id=@newest");
-  Post(Command::AcceptFriendshipProposals,
-       R"({"friend_chat_room_no": "room 1", "user_id": )" + std::to_string(ashby) + "}");
+  const int ashby = BefriendAshby();
   const std::vector<std::string> mine = platform::Split(server.Control("trade-offerable newest"), ' ');
   ASSERT_FALSE(mine.empty());
   const std::string theirs = server.Control("sign ashby 150 5");
@@ -124,6 +129,53 @@ TEST_F(TradeServerTest, AConcludedTradeHandsBothOffersOver) {
   EXPECT_EQ(server.Control("trade-offerable ashby"), mine[0]);
   EXPECT_TRUE(Post(Command::GetTrade)["trade"].IsNull());
   EXPECT_EQ(StatusOf(Command::AcceptTrade, R"({"trade_id": )" + trade_id + "}"), StatusCode::TRADE_STATE_IS_INVALID);
+}
+
+// A kill of the server after each step of a trade loses nothing and makes nothing twice: the offer stays bound
+// while it runs, and once it is decided each footballer is the other club's alone, also when the decision is sent
+// again.
+TEST_F(TradeServerTest, EachStepOfATradeOutlivesAKillOfTheServer) {
+  const int ashby = BefriendAshby();
+  const std::vector<std::string> mine = platform::Split(server.Control("trade-offerable newest"), ' ');
+  ASSERT_FALSE(mine.empty());
+  const std::string theirs = server.Control("sign ashby 150 5");
+  const auto kill = [this] {
+    server.Stop();
+    server.Start();
+  };
+  const auto holds = [](const Json& reply, const std::string& id) {
+    int found = 0;
+    for (const Json& footballer : reply["user_footballers"].items())
+      found += std::to_string(footballer["id"].AsInt64()) == id ? 1 : 0;
+    return found;
+  };
+  const std::string trade_id =
+      std::to_string(Post(Command::ProposeTrade, R"({"to_user_id": )" + std::to_string(ashby) +
+                                                     R"(, "user_footballer_id1": )" + mine[0] + "}")["trade"]["id"]
+                         .AsInt());
+
+  kill();
+  const Json proposed = Post(Command::GetTrade);
+  ASSERT_FALSE(proposed["trade"].IsNull());
+  EXPECT_EQ(std::to_string(proposed["trade"]["id"].AsInt()), trade_id);
+  EXPECT_EQ(holds(proposed, mine[0]), 1);
+  EXPECT_EQ(server.Control("trade-offerable newest").find(mine[0]), std::string::npos) << "bound by the offer";
+
+  EXPECT_EQ(server.Control("as ashby AcceptTrade trade_id=" + trade_id + " user_footballer_id1=" + theirs), "0");
+  kill();
+  EXPECT_NE(server.Control("as ashby AcceptTrade trade_id=" + trade_id + " user_footballer_id1=" + theirs), "0")
+      << "a reply sent again is refused";
+  ASSERT_FALSE(Post(Command::GetTrade)["trade"].IsNull());
+
+  const std::string decide = R"({"trade_id": )" + trade_id + "}";
+  Post(Command::AcceptTrade, decide);
+  kill();
+  EXPECT_EQ(StatusOf(Command::AcceptTrade, decide), StatusCode::TRADE_STATE_IS_INVALID);
+  const Json after = Post(Command::GetTrade);
+  EXPECT_TRUE(after["trade"].IsNull());
+  EXPECT_EQ(holds(after, theirs), 1);
+  EXPECT_EQ(holds(after, mine[0]), 0);
+  EXPECT_EQ(server.Control("trade-offerable ashby"), mine[0]);
 }
 
 // A footballer of the present box travels in the trade as the box holds him: he leaves the box while the trade runs,
