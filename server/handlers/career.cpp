@@ -11,6 +11,7 @@
 #include "api/career_records.h"
 #include "api/match_commit_records.h"
 #include "core/other_user.h"
+#include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/npc_club_tables.h"
 #include "masterdata/tables/table_support.h"
@@ -503,7 +504,11 @@ std::optional<GetItem> GrantDrop(Club& club, const std::vector<CareerDropAwardIt
   if (!slot) return std::nullopt;
   const CareerDropAwardItems& drop = drops[*slot];
   obtained |= 1 << *slot;
-  return club.Grant(AwardItem{drop.target_type, drop.target_value, drop.cnt});
+  // The club money of a career match is multiplied while a club money campaign of the career runs.
+  const bool money =
+      drop.target_type == Constant("TARGET_TYPE_ITEM") && drop.target_value == Constant("GAME_POINT_ITEM_ID");
+  const int rate = money ? CampaignSchedulesDataManager::RunningRate(Constant("CAMPAIGN_TYPE_CAREER_CLUB_MONEY")) : 1;
+  return club.Grant(AwardItem{drop.target_type, drop.target_value, drop.cnt * rate});
 }
 
 // League matches.

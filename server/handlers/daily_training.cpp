@@ -40,14 +40,7 @@ std::pair<int, int> DayPoints(Club& club, int64_t day) {
   return row ? std::pair((*row)["total_point"].Int(), (*row)["max_point"].Int()) : std::pair(0, 0);
 }
 
-// The product of the target values of the campaigns of that type that run now; 1 without any.
-int Coefficient(std::string_view type) {
-  int rate = 1;
-  for (const auto& campaign : CampaignSchedulesDataManager::GetSchduleDataArray(Constant(type))) {
-    rate *= std::max(campaign->target_value, 1);
-  }
-  return rate;
-}
+int Coefficient(std::string_view type) { return CampaignSchedulesDataManager::RunningRate(Constant(type)); }
 
 // The most that one scoring event can earn in this game: its best outcome and combo bonus, on the gold ball.
 int MostPerEvent(int game_type) {

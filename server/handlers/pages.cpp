@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "api/career_records.h"
+#include "core/game_state_manager.h"
 #include "masterdata/language_data.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/career_tables.h"
@@ -105,13 +106,21 @@ Page PageFor(const server::HttpRequest& http) {
 std::string Campaigns(const Page& page, bool running_only) {
   std::string rows;
   for (const auto& campaign : CampaignSchedulesDataManager::AllData()) {
+    // A notice that announces its campaign's own period shows that period, as its window does.
+    const bool announced = campaign->is_display != 0 && !campaign->display_start_at.empty();
     DateTime start, end;
-    if (campaign->text.empty() || !DateTime::TryParse(campaign->start_at, start) ||
-        !DateTime::TryParse(campaign->end_at, end) || end < Now() || (running_only && start > Now())) {
+    if (campaign->text.empty() ||
+        !DateTime::TryParse(announced ? campaign->display_start_at : campaign->start_at, start) ||
+        !DateTime::TryParse(announced ? campaign->display_end_at : campaign->end_at, end) || end < Now() ||
+        (running_only && start > Now())) {
       continue;
     }
+    // The game's days begin at the log-in hour: a campaign that ends before it ended on the day before.
+    const auto day = [&](DateTime time) {
+      return time.AddHours(-GameStateManager::LOGIN_HOUR).ToString(page.words.day);
+    };
     rows += "<tr><td>" + Escaped(page.Text("campaign_schedules", campaign->id, "text", campaign->text)) + "</td><td>" +
-            start.ToString(page.words.day) + "</td><td>" + end.ToString(page.words.day) + "</td></tr>";
+            day(start) + "</td><td>" + day(end) + "</td></tr>";
   }
   if (rows.empty()) return std::string("<p>") + page.words.no_campaigns + "</p>";
   return fmt::format("<table><tr><th>{}</th><th>{}</th><th>{}</th></tr>{}</table>", page.words.campaign,

@@ -171,6 +171,8 @@ SceneName SceneChanger::SceneNameIndexOf(std::string_view text) {
 
 const std::string& SceneChanger::GetSceneString(SceneName scene) { return SCENE_NAME_TBL().at(IndexOf(scene)); }
 
+bool SceneChanger::IsBuilt(SceneName scene) { return Scenes::Exists(IndexOf(scene)); }
+
 std::string_view SceneChanger::FeatureOf(SceneName scene) {
   switch (scene) {
     case CUP:

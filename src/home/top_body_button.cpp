@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/kelo_utility.h"
+#include "core/scene_changer.h"
 #include "core/unlock_content_stage_manager.h"
 #include "core/utility.h"
 #include "home/menu_common.h"
@@ -46,7 +47,9 @@ bool TopBodyButton::IsAnimationRunning() const {
 void TopBodyButton::UpdateLockStatus() {
   ShowLock(e_EventImages, e_EventLock, KeloUtility::IsLockedEventArea());
   // A layout without an arena button leaves out both.
-  if (!arena_images.empty() && arena_lock) ShowLock(arena_images, arena_lock, KeloUtility::IsLockedArena());
+  if (!arena_images.empty() && arena_lock)
+    ShowLock(arena_images, arena_lock,
+             KeloUtility::IsLockedArena() && SceneChanger::IsBuilt(SceneChanger::SceneName::ARENA_LEAGUE));
 }
 
 void TopBodyButton::ShowLock(const std::vector<Ref<platform::Graphic>>& images, const Ref<Node>& lock,

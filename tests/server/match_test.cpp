@@ -74,6 +74,25 @@ TEST_F(MatchServerTest, ACareerMatchIsChargedOnceGrowsItsFootballersAndIsCommitt
             StatusCode::TRANSACTION_NOT_FOUND);
 }
 
+// The career's club money campaign that the game shows doubles the club money that a won league match drops.
+TEST_F(MatchServerTest, AClubMoneyCampaignDoublesTheMoneyThatACareerWinDrops) {
+  const auto money_dropped = [&] {
+    for (int match = 0; match < 30; ++match) {
+      server.Control("user match_point 30");
+      Post(Command::SaveEntryLeague, R"({"league_id":2})");
+      key = server.Control("match-transaction career 2 1 25 3");
+      if (Post(Command::StartCareerMatch, Report(2, 0))["result_code"].AsInt() != 0) continue;
+      Post(Command::SaveDummyCareerMatch, Report(2, 0));
+      const Json drop = Post(Command::SaveCareerMatch, Keyed())["result_drop_items"];
+      if (drop.IsObject() && drop["target_type"].AsInt() == 2 && drop["target_value"].AsInt() == 1)
+        return drop["cnt"].AsInt();
+    }
+    return 0;
+  };
+  // The content's campaign doubles the league's drop of 200.
+  EXPECT_EQ(money_dropped(), 400);
+}
+
 // The game closed on a result that the match saved and never sent on: the next start commits it once with the saved
 // score, while a log-in that only renews the session leaves the commit to the game.
 TEST_F(MatchServerTest, ASavedMatchThatWasNeverCommittedIsCommittedAtTheNextStart) {

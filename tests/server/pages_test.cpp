@@ -32,4 +32,13 @@ TEST_F(PagesTest, APageIsInTheLanguageOfTheGameThatAsks) {
   }
 }
 
+// A campaign and the notice that announces it list one period, by the game's days, which begin at the log-in hour.
+TEST_F(PagesTest, TheScheduleListsACampaignAndItsNoticeWithTheSameDays) {
+  const std::string page = Page("schedule");
+  EXPECT_THAT(page, AllOf(HasSubstr("<tr><td>Double club money week</td><td>13 May</td><td>19 May</td></tr>"),
+                          HasSubstr("<tr><td>Double Club Money in every career match!</td><td>13 May</td><td>19 May"
+                                    "</td></tr>")))
+      << page;
+}
+
 }  // namespace

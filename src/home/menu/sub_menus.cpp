@@ -6,6 +6,7 @@
 #include "core/game_state_manager.h"
 #include "core/kelo_utility.h"
 #include "core/save_data_manager.h"
+#include "core/scene_changer.h"
 #include "core/user_badges.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/campaign_tables.h"
@@ -67,9 +68,10 @@ void GameSubMenu::UpdateBadgeInfo() {
 
 void GameSubMenu::UpdateLockInfo() {
   FooterSubMenu::UpdateLockInfo();
-  SetLocked(Game::ARENA, KeloUtility::IsLockedArena());
-  SetLocked(Game::CUP, KeloUtility::IsLockedCup());
-  SetLocked(Game::UNION, KeloUtility::IsLockedUnion());
+  // A lock would promise, at a club level, what the game does not have: such an entry shows the not-built notice.
+  SetLocked(Game::ARENA, KeloUtility::IsLockedArena() && SceneChanger::IsBuilt(SceneName::ARENA_LEAGUE));
+  SetLocked(Game::CUP, KeloUtility::IsLockedCup() && SceneChanger::IsBuilt(SceneName::CUP));
+  SetLocked(Game::UNION, KeloUtility::IsLockedUnion() && SceneChanger::IsBuilt(SceneName::UNION));
 
   // After the tutorial's first draw, the career is the only way on.
   const auto& user = GameStateManager::mUserData.mValue();
@@ -84,7 +86,7 @@ void TrainingSubMenu::OnClickSubMenu(int index) { MenuCommon::Instance()->OnButt
 
 void TrainingSubMenu::UpdateLockInfo() {
   FooterSubMenu::UpdateLockInfo();
-  SetLocked(Training::ABROAD, KeloUtility::IsLockedAbroad());
+  SetLocked(Training::ABROAD, KeloUtility::IsLockedAbroad() && SceneChanger::IsBuilt(SceneName::STUDY_ABROAD));
 }
 
 void TrainingSubMenu::UpdateBadgeInfo() {

@@ -61,6 +61,12 @@ auto CampaignSchedulesDataManager::GetSchduleDataArray(int campaign_type) -> Row
   return Where([&](const Campaign& row) { return row.campaign_type == campaign_type && IsOn(row); });
 }
 
+int CampaignSchedulesDataManager::RunningRate(int campaign_type) {
+  int rate = 1;
+  for (const Row& campaign : GetSchduleDataArray(campaign_type)) rate *= std::max(campaign->target_value, 1);
+  return rate;
+}
+
 bool CampaignSchedulesDataManager::IsOpeningCampaign(int start, int end) {
   return Any([&](const Campaign& row) { return start <= row.campaign_type && row.campaign_type < end && IsOn(row); });
 }

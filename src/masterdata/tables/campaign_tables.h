@@ -51,6 +51,8 @@ class CampaignSchedulesDataManager : public DataBase::ManagerBase<CampaignSchedu
   static Row GetSchduleData(int campaign_type);
   // Every campaign of the type that runs now.
   static Rows GetSchduleDataArray(int campaign_type);
+  // The product of the target values of the campaigns of the type that run now; 1 without any.
+  static int RunningRate(int campaign_type);
   static bool IsOpeningCampaign(int campaign_type) { return GetSchduleData(campaign_type) != nullptr; }
   // For the types from `start` up to, but not including, `end`.
   static bool IsOpeningCampaign(int start, int end);
