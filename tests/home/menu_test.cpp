@@ -3,6 +3,7 @@
 #include "api/network_manager.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
+#include "core/scene_changer.h"
 #include "core/tutorial_data.h"
 #include "core/unlock_content_stage_manager.h"
 #include "core/user_badges.h"
@@ -24,6 +25,7 @@
 #include "modes/career/career_messages.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -199,6 +201,14 @@ TEST_F(MenuTest, SubMenuBadgesComeInByTheirEntriesLocks) {
     Find("CommunitySubMenu(Clone)")->Get<CommunitySubMenu>()->UpdateBadgeInfo();
     menu->UpdateLockInfo();
   };
+  // The game has no cup screen yet: its entry names no club level to open it at. With one, it is locked.
+  refresh();
+  EXPECT_FALSE(Find("Cup")->Find("Lock")->active());
+  std::vector<std::string> catalog;
+  for (int scene = 0; scene < SceneChanger::SCENE_NAME_MAX; ++scene) catalog.push_back(platform::Scenes::PathOf(scene));
+  const std::vector<std::string> without_cups = catalog;
+  catalog[static_cast<int>(SceneChanger::SceneName::CUP)] = "Scenes/Top";
+  platform::Scenes::SetCatalog(catalog);
   refresh();
   menu->OnButtonClickFooterMenu(static_cast<int>(MenuCommon::FOOTER_MENUS::GAME));
   Step(1);
@@ -209,6 +219,7 @@ TEST_F(MenuTest, SubMenuBadgesComeInByTheirEntriesLocks) {
   EXPECT_TRUE(badge("UnionCup")->active());
   EXPECT_TRUE(badge("UnionCup")->FindDeep("Light")->active());
   EXPECT_FALSE(badge("Cup")->FindDeep("Light")->active()) << "only an animated badge sweeps";
+  platform::Scenes::SetCatalog(without_cups);
 
   menu->CloseCurrentFooterSubMenu();
   Step(60);
