@@ -85,6 +85,10 @@ class RenderPlayer : public platform::Component {
   void ResetTextureBackUp();
   // Waiting or being served: a request that ends without its picture, as one whose avatar gets no model, is not.
   bool IsPending(uint32_t handle) const;
+  // Any request waiting or being served; asks without waking the renderer.
+  static bool HasPendingRequests() {
+    return m_instance && (m_instance->m_que.has_value() || !m_instance->m_list.empty());
+  }
   bool RenderEnable() const { return enabled(); }
   void RenderEnable(bool enable) { SetEnabled(enable); }
 

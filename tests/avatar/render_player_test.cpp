@@ -30,10 +30,13 @@ TEST_F(RenderPlayerTest, APortraitComesThreeFramesAfterItsDispatch) {
   const auto avatar = Built();
   const int scene = avatar->node()->scene();
   Request(avatar, 'a');
+  EXPECT_TRUE(RenderPlayer::HasPendingRequests());
   Step(3);
   EXPECT_EQ(order, "");
+  EXPECT_TRUE(RenderPlayer::HasPendingRequests());
   Step();
   ASSERT_EQ(order, "a");
+  EXPECT_FALSE(RenderPlayer::HasPendingRequests());
   EXPECT_EQ(pictures[0]->size(), Vec2(64));
   EXPECT_EQ(pictures[0]->GetPixel(0, 63).a, 0);
   EXPECT_EQ(pictures[0]->GetPixel(32, 40).a, 1);

@@ -161,6 +161,8 @@ void ExchangeButtonItem::SetParamExchangeCount(int count) {
 
 void ExchangeButtonItem::OnStep() {
   if (mState != State::Init) return;
+  // A row waits while portraits are still being taken, so that its own request queues behind theirs.
+  if (RenderPlayer::HasPendingRequests()) return;
   InitObjectActive();
   Init();
   mState = State::None;
