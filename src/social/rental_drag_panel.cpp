@@ -132,7 +132,10 @@ void DragPanel::OnEndDrag(const PointerEvent& event, const Ref<Node>& object) {
 }
 
 void DragPanel::Reset() {
+  const Ref<PlayerPanelBase> dragged = m_dragPanel;
   DragPanelBase::Reset();
+  // A card's panel also shows the empty place, so a place freed by the drop shows it again.
+  if (dragged) dragged->Disp(true);
   m_playerDragPanel = nullptr;
 }
 
