@@ -18,6 +18,7 @@
 #include "model/team_manager.h"
 #include "model/user_box.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -25,9 +26,9 @@
 #include "social/club_information.h"
 #include "social/trade.h"
 #include "social/trade_condition_panel.h"
+#include "social/trade_messages.h"
 #include "social/trade_player_info.h"
 #include "social/trade_player_select.h"
-#include "social/trade_messages.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 
@@ -58,6 +59,10 @@ void CanvasTrade::OnDisable() {
 
 void CanvasTrade::OnEnable() {
   if (e_IsWindow) BackButtonManager::Instance()->AddList(node());
+  // Over another club's information the picker keeps its place in the window's own canvas, in front of the window.
+  if (e_IsWindow && e_PlayerSelect) {
+    if (const Ref<platform::Canvas> canvas = e_PlayerSelect->node()->Get<platform::Canvas>()) canvas->order = 0;
+  }
   platform::SetText(e_TextTitle, Text("MSG_TRADE_T_TITLE_PLAYER"));
   platform::SetText(e_TextNo, Text("MSG_TRADE_B_TRADECANCEL"));
   platform::SetText(e_TextMyTitle, Text("MSG_TRADE_T_MYSELF"));
@@ -110,7 +115,8 @@ void CanvasTrade::Open(int ticket_num, const std::shared_ptr<TradeNotify>& trade
   const bool proposed = trade_info->advance == ConstantOf("TRADE_ADVANCE_PROPOSE");
   m_mode = proposer ? (proposed ? Mode::FROM_USER_WAIT : Mode::FROM_USER_DECIDE)
                     : (proposed ? Mode::TO_USER_REPLY : Mode::TO_USER_WAIT);
-  for (const auto& footballer : trade_info->user_footballers) AddSendPlayer(std::make_shared<TradePlayerInfo>(footballer));
+  for (const auto& footballer : trade_info->user_footballers)
+    AddSendPlayer(std::make_shared<TradePlayerInfo>(footballer));
   // The user's present-box footballers in the trade, as records of his own club.
   for (const UserBoxTradeFootballer& box :
        proposer ? trade_info->from_user_box_trade_footballers : trade_info->to_user_box_trade_footballers) {
@@ -425,7 +431,8 @@ int SpecialityOf(const TradePlayerInfo& player) {
 }
 
 int CountSpeciality(const std::vector<std::shared_ptr<TradePlayerInfo>>& players, int speciality) {
-  return static_cast<int>(std::ranges::count_if(players, [&](const auto& p) { return SpecialityOf(*p) == speciality; }));
+  return static_cast<int>(
+      std::ranges::count_if(players, [&](const auto& p) { return SpecialityOf(*p) == speciality; }));
 }
 
 }  // namespace
