@@ -92,8 +92,9 @@ GameCommonManager::CounterStopData GameCommonManager::getCounterStopData(Counter
 
 std::string GameCommonManager::GetCounterString(CounterType type, int64_t count) {
   const CounterStopData stop = getCounterStopData(type);
-  if (count <= stop.mMax) return std::to_string(count);
-  return std::to_string(stop.mMax) + (stop.mOverMark ? TextDataManager::Change("MSG_COMMON_T_NUMMAX") : "");
+  if (count <= stop.mMax) return Utility::StringFormat("{0:N0}", count);
+  return Utility::StringFormat("{0:N0}", stop.mMax) +
+         (stop.mOverMark ? TextDataManager::Change("MSG_COMMON_T_NUMMAX") : "");
 }
 
 std::string GameCommonManager::GetYMD(YMDType type) {

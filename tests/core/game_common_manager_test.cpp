@@ -68,11 +68,12 @@ TEST_F(GameCommonTest, RanksCountersAndPatterns) {
   for (const auto& [rank, unit] : units) {
     EXPECT_EQ(Common::GetRankEndString(rank), platform::Format("MSG_COMMON_T_RANK0{0}_UNIT", unit)) << rank;
   }
-  SetTable<GameConstantDataManager>("name,value\nMAX_MONEY,99\nMAX_MEDAL,50");
+  SetTable<GameConstantDataManager>("name,value\nMAX_MONEY,99\nMAX_MEDAL,50\nMAX_GAME_POINT,999999");
   EXPECT_EQ(Common::GetCounterString(Common::CounterType::MONEY, 99), "99");
   EXPECT_EQ(Common::GetCounterString(Common::CounterType::MONEY, 100), "99MSG_COMMON_T_NUMMAX");
   EXPECT_EQ(Common::GetCounterString(Common::CounterType::MEDAL, 51), "50");
   EXPECT_EQ(Common::GetCounterString(Common::CounterType::GUILD_POINT, 5), "1");
+  EXPECT_EQ(Common::GetCounterString(Common::CounterType::GAME_POINT, 500000), "500,000");
   EXPECT_EQ(Common::GetYMDHMAmPm(), "yyyy/MM/dd hh:mm tt");
 }
 

@@ -560,16 +560,16 @@ TEST_F(OwnClubPage, TheFiguresAreCountedUpToTheirLimits) {
   EXPECT_EQ(Value("PaidCoins"), "100");
   EXPECT_EQ(Value("FreeCoins"), "50");
   EXPECT_EQ(Value("Coins"), "150");
-  EXPECT_EQ(Value("Money"), "1234");
-  EXPECT_EQ(Value("Medals"), "99999") << "medals stop at their limit without a mark";
+  EXPECT_EQ(Value("Money"), "1,234") << "figures are grouped as the header groups them";
+  EXPECT_EQ(Value("Medals"), "99,999") << "medals stop at their limit without a mark";
   const std::string more = TextDataManager::Change("MSG_COMMON_T_NUMMAX");
   EXPECT_EQ(Value("Raids"), "3 / 100" + more + " / 0") << "raids stop with the mark";
 
   user->toll_money = 1'000'000;
   window->SetMyClubInfo();
   Step(2);
-  EXPECT_EQ(Value("PaidCoins"), "999999" + more);
-  EXPECT_EQ(Value("Coins"), "999999" + more);
+  EXPECT_EQ(Value("PaidCoins"), "999,999" + more);
+  EXPECT_EQ(Value("Coins"), "999,999" + more);
   EXPECT_EQ(Value("FreeCoins"), "50");
 }
 
