@@ -103,7 +103,7 @@ void TeacherAndStudent::setParam() {
   platform::SetText(e_TeacherPanelText[DISCIPLE], std::to_string(invite.mStudentCount));
   e_NickNamePanel->Init(NickNameDataManager::Get(teacher->nickname_id));
   const auto town = HometownDataManager::Get(teacher->hometown_id);
-  platform::SetText(e_TeacherPanelText[HOMETOWN], town ? Format("MSG_CLUBINFO_T_HOMENAME", town->name) : "");
+  platform::SetText(e_TeacherPanelText[HOMETOWN], town ? town->name : std::string());
   platform::SetText(e_TeacherPanelText[UNION], Format("MSG_CLUBINFO_T_UNIONTEAMNAME", teacher->guild_name));
   platform::SetText(e_TeacherPanelText[LOGIN], MentorView::LastPlay(*teacher));
   const auto phrase = ClubPhraseDataManager::Get(teacher->club_phrase_id);
