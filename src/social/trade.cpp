@@ -6,9 +6,9 @@
 #include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
+#include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/user_box.h"
-#include "masterdata/text_data.h"
 #include "social/other_user_util.h"
 #include "social/trade_records.h"
 #include "ui/dialog_manager.h"
@@ -78,8 +78,8 @@ void TradeUtil::DispNotify(const std::shared_ptr<TradeNotify>& trade_notify) {
   DialogManager::GetInstance()->CallAppliDialogBase(text, BaseDialog::ButtonType::Ok, nullptr);
 }
 
-std::shared_ptr<OwnedFootballerData> TradeUtil::CreateOwnedFootballerData(int target_type, int target_value, int cnt,
-                                                                          const std::shared_ptr<OtherUser>& other_user) {
+std::shared_ptr<OwnedFootballerData> TradeUtil::CreateOwnedFootballerData(
+    int target_type, int target_value, int cnt, const std::shared_ptr<OtherUser>& other_user) {
   const std::shared_ptr<UserData> owner =
       other_user ? other_user->GetConvertUserData() : GameStateManager::mUserData.mValue();
   if (!owner) return nullptr;
@@ -96,8 +96,7 @@ std::shared_ptr<OwnedFootballerData> TradeUtil::CreateOwnedFootballerData(int ta
   } else if (target_type != constant("TARGET_TYPE_PC_FOOTBALLER")) {
     return nullptr;
   }
-  auto footballer =
-      std::make_shared<OwnedFootballerData>(0, owner->user_id, OwnedFootballerType::Pc, footballer_id);
+  auto footballer = std::make_shared<OwnedFootballerData>(0, owner->user_id, OwnedFootballerType::Pc, footballer_id);
   if (other_user) {
     footballer->level = OwnedFootballerData::LEVEL_1;
     footballer->SetupOtherTeam(0);
@@ -110,13 +109,13 @@ std::shared_ptr<OwnedFootballerData> TradeUtil::CreateOwnedFootballerData(int ta
   return footballer;
 }
 
-std::shared_ptr<OwnedFootballerData> TradeUtil::CreateOwnedFootballerData(const std::shared_ptr<UserBox>& user_box,
-                                                                          const std::shared_ptr<OtherUser>& other_user) {
+std::shared_ptr<OwnedFootballerData> TradeUtil::CreateOwnedFootballerData(
+    const std::shared_ptr<UserBox>& user_box, const std::shared_ptr<OtherUser>& other_user) {
   return user_box ? CreateOwnedFootballerData(user_box->target_type, user_box->target_value, user_box->cnt, other_user)
                   : nullptr;
 }
 
-std::shared_ptr<OwnedFootballerData> TradeUtil::CreateOwnedFootballerData(const UserBoxTradeFootballer& trade_box,
-                                                                          const std::shared_ptr<OtherUser>& other_user) {
+std::shared_ptr<OwnedFootballerData> TradeUtil::CreateOwnedFootballerData(
+    const UserBoxTradeFootballer& trade_box, const std::shared_ptr<OtherUser>& other_user) {
   return CreateOwnedFootballerData(trade_box.target_type, trade_box.target_value, trade_box.cnt, other_user);
 }

@@ -134,16 +134,14 @@ void TradeConditionPanel::OnClickProfile() {
   }
   const auto type = static_cast<ProfileType>(m_profileType);
   window->node()->SetActive(true);
-  window->Init(
-      m_player,
-      Bind([this, window](const Ref<Player>& changed) {
-        if (changed && m_tradeOwnedFootballerData) {
-          m_tradeOwnedFootballerData->other_user_footballer_name = changed->mUserFootballerName;
-          fillPlayer();
-        }
-        ProfileWindow::DeleteProfileWindow(window);
-      }),
-      type, nullptr, true, nullptr, type == ProfileType::TRADE ? m_tradeOwnedFootballerData : nullptr);
+  window->Init(m_player, Bind([this, window](const Ref<Player>& changed) {
+                 if (changed && m_tradeOwnedFootballerData) {
+                   m_tradeOwnedFootballerData->other_user_footballer_name = changed->mUserFootballerName;
+                   fillPlayer();
+                 }
+                 ProfileWindow::DeleteProfileWindow(window);
+               }),
+               type, nullptr, true, nullptr, type == ProfileType::TRADE ? m_tradeOwnedFootballerData : nullptr);
 }
 
 void TradeConditionPanel::OnClickCancel() {

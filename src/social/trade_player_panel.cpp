@@ -200,10 +200,10 @@ void TradePlayerPanel::OnClickPanel() {
   Sound::PlayDecideSE();
   window->node()->SetActive(true);
   window->Init(
-      m_player,
-      Bind([this, window](const Ref<Player>& changed) {
+      m_player, Bind([this, window](const Ref<Player>& changed) {
         if (changed && m_owned) {
-          const std::string& name = changed->mUserFootballerName.empty() ? changed->mName : changed->mUserFootballerName;
+          const std::string& name =
+              changed->mUserFootballerName.empty() ? changed->mName : changed->mUserFootballerName;
           platform::SetText(eTextPlayer, Format("MSG_COMMON_T_PLAYERNAME", name, changed->mPlayingYear));
           m_owned->other_user_footballer_name = changed->mUserFootballerName;
           if (m_canvasTrade) {
@@ -241,7 +241,8 @@ void TradePlayerPanel::OnClickInfo() {
 void TradePlayerPanel::Clear(bool is_owned) {
   for (const Ref<Node>& image : {eImageFlag, eImagePosition, eImageSpeciality, eImageRarity})
     platform::SetShown(image, false);
-  for (const Ref<platform::Text>& text : {eTextLevel, eTextLevelNum, eTextLimit, eTextPlayer, eTextParameter, eTextAwake})
+  for (const Ref<platform::Text>& text :
+       {eTextLevel, eTextLevelNum, eTextLimit, eTextPlayer, eTextParameter, eTextAwake})
     platform::SetText(text, "");
   if (is_owned && m_owned) {
     m_owned->pcData = nullptr;
@@ -284,10 +285,8 @@ void TradeListBase::addPanel(const std::shared_ptr<OwnedFootballerData>& player,
   const Ref<TradePlayerPanel> panel = row->Get<TradePlayerPanel>();
   if (!panel) return;
   panel->SetCanvasTrade(m_canvasTrade);
-  panel->SetPlayer(player, owneds, boxes, type, Bind([this](const auto& owned, const auto& chosen) {
-                     onChoose(owned, chosen);
-                   }),
-                   box);
+  panel->SetPlayer(player, owneds, boxes, type,
+                   Bind([this](const auto& owned, const auto& chosen) { onChoose(owned, chosen); }), box);
   m_panels.push_back(panel);
 }
 
@@ -299,7 +298,8 @@ void TradeListBase::setCount(const std::string& text, bool yellow) {
 
 void TradeListBase::onChoose(const std::shared_ptr<OwnedFootballerData>& owned, const std::shared_ptr<UserBox>& box) {
   if (m_canvasTrade) {
-    m_canvasTrade->AddSendPlayer(box ? std::make_shared<TradePlayerInfo>(box) : std::make_shared<TradePlayerInfo>(owned));
+    m_canvasTrade->AddSendPlayer(box ? std::make_shared<TradePlayerInfo>(box)
+                                     : std::make_shared<TradePlayerInfo>(owned));
   }
   if (eCanvasTradePlayerSelect) eCanvasTradePlayerSelect->Close();
 }
@@ -310,8 +310,7 @@ void TradeListReserve::SetReserve(const Ref<CanvasTrade>& canvas_trade, const Tr
   m_canvasTrade = canvas_trade;
   platform::SetText(eTextTitle, Text("MSG_TRADE_T_RESERVE"));
   setCount(Format("MSG_TRADE_T_RESERVEPLAYERNUM", 0, 0), false);
-  for (const auto& player : players)
-    addPanel(player, &selects, nullptr, static_cast<int>(ProfileType::TRADE), nullptr);
+  for (const auto& player : players) addPanel(player, &selects, nullptr, static_cast<int>(ProfileType::TRADE), nullptr);
   scroll_set();
   const auto& user = GameStateManager::mUserData.mValue();
   const auto level = user ? ClubLevelDataManager::Get(user->level) : nullptr;
@@ -328,8 +327,7 @@ void TradeListClubHouse::SetClubHouse(const Ref<CanvasTrade>& canvas_trade, cons
   const int stock_max = Constant("MAX_FOOTBALLER_STOCK");
   platform::SetText(eTextTitle, Text("MSG_COMMON_T_CLUBHOUSE"));
   setCount(Format("MSG_TRADE_T_CLUBHOUSEPLAYERNUM", 0, stock_max), false);
-  for (const auto& player : players)
-    addPanel(player, &selects, nullptr, static_cast<int>(ProfileType::TRADE), nullptr);
+  for (const auto& player : players) addPanel(player, &selects, nullptr, static_cast<int>(ProfileType::TRADE), nullptr);
   scroll_set();
   setCount(Format("MSG_TRADE_T_CLUBHOUSEPLAYERNUM", static_cast<int>(players.size()), is_filtering ? total : stock_max),
            is_filtering);

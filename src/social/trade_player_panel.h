@@ -23,8 +23,8 @@ class TradePlayerPanel : public platform::Component {
  public:
   // Why a footballer may not be offered; the first rule that matches gives it.
   enum class REASON { NON, SPECIALITY, MINE, RARITY, ABROAD, DECK, SELECTED, SELECT, PROTECT };
-  using Callback = std::function<void(const std::shared_ptr<OwnedFootballerData>& owned,
-                                      const std::shared_ptr<UserBox>& box)>;
+  using Callback =
+      std::function<void(const std::shared_ptr<OwnedFootballerData>& owned, const std::shared_ptr<UserBox>& box)>;
   using Owneds = std::vector<std::shared_ptr<OwnedFootballerData>>;
   using Boxes = std::vector<UserBoxTradeFootballer>;
 

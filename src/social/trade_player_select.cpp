@@ -63,11 +63,12 @@ void SetNotFound(const CanvasTradePlayerSelect::TextObject& message, bool shown)
 void TakeMasterSkills(OwnedFootballerData& footballer) {
   const auto master = PcFootballerDataManager::Get(footballer.footballer_id);
   if (!master) return;
-  for (const auto& [own, theirs] : {std::pair{&OwnedFootballerData::skill_id1, &PcFootballerData::skill_id1},
-                                    std::pair{&OwnedFootballerData::skill_id2, &PcFootballerData::skill_id2},
-                                    std::pair{&OwnedFootballerData::skill_id3, &PcFootballerData::skill_id3},
-                                    std::pair{&OwnedFootballerData::setplay_skill_id, &PcFootballerData::setplay_skill_id},
-                                    std::pair{&OwnedFootballerData::passive_skill_id, &PcFootballerData::passive_skill_id}}) {
+  for (const auto& [own, theirs] :
+       {std::pair{&OwnedFootballerData::skill_id1, &PcFootballerData::skill_id1},
+        std::pair{&OwnedFootballerData::skill_id2, &PcFootballerData::skill_id2},
+        std::pair{&OwnedFootballerData::skill_id3, &PcFootballerData::skill_id3},
+        std::pair{&OwnedFootballerData::setplay_skill_id, &PcFootballerData::setplay_skill_id},
+        std::pair{&OwnedFootballerData::passive_skill_id, &PcFootballerData::passive_skill_id}}) {
     if (footballer.*own == 0) footballer.*own = (*master).*theirs;
   }
 }
@@ -108,8 +109,9 @@ void CanvasTradePlayerSelect::Open(CATEGORY category, const Ref<CanvasTrade>& ca
 }
 
 void CanvasTradePlayerSelect::setToggles() {
-  const std::pair<Ref<platform::Toggle>, CATEGORY> toggles[] = {
-      {eToggleReserve, CATEGORY::RESERVE}, {eToggleClubHouse, CATEGORY::CLUB_HOUSE}, {eTogglePresent, CATEGORY::PRESENT_BOX}};
+  const std::pair<Ref<platform::Toggle>, CATEGORY> toggles[] = {{eToggleReserve, CATEGORY::RESERVE},
+                                                                {eToggleClubHouse, CATEGORY::CLUB_HOUSE},
+                                                                {eTogglePresent, CATEGORY::PRESENT_BOX}};
   for (const auto& [toggle, category] : toggles)
     if (toggle) toggle->SetOnSilently(category == m_category);
   platform::SetShown(eButtonSort, m_category != CATEGORY::PRESENT_BOX);

@@ -102,9 +102,9 @@ class CanvasTradePlayerSelect : public platform::Component {
   bool m_addList = false;
 
   COMPONENT(CanvasTradePlayerSelect, FIELDS(eTradeListReserve, eTradeListClubHouse),
-            OPTIONAL(eTextTitle, eTextInfo, eButtonClose, eButtonSort, eToggleReserve, eToggleClubHouse,
-                     eTogglePresent, eLockToggleReserve, eLockToggleClubHouse, eLockTogglePresent,
-                     eLabelToggleReserve, eLabelToggleClubHouse, eLabelTogglePresent, e_TextSearchNotFindReserve,
+            OPTIONAL(eTextTitle, eTextInfo, eButtonClose, eButtonSort, eToggleReserve, eToggleClubHouse, eTogglePresent,
+                     eLockToggleReserve, eLockToggleClubHouse, eLockTogglePresent, eLabelToggleReserve,
+                     eLabelToggleClubHouse, eLabelTogglePresent, e_TextSearchNotFindReserve,
                      e_TextSearchNotFindClubHouse, e_SortFilteringObj),
             HANDLERS(OnClickCloseButton, OnClickSort, OnClickReserve, OnClickClubHouse, OnClickPresentBox,
                      OnClickArrowL, OnClickArrowR))

@@ -72,7 +72,6 @@ bool HasCloseButton(SkillBallDialog::ButtonType type) {
   return type == FootballerClose || type == SkillClose || type == Close;
 }
 
-
 }  // namespace
 
 // A footballer of the list

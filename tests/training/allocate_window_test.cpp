@@ -17,9 +17,9 @@
 #include "platform/scene/world.h"
 #include "squad/profile/profile_window.h"
 #include "tests/support/game_test.h"
-#include "title/simple_tutorial_manager.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
+#include "title/simple_tutorial_manager.h"
 #include "tools/harness/content.h"
 
 namespace {

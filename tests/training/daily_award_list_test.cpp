@@ -20,15 +20,16 @@ class DailyAwardListTest : public GameTest {
     SetTable<GameConstantDataManager>(
         "id,name,value\n1,TARGET_TYPE_ITEM,2\n2,CAMPAIGN_TYPE_DAILY_COACH_INCREASE,902\n"
         "3,CAMPAIGN_TYPE_DAILY_COACH_RANKUP,903\n4,TARGET_TYPE_PC_FOOTBALLER,1\n5,TARGET_TYPE_MAX_FOOTBALLER,3");
-    SetTable<ItemDataManager>("id,name,category\n11,Energy Drink,2\n21,Bronze Coach,7\n22,Silver Coach,7\n23,Gold Coach,7");
+    SetTable<ItemDataManager>(
+        "id,name,category\n11,Energy Drink,2\n21,Bronze Coach,7\n22,Silver Coach,7\n23,Gold Coach,7");
     SetTable<CoachesDataManager>("id,item_id,next_coach_id\n1,21,2\n2,22,3\n3,23,0");
     SetTable<TextDataManager>("id,text_key,text\n1,MSG_DAILY_T_AWARDITEM,{0}\n2,MSG_DAILY_T_AWARDITEMMANY, ×{0}");
     Campaigns("");
   }
 
   static void Campaigns(const std::string& rows) {
-    SetTable<CampaignSchedulesDataManager>("id,campaign_type,division_id,target_value,time_zone_type,start_at,end_at\n" +
-                                           rows);
+    SetTable<CampaignSchedulesDataManager>(
+        "id,campaign_type,division_id,target_value,time_zone_type,start_at,end_at\n" + rows);
   }
 };
 

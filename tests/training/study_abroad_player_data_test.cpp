@@ -20,7 +20,8 @@ class StudyAbroadPlayerDataTest : public GameTest {
  protected:
   StudyAbroadPlayerDataTest() {
     SetTable<GameConstantDataManager>(
-        "id,name,value\n1,ABROAD_RELEASE_LEVEL_SLOT_1,1\n2,ABROAD_RELEASE_LEVEL_SLOT_2,10\n3,ABROAD_RELEASE_LEVEL_SLOT_3,20");
+        "id,name,value\n1,ABROAD_RELEASE_LEVEL_SLOT_1,1\n2,ABROAD_RELEASE_LEVEL_SLOT_2,10\n3,ABROAD_RELEASE_LEVEL_SLOT_"
+        "3,20");
     Level(9);
     panel = Node::Create("Slot")->Add<StudyAbroadPlayerData>();
     player = Node::Create("Footballer")->Add<FieldPlayer>();
