@@ -13,8 +13,15 @@ struct Guild;
 
 namespace Network {
 
+// The automatic switch and the five places of a helper setting, as the friends' and the union's replies carry them.
+struct CupHelperSettingFields {
+  int mManualMode = 0;
+  int mCupHelperUserId1 = 0, mCupHelperUserId2 = 0, mCupHelperUserId3 = 0, mCupHelperUserId4 = 0, mCupHelperUserId5 = 0;
+};
+
 // The friends' helpers and how the club chooses among them.
-class MessageGetUserCupHelperSetting : public Message {
+
+class MessageGetUserCupHelperSetting : public Message, public CupHelperSettingFields {
  public:
   // A plain record of the setting's keys, which the request reads one by one.
   struct CupHelperSettingData {
@@ -26,8 +33,6 @@ class MessageGetUserCupHelperSetting : public Message {
   explicit MessageGetUserCupHelperSetting(Callback callback)
       : Message(Command::GetUserCupHelperSetting, std::move(callback)) {}
 
-  int mManualMode = 0;
-  int mCupHelperUserId1 = 0, mCupHelperUserId2 = 0, mCupHelperUserId3 = 0, mCupHelperUserId4 = 0, mCupHelperUserId5 = 0;
   // Null when the reply's list is null.
   std::shared_ptr<std::vector<std::shared_ptr<CupHelper>>> mHelpers;
   std::optional<int> mMaxRentalSelectFriend;
@@ -52,13 +57,11 @@ class MessageSaveUserCupHelperFootballer : public Message {
 };
 
 // The union members' helpers; the server answers GUILD_NOT_BELONG to a club without a union.
-class MessageGetUserGuildCupHelperSetting : public Message {
+class MessageGetUserGuildCupHelperSetting : public Message, public CupHelperSettingFields {
  public:
   explicit MessageGetUserGuildCupHelperSetting(Callback callback)
       : Message(Command::GetUserGuildCupHelperSetting, std::move(callback)) {}
 
-  int mManualMode = 0;
-  int mCupHelperUserId1 = 0, mCupHelperUserId2 = 0, mCupHelperUserId3 = 0, mCupHelperUserId4 = 0, mCupHelperUserId5 = 0;
   std::shared_ptr<std::vector<std::shared_ptr<GuildHelper>>> mHelpers;
   std::shared_ptr<Guild> mGuild;
 

@@ -14,19 +14,8 @@ using Network::Command;
 using Network::StatusCode;
 using platform::Json;
 
-class FriendsServerTest : public ServerTest {
+class FriendsServerTest : public RivalsServerTest {
  protected:
-  FriendsServerTest() {
-    harness::LoadSampleTables();
-    LogInToSeasonedClub();
-  }
-
-  // A rival acts; the answer is its status code.
-  int As(const std::string& handle, const std::string& command) {
-    return platform::ParseInt(server.Control("as " + handle + " " + command));
-  }
-  int Rival(const std::string& handle) { return platform::ParseInt(server.Control("club " + handle + " user_id")); }
-  std::string With(const std::string& handle) { return R"({"user_id": )" + std::to_string(Rival(handle)) + "}"; }
   static std::vector<std::string> Names(const Json& list) {
     std::vector<std::string> names;
     for (const Json& entry : list.items()) names.push_back(entry["other_user"]["club_name"].AsString());

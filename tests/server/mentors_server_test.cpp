@@ -14,18 +14,8 @@ using Network::StatusCode;
 using platform::Json;
 
 // The seasoned club is of level 20, so a disciple; the rivals above 20 are teachers.
-class MentorsServerTest : public ServerTest {
+class MentorsServerTest : public RivalsServerTest {
  protected:
-  MentorsServerTest() {
-    harness::LoadSampleTables();
-    LogInToSeasonedClub();
-  }
-
-  int As(const std::string& handle, const std::string& command) {
-    return platform::ParseInt(server.Control("as " + handle + " " + command));
-  }
-  int Rival(const std::string& handle) { return platform::ParseInt(server.Control("club " + handle + " user_id")); }
-  std::string With(const std::string& handle) { return R"({"user_id": )" + std::to_string(Rival(handle)) + "}"; }
   Json Relation() { return Post(Command::GetTeacherDisciples, R"({"type": 1})"); }
   int Presents(const std::string& club) { return platform::ParseInt(server.Control("presents " + club)); }
 };

@@ -4,6 +4,8 @@
 #include "core/game.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
+#include "platform/base/text.h"
+#include "tools/harness/content.h"
 
 using Network::Command;
 using Network::StatusCode;
@@ -56,4 +58,21 @@ Json ServerTest::Post(Command command, const std::string& parameters) {
 
 StatusCode ServerTest::StatusOf(Command command, const std::string& parameters) {
   return Call<AnyMessage>(command, parameters)->mStatusCode;
+}
+
+RivalsServerTest::RivalsServerTest() {
+  harness::LoadSampleTables();
+  LogInToSeasonedClub();
+}
+
+int RivalsServerTest::As(const std::string& handle, const std::string& command) {
+  return platform::ParseInt(server.Control("as " + handle + " " + command));
+}
+
+int RivalsServerTest::Rival(const std::string& handle) {
+  return platform::ParseInt(server.Control("club " + handle + " user_id"));
+}
+
+std::string RivalsServerTest::With(const std::string& handle) {
+  return R"({"user_id": )" + std::to_string(Rival(handle)) + "}";
 }

@@ -24,3 +24,15 @@ class ServerTest : public WorldTest {
   platform::TemporaryFolder home;
   harness::LocalServer server{home.Path() + "server", {"--seed", "1", "--now", "2030-05-15 12:00:00"}};
 };
+
+// A seasoned club against the rival clubs of the sample world, which act through the ordinary handlers.
+class RivalsServerTest : public ServerTest {
+ protected:
+  RivalsServerTest();
+
+  // A rival acts; the answer is its status code.
+  int As(const std::string& handle, const std::string& command);
+  int Rival(const std::string& handle);
+  // The parameters that name a rival.
+  std::string With(const std::string& handle);
+};
