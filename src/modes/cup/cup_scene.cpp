@@ -1,7 +1,34 @@
 #include "modes/cup/cup_scene.h"
 
+#include "core/game_common_manager.h"
+#include "core/game_state_manager.h"
+#include "core/local_time_zone.h"
 #include "masterdata/text_data.h"
 #include "platform/base/format.h"
+#include "platform/scene/node.h"
+#include "ui/controls/remaining_time.h"
+
+std::string CupScene::GradeWord(int grade) {
+  return grade >= 0 && grade < static_cast<int>(GRADE_WORD.size()) ? GRADE_WORD[grade] : "";
+}
+
+std::string CupScene::GetRankStr(int rank) {
+  if (rank == 0) {
+    return TextDataManager::Change("MSG_COMMON_T_GAMEPOINT4") + TextDataManager::Change("MSG_COMMON_T_RANK04_UNIT");
+  }
+  return GameCommonManager::GetRankString(rank);
+}
+
+void CupScene::SetRemainTime(const Ref<Node>& obj, int time_zone_type, const std::string& time_str) {
+  const Ref<RemainingTime> counter = obj ? obj->Get<RemainingTime>() : nullptr;
+  if (!counter) return;
+  counter->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
+  counter->SetTime(time_zone_type, time_str, true);
+}
+
+platform::DateTime CupScene::getTimeUserTimeZone(int time_zone_type, platform::DateTime targetTime) {
+  return LocalTimeZone::ConvertToLocalTime(GameStateManager::ConvertTimeToUTCZero(time_zone_type, targetTime));
+}
 
 std::string CupScene::GetCampaignName(CUP_CAMPAIGN_TYPE type, int hurdle) {
   switch (type) {
