@@ -1,116 +1,105 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/singleton.h"
+#include "modes/arena/arena_messenger.h"
+#include "modes/arena/arena_records.h"
 #include "platform/base/fields.h"
 
 struct Opponent;
 struct ArenaClassData;
+enum class ArenaMatchType : int32_t;
 
 namespace Arena {
-
-// A club's wins, losses and draws in a class or a ranking period.
-struct MatchResult {
-  int win = 0;
-  int lose = 0;
-  int draw = 0;
-
-  RECORD(MatchResult, FIELDS(win, lose, draw))
-};
-
-}  // namespace Arena
-
-// A drawn opponent: another user's saved team (type 1) or a computer club (type 2) that the client builds.
-struct ArenaOpponent {
-  int opponent_type = 0;
-  int opponent_id = 0;
-  std::shared_ptr<Opponent> opponent;
-  std::shared_ptr<Arena::MatchResult> match_result;
-};
-
-// The candidates drawn for the coming match, and the tickets already paid for them.
-struct ArenaOpponentList {
-  std::vector<std::shared_ptr<ArenaOpponent>> arena_opponents;
-  int cost = 0;
-};
-
-// The opponent state that the server keeps for the user between requests.
-struct CachedOpponentData {
-  int league_type = 0;  // The kind of match the opponents were drawn for.
-  int arena_ranking_id = 0;
-  std::shared_ptr<ArenaOpponentList> arena_opponent_list;
-  std::shared_ptr<ArenaOpponent> selected_arena_opponent;
-};
-
-namespace Arena {
-
-// The arena information that the arena screens fetch: the user's class, ranking periods and points.
-struct ResponseArenaInfo {
-  using MatchResult = Arena::MatchResult;
-
-  int m_LastEntryAwardRankingId = 0;
-  int m_CurrentRankingId = 0;
-  int m_NextRankingId = 0;
-  int m_NextRankingEntryPeriodFlag = 0;
-  int m_Class = 0;
-  int m_LeaguePoint = 0;
-  std::shared_ptr<MatchResult> m_CurrentClassMatchResult;
-  std::shared_ptr<MatchResult> m_CurrentRankingMatchResult;
-};
-
-// Wraps the arena's requests and keeps their replies.
-class Messenger {
- public:
-  void Reset();
-};
 
 // The arena's state for the whole run, and the rule questions answered from the last arena information and the
 // class table. Without that information every query gives the neutral answer.
 class ArenaDataManager : public KeloSingletonBehaviour<ArenaDataManager> {
  public:
   MEMBER_ENUM(ArenaOpponentType, PC = 1, NPC);
+  MEMBER_ENUM(ArenaRankingStatus, NONE = -1, OPEN, COUNTING);
+  static constexpr int MAX_CLASS_NEED_ARENA_CLASS_GUIDE = 2;
+
+  using SearchValues = Arena::SearchValues;
+  // The last practice search, so that the list can be drawn again after the match.
+  struct PracticeMatchOpponentsHistory {
+    int m_ArenaRankingId = 0;  // 0 for a search by limits.
+    SearchValues m_SearchResultSelectedValues;
+  };
+
+  // Master versions, the start of the table update, the arena's own tables, then the arena information.
+  void GetArenaInfo(Messenger::CallbackAfterMessage callback);
+  static void masterDataSetup();
+
+  void SetArenaTicket(int count) { mArenaTicket = count; }
+  // Also builds the computer clubs among the opponents.
+  void SetCachedOpponentData(std::shared_ptr<CachedOpponentData> data);
+  void SetOpponent(std::shared_ptr<Opponent> opponent) { mOpponent = std::move(opponent); }
 
   std::shared_ptr<ArenaClassData> GetArenaClassData() const;
   bool HasArenaInfo() const { return static_cast<bool>(mResponseArenaInfo); }
   bool IsRankingClass() const;
   bool IsTopClass() const;
+  bool IsNeedArenaClassGuideClass() const;
   bool IsOpenRanking() const { return mResponseArenaInfo && mResponseArenaInfo->m_CurrentRankingId > 0; }
   bool IsNextRankingEntryPeriod() const;
   bool HasNextRanking() const { return mResponseArenaInfo && mResponseArenaInfo->m_NextRankingId > 0; }
+  bool CanEntryRankingMatch() const { return mResponseArenaInfo && mResponseArenaInfo->m_CanEntryRanking != 0; }
+  bool CanEntryPromotionMatch() const { return mResponseArenaInfo && mResponseArenaInfo->m_CanEntryPromotion != 0; }
   int CurrentRankingId() const { return mResponseArenaInfo ? mResponseArenaInfo->m_CurrentRankingId : 0; }
   int NextRankingId() const { return mResponseArenaInfo ? mResponseArenaInfo->m_NextRankingId : 0; }
+  // The league points still missing for promotion, at least 0.
+  int GetPromotionNeedPoint() const;
+  // League and ranking matches cost the class's tickets; the others nothing.
+  int GetRequiredArenaTicket(ArenaMatchType type) const;
+  bool HasRequiredArenaTicket(ArenaMatchType type) const { return mArenaTicket >= GetRequiredArenaTicket(type); }
+  bool HasLastRankingAwards() const { return mResponseArenaInfo && mResponseArenaInfo->m_LastRankingAwards; }
+  bool HasLastEntryAwards() const { return mResponseArenaInfo && mResponseArenaInfo->m_LastEntryAwards; }
+  // Today's arena matches, whatever their result.
+  int GetTotalTodayMatchResult() const;
   // Whether a start must first confirm that the user gives up the next ranking's entry award.
   bool IsTargetConfirmEntryAward() const;
+  bool HasArenaRankingData() const { return static_cast<bool>(mMessenger.mArenaRankingData); }
+  ArenaRankingStatus GetArenaRankingStatus() const;
 
   bool HasCachedOpponentList() const;
   bool HasCachedSelectedOpponent() const;
+  static bool IsEnableOpponent(const Opponent* opponent);
+  static bool IsEnableArenaOpponent(const ArenaOpponent* opponent);
+  // An arena match kind; None for a value that is not one.
+  static ArenaMatchType CastArenaMatchType(int value);
+  std::shared_ptr<ArenaOpponentList> mCachedOpponentList() const;
+  void mCachedOpponentList(std::shared_ptr<ArenaOpponentList> list);
   std::shared_ptr<ArenaOpponent> mCachedSelectedOpponent() const;
+  void mCachedSelectedOpponent(std::shared_ptr<ArenaOpponent> opponent);
   // An arena match kind; 0 without a cache or for a value that is not one.
   int GetCachedLeagueType() const;
   int GetCachedArenaRankingID() const;
   // The name of the ranking period that the cached opponent was drawn for; empty when it is unknown.
   std::string GetCachedRankingScheduleName() const;
 
-  // The bounds of the last practice-match search; zeros without one.
-  struct SearchValues {
-    int mMaxRarity = 0;
-    int mMaxTotalRarity = 0;
-    int mMaxTotalWeight = 0;
-  };
-  struct PracticeMatchOpponentsHistory {
-    SearchValues m_SearchResultSelectedValues;
-  };
+  int GetPracticeMatchOpponentsHistoryArenaRankingId() const;
+  void SetPracticeMatchOpponentsHistoryArenaRankingId(int id);
+  // Zeros without a history.
   SearchValues GetPracticeMatchOpponentsHistorySearchResultSelectedValues() const;
+  void SetPracticeMatchOpponentsHistorySearchResultSelectedValues(const SearchValues& values);
+  void ClearPracticeMatchOpponentsHistory() { mPracticeMatchOpponentsHistory.reset(); }
 
   Messenger mMessenger;
-  std::shared_ptr<ResponseArenaInfo> mResponseArenaInfo;
+  // The messenger's last arena information.
+  std::shared_ptr<ResponseArenaInfo>& mResponseArenaInfo = mMessenger.mResponseArenaInfo;
+  int mArenaTicket = 0;
   std::shared_ptr<CachedOpponentData> mCachedOpponentData;
   std::shared_ptr<PracticeMatchOpponentsHistory> mPracticeMatchOpponentsHistory;
   std::shared_ptr<Opponent> mOpponent;
-  bool mIsFinishedCurrentRankingMatch = false;  // The match of the current ranking period has been played.
+  bool mIsFinishedCurrentRankingMatch = false;  // The ranking period ended before the match was saved.
+
+ private:
+  void SetNpcArenaOpponent(const std::shared_ptr<ArenaOpponent>& opponent) const;
 };
 
 }  // namespace Arena

@@ -2,11 +2,17 @@
 
 #include "core/not_built.h"
 
-void Arena::ArenaUtility::SceneChangeArenaLeague() { NotBuilt("arena", kShowNotice); }
+namespace Arena {
 
-std::optional<std::vector<std::string>> Arena::ArenaUtility::GetFieldEffectTextListByGroup(int) {
+void ArenaUtility::SceneChangeArenaLeague() { NotBuilt("arena", kShowNotice); }
+void ArenaUtility::SceneChangeArenaRanking() { NotBuilt("arena", kShowNotice); }
+void ArenaUtility::SceneChangeArenaScout() { NotBuilt("arena", kShowNotice); }
+void ArenaUtility::SceneChangeArenaMatchHistories() { NotBuilt("arena", kShowNotice); }
+void ArenaUtility::SceneChangePracticeMatchOpponents(bool) { NotBuilt("arena", kShowNotice); }
+
+std::optional<std::vector<std::string>> ArenaUtility::GetFieldEffectTextListByGroup(int) {
   NotBuilt("arena");
   return std::nullopt;
 }
 
-void Arena::ArenaUtility::SceneChangePracticeMatchOpponents(bool) { NotBuilt("arena", kShowNotice); }
+}  // namespace Arena
