@@ -62,6 +62,35 @@ struct CupResult {
   std::string GetCupName() const;
   std::string GetCupPhaseName() const;
 
+  // The values of phase 1 to 4; 0 for another phase or an unknown value.
+  int GetRanking(int phase_num) const;
+  int GetPoints(int phase_num) const;
+  int GetGoalDiff(int phase_num) const;
+  int GetWin(int phase_num) const;
+  int GetLose(int phase_num) const;
+  int GetDraw(int phase_num) const;
+  int GetResultViewed(int phase_num) const;
+  // Whether the user has seen the phase's result: true for another phase or an unknown mark.
+  bool IsResultView(int phase_num) const;
+  // The same for the phase being played.
+  int GetCurrentRanking() const { return GetRanking(GetCurrentPhase()); }
+  int GetCurrentPoints() const { return GetPoints(GetCurrentPhase()); }
+  int GetCurrentGoalDiff() const { return GetGoalDiff(GetCurrentPhase()); }
+  int GetCurrentWin() const { return GetWin(GetCurrentPhase()); }
+  int GetCurrentLose() const { return GetLose(GetCurrentPhase()); }
+  int GetCurrentDraw() const { return GetDraw(GetCurrentPhase()); }
+  int GetCurrentResultViewed() const { return GetResultViewed(GetCurrentPhase()); }
+  // Whether every match of the present phase is played.
+  bool IsMatchMax() const;
+  // The number of the match to show: the games played, plus one for the next, at most `max_game_num`.
+  int GetDispGameCount(int pahse_num, int max_game_num, bool increment_flag) const;
+  // Whether the user has dropped out of the cup: only an in-country normal cup, a regulation cup and a beginner cup
+  // can be lost, by a place beyond those that go on once the phase's result is seen.
+  bool IsLost() const;
+  bool isLostNormalCup() const;
+  bool isLostRegulationCup() const;
+  bool isLostBeginnerCup() const;
+
   std::optional<int> cup_type = 0;
   std::optional<int> target_schedule_value = 0;
   std::optional<int> target_phase_id = 0;
@@ -170,8 +199,30 @@ struct CupStats {
                 opponent_scorer_footballers, user_rating_footballers, opponent_rating_footballers))
 };
 
+// One row of a cup ranking.
+struct CupRanking {
+  CupRanking() = default;
+  CupRanking(int _ranking, std::shared_ptr<OtherUser> _other_user, std::shared_ptr<OtherResult> _other_result)
+      : ranking(_ranking), other_user(std::move(_other_user)), other_result(std::move(_other_result)) {}
+
+  int ranking = 0;
+  std::shared_ptr<OtherUser> other_user;
+  std::shared_ptr<OtherResult> other_result;
+
+  RECORD(CupRanking, FIELDS(ranking, other_user, other_result))
+};
+
 // A phase that has been decided for the user, with its awards.
 struct FinishedCupResult {
+  std::string GetCupName() const { return CupNameOf(cup_type, target_schedule_value); }
+  std::string GetCupPhaseName() const { return CupPhaseNameOf(cup_type, target_schedule_value, target_phase_id); }
+  // Whether this phase put the user out of the cup: a place beyond those that go on, before a cup's final phase.
+  bool IsLost() const;
+  // The cup's awards and then the phase's, as one list; `id` lies below GetAwardNum.
+  int GetAwardNum() const { return static_cast<int>(cup_award_items.size() + cup_phase_award_items.size()); }
+  const AwardItem* GetAwardItem(int id) const;
+  // Whether the user took part. A challenge cup that pays without a place counts, and is marked so.
+  bool IsPlayMatch();
   int cup_type = 0;
   std::optional<int> target_schedule_value;
   std::optional<int> target_phase_id;
@@ -187,10 +238,21 @@ struct FinishedCupResult {
          DERIVED(is_win_without_playing))
 };
 
+// A campaign reward reached.
 struct GetCampaignItem {
   int cup_campaign_type = 0;
   int achieve_hurdle = 0;
   std::vector<AwardItem> award_items;
 
   RECORD(GetCampaignItem, FIELDS(cup_campaign_type, achieve_hurdle, award_items))
+};
+
+// A cup award that the user received.
+struct GetAwardItem {
+  int cup_type = 0;
+  std::optional<int> target_schedule_value;
+  std::optional<int> target_phase_id;
+  std::vector<GetItem> get_items;
+
+  RECORD(GetAwardItem, FIELDS(cup_type, target_schedule_value, target_phase_id, get_items))
 };

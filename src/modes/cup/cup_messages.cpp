@@ -4,18 +4,90 @@
 
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
+#include "platform/base/json_mapper.h"
 
 namespace Network {
 
+namespace {
+
+// A list whose value is null stays empty; an element that is no object becomes a null entry.
+template <class T>
+bool ReadRecordList(const Json& data, std::string_view key, std::vector<std::shared_ptr<T>>& list) {
+  list.clear();
+  if (!data.Has(key)) return false;
+  const Json& value = data[key];
+  if (value.IsNull()) return true;
+  if (!value.IsArray()) return false;
+  for (size_t i = 0; i < value.size(); ++i) {
+    const Json& element = value.At(i);
+    list.push_back(element.IsObject() ? std::make_shared<T>(platform::FromJson<T>(element)) : nullptr);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool MessageGetPossibilityCup::Read(const Json& data) {
-  return GetListData(data, "current_cups", mCurrentCups) && GetData(data, "cup_schedule_ids", mCupScheduleIds) &&
+  return ReadRecordList(data, "current_cups", mCurrentCups) && GetData(data, "cup_schedule_ids", mCupScheduleIds) &&
          GetData(data, "regulation_cup_schedule_ids", mRegulationCupScheduleIds) &&
          GetData(data, "challenge_cup_schedule_id", mChallengeCupScheduleId) &&
          GetData(data, "beginner_cup_schedule_id", mBeginnerCupScheduleId) &&
-         GetListData(data, "finished_cup_results", mFinishedCupResult) &&
-         GetListData(data, "get_campaign_items", mGetCampaignItems) &&
+         ReadRecordList(data, "finished_cup_results", mFinishedCupResult) &&
+         ReadRecordList(data, "get_campaign_items", mGetCampaignItems) &&
          GetData(data, "cup_all_play_campaign_award_world_cup_groups", mCupAllPlayCampaignAwardWorldCupGroups);
 }
+
+MessageGetCupInfo::MessageGetCupInfo(Callback callback, int cup_type, int target_schedule_value,
+                                     std::vector<std::string> version_list)
+    : Message(Command::GetCupInfo, std::move(callback), nullptr, std::move(version_list)),
+      m_cupType(cup_type),
+      m_targetScheduleValue(target_schedule_value) {
+  Param("cup_type", cup_type);
+  Param("target_schedule_value", target_schedule_value);
+}
+
+bool MessageGetCupInfo::Read(const Json& data) { return GetData(data, "current_cup_result", mCurrentCupResult); }
+
+MessageGetCupMatchOpponent::MessageGetCupMatchOpponent(Callback callback, int cup_type,
+                                                       std::optional<int> target_schedule_value,
+                                                       std::optional<int> target_phase_id)
+    : Message(Command::GetCupMatchOpponent, std::move(callback)),
+      m_cupType(cup_type),
+      m_targetScheduleValue(target_schedule_value),
+      m_targetPhaseId(target_phase_id) {
+  Param("cup_type", cup_type);
+  Param("target_schedule_value", target_schedule_value);
+  Param("target_phase_id", target_phase_id);
+}
+
+bool MessageGetCupMatchOpponent::Read(const Json& data) {
+  return GetData(data, "opponent", mOpponent) && GetData(data, "other_result", mOtherResult) &&
+         IsKeyData(data, "transaction_key") && GetData(data, "transaction_key", mTransactionKey);
+}
+
+MessageGetCupRankUsers::MessageGetCupRankUsers(Callback callback, int cup_type,
+                                               std::optional<int> target_schedule_value,
+                                               std::optional<int> target_phase_id, int page, bool ownRank)
+    : Message(Command::GetCupRankUsers, std::move(callback)),
+      m_cupType(cup_type),
+      m_targetScheduleValue(target_schedule_value),
+      m_targetPhaseId(target_phase_id),
+      m_page(page),
+      m_ownRank(ownRank ? 1 : 0) {
+  Param("cup_type", cup_type);
+  Param("target_schedule_value", target_schedule_value);
+  Param("target_phase_id", target_phase_id);
+  Param("page", page);
+  Param("own_rank", m_ownRank);
+}
+
+bool MessageGetCupRankUsers::Read(const Json& data) {
+  return GetData(data, "cup_result", mCupResult) && ReadRecordList(data, "cup_rankings", mCupRankings) &&
+         GetData(data, "ranking_total_page", mRankingTotalPage) && GetData(data, "page", mPage) &&
+         GetData(data, "is_own_rank", mIsOwnRank);
+}
+
+bool MessageGetUserCupResults::Read(const Json& data) { return ReadRecordList(data, "cup_results", mCupResults); }
 
 MessageGetCupHelpers::MessageGetCupHelpers(Callback callback, int cup_type, std::optional<int> target_schedule_value,
                                            std::optional<int> target_phase_id, std::optional<int> limit,

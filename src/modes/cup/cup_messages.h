@@ -9,6 +9,7 @@
 #include "api/message.h"
 #include "core/session_types.h"
 #include "model/cup_helper.h"
+#include "model/opponent_data.h"
 
 namespace Network {
 
@@ -25,6 +26,68 @@ class MessageGetPossibilityCup : public Message {
   std::vector<std::shared_ptr<FinishedCupResult>> mFinishedCupResult;
   std::vector<std::shared_ptr<GetCampaignItem>> mGetCampaignItems;
   std::vector<int> mCupAllPlayCampaignAwardWorldCupGroups;
+
+ private:
+  bool Read(const Json& data) override;
+};
+
+// The user's standing in one cup. Refusals: 124, 125, 126, 129, 209.
+class MessageGetCupInfo : public Message {
+ public:
+  MessageGetCupInfo(Callback callback, int cup_type, int target_schedule_value,
+                    std::vector<std::string> version_list = {});
+
+  int m_cupType = 0;
+  int m_targetScheduleValue = 0;
+  std::shared_ptr<CupResult> mCurrentCupResult;
+
+ private:
+  bool Read(const Json& data) override;
+};
+
+// Draws the opponent of the next cup match, with its standing and the key that the match start sends back.
+class MessageGetCupMatchOpponent : public Message {
+ public:
+  MessageGetCupMatchOpponent(Callback callback, int cup_type, std::optional<int> target_schedule_value,
+                             std::optional<int> target_phase_id);
+
+  int m_cupType = 0;
+  std::optional<int> m_targetScheduleValue, m_targetPhaseId;
+  std::shared_ptr<Opponent> mOpponent;
+  std::shared_ptr<OtherResult> mOtherResult;
+  std::string mTransactionKey;
+
+ private:
+  bool Read(const Json& data) override;
+};
+
+// One page of a cup phase's ranking; `ownRank` asks for the page that holds the user.
+class MessageGetCupRankUsers : public Message {
+ public:
+  MessageGetCupRankUsers(Callback callback, int cup_type, std::optional<int> target_schedule_value,
+                         std::optional<int> target_phase_id, int page, bool ownRank);
+
+  int m_cupType = 0;
+  std::optional<int> m_targetScheduleValue, m_targetPhaseId;
+  int m_page = 0;
+  int m_ownRank = 0;
+  std::shared_ptr<CupResult> mCupResult;
+  std::vector<std::shared_ptr<CupRanking>> mCupRankings;
+  int mRankingTotalPage = 0;
+  int mPage = 0;
+  int mIsOwnRank = 0;
+
+ private:
+  bool Read(const Json& data) override;
+};
+
+// The cups that the user has played, newest first. Refusal: 127 when there are none.
+class MessageGetUserCupResults : public Message {
+ public:
+  explicit MessageGetUserCupResults(Callback callback, CallbackErrorDialog callbackErrorDialog = nullptr)
+      : Message(Command::GetUserCupResults, std::move(callback), std::move(callbackErrorDialog)) {}
+
+  std::vector<std::shared_ptr<CupResult>> mCupResults;
 
  private:
   bool Read(const Json& data) override;
