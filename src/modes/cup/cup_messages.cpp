@@ -1,5 +1,6 @@
 #include "modes/cup/cup_messages.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/game_state_manager.h"
@@ -62,7 +63,9 @@ MessageGetCupMatchOpponent::MessageGetCupMatchOpponent(Callback callback, int cu
 
 bool MessageGetCupMatchOpponent::Read(const Json& data) {
   return GetData(data, "opponent", mOpponent) && GetData(data, "other_result", mOtherResult) &&
-         IsKeyData(data, "transaction_key") && GetData(data, "transaction_key", mTransactionKey);
+         IsKeyData(data, "transaction_key") && GetData(data, "transaction_key", mTransactionKey) && mOpponent &&
+         mOpponent->other_user && mOpponent->user_team && mOtherResult &&
+         std::ranges::none_of(mOpponent->user_footballers, [](const auto& footballer) { return !footballer; });
 }
 
 MessageGetCupRankUsers::MessageGetCupRankUsers(Callback callback, int cup_type,
@@ -82,8 +85,10 @@ MessageGetCupRankUsers::MessageGetCupRankUsers(Callback callback, int cup_type,
 }
 
 bool MessageGetCupRankUsers::Read(const Json& data) {
-  return GetData(data, "cup_result", mCupResult) && ReadRecordList(data, "cup_rankings", mCupRankings) &&
-         GetData(data, "ranking_total_page", mRankingTotalPage) && GetData(data, "page", mPage) &&
+  mCupRankings.reset();
+  if (!GetData(data, "cup_result", mCupResult) || !IsKeyData(data, "cup_rankings")) return false;
+  if (!data["cup_rankings"].IsNull() && !ReadRecordList(data, "cup_rankings", mCupRankings.emplace())) return false;
+  return GetData(data, "ranking_total_page", mRankingTotalPage) && GetData(data, "page", mPage) &&
          GetData(data, "is_own_rank", mIsOwnRank);
 }
 
@@ -97,7 +102,8 @@ MessageGetCupHelpers::MessageGetCupHelpers(Callback callback, int cup_type, std:
   if (cup_type != static_cast<int>(CUP_TYPE::FRIENDLY_MATCH)) Param("target_schedule_value", target_schedule_value);
   Param("target_phase_id", target_phase_id);
   Param("limit", limit);
-  Param("transaction_key", transaction_key);
+  // Always sent: null when the match has no key.
+  Param("transaction_key", transaction_key.empty() ? Json() : Json(transaction_key));
 }
 
 bool MessageGetCupHelpers::Read(const Json& data) {

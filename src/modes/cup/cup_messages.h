@@ -45,7 +45,8 @@ class MessageGetCupInfo : public Message {
   bool Read(const Json& data) override;
 };
 
-// Draws the opponent of the next cup match, with its standing and the key that the match start sends back.
+// Draws the opponent of the next cup match, with its standing and the key that the match start sends back. A reply
+// without the opponent's club, deck or standing fails, as no match could be set up from it.
 class MessageGetCupMatchOpponent : public Message {
  public:
   MessageGetCupMatchOpponent(Callback callback, int cup_type, std::optional<int> target_schedule_value,
@@ -72,7 +73,8 @@ class MessageGetCupRankUsers : public Message {
   int m_page = 0;
   int m_ownRank = 0;
   std::shared_ptr<CupResult> mCupResult;
-  std::vector<std::shared_ptr<CupRanking>> mCupRankings;
+  // None when the server sent no rankings, which the screens answer otherwise than an empty page.
+  std::optional<std::vector<std::shared_ptr<CupRanking>>> mCupRankings;
   int mRankingTotalPage = 0;
   int mPage = 0;
   int mIsOwnRank = 0;

@@ -5,12 +5,17 @@
 #include "core/cup_info_all.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"
+#include "model/opponent_data.h"
+#include "model/team_data.h"
 #include "modes/cup/cup_messages.h"
+#include "platform/base/json_mapper.h"
 #include "tests/support/game_test.h"
 #include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
 
 namespace {
+
+using platform::Json;
 
 constexpr int kNormal = static_cast<int>(CUP_TYPE::NORMAL_CUP);
 constexpr int kRegulation = static_cast<int>(CUP_TYPE::REGULATION_CUP);
@@ -208,15 +213,30 @@ TEST_F(CupRequestTest, RepliesMapWithTheirNullListsAndFailWithoutAKey) {
   EXPECT_TRUE(Call<Network::MessageGetPossibilityCup>(TakeResult)->mIsSuccess);
   EXPECT_FALSE(Call<Network::MessageGetPossibilityCup>(TakeResult)->mIsSuccess) << "no beginner cup key";
 
-  replies.Add(R"({"opponent": {"other_user": null, "user_team": null, "user_footballers": []}, )"
-              R"("other_result": {"ranking": 2, "win_count": 1, "lose_count": 0, "draw_count": 0, "score_diff": 1}})");
-  EXPECT_FALSE(Call<Network::MessageGetCupMatchOpponent>(TakeResult, kNormal, 1, 11)->mIsSuccess)
-      << "no transaction key";
+  // A full opponent and standing, then the same with one part missing or null.
+  Json opponent_reply = Json::Object();
+  opponent_reply["transaction_key"] = "k";
+  opponent_reply["opponent"] = platform::ToJson(
+      Opponent{.other_user = std::make_shared<OtherUser>(), .user_team = std::make_shared<TeamData>()});
+  opponent_reply["other_result"] = platform::ToJson(OtherResult(2, 1, 0, 0, 1));
+  const auto opponent_with = [&](auto change) {
+    Json reply = opponent_reply;
+    change(reply);
+    replies.Add(reply.Dump());
+    return Call<Network::MessageGetCupMatchOpponent>(TakeResult, kNormal, 1, 11)->mIsSuccess;
+  };
+  EXPECT_TRUE(opponent_with([](Json&) {}));
+  EXPECT_FALSE(opponent_with([](Json& r) { r.Erase("transaction_key"); })) << "no transaction key";
+  EXPECT_FALSE(opponent_with([](Json& r) { r["opponent"] = Json(); })) << "no opponent";
+  EXPECT_FALSE(opponent_with([](Json& r) { r["opponent"]["other_user"] = Json(); })) << "no club";
+  EXPECT_FALSE(opponent_with([](Json& r) { r["opponent"]["user_team"] = Json(); })) << "no deck";
+  EXPECT_FALSE(opponent_with([](Json& r) { r["opponent"]["user_footballers"].Add(Json()); })) << "a null footballer";
+  EXPECT_FALSE(opponent_with([](Json& r) { r["other_result"] = Json(); })) << "no standing";
 
   replies.Add(R"({"cup_result": null, "cup_rankings": null, "ranking_total_page": 0, "page": 1, "is_own_rank": 0})");
   const auto ranks = Call<Network::MessageGetCupRankUsers>(TakeResult, kNormal, 1, std::nullopt, 1, true);
   EXPECT_TRUE(ranks->mIsSuccess);
-  EXPECT_TRUE(ranks->mCupRankings.empty());
+  EXPECT_FALSE(ranks->mCupRankings) << "no rankings differs from an empty page";
   EXPECT_EQ(replies.sent.back().body["own_rank"].AsInt(), 1);
   EXPECT_FALSE(replies.sent.back().body.Has("target_phase_id"));
 
@@ -229,7 +249,8 @@ TEST_F(CupRequestTest, RepliesMapWithTheirNullListsAndFailWithoutAKey) {
   Call<Network::MessageGetCupHelpers>(TakeResult, static_cast<int>(CUP_TYPE::FRIENDLY_MATCH), 4, std::nullopt,
                                       std::nullopt, std::string());
   EXPECT_FALSE(replies.sent.back().body.Has("target_schedule_value")) << "a friendly match has no schedule";
-  EXPECT_TRUE(replies.sent.back().body.Has("transaction_key"));
+  ASSERT_TRUE(replies.sent.back().body.Has("transaction_key"));
+  EXPECT_TRUE(replies.sent.back().body["transaction_key"].IsNull()) << "sent as null without a key";
 }
 
 }  // namespace
