@@ -31,6 +31,9 @@ struct CurrentCup;
 struct CupScheduleData;
 struct FinishedCupResult;
 struct RegulationCupScheduleData;
+namespace Network {
+class Message;
+}
 namespace platform {
 class Animator;
 class Camera;
@@ -123,6 +126,80 @@ class CupScene : public SceneBaseInMenuCommon {
 
   // The letter of a grade; empty for a grade that the server sends outside S to G.
   static std::string GradeWord(int grade);
+
+  // The scene's life: it wakes parked, starts in INIT, and every return from another scene enables it again.
+  void OnWake() override;
+  void OnStart() override;
+  void OnEnable() override;
+  void OnStep() override;
+  void OnQuit() override;
+  void SetActive(bool active) override;
+  static void LoadCupMaster();
+  static void DestroyCupMaster();
+  // Rebuilds the cup-select strip from the entry state and chooses the first state.
+  void CupInit();
+  // The one place where the state changes: shows the state's screen objects and sets it up.
+  void SetStateAndObj(STATE new_state);
+  void SetMenuPanel();
+  void CloseInfoWebviewAll();
+  void StartFadeOut(STATE next_state);
+  void StartFadeIn();
+  void StartSlideOut(OBJ obj_id, STATE next_state);
+  void StartSlideIn();
+  STATE GetNowState() const { return m_nowState; }
+  // The index of the centred panel of a strip.
+  int CenterPanel(OBJ obj_id) const;
+
+  // Taps: panels, the menu's buttons and the way back.
+  void ClickCupSelectButton(int id);
+  void ClickInfoButton(int id);
+  void ClickPhaseButton(int id);
+  void ClickOldRankTopButton(int id);
+  void ClickOldRankCupButton(int id);
+  void ClickOldRankPhaseButton(int id);
+  void ClickMenuButton(int id);
+  void ClickBackButton();
+  void ClickGCCPointRankingButton();
+  void ClickHelpButton();
+  void CupTopToPhase(int id);
+  void ChallengeTopToMenu(int id);
+  void UpdateCupInfo();
+  void UpdateRankSelectChallenge();
+  void UpdateRankRanking();
+  void UpdateNowRanking();
+  void UpdateRankMatch();
+  void UpdateRental();
+  void UpdateChampionship();
+  void ChampionshipEndCallback();
+
+  // The replies of every request that the hub sends.
+  bool CallbackMessage(Network::Message& message);
+  void NextAfterGetCupInfo();
+
+  // The strips, the title bars, the confetti and small lookups.
+  void InitScroll();
+  void UpdateCupSelect();
+  void UpdatePhaseSelect();
+  void UpdateRankTop();
+  void UpdateRankCupSelect();
+  void UpdateRankPhaseSelect();
+  bool UpdateAutoScroll(const Ref<Node>& content);
+  bool IsActAutoScroll() const { return m_auto_scroll_panel_id_new != -1 && m_auto_scroll_panel_id_old != -1; }
+  void StartAnimTopPanel(int current_id, int old_id, bool is_big, bool is_anim_end);
+  void StartAnimPhasePanel(int current_id, int old_id, bool is_big, bool is_anim_end);
+  void StartAnimRankTopPanel(int current_id, int old_id, bool is_big, bool is_anim_end);
+  void StartAnimRankCupPanel(int current_id, int old_id, bool is_big, bool is_anim_end);
+  void StartAnimRankPhasePanel(int current_id, int old_id, bool is_big, bool is_anim_end);
+  void SetScreenTitle(STATE state);
+  void SetCampaignTelop(const Ref<Node>& bar);
+  static void SetCampaignObj(const Ref<Node>& bar, bool is_title_only);
+  platform::Task PlayKamifubuki(int ranking);
+  void StopKamifubuki();
+  static int GetStadiumId(int type, std::optional<int> schedule_value, std::optional<int> phase_id);
+  static bool IsOpenEntryCup(CUP_TYPE cup_type, int target_schedule_value);
+  // Whether two entry states hold the same entries; true when either is missing.
+  static bool IsSameRegist(const std::shared_ptr<PossibilityCupInfo>& cup1,
+                           const std::shared_ptr<PossibilityCupInfo>& cup2);
 
   // Utilities shared by the hub's panels.
   static std::string GetRankStr(int rank);
@@ -258,7 +335,11 @@ class CupScene : public SceneBaseInMenuCommon {
   std::optional<int> m_send_get_cup_rank_users_phase_id;
   Ref<SNSPostTrigger> mPostTrigger;
 
-  COMPONENT(CupScene, OPTIONAL(e_oldRankSelectChallenge, e_oldRanking, e_nowRanking, e_matchList, e_statsWindowManager,
-                               e_CupMenuPanel, e_CupMenuPanelGradeInfo, e_CupInfoPanelPrefab, e_CupInfoCamera,
-                               e_cupObjAll, e_lastResultAnimObj))
+  COMPONENT(CupScene,
+            OPTIONAL(e_oldRankSelectChallenge, e_oldRanking, e_nowRanking, e_matchList, e_statsWindowManager,
+                     e_CupMenuPanel, e_CupMenuPanelGradeInfo, e_CupInfoPanelPrefab, e_CupInfoCamera, e_cupObjAll,
+                     e_lastResultAnimObj),
+            HANDLERS(ClickCupSelectButton, ClickInfoButton, ClickPhaseButton, ClickOldRankTopButton,
+                     ClickOldRankCupButton, ClickOldRankPhaseButton, ClickMenuButton, ClickBackButton,
+                     ClickGCCPointRankingButton, ClickHelpButton))
 };
