@@ -63,6 +63,32 @@ std::shared_ptr<FieldEffectConditionsData> FieldEffectsData::getConditionData() 
   return FieldEffectConditionsDataManager::Get(condition_id);
 }
 
+std::string FieldEffectsData::GetConditionText() const {
+  const auto condition = getConditionData();
+  return condition ? condition->text : TextDataManager::Change("MSG_ARENA_T_NO_FIELD_EFFECT");
+}
+
+// The sign takes the size, the unit takes the signed size, and the type's text takes the whole.
+std::string FieldEffectsData::GetEffectSizeText() const {
+  const char* type_key = nullptr;
+  const char* unit_key = nullptr;
+  if (effect_type == EffectType::PLAYER_POWER) {
+    type_key = "MSG_COMMON_T_FIELDEFFECT_EFFECT_TYPE_01";
+    unit_key = "MSG_COMMON_T_FIELDEFFECT_SIZE_UNIT_01";
+  } else if (effect_type == EffectType::SKILL_LEVEL) {
+    type_key = "MSG_COMMON_T_FIELDEFFECT_EFFECT_TYPE_02";
+    unit_key = "MSG_COMMON_T_FIELDEFFECT_SIZE_UNIT_02";
+  } else {
+    return {};
+  }
+  const std::string sign =
+      Utility::StringFormat(TextDataManager::Change(effect_size < 1 ? "MSG_COMMON_T_FIELDEFFECT_MINUS_SIGN"
+                                                                    : "MSG_COMMON_T_FIELDEFFECT_PLUS_SIGN"),
+                            effect_size);
+  const std::string unit = Utility::StringFormat(TextDataManager::Change(unit_key), sign);
+  return Utility::StringFormat(TextDataManager::Change(type_key), unit);
+}
+
 bool FieldEffectsData::TryGetEffect(const std::shared_ptr<PcFootballerData>& footballerData,
                                     const std::shared_ptr<TeamData>& teamData, EffectType& effectType,
                                     int& effectSize) const {

@@ -44,6 +44,10 @@ struct FieldEffectsData : DataBase::DataBasis {
   static constexpr int NONEXISTENT_GROUP = 0;
 
   std::shared_ptr<FieldEffectConditionsData> getConditionData() const;
+  // The condition as a player reads it; the no-effect text when the condition is unknown.
+  std::string GetConditionText() const;
+  // Such as "Power +10%"; empty for a type without a text.
+  std::string GetEffectSizeText() const;
   // Hands out the type and size whether or not the condition is met.
   bool TryGetEffect(const std::shared_ptr<PcFootballerData>& footballerData, const std::shared_ptr<TeamData>& teamData,
                     EffectType& effectType, int& effectSize) const;
