@@ -35,6 +35,13 @@ bool KeloUtility::IsValidAwardItem(const AwardItem& award) { return FindName(awa
 
 std::string KeloUtility::GetAwardItemName(const AwardItem& award) { return FindName(award).value_or(""); }
 
+std::vector<AwardParam> KeloUtility::GetItemParams(const std::vector<AwardItem>& awards) {
+  std::vector<AwardParam> params;
+  params.reserve(awards.size());
+  for (const auto& award : awards) params.push_back(AwardParam{award});
+  return params;
+}
+
 bool KeloUtility::IsSamePlayer(int user_id, int64_t owned_footballer_id, const Ref<Player>& player) {
   if (!player || player->m_OwnedFootballerID != owned_footballer_id) return false;
   return user_id == (player->IsHelper() ? UserIdOf(player->mHelperData->other_user)

@@ -7,6 +7,7 @@
 
 #include "core/award_item.h"
 #include "ui/dialogs/award_panel.h"
+#include "ui/dialogs/award_param.h"
 
 class Player;
 
@@ -20,6 +21,9 @@ class KeloUtility {
   static std::string GetAwardItemName(const std::shared_ptr<AwardItem>& award) {
     return award ? GetAwardItemName(*award) : "";
   }
+
+  // One award dialog entry for each reward, in order.
+  static std::vector<AwardParam> GetItemParams(const std::vector<AwardItem>& awards);
 
   // An owner that is not known counts as user 0.
   static bool IsSamePlayer(int user_id, int64_t owned_footballer_id, const Ref<Player>& player);

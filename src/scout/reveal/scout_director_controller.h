@@ -78,6 +78,11 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
   // Ends the run early; before it is under way, at once.
   void End();
   void ClickSkipButton();
+  // The arena lottery's build-up shows the effect that its draw names; call it after Init.
+  void setArenaPartAEffect(Effect effect) {
+    m_isArenaPartA = true;
+    m_arenaPartAEffect = effect;
+  }
   bool isNeedAPart() const { return m_part == Part::A; }
   bool isNeedCPart() const { return m_results && m_results->size() > 1; }
   State GetState() const { return m_state; }
