@@ -455,8 +455,9 @@ bool MiniGameManager::OnMasterChecked(Network::Message& message) {
   const auto reply = message.As<Network::MessageGetMasterVersions>();
   if (!message.mIsSuccess || !reply) return false;
   m_is_master_check = true;
-  m_is_master_setup = !reply->mVersionsList.empty() && GameTotalDataManager::mInstance();
-  if (m_is_master_setup) GameTotalDataManager::mInstance()->SetupAll(reply->mVersionsList, true);
+  // The reply lists every table's version: only one that differs from ours is an update.
+  const auto data = GameTotalDataManager::mInstance();
+  m_is_master_setup = data && data->SetupChanged(reply->mVersionsList);
   return true;
 }
 
