@@ -892,6 +892,8 @@ void FreeKickScene::OnStep() {
         m_grade = m_grade_old = GRADE::INVALID;
         m_minigameManager->ResetGradeEffect();
         m_minigameManager->ResetGoalEffect();
+        // The last shot's points go with it, behind the black, not over the next shot as it fades in.
+        m_minigameManager->ResetGradePoint();
       }
       if (m_proc_time >= e_FadeBlankTime) {
         m_ball_distnation = Vec3(0);
