@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/formation_layouts.h"
 #include "platform/base/files.h"
@@ -151,6 +153,30 @@ void WritePositionBonuses(const std::string& folder) {
   table.Write(folder, "position_bonuses", "roles");
 }
 
+// The arena's opponent view sets the ten on a grid of four columns from the keeper and five rows across, row 2 in the
+// middle and the left at row 0; two that would share a cell move apart across the pitch.
+std::string ArenaLayout(const FormationLayout& layout) {
+  std::vector<std::pair<int, int>> cells;
+  for (const auto& spot : layout.slots) {
+    const int col = std::clamp(static_cast<int>(std::lround((spot.depth - 6) / 7)), 0, 3);
+    int row = std::clamp(static_cast<int>(std::lround(spot.width / 4.1f)) + 2, 0, 4);
+    const auto taken = [&](int r) { return std::ranges::count(cells, std::pair(col, r)) > 0; };
+    for (int step = 1; taken(row) && step < 5; ++step) {
+      const int toward = spot.width < 0 ? -1 : 1;
+      if (const int r = row + toward * step; r >= 0 && r <= 4 && !taken(r)) {
+        row = r;
+      } else if (const int back = row - toward * step; back >= 0 && back <= 4 && !taken(back)) {
+        row = back;
+      }
+    }
+    cells.emplace_back(col, row);
+  }
+  std::string json = R"({"field_layout":[)";
+  for (size_t i = 0; i < cells.size(); ++i)
+    json += fmt::format("{}[{},{}]", i == 0 ? "" : ",", cells[i].first, cells[i].second);
+  return json + "]}";
+}
+
 }  // namespace
 
 bool FitsSlot(Role role, int formation_id, int slot) {
@@ -159,7 +185,7 @@ bool FitsSlot(Role role, int formation_id, int slot) {
 }
 
 void WriteFormations(const std::string& folder) {
-  Table formations, tactics;
+  Table formations, tactics, arena;
   for (int index = 0; index < std::ssize(kFormationLayouts); ++index) {
     const FormationLayout& layout = kFormationLayouts[index];
     Slots slots;
@@ -167,6 +193,7 @@ void WriteFormations(const std::string& folder) {
 
     const std::string image = fmt::format("formation_{:02}", index + 1);
     platform::WriteFile(fmt::format("{}/bundles/formations/{}.svg", folder, image), Diagram(slots));
+    arena.NewRow().Set("id", index + 1).Set("formation_id", index + 1).Set("field_layout_items", ArenaLayout(layout));
     formations.NewRow().Set("id", index + 1).Set("name", layout.type).Set("seq", index + 1).Set("image", image);
     for (int i = 0; i < kSlots; ++i) {
       formations.Set(fmt::format("position_bonus_{}", i + 1), static_cast<int>(RoleOf(slots[i])));
@@ -183,6 +210,7 @@ void WriteFormations(const std::string& folder) {
   }
   formations.Write(folder, "formations", "world");
   tactics.Write(folder, "team_tactics", "world");
+  arena.Write(folder, "arena_formation_layouts", "world");
   WritePositionBonuses(folder);
 }
 

@@ -30,3 +30,17 @@ void ArenaRankingScheduleDataManager::setupFilter() {
 std::shared_ptr<platform::Texture> ArenaBannerTypesData::LoadIcon() const {
   return DataBase::LoadPicture(assetbundle_file_name, file_name);
 }
+
+auto ArenaRankingAwardsDataManager::GetArenaRankingAwardsDataGroup(int group) -> Rows {
+  return DataBase::SortedBy(Where([&](const auto& row) { return row.group == group; }),
+                            [](const auto& row) { return row->id; });
+}
+
+std::optional<AwardItem> ArenaRankingAwardsDataManager::GetAwardItem(const ArenaRankingAwardsData* row) {
+  if (!row) return std::nullopt;
+  return AwardItem{row->target_type, row->target_value, row->cnt};
+}
+
+auto ArenaBannerTypesDataManager::GetBannerDataByType(int arena_class, ArenaBannerTypesData::Type type) -> Row {
+  return First([&](const auto& row) { return row.level == arena_class && row.type == type; });
+}

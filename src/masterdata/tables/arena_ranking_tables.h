@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/award_item.h"
@@ -72,6 +73,9 @@ struct ArenaRankingAwardsData : DataBase::DataBasis {
 class ArenaRankingAwardsDataManager
     : public DataBase::ManagerBase<ArenaRankingAwardsDataManager, ArenaRankingAwardsData> {
  public:
+  // By ascending id.
+  static Rows GetArenaRankingAwardsDataGroup(int group);
+  static std::optional<AwardItem> GetAwardItem(const ArenaRankingAwardsData* row);
 };
 
 struct ArenaBannerTypesData : DataBase::DataBasis {
@@ -91,4 +95,5 @@ struct ArenaBannerTypesData : DataBase::DataBasis {
 
 class ArenaBannerTypesDataManager : public DataBase::ManagerBase<ArenaBannerTypesDataManager, ArenaBannerTypesData> {
  public:
+  static Row GetBannerDataByType(int arena_class, ArenaBannerTypesData::Type type);
 };

@@ -48,6 +48,55 @@ auto ArenaClassesDataManager::GetDataByLevel(int level) -> Row {
   return First([&](const auto& row) { return row.level == level; });
 }
 
+auto ArenaClassesDataManager::GetArenaClassPlayAwards(int level) -> Awards {
+  const auto row = GetDataByLevel(level);
+  return row ? ArenaClassAwardsDataManager::GetArenaClassAwardsDataGroup(row->play_award_group) : Awards{};
+}
+
+auto ArenaClassesDataManager::GetArenaClassPromotionAwards(int level) -> Awards {
+  const auto row = GetDataByLevel(level);
+  return row ? ArenaClassAwardsDataManager::GetArenaClassAwardsDataGroup(row->promotion_award_group) : Awards{};
+}
+
+auto ArenaClassesDataManager::GetShowTopArenaClassAwards(int level) -> Awards {
+  const auto row = GetDataByLevel(level);
+  return row ? ArenaClassAwardsDataManager::GetShowTopArenaClassAwardsDataGroup(row->play_award_group) : Awards{};
+}
+
+int ArenaClassesDataManager::GetCanEntryRankingLevel() {
+  const auto row = First([](const auto& row) { return row.ranking_flag == 1; });
+  return row ? row->level : 0;
+}
+
+auto ArenaClassAwardsDataManager::GetArenaClassAwardsDataGroup(int group) -> Rows {
+  return DataBase::SortedBy(Where([&](const auto& row) { return row.group == group; }),
+                            [](const auto& row) { return row->id; });
+}
+
+auto ArenaClassAwardsDataManager::GetShowTopArenaClassAwardsDataGroup(int group) -> Rows {
+  Rows rows = GetArenaClassAwardsDataGroup(group);
+  std::erase_if(rows, [](const auto& row) { return row->show_top != 1; });
+  return rows;
+}
+
+std::optional<AwardItem> ArenaClassAwardsDataManager::GetAwardItem(const ArenaClassAwardsData* row) {
+  if (!row) return std::nullopt;
+  return AwardItem{row->target_type, row->target_value, row->cnt};
+}
+
+std::optional<AwardItem> ArenaClassAwardsDataManager::GetAwardItem(const ArenaGachaResult* result) {
+  if (!result) return std::nullopt;
+  return AwardItem{result->target_type, result->target_value, result->cnt};
+}
+
+auto ArenaFormationLayoutDataManager::GetArenaFormationLayoutData(int formation_id) -> Row {
+  return First([&](const auto& row) { return row.formation_id == formation_id; });
+}
+
+bool ArenaFormationLayoutDataManager::IsValidFormationLayout(const ArenaFormationLayoutData* data) {
+  return data && data->arena_field_layout.field_layout.size() > 9;
+}
+
 bool ArenaClassesDataManager::TryGetStadiumId(int level, int& stadiumId) {
   const bool known = level >= 1 && level <= std::ssize(kStadiumIds);
   stadiumId = known ? kStadiumIds[level - 1] : 0;

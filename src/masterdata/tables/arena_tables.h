@@ -32,6 +32,11 @@ struct ArenaClassAwardsData : DataBase::DataBasis {
 
 class ArenaClassAwardsDataManager : public DataBase::ManagerBase<ArenaClassAwardsDataManager, ArenaClassAwardsData> {
  public:
+  // By ascending id.
+  static Rows GetArenaClassAwardsDataGroup(int group);
+  static Rows GetShowTopArenaClassAwardsDataGroup(int group);
+  static std::optional<AwardItem> GetAwardItem(const ArenaClassAwardsData* row);
+  static std::optional<AwardItem> GetAwardItem(const ArenaGachaResult* result);
 };
 
 struct ArenaClassData : DataBase::DataBasis {
@@ -78,6 +83,12 @@ class ArenaClassesDataManager : public DataBase::ManagerBase<ArenaClassesDataMan
   static constexpr std::string_view ARENA_RANK_RESOURCES_PATH = "Scene/Arena/Sprite/ArenaClass{0:D2}";
 
   static Row GetDataByLevel(int level);
+  // Empty when no class has that level.
+  static Awards GetArenaClassPlayAwards(int level);
+  static Awards GetArenaClassPromotionAwards(int level);
+  static Awards GetShowTopArenaClassAwards(int level);
+  // The level of the first class that plays in rankings; 0 when none does.
+  static int GetCanEntryRankingLevel();
   static bool TryGetStadiumId(int level, int& stadiumId);
 
   // The class emblem, kept in the caller's cache.
@@ -116,4 +127,7 @@ struct ArenaFormationLayoutData : DataBase::DataBasis {
 class ArenaFormationLayoutDataManager
     : public DataBase::ManagerBase<ArenaFormationLayoutDataManager, ArenaFormationLayoutData> {
  public:
+  static Row GetArenaFormationLayoutData(int formation_id);
+  // A layout places all ten field players.
+  static bool IsValidFormationLayout(const ArenaFormationLayoutData* data);
 };

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "core/award_item.h"
+#include "core/other_user.h"
 #include "masterdata/tables/arena_class_records.h"
 #include "model/gacha_result.h"
+#include "model/opponent_data.h"
 #include "platform/base/fields.h"
-
-struct Opponent;
-struct OtherUser;
 
 // The records of the arena's replies. A field that holds a record or a list is empty when the reply carried nothing
 // for it; a list of opponents or histories may hold empty entries, for the reply's empty elements.
@@ -59,12 +58,16 @@ struct ArenaOpponent {
   int opponent_id = 0;  // For a computer club, its row of the arena's computer clubs.
   std::shared_ptr<Opponent> opponent;
   std::shared_ptr<Arena::MatchResult> match_result;  // The opponent's own record in the class or period.
+
+  RECORD(ArenaOpponent, FIELDS(opponent_type, opponent_id, opponent, match_result))
 };
 
 // The candidates drawn for the coming match, and the tickets already paid for them.
 struct ArenaOpponentList {
   std::vector<std::shared_ptr<ArenaOpponent>> arena_opponents;
   int cost = 0;
+
+  RECORD(ArenaOpponentList, FIELDS(arena_opponents, cost))
 };
 
 // The opponent state that the server keeps for the user between requests.
@@ -73,6 +76,8 @@ struct CachedOpponentData {
   int arena_ranking_id = 0;
   std::shared_ptr<ArenaOpponentList> arena_opponent_list;
   std::shared_ptr<ArenaOpponent> selected_arena_opponent;
+
+  RECORD(CachedOpponentData, FIELDS(league_type, arena_ranking_id, arena_opponent_list, selected_arena_opponent))
 };
 
 // One row of a ranking table.
@@ -85,6 +90,8 @@ struct ArenaRankingValues {
   int point = 0;
   int total_goal = 0;
   std::shared_ptr<OtherUser> other_user;
+
+  RECORD(ArenaRankingValues, FIELDS(rank, win, lose, draw, goal_diff, point, total_goal, other_user))
 };
 
 // One ranking table: the leading clubs, the clubs around the user, and the user's rank.
@@ -93,6 +100,8 @@ struct ArenaRanking {
   std::vector<std::shared_ptr<ArenaRankingValues>> top;
   std::vector<std::shared_ptr<ArenaRankingValues>> rival;
   int rank = 0;
+
+  RECORD(ArenaRanking, FIELDS(schedule_id, top, rival, rank))
 };
 
 struct ArenaRankingData {
@@ -129,6 +138,9 @@ struct ArenaMatchResultHistory {
   int opponent_type = 0;
   int opponent_id = 0;
   std::shared_ptr<OtherUser> opponent_user;  // Never read for a computer club.
+
+  RECORD(ArenaMatchResultHistory,
+         FIELDS(match_time, user_score, opponent_score, opponent_type, opponent_id, opponent_user))
 };
 
 struct ArenaMatchResultHistories {

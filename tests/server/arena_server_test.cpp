@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "api/command.h"
+#include "tests/support/server_test.h"
+#include "tools/harness/content.h"
+
+namespace {
+
+using Network::Command;
+using Network::StatusCode;
+using platform::Json;
+
+class ArenaServerTest : public ServerTest {
+ protected:
+  ArenaServerTest() {
+    harness::LoadSampleTables();
+    LogInToSeasonedClub();
+  }
+
+  Json Info() { return Post(Command::GetArenaInfo); }
+  Json Draw(int type = 1, int schedule = 0) {
+    return Post(Command::GetArenaMatchOpponents, "{\"league_type\": " + std::to_string(type) +
+                                                     ", \"arena_ranking_schedules_id\": " + std::to_string(schedule) +
+                                                     "}");
+  }
+  // Draws a league list, chooses its first computer club and plays it with that score; answers the save's reply.
+  Json PlayLeague(int user_score, int opponent_score, int type = 1, int schedule = 0) {
+    const Json drawn = Draw(type, schedule);
+    int computer = 0;
+    for (const Json& entry : drawn["cached_opponent_data"]["arena_opponent_list"]["arena_opponents"].items())
+      if (entry["opponent_type"].AsInt() == 2) computer = entry["opponent_id"].AsInt();
+    const std::string choice = "{\"league_type\": " + std::to_string(type) +
+                               ", \"arena_ranking_schedules_id\": " + std::to_string(schedule) +
+                               ", \"opponent_type\": 2, \"opponent_id\": " + std::to_string(computer) + "}";
+    EXPECT_EQ(StatusOf(Command::SelectArenaMatchOpponent, choice), StatusCode::SUCCESS);
+    return Play(type, user_score, opponent_score);
+  }
+  Json Play(int type, int user_score, int opponent_score) {
+    const Json started =
+        Post(Command::StartArenaLeagueMatch, "{\"league_type\": " + std::to_string(type) + ", \"deck_num\": 101}");
+    return Post(Command::SaveArenaLeagueMatch, "{\"transaction_key\": " + started["transaction_key"].Dump() +
+                                                   ", \"user_score\": " + std::to_string(user_score) +
+                                                   ", \"opponent_score\": " + std::to_string(opponent_score) + "}");
+  }
+};
+
+// The first entry makes the arena deck and fills the tickets; every key is there, null where there is nothing.
+TEST_F(ArenaServerTest, TheFirstEntryGivesAnArenaDeckFullTicketsAndEveryKey) {
+  const Json info = Info();
+  for (const char* key : {"last_ranking_awards",
+                          "last_entry_award_ranking_id",
+                          "last_entry_awards",
+                          "current_ranking_id",
+                          "next_ranking_id",
+                          "after_next_ranking_id",
+                          "next_ranking_entry_period_flag",
+                          "arena_gacha_schedule_id",
+                          "class",
+                          "current_rank",
+                          "league_point",
+                          "can_entry_ranking",
+                          "can_entry_promotion",
+                          "arena_ticket",
+                          "today_match_result",
+                          "current_class_match_result",
+                          "current_ranking_today_match_results",
+                          "current_ranking_match_result",
+                          "cached_opponent_data",
+                          "scout_badge_count"})
+    EXPECT_NE(info.Find(key), nullptr) << key;
+  EXPECT_EQ(info["class"].AsInt(), 1);
+  EXPECT_EQ(info["arena_ticket"].AsInt(), 5);
+  EXPECT_GT(info["current_ranking_id"].AsInt(), 0);
+  EXPECT_EQ(info["next_ranking_entry_period_flag"].AsInt(), 1);
+  EXPECT_TRUE(info["current_ranking_today_match_results"].IsNull());  // Class 1 plays no ranking.
+  bool arena_deck = false;
+  const Json team = Post(Command::GetUserTeam);
+  for (const Json& deck : team["user_teams"].items())
+    arena_deck |= deck["deck_num"].AsInt() == 101 && deck["spare_deck_flag1"].AsInt() == 1;
+  EXPECT_TRUE(arena_deck);
+}
+
+// A draw costs the class's tickets once, lists five with a record each, and a computer club's opponent is null.
+TEST_F(ArenaServerTest, ADrawCostsTheClassTicketsAndListsFiveWithTheirRecords) {
+  Info();
+  const Json drawn = Draw();
+  EXPECT_EQ(drawn["arena_ticket"].AsInt(), 4);
+  const Json& list = drawn["cached_opponent_data"]["arena_opponent_list"];
+  EXPECT_EQ(list["cost"].AsInt(), 1);
+  ASSERT_EQ(list["arena_opponents"].items().size(), 5u);
+  for (const Json& entry : list["arena_opponents"].items()) {
+    EXPECT_FALSE(entry["match_result"].IsNull());
+    ASSERT_NE(entry.Find("opponent"), nullptr);
+    EXPECT_EQ(entry["opponent"].IsNull(), entry["opponent_type"].AsInt() == 2);
+  }
+  EXPECT_EQ(Info()["arena_ticket"].AsInt(), 4);
+  EXPECT_EQ(StatusOf(Command::DeleteArenaMatchOpponents), StatusCode::SUCCESS);
+  EXPECT_TRUE(Info()["cached_opponent_data"].IsNull() || Info()["cached_opponent_data"].size() == 0);
+
+  server.Control("arena-tickets 0");
+  EXPECT_NE(StatusOf(Command::GetArenaMatchOpponents, R"({"league_type": 1, "arena_ranking_schedules_id": 0})"),
+            StatusCode::SUCCESS);
+  EXPECT_EQ(Info()["arena_ticket"].AsInt(), 0);
+}
+
+// The choice is checked against the list that the server keeps.
+TEST_F(ArenaServerTest, AChoiceOutsideTheKeptListIsRefusedByItsCode) {
+  Info();
+  EXPECT_EQ(StatusOf(Command::SelectArenaMatchOpponent,
+                     R"({"league_type": 1, "arena_ranking_schedules_id": 0, "opponent_type": 2, "opponent_id": 1})"),
+            StatusCode::ARENA_OPPONENT_CACHE_NOT_FOUND);
+  const Json drawn = Draw();
+  const Json& first = drawn["cached_opponent_data"]["arena_opponent_list"]["arena_opponents"].items()[0];
+  const std::string id = first["opponent_id"].Dump(), type = first["opponent_type"].Dump();
+  const std::string wrong_type = first["opponent_type"].AsInt() == 1 ? "2" : "1";
+  const struct {
+    std::string body;
+    StatusCode status;
+  } cases[] = {
+      {R"({"league_type": 4, "arena_ranking_schedules_id": 0, "opponent_type": )" + type + R"(, "opponent_id": )" + id +
+           "}",
+       StatusCode::ARENA_LEAGUE_TYPE_NOT_MATCH},
+      {R"({"league_type": 1, "arena_ranking_schedules_id": 2, "opponent_type": )" + type + R"(, "opponent_id": )" + id +
+           "}",
+       StatusCode::ARENA_RANKING_SCHEDULE_ID_NOT_MATCH},
+      {R"({"league_type": 1, "arena_ranking_schedules_id": 0, "opponent_type": )" + type + R"(, "opponent_id": 99999})",
+       StatusCode::ARENA_OPPONENT_NOT_FOUND},
+      {R"({"league_type": 1, "arena_ranking_schedules_id": 0, "opponent_type": )" + wrong_type +
+           R"(, "opponent_id": )" + id + "}",
+       StatusCode::ARENA_OPPONENT_TYPE_NOT_MATCH},
+  };
+  for (const auto& [body, status] : cases) EXPECT_EQ(StatusOf(Command::SelectArenaMatchOpponent, body), status) << body;
+}
+
+// Points by the class's rules, a win streak, a history entry, and the cache cleared; the promotion opens at the
+// class's need and a won promotion moves the club up with no points.
+TEST_F(ArenaServerTest, LeaguePointsOpenThePromotionAndAWonPromotionMovesTheClubUp) {
+  Info();
+  Json saved = PlayLeague(2, 0);
+  EXPECT_EQ(saved["get_point"].AsInt(), 10);
+  EXPECT_EQ(saved["league_point"].AsInt(), 10);
+  EXPECT_EQ(saved["streak_count"].AsInt(), 1);
+  EXPECT_EQ(saved["result_awards"].items().size(), 1u);  // Today's entry award, the first of three.
+  saved = PlayLeague(1, 1);
+  EXPECT_EQ(saved["get_point"].AsInt(), 4);
+  EXPECT_EQ(saved["streak_count"].AsInt(), 0);
+  Json info = Info();
+  EXPECT_EQ(info["league_point"].AsInt(), 14);
+  EXPECT_EQ(info["today_match_result"]["win"].AsInt(), 1);
+  EXPECT_EQ(info["today_match_result"]["draw"].AsInt(), 1);
+  EXPECT_EQ(info["can_entry_promotion"].AsInt(), 0);
+  EXPECT_TRUE(info["cached_opponent_data"].size() == 0 || info["cached_opponent_data"].IsNull());
+  EXPECT_EQ(Post(Command::StartArenaLeagueMatch, R"({"league_type": 2, "deck_num": 101})").Find("transaction_key"),
+            nullptr);
+
+  server.Control("arena-points 30");
+  EXPECT_EQ(Info()["can_entry_promotion"].AsInt(), 1);
+  Play(2, 0, 1);  // A lost promotion changes nothing.
+  EXPECT_EQ(Info()["class"].AsInt(), 1);
+  Play(2, 3, 0);
+  info = Info();
+  EXPECT_EQ(info["class"].AsInt(), 2);
+  EXPECT_EQ(info["league_point"].AsInt(), 0);
+
+  const Json histories = Post(Command::GetArenaMatchResultHistories);
+  EXPECT_EQ(histories["match_histories"].items().size(), 4u);
+  EXPECT_EQ(histories["total_match_result"]["win"].AsInt(), 2);
+  EXPECT_EQ(histories["practice_histories"].items().size(), 0u);
+}
+
+// A ranking class plays the open period: its record, today's marks and a rank; the period's end brings awards that
+// are granted once, when the club has seen them.
+TEST_F(ArenaServerTest, ARankingMatchCountsInThePeriodAndItsAwardsAreGrantedOnceWhenSeen) {
+  server.Control("arena-class 5");
+  const int open = Info()["current_ranking_id"].AsInt();
+  ASSERT_EQ(Info()["can_entry_ranking"].AsInt(), 1);
+  PlayLeague(2, 1, 3, open);
+  const Json info = Info();
+  EXPECT_EQ(info["current_rank"].AsInt(), 1);
+  EXPECT_EQ(info["current_ranking_today_match_results"].items().size(), 1u);
+  EXPECT_EQ(info["current_ranking_match_result"]["goal_diff"].AsInt(), 1);
+  const Json ranking = Post(Command::GetArenaRanking);
+  EXPECT_EQ(ranking["current_ranking"]["rank"].AsInt(), 1);
+  EXPECT_EQ(ranking["current_ranking"]["top"].items().size(), 1u);
+
+  server.Control("arena-ranking-end 2");
+  const Json awards = Info()["last_ranking_awards"];
+  ASSERT_FALSE(awards.IsNull());
+  EXPECT_EQ(awards["rank"].AsInt(), 2);
+  EXPECT_EQ(awards["award_items"].items().size(), 4u);
+  const std::string read = R"({"already_read_type": 1, "target_id": )" + awards["id"].Dump() + "}";
+  EXPECT_EQ(Post(Command::SaveArenaInfoAlreadyRead, read)["get_items"].items().size(), 4u);
+  EXPECT_TRUE(Info()["last_ranking_awards"].IsNull());
+  EXPECT_EQ(Post(Command::SaveArenaInfoAlreadyRead, read).Find("get_items"), nullptr);
+}
+
+// Practice is free, keeps its own history and gives no points.
+TEST_F(ArenaServerTest, PracticeIsFreeAndCountsNoPoints) {
+  Info();
+  const Json drawn =
+      Post(Command::GetArenaPracticeMatchOpponents,
+           R"({"arena_ranking_schedules_id": 0, "max_rarity": 0, "max_total_rarity": 0, "max_total_weight": 0})");
+  EXPECT_EQ(drawn["cached_opponent_data"]["league_type"].AsInt(), 4);
+  int computer = 0;
+  for (const Json& entry : drawn["cached_opponent_data"]["arena_opponent_list"]["arena_opponents"].items())
+    if (entry["opponent_type"].AsInt() == 2) computer = entry["opponent_id"].AsInt();
+  EXPECT_EQ(StatusOf(Command::SelectArenaMatchOpponent,
+                     R"({"league_type": 4, "arena_ranking_schedules_id": 0, "opponent_type": 2, "opponent_id": )" +
+                         std::to_string(computer) + "}"),
+            StatusCode::SUCCESS);
+  EXPECT_EQ(Play(4, 1, 0)["get_point"].AsInt(), 0);
+  const Json info = Info();
+  EXPECT_EQ(info["arena_ticket"].AsInt(), 5);
+  EXPECT_EQ(info["league_point"].AsInt(), 0);
+  EXPECT_EQ(Post(Command::GetArenaMatchResultHistories)["practice_histories"].items().size(), 1u);
+}
+
+}  // namespace
