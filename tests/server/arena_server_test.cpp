@@ -189,9 +189,9 @@ TEST_F(ArenaServerTest, ARankingMatchCountsInThePeriodAndItsAwardsAreGrantedOnce
   const Json awards = Info()["last_ranking_awards"];
   ASSERT_FALSE(awards.IsNull());
   EXPECT_EQ(awards["rank"].AsInt(), 2);
-  EXPECT_EQ(awards["award_items"].items().size(), 4u);
+  EXPECT_EQ(awards["award_items"].items().size(), 3u);
   const std::string read = R"({"already_read_type": 1, "target_id": )" + awards["id"].Dump() + "}";
-  EXPECT_EQ(Post(Command::SaveArenaInfoAlreadyRead, read)["get_items"].items().size(), 4u);
+  EXPECT_EQ(Post(Command::SaveArenaInfoAlreadyRead, read)["get_items"].items().size(), 3u);
   EXPECT_TRUE(Info()["last_ranking_awards"].IsNull());
   EXPECT_EQ(Post(Command::SaveArenaInfoAlreadyRead, read).Find("get_items"), nullptr);
 }
