@@ -8,8 +8,10 @@
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/guidance_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/region_tables.h"
+#include "masterdata/tables/skill_ball_tables.h"
 #include "server/content.h"
 #include "server/framework/environment.h"
 #include "server/framework/refusal.h"
@@ -57,6 +59,16 @@ int64_t Sign(Club& club, int footballer_id) {
   return signing.id;
 }
 
+// A skill ball that the first of the starters can learn from, so that a new club meets skill balls at once.
+void GiveFirstSkillBall(Club& club, int footballer_id) {
+  for (const auto& ball : SkillBallDataManager::AllData()) {
+    if (ball->footballer_id == footballer_id && ball->IsNormalSkillBall()) {
+      club.GrantItem(ball->item_id, 1);
+      return;
+    }
+  }
+}
+
 TeamData SignFirstDeck(Club& club) {
   const std::vector<int> squad = NumberedConstants("INIT_PC_FOOTBALLER_ID_");
   TeamData deck;
@@ -71,6 +83,7 @@ TeamData SignFirstDeck(Club& club) {
     deck.subPlayers[slot] = Sign(club, squad.at(TeamDefine::ROLE_GK_POSITION_ID + slot));
   }
   deck.WorkToParam();
+  GiveFirstSkillBall(club, squad.at(0));
   return deck;
 }
 
@@ -114,7 +127,12 @@ void GiveStarterTeam(Club& club) {
   club.Grant(AwardItem{Constant("TARGET_TYPE_TITLE"), *user.nickname_id, 1});
   user.game_point += Constant("INIT_GAME_POINT");
   user.free_money += Constant("INIT_FREE_MONEY");
-  user.content_status = std::max(user.content_status, 1);
+  // What its level opens is open from the start, rather than announced as new on the first visit home.
+  int stage = 1;
+  for (const auto& row : UnlockContentDataManager::MakeList()) {
+    if (row->club_level <= user.level && row->total_team_power < 1) stage = std::max(stage, row->id);
+  }
+  user.content_status = std::max(user.content_status, stage);
 }
 
 void TopUpReserves(Club& club, int count) {

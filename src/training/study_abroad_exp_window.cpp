@@ -7,7 +7,7 @@
 #include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "ui/controls/remaining_time.h"
+#include "training/training_texts.h"
 
 REGISTER_COMPONENT(StudyAbroadExpWindow);
 
@@ -77,8 +77,7 @@ void StudyAbroadExpWindow::SetDispParam() {
   const platform::Color yellow = GameCommonManager::TRAINING_TEXT_COLOR_YELLOW;
   const std::string cost = Utility::StringFormat(TextDataManager::Change("MSG_STUDYABROAD_T_USETICKET_NUM"), m_Cost);
   Figure(e_CostText, e_CostBlink, e_CostBlinkText, cost, m_IsEnoughCost ? &red : m_IsSpecialCost ? &yellow : nullptr);
-  const std::string duration =
-      m_TimeMin >= 1 ? RemainingTime::GetString(RemainingTime::RemainingType::ALWAYS, m_TimeMin * 60) : std::string();
+  const std::string duration = TrainingTexts::Duration(m_TimeMin);
   Figure(e_TimeText, e_TimeBlink, e_TimeBlinkText,
          Utility::StringFormat(TextDataManager::Change("MSG_STUDYABROAD_T_TIMELIMIT_NUM"), duration),
          m_IsSpecialTime ? &yellow : nullptr);

@@ -27,6 +27,7 @@
 #include "model/team_manager.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
+#include "platform/ui/control.h"
 #include "platform/ui/if_present.h"
 #include "platform/ui/text.h"
 #include "services/rewarded_ads_manager.h"
@@ -42,12 +43,12 @@
 #include "training/training_player_panel_list.h"
 #include "training/training_result_common_window.h"
 #include "training/training_setting_panel.h"
+#include "training/training_texts.h"
 #include "ui/back_button_manager.h"
 #include "ui/base_dialog.h"
 #include "ui/button_exclusive_control.h"
 #include "ui/controls/campaign_telop_scroll.h"
 #include "ui/controls/lock_base.h"
-#include "ui/controls/remaining_time.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(StudyAbroadScene);
@@ -80,10 +81,6 @@ bool StartSetup(const GameTotalDataManager::VersionList& versions) {
 }
 
 void UnlockButtons() { ButtonExclusiveControl::GetInstance()->Unlock(ButtonExclusiveControl::Layer::Global); }
-
-std::string Duration(int minutes) {
-  return minutes >= 1 ? RemainingTime::GetString(RemainingTime::RemainingType::ALWAYS, minutes * 60) : std::string();
-}
 
 }  // namespace
 
@@ -130,7 +127,21 @@ void StudyAbroadScene::OnStart() {
   const bool arrows = m_AbroadSlotNum > ABROAD_DATA_DISP_NUM;
   platform::SetShown(e_LeftArrow, arrows);
   platform::SetShown(e_RightArrow, arrows);
+  ShowSlotPage(0);
   m_state = State::INIT;
+}
+
+void StudyAbroadScene::ShowSlotPage(int page) {
+  const int pages = std::max((m_AbroadSlotNum + ABROAD_DATA_DISP_NUM - 1) / ABROAD_DATA_DISP_NUM, 1);
+  m_SlotPage = std::clamp(page, 0, pages - 1);
+  for (int i = 0; i < std::ssize(m_AbroadPlayerList); ++i) {
+    if (const Ref<StudyAbroadPlayerData>& panel = m_AbroadPlayerList[size_t(i)])
+      panel->node()->SetActive(i / ABROAD_DATA_DISP_NUM == m_SlotPage);
+  }
+  for (const auto& [arrow, open] :
+       {std::pair(e_LeftArrow, m_SlotPage > 0), std::pair(e_RightArrow, m_SlotPage < pages - 1)}) {
+    if (const auto button = arrow ? arrow->Get<platform::Control>() : nullptr) button->SetInteractable(open);
+  }
 }
 
 void StudyAbroadScene::OnEnable() {
@@ -262,7 +273,7 @@ void StudyAbroadScene::AbroadDataTextUpdate() {
   e_Setting->SetTextBaseNumText(SETTING_LINE_USETICKET,
                                 (short_of_tickets ? "<color=#ff0000ff>" : "<color=#ffffffff>") +
                                     Format("MSG_STUDYABROAD_T_NEEDUSETICKET_NUM", m_AbroadTicketNum) + "</color>");
-  e_Setting->SetTextBaseNumText(SETTING_LINE_TIME, Duration(m_AbroadTime));
+  e_Setting->SetTextBaseNumText(SETTING_LINE_TIME, TrainingTexts::Duration(m_AbroadTime));
   e_Setting->SetTextBaseNumText(SETTING_LINE_EXP, Format("MSG_COMMON_T_GETEXP_NUM", m_AbroadGetExp));
   if (e_ExpWindow) {
     e_ExpWindow->SetParam(e_PlayerId, m_AbroadGetExp, m_AbroadTicketNum, m_AbroadTime, m_AbroadExpMultiplier,
@@ -514,7 +525,7 @@ void StudyAbroadScene::ConfirmStart() {
     m_state = State::BUYTICKET;
     return;
   }
-  const std::string duration = Duration(m_AbroadTime);
+  const std::string duration = TrainingTexts::Duration(m_AbroadTime);
   std::string message;
   switch (m_AbroadRateSelect) {
     case ELITE:
@@ -698,6 +709,8 @@ void StudyAbroadScene::StepBuild2() {
                             abroadTypeToString(course));
     }
   }
+  // Setting a slot up shows it: the page in view stays the one shown.
+  ShowSlotPage(m_SlotPage);
   m_is_back = m_is_start = m_is_help = m_is_player_select = m_is_rate = false;
   GameStateManager::GetInstance()->SetLoadingCircle(false);
   m_state = State::ABROADSTATUS;

@@ -78,6 +78,10 @@ class StudyAbroadScene : public SceneBaseInMenuCommon {
   void ClickItemButton();
   void clickButtonEvent(const Ref<Player>& player);
   void itemShopClose();
+  // The arrows page through the slots, three at a time.
+  void ClickLeftArrow() { ShowSlotPage(m_SlotPage - 1); }
+  void ClickRightArrow() { ShowSlotPage(m_SlotPage + 1); }
+  int SlotPage() const { return m_SlotPage; }
 
   State state() const { return m_state; }
   int SlotNum() const { return m_AbroadSlotNum; }
@@ -114,6 +118,7 @@ class StudyAbroadScene : public SceneBaseInMenuCommon {
   void StepBuyTicketAfter();
   void StepPlayerList();
   void StepShowAd();
+  void ShowSlotPage(int page);
 
   void BuidCampaignList();
   void AbroadDataTextUpdate();
@@ -167,8 +172,10 @@ class StudyAbroadScene : public SceneBaseInMenuCommon {
        m_is_abroadstart_send = false, m_is_master_check = false, m_is_master_setup = false;
   std::string m_ticketDialogMsg;
   bool m_is_first_loop_end = false;
+  int m_SlotPage = 0;
 
   COMPONENT(StudyAbroadScene, FIELDS(e_SlotContainer, e_SlotTemplate, e_PlayerList, e_Detail, e_Setting, e_StartButton),
             OPTIONAL(e_Telop, e_TitleText, e_StartText, e_ShopText, e_LeftArrow, e_RightArrow, e_ExpWindow),
-            HANDLERS(ClickBackButton, ClickStartButton, ClickHelpButton, ClickItemButton))
+            HANDLERS(ClickBackButton, ClickStartButton, ClickHelpButton, ClickItemButton, ClickLeftArrow,
+                     ClickRightArrow))
 };

@@ -5,6 +5,7 @@
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
+#include "ui/controls/remaining_time.h"
 
 namespace TrainingTexts {
 
@@ -34,6 +35,15 @@ int PredictLevel(const OwnedFootballerData& footballer, int gain) {
     if (level == max) return max;
     ++level;
   }
+}
+
+std::string Duration(int minutes) {
+  if (minutes < 1) return {};
+  using Type = RemainingTime::RemainingType;
+  // Under an hour, or whole hours within a day, the one coarse number of the countdowns reads best ("30 min", "2 h").
+  if (minutes < 60 || (minutes % 60 == 0 && minutes < 24 * 60))
+    return RemainingTime::GetString(Type::ABOUT_TIME, minutes * 60);
+  return RemainingTime::GetString(Type::ALWAYS, minutes * 60, TextDataManager::Change("MSG_STUDYABROAD_T_DURATION"));
 }
 
 }  // namespace TrainingTexts

@@ -11,6 +11,7 @@
 #include "core/save_data_manager.h"
 #include "core/user_data.h"
 #include "masterdata/tables/footballer_level_tables.h"
+#include "masterdata/tables/skill_ball_tables.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
 #include "shop/item_messages.h"
@@ -98,6 +99,30 @@ TEST_F(CoachingServerTest, ANewClubCoachesAFootballerWithTheCoachesItStartsWithA
   EXPECT_EQ(Money(), money - 2 * 100);
   EXPECT_EQ(Held(kBronze), 3);
   EXPECT_EQ(server.Control(fmt::format("footballer {} level", before->id)), std::to_string(after->level));
+}
+
+// A new club can train every way in its first session: study abroad is open, its week's campaign runs, the tickets are
+// there, and a skill ball waits that one of its own footballers can learn from.
+TEST_F(CoachingServerTest, ANewClubCanSendAFootballerAbroadAndHoldsASkillBallForOneOfItsOwn) {
+  SignUpNewClub();
+  EXPECT_GE(std::stoi(server.Control("user content_status")), 3) << "study abroad opens with the third stage";
+  const Footballer footballer = Growable();
+  const auto before = platform::DateTime::Parse(server.Control("clock +0m"));
+  const auto sent = Call<MessageUseAbroadTicket>(TakeResult, static_cast<int>(footballer->id), 1, 1,
+                                                 std::vector<MasterVersion>{}, std::nullopt);
+  ASSERT_TRUE(sent->mIsSuccess) << platform::EnumName(sent->mStatusCode);
+  const auto end = platform::DateTime::Parse(sent->mUserAbroads.at(0)->abroad_end_time);
+  EXPECT_LE(end, before.AddMinutes(16)) << "the week's campaign cuts the trial's half hour by a quarter of an hour";
+
+  const auto team = Call<MessageGetUserTeam>(TakeSuccess, std::nullopt, std::nullopt);
+  const auto stacks = Call<MessageGetUserItemStacks>(TakeResult, std::nullopt);
+  const bool fits = std::ranges::any_of(stacks->mItems, [&](const auto& stack) {
+    const auto ball = SkillBallDataManager::GetFromSkillBallItemId(stack->item_id);
+    return ball && std::ranges::any_of(team->mUserFootballers, [&](const auto& owned) {
+             return owned.second->footballer_id == ball->footballer_id;
+           });
+  });
+  EXPECT_TRUE(fits);
 }
 
 TEST_F(CoachingServerTest, ARefusedCoachingSpendsNothing) {

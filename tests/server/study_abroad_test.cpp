@@ -69,8 +69,9 @@ TEST_F(StudyAbroadTest, AStayRunsOnTheServersClockAndReturnsTheFootballerOnceWit
   EXPECT_EQ(sent->mUserAbroads[0]->user_footballer_id, footballer->id);
   // The server's clock runs on while the test runs.
   const auto end = platform::DateTime::Parse(sent->mUserAbroads[0]->abroad_end_time);
-  EXPECT_TRUE(end >= before.AddHours(2) - platform::TimeSpan::FromSeconds(1) && end <= after.AddHours(2))
-      << "the standard course lasts two hours: " << sent->mUserAbroads[0]->abroad_end_time;
+  // The standard course lasts two hours, and this week's campaign takes a quarter of an hour off.
+  EXPECT_TRUE(end >= before.AddMinutes(105) - platform::TimeSpan::FromSeconds(1) && end <= after.AddMinutes(105))
+      << sent->mUserAbroads[0]->abroad_end_time;
   EXPECT_EQ(Tickets(), tickets - 3);
 
   EXPECT_EQ(Send(footballer, 2, kTrial)->mStatusCode, CANNOT_ABROAD_ON_ABROAD);
@@ -81,9 +82,10 @@ TEST_F(StudyAbroadTest, AStayRunsOnTheServersClockAndReturnsTheFootballerOnceWit
   const auto back = Call<MessageGetAbroadFootballer>(TakeResult, 1);
   ASSERT_TRUE(back->mIsSuccess) << platform::EnumName(back->mStatusCode);
   EXPECT_EQ(back->mUserFootballer->other_abroad, 0);
-  EXPECT_EQ(back->mUserFootballer->experience, footballer->experience + 600);
+  // Another of the week's campaigns doubles what a stay gives.
+  EXPECT_EQ(back->mUserFootballer->experience, footballer->experience + 2 * 600);
   EXPECT_GT(back->mUserFootballer->level, footballer->level);
-  EXPECT_EQ(back->mFootballerExpCampaignCoefficient, 1);
+  EXPECT_EQ(back->mFootballerExpCampaignCoefficient, 2);
   EXPECT_TRUE(back->mUserAbroads.empty());
   EXPECT_EQ(Call<MessageGetAbroadFootballer>(TakeResult, 1)->mStatusCode, INVALID_REQUEST_BODY) << "only once";
 }

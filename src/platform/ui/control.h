@@ -10,7 +10,7 @@ namespace platform {
 class Control : public Component, public PointerDownHandler, public PointerUpHandler {
  public:
   Color pressed_tint{0.72f, 0.72f, 0.72f, 1};
-  Color disabled_tint{0.5f, 0.52f, 0.58f, 1};
+  Color disabled_tint{0.55f, 0.58f, 0.66f, 0.45f};
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);

@@ -10,8 +10,9 @@ namespace platform {
 struct Sprite;
 }
 
-// Greys out the graphics beneath its node while it is locked. The colours here are tints: they multiply what the theme
-// gave a graphic, so white is its ordinary look, a label stays readable, and code may recolour it while it is locked.
+// Greys out the graphics beneath its node while it is locked, and lets the ground show through them. The colours here
+// are tints: they multiply what the theme gave a graphic, so white is its ordinary look, a label stays readable, and
+// code may recolour it while it is locked.
 class LockBase : public platform::Component {
  public:
   bool mLocked() const { return m_locked; }
@@ -23,7 +24,7 @@ class LockBase : public platform::Component {
   void OnLateStep() override;
   void OnDestroy() override { mLocked(false); }
 
-  Color eLockedColor = Color::FromBytes(125, 125, 125);
+  Color eLockedColor = Color::FromBytes(125, 125, 125, 150);
   std::vector<Ref<Node>> eExclusionObjectList;
 
  protected:
