@@ -132,8 +132,13 @@ void TrainingResultCommonWindow::SetPanelColor(int index, PanelInfoType type) {
 }
 
 void TrainingResultCommonWindow::SetPanelVisible(int index, bool visible, bool highlighted) {
-  if (const auto plain = Plain(index)) plain->SetVisible(visible && !highlighted);
-  if (const auto bright = Highlighted(index)) bright->SetVisible(visible && highlighted);
+  const auto plain = Plain(index);
+  const auto bright = Highlighted(index);
+  if (plain) plain->SetVisible(visible && !highlighted);
+  if (bright) bright->SetVisible(visible && highlighted);
+  // Where the two variants share a cell of their own, a hidden slot takes no room in the list.
+  const Ref<Node> cell = plain ? plain->node()->parent() : nullptr;
+  if (cell && bright && bright->node()->parent() == cell && cell != node()) cell->SetActive(visible);
 }
 
 void TrainingResultCommonWindow::Reset() {

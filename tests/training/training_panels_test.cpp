@@ -241,6 +241,17 @@ TEST_F(TrainingResult, TheReportShowsEightCellsAndItsOkButtonAfterTheDelay) {
   EXPECT_FALSE(DialogManager::GetInstance()->IsExistTrainingResultDialog());
 }
 
+// A report of three rows is three rows high: the slots it leaves empty take no room.
+TEST_F(TrainingResult, EmptySlotsTakeNoRoom) {
+  const std::vector<PanelParam> cells(3, PanelParam("Title", "Value", PanelType::NORMAL, false));
+  DialogManager::GetInstance()->CallTrainingResultDialog("Report", "Info", cells, nullptr);
+  Step();
+  const auto window = platform::World::Find<TrainingResultCommonWindow>();
+  ASSERT_TRUE(window);
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(window->e_ResultPanelList[static_cast<size_t>(i)]->node()->parent()->active(), i < 3) << i;
+}
+
 TEST_F(TrainingPanels, TheChosenToggleCannotBeTappedOffAndMinusOneClearsTheChoice) {
   const Ref<Node> canvas =
       platform::BuildTemplate("<canvas><include src=\"Common/Training/SettingPanel\"/></canvas>", "test.xml")->Clone();
