@@ -207,13 +207,15 @@ void CanvasTrade::RefreshClubs() {
   }
 }
 
+// A proposal or a reply stays locked until something is on the table; items alone are refused when it is pressed.
 void CanvasTrade::RefreshButtons() {
+  const bool nothing_offered = m_sendPlayerList.empty() && m_sendItemList.empty();
   const char* yes = "";
   const char* info = "";
   bool locked = false;
   switch (m_mode) {
     case Mode::FROM_USER_REQUEST:
-      yes = "MSG_COMMON_B_REQUEST_TRADE", info = "MSG_TRADE_T_TRADESTATUS1";
+      yes = "MSG_COMMON_B_REQUEST_TRADE", info = "MSG_TRADE_T_TRADESTATUS1", locked = nothing_offered;
       break;
     case Mode::FROM_USER_WAIT:
       yes = "MSG_COMMON_B_REQUEST_TRADE", info = "MSG_TRADE_T_TRADESTATUS3", locked = true;
@@ -222,7 +224,7 @@ void CanvasTrade::RefreshButtons() {
       yes = "MSG_COMMON_B_TRADE", info = "MSG_TRADE_T_TRADESTATUS4";
       break;
     case Mode::TO_USER_REPLY:
-      yes = "MSG_TRADE_B_TRADEREPLY", info = "MSG_TRADE_T_TRADESTATUS2";
+      yes = "MSG_TRADE_B_TRADEREPLY", info = "MSG_TRADE_T_TRADESTATUS2", locked = nothing_offered;
       break;
     case Mode::TO_USER_WAIT:
       yes = "MSG_TRADE_B_TRADEREPLY", info = "MSG_TRADE_T_TRADESTATUS3", locked = true;
@@ -273,6 +275,7 @@ void CanvasTrade::AddSendItem(const std::shared_ptr<UserTradeItem>& item) {
   m_sendItemList.push_back(item);
   AddRow(true)->SetTradeCondition(item);
   Relayout(true);
+  RefreshButtons();
 }
 
 void CanvasTrade::AddReceivePlayer(const std::shared_ptr<TradePlayerInfo>& player) {
@@ -521,6 +524,8 @@ bool CanvasTrade::OnPropose(Network::Message& message) {
   }
   // The offer stays as it was; the common error dialog says what went wrong.
   if (message.mStatusCode == StatusCode::USER_FOOTBALLER_NOT_FOUND) return false;
+  // The clubs no longer meet the trade's terms (no longer friends, another division, too few login days), or the
+  // edition differs: the error leads back to the top screen.
   if (message.mStatusCode == StatusCode::INCONSISTENT || message.mStatusCode == StatusCode::PUBLISHER_NOT_MATCH) {
     const char* key = message.mStatusCode == StatusCode::INCONSISTENT ? "MSG_ERROR_46" : "MSG_ERROR_81";
     DialogManager::GetInstance()->CallAppliDialogError(

@@ -85,8 +85,10 @@ void CanvasTradePlayerSelect::OnWake() {
 }
 
 void CanvasTradePlayerSelect::OnEnable() {
-  PresentReasonsDataManager::LoadIfEmpty();
-  MaxFootballerDataManager::LoadIfEmpty();
+  if (!PresentReasonsDataManager::IsSetup())
+    m_loadPresentReason = PresentReasonsDataManager::LoadIfEmpty() || m_loadPresentReason;
+  if (!MaxFootballerDataManager::IsSetup())
+    m_loadMaxFootballers = MaxFootballerDataManager::LoadIfEmpty() || m_loadMaxFootballers;
   if (!m_addList) m_addList = BackButtonManager::Instance()->AddList(node());
 }
 
@@ -131,6 +133,10 @@ void CanvasTradePlayerSelect::dropLists() {
 
 void CanvasTradePlayerSelect::Close() {
   node()->SetActive(false);
+  if (std::exchange(m_loadPresentReason, false) && PresentReasonsDataManager::Instance())
+    PresentReasonsDataManager::Instance()->Reset();
+  if (std::exchange(m_loadMaxFootballers, false) && MaxFootballerDataManager::Instance())
+    MaxFootballerDataManager::Instance()->Reset();
   dropLists();
   if (m_accessPending) {
     m_accessPending = false;

@@ -84,6 +84,9 @@ class CanvasTradePlayerSelect : public platform::Component {
   bool m_accessPending = false;
   CATEGORY m_category = CATEGORY::RESERVE;
   CATEGORY m_prevCategory = CATEGORY::RESERVE;
+  // The reasons of the present box and the max footballers, when this window read them in and so frees them.
+  bool m_loadPresentReason = false;
+  bool m_loadMaxFootballers = false;
   std::shared_ptr<PlayerSort::SettingData> m_sortSetting;
   int m_pageNo = 0;
   int m_stockPageLimit = 100;

@@ -7,6 +7,8 @@
 #include "api/status_code.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
+#include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
 #include "tests/support/game_test.h"
@@ -74,6 +76,30 @@ TEST_F(TradePlayerSelectTest, IdleLowersOnlyItsOwnRaiseOnce) {
     picker_->Close();
     Step(2);
   }
+}
+
+// The present box's reasons and the max footballers are read in by the picker when nothing holds them, and freed again
+// when it closes; tables that were in memory before it opened stay there.
+TEST_F(TradePlayerSelectTest, FreesTheTablesThatItReadInItself) {
+  DataBase::IManagerBase* const tables[] = {PresentReasonsDataManager::Instance(),
+                                            MaxFootballerDataManager::Instance()};
+  const auto counts = [] { return std::pair{PresentReasonsDataManager::Count(), MaxFootballerDataManager::Count()}; };
+  for (DataBase::IManagerBase* table : tables) {
+    ASSERT_TRUE(table->Save());
+    table->Reset();
+  }
+  ASSERT_EQ(counts(), std::pair(int64_t{0}, int64_t{0}));
+  picker_->Open(CATEGORY::RESERVE, nullptr);
+  EXPECT_GT(PresentReasonsDataManager::Count(), 0);
+  EXPECT_GT(MaxFootballerDataManager::Count(), 0);
+  picker_->Close();
+  EXPECT_EQ(counts(), std::pair(int64_t{0}, int64_t{0}));
+
+  ASSERT_TRUE(PresentReasonsDataManager::LoadIfEmpty() && MaxFootballerDataManager::LoadIfEmpty());
+  const auto held = counts();
+  picker_->Open(CATEGORY::RESERVE, nullptr);
+  picker_->Close();
+  EXPECT_EQ(counts(), held);
 }
 
 }  // namespace
