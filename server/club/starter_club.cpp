@@ -118,6 +118,8 @@ void GiveStarterTeam(Club& club) {
   AssignRoles(club, deck);
   club.Store(deck);
   TopUpReserves(club, kStarterReserves);
+  // A club lends a footballer of its own from the start: its first field player, until it chooses another.
+  club.user.helper_pc_footballer_id = club.Footballer(deck.fieldPlayers[0]).footballer_id;
   for (const int formation : NumberedConstants("INIT_FORMATION_ID_")) {
     club.Grant(AwardItem{Constant("TARGET_TYPE_FORMATION"), formation, 1});
   }

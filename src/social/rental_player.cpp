@@ -496,8 +496,16 @@ void RentalPlayer::init_window(WINDOW window, bool build) {
   platform::SetShown(e_SortButton, m_window == WINDOW::HELPER);
   platform::SetShown(e_HelperListTitle, m_window == WINDOW::HELPER);
   platform::SetShown(e_RentalListTitle, m_window != WINDOW::HELPER);
-  if (e_DragPanel) platform::SetShown(e_DragPanel->eReleaseArea, m_window != WINDOW::HELPER);
   platform::SetShown(e_AutoToggle, m_window != WINDOW::HELPER);
+  ShowDragHelp();
+}
+
+// The drag hint and the release area show only where cards can be dragged: onto the lent footballer's place, or
+// onto the chosen places while the club chooses them itself.
+void RentalPlayer::ShowDragHelp() {
+  const bool manual = m_window != WINDOW::HELPER && m_manual_mode != 0;
+  platform::SetShown(e_DragHint, m_window == WINDOW::HELPER || manual);
+  if (e_DragPanel) platform::SetShown(e_DragPanel->eReleaseArea, manual);
 }
 
 int RentalPlayer::CandidateCount() const {
@@ -865,6 +873,7 @@ void RentalPlayer::RefreshMarks() {
 
 void RentalPlayer::RefreshFrame() {
   RefreshMarks();
+  ShowDragHelp();
   if (m_window == WINDOW::HELPER) return;
   platform::SetText(e_AutoToggleText, T(m_manual_mode != 0 ? "MSG_COMMON_B_AUTO" : "MSG_HELPER_B_PLAYERSPACE2"));
   platform::SetShown(e_InfoWindow, m_manual_mode == 0);

@@ -118,6 +118,7 @@ class RentalPlayer : public SceneBaseInMenuCommon {
   void WriteHelperCount(int listed);
   void RefreshMarks();
   void RefreshFrame();
+  void ShowDragHelp();
   void Ask(const char* key);
   void SwitchTo(WINDOW window, bool on);
   static STATE FetchStateOf(WINDOW window);
@@ -164,6 +165,7 @@ class RentalPlayer : public SceneBaseInMenuCommon {
   std::vector<Ref<platform::Text>> e_CoverTexts;
   Ref<Node> e_InfoWindow;
   Ref<platform::Text> e_InfoText;
+  Ref<Node> e_DragHint;
   Ref<platform::Toggle> e_AutoToggle;
   Ref<platform::Text> e_AutoToggleText;
   Ref<LabelToggle> e_AutoToggleLabel;
@@ -182,8 +184,8 @@ class RentalPlayer : public SceneBaseInMenuCommon {
                    e_PlacePanelTemplate, e_DragPanel),
             OPTIONAL(e_TabHelperText, e_TabFriendText, e_TabGuildText, e_HelperPlaceTitle, e_RentalPlaceTitle,
                      e_HelperListTitle, e_RentalListTitle, e_ListArea, e_ListScrollBar, e_CoverTexts, e_InfoWindow,
-                     e_InfoText, e_AutoToggleText, e_AutoToggleLabel, e_SortButton, e_FriendLimitText, e_FilterMarker,
-                     e_BaseImages),
+                     e_InfoText, e_DragHint, e_AutoToggleText, e_AutoToggleLabel, e_SortButton, e_FriendLimitText,
+                     e_FilterMarker, e_BaseImages),
             HANDLERS(ClickOk, ClickClose, ClickAuto, ClickSort, ClickHelper, ClickFriend, ClickGuild))
 };
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "api/user_messages.h"
@@ -8,6 +10,7 @@
 #include "masterdata/language.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/region_tables.h"
+#include "model/owned_footballer_data.h"
 #include "model/team_data.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/server_test.h"
@@ -75,6 +78,19 @@ TEST_F(AccountTest, ANewDeviceSignsUpOnceAndIsFoundAgainAfterAKill) {
   EXPECT_EQ(login->mUseAgreement, 1);
   EXPECT_FALSE(NetworkManager::mInstance()->GetEncryptUserId().empty());
   EXPECT_EQ(Call<MessageCreateDummyUser>(TakeResult)->mStatusCode, USER_ALREADY_EXISTS);
+}
+
+// A new club lends one of its own footballers from the start, so that its page, its helper window and its friends'
+// lists show the same one.
+TEST_F(AccountTest, ANewClubLendsOneOfItsOwnFootballers) {
+  const auto sign_up = SignUp();
+  ASSERT_TRUE(sign_up->mIsSuccess);
+  const auto& user = GameStateManager::mUserData.mValue();
+  ASSERT_TRUE(user);
+  EXPECT_NE(user->helper_pc_footballer_id, 0);
+  EXPECT_TRUE(std::ranges::any_of(sign_up->mUserFootballers.values(), [&](const auto& footballer) {
+    return footballer->footballer_id == user->helper_pc_footballer_id;
+  }));
 }
 
 // The first deck is named in the language that the club signs up in.
