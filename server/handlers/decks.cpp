@@ -136,6 +136,21 @@ std::vector<RegulationCheck> Violations(const Club& club, const TeamData& deck, 
   return found;
 }
 
+// No deck is entered in that kind of cup any more.
+int CupDeckType(int cup_type) {
+  return Constant(cup_type == kNormalCup ? "DECK_TYPE_CUP" : "DECK_TYPE_REGULATION_CUP");
+}
+
+void ClearCupFlags(Club& club, int cup_type) {
+  const int deck_type = CupDeckType(cup_type);
+  for (TeamData deck : club.Decks()) {
+    int* flag = deck.DeckFlag(deck_type);
+    if (!flag || *flag == 0) continue;
+    *flag = 0;
+    club.Store(deck);
+  }
+}
+
 void ReplyEntry(Request& request) {
   const auto entry = request.db.Row(
       "SELECT cup_type, target_schedule_value FROM cup_entries WHERE user_id = ? ORDER BY cup_type LIMIT 1",
@@ -219,6 +234,12 @@ API_HANDLER(SaveUserTeam) {
     }
     if (const auto regulation = CupRegulation(entry_type, target)) violations = Violations(club, deck, *regulation);
     if (violations.empty()) {
+      // A normal and a regulation cup share the one entry: entering either withdraws from the other.
+      const int other_type = entry_type == kNormalCup ? kRegulationCup : kNormalCup;
+      if (request.db.Run("DELETE FROM cup_entries WHERE user_id = ? AND cup_type = ?", club.id(), other_type) > 0) {
+        ClearCupFlags(club, other_type);
+        if (int* other_flag = deck.DeckFlag(CupDeckType(other_type))) *other_flag = 0;
+      }
       request.db.Run("REPLACE INTO cup_entries VALUES (?, ?, ?)", club.id(), entry_type, target);
       MoveFlag(club, deck, *deck_type);
     }
@@ -255,29 +276,8 @@ API_HANDLER(CancelCupEntry) {
   const int cup_type = request.Arg("cup_type");
   Require(cup_type == kNormalCup || cup_type == kRegulationCup);
   request.db.Run("DELETE FROM cup_entries WHERE user_id = ? AND cup_type = ?", club.id(), cup_type);
-  const int deck_type = Constant(cup_type == kNormalCup ? "DECK_TYPE_CUP" : "DECK_TYPE_REGULATION_CUP");
-  for (TeamData deck : club.Decks()) {
-    int* flag = deck.DeckFlag(deck_type);
-    if (!flag || *flag == 0) continue;
-    *flag = 0;
-    club.Store(deck);
-  }
+  ClearCupFlags(club, cup_type);
   request.Reply("user_teams", club.Decks());
-}
-
-API_HANDLER(GetPossibilityCup) {
-  Json current = Json::Array();
-  for (const auto& row : request.db.Rows("SELECT cup_type, target_schedule_value FROM cup_entries WHERE user_id = ?",
-                                         request.club().id())) {
-    current.Add(Json::Object(
-        {{"cup_type", row["cup_type"].Int()}, {"target_schedule_value", row["target_schedule_value"].Int()}}));
-  }
-  request.Reply("current_cups", current);
-  for (const char* key :
-       {"cup_schedule_ids", "regulation_cup_schedule_ids", "challenge_cup_schedule_id", "beginner_cup_schedule_id",
-        "finished_cup_results", "get_campaign_items", "cup_all_play_campaign_award_world_cup_groups"}) {
-    request.Reply(key, Json());
-  }
 }
 
 }  // namespace server

@@ -118,6 +118,36 @@ void Forfeit(MatchTransaction& transaction) {
   transaction.surrendered = true;
 }
 
+API_HANDLER(StartCupMatch) {
+  Start(request, "cup");
+  request.Reply("regulation_check", Json::Array());
+}
+
+// A cup match has no provisional save: its save commits it, and the cup's standings move at once.
+API_HANDLER(SaveCupMatch) {
+  MatchTransaction transaction = RequireMatchTransaction(request, "cup", MatchTransaction::STARTED);
+  TakeReportedScore(request, transaction);
+  Club& club = request.club();
+  const std::vector<OwnedFootballerData> grown = GrowReportedFootballers(request);
+  club.AddSupporters(SupportersFor(transaction.user_score, transaction.opponent_score));
+  transaction.state = MatchTransaction::COMMITTED;
+  StoreMatchTransaction(request.db, transaction);
+  OnCupMatchCommitted::Run(request, transaction);
+  request.Reply("user_footballers", grown);
+  request.Reply("result_drop_items", Json());
+  request.Reply("regulation_check", Json::Array());
+}
+
+API_HANDLER(GiveUpCupMatch) {
+  MatchTransaction transaction = RequireMatchTransaction(request, "cup", -1);
+  Require(transaction.state != MatchTransaction::ISSUED, StatusCode::INVALID_TRANSACTION_STATE);
+  Forfeit(transaction);
+  transaction.state = MatchTransaction::COMMITTED;
+  StoreMatchTransaction(request.db, transaction);
+  OnCupMatchCommitted::Run(request, transaction);
+  request.Reply("result_drop_items", Json());
+}
+
 // A career or raid match that the game left unfinished is settled when the game starts again, so that its match
 // points are never spent on nothing and a kill never undoes a defeat. One that was saved, because the game was closed
 // on its result, is committed with its saved score: the result is neither lost nor played again. One that was only

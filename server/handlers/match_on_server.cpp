@@ -147,6 +147,23 @@ API_HANDLER(SaveDummyCareerMatchServer) { SaveOnServer(request, "career"); }
 
 API_HANDLER(SaveDummyRaidMatchServer) { SaveOnServer(request, "raid"); }
 
+API_HANDLER(StartCupMatchServer) {
+  StartOnServer(request, "cup");
+  request.Reply("regulation_check", Json::Array());
+}
+
+// The second half's save commits a cup match, and the cup's standings move at once.
+API_HANDLER(SaveCupMatchServer) {
+  SaveOnServer(request, "cup");
+  MatchTransaction transaction = RequireMatchTransaction(request, "cup", MatchTransaction::SAVED);
+  transaction.state = MatchTransaction::COMMITTED;
+  StoreMatchTransaction(request.db, transaction);
+  OnCupMatchCommitted::Run(request, transaction);
+  request.Reply("get_campaign_items", Json::Array());
+  request.Reply("result_drop_items", Json());
+  request.Reply("regulation_check", Json::Array());
+}
+
 // Lets a journey have the server compute a mode's matches: "match-on-server MATCH_TYPE_CAREER_ON_SERVER 1". The game
 // sees it with its next download of the tables.
 CONTROL("match-on-server", "CONSTANT VALUE") {

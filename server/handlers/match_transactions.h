@@ -58,6 +58,9 @@ int WithExperienceBoost(const Club& club, int experience);
 using OnLeagueMatchCommitted =
     Hook<struct LeagueMatchCommitted, Request&, const MatchTransaction&, LeagueMatchCommitReply&>;
 using OnRaidMatchCommitted = Hook<struct RaidMatchCommitted, Request&, const MatchTransaction&, RaidMatchCommitReply&>;
+// A cup match has been committed with its final score. The cup moves both clubs' standings here and replies with the
+// player's new one.
+using OnCupMatchCommitted = Hook<struct CupMatchCommitted, Request&, const MatchTransaction&>;
 // Replies with the commit's records.
 void ReplyCommit(Request& request, const LeagueMatchCommitReply& reply);
 void ReplyCommit(Request& request, const RaidMatchCommitReply& reply);

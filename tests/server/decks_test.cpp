@@ -45,6 +45,14 @@ class DecksTest : public ServerTest {
     }
     return body + extra + "}";
   }
+  // The normal and regulation entries that the cups list; the challenge cup that runs is always there besides.
+  size_t DeckEntries() {
+    size_t count = 0;
+    const Json cups = Post(Command::GetPossibilityCup)["current_cups"];
+    for (const Json& cup : cups.items())
+      count += cup["cup_type"].AsInt() != 3 ? 1 : 0;
+    return count;
+  }
   // The id of a footballer of the squad who is in no deck, a keeper or not.
   int64_t Free(bool keeper) {
     const Json team = Post(Command::GetUserTeam);
@@ -114,7 +122,7 @@ TEST_F(DecksTest, ACupEntryFlagsItsDeckUntilItIsCancelled) {
   EXPECT_EQ((*Find(team["user_teams"], 1))["cup_deck_flag"].AsInt(), 1);
   EXPECT_EQ(team["cup_type"].AsInt(), 1);
   EXPECT_EQ(team["target_schedule_value"].AsInt(), 4);
-  EXPECT_EQ(Post(Command::GetPossibilityCup)["current_cups"].size(), 1u);
+  EXPECT_EQ(DeckEntries(), 1u);
 
   ASSERT_EQ(StatusOf(Command::CancelCupEntry, "{\"cup_type\": 1, \"target_schedule_value\": 4}"), StatusCode::SUCCESS);
   EXPECT_EQ((*Find(Decks(), 1))["cup_deck_flag"].AsInt(), 0);
@@ -164,7 +172,7 @@ TEST_F(DecksTest, ReSavingAnEnteredDeckKeepsItsEntryWhateverCupItCarries) {
     const Json team = Post(Command::GetUserTeam);
     EXPECT_EQ(team["cup_type"].AsInt(), 1) << stale;
     EXPECT_EQ(team["target_schedule_value"].AsInt(), 4) << stale;
-    EXPECT_EQ(Post(Command::GetPossibilityCup)["current_cups"].size(), 1u) << stale;
+    EXPECT_EQ(DeckEntries(), 1u) << stale;
   }
 
   // Another deck is not yet entered: it takes the cup it names, and only one of its own kind.

@@ -1,0 +1,839 @@
+// The cups: who has entered which, the standings of every club in each phase, the opponents drawn, the phases
+// decided with their awards, and the rankings, past records and match statistics that the cup screens show. A club
+// and the rivals it meets share one table of standings, so every match moves both.
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "api/cup_define.h"
+#include "api/cup_records.h"
+#include "core/other_user.h"
+#include "masterdata/tables/cup_tables.h"
+#include "masterdata/tables/minor_cup_tables.h"
+#include "masterdata/tables/table_support.h"
+#include "model/opponent_data.h"
+#include "model/opponent_type.h"
+#include "model/owned_footballer_data.h"
+#include "model/team_data.h"
+#include "platform/base/json_mapper.h"
+#include "platform/base/random.h"
+#include "server/club/other_club.h"
+#include "server/club/rivals.h"
+#include "server/handler.h"
+#include "server/handlers/match_transactions.h"
+
+namespace server {
+namespace {
+
+constexpr int kNormal = static_cast<int>(CUP_TYPE::NORMAL_CUP);
+constexpr int kRegulation = static_cast<int>(CUP_TYPE::REGULATION_CUP);
+constexpr int kChallenge = static_cast<int>(CUP_TYPE::CHALLENGE_CUP);
+constexpr int kPageSize = 20;
+// A decided phase in which a club played at least this many matches reaches the match-count campaign.
+constexpr int kCampaignMatches = 3;
+
+SCHEMA(R"(CREATE TABLE IF NOT EXISTS cup_standings (user_id INTEGER, cup_type INTEGER, schedule_id INTEGER,
+  phase_number INTEGER, phase_id INTEGER, rank_group INTEGER, is_halfway INTEGER, win INTEGER, draw INTEGER,
+  lose INTEGER, goals_for INTEGER, goals_against INTEGER, ranking INTEGER, viewed INTEGER, decided INTEGER,
+  PRIMARY KEY (user_id, cup_type, schedule_id, phase_number));
+CREATE TABLE IF NOT EXISTS cup_matches (id INTEGER PRIMARY KEY, user_id INTEGER, opponent_id INTEGER,
+  cup_type INTEGER, schedule_id INTEGER, phase_number INTEGER, stats TEXT);
+CREATE TABLE IF NOT EXISTS cup_match_keys (transaction_key TEXT PRIMARY KEY, cup_type INTEGER, schedule_id INTEGER,
+  phase_number INTEGER);
+CREATE TABLE IF NOT EXISTS cup_finished (user_id INTEGER, cup_type INTEGER, schedule_id INTEGER,
+  phase_number INTEGER, result TEXT, reported INTEGER, PRIMARY KEY (user_id, cup_type, schedule_id, phase_number));
+CREATE TABLE IF NOT EXISTS cup_campaigns (id INTEGER PRIMARY KEY, user_id INTEGER, item TEXT, reported INTEGER))");
+
+// What the server needs of a phase of any kind of cup. A challenge cup's one phase is its schedule, and has no id.
+struct Phase {
+  int id = 0;
+  int number = 1;
+  int upper = 0;
+  int max_games = 0;
+  int cost = 0;
+  int win_exp = 0;
+  int lose_exp = 0;
+  int draw_exp = 0;
+  int time_zone = 0;
+  std::string start_at;
+  std::string end_at;
+};
+
+template <class Row>
+Phase PhaseFrom(const Row& row, int id, int number, int upper) {
+  return Phase{id,
+               number,
+               upper,
+               row.max_games,
+               row.match_point_cost,
+               row.award_win_footballer_exp,
+               row.award_lose_footballer_exp,
+               row.award_draw_footballer_exp,
+               row.time_zone_type,
+               row.start_at,
+               row.end_at};
+}
+
+bool ScheduleExists(int type, int schedule) {
+  if (type == kNormal) return CupScheduleDataManager::Get(schedule) != nullptr;
+  if (type == kRegulation) return RegulationCupScheduleDataManager::Get(schedule) != nullptr;
+  if (type == kChallenge) return ChallengeCupScheduleDataManager::Get(schedule) != nullptr;
+  return false;
+}
+
+int PhaseCount(int type, int schedule) {
+  if (type == kNormal) {
+    const auto row = CupScheduleDataManager::Get(schedule);
+    return row ? row->GetPhaseMax() : 0;
+  }
+  if (type == kRegulation) {
+    const auto row = RegulationCupScheduleDataManager::Get(schedule);
+    return row ? row->GetPhaseMax() : 0;
+  }
+  return type == kChallenge && ChallengeCupScheduleDataManager::Get(schedule) ? 1 : 0;
+}
+
+std::optional<Phase> PhaseOf(int type, int schedule, int number) {
+  if (type == kNormal) {
+    if (const auto row = CupPhaseDataManager::GetData(schedule, number))
+      return PhaseFrom(*row, row->id, row->phase_number, row->upper_user_count);
+  } else if (type == kRegulation) {
+    if (const auto row = RegulationCupPhaseDataManager::GetData(schedule, number))
+      return PhaseFrom(*row, row->id, row->phase_number, row->upper_user_count);
+  } else if (type == kChallenge && number == 1) {
+    if (const auto row = ChallengeCupScheduleDataManager::Get(schedule)) return PhaseFrom(*row, 0, 1, 0);
+  }
+  return std::nullopt;
+}
+
+std::optional<platform::DateTime> At(int time_zone, const std::string& text) {
+  return DataBase::ParseUtc(time_zone, text);
+}
+
+bool HasStarted(const Phase& phase) {
+  const auto start = At(phase.time_zone, phase.start_at);
+  return start && *start <= Now();
+}
+
+bool HasEnded(const Phase& phase) {
+  const auto end = At(phase.time_zone, phase.end_at);
+  return end && *end < Now();
+}
+
+// The time from the entries' opening to the last phase's end, in which a cup is offered.
+bool IsOffered(int type, int schedule) {
+  std::optional<platform::DateTime> open;
+  if (type == kNormal) {
+    if (const auto row = CupScheduleDataManager::Get(schedule)) open = At(row->time_zone_type, row->entry_start_at);
+  } else if (type == kRegulation) {
+    if (const auto row = RegulationCupScheduleDataManager::Get(schedule))
+      open = At(row->time_zone_type, row->entry_start_at);
+  }
+  const auto last = PhaseOf(type, schedule, PhaseCount(type, schedule));
+  return open && last && *open <= Now() && !HasEnded(*last);
+}
+
+// A club's record in one phase of one cup.
+struct Standing {
+  int user_id = 0;
+  int cup_type = 0;
+  int schedule_id = 0;
+  int phase_number = 1;
+  int phase_id = 0;
+  int rank_group = 0;
+  int is_halfway = 0;
+  int win = 0;
+  int draw = 0;
+  int lose = 0;
+  int goals_for = 0;
+  int goals_against = 0;
+  int ranking = 0;
+  int viewed = 0;
+  bool decided = false;
+
+  int Points() const { return 3 * win + draw; }
+  int Diff() const { return goals_for - goals_against; }
+  int Games() const { return win + draw + lose; }
+};
+
+Standing ReadStanding(const SqlRow& row) {
+  return Standing{row["user_id"].Int(),  row["cup_type"].Int(),   row["schedule_id"].Int(), row["phase_number"].Int(),
+                  row["phase_id"].Int(), row["rank_group"].Int(), row["is_halfway"].Int(),  row["win"].Int(),
+                  row["draw"].Int(),     row["lose"].Int(),       row["goals_for"].Int(),   row["goals_against"].Int(),
+                  row["ranking"].Int(),  row["viewed"].Int(),     row["decided"].Int() != 0};
+}
+
+void StoreStanding(Database& db, const Standing& s) {
+  db.Run("INSERT OR REPLACE INTO cup_standings VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", s.user_id,
+         s.cup_type, s.schedule_id, s.phase_number, s.phase_id, s.rank_group, s.is_halfway, s.win, s.draw, s.lose,
+         s.goals_for, s.goals_against, s.ranking, s.viewed, s.decided ? 1 : 0);
+}
+
+bool Ahead(const Standing& a, const Standing& b) {
+  if (a.Points() != b.Points()) return a.Points() > b.Points();
+  if (a.Diff() != b.Diff()) return a.Diff() > b.Diff();
+  if (a.goals_for != b.goals_for) return a.goals_for > b.goals_for;
+  return a.user_id < b.user_id;
+}
+
+// Every club of the phase in table order. A decided phase keeps its places; a running one is ranked as it stands.
+std::vector<Standing> PhaseTable(Database& db, int type, int schedule, int number) {
+  std::vector<Standing> table;
+  for (const SqlRow& row :
+       db.Rows("SELECT * FROM cup_standings WHERE cup_type = ? AND schedule_id = ? AND phase_number = ?", type,
+               schedule, number))
+    table.push_back(ReadStanding(row));
+  const bool decided = std::ranges::any_of(table, &Standing::decided);
+  if (decided) {
+    // Clubs without a place come last.
+    std::ranges::sort(table, [](const Standing& a, const Standing& b) {
+      const int ra = a.ranking > 0 ? a.ranking : 1 << 30, rb = b.ranking > 0 ? b.ranking : 1 << 30;
+      return ra != rb ? ra < rb : a.user_id < b.user_id;
+    });
+    return table;
+  }
+  std::ranges::sort(table, Ahead);
+  for (size_t i = 0; i < table.size(); ++i) table[i].ranking = static_cast<int>(i) + 1;
+  return table;
+}
+
+std::optional<Standing> StandingOf(Database& db, int user_id, int type, int schedule, int number) {
+  for (const Standing& s : PhaseTable(db, type, schedule, number)) {
+    if (s.user_id == user_id) return s;
+  }
+  return std::nullopt;
+}
+
+// The club's latest phase of the cup.
+std::optional<Standing> CurrentStanding(Database& db, int user_id, int type, int schedule) {
+  const auto number =
+      db.Value("SELECT MAX(phase_number) FROM cup_standings WHERE user_id = ? AND cup_type = ? AND schedule_id = ?",
+               user_id, type, schedule);
+  if (number.IsNull()) return std::nullopt;
+  return StandingOf(db, user_id, type, schedule, number.Int());
+}
+
+// Places a club in the cup's first phase, unless it has a standing already.
+void EnsureEntered(Database& db, int user_id, int type, int schedule, int rank_group = 0) {
+  if (CurrentStanding(db, user_id, type, schedule)) return;
+  const auto first = PhaseOf(type, schedule, 1);
+  if (!first) return;
+  Standing standing{.user_id = user_id,
+                    .cup_type = type,
+                    .schedule_id = schedule,
+                    .phase_number = 1,
+                    .phase_id = first->id,
+                    .rank_group = rank_group};
+  StoreStanding(db, standing);
+}
+
+// The normal or regulation cup that the club has entered with a deck; none without one.
+std::optional<std::pair<int, int>> EntryOf(Database& db, int user_id) {
+  const auto row = db.Row(
+      "SELECT cup_type, target_schedule_value FROM cup_entries WHERE user_id = ? ORDER BY cup_type LIMIT 1", user_id);
+  if (!row) return std::nullopt;
+  return std::pair((*row)["cup_type"].Int(), (*row)["target_schedule_value"].Int());
+}
+
+// The challenge cup that runs now, or else the next to open, for the club's division.
+std::shared_ptr<ChallengeCupScheduleData> ChallengeCupFor(int division_id) {
+  if (const auto running = ChallengeCupScheduleDataManager::GetHeldPeriodData(division_id)) return running;
+  return ChallengeCupScheduleDataManager::GetNextOpeningData(Now(), division_id);
+}
+
+bool IsChallengeRunning(int schedule) {
+  const auto phase = PhaseOf(kChallenge, schedule, 1);
+  return phase && HasStarted(*phase) && !HasEnded(*phase);
+}
+
+std::optional<int> Field(const std::optional<Standing>& s, int Standing::* field) {
+  return s ? std::optional((*s).*field) : std::nullopt;
+}
+
+// The club's standing in the cup as the game's screens read it: each phase it reached, and its present one.
+CupResult ResultOf(Database& db, int user_id, int type, int schedule) {
+  CupResult result;
+  result.cup_type = type;
+  result.target_schedule_value = schedule;
+  std::optional<int>* fields[4][7] = {
+      {&result.phase_1_point, &result.phase_1_goal_diff, &result.phase_1_ranking, &result.phase_1_win,
+       &result.phase_1_lose, &result.phase_1_draw, &result.phase_1_result_viewed},
+      {&result.phase_2_point, &result.phase_2_goal_diff, &result.phase_2_ranking, &result.phase_2_win,
+       &result.phase_2_lose, &result.phase_2_draw, &result.phase_2_result_viewed},
+      {&result.phase_3_point, &result.phase_3_goal_diff, &result.phase_3_ranking, &result.phase_3_win,
+       &result.phase_3_lose, &result.phase_3_draw, &result.phase_3_result_viewed},
+      {&result.phase_4_point, &result.phase_4_goal_diff, &result.phase_4_ranking, &result.phase_4_win,
+       &result.phase_4_lose, &result.phase_4_draw, &result.phase_4_result_viewed}};
+  for (int k = 1; k <= 4; ++k) {
+    const std::optional<Standing> s = StandingOf(db, user_id, type, schedule, k);
+    std::optional<int>* const* phase = fields[k - 1];
+    *phase[0] = s ? std::optional(s->Points()) : std::nullopt;
+    *phase[1] = s ? std::optional(s->Diff()) : std::nullopt;
+    *phase[2] = Field(s, &Standing::ranking);
+    *phase[3] = Field(s, &Standing::win);
+    *phase[4] = Field(s, &Standing::lose);
+    *phase[5] = Field(s, &Standing::draw);
+    *phase[6] = Field(s, &Standing::viewed);
+  }
+  const std::optional<Standing> current = CurrentStanding(db, user_id, type, schedule);
+  result.target_phase_id = type == kChallenge ? std::nullopt
+                           : current          ? std::optional(current->phase_id)
+                                              : [&] {
+                                         const auto first = PhaseOf(type, schedule, 1);
+                                         return first ? std::optional(first->id) : std::nullopt;
+                                       }();
+  result.target_rank_group = current ? current->rank_group : 0;
+  return result;
+}
+
+OtherResult OtherResultOf(const Standing& s) { return OtherResult(s.ranking, s.win, s.draw, s.lose, s.Diff()); }
+
+// The awards of a range of ranks in one group of a kind's award table.
+template <class Manager>
+std::vector<AwardItem> AwardsOf(int group, int rank) {
+  std::vector<AwardItem> items;
+  if (group < 0 || rank <= 0) return items;
+  for (const auto& row : Manager::AllData()) {
+    if (row->group == group && row->rank_min <= rank && rank <= row->rank_max) {
+      DataBase::ReadList(row->cup_award_items, items);
+      break;
+    }
+  }
+  return items;
+}
+
+// The phase's awards for a place, and the cup's when the phase is its last.
+void AwardsFor(const Standing& s, bool final_phase, FinishedCupResult& result) {
+  const int rank = s.ranking;
+  if (s.cup_type == kNormal) {
+    const auto schedule = CupScheduleDataManager::Get(s.schedule_id);
+    const auto phase = CupPhaseDataManager::Get(s.phase_id);
+    std::vector<CupScheAward> groups;
+    if (phase) DataBase::ReadList(phase->cup_phase_award_groups, groups);
+    for (const CupScheAward& group : groups) {
+      if (group.rank_group == 0 || group.rank_group == s.rank_group)
+        result.cup_phase_award_items = AwardsOf<CupAwardDataManager>(group.cup_award_group, rank);
+    }
+    if (final_phase && schedule)
+      result.cup_award_items = AwardsOf<CupAwardDataManager>(schedule->GetAwardGroupId(s.rank_group), rank);
+  } else if (s.cup_type == kRegulation) {
+    const auto schedule = RegulationCupScheduleDataManager::Get(s.schedule_id);
+    if (const auto phase = RegulationCupPhaseDataManager::Get(s.phase_id))
+      result.cup_phase_award_items =
+          AwardsOf<RegulationCupAwardDataManager>(phase->regulation_cup_phase_award_group, rank);
+    if (final_phase && schedule)
+      result.cup_award_items = AwardsOf<RegulationCupAwardDataManager>(schedule->regulation_cup_award_group, rank);
+  } else if (s.cup_type == kChallenge) {
+    if (const auto schedule = ChallengeCupScheduleDataManager::Get(s.schedule_id)) {
+      result.cup_award_items = AwardsOf<ChallengeCupAwardsDataManager>(schedule->challenge_cup_award_group, rank);
+      if (s.Games() > 0)
+        result.cup_phase_award_items =
+            AwardsOf<ChallengeCupAwardsDataManager>(schedule->challenge_cup_base_award_group, 1);
+    }
+  }
+}
+
+// Ends a phase: each club takes its place (none without a match), receives the awards of it once, and goes on to the
+// next phase when the place is among those that do. `announce` leaves the result for the club to be shown. The
+// `caller`'s club is the one that its request or hook will store, so its awards go there.
+int DecidePhase(Database& db, int type, int schedule, int number, bool announce, Club* caller = nullptr) {
+  std::vector<Standing> table = PhaseTable(db, type, schedule, number);
+  if (table.empty() || table.front().decided) return 0;
+  const int count = PhaseCount(type, schedule);
+  const std::optional<Phase> next = number < count ? PhaseOf(type, schedule, number + 1) : std::nullopt;
+  const std::optional<Phase> phase = PhaseOf(type, schedule, number);
+  int place = 0;
+  for (Standing& s : table) {
+    s.ranking = s.Games() > 0 ? ++place : 0;
+    s.decided = true;
+    StoreStanding(db, s);
+
+    FinishedCupResult result{.cup_type = type,
+                             .target_schedule_value = schedule,
+                             .target_phase_id = type == kChallenge ? std::nullopt : std::optional(s.phase_id),
+                             .phase_ranking = s.ranking,
+                             .rank_group = s.rank_group};
+    AwardsFor(s, !next, result);
+    std::vector<AwardItem> all = result.cup_award_items;
+    all.insert(all.end(), result.cup_phase_award_items.begin(), result.cup_phase_award_items.end());
+    std::optional<Club> other;
+    Club& club = caller && caller->id() == s.user_id ? *caller : other.emplace(db, s.user_id);
+    if (!all.empty()) club.Grant(all);
+    if (other) club.Save();
+    db.Run("INSERT OR REPLACE INTO cup_finished VALUES (?, ?, ?, ?, ?, ?)", s.user_id, type, schedule, number,
+           platform::ToJson(result).Dump(), announce ? 0 : 1);
+    if (announce && s.Games() >= kCampaignMatches) {
+      const GetCampaignItem campaign{.cup_campaign_type = static_cast<int>(CUP_CAMPAIGN_TYPE::MATCH_COUNT),
+                                     .achieve_hurdle = kCampaignMatches,
+                                     .award_items = AwardsOf<CupAwardDataManager>(901, 1)};
+      if (!campaign.award_items.empty()) {
+        club.Grant(campaign.award_items);
+        if (other) club.Save();
+        db.Run("INSERT INTO cup_campaigns (user_id, item, reported) VALUES (?, ?, 0)", s.user_id,
+               platform::ToJson(campaign).Dump());
+      }
+    }
+    const bool goes_on = next && s.ranking > 0 && phase && (phase->upper == 0 || s.ranking <= phase->upper);
+    if (goes_on) {
+      StoreStanding(db, Standing{.user_id = s.user_id,
+                                 .cup_type = type,
+                                 .schedule_id = schedule,
+                                 .phase_number = number + 1,
+                                 .phase_id = next->id,
+                                 .rank_group = s.rank_group,
+                                 .is_halfway = s.is_halfway});
+    }
+  }
+  return static_cast<int>(table.size());
+}
+
+// Decides each phase of the club's cups whose time has run out.
+void DecideEnded(Database& db, Club& caller) {
+  const int user_id = caller.id();
+  for (const SqlRow& row : db.Rows("SELECT DISTINCT cup_type, schedule_id, phase_number FROM cup_standings "
+                                   "WHERE user_id = ? AND decided = 0",
+                                   user_id)) {
+    const int type = row["cup_type"].Int(), schedule = row["schedule_id"].Int(), number = row["phase_number"].Int();
+    const auto phase = PhaseOf(type, schedule, number);
+    if (phase && HasEnded(*phase)) DecidePhase(db, type, schedule, number, true, &caller);
+  }
+}
+
+// The score and figures of a match from one side, as the statistics window reads them.
+CupStats StatsFrom(const Request* request, const Standing& at, const OtherUser& opponent, int user_score,
+                   int opponent_score) {
+  CupStats stats;
+  stats.cup_type = at.cup_type;
+  stats.target_schedule_value = at.schedule_id;
+  stats.target_phase_id = at.cup_type == kChallenge ? std::nullopt : std::optional(at.phase_id);
+  stats.other_user = std::make_shared<OtherUser>(opponent);
+  stats.user_score = user_score;
+  stats.opponent_score = opponent_score;
+  stats.user_possession = 50;
+  stats.opponent_possession = 50;
+  if (!request) return stats;
+  const auto number = [request](const char* key) { return request->OptionalArg(key).value_or(0); };
+  stats.user_formation = number("user_formation");
+  stats.opponent_formation = number("opponent_formation");
+  stats.user_possession = number("user_possession");
+  stats.opponent_possession = number("opponent_possession");
+  stats.user_skill = number("user_skill");
+  stats.opponent_skill = number("opponent_skill");
+  stats.user_shoot = number("user_shoot");
+  stats.opponent_shoot = number("opponent_shoot");
+  stats.user_set_play = number("user_set_play");
+  stats.opponent_set_play = number("opponent_set_play");
+  stats.user_scorer_footballers = request->OptionalArg<std::vector<ScorerFootballer>>("user_scorer_footballers");
+  stats.opponent_scorer_footballers =
+      request->OptionalArg<std::vector<ScorerFootballer>>("opponent_scorer_footballers");
+  stats.user_rating_footballers = request->OptionalArg<std::vector<Rating>>("user_rating_footballers");
+  stats.opponent_rating_footballers = request->OptionalArg<std::vector<Rating>>("opponent_rating_footballers");
+  return stats;
+}
+
+// The same match from the other side.
+CupStats Mirrored(const CupStats& stats, const OtherUser& first) {
+  CupStats other = stats;
+  other.other_user = std::make_shared<OtherUser>(first);
+  std::swap(other.user_score, other.opponent_score);
+  std::swap(other.user_formation, other.opponent_formation);
+  std::swap(other.user_possession, other.opponent_possession);
+  std::swap(other.user_skill, other.opponent_skill);
+  std::swap(other.user_shoot, other.opponent_shoot);
+  std::swap(other.user_set_play, other.opponent_set_play);
+  std::swap(other.user_scorer_footballers, other.opponent_scorer_footballers);
+  std::swap(other.user_rating_footballers, other.opponent_rating_footballers);
+  return other;
+}
+
+void AddResult(Standing& s, int scored, int conceded) {
+  s.goals_for += scored;
+  s.goals_against += conceded;
+  (scored > conceded ? s.win : scored == conceded ? s.draw : s.lose) += 1;
+}
+
+// Counts a match of the phase for both clubs, and keeps its figures for both match lists.
+void RecordMatch(Database& db, int type, int schedule, int number, int user_id, int opponent_id, int user_score,
+                 int opponent_score, const Request* request) {
+  EnsureEntered(db, opponent_id, type, schedule);
+  std::optional<Standing> own = StandingOf(db, user_id, type, schedule, number);
+  std::optional<Standing> other = StandingOf(db, opponent_id, type, schedule, number);
+  if (!own) return;
+  AddResult(*own, user_score, opponent_score);
+  StoreStanding(db, *own);
+  if (other && !other->decided) {
+    AddResult(*other, opponent_score, user_score);
+    StoreStanding(db, *other);
+  }
+  const OtherUser user = DescribeClub(Club(db, user_id));
+  const OtherUser opponent = DescribeClub(Club(db, opponent_id));
+  const CupStats stats = StatsFrom(request, *own, opponent, user_score, opponent_score);
+  db.Run(
+      "INSERT INTO cup_matches (user_id, opponent_id, cup_type, schedule_id, phase_number, stats) VALUES (?, ?, ?, "
+      "?, ?, ?)",
+      user_id, opponent_id, type, schedule, number, platform::ToJson(stats).Dump());
+  db.Run(
+      "INSERT INTO cup_matches (user_id, opponent_id, cup_type, schedule_id, phase_number, stats) VALUES (?, ?, ?, "
+      "?, ?, ?)",
+      opponent_id, user_id, type, schedule, number, platform::ToJson(Mirrored(stats, user)).Dump());
+}
+
+// The cup of the caller's request, checked as every command of a running cup checks it.
+struct CupOfRequest {
+  int type = 0;
+  int schedule = 0;
+  Standing standing;
+  Phase phase;
+};
+
+CupOfRequest RequireRunningCup(Request& request) {
+  Club& club = request.club();
+  club.MakeCurrent();
+  const int type = request.Arg("cup_type");
+  const int schedule = request.Arg("target_schedule_value");
+  Require(ScheduleExists(type, schedule), StatusCode::CUP_SCHEDULE_NOT_FOUND);
+  DecideEnded(request.db, club);
+  Require(!request.db.Row("SELECT 1 FROM cup_finished WHERE user_id = ? AND reported = 0", club.id()),
+          StatusCode::CUP_AWARD_NOT_RECEIVED_JOIN);
+  if (type == kChallenge) {
+    Require(IsChallengeRunning(schedule), StatusCode::CUP_NOT_OPEN);
+    EnsureEntered(request.db, club.id(), type, schedule);
+  } else {
+    const auto entry = EntryOf(request.db, club.id());
+    Require(entry && entry->first == type && entry->second == schedule, StatusCode::CUP_USER_NOT_JOINED);
+    const auto first = PhaseOf(type, schedule, 1);
+    Require(first && HasStarted(*first), StatusCode::NOT_PHASE_OPEN);
+    EnsureEntered(request.db, club.id(), type, schedule);
+  }
+  const auto standing = CurrentStanding(request.db, club.id(), type, schedule);
+  Require(standing, StatusCode::CUP_USER_NOT_JOINED);
+  const auto phase = PhaseOf(type, schedule, standing->phase_number);
+  Require(phase, StatusCode::CUP_SCHEDULE_NOT_FOUND);
+  return {type, schedule, *standing, *phase};
+}
+
+std::vector<std::shared_ptr<CupResult>> PastResults(Database& db, int user_id) {
+  std::vector<std::shared_ptr<CupResult>> results;
+  for (const SqlRow& row :
+       db.Rows("SELECT DISTINCT cup_type, schedule_id FROM cup_standings WHERE user_id = ? AND decided = 1 "
+               "ORDER BY cup_type, schedule_id",
+               user_id)) {
+    results.push_back(
+        std::make_shared<CupResult>(ResultOf(db, user_id, row["cup_type"].Int(), row["schedule_id"].Int())));
+  }
+  return results;
+}
+
+}  // namespace
+
+// Which cups are open and entered, and, once each, the phases decided since the last look and the campaigns reached.
+// The result of a phase counts as seen once it is sent.
+API_HANDLER(GetPossibilityCup) {
+  Club& club = request.club();
+  club.MakeCurrent();
+  Database& db = request.db;
+  DecideEnded(db, club);
+  const int division = club.user.division_id;
+
+  std::vector<CurrentCup> current;
+  if (const auto entry = EntryOf(db, club.id())) {
+    const auto standing = CurrentStanding(db, club.id(), entry->first, entry->second);
+    const auto first = PhaseOf(entry->first, entry->second, 1);
+    current.push_back(CurrentCup{.cup_type = entry->first,
+                                 .target_schedule_value = entry->second,
+                                 .target_phase_id = standing ? std::optional(standing->phase_id)
+                                                    : first  ? std::optional(first->id)
+                                                             : std::nullopt,
+                                 .rank_group = standing ? standing->rank_group : 0,
+                                 .is_halfway = standing && standing->is_halfway ? std::optional(1) : std::nullopt,
+                                 .status = static_cast<int>(CurrentCup::STATUS::READY)});
+  }
+  const auto challenge = ChallengeCupFor(division);
+  if (challenge && IsChallengeRunning(challenge->id)) {
+    current.push_back(CurrentCup{.cup_type = kChallenge,
+                                 .target_schedule_value = challenge->id,
+                                 .status = static_cast<int>(CurrentCup::STATUS::READY)});
+  }
+  std::vector<int> normal, regulation;
+  for (const auto& row : CupScheduleDataManager::AllData()) {
+    if (DataBase::IsOffered(*row, division) && IsOffered(kNormal, row->id)) normal.push_back(row->id);
+  }
+  for (const auto& row : RegulationCupScheduleDataManager::AllData()) {
+    if (DataBase::IsOffered(*row, division) && IsOffered(kRegulation, row->id)) regulation.push_back(row->id);
+  }
+
+  Json finished = Json::Array();
+  for (const SqlRow& row :
+       db.Rows("SELECT * FROM cup_finished WHERE user_id = ? AND reported = 0 ORDER BY rowid", club.id())) {
+    finished.Add(*Json::Parse(row["result"].Text()));
+    db.Run(
+        "UPDATE cup_standings SET viewed = 1 WHERE user_id = ? AND cup_type = ? AND schedule_id = ? AND "
+        "phase_number = ?",
+        club.id(), row["cup_type"].Int(), row["schedule_id"].Int(), row["phase_number"].Int());
+  }
+  db.Run("UPDATE cup_finished SET reported = 1 WHERE user_id = ?", club.id());
+  Json campaigns = Json::Array();
+  for (const SqlRow& row :
+       db.Rows("SELECT item FROM cup_campaigns WHERE user_id = ? AND reported = 0 ORDER BY id", club.id()))
+    campaigns.Add(*Json::Parse(row["item"].Text()));
+  db.Run("UPDATE cup_campaigns SET reported = 1 WHERE user_id = ?", club.id());
+
+  request.Reply("current_cups", current);
+  request.Reply("cup_schedule_ids", normal);
+  request.Reply("regulation_cup_schedule_ids", regulation);
+  request.Reply("challenge_cup_schedule_id", challenge ? Json(challenge->id) : Json());
+  request.Reply("beginner_cup_schedule_id", Json());
+  request.Reply("finished_cup_results", finished);
+  request.Reply("get_campaign_items", campaigns);
+  request.Reply("cup_all_play_campaign_award_world_cup_groups", Json());
+}
+
+API_HANDLER(GetCupInfo) {
+  const CupOfRequest cup = RequireRunningCup(request);
+  Require(cup.type == kChallenge || !HasEnded(cup.phase) || cup.standing.decided, StatusCode::CUP_NOT_OPEN);
+  request.Reply("current_cup_result", ResultOf(request.db, request.club().id(), cup.type, cup.schedule));
+}
+
+// Draws a club of the same phase, preferring those met least, and issues the match.
+API_HANDLER(GetCupMatchOpponent) {
+  const CupOfRequest cup = RequireRunningCup(request);
+  Require(HasStarted(cup.phase), StatusCode::NOT_PHASE_OPEN);
+  Require(!HasEnded(cup.phase) && !cup.standing.decided, StatusCode::CUP_NOT_OPEN);
+  Require(cup.standing.Games() < cup.phase.max_games, StatusCode::CUP_NOT_OPEN);
+  Database& db = request.db;
+  const int own = request.club().id();
+  std::vector<std::pair<int, int>> candidates;  // Matches met so far, club.
+  for (const Standing& s : PhaseTable(db, cup.type, cup.schedule, cup.standing.phase_number)) {
+    if (s.user_id == own) continue;
+    const int met = db.Value(
+                          "SELECT COUNT(*) FROM cup_matches WHERE user_id = ? AND opponent_id = ? AND cup_type = ? "
+                          "AND schedule_id = ? AND phase_number = ?",
+                          own, s.user_id, cup.type, cup.schedule, cup.standing.phase_number)
+                        .Int();
+    candidates.emplace_back(met, s.user_id);
+  }
+  Require(!candidates.empty(), StatusCode::CUP_BYE_PER_NOT_MATCH);
+  std::ranges::sort(candidates);
+  size_t least = 0;
+  while (least < candidates.size() && candidates[least].first == candidates.front().first) ++least;
+  const int opponent_id = candidates[platform::Random::Range(0, static_cast<int>(least))].second;
+
+  const Club other(db, opponent_id);
+  Opponent opponent;
+  opponent.other_user = std::make_shared<OtherUser>(DescribeClub(other));
+  opponent.user_team = std::make_shared<TeamData>(other.MainDeck());
+  std::vector<int64_t> members = opponent.user_team->PlayersOnThePitch();
+  members.insert(members.end(), opponent.user_team->subPlayers.begin(), opponent.user_team->subPlayers.end());
+  for (const int64_t id : members) {
+    if (id != 0) opponent.user_footballers.push_back(std::make_shared<OwnedFootballerData>(other.Footballer(id)));
+  }
+  const auto standing = StandingOf(db, opponent_id, cup.type, cup.schedule, cup.standing.phase_number);
+
+  const std::string key =
+      IssueMatchTransaction(db, MatchTransaction{.user_id = own,
+                                                 .mode = "cup",
+                                                 .league_id = cup.schedule,
+                                                 .opponent_type = static_cast<int>(OpponentType::UserTeam),
+                                                 .opponent_id = opponent_id,
+                                                 .match_point_cost = cup.phase.cost,
+                                                 .win_experience = cup.phase.win_exp,
+                                                 .lose_experience = cup.phase.lose_exp,
+                                                 .draw_experience = cup.phase.draw_exp});
+  db.Run("INSERT INTO cup_match_keys VALUES (?, ?, ?, ?)", key, cup.type, cup.schedule, cup.standing.phase_number);
+  request.Reply("opponent", opponent);
+  request.Reply("other_result", standing ? OtherResultOf(*standing) : OtherResult());
+  request.Reply("transaction_key", key);
+}
+
+// One page of a phase's table; with "own_rank" the page that holds the caller. A phase whose time is over is being
+// reckoned until it is decided.
+API_HANDLER(GetCupRankUsers) {
+  Club& club = request.club();
+  club.MakeCurrent();
+  Database& db = request.db;
+  const int type = request.Arg("cup_type");
+  const int schedule = request.Arg("target_schedule_value");
+  Require(ScheduleExists(type, schedule), StatusCode::CUP_SCHEDULE_NOT_FOUND);
+  int number = 1;
+  if (const std::optional<int> phase_id = request.OptionalArg("target_phase_id"); phase_id && type != kChallenge) {
+    const auto normal = type == kNormal ? CupPhaseDataManager::Get(*phase_id) : nullptr;
+    const auto regulation = type == kRegulation ? RegulationCupPhaseDataManager::Get(*phase_id) : nullptr;
+    Require(normal || regulation, StatusCode::CUP_SCHEDULE_NOT_FOUND);
+    number = normal ? normal->phase_number : regulation->phase_number;
+  }
+  const auto phase = PhaseOf(type, schedule, number);
+  Require(phase, StatusCode::CUP_SCHEDULE_NOT_FOUND);
+  const std::vector<Standing> table = PhaseTable(db, type, schedule, number);
+  Require(!HasEnded(*phase) || table.empty() || table.front().decided, StatusCode::RANKING_AGGREGATING);
+
+  const int pages = std::max(1, (static_cast<int>(table.size()) + kPageSize - 1) / kPageSize);
+  int page = std::clamp(request.OptionalArg("page").value_or(1), 1, pages);
+  const bool own_rank = request.OptionalArg("own_rank").value_or(0) == 1;
+  bool on_own_page = false;
+  if (own_rank) {
+    const auto own = std::ranges::find(table, club.id(), &Standing::user_id);
+    if (own != table.end()) {
+      page = static_cast<int>(own - table.begin()) / kPageSize + 1;
+      on_own_page = true;
+    }
+  }
+  std::vector<CupRanking> rows;
+  for (size_t i = static_cast<size_t>((page - 1) * kPageSize); i < table.size() && rows.size() < kPageSize; ++i) {
+    const Standing& s = table[i];
+    rows.emplace_back(s.ranking, std::make_shared<OtherUser>(DescribeClub(Club(db, s.user_id))),
+                      std::make_shared<OtherResult>(OtherResultOf(s)));
+  }
+  CupResult result = ResultOf(db, club.id(), type, schedule);
+  if (type != kChallenge) result.target_phase_id = phase->id;
+  request.Reply("cup_result", result);
+  request.Reply("cup_rankings", rows);
+  request.Reply("ranking_total_page", pages);
+  request.Reply("page", page);
+  request.Reply("is_own_rank", on_own_page ? 1 : 0);
+}
+
+API_HANDLER(GetUserCupResults) {
+  const auto results = PastResults(request.db, request.club().id());
+  Require(!results.empty(), StatusCode::CUP_NOT_RECORD);
+  request.Reply("cup_results", results);
+}
+
+// The caller's matches in one phase, with the figures and ratings of both sides.
+API_HANDLER(GetUserCupStats) {
+  const int type = request.Arg("cup_type");
+  const int schedule = request.Arg("target_schedule_value");
+  int number = 1;
+  if (const std::optional<int> phase_id = request.OptionalArg("target_phase_id"); phase_id && type != kChallenge) {
+    if (const auto normal = type == kNormal ? CupPhaseDataManager::Get(*phase_id) : nullptr)
+      number = normal->phase_number;
+    if (const auto regulation = type == kRegulation ? RegulationCupPhaseDataManager::Get(*phase_id) : nullptr)
+      number = regulation->phase_number;
+  }
+  Json stats = Json::Array();
+  for (const SqlRow& row : request.db.Rows("SELECT stats FROM cup_matches WHERE user_id = ? AND cup_type = ? AND "
+                                           "schedule_id = ? AND phase_number = ? ORDER BY id",
+                                           request.club().id(), type, schedule, number))
+    stats.Add(*Json::Parse(row["stats"].Text()));
+  Require(stats.size() > 0, StatusCode::CUP_NOT_STATS);
+  request.Reply("cup_stats", stats);
+}
+
+// A cup match has been committed with its final score: both clubs' standings move, and the reply carries the new one.
+HOOK(OnCupMatchCommitted, Request& request, const MatchTransaction& transaction) {
+  const auto keyed = request.db.Row("SELECT * FROM cup_match_keys WHERE transaction_key = ?", transaction.key);
+  Require(keyed, StatusCode::TRANSACTION_NOT_FOUND);
+  const int type = (*keyed)["cup_type"].Int(), schedule = (*keyed)["schedule_id"].Int();
+  RecordMatch(request.db, type, schedule, (*keyed)["phase_number"].Int(), transaction.user_id, transaction.opponent_id,
+              transaction.user_score, transaction.opponent_score, &request);
+  request.Reply("current_cup_result", ResultOf(request.db, transaction.user_id, type, schedule));
+  request.Reply("get_campaign_items", Json::Array());
+}
+
+// A cup match that the game left unfinished is given up when the game starts again: its match points are spent, so
+// it counts, as a defeat by one goal.
+HOOK(OnLogin, Request& request) {
+  if (request.OptionalArg("is_relogin").has_value()) return;
+  const std::vector<SqlRow> left = request.db.Rows(
+      "SELECT * FROM match_transactions WHERE user_id = ? AND mode = 'cup' AND state IN (?, ?) ORDER BY rowid",
+      request.club().id(), static_cast<int>(MatchTransaction::STARTED), static_cast<int>(MatchTransaction::SAVED));
+  for (const SqlRow& row : left) {
+    MatchTransaction transaction = ReadTransaction(row);
+    if (transaction.state == MatchTransaction::STARTED) {
+      transaction.opponent_score = std::max(transaction.opponent_score, transaction.user_score + 1);
+      transaction.surrendered = true;
+    }
+    transaction.state = MatchTransaction::COMMITTED;
+    StoreMatchTransaction(request.db, transaction);
+    const auto keyed = request.db.Row("SELECT * FROM cup_match_keys WHERE transaction_key = ?", transaction.key);
+    if (!keyed) continue;
+    RecordMatch(request.db, (*keyed)["cup_type"].Int(), (*keyed)["schedule_id"].Int(), (*keyed)["phase_number"].Int(),
+                transaction.user_id, transaction.opponent_id, transaction.user_score, transaction.opponent_score,
+                nullptr);
+  }
+}
+
+namespace {
+
+// The clubs of a phase play rounds: in each, every club meets the one that many places after it in the list, so each
+// plays twice a round, on the score of a quick draw.
+void PlayRounds(Database& db, int type, int schedule, int number, const std::vector<int>& clubs, int rounds) {
+  const size_t count = clubs.size();
+  for (int round = 1; round <= rounds && count > 1; ++round) {
+    for (size_t k = 0; k < count; ++k) {
+      const size_t j = (k + static_cast<size_t>(round)) % count;
+      if (j == k) continue;
+      RecordMatch(db, type, schedule, number, clubs[k], clubs[j], platform::Random::Range(0, 4),
+                  platform::Random::Range(0, 4), nullptr);
+    }
+  }
+}
+
+std::vector<int> RivalIds(Database& db) { return db.Ints("SELECT user_id FROM rivals ORDER BY rival_id"); }
+
+// A past cup, every phase played and decided, with the club among the rivals.
+void PlayPastCup(Club& club, int type, int schedule, std::vector<int> clubs) {
+  Database& db = club.db;
+  for (int number = 1; number <= PhaseCount(type, schedule); ++number) {
+    std::vector<int> in_phase;
+    for (const int id : clubs) {
+      if (number == 1) EnsureEntered(db, id, type, schedule);
+      if (StandingOf(db, id, type, schedule, number)) in_phase.push_back(id);
+    }
+    if (in_phase.size() < 2) break;
+    PlayRounds(db, type, schedule, number, in_phase, 2);
+    DecidePhase(db, type, schedule, number, false, &club);
+  }
+}
+
+}  // namespace
+
+// The rivals have entered the running cups and played their first rounds; the seasoned club has records of past cups.
+HOOK(OnSeasonedClub, Club& club) {
+  Database& db = club.db;
+  const std::vector<int> rivals = RivalIds(db);
+  if (rivals.empty()) return;
+  const auto enter = [&](int type, int schedule, size_t count, int rounds) {
+    if (!ScheduleExists(type, schedule)) return;
+    std::vector<int> entrants(rivals.begin(), rivals.begin() + static_cast<long>(std::min(count, rivals.size())));
+    for (const int id : entrants) EnsureEntered(db, id, type, schedule);
+    PlayRounds(db, type, schedule, 1, entrants, rounds);
+  };
+  if (db.Value("SELECT COUNT(*) FROM cup_standings WHERE cup_type = ? AND schedule_id = 1", kNormal).Int() == 0) {
+    enter(kNormal, 1, rivals.size(), 1);
+    enter(kRegulation, 1, 12, 1);
+    enter(kRegulation, 3, 16, 1);
+    enter(kChallenge, 1, rivals.size(), 1);
+  }
+  std::vector<int> past = rivals;
+  past.push_back(club.id());
+  for (const auto& [type, schedule] :
+       {std::pair(kNormal, 4), std::pair(kRegulation, 2), std::pair(kChallenge, 2), std::pair(kChallenge, 3)}) {
+    if (ScheduleExists(type, schedule) && !StandingOf(db, club.id(), type, schedule, 1))
+      PlayPastCup(club, type, schedule, past);
+  }
+}
+
+// Decides the present phase of each cup that the newest club plays, or of that one cup: "cup-decide" or
+// "cup-decide 1 1". Answers the number of clubs placed.
+CONTROL("cup-decide", "[CUP_TYPE SCHEDULE]") {
+  Database& db = control.db;
+  int placed = 0;
+  if (control.words.size() >= 2) {
+    const int type = control.Number(0), schedule = control.Number(1);
+    const auto number =
+        db.Value("SELECT MIN(phase_number) FROM cup_standings WHERE cup_type = ? AND schedule_id = ? AND decided = 0",
+                 type, schedule);
+    if (!number.IsNull()) placed = DecidePhase(db, type, schedule, number.Int(), true);
+  } else {
+    const int user_id = Club::Newest(db).id();
+    for (const SqlRow& row : db.Rows("SELECT DISTINCT cup_type, schedule_id, phase_number FROM cup_standings "
+                                     "WHERE user_id = ? AND decided = 0",
+                                     user_id))
+      placed += DecidePhase(db, row["cup_type"].Int(), row["schedule_id"].Int(), row["phase_number"].Int(), true);
+  }
+  control.answer = std::to_string(placed);
+}
+
+}  // namespace server

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "api/command.h"
+#include "tests/support/server_test.h"
+#include "tools/harness/content.h"
+
+namespace {
+
+using Network::Command;
+using Network::StatusCode;
+using platform::Json;
+
+// A seasoned club in the sample cups: the Harbour Shield (normal, 1) takes entries until 13:00 and plays from then,
+// the rivals have played a round of it, and the Rising Stars Cup (regulation, 1, for rising clubs) and the Harbour Open
+// (regulation, 3, for every deck) run beside it.
+class CupServerTest : public RivalsServerTest {
+ protected:
+  CupServerTest() { harness::LoadSampleTables(); }
+
+  // The main deck saved again as the cup's deck.
+  StatusCode Enter(int cup_type, int schedule) {
+    const Json deck = Post(Command::GetUserTeam)["user_teams"].At(size_t{0});
+    std::string body = R"({"deck_num": 1, "deck_type": )" + std::to_string(cup_type == 1 ? 2 : 3) +
+                       R"(, "cup_type": )" + std::to_string(cup_type) + R"(, "target_schedule_value": )" +
+                       std::to_string(schedule);
+    for (const auto& [key, value] : deck.members()) {
+      if ((key.starts_with("user_footballer_id") || key == "formation_id") && !value.IsNull())
+        body += ", \"" + key + "\": " + value.Dump();
+    }
+    return StatusOf(Command::SaveUserTeam, body + "}");
+  }
+  // Draws an opponent and plays the match to that score; the opponent's user id.
+  int Play(int user_score, int opponent_score) {
+    const Json drawn = Post(Command::GetCupMatchOpponent, R"({"cup_type": 1, "target_schedule_value": 1})");
+    const std::string key = drawn["transaction_key"].Dump();
+    const std::string score =
+        R"(, "user_score": )" + std::to_string(user_score) + R"(, "opponent_score": )" + std::to_string(opponent_score);
+    EXPECT_EQ(StatusOf(Command::StartCupMatch, R"({"transaction_key": )" + key + score + "}"), StatusCode::SUCCESS);
+    const Json saved = Post(Command::SaveCupMatch, R"({"transaction_key": )" + key + score +
+                                                       R"(, "user_possession": 6, "opponent_possession": 4})");
+    EXPECT_EQ(saved["current_cup_result"]["cup_type"].AsInt(), 1);
+    return drawn["opponent"]["other_user"]["user_id"].AsInt();
+  }
+  Json Ranking(int phase_id, int page, int own_rank, int schedule = 1) {
+    return Post(Command::GetCupRankUsers, R"({"cup_type": 1, "target_schedule_value": )" + std::to_string(schedule) +
+                                              R"(, "target_phase_id": )" + std::to_string(phase_id) + R"(, "page": )" +
+                                              std::to_string(page) + R"(, "own_rank": )" + std::to_string(own_rank) +
+                                              "}");
+  }
+  static const Json* RowOf(const Json& ranking, int user_id) {
+    for (const Json& row : ranking["cup_rankings"].items())
+      if (row["other_user"]["user_id"].AsInt() == user_id) return &row;
+    return nullptr;
+  }
+};
+
+TEST_F(CupServerTest, TheOpenCupsAreListedAndEnteringOneKindWithdrawsTheOther) {
+  const Json open = Post(Command::GetPossibilityCup);
+  for (const char* key : {"current_cups", "cup_schedule_ids", "regulation_cup_schedule_ids",
+                          "challenge_cup_schedule_id", "beginner_cup_schedule_id", "finished_cup_results",
+                          "get_campaign_items", "cup_all_play_campaign_award_world_cup_groups"})
+    EXPECT_TRUE(open.Has(key)) << key;
+  EXPECT_EQ(open["cup_schedule_ids"].Dump(), "[1,6]");
+  EXPECT_EQ(open["regulation_cup_schedule_ids"].Dump(), "[1,3]");
+  EXPECT_EQ(open["challenge_cup_schedule_id"].AsInt(), 1);
+  ASSERT_EQ(open["current_cups"].size(), 1u) << "only the running challenge cup";
+  EXPECT_EQ(open["current_cups"].At(size_t{0})["cup_type"].AsInt(), 3);
+
+  ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+  Json cups = Post(Command::GetPossibilityCup)["current_cups"];
+  EXPECT_EQ(cups.At(size_t{0})["target_phase_id"].AsInt(), 11) << "the first phase";
+  // The seasoned club breaks the rising clubs' rule, so the normal entry stays.
+  EXPECT_EQ(Enter(2, 1), StatusCode::CUP_REGULATION_VIOLATION);
+  EXPECT_EQ(Post(Command::GetPossibilityCup)["current_cups"].At(size_t{0})["cup_type"].AsInt(), 1);
+  ASSERT_EQ(Enter(2, 3), StatusCode::SUCCESS) << "a cup open to every deck";
+  cups = Post(Command::GetPossibilityCup)["current_cups"];
+  ASSERT_EQ(cups.size(), 2u);
+  EXPECT_EQ(cups.At(size_t{0})["cup_type"].AsInt(), 2) << "one entry for both kinds";
+  EXPECT_EQ(Post(Command::GetUserTeam)["user_teams"].At(size_t{0})["cup_deck_flag"].AsInt(), 0);
+}
+
+TEST_F(CupServerTest, MatchesMoveBothClubsAndADecidedPhaseIsAnnouncedAndPaidOnce) {
+  ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::GetCupInfo, R"({"cup_type": 1, "target_schedule_value": 1})"), StatusCode::NOT_PHASE_OPEN)
+      << "entries are still open";
+  server.Control("clock +2h");
+  EXPECT_EQ(StatusOf(Command::GetCupInfo, R"({"cup_type": 2, "target_schedule_value": 1})"),
+            StatusCode::CUP_USER_NOT_JOINED);
+  EXPECT_EQ(StatusOf(Command::GetCupInfo, R"({"cup_type": 1, "target_schedule_value": 9})"),
+            StatusCode::CUP_SCHEDULE_NOT_FOUND);
+  const Json info = Post(Command::GetCupInfo, R"({"cup_type": 1, "target_schedule_value": 1})");
+  EXPECT_EQ(info["current_cup_result"]["target_phase_id"].AsInt(), 11);
+  EXPECT_EQ(info["current_cup_result"]["phase_1_win"].AsInt(), 0);
+  EXPECT_TRUE(info["current_cup_result"]["phase_2_win"].IsNull()) << "a phase not reached";
+
+  const Json before = Ranking(11, 1, 0);
+  const int rival = Play(3, 0);
+  const Json ranked = Ranking(11, 1, 0);
+  const Json* rival_before = RowOf(ranked, rival);
+  const int rival_lost = rival_before ? (*rival_before)["other_result"]["lose_count"].AsInt() : -1;
+  Play(2, 1);
+  Play(1, 1);
+  const Json own = Ranking(11, 1, 1);
+  EXPECT_EQ(own["is_own_rank"].AsInt(), 1);
+  EXPECT_EQ(own["ranking_total_page"].AsInt(), 2) << "37 clubs, 20 a page";
+  EXPECT_EQ(own["cup_result"]["phase_1_win"].AsInt(), 2);
+  EXPECT_EQ(own["cup_result"]["phase_1_draw"].AsInt(), 1);
+  EXPECT_GE(rival_lost, 1) << "the opponent's standing moved too";
+  EXPECT_EQ(before["cup_rankings"].size(), 20u);
+
+  const Json stats =
+      Post(Command::GetUserCupStats, R"({"cup_type": 1, "target_schedule_value": 1, "target_phase_id": 11})");
+  ASSERT_EQ(stats["cup_stats"].size(), 3u);
+  EXPECT_EQ(stats["cup_stats"].At(size_t{0})["user_score"].AsInt(), 3);
+  EXPECT_EQ(stats["cup_stats"].At(size_t{0})["user_possession"].AsInt(), 6);
+  EXPECT_EQ(StatusOf(Command::GetUserCupStats, R"({"cup_type": 1, "target_schedule_value": 1, "target_phase_id": 12})"),
+            StatusCode::CUP_NOT_STATS);
+
+  const std::string money = server.Control("user free_money");
+  EXPECT_EQ(server.Control("cup-decide"), "37");
+  EXPECT_EQ(StatusOf(Command::GetCupInfo, R"({"cup_type": 1, "target_schedule_value": 1})"),
+            StatusCode::CUP_AWARD_NOT_RECEIVED_JOIN);
+  const Json announced = Post(Command::GetPossibilityCup);
+  ASSERT_EQ(announced["finished_cup_results"].size(), 1u);
+  const Json result = announced["finished_cup_results"].At(size_t{0});
+  EXPECT_EQ(result["target_phase_id"].AsInt(), 11);
+  EXPECT_GT(result["phase_ranking"].AsInt(), 0);
+  EXPECT_GT(result["cup_phase_award_items"].size(), 0u);
+  EXPECT_EQ(announced["get_campaign_items"].size(), 1u) << "three matches played";
+  EXPECT_TRUE(Post(Command::GetPossibilityCup)["finished_cup_results"].items().empty()) << "announced once";
+  EXPECT_EQ(server.Control("cup-decide"), "8") << "the second phase, of the eight that went on";
+  EXPECT_TRUE(Post(Command::GetPossibilityCup)["finished_cup_results"].size() == 1u) << "the first phase not again";
+  EXPECT_EQ(server.Control("user free_money"), money) << "the awards are items, the money is untouched";
+  const Json after = Post(Command::GetCupInfo, R"({"cup_type": 1, "target_schedule_value": 1})")["current_cup_result"];
+  EXPECT_EQ(after["phase_1_result_viewed"].AsInt(), 1) << "seen once sent";
+}
+
+TEST_F(CupServerTest, PastCupsAreRecordedAndAMatchLeftOpenIsLostAtTheNextLogIn) {
+  const Json past = Post(Command::GetUserCupResults);
+  ASSERT_EQ(past["cup_results"].size(), 4u) << "a normal, a regulation and two challenge cups";
+  EXPECT_EQ(past["cup_results"].At(size_t{0})["cup_type"].AsInt(), 1);
+  EXPECT_GT(past["cup_results"].At(size_t{0})["phase_1_ranking"].AsInt(), 0);
+  const Json past_table = Ranking(41, 1, 1, 4);
+  EXPECT_EQ(past_table["is_own_rank"].AsInt(), 1)
+      << "a past phase keeps its table: " << past_table.Dump().substr(0, 600);
+
+  ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+  server.Control("clock +2h");
+  const Json drawn = Post(Command::GetCupMatchOpponent, R"({"cup_type": 1, "target_schedule_value": 1})");
+  ASSERT_EQ(StatusOf(Command::StartCupMatch, R"({"transaction_key": )" + drawn["transaction_key"].Dump() +
+                                                 R"(, "user_score": 2, "opponent_score": 2})"),
+            StatusCode::SUCCESS);
+  LogIn();
+  const Json info = Post(Command::GetCupInfo, R"({"cup_type": 1, "target_schedule_value": 1})")["current_cup_result"];
+  EXPECT_EQ(info["phase_1_lose"].AsInt(), 1) << "given up, one goal behind";
+  EXPECT_EQ(StatusOf(Command::SaveCupMatch, R"({"transaction_key": )" + drawn["transaction_key"].Dump() +
+                                                R"(, "user_score": 5, "opponent_score": 0})"),
+            StatusCode::TRANSACTION_ALREADY_COMMITTED);
+}
+
+}  // namespace
