@@ -66,6 +66,11 @@ class CupPhaseTable : public DataBase::ManagerBase<TManager, TData> {
     return TManager::First(
         [&](const TData& row) { return row.ScheduleId() == schedule_id && row.phase_number == phase_number; });
   }
+  // The number of the phase with that id; 1 without the row.
+  static int GetPhaseNumber(int phase_id) {
+    const auto row = TManager::Get(phase_id);
+    return row ? row->phase_number : 1;
+  }
 };
 
 // The secretary's comment on a range of ranks.

@@ -78,6 +78,10 @@ int CupScheduleData::GetDispAwardGroupId(int grade, int phase_number) const {
   return GetAwardGroupId(std::max(1, phase_number == kLaterStagePhases ? grade : grade - 1));
 }
 
+int CupScheduleData::GetMainAwardGroupId() const {
+  return GetAwardGroupId(IsStage(*this, CUP_STEP::IN_COUNTRY) ? 0 : 1);
+}
+
 bool CupScheduleData::IsMiddleEntry() const {
   return !IsStage(*this, CUP_STEP::IN_COUNTRY) &&
          DataBase::IsRunning(time_zone_type, middle_entry_start_at, middle_entry_end_at);

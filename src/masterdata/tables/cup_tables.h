@@ -22,6 +22,8 @@ struct CupScheduleData : EntryCupScheduleRow {
   int GetAwardGroupId(int grade) const;
   // Before the final phase, the awards of the grade above are shown.
   int GetDispAwardGroupId(int grade, int phase_number) const;
+  // The group of the top grade (of grade 0 in an in-country stage).
+  int GetMainAwardGroupId() const;
   // Whether late entry is open. An in-country stage has none.
   bool IsMiddleEntry() const;
 

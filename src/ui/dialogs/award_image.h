@@ -23,6 +23,10 @@ class AwardImage : public AwardView {
   void SetFootBaller(const ITEM_PARAM& param);
   void SetItem(const ITEM_PARAM& param);
   void SetPos(int x, int y);
+  // How a footballer is photographed; set before the award.
+  void SetCameraType(RenderPlayer::CameraType type) { m_cameraType = type; }
+  void SetRenderMotion(std::string motion) { m_renderMotion = std::move(motion); }
+  void SetRenderSize(RenderPlayer::ResolutionSize size) { m_renderSize = size; }
 
   void OnWake() override { m_originalPos = node()->anchored_position(); }
   void OnStep() override;
