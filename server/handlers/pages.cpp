@@ -7,13 +7,16 @@
 #include <filesystem>
 
 #include "api/career_records.h"
+#include "api/cup_define.h"
 #include "core/game_state_manager.h"
 #include "masterdata/language_data.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
+#include "masterdata/tables/minor_cup_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "masterdata/tables/web_view_url_data_manager.h"
 #include "platform/base/files.h"
@@ -31,23 +34,27 @@ using platform::DateTime;
 using platform::Replace;
 
 // The game appends "&user_id=..." to some addresses, so they have a query already.
-constexpr std::pair<const char*, const char*> kPages[] = {{"URL_WEBVIEW_TYPE_NEWS", "news"},
-                                                          {"URL_WEBVIEW_TYPE_EVENT", "events"},
-                                                          {"URL_WEBVIEW_TYPE_SCHEDULE", "schedule"},
-                                                          {"URL_WEBVIEW_TYPE_BASIS", "basics"},
-                                                          {"URL_WEBVIEW_TYPE_FORUM", "forum"},
-                                                          {"URL_WEBVIEW_TYPE_DATABASE", "database"},
-                                                          {"URL_WEBVIEW_TYPE_FAQ", "support"},
-                                                          {"URL_WEBVIEW_TYPE_WEB_CONTACT", "support/"},
-                                                          {"URL_WEBVIEW_TYPE_PARENT_CONTACT", "support"},
-                                                          {"URL_WEBVIEW_TYPE_SURVEY", "survey"},
-                                                          {"URL_WEBVIEW_TYPE_RAID_AWARD", "raid_awards/<arg_0>"},
-                                                          {"URL_WEBVIEW_TYPE_FREQUEST_LINK", "invite"},
-                                                          {"URL_WEBVIEW_TYPE_FREQUEST_GRAPH", "invite_picture"},
-                                                          {"URL_WEBVIEW_TYPE_DISCIPLE_AWARD", "disciple_awards"},
-                                                          {"URL_WEBVIEW_TYPE_TEACHER_AWARD", "teacher_awards"},
-                                                          {"URL_WEBVIEW_TYPE_SPREAD_FACEBOOK_LINK", "mentor_invite"},
-                                                          {"URL_WEBVIEW_TYPE_SPREAD_FACEBOOK_GRAPH", "invite_picture"}};
+constexpr std::pair<const char*, const char*> kPages[] = {
+    {"URL_WEBVIEW_TYPE_NEWS", "news"},
+    {"URL_WEBVIEW_TYPE_EVENT", "events"},
+    {"URL_WEBVIEW_TYPE_SCHEDULE", "schedule"},
+    {"URL_WEBVIEW_TYPE_BASIS", "basics"},
+    {"URL_WEBVIEW_TYPE_FORUM", "forum"},
+    {"URL_WEBVIEW_TYPE_DATABASE", "database"},
+    {"URL_WEBVIEW_TYPE_FAQ", "support"},
+    {"URL_WEBVIEW_TYPE_WEB_CONTACT", "support/"},
+    {"URL_WEBVIEW_TYPE_PARENT_CONTACT", "support"},
+    {"URL_WEBVIEW_TYPE_SURVEY", "survey"},
+    {"URL_WEBVIEW_TYPE_RAID_AWARD", "raid_awards/<arg_0>"},
+    {"URL_WEBVIEW_TYPE_FREQUEST_LINK", "invite"},
+    {"URL_WEBVIEW_TYPE_FREQUEST_GRAPH", "invite_picture"},
+    {"URL_WEBVIEW_TYPE_DISCIPLE_AWARD", "disciple_awards"},
+    {"URL_WEBVIEW_TYPE_TEACHER_AWARD", "teacher_awards"},
+    {"URL_WEBVIEW_TYPE_SPREAD_FACEBOOK_LINK", "mentor_invite"},
+    {"URL_WEBVIEW_TYPE_SPREAD_FACEBOOK_GRAPH", "invite_picture"},
+    {"URL_WEBVIEW_TYPE_CUP_INFO", "cup_info/<arg_0>/<arg_1>/<arg_2>/<arg_3>"},
+    {"URL_WEBVIEW_TYPE_CUP_AWARD", "cup_awards/<arg_0>/<arg_1>/<arg_2>/<arg_3>"},
+    {"URL_WEBVIEW_TYPE_CUP_CAMPAIGN", "cup_campaigns"}};
 
 std::string Escaped(const std::string& text) { return Replace(Replace(text, "&", "&amp;"), "<", "&lt;"); }
 
@@ -70,14 +77,39 @@ struct Words {
   const char* level;
   const char* drops;
   const char* chance;
+  const char* cup_over;
+  const char* entries;
+  const char* phase;
+  const char* matches;
+  const char* going_on;
+  const char* places;
+  const char* grade;
 };
 constexpr Words kWords[] = {
-    {"en", "d MMMM yyyy", "d MMM", "There are no campaigns just now. The career is always open.", "Campaign", "From",
-     "Until", "Footballer", "Stars", "This raid is over.", "Prize", "For wins against him", "Wins",
-     "For beating a level", "Level", "What a win may drop", "Chance (%)"},
-    {"fr", "dd/MM/yyyy", "dd/MM", "Aucune campagne pour le moment. La carrière est toujours ouverte.", "Campagne", "Du",
-     "Au", "Footballeur", "Étoiles", "Ce raid est terminé.", "Prix", "Pour les victoires contre lui", "Victoires",
-     "Pour avoir battu un niveau", "Niveau", "Ce qu'une victoire peut rapporter", "Chance (%)"},
+    {"en",         "d MMMM yyyy",
+     "d MMM",      "There are no campaigns just now. The career is always open.",
+     "Campaign",   "From",
+     "Until",      "Footballer",
+     "Stars",      "This raid is over.",
+     "Prize",      "For wins against him",
+     "Wins",       "For beating a level",
+     "Level",      "What a win may drop",
+     "Chance (%)", "This cup is over.",
+     "Entries",    "Phase",
+     "Matches",    "Places that go on",
+     "Places",     "Grade"},
+    {"fr",           "dd/MM/yyyy",
+     "dd/MM",        "Aucune campagne pour le moment. La carrière est toujours ouverte.",
+     "Campagne",     "Du",
+     "Au",           "Footballeur",
+     "Étoiles",      "Ce raid est terminé.",
+     "Prix",         "Pour les victoires contre lui",
+     "Victoires",    "Pour avoir battu un niveau",
+     "Niveau",       "Ce qu'une victoire peut rapporter",
+     "Chance (%)",   "Cette coupe est terminée.",
+     "Inscriptions", "Phase",
+     "Matchs",       "Places qualificatives",
+     "Places",       "Niveau"},
 };
 
 // A page in the language of the game that asks for it; English when the server has no words in it.
@@ -171,6 +203,122 @@ std::string RaidAwards(const Page& prizes, int raid_id) {
   return page;
 }
 
+// The numbers that follow a page's name: "cup_info/1/3/6/1" gives 1, 3, 6 and 1; a missing one is 0.
+std::vector<int> PathNumbers(const std::string& rest) {
+  std::vector<int> numbers;
+  for (const std::string& part : platform::Split(rest, '/')) {
+    int number = 0;
+    for (const char c : part) {
+      if (c < '0' || c > '9' || number > 1'000'000) break;
+      number = number * 10 + (c - '0');
+    }
+    numbers.push_back(number);
+  }
+  numbers.erase(numbers.begin());
+  numbers.resize(4);
+  return numbers;
+}
+
+// A cup's name, entry window and phases, for the cup's kind (`type`) and schedule.
+std::string CupSchedule(const Page& page, int type, int schedule_id) {
+  const Words& words = page.words;
+  const auto when = [&](const std::string& start, const std::string& end) {
+    DateTime from, until;
+    if (!DateTime::TryParse(start, from) || !DateTime::TryParse(end, until)) return std::string();
+    return from.ToString(words.day) + " " + from.ToString("HH:mm") + " – " + until.ToString(words.day) + " " +
+           until.ToString("HH:mm");
+  };
+  std::string html;
+  std::string rows;
+  const auto phase_row = [&](const std::string& name, const std::string& start, const std::string& end, int games,
+                             int upper) {
+    rows += "<tr><td>" + Escaped(name) + "</td><td>" + when(start, end) + "</td><td>" + std::to_string(games) +
+            "</td><td>" + (upper > 0 ? std::to_string(upper) : "–") + "</td></tr>";
+  };
+  if (type == static_cast<int>(CUP_TYPE::NORMAL_CUP)) {
+    const auto cup = CupScheduleDataManager::Get(schedule_id);
+    if (!cup) return std::string("<p>") + words.cup_over + "</p>";
+    html = "<h2>" + Escaped(page.Text("cup_schedules", cup->id, "name", cup->name)) + "</h2><p>" + words.entries +
+           ": " + when(cup->entry_start_at, cup->entry_end_at) + "</p>";
+    for (const auto& phase :
+         DataBase::SortedBy(CupPhaseDataManager::Where([&](const auto& row) { return row.cup_schedule_id == cup->id; }),
+                            [](const auto& row) { return row->phase_number; })) {
+      phase_row(page.Text("cup_phases", phase->id, "name", phase->name), phase->start_at, phase->end_at,
+                phase->max_games, phase->upper_user_count);
+    }
+  } else if (type == static_cast<int>(CUP_TYPE::REGULATION_CUP)) {
+    const auto cup = RegulationCupScheduleDataManager::Get(schedule_id);
+    if (!cup) return std::string("<p>") + words.cup_over + "</p>";
+    html = "<h2>" + Escaped(page.Text("regulation_cup_schedules", cup->id, "name", cup->name)) + "</h2><p>" +
+           words.entries + ": " + when(cup->entry_start_at, cup->entry_end_at) + "</p>";
+    for (const auto& phase : DataBase::SortedBy(RegulationCupPhaseDataManager::Where([&](const auto& row) {
+                                                  return row.regulation_cup_schedule_id == cup->id;
+                                                }),
+                                                [](const auto& row) { return row->phase_number; })) {
+      phase_row(page.Text("regulation_cup_phases", phase->id, "name", phase->name), phase->start_at, phase->end_at,
+                phase->max_games, phase->upper_user_count);
+    }
+  } else if (type == static_cast<int>(CUP_TYPE::CHALLENGE_CUP)) {
+    const auto cup = ChallengeCupScheduleDataManager::Get(schedule_id);
+    if (!cup) return std::string("<p>") + words.cup_over + "</p>";
+    html = "<h2>" + Escaped(page.Text("challenge_cup_schedules", cup->id, "name", cup->name)) + "</h2>";
+    phase_row(page.Text("challenge_cup_schedules", cup->id, "name", cup->name), cup->start_at, cup->end_at,
+              cup->max_games, 0);
+  } else {
+    return std::string("<p>") + words.cup_over + "</p>";
+  }
+  return html + fmt::format("<table><tr><th>{}</th><th></th><th>{}</th><th>{}</th></tr>{}</table>", words.phase,
+                            words.matches, words.going_on, rows);
+}
+
+// What a cup gives by place: a normal cup for the grade group and phase that the game asks for.
+std::string CupAwards(const Page& page, int type, int schedule_id, int grade, int phase) {
+  const Words& words = page.words;
+  int group = -1;
+  std::string name;
+  std::vector<std::shared_ptr<CupAwardRow>> awards;
+  const auto take = [&]<class Manager>(int award_group) {
+    for (const auto& row : Manager::Where([&](const auto& award) { return award.group == award_group; }))
+      awards.push_back(row);
+  };
+  if (type == static_cast<int>(CUP_TYPE::NORMAL_CUP)) {
+    if (const auto cup = CupScheduleDataManager::Get(schedule_id)) {
+      name = page.Text("cup_schedules", cup->id, "name", cup->name);
+      group = cup->GetDispAwardGroupId(grade, phase);
+      take.operator()<CupAwardDataManager>(group);
+    }
+  } else if (type == static_cast<int>(CUP_TYPE::REGULATION_CUP)) {
+    if (const auto cup = RegulationCupScheduleDataManager::Get(schedule_id)) {
+      name = page.Text("regulation_cup_schedules", cup->id, "name", cup->name);
+      take.operator()<RegulationCupAwardDataManager>(cup->regulation_cup_award_group);
+    }
+  } else if (type == static_cast<int>(CUP_TYPE::CHALLENGE_CUP)) {
+    if (const auto cup = ChallengeCupScheduleDataManager::Get(schedule_id)) {
+      name = page.Text("challenge_cup_schedules", cup->id, "name", cup->name);
+      take.operator()<ChallengeCupAwardsDataManager>(cup->challenge_cup_award_group);
+    }
+  }
+  if (name.empty()) return std::string("<p>") + words.cup_over + "</p>";
+  std::string html = "<h2>" + Escaped(name) + "</h2>";
+  if (type == static_cast<int>(CUP_TYPE::NORMAL_CUP) && grade > 0) {
+    static constexpr const char* kLetters[] = {"", "S", "A", "B", "C", "D", "E", "F", "G"};
+    if (grade < 9) html += std::string("<p>") + words.grade + " " + kLetters[grade] + "</p>";
+  }
+  std::string rows;
+  for (const auto& award : awards) {
+    std::vector<AwardItem> prizes;
+    DataBase::ReadList(award->cup_award_items, prizes, {.skip_null = true, .skip_broken = true});
+    std::string names;
+    for (const AwardItem& prize : prizes)
+      names += (names.empty() ? "" : ", ") + PrizeName(page, prize.target_type, prize.target_value, prize.cnt);
+    const std::string places = award->rank_min == award->rank_max
+                                   ? std::to_string(award->rank_min)
+                                   : std::to_string(award->rank_min) + "–" + std::to_string(award->rank_max);
+    rows += "<tr><td>" + places + "</td><td>" + names + "</td></tr>";
+  }
+  return html + fmt::format("<table><tr><th>{}</th><th>{}</th></tr>{}</table>", words.places, words.prize, rows);
+}
+
 std::string Filled(const Page& words, const server::HttpRequest& http, std::string page) {
   const std::filesystem::path settings = platform::SourceFolder() / "content/settings.json";
   const std::string scheme = Json::Parse(platform::ReadFile(settings))->At("app_url_scheme_1").AsString();
@@ -220,6 +368,12 @@ GET_ROUTE("pages/") {
       raid_id = raid_id * 10 + (c - '0');
     }
     page = Replace(page, "{raid_awards}", RaidAwards(words, raid_id));
+  }
+  if (name == "cup_info" || name == "cup_awards") {
+    // The cup's kind, its schedule, the grade group and the phase follow the page's name.
+    const std::vector<int> cup = PathNumbers(rest);
+    page = Replace(page, "{cup_schedule}", CupSchedule(words, cup[0], cup[1]));
+    page = Replace(page, "{cup_awards}", CupAwards(words, cup[0], cup[1], cup[2], cup[3]));
   }
   return {.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Kelo</title></head><body>" +
                   Filled(words, http, page) + "</body></html>",

@@ -41,4 +41,15 @@ TEST_F(PagesTest, TheScheduleListsACampaignAndItsNoticeWithTheSameDays) {
       << page;
 }
 
+// A cup's pages: its phases with their windows, and its awards by place for the grade and phase asked for.
+TEST_F(PagesTest, ACupsPagesListItsPhasesAndItsAwardsByPlace) {
+  const std::string schedule = Page("cup_info/1/1/1/1");
+  EXPECT_THAT(schedule, AllOf(HasSubstr("Harbour Shield"), HasSubstr("<th>Phase</th>"), HasSubstr("Group round")));
+  EXPECT_THAT(Page("cup_info/1/1/1/1?language_id=8"), HasSubstr("Calendrier"));
+  const std::string awards = Page("cup_awards/1/1/1/1");
+  EXPECT_THAT(awards, AllOf(HasSubstr("Harbour Shield"), HasSubstr("<tr><td>1</td><td>")));
+  EXPECT_THAT(Page("cup_awards/1/999/1/1"), HasSubstr("This cup is over."));
+  EXPECT_THAT(Page("cup_campaigns"), HasSubstr("cup match"));
+}
+
 }  // namespace
