@@ -136,12 +136,16 @@ Footballer FootballerOf(const UserBox& box) {
   return footballer;
 }
 
-// The copy that a duplicate joins: the one in the squad first, the oldest of either place.
+// The copy that a duplicate joins, wherever the club keeps him: in the squad the last one, as the game finds him among
+// the footballers it holds, else the first in the club house.
 std::optional<OwnedFootballerData> OwnedCopy(const Club& club, int footballer_id) {
-  for (const Place place : {Place::Squad, Place::ClubHouse}) {
-    for (const OwnedFootballerData& owned : club.Footballers(place)) {
-      if (owned.footballer_id == footballer_id) return owned;
-    }
+  std::optional<OwnedFootballerData> copy;
+  for (const OwnedFootballerData& owned : club.Footballers(Place::Squad)) {
+    if (owned.footballer_id == footballer_id) copy = owned;
+  }
+  if (copy) return copy;
+  for (const OwnedFootballerData& owned : club.Footballers(Place::ClubHouse)) {
+    if (owned.footballer_id == footballer_id) return owned;
   }
   return std::nullopt;
 }
@@ -185,14 +189,15 @@ int ReceiveFootballer(Club& club, const UserBox& box, std::optional<int> receive
                       std::optional<AbsorbResult>& absorbed) {
   Require(box.target_sub_type.value_or(0) == 0, StatusCode::INCONSISTENT);
   const Footballer present = FootballerOf(box);
-  const std::optional<OwnedFootballerData> owned = OwnedCopy(club, present.footballer_id);
+  // A copy of a footballer the club has, in the squad or in the club house, is absorbed into him wherever the game
+  // would send a new one, so that no second copy joins beside him.
+  if (const std::optional<OwnedFootballerData> owned = OwnedCopy(club, present.footballer_id)) {
+    absorbed = Absorb(club, *owned, present);
+    return kHistoryAbsorbed;
+  }
   if (receive_type == kReceiveToClubHouse) {
     Join(club, present, Place::ClubHouse);
     return kHistoryOpened;
-  }
-  if (owned) {
-    absorbed = Absorb(club, *owned, present);
-    return kHistoryAbsorbed;
   }
   const bool room = club.FootballerCount(Place::Squad) < club.Capacity(Place::Squad);
   Join(club, present, room || receive_type == kReceiveToReserves ? Place::Squad : Place::ClubHouse);
@@ -423,6 +428,23 @@ CONTROL("present-footballers", "COUNT") {
   for (size_t i = 0; i < count; ++i) chosen.push_back(unowned[i * unowned.size() / count]);
   std::ranges::stable_sort(chosen, {}, &PcFootballerData::rarity_id);
   for (const auto& row : chosen) club.AddPresent({Constant("TARGET_TYPE_PC_FOOTBALLER"), row->id, 1}, {.reason_id = 2});
+  club.Save();
+}
+
+// Fills the newest club's squad up to its room with footballers that it has not had and that wait in no present.
+CONTROL("squad-fill", "") {
+  Club club = Club::Newest(control.db);
+  std::vector<int> waiting;
+  for (const UserBox& box : Presents(club)) {
+    if (box.target_type == Constant("TARGET_TYPE_PC_FOOTBALLER")) waiting.push_back(box.target_value);
+    if (box.target_type != Constant("TARGET_TYPE_MAX_FOOTBALLER")) continue;
+    if (const auto max = MaxFootballerDataManager::Get(box.target_value)) waiting.push_back(max->pc_footballer_id);
+  }
+  for (const auto& row : PcFootballerDataManager::AllData()) {
+    if (club.FootballerCount(Place::Squad) >= club.Capacity(Place::Squad)) break;
+    if (!club.OwnsFootballer(row->id) && std::ranges::find(waiting, row->id) == waiting.end())
+      club.AddFootballer(row->id, 1, Place::Squad);
+  }
   club.Save();
 }
 

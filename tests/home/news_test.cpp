@@ -18,7 +18,7 @@ TEST_F(NewsTest, TitlesNameWhatTheNoticeIsAbout) {
   };
   EXPECT_EQ(title(10), "Fenwick {1} has joined Northern Lights.");
   EXPECT_EQ(title(12), "The union Northern Lights has been dissolved.");
-  EXPECT_EQ(title(14, 4), "Cup update: Cup ");
-  EXPECT_EQ(title(14, 3), "The results are in:  ");
+  EXPECT_EQ(title(14, 4), "Cup update: Cup");
+  EXPECT_EQ(title(14, 3), "The results are in:");
   for (int unknown : {-1, 0, 29}) EXPECT_EQ(title(unknown), "");
 }

@@ -138,6 +138,45 @@ TEST_F(PresentBoxServerTest, FootballersJoinOrAreAbsorbed) {
   EXPECT_EQ(absorbed_entries, 1);
 }
 
+// With the squad full the game sends a footballer to the club house; a copy of one the club has, in the squad or in
+// the club house, is absorbed into him there instead, and no second copy joins.
+TEST_F(PresentBoxServerTest, AFullSquadsDuplicateIsAbsorbedWhereverTheCopyIs) {
+  int fresh = 0, squad_copy = 0, footballer_id = 0;
+  const Json footballers = Box(R"({"filter_type": 3})");
+  for (const Json& box : footballers["items"].items()) {
+    if (box["present_reason_id"].AsInt() == 2) {
+      fresh = box["id"].AsInt();
+      footballer_id = box["target_value"].AsInt();
+    }
+    if (box["present_reason_id"].AsInt() == 4 && box["target_type"].AsInt() == 1 && squad_copy == 0)
+      squad_copy = box["id"].AsInt();
+  }
+  ASSERT_NE(fresh, 0);
+  ASSERT_NE(squad_copy, 0);
+  const std::string copy = server.Control("sign newest " + std::to_string(footballer_id) + " 5");
+  server.Control("squad-fill");
+  const int owned = platform::ParseInt(server.Control("footballers"));
+  const int experience = platform::ParseInt(server.Control("footballer " + copy + " experience"));
+  for (const int present : {fresh, squad_copy}) {
+    const Json got = Receive(R"({"box_receive_ids": [)" + std::to_string(present) + R"(], "receive_type": 2})");
+    ASSERT_EQ(got["result_code"].AsInt(), 0) << got.Dump();
+    EXPECT_FALSE(got["absorb_result"].IsNull()) << present;
+    EXPECT_EQ(platform::ParseInt(server.Control("footballers")), owned) << present;
+  }
+  EXPECT_GT(platform::ParseInt(server.Control("footballer " + copy + " experience")), experience);
+  // A footballer the club has nowhere still goes to the club house.
+  server.Control("present-footballers 1");
+  int other = 0;
+  const Json later = Box(R"({"filter_type": 3})");
+  for (const Json& box : later["items"].items())
+    if (box["present_reason_id"].AsInt() == 2) other = box["id"].AsInt();
+  ASSERT_NE(other, 0);
+  const Json joined = Receive(R"({"box_receive_ids": [)" + std::to_string(other) + R"(], "receive_type": 2})");
+  ASSERT_EQ(joined["result_code"].AsInt(), 0) << joined.Dump();
+  EXPECT_TRUE(joined["absorb_result"].IsNull());
+  EXPECT_EQ(platform::ParseInt(server.Control("footballers")), owned + 1);
+}
+
 // Releasing sells several presents in one request for money and medals, and each leaves a sold entry.
 TEST_F(PresentBoxServerTest, ReleasingSellsSeveralFootballers) {
   server.Control("present-footballers 3");

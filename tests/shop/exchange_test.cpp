@@ -2,7 +2,9 @@
 
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
+#include "core/utility.h"
 #include "masterdata/tables/exchange_tables.h"
+#include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
@@ -13,6 +15,7 @@
 #include "shop/exchange/exchange_tickets_dialog.h"
 #include "shop/exchange/medal_trade_dialog.h"
 #include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
@@ -88,6 +91,65 @@ TEST_F(ExchangeTest, RematchTicketsAreSkippedAndOnlyBoxDeliveriesSaySo) {
   EXPECT_FALSE(MedalTradeDialog::WentToTheBox(Results{{1, 1, 5, 1}, {2, 1, 5, 1}, {5, 2, 11, 1}, {8, 2, 1, 10}}));
   for (const int into_the_box : {3, 4, 6, 7})
     EXPECT_TRUE(MedalTradeDialog::WentToTheBox(Results{{5, 2, 11, 1}, {into_the_box, 2, 11, 1}}));
+}
+
+// After an exchange the medals held read as on opening, thousands grouped, and are the club's new count.
+TEST_F(ExchangeTest, AfterAnExchangeTheMedalsHeldReadAsOnOpening) {
+  Hold(12'345, 0);
+  const Ref<Node> root = platform::Instantiate("Common/Shop/MedalTradeDialog");
+  const Ref<MedalTradeDialog> screen = root->Get<MedalTradeDialog>();
+  PreparedReplies replies;
+  replies.Add(R"({"user_exchange_medals": [{"exchange_medal_id": 1, "now_exchange_count": 0,
+                  "exchange_limit_end_time": ""}], "user_item_stacks": []})");
+  screen->Init();
+  WaitForTransport();
+  Step(4);
+  const auto held = [&] { return root->FindDeep("Medals")->Find("Value")->Get<platform::Text>()->text(); };
+  EXPECT_EQ(held(), "12,345");
+  screen->OnButtonClick(ExchangeMedalDataManager::Get(kDrink));
+  Step(2);
+  platform::World::Find<ExchangeDialog>()->OnButtonClickChange();
+  Step(3);
+  replies.Add(R"({"user_exchange_medals": [{"exchange_medal_id": 1, "now_exchange_count": 1,
+                  "exchange_limit_end_time": ""}], "exchange_results": [{"exchange_result": 5, "target_type": 2,
+                  "target_value": 11, "cnt": 1}], "user_teams": null, "user_footballers": null,
+                  "user_item_stacks": null})");
+  AnswerDialog(BaseDialog::Result::Yes);
+  WaitForTransport();
+  Step(3);
+  GameStateManager::mUserData.mValue()->medal = 12'340;
+  AnswerDialog();
+  Step(3);
+  EXPECT_EQ(held(), "12,340");
+}
+
+// Medals spent elsewhere while the exchange was being confirmed: the screen says that medals are short and sends
+// nothing.
+TEST_F(ExchangeTest, TooFewMedalsAtTheConfirmationSendNothing) {
+  Hold(800, 0);
+  const Ref<Node> root = platform::Instantiate("Common/Shop/MedalTradeDialog");
+  const Ref<MedalTradeDialog> screen = root->Get<MedalTradeDialog>();
+  PreparedReplies replies;
+  replies.Add(R"({"user_exchange_medals": [{"exchange_medal_id": 1, "now_exchange_count": 0,
+                  "exchange_limit_end_time": ""}], "user_item_stacks": []})");
+  screen->Init();
+  WaitForTransport();
+  Step(4);
+  screen->OnButtonClick(ExchangeMedalDataManager::Get(kDrink));
+  Step(2);
+  const Ref<ExchangeDialog> count = platform::World::Find<ExchangeDialog>();
+  ASSERT_TRUE(count);
+  count->OnButtonClickRight();
+  count->OnButtonClickChange();
+  Step(3);
+  ASSERT_FALSE(DialogText().empty());
+  GameStateManager::mUserData.mValue()->medal = 9;
+  const size_t sent = replies.sent.size();
+  AnswerDialog(BaseDialog::Result::Yes);
+  Step(3);
+  EXPECT_EQ(DialogText(), Utility::StringFormat(TextDataManager::Change("MSG_COMMON_D_SHORTAGE01"),
+                                                TextDataManager::Change("MSG_CLUBINFO_T_MEDAL")));
+  EXPECT_EQ(replies.sent.size(), sent);
 }
 
 // A reply that holds null keeps the session's footballers and items, which it would otherwise empty.

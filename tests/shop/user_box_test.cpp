@@ -261,6 +261,28 @@ TEST_F(UserBoxTest, ANewFootballerGoesWhereThereIsRoom) {
   }
 }
 
+// With the squad full a footballer whom the squad lacks is sent to the club house; when the server finds his copy there
+// and absorbs the present into it, the message tells of the absorption, not of a new footballer in the club house.
+TEST_F(UserBoxTest, AFullSquadsPresentAbsorbedInTheClubHouseSaysSo) {
+  const auto master = PcFootballerDataManager::First([](const PcFootballerData& row) { return !row.name.empty(); });
+  const auto level = ClubLevelDataManager::Get(20);
+  ASSERT_TRUE(master && level);
+  Open(Page(Present(1, 1, master->id, 1, 2), 1, 1));
+  OwnedFootballerMap squad;
+  for (int i = 0; i < level->footballer_cnt_max; ++i) squad[1000 + i] = std::make_shared<OwnedFootballerData>();
+  GameStateManager::mOwnedFootballerData.mValue(squad);
+  replies.Add(R"({"user_footballers": null, "user_teams": null, "receive_item_results": null, "absorb_result":
+                  {"footballer_id": )" +
+              std::to_string(master->id) + R"(, "before_level": 5, "after_level": 6, "before_experience": 400,
+                  "after_experience": 520, "become_presentable": 0, "become_tradable": 0}})");
+  Scene()->ReceiveItem(1);
+  WaitForTransport();
+  Step(2);
+  EXPECT_EQ(replies.sent.back().body["receive_type"].AsInt(), 2);
+  EXPECT_EQ(DialogText(), Utility::StringFormat(TextDataManager::Change("MSG_USERBOX_D_WINDOW7"), master->name,
+                                                master->playing_year, 400, 520, 5, 6));
+}
+
 // A copy of a full-grown footballer who may not be traded yet is asked about, and refused once he may; a footballer
 // held in a trade is refused, whatever else holds.
 TEST_F(UserBoxTest, ACopyOfAFullGrownFootballerIsAskedAboutOrRefused) {

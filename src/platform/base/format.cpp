@@ -292,6 +292,20 @@ std::string WriteItem(std::string_view format, std::string_view item, std::span<
   return width > 0 ? PadLeft(text, width) : PadRight(text, -width);
 }
 
+// An item that writes nothing takes one blank beside it along, so that "{0} {1}" with an empty second part reads
+// "name", not "name ": the blank before it when what follows is no word, else the blank after it when it opens the
+// text or a line. `last` is the item's closing brace.
+void TakeBlankOfEmptyItem(std::string& result, std::string_view format, size_t& last) {
+  const char next = last + 1 < format.size() ? format[last + 1] : '\n';
+  const bool word_follows = IsDigit(next) || (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') ||
+                            static_cast<unsigned char>(next) >= 0x80 || next == '{';
+  if (!result.empty() && result.back() == ' ' && !word_follows) {
+    result.pop_back();
+  } else if ((result.empty() || result.back() == '\n') && next == ' ') {
+    ++last;
+  }
+}
+
 }  // namespace
 
 void SetNumberMarks(NumberMarks (*marks)()) { number_marks = marks; }
@@ -330,8 +344,10 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
     } else {
       const size_t end = format.find_first_of("{}", i + 1);
       if (c == '}' || end == format.npos || format[end] == '{') ThrowMalformed(format, "a stray brace");
-      result += WriteItem(format, format.substr(i + 1, end - i - 1), args);
+      const std::string text = WriteItem(format, format.substr(i + 1, end - i - 1), args);
+      result += text;
       i = end;
+      if (text.empty()) TakeBlankOfEmptyItem(result, format, i);
     }
   }
   return result;

@@ -248,7 +248,8 @@ void MedalTradeDialog::AfterMessage() {
   if (!node()) return;
   mState = State::Init;
   setGridLayoutGroup(true);
-  eTextMedalNumber->SetText(std::to_string(Medals()));
+  // The bare count, its thousands grouped as on opening and in the header, so that it reads as the same figure.
+  eTextMedalNumber->SetText(Utility::StringFormat("{0:N0}", Medals()));
 }
 
 bool MedalTradeDialog::CallbackMessage(Network::Message& message) {

@@ -119,6 +119,24 @@ TEST(Format, FillsItemsAndReportsMalformedInput) {
   EXPECT_THROW(Format("{0:D2}", 1.5f), FormatError);
 }
 
+// An empty part leaves no blank of its own, wherever it stands; a part that is there keeps its blanks.
+TEST(Format, AnEmptyPartTakesItsBlankAlong) {
+  const struct {
+    const char* format;
+    const char* first;
+    const char* second;
+    const char* text;
+  } cases[] = {{"{0} {1}", "Alveda", "", "Alveda"},
+               {"{0} {1}", "", "2024", "2024"},
+               {"{0} {1} has joined.", "Alveda", "", "Alveda has joined."},
+               {"You already have {0} {1}. Receive him?", "Alveda", "", "You already have Alveda. Receive him?"},
+               {"Free until {0} {1}", "", "12:00", "Free until 12:00"},
+               {"{0}\n{1} left", "Ends", "", "Ends\nleft"},
+               {"({0}{1})", "", "", "()"},
+               {"{0} {1}", "Alveda", "2024", "Alveda 2024"}};
+  for (const auto& c : cases) EXPECT_EQ(Format(c.format, c.first, c.second), c.text) << c.format;
+}
+
 // The word that suits a count: the last of two for all but one, and with three the first for none.
 TEST(Format, ChoosesTheWordThatSuitsACount) {
   const struct {
