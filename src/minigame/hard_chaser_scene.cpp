@@ -399,7 +399,11 @@ void HardChaserScene::Reset() {
   eButtonResult = 0;
   m_gameCondition = GameCondition::NORMAL;
   m_state = STATE::IDLE;
-  if (m_minigameManager) m_minigameManager->ResetGradeEffect();
+  // The last attempt's grade and points go with it, so that they do not hang over the next one.
+  if (m_minigameManager) {
+    m_minigameManager->ResetGradeEffect();
+    m_minigameManager->ResetGradePoint();
+  }
   AnimAllReset();
   m_isChanceBall = IsChanceBall();
   SetBallLook();
