@@ -12,6 +12,7 @@
 #include "masterdata/tables/arena_tables.h"
 #include "model/opponent_data.h"
 #include "model/team_hooks.h"
+#include "platform/scene/world.h"
 #include "services/local_notification_manager.h"
 
 namespace Arena {
@@ -25,13 +26,14 @@ using ArenaType = GameStateManager::ArenaMatchType;
 void ArenaDataManager::GetArenaInfo(Messenger::CallbackAfterMessage callback) {
   const auto& tables = SceneDefine::m_MasterCheckList().at(static_cast<size_t>(SceneName::ARENA_LEAGUE));
   Network::Send<Network::MessageGetMasterVersions>(
-      Bind([this, callback = std::move(callback)](Network::Message& reply) mutable {
+      Bind([this, callback](Network::Message& reply) {
         if (!reply.mIsSuccess) return false;
         const auto versions = reply.As<Network::MessageGetMasterVersions>();
         if (versions && !versions->mVersionsList.empty())
           GameTotalDataManager::mInstance()->SetupAll(versions->mVersionsList, true);
         masterDataSetup();
-        mMessenger.GetArenaInfo(std::move(callback));
+        // The next request goes once this one has ended.
+        platform::World::Post(Bind([this, callback]() { mMessenger.GetArenaInfo(callback); }));
         return true;
       }),
       tables);

@@ -20,6 +20,7 @@
 #include "platform/ui/text.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
+#include "tests/support/prepared_replies.h"
 #include "tools/harness/driver.h"
 #include "ui/dialogs/award_dialog.h"
 
@@ -168,7 +169,12 @@ TEST_F(MatchSceneTest, AnArenaMatchShowsItsPlayAwardsOnlyWhereItsKindGivesThem) 
                                               {ArenaType::Ranking, true},
                                               {ArenaType::Practice, false},
                                               {ArenaType::Promotion, false}};
+  // The way back into the arena asks for the tables' versions and the arena's state; a refusal that only tells ends it
+  // there.
+  PreparedReplies replies;
   for (const auto& [kind, awarded] : cases) {
+    replies.Add(R"({"versions": []})");
+    replies.AddStatus(Network::StatusCode::ARENA_RANKING_MATCH_EXPIRED);
     GameStateManager::mArenaMatchType = kind;
     GameResult& result = Finished(Type::ARENA_LEAGUE, SendType::NONE);
     result.playerTeamScore = 0;
@@ -179,6 +185,12 @@ TEST_F(MatchSceneTest, AnArenaMatchShowsItsPlayAwardsOnlyWhereItsKindGivesThem) 
     EXPECT_EQ(NextAward(), awarded ? Text("MSG_RESULT_D_GETAWARD1") : "") << static_cast<int>(kind);
     EXPECT_EQ(NextAward(), "");
     EXPECT_TRUE(Left()) << static_cast<int>(kind);
+    WaitForTransport();
+    driver.Step(2);
+    WaitForTransport();
+    for (const Ref<Dialog>& dialog : platform::World::FindAll<Dialog>())
+      if (dialog->CallType() == DialogKind::Error) dialog->Finish(0);
+    driver.Step(2);
   }
   GameStateManager::mArenaMatchType = ArenaType::None;
 }
