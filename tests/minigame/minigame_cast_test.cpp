@@ -6,6 +6,7 @@
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/training_tables.h"
 #include "minigame/minigame_cast.h"
+#include "minigame/minigame_manager.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 
@@ -76,6 +77,22 @@ TEST_F(MiniGameCastTest, WithoutARunningCampaignTheClubsOwnPlay) {
   Campaign("2030-05-01 00:00:00,2030-05-30 00:00:00");
   SetTable<DailyTrainingAdvertisesDataManager>("id,assign\n6,1");
   EXPECT_FALSE(MiniGameCast::Campaign()) << "a campaign without its footballers' row";
+}
+
+// Score-up campaigns that run multiply the rate that the screen adds points at; the rookies' ones count only for a club
+// up to the level limit, and one that has ended counts for nobody.
+TEST_F(MiniGameCastTest, RunningScoreUpCampaignsMultiplyAndTheRookiesOnesStopAboveTheLevelLimit) {
+  SetTable<GameConstantDataManager>(
+      "id,name,value\n1,CAMPAIGN_TYPE_DAILY_SCORE_UP,205\n2,CAMPAIGN_TYPE_DAILY_ROOKIE_SCORE_UP,206\n"
+      "3,ROOKIE_LIMIT_CLUB_LEVEL,10");
+  SetTable<CampaignSchedulesDataManager>(
+      "id,campaign_type,target_value,time_zone_type,start_at,end_at\n"
+      "1,205,2,0,2030-05-01 00:00:00,2030-05-30 00:00:00\n2,205,3,0,2030-05-01 00:00:00,2030-05-30 00:00:00\n"
+      "3,206,2,0,2030-05-01 00:00:00,2030-05-30 00:00:00\n4,205,5,0,2030-04-01 00:00:00,2030-04-30 00:00:00");
+  EXPECT_EQ(MiniGame::MiniGameManager::CampaignRate(10), 12) << "at the limit the rookies' campaign counts";
+  EXPECT_EQ(MiniGame::MiniGameManager::CampaignRate(11), 6);
+  SetTable<CampaignSchedulesDataManager>("id,campaign_type,target_value,time_zone_type,start_at,end_at");
+  EXPECT_EQ(MiniGame::MiniGameManager::CampaignRate(1), 1);
 }
 
 }  // namespace
