@@ -264,14 +264,12 @@ std::vector<AwardItem> Proceeds(const UserBox& box) {
     return {{item_type, ItemOf(ItemCategoryId::POINT_CLUB_MONEY), item->sell_price * box.cnt}};
   }
   Require(IsFootballerType(box.target_type), StatusCode::ITEM_CANNOT_SELL);
+  // The price and medals of his master record, whatever his level, as the release window adds them up.
   const Footballer footballer = FootballerOf(box);
   const auto row = PcFootballerDataManager::Get(footballer.footballer_id);
   Require(row->other_can_sell == 1, StatusCode::ITEM_CANNOT_SELL);
-  const auto grown = FootballerLevelDataManager::TryGet(row->rarity_id, footballer.level);
-  std::vector<AwardItem> proceeds = {
-      {item_type, ItemOf(ItemCategoryId::POINT_CLUB_MONEY),
-       row->other_sell_price + (footballer.level > 1 && grown ? grown->add_sell_price : 0)},
-      {item_type, ItemOf(ItemCategoryId::POINT_MEDAL), row->other_sell_medal}};
+  std::vector<AwardItem> proceeds = {{item_type, ItemOf(ItemCategoryId::POINT_CLUB_MONEY), row->other_sell_price},
+                                     {item_type, ItemOf(ItemCategoryId::POINT_MEDAL), row->other_sell_medal}};
   const auto limit_break = LimitBreakItemDataManager::First([&](const LimitBreakItemData& item) {
     return item.rarity_id == row->rarity_id &&
            item.pc_footballer_speciality_id == row->other_pc_footballers_specialty_id;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "api/command.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "model/pc_footballer_data.h"
 #include "platform/base/text.h"
 #include "tests/support/server_test.h"
 #include "tools/harness/content.h"
@@ -197,6 +199,26 @@ TEST_F(PresentBoxServerTest, ReleasingSellsSeveralFootballers) {
   const Json history = History(1);
   for (const Json& entry : history["user_box_histories"].items()) sold_entries += entry["receive_type"].AsInt() == 2;
   EXPECT_EQ(sold_entries, 3);
+}
+
+// A full-grown footballer brings what the release window adds up for him, his master record's price and medals, and
+// not more for his level.
+TEST_F(PresentBoxServerTest, AFullGrownFootballerIsReleasedForWhatTheWindowShows) {
+  int grown = 0, footballer_id = 0;
+  const Json footballers = Box(R"({"filter_type": 3})");
+  for (const Json& box : footballers["items"].items()) {
+    if (box["target_type"].AsInt() != 3) continue;
+    grown = box["id"].AsInt();
+    footballer_id = MaxFootballerDataManager::Get(box["target_value"].AsInt())->pc_footballer_id;
+  }
+  ASSERT_NE(grown, 0);
+  const auto master = PcFootballerDataManager::Get(footballer_id);
+  const int money = User("game_point"), medals = User("medal");
+  const Json sold = Post(Command::SellUserBoxItem, R"({"ids": [)" + std::to_string(grown) + "]}");
+  ASSERT_EQ(sold["result_code"].AsInt(), 0) << sold.Dump();
+  EXPECT_EQ(sold["game_point"].AsInt(), master->other_sell_price);
+  EXPECT_EQ(User("game_point"), money + master->other_sell_price);
+  EXPECT_EQ(User("medal"), medals + master->other_sell_medal);
 }
 
 // A gift names its giver in the friend's box and the friend in the giver's sent history; pages are the server's.
