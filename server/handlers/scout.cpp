@@ -18,6 +18,7 @@
 #include "platform/base/random.h"
 #include "platform/base/text.h"
 #include "scout/gacha_records.h"
+#include "server/club/prize_delivery.h"
 #include "server/handler.h"
 
 namespace server {
@@ -239,48 +240,6 @@ Results Draw(const GachaSchedulesData& schedule, const GachaStepsData& step, Sta
   return results;
 }
 
-int Destination(GetItem::SendType sent) {
-  using enum GetItem::SendType;
-  switch (sent) {
-    case PLAYER_FRAME:
-      return Constant("ADD_FOOTBALLER_TO_USER_FOOTBALLER");
-    case STOCK_YARD:
-      return Constant("ADD_FOOTBALLER_TO_CLUB_HOUSE");
-    case PRESENT_BOX_FOR_STOCK_YARD_OVER:
-      return Constant("ADD_FOOTBALLER_TO_PRESENT_BOX");
-    case PRESENT_BOX_FOR_DUPLICATION_PLAYER:
-      return Constant("ADD_FOOTBALLER_TO_PRESENT_BOX2");
-    case PRESENT_BOX_FOR_POSSESSION_ITEM_OVER:
-      return Constant("ADD_ITEM_TO_PRESENT_BOX1");
-    case GET_TITLE:
-      return Constant("ADD_NICKNAME");
-    case GET_FOMATION:
-      return Constant("ADD_FORMATION");
-    default:
-      return Constant("ADD_ITEM_TO_STAKS");
-  }
-}
-
-bool IsPresent(GetItem::SendType sent) {
-  using enum GetItem::SendType;
-  return sent == PRESENT_BOX_FOR_STOCK_YARD_OVER || sent == PRESENT_BOX_FOR_DUPLICATION_PLAYER ||
-         sent == PRESENT_BOX_FOR_POSSESSION_ITEM_OVER;
-}
-
-std::optional<int> NewestPresent(Club& club) {
-  return club.db.Value("SELECT MAX(id) FROM presents WHERE user_id = ?", club.id()).Int();
-}
-
-// Hands the prizes over and says where each went.
-void Deliver(Club& club, Results& results) {
-  for (GachaResult& result : results) {
-    const GetItem got = club.Grant(AwardItem{result.target_type, result.target_value, result.cnt});
-    const auto sent = static_cast<GetItem::SendType>(got.get_result);
-    result.gacha_result = Destination(sent);
-    if (IsPresent(sent)) result.user_box_id = NewestPresent(club);
-  }
-}
-
 // A step's bonus goes to the present box, after the draws.
 void DeliverAdditions(Club& club, const GachaStepsData& step, Results& results) {
   for (const GachaAdditionItem& bonus : step.addition_item_data) {
@@ -471,7 +430,7 @@ API_HANDLER(PlayGacha) {
     return ReplyState(request);
   }
   Record(club, *schedule, step->step, results, paid);
-  Deliver(club, results);
+  DeliverPrizes(club, results);
   DeliverAdditions(club, *step, results);
   request.Reply("gacha_results", results);
   request.Reply("transaction_key", nullptr);
@@ -494,7 +453,7 @@ API_HANDLER(CancelRetryGacha) {
         platform::FromJson<Payment>(platform::Json::Parse((*pending)["payment"].Text()).value_or(platform::Json()));
     Record(club, *schedule, (*pending)["step"].Int(), results, paid);
   }
-  Deliver(club, results);
+  DeliverPrizes(club, results);
   request.Reply("gacha_results", results);
   ReplyState(request);
 }

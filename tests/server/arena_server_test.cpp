@@ -217,4 +217,36 @@ TEST_F(ArenaServerTest, PracticeIsFreeAndCountsNoPoints) {
   EXPECT_EQ(Post(Command::GetArenaMatchResultHistories)["practice_histories"].items().size(), 1u);
 }
 
+// The lottery spends its tickets once for each draw, and names a replaced or an ended schedule by its code.
+TEST_F(ArenaServerTest, TheLotterySpendsItsTicketsAndNamesAReplacedOrEndedSchedule) {
+  const int schedule = Info()["arena_gacha_schedule_id"].AsInt();
+  ASSERT_GT(schedule, 0);
+  server.Control("grant 2 95 12");
+  const int held = Info()["scout_badge_count"].AsInt();  // One ticket a draw.
+  ASSERT_GE(held, 12);
+  const std::string asked = "{\"arena_gacha_schedule_id\": " + std::to_string(schedule);
+  const Json lottery = Post(Command::GetArenaGachaInfo, asked + "}");
+  EXPECT_EQ(lottery["arena_gacha_results"].items().size(), 10u);
+  EXPECT_EQ(lottery["ticket_hold_count"].AsInt(), held);
+  const Json once = Post(Command::PlayArenaGacha, asked + R"(, "is_more_than_once": 0})");
+  EXPECT_EQ(once["gacha_results"].items().size(), 1u);
+  EXPECT_EQ(once["ticket_hold_count"].AsInt(), held - 1);
+  const Json many = Post(Command::PlayArenaGacha, asked + R"(, "is_more_than_once": 1})");
+  EXPECT_EQ(many["gacha_results"].items().size(), 10u);
+  EXPECT_EQ(many["ticket_hold_count"].AsInt(), held - 11);
+
+  server.Control("arena-gacha-next");
+  EXPECT_EQ(StatusOf(Command::PlayArenaGacha, asked + R"(, "is_more_than_once": 0})"),
+            StatusCode::ARENA_GACHA_SCHEDULE_ID_NOT_MATCH);
+  EXPECT_EQ(StatusOf(Command::GetArenaGachaInfo, asked + "}"), StatusCode::ARENA_GACHA_SCHEDULE_ID_NOT_MATCH);
+  const int next = Info()["arena_gacha_schedule_id"].AsInt();
+  EXPECT_NE(next, schedule);
+  server.Control("arena-gacha-expire");
+  EXPECT_EQ(StatusOf(Command::PlayArenaGacha,
+                     "{\"arena_gacha_schedule_id\": " + std::to_string(next) + R"(, "is_more_than_once": 0})"),
+            StatusCode::ARENA_GACHA_EXPIRED);
+  // Neither refused draw took a ticket.
+  EXPECT_EQ(Post(Command::GetArenaGachaInfo, asked + "}").Find("ticket_hold_count")->AsInt(), held - 11);
+}
+
 }  // namespace
