@@ -24,8 +24,9 @@ class PagesTest : public ServerTest {
 TEST_F(PagesTest, APageIsInTheLanguageOfTheGameThatAsks) {
   EXPECT_THAT(Page("news?language_id=8"),
               AllOf(HasSubstr("Actus du club"), HasSubstr("15/05/2030"), HasSubstr("basics?language_id=8")));
-  EXPECT_THAT(Page("schedule?language_id=8"), AllOf(HasSubstr("Calendrier"), HasSubstr("<th>Campagne</th>"),
-                                                    HasSubstr("Semaine du recrutement"), Not(HasSubstr("Scout week"))));
+  EXPECT_THAT(Page("schedule?language_id=8"),
+              AllOf(HasSubstr("Calendrier"), HasSubstr("<th>Campagne</th>"),
+                    HasSubstr("De nouvelles stars au recrutement"), Not(HasSubstr("New stars in the scout"))));
   // English where the game asks for it, for a language without pages, and where it does not say.
   for (const char* query : {"?language_id=2", "?language_id=3", ""}) {
     EXPECT_THAT(Page(std::string("news") + query), AllOf(HasSubstr("Club news"), HasSubstr("15 May 2030")));
@@ -39,6 +40,8 @@ TEST_F(PagesTest, TheScheduleListsACampaignAndItsNoticeWithTheSameDays) {
                           HasSubstr("<tr><td>Double Club Money in every career match!</td><td>13 May</td><td>19 May"
                                     "</td></tr>")))
       << page;
+  // The scout's notice runs as long as the new stars that its banner shows, not a week of its own.
+  EXPECT_THAT(page, HasSubstr("<tr><td>New stars in the scout</td><td>12 May</td><td>13 Jul</td></tr>")) << page;
 }
 
 // A cup's pages: its phases with their windows, and its awards by place for the grade and phase asked for.
