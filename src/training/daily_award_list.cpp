@@ -15,17 +15,37 @@
 #include "platform/ui/text.h"
 
 REGISTER_COMPONENT(DailyAwardList);
+REGISTER_COMPONENT(DailyAwardPrizePanel);
 
 namespace {
 
 using Award = DailyTrainingAward;
 
-void SetText(const Ref<Node>& row, std::string_view path, const std::string& text) {
-  const Ref<Node> found = row->Find(path);
-  if (const auto label = found ? found->Get<platform::Text>() : nullptr) label->SetText(text);
+}  // namespace
+
+void DailyAwardPrizePanel::SetPrizeIconNo(int no) {
+  for (int i = 0; i < std::ssize(e_PrizeIcon); ++i) {
+    if (const Ref<Node>& icon = e_PrizeIcon[size_t(i)]) icon->SetActive(i == no);
+  }
 }
 
-}  // namespace
+void DailyAwardPrizePanel::SetScoreText(const std::optional<std::string>& text) {
+  if (text && e_ScoreText) e_ScoreText->SetText(*text);
+}
+
+void DailyAwardPrizePanel::SetAwardText(const std::optional<std::string>& text) {
+  if (text && e_AwardText) e_AwardText->SetText(*text);
+}
+
+void DailyAwardPrizePanel::SetDispClearIcon(bool shown) {
+  if (e_ClearIcon) e_ClearIcon->SetActive(shown);
+}
+
+void DailyAwardPrizePanel::SetAnimTriggerClearIcon(AnimType type) {
+  const int index = static_cast<int>(type);
+  if (!e_ClearAnimator || index < 0 || index >= static_cast<int>(AnimType::NUM)) return;
+  if (const char* state = m_animTrigger[size_t(index)]; e_ClearAnimator->HasState(state)) e_ClearAnimator->Play(state);
+}
 
 std::shared_ptr<const DailyTrainingScheduleData> DailyAwardList::TodaysSchedule() {
   const auto today = GameStateManager::GetTimeZoneTypeTime(1).AddHours(-GameStateManager::LOGIN_HOUR);
@@ -58,14 +78,6 @@ std::string DailyAwardList::GetItemName(int target_type, int target_value, int t
   return text;
 }
 
-void DailyAwardList::SetPrizeIconNo(const Ref<Node>& panel, int no) {
-  const Ref<Node> icons = panel ? panel->Find("Icon") : nullptr;
-  if (!icons) return;
-  for (int i = 0; i < NUM; ++i) {
-    if (const Ref<Node> icon = icons->Find(kIconNames[size_t(i)])) icon->SetActive(i == no);
-  }
-}
-
 void DailyAwardList::BuidPrizeList() {
   DeletePrizeList();
   m_trainingData = TodaysSchedule();
@@ -80,19 +92,22 @@ void DailyAwardList::BuidPrizeList() {
   for (const Award& award : m_trainingData->OpenAwards()) {
     const Ref<Node> row = e_RowTemplate->Clone(e_ViewObject);
     row->SetActive(true);
+    m_PrizeList.push_back(row);
+    const Ref<DailyAwardPrizePanel> panel = Panel(PrizeNum() - 1);
     const int kind = static_cast<int>(award.daily_training_award_type);
-    SetPrizeIconNo(row, kind >= 1 && kind <= 7 ? m_prizeIconType_id[size_t(kind)] : INVALID);
     const bool condition = kind >= 1 && kind <= 7;
-    SetText(row, "Threshold",
-            condition ? Utility::StringFormat(TextDataManager::Change(award.ByBest() ? "MSG_DAILY_T_AWARDCONDITIONS1"
-                                                                                     : "MSG_DAILY_T_AWARDCONDITIONS2"),
-                                              award.point_cnt)
-                      : std::string());
-    if (!award.daily_training_items.empty()) {
-      const DailyAwardItem& first = award.daily_training_items.front();
-      SetText(row, "Reward", GetItemName(first.target_type, first.target_value, first.cnt, raise.addup, raise.rankup));
+    if (panel) {
+      panel->SetPrizeIconNo(condition ? m_prizeIconType_id[size_t(kind)] : INVALID);
+      panel->SetScoreText(
+          condition ? Utility::StringFormat(TextDataManager::Change(award.ByBest() ? "MSG_DAILY_T_AWARDCONDITIONS1"
+                                                                                   : "MSG_DAILY_T_AWARDCONDITIONS2"),
+                                            award.point_cnt)
+                    : std::string());
+      if (!award.daily_training_items.empty()) {
+        const DailyAwardItem& first = award.daily_training_items.front();
+        panel->SetAwardText(GetItemName(first.target_type, first.target_value, first.cnt, raise.addup, raise.rankup));
+      }
     }
-    m_rows.push_back(row);
     const bool cleared = award.IsReached(e_NowScore, e_TotalScore);
     if (cleared) ++m_CrearCnt;
     ClearDisp(PrizeNum() - 1, cleared);
@@ -108,25 +123,27 @@ void DailyAwardList::BuidPrizeList() {
 }
 
 void DailyAwardList::DeletePrizeList() {
-  for (const Ref<Node>& row : m_rows) {
+  for (const Ref<Node>& row : m_PrizeList) {
     if (row) row->Destroy();
   }
-  m_rows.clear();
+  m_PrizeList.clear();
   m_CrearCnt = 0;
   m_PrizeNum = 0;
   m_trainingData = nullptr;
 }
 
+Ref<DailyAwardPrizePanel> DailyAwardList::Panel(int index) const {
+  if (index < 0 || index >= PrizeNum() || !m_PrizeList[size_t(index)]) return nullptr;
+  return m_PrizeList[size_t(index)]->Get<DailyAwardPrizePanel>();
+}
+
 void DailyAwardList::ClearDisp(int index, bool shown) {
-  if (index < 0 || index >= PrizeNum() || !m_rows[size_t(index)]) return;
-  if (const Ref<Node> mark = m_rows[size_t(index)]->Find("Clear")) mark->SetActive(shown);
+  if (const auto panel = Panel(index)) panel->SetDispClearIcon(shown);
 }
 
 void DailyAwardList::StartClearAnim(int index) {
-  ClearDisp(index, true);
-  if (index < 0 || index >= PrizeNum() || !m_rows[size_t(index)]) return;
-  if (const Ref<Node> mark = m_rows[size_t(index)]->Find("Clear")) {
-    if (const auto animator = mark->Get<platform::Animator>(); animator && animator->HasState("In"))
-      animator->Play("In");
-  }
+  const auto panel = Panel(index);
+  if (!panel) return;
+  panel->SetDispClearIcon(true);
+  panel->SetAnimTriggerClearIcon(DailyAwardPrizePanel::AnimType::IN);
 }
