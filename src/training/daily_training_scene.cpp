@@ -242,8 +242,7 @@ void DailyTrainingScene::SendMessageStartDailyTraining(int gameid) {
   GameStateManager::mDailyTrainingGameId = gameid;
   // The daily-training campaigns form one family of campaign types.
   const std::vector<int> campaign_ids =
-      CampaignSchedulesDataManager::GetCampaignScheduleIds("CAMPAIGN_TYPE_DAILY_SAME_TRAINING")
-          .value_or(std::vector<int>{});
+      CampaignSchedulesDataManager::GetDailyTrainingCampaignScheduleIDs().value_or(std::vector<int>{});
   Network::Send<Network::MessageStartDailyTraining>(Bind(&DailyTrainingScene::OnStartDailyTraining), gameid,
                                                     SceneDefine::GetMessageStartDailyTrainingMasterVersions(),
                                                     campaign_ids, CheckList());

@@ -800,7 +800,7 @@ void StudyAbroadScene::StepDataSend() {
     m_is_message_getabroadtraining = m_is_getabroadtraining_end = false;
     const int course =
         m_AbroadRateSelect >= 0 && m_AbroadRateSelect < NUM ? m_abroadIdArray[size_t(m_AbroadRateSelect)] : 0;
-    const auto ids = CampaignSchedulesDataManager::GetCampaignScheduleIds("CAMPAIGN_TYPE_ABROAD_TIME_REDUCTION");
+    const auto ids = CampaignSchedulesDataManager::GetAbroadCampaignScheduleIDs();
     Network::Send<Network::MessageUseAbroadTicket>(
         Bind(&StudyAbroadScene::OnUseAbroadTicket), static_cast<int>(e_PlayerId), m_SelectSlot + 1, course,
         SceneDefine::VersionsOf({"abroad_trainings", "campaign_schedules"}),

@@ -489,6 +489,90 @@ def swap(width, height):
     return guide(width, height, ''.join(body))
 
 
+def plane(cx, cy, size, colour=TEXT):
+    """An airliner seen from above, nose to the right."""
+    s = size / 100
+    points = [(50, 0), (30, -6), (6, -8), (-18, -44), (-28, -44), (-16, -8), (-40, -7), (-50, -20), (-56, -20),
+              (-50, 0)]
+    outline = points + [(x, -y) for x, y in reversed(points[:-1])]
+    return '<path d="M%s Z" fill="%s"/>' % (' L'.join('%.1f %.1f' % (cx + x * s, cy + y * s) for x, y in outline),
+                                           colour)
+
+
+def clock(cx, cy, r, hours=2):
+    hand = math.radians(hours * 30 - 90)
+    return ('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" stroke="%s" stroke-width="%.1f"/>'
+            '<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="%.1f" stroke-linecap="round"/>'
+            '<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="%.1f" stroke-linecap="round"/>' % (
+                cx, cy, r, PANEL, GOLD, r * 0.14, cx, cy, cx, cy - r * 0.7, TEXT, r * 0.12, cx, cy,
+                cx + r * 0.5 * math.cos(hand), cy + r * 0.5 * math.sin(hand), TEXT, r * 0.12))
+
+
+def ticket(x, y, width, tilt=0):
+    h = width * 0.5
+    return ('<g transform="rotate(%g %.1f %.1f)"><rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" '
+            'fill="%s"/><line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="3" '
+            'stroke-dasharray="5 5"/>%s</g>' % (
+                tilt, x + width / 2, y + h / 2, x, y, width, h, h * 0.18, INFO, x + width * 0.7, y + 6,
+                x + width * 0.7, y + h - 6, GROUND, star(x + width * 0.35, y + h / 2, h * 0.26, TEXT)))
+
+
+def clipboard(x, y, width, colour=GOLD):
+    h = width * 1.3
+    return ('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="8" fill="%s"/>'
+            '<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="4" fill="%s"/>'
+            '<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="4" fill="%s"/>%s' % (
+                x, y, width, h, colour, x + width * 0.12, y + h * 0.14, width * 0.76, h * 0.78, TEXT,
+                x + width * 0.3, y - h * 0.05, width * 0.4, h * 0.14, MUTED,
+                arrow(x + width * 0.28, y + h * 0.7, x + width * 0.72, y + h * 0.36, ACTION, width * 0.07)))
+
+
+def study_abroad(width, height):
+    body = ['<circle cx="%.1f" cy="%.1f" r="%.1f" fill="url(#lamp)"/>' % (width / 2, height / 2, height * 0.6)]
+    body.append(footballer(width * 0.2, height * 0.16, height * 0.74, *PEOPLE[2], number=7))
+    body.append('<path d="M%.1f %.1f Q%.1f %.1f %.1f %.1f" fill="none" stroke="%s" stroke-width="5" '
+                'stroke-dasharray="10 12" stroke-linecap="round"/>' % (
+                    width * 0.33, height * 0.62, width * 0.5, height * 0.05, width * 0.7, height * 0.34, MUTED))
+    body.append(plane(width * 0.73, height * 0.32, height * 0.42))
+    body.append(ticket(width * 0.42, height * 0.66, height * 0.38))
+    body.append(clock(width * 0.86, height * 0.7, height * 0.16))
+    return guide(width, height, ''.join(body))
+
+
+def coaching(width, height):
+    body = ['<circle cx="%.1f" cy="%.1f" r="%.1f" fill="url(#lamp)"/>' % (width * 0.62, height / 2, height * 0.6)]
+    for i, colour in enumerate(('#C98A55', '#C9D3E0', GOLD)):
+        body.append(clipboard(width * (0.08 + i * 0.13), height * (0.34 - i * 0.06), height * 0.3, colour))
+    body.append(arrow(width * 0.47, height * 0.5, width * 0.55, height * 0.5, MUTED, 7))
+    body.append(footballer(width * 0.68, height * 0.14, height * 0.76, *PEOPLE[0], number=10))
+    body.append(arrow(width * 0.86, height * 0.78, width * 0.86, height * 0.24, ACTION, 12))
+    for x, y, r in ((0.8, 0.16, 9), (0.93, 0.4, 7)):
+        body.append(sparkle(width * x, height * y, r, GOLD))
+    return guide(width, height, ''.join(body))
+
+
+def ability_points(width, height):
+    body = [panel(width * 0.26, height * 0.1, width * 0.48, height * 0.8, PANEL, LINE, 14)]
+    for i, (fill, add) in enumerate(((0.72, 0.1), (0.55, 0.0), (0.8, 0.06), (0.4, 0.16))):
+        y = height * (0.2 + i * 0.17)
+        x, w = width * 0.31, width * 0.3
+        body.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="6" fill="%s"/>' % (
+            x, y, w, height * 0.08, GROUND))
+        body.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="6" fill="%s"/>' % (
+            x, y, w * fill, height * 0.08, INFO))
+        if add:
+            body.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="6" fill="%s"/>' % (
+                x + w * fill, y, w * add, height * 0.08, GOLD))
+        cx, cy, r = width * 0.67, y + height * 0.04, height * 0.055
+        body.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>' % (cx, cy, r, ACTION))
+        body.append('<path d="M%.1f %.1f H%.1f M%.1f %.1f V%.1f" stroke="%s" stroke-width="%.1f" '
+                    'stroke-linecap="round"/>' % (cx - r * 0.55, cy, cx + r * 0.55, cx, cy - r * 0.55, cy + r * 0.55,
+                                                   GROUND, r * 0.3))
+    body.append(footballer(width * 0.13, height * 0.22, height * 0.6, *PEOPLE[3], number=8))
+    body.append(footballer(width * 0.87, height * 0.22, height * 0.6, *PEOPLE[1], number=4))
+    return guide(width, height, ''.join(body))
+
+
 def help_base(width, height):
     return guide(width, height, '')
 
@@ -506,5 +590,6 @@ def files():
     for name, draw in (('loop', loop), ('positions', positions), ('rarity', rarity)):
         yield 'bundles/help1/%s.svg' % name, draw(720, 240)
     for name, draw in (('club', club), ('summary_pitch', summary_pitch), ('summary_scout', summary_scout),
-                       ('summary_trophy', summary_trophy), ('swap', swap)):
+                       ('summary_trophy', summary_trophy), ('swap', swap), ('study_abroad', study_abroad),
+                       ('coaching', coaching), ('ability_points', ability_points)):
         yield 'bundles/simple_tutorials_image1/%s.svg' % name, draw(720, 260)

@@ -72,6 +72,10 @@ class CampaignSchedulesDataManager : public DataBase::ManagerBase<CampaignSchedu
   static Ids GetCampaignScheduleIds(std::string_view name);
   static Ids GetShopCampaignSheduleIDs() { return GetCampaignScheduleIds("CAMPAIGN_TYPE_SHOP_SALE"); }
   static Ids GetGachaCampaignScheduleIDs() { return GetCampaignScheduleIds("CAMPAIGN_TYPE_GACHA_CHANCE_UP"); }
+  static Ids GetDailyTrainingCampaignScheduleIDs() {
+    return GetCampaignScheduleIds("CAMPAIGN_TYPE_DAILY_SAME_TRAINING");
+  }
+  static Ids GetAbroadCampaignScheduleIDs() { return GetCampaignScheduleIds("CAMPAIGN_TYPE_ABROAD_TIME_REDUCTION"); }
 
   // A type whose constant is missing is left out.
   static std::vector<int> GetDailyTrainingNormalCampaignTypeList();
