@@ -9,9 +9,12 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/text_data.h"
 #include "match/session/match_scene_data.h"
+#include "model/edit_team_data.h"
 #include "model/opponent_data.h"
+#include "model/team_manager.h"
 #include "social/canvas_friend.h"
 #include "social/canvas_trade.h"
+#include "social/club_information.h"
 #include "social/friend_messages.h"
 #include "social/trade.h"
 #include "social/trade_messages.h"
@@ -108,6 +111,12 @@ bool CanvasFriend::OnGetTrade(Network::Message& message) {
   };
   if (message.mIsSuccess) {
     GameStateManager::OwnedFootballerDataReSetup(reply->mUserFootballers);
+    // The deck's reserves keep only the footballers that the club still has.
+    if (const auto manager = TeamManager::IsExistInstance() ? TeamManager::GetInstance() : nullptr;
+        manager && manager->mEditTeam) {
+      manager->mEditTeam->Reload();
+      manager->RemovePlayerReserves(manager->mEditTeam->mReserves, true);
+    }
     if (!m_canvasTrade) return true;
     const int tickets = TradeUtil::CalcItemTotalNum(reply->mUserItemStacks);
     node()->SetActive(false);
@@ -124,9 +133,16 @@ bool CanvasFriend::OnGetTrade(Network::Message& message) {
     show(Utility::StringFormat(TextDataManager::Change("MSG_TRADE_D_TRADEFAIL"), club_name));
     return true;
   }
+  // Another edition: the error, and the way home.
   if (message.mStatusCode == StatusCode::PUBLISHER_NOT_MATCH) {
-    show(Utility::StringFormat(TextDataManager::Change("MSG_ERROR_81"), static_cast<int>(message.mStatusCode)),
-         [](Ref<Dialog>, int) { SceneChanger::Instance()->SceneChange(SceneName::TOP, true); });
+    DialogManager::GetInstance()->CallAppliDialogError(
+        Utility::StringFormat(TextDataManager::Change("MSG_ERROR_81"), static_cast<int>(message.mStatusCode)),
+        BaseDialog::ButtonType::Ok,
+        [](Ref<Dialog>, int) {
+          ClubInformation::Close();
+          SceneChanger::Instance()->SceneChange(SceneName::TOP, true);
+        },
+        message.mStatusCode);
     return true;
   }
   return false;

@@ -7,6 +7,7 @@
 
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
+#include "core/scene_changer.h"
 #include "core/user_data.h"
 #include "platform/base/json_mapper.h"
 #include "platform/scene/layout.h"
@@ -17,6 +18,7 @@
 #include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
 #include "tools/harness/content.h"
+#include "ui/dialog_manager.h"
 
 namespace {
 
@@ -138,6 +140,41 @@ TEST_F(CanvasFriendTest, AnEmptyOrFailedListSaysSoOnASinglePage) {
   EXPECT_EQ(window_->state(), State::NONE);
   EXPECT_EQ(RowsShown(), 0);
   EXPECT_EQ(TextOf("empty"), "No friends yet. Find clubs and send them a request.");
+}
+
+// A trade start with a club that trades with another is told so and leaves the list as it was; another edition is
+// an error that leads home.
+TEST_F(CanvasFriendTest, ATradeStartThatTheServerRefusesSaysWhy) {
+  user->total_login_day = 30;
+  window_->Init(CanvasFriend::Mode::TRADE, nullptr);
+  Settle();
+  OtherUser club;
+  club.user_id = 7;
+  club.club_name = "Rovers";
+  club.total_login_day = 30;
+  const auto rovers = std::make_shared<OtherUser>(club);
+
+  replies.AddStatus(Network::StatusCode::TRADE_ALREADY_OTHER_USER);
+  window_->TradeFriendship(rovers);
+  Settle();
+  ASSERT_EQ(replies.sent.back().path, "get_trade");
+  EXPECT_EQ(replies.sent.back().body["target_user_id"].AsInt(), 7);
+  EXPECT_EQ(DialogText(), "Rovers is already trading with another club.");
+  AnswerDialog();
+  Settle();
+  EXPECT_EQ(window_->state(), State::NONE);
+  EXPECT_TRUE(window_->node()->active());
+  EXPECT_FALSE(SceneChanger::Instance()->IsSceneChanging());
+
+  replies.AddStatus(Network::StatusCode::PUBLISHER_NOT_MATCH);
+  window_->TradeFriendship(rovers);
+  Settle();
+  EXPECT_TRUE(DialogManager::GetInstance()->IsExistErrorDialog()) << DialogText();
+  EXPECT_NE(DialogText().find("(Error code 133)"), std::string::npos) << DialogText();
+  AnswerDialog();
+  Step(2);
+  EXPECT_EQ(window_->state(), State::NONE);
+  EXPECT_TRUE(SceneChanger::Instance()->IsSceneChanging()) << "to the home screen";
 }
 
 }  // namespace
