@@ -187,6 +187,29 @@ TEST_F(RentalPlayerTest, TheLendingWindowListsTheSquadAndSavesTheOwnedFootballer
   EXPECT_FALSE(RentalPlayer::IsActive());
 }
 
+// The shade of a chosen candidate lies over its texts only, so that the mark on its card, the lent footballer's chip,
+// stays as bright as it is drawn.
+TEST_F(RentalPlayerTest, TheShadeOfTheLentCandidateLeavesItsMarkUncovered) {
+  user_->helper_pc_footballer_id = 55;
+  Open(WINDOW::HELPER);
+  // The candidate's entry: its card, its texts and its shade.
+  Ref<PlayerPanel> card;
+  for (int i = 0; i < scene->CandidateCount(); ++i)
+    if (scene->CandidateCard(i)->m_Helper->footballer_id == 55) card = scene->CandidateCard(i);
+  ASSERT_TRUE(card);
+  Ref<Node> entry = card->node();
+  while (entry && !entry->Find("Chosen")) entry = entry->parent();
+  ASSERT_TRUE(entry);
+  const Ref<Node> shade = entry->FindDeep("Chosen");
+  const Ref<Node> mark = entry->FindDeep("Lent");
+  ASSERT_TRUE(shade && mark);
+  ASSERT_TRUE(shade->IsActiveInTree());
+  ASSERT_TRUE(mark->IsActiveInTree());
+  const auto left = [](const Ref<Node>& node) { return node->ToWorld({node->LocalRect().x, 0, 0}).x; };
+  const auto right = [](const Ref<Node>& node) { return node->ToWorld({node->LocalRect().max().x, 0, 0}).x; };
+  EXPECT_LE(right(mark), left(shade)) << "the shade begins where the card ends";
+}
+
 TEST_F(RentalPlayerTest, AFailedLendingSaveClosesAfterItsErrorDialog) {
   Open(WINDOW::HELPER);
   scene->ClickOk();
