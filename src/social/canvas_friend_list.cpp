@@ -128,6 +128,12 @@ platform::Task CanvasFriend::updateUserWindowListRoutine(int offset, int count) 
       row->node()->SetActive(false);
     }
     co_await platform::NextFrame();
+    // The user's record comes with the reply that brought the list, and is taken once the list is in: its counts
+    // are shown from the next frame on.
+    if (i == 0) {
+      updateFriendNum();
+      updateInvitedNum();
+    }
   }
   m_updateUserWindowListRoutine = {};
 }

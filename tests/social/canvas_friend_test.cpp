@@ -177,4 +177,19 @@ TEST_F(CanvasFriendTest, ATradeStartThatTheServerRefusesSaysWhy) {
   EXPECT_TRUE(SceneChanger::Instance()->IsSceneChanging()) << "to the home screen";
 }
 
+// The counts follow the user's record that comes with the list, as a friend who accepted meanwhile adds to them.
+TEST_F(CanvasFriendTest, TheCountsFollowTheRecordThatComesWithTheList) {
+  user->friend_count = 0;
+  platform::Json reply = Lists(2);
+  UserData updated = *user;
+  updated.friend_count = 1;
+  updated.friend_invited_count = 2;
+  reply["common"] = platform::Json::Object({{"user", platform::ToJson(updated)}});
+  replies.Add(reply);
+  window_->Init(CanvasFriend::Mode::FRIENDS, nullptr);
+  Settle();
+  EXPECT_EQ(TextOf("countValue"), "1 / 20");
+  EXPECT_EQ(TextOf("invited"), "2");
+}
+
 }  // namespace
