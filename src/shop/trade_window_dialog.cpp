@@ -4,14 +4,18 @@
 
 #include "core/sound.h"
 #include "masterdata/text_data.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/if_present.h"
+#include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "shop/button_item.h"
 #include "shop/item_dialog.h"
+#include "social/trade.h"
 #include "social/trade_records.h"
 #include "ui/controls/campaign_telop_scroll.h"
 #include "ui/controls/label_toggle.h"
@@ -39,6 +43,7 @@ Ref<Node> DialogManager::CallItemTradeListDialog(const std::vector<UserTradeItem
 }
 
 void TradeWindowDialog::Init(ItemCategoryId focus, const std::vector<UserTradeItem>& list) {
+  TradeUtil::LoadLanguageTexture();
   ItemBaseScene::Init(focus);
   if (eTitleText) eTitleText->SetText(Text("MSG_TRADE_T_TITLE_ITEM"));
   if (eInfoText) {
@@ -137,10 +142,30 @@ void TradeWindowDialog::OnToggle(TOGGLE_TYPE type, DrawType draw) {
   Sound::PlayDecideSE();
 }
 
+void TradeWindowDialog::OnDestroy() {
+  TradeUtil::Clear();
+  ItemBaseScene::OnDestroy();
+}
+
+// The mark in the game's language when its bundle has one, else the layout's own picture, drawn at the size and
+// pivot that the layout gives it.
 void TradeButtonItem::SetSelectActive(bool flg) {
-  platform::SetShown(eSelectedIcon, flg);
-  const Ref<ButtonItem> button = node()->Get<ButtonItem>();
-  if (button && button->eButtonItem) {
-    if (const Ref<platform::Button> tap = button->eButtonItem->Get<platform::Button>()) tap->SetInteractable(!flg);
+  if (eSelectedIcon && eSelectedIconRect) {
+    std::shared_ptr<platform::Texture> texture = TradeUtil::GetItemSelectedTexture();
+    if (!texture) texture = eSelectedTextureDefault;
+    if (texture) {
+      const auto& current = eSelectedIcon->sprite;
+      const float pixels_per_unit = current ? current->pixels_per_unit : SELECTED_TEXTURE_DEFAULT_PIXELS_PER_UNIT;
+      eSelectedIcon->sprite = platform::Sprite::Create(
+          texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+          eSelectedIconRect->pivot(), pixels_per_unit);
+    }
+    // The mark lies in its rectangle, which shows it.
+    eSelectedIconRect->SetActive(flg);
   }
+  if (!mButtonObj) {
+    const Ref<ButtonItem> button = node()->Get<ButtonItem>();
+    if (button && button->eButtonItem) mButtonObj = button->eButtonItem->Get<platform::Button>();
+  }
+  if (mButtonObj) mButtonObj->SetInteractable(!flg);
 }

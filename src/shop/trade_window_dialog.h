@@ -4,6 +4,11 @@
 
 #include "shop/item_base_scene.h"
 
+namespace platform {
+class Image;
+class Texture;
+}  // namespace platform
+
 struct UserTradeItem;
 
 // The item box on four tabs of things to offer in a trade: items, kit parts for outfield players and for keepers,
@@ -14,6 +19,7 @@ class TradeWindowDialog : public ItemBaseScene {
   void Init(ItemCategoryId focus, const std::vector<UserTradeItem>& list);
   void SetParam() override;
   void OnButtonClick(const std::shared_ptr<ItemStack>& stack) override;
+  void OnDestroy() override;
 
   // 0 when nothing was chosen.
   int GetItemId() const { return mSelectItemId; }
@@ -41,9 +47,18 @@ class TradeWindowDialog : public ItemBaseScene {
 // The mark on an item button of the trade dialog for a stack already in the offer; such a button takes no taps.
 class TradeButtonItem : public platform::Component {
  public:
+  static constexpr float SELECTED_TEXTURE_DEFAULT_PIXELS_PER_UNIT = 100.0f;
+
   void SetSelectActive(bool flg);
 
-  Ref<Node> eSelectedIcon;
+  // The mark, its picture when the language bundle has none, and the rectangle that places it.
+  Ref<platform::Image> eSelectedIcon;
+  std::shared_ptr<platform::Texture> eSelectedTextureDefault;
+  Ref<Node> eSelectedIconRect;
 
-  COMPONENT(TradeButtonItem, FIELDS(eSelectedIcon))
+ private:
+  // The item button's own button, looked up once.
+  Ref<platform::Button> mButtonObj;
+
+  COMPONENT(TradeButtonItem, FIELDS(eSelectedIcon, eSelectedIconRect), OPTIONAL(eSelectedTextureDefault))
 };

@@ -4,11 +4,14 @@
 #include "core/other_user.h"
 #include "core/user_data.h"
 #include "core/utility.h"
+#include "masterdata/asset_bundle_loader.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/user_box.h"
+#include "platform/render/texture.h"
+#include "platform/scene/bundle.h"
 #include "social/other_user_util.h"
 #include "social/trade_records.h"
 #include "ui/dialog_manager.h"
@@ -119,3 +122,16 @@ std::shared_ptr<OwnedFootballerData> TradeUtil::CreateOwnedFootballerData(
     const UserBoxTradeFootballer& trade_box, const std::shared_ptr<OtherUser>& other_user) {
   return CreateOwnedFootballerData(trade_box.target_type, trade_box.target_value, trade_box.cnt, other_user);
 }
+
+void TradeUtil::LoadLanguageTexture() {
+  Clear();
+  const Ref<AssetBundleLoader> loader = AssetBundleLoader::mInstance();
+  if (!loader || !AssetBundleLoader::IsExistFile(LANGUAGE_ASSET_BUNDLE_NAME)) return;
+  if (const auto bundle = loader->LoadAssetBundleFromLocal(LANGUAGE_ASSET_BUNDLE_NAME))
+    s_itemSelectedTexture = bundle->LoadTexture(ITEM_SELECTED_TEXTURE_NAME);
+  loader->UnLoadAssetBundle();
+}
+
+void TradeUtil::Clear() { s_itemSelectedTexture = nullptr; }
+
+std::shared_ptr<platform::Texture> TradeUtil::GetItemSelectedTexture() { return s_itemSelectedTexture; }

@@ -11,9 +11,16 @@ struct OwnedFootballerData;
 struct TradeNotify;
 struct UserBox;
 struct UserBoxTradeFootballer;
+namespace platform {
+class Texture;
+}
 
 class TradeUtil {
  public:
+  // The bundle of pictures in the game's language that holds the mark of an item already offered, and its name there.
+  static constexpr const char* LANGUAGE_ASSET_BUNDLE_NAME = "language_item";
+  static constexpr const char* ITEM_SELECTED_TEXTURE_NAME = "I_Selected_01";
+
   // Whether the user has logged in on enough days to trade. It can say so itself when not.
   static bool CheckMyTotalLoginDay(bool show_dialog);
   // The same for another club; false for none.
@@ -33,6 +40,13 @@ class TradeUtil {
                                                                         const std::shared_ptr<OtherUser>& other_user);
   static std::shared_ptr<OwnedFootballerData> CreateOwnedFootballerData(const UserBoxTradeFootballer& trade_box,
                                                                         const std::shared_ptr<OtherUser>& other_user);
+  // The mark of an offered item, read from the language bundle while the trade's item list is open; null without one.
+  static void LoadLanguageTexture();
+  static void Clear();
+  static std::shared_ptr<platform::Texture> GetItemSelectedTexture();
+
+ private:
+  static inline std::shared_ptr<platform::Texture> s_itemSelectedTexture;
 };
 
 class CanvasTrade;
