@@ -25,6 +25,7 @@ void TradeScene::init() {
     MenuCommon::Instance()->SetOnButtonClickReturnCallback([this] { BackToScene(); });
   NickNameDataManager::LoadIfEmpty();
   if (GameStateManager::mIsClubInformation) return;
+  MaxFootballerDataManager::LoadIfEmpty();
   e_CanvasFriend->node()->SetActive(false);
   e_CanvasTrade->SetActive(false);
   m_isGetTradeEnded = false;
@@ -66,6 +67,7 @@ bool TradeScene::OnGetTrade(Network::Message& message) {
 }
 
 void TradeScene::Reload() {
+  MaxFootballerDataManager::LoadIfEmpty();
   e_CanvasFriend->node()->SetActive(true);
   e_CanvasTrade->SetActive(false);
   if (mOpenType == OPEN_TYPE::FROM_OTHER_SCENE)
@@ -80,6 +82,8 @@ void TradeScene::exit() {
     FriendList::FriendImageWindow::ClearImageCache();
     e_CanvasFriend->Uninit();
     e_CanvasTrade->Close();
+    // The max footballers go with the scene; a later screen reads them back when it looks one up.
+    if (MaxFootballerDataManager::Instance()) MaxFootballerDataManager::Instance()->Reset();
   }
   SceneBaseInMenuCommon::exit();
 }
