@@ -14,10 +14,12 @@
 #include "core/utility.h"
 #include "formation/team_messages.h"
 #include "home/top_scene.h"
+#include "home/web/web_view_dialog.h"
 #include "masterdata/language.h"
 #include "masterdata/tables/web_view_url_data_manager.h"
 #include "masterdata/text_data.h"
 #include "model/team_data.h"
+#include "platform/base/settings.h"
 #include "platform/device/stand_in.h"
 #include "platform/scene/world.h"
 #include "tests/support/prepared_replies.h"
@@ -223,6 +225,28 @@ TEST_F(TitleTest, AWaitingLinkGoesBeforeAPendingBonusAndFreesTheScreen) {
   EXPECT_FALSE(DialogManager::mInstance()->IsNetworkAccess());
   EXPECT_EQ(SceneChanger::Instance()->GetNowScene(), SceneName::TOP);
   GameStateManager::mUnreceivedLoginBonus = false;
+}
+
+// The log-in's news is shown before the home screen is loaded: its link to the achievements opens them once the home
+// screen is there.
+TEST_F(TitleTest, TheLogInNewsLinkToTheAchievementsOpensThem) {
+  OpenTitle();
+  platform::Settings::Set("app_url_scheme_1", "app");
+  TopScene::mAchievementOpen = false;
+  TapNode("Title/Start");
+  for (int second = 0; second < 60 && !driver.Shows(Target::Path("WebViewDialog/Close")); ++second) {
+    try {
+      if (driver.Shows(Target::Text("Tap to continue"))) Tap("Tap to continue");
+    } catch (const std::exception&) {
+    }
+    driver.Wait(1);
+  }
+  const auto page = platform::World::Find<WebViewDialog>();
+  ASSERT_TRUE(page);
+  EXPECT_NE(SceneChanger::Instance()->GetNowScene(), SceneName::TOP);
+  page->TriggerOpenURL("app://achievement");
+  driver.WaitFor(Target::Path("AchievementDialog"), 30);
+  EXPECT_FALSE(TopScene::mAchievementOpen);
 }
 
 TEST_F(TitleTest, TheDivisionDialogListsTheDevicesClub) {

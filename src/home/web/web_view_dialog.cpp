@@ -64,10 +64,9 @@ void Follow(const SchemeInfo& link) {
   } else if (now != link.m_Scene) {
     GoTo(link.m_Scene);
   }
-  if (const Ref<TopScene> top = TopScene::Instance()) {
-    if (link.opens_training) top->mTraningOpen = true;
-    if (link.opens_achievements) top->mAchievementOpen = true;
-  }
+  // Kept for the home screen, which may not be loaded yet: a link in the log-in's news is followed from the bonus.
+  if (link.opens_training) TopScene::mTraningOpen = true;
+  if (link.opens_achievements) TopScene::mAchievementOpen = true;
 }
 
 }  // namespace

@@ -346,9 +346,13 @@ void ExchangeCountDialog::OnStart() {
   Dialog::OnStart();
   const Vec3 position = node()->local_position();
   node()->SetLocalPosition({0, 0, position.z});
+  // The preview takes no taps, but reads as the offer's own card rather than as a switched-off button.
   if (const Ref<ButtonItem> preview = Preview())
     if (preview->eButtonItem)
-      if (const auto button = preview->eButtonItem->Get<platform::Control>()) button->SetInteractable(false);
+      if (const auto button = preview->eButtonItem->Get<platform::Control>()) {
+        button->disabled_tint = Color::White();
+        button->SetInteractable(false);
+      }
   eTextButton->SetText(Text("MSG_COMMON_B_EXCHANGE"));
   if (eButtonLeftText) eButtonLeftText->SetText(Text("MSG_COMMON_B_MINUS"));
   if (eButtonRightText) eButtonRightText->SetText(Text("MSG_COMMON_B_PLUS"));
