@@ -53,6 +53,8 @@ class ComboBox : public platform::Component {
   void Add(const std::vector<std::string>& texts);
   void Reset() { _DropDownList->Reset(); }
   void SetSelectIndex(int index);
+  // -1 while nothing is selected.
+  int GetSelectIndex() const { return m_selected; }
   // Selects the entry and closes the list.
   void ApplySelectItem(int index);
   void SetText(const std::string& text);

@@ -1,0 +1,465 @@
+#include "modes/arena/arena_reward_scene.h"
+
+#include <vector>
+
+#include "core/game_common_manager.h"
+#include "core/game_state_manager.h"
+#include "core/kelo_utility.h"
+#include "core/sound.h"
+#include "core/utility.h"
+#include "home/menu_common.h"
+#include "masterdata/asset_bundle_loader.h"
+#include "masterdata/tables/arena_ranking_tables.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/guild_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/text_data.h"
+#include "model/edit_team_data.h"
+#include "model/team_data.h"
+#include "model/team_manager.h"
+#include "modes/arena/arena_data_manager.h"
+#include "modes/arena/arena_messages.h"
+#include "modes/career/championship_controller.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/texture.h"
+#include "platform/scene/animator.h"
+#include "platform/scene/bundle.h"
+#include "platform/scene/node.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/text.h"
+#include "ui/back_button_manager.h"
+#include "ui/controls/animation_controler.h"
+#include "ui/dialog_manager.h"
+#include "ui/fader.h"
+
+REGISTER_COMPONENT(Arena::ArenaRewardScene);
+
+namespace Arena {
+
+namespace {
+
+using AlreadyRead = Network::MessageSaveArenaInfoAlreadyRead::AlreadyReadType;
+
+Ref<ArenaDataManager> Data() { return ArenaDataManager::Instance(); }
+
+std::shared_ptr<RankingAwards> Awards() {
+  const auto data = Data();
+  return data && data->mResponseArenaInfo ? data->mResponseArenaInfo->m_LastRankingAwards : nullptr;
+}
+
+void Show(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+void SetShownText(const Ref<platform::Text>& text, bool shown, const std::string& value) {
+  if (!text) return;
+  text->node()->SetActive(shown);
+  text->SetText(value);
+}
+
+void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
+  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+    text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+void ArenaRewardScene::OnWake() { RegisterScene(SceneName::ARENA_REWARD); }
+
+void ArenaRewardScene::OnEnable() { initialize(); }
+
+void ArenaRewardScene::initialize() {
+  m_ended = false;
+  m_nowState = STATE::INIT;
+  StartTask(CupInit());
+}
+
+int ArenaRewardScene::Rank() const {
+  const auto awards = Awards();
+  return awards ? awards->rank : 0;
+}
+
+Ref<Node> ArenaRewardScene::BoardChild(const std::string& path) const {
+  return Board() ? Board()->Find(path) : nullptr;
+}
+
+void ArenaRewardScene::ShowChild(const std::string& path, bool shown) const { Show(BoardChild(path), shown); }
+
+platform::Task ArenaRewardScene::CupInit() {
+  if (!Awards()) {
+    LastResultSetFadeOut();
+    co_return;
+  }
+  MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::HIDE);
+  const int rank = Rank();
+  if (rank >= 1 && rank <= 3) {
+    Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, FADE_TIME);
+    InitTeamData();
+    SetStateAndObj(STATE::CHAMPIONSHIP);
+  } else {
+    SetLastRank();
+    SetStateAndObj(STATE::LAST_RANK_RESULT);
+  }
+  ShowChild("InGrade", false);
+  ShowChild("InGrade/Base", false);
+  ShowChild("InGrade/SafeWidth/Text", false);
+  m_nextState = STATE::INVALID;
+  co_await platform::NextFrame();
+}
+
+// The ceremony shows the user's arena eleven.
+void ArenaRewardScene::InitTeamData() {
+  const auto manager = TeamManager::GetInstance();
+  const auto edit = manager->mEditTeam;
+  edit->ChangeCurrentDeck(EditTeamData::SelectType::ARENA);
+  if (const auto deck = edit->m_CurrentTeamData()) deck->AfterSetup();
+  StartTask(manager->LoadPlayerTeam());
+}
+
+void ArenaRewardScene::SetStateAndObj(STATE state) {
+  m_nowState = state;
+  const int index = static_cast<int>(state);
+  if (index >= 0 && index <= static_cast<int>(STATE::CHAMPIONSHIP)) {
+    for (int object = 0; object < OBJ_MAX; ++object) {
+      const Ref<Node>& base = e_cupObjAll[object].baseObj;
+      if (base && base->active() != OBJ_FLG_TBL[index][object]) base->SetActive(OBJ_FLG_TBL[index][object]);
+    }
+  }
+  if (MenuCommon::IsInstance() && state == STATE::CHAMPIONSHIP) {
+    SceneChanger::Instance()->SceneLoad(SceneName::CHAMPIONSHIP_CONTROLLER);
+    m_championshipState = CHAMPIONSHIP_STATE::START;
+    BackButtonManager::Instance()->AddList(node());
+  }
+}
+
+void ArenaRewardScene::OnStep() {
+  if (m_nowState == STATE::LAST_RANK_RESULT) UpdateLastRank();
+  if (m_nowState == STATE::CHAMPIONSHIP) UpdateChampionship();
+  BackButtonManager::Instance()->BackButtonProc(node(), Bind([this] { ClickBackButton(); }));
+}
+
+std::string ArenaRewardScene::getRankingScheduleName() const {
+  const auto awards = Awards();
+  const auto row = awards ? ArenaRankingScheduleDataManager::Get(awards->id) : nullptr;
+  return row ? row->name : std::string();
+}
+
+void ArenaRewardScene::UpdateChampionship() {
+  const auto changer = SceneChanger::Instance();
+  switch (m_championshipState) {
+    case CHAMPIONSHIP_STATE::START: {
+      if (!changer->IsLoaded(SceneName::CHAMPIONSHIP_CONTROLLER)) return;
+      if (!changer->IsActive(SceneName::CHAMPIONSHIP_CONTROLLER))
+        changer->SceneSetActive(SceneName::CHAMPIONSHIP_CONTROLLER, true);
+      if (!m_championship_ctrl) {
+        const auto scene = changer->GetScene(SceneName::CHAMPIONSHIP_CONTROLLER);
+        const auto controller = scene ? scene->GetInChildren<ChampionshipController>() : nullptr;
+        if (!controller) return;
+        m_championship_ctrl = controller;
+        const int rank = Rank();
+        controller->Init(Bind([this] { ChampionshipEndCallback(); }), rank,
+                         rank == 1 ? ChampionshipController::PART::A : ChampionshipController::PART::B, 4,
+                         getRankingScheduleName());
+        return;
+      }
+      if (m_championship_ctrl->IsInitEnd()) m_championshipState = CHAMPIONSHIP_STATE::WAIT;
+      break;
+    }
+    case CHAMPIONSHIP_STATE::WAIT:
+      break;
+    case CHAMPIONSHIP_STATE::END1:
+      m_championshipState = CHAMPIONSHIP_STATE::END2;
+      changer->SceneSetActive(SceneName::CHAMPIONSHIP_CONTROLLER, false);
+      changer->DeleteScene(SceneName::CHAMPIONSHIP_CONTROLLER);
+      m_championship_ctrl = nullptr;
+      SetLastRank();
+      break;
+    case CHAMPIONSHIP_STATE::END2:
+      m_championshipState = CHAMPIONSHIP_STATE::MAX;
+      SetStateAndObj(STATE::LAST_RANK_RESULT);
+      Fader::Instance()->FadeStart(Fader::Type::FADE_IN, FADE_TIME);
+      break;
+    case CHAMPIONSHIP_STATE::MAX:
+      break;
+  }
+}
+
+void ArenaRewardScene::SetLastRank() {
+  if (Board()) Board()->SetAnchoredPosition({0, 0});
+  Show(eUnionNameObj, true);
+  if (eUnionNameBaseImage) {
+    eUnionNameBaseImage->color = Color(1, 1, 1, 0);
+    eUnionNameBaseImage->SetEnabled(false);
+  }
+  if (eUnionNameText) eUnionNameText->SetText({});
+  eTitleText->SetText(Utility::StringFormat(TextDataManager::Change("MSG_ARENA_T_TELOP_RANKING_RESULT")));
+  eCupNameText->SetText(
+      Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_TELOPDEFAULT01"), getRankingScheduleName()));
+
+  const int rank = Rank();
+  if (rank == 0) {
+    SetShownText(eRankNumText, false, {});
+    SetShownText(eOtherRankText, false, {});
+    SetShownText(eRankOutText, true, TextDataManager::Change("MSG_PHASERESULT_T_07"));
+    Show(eImageRankObj, false);
+  } else if (rank >= 1 && rank <= 3) {
+    SetShownText(eRankNumText, false, {});
+    SetShownText(eOtherRankText, false, {});
+    SetShownText(eRankOutText, false, {});
+    Show(eImageRankObj, true);
+    SetLastRankRanking123(rank);
+  } else {
+    SetShownText(eRankNumText, true, Utility::StringFormat(TextDataManager::Change("MSG_ARENA_T_RANK04"), rank));
+    SetShownText(eOtherRankText, true, GameCommonManager::GetRankEndString(rank));
+    SetShownText(eRankOutText, false, {});
+    Show(eImageRankObj, false);
+  }
+  Show(eSecretaryWindowObj, false);
+  Show(eSecretaryTextFrameObj, false);
+  ShowChild("Secretary_Window/ItemText", false);
+  ShowChild("Secretary_Window/ButtonDown", false);
+  ShowChild("Secretary_Window/ItemFrame", false);
+  m_lastRankState = LAST_RANK_STATE::START;
+}
+
+void ArenaRewardScene::SetLastRankRanking123(int rank) {
+  const Ref<Node> anchor = BoardChild("RankAnchor/Rank");
+  if (!anchor) return;
+  for (const char* name : {"Effect0", "Effect1", "SlideEffect", "SlideEffect2"}) Show(anchor->Find(name), true);
+  const auto bundle = AssetBundleLoader::mInstance()->LoadAssetBundleFromLocal(CUP_ASSET_RESULT_NAME);
+  if (!bundle) return;
+  const auto texture = bundle->LoadTexture("PhaseResultRank" + std::to_string(rank - 1));
+  for (const char* name : {"ImageRank", "ScaleEffect0", "ScaleEffect1"}) {
+    const Ref<Node> child = anchor->Find(name);
+    if (!child) continue;
+    if (const auto raw = child->Get<platform::RawImage>()) raw->texture = texture;
+    child->SetActive(true);
+  }
+}
+
+void ArenaRewardScene::UpdateLastRank() {
+  switch (m_lastRankState) {
+    case LAST_RANK_STATE::START: {
+      if (Fader::Instance()->IsFade()) return;
+      m_lastRankState = LAST_RANK_STATE::SLIDE_IN;
+      Show(Board(), true);
+      if (e_lastResultAnimObj.anim) e_lastResultAnimObj.anim->Play(LAST_RANK_IN_ANIM_NAME, 0.f);
+      if (e_lastResultAnimObj.animCtrl) e_lastResultAnimObj.animCtrl->m_IsFinish = false;
+      BackButtonManager::Instance()->AddList(Board());
+      const int rank = Rank();
+      if (rank >= 1 && rank <= 3) StartTask(PlayKamifubuki(rank));
+      Sound::Play(Sound::JINGLE::ID_002);
+      Sound::Play(Sound::BGM::ID_006, true);
+      break;
+    }
+    case LAST_RANK_STATE::SLIDE_IN:
+      if (!e_lastResultAnimObj.animCtrl || e_lastResultAnimObj.animCtrl->m_IsFinish)
+        m_lastRankState = LAST_RANK_STATE::WAIT;
+      break;
+    case LAST_RANK_STATE::WAIT:
+    case LAST_RANK_STATE::COMMENT:
+    case LAST_RANK_STATE::GET:
+      BackButtonManager::Instance()->BackButtonProc(Board(), Bind([this] { ClickLastResultButton(); }));
+      break;
+    case LAST_RANK_STATE::MAX:
+      break;
+  }
+}
+
+platform::Task ArenaRewardScene::PlayKamifubuki(int rank) {
+  const Ref<Node> confetti = e_cupObjAll[OBJ_KAMIFUBUKI].baseObj;
+  if (!confetti) co_return;
+  confetti->SetActive(true);
+  const char* names[] = {"Gold", "Silver", "Bronze"};
+  Ref<platform::ParticleEmitter> own;
+  for (int index = 0; index < 3; ++index) {
+    const Ref<Node> system = confetti->Find(names[index]);
+    const auto emitter = system ? system->Get<platform::ParticleEmitter>() : nullptr;
+    if (!emitter) continue;
+    if (index == rank - 1) {
+      own = emitter;
+      emitter->Clear();
+    } else {
+      emitter->Stop();
+    }
+  }
+  co_await platform::Seconds(1);
+  if (own) own->Play();
+}
+
+void ArenaRewardScene::StopKamifubuki() {
+  const Ref<Node> confetti = e_cupObjAll[OBJ_KAMIFUBUKI].baseObj;
+  if (!confetti) return;
+  confetti->SetActive(false);
+  for (const char* name : {"Gold", "Silver", "Bronze"}) {
+    const Ref<Node> system = confetti->Find(name);
+    if (const auto emitter = system ? system->Get<platform::ParticleEmitter>() : nullptr) emitter->Stop();
+  }
+}
+
+void ArenaRewardScene::ClickLastResultButton() {
+  switch (m_lastRankState) {
+    case LAST_RANK_STATE::WAIT:
+      LastResultSetComment();
+      Sound::PlayDecideSE();
+      break;
+    case LAST_RANK_STATE::COMMENT:
+      m_lastRankAwardCount = 0;
+      lastResultSetAwardGet();
+      Sound::PlayDecideSE();
+      break;
+    case LAST_RANK_STATE::GET:
+      ++m_lastRankAwardCount;
+      lastResultSetAwardGet();
+      Sound::PlayDecideSE();
+      break;
+    default:
+      break;
+  }
+}
+
+void ArenaRewardScene::LastResultSetComment() {
+  m_lastRankState = LAST_RANK_STATE::COMMENT;
+  Show(eSecretaryWindowObj, true);
+  Show(eSecretaryTextFrameObj, true);
+  ShowChild("Secretary_Window/Text", true);
+  ShowChild("Secretary_Window/ItemText", false);
+  const std::string comment = GetResultComment();
+  if (comment.empty()) return lastResultSetAwardGet();
+  if (const Ref<Node> text = BoardChild("Secretary_Window/Text"))
+    if (const auto label = text->Get<platform::Text>()) label->SetText(comment);
+}
+
+std::string ArenaRewardScene::GetResultComment() const {
+  const int rank = Rank();
+  const char* key = rank < 1 ? "MSG_ARENA_S_COMMENT03" : rank == 1 ? "MSG_ARENA_S_COMMENT01" : "MSG_ARENA_S_COMMENT02";
+  std::string line = GameStateManager::GetAssistantMessage(key);
+  ReplaceAll(line, "$cup_name", eCupNameText ? eCupNameText->text() : std::string());
+  ReplaceAll(line, "$ranking", std::to_string(rank) + GameCommonManager::GetRankEndString(rank));
+  return line;
+}
+
+void ArenaRewardScene::lastResultSetAwardGet() {
+  m_lastRankState = LAST_RANK_STATE::GET;
+  Show(eSecretaryWindowObj, true);
+  ShowChild("Secretary_Window/Text", false);
+  LastResultSetFadeOut();
+}
+
+void ArenaRewardScene::LastResultSetFadeOut() {
+  if (m_ended) return;
+  m_ended = true;
+  if (Board()) BackButtonManager::Instance()->DeleteList(Board());
+  BackButtonManager::Instance()->DeleteList(node());
+  const auto changer = SceneChanger::Instance();
+  changer->SceneSetActive(SceneName::ARENA_REWARD, false);
+  changer->DeleteScene(SceneName::ARENA_REWARD);
+  MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
+  Sound::Play(Sound::BGM::ID_000, true);
+  callAwardDialog();
+}
+
+// Awards without entries (or none at all) are marked as seen without a dialog.
+void ArenaRewardScene::callAwardDialog() {
+  const auto awards = Awards();
+  if (!awards) return;
+  const int id = awards->id;
+  const auto params = KeloUtility::GetItemParams(awards->award_items);
+  if (params.empty()) return SetAlreadyRead();
+  DialogManager::GetInstance()->CallAwardDialog(
+      TextDataManager::Change("MSG_MATCH_RESULT_T_DROPAWARD_01"),
+      TextDataManager::Change("MSG_ARENA_D_PRESENT_LAST_RANKING_AWARDS"), params, [id](Ref<Dialog>, int) {
+        Data()->mMessenger.SaveArenaInfoAlreadyRead(static_cast<int>(AlreadyRead::RankingAwards), id,
+                                                    [](Network::Message&) {});
+      });
+}
+
+void ArenaRewardScene::SetAlreadyRead() {
+  const auto awards = Awards();
+  if (!awards) return;
+  Data()->mMessenger.SaveArenaInfoAlreadyRead(static_cast<int>(AlreadyRead::RankingAwards), awards->id,
+                                              [](Network::Message&) {});
+}
+
+void ArenaRewardScene::SetAwardImage(const Ref<Node>& object, const AwardImage::ITEM_PARAM& param) {
+  if (!object) return;
+  for (int index = object->ChildCount() - 1; index >= 0; --index) object->Child(index)->Destroy();
+  if (const auto image = object->Get<AwardImage>()) image->SetParam(param);
+}
+
+void ArenaRewardScene::SetLastRankAward(const AwardImage::ITEM_PARAM& param) {
+  ShowChild("Secretary_Window/ItemFrame", true);
+  ShowChild("Secretary_Window/ItemText", true);
+  const Ref<Node> text_node = BoardChild("Secretary_Window/ItemText");
+  const auto text = text_node ? text_node->Get<platform::Text>() : nullptr;
+  const auto set_text = [&](const std::string& value) {
+    if (text) text->SetText(value);
+  };
+  AwardImage::ITEM_PARAM award = param;
+  if (AwardImage::IsFootballer(award)) {
+    award.target_value = SubstituteFootballerDataManager::Substitute(award.target_value, true);
+    const auto row = PcFootballerDataManager::Get(award.target_value);
+    if (!row) {
+      ShowChild("Secretary_Window/ItemFrame", false);
+      return set_text({});
+    }
+    if (eItemImage) SetAwardImage(eItemImage->node(), award);
+    if (eItemNumText) eItemNumText->node()->SetActive(false);
+    const auto specialty = PcFootballerSpecialtiesDataManager::Get(row->other_pc_footballers_specialty_id);
+    const std::string& year = row->playing_year;
+    if (specialty && !specialty->name.empty()) {
+      set_text(Utility::StringFormat(GameStateManager::GetAssistantMessage("MSG_GUILDCUP_S_GUILDCUPREWORDPLAYER_SP"),
+                                     specialty->name, row->name, year));
+    } else {
+      set_text(Utility::StringFormat(GameStateManager::GetAssistantMessage("MSG_GUILDCUP_S_GUILDCUPREWORDPLAYER"),
+                                     row->name, year));
+    }
+    return;
+  }
+  award.target_value = SubstituteItemDataManager::Substitute(award.target_value, true);
+  const auto row = ItemDataManager::Get(award.target_value);
+  if (!row) {
+    ShowChild("Secretary_Window/ItemFrame", false);
+    return set_text({});
+  }
+  if (eItemImage) SetAwardImage(eItemImage->node(), award);
+  if (eItemNumText) {
+    eItemNumText->node()->SetActive(true);
+    GameCommonManager::SetItemNumText(eItemNumText->node(), award.cnt);
+  }
+  set_text(Utility::StringFormat(GameStateManager::GetAssistantMessage("MSG_GUILDCUP_S_GUILDCUPREWORDITEM"), row->name,
+                                 award.cnt));
+}
+
+void ArenaRewardScene::setGuildAward(int guild_item_id, int cnt) {
+  const auto row = GuildItemsDataManager::Get(guild_item_id);
+  if (!row) return;
+  ShowChild("Secretary_Window/ItemFrame", true);
+  if (eItemImage) {
+    const auto texture = row->LoadImage();
+    eItemImage->texture = texture;
+    eItemImage->SetEnabled(texture != nullptr);
+  }
+  if (const Ref<Node> text_node = BoardChild("Secretary_Window/ItemText"))
+    if (const auto text = text_node->Get<platform::Text>())
+      text->SetText(Utility::StringFormat(GameStateManager::GetAssistantMessage("MSG_GUILDCUP_S_GUILDCUPREWORDITEM"),
+                                          row->name, std::to_string(cnt)));
+}
+
+void ArenaRewardScene::LastResultSetNextComment(LAST_RANK_STATE state, const std::string& text) {
+  m_lastRankState = state;
+  ShowChild("Secretary_Window/ItemFrame", false);
+  ShowChild("Secretary_Window/ItemText", false);
+  ShowChild("Secretary_Window/Text", true);
+  if (const Ref<Node> node = BoardChild("Secretary_Window/Text"))
+    if (const auto label = node->Get<platform::Text>()) label->SetText(text);
+}
+
+std::string ArenaRewardScene::GetRankStr(int rank) {
+  if (rank == 0)
+    return TextDataManager::Change("MSG_COMMON_T_GAMEPOINT4") + TextDataManager::Change("MSG_COMMON_T_RANK04_UNIT");
+  return GameCommonManager::GetRankString(rank);
+}
+
+}  // namespace Arena
