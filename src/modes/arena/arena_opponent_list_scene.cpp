@@ -80,7 +80,10 @@ bool ArenaOpponentItem::initUI() {
   SetText(e_clubLVText, std::to_string(user.level));
   if (e_nickNamePanel) {
     NickNameDataManager::LoadIfEmpty();
-    e_nickNamePanel->SetData(NickNameDataManager::Get(user.nickname_id));
+    // A club without a title shows none.
+    const auto nickname = NickNameDataManager::Get(user.nickname_id);
+    e_nickNamePanel->node()->SetActive(nickname != nullptr);
+    if (nickname) e_nickNamePanel->SetData(nickname);
   }
   const MatchResult& record = *m_arenaOpponent->match_result;
   SetText(e_recordText, Utility::StringFormat(TextDataManager::Change("MSG_ARENA_T_MATCH_RESULT"), record.win,

@@ -12,6 +12,7 @@
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(Arena::ArenaOpponentSearchDialog);
+REGISTER_DIALOG_KIND(ArenaOpponentSearch, .mask = DialogMask::Appli, .canvas = "CanvasDialog");
 
 namespace Arena {
 

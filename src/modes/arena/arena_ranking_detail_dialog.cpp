@@ -12,6 +12,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/node.h"
 #include "platform/ui/auto_layout.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "ui/back_button_manager.h"
@@ -192,8 +193,6 @@ void ArenaRankingDetailDialog::ShowData(int index) {
     }
   }
 
-  const Vec3 position = ePageContentTrans->local_position();
-  ePageContentTrans->SetLocalPosition({position.x, 0, 0});
 
   std::vector<std::string> effects;
   const std::string nothing = Text("MSG_COMMON_T_FIELDEFFECT_CONDITION_NOTHING");
@@ -214,6 +213,8 @@ void ArenaRankingDetailDialog::ShowData(int index) {
 
   eTipMessageText->SetText(Text("MSG_ARENA_T_RANKING_DETAIL_DETAIL_EXPLANATION_CONTENT"));
   platform::RebuildLayout(ePageContentTrans);
+  // Back to the top of the page.
+  if (ePageScroll) ePageScroll->SetNormalizedY(1);
 }
 
 void ArenaRankingDetailDialog::OnClickButtonRewardList() {

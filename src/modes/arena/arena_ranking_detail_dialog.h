@@ -89,6 +89,7 @@ class ArenaRankingDetailDialog : public Dialog {
   std::vector<Ref<ArenaRankingDetailDialogTab>> eTabs = std::vector<Ref<ArenaRankingDetailDialogTab>>(2);
   Ref<platform::Text> eTitleText, eStartTimeText, eTipMessageText;
   Ref<Node> ePageContentTrans, eTitleLayout, eTipMessageTrans, eTipMessageBgLayout;
+  Ref<platform::ScrollView> ePageScroll;
   int ePageContentBottomPadding = 0;
 
  private:
@@ -106,7 +107,7 @@ class ArenaRankingDetailDialog : public Dialog {
   COMPONENT(ArenaRankingDetailDialog,
             FIELDS(e_btnToggles, e_LabelToggles, e_toggleImages, eTabs, eTitleText, eStartTimeText, eTipMessageText,
                    ePageContentTrans),
-            OPTIONAL(eTitleLayout, eTipMessageTrans, eTipMessageBgLayout, ePageContentBottomPadding),
+            OPTIONAL(ePageScroll, eTitleLayout, eTipMessageTrans, eTipMessageBgLayout, ePageContentBottomPadding),
             HANDLERS(OnToggleCurrent, OnToggleNext, OnToggleAfterNext, OnClickButtonRewardList, OnClose))
 };
 

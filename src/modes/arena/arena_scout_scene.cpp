@@ -34,6 +34,7 @@
 REGISTER_COMPONENT(Arena::ArenaScoutAwardPanel);
 REGISTER_COMPONENT(Arena::ArenaScoutMultiplePlayDialog);
 REGISTER_COMPONENT(Arena::ArenaScoutScene);
+REGISTER_DIALOG_KIND(ArenaScoutMultiplePlay, .mask = DialogMask::Appli, .canvas = "CanvasDialog");
 
 namespace Arena {
 
@@ -302,7 +303,7 @@ void ArenaScoutScene::PlayGacha(bool multiple) {
                                // The lottery has moved to another schedule; without the reply's record the old one is
                                // kept.
                                const auto& play = Data()->mMessenger.mPlayGachaData;
-                               if (!play) return;
+                               if (!play || play->mGachaScheduleId <= 0) return;
                                Data()->mMessenger.m_arenaScoutScheduleId = play->mGachaScheduleId;
                                refreshAwards();
                              }
@@ -320,13 +321,16 @@ void ArenaScoutScene::refreshAwards() {
   };
   Data()->mMessenger.SaveArenaInfoAlreadyRead(
       static_cast<int>(AlreadyRead::ArenaScoutInfo), schedule, Bind([this, schedule, adopt](Network::Message&) {
-        Data()->mMessenger.GetArenaGachaInfo(schedule, Bind([adopt](Network::Message& message) {
-                                               if (message.mIsSuccess) adopt();
-                                             }),
-                                             Bind([adopt](Network::Message& message) {
-                                               if (message.mStatusCode == StatusCode::ARENA_GACHA_SCHEDULE_ID_NOT_MATCH)
-                                                 adopt();
-                                             }));
+        Data()->mMessenger.GetArenaGachaInfo(
+            schedule, Bind([adopt](Network::Message& message) {
+              if (message.mIsSuccess) adopt();
+            }),
+            Bind([adopt](Network::Message& message) {
+              const auto& info = Data()->mMessenger.mGachaInfoData;
+              if (message.mStatusCode == StatusCode::ARENA_GACHA_SCHEDULE_ID_NOT_MATCH && info &&
+                  info->mGachaScheduleId > 0)
+                adopt();
+            }));
       }));
 }
 
