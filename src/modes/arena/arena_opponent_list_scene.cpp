@@ -68,14 +68,7 @@ bool ArenaOpponentItem::initUI() {
       !m_arenaOpponent->match_result)
     return false;
   const OtherUser& user = *m_arenaOpponent->opponent->other_user;
-  if (m_textureDictParam && m_textureDictParam->IsValid()) {
-    if (e_emblemImage)
-      GameCommonManager::SetEmblemItemImage(*m_textureDictParam->m_EmblemImage, e_emblemImage->node(),
-                                            user.emblem_item_id);
-    if (e_flagImage)
-      GameCommonManager::SetNationalityImage(*m_textureDictParam->m_NationalityImage, e_flagImage->node(),
-                                             user.nationality_id);
-  }
+  if (m_textureDictParam) m_textureDictParam->SetImages(user, e_emblemImage, e_flagImage);
   SetText(e_clubNameText, user.club_name);
   SetText(e_clubLVText, std::to_string(user.level));
   if (e_nickNamePanel) {
@@ -117,9 +110,7 @@ void ArenaOpponentListScene::OnStep() {
 void ArenaOpponentListScene::init() {
   SceneBaseInMenuCommon::init();
   MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
-  m_opponentTextureDictParam =
-      std::make_shared<ArenaOpponentItem::TextureDictParam>(ArenaOpponentItem::TextureDictParam{
-          std::make_shared<GameCommonManager::TextureCache>(), std::make_shared<GameCommonManager::TextureCache>()});
+  m_opponentTextureDictParam = ArenaClubTextures::Make();
   m_footballerTextureDictParam = std::make_unique<ArenaFootballerItemTextureDictParam>();
   m_footballerTextureDictParam->Init();
   initUI();

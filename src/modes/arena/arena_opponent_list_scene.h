@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/game_common_manager.h"
 #include "core/scene_base.h"
+#include "modes/arena/arena_club_textures.h"
 #include "platform/ui/forward.h"
 
 struct ArenaOpponent;
@@ -18,12 +18,7 @@ namespace Arena {
 // One drawn opponent: crest, flag, name, level, title, record and the button that picks it.
 class ArenaOpponentItem : public platform::Component {
  public:
-  struct TextureDictParam {
-    bool IsValid() const { return m_EmblemImage && m_NationalityImage; }
-
-    std::shared_ptr<GameCommonManager::TextureCache> m_EmblemImage;
-    std::shared_ptr<GameCommonManager::TextureCache> m_NationalityImage;
-  };
+  using TextureDictParam = ArenaClubTextures;
   using CallbackOnSelectOpponent = std::function<void(const std::shared_ptr<ArenaOpponent>&)>;
 
   bool SetUserData(std::shared_ptr<ArenaOpponent> opponent, std::shared_ptr<TextureDictParam> textures,

@@ -132,10 +132,8 @@ void ArenaRankingDetailDialog::fail() {
   OnClose();
 }
 
-void ArenaRankingDetailDialog::OnStart() {
-  Dialog::OnStart();
-  BackButtonManager::Instance()->AddList(node(), false);
-}
+// The base registers the dialog with the back-key list.
+void ArenaRankingDetailDialog::OnStart() { Dialog::OnStart(); }
 
 void ArenaRankingDetailDialog::OnStep() {
   OnBackKey([this] { OnClose(); });
@@ -192,7 +190,6 @@ void ArenaRankingDetailDialog::ShowData(int index) {
       tab->Init(limits);
     }
   }
-
 
   std::vector<std::string> effects;
   const std::string nothing = Text("MSG_COMMON_T_FIELDEFFECT_CONDITION_NOTHING");

@@ -68,14 +68,7 @@ bool ArenaRankingItem::initUI() {
   const ArenaRankingValues& entry = *m_arenaRanking;
   const OtherUser& user = *entry.other_user;
   SetText(e_rankText, Utility::StringFormat(Text("MSG_ARENA_T_RANKING_RECORD_RANK"), entry.rank));
-  if (m_textureDictParam && m_textureDictParam->IsValid()) {
-    if (e_emblemImage)
-      GameCommonManager::SetEmblemItemImage(*m_textureDictParam->m_EmblemImage, e_emblemImage->node(),
-                                            user.emblem_item_id);
-    if (e_flagImage)
-      GameCommonManager::SetNationalityImage(*m_textureDictParam->m_NationalityImage, e_flagImage->node(),
-                                             user.nationality_id);
-  }
+  if (m_textureDictParam) m_textureDictParam->SetImages(user, e_emblemImage, e_flagImage);
   SetText(e_clubNameText, user.club_name);
   SetText(e_clubLVText, std::to_string(user.level));
   SetText(e_pointText, Utility::StringFormat(Text("MSG_ARENA_T_RANKING_RECORD_POINT"), entry.point));
@@ -102,8 +95,7 @@ void ArenaRankingScene::init() {
   m_listType = ListType::Top;
   // While the next period takes entries, the one that has just ended is the news.
   m_rankingType = Data()->IsNextRankingEntryPeriod() ? RankingType::LastRanking : RankingType::Ranking;
-  m_textureDictParam = std::make_shared<ArenaRankingItem::TextureDictParam>(ArenaRankingItem::TextureDictParam{
-      std::make_shared<GameCommonManager::TextureCache>(), std::make_shared<GameCommonManager::TextureCache>()});
+  m_textureDictParam = ArenaClubTextures::Make();
   initUI();
 }
 

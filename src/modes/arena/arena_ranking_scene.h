@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/game_common_manager.h"
 #include "core/scene_base.h"
+#include "modes/arena/arena_club_textures.h"
 #include "platform/ui/forward.h"
 
 struct ArenaRanking;
@@ -17,12 +17,7 @@ namespace Arena {
 // One club of a ranking: rank, crest, flag, name, level, points, goal difference, goals and record.
 class ArenaRankingItem : public platform::Component {
  public:
-  struct TextureDictParam {
-    bool IsValid() const { return m_EmblemImage && m_NationalityImage; }
-
-    std::shared_ptr<GameCommonManager::TextureCache> m_EmblemImage;
-    std::shared_ptr<GameCommonManager::TextureCache> m_NationalityImage;
-  };
+  using TextureDictParam = ArenaClubTextures;
 
   bool SetUserData(std::shared_ptr<ArenaRankingValues> ranking, std::shared_ptr<TextureDictParam> textures);
   // False, and nothing filled, without an entry that names its club.
