@@ -6,7 +6,6 @@
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/kelo_utility.h"
-#include "core/not_built.h"
 #include "core/save_data_manager.h"
 #include "core/scene_changer.h"
 #include "core/sound.h"
@@ -522,7 +521,7 @@ void ArenaLeagueScene::OnClickButtonRankingDetail() {
                                                       nullptr, true, {}, false, platform::TextAlign::Top);
     return;
   }
-  NotBuilt("arena", kShowNotice);
+  DialogManager::GetInstance()->CallArenaRankingDetailDialog(id, nullptr);
 }
 
 void ArenaLeagueScene::arenaMatch(ArenaMatchType type) { ArenaUtility::EntryArenaMatch(type); }

@@ -143,13 +143,14 @@ TEST_F(ArenaScreensTest, TheOpponentListShowsWhatWasDrawnAndLeavingAPaidListAsks
   driver.Step(2);
   EXPECT_TRUE(replies.sent.empty());
 
-  // A free list is given up at once.
+  // A free list is given up at once, and the way back to the league begins.
   arena->mCachedOpponentList()->cost = 0;
   replies.Add("{}");
+  replies.AddStatus(Network::StatusCode::ARENA_MAINTENANCE);
   MenuCommon::Instance()->OnButtonClickReturn();
   WaitForTransport();
-  ASSERT_EQ(replies.sent.size(), 1u);
-  EXPECT_EQ(replies.sent.back().path, "delete_arena_match_opponents");
+  ASSERT_EQ(replies.sent.size(), 2u);
+  EXPECT_EQ(replies.sent[0].path, "delete_arena_match_opponents");
 }
 
 TEST_F(ArenaScreensTest, PracticeWithoutSeasonsOpensTheSearchByLimitsByItself) {
