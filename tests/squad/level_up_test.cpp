@@ -164,8 +164,8 @@ TEST_F(LevelUpTest, SeveralRowsShowTheirFinalStateAndARowWithoutAFootballerDoesN
   const auto shown = [&](const char* path) {
     return dialog->Panels().front()->node()->Find(path)->Get<platform::Text>()->text();
   };
-  EXPECT_EQ(shown("Body/Growth/Numbers/Total"), "900");
-  EXPECT_EQ(shown("Body/Growth/Numbers/Got"), "+800");
+  EXPECT_EQ(shown("Body/Growth/Numbers/TotalRow/Total"), "900");
+  EXPECT_EQ(shown("Body/Growth/Numbers/GotRow/Got"), "+800");
   StepSeconds(1.5f);
   EXPECT_EQ(dialog->State(), LevelUpDialog::Status::Normal);
 }
