@@ -133,7 +133,11 @@ void ClubBasicInfoPanel::SetClubName(const std::string& name) { eClubName->SetTe
 
 void ClubBasicInfoPanel::SetEmblem(int item_id) { eEmblem->texture = IconOf(item_id); }
 
-void ClubBasicInfoPanel::SetEmblemButtonEnabled(bool enabled) { eEmblemButton->SetEnabled(enabled); }
+// Another club's emblem is only shown: its tile has no edit mark.
+void ClubBasicInfoPanel::SetEmblemButtonEnabled(bool enabled) {
+  eEmblemButton->SetEnabled(enabled);
+  platform::SetShown(eEmblemButton->node()->Find("Edit"), enabled);
+}
 
 void ClubBasicInfoPanel::SetChatName(const std::string& name) { platform::SetText(eChatName, name); }
 

@@ -154,6 +154,7 @@ TEST_F(OtherClubPage, ItsButtonsFollowHowTheClubStandsToTheUser) {
     EXPECT_EQ(window->node()->FindDeep("Pennants")->active(), c.guild_id == 7) << "a union member's pennants";
     EXPECT_EQ(window->node()->FindDeep("FriendMark")->active(), c.friendship == 3);
     EXPECT_EQ(window->node()->FindDeep("UnionMark")->active(), c.guild_id == 7);
+    EXPECT_FALSE(window->node()->FindDeep("Emblem")->Find("Edit")->active()) << "another club's emblem is not edited";
   }
   club->user_id = user->user_id;
   Open();
@@ -161,6 +162,7 @@ TEST_F(OtherClubPage, ItsButtonsFollowHowTheClubStandsToTheUser) {
   EXPECT_EQ(Look("Friend"), "");
   EXPECT_EQ(Look("Members"), "on");
   EXPECT_TRUE(window->node()->FindDeep("UnionMark")->active()) << "the user's own club is in a union";
+  EXPECT_TRUE(window->node()->FindDeep("Emblem")->Find("Edit")->active()) << "the club's own emblem can be changed";
 }
 
 TEST_F(OtherClubPage, AFriendRequestAndARemovalChangeTheClubsStanding) {
