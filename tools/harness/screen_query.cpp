@@ -14,6 +14,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_layer.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/page_view.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -73,9 +74,12 @@ Nodes FindByPath(const std::string& path) {
 
 std::string OnOneLine(const std::string& text) { return Join(Split(Replace(text, "\n", " "), ' ', false), " "); }
 
+// A web page's words count as its node's text, while the page is shown.
 std::string TextOf(const Node& node) {
   const Ref<Text> label = node.Get<Text>();
-  return label && label->enabled() && label->color.a > 0 ? OnOneLine(label->PlainText()) : "";
+  if (label) return label->enabled() && label->color.a > 0 ? OnOneLine(label->PlainText()) : "";
+  const Ref<platform::PageView> page = node.Get<platform::PageView>();
+  return page && page->enabled() && !page->IsLoading() ? OnOneLine(page->PlainText()) : "";
 }
 
 std::optional<Rect> OnScreen(const Node& node) {
@@ -99,7 +103,8 @@ Nodes FindAll(const Target& target) {
   const std::string wanted = OnOneLine(*target.text);
   return CollectFrom(scope, [&](Node& node) {
     const Ref<Text> label = node.Get<Text>();
-    return label && (label->upper_case ? ContainsIgnoreCase : Contains)(TextOf(node), wanted);
+    if (!label) return node.Get<platform::PageView>() && Contains(TextOf(node), wanted);
+    return (label->upper_case ? ContainsIgnoreCase : Contains)(TextOf(node), wanted);
   });
 }
 
@@ -179,7 +184,7 @@ std::string DescribeTree(const Ref<Node>& node, int depth, const HitTester& test
   for (const Ref<Node>& child : node->Children()) below += DescribeTree(child, depth + listed, tester);
   if (!listed || (text.empty() && state.empty() && below.empty())) return below;
   std::string line = std::string(depth, ' ') + node->name + (text.empty() ? "" : " \"" + text + "\"") + state;
-  if (!text.empty() && node->Get<Text>()->IsCut()) line += " [cut]";
+  if (!text.empty() && node->Get<Text>() && node->Get<Text>()->IsCut()) line += " [cut]";
   if (rect) {
     line += fmt::format(" {:.0f},{:.0f} {:.0f}x{:.0f}", rect->x, Screen::Size().y - rect->max().y, rect->width,
                         rect->height);
