@@ -689,9 +689,18 @@ API_HANDLER(SaveArenaLeagueMatch) {
   request.Reply("regulation_check", Json::Array());
 }
 
-// Leaving the chosen opponent before the match: the paid list is given up.
+// Leaving a chosen league or ranking opponent before the match gives up the paid list and counts as a loss.
 API_HANDLER(RetireArenaMatch) {
   ArenaStanding standing = Enter(request);
+  const auto& cached = standing.cached;
+  const bool counted =
+      cached && cached->selected_arena_opponent &&
+      (cached->league_type == static_cast<int>(Type::League) || cached->league_type == static_cast<int>(Type::Ranking));
+  if (counted) {
+    if (const auto row = standing.ClassRow()) standing.league_point += row->lose_point;
+    for (MatchResult* result : {&standing.class_result, &standing.today_result, &standing.total_result}) ++result->lose;
+    standing.streak = 0;
+  }
   standing.cached = nullptr;
   standing.Store(request.db);
 }
@@ -709,6 +718,17 @@ ArenaStanding NewestStanding(Control& control) {
 }
 
 }  // namespace
+
+// The newest club's arena as the fault journeys check it: "class 2 points 0 tickets 4 won 1 drawn 0 lost 0".
+CONTROL("arena", "") {
+  const Club club = Club::Newest(control.db);
+  const ArenaStanding standing = ArenaStanding::Load(control.db, club.id());
+  const MatchResult& total = standing.total_result;
+  control.answer = "class " + std::to_string(standing.arena_class) + " points " +
+                   std::to_string(standing.league_point) + " tickets " + std::to_string(standing.tickets) + " won " +
+                   std::to_string(total.win) + " drawn " + std::to_string(total.draw) + " lost " +
+                   std::to_string(total.lose);
+}
 
 CONTROL("arena-class", "LEVEL") {
   ArenaStanding standing = NewestStanding(control);

@@ -49,6 +49,15 @@ std::string TimeSince(platform::DateTime played) {
   return Utility::StringFormat(Text("MSG_ARENA_T_MATCH_RESULT_HISTORY_TIME_MINUTE"), minutes);
 }
 
+// The list is shown again once it stands at its top.
+platform::Task ScrollToTop(Ref<platform::ScrollView> list, Ref<platform::CanvasGroup> shadow) {
+  co_await platform::NextFrame();
+  if (!list) co_return;
+  list->SetNormalizedY(1);
+  co_await platform::NextFrame();
+  if (shadow) shadow->alpha = 1;
+}
+
 }  // namespace
 
 // --- One match.
@@ -144,16 +153,10 @@ void ArenaMatchHistoryScene::refreshUI() {
   eListTitle->SetText(Text(practice ? "MSG_ARENA_T_MATCH_RESULT_HISTORY_PRACTICE_MATCH_LIST_TITLE"
                                     : "MSG_ARENA_T_MATCH_RESULT_HISTORY_CLASS_MATCH_LIST_TITLE"));
   eEmptyMessage->SetActive((practice ? m_practicePanels : m_matchPanels).empty());
-  StartTask(ScrollToTop());
+  // On the shared menu, which is running while this screen is still being made.
+  if (const auto menu = MenuCommon::Instance()) menu->StartTask(ScrollToTop(eScrollView, eShadowCanvasGroup));
 }
 
-platform::Task ArenaMatchHistoryScene::ScrollToTop() {
-  co_await platform::NextFrame();
-  if (!node()) co_return;
-  eScrollView->SetNormalizedY(1);
-  co_await platform::NextFrame();
-  if (node() && eShadowCanvasGroup) eShadowCanvasGroup->alpha = 1;
-}
 
 void ArenaMatchHistoryScene::OnClickToggle(int index) {
   if (index < 0 || index >= std::ssize(e_btnToggles) || !e_btnToggles[index]->is_on() ||

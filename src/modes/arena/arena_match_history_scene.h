@@ -49,7 +49,6 @@ class ArenaMatchHistoryScene : public SceneBaseInMenuCommon {
 
  private:
   void refreshUI();
-  platform::Task ScrollToTop();
   void MakePanels(const std::vector<std::shared_ptr<ArenaMatchResultHistory>>& histories,
                   std::vector<Ref<ArenaMatchHistoryPanel>>& panels);
 
