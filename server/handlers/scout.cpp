@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state_manager.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/gacha_tables.h"
 #include "masterdata/tables/item_tables.h"
@@ -70,7 +71,8 @@ std::vector<int> Split(const std::string& text) {
   return values;
 }
 
-int64_t Day() { return UnixNow() / 86400; }
+// The daily free draw goes with the club's login day, which begins at the log-in hour of the club's own time.
+int64_t Day(const Club& club) { return club.LoginDay(Now()); }
 
 State Load(Club& club, int schedule_id) {
   State state;
@@ -102,9 +104,11 @@ bool IsListed(const GachaSchedulesData& schedule) {
   return DataBase::IsRunning(schedule.time_zone_type, schedule.start_at, schedule.end_at);
 }
 
-std::shared_ptr<DayFreeGachaData> FreeWindow(int64_t day, bool taken) {
+std::shared_ptr<DayFreeGachaData> FreeWindow(const Club& club, int64_t day, bool taken) {
   const auto window = std::make_shared<DayFreeGachaData>();
-  const platform::DateTime start = platform::DateTime::FromUnixSeconds(day * 86400);
+  const platform::TimeSpan national = club.NationalTime(Now()) - Now();
+  const platform::DateTime start =
+      platform::DateTime(day * platform::TimeSpan::kTicksPerDay).AddHours(GameStateManager::LOGIN_HOUR) + -national;
   window->is_free = taken ? 0 : 1;
   window->start_at = DateText(start);
   window->end_at = DateText(start.AddSeconds(86399));
@@ -122,8 +126,8 @@ UserGacha Describe(Club& club, const GachaSchedulesData& schedule) {
                                   &gacha.rare5_num, &gacha.rare6_num, &gacha.rare7_num, &gacha.rare7s_num};
   for (int i = 0; i < kRarities; ++i) *counts[i] = state.drawn[i];
   if (HasFreeDraw(schedule)) {
-    gacha.day_free1 = FreeWindow(Day(), state.free_day == Day());
-    gacha.day_free2 = FreeWindow(Day() + 1, false);
+    gacha.day_free1 = FreeWindow(club, Day(club), state.free_day == Day(club));
+    gacha.day_free2 = FreeWindow(club, Day(club) + 1, false);
   }
   return gacha;
 }
@@ -409,8 +413,8 @@ API_HANDLER(PlayGacha) {
 
   const bool free = request.Arg("is_day_free") == 1;
   if (free) {
-    Require(HasFreeDraw(*schedule) && state.free_day != Day(), StatusCode::GACHA_NOT_TO_USE_FREE);
-    state.free_day = Day();
+    Require(HasFreeDraw(*schedule) && state.free_day != Day(club), StatusCode::GACHA_NOT_TO_USE_FREE);
+    state.free_day = Day(club);
   }
   const Payment paid =
       Charge(club, *schedule, *step, request.OptionalArg("use_priority_ticket").value_or(0) == 1, free);

@@ -49,6 +49,14 @@ TEST_F(ScoutServerTest, TheDailyFreeDrawIsFreeOnceADay) {
   EXPECT_EQ(Coins(), coins);
   EXPECT_EQ(StatusOf(Command::PlayGacha, R"({"gacha_schedule_id":10,"step":1,"is_day_free":1,"master_versions":[]})"),
             StatusCode::GACHA_NOT_TO_USE_FREE);
+  // The day is the game's, which begins at the log-in hour: the window says so, and midnight gives no second draw.
+  const Json today = Lottery(Post(Command::GetPlayGachas), kDaily)["day_free1"];
+  EXPECT_EQ(today["start_at"].AsString(), "2030-05-15 04:00:00");
+  EXPECT_EQ(today["end_at"].AsString(), "2030-05-16 03:59:59");
+  server.Control("clock +15h");
+  EXPECT_EQ(Lottery(Post(Command::GetPlayGachas), kDaily)["day_free1"]["is_free"].AsInt(), 0) << "03:00 the next day";
+  server.Control("clock +2h");
+  EXPECT_EQ(Lottery(Post(Command::GetPlayGachas), kDaily)["day_free1"]["is_free"].AsInt(), 1) << "05:00";
 }
 
 TEST_F(ScoutServerTest, AMultiDrawPutsItsBonusLastAndAStepUpAdvances) {
