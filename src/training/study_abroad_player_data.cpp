@@ -152,6 +152,7 @@ void StudyAbroadPlayerData::ChangeDispType() {
   }
   Show(e_TitleBlue, blue);
   Show(e_TitleBlack, !blue);
+  Show(e_LockMark, e_Status == Status::Lock);
   SetAdButtonState(advert);
 }
 

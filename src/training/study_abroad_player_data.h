@@ -54,6 +54,8 @@ class StudyAbroadPlayerData : public TrainingPlayerDetail {
   Ref<platform::Text> e_CourseText, e_ReturnText, e_AvailableText, e_SettingText, e_ResultText;
   Ref<LockButton> e_SettingButton;
   Ref<Node> e_ResultButton, e_CountDown, e_TitleBlue, e_TitleBlack, e_NoPlayerCover, e_AdButton;
+  // Shown over the cover while the slot waits for a club level.
+  Ref<Node> e_LockMark;
 
  protected:
   void SetName() override;
@@ -68,6 +70,6 @@ class StudyAbroadPlayerData : public TrainingPlayerDetail {
 
   COMPONENT(StudyAbroadPlayerData,
             OPTIONAL(e_CourseText, e_ReturnText, e_AvailableText, e_SettingText, e_ResultText, e_SettingButton,
-                     e_ResultButton, e_CountDown, e_TitleBlue, e_TitleBlack, e_NoPlayerCover, e_AdButton),
+                     e_ResultButton, e_CountDown, e_TitleBlue, e_TitleBlack, e_NoPlayerCover, e_AdButton, e_LockMark),
             HANDLERS(ClickSettingButton, ClickResultButton, ClickAdButton))
 };
