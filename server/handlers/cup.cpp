@@ -756,13 +756,14 @@ HOOK(OnLogin, Request& request) {
 
 namespace {
 
-// The clubs of a phase play rounds: in each, every club meets the one that many places after it in the list, so each
-// plays twice a round, on the score of a quick draw.
+// The clubs of a phase play rounds in which each club plays once, against another that many places along the list
+// each round, on the score of a quick draw.
 void PlayRounds(Database& db, int type, int schedule, int number, const std::vector<int>& clubs, int rounds) {
   const size_t count = clubs.size();
   for (int round = 1; round <= rounds && count > 1; ++round) {
-    for (size_t k = 0; k < count; ++k) {
-      const size_t j = (k + static_cast<size_t>(round)) % count;
+    const size_t offset = static_cast<size_t>(2 * round - 1) % count;
+    for (size_t k = 0; k + 1 < count; k += 2) {
+      const size_t j = (k + offset) % count;
       if (j == k) continue;
       RecordMatch(db, type, schedule, number, clubs[k], clubs[j], platform::Random::Range(0, 4),
                   platform::Random::Range(0, 4), nullptr);
@@ -782,7 +783,7 @@ void PlayPastCup(Club& club, int type, int schedule, std::vector<int> clubs) {
       if (StandingOf(db, id, type, schedule, number)) in_phase.push_back(id);
     }
     if (in_phase.size() < 2) break;
-    PlayRounds(db, type, schedule, number, in_phase, 2);
+    PlayRounds(db, type, schedule, number, in_phase, 4);
     DecidePhase(db, type, schedule, number, false, &club);
   }
 }
@@ -806,8 +807,8 @@ HOOK(OnSeasonedClub, Club& club) {
     enter(kRegulation, 3, 16, 1);
     enter(kChallenge, 1, rivals.size(), 1);
   }
-  std::vector<int> past = rivals;
-  past.push_back(club.id());
+  std::vector<int> past{club.id()};
+  past.insert(past.end(), rivals.begin(), rivals.end());
   for (const auto& [type, schedule] :
        {std::pair(kNormal, 4), std::pair(kRegulation, 2), std::pair(kChallenge, 2), std::pair(kChallenge, 3)}) {
     if (ScheduleExists(type, schedule) && !StandingOf(db, club.id(), type, schedule, 1))
@@ -834,6 +835,32 @@ CONTROL("cup-decide", "[CUP_TYPE SCHEDULE]") {
       placed += DecidePhase(db, row["cup_type"].Int(), row["schedule_id"].Int(), row["phase_number"].Int(), true);
   }
   control.answer = std::to_string(placed);
+}
+
+// Enters the newest club in a cup with its main deck, as the deck screen's entry would: "cup-enter 1 1".
+CONTROL("cup-enter", "CUP_TYPE SCHEDULE") {
+  const int type = control.Number(0), schedule = control.Number(1);
+  Require(type == kNormal || type == kRegulation);
+  Require(ScheduleExists(type, schedule), StatusCode::CUP_SCHEDULE_NOT_FOUND);
+  Club club = Club::Newest(control.db);
+  control.db.Run("DELETE FROM cup_entries WHERE user_id = ?", club.id());
+  control.db.Run("INSERT INTO cup_entries VALUES (?, ?, ?)", club.id(), type, schedule);
+  const int deck_type = Constant(type == kNormal ? "DECK_TYPE_CUP" : "DECK_TYPE_REGULATION_CUP");
+  const int main_deck = club.MainDeck().deck_num;
+  for (TeamData deck : club.Decks()) {
+    int* flag = deck.DeckFlag(deck_type);
+    if (!flag || deck.deck_num > 100 || *flag == (deck.deck_num == main_deck ? 1 : 0)) continue;
+    *flag = deck.deck_num == main_deck ? 1 : 0;
+    club.Store(deck);
+  }
+}
+
+// The matches that the newest club has played in the present phase of the cup it entered.
+CONTROL("cup-games", "") {
+  const int user_id = Club::Newest(control.db).id();
+  const auto entry = EntryOf(control.db, user_id);
+  const auto standing = entry ? CurrentStanding(control.db, user_id, entry->first, entry->second) : std::nullopt;
+  control.answer = std::to_string(standing ? standing->Games() : 0);
 }
 
 }  // namespace server
