@@ -445,7 +445,7 @@ void CupScene::ClickMenuButton(int id) {
     }
     case MENU_BTN::RENTAL_FROM_FRIEND:
     case MENU_BTN::RENTAL_TO_FRIEND:
-      NotBuilt("helper rental", kShowNotice);
+      NotBuilt("friends", kShowNotice);
       break;
     case MENU_BTN::RANKING: {
       if (!m_selectCurrentCup) break;

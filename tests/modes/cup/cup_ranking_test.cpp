@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "api/cup_records.h"
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
+#include "masterdata/tables/cup_tables.h"
+#include "modes/cup/cup_ranking_base.h"
+#include "platform/scene/layout.h"
+#include "platform/scene/node.h"
+#include "platform/ui/text.h"
+#include "tests/support/game_test.h"
+#include "tests/support/tables.h"
+#include "tools/harness/content.h"
+
+namespace {
+
+std::string TextOf(const Ref<Node>& root, const std::string& name) {
+  const Ref<Node> node = root->FindDeep(name);
+  const auto text = node ? node->Get<platform::Text>() : nullptr;
+  return text ? text->text() : "<none>";
+}
+
+bool Shown(const Ref<Node>& root, const std::string& name) {
+  const Ref<Node> node = root->FindDeep(name);
+  return node && node->active();
+}
+
+// The sample phase 1 of an in-country cup of four phases, whose first eight places go on.
+class CupRankingTest : public GameTest {
+ protected:
+  CupRankingTest() {
+    harness::LoadSampleTables();
+    SetTable<CupScheduleDataManager>("id,name,world_cup_type\n1,Harbour Shield,1");
+    SetTable<CupPhaseDataManager>(
+        "id,cup_schedule_id,phase_number,name,upper_user_count,max_games\n11,1,1,Group round,8,5\n12,1,2,Second,6,5");
+    auto user = std::make_shared<UserData>();
+    user->user_id = 5;
+    user->club_name = "Harbour Rovers";
+    GameStateManager::mUserData.mValue(user);
+    root = platform::BuildTemplate(R"(<canvas><node name="List">
+        <CupRankingBase e_Layout="./Rows" e_OwnPanel="./Own" e_ViewChangeButton="./Switch"/>
+        <column name="Rows"/>
+        <include name="Own" src="Scene/Cup/Prefab/NowRankingUserPanel"/>
+        <node name="Switch"/>
+      </node></canvas>)",
+                                   "test.xml")
+               ->Clone();
+    list = root->FindDeep("List")->Get<CupRankingBase>();
+  }
+
+  static std::shared_ptr<CupRanking> Row(int place, int user_id, std::string name, int win) {
+    auto club = std::make_shared<OtherUser>();
+    club->user_id = user_id;
+    club->club_name = std::move(name);
+    return std::make_shared<CupRanking>(place, club, std::make_shared<OtherResult>(place, win, 0, 0, win));
+  }
+
+  static std::shared_ptr<CupResult> Standing() {
+    auto result = std::make_shared<CupResult>();
+    result->cup_type = 1;
+    result->target_schedule_value = 1;
+    result->target_phase_id = 11;
+    return result;
+  }
+
+  Ref<Node> root;
+  Ref<CupRankingBase> list;
+};
+
+TEST_F(CupRankingTest, ThePageHasItsCutOffLineAndAClubWithoutItsRecordShowsNoName) {
+  std::vector<std::shared_ptr<CupRanking>> rows;
+  for (int place = 1; place <= 10; ++place) rows.push_back(Row(place, 100 + place, "Club " + std::to_string(place), 5));
+  rows[8]->other_user = nullptr;  // The ninth row's club is unknown.
+  rows[2] = Row(3, 5, "Harbour Rovers", 4);
+  list->Setup(Standing(), rows, 2, 1, 0, 0);
+  list->init();
+  Step(2);
+
+  const Ref<Node> layout = root->FindDeep("Rows");
+  ASSERT_EQ(layout->ChildCount(), 11) << "ten rows and one line";
+  EXPECT_EQ(TextOf(layout->Child(8), "Text_Boderline"), "Above this line: through to the next phase")
+      << "between the eighth and the ninth place";
+  EXPECT_EQ(layout->Child(2)->name, "NowRankingUserPanel(Clone)") << "the user's row is marked";
+  EXPECT_EQ(TextOf(layout->Child(9), "Text_UserName"), "");
+  EXPECT_EQ(TextOf(layout->Child(9), "Text_Rank"), "9");
+  EXPECT_EQ(TextOf(root->FindDeep("Own"), "Text_UserName"), "Harbour Rovers");
+  EXPECT_EQ(TextOf(root->FindDeep("Own"), "Text_Pts"), "12");
+}
+
+TEST_F(CupRankingTest, WithoutTheUserOnThePageTheFixedRowShowsTheStandingAndHyphensForNone) {
+  list->Setup(Standing(), std::vector{Row(1, 101, "Club 1", 3)}, 1, 1, 0, 0);
+  list->init();
+  EXPECT_EQ(TextOf(root->FindDeep("Own"), "Text_Win"), "-") << "no match played yet";
+  EXPECT_FALSE(Shown(root, "Switch")) << "no place: no view around it";
+
+  auto played = Standing();
+  played->phase_1_ranking = 12;
+  played->phase_1_win = 2;
+  played->phase_1_draw = 1;
+  played->phase_1_goal_diff = 0;
+  played->phase_1_point = 7;
+  list->Setup(played, std::vector{Row(1, 101, "Club 1", 3)}, 1, 1, 0, 0);
+  list->init();
+  EXPECT_EQ(TextOf(root->FindDeep("Own"), "Text_Rank"), "12");
+  EXPECT_EQ(TextOf(root->FindDeep("Own"), "Text_Score"), "+0") << "a difference of 0 in the fixed row";
+  EXPECT_EQ(TextOf(root->FindDeep("Own"), "Text_Pts"), "7");
+}
+
+}  // namespace
