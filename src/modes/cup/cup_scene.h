@@ -9,6 +9,7 @@
 #include "api/cup_define.h"
 #include "core/award_item.h"
 #include "core/scene_base.h"
+#include "modes/cup/cup_top_panel.h"
 #include "platform/base/date_time.h"
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
@@ -22,7 +23,6 @@ class CupMenuPanel;
 class CupMenuPanelGradeInfo;
 class CupOldRankSelectChallenge;
 class CupRankingBase;
-class CupTopPanel;
 class PossibilityCupInfo;
 class SNSPostTrigger;
 class StatsWindowManager;
@@ -275,6 +275,21 @@ class CupScene : public SceneBaseInMenuCommon {
   std::shared_ptr<FinishedCupResult> shownLastResult() const;
   Ref<Node> findSelectPanel(int panel_offset) const;
   Ref<CupTopPanel> findSelectTopPanel(int panel_offset) const;
+  // A copy of the panel template in a strip, placed at its 1-based position, with its taps bound.
+  Ref<Node> makeSelectPanel(const Ref<Node>& parent, int offset, CupTopPanel::PATTERN pattern);
+  Ref<Node> makeRankCupPanel(const Ref<Node>& parent, int offset);
+  // The board's secretary window, its animation, and the end of the whole announcement.
+  Ref<Node> lastRankWindow() const;
+  // The flash over the whole hub that a top-three place sets off.
+  Ref<Node> whiteFlash() const;
+  void playLastRankAnim(const char* state);
+  bool lastRankAnimEnded() const;
+  void finishLastRankResult();
+  // The next award of the shown result, or what follows the awards.
+  void showAwardOrGoOn();
+  // The rewards of a campaign, and the first campaign from `from` on that has any; -1 for none.
+  int campaignAwardCount(int index) const;
+  int nextCampaignWithAwards(int from) const;
 
   Ref<CupOldRankSelectChallenge> e_oldRankSelectChallenge;
   Ref<CupRankingBase> e_oldRanking;

@@ -1,0 +1,230 @@
+// The cup hub's panels: the board of a decided phase and its steps, the phase menu's grade lines, a club's match list
+// and the grade letters that the server may send out of range.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "api/cup_records.h"
+#include "core/cup_info_all.h"
+#include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
+#include "core/user_data.h"
+#include "core/utility.h"
+#include "masterdata/tables/cup_tables.h"
+#include "masterdata/text_data.h"
+#include "modes/cup/cup_match_list.h"
+#include "modes/cup/cup_menu_panel.h"
+#include "modes/cup/cup_scene.h"
+#include "platform/scene/layout.h"
+#include "platform/ui/text.h"
+#include "tests/stages/sample_content.h"
+#include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
+#include "tests/support/tables.h"
+#include "ui/controls/animation_controler.h"
+
+namespace {
+
+using STEP = CupScene::LAST_RANK_STATE;
+
+// The hub with its board, opened on the steps of the announcement.
+class BoardScene : public CupScene {
+ public:
+  using CupScene::e_lastResultAnimObj;
+  using CupScene::m_lastCupListId;
+  using CupScene::m_lastCupResult;
+  using CupScene::m_lastRankState;
+  using CupScene::m_posCupInfo;
+  void OnWake() override {}
+  void OnStart() override {}
+  void OnStep() override {}
+};
+
+std::string TextOf(const Ref<Node>& root, const std::string& name) {
+  const Ref<Node> found = root->FindDeep(name);
+  return found && found->Get<platform::Text>() ? found->Get<platform::Text>()->text() : "";
+}
+
+class CupPanelsTest : public GameTest {
+ protected:
+  CupPanelsTest() {
+    InstallSampleContent({"cup", "language_cup"});
+    GameStateManager::GetInstance();
+    GameStateManager::mUserData.mValue(std::make_shared<UserData>());
+    SetTable<CupScheduleDataManager>(
+        "id,name,world_cup_group,world_cup_type\n1,Harbour Shield,1,1\n2,Coastal Cup,1,2\n3,Ocean Cup,1,3");
+    SetTable<CupPhaseDataManager>(
+        "id,cup_schedule_id,phase_number,name,upper_user_count,lower_user_count,max_games\n"
+        "11,1,1,Group round,8,0,5\n14,1,4,Final round,2,6,5\n21,2,1,First phase,4,12,5\n22,2,2,Final phase,1,12,5");
+  }
+
+  // A board on the hub's node, showing one result.
+  Ref<BoardScene> Board(std::shared_ptr<FinishedCupResult> result) {
+    const Ref<Node> root = Node::Create("Cup");
+    const Ref<BoardScene> scene = root->Add<BoardScene>();
+    const Ref<Node> board = platform::Instantiate("Scene/Cup/LastRankBoard", root);
+    scene->e_lastResultAnimObj.obj = board;
+    scene->e_lastResultAnimObj.animCtrl = board->Get<AnimationControler>();
+    scene->m_posCupInfo = std::make_shared<PossibilityCupInfo>();
+    scene->m_lastCupResult = {std::move(result)};
+    scene->m_lastCupListId = 0;
+    scene->SetLastRank();
+    return scene;
+  }
+
+  static std::shared_ptr<FinishedCupResult> Result(int schedule, int phase, int place) {
+    auto result = std::make_shared<FinishedCupResult>();
+    result->cup_type = static_cast<int>(CUP_TYPE::NORMAL_CUP);
+    result->target_schedule_value = schedule;
+    result->target_phase_id = phase;
+    result->phase_ranking = place;
+    return result;
+  }
+
+  static std::shared_ptr<GetCampaignItem> Campaign(int awards) {
+    auto campaign = std::make_shared<GetCampaignItem>();
+    campaign->cup_campaign_type = static_cast<int>(CUP_CAMPAIGN_TYPE::WIN_COUNT);
+    campaign->achieve_hurdle = 10;
+    for (int i = 0; i < awards; ++i) campaign->award_items.push_back(AwardItem{2, 2, 50});
+    return campaign;
+  }
+};
+
+TEST_F(CupPanelsTest, AGradeOutsideSToGHasNoLetter) {
+  for (const auto& [grade, letter] :
+       std::vector<std::pair<int, std::string>>{{-1, ""}, {0, ""}, {1, "S"}, {7, "F"}, {8, "G"}, {9, ""}, {100, ""}}) {
+    EXPECT_EQ(CupScene::GradeWord(grade), letter) << grade;
+  }
+}
+
+// A campaign that the server sends without rewards is passed over; when none has any, the board goes.
+TEST_F(CupPanelsTest, CampaignsWithoutRewardsArePassedOver) {
+  const auto scene = Board(Result(1, 11, 5));
+  scene->m_posCupInfo->campaign_item = {Campaign(0), Campaign(2), Campaign(0)};
+  scene->m_lastRankState = STEP::WAIT;
+  scene->ClickLastResultButton();
+  EXPECT_EQ(scene->m_lastRankState, STEP::COMMENT);
+  scene->ClickLastResultButton();  // The result has no awards of its own.
+  EXPECT_EQ(scene->m_lastRankState, STEP::CAMPAIGN_GET);
+  EXPECT_NE(TextOf(scene->e_lastResultAnimObj.obj, "ItemText").find("Kelo Coins"), std::string::npos);
+  scene->ClickLastResultButton();
+  EXPECT_EQ(scene->m_lastRankState, STEP::CAMPAIGN_GET);
+  scene->ClickLastResultButton();
+  EXPECT_EQ(scene->m_lastRankState, STEP::FADE) << "nothing is said of the stage after an in-country first phase";
+
+  const auto empty = Board(Result(2, 22, 5));
+  empty->m_posCupInfo->campaign_item = {Campaign(0), Campaign(0)};
+  empty->m_lastRankState = STEP::WAIT;
+  empty->ClickLastResultButton();
+  empty->ClickLastResultButton();
+  EXPECT_NE(empty->m_lastRankState, STEP::CAMPAIGN_GET);
+  EXPECT_NE(empty->m_lastRankState, STEP::WAIT);
+
+  // A board of campaigns alone whose first campaign is empty starts on the next one.
+  const auto only = Board(Result(1, 11, 5));
+  only->m_posCupInfo->campaign_item = {Campaign(0), Campaign(1)};
+  only->LastResultSetCampaignAwardGet();
+  EXPECT_EQ(only->m_lastRankState, STEP::CAMPAIGN_GET);
+  only->ClickLastResultButton();
+  EXPECT_NE(only->m_lastRankState, STEP::CAMPAIGN_GET);
+}
+
+TEST_F(CupPanelsTest, TheBoardShowsThePlaceOrOutOfTheRanking) {
+  const std::string out = TextDataManager::Change("MSG_PHASERESULT_T_07");
+  for (const int place : {0, 100000}) {
+    const auto scene = Board(Result(1, 11, place));
+    const Ref<Node> block = scene->e_lastResultAnimObj.obj->Find("RankAnchor/Rank");
+    EXPECT_TRUE(block->Find("RankOutText")->active()) << place;
+    EXPECT_EQ(TextOf(block, "RankOutText"), out);
+    EXPECT_FALSE(block->Find("OtherRankText")->active());
+  }
+  const auto seventh = Board(Result(1, 11, 7));
+  EXPECT_EQ(TextOf(seventh->e_lastResultAnimObj.obj, "NumText"), "7");
+  EXPECT_FALSE(seventh->e_lastResultAnimObj.obj->Find("RankAnchor/Rank/RankOutText")->active());
+
+  auto bye = Result(1, 11, 40);
+  bye->is_win_without_playing = true;
+  const auto winner = Board(bye);
+  EXPECT_TRUE(winner->e_lastResultAnimObj.obj->Find("RankAnchor/trophy")->active());
+}
+
+TEST_F(CupPanelsTest, ADropOutIsRememberedForTheCupList) {
+  SaveDataManager::Data()->m_IsLostEntryCup = false;
+  Board(Result(1, 11, 3));
+  EXPECT_FALSE(SaveDataManager::Data()->m_IsLostEntryCup);
+  Board(Result(1, 11, 9));  // Below the eight that go on.
+  EXPECT_TRUE(SaveDataManager::Data()->m_IsLostEntryCup);
+}
+
+// The lines under the ranking: who goes up, who goes down, and the grade that the final gives.
+TEST_F(CupPanelsTest, GradeLinesFollowTheRankAndTheGrade) {
+  const Ref<Node> root = Node::Create("Menu");
+  const Ref<CupMenuPanelGradeInfo> info = root->Add<CupMenuPanelGradeInfo>();
+  info->e_InfoText1 = Node::Create("Info1", root)->Add<platform::Text>();
+  info->e_InfoText2 = Node::Create("Info2", root)->Add<platform::Text>();
+  info->e_InfoText3 = Node::Create("Info3", root)->Add<platform::Text>();
+  const auto text = [](const char* key, auto... args) {
+    return Utility::StringFormat(TextDataManager::Change(key), args...);
+  };
+  const auto rank = [](int r) { return CupScene::GetRankStr(r); };
+  const auto in_country = CupScheduleDataManager::Get(1);
+  const auto final_phase = CupPhaseDataManager::Get(14);
+  // The entry grade of an in-country final: S within the places that go on, B without a rank or from the lower line.
+  for (const auto& [place, grade] :
+       std::vector<std::pair<int, const char*>>{{1, "S"}, {2, "S"}, {3, "A"}, {0, "B"}, {6, "B"}, {9, "B"}}) {
+    info->SetNormalCupInfo(in_country, 4, 4, final_phase, place, 5);
+    EXPECT_EQ(info->e_InfoText2->text(), text("MSG_CUPTOP_T_ENTRYGRADE", grade)) << place;
+  }
+  const auto continent = CupScheduleDataManager::Get(2);
+  const auto first = CupPhaseDataManager::Get(21);
+  info->SetNormalCupInfo(continent, 1, 2, first, 3, 1);
+  EXPECT_EQ(info->e_InfoText2->text(), text("MSG_CUPTOP_T_15", rank(11), "S")) << "grade S counts to the lower line";
+  info->SetNormalCupInfo(continent, 1, 2, first, 3, 7);
+  EXPECT_EQ(info->e_InfoText3->text(), text("MSG_CUPTOP_T_16", rank(5), "F")) << "the lowest grade stays";
+  info->SetNormalCupInfo(continent, 1, 2, first, 3, 4);
+  EXPECT_EQ(info->e_InfoText2->text(), text("MSG_CUPTOP_T_15", rank(4), "B"));
+  EXPECT_EQ(info->e_InfoText3->text(), text("MSG_CUPTOP_T_16", rank(12), "D"));
+}
+
+// A club's matches: one row each, two to a row, and the statistics only where both sides have ratings.
+TEST_F(CupPanelsTest, TheMatchListOpensOnlyRatedMatches) {
+  const Ref<Node> root = platform::Instantiate("Scene/Cup/MatchList");
+  const Ref<CupMatchList> list = root->Get<CupMatchList>();
+  std::vector<std::shared_ptr<CupStats>> stats;
+  for (int i = 0; i < 6; ++i) {
+    auto match = std::make_shared<CupStats>();
+    match->target_schedule_value = 1;
+    match->target_phase_id = 11;
+    match->user_score = i;
+    match->other_user->club_name = "Ashby Rovers";
+    stats.push_back(match);
+  }
+  stats[1]->user_rating_footballers = std::vector<Rating>{Rating{}};
+  stats[1]->opponent_rating_footballers = std::vector<Rating>{Rating{}};
+  root->SetActive(false);
+  list->Setup(stats);
+  root->SetActive(true);
+  Step(2);
+  EXPECT_EQ(list->RowCount(), 6);
+  EXPECT_EQ(list->State(), CupMatchList::STATE::MAIN);
+  EXPECT_EQ(TextOf(root, "SituationText"),
+            Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PAGES"), "Harbour Shield", "Group round"));
+  const Ref<Node> grid = root->Find(CupMatchList::LAYOUT);
+  EXPECT_GE(grid->size().y, 96.f * 3 + 16 * 4) << "six matches fill three rows";
+
+  list->ClickStatsButton(stats[0]);
+  EXPECT_EQ(DialogText(), TextDataManager::Change("MSG_CUPSTATS_T_09"));
+  AnswerDialog();
+  EXPECT_EQ(list->State(), CupMatchList::STATE::MAIN);
+  list->ClickStatsButton(stats[1]);
+  EXPECT_TRUE(list->IsNextMatchStats());
+  EXPECT_EQ(list->GetSelectStats(), stats[1]);
+
+  // Leaving and coming back makes the rows again from the top.
+  list->Disable();
+  EXPECT_EQ(list->RowCount(), 0);
+  EXPECT_EQ(list->State(), CupMatchList::STATE::INIT);
+}
+
+}  // namespace
