@@ -1,10 +1,12 @@
 #include "modes/cup/cup_info_panel.h"
 
+#include "chat/chat_window.h"
 #include "core/cup_info_all.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
 #include "core/utility.h"
+#include "home/menu_common.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/footballer_tables.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/toggle.h"
 #include "services/kelo_flurry_manager.h"
 #include "ui/controls/label_toggle.h"
+#include "ui/dialog_manager.h"
 #include "ui/dialogs/award_image.h"
 
 REGISTER_COMPONENT(CupInfoPanel);
@@ -310,4 +313,21 @@ void CupInfoPanel::ReopenWebView() {
   if (const Ref<platform::PageView> view = webView(m_currentBtnType); view && !view->enabled()) {
     view->SetEnabled(true);
   }
+}
+
+bool CupInfoPanel::IsCovered() {
+  if (MenuCommon::IsInstance() && MenuCommon::Instance()->IsFooterMenuOpen()) return true;
+  if (ChatWindow::IsOpened()) return true;
+  if (DialogManager::IsExistInstance()) {
+    const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+    if (dialogs->IsExistShopListDialog() || dialogs->IsExistYoungProtectDialog()) return true;
+  }
+  return false;
+}
+
+void CupInfoPanel::OnStep() {
+  const Ref<platform::PageView> view = webView(m_currentBtnType);
+  if (!view) return;
+  const bool shown = m_isOpenWebView && !IsCovered();
+  if (view->enabled() != shown) view->SetEnabled(shown);
 }

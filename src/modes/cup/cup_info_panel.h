@@ -34,6 +34,10 @@ class CupInfoPanel : public platform::Component {
   };
 
   void OnWake() override { initText(); }
+  // A page lies over the game: it is hidden while the footer's menu, the chat, the shop list or the age check covers
+  // the panel, and comes back after.
+  void OnStep() override;
+  static bool IsCovered();
 
   void SetInfo(CUP_TYPE cup_type, int cup_id, const Ref<platform::Camera>& camera);
   bool CompareCupTypeAndScheduleId(CUP_TYPE cup_type, int schedule_id) const {

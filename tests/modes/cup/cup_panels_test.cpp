@@ -12,17 +12,22 @@
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/tables/cup_tables.h"
+#include "masterdata/tables/web_view_url_data_manager.h"
 #include "masterdata/text_data.h"
+#include "modes/cup/cup_info_panel.h"
 #include "modes/cup/cup_match_list.h"
 #include "modes/cup/cup_menu_panel.h"
 #include "modes/cup/cup_scene.h"
 #include "platform/scene/layout.h"
+#include "platform/ui/page_view.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/tables.h"
 #include "ui/controls/animation_controler.h"
+#include "ui/dialog_manager.h"
 
 namespace {
 
@@ -225,6 +230,41 @@ TEST_F(CupPanelsTest, TheMatchListOpensOnlyRatedMatches) {
   list->Disable();
   EXPECT_EQ(list->RowCount(), 0);
   EXPECT_EQ(list->State(), CupMatchList::STATE::INIT);
+}
+
+// A cup's details: the schedule page asks for the grade group and phase of the user's standing, and it hides while
+// something covers the panel.
+TEST_F(CupPanelsTest, TheInfoPagesAskForTheUsersGradeAndHideWhenCovered) {
+  SetTable<CupScheduleDataManager>(
+      "id,name,world_cup_group,world_cup_type,entry_start_at,entry_end_at,middle_entry_start_at\n"
+      "2,Coastal Cup,1,2,2030-05-14 00:00:00,2030-05-16 00:00:00,2030-05-20 00:00:00");
+  SetTable<WebViewUrlDataManager>(
+      "id,url_type,url,start_at,end_at\n"
+      "1,4,http://pages/cup_info/<arg_0>/<arg_1>/<arg_2>/<arg_3>,2000-01-01 00:00:00,2999-12-31 23:59:59");
+  const Ref<Node> root = platform::Instantiate("Scene/Cup/CupInfoPanel");
+  const Ref<CupInfoPanel> panel = root->Get<CupInfoPanel>();
+  panel->SetInfo(CUP_TYPE::NORMAL_CUP, 2, nullptr);
+  EXPECT_EQ(panel->PageUrl(CupInfoPanel::INFO_BTN::SCHEDULE), "http://pages/cup_info/1/2/6/1")
+      << "no entry while the entries are open: grade group 6, the first phase";
+
+  panel->e_ButtonCupSchedule->SetOn(true);
+  Step();
+  EXPECT_EQ(panel->CurrentTab(), CupInfoPanel::INFO_BTN::SCHEDULE);
+  const Ref<platform::PageView> page = root->FindDeep("PageSchedule")->Get<platform::PageView>();
+  EXPECT_TRUE(page->enabled());
+  EXPECT_EQ(page->url(), "http://pages/cup_info/1/2/6/1");
+  const Ref<Node> age_check = DialogManager::GetInstance()->CallYoungProtect(nullptr);
+  Step(2);
+  EXPECT_FALSE(page->enabled()) << "the age check covers the page";
+  age_check->Destroy();
+  Step(3);
+  EXPECT_TRUE(page->enabled());
+
+  // Shown again for the same cup, the panel goes back to its award and hides its pages.
+  panel->ClickInfoToggleButtonAward(true);
+  Step();
+  EXPECT_EQ(panel->CurrentTab(), CupInfoPanel::INFO_BTN::MAIN_AWARD);
+  EXPECT_FALSE(page->enabled());
 }
 
 }  // namespace
