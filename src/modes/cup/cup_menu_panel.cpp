@@ -250,6 +250,21 @@ void CupMenuPanel::setAwardBlock() {
                                                        Utility::StringFormat(Text("MSG_CUPTOP_T_26"), award.cnt)));
 }
 
+template <class Row>
+void CupMenuPanel::useMatchColumns(const Row& row, bool with_helpers) {
+  Show(e_BtnFriend, with_helpers);
+  Show(e_BtnHelp, with_helpers);
+  setRemainTime(row.time_zone_type, row.start_at, row.end_at);
+  setStadiumType(row.stadium_type);
+  setAwardFootballerExp(row.award_win_footballer_exp, row.award_lose_footballer_exp, row.award_draw_footballer_exp);
+}
+
+void CupMenuPanel::lockGetReady(int max_games, int phase_num) {
+  // Only when every match is played: a phase not yet begun still asks the server, which answers so.
+  if (e_LockBtnGetReady) e_LockBtnGetReady->mLocked(max_games == m_cupResult->GetGames(phase_num));
+  Show(e_BtnAwardList, true);
+}
+
 void CupMenuPanel::initNormalCup() {
   const auto schedule = CupScheduleDataManager::Get(m_cupId);
   const auto phase = m_currentCup && m_currentCup->target_phase_id
@@ -264,12 +279,7 @@ void CupMenuPanel::initNormalCup() {
   if (e_CupMenuPanelGradeInfo)
     e_CupMenuPanelGradeInfo->SetNormalCupInfo(schedule, m_phaseNum, m_phasePanelNum, phase,
                                               m_cupResult->GetRanking(m_phaseNum), grade);
-  Show(e_BtnFriend, true);
-  Show(e_BtnHelp, true);
-  setRemainTime(phase->time_zone_type, phase->start_at, phase->end_at);
-  setStadiumType(phase->stadium_type);
-  setAwardFootballerExp(phase->award_win_footballer_exp, phase->award_lose_footballer_exp,
-                        phase->award_draw_footballer_exp);
+  useMatchColumns(*phase, true);
   const int shown = m_cupResult->GetDispGameCount(m_phaseNum, phase->max_games, false);
   if (schedule->world_cup_type == static_cast<int>(CUP_STEP::IN_COUNTRY)) {
     setText(TEXT::GAME_NUM, Utility::StringFormat(Text("MSG_CUPTOP_T_01_REGULATIONCUP"), schedule->name,
@@ -280,8 +290,7 @@ void CupMenuPanel::initNormalCup() {
                                                   Grade(grade), shown, phase->max_games));
     SetGradeIcon(grade);
   }
-  if (e_LockBtnGetReady) e_LockBtnGetReady->mLocked(phase->max_games == m_cupResult->GetGames(m_phaseNum));
-  Show(e_BtnAwardList, true);
+  lockGetReady(phase->max_games, m_phaseNum);
   const auto user = GameStateManager::mUserData.mValue();
   const int hometown = user ? user->hometown_id : 0;
   if (schedule->world_cup_type == static_cast<int>(CUP_STEP::WORLD)) {
@@ -306,17 +315,11 @@ void CupMenuPanel::initRegulationCup() {
     e_CupMenuPanelGradeInfo->SetRegulationAndBeginnerCupInfo(m_phaseNum, m_phasePanelNum,
                                                              schedule->GetRegulationCupName(), phase->upper_user_count);
   SetGradeIcon(0);
-  Show(e_BtnFriend, true);
-  Show(e_BtnHelp, true);
-  setRemainTime(phase->time_zone_type, phase->start_at, phase->end_at);
-  setStadiumType(phase->stadium_type);
-  setAwardFootballerExp(phase->award_win_footballer_exp, phase->award_lose_footballer_exp,
-                        phase->award_draw_footballer_exp);
+  useMatchColumns(*phase, true);
   const int shown = m_cupResult->GetDispGameCount(m_phaseNum, phase->max_games, false);
   setText(TEXT::GAME_NUM, Utility::StringFormat(Text("MSG_CUPTOP_T_01_REGULATIONCUP"), schedule->GetRegulationCupName(),
                                                 phase->GetPhaseName(), shown, phase->max_games));
-  if (e_LockBtnGetReady) e_LockBtnGetReady->mLocked(phase->max_games == m_cupResult->GetGames(m_phaseNum));
-  Show(e_BtnAwardList, true);
+  lockGetReady(phase->max_games, m_phaseNum);
   const auto user = GameStateManager::mUserData.mValue();
   setText(TEXT::SCORE_SUB_TITLE, getPhaseSubTitle(m_phaseNum, user ? user->hometown_id : 0));
 }
@@ -328,17 +331,11 @@ void CupMenuPanel::initChallengeCup() {
     setMainAwardData(award->cup_award_items, award->rank_min, award->rank_max);
   if (e_CupMenuPanelGradeInfo) e_CupMenuPanelGradeInfo->SetChallengeCupInfo();
   SetGradeIcon(0);
-  Show(e_BtnFriend, false);
-  Show(e_BtnHelp, false);
-  setRemainTime(schedule->time_zone_type, schedule->start_at, schedule->end_at);
-  setStadiumType(schedule->stadium_type);
-  setAwardFootballerExp(schedule->award_win_footballer_exp, schedule->award_lose_footballer_exp,
-                        schedule->award_draw_footballer_exp);
+  useMatchColumns(*schedule, false);
   const int shown = m_cupResult->GetDispGameCount(1, schedule->max_games, false);
   setText(TEXT::GAME_NUM,
           Utility::StringFormat(Text("MSG_CUPTOP_T_01_CHALLENGECUP"), schedule->name, shown, schedule->max_games));
-  if (e_LockBtnGetReady) e_LockBtnGetReady->mLocked(schedule->max_games == m_cupResult->GetGames(1));
-  Show(e_BtnAwardList, true);
+  lockGetReady(schedule->max_games, 1);
   setText(TEXT::SCORE_SUB_TITLE, Text("MSG_CUPTOP_T_38"));
 }
 

@@ -78,6 +78,10 @@ class CupMenuPanel : public platform::Component {
   void initNormalCup();
   void initRegulationCup();
   void initChallengeCup();
+  // The time left, the stadium and the experience of the phase's (or challenge cup's) matches, and the helper buttons.
+  template <class Row>
+  void useMatchColumns(const Row& row, bool with_helpers);
+  void lockGetReady(int max_games, int phase_num);
   void setMainAwardData(const std::string& cup_award_items, int rank_min, int rank_max);
   void setAwardBlock();
   void setRemainTime(int time_zone_type, const std::string& start_at, const std::string& end_at);

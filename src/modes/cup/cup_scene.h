@@ -275,6 +275,8 @@ class CupScene : public SceneBaseInMenuCommon {
   std::shared_ptr<FinishedCupResult> shownLastResult() const;
   Ref<Node> findSelectPanel(int panel_offset) const;
   Ref<CupTopPanel> findSelectTopPanel(int panel_offset) const;
+  // Remembers the panel of the cup that the user has entered.
+  void noteRegistration(CUP_TYPE kind, int schedule_id, int offset);
   // A copy of the panel template in a strip, placed at its 1-based position, with its taps bound.
   Ref<Node> makeSelectPanel(const Ref<Node>& parent, int offset, CupTopPanel::PATTERN pattern);
   Ref<Node> makeRankCupPanel(const Ref<Node>& parent, int offset);

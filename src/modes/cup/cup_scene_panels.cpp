@@ -71,6 +71,29 @@ bool SameSchedule(const CurrentCup& entry, int schedule_id) {
   return entry.target_schedule_value && *entry.target_schedule_value == schedule_id;
 }
 
+void HideAward(const Ref<CupTopPanel>& top) {
+  Show(top->e_AwardPlayer, false);
+  Show(top->e_AwardItem, false);
+  Show(top->e_AwardInfoBase, false);
+}
+
+// The deck rule of a cup, in yellow above its award.
+void SetRegulationLine(const Ref<CupTopPanel>& top, int regulation_id) {
+  if (const Ref<platform::Text> info = cup_ui::TextAt(top->e_AwardInfoBase, "InfoText")) {
+    const auto regulation = RegulationDataManager::Get(regulation_id);
+    info->SetText(regulation && regulation->id != 0 ? regulation->name : "");
+    info->color = GameCommonManager::TRAINING_TEXT_COLOR_YELLOW;
+  }
+}
+
+// The countdown of a phase that is being played.
+template <class Phase>
+void ShowPhaseTime(const Ref<CupTopPanel>& top, const std::shared_ptr<Phase>& row) {
+  if (!row || !Running(row->time_zone_type, row->start_at, row->end_at)) return;
+  CupScene::SetRemainTime(cup_ui::Part(top->e_TimeBase, "Text_Date"), row->time_zone_type, row->end_at);
+  Show(top->e_TimeBase, true);
+}
+
 }  // namespace
 
 void CupScene::DestroyCupSelectPanel(const Ref<Node>& parent) {
@@ -80,6 +103,14 @@ void CupScene::DestroyCupSelectPanel(const Ref<Node>& parent) {
       panel->SetParent(nullptr);
       panel->Destroy();
     }
+  }
+}
+
+void CupScene::noteRegistration(CUP_TYPE kind, int schedule_id, int offset) {
+  if (!m_posCupInfo || !m_posCupInfo->IsEntry()) return;
+  for (const auto& entry : m_posCupInfo->current_cups) {
+    if (entry && entry->cup_type == static_cast<int>(kind) && SameSchedule(*entry, schedule_id))
+      m_registPanelId = offset - 1;
   }
 }
 
@@ -105,12 +136,7 @@ Ref<Node> CupScene::makeSelectPanel(const Ref<Node>& parent, int offset, CupTopP
 bool CupScene::MakeCupSelectPanelCup(const Ref<Node>& parent, const std::shared_ptr<CupScheduleData>& schedule_data,
                                      int offset, bool is_end) {
   if (!schedule_data) return false;
-  if (m_posCupInfo && m_posCupInfo->IsEntry()) {
-    for (const auto& entry : m_posCupInfo->current_cups) {
-      if (entry && entry->cup_type == static_cast<int>(CUP_TYPE::NORMAL_CUP) && SameSchedule(*entry, schedule_data->id))
-        m_registPanelId = offset - 1;
-    }
-  }
+  noteRegistration(CUP_TYPE::NORMAL_CUP, schedule_data->id, offset);
   const Ref<Node> panel = makeSelectPanel(parent, offset, CupTopPanel::PATTERN::TITLE_NORMAL);
   const Ref<CupTopPanel> top = panel->Get<CupTopPanel>();
   const int step = schedule_data->world_cup_type;
@@ -147,20 +173,13 @@ bool CupScene::MakeCupSelectPanelCup(const Ref<Node>& parent, const std::shared_
     top->SetGradeIconActive(false);
   }
 
-  if (const Ref<platform::Text> info = cup_ui::TextAt(top->e_AwardInfoBase, "InfoText")) {
-    const auto regulation = RegulationDataManager::Get(schedule_data->regulation_id);
-    info->SetText(regulation && regulation->id != 0 ? regulation->name : "");
-    info->color = GameCommonManager::TRAINING_TEXT_COLOR_YELLOW;
-  }
+  SetRegulationLine(top, schedule_data->regulation_id);
 
   Show(top->e_TimeBase, false);
   if (m_posCupInfo) {
     if (const auto entry = m_posCupInfo->GetEntryCup(static_cast<int>(CUP_TYPE::NORMAL_CUP), schedule_data->id)) {
       if (const auto row = entry->target_phase_id ? CupPhaseDataManager::Get(*entry->target_phase_id) : nullptr) {
-        if (Running(row->time_zone_type, row->start_at, row->end_at)) {
-          SetRemainTime(cup_ui::Part(top->e_TimeBase, "Text_Date"), row->time_zone_type, row->end_at);
-          Show(top->e_TimeBase, true);
-        }
+        ShowPhaseTime(top, row);
         phase = entry->is_halfway && *entry->is_halfway == 1 ? 2 : row->phase_number;
       }
     }
@@ -170,9 +189,7 @@ bool CupScene::MakeCupSelectPanelCup(const Ref<Node>& parent, const std::shared_
   if (award) {
     SetPanelAwardInfo(panel, award->cup_award_items);
   } else {
-    Show(top->e_AwardPlayer, false);
-    Show(top->e_AwardItem, false);
-    Show(top->e_AwardInfoBase, false);
+    HideAward(top);
   }
   SetBadgeSelectCup(schedule_data->id, offset, is_end);
   return true;
@@ -182,13 +199,7 @@ bool CupScene::MakeCupSelectPanelRegulationCup(const Ref<Node>& parent,
                                                const std::shared_ptr<RegulationCupScheduleData>& schedule_data,
                                                int offset) {
   if (!schedule_data) return false;
-  if (m_posCupInfo && m_posCupInfo->IsEntry()) {
-    for (const auto& entry : m_posCupInfo->current_cups) {
-      if (entry && entry->cup_type == static_cast<int>(CUP_TYPE::REGULATION_CUP) &&
-          SameSchedule(*entry, schedule_data->id))
-        m_registPanelId = offset - 1;
-    }
-  }
+  noteRegistration(CUP_TYPE::REGULATION_CUP, schedule_data->id, offset);
   const Ref<Node> panel = makeSelectPanel(parent, offset, CupTopPanel::PATTERN::TITLE_NORMAL);
   const Ref<CupTopPanel> top = panel->Get<CupTopPanel>();
   SetPicture(panel, platform::Format(CUP_ASSET_TOP_PANEL_NAME, 1),
@@ -196,27 +207,18 @@ bool CupScene::MakeCupSelectPanelRegulationCup(const Ref<Node>& parent,
   Show(top->e_Button_Info, true);
   cup_ui::SetText(top->e_Text_Title, schedule_data->GetRegulationCupName());
   cup_ui::SetText(top->e_Text_Main_Info, schedule_data->description);
-  if (const Ref<platform::Text> info = cup_ui::TextAt(top->e_AwardInfoBase, "InfoText")) {
-    const auto regulation = RegulationDataManager::Get(schedule_data->regulation_id);
-    info->SetText(regulation && regulation->id != 0 ? regulation->name : "");
-    info->color = GameCommonManager::TRAINING_TEXT_COLOR_YELLOW;
-  }
+  SetRegulationLine(top, schedule_data->regulation_id);
   Show(top->e_TimeBase, false);
   if (m_posCupInfo) {
     if (const auto entry = m_posCupInfo->GetEntryCup(static_cast<int>(CUP_TYPE::REGULATION_CUP), schedule_data->id)) {
-      const auto row = entry->target_phase_id ? RegulationCupPhaseDataManager::Get(*entry->target_phase_id) : nullptr;
-      if (row && Running(row->time_zone_type, row->start_at, row->end_at)) {
-        SetRemainTime(cup_ui::Part(top->e_TimeBase, "Text_Date"), row->time_zone_type, row->end_at);
-        Show(top->e_TimeBase, true);
-      }
+      ShowPhaseTime(top,
+                    entry->target_phase_id ? RegulationCupPhaseDataManager::Get(*entry->target_phase_id) : nullptr);
     }
   }
   if (const auto award = RegulationCupAwardDataManager::GetMainAward(schedule_data->regulation_cup_award_group)) {
     SetPanelAwardInfo(panel, award->cup_award_items);
   } else {
-    Show(top->e_AwardPlayer, false);
-    Show(top->e_AwardItem, false);
-    Show(top->e_AwardInfoBase, false);
+    HideAward(top);
   }
   SetBadgeSelectRegulationCup(schedule_data->id, offset);
   return true;
@@ -235,9 +237,7 @@ bool CupScene::MakeCupSelectPanelChallenge(const Ref<Node>& parent, int offset) 
   if (const auto award = ChallengeCupAwardsDataManager::GetMainAward(row->challenge_cup_award_group)) {
     SetPanelAwardInfo(panel, award->cup_award_items);
   } else {
-    Show(top->e_AwardPlayer, false);
-    Show(top->e_AwardItem, false);
-    Show(top->e_AwardInfoBase, false);
+    HideAward(top);
   }
   SetBadgeSelectChallengeCup(row->id, offset);
   const bool running = Running(row->time_zone_type, row->start_at, row->end_at);
@@ -262,10 +262,7 @@ void CupScene::SetPanelAwardInfo(const Ref<Node>& panel, const std::string& cup_
     return;
   }
   const Ref<CupTopPanel> top = panel ? panel->Get<CupTopPanel>() : nullptr;
-  if (!top) return;
-  Show(top->e_AwardPlayer, false);
-  Show(top->e_AwardItem, false);
-  Show(top->e_AwardInfoBase, false);
+  if (top) HideAward(top);
 }
 
 void CupScene::SetPanelAwardInfo(const Ref<Node>& panel, std::optional<AwardImage::ITEM_PARAM> param) {
