@@ -279,7 +279,8 @@ class CupScene : public SceneBaseInMenuCommon {
   void noteRegistration(CUP_TYPE kind, int schedule_id, int offset);
   // A copy of the panel template in a strip, placed at its 1-based position, with its taps bound.
   Ref<Node> makeSelectPanel(const Ref<Node>& parent, int offset, CupTopPanel::PATTERN pattern);
-  Ref<Node> makeRankCupPanel(const Ref<Node>& parent, int offset);
+  Ref<CupTopPanel> makeRankCupPanel(const Ref<Node>& parent, int offset, const std::string& name, int bundle_number,
+                                    const std::string& picture);
   // The board's secretary window, its animation, and the end of the whole announcement.
   Ref<Node> lastRankWindow() const;
   // The flash over the whole hub that a top-three place sets off.

@@ -250,53 +250,55 @@ void CupScene::DestroyRankCupPanel(const Ref<Node>& parent) {
   }
 }
 
-Ref<Node> CupScene::makeRankCupPanel(const Ref<Node>& parent, int offset) {
+Ref<CupTopPanel> CupScene::makeRankCupPanel(const Ref<Node>& parent, int offset, const std::string& name,
+                                            int bundle_number, const std::string& picture) {
   const Ref<Node> panel = platform::Instantiate(PANEL_PREFAB, parent);
   panel->name = "RankSelectCupPanel" + std::to_string(offset);
   if (const Ref<platform::Button> button = panel->Get<platform::Button>()) {
     button->on_click.Add(Bind([this, number = offset - 1] { ClickOldRankCupButton(number); }));
   }
-  panel->Get<CupTopPanel>()->SetPattern(CupTopPanel::PATTERN::TITLE_NORMAL);
+  const Ref<CupTopPanel> top = panel->Get<CupTopPanel>();
+  top->SetPattern(CupTopPanel::PATTERN::TITLE_NORMAL);
   panel->SetLocalPosition(Vec3(static_cast<float>((offset - 1) * PANEL_WIDTH), 0, 0));
   panel->SetLocalScale(Vec3(1));
-  return panel;
+  cup_ui::SetText(top->e_Text_Title, Utility::StringFormat(Text("MSG_CUPRECORDMENU_T_01"), name));
+  SetPicture(top, OpenBundle(platform::Format(CUP_ASSET_TOP_PANEL_NAME, bundle_number)), picture);
+  Show(top->e_Text_Main_Info, false);
+  return top;
 }
+
+namespace {
+
+// When a past cup began: the start of its first phase, in the device's time.
+template <class Phase>
+void SetFirstPhaseDate(const Ref<CupTopPanel>& top, const std::shared_ptr<Phase>& first) {
+  if (!first) return;
+  cup_ui::SetText(top->e_Text_Info_Center,
+                  TwoLines(Text("MSG_CUPRECORDMENU_T_03"), FirstPhaseStart(first->time_zone_type, first->start_at)));
+  Show(top->e_Text_Info_Center, true);
+}
+
+}  // namespace
 
 bool CupScene::MakePanelRankCupSelectCup(const Ref<Node>& parent, int offset,
                                          const std::shared_ptr<CupScheduleData>& schedule_data) {
   if (!schedule_data) return false;
-  const Ref<Node> panel = makeRankCupPanel(parent, offset);
-  const Ref<CupTopPanel> top = panel->Get<CupTopPanel>();
-  cup_ui::SetText(top->e_Text_Title, Utility::StringFormat(Text("MSG_CUPRECORDMENU_T_01"), schedule_data->name));
   const int step = schedule_data->world_cup_type;
-  SetPicture(top, OpenBundle(platform::Format(CUP_ASSET_TOP_PANEL_NAME, step == 3 ? 2 : 1)),
-             step == 2   ? "PanelCupContinent"
-             : step == 3 ? "PanelCupWorld"
-                         : "PanelCupNational");
-  if (const auto first = CupPhaseDataManager::GetData(schedule_data->id, 1)) {
-    cup_ui::SetText(top->e_Text_Info_Center,
-                    TwoLines(Text("MSG_CUPRECORDMENU_T_03"), FirstPhaseStart(first->time_zone_type, first->start_at)));
-    Show(top->e_Text_Info_Center, true);
-  }
-  Show(top->e_Text_Main_Info, false);
+  const Ref<CupTopPanel> top = makeRankCupPanel(parent, offset, schedule_data->name, step == 3 ? 2 : 1,
+                                                step == 2   ? "PanelCupContinent"
+                                                : step == 3 ? "PanelCupWorld"
+                                                            : "PanelCupNational");
+  SetFirstPhaseDate(top, CupPhaseDataManager::GetData(schedule_data->id, 1));
   return true;
 }
 
 bool CupScene::MakePanelRankCupSelectRegulationCup(const Ref<Node>& parent, int offset,
                                                    const std::shared_ptr<RegulationCupScheduleData>& reg_sche_data) {
   if (!reg_sche_data) return false;
-  const Ref<Node> panel = makeRankCupPanel(parent, offset);
-  const Ref<CupTopPanel> top = panel->Get<CupTopPanel>();
-  cup_ui::SetText(top->e_Text_Title,
-                  Utility::StringFormat(Text("MSG_CUPRECORDMENU_T_01"), reg_sche_data->GetRegulationCupName()));
-  SetPicture(top, OpenBundle(platform::Format(CUP_ASSET_TOP_PANEL_NAME, 1)),
-             reg_sche_data->IsGCC() ? "PanelCupRegulationGCC" : "PanelCupRegulation");
-  if (const auto first = RegulationCupPhaseDataManager::GetData(reg_sche_data->id, 1)) {
-    cup_ui::SetText(top->e_Text_Info_Center,
-                    TwoLines(Text("MSG_CUPRECORDMENU_T_03"), FirstPhaseStart(first->time_zone_type, first->start_at)));
-    Show(top->e_Text_Info_Center, true);
-  }
-  Show(top->e_Text_Main_Info, false);
+  const Ref<CupTopPanel> top =
+      makeRankCupPanel(parent, offset, reg_sche_data->GetRegulationCupName(), 1,
+                       reg_sche_data->IsGCC() ? "PanelCupRegulationGCC" : "PanelCupRegulation");
+  SetFirstPhaseDate(top, RegulationCupPhaseDataManager::GetData(reg_sche_data->id, 1));
   return true;
 }
 
@@ -308,29 +310,22 @@ void CupScene::SetRankPhasePanel() {
   if (!record) return;
   const int kind = record->cup_type.value_or(0);
   const int schedule_id = record->target_schedule_value.value_or(0);
-  if (kind == static_cast<int>(CUP_TYPE::NORMAL_CUP)) {
-    const auto row = CupScheduleDataManager::Get(schedule_id);
-    m_phasePanelNum = row && row->world_cup_type == static_cast<int>(CUP_STEP::IN_COUNTRY) ? 4 : 2;
-    for (int n = 1; n <= PHASE_MAX; ++n) {
-      const Ref<Node> panel = strip.scrollObjChild->Find("RankPhasePanel" + std::to_string(n));
-      if (!panel) continue;
-      if (n <= m_phasePanelNum && row) {
-        setPanelRankPhaseCup(panel, n, row, *record);
-      } else {
-        panel->SetActive(false);
-      }
-    }
-  } else {
-    const auto row = RegulationCupScheduleDataManager::Get(schedule_id);
-    m_phasePanelNum = row ? row->GetPhaseMax() : 0;
-    for (int n = 1; n <= PHASE_MAX; ++n) {
-      const Ref<Node> panel = strip.scrollObjChild->Find("RankPhasePanel" + std::to_string(n));
-      if (!panel) continue;
-      if (n <= m_phasePanelNum && row) {
-        setPanelRankPhaseRegulationCup(panel, n, row, *record);
-      } else {
-        panel->SetActive(false);
-      }
+  const auto normal =
+      kind == static_cast<int>(CUP_TYPE::NORMAL_CUP) ? CupScheduleDataManager::Get(schedule_id) : nullptr;
+  const auto regulation =
+      kind != static_cast<int>(CUP_TYPE::NORMAL_CUP) ? RegulationCupScheduleDataManager::Get(schedule_id) : nullptr;
+  m_phasePanelNum = normal       ? (normal->world_cup_type == static_cast<int>(CUP_STEP::IN_COUNTRY) ? 4 : 2)
+                    : regulation ? regulation->GetPhaseMax()
+                                 : (kind == static_cast<int>(CUP_TYPE::NORMAL_CUP) ? 2 : 0);
+  for (int n = 1; n <= PHASE_MAX; ++n) {
+    const Ref<Node> panel = strip.scrollObjChild->Find("RankPhasePanel" + std::to_string(n));
+    if (!panel) continue;
+    if (n <= m_phasePanelNum && normal) {
+      setPanelRankPhaseCup(panel, n, normal, *record);
+    } else if (n <= m_phasePanelNum && regulation) {
+      setPanelRankPhaseRegulationCup(panel, n, regulation, *record);
+    } else {
+      panel->SetActive(false);
     }
   }
 
