@@ -41,6 +41,7 @@ std::shared_ptr<WebViewUrlData> UrlRowOf(CupInfoPanel::INFO_BTN tab) {
                                                        : nullptr;
   const auto type = constant ? GameConstantDataManager::Get(constant) : nullptr;
   const auto user = GameStateManager::mUserData.mValue();
+  if (!WebViewUrlDataManager::IsSetup()) WebViewUrlDataManager::Load();
   return type && user ? WebViewUrlDataManager::GetUrlFromUrlType(user->division_id, GameStateManager::mUserRegionGroup,
                                                                  type->intValue, true)
                       : nullptr;
