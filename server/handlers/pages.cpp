@@ -135,9 +135,11 @@ Page PageFor(const server::HttpRequest& http) {
   return {kWords[0]};
 }
 
-std::string Campaigns(const Page& page, bool running_only) {
+// The campaigns of one family of types (the hundreds of `campaign_type`), or of all for 0.
+std::string Campaigns(const Page& page, bool running_only, int family = 0) {
   std::string rows;
   for (const auto& campaign : CampaignSchedulesDataManager::AllData()) {
+    if (family != 0 && campaign->campaign_type / 100 != family) continue;
     // A notice that announces its campaign's own period shows that period, as its window does.
     const bool announced = campaign->is_display != 0 && !campaign->display_start_at.empty();
     DateTime start, end;
@@ -300,7 +302,9 @@ std::string CupAwards(const Page& page, int type, int schedule_id, int grade, in
   }
   if (name.empty()) return std::string("<p>") + words.cup_over + "</p>";
   std::string html = "<h2>" + Escaped(name) + "</h2>";
-  if (type == static_cast<int>(CUP_TYPE::NORMAL_CUP) && grade > 0) {
+  const auto normal =
+      type == static_cast<int>(CUP_TYPE::NORMAL_CUP) ? CupScheduleDataManager::Get(schedule_id) : nullptr;
+  if (normal && normal->world_cup_type != static_cast<int>(CUP_STEP::IN_COUNTRY) && grade > 0) {
     static constexpr const char* kLetters[] = {"", "S", "A", "B", "C", "D", "E", "F", "G"};
     if (grade < 9) html += std::string("<p>") + words.grade + " " + kLetters[grade] + "</p>";
   }
@@ -311,8 +315,10 @@ std::string CupAwards(const Page& page, int type, int schedule_id, int grade, in
     std::string names;
     for (const AwardItem& prize : prizes)
       names += (names.empty() ? "" : ", ") + PrizeName(page, prize.target_type, prize.target_value, prize.cnt);
-    const std::string places = award->rank_min == award->rank_max
-                                   ? std::to_string(award->rank_min)
+    // The last row of a table reaches every place below.
+    const std::string places = award->rank_min == award->rank_max ? std::to_string(award->rank_min)
+                               : award->rank_max >= 99999
+                                   ? std::to_string(award->rank_min) + "+"
                                    : std::to_string(award->rank_min) + "–" + std::to_string(award->rank_max);
     rows += "<tr><td>" + places + "</td><td>" + names + "</td></tr>";
   }
@@ -329,6 +335,8 @@ std::string Filled(const Page& words, const server::HttpRequest& http, std::stri
   page = Replace(page, "{query}", language.empty() ? "" : "?language_id=" + language);
   if (platform::Contains(page, "{running}")) page = Replace(page, "{running}", Campaigns(words, true));
   if (platform::Contains(page, "{schedule}")) page = Replace(page, "{schedule}", Campaigns(words, false));
+  // The cups' campaigns are the family of types 501 and up.
+  if (platform::Contains(page, "{cup_running}")) page = Replace(page, "{cup_running}", Campaigns(words, true, 5));
   if (platform::Contains(page, "{footballers}")) page = Replace(page, "{footballers}", Footballers(words));
   return page;
 }
