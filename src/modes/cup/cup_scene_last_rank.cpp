@@ -520,6 +520,8 @@ void CupScene::SetLastRank() {
       Show(band, false);
     }
     cup_ui::SetTextAt(board, "InGrade/SafeWidth/Text", Text("MSG_CUP_LAST_RANK_NEXT_STAGE"));
+    // Without a grade there is no band to name.
+    cup_ui::ShowAt(board, "InGrade/SafeWidth", grade != 0);
   }
 
   // The secretary waits.
