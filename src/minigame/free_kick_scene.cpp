@@ -207,7 +207,9 @@ void Keeper::SetInternalState(int level) {
   }
   m_scale = kKeeperScale[size_t(size)];
   node()->SetLocalScale(Vec3(m_scale));
-  m_frontWidth = 0.75f + m_scale * m_scale * 0.75f / 24;
+  m_nearWidth = 0.75f + m_scale * m_scale * 0.75f / 24;
+  m_farWidth = 0.75f + m_scale * m_scale * 0.75f * 0.0625f;
+  m_frontWidth = m_nearWidth;
   m_limit_vertical = kVerticalRange[size_t(reach)];
   m_limit_side = kSideRange[size_t(reach)];
 }
@@ -238,6 +240,9 @@ void Keeper::Move(Vec3 launch) {
   Predict(launch);
   const float zk = node()->Position().z, zb = m_predict.z, yb = m_predict.y;
   const float dist = glm::distance(node()->Position(), m_predict);
+  // A ball that ends on the kicker's side of the keeper meets the near reach, one beyond him the far reach.
+  const float kicker_z = e_Kicker ? e_Kicker->Position().z : 0.f;
+  m_frontWidth = std::abs(kicker_z - zk) > std::abs(kicker_z - zb) ? m_nearWidth : m_farWidth;
   const float reach = yb < 0.85f * m_scale ? m_frontWidth / 3 : yb < 1.75f * m_scale ? m_frontWidth / 2 : m_frontWidth;
   float z = zk;
   if (std::abs(zk - zb) < reach) {

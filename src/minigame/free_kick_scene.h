@@ -101,6 +101,9 @@ class Keeper : public platform::Component {
   float m_scale = 1;
   float m_limit_vertical = 0.9f;
   float m_limit_side = 6;
+  // The reach in front of the body: the near one when the ball comes across from the kicker's side, the far one else.
+  float m_nearWidth = 0.75f;
+  float m_farWidth = 0.75f;
   float m_frontWidth = 0.75f;
 
   COMPONENT(Keeper, FIELDS(e_Ball, e_Kicker, e_Target))
