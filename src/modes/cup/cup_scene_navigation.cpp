@@ -2,6 +2,7 @@
 // and the screens that follow a ranking, a match list, the helpers and the ceremony.
 #include "api/cup_records.h"
 #include "avatar/stadium_manager.h"
+#include "chat/chat_window.h"
 #include "core/cup_info_all.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
@@ -24,6 +25,7 @@
 #include "modes/cup/cup_menu_panel.h"
 #include "modes/cup/cup_messages.h"
 #include "modes/cup/cup_old_rank_select_challenge.h"
+#include "modes/cup/cup_panel_lists.h"
 #include "modes/cup/cup_ranking_base.h"
 #include "modes/cup/cup_scene.h"
 #include "platform/scene/node.h"
@@ -101,9 +103,7 @@ void CupScene::ClickCupSelectButton(int id) {
   }
   Sound::PlayDecideSE();
   m_cupSelectPanelId = id;
-  const CUP_TYPE type = id >= 0 && id < static_cast<int>(m_cupSelectPanelTypeList.size())
-                            ? m_cupSelectPanelTypeList[static_cast<size_t>(id)]
-                            : CUP_TYPE::INVALID;
+  const CUP_TYPE type = PanelEntry(m_cupSelectPanelTypeList, id, CUP_TYPE::INVALID);
   m_selectCurrentCup = m_posCupInfo ? m_posCupInfo->GetEntryCup(type) : nullptr;
   if (id + 1 == m_selectPanelNum) {
     SetStateAndObj(STATE::WAIT_RESPONSE);
@@ -132,35 +132,32 @@ void CupScene::CupTopToPhase(int id) {
   if (cup_id == OLD_CUP_PANEL_ID) return Notice(Text("MSG_CUPMENU_D_06"));
   const CUP_TYPE type = m_cupSelectPanelTypeList[static_cast<size_t>(id)];
 
+  // The entry window and the cup's window, from the first phase's start to the last phase's end.
   int time_zone = 0, world_cup_type = 0;
   std::string entry_start, entry_end, cup_start, cup_end;
   bool middle_entry = false, point_ranking = false;
-  if (type == CUP_TYPE::NORMAL_CUP) {
-    const auto schedule = CupScheduleDataManager::Get(cup_id);
-    if (!schedule) return;
-    const auto first = CupPhaseDataManager::GetData(schedule->id, 1);
-    const auto last = CupPhaseDataManager::GetData(schedule->id, schedule->GetPhaseMax());
-    if (!first || !last) return;
+  const auto windows = [&]<class PhaseManager>(const auto& schedule, PhaseManager*) {
+    if (!schedule) return false;
+    const auto first = PhaseManager::GetData(schedule->id, 1);
+    const auto last = PhaseManager::GetData(schedule->id, schedule->GetPhaseMax());
+    if (!first || !last) return false;
     time_zone = schedule->time_zone_type;
     entry_start = schedule->entry_start_at;
     entry_end = schedule->entry_end_at;
     cup_start = first->start_at;
     cup_end = last->end_at;
+    return true;
+  };
+  if (type == CUP_TYPE::NORMAL_CUP) {
+    const auto schedule = CupScheduleDataManager::Get(cup_id);
+    if (!windows(schedule, static_cast<CupPhaseDataManager*>(nullptr))) return;
     world_cup_type = schedule->world_cup_type;
     middle_entry = !m_posCupInfo->GetEntryCup(CUP_TYPE::REGULATION_CUP) &&
                    !m_posCupInfo->GetEntryCup(static_cast<int>(CUP_TYPE::NORMAL_CUP), schedule->id) &&
                    schedule->IsMiddleEntry();
   } else {
     const auto schedule = RegulationCupScheduleDataManager::Get(cup_id);
-    if (!schedule) return;
-    const auto first = RegulationCupPhaseDataManager::GetData(schedule->id, 1);
-    const auto last = RegulationCupPhaseDataManager::GetData(schedule->id, schedule->GetPhaseMax());
-    if (!first || !last) return;
-    time_zone = schedule->time_zone_type;
-    entry_start = schedule->entry_start_at;
-    entry_end = schedule->entry_end_at;
-    cup_start = first->start_at;
-    cup_end = last->end_at;
+    if (!windows(schedule, static_cast<RegulationCupPhaseDataManager*>(nullptr))) return;
     point_ranking = schedule->IsGCC();
   }
 
@@ -196,12 +193,8 @@ void CupScene::CupTopToPhase(int id) {
     }
     if (m_registPanelId == id) return ask(Text("MSG_CUPMENU_D_08"), enter);
     const int other = m_registPanelId;
-    const CUP_TYPE other_type = other >= 0 && other < static_cast<int>(m_cupSelectPanelTypeList.size())
-                                    ? m_cupSelectPanelTypeList[static_cast<size_t>(other)]
-                                    : CUP_TYPE::INVALID;
-    const int other_id = other >= 0 && other < static_cast<int>(m_cupSelectPanelIdList.size())
-                             ? m_cupSelectPanelIdList[static_cast<size_t>(other)]
-                             : 0;
+    const CUP_TYPE other_type = PanelEntry(m_cupSelectPanelTypeList, other, CUP_TYPE::INVALID);
+    const int other_id = PanelEntry(m_cupSelectPanelIdList, other, 0);
     if (IsOpenEntryCup(other_type, other_id)) return Notice(Text("MSG_CUPMENU_D_02"));
     if (isEntryGCCCup()) return;
     const char* key = "MSG_CUPMENU_D_10";
@@ -279,10 +272,7 @@ void CupScene::ClickPhaseButton(int id) {
   }
   const int phase_id = m_selectCurrentCup->target_phase_id.value_or(-1);
   const int schedule_id = m_selectCurrentCup->target_schedule_value.value_or(-1);
-  const CUP_TYPE type =
-      m_cupSelectPanelId >= 0 && m_cupSelectPanelId < static_cast<int>(m_cupSelectPanelTypeList.size())
-          ? m_cupSelectPanelTypeList[static_cast<size_t>(m_cupSelectPanelId)]
-          : CUP_TYPE::INVALID;
+  const CUP_TYPE type = PanelEntry(m_cupSelectPanelTypeList, m_cupSelectPanelId, CUP_TYPE::INVALID);
   int p = 0, time_zone = 0;
   std::string start_at, end_at;
   if (type == CUP_TYPE::REGULATION_CUP) {
@@ -399,14 +389,8 @@ void CupScene::ClickOldRankPhaseButton(int id) {
 void CupScene::ClickMenuButton(int id) {
   if (m_rentalState != RENTAL_STATE::MAX) return;
   const auto& cup = GameStateManager::mCurrentCupData;
-  const CUP_TYPE panel_type =
-      m_cupSelectPanelId >= 0 && m_cupSelectPanelId < static_cast<int>(m_cupSelectPanelTypeList.size())
-          ? m_cupSelectPanelTypeList[static_cast<size_t>(m_cupSelectPanelId)]
-          : CUP_TYPE::INVALID;
-  const int panel_cup_id =
-      m_cupSelectPanelId >= 0 && m_cupSelectPanelId < static_cast<int>(m_cupSelectPanelIdList.size())
-          ? m_cupSelectPanelIdList[static_cast<size_t>(m_cupSelectPanelId)]
-          : 0;
+  const CUP_TYPE panel_type = PanelEntry(m_cupSelectPanelTypeList, m_cupSelectPanelId, CUP_TYPE::INVALID);
+  const int panel_cup_id = PanelEntry(m_cupSelectPanelIdList, m_cupSelectPanelId, 0);
   switch (static_cast<MENU_BTN>(id)) {
     case MENU_BTN::NEXT: {
       platform::TimeSpan remaining;
@@ -530,8 +514,7 @@ void CupScene::ClickBackButton() {
       break;
     case STATE::CUP_MENU: {
       const bool challenge =
-          m_cupSelectPanelId >= 0 && m_cupSelectPanelId < static_cast<int>(m_cupSelectPanelTypeList.size()) &&
-          m_cupSelectPanelTypeList[static_cast<size_t>(m_cupSelectPanelId)] == CUP_TYPE::CHALLENGE_CUP;
+          PanelEntry(m_cupSelectPanelTypeList, m_cupSelectPanelId, CUP_TYPE::INVALID) == CUP_TYPE::CHALLENGE_CUP;
       StartFadeOut(challenge ? STATE::CUP_SELECT : STATE::PHASE_SELECT);
       break;
     }
@@ -585,7 +568,7 @@ void CupScene::ClickHelpButton() {
 void CupScene::UpdateCupInfo() {
   const Ref<MenuCommon> menu = MenuCommon::Instance();
   const Ref<DialogManager> dialogs = DialogManager::GetInstance();
-  const bool covered = (menu && menu->IsFooterMenuOpen()) ||
+  const bool covered = (menu && menu->IsFooterMenuOpen()) || ChatWindow::IsOpened() ||
                        (dialogs && (dialogs->IsExistShopListDialog() || dialogs->IsExistYoungProtectDialog()));
   if (covered) {
     for (size_t i = 0; i < m_cupInfoPanelList.size(); ++i) {

@@ -17,6 +17,7 @@
 #include "modes/cup/cup_menu_panel.h"
 #include "modes/cup/cup_messages.h"
 #include "modes/cup/cup_old_rank_select_challenge.h"
+#include "modes/cup/cup_panel_lists.h"
 #include "modes/cup/cup_ranking_base.h"
 #include "modes/cup/cup_scene.h"
 #include "platform/base/date_time.h"
@@ -37,6 +38,23 @@ void Notice(const std::string& message, Dialog::Callback callback = nullptr) {
 }
 
 void GoToTop(Ref<Dialog>, int) { SceneChanger::Instance()->SceneChange(SceneName::TOP, true); }
+
+// A refusal that the hub answers with a notice of its own; a cup that no longer exists leads to the top screen.
+struct Refusal {
+  StatusCode status;
+  const char* key;
+  bool to_top = false;
+};
+
+// True when the status is one of the refusals, whose notice is then shown.
+bool Refused(StatusCode status, std::initializer_list<Refusal> refusals) {
+  for (const Refusal& refusal : refusals) {
+    if (refusal.status != status) continue;
+    Notice(Text(refusal.key), refusal.to_top ? Dialog::Callback(GoToTop) : nullptr);
+    return true;
+  }
+  return false;
+}
 
 // When a past cup began, in the device's time; the earliest time there is for a cup without its schedule.
 platform::DateTime StartOf(const CupResult& result) {
@@ -72,14 +90,8 @@ bool CupScene::CallbackMessage(Network::Message& message) {
   const auto& cup = GameStateManager::mCurrentCupData;
   const StatusCode status = message.mStatusCode;
   const auto back = [this] { SetStateAndObj(m_prevState); };
-  const CUP_TYPE panel_type =
-      m_cupSelectPanelId >= 0 && m_cupSelectPanelId < static_cast<int>(m_cupSelectPanelTypeList.size())
-          ? m_cupSelectPanelTypeList[static_cast<size_t>(m_cupSelectPanelId)]
-          : CUP_TYPE::INVALID;
-  const int panel_cup_id =
-      m_cupSelectPanelId >= 0 && m_cupSelectPanelId < static_cast<int>(m_cupSelectPanelIdList.size())
-          ? m_cupSelectPanelIdList[static_cast<size_t>(m_cupSelectPanelId)]
-          : 0;
+  const CUP_TYPE panel_type = PanelEntry(m_cupSelectPanelTypeList, m_cupSelectPanelId, CUP_TYPE::INVALID);
+  const int panel_cup_id = PanelEntry(m_cupSelectPanelIdList, m_cupSelectPanelId, 0);
 
   switch (message.mCommand) {
     case Network::Command::GetCupInfo: {
@@ -105,26 +117,15 @@ bool CupScene::CallbackMessage(Network::Message& message) {
         }
         return true;
       }
-      switch (status) {
-        case StatusCode::CUP_AWARD_NOT_RECEIVED_JOIN:
-          Network::Send<Network::MessageGetPossibilityCup>(Bind(&CupScene::CallbackMessage));
-          return true;
-        case StatusCode::CUP_NOT_OPEN:
-          Notice(Text("MSG_CUPMENU_D_06"));
-          back();
-          return true;
-        case StatusCode::NOT_PHASE_OPEN:
-          Notice(Text("MSG_CUPMENU_D_19"));
-          back();
-          return true;
-        case StatusCode::CUP_SCHEDULE_NOT_FOUND:
-          Notice(Text("MSG_CUPMENU_D_06"), GoToTop);
-          back();
-          return true;
-        default:
-          back();
-          return false;
+      if (status == StatusCode::CUP_AWARD_NOT_RECEIVED_JOIN) {
+        Network::Send<Network::MessageGetPossibilityCup>(Bind(&CupScene::CallbackMessage));
+        return true;
       }
+      const bool answered = Refused(status, {{StatusCode::CUP_NOT_OPEN, "MSG_CUPMENU_D_06"},
+                                             {StatusCode::NOT_PHASE_OPEN, "MSG_CUPMENU_D_19"},
+                                             {StatusCode::CUP_SCHEDULE_NOT_FOUND, "MSG_CUPMENU_D_06", true}});
+      back();
+      return answered;
     }
 
     case Network::Command::GetCupMatchOpponent: {
@@ -144,34 +145,17 @@ bool CupScene::CallbackMessage(Network::Message& message) {
         back();
         return true;
       }
-      switch (status) {
-        case StatusCode::CUP_AWARD_NOT_RECEIVED_JOIN:
-          Network::Send<Network::MessageGetPossibilityCup>(Bind(&CupScene::CallbackMessage));
-          return true;
-        case StatusCode::CUP_BYE_PER_NOT_MATCH:
-          Notice(Text("MSG_CUPTOP_D_NO_MATCHING"));
-          back();
-          return true;
-        case StatusCode::CUP_USER_NOT_JOINED:
-          Notice(Text("MSG_CUPTOP_D_03"));
-          back();
-          return true;
-        case StatusCode::CUP_NOT_OPEN:
-          Notice(Text("MSG_CUPMENU_D_06"));
-          back();
-          return true;
-        case StatusCode::NOT_PHASE_OPEN:
-          Notice(Text("MSG_CUPMENU_D_19"));
-          back();
-          return true;
-        case StatusCode::CUP_SCHEDULE_NOT_FOUND:
-          Notice(Text("MSG_CUPMENU_D_06"), GoToTop);
-          back();
-          return true;
-        default:
-          back();
-          return false;
+      if (status == StatusCode::CUP_AWARD_NOT_RECEIVED_JOIN) {
+        Network::Send<Network::MessageGetPossibilityCup>(Bind(&CupScene::CallbackMessage));
+        return true;
       }
+      const bool answered = Refused(status, {{StatusCode::CUP_BYE_PER_NOT_MATCH, "MSG_CUPTOP_D_NO_MATCHING"},
+                                             {StatusCode::CUP_USER_NOT_JOINED, "MSG_CUPTOP_D_03"},
+                                             {StatusCode::CUP_NOT_OPEN, "MSG_CUPMENU_D_06"},
+                                             {StatusCode::NOT_PHASE_OPEN, "MSG_CUPMENU_D_19"},
+                                             {StatusCode::CUP_SCHEDULE_NOT_FOUND, "MSG_CUPMENU_D_06", true}});
+      back();
+      return answered;
     }
 
     case Network::Command::GetPossibilityCup: {

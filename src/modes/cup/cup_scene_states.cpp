@@ -19,6 +19,7 @@
 #include "modes/cup/cup_match_list.h"
 #include "modes/cup/cup_menu_panel.h"
 #include "modes/cup/cup_old_rank_select_challenge.h"
+#include "modes/cup/cup_panel_lists.h"
 #include "modes/cup/cup_ranking_base.h"
 #include "modes/cup/cup_scene.h"
 #include "modes/cup/cup_top_panel.h"
@@ -474,14 +475,9 @@ void CupScene::SetStateAndObj(STATE new_state) {
 
 void CupScene::SetMenuPanel() {
   if (!e_CupMenuPanel) return;
-  const CUP_TYPE type =
-      m_cupSelectPanelId >= 0 && m_cupSelectPanelId < static_cast<int>(m_cupSelectPanelTypeList.size())
-          ? m_cupSelectPanelTypeList[static_cast<size_t>(m_cupSelectPanelId)]
-          : CUP_TYPE::INVALID;
+  const CUP_TYPE type = PanelEntry(m_cupSelectPanelTypeList, m_cupSelectPanelId, CUP_TYPE::INVALID);
   const int centre = CenterPanel(OBJ::OBJ_TOP);
-  const int cup_id = centre >= 0 && centre < static_cast<int>(m_cupSelectPanelIdList.size())
-                         ? m_cupSelectPanelIdList[static_cast<size_t>(centre)]
-                         : 0;
+  const int cup_id = PanelEntry(m_cupSelectPanelIdList, centre, 0);
   e_CupMenuPanel->Init(type, cup_id, m_phasePanelNum, m_selectCurrentCup, m_nowCupResult, m_menuClosingTime);
 }
 
