@@ -111,6 +111,7 @@ void CupScene::OnStart() {
   const auto make_panels = [this](OBJ obj, const char* name, int count, void (CupScene::*tap)(int)) {
     const Ref<Node> content = e_cupObjAll.at(static_cast<size_t>(obj)).scrollObjChild;
     if (!content) return;
+    content->SetWidth(static_cast<float>((count - 1) * PANEL_WIDTH));
     for (int n = 0; n < count; ++n) {
       const Ref<Node> panel = platform::Instantiate(PANEL_PREFAB, content);
       panel->name = name + std::to_string(n + 1);
