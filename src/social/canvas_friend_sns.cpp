@@ -152,6 +152,10 @@ void CanvasFriend::SNSFriendAwardListSetup(Network::Message& message) {
     }
   }
   if (const Ref<Node> bar = mask ? mask->FindDeep("Bar") : nullptr) bar->SetActive(m_snsAwardItemWindowList.size() > 4);
+  // A list that scrolls opens at its first reward, wherever it was left the last time.
+  const Ref<Node> view = m_snsAwardItemWindowList.size() > 4 && mask ? mask->FindDeep("List") : nullptr;
+  if (const Ref<platform::ScrollView> scroll = view ? view->Get<platform::ScrollView>() : nullptr)
+    scroll->SetNormalizedY(1);
 }
 
 void CanvasFriend::SNSDispProfileFriendship(const std::shared_ptr<OtherUser>& club,
@@ -273,7 +277,8 @@ void CanvasFriend::stateSnsFriendDialog(State next) {
   m_state = next;
   m_fbDialogWaitFlag = false;
   DialogManager::GetInstance()->CallAppliDialogBase(m_resultString, BaseDialog::ButtonType::Ok,
-                                                    Bind([this](Ref<Dialog>, int) { m_fbDialogWaitFlag = true; }));
+                                                    Bind([this](Ref<Dialog>, int) { m_fbDialogWaitFlag = true; }), true,
+                                                    {}, false, platform::TextAlign::Top);
 }
 
 void CanvasFriend::SNSFriendDisplaySwitch() {
@@ -445,7 +450,7 @@ bool CanvasFriend::StepSns() {
   switch (m_state) {
     case State::SNS_FRIEND_RESET_LOGIN_START:
       SNSSnsFriendMaskSet(true);
-      HideSnsRows();
+      setUserInfoListOrigin({}, false);
       SNSFriendLoginStart(State::SNS_FRIEND_LOGIN_WAIT);
       return true;
     case State::SNS_FRIEND_LOGIN_START:
@@ -496,7 +501,14 @@ bool CanvasFriend::StepSns() {
     }
     case State::GET_SNS_FRIEND_PAGE_CHECK:
       if (m_snsFriendCount == 0 && m_currentPage > 1 && m_currentPage != SnsPageCount()) {
+        // The friends of the page are gone: the one before it is fetched, and until then nothing is counted.
         --m_currentPage;
+        platform::SetText(e_TextPage, Utility::StringFormat(Text("MSG_COMMON_T_PAGENUM01"), 1));
+        platform::SetText(e_TextPageMax, Utility::StringFormat(Text("MSG_COMMON_T_PAGENUM02"), 1));
+        platform::SetShown(e_ButtonPageNext, false);
+        platform::SetShown(e_ButtonPagePrev, false);
+        m_snsFriendRegister = 0;
+        platform::SetText(e_TextSnsFriendNum, Utility::StringFormat(Text("MSG_SNS_FRIEND_NUM"), 0));
         m_state = State::GET_SNS_FRIEND_LIST_START;
       } else {
         m_state = State::GET_SNS_FRIEND_LIST_END;
@@ -593,7 +605,7 @@ bool CanvasFriend::StepSns() {
                            State::SNS_FRIEND_FAILURE);
       return true;
     case State::SNS_FRIEND_LIST_RESTART:
-      HideSnsRows();
+      setUserInfoListOrigin({}, false);
       SNSSnsFriendMaskSet(false);
       m_state = State::GET_SNS_FRIEND_LIST_START;
       return true;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "api/status_code.h"
 #include "core/other_user.h"
@@ -77,8 +78,14 @@ std::string OutcomeOf(Operation operation, const Network::Message& message, cons
   return found == texts.failures.end() ? std::string() : TextOf(found->second, user);
 }
 
+// The flow's questions and outcomes stand at the top of their dialog.
+void Ask(const std::string& text, ButtonType buttons, Dialog::Callback callback) {
+  DialogManager::GetInstance()->CallAppliDialogBase(text, buttons, std::move(callback), true, {}, false,
+                                                    platform::TextAlign::Top);
+}
+
 void TellThenFinish(const std::string& text, void (*finish)()) {
-  DialogManager::GetInstance()->CallAppliDialogBase(text, ButtonType::Ok, [finish](Ref<Dialog>, int) { finish(); });
+  Ask(text, ButtonType::Ok, [finish](Ref<Dialog>, int) { finish(); });
 }
 
 // The pair's chat room is named by the accepting game, after its local time on the 12-hour clock.
@@ -125,8 +132,7 @@ bool FriendshipApplicationProcess::Start(Operation operation, const std::shared_
   }
   s_targetUser = target_user;
   s_state = State::BUSY;
-  DialogManager::GetInstance()->CallAppliDialogBase(
-      Named(TextsOf(operation).question, *target_user), ButtonType::YesNoClose,
+  Ask(Named(TextsOf(operation).question, *target_user), ButtonType::YesNoClose,
       [operation](Ref<Dialog>, int result) { OnAnswered(operation, result); });
   return true;
 }

@@ -247,6 +247,8 @@ void TradePlayerPanel::Clear(bool is_owned) {
   if (is_owned && m_owned) {
     m_owned->pcData = nullptr;
     m_owned->commonData = nullptr;
+    m_owned->dynamicData = nullptr;
+    m_owned->levelData = nullptr;
   }
   m_owned = nullptr;
   m_player = nullptr;
