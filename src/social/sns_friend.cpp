@@ -1,5 +1,6 @@
 #include "social/sns_friend.h"
 
+#include "core/uniform_items.h"
 #include "masterdata/tables/club_tables.h"
 #include "model/owned_footballer_data.h"
 
@@ -11,6 +12,11 @@ std::shared_ptr<SnsFriend> SnsFriend::GetSnsFriendData() const {
 
 std::shared_ptr<OtherUser> SnsFriend::GetSnsFriendOtherUser() const {
   auto club = std::make_shared<OtherUser>(static_cast<const OtherUser&>(*this));
+  // Kits of its own, empty when the record has none, so that the club can be dressed like any other.
+  club->field_uniform_items =
+      std::make_shared<FieldUniformItems>(field_uniform_items ? *field_uniform_items : FieldUniformItems{});
+  club->keeper_uniform_items =
+      std::make_shared<KeeperUniformItems>(keeper_uniform_items ? *keeper_uniform_items : KeeperUniformItems{});
   if (!club->friend_count) {
     const auto row = ClubLevelDataManager::Get(level);
     club->friend_count = row ? row->friend_cnt_max : 0;

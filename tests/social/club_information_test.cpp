@@ -530,6 +530,9 @@ TEST_F(OtherClubPageOfASocialFriend, TheFriendRecordKeepsItsAccountAndGivesItsCl
   const auto club_of = read->GetSnsFriendOtherUser();
   EXPECT_EQ(club_of->club_name, "Ajax");
   EXPECT_EQ(club_of->friend_count, ClubLevelDataManager::Get(10)->friend_cnt_max);
+  ASSERT_TRUE(club_of->field_uniform_items && club_of->keeper_uniform_items)
+      << "a record without kits gives empty ones";
+  EXPECT_EQ(club_of->field_uniform_items->shirt_item_id, 0);
 }
 
 }  // namespace
