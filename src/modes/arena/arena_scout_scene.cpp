@@ -93,9 +93,11 @@ void ArenaScoutAwardPanel::SetParam(const ArenaGachaResult* entry, int index) {
   if (entry->expected_value_movement == 1) {
     eChangeInfoText->node()->SetActive(true);
     eChangeInfoText->SetText(Text("MSG_ARENA_T_SCOUT_EXPECTED_VALUE_UP"));
+    eChangeInfoText->color = Color::Named("action");
   } else if (entry->expected_value_movement == 2) {
     eChangeInfoText->node()->SetActive(true);
     eChangeInfoText->SetText(Text("MSG_ARENA_T_SCOUT_EXPECTED_VALUE_DOWN"));
+    eChangeInfoText->color = Color::Named("danger");
   } else if (entry->expected_value_movement == 0) {
     eChangeInfoText->node()->SetActive(false);
   }
