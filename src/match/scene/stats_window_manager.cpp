@@ -371,7 +371,12 @@ void StatsWindowManager::headLineSetting(TitleNameObj label) {
 }
 
 void StatsWindowManager::PushBackButton() {
-  if (eMatch) eMatch->GoToResultScene();
+  if (eMatch) {
+    eMatch->GoToResultScene();
+  } else if (m_cupStats && MenuCommon::IsInstance()) {
+    // A past cup match's figures, opened from a ranking: back goes where the header's return button goes.
+    MenuCommon::Instance()->OnButtonClickReturn();
+  }
 }
 
 std::string StatsWindowManager::AdviceKey() {
