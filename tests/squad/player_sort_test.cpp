@@ -163,6 +163,8 @@ TEST_F(PlayerSortTest, CupsAreListedFromTwoWeeksBeforeTheirEntryUntilTheirLastPh
     for (int phase = 1; phase <= 4; ++phase) phases += fmt::format("\n{},{},{},{} 00:00:00", ++id, cup, phase, end);
   }
   SetTable<CupPhaseDataManager>(phases);
+  // Only the normal cups above: the sample's regulation cups are listed too, by the same rule.
+  SetTable<RegulationCupScheduleDataManager>("id,name");
   const auto catalogue = SortNationalities::mInstance();
   catalogue->Build();
   std::vector<int> live;
