@@ -8,11 +8,14 @@
 #include "avatar/fog_manager.h"
 #include "avatar/plane_shadow.h"
 #include "avatar/stadium_manager.h"
+#include "core/game_state_manager.h"
 #include "core/sound.h"
 #include "home/menu_common.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/training_tables.h"
 #include "minigame/minigame_cast.h"
 #include "minigame/minigame_manager.h"
+#include "model/owned_footballer_data.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
@@ -165,14 +168,27 @@ constexpr std::array<float, 3> kAmplitude = {4.5f, 4, 3};
 constexpr float kAdjustFall = 5;
 }  // namespace
 
-void Keeper::Init() {
-  m_clips = MiniGameCast::Cast(node(), 0, true);
-  AddColliders();
+void Keeper::Init(const std::array<int, 3>& ids) {
+  static constexpr std::array<const char*, 3> kNames = {"KeeperSmall", "KeeperMidium", "KeeperLarge"};
+  for (size_t i = 0; i < m_models.size(); ++i) {
+    // An id without a master footballer falls back to the club's own keeper.
+    const int id = ids[i] != 0 && PcFootballerDataManager::GetPcFootBaller(ids[i]) ? ids[i] : 0;
+    if (!m_models[i]) m_models[i] = Node::Create(kNames[i], node());
+    m_models[i]->layer = node()->layer;
+    m_model_clips[i] = MiniGameCast::Cast(m_models[i], MiniGameCast::Casting{.pc_footballer_id = id}, true);
+    AddColliders(m_models[i]);
+  }
   SetInternalState(0);
 }
 
+void Keeper::Release() {
+  for (const Ref<Node>& model : m_models) MiniGameCast::Release(model);
+  m_model_clips = {};
+  m_clips = nullptr;
+}
+
 // The body parts that a ball can strike: they follow the bones through every dive.
-void Keeper::AddColliders() {
+void Keeper::AddColliders(const Ref<Node>& model) {
   static constexpr std::array<std::pair<std::string_view, float>, 7> kParts = {{{"root", 0.28f},
                                                                                 {"chest", 0.3f},
                                                                                 {"head", 0.16f},
@@ -181,7 +197,7 @@ void Keeper::AddColliders() {
                                                                                 {"L_forearm", 0.12f},
                                                                                 {"R_forearm", 0.12f}}};
   for (const auto& [bone, radius] : kParts) {
-    const Ref<Node> found = node()->FindDeep(bone);
+    const Ref<Node> found = model->FindDeep(bone);
     if (!found || found->Find("KeeperPart")) continue;
     const Ref<Node> part = platform::Instantiate("Scene/Minigame/FreeKick/Prefab/KeeperPart", found);
     if (!part) continue;
@@ -205,6 +221,11 @@ void Keeper::SetInternalState(int level) {
     node()->SetPosition({std::min(target.x - pull * toward.x, 52.2f), 0,
                          std::clamp(target.z + side * kAmplitude[size_t(reach)] - pull * toward.z, -3.2f, 3.2f)});
   }
+  // Only the model of the kind's size is shown.
+  for (size_t i = 0; i < m_models.size(); ++i)
+    if (m_models[i]) m_models[i]->SetActive(int(i) == size);
+  m_clips = m_model_clips[size_t(size)];
+  if (m_clips) m_clips->Rebind();
   m_scale = kKeeperScale[size_t(size)];
   node()->SetLocalScale(Vec3(m_scale));
   m_nearWidth = 0.75f + m_scale * m_scale * 0.75f / 24;
@@ -220,8 +241,10 @@ void Keeper::Reset() {
   m_velocity = Vec3(0);
   m_move_position = node()->Position();
   node()->SetEuler({0, -90, 0});
-  MiniGameCast::Play(m_clips, "Ready", 0.05f);
-  if (m_clips) m_clips->Advance(0.0001f);
+  for (const auto& clips : m_model_clips) {
+    MiniGameCast::Play(clips, "Ready", 0.05f);
+    if (clips) clips->Advance(0.0001f);
+  }
 }
 
 void Keeper::Predict(Vec3 launch) {
@@ -566,6 +589,23 @@ MiniGameCast::Casting FreeKickScene::KickerCasting() {
   return kicker;
 }
 
+// The scene's own keeper models, or, when the club owns keepers, three of them drawn, each once while three remain.
+std::array<int, 3> FreeKickScene::KeeperIds() const {
+  std::array<int, 3> ids = {e_KeeperS_FootballerId, e_KeeperM_FootballerId, e_KeeperL_FootballerId};
+  std::vector<int> keepers;
+  for (const auto& [id, owned] : GameStateManager::mOwnedFootballerData.mValue()) {
+    const auto master = owned ? PcFootballerDataManager::GetPcFootBaller(owned->footballer_id) : nullptr;
+    if (master && master->IsGoalKeeper()) keepers.push_back(owned->footballer_id);
+  }
+  if (keepers.empty()) return ids;
+  for (int& slot : ids) {
+    const auto drawn = keepers.begin() + platform::Random::Range(0, int(keepers.size()));
+    slot = *drawn;
+    if (keepers.size() >= 3) keepers.erase(drawn);
+  }
+  return ids;
+}
+
 void FreeKickScene::SetActive(bool active) {
   SceneBase::SetActive(active);
   if (active && !m_active) {
@@ -586,7 +626,7 @@ void FreeKickScene::SetActive(bool active) {
         std::copy_n(level.begin(), std::min<size_t>(5, level.size()), weights.begin());
         e_Keeper->m_level_lottery.push_back(weights);
       }
-      e_Keeper->Init();
+      e_Keeper->Init(KeeperIds());
     }
     PlaneShadow::changeLight();
     PlaneShadow::setReceiver("Field 1");
@@ -605,7 +645,7 @@ void FreeKickScene::SetActive(bool active) {
 void FreeKickScene::exit() {
   PlaneShadow::terminate();
   if (e_Kicker) MiniGameCast::Release(e_Kicker->node());
-  if (e_Keeper) MiniGameCast::Release(e_Keeper->node());
+  if (e_Keeper) e_Keeper->Release();
   if (const auto fog = FogManager::GetInstance()) fog->SetDefault();
   if (const auto light = AmbientLightManager::GetInstance()) light->SetDefault();
   StadiumManager::SetActive(false);

@@ -69,7 +69,12 @@ class Target : public platform::Component {
 // The keeper: a kind drawn by level, a place beside the target, and a save chosen from the launch alone.
 class Keeper : public platform::Component {
  public:
-  void Init();
+  MEMBER_ENUM(Size, Small, Midium, Large, NUM);
+
+  // Builds the small, medium and large models: master footballer ids, 0 for the club's own keeper.
+  void Init(const std::array<int, 3>& ids);
+  // Lets the models go.
+  void Release();
   void SetInternalState(int level);
   void Reset();
   void Move(Vec3 launch);
@@ -86,9 +91,11 @@ class Keeper : public platform::Component {
 
  private:
   void Predict(Vec3 launch);
-  void AddColliders();
+  void AddColliders(const Ref<Node>& model);
 
-  Ref<platform::ClipPlayer> m_clips;
+  std::array<Ref<Node>, 3> m_models;
+  std::array<Ref<platform::ClipPlayer>, 3> m_model_clips;
+  Ref<platform::ClipPlayer> m_clips;  // Those of the model shown.
   Vec3 m_predict{0};
   Vec3 m_move_position{0};
   Vec3 m_velocity{0};
@@ -254,6 +261,10 @@ class FreeKickScene : public SceneBaseInMenuCommon {
   Ref<Node> e_FlickLocus;
   Ref<FreeKick::HitMark> e_HitMark;
   int e_StadiumId = 12;
+  // Master footballers of the small, medium and large keeper models; 0 for the club's own keeper.
+  int e_KeeperS_FootballerId = 0;
+  int e_KeeperM_FootballerId = 0;
+  int e_KeeperL_FootballerId = 0;
   float e_FlickTimeLimit = 0.2f;
   float e_FlickAngleLimit = 75;
   float e_BallRange = 256;
@@ -274,6 +285,7 @@ class FreeKickScene : public SceneBaseInMenuCommon {
  private:
   void SetupMasterTable();
   static MiniGameCast::Casting KickerCasting();
+  std::array<int, 3> KeeperIds() const;
   void InitMiniGameManager();
   void reset();
   void SetLevel(bool forced);
@@ -319,7 +331,8 @@ class FreeKickScene : public SceneBaseInMenuCommon {
 
   COMPONENT(FreeKickScene,
             FIELDS(e_Ball, e_Keeper, e_Kicker, e_Target, e_MainCamera, e_FlickLocus, e_HitMark, e_StadiumId,
-                   e_FlickTimeLimit, e_FlickAngleLimit, e_BallRange, e_FlickPerspective, e_KeeperResponseNear,
-                   e_PerformanceTime, e_ResultTime, e_CurvePower, e_FadeBlankTime, e_BallSpeed, e_CameraOffset,
-                   e_CameraHeight, e_KickerGoalBarHeight, e_ChanceBallColor))
+                   e_KeeperS_FootballerId, e_KeeperM_FootballerId, e_KeeperL_FootballerId, e_FlickTimeLimit,
+                   e_FlickAngleLimit, e_BallRange, e_FlickPerspective, e_KeeperResponseNear, e_PerformanceTime,
+                   e_ResultTime, e_CurvePower, e_FadeBlankTime, e_BallSpeed, e_CameraOffset, e_CameraHeight,
+                   e_KickerGoalBarHeight, e_ChanceBallColor))
 };
