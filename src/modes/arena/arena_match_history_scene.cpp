@@ -157,7 +157,6 @@ void ArenaMatchHistoryScene::refreshUI() {
   if (const auto menu = MenuCommon::Instance()) menu->StartTask(ScrollToTop(eScrollView, eShadowCanvasGroup));
 }
 
-
 void ArenaMatchHistoryScene::OnClickToggle(int index) {
   if (index < 0 || index >= std::ssize(e_btnToggles) || !e_btnToggles[index]->is_on() ||
       index == static_cast<int>(m_type))
