@@ -338,20 +338,29 @@ def scout_week(width, height):
     return svg(width, height, ''.join(body), defs)
 
 
-def double_money(width, height):
+def double_money(width, height, scale=1):
+    """At a scale below 1 the art shrinks towards the right edge, where a banner's caption leaves it room."""
     defs, ground = night(width, height, seed=5)
-    cx = width * 0.7
-    r = height * 0.1
-    body = [ground, '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="url(#lamp)"/>' % (cx, height * 0.5, height * 0.5)]
-    body.append(banknote(cx - height * 0.55, height * 0.5, height * 0.5, -14))
-    body.append(banknote(cx + height * 0.1, height * 0.52, height * 0.5, 10))
-    body.append(coin_stack(cx - r * 1.3, height * 0.8, r, 6))
-    body.append(coin_stack(cx + r * 1.3, height * 0.8, r, 11))
-    body.append(arrow(cx + r * 3.4, height * 0.78, cx + r * 3.4, height * 0.2, ACTION, height * 0.035))
-    body.append(coin(cx - r * 3.2, height * 0.3, r * 0.8))
-    body.append(coin(cx + r * 0.2, height * 0.17, r * 0.7))
-    for x, y, s in ((0.5, 0.25, 10), (0.95, 0.4, 8), (0.6, 0.12, 7)):
-        body.append(sparkle(width * x, height * y, s, GOLD))
+    h = height * scale
+
+    def x(f):
+        return width * 0.99 - (width * 0.99 - width * f) * scale
+
+    def y(f):
+        return height * 0.55 + (f - 0.55) * h
+
+    cx = x(0.7)
+    r = h * 0.1
+    body = [ground, '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="url(#lamp)"/>' % (cx, y(0.5), h * 0.5)]
+    body.append(banknote(cx - h * 0.55, y(0.5), h * 0.5, -14))
+    body.append(banknote(cx + h * 0.1, y(0.52), h * 0.5, 10))
+    body.append(coin_stack(cx - r * 1.3, y(0.8), r, 6))
+    body.append(coin_stack(cx + r * 1.3, y(0.8), r, 11))
+    body.append(arrow(cx + r * 3.4, y(0.78), cx + r * 3.4, y(0.2), ACTION, h * 0.035))
+    body.append(coin(cx - r * 3.2, y(0.3), r * 0.8))
+    body.append(coin(cx + r * 0.2, y(0.17), r * 0.7))
+    for fx, fy, size in ((0.5, 0.25, 10), (0.95, 0.4, 8), (0.6, 0.12, 7)):
+        body.append(sparkle(x(fx), y(fy), size * scale, GOLD))
     return svg(width, height, ''.join(body), defs)
 
 
@@ -370,16 +379,25 @@ def opening_week(width, height):
     return svg(width, height, ''.join(body), defs)
 
 
-def scout_stars(width, height):
+def scout_stars(width, height, scale=1):
+    """At a scale below 1 the cards shrink towards the right edge, where a banner's caption leaves them room."""
     defs, ground = night(width, height, 0.62, seed=9)
-    w = height * 0.46
+    h = height * scale
+    w = h * 0.46
+
+    def x(f):
+        return width * 0.99 - (width * 0.99 - width * f) * scale
+
+    def y(f):
+        return height * 0.55 + (f - 0.55) * h
+
     body = [ground]
     for i, (rarity, who, position) in enumerate((('bronze', PEOPLE[5], 'DF'), ('gold', PEOPLE[2], 'FW'),
                                                  ('violet', PEOPLE[6], 'MF'))):
-        x = width * 0.56 + i * w * 1.06
-        body.append(card(x, height * (0.2 if i == 1 else 0.27), w, rarity, who, position, None, (i - 1) * 6))
-    for x, y, r in ((0.52, 0.15, 8), (0.97, 0.12, 7), (0.8, 0.08, 9)):
-        body.append(star(width * x, height * y, r, GOLD, 0.9))
+        body.append(card(x(0.56) + i * w * 1.06, y(0.2 if i == 1 else 0.27), w, rarity, who, position, None,
+                         (i - 1) * 6))
+    for fx, fy, r in ((0.52, 0.15, 8), (0.97, 0.12, 7), (0.8, 0.08, 9)):
+        body.append(star(x(fx), y(fy), r * scale, GOLD, 0.9))
     return svg(width, height, ''.join(body), defs)
 
 
@@ -584,8 +602,9 @@ def files():
     yield 'bundles/campaign2/opening_week.svg', opening_week(800, 360)
     yield 'bundles/banner1/welcome.svg', welcome(768, 236)
     yield 'bundles/top_banner1/welcome.svg', welcome(768, 236)
-    yield 'bundles/top_banner1/double_money.svg', double_money(768, 236)
-    yield 'bundles/top_banner1/scout_stars.svg', scout_stars(768, 236)
+    # The home screen's banners keep their left part for the caption.
+    yield 'bundles/top_banner1/double_money.svg', double_money(768, 236, 0.62)
+    yield 'bundles/top_banner1/scout_stars.svg', scout_stars(768, 236, 0.72)
     yield 'bundles/help1/HelpBaseSize.svg', help_base(720, 240)
     for name, draw in (('loop', loop), ('positions', positions), ('rarity', rarity)):
         yield 'bundles/help1/%s.svg' % name, draw(720, 240)
