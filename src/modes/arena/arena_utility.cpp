@@ -147,7 +147,7 @@ void ArenaUtility::SceneChangeArenaScout() {
         if (message.mStatusCode != StatusCode::ARENA_GACHA_SCHEDULE_ID_NOT_MATCH) return;
         Messenger& messenger = Messages();
         // The server names the schedule now in force with the lottery it sends; without it the entry stays put.
-        if (!messenger.mGachaInfoData) return;
+        if (!messenger.mGachaInfoData || messenger.mGachaInfoData->mGachaScheduleId <= 0) return;
         messenger.m_arenaScoutScheduleId = messenger.mGachaInfoData->mGachaScheduleId;
         messenger.SaveArenaInfoAlreadyRead(
             static_cast<int>(Network::MessageSaveArenaInfoAlreadyRead::AlreadyReadType::ArenaScoutInfo),

@@ -20,6 +20,7 @@
 #include "modes/arena/arena_ranking_scene.h"
 #include "modes/arena/arena_reward_scene.h"
 #include "modes/arena/arena_scout_scene.h"
+#include "modes/arena/arena_utility.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -396,6 +397,19 @@ TEST_F(ArenaScoutTest, AMovedScheduleIsTakenUpOnlyWhenTheReplyNamesIt) {
   ASSERT_TRUE(driver.StepUntil([&] { return Scene()->Step() == Arena::ArenaScoutScene::State::INIT; }, 5));
   EXPECT_EQ(Scene()->Shown()->mGachaScheduleId, 2);
   EXPECT_FALSE(Scene()->e_awardPanels[1]->eAwardPart->active());
+}
+
+// The entry's 314 without the lottery's record keeps the schedule and goes nowhere.
+TEST_F(ArenaScoutTest, AnEntryRefusedWithoutTheNewScheduleStaysWhereItIs) {
+  info().m_ArenaGachaSheduleId = 1;
+  replies.Add("{}", Network::StatusCode::ARENA_GACHA_SCHEDULE_ID_NOT_MATCH);
+  Arena::ArenaUtility::SceneChangeArenaScout();
+  WaitForTransport();
+  driver.Tap(Target::Text("OK"));
+  driver.Step(3);
+  EXPECT_EQ(arena->mMessenger.m_arenaScoutScheduleId, 1);
+  EXPECT_EQ(replies.sent.size(), 1u);
+  EXPECT_NE(SceneChanger::Instance()->GetNowScene(), SceneName::ARENA_SCOUT);
 }
 
 }  // namespace
