@@ -67,6 +67,7 @@ SCHEMA(R"(
     match_point_cost INTEGER NOT NULL, drops INTEGER NOT NULL, area_id INTEGER NOT NULL, league_id INTEGER NOT NULL))");
 // For journeys: the next league match brings a raid boss.
 SCHEMA("CREATE TABLE IF NOT EXISTS career_forced_raids (user_id INTEGER PRIMARY KEY)");
+SCHEMA("CREATE TABLE IF NOT EXISTS career_held_raids (user_id INTEGER PRIMARY KEY)");
 
 constexpr int kStars = 3;
 constexpr int kDropSlots = 5;
@@ -455,6 +456,7 @@ std::shared_ptr<const CareerRaidsData> ArrivingRaid() {
 
 std::optional<UserCareerRaidResult> MaybeBringRaid(Club& club, const CareerLeaguesData& league) {
   if (Waiting(club)) return std::nullopt;
+  if (club.db.Run("DELETE FROM career_held_raids WHERE user_id = ?", club.id()) > 0) return std::nullopt;
   const bool forced = club.db.Run("DELETE FROM career_forced_raids WHERE user_id = ?", club.id()) > 0;
   if (!forced && (!league.IsAdventRaid() || platform::Random::Range(0, 100) >= league.advent_rate)) return std::nullopt;
   const auto raid = ArrivingRaid();
@@ -1024,10 +1026,17 @@ CONTROL("career-new", "") {
   OpenEarned(club);
 }
 
-// For journeys: the next league match brings the raid boss.
-CONTROL("career-raid", "next") {
+// For journeys: the next league match brings the raid boss (next), or brings none whatever the dice say (none).
+CONTROL("career-raid", "next|none") {
   const Club club = Club::Newest(control.db);
-  control.db.Run("REPLACE INTO career_forced_raids VALUES (?)", club.id());
+  const std::string what = control.words.empty() ? "next" : control.Word(0);
+  if (what == "next") {
+    control.db.Run("REPLACE INTO career_forced_raids VALUES (?)", club.id());
+  } else if (what == "none") {
+    control.db.Run("REPLACE INTO career_held_raids VALUES (?)", club.id());
+  } else {
+    throw std::runtime_error("career-raid takes next or none");
+  }
 }
 
 }  // namespace

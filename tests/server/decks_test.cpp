@@ -49,8 +49,7 @@ class DecksTest : public ServerTest {
   size_t DeckEntries() {
     size_t count = 0;
     const Json cups = Post(Command::GetPossibilityCup)["current_cups"];
-    for (const Json& cup : cups.items())
-      count += cup["cup_type"].AsInt() != 3 ? 1 : 0;
+    for (const Json& cup : cups.items()) count += cup["cup_type"].AsInt() != 3 ? 1 : 0;
     return count;
   }
   // The id of a footballer of the squad who is in no deck, a keeper or not.
