@@ -66,6 +66,12 @@ void InputField::MoveCaretToEnd() {
   Show();
 }
 
+void InputField::MoveCaretToStart() {
+  caret_offset_ = 0;
+  selection_start_.reset();
+  Show();
+}
+
 void InputField::SelectAll() {
   selection_start_ = 0;
   caret_offset_ = text_.size();

@@ -52,6 +52,8 @@ class InputField : public Control, public PointerClickHandler {
   // Called as a touch begins, so that whatever is tapped finds the editing finished.
   static void EndEditingUnless(const Ref<Node>& touched);
   void MoveCaretToEnd();
+  // Also brings the start of a long text back into view.
+  void MoveCaretToStart();
   void SelectAll();
   bool IsFull() const;
 

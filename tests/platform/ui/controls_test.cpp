@@ -174,6 +174,18 @@ TEST_F(ControlsTest, AFieldSelectsAllAndShowsWhenItIsFull) {
   EXPECT_EQ(field->text(), "");
 }
 
+// The caret sent to the start drops the selection, and what is typed next goes in front.
+TEST_F(ControlsTest, AFieldSendsItsCaretToTheStart) {
+  Show(R"(<input id="field" width="300"/>)");
+  const Ref<InputField> field = Get<InputField>("field");
+  driver.Tap(Target::Path("field"));
+  driver.Type("abc");
+  driver.Press(Key::SelectAll);
+  field->MoveCaretToStart();
+  driver.Type("x");
+  EXPECT_EQ(field->text(), "xabc");
+}
+
 TEST_F(ControlsTest, ASystemAlertIsShownAndAnswered) {
   NativeAlert::Show({"Storage", "The disk is full.", {{"Quit"}, {"Retry", [&] { heard.push_back("retry"); }}}});
   driver.Tap(Target::Text("Retry"));
