@@ -18,6 +18,7 @@
 #include "match/session/match_scene_data.h"
 #include "model/team_hooks.h"
 #include "union/cup/union_cup_messages.h"
+#include "union/union_messenger.h"
 
 namespace {
 
@@ -30,28 +31,6 @@ int ConstantOrZero(const char* name) {
   const auto constant = GameConstantDataManager::GetConstantData(name);
   return constant ? constant->intValue : 0;
 }
-
-// The seven days of a cup and the pauses after the first six, in time order: day N is [N-1][0..1], its pause runs
-// from the end of day N to the start of day N+1.
-struct CupDays {
-  explicit CupDays(const GuildCupSchedulesData& schedule)
-      : zone(schedule.time_zone_type),
-        days{{{schedule.day_1_start_at, schedule.day_1_end_at},
-              {schedule.day_2_start_at, schedule.day_2_end_at},
-              {schedule.day_3_start_at, schedule.day_3_end_at},
-              {schedule.day_4_start_at, schedule.day_4_end_at},
-              {schedule.day_5_start_at, schedule.day_5_end_at},
-              {schedule.day_6_start_at, schedule.day_6_end_at},
-              {schedule.day_7_start_at, schedule.day_7_end_at}}} {}
-
-  bool InDay(int index) const { return GameStateManager::IsWithinTheTime(zone, days[index][0], days[index][1]); }
-  bool InPauseAfter(int index) const {
-    return GameStateManager::IsWithinTheTime(zone, days[index][1], days[index + 1][0]);
-  }
-
-  int zone;
-  std::array<std::array<std::string, 2>, 7> days;
-};
 
 }  // namespace
 
@@ -120,25 +99,11 @@ bool UnionCup::Messanger::callbackChangeGuildCupMatchOpponent(Network::Message& 
 }
 
 int UnionCup::Messanger::GetGuildCupDay(int schedule_id) const {
-  if (schedule_id == 0) return 1;
-  const auto schedule = GuildCupSchedulesDataManager::Get(schedule_id);
-  if (!schedule) return 0;
-  const CupDays days(*schedule);
-  for (int index = 0; index < 6; ++index) {
-    if (days.InDay(index) || days.InPauseAfter(index)) return index + 1;
-  }
-  return days.InDay(6) ? 7 : 0;
+  return UnionClient::UnionMessenger::GetGuildCupDay(schedule_id);
 }
 
 bool UnionCup::Messanger::GetGuildCupInterval(int schedule_id) const {
-  const auto schedule = GuildCupSchedulesDataManager::Get(schedule_id);
-  if (!schedule) return false;
-  const CupDays days(*schedule);
-  for (int index = 0; index < 6; ++index) {
-    if (days.InDay(index)) return false;
-    if (days.InPauseAfter(index)) return true;
-  }
-  return false;
+  return UnionClient::UnionMessenger::GetGuildCupInterval(schedule_id);
 }
 
 void UnionCup::Messanger::SetCurrentUserGuildCupResult(std::shared_ptr<UserGuildCupResult> result) {

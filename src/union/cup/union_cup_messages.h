@@ -58,4 +58,19 @@ class MessageChangeGuildCupMatchOpponent : public Message {
   }
 };
 
+// A union's result in one union cup; the user's own union without an id.
+class MessageGetGuildCupResults : public Message {
+ public:
+  MessageGetGuildCupResults(Callback callback, std::optional<int> guildId, int guildCupScheduleId)
+      : Message(Command::GetGuildCupResults, std::move(callback)) {
+    Param("guild_id", guildId);
+    Param("guild_cup_schedule_id", guildCupScheduleId);
+  }
+
+  std::shared_ptr<GuildCupResult> mGuildCupResult;
+
+ private:
+  bool Read(const Json& data) override { return GetData(data, "guild_cup_result", mGuildCupResult); }
+};
+
 }  // namespace Network

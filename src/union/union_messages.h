@@ -1,0 +1,479 @@
+// The union's requests. Only the union messenger sends them (the union cup's sends GetGuild too).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "api/message.h"
+#include "api/union_cup_records.h"
+#include "core/uniform_items.h"
+#include "masterdata/tables/guild_item_stack.h"
+#include "model/owned_footballer_data.h"
+#include "model/team_data.h"
+#include "union/guild.h"
+
+namespace Network {
+
+// A list whose key must be there: null leaves it absent.
+template <class T>
+using OptionalList = std::optional<std::vector<std::shared_ptr<T>>>;
+
+// Founds a union led by the user.
+class MessageGuildSignUp : public Message {
+ public:
+  MessageGuildSignUp(Callback callback, std::string guild_name, const FieldGuildUniformItems& field,
+                     const KeeperGuildUniformItems& keeper, int nationality_id, int language_id,
+                     int guild_emblem_guild_item_id, int guild_stance_id, std::optional<std::string> guild_comment,
+                     std::string guild_chat_room_no)
+      : Message(Command::GuildSignUp, std::move(callback)) {
+    Param("guild_name", guild_name);
+    Param("field_guild_uniform_items", field);
+    Param("keeper_guild_uniform_items", keeper);
+    Param("nationality_id", nationality_id);
+    Param("language_id", language_id);
+    Param("guild_emblem_guild_item_id", guild_emblem_guild_item_id);
+    Param("guild_stance_id", guild_stance_id);
+    Param("guild_comment", guild_comment);
+    Param("guild_chat_room_no", guild_chat_room_no);
+  }
+};
+
+// A union, the user's own without an id: with its waiting applications, its running cup and the first page of its log.
+class MessageGetGuild : public Message {
+ public:
+  MessageGetGuild(Callback callback, std::optional<int> guild_id, std::vector<std::string> master_check_list)
+      : Message(Command::GetGuild, std::move(callback), nullptr, std::move(master_check_list)) {
+    Param("guild_id", guild_id);
+  }
+
+  std::shared_ptr<Guild> mGuild;
+  int mGuildInvitingCount = 0;
+  std::optional<int> mCurrentGuildCupScheduleId;
+  std::shared_ptr<GuildCupResult> mCurrentGuildCupResult;
+  OptionalList<GuildNotice> mGuildNotice;
+  int mTotalCount = 0;
+
+ private:
+  // A success without its union is no answer.
+  bool Read(const Json& data) override {
+    return GetData(data, "guild", mGuild) && mGuild && GetData(data, "guild_inviting_count", mGuildInvitingCount) &&
+           GetData(data, "current_guild_cup_schedule_id", mCurrentGuildCupScheduleId) &&
+           GetData(data, "current_guild_cup_result", mCurrentGuildCupResult) &&
+           GetOptionalListData(data, "guild_notices", mGuildNotice) && GetData(data, "total_count", mTotalCount);
+  }
+};
+
+// A union's members, the clubs that applied to it and those it invited; the user's own union without an id.
+class MessageGetGuildUsers : public Message {
+ public:
+  MessageGetGuildUsers(Callback callback, std::optional<int> guild_id)
+      : Message(Command::GetGuildUsers, std::move(callback)) {
+    Param("guild_id", guild_id);
+  }
+
+  // Null reads as empty.
+  std::vector<std::shared_ptr<GuildMember>> mGuildMembers, mGuildInviting, mGuildInvited;
+
+ private:
+  bool Read(const Json& data) override {
+    std::vector<std::shared_ptr<GuildMember>> members, inviting, invited;
+    for (const char* key : {"guild_members", "guild_inviting", "guild_invited"})
+      if (!IsKeyData(data, key)) return false;
+    if (!GetListData(data, "guild_members", members) || !GetListData(data, "guild_inviting", inviting) ||
+        !GetListData(data, "guild_invited", invited))
+      return false;
+    mGuildMembers = std::move(members);
+    mGuildInviting = std::move(inviting);
+    mGuildInvited = std::move(invited);
+    return true;
+  }
+};
+
+// Unions that fit a search: `value` is always sent, null included.
+class MessageGetGuildCandidates : public Message {
+ public:
+  MessageGetGuildCandidates(Callback callback, std::optional<int> cnt, int type, std::optional<std::string> value,
+                            std::optional<int> search_flg, std::optional<int> own_nationality)
+      : Message(Command::GetGuildCandidates, std::move(callback)) {
+    Param("cnt", cnt);
+    Param("type", type);
+    Param("value", value ? Json(*value) : Json());
+    Param("search_flg", search_flg);
+    Param("own_nationality", own_nationality);
+  }
+
+  std::vector<std::shared_ptr<Guild>> mGuildJoinCandidates;  // Null reads as empty.
+
+ private:
+  bool Read(const Json& data) override {
+    return IsKeyData(data, "guild_join_candidates") && GetListData(data, "guild_join_candidates", mGuildJoinCandidates);
+  }
+};
+
+// The replies that answer with the user's applications and invitations.
+class GuildStatusesMessage : public Message {
+ public:
+  OptionalList<GuildStatus> mGuildStatuses;
+
+ protected:
+  using Message::Message;
+  bool Read(const Json& data) override { return GetOptionalListData(data, "guild_statuses", mGuildStatuses); }
+};
+
+class MessageProposeGuildJoins : public GuildStatusesMessage {
+ public:
+  MessageProposeGuildJoins(Callback callback, int guild_id, std::optional<std::string> comment)
+      : GuildStatusesMessage(Command::ProposeGuildJoins, std::move(callback)) {
+    Param("guild_id", guild_id);
+    Param("comment", comment);
+  }
+};
+
+class MessageWithdrawGuildJoinProposals : public GuildStatusesMessage {
+ public:
+  MessageWithdrawGuildJoinProposals(Callback callback, int guild_id)
+      : GuildStatusesMessage(Command::WithdrawGuildJoinProposals, std::move(callback)) {
+    Param("guild_id", guild_id);
+  }
+};
+
+class MessageDeclineGuildScoutProposals : public GuildStatusesMessage {
+ public:
+  MessageDeclineGuildScoutProposals(Callback callback, int guild_id)
+      : GuildStatusesMessage(Command::DeclineGuildScoutProposals, std::move(callback)) {
+    Param("guild_id", guild_id);
+  }
+};
+
+// An answer to an application: the applications still waiting.
+class GuildInvitingMessage : public Message {
+ public:
+  OptionalList<GuildMember> mGuildInviting;
+
+ protected:
+  using Message::Message;
+  bool Read(const Json& data) override { return GetOptionalListData(data, "guild_inviting", mGuildInviting); }
+};
+
+class MessageAcceptGuildJoinProposals : public GuildInvitingMessage {
+ public:
+  MessageAcceptGuildJoinProposals(Callback callback, int user_id)
+      : GuildInvitingMessage(Command::AcceptGuildJoinProposals, std::move(callback)) {
+    Param("user_id", user_id);
+  }
+};
+
+class MessageDeclineGuildJoinProposals : public GuildInvitingMessage {
+ public:
+  MessageDeclineGuildJoinProposals(Callback callback, int user_id)
+      : GuildInvitingMessage(Command::DeclineGuildJoinProposals, std::move(callback)) {
+    Param("user_id", user_id);
+  }
+};
+
+// Leaves the union; a leader alone in it disbands it.
+class MessageCancelGuildUsers : public Message {
+ public:
+  explicit MessageCancelGuildUsers(Callback callback) : Message(Command::CancelGuildUsers, std::move(callback)) {}
+};
+
+// The wish that the user published, and the union's answers to it or the user's applications (by `type`).
+class MessageGetGuildUserProposals : public Message {
+ public:
+  MessageGetGuildUserProposals(Callback callback, int type)
+      : Message(Command::GetGuildUserProposals, std::move(callback)) {
+    Param("type", type);
+  }
+
+  OptionalList<GuildStatus> mGuildStatuses;
+  std::shared_ptr<GuildScoutUser> mGuildScoutUser;  // Null: no wish published.
+
+ private:
+  bool Read(const Json& data) override {
+    return GetOptionalListData(data, "guild_statuses", mGuildStatuses) &&
+           GetData(data, "guild_scout_user", mGuildScoutUser);
+  }
+};
+
+// Publishes the user's wish to join a union.
+class MessageGuildScoutConditionSetting : public Message {
+ public:
+  MessageGuildScoutConditionSetting(Callback callback, std::optional<int> nationality_id,
+                                    std::optional<int> guild_stance_id, std::optional<int> language_id,
+                                    std::optional<std::string> message)
+      : Message(Command::GuildScoutConditionSetting, std::move(callback)) {
+    Param("nationality_id", nationality_id);
+    Param("guild_stance_id", guild_stance_id);
+    Param("language_id", language_id);
+    Param("message", message);
+  }
+
+  std::shared_ptr<GuildScoutUser> mGuildScoutUser;
+
+ private:
+  bool Read(const Json& data) override { return GetData(data, "guild_scout_user", mGuildScoutUser); }
+};
+
+class MessageWithdrawGuildScoutConditionSetting : public Message {
+ public:
+  explicit MessageWithdrawGuildScoutConditionSetting(Callback callback)
+      : Message(Command::WithdrawGuildScoutConditionSetting, std::move(callback)) {}
+};
+
+// Clubs that published a wish to join and fit a search.
+class MessageGetGuildScoutCandidates : public Message {
+ public:
+  MessageGetGuildScoutCandidates(Callback callback, std::optional<int> cnt, int type, std::optional<std::string> value,
+                                 std::optional<int> own_nationality)
+      : Message(Command::GetGuildScoutCandidates, std::move(callback)) {
+    Param("cnt", cnt);
+    Param("type", type);
+    Param("value", value);
+    Param("own_nationality", own_nationality);
+  }
+
+  OptionalList<GuildScoutUser> mGuildScoutCandidates;
+
+ private:
+  bool Read(const Json& data) override {
+    return GetOptionalListData(data, "guild_scout_candidates", mGuildScoutCandidates);
+  }
+};
+
+// An invitation of the union's: the invitations still out.
+class GuildInvitedMessage : public Message {
+ public:
+  OptionalList<GuildMember> mGuildInvited;
+
+ protected:
+  using Message::Message;
+  bool Read(const Json& data) override { return GetOptionalListData(data, "guild_invited", mGuildInvited); }
+};
+
+class MessageProposeGuildScouts : public GuildInvitedMessage {
+ public:
+  MessageProposeGuildScouts(Callback callback, int user_id, std::optional<std::string> comment)
+      : GuildInvitedMessage(Command::ProposeGuildScouts, std::move(callback)) {
+    Param("user_id", user_id);
+    Param("comment", comment);
+  }
+};
+
+class MessageWithdrawGuildScoutProposals : public GuildInvitedMessage {
+ public:
+  MessageWithdrawGuildScoutProposals(Callback callback, int user_id)
+      : GuildInvitedMessage(Command::WithdrawGuildScoutProposals, std::move(callback)) {
+    Param("user_id", user_id);
+  }
+};
+
+// Joins the union that invited the user.
+class MessageAcceptGuildScoutProposals : public Message {
+ public:
+  MessageAcceptGuildScoutProposals(Callback callback, int guild_id)
+      : Message(Command::AcceptGuildScoutProposals, std::move(callback)) {
+    Param("guild_id", guild_id);
+  }
+};
+
+// Expels a member.
+class MessageForcedWithdrawGuilds : public Message {
+ public:
+  MessageForcedWithdrawGuilds(Callback callback, int user_id)
+      : Message(Command::ForcedWithdrawGuilds, std::move(callback)) {
+    Param("user_id", user_id);
+  }
+};
+
+// The union's emblems and kit parts.
+class MessageGetGuildItemStacks : public Message {
+ public:
+  MessageGetGuildItemStacks(Callback callback, std::optional<int> category)
+      : Message(Command::GetGuildItemStacks, std::move(callback)) {
+    Param("category", category);
+  }
+
+  OptionalList<GuildItemStack> mItems;
+
+ private:
+  bool Read(const Json& data) override { return GetOptionalListData(data, "items", mItems); }
+};
+
+// Changes the union's settings and roles: only what is given is sent.
+class MessageSaveGuild : public Message {
+ public:
+  MessageSaveGuild(Callback callback, std::shared_ptr<FieldGuildUniformItems> fieldUniformItems,
+                   std::shared_ptr<KeeperGuildUniformItems> keeperUniformItems, std::optional<int> guildNationalityId,
+                   std::optional<int> guildLanguageId, std::optional<int> guildEmblemGuildItemId,
+                   std::optional<int> guildStanceId, std::optional<std::string> guildComment,
+                   std::optional<int> masterUserId, std::optional<int> subMaster1UserId,
+                   std::optional<int> subMaster2UserId)
+      : Message(Command::SaveGuild, std::move(callback)),
+        m_fieldGuildUniformItems(std::move(fieldUniformItems)),
+        m_keeperGuildUniformItems(std::move(keeperUniformItems)),
+        m_guildNationalityId(guildNationalityId),
+        m_guildLanguageId(guildLanguageId),
+        m_guildEmblemGuildItemId(guildEmblemGuildItemId),
+        m_guildStanceId(guildStanceId),
+        m_guildComment(std::move(guildComment)),
+        m_masterUserId(masterUserId),
+        m_subMaster1UserId(subMaster1UserId),
+        m_subMaster2UserId(subMaster2UserId) {
+    Param("field_guild_uniform_items", m_fieldGuildUniformItems);
+    Param("keeper_guild_uniform_items", m_keeperGuildUniformItems);
+    Param("nationality_id", m_guildNationalityId);
+    Param("language_id", m_guildLanguageId);
+    Param("guild_emblem_guild_item_id", m_guildEmblemGuildItemId);
+    Param("guild_stance_id", m_guildStanceId);
+    Param("guild_comment", m_guildComment);
+    Param("master_user_id", m_masterUserId);
+    Param("sub_master1_user_id", m_subMaster1UserId);
+    Param("sub_master2_user_id", m_subMaster2UserId);
+  }
+
+  std::shared_ptr<FieldGuildUniformItems> m_fieldGuildUniformItems;
+  std::shared_ptr<KeeperGuildUniformItems> m_keeperGuildUniformItems;
+  std::optional<int> m_guildNationalityId;
+  std::optional<int> m_guildLanguageId;
+  std::optional<int> m_guildEmblemGuildItemId;
+  std::optional<int> m_guildStanceId;
+  std::optional<std::string> m_guildComment;
+  std::optional<int> m_masterUserId;
+  std::optional<int> m_subMaster1UserId;  // 0 empties the slot.
+  std::optional<int> m_subMaster2UserId;
+};
+
+// Puts something of the user's into the union box.
+class MessageSendGuildBoxes : public Message {
+ public:
+  MessageSendGuildBoxes(Callback callback, int sendType, int sendId, std::optional<int> cnt)
+      : Message(Command::SendGuildBoxes, std::move(callback)), m_sendType(sendType), m_sendId(sendId), m_cnt(cnt) {
+    Param("send_type", m_sendType);
+    Param("send_id", m_sendId);
+    Param("cnt", m_cnt);
+  }
+
+  int m_sendType;
+  int m_sendId;
+  std::optional<int> m_cnt;
+  // As mapped: neither owned by the user nor set up.
+  OptionalList<OwnedFootballerData> mUserFootballers;
+  OptionalList<TeamData> mUserTeams;
+
+ private:
+  bool Read(const Json& data) override {
+    return GetOptionalListData(data, "user_footballers", mUserFootballers) &&
+           GetOptionalListData(data, "user_teams", mUserTeams);
+  }
+};
+
+// Takes one entry out of the union box.
+class MessageReceiveGuildBoxItem : public Message {
+ public:
+  MessageReceiveGuildBoxItem(Callback callback, int id)
+      : Message(Command::ReceiveGuildBoxItem, std::move(callback)), m_id(id) {
+    Param("id", m_id);
+  }
+
+  int m_id;
+  OwnedFootballerMap mUserFootballers;
+  std::vector<std::shared_ptr<TeamData>> mUserTeams;  // The user's own; null reads as empty.
+
+ private:
+  bool Read(const Json& data) override {
+    std::optional<std::vector<std::shared_ptr<TeamData>>> teams;
+    if (!GetOwnedFootballerData(data, mUserFootballers) || !GetOptionalUserTeams(data, teams)) return false;
+    mUserTeams = teams.value_or(std::vector<std::shared_ptr<TeamData>>{});
+    return true;
+  }
+};
+
+// A page of the union box.
+class MessageGetGuildBoxItems : public Message {
+ public:
+  MessageGetGuildBoxItems(Callback callback, std::optional<int> limit, std::optional<int> filter_type,
+                          std::optional<int> offset)
+      : Message(Command::GetGuildBoxItems, std::move(callback)) {
+    Param("limit", limit);
+    Param("filter_type", filter_type);
+    Param("offset", offset);
+  }
+
+  std::vector<std::shared_ptr<GuildBox>> mItems;  // Null reads as empty.
+  int mTotalCount = 0;
+  int mProcessingGuildBoxCount = 0;
+
+ private:
+  bool Read(const Json& data) override {
+    return IsKeyData(data, "items") && GetListData(data, "items", mItems) &&
+           GetData(data, "total_count", mTotalCount) &&
+           GetData(data, "processing_guild_box_count", mProcessingGuildBoxCount);
+  }
+};
+
+// A page of what went into and out of the union box.
+class MessageGetGuildBoxHistories : public Message {
+ public:
+  MessageGetGuildBoxHistories(Callback callback, int page, std::optional<int> type)
+      : Message(Command::GetGuildBoxHistories, std::move(callback)) {
+    Param("page", page);
+    Param("type", type);
+  }
+
+  int mNowPage = 0;
+  int mMaxPage = 0;
+  int mCountPerPage = 0;
+  std::vector<std::shared_ptr<GuildBoxSendHistory>> mGuildBoxSendHistories;
+  std::vector<std::shared_ptr<GuildBoxReceiveHistory>> mGuildBoxReceiveHistories;
+
+ private:
+  bool Read(const Json& data) override {
+    return GetData(data, "now_page", mNowPage) && GetData(data, "max_page", mMaxPage) &&
+           GetData(data, "count_per_page", mCountPerPage) && IsKeyData(data, "guild_box_send_histories") &&
+           GetListData(data, "guild_box_send_histories", mGuildBoxSendHistories) &&
+           IsKeyData(data, "guild_box_receive_histories") &&
+           GetListData(data, "guild_box_receive_histories", mGuildBoxReceiveHistories);
+  }
+};
+
+// A union's trophies and how far it has come on each kind; the user's own without an id.
+class MessageGetGuildAchievements : public Message {
+ public:
+  MessageGetGuildAchievements(Callback callback, std::optional<int> guild_id)
+      : Message(Command::GetGuildAchievements, std::move(callback)) {
+    Param("guild_id", guild_id);
+  }
+
+  OptionalList<GuildGetAchievement> mGuildGetAchievements;
+  OptionalList<GuildAchievementStatus> mGuildAchievementStatuses;
+
+ private:
+  bool Read(const Json& data) override {
+    return GetOptionalListData(data, "guild_get_achievements", mGuildGetAchievements) &&
+           GetOptionalListData(data, "guild_achievement_statuses", mGuildAchievementStatuses);
+  }
+};
+
+// A page of a union's log. The key is singular here, unlike GetGuild's.
+class MessageGetGuildNotices : public Message {
+ public:
+  MessageGetGuildNotices(Callback callback, std::optional<int> guild_id, std::optional<int> limit,
+                         std::optional<int> offset)
+      : Message(Command::GetGuildNotices, std::move(callback)) {
+    Param("guild_id", guild_id);
+    Param("limit", limit);
+    Param("offset", offset);
+  }
+
+  OptionalList<GuildNotice> mGuildNotice;
+  int mTotalCount = 0;
+
+ private:
+  bool Read(const Json& data) override {
+    return GetOptionalListData(data, "guild_notice", mGuildNotice) && GetData(data, "total_count", mTotalCount);
+  }
+};
+
+}  // namespace Network
