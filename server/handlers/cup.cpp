@@ -337,8 +337,10 @@ void AwardsFor(const Standing& s, bool final_phase, FinishedCupResult& result) {
 
 // Ends a phase: each club takes its place (none without a match), receives the awards of it once, and goes on to the
 // next phase when the place is among those that do. `announce` leaves the result for the club to be shown. The
-// `caller`'s club is the one that its request or hook will store, so its awards go there.
-int DecidePhase(Database& db, int type, int schedule, int number, bool announce, Club* caller = nullptr) {
+// `caller`'s club is the one that its request or hook will store, so its awards go there. A past cup that a new
+// setup plays out (`grant` false) keeps its results and awards on record without handing the awards out again.
+int DecidePhase(Database& db, int type, int schedule, int number, bool announce, Club* caller = nullptr,
+                bool grant = true) {
   std::vector<Standing> table = PhaseTable(db, type, schedule, number);
   if (table.empty() || table.front().decided) return 0;
   const int count = PhaseCount(type, schedule);
@@ -360,7 +362,7 @@ int DecidePhase(Database& db, int type, int schedule, int number, bool announce,
     all.insert(all.end(), result.cup_phase_award_items.begin(), result.cup_phase_award_items.end());
     std::optional<Club> other;
     Club& club = caller && caller->id() == s.user_id ? *caller : other.emplace(db, s.user_id);
-    if (!all.empty()) club.Grant(all);
+    if (grant && !all.empty()) club.Grant(all);
     if (other) club.Save();
     db.Run("INSERT OR REPLACE INTO cup_finished VALUES (?, ?, ?, ?, ?, ?)", s.user_id, type, schedule, number,
            platform::ToJson(result).Dump(), announce ? 0 : 1);
@@ -773,7 +775,8 @@ void PlayRounds(Database& db, int type, int schedule, int number, const std::vec
 
 std::vector<int> RivalIds(Database& db) { return db.Ints("SELECT user_id FROM rivals ORDER BY rival_id"); }
 
-// A past cup, every phase played and decided, with the club among the rivals.
+// A past cup, every phase played and decided, with the club among the rivals. Its awards were had long ago: they are
+// part of what the clubs hold already.
 void PlayPastCup(Club& club, int type, int schedule, std::vector<int> clubs) {
   Database& db = club.db;
   for (int number = 1; number <= PhaseCount(type, schedule); ++number) {
@@ -784,7 +787,7 @@ void PlayPastCup(Club& club, int type, int schedule, std::vector<int> clubs) {
     }
     if (in_phase.size() < 2) break;
     PlayRounds(db, type, schedule, number, in_phase, 4);
-    DecidePhase(db, type, schedule, number, false, &club);
+    DecidePhase(db, type, schedule, number, false, &club, false);
   }
 }
 

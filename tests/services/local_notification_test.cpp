@@ -48,6 +48,9 @@ TEST_F(Reminders, TimesMoveIntoTheReceiveWindow) {
 }
 
 TEST_F(Reminders, PausingRegistersAndResumingCancels) {
+  // The club's own reminders only: no cup takes entries.
+  SetTable<CupScheduleDataManager>("id,name");
+  SetTable<RegulationCupScheduleDataManager>("id,name");
   user->match_point = 0;
   user->seconds_to_recover_match_point = 600;
   const DateTime now = GameStateManager::GetTimeZoneTypeTime(1);
