@@ -6,7 +6,6 @@
 #include "core/cup_info_all.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/sound.h"
 #include "core/user_data.h"
 #include "core/utility.h"
@@ -30,6 +29,7 @@
 #include "modes/cup/cup_scene.h"
 #include "platform/scene/node.h"
 #include "services/kelo_flurry_manager.h"
+#include "social/rental_player.h"
 #include "title/simple_tutorial_manager.h"
 #include "title/tutorial_manager.h"
 #include "ui/base_dialog.h"
@@ -429,7 +429,11 @@ void CupScene::ClickMenuButton(int id) {
     }
     case MENU_BTN::RENTAL_FROM_FRIEND:
     case MENU_BTN::RENTAL_TO_FRIEND:
-      NotBuilt("friends", kShowNotice);
+      RentalPlayer::SceneLoad();
+      m_rentalState = RENTAL_STATE::START;
+      if (e_CupMenuPanel) e_CupMenuPanel->IsAdwordEnable(false);
+      SetStateAndObj(static_cast<MENU_BTN>(id) == MENU_BTN::RENTAL_FROM_FRIEND ? STATE::RENTAL_FROM_FRIEND
+                                                                               : STATE::RENTAL_TO_FRIEND);
       break;
     case MENU_BTN::RANKING: {
       if (!m_selectCurrentCup) break;
@@ -520,6 +524,11 @@ void CupScene::ClickBackButton() {
     }
     case STATE::RENTAL_FROM_FRIEND:
     case STATE::RENTAL_TO_FRIEND:
+      // While the helper screen is open its own close leads back; the menu waits for it, so that its buttons are
+      // never left locked by a helper screen that is still up.
+      if (m_rentalState == RENTAL_STATE::WAIT && RentalPlayer::IsActive()) break;
+      m_rentalState = RENTAL_STATE::MAX;
+      if (e_CupMenuPanel) e_CupMenuPanel->IsAdwordEnable(true);
       SetStateAndObj(STATE::CUP_MENU);
       break;
     case STATE::NOW_RANKING:
@@ -623,10 +632,32 @@ void CupScene::UpdateRankMatch() {
   StartFadeOut(STATE::MATCH_STATS);
 }
 
-// The helper screens are not there yet: their buttons say so, and the menu stays.
+// The helper screen over the menu: the club's own helper lent to others, or the friends' helpers it borrows. The
+// menu comes back once the screen has closed.
 void CupScene::UpdateRental() {
-  m_rentalState = RENTAL_STATE::MAX;
-  SetStateAndObj(STATE::CUP_MENU);
+  switch (m_rentalState) {
+    case RENTAL_STATE::START: {
+      if (!RentalPlayer::IsLoaded()) return;
+      RentalPlayer::SceneSetActive(true);
+      const auto window =
+          m_nowState == STATE::RENTAL_TO_FRIEND ? RentalPlayer::WINDOW::HELPER : RentalPlayer::WINDOW::FRIEND;
+      if (const Ref<RentalPlayer> rental = RentalPlayer::GetScene()) rental->Init(window, true);
+      m_rentalState = RENTAL_STATE::WAIT;
+      break;
+    }
+    case RENTAL_STATE::WAIT:
+      if (!RentalPlayer::IsActive()) m_rentalState = RENTAL_STATE::END;
+      break;
+    case RENTAL_STATE::END:
+      if (e_CupMenuPanel) e_CupMenuPanel->IsAdwordEnable(true);
+      if (const Ref<MenuCommon> menu = MenuCommon::Instance())
+        menu->SetOnButtonClickReturnCallback(Bind(&CupScene::ClickBackButton));
+      SetStateAndObj(STATE::CUP_MENU);
+      m_rentalState = RENTAL_STATE::MAX;
+      break;
+    case RENTAL_STATE::MAX:
+      break;
+  }
 }
 
 void CupScene::UpdateChampionship() {
