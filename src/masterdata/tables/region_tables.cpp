@@ -15,7 +15,7 @@ REGISTER_TABLE(NationalityDataManager, .name = "nationalities", .per_language = 
 REGISTER_TABLE(AreaDataManager, .name = "areas", .per_language = true);
 REGISTER_TABLE(HometownDataManager, .name = "hometowns", .per_language = true);
 REGISTER_TABLE(EarthLocationDataManager, .name = "earth_locations");
-REGISTER_TABLE(DivisionDataManager, .name = "divisions");
+REGISTER_TABLE(DivisionDataManager, .name = "divisions", .per_language = true);
 REGISTER_TABLE(ClientEditionGroupsDataManager, .name = "client_edition_groups");
 
 auto RegionGroupDataManager::GetFromRegionId(int region_id) -> Rows {
