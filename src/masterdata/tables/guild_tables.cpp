@@ -60,3 +60,16 @@ std::vector<std::shared_ptr<GuildItemStack>> GuildInitialItemStacksDataManager::
   }
   return stacks;
 }
+
+auto GuildAchievementDataManager::GetTypeList(GuildAchievementType type) -> Rows {
+  return Where([type](const GuildAchievementData& row) { return row.guild_achievement_type == type; });
+}
+
+int GuildAchievementDataManager::GetTrophyNumber(int achievement_id) {
+  const Row row = Get(achievement_id);
+  if (!row) return 0;
+  const Rows ladder = GetTypeList(row->guild_achievement_type);
+  for (size_t i = 0; i < ladder.size(); ++i)
+    if (ladder[i]->id == achievement_id) return static_cast<int>(i) + 1;
+  return 0;
+}

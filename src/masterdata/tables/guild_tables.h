@@ -32,6 +32,10 @@ struct GuildAchievementData : DataBase::DataBasis {
 class GuildAchievementDataManager : public DataBase::ManagerBase<GuildAchievementDataManager, GuildAchievementData> {
  public:
   static Rows MakeList() { return AllData(); }
+  // The trophies of one type, in table order: the ladder of that type.
+  static Rows GetTypeList(GuildAchievementType type);
+  // The place of a trophy on its type's ladder, from 1; 0 for an id that no row has.
+  static int GetTrophyNumber(int achievement_id);
 };
 
 // A union's emblem or uniform part.
