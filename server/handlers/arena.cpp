@@ -302,6 +302,128 @@ bool CanEntryPromotion(const ArenaStanding& standing) {
 
 }  // namespace
 
+namespace {
+
+void AddHistory(Database& db, int user_id, bool practice, const ArenaMatchResultHistory& history) {
+  db.Run("INSERT INTO arena_histories (user_id, practice, record) VALUES (?, ?, ?)", user_id, practice ? 1 : 0,
+         RecordText(history));
+  db.Run(
+      "DELETE FROM arena_histories WHERE user_id = ? AND practice = ? AND id NOT IN (SELECT id FROM arena_histories "
+      "WHERE user_id = ? AND practice = ? ORDER BY id DESC LIMIT ?)",
+      user_id, practice ? 1 : 0, user_id, practice ? 1 : 0, kHistoriesKept);
+}
+
+std::vector<ArenaMatchResultHistory> Histories(Database& db, int user_id, bool practice) {
+  return LoadRecords<ArenaMatchResultHistory>(db.Rows(
+      "SELECT record FROM arena_histories WHERE user_id = ? AND practice = ? ORDER BY id DESC", user_id, practice));
+}
+
+void Add(MatchResult& result, int user_score, int opponent_score) {
+  if (user_score > opponent_score) {
+    ++result.win;
+  } else if (user_score < opponent_score) {
+    ++result.lose;
+  } else {
+    ++result.draw;
+  }
+}
+
+}  // namespace
+
+// --- The other clubs' arena. Every rival with an arena deck plays a few ranking matches on each day of a period that
+// has begun, against other clubs' arena decks and the computer clubs, so that a period's table is the league's and
+// not the player's alone. The dice are the club's, the period's and the day's own, so that catching up on a day gives
+// the same matches whenever it is done and leaves the draws of the player's own requests alone.
+
+namespace {
+
+struct ClubDice {
+  explicit ClubDice(uint64_t seed) : state(seed) {}
+  // Splitmix64.
+  uint64_t Next() {
+    uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+  }
+  int Range(int from, int to) { return to <= from ? from : from + static_cast<int>(Next() % (to - from)); }
+  uint64_t state;
+};
+
+ClubDice DiceOf(int user_id, int schedule_id, int64_t salt) {
+  return ClubDice((static_cast<uint64_t>(user_id) << 32) ^ (static_cast<uint64_t>(schedule_id) << 20) ^
+                  static_cast<uint64_t>(salt));
+}
+
+// The days of the period that have begun by now, from 1; 0 before its first.
+int DaysBegun(const ArenaRankingScheduleData& row) {
+  const auto start = DateOf(row.day1_start_at), end = DateOf(row.end_at), now = std::min(Now(), DateOf(row.end_at));
+  if (now < start || end <= start) return 0;
+  return static_cast<int>((now - start).TotalDays()) + 1;
+}
+
+std::vector<int> RivalsWithArenaDecks(Database& db) {
+  std::vector<int> rivals;
+  for (const int id : db.Ints("SELECT user_id FROM rivals ORDER BY rival_id"))
+    if (ArenaDeck(Club(db, id))) rivals.push_back(id);
+  return rivals;
+}
+
+// One ranking match of a rival: its record in the period, its class record and its history move; the opponent's do
+// not, as a club that is drawn plays no match of its own.
+void PlayRivalMatch(Database& db, int rival, int schedule_id, const std::vector<int>& rivals, ClubDice& dice) {
+  ArenaStanding standing = ArenaStanding::Load(db, rival);
+  const auto schedule = ArenaRankingScheduleDataManager::Get(schedule_id);
+  const auto minimum = schedule ? ArenaClassesDataManager::Get(schedule->minimum_arena_class_id) : nullptr;
+  if (minimum) standing.arena_class = std::max(standing.arena_class, minimum->level);
+  const auto computers = ArenaNpcClubDataManager::AllData();
+  const int choices = static_cast<int>(rivals.size() + computers.size());
+  int pick = dice.Range(0, std::max(1, choices));
+  if (pick < std::ssize(rivals) && rivals[pick] == rival) pick = (pick + 1) % std::max(1, choices);
+  const bool against_club = pick < std::ssize(rivals);
+  const int us = dice.Range(0, 4), them = dice.Range(0, 4);
+
+  ArenaRankingRecord record = LoadRanking(db, rival, schedule_id);
+  Add(record, us, them);
+  record.goal_diff += us - them;
+  record.total_goal += us;
+  record.point += us > them ? kRankingWinPoint : us == them ? kRankingDrawPoint : 0;
+  record.today_results.push_back(us > them ? 2 : us == them ? 1 : 0);
+  StoreRanking(db, rival, schedule_id, record);
+  for (MatchResult* result : {&standing.class_result, &standing.total_result}) Add(*result, us, them);
+  ArenaMatchResultHistory history{.match_time = DateText(Now()), .user_score = us, .opponent_score = them};
+  if (against_club) {
+    history.opponent_type = kPcOpponent;
+    history.opponent_id = rivals[pick];
+    history.opponent_user = std::make_shared<OtherUser>(DescribeClub(Club(db, rivals[pick])));
+  } else if (!computers.empty()) {
+    history.opponent_type = kNpcOpponent;
+    history.opponent_id = computers[static_cast<size_t>(pick) - rivals.size()]->id;
+  }
+  AddHistory(db, rival, false, history);
+  standing.Store(db);
+}
+
+// Each rival's matches of the days of the period that have begun, as many as it has not played yet.
+void CatchUpRivals(Database& db, int schedule_id) {
+  const auto row = schedule_id > 0 ? ArenaRankingScheduleDataManager::Get(schedule_id) : nullptr;
+  const int days = row ? DaysBegun(*row) : 0;
+  if (days == 0) return;
+  const int per_day = std::max(1, std::min(5, Constant("MAX_ARENA_RANKING_MATCH_PER_DAY")));
+  const std::vector<int> rivals = RivalsWithArenaDecks(db);
+  for (const int rival : rivals) {
+    int due = 0;
+    for (int day = 1; day <= days; ++day) due += DiceOf(rival, schedule_id, day).Range(0, per_day + 1);
+    const ArenaRankingRecord record = LoadRanking(db, rival, schedule_id);
+    for (int played = record.win + record.lose + record.draw; played < due; ++played) {
+      ClubDice dice = DiceOf(rival, schedule_id, 1000 + played);
+      PlayRivalMatch(db, rival, schedule_id, rivals, dice);
+    }
+  }
+}
+
+}  // namespace
+
 // --- The ranking tables.
 
 std::vector<ArenaRankingValues> RankingTable(Database& db, int schedule_id) {
@@ -368,6 +490,7 @@ void ReplyInfo(Request& request, ArenaStanding& standing) {
   const int open = OpenRankingId();
   const int next = NextRankingId(0);
   const bool ranking_class = IsRankingClass(standing);
+  CatchUpRivals(db, open);
   request.Reply("last_ranking_awards", standing.ranking_awards ? platform::ToJson(*standing.ranking_awards) : Json());
   request.Reply("last_entry_award_ranking_id", standing.last_entry_award_ranking_id);
   request.Reply("last_entry_awards", standing.entry_awards ? platform::ToJson(*standing.entry_awards) : Json());
@@ -408,30 +531,6 @@ int EntryAwardLimit(const ArenaClassData& row) {
   for (const auto& award : ArenaClassAwardsDataManager::AllData())
     if (award->group == row.play_award_group && award->show_top != 0) return award->limit;
   return 0;
-}
-
-void AddHistory(Database& db, int user_id, bool practice, const ArenaMatchResultHistory& history) {
-  db.Run("INSERT INTO arena_histories (user_id, practice, record) VALUES (?, ?, ?)", user_id, practice ? 1 : 0,
-         RecordText(history));
-  db.Run(
-      "DELETE FROM arena_histories WHERE user_id = ? AND practice = ? AND id NOT IN (SELECT id FROM arena_histories "
-      "WHERE user_id = ? AND practice = ? ORDER BY id DESC LIMIT ?)",
-      user_id, practice ? 1 : 0, user_id, practice ? 1 : 0, kHistoriesKept);
-}
-
-std::vector<ArenaMatchResultHistory> Histories(Database& db, int user_id, bool practice) {
-  return LoadRecords<ArenaMatchResultHistory>(db.Rows(
-      "SELECT record FROM arena_histories WHERE user_id = ? AND practice = ? ORDER BY id DESC", user_id, practice));
-}
-
-void Add(MatchResult& result, int user_score, int opponent_score) {
-  if (user_score > opponent_score) {
-    ++result.win;
-  } else if (user_score < opponent_score) {
-    ++result.lose;
-  } else {
-    ++result.draw;
-  }
 }
 
 // --- Commands.
@@ -536,6 +635,8 @@ API_HANDLER(DeleteArenaMatchOpponents) {
 
 API_HANDLER(GetArenaRanking) {
   const int user_id = request.club().id();
+  CatchUpRivals(request.db, OpenRankingId());
+  CatchUpRivals(request.db, BeforeRankingId());
   const auto current = RankingOf(request.db, OpenRankingId(), user_id);
   const auto before = RankingOf(request.db, BeforeRankingId(), user_id);
   const auto overall = RankingOf(request.db, 0, user_id, true);
@@ -646,6 +747,24 @@ int CountMatch(Request& request, ArenaStanding& standing, int type, const MatchT
 
 }  // namespace
 
+namespace {
+
+// A ranking class's league or practice match in the next period's entry period enters the club for that period, once,
+// with the period's entry award, which waits until the club has seen it.
+void EnterNextRanking(ArenaStanding& standing) {
+  const int next = NextRankingId(0);
+  if (!IsRankingClass(standing) || !InEntryPeriod(next) || standing.last_entry_award_ranking_id == next) return;
+  const auto schedule = ArenaRankingScheduleDataManager::Get(next);
+  if (!schedule) return;
+  RankingAwards awards{.rank = 0, .id = next};
+  for (const auto& row : ArenaRankingAwardsDataManager::GetArenaRankingAwardsDataGroup(schedule->entry_award_group))
+    awards.award_items.push_back({row->target_type, row->target_value, row->cnt});
+  standing.last_entry_award_ranking_id = next;
+  if (!awards.award_items.empty()) standing.entry_awards = awards;
+}
+
+}  // namespace
+
 API_HANDLER(SaveArenaLeagueMatch) {
   MatchTransaction transaction = RequireMatchTransaction(request, "arena", MatchTransaction::STARTED);
   ArenaStanding standing = Enter(request);
@@ -667,6 +786,7 @@ API_HANDLER(SaveArenaLeagueMatch) {
   std::vector<AwardItem> awards;
   int points = 0;
   if (type != static_cast<int>(Type::Practice)) points = CountMatch(request, standing, type, transaction, awards);
+  if (type == static_cast<int>(Type::League) || type == static_cast<int>(Type::Practice)) EnterNextRanking(standing);
   Add(standing.total_result, transaction.user_score, transaction.opponent_score);
   ArenaMatchResultHistory history{.match_time = DateText(Now()),
                                   .user_score = transaction.user_score,
@@ -700,6 +820,18 @@ API_HANDLER(RetireArenaMatch) {
     if (const auto row = standing.ClassRow()) standing.league_point += row->lose_point;
     for (MatchResult* result : {&standing.class_result, &standing.today_result, &standing.total_result}) ++result->lose;
     standing.streak = 0;
+    // The record lists it as a defeat by one goal, against the club that was chosen.
+    const ArenaOpponent& chosen = *cached->selected_arena_opponent;
+    ArenaMatchResultHistory history{.match_time = DateText(Now()),
+                                    .user_score = 0,
+                                    .opponent_score = 1,
+                                    .opponent_type = chosen.opponent_type,
+                                    .opponent_id = chosen.opponent_id};
+    if (chosen.opponent_type == kPcOpponent)
+      history.opponent_user = chosen.opponent && chosen.opponent->other_user
+                                  ? chosen.opponent->other_user
+                                  : std::make_shared<OtherUser>(DescribeClub(Club(request.db, chosen.opponent_id)));
+    AddHistory(request.db, standing.user_id, false, history);
   }
   standing.cached = nullptr;
   standing.Store(request.db);
@@ -748,6 +880,22 @@ CONTROL("arena-tickets", "COUNT") {
   ArenaStanding standing = NewestStanding(control);
   standing.tickets = control.Number(0);
   standing.Store(control.db);
+}
+
+// Each rival with an arena deck plays that many more ranking matches of the open period now: "arena-rivals-play 3".
+CONTROL("arena-rivals-play", "MATCHES") {
+  const int schedule_id = OpenRankingId();
+  Require(schedule_id > 0, StatusCode::ARENA_RANKING_MATCH_EXPIRED);
+  CatchUpRivals(control.db, schedule_id);
+  const std::vector<int> rivals = RivalsWithArenaDecks(control.db);
+  for (const int rival : rivals) {
+    const ArenaRankingRecord record = LoadRanking(control.db, rival, schedule_id);
+    const int played = record.win + record.lose + record.draw;
+    for (int i = 0; i < control.Number(0); ++i) {
+      ClubDice dice = DiceOf(rival, schedule_id, 1000 + played + i);
+      PlayRivalMatch(control.db, rival, schedule_id, rivals, dice);
+    }
+  }
 }
 
 // Ends the open ranking period for the newest club at that rank: its awards wait to be presented.

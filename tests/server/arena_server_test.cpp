@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "api/command.h"
 #include "tests/support/server_test.h"
@@ -178,12 +179,16 @@ TEST_F(ArenaServerTest, ARankingMatchCountsInThePeriodAndItsAwardsAreGrantedOnce
   ASSERT_EQ(Info()["can_entry_ranking"].AsInt(), 1);
   PlayLeague(2, 1, 3, open);
   const Json info = Info();
-  EXPECT_EQ(info["current_rank"].AsInt(), 1);
+  EXPECT_GE(info["current_rank"].AsInt(), 1);
   EXPECT_EQ(info["current_ranking_today_match_results"].items().size(), 1u);
   EXPECT_EQ(info["current_ranking_match_result"]["goal_diff"].AsInt(), 1);
   const Json ranking = Post(Command::GetArenaRanking);
-  EXPECT_EQ(ranking["current_ranking"]["rank"].AsInt(), 1);
-  EXPECT_EQ(ranking["current_ranking"]["top"].items().size(), 1u);
+  EXPECT_EQ(ranking["current_ranking"]["rank"].AsInt(), info["current_rank"].AsInt());
+  // The club stands among the clubs around it.
+  bool listed = false;
+  for (const Json& row : ranking["current_ranking"]["rival"].items())
+    listed |= row["rank"].AsInt() == info["current_rank"].AsInt() && row["point"].AsInt() == 3;
+  EXPECT_TRUE(listed);
 
   server.Control("arena-ranking-end 2");
   const Json awards = Info()["last_ranking_awards"];
@@ -194,6 +199,64 @@ TEST_F(ArenaServerTest, ARankingMatchCountsInThePeriodAndItsAwardsAreGrantedOnce
   EXPECT_EQ(Post(Command::SaveArenaInfoAlreadyRead, read)["get_items"].items().size(), 3u);
   EXPECT_TRUE(Info()["last_ranking_awards"].IsNull());
   EXPECT_EQ(Post(Command::SaveArenaInfoAlreadyRead, read).Find("get_items"), nullptr);
+}
+
+// The other clubs play the days of a period that have begun, the same matches however often they are asked for, and a
+// journey's control adds more; an ended period holds its whole.
+TEST_F(ArenaServerTest, TheRivalsPlayTheirRankingMatchesDayByDay) {
+  server.Control("arena-class 5");
+  Info();
+  const auto matches = [](const Json& ranking) {
+    int played = 0, clubs = 0;
+    for (const Json& row : ranking["top"].items()) {
+      played += row["win"].AsInt() + row["draw"].AsInt() + row["lose"].AsInt();
+      ++clubs;
+    }
+    return std::pair(played, clubs);
+  };
+  const Json first = Post(Command::GetArenaRanking);
+  const auto [played, clubs] = matches(first["current_ranking"]);
+  EXPECT_GT(clubs, 5);
+  EXPECT_EQ(matches(Post(Command::GetArenaRanking)["current_ranking"]).first, played);
+  EXPECT_GT(matches(first["before_ranking"]).second, 5);
+  server.Control("arena-rivals-play 2");
+  EXPECT_GT(matches(Post(Command::GetArenaRanking)["current_ranking"]).first, played);
+  // A rival that played has its record, which the opponent lists show.
+  EXPECT_GT(Post(Command::GetArenaRanking)["total_league_ranking"]["top"].items().size(), 5u);
+}
+
+// In the next period's entry period a ranking class's league or practice match enters it once, with its entry award,
+// which is granted when seen; a chosen opponent given up is a defeat in the record.
+TEST_F(ArenaServerTest, AMatchInTheEntryPeriodEarnsTheEntryAwardAndAGiveUpIsRecorded) {
+  server.Control("arena-class 5");
+  const Json before = Info();
+  ASSERT_EQ(before["next_ranking_entry_period_flag"].AsInt(), 1);
+  EXPECT_TRUE(before["last_entry_awards"].IsNull());
+  PlayLeague(1, 1);
+  const Json info = Info();
+  const int next = info["next_ranking_id"].AsInt();
+  EXPECT_EQ(info["last_entry_award_ranking_id"].AsInt(), next);
+  ASSERT_FALSE(info["last_entry_awards"].IsNull());
+  EXPECT_EQ(info["last_entry_awards"]["id"].AsInt(), next);
+  const std::string read = R"({"already_read_type": 2, "target_id": )" + std::to_string(next) + "}";
+  EXPECT_EQ(Post(Command::SaveArenaInfoAlreadyRead, read)["get_items"].items().size(), 1u);
+  PlayLeague(0, 1);
+  EXPECT_TRUE(Info()["last_entry_awards"].IsNull());
+
+  const Json drawn = Draw();
+  const Json& entry = drawn["cached_opponent_data"]["arena_opponent_list"]["arena_opponents"].items().front();
+  EXPECT_EQ(StatusOf(Command::SelectArenaMatchOpponent,
+                     R"({"league_type": 1, "arena_ranking_schedules_id": 0, "opponent_type": )" +
+                         entry["opponent_type"].Dump() + R"(, "opponent_id": )" + entry["opponent_id"].Dump() + "}"),
+            StatusCode::SUCCESS);
+  Post(Command::RetireArenaMatch);
+  const Json histories = Post(Command::GetArenaMatchResultHistories);
+  ASSERT_EQ(histories["match_histories"].items().size(), 3u);
+  const Json& given_up = histories["match_histories"].items().front();
+  EXPECT_EQ(given_up["opponent_id"].AsInt(), entry["opponent_id"].AsInt());
+  EXPECT_EQ(given_up["user_score"].AsInt(), 0);
+  EXPECT_EQ(given_up["opponent_score"].AsInt(), 1);
+  EXPECT_EQ(histories["total_match_result"]["lose"].AsInt(), 2);
 }
 
 // Practice is free, keeps its own history and gives no points.
