@@ -10,8 +10,10 @@
 struct GuildCupSchedulesData;
 class UnionScene;
 
-// A panel of the union screen. The scene makes it from its template the first time its state is entered, hands itself
-// to `Init` on every entry, and destroys it on leaving unless `IsKeptForReturn` asks to keep it for a way back.
+// A panel of the union screen. The scene makes it from its template (PANEL_TEMPLATES) under itself the first time its
+// state is entered, hands itself to `Init` on every entry, and destroys it on leaving unless `IsKeptForReturn` asks to
+// keep it for a way back. A panel that serves several states reads which one from the scene's GetNowState: the search
+// FREE_SEARCH or UNION_SCOUT, the wish FREE_OFFER or FREE_OFFER_CANCEL, the members UNION_MEMBER or UNION_OTHER_MEMBER.
 class UnionPanel : public platform::Component {
  public:
   virtual void Init(const Ref<UnionScene>& scene) { m_unionScene = scene; }
