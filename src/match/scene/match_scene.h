@@ -80,8 +80,10 @@ class MatchScene : public SceneBaseInMenuCommon {
     Ref<platform::Text> m_LvBonus;
     Ref<LockImage> e_ChangeOpponent;
     Ref<platform::Text> m_ChangeOpponentCost;
+    Ref<Node> m_ArenaLeagueCostTicket;  // The row that sets the arena's cost beside the arena ticket's icon.
     RECORD(MatchObject, FIELDS(m_Cost, m_Player, m_PlayerCenter, m_Opponent, m_OpponentCenter),
-           OPTIONAL(m_PennantCost, m_ArenaLeagueCost, m_LvBonus, e_ChangeOpponent, m_ChangeOpponentCost))
+           OPTIONAL(m_PennantCost, m_ArenaLeagueCost, m_LvBonus, e_ChangeOpponent, m_ChangeOpponentCost,
+                    m_ArenaLeagueCostTicket))
   };
 
   struct TitleBar {

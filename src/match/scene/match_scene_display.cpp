@@ -389,6 +389,7 @@ void MatchScene::settingMatchText() {
   bool centred = false;
   SetShown(eMatchData.m_PennantCost, false);
   SetShown(eMatchData.m_ArenaLeagueCost, false);
+  SetShown(eMatchData.m_ArenaLeagueCostTicket, false);
   for (const int part : {MATCH_OBJ_LV_BONUS, MATCH_OBJ_CHANGE_OPPONENT})
     if (part < static_cast<int>(eMatchObject.size())) SetShown(eMatchObject[part], false);
   switch (m_type) {
@@ -432,6 +433,7 @@ void MatchScene::settingMatchText() {
     default:  // The arena kinds.
       SetShown(eMatchData.m_Cost, false);
       SetShown(eMatchData.m_ArenaLeagueCost, true);
+      SetShown(eMatchData.m_ArenaLeagueCostTicket, true);
       SetText(eMatchData.m_ArenaLeagueCost, m_matchPointCost != 0 ? cost : std::to_string(m_matchPointCost));
       centred = m_type == Type::ARENA_PROMOTION || m_type == Type::ARENA_PRACTICE;
       break;
