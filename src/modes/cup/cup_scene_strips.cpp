@@ -157,7 +157,7 @@ void CupScene::SetScreenTitle(STATE state) {
       hide_both = true;
       break;
     case STATE::OLD_RANK_TOP:
-      title = Title{"MSG_CUPRECORD_T_TITLE", true, true};
+      title = Title{"MSG_CUPTOP_T_38", true, true};
       break;
     case STATE::OLD_RANK_SELECT_CUP:
       title = Title{"MSG_CUPRECORDMENU_T_04", true, true};
