@@ -350,6 +350,8 @@ int DecidePhase(Database& db, int type, int schedule, int number, bool announce,
   for (Standing& s : table) {
     s.ranking = s.Games() > 0 ? ++place : 0;
     s.decided = true;
+    // A result that is not announced, such as a past cup's, counts as seen.
+    if (!announce) s.viewed = 1;
     StoreStanding(db, s);
 
     FinishedCupResult result{.cup_type = type,
@@ -758,17 +760,21 @@ HOOK(OnLogin, Request& request) {
 
 namespace {
 
-// The clubs of a phase play rounds in which each club plays once, against another that many places along the list
-// each round, on the score of a quick draw.
+// The clubs of a phase play rounds in which each club plays at most once, against another that many places along
+// the list each round, on the score of a quick draw. With an odd count of clubs a pairing can meet a club that has
+// played already, which then rests; its scores are drawn all the same, so that the draws that follow stay as they are.
 void PlayRounds(Database& db, int type, int schedule, int number, const std::vector<int>& clubs, int rounds) {
   const size_t count = clubs.size();
   for (int round = 1; round <= rounds && count > 1; ++round) {
     const size_t offset = static_cast<size_t>(2 * round - 1) % count;
+    std::vector<bool> played(count, false);
     for (size_t k = 0; k + 1 < count; k += 2) {
       const size_t j = (k + offset) % count;
       if (j == k) continue;
-      RecordMatch(db, type, schedule, number, clubs[k], clubs[j], platform::Random::Range(0, 4),
-                  platform::Random::Range(0, 4), nullptr);
+      const int scored = platform::Random::Range(0, 4), conceded = platform::Random::Range(0, 4);
+      if (played[k] || played[j]) continue;
+      played[k] = played[j] = true;
+      RecordMatch(db, type, schedule, number, clubs[k], clubs[j], scored, conceded, nullptr);
     }
   }
 }

@@ -12,7 +12,7 @@ using Network::Command;
 using Network::StatusCode;
 using platform::Json;
 
-// A seasoned club in the sample cups: the Harbour Shield (normal, 1) takes entries until 13:00 and plays from then,
+// A seasoned club in the sample cups: the Harbour Shield (normal, 1) takes entries for an hour and plays from then,
 // the rivals have played a round of it, and the Rising Stars Cup (regulation, 1, for rising clubs) and the Harbour Open
 // (regulation, 3, for every deck) run beside it.
 class CupServerTest : public RivalsServerTest {
@@ -145,6 +145,14 @@ TEST_F(CupServerTest, PastCupsAreRecordedAndAMatchLeftOpenIsLostAtTheNextLogIn) 
   const Json past_table = Ranking(41, 1, 1, 4);
   EXPECT_EQ(past_table["is_own_rank"].AsInt(), 1)
       << "a past phase keeps its table: " << past_table.Dump().substr(0, 600);
+  // Every club of a past phase played it as a phase is played, never more than its five matches, and its result is
+  // one that the club has seen.
+  for (const Json& row : past_table["cup_rankings"].items()) {
+    const Json& figures = row["other_result"];
+    EXPECT_LE(figures["win_count"].AsInt() + figures["draw_count"].AsInt() + figures["lose_count"].AsInt(), 5)
+        << row.Dump();
+  }
+  EXPECT_EQ(past["cup_results"].At(size_t{0})["phase_1_result_viewed"].AsInt(), 1);
 
   ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
   server.Control("clock +2h");
