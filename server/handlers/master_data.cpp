@@ -93,7 +93,12 @@ void RequireMasterVersions(Request& request, StatusCode refusal) {
     Require(held.version == TableVersion(request, held.data_name), refusal);
 }
 
-HOOK(OnLoadContent, Database&) { content.emplace(Now()).SetUpTables(); }
+// Moving the clock makes the content again: its days follow the clock, and the moments counted from the server's
+// start stay.
+HOOK(OnLoadContent, Database&) {
+  static const platform::DateTime started = Now();
+  content.emplace(Now(), started).SetUpTables();
+}
 
 HOOK(OnReply, Request& request) {
   std::vector<std::string> names;

@@ -24,4 +24,21 @@ TEST(Catalog, ATranslatedTableTakesOnlyItsTextsFromTheTranslation) {
   EXPECT_EQ(content.Rows("nationalities", "xx"), english);
 }
 
+// The running in-country cup takes entries for an hour after the server's start, at any hour of the day, and its
+// first phase starts as they close; a later clock moves the days but not that hour.
+TEST(Catalog, TheRunningCupTakesEntriesForAnHourFromTheStart) {
+  for (const int hour : {0, 12, 23}) {
+    const platform::DateTime started(2030, 5, 15, hour, 30, 5);
+    const std::string closes = started.AddHours(1).ToString("yyyy-MM-dd HH:mm:ss");
+    for (const platform::DateTime today : {started, started.AddDays(1)}) {
+      const Catalog content(today, started);
+      const auto schedule = content.Rows("cup_schedules").at(0);
+      EXPECT_EQ(schedule.at("name"), "Harbour Shield");
+      EXPECT_EQ(schedule.at("entry_start_at"), today.AddDays(-1).ToString("yyyy-MM-dd") + " 00:00:00");
+      EXPECT_EQ(schedule.at("entry_end_at"), closes) << hour;
+      EXPECT_EQ(content.Rows("cup_phases").at(0).at("start_at"), closes) << hour;
+    }
+  }
+}
+
 }  // namespace

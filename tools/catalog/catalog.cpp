@@ -36,7 +36,15 @@ IManagerBase& TableNamed(const std::string& name) {
   return *table;
 }
 
-std::string WithDates(std::string cell, platform::DateTime today) {
+// "{day+3}" is the date three days from `today`; "{start+1h}" is the moment an hour after `started`, date and time.
+std::string WithDates(std::string cell, platform::DateTime today, platform::DateTime started) {
+  for (size_t open; (open = cell.find("{start")) != cell.npos;) {
+    const size_t close = cell.find('}', open);
+    if (close == cell.npos || close < open + 8 || cell[close - 1] != 'h')
+      throw std::runtime_error(fmt::format("content: the moment in '{}' is not a count of hours", cell));
+    const std::string hours = cell.substr(open + 6, close - 1 - (open + 6));
+    cell.replace(open, close - open + 1, started.AddHours(platform::ParseInt(hours)).ToString("yyyy-MM-dd HH:mm:ss"));
+  }
   for (size_t open; (open = cell.find("{day")) != cell.npos;) {
     const size_t close = cell.find('}', open);
     if (close == cell.npos) throw std::runtime_error(fmt::format("content: the date in '{}' is not closed", cell));
@@ -225,7 +233,7 @@ std::vector<Row> Catalog::Rows(const std::string& table, const std::string& lang
     std::ranges::move(ReadRows(file, TableNamed(table).Columns()), std::back_inserter(rows));
   if (language != kEnglish && TableNamed(table).IsDefineLanguage()) Translate(table, language, rows);
   for (Row& row : rows) {
-    for (auto& [column, cell] : row) cell = WithDates(std::move(cell), today_);
+    for (auto& [column, cell] : row) cell = WithDates(std::move(cell), today_, started_);
     for (const Override& change : overrides_) {
       if (change.table == table && row[change.key_column] == change.key) row[change.column] = change.value;
     }

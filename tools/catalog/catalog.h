@@ -29,8 +29,10 @@ class Catalog {
  public:
   static constexpr const char* kEnglish = "en";
 
-  // `today` is what "{day+3}" in a cell counts from.
-  explicit Catalog(platform::DateTime today) : today_(today) {}
+  // `today` is what "{day+3}" in a cell counts from, and `started` what "{start+1h}" counts from: the moment that the
+  // content was first made, which later clocks leave where it is.
+  explicit Catalog(platform::DateTime today) : today_(today), started_(today) {}
+  Catalog(platform::DateTime today, platform::DateTime started) : today_(today), started_(started) {}
 
   std::vector<Row> Rows(const std::string& table, const std::string& language = kEnglish) const;
   // The keys of the rows that no translation into `language` names: all of them when it has none.
@@ -53,6 +55,7 @@ class Catalog {
 
  private:
   platform::DateTime today_;
+  platform::DateTime started_;
   std::map<std::string, std::string> csv_;  // Both by file name.
   std::map<std::string, std::string> files_;
   struct Override {
