@@ -3,6 +3,7 @@
 #include "core/game_state_manager.h"
 #include "core/not_built.h"
 #include "core/sound.h"
+#include "core/utility.h"
 #include "home/menu_common.h"
 #include "masterdata/language_data.h"
 #include "masterdata/tables/club_tables.h"
@@ -300,9 +301,10 @@ void UnionScene::procFiredNotice() {
     case InternalState::INIT:
       startFadeIn();
       s_dialogResult = -1;
-      DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_ERROR_33"),
-                                                        BaseDialog::ButtonType::Ok,
-                                                        [](Ref<Dialog>, int result) { s_dialogResult = result; });
+      DialogManager::GetInstance()->CallAppliDialogBase(
+          Utility::StringFormat(TextDataManager::Change("MSG_ERROR_33"),
+                                static_cast<int>(Network::StatusCode::GUILD_NOT_BELONG)),
+          BaseDialog::ButtonType::Ok, [](Ref<Dialog>, int result) { s_dialogResult = result; });
       m_internalState = InternalState::MAIN;
       return;
     case InternalState::MAIN:

@@ -1,0 +1,334 @@
+#include "union/union_info_window.h"
+
+#include <vector>
+
+#include "core/scene_changer.h"
+#include "core/sound.h"
+#include "core/utility.h"
+#include "masterdata/language_data.h"
+#include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/guild_tables.h"
+#include "masterdata/tables/region_tables.h"
+#include "masterdata/text_data.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/text.h"
+#include "social/club_information.h"
+#include "ui/dialog_manager.h"
+#include "union/guild.h"
+#include "union/union_log.h"
+#include "union/union_messenger.h"
+#include "union/union_scene.h"
+#include "union/union_utility.h"
+
+REGISTER_COMPONENT(UnionInfoWindow);
+REGISTER_DIALOG_KIND(UnionInfoWindow, .mask = DialogMask::Back, .canvas = "CanvasBackDialog");
+
+namespace {
+
+using UnionClient::UnionMessenger;
+using Status = Network::StatusCode;
+
+UnionMessenger& Messenger() { return *UnionMessenger::Instance(); }
+
+std::string Text(const char* key) { return key ? TextDataManager::Change(key) : std::string(); }
+
+template <class... Args>
+std::string Format(const char* key, const Args&... args) {
+  return Utility::StringFormat(Text(key), args...);
+}
+
+void Set(const Ref<platform::Text>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+void Show(const Ref<Node>& node, bool active) {
+  if (node) node->SetActive(active);
+}
+
+template <class T>
+void Show(const Ref<T>& component, bool active) {
+  if (component) component->node()->SetActive(active);
+}
+
+void SetTexture(const Ref<platform::RawImage>& image, std::shared_ptr<platform::Texture> texture) {
+  if (!image) return;
+  image->texture = std::move(texture);
+  Show(image, static_cast<bool>(image->texture));
+}
+
+std::string WithoutLineBreaks(std::string text) {
+  std::erase(text, '\r');
+  std::erase(text, '\n');
+  return text;
+}
+
+// A club that has joined a union meanwhile, or whose proposal no longer stands, starts again from the home screen.
+void RestartFromTop() {
+  ClubInformation::Close();
+  SceneChanger::Instance()->DeleteScene(SceneName::CUP);
+  SceneChanger::Instance()->SceneChange(SceneName::TOP, false);
+}
+
+}  // namespace
+
+void UnionInfoWindow::SetData(Type type, const Guild& guild, const GuildStatus* status) {
+  m_type = type;
+  m_edit = false;
+  m_guild = std::make_shared<Guild>(guild);
+  if (status && status->guild) {
+    m_status = std::make_shared<GuildStatus>(*status);
+    m_guild = status->guild;
+  }
+  const int index = static_cast<int>(type);
+  Set(eTitleText, Text(TITLE_TEXT_TABLE[index]));
+  Set(eSubTitleText, Text(INFO_TEXT_TABLE[index]));
+  Set(eUnionTitleText, Text("MSG_COMMON_T_UNION"));
+  Set(eOfferTitleText, Text("MSG_GUILD_T_AGREEMENT_SUBTITLE"));
+  Set(ePlayAreaTitleText, Text("MSG_COMMON_T_COUNTRYOFCITIZENSHIP"));
+  Set(eLanguageTitleText, Text("MSG_COMMON_T_GUILDLANGUAGESPACETITLE1"));
+  Set(eStanceTitleText, Text("MSG_COMMON_T_GUILDSTANCESPACETITLE1"));
+  Set(eInfoCommentTitleText, Text("MSG_GUILD_T_COMMENT02"));
+  Set(eMessageTitleText, Text(COMMENT_TEXT_TABLE[index]));
+  Set(eBtnTextMember, Text("MSG_GUILD_B_GUILDMEMBERS01"));
+  Set(eBtnTextOffer, Text("MSG_GUILD_B_AGREEMENT"));
+  Set(eBtnTextOfferRequest, Text("MSG_GUILD_T_APPLYINGTITLE1"));
+  Set(eBtnTextOfferCancel, Text("MSG_GUILD_T_APPLYINGCANCEL_TITLE"));
+  Set(eBtnTextLog, Text("MSG_GUILD_B_ACTLOG"));
+
+  const Guild& shown = *m_guild;
+  const auto item = GuildItemsDataManager::Get(shown.guild_emblem_guild_item_id);
+  SetTexture(eEmblem, item ? item->LoadImage() : nullptr);
+  const auto nationality = NationalityDataManager::Get(shown.nationality_id);
+  SetTexture(eNationality, nationality ? nationality->LoadIcon() : nullptr);
+  Set(eUnionNameText, shown.guild_name);
+  Set(ePlayAreaText, nationality ? nationality->name : std::string());
+  Set(eLanguageText, UnionUtility::GetUnionLanguageName(shown.language_id));
+  const auto stance = GuildStanceDataManager::Get(shown.guild_stance_id);
+  Set(eStanceText, stance ? stance->text : std::string());
+  Set(eInfoCommentText, shown.guild_comment);
+  Set(eOfferMessageText, m_status ? m_status->comment : std::string());
+  if (eInputMessage) {
+    Show(eInputMessage, true);
+    eInputMessage->SetText(defaultMessage());
+    if (eInputMessage->placeholder) eInputMessage->placeholder->SetText({});
+    m_inputStringLen = INPUT_STR_LIMIT;
+  }
+  Set(eNowNumText, std::to_string(shown.guild_member_count));
+  const auto max_users = GameConstantDataManager::GetConstantData("MAX_GUILD_USER");
+  Set(eAllNumText, std::to_string(max_users ? max_users->intValue : 0));
+
+  Show(eMessage, type != Type::Other);
+  Show(eMessageBase, type == Type::Accept || type == Type::OfferCancel);
+  Show(eOfferMessageText, type == Type::Accept || type == Type::OfferCancel);
+  Show(eInputMessage, type == Type::OfferRequest);
+  Show(eBtnOffer, type == Type::Accept);
+  Show(eBtnOfferRequest, type == Type::OfferRequest);
+  Show(eBtnOfferCancel, type == Type::OfferCancel);
+}
+
+std::string UnionInfoWindow::defaultMessage() const { return Text("MSG_GUILD_T_ADMISSIONCOMMENT"); }
+
+std::string UnionInfoWindow::GetInputText() const { return eInputMessage ? eInputMessage->text() : std::string(); }
+
+void UnionInfoWindow::InputValueChange() {
+  if (!eInputMessage) return;
+  const std::string cleaned =
+      UnionUtility::limitText(LanguageDataManager::Return4byteStringDelete(eInputMessage->text()), m_inputStringLen);
+  if (cleaned != eInputMessage->text()) eInputMessage->SetTextSilently(cleaned);
+  m_edit = true;
+}
+
+void UnionInfoWindow::InputEndEdit() {
+  if (!eInputMessage) return;
+  const std::string cleaned =
+      UnionUtility::limitText(LanguageDataManager::Return4byteStringDelete(eInputMessage->text()), m_inputStringLen);
+  if (cleaned != eInputMessage->text()) eInputMessage->SetTextSilently(cleaned);
+  eInputMessage->MoveCaretToStart();
+}
+
+void UnionInfoWindow::close(ResultType result) {
+  if (std::exchange(m_closed, true)) return;
+  Finish(static_cast<int>(result));
+}
+
+void UnionInfoWindow::notice(const std::string& text, std::function<void()> after) {
+  DialogManager::GetInstance()->CallAppliDialogBase(text, BaseDialog::ButtonType::Ok,
+                                                    Bind([after = std::move(after)](Ref<Dialog>, int) {
+                                                      if (after) after();
+                                                    }));
+}
+
+void UnionInfoWindow::ClickClose() {
+  if (m_apiType != ApiType::None || m_closed) return;
+  Sound::PlayCancelSE();
+  if (m_type == Type::OfferRequest && (GetInputText() != defaultMessage() || m_edit)) {
+    DialogManager::GetInstance()->CallAppliDialogBase(
+        Text("MSG_COMMON_D_WINDOWCLOSE"), BaseDialog::ButtonType::YesNoClose, Bind([this](Ref<Dialog>, int result) {
+          if (result == static_cast<int>(BaseDialog::Result::Yes)) close(ResultType::Normal);
+        }));
+    return;
+  }
+  close(ResultType::Normal);
+}
+
+void UnionInfoWindow::ClickMember() {
+  if (m_apiType != ApiType::None || m_closed) return;
+  Sound::PlayDecideSE();
+  const Ref<UnionScene> scene = UnionScene::Instance();
+  if (!scene) return;
+  Messenger().SetScoutGuildData(m_guild);
+  scene->GoToUnionMember(m_guild->guild_id);
+  close(ResultType::Member);
+}
+
+void UnionInfoWindow::ClickTrophy() {
+  if (m_apiType != ApiType::None || m_closed) return;
+  Sound::PlayDecideSE();
+  const Ref<UnionScene> scene = UnionScene::Instance();
+  if (!scene) return;
+  scene->GoToUnionTrophyRoom(m_guild->guild_id);
+  close(ResultType::Trophy);
+}
+
+void UnionInfoWindow::ClickAccept() {
+  if (m_apiType != ApiType::None || m_closed) return;
+  Sound::PlayDecideSE();
+  DialogManager::GetInstance()->CallAppliDialogBase(
+      Format("MSG_GUILD_D_GUILDSCOUT3", m_guild->guild_name), BaseDialog::ButtonType::YesNoClose,
+      Bind([this](Ref<Dialog>, int result) {
+        if (result != static_cast<int>(BaseDialog::Result::Yes) || m_apiType != ApiType::None) return;
+        m_apiType = ApiType::AcceptScout;
+        Messenger().AcceptGuildScoutProposals(m_guild->guild_id);
+      }));
+}
+
+void UnionInfoWindow::ClickOfferRequest() {
+  if (m_apiType != ApiType::None || m_closed) return;
+  Sound::PlayDecideSE();
+  const std::string message = GetInputText();
+  if (!NgWordDataManager::IsValid(WithoutLineBreaks(message))) {
+    DialogManager::GetInstance()->CallAppliDialogBase(Text("MSG_COMMON_NGWORD"), BaseDialog::ButtonType::Ok, nullptr);
+    return;
+  }
+  m_apiType = ApiType::Propose;
+  Messenger().ProposeGuildJoins(m_guild->guild_id, message);
+}
+
+void UnionInfoWindow::ClickOfferCancel() {
+  if (m_apiType != ApiType::None || m_closed) return;
+  Sound::PlayDecideSE();
+  DialogManager::GetInstance()->CallAppliDialogBase(
+      Format("MSG_GUILD_D_GUILDSEARCH2", m_guild->guild_name), BaseDialog::ButtonType::YesNoClose,
+      Bind([this](Ref<Dialog>, int result) {
+        if (result != static_cast<int>(BaseDialog::Result::Yes) || m_apiType != ApiType::None) return;
+        m_apiType = ApiType::WithdrawPropose;
+        Messenger().WithdrawGuildJoinProposals(m_guild->guild_id);
+      }));
+}
+
+void UnionInfoWindow::ClickLog() {
+  if (m_apiType != ApiType::None || m_closed) return;
+  Sound::PlayDecideSE();
+  m_offset = 0;
+  m_apiType = ApiType::Notice;
+  Messenger().GetGuildNotices(m_guild->guild_id);
+}
+
+void UnionInfoWindow::logPageChange(int offset) {
+  if (m_apiType != ApiType::None) return;
+  m_offset = offset;
+  m_apiType = ApiType::Notice;
+  Messenger().GetGuildNotices(m_guild->guild_id, std::nullopt, offset);
+}
+
+void UnionInfoWindow::OnStep() {
+  if (!DialogManager::GetInstance()->IsExistUnionLogWindow()) m_unionLogWindow = nullptr;
+  if (m_apiType != ApiType::None) {
+    if (Messenger().IsConnect()) return;
+    const ApiType api = std::exchange(m_apiType, ApiType::None);
+    handleReply(api);
+    return;
+  }
+  if (m_closed || m_unionLogWindow) return;
+  OnBackKey([this] { ClickClose(); });
+}
+
+void UnionInfoWindow::handleReply(ApiType api) {
+  const Status status = Messenger().mStatusCode();
+  const std::string& name = m_guild->guild_name;
+  const auto to_lobby = [this] {
+    if (const Ref<UnionScene> scene = UnionScene::Instance()) {
+      scene->ClearLobbyDataReadFlag();
+      scene->SetNextState(UnionScene::State::UNION_LOBBY);
+    }
+    close(ResultType::Normal);
+  };
+  switch (api) {
+    case ApiType::Notice:
+      if (status == Status::SUCCESS) {
+        const auto& page = Messenger().mGuildNoticeOther();
+        const int total = Messenger().mNoticeTotalCountOther();
+        if (m_unionLogWindow) {
+          m_unionLogWindow->Renew(&page, total, m_offset);
+        } else {
+          std::vector<GuildNotice> notices;
+          for (const auto& notice : page)
+            if (notice) notices.push_back(*notice);
+          const Ref<Node> window = DialogManager::GetInstance()->CallUnionLogDialog(
+              Text("MSG_GUILD_B_ACTLOG"), &notices, total, [](Ref<Dialog>, int) {},
+              Bind([this](int offset) { logPageChange(offset); }));
+          m_unionLogWindow = window ? window->Get<UnionLogWindow>() : nullptr;
+        }
+      } else if (status == Status::GUILD_NOT_BELONG) {
+        notice(Format("MSG_ERROR_33", static_cast<int>(Status::GUILD_NOT_BELONG)), [this] {
+          if (const Ref<UnionScene> scene = UnionScene::Instance())
+            scene->SetNextState(UnionScene::State::CMN_UNION_OFFER_CHECK);
+          close(ResultType::Normal);
+        });
+      }
+      return;
+    case ApiType::AcceptScout:
+      if (status == Status::SUCCESS)
+        notice(Format("MSG_GUILD_D_GUILDSCOUT4", name), to_lobby);
+      else if (status == Status::GUILD_NOT_FOUND)
+        notice(Text("MSG_GUILD_D_NOTEXISTUNION"), [this] { close(ResultType::GuildNotFound); });
+      else if (status == Status::GUILD_INCONSISTENT)
+        notice(Text("MSG_GUILD_D_GUILDSCOUT8"), [this] {
+          RestartFromTop();
+          close(ResultType::Normal);
+        });
+      return;
+    case ApiType::Propose:
+      if (status == Status::SUCCESS)
+        notice(Format("MSG_GUILD_D_GUILDSEARCH4", name), [this] { close(ResultType::Propose); });
+      else if (status == Status::GUILD_NOT_FOUND)
+        notice(Text("MSG_GUILD_D_NOTEXISTUNION"), nullptr);
+      else if (status == Status::GUILD_ALREADY_BELONGS)
+        notice(Text("MSG_ERROR_31"), to_lobby);
+      return;
+    case ApiType::WithdrawPropose:
+      if (status == Status::SUCCESS)
+        notice(Format("MSG_GUILD_D_GUILDSEARCH3", name), [this] { close(ResultType::WithdrawPropose); });
+      else if (status == Status::GUILD_NOT_FOUND)
+        notice(Text("MSG_GUILD_D_NOTEXISTUNION"), nullptr);
+      else if (status == Status::GUILD_INCONSISTENT)
+        notice(Text("MSG_GUILD_D_GUILDSCOUT7"), [this] {
+          RestartFromTop();
+          close(ResultType::Normal);
+        });
+      return;
+    default:
+      return;
+  }
+}
+
+Ref<Node> DialogManager::CallUnionInfoDialog(UnionInfoWindowType type, const Guild& guild, const GuildStatus& status,
+                                             Dialog::Callback callback) {
+  const Ref<UnionInfoWindow> dialog =
+      CreateDialog<UnionInfoWindow>(CallType::UnionInfoWindow, "Scene/Union/UnionInfoWindow");
+  dialog->SetData(type, guild, &status);
+  return StartDialog(CallType::UnionInfoWindow, dialog, std::move(callback));
+}
