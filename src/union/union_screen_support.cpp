@@ -1,0 +1,65 @@
+#include "union/union_screen_support.h"
+
+#include <vector>
+
+#include "masterdata/language_data.h"
+#include "masterdata/tables/guild_tables.h"
+#include "masterdata/text_data.h"
+#include "platform/ui/auto_layout.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/scroll_view.h"
+#include "ui/controls/campaign_telop_scroll.h"
+#include "ui/dialog_manager.h"
+#include "union/union_scene.h"
+#include "union/union_utility.h"
+
+namespace UnionClient {
+
+void BuildUnionTelop(const Ref<CampaignTelopScroll>& telop, std::string_view guide_key) {
+  if (!telop) return;
+  telop->AllClear();
+  telop->AddType(std::vector<std::string>(UnionScene::m_CampaignKeyList.begin(), UnionScene::m_CampaignKeyList.end()));
+  telop->AddString(TextDataManager::Change(guide_key));
+  telop->startTelop(0);
+}
+
+std::string CleanUnionInput(std::string_view text, int limit_byte) {
+  return UnionUtility::limitText(LanguageDataManager::Return4byteStringDelete(text), limit_byte);
+}
+
+std::string ApplyUnionInput(const Ref<platform::InputField>& field, int limit_byte) {
+  if (!field) return {};
+  const std::string cleaned = CleanUnionInput(field->text(), limit_byte);
+  if (cleaned != field->text()) field->SetTextSilently(cleaned);
+  return cleaned;
+}
+
+bool SetUnionItemImage(const Ref<Node>& target, int guild_item_id) {
+  if (!target) return false;
+  const auto item = GuildItemsDataManager::Get(guild_item_id);
+  const Ref<platform::RawImage> image = target->Get<platform::RawImage>();
+  const std::shared_ptr<platform::Texture> texture = item ? item->LoadImage() : nullptr;
+  if (image && texture) image->texture = texture;
+  target->SetActive(image && texture);
+  return image && texture;
+}
+
+bool ScrollsFurther(const Ref<platform::ScrollView>& view) {
+  if (!view || !view->content) return false;
+  platform::RebuildLayout(view->node());
+  const Ref<Node> viewport = view->viewport ? view->viewport : view->node();
+  return view->content->size().y > viewport->size().y + 0.5f;
+}
+
+void UnionMessageDialog(const std::string& text, BaseDialog::ButtonType buttons,
+                        std::function<void(int result)> callback) {
+  DialogManager::GetInstance()->CallAppliDialogBase(
+      text, buttons,
+      [callback = std::move(callback)](Ref<Dialog>, int result) {
+        if (callback) callback(result);
+      },
+      true, {}, false, platform::TextAlign::Top);
+}
+
+}  // namespace UnionClient

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/forward.h"
+#include "ui/base_dialog.h"
+
+class CampaignTelopScroll;
+namespace platform {
+class InputField;
+}
+
+namespace UnionClient {
+
+// The ticker of a union screen: the running union campaigns, then the screen's guide, from the first entry.
+void BuildUnionTelop(const Ref<CampaignTelopScroll>& telop, std::string_view guide_key);
+
+// A typed union text as it is kept: its 4-byte characters dropped, then cut to the width limit.
+std::string CleanUnionInput(std::string_view text, int limit_byte);
+// Cleans the field's text, writes it back when it changed, and answers it.
+std::string ApplyUnionInput(const Ref<platform::InputField>& field, int limit_byte);
+
+// The picture of a union item (an emblem or a kit part) on a raw image, shown only when the item has a row.
+bool SetUnionItemImage(const Ref<Node>& target, int guild_item_id);
+
+// Lays the view out now, and tells whether its content is longer than the view.
+bool ScrollsFurther(const Ref<platform::ScrollView>& view);
+
+// A message dialog of the union screens, with rich text at the upper centre. The callback gets BaseDialog's result.
+void UnionMessageDialog(const std::string& text, BaseDialog::ButtonType buttons,
+                        std::function<void(int result)> callback = nullptr);
+
+}  // namespace UnionClient
