@@ -1,0 +1,203 @@
+#include "union/union_design_select_window.h"
+
+#include <algorithm>
+
+#include "core/sound.h"
+#include "masterdata/tables/guild_tables.h"
+#include "masterdata/text_data.h"
+#include "platform/ui/auto_layout.h"
+#include "platform/ui/button.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "ui/back_button_manager.h"
+#include "ui/dialog_manager.h"
+#include "union/union_messenger.h"
+
+REGISTER_COMPONENT(UnionClient::UnionDesignSelectPanel);
+REGISTER_COMPONENT(UnionClient::UnionDesignSelectWindow);
+
+namespace UnionClient {
+
+namespace {
+
+void Show(const Ref<Node>& node, bool active) {
+  if (node) node->SetActive(active);
+}
+
+template <class T>
+void Show(const Ref<T>& component, bool active) {
+  if (component) component->node()->SetActive(active);
+}
+
+void Set(const Ref<platform::Text>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+}  // namespace
+
+// ---- An entry
+
+void UnionDesignSelectPanel::Init(const Ref<UnionDesignSelectWindow>& window, int index, const GuildItemsData& item,
+                                  bool committed) {
+  m_window = window;
+  m_index = index;
+  Set(eText, item.name);
+  if (eItemImage) eItemImage->texture = item.LoadImage();
+  SetMarks(committed, committed);
+}
+
+void UnionDesignSelectPanel::SetMarks(bool looked_at, bool committed) {
+  Show(eSelect, looked_at);
+  Show(eTelop, committed);
+}
+
+void UnionDesignSelectPanel::OnClickPanel() {
+  if (!m_window) return;
+  Sound::PlayDecideSE();
+  m_window->Select(m_index);
+}
+
+// ---- The chooser
+
+void UnionDesignSelectWindow::Init(const std::string& title_key, const std::string& info_key,
+                                   const std::string& confirm_key, MODE mode, int player, int index) {
+  for (const Ref<UnionDesignSelectPanel>& entry : m_freeItem)
+    if (entry) entry->node()->Destroy();
+  m_freeItem.clear();
+  m_itemList.clear();
+  Set(eTitleText, TextDataManager::Change(title_key));
+  Set(eInfoText, TextDataManager::Change(info_key));
+  Show(eInfoText, true);
+  Show(ePreviewText, false);
+  Show(eItemImage, false);
+  Show(ePlayerImage, false);
+  Show(eWindowArea, true);
+  Show(eBtnOk, true);
+  Show(eBtnReset, true);
+  Show(eArrowL, false);
+  Show(eArrowR, false);
+  m_confirm_text = TextDataManager::Change(confirm_key);
+  m_mode = mode;
+  m_selecting = m_selected = index;
+  m_player = player;
+  m_parts = static_cast<int>(mode);
+  if (mode == MODE::NUM) return;
+  int position = 0;
+  const auto& stacks = UnionMessenger::Instance()->mGuildItemStacks();
+  for (size_t i = 0; i < stacks.size(); ++i) {
+    if (!stacks[i]) continue;
+    const auto row = GuildItemsDataManager::Get(stacks[i]->guild_item_id);
+    if (!row) continue;
+    if (mode != MODE::EMBLEM && (row->avatar_part_type != m_parts || row->avatar_player_type != m_player)) continue;
+    if (!eItemObject || !eLayout) break;
+    const Ref<Node> object = eItemObject->Clone(eLayout);
+    object->SetActive(true);
+    const Ref<UnionDesignSelectPanel> entry = object->Get<UnionDesignSelectPanel>();
+    if (entry) entry->Init(Ref<UnionDesignSelectWindow>(this), position, *row, static_cast<int>(i) == index);
+    m_freeItem.push_back(entry);
+    m_itemList.push_back(row);
+    ++position;
+  }
+  if (index >= 0 && index < EntryCount() && eItemImage) eItemImage->texture = m_itemList[index]->LoadImage();
+  scrollSet();
+  Show(eItemImage, mode == MODE::EMBLEM);
+  Show(ePlayerImage, mode != MODE::EMBLEM);
+  Show(ePreviewText, mode != MODE::EMBLEM);
+  if (ePreviewText) Set(ePreviewText, TextDataManager::Change("MSG_COMMON_T_PREVIEW"));
+}
+
+void UnionDesignSelectWindow::SelectId(int item_id) {
+  m_selecting = -1;
+  for (int i = 0; i < EntryCount(); ++i)
+    if (m_itemList[i]->id == item_id) m_selecting = i;
+}
+
+void UnionDesignSelectWindow::Init(int index) {
+  m_selecting = m_selected = index;
+  redrawMarks();
+  if (index >= 0 && index < EntryCount() && eItemImage) eItemImage->texture = m_itemList[index]->LoadImage();
+  scrollSet();
+}
+
+void UnionDesignSelectWindow::Open() {
+  BackButtonManager::Instance()->AddList(node());
+  node()->SetActive(true);
+}
+
+void UnionDesignSelectWindow::Close() {
+  BackButtonManager::Instance()->DeleteList(node());
+  node()->SetActive(false);
+}
+
+int UnionDesignSelectWindow::itemIdAt(int index) const {
+  return index >= 0 && index < EntryCount() ? m_itemList[index]->id : 0;
+}
+
+void UnionDesignSelectWindow::Select(int index) {
+  m_selecting = index;
+  redrawMarks();
+  if (index >= 0 && index < EntryCount() && eItemImage) eItemImage->texture = m_itemList[index]->LoadImage();
+}
+
+void UnionDesignSelectWindow::redrawMarks() {
+  for (int i = 0; i < static_cast<int>(m_freeItem.size()); ++i)
+    if (m_freeItem[i]) m_freeItem[i]->SetMarks(i == m_selecting, i == m_selected);
+}
+
+// The looked-at entry comes as near the middle as the strip's ends allow.
+void UnionDesignSelectWindow::scrollSet() {
+  if (!eScrollRect || !eScrollRect->content || !eScrollRect->viewport) return;
+  platform::RebuildLayout(eScrollRect->node());
+  const float strip = eScrollRect->content->size().x;
+  const float view = eScrollRect->viewport->size().x;
+  if (strip <= view || EntryCount() == 0) return eScrollRect->SetNormalizedX(0);
+  const float cell = strip / static_cast<float>(EntryCount());
+  const float wanted = (std::max(0, m_selecting) + 0.5f) * cell - view / 2;
+  eScrollRect->SetNormalizedX(std::clamp(wanted / (strip - view), 0.0f, 1.0f));
+}
+
+void UnionDesignSelectWindow::OnEnable() {
+  Set(eBtnOkText, TextDataManager::Change("MSG_COMMON_B_OK"));
+  Set(eBtnResetText, TextDataManager::Change("MSG_COMMON_B_CANCEL"));
+  Set(ePreviewText, TextDataManager::Change("MSG_COMMON_T_PREVIEW"));
+  m_end = m_cancle = false;
+}
+
+void UnionDesignSelectWindow::OnStep() {
+  BackButtonManager::Instance()->BackButtonProc(node(), [this] { OnClickClose(); });
+  if (!eScrollRect || !eScrollRect->content || !eScrollRect->viewport) return;
+  const float strip = eScrollRect->content->size().x;
+  const float view = eScrollRect->viewport->size().x;
+  const float x = -eScrollRect->content->local_position().x;
+  Show(eArrowL, strip > view && x > 1);
+  Show(eArrowR, strip > view && x < strip - view - 1);
+}
+
+void UnionDesignSelectWindow::OnClickOK() {
+  if (m_end) return;
+  Sound::PlayDecideSE();
+  DialogManager::GetInstance()->CallAppliDialogBase(m_confirm_text, BaseDialog::ButtonType::YesNoClose,
+                                                    Bind([this](Ref<Dialog>, int result) {
+                                                      if (result != static_cast<int>(BaseDialog::Result::Yes)) return;
+                                                      m_selected = m_selecting;
+                                                      m_end = true;
+                                                      m_cancle = false;
+                                                    }));
+}
+
+void UnionDesignSelectWindow::OnClickReset() {
+  if (m_end) return;
+  Sound::PlayDecideSE();
+  Select(m_selected);
+}
+
+void UnionDesignSelectWindow::OnClickClose() {
+  if (m_end) return;
+  Sound::PlayCancelSE();
+  Select(m_selected);
+  m_end = true;
+  m_cancle = true;
+}
+
+}  // namespace UnionClient
