@@ -103,6 +103,9 @@ int Found(Database& db, const RivalClubData& row) {
   // Enough trade tickets to answer a friend's trade with a full offer.
   club.GrantItem(Constant("TRADE_TICKET_ITEM_ID"), Constant("MAX_TRADE_FOOTBALLER"));
   user.game_point = Constant("INIT_GAME_POINT");
+  // Its union at the start; from then on the union's own requests keep it.
+  user.guild_id = row.union_id;
+  user.guild_name = row.union_name;
   club.Save();
   db.Run("INSERT INTO rivals VALUES (?, ?, ?)", row.id, club.id(), row.handle);
   // On the stand-in social network the person's token is "rival-HANDLE".
@@ -124,8 +127,6 @@ void Follow(Club& club, const RivalClubData& row) {
   }
   user.total_login_day = std::max(user.total_login_day, row.total_login_day);
   user.played_at = DateText(Now().AddMinutes(-row.played_minutes_ago));
-  user.guild_id = row.union_id;
-  user.guild_name = row.union_name;
   club.RefillMatchPoints();
   club.db.Run("REPLACE INTO club_editions VALUES (?, ?)", club.id(), row.client_edition);
   club.Save();

@@ -1,0 +1,1120 @@
+// Unions: founding, the members and their roles, applications and invitations both ways, the published wishes to
+// join, the union's items, trophies and log. Who may act is always judged from the stored union, never from what the
+// request says of the caller. Every member's user record carries the union's id, name, chat room, emblem and nation.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "api/union_cup_records.h"
+#include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/guidance_tables.h"
+#include "masterdata/tables/guild_cup_tables.h"
+#include "masterdata/tables/guild_tables.h"
+#include "masterdata/tables/rival_club_tables.h"
+#include "platform/base/random.h"
+#include "platform/base/text.h"
+#include "server/club/other_club.h"
+#include "server/club/rivals.h"
+#include "server/handler.h"
+#include "server/handlers/friends.h"
+#include "union/guild.h"
+
+namespace server {
+namespace {
+
+SCHEMA(R"(CREATE TABLE IF NOT EXISTS guilds (
+  guild_id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, search_no INTEGER NOT NULL UNIQUE,
+  master_id INTEGER NOT NULL, sub1_id INTEGER NOT NULL DEFAULT 0, sub2_id INTEGER NOT NULL DEFAULT 0,
+  nationality_id INTEGER NOT NULL, language_id INTEGER NOT NULL, division_id INTEGER NOT NULL,
+  stance_id INTEGER NOT NULL, comment TEXT NOT NULL, emblem_id INTEGER NOT NULL, field_kit TEXT NOT NULL,
+  keeper_kit TEXT NOT NULL, chat_room TEXT NOT NULL, founded_at TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS guild_members (user_id INTEGER PRIMARY KEY, guild_id INTEGER NOT NULL,
+  joined_at TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS guild_join_proposals (user_id INTEGER NOT NULL, guild_id INTEGER NOT NULL,
+  comment TEXT NOT NULL, proposed_at TEXT NOT NULL, PRIMARY KEY (user_id, guild_id));
+  CREATE TABLE IF NOT EXISTS guild_scout_proposals (guild_id INTEGER NOT NULL, user_id INTEGER NOT NULL,
+  comment TEXT NOT NULL, proposed_at TEXT NOT NULL, PRIMARY KEY (guild_id, user_id));
+  CREATE TABLE IF NOT EXISTS guild_scout_users (user_id INTEGER PRIMARY KEY, hope_stance INTEGER NOT NULL,
+  hope_nationality_id INTEGER NOT NULL, hope_language_id INTEGER NOT NULL, message TEXT NOT NULL,
+  set_time TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS guild_item_stacks (guild_id INTEGER NOT NULL, guild_item_id INTEGER NOT NULL,
+  cnt INTEGER NOT NULL, PRIMARY KEY (guild_id, guild_item_id));
+  CREATE TABLE IF NOT EXISTS guild_notices (id INTEGER PRIMARY KEY AUTOINCREMENT, guild_id INTEGER NOT NULL,
+  type INTEGER NOT NULL, target_user_id INTEGER NOT NULL, target_club_name TEXT NOT NULL, value1 INTEGER,
+  value2 INTEGER, value3 INTEGER, at TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS guild_won_achievements (guild_id INTEGER NOT NULL, achievement_id INTEGER NOT NULL,
+  at TEXT NOT NULL, PRIMARY KEY (guild_id, achievement_id));
+  CREATE TABLE IF NOT EXISTS guild_rivals_seeded (done INTEGER PRIMARY KEY))");
+
+// The log's entry types.
+enum NoticeType {
+  kJoined = 1,
+  kLeft,
+  kExpelled,
+  kBecameLeader,
+  kBecameSubLeader,
+  kLostSubLeader,
+  kCupResult,
+  kTrophy,
+  kInformationChanged,
+  kEmblemChanged,
+  kFounded,
+  kKitChanged
+};
+
+enum class Role { Leader, SubLeader, Member, Outsider };
+
+constexpr int kNoticesPerPageLimit = 100;
+
+int GuildOf(Database& db, int user_id) {
+  return db.Value("SELECT guild_id FROM guild_members WHERE user_id = ?", user_id).Int();
+}
+
+std::vector<int> MembersOf(Database& db, int guild_id) {
+  return db.Ints("SELECT user_id FROM guild_members WHERE guild_id = ? ORDER BY joined_at, rowid", guild_id);
+}
+
+int MemberCount(Database& db, int guild_id) {
+  return db.Value("SELECT COUNT(*) FROM guild_members WHERE guild_id = ?", guild_id).Int();
+}
+
+bool Exists(Database& db, int guild_id) {
+  return db.Row("SELECT 1 FROM guilds WHERE guild_id = ?", guild_id).has_value();
+}
+
+template <class Kit>
+Kit KitOf(const std::string& text) {
+  const std::optional<Json> json = Json::Parse(text);
+  return json ? platform::FromJson<Kit>(*json) : Kit{};
+}
+
+// The union as the game shows it, with its leaders' names and its member count.
+std::optional<Guild> Load(Database& db, int guild_id) {
+  const std::optional<SqlRow> row = db.Row("SELECT * FROM guilds WHERE guild_id = ?", guild_id);
+  if (!row) return std::nullopt;
+  Guild guild;
+  guild.guild_id = guild_id;
+  guild.guild_name = (*row)["name"].Text();
+  guild.guild_search_no = (*row)["search_no"].Long();
+  guild.master_user_id = (*row)["master_id"].Int();
+  guild.sub_master1_user_id = (*row)["sub1_id"].Int();
+  guild.sub_master2_user_id = (*row)["sub2_id"].Int();
+  guild.nationality_id = (*row)["nationality_id"].Int();
+  guild.language_id = (*row)["language_id"].Int();
+  guild.division_id = (*row)["division_id"].Int();
+  guild.guild_stance_id = (*row)["stance_id"].Int();
+  guild.guild_comment = (*row)["comment"].Text();
+  guild.guild_emblem_guild_item_id = (*row)["emblem_id"].Int();
+  guild.field_guild_uniform_items =
+      std::make_shared<FieldGuildUniformItems>(KitOf<FieldGuildUniformItems>((*row)["field_kit"].Text()));
+  guild.keeper_guild_uniform_items =
+      std::make_shared<KeeperGuildUniformItems>(KitOf<KeeperGuildUniformItems>((*row)["keeper_kit"].Text()));
+  guild.guild_member_count = MemberCount(db, guild_id);
+  const auto names = [&db](int user_id, std::string& name, std::string& short_name) {
+    if (user_id == 0) return;
+    const Club member(db, user_id);
+    name = member.user.club_name;
+    short_name = member.user.short_club_name;
+  };
+  names(guild.master_user_id, guild.master_club_name, guild.master_short_club_name);
+  names(guild.sub_master1_user_id, guild.sub_master1_club_name, guild.sub_master1_short_club_name);
+  names(guild.sub_master2_user_id, guild.sub_master2_club_name, guild.sub_master2_short_club_name);
+  return guild;
+}
+
+Role RoleOf(Database& db, const Guild& guild, int user_id) {
+  if (user_id == 0 || GuildOf(db, user_id) != guild.guild_id) return Role::Outsider;
+  if (user_id == guild.master_user_id) return Role::Leader;
+  if (user_id == guild.sub_master1_user_id || user_id == guild.sub_master2_user_id) return Role::SubLeader;
+  return Role::Member;
+}
+
+// The caller's union, refusing with GUILD_NOT_BELONG when there is none.
+Guild OwnGuild(Request& request) {
+  const int guild_id = GuildOf(request.db, request.club().id());
+  Require(guild_id != 0, StatusCode::GUILD_NOT_BELONG);
+  std::optional<Guild> guild = Load(request.db, guild_id);
+  Require(guild.has_value(), StatusCode::GUILD_NOT_BELONG);
+  return *guild;
+}
+
+// The caller's union, when the caller leads it or is a sub-leader; REQUIREMENTS otherwise.
+Guild LedGuild(Request& request) {
+  Guild guild = OwnGuild(request);
+  const Role role = RoleOf(request.db, guild, request.club().id());
+  Require(role == Role::Leader || role == Role::SubLeader, StatusCode::REQUIREMENTS);
+  return guild;
+}
+
+void Note(Database& db, int guild_id, NoticeType type, int target_user_id, const std::string& target_club_name,
+          std::optional<int> value1 = std::nullopt, std::optional<int> value2 = std::nullopt) {
+  db.Run(
+      "INSERT INTO guild_notices (guild_id, type, target_user_id, target_club_name, value1, value2, value3, at) "
+      "VALUES (?, ?, ?, ?, ?, ?, NULL, ?)",
+      guild_id, static_cast<int>(type), target_user_id, target_club_name, value1, value2, DateText());
+}
+
+std::string ClubNameOf(Request& request, int user_id) {
+  if (user_id == request.club().id()) return request.club().user.club_name;
+  return Club(request.db, user_id).user.club_name;
+}
+
+// What a member's user record says of its union; a club outside any union has none of it.
+void Describe(UserData& user, const std::optional<Guild>& guild, const std::string& chat_room) {
+  user.guild_id = guild ? guild->guild_id : 0;
+  user.guild_name = guild ? guild->guild_name : "";
+  user.guild_chat_room_no = guild ? chat_room : "";
+  user.guild_emblem_guild_item_id = guild ? guild->guild_emblem_guild_item_id : 0;
+  user.guild_nationality_id = guild ? guild->nationality_id : 0;
+}
+
+// Brings one club's user record up to the stored membership: the caller's through the request, so that its reply
+// carries it.
+void Follow(Request& request, int user_id) {
+  Database& db = request.db;
+  const int guild_id = GuildOf(db, user_id);
+  const std::optional<Guild> guild = guild_id ? Load(db, guild_id) : std::nullopt;
+  const std::string room = guild ? db.Value("SELECT chat_room FROM guilds WHERE guild_id = ?", guild_id).Text() : "";
+  if (user_id == request.club().id()) return Describe(request.club().user, guild, room);
+  Club club(db, user_id);
+  Describe(club.user, guild, room);
+  club.Save();
+}
+
+void FollowAll(Request& request, int guild_id) {
+  for (const int member : MembersOf(request.db, guild_id)) Follow(request, member);
+}
+
+// Trophies: every row whose threshold the union's value has reached is won once, with a log entry.
+int AchievementValue(Database& db, int guild_id, GuildAchievementType type) {
+  switch (type) {
+    case GuildAchievementType::MENBER_NUMBER:
+      return MemberCount(db, guild_id);
+    case GuildAchievementType::ELAPSED_DAYS: {
+      const std::string founded = db.Value("SELECT founded_at FROM guilds WHERE guild_id = ?", guild_id).Text();
+      platform::DateTime at;
+      if (!platform::DateTime::TryParse(founded, at)) return 0;
+      return std::max(0, static_cast<int>((Now() - at).TotalDays()));
+    }
+    case GuildAchievementType::EVENT_ENTRY_COUNT:
+      return db
+          .Value("SELECT COUNT(*) FROM guild_notices WHERE guild_id = ? AND type = ?", guild_id,
+                 static_cast<int>(kCupResult))
+          .Int();
+    case GuildAchievementType::GET_EMBLEM_COUNT:
+    case GuildAchievementType::GET_UNIFORM_COUNT: {
+      const int category = type == GuildAchievementType::GET_EMBLEM_COUNT
+                               ? static_cast<int>(GuildItemCategory::EMBLEM)
+                               : static_cast<int>(GuildItemCategory::UNIFORM);
+      int count = 0;
+      for (const int item_id : db.Ints("SELECT guild_item_id FROM guild_item_stacks WHERE guild_id = ?", guild_id)) {
+        const auto item = GuildItemsDataManager::Get(item_id);
+        if (item && item->category == category) ++count;
+      }
+      return count;
+    }
+  }
+  return 0;
+}
+
+void AwardTrophies(Database& db, int guild_id) {
+  for (const auto& row : GuildAchievementDataManager::AllData()) {
+    if (AchievementValue(db, guild_id, row->guild_achievement_type) < row->value1) continue;
+    if (db.Run("INSERT OR IGNORE INTO guild_won_achievements VALUES (?, ?, ?)", guild_id, row->id, DateText()) == 0)
+      continue;
+    Note(db, guild_id, kTrophy, 0, "", row->id);
+  }
+}
+
+// Joining drops the club's wish, its applications and the invitations it had.
+void Join(Request& request, int guild_id, int user_id, bool noted = true) {
+  Database& db = request.db;
+  Require(GuildOf(db, user_id) == 0, StatusCode::GUILD_ALREADY_BELONGS);
+  Require(MemberCount(db, guild_id) < Constant("MAX_GUILD_USER"), StatusCode::GUILD_LIMIT_JOIN);
+  db.Run("INSERT INTO guild_members VALUES (?, ?, ?)", user_id, guild_id, DateText());
+  db.Run("DELETE FROM guild_join_proposals WHERE user_id = ?", user_id);
+  db.Run("DELETE FROM guild_scout_proposals WHERE user_id = ?", user_id);
+  db.Run("DELETE FROM guild_scout_users WHERE user_id = ?", user_id);
+  if (noted) Note(db, guild_id, kJoined, user_id, ClubNameOf(request, user_id));
+  Follow(request, user_id);
+  AwardTrophies(db, guild_id);
+}
+
+// A member leaves, by choice or expelled: the roles it held fall empty.
+void Leave(Request& request, int guild_id, int user_id, NoticeType type) {
+  Database& db = request.db;
+  db.Run("DELETE FROM guild_members WHERE user_id = ?", user_id);
+  db.Run("UPDATE guilds SET sub1_id = 0 WHERE guild_id = ? AND sub1_id = ?", guild_id, user_id);
+  db.Run("UPDATE guilds SET sub2_id = 0 WHERE guild_id = ? AND sub2_id = ?", guild_id, user_id);
+  Note(db, guild_id, type, user_id, ClubNameOf(request, user_id));
+  Follow(request, user_id);
+}
+
+void Disband(Request& request, int guild_id) {
+  Database& db = request.db;
+  const std::vector<int> members = MembersOf(db, guild_id);
+  db.Run("DELETE FROM guild_members WHERE guild_id = ?", guild_id);
+  db.Run("DELETE FROM guilds WHERE guild_id = ?", guild_id);
+  db.Run("DELETE FROM guild_join_proposals WHERE guild_id = ?", guild_id);
+  db.Run("DELETE FROM guild_scout_proposals WHERE guild_id = ?", guild_id);
+  db.Run("DELETE FROM guild_item_stacks WHERE guild_id = ?", guild_id);
+  db.Run("DELETE FROM guild_notices WHERE guild_id = ?", guild_id);
+  db.Run("DELETE FROM guild_won_achievements WHERE guild_id = ?", guild_id);
+  for (const int member : members) Follow(request, member);
+}
+
+int64_t NewSearchNumber(Database& db) {
+  for (;;) {
+    // Ten digits, beyond what 32 bits hold.
+    const int64_t number = int64_t{1'000'000'000} + static_cast<int64_t>(platform::Random::Bits() % 9'000'000'000ULL);
+    if (!db.Row("SELECT 1 FROM guilds WHERE search_no = ?", number)) return number;
+  }
+}
+
+void GrantInitialItems(Database& db, int guild_id) {
+  for (const auto& row : GuildInitialItemStacksDataManager::AllData()) {
+    db.Run(
+        "INSERT INTO guild_item_stacks VALUES (?, ?, ?) ON CONFLICT (guild_id, guild_item_id) DO UPDATE SET "
+        "cnt = cnt + excluded.cnt",
+        guild_id, row->guild_item_id, row->cnt);
+  }
+}
+
+bool Holds(Database& db, int guild_id, int guild_item_id) {
+  return db
+      .Row("SELECT 1 FROM guild_item_stacks WHERE guild_id = ? AND guild_item_id = ? AND cnt > 0", guild_id,
+           guild_item_id)
+      .has_value();
+}
+
+// A kit is made of the union's own uniform parts, each of its slot and player kind.
+template <class Kit>
+void RequireKit(Database& db, int guild_id, const Kit& kit, GuildItemAvatarPlayerType player) {
+  const std::pair<int, GuildItemAvatarPartsType> parts[] = {
+      {kit.shirt_guild_item_id, GuildItemAvatarPartsType::SHIRT},
+      {kit.pants_guild_item_id, GuildItemAvatarPartsType::PANTS},
+      {kit.socks_guild_item_id, GuildItemAvatarPartsType::SOCKS},
+      {kit.shoes_guild_item_id, GuildItemAvatarPartsType::SHOES},
+      {kit.gloves_guild_item_id, GuildItemAvatarPartsType::GLOVES}};
+  for (const auto& [item_id, part] : parts) {
+    const auto item = GuildItemsDataManager::Get(item_id);
+    Require(item && item->GetCategory() == GuildItemCategory::UNIFORM &&
+                item->avatar_part_type == static_cast<int>(part) && item->GetPlayerType() == player &&
+                Holds(db, guild_id, item_id),
+            StatusCode::GUILD_ITEM_NOT_FOUND);
+  }
+}
+
+// The rivals' unions of the content are real unions of this server, made once before any union request is answered.
+void SeedRivalUnions(Database& db, int caller_id) {
+  if (db.Row("SELECT 1 FROM guild_rivals_seeded")) return;
+  db.Run("INSERT INTO guild_rivals_seeded VALUES (1)");
+  for (const auto& row : RivalClubDataManager::AllData()) {
+    if (row->union_id == 0) continue;
+    const int user_id = Rivals::UserOf(db, row->handle);
+    if (user_id == 0) continue;
+    Club club(db, user_id);
+    if (!Exists(db, row->union_id)) {
+      FieldGuildUniformItems field;
+      field.shirt_guild_item_id = Constant("INIT_GUILD_FIELD_SHIRT_ITEM_ID");
+      field.pants_guild_item_id = Constant("INIT_GUILD_FIELD_PANTS_ITEM_ID");
+      field.socks_guild_item_id = Constant("INIT_GUILD_FIELD_SOCKS_ITEM_ID");
+      field.shoes_guild_item_id = Constant("INIT_GUILD_FIELD_SHOES_ITEM_ID");
+      field.gloves_guild_item_id = Constant("INIT_GUILD_FIELD_GLOVES_ITEM_ID");
+      KeeperGuildUniformItems keeper;
+      keeper.shirt_guild_item_id = Constant("INIT_GUILD_KEEPER_SHIRT_ITEM_ID");
+      keeper.pants_guild_item_id = Constant("INIT_GUILD_KEEPER_PANTS_ITEM_ID");
+      keeper.socks_guild_item_id = Constant("INIT_GUILD_KEEPER_SOCKS_ITEM_ID");
+      keeper.shoes_guild_item_id = Constant("INIT_GUILD_KEEPER_SHOES_ITEM_ID");
+      keeper.gloves_guild_item_id = Constant("INIT_GUILD_KEEPER_GLOVES_ITEM_ID");
+      const std::string founded = DateText(Now().AddDays(-40));
+      db.Run("INSERT INTO guilds VALUES (?, ?, ?, ?, 0, 0, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?)", row->union_id,
+             row->union_name, NewSearchNumber(db), user_id, club.user.nationality_id.value_or(0), club.user.division_id,
+             Constant("INIT_GUILD_STANCE_ID"), "", Constant("INIT_GUILD_EMBLEM_ITEM_ID"),
+             platform::ToJson(field).Dump(), platform::ToJson(keeper).Dump(),
+             "union_room_" + std::to_string(row->union_id), founded);
+      GrantInitialItems(db, row->union_id);
+      Note(db, row->union_id, kFounded, user_id, club.user.club_name);
+    } else if (MemberCount(db, row->union_id) >= Constant("MAX_GUILD_USER")) {
+      continue;
+    }
+    if (GuildOf(db, user_id) != 0) continue;
+    db.Run("INSERT INTO guild_members VALUES (?, ?, ?)", user_id, row->union_id, DateText(Now().AddDays(-30)));
+    if (user_id == caller_id) continue;
+    const std::optional<Guild> guild = Load(db, row->union_id);
+    Describe(club.user, guild, "union_room_" + std::to_string(row->union_id));
+    club.Save();
+  }
+  for (const int guild_id : db.Ints("SELECT guild_id FROM guilds")) {
+    const std::vector<int> members = MembersOf(db, guild_id);
+    if (members.size() > 1) db.Run("UPDATE guilds SET sub1_id = ? WHERE guild_id = ?", members[1], guild_id);
+    AwardTrophies(db, guild_id);
+  }
+  // Rivals outside a union that would like to join one, so that a leader's search finds them.
+  for (const auto& row : RivalClubDataManager::AllData()) {
+    if (row->union_id != 0 || row->level < 8 || (row->id % 3) != 0) continue;
+    const int user_id = Rivals::UserOf(db, row->handle);
+    if (user_id == 0 || user_id == caller_id) continue;
+    const Club club(db, user_id);
+    db.Run("INSERT OR IGNORE INTO guild_scout_users VALUES (?, 1, ?, 0, '', ?)", user_id,
+           club.user.nationality_id.value_or(0), DateText(Now().AddDays(-1)));
+  }
+}
+
+// Every union request starts here: the rivals' unions exist, and the caller's record follows its membership, so that
+// a club expelled or let in while away learns it from its next reply.
+void Begin(Request& request) {
+  SeedRivalUnions(request.db, request.club().id());
+  Follow(request, request.club().id());
+}
+
+// Another club as the caller sees it; the caller itself as it stands in this request.
+std::shared_ptr<OtherUser> SeenClub(Request& request, int user_id) {
+  if (user_id == request.club().id()) return std::make_shared<OtherUser>(DescribeClub(request.club()));
+  return std::make_shared<OtherUser>(server::Seen(request, user_id));
+}
+
+std::vector<GuildMember> MemberRows(Request& request, const std::vector<SqlRow>& rows) {
+  std::vector<GuildMember> members;
+  for (const SqlRow& row : rows) {
+    members.push_back({SeenClub(request, row["user_id"].Int()), row["comment"].Text(), row["at"].Text()});
+  }
+  return members;
+}
+
+// The three lists of a union: its members, the clubs that applied and those it invited. Each key is always sent.
+void ReplyMembers(Request& request, int guild_id) {
+  Database& db = request.db;
+  request.Reply("guild_members",
+                MemberRows(request, db.Rows("SELECT user_id, '' AS comment, joined_at AS at FROM guild_members "
+                                            "WHERE guild_id = ? ORDER BY joined_at, rowid",
+                                            guild_id)));
+  request.Reply("guild_inviting", MemberRows(request, db.Rows("SELECT user_id, comment, proposed_at AS at FROM "
+                                                              "guild_join_proposals WHERE guild_id = ? ORDER BY "
+                                                              "proposed_at, rowid",
+                                                              guild_id)));
+  request.Reply("guild_invited", MemberRows(request, db.Rows("SELECT user_id, comment, proposed_at AS at FROM "
+                                                             "guild_scout_proposals WHERE guild_id = ? ORDER BY "
+                                                             "proposed_at, rowid",
+                                                             guild_id)));
+}
+
+void ReplyInviting(Request& request, int guild_id) {
+  request.Reply("guild_inviting", MemberRows(request, request.db.Rows("SELECT user_id, comment, proposed_at AS at "
+                                                                      "FROM guild_join_proposals WHERE guild_id = ? "
+                                                                      "ORDER BY proposed_at, rowid",
+                                                                      guild_id)));
+}
+
+void ReplyInvited(Request& request, int guild_id) {
+  request.Reply("guild_invited", MemberRows(request, request.db.Rows("SELECT user_id, comment, proposed_at AS at "
+                                                                     "FROM guild_scout_proposals WHERE guild_id = ? "
+                                                                     "ORDER BY proposed_at, rowid",
+                                                                     guild_id)));
+}
+
+// The caller's applications (type JOIN) or the invitations it has received (type SCOUT), newest first.
+void ReplyStatuses(Request& request, int type) {
+  Database& db = request.db;
+  const int me = request.club().id();
+  std::vector<SqlRow> rows;
+  if (type == Constant("GUILD_USER_PROPOSAL_TYPE_JOIN")) {
+    rows = db.Rows(
+        "SELECT guild_id, comment, proposed_at FROM guild_join_proposals WHERE user_id = ? "
+        "ORDER BY proposed_at DESC, rowid DESC",
+        me);
+  } else {
+    rows = db.Rows(
+        "SELECT guild_id, comment, proposed_at FROM guild_scout_proposals WHERE user_id = ? "
+        "ORDER BY proposed_at DESC, rowid DESC",
+        me);
+  }
+  std::vector<GuildStatus> statuses;
+  for (const SqlRow& row : rows) {
+    std::optional<Guild> guild = Load(db, row["guild_id"].Int());
+    if (!guild) continue;
+    statuses.push_back({std::make_shared<Guild>(std::move(*guild)), row["comment"].Text(), row["proposed_at"].Text()});
+  }
+  request.Reply("guild_statuses", statuses);
+}
+
+std::optional<GuildScoutUser> WishOf(Request& request, int user_id) {
+  const std::optional<SqlRow> row = request.db.Row("SELECT * FROM guild_scout_users WHERE user_id = ?", user_id);
+  if (!row) return std::nullopt;
+  return GuildScoutUser{
+      SeenClub(request, user_id),       (*row)["hope_stance"].Int(), (*row)["hope_nationality_id"].Int(),
+      (*row)["hope_language_id"].Int(), (*row)["message"].Text(),    (*row)["set_time"].Text()};
+}
+
+void ReplyWish(Request& request) {
+  const std::optional<GuildScoutUser> wish = WishOf(request, request.club().id());
+  if (wish) {
+    request.Reply("guild_scout_user", *wish);
+  } else {
+    request.Reply("guild_scout_user", nullptr);
+  }
+}
+
+// A text from outside, trimmed; refused when longer than the game lets anyone type.
+std::string TextArg(Request& request, std::string_view key, size_t max_length, bool required) {
+  const std::string text = platform::Trim(request.OptionalArg<std::string>(key).value_or(""));
+  Require(!required || !text.empty());
+  Require(text.size() <= max_length);
+  return text;
+}
+
+constexpr size_t kNameBytes = 80;      // 20 wide letters of up to four bytes.
+constexpr size_t kCommentBytes = 320;  // 80 of them.
+
+// The running union cup of the caller's division: only between the start of its first day and the end of its last.
+GuildCupSchedulesDataManager::Row RunningCup(const Club& club) {
+  club.MakeCurrent();
+  return GuildCupSchedulesDataManager::GetHeldPeriodData(club.user.division_id);
+}
+
+// A union's standing in a cup as far as this server keeps it: its members, with no points yet.
+GuildCupResult CupResultOf(Request& request, const Guild& guild) {
+  GuildCupResult result;
+  result.master_user_id = guild.master_user_id;
+  result.master_club_name = guild.master_club_name;
+  result.master_short_club_name = guild.master_short_club_name;
+  result.master_nationality_id = guild.nationality_id;
+  result.participants = guild.guild_member_count;
+  for (const int member : MembersOf(request.db, guild.guild_id)) {
+    auto row = std::make_shared<GuildCupMember>();
+    row->user = SeenClub(request, member);
+    result.guild_cup_members.push_back(std::move(row));
+  }
+  return result;
+}
+
+void ReplyNotices(Request& request, const char* key, int guild_id, int limit, int offset) {
+  std::vector<GuildNotice> notices;
+  const std::string name = request.db.Value("SELECT name FROM guilds WHERE guild_id = ?", guild_id).Text();
+  for (const SqlRow& row : request.db.Rows("SELECT * FROM guild_notices WHERE guild_id = ? ORDER BY id DESC LIMIT ? "
+                                           "OFFSET ?",
+                                           guild_id, limit, offset)) {
+    GuildNotice notice;
+    notice.guild_notice_type = row["type"].Int();
+    notice.target_user_id = row["target_user_id"].Int();
+    notice.target_club_name = row["target_club_name"].Text();
+    notice.guild_id = guild_id;
+    notice.guild_name = name;
+    const auto value = [&row](const char* column) {
+      return row[column].IsNull() ? std::nullopt : std::optional<int>(row[column].Int());
+    };
+    notice.guild_target_value1 = value("value1");
+    notice.guild_target_value2 = value("value2");
+    notice.guild_target_value3 = value("value3");
+    notice.display_date = row["at"].Text();
+    notices.push_back(std::move(notice));
+  }
+  request.Reply(key, notices);
+  request.Reply("total_count",
+                request.db.Value("SELECT COUNT(*) FROM guild_notices WHERE guild_id = ?", guild_id).Int());
+}
+
+// The union that a request names, or the caller's own without one.
+int NamedOrOwnGuild(Request& request) {
+  const std::optional<int> named = request.OptionalArg("guild_id");
+  if (!named) return OwnGuild(request).guild_id;
+  Require(Exists(request.db, *named), StatusCode::GUILD_NOT_FOUND);
+  return *named;
+}
+
+API_HANDLER(GuildSignUp) {
+  Begin(request);
+  Club& me = request.club();
+  Database& db = request.db;
+  Require(GuildOf(db, me.id()) == 0, StatusCode::GUILD_ALREADY_BELONGS);
+  const auto unlock = UnlockContentDataManager::Get(5);
+  Require(!unlock || me.user.level >= unlock->club_level, StatusCode::REQUIREMENTS);
+  const std::string name = TextArg(request, "guild_name", kNameBytes, true);
+  Require(!db.Row("SELECT 1 FROM guilds WHERE name = ?", name), StatusCode::GUILD_NAME_OVERLAP);
+  const std::string comment = TextArg(request, "guild_comment", kCommentBytes, false);
+  const int stance = request.Arg("guild_stance_id");
+  Require(GuildStanceDataManager::Get(stance) != nullptr);
+  // The founder's game names a chat room; the server makes the union's own, which no other can share.
+  (void)request.OptionalArg<std::string>("guild_chat_room_no");
+  const int64_t search_no = NewSearchNumber(db);
+  const int guild_id = static_cast<int>(
+      db.Insert("INSERT INTO guilds (name, search_no, master_id, nationality_id, language_id, division_id, stance_id, "
+                "comment, emblem_id, field_kit, keeper_kit, chat_room, founded_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "'{}', '{}', '', ?)",
+                name, search_no, me.id(), request.Arg("nationality_id"), request.Arg("language_id"),
+                me.user.division_id, stance, comment, Constant("INIT_GUILD_EMBLEM_ITEM_ID"), DateText()));
+  db.Run("UPDATE guilds SET chat_room = ? WHERE guild_id = ?", "union_room_" + std::to_string(guild_id), guild_id);
+  GrantInitialItems(db, guild_id);
+  const auto field = request.Arg<FieldGuildUniformItems>("field_guild_uniform_items");
+  const auto keeper = request.Arg<KeeperGuildUniformItems>("keeper_guild_uniform_items");
+  RequireKit(db, guild_id, field, GuildItemAvatarPlayerType::FIELD_PLAYER);
+  RequireKit(db, guild_id, keeper, GuildItemAvatarPlayerType::GOAL_KEEPER);
+  const int emblem = request.Arg("guild_emblem_guild_item_id");
+  Require(Holds(db, guild_id, emblem), StatusCode::GUILD_ITEM_NOT_FOUND);
+  db.Run("UPDATE guilds SET field_kit = ?, keeper_kit = ?, emblem_id = ? WHERE guild_id = ?",
+         platform::ToJson(field).Dump(), platform::ToJson(keeper).Dump(), emblem, guild_id);
+  Note(db, guild_id, kFounded, me.id(), me.user.club_name);
+  Join(request, guild_id, me.id(), false);
+}
+
+API_HANDLER(GetGuild) {
+  Begin(request);
+  const int guild_id = NamedOrOwnGuild(request);
+  const Guild guild = *Load(request.db, guild_id);
+  request.Reply("guild", guild);
+  const bool own = guild_id == request.club().user.guild_id;
+  request.Reply(
+      "guild_inviting_count",
+      own ? request.db.Value("SELECT COUNT(*) FROM guild_join_proposals WHERE guild_id = ?", guild_id).Int() : 0);
+  const auto cup = RunningCup(request.club());
+  if (cup) {
+    request.Reply("current_guild_cup_schedule_id", cup->id);
+    request.Reply("current_guild_cup_result", CupResultOf(request, guild));
+  } else {
+    request.Reply("current_guild_cup_schedule_id", nullptr);
+    request.Reply("current_guild_cup_result", nullptr);
+  }
+  AwardTrophies(request.db, guild_id);
+  ReplyNotices(request, "guild_notices", guild_id, Constant("GET_GUILD_NOTICE_NUMBER"), 0);
+}
+
+// Roles and settings. Only the leader and the sub-leaders change anything, and only the leader hands the lead over;
+// a member takes the lead only from a leader who has not played for MASTER_CHANGE_LOGIN_DAY days.
+API_HANDLER(SaveGuild) {
+  Begin(request);
+  Database& db = request.db;
+  const int me = request.club().id();
+  const Guild before = OwnGuild(request);
+  const Role role = RoleOf(db, before, me);
+  const std::optional<int> master = request.OptionalArg("master_user_id");
+  const std::optional<int> sub1 = request.OptionalArg("sub_master1_user_id");
+  const std::optional<int> sub2 = request.OptionalArg("sub_master2_user_id");
+  const auto field = request.OptionalArg<FieldGuildUniformItems>("field_guild_uniform_items");
+  const auto keeper = request.OptionalArg<KeeperGuildUniformItems>("keeper_guild_uniform_items");
+  const std::optional<int> nationality = request.OptionalArg("nationality_id");
+  const std::optional<int> language = request.OptionalArg("language_id");
+  const std::optional<int> emblem = request.OptionalArg("guild_emblem_guild_item_id");
+  const std::optional<int> stance = request.OptionalArg("guild_stance_id");
+  const std::optional<std::string> comment = request.OptionalArg<std::string>("guild_comment");
+  const bool settings = field || keeper || nationality || language || emblem || stance || comment;
+
+  const bool takes_over = master && *master == me && role != Role::Leader;
+  if (takes_over) {
+    Require(!settings && !sub1 && !sub2, StatusCode::REQUIREMENTS);
+    const Club leader(db, before.master_user_id);
+    platform::DateTime played;
+    const bool idle = !platform::DateTime::TryParse(leader.user.played_at, played) ||
+                      played < Now().AddDays(-Constant("MASTER_CHANGE_LOGIN_DAY"));
+    Require(idle, StatusCode::REQUIREMENTS);
+  } else {
+    Require(role == Role::Leader || role == Role::SubLeader, StatusCode::REQUIREMENTS);
+    // Only the leader names a leader, directly or by taking a sub-leader's slot.
+    if (role != Role::Leader) {
+      Require(!master || *master == before.master_user_id, StatusCode::REQUIREMENTS);
+      Require(sub1.value_or(0) != before.master_user_id && sub2.value_or(0) != before.master_user_id,
+              StatusCode::REQUIREMENTS);
+    }
+  }
+  // Whoever is named must still be in the union.
+  for (const std::optional<int>& named : {master, sub1, sub2}) {
+    if (named && *named != 0) Require(GuildOf(db, *named) == before.guild_id, StatusCode::GUILD_ALREADY_WITHDRAW);
+  }
+
+  int new_master = master.value_or(before.master_user_id);
+  int new_sub1 = sub1.value_or(before.sub_master1_user_id);
+  int new_sub2 = sub2.value_or(before.sub_master2_user_id);
+  if (new_master == before.master_user_id) {
+    // The leader who takes a sub-leader's slot swaps with its holder; an empty slot has nobody to lead.
+    if (new_sub1 == before.master_user_id) {
+      Require(before.sub_master1_user_id != 0, StatusCode::REQUIREMENTS);
+      new_master = before.sub_master1_user_id;
+    }
+    if (new_sub2 == before.master_user_id) {
+      Require(before.sub_master2_user_id != 0, StatusCode::REQUIREMENTS);
+      new_master = before.sub_master2_user_id;
+    }
+  } else {
+    if (new_sub1 == new_master) new_sub1 = 0;
+    if (new_sub2 == new_master) new_sub2 = 0;
+  }
+  Require(new_master != 0 && (new_sub1 == 0 || new_sub1 != new_sub2), StatusCode::GUILD_INCONSISTENT);
+
+  if (field) RequireKit(db, before.guild_id, *field, GuildItemAvatarPlayerType::FIELD_PLAYER);
+  if (keeper) RequireKit(db, before.guild_id, *keeper, GuildItemAvatarPlayerType::GOAL_KEEPER);
+  if (emblem) Require(Holds(db, before.guild_id, *emblem), StatusCode::GUILD_ITEM_NOT_FOUND);
+  if (stance) Require(GuildStanceDataManager::Get(*stance) != nullptr);
+  const std::string new_comment =
+      comment ? TextArg(request, "guild_comment", kCommentBytes, false) : before.guild_comment;
+
+  db.Run(
+      "UPDATE guilds SET master_id = ?, sub1_id = ?, sub2_id = ?, nationality_id = ?, language_id = ?, "
+      "stance_id = ?, comment = ?, emblem_id = ?, field_kit = ?, keeper_kit = ? WHERE guild_id = ?",
+      new_master, new_sub1, new_sub2, nationality.value_or(before.nationality_id),
+      language.value_or(before.language_id), stance.value_or(before.guild_stance_id), new_comment,
+      emblem.value_or(before.guild_emblem_guild_item_id),
+      platform::ToJson(field.value_or(*before.field_guild_uniform_items)).Dump(),
+      platform::ToJson(keeper.value_or(*before.keeper_guild_uniform_items)).Dump(), before.guild_id);
+
+  const std::string actor = request.club().user.club_name;
+  if (new_master != before.master_user_id) {
+    Note(db, before.guild_id, kBecameLeader, new_master, ClubNameOf(request, new_master));
+  }
+  for (const int held : {before.sub_master1_user_id, before.sub_master2_user_id}) {
+    if (held != 0 && held != new_sub1 && held != new_sub2 && held != new_master && GuildOf(db, held) != 0)
+      Note(db, before.guild_id, kLostSubLeader, held, ClubNameOf(request, held));
+  }
+  for (const int holds : {new_sub1, new_sub2}) {
+    if (holds != 0 && holds != before.sub_master1_user_id && holds != before.sub_master2_user_id)
+      Note(db, before.guild_id, kBecameSubLeader, holds, ClubNameOf(request, holds));
+  }
+  if ((nationality && *nationality != before.nationality_id) || (language && *language != before.language_id) ||
+      (stance && *stance != before.guild_stance_id) || (comment && new_comment != before.guild_comment))
+    Note(db, before.guild_id, kInformationChanged, me, actor);
+  if (emblem && *emblem != before.guild_emblem_guild_item_id) Note(db, before.guild_id, kEmblemChanged, me, actor);
+  if ((field && *field != *before.field_guild_uniform_items) ||
+      (keeper && *keeper != *before.keeper_guild_uniform_items))
+    Note(db, before.guild_id, kKitChanged, me, actor);
+  FollowAll(request, before.guild_id);
+}
+
+API_HANDLER(GetGuildUsers) {
+  Begin(request);
+  const int guild_id = NamedOrOwnGuild(request);
+  // Another union shows its members only; its applications and invitations are its leaders' business.
+  if (guild_id != GuildOf(request.db, request.club().id())) {
+    request.Reply("guild_members",
+                  MemberRows(request, request.db.Rows("SELECT user_id, '' AS comment, joined_at AS at FROM "
+                                                      "guild_members WHERE guild_id = ? ORDER BY joined_at, rowid",
+                                                      guild_id)));
+    request.Reply("guild_inviting", nullptr);
+    request.Reply("guild_invited", nullptr);
+    return;
+  }
+  ReplyMembers(request, guild_id);
+}
+
+// A search's value, typed or chosen: the game sends text, a journey's control may send a number.
+std::string SearchValue(Request& request) {
+  const Json& value = request.body["value"];
+  if (value.IsNull()) return "";
+  if (value.IsString()) return platform::Trim(value.AsString());
+  return std::to_string(request.Arg<int64_t>("value"));
+}
+
+// A LIKE pattern that finds the typed text as it is: its own wildcards and the escape stand for themselves.
+std::string Containing(const std::string& text) {
+  std::string pattern = "%";
+  for (const char c : text) {
+    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+    pattern += c;
+  }
+  return pattern + "%";
+}
+
+API_HANDLER(GetGuildCandidates) {
+  Begin(request);
+  Database& db = request.db;
+  const int type = request.Arg("type");
+  const std::string value = SearchValue(request);
+  const int mode = request.OptionalArg("search_flg").value_or(0);
+  Require(mode == 0 || mode == 1);
+  const int limit = std::clamp(request.OptionalArg("cnt").value_or(Constant("SEARCH_GUILD_CANDIDATE_LIST_NUMBER")), 0,
+                               Constant("SEARCH_GUILD_CANDIDATE_LIST_NUMBER"));
+  int number = 0;
+  const bool is_number = platform::TryParse(value, number);
+  std::vector<int> found;
+  if (type == Constant("GUILD_SEARCH_TYPE_UNION_NAME")) {
+    if (!value.empty())
+      found = db.Ints("SELECT guild_id FROM guilds WHERE name LIKE ? ESCAPE '\\' ORDER BY guild_id", Containing(value));
+  } else if (type == Constant("GUILD_SEARCH_TYPE_SEARCH_NO")) {
+    int64_t search_no = 0;
+    if (platform::TryParse(value, search_no))
+      found = db.Ints("SELECT guild_id FROM guilds WHERE search_no = ?", search_no);
+  } else if (type == Constant("GUILD_SEARCH_TYPE_NATIONALITY")) {
+    if (is_number) found = db.Ints("SELECT guild_id FROM guilds WHERE nationality_id = ? ORDER BY guild_id", number);
+  } else if (type == Constant("GUILD_SEARCH_TYPE_LANGUAGE")) {
+    // A union of any language fits every search, and the search for any language finds every union.
+    if (is_number)
+      found = db.Ints(
+          "SELECT guild_id FROM guilds WHERE ?1 = 0 OR language_id = ?1 OR language_id = 0 ORDER BY "
+          "guild_id",
+          number);
+  } else if (type == Constant("GUILD_SEARCH_TYPE_STANCE")) {
+    if (is_number) found = db.Ints("SELECT guild_id FROM guilds WHERE stance_id = ? ORDER BY guild_id", number);
+  } else {
+    throw Refusal(StatusCode::INVALID_REQUEST_PARAMETER);
+  }
+  const int own = GuildOf(db, request.club().id());
+  std::vector<Guild> candidates;
+  for (const int guild_id : found) {
+    if (static_cast<int>(candidates.size()) >= limit) break;
+    if (guild_id == own) continue;
+    std::optional<Guild> guild = Load(db, guild_id);
+    if (!guild || guild->guild_member_count >= Constant("MAX_GUILD_USER")) continue;
+    candidates.push_back(std::move(*guild));
+  }
+  request.Reply("guild_join_candidates", candidates);
+}
+
+API_HANDLER(ProposeGuildJoins) {
+  Begin(request);
+  Database& db = request.db;
+  const int me = request.club().id();
+  const int guild_id = request.Arg("guild_id");
+  Require(Exists(db, guild_id), StatusCode::GUILD_NOT_FOUND);
+  Require(GuildOf(db, me) == 0, StatusCode::GUILD_ALREADY_BELONGS);
+  const auto unlock = UnlockContentDataManager::Get(5);
+  Require(!unlock || request.club().user.level >= unlock->club_level, StatusCode::REQUIREMENTS);
+  Require(!db.Row("SELECT 1 FROM guild_join_proposals WHERE user_id = ? AND guild_id = ?", me, guild_id),
+          StatusCode::GUILD_ALREADY_REQUEST);
+  Require(db.Value("SELECT COUNT(*) FROM guild_join_proposals WHERE user_id = ?", me).Int() <
+              Constant("MAX_PROPOSE_GUILD_JOIN"),
+          StatusCode::GUILD_LIMIT_REQUEST);
+  db.Run("INSERT INTO guild_join_proposals VALUES (?, ?, ?, ?)", me, guild_id,
+         TextArg(request, "comment", kCommentBytes, false), DateText());
+  ReplyStatuses(request, Constant("GUILD_USER_PROPOSAL_TYPE_JOIN"));
+}
+
+API_HANDLER(WithdrawGuildJoinProposals) {
+  Begin(request);
+  const int guild_id = request.Arg("guild_id");
+  Require(Exists(request.db, guild_id), StatusCode::GUILD_NOT_FOUND);
+  Require(request.db.Run("DELETE FROM guild_join_proposals WHERE user_id = ? AND guild_id = ?", request.club().id(),
+                         guild_id) > 0,
+          StatusCode::GUILD_INCONSISTENT);
+  ReplyStatuses(request, Constant("GUILD_USER_PROPOSAL_TYPE_JOIN"));
+}
+
+// An application is answered by the leader or a sub-leader of the union it was made to.
+int Applicant(Request& request, const Guild& guild) {
+  const int user_id = request.Arg("user_id");
+  Require(
+      request.db.Row("SELECT 1 FROM guild_join_proposals WHERE user_id = ? AND guild_id = ?", user_id, guild.guild_id),
+      StatusCode::GUILD_INCONSISTENT);
+  return user_id;
+}
+
+API_HANDLER(AcceptGuildJoinProposals) {
+  Begin(request);
+  const Guild guild = LedGuild(request);
+  const int applicant = Applicant(request, guild);
+  if (GuildOf(request.db, applicant) != 0) {
+    request.db.Run("DELETE FROM guild_join_proposals WHERE user_id = ?", applicant);
+    request.status = StatusCode::GUILD_ALREADY_BELONGS;
+    ReplyInviting(request, guild.guild_id);
+    return;
+  }
+  Join(request, guild.guild_id, applicant);
+  ReplyInviting(request, guild.guild_id);
+}
+
+API_HANDLER(DeclineGuildJoinProposals) {
+  Begin(request);
+  const Guild guild = LedGuild(request);
+  const int applicant = Applicant(request, guild);
+  request.db.Run("DELETE FROM guild_join_proposals WHERE user_id = ? AND guild_id = ?", applicant, guild.guild_id);
+  ReplyInviting(request, guild.guild_id);
+}
+
+// A member leaves; a leader alone in the union disbands it, and a leader with members hands the lead over first.
+API_HANDLER(CancelGuildUsers) {
+  Begin(request);
+  const Guild guild = OwnGuild(request);
+  const int me = request.club().id();
+  if (RoleOf(request.db, guild, me) == Role::Leader) {
+    Require(guild.guild_member_count <= 1, StatusCode::LEAVE_IMPOSSIBLE);
+    Disband(request, guild.guild_id);
+    return;
+  }
+  Leave(request, guild.guild_id, me, kLeft);
+}
+
+API_HANDLER(GetGuildUserProposals) {
+  Begin(request);
+  Require(GuildOf(request.db, request.club().id()) == 0, StatusCode::GUILD_ALREADY_BELONGS);
+  const int type = request.Arg("type");
+  Require(type == Constant("GUILD_USER_PROPOSAL_TYPE_JOIN") || type == Constant("GUILD_USER_PROPOSAL_TYPE_SCOUT"));
+  ReplyStatuses(request, type);
+  ReplyWish(request);
+}
+
+API_HANDLER(GuildScoutConditionSetting) {
+  Begin(request);
+  Database& db = request.db;
+  const int me = request.club().id();
+  Require(GuildOf(db, me) == 0, StatusCode::GUILD_ALREADY_BELONGS);
+  const auto unlock = UnlockContentDataManager::Get(5);
+  Require(!unlock || request.club().user.level >= unlock->club_level, StatusCode::REQUIREMENTS);
+  const int stance = request.OptionalArg("guild_stance_id").value_or(1);
+  Require(GuildScoutStanceDataManager::Get(stance) != nullptr);
+  db.Run("REPLACE INTO guild_scout_users VALUES (?, ?, ?, ?, ?, ?)", me, stance,
+         request.OptionalArg("nationality_id").value_or(0), request.OptionalArg("language_id").value_or(0),
+         TextArg(request, "message", kCommentBytes, false), DateText());
+  ReplyWish(request);
+}
+
+// Withdrawing the wish also turns down the invitations that it brought.
+API_HANDLER(WithdrawGuildScoutConditionSetting) {
+  Begin(request);
+  const int me = request.club().id();
+  Require(GuildOf(request.db, me) == 0, StatusCode::GUILD_ALREADY_BELONGS);
+  request.db.Run("DELETE FROM guild_scout_users WHERE user_id = ?", me);
+  request.db.Run("DELETE FROM guild_scout_proposals WHERE user_id = ?", me);
+}
+
+API_HANDLER(GetGuildScoutCandidates) {
+  Begin(request);
+  Database& db = request.db;
+  LedGuild(request);
+  const int type = request.Arg("type");
+  const std::string value = SearchValue(request);
+  int number = 0;
+  int64_t long_number = 0;
+  const bool is_number = platform::TryParse(value, number);
+  const bool is_long = platform::TryParse(value, long_number);
+  std::vector<GuildScoutUser> candidates;
+  for (const int user_id : db.Ints("SELECT user_id FROM guild_scout_users ORDER BY set_time DESC, rowid DESC")) {
+    if (static_cast<int>(candidates.size()) >= Constant("MAX_GUILD_USER_SCOUT") * 2) break;
+    if (user_id == request.club().id() || GuildOf(db, user_id) != 0) continue;
+    std::optional<GuildScoutUser> wish = WishOf(request, user_id);
+    if (!wish) continue;
+    const OtherUser& club = *wish->other_user;
+    bool fits = false;
+    if (type == Constant("GUILD_SCOUT_SEARCH_TYPE_CLUB_LEVEL")) {
+      fits = is_number && club.level == number;
+    } else if (type == Constant("GUILD_SCOUT_SEARCH_TYPE_HOMETOWN")) {
+      fits = is_number && club.hometown_id == number;
+    } else if (type == Constant("GUILD_SCOUT_SEARCH_TYPE_INVITATION_ID")) {
+      fits = is_long && club.invitation_id == long_number;
+    } else if (type == Constant("GUILD_SCOUT_SEARCH_TYPE_LANGUAGE")) {
+      fits = is_number && (number == 0 || wish->hope_language_id == 0 || wish->hope_language_id == number);
+    } else if (type == Constant("GUILD_SCOUT_SEARCH_TYPE_NATIONALITY")) {
+      fits = is_number && (wish->hope_nationality_id == number || club.nationality_id == number);
+    } else if (type == Constant("GUILD_SCOUT_SEARCH_TYPE_STANCE")) {
+      fits = is_number && wish->hope_stance == number;
+    } else {
+      throw Refusal(StatusCode::INVALID_REQUEST_PARAMETER);
+    }
+    if (fits) candidates.push_back(std::move(*wish));
+  }
+  request.Reply("guild_scout_candidates", candidates);
+}
+
+API_HANDLER(ProposeGuildScouts) {
+  Begin(request);
+  Database& db = request.db;
+  const Guild guild = LedGuild(request);
+  const int user_id = request.Arg("user_id");
+  Require(user_id != request.club().id());
+  Club(db, user_id);  // Refuses a club that does not exist.
+  Require(GuildOf(db, user_id) == 0, StatusCode::GUILD_ALREADY_BELONGS);
+  Require(!db.Row("SELECT 1 FROM guild_scout_proposals WHERE guild_id = ? AND user_id = ?", guild.guild_id, user_id),
+          StatusCode::GUILD_ALREADY_INVITED);
+  Require(!db.Row("SELECT 1 FROM guild_join_proposals WHERE guild_id = ? AND user_id = ?", guild.guild_id, user_id),
+          StatusCode::GUILD_ALREADY_REQUEST);
+  Require(guild.guild_member_count < Constant("MAX_GUILD_USER"), StatusCode::GUILD_LIMIT_JOIN);
+  Require(db.Value("SELECT COUNT(*) FROM guild_scout_proposals WHERE guild_id = ?", guild.guild_id).Int() <
+              Constant("MAX_GUILD_USER_SCOUT"),
+          StatusCode::GUILD_LIMIT_SCOUT);
+  Require(db.Value("SELECT COUNT(*) FROM guild_scout_proposals WHERE user_id = ?", user_id).Int() <
+              Constant("MAX_GUILD_USER_SCOUT"),
+          StatusCode::USER_LIMIT_SCOUT);
+  db.Run("INSERT INTO guild_scout_proposals VALUES (?, ?, ?, ?)", guild.guild_id, user_id,
+         TextArg(request, "comment", kCommentBytes, false), DateText());
+  ReplyInvited(request, guild.guild_id);
+}
+
+API_HANDLER(WithdrawGuildScoutProposals) {
+  Begin(request);
+  const Guild guild = LedGuild(request);
+  Require(request.db.Run("DELETE FROM guild_scout_proposals WHERE guild_id = ? AND user_id = ?", guild.guild_id,
+                         request.Arg("user_id")) > 0,
+          StatusCode::GUILD_INCONSISTENT);
+  ReplyInvited(request, guild.guild_id);
+}
+
+// An invitation is answered by the club it was sent to.
+int Inviter(Request& request) {
+  const int guild_id = request.Arg("guild_id");
+  Require(Exists(request.db, guild_id), StatusCode::GUILD_NOT_FOUND);
+  Require(request.db.Row("SELECT 1 FROM guild_scout_proposals WHERE guild_id = ? AND user_id = ?", guild_id,
+                         request.club().id()),
+          StatusCode::GUILD_INCONSISTENT);
+  return guild_id;
+}
+
+API_HANDLER(AcceptGuildScoutProposals) {
+  Begin(request);
+  const int guild_id = Inviter(request);
+  Require(GuildOf(request.db, request.club().id()) == 0, StatusCode::GUILD_INCONSISTENT);
+  Join(request, guild_id, request.club().id());
+}
+
+API_HANDLER(DeclineGuildScoutProposals) {
+  Begin(request);
+  const int guild_id = Inviter(request);
+  request.db.Run("DELETE FROM guild_scout_proposals WHERE guild_id = ? AND user_id = ?", guild_id, request.club().id());
+  ReplyStatuses(request, Constant("GUILD_USER_PROPOSAL_TYPE_SCOUT"));
+}
+
+// The leader expels anyone else; a sub-leader expels members without a role. Not while the union cup runs.
+API_HANDLER(ForcedWithdrawGuilds) {
+  Begin(request);
+  Database& db = request.db;
+  const Guild guild = LedGuild(request);
+  const int user_id = request.Arg("user_id");
+  const Role target = RoleOf(db, guild, user_id);
+  Require(target != Role::Outsider, StatusCode::GUILD_INCONSISTENT);
+  Require(user_id != request.club().id() && target != Role::Leader, StatusCode::REQUIREMENTS);
+  if (RoleOf(db, guild, request.club().id()) == Role::SubLeader)
+    Require(target == Role::Member, StatusCode::REQUIREMENTS);
+  Require(!RunningCup(request.club()), StatusCode::GUILD_CUP_NOT_WITHDRAW);
+  Leave(request, guild.guild_id, user_id, kExpelled);
+}
+
+API_HANDLER(GetGuildItemStacks) {
+  Begin(request);
+  const Guild guild = OwnGuild(request);
+  const std::optional<int> category = request.OptionalArg("category");
+  std::vector<GuildItemStack> stacks;
+  for (const SqlRow& row : request.db.Rows("SELECT guild_item_id, cnt FROM guild_item_stacks WHERE guild_id = ? "
+                                           "ORDER BY guild_item_id",
+                                           guild.guild_id)) {
+    const auto item = GuildItemsDataManager::Get(row["guild_item_id"].Int());
+    if (!item || (category && item->category != *category)) continue;
+    stacks.push_back({item->id, item->category, row["cnt"].Int()});
+  }
+  request.Reply("items", stacks);
+}
+
+API_HANDLER(GetGuildAchievements) {
+  Begin(request);
+  Database& db = request.db;
+  const int guild_id = NamedOrOwnGuild(request);
+  AwardTrophies(db, guild_id);
+  std::vector<GuildGetAchievement> won;
+  for (const SqlRow& row : db.Rows("SELECT achievement_id, at FROM guild_won_achievements WHERE guild_id = ? "
+                                   "ORDER BY at, achievement_id",
+                                   guild_id))
+    won.push_back({row["achievement_id"].Int(), row["at"].Text()});
+  std::vector<GuildAchievementStatus> statuses;
+  for (const auto type : {GuildAchievementType::MENBER_NUMBER, GuildAchievementType::ELAPSED_DAYS,
+                          GuildAchievementType::EVENT_ENTRY_COUNT, GuildAchievementType::GET_EMBLEM_COUNT,
+                          GuildAchievementType::GET_UNIFORM_COUNT})
+    statuses.push_back({static_cast<int>(type), AchievementValue(db, guild_id, type)});
+  request.Reply("guild_get_achievements", won);
+  request.Reply("guild_achievement_statuses", statuses);
+}
+
+API_HANDLER(GetGuildNotices) {
+  Begin(request);
+  const int guild_id = NamedOrOwnGuild(request);
+  const int limit =
+      std::clamp(request.OptionalArg("limit").value_or(Constant("GET_GUILD_NOTICE_NUMBER")), 0, kNoticesPerPageLimit);
+  const int offset = std::max(0, request.OptionalArg("offset").value_or(0));
+  ReplyNotices(request, "guild_notice", guild_id, limit, offset);
+}
+
+API_HANDLER(GetGuildCupResults) {
+  Begin(request);
+  const int schedule_id = request.Arg("guild_cup_schedule_id");
+  Require(GuildCupSchedulesDataManager::Get(schedule_id) != nullptr, StatusCode::GUILD_CUP_SCHEDULE_NOT_FOUND);
+  const int guild_id = NamedOrOwnGuild(request);
+  request.Reply("guild_cup_result", CupResultOf(request, *Load(request.db, guild_id)));
+}
+
+// Controls for journeys. Each makes a rival act through the ordinary handlers, as "as" does.
+
+std::string As(Control& control, const std::string& club, const std::string& command,
+               std::vector<std::string> arguments = {}) {
+  Control inner{control.db, {club, command}};
+  inner.words.insert(inner.words.end(), arguments.begin(), arguments.end());
+  Registry::Get().controls.at("as").run(inner);
+  return inner.answer;
+}
+
+void EnsureSeeded(Control& control) { SeedRivalUnions(control.db, 0); }
+
+int NewestGuild(Control& control) {
+  EnsureSeeded(control);
+  const int guild_id = GuildOf(control.db, Club::Newest(control.db).id());
+  if (guild_id == 0) throw std::runtime_error("the newest club is in no union");
+  return guild_id;
+}
+
+CONTROL("union-rivals", "") {
+  EnsureSeeded(control);
+  for (const SqlRow& row : control.db.Rows("SELECT guild_id, name FROM guilds ORDER BY guild_id")) {
+    control.answer += std::to_string(row["guild_id"].Int()) + " " + row["name"].Text() + " (" +
+                      std::to_string(MemberCount(control.db, row["guild_id"].Int())) + "); ";
+  }
+}
+
+// The rival applies to the newest club's union.
+CONTROL("union-apply", "CLUB [MESSAGE]") {
+  const int guild_id = NewestGuild(control);
+  std::vector<std::string> arguments = {"guild_id=" + std::to_string(guild_id)};
+  if (control.words.size() > 1)
+    arguments.push_back("comment=" + platform::Join(std::vector(control.words.begin() + 1, control.words.end()), " "));
+  control.answer = As(control, control.Word(0), "ProposeGuildJoins", arguments);
+}
+
+// The rival's union, which the rival leads or helps to lead, invites the newest club.
+CONTROL("union-invite", "CLUB [MESSAGE]") {
+  EnsureSeeded(control);
+  std::vector<std::string> arguments = {"user_id=@newest"};
+  if (control.words.size() > 1)
+    arguments.push_back("comment=" + platform::Join(std::vector(control.words.begin() + 1, control.words.end()), " "));
+  control.answer = As(control, control.Word(0), "ProposeGuildScouts", arguments);
+}
+
+// Whatever waits between the rival and the newest club is accepted by the rival: the newest club's application to
+// the rival's union, or the newest club's union's invitation of the rival.
+CONTROL("union-accept", "CLUB") {
+  EnsureSeeded(control);
+  Database& db = control.db;
+  const int newest = Club::Newest(db).id();
+  const int rival = Rivals::ClubNamed(db, control.Word(0));
+  const int rival_guild = GuildOf(db, rival);
+  if (rival_guild != 0 &&
+      db.Row("SELECT 1 FROM guild_join_proposals WHERE user_id = ? AND guild_id = ?", newest, rival_guild)) {
+    control.answer = As(control, control.Word(0), "AcceptGuildJoinProposals", {"user_id=@newest"});
+    return;
+  }
+  const int guild_id = GuildOf(db, newest);
+  if (guild_id == 0) throw std::runtime_error("nothing waits between the two clubs");
+  control.answer = As(control, control.Word(0), "AcceptGuildScoutProposals", {"guild_id=" + std::to_string(guild_id)});
+}
+
+CONTROL("union-leave", "CLUB") { control.answer = As(control, control.Word(0), "CancelGuildUsers"); }
+
+// The rival takes the lead of its union, which it may only from an idle leader.
+CONTROL("union-lead", "CLUB") {
+  control.answer = As(control, control.Word(0), "SaveGuild", {"master_user_id=@" + control.Word(0)});
+}
+
+// The rival publishes its wish to join a union.
+CONTROL("union-wish", "CLUB") {
+  control.answer = As(control, control.Word(0), "GuildScoutConditionSetting", {"guild_stance_id=1"});
+}
+
+// The newest club is expelled from its union by the union's leader, as if while it was away.
+CONTROL("union-expel", "") {
+  const int guild_id = NewestGuild(control);
+  const int leader = control.db.Value("SELECT master_id FROM guilds WHERE guild_id = ?", guild_id).Int();
+  if (leader == Club::Newest(control.db).id()) throw std::runtime_error("the newest club leads its union");
+  control.answer = As(control, std::to_string(leader), "ForcedWithdrawGuilds", {"user_id=@newest"});
+}
+
+// The leader of the newest club's union last played that many days ago.
+CONTROL("union-leader-idle", "DAYS") {
+  const int guild_id = NewestGuild(control);
+  Club leader(control.db, control.db.Value("SELECT master_id FROM guilds WHERE guild_id = ?", guild_id).Int());
+  leader.user.played_at = DateText(Now().AddDays(-control.Number(0)));
+  leader.Save();
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "api/command.h"
+#include "platform/base/text.h"
+#include "tests/support/server_test.h"
+
+namespace {
+
+using Network::Command;
+using Network::StatusCode;
+using platform::Json;
+
+constexpr const char* kFounding =
+    R"("field_guild_uniform_items": {"shirt_guild_item_id": 2, "pants_guild_item_id": 3, "socks_guild_item_id": 4,
+        "shoes_guild_item_id": 5, "gloves_guild_item_id": 6},
+       "keeper_guild_uniform_items": {"shirt_guild_item_id": 7, "pants_guild_item_id": 8, "socks_guild_item_id": 9,
+        "shoes_guild_item_id": 10, "gloves_guild_item_id": 11},
+       "nationality_id": 1, "language_id": 0, "guild_emblem_guild_item_id": 1, "guild_stance_id": 1,
+       "guild_chat_room_no": "dummy_union_room_id_2030/05/15_12:00:00")";
+
+int Code(StatusCode status) { return static_cast<int>(status); }
+
+class UnionServerTest : public RivalsServerTest {
+ protected:
+  static std::string Founding(const std::string& name) {
+    return R"({"guild_name": ")" + name + R"(", )" + kFounding + "}";
+  }
+  StatusCode Found(const std::string& name) { return StatusOf(Command::GuildSignUp, Founding(name)); }
+  int OwnGuildId() { return platform::ParseInt(server.Control("club newest guild_id")); }
+  std::string GuildArg() { return "guild_id=" + std::to_string(OwnGuildId()); }
+  // The player founds "Kelo Union", which ashby joins as sub-leader and harwick as a member.
+  void FoundWithMembers() {
+    ASSERT_EQ(Found("Kelo Union"), StatusCode::SUCCESS);
+    for (const char* rival : {"ashby", "harwick"}) {
+      ASSERT_EQ(server.Control(std::string("union-apply ") + rival), "0");
+      ASSERT_EQ(StatusOf(Command::AcceptGuildJoinProposals, With(rival)), StatusCode::SUCCESS);
+    }
+    ASSERT_EQ(StatusOf(Command::SaveGuild, R"({"sub_master1_user_id": )" + std::to_string(Rival("ashby")) + "}"),
+              StatusCode::SUCCESS);
+  }
+  std::vector<std::string> Names(const Json& list, const char* record = "other_user", const char* key = "club_name") {
+    std::vector<std::string> names;
+    for (const Json& entry : list.items()) names.push_back(entry[record][key].AsString());
+    return names;
+  }
+};
+
+// Founding makes the player the leader of a union with its own number, chat room and starting items, and the user
+// record of the reply says so.
+TEST_F(UnionServerTest, FoundingMakesTheLeaderAndItsUnion) {
+  EXPECT_EQ(StatusOf(Command::GetGuild), StatusCode::GUILD_NOT_BELONG);
+  EXPECT_EQ(Found("  "), StatusCode::INVALID_REQUEST_PARAMETER);
+  EXPECT_EQ(Found("northern lights"), StatusCode::GUILD_NAME_OVERLAP);
+  const Json founded = Post(Command::GuildSignUp, Founding("Kelo Union"));
+  ASSERT_EQ(founded["result_code"].AsInt(), 0);
+  const Json& user = founded["common"]["user"];
+  EXPECT_EQ(user["guild_name"].AsString(), "Kelo Union");
+  EXPECT_GT(user["guild_id"].AsInt(), 3);
+  // The game's room name is no key: the union has a room of its own.
+  EXPECT_EQ(user["guild_chat_room_no"].AsString(), "union_room_" + std::to_string(user["guild_id"].AsInt()));
+  EXPECT_EQ(Found("Another Union"), StatusCode::GUILD_ALREADY_BELONGS);
+
+  const Json guild = Post(Command::GetGuild);
+  EXPECT_EQ(guild["guild"]["master_user_id"].AsInt(), user["user_id"].AsInt());
+  EXPECT_EQ(guild["guild"]["guild_member_count"].AsInt(), 1);
+  EXPECT_GE(guild["guild"]["guild_search_no"].AsInt64(), 1'000'000'000);
+  // The log starts with the founding, followed by the trophies that a new union has already won.
+  const std::vector<Json> notices = guild["guild_notices"].items();
+  ASSERT_FALSE(notices.empty());
+  EXPECT_EQ(notices.back()["guild_notice_type"].AsInt(), 11);
+  EXPECT_EQ(notices.front()["guild_notice_type"].AsInt(), 8);
+  for (const char* key : {"guild_inviting_count", "current_guild_cup_schedule_id", "current_guild_cup_result"})
+    EXPECT_TRUE(guild.Has(key)) << key;
+  // The sample's current cup runs from 06:00 to 23:00 each of its days, with the server's clock at noon.
+  EXPECT_EQ(guild["current_guild_cup_schedule_id"].AsInt(), 2);
+  EXPECT_EQ(guild["current_guild_cup_result"]["guild_cup_members"].items().size(), 1u);
+  EXPECT_EQ(Post(Command::GetGuildItemStacks)["items"].items().size(), 11u);
+  EXPECT_EQ(Post(Command::GetGuildItemStacks, R"({"category": 2})")["items"].items().size(), 1u);
+
+  // A kit part that the union does not hold is refused.
+  EXPECT_EQ(StatusOf(Command::SaveGuild, R"({"guild_emblem_guild_item_id": 13})"), StatusCode::GUILD_ITEM_NOT_FOUND);
+}
+
+// Each command checks the caller's place in the stored union. The refused cases, by role.
+TEST_F(UnionServerTest, EveryCommandChecksTheCallersRoleInTheStoredUnion) {
+  FoundWithMembers();
+  EXPECT_EQ(StatusOf(Command::CancelGuildUsers), StatusCode::LEAVE_IMPOSSIBLE);
+  ASSERT_EQ(server.Control("union-apply rosenfeld"), "0");
+  const std::string elm = "user_id=@rosenfeld";
+  struct Case {
+    const char* who;
+    std::string command;
+    StatusCode expected;
+  };
+  const std::vector<Case> cases = {
+      // A member without a role: no member business, no settings, no lead while the leader plays.
+      {"harwick", "AcceptGuildJoinProposals " + elm, StatusCode::REQUIREMENTS},
+      {"harwick", "DeclineGuildJoinProposals " + elm, StatusCode::REQUIREMENTS},
+      {"harwick", "ForcedWithdrawGuilds user_id=@ashby", StatusCode::REQUIREMENTS},
+      {"harwick", "SaveGuild guild_comment=mine", StatusCode::REQUIREMENTS},
+      {"harwick", "SaveGuild master_user_id=@harwick", StatusCode::REQUIREMENTS},
+      {"harwick", "SaveGuild sub_master2_user_id=@harwick", StatusCode::REQUIREMENTS},
+      {"harwick", "ProposeGuildScouts user_id=@lysborg", StatusCode::REQUIREMENTS},
+      {"harwick", "GetGuildScoutCandidates type=1 value=7", StatusCode::REQUIREMENTS},
+      {"harwick", "CancelGuildUsers", StatusCode::SUCCESS},
+      // Now an outsider: nothing of the union's is its own.
+      {"harwick", "GetGuildUsers", StatusCode::GUILD_NOT_BELONG},
+      {"harwick", "SaveGuild guild_comment=mine", StatusCode::GUILD_NOT_BELONG},
+      {"harwick", "AcceptGuildJoinProposals " + elm, StatusCode::GUILD_NOT_BELONG},
+      {"harwick", "ForcedWithdrawGuilds user_id=@ashby", StatusCode::GUILD_NOT_BELONG},
+      {"harwick", "GetGuildNotices", StatusCode::GUILD_NOT_BELONG},
+      // A sub-leader: member business, but never the lead nor the leader's place.
+      {"ashby", "ForcedWithdrawGuilds user_id=@newest", StatusCode::REQUIREMENTS},
+      {"ashby", "ForcedWithdrawGuilds user_id=@ashby", StatusCode::REQUIREMENTS},
+      {"ashby", "SaveGuild master_user_id=@elm", StatusCode::REQUIREMENTS},
+      {"ashby", "SaveGuild sub_master2_user_id=@newest", StatusCode::REQUIREMENTS},
+      {"ashby", "SaveGuild master_user_id=@ashby", StatusCode::REQUIREMENTS},
+      {"ashby", "CancelGuildUsers guild_id=999", StatusCode::SUCCESS},
+      {"ashby", "AcceptGuildJoinProposals " + elm, StatusCode::GUILD_NOT_BELONG},
+      // Answering for a club that never asked is inconsistent.
+      {"brightcombe", "AcceptGuildJoinProposals user_id=@newest", StatusCode::GUILD_INCONSISTENT},
+      {"brightcombe", "ForcedWithdrawGuilds user_id=@newest", StatusCode::GUILD_INCONSISTENT},
+      {"ashby", "AcceptGuildScoutProposals guild_id=1", StatusCode::GUILD_INCONSISTENT},
+      {"ashby", "AcceptGuildScoutProposals guild_id=999", StatusCode::GUILD_NOT_FOUND},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(As(c.who, c.command), Code(c.expected)) << c.who << " " << c.command;
+  }
+  // The sub-leader that left took its role along.
+  const Json guild = Post(Command::GetGuild)["guild"];
+  EXPECT_EQ(guild["sub_master1_user_id"].AsInt(), 0);
+  EXPECT_EQ(guild["guild_member_count"].AsInt(), 1);
+  EXPECT_EQ(Post(Command::GetGuild)["guild_inviting_count"].AsInt(), 1);
+}
+
+// The roles move as the game mirrors them: a leader who takes a sub-leader's slot swaps with its holder, a new leader
+// leaves its slot empty, and a named club that has left is refused.
+TEST_F(UnionServerTest, RolesSwapAsTheGameMirrorsThem) {
+  FoundWithMembers();
+  const int me = platform::ParseInt(server.Control("club newest user_id"));
+  EXPECT_EQ(StatusOf(Command::SaveGuild, R"({"sub_master1_user_id": )" + std::to_string(me) + "}"),
+            StatusCode::SUCCESS);
+  Json guild = Post(Command::GetGuild)["guild"];
+  EXPECT_EQ(guild["master_user_id"].AsInt(), Rival("ashby"));
+  EXPECT_EQ(guild["sub_master1_user_id"].AsInt(), me);
+  EXPECT_EQ(guild["master_club_name"].AsString(), "Ashby Wanderers");
+
+  // The leader's place in an empty slot would leave the union without a leader.
+  EXPECT_EQ(As("ashby", "SaveGuild sub_master2_user_id=@ashby"), Code(StatusCode::REQUIREMENTS));
+  // Taking the lead back needs an idle leader.
+  EXPECT_EQ(StatusOf(Command::SaveGuild, R"({"master_user_id": )" + std::to_string(me) + "}"),
+            StatusCode::REQUIREMENTS);
+  server.Control("union-leader-idle 15");
+  EXPECT_EQ(StatusOf(Command::SaveGuild, R"({"master_user_id": )" + std::to_string(me) + "}"), StatusCode::SUCCESS);
+  guild = Post(Command::GetGuild)["guild"];
+  EXPECT_EQ(guild["master_user_id"].AsInt(), me);
+  EXPECT_EQ(guild["sub_master1_user_id"].AsInt(), 0);
+
+  EXPECT_EQ(server.Control("union-leave harwick"), "0");
+  EXPECT_EQ(StatusOf(Command::SaveGuild, With("harwick").replace(2, 7, "sub_master2_user_id")),
+            StatusCode::GUILD_ALREADY_WITHDRAW);
+  EXPECT_EQ(StatusOf(Command::SaveGuild, R"({"sub_master1_user_id": )" + std::to_string(Rival("ashby")) +
+                                             R"(, "sub_master2_user_id": )" + std::to_string(Rival("ashby")) + "}"),
+            StatusCode::GUILD_INCONSISTENT);
+
+  // The log tells each change, newest first.
+  const Json notices = Post(Command::GetGuildNotices, R"({"limit": 3, "offset": 0})");
+  ASSERT_EQ(notices["guild_notice"].items().size(), 3u);
+  EXPECT_EQ(notices["guild_notice"].At(size_t{0})["guild_notice_type"].AsInt(), 2);  // harwick left
+  EXPECT_EQ(notices["guild_notice"].At(size_t{0})["target_club_name"].AsString(), "Harwick Athletic");
+  EXPECT_GT(notices["total_count"].AsInt(), 3);
+}
+
+// Applications and invitations both ways, with their limits; joining drops the rest.
+TEST_F(UnionServerTest, ApplicationsAndInvitationsGoBothWays) {
+  const std::string join = R"({"type": 1})";
+  const std::string scout = R"({"type": 2})";
+  // Keys are sent even when they hold nothing.
+  Json proposals = Post(Command::GetGuildUserProposals, join);
+  EXPECT_TRUE(proposals.Has("guild_scout_user") && proposals["guild_scout_user"].IsNull());
+  EXPECT_TRUE(proposals["guild_statuses"].items().empty());
+
+  for (int guild_id : {1, 2, 3})
+    EXPECT_EQ(StatusOf(Command::ProposeGuildJoins, R"({"guild_id": )" + std::to_string(guild_id) + "}"),
+              StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::ProposeGuildJoins, R"({"guild_id": 1})"), StatusCode::GUILD_ALREADY_REQUEST);
+  EXPECT_EQ(StatusOf(Command::ProposeGuildJoins, R"({"guild_id": 77})"), StatusCode::GUILD_NOT_FOUND);
+  EXPECT_EQ(Post(Command::GetGuildUserProposals, join)["guild_statuses"].items().size(), 3u);
+  EXPECT_EQ(StatusOf(Command::WithdrawGuildJoinProposals, R"({"guild_id": 2})"), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::WithdrawGuildJoinProposals, R"({"guild_id": 2})"), StatusCode::GUILD_INCONSISTENT);
+
+  // Publishing the wish lets a leader's search find the club; its union invites it.
+  const Json wish = Post(Command::GuildScoutConditionSetting, R"({"guild_stance_id": 1, "message": "hello"})");
+  EXPECT_EQ(wish["guild_scout_user"]["message"].AsString(), "hello");
+  EXPECT_EQ(As("brightcombe", "GetGuildScoutCandidates type=3 value=" + server.Control("club newest invitation_id")),
+            0);
+  EXPECT_EQ(server.Control("union-invite stanmoor Join us"), "0");
+  EXPECT_EQ(server.Control("union-invite stanmoor"), std::to_string(Code(StatusCode::GUILD_ALREADY_INVITED)));
+  EXPECT_EQ(server.Control("union-invite brightcombe"), std::to_string(Code(StatusCode::GUILD_ALREADY_REQUEST)));
+  EXPECT_EQ(server.Control("union-invite ashby"), std::to_string(Code(StatusCode::GUILD_NOT_BELONG)));
+  proposals = Post(Command::GetGuildUserProposals, scout);
+  ASSERT_EQ(proposals["guild_statuses"].items().size(), 1u);
+  EXPECT_EQ(proposals["guild_statuses"].At(size_t{0})["comment"].AsString(), "Join us");
+  EXPECT_EQ(proposals["guild_statuses"].At(size_t{0})["guild"]["guild_id"].AsInt(), 2);
+
+  // Accepting the invitation joins that union and drops the applications elsewhere.
+  const Json joined = Post(Command::AcceptGuildScoutProposals, R"({"guild_id": 2})");
+  ASSERT_EQ(joined["result_code"].AsInt(), 0);
+  EXPECT_EQ(joined["common"]["user"]["guild_id"].AsInt(), 2);
+  EXPECT_EQ(As("brightcombe", "AcceptGuildJoinProposals user_id=@newest"), Code(StatusCode::GUILD_INCONSISTENT));
+  EXPECT_EQ(StatusOf(Command::GetGuildUserProposals, join), StatusCode::GUILD_ALREADY_BELONGS);
+  const Json users = Post(Command::GetGuildUsers);
+  for (const char* key : {"guild_members", "guild_inviting", "guild_invited"}) EXPECT_TRUE(users.Has(key)) << key;
+  const std::vector<std::string> members = Names(users["guild_members"]);
+  EXPECT_EQ(members.front(), "Stanmoor Swifts");
+  EXPECT_EQ(members.back(), joined["common"]["user"]["club_name"].AsString());
+
+  // Another union shows its members only, and its other lists as null.
+  const Json other = Post(Command::GetGuildUsers, R"({"guild_id": 1})");
+  EXPECT_TRUE(other.Has("guild_inviting") && other["guild_inviting"].IsNull());
+  EXPECT_FALSE(other["guild_members"].items().empty());
+}
+
+// The typed name is a bound parameter, and its wildcards stand for themselves.
+TEST_F(UnionServerTest, TheSearchWordIsTakenAsItIs) {
+  ASSERT_EQ(Found("100%_Club"), StatusCode::SUCCESS);
+  const auto search = [&](const std::string& type, const std::string& value) {
+    const Json reply = Post(Command::GetGuildCandidates, R"({"type": )" + type + R"(, "value": )" + value +
+                                                             R"(, "search_flg": 0, "own_nationality": 0})");
+    std::vector<std::string> names;
+    for (const Json& guild : reply["guild_join_candidates"].items()) names.push_back(guild["guild_name"].AsString());
+    return names;
+  };
+
+  // The caller's own union is never listed.
+  EXPECT_EQ(search("5", R"("union")"), (std::vector<std::string>{"Coastline Union"}));
+  EXPECT_EQ(search("5", R"("%")"), std::vector<std::string>{});
+  EXPECT_EQ(search("5", R"("' OR 1=1 --")"), std::vector<std::string>{});
+  EXPECT_EQ(search("5", "null"), std::vector<std::string>{});
+  EXPECT_EQ(search("4", R"("1")").size(), 3u);
+  EXPECT_EQ(search("1", R"("0")").size(), 3u);
+  EXPECT_EQ(StatusOf(Command::GetGuildCandidates, R"({"type": 9, "value": null})"),
+            StatusCode::INVALID_REQUEST_PARAMETER);
+  const std::string number =
+      std::to_string(Post(Command::GetGuild, R"({"guild_id": 2})")["guild"]["guild_search_no"].AsInt64());
+  EXPECT_EQ(search("3", "\"" + number + "\""), (std::vector<std::string>{"Coastline Union"}));
+  // Another club finds the union by its wildcards as they are.
+  EXPECT_EQ(As("ashby", "GetGuildCandidates type=5 value=%_"), 0);
+}
+
+// Expelling waits for the end of the union cup; a club expelled while away learns it from its next reply.
+TEST_F(UnionServerTest, ExpellingWaitsForTheCupAndReachesTheClubAway) {
+  FoundWithMembers();
+  Json guild = Post(Command::GetGuild);
+  EXPECT_EQ(guild["current_guild_cup_result"]["guild_cup_members"].items().size(), 3u);
+  EXPECT_EQ(StatusOf(Command::ForcedWithdrawGuilds, With("harwick")), StatusCode::GUILD_CUP_NOT_WITHDRAW);
+  // At three in the morning the cup's first day has not begun: no cup week, no cup keys.
+  server.Control("clock +15h");
+  guild = Post(Command::GetGuild);
+  EXPECT_TRUE(guild.Has("current_guild_cup_schedule_id") && guild["current_guild_cup_schedule_id"].IsNull());
+  EXPECT_TRUE(guild.Has("current_guild_cup_result") && guild["current_guild_cup_result"].IsNull());
+  EXPECT_EQ(StatusOf(Command::ForcedWithdrawGuilds, With("harwick")), StatusCode::SUCCESS);
+  EXPECT_EQ(server.Control("club harwick guild_id"), "0");
+
+  // The leader hands the lead to ashby, who expels the player.
+  EXPECT_EQ(StatusOf(Command::SaveGuild, R"({"sub_master1_user_id": )" + server.Control("club newest user_id") + "}"),
+            StatusCode::SUCCESS);
+  EXPECT_EQ(server.Control("union-expel"), "0");
+  EXPECT_EQ(StatusOf(Command::GetGuild), StatusCode::GUILD_NOT_BELONG);
+  EXPECT_EQ(Post(Command::GetGuildUserProposals, R"({"type": 2})")["common"]["user"]["guild_id"].AsInt(), 0);
+}
+
+// A lone leader disbands; trophies follow the union's values.
+TEST_F(UnionServerTest, ALoneLeaderDisbandsAndTrophiesFollowTheValues) {
+  ASSERT_EQ(Found("Kelo Union"), StatusCode::SUCCESS);
+  const Json trophies = Post(Command::GetGuildAchievements);
+  ASSERT_EQ(trophies["guild_achievement_statuses"].items().size(), 5u);
+  EXPECT_EQ(trophies["guild_achievement_statuses"].At(size_t{0})["value"].AsInt(), 1);
+  EXPECT_FALSE(trophies["guild_get_achievements"].items().empty());
+  EXPECT_EQ(StatusOf(Command::GetGuildCupResults, R"({"guild_cup_schedule_id": 999})"),
+            StatusCode::GUILD_CUP_SCHEDULE_NOT_FOUND);
+  EXPECT_EQ(StatusOf(Command::GetGuildCupResults, R"({"guild_cup_schedule_id": 1})"), StatusCode::SUCCESS);
+  const Json left = Post(Command::CancelGuildUsers);
+  ASSERT_EQ(left["result_code"].AsInt(), 0);
+  EXPECT_EQ(left["common"]["user"]["guild_id"].AsInt(), 0);
+  EXPECT_EQ(left["common"]["user"]["guild_name"].AsString(), "");
+  EXPECT_EQ(StatusOf(Command::GetGuild), StatusCode::GUILD_NOT_BELONG);
+  EXPECT_EQ(Found("Kelo Union"), StatusCode::SUCCESS);
+}
+
+}  // namespace
