@@ -49,7 +49,6 @@ std::map<std::string, std::string> NamesAfter(const std::string& folder, const s
 // A feature that is built leaves this table, and its commands then need their handlers.
 const std::map<std::string, std::set<std::string>> kCommandsOfMissingFeatures = {
     {"union cup", {"ChangeGuildCupMatchOpponent", "GetGuildCupHelpers", "StartGuildCupMatch", "UseRematchGuildCup"}},
-    {"friends", {"ProposeDisciples"}},
     {"union box", {"SendGuildBoxes", "GetGuildBoxItems", "ReceiveGuildBoxItem", "GetGuildBoxHistories"}},
 };
 
