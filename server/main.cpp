@@ -14,7 +14,9 @@
 #include "platform/base/random.h"
 #include "platform/base/resources.h"
 #include "platform/base/settings.h"
+#include "platform/base/text.h"
 #include "platform/device/device.h"
+#include "server/chat/chat_listener.h"
 #include "server/framework/dispatcher.h"
 #include "server/framework/environment.h"
 #include "server/framework/hooks.h"
@@ -43,6 +45,15 @@ void WriteClientSettings(const Identity& identity) {
   settings["store_public_key"] = identity.store_public_key;
   settings["store_private_key"] = identity.store_private_key;
   platform::WriteFile(Environment::home / "client.json", settings.Dump(2) + "\n", platform::FileAccess::OwnerOnly);
+}
+
+std::filesystem::path ChatPortFile() { return Environment::home / "chat_port"; }
+
+// The game keeps the chat's address from its start, so a server started again on the same home takes the same port.
+int ChatPort() {
+  int port = 0;
+  if (platform::FileExists(ChatPortFile())) platform::TryParse(platform::Trim(platform::ReadFile(ChatPortFile())), port);
+  return port;
 }
 
 // The end of the input ends the server, so it never outlives the journey that started it.
@@ -74,11 +85,15 @@ void ServeControlLines(MainLoop& loop, Dispatcher& dispatcher, int port) {
   HttpListener listener(identity, options.port,
                         [&](const HttpRequest& http) { return loop.Call([&] { return dispatcher.Answer(http); }); });
   Environment::base_url = std::string("https://") + kHost + ":" + std::to_string(listener.port()) + "/";
+  ChatListener chat(identity, ChatPort(), loop, db);
+  platform::WriteFile(ChatPortFile(), std::to_string(chat.port()) + "\n");
+  Environment::chat_url = std::string("wss://") + kHost + ":" + std::to_string(chat.port());
   OnLoadContent::Run(db);
   OnContentLoaded::Run(db);
   WriteClientSettings(identity);
 
   std::thread([&] { listener.Listen(); }).detach();
+  chat.Start();
   if (options.control) std::thread([&] { ServeControlLines(loop, dispatcher, listener.port()); }).detach();
   loop.Run();
   // Every request was committed as it ended, so there is nothing to save and no thread worth waiting for.

@@ -14,6 +14,8 @@ struct Environment {
   static inline std::filesystem::path home;
   // "https://127.0.0.1:PORT/"
   static inline std::string base_url;
+  // "wss://127.0.0.1:PORT", the chat's listener; the game adds the path.
+  static inline std::string chat_url;
   // Checks the signatures of the store's purchases.
   static inline std::string store_public_key;
 };

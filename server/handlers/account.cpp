@@ -7,6 +7,7 @@
 #include "server/club/club_profile.h"
 #include "server/club/starter_club.h"
 #include "server/framework/sessions.h"
+#include "server/chat/chat_hub.h"
 #include "server/handler.h"
 
 namespace server {
@@ -54,7 +55,7 @@ OPEN_API_HANDLER(Login) {
   StartSession(request, user_id);
   request.Reply("entry_cups", Json::Array());
   request.Reply("use_agreement", request.db.Value("SELECT use_agreement FROM accounts WHERE id = ?", account).Int());
-  request.Reply("jwt", platform::ToHex(platform::SecureRandomBytes(16)));
+  request.Reply("jwt", Chat::IssueToken(request.db, user_id));
   OnLogin::Run(request);
   // After the hooks, since a login bonus can be a footballer or a formation.
   request.Reply("user_formations", request.club().Formations());

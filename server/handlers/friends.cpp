@@ -19,6 +19,7 @@
 #include "model/opponent_data.h"
 #include "model/opponent_type.h"
 #include "platform/base/text.h"
+#include "server/chat/chat_rooms.h"
 #include "server/club/accounts.h"
 #include "server/club/other_club.h"
 #include "server/club/rivals.h"
@@ -234,13 +235,15 @@ API_HANDLER(AcceptFriendshipProposals) {
   Require(other.user.friend_count < FriendLimit(other), StatusCode::TARGET_REACHED_MAX_NUM_FRIEND);
   Recount(me);
   Require(me.user.friend_count < FriendLimit(me), StatusCode::INVITER_REACHED_MAX_NUM_FRIEND);
-  // The room is the game's name for the pair's chat; without one the server names it.
+  // The room is the game's name for the pair's chat. Without one, or with one that another room has (the game names
+  // it after the second, or a club might name another pair's room), the server names it.
   std::string room = request.OptionalArg<std::string>("friend_chat_room_no").value_or("");
-  if (room.empty())
+  if (room.empty() || !Chat::MembersOf(db, room).empty())
     room = "friends_" + std::to_string(std::min(me.id(), other_id)) + "_" + std::to_string(std::max(me.id(), other_id));
   RemoveRequests(db, me.id(), other_id);
   db.Run("INSERT INTO friendships VALUES (?, ?, ?, ?)", std::min(me.id(), other_id), std::max(me.id(), other_id), room,
          DateText());
+  Chat::RoomAdded(db, room);
   RecountBoth(request, other_id);
   Tell(request, other_id, "NOTICE_TYPE_FRIEND_ACCEPT");
   ReplyLists(request);
@@ -268,6 +271,10 @@ API_HANDLER(CancelFriendships) {
   const int other_id = OtherClub(request);
   const int me = request.club().id();
   Require(AreFriends(request.db, me, other_id), StatusCode::INCONSISTENT);
+  Chat::RoomRemoved(request.db, request.db
+                                    .Value("SELECT room FROM friendships WHERE low_id = ? AND high_id = ?",
+                                           std::min(me, other_id), std::max(me, other_id))
+                                    .Text());
   request.db.Run("DELETE FROM friendships WHERE low_id = ? AND high_id = ?", std::min(me, other_id),
                  std::max(me, other_id));
   RecountBoth(request, other_id);

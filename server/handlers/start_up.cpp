@@ -17,7 +17,7 @@ OPEN_API_HANDLER(GetURLRedirect) {
   request.Reply("webview_url", host);
   request.Reply("other_url", url);
   request.Reply("env", NetworkDefine::PRODUCT_ENV);
-  request.Reply("chat_url", "");
+  request.Reply("chat_url", Environment::chat_url);
 }
 
 OPEN_API_HANDLER(GetApplicationStatus) {

@@ -1,0 +1,405 @@
+#include "server/chat/chat_hub.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "masterdata/tables/club_tables.h"
+#include "platform/base/crypto.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/base/text.h"
+#include "server/chat/chat_rooms.h"
+#include "server/club/club.h"
+#include "server/club/rivals.h"
+#include "server/framework/environment.h"
+#include "server/framework/registry.h"
+
+namespace server::Chat {
+namespace {
+
+using platform::Json;
+
+SCHEMA(R"(CREATE TABLE IF NOT EXISTS chat_tokens (user_id INTEGER PRIMARY KEY, token TEXT NOT NULL UNIQUE);
+  CREATE TABLE IF NOT EXISTS chat_rooms (rid TEXT PRIMARY KEY, created INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS chat_messages (id INTEGER PRIMARY KEY AUTOINCREMENT, rid TEXT NOT NULL,
+  uid INTEGER NOT NULL, created INTEGER NOT NULL, body TEXT NOT NULL);
+  CREATE INDEX IF NOT EXISTS chat_messages_of_room ON chat_messages (rid, id);
+  CREATE TABLE IF NOT EXISTS chat_unread (user_id INTEGER NOT NULL, rid TEXT NOT NULL, unread INTEGER NOT NULL,
+  PRIMARY KEY (user_id, rid)))");
+
+constexpr const char* kControlPrefix = "control:";
+constexpr const char* kRoomPrefix = "room:";
+constexpr int kDefaultMessageCount = 100;
+
+int64_t Microseconds(platform::DateTime time) { return time.ToUnixSeconds() * 1'000'000; }
+
+// Later than every message so far, so that the room's order is the order of posting.
+int64_t NextMessageTime(Database& db) {
+  const int64_t last = db.Value("SELECT COALESCE(MAX(created), 0) FROM chat_messages").Long();
+  return std::max(Microseconds(Now()), last + 1);
+}
+
+// The time the room was first seen, for a room without messages.
+int64_t RoomCreated(Database& db, const std::string& rid) {
+  db.Run("INSERT OR IGNORE INTO chat_rooms VALUES (?, ?)", rid, Microseconds(Now()));
+  return db.Value("SELECT created FROM chat_rooms WHERE rid = ?", rid).Long();
+}
+
+int64_t RoomTime(Database& db, const std::string& rid) {
+  const SqlValue last = db.Value("SELECT MAX(created) FROM chat_messages WHERE rid = ?", rid);
+  return last.IsNull() ? RoomCreated(db, rid) : last.Long();
+}
+
+int Unread(Database& db, int user_id, const std::string& rid) {
+  const SqlValue unread = db.Value("SELECT unread FROM chat_unread WHERE user_id = ? AND rid = ?", user_id, rid);
+  return unread.IsNull() ? 0 : unread.Int();
+}
+
+void SetUnread(Database& db, int user_id, const std::string& rid, int unread) {
+  db.Run("INSERT INTO chat_unread VALUES (?1, ?2, ?3) ON CONFLICT (user_id, rid) DO UPDATE SET unread = ?3", user_id,
+         rid, unread);
+}
+
+std::vector<int> ClubIds(Database& db) { return db.Ints("SELECT id FROM clubs ORDER BY id"); }
+
+// The union's room of a club; empty for none.
+std::string GroupRoomOf(const Club& club) { return club.user.guild_id > 0 ? club.user.guild_chat_room_no : ""; }
+
+Json MessageJson(const SqlRow& row) {
+  return Json::Object({{"uid", row["uid"].Int()},
+                       {"rid", row["rid"].Text()},
+                       {"created", row["created"].Long()},
+                       {"body", Json::Parse(row["body"].Text()).value_or(Json::Object())}});
+}
+
+// Stores a message and hands it to the room; returns it.
+Json Store(Database& db, const std::string& rid, int uid, const Json& body) {
+  const int64_t created = NextMessageTime(db);
+  const int64_t id = db.Insert("INSERT INTO chat_messages (rid, uid, created, body) VALUES (?, ?, ?, ?)", rid, uid,
+                               created, body.Dump());
+  const Json message = MessageJson(*db.Row("SELECT * FROM chat_messages WHERE id = ?", id));
+  Hub::Get().Broadcast(db, rid, message);
+  return message;
+}
+
+// What a member's text may be: the reason and code of its refusal, or none.
+std::optional<std::pair<Code, std::string>> TextFault(const std::string& text) {
+  if (text.empty() || !platform::IsValidUtf8(text)) return std::pair(Code::Unknown, "message body is empty");
+  if (platform::Utf16Length(text) > kMaxTextLength) return std::pair(Code::BodyTooLong, "message body is too long");
+  if (!NgWordDataManager::IsValid(text)) return std::pair(Code::NgWords, "message contains ng words");
+  return std::nullopt;
+}
+
+Json TextBody(const Club& club, const std::string& text) {
+  return Json::Object({{"event", "TEXT"},
+                       {"payload", Json::Object({{"text", text},
+                                                 {"club_name", club.user.club_name},
+                                                 {"chat_name", club.user.short_club_name},
+                                                 {"eid", club.user.emblem_item_id}})}});
+}
+
+}  // namespace
+
+Json RoomState::ToJson() const {
+  return Json::Object({{"rid", rid},
+                       {"unread", unread},
+                       {"timestamp", timestamp},
+                       {"target", Json::Object({{"id", target_id}, {"type", is_group ? "group" : "direct"}})}});
+}
+
+std::vector<RoomState> RoomsOf(Database& db, int user_id) {
+  std::vector<RoomState> rooms;
+  for (const SqlRow& row : db.Rows("SELECT room, CASE WHEN low_id = ?1 THEN high_id ELSE low_id END AS other_id "
+                                   "FROM friendships WHERE low_id = ?1 OR high_id = ?1 ORDER BY since, rowid",
+                                   user_id)) {
+    const std::string rid = row["room"].Text();
+    rooms.push_back({rid, Unread(db, user_id, rid), RoomTime(db, rid), row["other_id"].Int(), false});
+  }
+  const Club club(db, user_id);
+  if (const std::string rid = GroupRoomOf(club); !rid.empty()) {
+    rooms.push_back({rid, Unread(db, user_id, rid), RoomTime(db, rid), club.user.guild_id, true});
+  }
+  return rooms;
+}
+
+std::vector<int> MembersOf(Database& db, const std::string& rid) {
+  if (rid.empty()) return {};
+  if (const auto pair = db.Row("SELECT low_id, high_id FROM friendships WHERE room = ?", rid)) {
+    return {(*pair)["low_id"].Int(), (*pair)["high_id"].Int()};
+  }
+  std::vector<int> members;
+  for (const int id : ClubIds(db)) {
+    if (GroupRoomOf(Club(db, id)) == rid) members.push_back(id);
+  }
+  return members;
+}
+
+void RoomAdded(Database& db, const std::string& rid) {
+  for (const int member : MembersOf(db, rid)) {
+    for (const RoomState& room : RoomsOf(db, member)) {
+      if (room.rid == rid) Hub::Get().PushToControl(member, "add:room_state", room.ToJson());
+    }
+  }
+}
+
+void RoomRemoved(Database& db, const std::string& rid) {
+  db.Run("DELETE FROM chat_messages WHERE rid = ?", rid);
+  db.Run("DELETE FROM chat_unread WHERE rid = ?", rid);
+  db.Run("DELETE FROM chat_rooms WHERE rid = ?", rid);
+}
+
+void PostNotice(Database& db, const std::string& rid, int user_id, const std::string& event, Json extra) {
+  const Club club(db, user_id);
+  Json payload = std::move(extra);
+  if (!payload.IsObject()) payload = Json::Object();
+  payload["club_name"] = club.user.club_name;
+  payload["chat_name"] = club.user.short_club_name;
+  Store(db, rid, user_id, Json::Object({{"event", event}, {"payload", payload}}));
+}
+
+std::string IssueToken(Database& db, int user_id) {
+  const std::string token = platform::ToHex(platform::SecureRandomBytes(16));
+  db.Run("INSERT INTO chat_tokens VALUES (?1, ?2) ON CONFLICT (user_id) DO UPDATE SET token = ?2", user_id, token);
+  return token;
+}
+
+int UserOfToken(Database& db, std::string_view token) {
+  if (token.empty()) return 0;
+  const SqlValue user = db.Value("SELECT user_id FROM chat_tokens WHERE token = ?", std::string(token));
+  return user.IsNull() ? 0 : user.Int();
+}
+
+Hub& Hub::Get() {
+  static Hub hub;
+  return hub;
+}
+
+void Hub::Attach(Sender send, Closer close) {
+  send_ = std::move(send);
+  close_ = std::move(close);
+}
+
+void Hub::Opened(int64_t connection, int user_id) { connections_[connection] = {user_id, {}}; }
+
+void Hub::Closed(int64_t connection) { connections_.erase(connection); }
+
+void Hub::Receive(Database& db, int64_t connection, std::string_view text) {
+  const auto found = connections_.find(connection);
+  if (found == connections_.end()) return;
+  const std::optional<ChannelFrame> frame = ChannelFrame::Decode(text);
+  if (!frame) return;
+  ++received_[frame->event];
+  try {
+    Transaction transaction(db);
+    Handle(db, connection, found->second, *frame);
+    transaction.Commit();
+  } catch (const std::exception& error) {
+    platform::LogWarning(std::string("kelo-server: chat frame ") + frame->event + ": " + error.what());
+    Refuse(connection, *frame, Code::Unknown, "unknown error");
+  }
+}
+
+void Hub::Handle(Database& db, int64_t connection, Connection& state, const ChannelFrame& frame) {
+  if (frame.topic == ChannelEvents::kHeartbeatTopic) {
+    if (frame.event == ChannelEvents::kHeartbeat) Reply(connection, frame, true, Json::Object());
+    return;
+  }
+  if (frame.event == ChannelEvents::kJoin) return Join(db, connection, state, frame);
+  const auto joined = state.joined.find(frame.topic);
+  if (joined == state.joined.end()) {
+    // A channel must be joined before it is used.
+    if (frame.ref) Refuse(connection, frame, Code::NotAuthorized, "channel is not joined");
+    return;
+  }
+  if (frame.event == ChannelEvents::kLeave) {
+    state.joined.erase(joined);
+    Reply(connection, frame, true, Json::Object());
+    return;
+  }
+  if (!frame.topic.starts_with(kRoomPrefix)) return;
+  const std::string rid = frame.topic.substr(std::string_view(kRoomPrefix).size());
+  if (frame.event == "get:messages") {
+    const int count = [] {
+      try {
+        return Constant("MAX_CHAT_MSG_NUM");
+      } catch (const std::exception&) {
+        return kDefaultMessageCount;
+      }
+    }();
+    Json messages = Json::Array();
+    for (const SqlRow& row : db.Rows("SELECT * FROM (SELECT * FROM chat_messages WHERE rid = ? ORDER BY id DESC "
+                                     "LIMIT ?) ORDER BY id",
+                                     rid, count > 0 ? count : -1))
+      messages.Add(MessageJson(row));
+    SetUnread(db, state.user_id, rid, 0);
+    Reply(connection, frame, true, Json::Object({{"messages", messages}}));
+  } else if (frame.event == "new:message") {
+    Post(db, connection, state, frame);
+  }
+}
+
+void Hub::Join(Database& db, int64_t connection, Connection& state, const ChannelFrame& frame) {
+  if (frame.topic.starts_with(kControlPrefix)) {
+    // A club hears only of its own rooms.
+    int user_id = 0;
+    if (!platform::TryParse(frame.topic.substr(std::string_view(kControlPrefix).size()), user_id) ||
+        user_id != state.user_id)
+      return Refuse(connection, frame, Code::NotAuthorized, "not authorized");
+    Json rooms = Json::Array();
+    for (const RoomState& room : RoomsOf(db, user_id)) rooms.Add(room.ToJson());
+    state.joined[frame.topic] = frame.ref.value_or("");
+    return Reply(connection, frame, true, Json::Object({{"room_states", rooms}}));
+  }
+  if (frame.topic.starts_with(kRoomPrefix)) {
+    const std::vector<int> members = MembersOf(db, frame.topic.substr(std::string_view(kRoomPrefix).size()));
+    if (members.empty()) return Refuse(connection, frame, Code::RoomNotFound, "room not found");
+    if (std::ranges::find(members, state.user_id) == members.end())
+      return Refuse(connection, frame, Code::NotRoomMember, "user is not room member");
+    state.joined[frame.topic] = frame.ref.value_or("");
+    return Reply(connection, frame, true, Json::Object());
+  }
+  Refuse(connection, frame, Code::NotAuthorized, "unknown topic");
+}
+
+void Hub::Post(Database& db, int64_t connection, Connection& state, const ChannelFrame& frame) {
+  const Json* data = frame.payload.IsObject() ? frame.payload.Find("data") : nullptr;
+  const Json* text = data && data->IsObject() ? data->Find("text") : nullptr;
+  if (!text || !text->IsString()) return Refuse(connection, frame, Code::Unknown, "message has no text");
+  if (const auto fault = TextFault(text->AsString())) return Refuse(connection, frame, fault->first, fault->second);
+  const std::string rid = frame.topic.substr(std::string_view(kRoomPrefix).size());
+  // The names and emblem are the sender's own, whatever the frame claims.
+  Reply(connection, frame, true, Json::Object());
+  Store(db, rid, state.user_id, TextBody(Club(db, state.user_id), text->AsString()));
+}
+
+void Hub::PushToControl(int user_id, const std::string& event, const Json& payload) {
+  const std::string topic = kControlPrefix + std::to_string(user_id);
+  for (const auto& [connection, state] : connections_) {
+    if (state.user_id == user_id && state.joined.contains(topic)) Send(connection, {topic, event, std::nullopt, payload});
+  }
+}
+
+bool Hub::IsInRoom(int user_id, const std::string& rid) const {
+  const std::string topic = kRoomPrefix + rid;
+  return std::ranges::any_of(connections_,
+                             [&](const auto& entry) {
+                               return entry.second.user_id == user_id && entry.second.joined.contains(topic);
+                             });
+}
+
+void Hub::Broadcast(Database& db, const std::string& rid, const Json& message) {
+  const std::string topic = kRoomPrefix + rid;
+  for (const auto& [connection, state] : connections_) {
+    if (state.joined.contains(topic)) Send(connection, {topic, "new:message", std::nullopt, message});
+  }
+  for (const int member : MembersOf(db, rid)) {
+    if (IsInRoom(member, rid)) continue;
+    const int unread = Unread(db, member, rid) + 1;
+    SetUnread(db, member, rid, unread);
+    PushToControl(member, "update:room_state",
+                  Json::Object({{"rid", rid}, {"unread", unread}, {"timestamp", message["created"].AsInt64()}}));
+  }
+}
+
+void Hub::Send(int64_t connection, const ChannelFrame& frame) {
+  if (hold_) {
+    held_.emplace_back(connection, frame.Encode());
+  } else if (send_) {
+    send_(connection, frame.Encode());
+  }
+}
+
+void Hub::Reply(int64_t connection, const ChannelFrame& request, bool ok, Json response) {
+  Send(connection, {request.topic, ChannelEvents::kReply, request.ref,
+                    Json::Object({{"status", ok ? "ok" : "error"}, {"response", std::move(response)}})});
+}
+
+void Hub::Refuse(int64_t connection, const ChannelFrame& request, Code code, const std::string& reason) {
+  Reply(connection, request, false, Json::Object({{"reason", reason}, {"code", static_cast<int>(code)}}));
+}
+
+void Hub::DropAll() {
+  held_.clear();
+  for (const auto& [connection, state] : connections_) {
+    if (close_) close_(connection);
+  }
+}
+
+void Hub::Hold(bool hold) {
+  hold_ = hold;
+  if (hold_) return;
+  for (auto& [connection, text] : std::exchange(held_, {})) {
+    if (connections_.contains(connection) && send_) send_(connection, std::move(text));
+  }
+}
+
+int Hub::ReceivedCount(const std::string& event) const {
+  const auto found = received_.find(event);
+  return found == received_.end() ? 0 : found->second;
+}
+
+namespace {
+
+// The room that a journey's club posts in: its direct room with the newest club, else its union's room.
+std::string RoomWithNewest(Database& db, int user_id) {
+  const int newest = Club::Newest(db).id();
+  if (const auto row = db.Row("SELECT room FROM friendships WHERE low_id = ? AND high_id = ?",
+                              std::min(user_id, newest), std::max(user_id, newest)))
+    return (*row)["room"].Text();
+  const std::string group = GroupRoomOf(Club(db, user_id));
+  if (group.empty()) throw std::runtime_error("the club shares no room with the newest club");
+  return group;
+}
+
+std::string Rest(const Control& control, size_t first) {
+  if (control.words.size() <= first) throw std::runtime_error("missing text");
+  return platform::Join(std::vector(control.words.begin() + static_cast<std::ptrdiff_t>(first), control.words.end()),
+                        " ");
+}
+
+// A club posts a text, with the checks of a member's own.
+CONTROL("chat-say", "CLUB TEXT...") {
+  const int user_id = Rivals::ClubNamed(control.db, control.Word(0));
+  const std::string text = Rest(control, 1);
+  if (const auto fault = TextFault(text)) throw std::runtime_error(fault->second);
+  const std::string rid = RoomWithNewest(control.db, user_id);
+  Store(control.db, rid, user_id, TextBody(Club(control.db, user_id), text));
+  control.answer = rid;
+}
+
+// A notice about a club in its union's room: JOIN, LEAVE, ASSIGN master|submaster, GACHA FOOTBALLER_ID...
+CONTROL("chat-notice", "CLUB EVENT [ROLE | FOOTBALLER_ID...]") {
+  const int user_id = Rivals::ClubNamed(control.db, control.Word(0));
+  const std::string event = control.Word(1);
+  const std::string rid = GroupRoomOf(Club(control.db, user_id));
+  if (rid.empty()) throw std::runtime_error("the club is in no union with a room");
+  Json extra = Json::Object();
+  if (event == "ASSIGN") {
+    extra["role"] = control.Word(2);
+  } else if (event == "GACHA") {
+    Json ids = Json::Array();
+    for (size_t i = 2; i < control.words.size(); ++i) ids.Add(control.Number(i));
+    extra["player_ids"] = ids;
+  }
+  PostNotice(control.db, rid, user_id, event, extra);
+  control.answer = rid;
+}
+
+CONTROL("chat-drop", "") { Hub::Get().DropAll(); }
+
+// Holds back every frame the chat sends until "chat-hold off".
+CONTROL("chat-hold", "[off]") { Hub::Get().Hold(control.words.empty() || control.Word(0) != "off"); }
+
+// How many frames with that event have arrived since the start.
+CONTROL("chat-frames", "EVENT") { control.answer = std::to_string(Hub::Get().ReceivedCount(control.Word(0))); }
+
+// A club's unread count in a room that it shares with the newest club.
+CONTROL("chat-unread", "CLUB") {
+  const int user_id = Rivals::ClubNamed(control.db, control.Word(0));
+  const int newest = Club::Newest(control.db).id();
+  control.answer = std::to_string(Unread(control.db, newest, RoomWithNewest(control.db, user_id)));
+}
+
+}  // namespace
+}  // namespace server::Chat

@@ -1,0 +1,40 @@
+// The chat's rooms as the server keeps them: a direct room for each friendship (its `room` is the room id) and a
+// group room for each union (the members' `guild_chat_room_no`). The chat listener serves them; the handlers that
+// make or end a room, or that post a notice into one, call these on the server's loop.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/base/json.h"
+#include "server/framework/database.h"
+
+namespace server::Chat {
+
+struct RoomState {
+  std::string rid;
+  int unread = 0;
+  int64_t timestamp = 0;  // Microseconds since 1970.
+  int target_id = 0;      // The friend's user id, or the union's id.
+  bool is_group = false;
+
+  platform::Json ToJson() const;
+};
+
+// The rooms of a club, direct rooms first in order of friendship.
+std::vector<RoomState> RoomsOf(Database& db, int user_id);
+// The clubs that may join the room; empty for a room that does not exist.
+std::vector<int> MembersOf(Database& db, const std::string& rid);
+
+// A friendship's room was made: both clubs hear of it.
+void RoomAdded(Database& db, const std::string& rid);
+// A friendship ended: its messages go.
+void RoomRemoved(Database& db, const std::string& rid);
+
+// A notice of the server in a group room, shown in colour: "JOIN", "LEAVE" or "ASSIGN" (with "role" "master" or
+// "submaster") about a member, or "GACHA" with the "player_ids" that the member drew.
+void PostNotice(Database& db, const std::string& rid, int user_id, const std::string& event,
+                platform::Json extra = platform::Json::Object());
+
+}  // namespace server::Chat

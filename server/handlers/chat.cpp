@@ -1,0 +1,44 @@
+// The chat's requests: who the club can chat with. The chat itself runs on the chat's listener (server/chat/).
+
+#include <vector>
+
+#include "core/other_user.h"
+#include "model/owned_footballer_data.h"
+#include "server/club/other_club.h"
+#include "server/handler.h"
+#include "server/handlers/friends.h"
+#include "social/trade_records.h"
+
+namespace server {
+namespace {
+
+using platform::Json;
+
+// The friends, oldest friendship first, and the members of the club's union, the club itself among them. Both keys
+// are always there.
+API_HANDLER(GetChatMember) {
+  const int me = request.club().id();
+  std::vector<Friend> friends;
+  for (const SqlRow& row : request.db.Rows("SELECT CASE WHEN low_id = ?1 THEN high_id ELSE low_id END AS other_id, "
+                                           "since FROM friendships WHERE low_id = ?1 OR high_id = ?1 "
+                                           "ORDER BY since, rowid",
+                                           me))
+    friends.push_back({std::make_shared<OtherUser>(Seen(request, row["other_id"].Int())), row["since"].Text()});
+  request.Reply("friends", friends);
+
+  Json members = Json::Array();
+  const int guild_id = request.club().user.guild_id;
+  if (guild_id > 0) {
+    for (const int id : request.db.Ints("SELECT id FROM clubs ORDER BY id")) {
+      const Club club(request.db, id);
+      if (club.user.guild_id != guild_id) continue;
+      members.Add(Json::Object({{"other_user", platform::ToJson(id == me ? DescribeClub(club) : Seen(request, id))},
+                                {"comment", ""},
+                                {"propose_time", DateText()}}));
+    }
+  }
+  request.Reply("guild_members", members);
+}
+
+}  // namespace
+}  // namespace server
