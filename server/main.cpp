@@ -52,7 +52,8 @@ std::filesystem::path ChatPortFile() { return Environment::home / "chat_port"; }
 // The game keeps the chat's address from its start, so a server started again on the same home takes the same port.
 int ChatPort() {
   int port = 0;
-  if (platform::FileExists(ChatPortFile())) platform::TryParse(platform::Trim(platform::ReadFile(ChatPortFile())), port);
+  if (platform::FileExists(ChatPortFile()))
+    platform::TryParse(platform::Trim(platform::ReadFile(ChatPortFile())), port);
   return port;
 }
 

@@ -276,16 +276,16 @@ void Hub::Post(Database& db, int64_t connection, Connection& state, const Channe
 void Hub::PushToControl(int user_id, const std::string& event, const Json& payload) {
   const std::string topic = kControlPrefix + std::to_string(user_id);
   for (const auto& [connection, state] : connections_) {
-    if (state.user_id == user_id && state.joined.contains(topic)) Send(connection, {topic, event, std::nullopt, payload});
+    if (state.user_id == user_id && state.joined.contains(topic))
+      Send(connection, {topic, event, std::nullopt, payload});
   }
 }
 
 bool Hub::IsInRoom(int user_id, const std::string& rid) const {
   const std::string topic = kRoomPrefix + rid;
-  return std::ranges::any_of(connections_,
-                             [&](const auto& entry) {
-                               return entry.second.user_id == user_id && entry.second.joined.contains(topic);
-                             });
+  return std::ranges::any_of(connections_, [&](const auto& entry) {
+    return entry.second.user_id == user_id && entry.second.joined.contains(topic);
+  });
 }
 
 void Hub::Broadcast(Database& db, const std::string& rid, const Json& message) {

@@ -16,7 +16,14 @@
 namespace server::Chat {
 
 // The server's codes in an error reply.
-enum class Code { NotAuthorized = 0, RoomNotFound = 8, NotRoomMember = 15, BodyTooLong = 17, NgWords = 18, Unknown = 99 };
+enum class Code {
+  NotAuthorized = 0,
+  RoomNotFound = 8,
+  NotRoomMember = 15,
+  BodyTooLong = 17,
+  NgWords = 18,
+  Unknown = 99
+};
 
 // A text longer than this many characters is refused.
 inline constexpr int kMaxTextLength = 200;

@@ -105,9 +105,8 @@ class ChatListener::State::Session : public std::enable_shared_from_this<Session
     response->set(http::field::content_type, "text/plain");
     response->body() = "Forbidden\n";
     response->prepare_payload();
-    http::async_write(socket_.next_layer(), *response, [self = shared_from_this(), response](error_code, size_t) {
-      self->Drop();
-    });
+    http::async_write(socket_.next_layer(), *response,
+                      [self = shared_from_this(), response](error_code, size_t) { self->Drop(); });
   }
 
   void Opened(int user_id) {

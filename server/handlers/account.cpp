@@ -3,11 +3,11 @@
 #include "masterdata/tables/region_tables.h"
 #include "platform/base/crypto.h"
 #include "platform/base/text.h"
+#include "server/chat/chat_hub.h"
 #include "server/club/accounts.h"
 #include "server/club/club_profile.h"
 #include "server/club/starter_club.h"
 #include "server/framework/sessions.h"
-#include "server/chat/chat_hub.h"
 #include "server/handler.h"
 
 namespace server {

@@ -80,9 +80,7 @@ void Channel::Leave() {
   socket_ = nullptr;
 }
 
-bool Channel::CanPush() const {
-  return socket_ && socket_->state() == Socket::State::Open && state_ == State::Joined;
-}
+bool Channel::CanPush() const { return socket_ && socket_->state() == Socket::State::Open && state_ == State::Joined; }
 
 std::shared_ptr<Push> Channel::Send(const std::string& event, Json payload) {
   if (!join_) throw std::logic_error("push on " + topic_ + " before it was joined");

@@ -99,7 +99,7 @@ ChatLogData::ChatLogData(const Json& message, bool isUnread) {
     parsed->ChatName = Text(payload, "chat_name");
     parsed->Eid = Int32(Member(payload, "eid"));
     Payload = std::move(parsed);
-    const auto& user = GameStateManager::mUserData;
+    const auto user = GameStateManager::mUserData.mValue();
     Event = user && Uid == user->user_id ? EventType::UserText : EventType::OtherText;
   } else if (event == "GACHA") {
     const std::string names = FootballerNames(Member(payload, "player_ids"));
@@ -209,8 +209,8 @@ bool ChatData::CheckFriendMemberCompatible() const {
 }
 
 platform::DateTime ChatData::GetLocalTime(int64_t unixTime) {
-  return LocalTimeZone::ConvertToLocalTime(platform::DateTime::FromUnixSeconds(0).AddMilliseconds(
-      static_cast<double>(unixTime)));
+  return LocalTimeZone::ConvertToLocalTime(
+      platform::DateTime::FromUnixSeconds(0).AddMilliseconds(static_cast<double>(unixTime)));
 }
 
 std::string ChatData::TimeText(int64_t microseconds) {

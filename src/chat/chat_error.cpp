@@ -7,8 +7,8 @@
 #include "core/utility.h"
 #include "masterdata/text_data.h"
 #include "platform/base/enum.h"
-#include "ui/dialog_manager.h"
 #include "ui/base_dialog.h"
+#include "ui/dialog_manager.h"
 
 namespace {
 
@@ -119,7 +119,6 @@ std::string ChatError::MessageOf(Type type) {
 
 void ChatError::OpenErrorDialog(Type type, Dialog::Callback pushOkButtonCallback) {
   const std::string message = MessageOf(type);
-  DialogManager::GetInstance()->CallAppliDialogError(message, BaseDialog::ButtonType::Ok,
-                                                     std::move(pushOkButtonCallback), Network::StatusCode::SUCCESS,
-                                                     true);
+  DialogManager::GetInstance()->CallAppliDialogError(
+      message, BaseDialog::ButtonType::Ok, std::move(pushOkButtonCallback), Network::StatusCode::SUCCESS, true);
 }

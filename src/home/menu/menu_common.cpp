@@ -247,9 +247,10 @@ void MenuCommon::UpdateMatchPoint() {
 
 void MenuCommon::UpdateChatBadge() {
   if (ChatWindow::IsOpened()) return;
-  const bool has_news = ChatData::IsNewArrival();
+  const bool has_news = ChatData::Instance()->IsNewArrival();
   e_ChatIcon->node()->SetActive(has_news);
-  if (has_news) e_ChatIcon->sprite = ChatData::IsNewArrivalGuild() ? e_ChatGuildBadgeSprite : e_ChatBadgeSprite;
+  if (has_news)
+    e_ChatIcon->sprite = ChatData::Instance()->IsNewArrivalGuild() ? e_ChatGuildBadgeSprite : e_ChatBadgeSprite;
 }
 
 void MenuCommon::OnTouchGameCost() {

@@ -1,5 +1,7 @@
 #include "platform/base/text.h"
 
+#include <unicode/coll.h>
+#include <unicode/locid.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
@@ -9,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -299,6 +302,23 @@ std::string FromHex(std::string_view hex) {
     result += static_cast<char>(byte);
   }
   return result;
+}
+
+int CompareForLanguage(std::string_view a, std::string_view b, const std::string& language) {
+  // One collator for each thread and language, since making one takes long.
+  static thread_local std::map<std::string, std::unique_ptr<icu::Collator>> collators;
+  std::unique_ptr<icu::Collator>& collator = collators[language];
+  if (!collator) {
+    UErrorCode status = U_ZERO_ERROR;
+    collator.reset(icu::Collator::createInstance(icu::Locale(language.c_str()), status));
+    if (U_FAILURE(status)) collator.reset();
+  }
+  if (!collator) return a < b ? -1 : b < a ? 1 : 0;
+  UErrorCode status = U_ZERO_ERROR;
+  const UCollationResult result =
+      collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                            icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+  return U_FAILURE(status) ? (a < b ? -1 : b < a ? 1 : 0) : static_cast<int>(result);
 }
 
 }  // namespace platform

@@ -48,6 +48,8 @@ std::string ToUpper(std::string_view text);
 bool Contains(std::string_view text, std::string_view part);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
+// Orders texts by the rules of a language ("en", "fr"): below 0 when `a` comes first, 0 when they rank the same.
+int CompareForLanguage(std::string_view a, std::string_view b, const std::string& language);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix);
 
