@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+
+#include "api/account_messages.h"
+#include "chat/channel_frame.h"
+#include "platform/base/files.h"
+#include "platform/base/json.h"
+#include "platform/base/text.h"
+#include "platform/net/web_socket.h"
+#include "tests/support/server_test.h"
+
+namespace {
+
+using platform::Json;
+
+// A client of the chat's listener written by hand, frame by frame, as another program would be.
+class HandClient {
+ public:
+  explicit HandClient(const std::string& url) : socket_(url) {
+    socket_.certificate_check = [](const std::string&, const std::vector<platform::Certificate>&) { return true; };
+    socket_.on_open = [this] { Note([this] { opened_ = true; }); };
+    socket_.on_message = [this](const std::string& text) { Note([&] { inbox_.push_back(text); }); };
+    socket_.on_close = [this](uint16_t, const std::string&) { Note([this] { closed_ = true; }); };
+    socket_.Connect();
+  }
+
+  // True once it opened; false when the listener refused it.
+  bool Opens() {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::seconds(20), [this] { return opened_ || closed_; });
+    return opened_;
+  }
+
+  void Send(const std::string& topic, const std::string& event, const std::string& ref) {
+    socket_.Send(ChannelFrame{topic, event, ref, Json::Object()}.Encode());
+  }
+
+  // The reply to the request with this ref.
+  ChannelFrame ReplyTo(const std::string& ref) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      for (const std::string& text : inbox_) {
+        const auto frame = ChannelFrame::Decode(text);
+        if (frame && frame->event == "phx_reply" && frame->ref == ref) return *frame;
+      }
+      if (!changed_.wait_for(lock, std::chrono::seconds(20), [&] { return closed_ || inbox_.size() != seen_; }))
+        throw std::runtime_error("no reply to " + ref);
+      if (closed_) throw std::runtime_error("closed before the reply to " + ref);
+      seen_ = inbox_.size();
+    }
+  }
+
+ private:
+  template <class Change>
+  void Note(Change change) {
+    const std::lock_guard lock(mutex_);
+    change();
+    changed_.notify_all();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::string> inbox_;
+  size_t seen_ = 0;
+  bool opened_ = false, closed_ = false;
+  platform::WebSocket socket_;
+};
+
+class ChatServerTest : public RivalsServerTest {
+ protected:
+  std::string Url(const std::string& token) {
+    const std::string port = platform::Trim(platform::ReadFile(home.Path() + "server/chat_port"));
+    return "wss://127.0.0.1:" + port + "/websocket?vsn=1.0.0&token=" + token;
+  }
+
+  static std::string StatusOf(const ChannelFrame& reply) { return reply.payload["status"].AsString(); }
+  static int CodeOf(const ChannelFrame& reply) { return reply.payload["response"]["code"].AsInt(); }
+};
+
+TEST_F(ChatServerTest, RefusesWhatTheTokenAndTheRoomsDoNotAllow) {
+  EXPECT_FALSE(HandClient(Url("0123456789abcdef")).Opens());
+  EXPECT_FALSE(HandClient(Url("")).Opens());
+
+  // Two rivals share a room that the player is not in.
+  ASSERT_EQ(As("ashby", "ProposeFriendships user_id=@harwick"), 0);
+  ASSERT_EQ(As("harwick", "AcceptFriendshipProposals user_id=@ashby friend_chat_room_no=rivals"), 0);
+  const auto login = LogIn();
+  ASSERT_TRUE(login->mIsSuccess);
+  HandClient client(Url(login->mJwt));
+  ASSERT_TRUE(client.Opens());
+  const std::string me = server.Control("club newest user_id");
+
+  client.Send("control:" + server.Control("club ashby user_id"), "phx_join", "1");
+  const ChannelFrame other = client.ReplyTo("1");
+  EXPECT_EQ(StatusOf(other), "error");
+  EXPECT_EQ(CodeOf(other), 0);
+
+  client.Send("room:rivals", "phx_join", "2");
+  const ChannelFrame foreign = client.ReplyTo("2");
+  EXPECT_EQ(StatusOf(foreign), "error");
+  EXPECT_EQ(CodeOf(foreign), 15);
+
+  // A room that was never joined takes no requests.
+  client.Send("room:rivals", "get:messages", "3");
+  EXPECT_EQ(StatusOf(client.ReplyTo("3")), "error");
+
+  client.Send("control:" + me, "phx_join", "4");
+  const ChannelFrame own = client.ReplyTo("4");
+  EXPECT_EQ(StatusOf(own), "ok");
+  EXPECT_TRUE(own.payload["response"]["room_states"].IsArray());
+}
+
+}  // namespace
