@@ -149,6 +149,12 @@ void RoomRemoved(Database& db, const std::string& rid) {
   db.Run("DELETE FROM chat_rooms WHERE rid = ?", rid);
 }
 
+void RoomRenamed(Database& db, const std::string& from, const std::string& to) {
+  db.Run("UPDATE chat_messages SET rid = ? WHERE rid = ?", to, from);
+  db.Run("UPDATE chat_unread SET rid = ? WHERE rid = ?", to, from);
+  db.Run("UPDATE chat_rooms SET rid = ? WHERE rid = ?", to, from);
+}
+
 void PostNotice(Database& db, const std::string& rid, int user_id, const std::string& event, Json extra) {
   const Club club(db, user_id);
   Json payload = std::move(extra);

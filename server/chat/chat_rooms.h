@@ -32,6 +32,9 @@ void RoomAdded(Database& db, const std::string& rid);
 // A friendship ended: its messages go.
 void RoomRemoved(Database& db, const std::string& rid);
 
+// A room takes another name with its messages and unread counts.
+void RoomRenamed(Database& db, const std::string& from, const std::string& to);
+
 // A notice of the server in a group room, shown in colour: "JOIN", "LEAVE" or "ASSIGN" (with "role" "master" or
 // "submaster") about a member, or "GACHA" with the "player_ids" that the member drew.
 void PostNotice(Database& db, const std::string& rid, int user_id, const std::string& event,

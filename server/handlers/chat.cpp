@@ -1,9 +1,12 @@
 // The chat's requests: who the club can chat with. The chat itself runs on the chat's listener (server/chat/).
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/other_user.h"
 #include "model/owned_footballer_data.h"
+#include "server/chat/chat_rooms.h"
 #include "server/club/other_club.h"
 #include "server/handler.h"
 #include "server/handlers/friends.h"
@@ -38,6 +41,22 @@ API_HANDLER(GetChatMember) {
     }
   }
   request.Reply("guild_members", members);
+}
+
+// Renames a friendship's room, which keeps its messages. A room name that another room has already is refused.
+API_HANDLER(SaveFriendChat) {
+  const int me = request.club().id();
+  const int other = request.Arg("user_id");
+  const std::string room = request.Arg<std::string>("friend_chat_room_no");
+  const SqlValue old = request.db.Value("SELECT room FROM friendships WHERE low_id = ? AND high_id = ?",
+                                        std::min(me, other), std::max(me, other));
+  Require(!old.IsNull(), Network::StatusCode::INCONSISTENT);
+  if (old.Text() == room) return;
+  Require(!room.empty() && Chat::MembersOf(request.db, room).empty(), Network::StatusCode::INVALID_REQUEST_PARAMETER);
+  Chat::RoomRenamed(request.db, old.Text(), room);
+  request.db.Run("UPDATE friendships SET room = ? WHERE low_id = ? AND high_id = ?", room, std::min(me, other),
+                 std::max(me, other));
+  Chat::RoomAdded(request.db, room);
 }
 
 }  // namespace
