@@ -48,20 +48,20 @@ SCHEMA(R"(CREATE TABLE IF NOT EXISTS guilds (
   at TEXT NOT NULL, PRIMARY KEY (guild_id, achievement_id));
   CREATE TABLE IF NOT EXISTS guild_rivals_seeded (done INTEGER PRIMARY KEY))");
 
-// The log's entry types.
+// The log's entry types, as the game words them.
 enum NoticeType {
   kJoined = 1,
   kLeft,
   kExpelled,
-  kBecameLeader,
+  kApplied,
+  kBecameLeader,  // By founding, or handed over.
   kBecameSubLeader,
-  kLostSubLeader,
   kCupResult,
   kTrophy,
-  kInformationChanged,
-  kEmblemChanged,
-  kFounded,
-  kKitChanged
+  kLostSubLeader,
+  kSettingsChanged,  // Information, emblem or kit.
+  kTookOver,         // From a leader who no longer played.
+  kInvited
 };
 
 enum class Role { Leader, SubLeader, Member, Outsider };
@@ -336,7 +336,7 @@ void SeedRivalUnions(Database& db, int caller_id) {
              platform::ToJson(field).Dump(), platform::ToJson(keeper).Dump(),
              "union_room_" + std::to_string(row->union_id), founded);
       GrantInitialItems(db, row->union_id);
-      Note(db, row->union_id, kFounded, user_id, club.user.club_name);
+      Note(db, row->union_id, kBecameLeader, user_id, club.user.club_name);
     } else if (MemberCount(db, row->union_id) >= Constant("MAX_GUILD_USER")) {
       continue;
     }
@@ -555,7 +555,7 @@ API_HANDLER(GuildSignUp) {
   Require(Holds(db, guild_id, emblem), StatusCode::GUILD_ITEM_NOT_FOUND);
   db.Run("UPDATE guilds SET field_kit = ?, keeper_kit = ?, emblem_id = ? WHERE guild_id = ?",
          platform::ToJson(field).Dump(), platform::ToJson(keeper).Dump(), emblem, guild_id);
-  Note(db, guild_id, kFounded, me.id(), me.user.club_name);
+  Note(db, guild_id, kBecameLeader, me.id(), me.user.club_name);
   Join(request, guild_id, me.id(), false);
 }
 
@@ -659,7 +659,7 @@ API_HANDLER(SaveGuild) {
 
   const std::string actor = request.club().user.club_name;
   if (new_master != before.master_user_id) {
-    Note(db, before.guild_id, kBecameLeader, new_master, ClubNameOf(request, new_master));
+    Note(db, before.guild_id, takes_over ? kTookOver : kBecameLeader, new_master, ClubNameOf(request, new_master));
   }
   for (const int held : {before.sub_master1_user_id, before.sub_master2_user_id}) {
     if (held != 0 && held != new_sub1 && held != new_sub2 && held != new_master && GuildOf(db, held) != 0)
@@ -670,12 +670,11 @@ API_HANDLER(SaveGuild) {
       Note(db, before.guild_id, kBecameSubLeader, holds, ClubNameOf(request, holds));
   }
   if ((nationality && *nationality != before.nationality_id) || (language && *language != before.language_id) ||
-      (stance && *stance != before.guild_stance_id) || (comment && new_comment != before.guild_comment))
-    Note(db, before.guild_id, kInformationChanged, me, actor);
-  if (emblem && *emblem != before.guild_emblem_guild_item_id) Note(db, before.guild_id, kEmblemChanged, me, actor);
-  if ((field && *field != *before.field_guild_uniform_items) ||
+      (stance && *stance != before.guild_stance_id) || (comment && new_comment != before.guild_comment) ||
+      (emblem && *emblem != before.guild_emblem_guild_item_id) ||
+      (field && *field != *before.field_guild_uniform_items) ||
       (keeper && *keeper != *before.keeper_guild_uniform_items))
-    Note(db, before.guild_id, kKitChanged, me, actor);
+    Note(db, before.guild_id, kSettingsChanged, me, actor);
   FollowAll(request, before.guild_id);
 }
 
@@ -774,6 +773,7 @@ API_HANDLER(ProposeGuildJoins) {
           StatusCode::GUILD_LIMIT_REQUEST);
   db.Run("INSERT INTO guild_join_proposals VALUES (?, ?, ?, ?)", me, guild_id,
          TextArg(request, "comment", kCommentBytes, false), DateText());
+  Note(db, guild_id, kApplied, me, request.club().user.club_name);
   ReplyStatuses(request, Constant("GUILD_USER_PROPOSAL_TYPE_JOIN"));
 }
 
@@ -923,6 +923,7 @@ API_HANDLER(ProposeGuildScouts) {
           StatusCode::USER_LIMIT_SCOUT);
   db.Run("INSERT INTO guild_scout_proposals VALUES (?, ?, ?, ?)", guild.guild_id, user_id,
          TextArg(request, "comment", kCommentBytes, false), DateText());
+  Note(db, guild.guild_id, kInvited, user_id, ClubNameOf(request, user_id));
   ReplyInvited(request, guild.guild_id);
 }
 

@@ -67,10 +67,10 @@ TEST_F(UnionServerTest, FoundingMakesTheLeaderAndItsUnion) {
   EXPECT_EQ(guild["guild"]["master_user_id"].AsInt(), user["user_id"].AsInt());
   EXPECT_EQ(guild["guild"]["guild_member_count"].AsInt(), 1);
   EXPECT_GE(guild["guild"]["guild_search_no"].AsInt64(), 1'000'000'000);
-  // The log starts with the founding, followed by the trophies that a new union has already won.
+  // The log starts with the founder's lead, followed by the trophies that a new union has already won.
   const std::vector<Json> notices = guild["guild_notices"].items();
   ASSERT_FALSE(notices.empty());
-  EXPECT_EQ(notices.back()["guild_notice_type"].AsInt(), 11);
+  EXPECT_EQ(notices.back()["guild_notice_type"].AsInt(), 5);
   EXPECT_EQ(notices.front()["guild_notice_type"].AsInt(), 8);
   for (const char* key : {"guild_inviting_count", "current_guild_cup_schedule_id", "current_guild_cup_result"})
     EXPECT_TRUE(guild.Has(key)) << key;
