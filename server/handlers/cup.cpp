@@ -393,8 +393,46 @@ int DecidePhase(Database& db, int type, int schedule, int number, bool announce,
   return static_cast<int>(table.size());
 }
 
-// Decides each phase of the club's cups whose time has run out.
+void RecordMatch(Database& db, int type, int schedule, int number, int user_id, int opponent_id, int user_score,
+                 int opponent_score, const Request* request);
+
+// The rivals of each phase that has begun play the matches that its time has brought: by any moment, as many of the
+// phase's matches as the share of its time gone by, and all of them once it is over, each against a rival that is as
+// far behind, on the score of a quick draw. Clubs of players play only the matches that they start.
+void PlayDueRivalMatches(Database& db) {
+  const std::vector<SqlRow> phases = db.Rows(
+      "SELECT DISTINCT cup_type, schedule_id, phase_number FROM cup_standings WHERE decided = 0 AND user_id IN "
+      "(SELECT user_id FROM rivals)");
+  for (const SqlRow& row : phases) {
+    const int type = row["cup_type"].Int(), schedule = row["schedule_id"].Int(), number = row["phase_number"].Int();
+    const auto phase = PhaseOf(type, schedule, number);
+    if (!phase || !HasStarted(*phase) || phase->max_games <= 0) continue;
+    const auto start = At(phase->time_zone, phase->start_at), end = At(phase->time_zone, phase->end_at);
+    if (!start || !end || *end <= *start) continue;
+    const double share = std::clamp((Now() - *start).TotalSeconds() / (*end - *start).TotalSeconds(), 0.0, 1.0);
+    const int due = static_cast<int>(share * phase->max_games);
+    for (int round = 0; round < due; ++round) {
+      std::vector<Standing> behind;
+      for (const SqlRow& rival : db.Rows("SELECT * FROM cup_standings WHERE cup_type = ? AND schedule_id = ? AND "
+                                         "phase_number = ? AND decided = 0 "
+                                         "AND win + draw + lose < ? AND user_id IN (SELECT user_id FROM rivals) ORDER "
+                                         "BY win + draw + lose, user_id",
+                                         type, schedule, number, due))
+        behind.push_back(ReadStanding(rival));
+      if (behind.size() < 2) break;
+      // A new draw each round, so that the rivals meet one another in turn.
+      for (size_t i = behind.size() - 1; i > 0; --i)
+        std::swap(behind[i], behind[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(i) + 1))]);
+      for (size_t k = 0; k + 1 < behind.size(); k += 2)
+        RecordMatch(db, type, schedule, number, behind[k].user_id, behind[k + 1].user_id, platform::Random::Range(0, 4),
+                    platform::Random::Range(0, 4), nullptr);
+    }
+  }
+}
+
+// Decides each phase of the club's cups whose time has run out, once the rivals have played theirs.
 void DecideEnded(Database& db, Club& caller) {
+  PlayDueRivalMatches(db);
   const int user_id = caller.id();
   for (const SqlRow& row : db.Rows("SELECT DISTINCT cup_type, schedule_id, phase_number FROM cup_standings "
                                    "WHERE user_id = ? AND decided = 0",
@@ -657,6 +695,7 @@ API_HANDLER(GetCupRankUsers) {
   Club& club = request.club();
   club.MakeCurrent();
   Database& db = request.db;
+  PlayDueRivalMatches(db);
   const int type = request.Arg("cup_type");
   const int schedule = request.Arg("target_schedule_value");
   Require(ScheduleExists(type, schedule), StatusCode::CUP_SCHEDULE_NOT_FOUND);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "api/command.h"
 #include "tests/support/server_test.h"
@@ -97,8 +99,9 @@ TEST_F(CupServerTest, MatchesMoveBothClubsAndADecidedPhaseIsAnnouncedAndPaidOnce
 
   const Json before = Ranking(11, 1, 0);
   const int rival = Play(3, 0);
-  const Json ranked = Ranking(11, 1, 0);
-  const Json* rival_before = RowOf(ranked, rival);
+  // The opponent is on one of the two pages.
+  const Json first_page = Ranking(11, 1, 0), second_page = Ranking(11, 2, 0);
+  const Json* rival_before = RowOf(first_page, rival) ? RowOf(first_page, rival) : RowOf(second_page, rival);
   const int rival_lost = rival_before ? (*rival_before)["other_result"]["lose_count"].AsInt() : -1;
   Play(2, 1);
   Play(1, 1);
@@ -135,6 +138,29 @@ TEST_F(CupServerTest, MatchesMoveBothClubsAndADecidedPhaseIsAnnouncedAndPaidOnce
   EXPECT_EQ(server.Control("user free_money"), money) << "the awards are items, the money is untouched";
   const Json after = Post(Command::GetCupInfo, R"({"cup_type": 1, "target_schedule_value": 1})")["current_cup_result"];
   EXPECT_EQ(after["phase_1_result_viewed"].AsInt(), 1) << "seen once sent";
+}
+
+// The Midsummer Challenge runs for the whole day with five matches: at noon the rivals have played half of them, by
+// the evening four, and never more than the day has brought.
+TEST_F(CupServerTest, TheRivalsPlayTheMatchesThatThePhasesTimeBrings) {
+  const auto games = [this] {
+    const Json ranking = Post(Command::GetCupRankUsers, R"({"cup_type": 3, "target_schedule_value": 1, "page": 1})");
+    std::vector<int> played;
+    for (const Json& row : ranking["cup_rankings"].items()) {
+      const Json& figures = row["other_result"];
+      played.push_back(figures["win_count"].AsInt() + figures["draw_count"].AsInt() + figures["lose_count"].AsInt());
+    }
+    return played;
+  };
+  const std::vector<int> noon = games();
+  ASSERT_FALSE(noon.empty());
+  EXPECT_EQ(*std::ranges::max_element(noon), 2);
+  EXPECT_GE(std::ranges::count(noon, 2), static_cast<long>(noon.size()) - 1) << "at most one waits for a partner";
+  server.Control("clock +11h");
+  const std::vector<int> evening = games();
+  EXPECT_EQ(*std::ranges::max_element(evening), 4);
+  EXPECT_GE(std::ranges::count(evening, 4), static_cast<long>(evening.size()) - 1);
+  EXPECT_EQ(games(), evening) << "nothing more until the time brings it";
 }
 
 TEST_F(CupServerTest, PastCupsAreRecordedAndAMatchLeftOpenIsLostAtTheNextLogIn) {
