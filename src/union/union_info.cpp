@@ -458,6 +458,8 @@ void UnionInfo::uniformEdit() {
       e_UnionDesignWindow->Open();
       m_fieldUniformItems = guild->field_guild_uniform_items;
       m_keeperUniformItems = guild->keeper_guild_uniform_items;
+      m_fieldBeforeSave = *m_fieldUniformItems;
+      m_keeperBeforeSave = *m_keeperUniformItems;
       m_turn = 0;
       if (e_RectAvater) e_RectAvater->SetLocalEuler({0, 0, 0});
       rebuild_preview();
@@ -475,7 +477,11 @@ void UnionInfo::uniformEdit() {
         // After a cancel the chooser has gone back to its starting entry, so the kit gets its old part back.
         record->*part.part = e_UnionDesignWindow->GetSelectId();
         hidePreview();
-        if (cancelled) return setState(STATE::IDLE);
+        if (cancelled) {
+          m_fieldBeforeSave.reset();
+          m_keeperBeforeSave.reset();
+          return setState(STATE::IDLE);
+        }
         m_internalState = INTERNAL_STATE::TERM;
         return;
       }
@@ -507,8 +513,9 @@ void UnionInfo::update() {
         if (guild) {
           const auto& field = guild->field_guild_uniform_items;
           const auto& keeper = guild->keeper_guild_uniform_items;
-          m_fieldBeforeSave = field ? std::optional<GuildUniformItems>(*field) : std::nullopt;
-          m_keeperBeforeSave = keeper ? std::optional<GuildUniformItems>(*keeper) : std::nullopt;
+          // A kit edit has kept them before its preview dressed the cache; any other edit keeps them now.
+          if (!m_fieldBeforeSave && field) m_fieldBeforeSave = *field;
+          if (!m_keeperBeforeSave && keeper) m_keeperBeforeSave = *keeper;
           if (field) {
             field->shirt_guild_item_id = m_shirtFpId;
             field->pants_guild_item_id = m_pantsFpId;
@@ -520,6 +527,7 @@ void UnionInfo::update() {
             keeper->socks_guild_item_id = m_socksGkId;
           }
           Messenger()->SaveGuild(field, keeper, m_nationalityId, m_languageId, m_emblemId, m_stanceId, m_comment);
+          m_saveSent = true;
         }
       }
       m_internalState = INTERNAL_STATE::TERM;
@@ -527,8 +535,9 @@ void UnionInfo::update() {
     }
     case INTERNAL_STATE::TERM: {
       if (Messenger()->IsConnect()) return;
-      // A refused save leaves the cache's kits as they were, not as they were sent.
-      if (const auto guild = Cached(); guild && Messenger()->mStatusCode() != Status::SUCCESS) {
+      // A refused save, or none, leaves the cache's kits as they were, not as they were sent or tried on.
+      const bool saved = std::exchange(m_saveSent, false) && Messenger()->mStatusCode() == Status::SUCCESS;
+      if (const auto guild = Cached(); guild && !saved) {
         if (m_fieldBeforeSave && guild->field_guild_uniform_items)
           static_cast<GuildUniformItems&>(*guild->field_guild_uniform_items) = *m_fieldBeforeSave;
         if (m_keeperBeforeSave && guild->keeper_guild_uniform_items)

@@ -127,6 +127,7 @@ class UnionInfo : public UnionPanel {
   std::shared_ptr<KeeperGuildUniformItems> m_keeperUniformItems;
   // The kits as they were before a save: a refused save puts them back.
   std::optional<GuildUniformItems> m_fieldBeforeSave, m_keeperBeforeSave;
+  bool m_saveSent = false;
   Ref<ChoiceOkWindow> m_selectWindow;
   bool m_listEnded = false, m_listCancelled = false;
   int m_listIndex = 0;

@@ -415,9 +415,11 @@ void UnionLobby::stepReload() {
     case ReloadState::GET_GUILD_DATA_WAIT:
       if (Messenger().IsConnect()) return;
       if (Messenger().mStatusCode() != Network::StatusCode::SUCCESS) {
-        // The reload ends either way; a club that has been expelled meanwhile leaves for the notice.
+        // The reload ends either way, and its ended countdown stops, or it would ask again at once; a club that has
+        // been expelled meanwhile leaves for the notice.
         m_state = State::NONE;
         m_reloadState = ReloadState::NONE;
+        if (e_UnionCupRemainingTime) e_UnionCupRemainingTime->SetEnabled(false);
         if (Messenger().mStatusCode() == Network::StatusCode::GUILD_NOT_BELONG)
           m_unionScene->SetNextState(UnionScene::State::CMN_UNION_FIRED_NOTICE);
         return;

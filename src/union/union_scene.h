@@ -93,6 +93,7 @@ class UnionScene : public SceneBaseInMenuCommon {
 
   State GetNowState() const { return m_nowState; }
   State GetPrevState() const { return m_prevState; }
+  State GetNextState() const { return m_nextState; }
   InternalState GetInternalState() const { return m_internalState; }
   // A last or a before-last union cup of the club's division exists.
   bool IsPreviousCup() const;
