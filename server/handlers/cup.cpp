@@ -178,7 +178,8 @@ bool Ahead(const Standing& a, const Standing& b) {
   return a.user_id < b.user_id;
 }
 
-// Every club of the phase in table order. A decided phase keeps its places; a running one is ranked as it stands.
+// Every club of the phase in table order. A decided phase keeps its places; a running one is ranked as it stands,
+// where a club that has not played yet has no place and comes last.
 std::vector<Standing> PhaseTable(Database& db, int type, int schedule, int number) {
   std::vector<Standing> table;
   for (const SqlRow& row :
@@ -194,8 +195,12 @@ std::vector<Standing> PhaseTable(Database& db, int type, int schedule, int numbe
     });
     return table;
   }
-  std::ranges::sort(table, Ahead);
-  for (size_t i = 0; i < table.size(); ++i) table[i].ranking = static_cast<int>(i) + 1;
+  std::ranges::sort(table, [](const Standing& a, const Standing& b) {
+    if ((a.Games() > 0) != (b.Games() > 0)) return a.Games() > 0;
+    return Ahead(a, b);
+  });
+  int place = 0;
+  for (Standing& s : table) s.ranking = s.Games() > 0 ? ++place : 0;
   return table;
 }
 
@@ -708,8 +713,10 @@ API_HANDLER(GetCupRankUsers) {
   }
   const auto phase = PhaseOf(type, schedule, number);
   Require(phase, StatusCode::CUP_SCHEDULE_NOT_FOUND);
-  const std::vector<Standing> table = PhaseTable(db, type, schedule, number);
+  std::vector<Standing> table = PhaseTable(db, type, schedule, number);
   Require(!HasEnded(*phase) || table.empty() || table.front().decided, StatusCode::RANKING_AGGREGATING);
+  // The ranking lists the clubs that have a place.
+  std::erase_if(table, [](const Standing& s) { return s.ranking <= 0; });
 
   const int pages = std::max(1, (static_cast<int>(table.size()) + kPageSize - 1) / kPageSize);
   int page = std::clamp(request.OptionalArg("page").value_or(1), 1, pages);

@@ -96,6 +96,8 @@ TEST_F(CupServerTest, MatchesMoveBothClubsAndADecidedPhaseIsAnnouncedAndPaidOnce
   EXPECT_EQ(info["current_cup_result"]["target_phase_id"].AsInt(), 11);
   EXPECT_EQ(info["current_cup_result"]["phase_1_win"].AsInt(), 0);
   EXPECT_TRUE(info["current_cup_result"]["phase_2_win"].IsNull()) << "a phase not reached";
+  EXPECT_EQ(info["current_cup_result"]["phase_1_ranking"].AsInt(), 0) << "no place before a match";
+  EXPECT_EQ(Ranking(11, 1, 1)["is_own_rank"].AsInt(), 0) << "a club without a place is not in the ranking";
 
   const Json before = Ranking(11, 1, 0);
   const int rival = Play(3, 0);
