@@ -309,6 +309,9 @@ class CupScene : public SceneBaseInMenuCommon {
   STATE m_nowState = STATE::INIT;
   STATE m_prevState = STATE::INIT;
   STATE m_nextState = STATE::INVALID;
+  // The title last written into a bar, and the one that a ranking keeps while its club's matches are shown.
+  std::string m_titleKey;
+  std::string m_rankingTitleKey;
   Ref<AnimationControler> m_slideOutCtrl;
   std::shared_ptr<PossibilityCupInfo> m_posCupInfo;
   std::shared_ptr<PossibilityCupInfo> m_chgRegistCupInfo;

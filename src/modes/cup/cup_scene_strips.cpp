@@ -202,9 +202,18 @@ void CupScene::SetScreenTitle(STATE state) {
   if (normal) normal->SetActive(!title->stretched);
   if (stretched) stretched->SetActive(title->stretched);
   if (!shown) return;
-  if (*title->key) {
+  // A ranking keeps the title that was on the screen when it opened, in the bar that it shows, also when it comes back
+  // from a club's matches.
+  std::string key = title->key;
+  if (key.empty()) {
+    const bool from_matches = m_titleKey == "MSG_CUPSTATS_T_02" || m_titleKey == "MSG_CUPRANKING_B_01";
+    if (!from_matches) m_rankingTitleKey = m_titleKey;
+    key = m_rankingTitleKey;
+  }
+  if (!key.empty()) {
+    m_titleKey = key;
     if (const Ref<Node> text = shown->Find("TitleBase/TitleText")) {
-      if (const auto label = text->Get<platform::Text>()) label->SetText(TextDataManager::Change(title->key));
+      if (const auto label = text->Get<platform::Text>()) label->SetText(TextDataManager::Change(key));
     }
   }
   SetCampaignObj(shown, title->title_only);
