@@ -862,6 +862,16 @@ CONTROL("arena", "") {
                    std::to_string(total.lose);
 }
 
+// What the newest club's arena has counted, whatever the matches' scores: "tickets 4 matches 1 records 1".
+CONTROL("arena-counted", "") {
+  const Club club = Club::Newest(control.db);
+  const ArenaStanding standing = ArenaStanding::Load(control.db, club.id());
+  const MatchResult& total = standing.total_result;
+  const int records = control.db.Value("SELECT COUNT(*) FROM arena_histories WHERE user_id = ?", club.id()).Int();
+  control.answer = "tickets " + std::to_string(standing.tickets) + " matches " +
+                   std::to_string(total.win + total.draw + total.lose) + " records " + std::to_string(records);
+}
+
 CONTROL("arena-class", "LEVEL") {
   ArenaStanding standing = NewestStanding(control);
   standing.arena_class = control.Number(0);
