@@ -61,10 +61,20 @@ void SetUnread(Database& db, int user_id, const std::string& rid, int unread) {
          rid, unread);
 }
 
-std::vector<int> ClubIds(Database& db) { return db.Ints("SELECT id FROM clubs ORDER BY id"); }
+struct GroupRoom {
+  std::string rid;
+  int guild_id = 0;
+};
 
-// The union's room of a club; empty for none.
-std::string GroupRoomOf(const Club& club) { return club.user.guild_id > 0 ? club.user.guild_chat_room_no : ""; }
+// The room of the club's union, as the union's tables keep it; none outside a union.
+std::optional<GroupRoom> GroupRoomOf(Database& db, int user_id) {
+  const auto row = db.Row(
+      "SELECT g.chat_room, g.guild_id FROM guild_members m JOIN guilds g ON g.guild_id = m.guild_id "
+      "WHERE m.user_id = ?",
+      user_id);
+  if (!row || (*row)["chat_room"].Text().empty()) return std::nullopt;
+  return GroupRoom{(*row)["chat_room"].Text(), (*row)["guild_id"].Int()};
+}
 
 Json MessageJson(const SqlRow& row) {
   return Json::Object({{"uid", row["uid"].Int()},
@@ -116,9 +126,8 @@ std::vector<RoomState> RoomsOf(Database& db, int user_id) {
     const std::string rid = row["room"].Text();
     rooms.push_back({rid, Unread(db, user_id, rid), RoomTime(db, rid), row["other_id"].Int(), false});
   }
-  const Club club(db, user_id);
-  if (const std::string rid = GroupRoomOf(club); !rid.empty()) {
-    rooms.push_back({rid, Unread(db, user_id, rid), RoomTime(db, rid), club.user.guild_id, true});
+  if (const auto group = GroupRoomOf(db, user_id)) {
+    rooms.push_back({group->rid, Unread(db, user_id, group->rid), RoomTime(db, group->rid), group->guild_id, true});
   }
   return rooms;
 }
@@ -128,11 +137,10 @@ std::vector<int> MembersOf(Database& db, const std::string& rid) {
   if (const auto pair = db.Row("SELECT low_id, high_id FROM friendships WHERE room = ?", rid)) {
     return {(*pair)["low_id"].Int(), (*pair)["high_id"].Int()};
   }
-  std::vector<int> members;
-  for (const int id : ClubIds(db)) {
-    if (GroupRoomOf(Club(db, id)) == rid) members.push_back(id);
-  }
-  return members;
+  return db.Ints(
+      "SELECT m.user_id FROM guild_members m JOIN guilds g ON g.guild_id = m.guild_id WHERE g.chat_room = ? "
+      "ORDER BY m.user_id",
+      rid);
 }
 
 void RoomAdded(Database& db, const std::string& rid) {
@@ -353,9 +361,10 @@ std::string RoomWithNewest(Database& db, int user_id) {
   if (const auto row = db.Row("SELECT room FROM friendships WHERE low_id = ? AND high_id = ?",
                               std::min(user_id, newest), std::max(user_id, newest)))
     return (*row)["room"].Text();
-  const std::string group = GroupRoomOf(Club(db, user_id));
-  if (group.empty()) throw std::runtime_error("the club shares no room with the newest club");
-  return group;
+  const auto group = GroupRoomOf(db, user_id);
+  if (!group || !GroupRoomOf(db, newest) || GroupRoomOf(db, newest)->rid != group->rid)
+    throw std::runtime_error("the club shares no room with the newest club");
+  return group->rid;
 }
 
 std::string Rest(const Control& control, size_t first) {
@@ -378,8 +387,9 @@ CONTROL("chat-say", "CLUB TEXT...") {
 CONTROL("chat-notice", "CLUB EVENT [ROLE | FOOTBALLER_ID...]") {
   const int user_id = Rivals::ClubNamed(control.db, control.Word(0));
   const std::string event = control.Word(1);
-  const std::string rid = GroupRoomOf(Club(control.db, user_id));
-  if (rid.empty()) throw std::runtime_error("the club is in no union with a room");
+  const auto group = GroupRoomOf(control.db, user_id);
+  if (!group) throw std::runtime_error("the club is in no union with a room");
+  const std::string rid = group->rid;
   Json extra = Json::Object();
   if (event == "ASSIGN") {
     extra["role"] = control.Word(2);

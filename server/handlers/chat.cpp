@@ -30,15 +30,15 @@ API_HANDLER(GetChatMember) {
   request.Reply("friends", friends);
 
   Json members = Json::Array();
-  const int guild_id = request.club().user.guild_id;
-  if (guild_id > 0) {
-    for (const int id : request.db.Ints("SELECT id FROM clubs ORDER BY id")) {
-      const Club club(request.db, id);
-      if (club.user.guild_id != guild_id) continue;
-      members.Add(Json::Object({{"other_user", platform::ToJson(id == me ? DescribeClub(club) : Seen(request, id))},
-                                {"comment", ""},
-                                {"propose_time", DateText()}}));
-    }
+  for (const SqlRow& row : request.db.Rows(
+           "SELECT user_id, joined_at FROM guild_members WHERE guild_id = (SELECT guild_id FROM guild_members "
+           "WHERE user_id = ?) ORDER BY joined_at, user_id",
+           me)) {
+    const int id = row["user_id"].Int();
+    members.Add(
+        Json::Object({{"other_user", platform::ToJson(id == me ? DescribeClub(request.club()) : Seen(request, id))},
+                      {"comment", ""},
+                      {"propose_time", row["joined_at"].Text()}}));
   }
   request.Reply("guild_members", members);
 }

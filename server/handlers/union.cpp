@@ -15,6 +15,7 @@
 #include "masterdata/tables/rival_club_tables.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
+#include "server/chat/chat_rooms.h"
 #include "server/club/other_club.h"
 #include "server/club/rivals.h"
 #include "server/handler.h"
@@ -154,6 +155,27 @@ void Note(Database& db, int guild_id, NoticeType type, int target_user_id, const
       "INSERT INTO guild_notices (guild_id, type, target_user_id, target_club_name, value1, value2, value3, at) "
       "VALUES (?, ?, ?, ?, ?, ?, NULL, ?)",
       guild_id, static_cast<int>(type), target_user_id, target_club_name, value1, value2, DateText());
+  // The union's chat room tells its members of arrivals, departures and new leaders.
+  const std::string room = db.Value("SELECT chat_room FROM guilds WHERE guild_id = ?", guild_id).Text();
+  if (room.empty()) return;
+  switch (type) {
+    case kJoined:
+      Chat::RoomAdded(db, room);
+      Chat::PostNotice(db, room, target_user_id, "JOIN");
+      break;
+    case kLeft:
+    case kExpelled:
+      Chat::PostNotice(db, room, target_user_id, "LEAVE");
+      break;
+    case kBecameLeader:
+      Chat::PostNotice(db, room, target_user_id, "ASSIGN", Json::Object({{"role", "master"}}));
+      break;
+    case kBecameSubLeader:
+      Chat::PostNotice(db, room, target_user_id, "ASSIGN", Json::Object({{"role", "submaster"}}));
+      break;
+    default:
+      break;
+  }
 }
 
 std::string ClubNameOf(Request& request, int user_id) {

@@ -162,7 +162,8 @@ void Channel::Deliver(const ChannelFrame& frame) {
 
 void Channel::Tick(int64_t now) {
   const std::shared_ptr<Channel> keep = shared_from_this();
-  if (join_ && state_ == State::Joining && !join_->answered_ && now >= join_->deadline_) {
+  // Also while the socket that failed it is closed: the time-out runs from the join, not from the sending.
+  if (join_ && (state_ == State::Joining || state_ == State::Errored) && !join_->answered_ && now >= join_->deadline_) {
     Fail(now);
     join_->Answer("timeout", Json());
   }

@@ -357,6 +357,12 @@ void ChatWindowUnionField::OnEnable() {
   Show(e_UnionObject->e_NewAraival, false);
   Show(e_UnionObject->e_Aura, false);
   Show(e_UnionObject, true);
+  if (e_UnionObject->e_Button) {
+    e_UnionObject->e_Button->on_click.RemoveListeners();
+    e_UnionObject->e_Button->on_click.Add([] {
+      if (ChatWindow::IsInstance()) ChatWindow::Instance()->OnSelectChatGuild(false);
+    });
+  }
   m_iconTask.Stop();
   m_iconTask = StartTask([](Ref<ChatWindowFriendObject> panel) -> platform::Task {
     // The union's emblem item has no picture of its own: the union shows its flag.

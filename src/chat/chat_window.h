@@ -231,7 +231,6 @@ class ChatWindow : public platform::Component {
 
   void OnSelectChatFriend(const std::shared_ptr<OtherUser>& friendData, bool isAutoOpen);
   void OnSelectChatGuild(bool isAutoOpen);
-  void OnSelectChatGuildTapped() { OnSelectChatGuild(false); }
   void OnSendText();
   void OnCloseWindow();
   void OnButtonClickHelp();
@@ -275,5 +274,5 @@ class ChatWindow : public platform::Component {
   COMPONENT(ChatWindow,
             FIELDS(e_UnionField, e_FriendField, e_LogField, e_InputField, e_SendButtonText, e_TitleText,
                    e_SendButtonLock),
-            OPTIONAL(e_HelpOpenButton), HANDLERS(OnSendText, OnCloseWindow, OnButtonClickHelp, OnSelectChatGuildTapped))
+            OPTIONAL(e_HelpOpenButton), HANDLERS(OnSendText, OnCloseWindow, OnButtonClickHelp))
 };
