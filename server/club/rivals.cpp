@@ -106,6 +106,7 @@ int Found(Database& db, const RivalClubData& row) {
   // Its union at the start; from then on the union's own requests keep it.
   user.guild_id = row.union_id;
   user.guild_name = row.union_name;
+  if (row.union_id != 0) user.guild_chat_room_no = "union_room_" + std::to_string(row.union_id);
   club.Save();
   db.Run("INSERT INTO rivals VALUES (?, ?, ?)", row.id, club.id(), row.handle);
   // On the stand-in social network the person's token is "rival-HANDLE".

@@ -792,7 +792,7 @@ API_HANDLER(ProposeGuildJoins) {
           StatusCode::GUILD_ALREADY_REQUEST);
   Require(db.Value("SELECT COUNT(*) FROM guild_join_proposals WHERE user_id = ?", me).Int() <
               Constant("MAX_PROPOSE_GUILD_JOIN"),
-          StatusCode::GUILD_LIMIT_REQUEST);
+          StatusCode::USER_LIMIT_PROPOSE);
   db.Run("INSERT INTO guild_join_proposals VALUES (?, ?, ?, ?)", me, guild_id,
          TextArg(request, "comment", kCommentBytes, false), DateText());
   Note(db, guild_id, kApplied, me, request.club().user.club_name);

@@ -77,11 +77,15 @@ TEST_F(UnionServerTest, FoundingMakesTheLeaderAndItsUnion) {
   // The sample's current cup runs from 06:00 to 23:00 each of its days, with the server's clock at noon.
   EXPECT_EQ(guild["current_guild_cup_schedule_id"].AsInt(), 2);
   EXPECT_EQ(guild["current_guild_cup_result"]["guild_cup_members"].items().size(), 1u);
-  EXPECT_EQ(Post(Command::GetGuildItemStacks)["items"].items().size(), 11u);
-  EXPECT_EQ(Post(Command::GetGuildItemStacks, R"({"category": 2})")["items"].items().size(), 1u);
+  EXPECT_EQ(Post(Command::GetGuildItemStacks)["items"].items().size(), 22u);
+  EXPECT_EQ(Post(Command::GetGuildItemStacks, R"({"category": 2})")["items"].items().size(), 4u);
 
-  // A kit part that the union does not hold is refused.
-  EXPECT_EQ(StatusOf(Command::SaveGuild, R"({"guild_emblem_guild_item_id": 13})"), StatusCode::GUILD_ITEM_NOT_FOUND);
+  // An emblem that the union does not hold, or a kit part in another part's place, is refused.
+  EXPECT_EQ(StatusOf(Command::SaveGuild, R"({"guild_emblem_guild_item_id": 99})"), StatusCode::GUILD_ITEM_NOT_FOUND);
+  EXPECT_EQ(StatusOf(Command::SaveGuild, R"({"field_guild_uniform_items": {"shirt_guild_item_id": 3,
+             "pants_guild_item_id": 3, "socks_guild_item_id": 4, "shoes_guild_item_id": 5, "gloves_guild_item_id": 6}})"),
+            StatusCode::GUILD_ITEM_NOT_FOUND);
+  EXPECT_EQ(StatusOf(Command::SaveGuild, R"({"guild_emblem_guild_item_id": 15})"), StatusCode::SUCCESS);
 }
 
 // Each command checks the caller's place in the stored union. The refused cases, by role.
