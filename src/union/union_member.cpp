@@ -727,7 +727,8 @@ void UnionMember::procResourceSelect() {
 
 void UnionMember::procNotBelong() {
   if (m_subState != SubState::INIT || IsDialogOpen()) return;
-  UnionMessageDialog(Text("MSG_ERROR_33"), BaseDialog::ButtonType::Ok, Bind([this](int) {
+  UnionMessageDialog(Format("MSG_ERROR_33", static_cast<int>(Code::GUILD_NOT_BELONG)), BaseDialog::ButtonType::Ok,
+                     Bind([this](int) {
                        if (node() && m_unionScene) m_unionScene->GoToFreeTop();
                      }));
   setState(State::MAIN);
