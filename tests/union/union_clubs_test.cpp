@@ -106,15 +106,15 @@ TEST(GuildMemberSortTest, TheLastToPlayComesFirstAndEmptyRowsLast) {
   EXPECT_EQ(rows[3], nullptr);
 }
 
-class UnionScreensTest : public GameTest {
+class UnionClubScreensTest : public GameTest {
  protected:
-  UnionScreensTest() {
+  UnionClubScreensTest() {
     harness::LoadSampleTables();
     auto user = std::make_shared<UserData>();
     user->user_id = 7;
     GameStateManager::mUserData.mValue() = user;
   }
-  ~UnionScreensTest() override { UnionClient::UnionMessenger::DestroyInstance(); }
+  ~UnionClubScreensTest() override { UnionClient::UnionMessenger::DestroyInstance(); }
 
   template <class T>
   Ref<T> Open(const std::string& path) {
@@ -139,7 +139,7 @@ class UnionScreensTest : public GameTest {
 };
 
 // A member row whose club is gone is an empty row without buttons, and tapping it opens nothing.
-TEST_F(UnionScreensTest, AMemberRowWithoutItsClubIsEmpty) {
+TEST_F(UnionClubScreensTest, AMemberRowWithoutItsClubIsEmpty) {
   const Ref<UnionClient::UnionMember> screen = Open<UnionClient::UnionMember>("Scene/Union/UnionMember");
   ASSERT_TRUE(screen);
   auto guild = std::make_shared<Guild>();
@@ -157,7 +157,7 @@ TEST_F(UnionScreensTest, AMemberRowWithoutItsClubIsEmpty) {
 }
 
 // Offers whose union is gone have no row; the offers are read again as the club's invitations.
-TEST_F(UnionScreensTest, TheOfferListSkipsGoneUnionsAndReloadsTheInvitations) {
+TEST_F(UnionClubScreensTest, TheOfferListSkipsGoneUnionsAndReloadsTheInvitations) {
   Messenger().mGuildScoutUser() = std::make_shared<GuildScoutUser>();
   Messenger().mGuildStatuses() = {Offer(3), Offer(0), nullptr, Offer(4)};
   const Ref<UnionClient::UnionFreeOfferList> list =
@@ -180,7 +180,7 @@ TEST_F(UnionScreensTest, TheOfferListSkipsGoneUnionsAndReloadsTheInvitations) {
 
 // With no application the first visit lands on the search, with its dialog open; the list is empty even though the
 // reply named no list and none was cached.
-TEST_F(UnionScreensTest, TheFirstVisitWithoutApplicationsLandsOnTheSearch) {
+TEST_F(UnionClubScreensTest, TheFirstVisitWithoutApplicationsLandsOnTheSearch) {
   const Ref<UnionClient::UnionSearchMenu> menu = Open<UnionClient::UnionSearchMenu>("Scene/Union/UnionSearchMenu");
   ASSERT_TRUE(menu);
   PreparedReplies replies;
@@ -197,7 +197,7 @@ TEST_F(UnionScreensTest, TheFirstVisitWithoutApplicationsLandsOnTheSearch) {
 
 // The message window: an untouched close ends at once as cancelled; after typing it asks, and "no" goes back to
 // editing; a forbidden word is refused, and an accepted text ends the window.
-TEST_F(UnionScreensTest, TheMessageWindowAsksBeforeItDropsAnEdit) {
+TEST_F(UnionClubScreensTest, TheMessageWindowAsksBeforeItDropsAnEdit) {
   const Ref<UnionClient::UnionMessageWindow> window =
       Open<UnionClient::UnionMessageWindow>("Scene/Union/UnionMessageWindow");
   ASSERT_TRUE(window);
