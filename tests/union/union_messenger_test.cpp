@@ -325,3 +325,34 @@ TEST_F(UnionCupTimersTest, TheCountdownsRunToTheNextDayAndToTheDaysEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// The union box's requests send what they are given and read their footballers and decks as the box gives them.
+TEST_F(UnionMessengerTest, TheBoxRequestsSendAndReadTheirKeys) {
+  UnionMessenger& messenger = *UnionMessenger::Instance();
+  replies.Add(R"({"user_footballers": null, "user_teams": null})");
+  messenger.SendGuildBoxes(1, 71, std::nullopt);
+  Wait();
+  EXPECT_EQ(messenger.mStatusCode(), StatusCode::SUCCESS);
+  EXPECT_FALSE(replies.sent.back().body.Has("cnt"));
+  EXPECT_EQ(replies.sent.back().body["send_id"].AsInt(), 71);
+
+  replies.Add(R"({"user_footballers": [], "user_teams": null})");
+  messenger.ReceiveGuildBoxItem(5);
+  Wait();
+  EXPECT_EQ(messenger.mStatusCode(), StatusCode::SUCCESS);
+  EXPECT_TRUE(messenger.mUserTeams().empty());
+  replies.Add(R"({"user_footballers": []})");
+  messenger.ReceiveGuildBoxItem(5);
+  Wait();
+  EXPECT_EQ(messenger.mStatusCode(), StatusCode::WRONG_JSON);
+
+  replies.Add(R"({"items": null, "total_count": 4, "processing_guild_box_count": 0})");
+  messenger.GetGuildBoxItems(10, UnionMessenger::GUILD_BOX_FILTER_TYPE::ALL, 0);
+  Wait();
+  EXPECT_EQ(replies.sent.back().body["filter_type"].AsInt(), 1);
+  EXPECT_EQ(messenger.mBoxItemTotalCount(), 4);
+}
+
+}  // namespace
