@@ -10,7 +10,10 @@
 #include "avatar/stadium_manager.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
+#include "core/utility.h"
 #include "home/menu_common.h"
+#include "masterdata/asset_bundle_data.h"
+#include "masterdata/asset_bundle_loader.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/training_tables.h"
 #include "minigame/minigame_cast.h"
@@ -19,8 +22,10 @@
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/scene/animator.h"
 #include "platform/scene/clip_player.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/task.h"
@@ -36,13 +41,18 @@ REGISTER_COMPONENT(FreeKick::Kicker);
 REGISTER_COMPONENT(FreeKick::Ball);
 REGISTER_COMPONENT(FreeKick::HitMark);
 REGISTER_COMPONENT(FreeKick::FlickLocus);
+REGISTER_COMPONENT(FreeKick::CollisionPlayer);
+REGISTER_COMPONENT(FreeKick::FollowCamera);
+REGISTER_COMPONENT(FreeKick::ImitationCamera);
+REGISTER_COMPONENT(FreeKick::ImitationTransform);
+REGISTER_COMPONENT(FreeKick::SetRenderQueue);
 REGISTER_COMPONENT(FreeKickScene);
 
 using GRADE = MiniGameDefine::GRADE;
 
 namespace {
 
-constexpr int kFreeKickType = 4;
+constexpr int kFreeKickType = FreeKickScene::MINIGAME_TYPE_FREE_KICK;
 constexpr Vec3 kGoal = FreeKickScene::kGoalPosition;
 
 int Draw() { return platform::Random::Range(0, 100); }
@@ -156,55 +166,92 @@ void Target::OnStep() {
   node()->SetPosition(m_base_position);
 }
 
-// Keeper
+// CollisionPlayer
 
-namespace {
-constexpr std::array<float, 3> kKeeperScale = {0.9f, 1, 1.15f};
-constexpr std::array<int, 5> kKindSize = {0, 0, 0, 2, 2};
-constexpr std::array<int, 5> kKindLevel = {0, 1, 2, 0, 2};
-constexpr std::array<float, 3> kVerticalRange = {0.9f, 1.05f, 1.5f};
-constexpr std::array<float, 3> kSideRange = {6, 8, 10};
-constexpr std::array<float, 3> kAmplitude = {4.5f, 4, 3};
-constexpr float kAdjustFall = 5;
-}  // namespace
+void CollisionPlayer::ColliderSet(const std::vector<Ref<Node>>& avatars) {
+  if (!e_FreeKickScene) return;
+  for (const Ref<Node>& avatar : avatars) {
+    const Ref<Node> root = avatar ? avatar->FindDeep("root") : nullptr;
+    if (!root) continue;
+    for (const FreeKickScene::ColliderInfo& info : e_FreeKickScene->COLLIDER_INFO) {
+      const Ref<Node> bone = info.name == "root" ? root : root->FindDeep(info.name);
+      if (!bone || bone->Find("KeeperPart")) continue;
+      // The part is a node of its own on the bone, so that a ball that strikes it meets a name of the keeper's.
+      const Ref<Node> part = Node::Create("KeeperPart", bone);
+      part->layer = node()->layer;
+      Ref<platform::Collider> collider;
+      if (info.sphere) {
+        const auto sphere = part->Add<platform::SphereCollider>();
+        sphere->radius = info.radius;
+        collider = sphere;
+      } else {
+        const auto capsule = part->Add<platform::CapsuleCollider>();
+        capsule->radius = info.radius;
+        capsule->height = (info.radius + info.center.y) * 2;
+        collider = capsule;
+      }
+      collider->center = info.center;
+      if (e_PhysicMaterial) part->Add<platform::SurfaceMaterial>()->material = *e_PhysicMaterial;
+    }
+  }
+}
+
+void CollisionPlayer::AnimatorControllerSet() {
+  const std::string file = AssetBundleData::GetMiniGameAssetFileName(AssetBundleData::MINI_GAME::ANIMATOR_FREEKICK);
+  if (eAnimationName.empty() || !AssetBundleLoader::mInstance() || !AssetBundleLoader::IsExistFile(file)) return;
+  const auto bundle = AssetBundleLoader::mInstance()->LoadAssetBundleFromLocal(file);
+  const auto controller = bundle ? bundle->LoadController(eAnimationName) : nullptr;
+  if (!controller) return;
+  for (size_t index = 0; index < eAnimators.size(); ++index) {
+    if (!eAnimators[index]) continue;
+    eAnimators[index]->SetController(controller);
+    eAnimators[index]->Rebind();
+    // The animator moves him now; his clips only lend it their motions.
+    if (index < m_clips.size() && m_clips[index]) m_clips[index]->SetEnabled(false);
+  }
+}
+
+void CollisionPlayer::SetTrigger(size_t model, std::string_view trigger) {
+  const Ref<platform::Animator> animator = model < eAnimators.size() ? eAnimators[model] : nullptr;
+  if (animator && animator->HasState(trigger)) {
+    animator->SetTrigger(trigger);
+    animator->Advance(Utility::ANIMATOR_UPDATE_DELTA_TIME);
+  } else if (model < m_clips.size()) {
+    MiniGameCast::Play(m_clips[model], trigger, 0.05f);
+  }
+}
+
+void CollisionPlayer::ResetTrigger(size_t model, std::string_view trigger) {
+  if (model < eAnimators.size() && eAnimators[model]) eAnimators[model]->ResetTrigger(trigger);
+}
+
+// Keeper
 
 void Keeper::Init(const std::array<int, 3>& ids) {
   static constexpr std::array<const char*, 3> kNames = {"KeeperSmall", "KeeperMidium", "KeeperLarge"};
+  eAnimators.assign(m_models.size(), nullptr);
+  m_clips.assign(m_models.size(), nullptr);
+  std::vector<Ref<Node>> avatars;
   for (size_t i = 0; i < m_models.size(); ++i) {
     // An id without a master footballer falls back to the club's own keeper.
     const int id = ids[i] != 0 && PcFootballerDataManager::GetPcFootBaller(ids[i]) ? ids[i] : 0;
     if (!m_models[i]) m_models[i] = Node::Create(kNames[i], node());
     m_models[i]->layer = node()->layer;
-    m_model_clips[i] = MiniGameCast::Cast(m_models[i], MiniGameCast::Casting{.pc_footballer_id = id}, true);
-    AddColliders(m_models[i]);
+    m_clips[i] = MiniGameCast::Cast(m_models[i], MiniGameCast::Casting{.pc_footballer_id = id}, true);
+    eAnimators[i] = m_models[i]->GetOrAdd<platform::Animator>();
+    avatars.push_back(m_models[i]);
   }
+  ColliderSet(avatars);
+  AnimatorControllerSet();
   SetInternalState(0);
 }
 
 void Keeper::Release() {
   for (const Ref<Node>& model : m_models) MiniGameCast::Release(model);
-  m_model_clips = {};
-  m_clips = nullptr;
-}
-
-// The body parts that a ball can strike: they follow the bones through every dive.
-void Keeper::AddColliders(const Ref<Node>& model) {
-  static constexpr std::array<std::pair<std::string_view, float>, 7> kParts = {{{"root", 0.28f},
-                                                                                {"chest", 0.3f},
-                                                                                {"head", 0.16f},
-                                                                                {"L_hand", 0.14f},
-                                                                                {"R_hand", 0.14f},
-                                                                                {"L_forearm", 0.12f},
-                                                                                {"R_forearm", 0.12f}}};
-  for (const auto& [bone, radius] : kParts) {
-    const Ref<Node> found = model->FindDeep(bone);
-    if (!found || found->Find("KeeperPart")) continue;
-    const Ref<Node> part = platform::Instantiate("Scene/Minigame/FreeKick/Prefab/KeeperPart", found);
-    if (!part) continue;
-    part->name = "KeeperPart";
-    part->layer = node()->layer;
-    if (const auto sphere = part->Get<platform::SphereCollider>()) sphere->radius = radius;
-  }
+  for (const Ref<platform::Animator>& animator : eAnimators)
+    if (animator) animator->SetController(nullptr);
+  eAnimators.clear();
+  m_clips.clear();
 }
 
 // A keeper kind per level: its size, its reach and how far from the target he starts.
@@ -212,69 +259,91 @@ void Keeper::SetInternalState(int level) {
   int kind = 0;
   if (level >= 0 && level < int(m_level_lottery.size()))
     kind = std::max(MiniGameRules::WeightedPick(m_level_lottery[size_t(level)], Draw()), 0);
-  const int size = kKindSize[size_t(kind)], reach = kKindLevel[size_t(kind)];
+  const size_t size = size_t(e_KeeperSize[size_t(kind)]), reach = size_t(e_KeeperLevel[size_t(kind)]);
   if (e_Target) {
     const Vec3 target = e_Target->Position();
-    const Vec3 toward = UnitOrZero(Vec3(kGoal.x - target.x, 0, kGoal.z - target.z));
+    const Vec3 toward = UnitOrZero(Vec3(e_GoalPosition.x - target.x, 0, e_GoalPosition.z - target.z));
     const float side = target.z < 0 ? 1.f : target.z > 0 ? -1.f : (Draw() < 50 ? 1.f : -1.f);
-    const float pull = 2.75f;
-    node()->SetPosition({std::min(target.x - pull * toward.x, 52.2f), 0,
-                         std::clamp(target.z + side * kAmplitude[size_t(reach)] - pull * toward.z, -3.2f, 3.2f)});
+    // He stays in front of his line and between his posts.
+    node()->SetPosition({std::min(target.x - e_GoalOffset * toward.x, 52.2f), 0,
+                         std::clamp(target.z + side * e_Amplitude[reach] - e_GoalOffset * toward.z, -3.2f, 3.2f)});
   }
   // Only the model of the kind's size is shown.
   for (size_t i = 0; i < m_models.size(); ++i)
-    if (m_models[i]) m_models[i]->SetActive(int(i) == size);
-  m_clips = m_model_clips[size_t(size)];
-  if (m_clips) m_clips->Rebind();
-  m_scale = kKeeperScale[size_t(size)];
+    if (m_models[i]) m_models[i]->SetActive(i == size);
+  m_keeper_id = size;
+  if (size < eAnimators.size() && eAnimators[size]) eAnimators[size]->Rebind();
+  if (size < m_clips.size() && m_clips[size]) m_clips[size]->Rebind();
+  m_scale = e_Scale[size];
   node()->SetLocalScale(Vec3(m_scale));
-  m_nearWidth = 0.75f + m_scale * m_scale * 0.75f / 24;
-  m_farWidth = 0.75f + m_scale * m_scale * 0.75f * 0.0625f;
+  m_footHeight = m_scale * e_FootHeight;
+  m_chestHeight = m_scale * e_ChestHeight;
+  m_blockHeight = m_scale * e_BlockHeight;
+  m_jumpHeight = m_scale * e_JumpHeight;
+  m_nearWidth = e_FrontWidth + m_scale * m_scale * e_FrontWidth / 24;
+  m_farWidth = e_FrontWidth + m_scale * m_scale * e_FrontWidth * 0.0625f;
   m_frontWidth = m_nearWidth;
-  m_limit_vertical = kVerticalRange[size_t(reach)];
-  m_limit_side = kSideRange[size_t(reach)];
+  m_limit_vertical = e_LimitVerticalRange[reach];
+  m_limit_side = e_LimitSideRange[reach];
+}
+
+void Keeper::Trigger(AnimationID id) {
+  for (size_t other = size_t(AnimationID::Ready); other < size_t(AnimationID::NUM); ++other)
+    if (other != size_t(id)) ResetTrigger(m_keeper_id, AnimationName[other]);
+  SetTrigger(m_keeper_id, AnimationName[size_t(id)]);
 }
 
 void Keeper::Reset() {
+  if (m_jumped) {
+    for (size_t model = 0; model < m_models.size(); ++model)
+      for (size_t id = size_t(AnimationID::JumpLeft); id < size_t(AnimationID::NUM); ++id)
+        ResetTrigger(model, AnimationName[id]);
+  }
   m_jump_timing = m_jump_delay = m_move_time = 0;
   m_moved = m_jumped = false;
   m_velocity = Vec3(0);
+  m_predict_ball = Vec3(0);
   m_move_position = node()->Position();
   node()->SetEuler({0, -90, 0});
-  for (const auto& clips : m_model_clips) {
-    MiniGameCast::Play(clips, "Ready", 0.05f);
-    if (clips) clips->Advance(0.0001f);
+  for (size_t model = 0; model < m_models.size(); ++model) {
+    SetTrigger(model, AnimationName[size_t(AnimationID::Ready)]);
+    if (model < m_clips.size() && m_clips[model] && m_clips[model]->enabled())
+      m_clips[model]->Advance(Utility::ANIMATOR_UPDATE_DELTA_TIME);
   }
 }
 
-void Keeper::Predict(Vec3 launch) {
+void Keeper::PredictPosition(Vec3 launch) {
   const Vec3 n = UnitOrZero(launch);
   if (!e_Ball || !e_Target || std::abs(n.x) < 1e-4f) {
-    m_predict = node()->Position();
+    m_predict_ball = node()->Position();
     return;
   }
   const Vec3 ball = e_Ball->Position(), target = e_Target->Position(), keeper = node()->Position();
   const float to_target = glm::distance(ball, target);
-  m_predict = ball + n * ((target.x - ball.x) / n.x) * (to_target > 0 ? glm::distance(ball, keeper) / to_target : 1);
+  m_predict_ball =
+      ball + n * ((target.x - ball.x) / n.x) * (to_target > 0 ? glm::distance(ball, keeper) / to_target : 1);
 }
 
 // The move order at the kick: a step toward where the ball will pass, within the level's reach.
 void Keeper::Move(Vec3 launch) {
-  Predict(launch);
-  const float zk = node()->Position().z, zb = m_predict.z, yb = m_predict.y;
-  const float dist = glm::distance(node()->Position(), m_predict);
+  PredictPosition(launch);
+  const float zk = node()->Position().z, zb = m_predict_ball.z, yb = m_predict_ball.y;
+  const float dist = glm::distance(node()->Position(), m_predict_ball);
   // A ball that ends on the kicker's side of the keeper meets the near reach, one beyond him the far reach.
   const float kicker_z = e_Kicker ? e_Kicker->Position().z : 0.f;
   m_frontWidth = std::abs(kicker_z - zk) > std::abs(kicker_z - zb) ? m_nearWidth : m_farWidth;
-  const float reach = yb < 0.85f * m_scale ? m_frontWidth / 3 : yb < 1.75f * m_scale ? m_frontWidth / 2 : m_frontWidth;
+  m_frontFootWidth = m_frontWidth / 3;
+  m_frontChestWidth = m_frontWidth / 2;
+  const float reach = yb < m_footHeight ? m_frontFootWidth : yb < m_chestHeight ? m_frontChestWidth : m_frontWidth;
   float z = zk;
   if (std::abs(zk - zb) < reach) {
-    m_jump_timing = 0.5f, m_jump_delay = 0.15f, m_jump_time = 1.1f;
+    m_jump_timing = e_VerticalJumpTimimg, m_jump_delay = e_VerticalJumpDelay, m_jump_time = e_VerticalJumpTime;
     z = zk + std::copysign(std::min(dist, m_limit_vertical), zb - zk);
   } else if (zk != zb) {
-    m_jump_timing = 0.25f, m_jump_delay = 0.2f, m_jump_time = 1.1f;
-    z = zk + std::copysign(std::min(dist * 0.8f, m_limit_side), zb - zk);
+    m_jump_timing = e_SideJumpTiming, m_jump_delay = e_SideJumpDelay, m_jump_time = e_SideJumpTime;
+    z = zk + std::copysign(std::min(dist * e_SideAdjustRate, m_limit_side), zb - zk);
   }
+  // Within the goal's width, so that he never dives past his post.
   m_move_position = {node()->Position().x, node()->Position().y, std::clamp(z, -3.4f, 3.4f)};
   m_moved = true;
   m_move_time = 0;
@@ -283,29 +352,27 @@ void Keeper::Move(Vec3 launch) {
 // The save: a catch, a dive or a jump, by where the ball comes and how high.
 void Keeper::Jump() {
   if (m_jumped) return;
-  const float h = m_predict.y - kAdjustFall, d = std::abs(node()->Position().z - m_predict.z);
-  const float foot = 0.85f * m_scale, chest = 1.75f * m_scale, block = 0.75f * m_scale, jump = 1.35f * m_scale;
-  const float reach = h < foot ? m_frontWidth / 3 : h < chest ? m_frontWidth / 2 : m_frontWidth;
-  std::string motion;
+  const float h = m_predict_ball.y - m_adjustFallHeight, d = std::abs(node()->Position().z - m_predict_ball.z);
+  const float reach = h < m_footHeight ? m_frontFootWidth : h < m_chestHeight ? m_frontChestWidth : m_frontWidth;
+  AnimationID motion;
   if (d < reach) {
-    if (h < chest) {
+    if (h < m_chestHeight) {
       m_move_position = node()->Position();
       return;
     }
-    motion = "VerticalJump";
+    motion = AnimationID::VerticalJump;
   } else {
     // The keeper faces -x: the ball at lower z is to his left.
-    const bool left = node()->Position().z > m_predict.z;
-    const std::string side = left ? "Left" : "Right";
-    if (h < block && d < 2.25f) {
-      motion = "Catch" + side;
-    } else if (h < jump || (h < block && d < 4.5f)) {
-      motion = "Jump" + side;
+    const bool left = node()->Position().z > m_predict_ball.z;
+    if (h < m_blockHeight && d < m_jumpWidth) {
+      motion = left ? AnimationID::CatchLeft : AnimationID::CatchRight;
+    } else if (h < m_jumpHeight || (h < m_blockHeight && d < m_largeJumpWidth)) {
+      motion = left ? AnimationID::JumpLeft : AnimationID::JumpRight;
     } else {
-      motion = "HighJump" + side;
+      motion = left ? AnimationID::HighJumpLeft : AnimationID::HighJumpRight;
     }
   }
-  MiniGameCast::Play(m_clips, motion, 0.05f);
+  Trigger(motion);
   m_jumped = true;
 }
 
@@ -329,48 +396,112 @@ void Keeper::OnStep() {
 
 // Kicker
 
-void Kicker::Init(const MiniGameCast::Casting& who) { m_clips = MiniGameCast::Cast(node(), who, false); }
+void Kicker::Init(PreferredFoot foot, const MiniGameCast::Casting& who) {
+  m_preferred_foot = m_kick_foot = foot;
+  m_clips = {MiniGameCast::Cast(node(), who, false)};
+  eAnimators = {node()->GetOrAdd<platform::Animator>()};
+  AnimatorControllerSet();
+}
 
-// He waits on the side of his foot: the right foot for a ball right of the centre.
+// A ball right or left of the centre takes that foot; on the centre, his own, or that of the target's side.
+void Kicker::ResolveFoot() {
+  if (m_kick_foot != PreferredFoot::Both || !e_Ball) return;
+  const auto by_side = [](float z) { return z < 0 ? PreferredFoot::Left : PreferredFoot::Right; };
+  const float ball = e_Ball->Position().z;
+  if (ball != 0) {
+    m_kick_foot = by_side(ball);
+  } else if (m_preferred_foot != PreferredFoot::Both) {
+    m_kick_foot = m_preferred_foot;
+  } else if (const float target = e_Target ? e_Target->Position().z : 0.f; target != 0) {
+    m_kick_foot = by_side(target);
+  } else {
+    m_kick_foot = Draw() > 49 ? PreferredFoot::Right : PreferredFoot::Left;
+  }
+}
+
+// He waits beside the ball on the side of his foot.
 void Kicker::Reset() {
-  m_kicked = m_kicking = m_struck_clip = false;
+  if (m_kicked) {
+    ResetTrigger(0, AnimationName[size_t(AnimationID::PlaySetLeft)]);
+    ResetTrigger(0, AnimationName[size_t(AnimationID::PlaySetRight)]);
+  }
+  SetTrigger(0, AnimationName[size_t(AnimationID::Ready)]);
+  m_kicked = m_kicking = false;
   m_kick_timing = 0;
   m_velocity = Vec3(0);
+  m_kick_foot = PreferredFoot::Both;
+  ResolveFoot();
   if (!e_Ball) return;
   const Vec3 ball = e_Ball->Position();
-  m_right = ball.z > 0;
-  const Vec3 forward = UnitOrZero(Vec3(kGoal.x - ball.x, 0, kGoal.z - ball.z));
-  const Vec3 right = glm::cross(Vec3(0, 1, 0), forward);
-  const float side = m_right ? 1.f : -1.f;
-  node()->SetPosition(Vec3(ball.x, 0, ball.z) - forward * 2.6f + right * (1.25f * side * -1));
-  node()->SetRotation(platform::LookRotation(Vec3(ball.x, 0, ball.z) - node()->Position()));
-  MiniGameCast::Play(m_clips, "Ready", 0.05f);
+  node()->SetPosition(Vec3(ball.x, 0, ball.z) + STAND_POSITION[size_t(m_kick_foot)]);
+  const Vec3 aim = ball + KICK_POSITION[size_t(m_kick_foot)] - node()->Position();
+  node()->SetRotation(platform::LookRotation({aim.x, 0, aim.z}));
 }
 
 void Kicker::Kick() {
+  const bool right = m_kick_foot == PreferredFoot::Right;
+  ResetTrigger(0, AnimationName[size_t(AnimationID::Ready)]);
+  SetTrigger(0, AnimationName[size_t(right ? AnimationID::PlaySetRight : AnimationID::PlaySetLeft)]);
+  m_kicked = false;
   m_kicking = true;
-  m_kicked = m_struck_clip = false;
   m_kick_timing = e_KickTiming;
   m_velocity = Vec3(0);
-  MiniGameCast::Play(m_clips, "HalfSpeed", 0.1f);
 }
 
-// The run-up takes the kick's time, and his kicking clip meets the ball 0.3 s after it starts.
+// The run-up takes the kick's time: he glides toward the ball's far side and strikes it when the time is out.
 void Kicker::OnStep() {
-  if (!m_kicking || m_kicked || !e_Ball) return;
+  ResolveFoot();
+  if (!e_Ball || m_kicked) return;
+  const Vec3 aim = e_Ball->Position() + KICK_POSITION[size_t(m_kick_foot)];
+  const Vec3 facing = aim - node()->Position();
+  if (glm::length(Vec2(facing.x, facing.z)) > 0.01f)
+    node()->SetRotation(platform::LookRotation({facing.x, 0, facing.z}));
+  if (!m_kicking) return;
   const float delta = platform::Time::Delta();
-  m_kick_timing -= delta;
-  const Vec3 ball = e_Ball->Position();
-  const Vec3 forward = UnitOrZero(Vec3(kGoal.x - ball.x, 0, kGoal.z - ball.z));
-  const Vec3 right = glm::cross(Vec3(0, 1, 0), forward);
-  const Vec3 aim = Vec3(ball.x, 0, ball.z) - forward * 0.55f - right * (m_right ? -0.3f : 0.3f);
-  node()->SetPosition(platform::SmoothDamp(node()->Position(), aim, m_velocity, e_KickTiming * 0.35f, delta));
-  node()->SetRotation(platform::LookRotation(forward));
-  if (!m_struck_clip && m_kick_timing <= 0.3f) {
-    m_struck_clip = true;
-    MiniGameCast::Play(m_clips, m_right ? "PlaySetRight" : "PlaySetLeft", 0.05f);
-  }
+  if (m_kick_timing > 0) m_kick_timing -= delta;
+  const Vec3 place = platform::SmoothDamp(node()->Position(), aim, m_velocity, e_KickTiming, delta);
+  node()->SetPosition({place.x, 0, place.z});
   if (m_kick_timing <= 0) m_kicked = true;
+}
+
+// FollowCamera
+
+void FollowCamera::OnLateStep() {
+  if (m_enable && e_Target) {
+    const Vec3 offset = node()->Rotation() * Vec3(0, e_Height, -e_Distance);
+    m_distnation = e_Target->Position() + offset;
+    if (e_FixedHeight) m_distnation.y = node()->Position().y;
+    node()->SetPosition(
+        platform::SmoothDamp(node()->Position(), m_distnation, m_velocity, 0.1f, platform::Time::Delta()));
+    node()->LookAt(e_Target->Position());
+  }
+  if (e_DuplicateCamera) {
+    e_DuplicateCamera->SetLocalPosition(node()->local_position());
+    e_DuplicateCamera->SetLocalRotation(node()->local_rotation());
+    e_DuplicateCamera->SetLocalScale(node()->local_scale());
+  }
+}
+
+void ImitationCamera::OnLateStep() {
+  if (!m_enable || !e_ModelCamera) return;
+  node()->SetLocalPosition(e_ModelCamera->local_position());
+  node()->SetLocalRotation(e_ModelCamera->local_rotation());
+  node()->SetLocalScale(e_ModelCamera->local_scale());
+}
+
+void ImitationTransform::OnLateStep() {
+  if (!m_enable || !e_ModelTransform) return;
+  node()->SetLocalPosition(e_ModelTransform->local_position());
+  node()->SetLocalRotation(e_ModelTransform->local_rotation());
+  node()->SetLocalScale(e_ModelTransform->local_scale());
+}
+
+void SetRenderQueue::OnStart() {
+  const auto renderer = node()->Get<platform::Renderer>();
+  if (!renderer) return;
+  for (size_t index = 0; index < renderer->materials.size() && index < e_Queue.size(); ++index) {
+    if (const auto material = renderer->OwnMaterial(static_cast<int>(index))) material->order = e_Queue[index];
+  }
 }
 
 // HitMark
@@ -551,6 +682,10 @@ int FreeKickScene::OutcomeIndex(GRADE grade, bool goal) {
   return goal ? 1 : 0;
 }
 
+std::shared_ptr<DailyTrainingGameData> FreeKickScene::getGameSettingData(int minigame_type, SETTING_TYPE setting_type) {
+  return DailyTrainingGameDataManager::GetGameSettingData(minigame_type, static_cast<int>(setting_type));
+}
+
 void FreeKickScene::OnWake() {
   InitMiniGameManager();
   RegisterScene(SceneName::FREE_KICK);
@@ -569,15 +704,15 @@ void FreeKickScene::init() {
 
 // The single tables keep their built-ins without a row; the level tables are rebuilt, zeros where a row is missing.
 void FreeKickScene::SetupMasterTable() {
-  const auto row = [](int setting) { return DailyTrainingGameDataManager::GetGameSettingData(kFreeKickType, setting); };
-  if (const auto r = row(1)) CHANCE_BALL_LOTTERY = {r->status1, r->status2};
-  if (const auto r = row(2)) CHANCE_MAGNIFICATION_TBL = {r->status1, r->status2};
-  if (const auto r = row(4)) std::copy_n(r->status.begin(), 5, FREE_KICK_POINT_TBL.begin());
-  if (const auto r = row(5)) FREE_KICK_COMBO_POINT_TBL = r->status;
-  KEEPER_LEVEL_LOTTERY = LevelTable(114, 5);
-  TARGET_SIZE_LOTTERY = LevelTable(119, 4);
-  TARGET_POS_LOTTERY = LevelTable(123, 3);
-  BALL_POS_LOTTERY = LevelTable(126, 5);
+  const auto row = [](SETTING_TYPE setting) { return getGameSettingData(MINIGAME_TYPE_FREE_KICK, setting); };
+  if (const auto r = row(SETTING_TYPE::CHANCE_LOTTERY)) CHANCE_BALL_LOTTERY = {r->status1, r->status2};
+  if (const auto r = row(SETTING_TYPE::CHANCE_MAGNIFICATION)) CHANCE_MAGNIFICATION_TBL = {r->status1, r->status2};
+  if (const auto r = row(SETTING_TYPE::POINT)) std::copy_n(r->status.begin(), 5, FREE_KICK_POINT_TBL.begin());
+  if (const auto r = row(SETTING_TYPE::COMBO_POINT)) FREE_KICK_COMBO_POINT_TBL = r->status;
+  KEEPER_LEVEL_LOTTERY = LevelTable(int(SETTING_TYPE::KEERPER_S_LEVEL_LOW), 5);
+  TARGET_SIZE_LOTTERY = LevelTable(int(SETTING_TYPE::TARGET_SIZE_LARGE_RATE), 4);
+  TARGET_POS_LOTTERY = LevelTable(int(SETTING_TYPE::TARGET_HEIGHT_LOW_RATE), 3);
+  BALL_POS_LOTTERY = LevelTable(int(SETTING_TYPE::KICK_POINT_CENTER), 5);
 }
 
 // A running tie-up campaign's first field player takes the kicks, in his kit and with the number 1; without one, one of
@@ -615,10 +750,34 @@ void FreeKickScene::SetActive(bool active) {
     StadiumManager::SetActive(true);
     if (const auto fog = FogManager::GetInstance()) fog->SetFogFromStadiumID(stadium);
     if (const auto light = AmbientLightManager::GetInstance()) light->SetAmbientLightFromStadiumID(stadium);
-    m_flick = e_FlickLocus ? e_FlickLocus->Get<Flick>() : nullptr;
-    m_locus = e_FlickLocus ? e_FlickLocus->Get<FreeKick::FlickLocus>() : nullptr;
+    m_preferred_foot = FreeKick::Kicker::PreferredFoot::Left;
+    m_proc_time = 0;
+    m_state = STATE::IDLE;
+    m_grade = m_grade_old = GRADE::INVALID;
+    m_variation = VARIATION::CENTER;
+    m_level = 0;
+    m_ball_distnation = m_camera_velocity = Vec3(0);
+    // The flick's trail lies over the game, under the manager's read-outs.
+    InitMiniGameManager();
+    if (!m_flick_object)
+      m_flick_object =
+          platform::Instantiate(FLICK_LOCUS_PREFAB, m_minigameManager ? m_minigameManager->node() : node());
+    m_flick = m_flick_object ? m_flick_object->GetInChildren<Flick>() : nullptr;
+    m_flick_locus = m_flick_object ? m_flick_object->GetInChildren<FreeKick::FlickLocus>() : nullptr;
     if (m_flick) m_flick->Init(true);
-    if (e_Kicker) e_Kicker->Init(KickerCasting());
+    if (m_flick_locus) m_flick_locus->Reset();
+    m_game = node()->Find(GAME_NAME);
+    const Ref<Node> game = m_game ? m_game : node();
+    m_ball_effect = game->Find(BALL_EFFECT_NAME);
+    if (m_ball_effect) m_ball_effect->SetActive(false);
+    m_ball = game->Find(BALL_NAME);
+    const Ref<Node> camera = game->Find(MAIN_CAMERA_NAME);
+    m_main_camera = camera ? camera->Get<platform::Camera>() : nullptr;
+    m_follow_camera = camera ? camera->Get<FreeKick::FollowCamera>() : nullptr;
+    if (e_Kicker) {
+      e_Kicker->Init(m_preferred_foot, KickerCasting());
+      e_Kicker->node()->SetActive(true);
+    }
     if (e_Keeper) {
       e_Keeper->m_level_lottery.clear();
       for (const auto& level : KEEPER_LEVEL_LOTTERY) {
@@ -627,13 +786,17 @@ void FreeKickScene::SetActive(bool active) {
         e_Keeper->m_level_lottery.push_back(weights);
       }
       e_Keeper->Init(KeeperIds());
+      e_Keeper->node()->SetActive(true);
     }
     PlaneShadow::changeLight();
-    PlaneShadow::setReceiver("Field 1");
-    if (e_Ball) PlaneShadow::setBallCaster(e_Ball->node()->name);
+    PlaneShadow::setReceiver(std::string(FIELD_NAME));
+    if (m_ball_effect && m_ball_effect->parent()) PlaneShadow::setBallCaster(m_ball_effect->parent()->name);
     if (e_Kicker) PlaneShadow::setCaster(e_Kicker->node());
     if (e_Keeper) PlaneShadow::setCaster(e_Keeper->node());
-    InitMiniGameManager();
+    if (e_Target) {
+      e_Target->SetBasePosition(e_TargetPosition);
+      e_Target->Reset();
+    }
     m_minigameManager->SetMenuType(MiniGameDefine::GAMES::FREE_KICK, true);
     reset();
     m_minigameManager->Reset();
@@ -643,6 +806,10 @@ void FreeKickScene::SetActive(bool active) {
 }
 
 void FreeKickScene::exit() {
+  if (m_flick_object) m_flick_object->Destroy();
+  m_flick_object = nullptr;
+  m_flick = nullptr;
+  m_flick_locus = nullptr;
   PlaneShadow::terminate();
   if (e_Kicker) MiniGameCast::Release(e_Kicker->node());
   if (e_Keeper) e_Keeper->Release();
@@ -656,46 +823,72 @@ void FreeKickScene::exit() {
 void FreeKickScene::reset() {
   m_proc_time = 0;
   m_state = STATE::IDLE;
+  if (m_minigameManager) m_minigameManager->ResetFlick();
   m_grade = m_grade_old = GRADE::INVALID;
   m_level = 0;
+  SetLevel(true);
   if (m_minigameManager) {
-    m_minigameManager->ResetFlick();
     m_minigameManager->ResetGradeEffect();
     m_minigameManager->ResetGoalEffect();
     m_minigameManager->SetVisibleTouchRing(false);
     m_minigameManager->SetSizeTouchRing({e_BallRange, e_BallRange});
-    if (e_Ball) m_minigameManager->StartTouchRing(e_Ball->node(), e_MainCamera);
+    if (m_ball) m_minigameManager->StartTouchRing(m_ball, m_main_camera);
     m_minigameManager->InitCombo();
   }
-  SetLevel(true);
+  if (e_HitMark) e_HitMark->Reset();
 }
 
+// The tuning mode lays out its own spot at every flick frame; a game draws a spot at each shot, or when asked once.
 void FreeKickScene::SetLevel(bool forced) {
-  if (!forced) return;
+  if (e_Custom == CUSTOM_MODE::ON) {
+    if (e_Variation < VARIATION::CENTER || e_Variation >= VARIATION::NUM) e_Variation = m_variation;
+    ApplyDifficulty(e_Variation);
+    return;
+  }
+  if (!forced && !e_Reset) return;
+  e_Reset = false;
   const int pick = PickRow(BALL_POS_LOTTERY, m_level);
   if (pick >= 0) m_variation = static_cast<VARIATION>(pick);
   ApplyDifficulty(m_variation);
 }
 
+void FreeKickScene::SetFollowing(bool on) {
+  if (!m_follow_camera) return;
+  if (on) {
+    m_follow_camera->Enable();
+  } else {
+    m_follow_camera->Disable();
+  }
+}
+
 Ref<platform::RigidBody> FreeKickScene::BallBody() const {
-  return e_Ball ? e_Ball->node()->Get<platform::RigidBody>() : nullptr;
+  return m_ball ? m_ball->Get<platform::RigidBody>() : nullptr;
 }
 
 void FreeKickScene::ApplyDifficulty(VARIATION variation) {
   m_variation = variation;
   TargetLottery();
-  if (e_Ball) {
-    e_Ball->node()->SetPosition(e_BallPosition[size_t(variation)]);
-    e_Ball->node()->SetRotation(platform::LookRotation(kGoal - e_BallPosition[size_t(variation)]));
-    if (const auto body = BallBody()) body->Teleport();
-    e_Ball->Reset();
+  if (m_ball) {
+    const Vec3 spot = e_BallPosition[size_t(variation)];
+    m_ball->SetPosition(spot);
+    m_ball->SetRotation(platform::LookRotation(kGoal - spot));
+    if (e_Ball) e_Ball->Reset();
+    if (const auto body = BallBody()) {
+      body->Teleport();
+      body->SetVelocity(Vec3(0));
+      body->SetAngularVelocity(Vec3(0));
+    }
   }
   PlaceCamera();
+  SetFollowing(false);
+  if (e_Kicker) {
+    e_Kicker->SetPreferredFoot(m_preferred_foot);
+    e_Kicker->Reset();
+  }
   if (e_Target) {
     e_Target->SetInternalState(m_level);
     e_Target->Reset();
   }
-  if (e_Kicker) e_Kicker->Reset();
   if (e_Keeper) {
     e_Keeper->SetInternalState(m_level);
     e_Keeper->Reset();
@@ -705,35 +898,28 @@ void FreeKickScene::ApplyDifficulty(VARIATION variation) {
 
 // Behind the ball on its line to the goal, looking at the goal.
 void FreeKickScene::PlaceCamera() {
-  if (!e_MainCamera || !e_Ball) return;
-  const Vec3 ball = e_Ball->node()->Position();
+  if (!m_main_camera || !m_ball) return;
+  const Vec3 ball = m_ball->Position();
   const Vec3 back = UnitOrZero(Vec3(ball.x - kGoal.x, 0, ball.z - kGoal.z));
-  e_MainCamera->node()->SetPosition(Vec3(ball.x, 0, ball.z) + back * e_CameraOffset + Vec3(0, e_CameraHeight, 0));
-  e_MainCamera->node()->LookAt(kGoal + Vec3(0, 1.6f, 0));
-  m_camera_velocity = Vec3(0);
+  m_main_camera->node()->SetPosition(Vec3(ball.x, 0, ball.z) + back * e_CameraOffset + Vec3(0, e_CameraHeight, 0));
+  m_main_camera->node()->LookAt(kGoal);
 }
 
 void FreeKickScene::TargetLottery() {
   const int chance = MiniGameRules::WeightedPick(CHANCE_BALL_LOTTERY, Draw());
   if (chance >= 0) m_chance_ball = chance;
-  if (e_Ball) {
-    if (const auto renderer = e_Ball->node()->GetInChildren<platform::Renderer>()) {
+  if (m_ball && m_chance_ball < int(e_BallMaterial.size())) {
+    if (const auto renderer = m_ball->GetInChildren<platform::Renderer>()) {
       for (int slot = 0; slot < static_cast<int>(renderer->materials.size()); ++slot) {
         if (const auto material = renderer->OwnMaterial(slot))
-          material->SetColor(m_chance_ball != 0 ? e_ChanceBallColor : Color::White());
+          material->SetColor(e_BallMaterial[size_t(m_chance_ball)]);
       }
     }
   }
   if (!e_Target) return;
-  // Sizes large, middle, small and small and moving.
-  static constexpr std::array<FreeKick::Target::Size, 4> kSize = {
-      FreeKick::Target::Size::LARGE, FreeKick::Target::Size::MIDDLE, FreeKick::Target::Size::SMALL,
-      FreeKick::Target::Size::SMALL};
   const int size = PickRow(TARGET_SIZE_LOTTERY, m_level);
-  if (size >= 0 && size < 4) {
-    e_Target->SetSize(kSize[size_t(size)]);
-    m_target_move = size == 3;
-  }
+  if (size >= 0 && size < int(e_TargetSize.size())) e_Target->SetSize(e_TargetSize[size_t(size)]);
+  if (size >= 0 && size < int(e_TargetMove.size())) m_target_move = e_TargetMove[size_t(size)];
   if (const int speed = PickRow(TARGET_SPEED_LOTTERY, m_level); speed >= 0)
     e_Target->SetSpeed(static_cast<FreeKick::Target::Speed>(speed));
   if (const int area = PickRow(TARGET_POS_LOTTERY, m_level); area >= 0)
@@ -744,19 +930,18 @@ void FreeKickScene::TargetLottery() {
 // right.
 bool FreeKickScene::FlickJudgment() {
   if (!m_flick) return false;
-  if (m_locus) m_locus->SetProgress(e_FlickTimeLimit > 0 ? std::min(m_flick_time / e_FlickTimeLimit, 1.f) : 1.f);
+  if (m_flick_locus)
+    m_flick_locus->SetProgress(e_FlickTimeLimit > 0 ? std::min(m_flick_time / e_FlickTimeLimit, 1.f) : 1.f);
   if (m_flick->IsFlicked() || (m_flick->IsFlicking() && m_flick_time >= e_FlickTimeLimit)) {
     const Vec3 flick = m_flick->GetFlickPosition();
     bool picked = false;
-    if (e_MainCamera && e_Ball) {
-      const Vec3 screen = e_MainCamera->WorldToScreen(e_Ball->node()->Position());
-      picked = m_flick->IsPickupCircle(screen, e_BallRange);
-    }
+    if (m_main_camera && m_ball)
+      picked = m_flick->IsPickupCircle(m_main_camera->WorldToScreen(m_ball->Position()), e_BallRange);
     const bool valid = flick.y > 0 && m_flick->GetFlickAngle() < e_FlickAngleLimit && picked;
     if (valid) {
       m_ball_distnation = FreeKick::Launch::FromFlick(
-          flick, m_flick->GetFlickStartPosition(), m_flick->GetCanvasSize().y, e_Ball->node()->Position(), kGoal,
-          e_MainCamera->field_of_view, e_FlickPerspective, e_KickerGoalBarHeight, e_BallSpeed);
+          flick, m_flick->GetFlickStartPosition(), e_Kicker ? m_flick->GetCanvasSize().y : 0, m_ball->Position(), kGoal,
+          m_main_camera->field_of_view, e_FlickPerspective, e_KickerGoalBarHeight, e_BallSpeed);
       m_flick->Init(false);
       m_flick_time = 0;
       return !IsZero(m_ball_distnation);
@@ -764,23 +949,30 @@ bool FreeKickScene::FlickJudgment() {
     if (m_flick->IsFlicked()) {
       m_flick->Init(true);
       m_flick_time = 0;
-      if (m_locus) m_locus->Reset();
+      if (m_flick_locus) m_flick_locus->Reset();
     }
     return false;
   }
   if (m_flick->IsFlicking()) {
     m_flick_time += platform::Time::Delta();
   } else if (!m_flick->IsTouching()) {
+    m_flick->Init(true);
     m_flick_time = 0;
   }
   return false;
 }
 
-// A swipe in flight bends the ball, until it has touched the frame or the keeper.
+// A swipe in flight bends the ball, until it has touched the frame or the keeper: by a set force when the swipe ends,
+// or, in the free mode, by the finger's every move.
 void FreeKickScene::SwipeCurve() {
-  if (!m_flick || !m_flick->IsFlicked()) return;
+  if (!m_flick) return;
+  if (e_CurvePowerFixed ? !m_flick->IsFlicked() : !m_flick->IsDelta()) return;
   if (m_curve) {
-    const Vec3 force = FreeKick::Launch::CurveForce(m_flick->GetDeltaPosition(), e_CurvePower);
+    const Vec3 force = e_CurvePowerFixed
+                           ? FreeKick::Launch::CurveForce(m_flick->GetDeltaPosition(), e_CurvePower)
+                           : FreeKick::Launch::CurveForce(
+                                 m_flick->GetDeltaPosition(),
+                                 e_BallCurveFactor != 0 ? m_flick->GetDeltaDistance() / e_BallCurveFactor : 0);
     if (const auto body = BallBody(); body && !IsZero(force)) {
       body->AddForce(force);
       body->AddTorque(FreeKick::Launch::SpinOf(force));
@@ -791,32 +983,37 @@ void FreeKickScene::SwipeCurve() {
 
 void FreeKickScene::Miss() {
   m_grade = GRADE::MISS;
-  if (e_Target) e_Target->m_stop = true;
+  if (e_Target) e_Target->Stop();
 }
 
 void FreeKickScene::Goal() {
   if (m_grade != GRADE::INVALID && m_goal) return;
   if (m_grade == GRADE::INVALID) m_grade = GRADE::MISS;
   m_goal = true;
-  if (e_Target) e_Target->m_stop = true;
+  if (e_Target) e_Target->Stop();
 }
 
+// Only a report during the flight, and before the goal, raises the grade.
 void FreeKickScene::Raise(GRADE grade) {
   if (m_state != STATE::PERFORMANCE || grade <= m_grade || m_goal) return;
   m_grade = grade;
-  if (e_Target) e_Target->m_stop = true;
+  if (e_Target) e_Target->Stop();
 }
 
 void FreeKickScene::TouchObstacle() {
+  if (m_ball_effect) m_ball_effect->SetActive(false);
   m_curve = false;
   if (m_minigameManager) m_minigameManager->FlickHandOut();
-  if (e_Target) e_Target->m_stop = true;
+  if (e_Target) e_Target->Stop();
 }
 
 void FreeKickScene::GotoResult() {
   if (!m_goal) {
     m_grade = GRADE::MISS;
-    if (e_HitMark) e_HitMark->Failure(true);
+    if (e_HitMark) {
+      e_HitMark->Failure(true);
+      if (e_Ball) e_HitMark->SetPosition(e_Ball->GetPositions());
+    }
   }
   const int index = OutcomeIndex(m_grade, m_goal);
   const int base = MiniGameRules::At<int>(FREE_KICK_POINT_TBL, index);
@@ -844,8 +1041,12 @@ void FreeKickScene::GotoResult() {
     m_minigameManager->StartGradePoint(points);
     m_minigameManager->AddScorePoint(points);
   }
-  m_level = std::min(m_level, static_cast<int>(e_TargetBaseSpeed.size()) - 1);
+  // The level stays within every table that it indexes.
+  const size_t levels = std::min({e_TargetBaseSpeed.size(), BALL_POS_LOTTERY.size(), TARGET_SIZE_LOTTERY.size(),
+                                  TARGET_SPEED_LOTTERY.size(), TARGET_POS_LOTTERY.size()});
+  if (m_level >= int(levels)) m_level = std::max(int(levels) - 1, 0);
   if (e_HitMark) e_HitMark->Enable();
+  SetFollowing(false);
   m_proc_time = 0;
   m_state = STATE::RESULT;
 }
@@ -854,12 +1055,12 @@ void FreeKickScene::OnStep() {
   if (!m_minigameManager) return;
   const bool fading = Fader::IsInstance() && Fader::Instance()->IsFade();
   if (fading || platform::Time::Scale() == 0) {
-    if ((m_state == STATE::IDLE || m_state == STATE::FLICK) && m_locus) m_locus->Reset();
+    if ((m_state == STATE::IDLE || m_state == STATE::FLICK) && m_flick_locus) m_flick_locus->Reset();
     return;
   }
   const float delta = platform::Time::Delta();
   m_proc_time += delta;
-  if (e_Target) e_Target->m_base_speed = e_TargetBaseSpeed[size_t(std::clamp(m_level, 0, 4))];
+  if (e_Target) e_Target->SetBaseSpeed(MiniGameRules::At<float>(e_TargetBaseSpeed, m_level));
   switch (m_state) {
     case STATE::IDLE:
       if (!m_minigameManager->IsCommonStart() && m_minigameManager->state() == MiniGame::MiniGameManager::State::GAME &&
@@ -875,7 +1076,8 @@ void FreeKickScene::OnStep() {
     case STATE::FLICK:
       if (m_flick) m_flick->LocusLockFree();
       m_minigameManager->ResetGradePoint();
-      if (m_target_move && e_Target) e_Target->m_stop = false;
+      if (m_target_move && e_Target) e_Target->Move();
+      SetLevel(false);
       if (FlickJudgment()) {
         m_minigameManager->SetVisibleTouchRing(false);
         if (e_Kicker) e_Kicker->Kick();
@@ -886,7 +1088,15 @@ void FreeKickScene::OnStep() {
       }
       break;
     case STATE::KICK:
+      // During the run-up the camera turns to look at the ball.
+      if (e_FollowCamera && m_main_camera && m_ball) {
+        const Ref<Node> eye = m_main_camera->node();
+        const Vec3 look = platform::ToEuler(platform::LookRotation(m_ball->Position() - eye->Position()));
+        eye->SetLocalEuler(
+            platform::SmoothDampAngles(eye->LocalEuler(), look, m_camera_velocity, e_ApproachSmoothTime, delta));
+      }
       if (!e_Kicker || e_Kicker->IsKick()) {
+        if (m_ball_effect) m_ball_effect->SetActive(true);
         m_proc_time = 0;
         m_minigameManager->FlickHandIn();
         m_grade = GRADE::INVALID;
@@ -894,9 +1104,10 @@ void FreeKickScene::OnStep() {
         m_goal = false;
         if (const auto body = BallBody()) {
           body->AddImpulse(m_ball_distnation);
-          body->AddAngularImpulse(FreeKick::Launch::SpinOf(m_ball_distnation) * 0.01f);
+          body->AddAngularImpulse(FreeKick::Launch::SpinOf(m_ball_distnation));
         }
         Sound::Play(Sound::SE::ID_014);
+        if (e_FollowCamera) SetFollowing(true);
         if (m_flick) m_flick->Init(false);
         if (e_Keeper) e_Keeper->Move(m_ball_distnation);
         m_state = STATE::PERFORMANCE;
@@ -905,13 +1116,12 @@ void FreeKickScene::OnStep() {
     case STATE::PERFORMANCE:
       if (m_proc_time > e_PerformanceTime) Miss();
       if (m_grade == GRADE::MISS || m_goal) {
-        m_minigameManager->FlickHandOut();
         GotoResult();
+        m_minigameManager->FlickHandOut();
         break;
       }
       SwipeCurve();
-      if (e_Keeper && e_Ball &&
-          glm::distance(e_Ball->node()->Position(), e_Keeper->node()->Position()) < e_KeeperResponseNear)
+      if (e_Keeper && m_ball && glm::distance(m_ball->Position(), e_Keeper->node()->Position()) < e_KeeperResponseNear)
         e_Keeper->Jump();
       break;
     case STATE::RESULT:
@@ -939,34 +1149,26 @@ void FreeKickScene::OnStep() {
         m_minigameManager->ResetGoalEffect();
         // The last shot's points go with it, behind the black, not over the next shot as it fades in.
         m_minigameManager->ResetGradePoint();
+        if (e_HitMark) e_HitMark->Reset();
       }
       if (m_proc_time >= e_FadeBlankTime) {
-        m_ball_distnation = Vec3(0);
+        if (m_ball_effect) m_ball_effect->SetActive(false);
+        m_ball_distnation = m_camera_velocity = Vec3(0);
         if (m_flick) m_flick->Init(true);
-        if (m_locus) m_locus->Reset();
+        if (m_flick_locus) m_flick_locus->Reset();
         if (Fader::IsInstance()) Fader::Instance()->FadeStart(Fader::Type::FADE_IN, 0.25f);
         m_minigameManager->SetVisibleTouchRing(true);
-        m_minigameManager->FlickBarIn();
-        Sound::Play(Sound::SE::ID_012);
         m_proc_time = 0;
+        m_minigameManager->FlickBarIn();
+        m_grade = m_grade_old = GRADE::INVALID;
+        Sound::Play(Sound::SE::ID_012);
         m_state = STATE::FLICK;
       }
+      break;
+    case STATE::END:
+      if (m_ball_effect) m_ball_effect->SetActive(false);
       break;
     default:
       break;
   }
-}
-
-// After the kick the camera turns to the ball and follows it.
-void FreeKickScene::OnLateStep() {
-  if (!e_MainCamera || !e_Ball) return;
-  if (m_state != STATE::KICK && m_state != STATE::PERFORMANCE) return;
-  const float delta = platform::Time::Delta();
-  const Vec3 ball = e_Ball->node()->Position();
-  if (m_state == STATE::PERFORMANCE) {
-    const Vec3 behind = ball + UnitOrZero(Vec3(ball.x - kGoal.x, 0, ball.z - kGoal.z)) * 11.f + Vec3(0, 2.5f, 0);
-    const Vec3 place = platform::SmoothDamp(e_MainCamera->node()->Position(), behind, m_camera_velocity, 0.35f, delta);
-    e_MainCamera->node()->SetPosition({place.x, std::max(place.y, 1.2f), place.z});
-  }
-  e_MainCamera->node()->LookAt(glm::mix(kGoal + Vec3(0, 1.6f, 0), ball, m_state == STATE::PERFORMANCE ? 0.6f : 0.2f));
 }

@@ -2,10 +2,12 @@
 
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
+#include "minigame/free_kick_scene.h"
 #include "minigame/hard_chaser_widgets.h"
 #include "minigame/minigame_hud.h"
 #include "minigame/minigame_result.h"
 #include "minigame/target_ring.h"
+#include "platform/scene/collider.h"
 #include "platform/scene/node.h"
 #include "platform/ui/text.h"
 #include "tests/support/world_test.h"
@@ -97,6 +99,70 @@ TEST_F(MiniGameWidgets, AHeaderWithoutTheTotalCountsDownTheBoostThatRuns) {
   header->Init(0, false, 0, true, true);
   EXPECT_FALSE(boost->active()) << "the total takes its place";
   GameStateManager::mUserData.mValue() = nullptr;
+}
+
+// The kicker takes the foot of the ball's side, waits behind it on that foot's side, and strikes it when his time is
+// out, however far his run-up got.
+TEST_F(MiniGameWidgets, TheFreeKickerTakesTheFootOfTheBallsSideAndStrikesOnTime) {
+  using Foot = FreeKick::Kicker::PreferredFoot;
+  const Ref<Node> root = Holder();
+  const Ref<Node> ball = Node::Create("Ball", root);
+  const Ref<Node> target = Node::Create("Target", root);
+  const auto kicker = Node::Create("Kicker", root)->Add<FreeKick::Kicker>();
+  kicker->e_Ball = ball;
+  kicker->e_Target = target;
+  struct Case {
+    float ball_z;
+    Foot preferred;
+    float target_z;
+    Foot foot;
+  };
+  for (const auto& [ball_z, preferred, target_z, foot] : std::vector<Case>{{0, Foot::Left, 0, Foot::Left},
+                                                                           {0, Foot::Right, -2, Foot::Right},
+                                                                           {-7.5f, Foot::Right, 0, Foot::Left},
+                                                                           {7.5f, Foot::Left, 0, Foot::Right},
+                                                                           {0, Foot::Both, 1.5f, Foot::Right},
+                                                                           {0, Foot::Both, -1.5f, Foot::Left}}) {
+    ball->SetPosition({16.25f, 0.11f, ball_z});
+    target->SetPosition({52.4f, 1, target_z});
+    kicker->SetPreferredFoot(preferred);
+    kicker->Reset();
+    EXPECT_EQ(kicker->KickFoot(), foot) << ball_z << " " << int(preferred) << " " << target_z;
+    EXPECT_EQ(kicker->node()->Position(), Vec3(16.25f, 0, ball_z) + FreeKick::Kicker::STAND_POSITION[size_t(foot)]);
+  }
+  kicker->Kick();
+  Step(20);
+  EXPECT_FALSE(kicker->IsKick());
+  Step(30);
+  EXPECT_TRUE(kicker->IsKick()) << "struck 1.05 s after the order";
+  EXPECT_EQ(kicker->node()->Position().y, 0) << "he runs on the ground";
+}
+
+// The scene's body colliders ride on the keeper's bones: a sphere, or a capsule as tall as twice its reach above the
+// bone.
+TEST_F(MiniGameWidgets, TheFreeKickKeepersBodyCollidersRideOnHisBones) {
+  const Ref<Node> root = Holder();
+  // Only its table is read: the scene itself never wakes.
+  const Ref<Node> asleep = Node::Create("Scene");
+  asleep->SetActive(false);
+  const auto scene = asleep->Add<FreeKickScene>();
+  scene->COLLIDER_INFO = {
+      {"root", true, Vec3(0), 0.28f}, {"chest", false, Vec3(0, 0.05f, 0), 0.24f}, {"missing", true, Vec3(0), 0.1f}};
+  const Ref<Node> avatar = Node::Create("Avatar", root);
+  const Ref<Node> bones = Node::Create("root", Node::Create("PlayerAvatar", avatar));
+  Node::Create("chest", bones);
+  const auto keeper = Node::Create("Keeper", root)->Add<FreeKick::Keeper>();
+  keeper->e_FreeKickScene = scene;
+  keeper->ColliderSet({avatar});
+  keeper->ColliderSet({avatar});
+  const Ref<Node> hips = bones->Find("KeeperPart");
+  ASSERT_TRUE(hips);
+  EXPECT_EQ(hips->Get<platform::SphereCollider>()->radius, 0.28f);
+  const auto chest = bones->Find("chest/KeeperPart")->Get<platform::CapsuleCollider>();
+  ASSERT_TRUE(chest);
+  EXPECT_FLOAT_EQ(chest->height, 0.58f);
+  EXPECT_EQ(chest->center, Vec3(0, 0.05f, 0));
+  EXPECT_EQ(bones->FindDeep("chest")->ChildCount(), 1) << "a second set-up adds nothing twice";
 }
 
 }  // namespace

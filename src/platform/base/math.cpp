@@ -130,4 +130,14 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float seconds, float 
           SmoothDamp(current.z, target.z, velocity.z, seconds, delta_time)};
 }
 
+float SmoothDampAngle(float current, float target, float& velocity, float seconds, float delta_time) {
+  return SmoothDamp(current, current + DeltaAngle(current, target), velocity, seconds, delta_time);
+}
+
+Vec3 SmoothDampAngles(Vec3 current, Vec3 target, Vec3& velocity, float seconds, float delta_time) {
+  return {SmoothDampAngle(current.x, target.x, velocity.x, seconds, delta_time),
+          SmoothDampAngle(current.y, target.y, velocity.y, seconds, delta_time),
+          SmoothDampAngle(current.z, target.z, velocity.z, seconds, delta_time)};
+}
+
 }  // namespace platform

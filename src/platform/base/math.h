@@ -72,6 +72,10 @@ float DeltaAngle(float from, float to);
 float SmoothDamp(float current, float target, float& velocity, float seconds, float delta_time);
 // Each axis as above.
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float seconds, float delta_time);
+// As above for an angle in degrees, the shortest way round.
+float SmoothDampAngle(float current, float target, float& velocity, float seconds, float delta_time);
+// Euler angles in degrees, each axis the shortest way round.
+Vec3 SmoothDampAngles(Vec3 current, Vec3 target, Vec3& velocity, float seconds, float delta_time);
 // The zero vector stays zero.
 Vec3 Normalized(Vec3 vector);
 
