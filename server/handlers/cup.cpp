@@ -22,6 +22,7 @@
 #include "server/club/other_club.h"
 #include "server/club/rivals.h"
 #include "server/handler.h"
+#include "server/handlers/cup_entry.h"
 #include "server/handlers/match_transactions.h"
 
 namespace server {
@@ -31,8 +32,6 @@ constexpr int kNormal = static_cast<int>(CUP_TYPE::NORMAL_CUP);
 constexpr int kRegulation = static_cast<int>(CUP_TYPE::REGULATION_CUP);
 constexpr int kChallenge = static_cast<int>(CUP_TYPE::CHALLENGE_CUP);
 constexpr int kPageSize = 20;
-// A decided phase in which a club played at least this many matches reaches the match-count campaign.
-constexpr int kCampaignMatches = 3;
 
 SCHEMA(R"(CREATE TABLE IF NOT EXISTS cup_standings (user_id INTEGER, cup_type INTEGER, schedule_id INTEGER,
   phase_number INTEGER, phase_id INTEGER, rank_group INTEGER, is_halfway INTEGER, win INTEGER, draw INTEGER,
@@ -44,7 +43,9 @@ CREATE TABLE IF NOT EXISTS cup_match_keys (transaction_key TEXT PRIMARY KEY, cup
   phase_number INTEGER);
 CREATE TABLE IF NOT EXISTS cup_finished (user_id INTEGER, cup_type INTEGER, schedule_id INTEGER,
   phase_number INTEGER, result TEXT, reported INTEGER, PRIMARY KEY (user_id, cup_type, schedule_id, phase_number));
-CREATE TABLE IF NOT EXISTS cup_campaigns (id INTEGER PRIMARY KEY, user_id INTEGER, item TEXT, reported INTEGER))");
+CREATE TABLE IF NOT EXISTS cup_campaigns (id INTEGER PRIMARY KEY, user_id INTEGER, item TEXT, reported INTEGER);
+CREATE TABLE IF NOT EXISTS cup_campaigns_reached (user_id INTEGER, cup_type INTEGER, schedule_id INTEGER,
+  campaign_type INTEGER, hurdle INTEGER, PRIMARY KEY (user_id, cup_type, schedule_id, campaign_type, hurdle)))");
 
 // What the server needs of a phase of any kind of cup. A challenge cup's one phase is its schedule, and has no id.
 struct Phase {
@@ -373,17 +374,6 @@ int DecidePhase(Database& db, int type, int schedule, int number, bool announce,
     if (other) club.Save();
     db.Run("INSERT OR REPLACE INTO cup_finished VALUES (?, ?, ?, ?, ?, ?)", s.user_id, type, schedule, number,
            platform::ToJson(result).Dump(), announce ? 0 : 1);
-    if (announce && s.Games() >= kCampaignMatches) {
-      const GetCampaignItem campaign{.cup_campaign_type = static_cast<int>(CUP_CAMPAIGN_TYPE::MATCH_COUNT),
-                                     .achieve_hurdle = kCampaignMatches,
-                                     .award_items = AwardsOf<CupAwardDataManager>(901, 1)};
-      if (!campaign.award_items.empty()) {
-        club.Grant(campaign.award_items);
-        if (other) club.Save();
-        db.Run("INSERT INTO cup_campaigns (user_id, item, reported) VALUES (?, ?, 0)", s.user_id,
-               platform::ToJson(campaign).Dump());
-      }
-    }
     const bool goes_on = next && s.ranking > 0 && phase && (phase->upper == 0 || s.ranking <= phase->upper);
     if (goes_on) {
       StoreStanding(db, Standing{.user_id = s.user_id,
@@ -396,6 +386,57 @@ int DecidePhase(Database& db, int type, int schedule, int number, bool announce,
     }
   }
   return static_cast<int>(table.size());
+}
+
+// A campaign reward of a cup's schedule that the club reaches, granted once; it is announced with the cup's next
+// result unless `reported` (said in the reply that reached it).
+std::optional<GetCampaignItem> Reach(Database& db, Club& club, int type, int schedule, CUP_CAMPAIGN_TYPE campaign,
+                                     int hurdle, const std::string& awards, bool reported) {
+  GetCampaignItem item{.cup_campaign_type = static_cast<int>(campaign), .achieve_hurdle = hurdle};
+  DataBase::ReadList(awards, item.award_items);
+  if (item.award_items.empty()) return std::nullopt;
+  if (db.Run("INSERT OR IGNORE INTO cup_campaigns_reached VALUES (?, ?, ?, ?, ?)", club.id(), type, schedule,
+             static_cast<int>(campaign), hurdle) == 0)
+    return std::nullopt;
+  club.Grant(item.award_items);
+  db.Run("INSERT INTO cup_campaigns (user_id, item, reported) VALUES (?, ?, ?)", club.id(),
+         platform::ToJson(item).Dump(), reported ? 1 : 0);
+  return item;
+}
+
+// The entry campaign of the cup's schedule: the first row of its award group.
+template <class Manager>
+std::optional<GetCampaignItem> ReachEntry(Database& db, Club& club, int type, int schedule, int group) {
+  if (group <= 0) return std::nullopt;
+  for (const auto& row : Manager::AllData()) {
+    if (row->group == group)
+      return Reach(db, club, type, schedule, CUP_CAMPAIGN_TYPE::ENTRY, 0, row->cup_award_items, true);
+  }
+  return std::nullopt;
+}
+
+// The match-count and win-count campaigns of a normal cup that the club's matches in it have reached: each row of the
+// schedule's games and wins award groups rewards the number of matches, or of wins, that its lowest rank names.
+void ReachPlayCampaigns(Database& db, Club& club, int type, int schedule) {
+  if (type != kNormal) return;
+  const auto row = CupScheduleDataManager::Get(schedule);
+  if (!row) return;
+  const auto totals = db.Row(
+      "SELECT SUM(win + draw + lose) AS games, SUM(win) AS wins FROM cup_standings WHERE user_id = ? AND "
+      "cup_type = ? AND schedule_id = ?",
+      club.id(), type, schedule);
+  if (!totals || (*totals)["games"].IsNull()) return;
+  const std::pair<int, CUP_CAMPAIGN_TYPE> counts[] = {
+      {row->cup_games_campaign_award_group, CUP_CAMPAIGN_TYPE::MATCH_COUNT},
+      {row->cup_wins_campaign_award_group, CUP_CAMPAIGN_TYPE::WIN_COUNT}};
+  for (const auto& [group, campaign] : counts) {
+    const int reached = campaign == CUP_CAMPAIGN_TYPE::MATCH_COUNT ? (*totals)["games"].Int() : (*totals)["wins"].Int();
+    if (group <= 0) continue;
+    for (const auto& award : CupAwardDataManager::AllData()) {
+      if (award->group == group && award->rank_min > 0 && award->rank_min <= reached)
+        Reach(db, club, type, schedule, campaign, award->rank_min, award->cup_award_items, false);
+    }
+  }
 }
 
 void RecordMatch(Database& db, int type, int schedule, int number, int user_id, int opponent_id, int user_score,
@@ -777,6 +818,7 @@ HOOK(OnCupMatchCommitted, Request& request, const MatchTransaction& transaction)
   const int type = (*keyed)["cup_type"].Int(), schedule = (*keyed)["schedule_id"].Int();
   RecordMatch(request.db, type, schedule, (*keyed)["phase_number"].Int(), transaction.user_id, transaction.opponent_id,
               transaction.user_score, transaction.opponent_score, &request);
+  ReachPlayCampaigns(request.db, request.club(), type, schedule);
   request.Reply("current_cup_result", ResultOf(request.db, transaction.user_id, type, schedule));
   request.Reply("get_campaign_items", Json::Array());
 }
@@ -801,6 +843,7 @@ HOOK(OnLogin, Request& request) {
     RecordMatch(request.db, (*keyed)["cup_type"].Int(), (*keyed)["schedule_id"].Int(), (*keyed)["phase_number"].Int(),
                 transaction.user_id, transaction.opponent_id, transaction.user_score, transaction.opponent_score,
                 nullptr);
+    ReachPlayCampaigns(request.db, request.club(), (*keyed)["cup_type"].Int(), (*keyed)["schedule_id"].Int());
   }
 }
 
@@ -869,6 +912,21 @@ HOOK(OnSeasonedClub, Club& club) {
     if (ScheduleExists(type, schedule) && !StandingOf(db, club.id(), type, schedule, 1))
       PlayPastCup(club, type, schedule, past);
   }
+}
+
+// A club has entered a cup with a deck: the entry campaign of its schedule, said in the entry's reply.
+HOOK(OnCupEntered, Request& request, int cup_type, int schedule, Json& campaigns) {
+  std::optional<GetCampaignItem> entry;
+  if (cup_type == kNormal) {
+    if (const auto row = CupScheduleDataManager::Get(schedule))
+      entry = ReachEntry<CupAwardDataManager>(request.db, request.club(), cup_type, schedule,
+                                              row->cup_entry_campaign_award_group);
+  } else if (cup_type == kRegulation) {
+    if (const auto row = RegulationCupScheduleDataManager::Get(schedule))
+      entry = ReachEntry<RegulationCupAwardDataManager>(request.db, request.club(), cup_type, schedule,
+                                                        row->cup_entry_campaign_award_group);
+  }
+  if (entry) campaigns.Add(platform::ToJson(*entry));
 }
 
 // Decides the present phase of each cup that the newest club plays, or of that one cup: "cup-decide" or

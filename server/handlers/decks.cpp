@@ -13,6 +13,7 @@
 #include "masterdata/tables/regulation_tables.h"
 #include "model/team_data.h"
 #include "server/handler.h"
+#include "server/handlers/cup_entry.h"
 
 namespace server {
 namespace {
@@ -214,6 +215,7 @@ API_HANDLER(SaveUserTeam) {
   }
 
   // With no type the deck keeps its flags. A cup type enters the cup with it.
+  Json campaigns = Json::Array();
   const std::optional<int> deck_type = request.OptionalArg("deck_type");
   const int cup_type = request.OptionalArg("cup_type").value_or(0);
   const std::optional<int> schedule = request.OptionalArg("target_schedule_value");
@@ -240,8 +242,10 @@ API_HANDLER(SaveUserTeam) {
         ClearCupFlags(club, other_type);
         if (int* other_flag = deck.DeckFlag(CupDeckType(other_type))) *other_flag = 0;
       }
+      const bool new_entry = !entered || (*entered)["target_schedule_value"].Int() != target;
       request.db.Run("REPLACE INTO cup_entries VALUES (?, ?, ?)", club.id(), entry_type, target);
       MoveFlag(club, deck, *deck_type);
+      if (new_entry) OnCupEntered::Run(request, entry_type, target, campaigns);
     }
   } else if (deck_type && *deck_type == Constant("DECK_TYPE_ARENA_FORMATION")) {
     Require(deck_num >= kArenaFirstDeck);
@@ -266,7 +270,7 @@ API_HANDLER(SaveUserTeam) {
     MarkArenaDecks(club, main != decks.end() ? main->deck_num : deck_num);
   }
 
-  request.Reply("get_campaign_items", Json::Array());
+  request.Reply("get_campaign_items", campaigns);
   request.Reply("regulation_check", Json::Array());
   request.Reply("user_teams", club.Decks());
 }

@@ -31,8 +31,11 @@ class CupServerTest : public RivalsServerTest {
       if ((key.starts_with("user_footballer_id") || key == "formation_id") && !value.IsNull())
         body += ", \"" + key + "\": " + value.Dump();
     }
-    return StatusOf(Command::SaveUserTeam, body + "}");
+    const auto [status, reply] = Send(Command::SaveUserTeam, body + "}");
+    last_entry = reply;
+    return status;
   }
+  Json last_entry;  // The reply of the last entry.
   // Draws an opponent and plays the match to that score; the opponent's user id.
   int Play(int user_score, int opponent_score) {
     const Json drawn = Post(Command::GetCupMatchOpponent, R"({"cup_type": 1, "target_schedule_value": 1})");
@@ -71,6 +74,10 @@ TEST_F(CupServerTest, TheOpenCupsAreListedAndEnteringOneKindWithdrawsTheOther) {
   EXPECT_EQ(open["current_cups"].At(size_t{0})["cup_type"].AsInt(), 3);
 
   ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+  ASSERT_EQ(last_entry["get_campaign_items"].size(), 1u) << "the Harbour Shield's entry campaign";
+  EXPECT_EQ(last_entry["get_campaign_items"].At(size_t{0})["cup_campaign_type"].AsInt(), 1);
+  ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+  EXPECT_TRUE(last_entry["get_campaign_items"].items().empty()) << "once";
   Json cups = Post(Command::GetPossibilityCup)["current_cups"];
   EXPECT_EQ(cups.At(size_t{0})["target_phase_id"].AsInt(), 11) << "the first phase";
   // The seasoned club breaks the rising clubs' rule, so the normal entry stays.
@@ -133,7 +140,9 @@ TEST_F(CupServerTest, MatchesMoveBothClubsAndADecidedPhaseIsAnnouncedAndPaidOnce
   EXPECT_EQ(result["target_phase_id"].AsInt(), 11);
   EXPECT_GT(result["phase_ranking"].AsInt(), 0);
   EXPECT_GT(result["cup_phase_award_items"].size(), 0u);
-  EXPECT_EQ(announced["get_campaign_items"].size(), 1u) << "three matches played";
+  ASSERT_EQ(announced["get_campaign_items"].size(), 1u) << "three matches played, two of them won";
+  EXPECT_EQ(announced["get_campaign_items"].At(size_t{0})["cup_campaign_type"].AsInt(), 3);
+  EXPECT_EQ(announced["get_campaign_items"].At(size_t{0})["achieve_hurdle"].AsInt(), 3);
   EXPECT_TRUE(Post(Command::GetPossibilityCup)["finished_cup_results"].items().empty()) << "announced once";
   EXPECT_EQ(server.Control("cup-decide"), "8") << "the second phase, of the eight that went on";
   EXPECT_TRUE(Post(Command::GetPossibilityCup)["finished_cup_results"].size() == 1u) << "the first phase not again";

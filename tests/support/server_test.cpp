@@ -60,6 +60,11 @@ StatusCode ServerTest::StatusOf(Command command, const std::string& parameters) 
   return Call<AnyMessage>(command, parameters)->mStatusCode;
 }
 
+std::pair<StatusCode, Json> ServerTest::Send(Command command, const std::string& parameters) {
+  const auto message = Call<AnyMessage>(command, parameters);
+  return {message->mStatusCode, message->reply};
+}
+
 RivalsServerTest::RivalsServerTest() {
   harness::LoadSampleTables();
   LogInToSeasonedClub();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "api/account_messages.h"
 #include "platform/base/files.h"
@@ -20,6 +21,8 @@ class ServerTest : public WorldTest {
   // Sends any command with these parameters. Post gives the whole reply, or null after a system error.
   platform::Json Post(Network::Command command, const std::string& parameters = "{}");
   Network::StatusCode StatusOf(Network::Command command, const std::string& parameters = "{}");
+  // Both: the status and the reply.
+  std::pair<Network::StatusCode, platform::Json> Send(Network::Command command, const std::string& parameters = "{}");
 
   platform::TemporaryFolder home;
   harness::LocalServer server{home.Path() + "server", {"--seed", "1", "--now", "2030-05-15 12:00:00"}};
