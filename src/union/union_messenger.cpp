@@ -37,6 +37,12 @@ int OwnGuildId() {
   return user ? user->guild_id : 0;
 }
 
+// The user's union as the reply tells it: the session learns the reply's user record only after the reply is handled,
+// and a club that was let in or expelled while away would have its log filed under the wrong union.
+int OwnGuildId(const Network::Message& message) {
+  return message.mUserData ? message.mUserData->guild_id : OwnGuildId();
+}
+
 // Replaces a cache with a list that the reply holds; an absent list keeps it.
 template <class T>
 void Take(std::vector<std::shared_ptr<T>>& cache, std::optional<std::vector<std::shared_ptr<T>>>& reply) {
@@ -382,7 +388,7 @@ bool UnionMessenger::callbackGetGuild(Message& message) {
     m_currentGuildCupResult = reply->mCurrentGuildCupResult;
     SearchMineGuildCupMember();
   }
-  const bool own = reply->mGuild && reply->mGuild->guild_id == OwnGuildId();
+  const bool own = reply->mGuild && reply->mGuild->guild_id == OwnGuildId(message);
   Take(own ? m_guildNoticeMy : m_guildNoticeOther, reply->mGuildNotice);
   (own ? m_noticeTotalCountMy : m_noticeTotalCountOther) = reply->mTotalCount;
   if (message.mHasMasterVersions && !message.mMasterVersions.empty()) {
@@ -625,7 +631,7 @@ bool UnionMessenger::callbackGetGuildAchievements(Message& message) {
 bool UnionMessenger::callbackGetGuildNotices(Message& message) {
   UNION_REPLY(MessageGetGuildNotices, GetGuildNotices);
   if (!reply) return Refused(message, {StatusCode::GUILD_NOT_BELONG});
-  const bool other = m_get_guild_notice_guild_id && *m_get_guild_notice_guild_id != OwnGuildId();
+  const bool other = m_get_guild_notice_guild_id && *m_get_guild_notice_guild_id != OwnGuildId(message);
   Take(other ? m_guildNoticeOther : m_guildNoticeMy, reply->mGuildNotice);
   (other ? m_noticeTotalCountOther : m_noticeTotalCountMy) = reply->mTotalCount;
   return Finish(true);

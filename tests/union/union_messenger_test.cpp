@@ -20,6 +20,7 @@
 namespace {
 
 using Network::StatusCode;
+using platform::Json;
 using UnionClient::UnionMessenger;
 
 // A union record with its leaders, as the server sends it.
@@ -353,6 +354,30 @@ TEST_F(UnionMessengerTest, TheBoxRequestsSendAndReadTheirKeys) {
   Wait();
   EXPECT_EQ(replies.sent.back().body["filter_type"].AsInt(), 1);
   EXPECT_EQ(messenger.mBoxItemTotalCount(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A club let into a union while away: the session still says it has none, but the reply's user record names the
+// union, and the log is filed as the club's own.
+TEST_F(UnionMessengerTest, TheLogFollowsTheUnionThatTheReplysUserRecordNames) {
+  GameStateManager::mUserData.mValue()->guild_id = 0;
+  UserData user = *GameStateManager::mUserData.mValue();
+  user.guild_id = 7;
+  Json reply = *Json::Parse(R"({"guild": )" + GuildJson(7, 1, 0, 0) +
+                            R"(, "guild_inviting_count": 0, "current_guild_cup_schedule_id": null,
+                                "current_guild_cup_result": null, "guild_notices": [)" +
+                            NoticeJson(1) + R"(], "total_count": 1})");
+  reply["common"] = Json::Object({{"user", platform::ToJson(user)}});
+  replies.Add(reply);
+  UnionMessenger::Instance()->GetGuild();
+  UnionMessenger& messenger = Wait();
+  EXPECT_EQ(messenger.mStatusCode(), StatusCode::SUCCESS);
+  EXPECT_EQ(messenger.mGuildNoticeMy().size(), 1u);
+  EXPECT_TRUE(messenger.mGuildNoticeOther().empty());
+  EXPECT_EQ(GameStateManager::mUserData.mValue()->guild_id, 7);
 }
 
 }  // namespace
