@@ -1,9 +1,10 @@
-// The cup hub's panels: the board of a decided phase and its steps, the phase menu's grade lines, a club's match list
-// and the grade letters that the server may send out of range.
+// The cup hub's panels: the board of a decided phase and its steps, the phase panels' lines, the phase menu's grade
+// lines, a club's match list and the grade letters that the server may send out of range.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "api/cup_records.h"
 #include "core/cup_info_all.h"
@@ -18,6 +19,7 @@
 #include "modes/cup/cup_match_list.h"
 #include "modes/cup/cup_menu_panel.h"
 #include "modes/cup/cup_scene.h"
+#include "modes/cup/cup_top_panel.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/page_view.h"
 #include "platform/ui/text.h"
@@ -41,6 +43,20 @@ class BoardScene : public CupScene {
   using CupScene::m_lastCupResult;
   using CupScene::m_lastRankState;
   using CupScene::m_posCupInfo;
+  void OnWake() override {}
+  void OnStart() override {}
+  void OnStep() override {}
+};
+
+// The hub with the strip of a chosen cup's phases.
+class PhaseStripScene : public CupScene {
+ public:
+  using CupScene::e_cupObjAll;
+  using CupScene::m_cupSelectPanelId;
+  using CupScene::m_cupSelectPanelIdList;
+  using CupScene::m_cupSelectPanelTypeList;
+  using CupScene::m_nowCupResult;
+  using CupScene::m_selectCurrentCup;
   void OnWake() override {}
   void OnStart() override {}
   void OnStep() override {}
@@ -265,6 +281,66 @@ TEST_F(CupPanelsTest, TheInfoPagesAskForTheUsersGradeAndHideWhenCovered) {
   Step();
   EXPECT_EQ(panel->CurrentTab(), CupInfoPanel::INFO_BTN::MAIN_AWARD);
   EXPECT_FALSE(page->enabled());
+}
+
+// Each phase panel of the chosen cup says how its phase went or goes: a phase left below its line is out, the present
+// one names the places that go on, a later one counts its games; only the present phase of a later stage names the
+// grade, on the first line, so that the games always stand on the second.
+TEST_F(CupPanelsTest, EachPhasePanelSaysHowItsPhaseGoesAndTheLaterStageNamesTheGrade) {
+  SetTable<CupPhaseDataManager>(
+      "id,cup_schedule_id,phase_number,name,upper_user_count,lower_user_count,max_games\n"
+      "11,1,1,Group round,8,0,5\n12,1,2,Second round,6,0,5\n13,1,3,Semi-final round,4,0,5\n"
+      "14,1,4,Final round,3,6,5\n21,2,1,First phase,4,12,5\n22,2,2,Final phase,1,12,5");
+  const Ref<Node> root = Node::Create("Cup");
+  const Ref<PhaseStripScene> scene = root->Add<PhaseStripScene>();
+  const Ref<Node> strip = Node::Create("Content", root);
+  std::vector<Ref<CupTopPanel>> panels;
+  for (int n = 1; n <= CupScene::PHASE_MAX; ++n) {
+    const Ref<Node> panel = platform::Instantiate(CupScene::PANEL_PREFAB, strip);
+    panel->name = "CupPhasePanel" + std::to_string(n);
+    panels.push_back(panel->Get<CupTopPanel>());
+  }
+  scene->e_cupObjAll.at(static_cast<size_t>(CupScene::OBJ::OBJ_PHASE)).scrollObjChild = strip;
+  scene->m_cupSelectPanelTypeList = {CUP_TYPE::NORMAL_CUP};
+  scene->m_cupSelectPanelId = 0;
+  const auto lines = [&](int schedule, int phase_id, std::shared_ptr<CupResult> result) {
+    scene->m_cupSelectPanelIdList = {schedule};
+    scene->m_selectCurrentCup = std::make_shared<CurrentCup>();
+    scene->m_selectCurrentCup->target_phase_id = phase_id;
+    scene->m_nowCupResult = std::move(result);
+    int phase = 0;
+    scene->SetPhasePanelCup(phase);
+    std::vector<std::string> texts;
+    for (const auto& panel : panels) texts.push_back(panel->node()->active() ? panel->e_Text_Main_Info->text() : "-");
+    return std::pair(phase, texts);
+  };
+
+  // The in-country cup in its second phase, out of the first one's line at ninth place after five games.
+  auto home = std::make_shared<CupResult>();
+  home->phase_1_win = 3;
+  home->phase_1_lose = 2;
+  home->phase_1_draw = 0;
+  home->phase_1_ranking = 9;
+  home->phase_2_win = 7;  // More than the phase holds: never more than its games are shown.
+  home->phase_2_lose = 0;
+  home->phase_2_draw = 0;
+  const auto [phase, home_lines] = lines(1, 12, home);
+  EXPECT_EQ(phase, 2);
+  EXPECT_EQ(home_lines, (std::vector<std::string>{"\nOut · 5/5 played", "\n5/5 played · 1st to 6th go on",
+                                                  "\n0/5 played", "\n0/5 played"}));
+  home->phase_1_ranking = 8;
+  EXPECT_EQ(lines(1, 12, home).second.front(), "\nThrough · 5/5 played");
+  home->phase_1_win = home->phase_1_lose = 0;
+  EXPECT_EQ(lines(1, 12, home).second.front(), "\nNot played");
+
+  // The continent cup: two panels, the grade on the present one, and a phase left without games is not played.
+  auto later = std::make_shared<CupResult>();
+  later->target_rank_group = 3;
+  const auto [later_phase, later_lines] = lines(2, 22, later);
+  EXPECT_EQ(later_phase, 2);
+  EXPECT_EQ(later_lines, (std::vector<std::string>{"\nNot played", "Grade B\n0/5 played", "-", "-"}));
+  later->target_rank_group = 12;  // A grade out of range names no letter.
+  EXPECT_EQ(lines(2, 21, later).second.front(), "Grade\n0/5 played");
 }
 
 }  // namespace
