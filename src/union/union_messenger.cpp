@@ -391,10 +391,9 @@ bool UnionMessenger::callbackGetGuild(Message& message) {
   const bool own = reply->mGuild && reply->mGuild->guild_id == OwnGuildId(message);
   Take(own ? m_guildNoticeMy : m_guildNoticeOther, reply->mGuildNotice);
   (own ? m_noticeTotalCountMy : m_noticeTotalCountOther) = reply->mTotalCount;
-  if (message.mHasMasterVersions && !message.mMasterVersions.empty()) {
-    GameTotalDataManager::GetInstance()->SetupAll(message.mMasterVersions, true);
+  // Only the tables that this device holds at another version are set up again.
+  if (message.mHasMasterVersions && GameTotalDataManager::GetInstance()->SetupChanged(message.mMasterVersions))
     m_masterDownload = true;
-  }
   return Finish(true);
 }
 
