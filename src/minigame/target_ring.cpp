@@ -39,7 +39,7 @@ void TargetRing::StartTargetRing(const Ref<Node>& target, float time, const Ref<
   m_running = true;
   // The ring's animation lasts its time: it shrinks from twice its size to its size.
   node()->SetLocalScale(Vec3(2, 2, 1));
-  if (eImage) eImage->color = eChangeInfo[0].eColor;
+  SetImageColor(eChangeInfo[0].eColor);
   m_blend_length = 0;
   ShowStep();
   Follow();
@@ -70,6 +70,13 @@ void TargetRing::SetChangeInfo(const std::vector<float>& timing) {
 
 Color TargetRing::ImageColor() const { return eImage ? eImage->color : Color::Clear(); }
 
+// A hollow ring shows nothing but its line, so the line takes the colour too.
+void TargetRing::SetImageColor(const Color& color) {
+  if (!eImage) return;
+  eImage->color = color;
+  if (eImage->hollow) eImage->border_color = color;
+}
+
 void TargetRing::Follow() {
   if (!m_target) return;
   if (m_targetCamera) {
@@ -86,7 +93,7 @@ void TargetRing::StepColor(float delta) {
   if (m_blend_length > 0 && eImage) {
     m_blend_time = std::min(m_blend_time + delta, m_blend_length);
     const float fraction = m_blend_time / m_blend_length;
-    eImage->color = m_blend_from * (1 - fraction) + eChangeInfo[size_t(m_currentColor)].eColor * fraction;
+    SetImageColor(m_blend_from * (1 - fraction) + eChangeInfo[size_t(m_currentColor)].eColor * fraction);
     if (fraction >= 1) ShowStep();
   }
   const int last = LastId();
@@ -101,7 +108,7 @@ void TargetRing::StepColor(float delta) {
   m_blend_from = eImage ? eImage->color : Color::Clear();
   m_blend_time = 0;
   m_blend_length = std::max(blend + (m_time - threshold), 0.f);
-  if (m_blend_length <= 0 && eImage) eImage->color = eChangeInfo[size_t(m_currentColor)].eColor;
+  if (m_blend_length <= 0) SetImageColor(eChangeInfo[size_t(m_currentColor)].eColor);
   ShowStep();
 }
 

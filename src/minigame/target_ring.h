@@ -43,6 +43,7 @@ class TargetRing : public platform::Component {
 
  private:
   void ShowStep();
+  void SetImageColor(const Color& color);
   int LastId() const { return eChangeInfo.empty() ? 0 : static_cast<int>(eChangeInfo.size()) - 1; }
   void Follow();
   void StepColor(float delta);

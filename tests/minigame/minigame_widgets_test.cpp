@@ -9,6 +9,7 @@
 #include "minigame/target_ring.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/node.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/support/world_test.h"
 #include "training/training_messages.h"
@@ -163,6 +164,26 @@ TEST_F(MiniGameWidgets, TheFreeKickKeepersBodyCollidersRideOnHisBones) {
   EXPECT_FLOAT_EQ(chest->height, 0.58f);
   EXPECT_EQ(chest->center, Vec3(0, 0.05f, 0));
   EXPECT_EQ(bones->FindDeep("chest")->ChildCount(), 1) << "a second set-up adds nothing twice";
+}
+
+// The just meet's ring reaches each step's colour at the step's time, and a hollow ring shows it on its line.
+TEST_F(MiniGameWidgets, TheTargetRingTakesEachStepsColourOnItsLine) {
+  const Ref<Node> root = Holder();
+  const auto ring = Node::Create("Ring", root)->Add<TargetRing>();
+  const auto circle = Node::Create("Circle", ring->node())->Add<platform::Image>();
+  circle->hollow = true;
+  circle->border_color = Color::White();
+  ring->eImage = circle;
+  const std::array<Color, 4> steps = {Color::Named("action"), Color::Named("gold"), Color::Named("danger"),
+                                      Color::Black()};
+  ring->eChangeInfo = {{steps[0], 1}, {steps[1], 1.3f}, {steps[2], 1.6f}, {steps[3], 2}};
+  ring->StartTargetRing(root, 2, nullptr);
+  EXPECT_EQ(circle->border_color, steps[0]);
+  StepSeconds(1.0f);
+  EXPECT_NEAR(circle->border_color.g, steps[1].g, 0.02f);
+  StepSeconds(0.3f);
+  EXPECT_NEAR(circle->border_color.r, steps[2].r, 0.02f);
+  EXPECT_EQ(circle->color, circle->border_color);
 }
 
 }  // namespace
