@@ -30,6 +30,12 @@ Vec3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+void LimitSpin(btRigidBody& body, float limit) {
+  const btVector3 spin = body.getAngularVelocity();
+  const btScalar length = spin.length();
+  if (limit >= 0 && length > limit) body.setAngularVelocity(spin * (limit / length));
+}
+
 btTransform ToTransform(Vec3 origin, const glm::mat3& axes) {
   const btMatrix3x3 basis(axes[0].x, axes[1].x, axes[2].x, axes[0].y, axes[1].y, axes[2].y, axes[0].z, axes[1].z,
                           axes[2].z);
@@ -189,6 +195,7 @@ void StepPhysics() {
   // Short substeps keep a fast ball from passing through a post, where swept contacts would take its bounce away.
   physics.world.stepSimulation(Time::kFixedDelta, kSubsteps, Time::kFixedDelta / kSubsteps);
   for (RigidBody* owner : LiveList<RigidBody>()) {
+    LimitSpin(*owner->body()->body, owner->max_angular_velocity);
     const btTransform& place = owner->body()->body->getWorldTransform();
     const btQuaternion turn = place.getRotation();
     owner->raw_node()->SetPosition(Glm(place.getOrigin()));
@@ -260,7 +267,9 @@ void RigidBody::AddImpulse(Vec3 impulse) {
 }
 
 void RigidBody::AddAngularImpulse(Vec3 impulse) {
-  if (body_ && IsFinite(impulse)) body_->body->applyTorqueImpulse(Bt(impulse));
+  if (!body_ || !IsFinite(impulse)) return;
+  body_->body->applyTorqueImpulse(Bt(impulse));
+  LimitSpin(*body_->body, max_angular_velocity);
 }
 
 void RigidBody::AddForce(Vec3 force) {

@@ -45,6 +45,8 @@ class RigidBody final : public Component {
   float linear_damping = 0.05f;
   float angular_damping = 0.2f;
   bool use_gravity = true;
+  // Radians a second that its spin never exceeds, however hard a blow or a torque turns it.
+  float max_angular_velocity = 7;
   PhysicsMaterial material;
 
   // At once.
@@ -69,7 +71,7 @@ class RigidBody final : public Component {
  private:
   Body* body_ = nullptr;
 
-  COMPONENT(RigidBody, FIELDS(mass, linear_damping, angular_damping, use_gravity, material))
+  COMPONENT(RigidBody, FIELDS(mass, linear_damping, angular_damping, use_gravity, max_angular_velocity, material))
 };
 
 struct SweepHit {

@@ -62,6 +62,11 @@ TEST_F(PhysicsTest, ImpulsesForcesAndBrokenVectors) {
   Step(4);
   EXPECT_TRUE(std::isfinite(body->Velocity().x) && std::isfinite(body->AngularVelocity().x));
   EXPECT_GT(body->AngularVelocity().y, 0);
+  body->AddAngularImpulse({0, 1, 0});
+  EXPECT_NEAR(glm::length(body->AngularVelocity()), 7, 1e-3) << "a hard blow spins it no faster than its limit";
+  body->AddTorque({0, 0, 50});
+  Step();
+  EXPECT_LE(glm::length(body->AngularVelocity()), 7.001f) << "nor does a torque";
   EXPECT_GT(root->Find("Ball")->Position().z, 0.5f) << "the node follows the body";
   const float before = body->Velocity().x;
   body->AddForce({10, 0, 0});
