@@ -818,7 +818,8 @@ API_HANDLER(RetireArenaMatch) {
       (cached->league_type == static_cast<int>(Type::League) || cached->league_type == static_cast<int>(Type::Ranking));
   if (counted) {
     if (const auto row = standing.ClassRow()) standing.league_point += row->lose_point;
-    for (MatchResult* result : {&standing.class_result, &standing.today_result, &standing.total_result}) ++result->lose;
+    // Today's matches are those played, which earn the entry award: a give-up is not among them.
+    for (MatchResult* result : {&standing.class_result, &standing.total_result}) ++result->lose;
     standing.streak = 0;
     // The record lists it as a defeat by one goal, against the club that was chosen.
     const ArenaOpponent& chosen = *cached->selected_arena_opponent;

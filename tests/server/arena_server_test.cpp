@@ -257,6 +257,9 @@ TEST_F(ArenaServerTest, AMatchInTheEntryPeriodEarnsTheEntryAwardAndAGiveUpIsReco
   EXPECT_EQ(given_up["user_score"].AsInt(), 0);
   EXPECT_EQ(given_up["opponent_score"].AsInt(), 1);
   EXPECT_EQ(histories["total_match_result"]["lose"].AsInt(), 2);
+  // Today's entry award counts the two matches played, not the one given up.
+  const Json today = Info()["today_match_result"];
+  EXPECT_EQ(today["win"].AsInt() + today["draw"].AsInt() + today["lose"].AsInt(), 2);
 }
 
 // Practice is free, keeps its own history and gives no points.
