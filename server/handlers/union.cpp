@@ -352,11 +352,21 @@ void SeedRivalUnions(Database& db, int caller_id) {
       keeper.shoes_guild_item_id = Constant("INIT_GUILD_KEEPER_SHOES_ITEM_ID");
       keeper.gloves_guild_item_id = Constant("INIT_GUILD_KEEPER_GLOVES_ITEM_ID");
       const std::string founded = DateText(Now().AddDays(-40));
-      db.Run("INSERT INTO guilds VALUES (?, ?, ?, ?, 0, 0, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?)", row->union_id,
-             row->union_name, NewSearchNumber(db), user_id, club.user.nationality_id.value_or(0), club.user.division_id,
-             Constant("INIT_GUILD_STANCE_ID"), "", Constant("INIT_GUILD_EMBLEM_ITEM_ID"),
-             platform::ToJson(field).Dump(), platform::ToJson(keeper).Dump(),
-             "union_room_" + std::to_string(row->union_id), founded);
+      // Each sample union has a look and a message of its own, so that searches tell them apart.
+      struct Look {
+        int language_id, stance_id, emblem_id, shirt_id;
+        const char* comment;
+      };
+      static constexpr Look kLooks[] = {
+          {0, 3, 1, 2, "We play every cup to win. Active clubs welcome!"},
+          {2, 1, 14, 17, "A relaxed union by the sea: play when you like, help when you can."},
+          {0, 2, 15, 18, "Every cup day, every match. Daily players only."}};
+      const Look& look = kLooks[(row->union_id - 1) % std::size(kLooks)];
+      field.shirt_guild_item_id = look.shirt_id;
+      db.Run("INSERT INTO guilds VALUES (?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", row->union_id,
+             row->union_name, NewSearchNumber(db), user_id, club.user.nationality_id.value_or(0), look.language_id,
+             club.user.division_id, look.stance_id, look.comment, look.emblem_id, platform::ToJson(field).Dump(),
+             platform::ToJson(keeper).Dump(), "union_room_" + std::to_string(row->union_id), founded);
       GrantInitialItems(db, row->union_id);
       Note(db, row->union_id, kBecameLeader, user_id, club.user.club_name);
     } else if (MemberCount(db, row->union_id) >= Constant("MAX_GUILD_USER")) {

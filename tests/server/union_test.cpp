@@ -244,8 +244,10 @@ TEST_F(UnionServerTest, TheSearchWordIsTakenAsItIs) {
   EXPECT_EQ(search("5", R"("%")"), std::vector<std::string>{});
   EXPECT_EQ(search("5", R"("' OR 1=1 --")"), std::vector<std::string>{});
   EXPECT_EQ(search("5", "null"), std::vector<std::string>{});
-  EXPECT_EQ(search("4", R"("1")").size(), 3u);
+  EXPECT_EQ(search("4", R"("1")"), (std::vector<std::string>{"Coastline Union"}));
+  // Any language finds every union, and a union of any language fits every language.
   EXPECT_EQ(search("1", R"("0")").size(), 3u);
+  EXPECT_EQ(search("1", R"("8")"), (std::vector<std::string>{"Northern Lights", "Red Quarter"}));
   EXPECT_EQ(StatusOf(Command::GetGuildCandidates, R"({"type": 9, "value": null})"),
             StatusCode::INVALID_REQUEST_PARAMETER);
   const std::string number =
