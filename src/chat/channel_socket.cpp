@@ -218,7 +218,7 @@ void Socket::Open(const std::string& endpoint, const std::vector<std::pair<std::
   };
   web_socket_->on_open = [on_main] { on_main([](Socket& socket) { socket.OnOpen(); }); };
   web_socket_->on_message = [on_main](const std::string& text) {
-    on_main([text](Socket& socket) { socket.OnMessage(text); });
+    on_main([text](Socket& socket) { socket.Receive(text); });
   };
   web_socket_->on_close = [on_main](uint16_t, const std::string&) {
     on_main([](Socket& socket) { socket.OnClose(); });
@@ -268,7 +268,7 @@ void Socket::OnOpen() {
   for (const std::shared_ptr<Channel>& channel : std::vector(channels_)) channel->SocketOpened(now);
 }
 
-void Socket::OnMessage(const std::string& text) {
+void Socket::Receive(const std::string& text) {
   const std::optional<ChannelFrame> frame = ChannelFrame::Decode(text);
   if (!frame) return;
   for (const std::shared_ptr<Channel>& channel : std::vector(channels_)) {

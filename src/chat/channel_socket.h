@@ -116,12 +116,14 @@ class Socket {
   // The process-wide counter of references: the first request of a run carries "1".
   static std::string NextRef();
 
+  // A text that the WebSocket received, handed to the channel of its topic; what no channel takes is dropped.
+  void Receive(const std::string& text);
+
  private:
   friend class Channel;
 
   void Write(const ChannelFrame& frame);
   void OnOpen();
-  void OnMessage(const std::string& text);
   void OnClose();
   void Forget(const Channel* channel);
 

@@ -36,8 +36,23 @@ class HandClient {
     return opened_;
   }
 
-  void Send(const std::string& topic, const std::string& event, const std::string& ref) {
-    socket_.Send(ChannelFrame{topic, event, ref, Json::Object()}.Encode());
+  void Send(const std::string& topic, const std::string& event, const std::string& ref, Json payload = Json::Object()) {
+    socket_.Send(ChannelFrame{topic, event, ref, std::move(payload)}.Encode());
+  }
+
+  // The first pushed frame with this event.
+  ChannelFrame Pushed(const std::string& event) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      for (const std::string& text : inbox_) {
+        const auto frame = ChannelFrame::Decode(text);
+        if (frame && frame->event == event) return *frame;
+      }
+      if (!changed_.wait_for(lock, std::chrono::seconds(20), [&] { return closed_ || inbox_.size() != seen_; }))
+        throw std::runtime_error("no " + event);
+      if (closed_) throw std::runtime_error("closed before " + event);
+      seen_ = inbox_.size();
+    }
   }
 
   // The reply to the request with this ref.
@@ -78,7 +93,7 @@ class ChatServerTest : public RivalsServerTest {
     return "wss://127.0.0.1:" + port + "/websocket?vsn=1.0.0&token=" + token;
   }
 
-  static std::string StatusOf(const ChannelFrame& reply) { return reply.payload["status"].AsString(); }
+  static std::string StatusIn(const ChannelFrame& reply) { return reply.payload["status"].AsString(); }
   static int CodeOf(const ChannelFrame& reply) { return reply.payload["response"]["code"].AsInt(); }
 };
 
@@ -97,22 +112,85 @@ TEST_F(ChatServerTest, RefusesWhatTheTokenAndTheRoomsDoNotAllow) {
 
   client.Send("control:" + server.Control("club ashby user_id"), "phx_join", "1");
   const ChannelFrame other = client.ReplyTo("1");
-  EXPECT_EQ(StatusOf(other), "error");
+  EXPECT_EQ(StatusIn(other), "error");
   EXPECT_EQ(CodeOf(other), 0);
 
   client.Send("room:rivals", "phx_join", "2");
   const ChannelFrame foreign = client.ReplyTo("2");
-  EXPECT_EQ(StatusOf(foreign), "error");
+  EXPECT_EQ(StatusIn(foreign), "error");
   EXPECT_EQ(CodeOf(foreign), 15);
 
   // A room that was never joined takes no requests.
   client.Send("room:rivals", "get:messages", "3");
-  EXPECT_EQ(StatusOf(client.ReplyTo("3")), "error");
+  EXPECT_EQ(StatusIn(client.ReplyTo("3")), "error");
 
   client.Send("control:" + me, "phx_join", "4");
   const ChannelFrame own = client.ReplyTo("4");
-  EXPECT_EQ(StatusOf(own), "ok");
+  EXPECT_EQ(StatusIn(own), "ok");
   EXPECT_TRUE(own.payload["response"]["room_states"].IsArray());
+}
+
+TEST_F(ChatServerTest, TextsAreCheckedStoredAndCountedForWhoeverIsElsewhere) {
+  const auto login = LogIn();
+  ASSERT_TRUE(login->mIsSuccess);
+  HandClient client(Url(login->mJwt));
+  ASSERT_TRUE(client.Opens());
+  const std::string me = server.Control("club newest user_id");
+  client.Send("control:" + me, "phx_join", "1");
+  ASSERT_EQ(StatusIn(client.ReplyTo("1")), "ok");
+
+  // A new friendship's room is announced to the club at once.
+  ASSERT_EQ(As("ashby", "ProposeFriendships user_id=@newest"), 0);
+  ASSERT_EQ(StatusOf(Network::Command::AcceptFriendshipProposals,
+                     R"({"friend_chat_room_no": "pair", "user_id": )" + std::to_string(Rival("ashby")) + "}"),
+            Network::StatusCode::SUCCESS);
+  const ChannelFrame added = client.Pushed("add:room_state");
+  EXPECT_EQ(added.payload["rid"].AsString(), "pair");
+  EXPECT_EQ(added.payload["target"]["id"].AsInt(), Rival("ashby"));
+  EXPECT_EQ(added.payload["target"]["type"].AsString(), "direct");
+
+  // Outside the room, the rival's text counts as unread.
+  server.Control("chat-say ashby Are you there?");
+  const ChannelFrame update = client.Pushed("update:room_state");
+  EXPECT_EQ(update.payload["rid"].AsString(), "pair");
+  EXPECT_EQ(update.payload["unread"].AsInt(), 1);
+
+  client.Send("room:pair", "phx_join", "2");
+  ASSERT_EQ(StatusIn(client.ReplyTo("2")), "ok");
+  const auto text = [](const std::string& words) {
+    return Json::Object(
+        {{"event", "text"},
+         {"data",
+          Json::Object({{"club_name", "Someone Else"}, {"chat_name", "X"}, {"eid", nullptr}, {"text", words}})}});
+  };
+  struct Refused {
+    std::string text;
+    int code;
+  };
+  int ref = 10;
+  for (const Refused& refused : {Refused{std::string(201, 'a'), 17}, Refused{"you idiot", 18}, Refused{"", 99}}) {
+    client.Send("room:pair", "new:message", std::to_string(++ref), text(refused.text));
+    const ChannelFrame reply = client.ReplyTo(std::to_string(ref));
+    EXPECT_EQ(StatusIn(reply), "error") << refused.code;
+    EXPECT_EQ(CodeOf(reply), refused.code);
+    EXPECT_TRUE(reply.payload["response"]["reason"].IsString());
+  }
+
+  // The text is the club's own, whatever names the frame claims; the room's log holds both, and reading it clears the
+  // club's unread count.
+  client.Send("room:pair", "new:message", "20", text(std::string(200, 'b')));
+  EXPECT_EQ(StatusIn(client.ReplyTo("20")), "ok");
+  const ChannelFrame echo = client.Pushed("new:message");
+  EXPECT_EQ(echo.payload["uid"].AsInt(), std::stoi(me));
+  EXPECT_EQ(echo.payload["body"]["event"].AsString(), "TEXT");
+  EXPECT_EQ(echo.payload["body"]["payload"]["club_name"].AsString(), server.Control("club newest club_name"));
+  EXPECT_TRUE(echo.payload["body"]["payload"]["eid"].IsInt());
+  client.Send("room:pair", "get:messages", "21", Json::Object({{"start_key", nullptr}}));
+  const Json messages = client.ReplyTo("21").payload["response"]["messages"];
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages.At(size_t{0})["body"]["payload"]["text"].AsString(), "Are you there?");
+  EXPECT_LT(messages.At(size_t{0})["created"].AsInt64(), messages.At(size_t{1})["created"].AsInt64());
+  EXPECT_EQ(server.Control("chat-unread ashby"), "0");
 }
 
 }  // namespace
