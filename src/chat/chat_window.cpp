@@ -442,7 +442,8 @@ void ChatWindowLogObject::CopySettings(const ChatWindowLogObject& src) {
   if (e_BalloonImageRect && src.e_BalloonImageRect) CopyGeometry(*e_BalloonImageRect, *src.e_BalloonImageRect);
   if (e_BalloonImageImage && src.e_BalloonImageImage) e_BalloonImageImage->color = src.e_BalloonImageImage->color;
   if (e_BalloonImageRect && src.e_BalloonImageRect) e_BalloonImageRect->SetActive(src.e_BalloonImageRect->active());
-  if (e_NewIconObj && src.e_NewIconObj) e_NewIconObj->SetActive(src.e_NewIconObj->active());
+  // The icon stands beside the balloon, at the side that the template's balloon leaves free.
+  CopyNode(e_NewIconObj, src.e_NewIconObj);
   CopyNode(e_CommentRect, src.e_CommentRect);
   CopyColor(e_CommentText, src.e_CommentText);
   if (e_CommentText && src.e_CommentText) e_CommentText->align = src.e_CommentText->align;

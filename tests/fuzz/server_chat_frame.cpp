@@ -1,4 +1,4 @@
-// What reaches the chat server: one frame a line, from a connection of a seasoned club that has a friend and a union,
+// What reaches the chat server: one frame a line, from a connection of a club that has a friend and a union,
 // handed to the chat's hub as its listener hands them. Whatever arrives must be answered or dropped: an error that
 // reaches the log counts as a finding.
 
@@ -9,6 +9,8 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "server/chat/chat_hub.h"
+#include "server/club/accounts.h"
+#include "server/club/club.h"
 #include "server/framework/database.h"
 #include "server/framework/dispatcher.h"
 #include "server/framework/environment.h"
@@ -29,7 +31,9 @@ struct ChatServer {
     server::ServerClock::Start(db, "2030-05-15 12:00:00", true);
     server::OnLoadContent::Run(db);
     server::OnContentLoaded::Run(db);
-    for (const char* line : {"seasoned-club", "as ashby ProposeFriendships user_id=@newest",
+    // A club of its own, fresh: a seasoned one takes longer to make than a run may.
+    server::Club::Create(db, server::Accounts::Create(db, std::string("fuzz-device")), 1);
+    for (const char* line : {"as ashby ProposeFriendships user_id=@newest",
                              "as newest AcceptFriendshipProposals user_id=@ashby friend_chat_room_no=r1",
                              "union-invite brightcombe", "as newest AcceptGuildScoutProposals guild_id=1"}) {
       const std::string answer = dispatcher.RunControl(line);
