@@ -62,6 +62,12 @@ bool IsZero(Vec3 v) { return glm::dot(v, v) < 1e-12f; }
 // A zero vector stays zero, so that no NaN reaches the ball.
 Vec3 UnitOrZero(Vec3 v) { return IsZero(v) || !std::isfinite(glm::dot(v, v)) ? Vec3(0) : glm::normalize(v); }
 
+void CopyLocalPose(Node& to, const Node& from) {
+  to.SetLocalPosition(from.local_position());
+  to.SetLocalRotation(from.local_rotation());
+  to.SetLocalScale(from.local_scale());
+}
+
 bool StartsWith(const std::string& name, std::string_view prefix) { return name.rfind(prefix, 0) == 0; }
 
 // Rows of a level table: column c of level n is status n of the c-th setting; a missing row gives zeros.
@@ -475,25 +481,11 @@ void FollowCamera::OnLateStep() {
         platform::SmoothDamp(node()->Position(), m_distnation, m_velocity, 0.1f, platform::Time::Delta()));
     node()->LookAt(e_Target->Position());
   }
-  if (e_DuplicateCamera) {
-    e_DuplicateCamera->SetLocalPosition(node()->local_position());
-    e_DuplicateCamera->SetLocalRotation(node()->local_rotation());
-    e_DuplicateCamera->SetLocalScale(node()->local_scale());
-  }
+  if (e_DuplicateCamera) CopyLocalPose(*e_DuplicateCamera, *node());
 }
 
-void ImitationCamera::OnLateStep() {
-  if (!m_enable || !e_ModelCamera) return;
-  node()->SetLocalPosition(e_ModelCamera->local_position());
-  node()->SetLocalRotation(e_ModelCamera->local_rotation());
-  node()->SetLocalScale(e_ModelCamera->local_scale());
-}
-
-void ImitationTransform::OnLateStep() {
-  if (!m_enable || !e_ModelTransform) return;
-  node()->SetLocalPosition(e_ModelTransform->local_position());
-  node()->SetLocalRotation(e_ModelTransform->local_rotation());
-  node()->SetLocalScale(e_ModelTransform->local_scale());
+void Imitation::OnLateStep() {
+  if (const Ref<Node> model = Model(); m_enable && model) CopyLocalPose(*node(), *model);
 }
 
 void SetRenderQueue::OnStart() {

@@ -245,32 +245,40 @@ class FollowCamera : public platform::Component {
   COMPONENT(FollowCamera, FIELDS(e_Distance, e_Height, e_FixedHeight), OPTIONAL(e_Target, e_DuplicateCamera))
 };
 
-// Copies the place, turn and size of another camera's node each frame.
-class ImitationCamera : public platform::Component {
+// While enabled, copies the place, turn and size of its model node each frame, after the others have moved.
+class Imitation : public platform::Component {
  public:
   void Enable() { m_enable = true; }
   void Disable() { m_enable = false; }
   void OnLateStep() override;
 
-  Ref<Node> e_ModelCamera;
+ protected:
+  virtual Ref<Node> Model() const { return nullptr; }
 
  private:
   bool m_enable = true;
+
+  COMPONENT(Imitation)
+};
+
+// A camera that copies another camera.
+class ImitationCamera : public Imitation {
+ public:
+  Ref<Node> e_ModelCamera;
+
+ protected:
+  Ref<Node> Model() const override { return e_ModelCamera; }
 
   COMPONENT(ImitationCamera, OPTIONAL(e_ModelCamera))
 };
 
-// Copies the place, turn and size of another node each frame.
-class ImitationTransform : public platform::Component {
+// A node that copies another node.
+class ImitationTransform : public Imitation {
  public:
-  void Enable() { m_enable = true; }
-  void Disable() { m_enable = false; }
-  void OnLateStep() override;
-
   Ref<Node> e_ModelTransform;
 
- private:
-  bool m_enable = true;
+ protected:
+  Ref<Node> Model() const override { return e_ModelTransform; }
 
   COMPONENT(ImitationTransform, OPTIONAL(e_ModelTransform))
 };

@@ -186,4 +186,39 @@ TEST_F(MiniGameWidgets, TheTargetRingTakesEachStepsColourOnItsLine) {
   EXPECT_EQ(circle->color, circle->border_color);
 }
 
+// The free kick's camera glides behind the ball at its own height and looks at it; its duplicate and the copies follow
+// their models only while enabled.
+TEST_F(MiniGameWidgets, TheFreeKickCameraFollowsTheBallAndItsCopiesFollowTheirModels) {
+  const Ref<Node> root = Holder();
+  const Ref<Node> ball = Node::Create("Ball", root);
+  ball->SetPosition({15, 0.11f, 0});
+  const Ref<Node> eye = Node::Create("Eye", root);
+  eye->SetPosition({0, 2, 0});
+  eye->LookAt(ball->Position());
+  const auto follow = eye->Add<FreeKick::FollowCamera>();
+  follow->e_Target = ball;
+  follow->e_FixedHeight = true;
+  follow->e_DuplicateCamera = Node::Create("Duplicate", root);
+  ball->SetPosition({40, 2.5f, -3});
+  StepSeconds(1);
+  EXPECT_NEAR(eye->Position().y, 2, 1e-3) << "a fixed height stays";
+  EXPECT_NEAR(glm::distance(Vec2(eye->Position().x, eye->Position().z), Vec2(40, -3)), 12, 0.5f);
+  EXPECT_GT(glm::dot(eye->Forward(), glm::normalize(ball->Position() - eye->Position())), 0.999f) << "it looks at it";
+  EXPECT_EQ(follow->e_DuplicateCamera->local_position(), eye->local_position());
+  follow->Disable();
+  const Vec3 stopped = eye->Position();
+  ball->SetPosition({50, 1, 3});
+  Step(5);
+  EXPECT_EQ(eye->Position(), stopped);
+
+  const auto copy = Node::Create("Copy", root)->Add<FreeKick::ImitationTransform>();
+  copy->e_ModelTransform = ball;
+  Step();
+  EXPECT_EQ(copy->node()->local_position(), ball->local_position());
+  copy->Disable();
+  ball->SetPosition({1, 2, 3});
+  Step();
+  EXPECT_NE(copy->node()->local_position(), ball->local_position());
+}
+
 }  // namespace
