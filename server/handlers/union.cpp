@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "api/union_cup_records.h"
@@ -47,6 +48,8 @@ SCHEMA(R"(CREATE TABLE IF NOT EXISTS guilds (
   value2 INTEGER, value3 INTEGER, at TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS guild_won_achievements (guild_id INTEGER NOT NULL, achievement_id INTEGER NOT NULL,
   at TEXT NOT NULL, PRIMARY KEY (guild_id, achievement_id));
+  CREATE TABLE IF NOT EXISTS guild_cup_standings (guild_id INTEGER NOT NULL, schedule_id INTEGER NOT NULL,
+  ranking INTEGER NOT NULL, points INTEGER NOT NULL, PRIMARY KEY (guild_id, schedule_id));
   CREATE TABLE IF NOT EXISTS guild_rivals_seeded (done INTEGER PRIMARY KEY))");
 
 // The log's entry types, as the game words them.
@@ -284,6 +287,7 @@ void Disband(Request& request, int guild_id) {
   db.Run("DELETE FROM guild_item_stacks WHERE guild_id = ?", guild_id);
   db.Run("DELETE FROM guild_notices WHERE guild_id = ?", guild_id);
   db.Run("DELETE FROM guild_won_achievements WHERE guild_id = ?", guild_id);
+  db.Run("DELETE FROM guild_cup_standings WHERE guild_id = ?", guild_id);
   for (const int member : members) Follow(request, member);
 }
 
@@ -369,6 +373,14 @@ void SeedRivalUnions(Database& db, int caller_id) {
              platform::ToJson(keeper).Dump(), "union_room_" + std::to_string(row->union_id), founded);
       GrantInitialItems(db, row->union_id);
       Note(db, row->union_id, kBecameLeader, user_id, club.user.club_name);
+      // The sample's two past cups, the one before last first.
+      for (const auto& [schedule_id, ranking, points] : {std::tuple{4, 2 + row->union_id, 900 - 60 * row->union_id},
+                                                         std::tuple{3, 4 - row->union_id, 700 + 80 * row->union_id}}) {
+        if (!GuildCupSchedulesDataManager::Get(schedule_id)) continue;
+        db.Run("INSERT OR IGNORE INTO guild_cup_standings VALUES (?, ?, ?, ?)", row->union_id, schedule_id, ranking,
+               points);
+        Note(db, row->union_id, kCupResult, 0, "", schedule_id, ranking);
+      }
     } else if (MemberCount(db, row->union_id) >= Constant("MAX_GUILD_USER")) {
       continue;
     }
@@ -506,9 +518,16 @@ GuildCupSchedulesDataManager::Row RunningCup(const Club& club) {
   return GuildCupSchedulesDataManager::GetHeldPeriodData(club.user.division_id);
 }
 
-// A union's standing in a cup as far as this server keeps it: its members, with no points yet.
-GuildCupResult CupResultOf(Request& request, const Guild& guild) {
+// A union's standing in a cup as far as this server keeps it: its members with no points of their own, and the
+// union's place where it has one.
+GuildCupResult CupResultOf(Request& request, const Guild& guild, int schedule_id) {
   GuildCupResult result;
+  if (const std::optional<SqlRow> standing =
+          request.db.Row("SELECT ranking, points FROM guild_cup_standings WHERE guild_id = ? AND schedule_id = ?",
+                         guild.guild_id, schedule_id)) {
+    result.guild_ranking = (*standing)["ranking"].Int();
+    result.total_guild_get_point = (*standing)["points"].Int();
+  }
   result.master_user_id = guild.master_user_id;
   result.master_club_name = guild.master_club_name;
   result.master_short_club_name = guild.master_short_club_name;
@@ -603,7 +622,7 @@ API_HANDLER(GetGuild) {
   const auto cup = RunningCup(request.club());
   if (cup) {
     request.Reply("current_guild_cup_schedule_id", cup->id);
-    request.Reply("current_guild_cup_result", CupResultOf(request, guild));
+    request.Reply("current_guild_cup_result", CupResultOf(request, guild, cup->id));
   } else {
     request.Reply("current_guild_cup_schedule_id", nullptr);
     request.Reply("current_guild_cup_result", nullptr);
@@ -1055,7 +1074,7 @@ API_HANDLER(GetGuildCupResults) {
   const int schedule_id = request.Arg("guild_cup_schedule_id");
   Require(GuildCupSchedulesDataManager::Get(schedule_id) != nullptr, StatusCode::GUILD_CUP_SCHEDULE_NOT_FOUND);
   const int guild_id = NamedOrOwnGuild(request);
-  request.Reply("guild_cup_result", CupResultOf(request, *Load(request.db, guild_id)));
+  request.Reply("guild_cup_result", CupResultOf(request, *Load(request.db, guild_id), schedule_id));
 }
 
 // Controls for journeys. Each makes a rival act through the ordinary handlers, as "as" does.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,15 @@ TEST_F(UnionServerTest, ALoneLeaderDisbandsAndTrophiesFollowTheValues) {
   EXPECT_EQ(StatusOf(Command::GetGuildCupResults, R"({"guild_cup_schedule_id": 999})"),
             StatusCode::GUILD_CUP_SCHEDULE_NOT_FOUND);
   EXPECT_EQ(StatusOf(Command::GetGuildCupResults, R"({"guild_cup_schedule_id": 1})"), StatusCode::SUCCESS);
+  // The sample unions played the last two cups: their places are kept, and their logs tell them.
+  const Json past = Post(Command::GetGuildCupResults, R"({"guild_id": 1, "guild_cup_schedule_id": 3})");
+  EXPECT_EQ(past["guild_cup_result"]["guild_ranking"].AsInt(), 3);
+  EXPECT_FALSE(past["guild_cup_result"]["guild_cup_members"].items().empty());
+  const Json log = Post(Command::GetGuildNotices, R"({"guild_id": 1, "limit": 20, "offset": 0})");
+  EXPECT_TRUE(std::ranges::any_of(log["guild_notice"].items(), [](const Json& notice) {
+    return notice["guild_notice_type"].AsInt() == 7 && notice["guild_target_value1"].AsInt() == 3 &&
+           notice["guild_target_value2"].AsInt() == 3;
+  }));
   const Json left = Post(Command::CancelGuildUsers);
   ASSERT_EQ(left["result_code"].AsInt(), 0);
   EXPECT_EQ(left["common"]["user"]["guild_id"].AsInt(), 0);
