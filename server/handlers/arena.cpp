@@ -328,6 +328,17 @@ void Add(MatchResult& result, int user_score, int opponent_score) {
   }
 }
 
+// A ranking match in the club's record of the period: its points, goals and today's marks (0 lost, 1 drawn, 2 won).
+void CountRankingMatch(Database& db, int user_id, int schedule_id, int us, int them) {
+  ArenaRankingRecord record = LoadRanking(db, user_id, schedule_id);
+  Add(record, us, them);
+  record.goal_diff += us - them;
+  record.total_goal += us;
+  record.point += us > them ? kRankingWinPoint : us == them ? kRankingDrawPoint : 0;
+  record.today_results.push_back(us > them ? 2 : us == them ? 1 : 0);
+  StoreRanking(db, user_id, schedule_id, record);
+}
+
 }  // namespace
 
 // --- The other clubs' arena. Every rival with an arena deck plays a few ranking matches on each day of a period that
@@ -383,13 +394,7 @@ void PlayRivalMatch(Database& db, int rival, int schedule_id, const std::vector<
   const bool against_club = pick < std::ssize(rivals);
   const int us = dice.Range(0, 4), them = dice.Range(0, 4);
 
-  ArenaRankingRecord record = LoadRanking(db, rival, schedule_id);
-  Add(record, us, them);
-  record.goal_diff += us - them;
-  record.total_goal += us;
-  record.point += us > them ? kRankingWinPoint : us == them ? kRankingDrawPoint : 0;
-  record.today_results.push_back(us > them ? 2 : us == them ? 1 : 0);
-  StoreRanking(db, rival, schedule_id, record);
+  CountRankingMatch(db, rival, schedule_id, us, them);
   for (MatchResult* result : {&standing.class_result, &standing.total_result}) Add(*result, us, them);
   ArenaMatchResultHistory history{.match_time = DateText(Now()), .user_score = us, .opponent_score = them};
   if (against_club) {
@@ -734,13 +739,7 @@ int CountMatch(Request& request, ArenaStanding& standing, int type, const MatchT
   const int points = us > them ? row->win_point : us == them ? row->draw_point : row->lose_point;
   standing.league_point += points;
   if (type == static_cast<int>(Type::Ranking)) {
-    ArenaRankingRecord record = LoadRanking(request.db, standing.user_id, standing.match_ranking_id);
-    Add(record, us, them);
-    record.goal_diff += us - them;
-    record.total_goal += us;
-    record.point += us > them ? kRankingWinPoint : us == them ? kRankingDrawPoint : 0;
-    record.today_results.push_back(us > them ? 2 : us == them ? 1 : 0);
-    StoreRanking(request.db, standing.user_id, standing.match_ranking_id, record);
+    CountRankingMatch(request.db, standing.user_id, standing.match_ranking_id, us, them);
   }
   return points;
 }
