@@ -469,6 +469,10 @@ void ChatWindowLogField::OnEnable() {
   Show(e_TextRoomName, false);
   Show(e_TextMember, false);
   Show(e_TextMemberNum, false);
+  ShowNotOpen();
+}
+
+void ChatWindowLogField::ShowNotOpen() {
   const auto user = User();
   SetText(e_TextNotOpen, Text(!user || user->guild_id < 1 ? "MSG_CHAT_D_NOTOPEN" : "MSG_CHAT_D_NOTOPEN02"));
   Show(e_TextNotOpen, true);
@@ -870,6 +874,8 @@ void ChatWindow::onChatJoinControlCallback() {
   const std::string rid = forced ? data->m_ForceJoinRoomId : data->m_LastJoinRoomId;
   data->m_ForceJoinRoomId.clear();
   data->m_LastJoinRoomId.clear();
+  // The member reply brought the user's union up to date, which the text names.
+  if (e_LogField && data->m_JoinRoomId.empty()) e_LogField->ShowNotOpen();
   if (rid.empty()) return;
   const auto room = data->GetRoom(rid);
   if (!room) {

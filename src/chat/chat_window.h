@@ -148,6 +148,8 @@ class ChatWindowLogField : public platform::Component {
   void Initialize(const std::string& roomName, int unionMemberNum);
   void UpdateAllMessage();
   void UpdateNewMessage();
+  // The text shown until a room is selected.
+  void ShowNotOpen();
   void OnValueChangedScrollRect();
 
   void OnWake() override;
