@@ -32,6 +32,8 @@ constexpr int kNormal = static_cast<int>(CUP_TYPE::NORMAL_CUP);
 constexpr int kRegulation = static_cast<int>(CUP_TYPE::REGULATION_CUP);
 constexpr int kChallenge = static_cast<int>(CUP_TYPE::CHALLENGE_CUP);
 constexpr int kPageSize = 20;
+// The final phase of a continent or world cup.
+constexpr int kContinentFinalPhase = 2;
 
 SCHEMA(R"(CREATE TABLE IF NOT EXISTS cup_standings (user_id INTEGER, cup_type INTEGER, schedule_id INTEGER,
   phase_number INTEGER, phase_id INTEGER, rank_group INTEGER, is_halfway INTEGER, win INTEGER, draw INTEGER,
@@ -45,13 +47,16 @@ CREATE TABLE IF NOT EXISTS cup_finished (user_id INTEGER, cup_type INTEGER, sche
   phase_number INTEGER, result TEXT, reported INTEGER, PRIMARY KEY (user_id, cup_type, schedule_id, phase_number));
 CREATE TABLE IF NOT EXISTS cup_campaigns (id INTEGER PRIMARY KEY, user_id INTEGER, item TEXT, reported INTEGER);
 CREATE TABLE IF NOT EXISTS cup_campaigns_reached (user_id INTEGER, cup_type INTEGER, schedule_id INTEGER,
-  campaign_type INTEGER, hurdle INTEGER, PRIMARY KEY (user_id, cup_type, schedule_id, campaign_type, hurdle)))");
+  campaign_type INTEGER, hurdle INTEGER, PRIMARY KEY (user_id, cup_type, schedule_id, campaign_type, hurdle));
+CREATE TABLE IF NOT EXISTS cup_grades (user_id INTEGER, world_cup_group INTEGER, world_cup_type INTEGER,
+  rank_group INTEGER, PRIMARY KEY (user_id, world_cup_group, world_cup_type)))");
 
 // What the server needs of a phase of any kind of cup. A challenge cup's one phase is its schedule, and has no id.
 struct Phase {
   int id = 0;
   int number = 1;
   int upper = 0;
+  int lower = 0;  // Of a normal cup's phase: where its grade-down line lies.
   int max_games = 0;
   int cost = 0;
   int win_exp = 0;
@@ -64,17 +69,20 @@ struct Phase {
 
 template <class Row>
 Phase PhaseFrom(const Row& row, int id, int number, int upper) {
-  return Phase{id,
-               number,
-               upper,
-               row.max_games,
-               row.match_point_cost,
-               row.award_win_footballer_exp,
-               row.award_lose_footballer_exp,
-               row.award_draw_footballer_exp,
-               row.time_zone_type,
-               row.start_at,
-               row.end_at};
+  Phase phase{id,
+              number,
+              upper,
+              0,
+              row.max_games,
+              row.match_point_cost,
+              row.award_win_footballer_exp,
+              row.award_lose_footballer_exp,
+              row.award_draw_footballer_exp,
+              row.time_zone_type,
+              row.start_at,
+              row.end_at};
+  if constexpr (requires { row.lower_user_count; }) phase.lower = row.lower_user_count;
+  return phase;
 }
 
 bool ScheduleExists(int type, int schedule) {
@@ -221,9 +229,30 @@ std::optional<Standing> CurrentStanding(Database& db, int user_id, int type, int
   return StandingOf(db, user_id, type, schedule, number.Int());
 }
 
-// Places a club in the cup's first phase, unless it has a standing already.
-void EnsureEntered(Database& db, int user_id, int type, int schedule, int rank_group = 0) {
+// A club's grade in a continent or world cup: the one its last stage of the series gave it, else the stage's lowest.
+// An in-country cup and the other kinds have none.
+int GradeFor(Database& db, int user_id, int type, int schedule) {
+  if (type != kNormal) return 0;
+  const auto row = CupScheduleDataManager::Get(schedule);
+  if (!row || row->world_cup_type == static_cast<int>(CUP_STEP::IN_COUNTRY)) return 0;
+  const auto kept =
+      db.Value("SELECT rank_group FROM cup_grades WHERE user_id = ? AND world_cup_group = ? AND world_cup_type = ?",
+               user_id, row->world_cup_group, row->world_cup_type);
+  if (!kept.IsNull()) return kept.Int();
+  return static_cast<int>(row->world_cup_type == static_cast<int>(CUP_STEP::CONTINENT)
+                              ? CUP_GRADE::CONTINENT_CUP_MOST_LOW_GRADE
+                              : CUP_GRADE::WORLD_CUP_MOST_LOW_GRADE);
+}
+
+void KeepGrade(Database& db, int user_id, const CupScheduleData& stage, int rank_group) {
+  db.Run("INSERT OR REPLACE INTO cup_grades VALUES (?, ?, ?, ?)", user_id, stage.world_cup_group, stage.world_cup_type,
+         rank_group);
+}
+
+// Places a club in the cup's first phase at its grade (or at `rank_group`), unless it has a standing already.
+void EnsureEntered(Database& db, int user_id, int type, int schedule, int rank_group = -1) {
   if (CurrentStanding(db, user_id, type, schedule)) return;
+  if (rank_group < 0) rank_group = GradeFor(db, user_id, type, schedule);
   const auto first = PhaseOf(type, schedule, 1);
   if (!first) return;
   Standing standing{.user_id = user_id,
@@ -290,7 +319,7 @@ CupResult ResultOf(Database& db, int user_id, int type, int schedule) {
                                          const auto first = PhaseOf(type, schedule, 1);
                                          return first ? std::optional(first->id) : std::nullopt;
                                        }();
-  result.target_rank_group = current ? current->rank_group : 0;
+  result.target_rank_group = current ? current->rank_group : GradeFor(db, user_id, type, schedule);
   return result;
 }
 
@@ -341,6 +370,27 @@ void AwardsFor(const Standing& s, bool final_phase, FinishedCupResult& result) {
   }
 }
 
+// The grade that a place in the in-country final gives in the continent stage.
+int PassageGrade(int ranking, const Phase& phase) {
+  if (ranking <= phase.upper) return static_cast<int>(CUP_GRADE::GRADE_S);
+  if (phase.lower != 0 && ranking <= phase.lower) return static_cast<int>(CUP_GRADE::GRADE_A);
+  return static_cast<int>(CUP_GRADE::CONTINENT_CUP_MOST_LOW_GRADE);
+}
+
+// A club's grade after the first phase of a continent or world cup: up one for a place among the first `upper`, down
+// one from place `lower` on, within the stage's grades; unchanged elsewhere and in every other phase or kind.
+int GradeAfter(const Standing& s, const std::optional<Phase>& phase, const std::shared_ptr<CupScheduleData>& stage) {
+  if (!stage || !phase || stage->world_cup_type == static_cast<int>(CUP_STEP::IN_COUNTRY)) return s.rank_group;
+  if (phase->number >= kContinentFinalPhase || phase->upper == 0 || s.ranking <= 0) return s.rank_group;
+  const int lowest = static_cast<int>(stage->world_cup_type == static_cast<int>(CUP_STEP::CONTINENT)
+                                          ? CUP_GRADE::CONTINENT_CUP_MOST_LOW_GRADE
+                                          : CUP_GRADE::WORLD_CUP_MOST_LOW_GRADE);
+  const int grade = s.rank_group > 0 ? s.rank_group : lowest;
+  if (s.ranking <= phase->upper) return std::max(static_cast<int>(CUP_GRADE::GRADE_S), grade - 1);
+  if (phase->lower != 0 && s.ranking >= phase->lower) return std::min(lowest, grade + 1);
+  return grade;
+}
+
 // Ends a phase: each club takes its place (none without a match), receives the awards of it once, and goes on to the
 // next phase when the place is among those that do. `announce` leaves the result for the club to be shown. The
 // `caller`'s club is the one that its request or hook will store, so its awards go there. A past cup that a new
@@ -374,14 +424,25 @@ int DecidePhase(Database& db, int type, int schedule, int number, bool announce,
     if (other) club.Save();
     db.Run("INSERT OR REPLACE INTO cup_finished VALUES (?, ?, ?, ?, ?, ?)", s.user_id, type, schedule, number,
            platform::ToJson(result).Dump(), announce ? 0 : 1);
-    const bool goes_on = next && s.ranking > 0 && phase && (phase->upper == 0 || s.ranking <= phase->upper);
+    // A continent or world cup is never lost: every club that played goes on, a grade up or down by its place.
+    const auto stage = type == kNormal ? CupScheduleDataManager::Get(schedule) : nullptr;
+    const bool later_stage = stage && stage->world_cup_type != static_cast<int>(CUP_STEP::IN_COUNTRY);
+    const bool goes_on =
+        next && s.ranking > 0 && phase && (later_stage || phase->upper == 0 || s.ranking <= phase->upper);
+    const int grade = GradeAfter(s, phase, stage);
+    if (later_stage && grade != s.rank_group) KeepGrade(db, s.user_id, *stage, grade);
+    if (stage && !later_stage && !next && s.ranking > 0) {
+      // The in-country final sends its places to the series' continent stage: the first to grade S, the next to A.
+      if (const auto continent = CupScheduleDataManager::GetNextCup(stage); continent && phase && phase->upper != 0)
+        KeepGrade(db, s.user_id, *continent, PassageGrade(s.ranking, *phase));
+    }
     if (goes_on) {
       StoreStanding(db, Standing{.user_id = s.user_id,
                                  .cup_type = type,
                                  .schedule_id = schedule,
                                  .phase_number = number + 1,
                                  .phase_id = next->id,
-                                 .rank_group = s.rank_group,
+                                 .rank_group = grade,
                                  .is_halfway = s.is_halfway});
     }
   }
@@ -629,14 +690,15 @@ API_HANDLER(GetPossibilityCup) {
   if (const auto entry = EntryOf(db, club.id())) {
     const auto standing = CurrentStanding(db, club.id(), entry->first, entry->second);
     const auto first = PhaseOf(entry->first, entry->second, 1);
-    current.push_back(CurrentCup{.cup_type = entry->first,
-                                 .target_schedule_value = entry->second,
-                                 .target_phase_id = standing ? std::optional(standing->phase_id)
-                                                    : first  ? std::optional(first->id)
-                                                             : std::nullopt,
-                                 .rank_group = standing ? standing->rank_group : 0,
-                                 .is_halfway = standing && standing->is_halfway ? std::optional(1) : std::nullopt,
-                                 .status = static_cast<int>(CurrentCup::STATUS::READY)});
+    current.push_back(
+        CurrentCup{.cup_type = entry->first,
+                   .target_schedule_value = entry->second,
+                   .target_phase_id = standing ? std::optional(standing->phase_id)
+                                      : first  ? std::optional(first->id)
+                                               : std::nullopt,
+                   .rank_group = standing ? standing->rank_group : GradeFor(db, club.id(), entry->first, entry->second),
+                   .is_halfway = standing && standing->is_halfway ? std::optional(1) : std::nullopt,
+                   .status = static_cast<int>(CurrentCup::STATUS::READY)});
   }
   const auto challenge = ChallengeCupFor(division);
   if (challenge && IsChallengeRunning(challenge->id)) {
@@ -905,6 +967,9 @@ HOOK(OnSeasonedClub, Club& club) {
     enter(kRegulation, 3, 16, 1);
     enter(kChallenge, 1, rivals.size(), 1);
   }
+  // The Lantern Continental's entrants, each at its grade of the stage; its first phase is ahead.
+  if (db.Value("SELECT COUNT(*) FROM cup_standings WHERE cup_type = ? AND schedule_id = 6", kNormal).Int() == 0)
+    enter(kNormal, 6, rivals.size(), 0);
   std::vector<int> past{club.id()};
   past.insert(past.end(), rivals.begin(), rivals.end());
   for (const auto& [type, schedule] :

@@ -174,6 +174,17 @@ TEST_F(CupServerTest, TheRivalsPlayTheMatchesThatThePhasesTimeBrings) {
   EXPECT_EQ(games(), evening) << "nothing more until the time brings it";
 }
 
+// A club that comes to the Lantern Continental without a grade from its series starts at the stage's lowest, F.
+TEST_F(CupServerTest, AContinentCupIsEnteredAtTheGradeThatTheSeriesGaveOrItsLowest) {
+  ASSERT_EQ(Enter(1, 6), StatusCode::SUCCESS) << "its entries are open";
+  const Json cups = Post(Command::GetPossibilityCup)["current_cups"];
+  ASSERT_GE(cups.size(), 1u);
+  EXPECT_EQ(cups.At(size_t{0})["target_schedule_value"].AsInt(), 6);
+  EXPECT_EQ(cups.At(size_t{0})["rank_group"].AsInt(), 7);
+  const Json table = Ranking(61, 1, 0, 6);
+  EXPECT_EQ(table["cup_result"]["target_rank_group"].AsInt(), 7);
+}
+
 TEST_F(CupServerTest, PastCupsAreRecordedAndAMatchLeftOpenIsLostAtTheNextLogIn) {
   const Json past = Post(Command::GetUserCupResults);
   ASSERT_EQ(past["cup_results"].size(), 4u) << "a normal, a regulation and two challenge cups";
