@@ -343,18 +343,8 @@ void SeedRivalUnions(Database& db, int caller_id) {
     if (user_id == 0) continue;
     Club club(db, user_id);
     if (!Exists(db, row->union_id)) {
-      FieldGuildUniformItems field;
-      field.shirt_guild_item_id = Constant("INIT_GUILD_FIELD_SHIRT_ITEM_ID");
-      field.pants_guild_item_id = Constant("INIT_GUILD_FIELD_PANTS_ITEM_ID");
-      field.socks_guild_item_id = Constant("INIT_GUILD_FIELD_SOCKS_ITEM_ID");
-      field.shoes_guild_item_id = Constant("INIT_GUILD_FIELD_SHOES_ITEM_ID");
-      field.gloves_guild_item_id = Constant("INIT_GUILD_FIELD_GLOVES_ITEM_ID");
-      KeeperGuildUniformItems keeper;
-      keeper.shirt_guild_item_id = Constant("INIT_GUILD_KEEPER_SHIRT_ITEM_ID");
-      keeper.pants_guild_item_id = Constant("INIT_GUILD_KEEPER_PANTS_ITEM_ID");
-      keeper.socks_guild_item_id = Constant("INIT_GUILD_KEEPER_SOCKS_ITEM_ID");
-      keeper.shoes_guild_item_id = Constant("INIT_GUILD_KEEPER_SHOES_ITEM_ID");
-      keeper.gloves_guild_item_id = Constant("INIT_GUILD_KEEPER_GLOVES_ITEM_ID");
+      FieldGuildUniformItems field = GuildItemsDataManager::InitialFieldUniform();
+      const KeeperGuildUniformItems keeper = GuildItemsDataManager::InitialKeeperUniform();
       const std::string founded = DateText(Now().AddDays(-40));
       // Each sample union has a look and a message of its own, so that searches tell them apart.
       struct Look {

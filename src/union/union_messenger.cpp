@@ -257,21 +257,10 @@ void UnionMessenger::ProposeGuildScouts(int user_id, std::optional<std::string> 
 
 void UnionMessenger::GuildSignUp(const std::string& name, int nationality_id, int language_id, int stance_id,
                                  std::optional<std::string> comment, const std::string& chat_room_id) {
-  FieldGuildUniformItems field;
-  field.shirt_guild_item_id = Constant("INIT_GUILD_FIELD_SHIRT_ITEM_ID");
-  field.pants_guild_item_id = Constant("INIT_GUILD_FIELD_PANTS_ITEM_ID");
-  field.socks_guild_item_id = Constant("INIT_GUILD_FIELD_SOCKS_ITEM_ID");
-  field.shoes_guild_item_id = Constant("INIT_GUILD_FIELD_SHOES_ITEM_ID");
-  field.gloves_guild_item_id = Constant("INIT_GUILD_FIELD_GLOVES_ITEM_ID");
-  KeeperGuildUniformItems keeper;
-  keeper.shirt_guild_item_id = Constant("INIT_GUILD_KEEPER_SHIRT_ITEM_ID");
-  keeper.pants_guild_item_id = Constant("INIT_GUILD_KEEPER_PANTS_ITEM_ID");
-  keeper.socks_guild_item_id = Constant("INIT_GUILD_KEEPER_SOCKS_ITEM_ID");
-  keeper.shoes_guild_item_id = Constant("INIT_GUILD_KEEPER_SHOES_ITEM_ID");
-  keeper.gloves_guild_item_id = Constant("INIT_GUILD_KEEPER_GLOVES_ITEM_ID");
-  Start<Network::MessageGuildSignUp>(Command::GuildSignUp, &UnionMessenger::callbackGuildSignUp, name, field, keeper,
-                                     nationality_id, language_id, Constant("INIT_GUILD_EMBLEM_ITEM_ID"), stance_id,
-                                     std::move(comment), chat_room_id);
+  Start<Network::MessageGuildSignUp>(
+      Command::GuildSignUp, &UnionMessenger::callbackGuildSignUp, name, GuildItemsDataManager::InitialFieldUniform(),
+      GuildItemsDataManager::InitialKeeperUniform(), nationality_id, language_id, Constant("INIT_GUILD_EMBLEM_ITEM_ID"),
+      stance_id, std::move(comment), chat_room_id);
 }
 
 void UnionMessenger::GetGuildCandidates(std::optional<int> cnt, int type, std::optional<std::string> value,

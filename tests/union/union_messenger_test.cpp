@@ -8,6 +8,7 @@
 #include "api/network_manager.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
+#include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/tables/guild_tables.h"
 #include "model/owned_footballer_data.h"
@@ -378,6 +379,32 @@ TEST_F(UnionMessengerTest, TheLogFollowsTheUnionThatTheReplysUserRecordNames) {
   EXPECT_EQ(messenger.mGuildNoticeMy().size(), 1u);
   EXPECT_TRUE(messenger.mGuildNoticeOther().empty());
   EXPECT_EQ(GameStateManager::mUserData.mValue()->guild_id, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// A new union is founded with the game's starting emblem and kits, and the founder's comment only when there is one.
+TEST_F(UnionMessengerTest, FoundingSendsTheStartingKitsAndEmblem) {
+  std::string constants = "name,value\nINIT_GUILD_EMBLEM_ITEM_ID,1\n";
+  int item = 2;
+  for (const char* player : {"FIELD", "KEEPER"})
+    for (const char* part : {"SHIRT", "PANTS", "SOCKS", "SHOES", "GLOVES"})
+      constants += std::string("INIT_GUILD_") + player + "_" + part + "_ITEM_ID," + std::to_string(item++) + "\n";
+  SetTable<GameConstantDataManager>(constants);
+  replies.Add("{}");
+  UnionMessenger::Instance()->GuildSignUp("Kelo Union", 1, 0, 2, std::nullopt,
+                                          "dummy_union_room_id_2030/05/15_12:00:00");
+  Wait();
+  const Json& body = replies.sent.back().body;
+  EXPECT_EQ(replies.sent.back().path, "guild_sign_up");
+  EXPECT_EQ(body["field_guild_uniform_items"]["shirt_guild_item_id"].AsInt(), 2);
+  EXPECT_EQ(body["keeper_guild_uniform_items"]["gloves_guild_item_id"].AsInt(), 11);
+  EXPECT_EQ(body["guild_emblem_guild_item_id"].AsInt(), 1);
+  EXPECT_EQ(body["guild_stance_id"].AsInt(), 2);
+  EXPECT_FALSE(body.Has("guild_comment"));
+  EXPECT_EQ(body["guild_chat_room_no"].AsString(), "dummy_union_room_id_2030/05/15_12:00:00");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "platform/base/format.h"
 
@@ -72,4 +73,30 @@ int GuildAchievementDataManager::GetTrophyNumber(int achievement_id) {
   for (size_t i = 0; i < ladder.size(); ++i)
     if (ladder[i]->id == achievement_id) return static_cast<int>(i) + 1;
   return 0;
+}
+
+namespace {
+
+template <class Kit>
+Kit InitialUniform(const char* player) {
+  const auto part = [player](const char* name) {
+    return GameConstantDataManager::Get(std::string("INIT_GUILD_") + player + "_" + name + "_ITEM_ID")->intValue;
+  };
+  Kit kit;
+  kit.shirt_guild_item_id = part("SHIRT");
+  kit.pants_guild_item_id = part("PANTS");
+  kit.socks_guild_item_id = part("SOCKS");
+  kit.shoes_guild_item_id = part("SHOES");
+  kit.gloves_guild_item_id = part("GLOVES");
+  return kit;
+}
+
+}  // namespace
+
+FieldGuildUniformItems GuildItemsDataManager::InitialFieldUniform() {
+  return InitialUniform<FieldGuildUniformItems>("FIELD");
+}
+
+KeeperGuildUniformItems GuildItemsDataManager::InitialKeeperUniform() {
+  return InitialUniform<KeeperGuildUniformItems>("KEEPER");
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/uniform_items.h"
 #include "masterdata/manager_base.h"
 #include "masterdata/tables/guild_item_stack.h"
 
@@ -85,6 +86,9 @@ struct GuildItemsData : DataBase::DataBasis {
 
 class GuildItemsDataManager : public DataBase::ManagerBase<GuildItemsDataManager, GuildItemsData> {
  public:
+  // A new union's kits, from the game constants INIT_GUILD_FIELD_..._ITEM_ID and INIT_GUILD_KEEPER_..._ITEM_ID.
+  static FieldGuildUniformItems InitialFieldUniform();
+  static KeeperGuildUniformItems InitialKeeperUniform();
   // The items that match, by ascending `seq`.
   static Rows MakeList(int category, int parts, int player);
 };
