@@ -59,6 +59,13 @@ void UnionPanelManager::OnStep() {
   // Distances are taken where the content stood when the frame began.
   std::vector<float> distances;
   for (const Ref<Node>& panel : m_panelRectTransList) distances.push_back(std::abs(OffsetFromCentre(panel)));
+  // A drag takes the strip out of the glide; once it has slowed down, the nearest panel is glided to the middle.
+  if (e_ScrollRect && e_ScrollRect->IsDragging()) {
+    m_indexSelected = -1;
+  } else if (m_indexSelected < 0 && m_indexCurrent >= 0 && e_ScrollRect &&
+             std::abs(e_ScrollRect->velocity.x) < SNAP_SPEED) {
+    m_indexSelected = m_indexCurrent;
+  }
   if (m_indexSelected >= 0 && m_indexSelected < PanelCount()) {
     m_deltaScrollX = OffsetFromCentre(m_panelRectTransList[m_indexSelected]);
     m_scrollSpeed = m_deltaScrollX / AUTO_SCROLL_TIME;

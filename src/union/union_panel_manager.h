@@ -10,10 +10,13 @@ class Animator;
 }
 
 // The sideways strip of the union-less top's panels. The panel nearest the middle of the view is drawn large and in
-// front; a chosen panel is glided to the middle, a tenth of the way each frame.
+// front; a chosen panel, or the nearest one once a drag lets go, is glided to the middle, a tenth of the way each
+// frame.
 class UnionPanelManager : public platform::Component {
  public:
   static constexpr float AUTO_SCROLL_TIME = 10.0f;
+  // Below this speed, in the content's units a second, a released strip settles on the nearest panel.
+  static constexpr float SNAP_SPEED = 200.0f;
 
   void AutoScroll(int index);
   // Puts that panel in the middle at once; an index outside the panels does nothing.

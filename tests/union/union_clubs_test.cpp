@@ -21,6 +21,7 @@
 #include "union/union_free_make.h"
 #include "union/union_free_offer.h"
 #include "union/union_member.h"
+#include "union/union_member_windows.h"
 #include "union/union_message_window.h"
 #include "union/union_messenger.h"
 #include "union/union_search_menu.h"
@@ -154,6 +155,20 @@ TEST_F(UnionClubScreensTest, AMemberRowWithoutItsClubIsEmpty) {
   EXPECT_TRUE(panel->e_ClubNameText->text().empty());
   screen->callbackMemberPanelButton(panel->Data());
   Step(1);
+}
+
+// A club card whose club is gone opens empty, with neither a name nor a user number.
+TEST_F(UnionClubScreensTest, AnInvitationCardWithoutItsClubIsEmpty) {
+  Step(1);
+  DialogManager::GetInstance()->CallUnionInvitationDialog(UnionInvitationWindowType::INVITATION, GuildScoutUser{},
+                                                          nullptr);
+  Step(2);
+  const auto windows = platform::World::FindAll<UnionClient::UnionInvitationWindow>();
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_TRUE(windows.front()->e_ClubNameText->text().empty());
+  EXPECT_FALSE(windows.front()->e_InfoOfferBase->active());
+  windows.front()->ClickClose();
+  Step(2);
 }
 
 // Offers whose union is gone have no row; the offers are read again as the club's invitations.
