@@ -209,8 +209,7 @@ bool ChatData::CheckFriendMemberCompatible() const {
 }
 
 platform::DateTime ChatData::GetLocalTime(int64_t unixTime) {
-  return LocalTimeZone::ConvertToLocalTime(
-      platform::DateTime::FromUnixSeconds(0).AddMilliseconds(static_cast<double>(unixTime)));
+  return LocalTimeZone::ConvertToLocalTime(UNIX_EPOCH.AddMilliseconds(static_cast<double>(unixTime)));
 }
 
 std::string ChatData::TimeText(int64_t microseconds) {

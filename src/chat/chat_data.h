@@ -106,4 +106,7 @@ class ChatData : public Singleton<ChatData> {
   std::map<std::string, std::shared_ptr<ChatRoomData>> m_FriendRoomData;
   std::vector<std::shared_ptr<OtherUser>> m_FriendList;
   std::vector<std::shared_ptr<GuildMember>> m_UnionMemberList;
+
+  // The base of the chat's times.
+  static inline const platform::DateTime UNIX_EPOCH = platform::DateTime::FromUnixSeconds(0);
 };

@@ -70,8 +70,8 @@ void ChatManager::drainMainThreadActions() {
 }
 
 void ChatManager::OnStep() {
-  if (m_reconnectAt && platform::Clock::MonotonicMicroseconds() >= *m_reconnectAt) {
-    m_reconnectAt = *m_reconnectAt + kReconnectMicroseconds;
+  if (m_autoReconnectTimer && platform::Clock::MonotonicMicroseconds() >= *m_autoReconnectTimer) {
+    m_autoReconnectTimer = *m_autoReconnectTimer + kReconnectMicroseconds;
     // The tick only hands its check to the main thread's queue, like the socket's replies.
     queueMainThreadAction([self = std::weak_ptr(m_self)] {
       if (const auto manager = self.lock(); manager && *manager) (*manager)->onReconnectTick();
@@ -130,7 +130,7 @@ void ChatManager::connectWebsocket() {
 }
 
 void ChatManager::startReconnectTimer() {
-  m_reconnectAt = platform::Clock::MonotonicMicroseconds() + kReconnectMicroseconds;
+  m_autoReconnectTimer = platform::Clock::MonotonicMicroseconds() + kReconnectMicroseconds;
 }
 
 void ChatManager::onReconnectTick() {

@@ -78,7 +78,7 @@ class ChatManager : public KeloSingletonBehaviour<ChatManager> {
   void connectWebsocket();
   void disconnectWebsocket();
   void startReconnectTimer();
-  void stopReconnectTimer() { m_reconnectAt.reset(); }
+  void stopReconnectTimer() { m_autoReconnectTimer.reset(); }
   void onReconnectTick();
   void drainMainThreadActions();
 
@@ -102,7 +102,7 @@ class ChatManager : public KeloSingletonBehaviour<ChatManager> {
   std::shared_ptr<ChatChannels::Channel> m_roomChannel;
   ChatError::Type m_nowError = ChatError::Type::INVALID;
   // The next tick of the reconnect timer, on the monotonic clock; none while it is stopped.
-  std::optional<int64_t> m_reconnectAt;
+  std::optional<int64_t> m_autoReconnectTimer;
   // Lets what the socket's threads queued find whether this object still lives.
   std::shared_ptr<ChatManager*> m_self = std::make_shared<ChatManager*>(this);
 };

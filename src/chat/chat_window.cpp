@@ -439,6 +439,14 @@ void ChatWindowLogObject::CopySettings(const ChatWindowLogObject& src) {
   CopyColor(e_TimeStampText, src.e_TimeStampText);
   if (e_TimeStampText && src.e_TimeStampText) e_TimeStampText->align = src.e_TimeStampText->align;
   if (e_BalloonRootRect && src.e_BalloonRootRect) CopyGeometry(*e_BalloonRootRect, *src.e_BalloonRootRect);
+  if (e_BalloonRootLayoutGroup && src.e_BalloonRootLayoutGroup)
+    e_BalloonRootLayoutGroup->align = src.e_BalloonRootLayoutGroup->align;
+  if (e_BalloonBodyLayoutGroup && src.e_BalloonBodyLayoutGroup)
+    e_BalloonBodyLayoutGroup->align = src.e_BalloonBodyLayoutGroup->align;
+  if (e_BalloonBodyLayoutElement && src.e_BalloonBodyLayoutElement) {
+    e_BalloonBodyLayoutElement->min_width = src.e_BalloonBodyLayoutElement->min_width;
+    e_BalloonBodyLayoutElement->min_height = src.e_BalloonBodyLayoutElement->min_height;
+  }
   if (e_BalloonImageRect && src.e_BalloonImageRect) CopyGeometry(*e_BalloonImageRect, *src.e_BalloonImageRect);
   if (e_BalloonImageImage && src.e_BalloonImageImage) e_BalloonImageImage->color = src.e_BalloonImageImage->color;
   if (e_BalloonImageRect && src.e_BalloonImageRect) e_BalloonImageRect->SetActive(src.e_BalloonImageRect->active());

@@ -15,6 +15,8 @@ struct OtherUser;
 namespace platform {
 class Button;
 class Image;
+class LayoutElement;
+class LinearLayout;
 class InputField;
 class ScrollView;
 class Text;
@@ -123,11 +125,15 @@ class ChatWindowLogObject : public platform::Component {
       e_NewIconObj, e_CommentRect;
   Ref<platform::Text> e_ClubNameText, e_TimeStampText, e_CommentText;
   Ref<platform::Image> e_BalloonImageImage;
+  // A balloon that lays its parts out in groups: their child alignment and the body's minimum size.
+  Ref<platform::LinearLayout> e_BalloonRootLayoutGroup, e_BalloonBodyLayoutGroup;
+  Ref<platform::LayoutElement> e_BalloonBodyLayoutElement;
   bool m_IsViewNewIcon = false;
 
   COMPONENT(ChatWindowLogObject,
             FIELDS(e_LogRect, e_ClubNameRect, e_TimeStampRect, e_EmblemRect, e_BalloonRootRect, e_BalloonImageRect,
-                   e_NewIconObj, e_CommentRect, e_ClubNameText, e_TimeStampText, e_CommentText, e_BalloonImageImage))
+                   e_NewIconObj, e_CommentRect, e_ClubNameText, e_TimeStampText, e_CommentText, e_BalloonImageImage),
+            OPTIONAL(e_BalloonRootLayoutGroup, e_BalloonBodyLayoutGroup, e_BalloonBodyLayoutElement))
 };
 
 // The selected room's messages, newest at the bottom, on a pool of ten balloons.
