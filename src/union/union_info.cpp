@@ -441,8 +441,12 @@ void UnionInfo::uniformEdit() {
                                            : static_cast<GuildUniformItems*>(m_keeperUniformItems.get());
   const auto rebuild_preview = [&] {
     if (!e_Footballer) return;
+    // He is built awake, so that his motion starts; the next step shows him.
+    e_Footballer->node()->SetActive(true);
     e_Footballer->Init(m_fieldUniformItems.get(), m_keeperUniformItems.get(),
                        field_player ? m_fieldPlayerId : m_goalKeeperId, field_player, -1, true);
+    // The figure's studio sees only its own layer, which the new avatar takes from him.
+    e_Footballer->node()->SetLayerOfTree(e_Footballer->node()->layer);
   };
   switch (m_internalState) {
     case INTERNAL_STATE::INIT: {
@@ -460,8 +464,9 @@ void UnionInfo::uniformEdit() {
       m_keeperUniformItems = guild->keeper_guild_uniform_items;
       m_fieldBeforeSave = *m_fieldUniformItems;
       m_keeperBeforeSave = *m_keeperUniformItems;
-      m_turn = 0;
-      if (e_RectAvater) e_RectAvater->SetLocalEuler({0, 0, 0});
+      // He starts facing the studio's eye.
+      m_turn = 180;
+      if (e_RectAvater) e_RectAvater->SetLocalEuler({0, m_turn, 0});
       rebuild_preview();
       m_internalState = INTERNAL_STATE::MAIN;
       return;

@@ -112,7 +112,8 @@ void UnionInfoWindow::SetData(Type type, const Guild& guild, const GuildStatus* 
   Set(eOfferMessageText, m_status ? m_status->comment : std::string());
   if (eInputMessage) {
     Show(eInputMessage, true);
-    eInputMessage->SetText(defaultMessage());
+    // Set without the change event: only the player's own typing counts as an edit.
+    eInputMessage->SetTextSilently(defaultMessage());
     if (eInputMessage->placeholder) eInputMessage->placeholder->SetText({});
     m_inputStringLen = INPUT_STR_LIMIT;
   }

@@ -129,12 +129,22 @@ void UnionScene::GoToUnionMember(std::optional<int> guild_id) {
 
 void UnionScene::GoToUnionTrophyRoom(std::optional<int> guild_id) {
   m_nextState = State::UNION_TROPHY;
-  const auto& own = Messenger().mGuild();
-  const bool is_own = !guild_id || (own && own->guild_id == *guild_id);
+  // The club's own union is the one its record names now: the cached union may be one it has just left.
+  const auto user = GameStateManager::mUserData.mValue();
+  const bool is_own = !guild_id || (user && user->guild_id != 0 && user->guild_id == *guild_id);
   Messenger().GetGuildAchievements(is_own ? std::nullopt : guild_id);
 }
 
+// The union cup's own panels wait for the union cup: until they exist, their buttons say so and the lobby stays.
+void UnionScene::GoToUnionCupInfo() {
+  if (!platform::FindTemplate(PANEL_TEMPLATES[static_cast<int>(Panel::CUP_INFO)]))
+    return NotBuilt("union cup", kShowNotice);
+  m_nextState = State::UNION_CUP_INFO;
+}
+
 void UnionScene::GoToUnionCupHistory() {
+  if (!platform::FindTemplate(PANEL_TEMPLATES[static_cast<int>(Panel::CUP_HISTORY)]))
+    return NotBuilt("union cup", kShowNotice);
   m_nextState = State::UNION_CUP_HISTORY;
   const auto& own = Messenger().mGuild();
   if (m_lastTimeCup && own) Messenger().GetGuildCupResults(own->guild_id, m_lastTimeCup->id);

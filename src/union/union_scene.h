@@ -80,7 +80,7 @@ class UnionScene : public SceneBaseInMenuCommon {
   void GoToUnionMember(std::optional<int> guild_id = std::nullopt);
   void GoToUnionTrophyRoom(std::optional<int> guild_id = std::nullopt);
   void GoToUnionSearch() { m_nextState = State::UNION_SCOUT; }
-  void GoToUnionCupInfo() { m_nextState = State::UNION_CUP_INFO; }
+  void GoToUnionCupInfo();
   void GoToUnionCupHistory();
   void ClickUnionPlayer();
   void ClickUnionRental();

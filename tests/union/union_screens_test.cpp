@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "api/union_cup_records.h"
+#include "avatar/club_info_client.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
 #include "core/utility.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "tests/stages/sample_content.h"
@@ -27,6 +29,7 @@
 #include "union/guild.h"
 #include "union/union_design_select_window.h"
 #include "union/union_info.h"
+#include "union/union_info_window.h"
 #include "union/union_lobby.h"
 #include "union/union_log.h"
 #include "union/union_messenger.h"
@@ -283,6 +286,35 @@ TEST_F(UnionScreensTest, AReloadWhoseUnionIsRefusedEndsAndAnExpelledClubIsToldSo
   EXPECT_EQ(scene->GetNextState(), UnionScene::State::CMN_UNION_FIRED_NOTICE);
 }
 
+// ---- Another union's window
+
+TEST_F(UnionScreensTest, AnApplicationWindowLeftUntouchedClosesAtOnceAndAskForATypedMessage) {
+  Guild other;
+  other.guild_id = 9;
+  other.guild_name = "Northern Lights";
+  int closed = -1;
+  DialogManager::GetInstance()->CallUnionInfoDialog(UnionInfoWindowType::OfferRequest, other, GuildStatus{},
+                                                    [&](Ref<Dialog>, int result) { closed = result; });
+  driver.Step(2);
+  auto window = platform::World::FindAll<UnionInfoWindow>().front();
+  EXPECT_EQ(window->GetInputText(), Text("MSG_GUILD_T_ADMISSIONCOMMENT"));
+  window->ClickClose();
+  EXPECT_EQ(closed, static_cast<int>(UnionInfoWindow::ResultType::Normal));
+  EXPECT_EQ(DialogText(), "");
+  driver.Step(2);
+
+  DialogManager::GetInstance()->CallUnionInfoDialog(UnionInfoWindowType::OfferRequest, other, GuildStatus{},
+                                                    [&](Ref<Dialog>, int result) { closed = result; });
+  driver.Step(2);
+  closed = -1;
+  window = platform::World::FindAll<UnionInfoWindow>().front();
+  window->eInputMessage->SetText("We play every evening");
+  window->ClickClose();
+  EXPECT_EQ(DialogText(), Text("MSG_COMMON_D_WINDOWCLOSE"));
+  AnswerDialog(BaseDialog::Result::No);
+  EXPECT_EQ(closed, -1);
+}
+
 // ---- The information screen
 
 TEST_F(UnionScreensTest, ALeaderWithMembersCannotDisbandAndAMemberSeesNoEditButtons) {
@@ -343,6 +375,9 @@ TEST_F(UnionScreensTest, ARefusedSaveGivesTheKitItsPartsBack) {
   driver.Step(2);
   const int tried = chooser->GetSelectId();
   EXPECT_EQ(guild->field_guild_uniform_items->shirt_guild_item_id, tried);  // The preview wears it.
+  ASSERT_TRUE(info->e_Footballer);
+  EXPECT_TRUE(info->e_Footballer->node()->IsActiveInTree());
+  EXPECT_TRUE(info->e_Footballer->GetAvatar());
   chooser->OnClickOK();
   AnswerDialog(BaseDialog::Result::Yes);
   driver.Step(3);
