@@ -917,7 +917,7 @@ API_HANDLER(GetGuildScoutCandidates) {
   const bool is_long = platform::TryParse(value, long_number);
   std::vector<GuildScoutUser> candidates;
   for (const int user_id : db.Ints("SELECT user_id FROM guild_scout_users ORDER BY set_time DESC, rowid DESC")) {
-    if (static_cast<int>(candidates.size()) >= Constant("MAX_GUILD_USER_SCOUT") * 2) break;
+    if (static_cast<int>(candidates.size()) >= Constant("SEARCH_GUILD_CANDIDATE_LIST_NUMBER")) break;
     if (user_id == request.club().id() || GuildOf(db, user_id) != 0) continue;
     std::optional<GuildScoutUser> wish = WishOf(request, user_id);
     if (!wish) continue;
