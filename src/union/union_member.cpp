@@ -303,16 +303,16 @@ void UnionMember::ClickToggleButton(int tab) {
   if (tab < 0 || tab >= static_cast<int>(ToggleType::NUM) || m_is_toggle) return;
   if (tab < static_cast<int>(e_ToggleBtn.size()) && e_ToggleBtn[tab] && !e_ToggleBtn[tab]->is_on()) return;
   if (m_pressToggleType != ToggleType::NUM) {
-    // Put the tabs back as they were while a press waits.
+    // A press is waiting: the tabs show the one it chose.
+    showTabs(m_pressToggleType);
     return;
   }
   Sound::PlayDecideSE();
   updateToggleStatus(static_cast<ToggleType>(tab));
 }
 
-void UnionMember::updateToggleStatus(ToggleType type) {
+void UnionMember::showTabs(ToggleType type) {
   m_is_toggle = true;
-  m_pressToggleType = type;
   for (size_t i = 0; i < e_ToggleBtn.size(); ++i) {
     const Ref<platform::Toggle>& toggle = e_ToggleBtn[i];
     if (!toggle || !toggle->node()->active()) continue;
@@ -324,6 +324,11 @@ void UnionMember::updateToggleStatus(ToggleType type) {
     if (label) label->UpdateView();
   }
   m_is_toggle = false;
+}
+
+void UnionMember::updateToggleStatus(ToggleType type) {
+  m_pressToggleType = type;
+  showTabs(type);
 }
 
 void UnionMember::ClickButtonSearch() {

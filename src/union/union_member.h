@@ -163,6 +163,8 @@ class UnionMember : public UnionPanel {
   void setState(State state);
   void start();
   void updateToggleStatus(ToggleType type);
+  // Switches on that tab alone, without a press.
+  void showTabs(ToggleType type);
   void updateBadge();
   void updateResourceButton();
   void buidCampaignList(DispType type);

@@ -138,14 +138,18 @@ void UnionSearchMenu::setMode(Mode mode) {
   }
 }
 
-void UnionSearchMenu::setCurrentToggleType(ToggleType type) {
-  m_nowToggleType = type;
+void UnionSearchMenu::showToggles() {
   for (size_t i = 0; i < e_ToggleList.size(); ++i) {
-    if (e_ToggleList[i]) e_ToggleList[i]->SetOnSilently(static_cast<int>(i) == static_cast<int>(type));
+    if (e_ToggleList[i]) e_ToggleList[i]->SetOnSilently(static_cast<int>(i) == static_cast<int>(m_nowToggleType));
   }
   for (const Ref<LabelToggle>& label : e_LabelToggleList) {
     if (label) label->UpdateView();
   }
+}
+
+void UnionSearchMenu::setCurrentToggleType(ToggleType type) {
+  m_nowToggleType = type;
+  showToggles();
   updateCampaignTelop();
   updateSubTitle();
   Show(e_ObjSearchSetButton, m_mode == Mode::UNION_SCOUT || type == ToggleType::SEARCH);
@@ -253,8 +257,10 @@ void UnionSearchMenu::OnToggleValueChangedApplication() {
   for (const Ref<LabelToggle>& label : e_LabelToggleList) {
     if (label) label->UpdateView();
   }
-  if (m_state != State::NONE || e_ToggleList.empty() || !e_ToggleList[0] || !e_ToggleList[0]->is_on()) return;
+  if (e_ToggleList.empty() || !e_ToggleList[0] || !e_ToggleList[0]->is_on()) return;
   if (m_nowToggleType == ToggleType::APPLICATION || m_mode != Mode::FREE_SEARCH) return;
+  // A tab tapped while a dialog or a request is pending changes nothing.
+  if (m_state != State::NONE) return showToggles();
   Sound::PlayDecideSE();
   setCurrentToggleType(ToggleType::APPLICATION);
   m_state = State::GET_UNION_USER_PROPOSALS_START;
@@ -264,8 +270,9 @@ void UnionSearchMenu::OnToggleValueChangedUnionSearch() {
   for (const Ref<LabelToggle>& label : e_LabelToggleList) {
     if (label) label->UpdateView();
   }
-  if (m_state != State::NONE || e_ToggleList.size() < 2 || !e_ToggleList[1] || !e_ToggleList[1]->is_on()) return;
+  if (e_ToggleList.size() < 2 || !e_ToggleList[1] || !e_ToggleList[1]->is_on()) return;
   if (m_nowToggleType == ToggleType::SEARCH || m_mode != Mode::FREE_SEARCH) return;
+  if (m_state != State::NONE) return showToggles();
   Sound::PlayDecideSE();
   m_lastSearchType = 0;
   m_lastSearchValueSelect = 0;

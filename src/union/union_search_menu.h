@@ -89,6 +89,8 @@ class UnionSearchMenu : public UnionPanel {
  private:
   void setMode(Mode mode);
   void setCurrentToggleType(ToggleType type);
+  // The toggles as the current tab has them.
+  void showToggles();
   void openSearchDialog();
   void callbackUnionSearchDialog(const Ref<Dialog>& dialog, int result);
   void callbackUnionInfoDialog(int result);
