@@ -340,6 +340,12 @@ void Hub::DropAll() {
   }
 }
 
+void Hub::SendRaw(int user_id, const std::string& text) {
+  for (const auto& [connection, state] : connections_) {
+    if (state.user_id == user_id && send_) send_(connection, text);
+  }
+}
+
 void Hub::Hold(bool hold) {
   hold_ = hold;
   if (hold_) return;
@@ -403,6 +409,9 @@ CONTROL("chat-notice", "CLUB EVENT [ROLE | FOOTBALLER_ID...]") {
 }
 
 CONTROL("chat-drop", "") { Hub::Get().DropAll(); }
+
+// A text of the journey's own, sent as it stands to the newest club's game: a frame the game must refuse.
+CONTROL("chat-raw", "TEXT...") { Hub::Get().SendRaw(Club::Newest(control.db).id(), Rest(control, 0)); }
 
 // Holds back every frame the chat sends until "chat-hold off".
 CONTROL("chat-hold", "[off]") { Hub::Get().Hold(control.words.empty() || control.Word(0) != "off"); }

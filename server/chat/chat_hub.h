@@ -55,6 +55,8 @@ class Hub {
 
   // For journeys: cut every connection; hold back every frame until the release; count the frames that arrived.
   void DropAll();
+  // Sends a text as it stands to every connection of the club.
+  void SendRaw(int user_id, const std::string& text);
   void Hold(bool hold);
   int ReceivedCount(const std::string& event) const;
 
