@@ -12,10 +12,9 @@ std::string CupScene::GradeWord(int grade) {
   return grade >= 0 && grade < static_cast<int>(GRADE_WORD.size()) ? GRADE_WORD[grade] : "";
 }
 
+// No place yet reads as the dash alone: the dash followed by an ordinal ending ("-th") reads as no word at all.
 std::string CupScene::GetRankStr(int rank) {
-  if (rank == 0) {
-    return TextDataManager::Change("MSG_COMMON_T_GAMEPOINT4") + TextDataManager::Change("MSG_COMMON_T_RANK04_UNIT");
-  }
+  if (rank == 0) return TextDataManager::Change("MSG_COMMON_T_GAMEPOINT4");
   return GameCommonManager::GetRankString(rank);
 }
 
