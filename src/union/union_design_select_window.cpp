@@ -7,6 +7,7 @@
 #include "masterdata/text_data.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -167,11 +168,11 @@ void UnionDesignSelectWindow::OnEnable() {
 void UnionDesignSelectWindow::OnStep() {
   BackButtonManager::Instance()->BackButtonProc(node(), [this] { OnClickClose(); });
   if (!eScrollRect || !eScrollRect->content || !eScrollRect->viewport) return;
-  const float strip = eScrollRect->content->size().x;
-  const float view = eScrollRect->viewport->size().x;
-  const float x = -eScrollRect->content->local_position().x;
-  Show(eArrowL, strip > view && x > 1);
-  Show(eArrowR, strip > view && x < strip - view - 1);
+  // An arrow shows where entries lie beyond the view.
+  const platform::Rect strip = platform::ScreenRect(*eScrollRect->content);
+  const platform::Rect view = platform::ScreenRect(*eScrollRect->viewport);
+  Show(eArrowL, strip.x < view.x - 1);
+  Show(eArrowR, strip.x + strip.width > view.x + view.width + 1);
 }
 
 void UnionDesignSelectWindow::OnClickOK() {
