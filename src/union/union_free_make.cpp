@@ -23,19 +23,7 @@ REGISTER_COMPONENT(UnionClient::UnionFreeMake);
 namespace UnionClient {
 namespace {
 
-std::string Text(std::string_view key) { return TextDataManager::Change(key); }
-
 int InitialStance() { return GameConstantDataManager::Get("INIT_GUILD_STANCE_ID")->intValue; }
-
-int UserNationality() {
-  const auto& user = GameStateManager::mUserData.mValue();
-  return user ? user->nationality_id.value_or(0) : 0;
-}
-
-int UserLanguage() {
-  const auto& user = GameStateManager::mUserData.mValue();
-  return user ? user->language_id : 0;
-}
 
 using Button = BaseDialog::ButtonType;
 using Result = BaseDialog::Result;
@@ -67,8 +55,8 @@ void UnionFreeMake::Init(const Ref<UnionScene>& scene) {
   e_InputUnionName->SetTextSilently({});
   e_InputUnionComment->SetTextSilently(Text("MSG_GUILD_T_DEFAULTCOMMENT01"));
   BuildUnionTelop(e_CampaignTelop, "MSG_GUILD_T_GUILDBUILDGUID");
-  m_selectNationalityId = UserNationality();
-  m_selectLanguageId = UserLanguage();
+  m_selectNationalityId = UserNationalityId();
+  m_selectLanguageId = UserLanguageId();
   m_selectStanceId = InitialStance();
   updateValueTexts();
   m_isEdit = false;
@@ -90,7 +78,7 @@ void UnionFreeMake::updateValueTexts() {
 }
 
 bool UnionFreeMake::IsEdit() const {
-  return m_selectNationalityId != UserNationality() || m_selectLanguageId != UserLanguage() ||
+  return m_selectNationalityId != UserNationalityId() || m_selectLanguageId != UserLanguageId() ||
          m_selectStanceId != InitialStance() || !e_InputUnionName->text().empty() ||
          e_InputUnionComment->text() != Text("MSG_GUILD_T_DEFAULTCOMMENT01") || m_isEdit;
 }
@@ -104,24 +92,13 @@ void UnionFreeMake::okDialog(const std::string& text, std::function<void()> afte
   });
 }
 
-namespace {
-
-// What a select dialog chose, when it ended with OK.
-std::optional<int> Chosen(const Ref<Dialog>& dialog, int result) {
-  const Ref<SelectWindowDialog> select = dialog.As<SelectWindowDialog>();
-  if (result != static_cast<int>(SelectWindowDialog::Result::Ok) || !select) return std::nullopt;
-  return select->GetToggleId();
-}
-
-}  // namespace
-
 void UnionFreeMake::OnClickNationality() {
   if (m_state != State::NONE) return;
   m_state = State::DIALOG_WAIT;
   UnionUtility::OpenNationalitySelectDialog(m_selectNationalityId,
                                             [this, self = Ref<UnionFreeMake>(this)](Ref<Dialog> dialog, int result) {
                                               if (!self) return;
-                                              if (const auto id = Chosen(dialog, result)) m_selectNationalityId = *id;
+                                              if (const auto id = ChosenId(dialog, result)) m_selectNationalityId = *id;
                                               updateValueTexts();
                                               m_state = State::NONE;
                                             });
@@ -133,7 +110,7 @@ void UnionFreeMake::OnClickLanguage() {
   UnionUtility::OpenLanguageSelectDialog(m_selectLanguageId,
                                          [this, self = Ref<UnionFreeMake>(this)](Ref<Dialog> dialog, int result) {
                                            if (!self) return;
-                                           if (const auto id = Chosen(dialog, result)) m_selectLanguageId = *id;
+                                           if (const auto id = ChosenId(dialog, result)) m_selectLanguageId = *id;
                                            updateValueTexts();
                                            m_state = State::NONE;
                                          });
@@ -145,7 +122,7 @@ void UnionFreeMake::OnClickStance() {
   UnionUtility::OpenUnionStanceSelectDialog(m_selectStanceId,
                                             [this, self = Ref<UnionFreeMake>(this)](Ref<Dialog> dialog, int result) {
                                               if (!self) return;
-                                              if (const auto id = Chosen(dialog, result)) m_selectStanceId = *id;
+                                              if (const auto id = ChosenId(dialog, result)) m_selectStanceId = *id;
                                               updateValueTexts();
                                               m_state = State::NONE;
                                             });

@@ -13,6 +13,7 @@
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/ui/button.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -36,23 +37,6 @@ REGISTER_DIALOG_KIND(FreeOfferReadingWindow, .mask = DialogMask::Appli, .canvas 
 namespace UnionClient {
 namespace {
 
-std::string Text(std::string_view key) { return TextDataManager::Change(key); }
-int Constant(const char* name) { return GameConstantDataManager::Get(name)->intValue; }
-
-void SetText(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-int UserNationality() {
-  const auto& user = GameStateManager::mUserData.mValue();
-  return user ? user->nationality_id.value_or(0) : 0;
-}
-
-int UserLanguage() {
-  const auto& user = GameStateManager::mUserData.mValue();
-  return user ? user->language_id : 0;
-}
-
 std::string NationalityName(int id) {
   const auto row = NationalityDataManager::Get(id);
   return row ? row->name : std::string();
@@ -61,17 +45,6 @@ std::string NationalityName(int id) {
 std::string ScoutStanceText(int id) {
   const auto row = GuildScoutStanceDataManager::Get(id);
   return row ? row->text : std::string();
-}
-
-std::string WithoutLineBreaks(std::string text) {
-  std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-  return text;
-}
-
-std::optional<int> Chosen(const Ref<Dialog>& dialog, int result) {
-  const Ref<SelectWindowDialog> select = dialog.As<SelectWindowDialog>();
-  if (result != static_cast<int>(SelectWindowDialog::Result::Ok) || !select) return std::nullopt;
-  return select->GetToggleId();
 }
 
 using Button = BaseDialog::ButtonType;
@@ -91,23 +64,23 @@ void UnionFreeOfferSet::Init(const Ref<UnionScene>& scene, Type type) {
   m_type = type;
   const bool set = type == Type::SET_OFFER;
   e_TextTitle->SetText(Text(set ? "MSG_GUILD_T_OFFERENTRY_TITLE" : "MSG_GUILD_T_OFFERCANCEL_TITLE"));
-  m_selectNationalityId = UserNationality();
-  m_selectLanguageId = UserLanguage();
+  m_selectNationalityId = UserNationalityId();
+  m_selectLanguageId = UserLanguageId();
   m_selectStanceId = DEFAULT_GUILD_SCOUT_STANCE_ID;
   e_SetOfferObj->SetActive(set);
   e_CancelOfferObj->SetActive(!set);
   if (set) {
     m_appealComment = Text("MSG_GUILD_T_REGISTRATIONCOMMENT");
-    SetText(e_SetSubTextTitle, Text("MSG_COMMON_T_REQUIREMENT"));
-    SetText(e_SetPlayNationalityTextTitle, Text("MSG_COMMON_T_HOPECOUNTRYSPACETITLE"));
-    SetText(e_SetLanguageTextTitle, Text("MSG_COMMON_T_HOPELANGUAGESPACETITLE"));
-    SetText(e_SetPlayStanceTextTitle, Text("MSG_COMMON_T_HOPESTANCESPACETITLE"));
-    SetText(e_SetAppealCommentTitle, Text("MSG_GUILD_T_OFFERMESSAGE2"));
-    SetText(e_SetAppealCommentPlaceholderText, {});
+    platform::SetText(e_SetSubTextTitle, Text("MSG_COMMON_T_REQUIREMENT"));
+    platform::SetText(e_SetPlayNationalityTextTitle, Text("MSG_COMMON_T_HOPECOUNTRYSPACETITLE"));
+    platform::SetText(e_SetLanguageTextTitle, Text("MSG_COMMON_T_HOPELANGUAGESPACETITLE"));
+    platform::SetText(e_SetPlayStanceTextTitle, Text("MSG_COMMON_T_HOPESTANCESPACETITLE"));
+    platform::SetText(e_SetAppealCommentTitle, Text("MSG_GUILD_T_OFFERMESSAGE2"));
+    platform::SetText(e_SetAppealCommentPlaceholderText, {});
     e_SetAppealComment->measure = [](const std::string& text) { return Utility::GetCharCount(text); };
     e_SetAppealComment->limit = UnionUtility::UNION_COMMENT_BYTE_LIMIT;
     e_SetAppealComment->SetTextSilently(Utility::StringFormat(Text("MSG_GUILD_T_OFFERMESSAGE"), m_appealComment));
-    SetText(e_SetOfferButtonText, Text("MSG_COMMON_B_ENTRY"));
+    platform::SetText(e_SetOfferButtonText, Text("MSG_COMMON_B_ENTRY"));
     m_isEdit = false;
   } else {
     m_appealComment.clear();
@@ -117,13 +90,14 @@ void UnionFreeOfferSet::Init(const Ref<UnionScene>& scene, Type type) {
       m_selectStanceId = wish->hope_stance;
       m_appealComment = wish->message;
     }
-    SetText(e_CancelSubTextTitle, Text("MSG_COMMON_T_REQUIREMENT"));
-    SetText(e_CancelPlayNationalityTextTitle, Text("MSG_COMMON_T_HOPECOUNTRYSPACETITLE"));
-    SetText(e_CancelLanguageTextTitle, Text("MSG_COMMON_T_HOPELANGUAGESPACETITLE"));
-    SetText(e_CancelPlayStanceTextTitle, Text("MSG_COMMON_T_HOPESTANCESPACETITLE"));
-    SetText(e_CancelAppealCommentTextTitle, Text("MSG_GUILD_T_OFFERMESSAGE2"));
-    SetText(e_CancelAppealCommentText, Utility::StringFormat(Text("MSG_GUILD_T_OFFERMESSAGE"), m_appealComment));
-    SetText(e_CancelOfferButtonText, Text("MSG_GUILD_B_REQUESTCANCEL"));
+    platform::SetText(e_CancelSubTextTitle, Text("MSG_COMMON_T_REQUIREMENT"));
+    platform::SetText(e_CancelPlayNationalityTextTitle, Text("MSG_COMMON_T_HOPECOUNTRYSPACETITLE"));
+    platform::SetText(e_CancelLanguageTextTitle, Text("MSG_COMMON_T_HOPELANGUAGESPACETITLE"));
+    platform::SetText(e_CancelPlayStanceTextTitle, Text("MSG_COMMON_T_HOPESTANCESPACETITLE"));
+    platform::SetText(e_CancelAppealCommentTextTitle, Text("MSG_GUILD_T_OFFERMESSAGE2"));
+    platform::SetText(e_CancelAppealCommentText,
+                      Utility::StringFormat(Text("MSG_GUILD_T_OFFERMESSAGE"), m_appealComment));
+    platform::SetText(e_CancelOfferButtonText, Text("MSG_GUILD_B_REQUESTCANCEL"));
   }
   updateValueTexts();
   BuildUnionTelop(e_CampaignTelop, set ? "MSG_GUILD_T_OFFERENTRYGUID" : "MSG_GUILD_T_OFFERCANCELGUID");
@@ -149,7 +123,7 @@ void UnionFreeOfferSet::updateValueTexts() {
 }
 
 bool UnionFreeOfferSet::IsEdit() const {
-  return m_selectNationalityId != UserNationality() || m_selectLanguageId != UserLanguage() ||
+  return m_selectNationalityId != UserNationalityId() || m_selectLanguageId != UserLanguageId() ||
          m_selectStanceId != DEFAULT_GUILD_SCOUT_STANCE_ID ||
          m_appealComment != Text("MSG_GUILD_T_REGISTRATIONCOMMENT") || m_isEdit;
 }
@@ -159,7 +133,7 @@ void UnionFreeOfferSet::OnClickPlayNationality() {
   m_dialogOpen = true;
   UnionUtility::OpenNationalitySelectDialog(m_selectNationalityId, Bind([this](Ref<Dialog> dialog, int result) {
                                               if (!node()) return;
-                                              if (const auto id = Chosen(dialog, result)) m_selectNationalityId = *id;
+                                              if (const auto id = ChosenId(dialog, result)) m_selectNationalityId = *id;
                                               updateValueTexts();
                                               m_dialogOpen = false;
                                               m_state = State::NONE;
@@ -171,7 +145,7 @@ void UnionFreeOfferSet::OnClickLanguage() {
   m_dialogOpen = true;
   UnionUtility::OpenLanguageSelectDialog(m_selectLanguageId, Bind([this](Ref<Dialog> dialog, int result) {
                                            if (!node()) return;
-                                           if (const auto id = Chosen(dialog, result)) m_selectLanguageId = *id;
+                                           if (const auto id = ChosenId(dialog, result)) m_selectLanguageId = *id;
                                            updateValueTexts();
                                            m_dialogOpen = false;
                                            m_state = State::NONE;
@@ -183,7 +157,7 @@ void UnionFreeOfferSet::OnClickPlayStance() {
   m_dialogOpen = true;
   UnionUtility::OpenUnionScoutStanceSelectDialog(m_selectStanceId, Bind([this](Ref<Dialog> dialog, int result) {
                                                    if (!node()) return;
-                                                   if (const auto id = Chosen(dialog, result)) m_selectStanceId = *id;
+                                                   if (const auto id = ChosenId(dialog, result)) m_selectStanceId = *id;
                                                    updateValueTexts();
                                                    m_dialogOpen = false;
                                                    m_state = State::NONE;
@@ -290,11 +264,11 @@ void UnionFreeOfferPanel::Init(const Ref<UnionFreeOfferList>& list, std::shared_
   if (e_ImageNationality) GameCommonManager::SetNationalityImage(e_ImageNationality, guild.nationality_id, true);
   e_TextGuildName->SetText(guild.guild_name);
   const auto language = LanguageDataManager::Get(guild.language_id);
-  SetText(e_TextLanguage, language ? language->name : Text("MSG_COMMON_T_GUILDLANGUAGE10"));
+  platform::SetText(e_TextLanguage, language ? language->name : Text("MSG_COMMON_T_GUILDLANGUAGE10"));
   const auto stance = GuildStanceDataManager::Get(guild.guild_stance_id);
-  SetText(e_TextStance, stance ? stance->text : std::string());
-  SetText(e_BtnOkText, Text("MSG_GUILD_B_AGREEMENT"));
-  SetText(e_BtnCancelText, Text("MSG_GUILD_B_CANCEL"));
+  platform::SetText(e_TextStance, stance ? stance->text : std::string());
+  platform::SetText(e_BtnOkText, Text("MSG_GUILD_B_AGREEMENT"));
+  platform::SetText(e_BtnCancelText, Text("MSG_GUILD_B_CANCEL"));
   Vec3 position = node()->local_position();
   position.z = 0;
   node()->SetLocalPosition(position);
@@ -329,11 +303,11 @@ void UnionFreeOfferList::Init(const Ref<UnionScene>& scene) {
   m_offerNum = static_cast<int>(ShownOffers().size());
   m_offerMaxNum = Constant("MAX_PROPOSE_GUILD_JOIN");
   e_TextTitle->SetText(Text("MSG_GUILD_T_OFFERCHECK_TITLE"));
-  SetText(e_SetSubTextTitle, Text("MSG_GUILD_T_OFFERLIST02"));
-  SetText(e_OfferTitle, Text("MSG_GUILD_T_OFFERNUM2"));
-  SetText(e_NotOfferText, Text("MSG_COMMON_T_NOOFFER"));
-  SetText(e_DeleteButtonText, Text("MSG_GUILD_B_REQUESTCANCEL"));
-  SetText(e_CheckButtonText, Text("MSG_GUILD_B_ENTRYCHECKTITLE"));
+  platform::SetText(e_SetSubTextTitle, Text("MSG_GUILD_T_OFFERLIST02"));
+  platform::SetText(e_OfferTitle, Text("MSG_GUILD_T_OFFERNUM2"));
+  platform::SetText(e_NotOfferText, Text("MSG_COMMON_T_NOOFFER"));
+  platform::SetText(e_DeleteButtonText, Text("MSG_GUILD_B_REQUESTCANCEL"));
+  platform::SetText(e_CheckButtonText, Text("MSG_GUILD_B_ENTRYCHECKTITLE"));
   BuildUnionTelop(e_CampaignTelop, "MSG_GUILD_T_OFFERCHECKGUID");
   listInit();
   m_state = State::NONE;
@@ -357,7 +331,7 @@ void UnionFreeOfferList::listInit() {
   }
   if (e_ScrollBar) e_ScrollBar->SetActive(ScrollsFurther(e_ScrollRect));
   if (e_NotOfferText) e_NotOfferText->node()->SetActive(m_objectList.empty());
-  SetText(e_NumText, Utility::StringFormat(Text("MSG_GUILD_T_OFFERNUM"), m_offerNum, m_offerMaxNum));
+  platform::SetText(e_NumText, Utility::StringFormat(Text("MSG_GUILD_T_OFFERNUM"), m_offerNum, m_offerMaxNum));
   m_cancelUnionName.clear();
   e_ScrollRect->StopMovement();
   e_ScrollRect->SetNormalizedY(1);
@@ -484,13 +458,13 @@ void UnionFreeOfferList::listUpdateWait() {
 
 void FreeOfferReadingWindow::OnStart() {
   Dialog::OnStart();
-  UnionClient::SetText(eTitleText, Text("MSG_GUILD_B_ENTRYCHECKTITLE"));
-  UnionClient::SetText(eInfoText, Text("MSG_GUILD_T_ENTRYCHECKGUID"));
-  UnionClient::SetText(eTitleNationalityText, Text("MSG_COMMON_T_HOPECOUNTRYSPACETITLE"));
-  UnionClient::SetText(eTitleLanguageText, Text("MSG_COMMON_T_HOPELANGUAGESPACETITLE"));
-  UnionClient::SetText(eTitleStanceText, Text("MSG_COMMON_T_HOPESTANCESPACETITLE"));
-  UnionClient::SetText(eTitleMessageText, Text("MSG_COMMON_T_GUILDMESSAGESPACETITLE1"));
-  UnionClient::SetText(eBtnOkText, Text("MSG_COMMON_B_OK"));
+  platform::SetText(eTitleText, Text("MSG_GUILD_B_ENTRYCHECKTITLE"));
+  platform::SetText(eInfoText, Text("MSG_GUILD_T_ENTRYCHECKGUID"));
+  platform::SetText(eTitleNationalityText, Text("MSG_COMMON_T_HOPECOUNTRYSPACETITLE"));
+  platform::SetText(eTitleLanguageText, Text("MSG_COMMON_T_HOPELANGUAGESPACETITLE"));
+  platform::SetText(eTitleStanceText, Text("MSG_COMMON_T_HOPESTANCESPACETITLE"));
+  platform::SetText(eTitleMessageText, Text("MSG_COMMON_T_GUILDMESSAGESPACETITLE1"));
+  platform::SetText(eBtnOkText, Text("MSG_COMMON_B_OK"));
 }
 
 void FreeOfferReadingWindow::SetText(const GuildScoutUser* data) {

@@ -12,6 +12,7 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/ui/button.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -36,32 +37,6 @@ using Position = UnionUtility::UnionPosition;
 using ButtonType = UnionMemberPanel::ButtonType;
 using Disp = UnionMemberDispType;
 using Code = Network::StatusCode;
-
-std::string Text(std::string_view key) { return TextDataManager::Change(key); }
-int Constant(const char* name) { return GameConstantDataManager::Get(name)->intValue; }
-
-template <class... Args>
-std::string Format(std::string_view key, const Args&... args) {
-  return Utility::StringFormat(Text(key), args...);
-}
-
-void SetText(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-template <class T>
-void ShowOf(const Ref<T>& component, bool shown) {
-  if (component) component->node()->SetActive(shown);
-}
-
-int MyUserId() {
-  const auto& user = GameStateManager::mUserData.mValue();
-  return user ? user->user_id : 0;
-}
 
 std::shared_ptr<GuildScoutUser> Wrap(const std::shared_ptr<GuildMember>& member) {
   if (!member) return nullptr;
@@ -123,20 +98,20 @@ bool UnionMemberPanel::IsShown(ButtonType type, int viewer_position, int target_
 }
 
 void UnionMemberPanel::clear() {
-  Show(e_UnionLeaderIcon, false);
-  Show(e_ClubEmblemImage, false);
-  Show(e_ClubNationalityImage, false);
-  SetText(e_ClubNameText, {});
-  SetText(e_ChatNameText, {});
-  SetText(e_ClubLevelText, {});
-  ShowOf(e_NickNamePanel, false);
-  Show(e_DivisionBase, false);
-  ShowOf(e_RegisterTimeTitle, false);
-  ShowOf(e_RegisterTimeText, false);
-  Show(e_PendingIcon, false);
+  platform::SetShown(e_UnionLeaderIcon, false);
+  platform::SetShown(e_ClubEmblemImage, false);
+  platform::SetShown(e_ClubNationalityImage, false);
+  platform::SetText(e_ClubNameText, {});
+  platform::SetText(e_ChatNameText, {});
+  platform::SetText(e_ClubLevelText, {});
+  platform::SetShown(e_NickNamePanel, false);
+  platform::SetShown(e_DivisionBase, false);
+  platform::SetShown(e_RegisterTimeTitle, false);
+  platform::SetShown(e_RegisterTimeText, false);
+  platform::SetShown(e_PendingIcon, false);
   for (ActionButton& button : e_ActionButton) {
     button.m_ButtonType = ButtonType::NONE;
-    ShowOf(button.m_Button, false);
+    platform::SetShown(button.m_Button, false);
   }
 }
 
@@ -175,32 +150,33 @@ void UnionMemberPanel::DataSetOtherUser(UnionMemberDispType type, const std::str
     const Position position = UnionUtility::CheckUnionPosition(guild.get(), club.user_id);
     const bool leader = position == Position::LEADER;
     const bool sub = position == Position::SUB_LEADER1 || position == Position::SUB_LEADER2;
-    Show(e_UnionLeaderIcon, leader || sub);
-    Show(e_LeaderIconImageTex, leader);
-    Show(e_SubLeaderIconImageTex, sub);
+    platform::SetShown(e_UnionLeaderIcon, leader || sub);
+    platform::SetShown(e_LeaderIconImageTex, leader);
+    platform::SetShown(e_SubLeaderIconImageTex, sub);
   }
-  SetText(e_ClubNameText, Format("MSG_GUILD_T_CLUBNAME", club.club_name));
-  SetText(e_ChatNameText, Format("MSG_GUILD_T_CHATNAME", club.short_club_name));
-  SetText(e_ClubLevelText, Format("MSG_COMMON_T_LEVELNUM", club.level));
+  platform::SetText(e_ClubNameText, Format("MSG_GUILD_T_CLUBNAME", club.club_name));
+  platform::SetText(e_ChatNameText, Format("MSG_GUILD_T_CHATNAME", club.short_club_name));
+  platform::SetText(e_ClubLevelText, Format("MSG_COMMON_T_LEVELNUM", club.level));
   if (e_NickNamePanel) {
     e_NickNamePanel->node()->SetActive(true);
     e_NickNamePanel->Init(NickNameDataManager::Get(club.nickname_id));
   }
   const bool divisions = !GameStateManager::DISABLE_DIVISION_FLG;
-  Show(e_DivisionBase, divisions);
-  if (divisions) SetText(e_DivisionText, Format("MSG_COMMON_T_DIVISION", club.division_id));
+  platform::SetShown(e_DivisionBase, divisions);
+  if (divisions) platform::SetText(e_DivisionText, Format("MSG_COMMON_T_DIVISION", club.division_id));
   const char* caption = type == Disp::OFFER || type == Disp::TO_JOIN ? "MSG_GUILD_T_APPLYTIME2"
                         : type == Disp::TO_OFFER                     ? "MSG_GUILD_T_OFFERENTRYTIME2"
                                                                      : "MSG_COMMON_T_FINALPLAYTIME";
   platform::DateTime when;
   const bool dated = platform::DateTime::TryParse(time, when);
-  ShowOf(e_RegisterTimeTitle, dated);
-  ShowOf(e_RegisterTimeText, dated);
+  platform::SetShown(e_RegisterTimeTitle, dated);
+  platform::SetShown(e_RegisterTimeText, dated);
   if (dated) {
-    SetText(e_RegisterTimeTitle, Text(caption));
-    SetText(e_RegisterTimeText, LocalTimeZone::ConvertToLocalTime(when).ToString(GameCommonManager::GetYMDHMS()));
+    platform::SetText(e_RegisterTimeTitle, Text(caption));
+    platform::SetText(e_RegisterTimeText,
+                      LocalTimeZone::ConvertToLocalTime(when).ToString(GameCommonManager::GetYMDHMS()));
   }
-  Show(e_PendingIcon, type == Disp::OFFER);
+  platform::SetShown(e_PendingIcon, type == Disp::OFFER);
   setButtonTypeAll(club.user_id, type);
 }
 
@@ -216,8 +192,9 @@ void UnionMemberPanel::setButtonTypeAll(int user_id, UnionMemberDispType type) {
       kind = ButtonType::NONE;
     button.m_ButtonType = kind;
     const bool shown = kind != ButtonType::NONE && IsShown(kind, viewer, target, user_id == MyUserId(), blank);
-    if (kind != ButtonType::NONE) SetText(button.m_ButtonText, Text(m_buttonTypeString[static_cast<int>(kind)]));
-    ShowOf(button.m_Button, shown);
+    if (kind != ButtonType::NONE)
+      platform::SetText(button.m_ButtonText, Text(m_buttonTypeString[static_cast<int>(kind)]));
+    platform::SetShown(button.m_Button, shown);
   }
 }
 
@@ -256,14 +233,14 @@ int UnionMember::myUserId() const { return MyUserId(); }
 int UnionMember::positionOf(int user_id) const { return static_cast<int>(UnionUtility::CheckUnionPosition(user_id)); }
 
 void UnionMember::start() {
-  SetText(e_CampaignTitle, Text("MSG_GUILD_T_MEMBERINFO_TITLE"));
-  SetText(e_ResourceButtonText, Text("MSG_GUILD_B_MENU"));
-  SetText(e_SearchNotFoundText, Text("MSG_COMMON_T_NOSEARCH"));
-  SetText(e_SearchHitNumTitle, Text("MSG_GUILD_T_OFFERLISTNUM2"));
-  SetText(e_MemberNumTitle, Text("MSG_COMMON_T_UNIONMEMBERNUM"));
+  platform::SetText(e_CampaignTitle, Text("MSG_GUILD_T_MEMBERINFO_TITLE"));
+  platform::SetText(e_ResourceButtonText, Text("MSG_GUILD_B_MENU"));
+  platform::SetText(e_SearchNotFoundText, Text("MSG_COMMON_T_NOSEARCH"));
+  platform::SetText(e_SearchHitNumTitle, Text("MSG_GUILD_T_OFFERLISTNUM2"));
+  platform::SetText(e_MemberNumTitle, Text("MSG_COMMON_T_UNIONMEMBERNUM"));
   m_telopType = Disp::NUM;
   buidCampaignList(m_dispType);
-  Show(e_SearchButton, false);
+  platform::SetShown(e_SearchButton, false);
   m_is_search_start = m_is_resource_start = false;
   UnionMessenger* messenger = UnionMessenger::Instance();
   const bool own = m_mode == Mode::MEMBER;
@@ -271,11 +248,11 @@ void UnionMember::start() {
   if (own) {
     updateResourceButton();
   } else {
-    Show(e_ResourceButton, false);
+    platform::SetShown(e_ResourceButton, false);
   }
   for (size_t i = 0; i < e_ToggleBtn.size(); ++i) {
     const bool shown = own || i == 0;
-    ShowOf(e_ToggleBtn[i], shown);
+    platform::SetShown(e_ToggleBtn[i], shown);
     if (i < e_LabelToggle.size() && e_LabelToggle[i]) {
       e_LabelToggle[i]->textId = m_MemberToggleTextList[i];
       e_LabelToggle[i]->UpdateView();
@@ -284,7 +261,7 @@ void UnionMember::start() {
   if (own) {
     updateBadge();
   } else {
-    Show(e_ToJoinTabBadge, false);
+    platform::SetShown(e_ToJoinTabBadge, false);
   }
   updateMemberList(&messenger->mGuildMembers(), m_resourceSelectType);
   updateToggleStatus(ToggleType::MEMBER);
@@ -382,14 +359,14 @@ void UnionMember::callbackMemberActionButton(UnionMemberPanel::ButtonType type,
 }
 
 void UnionMember::updateResourceButton() {
-  Show(e_ResourceButton,
-       m_dispType == Disp::MEMBER && positionOf(myUserId()) < static_cast<int>(Position::NO_POSITION));
+  platform::SetShown(e_ResourceButton,
+                     m_dispType == Disp::MEMBER && positionOf(myUserId()) < static_cast<int>(Position::NO_POSITION));
 }
 
 void UnionMember::updateBadge() {
   const int count = UnionMessenger::Instance()->mGuildInvitingCount();
-  Show(e_ToJoinTabBadge, count > 0);
-  if (count > 0) SetText(e_ToJoinTabBadgeText, Format("MSG_GUILD_T_GUILDAPPLYBADGENUM", count));
+  platform::SetShown(e_ToJoinTabBadge, count > 0);
+  if (count > 0) platform::SetText(e_ToJoinTabBadgeText, Format("MSG_GUILD_T_GUILDAPPLYBADGENUM", count));
 }
 
 void UnionMember::buidCampaignList(DispType type) {
@@ -423,9 +400,9 @@ Ref<UnionMemberPanel> UnionMember::addRow(int index) {
 }
 
 void UnionMember::layoutList(bool empty, const std::string& empty_text) {
-  ShowOf(e_SearchNotFoundText, empty);
-  if (empty) SetText(e_SearchNotFoundText, empty_text);
-  Show(e_ScrollBar, !empty && ScrollsFurther(e_ScrollRect));
+  platform::SetShown(e_SearchNotFoundText, empty);
+  if (empty) platform::SetText(e_SearchNotFoundText, empty_text);
+  platform::SetShown(e_ScrollBar, !empty && ScrollsFurther(e_ScrollRect));
   e_ScrollRect->StopMovement();
   e_ScrollRect->SetNormalizedY(1);
 }
@@ -479,28 +456,28 @@ void UnionMember::updateMemberList(const std::vector<std::shared_ptr<GuildScoutU
 void UnionMember::updateListName(DispType type) {
   const int rows = static_cast<int>(m_objectList.size());
   if (type == Disp::OFFER || type == Disp::TO_JOIN) {
-    ShowOf(e_SearchText, false);
-    ShowOf(e_SearchHitNumTitle, true);
-    ShowOf(e_SearchHitNumText, true);
-    SetText(e_SearchHitNumText, Format("MSG_GUILD_T_OFFERLISTNUM", rows));
+    platform::SetShown(e_SearchText, false);
+    platform::SetShown(e_SearchHitNumTitle, true);
+    platform::SetShown(e_SearchHitNumText, true);
+    platform::SetText(e_SearchHitNumText, Format("MSG_GUILD_T_OFFERLISTNUM", rows));
   } else if (type == Disp::TO_OFFER) {
-    ShowOf(e_SearchText, true);
-    SetText(e_SearchText, Format("MSG_COMMON_T_SEARCHCONDITION02", m_searchKeyword));
-    ShowOf(e_SearchHitNumTitle, true);
-    ShowOf(e_SearchHitNumText, true);
-    SetText(e_SearchHitNumText, Format("MSG_GUILD_T_OFFERLISTNUM", rows));
+    platform::SetShown(e_SearchText, true);
+    platform::SetText(e_SearchText, Format("MSG_COMMON_T_SEARCHCONDITION02", m_searchKeyword));
+    platform::SetShown(e_SearchHitNumTitle, true);
+    platform::SetShown(e_SearchHitNumText, true);
+    platform::SetText(e_SearchHitNumText, Format("MSG_GUILD_T_OFFERLISTNUM", rows));
   } else {
-    ShowOf(e_SearchText, true);
-    SetText(e_SearchText, Text("MSG_GUILD_T_MEMBERLISTNAME"));
-    ShowOf(e_SearchHitNumTitle, false);
-    ShowOf(e_SearchHitNumText, false);
+    platform::SetShown(e_SearchText, true);
+    platform::SetText(e_SearchText, Text("MSG_GUILD_T_MEMBERLISTNAME"));
+    platform::SetShown(e_SearchHitNumTitle, false);
+    platform::SetShown(e_SearchHitNumText, false);
   }
   UnionMessenger* messenger = UnionMessenger::Instance();
   const int most = Constant("MAX_GUILD_USER");
   const int count = messenger->mGuild() ? messenger->mGuild()->guild_member_count
                                         : static_cast<int>(messenger->mGuildMembers().size());
   m_listNum = std::clamp(count, 0, most);
-  SetText(e_MemberNumText, Format("MSG_COMMON_B_GUILDMEMBERS_NUM", m_listNum, most));
+  platform::SetText(e_MemberNumText, Format("MSG_COMMON_B_GUILDMEMBERS_NUM", m_listNum, most));
 }
 
 void UnionMember::deleteMemberListPanel(int list_no, DispType type) {
@@ -580,17 +557,17 @@ void UnionMember::procListLoad() {
   }
   if (m_state == State::TO_JOINLIST_INIT) {
     updateMemberList(&messenger->mGuildInviting(), Disp::TO_JOIN);
-    Show(e_ResourceButton, false);
-    Show(e_SearchButton, false);
+    platform::SetShown(e_ResourceButton, false);
+    platform::SetShown(e_SearchButton, false);
     buidCampaignList(Disp::TO_JOIN);
   } else if (m_state == State::OFFERLIST_INIT) {
     updateMemberList(&messenger->mGuildInvited(), Disp::OFFER);
-    Show(e_ResourceButton, false);
-    Show(e_SearchButton, false);
+    platform::SetShown(e_ResourceButton, false);
+    platform::SetShown(e_SearchButton, false);
     buidCampaignList(Disp::OFFER);
   } else {
     updateMemberList(&messenger->mGuildMembers(), m_resourceSelectType);
-    Show(e_SearchButton, false);
+    platform::SetShown(e_SearchButton, false);
     updateResourceButton();
     buidCampaignList(m_resourceSelectType);
   }
@@ -601,8 +578,8 @@ void UnionMember::procListLoad() {
 void UnionMember::procToOfferListInit() {
   UnionMessenger::Instance()->SearchUserInit();
   updateMemberList(&UnionMessenger::Instance()->mGuildScoutCandidates());
-  Show(e_ResourceButton, false);
-  Show(e_SearchButton, true);
+  platform::SetShown(e_ResourceButton, false);
+  platform::SetShown(e_SearchButton, true);
   buidCampaignList(Disp::TO_OFFER);
   setState(State::SEARCH_USER);
 }
@@ -726,7 +703,7 @@ void UnionMember::procResourceSelect() {
         }
         updateMemberList(&UnionMessenger::Instance()->mGuildMembers(), m_resourceSelectType);
         buidCampaignList(m_resourceSelectType);
-        Show(e_SearchButton, false);
+        platform::SetShown(e_SearchButton, false);
       }));
 }
 
@@ -937,38 +914,19 @@ void UnionMember::actionResult() {
     UnionMessageDialog(text, BaseDialog::ButtonType::Ok);
     return;
   }
-  const char* success = nullptr;
-  switch (m_state) {
-    case State::APPROVAL:
-      success = "MSG_GUILD_D_GUILDINFO14";
-      break;
-    case State::DENIAL:
-      success = "MSG_GUILD_D_GUILDINFO16";
-      break;
-    case State::OFFER:
-      success = "MSG_GUILD_D_GUILDINFO13";
-      break;
-    case State::OFFER_CANCEL:
-      success = "MSG_GUILD_D_GUILDINFO11";
-      break;
-    case State::DISCHAGE:
-      success = "MSG_GUILD_D_GUILDMEMBER13";
-      break;
-    case State::APPOINT_LEADER:
-      success = "MSG_GUILD_D_GUILDMEMBER2";
-      break;
-    case State::DISMISS_LEADER:
-      success = "MSG_GUILD_D_GUILDMEMBER4";
-      break;
-    case State::APPOINT_SUB_LEADER:
-      success = "MSG_GUILD_D_GUILDMEMBER7";
-      break;
-    case State::DISMISS_SUB_LEADER:
-      success = "MSG_GUILD_D_GUILDMEMBER11";
-      break;
-    default:
-      break;
-  }
+  // The text that tells of each action's success.
+  static constexpr std::pair<State, const char*> kSuccess[] = {
+      {State::APPROVAL, "MSG_GUILD_D_GUILDINFO14"},
+      {State::DENIAL, "MSG_GUILD_D_GUILDINFO16"},
+      {State::OFFER, "MSG_GUILD_D_GUILDINFO13"},
+      {State::OFFER_CANCEL, "MSG_GUILD_D_GUILDINFO11"},
+      {State::DISCHAGE, "MSG_GUILD_D_GUILDMEMBER13"},
+      {State::APPOINT_LEADER, "MSG_GUILD_D_GUILDMEMBER2"},
+      {State::DISMISS_LEADER, "MSG_GUILD_D_GUILDMEMBER4"},
+      {State::APPOINT_SUB_LEADER, "MSG_GUILD_D_GUILDMEMBER7"},
+      {State::DISMISS_SUB_LEADER, "MSG_GUILD_D_GUILDMEMBER11"}};
+  const auto found = std::ranges::find(kSuccess, m_state, &std::pair<State, const char*>::first);
+  const char* success = found != std::end(kSuccess) ? found->second : "";
   const std::string name =
       m_GuildScoutUserData && m_GuildScoutUserData->other_user ? m_GuildScoutUserData->other_user->club_name : "";
   // Handing over or giving up a role leaves the screen once the dialog is closed.

@@ -10,6 +10,7 @@
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/ui/button.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "ui/dialog_manager.h"
@@ -26,23 +27,6 @@ REGISTER_DIALOG_KIND(UnionHumanResourceWindow, .mask = DialogMask::Appli, .canva
 namespace UnionClient {
 namespace {
 
-std::string Text(std::string_view key) { return TextDataManager::Change(key); }
-int Constant(const char* name) { return GameConstantDataManager::Get(name)->intValue; }
-
-void SetText(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-template <class... Args>
-std::string Format(std::string_view key, const Args&... args) {
-  return Utility::StringFormat(Text(key), args...);
-}
-
-std::string WithoutLineBreaks(std::string text) {
-  std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-  return text;
-}
-
 using Button = BaseDialog::ButtonType;
 using Result = BaseDialog::Result;
 
@@ -55,51 +39,52 @@ void UnionInvitationWindow::SetData(Type type, const GuildScoutUser* user) {
   m_DispType = type;
   m_UserData = *user;
   m_edit = false;
-  SetText(e_ClubInfoTitleText, Text("MSG_CLUBINFO_T_TITLE"));
-  SetText(e_HomeTownTitleText, Text("MSG_COMMON_T_HOMETOWN"));
-  SetText(e_ClubIdTitleText, Text("MSG_COMMON_T_USERID"));
-  SetText(e_InfoPanelTitleText, Text("MSG_GUILD_T_GUILD_DESIREDCONDITION"));
-  SetText(e_InfoOfferNationalityTitle, Text("MSG_COMMON_T_HOPECOUNTRYSPACETITLE"));
-  SetText(e_InfoOfferLanguageTitle, Text("MSG_COMMON_T_HOPELANGUAGESPACETITLE"));
-  SetText(e_InfoOfferStanceTitle, Text("MSG_COMMON_T_HOPESTANCESPACETITLE"));
-  SetText(e_InfoOfferMessageTitle, Text("MSG_GUILD_T_OFFERMESSAGE2"));
-  SetText(e_InfoOfferCommentTitle, Text("MSG_GUILD_T_COMMENT07"));
-  SetText(e_InfoApprovalMessageTitle, Text("MSG_GUILD_T_OFFERMESSAGE2"));
+  platform::SetText(e_ClubInfoTitleText, Text("MSG_CLUBINFO_T_TITLE"));
+  platform::SetText(e_HomeTownTitleText, Text("MSG_COMMON_T_HOMETOWN"));
+  platform::SetText(e_ClubIdTitleText, Text("MSG_COMMON_T_USERID"));
+  platform::SetText(e_InfoPanelTitleText, Text("MSG_GUILD_T_GUILD_DESIREDCONDITION"));
+  platform::SetText(e_InfoOfferNationalityTitle, Text("MSG_COMMON_T_HOPECOUNTRYSPACETITLE"));
+  platform::SetText(e_InfoOfferLanguageTitle, Text("MSG_COMMON_T_HOPELANGUAGESPACETITLE"));
+  platform::SetText(e_InfoOfferStanceTitle, Text("MSG_COMMON_T_HOPESTANCESPACETITLE"));
+  platform::SetText(e_InfoOfferMessageTitle, Text("MSG_GUILD_T_OFFERMESSAGE2"));
+  platform::SetText(e_InfoOfferCommentTitle, Text("MSG_GUILD_T_COMMENT07"));
+  platform::SetText(e_InfoApprovalMessageTitle, Text("MSG_GUILD_T_OFFERMESSAGE2"));
   // A row without a club is an empty card.
   const OtherUser club = user->other_user ? *user->other_user : OtherUser{};
-  SetText(e_ClubNameText, Format("MSG_CLUBINFO_T_CLUBNAME", club.club_name));
+  platform::SetText(e_ClubNameText, Format("MSG_CLUBINFO_T_CLUBNAME", club.club_name));
   if (e_NationalityImage) GameCommonManager::SetNationalityImage(e_NationalityImage, club.nationality_id, true);
   if (e_ClubEmblemImage) GameCommonManager::SetEmblemItemImage(e_ClubEmblemImage, club.emblem_item_id, true);
-  SetText(e_ChatNameText, Format("MSG_CLUBINFO_T_CHATNAME", club.short_club_name));
-  SetText(e_ClubLevelText, Format("MSG_COMMON_T_LEVELNUM", club.level));
+  platform::SetText(e_ChatNameText, Format("MSG_CLUBINFO_T_CHATNAME", club.short_club_name));
+  platform::SetText(e_ClubLevelText, Format("MSG_COMMON_T_LEVELNUM", club.level));
   if (const auto town = HometownDataManager::Get(club.hometown_id)) {
-    SetText(e_HomeTownNameText, Format("MSG_CLUBINFO_T_HOMENAME", town->name));
+    platform::SetText(e_HomeTownNameText, Format("MSG_CLUBINFO_T_HOMENAME", town->name));
   }
-  SetText(e_ClubIdText, Format("MSG_GUILD_T_OFFERMESSAGE", std::to_string(club.invitation_id)));
+  platform::SetText(e_ClubIdText, Format("MSG_GUILD_T_OFFERMESSAGE", std::to_string(club.invitation_id)));
   const bool offer = type == Type::OFFER;
   e_InfoOfferBase->SetActive(offer);
   e_InfoApprovalBase->SetActive(!offer);
-  SetText(e_NoButtonText, Text("MSG_COMMON_B_CANCEL"));
+  platform::SetText(e_NoButtonText, Text("MSG_COMMON_B_CANCEL"));
   if (!offer) {
-    SetText(e_TitleText, Text("MSG_GUILD_T_GUILDENTERGUID_TITLE"));
-    SetText(e_InfomationText, Text("MSG_GUILD_T_GUILDENTERGUID2"));
-    SetText(e_InfoApprovalMessageName, Format("MSG_GUILD_T_OFFERMESSAGE", user->message));
-    SetText(e_YesButtonText, Text("MSG_GUILD_B_ENTER2"));
+    platform::SetText(e_TitleText, Text("MSG_GUILD_T_GUILDENTERGUID_TITLE"));
+    platform::SetText(e_InfomationText, Text("MSG_GUILD_T_GUILDENTERGUID2"));
+    platform::SetText(e_InfoApprovalMessageName, Format("MSG_GUILD_T_OFFERMESSAGE", user->message));
+    platform::SetText(e_YesButtonText, Text("MSG_GUILD_B_ENTER2"));
     if (e_InfoOfferInputCommentBase) e_InfoOfferInputCommentBase->SetActive(false);
     return;
   }
-  SetText(e_TitleText, Text("MSG_GUILD_T_OFFERTERM_TITLE"));
-  SetText(e_InfomationText, Text("MSG_GUILD_T_OFFERREQUEST"));
+  platform::SetText(e_TitleText, Text("MSG_GUILD_T_OFFERTERM_TITLE"));
+  platform::SetText(e_InfomationText, Text("MSG_GUILD_T_OFFERREQUEST"));
   const auto nation = NationalityDataManager::Get(user->hope_nationality_id);
-  SetText(e_InfoOfferNationalityName, Format("MSG_GUILD_T_GUILDCOUNTRY", nation ? nation->name : std::string()));
-  SetText(e_InfoOfferLanguageName,
-          Format("MSG_GUILD_T_GUILDLANGUAGE", UnionUtility::GetUnionLanguageName(user->hope_language_id)));
+  platform::SetText(e_InfoOfferNationalityName,
+                    Format("MSG_GUILD_T_GUILDCOUNTRY", nation ? nation->name : std::string()));
+  platform::SetText(e_InfoOfferLanguageName,
+                    Format("MSG_GUILD_T_GUILDLANGUAGE", UnionUtility::GetUnionLanguageName(user->hope_language_id)));
   const auto stance = GuildScoutStanceDataManager::Get(user->hope_stance);
-  SetText(e_InfoOfferStanceName, Format("MSG_GUILD_T_GUILDSTANCE", stance ? stance->text : std::string()));
+  platform::SetText(e_InfoOfferStanceName, Format("MSG_GUILD_T_GUILDSTANCE", stance ? stance->text : std::string()));
   const std::string message = Format("MSG_GUILD_T_ENTRYMESSAGESPACE", user->message);
-  SetText(e_InfoOfferMessageName, message);
-  SetText(e_InfoOfferHoldCommentName, message);
-  SetText(e_InfoOfferInputCommentTitle, Text("MSG_GUILD_T_COMMENT07"));
+  platform::SetText(e_InfoOfferMessageName, message);
+  platform::SetText(e_InfoOfferHoldCommentName, message);
+  platform::SetText(e_InfoOfferInputCommentTitle, Text("MSG_GUILD_T_COMMENT07"));
   if (e_InfoOfferInputCommentBase) e_InfoOfferInputCommentBase->SetActive(true);
   if (e_InfoOfferInputCommentField) {
     e_InfoOfferInputCommentField->measure = [](const std::string& text) { return Utility::GetCharCount(text); };
@@ -107,7 +92,7 @@ void UnionInvitationWindow::SetData(Type type, const GuildScoutUser* user) {
     e_InfoOfferInputCommentField->SetTextSilently(Text("MSG_GUILD_T_INVITATIONCOMMENT"));
     if (e_InfoOfferInputCommentField->placeholder) e_InfoOfferInputCommentField->placeholder->SetText({});
   }
-  SetText(e_YesButtonText, Text("MSG_GUILD_B_REQUEST"));
+  platform::SetText(e_YesButtonText, Text("MSG_GUILD_B_REQUEST"));
   m_edit = false;
 }
 
@@ -159,8 +144,8 @@ void UnionInvitationWindow::OnStep() {
 // The role menu.
 
 void UnionHumanResourceWindow::SetData(Type type) {
-  SetText(e_TitleText, Text("MSG_GUILD_T_MENUTITLE"));
-  SetText(e_InfomationText, Text("MSG_GUILD_T_MENUGUID"));
+  platform::SetText(e_TitleText, Text("MSG_GUILD_T_MENUTITLE"));
+  platform::SetText(e_InfomationText, Text("MSG_GUILD_T_MENUGUID"));
   m_selectedButtonType = ButtonType::NUM;
   const int first = static_cast<int>(type == Type::LEADER ? ButtonType::LEADER_CHANGE : ButtonType::SUB_LEADER_CHANGE);
   const std::shared_ptr<Guild>& guild = UnionMessenger::Instance()->mGuild();
@@ -172,7 +157,7 @@ void UnionHumanResourceWindow::SetData(Type type) {
     if (param.m_Button) param.m_Button->node()->SetActive(used);
     param.m_BlockFlag = false;
     if (!used) continue;
-    SetText(param.m_Text, Text(m_buttonNameId[kind]));
+    platform::SetText(param.m_Text, Text(m_buttonNameId[kind]));
     if (guild) {
       param.m_BlockFlag =
           guild->guild_member_count == 1 || (param.m_ButtonType == ButtonType::LEADER_CHANGE &&

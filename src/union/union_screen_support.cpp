@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
 #include "masterdata/language_data.h"
+#include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/ui/auto_layout.h"
@@ -11,10 +14,41 @@
 #include "platform/ui/scroll_view.h"
 #include "ui/controls/campaign_telop_scroll.h"
 #include "ui/dialog_manager.h"
+#include "ui/dialogs/select_window_dialog.h"
 #include "union/union_scene.h"
 #include "union/union_utility.h"
 
 namespace UnionClient {
+
+std::string Text(std::string_view key) { return TextDataManager::Change(key); }
+
+int Constant(const char* name) { return GameConstantDataManager::Get(name)->intValue; }
+
+int MyUserId() {
+  const auto& user = GameStateManager::mUserData.mValue();
+  return user ? user->user_id : 0;
+}
+
+int UserNationalityId() {
+  const auto& user = GameStateManager::mUserData.mValue();
+  return user ? user->nationality_id.value_or(0) : 0;
+}
+
+int UserLanguageId() {
+  const auto& user = GameStateManager::mUserData.mValue();
+  return user ? user->language_id : 0;
+}
+
+std::string WithoutLineBreaks(std::string text) {
+  std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+  return text;
+}
+
+std::optional<int> ChosenId(const Ref<Dialog>& dialog, int result) {
+  const Ref<SelectWindowDialog> select = dialog.As<SelectWindowDialog>();
+  if (result != static_cast<int>(SelectWindowDialog::Result::Ok) || !select) return std::nullopt;
+  return select->GetToggleId();
+}
 
 void BuildUnionTelop(const Ref<CampaignTelopScroll>& telop, std::string_view guide_key) {
   if (!telop) return;

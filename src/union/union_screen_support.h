@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/utility.h"
 #include "platform/ui/forward.h"
 #include "ui/base_dialog.h"
 
@@ -13,6 +15,25 @@ class InputField;
 }
 
 namespace UnionClient {
+
+// A text of the game's language, and one formatted with arguments.
+std::string Text(std::string_view key);
+template <class... Args>
+std::string Format(std::string_view key, const Args&... args) {
+  return Utility::StringFormat(Text(key), args...);
+}
+// A game constant's whole value.
+int Constant(const char* name);
+
+// The signed-in club's user id, nationality and language; 0 before one is known.
+int MyUserId();
+int UserNationalityId();
+int UserLanguageId();
+
+// A message as the forbidden-word check reads it: without its line breaks.
+std::string WithoutLineBreaks(std::string text);
+// The id that a choice dialog chose, when it ended with OK.
+std::optional<int> ChosenId(const Ref<Dialog>& dialog, int result);
 
 // The ticker of a union screen: the running union campaigns, then the screen's guide, from the first entry.
 void BuildUnionTelop(const Ref<CampaignTelopScroll>& telop, std::string_view guide_key);

@@ -10,6 +10,7 @@
 #include "masterdata/tables/guild_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -28,23 +29,6 @@ REGISTER_COMPONENT(UnionClient::UnionSearchMenuPanel);
 REGISTER_COMPONENT(UnionClient::UnionSearchMenu);
 
 namespace UnionClient {
-namespace {
-
-std::string Text(std::string_view key) { return TextDataManager::Change(key); }
-int Constant(const char* name) { return GameConstantDataManager::Get(name)->intValue; }
-
-void SetText(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-template <class T>
-void Show(const Ref<T>& component, bool shown) {
-  if (component) component->node()->SetActive(shown);
-}
-
-}  // namespace
 
 // Rows.
 
@@ -76,15 +60,15 @@ void UnionSearchMenuPanel::updateInfo() {
         GameCommonManager::SetNationalityImage(e_ImageNationalityFlag, guild.nationality_id, true));
   }
   const bool application = m_guildStatus != nullptr;
-  Show(e_ObjApplyIcon, application);
-  Show(e_ObjCancelButton, application);
-  SetText(e_TextCancelButton, Text("MSG_COMMON_B_REQUESTCANCEL_UNION"));
-  SetText(e_TextUnionName, Utility::StringFormat(Text("MSG_GUILD_T_GUILDNAME"), guild.guild_name));
-  SetText(e_TextLanguage, Utility::StringFormat(Text("MSG_GUILD_T_GUILDLANGUAGE"),
-                                                UnionUtility::GetUnionLanguageName(guild.language_id)));
+  platform::SetShown(e_ObjApplyIcon, application);
+  platform::SetShown(e_ObjCancelButton, application);
+  platform::SetText(e_TextCancelButton, Text("MSG_COMMON_B_REQUESTCANCEL_UNION"));
+  platform::SetText(e_TextUnionName, Utility::StringFormat(Text("MSG_GUILD_T_GUILDNAME"), guild.guild_name));
+  platform::SetText(e_TextLanguage, Utility::StringFormat(Text("MSG_GUILD_T_GUILDLANGUAGE"),
+                                                          UnionUtility::GetUnionLanguageName(guild.language_id)));
   const auto stance = GuildStanceDataManager::Get(guild.guild_stance_id);
-  SetText(e_TextUnionStance,
-          Utility::StringFormat(Text("MSG_GUILD_T_GUILDSTANCE"), stance ? stance->text : std::string()));
+  platform::SetText(e_TextUnionStance,
+                    Utility::StringFormat(Text("MSG_GUILD_T_GUILDSTANCE"), stance ? stance->text : std::string()));
 }
 
 void UnionSearchMenuPanel::OnClickProfileButton() {
@@ -119,7 +103,7 @@ void UnionSearchMenu::Init(Mode mode, const Ref<UnionScene>& scene) {
 void UnionSearchMenu::setMode(Mode mode) {
   m_mode = mode;
   const bool free = mode == Mode::FREE_SEARCH;
-  SetText(e_TextTitle, Text(free ? "MSG_GUILD_T_SEARCH_TITLE" : "MSG_GUILD_T_GUILDCHECK_TITLE"));
+  platform::SetText(e_TextTitle, Text(free ? "MSG_GUILD_T_SEARCH_TITLE" : "MSG_GUILD_T_GUILDCHECK_TITLE"));
   const std::array<const char*, 2> labels = {free ? "MSG_GUILD_T_SEARCH_TITLE_ENTRY" : "MSG_GUILD_B_GUILDSEARCH2",
                                              "MSG_GUILD_T_SEARCH_TITLE"};
   for (size_t i = 0; i < e_LabelToggleList.size() && i < labels.size(); ++i) {
@@ -127,8 +111,8 @@ void UnionSearchMenu::setMode(Mode mode) {
     e_LabelToggleList[i]->textId = labels[i];
     e_LabelToggleList[i]->UpdateView();
   }
-  if (e_ToggleList.size() > 1) Show(e_ToggleList[1], free);
-  Show(e_ObjHelpButton, free);
+  if (e_ToggleList.size() > 1) platform::SetShown(e_ToggleList[1], free);
+  platform::SetShown(e_ObjHelpButton, free);
   setCurrentToggleType(free ? ToggleType::APPLICATION : SCOUT);
   if (free) {
     m_state = State::GET_UNION_USER_PROPOSALS_START;
@@ -152,7 +136,7 @@ void UnionSearchMenu::setCurrentToggleType(ToggleType type) {
   showToggles();
   updateCampaignTelop();
   updateSubTitle();
-  Show(e_ObjSearchSetButton, m_mode == Mode::UNION_SCOUT || type == ToggleType::SEARCH);
+  platform::SetShown(e_ObjSearchSetButton, m_mode == Mode::UNION_SCOUT || type == ToggleType::SEARCH);
 }
 
 void UnionSearchMenu::openSearchDialog() {
@@ -413,44 +397,44 @@ void UnionSearchMenu::updateUnionPanelList() {
   }
   updateScrollArea();
   updateSubTitle();
-  Show(e_TextEmptyMsg, m_panelList.empty());
+  platform::SetShown(e_TextEmptyMsg, m_panelList.empty());
 }
 
 void UnionSearchMenu::updateScrollArea() {
   if (!e_ScrollRect) return;
-  Show(e_ObjScrollBar, ScrollsFurther(e_ScrollRect));
+  platform::SetShown(e_ObjScrollBar, ScrollsFurther(e_ScrollRect));
   e_ScrollRect->StopMovement();
   e_ScrollRect->SetNormalizedY(1);
 }
 
 void UnionSearchMenu::setEmptyMessage(bool after_search) {
-  if (!after_search) return SetText(e_TextEmptyMsg, Text("MSG_GUILD_T_PLEASE01"));
+  if (!after_search) return platform::SetText(e_TextEmptyMsg, Text("MSG_GUILD_T_PLEASE01"));
   const bool applications = m_mode == Mode::FREE_SEARCH && m_nowToggleType == ToggleType::APPLICATION;
-  SetText(e_TextEmptyMsg, Text(applications ? "MSG_GUILD_T_NO_APPLYING" : "MSG_GUILD_T_GUILDSEARCH6"));
+  platform::SetText(e_TextEmptyMsg, Text(applications ? "MSG_GUILD_T_NO_APPLYING" : "MSG_GUILD_T_GUILDSEARCH6"));
 }
 
 void UnionSearchMenu::updateSubTitle() {
   const bool scout = m_mode == Mode::UNION_SCOUT;
   const bool applications = !scout && m_nowToggleType == ToggleType::APPLICATION;
-  SetText(e_TextSubTitle,
-          applications ? Text("MSG_COMMON_T_REQUEST_UNIONLIST")
-                       : Utility::StringFormat(Text("MSG_COMMON_T_SEARCHCONDITION02"), getSearchConditionText()));
+  platform::SetText(e_TextSubTitle, applications ? Text("MSG_COMMON_T_REQUEST_UNIONLIST")
+                                                 : Utility::StringFormat(Text("MSG_COMMON_T_SEARCHCONDITION02"),
+                                                                         getSearchConditionText()));
   const std::string found =
       Utility::StringFormat(Text("MSG_GUILD_T_GUILDLISTNUM"), static_cast<int>(m_unionInfoList.size()));
-  SetText(e_TextScoutNumLabel, Text("MSG_GUILD_T_GUILDLISTNUM2"));
-  SetText(e_TextScoutNumValue, found);
-  SetText(e_TextSearchNumLabel, Text("MSG_GUILD_T_GUILDLISTNUM2"));
-  SetText(e_TextSearchNumValue, found);
-  SetText(e_TextApplicationNumLabel, Text("MSG_GUILD_T_APPLYING2"));
-  SetText(e_TextApplicationNumValue,
-          Utility::StringFormat(Text("MSG_GUILD_T_APPLYING"), static_cast<int>(m_unionStatusList.size()),
-                                Constant("MAX_GUILD_USER_JOIN")));
-  Show(e_TextScoutNumLabel, scout);
-  Show(e_TextScoutNumValue, scout);
-  Show(e_TextSearchNumLabel, !scout && !applications);
-  Show(e_TextSearchNumValue, !scout && !applications);
-  Show(e_TextApplicationNumLabel, !scout);
-  Show(e_TextApplicationNumValue, !scout);
+  platform::SetText(e_TextScoutNumLabel, Text("MSG_GUILD_T_GUILDLISTNUM2"));
+  platform::SetText(e_TextScoutNumValue, found);
+  platform::SetText(e_TextSearchNumLabel, Text("MSG_GUILD_T_GUILDLISTNUM2"));
+  platform::SetText(e_TextSearchNumValue, found);
+  platform::SetText(e_TextApplicationNumLabel, Text("MSG_GUILD_T_APPLYING2"));
+  platform::SetText(e_TextApplicationNumValue,
+                    Utility::StringFormat(Text("MSG_GUILD_T_APPLYING"), static_cast<int>(m_unionStatusList.size()),
+                                          Constant("MAX_GUILD_USER_JOIN")));
+  platform::SetShown(e_TextScoutNumLabel, scout);
+  platform::SetShown(e_TextScoutNumValue, scout);
+  platform::SetShown(e_TextSearchNumLabel, !scout && !applications);
+  platform::SetShown(e_TextSearchNumValue, !scout && !applications);
+  platform::SetShown(e_TextApplicationNumLabel, !scout);
+  platform::SetShown(e_TextApplicationNumValue, !scout);
 }
 
 std::string UnionSearchMenu::getSearchConditionText() const {
