@@ -307,4 +307,50 @@ TEST_F(UnionServerTest, ALoneLeaderDisbandsAndTrophiesFollowTheValues) {
   EXPECT_EQ(Found("Kelo Union"), StatusCode::SUCCESS);
 }
 
+// The limits hold however often a request comes: twenty members, ten invitations out, and an answered application
+// cannot be answered again.
+TEST_F(UnionServerTest, TheLimitsHoldUnderRepeatedRequests) {
+  ASSERT_EQ(Found("Kelo Union"), StatusCode::SUCCESS);
+  const std::vector<std::string> invited = {"ashby", "harwick",  "torrelinda", "rosenfeld", "beaurive", "montsoleil",
+                                            "claro", "hautbois", "brzeg",      "fjellstad", "yesiltepe"};
+  for (size_t i = 0; i < 10; ++i)
+    ASSERT_EQ(StatusOf(Command::ProposeGuildScouts, With(invited[i])), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::ProposeGuildScouts, With(invited[10])), StatusCode::GUILD_LIMIT_SCOUT);
+  ASSERT_EQ(StatusOf(Command::WithdrawGuildScoutProposals, With(invited[0])), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::WithdrawGuildScoutProposals, With(invited[0])), StatusCode::GUILD_INCONSISTENT);
+  EXPECT_EQ(StatusOf(Command::ProposeGuildScouts, With(invited[10])), StatusCode::SUCCESS);
+  for (size_t i = 1; i <= 10; ++i)
+    ASSERT_EQ(StatusOf(Command::WithdrawGuildScoutProposals, With(invited[i])), StatusCode::SUCCESS);
+
+  // Nineteen clubs join the founder; the twentieth applicant finds the union full.
+  const std::vector<std::string> joining = {"ashby",      "harwick", "torrelinda", "rosenfeld", "beaurive",
+                                            "montsoleil", "claro",   "hautbois",   "brzeg",     "fjellstad",
+                                            "yesiltepe",  "polje",   "manso",      "punta",     "bahia",
+                                            "redwood",    "ilesa",   "keur",       "coral"};
+  server.Control("club elm level 9");
+  for (const std::string& rival : joining) ASSERT_EQ(server.Control("union-apply " + rival), "0") << rival;
+  ASSERT_EQ(server.Control("union-apply elm"), "0");
+  for (const std::string& rival : joining)
+    ASSERT_EQ(StatusOf(Command::AcceptGuildJoinProposals, With(rival)), StatusCode::SUCCESS) << rival;
+  EXPECT_EQ(StatusOf(Command::AcceptGuildJoinProposals, With("ashby")), StatusCode::GUILD_INCONSISTENT);
+  EXPECT_EQ(StatusOf(Command::AcceptGuildJoinProposals, With("elm")), StatusCode::GUILD_LIMIT_JOIN);
+  EXPECT_EQ(StatusOf(Command::ProposeGuildScouts, With("lysborg")), StatusCode::GUILD_LIMIT_JOIN);
+  EXPECT_EQ(Post(Command::GetGuild)["guild"]["guild_member_count"].AsInt(), 20);
+  EXPECT_EQ(server.Control("club elm guild_id"), "0");
+  // A full union is not offered to searching clubs.
+  const int own = OwnGuildId();
+  const Json found = Post(Command::GetGuildCandidates, R"({"type": 5, "value": "Kelo", "search_flg": 0})");
+  EXPECT_TRUE(std::ranges::none_of(found["guild_join_candidates"].items(),
+                                   [own](const Json& guild) { return guild["guild_id"].AsInt() == own; }));
+
+  // An expelled club can no longer act for the union, and its place is free again.
+  server.Control("clock +15h");
+  ASSERT_EQ(StatusOf(Command::ForcedWithdrawGuilds, With("harwick")), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::ForcedWithdrawGuilds, With("harwick")), StatusCode::GUILD_INCONSISTENT);
+  EXPECT_EQ(As("harwick", "GetGuildUsers"), Code(StatusCode::GUILD_NOT_BELONG));
+  EXPECT_EQ(As("harwick", "CancelGuildUsers"), Code(StatusCode::GUILD_NOT_BELONG));
+  EXPECT_EQ(As("harwick", "GetGuild guild_id=" + std::to_string(own)), 0);
+  EXPECT_EQ(StatusOf(Command::AcceptGuildJoinProposals, With("elm")), StatusCode::SUCCESS);
+}
+
 }  // namespace

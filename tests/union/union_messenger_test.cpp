@@ -326,6 +326,36 @@ TEST_F(UnionCupTimersTest, TheCountdownsRunToTheNextDayAndToTheDaysEnd) {
   EXPECT_DOUBLE_EQ(UnionMessenger::GetLimitTime(0, false).TotalHours(), 0);
 }
 
+// A pause counts as the day before it; where a day ends as the next begins there is no pause, and the instant that
+// ends one window and starts the next belongs to the earlier.
+TEST_F(UnionCupTimersTest, APauseBelongsToTheDayBeforeIt) {
+  std::string header = "id";
+  std::string row = "2";
+  for (int day = 1; day <= 7; ++day) {
+    header += ",day_" + std::to_string(day) + "_start_at,day_" + std::to_string(day) + "_end_at";
+    const std::string start = day == 2 ? "2031-06-01 20:00:00" : "2031-06-0" + std::to_string(day) + " 10:00:00";
+    row += "," + start + ",2031-06-0" + std::to_string(day) + " 20:00:00";
+  }
+  SetTable<GuildCupSchedulesDataManager>(header + "\n" + row);
+  const struct {
+    const char* at;
+    int day;
+    bool pause;
+    double next_hours;
+  } cases[] = {
+      {"2031-06-01 09:00:00", 0, false, 0}, {"2031-06-01 15:00:00", 1, false, 5}, {"2031-06-01 20:00:00", 1, false, 0},
+      {"2031-06-02 21:00:00", 2, true, 13}, {"2031-06-03 10:00:00", 2, true, 0},  {"2031-06-06 22:00:00", 6, true, 12},
+      {"2031-06-07 20:00:00", 7, false, 0}, {"2031-06-07 20:00:01", 0, false, 0},
+  };
+  for (const auto& c : cases) {
+    At(c.at);
+    EXPECT_EQ(UnionMessenger::GetGuildCupDay(2), c.day) << c.at;
+    EXPECT_EQ(UnionMessenger::GetGuildCupInterval(2), c.pause) << c.at;
+    EXPECT_DOUBLE_EQ(UnionMessenger::GetNextPhaseBeginTimer(2).TotalHours(), c.next_hours) << c.at;
+  }
+  EXPECT_FALSE(UnionMessenger::GetGuildCupInterval(99));
+}
+
 }  // namespace
 
 namespace {
