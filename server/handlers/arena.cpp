@@ -872,6 +872,21 @@ CONTROL("arena-counted", "") {
                    std::to_string(total.win + total.draw + total.lose) + " records " + std::to_string(records);
 }
 
+// Every other club in the newest club's drawn list changes its arena deck: two of its field players change places.
+CONTROL("arena-opponents-change", "") {
+  const ArenaStanding standing = NewestStanding(control);
+  Require(standing.cached && standing.cached->arena_opponent_list, StatusCode::ARENA_OPPONENT_CACHE_NOT_FOUND);
+  for (const auto& entry : standing.cached->arena_opponent_list->arena_opponents) {
+    if (!entry || entry->opponent_type != kPcOpponent) continue;
+    Club other(control.db, entry->opponent_id);
+    std::optional<TeamData> deck = ArenaDeck(other);
+    if (!deck) continue;
+    std::swap(deck->fieldPlayers[0], deck->fieldPlayers[1]);
+    deck->WorkToParam();
+    other.Store(*deck);
+  }
+}
+
 CONTROL("arena-class", "LEVEL") {
   ArenaStanding standing = NewestStanding(control);
   standing.arena_class = control.Number(0);

@@ -262,6 +262,27 @@ TEST_F(ArenaServerTest, AMatchInTheEntryPeriodEarnsTheEntryAwardAndAGiveUpIsReco
   EXPECT_EQ(today["win"].AsInt() + today["draw"].AsInt() + today["lose"].AsInt(), 2);
 }
 
+// A drawn club that has changed its arena deck since the draw is refused once, with the list as it plays now; then the
+// choice goes through.
+TEST_F(ArenaServerTest, AClubThatChangedItsTeamIsOfferedAsItPlaysNow) {
+  const Json drawn = Draw();
+  const Json* club = nullptr;
+  for (const Json& entry : drawn["cached_opponent_data"]["arena_opponent_list"]["arena_opponents"].items())
+    if (entry["opponent_type"].AsInt() == 1) club = &entry;
+  ASSERT_NE(club, nullptr);
+  server.Control("arena-opponents-change");
+  const std::string choice =
+      R"({"league_type": 1, "arena_ranking_schedules_id": 0, "opponent_type": 1, "opponent_id": )" +
+      (*club)["opponent_id"].Dump() + "}";
+  EXPECT_EQ(StatusOf(Command::SelectArenaMatchOpponent, choice), StatusCode::ARENA_UPDATED_USER_TEAM_SHADOW);
+  // The refusal carried the new eleven, which the next entry lists.
+  const Json cached = Info()["cached_opponent_data"];
+  for (const Json& entry : cached["arena_opponent_list"]["arena_opponents"].items())
+    if (entry["opponent_id"].AsInt() == (*club)["opponent_id"].AsInt())
+      EXPECT_NE(entry["opponent"]["user_team"].Dump(), (*club)["opponent"]["user_team"].Dump());
+  EXPECT_EQ(StatusOf(Command::SelectArenaMatchOpponent, choice), StatusCode::SUCCESS);
+}
+
 // Practice is free, keeps its own history and gives no points.
 TEST_F(ArenaServerTest, PracticeIsFreeAndCountsNoPoints) {
   Info();
