@@ -264,10 +264,9 @@ void TopButton::UpdateView(const ScoutContentHolder& content) {
     free_text ? setEnableDayFreeBadge() : setDisableDayFreeBadge();
   }
 
-  // A step-up lottery's count reads as steps, as it does on the lottery's own page.
-  SetText(eTextNumber, schedule.step_num > GachaStepsData::PLANE_STEP
-                           ? Utility::StringFormat(Text("MSG_GACHA_T_STEPUP_ENABLE"), content.m_Count)
-                           : std::to_string(content.m_Count));
+  // A step-up lottery's badge says only that a step can be drawn; its count of draws would read as steps.
+  SetText(eTextNumber, schedule.step_num > GachaStepsData::PLANE_STEP ? Text("MSG_GACHA_T_STEPUP_ENABLE")
+                                                                      : std::to_string(content.m_Count));
   m_numberBadge = content.m_Count > 0;
   SetShown(eObjectNumber, m_numberBadge);
   if (eLockButton) eLockButton->mLocked(false);

@@ -972,7 +972,7 @@ TEST_F(ScoutResultPageTest, TheBadgeCountsTheDrawsLeftAndSaysWhenTheyAreSteps) {
   ASSERT_EQ(scene_->GetCount(0, false, true, stepup), 2);
   ASSERT_TRUE(stepup);
   EXPECT_TRUE(page_->InUse()->badgeNumScout->active());
-  EXPECT_EQ(page_->InUse()->textNumScout->text(), "Step-up ×2");
+  EXPECT_EQ(page_->InUse()->textNumScout->text(), "Step-up ready");
 }
 
 // Lists of results count their rows whole: 11 cards in rows of 5 at 200 with gaps of 10 are 629 high in the list of

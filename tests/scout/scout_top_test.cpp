@@ -143,13 +143,14 @@ TEST_F(PanelButtonTest, TheHistoryButtonIsSetUpByItsPictureAndReturnsItsWidth) {
   EXPECT_EQ(history->eTextExplanation->text(), "");
 }
 
-// The count badge reads the bare count, or for a step-up lottery its own text filled with the count.
-TEST_F(PanelButtonTest, TheCountBadgeFillsTheStepUpTextWithTheCount) {
+// The count badge reads the bare count, or for a step-up lottery its own text whatever the count.
+TEST_F(PanelButtonTest, TheCountBadgeReadsTheCountOrThatAStepCanBeDrawn) {
   harness::LoadSampleTables();
   const auto lottery = Make<Scout::TopButton>(0, 0, false);
   lottery->eObjectNumber = Node::Create("Number", lottery->node());
   lottery->eTextNumber = lottery->eObjectNumber->Add<platform::Text>();
-  for (const auto& [schedule, count, shown] : {std::tuple{10, 3, true}, {12, 3, true}, {12, 0, false}}) {
+  for (const auto& [schedule, count, shown] :
+       {std::tuple{10, 3, true}, {12, 3, true}, {12, 42, true}, {12, 0, false}}) {
     Scout::ScoutContentHolder content;
     content.m_ScheduleData = GachaSchedulesDataManager::Get(schedule);
     content.m_StepData = GachaStepsDataManager::GetGachaStepsDataWithGroupId(schedule, 1);
@@ -157,9 +158,8 @@ TEST_F(PanelButtonTest, TheCountBadgeFillsTheStepUpTextWithTheCount) {
     lottery->UpdateView(content);
     const std::string& text = lottery->eTextNumber->text();
     if (content.m_ScheduleData->step_num > GachaStepsData::PLANE_STEP) {
-      EXPECT_NE(text.find("Step"), std::string::npos) << text;
-      EXPECT_NE(text.find(std::to_string(count)), std::string::npos) << text;
-      EXPECT_EQ(text.find('{'), std::string::npos) << "no raw placeholder: " << text;
+      EXPECT_EQ(text, "Step-up ready");
+      EXPECT_EQ(text.find(std::to_string(count)), std::string::npos) << "the count reads as steps: " << text;
     } else {
       EXPECT_EQ(text, std::to_string(count));
     }
