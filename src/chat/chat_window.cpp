@@ -341,7 +341,7 @@ void ChatWindowFriendField::OnNext() {
 
 // ---- The union's panel ----
 
-bool ChatWindowUnionField::IsLive() const { return node()->IsActiveInTree() && enabled(); }
+bool ChatWindowUnionField::IsLive() const { return node() && node()->IsActiveInTree() && enabled(); }
 
 void ChatWindowUnionField::OnEnable() {
   SetText(e_TextUnionNotFound, Text("MSG_CHAT_T_NOUNION"));
@@ -753,6 +753,7 @@ void ChatWindow::Open(const std::string& forceOpenRoomId) {
     ButtonExclusiveControl::GetInstance()->Unlock(Layer::Global);
     return;
   }
+  window->m_holdsLock = true;
   window->node()->SetActive(true);
   BackButtonManager::Instance()->AddList(window->node());
   Sound::PlayDecideSE();
@@ -764,6 +765,8 @@ void ChatWindow::Close() {
   const Ref<ChatWindow> window = s_instance;
   BackButtonManager::Instance()->DeleteList(window->node());
   window->EndNetworkAccess();
+  // Closed before it was ready, it still holds the lock of its opening.
+  window->ReleaseLock();
   window->node()->SetActive(false);
   ChatManager::Instance()->LeaveRooms();
   window->m_state = State::CLOSE;
@@ -778,7 +781,7 @@ void ChatWindow::OnDestroy() {
   if (s_instance.get() == this) s_instance = nullptr;
 }
 
-bool ChatWindow::IsLive() const { return node()->IsActiveInTree() && enabled(); }
+bool ChatWindow::IsLive() const { return node() && node()->IsActiveInTree() && enabled(); }
 
 void ChatWindow::OnEnable() {
   ChatManager::Instance()->Disconnect();
@@ -812,6 +815,8 @@ void ChatWindow::OnEnable() {
 
 void ChatWindow::SendMemberRequest() {
   Network::Send<Network::MessageGetChatMember>(Bind([this](Network::Message& message) {
+    // A window closed meanwhile has released the lock already.
+    if (!node()) return true;
     const bool handled_elsewhere = !IsLive() || DialogManager::GetInstance()->IsExistErrorDialog();
     if (handled_elsewhere) {
       // No answer comes for it: the window goes on to where the user can close it.
@@ -835,8 +840,12 @@ void ChatWindow::SendMemberRequest() {
   }));
 }
 
+void ChatWindow::ReleaseLock() {
+  if (std::exchange(m_holdsLock, false)) ButtonExclusiveControl::GetInstance()->Unlock(Layer::Global);
+}
+
 void ChatWindow::ToIdleAfterFailedMembers() {
-  ButtonExclusiveControl::GetInstance()->Unlock(Layer::Global);
+  ReleaseLock();
   if (m_state != State::CLOSE) m_state = State::IDLE;
 }
 
@@ -871,7 +880,7 @@ void ChatWindow::onChatJoinControlCallback() {
   if (!IsLive()) return;
   EndNetworkAccess();
   m_state = State::IDLE;
-  ButtonExclusiveControl::GetInstance()->Unlock(Layer::Global);
+  ReleaseLock();
   ChatData* data = ChatData::Instance();
   if (!data->CheckFriendMemberCompatible()) return Fail(static_cast<int>(Type::JOINROOM_OLD_FRIEND_LIST));
   const bool in_union = !data->m_UnionMemberList.empty();
@@ -977,7 +986,7 @@ void ChatWindow::onChatCommonFailureCallback(int errorType) {
     // Another dialog has the user's attention; the window must not wait for ever.
     if (IsLive()) {
       EndNetworkAccess();
-      ButtonExclusiveControl::GetInstance()->Unlock(Layer::Global);
+      ReleaseLock();
       m_state = State::IDLE;
     }
     ChatManager::Instance()->ResetError();
@@ -990,7 +999,7 @@ void ChatWindow::Fail(int errorType) {
   const auto type = static_cast<Type>(errorType);
   EndNetworkAccess();
   m_state = State::IDLE;
-  ButtonExclusiveControl::GetInstance()->Unlock(Layer::Global);
+  ReleaseLock();
   try {
     ChatError::OpenErrorDialog(type, [type](Ref<Dialog>, int) {
       if (!ChatError::KeepsWindowOpen(type)) {

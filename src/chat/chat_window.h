@@ -265,6 +265,8 @@ class ChatWindow : public platform::Component {
   void EndNetworkAccess();
   void Fail(int errorType);
   void ToIdleAfterFailedMembers();
+  // The global button lock of the opening, until the window is ready or fails.
+  void ReleaseLock();
   void SendMemberRequest();
   void callbackMessageGetChatMember(bool success, bool handled);
   void onChatCommonFailureCallback(int errorType);
@@ -277,6 +279,7 @@ class ChatWindow : public platform::Component {
 
   static inline Ref<ChatWindow> s_instance;
   State m_state = State::INVALID;
+  bool m_holdsLock = false;
   std::vector<int> m_subscriptions;
 
   COMPONENT(ChatWindow,
