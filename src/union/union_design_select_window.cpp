@@ -4,38 +4,24 @@
 
 #include "core/sound.h"
 #include "masterdata/tables/guild_tables.h"
-#include "masterdata/text_data.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 #include "union/union_messenger.h"
+#include "union/union_texts.h"
 
 REGISTER_COMPONENT(UnionClient::UnionDesignSelectPanel);
 REGISTER_COMPONENT(UnionClient::UnionDesignSelectWindow);
 
 namespace UnionClient {
 
-namespace {
-
-void Show(const Ref<Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool active) {
-  if (component) component->node()->SetActive(active);
-}
-
-void Set(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // ---- An entry
 
@@ -43,14 +29,14 @@ void UnionDesignSelectPanel::Init(const Ref<UnionDesignSelectWindow>& window, in
                                   bool committed) {
   m_window = window;
   m_index = index;
-  Set(eText, item.name);
+  platform::SetText(eText, item.name);
   if (eItemImage) eItemImage->texture = item.LoadImage();
   SetMarks(committed, committed);
 }
 
 void UnionDesignSelectPanel::SetMarks(bool looked_at, bool committed) {
-  Show(eSelect, looked_at);
-  Show(eTelop, committed);
+  platform::SetShown(eSelect, looked_at);
+  platform::SetShown(eTelop, committed);
 }
 
 void UnionDesignSelectPanel::OnClickPanel() {
@@ -67,17 +53,17 @@ void UnionDesignSelectWindow::Init(const std::string& title_key, const std::stri
     if (entry) entry->node()->Destroy();
   m_freeItem.clear();
   m_itemList.clear();
-  Set(eTitleText, TextDataManager::Change(title_key));
-  Set(eInfoText, TextDataManager::Change(info_key));
-  Show(eInfoText, true);
-  Show(ePreviewText, false);
-  Show(eItemImage, false);
-  Show(ePlayerImage, false);
-  Show(eWindowArea, true);
-  Show(eBtnOk, true);
-  Show(eBtnReset, true);
-  Show(eArrowL, false);
-  Show(eArrowR, false);
+  platform::SetText(eTitleText, TextDataManager::Change(title_key));
+  platform::SetText(eInfoText, TextDataManager::Change(info_key));
+  platform::SetShown(eInfoText, true);
+  platform::SetShown(ePreviewText, false);
+  platform::SetShown(eItemImage, false);
+  platform::SetShown(ePlayerImage, false);
+  platform::SetShown(eWindowArea, true);
+  platform::SetShown(eBtnOk, true);
+  platform::SetShown(eBtnReset, true);
+  platform::SetShown(eArrowL, false);
+  platform::SetShown(eArrowR, false);
   m_confirm_text = TextDataManager::Change(confirm_key);
   m_mode = mode;
   m_selecting = m_selected = index;
@@ -102,10 +88,10 @@ void UnionDesignSelectWindow::Init(const std::string& title_key, const std::stri
   }
   if (index >= 0 && index < EntryCount() && eItemImage) eItemImage->texture = m_itemList[index]->LoadImage();
   scrollSet();
-  Show(eItemImage, mode == MODE::EMBLEM);
-  Show(ePlayerImage, mode != MODE::EMBLEM);
-  Show(ePreviewText, mode != MODE::EMBLEM);
-  if (ePreviewText) Set(ePreviewText, TextDataManager::Change("MSG_COMMON_T_PREVIEW"));
+  platform::SetShown(eItemImage, mode == MODE::EMBLEM);
+  platform::SetShown(ePlayerImage, mode != MODE::EMBLEM);
+  platform::SetShown(ePreviewText, mode != MODE::EMBLEM);
+  if (ePreviewText) platform::SetText(ePreviewText, TextDataManager::Change("MSG_COMMON_T_PREVIEW"));
 }
 
 void UnionDesignSelectWindow::SelectId(int item_id) {
@@ -159,9 +145,9 @@ void UnionDesignSelectWindow::scrollSet() {
 }
 
 void UnionDesignSelectWindow::OnEnable() {
-  Set(eBtnOkText, TextDataManager::Change("MSG_COMMON_B_OK"));
-  Set(eBtnResetText, TextDataManager::Change("MSG_COMMON_B_CANCEL"));
-  Set(ePreviewText, TextDataManager::Change("MSG_COMMON_T_PREVIEW"));
+  platform::SetText(eBtnOkText, TextDataManager::Change("MSG_COMMON_B_OK"));
+  platform::SetText(eBtnResetText, TextDataManager::Change("MSG_COMMON_B_CANCEL"));
+  platform::SetText(ePreviewText, TextDataManager::Change("MSG_COMMON_T_PREVIEW"));
   m_end = m_cancle = false;
 }
 
@@ -171,8 +157,8 @@ void UnionDesignSelectWindow::OnStep() {
   // An arrow shows where entries lie beyond the view.
   const platform::Rect strip = platform::ScreenRect(*eScrollRect->content);
   const platform::Rect view = platform::ScreenRect(*eScrollRect->viewport);
-  Show(eArrowL, strip.x < view.x - 1);
-  Show(eArrowR, strip.x + strip.width > view.x + view.width + 1);
+  platform::SetShown(eArrowL, strip.x < view.x - 1);
+  platform::SetShown(eArrowR, strip.x + strip.width > view.x + view.width + 1);
 }
 
 void UnionDesignSelectWindow::OnClickOK() {

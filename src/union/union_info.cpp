@@ -12,9 +12,9 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_tables.h"
 #include "masterdata/tables/region_tables.h"
-#include "masterdata/text_data.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
@@ -26,6 +26,7 @@
 #include "union/union_design_select_window.h"
 #include "union/union_message_window.h"
 #include "union/union_messenger.h"
+#include "union/union_texts.h"
 #include "union/union_utility.h"
 
 REGISTER_COMPONENT(UnionClient::UnionInfo);
@@ -49,22 +50,6 @@ int OwnUserId() {
   return user ? user->user_id : 0;
 }
 
-std::string Text(const char* key) { return TextDataManager::Change(key); }
-
-template <class... Args>
-std::string Format(const char* key, const Args&... args) {
-  return Utility::StringFormat(Text(key), args...);
-}
-
-void Set(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool active) {
-  if (component) component->node()->SetActive(active);
-}
-
 // One kit part's edit: what the chooser shows, which kit and part it writes, and on whom it is tried.
 struct UniformPart {
   DesignMode mode;
@@ -80,17 +65,17 @@ void UnionInfo::OnWake() {
   setState(STATE::IDLE);
   m_fieldPlayerId = ClubInfoDesignSelectWindow::GetPreviewFootballerID(true);
   m_goalKeeperId = ClubInfoDesignSelectWindow::GetPreviewFootballerID(false);
-  Set(e_TitleUnionNameText, {});
+  platform::SetText(e_TitleUnionNameText, {});
   if (e_TitleNationality) e_TitleNationality->texture = nullptr;
   for (ButtonText* row : {&e_Nationality, &e_Stance, &e_Comment, &e_Language}) {
-    Set(row->text, {});
-    Set(row->buttonText, {});
+    platform::SetText(row->text, {});
+    platform::SetText(row->buttonText, {});
   }
-  Set(e_Member.text, {});
-  Set(e_UnionId.text, {});
+  platform::SetText(e_Member.text, {});
+  platform::SetText(e_UnionId.text, {});
   for (ImageButton& button : e_ImageButton) {
-    Set(button.title, {});
-    Set(button.text, {});
+    platform::SetText(button.title, {});
+    platform::SetText(button.text, {});
     if (button.image) button.image->texture = nullptr;
   }
 }
@@ -98,29 +83,29 @@ void UnionInfo::OnWake() {
 void UnionInfo::Init(const Ref<UnionScene>& scene) {
   UnionPanel::Init(scene);
   copyFromCache();
-  Set(e_TitleSceneNameText, Text("MSG_GUILDCUP_T_UNIONSTATES"));
-  Set(e_Nationality.title, Text("MSG_COMMON_T_COUNTRYOFCITIZENSHIP"));
-  Set(e_Stance.title, Text("MSG_COMMON_T_GUILDSTANCESPACETITLE1"));
-  Set(e_Comment.title, Text("MSG_GUILD_T_COMMENT04"));
-  Set(e_Language.title, Text("MSG_COMMON_T_GUILDLANGUAGESPACETITLE1"));
-  Set(e_Member.title, Text("MSG_COMMON_T_UNIONMEMBERNUM"));
-  Set(e_UnionId.title, Text("MSG_GUILD_B_UNIONSEARCH"));
-  Set(e_OKButtonText, Text("MSG_COMMON_B_OK"));
-  Set(e_LeaveButtonText, Text("MSG_GUILD_B_LEAVE"));
-  Set(e_DisbandButtonText, Text("MSG_GUILD_B_BREAKUP"));
+  platform::SetText(e_TitleSceneNameText, Text("MSG_GUILDCUP_T_UNIONSTATES"));
+  platform::SetText(e_Nationality.title, Text("MSG_COMMON_T_COUNTRYOFCITIZENSHIP"));
+  platform::SetText(e_Stance.title, Text("MSG_COMMON_T_GUILDSTANCESPACETITLE1"));
+  platform::SetText(e_Comment.title, Text("MSG_GUILD_T_COMMENT04"));
+  platform::SetText(e_Language.title, Text("MSG_COMMON_T_GUILDLANGUAGESPACETITLE1"));
+  platform::SetText(e_Member.title, Text("MSG_COMMON_T_UNIONMEMBERNUM"));
+  platform::SetText(e_UnionId.title, Text("MSG_GUILD_B_UNIONSEARCH"));
+  platform::SetText(e_OKButtonText, Text("MSG_COMMON_B_OK"));
+  platform::SetText(e_LeaveButtonText, Text("MSG_GUILD_B_LEAVE"));
+  platform::SetText(e_DisbandButtonText, Text("MSG_GUILD_B_BREAKUP"));
   const auto user = GameStateManager::mUserData.mValue();
   const auto guild = Cached();
   if (user && Messenger()) {
     const bool editor = isEditor();
     for (size_t i = 0; i < e_ImageButton.size() && i < m_ImageBtnChangeTextTable.size(); ++i) {
-      Set(e_ImageButton[i].title, Text(m_ImageBtnChangeTextTable[i]));
-      Set(e_ImageButton[i].text, editor ? Text("MSG_CLUBINFO_T_TAPCHANGE") : std::string());
+      platform::SetText(e_ImageButton[i].title, Text(m_ImageBtnChangeTextTable[i]));
+      platform::SetText(e_ImageButton[i].text, editor ? Text("MSG_CLUBINFO_T_TAPCHANGE") : std::string());
       if (e_ImageButton[i].button) e_ImageButton[i].button->SetInteractable(editor);
     }
-    Show(e_OKButton, true);
-    Show(e_LeaveButton, UnionUtility::IsLeave(user->user_id));
+    platform::SetShown(e_OKButton, true);
+    platform::SetShown(e_LeaveButton, UnionUtility::IsLeave(user->user_id));
     const bool disband = UnionUtility::IsDisband(user->user_id);
-    Show(e_DisbandButton, disband);
+    platform::SetShown(e_DisbandButton, disband);
     if (e_DisbandLockImage) e_DisbandLockImage->mLocked(disband && guild && guild->guild_member_count > 1);
   }
   setTexts();
@@ -156,29 +141,29 @@ void UnionInfo::setTexts() {
   const auto guild = Cached();
   if (!GameStateManager::mUserData.mValue() || !guild) return;
   const bool editor = isEditor();
-  Set(e_TitleUnionNameText, Format("MSG_GUILD_T_GUILDNAME", guild->guild_name));
+  platform::SetText(e_TitleUnionNameText, Format("MSG_GUILD_T_GUILDNAME", guild->guild_name));
   if (const auto nationality = NationalityDataManager::Get(m_nationalityId)) {
     if (e_TitleNationality) e_TitleNationality->texture = nationality->LoadIcon();
-    Set(e_Nationality.text, Format("MSG_GUILD_T_GUILDCOUNTRY", nationality->name));
-    Set(e_Nationality.buttonText, Format("MSG_GUILD_T_GUILDCOUNTRY", nationality->name));
-    Show(e_Nationality.button, editor);
+    platform::SetText(e_Nationality.text, Format("MSG_GUILD_T_GUILDCOUNTRY", nationality->name));
+    platform::SetText(e_Nationality.buttonText, Format("MSG_GUILD_T_GUILDCOUNTRY", nationality->name));
+    platform::SetShown(e_Nationality.button, editor);
   }
   if (const auto stance = GuildStanceDataManager::Get(m_stanceId)) {
-    Set(e_Stance.text, Format("MSG_GUILD_T_GUILDSTANCE", stance->text));
-    Set(e_Stance.buttonText, Format("MSG_GUILD_T_GUILDSTANCE", stance->text));
-    Show(e_Stance.button, editor);
+    platform::SetText(e_Stance.text, Format("MSG_GUILD_T_GUILDSTANCE", stance->text));
+    platform::SetText(e_Stance.buttonText, Format("MSG_GUILD_T_GUILDSTANCE", stance->text));
+    platform::SetShown(e_Stance.button, editor);
   }
-  Set(e_Comment.text, Format("MSG_GUILD_T_GUILDMESSAGE", m_comment));
-  Set(e_Comment.buttonText, Format("MSG_GUILD_T_GUILDMESSAGE", m_comment));
-  Show(e_Comment.button, editor);
+  platform::SetText(e_Comment.text, Format("MSG_GUILD_T_GUILDMESSAGE", m_comment));
+  platform::SetText(e_Comment.buttonText, Format("MSG_GUILD_T_GUILDMESSAGE", m_comment));
+  platform::SetShown(e_Comment.button, editor);
   const std::string language = UnionUtility::GetUnionLanguageName(m_languageId);
-  Set(e_Language.text, Format("MSG_GUILD_T_GUILDLANGUAGE", language));
-  Set(e_Language.buttonText, Format("MSG_GUILD_T_GUILDLANGUAGE", language));
-  Show(e_Language.button, editor);
+  platform::SetText(e_Language.text, Format("MSG_GUILD_T_GUILDLANGUAGE", language));
+  platform::SetText(e_Language.buttonText, Format("MSG_GUILD_T_GUILDLANGUAGE", language));
+  platform::SetShown(e_Language.button, editor);
   const auto max_users = GameConstantDataManager::GetConstantData("MAX_GUILD_USER");
-  Set(e_Member.text,
-      Format("MSG_COMMON_B_GUILDMEMBERS_NUM", guild->guild_member_count, max_users ? max_users->intValue : 0));
-  Set(e_UnionId.text, Format("MSG_COMMON_T_UNIONNUMBER", guild->guild_search_no));
+  platform::SetText(e_Member.text, Format("MSG_COMMON_B_GUILDMEMBERS_NUM", guild->guild_member_count,
+                                          max_users ? max_users->intValue : 0));
+  platform::SetText(e_UnionId.text, Format("MSG_COMMON_T_UNIONNUMBER", guild->guild_search_no));
 }
 
 void UnionInfo::setImages() {

@@ -10,8 +10,8 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_tables.h"
 #include "masterdata/tables/region_tables.h"
-#include "masterdata/text_data.h"
 #include "platform/ui/button.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
@@ -21,6 +21,7 @@
 #include "union/union_log.h"
 #include "union/union_messenger.h"
 #include "union/union_scene.h"
+#include "union/union_texts.h"
 #include "union/union_utility.h"
 
 REGISTER_COMPONENT(UnionInfoWindow);
@@ -28,35 +29,18 @@ REGISTER_DIALOG_KIND(UnionInfoWindow, .mask = DialogMask::Back, .canvas = "Canva
 
 namespace {
 
+using UnionClient::Format;
+using UnionClient::Text;
+
 using UnionClient::UnionMessenger;
 using Status = Network::StatusCode;
 
 UnionMessenger& Messenger() { return *UnionMessenger::Instance(); }
 
-std::string Text(const char* key) { return key ? TextDataManager::Change(key) : std::string(); }
-
-template <class... Args>
-std::string Format(const char* key, const Args&... args) {
-  return Utility::StringFormat(Text(key), args...);
-}
-
-void Set(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-void Show(const Ref<Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool active) {
-  if (component) component->node()->SetActive(active);
-}
-
 void SetTexture(const Ref<platform::RawImage>& image, std::shared_ptr<platform::Texture> texture) {
   if (!image) return;
   image->texture = std::move(texture);
-  Show(image, static_cast<bool>(image->texture));
+  platform::SetShown(image, static_cast<bool>(image->texture));
 }
 
 std::string WithoutLineBreaks(std::string text) {
@@ -83,51 +67,51 @@ void UnionInfoWindow::SetData(Type type, const Guild& guild, const GuildStatus* 
     m_guild = status->guild;
   }
   const int index = static_cast<int>(type);
-  Set(eTitleText, Text(TITLE_TEXT_TABLE[index]));
-  Set(eSubTitleText, Text(INFO_TEXT_TABLE[index]));
-  Set(eUnionTitleText, Text("MSG_COMMON_T_UNION"));
-  Set(eOfferTitleText, Text("MSG_GUILD_T_AGREEMENT_SUBTITLE"));
-  Set(ePlayAreaTitleText, Text("MSG_COMMON_T_COUNTRYOFCITIZENSHIP"));
-  Set(eLanguageTitleText, Text("MSG_COMMON_T_GUILDLANGUAGESPACETITLE1"));
-  Set(eStanceTitleText, Text("MSG_COMMON_T_GUILDSTANCESPACETITLE1"));
-  Set(eInfoCommentTitleText, Text("MSG_GUILD_T_COMMENT02"));
-  Set(eMessageTitleText, Text(COMMENT_TEXT_TABLE[index]));
-  Set(eBtnTextMember, Text("MSG_GUILD_B_GUILDMEMBERS01"));
-  Set(eBtnTextOffer, Text("MSG_GUILD_B_AGREEMENT"));
-  Set(eBtnTextOfferRequest, Text("MSG_GUILD_T_APPLYINGTITLE1"));
-  Set(eBtnTextOfferCancel, Text("MSG_GUILD_T_APPLYINGCANCEL_TITLE"));
-  Set(eBtnTextLog, Text("MSG_GUILD_B_ACTLOG"));
+  platform::SetText(eTitleText, Text(TITLE_TEXT_TABLE[index]));
+  platform::SetText(eSubTitleText, Text(INFO_TEXT_TABLE[index]));
+  platform::SetText(eUnionTitleText, Text("MSG_COMMON_T_UNION"));
+  platform::SetText(eOfferTitleText, Text("MSG_GUILD_T_AGREEMENT_SUBTITLE"));
+  platform::SetText(ePlayAreaTitleText, Text("MSG_COMMON_T_COUNTRYOFCITIZENSHIP"));
+  platform::SetText(eLanguageTitleText, Text("MSG_COMMON_T_GUILDLANGUAGESPACETITLE1"));
+  platform::SetText(eStanceTitleText, Text("MSG_COMMON_T_GUILDSTANCESPACETITLE1"));
+  platform::SetText(eInfoCommentTitleText, Text("MSG_GUILD_T_COMMENT02"));
+  platform::SetText(eMessageTitleText, COMMENT_TEXT_TABLE[index] ? Text(COMMENT_TEXT_TABLE[index]) : std::string());
+  platform::SetText(eBtnTextMember, Text("MSG_GUILD_B_GUILDMEMBERS01"));
+  platform::SetText(eBtnTextOffer, Text("MSG_GUILD_B_AGREEMENT"));
+  platform::SetText(eBtnTextOfferRequest, Text("MSG_GUILD_T_APPLYINGTITLE1"));
+  platform::SetText(eBtnTextOfferCancel, Text("MSG_GUILD_T_APPLYINGCANCEL_TITLE"));
+  platform::SetText(eBtnTextLog, Text("MSG_GUILD_B_ACTLOG"));
 
   const Guild& shown = *m_guild;
   const auto item = GuildItemsDataManager::Get(shown.guild_emblem_guild_item_id);
   SetTexture(eEmblem, item ? item->LoadImage() : nullptr);
   const auto nationality = NationalityDataManager::Get(shown.nationality_id);
   SetTexture(eNationality, nationality ? nationality->LoadIcon() : nullptr);
-  Set(eUnionNameText, shown.guild_name);
-  Set(ePlayAreaText, nationality ? nationality->name : std::string());
-  Set(eLanguageText, UnionUtility::GetUnionLanguageName(shown.language_id));
+  platform::SetText(eUnionNameText, shown.guild_name);
+  platform::SetText(ePlayAreaText, nationality ? nationality->name : std::string());
+  platform::SetText(eLanguageText, UnionUtility::GetUnionLanguageName(shown.language_id));
   const auto stance = GuildStanceDataManager::Get(shown.guild_stance_id);
-  Set(eStanceText, stance ? stance->text : std::string());
-  Set(eInfoCommentText, shown.guild_comment);
-  Set(eOfferMessageText, m_status ? m_status->comment : std::string());
+  platform::SetText(eStanceText, stance ? stance->text : std::string());
+  platform::SetText(eInfoCommentText, shown.guild_comment);
+  platform::SetText(eOfferMessageText, m_status ? m_status->comment : std::string());
   if (eInputMessage) {
-    Show(eInputMessage, true);
+    platform::SetShown(eInputMessage, true);
     // Set without the change event: only the player's own typing counts as an edit.
     eInputMessage->SetTextSilently(defaultMessage());
     if (eInputMessage->placeholder) eInputMessage->placeholder->SetText({});
     m_inputStringLen = INPUT_STR_LIMIT;
   }
-  Set(eNowNumText, std::to_string(shown.guild_member_count));
+  platform::SetText(eNowNumText, std::to_string(shown.guild_member_count));
   const auto max_users = GameConstantDataManager::GetConstantData("MAX_GUILD_USER");
-  Set(eAllNumText, std::to_string(max_users ? max_users->intValue : 0));
+  platform::SetText(eAllNumText, std::to_string(max_users ? max_users->intValue : 0));
 
-  Show(eMessage, type != Type::Other);
-  Show(eMessageBase, type == Type::Accept || type == Type::OfferCancel);
-  Show(eOfferMessageText, type == Type::Accept || type == Type::OfferCancel);
-  Show(eInputMessage, type == Type::OfferRequest);
-  Show(eBtnOffer, type == Type::Accept);
-  Show(eBtnOfferRequest, type == Type::OfferRequest);
-  Show(eBtnOfferCancel, type == Type::OfferCancel);
+  platform::SetShown(eMessage, type != Type::Other);
+  platform::SetShown(eMessageBase, type == Type::Accept || type == Type::OfferCancel);
+  platform::SetShown(eOfferMessageText, type == Type::Accept || type == Type::OfferCancel);
+  platform::SetShown(eInputMessage, type == Type::OfferRequest);
+  platform::SetShown(eBtnOffer, type == Type::Accept);
+  platform::SetShown(eBtnOfferRequest, type == Type::OfferRequest);
+  platform::SetShown(eBtnOfferCancel, type == Type::OfferCancel);
 }
 
 std::string UnionInfoWindow::defaultMessage() const { return Text("MSG_GUILD_T_ADMISSIONCOMMENT"); }

@@ -11,9 +11,9 @@
 #include "masterdata/tables/guild_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/tables/table_support.h"
-#include "masterdata/text_data.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/auto_layout.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -26,6 +26,7 @@
 #include "union/guild.h"
 #include "union/union_log.h"
 #include "union/union_messenger.h"
+#include "union/union_texts.h"
 
 REGISTER_COMPONENT(UnionClient::UnionLobby);
 
@@ -35,26 +36,6 @@ namespace {
 
 UnionMessenger& Messenger() { return *UnionMessenger::Instance(); }
 
-std::string Text(const char* key) { return TextDataManager::Change(key); }
-
-template <class... Args>
-std::string Format(const char* key, const Args&... args) {
-  return Utility::StringFormat(Text(key), args...);
-}
-
-void Set(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-void Show(const Ref<Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool active) {
-  if (component) component->node()->SetActive(active);
-}
-
 int Constant(const char* name) {
   const auto constant = GameConstantDataManager::GetConstantData(name);
   return constant ? constant->intValue : 0;
@@ -63,7 +44,7 @@ int Constant(const char* name) {
 void SetTexture(const Ref<platform::RawImage>& image, std::shared_ptr<platform::Texture> texture) {
   if (!image) return;
   image->texture = std::move(texture);
-  Show(image, static_cast<bool>(image->texture));
+  platform::SetShown(image, static_cast<bool>(image->texture));
 }
 
 bool IsLocked(const Ref<LockImage>& lock) { return lock && lock->mLocked(); }
@@ -89,8 +70,8 @@ std::pair<std::string, std::string> PeriodEnd(const GuildCupSchedulesData& row, 
 void UnionLobby::OnWake() {
   m_unionCupScheduleId = 0;
   m_buttonInputFlag = false;
-  Show(e_UnionInfoButtonEmblem, false);
-  Show(e_MemberBadgeObj, false);
+  platform::SetShown(e_UnionInfoButtonEmblem, false);
+  platform::SetShown(e_MemberBadgeObj, false);
 }
 
 void UnionLobby::Init(const Ref<UnionScene>& scene) {
@@ -100,37 +81,37 @@ void UnionLobby::Init(const Ref<UnionScene>& scene) {
 }
 
 void UnionLobby::setup() {
-  Set(e_UnionInfoButtonText, Text("MSG_GUILD_T_INFO_TITLE"));
-  Show(e_UnionInfoButtonAura, true);
-  Set(e_TrophyButtonText, Text("MSG_GUILD_T_TROPHYROOM_TITLE"));
-  Show(e_TrophyButtonAura, true);
-  Set(e_UnionCupButtonText, Text("MSG_MATCH_BEFORE_T_EXPLAIN_07"));
-  Set(e_UnionCupNotFindText, Text("MSG_GUILD_B_NEXTWAIT"));
-  Set(e_UnionCupNotFind2Text, Text("MSG_GUILD_B_NEXTWAIT"));
-  Set(e_UnionCupScoreTitleText, Text("MSG_GUILD_B_GUILDCUPPOINT2"));
-  Set(e_UnionCupLimitedText, Text("MSG_GUILD_B_GUILDCUPTIME4"));
-  Set(e_ActiveLogButtonText, Text("MSG_GUILD_T_ACTLOG_TITLE"));
+  platform::SetText(e_UnionInfoButtonText, Text("MSG_GUILD_T_INFO_TITLE"));
+  platform::SetShown(e_UnionInfoButtonAura, true);
+  platform::SetText(e_TrophyButtonText, Text("MSG_GUILD_T_TROPHYROOM_TITLE"));
+  platform::SetShown(e_TrophyButtonAura, true);
+  platform::SetText(e_UnionCupButtonText, Text("MSG_MATCH_BEFORE_T_EXPLAIN_07"));
+  platform::SetText(e_UnionCupNotFindText, Text("MSG_GUILD_B_NEXTWAIT"));
+  platform::SetText(e_UnionCupNotFind2Text, Text("MSG_GUILD_B_NEXTWAIT"));
+  platform::SetText(e_UnionCupScoreTitleText, Text("MSG_GUILD_B_GUILDCUPPOINT2"));
+  platform::SetText(e_UnionCupLimitedText, Text("MSG_GUILD_B_GUILDCUPTIME4"));
+  platform::SetText(e_ActiveLogButtonText, Text("MSG_GUILD_T_ACTLOG_TITLE"));
 
   m_currentLogPage = 0;
   m_maxLogPage = UnionLogPageCount(Messenger().mNoticeTotalCountMy());
   setLog(&Messenger().mGuildNoticeMy(), Messenger().mNoticeTotalCountMy());
 
   for (size_t i = 0; i < e_BtnMenuButtonText.size() && i < m_BtnMenuChangeTextTable.size(); ++i)
-    Set(e_BtnMenuButtonText[i], Text(m_BtnMenuChangeTextTable[i]));
-  Set(e_MemberMaxText, Format("MSG_COMMON_B_GUILDMEMBERS_NUM_DENOM", Constant("MAX_GUILD_USER")));
+    platform::SetText(e_BtnMenuButtonText[i], Text(m_BtnMenuChangeTextTable[i]));
+  platform::SetText(e_MemberMaxText, Format("MSG_COMMON_B_GUILDMEMBERS_NUM_DENOM", Constant("MAX_GUILD_USER")));
 
   if (const auto& guild = Messenger().mGuild()) {
-    Set(e_CampaignTitleUnionName, Format("MSG_GUILD_T_GUILDNAME", guild->guild_name));
+    platform::SetText(e_CampaignTitleUnionName, Format("MSG_GUILD_T_GUILDNAME", guild->guild_name));
     if (const auto nationality = NationalityDataManager::Get(guild->nationality_id))
       SetTexture(e_CampaignTitleNationality, nationality->LoadIcon());
-    Set(e_MemberNowText, Format("MSG_COMMON_B_GUILDMEMBERS_NUM_NUM", guild->guild_member_count));
+    platform::SetText(e_MemberNowText, Format("MSG_COMMON_B_GUILDMEMBERS_NUM_NUM", guild->guild_member_count));
     const int inviting = Messenger().mGuildInvitingCount();
-    Set(e_MemberBadgeText, Format("MSG_GUILD_T_OFFERLISTNUM", inviting));
-    Show(e_MemberBadgeObj, inviting > 0);
+    platform::SetText(e_MemberBadgeText, Format("MSG_GUILD_T_OFFERLISTNUM", inviting));
+    platform::SetShown(e_MemberBadgeObj, inviting > 0);
     if (const auto item = GuildItemsDataManager::Get(guild->guild_emblem_guild_item_id))
       SetTexture(e_UnionInfoButtonEmblem, item->LoadImage());
     else
-      Show(e_UnionInfoButtonEmblem, false);
+      platform::SetShown(e_UnionInfoButtonEmblem, false);
     m_unionCupScheduleId = Messenger().mCurrentGuildCupScheduleId().value_or(-1);
   }
 
@@ -168,66 +149,69 @@ void UnionLobby::setUnionCup() {
       platform::TimeSpan span;
       if (m_isCupInterval) {
         span = Messenger().GetNextPhaseBeginTimer(m_unionCupScheduleId);
-        Set(e_UnionCupSpanText,
-            Format("MSG_COMMON_TIMEDISPLAY_NEXT", Messenger().GetGuildCupDay(m_unionCupScheduleId) + 1));
+        platform::SetText(e_UnionCupSpanText,
+                          Format("MSG_COMMON_TIMEDISPLAY_NEXT", Messenger().GetGuildCupDay(m_unionCupScheduleId) + 1));
       } else {
         span = Messenger().GetLimitTime(m_unionCupScheduleId, false);
-        Set(e_UnionCupSpanText, Text("MSG_COMMON_TIMEDISPLAY_TODAY"));
+        platform::SetText(e_UnionCupSpanText, Text("MSG_COMMON_TIMEDISPLAY_TODAY"));
       }
-      Show(e_UnionCupSpanText, true);
+      platform::SetShown(e_UnionCupSpanText, true);
       e_UnionCupRemainingTime->SetTimer(span);
     }
     if (ranked) {
       const int rank = *result->guild_ranking;
       if (e_UnionCupRankingIcon) GameCommonManager::SetRankingIconImage(e_UnionCupRankingIcon->node(), rank);
-      Set(e_UnionCupRankingText,
+      platform::SetText(
+          e_UnionCupRankingText,
           rank >= 1 && rank <= 3
               ? std::string()
               : Format("MSG_GUILDCUP_T_RANK04", std::to_string(rank) + GameCommonManager::GetRankEndString(rank)));
     }
     if (result && result->total_guild_get_point)
-      Set(e_UnionCupScoreNumText, Format("MSG_GUILD_B_GUILDCUPPOINT", *result->total_guild_get_point));
+      platform::SetText(e_UnionCupScoreNumText, Format("MSG_GUILD_B_GUILDCUPPOINT", *result->total_guild_get_point));
   } else {
     if (e_UnionCupRemainingTime) e_UnionCupRemainingTime->SetEnabled(false);
-    Show(e_UnionCupSpanText, false);
+    platform::SetShown(e_UnionCupSpanText, false);
     shown = GuildCupSchedulesDataManager::GetBefore_0_Data(division, Constant("UNIONCUP_PRE_ANNOUNCEMENT_DAY"));
   }
   if (shown) {
     const auto [start_date, start_time] = PeriodEnd(*shown, shown->day_1_start_at);
     const auto [end_date, end_time] = PeriodEnd(*shown, shown->day_7_end_at);
-    Set(e_UnionCupPeriodText, Format("MSG_CUPMENU_T_07_SCHEDULE", start_date, start_time, end_date, end_time));
+    platform::SetText(e_UnionCupPeriodText,
+                      Format("MSG_CUPMENU_T_07_SCHEDULE", start_date, start_time, end_date, end_time));
   }
-  Set(e_UnionCupNotFind2Text, current && !ranked ? Text("MSG_GUILD_T_NO_GAMEPLAY_DATA") : Text("MSG_GUILD_B_NEXTWAIT"));
+  platform::SetText(e_UnionCupNotFind2Text,
+                    current && !ranked ? Text("MSG_GUILD_T_NO_GAMEPLAY_DATA") : Text("MSG_GUILD_B_NEXTWAIT"));
 
   if (current) {
     Lock(e_UnionCupLockImage, false);
-    Show(e_UnionCupAura, true);
-    Show(e_UnionCupNotFindText, false);
-    Show(e_UnionCupNotFind2Text, !ranked);
-    Show(e_UnionCupTimeBase, true);
-    Show(e_UnionCupInfoBase, true);
-    Show(e_UnionCupRankingIcon, ranked);
-    Show(e_UnionCupScoreTitleText, ranked);
+    platform::SetShown(e_UnionCupAura, true);
+    platform::SetShown(e_UnionCupNotFindText, false);
+    platform::SetShown(e_UnionCupNotFind2Text, !ranked);
+    platform::SetShown(e_UnionCupTimeBase, true);
+    platform::SetShown(e_UnionCupInfoBase, true);
+    platform::SetShown(e_UnionCupRankingIcon, ranked);
+    platform::SetShown(e_UnionCupScoreTitleText, ranked);
   } else if (shown) {
     Lock(e_UnionCupLockImage, true);
-    Show(e_UnionCupAura, false);
-    Show(e_UnionCupNotFindText, false);
-    Show(e_UnionCupNotFind2Text, true);
-    Show(e_UnionCupTimeBase, false);
-    Show(e_UnionCupInfoBase, true);
-    Show(e_UnionCupRankingIcon, false);
-    Show(e_UnionCupScoreTitleText, false);
+    platform::SetShown(e_UnionCupAura, false);
+    platform::SetShown(e_UnionCupNotFindText, false);
+    platform::SetShown(e_UnionCupNotFind2Text, true);
+    platform::SetShown(e_UnionCupTimeBase, false);
+    platform::SetShown(e_UnionCupInfoBase, true);
+    platform::SetShown(e_UnionCupRankingIcon, false);
+    platform::SetShown(e_UnionCupScoreTitleText, false);
   } else {
     Lock(e_UnionCupLockImage, true);
-    Show(e_UnionCupAura, false);
-    Show(e_UnionCupNotFindText, true);
-    Show(e_UnionCupNotFind2Text, false);
-    Show(e_UnionCupTimeBase, false);
-    Show(e_UnionCupInfoBase, false);
-    Show(e_UnionCupRankingIcon, false);
+    platform::SetShown(e_UnionCupAura, false);
+    platform::SetShown(e_UnionCupNotFindText, true);
+    platform::SetShown(e_UnionCupNotFind2Text, false);
+    platform::SetShown(e_UnionCupTimeBase, false);
+    platform::SetShown(e_UnionCupInfoBase, false);
+    platform::SetShown(e_UnionCupRankingIcon, false);
   }
-  Set(e_UnionCupPointText,
-      Format("MSG_GUILD_T_UNIONTICKETNUM", user ? user->guild_point : 0, Constant("MAX_GUILD_POINT")));
+  platform::SetText(e_UnionCupPointText,
+                    Format("MSG_GUILD_T_UNIONTICKETNUM", user ? user->guild_point : 0, Constant("MAX_GUILD_POINT")));
 }
 
 void UnionLobby::setLog(const std::vector<std::shared_ptr<GuildNotice>>* notices, int total_count) {
@@ -237,22 +221,22 @@ void UnionLobby::setLog(const std::vector<std::shared_ptr<GuildNotice>>* notices
   int rows = 0;
   if (notices)
     for (const auto& notice : *notices) rows += notice ? 1 : 0;
-  Show(e_ObjPageParent, true);
+  platform::SetShown(e_ObjPageParent, true);
   if (rows == 0) {
     setScrollArea(0);
-    Show(e_ObjLogListParent, false);
-    Show(e_ObjNoLogText, true);
+    platform::SetShown(e_ObjLogListParent, false);
+    platform::SetShown(e_ObjNoLogText, true);
     if (e_ObjNoLogText)
       if (const auto text = e_ObjNoLogText->Get<platform::Text>()) text->SetText(Text("MSG_GUILD_T_NO_JOIN_GAME"));
-    Set(e_TextPageNum, "1");
-    Set(e_TextPageAllNum, "1");
+    platform::SetText(e_TextPageNum, "1");
+    platform::SetText(e_TextPageAllNum, "1");
     m_maxLogPage = 1;
-    Show(e_ObjArrowLeft, false);
-    Show(e_ObjArrowRight, false);
+    platform::SetShown(e_ObjArrowLeft, false);
+    platform::SetShown(e_ObjArrowRight, false);
     return;
   }
-  Show(e_ObjLogListParent, true);
-  Show(e_ObjNoLogText, false);
+  platform::SetShown(e_ObjLogListParent, true);
+  platform::SetShown(e_ObjNoLogText, false);
   for (const auto& notice : *notices) {
     if (!notice || !e_ObjActiveLogPanel) continue;
     const Ref<Node> row = e_ObjActiveLogPanel->Clone(e_ObjLogListParent);
@@ -260,11 +244,11 @@ void UnionLobby::setLog(const std::vector<std::shared_ptr<GuildNotice>>* notices
     if (const auto panel = row->Get<ActiveLogPanel>()) panel->SetAllText(*notice);
   }
   setScrollArea(rows);
-  Set(e_TextPageNum, std::to_string(m_currentLogPage + 1));
+  platform::SetText(e_TextPageNum, std::to_string(m_currentLogPage + 1));
   m_maxLogPage = UnionLogPageSize() > 0 ? (total_count + UnionLogPageSize() - 1) / UnionLogPageSize() : 0;
-  Set(e_TextPageAllNum, std::to_string(m_maxLogPage));
-  Show(e_ObjArrowLeft, m_currentLogPage + 1 > 1);
-  Show(e_ObjArrowRight, m_currentLogPage + 1 < m_maxLogPage);
+  platform::SetText(e_TextPageAllNum, std::to_string(m_maxLogPage));
+  platform::SetShown(e_ObjArrowLeft, m_currentLogPage + 1 > 1);
+  platform::SetShown(e_ObjArrowRight, m_currentLogPage + 1 < m_maxLogPage);
 }
 
 // The rows lie in a column that sizes itself: scrolling and its bar are on only when they are taller than the view.
@@ -275,7 +259,7 @@ void UnionLobby::setScrollArea(int rows) {
   const float visible = e_LogScrollRect->viewport ? e_LogScrollRect->viewport->size().y : 0;
   const bool scrolls = rows > 0 && content > visible;
   e_LogScrollRect->vertical = scrolls;
-  Show(e_ObjLogScrollBar, scrolls);
+  platform::SetShown(e_ObjLogScrollBar, scrolls);
   e_LogScrollRect->SetNormalizedY(1);
 }
 

@@ -10,14 +10,15 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/tables/guild_tables.h"
-#include "masterdata/text_data.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "ui/dialog_manager.h"
 #include "union/guild.h"
+#include "union/union_texts.h"
 
 REGISTER_COMPONENT(ActiveLogPanel);
 REGISTER_COMPONENT(UnionLogWindow);
@@ -26,15 +27,8 @@ REGISTER_DIALOG_KIND(UnionLogWindow, .mask = DialogMask::Back, .canvas = "Canvas
 
 namespace {
 
-std::string Text(const char* key) { return TextDataManager::Change(key); }
-
-void Set(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-void Show(const Ref<Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
+using UnionClient::Format;
+using UnionClient::Text;
 
 // The keys of the event texts, by notice type from 1.
 constexpr std::array<const char*, 12> kNoticeKeys = {
@@ -89,12 +83,12 @@ void ActiveLogPanel::SetAllText(const GuildNotice& data) {
   SetDate(GetNoticeDate(data));
 }
 
-void ActiveLogPanel::SetText(const std::string& str) { Set(e_Text, str); }
-void ActiveLogPanel::SetDate(const std::string& str) { Set(e_Date, str); }
+void ActiveLogPanel::SetText(const std::string& str) { platform::SetText(e_Text, str); }
+void ActiveLogPanel::SetDate(const std::string& str) { platform::SetText(e_Date, str); }
 
 // ---- The log window
 
-void UnionLogWindow::SetTitle(const std::string& title_str) { Set(e_TextTitle, title_str); }
+void UnionLogWindow::SetTitle(const std::string& title_str) { platform::SetText(e_TextTitle, title_str); }
 
 void UnionLogWindow::SetTotalCount(int total_count) {
   m_currentPage = 0;
@@ -158,20 +152,20 @@ Ref<platform::Button> UnionLogWindow::GetButton(int idnt) const {
   throw std::invalid_argument("wrong button idnt=" + std::to_string(idnt));
 }
 
-void UnionLogWindow::setEnableScroll(bool enable) { Show(e_ObjScrollBar, enable); }
+void UnionLogWindow::setEnableScroll(bool enable) { platform::SetShown(e_ObjScrollBar, enable); }
 
 void UnionLogWindow::setPage() {
   const int pages = UnionLogPageCount(m_totalCount);
   const int shown = std::max(1, m_currentPage + 1);
-  Set(e_TextPageNum, std::to_string(shown));
-  Set(e_TextPageAllNum, std::to_string(pages));
-  Show(e_ObjArrowLeft, shown > 1);
-  Show(e_ObjArrowRight, shown < pages);
+  platform::SetText(e_TextPageNum, std::to_string(shown));
+  platform::SetText(e_TextPageAllNum, std::to_string(pages));
+  platform::SetShown(e_ObjArrowLeft, shown > 1);
+  platform::SetShown(e_ObjArrowRight, shown < pages);
 }
 
 // The rows lie in a column that sizes itself; the bar shows only when they are taller than the view.
 void UnionLogWindow::updateScrollArea() {
-  Show(e_ObjEmpty, m_activeLogList.empty());
+  platform::SetShown(e_ObjEmpty, m_activeLogList.empty());
   if (!e_ScrollRect) return;
   platform::RebuildLayout(e_ScrollRect->node());
   const float content = e_ScrollRect->content ? e_ScrollRect->content->size().y : 0;
@@ -185,9 +179,9 @@ void UnionLogWindow::updateScrollArea() {
 void UnionLogWindow::OnStart() {
   Dialog::OnStart();
   if (e_ButtonOkText) {
-    Set(e_ButtonOkText, Text("MSG_COMMON_B_OK"));
-    Set(e_TextSubTitle, Text("MSG_GUILD_T_UNIONHISTORY"));
-    Set(e_TextDateTitle, Text("MSG_GUILD_T_UNIONHISTORYTIME"));
+    platform::SetText(e_ButtonOkText, Text("MSG_COMMON_B_OK"));
+    platform::SetText(e_TextSubTitle, Text("MSG_GUILD_T_UNIONHISTORY"));
+    platform::SetText(e_TextDateTitle, Text("MSG_GUILD_T_UNIONHISTORYTIME"));
   }
   state = Status::In;
 }
@@ -227,10 +221,10 @@ Ref<Node> DialogManager::CallUnionLogDialog(const std::string& title, const std:
 namespace UnionClient {
 
 void UnionFreeTopPanel::Init(const std::string* title, const std::string* info, int badge_count) {
-  if (title) Set(e_TextTitle, *title);
-  if (info) Set(eTextInfo, *info);
-  Set(e_TextBadge, std::to_string(badge_count));
-  Show(e_ObjBadge, badge_count > 0);
+  if (title) platform::SetText(e_TextTitle, *title);
+  if (info) platform::SetText(eTextInfo, *info);
+  platform::SetText(e_TextBadge, std::to_string(badge_count));
+  platform::SetShown(e_ObjBadge, badge_count > 0);
 }
 
 }  // namespace UnionClient

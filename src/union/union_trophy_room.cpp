@@ -9,15 +9,16 @@
 #include "masterdata/asset_bundle_loader.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_tables.h"
-#include "masterdata/text_data.h"
 #include "platform/render/texture.h"
 #include "platform/scene/bundle.h"
 #include "platform/ui/button.h"
+#include "platform/ui/if_present.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
 #include "union/guild.h"
+#include "union/union_texts.h"
 
 REGISTER_COMPONENT(UnionTrophyRoom);
 REGISTER_COMPONENT(UnionTrophyInfoWindow);
@@ -25,20 +26,8 @@ REGISTER_DIALOG_KIND(UnionTrophyInfoWindow, .mask = DialogMask::Back, .canvas = 
 
 namespace {
 
-std::string Text(const char* key) { return TextDataManager::Change(key); }
-
-template <class... Args>
-std::string Format(const char* key, const Args&... args) {
-  return Utility::StringFormat(Text(key), args...);
-}
-
-void Set(const Ref<platform::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-void Show(const Ref<Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
+using UnionClient::Format;
+using UnionClient::Text;
 
 template <class T>
 const T* At(const std::vector<T>& list, int index) {
@@ -73,10 +62,10 @@ void UnionTrophyRoom::SetData(std::vector<std::shared_ptr<GuildGetAchievement>> 
   m_guildAchievementStatuses = std::move(statuses);
   m_isMyUnion = is_my_union;
   m_page = 0;
-  Set(eTitleText, Text("MSG_COMMON_B_TROPHYROOM"));
-  Set(eTrophyText, Text("MSG_GUILD_T_TROPHYROOMNUM2"));
-  Set(eTrophyNumText, Format("MSG_COMMON_T_PAGES", static_cast<int>(m_guildGetAchievements.size()),
-                             static_cast<int>(GuildAchievementDataManager::Count())));
+  platform::SetText(eTitleText, Text("MSG_COMMON_B_TROPHYROOM"));
+  platform::SetText(eTrophyText, Text("MSG_GUILD_T_TROPHYROOMNUM2"));
+  platform::SetText(eTrophyNumText, Format("MSG_COMMON_T_PAGES", static_cast<int>(m_guildGetAchievements.size()),
+                                           static_cast<int>(GuildAchievementDataManager::Count())));
   setPage(0);
 }
 
@@ -94,12 +83,12 @@ void UnionTrophyRoom::setPage(int page) {
       value = status->value;
       break;
     }
-  for (const Ref<Node>& slot : eTrophyParentObj) Show(slot, false);
+  for (const Ref<Node>& slot : eTrophyParentObj) platform::SetShown(slot, false);
 
   const auto rows = GuildAchievementDataManager::GetTypeList(static_cast<GuildAchievementType>(type));
   int next = -1;
   const auto show_slot = [&](int slot, const Color& color) {
-    Show(*At(eTrophyParentObj, slot), true);
+    platform::SetShown(*At(eTrophyParentObj, slot), true);
     if (const auto* image = At(eTrophyImage, slot); image && *image) (*image)->color = color;
     if (const auto* button = At(eTrophyButton, slot); button && *button) (*button)->SetInteractable(m_isMyUnion);
   };
@@ -117,8 +106,8 @@ void UnionTrophyRoom::setPage(int page) {
   if (eBgCoverImage && eBgCoverTexture[bg]) eBgCoverImage->texture = eBgCoverTexture[bg];
 
   const auto max_users = GameConstantDataManager::GetConstantData("MAX_GUILD_USER");
-  Set(eScoreText, page == 0 ? Format(SCORE_TEXT_TABLE[page], value, max_users ? max_users->intValue : 0)
-                            : Format(SCORE_TEXT_TABLE[page], value));
+  platform::SetText(eScoreText, page == 0 ? Format(SCORE_TEXT_TABLE[page], value, max_users ? max_users->intValue : 0)
+                                          : Format(SCORE_TEXT_TABLE[page], value));
 }
 
 void UnionTrophyRoom::ClickLeftArrow() {
@@ -175,11 +164,11 @@ void UnionTrophyRoom::ClickTrophy(int number) {
 // ---- The trophy's window
 
 void UnionTrophyInfoWindow::SetData(const std::string& info, const std::string& date) {
-  Set(eInfoText, info);
-  Set(eDateText, date);
-  Show(eDateBaseObj, !date.empty());
-  Set(eTitleText, Text("MSG_GUILD_T_TROPHYGETINFO"));
-  Set(eBtnText, Text("MSG_COMMON_B_OK"));
+  platform::SetText(eInfoText, info);
+  platform::SetText(eDateText, date);
+  platform::SetShown(eDateBaseObj, !date.empty());
+  platform::SetText(eTitleText, Text("MSG_GUILD_T_TROPHYGETINFO"));
+  platform::SetText(eBtnText, Text("MSG_COMMON_B_OK"));
 }
 
 void UnionTrophyInfoWindow::OnButtonClickOk() {

@@ -11,20 +11,22 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_tables.h"
 #include "masterdata/tables/region_tables.h"
-#include "masterdata/text_data.h"
 #include "platform/base/text.h"
+#include "platform/ui/if_present.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/search_tree.h"
 #include "ui/dialogs/select_window_dialog.h"
 #include "union/guild.h"
 #include "union/union_messenger.h"
+#include "union/union_texts.h"
 
 namespace {
 
+using UnionClient::Format;
+using UnionClient::Text;
+
 using Position = UnionUtility::UnionPosition;
 using Param = SelectWindowDialogDataParam;
-
-std::string Text(const char* key) { return TextDataManager::Change(key); }
 
 int Constant(const char* name) {
   const auto constant = GameConstantDataManager::GetConstantData(name);
@@ -181,8 +183,8 @@ void UnionUtility::OpenUnionScoutStanceSelectDialog(int default_stance_id, Dialo
 void UnionUtility::OpenUnionSearchSettingDialog(Dialog::Callback callback) {
   DialogManager::GetInstance()->CallSearchDialog(
       Text("MSG_GUILD_T_SEARCHDIALOG_TITLE"),
-      Utility::StringFormat(Text("MSG_COMMON_T_PLEASE01_GUILD"), Constant("SEARCH_GUILD_CANDIDATE_LIST_NUMBER")),
-      Text("MSG_COMMON_B_OK"), getUnionSearchParam(), std::move(callback));
+      Format("MSG_COMMON_T_PLEASE01_GUILD", Constant("SEARCH_GUILD_CANDIDATE_LIST_NUMBER")), Text("MSG_COMMON_B_OK"),
+      getUnionSearchParam(), std::move(callback));
 }
 
 SearchTopClass UnionUtility::getUnionSearchParam() {
