@@ -52,6 +52,7 @@ void UnionPanelManager::InitScrollForcus(int index) {
   Vec2 position = m_scrollRectTrans->anchored_position();
   position.x -= OffsetFromCentre(m_panelRectTransList[index]);
   m_scrollRectTrans->SetAnchoredPosition(position);
+  m_indexSelected = index;
 }
 
 void UnionPanelManager::OnStep() {

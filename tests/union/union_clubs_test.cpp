@@ -8,6 +8,7 @@
 #include "core/user_data.h"
 #include "masterdata/tables/constant_tables.h"
 #include "platform/base/date_time.h"
+#include "platform/scene/animator.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
@@ -15,6 +16,7 @@
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
+#include "tests/support/ui_test.h"
 #include "tools/harness/content.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/search_dialog.h"
@@ -24,6 +26,7 @@
 #include "union/union_member_windows.h"
 #include "union/union_message_window.h"
 #include "union/union_messenger.h"
+#include "union/union_panel_manager.h"
 #include "union/union_search_menu.h"
 #include "union/union_utility.h"
 
@@ -247,6 +250,56 @@ TEST_F(UnionClubScreensTest, TheMessageWindowAsksBeforeItDropsAnEdit) {
   Step(2);
   EXPECT_TRUE(window->IsEnd());
   EXPECT_FALSE(window->IsCancel());
+}
+
+}  // namespace
+
+namespace {
+
+class UnionPanelManagerTest : public UiTest {
+ protected:
+  void SetUp() override {
+    Show(R"(<scroll-row id="strip" size="600 200" gap="40" padding="0 300">
+              <node size="200 200"><node id="a" anchor="fill" animator="Scene/Cup/Anim/PanelScale"/></node>
+              <node size="200 200"><node id="b" anchor="fill" animator="Scene/Cup/Anim/PanelScale"/></node>
+              <node size="200 200"><node id="c" anchor="fill" animator="Scene/Cup/Anim/PanelScale"/></node>
+            </scroll-row>
+            <UnionPanelManager e_ScrollRect="#strip" e_PanelList="#a #b #c"/>)");
+    manager = root->GetInChildren<UnionPanelManager>();
+    driver.Step(2);
+  }
+  // How far the panel's middle lies from the strip's.
+  float Off(const char* panel) {
+    const Ref<Node> node = Named(panel);
+    const Ref<Node> view = Named("strip");
+    return node->ToWorld({node->LocalRect().center(), 0}).x - view->ToWorld({view->LocalRect().center(), 0}).x;
+  }
+
+  Ref<UnionPanelManager> manager;
+};
+
+// Each panel sits in a holder of its own, as on the top, so that drawing it in front keeps the strip's order. The
+// remembered panel starts in the middle, enlarged; a panel outside the list moves nothing; a chosen panel is
+// glided to, a tenth of the gap at a time, and takes over the enlargement.
+TEST_F(UnionPanelManagerTest, TheStripStartsOnAPanelAndGlidesToAnother) {
+  manager->InitScrollForcus(1);
+  driver.Step(2);
+  EXPECT_NEAR(Off("b"), 0, 1);
+  EXPECT_EQ(manager->CurrentIndex(), 1);
+  manager->InitScrollForcus(3);
+  manager->InitScrollForcus(-1);
+  driver.Step(1);
+  EXPECT_NEAR(Off("b"), 0, 1);
+
+  const float gap = Off("c");
+  manager->AutoScroll(2);
+  driver.Step(1);
+  EXPECT_NEAR(Off("c"), gap * 0.9f, 2);
+  driver.Step(60);
+  EXPECT_NEAR(Off("c"), 0, 2);
+  EXPECT_EQ(manager->CurrentIndex(), 2);
+  EXPECT_TRUE(Named("c")->Get<platform::Animator>()->IsIn("ScaleBig"));
+  EXPECT_TRUE(Named("b")->Get<platform::Animator>()->IsIn("ScaleSmall"));
 }
 
 }  // namespace
