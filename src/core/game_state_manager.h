@@ -173,6 +173,9 @@ class GameStateManager : public platform::Component {
   static bool IsOverMoney(int64_t money);
   static bool IsOverMedal(int64_t medal);
   static bool IsBeginnerCampaignTarget();
+  // The footer's marks of a cup result to collect go out once the cup hub has shown the results; a beginner cup's
+  // mark stays.
+  void ClearCupResultNaviFlg();
 
   // Cups
 

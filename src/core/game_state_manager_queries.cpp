@@ -152,6 +152,13 @@ bool GameStateManager::IsOverMoney(int64_t money) { return money + HeldUser().ga
 
 bool GameStateManager::IsOverMedal(int64_t medal) { return medal + HeldUser().medal > Constant("MAX_MEDAL"); }
 
+void GameStateManager::ClearCupResultNaviFlg() {
+  if (!mUserBadge) return;
+  mUserBadge->is_cup_award = 0;
+  mUserBadge->is_regulation_cup_award = 0;
+  mUserBadge->is_challenge_cup_award = 0;
+}
+
 bool GameStateManager::IsBeginnerCampaignTarget() { return HeldUser().level <= Constant("ROOKIE_LIMIT_CLUB_LEVEL"); }
 
 void GameStateManager::SetCurrentCupData(const Network::MessageGetPossibilityCup& msg) {

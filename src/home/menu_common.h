@@ -145,6 +145,8 @@ class MenuCommon : public platform::Component {
   void ResetFooterTapCursor();
   void LoadAndBindFooterMenu();
   bool IsFooterMenuOpen() const { return m_isFooterMenuOpen; }
+  // While the menu is changing to the home screen.
+  bool IsToTopScene() const { return m_isBackToTopScene; }
   void SetCurrentFooterMenu(FOOTER_MENUS menu) { m_currentFooterMenu = m_currentScene = menu; }
   bool IsClickEnable(FOOTER_MENUS pressed_menu) const;
   bool IsFooterSubMenuAnimation() const;

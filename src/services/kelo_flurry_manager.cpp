@@ -89,6 +89,10 @@ void KeloFlurryManager::FlurryLogCup(int cupType, int cupStep, bool isOpen) {
   }
 }
 
+void KeloFlurryManager::FlurryLogEventMatchMenu(int cupType, int cupStep) {
+  LogForCup(cupType, cupStep, SRC_MatchMenuScreen, {GrP_MatchMenuScreen, CP_MatchMenuScreen, GlP_MatchMenuScreen});
+}
+
 void KeloFlurryManager::FlurryLogEventPhase(int phase, int cupType, int cupStep) {
   if (CUP_TYPE{cupType} == CUP_TYPE::REGULATION_CUP)
     LogOneOf(phase, 1, {SRC_Stage1, SRC_Stage2, SRC_Stage3, SRC_Stage4});

@@ -114,4 +114,6 @@ class KeloFlurryManager {
   static void FlurryLogEventTopBanner(int banner_id);
   static void FlurryLogCup(int cupType, int cupStep, bool isOpen);
   static void FlurryLogEventPhase(int phase, int cupType, int cupStep);
+  // The cup menu's next match was asked for.
+  static void FlurryLogEventMatchMenu(int cupType, int cupStep);
 };

@@ -244,6 +244,17 @@ TEST_F(GameStateTest, LimitsAndLocks) {
   EXPECT_FALSE(KeloUtility::IsLockedArena());
 }
 
+TEST_F(GameStateTest, TheCupHubClearsTheResultMarksButTheBeginnerCups) {
+  State::GetInstance()->ClearCupResultNaviFlg();  // Without badges: nothing to clear.
+  State::mUserBadge = std::make_shared<UserBadges>(UserBadges{
+      .is_cup_award = 1, .is_regulation_cup_award = 1, .is_challenge_cup_award = 1, .is_beginner_cup_award = 1});
+  State::GetInstance()->ClearCupResultNaviFlg();
+  EXPECT_EQ(State::mUserBadge->is_cup_award + State::mUserBadge->is_regulation_cup_award +
+                State::mUserBadge->is_challenge_cup_award,
+            0);
+  EXPECT_EQ(State::mUserBadge->is_beginner_cup_award, 1);
+}
+
 TEST_F(GameStateTest, AClubConvertsAndClones) {
   user->guild_id = 5;
   user->field_uniform_items->socks_item_id = 31;

@@ -27,12 +27,14 @@ TEST_F(Reporting, EventsGoOutUnderTheirLabelsAndOtherArgumentsSendNothing) {
   KeloFlurryManager::FlurryLogCup(1, 2, false);
   KeloFlurryManager::FlurryLogEventPhase(3, 1, 2);
   KeloFlurryManager::FlurryLogEventPhase(4, 2, 0);
+  KeloFlurryManager::FlurryLogEventMatchMenu(1, 3);
+  KeloFlurryManager::FlurryLogEventMatchMenu(3, 1);
   KeloFlurryManager::FlurryLogEventTopBanner(12);
-  EXPECT_THAT(
-      StandIn::Journal("analytics.logEvent"),
-      ElementsAre("analytics.logEvent(Scout v2.0)", "analytics.logEvent(Community)",
-                  "analytics.logEvent(Continental Phase (Pre-registration period))", "analytics.logEvent([SRC]Stage 4)",
-                  R"(analytics.logEvent(Top Banner v2.0, {"banner_id":"12"}))"));
+  EXPECT_THAT(StandIn::Journal("analytics.logEvent"),
+              ElementsAre("analytics.logEvent(Scout v2.0)", "analytics.logEvent(Community)",
+                          "analytics.logEvent(Continental Phase (Pre-registration period))",
+                          "analytics.logEvent([SRC]Stage 4)", "analytics.logEvent([GlP]Match Menu Screen)",
+                          R"(analytics.logEvent(Top Banner v2.0, {"banner_id":"12"}))"));
 }
 
 TEST_F(Reporting, AFailingAnalyticsCallNeverReachesTheScreen) {

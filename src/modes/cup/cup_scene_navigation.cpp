@@ -425,6 +425,8 @@ void CupScene::ClickMenuButton(int id) {
       Network::Send<Network::MessageGetCupMatchOpponent>(Bind(&CupScene::CallbackMessage), m_selectCurrentCup->cup_type,
                                                          m_selectCurrentCup->target_schedule_value,
                                                          m_selectCurrentCup->target_phase_id);
+      KeloFlurryManager::FlurryLogEventMatchMenu(static_cast<int>(cup->mSelectCupType),
+                                                 static_cast<int>(cup->GetCupGrade()));
       break;
     }
     case MENU_BTN::RENTAL_FROM_FRIEND:
@@ -577,7 +579,7 @@ void CupScene::ClickHelpButton() {
 void CupScene::UpdateCupInfo() {
   const Ref<MenuCommon> menu = MenuCommon::Instance();
   const Ref<DialogManager> dialogs = DialogManager::GetInstance();
-  const bool covered = (menu && menu->IsFooterMenuOpen()) || ChatWindow::IsOpened() ||
+  const bool covered = (menu && (menu->IsFooterMenuOpen() || menu->IsToTopScene())) || ChatWindow::IsOpened() ||
                        (dialogs && (dialogs->IsExistShopListDialog() || dialogs->IsExistYoungProtectDialog()));
   if (covered) {
     for (size_t i = 0; i < m_cupInfoPanelList.size(); ++i) {

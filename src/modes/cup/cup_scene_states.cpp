@@ -327,6 +327,7 @@ void CupScene::CupInit() {
   Sound::Play(Sound::BGM::ID_006, true);
   StartAnimTopPanel(CenterPanel(OBJ::OBJ_TOP), -1, true, true);
   GameStateManager::GetInstance()->SetLoadingCircle(false, true);
+  GameStateManager::GetInstance()->ClearCupResultNaviFlg();
   if (const Ref<MenuCommon> menu = MenuCommon::Instance()) menu->UpdateBadgeInfo();
   if (m_nowState != STATE::CHAMPIONSHIP) FadeIn();
   SimpleTutorialManager::CheckShow(SimpleTutorialManager::Mode::Cup, nullptr);
