@@ -21,6 +21,7 @@
 #include "home/help/help_window_manager.h"
 #include "masterdata/language_data.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/guild_tables.h"
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "platform/base/log.h"
@@ -365,9 +366,13 @@ void ChatWindowUnionField::OnEnable() {
   }
   m_iconTask.Stop();
   m_iconTask = StartTask([](Ref<ChatWindowFriendObject> panel) -> platform::Task {
-    // The union's emblem item has no picture of its own: the union shows its flag.
-    co_await platform::NextFrame();
     const auto user = User();
+    if (panel && panel->e_Emblem && user) {
+      panel->e_Emblem->SetActive(true);
+      if (const auto emblem = GuildItemsDataManager::Get(user->guild_emblem_guild_item_id))
+        GameCommonManager::ChangeImage(panel->e_Emblem, emblem->LoadIcon());
+    }
+    co_await platform::NextFrame();
     if (panel && panel->e_Nationality && user) {
       panel->e_Nationality->SetActive(true);
       GameCommonManager::SetNationalityImage(panel->e_Nationality, user->guild_nationality_id, true);
