@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "chat/chat_data.h"
+#include "chat/chat_window.h"
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/text_data.h"
+#include "platform/base/json.h"
+#include "platform/scene/layout.h"
+#include "tests/support/game_test.h"
+#include "tests/support/tables.h"
+
+namespace {
+
+// The log alone: a viewport of 300, a text balloon of 60 with room for one line, and a system line of 40.
+constexpr const char* kField = R"(<canvas>
+  <define tag="balloon" params="height">
+    <node name="Balloon" anchor="fill-top" height="$height">
+      <ChatWindowLogObject e_LogRect="." e_ClubNameRect="./Name" e_ClubNameText="./Name" e_TimeStampRect="./Time"
+                           e_TimeStampText="./Time" e_EmblemRect="./Emblem" e_BalloonRootRect="./Root"
+                           e_BalloonImageRect="./Root" e_BalloonImageImage="./Root" e_NewIconObj="./New"
+                           e_CommentRect="./Root/Comment" e_CommentText="./Root/Comment"/>
+      <text name="Name" size="100 20"/><text name="Time" size="100 20"/><image name="Emblem" size="8 8"/>
+      <node name="New" size="8 8" active="false"/>
+      <panel name="Root" anchor="fill" margin="20 0 0 0">
+        <text name="Comment" anchor="fill" style="body" text="Hi"/>
+      </panel>
+    </node>
+  </define>
+  <node id="log" size="600 400">
+    <ChatWindowLogField e_TextRoomName="#room" e_TextMember="#member" e_TextMemberNum="#count" e_TextNotOpen="#closed"
+                        e_ScrollWindowRect="#list/Viewport/Content" e_ScrollWindowMaskRect="#list/Viewport"
+                        e_ScrollWindowScrollRect="#list" e_BaseOtherLogObjectScript="#other"
+                        e_BaseMyselfLogObjectScript="#own" e_BaseSystemLogObjectScript="#system"
+                        e_CulcCommentRect="#measure" e_CulcCommentText="#measure"/>
+    <text id="room"/><text id="member"/><text id="count"/><text id="closed"/>
+    <text id="measure" size="10 10" alpha="0"/>
+    <scroll-area id="list" anchor="top-left" size="600 300">
+      <balloon id="own" height="60"/><balloon id="other" height="60"/><balloon id="system" height="60"/>
+    </scroll-area>
+  </node>
+</canvas>)";
+
+class ChatLogFieldTest : public GameTest {
+ protected:
+  ChatLogFieldTest() {
+    auto user = std::make_shared<UserData>();
+    user->user_id = 7;
+    GameStateManager::mUserData.mValue(user);
+    SetTable<TextDataManager>("id,text_key,text\n1,MSG_CHAT_T_MEMBERIN1,{0} joined.");
+    SetTable<GameConstantDataManager>("name,value\nMAX_CHAT_MSG_NUM,3");
+    *ChatData::Instance() = ChatData();
+    room = std::make_shared<ChatRoomData>(
+        platform::Json::Parse(R"({"rid":"5","unread":0,"timestamp":0,"target":{"id":8,"type":"direct"}})").value());
+    ChatData::Instance()->AddRoom(room);
+    ChatData::Instance()->m_JoinRoomId = "5";
+    root = platform::BuildTemplate(kField, "chat_log_field_test.xml")->Clone();
+    Step(2);
+    field = root->FindDeep("log")->Get<ChatWindowLogField>();
+  }
+  ~ChatLogFieldTest() override { GameStateManager::mUserData.mValue(nullptr); }
+
+  void Add(int uid, const std::string& text, const std::string& event = "TEXT") {
+    const std::string payload = event == "TEXT"
+                                    ? R"({"text":")" + text + R"(","club_name":"A","chat_name":"B","eid":0})"
+                                    : R"({"club_name":"A","chat_name":"B"})";
+    room->AddLog(std::make_shared<ChatLogData>(
+                     platform::Json::Parse(R"({"uid":)" + std::to_string(uid) + R"(,"rid":"5","created":)" +
+                                           std::to_string(++created) + R"(,"body":{"event":")" + event +
+                                           R"(","payload":)" + payload + "}}")
+                         .value(),
+                     false),
+                 false);
+  }
+
+  std::shared_ptr<ChatRoomData> room;
+  Ref<Node> root;
+  Ref<ChatWindowLogField> field;
+  int64_t created = 0;
+};
+
+TEST_F(ChatLogFieldTest, HeightsFollowTheTextsAndTheLimitKeepsTheNewest) {
+  field->Initialize("Ashby", 0);
+  field->UpdateAllMessage();
+  EXPECT_EQ(field->nowLogSumHeight(), 0);
+
+  Add(8, "Hi");
+  field->UpdateAllMessage();
+  ASSERT_EQ(field->logs().size(), 1u);
+  // One line keeps the template's height; a room with one message is as high as it.
+  EXPECT_FLOAT_EQ(field->logs()[0].m_Height, 60);
+  EXPECT_FLOAT_EQ(field->nowLogSumHeight(), 60);
+
+  Add(7, "A text long enough to wrap onto more lines than one in a balloon of six hundred, and then some more words");
+  Add(8, "", "JOIN");
+  field->UpdateNewMessage();
+  ASSERT_EQ(field->logs().size(), 3u);
+  EXPECT_GT(field->logs()[1].m_Height, 60);  // Wrapped.
+  EXPECT_LE(field->logs()[0].m_Height, 60);  // A system line is no higher than its text needs.
+  const float sum = field->logs()[0].m_Height + field->logs()[1].m_Height + field->logs()[2].m_Height +
+                    2 * ChatWindowLogField::COMMENT_INTERVAL_HEIGHT;
+  EXPECT_FLOAT_EQ(field->nowLogSumHeight(), sum);
+
+  // A fourth message pushes the oldest out.
+  Add(8, "Fourth");
+  field->UpdateNewMessage();
+  ASSERT_EQ(field->logs().size(), 3u);
+  EXPECT_EQ(field->logs().back().m_Data->Payload->ToString(), room->LogDatas[1]->Payload->ToString());
+}
+
+}  // namespace
