@@ -23,6 +23,7 @@
 #include "server/club/rivals.h"
 #include "server/handler.h"
 #include "server/handlers/cup_entry.h"
+#include "server/handlers/cup_grades.h"
 #include "server/handlers/match_transactions.h"
 
 namespace server {
@@ -32,8 +33,6 @@ constexpr int kNormal = static_cast<int>(CUP_TYPE::NORMAL_CUP);
 constexpr int kRegulation = static_cast<int>(CUP_TYPE::REGULATION_CUP);
 constexpr int kChallenge = static_cast<int>(CUP_TYPE::CHALLENGE_CUP);
 constexpr int kPageSize = 20;
-// The final phase of a continent or world cup.
-constexpr int kContinentFinalPhase = 2;
 
 SCHEMA(R"(CREATE TABLE IF NOT EXISTS cup_standings (user_id INTEGER, cup_type INTEGER, schedule_id INTEGER,
   phase_number INTEGER, phase_id INTEGER, rank_group INTEGER, is_halfway INTEGER, win INTEGER, draw INTEGER,
@@ -370,27 +369,6 @@ void AwardsFor(const Standing& s, bool final_phase, FinishedCupResult& result) {
   }
 }
 
-// The grade that a place in the in-country final gives in the continent stage.
-int PassageGrade(int ranking, const Phase& phase) {
-  if (ranking <= phase.upper) return static_cast<int>(CUP_GRADE::GRADE_S);
-  if (phase.lower != 0 && ranking <= phase.lower) return static_cast<int>(CUP_GRADE::GRADE_A);
-  return static_cast<int>(CUP_GRADE::CONTINENT_CUP_MOST_LOW_GRADE);
-}
-
-// A club's grade after the first phase of a continent or world cup: up one for a place among the first `upper`, down
-// one from place `lower` on, within the stage's grades; unchanged elsewhere and in every other phase or kind.
-int GradeAfter(const Standing& s, const std::optional<Phase>& phase, const std::shared_ptr<CupScheduleData>& stage) {
-  if (!stage || !phase || stage->world_cup_type == static_cast<int>(CUP_STEP::IN_COUNTRY)) return s.rank_group;
-  if (phase->number >= kContinentFinalPhase || phase->upper == 0 || s.ranking <= 0) return s.rank_group;
-  const int lowest = static_cast<int>(stage->world_cup_type == static_cast<int>(CUP_STEP::CONTINENT)
-                                          ? CUP_GRADE::CONTINENT_CUP_MOST_LOW_GRADE
-                                          : CUP_GRADE::WORLD_CUP_MOST_LOW_GRADE);
-  const int grade = s.rank_group > 0 ? s.rank_group : lowest;
-  if (s.ranking <= phase->upper) return std::max(static_cast<int>(CUP_GRADE::GRADE_S), grade - 1);
-  if (phase->lower != 0 && s.ranking >= phase->lower) return std::min(lowest, grade + 1);
-  return grade;
-}
-
 // Ends a phase: each club takes its place (none without a match), receives the awards of it once, and goes on to the
 // next phase when the place is among those that do. `announce` leaves the result for the club to be shown. The
 // `caller`'s club is the one that its request or hook will store, so its awards go there. A past cup that a new
@@ -429,12 +407,14 @@ int DecidePhase(Database& db, int type, int schedule, int number, bool announce,
     const bool later_stage = stage && stage->world_cup_type != static_cast<int>(CUP_STEP::IN_COUNTRY);
     const bool goes_on =
         next && s.ranking > 0 && phase && (later_stage || phase->upper == 0 || s.ranking <= phase->upper);
-    const int grade = GradeAfter(s, phase, stage);
+    const int grade = stage && phase ? cup_grades::After(stage->world_cup_type, phase->number, phase->upper,
+                                                         phase->lower, s.rank_group, s.ranking)
+                                     : s.rank_group;
     if (later_stage && grade != s.rank_group) KeepGrade(db, s.user_id, *stage, grade);
     if (stage && !later_stage && !next && s.ranking > 0) {
       // The in-country final sends its places to the series' continent stage: the first to grade S, the next to A.
       if (const auto continent = CupScheduleDataManager::GetNextCup(stage); continent && phase && phase->upper != 0)
-        KeepGrade(db, s.user_id, *continent, PassageGrade(s.ranking, *phase));
+        KeepGrade(db, s.user_id, *continent, cup_grades::Passage(s.ranking, phase->upper, phase->lower));
     }
     if (goes_on) {
       StoreStanding(db, Standing{.user_id = s.user_id,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "api/command.h"
+#include "server/handlers/cup_grades.h"
 #include "tests/support/server_test.h"
 #include "tools/harness/content.h"
 
@@ -183,6 +184,28 @@ TEST_F(CupServerTest, AContinentCupIsEnteredAtTheGradeThatTheSeriesGaveOrItsLowe
   EXPECT_EQ(cups.At(size_t{0})["rank_group"].AsInt(), 7);
   const Json table = Ranking(61, 1, 0, 6);
   EXPECT_EQ(table["cup_result"]["target_rank_group"].AsInt(), 7);
+}
+
+// The in-country final of the sample (upper 3, lower 6) sends places 1-3 to grade S, 4-6 to A and the rest to F; the
+// continent groups (upper 8, lower 15) move a grade up for places 1-8 and down from place 15, within S to F.
+TEST(CupGrades, APlaceMovesTheGradeByTheLinesOfItsPhase) {
+  using server::cup_grades::After;
+  using server::cup_grades::Passage;
+  EXPECT_EQ(Passage(1, 3, 6), 1);
+  EXPECT_EQ(Passage(3, 3, 6), 1);
+  EXPECT_EQ(Passage(4, 3, 6), 2);
+  EXPECT_EQ(Passage(6, 3, 6), 2);
+  EXPECT_EQ(Passage(7, 3, 6), 7);
+  EXPECT_EQ(Passage(7, 3, 0), 7) << "no second line";
+  struct Case {
+    int world_cup_type, phase_number, upper, lower, grade, ranking, after;
+  };
+  for (const Case& c :
+       {Case{2, 1, 8, 15, 4, 8, 3}, Case{2, 1, 8, 15, 4, 9, 4}, Case{2, 1, 8, 15, 4, 15, 5}, Case{2, 1, 8, 15, 1, 1, 1},
+        Case{2, 1, 8, 15, 7, 20, 7}, Case{2, 1, 8, 15, 0, 3, 6}, Case{3, 1, 8, 15, 7, 20, 8}, Case{2, 2, 4, 8, 4, 1, 4},
+        Case{2, 1, 8, 15, 4, 0, 4}, Case{1, 1, 8, 0, 0, 1, 0}, Case{2, 1, 0, 15, 4, 20, 4}})
+    EXPECT_EQ(After(c.world_cup_type, c.phase_number, c.upper, c.lower, c.grade, c.ranking), c.after)
+        << c.world_cup_type << " phase " << c.phase_number << " grade " << c.grade << " place " << c.ranking;
 }
 
 TEST_F(CupServerTest, PastCupsAreRecordedAndAMatchLeftOpenIsLostAtTheNextLogIn) {
