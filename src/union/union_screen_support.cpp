@@ -20,8 +20,6 @@
 
 namespace UnionClient {
 
-std::string Text(std::string_view key) { return TextDataManager::Change(key); }
-
 int Constant(const char* name) { return GameConstantDataManager::Get(name)->intValue; }
 
 int MyUserId() {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/utility.h"
 #include "platform/ui/forward.h"
 #include "ui/base_dialog.h"
+#include "union/union_texts.h"
 
 class CampaignTelopScroll;
 namespace platform {
@@ -16,12 +16,6 @@ class InputField;
 
 namespace UnionClient {
 
-// A text of the game's language, and one formatted with arguments.
-std::string Text(std::string_view key);
-template <class... Args>
-std::string Format(std::string_view key, const Args&... args) {
-  return Utility::StringFormat(Text(key), args...);
-}
 // A game constant's whole value.
 int Constant(const char* name);
 
