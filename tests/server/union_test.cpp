@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "api/command.h"
+#include "core/game_state_manager.h"
 #include "platform/base/text.h"
 #include "tests/support/server_test.h"
 
@@ -337,6 +338,11 @@ TEST_F(UnionServerTest, TheLimitsHoldUnderRepeatedRequests) {
   EXPECT_EQ(StatusOf(Command::ProposeGuildScouts, With("lysborg")), StatusCode::GUILD_LIMIT_JOIN);
   EXPECT_EQ(Post(Command::GetGuild)["guild"]["guild_member_count"].AsInt(), 20);
   EXPECT_EQ(server.Control("club elm guild_id"), "0");
+  // The leader's session cannot speak for another club of the union.
+  const int me = GameStateManager::mUserId;
+  GameStateManager::SetUserId(Rival("ashby"));
+  EXPECT_EQ(StatusOf(Command::ForcedWithdrawGuilds, With("harwick")), StatusCode::SESSION_ERROR);
+  GameStateManager::SetUserId(me);
   // A full union is not offered to searching clubs.
   const int own = OwnGuildId();
   const Json found = Post(Command::GetGuildCandidates, R"({"type": 5, "value": "Kelo", "search_flg": 0})");
