@@ -14,6 +14,8 @@
 #include "minigame/hard_chaser_widgets.h"
 #include "minigame/minigame_cast.h"
 #include "minigame/minigame_manager.h"
+#include "model/team.h"
+#include "model/team_manager.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -127,9 +129,18 @@ void HardChaserScene::SetActive(bool active) {
       if (player) PlaneShadow::setCaster(player);
     }
     Reset();
+    // The club's own match players stay out of the chase.
+    if (TeamManager::IsExistInstance()) {
+      if (const Ref<Team> team = TeamManager::GetInstance()->mPlayerTeam) team->HidePlayers();
+    }
     m_state = STATE::INIT;
   }
-  if (!active && m_setActiveFlag && m_minigameManager) m_minigameManager->BackBtnManDeleteRegObj(false);
+  if (!active && m_setActiveFlag) {
+    if (TeamManager::IsExistInstance()) {
+      if (const Ref<Team> team = TeamManager::GetInstance()->mPlayerTeam) team->ShowPlayers();
+    }
+    if (m_minigameManager) m_minigameManager->BackBtnManDeleteRegObj(false);
+  }
   m_setActiveFlag = active;
 }
 
@@ -216,7 +227,7 @@ void HardChaserScene::Finish(bool won, GRADE grade, AnimState outcome) {
 
 // At the shooting line a tired dribbler loses the ball to a sliding tackle, and a fresh one shoots.
 bool HardChaserScene::CheckDeadLine() {
-  if (!eAttacker || eAttacker->Position().x < eDeadLinePos) return false;
+  if (eNoShootFlag || !eAttacker || eAttacker->Position().x < eDeadLinePos) return false;
   if (m_minigameManager->GetHardChaserStamina() > eClearStamina) {
     Finish(false, GRADE::MISS, AnimState::SHOT);
     AddScorePoint(m_tables.gamescore[0], -1, GRADE::MISS);
@@ -258,14 +269,14 @@ void HardChaserScene::OnStep() {
       if (m_timer > 0) break;
       m_minigameManager->ResetGradeEffect();
       m_minigameManager->ResetGradePoint();
-      if (CheckDeadLine()) break;
+      // A dribbler worn out by the last tap loses the ball to the clearance, even past the line.
       if (m_minigameManager->GetHardChaserStamina() < 1) {
         Finish(true, GRADE::EXELLENT, AnimState::CLEAR);
         AddScorePoint(m_tables.gamescore[3], 1, GRADE::EXELLENT);
         m_timer = TIME_GAUGECLEAR_FADE;
         m_wait_time = TIME_GAUGE_FADE_WAIT - TIME_GAUGECLEAR_FADE;
         m_state = STATE::GAME_CLEAR;
-      } else {
+      } else if (!CheckDeadLine()) {
         GameLottery();
         m_state = STATE::GAME_HOLD;
       }
@@ -421,7 +432,9 @@ void HardChaserScene::PlayReset() {
   Reset();
 }
 
-bool HardChaserScene::IsChanceBall() { return MiniGameRules::WeightedPick(m_tables.ChanceBallLottery, Draw()) == 1; }
+bool HardChaserScene::IsChanceBall() {
+  return eChanceBallFlag || MiniGameRules::WeightedPick(m_tables.ChanceBallLottery, Draw()) == 1;
+}
 
 void HardChaserScene::SetBallLook() {
   const auto renderer = eBall ? eBall->GetInChildren<platform::Renderer>() : nullptr;

@@ -69,6 +69,9 @@ class HardChaserScene : public SceneBaseInMenuCommon {
   float ePressLinePos = 35;
   float eStartPos = 21;
   float eChaseSpeed = 2.1f;
+  // For trying the scene out: a chance ball every attempt, and no shooting line.
+  bool eChanceBallFlag = false;
+  bool eNoShootFlag = false;
   Color eGoldBallColor = Color::Named("gold");
 
  private:
@@ -108,5 +111,6 @@ class HardChaserScene : public SceneBaseInMenuCommon {
 
   COMPONENT(HardChaserScene,
             FIELDS(eAttacker, eDefender, eKeeper, eBall, eCamera, eStadiumId, eClearStamina, eButtonTimeSpan,
-                   eEndTimeSpan, eDeadLinePos, ePressLinePos, eStartPos, eChaseSpeed, eGoldBallColor))
+                   eEndTimeSpan, eDeadLinePos, ePressLinePos, eStartPos, eChaseSpeed, eGoldBallColor),
+            OPTIONAL(eChanceBallFlag, eNoShootFlag))
 };
