@@ -14,7 +14,7 @@ struct AssetBundleData : DataBase::DataBasis {
   enum class ASSET_TYPE { SOUND, CAMPAIGN, LOADING_BG };
   enum class SCOUT { LANGUAGE, BACK_GROUND, PREFAB, ANIMATOR, PANEL, HISTORY_PANEL };
   enum class LOGIN_BONUS { LANGUAGE, CAMPAIGN };
-  enum class MINI_GAME { ANIMATOR_FREEKICK };
+  enum class MINI_GAME { ANIMATOR_FREEKICK, ANIMATOR_HARDCHASER, ANIMATOR_JUSTMEET };
 
   static constexpr std::array FOLDER_NAME_STR = {"common", "ja", "en", "zh_hk", "fr", "de", "it", "es", "pt", "zh_cn"};
   static constexpr std::array MODEL_TYPE_STR = {"tex_hair",   "tex_faceall", "tex_skin",
@@ -24,7 +24,7 @@ struct AssetBundleData : DataBase::DataBasis {
                                                  "scout_prefab{0}", "animator_scout",
                                                  "panel_gacha{0}",  "panel_scout"};
   static constexpr std::array LOGIN_BONUS_ASSET_STR = {"language_login", "campaign"};
-  static constexpr std::array MINI_GAME_ASSET_STR = {"animator_freekick"};
+  static constexpr std::array MINI_GAME_ASSET_STR = {"animator_freekick", "animator_hardchaser", "animator_justmeet"};
 
   static std::string GetAssetFileName(ASSET_TYPE type) { return ASSET_TYPE_STR.at(static_cast<int>(type)); }
   static std::string GetScoutAssetFileName(SCOUT type) { return SCOUT_ASSET_STR.at(static_cast<int>(type)); }

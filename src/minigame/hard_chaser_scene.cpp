@@ -8,6 +8,7 @@
 #include "avatar/plane_shadow.h"
 #include "avatar/stadium_manager.h"
 #include "core/sound.h"
+#include "home/advertise/advertise_base.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/training_tables.h"
@@ -19,11 +20,13 @@
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/animator.h"
 #include "platform/scene/clip_player.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
 #include "ui/fader.h"
 
+REGISTER_COMPONENT(HardChaserPlayer);
 REGISTER_COMPONENT(HardChaserScene);
 
 namespace {
@@ -52,6 +55,24 @@ void Place(const Ref<Node>& node, Vec3 position, float yaw) {
 }
 
 }  // namespace
+
+// HardChaserPlayer
+
+void HardChaserPlayer::Init(const MiniGameCast::Casting& who) {
+  m_clips = MiniGameCast::Cast(node(), who, e_PositionType == PositionType::GOALKEEPER);
+  e_Animator = MiniGameCast::Animate(node(), m_clips, std::string(ANIME_PATH), e_AnimationName);
+  PositionReset();
+}
+
+void HardChaserPlayer::PositionReset() {
+  const auto setting = node()->Get<AdvertisePlayerSetting>();
+  if (const Ref<Node> avatar = setting ? setting->Player() : nullptr) avatar->SetLocalPosition(Vec3(0));
+}
+
+void HardChaserPlayer::Exit() {
+  MiniGameCast::Release(node());
+  platform::Tween::StopAll(node());
+}
 
 // Tables
 
@@ -146,7 +167,9 @@ void HardChaserScene::SetActive(bool active) {
 
 void HardChaserScene::exit() {
   PlaneShadow::terminate();
-  for (const Ref<Node>& player : {eAttacker, eDefender, eKeeper}) MiniGameCast::Release(player);
+  for (const Ref<Node>& place : {eAttacker, eDefender, eKeeper}) {
+    if (const auto player = PlayerOf(place)) player->Exit();
+  }
   if (const auto fog = FogManager::GetInstance()) fog->SetDefault();
   if (const auto light = AmbientLightManager::GetInstance()) light->SetDefault();
   StadiumManager::SetActive(false);
@@ -161,11 +184,16 @@ void HardChaserScene::SetupCharacter() {
   const auto campaign = MiniGameCast::Campaign();
   const auto [defender, attacker] = MiniGameCast::TwoPositions();
   const int keeper_slot = campaign && !campaign->IsRandomSetting() ? 2 : 0;
-  m_defenderClips =
-      MiniGameCast::Cast(eDefender, MiniGameCast::FromCampaign(campaign.get(), false, 0, defender), false);
-  m_attackerClips =
-      MiniGameCast::Cast(eAttacker, MiniGameCast::FromCampaign(campaign.get(), false, 1, attacker), false);
-  m_keeperClips = MiniGameCast::Cast(eKeeper, MiniGameCast::FromCampaign(campaign.get(), true, keeper_slot, 0), true);
+  if (const auto player = PlayerOf(eDefender))
+    player->Init(MiniGameCast::FromCampaign(campaign.get(), false, 0, defender));
+  if (const auto player = PlayerOf(eAttacker))
+    player->Init(MiniGameCast::FromCampaign(campaign.get(), false, 1, attacker));
+  if (const auto player = PlayerOf(eKeeper))
+    player->Init(MiniGameCast::FromCampaign(campaign.get(), true, keeper_slot, 0));
+}
+
+Ref<HardChaserPlayer> HardChaserScene::PlayerOf(const Ref<Node>& place) const {
+  return place ? place->Get<HardChaserPlayer>() : nullptr;
 }
 
 // The three draws before each gauge: the condition, then the pattern and the speed that it weighs.
@@ -202,8 +230,7 @@ void HardChaserScene::OnClickPressButton() {
   if (m_state != STATE::GAME_HOLD || (eAttacker && eAttacker->Position().x >= eDeadLinePos)) return;
   eButtonResult = std::clamp(m_minigameManager->StopHardChaserGauge(), 0, 3);
   if (eButtonResult >= 1) {
-    if ((m_anim == AnimState::CHASE || m_anim == AnimState::PRESS) && eAttacker &&
-        eAttacker->Position().x < ePressLinePos) {
+    if (AnimStartPressCheck() && eAttacker && eAttacker->Position().x < ePressLinePos) {
       Play(AnimState::PRESS);
       Sound::Play(Sound::SE::ID_032);
     }
@@ -220,7 +247,12 @@ void HardChaserScene::OnClickPressButton() {
 void HardChaserScene::Finish(bool won, GRADE grade, AnimState outcome) {
   eGameResult = won ? 1 : 0;
   m_grade = grade;
-  Play(outcome);
+  // The tackle and the clearance wait for the defender's burst to end; the shot goes at once.
+  if (outcome == AnimState::SHOT) {
+    Play(outcome);
+  } else {
+    m_reserveAnimState = outcome;
+  }
   m_minigameManager->DispHardChaserStamina(false);
   m_minigameManager->SetFadeHardChaserGauge(false);
 }
@@ -305,7 +337,17 @@ void HardChaserScene::OnStep() {
     default:
       break;
   }
+  if (m_reserveAnimState != AnimState::NONE && AnimStartPressCheck()) {
+    Play(std::exchange(m_reserveAnimState, AnimState::NONE));
+  }
   StepChase(delta);
+}
+
+bool HardChaserScene::AnimStartPressCheck() const {
+  const auto attacker = PlayerOf(eAttacker), defender = PlayerOf(eDefender);
+  if (!attacker || !defender || !attacker->Animator() || !defender->Animator())
+    return m_anim == AnimState::CHASE || m_anim == AnimState::PRESS;
+  return attacker->Animator()->IsIn("(Chase)Dribble") && defender->Animator()->IsIn("(Chase)Run");
 }
 
 // The chase: the dribbler runs at the goal with the defender behind him, who closes in on each press.
@@ -326,7 +368,7 @@ void HardChaserScene::StepChase(float delta) {
     m_is_shot_se = true;
     Sound::Play(Sound::SE::ID_014);
     if (eBall) platform::Tween::Move(eBall, {52.9f, 1.1f, 1.8f}, {.seconds = 0.55f, .ease = platform::Ease::OutQuad});
-    MiniGameCast::Play(m_keeperClips, "JumpRight");
+    AnimKeeperSave();
   }
   if ((m_anim == AnimState::CLEAR || m_anim == AnimState::SLIDING) && !m_is_shot_se && m_outcome >= 0.35f) {
     m_is_shot_se = true;
@@ -336,43 +378,28 @@ void HardChaserScene::StepChase(float delta) {
       platform::Tween::Move(eBall, {from.x + (m_anim == AnimState::CLEAR ? 10.f : 2.f), 0.11f, kLane - 14},
                             {.seconds = m_anim == AnimState::CLEAR ? 1.f : 1.4f, .ease = platform::Ease::OutQuad});
     }
-    MiniGameCast::Play(m_attackerClips, m_anim == AnimState::CLEAR ? "Decline" : "Trip");
   }
 }
 
+void HardChaserScene::Send(const Ref<Node>& place, std::string_view name) {
+  if (const auto player = PlayerOf(place)) MiniGameCast::Trigger(player->Animator(), name);
+}
+
+// The ball and the keeper take every name, the keeper none of the chase's; the others take the save as the shot.
 void HardChaserScene::Play(AnimState state) {
+  const std::string_view name = animName[static_cast<size_t>(state)];
+  if (state != AnimState::CHASE && state != AnimState::PRESS) Send(eKeeper, name);
+  const std::string_view field = state == AnimState::SAVE ? animName[size_t(AnimState::SHOT)] : name;
+  Send(eAttacker, field);
+  Send(eDefender, field);
+  if (state == AnimState::SAVE) return;
   m_anim = state;
   m_outcome = 0;
-  switch (state) {
-    case AnimState::START:
-      MiniGameCast::Play(m_attackerClips, "StandB");
-      MiniGameCast::Play(m_defenderClips, "Ready");
-      MiniGameCast::Play(m_keeperClips, "Ready");
-      break;
-    case AnimState::CHASE:
-      MiniGameCast::Play(m_attackerClips, "DribbleB");
-      MiniGameCast::Play(m_defenderClips, "FullSpeed");
-      break;
-    case AnimState::PRESS:
-      MiniGameCast::Play(m_defenderClips, "FullSpeed");
-      break;
-    case AnimState::SLIDING:
-      MiniGameCast::Play(m_defenderClips, "SlidingRight", 0.08f);
-      if (eDefender && eAttacker)
-        platform::Tween::Move(eDefender, eAttacker->Position() + Vec3(0.3f, 0, -0.5f),
-                              {.seconds = 0.45f, .ease = platform::Ease::OutQuad});
-      break;
-    case AnimState::CLEAR:
-      MiniGameCast::Play(m_defenderClips, "DirectShotRight", 0.08f);
-      if (eDefender && eAttacker)
-        platform::Tween::Move(eDefender, eAttacker->Position() + Vec3(0.4f, 0, -0.6f),
-                              {.seconds = 0.3f, .ease = platform::Ease::OutQuad});
-      break;
-    case AnimState::SHOT:
-      MiniGameCast::Play(m_attackerClips, "DirectShotRight", 0.08f);
-      break;
-    default:
-      break;
+  // The defender closes in on the dribbler as he goes into his tackle or his clearance.
+  if ((state == AnimState::SLIDING || state == AnimState::CLEAR) && eDefender && eAttacker) {
+    const bool sliding = state == AnimState::SLIDING;
+    platform::Tween::Move(eDefender, eAttacker->Position() + (sliding ? Vec3(0.3f, 0, -0.5f) : Vec3(0.4f, 0, -0.6f)),
+                          {.seconds = sliding ? 0.45f : 0.3f, .ease = platform::Ease::OutQuad});
   }
 }
 
@@ -383,7 +410,15 @@ void HardChaserScene::AnimAllReset() {
   Place(eDefender, {eStartPos - m_gap, 0, kLane - 0.7f}, 90);
   Place(eKeeper, {51.6f, 0, 0}, -90);
   Place(eBall, {eStartPos + 0.7f, 0.11f, kLane}, 0);
-  Play(AnimState::START);
+  m_reserveAnimState = AnimState::NONE;
+  for (const Ref<Node>& place : {eAttacker, eDefender, eKeeper}) {
+    if (const auto player = PlayerOf(place)) {
+      MiniGameCast::Restart(player->Animator(), std::span(animName).subspan(1), animName[size_t(AnimState::START)]);
+      player->PositionReset();
+    }
+  }
+  m_anim = AnimState::START;
+  m_outcome = 0;
 }
 
 void HardChaserScene::OnLateStep() {

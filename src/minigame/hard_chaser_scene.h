@@ -5,13 +5,40 @@
 #include "core/scene_base.h"
 #include "minigame/minigame_define.h"
 
+#include "minigame/minigame_cast.h"
+
 namespace platform {
+class Animator;
 class Camera;
 class ClipPlayer;
 }  // namespace platform
 namespace MiniGame {
 class MiniGameManager;
 }
+
+// One of the hard chaser's three footballers: the club's own or a campaign's, moved by his controller of the hard
+// chaser's bundle.
+class HardChaserPlayer : public platform::Component {
+ public:
+  MEMBER_ENUM(PositionType, NONE, DEFENDER, ATTACKER, GOALKEEPER);
+  static constexpr std::string_view ANIME_PATH = "animator_hardchaser";
+
+  void Init(const MiniGameCast::Casting& who);
+  // His avatar back on his place.
+  void PositionReset();
+  void Exit();
+  const Ref<platform::Animator>& Animator() const { return e_Animator; }
+  const Ref<platform::ClipPlayer>& Clips() const { return m_clips; }
+
+  PositionType e_PositionType = PositionType::NONE;
+  std::string e_AnimationName;
+
+ private:
+  Ref<platform::Animator> e_Animator;
+  Ref<platform::ClipPlayer> m_clips;
+
+  COMPONENT(HardChaserPlayer, FIELDS(e_PositionType, e_AnimationName))
+};
 
 // The hard chaser: a defender runs after a dribbler while the player stops a sweeping cursor to wear him down.
 class HardChaserScene : public SceneBaseInMenuCommon {
@@ -44,7 +71,21 @@ class HardChaserScene : public SceneBaseInMenuCommon {
   // The level after an attempt: up two after a win, down two after a loss, within 1 to 5.
   static int NextLevel(int level, bool won) { return won ? std::min(level + 2, 5) : std::max(level - 2, 1); }
 
+  // What the chase's names are, by AnimState: its animators' states, triggers and flags.
+  static constexpr std::array<std::string_view, 8> animName = {"dummy",   "Start", "Chase", "Press",
+                                                               "Sliding", "Clear", "Shot",  "Save"};
+
   void OnClickPressButton();
+  // What the footballers' clips may call.
+  void AnimPress() { Play(AnimState::PRESS); }
+  void AnimStartChase() { Play(AnimState::CHASE); }
+  void AnimShoot() { Play(AnimState::SHOT); }
+  void AnimKeeperSave() { Play(AnimState::SAVE); }
+  void AnimSliding() { m_reserveAnimState = AnimState::SLIDING; }
+  void AnimDefenderClear() { m_reserveAnimState = AnimState::CLEAR; }
+  void GameLevelJudge() { eGameLevel = NextLevel(eGameLevel, eGameResult == 1); }
+  // Both are in their chase loops: the dribbler dribbles and the defender runs.
+  bool AnimStartPressCheck() const;
   STATE state() const { return m_state; }
   int Level() const { return eGameLevel; }
   const Tables& tables() const { return m_tables; }
@@ -91,7 +132,9 @@ class HardChaserScene : public SceneBaseInMenuCommon {
   platform::Task GameReset();
 
   Ref<MiniGame::MiniGameManager> m_minigameManager;
-  Ref<platform::ClipPlayer> m_attackerClips, m_defenderClips, m_keeperClips;
+  Ref<HardChaserPlayer> PlayerOf(const Ref<Node>& place) const;
+  void Send(const Ref<Node>& place, std::string_view name);
+  AnimState m_reserveAnimState = AnimState::NONE;
   Tables m_tables;
   STATE m_state = STATE::INIT;
   GameCondition m_gameCondition = GameCondition::NORMAL;
@@ -112,5 +155,7 @@ class HardChaserScene : public SceneBaseInMenuCommon {
   COMPONENT(HardChaserScene,
             FIELDS(eAttacker, eDefender, eKeeper, eBall, eCamera, eStadiumId, eClearStamina, eButtonTimeSpan,
                    eEndTimeSpan, eDeadLinePos, ePressLinePos, eStartPos, eChaseSpeed, eGoldBallColor),
-            OPTIONAL(eChanceBallFlag, eNoShootFlag))
+            OPTIONAL(eChanceBallFlag, eNoShootFlag),
+            HANDLERS(AnimPress, AnimStartChase, AnimShoot, AnimKeeperSave, AnimSliding, AnimDefenderClear,
+                     GameLevelJudge))
 };

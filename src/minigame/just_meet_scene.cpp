@@ -16,6 +16,7 @@
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/animator.h"
 #include "platform/scene/clip_player.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
@@ -92,9 +93,11 @@ namespace JustMeet {
 
 // Actor
 
+constexpr std::array<std::string_view, 4> kTriggers = {"Centering", "Dash", "Direct", "Strike"};
+
 void Actor::Init(const MiniGameCast::Casting& who) {
   m_clips = MiniGameCast::Cast(node(), who, false);
-  MiniGameCast::Play(m_clips, "Ready");
+  m_animator = MiniGameCast::Animate(node(), m_clips, std::string(JustMeetDefine::ASSET_BUNDLE_PATH), eAnimationName);
 }
 
 void Actor::Exit() {
@@ -122,7 +125,8 @@ void Actor::ResetActor() {
   if (!m_placed) return;
   node()->SetPosition(m_basePos);
   node()->SetRotation(m_baseRotation);
-  MiniGameCast::Play(m_clips, "Ready", 0.1f);
+  if (m_animator) m_animator->SetBool("Heading", false);
+  MiniGameCast::Restart(m_animator, kTriggers, "Ready");
 }
 
 void Actor::Run(const MotionController& motion, bool orient, float time_factor) {
@@ -133,7 +137,7 @@ void Actor::Run(const MotionController& motion, bool orient, float time_factor) 
 
 void Assist::StartAssist() {
   if (m_start) return;
-  MiniGameCast::Play(m_clips, "FullSpeed");
+  MiniGameCast::Trigger(m_animator, "Centering");
   Run(eMotion, true);
   m_time = BALL_START_TIME;
   m_start = true;
@@ -150,7 +154,6 @@ void Assist::OnStep() {
   m_time -= platform::Time::Delta();
   if (m_time > 0) return;
   m_end = true;
-  MiniGameCast::Play(m_clips, "CrossShotRight", 0.08f);
   if (eScene) eScene->StartBall();
 }
 
@@ -166,15 +169,14 @@ const MotionController& Kicker::BaseMotion() const {
 void Kicker::StartKicker(COURSE course) {
   if (m_start) return;
   m_state = course;
-  MiniGameCast::Play(m_clips, course == COURSE::LOW ? "HalfSpeed" : "FullSpeed");
+  if (m_animator) m_animator->SetBool("Heading", course == COURSE::HIGH);
+  MiniGameCast::Trigger(m_animator, course == COURSE::LOW ? "Direct" : "Dash");
   if (static_cast<size_t>(course) < eMotion.size()) Run(eMotion[size_t(course)], course != COURSE::HIGH);
   m_start = true;
 }
 
-void Kicker::Strike(COURSE course) {
-  static constexpr std::array<std::string_view, 3> kStrike = {"Heading", "VolleyShotRight", "DirectShotRight"};
-  MiniGameCast::Play(m_clips, kStrike[size_t(course)], 0.05f);
-}
+// A header to a high cross, a volley to a middle one and a first-time shot to a low one.
+void Kicker::Strike() { MiniGameCast::Trigger(m_animator, "Strike"); }
 
 void Kicker::ResetKicker() {
   m_start = false;
@@ -364,7 +366,7 @@ void JustMeetScene::OnStep() {
     case STATE::CENTERING:
       // A met ball is struck as it comes: the strike meets it 0.3 s into the motion.
       if (eBall && eBall->mShoot && m_time <= 0.3f && m_time + platform::Time::Delta() > 0.3f && eKicker)
-        eKicker->Strike(mState);
+        eKicker->Strike();
       if (m_time <= 0) {
         if (m_grade >= GRADE::GOOD) {
           Sound::Play(Sound::SE::ID_014);

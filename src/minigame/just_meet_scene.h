@@ -11,6 +11,7 @@
 #include "platform/base/easing.h"
 
 namespace platform {
+class Animator;
 class Camera;
 class ClipPlayer;
 }  // namespace platform
@@ -23,6 +24,7 @@ class JustMeetScene;
 struct JustMeetDefine {
   MEMBER_ENUM(COURSE, HIGH, MIDDLE, LOW, ALL);
   MEMBER_ENUM(TIMING, MISS, GOOD_GR, GOOD_YE, GREAT, ALL);
+  static constexpr std::string_view ASSET_BUNDLE_PATH = "animator_justmeet";
   static constexpr int STAGE = 5;
   static constexpr int DIFFICULT = 7;
 
@@ -69,21 +71,25 @@ namespace JustMeet {
 
 using COURSE = JustMeetDefine::COURSE;
 
-// A footballer who runs along a path and plays his motions.
+// A footballer who runs along a path, moved by his controller of the just meet's bundle.
 class Actor : public platform::Component {
  public:
   void Init(const MiniGameCast::Casting& who);
   void ResetActor();
   void Exit();
   Ref<platform::ClipPlayer> Clips() const { return m_clips; }
+  const Ref<platform::Animator>& Animator() const { return m_animator; }
 
   void OnEnable() override;
+
+  std::string eAnimationName;
 
  protected:
   void Run(const MotionController& motion, bool orient, float time_factor = 1);
   virtual const MotionController& BaseMotion() const = 0;
 
   Ref<platform::ClipPlayer> m_clips;
+  Ref<platform::Animator> m_animator;
   Vec3 m_basePos{0};
   Quat m_baseRotation{1, 0, 0, 0};
   bool m_placed = false;
@@ -113,7 +119,7 @@ class Assist : public Actor {
   bool m_end = false;
   float m_time = BALL_START_TIME;
 
-  COMPONENT(Assist, FIELDS(eScene, eMotion))
+  COMPONENT(Assist, FIELDS(eScene, eMotion), OPTIONAL(eAnimationName))
 };
 
 // The striker who runs in to meet the cross: his run starts a set time before the ball arrives, by course.
@@ -122,7 +128,7 @@ class Kicker : public Actor {
   static constexpr std::array<float, 3> MOTION_TIME = {1.0f, 0.8f, 0.5f};
 
   void StartKicker(COURSE course);
-  void Strike(COURSE course);
+  void Strike();
   void ResetKicker();
 
   std::vector<MotionController> eMotion;
@@ -133,7 +139,7 @@ class Kicker : public Actor {
   bool m_start = false;
   COURSE m_state = COURSE::LOW;
 
-  COMPONENT(Kicker, FIELDS(eMotion))
+  COMPONENT(Kicker, FIELDS(eMotion), OPTIONAL(eAnimationName))
 };
 
 // The ball: the cross along its course, then into the net when met or on past the striker when not.

@@ -3,11 +3,14 @@
 #include "avatar/avatar_controller.h"
 #include "avatar/uniform_item_set.h"
 #include "home/advertise/advertise_base.h"
+#include "masterdata/asset_bundle_loader.h"
 #include "masterdata/tables/banner_tables.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/training_tables.h"
 #include "platform/base/random.h"
+#include "platform/scene/animator.h"
+#include "platform/scene/bundle.h"
 #include "platform/scene/clip_player.h"
 #include "platform/scene/node.h"
 
@@ -35,6 +38,31 @@ Ref<platform::ClipPlayer> Cast(const Ref<Node>& place, const Casting& who, bool 
 
 void Release(const Ref<Node>& place) {
   if (const auto setting = place ? place->Get<AdvertisePlayerSetting>() : nullptr) setting->ReleasePlayer();
+}
+
+Ref<platform::Animator> Animate(const Ref<Node>& place, const Ref<platform::ClipPlayer>& clips,
+                                const std::string& bundle, std::string_view controller) {
+  if (!place || controller.empty() || !AssetBundleLoader::mInstance() || !AssetBundleLoader::IsExistFile(bundle))
+    return nullptr;
+  const auto loaded = AssetBundleLoader::mInstance()->LoadAssetBundleFromLocal(bundle);
+  const auto states = loaded ? loaded->LoadController(controller) : nullptr;
+  if (!states) return nullptr;
+  const Ref<platform::Animator> animator = place->GetOrAdd<platform::Animator>();
+  animator->SetController(states);
+  animator->Rebind();
+  if (clips) clips->SetEnabled(false);
+  return animator;
+}
+
+void Trigger(const Ref<platform::Animator>& animator, std::string_view trigger) {
+  if (animator) animator->SetTrigger(trigger);
+}
+
+void Restart(const Ref<platform::Animator>& animator, std::span<const std::string_view> triggers,
+             std::string_view first) {
+  if (!animator) return;
+  for (const std::string_view trigger : triggers) animator->ResetTrigger(trigger);
+  if (animator->HasState(first)) animator->Play(first, 0.f);
 }
 
 void Play(const Ref<platform::ClipPlayer>& clips, std::string_view motion, float fade) {

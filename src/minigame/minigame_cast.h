@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -10,8 +12,9 @@ class AdvertisePlayerSetting;
 struct DailyTrainingAdvertisesData;
 struct UniformAvatarInfomation;
 namespace platform {
+class Animator;
 class ClipPlayer;
-}
+}  // namespace platform
 
 // The footballers of a mini-game: the club's own, copied onto the scene's places, or those of a tie-up campaign in
 // their own kits, with the match's motions.
@@ -32,6 +35,15 @@ inline Ref<platform::ClipPlayer> Cast(const Ref<Node>& place, int position, bool
   return Cast(place, Casting{.position = position}, keeper);
 }
 void Release(const Ref<Node>& place);
+// Moves him by the controller `controller` of the mini-game bundle `bundle`, through an animator on `place`; his clips
+// then only lend it their motions. Null without the bundle or the controller, and his clips go on moving him.
+Ref<platform::Animator> Animate(const Ref<Node>& place, const Ref<platform::ClipPlayer>& clips,
+                                const std::string& bundle, std::string_view controller);
+// Sets the trigger of his animator, if he has one.
+void Trigger(const Ref<platform::Animator>& animator, std::string_view trigger);
+// Back to the controller's first state with no trigger left.
+void Restart(const Ref<platform::Animator>& animator, std::span<const std::string_view> triggers,
+             std::string_view first);
 // Plays a motion of the match, if he has it.
 void Play(const Ref<platform::ClipPlayer>& clips, std::string_view motion, float fade = 0.15f);
 // Two different field positions, drawn.
