@@ -12,6 +12,7 @@
 #include "masterdata/tables/guild_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/scene/layout.h"
+#include "social/rental_player.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
@@ -150,9 +151,36 @@ void UnionScene::GoToUnionCupHistory() {
   if (m_lastTimeCup && own) Messenger().GetGuildCupResults(own->guild_id, m_lastTimeCup->id);
 }
 
-// The helper windows open over the lobby in the helpers' scene, which waits for the union cup.
-void UnionScene::ClickUnionPlayer() { NotBuilt("union cup", kShowNotice); }
-void UnionScene::ClickUnionRental() { NotBuilt("union cup", kShowNotice); }
+// The helper windows open over the lobby in the helpers' scene: the club's own helper, or the union's helpers.
+void UnionScene::ClickUnionPlayer() {
+  RentalPlayer::SceneLoad();
+  Sound::PlayDecideSE();
+  m_nextState = State::UNION_PLAYER;
+}
+
+void UnionScene::ClickUnionRental() {
+  RentalPlayer::SceneLoad();
+  Sound::PlayDecideSE();
+  m_nextState = State::UNION_RENTAL;
+}
+
+// Once the helpers' scene has loaded it is shown over the lobby with its window; the lobby comes back when it closes.
+void UnionScene::procUnionRental() {
+  if (m_internalState == InternalState::INIT) {
+    if (!RentalPlayer::IsLoaded()) return;
+    if (!RentalPlayer::IsActive()) {
+      RentalPlayer::SceneSetActive(true);
+      const auto window =
+          m_nowState == State::UNION_PLAYER ? RentalPlayer::WINDOW::HELPER : RentalPlayer::WINDOW::GUILD;
+      if (const Ref<RentalPlayer> rental = RentalPlayer::GetScene()) rental->Init(window, true);
+    }
+    m_internalState = InternalState::MAIN;
+  } else if (m_internalState == InternalState::MAIN) {
+    if (!RentalPlayer::IsActive()) m_nextState = State::UNION_LOBBY;
+  } else if (m_internalState == InternalState::TERM) {
+    setReturnHandler();
+  }
+}
 
 void UnionScene::callbackBelongDialog() {
   m_nextState = State::UNION_LOBBY;
@@ -277,9 +305,10 @@ void UnionScene::stateProc() {
       return procPanel(Panel::CUP_HISTORY, true);
     case State::UNION_PLAYER:
     case State::UNION_RENTAL:
+      return procUnionRental();
     case State::UNION_END:
     case State::NUM:
-      // Never entered: the helper windows are not built, and their buttons say so.
+      // Never entered.
       if (m_internalState == InternalState::INIT) m_nextState = State::UNION_LOBBY;
       m_internalState = InternalState::TERM;
       return;

@@ -127,6 +127,7 @@ class UnionScene : public SceneBaseInMenuCommon {
   void procFreeTop();
   void procUnionLobby();
   void procUnionTrophy();
+  void procUnionRental();
   void procUnionMember();
   void procPanel(Panel panel, bool wait_for_messenger = false);
 
