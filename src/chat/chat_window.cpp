@@ -708,7 +708,28 @@ void ChatWindowLogField::Fill(ChatWindowLog& entry) {
     SetText(balloon->e_CommentText, payload->Text);
     balloon->m_IsViewNewIcon = data.IsUnread;
   }
+  if (entry.m_SettingBaseLogObj && data.Event != ChatLogData::EventType::SystemText)
+    FitBalloonBody(*balloon, *entry.m_SettingBaseLogObj, data.Event == ChatLogData::EventType::UserText);
   Show(balloon->e_NewIconObj, balloon->m_IsViewNewIcon && m_isFlushNewIcon);
+}
+
+// A text balloon is as wide as its text needs, from its minimum width up to all of its root's, at the root's right
+// for the user's own texts and at its left for other people's. The height was measured at the whole width, which a
+// text that needs less fits in on one line all the same.
+void ChatWindowLogField::FitBalloonBody(ChatWindowLogObject& balloon, const ChatWindowLogObject& base, bool right) {
+  if (!balloon.e_BalloonImageRect || !balloon.e_CommentText || !base.e_BalloonRootRect || !base.e_BalloonImageRect ||
+      !base.e_CommentText)
+    return;
+  const float whole = base.e_BalloonRootRect->size().x;
+  const float margins = base.e_BalloonImageRect->size().x - base.e_CommentText->node()->size().x;
+  const float least = base.e_BalloonBodyLayoutElement ? std::max(0.0f, base.e_BalloonBodyLayoutElement->min_width) : 0;
+  const float width = std::clamp(balloon.e_CommentText->PreferredWidth() + margins, std::min(least, whole), whole);
+  Node& body = *balloon.e_BalloonImageRect;
+  const float side = right ? 1.0f : 0.0f;
+  body.SetAnchors({side, 0}, {side, 1});
+  body.SetPivot({side, 0.5f});
+  body.SetSizeDelta({width, 0});
+  body.SetAnchoredPosition({0, 0});
 }
 
 void ChatWindowLogField::OnStep() {

@@ -181,6 +181,7 @@ class ChatWindowLogField : public platform::Component {
   void AssignAll();
   void Assign(ChatWindowLog& entry);
   void Fill(ChatWindowLog& entry);
+  static void FitBalloonBody(ChatWindowLogObject& balloon, const ChatWindowLogObject& base, bool right);
   void ShowScrollBar();
 
   std::vector<ChatWindowLog> m_logs;  // Newest first.
