@@ -172,6 +172,15 @@ void PostNotice(Database& db, const std::string& rid, int user_id, const std::st
   Store(db, rid, user_id, Json::Object({{"event", event}, {"payload", payload}}));
 }
 
+void PostDraw(Database& db, int user_id, const std::vector<int>& footballer_ids) {
+  if (footballer_ids.empty()) return;
+  const auto group = GroupRoomOf(db, user_id);
+  if (!group) return;
+  Json ids = Json::Array();
+  for (const int id : footballer_ids) ids.Add(id);
+  PostNotice(db, group->rid, user_id, "GACHA", Json::Object({{"player_ids", ids}}));
+}
+
 std::string IssueToken(Database& db, int user_id) {
   const std::string token = platform::ToHex(platform::SecureRandomBytes(16));
   db.Run("INSERT INTO chat_tokens VALUES (?1, ?2) ON CONFLICT (user_id) DO UPDATE SET token = ?2", user_id, token);
@@ -233,6 +242,12 @@ void Hub::Handle(Database& db, int64_t connection, Connection& state, const Chan
   }
   if (!frame.topic.starts_with(kRoomPrefix)) return;
   const std::string rid = frame.topic.substr(std::string_view(kRoomPrefix).size());
+  // A club that left the union or the friendship since it joined hears and says no more there.
+  if (const std::vector<int> members = MembersOf(db, rid); std::ranges::find(members, state.user_id) == members.end()) {
+    state.joined.erase(frame.topic);
+    if (frame.ref) Refuse(connection, frame, Code::NotRoomMember, "user is not room member");
+    return;
+  }
   if (frame.event == "get:messages") {
     const int count = [] {
       try {
@@ -304,10 +319,12 @@ bool Hub::IsInRoom(int user_id, const std::string& rid) const {
 
 void Hub::Broadcast(Database& db, const std::string& rid, const Json& message) {
   const std::string topic = kRoomPrefix + rid;
+  const std::vector<int> members = MembersOf(db, rid);
   for (const auto& [connection, state] : connections_) {
-    if (state.joined.contains(topic)) Send(connection, {topic, "new:message", std::nullopt, message});
+    if (state.joined.contains(topic) && std::ranges::find(members, state.user_id) != members.end())
+      Send(connection, {topic, "new:message", std::nullopt, message});
   }
-  for (const int member : MembersOf(db, rid)) {
+  for (const int member : members) {
     if (IsInRoom(member, rid)) continue;
     const int unread = Unread(db, member, rid) + 1;
     SetUnread(db, member, rid, unread);

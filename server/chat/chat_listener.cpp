@@ -28,6 +28,10 @@ using tcp = asio::ip::tcp;
 using beast::error_code;
 
 constexpr std::string_view kPath = "/websocket";
+// A frame of the chat is a short text with its names: far larger ones are refused by closing the connection.
+constexpr size_t kMaxFrameBytes = 64 * 1024;
+// Frames waiting for a client that does not read: beyond these it is dropped rather than held in memory.
+constexpr size_t kMaxOutbox = 2048;
 
 // The value of a parameter in the query of a target, as it stands: the game does not escape it.
 std::string QueryValue(std::string_view target, std::string_view name) {
@@ -71,6 +75,7 @@ class ChatListener::State::Session : public std::enable_shared_from_this<Session
 
   void Write(std::string text) {
     if (ended_) return;
+    if (outbox_.size() >= kMaxOutbox) return Drop();
     outbox_.push_back(std::move(text));
     if (outbox_.size() == 1) WriteNext();
   }
@@ -95,6 +100,7 @@ class ChatListener::State::Session : public std::enable_shared_from_this<Session
                             : 0;
     if (user_id == 0) return Refuse();
     socket_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+    socket_.read_message_max(kMaxFrameBytes);
     socket_.async_accept(request_, [self = shared_from_this(), user_id](error_code error) {
       if (!error) self->Opened(user_id);
     });

@@ -36,6 +36,14 @@ class HandClient {
     return opened_;
   }
 
+  // True once the listener closed it.
+  bool Closes() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(20), [this] { return closed_; });
+  }
+
+  void SendRaw(const std::string& text) { socket_.Send(text); }
+
   void Send(const std::string& topic, const std::string& event, const std::string& ref, Json payload = Json::Object()) {
     socket_.Send(ChannelFrame{topic, event, ref, std::move(payload)}.Encode());
   }
@@ -191,6 +199,36 @@ TEST_F(ChatServerTest, TextsAreCheckedStoredAndCountedForWhoeverIsElsewhere) {
   EXPECT_EQ(messages.At(size_t{0})["body"]["payload"]["text"].AsString(), "Are you there?");
   EXPECT_LT(messages.At(size_t{0})["created"].AsInt64(), messages.At(size_t{1})["created"].AsInt64());
   EXPECT_EQ(server.Control("chat-unread ashby"), "0");
+}
+
+// A club whose friendship ended keeps its joined channel, but neither reads nor writes there any more; a frame far
+// larger than any text closes the connection.
+TEST_F(ChatServerTest, AnEndedFriendshipAndAnOversizedFrameShutTheClubOut) {
+  const auto login = LogIn();
+  ASSERT_TRUE(login->mIsSuccess);
+  ASSERT_EQ(As("ashby", "ProposeFriendships user_id=@newest"), 0);
+  ASSERT_EQ(StatusOf(Network::Command::AcceptFriendshipProposals,
+                     R"({"friend_chat_room_no": "pair", "user_id": )" + std::to_string(Rival("ashby")) + "}"),
+            Network::StatusCode::SUCCESS);
+  HandClient client(Url(login->mJwt));
+  ASSERT_TRUE(client.Opens());
+  client.Send("room:pair", "phx_join", "1");
+  ASSERT_EQ(StatusIn(client.ReplyTo("1")), "ok");
+
+  ASSERT_EQ(As("ashby", "CancelFriendships user_id=@newest"), 0);
+  const Json text = Json::Object(
+      {{"event", "text"},
+       {"data", Json::Object({{"club_name", "A"}, {"chat_name", "A"}, {"eid", nullptr}, {"text", "still here?"}})}});
+  client.Send("room:pair", "new:message", "2", text);
+  const ChannelFrame post = client.ReplyTo("2");
+  EXPECT_EQ(StatusIn(post), "error");
+  EXPECT_EQ(CodeOf(post), 15);
+  client.Send("room:pair", "get:messages", "3", Json::Object({{"start_key", nullptr}}));
+  EXPECT_EQ(StatusIn(client.ReplyTo("3")), "error");
+
+  client.SendRaw(R"({"topic":"phoenix","event":"heartbeat","ref":null,"payload":{"pad":")" +
+                 std::string(200 * 1024, 'x') + R"("}})");
+  EXPECT_TRUE(client.Closes());
 }
 
 }  // namespace
