@@ -40,4 +40,7 @@ void RoomRenamed(Database& db, const std::string& from, const std::string& to);
 void PostNotice(Database& db, const std::string& rid, int user_id, const std::string& event,
                 platform::Json extra = platform::Json::Object());
 
+// A member drew footballers of the highest rarity: the union's room, when there is one, hears their master ids.
+void PostDraw(Database& db, int user_id, const std::vector<int>& footballer_ids);
+
 }  // namespace server::Chat

@@ -19,6 +19,7 @@
 #include "platform/base/random.h"
 #include "platform/base/text.h"
 #include "scout/gacha_records.h"
+#include "server/chat/chat_rooms.h"
 #include "server/club/prize_delivery.h"
 #include "server/handler.h"
 
@@ -41,6 +42,8 @@ SCHEMA(R"(
 
 using Schedule = std::shared_ptr<GachaSchedulesData>;
 using Results = std::vector<GachaResult>;
+
+constexpr int kTopRarity = 7;
 
 // Box counts are kept by rarity 1 to 7 and then 7S.
 constexpr int kRarities = 8;
@@ -314,6 +317,19 @@ void Record(Club& club, const GachaSchedulesData& schedule, int step, const Resu
                 first ? paid.cost_value : 0, first ? paid.ticket_item_id : 0, first ? paid.ticket_value : 0,
                 paid.personal, DateText());
   }
+  // The union hears of the footballers of the highest rarity that the play brought.
+  std::vector<int> top;
+  for (const GachaResult& result : results) {
+    int footballer_id = 0;
+    if (result.target_type == Constant("TARGET_TYPE_PC_FOOTBALLER")) {
+      footballer_id = result.target_value;
+    } else if (result.target_type == Constant("TARGET_TYPE_MAX_FOOTBALLER")) {
+      if (const auto max = MaxFootballerDataManager::Get(result.target_value)) footballer_id = max->pc_footballer_id;
+    }
+    const auto row = footballer_id ? PcFootballerDataManager::Get(footballer_id) : nullptr;
+    if (row && row->rarity_id >= kTopRarity) top.push_back(footballer_id);
+  }
+  Chat::PostDraw(club.db, club.id(), top);
 }
 
 void Advance(const GachaSchedulesData& schedule, State& state) {
