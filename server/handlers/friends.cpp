@@ -374,6 +374,8 @@ API_HANDLER(SaveUserCupHelperFootballer) {
   request.club().user.helper_pc_footballer_id = master_id;
 }
 
+}  // namespace
+
 // The union's members who lend a footballer. Without a union there is nothing to choose from.
 std::vector<GuildHelper> UnionHelpers(Request& request) {
   std::vector<GuildHelper> helpers;
@@ -392,6 +394,8 @@ std::vector<GuildHelper> UnionHelpers(Request& request) {
   }
   return helpers;
 }
+
+namespace {
 
 API_HANDLER(GetUserGuildCupHelperSetting) {
   const UserData& user = request.club().user;

@@ -21,6 +21,7 @@
 #include "server/club/rivals.h"
 #include "server/handler.h"
 #include "server/handlers/friends.h"
+#include "server/handlers/union_cup.h"
 #include "union/guild.h"
 
 namespace server {
@@ -505,28 +506,19 @@ constexpr size_t kCommentBytes = 320;  // 80 of them.
 // The running union cup of the caller's division: only between the start of its first day and the end of its last.
 GuildCupSchedulesDataManager::Row RunningCup(const Club& club) {
   club.MakeCurrent();
-  return GuildCupSchedulesDataManager::GetHeldPeriodData(club.user.division_id);
+  const auto cup = GuildCupSchedulesDataManager::GetHeldPeriodData(club.user.division_id);
+  return cup && !UnionCupClosed(club.db, cup->id) ? cup : nullptr;
 }
 
-// A union's standing in a cup as far as this server keeps it: its members with no points of their own, and the
-// union's place where it has one.
+// A union's standing in a cup, with its members' points; a past cup of the sample keeps the place it was given.
 GuildCupResult CupResultOf(Request& request, const Guild& guild, int schedule_id) {
-  GuildCupResult result;
+  GuildCupResult result = UnionCupStanding(request, guild.guild_id, schedule_id);
+  if (result.guild_ranking) return result;
   if (const std::optional<SqlRow> standing =
           request.db.Row("SELECT ranking, points FROM guild_cup_standings WHERE guild_id = ? AND schedule_id = ?",
                          guild.guild_id, schedule_id)) {
     result.guild_ranking = (*standing)["ranking"].Int();
     result.total_guild_get_point = (*standing)["points"].Int();
-  }
-  result.master_user_id = guild.master_user_id;
-  result.master_club_name = guild.master_club_name;
-  result.master_short_club_name = guild.master_short_club_name;
-  result.master_nationality_id = guild.nationality_id;
-  result.participants = guild.guild_member_count;
-  for (const int member : MembersOf(request.db, guild.guild_id)) {
-    auto row = std::make_shared<GuildCupMember>();
-    row->user = SeenClub(request, member);
-    result.guild_cup_members.push_back(std::move(row));
   }
   return result;
 }
@@ -1159,4 +1151,7 @@ CONTROL("union-leader-idle", "DAYS") {
 }
 
 }  // namespace
+
+std::optional<Guild> UnionRecord(Database& db, int guild_id) { return Load(db, guild_id); }
+
 }  // namespace server

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/award_item.h"
 #include "core/other_user.h"
 #include "model/owned_footballer_data.h"
 
@@ -108,4 +109,26 @@ struct GuildHelper {
   std::shared_ptr<OwnedFootballerData> user_footballer;
 
   RECORD(GuildHelper, FIELDS(other_user, user_footballer))
+};
+
+// A count of a union item that a union won.
+struct AwardGuildItem {
+  int guild_item_id = 0;
+  int cnt = 0;
+
+  RECORD(AwardGuildItem, FIELDS(guild_item_id, cnt))
+};
+
+// The outcome of a cup that the user took part in, sent once, when the cup has been decided.
+struct FinishedGuildCupResult {
+  int guild_cup_schedule_id = 0;
+  int ranking_guild_id = 0;  // The union the user was ranked with.
+  int guild_ranking = 0;
+  int in_guild_ranking = 0;
+  std::vector<std::shared_ptr<AwardGuildItem>> guild_award_items;
+  std::vector<std::shared_ptr<AwardItem>> individual_award_items;
+  std::vector<std::shared_ptr<AwardItem>> join_award_items;
+
+  RECORD(FinishedGuildCupResult, FIELDS(guild_cup_schedule_id, ranking_guild_id, guild_ranking, in_guild_ranking,
+                                        guild_award_items, individual_award_items, join_award_items))
 };

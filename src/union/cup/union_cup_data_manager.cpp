@@ -5,20 +5,28 @@
 #include <cmath>
 #include <string>
 
+#include "api/master_messages.h"
 #include "core/game_common_manager.h"
 #include "core/game_hooks.h"
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/other_user.h"
+#include "core/scene_changer.h"
 #include "core/user_data.h"
 #include "core/utility.h"
+#include "masterdata/game_total_data_manager.h"
+#include "masterdata/scene_define.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
+#include "masterdata/text_data.h"
 #include "match/session/match_messages.h"
 #include "match/session/match_scene_data.h"
 #include "model/team_hooks.h"
+#include "platform/scene/task.h"
+#include "ui/dialog_manager.h"
 #include "union/cup/union_cup_messages.h"
+#include "union/cup/union_cup_ranking.h"
 #include "union/union_messenger.h"
+#include "union/union_screen_support.h"
 
 namespace {
 
@@ -44,7 +52,371 @@ int UnionCupDataManager::GetNextGuildCupDay() {
   return GetGuildCupDay() + 1;
 }
 
-void UnionCupDataManager::GoToUnionCupSceneFromMenu() { NotBuilt("union cup", kShowNotice); }
+namespace {
+
+void Say(const std::string& key, std::function<void()> then = nullptr) {
+  UnionClient::UnionMessageDialog(TextDataManager::Change(key), BaseDialog::ButtonType::Ok, [then](int result) {
+    if (then && result == 0) then();
+  });
+}
+
+SceneName Current() { return SceneChanger::Instance()->GetNowScene(); }
+
+void ChangeTo(SceneName scene) { SceneChanger::Instance()->SceneChange(scene, true); }
+
+}  // namespace
+
+void UnionCupDataManager::OnStep() {
+  if (m_waitMaster) checkUpdateMaster();
+}
+
+void UnionCupDataManager::GoToUnionCupSceneFromMenu() {
+  Network::Send<Network::MessageGetMasterVersions>(
+      [this](Network::Message& message) { return callbackMessageMasterCheck(message); },
+      SceneDefine::GetGuildEventSceneMasterCheckList());
+}
+
+bool UnionCupDataManager::callbackMessageMasterCheck(Network::Message& message) {
+  const auto reply = message.As<Network::MessageGetMasterVersions>();
+  if (!reply || !message.mIsSuccess) return false;
+  if (!reply->mVersionsList.empty()) {
+    GameTotalDataManager::mInstance()->SetupAll(reply->mVersionsList, true);
+    m_waitMaster = true;
+    m_toTitle = false;
+  } else {
+    mMessanger->GetGuildCupInfo([this](Network::Message& info) { return callbackGetUnionCupInfo(info); });
+  }
+  return true;
+}
+
+void UnionCupDataManager::checkUpdateMaster() {
+  const auto total = GameTotalDataManager::mInstance();
+  if (!total->IsSetupSuccess()) {
+    if (total->mIsDlAstMaster && !m_toTitle) {
+      m_toTitle = true;
+      Say("MSG_COMMON_D_VER_UP_02", [] { GameStateManager::GotoTitle(false, false); });
+    }
+    return;
+  }
+  m_waitMaster = false;
+  if (!m_toTitle) mMessanger->GetGuildCupInfo([this](Network::Message& info) { return callbackGetUnionCupInfo(info); });
+}
+
+bool UnionCupDataManager::callbackGetUnionCupInfo(Network::Message& message) {
+  using Network::StatusCode;
+  mMessanger->callbackGetGuildCupInfo(message);
+  // The ceremony of a finished cup has no screen in this game: its outcome waits in the union's history.
+  const StatusCode status = mMessanger->mStatusCode;
+  const bool from_bonus = Current() == SceneName::LOGIN_BONUS;
+  const auto to_top = [from_bonus] {
+    if (from_bonus) ChangeTo(SceneName::TOP);
+  };
+  if (status != StatusCode::SUCCESS) {
+    if (status == StatusCode::GUILD_NOT_BELONG) {
+      Say("MSG_GUILDCUP_D_GUILDCUPBEFORE1", to_top);
+      return true;
+    }
+    if (status == StatusCode::GUILD_CUP_NOT_JOIN) {
+      Say("MSG_GUILDCUP_D_GUILDCUPBEFORE4", to_top);
+      return true;
+    }
+    return false;
+  }
+  if (mMessanger->mCurrentGuildCupScheduleId) {
+    ChangeTo(SceneName::UNION_CUP_TOP_MENU);
+    return true;
+  }
+  Say("MSG_GUILDCUP_B_NEXTWAIT", to_top);
+  return true;
+}
+
+void UnionCupDataManager::GoToUnionCupSceneFromResult() {
+  using Network::StatusCode;
+  const StatusCode status = mMessanger->mStatusCode;
+  if (status == StatusCode::GUILD_CUP_NOT_JOIN) return Say("MSG_GUILDCUP_D_GUILDCUPBEFORE4");
+  if (status == StatusCode::GUILD_NOT_BELONG) return Say("MSG_ERROR_33");
+  if (status != StatusCode::SUCCESS) return;
+  if (isInsession()) return ChangeTo(SceneName::UNION_CUP_TOP_MENU);
+  Say("MSG_GUILDCUP_B_NEXTWAIT");
+  ChangeTo(mUnionCupTopMenuFromScene);
+}
+
+bool UnionCupDataManager::isInsession() const {
+  return GuildCupSchedulesDataManager::Get(mMessanger->mCurrentGuildCupScheduleId.value_or(0)) != nullptr;
+}
+
+// Outside a cup's days the user menu never calls it; an opponent that is missing leaves the screen where it is.
+void UnionCupDataManager::GoToMatch() {
+  if (!mMessanger->mOpponent) return;
+  mGoToMatch = true;
+  mFinishMatch = false;
+  mOpponent = mMessanger->mOpponent;
+  const auto& own = mMessanger->mCurrentUserGuildCupResult();
+  mWeekMaxPoint = own ? own->week_max_point : std::optional<int>(0);
+  mOpponentWeekMaxPoint = mMessanger->mOpponentWeekMaxPoint;
+  mGuildRanking = mMessanger->mCurrentGuildCupResult ? mMessanger->mCurrentGuildCupResult->guild_ranking : std::nullopt;
+  const bool in_a_union = mOpponent->other_user && mOpponent->other_user->guild_id != 0;
+  mOpponentGuildRanking = in_a_union ? mMessanger->mOpponentGuildRanking : std::nullopt;
+  GetGuildCupDay();
+  mMatchCount = mMessanger->GetMatchCount() + 1;
+  if (mMessanger->mCurrentGuildCupScheduleId)
+    mSchedule = GuildCupSchedulesDataManager::Get(*mMessanger->mCurrentGuildCupScheduleId);
+  mTransactionKey = mMessanger->mTransactionKey;
+  MatchSceneData::GetInstance()->m_OpponentOtherUser = mOpponent->other_user;
+  SceneChanger::Instance()->SceneChange(SceneName::MATCH, true);
+  GameStateManager::mGameMode = GameStateManager::GameMode::Guild;
+}
+
+// --- The messenger's requests.
+
+bool UnionCup::Messanger::IsConnect() {
+  if (m_connect && DialogManager::GetInstance()->IsExistErrorDialog()) m_connect = false;
+  return m_connect;
+}
+
+void UnionCup::Messanger::init() {
+  mNotBelong = false;
+  mGuild = nullptr;
+  SetCurrentUserGuildCupResult(nullptr);
+  mCurrentGuildCupResult = nullptr;
+  mFinishedGuildCupResult = nullptr;
+  mCurrentGuildCupScheduleId.reset();
+  mOpponent = nullptr;
+  mOpponentGuildRanking.reset();
+  mOpponentWeekMaxPoint.reset();
+  mGetItems.clear();
+  mWeekTotalPointAwards.reset();
+  mResultGetPoint = nullptr;
+  mGuildRankings.reset();
+  mGuildCupResult = nullptr;
+  mMineGuildCupMember = nullptr;
+}
+
+void UnionCup::Messanger::Sent(Network::Command command) {
+  mCommand = command;
+  m_connect = true;
+}
+
+bool UnionCup::Messanger::Finish(Network::Message& message, bool handled) {
+  mStatusCode = message.mStatusCode;
+  m_connect = false;
+  return handled;
+}
+
+void UnionCup::Messanger::GetGuildCupInfo(std::function<bool(Network::Message&)> callback) {
+  Sent(Network::Command::GetGuildCupInfo);
+  if (callback) {
+    mFinishedGuildCupResult = nullptr;
+    mGuild = nullptr;
+    Network::Send<Network::MessageGetGuildCupInfo>(std::move(callback));
+    return;
+  }
+  Network::Send<Network::MessageGetGuildCupInfo>(
+      [this](Network::Message& message) { return callbackGetGuildCupInfo(message); });
+}
+
+bool UnionCup::Messanger::callbackGetGuildCupInfo(Network::Message& message) {
+  using Network::StatusCode;
+  const auto reply = message.As<Network::MessageGetGuildCupInfo>();
+  if (!reply) return Finish(message, false);
+  if (reply->mGuild) mGuild = reply->mGuild;
+  if (reply->mFinishedGuildCupResult) mFinishedGuildCupResult = reply->mFinishedGuildCupResult;
+  if (message.mIsSuccess) {
+    if (reply->mCurrentUserGuildCupResult) SetCurrentUserGuildCupResult(reply->mCurrentUserGuildCupResult);
+    if (reply->mCurrentGuildCupResult) {
+      mCurrentGuildCupResult = reply->mCurrentGuildCupResult;
+      SearchMineGuildCupMember();
+    }
+    mCurrentGuildCupScheduleId = reply->mCurrentGuildCupScheduleId;
+    return Finish(message, true);
+  }
+  if (message.mStatusCode == StatusCode::GUILD_NOT_BELONG) {
+    mGuild = nullptr;
+    mNotBelong = true;
+    return Finish(message, true);
+  }
+  return Finish(message, message.mStatusCode == StatusCode::GUILD_CUP_NOT_JOIN);
+}
+
+void UnionCup::Messanger::GetGuildCupMatchOpponent() {
+  Sent(Network::Command::GetGuildCupMatchOpponent);
+  Network::Send<Network::MessageGetGuildCupMatchOpponent>(
+      [this](Network::Message& message) { return callbackGetGuildCupMatchOpponent(message); },
+      GetGuildCupDay(mCurrentGuildCupScheduleId.value_or(0)));
+}
+
+bool UnionCup::Messanger::callbackGetGuildCupMatchOpponent(Network::Message& message) {
+  using Network::StatusCode;
+  if (message.mIsSuccess) {
+    const auto reply = message.As<Network::MessageGetGuildCupMatchOpponent>();
+    if (reply->mOpponent) mOpponent = reply->mOpponent;
+    mOpponentGuildRanking = reply->mOpponentGuildRanking;
+    mOpponentWeekMaxPoint = reply->mOpponentWeekMaxPoint;
+    if (!reply->mTransactionKey.empty()) mTransactionKey = reply->mTransactionKey;
+    return Finish(message, true);
+  }
+  Finish(message, false);
+  switch (message.mStatusCode) {
+    case StatusCode::GUILD_NOT_BELONG:
+      OpenGuildNotBelongErrorDialog();
+      return true;
+    case StatusCode::GUILD_CUP_NOT_JOIN:
+      OpenNotJoinErrorDialog();
+      return true;
+    case StatusCode::GUILD_CUP_DAY_NOT_MATCH:
+      OpenDayNotMatchErrorDialog();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void UnionCup::Messanger::UseRematchGuildCup() {
+  Sent(Network::Command::UseRematchGuildCup);
+  Network::Send<Network::MessageUseRematchGuildCup>(
+      [this](Network::Message& message) { return callbackUseRematchGuildCup(message); },
+      GetGuildCupDay(mCurrentGuildCupScheduleId.value_or(0)));
+}
+
+bool UnionCup::Messanger::callbackUseRematchGuildCup(Network::Message& message) {
+  using Network::StatusCode;
+  if (message.mIsSuccess) {
+    const auto reply = message.As<Network::MessageUseRematchGuildCup>();
+    if (reply->mCurrentUserGuildCupResult) SetCurrentUserGuildCupResult(reply->mCurrentUserGuildCupResult);
+    if (reply->mCurrentGuildCupResult) {
+      mCurrentGuildCupResult = reply->mCurrentGuildCupResult;
+      SearchMineGuildCupMember();
+    }
+    return Finish(message, true);
+  }
+  Finish(message, false);
+  switch (message.mStatusCode) {
+    case StatusCode::GUILD_NOT_BELONG:
+      mNotBelong = true;
+      OpenGuildNotBelongErrorDialog();
+      return true;
+    case StatusCode::GUILD_CUP_NOT_JOIN:
+      OpenNotJoinErrorDialog();
+      return true;
+    case StatusCode::GUILD_CUP_NOT_OPEN:
+      OpenCupNotOpenErrorDialog();
+      return true;
+    case StatusCode::GUILD_CUP_DAY_NOT_MATCH:
+      OpenDayNotMatchErrorDialog();
+      return true;
+    case StatusCode::NOT_ENOUGH_REVENGE_TICKET:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void UnionCup::Messanger::GetGuildCupRanks(int schedule_id) {
+  mGuildRankings.reset();
+  mRankingGuildCupScheduleId = schedule_id;
+  Sent(Network::Command::GetGuildCupRanks);
+  Network::Send<Network::MessageGetGuildCupRanks>(
+      [this](Network::Message& message) { return callbackGetGuildCupRanks(message); }, schedule_id);
+}
+
+bool UnionCup::Messanger::callbackGetGuildCupRanks(Network::Message& message) {
+  using Network::StatusCode;
+  if (message.mIsSuccess) {
+    mGuildRankings = message.As<Network::MessageGetGuildCupRanks>()->mGuildRankings;
+    return Finish(message, true);
+  }
+  if (message.mStatusCode == StatusCode::GUILD_NOT_BELONG) mNotBelong = true;
+  return Finish(message, message.mStatusCode == StatusCode::GUILD_CUP_SCHEDULE_NOT_FOUND ||
+                             message.mStatusCode == StatusCode::GUILD_CUP_RANKING_NOT_FOUND ||
+                             message.mStatusCode == StatusCode::GUILD_NOT_BELONG);
+}
+
+void UnionCup::Messanger::GetGuildCupResults(int guild_id, int schedule_id, std::function<bool(bool)> after) {
+  mMessageAfter = std::move(after);
+  Sent(Network::Command::GetGuildCupResults);
+  Network::Send<Network::MessageGetGuildCupResults>(
+      [this](Network::Message& message) { return callbackGetGuildCupResults(message); }, guild_id, schedule_id);
+}
+
+bool UnionCup::Messanger::callbackGetGuildCupResults(Network::Message& message) {
+  bool handled = false;
+  if (message.mIsSuccess) {
+    if (const auto result = message.As<Network::MessageGetGuildCupResults>()->mGuildCupResult) mGuildCupResult = result;
+    handled = true;
+  } else {
+    handled = message.mStatusCode == Network::StatusCode::GUILD_CUP_SCHEDULE_NOT_FOUND;
+  }
+  Finish(message, handled);
+  const auto after = mMessageAfter;
+  return after ? after(handled) : handled;
+}
+
+int UnionCup::Messanger::GetMatchCount() const {
+  const auto points = getCurrentSchedulePoints(false, 0);
+  if (!points) return 0;
+  const std::optional<int> slots[] = {points->get_point_1st, points->get_point_2nd, points->get_point_3rd,
+                                      points->get_point_4th, points->get_point_5th, points->get_point_6th,
+                                      points->get_point_7th, points->get_point_8th, points->get_point_9th,
+                                      points->get_point_10th};
+  for (int k = 10; k >= 1; --k) {
+    if (slots[k - 1]) return k;
+  }
+  return 0;
+}
+
+std::shared_ptr<DailyGetPoint> UnionCup::Messanger::getCurrentSchedulePoints(bool prev, int day) const {
+  if (day == 0) day = GetGuildCupDay(mCurrentGuildCupScheduleId.value_or(0));
+  const auto& result = prev ? m_prevUserGuildCupResult : m_currentUserGuildCupResult;
+  return result ? result->GetPoints(day) : nullptr;
+}
+
+int UnionCup::Messanger::GetGuildCupTodayMaxScore() const {
+  const int day = GetGuildCupDay(mCurrentGuildCupScheduleId.value_or(0));
+  const auto& r = m_currentUserGuildCupResult;
+  if (!r || day < 1 || day > 7) return 0;
+  const std::optional<int> bests[] = {r->day_1_max_point, r->day_2_max_point, r->day_3_max_point, r->day_4_max_point,
+                                      r->day_5_max_point, r->day_6_max_point, r->day_7_max_point};
+  return bests[day - 1].value_or(0);
+}
+
+platform::TimeSpan UnionCup::Messanger::GetLimitTime(int schedule_id, bool last) const {
+  return UnionClient::UnionMessenger::GetLimitTime(schedule_id, last);
+}
+
+void UnionCup::Messanger::SearchMineGuildCupMember() {
+  mMineGuildCupMember = nullptr;
+  const auto user = GameStateManager::mUserData.mValue();
+  if (!user || !mCurrentGuildCupResult) return;
+  for (const auto& member : mCurrentGuildCupResult->guild_cup_members) {
+    if (member && member->user && member->user->user_id == user->user_id) {
+      mMineGuildCupMember = member;
+      return;
+    }
+  }
+}
+
+void UnionCup::Messanger::OpenGuildNotBelongErrorDialog() {
+  UnionClient::UnionMessageDialog(TextDataManager::Change("MSG_ERROR_33"), BaseDialog::ButtonType::Ok,
+                                  [](int) { ChangeTo(SceneName::UNION); });
+}
+
+void UnionCup::Messanger::OpenNotJoinErrorDialog() {
+  UnionClient::UnionMessageDialog(Utility::StringFormat(TextDataManager::Change("MSG_ERROR_130"), "GUILD_CUP_NOT_JOIN"),
+                                  BaseDialog::ButtonType::Ok,
+                                  [](int) { ChangeTo(UnionCupDataManager::GetInstance()->mUnionCupTopMenuFromScene); });
+}
+
+void UnionCup::Messanger::OpenCupNotOpenErrorDialog() {
+  UnionClient::UnionMessageDialog(TextDataManager::Change("MSG_ERROR_97"), BaseDialog::ButtonType::Ok,
+                                  [](int) { ChangeTo(UnionCupDataManager::GetInstance()->mUnionCupTopMenuFromScene); });
+}
+
+void UnionCup::Messanger::OpenDayNotMatchErrorDialog() {
+  if (!mCurrentGuildCupScheduleId) return;
+  UnionClient::UnionMessageDialog(
+      GameHooks::NextUnionCupDayText::Ask(TextDataManager::Change("MSG_GUILDCUP_D_INTERVAL")),
+      BaseDialog::ButtonType::Ok);
+}
 
 int UnionCupDataManager::GetWinLvBonus(int player_lv, int opponent_lv) const {
   const int unit = ConstantOrZero("GUILD_CUP_MATCH_LEVEL_DIFF_UNIT");
@@ -58,6 +430,7 @@ int UnionCupDataManager::GetWinLvBonus(int player_lv, int opponent_lv) const {
 }
 
 void UnionCupDataManager::UpdateChangeOpponent() {
+  if (!mMessanger->mOpponent) return;
   mOpponent = mMessanger->mOpponent;
   mOpponentWeekMaxPoint = mMessanger->mOpponentWeekMaxPoint;
   const bool in_a_union = mOpponent && mOpponent->other_user && mOpponent->other_user->guild_id != 0;
@@ -80,6 +453,7 @@ void UnionCup::Messanger::ChangeGuildCupMatchOpponent(std::function<bool(bool)> 
 bool UnionCup::Messanger::callbackChangeGuildCupMatchOpponent(Network::Message& message) {
   using Network::StatusCode;
   mStatusCode = message.mStatusCode;
+  m_connect = false;
   bool handled = false;
   if (message.mIsSuccess) {
     const auto reply = message.As<Network::MessageChangeGuildCupMatchOpponent>();

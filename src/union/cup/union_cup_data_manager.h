@@ -8,12 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "api/command.h"
 #include "api/status_code.h"
 #include "core/singleton.h"
 #include "core/uniform_items.h"
+#include "platform/base/date_time.h"
 
 struct Guild;
 struct GuildCupSchedulesData;
+struct GuildCupMember;
+struct GuildRanking;
+struct FinishedGuildCupResult;
+struct DailyGetPoint;
 struct GetItem;
 struct GuildCupResult;
 struct Opponent;
@@ -30,6 +36,32 @@ namespace UnionCup {
 // Wraps the union cup's requests and keeps their replies.
 class Messanger {
  public:
+  // True while a request is in flight; an open error dialog ends the wait.
+  bool IsConnect();
+  // Empties the union's caches and the results.
+  void init();
+
+  // The requests. The form with a callback hands the reply to it, which hands it on to callbackGetGuildCupInfo.
+  void GetGuildCupInfo(std::function<bool(Network::Message&)> callback = nullptr);
+  bool callbackGetGuildCupInfo(Network::Message& message);
+  void GetGuildCupMatchOpponent();
+  void UseRematchGuildCup();
+  void GetGuildCupRanks(int schedule_id);
+  void GetGuildCupResults(int guild_id, int schedule_id, std::function<bool(bool)> after);
+
+  // Matches recorded on the present play day: the highest slot that holds points.
+  int GetMatchCount() const;
+  // The day's point record of the previous or the current result; day 0 is the present play day.
+  std::shared_ptr<DailyGetPoint> getCurrentSchedulePoints(bool prev, int day) const;
+  int GetGuildCupTodayMaxScore() const;
+  platform::TimeSpan GetLimitTime(int schedule_id, bool last) const;
+  void SearchMineGuildCupMember();
+
+  void OpenGuildNotBelongErrorDialog();
+  void OpenNotJoinErrorDialog();
+  void OpenCupNotOpenErrorDialog();
+  void OpenDayNotMatchErrorDialog();
+
   // The day of that schedule's cup, 1 to 7, or 0 outside it; and whether it is between two days.
   int GetGuildCupDay(int schedule_id) const;
   bool GetGuildCupInterval(int schedule_id) const;
@@ -58,6 +90,13 @@ class Messanger {
   std::optional<int> mCurrentGuildCupScheduleId;
   Network::StatusCode mStatusCode = Network::StatusCode::NON;
   bool mNotBelong = false;
+  std::shared_ptr<FinishedGuildCupResult> mFinishedGuildCupResult;
+  std::shared_ptr<GuildCupMember> mMineGuildCupMember;
+  std::optional<std::vector<std::shared_ptr<GuildRanking>>> mGuildRankings;
+  std::shared_ptr<GuildCupResult> mGuildCupResult;  // Another union's, last asked for.
+  int mRankingGuildCupScheduleId = 0;
+  std::string mTransactionKey;
+  Network::Command mCommand{};
   std::shared_ptr<Opponent> mOpponent;
   std::optional<int> mOpponentGuildRanking;
   std::optional<int> mOpponentWeekMaxPoint;
@@ -66,6 +105,14 @@ class Messanger {
 
  private:
   bool callbackChangeGuildCupMatchOpponent(Network::Message& message);
+  bool callbackGetGuildCupMatchOpponent(Network::Message& message);
+  bool callbackUseRematchGuildCup(Network::Message& message);
+  bool callbackGetGuildCupRanks(Network::Message& message);
+  bool callbackGetGuildCupResults(Network::Message& message);
+  void Sent(Network::Command command);
+  bool Finish(Network::Message& message, bool handled);
+
+  bool m_connect = false;
 
   std::shared_ptr<UserGuildCupResult> m_currentUserGuildCupResult, m_prevUserGuildCupResult;
 };
@@ -74,7 +121,18 @@ class Messanger {
 
 class UnionCupDataManager : public KeloSingletonBehaviour<UnionCupDataManager> {
  public:
+  using CallBackSceneChange = std::function<void()>;
+
+  // The way in from a menu: the tables, the cup's information, then the ceremony, the cup's first screen or a word.
   void GoToUnionCupSceneFromMenu();
+  // The way out of the ceremony, once.
+  void GoToUnionCupSceneFromResult();
+  // The match against the drawn opponent.
+  void GoToMatch();
+  // A cup is under way: its schedule row exists.
+  bool isInsession() const;
+
+  void OnStep() override;
 
   // Where the union cup's first screen returns to.
   SceneName mUnionCupTopMenuFromScene = SceneName::TOP;
@@ -91,6 +149,7 @@ class UnionCupDataManager : public KeloSingletonBehaviour<UnionCupDataManager> {
   // 1 to 7 on a day of the cup, 0 outside it, taken afresh from the messenger's schedule into `mGuildCupDay`.
   int GetGuildCupDay();
 
+  bool mGoToMatch = false;
   std::string mTransactionKey;
   int mGuildCupDay = 0;  // The day being played.
   std::shared_ptr<Opponent> mOpponent;
@@ -104,4 +163,13 @@ class UnionCupDataManager : public KeloSingletonBehaviour<UnionCupDataManager> {
   std::shared_ptr<FieldGuildUniformItems> mOpponentFieldGuildUniformItems;
   std::shared_ptr<KeeperGuildUniformItems> mOpponentKeeperGuildUniformItems;
   std::shared_ptr<UnionCup::Messanger> mMessanger = std::make_shared<UnionCup::Messanger>();
+
+ private:
+  bool callbackMessageMasterCheck(Network::Message& message);
+  bool callbackGetUnionCupInfo(Network::Message& message);
+  void checkUpdateMaster();
+
+  bool m_waitMaster = false;
+  bool m_toTitle = false;
+  bool m_waitAward = false;
 };

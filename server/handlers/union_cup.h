@@ -1,0 +1,21 @@
+// What the unions' handlers need of the union cup: a union's standing in a cup, and whether a cup is over early.
+#pragma once
+
+#include <optional>
+
+#include "api/union_cup_records.h"
+#include "union/guild.h"
+
+namespace server {
+
+class Database;
+class Request;
+
+// The union's result in that cup: its entered members with their points and ranks, its total and its rank.
+GuildCupResult UnionCupStanding(Request& request, int guild_id, int schedule_id);
+// True once that cup has been decided, whatever its days say.
+bool UnionCupClosed(Database& db, int schedule_id);
+// The union as the game shows it; none for a union that is gone.
+std::optional<Guild> UnionRecord(Database& db, int guild_id);
+
+}  // namespace server
