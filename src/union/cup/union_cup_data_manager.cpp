@@ -134,7 +134,9 @@ void UnionCupDataManager::GoToUnionCupSceneFromResult() {
   using Network::StatusCode;
   const StatusCode status = mMessanger->mStatusCode;
   if (status == StatusCode::GUILD_CUP_NOT_JOIN) return Say("MSG_GUILDCUP_D_GUILDCUPBEFORE4");
-  if (status == StatusCode::GUILD_NOT_BELONG) return Say("MSG_ERROR_33");
+  if (status == StatusCode::GUILD_NOT_BELONG)
+    return UnionClient::UnionMessageDialog(Utility::StringFormat(TextDataManager::Change("MSG_ERROR_33"), "54"),
+                                           BaseDialog::ButtonType::Ok);
   if (status != StatusCode::SUCCESS) return;
   if (isInsession()) return ChangeTo(SceneName::UNION_CUP_TOP_MENU);
   Say("MSG_GUILDCUP_B_NEXTWAIT");
@@ -396,8 +398,8 @@ void UnionCup::Messanger::SearchMineGuildCupMember() {
 }
 
 void UnionCup::Messanger::OpenGuildNotBelongErrorDialog() {
-  UnionClient::UnionMessageDialog(TextDataManager::Change("MSG_ERROR_33"), BaseDialog::ButtonType::Ok,
-                                  [](int) { ChangeTo(SceneName::UNION); });
+  UnionClient::UnionMessageDialog(Utility::StringFormat(TextDataManager::Change("MSG_ERROR_33"), "54"),
+                                  BaseDialog::ButtonType::Ok, [](int) { ChangeTo(SceneName::UNION); });
 }
 
 void UnionCup::Messanger::OpenNotJoinErrorDialog() {

@@ -1,0 +1,542 @@
+#include "union/cup/union_cup_scenes.h"
+
+#include <string>
+
+#include "api/union_cup_records.h"
+#include "core/game_common_manager.h"
+#include "core/game_state_manager.h"
+#include "core/scene_changer.h"
+#include "core/sound.h"
+#include "core/user_data.h"
+#include "core/utility.h"
+#include "home/menu_common.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/guild_cup_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/text_data.h"
+#include "platform/scene/world.h"
+#include "platform/ui/text.h"
+#include "shop/item_manager.h"
+#include "ui/controls/lock_base.h"
+#include "ui/controls/remaining_time.h"
+#include "ui/dialog_manager.h"
+#include "ui/fader.h"
+#include "union/cup/union_cup_data_manager.h"
+#include "union/cup/union_cup_ranking.h"
+#include "union/union_screen_support.h"
+#include "union/union_utility.h"
+
+REGISTER_COMPONENT(UnionCup::UnionCupSituation);
+REGISTER_COMPONENT(UnionCup::UnionRankPanel);
+REGISTER_COMPONENT(UnionCup::GuildCupTopMenuScene);
+REGISTER_COMPONENT(UnionCup::UnionCupUserMenu);
+
+namespace UnionCup {
+namespace {
+
+std::string Text(std::string_view key) { return TextDataManager::Change(key); }
+
+template <class... Args>
+std::string Format(std::string_view key, const Args&... args) {
+  return Utility::StringFormat(TextDataManager::Change(key), args...);
+}
+
+void Set(const Ref<platform::Text>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+void Show(const Ref<Node>& node, bool show) {
+  if (node) node->SetActive(show);
+}
+
+void Show(const Ref<platform::Text>& text, bool show) {
+  if (text) text->node()->SetActive(show);
+}
+
+int ConstantOr(const char* name, int otherwise) {
+  const auto constant = GameConstantDataManager::GetConstantData(name);
+  return constant ? constant->intValue : otherwise;
+}
+
+std::string Ordinal(int rank) { return std::to_string(rank) + GameCommonManager::GetRankEndString(rank); }
+
+UnionCupDataManager& Cup() { return *UnionCupDataManager::GetInstance(); }
+Messanger& Messenger() { return *UnionCupDataManager::GetInstance()->mMessanger; }
+
+void Say(const std::string& text, std::function<void(int)> then = nullptr) {
+  UnionClient::UnionMessageDialog(text, BaseDialog::ButtonType::Ok, std::move(then));
+}
+
+void ChangeTo(SceneName scene) { SceneChanger::Instance()->SceneChange(scene, true); }
+
+Ref<GuildCupTopMenuScene>& ShownTopMenu() {
+  static Ref<GuildCupTopMenuScene> shown;
+  return shown;
+}
+
+// The title of a cup on a day: the bare name outside its days.
+std::string CupTitle(int schedule_id) {
+  const auto schedule = GuildCupSchedulesDataManager::Get(schedule_id);
+  if (!schedule) return std::string();
+  const int day = Messenger().GetGuildCupDay(schedule_id);
+  return day < 1 ? schedule->name : Format("MSG_GUILDCUP_T_BESTSCORE2", schedule->name, std::to_string(day));
+}
+
+}  // namespace
+
+// --- The standing of a union.
+
+void UnionCupSituation::Init(const std::shared_ptr<Guild>& guild, int schedule_id,
+                             const std::shared_ptr<GuildCupResult>& result, bool owner_buttons) {
+  const auto user = GameStateManager::mUserData.mValue();
+  Set(eGuildNameText, guild ? guild->guild_name : user ? user->guild_name : std::string());
+  const bool ranked = result && result->guild_ranking;
+  Show(eRecoad, ranked);
+  Show(eNotRecoadText, !ranked);
+  Set(eNotRecoadText, Text("MSG_GUILD_T_NO_GAMEPLAY_DATA"));
+  if (ranked) {
+    Set(eRankingText, Format("MSG_GUILDCUP_T_RANK04", std::to_string(*result->guild_ranking)) +
+                          GameCommonManager::GetRankEndString(*result->guild_ranking));
+    Set(eTotalPointText,
+        Format("MSG_GUILD_B_GUILDCUPPOINT", std::to_string(result->total_guild_get_point.value_or(0))));
+    Set(eTotalPointDetailText, Format("MSG_GUILD_T_GUILDCUPPOINT_DETAIL",
+                                      std::to_string(UnionUtility::GetTotalGuildGetNonBonusPoint(result.get())),
+                                      std::to_string(UnionUtility::GetTotalGuildGetBonusPoint(result.get()))));
+  }
+  const auto row = GuildCupSchedulesDataManager::Get(schedule_id);
+  Show(eClearTelopImage,
+       row && result && result->total_guild_get_point && *result->total_guild_get_point >= row->condition_join_award);
+  Set(eAwardPointText,
+      row ? Format("MSG_COMMON_T_PARTICIPATIONAWARD2", std::to_string(row->condition_join_award)) : std::string());
+  Show(eOwnerButtons, owner_buttons && guild && user && user->guild_id == guild->guild_id);
+
+  // The members with a rank, best first.
+  if (eMemberBase) eMemberBase->node()->SetActive(false);
+  std::vector<std::shared_ptr<GuildCupMember>> ranked_members;
+  if (result) {
+    for (const auto& member : result->guild_cup_members) {
+      if (member && member->in_guild_ranking && *member->in_guild_ranking != 0) ranked_members.push_back(member);
+    }
+  }
+  std::ranges::stable_sort(ranked_members,
+                           [](const auto& a, const auto& b) { return *a->in_guild_ranking < *b->in_guild_ranking; });
+  Show(eMembersNotRecoadText, ranked_members.empty());
+  Set(eMembersNotRecoadText, Text(owner_buttons ? "MSG_GUILD_T_NO_GAMEPLAY_DATA" : "MSG_GUILD_T_NO_JOIN_GAME"));
+  if (!eMemberBase || !eMembers) return;
+  while (m_rows.size() < ranked_members.size())
+    m_rows.push_back(eMemberBase->node()->Clone(eMembers)->Get<platform::Text>());
+  for (size_t i = 0; i < m_rows.size(); ++i) {
+    m_rows[i]->node()->SetActive(i < ranked_members.size());
+    if (i >= ranked_members.size()) continue;
+    const auto& m = ranked_members[i];
+    const std::string name = m->user ? m->user->club_name : std::string();
+    const std::string best =
+        m->week_max_point ? Format("MSG_GUILDCUP_T_BESTSCORE", std::to_string(*m->week_max_point)) : std::string();
+    m_rows[i]->SetText(Ordinal(*m->in_guild_ranking) + "   " + name + "   " + best);
+  }
+}
+
+// --- The ranking's rows.
+
+void UnionRankPanel::Init(const std::shared_ptr<GuildRanking>& ranking, bool own) {
+  m_ranking = ranking;
+  if (!ranking) return;
+  Set(eRankText, Ordinal(ranking->ranking));
+  const std::string name = ranking->guild ? ranking->guild->guild_name : std::string();
+  Set(eGuildNameText, Format("MSG_GUILDCUP_T_GUILDNAME", name) + (own ? "  \u2605" : ""));
+  Set(eClubNameText,
+      Format("MSG_GUILDCUP_T_CLUBNAME", ranking->guild ? ranking->guild->master_club_name : std::string()));
+  Set(eTotalPtsNumText, Format("MSG_GUILD_T_GUILDCUPPOINT", std::to_string(ranking->total_guild_get_point)));
+}
+
+void UnionRankPanel::ClickProfile() {
+  Sound::PlayDecideSE();
+  if (const auto scene = GuildCupTopMenuScene::Shown(); scene && m_ranking && m_ranking->guild)
+    scene->OpenOtherUnion(m_ranking);
+}
+
+// --- The top menu.
+
+Ref<GuildCupTopMenuScene> GuildCupTopMenuScene::Shown() { return ShownTopMenu(); }
+
+void GuildCupTopMenuScene::OnWake() { RegisterScene(SceneName::UNION_CUP_TOP_MENU); }
+
+void GuildCupTopMenuScene::init() {
+  SceneBaseInMenuCommon::init();
+  ShownTopMenu() = Ref<GuildCupTopMenuScene>(this);
+  const auto menu = MenuCommon::Instance();
+  if (menu) menu->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
+  GameStateManager::mGameMode = GameStateManager::GameMode::Guild;
+  m_state = NetworkState::NONE;
+  Show(eRankingObj, false);
+  Show(eOtherObj, false);
+  Show(eUnionMainObj, true);
+  Messanger& messenger = Messenger();
+  const int schedule_id = messenger.mCurrentGuildCupResult ? messenger.mCurrentGuildCupScheduleId.value_or(0) : 0;
+  if (GuildCupSchedulesDataManager::Get(schedule_id)) {
+    if (eRemainingTime) {
+      eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
+      eRemainingTime->SetTimer(messenger.GetLimitTime(schedule_id, false), true);
+    }
+    Set(eGuildCupTitleText, CupTitle(schedule_id));
+  }
+  if (eSituation) eSituation->Init(messenger.mGuild, schedule_id, messenger.mCurrentGuildCupResult, true);
+  if (menu) menu->SetOnButtonClickReturnCallback(Bind([this] { BackToScene(); }));
+}
+
+void GuildCupTopMenuScene::OnStep() {
+  SceneBaseInMenuCommon::OnStep();
+  updateMessage();
+}
+
+void GuildCupTopMenuScene::ClickRanking() {
+  Sound::PlayDecideSE();
+  if (GameStateManager::DISABLE_UNION_FLG || m_state != NetworkState::NONE || Messenger().IsConnect()) return;
+  m_state = NetworkState::GET_GUILD_CUP_RANKING;
+  Messenger().GetGuildCupRanks(Messenger().mCurrentGuildCupScheduleId.value_or(0));
+}
+
+void GuildCupTopMenuScene::ClickGetReady() {
+  Sound::PlayDecideSE();
+  ChangeTo(SceneName::UNION_CUP_USER_MENU);
+}
+
+void GuildCupTopMenuScene::ClickLobby() {
+  Sound::PlayDecideSE();
+  if (!GameStateManager::DISABLE_UNION_FLG) ChangeTo(SceneName::UNION);
+}
+
+void GuildCupTopMenuScene::BackToScene() {
+  const SceneName from = Cup().mUnionCupTopMenuFromScene;
+  if (from == SceneName::TOP) {
+    if (const auto menu = MenuCommon::Instance()) return menu->DefaultOnButtonClickReturn();
+  }
+  ChangeTo(from);
+}
+
+void GuildCupTopMenuScene::updateMessage() {
+  using Network::StatusCode;
+  Messanger& messenger = Messenger();
+  if (m_state == NetworkState::NONE || messenger.IsConnect()) return;
+  const NetworkState state = m_state;
+  m_state = NetworkState::NONE;
+  if (state == NetworkState::GET_GUILD_CUP_RANKING) {
+    const bool shown =
+        (messenger.mCommand == Network::Command::GetGuildCupRanks && messenger.mStatusCode == StatusCode::SUCCESS) ||
+        messenger.mStatusCode == StatusCode::GUILD_CUP_RANKING_NOT_FOUND;
+    if (shown) showRanking();
+    return;
+  }
+  // Another union's standing.
+  if (messenger.mStatusCode != StatusCode::SUCCESS || !m_openedRanking) return;
+  Show(eRankingObj, false);
+  Show(eOtherObj, true);
+  Set(eOtherTitleText, CupTitle(messenger.mRankingGuildCupScheduleId));
+  if (eOtherSituation)
+    eOtherSituation->Init(m_openedRanking->guild, messenger.mRankingGuildCupScheduleId, messenger.mGuildCupResult,
+                          false);
+  if (const auto menu = MenuCommon::Instance())
+    menu->SetOnButtonClickReturnCallback(Bind([this] { backFromOtherUnion(); }));
+}
+
+void GuildCupTopMenuScene::showRanking() {
+  Messanger& messenger = Messenger();
+  Show(eUnionMainObj, false);
+  Show(eRankingObj, true);
+  Set(eRankingTitleText, CupTitle(messenger.mRankingGuildCupScheduleId));
+  for (const auto& row : m_rows) row->Destroy();
+  m_rows.clear();
+  Show(eRankingRowBase, false);
+  Show(eMyRankingRowBase, false);
+  const bool none = !messenger.mGuildRankings;
+  Show(eNonRecordText, none);
+  Set(eNonRecordText, Text("MSG_GUILD_T_NO_GAMEPLAY_DATA"));
+  if (!none && eRankingRows) {
+    const auto user = GameStateManager::mUserData.mValue();
+    for (const auto& ranking : *messenger.mGuildRankings) {
+      if (!ranking) continue;
+      const bool own = ranking->guild && user && ranking->guild->guild_id == user->guild_id;
+      const Ref<Node>& base = own && eMyRankingRowBase ? eMyRankingRowBase : eRankingRowBase;
+      if (!base) continue;
+      const Ref<Node> row = base->Clone(eRankingRows);
+      row->SetActive(true);
+      if (const auto panel = row->Get<UnionRankPanel>()) panel->Init(ranking, own);
+      m_rows.push_back(row);
+    }
+  }
+  if (const auto menu = MenuCommon::Instance())
+    menu->SetOnButtonClickReturnCallback(Bind([this] { backFromRanking(); }));
+}
+
+void GuildCupTopMenuScene::OpenOtherUnion(const std::shared_ptr<GuildRanking>& ranking) {
+  if (m_state != NetworkState::NONE || Messenger().IsConnect()) return;
+  m_state = NetworkState::GET_GUILD_CUP_RESULTS;
+  m_openedRanking = ranking;
+  Messenger().GetGuildCupResults(ranking->guild->guild_id, Messenger().mRankingGuildCupScheduleId, [](bool handled) {
+    if (handled) return true;
+    if (Messenger().mStatusCode == Network::StatusCode::GUILD_NOT_FOUND) {
+      Say(Text("MSG_GUILDCUP_D_UNIONNOTFOUND"));
+      return true;
+    }
+    return false;
+  });
+}
+
+void GuildCupTopMenuScene::backFromRanking() {
+  Show(eRankingObj, false);
+  Show(eUnionMainObj, true);
+  if (const auto menu = MenuCommon::Instance()) menu->SetOnButtonClickReturnCallback(Bind([this] { BackToScene(); }));
+}
+
+void GuildCupTopMenuScene::backFromOtherUnion() {
+  Show(eOtherObj, false);
+  Show(eRankingObj, true);
+  if (const auto menu = MenuCommon::Instance())
+    menu->SetOnButtonClickReturnCallback(Bind([this] { backFromRanking(); }));
+}
+
+// --- The user menu.
+
+void UnionCupUserMenu::OnWake() { RegisterScene(SceneName::UNION_CUP_USER_MENU); }
+
+void UnionCupUserMenu::init() {
+  SceneBaseInMenuCommon::init();
+  m_now_state = m_next_state = STATE::IDLE;
+  m_internal_state = INTERNAL_STATE::INIT;
+  Messanger& messenger = Messenger();
+  const int schedule_id = messenger.mCurrentGuildCupScheduleId.value_or(0);
+  const auto schedule = GuildCupSchedulesDataManager::Get(schedule_id);
+  const auto user = GameStateManager::mUserData.mValue();
+  m_matchCountMax = ConstantOr("GUILD_CUP_DAY_MAX_GAME", 10);
+  const auto& result = messenger.mCurrentUserGuildCupResult();
+
+  const bool ranked = result && result->in_guild_ranking;
+  Show(eRankScoreText, ranked);
+  if (ranked) Set(eRankScoreText, Format("MSG_GUILDCUP_T_GUILDRANK6", Ordinal(*result->in_guild_ranking)));
+  int count = 0;
+  if (result) {
+    Set(eSituationText, Format("MSG_GUILDCUP_T_BESTSCORE2", schedule ? schedule->name : std::string(),
+                               std::to_string(messenger.GetGuildCupDay(schedule_id))));
+    const bool best = result->week_max_point.has_value();
+    Show(eBestScoreNotExistText, !best);
+    Show(eBestScoreText, best);
+    Show(eTodayBestScoreText, best);
+    if (best) {
+      Set(eBestScoreText, Format("MSG_GUILDCUP_T_BESTSCORE", std::to_string(*result->week_max_point)));
+      Set(eTodayBestScoreText,
+          Format("MSG_GUILDCUP_T_TODAYSCORE", std::to_string(messenger.GetGuildCupTodayMaxScore())));
+    } else {
+      Set(eBestScoreNotExistText, Text("MSG_GUILD_T_NO_GAMEPLAY_DATA"));
+    }
+    const auto today = messenger.getCurrentSchedulePoints(false, 0);
+    Set(eCurrentScoreText, Format("MSG_GUILDCUP_T_TOTALPOINT", std::to_string(today ? today->Sum() : 0)));
+    count = messenger.GetMatchCount();
+    const bool total = result->week_total_point.has_value();
+    Show(eTotalScoreText, total);
+    Show(eTotalScoreNotExistText, !total);
+    if (total) {
+      Set(eTotalScoreText, Format("MSG_GUILDCUP_T_TOTALPOINT", std::to_string(*result->week_total_point)));
+    } else {
+      Set(eTotalScoreNotExistText, Text("MSG_GUILD_T_NO_GAMEPLAY_DATA"));
+    }
+  } else {
+    Set(eBestScoreText, Format("MSG_GUILDCUP_T_BESTSCORE", "0"));
+    Set(eCurrentScoreText, Format("MSG_GUILDCUP_T_TOTALPOINT", "0"));
+    Set(eTotalScoreText, Format("MSG_GUILDCUP_T_TOTALPOINT", "0"));
+  }
+  // The match count is compared for equality with the daily maximum.
+  const bool finished = result && count == m_matchCountMax;
+  if (eNextGameLockImage) eNextGameLockImage->mLocked(finished);
+  if (eResetLockImage) eResetLockImage->mLocked(!finished);
+  Set(eMatchCountText, Format("MSG_GUILDCUP_T_TODAYGAMENUM", std::to_string(count), std::to_string(m_matchCountMax)));
+
+  Show(eTimePanelImage, schedule != nullptr);
+  if (schedule && eRemainingTime) {
+    eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
+    eRemainingTime->SetTimer(messenger.GetLimitTime(schedule_id, false), true);
+  }
+  if (user)
+    Set(ePennantText, Format("MSG_GUILDCUP_T_TODAYGAMENUM", std::to_string(user->guild_point),
+                             std::to_string(ConstantOr("MAX_GUILD_POINT", 0))));
+  if (const auto menu = MenuCommon::Instance()) {
+    menu->SetOnButtonClickReturnCallback(Bind([this] { onClickBackButton(); }));
+    menu->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
+  }
+
+  // The next week-total award: the first above the week total, or the first without one.
+  const std::optional<int> week_total = result ? result->week_total_point : std::nullopt;
+  const GuildWeekTotalPointItemData* award = nullptr;
+  if (schedule) {
+    for (const auto& row : schedule->mWeekTotalPointAwardItems) {
+      if (!week_total || row.week_total_point > *week_total) {
+        award = &row;
+        break;
+      }
+    }
+  }
+  Show(eNextAwardBaseObj, award != nullptr);
+  Show(eAwardNotExistText, award == nullptr);
+  Set(eNextAwardText, std::string());
+  if (award) {
+    std::string detail;
+    if (award->target_type == 2) {
+      const auto item = ItemDataManager::Get(award->target_value);
+      if (item) detail = Format("MSG_ACHIEVEMENT_D_GETITEM", item->name, std::to_string(award->cnt));
+    }
+    Set(eAwardDetailText, detail);
+    Set(eNextAwardText,
+        Format("MSG_GUILDCUP_T_NEXTTOTALPOINT2", std::to_string(award->week_total_point - week_total.value_or(0))));
+  } else {
+    Set(eAwardNotExistText, Text("MSG_GUILDCUP_T_GUILD_ACHIEVEMENTNOITEM"));
+  }
+}
+
+void UnionCupUserMenu::exit() {
+  SceneBaseInMenuCommon::exit();
+  if (const auto menu = MenuCommon::Instance()) menu->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER);
+}
+
+void UnionCupUserMenu::OnStep() {
+  SceneBaseInMenuCommon::OnStep();
+  if ((Fader::IsInstance() && Fader::Instance()->IsFade()) || Messenger().IsConnect()) return;
+  if (m_next_state != m_now_state && m_internal_state == INTERNAL_STATE::MAIN) m_internal_state = INTERNAL_STATE::TERM;
+  step();
+  if (m_next_state != m_now_state && m_internal_state == INTERNAL_STATE::TERM) {
+    m_now_state = m_next_state;
+    m_internal_state = INTERNAL_STATE::INIT;
+  }
+}
+
+void UnionCupUserMenu::step() {
+  using Network::StatusCode;
+  Messanger& messenger = Messenger();
+  const bool init = m_internal_state == INTERNAL_STATE::INIT;
+  const bool main = m_internal_state == INTERNAL_STATE::MAIN;
+  switch (m_now_state) {
+    case STATE::IDLE:
+      if (init) m_internal_state = INTERNAL_STATE::MAIN;
+      break;
+    case STATE::MATCHING:
+      if (init) {
+        Sound::PlayDecideSE();
+        if (Cup().GetGuildCupDay() != 0) {
+          messenger.GetGuildCupMatchOpponent();
+        } else {
+          Say(Text("MSG_ERROR_97"),
+              [](int) { ChangeTo(UnionCupDataManager::GetInstance()->mUnionCupTopMenuFromScene); });
+          request(STATE::IDLE);
+        }
+        m_internal_state = INTERNAL_STATE::MAIN;
+      } else if (main && m_next_state == m_now_state) {
+        if (messenger.mCommand == Network::Command::GetGuildCupMatchOpponent &&
+            messenger.mStatusCode == StatusCode::SUCCESS && messenger.mOpponent) {
+          Cup().GoToMatch();
+          m_internal_state = INTERNAL_STATE::TERM;
+        } else {
+          request(STATE::IDLE);
+        }
+      }
+      break;
+    case STATE::RESET:
+      if (init) {
+        messenger.UseRematchGuildCup();
+        m_internal_state = INTERNAL_STATE::MAIN;
+      } else if (main && m_next_state == m_now_state) {
+        // Every status but success ends in the idle screen; the dialogs that leave the screen still do.
+        if (messenger.mStatusCode == StatusCode::SUCCESS) {
+          request(STATE::RESET_SUCCESS);
+        } else {
+          if (messenger.mStatusCode == StatusCode::NOT_ENOUGH_REVENGE_TICKET) openShopDialog();
+          request(STATE::IDLE);
+        }
+      }
+      break;
+    case STATE::RESET_SUCCESS:
+      if (init) {
+        const auto item = ItemDataManager::Get(m_whistleItemId);
+        m_internal_state = INTERNAL_STATE::MAIN;
+        if (!item) {
+          request(STATE::IDLE);
+          break;
+        }
+        Say(Format("MSG_GUILDCUP_D_GUILDCUPUSERMAIN2", std::to_string(m_whistleCount),
+                   std::to_string(m_whistleCount - 1), item->name),
+            [](int) { ChangeTo(SceneName::UNION_CUP_USER_MENU); });
+      }
+      break;
+    default:
+      if (init) m_internal_state = INTERNAL_STATE::MAIN;
+      break;
+  }
+}
+
+void UnionCupUserMenu::ClickNextGame() {
+  if (m_now_state != STATE::IDLE) return;
+  if (Messenger().GetMatchCount() == m_matchCountMax) {
+    Sound::PlayDecideSE();
+    Say(Text("MSG_GUILDCUP_D_10GAMEFINISH"));
+    return;
+  }
+  request(STATE::MATCHING);
+}
+
+void UnionCupUserMenu::ClickReset() {
+  // Only while idle: a second tap during a request would send a second one.
+  if (m_now_state != STATE::IDLE || m_next_state != STATE::IDLE) return;
+  m_whistleItemId = 0;
+  m_whistleCount = 0;
+  Sound::PlayDecideSE();
+  if (Cup().GetGuildCupDay() == 0) {
+    Say(Text("MSG_ERROR_97"), [](int) { ChangeTo(UnionCupDataManager::GetInstance()->mUnionCupTopMenuFromScene); });
+    return;
+  }
+  if (Messenger().GetMatchCount() != m_matchCountMax) {
+    Say(Format("MSG_GUILDCUP_D_GUILDCUPUSERMAIN4", std::to_string(m_matchCountMax)));
+    return;
+  }
+  const auto category = static_cast<ItemCategoryId>(ConstantOr("HEAL_ITEM_CATEGORY_UNION_REMATCH_WHISTLE", 15));
+  ItemManager::GetItemStacks(category, Bind([this](bool ok) { callbackMessageItemStack(ok); }));
+}
+
+void UnionCupUserMenu::callbackMessageItemStack(bool is_success) {
+  if (!is_success) return request(STATE::IDLE);
+  const auto category = static_cast<ItemCategoryId>(ConstantOr("HEAL_ITEM_CATEGORY_UNION_REMATCH_WHISTLE", 15));
+  const auto stack = ItemManager::GetUseItemCategory(category);
+  if (!stack || stack->cnt <= 0) {
+    openShopDialog();
+    return request(STATE::IDLE);
+  }
+  m_whistleItemId = stack->item_id;
+  m_whistleCount = stack->cnt;
+  const auto item = ItemDataManager::Get(stack->item_id);
+  UnionClient::UnionMessageDialog(Format("MSG_GUILDCUP_D_GUILDCUPUSERMAIN1", item ? item->name : std::string(),
+                                         std::to_string(m_matchCountMax), std::to_string(stack->cnt)),
+                                  BaseDialog::ButtonType::YesNo,
+                                  Bind([this](int result) { request(result == 1 ? STATE::RESET : STATE::IDLE); }));
+}
+
+void UnionCupUserMenu::openShopDialog() {
+  const auto item = ItemDataManager::GetItemFromCategoryID(ItemCategoryId::UNION_WHISTLE, 0);
+  UnionClient::UnionMessageDialog(Format("MSG_MATCH_BEFORE_D_USE_ITEM_CHECK2", item ? item->name : std::string()),
+                                  BaseDialog::ButtonType::YesNo, Bind([this](int result) {
+                                    if (result == 1)
+                                      return ItemManager::ItemShop(ItemShopDialog::DrawType::ITEM, 33, nullptr);
+                                    request(STATE::IDLE);
+                                  }));
+}
+
+void UnionCupUserMenu::ClickStartingMember() {
+  if (m_now_state != STATE::IDLE) return;
+  Sound::PlayDecideSE();
+  ChangeTo(SceneName::FORMATION);
+}
+
+void UnionCupUserMenu::ClickLobby() {
+  if (m_now_state != STATE::IDLE) return;
+  Sound::PlayDecideSE();
+  ChangeTo(SceneName::UNION);
+}
+
+void UnionCupUserMenu::onClickBackButton() { ChangeTo(SceneName::UNION_CUP_TOP_MENU); }
+
+}  // namespace UnionCup
