@@ -70,12 +70,13 @@ int OpenDay(const GuildCupSchedulesData& cup) {
   return 0;
 }
 
-// The last play day that has begun, 0 before the first.
+// The last play day that has begun, 0 before the first; 7 once the cup is over.
 int BegunDay(const GuildCupSchedulesData& cup) {
   int begun = 0;
   for (int day = 1; day <= GuildCupSchedulesData::kDays; ++day) {
-    if (DataBase::IsRunning(cup.time_zone_type, cup.DayBound(day, true),
-                            cup.DayBound(GuildCupSchedulesData::kDays, false)))
+    const std::string& start = cup.DayBound(day, true);
+    if (DataBase::IsRunning(cup.time_zone_type, start, cup.DayBound(GuildCupSchedulesData::kDays, false)) ||
+        cup.GetDateTime(GuildCupSchedulesData::kDays, false, false) < Now())
       begun = day;
   }
   return begun;
@@ -681,6 +682,8 @@ GuildCupResult UnionCupStanding(Request& request, int guild_id, int schedule_id)
   GuildCupResult result;
   const std::optional<Guild> guild = UnionRecord(db, guild_id);
   if (!guild) return result;
+  const auto cup = GuildCupSchedulesDataManager::Get(schedule_id);
+  if (cup && !UnionCupClosed(db, schedule_id)) PlayRivalDays(db, *cup);
   result.master_user_id = guild->master_user_id;
   result.master_club_name = guild->master_club_name;
   result.master_short_club_name = guild->master_short_club_name;

@@ -97,6 +97,9 @@ class UnionScene : public SceneBaseInMenuCommon {
   InternalState GetInternalState() const { return m_internalState; }
   // A last or a before-last union cup of the club's division exists.
   bool IsPreviousCup() const;
+  // The cup that finished last and the one before it; either may be none.
+  const std::shared_ptr<GuildCupSchedulesData>& LastTimeCup() const { return m_lastTimeCup; }
+  const std::shared_ptr<GuildCupSchedulesData>& BeforeLastCup() const { return m_beforeLastCup; }
   // The panel of a kind, when it exists.
   Ref<UnionPanel> GetPanel(Panel panel) const { return m_panels[static_cast<int>(panel)]; }
 
