@@ -625,7 +625,9 @@ API_HANDLER(GetGuildCupRanks) {
   const int schedule_id = request.Arg("guild_cup_schedule_id");
   const auto cup = GuildCupSchedulesDataManager::Get(schedule_id);
   Require(cup != nullptr, StatusCode::GUILD_CUP_SCHEDULE_NOT_FOUND);
-  if (!UnionCupClosed(request.db, schedule_id)) PlayRivalDays(request.db, *cup);
+  if (!UnionCupClosed(request.db, schedule_id) &&
+      cup->GetDateTime(GuildCupSchedulesData::kDays, false, false) >= Now())
+    PlayRivalDays(request.db, *cup);
   const std::vector<UnionTotal> totals = UnionTotals(request.db, schedule_id);
   Require(!totals.empty(), StatusCode::GUILD_CUP_RANKING_NOT_FOUND);
   std::vector<GuildRanking> rows;
@@ -683,7 +685,9 @@ GuildCupResult UnionCupStanding(Request& request, int guild_id, int schedule_id)
   const std::optional<Guild> guild = UnionRecord(db, guild_id);
   if (!guild) return result;
   const auto cup = GuildCupSchedulesDataManager::Get(schedule_id);
-  if (cup && !UnionCupClosed(db, schedule_id)) PlayRivalDays(db, *cup);
+  // Only the running cup is still being played; a past one stands as it was left.
+  if (cup && !UnionCupClosed(db, schedule_id) && cup->GetDateTime(GuildCupSchedulesData::kDays, false, false) >= Now())
+    PlayRivalDays(db, *cup);
   result.master_user_id = guild->master_user_id;
   result.master_club_name = guild->master_club_name;
   result.master_short_club_name = guild->master_short_club_name;

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "api/command.h"
+#include "platform/base/text.h"
+#include "tests/support/server_test.h"
+
+namespace {
+
+using Network::Command;
+using Network::StatusCode;
+using platform::Json;
+
+constexpr const char* kFounding =
+    R"({"guild_name": "Kelo Union", "field_guild_uniform_items": {"shirt_guild_item_id": 2, "pants_guild_item_id": 3,
+        "socks_guild_item_id": 4, "shoes_guild_item_id": 5, "gloves_guild_item_id": 6},
+       "keeper_guild_uniform_items": {"shirt_guild_item_id": 7, "pants_guild_item_id": 8, "socks_guild_item_id": 9,
+        "shoes_guild_item_id": 10, "gloves_guild_item_id": 11},
+       "nationality_id": 1, "language_id": 0, "guild_emblem_guild_item_id": 1, "guild_stance_id": 1})";
+
+// The player founds a union, which takes part from the next cup day on.
+class UnionCupServerTest : public RivalsServerTest {
+ protected:
+  void Enter() {
+    server.Control("user level 8");
+    server.Control("user guild_point 500");
+    ASSERT_EQ(StatusOf(Command::GuildSignUp, kFounding), StatusCode::SUCCESS);
+    server.Control("clock +1d");
+  }
+  std::string Day(int day) { return R"({"now_play_day": )" + std::to_string(day) + "}"; }
+  // Draws, starts and saves one match with that score; answers the save's reply.
+  Json Play(int scored, int conceded) {
+    const Json drawn = Post(Command::GetGuildCupMatchOpponent, Day(1));
+    EXPECT_EQ(drawn["result_code"].AsInt(), 0);
+    const std::string key = drawn["transaction_key"].AsString();
+    const std::string match = R"({"now_play_day": 1, "transaction_key": ")" + key +
+                              R"(", "user_score": )" + std::to_string(scored) +
+                              R"(, "opponent_score": )" + std::to_string(conceded) + R"(, "user_possession": 55})";
+    EXPECT_EQ(StatusOf(Command::StartGuildCupMatch, match), StatusCode::SUCCESS);
+    const Json saved = Post(Command::SaveGuildCupMatch, match);
+    // The same match saved again is refused, and counts once.
+    EXPECT_EQ(StatusOf(Command::SaveGuildCupMatch, match), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+    return saved;
+  }
+};
+
+// Without a union, on the day of joining one and on the next day: the two refusals keep their keys, the third opens.
+TEST_F(UnionCupServerTest, ACupDayIsPlayedFromTheDayAfterJoining) {
+  Json info = Post(Command::GetGuildCupInfo);
+  EXPECT_EQ(info["result_code"].AsInt(), static_cast<int>(StatusCode::GUILD_NOT_BELONG));
+  EXPECT_TRUE(info.Has("finished_guild_cup_result"));
+  ASSERT_EQ(StatusOf(Command::GuildSignUp, kFounding), StatusCode::SUCCESS);
+  info = Post(Command::GetGuildCupInfo);
+  EXPECT_EQ(info["result_code"].AsInt(), static_cast<int>(StatusCode::GUILD_CUP_NOT_JOIN));
+  EXPECT_EQ(info["guild"]["guild_name"].AsString(), "Kelo Union");
+  EXPECT_EQ(StatusOf(Command::GetGuildCupMatchOpponent, Day(1)), StatusCode::GUILD_CUP_NOT_JOIN);
+  server.Control("clock +1d");
+  info = Post(Command::GetGuildCupInfo);
+  ASSERT_EQ(info["result_code"].AsInt(), 0);
+  EXPECT_EQ(info["current_guild_cup_schedule_id"].AsInt(), 2);
+  EXPECT_TRUE(info["current_user_guild_cup_result"]["week_total_point"].IsNull());
+  EXPECT_EQ(StatusOf(Command::GetGuildCupMatchOpponent, Day(2)), StatusCode::GUILD_CUP_DAY_NOT_MATCH);
+  // The rivals' unions have played the day so far: the ranking has them.
+  const Json ranks = Post(Command::GetGuildCupRanks, R"({"guild_cup_schedule_id": 2})");
+  ASSERT_EQ(ranks["result_code"].AsInt(), 0);
+  EXPECT_GE(ranks["guild_rankings"].items().size(), 3u);
+  EXPECT_EQ(StatusOf(Command::GetGuildCupRanks, R"({"guild_cup_schedule_id": 99})"),
+            StatusCode::GUILD_CUP_SCHEDULE_NOT_FOUND);
+}
+
+// Each match fills the day's next slot once; the day's limit refuses another draw until a whistle empties the slots,
+// and the points stay won.
+TEST_F(UnionCupServerTest, TheDayFillsUpAndAWhistleOpensItAgain) {
+  Enter();
+  const Json first = Play(3, 1);
+  EXPECT_EQ(first["result_get_point"]["match_result"].AsInt(), 2);
+  EXPECT_EQ(first["result_get_point"]["match_score"].AsInt(), 3);
+  EXPECT_EQ(first["result_get_point"]["match_possession"].AsInt(), 5);
+  EXPECT_TRUE(first.Has("week_total_point_awards"));
+  const Json& mine = first["current_user_guild_cup_result"];
+  const int one = mine["day_1_get_points"]["get_point_1st"].AsInt();
+  EXPECT_GT(one, 0);
+  EXPECT_TRUE(mine["day_1_get_points"]["get_point_2nd"].IsNull());
+  EXPECT_EQ(mine["week_total_point"].AsInt(), one);
+  EXPECT_EQ(first["current_guild_cup_result"]["total_guild_get_point"].AsInt(), one);
+
+  EXPECT_EQ(StatusOf(Command::UseRematchGuildCup, Day(1)), StatusCode::GUILD_CUP_NOT_USE_REVENGE_TICKET);
+  const Json second = Play(1, 1);
+  EXPECT_EQ(second["result_get_point"]["match_consecutive_score"].AsInt(), 2);
+  const Json third = Play(0, 2);
+  EXPECT_EQ(third["result_get_point"]["match_consecutive_victory"].AsInt(), 0);
+  const int week = third["current_user_guild_cup_result"]["week_total_point"].AsInt();
+  EXPECT_EQ(StatusOf(Command::GetGuildCupMatchOpponent, Day(1)), StatusCode::GUILD_CUP_UPPER_LIMIT_TODAY_MATCH);
+
+  const Json whistle = Post(Command::UseRematchGuildCup, Day(1));
+  ASSERT_EQ(whistle["result_code"].AsInt(), 0);
+  EXPECT_TRUE(whistle["current_user_guild_cup_result"]["day_1_get_points"]["get_point_1st"].IsNull());
+  EXPECT_EQ(whistle["current_user_guild_cup_result"]["week_total_point"].AsInt(), week);
+  const Json again = Play(2, 0);
+  EXPECT_FALSE(again["current_user_guild_cup_result"]["day_1_get_points"]["get_point_1st"].IsNull());
+}
+
+// A cup decided early is sent once with the union's place and the member's own, and is over for every request.
+TEST_F(UnionCupServerTest, ADecidedCupIsToldOnce) {
+  Enter();
+  Play(2, 1);
+  EXPECT_EQ(server.Control("union-cup-end 2"), "2");
+  Json info = Post(Command::GetGuildCupInfo);
+  ASSERT_EQ(info["result_code"].AsInt(), 0);
+  EXPECT_TRUE(info["current_guild_cup_schedule_id"].IsNull());
+  EXPECT_EQ(info["finished_guild_cup_result"]["guild_ranking"].AsInt(), 2);
+  EXPECT_EQ(info["finished_guild_cup_result"]["in_guild_ranking"].AsInt(), 1);
+  info = Post(Command::GetGuildCupInfo);
+  EXPECT_TRUE(info["finished_guild_cup_result"].IsNull());
+  EXPECT_EQ(StatusOf(Command::GetGuildCupMatchOpponent, Day(1)), StatusCode::GUILD_CUP_NOT_OPEN);
+}
+
+}  // namespace
