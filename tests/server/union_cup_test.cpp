@@ -34,9 +34,9 @@ class UnionCupServerTest : public RivalsServerTest {
     const Json drawn = Post(Command::GetGuildCupMatchOpponent, Day(1));
     EXPECT_EQ(drawn["result_code"].AsInt(), 0);
     const std::string key = drawn["transaction_key"].AsString();
-    const std::string match = R"({"now_play_day": 1, "transaction_key": ")" + key +
-                              R"(", "user_score": )" + std::to_string(scored) +
-                              R"(, "opponent_score": )" + std::to_string(conceded) + R"(, "user_possession": 55})";
+    const std::string match = R"({"now_play_day": 1, "transaction_key": ")" + key + R"(", "user_score": )" +
+                              std::to_string(scored) + R"(, "opponent_score": )" + std::to_string(conceded) +
+                              R"(, "user_possession": 55})";
     EXPECT_EQ(StatusOf(Command::StartGuildCupMatch, match), StatusCode::SUCCESS);
     const Json saved = Post(Command::SaveGuildCupMatch, match);
     // The same match saved again is refused, and counts once.

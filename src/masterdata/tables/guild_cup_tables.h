@@ -143,4 +143,8 @@ struct GuildCupPraiseTextsData : DataBase::DataBasis {
 class GuildCupPraiseTextsDataManager
     : public DataBase::ManagerBase<GuildCupPraiseTextsDataManager, GuildCupPraiseTextsData> {
  public:
+  // The row whose lowest rank is that rank; none otherwise.
+  static Row GetRankData(int rank) {
+    return First([rank](const GuildCupPraiseTextsData& row) { return static_cast<int>(row.rank_min) == rank; });
+  }
 };

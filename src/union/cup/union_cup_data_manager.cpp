@@ -105,7 +105,11 @@ void UnionCupDataManager::checkUpdateMaster() {
 bool UnionCupDataManager::callbackGetUnionCupInfo(Network::Message& message) {
   using Network::StatusCode;
   mMessanger->callbackGetGuildCupInfo(message);
-  // The ceremony of a finished cup has no screen in this game: its outcome waits in the union's history.
+  // A finished cup's ceremony comes first, whatever the status.
+  if (mMessanger->mFinishedGuildCupResult) {
+    StartTask(awardSceneLoadWaiting());
+    return true;
+  }
   const StatusCode status = mMessanger->mStatusCode;
   const bool from_bonus = Current() == SceneName::LOGIN_BONUS;
   const auto to_top = [from_bonus] {
@@ -130,8 +134,18 @@ bool UnionCupDataManager::callbackGetUnionCupInfo(Network::Message& message) {
   return true;
 }
 
+platform::Task UnionCupDataManager::awardSceneLoadWaiting() {
+  const auto changer = SceneChanger::Instance();
+  if (!changer->SceneLoad(SceneName::UNION_CUP_REWARD) && !changer->IsLoaded(SceneName::UNION_CUP_REWARD)) co_return;
+  while (!changer->IsLoaded(SceneName::UNION_CUP_REWARD)) co_await platform::NextFrame();
+  changer->SceneSetActive(SceneName::UNION_CUP_REWARD, true);
+}
+
 void UnionCupDataManager::GoToUnionCupSceneFromResult() {
   using Network::StatusCode;
+  const auto changer = SceneChanger::Instance();
+  changer->SceneSetActive(SceneName::UNION_CUP_REWARD, false);
+  changer->DeleteScene(SceneName::UNION_CUP_REWARD);
   const StatusCode status = mMessanger->mStatusCode;
   if (status == StatusCode::GUILD_CUP_NOT_JOIN) return Say("MSG_GUILDCUP_D_GUILDCUPBEFORE4");
   if (status == StatusCode::GUILD_NOT_BELONG)

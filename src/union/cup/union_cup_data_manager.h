@@ -13,6 +13,7 @@
 #include "core/singleton.h"
 #include "core/uniform_items.h"
 #include "platform/base/date_time.h"
+#include "platform/scene/task.h"
 
 struct Guild;
 struct GuildCupSchedulesData;
@@ -168,6 +169,7 @@ class UnionCupDataManager : public KeloSingletonBehaviour<UnionCupDataManager> {
   bool callbackMessageMasterCheck(Network::Message& message);
   bool callbackGetUnionCupInfo(Network::Message& message);
   void checkUpdateMaster();
+  platform::Task awardSceneLoadWaiting();
 
   bool m_waitMaster = false;
   bool m_toTitle = false;
