@@ -136,6 +136,10 @@ void UnionCupSituation::Init(const std::shared_ptr<Guild>& guild, int schedule_i
   }
 }
 
+void UnionCupSituation::ClickUnionRanking() {
+  if (const auto scene = GuildCupTopMenuScene::Shown()) scene->ClickRanking();
+}
+
 // --- The ranking's rows.
 
 void UnionRankPanel::Init(const std::shared_ptr<GuildRanking>& ranking, bool own) {

@@ -20,6 +20,8 @@ class UnionCupSituation : public platform::Component {
  public:
   void Init(const std::shared_ptr<Guild>& guild, int schedule_id, const std::shared_ptr<GuildCupResult>& result,
             bool owner_buttons);
+  // The owner's ranking: the top menu's, the only owner whose buttons show.
+  void ClickUnionRanking();
 
  private:
   Ref<platform::Text> eGuildNameText, eRankingText, eTotalPointText, eTotalPointDetailText, eAwardPointText,
@@ -27,9 +29,11 @@ class UnionCupSituation : public platform::Component {
   Ref<Node> eRecoad, eClearTelopImage, eMembers, eOwnerButtons;
   std::vector<Ref<platform::Text>> m_rows;
 
-  COMPONENT(UnionCupSituation, OPTIONAL(eGuildNameText, eRankingText, eTotalPointText, eTotalPointDetailText,
-                                        eAwardPointText, eNotRecoadText, eMembersNotRecoadText, eMemberBase, eRecoad,
-                                        eClearTelopImage, eMembers, eOwnerButtons))
+  COMPONENT(UnionCupSituation,
+            OPTIONAL(eGuildNameText, eRankingText, eTotalPointText, eTotalPointDetailText, eAwardPointText,
+                     eNotRecoadText, eMembersNotRecoadText, eMemberBase, eRecoad, eClearTelopImage, eMembers,
+                     eOwnerButtons),
+            HANDLERS(ClickUnionRanking))
 };
 
 // One union of the ranking; a tap opens its standing.
