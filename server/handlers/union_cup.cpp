@@ -398,7 +398,7 @@ PlayDay RequirePlayDay(Request& request) {
   return {cup, day, guild_id};
 }
 
-// A club of another entered union, drawn among those the caller has met least today.
+// A club of another union, entered in the cup, drawn at random.
 Opponent DrawOpponent(Request& request, const PlayDay& play, int& opponent_id) {
   Database& db = request.db;
   std::vector<int> candidates;
