@@ -625,8 +625,7 @@ API_HANDLER(GetGuildCupRanks) {
   const int schedule_id = request.Arg("guild_cup_schedule_id");
   const auto cup = GuildCupSchedulesDataManager::Get(schedule_id);
   Require(cup != nullptr, StatusCode::GUILD_CUP_SCHEDULE_NOT_FOUND);
-  if (!UnionCupClosed(request.db, schedule_id) &&
-      cup->GetDateTime(GuildCupSchedulesData::kDays, false, false) >= Now())
+  if (!UnionCupClosed(request.db, schedule_id) && cup->GetDateTime(GuildCupSchedulesData::kDays, false, false) >= Now())
     PlayRivalDays(request.db, *cup);
   const std::vector<UnionTotal> totals = UnionTotals(request.db, schedule_id);
   Require(!totals.empty(), StatusCode::GUILD_CUP_RANKING_NOT_FOUND);
