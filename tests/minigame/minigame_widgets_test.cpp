@@ -7,6 +7,9 @@
 #include "minigame/minigame_hud.h"
 #include "minigame/minigame_result.h"
 #include "minigame/target_ring.h"
+#include "platform/base/files.h"
+#include "platform/base/resources.h"
+#include "platform/scene/animator.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/node.h"
 #include "platform/ui/image.h"
@@ -222,3 +225,45 @@ TEST_F(MiniGameWidgets, TheFreeKickCameraFollowsTheBallAndItsCopiesFollowTheirMo
 }
 
 }  // namespace
+
+namespace {
+
+Ref<platform::Animator> ChaseAnimator(const char* name) {
+  const std::string file = (platform::SourceFolder() / "content/bundles/animator_hardchaser" / name).string();
+  const Ref<platform::Animator> animator = Holder()->Add<platform::Animator>();
+  animator->SetController(platform::AnimatorController::Parse(platform::ReadFile(file), file));
+  animator->Rebind();
+  return animator;
+}
+
+// Frame by frame at 30 frames a second, as the game steps it.
+void StepFrames(const Ref<platform::Animator>& animator, float seconds) {
+  for (float left = seconds; left > 1e-4f; left -= 1 / 30.f) animator->Advance(std::min(left, 1 / 30.f));
+}
+
+}  // namespace
+
+// The tackle waits while the defender's burst plays, and the dribbler goes down 0.35 s into it.
+TEST_F(MiniGameWidgets, TheChasersLoopsHoldUntilTheirTriggersAndABurstReturnsToTheRun) {
+  const auto defender = ChaseAnimator("HardChaserDefender.anim");
+  const auto attacker = ChaseAnimator("HardChaserAttacker.anim");
+  for (const auto& animator : {defender, attacker}) {
+    animator->SetTrigger("Chase");
+    StepFrames(animator, 0.2f);
+  }
+  EXPECT_TRUE(defender->IsIn("(Chase)Run"));
+  EXPECT_TRUE(attacker->IsIn("(Chase)Dribble"));
+  defender->SetTrigger("Press");
+  StepFrames(defender, 0.2f);
+  EXPECT_TRUE(defender->IsIn("(Chase)Press")) << "the chase-loop test is false during the burst";
+  StepFrames(defender, 0.5f);
+  EXPECT_TRUE(defender->IsIn("(Chase)Run")) << "the burst lasts 0.6 s";
+  defender->SetTrigger("Sliding");
+  StepFrames(defender, 0.1f);
+  EXPECT_TRUE(defender->IsIn("Sliding"));
+  attacker->SetTrigger("Sliding");
+  StepFrames(attacker, 0.1f);
+  EXPECT_TRUE(attacker->IsIn("Tackled"));
+  StepFrames(attacker, 0.4f);
+  EXPECT_TRUE(attacker->IsIn("Trip")) << "he goes down as the tackle meets him";
+}
