@@ -1,5 +1,7 @@
 #include "union/union_free_top.h"
 
+#include <algorithm>
+
 #include "core/sound.h"
 #include "masterdata/text_data.h"
 #include "platform/scene/animator.h"
@@ -21,8 +23,11 @@ void UnionFreeTop::Init(const Ref<UnionScene>& scene) {
   if (e_Animator) e_Animator->SetTrigger("In");
   BuildUnionTelop(e_CampaignTelop, "MSG_GUILD_T_GUIDE01");
   UnionMessenger* messenger = UnionMessenger::Instance();
-  // The offers count only while a wish is published.
-  const int offers = messenger->mGuildScoutUser() ? static_cast<int>(messenger->mGuildStatuses().size()) : 0;
+  // The offers count only while a wish is published, and, as in the offer list, an offer whose union is gone is none.
+  const int offers = messenger->mGuildScoutUser()
+                         ? static_cast<int>(std::ranges::count_if(
+                               messenger->mGuildStatuses(), [](const auto& status) { return status && status->guild; }))
+                         : 0;
   for (int i = 0; i < static_cast<int>(e_PanelList.size()) && i < static_cast<int>(PanelType::NUM); ++i) {
     if (!e_PanelList[i]) continue;
     const std::string title = TextDataManager::Change(PANEL_TITLE_MSG_ID_TABLE[i]);

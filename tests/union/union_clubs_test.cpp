@@ -13,6 +13,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
@@ -22,6 +23,8 @@
 #include "ui/dialogs/search_dialog.h"
 #include "union/union_free_make.h"
 #include "union/union_free_offer.h"
+#include "union/union_free_top.h"
+#include "union/union_log.h"
 #include "union/union_member.h"
 #include "union/union_member_windows.h"
 #include "union/union_message_window.h"
@@ -194,6 +197,16 @@ TEST_F(UnionClubScreensTest, TheOfferListSkipsGoneUnionsAndReloadsTheInvitations
             GameConstantDataManager::Get("GUILD_USER_PROPOSAL_TYPE_SCOUT")->intValue);
   EXPECT_EQ(list->GetState(), UnionClient::UnionFreeOfferList::State::NONE);
   EXPECT_EQ(list->RowCount(), 2) << "a reply without a list keeps the offers";
+
+  // The top's offer badge counts the same two offers.
+  const Ref<UnionClient::UnionFreeTop> top = Open<UnionClient::UnionFreeTop>("Scene/Union/UnionFreeTop");
+  ASSERT_TRUE(top);
+  top->Init(nullptr);
+  Step(1);
+  const Ref<UnionClient::UnionFreeTopPanel>& offer_panel =
+      top->e_PanelList.at(static_cast<int>(UnionClient::UnionFreeTop::PanelType::OFFER));
+  EXPECT_TRUE(offer_panel->e_ObjBadge->active());
+  EXPECT_EQ(offer_panel->e_TextBadge->text(), "2");
 }
 
 // With no application the first visit lands on the search, with its dialog open; the list is empty even though the
