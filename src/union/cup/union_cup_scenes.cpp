@@ -17,6 +17,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "shop/item_manager.h"
+#include "social/rental_player.h"
 #include "ui/controls/lock_base.h"
 #include "ui/controls/remaining_time.h"
 #include "ui/dialog_manager.h"
@@ -468,10 +469,40 @@ void UnionCupUserMenu::step() {
             [](int) { ChangeTo(SceneName::UNION_CUP_USER_MENU); });
       }
       break;
+    case STATE::HELPER:
+    case STATE::DISPATCHER:
+      // The helpers' scene opens over the page with its window, and the page is idle again when it closes.
+      if (init) {
+        if (!RentalPlayer::IsLoaded()) break;
+        if (!RentalPlayer::IsActive()) {
+          RentalPlayer::SceneSetActive(true);
+          if (const Ref<RentalPlayer> rental = RentalPlayer::GetScene())
+            rental->Init(m_now_state == STATE::HELPER ? RentalPlayer::WINDOW::HELPER : RentalPlayer::WINDOW::GUILD,
+                         true);
+        }
+        m_internal_state = INTERNAL_STATE::MAIN;
+      } else if (main && !RentalPlayer::IsActive()) {
+        request(STATE::IDLE);
+      }
+      break;
     default:
       if (init) m_internal_state = INTERNAL_STATE::MAIN;
       break;
   }
+}
+
+void UnionCupUserMenu::ClickHelper() {
+  if (m_now_state != STATE::IDLE) return;
+  RentalPlayer::SceneLoad();
+  request(STATE::HELPER);
+  Sound::PlayDecideSE();
+}
+
+void UnionCupUserMenu::ClickDispatcher() {
+  if (m_now_state != STATE::IDLE) return;
+  RentalPlayer::SceneLoad();
+  request(STATE::DISPATCHER);
+  Sound::PlayDecideSE();
 }
 
 void UnionCupUserMenu::ClickNextGame() {

@@ -106,6 +106,8 @@ class UnionCupUserMenu : public SceneBaseInMenuCommon {
   void ClickReset();
   void ClickStartingMember();
   void ClickLobby();
+  void ClickHelper();
+  void ClickDispatcher();
   void onClickBackButton();
 
  private:
@@ -130,7 +132,8 @@ class UnionCupUserMenu : public SceneBaseInMenuCommon {
                      eCurrentScoreText, eMatchCountText, eTotalScoreText, eTotalScoreNotExistText, eNextAwardText,
                      eAwardDetailText, eAwardNotExistText, ePennantText, eNextAwardBaseObj, eTimePanelImage,
                      eRemainingTime, eNextGameLockImage, eResetLockImage),
-            HANDLERS(ClickNextGame, ClickReset, ClickStartingMember, ClickLobby, onClickBackButton))
+            HANDLERS(ClickNextGame, ClickReset, ClickStartingMember, ClickLobby, ClickHelper, ClickDispatcher,
+                     onClickBackButton))
 };
 
 }  // namespace UnionCup
