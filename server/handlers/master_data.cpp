@@ -93,10 +93,24 @@ void RequireMasterVersions(Request& request, StatusCode refusal) {
     Require(held.version == TableVersion(request, held.data_name), refusal);
 }
 
+// The moment that the content's "{start+1h}" counts from. A server started again in the same home within a day keeps
+// it, so that a restart does not change the tables under a game that holds them; a day later it is the new start.
+SCHEMA("CREATE TABLE IF NOT EXISTS content_started (id INTEGER PRIMARY KEY CHECK (id = 1), at TEXT NOT NULL)");
+
+platform::DateTime ContentStarted(Database& db) {
+  const platform::DateTime now = Now();
+  platform::DateTime stored;
+  if (platform::DateTime::TryParse(db.Value("SELECT at FROM content_started WHERE id = 1").Text(), stored) &&
+      stored <= now && now < stored.AddDays(1))
+    return stored;
+  db.Run("INSERT OR REPLACE INTO content_started VALUES (1, ?)", DateText(now));
+  return now;
+}
+
 // Moving the clock makes the content again: its days follow the clock, and the moments counted from the server's
 // start stay.
-HOOK(OnLoadContent, Database&) {
-  static const platform::DateTime started = Now();
+HOOK(OnLoadContent, Database& db) {
+  static const platform::DateTime started = ContentStarted(db);
   content.emplace(Now(), started).SetUpTables();
 }
 

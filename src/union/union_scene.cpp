@@ -177,8 +177,6 @@ void UnionScene::procUnionRental() {
     m_internalState = InternalState::MAIN;
   } else if (m_internalState == InternalState::MAIN) {
     if (!RentalPlayer::IsActive()) m_nextState = State::UNION_LOBBY;
-  } else if (m_internalState == InternalState::TERM) {
-    setReturnHandler();
   }
 }
 
