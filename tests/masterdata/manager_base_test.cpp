@@ -26,7 +26,7 @@ class ManagerBaseTest : public TableTest {
   static constexpr const char* kTwoDivisions = "id,name,image\n9,North\n@note\n007,South,s";
 
   static DataBase::IManagerBase& Table() { return *Divisions::Instance(); }
-  static std::string CachePath() { return Utility::GetCachePath() + "divisions_o0_r0_all.db"; }
+  static std::string CachePath() { return Utility::GetCachePath() + Divisions::GetSaveDataName() + ".db"; }
   static std::string Payload() {
     return Utility::decodeData(platform::ReadFile(CachePath()), platform::Settings::Get("local_save_passphrase"));
   }
@@ -106,7 +106,7 @@ TEST_F(ManagerBaseTest, FileNamesFollowTheLanguageAndCannotLeaveTheFolder) {
   for (const auto& [language, name] : cases) {
     SaveDataManager::Data()->m_LanguageID(language);
     EXPECT_EQ(AreaDataManager::GetSaveDataName(), name);
-    EXPECT_EQ(Divisions::GetSaveDataName(), "divisions_o0_r0_all");
+    EXPECT_EQ(EarthLocationDataManager::GetSaveDataName(), "earth_locations_o0_r0_all");
   }
   EXPECT_FALSE(TrySetTable<LanguageDataManager>("id,language_code\n2,/../../x"));
 }
