@@ -178,16 +178,22 @@ void UnionInfoWindow::ClickTrophy() {
   close(ResultType::Trophy);
 }
 
-void UnionInfoWindow::ClickAccept() {
+// Asks with the union's name in the question; Yes sends the request unless another one has started meanwhile.
+void UnionInfoWindow::confirmThenSend(const char* question, ApiType type, std::function<void(int)> send) {
   if (m_apiType != ApiType::None || m_closed) return;
   Sound::PlayDecideSE();
   DialogManager::GetInstance()->CallAppliDialogBase(
-      Format("MSG_GUILD_D_GUILDSCOUT3", m_guild->guild_name), BaseDialog::ButtonType::YesNoClose,
-      Bind([this](Ref<Dialog>, int result) {
+      Format(question, m_guild->guild_name), BaseDialog::ButtonType::YesNoClose,
+      Bind([this, type, send = std::move(send)](Ref<Dialog>, int result) {
         if (result != static_cast<int>(BaseDialog::Result::Yes) || m_apiType != ApiType::None) return;
-        m_apiType = ApiType::AcceptScout;
-        Messenger().AcceptGuildScoutProposals(m_guild->guild_id);
+        m_apiType = type;
+        send(m_guild->guild_id);
       }));
+}
+
+void UnionInfoWindow::ClickAccept() {
+  confirmThenSend("MSG_GUILD_D_GUILDSCOUT3", ApiType::AcceptScout,
+                  [](int guild_id) { Messenger().AcceptGuildScoutProposals(guild_id); });
 }
 
 void UnionInfoWindow::ClickOfferRequest() {
@@ -203,15 +209,8 @@ void UnionInfoWindow::ClickOfferRequest() {
 }
 
 void UnionInfoWindow::ClickOfferCancel() {
-  if (m_apiType != ApiType::None || m_closed) return;
-  Sound::PlayDecideSE();
-  DialogManager::GetInstance()->CallAppliDialogBase(
-      Format("MSG_GUILD_D_GUILDSEARCH2", m_guild->guild_name), BaseDialog::ButtonType::YesNoClose,
-      Bind([this](Ref<Dialog>, int result) {
-        if (result != static_cast<int>(BaseDialog::Result::Yes) || m_apiType != ApiType::None) return;
-        m_apiType = ApiType::WithdrawPropose;
-        Messenger().WithdrawGuildJoinProposals(m_guild->guild_id);
-      }));
+  confirmThenSend("MSG_GUILD_D_GUILDSEARCH2", ApiType::WithdrawPropose,
+                  [](int guild_id) { Messenger().WithdrawGuildJoinProposals(guild_id); });
 }
 
 void UnionInfoWindow::ClickLog() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -70,6 +71,7 @@ class UnionInfoWindow : public Dialog {
   // An OK message whose closing runs `after`.
   void notice(const std::string& text, std::function<void()> after);
   void close(ResultType result);
+  void confirmThenSend(const char* question, ApiType type, std::function<void(int)> send);
 
   Type m_type = Type::Other;
   ApiType m_apiType = ApiType::None;
