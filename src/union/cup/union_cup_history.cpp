@@ -5,7 +5,7 @@
 #include "masterdata/tables/guild_cup_tables.h"
 #include "platform/ui/text.h"
 #include "ui/controls/lock_base.h"
-#include "union/cup/union_cup_scenes.h"
+#include "union/cup/union_cup_situation.h"
 #include "union/union_messenger.h"
 
 REGISTER_COMPONENT(UnionClient::UnionCupHistory);

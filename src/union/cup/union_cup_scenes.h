@@ -5,50 +5,13 @@
 
 #include "core/scene_base.h"
 #include "platform/ui/forward.h"
+#include "union/cup/union_cup_situation.h"
 
 class RemainingTime;
 class LockBase;
 struct GuildRanking;
-struct GuildCupResult;
-struct Guild;
 
 namespace UnionCup {
-
-// A union's standing in a cup: its name, rank, total with and without the bonus, the participation mark and the
-// ranked members. The top menu shows the user's own; the ranking shows another union's with no owner buttons.
-class UnionCupSituation : public platform::Component {
- public:
-  void Init(const std::shared_ptr<Guild>& guild, int schedule_id, const std::shared_ptr<GuildCupResult>& result,
-            bool owner_buttons);
-  // The owner's ranking: the top menu's, the only owner whose buttons show.
-  void ClickUnionRanking();
-
- private:
-  Ref<platform::Text> eGuildNameText, eRankingText, eTotalPointText, eTotalPointDetailText, eAwardPointText,
-      eNotRecoadText, eMembersNotRecoadText, eMemberBase;
-  Ref<Node> eRecoad, eClearTelopImage, eMembers, eOwnerButtons;
-  std::vector<Ref<platform::Text>> m_rows;
-
-  COMPONENT(UnionCupSituation,
-            OPTIONAL(eGuildNameText, eRankingText, eTotalPointText, eTotalPointDetailText, eAwardPointText,
-                     eNotRecoadText, eMembersNotRecoadText, eMemberBase, eRecoad, eClearTelopImage, eMembers,
-                     eOwnerButtons),
-            HANDLERS(ClickUnionRanking))
-};
-
-// One union of the ranking; a tap opens its standing.
-class UnionRankPanel : public platform::Component {
- public:
-  void Init(const std::shared_ptr<GuildRanking>& ranking, bool own);
-  void ClickProfile();
-
- private:
-  std::shared_ptr<GuildRanking> m_ranking;
-  Ref<platform::Text> eRankText, eGuildNameText, eClubNameText, eTotalPtsNumText;
-
-  COMPONENT(UnionRankPanel, OPTIONAL(eRankText, eGuildNameText, eClubNameText, eTotalPtsNumText),
-            HANDLERS(ClickProfile))
-};
 
 // The hub of a running union cup: the cup and its day, the time left in the day, the union's standing, and the ways
 // to the ranking, the user's page and the union's lobby.
