@@ -33,7 +33,6 @@ namespace {
 
 using GRADE = MiniGameDefine::GRADE;
 using ButtonType = MiniGame::ButtonManager::Type;
-constexpr float kLane = -4;
 // The built-in weights of the next condition, by level and last tap, from the current condition.
 constexpr std::array<std::array<int, 9>, 20> kConditionChanger = {{
     {100, 0, 0, 100, 0, 0, 100, 0, 0},    {75, 25, 0, 100, 0, 0, 100, 0, 0},    {50, 50, 0, 90, 0, 10, 100, 0, 0},
@@ -47,20 +46,15 @@ constexpr std::array<std::array<int, 9>, 20> kConditionChanger = {{
 
 int Draw() { return platform::Random::Range(0, 100); }
 
-void Place(const Ref<Node>& node, Vec3 position, float yaw) {
-  if (!node) return;
-  platform::Tween::StopAll(node);
-  node->SetPosition(position);
-  node->SetEuler({0, yaw, 0});
-}
-
 }  // namespace
 
 // HardChaserPlayer
 
 void HardChaserPlayer::Init(const MiniGameCast::Casting& who) {
   m_clips = MiniGameCast::Cast(node(), who, e_PositionType == PositionType::GOALKEEPER);
-  e_Animator = MiniGameCast::Animate(node(), m_clips, std::string(ANIME_PATH), e_AnimationName);
+  const Ref<Node> place = e_Animator ? e_Animator->node() : node();
+  if (const auto animator = MiniGameCast::Animate(place, m_clips, std::string(ANIME_PATH), e_AnimationName))
+    e_Animator = animator;
   PositionReset();
 }
 
@@ -130,6 +124,8 @@ void HardChaserScene::SetActive(bool active) {
   if (active && !m_setActiveFlag) {
     InitMiniGameManager();
     m_minigameManager->SetMenuType(MiniGameDefine::GAMES::HARD_CHASER, true);
+    m_clearFlag = false;
+    if (eMove) eMove->node()->SetPosition(Vec3(0));
     int stadium = eStadiumId;
     StadiumManager::InstantiateStadium(stadium);
     StadiumManager::SetActive(true);
@@ -138,16 +134,18 @@ void HardChaserScene::SetActive(bool active) {
     m_minigameManager->Reset();
     m_minigameManager->SetBtnListener(ButtonType::SHOOT, Bind([this] { OnClickPressButton(); }));
     m_minigameManager->ChangeShowBtn(ButtonType::SHOOT);
+    InitAnimators();
     SetupCharacter();
+    if (!m_BallObj && eBallRoot) m_BallObj = eBallRoot->node()->FindDeep("Ball");
     if (const auto line = m_minigameManager->eHardChaserLine) {
-      line->eCamera = eCamera;
-      line->eTarget = eAttacker;
+      line->eCamera = eCamera ? eCamera->node()->GetInChildren<platform::Camera>() : nullptr;
+      line->eTarget = eAttacker ? eAttacker->node() : nullptr;
     }
     PlaneShadow::changeLight();
     PlaneShadow::setReceiver("Field 1");
-    if (eBall) PlaneShadow::setBallCaster(eBall->name);
-    for (const Ref<Node>& player : {eAttacker, eKeeper, eDefender}) {
-      if (player) PlaneShadow::setCaster(player);
+    if (m_BallObj && m_BallObj->parent()) PlaneShadow::setBallCaster(m_BallObj->parent()->name);
+    for (const Ref<platform::Animator>& player : {eAttacker, eKeeper, eDefender}) {
+      if (player) PlaneShadow::setCaster(player->node());
     }
     Reset();
     // The club's own match players stay out of the chase.
@@ -165,9 +163,22 @@ void HardChaserScene::SetActive(bool active) {
   m_setActiveFlag = active;
 }
 
+// The rigs that carry no footballer take their controllers from the bundle once.
+void HardChaserScene::InitAnimators() {
+  const std::pair<const Ref<platform::Animator>*, std::string_view> rigs[] = {
+      {&eMove, MOVE_ANIMATION_NAME},
+      {&eCamera, CAMERA_ANIMATION_NAME},
+      {&eBallRoot, BALL_ANIMATION_NAME},
+      {&eKeeperMove, KEEPER_MOVE_ANIMATION_NAME}};
+  for (const auto& [rig, name] : rigs) {
+    if (*rig && !(*rig)->controller())
+      MiniGameCast::Animate((*rig)->node(), nullptr, std::string(HardChaserPlayer::ANIME_PATH), name);
+  }
+}
+
 void HardChaserScene::exit() {
   PlaneShadow::terminate();
-  for (const Ref<Node>& place : {eAttacker, eDefender, eKeeper}) {
+  for (const Ref<platform::Animator>& place : {eAttacker, eDefender, eKeeper}) {
     if (const auto player = PlayerOf(place)) player->Exit();
   }
   if (const auto fog = FogManager::GetInstance()) fog->SetDefault();
@@ -192,9 +203,12 @@ void HardChaserScene::SetupCharacter() {
     player->Init(MiniGameCast::FromCampaign(campaign.get(), true, keeper_slot, 0));
 }
 
-Ref<HardChaserPlayer> HardChaserScene::PlayerOf(const Ref<Node>& place) const {
-  return place ? place->Get<HardChaserPlayer>() : nullptr;
+Ref<HardChaserPlayer> HardChaserScene::PlayerOf(const Ref<platform::Animator>& animator) const {
+  return animator ? animator->node()->Get<HardChaserPlayer>() : nullptr;
 }
+
+// How far the chase has come: the world x of the point that its clips move.
+float HardChaserScene::RunningX() const { return eRunning ? eRunning->Position().x : 0.f; }
 
 // The three draws before each gauge: the condition, then the pattern and the speed that it weighs.
 void HardChaserScene::GameLottery() {
@@ -227,10 +241,10 @@ void HardChaserScene::AddScorePoint(int point, int combo_add, GRADE grade) {
 // A tap counts only while the gauge runs.
 void HardChaserScene::OnClickPressButton() {
   // A tap in the frame in which the dribbler reaches the line comes too late.
-  if (m_state != STATE::GAME_HOLD || (eAttacker && eAttacker->Position().x >= eDeadLinePos)) return;
+  if (m_state != STATE::GAME_HOLD || (!eNoShootFlag && RunningX() >= eDeadLinePos)) return;
   eButtonResult = std::clamp(m_minigameManager->StopHardChaserGauge(), 0, 3);
   if (eButtonResult >= 1) {
-    if (AnimStartPressCheck() && eAttacker && eAttacker->Position().x < ePressLinePos) {
+    if (AnimStartPressCheck() && RunningX() < ePressLinePos) {
       Play(AnimState::PRESS);
       Sound::Play(Sound::SE::ID_032);
     }
@@ -259,7 +273,7 @@ void HardChaserScene::Finish(bool won, GRADE grade, AnimState outcome) {
 
 // At the shooting line a tired dribbler loses the ball to a sliding tackle, and a fresh one shoots.
 bool HardChaserScene::CheckDeadLine() {
-  if (eNoShootFlag || !eAttacker || eAttacker->Position().x < eDeadLinePos) return false;
+  if (eNoShootFlag || !eRunning || RunningX() < eDeadLinePos) return false;
   if (m_minigameManager->GetHardChaserStamina() > eClearStamina) {
     Finish(false, GRADE::MISS, AnimState::SHOT);
     AddScorePoint(m_tables.gamescore[0], -1, GRADE::MISS);
@@ -315,6 +329,17 @@ void HardChaserScene::OnStep() {
       break;
     case STATE::GAME_CLEAR:
     case STATE::GAME_MISS:
+      // The ball is heard as it leaves: toward the touchline after a tackle or a clearance, at the goal for a shot.
+      if (!m_is_shot_se && eBallRoot) {
+        const float depth = eBallRoot->node()->local_position().z;
+        if (m_state == STATE::GAME_CLEAR && depth < CLEAR_SE_DEPTH) {
+          Sound::Play(Sound::SE::ID_015);
+          m_is_shot_se = true;
+        } else if (m_state == STATE::GAME_MISS && depth > SHOT_SE_DEPTH) {
+          Sound::Play(Sound::SE::ID_014);
+          m_is_shot_se = true;
+        }
+      }
       if (m_timer <= 0) {
         m_minigameManager->StartGradeEffect(m_grade);
         m_timer = eEndTimeSpan + m_wait_time;
@@ -337,95 +362,53 @@ void HardChaserScene::OnStep() {
     default:
       break;
   }
-  if (m_reserveAnimState != AnimState::NONE && AnimStartPressCheck()) {
-    Play(std::exchange(m_reserveAnimState, AnimState::NONE));
+  StepAnimation();
+}
+
+// After each frame's step: the move root's hold, and an outcome that waits for both footballers' chase loops.
+void HardChaserScene::StepAnimation() {
+  if (!m_clearFlag) {
+    if (eRunning) m_clearPosition = eRunning->local_position();
+  } else if (eMove) {
+    eMove->node()->SetLocalPosition(m_clearPosition);
   }
-  StepChase(delta);
+  if (m_reserveAnimState == AnimState::NONE || !AnimStartPressCheck()) return;
+  const AnimState outcome = std::exchange(m_reserveAnimState, AnimState::NONE);
+  Play(outcome);
+  if (outcome == AnimState::SLIDING || outcome == AnimState::CLEAR) {
+    m_clearFlag = true;
+    // At once, for the clip that puts "Running" back at the root plays in this frame.
+    if (eMove) eMove->node()->SetLocalPosition(m_clearPosition);
+  }
 }
 
 bool HardChaserScene::AnimStartPressCheck() const {
-  const auto attacker = PlayerOf(eAttacker), defender = PlayerOf(eDefender);
-  if (!attacker || !defender || !attacker->Animator() || !defender->Animator())
-    return m_anim == AnimState::CHASE || m_anim == AnimState::PRESS;
-  return attacker->Animator()->IsIn("(Chase)Dribble") && defender->Animator()->IsIn("(Chase)Run");
+  const auto moved = [](const Ref<platform::Animator>& animator) { return animator && animator->controller(); };
+  // Without their controllers nobody waits.
+  if (!moved(eAttacker) || !moved(eDefender)) return true;
+  return eAttacker->IsIn(ATTACKER_LOOP) && eDefender->IsIn(DEFENDER_LOOP);
 }
 
-// The chase: the dribbler runs at the goal with the defender behind him, who closes in on each press.
-void HardChaserScene::StepChase(float delta) {
-  if (!eAttacker || !eDefender) return;
-  m_outcome += delta;
-  if (m_anim == AnimState::CHASE || m_anim == AnimState::PRESS) {
-    m_run += eChaseSpeed * delta;
-    const float x = eStartPos + m_run;
-    eAttacker->SetPosition({x, 0, kLane});
-    const float target_gap = m_anim == AnimState::PRESS ? 1.3f : 2.4f;
-    m_gap += (target_gap - m_gap) * std::min(delta * 3, 1.f);
-    eDefender->SetPosition({x - m_gap, 0, kLane - 0.7f});
-    if (eBall) eBall->SetPosition({x + 0.7f, 0.11f, kLane});
-    if (m_anim == AnimState::PRESS && m_outcome > 0.6f) m_anim = AnimState::CHASE;
-  }
-  if (m_anim == AnimState::SHOT && !m_is_shot_se && m_outcome >= 0.3f) {
-    m_is_shot_se = true;
-    Sound::Play(Sound::SE::ID_014);
-    if (eBall) platform::Tween::Move(eBall, {52.9f, 1.1f, 1.8f}, {.seconds = 0.55f, .ease = platform::Ease::OutQuad});
-    AnimKeeperSave();
-  }
-  if ((m_anim == AnimState::CLEAR || m_anim == AnimState::SLIDING) && !m_is_shot_se && m_outcome >= 0.35f) {
-    m_is_shot_se = true;
-    Sound::Play(Sound::SE::ID_015);
-    if (eBall) {
-      const Vec3 from = eBall->Position();
-      platform::Tween::Move(eBall, {from.x + (m_anim == AnimState::CLEAR ? 10.f : 2.f), 0.11f, kLane - 14},
-                            {.seconds = m_anim == AnimState::CLEAR ? 1.f : 1.4f, .ease = platform::Ease::OutQuad});
-    }
-  }
-}
-
-void HardChaserScene::Send(const Ref<Node>& place, std::string_view name) {
-  if (const auto player = PlayerOf(place)) MiniGameCast::Trigger(player->Animator(), name);
-}
-
-// The ball and the keeper take every name, the keeper none of the chase's; the others take the save as the shot.
+// The ball root and the keeper's move root take every name and the keeper all but the chase's; the dribbler, the
+// defender, the move root and the camera take the save as the shot.
 void HardChaserScene::Play(AnimState state) {
   const std::string_view name = animName[static_cast<size_t>(state)];
-  if (state != AnimState::CHASE && state != AnimState::PRESS) Send(eKeeper, name);
+  MiniGameCast::Trigger(eBallRoot, name);
+  MiniGameCast::Trigger(eKeeperMove, name);
+  if (state != AnimState::CHASE && state != AnimState::PRESS) MiniGameCast::Trigger(eKeeper, name);
   const std::string_view field = state == AnimState::SAVE ? animName[size_t(AnimState::SHOT)] : name;
-  Send(eAttacker, field);
-  Send(eDefender, field);
-  if (state == AnimState::SAVE) return;
-  m_anim = state;
-  m_outcome = 0;
-  // The defender closes in on the dribbler as he goes into his tackle or his clearance.
-  if ((state == AnimState::SLIDING || state == AnimState::CLEAR) && eDefender && eAttacker) {
-    const bool sliding = state == AnimState::SLIDING;
-    platform::Tween::Move(eDefender, eAttacker->Position() + (sliding ? Vec3(0.3f, 0, -0.5f) : Vec3(0.4f, 0, -0.6f)),
-                          {.seconds = sliding ? 0.45f : 0.3f, .ease = platform::Ease::OutQuad});
-  }
+  for (const Ref<platform::Animator>& animator : {eAttacker, eDefender, eMove, eCamera})
+    MiniGameCast::Trigger(animator, field);
 }
 
 void HardChaserScene::AnimAllReset() {
-  m_run = 0;
-  m_gap = 2.4f;
-  Place(eAttacker, {eStartPos, 0, kLane}, 90);
-  Place(eDefender, {eStartPos - m_gap, 0, kLane - 0.7f}, 90);
-  Place(eKeeper, {51.6f, 0, 0}, -90);
-  Place(eBall, {eStartPos + 0.7f, 0.11f, kLane}, 0);
+  for (const Ref<platform::Animator>& animator :
+       {eMove, eCamera, eBallRoot, eAttacker, eDefender, eKeeperMove, eKeeper})
+    MiniGameCast::Restart(animator, std::span(animName).subspan(1), animName[size_t(AnimState::START)]);
+  m_clearFlag = false;
+  m_clearPosition = Vec3(0);
+  if (eMove) eMove->node()->SetPosition(Vec3(0));
   m_reserveAnimState = AnimState::NONE;
-  for (const Ref<Node>& place : {eAttacker, eDefender, eKeeper}) {
-    if (const auto player = PlayerOf(place)) {
-      MiniGameCast::Restart(player->Animator(), std::span(animName).subspan(1), animName[size_t(AnimState::START)]);
-      player->PositionReset();
-    }
-  }
-  m_anim = AnimState::START;
-  m_outcome = 0;
-}
-
-void HardChaserScene::OnLateStep() {
-  if (!eCamera || !eAttacker) return;
-  const Vec3 at = eAttacker->Position();
-  eCamera->node()->SetPosition({at.x - 5, 3.4f, -14});
-  eCamera->node()->LookAt({at.x + 4, 0.9f, kLane});
 }
 
 platform::Task HardChaserScene::GameReset() {
@@ -451,6 +434,9 @@ void HardChaserScene::Reset() {
     m_minigameManager->ResetGradePoint();
   }
   AnimAllReset();
+  for (const Ref<platform::Animator>& place : {eAttacker, eDefender, eKeeper}) {
+    if (const auto player = PlayerOf(place)) player->PositionReset();
+  }
   m_isChanceBall = IsChanceBall();
   SetBallLook();
 }
@@ -472,7 +458,7 @@ bool HardChaserScene::IsChanceBall() {
 }
 
 void HardChaserScene::SetBallLook() {
-  const auto renderer = eBall ? eBall->GetInChildren<platform::Renderer>() : nullptr;
+  const auto renderer = m_BallObj ? m_BallObj->GetInChildren<platform::Renderer>() : nullptr;
   if (!renderer) return;
   for (int slot = 0; slot < static_cast<int>(renderer->materials.size()); ++slot) {
     if (const auto material = renderer->OwnMaterial(slot))

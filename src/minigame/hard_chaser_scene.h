@@ -32,15 +32,18 @@ class HardChaserPlayer : public platform::Component {
 
   PositionType e_PositionType = PositionType::NONE;
   std::string e_AnimationName;
+  // The animator that takes his controller; one of his own place's when the scene sets none.
+  Ref<platform::Animator> e_Animator;
 
  private:
-  Ref<platform::Animator> e_Animator;
   Ref<platform::ClipPlayer> m_clips;
 
-  COMPONENT(HardChaserPlayer, FIELDS(e_PositionType, e_AnimationName))
+  COMPONENT(HardChaserPlayer, FIELDS(e_PositionType, e_AnimationName), OPTIONAL(e_Animator))
 };
 
-// The hard chaser: a defender runs after a dribbler while the player stops a sweeping cursor to wear him down.
+// The hard chaser: a defender runs after a dribbler while the player stops a sweeping cursor to wear him down. The
+// chase, the ball, the keeper and the camera are moved by their animators, whose controllers come from the hard
+// chaser's bundle.
 class HardChaserScene : public SceneBaseInMenuCommon {
  public:
   MEMBER_ENUM(STATE, INIT, IDLE, GAME, GAME_HOLD, GAME_WAIT, GAME_CLEAR, GAME_MISS, GAME_NEXT, GAME_END, RESULT, END);
@@ -49,6 +52,14 @@ class HardChaserScene : public SceneBaseInMenuCommon {
   static constexpr float TIME_GAUGE_FADE = 1.7f;
   static constexpr float TIME_GAUGECLEAR_FADE = 1.2f;
   static constexpr float TIME_GAUGE_FADE_WAIT = 2.0f;
+  // The controllers of the move root, the camera rig, the ball root and the keeper's move root in the bundle.
+  static constexpr std::string_view MOVE_ANIMATION_NAME = "HardChaserMove";
+  static constexpr std::string_view CAMERA_ANIMATION_NAME = "HardChaserCamera";
+  static constexpr std::string_view BALL_ANIMATION_NAME = "HardChaserBall";
+  static constexpr std::string_view KEEPER_MOVE_ANIMATION_NAME = "HardChaserKeeperMove";
+  // The ball root's depth past which a cleared ball or a shot is heard.
+  static constexpr float CLEAR_SE_DEPTH = -7.7f;
+  static constexpr float SHOT_SE_DEPTH = -6.1f;
 
   // The tuning tables, from the master rows of the hard chaser where they exist.
   struct Tables {
@@ -74,9 +85,12 @@ class HardChaserScene : public SceneBaseInMenuCommon {
   // What the chase's names are, by AnimState: its animators' states, triggers and flags.
   static constexpr std::array<std::string_view, 8> animName = {"dummy",   "Start", "Chase", "Press",
                                                                "Sliding", "Clear", "Shot",  "Save"};
+  // The chase loops' states, without the layer.
+  static constexpr std::string_view ATTACKER_LOOP = "(Chase)Dribble";
+  static constexpr std::string_view DEFENDER_LOOP = "(Chase)Run";
 
   void OnClickPressButton();
-  // What the footballers' clips may call.
+  // What the chase's clips may call.
   void AnimPress() { Play(AnimState::PRESS); }
   void AnimStartChase() { Play(AnimState::CHASE); }
   void AnimShoot() { Play(AnimState::SHOT); }
@@ -95,21 +109,21 @@ class HardChaserScene : public SceneBaseInMenuCommon {
   void exit() override;
   void SetActive(bool active) override;
   void OnStep() override;
-  void OnLateStep() override;
 
-  Ref<Node> eAttacker;
-  Ref<Node> eDefender;
-  Ref<Node> eKeeper;
-  Ref<Node> eBall;
-  Ref<platform::Camera> eCamera;
+  Ref<platform::Animator> eMove;
+  Ref<platform::Animator> eCamera;
+  Ref<platform::Animator> eBallRoot;
+  Ref<platform::Animator> eAttacker;
+  Ref<platform::Animator> eDefender;
+  Ref<platform::Animator> eKeeperMove;
+  Ref<platform::Animator> eKeeper;
+  Ref<Node> eRunning;
   int eStadiumId = 0;
   int eClearStamina = 6;
   float eButtonTimeSpan = 0.6f;
   float eEndTimeSpan = 1.2f;
   float eDeadLinePos = 37;
   float ePressLinePos = 35;
-  float eStartPos = 21;
-  float eChaseSpeed = 2.1f;
   // For trying the scene out: a chance ball every attempt, and no shooting line.
   bool eChanceBallFlag = false;
   bool eNoShootFlag = false;
@@ -117,6 +131,7 @@ class HardChaserScene : public SceneBaseInMenuCommon {
 
  private:
   void InitMiniGameManager();
+  void InitAnimators();
   void SetupCharacter();
   void Reset();
   void PlayReset();
@@ -126,35 +141,35 @@ class HardChaserScene : public SceneBaseInMenuCommon {
   void SetBallLook();
   void Play(AnimState state);
   void AnimAllReset();
-  void StepChase(float delta);
+  void StepAnimation();
   void Finish(bool won, MiniGameDefine::GRADE grade, AnimState outcome);
   bool CheckDeadLine();
+  float RunningX() const;
   platform::Task GameReset();
 
   Ref<MiniGame::MiniGameManager> m_minigameManager;
-  Ref<HardChaserPlayer> PlayerOf(const Ref<Node>& place) const;
-  void Send(const Ref<Node>& place, std::string_view name);
+  Ref<HardChaserPlayer> PlayerOf(const Ref<platform::Animator>& animator) const;
   AnimState m_reserveAnimState = AnimState::NONE;
   Tables m_tables;
   STATE m_state = STATE::INIT;
   GameCondition m_gameCondition = GameCondition::NORMAL;
-  AnimState m_anim = AnimState::NONE;
   int eButtonResult = 0;
   int eGameResult = 0;
   int eGameLevel = 1;
   bool m_isChanceBall = false;
   bool m_is_shot_se = false;
+  // After a tackle or a clearance the move root stays where the chase had got to.
+  bool m_clearFlag = false;
+  Vec3 m_clearPosition{0};
   MiniGameDefine::GRADE m_grade = MiniGameDefine::GRADE::MISS;
   float m_timer = 0;
   float m_wait_time = 0;
-  float m_run = 0;      // How far the dribbler has come.
-  float m_gap = 3;      // How far behind him the defender runs.
-  float m_outcome = 0;  // Time into the outcome.
+  Ref<Node> m_BallObj;
   bool m_setActiveFlag = false;
 
   COMPONENT(HardChaserScene,
-            FIELDS(eAttacker, eDefender, eKeeper, eBall, eCamera, eStadiumId, eClearStamina, eButtonTimeSpan,
-                   eEndTimeSpan, eDeadLinePos, ePressLinePos, eStartPos, eChaseSpeed, eGoldBallColor),
+            FIELDS(eMove, eCamera, eBallRoot, eAttacker, eDefender, eKeeperMove, eKeeper, eRunning, eStadiumId,
+                   eClearStamina, eButtonTimeSpan, eEndTimeSpan, eDeadLinePos, ePressLinePos, eGoldBallColor),
             OPTIONAL(eChanceBallFlag, eNoShootFlag),
             HANDLERS(AnimPress, AnimStartChase, AnimShoot, AnimKeeperSave, AnimSliding, AnimDefenderClear,
                      GameLevelJudge))

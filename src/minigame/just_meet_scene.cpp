@@ -9,6 +9,7 @@
 #include "avatar/stadium_manager.h"
 #include "core/sound.h"
 #include "home/menu_common.h"
+#include "masterdata/asset_bundle_data.h"
 #include "masterdata/tables/training_tables.h"
 #include "minigame/minigame_cast.h"
 #include "minigame/minigame_manager.h"
@@ -221,6 +222,7 @@ void Ball::AssistEnd() {
   if (!pass) return;
   if (mShoot) {
     if (m_effect) m_effect->SetActive(true);
+    if (m_cameraAnim) m_cameraAnim->SetTrigger("shoot");
     Move(node(), pass->eShoot, pass->eShoot.eMotionTime, false);
   } else {
     Move(node(), pass->eMiss, pass->eMiss.eMotionTime * m_timeScale, false);
@@ -256,6 +258,8 @@ void JustMeetScene::OnStart() {
   m_minigameManager->ChangeShowBtn(ButtonType::PASS);
   if (m_minigameManager->eRing)
     m_minigameManager->eRing->SetChangeInfo({JustMeetDefine::TIME_TBL.begin(), JustMeetDefine::TIME_TBL.end()});
+  m_cameraAnim = eCamera ? eCamera->node()->Get<platform::Animator>() : nullptr;
+  if (eBall) eBall->Init(m_cameraAnim);
 }
 
 void JustMeetScene::init() {
@@ -267,6 +271,18 @@ void JustMeetScene::init() {
 void JustMeetScene::SetActive(bool active) {
   SceneBase::SetActive(active);
   if (active && !m_isActive) {
+    if (eCamera) {
+      if (!m_camera_backup) {
+        const Ref<Node> backup = Node::Create("CameraBackup", node());
+        backup->SetActive(false);
+        m_camera_backup = backup->Add<platform::Camera>();
+        // Its moves at a cross's set-up and after a met ball come from the just meet's bundle.
+        MiniGameCast::Animate(eCamera->node(), nullptr,
+                              AssetBundleData::GetMiniGameAssetFileName(AssetBundleData::MINI_GAME::ANIMATOR_JUSTMEET),
+                              CAMERA_ANIMATION_NAME);
+      }
+      m_camera_backup->CopyFrom(*eCamera);
+    }
     int stadium = eStadiumId;
     StadiumManager::InstantiateStadium(stadium);
     StadiumManager::SetActive(true);
@@ -284,12 +300,18 @@ void JustMeetScene::SetActive(bool active) {
     if (eKicker) PlaneShadow::setCaster(eKicker->node());
     if (eAssist) PlaneShadow::setCaster(eAssist->node());
   }
-  if (!active && m_isActive && m_minigameManager) m_minigameManager->BackBtnManDeleteRegObj(false);
+  if (!active && m_isActive) {
+    if (eCamera && m_camera_backup) eCamera->CopyFrom(*m_camera_backup);
+    if (m_minigameManager) m_minigameManager->BackBtnManDeleteRegObj(false);
+  }
   m_isActive = active;
 }
 
 void JustMeetScene::exit() {
   PlaneShadow::terminate();
+  // Also those that the shadows' own clean-up no longer knows of, inactive ones too.
+  for (const auto& shadow : node()->GetAllInChildren<PlaneShadow>(platform::Include::Inactive))
+    shadow->node()->Destroy();
   if (eAssist) eAssist->Exit();
   if (eKicker) eKicker->Exit();
   if (eBall) eBall->ResetBall();
@@ -332,6 +354,7 @@ void JustMeetScene::OnClickStartAssist() {
 
 void JustMeetScene::StartBall() {
   if (m_state != STATE::KICK_START && m_state != STATE::CENTERING) return;
+  if (m_cameraAnim) m_cameraAnim->ResetTrigger("start");
   Sound::Play(Sound::SE::ID_015);
   if (eBall) eBall->StartBall(mState, eTimeScale);
   if (m_grade == GRADE::INVALID && m_minigameManager && eBall)
@@ -423,6 +446,7 @@ platform::Task JustMeetScene::GameReset() {
 void JustMeetScene::Reset() {
   m_state = STATE::READY;
   m_grade = GRADE::INVALID;
+  if (m_cameraAnim) m_cameraAnim->SetTrigger("start");
   if (eAssist) eAssist->ResetAssist();
   if (eBall) eBall->ResetBall();
   if (eKicker) eKicker->ResetKicker();

@@ -153,6 +153,8 @@ class Ball : public platform::Component {
     RECORD(PassController, FIELDS(eAssist, eShoot, eMiss))
   };
 
+  // The camera's animator, which goes in after a met ball.
+  void Init(const Ref<platform::Animator>& camera) { m_cameraAnim = camera; }
   float CenteringTime(COURSE course, float time_factor) const;
   void StartBall(COURSE course, float time_factor);
   void ResetBall();
@@ -167,6 +169,7 @@ class Ball : public platform::Component {
   void AssistEnd();
   const PassController* Course(COURSE course) const;
 
+  Ref<platform::Animator> m_cameraAnim;
   COURSE m_state = COURSE::LOW;
   float m_timeScale = 1;
   Vec3 m_basePos{0};
@@ -181,6 +184,7 @@ class Ball : public platform::Component {
 class JustMeetScene : public SceneBaseInMenuCommon {
  public:
   MEMBER_ENUM(STATE, READY, KICK_START, CENTERING, AFTER, RESULT, ALL);
+  static constexpr std::string_view CAMERA_ANIMATION_NAME = "JustMeetCamera";
 
   void StartBall();
   void OnClickStartAssist();
@@ -217,6 +221,9 @@ class JustMeetScene : public SceneBaseInMenuCommon {
   platform::Task GameReset();
 
   Ref<MiniGame::MiniGameManager> m_minigameManager;
+  Ref<platform::Animator> m_cameraAnim;
+  // A copy of the camera's settings and place, taken as the scene opens and put back as it closes.
+  Ref<platform::Camera> m_camera_backup;
   JustMeetDefine::COURSE mState = JustMeetDefine::COURSE::LOW;
   float eTimeScale = 1;
   float m_time = 0;

@@ -12,7 +12,9 @@
 #include "platform/scene/animator.h"
 #include "platform/scene/bundle.h"
 #include "platform/scene/clip_player.h"
+#include "platform/scene/collider.h"
 #include "platform/scene/node.h"
+#include "platform/scene/physics.h"
 
 namespace MiniGameCast {
 
@@ -24,6 +26,9 @@ Ref<platform::ClipPlayer> Cast(const Ref<Node>& place, const Casting& who, bool 
   setting->SetPlayer(who.pc_footballer_id, who.uniform, !keeper, who.uniform_number);
   const Ref<Node> player = setting->Player();
   if (!player) return nullptr;
+  // A copy of a match footballer brings his body along; in a mini-game he has none, so that the ball never meets it.
+  if (const auto body = player->Get<platform::KinematicBody>()) body->RemoveNow();
+  if (const auto body = player->Get<platform::RigidBody>()) body->RemoveNow();
   // The setting stops his own clips for a pose animator; here his clips move him.
   const Ref<platform::ClipPlayer> clips = player->GetInChildren<platform::ClipPlayer>(platform::Include::Inactive);
   if (!clips) return nullptr;

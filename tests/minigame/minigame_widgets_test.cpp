@@ -267,3 +267,61 @@ TEST_F(MiniGameWidgets, TheChasersLoopsHoldUntilTheirTriggersAndABurstReturnsToT
   StepFrames(attacker, 0.4f);
   EXPECT_TRUE(attacker->IsIn("Trip")) << "he goes down as the tackle meets him";
 }
+
+namespace {
+
+Ref<platform::Animator> Rig(const Ref<Node>& node, const char* name) {
+  const std::string file = (platform::SourceFolder() / "content/bundles/animator_hardchaser" / name).string();
+  const Ref<platform::Animator> animator = node->Add<platform::Animator>();
+  animator->SetController(platform::AnimatorController::Parse(platform::ReadFile(file), file));
+  animator->Rebind();
+  return animator;
+}
+
+// What the chase's clips call on the scene.
+class ChaseCalls : public platform::Component {
+ public:
+  int dives = 0;
+  void AnimKeeperSave() { ++dives; }
+  COMPONENT(ChaseCalls, HANDLERS(AnimKeeperSave))
+};
+REGISTER_COMPONENT(ChaseCalls);
+
+}  // namespace
+
+// The chase carries "Running" to the shooting line at 37 in 7.6 s; a tackle hands it back to the move root, and a shot
+// leaves it where the dribbler shot. The shot's clip calls for the keeper's dive while the ball is on its way.
+TEST_F(MiniGameWidgets, TheChaseClipsCarryTheDribblerToTheLineAndTheShotCallsTheKeepersDive) {
+  const Ref<Node> move = Holder();
+  const Ref<Node> running = Node::Create("Running", move);
+  const auto rig = Rig(move, "HardChaserMove.anim");
+  StepFrames(rig, 0.1f);
+  EXPECT_EQ(running->local_position().x, 21);
+  rig->SetTrigger("Chase");
+  StepFrames(rig, 7.6f);
+  EXPECT_NEAR(running->Position().x, 37, 0.1f);
+  rig->SetTrigger("Shot");
+  StepFrames(rig, 1);
+  EXPECT_NEAR(running->Position().x, 37, 0.1f) << "the shot stops the chase where it was";
+  rig->Play("Start", 0);
+  rig->SetTrigger("Chase");
+  StepFrames(rig, 2);
+  rig->SetTrigger("Sliding");
+  StepFrames(rig, 0.1f);
+  EXPECT_EQ(running->local_position(), Vec3(0)) << "the scene holds the move root where the chase had got to";
+
+  const Ref<Node> scene = Holder();
+  const auto saves = scene->Add<ChaseCalls>();
+  const Ref<Node> ball_root = Node::Create("BallRoot", scene);
+  const auto ball = Rig(ball_root, "HardChaserBall.anim");
+  ball->SetTrigger("Chase");
+  StepFrames(ball, 0.5f);
+  ball->SetTrigger("Shot");
+  StepFrames(ball, 0.3f);
+  EXPECT_EQ(saves->dives, 0);
+  EXPECT_LT(ball_root->local_position().z, -6.1f) << "not yet heard";
+  StepFrames(ball, 0.2f);
+  EXPECT_EQ(saves->dives, 1) << "the keeper goes down before the ball reaches him";
+  StepFrames(ball, 0.3f);
+  EXPECT_GT(ball_root->local_position().z, -6.1f) << "the shot is heard on its way";
+}

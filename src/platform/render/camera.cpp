@@ -40,6 +40,24 @@ Ref<Camera> Camera::Main() {
   return first;
 }
 
+void Camera::CopyFrom(const Camera& other) {
+  if (&other == this) return;
+  depth = other.depth;
+  clear = other.clear;
+  background = other.background;
+  layers = other.layers;
+  field_of_view = other.field_of_view;
+  framed_aspect = other.framed_aspect;
+  orthographic = other.orthographic;
+  orthographic_size = other.orthographic_size;
+  near_plane = other.near_plane;
+  far_plane = other.far_plane;
+  viewport = other.viewport;
+  target = other.target;
+  node()->SetPosition(other.node()->Position());
+  node()->SetRotation(other.node()->Rotation());
+}
+
 Rect Camera::PixelRect() const {
   const Vec2 size = target ? target->size() : Screen::Size();
   const Vec2 min = glm::round(viewport.min() * size);

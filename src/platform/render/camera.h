@@ -68,6 +68,9 @@ class Camera final : public Component {
   Vec3 ScreenToViewport(Vec3 point) const;
   Ray ScreenRay(Vec2 point) const;
 
+  // Takes all of the other's settings and its node's place and turn in the world, as a copy that can restore it.
+  void CopyFrom(const Camera& other);
+
   // Draws into its target now, even while it is disabled. Canvases are not drawn. Throws without a target. A camera
   // that clears lets go of its target's own smoothing buffers afterwards, which a picture taken once needs no more.
   void Render();
