@@ -15,6 +15,7 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"
 #include "masterdata/tables/table_support.h"
@@ -54,7 +55,10 @@ constexpr std::pair<const char*, const char*> kPages[] = {
     {"URL_WEBVIEW_TYPE_SPREAD_FACEBOOK_GRAPH", "invite_picture"},
     {"URL_WEBVIEW_TYPE_CUP_INFO", "cup_info/<arg_0>/<arg_1>/<arg_2>/<arg_3>"},
     {"URL_WEBVIEW_TYPE_CUP_AWARD", "cup_awards/<arg_0>/<arg_1>/<arg_2>/<arg_3>"},
-    {"URL_WEBVIEW_TYPE_CUP_CAMPAIGN", "cup_campaigns"}};
+    {"URL_WEBVIEW_TYPE_CUP_CAMPAIGN", "cup_campaigns"},
+    {"URL_WEBVIEW_TYPE_GUILD_CUP_INFO", "guild_cup_info/<arg_0>"},
+    {"URL_WEBVIEW_TYPE_GUILD_CUP_AWARD", "guild_cup_prizes/<arg_0>"},
+    {"URL_WEBVIEW_TYPE_GUILD_CUP_INDIVIDUAL_AWARD", "guild_cup_awards/<arg_0>"}};
 
 std::string Escaped(const std::string& text) { return Replace(Replace(text, "&", "&amp;"), "<", "&lt;"); }
 
@@ -325,6 +329,41 @@ std::string CupAwards(const Page& page, int type, int schedule_id, int grade, in
   return html + fmt::format("<table><tr><th>{}</th><th>{}</th></tr>{}</table>", words.places, words.prize, rows);
 }
 
+// A union cup's pages fill the rows of their tables, whose headings are the page's own: the cup's name, its play days,
+// what a match costs and how many a day counts; the union's participation award; the week-total awards.
+std::string UnionCupPage(const Page& page, int schedule_id, std::string html) {
+  const auto cup = GuildCupSchedulesDataManager::Get(schedule_id);
+  if (!cup) return std::string("<p>") + page.words.cup_over + "</p>";
+  const auto constant = [](const char* key) {
+    const auto row = GameConstantDataManager::GetConstantData(key);
+    return row ? row->intValue : 0;
+  };
+  std::string days;
+  for (int day = 1; day <= GuildCupSchedulesData::kDays; ++day) {
+    const DateTime start = cup->GetDateTime(day, true, false);
+    const DateTime end = cup->GetDateTime(day, false, false);
+    days += "<tr><td>" + std::to_string(day) + "</td><td>" + start.ToString(page.words.day) + " " +
+            start.ToString("HH:mm") + "</td><td>" + end.ToString(page.words.day) + " " + end.ToString("HH:mm") +
+            "</td></tr>";
+  }
+  std::string join;
+  for (const GuildCupItemData& award : cup->mJoinAwads)
+    join += "<tr><td>" + std::to_string(cup->condition_join_award) + "</td><td>" +
+            PrizeName(page, award.target_type, award.target_value, award.cnt) + "</td></tr>";
+  std::string week;
+  for (const GuildWeekTotalPointItemData& award : cup->mWeekTotalPointAwardItems)
+    week += "<tr><td>" + std::to_string(award.week_total_point) + "</td><td>" +
+            PrizeName(page, award.target_type, award.target_value, award.cnt) + "</td></tr>";
+  html = Replace(html, "{guild_cup_name}", Escaped(page.Text("guild_cup_schedules", cup->id, "name", cup->name)));
+  html = Replace(html, "{guild_cup_days}", days);
+  html = Replace(html, "{guild_cup_games}", std::to_string(constant("GUILD_CUP_DAY_MAX_GAME")));
+  html = Replace(html, "{guild_cup_cost}", std::to_string(cup->guild_point_cost));
+  html = Replace(html, "{guild_cup_change_cost}", std::to_string(constant("GUILD_CUP_CHANGE_COST")));
+  html = Replace(html, "{guild_cup_join}", join);
+  html = Replace(html, "{guild_cup_week}", week);
+  return html;
+}
+
 std::string Filled(const Page& words, const server::HttpRequest& http, std::string page) {
   const std::filesystem::path settings = platform::SourceFolder() / "content/settings.json";
   const std::string scheme = Json::Parse(platform::ReadFile(settings))->At("app_url_scheme_1").AsString();
@@ -383,6 +422,8 @@ GET_ROUTE("pages/") {
     page = Replace(page, "{cup_schedule}", CupSchedule(words, cup[0], cup[1]));
     page = Replace(page, "{cup_awards}", CupAwards(words, cup[0], cup[1], cup[2], cup[3]));
   }
+  if (name == "guild_cup_info" || name == "guild_cup_prizes" || name == "guild_cup_awards")
+    page = UnionCupPage(words, PathNumbers(rest)[0], page);
   return {.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Kelo</title></head><body>" +
                   Filled(words, http, page) + "</body></html>",
           .content_type = "text/html; charset=utf-8"};
