@@ -15,7 +15,9 @@
 #include "core/utility.h"
 #include "masterdata/game_total_data_manager.h"
 #include "masterdata/scene_define.h"
+#include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/text_data.h"
 #include "match/session/match_messages.h"
@@ -25,6 +27,7 @@
 #include "ui/dialog_manager.h"
 #include "union/cup/union_cup_messages.h"
 #include "union/cup/union_cup_ranking.h"
+#include "union/union_messages.h"
 #include "union/union_messenger.h"
 #include "union/union_screen_support.h"
 
@@ -65,6 +68,22 @@ SceneName Current() { return SceneChanger::Instance()->GetNowScene(); }
 void ChangeTo(SceneName scene) { SceneChanger::Instance()->SceneChange(scene, true); }
 
 }  // namespace
+
+void UnionCupDataManager::OnEnable() {
+  // The tables are cached once a club has signed in.
+  if (!GameStateManager::mUserData.mValue()) return;
+  MaxFootballerDataManager::LoadIfEmpty();
+  GuildCupPraiseTextsDataManager::LoadIfEmpty();
+  NickNameDataManager::LoadIfEmpty();
+}
+
+void UnionCupDataManager::SetActive(bool active) {
+  node()->SetActive(active);
+  if (active) return;
+  if (NickNameDataManager::Instance()) NickNameDataManager::Instance()->Reset();
+  if (GuildCupPraiseTextsDataManager::Instance()) GuildCupPraiseTextsDataManager::Instance()->Reset();
+  if (MaxFootballerDataManager::Instance()) MaxFootballerDataManager::Instance()->Reset();
+}
 
 void UnionCupDataManager::OnStep() {
   if (m_waitMaster) checkUpdateMaster();
@@ -206,6 +225,76 @@ void UnionCup::Messanger::init() {
   mGuildRankings.reset();
   mGuildCupResult = nullptr;
   mMineGuildCupMember = nullptr;
+  mGuildInvitingCount = 0;
+  mHelpers.clear();
+  mOpponentFieldGuildUniformItems = nullptr;
+  mOpponentKeeperGuildUniformItems = nullptr;
+  mFieldGuildUniformItems = nullptr;
+  mKeeperGuildUniformItems = nullptr;
+  mTransactionKey.clear();
+  mPastGuildCupScheduleIds.clear();
+  mOpponentTodayPoint.reset();
+  mOpponentWeekMaxGetDay.reset();
+  mOpponentWeekTotalPoint.reset();
+  mUserFootballers.clear();
+}
+
+void UnionCup::Messanger::GetGuild(std::optional<int> guild_id) {
+  if (!guild_id) init();
+  Sent(Network::Command::GetGuild);
+  const auto& lists = SceneDefine::m_MasterCheckList();
+  const auto scene = static_cast<size_t>(SceneName::UNION_CUP_TOP_MENU);
+  Network::Send<Network::MessageGetGuild>([this](Network::Message& message) { return callbackGetGuild(message); },
+                                          guild_id, scene < lists.size() ? lists[scene] : SceneDefine::Names{});
+}
+
+bool UnionCup::Messanger::callbackGetGuild(Network::Message& message) {
+  const auto reply = message.As<Network::MessageGetGuild>();
+  if (!reply) return Finish(message, false);
+  if (!message.mIsSuccess) {
+    if (message.mStatusCode != Network::StatusCode::GUILD_NOT_BELONG) return Finish(message, false);
+    mNotBelong = true;
+    return Finish(message, true);
+  }
+  if (reply->mGuild) mGuild = reply->mGuild;
+  mGuildInvitingCount = reply->mGuildInvitingCount;
+  // Only the tables that this device holds at another version are set up again.
+  if (message.mHasMasterVersions && GameTotalDataManager::GetInstance()->SetupChanged(message.mMasterVersions)) {
+    DialogManager::GetInstance()->AddNetworkAccess();
+    mMasterDownload = true;
+  }
+  return Finish(message, true);
+}
+
+void UnionCup::Messanger::MasterDownload() {
+  if (!mMasterDownload || !GameTotalDataManager::GetInstance()->IsSetupSuccess()) return;
+  DialogManager::GetInstance()->SubNetworkAccess();
+  mMasterDownload = false;
+  if (GameTotalDataManager::GetInstance()->mIsDlAstMaster)
+    Say("MSG_COMMON_D_VER_UP_02", [] { GameStateManager::GotoTitle(false, false); });
+}
+
+bool UnionCup::Messanger::callbackGetGuildCupHelpers(Network::Message& message) {
+  using Network::StatusCode;
+  const auto reply = message.As<Network::MessageGetGuildCupHelpers>();
+  if (!reply) return Finish(message, false);
+  if (message.mIsSuccess) {
+    if (!reply->mHelpers.empty()) mHelpers = reply->mHelpers;
+    if (reply->mOpponentFieldGuildUniformItems)
+      mOpponentFieldGuildUniformItems = reply->mOpponentFieldGuildUniformItems;
+    if (reply->mOpponentKeeperGuildUniformItems)
+      mOpponentKeeperGuildUniformItems = reply->mOpponentKeeperGuildUniformItems;
+    if (reply->mFieldGuildUniformItems) mFieldGuildUniformItems = reply->mFieldGuildUniformItems;
+    if (reply->mKeeperGuildUniformItems) mKeeperGuildUniformItems = reply->mKeeperGuildUniformItems;
+    return Finish(message, true);
+  }
+  if (message.mStatusCode == StatusCode::GUILD_NOT_BELONG) mNotBelong = true;
+  return Finish(message, message.mStatusCode == StatusCode::GUILD_NOT_BELONG ||
+                             message.mStatusCode == StatusCode::GUILD_CUP_NOT_JOIN);
+}
+
+int UnionCup::Messanger::sumOneDayScore(const std::shared_ptr<DailyGetPoint>& points) {
+  return points ? points->Sum() : 0;
 }
 
 void UnionCup::Messanger::Sent(Network::Command command) {

@@ -22,6 +22,8 @@ struct GuildRanking;
 struct FinishedGuildCupResult;
 struct DailyGetPoint;
 struct GetItem;
+struct GuildHelper;
+struct OwnedFootballerData;
 struct GuildCupResult;
 struct Opponent;
 struct ResultGetPoint;
@@ -42,6 +44,11 @@ class Messanger {
   // Empties the union's caches and the results.
   void init();
 
+  // The user's union, or another by its id; without one the caches are emptied first. The cup's tables are checked
+  // with it, and a newer set is set up while MasterDownload is called each frame.
+  void GetGuild(std::optional<int> guild_id);
+  bool callbackGetGuild(Network::Message& message);
+  void MasterDownload();
   // The requests. The form with a callback hands the reply to it, which hands it on to callbackGetGuildCupInfo.
   void GetGuildCupInfo(std::function<bool(Network::Message&)> callback = nullptr);
   bool callbackGetGuildCupInfo(Network::Message& message);
@@ -55,6 +62,11 @@ class Messanger {
   // The day's point record of the previous or the current result; day 0 is the present play day.
   std::shared_ptr<DailyGetPoint> getCurrentSchedulePoints(bool prev, int day) const;
   int GetGuildCupTodayMaxScore() const;
+  // The sum of a day's match points; 0 without the day.
+  static int sumOneDayScore(const std::shared_ptr<DailyGetPoint>& points);
+  static int GetTotalDailyGetPoint(const std::shared_ptr<DailyGetPoint>& points) { return sumOneDayScore(points); }
+  void ResetWeekTotalPointAwards() { mWeekTotalPointAwards.reset(); }
+  bool callbackGetGuildCupHelpers(Network::Message& message);
   platform::TimeSpan GetLimitTime(int schedule_id, bool last) const;
   void SearchMineGuildCupMember();
 
@@ -87,6 +99,8 @@ class Messanger {
   std::optional<std::vector<std::shared_ptr<WeekTotalPointAward>>> mWeekTotalPointAwards;
   std::shared_ptr<ResultGetPoint> mResultGetPoint;
   std::shared_ptr<Guild> mGuild;  // The user's union, or none.
+  int mGuildInvitingCount = 0;
+  bool mMasterDownload = false;  // A set-up of the tables that GetGuild started is running.
   std::shared_ptr<GuildCupResult> mCurrentGuildCupResult;
   std::optional<int> mCurrentGuildCupScheduleId;
   Network::StatusCode mStatusCode = Network::StatusCode::NON;
@@ -102,6 +116,14 @@ class Messanger {
   std::optional<int> mOpponentGuildRanking;
   std::optional<int> mOpponentWeekMaxPoint;
   int mPreUnionPenant = 0;  // The union points before the last change of opponent.
+  // The helpers' reply: the union's lent footballers and both unions' kits.
+  std::vector<std::shared_ptr<GuildHelper>> mHelpers;
+  std::shared_ptr<FieldGuildUniformItems> mOpponentFieldGuildUniformItems, mFieldGuildUniformItems;
+  std::shared_ptr<KeeperGuildUniformItems> mOpponentKeeperGuildUniformItems, mKeeperGuildUniformItems;
+  // Kept for the records' sake: no reply fills them yet.
+  std::vector<int> mPastGuildCupScheduleIds;
+  std::optional<int> mOpponentTodayPoint, mOpponentWeekMaxGetDay, mOpponentWeekTotalPoint;
+  std::vector<std::shared_ptr<OwnedFootballerData>> mUserFootballers;
   std::function<bool(bool)> mMessageAfter;
 
  private:
@@ -134,11 +156,17 @@ class UnionCupDataManager : public KeloSingletonBehaviour<UnionCupDataManager> {
   bool isInsession() const;
 
   void OnStep() override;
+  // The footballers of the awards, the secretary's words and the nicknames are loaded while it is enabled.
+  void OnEnable() override;
+  // Deactivated, it frees those tables again.
+  void SetActive(bool active);
 
   // Where the union cup's first screen returns to.
   SceneName mUnionCupTopMenuFromScene = SceneName::TOP;
 
   static Ref<UnionCupDataManager> GetInstance() { return Instance(); }
+  // Tells without making one.
+  static bool HasInstance() { return IsInstance(); }
 
   // The day after the present one, or 0 without a messenger.
   int GetNextGuildCupDay();

@@ -61,7 +61,8 @@ void UnionCupInfo::Init(int scedule_id, CallBack call_back) {
   node()->SetActive(true);
   if (!WebViewUrlDataManager::IsSetup()) WebViewUrlDataManager::Load();
   BackButtonManager::Instance()->AddList(node());
-  if (const auto menu = MenuCommon::Instance()) menu->SetOnButtonClickReturnCallback(Bind([this] {
+  if (const auto menu = MenuCommon::Instance())
+    menu->SetOnButtonClickReturnCallback(Bind([this] {
       if (node()) OnClickBackButton();
     }));
   // The first tab becomes the current one, even when its toggle is on already.
@@ -130,7 +131,8 @@ void UnionCupInfo::changeTab(ButtonType tab, const Ref<platform::Text>& caption,
 }
 
 bool UnionCupInfo::isCovered() {
-  if (MenuCommon::IsInstance() && (MenuCommon::Instance()->IsFooterMenuOpen() || MenuCommon::Instance()->IsToTopScene()))
+  if (MenuCommon::IsInstance() &&
+      (MenuCommon::Instance()->IsFooterMenuOpen() || MenuCommon::Instance()->IsToTopScene()))
     return true;
   if (ChatWindow::IsOpened()) return true;
   if (DialogManager::IsExistInstance()) {
@@ -144,8 +146,8 @@ void UnionCupInfo::OnStep() {
   if (m_isExit) return;
   if (!DialogManager::IsExistInstance() || !DialogManager::GetInstance()->IsExistDialogAll())
     BackButtonManager::Instance()->BackButtonProc(node(), Bind([this] {
-      if (node() && !m_isExit) OnClickBackButton();
-    }));
+                                                    if (node() && !m_isExit) OnClickBackButton();
+                                                  }));
   const Ref<platform::PageView> current = view(m_currentButton);
   if (isCovered()) {
     if (current) current->SetEnabled(false);

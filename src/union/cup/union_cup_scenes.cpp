@@ -1,5 +1,6 @@
 #include "union/cup/union_cup_scenes.h"
 
+#include <optional>
 #include <string>
 
 #include "api/union_cup_records.h"
@@ -10,19 +11,31 @@
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "home/menu_common.h"
+#include "home/web/web_view_dialog.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/tables/item_tables.h"
+#include "masterdata/tables/web_view_url_data_manager.h"
 #include "masterdata/text_data.h"
+#include "model/owned_footballer_data.h"
+#include "model/pc_footballer_data.h"
+#include "platform/scene/layout.h"
 #include "platform/scene/world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "shop/item_manager.h"
 #include "social/rental_player.h"
+#include "title/simple_tutorial_manager.h"
+#include "ui/back_button_manager.h"
 #include "ui/controls/lock_base.h"
 #include "ui/controls/remaining_time.h"
 #include "ui/dialog_manager.h"
+#include "ui/dialogs/award_image.h"
+#include "ui/dialogs/award_param.h"
 #include "ui/fader.h"
 #include "union/cup/union_cup_data_manager.h"
+#include "union/cup/union_cup_info.h"
 #include "union/cup/union_cup_ranking.h"
 #include "union/cup/union_cup_ranking_view.h"
 #include "union/cup/union_cup_ui.h"
@@ -71,10 +84,13 @@ Ref<GuildCupTopMenuScene> GuildCupTopMenuScene::Shown() { return ShownTopMenu();
 void GuildCupTopMenuScene::OnWake() { RegisterScene(SceneName::UNION_CUP_TOP_MENU); }
 
 void GuildCupTopMenuScene::init() {
-  SceneBaseInMenuCommon::init();
-  ShownTopMenu() = Ref<GuildCupTopMenuScene>(this);
   const auto menu = MenuCommon::Instance();
   if (menu) menu->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
+  // Back from the club information window, the views stay as they were.
+  if (GameStateManager::mIsClubInformation) return;
+  destroyUnionCupInfo();
+  SceneBaseInMenuCommon::init();
+  ShownTopMenu() = Ref<GuildCupTopMenuScene>(this);
   GameStateManager::mGameMode = GameStateManager::GameMode::Guild;
   m_state = NetworkState::NONE;
   Show(eRankingObj, false);
@@ -90,7 +106,45 @@ void GuildCupTopMenuScene::init() {
     Set(eGuildCupTitleText, CupTitle(schedule_id));
   }
   if (eSituation) eSituation->Init(messenger.mGuild, schedule_id, messenger.mCurrentGuildCupResult, true);
+  Show(eBtnLobby, true);
+  Show(eBtnGetReady, true);
+  SimpleTutorialManager::CheckShow(SimpleTutorialManager::Mode::GuildCup, nullptr);
   if (menu) menu->SetOnButtonClickReturnCallback(Bind([this] { BackToScene(); }));
+}
+
+void GuildCupTopMenuScene::exit() {
+  // The club information window opens over the scene, which keeps its views for the way back.
+  if (GameStateManager::mIsClubInformation) return;
+  destroyUnionCupInfo();
+  SceneBaseInMenuCommon::exit();
+}
+
+void GuildCupTopMenuScene::destroyUnionCupInfo() {
+  if (!m_unionCupInfoObj) return;
+  if (const auto info = m_unionCupInfoObj->Get<UnionCupInfo>()) info->Exit();
+  m_unionCupInfoObj->Destroy();
+  m_unionCupInfoObj = nullptr;
+}
+
+void GuildCupTopMenuScene::ClickCupInfo() {
+  Sound::PlayDecideSE();
+  if (!UnionCupDataManager::HasInstance()) return;
+  const std::optional<int> schedule_id = Messenger().mCurrentGuildCupScheduleId;
+  if (!schedule_id) return;
+  if (!m_unionCupInfoObj) m_unionCupInfoObj = platform::Instantiate(m_unionCupInfoTemplate, node());
+  const auto info = m_unionCupInfoObj ? m_unionCupInfoObj->Get<UnionCupInfo>() : nullptr;
+  if (!info) return;
+  m_unionCupInfoObj->SetActive(true);
+  Show(eUnionMainObj, false);
+  info->Init(*schedule_id, Bind([this] {
+    if (node()) backFromUnionCupInfo();
+  }));
+}
+
+void GuildCupTopMenuScene::backFromUnionCupInfo() {
+  Show(eUnionMainObj, true);
+  if (const auto menu = MenuCommon::Instance()) menu->SetOnButtonClickReturnCallback(Bind([this] { BackToScene(); }));
+  if (const auto info = m_unionCupInfoObj ? m_unionCupInfoObj->Get<UnionCupInfo>() : nullptr) info->Exit();
 }
 
 void GuildCupTopMenuScene::OnStep() {
@@ -208,10 +262,38 @@ void GuildCupTopMenuScene::backFromOtherUnion() {
 
 void UnionCupUserMenu::OnWake() { RegisterScene(SceneName::UNION_CUP_USER_MENU); }
 
+const GuildWeekTotalPointItemData* UnionCupUserMenu::get_next_award(const GuildCupSchedulesData* schedule,
+                                                                    std::optional<int> week_total_point) {
+  if (!schedule) return nullptr;
+  for (const GuildWeekTotalPointItemData& row : schedule->mWeekTotalPointAwardItems) {
+    if (!week_total_point || row.week_total_point > *week_total_point) return &row;
+  }
+  return nullptr;
+}
+
 void UnionCupUserMenu::init() {
   SceneBaseInMenuCommon::init();
   m_now_state = m_next_state = STATE::IDLE;
   m_internal_state = INTERNAL_STATE::INIT;
+  const std::pair<Ref<platform::Text>, const char*> labels[] = {
+      {eTitleText, "MSG_GUILDCUP_T_CUPTITLE_2"},
+      {eScorePanelTitleText, "MSG_GUILDCUP_T_PLAYERSCORE"},
+      {eBestScoreTitleText, "MSG_GUILDCUP_T_PLAYERRANKING"},
+      {eCurrentScoreTitleText, "MSG_GUILDCUP_T_NOWSCORE"},
+      {eMatchCountTitleText, "MSG_GUILDCUP_T_TODAYGAMENUM2"},
+      {eAwardPanelTitleText, "MSG_GUILDCUP_T_NEXTREASURE"},
+      {eTotalScoreTitleText, "MSG_GUILDCUP_T_TOTALSCOREINGAME"},
+      {eNextAwardTitleText, "MSG_GUILDCUP_T_NEXTTOTALPOINTNEED"},
+      {eAwardDetailTitleText, "MSG_GUILDCUP_T_PRIZEITEM"},
+      {ePennantTitleText, "MSG_GUILDCUP_T_UNIONPENNANT"},
+      {eBtnAwardText, "MSG_COMMON_B_REWARDLIST"},
+      {eBtnLobbyText, "MSG_GUILDCUP_B_GUILDLOBBY01"},
+      {eBtnGetReadyText, "MSG_COMMON_B_NEXTGAME"},
+      {eBtnFormationText, "MSG_CLUBHOUSE_B_FORMATION"},
+      {eBtnDispatchText, "MSG_COMMON_B_UNIONPLAYER"},
+      {eBtnResetText, "MSG_GUILDCUP_B_RESET"}};
+  for (const auto& [text, key] : labels) Set(text, Format(key));
+
   Messanger& messenger = Messenger();
   const int schedule_id = messenger.mCurrentGuildCupScheduleId.value_or(0);
   const auto schedule = GuildCupSchedulesDataManager::Get(schedule_id);
@@ -219,9 +301,25 @@ void UnionCupUserMenu::init() {
   m_matchCountMax = ConstantOr("GUILD_CUP_DAY_MAX_GAME", 10);
   const auto& result = messenger.mCurrentUserGuildCupResult();
 
+  // Ranks 1 to 3 are their own icons; below, the common icon carries the rank in words.
   const bool ranked = result && result->in_guild_ranking;
-  Show(eRankScoreText, ranked);
-  if (ranked) Set(eRankScoreText, Format("MSG_GUILDCUP_T_GUILDRANK6", Ordinal(*result->in_guild_ranking)));
+  Show(eRankScoreText, false);
+  Show(eRankScoreTexture, false);
+  // Without a rank the row says so rather than stay blank.
+  Show(eRankNotExistText, !ranked);
+  Set(eRankNotExistText, Text("MSG_GUILD_T_NO_GAMEPLAY_DATA"));
+  if (ranked) {
+    const int rank = *result->in_guild_ranking;
+    Show(eRankScoreText, rank > GameCommonManager::RANKING_ICON_BASE_BORDER);
+    Set(eRankScoreText, Format("MSG_GUILDCUP_T_GUILDRANK6", Ordinal(rank)));
+    if (eRankScoreTexture) {
+      eRankScoreTexture->SetActive(true);
+      GameCommonManager::SetRankingIconImage(eRankScoreTexture, rank);
+    }
+  }
+  if (eNextGameLockImage) eNextGameLockImage->InitColor(Color::Named("white"));
+  if (eResetLockImage) eResetLockImage->InitColor(Color::Named("white"));
+
   int count = 0;
   if (result) {
     Set(eSituationText, Format("MSG_GUILDCUP_T_BESTSCORE2", schedule ? schedule->name : std::string(),
@@ -231,78 +329,110 @@ void UnionCupUserMenu::init() {
     Show(eBestScoreText, best);
     Show(eTodayBestScoreText, best);
     if (best) {
-      Set(eBestScoreText, Format("MSG_GUILDCUP_T_BESTSCORE", std::to_string(*result->week_max_point)));
-      Set(eTodayBestScoreText,
-          Format("MSG_GUILDCUP_T_TODAYSCORE", std::to_string(messenger.GetGuildCupTodayMaxScore())));
+      Set(eBestScoreText, Format("MSG_GUILDCUP_T_BESTSCORE", *result->week_max_point));
+      Set(eTodayBestScoreText, Format("MSG_GUILDCUP_T_TODAYSCORE", messenger.GetGuildCupTodayMaxScore()));
     } else {
       Set(eBestScoreNotExistText, Text("MSG_GUILD_T_NO_GAMEPLAY_DATA"));
     }
-    const auto today = messenger.getCurrentSchedulePoints(false, 0);
-    Set(eCurrentScoreText, Format("MSG_GUILDCUP_T_TOTALPOINT", std::to_string(today ? today->Sum() : 0)));
+    Set(eCurrentScoreText,
+        Format("MSG_GUILDCUP_T_TOTALPOINT", Messanger::sumOneDayScore(messenger.getCurrentSchedulePoints(false, 0))));
     count = messenger.GetMatchCount();
     const bool total = result->week_total_point.has_value();
     Show(eTotalScoreText, total);
     Show(eTotalScoreNotExistText, !total);
     if (total) {
-      Set(eTotalScoreText, Format("MSG_GUILDCUP_T_TOTALPOINT", std::to_string(*result->week_total_point)));
+      Set(eTotalScoreText, Format("MSG_GUILDCUP_T_TOTALPOINT", *result->week_total_point));
     } else {
       Set(eTotalScoreNotExistText, Text("MSG_GUILD_T_NO_GAMEPLAY_DATA"));
     }
   } else {
-    Set(eBestScoreText, Format("MSG_GUILDCUP_T_BESTSCORE", "0"));
-    Set(eCurrentScoreText, Format("MSG_GUILDCUP_T_TOTALPOINT", "0"));
-    Set(eTotalScoreText, Format("MSG_GUILDCUP_T_TOTALPOINT", "0"));
+    Set(eBestScoreText, Format("MSG_GUILDCUP_T_BESTSCORE", 0));
+    Set(eCurrentScoreText, Format("MSG_GUILDCUP_T_TOTALPOINT", 0));
+    Set(eTotalScoreText, Format("MSG_GUILDCUP_T_TOTALPOINT", 0));
   }
   // The match count is compared for equality with the daily maximum.
   const bool finished = result && count == m_matchCountMax;
   if (eNextGameLockImage) eNextGameLockImage->mLocked(finished);
   if (eResetLockImage) eResetLockImage->mLocked(!finished);
-  Set(eMatchCountText, Format("MSG_GUILDCUP_T_TODAYGAMENUM", std::to_string(count), std::to_string(m_matchCountMax)));
+  Set(eMatchCountText, Format("MSG_GUILDCUP_T_TODAYGAMENUM", count, m_matchCountMax));
+  Set(eNextAwardText, std::string());
 
   Show(eTimePanelImage, schedule != nullptr);
   if (schedule && eRemainingTime) {
     eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
     eRemainingTime->SetTimer(messenger.GetLimitTime(schedule_id, false), true);
   }
+  // The union points use the match count's key.
   if (user)
-    Set(ePennantText, Format("MSG_GUILDCUP_T_TODAYGAMENUM", std::to_string(user->guild_point),
-                             std::to_string(ConstantOr("MAX_GUILD_POINT", 0))));
+    Set(ePennantText, Format("MSG_GUILDCUP_T_TODAYGAMENUM", user->guild_point, ConstantOr("MAX_GUILD_POINT", 0)));
   if (const auto menu = MenuCommon::Instance()) {
     menu->SetOnButtonClickReturnCallback(Bind([this] { onClickBackButton(); }));
     menu->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
   }
+  if (!WebViewUrlDataManager::IsSetup()) WebViewUrlDataManager::Load();
 
-  // The next week-total award: the first above the week total, or the first without one.
   const std::optional<int> week_total = result ? result->week_total_point : std::nullopt;
-  const GuildWeekTotalPointItemData* award = nullptr;
-  if (schedule) {
-    for (const auto& row : schedule->mWeekTotalPointAwardItems) {
-      if (!week_total || row.week_total_point > *week_total) {
-        award = &row;
-        break;
-      }
-    }
-  }
+  const GuildWeekTotalPointItemData* award = get_next_award(schedule.get(), week_total);
   Show(eNextAwardBaseObj, award != nullptr);
+  Show(eAwardDetailBaseObj, award != nullptr);
   Show(eAwardNotExistText, award == nullptr);
-  Set(eNextAwardText, std::string());
+  if (eAwardIcon) eAwardIcon->SetEnable(award != nullptr);
   if (award) {
-    std::string detail;
-    if (award->target_type == 2) {
-      const auto item = ItemDataManager::Get(award->target_value);
-      if (item) detail = Format("MSG_ACHIEVEMENT_D_GETITEM", item->name, std::to_string(award->cnt));
-    }
-    Set(eAwardDetailText, detail);
-    Set(eNextAwardText,
-        Format("MSG_GUILDCUP_T_NEXTTOTALPOINT2", std::to_string(award->week_total_point - week_total.value_or(0))));
+    setAward(*award, week_total);
   } else {
     Set(eAwardNotExistText, Text("MSG_GUILDCUP_T_GUILD_ACHIEVEMENTNOITEM"));
   }
+  enableHelp(true);
+}
+
+// The award's icon, what it is, and the points that it still needs.
+void UnionCupUserMenu::setAward(const GuildWeekTotalPointItemData& award, std::optional<int> week_total_point) {
+  AwardItem item;
+  item.target_type = award.target_type;
+  item.target_value = GameCommonManager::GetSubsutituteID(award.target_type, award.target_value);
+  item.cnt = award.cnt;
+  if (eAwardIcon) eAwardIcon->SetParam(item);
+  const auto footballer_line = [](const std::shared_ptr<OwnedFootballerData>& footballer) {
+    const auto& pc = footballer->pcData;
+    if (!pc) return std::string();
+    const auto specialty = PcFootballerSpecialtiesDataManager::Get(pc->other_pc_footballers_specialty_id);
+    if (specialty && !specialty->name.empty())
+      return Format("MSG_ACHIEVEMENT_D_GETPLAYER", specialty->name, pc->name, pc->playing_year);
+    return Format("MSG_COMMON_T_PLAYERNAME", pc->name, pc->playing_year);
+  };
+  switch (static_cast<TARGET_TYPE>(award.target_type)) {
+    case TARGET_TYPE::STATUS_FOOTBALLER:
+      if (const auto max = MaxFootballerDataManager::Get(award.target_value)) {
+        auto footballer = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, item.target_value);
+        footballer->SetupMaxFootballer(max);
+        Set(eAwardDetailText, footballer_line(footballer));
+      }
+      break;
+    case TARGET_TYPE::ITEM:
+      if (const auto row = ItemDataManager::Get(item.target_value))
+        Set(eAwardDetailText, Format("MSG_ACHIEVEMENT_D_GETITEM", row->name, std::to_string(award.cnt)));
+      break;
+    case TARGET_TYPE::FOOTBALLER: {
+      auto footballer = std::make_shared<OwnedFootballerData>(0, 0, OwnedFootballerType::Pc, item.target_value);
+      footballer->SetupMyTeam(award.cnt);
+      Set(eAwardDetailText, footballer_line(footballer));
+      break;
+    }
+    default:
+      break;
+  }
+  Set(eNextAwardText, Format("MSG_GUILDCUP_T_NEXTTOTALPOINT2", award.week_total_point - week_total_point.value_or(0)));
+}
+
+void UnionCupUserMenu::enableHelp(bool enable) {
+  if (!e_HelpButton) return;
+  if (const auto button = e_HelpButton->Get<platform::Button>()) button->SetInteractable(enable);
 }
 
 void UnionCupUserMenu::exit() {
   SceneBaseInMenuCommon::exit();
   if (const auto menu = MenuCommon::Instance()) menu->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER);
+  if (WebViewUrlDataManager::IsSetup()) WebViewUrlDataManager::Instance()->Reset();
 }
 
 void UnionCupUserMenu::OnStep() {
@@ -313,6 +443,7 @@ void UnionCupUserMenu::OnStep() {
   if (m_next_state != m_now_state && m_internal_state == INTERNAL_STATE::TERM) {
     m_now_state = m_next_state;
     m_internal_state = INTERNAL_STATE::INIT;
+    enableHelp(m_now_state == STATE::IDLE);
   }
 }
 
@@ -323,7 +454,11 @@ void UnionCupUserMenu::step() {
   const bool main = m_internal_state == INTERNAL_STATE::MAIN;
   switch (m_now_state) {
     case STATE::IDLE:
-      if (init) m_internal_state = INTERNAL_STATE::MAIN;
+      if (init) {
+        m_internal_state = INTERNAL_STATE::MAIN;
+      } else if (main && DialogManager::IsExistInstance() && !DialogManager::GetInstance()->IsExistDialogAll()) {
+        BackButtonManager::Instance()->BackButtonProc(node());
+      }
       break;
     case STATE::MATCHING:
       if (init) {
@@ -337,6 +472,7 @@ void UnionCupUserMenu::step() {
         }
         m_internal_state = INTERNAL_STATE::MAIN;
       } else if (main && m_next_state == m_now_state) {
+        // A reply without an opponent is taken as none: the screen stays.
         if (messenger.mCommand == Network::Command::GetGuildCupMatchOpponent &&
             messenger.mStatusCode == StatusCode::SUCCESS && messenger.mOpponent) {
           Cup().GoToMatch();
@@ -362,15 +498,30 @@ void UnionCupUserMenu::step() {
       break;
     case STATE::RESET_SUCCESS:
       if (init) {
-        const auto item = ItemDataManager::Get(m_whistleItemId);
+        m_dialog_result = -1;
+        const auto item = m_useWhistle ? ItemDataManager::Get(m_useWhistle->item_id) : nullptr;
         m_internal_state = INTERNAL_STATE::MAIN;
         if (!item) {
           request(STATE::IDLE);
           break;
         }
-        Say(Format("MSG_GUILDCUP_D_GUILDCUPUSERMAIN2", std::to_string(m_whistleCount),
-                   std::to_string(m_whistleCount - 1), item->name),
-            [](int) { ChangeTo(SceneName::UNION_CUP_USER_MENU); });
+        Say(Format("MSG_GUILDCUP_D_GUILDCUPUSERMAIN2", std::to_string(m_useWhistle->cnt),
+                   std::to_string(m_useWhistle->cnt - 1), item->name),
+            [](int result) {
+              CallBackDialogCommon(result);
+              ChangeTo(SceneName::UNION_CUP_USER_MENU);
+            });
+      } else if (main && m_dialog_result == 0 && m_next_state == m_now_state) {
+        request(STATE::IDLE);
+      }
+      break;
+    case STATE::RESET_FAILURE:
+      if (init) {
+        m_dialog_result = -1;
+        Say(Text("MSG_GUILDCUP_D_GUILDCUPUSERMAIN4"), [](int result) { CallBackDialogCommon(result); });
+        m_internal_state = INTERNAL_STATE::MAIN;
+      } else if (main && m_dialog_result == 0 && m_next_state == m_now_state) {
+        request(STATE::IDLE);
       }
       break;
     case STATE::HELPER:
@@ -422,8 +573,7 @@ void UnionCupUserMenu::ClickNextGame() {
 void UnionCupUserMenu::ClickReset() {
   // Only while idle: a second tap during a request would send a second one.
   if (m_now_state != STATE::IDLE || m_next_state != STATE::IDLE) return;
-  m_whistleItemId = 0;
-  m_whistleCount = 0;
+  m_useWhistle = nullptr;
   Sound::PlayDecideSE();
   if (Cup().GetGuildCupDay() == 0) {
     Say(Text("MSG_ERROR_97"), [](int) { ChangeTo(UnionCupDataManager::GetInstance()->mUnionCupTopMenuFromScene); });
@@ -433,25 +583,24 @@ void UnionCupUserMenu::ClickReset() {
     Say(Format("MSG_GUILDCUP_D_GUILDCUPUSERMAIN4", std::to_string(m_matchCountMax)));
     return;
   }
-  const auto category = static_cast<ItemCategoryId>(ConstantOr("HEAL_ITEM_CATEGORY_UNION_REMATCH_WHISTLE", 15));
-  ItemManager::GetItemStacks(category, Bind([this](bool ok) { callbackMessageItemStack(ok); }));
+  const auto category = static_cast<ItemCategoryId>(ConstantOr(REMATCH_WHISTLE, 0));
+  ItemManager::GetItemStacks(category, Bind([this](bool ok) { CallbackMessageItemStack(ok); }));
 }
 
-void UnionCupUserMenu::callbackMessageItemStack(bool is_success) {
-  if (!is_success) return request(STATE::IDLE);
-  const auto category = static_cast<ItemCategoryId>(ConstantOr("HEAL_ITEM_CATEGORY_UNION_REMATCH_WHISTLE", 15));
-  const auto stack = ItemManager::GetUseItemCategory(category);
-  if (!stack || stack->cnt <= 0) {
-    openShopDialog();
-    return request(STATE::IDLE);
+void UnionCupUserMenu::CallbackMessageItemStack(bool is_success) {
+  if (is_success) {
+    m_useWhistle = ItemManager::GetUseItemCategory(static_cast<ItemCategoryId>(ConstantOr(REMATCH_WHISTLE, 0)));
+    if (m_useWhistle && m_useWhistle->cnt > 0) {
+      const auto item = ItemDataManager::Get(m_useWhistle->item_id);
+      UnionClient::UnionMessageDialog(Format("MSG_GUILDCUP_D_GUILDCUPUSERMAIN1", item ? item->name : std::string(),
+                                             std::to_string(m_matchCountMax), std::to_string(m_useWhistle->cnt)),
+                                      BaseDialog::ButtonType::YesNo,
+                                      Bind([this](int result) { request(result == 1 ? STATE::RESET : STATE::IDLE); }));
+    } else {
+      openShopDialog();
+    }
   }
-  m_whistleItemId = stack->item_id;
-  m_whistleCount = stack->cnt;
-  const auto item = ItemDataManager::Get(stack->item_id);
-  UnionClient::UnionMessageDialog(Format("MSG_GUILDCUP_D_GUILDCUPUSERMAIN1", item ? item->name : std::string(),
-                                         std::to_string(m_matchCountMax), std::to_string(stack->cnt)),
-                                  BaseDialog::ButtonType::YesNo,
-                                  Bind([this](int result) { request(result == 1 ? STATE::RESET : STATE::IDLE); }));
+  request(STATE::IDLE);
 }
 
 void UnionCupUserMenu::openShopDialog() {
@@ -459,9 +608,26 @@ void UnionCupUserMenu::openShopDialog() {
   UnionClient::UnionMessageDialog(Format("MSG_MATCH_BEFORE_D_USE_ITEM_CHECK2", item ? item->name : std::string()),
                                   BaseDialog::ButtonType::YesNo, Bind([this](int result) {
                                     if (result == 1)
-                                      return ItemManager::ItemShop(ItemShopDialog::DrawType::ITEM, 33, nullptr);
+                                      return ItemManager::ItemShop(ItemShopDialog::DrawType::ITEM, UNION_WHISTLE_ID,
+                                                                   nullptr);
                                     request(STATE::IDLE);
                                   }));
+}
+
+void UnionCupUserMenu::ClickAward() {
+  if (m_now_state != STATE::IDLE) return;
+  Sound::PlayDecideSE();
+  const std::string url = UnionCupInfo::PageUrl(UnionCupInfo::ButtonType::INDIVISUAL_REWARD,
+                                                Messenger().mCurrentGuildCupScheduleId.value_or(0));
+  if (url.empty()) return;
+  DialogManager::GetInstance()->CallWebViewDialog(WebViewDialog::ButtonType::Close, Text("MSG_COMMON_B_REWARDLIST"), "",
+                                                  url, false, false, nullptr);
+}
+
+void UnionCupUserMenu::ClickHelp() {
+  if (m_now_state != STATE::IDLE) return;
+  Sound::PlayDecideSE();
+  SimpleTutorialManager::Show(SimpleTutorialManager::Mode::GuildCup, nullptr);
 }
 
 void UnionCupUserMenu::ClickStartingMember() {

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/scene_base.h"
 #include "platform/ui/forward.h"
 #include "union/cup/union_cup_situation.h"
 
+class AwardIcon;
 class RemainingTime;
 class LockBase;
 struct GuildRanking;
+struct GuildCupSchedulesData;
+struct GuildWeekTotalPointItemData;
+struct ItemStack;
 
 namespace UnionCup {
 
@@ -24,9 +30,12 @@ class GuildCupTopMenuScene : public SceneBaseInMenuCommon {
   void init() override;
 
   void ClickRanking();
+  // The cup's information pages, over the main panel.
+  void ClickCupInfo();
   void ClickGetReady();
   void ClickLobby();
   void BackToScene();
+  void exit() override;
   // From a row of the ranking.
   void OpenOtherUnion(const std::shared_ptr<GuildRanking>& ranking);
 
@@ -37,6 +46,8 @@ class GuildCupTopMenuScene : public SceneBaseInMenuCommon {
   void showRanking();
   void backFromRanking();
   void backFromOtherUnion();
+  void backFromUnionCupInfo();
+  void destroyUnionCupInfo();
 
   NetworkState m_state = NetworkState::NONE;
   std::shared_ptr<GuildRanking> m_openedRanking;
@@ -45,20 +56,31 @@ class GuildCupTopMenuScene : public SceneBaseInMenuCommon {
   Ref<Node> eUnionMainObj, eRankingObj, eRankingRows, eRankingRowBase, eMyRankingRowBase, eOtherObj;
   Ref<UnionCupSituation> eSituation, eOtherSituation;
   std::vector<Ref<Node>> m_rows;
+  // The information pages, made from their template on the first tap and kept until the scene is left.
+  Ref<Node> eBtnLobby, eBtnGetReady;
+  std::string m_unionCupInfoTemplate = "Scene/UnionCup/UnionCupInfo";
+  Ref<Node> m_unionCupInfoObj;
 
   COMPONENT(GuildCupTopMenuScene,
             OPTIONAL(eGuildCupTitleText, eRankingTitleText, eNonRecordText, eOtherTitleText, eRemainingTime,
                      eUnionMainObj, eRankingObj, eRankingRows, eRankingRowBase, eMyRankingRowBase, eOtherObj,
-                     eSituation, eOtherSituation),
-            HANDLERS(ClickRanking, ClickGetReady, ClickLobby, BackToScene))
+                     eSituation, eOtherSituation, eBtnLobby, eBtnGetReady),
+            HANDLERS(ClickRanking, ClickCupInfo, ClickGetReady, ClickLobby, BackToScene))
 };
 
 // The user's own page in the running cup: the day, the rank in the union, the bests, today's points and matches, the
-// week total and the next award, the union points and the time left; the next game and the whistle that resets a day.
+// week total and the next award, the union points and the time left; the next game, the helpers, the award list and
+// the whistle that resets a day.
 class UnionCupUserMenu : public SceneBaseInMenuCommon {
  public:
   enum class STATE { IDLE = 0, HELPER, DISPATCHER, RESET, RESET_SUCCESS, RESET_FAILURE, MATCHING, NUM };
   enum class INTERNAL_STATE { INIT = 0, MAIN, TERM, NUM };
+
+  // The game constant whose value is the whistle's item category, and the shop's whistle.
+  static constexpr const char* REMATCH_WHISTLE = "HEAL_ITEM_CATEGORY_UNION_REMATCH_WHISTLE";
+  static inline int UNION_WHISTLE_ID = 33;
+  // The result of the last dialog of the state machine; -1 while it is open.
+  static inline int m_dialog_result = 0;
 
   void OnWake() override;
   void OnStep() override;
@@ -71,32 +93,53 @@ class UnionCupUserMenu : public SceneBaseInMenuCommon {
   void ClickLobby();
   void ClickHelper();
   void ClickDispatcher();
+  void ClickAward();
+  void ClickHelp();
   void onClickBackButton();
+  void CallbackMessageItemStack(bool is_success);
+  static void CallBackDialogCommon(int _result) { m_dialog_result = _result; }
+
+  // The first week-total award above the week total, or the first of all without a total; none past the last.
+  static const GuildWeekTotalPointItemData* get_next_award(const GuildCupSchedulesData* schedule,
+                                                           std::optional<int> week_total_point);
+  STATE NowState() const { return m_now_state; }
 
  private:
   void step();
   void request(STATE state) { m_next_state = state; }
   void openShopDialog();
-  void callbackMessageItemStack(bool is_success);
+  void setAward(const GuildWeekTotalPointItemData& award, std::optional<int> week_total_point);
+  void enableHelp(bool enable);
 
   STATE m_now_state = STATE::IDLE, m_next_state = STATE::IDLE;
   INTERNAL_STATE m_internal_state = INTERNAL_STATE::INIT;
   int m_matchCountMax = 10;
-  int m_whistleItemId = 0, m_whistleCount = 0;
+  std::shared_ptr<ItemStack> m_useWhistle;
+  Ref<platform::Text> eTitleText, eScorePanelTitleText, eBestScoreTitleText, eCurrentScoreTitleText,
+      eMatchCountTitleText, eAwardPanelTitleText, eTotalScoreTitleText, eNextAwardTitleText, eAwardDetailTitleText,
+      ePennantTitleText, eBtnAwardText, eBtnLobbyText, eBtnGetReadyText, eBtnFormationText, eBtnDispatchText,
+      eBtnResetText, eTimePanelText;
   Ref<platform::Text> eSituationText, eRankScoreText, eBestScoreText, eTodayBestScoreText, eBestScoreNotExistText,
       eCurrentScoreText, eMatchCountText, eTotalScoreText, eTotalScoreNotExistText, eNextAwardText, eAwardDetailText,
-      eAwardNotExistText, ePennantText;
-  Ref<Node> eNextAwardBaseObj, eTimePanelImage;
+      eAwardNotExistText, ePennantText, eRankNotExistText;
+  Ref<Node> eNextAwardBaseObj, eAwardDetailBaseObj, eTimePanelImage, eRankScoreTexture, e_HelpButton, eNextGameButton,
+      eBtnReset, eBtnResetDisable;
+  Ref<AwardIcon> eAwardIcon;
   Ref<RemainingTime> eRemainingTime;
   Ref<LockBase> eNextGameLockImage, eResetLockImage;
 
   COMPONENT(UnionCupUserMenu,
-            OPTIONAL(eSituationText, eRankScoreText, eBestScoreText, eTodayBestScoreText, eBestScoreNotExistText,
-                     eCurrentScoreText, eMatchCountText, eTotalScoreText, eTotalScoreNotExistText, eNextAwardText,
-                     eAwardDetailText, eAwardNotExistText, ePennantText, eNextAwardBaseObj, eTimePanelImage,
+            OPTIONAL(eTitleText, eScorePanelTitleText, eBestScoreTitleText, eCurrentScoreTitleText,
+                     eMatchCountTitleText, eAwardPanelTitleText, eTotalScoreTitleText, eNextAwardTitleText,
+                     eAwardDetailTitleText, ePennantTitleText, eBtnAwardText, eBtnLobbyText, eBtnGetReadyText,
+                     eBtnFormationText, eBtnDispatchText, eBtnResetText, eTimePanelText, eSituationText, eRankScoreText,
+                     eBestScoreText, eTodayBestScoreText, eBestScoreNotExistText, eCurrentScoreText, eMatchCountText,
+                     eTotalScoreText, eTotalScoreNotExistText, eNextAwardText, eAwardDetailText, eAwardNotExistText,
+                     ePennantText, eRankNotExistText, eNextAwardBaseObj, eAwardDetailBaseObj, eTimePanelImage,
+                     eRankScoreTexture, e_HelpButton, eNextGameButton, eBtnReset, eBtnResetDisable, eAwardIcon,
                      eRemainingTime, eNextGameLockImage, eResetLockImage),
             HANDLERS(ClickNextGame, ClickReset, ClickStartingMember, ClickLobby, ClickHelper, ClickDispatcher,
-                     onClickBackButton))
+                     ClickAward, ClickHelp, onClickBackButton))
 };
 
 }  // namespace UnionCup
