@@ -140,7 +140,32 @@ void Target::SetInternalState(int level) {
   m_direction = {0, std::cos(angle), std::sin(angle)};
 }
 
-void Target::Reset() { m_stop = true; }
+void Target::Reset() {
+  if (eTarget) eTarget->SetActive(true);
+  for (const Ref<Node>& look : {eExcellent, eGreat, eGood}) {
+    if (look) look->SetActive(false);
+  }
+  m_stop = true;
+}
+
+void Target::SetGrade(GRADE grade) {
+  const auto show = [](const Ref<Node>& look, bool shown) {
+    if (look) look->SetActive(shown);
+  };
+  switch (grade) {
+    case GRADE::MISS:
+    case GRADE::GOOD:
+    case GRADE::GREAT:
+    case GRADE::EXELLENT:
+      show(eTarget, false);
+      show(eGood, grade == GRADE::GOOD);
+      show(eGreat, grade == GRADE::GREAT);
+      show(eExcellent, grade == GRADE::EXELLENT);
+      break;
+    default:
+      break;
+  }
+}
 
 void Target::SetSize(Size size) {
   if (size < Size::NUM) m_size = size;
@@ -1038,6 +1063,8 @@ void FreeKickScene::GotoResult() {
                                   TARGET_SPEED_LOTTERY.size(), TARGET_POS_LOTTERY.size()});
   if (m_level >= int(levels)) m_level = std::max(int(levels) - 1, 0);
   if (e_HitMark) e_HitMark->Enable();
+  // The zone that the ball went through lights up; a miss leaves no target.
+  if (e_Target) e_Target->SetGrade(m_grade);
   SetFollowing(false);
   m_proc_time = 0;
   m_state = STATE::RESULT;

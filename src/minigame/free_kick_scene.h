@@ -61,10 +61,18 @@ class Target : public platform::Component {
   void SetSpeed(Speed speed);
   void SetArea(Area area);
   void SetBasePosition(Vec3 position) { m_base_position = position; }
+  // The look of a shot's grade in place of the normal one; a miss hides the target.
+  void SetGrade(MiniGameDefine::GRADE grade);
   bool m_stop = true;
   float m_base_speed = 0;
 
   void OnStep() override;
+
+  // Its normal look and the three looks of the grades.
+  Ref<Node> eTarget;
+  Ref<Node> eExcellent;
+  Ref<Node> eGreat;
+  Ref<Node> eGood;
 
  private:
   Vec3 m_base_position{52.4f, 1.175f, 0};
@@ -74,7 +82,7 @@ class Target : public platform::Component {
   Area m_area = Area::CENTER;
   int m_level = 0;
 
-  COMPONENT(Target)
+  COMPONENT(Target, OPTIONAL(eTarget, eExcellent, eGreat, eGood))
 };
 
 // What the keeper and the kicker share: colliders on the bones of their models, and the free kick's motions.

@@ -9,6 +9,7 @@
 #include "masterdata/text_data.h"
 #include "platform/base/easing.h"
 #include "platform/base/text.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
@@ -96,24 +97,48 @@ void PointWithFormat::SetText(const std::string& text) {
 
 // Gauge
 
-void Gauge::OnStart() { Reset(); }
+// The frame is the gauge's own rectangle, once the layout has given it one.
+void Gauge::Measure() {
+  m_dialCount = static_cast<int>(eDialList.size());
+  if (m_measured || node()->size().x <= 0) return;
+  m_frameWidth = node()->size().x;
+  m_frameHeight = node()->size().y;
+  m_measured = true;
+}
 
+// On its first frame each marker goes to its dial's place along the gauge.
+void Gauge::OnStart() {
+  Measure();
+  for (const DialImage& dial : eDialList) {
+    if (dial.eDialImage) dial.eDialImage->SetLocalPosition({m_frameWidth * dial.eDial, 0, 0});
+  }
+  Reset();
+}
+
+void Gauge::ShowDialPicture(int dial) {
+  if (!eGaugeImage || dial < 0 || dial >= m_dialCount) return;
+  const std::string& name = eDialList[size_t(dial)].eTexName;
+  if (name.empty()) return;
+  if (auto sprite = platform::Sprite::Load(eResourcePath + name)) eGaugeImage->sprite = std::move(sprite);
+}
+
+// One call passes one dial at most.
 void Gauge::SetVal(float value) {
+  Measure();
   if (!eGaugeImage) return;
-  if (!m_measured) m_frame = node()->size(), m_measured = true;
   value = std::clamp(value, 0.f, 1.f);
-  eGaugeImage->node()->SetSize({m_frame.x * value, m_frame.y});
-  if (m_currentState + 1 < static_cast<int>(eDials.size()) && value >= eDials[size_t(m_currentState) + 1]) {
+  eGaugeImage->node()->SetSize({m_frameWidth * value, m_frameHeight});
+  if (m_currentState + 1 < m_dialCount && value >= eDialList[size_t(m_currentState) + 1].eDial) {
     ++m_currentState;
-    for (size_t index = 0; index < eDialImages.size(); ++index) Show(eDialImages[index], int(index) <= m_currentState);
+    ShowDialPicture(m_currentState);
   }
 }
 
 void Gauge::Reset() {
+  Measure();
   m_currentState = 0;
-  if (!m_measured && node()->size().x > 0) m_frame = node()->size(), m_measured = true;
-  if (eGaugeImage) eGaugeImage->node()->SetSize({0, m_frame.y});
-  for (size_t index = 0; index < eDialImages.size(); ++index) Show(eDialImages[index], index == 0);
+  ShowDialPicture(0);
+  if (eGaugeImage) eGaugeImage->node()->SetSize({0, m_frameHeight});
 }
 
 // ScorePoint

@@ -63,7 +63,18 @@ class PointWithFormat : public Point {
   COMPONENT(PointWithFormat, FIELDS(eFormat))
 };
 
-// A bar whose width is the fill, with dials that it passes one at a time.
+// A dial of a gauge: where it stands along the gauge, as a fraction of its width, which is also the fill that reaches
+// it; the bar's picture from there on; and its marker.
+struct DialImage {
+  float eDial = 0;
+  std::string eTexName;
+  Ref<Node> eDialImage;
+
+  RECORD(DialImage, FIELDS(eDial), OPTIONAL(eTexName, eDialImage))
+};
+
+// A bar whose width is the fill, with dials marked along it that it passes one at a time, each changing the bar's
+// picture.
 class Gauge : public platform::Component {
  public:
   void SetVal(float value);
@@ -73,15 +84,21 @@ class Gauge : public platform::Component {
   void OnStart() override;
 
   Ref<platform::Image> eGaugeImage;
-  std::vector<float> eDials;
-  std::vector<Ref<Node>> eDialImages;
+  // The resource folder of the bar's pictures.
+  std::string eResourcePath;
+  std::vector<DialImage> eDialList;
 
  private:
+  void Measure();
+  void ShowDialPicture(int dial);
+
   int m_currentState = 0;
-  Vec2 m_frame{0};
+  int m_dialCount = 0;
+  float m_frameWidth = 0;
+  float m_frameHeight = 0;
   bool m_measured = false;
 
-  COMPONENT(Gauge, FIELDS(eGaugeImage, eDials), OPTIONAL(eDialImages))
+  COMPONENT(Gauge, FIELDS(eGaugeImage), OPTIONAL(eResourcePath, eDialList))
 };
 
 class ScorePoint : public PointWithFormat {

@@ -325,3 +325,60 @@ TEST_F(MiniGameWidgets, TheChaseClipsCarryTheDribblerToTheLineAndTheShotCallsThe
   StepFrames(ball, 0.3f);
   EXPECT_GT(ball_root->local_position().z, -6.1f) << "the shot is heard on its way";
 }
+
+// The target shows its normal look until a shot is graded; then only the grade's look, and after a miss none.
+TEST_F(MiniGameWidgets, TheFreeKickTargetShowsTheLookOfTheShotsGrade) {
+  using GRADE = MiniGameDefine::GRADE;
+  const auto target = Holder()->Add<FreeKick::Target>();
+  const std::array looks = {Node::Create("Normal", target->node()), Node::Create("Good", target->node()),
+                            Node::Create("Great", target->node()), Node::Create("Excellent", target->node())};
+  target->eTarget = looks[0], target->eGood = looks[1], target->eGreat = looks[2], target->eExcellent = looks[3];
+  const auto shown = [&] {
+    std::string names;
+    for (const Ref<Node>& look : looks) names += look->active() ? look->name + " " : "";
+    return names;
+  };
+  const std::pair<GRADE, const char*> cases[] = {
+      {GRADE::GOOD, "Good "}, {GRADE::GREAT, "Great "}, {GRADE::EXELLENT, "Excellent "}, {GRADE::MISS, ""}};
+  for (const auto& [grade, expected] : cases) {
+    target->Reset();
+    EXPECT_EQ(shown(), "Normal ");
+    EXPECT_TRUE(target->m_stop);
+    target->SetGrade(grade);
+    EXPECT_EQ(shown(), expected);
+  }
+  target->Reset();
+  target->SetGrade(GRADE::INVALID);
+  EXPECT_EQ(shown(), "Normal ") << "no grade changes nothing";
+}
+
+// The score gauge's markers stand at their dials; the bar passes one dial a call and takes that dial's picture.
+TEST_F(MiniGameWidgets, AGaugePassesOneDialACallAndTakesItsPicture) {
+  const Ref<Node> frame = Holder();
+  frame->SetSize({200, 10});
+  frame->SetPivot({0, 0.5f});
+  const auto bar = Node::Create("Bar", frame)->Add<platform::Image>();
+  const auto gauge = frame->Add<MiniGame::Gauge>();
+  gauge->eGaugeImage = bar;
+  gauge->eResourcePath = "Scene/Minigame/Sprite/";
+  const Ref<Node> middle = Node::Create("Middle", frame), high = Node::Create("High", frame);
+  gauge->eDialList = {{0, "ScoreGauge0", nullptr}, {0.5f, "ScoreGauge1", middle}, {0.8f, "ScoreGauge2", high}};
+  Step();
+  EXPECT_EQ(middle->local_position().x, 100);
+  EXPECT_EQ(high->local_position().x, 160);
+  ASSERT_TRUE(bar->sprite);
+  EXPECT_EQ(bar->sprite->name, "ScoreGauge0");
+  gauge->SetVal(0.9f);
+  EXPECT_EQ(gauge->AchieveState(), 1);
+  EXPECT_EQ(bar->node()->size(), Vec2(180, 10));
+  EXPECT_EQ(bar->sprite->name, "ScoreGauge1");
+  gauge->SetVal(0.9f);
+  EXPECT_EQ(gauge->AchieveState(), 2);
+  EXPECT_EQ(bar->sprite->name, "ScoreGauge2");
+  gauge->SetVal(2);
+  EXPECT_EQ(bar->node()->size(), Vec2(200, 10)) << "full, and no further";
+  gauge->Reset();
+  EXPECT_EQ(gauge->AchieveState(), 0);
+  EXPECT_EQ(bar->sprite->name, "ScoreGauge0");
+  EXPECT_EQ(bar->node()->size().x, 0);
+}
