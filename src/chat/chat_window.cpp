@@ -310,6 +310,7 @@ void ChatWindowFriendField::SelectPanel(const std::shared_ptr<OtherUser>& friend
     const float range = f - m;
     const float t = range > 0 ? (-entry->Pos - PANEL_OFFSET - SHADOW_OFFSET) / range : 0;
     e_MaskScrollRect->SetNormalizedY(std::clamp(1 - t, 0.f, 1.f));
+    if (e_MaskScrollRect->vertical_bar) e_MaskScrollRect->vertical_bar->node()->SetActive(true);
     OnValueChangedScrollRect();
   }
 }
@@ -479,6 +480,7 @@ void ChatWindowLogField::OnWake() {
 void ChatWindowLogField::OnEnable() {
   for (const auto& balloon : m_logObjects) balloon->node()->SetActive(false);
   m_logs.clear();
+  m_nowLogSumHeight = 0;
   Show(e_TextRoomName, false);
   Show(e_TextMember, false);
   Show(e_TextMemberNum, false);
@@ -499,6 +501,7 @@ void ChatWindowLogField::Initialize(const std::string& roomName, int unionMember
 
 void ChatWindowLogField::UpdateAllMessage() {
   m_logs.clear();
+  m_nowLogSumHeight = 0;
   for (const auto& balloon : m_logObjects) balloon->node()->SetActive(false);
   Show(e_TextRoomName, true);
   Show(e_TextMember, m_unionMemberNum > 0);
@@ -549,8 +552,8 @@ float ChatWindowLogField::Measure(const ChatWindowLogObject& base, const std::st
   return p1 - p0 > 0 || allowLower ? h0 + (p1 - p0) : h0;
 }
 
-void ChatWindowLogField::AddEntry(const std::shared_ptr<ChatLogData>& data) {
-  if (!data) return;
+bool ChatWindowLogField::AddEntry(const std::shared_ptr<ChatLogData>& data) {
+  if (!data) return false;
   Ref<ChatWindowLogObject> base;
   std::string text;
   bool lower = false;
@@ -566,9 +569,9 @@ void ChatWindowLogField::AddEntry(const std::shared_ptr<ChatLogData>& data) {
       lower = true;
       break;
     case ChatLogData::EventType::UserStamp:
-      return;  // The parser makes none.
+      return false;  // The parser makes none.
   }
-  if (!base || !data->Payload) return;
+  if (!base || !data->Payload) return false;
   text = data->Payload->ToString();
   ChatWindowLog entry;
   entry.m_Height = Measure(*base, text, lower);
@@ -584,13 +587,15 @@ void ChatWindowLogField::AddEntry(const std::shared_ptr<ChatLogData>& data) {
     m_logs[i].m_Pos = i == 0 ? 0 : m_logs[i - 1].m_Pos + m_logs[i - 1].m_Height + COMMENT_INTERVAL_HEIGHT;
   }
   m_nowLogSumHeight = m_logs.empty() ? 0 : m_logs.back().m_Pos + m_logs.back().m_Height;
+  return true;
 }
 
 void ChatWindowLogField::UpdateNewMessage() {
   const bool keep_view = !m_logs.empty() && m_logs.front().m_Data &&
                          m_logs.front().m_Data->Event != ChatLogData::EventType::UserText &&
                          ScrollOffset() > m_logs.front().m_Height / 2;
-  const float newest_height = m_logs.empty() ? 0 : m_logs.front().m_Height;
+  // How far the entries already shown are pushed up by the new ones below them.
+  float added = 0;
   const auto room = ChatData::Instance()->GetCurrentRoom();
   if (room) {
     const auto newest = m_logs.empty() ? nullptr : m_logs.front().m_Data;
@@ -599,13 +604,19 @@ void ChatWindowLogField::UpdateNewMessage() {
       const auto at = std::ranges::find(room->LogDatas, newest);
       from = at == room->LogDatas.end() ? room->LogDatas.end() : at + 1;
     }
-    for (auto it = from; it != room->LogDatas.end(); ++it) AddEntry(*it);
+    for (auto it = from; it != room->LogDatas.end(); ++it) {
+      if (AddEntry(*it)) added += m_logs.front().m_Height + COMMENT_INTERVAL_HEIGHT;
+    }
   }
+  const float old_height = e_ScrollWindowRect ? e_ScrollWindowRect->size().y : 0;
   if (e_ScrollWindowRect) e_ScrollWindowRect->SetHeight(m_nowLogSumHeight);
   if (e_ScrollWindowScrollRect) {
     if (keep_view && e_ScrollWindowRect) {
+      // The content's bottom edge goes down by as much as the shown entries went up. How much of that its new
+      // height did already depends on where the content's pivot lies.
+      const float grown = e_ScrollWindowRect->pivot().y * (m_nowLogSumHeight - old_height);
       const Vec2 at = e_ScrollWindowRect->anchored_position();
-      e_ScrollWindowRect->SetAnchoredPosition({at.x, at.y - (newest_height + COMMENT_INTERVAL_HEIGHT)});
+      e_ScrollWindowRect->SetAnchoredPosition({at.x, at.y + grown - added});
     } else {
       e_ScrollWindowScrollRect->SetNormalizedY(0);
     }

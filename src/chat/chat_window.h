@@ -174,7 +174,8 @@ class ChatWindowLogField : public platform::Component {
 
  private:
   void LayoutAll();
-  void AddEntry(const std::shared_ptr<ChatLogData>& data);
+  // False for a message that has no balloon.
+  bool AddEntry(const std::shared_ptr<ChatLogData>& data);
   float Measure(const ChatWindowLogObject& base, const std::string& text, bool allowLower);
   float ScrollOffset() const;
   bool IsInView(const ChatWindowLog& entry) const;

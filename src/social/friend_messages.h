@@ -152,7 +152,16 @@ class MessageGetFriendChatRooms : public Message {
   std::vector<std::string> m_FriendChatRooms;
 
  private:
-  bool Read(const Json& data) override { return GetData(data, "friend_chat_rooms", m_FriendChatRooms); }
+  // Room numbers come as texts or as numbers, and are kept as texts; null is none.
+  bool Read(const Json& data) override {
+    m_FriendChatRooms.clear();
+    if (!IsKeyData(data, "friend_chat_rooms")) return false;
+    const Json& rooms = data["friend_chat_rooms"];
+    if (rooms.IsNull()) return true;
+    if (!rooms.IsArray()) return false;
+    for (const Json& room : rooms.items()) m_FriendChatRooms.push_back(room.IsString() ? room.AsString() : room.Dump());
+    return true;
+  }
 };
 
 // Asks another club for a friendship. Nothing of the reply is read.

@@ -6,7 +6,9 @@
 
 #include "chat/chat_data.h"
 #include "chat/chat_error.h"
+#include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
+#include "core/local_time_zone.h"
 #include "core/other_user.h"
 #include "core/user_data.h"
 #include "masterdata/tables/constant_tables.h"
@@ -141,6 +143,18 @@ TEST_F(ChatDataTest, MessagesBecomeTextsAndNotices) {
   EXPECT_EQ(FailureOf(Message(8, "GACHA", R"({"player_ids":[99],"club_name":"A","chat_name":"B"})")),
             "PcFootballerData is notfound. id=99");
   EXPECT_TRUE(FailureOf(Message(8, "STAMP", "{}")).starts_with("message event [STAMP] is unsuported.\ntoken:{"));
+}
+
+TEST_F(ChatDataTest, TimesAreMicrosecondsShownInLocalTime) {
+  const auto utc =
+      LocalTimeZone::ConvertToLocalTime(platform::DateTime(2017, 7, 14, 2, 40, 0, platform::DateTimeKind::Utc));
+  EXPECT_EQ(ChatData::GetLocalTime(1'500'000'000'000).Ticks(), utc.Ticks());
+  // Microseconds below a millisecond are dropped.
+  const ChatLogData message(
+      Parse(
+          R"({"uid":8,"rid":"5","created":1500000000000999,"body":{"event":"JOIN","payload":{"club_name":"A","chat_name":"B"}}})"),
+      false);
+  EXPECT_EQ(message.TimeStampText(), utc.ToString(GameCommonManager::GetYMDHMS()));
 }
 
 TEST_F(ChatDataTest, AddingALogMovesTheTimeAndCountsOnlyWhenAsked) {

@@ -11,6 +11,8 @@
 #include "masterdata/text_data.h"
 #include "platform/base/json.h"
 #include "platform/scene/layout.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/scroll_view.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 
@@ -110,6 +112,46 @@ TEST_F(ChatLogFieldTest, HeightsFollowTheTextsAndTheLimitKeepsTheNewest) {
   field->UpdateNewMessage();
   ASSERT_EQ(field->logs().size(), 3u);
   EXPECT_EQ(field->logs().back().m_Data->Payload->ToString(), room->LogDatas[1]->Payload->ToString());
+
+  // Another room without messages is empty, however high the last one was.
+  room->ClearLog();
+  field->UpdateAllMessage();
+  EXPECT_TRUE(field->logs().empty());
+  EXPECT_EQ(field->nowLogSumHeight(), 0);
+  EXPECT_FALSE(field->e_ScrollWindowScrollRect->vertical_bar->node()->active());
+}
+
+// Where a message's balloon stands in the view.
+float ScreenY(const ChatWindowLogField& field, size_t entry) {
+  const auto& balloon = field.logs().at(entry).m_LogObj;
+  return balloon ? balloon->node()->Position().y : -1e9f;
+}
+
+TEST_F(ChatLogFieldTest, ANewMessageLeavesTheOlderOnesInViewWhereTheyStand) {
+  SetTable<GameConstantDataManager>("name,value\nMAX_CHAT_MSG_NUM,100");
+  for (int i = 0; i < 12; ++i) Add(8, "Message " + std::to_string(i));
+  field->Initialize("Ashby", 0);
+  field->UpdateAllMessage();
+  Step();
+  // Read older messages: the view a good way above the newest.
+  field->e_ScrollWindowScrollRect->SetNormalizedY(0.5f);
+  Step();
+  const size_t shown = 5;
+  const float before = ScreenY(*field, shown);
+  ASSERT_GT(before, -1e9f);
+  // A higher message than the newest arrives.
+  Add(8, "A text long enough to wrap onto more lines than one in a balloon of six hundred, and then some more words");
+  field->UpdateNewMessage();
+  Step();
+  EXPECT_FLOAT_EQ(ScreenY(*field, shown + 1), before);
+
+  // At the bottom, a new message is scrolled to.
+  field->e_ScrollWindowScrollRect->SetNormalizedY(0);
+  Step();
+  Add(8, "Latest");
+  field->UpdateNewMessage();
+  Step();
+  EXPECT_NEAR(field->e_ScrollWindowScrollRect->NormalizedPosition().y, 0, 1e-4);
 }
 
 }  // namespace
