@@ -583,8 +583,10 @@ void Ball::OnStep() {
   const Vec3 now = node()->Position();
   const auto sphere = node()->Get<platform::SphereCollider>();
   const float radius = sphere ? sphere->WorldShape().radius : 0.11f;
-  for (const platform::SweepHit& hit : platform::Physics::SphereCastAll(
-           m_old[1], now, radius, platform::LayerMask::Only(platform::LayerOf(eDetectionLayer)))) {
+  const Ref<platform::Collider> first = eRayTriggerCollider.empty() ? nullptr : eRayTriggerCollider.front();
+  const int layer = first ? first->node()->layer : node()->layer;
+  for (const platform::SweepHit& hit :
+       platform::Physics::SphereCastAll(m_old[1], now, radius, platform::LayerMask::Only(layer))) {
     if (hit.collider && hit.collider->trigger && hit.collider->node()->parent())
       Check(hit.collider->node()->parent()->name);
   }
@@ -599,28 +601,31 @@ void Ball::OnTriggerEnter(Ref<platform::Collider> other) {
   if (other && other->node()->parent()) Check(other->node()->parent()->name);
 }
 
+// The first prefix that matches wins; an empty prefix matches nothing.
 void Ball::Check(const std::string& name) {
   if (!e_Scene) return;
-  if (StartsWith(name, "Miss")) return e_Scene->Miss();
-  if (StartsWith(name, "Goal")) {
+  const auto is = [&](const std::string& prefix) { return !prefix.empty() && StartsWith(name, prefix); };
+  if (is(eMiss)) return e_Scene->Miss();
+  if (is(eGoal)) {
     if (e_HitMark) e_HitMark->Failure(false);
     return e_Scene->Goal();
   }
-  const bool target = StartsWith(name, "Good") || StartsWith(name, "Great") || StartsWith(name, "Exellent");
-  if (target && e_HitMark) e_HitMark->Success(false);
-  if (StartsWith(name, "Good")) return e_Scene->Good();
-  if (StartsWith(name, "Great")) return e_Scene->Great();
-  if (StartsWith(name, "Exellent")) return e_Scene->Exellent();
+  const bool good = is(eGood), great = !good && is(eGreat), excellent = !good && !great && is(eExellent);
+  if ((good || great || excellent) && e_HitMark) e_HitMark->Success(false);
+  if (good) return e_Scene->Good();
+  if (great) return e_Scene->Great();
+  if (excellent) return e_Scene->Exellent();
 }
 
 void Ball::OnCollisionEnter(Ref<platform::Collider> other) {
   if (!other || !e_Scene) return;
   const std::string& name = other->node()->name;
-  if (StartsWith(name, "GoalPost") || StartsWith(name, "GoalBar")) {
+  const auto is = [&](const std::string& prefix) { return !prefix.empty() && StartsWith(name, prefix); };
+  if (is(eGoalPostBar) || is(eGoalPost) || is(eGoalBar)) {
     if (e_HitMark) e_HitMark->Failure(false);
     e_Scene->TouchObstacle();
     Sound::Play(Sound::SE::ID_019);
-  } else if (StartsWith(name, "Keeper")) {
+  } else if (std::ranges::any_of(eKeeper, is)) {
     e_Scene->TouchObstacle();
     Sound::Play(Sound::SE::ID_032);
   } else if (e_Scene->state() == FreeKickScene::STATE::PERFORMANCE) {

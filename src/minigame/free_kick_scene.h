@@ -339,7 +339,20 @@ class Ball : public platform::Component, public platform::TriggerListener, publi
 
   Ref<FreeKickScene> e_Scene;
   Ref<HitMark> e_HitMark;
-  std::string eDetectionLayer = "Ball";
+  // The zones that the swept test reaches, on the layer of the first. They stay triggers: the test meets triggers, and
+  // a solid zone would stop the ball.
+  std::vector<Ref<platform::Collider>> eRayTriggerCollider;
+  // The prefixes of the names that the ball knows things by: the keeper's body parts and the frame, which it strikes,
+  // and the zones, by the names of their parents.
+  std::vector<std::string> eKeeper;
+  std::string eGoalPostBar;
+  std::string eGoalPost;
+  std::string eGoalBar;
+  std::string eMiss;
+  std::string eGoal;
+  std::string eGood;
+  std::string eGreat;
+  std::string eExellent;
 
  private:
   void Check(const std::string& name);
@@ -347,7 +360,10 @@ class Ball : public platform::Component, public platform::TriggerListener, publi
   std::array<Vec3, 3> m_old{};
   Ref<platform::TrailRenderer> m_trailRenderer;
 
-  COMPONENT(Ball, FIELDS(e_Scene, eDetectionLayer), OPTIONAL(e_HitMark))
+  COMPONENT(Ball,
+            FIELDS(e_Scene, eRayTriggerCollider, eKeeper, eGoalPostBar, eGoalPost, eGoalBar, eMiss, eGoal, eGood,
+                   eGreat, eExellent),
+            OPTIONAL(e_HitMark))
 };
 
 // The finger's trail on the screen: a line along the flick that fades, from yellow to red as the flick's time runs out.

@@ -465,3 +465,54 @@ void HardChaserScene::SetBallLook() {
       material->SetColor(m_isChanceBall ? eGoldBallColor : Color::White());
   }
 }
+
+// HardChaserTest
+
+REGISTER_COMPONENT(HardChaserTest);
+
+void HardChaserTest::OnRestart() {
+  for (const Ref<platform::Animator>& animator : {eMove, eCamera, eBall, eAttacker, eDefender, eKeeperMove, eKeeper}) {
+    if (!animator) continue;
+    for (const std::string_view name : animName) animator->ResetTrigger(name);
+  }
+  Play(AnimState::START);
+  if (!ePositionSetting) return;
+  m_holdFrames = 0;
+  if (eMove) eMove->node()->SetPosition(Vec3(0));
+}
+
+void HardChaserTest::Play(AnimState state) { Send(state, true); }
+void HardChaserTest::Trigger(AnimState state) { Send(state, false); }
+
+// A state that an animator has is played; where it has none, the name goes as a trigger, as the chase's loops are
+// reached.
+void HardChaserTest::Send(AnimState state, bool play) {
+  const std::string_view name = animName[static_cast<size_t>(state)];
+  const auto send = [play](const Ref<platform::Animator>& animator, std::string_view what) {
+    if (!animator || !animator->controller()) return;
+    if (play && animator->HasState(what)) {
+      animator->Play(what, 0.f);
+    } else {
+      animator->SetTrigger(what);
+    }
+  };
+  for (const Ref<platform::Animator>& animator : {eBall, eKeeperMove, eKeeper}) send(animator, name);
+  const std::string_view field = state == AnimState::SAVE ? animName[size_t(AnimState::SHOT)] : name;
+  for (const Ref<platform::Animator>& animator : {eAttacker, eDefender, eMove, eCamera}) send(animator, field);
+}
+
+void HardChaserTest::ArmHold() {
+  if (!ePositionSetting) return;
+  m_holdFrames = 2;
+}
+
+// The hold pins the move root once, on the second frame after the button, at where "Running" last stood.
+void HardChaserTest::OnStep() {
+  if (m_holdFrames > 0 && --m_holdFrames == 0) {
+    if (eMove) eMove->node()->SetLocalPosition(m_runningPosition);
+  } else if (m_holdFrames == 0 && eRunning && eRunning->local_position() != Vec3(0)) {
+    m_runningPosition = eRunning->local_position();
+  }
+  eAnimCheck = eAttacker && eDefender && eAttacker->IsIn(HardChaserScene::ATTACKER_LOOP) &&
+               eDefender->IsIn(HardChaserScene::DEFENDER_LOOP);
+}

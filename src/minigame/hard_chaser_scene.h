@@ -174,3 +174,50 @@ class HardChaserScene : public SceneBaseInMenuCommon {
             HANDLERS(AnimPress, AnimStartChase, AnimShoot, AnimKeeperSave, AnimSliding, AnimDefenderClear,
                      GameLevelJudge))
 };
+
+// A preview of the chase's animations: its buttons drive the seven animators as the scene does, except that the keeper
+// takes every name, and it shows whether both footballers are in their chase loops.
+class HardChaserTest : public platform::Component {
+ public:
+  MEMBER_ENUM(AnimState, START, CHASE, PRESS, SLIDING, CLEAR, SHOT, SAVE, MAX);
+  static constexpr std::array<std::string_view, 7> animName = {"Start", "Chase", "Press", "Sliding",
+                                                               "Clear", "Shot",  "Save"};
+
+  // The buttons.
+  void OnRestart();
+  void OnChase() { Play(AnimState::CHASE); }
+  void OnPress() { Trigger(AnimState::PRESS); }
+  void OnSliding() { Trigger(AnimState::SLIDING), ArmHold(); }
+  void OnClear() { Trigger(AnimState::CLEAR), ArmHold(); }
+  void OnShot() { Trigger(AnimState::SHOT); }
+  void OnSave() { Trigger(AnimState::SAVE); }
+
+  void OnStep() override;
+
+  Ref<platform::Animator> eMove;
+  Ref<platform::Animator> eCamera;
+  Ref<platform::Animator> eBall;
+  Ref<platform::Animator> eAttacker;
+  Ref<platform::Animator> eDefender;
+  Ref<platform::Animator> eKeeperMove;
+  Ref<platform::Animator> eKeeper;
+  Ref<Node> eRunning;
+  // With it, a tackle or a clearance holds the move root where the chase had got to, and a restart lets it go.
+  bool ePositionSetting = false;
+  // Whether both footballers are in their chase loops, written each frame.
+  bool eAnimCheck = false;
+
+ private:
+  void Play(AnimState state);
+  void Trigger(AnimState state);
+  void Send(AnimState state, bool play);
+  void ArmHold();
+
+  Vec3 m_runningPosition{0};
+  int m_holdFrames = 0;
+
+  COMPONENT(HardChaserTest,
+            OPTIONAL(eMove, eCamera, eBall, eAttacker, eDefender, eKeeperMove, eKeeper, eRunning, ePositionSetting,
+                     eAnimCheck),
+            HANDLERS(OnRestart, OnChase, OnPress, OnSliding, OnClear, OnShot, OnSave))
+};

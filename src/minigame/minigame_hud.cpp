@@ -207,6 +207,7 @@ void Timer::OnStep() {
   if (m_measure && m_timer > 0) m_timer = std::max(m_timer - platform::Time::Delta(), 0.f);
   const Color color = m_timer < eRedZone ? Color::Named("danger") : Color::White();
   const int hundredths = platform::CeilToInt(m_timer * 100);
+  if (eCoron) eCoron->color = color;
   if (eMinuteText) {
     eMinuteText->color = color;
     eMinuteText->SetText(Utility::StringFormat(TextDataManager::Change("MSG_MINIGAME_T_TIMENUM"), hundredths / 100));

@@ -164,6 +164,8 @@ class Timer : public platform::Component {
 
   Ref<platform::Text> eMinuteText;
   Ref<platform::Text> eSecondText;
+  // The separator between the seconds and the hundredths, in their colour.
+  Ref<platform::Image> eCoron;
   float eRedZone = 10;
 
  private:
@@ -171,7 +173,7 @@ class Timer : public platform::Component {
   float m_timer = 0;
   float m_time = 0;
 
-  COMPONENT(Timer, FIELDS(eMinuteText, eSecondText, eRedZone))
+  COMPONENT(Timer, FIELDS(eMinuteText, eSecondText, eRedZone), OPTIONAL(eCoron))
 };
 
 class Combo : public platform::Component {
