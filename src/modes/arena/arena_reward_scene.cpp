@@ -30,6 +30,7 @@
 #include "platform/ui/text.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/animation_controler.h"
+#include "ui/controls/rank_result_board.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
 
@@ -56,11 +57,6 @@ void SetShownText(const Ref<platform::Text>& text, bool shown, const std::string
   if (!text) return;
   text->node()->SetActive(shown);
   text->SetText(value);
-}
-
-void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
-  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
-    text.replace(at, from.size(), to);
 }
 
 }  // namespace
@@ -224,18 +220,7 @@ void ArenaRewardScene::SetLastRank() {
 }
 
 void ArenaRewardScene::SetLastRankRanking123(int rank) {
-  const Ref<Node> anchor = BoardChild("RankAnchor/Rank");
-  if (!anchor) return;
-  for (const char* name : {"Effect0", "Effect1", "SlideEffect", "SlideEffect2"}) Show(anchor->Find(name), true);
-  const auto bundle = AssetBundleLoader::mInstance()->LoadAssetBundleFromLocal(CUP_ASSET_RESULT_NAME);
-  if (!bundle) return;
-  const auto texture = bundle->LoadTexture("PhaseResultRank" + std::to_string(rank - 1));
-  for (const char* name : {"ImageRank", "ScaleEffect0", "ScaleEffect1"}) {
-    const Ref<Node> child = anchor->Find(name);
-    if (!child) continue;
-    if (const auto raw = child->Get<platform::RawImage>()) raw->texture = texture;
-    child->SetActive(true);
-  }
+  RankResultBoard::ShowPodiumPicture(BoardChild("RankAnchor/Rank"), rank, CUP_ASSET_RESULT_NAME);
 }
 
 void ArenaRewardScene::UpdateLastRank() {
@@ -268,35 +253,10 @@ void ArenaRewardScene::UpdateLastRank() {
 }
 
 platform::Task ArenaRewardScene::PlayKamifubuki(int rank) {
-  const Ref<Node> confetti = e_cupObjAll[OBJ_KAMIFUBUKI].baseObj;
-  if (!confetti) co_return;
-  confetti->SetActive(true);
-  const char* names[] = {"Gold", "Silver", "Bronze"};
-  Ref<platform::ParticleEmitter> own;
-  for (int index = 0; index < 3; ++index) {
-    const Ref<Node> system = confetti->Find(names[index]);
-    const auto emitter = system ? system->Get<platform::ParticleEmitter>() : nullptr;
-    if (!emitter) continue;
-    if (index == rank - 1) {
-      own = emitter;
-      emitter->Clear();
-    } else {
-      emitter->Stop();
-    }
-  }
-  co_await platform::Seconds(1);
-  if (own) own->Play();
+  return RankResultBoard::PlayConfetti(e_cupObjAll[OBJ_KAMIFUBUKI].baseObj, rank);
 }
 
-void ArenaRewardScene::StopKamifubuki() {
-  const Ref<Node> confetti = e_cupObjAll[OBJ_KAMIFUBUKI].baseObj;
-  if (!confetti) return;
-  confetti->SetActive(false);
-  for (const char* name : {"Gold", "Silver", "Bronze"}) {
-    const Ref<Node> system = confetti->Find(name);
-    if (const auto emitter = system ? system->Get<platform::ParticleEmitter>() : nullptr) emitter->Stop();
-  }
-}
+void ArenaRewardScene::StopKamifubuki() { RankResultBoard::StopConfetti(e_cupObjAll[OBJ_KAMIFUBUKI].baseObj); }
 
 void ArenaRewardScene::ClickLastResultButton() {
   switch (m_lastRankState) {
@@ -334,10 +294,8 @@ void ArenaRewardScene::LastResultSetComment() {
 std::string ArenaRewardScene::GetResultComment() const {
   const int rank = Rank();
   const char* key = rank < 1 ? "MSG_ARENA_S_COMMENT03" : rank == 1 ? "MSG_ARENA_S_COMMENT01" : "MSG_ARENA_S_COMMENT02";
-  std::string line = GameStateManager::GetAssistantMessage(key);
-  ReplaceAll(line, "$cup_name", eCupNameText ? eCupNameText->text() : std::string());
-  ReplaceAll(line, "$ranking", std::to_string(rank) + GameCommonManager::GetRankEndString(rank));
-  return line;
+  return RankResultBoard::FillLine(GameStateManager::GetAssistantMessage(key),
+                                   eCupNameText ? eCupNameText->text() : std::string(), rank);
 }
 
 void ArenaRewardScene::lastResultSetAwardGet() {
@@ -382,69 +340,18 @@ void ArenaRewardScene::SetAlreadyRead() {
                                               [](Network::Message&) {});
 }
 
-void ArenaRewardScene::SetAwardImage(const Ref<Node>& object, const AwardImage::ITEM_PARAM& param) {
-  if (!object) return;
-  for (int index = object->ChildCount() - 1; index >= 0; --index) object->Child(index)->Destroy();
-  if (const auto image = object->Get<AwardImage>()) image->SetParam(param);
+RankResultBoard::RewardSlots ArenaRewardScene::RewardSlots() const {
+  const Ref<Node> caption = BoardChild("Secretary_Window/ItemText");
+  return {BoardChild("Secretary_Window/ItemFrame"), eItemImage, eItemNumText,
+          caption ? caption->Get<platform::Text>() : nullptr};
 }
 
 void ArenaRewardScene::SetLastRankAward(const AwardImage::ITEM_PARAM& param) {
-  ShowChild("Secretary_Window/ItemFrame", true);
-  ShowChild("Secretary_Window/ItemText", true);
-  const Ref<Node> text_node = BoardChild("Secretary_Window/ItemText");
-  const auto text = text_node ? text_node->Get<platform::Text>() : nullptr;
-  const auto set_text = [&](const std::string& value) {
-    if (text) text->SetText(value);
-  };
-  AwardImage::ITEM_PARAM award = param;
-  if (AwardImage::IsFootballer(award)) {
-    award.target_value = SubstituteFootballerDataManager::Substitute(award.target_value, true);
-    const auto row = PcFootballerDataManager::Get(award.target_value);
-    if (!row) {
-      ShowChild("Secretary_Window/ItemFrame", false);
-      return set_text({});
-    }
-    if (eItemImage) SetAwardImage(eItemImage->node(), award);
-    if (eItemNumText) eItemNumText->node()->SetActive(false);
-    const auto specialty = PcFootballerSpecialtiesDataManager::Get(row->other_pc_footballers_specialty_id);
-    const std::string& year = row->playing_year;
-    if (specialty && !specialty->name.empty()) {
-      set_text(Utility::StringFormat(GameStateManager::GetAssistantMessage("MSG_GUILDCUP_S_GUILDCUPREWORDPLAYER_SP"),
-                                     specialty->name, row->name, year));
-    } else {
-      set_text(Utility::StringFormat(GameStateManager::GetAssistantMessage("MSG_GUILDCUP_S_GUILDCUPREWORDPLAYER"),
-                                     row->name, year));
-    }
-    return;
-  }
-  award.target_value = SubstituteItemDataManager::Substitute(award.target_value, true);
-  const auto row = ItemDataManager::Get(award.target_value);
-  if (!row) {
-    ShowChild("Secretary_Window/ItemFrame", false);
-    return set_text({});
-  }
-  if (eItemImage) SetAwardImage(eItemImage->node(), award);
-  if (eItemNumText) {
-    eItemNumText->node()->SetActive(true);
-    GameCommonManager::SetItemNumText(eItemNumText->node(), award.cnt);
-  }
-  set_text(Utility::StringFormat(GameStateManager::GetAssistantMessage("MSG_GUILDCUP_S_GUILDCUPREWORDITEM"), row->name,
-                                 award.cnt));
+  RankResultBoard::ShowAward(RewardSlots(), param);
 }
 
 void ArenaRewardScene::setGuildAward(int guild_item_id, int cnt) {
-  const auto row = GuildItemsDataManager::Get(guild_item_id);
-  if (!row) return;
-  ShowChild("Secretary_Window/ItemFrame", true);
-  if (eItemImage) {
-    const auto texture = row->LoadImage();
-    eItemImage->texture = texture;
-    eItemImage->SetEnabled(texture != nullptr);
-  }
-  if (const Ref<Node> text_node = BoardChild("Secretary_Window/ItemText"))
-    if (const auto text = text_node->Get<platform::Text>())
-      text->SetText(Utility::StringFormat(GameStateManager::GetAssistantMessage("MSG_GUILDCUP_S_GUILDCUPREWORDITEM"),
-                                          row->name, std::to_string(cnt)));
+  RankResultBoard::ShowGuildItem(RewardSlots(), guild_item_id, cnt);
 }
 
 void ArenaRewardScene::LastResultSetNextComment(LAST_RANK_STATE state, const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include "core/scene_base.h"
 #include "platform/ui/forward.h"
+#include "ui/controls/rank_result_board.h"
 #include "ui/dialogs/award_image.h"
 
 class AnimationControler;
@@ -59,7 +60,6 @@ class ArenaRewardScene : public SceneBaseInMenuCommon {
   void setStateChampionship() { SetStateAndObj(STATE::CHAMPIONSHIP); }
   void exitScene() { LastResultSetFadeOut(); }
 
-  void SetAwardImage(const Ref<Node>& object, const AwardImage::ITEM_PARAM& param);
   void SetLastRankAward(const AwardImage::ITEM_PARAM& param);
   void setGuildAward(int guild_item_id, int cnt);
   void LastResultSetNextComment(LAST_RANK_STATE state, const std::string& text);
@@ -95,6 +95,7 @@ class ArenaRewardScene : public SceneBaseInMenuCommon {
   std::string getRankingScheduleName() const;
   int Rank() const;
   Ref<Node> Board() const { return e_lastResultAnimObj.obj; }
+  RankResultBoard::RewardSlots RewardSlots() const;
   Ref<Node> BoardChild(const std::string& path) const;
   void ShowChild(const std::string& path, bool shown) const;
   void SetAlreadyRead();

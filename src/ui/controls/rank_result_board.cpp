@@ -1,0 +1,159 @@
+#include "ui/controls/rank_result_board.h"
+
+#include <array>
+
+#include "core/game_common_manager.h"
+#include "core/game_state_manager.h"
+#include "core/utility.h"
+#include "masterdata/asset_bundle_loader.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/guild_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/scene/bundle.h"
+#include "platform/scene/node.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/text.h"
+
+namespace RankResultBoard {
+
+namespace {
+
+constexpr std::array<const char*, 3> kConfetti = {"Gold", "Silver", "Bronze"};
+
+Ref<platform::ParticleEmitter> Emitter(const Ref<Node>& confetti, const char* name) {
+  const Ref<Node> system = confetti->Find(name);
+  return system ? system->Get<platform::ParticleEmitter>() : nullptr;
+}
+
+void Caption(const RewardSlots& slots, const std::string& text) {
+  if (slots.caption) slots.caption->SetText(text);
+}
+
+void ShowFrame(const RewardSlots& slots, bool shown) {
+  if (slots.frame) slots.frame->SetActive(shown);
+}
+
+void SetPicture(const RewardSlots& slots, const AwardImage::ITEM_PARAM& param) {
+  if (!slots.picture) return;
+  const Ref<Node> object = slots.picture->node();
+  object->DestroyChildren();
+  const Ref<AwardImage> image = object->Get<AwardImage>();
+  if (!image) return;
+  image->SetCameraType(RenderPlayer::CameraType::ICON);
+  image->SetRenderMotion(RenderPlayer::ANIMATOR_STATUS_STAND_C);
+  image->SetRenderSize(RenderPlayer::ResolutionSize::SIZE_256);
+  image->SetParam(param);
+}
+
+}  // namespace
+
+void ShowPodiumPicture(const Ref<Node>& rank, int place, const std::string& bundle) {
+  if (!rank) return;
+  for (const char* name : {"Effect0", "Effect1", "SlideEffect", "SlideEffect2"}) {
+    if (const Ref<Node> effect = rank->Find(name)) effect->SetActive(true);
+  }
+  const auto pictures = AssetBundleLoader::mInstance()->LoadAssetBundleFromLocal(bundle);
+  if (!pictures) return;
+  const std::string texture = "PhaseResultRank" + std::to_string(place - 1);
+  for (const char* name : {"ImageRank", "ScaleEffect0", "ScaleEffect1"}) {
+    const Ref<Node> child = rank->Find(name);
+    if (!child) continue;
+    if (const auto raw = child->Get<platform::RawImage>()) raw->texture = pictures->LoadTexture(texture);
+    child->SetActive(true);
+  }
+}
+
+platform::Task PlayConfetti(Ref<Node> confetti, int place) {
+  if (!confetti) co_return;
+  confetti->SetActive(true);
+  if (place < 0 || place > 3) co_return;
+  const int own_index = place == 0 ? 0 : place - 1;
+  Ref<platform::ParticleEmitter> own;
+  for (int index = 0; index < static_cast<int>(kConfetti.size()); ++index) {
+    const auto emitter = Emitter(confetti, kConfetti[index]);
+    if (!emitter) continue;
+    if (index == own_index) {
+      own = emitter;
+      emitter->Clear();
+    } else {
+      emitter->Stop();
+    }
+  }
+  co_await platform::Seconds(1);
+  if (own) own->Play();
+}
+
+void StopConfetti(const Ref<Node>& confetti) {
+  if (!confetti) return;
+  confetti->SetActive(false);
+  for (const char* name : kConfetti) {
+    if (const auto emitter = Emitter(confetti, name)) emitter->Stop();
+  }
+}
+
+std::string FillLine(std::string line, const std::string& cup_name, int place) {
+  const std::string ranking = std::to_string(place) + GameCommonManager::GetRankEndString(place);
+  for (const auto& [from, to] :
+       {std::pair<std::string_view, const std::string&>{"$cup_name", cup_name}, {"$ranking", ranking}}) {
+    for (size_t at = 0; (at = line.find(from, at)) != std::string::npos; at += to.size())
+      line.replace(at, from.size(), to);
+  }
+  return line;
+}
+
+void ShowAward(const RewardSlots& slots, AwardImage::ITEM_PARAM param) {
+  ShowFrame(slots, true);
+  if (slots.caption) slots.caption->node()->SetActive(true);
+  if (AwardImage::IsFootballer(param)) {
+    param.target_value = SubstituteFootballerDataManager::Substitute(param.target_value, true);
+    const auto row = PcFootballerDataManager::Get(param.target_value);
+    if (!row) {
+      ShowFrame(slots, false);
+      return Caption(slots, {});
+    }
+    SetPicture(slots, param);
+    if (slots.count) slots.count->node()->SetActive(false);
+    const auto specialty = PcFootballerSpecialtiesDataManager::Get(row->other_pc_footballers_specialty_id);
+    if (specialty && !specialty->name.empty()) {
+      return Caption(
+          slots, Utility::StringFormat(GameStateManager::GetAssistantMessage("MSG_GUILDCUP_S_GUILDCUPREWORDPLAYER_SP"),
+                                       specialty->name, row->name, row->playing_year));
+    }
+    return Caption(slots,
+                   Utility::StringFormat(GameStateManager::GetAssistantMessage("MSG_GUILDCUP_S_GUILDCUPREWORDPLAYER"),
+                                         row->name, row->playing_year));
+  }
+  param.target_value = SubstituteItemDataManager::Substitute(param.target_value, true);
+  const auto row = ItemDataManager::Get(param.target_value);
+  if (!row) {
+    ShowFrame(slots, false);
+    return Caption(slots, {});
+  }
+  SetPicture(slots, param);
+  if (slots.count) {
+    slots.count->node()->SetActive(true);
+    GameCommonManager::SetItemNumText(slots.count->node(), param.cnt);
+  }
+  Caption(slots, Utility::StringFormat(GameStateManager::GetAssistantMessage("MSG_GUILDCUP_S_GUILDCUPREWORDITEM"),
+                                       row->name, param.cnt));
+}
+
+void ShowGuildItem(const RewardSlots& slots, int guild_item_id, int cnt) {
+  const auto row = GuildItemsDataManager::Get(guild_item_id);
+  if (!row) return;
+  ShowFrame(slots, true);
+  if (slots.picture) {
+    const Ref<Node> object = slots.picture->node();
+    object->DestroyChildren();
+    const auto texture = row->LoadImage();
+    slots.picture->texture = texture;
+    slots.picture->SetEnabled(texture != nullptr);
+  }
+  if (slots.count) slots.count->node()->SetActive(false);
+  if (slots.caption) slots.caption->node()->SetActive(true);
+  Caption(slots, Utility::StringFormat(GameStateManager::GetAssistantMessage("MSG_GUILDCUP_S_GUILDCUPREWORDITEM"),
+                                       row->name, std::to_string(cnt)));
+}
+
+}  // namespace RankResultBoard
