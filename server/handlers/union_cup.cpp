@@ -38,7 +38,9 @@ SCHEMA(R"(CREATE TABLE IF NOT EXISTS guild_cup_points (transaction_key TEXT PRIM
   CREATE TABLE IF NOT EXISTS guild_cup_closed (schedule_id INTEGER PRIMARY KEY);
   CREATE TABLE IF NOT EXISTS guild_cup_finished (schedule_id INTEGER NOT NULL, user_id INTEGER NOT NULL,
   guild_id INTEGER NOT NULL, guild_ranking INTEGER NOT NULL, in_guild_ranking INTEGER NOT NULL,
-  join_awards TEXT NOT NULL, delivered INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (schedule_id, user_id)))");
+  join_awards TEXT NOT NULL, delivered INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (schedule_id, user_id));
+  CREATE TABLE IF NOT EXISTS guild_cup_union_prizes (schedule_id INTEGER NOT NULL, guild_id INTEGER NOT NULL,
+  PRIMARY KEY (schedule_id, guild_id)))");
 
 namespace {
 
@@ -320,7 +322,48 @@ void ReplyUserResult(Request& request, const char* key, int schedule_id) {
   request.Reply(key, UserResult(request.db, schedule_id, request.club().id(), guild_id));
 }
 
-// The cup's decision for the caller, made once when the cup is over, and its join awards granted with it.
+// The union's prizes by its place: union items for its stock.
+std::vector<AwardGuildItem> UnionPrizes(int guild_ranking) {
+  switch (guild_ranking) {
+    case 1:
+      return {{.guild_item_id = 14, .cnt = 1}, {.guild_item_id = 17, .cnt = 1}};
+    case 2:
+      return {{.guild_item_id = 15, .cnt = 1}};
+    case 3:
+      return {{.guild_item_id = 16, .cnt = 1}};
+    default:
+      return {};
+  }
+}
+
+// A member's own awards by its place inside the union: a scout ticket and coins for the best, coins for the next two.
+std::vector<AwardItem> IndividualAwards(int in_guild_ranking) {
+  constexpr int kItem = 2, kCoins = 2, kScoutTicket = 81;
+  switch (in_guild_ranking) {
+    case 1:
+      return {{kItem, kScoutTicket, 1}, {kItem, kCoins, 50}};
+    case 2:
+      return {{kItem, kCoins, 30}};
+    case 3:
+      return {{kItem, kCoins, 10}};
+    default:
+      return {};
+  }
+}
+
+// The union's prizes go to its stock once, with the first of its members whose outcome is decided.
+void GrantUnionPrizes(Database& db, int schedule_id, int guild_id, int guild_ranking) {
+  if (db.Run("INSERT OR IGNORE INTO guild_cup_union_prizes VALUES (?, ?)", schedule_id, guild_id) == 0) return;
+  for (const AwardGuildItem& prize : UnionPrizes(guild_ranking)) {
+    db.Run(
+        "INSERT INTO guild_item_stacks VALUES (?, ?, ?) ON CONFLICT (guild_id, guild_item_id) DO UPDATE SET "
+        "cnt = cnt + excluded.cnt",
+        guild_id, prize.guild_item_id, prize.cnt);
+  }
+}
+
+// The cup's decision for the caller, made once when the cup is over, and its awards granted with it: the union's
+// prizes to the union, the caller's own and participation awards to its present box.
 std::optional<FinishedGuildCupResult> Finish(Request& request, const GuildCupSchedulesData& cup) {
   Database& db = request.db;
   const int me = request.club().id();
@@ -344,7 +387,9 @@ std::optional<FinishedGuildCupResult> Finish(Request& request, const GuildCupSch
     if (totals[*rank - 1].total >= cup.condition_join_award) {
       for (const GuildCupItemData& award : cup.mJoinAwads) join.push_back(award);
     }
+    for (const AwardItem& award : IndividualAwards(in_rank)) request.club().AddPresent(award);
     for (const AwardItem& award : join) request.club().AddPresent(award);
+    GrantUnionPrizes(db, cup.id, guild_id, *rank);
     db.Run(
         "INSERT INTO guild_cup_finished (schedule_id, user_id, guild_id, guild_ranking, in_guild_ranking, "
         "join_awards) VALUES (?, ?, ?, ?, ?, ?)",
@@ -359,6 +404,10 @@ std::optional<FinishedGuildCupResult> Finish(Request& request, const GuildCupSch
   result.ranking_guild_id = (*row)["guild_id"].Int();
   result.guild_ranking = (*row)["guild_ranking"].Int();
   result.in_guild_ranking = (*row)["in_guild_ranking"].Int();
+  for (const AwardGuildItem& prize : UnionPrizes(result.guild_ranking))
+    result.guild_award_items.push_back(std::make_shared<AwardGuildItem>(prize));
+  for (const AwardItem& award : IndividualAwards(result.in_guild_ranking))
+    result.individual_award_items.push_back(std::make_shared<AwardItem>(award));
   const std::optional<Json> join = Json::Parse((*row)["join_awards"].Text());
   if (join) {
     for (const AwardItem& award : platform::FromJson<std::vector<AwardItem>>(*join))

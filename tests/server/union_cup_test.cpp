@@ -101,18 +101,33 @@ TEST_F(UnionCupServerTest, TheDayFillsUpAndAWhistleOpensItAgain) {
   EXPECT_FALSE(again["current_user_guild_cup_result"]["day_1_get_points"]["get_point_1st"].IsNull());
 }
 
-// A cup decided early is sent once with the union's place and the member's own, and is over for every request.
+// A cup decided early is sent once with the union's place and the member's own, and is over for every request. The
+// union's prize for second place goes to its stock once; the best member's own awards come with the outcome.
 TEST_F(UnionCupServerTest, ADecidedCupIsToldOnce) {
   Enter();
   Play(2, 1);
+  const auto shields = [this] {
+    const Json stacks = Post(Command::GetGuildItemStacks);
+    for (const Json& stack : stacks["items"].items())
+      if (stack["guild_item_id"].AsInt() == 15) return stack["cnt"].AsInt();
+    return 0;
+  };
+  const int before = shields();
   EXPECT_EQ(server.Control("union-cup-end 2"), "2");
   Json info = Post(Command::GetGuildCupInfo);
   ASSERT_EQ(info["result_code"].AsInt(), 0);
   EXPECT_TRUE(info["current_guild_cup_schedule_id"].IsNull());
-  EXPECT_EQ(info["finished_guild_cup_result"]["guild_ranking"].AsInt(), 2);
-  EXPECT_EQ(info["finished_guild_cup_result"]["in_guild_ranking"].AsInt(), 1);
+  const Json& finished = info["finished_guild_cup_result"];
+  EXPECT_EQ(finished["guild_ranking"].AsInt(), 2);
+  EXPECT_EQ(finished["in_guild_ranking"].AsInt(), 1);
+  ASSERT_EQ(finished["guild_award_items"].items().size(), 1u);
+  EXPECT_EQ(finished["guild_award_items"].items()[0]["guild_item_id"].AsInt(), 15);
+  ASSERT_EQ(finished["individual_award_items"].items().size(), 2u);
+  EXPECT_EQ(finished["individual_award_items"].items()[0]["target_value"].AsInt(), 81);
+  EXPECT_EQ(shields(), before + 1);
   info = Post(Command::GetGuildCupInfo);
   EXPECT_TRUE(info["finished_guild_cup_result"].IsNull());
+  EXPECT_EQ(shields(), before + 1);
   EXPECT_EQ(StatusOf(Command::GetGuildCupMatchOpponent, Day(1)), StatusCode::GUILD_CUP_NOT_OPEN);
 }
 
