@@ -1,0 +1,179 @@
+// The ceremony that closes a union cup, opened over prepared results: which places open with the victory ceremony,
+// what the board shows, the order of the rewards that the taps bring, and the way out, which is taken once.
+#include "union/cup/union_cup_reward.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "api/status_code.h"
+#include "api/union_cup_records.h"
+#include "core/scene_changer.h"
+#include "home/menu_common.h"
+#include "masterdata/tables/guild_cup_tables.h"
+#include "masterdata/text_data.h"
+#include "modes/career/championship_controller.h"
+#include "platform/scene/world.h"
+#include "platform/ui/text.h"
+#include "tests/stages/sample_content.h"
+#include "tests/support/game_test.h"
+#include "tools/harness/driver.h"
+#include "ui/dialog_manager.h"
+#include "ui/fader.h"
+#include "union/cup/union_cup_data_manager.h"
+#include "union/guild.h"
+
+namespace {
+
+using harness::Target;
+using platform::World;
+using SceneName = SceneChanger::SceneName;
+using State = UnionCupReward::STATE;
+using Panel = UnionCupReward::LAST_RANK_STATE;
+
+class UnionCupRewardTest : public GameTest {
+ protected:
+  UnionCupRewardTest() {
+    InstallSampleContent({"item", "emblem", "language"});
+    platform::Text::SetTranslator(&TextDataManager::Change);
+    SignInSampleUser(1);
+    MenuCommon::Instance();
+    auto guild = std::make_shared<Guild>();
+    guild->guild_id = 7;
+    guild->guild_name = "Northern Lights";
+    messenger().mGuild = guild;
+    messenger().mStatusCode = Network::StatusCode::SUCCESS;
+    messenger().mCurrentGuildCupScheduleId.reset();
+  }
+
+  UnionCup::Messanger& messenger() { return *UnionCupDataManager::GetInstance()->mMessanger; }
+
+  // A result of the schedule whose row names the cup, for the union ranked `ranked_guild_id`.
+  std::shared_ptr<FinishedGuildCupResult> Result(int rank, int ranked_guild_id = 7) {
+    auto result = std::make_shared<FinishedGuildCupResult>();
+    result->guild_cup_schedule_id = GuildCupSchedulesDataManager::AllData().front()->id;
+    result->ranking_guild_id = ranked_guild_id;
+    result->guild_ranking = rank;
+    result->in_guild_ranking = 2;
+    return result;
+  }
+
+  void Present(std::shared_ptr<FinishedGuildCupResult> result) {
+    messenger().mFinishedGuildCupResult = std::move(result);
+    const auto changer = SceneChanger::Instance();
+    ASSERT_TRUE(changer->SceneLoad(SceneName::UNION_CUP_REWARD));
+    ASSERT_TRUE(driver.StepUntil([&] { return changer->IsLoaded(SceneName::UNION_CUP_REWARD); }, 5));
+    changer->SceneSetActive(SceneName::UNION_CUP_REWARD, true);
+    driver.Step(2);
+  }
+
+  static Ref<UnionCupReward> Scene() { return World::Find<UnionCupReward>(); }
+  bool WaitFor(Panel state) {
+    return driver.StepUntil([&] { return Scene() && Scene()->LastRankState() == state; }, 5);
+  }
+  // A node by its name, or by a path from the first node of that name.
+  static std::string Shown(const std::string& path) {
+    const size_t slash = path.find('/');
+    Ref<Node> node = Scene()->node()->FindDeep(path.substr(0, slash));
+    if (node && slash != std::string::npos) node = node->Find(path.substr(slash + 1));
+    if (!node || !node->active()) return "(hidden)";
+    const auto text = node->Get<platform::Text>();
+    return text ? text->text() : "(shown)";
+  }
+  void Tap() {
+    driver.Tap(Target::Path("LastRank/Tap"));
+    driver.Step(2);
+  }
+
+  harness::Driver driver;
+  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+};
+
+// One union prize (and a missing one, passed over), no individual awards and two participation awards.
+TEST_F(UnionCupRewardTest, AUnionLeftSeesTheBoardAloneAndEachRewardInTurnThenLeavesOnce) {
+  auto result = Result(2, 9);
+  result->guild_award_items = {nullptr, std::make_shared<AwardGuildItem>(AwardGuildItem{1, 2})};
+  result->join_award_items = {std::make_shared<AwardItem>(AwardItem{2, 4, 20}),
+                              std::make_shared<AwardItem>(AwardItem{2, 2, 5})};
+  messenger().mStatusCode = Network::StatusCode::GUILD_NOT_BELONG;
+  Present(result);
+  ASSERT_TRUE(Scene());
+  EXPECT_NE(Scene()->NowState(), State::CHAMPIONSHIP) << "no victory ceremony for a union the user has left";
+  EXPECT_FALSE(SceneChanger::Instance()->IsLoaded(SceneName::CHAMPIONSHIP_CONTROLLER));
+  ASSERT_TRUE(WaitFor(Panel::WAIT));
+  EXPECT_EQ(Shown("Union"), "(hidden)") << "the union's line is for its members";
+  EXPECT_EQ(Shown("RankNum"), "(hidden)");
+  EXPECT_EQ(Shown("ImageRank"), "(shown)");
+  EXPECT_EQ(Shown("InUnion"), TextDataManager::Change("MSG_GUILDCUP_T_GUILDMEMBERRANK") + "2nd");
+  EXPECT_EQ(Shown("Kamifubuki"), "(shown)");
+
+  Tap();
+  EXPECT_EQ(Scene()->LastRankState(), Panel::COMMENT);
+  EXPECT_NE(Shown("Secretary_Window/Text").find("2nd"), std::string::npos) << Shown("Secretary_Window/Text");
+  Tap();
+  EXPECT_EQ(Scene()->LastRankState(), Panel::GET);
+  EXPECT_NE(Shown("Secretary_Window/ItemText").find("Union Crest ×2"), std::string::npos)
+      << Shown("Secretary_Window/ItemText");
+  EXPECT_EQ(Shown("Secretary_Window/Text"), "(hidden)");
+  Tap();
+  EXPECT_NE(Shown("Secretary_Window/ItemText").find("Medals ×20"), std::string::npos);
+  EXPECT_EQ(Shown("ItemFrame/Count"), "×20");
+  Tap();
+  EXPECT_NE(Shown("Secretary_Window/ItemText").find("×5"), std::string::npos);
+
+  // The last tap leaves; the taps and back keys after it find the way out under way.
+  const Ref<UnionCupReward> scene = Scene();
+  for (int tap = 0; tap < 3; ++tap) scene->ClickLastResultButton();
+  EXPECT_EQ(scene->LastRankState(), Panel::MAX);
+  driver.Back();
+  driver.Step(3);
+  EXPECT_FALSE(SceneChanger::Instance()->IsLoaded(SceneName::UNION_CUP_REWARD));
+  EXPECT_TRUE(dialogs->IsExistDialogAll()) << "the way out tells that the user is in no union";
+}
+
+TEST_F(UnionCupRewardTest, APlaceOffThePodiumWithoutPraiseGoesFromTheBoardStraightToTheFirstReward) {
+  auto result = Result(5);
+  result->individual_award_items = {std::make_shared<AwardItem>(AwardItem{2, 2, 30}), nullptr,
+                                    std::make_shared<AwardItem>(AwardItem{2, 2, 10})};
+  Present(result);
+  ASSERT_TRUE(WaitFor(Panel::WAIT));
+  EXPECT_FALSE(SceneChanger::Instance()->IsLoaded(SceneName::CHAMPIONSHIP_CONTROLLER));
+  EXPECT_EQ(Shown("RankNum"), "5");
+  EXPECT_EQ(Shown("RankSuffix"), "th");
+  EXPECT_EQ(Shown("Rank"), "(hidden)");
+  EXPECT_EQ(Shown("Kamifubuki"), "(hidden)") << "no confetti below the podium";
+  EXPECT_EQ(Shown("UnionName"), "Northern Lights");
+
+  ASSERT_EQ(GuildCupPraiseTextsDataManager::GetRankData(5), nullptr);
+  Tap();
+  EXPECT_EQ(Scene()->LastRankState(), Panel::GET);
+  EXPECT_NE(Shown("Secretary_Window/ItemText").find("×30"), std::string::npos);
+  // A missing award ends the rewards there.
+  Tap();
+  driver.Step(3);
+  EXPECT_FALSE(SceneChanger::Instance()->IsLoaded(SceneName::UNION_CUP_REWARD));
+}
+
+TEST_F(UnionCupRewardTest, APodiumPlaceOfTheUnionOpensWithTheVictoryCeremonyAndTheBoardFollowsItsEnd) {
+  UnionCupDataManager::GetInstance()->mUnionCupTopMenuFromScene = SceneName::UNION;
+  Present(Result(1));
+  ASSERT_TRUE(driver.StepUntil([&] { return Scene()->NowState() == State::CHAMPIONSHIP; }, 10));
+  EXPECT_EQ(Scene()->ChampionshipState(), UnionCupReward::CHAMPIONSHIP_STATE::START);
+  EXPECT_EQ(Shown("LastRank"), "(hidden)");
+  ASSERT_TRUE(
+      driver.StepUntil([&] { return SceneChanger::Instance()->IsLoaded(SceneName::CHAMPIONSHIP_CONTROLLER); }, 10));
+  ASSERT_TRUE(driver.StepUntil([&] { return World::Find<ChampionshipController>() != nullptr; }, 10));
+  driver.Step(2);
+
+  Scene()->ChampionshipEndCallback();
+  ASSERT_TRUE(WaitFor(Panel::WAIT));
+  EXPECT_FALSE(SceneChanger::Instance()->IsLoaded(SceneName::CHAMPIONSHIP_CONTROLLER));
+  EXPECT_EQ(MenuCommon::Instance()->GetMenuType(), MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
+  EXPECT_FALSE(Fader::Instance()->IsFade());
+  EXPECT_EQ(Shown("ImageRank"), "(shown)");
+  EXPECT_EQ(Shown("Kamifubuki"), "(shown)");
+  EXPECT_EQ(Shown("UnionName"), "Northern Lights");
+  UnionCupDataManager::GetInstance()->mUnionCupTopMenuFromScene = SceneName::TOP;
+}
+
+}  // namespace
