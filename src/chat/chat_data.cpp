@@ -53,6 +53,7 @@ std::string FootballerNames(const Json& ids) {
     const auto none = GameConstantDataManager::Get("SPECIALTIEY_ID_NONE");
     if (footballer->other_pc_footballers_specialty_id != none->intValue) {
       const int specialty_id = footballer->other_pc_footballers_specialty_id;
+      PcFootballerSpecialtiesDataManager::LoadIfEmpty();
       const auto specialty = PcFootballerSpecialtiesDataManager::Get(specialty_id);
       if (!specialty)
         throw std::invalid_argument("PcFootballerSpecialtiesData is notfound. id=" + std::to_string(specialty_id));
