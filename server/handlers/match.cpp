@@ -236,7 +236,10 @@ MatchTransaction ReadTransaction(const SqlRow& row) {
 }
 
 std::string IssueMatchTransaction(Database& db, MatchTransaction transaction) {
-  transaction.key = NewKey();
+  // The dice start again with the server, so a key may come up twice: an old match is never overwritten.
+  do {
+    transaction.key = NewKey();
+  } while (db.Row("SELECT 1 FROM match_transactions WHERE transaction_key = ?", transaction.key));
   transaction.state = MatchTransaction::ISSUED;
   StoreMatchTransaction(db, transaction);
   return transaction.key;

@@ -16,6 +16,7 @@
 #include "api/week_total_point_award.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
+#include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "model/opponent_data.h"
 #include "model/opponent_type.h"
@@ -684,6 +685,42 @@ API_HANDLER(GetGuildCupRanks) {
                     static_cast<int>(i) + 1});
   }
   request.Reply("guild_rankings", rows);
+}
+
+// The newest club's record in the running cup, as the server keeps it: the matches stored for it (those a whistle
+// cleared included), the matches that count on today's play day, its union points and its whistles. Journeys check that
+// a killed game or server neither lost nor doubled a match.
+CONTROL("union-cup-points", "") {
+  Database& db = control.db;
+  Club newest = Club::Newest(db);
+  newest.MakeCurrent();
+  const Cup cup = GuildCupSchedulesDataManager::GetHeldPeriodData(newest.user.division_id);
+  if (!cup) throw std::runtime_error("no union cup is running");
+  const int me = newest.id();
+  const int matches =
+      db.Value("SELECT COUNT(*) FROM guild_cup_points WHERE schedule_id = ? AND user_id = ?", cup->id, me).Int();
+  int whistles = 0;
+  for (const UserItemStack& stack : newest.Items(Constant("HEAL_ITEM_CATEGORY_UNION_REMATCH_WHISTLE")))
+    whistles += stack.cnt;
+  const int day = OpenDay(*cup);
+  control.answer = "matches " + std::to_string(matches) + " today " +
+                   std::to_string(day == 0 ? 0 : PlayedToday(db, cup->id, me, day)) + " pennant " +
+                   std::to_string(newest.user.guild_point) + " whistles " + std::to_string(whistles);
+}
+
+// Sets how many whistles the newest club holds.
+CONTROL("union-cup-whistles", "COUNT") {
+  Club newest = Club::Newest(control.db);
+  const auto whistle = ItemDataManager::GetItemFromCategoryID(
+      static_cast<ItemCategoryId>(Constant("HEAL_ITEM_CATEGORY_UNION_REMATCH_WHISTLE")), 0);
+  if (!whistle) throw std::runtime_error("the content has no whistle");
+  const int item_id = whistle->id;
+  const int wanted = std::max(0, control.Number(0));
+  const int held = newest.ItemCount(item_id);
+  if (held > wanted) newest.Spend(item_id, held - wanted);
+  if (held < wanted) newest.GrantItem(item_id, wanted - held);
+  newest.Save();
+  control.answer = std::to_string(newest.ItemCount(item_id));
 }
 
 // The running cup of the newest club's division is decided now, with the newest club's union at that rank: the

@@ -166,10 +166,16 @@ void UnionCupDataManager::GoToUnionCupSceneFromResult() {
   changer->SceneSetActive(SceneName::UNION_CUP_REWARD, false);
   changer->DeleteScene(SceneName::UNION_CUP_REWARD);
   const StatusCode status = mMessanger->mStatusCode;
-  if (status == StatusCode::GUILD_CUP_NOT_JOIN) return Say("MSG_GUILDCUP_D_GUILDCUPBEFORE4");
+  // From the spent log-in bonus the only way on is the home screen, as on the way in.
+  const auto to_top = [] {
+    if (Current() == SceneName::LOGIN_BONUS) ChangeTo(SceneName::TOP);
+  };
+  if (status == StatusCode::GUILD_CUP_NOT_JOIN) return Say("MSG_GUILDCUP_D_GUILDCUPBEFORE4", to_top);
   if (status == StatusCode::GUILD_NOT_BELONG)
     return UnionClient::UnionMessageDialog(Utility::StringFormat(TextDataManager::Change("MSG_ERROR_33"), "54"),
-                                           BaseDialog::ButtonType::Ok);
+                                           BaseDialog::ButtonType::Ok, [to_top](int result) {
+                                             if (result == 0) to_top();
+                                           });
   if (status != StatusCode::SUCCESS) return;
   if (isInsession()) return ChangeTo(SceneName::UNION_CUP_TOP_MENU);
   Say("MSG_GUILDCUP_B_NEXTWAIT");
@@ -299,6 +305,7 @@ int UnionCup::Messanger::sumOneDayScore(const std::shared_ptr<DailyGetPoint>& po
 
 void UnionCup::Messanger::Sent(Network::Command command) {
   mCommand = command;
+  mStatusCode = Network::StatusCode::BEFORE_SEND;
   m_connect = true;
 }
 

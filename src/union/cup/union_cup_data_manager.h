@@ -103,7 +103,9 @@ class Messanger {
   bool mMasterDownload = false;  // A set-up of the tables that GetGuild started is running.
   std::shared_ptr<GuildCupResult> mCurrentGuildCupResult;
   std::optional<int> mCurrentGuildCupScheduleId;
-  Network::StatusCode mStatusCode = Network::StatusCode::NON;
+  // The status of the last reply handled: BEFORE_SEND from a request until its reply, through the common error
+  // handling's retries.
+  Network::StatusCode mStatusCode = Network::StatusCode::BEFORE_SEND;
   bool mNotBelong = false;
   std::shared_ptr<FinishedGuildCupResult> mFinishedGuildCupResult;
   std::shared_ptr<GuildCupMember> mMineGuildCupMember;

@@ -181,6 +181,8 @@ void GuildCupTopMenuScene::updateMessage() {
   using Network::StatusCode;
   Messanger& messenger = Messenger();
   if (m_state == NetworkState::NONE || messenger.IsConnect()) return;
+  // The common error handling is trying again: the reply is still to come.
+  if (messenger.mStatusCode == StatusCode::BEFORE_SEND) return;
   const NetworkState state = m_state;
   m_state = NetworkState::NONE;
   if (state == NetworkState::GET_GUILD_CUP_RANKING) {
@@ -472,6 +474,8 @@ void UnionCupUserMenu::step() {
         }
         m_internal_state = INTERNAL_STATE::MAIN;
       } else if (main && m_next_state == m_now_state) {
+        // Without a reply the common error handling is asking to try again, or leaves for the title.
+        if (messenger.mStatusCode == StatusCode::BEFORE_SEND) break;
         // A reply without an opponent is taken as none: the screen stays.
         if (messenger.mCommand == Network::Command::GetGuildCupMatchOpponent &&
             messenger.mStatusCode == StatusCode::SUCCESS && messenger.mOpponent) {
@@ -487,6 +491,7 @@ void UnionCupUserMenu::step() {
         messenger.UseRematchGuildCup();
         m_internal_state = INTERNAL_STATE::MAIN;
       } else if (main && m_next_state == m_now_state) {
+        if (messenger.mStatusCode == StatusCode::BEFORE_SEND) break;
         // Every status but success ends in the idle screen; the dialogs that leave the screen still do.
         if (messenger.mStatusCode == StatusCode::SUCCESS) {
           request(STATE::RESET_SUCCESS);
