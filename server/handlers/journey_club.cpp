@@ -87,6 +87,7 @@ void ScoutFootballers(Club& club) {
   }
 }
 
+// Every item, formation and title, and the points that a club of some seasons holds.
 void CollectEverything(Club& club) {
   for (const auto& item : ItemDataManager::AllData()) {
     if (item->category >= ItemCategoryId::POINT_CLUB_MONEY && item->category <= ItemCategoryId::POINT_UNION) continue;
@@ -101,6 +102,7 @@ void CollectEverything(Club& club) {
   club.user.game_point = std::min(500'000, Constant("MAX_GAME_POINT"));
   club.user.free_money = std::min(5'000, Constant("MAX_MONEY"));
   club.user.medal = std::min(800, Constant("MAX_MEDAL"));
+  club.user.guild_point = std::min(200, Constant("MAX_GUILD_POINT"));
 }
 
 // The next unknown device that logs in gets this club. The answer is its transfer id.
