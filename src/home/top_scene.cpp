@@ -490,7 +490,9 @@ bool TopScene::OnLogin(Message& message) {
   NetworkManager::mInstance()->StartSession(reply.mSessionId);
   SaveDataManager::Data()->division_id = User()->division_id;
   SaveDataManager::Save();
-  LoginBonusScene::mLoginBonusAll = reply.mLoginBonusAll;
+  // A day that began during play opens as its first start would: its bonuses, then the notice of the cups held.
+  GameStateManager::HoldLoginBonus(reply.mLoginBonusAll);
+  LoginBonusScene::mEntryCups = GameStateManager::GetEntryCupData();
   GameStateManager::mWebsocketJwt = reply.mJwt;
   GoToLoginBonus();
   return true;
