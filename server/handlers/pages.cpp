@@ -16,6 +16,7 @@
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
+#include "masterdata/tables/guild_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"
 #include "masterdata/tables/table_support.h"
@@ -27,6 +28,7 @@
 #include "platform/base/text.h"
 #include "server/content.h"
 #include "server/handler.h"
+#include "server/handlers/union_cup.h"
 
 namespace server {
 namespace {
@@ -329,6 +331,17 @@ std::string CupAwards(const Page& page, int type, int schedule_id, int grade, in
   return html + fmt::format("<table><tr><th>{}</th><th>{}</th></tr>{}</table>", words.places, words.prize, rows);
 }
 
+std::string PrizeOf(const Page& page, const AwardItem& award) {
+  return PrizeName(page, award.target_type, award.target_value, award.cnt);
+}
+
+// A union item for the union's stock.
+std::string PrizeOf(const Page& page, const AwardGuildItem& prize) {
+  const auto item = GuildItemsDataManager::Get(prize.guild_item_id);
+  const std::string name = item ? page.Text("guild_items", item->id, "name", item->name) : std::string("?");
+  return Escaped(name) + " ×" + std::to_string(prize.cnt);
+}
+
 // A union cup's pages fill the rows of their tables, whose headings are the page's own: the cup's name, its play days,
 // what a match costs and how many a day counts; the union's participation award; the week-total awards.
 std::string UnionCupPage(const Page& page, int schedule_id, std::string html) {
@@ -350,6 +363,15 @@ std::string UnionCupPage(const Page& page, int schedule_id, std::string html) {
   for (const GuildCupItemData& award : cup->mJoinAwads)
     join += "<tr><td>" + std::to_string(cup->condition_join_award) + "</td><td>" +
             PrizeName(page, award.target_type, award.target_value, award.cnt) + "</td></tr>";
+  const auto places = [&page](auto prizes_of) {
+    std::string rows;
+    for (int place = 1; place <= 3; ++place) {
+      std::string names;
+      for (const auto& prize : prizes_of(place)) names += (names.empty() ? "" : ", ") + PrizeOf(page, prize);
+      if (!names.empty()) rows += "<tr><td>" + std::to_string(place) + "</td><td>" + names + "</td></tr>";
+    }
+    return rows;
+  };
   std::string week;
   for (const GuildWeekTotalPointItemData& award : cup->mWeekTotalPointAwardItems)
     week += "<tr><td>" + std::to_string(award.week_total_point) + "</td><td>" +
@@ -361,6 +383,8 @@ std::string UnionCupPage(const Page& page, int schedule_id, std::string html) {
   html = Replace(html, "{guild_cup_change_cost}", std::to_string(constant("GUILD_CUP_CHANGE_COST")));
   html = Replace(html, "{guild_cup_join}", join);
   html = Replace(html, "{guild_cup_week}", week);
+  html = Replace(html, "{guild_cup_places}", places(UnionPrizes));
+  html = Replace(html, "{guild_cup_member_places}", places(IndividualAwards));
   return html;
 }
 

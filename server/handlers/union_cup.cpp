@@ -323,6 +323,8 @@ void ReplyUserResult(Request& request, const char* key, int schedule_id) {
   request.Reply(key, UserResult(request.db, schedule_id, request.club().id(), guild_id));
 }
 
+}  // namespace
+
 // The union's prizes by its place: union items for its stock.
 std::vector<AwardGuildItem> UnionPrizes(int guild_ranking) {
   switch (guild_ranking) {
@@ -351,6 +353,8 @@ std::vector<AwardItem> IndividualAwards(int in_guild_ranking) {
       return {};
   }
 }
+
+namespace {
 
 // The union's prizes go to its stock once, with the first of its members whose outcome is decided.
 void GrantUnionPrizes(Database& db, int schedule_id, int guild_id, int guild_ranking) {

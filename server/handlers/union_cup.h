@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "api/union_cup_records.h"
 #include "union/guild.h"
@@ -17,5 +18,9 @@ GuildCupResult UnionCupStanding(Request& request, int guild_id, int schedule_id)
 bool UnionCupClosed(Database& db, int schedule_id);
 // The union as the game shows it; none for a union that is gone.
 std::optional<Guild> UnionRecord(Database& db, int guild_id);
+// What a decided cup gives: the union's prizes for its stock by its final place, and a member's own awards by its
+// place inside the union. The cup's information pages list them.
+std::vector<AwardGuildItem> UnionPrizes(int guild_ranking);
+std::vector<AwardItem> IndividualAwards(int in_guild_ranking);
 
 }  // namespace server
