@@ -97,8 +97,8 @@ int Authenticate(const Request& request, const HttpRequest& http) {
 }
 
 // Runs a checked request's handler for its club, in one transaction, and remembers the reply for a resend.
-std::string Handle(Database& db, const std::string& path, const Registry::Handler& handler, Request& request,
-                   int user_id) {
+std::string HandleInTransaction(Database& db, const std::string& path, const Registry::Handler& handler,
+                                Request& request, int user_id) {
   Transaction transaction(db);
   ReplyMemory memory(db, user_id, path, request);
   if (std::optional<Json> earlier = memory.Recall()) return Seal(std::move(*earlier), request.status);
@@ -120,6 +120,27 @@ std::string Handle(Database& db, const std::string& path, const Registry::Handle
   memory.Remember(reply);
   transaction.Commit();
   return Seal(std::move(reply), request.status);
+}
+
+// A refusal has undone all that the request changed; its reply still tells the club's user record as it is stored, as
+// every reply to a club does, so that a game that learns of a change made while it was away (a union left behind, a
+// club expelled) does not go on with the record it held.
+std::string Handle(Database& db, const std::string& path, const Registry::Handler& handler, Request& request,
+                   int user_id) {
+  try {
+    return HandleInTransaction(db, path, handler, request, user_id);
+  } catch (const Refusal& refusal) {
+    if (user_id == 0) throw;
+    std::optional<Json> user;
+    try {
+      user = platform::ToJson(Club(db, user_id).user);
+    } catch (const Refusal&) {
+      throw refusal;
+    }
+    Json reply = request.reply;
+    reply["common"] = Json::Object({{"user", std::move(*user)}});
+    return Seal(std::move(reply), refusal.status);
+  }
 }
 
 const std::pair<const std::string, Registry::Handler>& HandlerNamed(const std::string& name) {

@@ -267,7 +267,7 @@ void UnionInfoWindow::handleReply(ApiType api) {
           m_unionLogWindow = window ? window->Get<UnionLogWindow>() : nullptr;
         }
       } else if (status == Status::GUILD_NOT_BELONG) {
-        notice(Format("MSG_ERROR_33", static_cast<int>(Status::GUILD_NOT_BELONG)), [this] {
+        notice(Format("MSG_ERROR_33", name), [this] {
           if (const Ref<UnionScene> scene = UnionScene::Instance())
             scene->SetNextState(UnionScene::State::CMN_UNION_OFFER_CHECK);
           close(ResultType::Normal);

@@ -56,9 +56,8 @@ void UnionInvitationWindow::SetData(Type type, const GuildScoutUser* user) {
   if (e_ClubEmblemImage) GameCommonManager::SetEmblemItemImage(e_ClubEmblemImage, club.emblem_item_id, true);
   platform::SetText(e_ChatNameText, Format("MSG_CLUBINFO_T_CHATNAME", club.short_club_name));
   platform::SetText(e_ClubLevelText, Format("MSG_COMMON_T_LEVELNUM", club.level));
-  if (const auto town = HometownDataManager::Get(club.hometown_id)) {
-    platform::SetText(e_HomeTownNameText, Format("MSG_CLUBINFO_T_HOMENAME", town->name));
-  }
+  // The row has its own title, so it shows the town alone, as the club card does.
+  if (const auto town = HometownDataManager::Get(club.hometown_id)) platform::SetText(e_HomeTownNameText, town->name);
   platform::SetText(e_ClubIdText, Format("MSG_GUILD_T_OFFERMESSAGE", std::to_string(club.invitation_id)));
   const bool offer = type == Type::OFFER;
   e_InfoOfferBase->SetActive(offer);

@@ -277,7 +277,11 @@ TEST_F(UnionServerTest, ExpellingWaitsForTheCupAndReachesTheClubAway) {
   EXPECT_EQ(StatusOf(Command::SaveGuild, R"({"sub_master1_user_id": )" + server.Control("club newest user_id") + "}"),
             StatusCode::SUCCESS);
   EXPECT_EQ(server.Control("union-expel"), "0");
-  EXPECT_EQ(StatusOf(Command::GetGuild), StatusCode::GUILD_NOT_BELONG);
+  // The refusal itself tells the player's game that its union is gone.
+  const Json refused = Post(Command::GetGuild);
+  EXPECT_EQ(refused["result_code"].AsInt(), Code(StatusCode::GUILD_NOT_BELONG));
+  EXPECT_EQ(refused["common"]["user"]["guild_id"].AsInt(), 0);
+  EXPECT_EQ(refused["common"]["user"]["guild_name"].AsString(), "");
   EXPECT_EQ(Post(Command::GetGuildUserProposals, R"({"type": 2})")["common"]["user"]["guild_id"].AsInt(), 0);
 }
 

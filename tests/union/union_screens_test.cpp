@@ -317,6 +317,25 @@ TEST_F(UnionScreensTest, AnApplicationWindowLeftUntouchedClosesAtOnceAndAskForAT
   EXPECT_EQ(closed, -1);
 }
 
+// A club that has lost its own union while looking at another's log is told so with that union's name.
+TEST_F(UnionScreensTest, AnotherUnionsLogRefusedForALostUnionNamesIt) {
+  Guild other;
+  other.guild_id = 9;
+  other.guild_name = "Northern Lights";
+  DialogManager::GetInstance()->CallUnionInfoDialog(UnionInfoWindowType::Other, other, GuildStatus{}, nullptr);
+  driver.Step(2);
+  PreparedReplies replies;
+  replies.AddStatus(Status::GUILD_NOT_BELONG);
+  platform::World::FindAll<UnionInfoWindow>().front()->ClickLog();
+  WaitForTransport();
+  driver.Step(2);
+  EXPECT_EQ(DialogText(), Format("MSG_ERROR_33", "Northern Lights"));
+  EXPECT_NE(DialogText().find("Northern Lights"), std::string::npos);
+  AnswerDialog();
+  driver.Step(1);
+  EXPECT_EQ(scene->GetNextState(), UnionScene::State::CMN_UNION_OFFER_CHECK);
+}
+
 // ---- The information screen
 
 TEST_F(UnionScreensTest, ALeaderWithMembersCannotDisbandAndAMemberSeesNoEditButtons) {
