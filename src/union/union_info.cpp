@@ -267,6 +267,8 @@ void UnionInfo::OnStep() {
     case STATE::LEAVE:
     case STATE::DISBAND:
       return leave();
+    case STATE::LOST:
+      return lost();
   }
 }
 
@@ -525,8 +527,16 @@ void UnionInfo::update() {
     }
     case INTERNAL_STATE::TERM: {
       if (Messenger()->IsConnect()) return;
+      const bool sent = std::exchange(m_saveSent, false);
+      // A save refused because the club is no longer in the union: the notice of the discharge, then out.
+      if (sent && Messenger()->mStatusCode() == Status::GUILD_NOT_BELONG && Messenger()->mNotBelong()) {
+        m_fieldBeforeSave.reset();
+        m_keeperBeforeSave.reset();
+        m_confirm_text.reset();
+        return leaveUnionLost(true);
+      }
       // A refused save, or none, leaves the cache's kits as they were, not as they were sent or tried on.
-      const bool saved = std::exchange(m_saveSent, false) && Messenger()->mStatusCode() == Status::SUCCESS;
+      const bool saved = sent && Messenger()->mStatusCode() == Status::SUCCESS;
       if (const auto guild = Cached(); guild && !saved) {
         if (m_fieldBeforeSave && guild->field_guild_uniform_items)
           static_cast<GuildUniformItems&>(*guild->field_guild_uniform_items) = *m_fieldBeforeSave;
@@ -568,6 +578,8 @@ void UnionInfo::leave() {
       return;
     case INTERNAL_STATE::MAIN:
       if (Messenger()->IsConnect()) return;
+      // A club expelled meanwhile has been told so by the request layer, and has no union to stay in.
+      if (Messenger()->mStatusCode() == Status::GUILD_NOT_BELONG) return leaveUnionLost(false);
       // Only a withdrawal that the server made leads out; a refusal has had its error and leaves the union as it was.
       if (Messenger()->mStatusCode() != Status::SUCCESS) return setState(STATE::IDLE);
       openDialog(Format(disband ? "MSG_GUILD_D_GUILDINFO6" : "MSG_GUILD_D_GUILDINFO7", m_unionName), false);
@@ -581,6 +593,23 @@ void UnionInfo::leave() {
         setState(STATE::IDLE);
       return;
   }
+}
+
+void UnionInfo::leaveUnionLost(bool tell) {
+  setState(STATE::LOST);
+  if (tell) {
+    openDialog(Format("MSG_ERROR_33", static_cast<int>(Status::GUILD_NOT_BELONG)), false);
+  } else {
+    m_dialog_result = static_cast<int>(BaseDialog::Result::Ok);
+  }
+}
+
+void UnionInfo::lost() {
+  // Once the notice is read, whichever dialog told it.
+  if (m_dialog_result != static_cast<int>(BaseDialog::Result::Ok) || DialogManager::GetInstance()->IsExistDialogAll())
+    return;
+  if (m_unionScene) m_unionScene->GoToFreeTop();
+  setState(STATE::IDLE);
 }
 
 // ---- The preview

@@ -25,7 +25,7 @@ class UnionMessageWindow;
 class UnionInfo : public UnionPanel {
  public:
   MEMBER_ENUM(STATE, IDLE, NATIONALITY, STANCE, COMMENT, LANGUAGE, EMBLEM, SHIRT_FP, PANTS_FP, SOCKS_FP, SHIRT_GK,
-              PANTS_GK, SOCKS_GK, UPDATE, LEAVE_CONFIRM, LEAVE, DISBAND_CONFIRM, DISBAND);
+              PANTS_GK, SOCKS_GK, UPDATE, LEAVE_CONFIRM, LEAVE, DISBAND_CONFIRM, DISBAND, LOST);
   MEMBER_ENUM(INTERNAL_STATE, INIT, MAIN, TERM);
   MEMBER_ENUM(ImageBtn, EMBLEM, SHIRT_FP, PANTS_FP, SOCKS_FP, SHIRT_GK, PANTS_GK, SOCKS_GK, NUM);
   static constexpr std::array<const char*, 7> m_ImageBtnChangeTextTable = {
@@ -112,6 +112,10 @@ class UnionInfo : public UnionPanel {
   void update();
   void leaveConfirm();
   void leave();
+  // The club is no longer in the union: after the notice (shown here when `tell`, else by the request layer), the
+  // screens of a club without a union.
+  void leaveUnionLost(bool tell);
+  void lost();
   void openDialog(const std::string& text, bool yes_no);
   void turnPreview();
   void hidePreview();

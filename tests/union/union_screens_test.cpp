@@ -377,6 +377,51 @@ TEST_F(UnionScreensTest, ARefusedLeaveStaysInTheUnion) {
   EXPECT_NE(scene->GetNowState(), UnionScene::State::CMN_UNION_OFFER_CHECK);
 }
 
+// A club expelled while it looked at the union's information is told so, whether it tried to leave or to save, and
+// goes to the screens of a club without a union instead of staying on a union it is no longer in.
+TEST_F(UnionScreensTest, ALeaveOrASaveOfAnExpelledClubEndsOutsideTheUnion) {
+  guild->master_user_id = 5;
+  guild->sub_master1_user_id = 1;
+  SetTable<GuildItemsDataManager>(
+      "id,name,category,avatar_part_type,avatar_player_type\n2,Blue shirt,1,1,0\n6,Red shirt,1,1,0");
+  for (const bool leaving : {true, false}) {
+    SCOPED_TRACE(leaving ? "leave" : "save");
+    messenger().mGuild() = guild;
+    auto info = Panel<UnionInfo>("Scene/Union/UnionInfo");
+    scene->SetNextState(scene->GetNowState());
+    PreparedReplies replies;
+    if (leaving) {
+      replies.AddStatus(Status::GUILD_NOT_BELONG);
+      info->OnClickLeave();
+      driver.Step(1);
+      AnswerDialog(BaseDialog::Result::Yes);
+    } else {
+      replies.Add(R"({"items": [{"guild_item_id": 2, "category": 1, "cnt": 1},
+                                {"guild_item_id": 6, "category": 1, "cnt": 1}]})");
+      replies.AddStatus(Status::GUILD_NOT_BELONG);
+      info->OnClickShirtFP();
+      WaitForTransport();
+      driver.Step(3);
+      info->e_UnionDesignWindow->Select(1);
+      driver.Step(2);
+      info->e_UnionDesignWindow->OnClickOK();
+      AnswerDialog(BaseDialog::Result::Yes);
+    }
+    driver.Step(2);
+    WaitForTransport();
+    driver.Step(4);
+    EXPECT_EQ(DialogText(), Format("MSG_ERROR_33", static_cast<int>(Status::GUILD_NOT_BELONG)));
+    EXPECT_EQ(scene->GetNextState(), scene->GetNowState());
+    AnswerDialog();
+    driver.Step(2);
+    EXPECT_EQ(DialogText(), "");
+    EXPECT_EQ(scene->GetNextState(), UnionScene::State::CMN_UNION_OFFER_CHECK);
+    EXPECT_EQ(info->GetState(), UnionInfo::STATE::IDLE);
+    info->node()->Destroy();
+    driver.Step(1);
+  }
+}
+
 TEST_F(UnionScreensTest, ARefusedSaveGivesTheKitItsPartsBack) {
   SetTable<GuildItemsDataManager>(
       "id,name,category,avatar_part_type,avatar_player_type\n2,Blue shirt,1,1,0\n6,Red shirt,1,1,0");
