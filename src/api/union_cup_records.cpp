@@ -28,3 +28,15 @@ std::shared_ptr<DailyGetPoint> UserGuildCupResult::GetPoints(int day) const {
       return nullptr;
   }
 }
+
+bool GuildCupMemberToSortAtInGuildRanking(const std::shared_ptr<GuildCupMember>& a,
+                                          const std::shared_ptr<GuildCupMember>& b) {
+  // 0: ranked, 1: unranked, 2: null.
+  const auto group = [](const std::shared_ptr<GuildCupMember>& m) {
+    if (!m) return 2;
+    return m->in_guild_ranking && *m->in_guild_ranking != 0 ? 0 : 1;
+  };
+  const int ga = group(a), gb = group(b);
+  if (ga != gb) return ga < gb;
+  return ga == 0 && *a->in_guild_ranking < *b->in_guild_ranking;
+}

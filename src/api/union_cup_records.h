@@ -132,3 +132,8 @@ struct FinishedGuildCupResult {
   RECORD(FinishedGuildCupResult, FIELDS(guild_cup_schedule_id, ranking_guild_id, guild_ranking, in_guild_ranking,
                                         guild_award_items, individual_award_items, join_award_items))
 };
+
+// The member ranking's order: ranked members (a rank that is there and not 0) first, by rank; then the unranked; then
+// null members. A strict weak order for a stable sort.
+bool GuildCupMemberToSortAtInGuildRanking(const std::shared_ptr<GuildCupMember>& a,
+                                          const std::shared_ptr<GuildCupMember>& b);

@@ -89,12 +89,11 @@ void GuildCupTopMenuScene::init() {
   // Back from the club information window, the views stay as they were.
   if (GameStateManager::mIsClubInformation) return;
   destroyUnionCupInfo();
+  destroyRanking();
   SceneBaseInMenuCommon::init();
   ShownTopMenu() = Ref<GuildCupTopMenuScene>(this);
   GameStateManager::mGameMode = GameStateManager::GameMode::Guild;
   m_state = NetworkState::NONE;
-  Show(eRankingObj, false);
-  Show(eOtherObj, false);
   Show(eUnionMainObj, true);
   Messanger& messenger = Messenger();
   const int schedule_id = messenger.mCurrentGuildCupResult ? messenger.mCurrentGuildCupScheduleId.value_or(0) : 0;
@@ -105,7 +104,8 @@ void GuildCupTopMenuScene::init() {
     }
     Set(eGuildCupTitleText, CupTitle(schedule_id));
   }
-  if (eSituation) eSituation->Init(messenger.mGuild, schedule_id, messenger.mCurrentGuildCupResult, true);
+  if (eSituation)
+    eSituation->Init(Ref<GuildCupTopMenuScene>(this), messenger.mGuild, schedule_id, messenger.mCurrentGuildCupResult);
   Show(eBtnLobby, true);
   Show(eBtnGetReady, true);
   SimpleTutorialManager::CheckShow(SimpleTutorialManager::Mode::GuildCup, nullptr);
@@ -116,6 +116,7 @@ void GuildCupTopMenuScene::exit() {
   // The club information window opens over the scene, which keeps its views for the way back.
   if (GameStateManager::mIsClubInformation) return;
   destroyUnionCupInfo();
+  destroyRanking();
   SceneBaseInMenuCommon::exit();
 }
 
@@ -180,84 +181,38 @@ void GuildCupTopMenuScene::BackToScene() {
 void GuildCupTopMenuScene::updateMessage() {
   using Network::StatusCode;
   Messanger& messenger = Messenger();
-  if (m_state == NetworkState::NONE || messenger.IsConnect()) return;
+  if (m_state != NetworkState::GET_GUILD_CUP_RANKING || messenger.IsConnect()) return;
   // The common error handling is trying again: the reply is still to come.
   if (messenger.mStatusCode == StatusCode::BEFORE_SEND) return;
-  const NetworkState state = m_state;
   m_state = NetworkState::NONE;
-  if (state == NetworkState::GET_GUILD_CUP_RANKING) {
-    const bool shown =
-        (messenger.mCommand == Network::Command::GetGuildCupRanks && messenger.mStatusCode == StatusCode::SUCCESS) ||
-        messenger.mStatusCode == StatusCode::GUILD_CUP_RANKING_NOT_FOUND;
-    if (shown) showRanking();
-    return;
+  // A cup without a ranking yet opens the view with its line for a missing ranking.
+  const bool shown =
+      (messenger.mCommand == Network::Command::GetGuildCupRanks && messenger.mStatusCode == StatusCode::SUCCESS) ||
+      messenger.mStatusCode == StatusCode::GUILD_CUP_RANKING_NOT_FOUND;
+  if (!shown) return;
+  if (!mUnionCupRanking) {
+    const Ref<Node> view = platform::Instantiate(UnionCupRanking::kTemplate, node());
+    mUnionCupRanking = view ? view->Get<UnionCupRanking>() : nullptr;
+    if (!mUnionCupRanking) return;
+  } else {
+    mUnionCupRanking->RegeneratePanels();
   }
-  // Another union's standing.
-  if (messenger.mStatusCode != StatusCode::SUCCESS || !m_openedRanking) return;
-  Show(eRankingObj, false);
-  Show(eOtherObj, true);
-  Set(eOtherTitleText, CupTitle(messenger.mRankingGuildCupScheduleId));
-  if (eOtherSituation)
-    eOtherSituation->Init(m_openedRanking->guild, messenger.mRankingGuildCupScheduleId, messenger.mGuildCupResult,
-                          false);
-  if (const auto menu = MenuCommon::Instance())
-    menu->SetOnButtonClickReturnCallback(Bind([this] { backFromOtherUnion(); }));
-}
-
-void GuildCupTopMenuScene::showRanking() {
-  Messanger& messenger = Messenger();
+  mUnionCupRanking->node()->SetActive(true);
+  mUnionCupRanking->Init(Bind([this] { backFromRanking(); }), false);
   Show(eUnionMainObj, false);
-  Show(eRankingObj, true);
-  Set(eRankingTitleText, CupTitle(messenger.mRankingGuildCupScheduleId));
-  for (const auto& row : m_rows) row->Destroy();
-  m_rows.clear();
-  Show(eRankingRowBase, false);
-  Show(eMyRankingRowBase, false);
-  const bool none = !messenger.mGuildRankings;
-  Show(eNonRecordText, none);
-  Set(eNonRecordText, Text("MSG_GUILD_T_NO_GAMEPLAY_DATA"));
-  if (!none && eRankingRows) {
-    const auto user = GameStateManager::mUserData.mValue();
-    for (const auto& ranking : *messenger.mGuildRankings) {
-      if (!ranking) continue;
-      const bool own = ranking->guild && user && ranking->guild->guild_id == user->guild_id;
-      const Ref<Node>& base = own && eMyRankingRowBase ? eMyRankingRowBase : eRankingRowBase;
-      if (!base) continue;
-      const Ref<Node> row = base->Clone(eRankingRows);
-      row->SetActive(true);
-      if (const auto panel = row->Get<UnionRankPanel>()) panel->Init(ranking, own);
-      m_rows.push_back(row);
-    }
-  }
-  if (const auto menu = MenuCommon::Instance())
-    menu->SetOnButtonClickReturnCallback(Bind([this] { backFromRanking(); }));
-}
-
-void GuildCupTopMenuScene::OpenOtherUnion(const std::shared_ptr<GuildRanking>& ranking) {
-  if (m_state != NetworkState::NONE || Messenger().IsConnect()) return;
-  m_state = NetworkState::GET_GUILD_CUP_RESULTS;
-  m_openedRanking = ranking;
-  Messenger().GetGuildCupResults(ranking->guild->guild_id, Messenger().mRankingGuildCupScheduleId, [](bool handled) {
-    if (handled) return true;
-    if (Messenger().mStatusCode == Network::StatusCode::GUILD_NOT_FOUND) {
-      Say(Text("MSG_GUILDCUP_D_UNIONNOTFOUND"));
-      return true;
-    }
-    return false;
-  });
 }
 
 void GuildCupTopMenuScene::backFromRanking() {
-  Show(eRankingObj, false);
   Show(eUnionMainObj, true);
+  destroyRanking();
   if (const auto menu = MenuCommon::Instance()) menu->SetOnButtonClickReturnCallback(Bind([this] { BackToScene(); }));
 }
 
-void GuildCupTopMenuScene::backFromOtherUnion() {
-  Show(eOtherObj, false);
-  Show(eRankingObj, true);
-  if (const auto menu = MenuCommon::Instance())
-    menu->SetOnButtonClickReturnCallback(Bind([this] { backFromRanking(); }));
+void GuildCupTopMenuScene::destroyRanking() {
+  if (!mUnionCupRanking) return;
+  mUnionCupRanking->finalize();
+  mUnionCupRanking->node()->Destroy();
+  mUnionCupRanking = nullptr;
 }
 
 // --- The user menu.

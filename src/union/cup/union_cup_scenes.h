@@ -7,12 +7,12 @@
 
 #include "core/scene_base.h"
 #include "platform/ui/forward.h"
+#include "union/cup/union_cup_ranking_view.h"
 #include "union/cup/union_cup_situation.h"
 
 class AwardIcon;
 class RemainingTime;
 class LockBase;
-struct GuildRanking;
 struct GuildCupSchedulesData;
 struct GuildWeekTotalPointItemData;
 struct ItemStack;
@@ -36,35 +36,30 @@ class GuildCupTopMenuScene : public SceneBaseInMenuCommon {
   void ClickLobby();
   void BackToScene();
   void exit() override;
-  // From a row of the ranking.
-  void OpenOtherUnion(const std::shared_ptr<GuildRanking>& ranking);
 
   static Ref<GuildCupTopMenuScene> Shown();
 
  private:
   void updateMessage();
-  void showRanking();
   void backFromRanking();
-  void backFromOtherUnion();
+  void destroyRanking();
   void backFromUnionCupInfo();
   void destroyUnionCupInfo();
 
   NetworkState m_state = NetworkState::NONE;
-  std::shared_ptr<GuildRanking> m_openedRanking;
-  Ref<platform::Text> eGuildCupTitleText, eRankingTitleText, eNonRecordText, eOtherTitleText;
+  Ref<platform::Text> eGuildCupTitleText;
   Ref<RemainingTime> eRemainingTime;
-  Ref<Node> eUnionMainObj, eRankingObj, eRankingRows, eRankingRowBase, eMyRankingRowBase, eOtherObj;
-  Ref<UnionCupSituation> eSituation, eOtherSituation;
-  std::vector<Ref<Node>> m_rows;
+  Ref<Node> eUnionMainObj;
+  Ref<UnionCupSituation> eSituation;
+  // The ranking of unions, made on the first reply and kept until the user goes back.
+  Ref<UnionCupRanking> mUnionCupRanking;
   // The information pages, made from their template on the first tap and kept until the scene is left.
   Ref<Node> eBtnLobby, eBtnGetReady;
   std::string m_unionCupInfoTemplate = "Scene/UnionCup/UnionCupInfo";
   Ref<Node> m_unionCupInfoObj;
 
   COMPONENT(GuildCupTopMenuScene,
-            OPTIONAL(eGuildCupTitleText, eRankingTitleText, eNonRecordText, eOtherTitleText, eRemainingTime,
-                     eUnionMainObj, eRankingObj, eRankingRows, eRankingRowBase, eMyRankingRowBase, eOtherObj,
-                     eSituation, eOtherSituation, eBtnLobby, eBtnGetReady),
+            OPTIONAL(eGuildCupTitleText, eRemainingTime, eUnionMainObj, eSituation, eBtnLobby, eBtnGetReady),
             HANDLERS(ClickRanking, ClickCupInfo, ClickGetReady, ClickLobby, BackToScene))
 };
 

@@ -36,6 +36,9 @@ inline void Show(const Ref<platform::Text>& text, bool show) {
 // "1st", "2nd", ...
 inline std::string Ordinal(int rank) { return std::to_string(rank) + GameCommonManager::GetRankEndString(rank); }
 
+// Lets the pictures under a node go: their textures are unloaded once nothing else holds them.
+void ReleasePictures(const Ref<Node>& node);
+
 inline UnionCupDataManager& Cup() { return *UnionCupDataManager::GetInstance(); }
 inline Messanger& Messenger() { return *UnionCupDataManager::GetInstance()->mMessanger; }
 
