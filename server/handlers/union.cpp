@@ -365,7 +365,7 @@ void SeedRivalUnions(Database& db, int caller_id) {
       GrantInitialItems(db, row->union_id);
       Note(db, row->union_id, kBecameLeader, user_id, club.user.club_name);
       // The sample's two past cups, the one before last first.
-      for (const auto& [schedule_id, ranking, points] : {std::tuple{4, 2 + row->union_id, 900 - 60 * row->union_id},
+      for (const auto& [schedule_id, ranking, points] : {std::tuple{4, row->union_id, 900 - 60 * row->union_id},
                                                          std::tuple{3, 4 - row->union_id, 700 + 80 * row->union_id}}) {
         if (!GuildCupSchedulesDataManager::Get(schedule_id)) continue;
         db.Run("INSERT OR IGNORE INTO guild_cup_standings VALUES (?, ?, ?, ?)", row->union_id, schedule_id, ranking,
@@ -386,6 +386,10 @@ void SeedRivalUnions(Database& db, int caller_id) {
     const std::vector<int> members = MembersOf(db, guild_id);
     if (members.size() > 1) db.Run("UPDATE guilds SET sub1_id = ? WHERE guild_id = ?", members[1], guild_id);
     AwardTrophies(db, guild_id);
+    // The members played the past cups for the points that the union stands with.
+    for (const SqlRow& standing :
+         db.Rows("SELECT schedule_id, points FROM guild_cup_standings WHERE guild_id = ?", guild_id))
+      SeedPastCupPoints(db, guild_id, standing["schedule_id"].Int(), standing["points"].Int());
   }
   // Rivals outside a union that would like to join one, so that a leader's search finds them.
   for (const auto& row : RivalClubDataManager::AllData()) {

@@ -23,6 +23,7 @@
 #include "platform/base/random.h"
 #include "server/club/other_club.h"
 #include "server/club/rivals.h"
+#include "server/content.h"
 #include "server/handler.h"
 #include "server/handlers/friends.h"
 #include "server/handlers/match_transactions.h"
@@ -37,6 +38,7 @@ SCHEMA(R"(CREATE TABLE IF NOT EXISTS guild_cup_points (transaction_key TEXT PRIM
   CREATE TABLE IF NOT EXISTS guild_cup_match_days (transaction_key TEXT PRIMARY KEY, schedule_id INTEGER NOT NULL,
   day INTEGER NOT NULL, opponent_guild_id INTEGER NOT NULL);
   CREATE TABLE IF NOT EXISTS guild_cup_closed (schedule_id INTEGER PRIMARY KEY);
+  CREATE TABLE IF NOT EXISTS guild_cup_closed_at (schedule_id INTEGER PRIMARY KEY, at TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS guild_cup_finished (schedule_id INTEGER NOT NULL, user_id INTEGER NOT NULL,
   guild_id INTEGER NOT NULL, guild_ranking INTEGER NOT NULL, in_guild_ranking INTEGER NOT NULL,
   join_awards TEXT NOT NULL, delivered INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (schedule_id, user_id));
@@ -727,6 +729,29 @@ CONTROL("union-cup-whistles", "COUNT") {
   control.answer = std::to_string(newest.ItemCount(item_id));
 }
 
+// A cup decided early ends, in the tables that the server and the game read, a second before it was decided: its days
+// from then on are over, so that the game shows it among the past cups and no longer as running.
+void EndClosedCups(Database& db) {
+  bool changed = false;
+  for (const SqlRow& closed : db.Rows("SELECT schedule_id, at FROM guild_cup_closed_at")) {
+    const auto cup = GuildCupSchedulesDataManager::Get(closed["schedule_id"].Int());
+    const std::string at = closed["at"].Text();
+    const std::optional<platform::DateTime> moment = DataBase::ParseDate(at);
+    if (!cup || !moment) continue;
+    for (int day = 1; day <= GuildCupSchedulesData::kDays; ++day) {
+      for (const bool start : {true, false}) {
+        if (cup->GetDateTime(day, start, false) <= *moment) continue;
+        const std::string column = "day_" + std::to_string(day) + (start ? "_start_at" : "_end_at");
+        Content().OverrideCell("guild_cup_schedules", "id", std::to_string(cup->id), column, at);
+        changed = true;
+      }
+    }
+  }
+  if (changed) Content().SetUpTables();
+}
+
+HOOK(OnContentLoaded, Database& db) { EndClosedCups(db); }
+
 // The running cup of the newest club's division is decided now, with the newest club's union at that rank: the
 // unions that scored more than the rank allows score less, and the union gets what it needs to stand above the next.
 CONTROL("union-cup-end", "RANK") {
@@ -763,7 +788,10 @@ CONTROL("union-cup-end", "RANK") {
         change, cup->id, others[i].guild_id, member);
   }
   db.Run("INSERT OR IGNORE INTO guild_cup_closed VALUES (?)", cup->id);
+  const std::string at = DataBase::DateText(DataBase::NowIn(cup->time_zone_type).AddSeconds(-1));
+  db.Run("INSERT OR IGNORE INTO guild_cup_closed_at VALUES (?, ?)", cup->id, at);
   control.answer = std::to_string(RankOf(UnionTotals(db, cup->id), guild_id).value_or(0));
+  EndClosedCups(db);
 }
 
 }  // namespace
@@ -810,6 +838,33 @@ GuildCupResult UnionCupStanding(Request& request, int guild_id, int schedule_id)
     result.guild_ranking = RankOf(UnionTotals(db, schedule_id), guild_id);
   }
   return result;
+}
+
+void SeedPastCupPoints(Database& db, int guild_id, int schedule_id, int points) {
+  const auto cup = GuildCupSchedulesDataManager::Get(schedule_id);
+  const std::vector<int> members =
+      db.Ints("SELECT user_id FROM guild_members WHERE guild_id = ? ORDER BY joined_at, rowid", guild_id);
+  if (!cup || members.empty() || points <= 0) return;
+  // The first members scored most; each member's three matches were worth a half, a third and the rest of its share.
+  int weights = 0;
+  for (size_t i = 0; i < members.size(); ++i) weights += static_cast<int>(members.size() - i);
+  int left = points;
+  for (size_t i = 0; i < members.size(); ++i) {
+    const bool last_member = i + 1 == members.size();
+    const int share = last_member ? left : points * static_cast<int>(members.size() - i) / weights;
+    left -= share;
+    const int matches[] = {share / 2, share / 3, share - share / 2 - share / 3};
+    for (int slot = 1; slot <= 3; ++slot) {
+      const int day = slot;
+      const std::string key =
+          "sample-" + std::to_string(schedule_id) + "-" + std::to_string(members[i]) + "-" + std::to_string(slot);
+      db.Run(
+          "INSERT OR IGNORE INTO guild_cup_points (transaction_key, schedule_id, user_id, guild_id, day, slot, "
+          "point, bonus, result, scored, conceded, at) VALUES (?, ?, ?, ?, ?, 1, ?, 0, ?, ?, ?, ?)",
+          key, schedule_id, members[i], guild_id, day, matches[slot - 1], slot == 1 ? 2 : 1, slot == 1 ? 3 : 1, 1,
+          DateText(cup->GetDateTime(day, true, false).AddHours(2)));
+    }
+  }
 }
 
 bool UnionCupClosed(Database& db, int schedule_id) {

@@ -16,6 +16,8 @@ class Request;
 GuildCupResult UnionCupStanding(Request& request, int guild_id, int schedule_id);
 // True once that cup has been decided, whatever its days say.
 bool UnionCupClosed(Database& db, int schedule_id);
+// The sample's past cup, played by the union's members for that many points: their matches, best first.
+void SeedPastCupPoints(Database& db, int guild_id, int schedule_id, int points);
 // The union as the game shows it; none for a union that is gone.
 std::optional<Guild> UnionRecord(Database& db, int guild_id);
 // What a decided cup gives: the union's prizes for its stock by its final place, and a member's own awards by its

@@ -132,3 +132,67 @@ TEST_F(UnionCupServerTest, ADecidedCupIsToldOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The version of the cup schedules that the server hands out now.
+int SchedulesVersion(const Json& reply) {
+  for (const Json& entry : reply["versions"].items()) {
+    if (entry["data_name"].AsString() == "guild_cup_schedules") return entry["version"].AsInt();
+  }
+  return 0;
+}
+
+// A union's points without its bonus: the sum of its members' best matches.
+int PointsWon(const Json& result) {
+  int sum = 0;
+  for (const Json& member : result["guild_cup_members"].items()) {
+    if (!member["week_max_point"].IsNull()) sum += member["week_max_point"].AsInt();
+  }
+  return sum;
+}
+
+}  // namespace
+
+// A cup decided early is over in the tables too, from a second before it was decided, so that the game lists it among
+// the past cups; its standing stays as it was decided.
+TEST_F(UnionCupServerTest, ADecidedCupEndsInTheTablesAndStandsAsDecided) {
+  Enter();
+  Play(2, 1);
+  const std::string versions = R"({"master_data_name": ["guild_cup_schedules"]})";
+  const int before = SchedulesVersion(Post(Command::GetMasterVersions, versions));
+  ASSERT_EQ(server.Control("union-cup-end 2"), "2");
+  EXPECT_NE(SchedulesVersion(Post(Command::GetMasterVersions, versions)), before);
+  // A later move of the clock makes the tables again, and the cup stays over.
+  server.Control("clock +1h");
+  EXPECT_TRUE(Post(Command::GetGuildCupInfo)["current_guild_cup_schedule_id"].IsNull());
+  const Json result = Post(Command::GetGuildCupResults, R"({"guild_cup_schedule_id": 2})");
+  ASSERT_EQ(result["result_code"].AsInt(), 0);
+  EXPECT_EQ(result["guild_cup_result"]["guild_ranking"].AsInt(), 2);
+  EXPECT_EQ(
+      Post(Command::GetGuildCupRanks, R"({"guild_cup_schedule_id": 2})")["guild_rankings"].At(1)["ranking"].AsInt(), 2);
+}
+
+// The sample unions played the two past cups with their members: each union stands with the points its members won,
+// split into their best matches and the rest, and the ranking of the cup agrees with the standings.
+TEST_F(UnionCupServerTest, ThePastCupsOfTheSampleHaveTheirMembersPoints) {
+  server.Control("union-invite brightcombe");  // The sample unions are made with the first union request.
+  for (const int schedule_id : {3, 4}) {
+    const std::string cup = R"({"guild_cup_schedule_id": )" + std::to_string(schedule_id);
+    const Json ranks = Post(Command::GetGuildCupRanks, cup + "}");
+    ASSERT_EQ(ranks["result_code"].AsInt(), 0) << schedule_id;
+    ASSERT_EQ(ranks["guild_rankings"].items().size(), 3u);
+    for (const Json& row : ranks["guild_rankings"].items()) {
+      const int guild_id = row["guild"]["guild_id"].AsInt();
+      const Json result = Post(Command::GetGuildCupResults, cup + R"(, "guild_id": )" + std::to_string(guild_id) + "}");
+      ASSERT_EQ(result["result_code"].AsInt(), 0);
+      const Json& standing = result["guild_cup_result"];
+      EXPECT_EQ(standing["guild_ranking"].AsInt(), row["ranking"].AsInt());
+      EXPECT_EQ(standing["total_guild_get_point"].AsInt(), row["total_guild_get_point"].AsInt());
+      const int won = PointsWon(standing);
+      EXPECT_GT(won, 0) << "cup " << schedule_id << ", union " << guild_id;
+      EXPECT_LT(won, standing["total_guild_get_point"].AsInt());
+      EXPECT_FALSE(standing["guild_cup_members"].At(size_t{0})["in_guild_ranking"].IsNull());
+    }
+  }
+}
