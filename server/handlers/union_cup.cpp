@@ -845,7 +845,8 @@ void SeedPastCupPoints(Database& db, int guild_id, int schedule_id, int points) 
   const std::vector<int> members =
       db.Ints("SELECT user_id FROM guild_members WHERE guild_id = ? ORDER BY joined_at, rowid", guild_id);
   if (!cup || members.empty() || points <= 0) return;
-  // The first members scored most; each member's three matches were worth a half, a third and the rest of its share.
+  // The first members scored most; each member's three matches were worth two fifths, a third and the rest of its
+  // share.
   int weights = 0;
   for (size_t i = 0; i < members.size(); ++i) weights += static_cast<int>(members.size() - i);
   int left = points;
@@ -853,7 +854,7 @@ void SeedPastCupPoints(Database& db, int guild_id, int schedule_id, int points) 
     const bool last_member = i + 1 == members.size();
     const int share = last_member ? left : points * static_cast<int>(members.size() - i) / weights;
     left -= share;
-    const int matches[] = {share / 2, share / 3, share - share / 2 - share / 3};
+    const int matches[] = {share * 2 / 5, share / 3, share - share * 2 / 5 - share / 3};
     for (int slot = 1; slot <= 3; ++slot) {
       const int day = slot;
       const std::string key =

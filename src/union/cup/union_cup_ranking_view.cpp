@@ -32,6 +32,8 @@ using namespace Ui;
 
 namespace {
 
+constexpr float kMenuButtonRoom = 88;
+
 bool DialogOpen() { return DialogManager::IsExistInstance() && DialogManager::GetInstance()->IsExistDialogAll(); }
 
 void SetReturn(std::function<void()> callback) {
@@ -134,7 +136,8 @@ void RankingListUnion::CreateRankingPanels(const Ref<Node>& parent) {
       height = n * std::trunc(grid->cell.y) + (n + 1) * std::trunc(grid->gap.y);
       eLayout->GetOrAdd<platform::Fitter>()->fit = platform::Fitter::Fit::None;
       eScrollRect->vertical = height >= view;
-      eLayout->SetHeight(std::max(height, view));
+      // A list that scrolls goes on far enough for its last row to clear the menu button.
+      eLayout->SetHeight(height >= view ? height + kMenuButtonRoom : view);
       eLayout->SetAnchoredPosition({eLayout->anchored_position().x, 0});
     }
   }
