@@ -352,6 +352,10 @@ void UnionCupReward::startFadeOut() {
 }
 
 platform::Task UnionCupReward::LastResultSetFadeOut() {
+  if (e_lastResultAnimObj.anim && e_lastResultAnimObj.anim->HasState(LAST_RANK_OUT_ANIM_NAME)) {
+    e_lastResultAnimObj.anim->Play(LAST_RANK_OUT_ANIM_NAME, 0.f);
+    co_await platform::Seconds(FADE_TIME);
+  }
   SetGuildUniformFlag(false);
   co_await TeamManager::GetInstance()->UpdateTeamUniform();
   UnionCupDataManager::GetInstance()->GoToUnionCupSceneFromResult();

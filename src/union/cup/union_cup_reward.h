@@ -29,6 +29,7 @@ class UnionCupReward : public SceneBaseInMenuCommon {
   enum class CHAMPIONSHIP_STATE { START, WAIT, END1, END2, MAX };
 
   static constexpr const char* LAST_RANK_IN_ANIM_NAME = "LastRank1";
+  static constexpr const char* LAST_RANK_OUT_ANIM_NAME = "LastRankOut";
   static constexpr const char* CUP_ASSET_RESULT_NAME = "language_cup";
   static constexpr float FADE_TIME = 0.25f;
   static constexpr int STADIUM_ID = 4;

@@ -80,6 +80,10 @@ class UnionCupRewardTest : public GameTest {
     const auto text = node->Get<platform::Text>();
     return text ? text->text() : "(shown)";
   }
+  // The board fades and the scene is gone.
+  bool Left() {
+    return driver.StepUntil([] { return !SceneChanger::Instance()->IsLoaded(SceneName::UNION_CUP_REWARD); }, 3);
+  }
   void Tap() {
     driver.Tap(Target::Path("LastRank/Tap"));
     driver.Step(2);
@@ -126,8 +130,7 @@ TEST_F(UnionCupRewardTest, AUnionLeftSeesTheBoardAloneAndEachRewardInTurnThenLea
   for (int tap = 0; tap < 3; ++tap) scene->ClickLastResultButton();
   EXPECT_EQ(scene->LastRankState(), Panel::MAX);
   driver.Back();
-  driver.Step(3);
-  EXPECT_FALSE(SceneChanger::Instance()->IsLoaded(SceneName::UNION_CUP_REWARD));
+  EXPECT_TRUE(Left());
   EXPECT_TRUE(dialogs->IsExistDialogAll()) << "the way out tells that the user is in no union";
 }
 
@@ -150,8 +153,7 @@ TEST_F(UnionCupRewardTest, APlaceOffThePodiumWithoutPraiseGoesFromTheBoardStraig
   EXPECT_NE(Shown("Secretary_Window/ItemText").find("×30"), std::string::npos);
   // A missing award ends the rewards there.
   Tap();
-  driver.Step(3);
-  EXPECT_FALSE(SceneChanger::Instance()->IsLoaded(SceneName::UNION_CUP_REWARD));
+  EXPECT_TRUE(Left());
 }
 
 TEST_F(UnionCupRewardTest, APodiumPlaceOfTheUnionOpensWithTheVictoryCeremonyAndTheBoardFollowsItsEnd) {
