@@ -3,6 +3,8 @@
 #include <chrono>
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/base/clock.h"
 #include "platform/base/text.h"
@@ -35,16 +37,23 @@ int64_t SecondsIn(const std::string& span) {
   return platform::ParseInt(span.substr(0, span.size() - 1)) * units.at(span.back());
 }
 
-CONTROL("clock", "[+SECONDS | +Nm | +Nh | +Nd | UTC TIME]") {
-  if (!control.words.empty()) {
-    if (control.Word(0).starts_with('+')) {
-      control.db.Run("UPDATE clock SET offset = offset + ?", SecondsIn(control.Word(0)));
+// Moving the clock makes the content again, so that its days follow the clock; with "keep" the content stays as it
+// was made, so that a later date of it, such as a cup's next stage, can be reached.
+CONTROL("clock", "[+SECONDS | +Nm | +Nh | +Nd | UTC TIME] [keep]") {
+  std::vector<std::string> words = control.words;
+  const bool keep = !words.empty() && words.back() == "keep";
+  if (keep) words.pop_back();
+  if (!words.empty()) {
+    if (words.front().starts_with('+')) {
+      control.db.Run("UPDATE clock SET offset = offset + ?", SecondsIn(words.front()));
     } else {
-      control.db.Run("UPDATE clock SET offset = ?", OffsetTo(platform::Join(control.words, " ")));
+      control.db.Run("UPDATE clock SET offset = ?", OffsetTo(platform::Join(words, " ")));
     }
     ServerClock::Tick(control.db);
-    OnLoadContent::Run(control.db);
-    OnContentLoaded::Run(control.db);
+    if (!keep) {
+      OnLoadContent::Run(control.db);
+      OnContentLoaded::Run(control.db);
+    }
   }
   control.answer = DateText();
 }

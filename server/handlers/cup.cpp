@@ -64,6 +64,7 @@ struct Phase {
   int time_zone = 0;
   std::string start_at;
   std::string end_at;
+  int all_games_group = 0;  // The campaign of a club that plays every match of the phase.
 };
 
 template <class Row>
@@ -81,6 +82,8 @@ Phase PhaseFrom(const Row& row, int id, int number, int upper) {
               row.start_at,
               row.end_at};
   if constexpr (requires { row.lower_user_count; }) phase.lower = row.lower_user_count;
+  if constexpr (requires { row.cup_all_games_campaign_award_group; })
+    phase.all_games_group = row.cup_all_games_campaign_award_group;
   return phase;
 }
 
@@ -369,6 +372,17 @@ void AwardsFor(const Standing& s, bool final_phase, FinishedCupResult& result) {
   }
 }
 
+// A club placed in a stage's final goes on to the next stage at `grade`: a rival club enters it as it would, and a
+// club that held its entry for this stage holds it for the next, with the same deck.
+void PassOn(Database& db, int user_id, const CupScheduleData& stage, const CupScheduleData& onward, int grade) {
+  KeepGrade(db, user_id, onward, grade);
+  if (db.Row("SELECT 1 FROM rivals WHERE user_id = ?", user_id)) EnsureEntered(db, user_id, kNormal, onward.id, grade);
+  db.Run(
+      "UPDATE cup_entries SET target_schedule_value = ? WHERE user_id = ? AND cup_type = ? AND "
+      "target_schedule_value = ?",
+      onward.id, user_id, kNormal, stage.id);
+}
+
 // Ends a phase: each club takes its place (none without a match), receives the awards of it once, and goes on to the
 // next phase when the place is among those that do. `announce` leaves the result for the club to be shown. The
 // `caller`'s club is the one that its request or hook will store, so its awards go there. A past cup that a new
@@ -411,10 +425,12 @@ int DecidePhase(Database& db, int type, int schedule, int number, bool announce,
                                                          phase->lower, s.rank_group, s.ranking)
                                      : s.rank_group;
     if (later_stage && grade != s.rank_group) KeepGrade(db, s.user_id, *stage, grade);
-    if (stage && !later_stage && !next && s.ranking > 0) {
-      // The in-country final sends its places to the series' continent stage: the first to grade S, the next to A.
-      if (const auto continent = CupScheduleDataManager::GetNextCup(stage); continent && phase && phase->upper != 0)
-        KeepGrade(db, s.user_id, *continent, cup_grades::Passage(s.ranking, phase->upper, phase->lower));
+    if (stage && !next && s.ranking > 0 && phase) {
+      // A stage's final sends its places on to the series' next stage: from the in-country final the first to grade
+      // S, the next to A and the others to the continent's lowest; from the continent final each at its grade.
+      if (const auto onward = CupScheduleDataManager::GetNextCup(stage); onward && (later_stage || phase->upper != 0))
+        PassOn(db, s.user_id, *stage, *onward,
+               later_stage ? grade : cup_grades::Passage(s.ranking, phase->upper, phase->lower));
     }
     if (goes_on) {
       StoreStanding(db, Standing{.user_id = s.user_id,
@@ -478,6 +494,68 @@ void ReachPlayCampaigns(Database& db, Club& club, int type, int schedule) {
         Reach(db, club, type, schedule, campaign, award->rank_min, award->cup_award_items, false);
     }
   }
+}
+
+// The campaign of the first row of an award group, reached once at `hurdle`.
+template <class Manager>
+std::optional<GetCampaignItem> ReachGroup(Database& db, Club& club, int type, int schedule, CUP_CAMPAIGN_TYPE campaign,
+                                          int hurdle, int group) {
+  if (group <= 0) return std::nullopt;
+  for (const auto& row : Manager::AllData()) {
+    if (row->group == group) return Reach(db, club, type, schedule, campaign, hurdle, row->cup_award_items, false);
+  }
+  return std::nullopt;
+}
+
+// The stages of the series of a normal cup, in table order.
+std::vector<std::shared_ptr<CupScheduleData>> SeriesOf(const CupScheduleData& stage) {
+  std::vector<std::shared_ptr<CupScheduleData>> stages;
+  for (const auto& row : CupScheduleDataManager::AllData()) {
+    if (row->world_cup_group == stage.world_cup_group) stages.push_back(row);
+  }
+  return stages;
+}
+
+// Whether the phase is the last of its series' last stage, whose all-games campaign crowns the whole series.
+bool IsSeriesFinal(int type, int schedule, int number) {
+  if (type != kNormal) return false;
+  const auto stage = CupScheduleDataManager::Get(schedule);
+  return stage && !CupScheduleDataManager::GetNextCup(stage) && number == PhaseCount(type, schedule) &&
+         SeriesOf(*stage).size() > 1;
+}
+
+// The campaigns of playing a cup through: a club that has played every match of a phase reaches the phase's
+// all-games campaign (all matches); a club that has played in every stage of a normal cup's series reaches the
+// all-games campaign of the series' last phase instead (all stages), its hurdle the number of stages.
+void ReachAllPlayCampaigns(Database& db, Club& club, int type, int schedule, int number) {
+  const auto phase = PhaseOf(type, schedule, number);
+  if (!phase || phase->all_games_group <= 0) return;
+  const auto standing = StandingOf(db, club.id(), type, schedule, number);
+  if (!standing) return;
+  if (IsSeriesFinal(type, schedule, number)) {
+    const auto stages = SeriesOf(*CupScheduleDataManager::Get(schedule));
+    const bool everywhere = std::ranges::all_of(stages, [&](const auto& stage) {
+      return db.Value(
+                   "SELECT COUNT(*) FROM cup_standings WHERE user_id = ? AND cup_type = ? AND schedule_id = ? AND "
+                   "win + draw + lose > 0",
+                   club.id(), kNormal, stage->id)
+                 .Int() > 0;
+    });
+    if (everywhere)
+      ReachGroup<CupAwardDataManager>(db, club, type, schedule, CUP_CAMPAIGN_TYPE::ALL_STEP,
+                                      static_cast<int>(stages.size()), phase->all_games_group);
+    return;
+  }
+  if (phase->max_games <= 0 || standing->Games() < phase->max_games) return;
+  if (type == kNormal)
+    ReachGroup<CupAwardDataManager>(db, club, type, schedule, CUP_CAMPAIGN_TYPE::ALL_MATCH, number,
+                                    phase->all_games_group);
+  else if (type == kRegulation)
+    ReachGroup<RegulationCupAwardDataManager>(db, club, type, schedule, CUP_CAMPAIGN_TYPE::ALL_MATCH, number,
+                                              phase->all_games_group);
+  else if (type == kChallenge)
+    ReachGroup<ChallengeCupAwardsDataManager>(db, club, type, schedule, CUP_CAMPAIGN_TYPE::ALL_MATCH, number,
+                                              phase->all_games_group);
 }
 
 void RecordMatch(Database& db, int type, int schedule, int number, int user_id, int opponent_id, int user_score,
@@ -717,7 +795,18 @@ API_HANDLER(GetPossibilityCup) {
   request.Reply("beginner_cup_schedule_id", Json());
   request.Reply("finished_cup_results", finished);
   request.Reply("get_campaign_items", campaigns);
-  request.Reply("cup_all_play_campaign_award_world_cup_groups", Json());
+  // The series on offer whose last phase crowns a club that plays all their stages.
+  std::vector<int> all_play;
+  for (const int id : normal) {
+    const auto stage = CupScheduleDataManager::Get(id);
+    for (const auto& row : SeriesOf(*stage)) {
+      const auto last = PhaseOf(kNormal, row->id, PhaseCount(kNormal, row->id));
+      if (last && last->all_games_group > 0 && IsSeriesFinal(kNormal, row->id, last->number) &&
+          !std::ranges::count(all_play, stage->world_cup_group))
+        all_play.push_back(stage->world_cup_group);
+    }
+  }
+  request.Reply("cup_all_play_campaign_award_world_cup_groups", all_play);
 }
 
 API_HANDLER(GetCupInfo) {
@@ -861,6 +950,7 @@ HOOK(OnCupMatchCommitted, Request& request, const MatchTransaction& transaction)
   RecordMatch(request.db, type, schedule, (*keyed)["phase_number"].Int(), transaction.user_id, transaction.opponent_id,
               transaction.user_score, transaction.opponent_score, &request);
   ReachPlayCampaigns(request.db, request.club(), type, schedule);
+  ReachAllPlayCampaigns(request.db, request.club(), type, schedule, (*keyed)["phase_number"].Int());
   request.Reply("current_cup_result", ResultOf(request.db, transaction.user_id, type, schedule));
   request.Reply("get_campaign_items", Json::Array());
 }
@@ -886,6 +976,8 @@ HOOK(OnLogin, Request& request) {
                 transaction.user_id, transaction.opponent_id, transaction.user_score, transaction.opponent_score,
                 nullptr);
     ReachPlayCampaigns(request.db, request.club(), (*keyed)["cup_type"].Int(), (*keyed)["schedule_id"].Int());
+    ReachAllPlayCampaigns(request.db, request.club(), (*keyed)["cup_type"].Int(), (*keyed)["schedule_id"].Int(),
+                          (*keyed)["phase_number"].Int());
   }
 }
 

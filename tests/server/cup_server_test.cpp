@@ -208,6 +208,83 @@ TEST(CupGrades, APlaceMovesTheGradeByTheLinesOfItsPhase) {
         << c.world_cup_type << " phase " << c.phase_number << " grade " << c.grade << " place " << c.ranking;
 }
 
+// The Harbour series played through with the content's own dates, the clock moved on without making the content
+// again: won in-country rounds carry the club to the Tidewater Trophy at grade S, its last place in the continent
+// groups (up to 2 up, from 4 down) takes it down to A, which it keeps into the Meridian Crown, where winning its groups
+// takes it up to S again. Playing every match of a round, and playing in every stage, reach their campaigns once.
+TEST_F(CupServerTest, TheGradesOfASeriesAreCarriedFromStageToStageByPlace) {
+  const auto play = [this](int schedule, int user_score, int opponent_score) {
+    const std::string cup = R"({"cup_type": 1, "target_schedule_value": )" + std::to_string(schedule) + "}";
+    const Json drawn = Post(Command::GetCupMatchOpponent, cup);
+    const std::string key = R"({"transaction_key": )" + drawn["transaction_key"].Dump() + R"(, "user_score": )" +
+                            std::to_string(user_score) + R"(, "opponent_score": )" + std::to_string(opponent_score);
+    ASSERT_EQ(StatusOf(Command::StartCupMatch, key + "}"), StatusCode::SUCCESS);
+    ASSERT_EQ(Post(Command::SaveCupMatch, key + "}")["current_cup_result"]["target_schedule_value"].AsInt(), schedule);
+  };
+  // Decides the club's round and reads its announcement; the campaigns announced with it, by type.
+  std::vector<int> campaigns;
+  const auto decide = [&](int phase_id) {
+    server.Control("cup-decide");
+    const Json announced = Post(Command::GetPossibilityCup);
+    EXPECT_EQ(announced["finished_cup_results"].size(), 1u) << phase_id;
+    for (const Json& item : announced["get_campaign_items"].items())
+      campaigns.push_back(item["cup_campaign_type"].AsInt());
+    return announced["finished_cup_results"].size() == 1u
+               ? announced["finished_cup_results"].At(size_t{0})["phase_ranking"].AsInt()
+               : -1;
+  };
+  const auto entry = [this] { return Post(Command::GetPossibilityCup)["current_cups"].At(size_t{0}); };
+
+  ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+  EXPECT_EQ(Post(Command::GetPossibilityCup)["cup_all_play_campaign_award_world_cup_groups"].Dump(), "[1]")
+      << "the Harbour series crowns a club that plays all its stages";
+  server.Control("clock +2h");
+  for (const auto& [phase_id, days] : {std::pair(11, 0), std::pair(12, 3), std::pair(13, 2), std::pair(14, 2)}) {
+    if (days > 0) server.Control("clock +" + std::to_string(days) + "d keep");
+    for (int match = 0; match < 5; ++match) play(1, 4, 0);
+    EXPECT_EQ(decide(phase_id), 1) << "five wins head round " << phase_id;
+  }
+  EXPECT_EQ(std::ranges::count(campaigns, 5), 4) << "every match of each of the four rounds";
+  Json held = entry();
+  EXPECT_EQ(held["target_schedule_value"].AsInt(), 2) << "the in-country winner goes on to the continent";
+  EXPECT_EQ(held["target_phase_id"].AsInt(), 21);
+  EXPECT_EQ(held["rank_group"].AsInt(), 1) << "grade S";
+
+  server.Control("clock +7d keep");
+  for (int match = 0; match < 5; ++match) play(2, 0, 3);
+  EXPECT_EQ(decide(21), 4) << "last of the four that came through";
+  server.Control("clock +3d keep");
+  held = entry();
+  EXPECT_EQ(held["target_phase_id"].AsInt(), 22);
+  EXPECT_EQ(held["rank_group"].AsInt(), 2) << "down to A";
+  play(2, 1, 1);
+  EXPECT_GT(decide(22), 0);
+  held = entry();
+  EXPECT_EQ(held["target_schedule_value"].AsInt(), 3) << "the continent final goes on to the world";
+  EXPECT_EQ(held["rank_group"].AsInt(), 2) << "at the grade it had";
+
+  server.Control("clock +5d keep");
+  for (int match = 0; match < 5; ++match) play(3, 4, 0);
+  EXPECT_EQ(decide(31), 1);
+  server.Control("clock +3d keep");
+  held = entry();
+  EXPECT_EQ(held["target_phase_id"].AsInt(), 32);
+  EXPECT_EQ(held["rank_group"].AsInt(), 1) << "up to S";
+  EXPECT_EQ(std::ranges::count(campaigns, 4), 0);
+  play(3, 2, 0);
+  play(3, 2, 0);
+  const Json reached = Post(Command::GetPossibilityCup)["get_campaign_items"];
+  const auto all_stages =
+      std::ranges::find_if(reached.items(), [](const Json& item) { return item["cup_campaign_type"].AsInt() == 4; });
+  ASSERT_NE(all_stages, reached.items().end()) << "every stage of the series played";
+  EXPECT_EQ((*all_stages)["achieve_hurdle"].AsInt(), 3);
+  EXPECT_EQ((*all_stages)["award_items"].size(), 1u);
+  EXPECT_EQ(
+      std::ranges::count_if(reached.items(), [](const Json& item) { return item["cup_campaign_type"].AsInt() == 4; }),
+      1)
+      << "once";
+}
+
 TEST_F(CupServerTest, PastCupsAreRecordedAndAMatchLeftOpenIsLostAtTheNextLogIn) {
   const Json past = Post(Command::GetUserCupResults);
   ASSERT_EQ(past["cup_results"].size(), 4u) << "a normal, a regulation and two challenge cups";

@@ -75,6 +75,7 @@ void ChampionshipController::OnEnable() {
   m_term = false;
   m_state = STATE::INIT;
   m_isShareStarted = false;
+  m_b_prepared = false;
 }
 
 // The deck's captain is its role number: 1 to 10 for a field player, which is his place; 11, the keeper, is no place.
@@ -143,12 +144,16 @@ bool ChampionshipController::initApart() {
   return true;
 }
 
-bool ChampionshipController::initBpart() {
+// Part B, shown at once when `activate`, else made ready while part A plays: its eleven are built meanwhile by the
+// controller, and it is shown when part A ends.
+bool ChampionshipController::initBpart(bool activate) {
   Ref<ChampionshipStage> stage;
   if (!findStage(SceneName::CHAMPIONSHIP_01, stage)) return false;
   m_b_part = stage ? stage->node()->Get<Championship_01_Scene>() : nullptr;
-  SceneChanger::Instance()->SceneSetActive(SceneName::CHAMPIONSHIP_01, true);
+  m_b_prepared = true;
+  if (activate) SceneChanger::Instance()->SceneSetActive(SceneName::CHAMPIONSHIP_01, true);
   if (!m_b_part) return true;
+  m_b_part->SetBuildHost(this);
   initStage(m_b_part);
   const Ref<ChampionshipController> self = this;
   m_b_part->SetEnterCallback([self] {
@@ -168,7 +173,7 @@ void ChampionshipController::OnStep() {
   switch (m_state) {
     case STATE::INIT:
       if (!IsInitEnd()) break;
-      if (m_part == PART::B ? initBpart() : initApart()) m_state = STATE::IN;
+      if (m_part == PART::B ? initBpart(true) : initApart()) m_state = STATE::IN;
       break;
     case STATE::IN:
       if (m_part == PART::A && m_a_part && !m_a_part->IsStanding()) break;
@@ -176,9 +181,11 @@ void ChampionshipController::OnStep() {
       m_state = m_part == PART::A ? STATE::A_PART : STATE::B_PART;
       break;
     case STATE::A_PART:
+      if (!m_b_prepared) initBpart(false);
       if (m_a_part && !m_a_part->m_term) break;
+      if (!m_b_prepared && !initBpart(false)) break;
       changer->SceneSetActive(SceneName::CHAMPIONSHIP_00, false);
-      if (!initBpart()) break;
+      changer->SceneSetActive(SceneName::CHAMPIONSHIP_01, true);
       m_state = STATE::B_PART;
       break;
     case STATE::B_PART:

@@ -46,7 +46,7 @@ class ChampionshipController : public SceneBaseInMenuCommon {
 
  private:
   bool initApart();
-  bool initBpart();
+  bool initBpart(bool activate);
   bool findStage(SceneName scene, Ref<ChampionshipStage>& stage) const;
   void initStage(const Ref<ChampionshipStage>& stage) const;
   void endScene();
@@ -72,6 +72,7 @@ class ChampionshipController : public SceneBaseInMenuCommon {
   std::shared_ptr<KeeperGuildUniformItems> m_keeper_guild_uniform;
   bool mIsPause = false;
   bool m_isShareStarted = false;
+  bool m_b_prepared = false;
 
   COMPONENT(ChampionshipController, HANDLERS(ClickSkipButton))
 };

@@ -18,7 +18,10 @@
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/player.h"
+#include "model/team.h"
 #include "model/team_data.h"
+#include "model/team_define.h"
+#include "model/team_manager.h"
 #include "modes/career/championship_controller.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_emitter.h"
@@ -59,6 +62,18 @@ int MasterIdAt(const std::shared_ptr<TeamData>& deck, int place) {
   return found != owned.end() && found->second ? found->second->footballer_id : 0;
 }
 
+// The master footballer whom the 3D team of the club's last match shows at a place: its keeper for place 0, its field
+// footballer at the place's index for the others, where place 10, past the ten field footballers, shows field
+// footballer 0. None without that team, and an unknown id stands as a faceless figure in the club's kit.
+int TeamMasterIdAt(const Ref<Team>& team, int place) {
+  if (!team) return 0;
+  const Ref<Player> shown =
+      place == 0
+          ? Ref<Player>(team->GetGoalKeeperData())
+          : Ref<Player>(team->GetFieldPlayerData(place >= TeamDefine::FIELD_PLAYER_NUM || place < 0 ? 0 : place));
+  return shown ? shown->m_PcFootballerID : 0;
+}
+
 }  // namespace
 
 // The stages' shared work.
@@ -68,6 +83,8 @@ void ChampionshipStage::SetActive(bool active) { node()->SetActive(active); }
 void ChampionshipStage::initialize() {
   m_term = false;
   m_time = 0;
+  // A stage made ready while hidden raises its stadium when it is shown, so that the stage before keeps its own.
+  if (m_pendingStadium >= 0) buildStadium(std::exchange(m_pendingStadium, -1));
   setShadows();
 }
 
@@ -109,7 +126,7 @@ void ChampionshipStage::allPause(bool is_pause) {
     particles->SetEnabled(!is_pause);
 }
 
-// The main deck's keeper stands for place 0, its field slot p - 1 for place p; all in the club's own kit.
+// The footballers of the 3D team that played the club's last match stand, in the club's own kit.
 void ChampionshipStage::buildPlayers(int ranking, const PosArray& pos_array, int stadium_id,
                                      std::function<void()> then) {
   m_isGuild = false;
@@ -117,30 +134,38 @@ void ChampionshipStage::buildPlayers(int ranking, const PosArray& pos_array, int
   for (const auto& stand : eGuildPlayers) {
     if (stand) stand->node()->SetActive(false);
   }
-  StartTask(standPlayers(ranking, pos_array, stadium_id, std::move(then)));
+  Task task = standPlayers(ranking, pos_array, stadium_id, std::move(then));
+  if (node()->IsActiveInTree() || !m_buildHost)
+    StartTask(std::move(task));
+  else
+    m_buildHost->StartTask(std::move(task));
 }
 
 Task ChampionshipStage::standPlayers(int ranking, PosArray pos_array, int stadium_id, std::function<void()> then) {
   const auto user = GameStateManager::mUserData.mValue();
-  const auto deck = GameStateManager::GetTeamData(GameStateManager::GetCurrentMainDeckNum());
+  const Ref<Team> team = TeamManager::FindPlayerTeam();
   const UniformItemSet field = user && user->field_uniform_items ? *user->field_uniform_items : UniformItemSet{};
   const UniformItemSet keeper = user && user->keeper_uniform_items ? *user->keeper_uniform_items : UniformItemSet{};
   std::vector<Ref<platform::Animator>> waiting;
   bool stadium_built = false;
+  // A host may run this for a hidden stage, which can go before the build ends.
+  const Ref<ChampionshipStage> self = this;
   for (size_t i = 0; i < ePlayers.size() && i < pos_array.size(); ++i) {
     const auto stand = ePlayers[i];
     if (!stand) continue;
     if (!waiting.empty()) co_await platform::NextFrame();
+    if (!self) co_return;
     // The stadium's first drawing is the dearest part, so it has a frame of its own after the view's first, and the
     // footballers after it are lit as they will be.
     if (!waiting.empty() && !std::exchange(stadium_built, true)) {
       buildStadium(stadium_id);
       co_await platform::NextFrame();
+      if (!self) co_return;
     }
     stand->node()->SetActive(true);
     const int place = pos_array[i];
     m_positions[i] = place;
-    stand->Init(field, keeper, MasterIdAt(deck, place), place != 0);
+    stand->Init(field, keeper, TeamMasterIdAt(team, place), place != 0);
     poseStand(i, stand->node(), stand->GetPlayer(), ranking);
     for (const auto& animator : stand->node()->GetAllInChildren<platform::Animator>(platform::Include::Inactive)) {
       animator->speed = 0.f;
@@ -193,6 +218,10 @@ void ChampionshipStage::poseStand(size_t i, const Ref<Node>& stand, const Ref<Pl
 }
 
 void ChampionshipStage::buildStadium(int stadium_id) {
+  if (!node()->IsActiveInTree()) {
+    m_pendingStadium = stadium_id;
+    return;
+  }
   int stadium = stadium_id;
   StadiumManager::InstantiateStadium(stadium);
   if (const auto fog = FogManager::GetInstance()) fog->SetFogFromStadiumID(stadium);

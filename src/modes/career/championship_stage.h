@@ -41,6 +41,9 @@ class ChampionshipStage : public SceneBaseInMenuCommon {
   void SetActive(bool active) override;
   // The eleven stand on their stands: until then no time of the ceremony passes.
   bool IsStanding() const { return m_standing; }
+  // The component that builds the eleven while this stage waits hidden for its turn; without one, or once shown, the
+  // stage builds them itself.
+  void SetBuildHost(const Ref<platform::Component>& host) { m_buildHost = host; }
 
   std::vector<Ref<ClubInfoClient::Footballer>> ePlayers;
   std::vector<Ref<UnionClient::Footballer>> eGuildPlayers;
@@ -72,6 +75,8 @@ class ChampionshipStage : public SceneBaseInMenuCommon {
   PosArray m_positions{};
   bool m_isGuild = false;
   bool m_standing = true;
+  Ref<platform::Component> m_buildHost;
+  int m_pendingStadium = -1;
 
   COMPONENT(ChampionshipStage, FIELDS(ePlayers, eMedal), OPTIONAL(eGuildPlayers, eMedalPosRot, eTotalTime))
 };

@@ -28,10 +28,10 @@ void Show(const Ref<platform::Text>& text, bool shown) {
 
 }  // namespace
 
-// Places above 100 are out of the ranking, as is a place of 0.
+// Places above 100 are out of the ranking, as is a place of 0. Every place has its icon: the first three their own,
+// the others the common one under their number.
 void CupOldRankSelectChallengePanel::Generate(int rank, const std::string& cup_name, const std::string& string_start) {
   if (e_RankIcon) GameCommonManager::SetRankingIconImage(e_RankIcon, rank);
-  if (e_RankIcon) e_RankIcon->SetActive(rank >= 1 && rank <= 3);
   if (rank >= 1 && rank <= 3) {
     Show(e_Text_Rank, false);
     Show(e_Text_RankOut, false);

@@ -155,6 +155,15 @@ TEST_F(UnionCeremonyTest, WithOneKitMissingTheClubsOwnCeremonyPlays) {
   ASSERT_TRUE(a);
   EXPECT_TRUE(a->FindDeep("Stand0")->active());
   EXPECT_FALSE(a->FindDeep("GuildStand0")->active());
+  // The board part is made ready while the trophy part plays: its eleven stand before it is shown.
+  const Ref<Node> b = Stage(SceneName::CHAMPIONSHIP_01);
+  ASSERT_TRUE(b);
+  StepSeconds(1);
+  ASSERT_EQ(controller->State(), ChampionshipController::STATE::A_PART);
+  EXPECT_FALSE(b->IsActiveInTree());
+  const auto last = b->FindDeep("Stand10")->Get<ClubInfoClient::Footballer>();
+  ASSERT_TRUE(last);
+  EXPECT_TRUE(last->GetAvatar()) << "built while hidden";
 }
 
 }  // namespace
