@@ -32,6 +32,9 @@ namespace {
 constexpr int kNormal = static_cast<int>(CUP_TYPE::NORMAL_CUP);
 constexpr int kRegulation = static_cast<int>(CUP_TYPE::REGULATION_CUP);
 constexpr int kChallenge = static_cast<int>(CUP_TYPE::CHALLENGE_CUP);
+constexpr int kBeginner = static_cast<int>(CUP_TYPE::BEGINNER_CUP);
+// The clubs that a beginner cup's first round is played among, the entrant and the rivals that join it.
+constexpr size_t kBeginnerField = 12;
 constexpr int kPageSize = 20;
 
 SCHEMA(R"(CREATE TABLE IF NOT EXISTS cup_standings (user_id INTEGER, cup_type INTEGER, schedule_id INTEGER,
@@ -91,6 +94,7 @@ bool ScheduleExists(int type, int schedule) {
   if (type == kNormal) return CupScheduleDataManager::Get(schedule) != nullptr;
   if (type == kRegulation) return RegulationCupScheduleDataManager::Get(schedule) != nullptr;
   if (type == kChallenge) return ChallengeCupScheduleDataManager::Get(schedule) != nullptr;
+  if (type == kBeginner) return BeginnerCupScheduleDataManager::Get(schedule) != nullptr;
   return false;
 }
 
@@ -103,6 +107,7 @@ int PhaseCount(int type, int schedule) {
     const auto row = RegulationCupScheduleDataManager::Get(schedule);
     return row ? row->GetPhaseMax() : 0;
   }
+  if (type == kBeginner) return BeginnerCupScheduleDataManager::Get(schedule) ? 2 : 0;
   return type == kChallenge && ChallengeCupScheduleDataManager::Get(schedule) ? 1 : 0;
 }
 
@@ -115,6 +120,22 @@ std::optional<Phase> PhaseOf(int type, int schedule, int number) {
       return PhaseFrom(*row, row->id, row->phase_number, row->upper_user_count);
   } else if (type == kChallenge && number == 1) {
     if (const auto row = ChallengeCupScheduleDataManager::Get(schedule)) return PhaseFrom(*row, 0, 1, 0);
+  } else if (type == kBeginner) {
+    // A beginner round is played in its hours of the day.
+    if (const auto row = BeginnerCupPhaseDataManager::GetData(schedule, number)) {
+      Phase phase{row->id,
+                  row->phase_number,
+                  row->upper_user_count,
+                  0,
+                  row->max_games,
+                  row->match_point_cost,
+                  row->award_win_footballer_exp,
+                  row->award_lose_footballer_exp,
+                  row->award_draw_footballer_exp,
+                  row->time_zone_type};
+      row->GetBeginnerCupStartEndTime(phase.start_at, phase.end_at);
+      return phase;
+    }
   }
   return std::nullopt;
 }
@@ -141,9 +162,26 @@ bool IsOffered(int type, int schedule) {
   } else if (type == kRegulation) {
     if (const auto row = RegulationCupScheduleDataManager::Get(schedule))
       open = At(row->time_zone_type, row->entry_start_at);
+  } else if (type == kBeginner) {
+    const auto row = BeginnerCupScheduleDataManager::Get(schedule);
+    if (!row) return false;
+    const auto start = At(row->time_zone_type, row->start_at), end = At(row->time_zone_type, row->end_at);
+    return start && end && *start <= Now() && Now() <= *end;
   }
   const auto last = PhaseOf(type, schedule, PhaseCount(type, schedule));
   return open && last && *open <= Now() && !HasEnded(*last);
+}
+
+// The number of a phase of a normal, regulation or beginner cup, by the phase's id.
+std::optional<int> PhaseNumberOf(int type, int phase_id) {
+  if (type == kNormal) {
+    if (const auto row = CupPhaseDataManager::Get(phase_id)) return row->phase_number;
+  } else if (type == kRegulation) {
+    if (const auto row = RegulationCupPhaseDataManager::Get(phase_id)) return row->phase_number;
+  } else if (type == kBeginner) {
+    if (const auto row = BeginnerCupPhaseDataManager::Get(phase_id)) return row->phase_number;
+  }
+  return std::nullopt;
 }
 
 // A club's record in one phase of one cup.
@@ -362,6 +400,12 @@ void AwardsFor(const Standing& s, bool final_phase, FinishedCupResult& result) {
           AwardsOf<RegulationCupAwardDataManager>(phase->regulation_cup_phase_award_group, rank);
     if (final_phase && schedule)
       result.cup_award_items = AwardsOf<RegulationCupAwardDataManager>(schedule->regulation_cup_award_group, rank);
+  } else if (s.cup_type == kBeginner) {
+    const auto schedule = BeginnerCupScheduleDataManager::Get(s.schedule_id);
+    if (const auto phase = BeginnerCupPhaseDataManager::Get(s.phase_id))
+      result.cup_phase_award_items = AwardsOf<BeginnerCupAwardDataManager>(phase->beginner_cup_phase_award_group, rank);
+    if (final_phase && schedule)
+      result.cup_award_items = AwardsOf<BeginnerCupAwardDataManager>(schedule->beginner_cup_award_group, rank);
   } else if (s.cup_type == kChallenge) {
     if (const auto schedule = ChallengeCupScheduleDataManager::Get(s.schedule_id)) {
       result.cup_award_items = AwardsOf<ChallengeCupAwardsDataManager>(schedule->challenge_cup_award_group, rank);
@@ -687,6 +731,20 @@ void RecordMatch(Database& db, int type, int schedule, int number, int user_id, 
       opponent_id, user_id, type, schedule, number, platform::ToJson(Mirrored(stats, user)).Dump());
 }
 
+// A beginner cup's first round is played among its entrants and as many rivals as fill its field, the newest clubs
+// first, which join it when the round is under way.
+void FillBeginnerField(Database& db, int schedule) {
+  const auto table = PhaseTable(db, kBeginner, schedule, 1);
+  if (table.empty() || table.front().decided || table.size() >= kBeginnerField) return;
+  size_t count = table.size();
+  for (const int id : db.Ints("SELECT user_id FROM rivals ORDER BY rival_id DESC")) {
+    if (count >= kBeginnerField) break;
+    if (std::ranges::find(table, id, &Standing::user_id) != table.end()) continue;
+    EnsureEntered(db, id, kBeginner, schedule);
+    ++count;
+  }
+}
+
 // The cup of the caller's request, checked as every command of a running cup checks it.
 struct CupOfRequest {
   int type = 0;
@@ -713,6 +771,7 @@ CupOfRequest RequireRunningCup(Request& request) {
     const auto first = PhaseOf(type, schedule, 1);
     Require(first && HasStarted(*first), StatusCode::NOT_PHASE_OPEN);
     EnsureEntered(request.db, club.id(), type, schedule);
+    if (type == kBeginner) FillBeginnerField(request.db, schedule);
   }
   const auto standing = CurrentStanding(request.db, club.id(), type, schedule);
   Require(standing, StatusCode::CUP_USER_NOT_JOINED);
@@ -721,12 +780,13 @@ CupOfRequest RequireRunningCup(Request& request) {
   return {type, schedule, *standing, *phase};
 }
 
+// The past records keep the normal, regulation and challenge cups; a beginner cup is left behind.
 std::vector<std::shared_ptr<CupResult>> PastResults(Database& db, int user_id) {
   std::vector<std::shared_ptr<CupResult>> results;
   for (const SqlRow& row :
        db.Rows("SELECT DISTINCT cup_type, schedule_id FROM cup_standings WHERE user_id = ? AND decided = 1 "
-               "ORDER BY cup_type, schedule_id",
-               user_id)) {
+               "AND cup_type != ? ORDER BY cup_type, schedule_id",
+               user_id, kBeginner)) {
     results.push_back(
         std::make_shared<CupResult>(ResultOf(db, user_id, row["cup_type"].Int(), row["schedule_id"].Int())));
   }
@@ -792,7 +852,14 @@ API_HANDLER(GetPossibilityCup) {
   request.Reply("cup_schedule_ids", normal);
   request.Reply("regulation_cup_schedule_ids", regulation);
   request.Reply("challenge_cup_schedule_id", challenge ? Json(challenge->id) : Json());
-  request.Reply("beginner_cup_schedule_id", Json());
+  // The beginner cup is for clubs that have just begun, and stays open for those that have entered it.
+  std::optional<int> beginner;
+  if (const auto row = BeginnerCupScheduleDataManager::GetHeldPeriodData(division)) {
+    const auto entry = EntryOf(db, club.id());
+    const bool entered = entry && entry->first == kBeginner && entry->second == row->id;
+    if (entered || club.user.level <= Constant("ROOKIE_LIMIT_CLUB_LEVEL")) beginner = row->id;
+  }
+  request.Reply("beginner_cup_schedule_id", beginner ? Json(*beginner) : Json());
   request.Reply("finished_cup_results", finished);
   request.Reply("get_campaign_items", campaigns);
   // The series on offer whose last phase crowns a club that plays all their stages.
@@ -878,10 +945,9 @@ API_HANDLER(GetCupRankUsers) {
   Require(ScheduleExists(type, schedule), StatusCode::CUP_SCHEDULE_NOT_FOUND);
   int number = 1;
   if (const std::optional<int> phase_id = request.OptionalArg("target_phase_id"); phase_id && type != kChallenge) {
-    const auto normal = type == kNormal ? CupPhaseDataManager::Get(*phase_id) : nullptr;
-    const auto regulation = type == kRegulation ? RegulationCupPhaseDataManager::Get(*phase_id) : nullptr;
-    Require(normal || regulation, StatusCode::CUP_SCHEDULE_NOT_FOUND);
-    number = normal ? normal->phase_number : regulation->phase_number;
+    const std::optional<int> found = PhaseNumberOf(type, *phase_id);
+    Require(found.has_value(), StatusCode::CUP_SCHEDULE_NOT_FOUND);
+    number = *found;
   }
   const auto phase = PhaseOf(type, schedule, number);
   Require(phase, StatusCode::CUP_SCHEDULE_NOT_FOUND);
@@ -927,12 +993,8 @@ API_HANDLER(GetUserCupStats) {
   const int type = request.Arg("cup_type");
   const int schedule = request.Arg("target_schedule_value");
   int number = 1;
-  if (const std::optional<int> phase_id = request.OptionalArg("target_phase_id"); phase_id && type != kChallenge) {
-    if (const auto normal = type == kNormal ? CupPhaseDataManager::Get(*phase_id) : nullptr)
-      number = normal->phase_number;
-    if (const auto regulation = type == kRegulation ? RegulationCupPhaseDataManager::Get(*phase_id) : nullptr)
-      number = regulation->phase_number;
-  }
+  if (const std::optional<int> phase_id = request.OptionalArg("target_phase_id"); phase_id && type != kChallenge)
+    number = PhaseNumberOf(type, *phase_id).value_or(number);
   Json stats = Json::Array();
   for (const SqlRow& row : request.db.Rows("SELECT stats FROM cup_matches WHERE user_id = ? AND cup_type = ? AND "
                                            "schedule_id = ? AND phase_number = ? ORDER BY id",

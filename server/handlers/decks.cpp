@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "api/cup_define.h"
 #include "formation/deck_limit.h"
 #include "formation/team_messages.h"
 #include "masterdata/tables/cup_tables.h"
@@ -24,6 +25,9 @@ SCHEMA(
 
 constexpr int kNormalCup = 1;
 constexpr int kRegulationCup = 2;
+constexpr int kBeginnerCup = static_cast<int>(CUP_TYPE::BEGINNER_CUP);
+// The kinds of cup that a club enters with a deck; it holds one entry of them at a time.
+constexpr int kEntryKinds[] = {kNormalCup, kRegulationCup, kBeginnerCup};
 constexpr int kArenaFirstDeck = 101;
 constexpr int kArenaLastDeck = 105;
 
@@ -137,9 +141,9 @@ std::vector<RegulationCheck> Violations(const Club& club, const TeamData& deck, 
   return found;
 }
 
-// No deck is entered in that kind of cup any more.
+// No deck is entered in that kind of cup any more. A beginner cup is played with the cup deck.
 int CupDeckType(int cup_type) {
-  return Constant(cup_type == kNormalCup ? "DECK_TYPE_CUP" : "DECK_TYPE_REGULATION_CUP");
+  return Constant(cup_type == kRegulationCup ? "DECK_TYPE_REGULATION_CUP" : "DECK_TYPE_CUP");
 }
 
 void ClearCupFlags(Club& club, int cup_type) {
@@ -221,7 +225,14 @@ API_HANDLER(SaveUserTeam) {
   const std::optional<int> schedule = request.OptionalArg("target_schedule_value");
   std::vector<RegulationCheck> violations;
   if (deck_type && (*deck_type == Constant("DECK_TYPE_CUP") || *deck_type == Constant("DECK_TYPE_REGULATION_CUP"))) {
-    const int entry_type = *deck_type == Constant("DECK_TYPE_CUP") ? kNormalCup : kRegulationCup;
+    // The cup deck serves a normal cup and a beginner cup: the one named, else the one the club holds.
+    int entry_type = kRegulationCup;
+    if (*deck_type == Constant("DECK_TYPE_CUP")) {
+      const bool holds_beginner =
+          request.db.Row("SELECT 1 FROM cup_entries WHERE user_id = ? AND cup_type = ?", club.id(), kBeginnerCup)
+              .has_value();
+      entry_type = cup_type == kBeginnerCup || (cup_type != kNormalCup && holds_beginner) ? kBeginnerCup : kNormalCup;
+    }
     // A deck already entered keeps its entry: the cup that the client last looked at may be another one.
     const int* flag = deck.DeckFlag(*deck_type);
     const auto entered = request.db.Row(
@@ -236,9 +247,12 @@ API_HANDLER(SaveUserTeam) {
     }
     if (const auto regulation = CupRegulation(entry_type, target)) violations = Violations(club, deck, *regulation);
     if (violations.empty()) {
-      // A normal and a regulation cup share the one entry: entering either withdraws from the other.
-      const int other_type = entry_type == kNormalCup ? kRegulationCup : kNormalCup;
-      if (request.db.Run("DELETE FROM cup_entries WHERE user_id = ? AND cup_type = ?", club.id(), other_type) > 0) {
+      // The kinds share the one entry: entering one withdraws from the others.
+      for (const int other_type : kEntryKinds) {
+        if (other_type == entry_type ||
+            request.db.Run("DELETE FROM cup_entries WHERE user_id = ? AND cup_type = ?", club.id(), other_type) == 0)
+          continue;
+        if (CupDeckType(other_type) == *deck_type) continue;
         ClearCupFlags(club, other_type);
         if (int* other_flag = deck.DeckFlag(CupDeckType(other_type))) *other_flag = 0;
       }
@@ -278,7 +292,7 @@ API_HANDLER(SaveUserTeam) {
 API_HANDLER(CancelCupEntry) {
   Club& club = request.club();
   const int cup_type = request.Arg("cup_type");
-  Require(cup_type == kNormalCup || cup_type == kRegulationCup);
+  Require(std::ranges::count(kEntryKinds, cup_type) > 0);
   request.db.Run("DELETE FROM cup_entries WHERE user_id = ? AND cup_type = ?", club.id(), cup_type);
   ClearCupFlags(club, cup_type);
   request.Reply("user_teams", club.Decks());

@@ -12,6 +12,7 @@
 #include "home/top_scene.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/cup_tables.h"
+#include "masterdata/tables/minor_cup_tables.h"
 #include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
 #include "match/scene/game_start_button.h"
@@ -90,6 +91,9 @@ void StartButton::Init(const Ref<TheGame>& _game, Type _type) {
     } else if (cup.mSelectCupType == CUP_TYPE::NORMAL_CUP) {
       m_entry_flag = DeckType("DECK_TYPE_CUP");
       entryLimit->mCupScheduleID = cup.mSelectCupScheId;
+    } else if (cup.mSelectCupType == CUP_TYPE::BEGINNER_CUP) {
+      // A beginner cup is played with the cup deck, under no deck rule.
+      m_entry_flag = DeckType("DECK_TYPE_CUP");
     } else {
       m_entry_flag = 0;
     }
@@ -346,8 +350,9 @@ void StartButton::OnClickEntryBtn() {
 bool StartButton::EntryAction(SaveAfter _after) {
   if (!entryLimit) return false;
   const CupInfoAll& cup = SelectedCup();
-  entryLimit->mCupScheduleID = cup.mSelectCupScheId;
-  entryLimit->mCupType = cup.mSelectCupType;
+  const bool beginner = cup.mSelectCupType == CUP_TYPE::BEGINNER_CUP;
+  entryLimit->mCupScheduleID = beginner ? 0 : cup.mSelectCupScheId;
+  entryLimit->mCupType = beginner ? CUP_TYPE::INVALID : cup.mSelectCupType;
   if (!entryLimit->IsLimitCheck(true, false, false, nullptr, false)) return false;
   const auto schedule = CupScheduleDataManager::Get(cup.mSelectCupScheId);
   const bool middle = schedule && schedule->IsMiddleEntry();
@@ -366,6 +371,8 @@ void StartButton::entryCup(bool result, bool middle_entry, SaveAfter after) {
     if (const auto row = RegulationCupScheduleDataManager::Get(cup.mSelectCupScheId)) name = row->name;
   } else if (cup.mSelectCupType == CUP_TYPE::NORMAL_CUP) {
     if (const auto row = CupScheduleDataManager::Get(cup.mSelectCupScheId)) name = row->name;
+  } else if (cup.mSelectCupType == CUP_TYPE::BEGINNER_CUP) {
+    if (const auto row = BeginnerCupScheduleDataManager::Get(cup.mSelectCupScheId)) name = row->name;
   }
   Ask(Utility::StringFormat(TextDataManager::Change("MSG_FORMATION_D_MATCH_ENTRY_02"), name),
       BaseDialog::ButtonType::Ok, Bind([this, middle_entry, after](int) {

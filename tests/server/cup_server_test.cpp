@@ -25,7 +25,7 @@ class CupServerTest : public RivalsServerTest {
   // The main deck saved again as the cup's deck.
   StatusCode Enter(int cup_type, int schedule) {
     const Json deck = Post(Command::GetUserTeam)["user_teams"].At(size_t{0});
-    std::string body = R"({"deck_num": 1, "deck_type": )" + std::to_string(cup_type == 1 ? 2 : 3) +
+    std::string body = R"({"deck_num": 1, "deck_type": )" + std::to_string(cup_type == 2 ? 3 : 2) +
                        R"(, "cup_type": )" + std::to_string(cup_type) + R"(, "target_schedule_value": )" +
                        std::to_string(schedule);
     for (const auto& [key, value] : deck.members()) {
@@ -283,6 +283,82 @@ TEST_F(CupServerTest, TheGradesOfASeriesAreCarriedFromStageToStageByPlace) {
       std::ranges::count_if(reached.items(), [](const Json& item) { return item["cup_campaign_type"].AsInt() == 4; }),
       1)
       << "once";
+}
+
+// The Rookie Cup is for clubs that have just begun: a club of level 10 or lower is offered it, enters it with its
+// cup deck and plays its group round among eleven rivals from noon; the first four go on to the final round, played in
+// the hours after, and the others are out.
+class BeginnerCupTest : public CupServerTest {
+ protected:
+  BeginnerCupTest() { server.Control("user level 5"); }
+  void Play(int user_score, int opponent_score) {
+    const Json drawn = Post(Command::GetCupMatchOpponent, R"({"cup_type": 5, "target_schedule_value": 1})");
+    const std::string key = R"({"transaction_key": )" + drawn["transaction_key"].Dump() + R"(, "user_score": )" +
+                            std::to_string(user_score) + R"(, "opponent_score": )" + std::to_string(opponent_score);
+    ASSERT_EQ(StatusOf(Command::StartCupMatch, key + "}"), StatusCode::SUCCESS);
+    ASSERT_EQ(Post(Command::SaveCupMatch, key + "}")["current_cup_result"]["cup_type"].AsInt(), 5);
+  }
+  Json Info() {
+    return Post(Command::GetCupInfo, R"({"cup_type": 5, "target_schedule_value": 1})")["current_cup_result"];
+  }
+  // Decides the round and reads its announcement: the place.
+  int Decide() {
+    server.Control("cup-decide 5 1");
+    const Json finished = Post(Command::GetPossibilityCup)["finished_cup_results"];
+    EXPECT_EQ(finished.size(), 1u);
+    return finished.size() == 1u ? finished.At(size_t{0})["phase_ranking"].AsInt() : -1;
+  }
+};
+
+TEST_F(BeginnerCupTest, ANewClubEntersItAndTheFirstFourGoOnToTheFinalRound) {
+  const Json open = Post(Command::GetPossibilityCup);
+  ASSERT_EQ(open["beginner_cup_schedule_id"].AsInt(), 1);
+  ASSERT_EQ(Enter(5, 1), StatusCode::SUCCESS);
+  const Json cups = Post(Command::GetPossibilityCup)["current_cups"];
+  ASSERT_GE(cups.size(), 1u);
+  EXPECT_EQ(cups.At(size_t{0})["cup_type"].AsInt(), 5);
+  EXPECT_EQ(cups.At(size_t{0})["target_phase_id"].AsInt(), 11);
+  EXPECT_EQ(Post(Command::GetUserTeam)["user_teams"].At(size_t{0})["cup_deck_flag"].AsInt(), 1) << "the cup deck";
+  EXPECT_EQ(Info()["target_phase_id"].AsInt(), 11);
+  for (int match = 0; match < 3; ++match) Play(3, 0);
+  EXPECT_EQ(StatusOf(Command::GetCupMatchOpponent, R"({"cup_type": 5, "target_schedule_value": 1})"),
+            StatusCode::CUP_NOT_OPEN)
+      << "three matches a round";
+  const Json ranking = Post(Command::GetCupRankUsers, R"({"cup_type": 5, "target_schedule_value": 1, "page": 1})");
+  EXPECT_EQ(ranking["cup_rankings"].size(), 4u) << "the club and the three rivals it met have places";
+  EXPECT_EQ(Decide(), 1);
+  server.Control("clock +3h keep");
+  const Json final_round = Info();
+  EXPECT_EQ(final_round["target_phase_id"].AsInt(), 12) << "the final round, in its hours";
+  EXPECT_EQ(final_round["phase_1_ranking"].AsInt(), 1);
+  Play(1, 0);
+  EXPECT_EQ(Decide(), 1) << "only the four that went on play the final";
+  EXPECT_EQ(Post(Command::GetUserCupResults)["cup_results"].size(), 4u) << "the past records keep the other cups";
+}
+
+TEST_F(BeginnerCupTest, AClubBelowTheFirstRoundsLineIsOut) {
+  EXPECT_EQ(Post(Command::GetPossibilityCup)["beginner_cup_schedule_id"].AsInt(), 1);
+  ASSERT_EQ(Enter(5, 1), StatusCode::SUCCESS);
+  Info();
+  for (int match = 0; match < 3; ++match) Play(0, 5);
+  // By two o'clock the rivals have played two of their three matches.
+  server.Control("clock +2h keep");
+  const Json ranking = Post(Command::GetCupRankUsers, R"({"cup_type": 5, "target_schedule_value": 1, "page": 1})");
+  EXPECT_EQ(ranking["cup_rankings"].size(), 12u) << "the field of twelve";
+  EXPECT_GT(Decide(), 4);
+  server.Control("clock +2h keep");
+  const Json out = Info();
+  EXPECT_EQ(out["target_phase_id"].AsInt(), 11) << "no final round";
+  EXPECT_TRUE(out["phase_2_ranking"].IsNull());
+  EXPECT_EQ(out["phase_1_result_viewed"].AsInt(), 1) << "seen, so the game counts the club out";
+  EXPECT_EQ(StatusOf(Command::GetCupMatchOpponent, R"({"cup_type": 5, "target_schedule_value": 1})"),
+            StatusCode::CUP_NOT_OPEN);
+  server.Control("user level 30");
+  EXPECT_EQ(Post(Command::GetPossibilityCup)["beginner_cup_schedule_id"].AsInt(), 1) << "kept for its entrant";
+}
+
+TEST_F(CupServerTest, ASeasonedClubIsNotOfferedTheBeginnerCup) {
+  EXPECT_TRUE(Post(Command::GetPossibilityCup)["beginner_cup_schedule_id"].IsNull());
 }
 
 TEST_F(CupServerTest, PastCupsAreRecordedAndAMatchLeftOpenIsLostAtTheNextLogIn) {

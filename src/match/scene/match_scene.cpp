@@ -516,6 +516,7 @@ bool MatchScene::InitTheGame(const Ref<TheGame>& game) {
       switch (GameStateManager::mCurrentCupData->mSelectCupType) {
         case CUP_TYPE::NORMAL_CUP:
         case CUP_TYPE::CHALLENGE_CUP:
+        case CUP_TYPE::BEGINNER_CUP:
           game->m_MatchType = MatchType::RepresentationGame;
           break;
         case CUP_TYPE::REGULATION_CUP:

@@ -45,15 +45,15 @@ bool IsLeagueMatch() {
          GameStateManager::mIsCareerMatchType == GameStateManager::CareerMatchType::Friend;
 }
 
-// The cup of the selected type that the user has entered; with none, or one of another type than the three, the
-// request cannot be sent and the start or save fails at once.
+// The cup of the selected type that the user has entered; with none, or one of another type than the cups that are
+// played, the request cannot be sent and the start or save fails at once.
 std::shared_ptr<CurrentCup> PlayedEntryCup() {
   const auto& cup = GameStateManager::mCurrentCupData;
   auto entry = cup->mPossibilityCup->GetEntryCup(cup->mSelectCupType);
-  if (!entry || entry->cup_type < static_cast<int>(CUP_TYPE::NORMAL_CUP) ||
-      entry->cup_type > static_cast<int>(CUP_TYPE::CHALLENGE_CUP))
-    return nullptr;
-  return entry;
+  const bool played = entry && ((entry->cup_type >= static_cast<int>(CUP_TYPE::NORMAL_CUP) &&
+                                 entry->cup_type <= static_cast<int>(CUP_TYPE::CHALLENGE_CUP)) ||
+                                entry->cup_type == static_cast<int>(CUP_TYPE::BEGINNER_CUP));
+  return played ? entry : nullptr;
 }
 
 int ArenaLeagueType() { return static_cast<int>(GameStateManager::mArenaMatchType); }

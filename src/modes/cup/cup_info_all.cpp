@@ -70,6 +70,19 @@ CurrentRecord CurrentOf(const CupResult& result) {
       return result.target_schedule_value
                  ? RecordOf(ChallengeCupScheduleDataManager::Get(*result.target_schedule_value))
                  : CurrentRecord{};
+    case CUP_TYPE::BEGINNER_CUP: {
+      // A beginner phase is played in its window of the day.
+      const auto row = result.target_phase_id ? BeginnerCupPhaseDataManager::Get(*result.target_phase_id) : nullptr;
+      if (!row) return {};
+      std::string start, end;
+      row->GetBeginnerCupStartEndTime(start, end);
+      return CurrentRecord{true,
+                           row->max_games,
+                           row->match_point_cost,
+                           row->phase_number,
+                           row->time_zone_type,
+                           end.empty() ? std::nullopt : std::optional(end)};
+    }
     default:
       return {};
   }
@@ -119,6 +132,10 @@ std::string CupNameOf(int cup_type, std::optional<int> target_schedule_value) {
       const auto row = CupScheduleDataManager::Get(id);
       return row ? row->name : std::string();
     }
+    case CUP_TYPE::BEGINNER_CUP: {
+      const auto row = BeginnerCupScheduleDataManager::Get(id);
+      return row ? row->name : std::string();
+    }
     default:
       return {};
   }
@@ -136,6 +153,10 @@ std::string CupPhaseNameOf(int cup_type, std::optional<int> target_schedule_valu
       const auto row = target_phase_id ? CupPhaseDataManager::Get(*target_phase_id) : nullptr;
       return row ? row->GetPhaseName() : std::string();
     }
+    case CUP_TYPE::BEGINNER_CUP: {
+      const auto row = target_phase_id ? BeginnerCupPhaseDataManager::Get(*target_phase_id) : nullptr;
+      return row ? row->GetPhaseName() : std::string();
+    }
     default:
       return {};
   }
@@ -149,8 +170,10 @@ std::string CupResult::GetCupPhaseName() const {
 
 namespace {
 
+// The kinds that a club enters with a deck, which share one entry.
 bool IsEntryKind(int cup_type) {
-  return cup_type == static_cast<int>(CUP_TYPE::NORMAL_CUP) || cup_type == static_cast<int>(CUP_TYPE::REGULATION_CUP);
+  return cup_type == static_cast<int>(CUP_TYPE::NORMAL_CUP) || cup_type == static_cast<int>(CUP_TYPE::REGULATION_CUP) ||
+         cup_type == static_cast<int>(CUP_TYPE::BEGINNER_CUP);
 }
 
 // The values of phase 1 to 4, in the order of the standing's fields.
@@ -226,6 +249,8 @@ bool CupResult::IsLost() const {
       return isLostRegulationCup();
     case CUP_TYPE::NORMAL_CUP:
       return isLostNormalCup();
+    case CUP_TYPE::BEGINNER_CUP:
+      return isLostBeginnerCup();
     default:
       return false;
   }
@@ -262,6 +287,12 @@ bool FinishedCupResult::IsLost() const {
       upper = phase->upper_user_count;
       break;
     }
+    case CUP_TYPE::BEGINNER_CUP: {
+      const auto phase = BeginnerCupPhaseDataManager::Get(*target_phase_id);
+      if (!phase || phase->phase_number >= CupScene::FINAL_PHASE_BEGINNER) return false;
+      upper = phase->upper_user_count;
+      break;
+    }
     default:
       return false;
   }
@@ -293,6 +324,8 @@ std::optional<int> PossibilityCupInfo::GetTargetPhaseId(int cup_type, std::optio
     phase = RegulationCupPhaseDataManager::GetData(*target_schedule_value, 1);
   else if (cup_type == static_cast<int>(CUP_TYPE::NORMAL_CUP))
     phase = CupPhaseDataManager::GetData(*target_schedule_value, 1);
+  else if (cup_type == static_cast<int>(CUP_TYPE::BEGINNER_CUP))
+    phase = BeginnerCupPhaseDataManager::GetData(*target_schedule_value, 1);
   return phase ? std::optional<int>(phase->id) : std::nullopt;
 }
 
@@ -311,7 +344,8 @@ void PossibilityCupInfo::CancelCurrentCups(int _cup_type, std::optional<int> _ta
   }
 }
 
-// Normal and regulation cups share one slot, which a new entry overwrites in place; the same cup again changes nothing.
+// Normal, regulation and beginner cups share one slot, which a new entry overwrites in place; the same cup again
+// changes nothing.
 void PossibilityCupInfo::RegistCurrentCups(int _cup_type, std::optional<int> _target_schedule_value) {
   if (_cup_type == static_cast<int>(CUP_TYPE::CHALLENGE_CUP)) return;
   const std::optional<int> phase_id = GetTargetPhaseId(_cup_type, _target_schedule_value);
@@ -347,7 +381,9 @@ std::shared_ptr<CurrentCup> PossibilityCupInfo::GetEntryCup(int cup_type,
 bool PossibilityCupInfo::IsLoseCup(int cup_type, std::optional<int> target_schedule_value) const {
   const auto entry = GetEntryCup(cup_type, target_schedule_value);
   if (!entry) return false;
-  if (entry->cup_type == static_cast<int>(CUP_TYPE::REGULATION_CUP)) return true;
+  if (entry->cup_type == static_cast<int>(CUP_TYPE::REGULATION_CUP) ||
+      entry->cup_type == static_cast<int>(CUP_TYPE::BEGINNER_CUP))
+    return true;
   if (entry->cup_type != static_cast<int>(CUP_TYPE::NORMAL_CUP) || !entry->target_schedule_value) return false;
   const auto schedule = CupScheduleDataManager::Get(*entry->target_schedule_value);
   return schedule && schedule->world_cup_type == static_cast<int>(CUP_STEP::IN_COUNTRY);

@@ -111,6 +111,13 @@ void CupInfoPanel::SetInfo(CUP_TYPE cup_type, int cup_id, const Ref<platform::Ca
           awards = award->cup_award_items;
       }
       break;
+    case CUP_TYPE::BEGINNER_CUP:
+      if (const auto row = BeginnerCupScheduleDataManager::Get(cup_id)) {
+        name = row->name;
+        if (const auto award = BeginnerCupAwardDataManager::GetMainAward(row->beginner_cup_award_group))
+          awards = award->cup_award_items;
+      }
+      break;
     case CUP_TYPE::NORMAL_CUP:
       if (const auto row = CupScheduleDataManager::Get(cup_id)) {
         name = row->name;

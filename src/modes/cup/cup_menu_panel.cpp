@@ -140,6 +140,9 @@ void CupMenuPanel::Init(CUP_TYPE cup_type, int cup_id, int phase_panel_num, std:
     case CUP_TYPE::CHALLENGE_CUP:
       initChallengeCup();
       break;
+    case CUP_TYPE::BEGINNER_CUP:
+      initBeginnerCup();
+      break;
     case CUP_TYPE::REGULATION_CUP:
       initRegulationCup();
       break;
@@ -318,6 +321,36 @@ void CupMenuPanel::initRegulationCup() {
   useMatchColumns(*phase, true);
   const int shown = m_cupResult->GetDispGameCount(m_phaseNum, phase->max_games, false);
   setText(TEXT::GAME_NUM, Utility::StringFormat(Text("MSG_CUPTOP_T_01_REGULATIONCUP"), schedule->GetRegulationCupName(),
+                                                phase->GetPhaseName(), shown, phase->max_games));
+  lockGetReady(phase->max_games, m_phaseNum);
+  const auto user = GameStateManager::mUserData.mValue();
+  setText(TEXT::SCORE_SUB_TITLE, getPhaseSubTitle(m_phaseNum, user ? user->hometown_id : 0));
+}
+
+// As a regulation cup, its rounds played in their hours of the day.
+void CupMenuPanel::initBeginnerCup() {
+  const auto schedule = BeginnerCupScheduleDataManager::Get(m_cupId);
+  const auto phase = m_currentCup && m_currentCup->target_phase_id
+                         ? BeginnerCupPhaseDataManager::Get(*m_currentCup->target_phase_id)
+                         : nullptr;
+  if (!schedule || !phase) return;
+  m_phaseNum = phase->phase_number;
+  if (const auto award = BeginnerCupAwardDataManager::GetMainAward(schedule->beginner_cup_award_group))
+    setMainAwardData(award->cup_award_items, award->rank_min, award->rank_max);
+  if (e_CupMenuPanelGradeInfo)
+    e_CupMenuPanelGradeInfo->SetRegulationAndBeginnerCupInfo(m_phaseNum, m_phasePanelNum, schedule->GetCupName(),
+                                                             phase->upper_user_count);
+  SetGradeIcon(0);
+  Show(e_BtnFriend, true);
+  Show(e_BtnHelp, true);
+  std::string start, end;
+  phase->GetBeginnerCupStartEndTime(start, end);
+  setRemainTime(phase->time_zone_type, start, end);
+  setStadiumType(phase->stadium_type);
+  setAwardFootballerExp(phase->award_win_footballer_exp, phase->award_lose_footballer_exp,
+                        phase->award_draw_footballer_exp);
+  const int shown = m_cupResult->GetDispGameCount(m_phaseNum, phase->max_games, false);
+  setText(TEXT::GAME_NUM, Utility::StringFormat(Text("MSG_CUPTOP_T_01_REGULATIONCUP"), schedule->GetCupName(),
                                                 phase->GetPhaseName(), shown, phase->max_games));
   lockGetReady(phase->max_games, m_phaseNum);
   const auto user = GameStateManager::mUserData.mValue();

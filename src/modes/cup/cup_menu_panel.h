@@ -77,6 +77,7 @@ class CupMenuPanel : public platform::Component {
   void setText(TEXT index, std::string value) const;
   void initNormalCup();
   void initRegulationCup();
+  void initBeginnerCup();
   void initChallengeCup();
   // The time left, the stadium and the experience of the phase's (or challenge cup's) matches, and the helper buttons.
   template <class Row>

@@ -166,6 +166,9 @@ void CupRankingBase::Setup(const std::shared_ptr<CupResult>& result,
     const auto schedule = RegulationCupScheduleDataManager::Get(schedule_id);
     const auto phase = RegulationCupPhaseDataManager::Get(phase_id);
     if (!schedule || !phase || phase->phase_number >= schedule->GetPhaseMax()) return;
+  } else if (kind == static_cast<int>(CUP_TYPE::BEGINNER_CUP)) {
+    const auto phase = BeginnerCupPhaseDataManager::Get(phase_id);
+    if (!phase || phase->phase_number >= CupScene::FINAL_PHASE_BEGINNER) return;
   } else if (kind == static_cast<int>(CUP_TYPE::NORMAL_CUP)) {
     const auto schedule = CupScheduleDataManager::Get(schedule_id);
     const auto phase = CupPhaseDataManager::Get(phase_id);
@@ -224,6 +227,18 @@ void CupRankingBase::generate() {
       phase_max = schedule->GetPhaseMax();
     }
     Show(e_StatsButton, m_cupPanelId < NEAR_CUP_MATCH_LIST);
+  } else if (kind == static_cast<int>(CUP_TYPE::BEGINNER_CUP)) {
+    const auto schedule = BeginnerCupScheduleDataManager::Get(schedule_id);
+    const auto phase = BeginnerCupPhaseDataManager::Get(phase_id);
+    if (schedule && phase) {
+      m_cupName = schedule->name + " " + phase->name;
+      situation = Format("MSG_CUPRANKING_D_01_NOGRADE", schedule->name, phase->GetPhaseName(),
+                         std::min(phase->max_games, result.GetGames(phase->phase_number)), phase->max_games);
+      upper = phase->upper_user_count;
+      phase_number = phase->phase_number;
+      phase_max = CupScene::FINAL_PHASE_BEGINNER;
+    }
+    Show(e_StatsButton, m_cupPanelId < NEAR_CUP_MATCH_LIST);
   } else if (kind == static_cast<int>(CUP_TYPE::NORMAL_CUP)) {
     normal_schedule = CupScheduleDataManager::Get(schedule_id);
     const auto phase = CupPhaseDataManager::Get(phase_id);
@@ -250,7 +265,9 @@ void CupRankingBase::generate() {
   // The lines: where the places that go on end, and where a grade is won or lost.
   int cut = -1, up = -1, down = -1;
   bool passage = false;
-  if (upper != 0 && ((kind == static_cast<int>(CUP_TYPE::REGULATION_CUP) && phase_number < phase_max) ||
+  const bool regulation_like =
+      kind == static_cast<int>(CUP_TYPE::REGULATION_CUP) || kind == static_cast<int>(CUP_TYPE::BEGINNER_CUP);
+  if (upper != 0 && ((regulation_like && phase_number < phase_max) ||
                      (in_country && phase_number < CupScene::FINAL_PHASE_IN_COUNTRY)))
     cut = upper + 1;
   if (in_country && phase_number == CupScene::FINAL_PHASE_IN_COUNTRY && upper != 0 && lower != 0 && has_next) {
@@ -346,6 +363,8 @@ void CupRankingBase::fillOwnFromResult() {
   } else if (kind == static_cast<int>(CUP_TYPE::REGULATION_CUP)) {
     const auto phase = RegulationCupPhaseDataManager::Get(result.target_phase_id.value_or(-1));
     n = phase ? phase->phase_number : 1;
+  } else if (kind == static_cast<int>(CUP_TYPE::BEGINNER_CUP)) {
+    n = BeginnerCupPhaseDataManager::GetPhaseNumber(result.target_phase_id.value_or(-1));
   } else if (kind != static_cast<int>(CUP_TYPE::CHALLENGE_CUP)) {
     n = 0;
   }

@@ -31,6 +31,7 @@ struct CurrentCup;
 struct CupScheduleData;
 struct FinishedCupResult;
 struct RegulationCupScheduleData;
+struct BeginnerCupScheduleData;
 namespace Network {
 class Message;
 }
@@ -212,6 +213,8 @@ class CupScene : public SceneBaseInMenuCommon {
   void DestroyCupSelectPanel(const Ref<Node>& parent);
   bool MakeCupSelectPanelCup(const Ref<Node>& parent, const std::shared_ptr<CupScheduleData>& schedule_data, int offset,
                              bool is_end);
+  bool MakeCupSelectPanelBeginnerCup(const Ref<Node>& parent,
+                                     const std::shared_ptr<BeginnerCupScheduleData>& schedule_data, int offset);
   bool MakeCupSelectPanelRegulationCup(const Ref<Node>& parent,
                                        const std::shared_ptr<RegulationCupScheduleData>& schedule_data, int offset);
   bool MakeCupSelectPanelChallenge(const Ref<Node>& parent, int offset);
@@ -225,6 +228,7 @@ class CupScene : public SceneBaseInMenuCommon {
   void SetBadgeSelectAll();
   void SetBadgeSelectCup(int schedule_id, int panel_offset, bool is_end);
   void SetBadgeSelectRegulationCup(int schedule_id, int panel_offset);
+  void SetBadgeSelectBeginnerCup(int schedule_id, int panel_offset);
   void SetBadgeSelectChallengeCup(int schedule_id, int panel_offset);
   static bool isEntryGCCCup();
   void SetScaleAnimPanel(int current_id, int old_id, OBJ obj_id, const std::string& panel_name, int panel_max,

@@ -324,6 +324,9 @@ std::string CupScene::GetResultComment() const {
   } else if (result->cup_type == static_cast<int>(CUP_TYPE::REGULATION_CUP)) {
     if (const auto phase = RegulationCupPhaseDataManager::Get(phase_id))
       text = RegulationCupPraiseTextsDataManager::GetPraiseText(phase->phase_number, rank, phase->upper_user_count);
+  } else if (result->cup_type == static_cast<int>(CUP_TYPE::BEGINNER_CUP)) {
+    if (const auto phase = BeginnerCupPhaseDataManager::Get(phase_id))
+      text = BeginnerCupPraiseTextsDataManager::GetPraiseText(phase->phase_number, rank, phase->upper_user_count);
   } else if (result->cup_type == static_cast<int>(CUP_TYPE::NORMAL_CUP) && result->target_schedule_value) {
     const auto schedule = CupScheduleDataManager::Get(*result->target_schedule_value);
     const auto phase = CupPhaseDataManager::Get(phase_id);
@@ -458,6 +461,15 @@ void CupScene::SetLastRank() {
         result->target_schedule_value ? RegulationCupScheduleDataManager::Get(*result->target_schedule_value) : nullptr;
     const int number = RegulationCupPhaseDataManager::GetPhaseNumber(result->target_phase_id.value_or(-1));
     if (regulation && number == regulation->GetPhaseMax()) is_final = true;
+    if (result->IsLost()) {
+      SaveDataManager::Data()->m_IsLostEntryCup = true;
+      SaveDataManager::Save();
+      lost = true;
+    }
+  } else if (result->cup_type == static_cast<int>(CUP_TYPE::BEGINNER_CUP)) {
+    // As a regulation cup: the final round completes it, and a first round's place below the line ends it.
+    const int number = BeginnerCupPhaseDataManager::GetPhaseNumber(result->target_phase_id.value_or(-1));
+    if (number == FINAL_PHASE_BEGINNER) is_final = true;
     if (result->IsLost()) {
       SaveDataManager::Data()->m_IsLostEntryCup = true;
       SaveDataManager::Save();

@@ -80,6 +80,7 @@ bool IsFinalPhase(int cup_type, int schedule_id, int phase_number) {
     const auto schedule = RegulationCupScheduleDataManager::Get(schedule_id);
     return schedule && phase_number == schedule->GetPhaseMax();
   }
+  if (cup_type == static_cast<int>(CUP_TYPE::BEGINNER_CUP)) return phase_number == CupScene::FINAL_PHASE_BEGINNER;
   return false;
 }
 
@@ -155,6 +156,16 @@ void CupScene::CupTopToPhase(int id) {
     middle_entry = !m_posCupInfo->GetEntryCup(CUP_TYPE::REGULATION_CUP) &&
                    !m_posCupInfo->GetEntryCup(static_cast<int>(CUP_TYPE::NORMAL_CUP), schedule->id) &&
                    schedule->IsMiddleEntry();
+  } else if (type == CUP_TYPE::BEGINNER_CUP) {
+    // A beginner cup takes entries all through its period, and once a club has entered, that period is its cup's.
+    const auto schedule = BeginnerCupScheduleDataManager::Get(cup_id);
+    if (!schedule || !BeginnerCupPhaseDataManager::GetData(cup_id, 1) ||
+        !BeginnerCupPhaseDataManager::GetData(cup_id, FINAL_PHASE_BEGINNER))
+      return;
+    time_zone = schedule->time_zone_type;
+    entry_start = cup_start = schedule->start_at;
+    entry_end = m_registPanelId == id ? schedule->start_at : schedule->end_at;
+    cup_end = schedule->end_at;
   } else {
     const auto schedule = RegulationCupScheduleDataManager::Get(cup_id);
     if (!windows(schedule, static_cast<RegulationCupPhaseDataManager*>(nullptr))) return;
@@ -289,6 +300,12 @@ void CupScene::ClickPhaseButton(int id) {
     time_zone = row->time_zone_type;
     start_at = row->start_at;
     end_at = row->end_at;
+  } else if (type == CUP_TYPE::BEGINNER_CUP) {
+    const auto row = BeginnerCupPhaseDataManager::Get(phase_id);
+    if (!row) return Sound::PlayDecideSE();
+    p = row->phase_number;
+    time_zone = row->time_zone_type;
+    row->GetBeginnerCupStartEndTime(start_at, end_at);
   } else {
     return Sound::PlayDecideSE();
   }
@@ -308,6 +325,8 @@ void CupScene::ClickPhaseButton(int id) {
   std::optional<int> target_phase;
   if (type == CUP_TYPE::NORMAL_CUP) {
     if (const auto row = CupPhaseDataManager::GetData(schedule_id, n)) target_phase = row->id;
+  } else if (type == CUP_TYPE::BEGINNER_CUP) {
+    if (const auto row = BeginnerCupPhaseDataManager::GetData(schedule_id, n)) target_phase = row->id;
   } else if (const auto row = RegulationCupPhaseDataManager::GetData(schedule_id, n)) {
     target_phase = row->id;
   }
@@ -447,6 +466,9 @@ void CupScene::ClickMenuButton(int id) {
         phase_number = row ? row->phase_number : 0;
       } else if (kind == static_cast<int>(CUP_TYPE::NORMAL_CUP)) {
         const auto row = CupPhaseDataManager::Get(m_selectCurrentCup->target_phase_id.value_or(-1));
+        phase_number = row ? row->phase_number : 0;
+      } else if (kind == static_cast<int>(CUP_TYPE::BEGINNER_CUP)) {
+        const auto row = BeginnerCupPhaseDataManager::Get(m_selectCurrentCup->target_phase_id.value_or(-1));
         phase_number = row ? row->phase_number : 0;
       }
       m_send_get_cup_rank_users_type = kind;

@@ -224,6 +224,41 @@ bool CupScene::MakeCupSelectPanelRegulationCup(const Ref<Node>& parent,
   return true;
 }
 
+// A beginner cup, for clubs that have just begun: its two rounds are played in their hours of each day.
+bool CupScene::MakeCupSelectPanelBeginnerCup(const Ref<Node>& parent,
+                                             const std::shared_ptr<BeginnerCupScheduleData>& schedule_data,
+                                             int offset) {
+  if (!schedule_data) return false;
+  noteRegistration(CUP_TYPE::BEGINNER_CUP, schedule_data->id, offset);
+  const Ref<Node> panel = makeSelectPanel(parent, offset, CupTopPanel::PATTERN::TITLE_NORMAL);
+  const Ref<CupTopPanel> top = panel->Get<CupTopPanel>();
+  SetPicture(panel, platform::Format(CUP_ASSET_TOP_PANEL_NAME, 1), "PanelCupRegulation");
+  Show(top->e_Button_Info, true);
+  cup_ui::SetText(top->e_Text_Title, schedule_data->GetCupName());
+  cup_ui::SetText(top->e_Text_Main_Info, schedule_data->description);
+  SetRegulationLine(top, 0);
+  Show(top->e_TimeBase, false);
+  if (m_posCupInfo) {
+    const auto entry = m_posCupInfo->GetEntryCup(static_cast<int>(CUP_TYPE::BEGINNER_CUP), schedule_data->id);
+    if (const auto row =
+            entry && entry->target_phase_id ? BeginnerCupPhaseDataManager::Get(*entry->target_phase_id) : nullptr) {
+      std::string start, end;
+      row->GetBeginnerCupStartEndTime(start, end);
+      if (Running(row->time_zone_type, start, end)) {
+        CupScene::SetRemainTime(cup_ui::Part(top->e_TimeBase, "Text_Date"), row->time_zone_type, end);
+        Show(top->e_TimeBase, true);
+      }
+    }
+  }
+  if (const auto award = BeginnerCupAwardDataManager::GetMainAward(schedule_data->beginner_cup_award_group)) {
+    SetPanelAwardInfo(panel, award->cup_award_items);
+  } else {
+    HideAward(top);
+  }
+  SetBadgeSelectBeginnerCup(schedule_data->id, offset);
+  return true;
+}
+
 bool CupScene::MakeCupSelectPanelChallenge(const Ref<Node>& parent, int offset) {
   if (!m_posCupInfo || !m_posCupInfo->challenge_cup_schedule_id) return false;
   const auto row = ChallengeCupScheduleDataManager::Get(*m_posCupInfo->challenge_cup_schedule_id);
@@ -465,6 +500,29 @@ bool CupScene::isEntryGCCCup() {
   return row && row->IsGCC();
 }
 
+// Open all through its period: entries are taken until a club holds one, and then its rounds are played.
+void CupScene::SetBadgeSelectBeginnerCup(int schedule_id, int panel_offset) {
+  const auto row = BeginnerCupScheduleDataManager::Get(schedule_id);
+  const Ref<CupTopPanel> top = findSelectTopPanel(panel_offset);
+  if (!row || !top) return;
+  const Ref<Node> badge = cup_ui::Part(top->e_Badge_Notice, "Text");
+  const bool entered =
+      m_posCupInfo && m_posCupInfo->GetEntryCup(static_cast<int>(CUP_TYPE::BEGINNER_CUP), schedule_id) != nullptr;
+  if (!Running(row->time_zone_type, row->start_at, row->end_at)) {
+    Show(top->e_Black, true);
+    SetBadgeStr(badge, NOTICE_STATE::END);
+  } else if (!entered) {
+    Show(top->e_Black, false);
+    SetBadgeStr(badge, NOTICE_STATE::RECEIVE);
+  } else {
+    SetBadgeStr(badge, NOTICE_STATE::OPEN);
+    const bool lost = SaveDataManager::Data()->m_IsLostEntryCup;
+    Show(top->e_Black, lost);
+    if (lost) Show(top->e_TimeBase, false);
+  }
+  Show(top->e_Badge_Notice, true);
+}
+
 void CupScene::SetBadgeSelectChallengeCup(int schedule_id, int panel_offset) {
   const auto row = ChallengeCupScheduleDataManager::Get(schedule_id);
   const Ref<CupTopPanel> top = findSelectTopPanel(panel_offset);
@@ -490,6 +548,9 @@ void CupScene::SetBadgeSelectAll() {
         break;
       case CUP_TYPE::REGULATION_CUP:
         SetBadgeSelectRegulationCup(id, offset);
+        break;
+      case CUP_TYPE::BEGINNER_CUP:
+        SetBadgeSelectBeginnerCup(id, offset);
         break;
       case CUP_TYPE::NORMAL_CUP:
         if (id != OLD_CUP_PANEL_ID) SetBadgeSelectCup(id, offset, false);

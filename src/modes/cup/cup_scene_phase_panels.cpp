@@ -7,6 +7,7 @@
 #include "core/utility.h"
 #include "masterdata/asset_bundle_loader.h"
 #include "masterdata/tables/cup_tables.h"
+#include "masterdata/tables/minor_cup_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "masterdata/text_data.h"
 #include "modes/cup/cup_scene.h"
@@ -93,11 +94,17 @@ void CupScene::SetPhasePanelCup(int& phase_num) {
   const std::optional<int> phase_id = m_selectCurrentCup ? m_selectCurrentCup->target_phase_id : std::nullopt;
   std::shared_ptr<CupScheduleData> normal;
   std::shared_ptr<RegulationCupScheduleData> regulation;
+  std::shared_ptr<BeginnerCupScheduleData> beginner;
   if (kind == CUP_TYPE::NORMAL_CUP) {
     normal = CupScheduleDataManager::Get(schedule_id);
     if (!normal) return;
     phase_num = CupPhaseDataManager::GetPhaseNumber(phase_id.value_or(-1));
     m_phasePanelNum = normal->world_cup_type == static_cast<int>(CUP_STEP::IN_COUNTRY) ? FINAL_PHASE_IN_COUNTRY : 2;
+  } else if (kind == CUP_TYPE::BEGINNER_CUP) {
+    beginner = BeginnerCupScheduleDataManager::Get(schedule_id);
+    if (!beginner) return;
+    phase_num = BeginnerCupPhaseDataManager::GetPhaseNumber(phase_id.value_or(-1));
+    m_phasePanelNum = FINAL_PHASE_BEGINNER;
   } else {
     regulation = RegulationCupScheduleDataManager::Get(schedule_id);
     if (!regulation) return;
@@ -109,7 +116,12 @@ void CupScene::SetPhasePanelCup(int& phase_num) {
   const Ref<Node> strip = e_cupObjAll.at(static_cast<size_t>(OBJ::OBJ_PHASE)).scrollObjChild;
   if (!strip) return;
   const bool later_stage = normal && normal->world_cup_type != static_cast<int>(CUP_STEP::IN_COUNTRY);
-  const EntryCupScheduleRow& schedule = normal ? static_cast<const EntryCupScheduleRow&>(*normal) : *regulation;
+  // A beginner cup takes no entries before its rounds: they are played in their hours of each day.
+  const EntryCupScheduleRow* entry_schedule =
+      normal ? static_cast<const EntryCupScheduleRow*>(normal.get()) : regulation.get();
+  const int tz = entry_schedule ? entry_schedule->time_zone_type : beginner->time_zone_type;
+  const std::string entry_start = entry_schedule ? entry_schedule->entry_start_at : "";
+  const std::string entry_end = entry_schedule ? entry_schedule->entry_end_at : "";
 
   for (int n = 1; n <= PHASE_MAX; ++n) {
     const Ref<Node> panel = strip->Find("CupPhasePanel" + std::to_string(n));
@@ -135,6 +147,13 @@ void CupScene::SetPhasePanelCup(int& phase_num) {
       end_at = row->end_at;
       max_games = row->max_games;
       upper = row->upper_user_count;
+    } else if (beginner) {
+      const auto row = BeginnerCupPhaseDataManager::GetData(schedule_id, n);
+      if (!row) continue;
+      name = row->GetPhaseName();
+      row->GetBeginnerCupStartEndTime(start_at, end_at);
+      max_games = row->max_games;
+      upper = row->upper_user_count;
     } else {
       const auto row = RegulationCupPhaseDataManager::GetData(schedule_id, n);
       if (!row) continue;
@@ -144,7 +163,6 @@ void CupScene::SetPhasePanelCup(int& phase_num) {
       max_games = row->max_games;
       upper = row->upper_user_count;
     }
-    const int tz = schedule.time_zone_type;
 
     const bool running = GameStateManager::IsWithinTheTime(tz, start_at, end_at);
     if (running) SetRemainTime(cup_ui::Part(top->e_TimeBase, "Text_Date"), tz, end_at);
@@ -154,9 +172,9 @@ void CupScene::SetPhasePanelCup(int& phase_num) {
     const Ref<Node> badge = cup_ui::Part(top->e_Badge_Notice, "Text");
     if (n == phase_num) {
       NOTICE_STATE state;
-      if (GameStateManager::IsWithinTheTime(tz, schedule.entry_start_at, schedule.entry_end_at)) {
+      if (GameStateManager::IsWithinTheTime(tz, entry_start, entry_end)) {
         state = m_registPanelId != -1 ? NOTICE_STATE::REGIST : NOTICE_STATE::RECEIVE;
-      } else if (GameStateManager::IsWithinTheTime(tz, schedule.entry_end_at, start_at)) {
+      } else if (!entry_end.empty() && GameStateManager::IsWithinTheTime(tz, entry_end, start_at)) {
         state = NOTICE_STATE::REGIST_AFTER;
       } else {
         state = running ? NOTICE_STATE::PHASE_OPEN : NOTICE_STATE::PHASE_END;
@@ -192,7 +210,7 @@ void CupScene::SetPhasePanelCup(int& phase_num) {
       line =
           n < phase_num && played == 0 ? games_line("MSG_PHASEMENU_T_27") : games_line("MSG_PHASEMENU_T_16_NOBORDER");
     } else if (n == phase_num) {
-      line = n != FINAL_PHASE_IN_COUNTRY
+      line = n != (beginner ? FINAL_PHASE_BEGINNER : FINAL_PHASE_IN_COUNTRY)
                  ? Utility::StringFormat(Text("MSG_PHASEMENU_T_17"), games, max_games, GetRankStr(upper))
                  : games_line("MSG_PHASEMENU_T_16_NOBORDER");
     } else if (n < phase_num) {

@@ -197,6 +197,8 @@ void CupScene::LoadCupMaster() {
   RegulationCupPraiseTextsDataManager::LoadIfEmpty(-1);
   ChallengeCupAwardsDataManager::LoadIfEmpty(-1);
   ChallengeCupPraiseTextsDataManager::LoadIfEmpty(-1);
+  BeginnerCupAwardDataManager::LoadIfEmpty(-1);
+  BeginnerCupPraiseTextsDataManager::LoadIfEmpty(-1);
   WebViewUrlDataManager::LoadIfEmpty(-1);
 }
 
@@ -210,6 +212,8 @@ void CupScene::DestroyCupMaster() {
   reset(RegulationCupPraiseTextsDataManager::Instance());
   reset(ChallengeCupAwardsDataManager::Instance());
   reset(ChallengeCupPraiseTextsDataManager::Instance());
+  reset(BeginnerCupAwardDataManager::Instance());
+  reset(BeginnerCupPraiseTextsDataManager::Instance());
 }
 
 void CupScene::CupInit() {
@@ -254,6 +258,14 @@ void CupScene::CupInit() {
       if (!MakeCupSelectPanelRegulationCup(content, RegulationCupScheduleDataManager::Get(id), offset)) continue;
       m_cupSelectPanelIdList.push_back(id);
       m_cupSelectPanelTypeList.push_back(CUP_TYPE::REGULATION_CUP);
+      ++offset;
+    }
+    // The beginner cup follows the regulation cups, whose grade lines it shares.
+    if (m_posCupInfo->beginner_cup_schedule_id &&
+        MakeCupSelectPanelBeginnerCup(
+            content, BeginnerCupScheduleDataManager::Get(*m_posCupInfo->beginner_cup_schedule_id), offset)) {
+      m_cupSelectPanelIdList.push_back(*m_posCupInfo->beginner_cup_schedule_id);
+      m_cupSelectPanelTypeList.push_back(CUP_TYPE::BEGINNER_CUP);
       ++offset;
     }
     if (m_posCupInfo->challenge_cup_schedule_id && MakeCupSelectPanelChallenge(content, offset)) {

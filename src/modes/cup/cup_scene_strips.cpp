@@ -292,6 +292,10 @@ int CupScene::GetStadiumId(int type, std::optional<int> schedule_value, std::opt
     const auto row = phase_id ? CupPhaseDataManager::Get(*phase_id) : nullptr;
     return row ? row->stadium_type : 0;
   }
+  if (type == static_cast<int>(CUP_TYPE::BEGINNER_CUP)) {
+    const auto row = phase_id ? BeginnerCupPhaseDataManager::Get(*phase_id) : nullptr;
+    return row ? row->stadium_type : 0;
+  }
   return 0;
 }
 
@@ -309,6 +313,11 @@ bool CupScene::IsOpenEntryCup(CUP_TYPE cup_type, int target_schedule_value) {
     const auto first = CupPhaseDataManager::GetData(schedule->id, 1);
     const auto last = CupPhaseDataManager::GetData(schedule->id, schedule->GetPhaseMax());
     return first && last && GameStateManager::IsWithinTheTime(schedule->time_zone_type, first->start_at, last->end_at);
+  }
+  if (cup_type == CUP_TYPE::BEGINNER_CUP) {
+    const auto schedule = BeginnerCupScheduleDataManager::Get(target_schedule_value);
+    return schedule &&
+           GameStateManager::IsWithinTheTime(schedule->time_zone_type, schedule->start_at, schedule->end_at);
   }
   return false;
 }

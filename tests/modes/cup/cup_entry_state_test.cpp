@@ -20,6 +20,7 @@ using platform::Json;
 constexpr int kNormal = static_cast<int>(CUP_TYPE::NORMAL_CUP);
 constexpr int kRegulation = static_cast<int>(CUP_TYPE::REGULATION_CUP);
 constexpr int kChallenge = static_cast<int>(CUP_TYPE::CHALLENGE_CUP);
+constexpr int kBeginner = static_cast<int>(CUP_TYPE::BEGINNER_CUP);
 
 // An in-country stage (1) with four phases, a continent stage (2) whose late entry is open, a regulation cup (5) of
 // two phases.
@@ -88,6 +89,19 @@ TEST_F(CupEntryStateTest, APlaceBeyondThoseThatGoOnLosesTheCupOnceItsResultIsSee
   EXPECT_TRUE(beginner.isLostBeginnerCup());
   beginner.target_phase_id = 63;
   EXPECT_FALSE(beginner.isLostBeginnerCup()) << "a beginner cup has two phases";
+  // A beginner cup that travels as its own kind drops out by its rule, and its final round loses nothing.
+  CupResult rookie = Standing(kBeginner, 6, 61);
+  rookie.phase_1_ranking = 5;
+  EXPECT_FALSE(rookie.IsLost()) << "not yet seen";
+  rookie.phase_1_result_viewed = 1;
+  EXPECT_TRUE(rookie.IsLost());
+  FinishedCupResult decided{kBeginner, 6, 61, 5};
+  EXPECT_TRUE(decided.IsLost());
+  decided.phase_ranking = 4;
+  EXPECT_FALSE(decided.IsLost()) << "the last place that goes on";
+  decided.target_phase_id = 62;
+  decided.phase_ranking = 9;
+  EXPECT_FALSE(decided.IsLost()) << "the final round";
 }
 
 TEST_F(CupEntryStateTest, PhaseValuesOutsideOneToFourAreZeroAndCountAsSeen) {
