@@ -731,18 +731,19 @@ void RecordMatch(Database& db, int type, int schedule, int number, int user_id, 
       opponent_id, user_id, type, schedule, number, platform::ToJson(Mirrored(stats, user)).Dump());
 }
 
-// A beginner cup's first round is played among its entrants and as many rivals as fill its field, the newest clubs
-// first, which join it when the round is under way.
+// A beginner cup's first round is played among its entrants and as many rivals as fill its field, the youngest clubs
+// (of the lowest levels) first, which join it when the round is under way.
 void FillBeginnerField(Database& db, int schedule) {
   const auto table = PhaseTable(db, kBeginner, schedule, 1);
   if (table.empty() || table.front().decided || table.size() >= kBeginnerField) return;
-  size_t count = table.size();
-  for (const int id : db.Ints("SELECT user_id FROM rivals ORDER BY rival_id DESC")) {
-    if (count >= kBeginnerField) break;
-    if (std::ranges::find(table, id, &Standing::user_id) != table.end()) continue;
-    EnsureEntered(db, id, kBeginner, schedule);
-    ++count;
+  std::vector<std::pair<int, int>> rivals;  // Level, club.
+  for (const int id : db.Ints("SELECT user_id FROM rivals ORDER BY rival_id")) {
+    if (std::ranges::find(table, id, &Standing::user_id) == table.end())
+      rivals.emplace_back(Club(db, id).user.level, id);
   }
+  std::ranges::stable_sort(rivals, {}, &std::pair<int, int>::first);
+  for (size_t i = 0; i < rivals.size() && table.size() + i < kBeginnerField; ++i)
+    EnsureEntered(db, rivals[i].second, kBeginner, schedule);
 }
 
 // The cup of the caller's request, checked as every command of a running cup checks it.

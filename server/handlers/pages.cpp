@@ -266,6 +266,21 @@ std::string CupSchedule(const Page& page, int type, int schedule_id) {
       phase_row(page.Text("regulation_cup_phases", phase->id, "name", phase->name), phase->start_at, phase->end_at,
                 phase->max_games, phase->upper_user_count);
     }
+  } else if (type == static_cast<int>(CUP_TYPE::BEGINNER_CUP)) {
+    // Entries all through its period; each round is played in its hours of the day, today's shown.
+    const auto cup = BeginnerCupScheduleDataManager::Get(schedule_id);
+    if (!cup) return std::string("<p>") + words.cup_over + "</p>";
+    html = "<h2>" + Escaped(page.Text("beginner_cup_schedules", cup->id, "name", cup->name)) + "</h2><p>" +
+           words.entries + ": " + when(cup->start_at, cup->end_at) + "</p>";
+    for (const auto& phase : DataBase::SortedBy(BeginnerCupPhaseDataManager::Where([&](const auto& row) {
+                                                  return row.beginner_cup_schedule_id == cup->id;
+                                                }),
+                                                [](const auto& row) { return row->phase_number; })) {
+      std::string start, end;
+      phase->GetBeginnerCupStartEndTime(start, end);
+      phase_row(page.Text("beginner_cup_phases", phase->id, "name", phase->name), start, end, phase->max_games,
+                phase->upper_user_count);
+    }
   } else if (type == static_cast<int>(CUP_TYPE::CHALLENGE_CUP)) {
     const auto cup = ChallengeCupScheduleDataManager::Get(schedule_id);
     if (!cup) return std::string("<p>") + words.cup_over + "</p>";
@@ -304,6 +319,11 @@ std::string CupAwards(const Page& page, int type, int schedule_id, int grade, in
     if (const auto cup = ChallengeCupScheduleDataManager::Get(schedule_id)) {
       name = page.Text("challenge_cup_schedules", cup->id, "name", cup->name);
       take.operator()<ChallengeCupAwardsDataManager>(cup->challenge_cup_award_group);
+    }
+  } else if (type == static_cast<int>(CUP_TYPE::BEGINNER_CUP)) {
+    if (const auto cup = BeginnerCupScheduleDataManager::Get(schedule_id)) {
+      name = page.Text("beginner_cup_schedules", cup->id, "name", cup->name);
+      take.operator()<BeginnerCupAwardDataManager>(cup->beginner_cup_award_group);
     }
   }
   if (name.empty()) return std::string("<p>") + words.cup_over + "</p>";

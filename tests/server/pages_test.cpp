@@ -52,6 +52,11 @@ TEST_F(PagesTest, ACupsPagesListItsPhasesAndItsAwardsByPlace) {
   const std::string awards = Page("cup_awards/1/1/1/1");
   EXPECT_THAT(awards, AllOf(HasSubstr("Harbour Shield"), HasSubstr("<tr><td>1</td><td>")));
   EXPECT_THAT(Page("cup_awards/1/999/1/1"), HasSubstr("This cup is over."));
+  // A beginner cup's two rounds in their hours of the day, and its awards.
+  EXPECT_THAT(Page("cup_info/5/1/1/1"),
+              AllOf(HasSubstr("Rookie Cup"), HasSubstr("Rookie groups"), HasSubstr("15 May 12:00 – 15 May 15:00"),
+                    HasSubstr("Rookie final"), Not(HasSubstr("This cup is over."))));
+  EXPECT_THAT(Page("cup_awards/5/1/1/1"), AllOf(HasSubstr("Rookie Cup"), HasSubstr("<tr><td>1</td><td>")));
   EXPECT_THAT(Page("cup_campaigns"), HasSubstr("cup match"));
 }
 
