@@ -178,4 +178,17 @@ TEST_F(UnionCupRewardTest, APodiumPlaceOfTheUnionOpensWithTheVictoryCeremonyAndT
   UnionCupDataManager::GetInstance()->mUnionCupTopMenuFromScene = SceneName::TOP;
 }
 
+// A ceremony scene that holds no controller would never call back: the board comes in its place, in view.
+TEST_F(UnionCupRewardTest, ACeremonyWithoutItsControllerGoesOnToTheBoard) {
+  const auto changer = SceneChanger::Instance();
+  ASSERT_TRUE(changer->SceneLoad(SceneName::CHAMPIONSHIP_CONTROLLER));
+  ASSERT_TRUE(driver.StepUntil([&] { return changer->IsLoaded(SceneName::CHAMPIONSHIP_CONTROLLER); }, 10));
+  changer->GetScene(SceneName::CHAMPIONSHIP_CONTROLLER)->Get<ChampionshipController>()->RemoveNow();
+  Present(Result(3));
+  ASSERT_TRUE(WaitFor(Panel::WAIT));
+  EXPECT_EQ(Scene()->ChampionshipState(), UnionCupReward::CHAMPIONSHIP_STATE::MAX);
+  EXPECT_FALSE(Fader::Instance()->IsFade());
+  EXPECT_EQ(Shown("ImageRank"), "(shown)");
+}
+
 }  // namespace
