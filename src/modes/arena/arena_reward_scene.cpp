@@ -20,7 +20,6 @@
 #include "modes/arena/arena_data_manager.h"
 #include "modes/arena/arena_messages.h"
 #include "modes/career/championship_controller.h"
-#include "platform/render/particle_emitter.h"
 #include "platform/render/texture.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/bundle.h"
@@ -116,12 +115,8 @@ void ArenaRewardScene::InitTeamData() {
 void ArenaRewardScene::SetStateAndObj(STATE state) {
   m_nowState = state;
   const int index = static_cast<int>(state);
-  if (index >= 0 && index <= static_cast<int>(STATE::CHAMPIONSHIP)) {
-    for (int object = 0; object < OBJ_MAX; ++object) {
-      const Ref<Node>& base = e_cupObjAll[object].baseObj;
-      if (base && base->active() != OBJ_FLG_TBL[index][object]) base->SetActive(OBJ_FLG_TBL[index][object]);
-    }
-  }
+  if (index >= 0 && index <= static_cast<int>(STATE::CHAMPIONSHIP))
+    RankResultBoard::ShowObjects(e_cupObjAll, OBJ_FLG_TBL[index]);
   if (MenuCommon::IsInstance() && state == STATE::CHAMPIONSHIP) {
     SceneChanger::Instance()->SceneLoad(SceneName::CHAMPIONSHIP_CONTROLLER);
     m_championshipState = CHAMPIONSHIP_STATE::START;
@@ -228,19 +223,14 @@ void ArenaRewardScene::UpdateLastRank() {
     case LAST_RANK_STATE::START: {
       if (Fader::Instance()->IsFade()) return;
       m_lastRankState = LAST_RANK_STATE::SLIDE_IN;
-      Show(Board(), true);
-      if (e_lastResultAnimObj.anim) e_lastResultAnimObj.anim->Play(LAST_RANK_IN_ANIM_NAME, 0.f);
-      if (e_lastResultAnimObj.animCtrl) e_lastResultAnimObj.animCtrl->m_IsFinish = false;
-      BackButtonManager::Instance()->AddList(Board());
+      e_lastResultAnimObj.SlideIn(LAST_RANK_IN_ANIM_NAME);
       const int rank = Rank();
       if (rank >= 1 && rank <= 3) StartTask(PlayKamifubuki(rank));
-      Sound::Play(Sound::JINGLE::ID_002);
-      Sound::Play(Sound::BGM::ID_006, true);
+      RankResultBoard::PlayArrival();
       break;
     }
     case LAST_RANK_STATE::SLIDE_IN:
-      if (!e_lastResultAnimObj.animCtrl || e_lastResultAnimObj.animCtrl->m_IsFinish)
-        m_lastRankState = LAST_RANK_STATE::WAIT;
+      if (e_lastResultAnimObj.SlideInEnded()) m_lastRankState = LAST_RANK_STATE::WAIT;
       break;
     case LAST_RANK_STATE::WAIT:
     case LAST_RANK_STATE::COMMENT:

@@ -8,13 +8,7 @@
 #include "ui/controls/rank_result_board.h"
 #include "ui/dialogs/award_image.h"
 
-class AnimationControler;
 class ChampionshipController;
-
-namespace platform {
-class Animator;
-class ParticleEmitter;
-}  // namespace platform
 
 namespace Arena {
 
@@ -35,18 +29,8 @@ class ArenaRewardScene : public SceneBaseInMenuCommon {
   static constexpr bool OBJ_FLG_TBL[5][OBJ_MAX] = {
       {false, false}, {true, false}, {false, false}, {false, false}, {false, false}};
 
-  struct CupObj {
-    Ref<Node> baseObj;
-
-    RECORD(CupObj, FIELDS(baseObj))
-  };
-  struct LastResultAnimObj {
-    Ref<Node> obj;
-    Ref<platform::Animator> anim;
-    Ref<AnimationControler> animCtrl;
-
-    RECORD(LastResultAnimObj, FIELDS(obj, anim, animCtrl))
-  };
+  using CupObj = RankResultBoard::CupObj;
+  using LastResultAnimObj = RankResultBoard::LastResultAnimObj;
 
   void OnWake() override;
   void OnEnable() override;

@@ -4,16 +4,20 @@
 
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
+#include "core/sound.h"
 #include "core/utility.h"
 #include "masterdata/asset_bundle_loader.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/guild_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "platform/render/particle_emitter.h"
+#include "platform/scene/animator.h"
 #include "platform/scene/bundle.h"
 #include "platform/scene/node.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
+#include "ui/back_button_manager.h"
+#include "ui/controls/animation_controler.h"
 
 namespace RankResultBoard {
 
@@ -47,6 +51,27 @@ void SetPicture(const RewardSlots& slots, const AwardImage::ITEM_PARAM& param) {
 }
 
 }  // namespace
+
+void ShowObjects(const std::vector<CupObj>& objects, const bool* flags) {
+  for (size_t index = 0; index < objects.size(); ++index) {
+    const Ref<Node>& base = objects[index].baseObj;
+    if (base && base->active() != flags[index]) base->SetActive(flags[index]);
+  }
+}
+
+void LastResultAnimObj::SlideIn(const char* state) const {
+  if (obj) obj->SetActive(true);
+  if (anim) anim->Play(state, 0.f);
+  if (animCtrl) animCtrl->m_IsFinish = false;
+  BackButtonManager::Instance()->AddList(obj);
+}
+
+bool LastResultAnimObj::SlideInEnded() const { return !animCtrl || animCtrl->m_IsFinish; }
+
+void PlayArrival() {
+  Sound::Play(Sound::JINGLE::ID_002);
+  Sound::Play(Sound::BGM::ID_006, true);
+}
 
 void ShowPodiumPicture(const Ref<Node>& rank, int place, const std::string& bundle) {
   if (!rank) return;

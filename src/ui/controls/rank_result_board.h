@@ -1,14 +1,49 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/base/fields.h"
 #include "platform/scene/task.h"
 #include "platform/ui/forward.h"
 #include "ui/dialogs/award_image.h"
 
+class AnimationControler;
+
+namespace platform {
+class Animator;
+}  // namespace platform
+
 // The parts that the boards closing a competition share: the large picture of a podium place, its confetti, the
 // secretary's line and the reward being presented.
 namespace RankResultBoard {
+
+// An object of the board's screen whose showing each of its states decides.
+struct CupObj {
+  Ref<Node> baseObj;
+
+  RECORD(CupObj, FIELDS(baseObj))
+};
+
+// Shows each object exactly when its flag says so, writing only a change.
+void ShowObjects(const std::vector<CupObj>& objects, const bool* flags);
+
+// The board with its slide-in: the animator that plays it and the controller that tells its end. A board without a
+// controller has no slide-in to wait for.
+struct LastResultAnimObj {
+  Ref<Node> obj;
+  Ref<platform::Animator> anim;
+  Ref<AnimationControler> animCtrl;
+
+  // Shows the board, plays `state` from its start and gives the board the back key.
+  void SlideIn(const char* state) const;
+  bool SlideInEnded() const;
+
+  RECORD(LastResultAnimObj, FIELDS(obj, anim, animCtrl))
+};
+
+// The sounds of a board that comes in: its jingle, then its music.
+void PlayArrival();
 
 // Under `rank`: the effects "Effect0", "Effect1", "SlideEffect" and "SlideEffect2", and the picture of place 1 to 3
 // from `bundle` ("PhaseResultRank0" for the first) on "ImageRank", "ScaleEffect0" and "ScaleEffect1". Without the

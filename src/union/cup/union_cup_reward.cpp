@@ -121,9 +121,8 @@ platform::Task UnionCupReward::setClubUniform() {
 void UnionCupReward::SetStateAndObj(STATE new_state) {
   m_nowState = new_state;
   const int index = static_cast<int>(new_state);
-  if (index >= static_cast<int>(STATE::INIT) && index <= static_cast<int>(STATE::CHAMPIONSHIP)) {
-    for (int object = 0; object < OBJ_MAX; ++object) Show(e_cupObjAll[object].baseObj, OBJ_FLG_TBL[index][object]);
-  }
+  if (index >= static_cast<int>(STATE::INIT) && index <= static_cast<int>(STATE::CHAMPIONSHIP))
+    RankResultBoard::ShowObjects(e_cupObjAll, OBJ_FLG_TBL[index]);
   if (new_state != STATE::CHAMPIONSHIP || !MenuCommon::IsInstance()) return;
   const auto changer = SceneChanger::Instance();
   m_championshipState = CHAMPIONSHIP_STATE::START;
@@ -235,18 +234,13 @@ void UnionCupReward::UpdateLastRank() {
     case LAST_RANK_STATE::START: {
       if (Fader::Instance()->IsFade()) return;
       m_lastRankState = LAST_RANK_STATE::SLIDE_IN;
-      Show(Board(), true);
-      if (e_lastResultAnimObj.anim) e_lastResultAnimObj.anim->Play(LAST_RANK_IN_ANIM_NAME, 0.f);
-      if (e_lastResultAnimObj.animCtrl) e_lastResultAnimObj.animCtrl->m_IsFinish = false;
-      BackButtonManager::Instance()->AddList(Board());
+      e_lastResultAnimObj.SlideIn(LAST_RANK_IN_ANIM_NAME);
       if (Ranking() <= 3) StartTask(PlayKamifubuki(Ranking()));
-      Sound::Play(Sound::JINGLE::ID_002);
-      Sound::Play(Sound::BGM::ID_006, true);
+      RankResultBoard::PlayArrival();
       break;
     }
     case LAST_RANK_STATE::SLIDE_IN:
-      if (!e_lastResultAnimObj.animCtrl || e_lastResultAnimObj.animCtrl->m_IsFinish)
-        m_lastRankState = LAST_RANK_STATE::WAIT;
+      if (e_lastResultAnimObj.SlideInEnded()) m_lastRankState = LAST_RANK_STATE::WAIT;
       break;
     case LAST_RANK_STATE::WAIT:
     case LAST_RANK_STATE::COMMENT:

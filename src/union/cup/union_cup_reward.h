@@ -6,15 +6,11 @@
 #include "core/scene_base.h"
 #include "platform/scene/task.h"
 #include "platform/ui/forward.h"
+#include "ui/controls/rank_result_board.h"
 
-class AnimationControler;
 class ChampionshipController;
 struct AwardItem;
 struct FinishedGuildCupResult;
-
-namespace platform {
-class Animator;
-}  // namespace platform
 
 // The close of a union cup the user took part in. A union on the podium whose member the user still is first stands
 // in the victory ceremony in its own kit; then, for every place, the board slides in with the cup, the union's place
@@ -37,18 +33,8 @@ class UnionCupReward : public SceneBaseInMenuCommon {
   static constexpr bool OBJ_FLG_TBL[5][OBJ_MAX] = {
       {false, false}, {true, false}, {false, false}, {false, false}, {false, false}};
 
-  struct CupObj {
-    Ref<Node> baseObj;
-
-    RECORD(CupObj, FIELDS(baseObj))
-  };
-  struct LastResultAnimObj {
-    Ref<Node> obj;
-    Ref<platform::Animator> anim;
-    Ref<AnimationControler> animCtrl;
-
-    RECORD(LastResultAnimObj, FIELDS(obj, anim, animCtrl))
-  };
+  using CupObj = RankResultBoard::CupObj;
+  using LastResultAnimObj = RankResultBoard::LastResultAnimObj;
 
   void OnWake() override;
   void OnEnable() override;
