@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "avatar/uniform_item_set.h"
+#include "core/game_state_manager.h"
+#include "home/advertise/advertise_base.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/training_tables.h"
 #include "minigame/minigame_cast.h"
 #include "minigame/minigame_manager.h"
+#include "model/player.h"
+#include "model/team.h"
+#include "model/team_manager.h"
+#include "platform/scene/collider.h"
+#include "tests/match/engine/match_test.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
+#include "tools/harness/sample_match.h"
 
 namespace {
 
@@ -96,3 +104,35 @@ TEST_F(MiniGameCastTest, RunningScoreUpCampaignsMultiplyAndTheRookiesOnesStopAbo
 }
 
 }  // namespace
+
+namespace {
+
+// The club's own footballers, with the sample club as the user's team.
+class MiniGameCastOwnTeam : public MatchTest {
+ protected:
+  void SetUp() override {
+    GameStateManager::mInstance();
+    TeamManager::GetInstance();
+    Step(4);
+    harness::LendTeam(users(), TeamManager::FindPlayerTeam());
+  }
+};
+
+}  // namespace
+
+// A match footballer ready for his cut scenes carries a body; his copy in a mini-game carries none, so that nothing of
+// the game's ball physics meets him.
+TEST_F(MiniGameCastOwnTeam, AClubFootballersCopyLeavesHisBodyBehind) {
+  const Ref<Team> team = TeamManager::FindPlayerTeam();
+  ASSERT_TRUE(team);
+  const Ref<Player> source = team->GetFieldPlayerData(3);
+  ASSERT_TRUE(source);
+  source->ReadyForCutScene();
+  ASSERT_TRUE(source->node()->Get<platform::KinematicBody>());
+  const Ref<Node> place = Node::Create("Place");
+  MiniGameCast::Cast(place, 3, false);
+  const auto setting = place->Get<AdvertisePlayerSetting>();
+  ASSERT_TRUE(setting && setting->Player());
+  EXPECT_FALSE(setting->Player()->Get<platform::KinematicBody>());
+  EXPECT_TRUE(source->node()->Get<platform::KinematicBody>()) << "the match footballer keeps his";
+}
