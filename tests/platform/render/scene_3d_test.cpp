@@ -55,6 +55,27 @@ TEST_F(Scene3dTest, ProjectsBothWays) {
   }
 }
 
+// A copy takes the other's settings and its place in the world, so that a camera moved by its scene can be put back.
+TEST_F(Scene3dTest, ACameraCopyTakesTheSettingsAndThePlaceOfTheOther) {
+  Stage(R"(<node name="Rig" pos="5 0 0"><node name="Backup" pos="1 1 1"><Camera/></node></node>)");
+  const Ref<Camera> backup = root->Find("Rig/Backup")->Get<Camera>();
+  camera->node()->SetEuler({10, 40, 0});
+  camera->field_of_view = 33;
+  camera->clear = Camera::Clear::Depth;
+  backup->CopyFrom(*camera);
+  EXPECT_EQ(backup->field_of_view, 33);
+  EXPECT_EQ(backup->clear, Camera::Clear::Depth);
+  EXPECT_EQ(backup->target, camera->target);
+  EXPECT_LT(glm::distance(backup->node()->Position(), camera->node()->Position()), 1e-4f);
+  EXPECT_LT(glm::distance(backup->node()->Rotation() * Vec3(0, 0, 1), camera->node()->Rotation() * Vec3(0, 0, 1)),
+            1e-4f);
+  camera->node()->SetPosition({7, 7, 7});
+  camera->field_of_view = 60;
+  camera->CopyFrom(*backup);
+  EXPECT_EQ(camera->field_of_view, 33);
+  EXPECT_LT(glm::distance(camera->node()->Position(), Vec3(0, 0, -10)), 1e-4f) << "back where it was";
+}
+
 // What a view takes in across the shape that it is framed for stays in sight on a narrower picture, and what it takes
 // in upwards and downwards on a wider one.
 TEST_F(Scene3dTest, AViewKeepsWhatItsFramingTakesInAtAnyShape) {
