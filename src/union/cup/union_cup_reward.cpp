@@ -123,13 +123,17 @@ void UnionCupReward::SetStateAndObj(STATE new_state) {
   const int index = static_cast<int>(new_state);
   if (index >= static_cast<int>(STATE::INIT) && index <= static_cast<int>(STATE::CHAMPIONSHIP))
     RankResultBoard::ShowObjects(e_cupObjAll, OBJ_FLG_TBL[index]);
-  if (new_state != STATE::CHAMPIONSHIP || !MenuCommon::IsInstance()) return;
+  if (new_state != STATE::CHAMPIONSHIP) return;
   const auto changer = SceneChanger::Instance();
   m_championshipState = CHAMPIONSHIP_STATE::START;
   m_championshipTaken = false;
-  // A ceremony that cannot be loaded is passed over, as one without a controller is.
-  if (!changer->SceneLoad(SceneName::CHAMPIONSHIP_CONTROLLER) && !changer->IsLoaded(SceneName::CHAMPIONSHIP_CONTROLLER))
+  // A ceremony that cannot be loaded, or one over a screen without the menu, is passed over as one without a
+  // controller is: the board comes in its place.
+  if (!MenuCommon::IsInstance() || (!changer->SceneLoad(SceneName::CHAMPIONSHIP_CONTROLLER) &&
+                                    !changer->IsLoaded(SceneName::CHAMPIONSHIP_CONTROLLER))) {
     m_championshipState = CHAMPIONSHIP_STATE::END1;
+    return;
+  }
   MenuCommon::Instance()->SetOnButtonClickReturnCallback(nullptr);
 }
 

@@ -191,4 +191,15 @@ TEST_F(UnionCupRewardTest, ACeremonyWithoutItsControllerGoesOnToTheBoard) {
   EXPECT_EQ(Shown("ImageRank"), "(shown)");
 }
 
+// Over a screen without the menu, such as the log-in bonus, the victory ceremony is passed over and the board comes.
+TEST_F(UnionCupRewardTest, WithoutTheMenuAPodiumPlaceGoesStraightToTheBoard) {
+  MenuCommon::Instance()->node()->DestroyNow();
+  ASSERT_FALSE(MenuCommon::IsInstance());
+  Present(Result(2));
+  ASSERT_TRUE(WaitFor(Panel::WAIT));
+  EXPECT_FALSE(SceneChanger::Instance()->IsLoaded(SceneName::CHAMPIONSHIP_CONTROLLER));
+  EXPECT_FALSE(Fader::Instance()->IsFade());
+  EXPECT_EQ(Shown("UnionName"), "Northern Lights");
+}
+
 }  // namespace
