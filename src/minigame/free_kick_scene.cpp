@@ -116,28 +116,19 @@ Vec3 Launch::SpinOf(Vec3 push) { return UnitOrZero(Vec3(push.y, -push.x, push.z)
 
 // Target
 
-namespace {
-struct Span {
-  float z, y, width, height;
-  bool Contains(float pz, float py) const { return pz >= z && pz < z + width && py >= y && py < y + height; }
-};
-constexpr std::array<float, 3> kSizes = {0.88f, 0.66f, 0.44f};
-constexpr std::array<float, 3> kSpeeds = {1, 2, 3};
-constexpr std::array<std::array<Span, 2>, 3> kStart = {{{Span{-3.2f, 0.4f, 1, 0.5f}, Span{2.2f, 0.4f, 1, 0.5f}},
-                                                        {Span{-3.3f, 0.8f, 0.6f, 0.75f}, Span{2.7f, 0.8f, 0.6f, 0.75f}},
-                                                        {Span{-3.4f, 1.1f, 0.3f, 1}, Span{3.1f, 1.1f, 0.3f, 1}}}};
-constexpr std::array<Span, 3> kMove = {Span{-3.2f, 0.4f, 6.4f, 1.55f}, Span{-3.3f, 0.3f, 6.6f, 1.75f},
-                                       Span{-3.4f, 0.2f, 6.8f, 1.95f}};
-}  // namespace
-
 void Target::SetInternalState(int level) {
   m_level = level;
-  const Span& start = kStart[size_t(m_area)][Draw() < 51 ? 1 : 0];
-  node()->SetPosition({m_base_position.x, platform::Random::Range(start.y, start.y + start.height),
-                       platform::Random::Range(start.z, start.z + start.width)});
+  const size_t first = 2 * static_cast<size_t>(m_area);
+  const bool positive = Draw() < 51;
+  if (first + 1 < eAreaTargetRect.size()) {
+    const platform::Rect& start = eAreaTargetRect[first + (positive ? 1 : 0)];
+    node()->SetPosition({m_base_position.x, platform::Random::Range(start.y, start.y + start.height),
+                         platform::Random::Range(start.x, start.x + start.width)});
+  }
   const float angle =
       glm::radians(static_cast<float>(platform::Random::Range(30, 60) + 90 * platform::Random::Range(0, 4)));
   m_direction = {0, std::cos(angle), std::sin(angle)};
+  m_rect = MiniGameRules::At<platform::Rect>(eMoveRange, static_cast<int>(m_size), m_rect);
 }
 
 void Target::Reset() {
@@ -167,32 +158,32 @@ void Target::SetGrade(GRADE grade) {
   }
 }
 
+// Values beyond the tables change nothing.
 void Target::SetSize(Size size) {
-  if (size < Size::NUM) m_size = size;
+  const auto index = static_cast<size_t>(size);
+  if (size >= Size::LARGE && index < eSize.size() && index < eMoveRange.size()) m_size = size;
 }
 void Target::SetSpeed(Speed speed) {
-  if (speed < Speed::NUM) m_speed = speed;
+  if (speed >= Speed::LATE && static_cast<size_t>(speed) < eSpeed.size()) m_speed = speed;
 }
 void Target::SetArea(Area area) {
-  if (area < Area::NUM) m_area = area;
+  if (area >= Area::LOWER && 2 * static_cast<size_t>(area) + 1 < eAreaTargetRect.size()) m_area = area;
 }
 
 // The target moves by a step each frame, not each second, and bounces off the edges of its rectangle.
 void Target::OnStep() {
-  const float scale = kSizes[size_t(m_size)];
-  node()->SetLocalScale(Vec3(scale));
+  node()->SetLocalScale(Vec3(MiniGameRules::At<float>(eSize, static_cast<int>(m_size), 1)));
   if (m_stop) return;
-  const float step = m_base_speed * kSpeeds[size_t(m_speed)];
+  const float step = m_base_speed * MiniGameRules::At<float>(eSpeed, static_cast<int>(m_speed));
   if (step == 0) return;
-  const Span& rect = kMove[size_t(m_size)];
   for (int attempt = 0; attempt < 2; ++attempt) {
     const Vec3 next = node()->Position() + UnitOrZero(Vec3(0, m_direction.y, m_direction.z)) * step;
-    if (rect.Contains(next.z, next.y)) {
+    if (m_rect.Contains({next.z, next.y})) {
       node()->SetPosition(next);
       return;
     }
-    if (next.z < rect.z || next.z >= rect.z + rect.width) m_direction.z = -m_direction.z;
-    if (next.y < rect.y || next.y >= rect.y + rect.height) m_direction.y = -m_direction.y;
+    if (next.z < m_rect.x || next.z >= m_rect.x + m_rect.width) m_direction.z = -m_direction.z;
+    if (next.y < m_rect.y || next.y >= m_rect.y + m_rect.height) m_direction.y = -m_direction.y;
   }
   node()->SetPosition(m_base_position);
 }

@@ -73,6 +73,17 @@ class Target : public platform::Component {
   Ref<Node> eExcellent;
   Ref<Node> eGreat;
   Ref<Node> eGood;
+  // Its scale by size, and its speed factor by speed class.
+  std::vector<float> eSize = {0.88f, 0.66f, 0.44f};
+  std::vector<float> eSpeed = {1, 2, 3};
+  // Where it starts, by area: two rectangles each, the first at negative z, the second at positive z. A rectangle is
+  // (z, y, width, height).
+  std::vector<platform::Rect> eAreaTargetRect = {{-3.2f, 0.4f, 1, 0.5f},     {2.2f, 0.4f, 1, 0.5f},
+                                                 {-3.3f, 0.8f, 0.6f, 0.75f}, {2.7f, 0.8f, 0.6f, 0.75f},
+                                                 {-3.4f, 1.1f, 0.3f, 1},     {3.1f, 1.1f, 0.3f, 1}};
+  // The rectangle that it moves in, by size.
+  std::vector<platform::Rect> eMoveRange = {
+      {-3.2f, 0.4f, 6.4f, 1.55f}, {-3.3f, 0.3f, 6.6f, 1.75f}, {-3.4f, 0.2f, 6.8f, 1.95f}};
 
  private:
   Vec3 m_base_position{52.4f, 1.175f, 0};
@@ -80,9 +91,10 @@ class Target : public platform::Component {
   Size m_size = Size::MIDDLE;
   Speed m_speed = Speed::MIDDLE;
   Area m_area = Area::CENTER;
+  platform::Rect m_rect{-3.2f, 0.4f, 6.4f, 1.55f};
   int m_level = 0;
 
-  COMPONENT(Target, OPTIONAL(eTarget, eExcellent, eGreat, eGood))
+  COMPONENT(Target, OPTIONAL(eTarget, eExcellent, eGreat, eGood, eSize, eSpeed, eAreaTargetRect, eMoveRange))
 };
 
 // What the keeper and the kicker share: colliders on the bones of their models, and the free kick's motions.

@@ -382,3 +382,32 @@ TEST_F(MiniGameWidgets, AGaugePassesOneDialACallAndTakesItsPicture) {
   EXPECT_EQ(bar->sprite->name, "ScoreGauge0");
   EXPECT_EQ(bar->node()->size().x, 0);
 }
+
+// A moving target bounces off the edge of its rectangle, and one that is outside even after the bounce goes back to
+// its base; sizes, speeds and areas beyond the scene's tables change nothing.
+TEST_F(MiniGameWidgets, TheFreeKickTargetBouncesOffItsRectangleAndKeepsWithinItsTables) {
+  using Target = FreeKick::Target;
+  const auto target = Holder()->Add<Target>();
+  target->eSize = {0.9f, 0.5f};
+  target->SetSize(Target::Size::LARGE);
+  target->SetSize(Target::Size::SMALL);
+  Step();
+  EXPECT_EQ(target->node()->local_scale(), Vec3(0.9f)) << "the small size is beyond the table";
+  target->SetInternalState(0);
+  target->SetBaseSpeed(0.02f);
+  target->node()->SetPosition({52.4f, 1.94f, 0});
+  target->Move();
+  Step(3);
+  const float y = target->node()->Position().y;
+  EXPECT_LT(y, 1.94f) << "it turns down at the top edge of (0.4, 1.95)";
+  EXPECT_GT(y, 1.85f) << "and keeps moving";
+  target->node()->SetPosition({52.4f, 3, 0});
+  Step();
+  EXPECT_EQ(target->node()->Position(), Vec3(52.4f, 1.175f, 0)) << "back to its base";
+  target->eAreaTargetRect.resize(2);
+  target->SetArea(Target::Area::UPPER);
+  target->SetInternalState(0);
+  const Vec3 placed = target->node()->Position();
+  EXPECT_GE(placed.y, 0.8f) << "the centre area stays";
+  EXPECT_LT(placed.y, 1.55f);
+}
