@@ -68,7 +68,7 @@ TEST_F(PagesTest, AUnionCupsPagesListItsDaysItsPrizesAndItsAwards) {
                     HasSubstr("<tr><td>7</td><td>21 May 06:00</td><td>21 May 23:00")));
   EXPECT_THAT(Page("guild_cup_info/2?language_id=8"), AllOf(HasSubstr("Coupe des unions"), HasSubstr("Journée")));
   EXPECT_THAT(Page("guild_cup_prizes/2"),
-              AllOf(HasSubstr("<tr><td>1</td><td>Union Star ×1, Union Hoops Shirt ×1</td></tr>"),
+              AllOf(HasSubstr("<tr><td>1</td><td>Union Star ×1, Union Stripes Shirt ×1</td></tr>"),
                     HasSubstr("<tr><td>3</td><td>Union Oak ×1</td></tr>"), HasSubstr("<tr><td>100</td><td>")));
   EXPECT_THAT(Page("guild_cup_awards/2"),
               AllOf(HasSubstr("<tr><td>300</td><td>Medals ×10</td></tr>"), HasSubstr("<tr><td>1</td><td>")));
