@@ -611,6 +611,12 @@ void SaveGuild(Request& request) {
   const int me = request.club().id();
   const int guild_id = GuildOf(db, me);
   Require(guild_id != 0, StatusCode::GUILD_NOT_BELONG);
+  // A decided cup keeps the standing it was decided with; a club that changed unions since the draw is not entered in
+  // its new one; and matches started side by side still fill no more than the day's places.
+  const auto cup = GuildCupSchedulesDataManager::Get(schedule_id);
+  Require(cup != nullptr && !UnionCupClosed(db, schedule_id), StatusCode::GUILD_CUP_NOT_OPEN);
+  Require(Entered(db, *cup, me), StatusCode::GUILD_CUP_NOT_JOIN);
+  Require(PlayedToday(db, schedule_id, me, day) < MaxGames(), StatusCode::GUILD_CUP_UPPER_LIMIT_TODAY_MATCH);
   Club& club = request.club();
   const std::vector<OwnedFootballerData> grown = GrowReportedFootballers(request);
   transaction.user_score = request.OptionalArg("user_score").value_or(0);
@@ -629,23 +635,20 @@ void SaveGuild(Request& request) {
   StoreMatchTransaction(db, transaction);
 
   // The week-total awards that this match reached.
-  const auto cup = GuildCupSchedulesDataManager::Get(schedule_id);
   const UserGuildCupResult after = UserResult(db, schedule_id, me, guild_id);
   const int total_after = after.week_total_point.value_or(0);
   const int total_before = total_after - s.point - s.bonus;
   std::vector<WeekTotalPointAward> reached;
   std::vector<AwardItem> granted;
-  if (cup) {
-    for (const GuildWeekTotalPointItemData& row : cup->mWeekTotalPointAwardItems) {
-      if (row.week_total_point <= total_before || row.week_total_point > total_after) continue;
-      WeekTotalPointAward award;
-      award.week_total_point = row.week_total_point;
-      award.target_type = row.target_type;
-      award.target_value = row.target_value;
-      award.cnt = row.cnt;
-      reached.push_back(award);
-      granted.push_back(award);
-    }
+  for (const GuildWeekTotalPointItemData& row : cup->mWeekTotalPointAwardItems) {
+    if (row.week_total_point <= total_before || row.week_total_point > total_after) continue;
+    WeekTotalPointAward award;
+    award.week_total_point = row.week_total_point;
+    award.target_type = row.target_type;
+    award.target_value = row.target_value;
+    award.cnt = row.cnt;
+    reached.push_back(award);
+    granted.push_back(award);
   }
   request.Reply("user_footballers", grown);
   request.Reply("get_items", club.Grant(granted));

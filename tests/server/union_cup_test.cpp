@@ -196,3 +196,45 @@ TEST_F(UnionCupServerTest, ThePastCupsOfTheSampleHaveTheirMembersPoints) {
     }
   }
 }
+
+namespace {
+
+std::string MatchOf(const std::string& key, int scored = 1, int conceded = 0) {
+  return R"({"now_play_day": 1, "transaction_key": ")" + key + R"(", "user_score": )" + std::to_string(scored) +
+         R"(, "opponent_score": )" + std::to_string(conceded) + R"(, "user_possession": 50})";
+}
+
+}  // namespace
+
+// A client that does what the game never does: it starts two matches at the day's last place, saves a key that was
+// never drawn, whistles without a whistle, and saves a match of its old union into a new one or into a decided cup.
+// Each is refused and leaves the points as they were.
+TEST_F(UnionCupServerTest, AHostileClientScoresOnlyTheMatchesItMayPlay) {
+  Enter();
+  Play(1, 0);
+  Play(1, 0);
+  const auto draw_and_start = [this] {
+    const std::string key = Post(Command::GetGuildCupMatchOpponent, Day(1))["transaction_key"].AsString();
+    EXPECT_EQ(StatusOf(Command::StartGuildCupMatch, MatchOf(key)), StatusCode::SUCCESS);
+    return key;
+  };
+  const std::string last = draw_and_start(), beyond = draw_and_start();
+  EXPECT_EQ(StatusOf(Command::SaveGuildCupMatch, MatchOf(last)), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::SaveGuildCupMatch, MatchOf(beyond)), StatusCode::GUILD_CUP_UPPER_LIMIT_TODAY_MATCH);
+  EXPECT_EQ(server.Control("union-cup-points").find("matches 3 today 3 "), 0u);
+
+  EXPECT_EQ(StatusOf(Command::SaveGuildCupMatch, MatchOf("never-drawn")), StatusCode::TRANSACTION_NOT_FOUND);
+  server.Control("union-cup-whistles 0");
+  EXPECT_EQ(StatusOf(Command::UseRematchGuildCup, Day(1)), StatusCode::NOT_ENOUGH_REVENGE_TICKET);
+  server.Control("union-cup-whistles 1");
+  ASSERT_EQ(StatusOf(Command::UseRematchGuildCup, Day(1)), StatusCode::SUCCESS);
+
+  // The lone leader disbands its union with two matches under way and founds another, entered only from the next day.
+  const std::string old_union = draw_and_start(), decided = draw_and_start();
+  ASSERT_EQ(StatusOf(Command::CancelGuildUsers), StatusCode::SUCCESS);
+  ASSERT_EQ(StatusOf(Command::GuildSignUp, kFounding), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::SaveGuildCupMatch, MatchOf(old_union)), StatusCode::GUILD_CUP_NOT_JOIN);
+  EXPECT_EQ(server.Control("union-cup-points").find("matches 3 "), 0u);
+  ASSERT_FALSE(server.Control("union-cup-end 1").empty());
+  EXPECT_EQ(StatusOf(Command::SaveGuildCupMatch, MatchOf(decided, 9)), StatusCode::GUILD_CUP_NOT_OPEN);
+}
