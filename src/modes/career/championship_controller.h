@@ -39,6 +39,9 @@ class ChampionshipController : public SceneBaseInMenuCommon {
   bool IsEnd() const { return m_term; }
   void SetPart(PART part) { m_part = part; }
   STATE State() const { return m_state; }
+  PART Part() const { return m_part; }
+  int Ranking() const { return m_ranking; }
+  int StadiumId() const { return m_stadium_id; }
   const PosArray& Positions() const { return m_posArray; }
 
   // The order of the places on the stands: the captain's first when the deck names one, the rest drawn at random.

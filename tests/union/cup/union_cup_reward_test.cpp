@@ -166,6 +166,10 @@ TEST_F(UnionCupRewardTest, APodiumPlaceOfTheUnionOpensWithTheVictoryCeremonyAndT
       driver.StepUntil([&] { return SceneChanger::Instance()->IsLoaded(SceneName::CHAMPIONSHIP_CONTROLLER); }, 10));
   ASSERT_TRUE(driver.StepUntil([&] { return World::Find<ChampionshipController>() != nullptr; }, 10));
   driver.Step(2);
+  const Ref<ChampionshipController> ceremony = World::Find<ChampionshipController>();
+  EXPECT_EQ(ceremony->Part(), ChampionshipController::PART::A) << "the trophy part is the winners'";
+  EXPECT_EQ(ceremony->Ranking(), 1);
+  EXPECT_EQ(ceremony->StadiumId(), UnionCupReward::STADIUM_ID);
 
   Scene()->ChampionshipEndCallback();
   ASSERT_TRUE(WaitFor(Panel::WAIT));
