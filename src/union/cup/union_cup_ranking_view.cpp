@@ -116,9 +116,10 @@ void RankingListUnion::CreateRankingPanels(const Ref<Node>& parent) {
   } else {
     Show(eNonRecordText, false);
     const auto user = GameStateManager::mUserData.mValue();
+    // An entry without its union is left out.
     for (const auto& ranking : *rankings) {
-      if (!ranking || !eLayout) continue;
-      const bool own = ranking->guild && user && ranking->guild->guild_id == user->guild_id;
+      if (!ranking || !ranking->guild || !eLayout) continue;
+      const bool own = user && ranking->guild->guild_id == user->guild_id;
       const Ref<Node>& base = own && eMyGuildRankPanel ? eMyGuildRankPanel : eGuildRankPanel;
       if (!base) continue;
       const Ref<Node> row = base->Clone(eLayout);

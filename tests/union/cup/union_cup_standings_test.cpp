@@ -19,6 +19,7 @@
 #include "platform/ui/toggle.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
 #include "tools/harness/driver.h"
 #include "ui/controls/lock_base.h"
@@ -177,8 +178,8 @@ TEST_F(UnionCupStandingsTest, TheMembersAreListedByTheirRankInTheUnion) {
 }
 
 // The ranking: a row for each union in the server's order, the user's own in its own look, the number beside the icon
-// from 4 on; a short list fills the view without scrolling, a long one scrolls with its bar. A row without its union
-// asks for nothing.
+// from 4 on, an entry without its union left out; a short list fills the view without scrolling, a long one scrolls
+// with its bar. A row opens its union's standing over the ranking, or says that the union is gone.
 TEST_F(UnionCupStandingsTest, TheRankingListsTheUnionsAndScrollsOnlyWhenLong) {
   auto& messenger = *cup->mMessanger;
   const auto row = [](int rank, std::shared_ptr<Guild> guild) {
@@ -199,7 +200,7 @@ TEST_F(UnionCupStandingsTest, TheRankingListsTheUnionsAndScrollsOnlyWhenLong) {
   EXPECT_EQ(ranking->eTelopText->text(), GuildCupSchedulesDataManager::Get(3)->name);
   const auto& list = ranking->eRankingListUnion;
   const auto panels = list->eLayout->GetAllInChildren<UnionCup::UnionRankPanel>();
-  ASSERT_EQ(panels.size(), 3u);
+  ASSERT_EQ(panels.size(), 2u);
   EXPECT_FALSE(Shown(panels[0]->eRankText));
   EXPECT_TRUE(Shown(panels[1]->eRankText));
   EXPECT_EQ(panels[1]->eRankText->text(), "4th");
@@ -207,8 +208,36 @@ TEST_F(UnionCupStandingsTest, TheRankingListsTheUnionsAndScrollsOnlyWhenLong) {
   EXPECT_TRUE(panels[0]->node()->name.starts_with(list->eGuildRankPanel->name));
   EXPECT_FALSE(list->eScrollRect->vertical);
   EXPECT_FALSE(Shown(list->eScrollbar));
-  panels[2]->ClickProfile();
-  EXPECT_FALSE(messenger.IsConnect());
+
+  // A union that is gone: its notice, and the row can be tapped again; a union found opens its standing.
+  {
+    PreparedReplies replies;
+    replies.AddStatus(Network::StatusCode::GUILD_NOT_FOUND);
+    panels[0]->ClickProfile();
+    driver.Step(4);
+    EXPECT_EQ(DialogText(), Text("MSG_GUILDCUP_D_UNIONNOTFOUND"));
+    AnswerDialog();
+    driver.Step(2);
+    replies.Add(R"({"guild_cup_result": {"master_user_id": 1, "master_club_name": "", "master_short_club_name": "",
+        "master_nationality_id": 1, "participants": 0, "guild_ranking": 3, "total_guild_get_point": 997,
+        "guild_cup_members": []}})");
+    panels[0]->ClickProfile();
+    driver.Step(4);
+    ASSERT_EQ(replies.sent.size(), 2u);
+    EXPECT_EQ(replies.sent[1].body["guild_id"].AsInt(), 9);
+    EXPECT_EQ(replies.sent[1].body["guild_cup_schedule_id"].AsInt(), 3);
+    const auto other = canvas->GetInChildren<UnionCup::OtherUnionInfo>();
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(view->IsActiveInTree());
+    const auto standing = other->node()->GetInChildren<UnionCupSituation>();
+    ASSERT_TRUE(standing);
+    EXPECT_EQ(standing->eUnionCupSituationInfo->eGuildNameText->text(), "Red Quarter");
+    EXPECT_FALSE(Shown(standing->eUnionCupSituationScore->eUnionRankingButton.button));
+    other->BackToScene();
+    driver.Step(1);
+    EXPECT_TRUE(view->IsActiveInTree());
+    EXPECT_FALSE(canvas->GetInChildren<UnionCup::OtherUnionInfo>(platform::Include::Inactive));
+  }
 
   // Twenty rows of 100.6 with gaps of 10.9 are 20 x 100 + 21 x 10 high, and scroll.
   auto grid = list->eLayout->Get<platform::GridLayout>();
