@@ -315,9 +315,14 @@ bool CupScene::IsOpenEntryCup(CUP_TYPE cup_type, int target_schedule_value) {
     return first && last && GameStateManager::IsWithinTheTime(schedule->time_zone_type, first->start_at, last->end_at);
   }
   if (cup_type == CUP_TYPE::BEGINNER_CUP) {
-    const auto schedule = BeginnerCupScheduleDataManager::Get(target_schedule_value);
-    return schedule &&
-           GameStateManager::IsWithinTheTime(schedule->time_zone_type, schedule->start_at, schedule->end_at);
+    // A beginner cup runs from its first round's hours of the day to its final round's end.
+    const auto first = BeginnerCupPhaseDataManager::GetData(target_schedule_value, 1);
+    const auto last = BeginnerCupPhaseDataManager::GetData(target_schedule_value, FINAL_PHASE_BEGINNER);
+    if (!first || !last) return false;
+    std::string start, end, unused;
+    first->GetBeginnerCupStartEndTime(start, unused);
+    last->GetBeginnerCupStartEndTime(unused, end);
+    return GameStateManager::IsWithinTheTime(first->time_zone_type, start, end);
   }
   return false;
 }

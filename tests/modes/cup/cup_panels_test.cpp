@@ -13,6 +13,7 @@
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/tables/cup_tables.h"
+#include "masterdata/tables/minor_cup_tables.h"
 #include "masterdata/tables/web_view_url_data_manager.h"
 #include "masterdata/text_data.h"
 #include "modes/cup/cup_info_panel.h"
@@ -111,6 +112,18 @@ class CupPanelsTest : public GameTest {
     return campaign;
   }
 };
+
+// A club held by a beginner cup is held by it for that day's rounds only: once the final round's hours are over, it
+// may enter another cup; a cup of the other kinds runs from its first phase to its last.
+TEST_F(CupPanelsTest, ABeginnerCupRunsThroughItsRoundsHoursOfTheDay) {
+  SetTable<BeginnerCupPhaseDataManager>(
+      "id,beginner_cup_schedule_id,phase_number,start_time,end_time\n"
+      "61,6,1,2000-01-01 10:00:00,2000-01-01 13:00:00\n62,6,2,2000-01-01 13:00:00,2000-01-01 16:00:00\n"
+      "71,7,1,2000-01-01 07:00:00,2000-01-01 09:00:00\n72,7,2,2000-01-01 09:00:00,2000-01-01 11:00:00");
+  EXPECT_TRUE(CupScene::IsOpenEntryCup(CUP_TYPE::BEGINNER_CUP, 6)) << "noon, in its group round's hours";
+  EXPECT_FALSE(CupScene::IsOpenEntryCup(CUP_TYPE::BEGINNER_CUP, 7)) << "its rounds ended at eleven";
+  EXPECT_FALSE(CupScene::IsOpenEntryCup(CUP_TYPE::BEGINNER_CUP, 8)) << "no rounds";
+}
 
 TEST_F(CupPanelsTest, AGradeOutsideSToGHasNoLetter) {
   for (const auto& [grade, letter] :
