@@ -621,7 +621,10 @@ void SaveGuild(Request& request) {
   const std::vector<OwnedFootballerData> grown = GrowReportedFootballers(request);
   transaction.user_score = request.OptionalArg("user_score").value_or(0);
   transaction.opponent_score = request.OptionalArg("opponent_score").value_or(0);
-  const int possession = request.OptionalArg("user_possession").value_or(50);
+  // The report counts each side's chances: possession is the club's share of them, even without any.
+  const int own_chances = std::max(0, request.OptionalArg("user_possession").value_or(0));
+  const int their_chances = std::max(0, request.OptionalArg("opponent_possession").value_or(0));
+  const int possession = own_chances + their_chances > 0 ? own_chances * 100 / (own_chances + their_chances) : 50;
   const Club opponent(db, transaction.opponent_id);
   const Steps s = Evaluate(db, schedule_id, me, transaction.user_score, transaction.opponent_score, possession,
                            LevelStep(club.user.level, opponent.user.level));

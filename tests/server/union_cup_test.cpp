@@ -33,10 +33,11 @@ class UnionCupServerTest : public RivalsServerTest {
   Json Play(int scored, int conceded) {
     const Json drawn = Post(Command::GetGuildCupMatchOpponent, Day(1));
     EXPECT_EQ(drawn["result_code"].AsInt(), 0);
+    // The report counts each side's chances, 11 of 20 for the club: 55% possession.
     const std::string key = drawn["transaction_key"].AsString();
     const std::string match = R"({"now_play_day": 1, "transaction_key": ")" + key + R"(", "user_score": )" +
                               std::to_string(scored) + R"(, "opponent_score": )" + std::to_string(conceded) +
-                              R"(, "user_possession": 55})";
+                              R"(, "user_possession": 11, "opponent_possession": 9})";
     EXPECT_EQ(StatusOf(Command::StartGuildCupMatch, match), StatusCode::SUCCESS);
     const Json saved = Post(Command::SaveGuildCupMatch, match);
     // The same match saved again is refused, and counts once.
