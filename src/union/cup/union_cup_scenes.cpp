@@ -563,13 +563,14 @@ void UnionCupUserMenu::CallbackMessageItemStack(bool is_success) {
   request(STATE::IDLE);
 }
 
+// The shop opens on the offer that holds the whistle: it finds an offer by the item inside.
 void UnionCupUserMenu::openShopDialog() {
   const auto item = ItemDataManager::GetItemFromCategoryID(ItemCategoryId::UNION_WHISTLE, 0);
+  const int item_id = item ? item->id : 0;
   UnionClient::UnionMessageDialog(Format("MSG_MATCH_BEFORE_D_USE_ITEM_CHECK2", item ? item->name : std::string()),
-                                  BaseDialog::ButtonType::YesNo, Bind([this](int result) {
+                                  BaseDialog::ButtonType::YesNo, Bind([this, item_id](int result) {
                                     if (result == 1)
-                                      return ItemManager::ItemShop(ItemShopDialog::DrawType::ITEM, UNION_WHISTLE_ID,
-                                                                   nullptr);
+                                      return ItemManager::ItemShop(ItemShopDialog::DrawType::ITEM, item_id, nullptr);
                                     request(STATE::IDLE);
                                   }));
 }

@@ -71,9 +71,8 @@ class UnionCupUserMenu : public SceneBaseInMenuCommon {
   enum class STATE { IDLE = 0, HELPER, DISPATCHER, RESET, RESET_SUCCESS, RESET_FAILURE, MATCHING, NUM };
   enum class INTERNAL_STATE { INIT = 0, MAIN, TERM, NUM };
 
-  // The game constant whose value is the whistle's item category, and the shop's whistle.
+  // The game constant whose value is the whistle's item category.
   static constexpr const char* REMATCH_WHISTLE = "HEAL_ITEM_CATEGORY_UNION_REMATCH_WHISTLE";
-  static inline int UNION_WHISTLE_ID = 33;
   // The result of the last dialog of the state machine; -1 while it is open.
   static inline int m_dialog_result = 0;
 
