@@ -48,7 +48,6 @@ std::map<std::string, std::string> NamesAfter(const std::string& folder, const s
 // The commands whose requests belong to a feature that the game does not have yet (the README names it), by feature.
 // A feature that is built leaves this table, and its commands then need their handlers.
 const std::map<std::string, std::set<std::string>> kCommandsOfMissingFeatures = {
-    {"union cup", {"ChangeGuildCupMatchOpponent", "GetGuildCupHelpers", "StartGuildCupMatch", "UseRematchGuildCup"}},
     {"union box", {"SendGuildBoxes", "GetGuildBoxItems", "ReceiveGuildBoxItem", "GetGuildBoxHistories"}},
 };
 
