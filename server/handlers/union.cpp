@@ -1133,9 +1133,12 @@ CONTROL("union-lead", "CLUB") {
   control.answer = As(control, control.Word(0), "SaveGuild", {"master_user_id=@" + control.Word(0)});
 }
 
-// The rival publishes its wish to join a union.
+// The rival publishes its wish to join a union, as the game's form presets it: its own nationality and language.
 CONTROL("union-wish", "CLUB") {
-  control.answer = As(control, control.Word(0), "GuildScoutConditionSetting", {"guild_stance_id=1"});
+  const Club rival(control.db, Rivals::ClubNamed(control.db, control.Word(0)));
+  control.answer = As(control, control.Word(0), "GuildScoutConditionSetting",
+                      {"guild_stance_id=1", "nationality_id=" + std::to_string(rival.user.nationality_id.value_or(0)),
+                       "language_id=" + std::to_string(rival.user.language_id)});
 }
 
 // The newest club is expelled from its union by the union's leader, as if while it was away.
