@@ -19,6 +19,7 @@
 #include "modes/cup/cup_info_panel.h"
 #include "modes/cup/cup_match_list.h"
 #include "modes/cup/cup_menu_panel.h"
+#include "modes/cup/cup_old_rank_select_challenge.h"
 #include "modes/cup/cup_scene.h"
 #include "modes/cup/cup_top_panel.h"
 #include "platform/scene/layout.h"
@@ -123,6 +124,21 @@ TEST_F(CupPanelsTest, ABeginnerCupRunsThroughItsRoundsHoursOfTheDay) {
   EXPECT_TRUE(CupScene::IsOpenEntryCup(CUP_TYPE::BEGINNER_CUP, 6)) << "noon, in its group round's hours";
   EXPECT_FALSE(CupScene::IsOpenEntryCup(CUP_TYPE::BEGINNER_CUP, 7)) << "its rounds ended at eleven";
   EXPECT_FALSE(CupScene::IsOpenEntryCup(CUP_TYPE::BEGINNER_CUP, 8)) << "no rounds";
+}
+
+// A past challenge cup's row: every place has its icon, the first three their own and the others the common one under
+// the number; a place of 0 or above 100 is out of the ranking.
+TEST_F(CupPanelsTest, EveryPastChallengePlaceHasItsIcon) {
+  const Ref<Node> row = platform::Instantiate("Scene/Cup/Prefab/OldRankChallengePanel", Node::Create("List"));
+  const auto panel = row->Get<CupOldRankSelectChallengePanel>();
+  ASSERT_TRUE(panel);
+  const Ref<Node> icon = row->FindDeep("RankIcon");
+  for (const int place : {1, 57, 0, 101}) {
+    panel->Generate(place, "Frost Challenge", "");
+    EXPECT_TRUE(icon->active()) << place;
+    EXPECT_EQ(row->FindDeep("Text_Rank")->active(), place == 57) << place;
+    EXPECT_EQ(row->FindDeep("Text_RankOut")->active(), place == 0 || place == 101) << place;
+  }
 }
 
 TEST_F(CupPanelsTest, AGradeOutsideSToGHasNoLetter) {
