@@ -27,6 +27,20 @@ bool GuildHelperPlayedAtSort(const std::shared_ptr<GuildHelper>& a, const std::s
          PlayedAtKey(b ? b->other_user.get() : nullptr, b != nullptr);
 }
 
+bool GuildCupMemberToSortAtPlayed(const std::shared_ptr<GuildCupMember>& a, const std::shared_ptr<GuildCupMember>& b) {
+  return PlayedAtKey(a ? a->user.get() : nullptr, a != nullptr) <
+         PlayedAtKey(b ? b->user.get() : nullptr, b != nullptr);
+}
+
+bool GuildHelperUserIdSort(const std::shared_ptr<GuildHelper>& a, const std::shared_ptr<GuildHelper>& b) {
+  const auto key = [](const std::shared_ptr<GuildHelper>& helper) {
+    if (!helper) return std::tuple<int, int>{2, 0};
+    if (!helper->other_user) return std::tuple<int, int>{1, 0};
+    return std::tuple<int, int>{0, helper->other_user->user_id};
+  };
+  return key(a) < key(b);
+}
+
 std::shared_ptr<CupHelper> GuildHelper::GetCupHelper() const {
   auto helper = std::make_shared<CupHelper>();
   helper->other_user = other_user;

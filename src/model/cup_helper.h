@@ -29,3 +29,8 @@ struct CupHelper {
 // comes last, then one without its club, then one whose club's time cannot be read; the order is strict and weak.
 bool CupHelperPlayedAtSort(const std::shared_ptr<CupHelper>& a, const std::shared_ptr<CupHelper>& b);
 bool GuildHelperPlayedAtSort(const std::shared_ptr<GuildHelper>& a, const std::shared_ptr<GuildHelper>& b);
+// A union cup's members by their club's last play, newest first; a member without its club after one with it, null
+// members last.
+bool GuildCupMemberToSortAtPlayed(const std::shared_ptr<GuildCupMember>& a, const std::shared_ptr<GuildCupMember>& b);
+// Helpers by their club's user id, lowest first; a helper without its club after one with it, null helpers last.
+bool GuildHelperUserIdSort(const std::shared_ptr<GuildHelper>& a, const std::shared_ptr<GuildHelper>& b);

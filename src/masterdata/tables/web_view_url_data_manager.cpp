@@ -135,8 +135,9 @@ WebViewUrlDataManager::Row WebViewUrlDataManager::GetUrlFromUrlType(int division
 std::string WebViewUrlDataManager::UrlForUser(const std::string& type_constant, const WebViewUrlData::Arguments& args) {
   const auto& user = GameStateManager::mUserData.mValue();
   if (!user) return {};
+  const auto type = GameConstantDataManager::Get(type_constant);
+  if (!type) return {};
   if (!IsSetup()) Load();
-  const Row row = GetUrlFromUrlType(user->division_id, GameStateManager::mUserRegionGroup,
-                                    GameConstantDataManager::Get(type_constant)->intValue, true);
+  const Row row = GetUrlFromUrlType(user->division_id, GameStateManager::mUserRegionGroup, type->intValue, true);
   return row ? row->GetURL(args) : std::string();
 }
