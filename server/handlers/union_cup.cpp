@@ -753,7 +753,10 @@ void EndClosedCups(Database& db) {
       }
     }
   }
-  if (changed) Content().SetUpTables();
+  if (!changed) return;
+  auto& table = *DataBase::IManagerBase::Find("guild_cup_schedules");
+  if (!table.Setup(Content().Csv("guild_cup_schedules"), Content().Version("guild_cup_schedules", "en")))
+    throw std::runtime_error("content: table 'guild_cup_schedules': " + table.LastError());
 }
 
 HOOK(OnContentLoaded, Database& db) { EndClosedCups(db); }

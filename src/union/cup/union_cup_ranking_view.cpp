@@ -9,7 +9,6 @@
 #include "core/user_data.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/guild_cup_tables.h"
-#include "masterdata/tables/guild_tables.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/scroll_view.h"
@@ -38,12 +37,6 @@ bool DialogOpen() { return DialogManager::IsExistInstance() && DialogManager::Ge
 
 void SetReturn(std::function<void()> callback) {
   if (const auto menu = MenuCommon::Instance()) menu->SetOnButtonClickReturnCallback(std::move(callback));
-}
-
-void SetUnionEmblem(const Ref<Node>& picture, int guild_item_id) {
-  if (!picture) return;
-  const auto row = GuildItemsDataManager::Get(guild_item_id);
-  picture->SetActive(row && GameCommonManager::ChangeImage(picture, row->LoadImage()));
 }
 
 // "<cup> · Day N" on a day of the cup, else the cup's name.

@@ -35,6 +35,12 @@ void Ui::ReleasePictures(const Ref<Node>& node) {
     picture->texture = nullptr;
 }
 
+void Ui::SetUnionEmblem(const Ref<Node>& picture, int guild_item_id) {
+  if (!picture) return;
+  const auto row = GuildItemsDataManager::Get(guild_item_id);
+  picture->SetActive(row && GameCommonManager::ChangeImage(picture, row->LoadImage()));
+}
+
 using namespace Ui;
 
 namespace {
@@ -43,13 +49,6 @@ namespace {
 void SetRank(const Ref<platform::Text>& text, int rank) {
   Set(text, Ordinal(rank));
   Show(text, rank < 1 || rank > GameCommonManager::RANKING_ICON_BASE_BORDER);
-}
-
-void SetUnionEmblem(const Ref<Node>& picture, int guild_item_id) {
-  if (!picture) return;
-  const auto row = GuildItemsDataManager::Get(guild_item_id);
-  const bool shown = row && GameCommonManager::ChangeImage(picture, row->LoadImage());
-  picture->SetActive(shown);
 }
 
 }  // namespace
