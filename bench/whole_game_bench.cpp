@@ -88,7 +88,26 @@ void Formation(benchmark::State& state) {
   RunFrames(state);
 }
 
+// The screens of the modes, each reached from the home screen and timed at rest.
+void ModeScreen(benchmark::State& state, const char* journey) {
+  PlayedGame::Get().Reach("home");
+  PlayedGame::Get().Reach(journey);
+  StepUntilStill(3);
+  RunFrames(state);
+}
+
+void CupHub(benchmark::State& state) { ModeScreen(state, "cup"); }
+void Arena(benchmark::State& state) { ModeScreen(state, "arena"); }
+void UnionLobby(benchmark::State& state) { ModeScreen(state, "union"); }
+void ItemShop(benchmark::State& state) { ModeScreen(state, "shop"); }
+void PresentBox(benchmark::State& state) { ModeScreen(state, "present_box"); }
+
 FRAME_BENCHMARK(Home);
 FRAME_BENCHMARK(Formation);
+FRAME_BENCHMARK(CupHub);
+FRAME_BENCHMARK(Arena);
+FRAME_BENCHMARK(UnionLobby);
+FRAME_BENCHMARK(ItemShop);
+FRAME_BENCHMARK(PresentBox);
 
 }  // namespace
