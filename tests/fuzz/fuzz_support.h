@@ -42,6 +42,10 @@ inline void Prepare() {
 // File name to contents.
 std::map<std::string, std::string> Seeds();
 
+// Work that a target does once before its first input, such as making the club that it plays against, so that no
+// input's time limit pays for it. A target may leave it out.
+[[gnu::weak]] void SetUp();
+
 }  // namespace fuzz
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -54,5 +58,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     for (const auto& [name, bytes] : fuzz::Seeds()) platform::WriteFile((folder / name).string(), bytes);
     break;
   }
+  if (fuzz::SetUp) fuzz::SetUp();
   return 0;
 }

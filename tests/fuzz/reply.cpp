@@ -1,24 +1,34 @@
 // The server's replies, as the transport hands them over: the first byte picks the request, the rest is its reply. The
 // reply is read as the game reads it, error dialogs and resends included. With the first byte's high bit, failures are
-// held while the reply arrives and met once the hold ends, as behind the logo.
+// held while the reply arrives and met once the hold ends, as behind the logo. Besides the seeds below, each reply in
+// tests/fuzz/replies/NAME.json, as the local server gave it, seeds the request of that name.
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/account_messages.h"
 #include "api/master_messages.h"
 #include "api/network_manager.h"
 #include "api/user_messages.h"
+#include "modes/arena/arena_messages.h"
 #include "modes/career/career_messages.h"
 #include "modes/cup/cup_messages.h"
 #include "platform/base/clock.h"
 #include "platform/base/date_time.h"
+#include "platform/base/files.h"
+#include "platform/base/json.h"
 #include "platform/scene/world.h"
 #include "scout/gacha_messages.h"
+#include "shop/exchange/user_box_messages.h"
+#include "shop/purchase_messages.h"
 #include "social/mentor_messages.h"
 #include "social/trade_messages.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "union/cup/union_cup_messages.h"
+#include "union/union_messages.h"
 
 namespace fuzz {
 namespace {
@@ -27,20 +37,47 @@ using Network::Message;
 
 bool TakeResult(Message&) { return true; }
 
-const std::vector<std::function<void()>>& Requests() {
-  static const std::vector<std::function<void()>> requests = {
-      [] { Network::Send<Network::MessageLogin>(TakeResult); },
-      [] { Network::Send<Network::MessageGetMasterPacks>(TakeResult); },
-      [] { Network::Send<Network::MessageGetBadge>(8000, TakeResult); },
-      [] { Network::Send<Network::MessageGetUserNotices>(TakeResult, 10, 1, 0); },
-      [] { Network::Send<Network::MessageGetUserList>(TakeResult); },
-      [] { Network::Send<Network::MessageGetCareerStats>(TakeResult); },
-      [] { Network::Send<Network::MessageGetLeagueStats>(TakeResult, 1); },
-      [] { Network::Send<Network::MessageGetCareerMatchOpponent>(TakeResult, 1); },
-      [] { Network::Send<Network::MessageGetPlayGachas>(TakeResult, std::vector<std::string>{}, nullptr); },
-      [] { Network::Send<Network::MessageGetUserCupStats>(TakeResult, 1, 1, 1); },
-      [] { Network::Send<Network::MessageProposeDisciples>(TakeResult, 2); },
-      [] { Network::Send<Network::MessageGetTrade>(TakeResult, 2); },
+// Each request by the name of its command. New ones go at the end, so that the seeds keep their requests.
+const std::vector<std::pair<std::string, std::function<void()>>>& Requests() {
+  using namespace Network;
+  static const std::vector<std::pair<std::string, std::function<void()>>> requests = {
+      {"Login", [] { Send<MessageLogin>(TakeResult); }},
+      {"GetMasterPacks", [] { Send<MessageGetMasterPacks>(TakeResult); }},
+      {"GetBadge", [] { Send<MessageGetBadge>(8000, TakeResult); }},
+      {"GetUserNotices", [] { Send<MessageGetUserNotices>(TakeResult, 10, 1, 0); }},
+      {"GetUserList", [] { Send<MessageGetUserList>(TakeResult); }},
+      {"GetCareerStats", [] { Send<MessageGetCareerStats>(TakeResult); }},
+      {"GetLeagueStats", [] { Send<MessageGetLeagueStats>(TakeResult, 1); }},
+      {"GetCareerMatchOpponent", [] { Send<MessageGetCareerMatchOpponent>(TakeResult, 1); }},
+      {"GetPlayGachas", [] { Send<MessageGetPlayGachas>(TakeResult, std::vector<std::string>{}, nullptr); }},
+      {"GetUserCupStats", [] { Send<MessageGetUserCupStats>(TakeResult, 1, 1, 1); }},
+      {"ProposeDisciples", [] { Send<MessageProposeDisciples>(TakeResult, 2); }},
+      {"GetTrade", [] { Send<MessageGetTrade>(TakeResult, 2); }},
+      // Unions and their cup.
+      {"GetGuild", [] { Send<MessageGetGuild>(TakeResult, std::nullopt, std::vector<std::string>{}); }},
+      {"GetGuildUsers", [] { Send<MessageGetGuildUsers>(TakeResult, std::nullopt); }},
+      {"GetGuildNotices", [] { Send<MessageGetGuildNotices>(TakeResult, std::nullopt, 20, 0); }},
+      {"GetGuildItemStacks", [] { Send<MessageGetGuildItemStacks>(TakeResult, std::nullopt); }},
+      {"GetGuildAchievements", [] { Send<MessageGetGuildAchievements>(TakeResult, std::nullopt); }},
+      {"GetGuildCupInfo", [] { Send<MessageGetGuildCupInfo>(TakeResult); }},
+      {"GetGuildCupMatchOpponent", [] { Send<MessageGetGuildCupMatchOpponent>(TakeResult, 1); }},
+      {"GetGuildCupRanks", [] { Send<MessageGetGuildCupRanks>(TakeResult, 2); }},
+      {"GetGuildCupResults", [] { Send<MessageGetGuildCupResults>(TakeResult, std::nullopt, 2); }},
+      // The cups and the arena.
+      {"GetPossibilityCup", [] { Send<MessageGetPossibilityCup>(TakeResult); }},
+      {"GetCupInfo", [] { Send<MessageGetCupInfo>(TakeResult, 3, 1); }},
+      {"GetUserCupResults", [] { Send<MessageGetUserCupResults>(TakeResult); }},
+      {"GetArenaInfo", [] { Send<MessageGetArenaInfo>(TakeResult, nullptr, std::vector<std::string>{}); }},
+      {"GetArenaMatchOpponents", [] { Send<MessageGetArenaMatchOpponents>(TakeResult, nullptr, 1, 0); }},
+      {"GetArenaRanking", [] { Send<MessageGetArenaRanking>(TakeResult, nullptr); }},
+      {"GetArenaMatchResultHistories", [] { Send<MessageGetArenaMatchResultHistories>(TakeResult, nullptr); }},
+      // Trades, the present box and the store's purchases.
+      {"AcceptTrade", [] { Send<MessageAcceptTrade>(TakeResult, 1); }},
+      {"GetUserBoxItems", [] { Send<MessageGetUserBoxItems>(TakeResult); }},
+      {"ReceiveUserBoxItem", [] { Send<MessageReceiveUserBoxItem>(TakeResult, std::vector<int>{19}); }},
+      {"GetUserBoxHistories", [] { Send<MessageGetUserBoxHistories>(TakeResult, 1); }},
+      {"CheckPurchaseStatus", [] { Send<MessageCheckPurchaseStatus>(TakeResult); }},
+      {"PurchaseMoneyGoogleplay", [] { Send<MessagePurchaseMoneyGoogleplay>(TakeResult, "c2ln", "{}"); }},
   };
   return requests;
 }
@@ -77,6 +114,16 @@ std::map<std::string, std::string> Seeds() {
   };
   std::map<std::string, std::string> seeds;
   for (size_t i = 0; i < replies.size(); ++i) seeds["reply" + std::to_string(i)] = static_cast<char>(i) + replies[i];
+  namespace fs = std::filesystem;
+  for (size_t i = 0; i < Requests().size(); ++i) {
+    const fs::path file = platform::SourceFolder() / "tests/fuzz/replies" / (Requests()[i].first + ".json");
+    const std::optional<std::string> text = platform::TryReadFile(file.string());
+    std::optional<platform::Json> reply = text ? platform::Json::Parse(*text) : std::nullopt;
+    if (!reply || !reply->IsObject()) continue;
+    const platform::Json envelope = *platform::Json::Parse(Envelope("\"served\": 1"));
+    for (const char* key : {"result_code", "time", "common"}) (*reply)[key] = envelope.At(key);
+    seeds["served-" + Requests()[i].first] = static_cast<char>(i) + reply->Dump();
+  }
   return seeds;
 }
 
@@ -93,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   transport->responder = [&reply](NetworkManager::ReqWork& work) { work.html = reply; };
   const bool held = data[0] & 0x80;
   Network::Message::HoldFailures(held);
-  fuzz::Requests()[(data[0] & 0x7f) % fuzz::Requests().size()]();
+  fuzz::Requests()[(data[0] & 0x7f) % fuzz::Requests().size()].second();
   const auto step = [&] {
     for (int frame = 0; frame < kMostFrames && transport->m_ProcessCount() > 0; ++frame) {
       platform::Clock::Advance(1'000'000 / 30);

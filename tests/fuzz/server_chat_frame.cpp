@@ -60,6 +60,8 @@ ChatServer& TheServer() {
 
 }  // namespace
 
+void SetUp() { TheServer(); }
+
 std::map<std::string, std::string> Seeds() {
   return {
       {"control", R"({"topic":"control:@","event":"phx_join","ref":"1","payload":{}})"},

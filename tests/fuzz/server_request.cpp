@@ -1,13 +1,15 @@
 // What reaches the server: the first byte picks the form of the rest, whose first line is the path after "api/v100/".
 // Raw: a "key" line, then the body as it arrives. Sealed: JSON, which is compressed and encrypted as the game does it,
 // and sent with the session of a seasoned club. Sealed stream: the compressed stream itself. Download: the line is the
-// whole path of a GET, as the files are fetched. Whatever arrives must be answered with a status: an error that reaches
-// the log counts as a finding.
+// whole path of a GET, as the files are fetched. Store receipt: the line is ignored and the rest is a purchase as the
+// phone's store hands it over, signed with the store's key and sent for its coins. Whatever arrives must be answered
+// with a status: an error that reaches the log counts as a finding.
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "api/command.h"
 #include "api/network_define.h"
@@ -36,6 +38,7 @@ constexpr size_t kSaltSize = 16;
 struct Server {
   Server() {
     server::Environment::home = home.Path();
+    server::Environment::store_public_key = identity.store_public_key;
     platform::Random::Seed(1);
     for (const server::Sql schema : server::Registry::Get().schemas) db.Script(schema);
     server::ServerClock::Start(db, "2030-05-15 12:00:00", true);
@@ -93,6 +96,8 @@ Server& TheServer() {
 
 }  // namespace
 
+void SetUp() { TheServer(); }
+
 std::map<std::string, std::string> Seeds() {
   std::map<std::string, std::string> seeds;
   for (const auto& [path, handler] : server::Registry::Get().handlers) {
@@ -100,8 +105,50 @@ std::map<std::string, std::string> Seeds() {
     std::erase(name, '/');
     seeds["sealed-" + name] = "\1" + path + "\n{\"uuid\": \"fuzz-device\", \"league_id\": 1, \"id\": 1}";
   }
+  // The requests of the modes with the arguments that the game sends.
+  using Network::Command;
+  const std::pair<Command, const char*> requests[] = {
+      {Command::GuildSignUp,
+       R"({"guild_name": "Kelo Stars", "guild_stance_id": 1, "guild_chat_room_no": "u1", "nationality_id": 1,)"
+       R"( "language_id": 1, "guild_emblem_guild_item_id": 1, "field_guild_uniform_items": {"shirt": 2},)"
+       R"( "keeper_guild_uniform_items": {"shirt": 7}})"},
+      {Command::SaveGuild, R"({"guild_comment": "Hello", "guild_stance_id": 2, "sub_master1_user_id": 1})"},
+      {Command::GetGuildCandidates, R"({"type": 1, "value": "North", "search_flg": 1, "cnt": 20})"},
+      {Command::ProposeGuildJoins, R"({"guild_id": 1, "comment": "Let me in"})"},
+      {Command::AcceptGuildJoinProposals, R"({"user_id": 1})"},
+      {Command::GetGuildCupHelpers, R"({"now_play_day": 1, "limit": 20, "transaction_key": "k1"})"},
+      {Command::StartGuildCupMatchServer, R"({"now_play_day": 1, "transaction_key": "k1", "user_score": 2,)"
+                                          R"( "opponent_score": 1, "user_possession": 55})"},
+      {Command::ChangeGuildCupMatchOpponent, R"({"now_play_day": 1, "transaction_key": "k2"})"},
+      {Command::ProposeTrade, R"({"to_user_id": 1, "user_footballer_id1": 500, "user_trade_item_list":)"
+                              R"( [{"trade_type": 2, "item_id": 22, "item_count": 1}]})"},
+      {Command::AcceptTrade, R"({"trade_id": 1, "user_footballer_id1": 500})"},
+      {Command::SendGift, R"({"to_user_id": 1, "item_id": 21, "cnt": 1})"},
+      {Command::ReceiveUserBoxItem, R"({"ids": [1, 2], "receive_type": 1})"},
+      {Command::SellUserBoxItem, R"({"ids": [3]})"},
+      {Command::SelectArenaMatchOpponent, R"({"league_type": 1, "arena_ranking_schedules_id": 0,)"
+                                          R"( "opponent_type": 1, "opponent_id": 2})"},
+      {Command::SaveArenaLeagueMatch, R"({"transaction_key": "k3", "user_score": 1, "opponent_score": 0})"},
+      {Command::GetCupRankUsers, R"({"cup_type": 1, "target_schedule_value": 1, "target_phase_id": 11, "page": 1})"},
+      {Command::PurchaseShopItem, R"({"shop_item_id": 1, "count": 2, "payment_method": 1})"},
+      {Command::CreatePayload, R"({"iap_shop_item_id": 2, "iap_shop_item_addition_ids": [1]})"},
+  };
+  for (const auto& [command, arguments] : requests) {
+    const std::string path = Network::UrlAttributeExtensions::GetUrl(command);
+    std::string name = path;
+    std::erase(name, '/');
+    seeds["game-" + name] = "\1" + path + "\n" + arguments;
+  }
   seeds["raw"] = "\0login\nAAAA\nbody";
   seeds["stream"] = "\2login\n" + platform::GzipCompress("{\"common\": {}}");
+  seeds["receipt-promo"] =
+      "\4receipt\n"
+      R"({"orderId":"GPA.1","packageName":"com.kelo.game","productId":"com.kelo.promo.starter","purchaseTime":1,)"
+      R"("purchaseState":0,"developerPayload":"","purchaseToken":"t1"})";
+  seeds["receipt-coins"] =
+      "\4receipt\n"
+      R"({"orderId":"GPA.2","packageName":"com.kelo.game","productId":"com.kelo.coins.330","purchaseTime":2,)"
+      R"("purchaseState":0,"developerPayload":"0123456789abcdef","purchaseToken":"t2"})";
   for (const auto& [route, serve] : server::Registry::Get().routes) {
     std::string name = route;
     std::erase(name, '/');
@@ -121,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path(input.substr(0, end));
   const std::string rest(input.substr(end + 1));
   server::HttpRequest http;
-  switch (data[0] % 4) {
+  switch (data[0] % 5) {
     case 0: {
       const size_t key_end = rest.find('\n');
       http = {.is_post = true,
@@ -137,8 +184,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 2:
       http = server.Sealed(path, rest, false);
       break;
-    default:
+    case 3:
       http = {.path = path, .device = fuzz::kDevice};
+      break;
+    default: {
+      platform::Json purchase = platform::Json::Object();
+      purchase["signed_purchase"] = rest;
+      purchase["signature"] = platform::Base64Encode(platform::RsaSign(rest, server.identity.store_private_key));
+      http = server.Sealed(Network::UrlAttributeExtensions::GetUrl(Network::Command::PurchaseMoneyGoogleplay),
+                           server.Body(purchase.Dump()));
+    }
   }
   bool logged = false;
   const platform::LogListener listener(
