@@ -136,16 +136,9 @@ void UnionScene::GoToUnionTrophyRoom(std::optional<int> guild_id) {
   Messenger().GetGuildAchievements(is_own ? std::nullopt : guild_id);
 }
 
-// The union cup's own panels wait for the union cup: until they exist, their buttons say so and the lobby stays.
-void UnionScene::GoToUnionCupInfo() {
-  if (!platform::FindTemplate(PANEL_TEMPLATES[static_cast<int>(Panel::CUP_INFO)]))
-    return NotBuilt("union cup", kShowNotice);
-  m_nextState = State::UNION_CUP_INFO;
-}
+void UnionScene::GoToUnionCupInfo() { m_nextState = State::UNION_CUP_INFO; }
 
 void UnionScene::GoToUnionCupHistory() {
-  if (!platform::FindTemplate(PANEL_TEMPLATES[static_cast<int>(Panel::CUP_HISTORY)]))
-    return NotBuilt("union cup", kShowNotice);
   m_nextState = State::UNION_CUP_HISTORY;
   const auto& own = Messenger().mGuild();
   if (m_lastTimeCup && own) Messenger().GetGuildCupResults(own->guild_id, m_lastTimeCup->id);
@@ -470,7 +463,7 @@ Ref<UnionPanel> UnionScene::showPanel(Panel panel) {
   if (!slot) {
     const char* path = PANEL_TEMPLATES[static_cast<int>(panel)];
     if (!platform::FindTemplate(path)) {
-      NotBuilt(panel == Panel::CUP_INFO || panel == Panel::CUP_HISTORY ? "union cup" : "union", kShowNotice);
+      NotBuilt("union", kShowNotice);
       // Back to where the player came from, once the notice is read.
       m_nextState = m_prevState == m_nowState ? State::CMN_UNION_OFFER_CHECK : m_prevState;
       return nullptr;

@@ -7,7 +7,7 @@
 namespace platform {
 
 LayerMask TextValue<LayerMask>::Parse(std::string_view text) {
-  LayerMask mask{text.starts_with('-') ? UINT32_MAX : 0};
+  LayerMask mask{text.starts_with('-') ? UINT64_MAX : 0};
   for (std::string_view name : SplitNames(text)) {
     if (name == "all") {
       mask = {};

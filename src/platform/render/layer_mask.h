@@ -9,10 +9,10 @@ namespace platform {
 
 // A set of node layers. Layouts write "all", "none", "UI, Field Player" or "-UI" (all but that one).
 struct LayerMask {
-  uint32_t bits = UINT32_MAX;
+  uint64_t bits = UINT64_MAX;
 
-  static LayerMask Only(int layer) { return {1u << (layer & 31)}; }
-  bool Has(int layer) const { return bits >> (layer & 31) & 1; }
+  static LayerMask Only(int layer) { return {uint64_t{1} << (layer & 63)}; }
+  bool Has(int layer) const { return bits >> (layer & 63) & 1; }
 };
 
 template <>

@@ -123,7 +123,7 @@ void ApplyNodeSettings(Entry& entry) {
     } else if (name == "tag") {
       node.tag = value;
     } else if (name == "layer") {
-      node.SetLayerOfTree(std::isdigit(static_cast<unsigned char>(value[0])) ? Parsed<int>(value) & 31
+      node.SetLayerOfTree(std::isdigit(static_cast<unsigned char>(value[0])) ? Parsed<int>(value) % kLayerCount
                                                                              : LayerOf(value));
     } else if (name == "pos") {
       position = Parsed<Vec3>(value);

@@ -10,10 +10,12 @@ namespace platform {
 namespace {
 
 // The keeper's layer has the number that the cut scenes' skill triggers know it by.
-std::array<std::string, 32> BuiltInLayers() { return {"Default", "", "", "", "", "UI", "", "", "", "Goal Keeper"}; }
+std::array<std::string, kLayerCount> BuiltInLayers() {
+  return {"Default", "", "", "", "", "UI", "", "", "", "Goal Keeper"};
+}
 
-std::array<std::string, 32>& LayerNames() {
-  static std::array<std::string, 32> names = BuiltInLayers();
+std::array<std::string, kLayerCount>& LayerNames() {
+  static std::array<std::string, kLayerCount> names = BuiltInLayers();
   return names;
 }
 
@@ -44,7 +46,7 @@ int LayerOf(std::string_view name) {
   auto& names = LayerNames();
   if (const auto known = std::ranges::find(names, name); known != names.end())
     return static_cast<int>(known - names.begin());
-  for (int layer = 31; layer > 0; --layer) {
+  for (int layer = kLayerCount - 1; layer > 0; --layer) {
     if (names[layer].empty()) return names[layer] = name, layer;
   }
   throw std::runtime_error("there is no room for the layer " + std::string(name));

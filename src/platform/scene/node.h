@@ -12,7 +12,9 @@ namespace platform {
 
 class Component;
 
-// Layers are numbered 0 to 31; a name gets its number on first use. "Default" is 0 and "UI" is 5.
+// Layers are numbered 0 to 63; a name gets its number on first use, counting down from the top. "Default" is 0
+// and "UI" is 5.
+inline constexpr int kLayerCount = 64;
 int LayerOf(std::string_view name);
 // Forgets the names given on use, as a new process starts. Nodes keep their numbers: for a world that was reset.
 void ForgetLayerNames();

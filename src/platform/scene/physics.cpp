@@ -75,6 +75,7 @@ PhysicsWorld& TheWorld() {
   return *world;
 }
 
+// The physics world filters by 32 groups: a layer and the one 32 above it share a group.
 int LayerBit(int layer) { return int(1u << (layer & 31)); }
 
 std::unique_ptr<btCollisionShape> MakeShape(const Collider::Shape& shape) {

@@ -120,6 +120,22 @@ TEST_F(Scene3dTest, DrawsTheNearestFrontFacesOfItsLayers) {
   EXPECT_EQ(Seen(), kBlue);
 }
 
+// A game that has played every mode has named more than 32 layers: the later ones are told apart as well.
+TEST_F(Scene3dTest, ACameraTellsApartLayersNamedBeyondThirtyTwo) {
+  ForgetLayerNames();
+  const int late = LayerOf("Late");
+  for (int i = 0; LayerOf("Named " + std::to_string(i)) > late - 31; ++i) {
+  }
+  ASSERT_EQ(LayerOf("Later"), late - 32) << "a layer and the one 32 below it";
+  Stage(R"(<node name="Near" layer="Late"><MeshRenderer mesh="quad" materials="Unlit _Color=#FF0000"/></node>
+           <node name="Far" pos="0 0 2" layer="Later"><MeshRenderer mesh="cube" materials="Unlit _Color=#0000FF"/></node>)");
+  camera->layers = TextValue<LayerMask>::Parse("Later");
+  EXPECT_EQ(Seen(), kBlue);
+  camera->layers = TextValue<LayerMask>::Parse("-Later");
+  EXPECT_EQ(Seen(), kRed);
+  ForgetLayerNames();
+}
+
 TEST_F(Scene3dTest, LightAndFogChangeTheColour) {
   Stage(
       R"(<node><MeshRenderer mesh="quad" materials="Standard _Color=#FF0000"/></node><node name="Sun"><Light/></node>)");
