@@ -274,7 +274,7 @@ TEST_F(Lint, ConstantsThatTheGameNamesExist) {
 
 // A feature that the game does not have yet is one of these, and the README says so.
 TEST_F(Lint, OnlyTheFeaturesThatTheReadmeNamesAreMissing) {
-  const std::set<std::string> missing = {"cups", "union"};
+  const std::set<std::string> missing = {"union"};
   const std::string readme = platform::ReadFile(SourceFolder() / "README.md");
   const std::string lacks = readme.substr(std::min(readme.find("## What it doesn't do"), readme.size()));
   for (const std::string& feature : missing) {
