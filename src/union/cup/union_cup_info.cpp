@@ -1,6 +1,5 @@
 #include "union/cup/union_cup_info.h"
 
-#include "chat/chat_window.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
 #include "core/user_data.h"
@@ -9,6 +8,7 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/web_view_url_data_manager.h"
 #include "masterdata/text_data.h"
+#include "modes/cup/cup_info_panel.h"
 #include "platform/ui/page_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -130,16 +130,9 @@ void UnionCupInfo::changeTab(ButtonType tab, const Ref<platform::Text>& caption,
   if (const auto page = view(index)) page->SetEnabled(value && !m_isWebviewClosed);
 }
 
+// What covers a cup's information pages covers these too, and so does the way back to the top screen.
 bool UnionCupInfo::isCovered() {
-  if (MenuCommon::IsInstance() &&
-      (MenuCommon::Instance()->IsFooterMenuOpen() || MenuCommon::Instance()->IsToTopScene()))
-    return true;
-  if (ChatWindow::IsOpened()) return true;
-  if (DialogManager::IsExistInstance()) {
-    const Ref<DialogManager> dialogs = DialogManager::GetInstance();
-    if (dialogs->IsExistShopListDialog() || dialogs->IsExistYoungProtectDialog()) return true;
-  }
-  return false;
+  return CupInfoPanel::IsCovered() || (MenuCommon::IsInstance() && MenuCommon::Instance()->IsToTopScene());
 }
 
 void UnionCupInfo::OnStep() {
