@@ -28,6 +28,7 @@
 #include "social/rental_player.h"
 #include "title/simple_tutorial_manager.h"
 #include "ui/back_button_manager.h"
+#include "ui/button_exclusive_control.h"
 #include "ui/controls/lock_base.h"
 #include "ui/controls/remaining_time.h"
 #include "ui/dialog_manager.h"
@@ -86,8 +87,11 @@ void GuildCupTopMenuScene::OnWake() { RegisterScene(SceneName::UNION_CUP_TOP_MEN
 void GuildCupTopMenuScene::init() {
   const auto menu = MenuCommon::Instance();
   if (menu) menu->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
-  // Back from the club information window, the views stay as they were.
-  if (GameStateManager::mIsClubInformation) return;
+  // Back from the club information window, the views stay as they were; an open ranking keeps its own way back.
+  if (GameStateManager::mIsClubInformation) {
+    if (!mUnionCupRanking && menu) menu->SetOnButtonClickReturnCallback(Bind([this] { BackToScene(); }));
+    return;
+  }
   destroyUnionCupInfo();
   destroyRanking();
   SceneBaseInMenuCommon::init();
@@ -150,6 +154,8 @@ void GuildCupTopMenuScene::backFromUnionCupInfo() {
 
 void GuildCupTopMenuScene::OnStep() {
   SceneBaseInMenuCommon::OnStep();
+  if (!DialogManager::IsExistInstance() || !DialogManager::GetInstance()->IsExistDialogAll())
+    BackButtonManager::Instance()->BackButtonProc(node());
   updateMessage();
 }
 
@@ -171,11 +177,20 @@ void GuildCupTopMenuScene::ClickLobby() {
 }
 
 void GuildCupTopMenuScene::BackToScene() {
+  // One way out at a time: a press while a change is under way, or a second one, does nothing. The latch is held only
+  // while the change that it started runs, and the next scene frees it.
+  const auto changer = SceneChanger::Instance();
+  if (changer->IsSceneChanging()) return;
+  const auto latch = ButtonExclusiveControl::GetInstance();
+  if (!latch->Lock(ButtonExclusiveControl::Layer::Global)) return;
   const SceneName from = Cup().mUnionCupTopMenuFromScene;
-  if (from == SceneName::TOP) {
-    if (const auto menu = MenuCommon::Instance()) return menu->DefaultOnButtonClickReturn();
+  const auto menu = MenuCommon::Instance();
+  if (from == SceneName::TOP && menu) {
+    menu->DefaultOnButtonClickReturn();
+  } else {
+    ChangeTo(from);
   }
-  ChangeTo(from);
+  if (!changer->IsSceneChanging()) latch->Unlock(ButtonExclusiveControl::Layer::Global);
 }
 
 void GuildCupTopMenuScene::updateMessage() {
