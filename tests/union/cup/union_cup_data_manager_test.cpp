@@ -19,6 +19,7 @@
 #include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
 #include "tests/support/world_test.h"
+#include "union/guild.h"
 
 namespace {
 
@@ -146,6 +147,37 @@ TEST_F(UnionCupChangeOpponentTest, ARefusalIsNeverTakenForANewOpponent) {
   replies.AddStatus(Network::StatusCode::GUILD_CUP_NOT_JOIN);
   EXPECT_EQ(Change(false), std::vector<bool>{false});
   EXPECT_FALSE(OpenDialog());  // the messenger answers this one itself
+}
+
+// The union cup's own request for the user's union: the caches are emptied first, the union and its count of
+// invitations are taken, and a club in no union is marked so without an error dialog.
+TEST_F(UnionCupChangeOpponentTest, TheCupsUnionRequestEmptiesTheCachesAndMarksAClubWithoutAUnion) {
+  UnionCup::Messanger& messenger = *union_cup->mMessanger;
+  messenger.mTransactionKey = "old-key";
+  platform::Json reply = platform::Json::Object();
+  reply["guild"] = platform::ToJson(Guild{.guild_id = 7});
+  reply["guild_inviting_count"] = 2;
+  reply["current_guild_cup_schedule_id"] = nullptr;
+  reply["current_guild_cup_result"] = nullptr;
+  reply["guild_notices"] = platform::Json::Array();
+  reply["total_count"] = 0;
+  replies.Add(reply);
+  messenger.GetGuild(std::nullopt);
+  EXPECT_TRUE(messenger.mTransactionKey.empty()) << "a request without a union's id starts afresh";
+  WaitForTransport();
+  EXPECT_EQ(replies.sent.back().path, "get_guild");
+  EXPECT_FALSE(messenger.IsConnect());
+  EXPECT_EQ(messenger.mStatusCode, Network::StatusCode::SUCCESS);
+  ASSERT_TRUE(messenger.mGuild);
+  EXPECT_EQ(messenger.mGuild->guild_id, 7);
+  EXPECT_EQ(messenger.mGuildInvitingCount, 2);
+  EXPECT_FALSE(messenger.mMasterDownload);
+
+  replies.AddStatus(Network::StatusCode::GUILD_NOT_BELONG);
+  messenger.GetGuild(7);
+  WaitForTransport();
+  EXPECT_TRUE(messenger.mNotBelong);
+  EXPECT_FALSE(OpenDialog()) << "the messenger answers it itself";
 }
 
 }  // namespace
