@@ -122,12 +122,18 @@ TEST_F(UnionMessengerTest, AGuildReadRoutesItsLogAndNeedsItsGuild) {
 // The refusals that the screens answer themselves open no error dialog; GUILD_NOT_BELONG says the club is out.
 TEST_F(UnionMessengerTest, HandledRefusalsSetTheNotBelongingMark) {
   UnionMessenger& messenger = *UnionMessenger::Instance();
-  replies.AddStatus(StatusCode::GUILD_NOT_BELONG);
+  // The refusal's user record is the club's as stored: a club expelled while away holds no union any more.
+  UserData expelled = *GameStateManager::mUserData.mValue();
+  expelled.guild_id = 0;
+  platform::Json refusal = platform::Json::Object();
+  refusal["common"] = platform::Json::Object({{"user", platform::ToJson(expelled)}});
+  replies.Add(refusal, StatusCode::GUILD_NOT_BELONG);
   messenger.GetGuildUsers();
   Wait();
   EXPECT_TRUE(messenger.mNotBelong());
   EXPECT_EQ(messenger.mStatusCode(), StatusCode::GUILD_NOT_BELONG);
   EXPECT_FALSE(DialogManager::GetInstance()->IsExistErrorDialog());
+  EXPECT_EQ(GameStateManager::mUserData.mValue()->guild_id, 0);
 
   replies.AddStatus(StatusCode::GUILD_CUP_NOT_WITHDRAW);
   messenger.ForcedWithdrawGuilds(5);
