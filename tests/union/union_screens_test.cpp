@@ -100,6 +100,19 @@ class UnionScreensTest : public GameTest {
     return panel;
   }
 
+  // The union owns a blue and a red shirt: the field shirt's chooser opens on them, and the save that follows is
+  // answered with `save`.
+  void OpenShirtChooser(const Ref<UnionInfo>& info, PreparedReplies& replies, Status save) {
+    SetTable<GuildItemsDataManager>(
+        "id,name,category,avatar_part_type,avatar_player_type\n2,Blue shirt,1,1,0\n6,Red shirt,1,1,0");
+    replies.Add(R"({"items": [{"guild_item_id": 2, "category": 1, "cnt": 1},
+                              {"guild_item_id": 6, "category": 1, "cnt": 1}]})");
+    replies.AddStatus(save);
+    info->OnClickShirtFP();
+    WaitForTransport();
+    driver.Step(3);
+  }
+
   std::shared_ptr<Guild> guild;
   Ref<UnionScene> scene;
   harness::Driver driver;
@@ -382,8 +395,6 @@ TEST_F(UnionScreensTest, ARefusedLeaveStaysInTheUnion) {
 TEST_F(UnionScreensTest, ALeaveOrASaveOfAnExpelledClubEndsOutsideTheUnion) {
   guild->master_user_id = 5;
   guild->sub_master1_user_id = 1;
-  SetTable<GuildItemsDataManager>(
-      "id,name,category,avatar_part_type,avatar_player_type\n2,Blue shirt,1,1,0\n6,Red shirt,1,1,0");
   for (const bool leaving : {true, false}) {
     SCOPED_TRACE(leaving ? "leave" : "save");
     messenger().mGuild() = guild;
@@ -396,12 +407,7 @@ TEST_F(UnionScreensTest, ALeaveOrASaveOfAnExpelledClubEndsOutsideTheUnion) {
       driver.Step(1);
       AnswerDialog(BaseDialog::Result::Yes);
     } else {
-      replies.Add(R"({"items": [{"guild_item_id": 2, "category": 1, "cnt": 1},
-                                {"guild_item_id": 6, "category": 1, "cnt": 1}]})");
-      replies.AddStatus(Status::GUILD_NOT_BELONG);
-      info->OnClickShirtFP();
-      WaitForTransport();
-      driver.Step(3);
+      OpenShirtChooser(info, replies, Status::GUILD_NOT_BELONG);
       info->e_UnionDesignWindow->Select(1);
       driver.Step(2);
       info->e_UnionDesignWindow->OnClickOK();
@@ -423,16 +429,9 @@ TEST_F(UnionScreensTest, ALeaveOrASaveOfAnExpelledClubEndsOutsideTheUnion) {
 }
 
 TEST_F(UnionScreensTest, ARefusedSaveGivesTheKitItsPartsBack) {
-  SetTable<GuildItemsDataManager>(
-      "id,name,category,avatar_part_type,avatar_player_type\n2,Blue shirt,1,1,0\n6,Red shirt,1,1,0");
   auto info = Panel<UnionInfo>("Scene/Union/UnionInfo");
   PreparedReplies replies;
-  replies.Add(R"({"items": [{"guild_item_id": 2, "category": 1, "cnt": 1},
-                                        {"guild_item_id": 6, "category": 1, "cnt": 1}]})");
-  replies.AddStatus(Status::REQUIREMENTS);
-  info->OnClickShirtFP();
-  WaitForTransport();
-  driver.Step(3);
+  OpenShirtChooser(info, replies, Status::REQUIREMENTS);
   ASSERT_EQ(info->GetState(), UnionInfo::STATE::SHIRT_FP);
   auto chooser = info->e_UnionDesignWindow;
   ASSERT_GE(chooser->EntryCount(), 1);
