@@ -16,6 +16,7 @@
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
+#include "union/cup/union_cup_info.h"
 #include "union/union_lobby.h"
 #include "union/union_messenger.h"
 #include "union/union_trophy_room.h"
@@ -85,8 +86,13 @@ void UnionScene::exit() {
   if (!GameStateManager::mIsClubInformation) {
     for (const Panel panel :
          {Panel::FREE_TOP, Panel::FREE_MAKE, Panel::SEARCH_MENU, Panel::FREE_OFFER_SET, Panel::FREE_OFFER_LIST,
-          Panel::LOBBY, Panel::INFO, Panel::MEMBER, Panel::TROPHY, Panel::CUP_HISTORY, Panel::CUP_INFO})
+          Panel::LOBBY, Panel::INFO, Panel::MEMBER, Panel::TROPHY, Panel::CUP_HISTORY})
       destroyPanel(panel);
+    if (m_unionCupInfo) {
+      m_unionCupInfo->Exit();
+      m_unionCupInfo->node()->Destroy();
+      m_unionCupInfo = nullptr;
+    }
     UnionMessenger::DestroyInstance();
     unloadMasters();
     m_internalState = InternalState::NUM;
@@ -170,6 +176,27 @@ void UnionScene::procUnionRental() {
     m_internalState = InternalState::MAIN;
   } else if (m_internalState == InternalState::MAIN) {
     if (!RentalPlayer::IsActive()) m_nextState = State::UNION_LOBBY;
+  }
+}
+
+// The union cup's information pages of the running cup over the lobby; the return button leads back to it.
+void UnionScene::procUnionCupInfo() {
+  if (m_internalState == InternalState::INIT) {
+    startFadeIn();
+    if (!m_unionCupInfo) {
+      const Ref<Node> view =
+          platform::Instantiate(PANEL_TEMPLATES[static_cast<int>(Panel::CUP_INFO)], e_panelRoot ? e_panelRoot : node());
+      m_unionCupInfo = view ? view->Get<UnionCupInfo>() : nullptr;
+    }
+    if (m_unionCupInfo) {
+      m_unionCupInfo->node()->SetActive(true);
+      m_unionCupInfo->Init(Messenger().mCurrentGuildCupScheduleId().value_or(-1),
+                           Bind([this] { OnButtonClickReturn(); }));
+    }
+    m_internalState = InternalState::MAIN;
+  } else if (m_internalState == InternalState::TERM) {
+    startFadeOut();
+    if (m_unionCupInfo) m_unionCupInfo->Exit();
   }
 }
 
@@ -291,7 +318,7 @@ void UnionScene::stateProc() {
     case State::UNION_TROPHY:
       return procUnionTrophy();
     case State::UNION_CUP_INFO:
-      return procPanel(Panel::CUP_INFO);
+      return procUnionCupInfo();
     case State::UNION_CUP_HISTORY:
       return procPanel(Panel::CUP_HISTORY, true);
     case State::UNION_PLAYER:

@@ -8,6 +8,7 @@
 #include "platform/scene/component.h"
 
 struct GuildCupSchedulesData;
+class UnionCupInfo;
 class UnionScene;
 
 // A panel of the union screen. The scene makes it from its template (PANEL_TEMPLATES) under itself the first time its
@@ -57,7 +58,7 @@ class UnionScene : public SceneBaseInMenuCommon {
       "Scene/Union/UnionFreeTop",      "Scene/Union/UnionFreeMake",      "Scene/Union/UnionSearchMenu",
       "Scene/Union/UnionFreeOfferSet", "Scene/Union/UnionFreeOfferList", "Scene/Union/UnionLobby",
       "Scene/Union/UnionInfo",         "Scene/Union/UnionMember",        "Scene/Union/UnionTrophyRoom",
-      "Scene/Union/UnionCupHistory",   "Scene/Union/UnionCupInfo"};
+      "Scene/Union/UnionCupHistory",   "Scene/UnionCup/UnionCupInfo"};
 
   // The scene object of the union while it is loaded, else null.
   static Ref<UnionScene> Instance();
@@ -132,6 +133,7 @@ class UnionScene : public SceneBaseInMenuCommon {
   void procUnionTrophy();
   void procUnionRental();
   void procUnionMember();
+  void procUnionCupInfo();
   void procPanel(Panel panel, bool wait_for_messenger = false);
 
   State m_nowState = State::CMN_IDLE;
@@ -147,6 +149,8 @@ class UnionScene : public SceneBaseInMenuCommon {
   std::shared_ptr<GuildCupSchedulesData> m_lastTimeCup, m_beforeLastCup;
   Ref<Node> e_background;
   Ref<Node> e_panelRoot;
+  // The union cup's information pages: made on the first visit and kept for the next.
+  Ref<UnionCupInfo> m_unionCupInfo;
 
   COMPONENT(UnionScene, OPTIONAL(e_background, e_panelRoot))
 };
