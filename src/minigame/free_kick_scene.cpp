@@ -615,12 +615,12 @@ void Ball::OnCollisionEnter(Ref<platform::Collider> other) {
   if (is(eGoalPostBar) || is(eGoalPost) || is(eGoalBar)) {
     if (e_HitMark) e_HitMark->Failure(false);
     e_Scene->TouchObstacle();
-    Sound::Play(Sound::SE::ID_019);
+    Sound::Play(FreeKickScene::SE_BOUND_POST);
   } else if (std::ranges::any_of(eKeeper, is)) {
     e_Scene->TouchObstacle();
-    Sound::Play(Sound::SE::ID_032);
+    Sound::Play(FreeKickScene::SE_SAVING);
   } else if (e_Scene->state() == FreeKickScene::STATE::PERFORMANCE) {
-    Sound::Play(Sound::SE::ID_032);
+    Sound::Play(FreeKickScene::SE_BOUND);
   }
 }
 
@@ -921,14 +921,8 @@ void FreeKickScene::PlaceCamera() {
 void FreeKickScene::TargetLottery() {
   const int chance = MiniGameRules::WeightedPick(CHANCE_BALL_LOTTERY, Draw());
   if (chance >= 0) m_chance_ball = chance;
-  if (m_ball && m_chance_ball < int(e_BallMaterial.size())) {
-    if (const auto renderer = m_ball->GetInChildren<platform::Renderer>()) {
-      for (int slot = 0; slot < static_cast<int>(renderer->materials.size()); ++slot) {
-        if (const auto material = renderer->OwnMaterial(slot))
-          material->SetColor(e_BallMaterial[size_t(m_chance_ball)]);
-      }
-    }
-  }
+  if (m_ball && m_chance_ball >= 0 && m_chance_ball < int(e_BallMaterial.size()))
+    MiniGameBall::SetLook(m_ball, m_ball_own_material, e_BallMaterial[size_t(m_chance_ball)]);
   if (!e_Target) return;
   const int size = PickRow(TARGET_SIZE_LOTTERY, m_level);
   if (size >= 0 && size < int(e_TargetSize.size())) e_Target->SetSize(e_TargetSize[size_t(size)]);
@@ -1043,7 +1037,7 @@ void FreeKickScene::GotoResult() {
       ++m_level;
       m_minigameManager->AddComboCount(1);
       m_minigameManager->StartGradeEffect(m_grade);
-      Sound::Play(m_grade == GRADE::EXELLENT ? Sound::SE::ID_033 : Sound::SE::ID_029);
+      Sound::Play(m_grade == GRADE::EXELLENT ? SE_MARVELLOUS : SE_HIT_TARGET);
     }
     m_minigameManager->AddLife(-1);
     const int combo = m_minigameManager->GetComboCount();
@@ -1084,7 +1078,7 @@ void FreeKickScene::OnStep() {
         if (m_flick) m_flick->Init(true);
         m_minigameManager->FlickBarIn();
         m_flick_time = 0;
-        Sound::Play(Sound::SE::ID_012);
+        Sound::Play(SE_WHISTLE_START);
         m_state = STATE::FLICK;
       }
       break;
@@ -1121,7 +1115,7 @@ void FreeKickScene::OnStep() {
           body->AddImpulse(m_ball_distnation);
           body->AddAngularImpulse(FreeKick::Launch::SpinOf(m_ball_distnation));
         }
-        Sound::Play(Sound::SE::ID_014);
+        Sound::Play(SE_SHOOT);
         if (e_FollowCamera) SetFollowing(true);
         if (m_flick) m_flick->Init(false);
         if (e_Keeper) e_Keeper->Move(m_ball_distnation);
@@ -1144,7 +1138,7 @@ void FreeKickScene::OnStep() {
       m_proc_time = 0;
       if (m_minigameManager->IsGameOver()) {
         m_minigameManager->FinishCut();
-        Sound::Play(Sound::SE::ID_013);
+        Sound::Play(SE_WHISTLE_END);
         m_state = STATE::END;
       } else {
         m_state = STATE::FADE_OUT;
@@ -1176,7 +1170,7 @@ void FreeKickScene::OnStep() {
         m_proc_time = 0;
         m_minigameManager->FlickBarIn();
         m_grade = m_grade_old = GRADE::INVALID;
-        Sound::Play(Sound::SE::ID_012);
+        Sound::Play(SE_WHISTLE_START);
         m_state = STATE::FLICK;
       }
       break;

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "core/scene_base.h"
+#include "core/sound.h"
 #include "minigame/minigame_cast.h"
 #include "minigame/minigame_define.h"
+#include "platform/render/material.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/node.h"
 #include "platform/scene/physics.h"
@@ -447,6 +449,15 @@ class FreeKickScene : public SceneBaseInMenuCommon {
   static constexpr std::string_view BALL_NAME = "Ball";
   static constexpr std::string_view MAIN_CAMERA_NAME = "FreeKickMainCamera";
   static constexpr std::string_view FIELD_NAME = "Field 1";
+  // Its sounds. A ball that bounces off the ground or the net sounds as one that the keeper stops.
+  static constexpr Sound::SE SE_WHISTLE_START = Sound::SE::ID_012;
+  static constexpr Sound::SE SE_WHISTLE_END = Sound::SE::ID_013;
+  static constexpr Sound::SE SE_SHOOT = Sound::SE::ID_014;
+  static constexpr Sound::SE SE_BOUND_POST = Sound::SE::ID_019;
+  static constexpr Sound::SE SE_HIT_TARGET = Sound::SE::ID_029;
+  static constexpr Sound::SE SE_SAVING = Sound::SE::ID_032;
+  static constexpr Sound::SE SE_BOUND = Sound::SE::ID_032;
+  static constexpr Sound::SE SE_MARVELLOUS = Sound::SE::ID_033;
 
   // Outcome reports of the ball.
   void Miss();
@@ -503,8 +514,8 @@ class FreeKickScene : public SceneBaseInMenuCommon {
                                                         FreeKick::Target::Size::SMALL, FreeKick::Target::Size::SMALL};
   std::deque<bool> e_TargetMove = {false, false, false, true};
   float e_KickerGoalBarHeight = 12.25f;
-  // The looks of the normal ball and of the chance ball, as tints of its own.
-  std::vector<Color> e_BallMaterial = {Color::White(), Color::Named("gold")};
+  // The looks of the normal ball and of the chance ball; an empty entry is the ball's own look.
+  std::vector<std::shared_ptr<platform::Material>> e_BallMaterial;
   CUSTOM_MODE e_Custom = CUSTOM_MODE::OFF;
   VARIATION e_Variation = VARIATION::CENTER;
   bool e_Reset = false;
@@ -532,6 +543,7 @@ class FreeKickScene : public SceneBaseInMenuCommon {
   Ref<MiniGame::MiniGameManager> m_minigameManager;
   Ref<Node> m_game;
   Ref<Node> m_ball;
+  std::shared_ptr<platform::Material> m_ball_own_material;
   Ref<Node> m_ball_effect;
   Ref<platform::Camera> m_main_camera;
   Ref<FreeKick::FollowCamera> m_follow_camera;

@@ -137,6 +137,8 @@ void HardChaserScene::SetActive(bool active) {
     InitAnimators();
     SetupCharacter();
     if (!m_BallObj && eBallRoot) m_BallObj = eBallRoot->node()->FindDeep("Ball");
+    // Its own look, before any chance ball changes it.
+    MiniGameBall::SetLook(m_BallObj, m_baseMaterial, nullptr);
     if (const auto line = m_minigameManager->eHardChaserLine) {
       line->eCamera = eCamera ? eCamera->node()->GetInChildren<platform::Camera>() : nullptr;
       line->eTarget = eAttacker ? eAttacker->node() : nullptr;
@@ -458,12 +460,7 @@ bool HardChaserScene::IsChanceBall() {
 }
 
 void HardChaserScene::SetBallLook() {
-  const auto renderer = m_BallObj ? m_BallObj->GetInChildren<platform::Renderer>() : nullptr;
-  if (!renderer) return;
-  for (int slot = 0; slot < static_cast<int>(renderer->materials.size()); ++slot) {
-    if (const auto material = renderer->OwnMaterial(slot))
-      material->SetColor(m_isChanceBall ? eGoldBallColor : Color::White());
-  }
+  MiniGameBall::SetLook(m_BallObj, m_baseMaterial, m_isChanceBall ? eGoldBallMaterial : nullptr);
 }
 
 // HardChaserTest

@@ -4,6 +4,7 @@
 
 #include "core/scene_base.h"
 #include "minigame/minigame_define.h"
+#include "platform/render/material.h"
 
 #include "minigame/minigame_cast.h"
 
@@ -11,6 +12,7 @@ namespace platform {
 class Animator;
 class Camera;
 class ClipPlayer;
+class Material;
 }  // namespace platform
 namespace MiniGame {
 class MiniGameManager;
@@ -127,7 +129,8 @@ class HardChaserScene : public SceneBaseInMenuCommon {
   // For trying the scene out: a chance ball every attempt, and no shooting line.
   bool eChanceBallFlag = false;
   bool eNoShootFlag = false;
-  Color eGoldBallColor = Color::Named("gold");
+  // The chance ball's look; without one a chance ball looks as any other.
+  std::shared_ptr<platform::Material> eGoldBallMaterial;
 
  private:
   void InitMiniGameManager();
@@ -165,12 +168,14 @@ class HardChaserScene : public SceneBaseInMenuCommon {
   float m_timer = 0;
   float m_wait_time = 0;
   Ref<Node> m_BallObj;
+  // The ball's own look, taken from it the first time.
+  std::shared_ptr<platform::Material> m_baseMaterial;
   bool m_setActiveFlag = false;
 
   COMPONENT(HardChaserScene,
             FIELDS(eMove, eCamera, eBallRoot, eAttacker, eDefender, eKeeperMove, eKeeper, eRunning, eStadiumId,
-                   eClearStamina, eButtonTimeSpan, eEndTimeSpan, eDeadLinePos, ePressLinePos, eGoldBallColor),
-            OPTIONAL(eChanceBallFlag, eNoShootFlag),
+                   eClearStamina, eButtonTimeSpan, eEndTimeSpan, eDeadLinePos, ePressLinePos),
+            OPTIONAL(eGoldBallMaterial, eChanceBallFlag, eNoShootFlag),
             HANDLERS(AnimPress, AnimStartChase, AnimShoot, AnimKeeperSave, AnimSliding, AnimDefenderClear,
                      GameLevelJudge))
 };

@@ -469,10 +469,5 @@ void JustMeetScene::resetAll() {
 
 void JustMeetScene::SetBallLook() {
   if (!eBall) return;
-  const auto renderer = eBall->node()->GetInChildren<platform::Renderer>();
-  if (!renderer) return;
-  for (int slot = 0; slot < static_cast<int>(renderer->materials.size()); ++slot) {
-    if (const auto material = renderer->OwnMaterial(slot))
-      material->SetColor(m_isChanceBall ? eGoldBallColor : Color::White());
-  }
+  MiniGameBall::SetLook(eBall->node(), eBaseMaterial, m_isChanceBall ? eGoldBallMaterial : nullptr);
 }

@@ -9,11 +9,13 @@
 #include "minigame/minigame_cast.h"
 #include "minigame/minigame_define.h"
 #include "platform/base/easing.h"
+#include "platform/render/material.h"
 
 namespace platform {
 class Animator;
 class Camera;
 class ClipPlayer;
+class Material;
 }  // namespace platform
 namespace MiniGame {
 class MiniGameManager;
@@ -208,7 +210,9 @@ class JustMeetScene : public SceneBaseInMenuCommon {
   Ref<platform::Camera> eCamera;
   int eStadiumId = 0;
   float eEndTimeSpan = 1.2f;
-  Color eGoldBallColor = Color::Named("gold");
+  // The chance ball's look and the normal one; without a normal one the ball keeps its own.
+  std::shared_ptr<platform::Material> eGoldBallMaterial;
+  std::shared_ptr<platform::Material> eBaseMaterial;
 
  private:
   void InitMiniGameManager();
@@ -234,5 +238,6 @@ class JustMeetScene : public SceneBaseInMenuCommon {
   STATE m_state = STATE::READY;
   bool m_isActive = false;
 
-  COMPONENT(JustMeetScene, FIELDS(eAssist, eKicker, eBall, eCamera, eStadiumId, eEndTimeSpan, eGoldBallColor))
+  COMPONENT(JustMeetScene, FIELDS(eAssist, eKicker, eBall, eCamera, eStadiumId, eEndTimeSpan),
+            OPTIONAL(eGoldBallMaterial, eBaseMaterial))
 };

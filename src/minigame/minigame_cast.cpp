@@ -9,6 +9,7 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/training_tables.h"
 #include "platform/base/random.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/bundle.h"
 #include "platform/scene/clip_player.h"
@@ -98,3 +99,15 @@ Casting FromCampaign(const DailyTrainingAdvertisesData* campaign, bool keeper, i
 }
 
 }  // namespace MiniGameCast
+
+namespace MiniGameBall {
+
+void SetLook(const Ref<Node>& ball, std::shared_ptr<platform::Material>& own,
+             const std::shared_ptr<platform::Material>& look) {
+  const auto renderer = ball ? ball->GetInChildren<platform::Renderer>(platform::Include::Inactive) : nullptr;
+  if (!renderer || renderer->materials.empty()) return;
+  if (!own) own = renderer->materials.front();
+  renderer->materials.front() = look ? look : own;
+}
+
+}  // namespace MiniGameBall

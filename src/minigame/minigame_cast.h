@@ -14,6 +14,7 @@ struct UniformAvatarInfomation;
 namespace platform {
 class Animator;
 class ClipPlayer;
+class Material;
 }  // namespace platform
 
 // The footballers of a mini-game: the club's own, copied onto the scene's places, or those of a tie-up campaign in
@@ -57,3 +58,13 @@ std::shared_ptr<DailyTrainingAdvertisesData> Campaign();
 Casting FromCampaign(const DailyTrainingAdvertisesData* campaign, bool keeper, int slot, int own_position);
 
 }  // namespace MiniGameCast
+
+// The look of a mini-game's ball.
+namespace MiniGameBall {
+
+// The renderer on `ball` or under it takes `look`, or its own material when `look` is null; `own` keeps that own
+// material, taken from the renderer the first time. A ball without a renderer keeps its look.
+void SetLook(const Ref<Node>& ball, std::shared_ptr<platform::Material>& own,
+             const std::shared_ptr<platform::Material>& look);
+
+}  // namespace MiniGameBall

@@ -4,11 +4,14 @@
 #include "core/user_data.h"
 #include "minigame/free_kick_scene.h"
 #include "minigame/hard_chaser_widgets.h"
+#include "minigame/minigame_cast.h"
 #include "minigame/minigame_hud.h"
 #include "minigame/minigame_result.h"
 #include "minigame/target_ring.h"
 #include "platform/base/files.h"
 #include "platform/base/resources.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/node.h"
@@ -324,6 +327,41 @@ TEST_F(MiniGameWidgets, TheChaseClipsCarryTheDribblerToTheLineAndTheShotCallsThe
   EXPECT_EQ(saves->dives, 1) << "the keeper goes down before the ball reaches him";
   StepFrames(ball, 0.3f);
   EXPECT_GT(ball_root->local_position().z, -6.1f) << "the shot is heard on its way";
+}
+
+// The camera's kick-off sweep runs its whole way on every attempt, however soon the chase starts after the fade.
+TEST_F(MiniGameWidgets, TheChaseCameraFinishesItsKickOffSweepBeforeFollowing) {
+  const Ref<Node> eye = Holder();
+  const auto camera = Rig(eye, "HardChaserCamera.anim");
+  StepFrames(camera, 2);
+  camera->Play("Start", 0);
+  camera->SetTrigger("Chase");
+  StepFrames(camera, 0.8f);
+  EXPECT_TRUE(camera->IsIn("Start")) << "half-way down";
+  EXPECT_GT(eye->local_position().y, 3.4f);
+  StepFrames(camera, 1.2f);
+  EXPECT_TRUE(camera->IsIn("Chase"));
+  EXPECT_NEAR(eye->local_position().y, 3.4f, 0.01f);
+}
+
+// A chance ball wears the scene's gold look, and a normal ball its very own again, not a tinted copy.
+TEST_F(MiniGameWidgets, AChanceBallWearsTheGoldLookAndANormalBallItsOwn) {
+  const Ref<Node> ball = Holder();
+  const auto renderer = Node::Create("Mesh", ball)->Add<platform::MeshRenderer>();
+  renderer->materials = platform::TextValue<platform::MaterialList>::Parse("SelfLit _Color=#8C8C8C");
+  const auto own = renderer->materials.front();
+  const auto gold = platform::TextValue<std::shared_ptr<platform::Material>>::Parse("Materials/Ball/gold_ball");
+  ASSERT_TRUE(gold);
+  EXPECT_FALSE(platform::TextValue<std::shared_ptr<platform::Material>>::Parse(""));
+  std::shared_ptr<platform::Material> kept;
+  MiniGameBall::SetLook(ball, kept, gold);
+  EXPECT_EQ(renderer->materials.front(), gold);
+  EXPECT_EQ(kept, own);
+  MiniGameBall::SetLook(ball, kept, nullptr);
+  EXPECT_EQ(renderer->materials.front(), own);
+  std::shared_ptr<platform::Material> none;
+  MiniGameBall::SetLook(Holder(), none, gold);
+  EXPECT_FALSE(none) << "a ball without a renderer keeps its look";
 }
 
 // The target shows its normal look until a shot is graded; then only the grade's look, and after a miss none.

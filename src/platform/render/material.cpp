@@ -114,4 +114,9 @@ MaterialList TextValue<MaterialList>::Parse(std::string_view text) {
   return materials;
 }
 
+std::shared_ptr<Material> TextValue<std::shared_ptr<Material>>::Parse(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\n");
+  return first == std::string_view::npos ? nullptr : Material::Parse(text.substr(first));
+}
+
 }  // namespace platform

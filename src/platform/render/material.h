@@ -105,4 +105,11 @@ struct TextValue<MaterialList> {
   static MaterialList Parse(std::string_view text);
 };
 
+// One material, given as an entry of a list is; an empty text is none.
+template <>
+struct TextValue<std::shared_ptr<Material>> {
+  static std::shared_ptr<Material> Parse(std::string_view text);
+  static std::string Print(const std::shared_ptr<Material>& material) { return material ? material->name : ""; }
+};
+
 }  // namespace platform
