@@ -109,10 +109,19 @@ void Gauge::Measure() {
 // On its first frame each marker goes to its dial's place along the gauge.
 void Gauge::OnStart() {
   Measure();
-  for (const DialImage& dial : eDialList) {
-    if (dial.eDialImage) dial.eDialImage->SetLocalPosition({m_frameWidth * dial.eDial, 0, 0});
-  }
+  for (const DialImage& dial : eDialList) PlaceMarker(dial);
   Reset();
+}
+
+void Gauge::PlaceMarker(const DialImage& dial) const {
+  if (dial.eDialImage) dial.eDialImage->SetLocalPosition({m_frameWidth * dial.eDial, 0, 0});
+}
+
+void Gauge::SetDial(size_t index, float fraction) {
+  if (index >= eDialList.size()) return;
+  eDialList[index].eDial = std::clamp(fraction, 0.f, 1.f);
+  Measure();
+  if (m_measured) PlaceMarker(eDialList[index]);
 }
 
 void Gauge::ShowDialPicture(int dial) {
@@ -160,6 +169,14 @@ void ScorePoint::Reset() {
   PointWithFormat::Reset();
   m_gaugeVal = 0;
   if (eGauge) eGauge->Reset();
+}
+
+void ScorePoint::MarkAwards(int first, int second) {
+  if (first <= 0 || second <= first) return;
+  eMaxPoint = (second * 5 + 3) / 4;
+  if (!eGauge) return;
+  eGauge->SetDial(1, static_cast<float>(first) / static_cast<float>(eMaxPoint));
+  eGauge->SetDial(2, static_cast<float>(second) / static_cast<float>(eMaxPoint));
 }
 
 int ScorePoint::Achieve() const { return eGauge ? std::clamp(eGauge->AchieveState(), 0, 2) : 0; }

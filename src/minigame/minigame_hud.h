@@ -80,6 +80,8 @@ class Gauge : public platform::Component {
   void SetVal(float value);
   void Reset();
   int AchieveState() const { return m_currentState; }
+  // Moves dial `index` to `fraction` of the width, its marker with it.
+  void SetDial(size_t index, float fraction);
 
   void OnStart() override;
 
@@ -91,6 +93,7 @@ class Gauge : public platform::Component {
  private:
   void Measure();
   void ShowDialPicture(int dial);
+  void PlaceMarker(const DialImage& dial) const;
 
   int m_currentState = 0;
   int m_dialCount = 0;
@@ -107,6 +110,9 @@ class ScorePoint : public PointWithFormat {
   void Reset() override;
   float GaugeValue() const { return m_gaugeVal; }
   int Achieve() const;
+  // The gauge's first two marks at the scores of the day's two lower awards, the second at four fifths of a full
+  // gauge. Scores that do not rise leave the gauge as it is.
+  void MarkAwards(int first, int second);
 
   int eMaxPoint = 1000;
   Ref<Gauge> eGauge;

@@ -22,6 +22,7 @@
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
+#include "training/daily_award_list.h"
 #include "training/training_messages.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/animation_controler.h"
@@ -212,6 +213,21 @@ void MiniGameManager::Layout() {
       break;
   }
   if (eHeader) eHeader->Init(GameStateManager::mDailyTrainingTotalPoint, false, 0, true, true);
+  MarkAwardsOnGauge();
+}
+
+// The score's gauge turns bronze and silver where the day's bronze and silver awards lie, as the result grades the
+// play.
+void MiniGameManager::MarkAwardsOnGauge() {
+  const auto today = DailyAwardList::TodaysSchedule();
+  if (!eHeader || !eHeader->eScore || !today) return;
+  using Award = DailyTrainingAward::AwardType;
+  int bronze = 0, silver = 0;
+  for (const DailyTrainingAward& award : today->OpenAwards()) {
+    if (award.daily_training_award_type == Award::BRONZE) bronze = award.point_cnt;
+    if (award.daily_training_award_type == Award::SILVER) silver = award.point_cnt;
+  }
+  eHeader->eScore->MarkAwards(bronze, silver);
 }
 
 void MiniGameManager::PlayCut(const Ref<Node>& cut, const Ref<AnimationControler>& control) {

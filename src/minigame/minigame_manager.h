@@ -153,6 +153,7 @@ class MiniGameManager : public platform::Component {
   static std::vector<int>& CampaignIds();
   static bool InSession();
   void Layout();
+  void MarkAwardsOnGauge();
   void PlayCut(const Ref<Node>& cut, const Ref<AnimationControler>& control);
   void SendSave();
   void SendStart();

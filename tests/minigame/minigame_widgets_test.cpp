@@ -421,6 +421,31 @@ TEST_F(MiniGameWidgets, AGaugePassesOneDialACallAndTakesItsPicture) {
   EXPECT_EQ(bar->node()->size().x, 0);
 }
 
+// The score's gauge marks the day's two lower awards: the second at four fifths of a full gauge.
+TEST_F(MiniGameWidgets, TheScoreGaugeMarksTheDaysAwards) {
+  const Ref<Node> frame = Holder();
+  frame->SetSize({200, 10});
+  const auto gauge = frame->Add<MiniGame::Gauge>();
+  gauge->eGaugeImage = Node::Create("Bar", frame)->Add<platform::Image>();
+  const Ref<Node> bronze = Node::Create("Bronze", frame), silver = Node::Create("Silver", frame);
+  gauge->eDialList = {{0, "", nullptr}, {0.4f, "", bronze}, {0.8f, "", silver}};
+  const auto score = Node::Create("Score", frame)->Add<MiniGame::ScorePoint>();
+  score->eMaxPoint = 100;
+  score->eGauge = gauge;
+  Step();
+  score->MarkAwards(15, 40);
+  EXPECT_EQ(score->eMaxPoint, 50);
+  EXPECT_FLOAT_EQ(bronze->local_position().x, 60);
+  EXPECT_FLOAT_EQ(silver->local_position().x, 160);
+  gauge->SetVal(14.f / 50);
+  EXPECT_EQ(gauge->AchieveState(), 0);
+  gauge->SetVal(15.f / 50);
+  EXPECT_EQ(gauge->AchieveState(), 1) << "bronze at the bronze award's score";
+  score->MarkAwards(40, 0);
+  score->MarkAwards(0, 40);
+  EXPECT_EQ(score->eMaxPoint, 50) << "a day without both awards leaves the gauge";
+}
+
 // A moving target bounces off the edge of its rectangle, and one that is outside even after the bounce goes back to
 // its base; sizes, speeds and areas beyond the scene's tables change nothing.
 TEST_F(MiniGameWidgets, TheFreeKickTargetBouncesOffItsRectangleAndKeepsWithinItsTables) {
