@@ -13,6 +13,7 @@
 #include "core/other_user.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/career_tables.h"
+#include "masterdata/tables/exchange_tables.h"
 #include "masterdata/tables/npc_club_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "model/official_game_npc_club_id.h"
@@ -513,6 +514,22 @@ std::optional<GetItem> GrantDrop(Club& club, const std::vector<CareerDropAwardIt
   return club.Grant(AwardItem{drop.target_type, drop.target_value, drop.cnt * rate});
 }
 
+// A union member's career match earns union points: one for each match point that the league costs, times the rate of
+// a running union-point campaign of the career, and times that of a union-point ticket in use.
+void GrantUnionPoints(Club& club, const CareerLeaguesData& league) {
+  if (club.user.guild_id == 0 || league.match_point_cost <= 0) return;
+  double points = double(league.match_point_cost) *
+                  CampaignSchedulesDataManager::RunningRate(Constant("CAMPAIGN_TYPE_CAREER_GUILD_POINT_UP"));
+  platform::DateTime end;
+  if (club.user.guild_point_item_id > 0 && platform::DateTime::TryParse(club.user.guild_point_up_time, end) &&
+      end > Now()) {
+    const auto ticket = ExperienceTicketsDataManager::GetItemId(club.user.guild_point_item_id);
+    if (ticket && ticket->experience_type == ExperienceType::UNION && ticket->experience_value > 0)
+      points *= ticket->experience_value;
+  }
+  club.Grant(AwardItem{Constant("TARGET_TYPE_ITEM"), Constant("GUILD_POINT_ITEM_ID"), static_cast<int>(points)});
+}
+
 // League matches.
 
 void TakeResult(LeagueRanking& row, int scored, int conceded) {
@@ -672,6 +689,7 @@ void CommitLeagueMatch(Request& request, const MatchTransaction& match, LeagueMa
       club.db.Value("SELECT drops FROM career_leagues_open WHERE user_id = ? AND league_id = ?", club.id(), league->id)
           .Int();
   ReplyDrop(request, won ? GrantDrop(club, DropsIn(league->drop_award_items), drops) : std::nullopt, reply.commit);
+  GrantUnionPoints(club, *league);
   club.db.Run("UPDATE career_leagues_open SET drops = ? WHERE user_id = ? AND league_id = ?", drops, club.id(),
               league->id);
 

@@ -169,6 +169,19 @@ TEST_F(CareerServerTest, ALostLeagueEarnsNothingAndARetiredOneIsGone) {
   EXPECT_EQ(StatusOf(Command::RetireLeague, League(2)), StatusCode::CAREER_LEAGUE_NOT_ENTRY);
 }
 
+TEST_F(CareerServerTest, AUnionMembersMatchesEarnAUnionPointForEachMatchPointAndOthersEarnNone) {
+  server.Control("user guild_point 0");
+  WinTheCup();
+  EXPECT_EQ(server.Control("user guild_point"), "0") << "outside a union";
+  server.Control("union-invite brightcombe");
+  ASSERT_EQ(server.Control("as newest AcceptGuildScoutProposals guild_id=1"), "0");
+  Enter(2);
+  Play(2, 0, 1);
+  EXPECT_EQ(server.Control("user guild_point"), "3") << "a lost match of a league that costs 3 match points";
+  Play(2, 2, 0);
+  EXPECT_EQ(server.Control("user guild_point"), "6");
+}
+
 TEST_F(CareerServerTest, ARaidBossArrivesIsFoughtAndIsLogged) {
   WinTheCup();
   Enter(2);
