@@ -26,6 +26,7 @@
 #include "tests/support/tables.h"
 #include "tools/harness/driver.h"
 #include "ui/dialog_manager.h"
+#include "ui/dialogs/choice_window.h"
 #include "union/guild.h"
 #include "union/union_design_select_window.h"
 #include "union/union_info.h"
@@ -426,6 +427,42 @@ TEST_F(UnionScreensTest, ALeaveOrASaveOfAnExpelledClubEndsOutsideTheUnion) {
     info->node()->Destroy();
     driver.Step(1);
   }
+}
+
+// The language list starts with every language, which saves language 0 and reads as such; No sends nothing and shows
+// the union's language again.
+TEST_F(UnionScreensTest, TheLanguageListOpensOnEveryLanguageAndNoKeepsTheUnionsOwn) {
+  guild->language_id = 1;
+  auto info = Panel<UnionInfo>("Scene/Union/UnionInfo");
+  const std::string own = info->e_Language.text->text();
+  PreparedReplies replies;
+  replies.Add("{}");
+  for (const auto answer : {BaseDialog::Result::No, BaseDialog::Result::Yes}) {
+    SCOPED_TRACE(answer == BaseDialog::Result::No ? "no" : "yes");
+    info->OnClickLanguage();
+    driver.Step(2);
+    const auto lists = platform::World::FindAll<ChoiceOkWindow>();
+    ASSERT_FALSE(lists.empty());
+    lists.back()->Select(0, false);
+    lists.back()->OnClickOkBtn();
+    driver.Step(3);
+    EXPECT_EQ(info->GetLanguageId(), 0);
+    EXPECT_EQ(DialogText(), Text("MSG_GUILD_D_GUILDINFO12_LANGUAGE"));
+    AnswerDialog(answer);
+    driver.Step(2);
+    WaitForTransport();
+    driver.Step(2);
+    EXPECT_EQ(info->GetState(), UnionInfo::STATE::IDLE);
+    if (answer == BaseDialog::Result::No) {
+      EXPECT_TRUE(replies.sent.empty());
+      EXPECT_EQ(info->GetLanguageId(), 1);
+      EXPECT_EQ(info->e_Language.text->text(), own);
+    }
+  }
+  ASSERT_EQ(replies.sent.size(), 1u);
+  EXPECT_EQ(replies.sent.back().body["language_id"].AsInt(), 0);
+  EXPECT_EQ(info->e_Language.text->text(), Format("MSG_GUILD_T_GUILDLANGUAGE", Text("MSG_COMMON_T_GUILDLANGUAGE10")));
+  EXPECT_NE(info->e_Language.text->text(), own);
 }
 
 TEST_F(UnionScreensTest, ARefusedSaveGivesTheKitItsPartsBack) {
