@@ -7,8 +7,11 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "server/framework/environment.h"
 #include "server/framework/registry.h"
@@ -149,6 +152,32 @@ CONTROL("delays", "") {
     if (fault.kind == Kind::Delay && fault.times > 0) ++waiting;
   }
   control.answer = std::to_string(waiting);
+}
+
+// The errors that this run of the server has logged, on any thread: a journey that plays at random fails on them.
+struct LoggedErrors {
+  std::mutex mutex;
+  int count = 0;
+  std::string first;
+
+  static LoggedErrors& Get() {
+    static auto* errors = new LoggedErrors;
+    return *errors;
+  }
+};
+
+const platform::LogListener error_listener([](platform::LogLevel level, std::string_view message) {
+  if (level != platform::LogLevel::Error) return;
+  LoggedErrors& errors = LoggedErrors::Get();
+  std::lock_guard lock(errors.mutex);
+  if (errors.count++ == 0) errors.first = message;
+});
+
+// How many errors were logged, and the first of them: "0", or "2 exception in ...".
+CONTROL("logged-errors", "") {
+  LoggedErrors& errors = LoggedErrors::Get();
+  std::lock_guard lock(errors.mutex);
+  control.answer = std::to_string(errors.count) + (errors.count > 0 ? " " + errors.first : std::string());
 }
 
 CONTROL("count", "PATH") { control.answer = std::to_string(requests_seen[control.Word(0)]); }

@@ -288,7 +288,13 @@ void Commands::Memory(Arguments&) {
 void Commands::Monkey(Arguments& arguments) {
   const int actions = platform::ParseInt(arguments.Text());
   const uint64_t seed = surroundings_.seed * 1000 + surroundings_.earlier_monkeys + monkeys_++;
+  // An error that the server logs, or its end, is found right after the action that caused it.
+  driver_.after_action = [this] {
+    if (const std::string errors = surroundings_.control_server("logged-errors"); errors != "0")
+      throw DriverError("the server logged an error: " + errors.substr(errors.find(' ') + 1));
+  };
   monkey_actions_left_ = actions - driver_.Monkey(actions, seed);
+  driver_.after_action = nullptr;
 }
 
 void Commands::Stage(Arguments& arguments) { driver_.Stage(arguments.Text()); }

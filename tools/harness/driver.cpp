@@ -1,9 +1,11 @@
 #include "tools/harness/driver.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <deque>
 #include <random>
@@ -21,6 +23,13 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "tools/harness/content.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#define KELO_SANITIZED 1
+#endif
+#endif
 
 namespace harness {
 namespace {
@@ -47,6 +56,47 @@ double ThreadCpuSeconds() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
+
+// The actions of the monkey that plays now, for a report when the game dies under it.
+const std::deque<std::string>* monkey_actions = nullptr;
+
+// Follows a sanitizer's report, or a fatal signal, so that the dying game names what led there.
+void TellLastActions() {
+  const std::deque<std::string>* actions = monkey_actions;
+  if (!actions) return;
+  const auto put = [](std::string_view text) { (void)!write(STDERR_FILENO, text.data(), text.size()); };
+  put("FAILED: the game died during random play; the monkey's last actions:\n");
+  for (const std::string& line : *actions) {
+    put("  ");
+    put(line);
+    put("\n");
+  }
+}
+
+void TellLastActionsAndDie(int signal) {
+  TellLastActions();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+// While it lives, the game's death names the monkey's last actions.
+class DeathReport {
+ public:
+  explicit DeathReport(const std::deque<std::string>& actions) {
+    monkey_actions = &actions;
+#ifdef KELO_SANITIZED
+    // The sanitizers report bad memory and fatal signals themselves, then call this.
+    __sanitizer_set_death_callback(&TellLastActions);
+    constexpr int kSignals[] = {SIGABRT};
+#else
+    constexpr int kSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+#endif
+    for (const int signal : kSignals) std::signal(signal, &TellLastActionsAndDie);
+  }
+  ~DeathReport() { monkey_actions = nullptr; }
+  DeathReport(const DeathReport&) = delete;
+  DeathReport& operator=(const DeathReport&) = delete;
+};
 
 std::string TranslateFromContent(const std::string& key) {
   const auto found = ContentTexts().find(key);
@@ -255,6 +305,7 @@ int Driver::Monkey(int actions, uint64_t seed) {
   // The last actions, for the report of a failure, and those that led to a screen that then stayed as it was.
   constexpr size_t kActionsReported = 40;
   std::deque<std::string> recent, before_unchanged;
+  const DeathReport death_report(recent);
   int done = 0;
   try {
     for (; done < actions && !App::QuitRequested(); ++done) {
@@ -295,6 +346,7 @@ int Driver::Monkey(int actions, uint64_t seed) {
         }
       }
       Step(static_cast<int>(below(30)));
+      if (after_action) after_action();
       places = TouchablePlaces();
       if (std::string now = touchables(); now != unchanged) {
         unchanged = std::move(now);

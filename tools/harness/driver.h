@@ -97,6 +97,8 @@ class Driver {
 
   // Called after every frame; it may throw.
   std::function<void()> after_frame;
+  // Called after each of the monkey's actions; it may throw, and the monkey's report then names the actions before.
+  std::function<void()> after_action;
   // Normally time stands still while the network or a worker is busy. With this it passes as it does on the wall.
   bool waits_in_real_time = false;
   // How many replies the server holds back now, each of which keeps one transfer busy; unset without a server.
