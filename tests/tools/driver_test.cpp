@@ -50,6 +50,22 @@ TEST_F(DriverTest, RandomPlayOnAScreenThatCannotBeLeftNamesWhatCoversIt) {
                                                         HasSubstr("the actions that led to that screen"))));
 }
 
+// What goes wrong after an action, in the game or in the server, is told with the actions that led there; and when
+// the game dies under the monkey, its last actions follow the report of its death.
+TEST_F(DriverTest, RandomPlayNamesTheActionsBeforeAFailureOrADeath) {
+  Show(R"(<button id="Save" text="Save it"/>)");
+  int actions = 0;
+  driver.after_action = [&] {
+    if (++actions == 3) throw harness::DriverError("the server logged an error: boom");
+  };
+  EXPECT_THAT([&] { driver.Monkey(100, 1); },
+              ThrowsMessage<harness::DriverError>(AllOf(HasSubstr("the server logged an error: boom"),
+                                                        HasSubstr("after 2 of the monkey's actions"),
+                                                        HasSubstr("3: "))));
+  driver.after_action = [] { std::abort(); };
+  EXPECT_DEATH(driver.Monkey(100, 1), "the game died during random play; the monkey's last actions:\n  1: ");
+}
+
 // A benchmark plays journeys in its own process, whose standard output holds its table alone.
 TEST(DriveCommandsTest, TheServersAnswersArePrintedWhereTheSurroundingsSay) {
   std::ostringstream report;
