@@ -334,6 +334,11 @@ void ItemBaseScene::BackKey() {
   }
 }
 
+// On its own screen the box is no dialog: the screen takes the back key, which a box on top of the stack would keep.
+void ItemBaseScene::OnStart() {
+  if (mIsDialog) Dialog::OnStart();
+}
+
 void ItemBaseScene::OnStep() {
   switch (mState) {
     case State::Init:

@@ -49,6 +49,7 @@ class ItemBaseScene : public Dialog {
   // Whether the item belongs on the tab of usable items. An item without a row never does.
   static bool IsUseItem(int item_id);
 
+  void OnStart() override;
   void OnStep() override;
 
   bool mIsDialog = false;
