@@ -58,10 +58,9 @@ TEST_F(DriverTest, RandomPlayNamesTheActionsBeforeAFailureOrADeath) {
   driver.after_action = [&] {
     if (++actions == 3) throw harness::DriverError("the server logged an error: boom");
   };
-  EXPECT_THAT([&] { driver.Monkey(100, 1); },
-              ThrowsMessage<harness::DriverError>(AllOf(HasSubstr("the server logged an error: boom"),
-                                                        HasSubstr("after 2 of the monkey's actions"),
-                                                        HasSubstr("3: "))));
+  EXPECT_THAT([&] { driver.Monkey(100, 1); }, ThrowsMessage<harness::DriverError>(AllOf(
+                                                  HasSubstr("the server logged an error: boom"),
+                                                  HasSubstr("after 2 of the monkey's actions"), HasSubstr("3: "))));
   driver.after_action = [] { std::abort(); };
   EXPECT_DEATH(driver.Monkey(100, 1), "the game died during random play; the monkey's last actions:\n  1: ");
 }
