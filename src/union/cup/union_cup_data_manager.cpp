@@ -554,6 +554,7 @@ void UnionCup::Messanger::ChangeGuildCupMatchOpponent(std::function<bool(bool)> 
   mMessageAfter = std::move(after);
   const auto user = GameStateManager::mUserData.mValue();
   mPreUnionPenant = user ? user->guild_point : 0;
+  Sent(Network::Command::ChangeGuildCupMatchOpponent);
   const auto union_cup = UnionCupDataManager::GetInstance();
   Network::Send<Network::MessageChangeGuildCupMatchOpponent>(
       [this](Network::Message& message) { return callbackChangeGuildCupMatchOpponent(message); },

@@ -107,7 +107,11 @@ class UnionCupChangeOpponentTest : public WorldTest {
       outcomes.push_back(changed);
       return tells;
     });
+    // The change is in flight like any other request of the messenger, under its own command.
+    EXPECT_TRUE(union_cup->mMessanger->IsConnect());
+    EXPECT_EQ(union_cup->mMessanger->mCommand, Network::Command::ChangeGuildCupMatchOpponent);
     WaitForTransport();
+    EXPECT_FALSE(union_cup->mMessanger->IsConnect());
     return outcomes;
   }
 
