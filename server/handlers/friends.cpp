@@ -7,6 +7,7 @@
 #include <cctype>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "server/handler.h"
 #include "server/handlers/friends.h"
 #include "server/handlers/match_transactions.h"
+#include "server/handlers/union_cup.h"
 #include "social/sns_friend.h"
 #include "social/trade_records.h"
 #include "union/guild.h"
@@ -402,10 +404,10 @@ API_HANDLER(GetUserGuildCupHelperSetting) {
   Require(user.guild_id != 0, StatusCode::GUILD_NOT_BELONG);
   ReplySetting(request, kUnionSetting);
   request.Reply("helpers", UnionHelpers(request));
-  Guild guild;
-  guild.guild_id = user.guild_id;
-  guild.guild_name = user.guild_name;
-  request.Reply("guild", guild);
+  // The whole stored union: its kit is what the members' footballers are drawn in.
+  const std::optional<Guild> guild = UnionRecord(request.db, user.guild_id);
+  Require(guild.has_value(), StatusCode::GUILD_NOT_BELONG);
+  request.Reply("guild", *guild);
 }
 
 API_HANDLER(SaveUserGuildCupHelperSetting) {

@@ -97,9 +97,14 @@ TEST_F(CupHelpersServerTest, TheUnionSettingTakesOnlyTheUnionsMembers) {
   EXPECT_EQ(StatusOf(Command::SaveUserGuildCupHelperSetting, Setting(0, {0, 0, 0, 0, 0})),
             StatusCode::GUILD_NOT_BELONG);
 
+  // The rivals' unions are on the server once a union screen has been visited.
+  EXPECT_EQ(server.Control("as newest GetGuildUserProposals type=1"), "0");
   server.Control("club newest guild_id 1");
   const Json reply = Post(Command::GetUserGuildCupHelperSetting);
   EXPECT_EQ(reply["guild"]["guild_id"].AsInt(), 1);
+  // The members' footballers are drawn in the union's kit, so the whole stored union comes with them.
+  EXPECT_NE(reply["guild"]["field_guild_uniform_items"]["shirt_guild_item_id"].AsInt(), 0);
+  EXPECT_NE(reply["guild"]["keeper_guild_uniform_items"]["shirt_guild_item_id"].AsInt(), 0);
   std::vector<std::string> lenders;
   for (const Json& helper : reply["helpers"].items()) lenders.push_back(helper["other_user"]["club_name"].AsString());
   EXPECT_EQ(lenders, (std::vector<std::string>{"Brightcombe Albion", "Puerto Alba CF", "Molendam Zuid",
