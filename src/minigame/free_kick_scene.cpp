@@ -170,8 +170,16 @@ void Target::SetArea(Area area) {
   if (area >= Area::LOWER && 2 * static_cast<size_t>(area) + 1 < eAreaTargetRect.size()) m_area = area;
 }
 
-// The target moves by a step each frame, not each second, and bounces off the edges of its rectangle.
+// At the origin it is not placed yet.
+void Target::OnWake() { node()->SetLocalPosition(Vec3(0)); }
+
+// The target moves by a step each frame, not each second, and bounces off the edges of its rectangle. One that was
+// never placed places itself first.
 void Target::OnStep() {
+  if (node()->local_position() == Vec3(0)) {
+    SetInternalState(m_level);
+    Reset();
+  }
   node()->SetLocalScale(Vec3(MiniGameRules::At<float>(eSize, static_cast<int>(m_size), 1)));
   if (m_stop) return;
   const float step = m_base_speed * MiniGameRules::At<float>(eSpeed, static_cast<int>(m_speed));

@@ -68,6 +68,7 @@ class Target : public platform::Component {
   bool m_stop = true;
   float m_base_speed = 0;
 
+  void OnWake() override;
   void OnStep() override;
 
   // Its normal look and the three looks of the grades.

@@ -451,6 +451,15 @@ TEST_F(MiniGameWidgets, TheScoreGaugeMarksTheDaysAwards) {
 TEST_F(MiniGameWidgets, TheFreeKickTargetBouncesOffItsRectangleAndKeepsWithinItsTables) {
   using Target = FreeKick::Target;
   const auto target = Holder()->Add<Target>();
+  EXPECT_EQ(target->node()->local_position(), Vec3(0)) << "not placed yet";
+  target->Move();
+  Step();
+  const Vec3 first = target->node()->Position();
+  EXPECT_EQ(first.x, 52.4f) << "a target that was never placed places itself in its centre area";
+  EXPECT_GE(std::abs(first.z), 2.7f);
+  EXPECT_LE(std::abs(first.z), 3.3f);
+  Step();
+  EXPECT_EQ(target->node()->Position(), first) << "and stands still until it is let go";
   target->eSize = {0.9f, 0.5f};
   target->SetSize(Target::Size::LARGE);
   target->SetSize(Target::Size::SMALL);
@@ -463,7 +472,7 @@ TEST_F(MiniGameWidgets, TheFreeKickTargetBouncesOffItsRectangleAndKeepsWithinIts
   Step(3);
   const float y = target->node()->Position().y;
   EXPECT_LT(y, 1.94f) << "it turns down at the top edge of (0.4, 1.95)";
-  EXPECT_GT(y, 1.85f) << "and keeps moving";
+  EXPECT_GT(y, 1.82f) << "and keeps moving, at most 0.04 a frame";
   target->node()->SetPosition({52.4f, 3, 0});
   Step();
   EXPECT_EQ(target->node()->Position(), Vec3(52.4f, 1.175f, 0)) << "back to its base";
