@@ -383,7 +383,10 @@ bool ResultWindowManager::CallbackMessage(Network::Message& message) {
       eMatch->RefreshStandings();
       TakeNewFootballersAndDecks(*commit);
       node()->SetActive(false);
-      eMatch->GoToDropWindow();
+      // Once the reply's user record is taken, which comes after this, so that the union points it earned are shown.
+      platform::World::Post([match = eMatch] {
+        if (match) match->GoToDropWindow();
+      });
       return true;
     }
     if (const auto commit = message.As<Network::MessageSaveCareerRaidMatch>()) {
