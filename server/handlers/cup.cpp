@@ -51,7 +51,8 @@ CREATE TABLE IF NOT EXISTS cup_campaigns (id INTEGER PRIMARY KEY, user_id INTEGE
 CREATE TABLE IF NOT EXISTS cup_campaigns_reached (user_id INTEGER, cup_type INTEGER, schedule_id INTEGER,
   campaign_type INTEGER, hurdle INTEGER, PRIMARY KEY (user_id, cup_type, schedule_id, campaign_type, hurdle));
 CREATE TABLE IF NOT EXISTS cup_grades (user_id INTEGER, world_cup_group INTEGER, world_cup_type INTEGER,
-  rank_group INTEGER, PRIMARY KEY (user_id, world_cup_group, world_cup_type)))");
+  rank_group INTEGER, PRIMARY KEY (user_id, world_cup_group, world_cup_type));
+CREATE TABLE IF NOT EXISTS beginner_runs (schedule_id INTEGER PRIMARY KEY, day TEXT NOT NULL))");
 
 // What the server needs of a phase of any kind of cup. A challenge cup's one phase is its schedule, and has no id.
 struct Phase {
@@ -289,6 +290,12 @@ void KeepGrade(Database& db, int user_id, const CupScheduleData& stage, int rank
          rank_group);
 }
 
+// Today's date where a beginner cup's first round is played.
+std::string BeginnerToday(int schedule) {
+  const auto first = BeginnerCupPhaseDataManager::GetData(schedule, 1);
+  return DataBase::NowIn(first ? first->time_zone_type : 0).Date().ToString("yyyy-MM-dd");
+}
+
 // Places a club in the cup's first phase at its grade (or at `rank_group`), unless it has a standing already.
 void EnsureEntered(Database& db, int user_id, int type, int schedule, int rank_group = -1) {
   if (CurrentStanding(db, user_id, type, schedule)) return;
@@ -302,6 +309,8 @@ void EnsureEntered(Database& db, int user_id, int type, int schedule, int rank_g
                     .phase_id = first->id,
                     .rank_group = rank_group};
   StoreStanding(db, standing);
+  // A beginner cup's rounds are the day's on which its first club entered.
+  if (type == kBeginner) db.Run("INSERT OR IGNORE INTO beginner_runs VALUES (?, ?)", schedule, BeginnerToday(schedule));
 }
 
 // The normal or regulation cup that the club has entered with a deck; none without one.
@@ -639,8 +648,24 @@ void PlayDueRivalMatches(Database& db) {
   }
 }
 
+// A beginner cup is played afresh each day. The rounds of an earlier day end with it: each is decided as it stood
+// then, and its table, matches and entries make way for today's, so that a club entering today meets today's field.
+void EndEarlierBeginnerRuns(Database& db, Club* caller) {
+  for (const SqlRow& row : db.Rows("SELECT schedule_id, day FROM beginner_runs")) {
+    const int schedule = row["schedule_id"].Int();
+    if (row["day"].Text() == BeginnerToday(schedule)) continue;
+    for (int number = 1; number <= PhaseCount(kBeginner, schedule); ++number)
+      DecidePhase(db, kBeginner, schedule, number, true, caller);
+    db.Run("DELETE FROM cup_standings WHERE cup_type = ? AND schedule_id = ?", kBeginner, schedule);
+    db.Run("DELETE FROM cup_matches WHERE cup_type = ? AND schedule_id = ?", kBeginner, schedule);
+    db.Run("DELETE FROM cup_entries WHERE cup_type = ? AND target_schedule_value = ?", kBeginner, schedule);
+    db.Run("DELETE FROM beginner_runs WHERE schedule_id = ?", schedule);
+  }
+}
+
 // Decides each phase of the club's cups whose time has run out, once the rivals have played theirs.
 void DecideEnded(Database& db, Club& caller) {
+  EndEarlierBeginnerRuns(db, &caller);
   PlayDueRivalMatches(db);
   const int user_id = caller.id();
   for (const SqlRow& row : db.Rows("SELECT DISTINCT cup_type, schedule_id, phase_number FROM cup_standings "
@@ -771,6 +796,9 @@ CupOfRequest RequireRunningCup(Request& request) {
     Require(entry && entry->first == type && entry->second == schedule, StatusCode::CUP_USER_NOT_JOINED);
     const auto first = PhaseOf(type, schedule, 1);
     Require(first && HasStarted(*first), StatusCode::NOT_PHASE_OPEN);
+    // A club that enters a beginner cup after the day's first round plays the next day's.
+    Require(type != kBeginner || !HasEnded(*first) || CurrentStanding(request.db, club.id(), type, schedule),
+            StatusCode::CUP_NOT_OPEN);
     EnsureEntered(request.db, club.id(), type, schedule);
     if (type == kBeginner) FillBeginnerField(request.db, schedule);
   }

@@ -357,6 +357,42 @@ TEST_F(BeginnerCupTest, AClubBelowTheFirstRoundsLineIsOut) {
   EXPECT_EQ(Post(Command::GetPossibilityCup)["beginner_cup_schedule_id"].AsInt(), 1) << "kept for its entrant";
 }
 
+// The Rookie Cup is played afresh each day: once the day is over its rounds are decided as they stood and announced,
+// the entry lapses, and a club that enters the next day meets a new field rather than the decided table.
+TEST_F(BeginnerCupTest, ItsRoundsEndWithTheDayAndTheNextDayStartsAfresh) {
+  ASSERT_EQ(Enter(5, 1), StatusCode::SUCCESS);
+  Info();
+  for (int match = 0; match < 3; ++match) Play(2, 0);
+  server.Control("clock 2030-05-15 23:30:00 keep");
+  EXPECT_EQ(Post(Command::GetPossibilityCup)["finished_cup_results"].size(), 1u) << "the first round, decided";
+  EXPECT_EQ(Info()["target_phase_id"].AsInt(), 12) << "the final under way in the evening";
+  server.Control("clock +1h keep");
+  const Json next_day = Post(Command::GetPossibilityCup);
+  ASSERT_EQ(next_day["finished_cup_results"].size(), 1u) << "the final, decided with the day";
+  EXPECT_EQ(next_day["finished_cup_results"].At(size_t{0})["target_phase_id"].AsInt(), 12);
+  for (const Json& cup : next_day["current_cups"].items()) EXPECT_NE(cup["cup_type"].AsInt(), 5) << "the entry lapsed";
+  EXPECT_EQ(next_day["beginner_cup_schedule_id"].AsInt(), 1);
+
+  ASSERT_EQ(Enter(5, 1), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::GetCupInfo, R"({"cup_type": 5, "target_schedule_value": 1})"), StatusCode::NOT_PHASE_OPEN)
+      << "the day's first round is played from noon";
+  server.Control("clock +12h keep");
+  const Json fresh = Info();
+  EXPECT_EQ(fresh["target_phase_id"].AsInt(), 11);
+  EXPECT_EQ(fresh["phase_1_win"].AsInt(), 0) << "a new table";
+  Play(1, 0);
+  EXPECT_EQ(Info()["phase_1_win"].AsInt(), 1);
+}
+
+// A club that enters after the day's first round is over waits for the next day's.
+TEST_F(BeginnerCupTest, AClubEnteringAfterTheFirstRoundWaitsForTheNextDay) {
+  server.Control("clock +4h keep");
+  ASSERT_EQ(Enter(5, 1), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::GetCupInfo, R"({"cup_type": 5, "target_schedule_value": 1})"), StatusCode::CUP_NOT_OPEN);
+  server.Control("clock +22h keep");
+  EXPECT_EQ(Info()["target_phase_id"].AsInt(), 11);
+}
+
 TEST_F(CupServerTest, ASeasonedClubIsNotOfferedTheBeginnerCup) {
   EXPECT_TRUE(Post(Command::GetPossibilityCup)["beginner_cup_schedule_id"].IsNull());
 }

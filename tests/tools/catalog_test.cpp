@@ -41,4 +41,24 @@ TEST(Catalog, TheRunningCupTakesEntriesForAnHourFromTheStart) {
   }
 }
 
+// The Rookie Cup's two rounds are played in the hours from the server's start, but within the day, at any hour it
+// starts: its first round ends by 23:00 and its final round by the day's end, so that neither runs past midnight.
+TEST(Catalog, TheBeginnerRoundsStayWithinTheDay) {
+  struct Case {
+    int hour, minute;
+    const char *opens, *closes;
+  };
+  for (const Case& c : {Case{12, 30, "12:30:00", "15:30:00"}, Case{20, 0, "20:00:00", "23:00:00"},
+                        Case{21, 30, "21:30:00", "23:00:00"}, Case{23, 30, "22:00:00", "23:00:00"}}) {
+    const platform::DateTime started(2030, 5, 15, c.hour, c.minute, 0);
+    const auto phases = Catalog(started, started).Rows("beginner_cup_phases");
+    ASSERT_EQ(phases.size(), 2u);
+    const auto time_of = [](const std::string& cell) { return cell.substr(cell.size() - 8); };
+    EXPECT_EQ(time_of(phases[0].at("start_time")), c.opens) << c.hour;
+    EXPECT_EQ(time_of(phases[0].at("end_time")), c.closes) << c.hour;
+    EXPECT_EQ(phases[1].at("start_time"), phases[0].at("end_time")) << "the final round follows at once";
+    EXPECT_EQ(time_of(phases[1].at("end_time")), "23:59:59");
+  }
+}
+
 }  // namespace

@@ -36,14 +36,25 @@ IManagerBase& TableNamed(const std::string& name) {
   return *table;
 }
 
-// "{day+3}" is the date three days from `today`; "{start+1h}" is the moment an hour after `started`, date and time.
+// "{day+3}" is the date three days from `today`; "{start+1h}" is the moment an hour after `started`, date and time;
+// "{start+3h|23:00}" is that moment, but no later than the given time of the start's day.
 std::string WithDates(std::string cell, platform::DateTime today, platform::DateTime started) {
   for (size_t open; (open = cell.find("{start")) != cell.npos;) {
     const size_t close = cell.find('}', open);
-    if (close == cell.npos || close < open + 8 || cell[close - 1] != 'h')
+    const size_t bar = close == cell.npos ? cell.npos : cell.find('|', open);
+    const size_t span_end = bar != cell.npos && bar < close ? bar : close;
+    if (close == cell.npos || span_end < open + 8 || cell[span_end - 1] != 'h')
       throw std::runtime_error(fmt::format("content: the moment in '{}' is not a count of hours", cell));
-    const std::string hours = cell.substr(open + 6, close - 1 - (open + 6));
-    cell.replace(open, close - open + 1, started.AddHours(platform::ParseInt(hours)).ToString("yyyy-MM-dd HH:mm:ss"));
+    const std::string hours = cell.substr(open + 6, span_end - 1 - (open + 6));
+    platform::DateTime moment = started.AddHours(platform::ParseInt(hours));
+    if (span_end != close) {
+      platform::DateTime latest;
+      const std::string time = cell.substr(span_end + 1, close - span_end - 1);
+      if (!platform::DateTime::TryParse(started.ToString("yyyy-MM-dd") + " " + time + ":00", latest))
+        throw std::runtime_error(fmt::format("content: the latest time in '{}' is not a time of day", cell));
+      if (latest < moment) moment = latest;
+    }
+    cell.replace(open, close - open + 1, moment.ToString("yyyy-MM-dd HH:mm:ss"));
   }
   for (size_t open; (open = cell.find("{day")) != cell.npos;) {
     const size_t close = cell.find('}', open);

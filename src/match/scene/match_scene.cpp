@@ -253,6 +253,24 @@ void MatchScene::SetUpMatchData() {
     case GameMode::Cup: {
       const auto& cup = GameStateManager::mCurrentCupData;
       if (cup->mOpponentData) opponent.Set(cup->mOpponentData->user);
+      // The club's standing in the phase, which the save of the match brings up to date, and the opponent's as the
+      // draw reported it.
+      own = {0,
+             0,
+             cup->GetCurrentMyRank(),
+             cup->GetCurrentMyPoints(),
+             cup->GetCurrentMyGoalDiff(),
+             cup->GetCurrentMyWin(),
+             cup->GetCurrentMyLose(),
+             cup->GetCurrentMyDraw()};
+      theirs = {0,
+                0,
+                cup->GetOppnentRank(),
+                cup->GetOppnentPoints(),
+                cup->GetOppnentGoalDiff(),
+                cup->GetOppnentWin(),
+                cup->GetOppnentLose(),
+                cup->GetOppnentDraw()};
       break;
     }
     case GameMode::Guild: {

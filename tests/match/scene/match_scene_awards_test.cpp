@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "api/cup_define.h"
+#include "api/cup_records.h"
 #include "api/week_total_point_award.h"
 #include "core/award_item.h"
+#include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
 #include "masterdata/text_data.h"
@@ -239,6 +242,44 @@ TEST_F(MatchSceneTest, ALeagueMatchsPointsLineUpWithTheRecordUnderThem) {
   EXPECT_EQ(left("PPoint"), left("PScore"));
   EXPECT_EQ(left("OPoint"), left("OScore"));
   standing = {};
+}
+
+// A cup match shows both clubs' standings in the phase: the club's from its cup standing, which the save of the match
+// brings up to date, and the opponent's as the draw reported it.
+TEST_F(MatchSceneTest, ACupMatchShowsBothClubsStandingsInThePhase) {
+  scene->node()->Destroy();
+  driver.Step(1);
+  const Ref<MatchScene> shown = platform::Instantiate("Scenes/Match")->Get<MatchScene>();
+  ASSERT_TRUE(shown);
+  driver.Step(2);
+  const auto& cup = GameStateManager::mCurrentCupData;
+  const auto kept_mode = GameStateManager::mGameMode;
+  GameStateManager::mGameMode = GameStateManager::GameMode::Cup;
+  auto standing = std::make_shared<CupResult>();
+  standing->cup_type = static_cast<int>(CUP_TYPE::CHALLENGE_CUP);
+  standing->phase_1_ranking = 3;
+  standing->phase_1_win = 2;
+  standing->phase_1_draw = 1;
+  standing->phase_1_lose = 0;
+  standing->phase_1_point = 7;
+  cup->mCurrentResult = standing;
+  cup->mOpponentResult = std::make_shared<OtherResult>(5, 1, 0, 2, -3);
+  shown->node()->SetActive(true);
+  ShowBefore(shown, MatchScene::Type::CUP);
+  shown->RefreshStandings();
+  driver.Step(2);
+  const auto text = [&](const char* name) {
+    const auto node = shown->node()->FindDeep(name);
+    const auto label = node ? node->Get<platform::Text>() : nullptr;
+    return label ? label->text() : std::string("(none)");
+  };
+  EXPECT_EQ(text("PPoint"), "7 pts");
+  EXPECT_EQ(text("PScore"), "2 W · 1 D · 0 L");
+  EXPECT_EQ(text("OPoint"), "3 pts");
+  EXPECT_EQ(text("OScore"), "1 W · 0 D · 2 L");
+  cup->mCurrentResult = std::make_shared<CupResult>();
+  cup->mOpponentResult = nullptr;
+  GameStateManager::mGameMode = kept_mode;
 }
 
 }  // namespace
