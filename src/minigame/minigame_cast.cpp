@@ -104,7 +104,7 @@ namespace MiniGameBall {
 
 void SetLook(const Ref<Node>& ball, std::shared_ptr<platform::Material>& own,
              const std::shared_ptr<platform::Material>& look) {
-  const auto renderer = ball ? ball->GetInChildren<platform::Renderer>(platform::Include::Inactive) : nullptr;
+  const auto renderer = ball ? ball->GetInChildren<platform::MeshRenderer>() : nullptr;
   if (!renderer || renderer->materials.empty()) return;
   if (!own) own = renderer->materials.front();
   renderer->materials.front() = look ? look : own;

@@ -62,8 +62,8 @@ Casting FromCampaign(const DailyTrainingAdvertisesData* campaign, bool keeper, i
 // The look of a mini-game's ball.
 namespace MiniGameBall {
 
-// The renderer on `ball` or under it takes `look`, or its own material when `look` is null; `own` keeps that own
-// material, taken from the renderer the first time. A ball without a renderer keeps its look.
+// The first shown mesh on `ball` or under it (not its trail) takes `look`, or its own material when `look` is null;
+// `own` keeps that own material, taken from the renderer the first time. A ball without a renderer keeps its look.
 void SetLook(const Ref<Node>& ball, std::shared_ptr<platform::Material>& own,
              const std::shared_ptr<platform::Material>& look);
 

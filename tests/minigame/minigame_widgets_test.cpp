@@ -10,6 +10,7 @@
 #include "minigame/target_ring.h"
 #include "platform/base/files.h"
 #include "platform/base/resources.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/animator.h"
@@ -347,6 +348,8 @@ TEST_F(MiniGameWidgets, TheChaseCameraFinishesItsKickOffSweepBeforeFollowing) {
 // A chance ball wears the scene's gold look, and a normal ball its very own again, not a tinted copy.
 TEST_F(MiniGameWidgets, AChanceBallWearsTheGoldLookAndANormalBallItsOwn) {
   const Ref<Node> ball = Holder();
+  const auto trail = ball->Add<platform::LineRenderer>();
+  trail->materials = platform::TextValue<platform::MaterialList>::Parse("Unlit");
   const auto renderer = Node::Create("Mesh", ball)->Add<platform::MeshRenderer>();
   renderer->materials = platform::TextValue<platform::MaterialList>::Parse("SelfLit _Color=#8C8C8C");
   const auto own = renderer->materials.front();
@@ -356,6 +359,7 @@ TEST_F(MiniGameWidgets, AChanceBallWearsTheGoldLookAndANormalBallItsOwn) {
   std::shared_ptr<platform::Material> kept;
   MiniGameBall::SetLook(ball, kept, gold);
   EXPECT_EQ(renderer->materials.front(), gold);
+  EXPECT_NE(trail->materials.front(), gold) << "the ball's trail keeps its own";
   EXPECT_EQ(kept, own);
   MiniGameBall::SetLook(ball, kept, nullptr);
   EXPECT_EQ(renderer->materials.front(), own);
