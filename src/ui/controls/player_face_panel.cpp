@@ -19,8 +19,15 @@ std::shared_ptr<RenderPlayer::RenderSetting> PlayerFacePanel::GetRenderSetting()
   return s_renderSetting;
 }
 
-void PlayerFacePanel::awake() {
-  if (eFaceImage) m_sprite = eFaceImage->sprite;
+void PlayerFacePanel::awake() { KeepLayoutFace(); }
+
+// A panel can be given its footballer before it first shows, so the layout's picture is kept by whatever changes it
+// first.
+void PlayerFacePanel::KeepLayoutFace() {
+  if (m_layoutFaceKept || !eFaceImage) return;
+  m_sprite = eFaceImage->sprite;
+  m_layoutFaceSize = eFaceImage->node()->size();
+  m_layoutFaceKept = true;
 }
 
 void PlayerFacePanel::SetPlayer(const Ref<Player>& player, Category category, bool isDisp) {
@@ -45,6 +52,7 @@ void PlayerFacePanel::RequestFaceImage() {
 
 void PlayerFacePanel::ShowFace(const std::shared_ptr<platform::Texture>& texture) {
   if (!eFaceImage || !texture) return;
+  KeepLayoutFace();
   eFaceImage->sprite = platform::Sprite::Create(texture);
   eFaceImage->node()->SetSize({NON_MASK_FACE_SIZE, NON_MASK_FACE_SIZE});
 }
@@ -59,8 +67,9 @@ void PlayerFacePanel::SetFaceImage(std::shared_ptr<platform::Texture> texture) {
 
 void PlayerFacePanel::ResetImage() {
   if (eFaceImage) {
+    KeepLayoutFace();
     eFaceImage->sprite = m_sprite;
-    eFaceImage->node()->SetSize({DUMMY_SIZE, DUMMY_SIZE});
+    eFaceImage->node()->SetSize(m_layoutFaceSize);
   }
   if (m_requestHandle != RenderPlayer::REQUEST_HANDLE_NULL && RenderPlayer::IsExistInstance())
     RenderPlayer::GetInstance()->RemoveRequest(m_requestHandle);
@@ -95,6 +104,7 @@ Ref<PlayerPanelBase> PlayerFacePanel::Clone() {
 void PlayerFacePanel::CopyFaceImage(const Ref<PlayerPanelBase>& panel) {
   const auto face = panel ? panel.As<PlayerFacePanel>() : nullptr;
   if (!face || !face->eFaceImage || !eFaceImage) return;
+  KeepLayoutFace();
   eFaceImage->sprite = face->eFaceImage->sprite;
   eFaceImage->node()->SetSize(face->eFaceImage->node()->size());
 }
@@ -103,6 +113,8 @@ void PlayerFacePanel::ExchangeViewPlayer(const Ref<PlayerPanelBase>& other) {
   if (!other) return;
   const auto face = other.As<PlayerFacePanel>();
   if (face && face->ePanelCategory == ePanelCategory && face->eFaceImage && eFaceImage) {
+    KeepLayoutFace();
+    face->KeepLayoutFace();
     std::swap(eFaceImage->sprite, face->eFaceImage->sprite);
     std::swap(m_faceImage, face->m_faceImage);
     const Vec2 size = eFaceImage->node()->size();

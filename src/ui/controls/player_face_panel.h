@@ -15,7 +15,6 @@ class Sprite;
 class PlayerFacePanel : public PlayerPanelBase {
  public:
   static constexpr float NON_MASK_FACE_SIZE = 103;
-  static constexpr float DUMMY_SIZE = 128;
 
   // Made on first use, and dropped whenever a face panel goes, so that the next request makes it again.
   static std::shared_ptr<RenderPlayer::RenderSetting> GetRenderSetting();
@@ -48,7 +47,12 @@ class PlayerFacePanel : public PlayerPanelBase {
  private:
   static inline std::shared_ptr<RenderPlayer::RenderSetting> s_renderSetting;
 
+  void KeepLayoutFace();
+
+  // The face image's own sprite and size in the layout, shown until the picture comes.
   std::shared_ptr<platform::Sprite> m_sprite;
+  Vec2 m_layoutFaceSize;
+  bool m_layoutFaceKept = false;
   std::shared_ptr<platform::Texture> m_faceImage;
   bool m_exchange = false;
   uint32_t m_requestHandle = RenderPlayer::REQUEST_HANDLE_NULL;
