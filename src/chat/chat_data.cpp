@@ -13,6 +13,7 @@
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
+#include "platform/base/math.h"
 #include "union/guild.h"
 
 using platform::Json;
@@ -39,8 +40,11 @@ std::string Format(std::string_view key, const auto&... args) {
   return Utility::StringFormat(TextDataManager::Change(key), args...);
 }
 
-constexpr std::array<float, 4> kGreen{0, 1, 0, 1};
-constexpr std::array<float, 4> kRed{1, 0, 0, 1};
+// The theme's green and red ("action" and "danger"), for notices of the room.
+constexpr Color kGreenColor = Color::FromBytes(0x2F, 0xD6, 0x7B);
+constexpr Color kRedColor = Color::FromBytes(0xFF, 0x5C, 0x5C);
+constexpr std::array<float, 4> kGreen{kGreenColor.r, kGreenColor.g, kGreenColor.b, kGreenColor.a};
+constexpr std::array<float, 4> kRed{kRedColor.r, kRedColor.g, kRedColor.b, kRedColor.a};
 
 std::string FootballerNames(const Json& ids) {
   std::string list;

@@ -127,11 +127,13 @@ TEST_F(ChatDataTest, MessagesBecomeTextsAndNotices) {
   const ChatLogData joined(Message(8, "JOIN", R"({"club_name":"Ashby","chat_name":"ASH"})"), false);
   EXPECT_EQ(joined.Event, ChatLogData::EventType::SystemText);
   EXPECT_EQ(joined.Payload->ToString(), "Ashby (ASH) joined.");
-  EXPECT_EQ(joined.Payload->ToSystemTextPayload()->Color, (std::array<float, 4>{0, 1, 0, 1}));
-  EXPECT_EQ(ChatLogData(Message(8, "LEAVE", R"({"club_name":"Ashby","chat_name":"ASH"})"), false)
-                .Payload->ToSystemTextPayload()
-                ->Color,
-            (std::array<float, 4>{1, 0, 0, 1}));
+  // Joins in the theme's green ("action"), leaves in its red ("danger").
+  const auto hex = [](const std::array<float, 4>& c) { return Color{c[0], c[1], c[2], c[3]}.ToHex(); };
+  EXPECT_EQ(hex(joined.Payload->ToSystemTextPayload()->Color), "#2FD67BFF");
+  EXPECT_EQ(hex(ChatLogData(Message(8, "LEAVE", R"({"club_name":"Ashby","chat_name":"ASH"})"), false)
+                    .Payload->ToSystemTextPayload()
+                    ->Color),
+            "#FF5C5CFF");
   // The second footballer has a specialty.
   EXPECT_EQ(ChatLogData(Message(8, "GACHA", R"({"player_ids":[10,11],"club_name":"A","chat_name":"B"})"), false)
                 .Payload->ToString(),
