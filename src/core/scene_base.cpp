@@ -39,7 +39,7 @@ void SceneBaseInMenuCommon::afterInit() {
 }
 
 void SceneBaseInMenuCommon::exit() {
-  BackButtonManager::Instance()->DeleteList(node());
+  if (BackButtonManager::Instance()->mIsAddBackButton) BackButtonManager::Instance()->DeleteList(node());
   GameHooks::OnMenuSceneExit::Run();
 }
 

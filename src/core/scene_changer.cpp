@@ -343,6 +343,10 @@ Task SceneChanger::SwitchTask(Switch request) {
   SceneLoad(request.scene);
   if (request.is_fade) Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, request.fade_out_time);
   co_await FadeEnd();
+  // A menu scene that enters itself again keeps its place on the back key's stack, under the windows still open over
+  // it: it neither leaves the stack on its way out nor jumps to its top on its way in.
+  BackButtonManager::Instance()->mIsAddBackButton =
+      request.scene != m_nowScene || BackButtonManager::Instance()->GetActiveObjectCount() == 0;
   ExitActiveScenes();
   co_await AwaitLoad(request.scene);
 
@@ -400,11 +404,10 @@ Task SceneChanger::AwaitLoad(SceneName scene) {
 }
 
 Task SceneChanger::StartController(SceneName scene) {
-  if (scene == m_nowScene && BackButtonManager::Instance()->GetActiveObjectCount() > 0) {
-    BackButtonManager::Instance()->mIsAddBackButton = false;
-  }
   const Ref<SceneBase> controller = Peek(scene).SceneBase;
   Guard("initialising a scene", [&] { controller->init(); });
+  // Whatever the scene's kind, the next one is added again.
+  BackButtonManager::Instance()->mIsAddBackButton = true;
   Guard("activating a scene", [&] { controller->SetActive(true); });
   Guard("starting a scene", [&] { controller->afterInit(); });
   co_await platform::Until([&] {

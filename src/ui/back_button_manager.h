@@ -25,7 +25,7 @@ class BackButtonManager : public KeloSingletonBehaviour<BackButtonManager> {
   // For menu screens: the key acts as the header's return button.
   void BackButtonProc(const Ref<Node>& object);
 
-  // Cleared when a menu scene re-enters itself, so that it does not jump to the top of the stack.
+  // Cleared while a menu scene enters itself again, so that it keeps its place on the stack.
   bool mIsAddBackButton = true;
 
  private:
