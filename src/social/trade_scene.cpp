@@ -24,7 +24,9 @@ void TradeScene::init() {
   if (mOpenType == OPEN_TYPE::FROM_OTHER_SCENE)
     MenuCommon::Instance()->SetOnButtonClickReturnCallback([this] { BackToScene(); });
   NickNameDataManager::LoadIfEmpty();
-  if (GameStateManager::mIsClubInformation) return;
+  // Back from a club's information opened over it, the screen is as it was left; opened for the first time from
+  // there, as from a club house reached through the club's information, it reads the trade as ever.
+  if (GameStateManager::mIsClubInformation && m_isGetTradeEnded) return;
   MaxFootballerDataManager::LoadIfEmpty();
   e_CanvasFriend->node()->SetActive(false);
   e_CanvasTrade->SetActive(false);
@@ -79,6 +81,7 @@ void TradeScene::BackToScene() { SceneChanger::Instance()->GotoPrevScene(false);
 void TradeScene::exit() {
   mOpenType = OPEN_TYPE::FROM_TOP;
   if (!GameStateManager::mIsClubInformation) {
+    m_isGetTradeEnded = false;
     FriendList::FriendImageWindow::ClearImageCache();
     e_CanvasFriend->Uninit();
     e_CanvasTrade->Close();
