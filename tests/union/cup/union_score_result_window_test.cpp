@@ -148,7 +148,8 @@ TEST_F(UnionScoreTest, TheBoardExplainsEachStepAndTotalsThem) {
     EXPECT_EQ(texts[2], c.point) << static_cast<int>(c.row);
   }
   MatchSceneData::GetInstance()->mGuildCupResultGetPoint->match_level_diff = 4;
-  EXPECT_EQ(GuildScoreEvaluate::RowTexts(ROW::LEVEL_DIFFERENCE)[1], "20 or more levels above") << "the widest step";
+  EXPECT_EQ(GuildScoreEvaluate::RowTexts(ROW::LEVEL_DIFFERENCE)[1], "16 or more levels above")
+      << "the widest step: 16 levels and up";
   MatchSceneData::GetInstance()->mGuildCupResultGetPoint->match_score = 12;
   EXPECT_EQ(GuildScoreEvaluate::RowTexts(ROW::SCORE)[2], "0 pts") << "a step outside its table brings nothing";
 }
