@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "api/command.h"
 #include "platform/base/text.h"
@@ -68,6 +70,40 @@ TEST_F(UnionCupServerTest, ACupDayIsPlayedFromTheDayAfterJoining) {
   EXPECT_GE(ranks["guild_rankings"].items().size(), 3u);
   EXPECT_EQ(StatusOf(Command::GetGuildCupRanks, R"({"guild_cup_schedule_id": 99})"),
             StatusCode::GUILD_CUP_SCHEDULE_NOT_FOUND);
+}
+
+// The drawn opponent is another union's club and plays its own deck: every footballer of its eleven and bench is its
+// own, none the caller's, and a change of opponent brings the new club's deck.
+TEST_F(UnionCupServerTest, TheOpponentPlaysItsOwnFootballers) {
+  Enter();
+  const int me = std::stoi(server.Control("user user_id"));
+  const auto check = [me](const Json& reply) {
+    const Json& opponent = reply["opponent"];
+    const int them = opponent["other_user"]["user_id"].AsInt();
+    EXPECT_NE(them, me);
+    EXPECT_NE(opponent["other_user"]["guild_id"].AsInt(), 0);
+    std::set<int64_t> theirs;
+    for (const Json& footballer : opponent["user_footballers"].items()) theirs.insert(footballer["id"].AsInt64());
+    std::vector<std::string> slots = {"user_footballer_id_keeper"};
+    for (int i = 1; i <= 10; ++i) slots.push_back("user_footballer_id" + std::to_string(i));
+    for (int i = 1; i <= 7; ++i) slots.push_back("user_footballer_id_bench" + std::to_string(i));
+    int fielded = 0;
+    for (const std::string& slot : slots) {
+      const Json& id = opponent["user_team"][slot];
+      if (id.IsNull() || id.AsInt64() == 0) continue;
+      ++fielded;
+      EXPECT_TRUE(theirs.contains(id.AsInt64())) << slot << " is not among the opponent's footballers";
+    }
+    EXPECT_GE(fielded, 11);
+  };
+  const Json drawn = Post(Command::GetGuildCupMatchOpponent, Day(1));
+  ASSERT_EQ(drawn["result_code"].AsInt(), 0);
+  check(drawn);
+  const std::string change =
+      R"({"now_play_day": 1, "transaction_key": ")" + drawn["transaction_key"].AsString() + R"("})";
+  const Json changed = Post(Command::ChangeGuildCupMatchOpponent, change);
+  ASSERT_EQ(changed["result_code"].AsInt(), 0);
+  check(changed);
 }
 
 // Each match fills the day's next slot once; the day's limit refuses another draw until a whistle empties the slots,
