@@ -9,14 +9,18 @@
 #include "api/status_code.h"
 #include "api/union_cup_records.h"
 #include "core/scene_changer.h"
+#include "core/utility.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/text_data.h"
 #include "modes/career/championship_controller.h"
+#include "platform/base/enum.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
+#include "tests/support/prepared_replies.h"
 #include "tools/harness/driver.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
@@ -205,5 +209,65 @@ TEST_F(UnionCupRewardTest, WithoutTheMenuAPodiumPlaceGoesStraightToTheBoard) {
   EXPECT_FALSE(Fader::Instance()->IsFade());
   EXPECT_EQ(Shown("UnionName"), "Northern Lights");
 }
+
+// Entered from the spent log-in bonus, a refusal of the way in or of the way out of the ceremony leads home on its OK;
+// anywhere else the refusal is told and the screen stays. A club that has left its union is told on the way out with
+// the common error of that status.
+struct Refusal {
+  bool from_bonus;
+  bool way_out;
+  Network::StatusCode status;
+};
+
+class UnionCupRefusalTest : public UnionCupRewardTest, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(UnionCupRefusalTest, LeadsHomeOnItsOkOnlyFromTheLogInBonus) {
+  const Refusal refusal = GetParam();
+  const auto changer = SceneChanger::Instance();
+  const Ref<UnionCupDataManager> cup = UnionCupDataManager::GetInstance();
+  const SceneName from = refusal.from_bonus ? SceneName::LOGIN_BONUS : SceneName::UNION_CUP_USER_MENU;
+  ASSERT_TRUE(changer->SceneChange(from, true));
+  FinishSwitch();
+  // The log-in bonus that has handed over to the union cup shows nothing more and goes nowhere of its own.
+  if (refusal.from_bonus) changer->SceneSetActive(from, false);
+  driver.Step(2);
+  ASSERT_EQ(changer->GetNowScene(), from);
+  ASSERT_FALSE(changer->IsSceneChanging());
+  cup->mUnionCupTopMenuFromScene = SceneName::TOP;
+  const bool not_in_union = refusal.status == Network::StatusCode::GUILD_NOT_BELONG;
+  std::string told =
+      TextDataManager::Change(not_in_union ? "MSG_GUILDCUP_D_GUILDCUPBEFORE1" : "MSG_GUILDCUP_D_GUILDCUPBEFORE4");
+  if (refusal.way_out) {
+    messenger().mStatusCode = refusal.status;
+    Present(Result(5));
+    ASSERT_TRUE(WaitFor(Panel::WAIT));
+    Scene()->ClickLastResultButton();
+    ASSERT_TRUE(Left());
+    if (not_in_union) told = Utility::StringFormat(TextDataManager::Change("MSG_ERROR_33"), "54");
+  } else {
+    PreparedReplies replies;
+    replies.Add(R"({"versions": []})");
+    replies.AddStatus(refusal.status);
+    cup->GoToUnionCupSceneFromMenu();
+    WaitForTransport();
+    ASSERT_EQ(replies.sent.size(), 2u);
+    EXPECT_EQ(replies.sent[1].path, "get_guild_cup_info");
+  }
+  driver.Step(2);
+  EXPECT_EQ(DialogText(), told);
+  EXPECT_FALSE(changer->IsSceneChanging()) << "the refusal is told first";
+  AnswerDialog();
+  driver.Step(2);
+  // The home screen's own requests are not this test's: it ends as the change to it begins.
+  EXPECT_EQ(changer->IsSceneChanging(), refusal.from_bonus);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysInAndOut, UnionCupRefusalTest,
+                         testing::Values(Refusal{true, false, Network::StatusCode::GUILD_NOT_BELONG},
+                                         Refusal{true, false, Network::StatusCode::GUILD_CUP_NOT_JOIN},
+                                         Refusal{true, true, Network::StatusCode::GUILD_NOT_BELONG},
+                                         Refusal{true, true, Network::StatusCode::GUILD_CUP_NOT_JOIN},
+                                         Refusal{false, false, Network::StatusCode::GUILD_NOT_BELONG},
+                                         Refusal{false, true, Network::StatusCode::GUILD_CUP_NOT_JOIN}));
 
 }  // namespace
