@@ -428,7 +428,7 @@ void UnionCupUserMenu::step() {
     case STATE::IDLE:
       if (init) {
         m_internal_state = INTERNAL_STATE::MAIN;
-      } else if (main && DialogManager::IsExistInstance() && !DialogManager::GetInstance()->IsExistDialogAll()) {
+      } else if (main && (!DialogManager::IsExistInstance() || !DialogManager::GetInstance()->IsExistDialogAll())) {
         BackButtonManager::Instance()->BackButtonProc(node());
       }
       break;
