@@ -1,7 +1,6 @@
 #include "union/union_scene.h"
 
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "home/menu_common.h"
@@ -489,12 +488,6 @@ Ref<UnionPanel> UnionScene::showPanel(Panel panel) {
   Ref<UnionPanel>& slot = m_panels[static_cast<int>(panel)];
   if (!slot) {
     const char* path = PANEL_TEMPLATES[static_cast<int>(panel)];
-    if (!platform::FindTemplate(path)) {
-      NotBuilt("union", kShowNotice);
-      // Back to where the player came from, once the notice is read.
-      m_nextState = m_prevState == m_nowState ? State::CMN_UNION_OFFER_CHECK : m_prevState;
-      return nullptr;
-    }
     const Ref<Node> object = platform::Instantiate(path, e_panelRoot ? e_panelRoot : node());
     slot = object->Get<UnionPanel>();
     if (!slot) {
