@@ -502,7 +502,9 @@ void ItemRemainingTime::OnStep() {
   if (e_MinuteNumber) e_MinuteNumber->SetText(two_digits(left.Minutes()));
   if (e_SecondNumber) e_SecondNumber->SetText(two_digits(left.Seconds()));
   const Color warning = m_RemainingTime->WARNING_TEXT_COLOR;
-  if (!e_HourNumber || e_HourNumber->color == warning || left.TotalMinutes() >= 3) return;
+  if (!e_HourNumber || e_HourNumber->color == warning ||
+      !m_RemainingTime->IsWarning(RemainingTime::WarningType::MINUTE_3))
+    return;
   for (const Ref<platform::Text>& number : {e_HourNumber, e_MinuteNumber, e_SecondNumber}) {
     if (number) number->color = warning;
   }

@@ -137,6 +137,8 @@ TimeSpan RemainingTime::GetRemainingTime() const {
   return m_endTime - GameStateManager::GetTimeZoneTypeTime(m_timeZoneType);
 }
 
+bool RemainingTime::IsWarning(Warning warning) const { return Warns(warning, GetRemainingTime()); }
+
 bool RemainingTime::IsDisplay(TimeSpan span) const {
   return m_remainingType != Type::DETAIL_MINUTE || span.TotalDays() < sRemainingTimeMatchHideDay();
 }

@@ -35,6 +35,8 @@ class RemainingTime : public BehaviourBase {
   bool mIsEnd() const { return enabled() && m_isEnd; }
   // Negative after the end.
   TimeSpan GetRemainingTime() const;
+  // Whether the time left is under that kind's threshold; never for a kind outside the table.
+  bool IsWarning(WarningType warning) const;
   // A DETAIL_MINUTE countdown hides its node while the end is far away.
   bool IsDisplay(TimeSpan span) const;
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 
 #include "core/game_state_manager.h"
@@ -60,8 +61,13 @@ TEST_F(Widgets, ACountdownWarnsAndReportsItsEnd) {
   driver.Step();
   EXPECT_EQ(label->text(), "0:01:00");
   EXPECT_NE(label->color, countdown->WARNING_TEXT_COLOR);
+  EXPECT_FALSE(countdown->IsWarning(RemainingTime::WarningType::MINUTE_1));
   driver.Wait(2);
   EXPECT_EQ(label->color, countdown->WARNING_TEXT_COLOR);
+  using Warning = RemainingTime::WarningType;
+  EXPECT_EQ((std::array{countdown->IsWarning(Warning::MINUTE_1), countdown->IsWarning(Warning::NONE),
+                        countdown->IsWarning(Warning::ALWAYS), countdown->IsWarning(Warning::NUM)}),
+            (std::array{true, false, true, false}));
   EXPECT_FALSE(countdown->mIsEnd());
 
   countdown->SetTime(GameStateManager::UTC, "no date");
