@@ -24,7 +24,8 @@ bool HasPlayedEnough(int total_login_day, bool show_dialog, const char* shortage
   if (total_login_day >= limit) return true;
   if (show_dialog) {
     DialogManager::GetInstance()->CallAppliDialogBase(
-        Utility::StringFormat(TextDataManager::Change(shortage_key), limit), BaseDialog::ButtonType::Ok, nullptr);
+        Utility::StringFormat(TextDataManager::Change(shortage_key), limit), BaseDialog::ButtonType::Ok, nullptr, true,
+        {}, false, platform::TextAlign::Top);
   }
   return false;
 }
@@ -78,7 +79,8 @@ void TradeUtil::DispNotify(const std::shared_ptr<TradeNotify>& trade_notify) {
                : TextDataManager::Change(notice.key);
     break;
   }
-  DialogManager::GetInstance()->CallAppliDialogBase(text, BaseDialog::ButtonType::Ok, nullptr);
+  DialogManager::GetInstance()->CallAppliDialogBase(text, BaseDialog::ButtonType::Ok, nullptr, true, {}, false,
+                                                    platform::TextAlign::Top);
 }
 
 std::shared_ptr<OwnedFootballerData> TradeUtil::CreateOwnedFootballerData(

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/game_state_manager.h"
+#include "core/other_user.h"
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/asset_bundle_loader.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/text_data.h"
 #include "platform/base/files.h"
 #include "platform/base/resources.h"
 #include "platform/render/sprite.h"
@@ -17,6 +22,7 @@
 #include "social/trade.h"
 #include "social/trade_records.h"
 #include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
 #include "tools/harness/content.h"
 #include "ui/dialog_manager.h"
@@ -76,3 +82,51 @@ TEST_F(TradeWindowDialogTest, TheOfferedMarkIsTheLanguageBundlesPictureElseTheLa
 }
 
 }  // namespace
+
+// A trade notice tells what happened by its type, naming the other club where the text does, at the top of an OK
+// dialog; a type the game does not know opens the dialog empty.
+TEST_F(TradeWindowDialogTest, ATradeNoticeTellsWhatHappenedByItsType) {
+  const auto text = [](const char* key) { return TextDataManager::Change(key); };
+  const auto named = [](const char* key) { return Utility::StringFormat(TextDataManager::Change(key), "Rovers"); };
+  const std::pair<int, std::string> cases[] = {
+      {1, text("MSG_TRADE_D_ANNOUNCE02")},       {2, text("MSG_TRADE_D_ANNOUNCE03")},
+      {3, named("MSG_TRADE_D_TRADECOMPLETION")}, {4, text("MSG_TRADE_D_TRADECANCELREPORT")},
+      {5, named("MSG_TRADE_D_ANNOUNCE01")},      {9, ""}};
+  for (const auto& [type, expected] : cases) {
+    SCOPED_TRACE(type);
+    auto notice = std::make_shared<TradeNotify>();
+    notice->type = type;
+    notice->target_club_name = "Rovers";
+    TradeUtil::DispNotify(notice);
+    Step(2);
+    ASSERT_TRUE(OpenDialog());
+    EXPECT_EQ(DialogText(), expected);
+    if (!expected.empty()) EXPECT_EQ(DialogAlignment(), platform::TextAlign::Top);
+    AnswerDialog();
+    Step(2);
+  }
+}
+
+// A trade needs enough days of play on both sides; asked to, each shortage is told with the limit at the top of an OK
+// dialog.
+TEST_F(TradeWindowDialogTest, ALoginDayShortageIsToldWithTheLimit) {
+  const int limit = GameConstantDataManager::Get("PRESENT_LIMIT_LOGIN_DAY")->intValue;
+  GameStateManager::mUserData.mValue()->total_login_day = limit - 1;
+  auto club = std::make_shared<OtherUser>();
+  club->total_login_day = limit - 1;
+  const std::pair<std::function<bool()>, const char*> cases[] = {
+      {[] { return TradeUtil::CheckMyTotalLoginDay(true); }, "MSG_FRIENDSHIP_D_PLAYERPLAYTIMESHORTAGE01"},
+      {[&] { return TradeUtil::CheckTotalLoginDay(club, true); }, "MSG_FRIENDSHIP_D_TARGETPLAYERPLAYTIMESHORTAGE01"}};
+  for (const auto& [check, key] : cases) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(check());
+    Step(2);
+    EXPECT_EQ(DialogText(), Utility::StringFormat(TextDataManager::Change(key), limit));
+    EXPECT_EQ(DialogAlignment(), platform::TextAlign::Top);
+    AnswerDialog();
+    Step(2);
+  }
+  EXPECT_FALSE(TradeUtil::IsCanTrade(club));
+  Step(2);
+  EXPECT_FALSE(OpenDialog());
+}

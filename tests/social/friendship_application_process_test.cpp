@@ -17,14 +17,6 @@ namespace {
 using Network::StatusCode;
 using Process = FriendshipApplicationProcess;
 
-// How the open dialog lays out its message.
-platform::TextAlign MessageAlignment() {
-  for (const Ref<platform::Text>& text : OpenDialog()->node()->GetAllInChildren<platform::Text>()) {
-    if (text->text() == DialogText()) return text->align;
-  }
-  return platform::TextAlign::Left;
-}
-
 class FriendRequestTest : public GameTest {
  protected:
   FriendRequestTest() {
@@ -41,7 +33,7 @@ class FriendRequestTest : public GameTest {
     ASSERT_TRUE(Process::StartPropose(club));
     Step(2);
     EXPECT_EQ(DialogText(), "Ask Rovers?");
-    EXPECT_EQ(MessageAlignment(), platform::TextAlign::Top);
+    EXPECT_EQ(DialogAlignment(), platform::TextAlign::Top);
     EXPECT_FALSE(Process::StartPropose(club));  // one at a time
     AnswerDialog(answer);
     Step(2);
@@ -60,7 +52,7 @@ TEST_F(FriendRequestTest, AnAcceptedQuestionSendsTheRequestAndTellsItsOutcome) {
   EXPECT_EQ(replies.sent[0].path, "propose_friendships");
   EXPECT_EQ(replies.sent[0].body["user_id"].AsInt(), 42);
   EXPECT_EQ(DialogText(), "Sent to Rovers.");
-  EXPECT_EQ(MessageAlignment(), platform::TextAlign::Top);
+  EXPECT_EQ(DialogAlignment(), platform::TextAlign::Top);
   EXPECT_TRUE(Process::IsBusy());
   AnswerDialog();
   Step(2);
