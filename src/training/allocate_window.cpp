@@ -534,8 +534,8 @@ bool AllocateWindow::OnResetItems(Network::Message& message) {
             if (result != static_cast<int>(BaseDialog::Result::Yes)) return;
             const auto record = Record();
             if (!record) return;
-            Network::Send<Network::MessageUseItemFootballerStatusReset>(
-                Bind(&AllocateWindow::OnReset), static_cast<int64_t>(static_cast<int>(record->id)), item_id);
+            Network::Send<Network::MessageUseItemFootballerStatusReset>(Bind(&AllocateWindow::OnReset), record->id,
+                                                                        item_id);
             Sound::PlayDecideSE();
           }),
           TextDataManager::Change("MSG_ALLOCATE_B_USE"));

@@ -8,6 +8,7 @@
 #include "core/save_data_manager.h"
 #include "core/tutorial_data.h"
 #include "core/user_data.h"
+#include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
@@ -44,10 +45,10 @@ class AllocateWindowTest : public GameTest {
         SimpleTutorialManager::ToFlagName(SimpleTutorialManagerMode::CoachDescription));
   }
 
-  void Open(bool keeper) {
+  void Open(bool keeper, int64_t id = 7) {
     const auto master = PcFootballerDataManager::First(
         [keeper](const PcFootballerData& row) { return row.IsGoalKeeper() == keeper && row.rarity_id == 1; });
-    owned = std::make_shared<OwnedFootballerData>(7, 1, OwnedFootballerType::Pc, master->id);
+    owned = std::make_shared<OwnedFootballerData>(id, 1, OwnedFootballerType::Pc, master->id);
     owned->level = 4;
     owned->ability_bonus_point = 3;
     owned->SetupMyTeam(0);
@@ -110,6 +111,29 @@ TEST_F(AllocateWindowTest, DecideSendsEveryAbilityWithThePointsAddedAndStaysOpen
   EXPECT_EQ(GameStateManager::mOwnedFootballerData.mValue().get(7)->ability_speed, saved.ability_speed);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers.back(), player);
+}
+
+// The reset names the footballer by his whole id, as the item box's reset does: cut to 32 bits, an id above 2^31 would
+// name another footballer.
+TEST_F(AllocateWindowTest, TheResetNamesTheFootballerByHisWholeId) {
+  const int64_t id = (int64_t{1} << 32) + 7;
+  Open(false, id);
+  owned->ability_speed = 2;
+  const int reset_item = GameConstantDataManager::Get("RESET_ALLOCATE_ITEM_ID")->intValue;
+  replies.Add(platform::Json::Object({{"items", platform::Json::Array({platform::Json::Object(
+                                                    {{"item_id", reset_item}, {"category", 20}, {"cnt", 2}})})}}));
+  window->OnClickResetAllocate();
+  Step(2);
+  WaitForTransport();
+  Step(2);
+  replies.Add(
+      platform::Json::Object({{"user_footballers", platform::Json::Array()}, {"user_teams", platform::Json::Array()}}));
+  AnswerDialog(BaseDialog::Result::Yes);
+  Step(2);
+  WaitForTransport();
+  Step(2);
+  ASSERT_EQ(replies.sent.size(), 2u);
+  EXPECT_EQ(replies.sent.back().body["user_footballer_id"].AsInt64(), id);
 }
 
 // The server's cap, passed when another device spent the same points: both windows close, the profile too.
