@@ -127,11 +127,7 @@ void CareerAreaSelect::initProc() {
   }
   if (career->mIsLeagueClear) {
     career->mIsLeagueClear = false;
-    m_prevType = {Type::SELECT};
-    clearObject();
-    setupListSwitcher(career->mSelectTypeNo, true);
-    m_state = State::WAIT;
-    Network::Send<Network::MessageGetCareerStats>(Bind(&CareerAreaSelect::callbackMessageGetCareerStats));
+    reloadCareer(true);
     return;
   }
   m_state = State::IN;

@@ -174,7 +174,8 @@ class CareerAreaSelect : public platform::Component {
   void DeleteSavedLeagueId(int league_id, bool is_save);
   void setEntriedLeague(std::optional<int> league, int category);
   void clearEntriedLeague(int category);
-  void reloadCareer();
+  // Back to a fresh map of the selected category: its panels removed and the career status asked for again.
+  void reloadCareer(bool is_set_callback);
 
   bool callbackMessageGetCareerStatsFromInitProc(Network::Message& message);
   bool callbackMessageGetCareerStatsFromCategory(Network::Message& message);

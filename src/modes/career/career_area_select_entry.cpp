@@ -170,14 +170,16 @@ void CareerAreaSelect::callbackOpenContinuMatchDialog(int result, int league_id)
         if (yes) {
           self->callbackMessageGetLeagueStatsFromMatchDialog(reply);
         } else {
-          self->reloadCareer();
+          self->reloadCareer(false);
         }
       },
       nullptr);
 }
 
-void CareerAreaSelect::reloadCareer() {
+void CareerAreaSelect::reloadCareer(bool is_set_callback) {
   m_prevType = {Type::SELECT};
+  clearObject();
+  setupListSwitcher(Career()->mSelectTypeNo, is_set_callback);
   m_state = State::WAIT;
   Network::Send<Network::MessageGetCareerStats>(Bind(&CareerAreaSelect::callbackMessageGetCareerStats));
 }
