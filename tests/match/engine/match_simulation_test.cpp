@@ -312,6 +312,34 @@ TEST_F(Grading, FootballersEarnTheirEventsAndTheMatchsMoments) {
   }
 }
 
+// The spread of the experience is a tenth of the award, at least one either way, and never takes it below 1.
+TEST_F(Grading, ExperienceSpreadsAroundTheAwardByRating) {
+  SetTable<MatchStatsDataManager>("id,count_1,count_10\n1,1,4");
+  SetConstant("RESULT_NONESELECTFULL_POINT_PLAYER", "-3");
+  Member(kStarter).AddLogCount(PlayerEvaluationLog::Log::GOAL_SHOOTER, 1);
+  for (const auto& [award, high, mid, low] : {std::tuple{1, 2, 1, 1}, {5, 6, 5, 4}, {25, 27, 25, 23}}) {
+    PlayerEvaluationGrading grader;
+    grader.Grading(result(), match_->m_PlayerTeam, match_->m_OpposingTeam, award, true);
+    EXPECT_EQ(Member(kStarter).mEXPinTheGame, high) << award;
+    EXPECT_EQ(Member(9).mEXPinTheGame, mid) << award;
+    EXPECT_EQ(Member(2).mEXPinTheGame, low) << award;
+  }
+}
+
+// The rating is moved by the goal difference, kept within its row's bounds and cut to a half point toward zero.
+TEST_F(Grading, TheResultKeepsRatingsWithinBoundsInHalfPoints) {
+  SetTable<MatchStatsResultDataManager>("id,result,add_value,min,max\n1,1,0.3,3,9\n2,2,0.3,3,6.8\n3,-1,-0.9,-5,5");
+  for (const auto& [gap, raw, rated] : {std::tuple{1, 6.74f, 7.f},
+                                        {2, 6.74f, 6.5f},
+                                        {1, 1.f, 3.f},
+                                        {1, 9.9f, 9.f},
+                                        {-1, 0.f, -0.5f},
+                                        {-1, -0.4f, -1.f},
+                                        {3, 6.74f, 0.f}}) {
+    EXPECT_EQ(PlayerEvaluationGrading::calculateRatioFromResult(gap, raw), rated) << gap << " " << raw;
+  }
+}
+
 TEST_F(Grading, TheCoachIsCreditedWithHisSubstitute) {
   const auto mark = [&](const std::string& rows) {
     SetTable<MatchStatsCoachResultDataManager>("id,result,add_value,min,max" + rows);
