@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <set>
 
+#include "masterdata/tables/formation_tables.h"
 #include "masterdata/tables/match_stats_tables.h"
 #include "match/engine/coach_evaluation_grading.h"
 #include "match/engine/game_result_data.h"
 #include "model/cup_helper.h"
+#include "platform/base/format.h"
 #include "platform/base/json_mapper.h"
 #include "tests/match/engine/match_test.h"
 #include "tests/support/tables.h"
@@ -121,6 +123,52 @@ TEST_F(Matches, TheReportGrowsFromHalfToHalf) {
 
   match_->ResetMatch();
   EXPECT_FALSE(match_->SendParamExpData());
+}
+
+TEST_F(Matches, ChancesKeepToTheirMinutesAndTheAttackersPatterns) {
+  match_->mIsNoneSkill = true;
+  // Only the second pattern is liked; a pattern nobody likes never comes, however the defence invites it.
+  for (const int formation : {users().mFormationID, opponents().mFormationID}) {
+    const auto row = FormationDataManager::Get(formation);
+    row->offense_priority.fill(0);
+    row->offense_priority[1] = 5;
+    row->defense_adjustment.fill(0);
+    row->defense_adjustment[0] = 1000;
+    row->defense_adjustment[1] = -100;
+  }
+  constexpr std::array<std::pair<int, int>, 5> kMinutes = {{{1, 8}, {9, 17}, {18, 26}, {27, 35}, {36, 44}}};
+  for (int round = 0; round < 20; ++round) {
+    match_->Play();
+    for (const bool second_half : {false, true}) {
+      const auto& half = second_half ? result().SecondHalfResults : result().FirstHalfResults;
+      for (int index = 0; index < 5; ++index) {
+        const auto [first, last] = kMinutes[index];
+        const int minute = half[index]->m_WhenItHappend - (second_half ? 45 : 0);
+        ASSERT_TRUE(minute >= first && minute <= last) << index << ": " << minute;
+        ASSERT_EQ(half[index]->m_FinishPatternID, 1);
+      }
+    }
+  }
+}
+
+// Equal sides share the ball exactly evenly in the first half, which then falls to the level below an even threshold.
+TEST_F(Matches, PossessionLevelsAreStrictlyAboveTheirThresholds) {
+  match_->mIsNoneSkill = true;
+  for (int level = 3; level <= 7; ++level) SetConstant(platform::Format("POSSESSION_LEVEL_{0}", level).c_str(), "2");
+  SetConstant("LEVEL_1_MAX_CHANCES_HALF", "0");
+  SetConstant("LEVEL_2_MAX_CHANCES_HALF", "4");
+  const auto users_chances = [&](const char* threshold) {
+    SetConstant("POSSESSION_LEVEL_2", threshold);
+    match_->m_Is2ndHalf = false;
+    match_->ResetMatch();
+    match_->PlayHalf();
+    return match_->m_PlayerEvaluationGrading.mPlayerChanceNum;
+  };
+  EXPECT_EQ(users_chances("0.49"), 4);
+  EXPECT_EQ(users_chances("0.5"), 1) << "level 1, whose 0 chances become 1";
+  int own = 0;
+  for (const auto& chance : result().FirstHalfResults) own += chance->m_IsPlayerTeamOffence;
+  EXPECT_EQ(own, 1);
 }
 
 TEST_F(Matches, HalfTimeReturnsSomeEnergyButNeverAll) {
