@@ -10,9 +10,11 @@
 
 #include "api/union_cup_records.h"
 #include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/guidance_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/tables/guild_tables.h"
+#include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/rival_club_tables.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
@@ -51,7 +53,10 @@ SCHEMA(R"(CREATE TABLE IF NOT EXISTS guilds (
   at TEXT NOT NULL, PRIMARY KEY (guild_id, achievement_id));
   CREATE TABLE IF NOT EXISTS guild_cup_standings (guild_id INTEGER NOT NULL, schedule_id INTEGER NOT NULL,
   ranking INTEGER NOT NULL, points INTEGER NOT NULL, PRIMARY KEY (guild_id, schedule_id));
-  CREATE TABLE IF NOT EXISTS guild_rivals_seeded (done INTEGER PRIMARY KEY))");
+  CREATE TABLE IF NOT EXISTS guild_rivals_seeded (done INTEGER PRIMARY KEY);
+  CREATE TABLE IF NOT EXISTS guild_box (id INTEGER PRIMARY KEY AUTOINCREMENT, guild_id INTEGER NOT NULL,
+  send_user_id INTEGER NOT NULL, target_type INTEGER NOT NULL, target_value INTEGER NOT NULL, cnt INTEGER NOT NULL,
+  stored_at TEXT NOT NULL, receive_user_id INTEGER NOT NULL DEFAULT 0, received_at TEXT))");
 
 // The log's entry types, as the game words them.
 enum NoticeType {
@@ -1061,6 +1066,173 @@ API_HANDLER(GetGuildCupResults) {
   Require(GuildCupSchedulesDataManager::Get(schedule_id) != nullptr, StatusCode::GUILD_CUP_SCHEDULE_NOT_FOUND);
   const int guild_id = NamedOrOwnGuild(request);
   request.Reply("guild_cup_result", CupResultOf(request, *Load(request.db, guild_id), schedule_id));
+}
+
+// The union box: what a member leaves in it waits there for any member to take, once. An item leaves the sender's
+// stock and a footballer his club, on the same rules as a trade: a tradeable item, a footballer in no deck and in no
+// trade. A footballer travels as his master and level, which is how a present carries one.
+
+constexpr int kUnionBoxReason = 26;  // "Left in the union box by {0}"
+constexpr int kUnionBoxHistoriesPerPage = 20;
+
+enum class BoxFilter { None, All, Item, PcFootballer, AllFootballer };
+enum class BoxHistory { None, Received, Sent };
+
+std::string BoxEntryName(int target_type, int target_value) {
+  if (target_type == Constant("TARGET_TYPE_ITEM")) {
+    const auto item = ItemDataManager::Get(target_value);
+    return item ? item->name : std::string();
+  }
+  const auto footballer = PcFootballerDataManager::Get(target_value);
+  return footballer ? footballer->name : std::string();
+}
+
+std::string ClubNameOf(Database& db, int user_id) { return Club(db, user_id).user.club_name; }
+
+API_HANDLER(SendGuildBoxes) {
+  Begin(request);
+  const Guild guild = OwnGuild(request);
+  Club& club = request.club();
+  const int type = request.Arg("send_type");
+  const int id = request.Arg("send_id");
+  AwardItem entry{type, 0, 0};
+  bool footballers = false;
+  if (type == Constant("TARGET_TYPE_ITEM")) {
+    const int count = request.OptionalArg("cnt").value_or(1);
+    const auto item = ItemDataManager::Get(id);
+    Require(item && item->other_can_trade != 0 && count > 0, StatusCode::CANNOT_TRADE_ITEM);
+    club.Spend(id, count);
+    entry.target_value = id;
+    entry.cnt = count;
+  } else if (type == Constant("TARGET_TYPE_PC_FOOTBALLER")) {
+    const OwnedFootballerData footballer = club.Footballer(id);  // Refused when he is not the club's.
+    Require(footballer.other_trade == 0, StatusCode::CANNOT_TRADE_FOOTBALLER);
+    Require(!club.IsInDeck(footballer.id), StatusCode::CANNOT_TRADE_ON_DECK);
+    club.RemoveFootballer(footballer.id);
+    entry.target_value = footballer.footballer_id;
+    entry.cnt = footballer.level;
+    footballers = true;
+  } else {
+    throw Refusal(StatusCode::INVALID_REQUEST_PARAMETER);
+  }
+  request.db.Run(
+      "INSERT INTO guild_box (guild_id, send_user_id, target_type, target_value, cnt, stored_at) "
+      "VALUES (?, ?, ?, ?, ?, ?)",
+      guild.guild_id, club.id(), entry.target_type, entry.target_value, entry.cnt, DateText());
+  club.Save();
+  request.Reply("user_footballers", footballers ? platform::ToJson(club.Footballers()) : Json());
+  request.Reply("user_teams", footballers ? platform::ToJson(club.Decks()) : Json());
+}
+
+API_HANDLER(GetGuildBoxItems) {
+  Begin(request);
+  const Guild guild = OwnGuild(request);
+  const int item = Constant("TARGET_TYPE_ITEM");
+  const int pc = Constant("TARGET_TYPE_PC_FOOTBALLER");
+  const int max = Constant("TARGET_TYPE_MAX_FOOTBALLER");
+  std::vector<int> types;
+  switch (static_cast<BoxFilter>(request.OptionalArg("filter_type").value_or(0))) {
+    case BoxFilter::Item:
+      types = {item};
+      break;
+    case BoxFilter::PcFootballer:
+      types = {pc};
+      break;
+    case BoxFilter::AllFootballer:
+      types = {pc, max};
+      break;
+    default:
+      types = {item, pc, max};
+  }
+  const auto wanted = [&types](int type) { return std::ranges::find(types, type) != types.end(); };
+  const int limit = std::clamp(request.OptionalArg("limit").value_or(kNoticesPerPageLimit), 0, kNoticesPerPageLimit);
+  const int offset = std::max(0, request.OptionalArg("offset").value_or(0));
+  std::vector<GuildBox> page;
+  int total = 0;
+  for (const SqlRow& row : request.db.Rows("SELECT * FROM guild_box WHERE guild_id = ? AND receive_user_id = 0 "
+                                           "ORDER BY id DESC",
+                                           guild.guild_id)) {
+    if (!wanted(row["target_type"].Int())) continue;
+    if (total++ < offset || static_cast<int>(page.size()) >= limit) continue;
+    GuildBox& entry = page.emplace_back();
+    entry.id = row["id"].Int();
+    entry.present_reason_id = kUnionBoxReason;
+    entry.send_user_id = row["send_user_id"].Int();
+    entry.send_club_name = ClubNameOf(request.db, entry.send_user_id);
+    entry.target_type = row["target_type"].Int();
+    entry.target_value = row["target_value"].Int();
+    entry.cnt = row["cnt"].Int();
+    entry.stored_at = row["stored_at"].Text();
+    entry.name = BoxEntryName(entry.target_type, entry.target_value);
+  }
+  request.Reply("items", page);
+  request.Reply("total_count", total);
+  // What the caller has left in the box that no one has taken yet.
+  request.Reply("processing_guild_box_count",
+                request.db
+                    .Value("SELECT COUNT(*) FROM guild_box WHERE guild_id = ? AND send_user_id = ? AND "
+                           "receive_user_id = 0",
+                           guild.guild_id, request.club().id())
+                    .Int());
+}
+
+API_HANDLER(ReceiveGuildBoxItem) {
+  Begin(request);
+  const Guild guild = OwnGuild(request);
+  Club& club = request.club();
+  const std::optional<SqlRow> row =
+      request.db.Row("SELECT * FROM guild_box WHERE id = ? AND guild_id = ? AND receive_user_id = 0", request.Arg("id"),
+                     guild.guild_id);
+  Require(row.has_value(), StatusCode::GUILD_BOX_ITEM_NOTFOUND);
+  // Marked first, so that a second request for the same entry finds it taken.
+  request.db.Run("UPDATE guild_box SET receive_user_id = ?, received_at = ? WHERE id = ?", club.id(), DateText(),
+                 (*row)["id"].Int());
+  club.Grant(AwardItem{(*row)["target_type"].Int(), (*row)["target_value"].Int(), (*row)["cnt"].Int()});
+  club.Save();
+  request.Reply("user_footballers", club.Footballers());
+  request.Reply("user_teams", club.Decks());
+}
+
+API_HANDLER(GetGuildBoxHistories) {
+  Begin(request);
+  const Guild guild = OwnGuild(request);
+  const auto type = static_cast<BoxHistory>(request.OptionalArg("type").value_or(0));
+  const bool received = type == BoxHistory::Received;
+  // A taken entry was also left, so every entry is in the history of what was left.
+  const int count =
+      received
+          ? request.db
+                .Value("SELECT COUNT(*) FROM guild_box WHERE guild_id = ? AND receive_user_id <> 0", guild.guild_id)
+                .Int()
+          : request.db.Value("SELECT COUNT(*) FROM guild_box WHERE guild_id = ?", guild.guild_id).Int();
+  const int max_page = std::max(1, (count + kUnionBoxHistoriesPerPage - 1) / kUnionBoxHistoriesPerPage);
+  const int page = std::clamp(request.Arg("page"), 1, max_page);
+  const int offset = (page - 1) * kUnionBoxHistoriesPerPage;
+  const std::vector<SqlRow> rows =
+      received ? request.db.Rows(
+                     "SELECT * FROM guild_box WHERE guild_id = ? AND receive_user_id <> 0 "
+                     "ORDER BY received_at DESC, id DESC LIMIT ? OFFSET ?",
+                     guild.guild_id, kUnionBoxHistoriesPerPage, offset)
+               : request.db.Rows("SELECT * FROM guild_box WHERE guild_id = ? ORDER BY id DESC LIMIT ? OFFSET ?",
+                                 guild.guild_id, kUnionBoxHistoriesPerPage, offset);
+  std::vector<GuildBoxSendHistory> sent;
+  std::vector<GuildBoxReceiveHistory> taken;
+  for (const SqlRow& row : rows) {
+    if (received) {
+      const int user_id = row["receive_user_id"].Int();
+      taken.push_back({kUnionBoxReason, user_id, ClubNameOf(request.db, user_id), row["target_type"].Int(),
+                       row["target_value"].Int(), row["cnt"].Int()});
+    } else {
+      const int user_id = row["send_user_id"].Int();
+      sent.push_back({kUnionBoxReason, user_id, ClubNameOf(request.db, user_id), row["target_type"].Int(),
+                      row["target_value"].Int(), row["cnt"].Int()});
+    }
+  }
+  request.Reply("now_page", page);
+  request.Reply("max_page", max_page);
+  request.Reply("count_per_page", kUnionBoxHistoriesPerPage);
+  request.Reply("guild_box_send_histories", sent);
+  request.Reply("guild_box_receive_histories", taken);
 }
 
 // Controls for journeys. Each makes a rival act through the ordinary handlers, as "as" does.

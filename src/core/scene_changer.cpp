@@ -8,7 +8,6 @@
 #include "core/game_common_manager.h"
 #include "core/game_hooks.h"
 #include "core/game_state_manager.h"
-#include "core/not_built.h"
 #include "core/scene_base.h"
 #include "core/singleton.h"
 #include "masterdata/data_base_check.h"
@@ -171,51 +170,6 @@ SceneName SceneChanger::SceneNameIndexOf(std::string_view text) {
 
 const std::string& SceneChanger::GetSceneString(SceneName scene) { return SCENE_NAME_TBL().at(IndexOf(scene)); }
 
-bool SceneChanger::IsBuilt(SceneName scene) { return Scenes::Exists(IndexOf(scene)); }
-
-std::string_view SceneChanger::FeatureOf(SceneName scene) {
-  switch (scene) {
-    case CUP:
-      return "cups";
-    case FRIENDLY_MATCH:
-    case FRIEND:
-    case INVITE:
-    case RENTAL_PLAYER:
-      return "friends";
-    case DAILY_TRAINING:
-    case COACHING:
-    case STUDY_ABROAD:
-      return "training";
-    case ITEM_SHOP:
-    case ITEM:
-      return "shop";
-    case MEDAL_TRADE:
-    case TRADE:
-    case USER_BOX:
-    case EXCHANGE_TICKETS:
-      return "exchanges";
-    case JUST_MEET:
-    case FREE_KICK:
-    case HARD_CHASER:
-      return "mini-games";
-    case UNION:
-      return "union";
-    case UNION_CUP_TOP_MENU:
-    case UNION_CUP_USER_MENU:
-    case UNION_CUP_REWARD:
-      return "union cup";
-    case ARENA_LEAGUE:
-    case ARENA_OPPONENT_LIST:
-    case ARENA_RANKING:
-    case ARENA_REWARD:
-    case ARENA_SCOUT:
-    case ARENA_MATCH_HISTORY:
-      return "arena";
-    default:
-      return GetSceneString(scene);
-  }
-}
-
 void SceneChanger::OnWake() { Initialize(); }
 
 void SceneChanger::Initialize() {
@@ -256,7 +210,7 @@ bool SceneChanger::SceneLoad(SceneName scene) {
     return false;
   }
   if (!Scenes::Exists(IndexOf(scene))) {
-    NotBuilt(FeatureOf(scene));
+    platform::LogError("the scene " + GetSceneString(scene) + " has no layout");
     return false;
   }
   slot.IsLoading = true;
@@ -312,7 +266,7 @@ bool SceneChanger::SceneChange(SceneName scene, bool is_prev_set, float fade_out
                                bool is_fade) {
   if (m_isSceneChanging || !IsLoadable(scene)) return false;
   if (!GetScene(scene) && !Scenes::Exists(IndexOf(scene))) {
-    NotBuilt(FeatureOf(scene), kShowNotice);
+    platform::LogError("the scene " + GetSceneString(scene) + " has no layout");
     return false;
   }
   GameCommonManager::SetFrameRateScene(scene);

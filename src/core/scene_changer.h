@@ -78,10 +78,6 @@ class SceneChanger : public platform::Component {
   static const std::vector<std::string>& SCENE_NAME_TBL();
   static SceneName SceneNameIndexOf(std::string_view text);
   static const std::string& GetSceneString(SceneName scene);
-  // The feature that a scene belongs to, as the notice for a missing layout names it: "cups", "friends", ...
-  static std::string_view FeatureOf(SceneName scene);
-  // Whether the game has the scene's layout: a way into one that it lacks shows the not-built notice.
-  static bool IsBuilt(SceneName scene);
 
   void Initialize();
   // Deletes every scene from TOP on, then initialises.

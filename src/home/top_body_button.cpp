@@ -47,9 +47,7 @@ bool TopBodyButton::IsAnimationRunning() const {
 void TopBodyButton::UpdateLockStatus() {
   ShowLock(e_EventImages, e_EventLock, KeloUtility::IsLockedEventArea());
   // A layout without an arena button leaves out both.
-  if (!arena_images.empty() && arena_lock)
-    ShowLock(arena_images, arena_lock,
-             KeloUtility::IsLockedArena() && SceneChanger::IsBuilt(SceneChanger::SceneName::ARENA_LEAGUE));
+  if (!arena_images.empty() && arena_lock) ShowLock(arena_images, arena_lock, KeloUtility::IsLockedArena());
 }
 
 void TopBodyButton::ShowLock(const std::vector<Ref<platform::Graphic>>& images, const Ref<Node>& lock,

@@ -2,7 +2,6 @@
 
 #include "core/game_state_manager.h"
 #include "core/kelo_utility.h"
-#include "core/not_built.h"
 #include "core/other_user.h"
 #include "core/sound.h"
 #include "core/unlock_content_stage_manager.h"

@@ -10,7 +10,6 @@
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/kelo_utility.h"
-#include "core/not_built.h"
 #include "core/sound.h"
 #include "core/unlock_content_stage_manager.h"
 #include "core/utility.h"

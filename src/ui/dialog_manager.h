@@ -79,7 +79,6 @@ class DialogManager : public platform::Component {
   // Every opener of the game is declared here, once, and defined in its dialog's own .cpp, beside the dialog and its
   // kind's REGISTER_DIALOG_KIND. A nested type that an opener takes is declared beside its class as <Class><Name>
   // (`SkillBallDialogButtonType`), which the class names with `using`, so that this header can declare it.
-  // An opener whose dialog the game lacks is only declared: a caller calls NotBuilt instead.
 
   // Messages (base_dialog_openers.cpp). An empty `ok_name` is "OK", on the Yes button too.
   Ref<Node> CallAppliDialogBase(const std::string& message, ButtonType buttonType, const OptionalText& title,

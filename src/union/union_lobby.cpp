@@ -323,7 +323,7 @@ void UnionLobby::ClickButtonRental() {
 
 void UnionLobby::ClickButtonPlayer() {
   if (m_buttonInputFlag) return;
-  // The helpers' window is not built: its notice leaves the lobby as it was.
+  // The helpers' window opens over the lobby, which comes back when it closes.
   m_unionScene->ClickUnionRental();
 }
 

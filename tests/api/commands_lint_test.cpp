@@ -45,32 +45,16 @@ std::map<std::string, std::string> NamesAfter(const std::string& folder, const s
   return names;
 }
 
-// The commands whose requests belong to a feature that the game does not have yet (the README names it), by feature.
-// A feature that is built leaves this table, and its commands then need their handlers.
-const std::map<std::string, std::set<std::string>> kCommandsOfMissingFeatures = {
-    {"union box", {"SendGuildBoxes", "GetGuildBoxItems", "ReceiveGuildBoxItem", "GetGuildBoxHistories"}},
-};
-
 TEST(Commands, EveryCommandThatARequestSendsHasAHandlerInTheLocalServer) {
   const auto sent = NamesAfter("src", {"Message(Command::", "Message(Network::Command::", "Begin(Command::"});
   const auto handled = NamesAfter("server", {"API_HANDLER("});
   std::set<std::string> outside;
   for (const Network::Command command : Network::kOutsideServiceCommands) outside.insert(platform::EnumName(command));
 
-  const std::string readme = Read("README.md");
-  const std::string lacks = readme.substr(std::min(readme.find("## What it doesn't do"), readme.size()));
-  std::set<std::string> waiting;
   std::vector<std::string> faults;
-  for (const auto& [feature, commands] : kCommandsOfMissingFeatures) {
-    if (!platform::Contains(lacks, feature)) {
-      faults.push_back("the " + feature + " are built: their commands leave the table of missing features");
-      continue;
-    }
-    waiting.insert(commands.begin(), commands.end());
-  }
   for (const auto& [command, file] : sent) {
     if (!platform::EnumFromName<Network::Command>(command)) continue;
-    if (handled.contains(command) || outside.contains(command) || waiting.contains(command)) continue;
+    if (handled.contains(command) || outside.contains(command)) continue;
     faults.push_back(file + " sends " + command + ", which the local server has no handler for");
   }
   EXPECT_TRUE(faults.empty()) << platform::Join(faults, "\n");

@@ -272,24 +272,19 @@ TEST_F(Lint, ConstantsThatTheGameNamesExist) {
   }
 }
 
-// A feature that the game does not have yet is one of these, and the README says so.
-TEST_F(Lint, OnlyTheFeaturesThatTheReadmeNamesAreMissing) {
-  const std::set<std::string> missing = {"union"};
+// The game has every feature: what the README says it does not do is only what no desktop build can, each thing with
+// the stand-in that takes its place.
+TEST_F(Lint, TheReadmeNamesOnlyWhatADesktopBuildCannotDo) {
+  const std::vector<std::string> outside = {"phones", "real money", "social network", "adverts"};
   const std::string readme = platform::ReadFile(SourceFolder() / "README.md");
   const std::string lacks = readme.substr(std::min(readme.find("## What it doesn't do"), readme.size()));
-  for (const std::string& feature : missing) {
-    if (!platform::Contains(lacks, feature)) Report("README.md: does not say that there is no " + feature);
-  }
-  // And it says nothing else is missing: each entry of the section names some of these features.
   const std::string section = lacks.substr(0, std::min(lacks.find("\n## ", 1), lacks.size()));
   for (const std::string& entry : platform::Split(section, "\n- ")) {
-    if (!entry.starts_with("## ") &&
-        std::ranges::none_of(missing, [&](const std::string& feature) { return platform::Contains(entry, feature); }))
-      Report("README.md: names as missing what is not one of these features: " + entry);
-  }
-  for (const Literal& literal : LiteralsOfTheGame()) {
-    if (literal.before.ends_with("NotBuilt(") && !missing.contains(literal.text))
-      Report(literal.file + ": " + literal.text + " is not one of the missing features");
+    if (entry.starts_with("## ")) continue;
+    if (std::ranges::none_of(outside, [&](const std::string& thing) { return platform::Contains(entry, thing); }))
+      Report("README.md: names as missing what a desktop build can do: " + entry);
+    else if (!platform::Contains(entry, "stand-in") && !platform::Contains(entry, "desktop"))
+      Report("README.md: does not say what stands in for it: " + entry);
   }
 }
 

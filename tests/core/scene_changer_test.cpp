@@ -210,22 +210,17 @@ TEST_F(SceneChangerTest, ACutSceneDeletesItselfOnceWhenThePresentationIsLeft) {
   EXPECT_FALSE(changer->GetScene(FOUL));
 }
 
-// Every scene that ships without a layout belongs to a feature that the game does not have yet, and the notice
-// names that feature. The seven 3D demos have controllers but no play list names them.
+// Every scene has its layout. The seven 3D demos have controllers but no play list names them.
 using SceneLayoutsTest = GameTest;
 
-TEST_F(SceneLayoutsTest, OnlyMissingFeaturesLackTheirLayout) {
-  const std::set<std::string_view> missing_features = {"mini-games", "training", "cups", "arena", "union",
-                                                       "union cup",  "friends",  "chat", "shop",  "exchanges"};
-  std::vector<std::string> without_feature;
+TEST_F(SceneLayoutsTest, EveryScenesLayoutShips) {
+  std::vector<std::string> without_layout;
   for (int index = 0; index < SceneChanger::SCENE_NAME_MAX; ++index) {
     const auto scene = SceneName(index);
-    if (platform::Scenes::Exists(index) || (scene >= ADVERTISE01 && scene <= ADVERTISE07)) continue;
-    if (!missing_features.contains(SceneChanger::FeatureOf(scene)))
-      without_feature.push_back(SceneChanger::GetSceneString(scene));
+    if (!platform::Scenes::Exists(index) && (scene < ADVERTISE01 || scene > ADVERTISE07))
+      without_layout.push_back(SceneChanger::GetSceneString(scene));
   }
-  EXPECT_THAT(without_feature, testing::IsEmpty());
-  EXPECT_EQ(SceneChanger::FeatureOf(TOP), "Top");
+  EXPECT_THAT(without_layout, testing::IsEmpty());
 }
 
 }  // namespace

@@ -363,4 +363,68 @@ TEST_F(UnionServerTest, TheLimitsHoldUnderRepeatedRequests) {
   EXPECT_EQ(StatusOf(Command::AcceptGuildJoinProposals, With("elm")), StatusCode::SUCCESS);
 }
 
+// What a member leaves in the union box leaves the club, waits under its filter and goes to the first member who
+// takes it, once; the histories name who left and who took it.
+TEST_F(UnionServerTest, TheUnionBoxPassesWhatAMemberLeavesToOneMember) {
+  EXPECT_EQ(StatusOf(Command::GetGuildBoxItems), StatusCode::GUILD_NOT_BELONG);
+  FoundWithMembers();
+  server.Control("item-count newest 22 3");
+  const int coaches = platform::ParseInt(server.Control("item 22"));
+  // An item that may not change hands, more than is held, and an unknown kind are refused and leave nothing behind.
+  EXPECT_EQ(StatusOf(Command::SendGuildBoxes, R"({"send_type": 2, "send_id": 1, "cnt": 1})"),
+            StatusCode::CANNOT_TRADE_ITEM);
+  EXPECT_EQ(StatusOf(Command::SendGuildBoxes, R"({"send_type": 2, "send_id": 22, "cnt": 9999})"),
+            StatusCode::NOT_ENOUGH_ITEM_COUNT);
+  EXPECT_EQ(StatusOf(Command::SendGuildBoxes, R"({"send_type": 7, "send_id": 22})"),
+            StatusCode::INVALID_REQUEST_PARAMETER);
+  ASSERT_EQ(StatusOf(Command::SendGuildBoxes, R"({"send_type": 2, "send_id": 22, "cnt": 2})"), StatusCode::SUCCESS);
+  EXPECT_EQ(platform::ParseInt(server.Control("item 22")), coaches - 2);
+
+  // The last footballer signed is on no deck: he leaves the club with his level.
+  const Json squad = Post(Command::GetTrade)["user_footballers"];
+  const Json last = squad.At(squad.items().size() - 1);
+  const Json sent =
+      Post(Command::SendGuildBoxes, R"({"send_type": 1, "send_id": )" + std::to_string(last["id"].AsInt64()) + "}");
+  ASSERT_EQ(sent["result_code"].AsInt(), 0);
+  for (const Json& left : sent["user_footballers"].items()) EXPECT_NE(left["id"].AsInt64(), last["id"].AsInt64());
+
+  const Json box = Post(Command::GetGuildBoxItems, R"({"filter_type": 1})");
+  ASSERT_EQ(box["items"].items().size(), 2u);
+  EXPECT_EQ(box["total_count"].AsInt(), 2);
+  EXPECT_EQ(box["processing_guild_box_count"].AsInt(), 2);
+  const Json footballer = box["items"].At(0);
+  EXPECT_EQ(footballer["target_value"].AsInt(), last["footballer_id"].AsInt());
+  EXPECT_EQ(footballer["cnt"].AsInt(), last["level"].AsInt());
+  EXPECT_EQ(footballer["send_club_name"].AsString(), Post(Command::GetGuild)["guild"]["master_club_name"].AsString());
+  EXPECT_FALSE(footballer["name"].AsString().empty());
+  const Json items = Post(Command::GetGuildBoxItems, R"({"filter_type": 2})")["items"];
+  ASSERT_EQ(items.items().size(), 1u);
+  EXPECT_EQ(items.At(0)["name"].AsString(), "Silver Coach");
+  EXPECT_EQ(Post(Command::GetGuildBoxItems, R"({"filter_type": 4, "limit": 1, "offset": 1})")["items"].items().size(),
+            0u);
+
+  // Harwick takes the coaches; they are gone for the player, and an outsider cannot reach the box at all.
+  const std::string coach_entry = std::to_string(items.At(0)["id"].AsInt());
+  const int harwick_coaches = platform::ParseInt(server.Control("item-count harwick 22"));
+  EXPECT_EQ(As("harwick", "ReceiveGuildBoxItem id=" + coach_entry), 0);
+  EXPECT_EQ(platform::ParseInt(server.Control("item-count harwick 22")), harwick_coaches + 2);
+  EXPECT_EQ(StatusOf(Command::ReceiveGuildBoxItem, "{\"id\": " + coach_entry + "}"),
+            StatusCode::GUILD_BOX_ITEM_NOTFOUND);
+  EXPECT_EQ(As("rosenfeld", "ReceiveGuildBoxItem id=" + std::to_string(footballer["id"].AsInt())),
+            Code(StatusCode::GUILD_NOT_BELONG));
+  const Json taken = Post(Command::ReceiveGuildBoxItem, "{\"id\": " + std::to_string(footballer["id"].AsInt()) + "}");
+  ASSERT_EQ(taken["result_code"].AsInt(), 0);
+  EXPECT_TRUE(taken.Has("user_teams"));
+  EXPECT_EQ(Post(Command::GetGuildBoxItems)["total_count"].AsInt(), 0);
+
+  const Json received = Post(Command::GetGuildBoxHistories, R"({"page": 1, "type": 1})");
+  EXPECT_EQ(received["now_page"].AsInt(), 1);
+  EXPECT_EQ(received["max_page"].AsInt(), 1);
+  ASSERT_EQ(received["guild_box_receive_histories"].items().size(), 2u);
+  EXPECT_EQ(received["guild_box_receive_histories"].At(1)["receive_user_id"].AsInt(), Rival("harwick"));
+  EXPECT_TRUE(received["guild_box_send_histories"].items().empty());
+  EXPECT_EQ(Post(Command::GetGuildBoxHistories, R"({"page": 5, "type": 2})")["guild_box_send_histories"].items().size(),
+            2u);
+}
+
 }  // namespace

@@ -6,7 +6,6 @@
 #include "chat/chat_window.h"
 #include "core/game_state_manager.h"
 #include "core/kelo_utility.h"
-#include "core/not_built.h"
 #include "core/scene_changer.h"
 #include "core/unlock_content_stage_manager.h"
 #include "home/help/help_window_manager.h"
@@ -112,13 +111,6 @@ bool IsReachedFromMenu(SceneName scene) {
 void MenuCommon::OnButtonClickGame(int index) {
   Sound::PlayDecideSE();
   KeloFlurryManager::FlurryLogEventGameSubMenu(index);
-  // What the game lacks says so, locked or not, and never at what club level it would open.
-  const SceneName destination = index == SUBMENU_GAME_PANELS::ARENA   ? SceneName::ARENA_LEAGUE
-                                : index == SUBMENU_GAME_PANELS::CUP   ? SceneName::CUP
-                                : index == SUBMENU_GAME_PANELS::UNION ? SceneName::UNION
-                                                                      : SceneName::INVALID;
-  if (destination != SceneName::INVALID && !SceneChanger::IsBuilt(destination))
-    return NotBuilt(SceneChanger::FeatureOf(destination), kShowNotice);
   if (ShowLockMessage(m_BadgeInfo.m_Game.UseLockMessage(index))) return;
   switch (index) {
     case SUBMENU_GAME_PANELS::CAREER:
@@ -140,8 +132,6 @@ void MenuCommon::OnButtonClickGame(int index) {
 void MenuCommon::OnButtonClickTraining(int index) {
   Sound::PlayDecideSE();
   KeloFlurryManager::FlurryLogEventTrainingSubMenu(index);
-  if (index == SUBMENU_TRAINING_PANELS::ABROAD && !SceneChanger::IsBuilt(SceneName::STUDY_ABROAD))
-    return NotBuilt(SceneChanger::FeatureOf(SceneName::STUDY_ABROAD), kShowNotice);
   if (ShowLockMessage(m_BadgeInfo.m_Training.UseLockMessage(index))) return;
   switch (index) {
     case SUBMENU_TRAINING_PANELS::DAILY:
@@ -239,7 +229,7 @@ void MenuCommon::OnButtonClickTrade() {
 void MenuCommon::OnButtonClickUnion() {
   Sound::PlayDecideSE();
   KeloFlurryManager::FlurryLogEventUnion();
-  if (!KeloUtility::IsLockedUnion() || !SceneChanger::IsBuilt(SceneName::UNION)) return SceneChange(SceneName::UNION);
+  if (!KeloUtility::IsLockedUnion()) return SceneChange(SceneName::UNION);
   ShowLockMessage(UnlockContentStageManager::GetUnlockConditionText(UnlockContentStageManager::UnlockStage::STAGE_5));
 }
 

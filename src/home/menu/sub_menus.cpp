@@ -69,9 +69,9 @@ void GameSubMenu::UpdateBadgeInfo() {
 void GameSubMenu::UpdateLockInfo() {
   FooterSubMenu::UpdateLockInfo();
   // A lock would promise, at a club level, what the game does not have: such an entry shows the not-built notice.
-  SetLocked(Game::ARENA, KeloUtility::IsLockedArena() && SceneChanger::IsBuilt(SceneName::ARENA_LEAGUE));
-  SetLocked(Game::CUP, KeloUtility::IsLockedCup() && SceneChanger::IsBuilt(SceneName::CUP));
-  SetLocked(Game::UNION, KeloUtility::IsLockedUnion() && SceneChanger::IsBuilt(SceneName::UNION));
+  SetLocked(Game::ARENA, KeloUtility::IsLockedArena());
+  SetLocked(Game::CUP, KeloUtility::IsLockedCup());
+  SetLocked(Game::UNION, KeloUtility::IsLockedUnion());
 
   // After the tutorial's first draw, the career is the only way on.
   const auto& user = GameStateManager::mUserData.mValue();
@@ -86,7 +86,7 @@ void TrainingSubMenu::OnClickSubMenu(int index) { MenuCommon::Instance()->OnButt
 
 void TrainingSubMenu::UpdateLockInfo() {
   FooterSubMenu::UpdateLockInfo();
-  SetLocked(Training::ABROAD, KeloUtility::IsLockedAbroad() && SceneChanger::IsBuilt(SceneName::STUDY_ABROAD));
+  SetLocked(Training::ABROAD, KeloUtility::IsLockedAbroad());
 }
 
 void TrainingSubMenu::UpdateBadgeInfo() {
