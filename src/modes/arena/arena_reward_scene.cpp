@@ -219,27 +219,13 @@ void ArenaRewardScene::SetLastRankRanking123(int rank) {
 }
 
 void ArenaRewardScene::UpdateLastRank() {
-  switch (m_lastRankState) {
-    case LAST_RANK_STATE::START: {
-      if (Fader::Instance()->IsFade()) return;
-      m_lastRankState = LAST_RANK_STATE::SLIDE_IN;
-      e_lastResultAnimObj.SlideIn(LAST_RANK_IN_ANIM_NAME);
-      const int rank = Rank();
-      if (rank >= 1 && rank <= 3) StartTask(PlayKamifubuki(rank));
-      RankResultBoard::PlayArrival();
-      break;
-    }
-    case LAST_RANK_STATE::SLIDE_IN:
-      if (e_lastResultAnimObj.SlideInEnded()) m_lastRankState = LAST_RANK_STATE::WAIT;
-      break;
-    case LAST_RANK_STATE::WAIT:
-    case LAST_RANK_STATE::COMMENT:
-    case LAST_RANK_STATE::GET:
-      BackButtonManager::Instance()->BackButtonProc(Board(), Bind([this] { ClickLastResultButton(); }));
-      break;
-    case LAST_RANK_STATE::MAX:
-      break;
-  }
+  RankResultBoard::UpdateLastRank(
+      m_lastRankState, e_lastResultAnimObj, LAST_RANK_IN_ANIM_NAME,
+      [this] {
+        const int rank = Rank();
+        if (rank >= 1 && rank <= 3) StartTask(PlayKamifubuki(rank));
+      },
+      Bind([this] { ClickLastResultButton(); }));
 }
 
 platform::Task ArenaRewardScene::PlayKamifubuki(int rank) {

@@ -18,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/animation_controler.h"
+#include "ui/fader.h"
 
 namespace RankResultBoard {
 
@@ -67,6 +68,12 @@ void LastResultAnimObj::SlideIn(const char* state) const {
 }
 
 bool LastResultAnimObj::SlideInEnded() const { return !animCtrl || animCtrl->m_IsFinish; }
+
+bool IsFading() { return Fader::Instance()->IsFade(); }
+
+void PassBackKey(const Ref<Node>& owner, const std::function<void()>& tap) {
+  BackButtonManager::Instance()->BackButtonProc(owner, tap);
+}
 
 void PlayArrival() {
   Sound::Play(Sound::JINGLE::ID_002);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,37 @@ struct LastResultAnimObj {
 
 // The sounds of a board that comes in: its jingle, then its music.
 void PlayArrival();
+
+bool IsFading();
+// The back key of this frame, for `owner`, runs `tap`.
+void PassBackKey(const Ref<Node>& owner, const std::function<void()>& tap);
+
+// A board's frame, by its step (an enum with START, SLIDE_IN, WAIT, COMMENT and GET). Once the fade has ended it
+// slides in with `state`, runs `arrive` (the podium's confetti) and plays its sounds; it waits once the slide-in has
+// ended; while it waits, speaks or presents, the back key taps it.
+template <class Step>
+void UpdateLastRank(Step& step, const LastResultAnimObj& board, const char* state, const std::function<void()>& arrive,
+                    const std::function<void()>& tap) {
+  switch (step) {
+    case Step::START:
+      if (IsFading()) return;
+      step = Step::SLIDE_IN;
+      board.SlideIn(state);
+      arrive();
+      PlayArrival();
+      break;
+    case Step::SLIDE_IN:
+      if (board.SlideInEnded()) step = Step::WAIT;
+      break;
+    case Step::WAIT:
+    case Step::COMMENT:
+    case Step::GET:
+      PassBackKey(board.obj, tap);
+      break;
+    default:
+      break;
+  }
+}
 
 // Under `rank`: the effects "Effect0", "Effect1", "SlideEffect" and "SlideEffect2", and the picture of place 1 to 3
 // from `bundle` ("PhaseResultRank0" for the first) on "ImageRank", "ScaleEffect0" and "ScaleEffect1". Without the

@@ -234,26 +234,12 @@ void UnionCupReward::SetLastRankRanking123(int rank) {
 }
 
 void UnionCupReward::UpdateLastRank() {
-  switch (m_lastRankState) {
-    case LAST_RANK_STATE::START: {
-      if (Fader::Instance()->IsFade()) return;
-      m_lastRankState = LAST_RANK_STATE::SLIDE_IN;
-      e_lastResultAnimObj.SlideIn(LAST_RANK_IN_ANIM_NAME);
-      if (Ranking() <= 3) StartTask(PlayKamifubuki(Ranking()));
-      RankResultBoard::PlayArrival();
-      break;
-    }
-    case LAST_RANK_STATE::SLIDE_IN:
-      if (e_lastResultAnimObj.SlideInEnded()) m_lastRankState = LAST_RANK_STATE::WAIT;
-      break;
-    case LAST_RANK_STATE::WAIT:
-    case LAST_RANK_STATE::COMMENT:
-    case LAST_RANK_STATE::GET:
-      BackButtonManager::Instance()->BackButtonProc(Board(), Bind([this] { ClickLastResultButton(); }));
-      break;
-    case LAST_RANK_STATE::MAX:
-      break;
-  }
+  RankResultBoard::UpdateLastRank(
+      m_lastRankState, e_lastResultAnimObj, LAST_RANK_IN_ANIM_NAME,
+      [this] {
+        if (Ranking() <= 3) StartTask(PlayKamifubuki(Ranking()));
+      },
+      Bind([this] { ClickLastResultButton(); }));
 }
 
 platform::Task UnionCupReward::PlayKamifubuki(int ranking) {
