@@ -94,6 +94,25 @@ TEST_F(TeamTest, ADecksPowerIsTheSumOfItsBuiltTeam) {
   Build()->SumTheTotal();
 }
 
+// The others share the captain's bonus at "CAPTAINCY_FACTOR_FOR_OTHERS", 0.5 in the sample tables.
+TEST_F(TeamTest, TheCaptainsBonusIsSharedByTheOthersAtTheirFactor) {
+  for (const int captain : {5, kKeeper}) {
+    deck_->role_captain_num = captain;
+    const Ref<Team> team = Build();
+    team->SumTheTotal();
+    const Ref<Player> chosen = team->GetRolePlayerData(Team::TeamRole::Captain);
+    ASSERT_TRUE(chosen);
+    const int own = chosen->CalcCaptaincyBonusForCaptain();
+    ASSERT_GT(own, 1) << captain;
+    for (const Ref<Player>& player : team->PlayersOnThePitch())
+      EXPECT_EQ(player->mCaptaincyBonus, player == chosen ? own : own / 2) << captain;
+  }
+  deck_->role_captain_num = 0;
+  const Ref<Team> team = Build();
+  team->SumTheTotal();
+  for (const Ref<Player>& player : team->PlayersOnThePitch()) EXPECT_EQ(player->mCaptaincyBonus, 0);
+}
+
 TEST_F(TeamTest, PassiveSkillsNeedTheirConditionAndDoNotPileUp) {
   squad_.at(9)->passive_skill_id = 11;   // +4 for forwards in formation 1.
   squad_.at(10)->passive_skill_id = 42;  // +24 for himself, off the bench when behind.
