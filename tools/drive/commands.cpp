@@ -316,12 +316,21 @@ void Commands::Damage(Arguments& arguments) {
 }
 
 // The phone's store: "store promo PRODUCT" holds a purchase of it as a redeemed promo code does, "store fail-consume"
-// makes its next consumption fail, and "store held N" checks how many purchases it keeps unconsumed.
+// makes its next consumption fail, "store silence purchase" and "store silence consume" leave the next purchase or
+// consumption unanswered, as when the game is closed in its middle (a purchase is paid and held, a consumption is not
+// made), and "store held N" checks how many purchases it keeps unconsumed.
 void Commands::Store(Arguments& arguments) {
   const std::string what = arguments.Text();
   if (what == "promo") return platform::Store::GrantPromo(arguments.Text());
   if (what == "fail-consume") return platform::StandIn::Script("store.consume", platform::StandIn::Outcome::Error);
-  if (what != "held") throw DriverError("store takes promo, fail-consume or held, not " + what);
+  if (what == "silence") {
+    const std::string operation = arguments.Text();
+    if (operation != "purchase" && operation != "consume") {
+      throw DriverError("store silence takes purchase or consume, not " + operation);
+    }
+    return platform::StandIn::Script("store." + operation, platform::StandIn::Outcome::Silence);
+  }
+  if (what != "held") throw DriverError("store takes promo, fail-consume, silence or held, not " + what);
   const std::string expected = arguments.Text();
   const std::string held = std::to_string(platform::Store::Held().size());
   if (held != expected) throw DriverError("the store holds " + held + " purchases, not " + expected);
