@@ -23,15 +23,19 @@ enum class Kind { Status, Delay, Hold, LoseReply, ExpireSession, Maintenance };
 
 // PATH "each" stands for the first request of every command from then on, so that one journey can force a fault on
 // every command of a road; a resend of that command goes through. PATH "every" stands for every request from then
-// on, each command as often as the road sends it, while the resends of one request go through.
+// on, each command as often as the road sends it, while the resends of one request go through. It spares the badge
+// request, which the game never sends again: it asks anew at the home screen's next entry.
 constexpr std::string_view kEachCommand = "each";
 constexpr std::string_view kEveryRequest = "every";
+constexpr std::string_view kNeverResent = "get_badge";
 
 struct Pending {
   // PATH is a command's path, "*" for any command, "each", "every", or a part of a file's path.
   bool Matches(const std::string& request_path, bool is_api, const std::string& token) const {
     if (path == kEachCommand) return is_api && !commands_hit.contains(request_path);
-    if (path == kEveryRequest) return is_api && !token.empty() && !tokens_hit.contains(token);
+    if (path == kEveryRequest) {
+      return is_api && !token.empty() && !tokens_hit.contains(token) && request_path != kNeverResent;
+    }
     return is_api ? path == "*" || path == request_path : platform::Contains(request_path, path);
   }
 
@@ -44,6 +48,9 @@ struct Pending {
 };
 
 std::vector<Pending> pending;
+// Requests refused by a "status" whose refusal was lost on its way back: their resend is refused alike, as the server
+// would refuse it again.
+std::map<std::string, int> lost_refusals;
 std::map<std::string, int> requests_seen;
 // Delays taken by a request whose reply has not gone out yet.
 std::atomic<int> delays_in_flight = 0;
@@ -141,6 +148,7 @@ CONTROL("maintenance-at", "MINUTES | off") {
 CONTROL("clear-faults", "") {
   EndHolds();
   pending.clear();
+  lost_refusals.clear();
   maintenance_on = false;
   planned_maintenance.reset();
 }
@@ -197,6 +205,10 @@ Faults Faults::Take(const std::string& path, bool is_api, const std::string& tok
   if (is_api && ++requests_seen[path] == 1) commands_in_order.push_back(path);
   if (!is_api) ++requests_seen[path];
   Faults faults;
+  if (const auto lost = lost_refusals.find(token); !token.empty() && lost != lost_refusals.end()) {
+    faults.status = lost->second;
+    lost_refusals.erase(lost);
+  }
   for (Pending& fault : pending) {
     if (fault.times <= 0 || !fault.Matches(path, is_api, token)) continue;
     if (fault.kind == Kind::Status && faults.status) continue;
@@ -210,6 +222,7 @@ Faults Faults::Take(const std::string& path, bool is_api, const std::string& tok
     if (fault.kind == Kind::ExpireSession) faults.expire_session = true;
     if (fault.kind == Kind::Maintenance) faults.maintenance = true;
   }
+  if (faults.status && faults.lose_reply && !token.empty()) lost_refusals[token] = *faults.status;
   if (faults.delay_seconds > 0) ++delays_in_flight;
   return faults;
 }

@@ -171,6 +171,14 @@ TEST_F(WireTest, AFaultOnEveryRequestSparesItsResends) {
     WaitForTransport();
     EXPECT_EQ(server.Control("count get_application_status"), count);
   }
+  // A refusal whose reply is lost is given to the resend too, as the server would refuse it again.
+  server.Control("clear-faults");
+  server.Control("lose-reply every");
+  server.Control("status 27 get_application_status");
+  const auto refused = Call<MessageGetApplicationStatus>(TakeResult);
+  WaitForTransport();
+  EXPECT_EQ(refused->mStatusCode, StatusCode::NOT_ENOUGH_GAME_POINT);
+  EXPECT_EQ(server.Control("count get_application_status"), "9");
 }
 
 }  // namespace
