@@ -223,6 +223,25 @@ TEST_F(Duels, ACounterIsBoostedByTheAttackersFormation) {
   }
 }
 
+TEST_F(Duels, TheBestRankedSkillIsTriedFirstAndItsSequenceBreaksATie) {
+  const struct {
+    std::string emitters;
+    int seq1, seq2, fired;
+  } cases[] = {
+      {"1,1,1,0,5,0 2,2,1,0,5,0", 1, 5, 2},
+      {"1,1,1,0,5,0 2,2,1,0,5,0", 5, 1, 1},
+      {"1,1,1,0,5,0 2,2,1,0,5,0 3,3,1,0,6,0", 5, 1, 3},
+      {"1,1,1,0,5,0 2,2,1,0,5,0 3,3,1,0,1,1", 5, 1, 3},
+  };
+  for (const auto& [emitters, seq1, seq2, fired] : cases) {
+    SetEmitters(emitters);
+    SetTable<SkillLogicIdDataManager>(fmt::format("id,seq\n1,{}\n2,{}\n3,0", seq1, seq2));
+    const auto& skill = Attack(0).m_SkillEmitData[1];
+    ASSERT_TRUE(skill) << emitters;
+    EXPECT_EQ(skill->skill_logic_id, fired) << emitters << " with " << seq1 << ", " << seq2;
+  }
+}
+
 TEST_F(Duels, ATeamMateWhoseSkillFiresTakesTheRole) {
   SetEmitters("1,1,1,2,5,0,1", ",group2_CB");
   for (const auto& player : users().Players()) player->SetSkill(201, 0, 0, 0, 0);
