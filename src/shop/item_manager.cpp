@@ -46,11 +46,12 @@ bool AdvertOffered(const ItemData& item) {
   return item.category == ItemCategoryId::FOR_MATCH && ads && ads->IsActive(AD_TYPE::STAMINA);
 }
 
-// The advert may have gone between the question and the answer; the service would then never call back.
+// The advert may have gone between the question and the answer, and it may fail to play or to be reported; each of
+// these ends the operation, so that the match start or the raid that waits for it goes on.
 void ShowStaminaAdvert(const std::function<void(bool)>& end) {
   const auto ads = RewardedAdsManager::mInstance();
   if (!ads || !ads->IsActive(AD_TYPE::STAMINA)) return end(false);
-  ads->ShowAd(AD_TYPE::STAMINA, [end] { end(true); });
+  ads->ShowAd(AD_TYPE::STAMINA, [end] { end(true); }, [end] { end(false); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/user_data.h"
 #include "masterdata/tables/club_tables.h"
 #include "platform/base/date_time.h"
+#include "platform/device/stand_in.h"
 #include "platform/scene/world.h"
 #include "shop/item_base_scene.h"
 #include "shop/item_manager.h"
@@ -143,6 +144,21 @@ TEST_F(ItemManagerTest, AnOperationThatCannotGoOnEndsWithFalse) {
   WaitForTransport();
   ItemManager::GetInstance()->UseSelectDialog(std::make_shared<ItemStack>(9999, 2, 1));
   EXPECT_EQ(ends, (std::vector<bool>{false, false})) << "a stack without an item row";
+}
+
+// An advert chosen in the use question that fails to play ends the operation too.
+TEST_F(ItemManagerTest, AFailedAdvertEndsTheOperationWithFalse) {
+  platform::StandIn::Reset();
+  PreparedReplies replies;
+  replies.Add(R"({"items": [{"item_id": 11, "category": 2, "cnt": 3}]})");
+  ItemManager::ItemUseCategory(ItemCategoryId::FOR_MATCH, Record());
+  WaitForTransport();
+  platform::StandIn::Script("adverts.show", platform::StandIn::Outcome::Error);
+  Answer(Result::Ad);
+  WaitForTransport();
+  Step(2);
+  EXPECT_EQ(ends, std::vector<bool>{false});
+  EXPECT_EQ(replies.sent.size(), 1u) << "nothing is reported for an advert that did not play";
 }
 
 TEST_F(ItemManagerTest, AStackWithoutARowIsNeverOfferedAndARepeatedIdKeepsItsLastCount) {
