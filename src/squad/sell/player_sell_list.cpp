@@ -316,6 +316,13 @@ void PlayerSellListScene::init() {
   m_state = State::IN;
 }
 
+// Left by another way than its own return, through the club's information say, the kept list gives up the back key: on
+// its way in again it takes it back above the screen's, which would keep it from the list otherwise.
+void PlayerSellListScene::exit() {
+  if (BackButtonManager::Instance()->mIsAddBackButton) BackButtonManager::Instance()->DeleteList(ePlayerList->node());
+  SceneBaseInMenuCommon::exit();
+}
+
 void PlayerSellListScene::OnStep() {
   if (m_state == State::IN) {
     ePlayerList->Init();

@@ -128,6 +128,7 @@ class PlayerSellListScene : public SceneBaseInMenuCommon {
   void OnWake() override { RegisterScene(SceneName::PLAYER_SELL_LIST); }
   void OnQuit() override { node()->Destroy(); }
   void init() override;
+  void exit() override;
   void OnStep() override;
 
   Ref<PlayerSellList> ePlayerList;
