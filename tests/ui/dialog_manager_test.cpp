@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "api/cup_records.h"
 #include "api/status_code.h"
 #include "api/week_total_point_award.h"
@@ -16,6 +19,7 @@
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
 #include "tools/harness/driver.h"
+#include "ui/controls/label_toggle.h"
 #include "ui/dialogs/award_dialog.h"
 #include "ui/dialogs/award_image.h"
 #include "ui/dialogs/num_select_window.h"
@@ -250,6 +254,30 @@ TEST_F(Dialogs, SpareNumberCellsStayHidden) {
   driver.Step(3);
   EXPECT_TRUE(driver.Shows(Target::Text("12")));
   EXPECT_FALSE(driver.Shows(Target::Text("13")));
+}
+
+// Eight cells for four rows: wherever the list stands, every row in sight shows its own number in its own place.
+TEST_F(Dialogs, NumberRowsStayInOrderWhileTheListScrolls) {
+  const auto canvas =
+      platform::BuildTemplate(R"(<canvas><include src="Common/Window/NumSelectWindow"/></canvas>)", "t.xml");
+  const Ref<Node> window = canvas->Clone();
+  ASSERT_TRUE(window->GetInChildren<NumSelectWindow>()->init(1900, 2026, 1990));
+  driver.Step(3);
+  const Ref<Node> content = window->Find("NumSelectWindow/Viewport/Content");
+  const auto cells = window->GetAllInChildren<LabelToggle>();
+  const float pitch = cells.at(0)->node()->size().y + 8;
+  for (const float top : {0.f, 1.5f * pitch, 37 * pitch, 36 * pitch, 90.25f * pitch, 123 * pitch, 2 * pitch}) {
+    content->SetAnchoredPosition({0, top});
+    driver.Step(2);
+    const int first = static_cast<int>(top / pitch);
+    for (int row = first; row < first + 4; ++row) {
+      const bool shown = std::ranges::any_of(cells, [&](const Ref<LabelToggle>& cell) {
+        return cell->node()->active() && cell->view->text() == std::to_string(1900 + row) &&
+               std::abs(cell->node()->anchored_position().y + static_cast<float>(row) * pitch) < 0.5f;
+      });
+      EXPECT_TRUE(shown) << "row " << row << " with the list at " << top / pitch;
+    }
+  }
 }
 
 TEST(AwardFromJson, TakesTheFirstAwardOrNone) {
