@@ -58,6 +58,41 @@ TEST(LoginBonusRecords, OneBadEntryDropsItsWholeBlock) {
   EXPECT_FALSE(continues);
 }
 
+// The five-day block: a null list or value reads as empty or 0, a missing key drops the block, and the first play of
+// the day is told by the block's presence alone.
+TEST(LoginBonusRecords, TheFiveDayBlockNeedsEachKeyButTakesNulls) {
+  const std::string item(kItem);
+  const struct {
+    std::string block;
+    bool kept;
+    size_t days;
+    int first_day;
+  } cases[] = {
+      {R"({"login_bonus_five_days":[{"login_day":1,"login_bonus_items":[)" + item + R"(]}],"get_login_bonus_day":1})",
+       true, 1, 1},
+      {R"({"login_bonus_five_days":null,"get_login_bonus_day":2})", true, 0, 0},
+      {R"({"login_bonus_five_days":[{"login_day":null,"login_bonus_items":null}],"get_login_bonus_day":1})", true, 1,
+       0},
+      {R"({"login_bonus_five_days":[]})", false, 0, 0},
+      {R"({"login_bonus_five_days":[{"login_bonus_items":[]}],"get_login_bonus_day":1})", false, 0, 0},
+      {R"({"login_bonus_five_days":[{"login_day":1}],"get_login_bonus_day":1})", false, 0, 0},
+      {R"({"login_bonus_five_days":[3],"get_login_bonus_day":1})", false, 0, 0},
+  };
+  for (const auto& [block, kept, days, first_day] : cases) {
+    const Json reply = Reply(R"({"login_bonuses":)" + block + "}");
+    EXPECT_TRUE(LoginBonuses::GetTodayFirstPlay(reply)) << block;
+    const auto record = LoginBonuses::GetJsonLoginBonuses(reply);
+    ASSERT_EQ(record != nullptr, kept) << block;
+    if (!record) continue;
+    ASSERT_EQ(record->login_bonus_five_days.size(), days) << block;
+    if (days > 0) EXPECT_EQ(record->login_bonus_five_days[0].login_day, first_day) << block;
+  }
+  for (const char* text : {"{}", R"({"login_bonuses":null})"}) {
+    EXPECT_FALSE(LoginBonuses::GetTodayFirstPlay(Reply(text))) << text;
+    EXPECT_FALSE(LoginBonuses::GetJsonLoginBonuses(Reply(text))) << text;
+  }
+}
+
 TEST(LoginBonusRecords, ASpecialKeepsItsDaysAndBreaksItsDescription) {
   const auto specials = LoginSpecials::GetJsonLoginSpecials(
       Reply(R"({"login_specials":[)" + Special(std::string("[[") + std::string(kItem) + "],[]]") + "]}"));
