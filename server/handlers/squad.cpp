@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "core/game_common_manager.h"
 #include "masterdata/tables/club_tables.h"
@@ -181,12 +182,17 @@ int ItemIdOf(ItemCategoryId category) {
   return item->id;
 }
 
-// A line names a master footballer, not a copy: one copy that may be sold goes, the oldest first.
+// A line names a master footballer, not a copy. Of the copies that may be sold the least grown goes, and of equals the
+// newest: a duplicate just scouted is released, never the copy that the club has trained.
 std::vector<AwardItem> SellFootballer(Club& club, int footballer_id) {
   std::optional<OwnedFootballerData> chosen;
+  const auto growth = [](const OwnedFootballerData& footballer) {
+    return std::tuple(footballer.limit_break, footballer.level, footballer.experience, -footballer.id);
+  };
   for (const Place place : {Place::Squad, Place::ClubHouse}) {
     for (const OwnedFootballerData& footballer : club.Footballers(place)) {
-      if (!chosen && footballer.footballer_id == footballer_id && IsSellable(club, footballer)) chosen = footballer;
+      if (footballer.footballer_id != footballer_id || !IsSellable(club, footballer)) continue;
+      if (!chosen || growth(footballer) < growth(*chosen)) chosen = footballer;
     }
   }
   Require(chosen.has_value(), StatusCode::ITEM_CANNOT_SELL);

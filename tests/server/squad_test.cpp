@@ -203,6 +203,20 @@ TEST_F(SquadServerTest, SellingRemovesOneCopyAndCreditsMoneyAndMedals) {
   EXPECT_EQ(StatusOf(Command::SellItem, R"({"sell_items": "not json"})"), INVALID_REQUEST_PARAMETER);
 }
 
+// A sale names only the master footballer: of two copies the fresh one goes and the trained one stays.
+TEST_F(SquadServerTest, SellingADuplicateKeepsTheTrainedCopy) {
+  const auto free = Free();
+  const auto trained = std::ranges::find_if(
+      free, [](const Footballer& f) { return f->pcData->other_can_sell == 1 && f->level > 1 && !f->IsTrade(); });
+  ASSERT_NE(trained, free.end());
+  const Footballer kept = *trained;
+  const int64_t fresh = std::stoll(server.Control(fmt::format("sign newest {} 1", kept->footballer_id)));
+  const auto sale = Call<MessageSellItem>(TakeResult, std::vector{SellItem{2, kept->footballer_id, 1}});
+  ASSERT_TRUE(sale->mIsSuccess) << platform::EnumName(sale->mStatusCode);
+  EXPECT_TRUE(std::ranges::any_of(sale->mUserFootballers, [&](const Footballer& f) { return f->id == kept->id; }));
+  EXPECT_FALSE(std::ranges::any_of(sale->mUserFootballers, [&](const Footballer& f) { return f->id == fresh; }));
+}
+
 TEST_F(SquadServerTest, AFootballersNameNumberAndProtectionAreSavedAndAbsentKeysKeepTheirValues) {
   const auto free = Free();
   const auto renamable = std::ranges::find_if(free, [](const Footballer& f) { return f->pcData->other_can_rename; });
