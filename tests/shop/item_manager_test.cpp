@@ -56,6 +56,8 @@ TEST_F(ItemManagerTest, AMatchItemIsOfferedUsedAndReportedOnce) {
   ItemManager::ItemUseCategory(ItemCategoryId::FOR_MATCH, Record());
   WaitForTransport();
   EXPECT_EQ(replies.sent.back().body["category"].AsInt(), 2);
+  Step(2);
+  EXPECT_EQ(DialogText(), "Not enough Match Points. Use Energy Drink?\n(You have 3.)") << "the drink and how many";
   replies.Add("{}");
   Answer(Result::Yes);
   WaitForTransport();
