@@ -194,6 +194,9 @@ TEST_F(ArenaScreensTest, TheRankingSwitchesItsTablesAndSaysWhyOneIsEmpty) {
   EXPECT_EQ(Visible<Scene>("List"), 3);
   EXPECT_TRUE(driver.Shows(Target::Text("+3")));
   EXPECT_TRUE(driver.Shows(Target::Text("-1")));
+  // The top list and its tab tell how many clubs it holds.
+  EXPECT_TRUE(driver.Shows(Target::Text("Top 50 clubs")));
+  EXPECT_TRUE(driver.Shows(Target::Text("Top 50")));
   driver.Shot("build/shots/arena_ranking.png");
 
   driver.Tap(Target::Path("ListRival"));
