@@ -15,6 +15,7 @@
 #include "model/team_manager.h"
 #include "platform/scene/animator.h"
 #include "platform/ui/text.h"
+#include "title/formation_tutorial.h"
 #include "ui/controls/lock_base.h"
 #include "ui/dialog_manager.h"
 
@@ -197,7 +198,8 @@ void DeckSwitchBtn::OnClickInitDeck() {
 void DeckSwitchSwipe::OnBeginDrag(const platform::PointerEvent& event) { m_pushPos = event.position; }
 
 void DeckSwitchSwipe::OnEndDrag(const platform::PointerEvent& event) {
-  if (!eDeckController) return;
+  // The lesson of the first match keeps its deck.
+  if (!eDeckController || FormationTutorial::IsTutorialMatch()) return;
   const float dx = event.position.x - m_pushPos.x;
   if (dx < -eSwipeThreshold) eDeckController->OnClickDeckRight();
   if (dx > eSwipeThreshold) eDeckController->OnClickDeckLeft();

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
+#include "core/user_data.h"
 #include "formation/club_house_panel.h"
 #include "formation/deck_switch.h"
 #include "formation/panel_managers.h"
@@ -20,6 +22,7 @@
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/regulation_tables.h"
 #include "masterdata/tables/team_skill_tables.h"
+#include "masterdata/tables/tutorial_tables.h"
 #include "masterdata/text_data.h"
 #include "model/team.h"
 #include "model/team_manager.h"
@@ -291,6 +294,38 @@ TEST_F(StartButtonTest, AFailedCreationPutsTheMarkerBackOnTheLoadedDeck) {
   EXPECT_EQ(DialogText(), "Broken:");
   AnswerDialog();
   EXPECT_EQ(decks->mCurrentID(), 0);
+}
+
+// A sideways swipe beyond the threshold steps to the next or previous deck, except in the lesson of the first match.
+TEST_F(StartButtonTest, ASwipeStepsTheDecksOutsideTheFirstMatchsLesson) {
+  SetTable<TutorialsDataManager>("id,parameter_name,next_tutorial_id\n500,V260_TUTORIAL_STATUS_MATCH_END,0");
+  const auto user = std::make_shared<UserData>();
+  GameStateManager::mUserData.mValue(user);
+  const auto main = FullDeck();
+  main->main_deck_flag = 1;
+  GameStateManager::UpdateTeamData({main});
+  const Ref<Node> root = Node::Create("Switch");
+  std::vector<Ref<Node>> markers;
+  for (int slot = 0; slot < 5; ++slot) Label(markers.emplace_back(Node::Create("Deck", root)), "Name");
+  const auto decks = root->Add<FormationMenu::DeckSwitchBtn>();
+  decks->eMarker = markers;
+  decks->eStart = start_;
+  decks->Init(1, true);
+  const auto swipe = root->Add<FormationMenu::DeckSwitchSwipe>();
+  swipe->eDeckController = decks;
+  const auto swiped = [&](float dx) {
+    swipe->OnBeginDrag({.position = {300, 200}});
+    swipe->OnEndDrag({.position = {300 + dx, 180}});
+    const int slot = decks->mCurrentID();
+    if (OpenDialog()) AnswerDialog(BaseDialog::Result::Close);
+    return slot;
+  };
+  for (const auto& [status, dx, slot] :
+       {std::tuple{0, -60.f, 0}, {0, 60.f, 0}, {500, -20.f, 0}, {500, 20.f, 0}, {500, -21.f, 1}, {500, 21.f, 4}}) {
+    user->v260_tutorial_status = status;
+    EXPECT_EQ(swiped(dx), slot) << status << " " << dx;
+    EXPECT_EQ(decks->mCurrentID(), 0) << "closing the offer of the empty deck goes back";
+  }
 }
 
 }  // namespace
