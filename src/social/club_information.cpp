@@ -39,6 +39,7 @@
 #include "social/trade_messages.h"
 #include "squad/requests/squad_messages.h"
 #include "ui/back_button_manager.h"
+#include "ui/controls/scroll_utility.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/choice_window.h"
 
@@ -734,6 +735,9 @@ void ClubInformation::updateClubInfoArea() {
     ShowMyInfo(*user);
   }
   ShowBasicInfo();
+  // Another club shows only its profile and the actions on it, and its window ends below them.
+  if (m_tallestArea < 0) m_tallestArea = e_ScrollRectClubInfoArea->node()->size().y;
+  FitListHeight(*e_ScrollRectClubInfoArea, m_tallestArea);
 }
 
 void ClubInformation::ShowBasicInfo() {

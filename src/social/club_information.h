@@ -122,6 +122,8 @@ class ClubInformation : public ClubCustomization {
   Setting m_setting = Setting::NONE;
   Action m_action = Action::NONE;
   int m_shownHelperId = -1;
+  // The club area's height when it shows the own club's settings too, which the window may not outgrow.
+  float m_tallestArea = -1;
   // The own club's figures as the panel shows them; none until the first refresh after opening.
   struct Figures {
     int64_t invitation_id = 0;

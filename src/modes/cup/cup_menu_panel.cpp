@@ -91,8 +91,10 @@ void CupMenuPanelGradeInfo::SetNormalCupInfo(const std::shared_ptr<CupScheduleDa
 }
 
 void CupMenuPanelGradeInfo::hideEmptyPlate() {
-  // A plate whose line says nothing would stand empty under the ranking.
+  // A plate whose line says nothing would stand empty under the ranking, and an empty heading would push the line
+  // below it off the plate's middle.
   if (e_InfoText3 && e_InfoText3->text().empty()) Show(e_TextBase2, false);
+  if (e_InfoText1) Show(e_InfoText1, !e_InfoText1->text().empty());
 }
 
 void CupMenuPanelGradeInfo::SetRegulationAndBeginnerCupInfo(int phase_num, int phase_panel_num,

@@ -105,6 +105,7 @@ class CupScene : public SceneBaseInMenuCommon {
   static constexpr const char* CUP_ASSET_PHASE_CONTINENT_PANEL_NAME = "panel_cup_phase_continent";
   static constexpr const char* CUP_ASSET_PHASE_WORLD_PANEL_NAME = "panel_cup_phase_world";
   static constexpr const char* CUP_ASSET_PHASE_REGULATION_PANEL_NAME = "panel_cup_phase_regulation";
+  static constexpr const char* CUP_ASSET_PHASE_TWO_ROUNDS_PANEL_NAME = "panel_cup_phase_two_rounds";
   static constexpr const char* CUP_ASSET_RESULT_NAME = "language_cup";
   static constexpr const char* CUP_ASSET_GRADE_ICON_NAME = "cup_grade_icon";
   static constexpr const char* CUP_ASSET_GRADE_BAND_NAME = "cup_grade_band";
@@ -114,6 +115,7 @@ class CupScene : public SceneBaseInMenuCommon {
   static constexpr const char* CUP_IMAGE_PHASE_CONTINENT_BASE_NAME = "PanelCupContinentPhase0";
   static constexpr const char* CUP_IMAGE_PHASE_WORLD_BASE_NAME = "PanelCupWorldPhase0";
   static constexpr const char* CUP_IMAGE_PHASE_REGULATION_BASE_NAME = "PanelCupRegulationPhase0";
+  static constexpr const char* CUP_IMAGE_PHASE_TWO_ROUNDS_BASE_NAME = "PanelCupTwoRoundsPhase0";
   static constexpr std::array<const char*, 9> GRADE_WORD = {"", "S", "A", "B", "C", "D", "E", "F", "G"};
   static constexpr int FINAL_PHASE_IN_COUNTRY = 4;
   static constexpr int FINAL_PHASE_CONTINENT = 2;

@@ -26,7 +26,11 @@ struct PhasePicture {
   std::string base;
 };
 
-PhasePicture PhasePictureOf(CUP_TYPE kind, int world_cup_type) {
+// A phase's picture marks its step among the cup's phases, so a cup of two rounds, as a beginner cup always is, takes
+// the pictures with two steps.
+PhasePicture PhasePictureOf(CUP_TYPE kind, int world_cup_type, int phase_count) {
+  if (kind != CUP_TYPE::NORMAL_CUP && phase_count == 2)
+    return {CupScene::CUP_ASSET_PHASE_TWO_ROUNDS_PANEL_NAME, CupScene::CUP_IMAGE_PHASE_TWO_ROUNDS_BASE_NAME};
   if (kind != CUP_TYPE::NORMAL_CUP)
     return {CupScene::CUP_ASSET_PHASE_REGULATION_PANEL_NAME, CupScene::CUP_IMAGE_PHASE_REGULATION_BASE_NAME};
   switch (world_cup_type) {
@@ -111,7 +115,7 @@ void CupScene::SetPhasePanelCup(int& phase_num) {
     phase_num = RegulationCupPhaseDataManager::GetPhaseNumber(phase_id.value_or(-1));
     m_phasePanelNum = regulation->GetPhaseMax();
   }
-  const PhasePicture picture = PhasePictureOf(kind, normal ? normal->world_cup_type : 0);
+  const PhasePicture picture = PhasePictureOf(kind, normal ? normal->world_cup_type : 0, m_phasePanelNum);
   const auto bundle = OpenBundle(picture.bundle);
   const Ref<Node> strip = e_cupObjAll.at(static_cast<size_t>(OBJ::OBJ_PHASE)).scrollObjChild;
   if (!strip) return;
@@ -424,7 +428,8 @@ void CupScene::setPanelRankPhaseCup(const Ref<Node>& panel, int phase_num,
   const auto row = schedule_data ? CupPhaseDataManager::GetData(schedule_data->id, phase_num) : nullptr;
   if (!row || !panel->Get<CupTopPanel>()) return;
   const bool in_country = schedule_data->world_cup_type == static_cast<int>(CUP_STEP::IN_COUNTRY);
-  const PhasePicture picture = PhasePictureOf(CUP_TYPE::NORMAL_CUP, schedule_data->world_cup_type);
+  const PhasePicture picture =
+      PhasePictureOf(CUP_TYPE::NORMAL_CUP, schedule_data->world_cup_type, in_country ? FINAL_PHASE_IN_COUNTRY : 2);
   FillPastPhase(panel, phase_num,
                 {row->GetPhaseName(), row->max_games, row->upper_user_count,
                  in_country && phase_num == FINAL_PHASE_IN_COUNTRY, !in_country},
@@ -438,10 +443,11 @@ void CupScene::setPanelRankPhaseRegulationCup(const Ref<Node>& panel, int phase_
   panel->SetActive(true);
   const auto row = schedule_data ? RegulationCupPhaseDataManager::GetData(schedule_data->id, phase_num) : nullptr;
   if (!row || !panel->Get<CupTopPanel>()) return;
+  const PhasePicture picture = PhasePictureOf(CUP_TYPE::REGULATION_CUP, 0, schedule_data->GetPhaseMax());
   FillPastPhase(
       panel, phase_num,
       {row->GetPhaseName(), row->max_games, row->upper_user_count, phase_num == schedule_data->GetPhaseMax(), false},
-      CUP_ASSET_PHASE_REGULATION_PANEL_NAME, CUP_IMAGE_PHASE_REGULATION_BASE_NAME, cup_result);
+      picture.bundle, picture.base, cup_result);
 }
 
 int CupScene::getCurrentCupRankGroupByScheduleId(int schedule_id, const PossibilityCupInfo* possibility_cup_info,

@@ -237,6 +237,20 @@ TEST_F(CupPanelsTest, GradeLinesFollowTheRankAndTheGrade) {
   EXPECT_EQ(info->e_InfoText3->text(), text("MSG_CUPTOP_T_16", rank(12), "D"));
 }
 
+// A beginner or regulation cup's first round has no heading above its line, which then stands alone on its plate.
+TEST_F(CupPanelsTest, AnEmptyGradeHeadingLeavesItsPlate) {
+  const Ref<Node> root = Node::Create("Menu");
+  const Ref<CupMenuPanelGradeInfo> info = root->Add<CupMenuPanelGradeInfo>();
+  info->e_InfoText1 = Node::Create("Info1", root)->Add<platform::Text>();
+  info->e_InfoText2 = Node::Create("Info2", root)->Add<platform::Text>();
+  info->e_InfoText3 = Node::Create("Info3", root)->Add<platform::Text>();
+  info->SetRegulationAndBeginnerCupInfo(1, 2, "Rookie Cup", 4);
+  EXPECT_FALSE(info->e_InfoText1->node()->active());
+  EXPECT_FALSE(info->e_InfoText2->text().empty());
+  info->SetRegulationAndBeginnerCupInfo(2, 2, "Rookie Cup", 4);
+  EXPECT_TRUE(info->e_InfoText1->node()->active()) << "the final names the cup";
+}
+
 // A club's matches: one row each, two to a row, and the statistics only where both sides have ratings.
 TEST_F(CupPanelsTest, TheMatchListOpensOnlyRatedMatches) {
   const Ref<Node> root = platform::Instantiate("Scene/Cup/MatchList");
