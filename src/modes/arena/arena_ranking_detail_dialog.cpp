@@ -1,5 +1,6 @@
 #include "modes/arena/arena_ranking_detail_dialog.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/sound.h"
@@ -46,8 +47,12 @@ int ArenaRankingDetailTabItem::GetHeight() const {
 void ArenaRankingDetailDialogTab::Init(const std::vector<std::string>& lines) {
   eNothingText->node()->SetActive(false);
   eContentsPanelTrans->SetActive(true);
-  for (const Ref<Node>& object : m_objectList)
-    if (object) object->Destroy();
+  // A line goes at the end of the frame: until then it would still count in the page's height.
+  for (const Ref<Node>& object : m_objectList) {
+    if (!object) continue;
+    object->SetActive(false);
+    object->Destroy();
+  }
   m_objectList.clear();
   m_totalHeight = 0;
   for (const std::string& line : lines) AddParam(line);
@@ -127,13 +132,38 @@ void ArenaRankingDetailDialog::Init(int ranking_id, Dialog::Callback callback) {
   m_endCallback = std::move(callback);
 }
 
+// The page is as tall as the tallest season's, up to its height in the layout: no season leaves an empty band above
+// the rewards button, and the window keeps its size from tab to tab.
+void ArenaRankingDetailDialog::FitPageToTallest() {
+  if (!ePageScroll || !ePageContentTrans) return;
+  const float tallest = ePageScroll->node()->size().y;
+  float needed = 0;
+  for (size_t index = 0; index < m_scheduleDatas.size(); ++index) {
+    if (!m_scheduleDatas[index]) continue;
+    ShowData(static_cast<int>(index));
+    if (m_isError) return;
+    needed = std::max(needed, platform::PreferredSize(ePageContentTrans).y);
+  }
+  if (needed > 0) ePageScroll->node()->SetHeight(std::min(needed, tallest));
+}
+
 void ArenaRankingDetailDialog::fail() {
   m_isError = true;
   OnClose();
 }
 
-// The base registers the dialog with the back-key list.
-void ArenaRankingDetailDialog::OnStart() { Dialog::OnStart(); }
+// The base registers the dialog with the back-key list. Its pages are measured once it stands at its width.
+void ArenaRankingDetailDialog::OnStart() {
+  Dialog::OnStart();
+  if (m_isError || m_currBtnId < 0 || m_currBtnId >= 3) return;
+  try {
+    FitPageToTallest();
+    if (!m_isError) ShowData(m_currBtnId);
+  } catch (const std::exception& error) {
+    platform::Log(platform::LogLevel::Warning, std::string("ranking detail: ") + error.what());
+    fail();
+  }
+}
 
 void ArenaRankingDetailDialog::OnStep() {
   OnBackKey([this] { OnClose(); });

@@ -77,6 +77,7 @@ class ArenaRankingDetailDialog : public Dialog {
     if (on) OnClickToggle(2);
   }
   void ShowData(int index);
+  void FitPageToTallest();
   void OnClickButtonRewardList();
   void OnClose();
 
