@@ -1,6 +1,7 @@
 #include "shop/exchange/user_box_scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
@@ -110,6 +111,7 @@ void UserBoxScene::receivePromoItems() {
 void UserBoxScene::exit() {
   SceneBaseInMenuCommon::exit();
   MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER);
+  holdRequestBlocker(false);
   PresentPanel::ClearItemTextureCache();
   hideAllRows();
   if (m_releaseSubscribed && eGrid) eGrid->OnChangeReleasePlayer = nullptr;
@@ -151,6 +153,7 @@ void UserBoxScene::OnStep() {
       setListTouch(true);
       m_movePanelList.clear();
       m_state = State::NONE;
+      holdRequestBlocker(false);
       getUserBoxItems(m_offset, false);
       break;
     default:
@@ -408,12 +411,20 @@ void UserBoxScene::setListTouch(bool on) {
   }
 }
 
-// After a single receive the rows below slide up, and the page is read again.
+// After a single receive the rows below slide up, and the page is read again. Until it is asked for, the request
+// blocker stays up: a window opened from the header meanwhile would send its own request beside it.
 void UserBoxScene::selectItemHide() {
   if (m_isAll) return;
   m_state = State::LIST_OUT;
   m_waitTime = WAIT_TIME;
+  holdRequestBlocker(true);
   hideObjectId(m_selectItemId);
+}
+
+void UserBoxScene::holdRequestBlocker(bool hold) {
+  if (std::exchange(m_holdsBlocker, hold) == hold) return;
+  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+  hold ? dialogs->AddNetworkAccess() : dialogs->SubNetworkAccess();
 }
 
 void UserBoxScene::hideObjectId(int id) {

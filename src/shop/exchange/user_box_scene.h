@@ -93,6 +93,7 @@ class UserBoxScene : public SceneBaseInMenuCommon {
   void hideAllRows();
   void toTop();
   void selectItemHide();
+  void holdRequestBlocker(bool hold);
   void hideObjectId(int id);
   void setListTouch(bool on);
   int pageSize() const { return m_userBoxListOnePageNum; }
@@ -148,6 +149,8 @@ class UserBoxScene : public SceneBaseInMenuCommon {
   std::vector<Ref<PresentPanel>> m_presentPanelList;
   std::vector<Ref<PresentPanel>> m_movePanelList;
   float m_waitTime = 0;
+  // Held from a receive's message to the page's reading again, while the rows slide up.
+  bool m_holdsBlocker = false;
   std::vector<std::shared_ptr<ReleasePlayer>> m_ReleasePageFootballer;
   bool m_releaseSubscribed = false;
 
