@@ -214,6 +214,8 @@ HttpReply Dispatcher::Answer(const HttpRequest& http) {
   try {
     ServerClock::Tick(db_);
     if (faults.expire_session) Sessions::CloseAll(db_);
+    // A request answered with a forced result was sent all the same.
+    if (is_api && faults.status) Faults::Read(path, TokenOf(http));
     if (is_api) {
       reply = {faults.status ? Seal(Json::Object(), *faults.status) : AnswerApi(path, http), "application/json"};
     } else {
@@ -246,6 +248,7 @@ std::string Dispatcher::AnswerApi(const std::string& path, const HttpRequest& ht
   try {
     const std::string passphrase = platform::Settings::Get("request_passphrase");
     request.emplace(db_, DecodeRequest(http.Query("key"), http.body, request_private_key_, passphrase), http.device);
+    if (request->body["common"]["token"].IsString()) Faults::Read(path, request->body["common"]["token"].AsString());
     return RunHandler(path, http, *request);
   } catch (const Refusal& refusal) {
     if (refusal.status == StatusCode::INVALID_REQUEST_PARAMETER) {

@@ -39,6 +39,8 @@ struct Pending {
     return is_api ? path == "*" || path == request_path : platform::Contains(request_path, path);
   }
 
+  bool IsBroad() const { return path == kEachCommand || path == kEveryRequest; }
+
   Kind kind;
   double value;
   std::string path = "*";
@@ -52,6 +54,8 @@ std::vector<Pending> pending;
 // would refuse it again.
 std::map<std::string, int> lost_refusals;
 std::map<std::string, int> requests_seen;
+// The tokens of the requests read for each command: a request and its resends are one.
+std::map<std::string, std::set<std::string>> tokens_read;
 // Delays taken by a request whose reply has not gone out yet.
 std::atomic<int> delays_in_flight = 0;
 // Commands in the order of their first request, for a list of what a road sends.
@@ -190,6 +194,10 @@ CONTROL("logged-errors", "") {
 
 CONTROL("count", "PATH") { control.answer = std::to_string(requests_seen[control.Word(0)]); }
 
+// How many requests of a command were read, each with its resends once: what the game meant to send, whatever
+// faults made it send again.
+CONTROL("sent", "PATH") { control.answer = std::to_string(tokens_read[control.Word(0)].size()); }
+
 // Every command this run of the server has been sent, in the order of its first request, with its count.
 CONTROL("requests", "") {
   std::vector<std::string> counted;
@@ -209,8 +217,14 @@ Faults Faults::Take(const std::string& path, bool is_api, const std::string& tok
     faults.status = lost->second;
     lost_refusals.erase(lost);
   }
+  // A fault that a journey lays on this command plays as it stands: one laid on every request or each command does
+  // not lose its reply or end the session before it, but waits for the next request, or the resend.
+  const bool aimed = std::ranges::any_of(pending, [&](const Pending& fault) {
+    return !fault.IsBroad() && fault.kind != Kind::Delay && fault.times > 0 && fault.Matches(path, is_api, token);
+  });
   for (Pending& fault : pending) {
     if (fault.times <= 0 || !fault.Matches(path, is_api, token)) continue;
+    if (aimed && fault.IsBroad() && fault.kind != Kind::Delay) continue;
     if (fault.kind == Kind::Status && faults.status) continue;
     --fault.times;
     if (fault.path == kEachCommand) fault.commands_hit.insert(path);
@@ -226,6 +240,8 @@ Faults Faults::Take(const std::string& path, bool is_api, const std::string& tok
   if (faults.delay_seconds > 0) ++delays_in_flight;
   return faults;
 }
+
+void Faults::Read(const std::string& path, const std::string& token) { tokens_read[path].insert(token); }
 
 void Faults::DelayServed() { --delays_in_flight; }
 

@@ -12,6 +12,8 @@ namespace server {
 struct Faults {
   // Uses up the faults that wait for this path: a command's, or a file's. `token` tells a request from its resends.
   static Faults Take(const std::string& path, bool is_api, const std::string& token = {});
+  // Notes a request that could be read, by its token: its resends count once.
+  static void Read(const std::string& path, const std::string& token);
   // Whether a fault waits for every request, which the request's token tells from its resends.
   static bool WantTokens();
   static bool IsMaintenance();

@@ -241,7 +241,11 @@ void Commands::Allow(Arguments& arguments) {
   allowed_errors_[arguments.Text()] = false;
 }
 
-void Commands::Answer(Arguments& arguments) { standing_answers_.push_back(arguments.Place()); }
+void Commands::Answer(Arguments& arguments) {
+  // "always" is read by the keeper of the journey, which hands the line on to the game's later runs.
+  arguments.Take("always");
+  standing_answers_.push_back(arguments.Place());
+}
 
 // The frames of such a tap run no answers of their own.
 void Commands::TapStandingAnswers() {

@@ -14,8 +14,10 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "core/game.h"
 #include "platform/base/clock.h"
@@ -222,9 +224,16 @@ bool PlayJourney(const fs::path& file, const std::string& home, uint64_t seed, b
                  .seed = seed,
                  .report_frames = report_frames,
                  .frames_over_ms = frames_over_ms});
+  // "answer always" lines, which each later run of the game takes up before its own lines.
+  std::vector<Line> kept_answers;
   for (auto start = lines.begin();;) {
     const auto end = std::ranges::find(start, lines.end(), "restart", &Line::verb);
-    std::vector<Line> run(start, end);
+    std::vector<Line> run = kept_answers;
+    run.insert(run.end(), start, end);
+    std::ranges::copy_if(start, end, std::back_inserter(kept_answers), [](const Line& line) {
+      return line.verb() == "answer" && line.words.size() > 1 && !line.words[1].quoted &&
+             line.words[1].text == "always";
+    });
     while (true) {
       if (!keeper.PlayInChild(run)) return false;
       const std::optional<HandOver> closed = keeper.TakeClosing();

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -41,6 +43,19 @@ pid_t Spawn(std::vector<std::string> words, int channel) {
 
 }  // namespace
 
+// A fault laid on every request or on each command: it belongs to the journey rather than to the server's run.
+bool LocalServer::IsLasting(const std::string& line) {
+  static const std::set<std::string, std::less<>> kFaults = {"status", "delay", "lose-reply", "expire-before",
+                                                             "maintenance-for"};
+  std::istringstream words(line);
+  std::string word;
+  if (!(words >> word) || !kFaults.contains(word)) return false;
+  while (words >> word) {
+    if (word == "every" || word == "each") return true;
+  }
+  return false;
+}
+
 LocalServer::LocalServer(std::filesystem::path home, std::vector<std::string> arguments)
     : home_(std::move(home)), arguments_(std::move(arguments)) {
   Start();
@@ -59,6 +74,7 @@ void LocalServer::Start() {
   try {
     pid_ = Spawn(std::move(words), ends[1]);
     port_ = std::stoi(ReadAnswer());
+    for (const std::string& fault : lasting_faults_) Send(fault);
   } catch (...) {
     Stop();
     throw;
@@ -80,6 +96,12 @@ std::string LocalServer::Control(const std::string& line) {
     line == "stop" ? Stop() : Start();
     return {};
   }
+  if (line == "clear-faults") lasting_faults_.clear();
+  if (IsLasting(line)) lasting_faults_.push_back(line);
+  return Send(line);
+}
+
+std::string LocalServer::Send(const std::string& line) {
   const std::string text = line + '\n';
   if (!IsRunning() || send(channel_, text.data(), text.size(), MSG_NOSIGNAL) != std::ssize(text)) {
     throw std::runtime_error("the server is not running");

@@ -24,7 +24,7 @@ class LocalServer {
 
   // Kills the process without warning.
   void Stop();
-  // Starts it again on the same home and port.
+  // Starts it again on the same home and port, with the faults laid on every request or each command still laid.
   void Start();
 
   bool IsRunning() const { return pid_ > 0; }
@@ -33,13 +33,16 @@ class LocalServer {
   std::filesystem::path ClientSettings() const { return home_ / "client.json"; }
 
  private:
+  std::string Send(const std::string& line);
   std::string ReadAnswer();
+  static bool IsLasting(const std::string& line);
 
   std::filesystem::path home_;
   std::vector<std::string> arguments_;
   pid_t pid_ = 0;
   int channel_ = -1;
   int port_ = 0;
+  std::vector<std::string> lasting_faults_;
 };
 
 }  // namespace harness
