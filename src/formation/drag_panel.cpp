@@ -14,6 +14,7 @@
 #include "model/team_manager.h"
 #include "platform/scene/world.h"
 #include "squad/profile/profile_window.h"
+#include "title/formation_tutorial.h"
 
 REGISTER_COMPONENT(DragPanel);
 
@@ -44,6 +45,8 @@ std::array<int64_t, 11> Starters(const Ref<Team>& team) {
 void DragPanel::Init(std::function<void()> onChangeTacticsSkillCallback) {
   SetClubHouseMode(false);
   InitLink();
+  // The lesson of the first match drags without the comparison of the two footballers.
+  m_compare = !FormationTutorial::IsTutorialMatch();
   m_onChangeTacticsSkillCallback = std::move(onChangeTacticsSkillCallback);
 }
 
@@ -78,9 +81,9 @@ void DragPanel::OnBeginDrag(const PointerEvent& event, const Ref<Node>& object) 
   node()->SetActive(true);
   Reset();
   SetDragPanel(panel);
-  if (player_panel && !panel->IsClone() && eChangeWindow) {
-    eChangeWindow->OpenBaseWindow(panel->GetBase()->mPlayer);
-    eChangeWindow->UpdatePos(event.position);
+  if (const auto window = changeWindow(); player_panel && !panel->IsClone() && window) {
+    window->OpenBaseWindow(panel->GetBase()->mPlayer);
+    window->UpdatePos(event.position);
   }
 }
 
@@ -95,7 +98,8 @@ void DragPanel::SetDragPanel(const Ref<PlayerPanelBase>& panel) {
 
 void DragPanel::OnDrag(const PointerEvent& event, const Ref<Node>&) {
   const auto dragged = m_dragPanel ? m_dragPanel->GetBase().As<PlayerPanel>() : nullptr;
-  if (eChangeWindow && dragged && !m_dragPanel->IsClone()) eChangeWindow->UpdatePos(event.position);
+  if (const auto window = changeWindow(); window && dragged && !m_dragPanel->IsClone())
+    window->UpdatePos(event.position);
 }
 
 bool DragPanel::IsRouteToParent(const PointerEvent& event, const Ref<Node>& object) {
@@ -165,8 +169,8 @@ void DragPanel::OnLateStep() {
   if (!m_overlap) return;
   m_time -= platform::Time::Delta();
   if (m_time > 0) return;
-  if (eChangeWindow && m_targetPanel && m_targetPanel->GetBase()->mPlayer) {
-    eChangeWindow->OpendNextWindow(m_targetPanel->GetBase()->mPlayer, m_overlap_role_panel);
+  if (const auto window = changeWindow(); window && m_targetPanel && m_targetPanel->GetBase()->mPlayer) {
+    window->OpendNextWindow(m_targetPanel->GetBase()->mPlayer, m_overlap_role_panel);
     if (needDummyPositioning(m_dragPanel, m_targetPanel)) CalcTargetPositioning();
   }
   m_overlap = m_overlap_role_panel = false;

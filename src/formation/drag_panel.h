@@ -52,6 +52,7 @@ class DragPanel : public DragPanelBase {
   float eOverlapTime = 0.2f;
 
  private:
+  Ref<MemberChangeWindow> changeWindow() const { return m_compare ? eChangeWindow : nullptr; }
   bool isDroppable(const Ref<PlayerPanelBase>& target);
   bool CheckDispChangeWindow(const Ref<PlayerPanelBase>& target);
   bool needDummyPositioning(const Ref<PlayerPanelBase>& panel, const Ref<PlayerPanelBase>& target) const;
@@ -61,6 +62,7 @@ class DragPanel : public DragPanelBase {
   bool m_targetNotPlayer = false;
   int m_dragNumberBackup = -1;
   bool m_isClubHouseMode = false;
+  bool m_compare = true;
   std::function<void()> m_onChangeTacticsSkillCallback;
   Ref<PlayerPanel> m_playerDragPanel;
   float m_time = 0;
