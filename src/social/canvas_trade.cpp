@@ -365,7 +365,8 @@ void CanvasTrade::AskThen(const std::string& message, State on_yes) {
         if (result != static_cast<int>(BaseDialog::Result::Yes)) return;
         const bool needs_player = on_yes == State::REQUEST_START || on_yes == State::REPLY_START;
         m_state = needs_player && m_sendPlayerList.empty() ? State::NOT_SELECT_PLAYER_DIALOG_OPEN : on_yes;
-      }));
+      }),
+      true, {}, false, platform::TextAlign::Top);
 }
 
 // Any way of closing a result dialog ends the window: the step is done on the server.

@@ -336,6 +336,14 @@ TEST_F(OtherClubPage, ATradeIsAskedForOnceBothClubsHavePlayedEnough) {
   const Ref<CanvasTrade> trade = platform::World::Find<CanvasTrade>();
   ASSERT_TRUE(trade);
   EXPECT_EQ(trade->mode(), CanvasTrade::Mode::FROM_USER_REQUEST);
+  // Its questions read at the top of their dialog; a No keeps the window.
+  trade->OnClickNoButton();
+  Step(2);
+  EXPECT_EQ(DialogText(), Utility::StringFormat(TextDataManager::Change("MSG_TRADE_D_TRADECANCEL"), "Rovers"));
+  EXPECT_EQ(DialogAlignment(), platform::TextAlign::Top);
+  AnswerDialog(BaseDialog::Result::No);
+  Step(2);
+  EXPECT_TRUE(trade->IsShown());
   trade->OnClickCloseButton();
   Settle();
   EXPECT_EQ(window->action(), Action::NONE);
