@@ -1,10 +1,11 @@
 # Shared by ./play and ./check. Run from the root of the checkout.
 
-install_missing_packages() {
+# install_packages PACKAGE...: installs those of the Debian packages named that are missing.
+install_packages() {
   local missing=() package
-  while read -r package; do
+  for package in "$@"; do
     [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
-  done < <(grep -vE '^(#|$)' packages.txt)
+  done
   [ ${#missing[@]} -gt 0 ] || return 0
 
   echo "Installing missing Debian packages: ${missing[*]}"
@@ -12,6 +13,13 @@ install_missing_packages() {
   [ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The packages that the build and the game need (packages.txt).
+install_missing_packages() {
+  local packages
+  mapfile -t packages < <(grep -vE '^(#|$)' packages.txt)
+  install_packages "${packages[@]}"
 }
 
 # How many jobs build and test at once: JOBS=N, or every core.
