@@ -20,7 +20,11 @@ from PIL import ImageGrab
 RATE = 44100
 ANALYSIS_RATE = 11025
 
-# (what, action, arguments, seconds to wait after it). Actions: click, type, drag, size, shot.
+# How long the home screen is left alone at the end, while the processor time that it takes is counted.
+IDLE_SECONDS = 10
+
+# (what, action, arguments, seconds to wait after it). Actions: click, type, drag, size, shot, and cpu, which counts
+# the processor time that the game takes over those seconds.
 ROAD = [
     ("wait for the language", "wait", (), 5),
     ("", "shot", ("01-language",), 0),
@@ -79,7 +83,8 @@ ROAD = [
     ("", "shot", ("12-formation-lesson",), 0),
     ("kick off", "click", (1100, 324), 8),
     ("", "shot", ("13-first-half",), 0),
-    ("", "wait", (), 45),
+    ("the first half", "cpu", (), 10),
+    ("", "wait", (), 35),
     ("", "shot", ("14-half-time",), 0),
     ("secretary", "click", (840, 610), 4),
     ("secretary", "click", (840, 610), 2.5),
@@ -294,6 +299,8 @@ def main():
     window = Window(options.display)
     recording = options.out / "audio.raw"
     clicks = []
+    # The share of a processor that the game took over a stretch of the road, as (what, share).
+    loads = []
     for what, action, args, wait in ROAD:
         if not Path(f"/proc/{options.pid}").exists():
             sys.exit(f"window-road: the game stopped before '{what or action}'")
@@ -305,15 +312,21 @@ def main():
             first, black = window.watch(before, time.monotonic(), wait, 6)
             clicks.append((at, what, first, black))
             continue
+        if action == "cpu":
+            before = processor_seconds(options.pid)
+            time.sleep(wait)
+            loads.append((what, (processor_seconds(options.pid) - before) / wait))
+            continue
         if action != "wait":
             window.do(action, args, options.out)
         time.sleep(wait)
         if action != "shot":
             window.settle(60 if action == "wait" else 6)
 
+    # The home screen, left alone: an idle menu sleeps between its frames.
     before = processor_seconds(options.pid)
-    time.sleep(5)
-    idle = (processor_seconds(options.pid) - before) / 5
+    time.sleep(IDLE_SECONDS)
+    loads.append(("the idle home screen", (processor_seconds(options.pid) - before) / IDLE_SECONDS))
     status = Path(f"/proc/{options.pid}/status").read_text()
     peak = next(line.split()[1] for line in status.splitlines() if line.startswith("VmHWM"))
 
@@ -329,7 +342,9 @@ def main():
     print(f"{len(clicks)} clicks, {silent} without an effect, {slow} answered after more than 1 s or behind more than "
           f"1 s of black; pictures in {options.out}")
     print(music(recording, heard))
-    print(f"idle home screen: {idle * 100:.1f} % of a processor; peak memory {int(peak) // 1024} MB")
+    for what, share in loads:
+        print(f"{what}: {share * 100:.1f} % of a processor")
+    print(f"peak memory {int(peak) // 1024} MB")
 
 
 if __name__ == "__main__":
