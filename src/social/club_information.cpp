@@ -51,15 +51,18 @@ const std::shared_ptr<UserData>& User() { return GameStateManager::mUserData.mVa
 
 using FriendList::OtherUserUtil;
 
-void ShowOk(const std::string& key) {
-  DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change(key), BaseDialog::ButtonType::Ok, nullptr);
+// The window's messages read from the top of their dialog.
+void Ask(const std::string& text, BaseDialog::ButtonType buttons, Dialog::Callback callback) {
+  DialogManager::GetInstance()->CallAppliDialogBase(text, buttons, std::move(callback), true, {}, false,
+                                                    platform::TextAlign::Top);
 }
 
+void ShowOk(const std::string& key) { Ask(TextDataManager::Change(key), BaseDialog::ButtonType::Ok, nullptr); }
+
 void ShowOkText(const std::string& text, std::function<void()> closed = nullptr) {
-  DialogManager::GetInstance()->CallAppliDialogBase(text, BaseDialog::ButtonType::Ok,
-                                                    [closed = std::move(closed)](Ref<Dialog>, int) {
-                                                      if (closed) closed();
-                                                    });
+  Ask(text, BaseDialog::ButtonType::Ok, [closed = std::move(closed)](Ref<Dialog>, int) {
+    if (closed) closed();
+  });
 }
 
 void Show(const Ref<platform::Button>& button, bool enabled, bool visible) {
@@ -214,8 +217,7 @@ bool ClubInformation::callbackMessageSaveUser(Network::Message& message) {
   if (m_setting == Setting::CLUB_PHRASE_SAVE_WAIT) m_setting = Setting::NONE;
   if (message.mIsSuccess) return true;
   if (message.mStatusCode != Network::StatusCode::USER_ITEM_NOT_FOUND) return false;
-  DialogManager::GetInstance()->CallAppliDialogBase(
-      Utility::StringFormat(TextDataManager::Change("MSG_ERROR_11"), static_cast<int>(message.mStatusCode)),
+  Ask(Utility::StringFormat(TextDataManager::Change("MSG_ERROR_11"), static_cast<int>(message.mStatusCode)),
       BaseDialog::ButtonType::Ok, nullptr);
   return true;
 }
@@ -326,7 +328,7 @@ void ClubInformation::OnClickHelper() {
   if (KeloUtility::IsLockedCup()) {
     const auto condition =
         UnlockContentStageManager::GetUnlockConditionText(UnlockContentStageManager::UnlockStage::FINAL);
-    if (condition) DialogManager::GetInstance()->CallAppliDialogBase(*condition, BaseDialog::ButtonType::Ok, nullptr);
+    if (condition) Ask(*condition, BaseDialog::ButtonType::Ok, nullptr);
     return;
   }
   Sound::PlayDecideSE();
@@ -427,8 +429,7 @@ void ClubInformation::OnClickEnrolling() {
   if (!IsIdle() || m_mode != Mode::OTHER_CLUB || !User()) return;
   Sound::PlayDecideSE();
   if (User()->teacher_user_id.value_or(0) != 0) return ShowOk("MSG_MENTOR_D_ALREADY_APPRENTICED");
-  DialogManager::GetInstance()->CallAppliDialogBase(
-      Utility::StringFormat(TextDataManager::Change("MSG_PUPILS_D_CHECK"), m_otherUser->club_name),
+  Ask(Utility::StringFormat(TextDataManager::Change("MSG_PUPILS_D_CHECK"), m_otherUser->club_name),
       BaseDialog::ButtonType::YesNoClose, Bind([this](Ref<Dialog>, int result) {
         if (result != static_cast<int>(BaseDialog::Result::Yes)) return;
         Network::Send<Network::MessageProposeDisciples>(Bind(&ClubInformation::callbackMessageInvite),
@@ -619,8 +620,7 @@ void ClubInformation::StepSnsFriendRequest() {
       m_action = Action::SNS_CLUBINFO_PROPOSE_FRIEND_START;
       if (!m_snsMask) m_snsMask = platform::Instantiate(kSnsMask);
       SNSSnsFriendMaskSet(false);
-      DialogManager::GetInstance()->CallAppliDialogBase(
-          Utility::StringFormat(TextDataManager::Change("MSG_COMMON_D_FRIENDREQUEST01"), m_otherUser->club_name),
+      Ask(Utility::StringFormat(TextDataManager::Change("MSG_COMMON_D_FRIENDREQUEST01"), m_otherUser->club_name),
           BaseDialog::ButtonType::YesNoClose, Bind([this](Ref<Dialog>, int result) {
             m_action = result == static_cast<int>(BaseDialog::Result::Yes) ? Action::SNS_CLUBINFO_PROPOSE_FRIEND_WAIT
                                                                            : Action::SNS_CLUBINFO_FRIEND_FAILURE;
@@ -661,11 +661,11 @@ void ClubInformation::StepSnsFriendRequest() {
       m_action = Action::SNS_CLUBINFO_FRIEND_END;
       SNSSnsFriendMaskSet(false);
       m_snsResultClosed = false;
-      DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_SNS_FRIENDREQUEST_RESULT"),
-                                                        BaseDialog::ButtonType::Ok, Bind([this](Ref<Dialog>, int) {
-                                                          SNSSnsFriendMaskSet(true);
-                                                          m_snsResultClosed = true;
-                                                        }));
+      Ask(TextDataManager::Change("MSG_SNS_FRIENDREQUEST_RESULT"), BaseDialog::ButtonType::Ok,
+          Bind([this](Ref<Dialog>, int) {
+            SNSSnsFriendMaskSet(true);
+            m_snsResultClosed = true;
+          }));
       return;
     case Action::SNS_CLUBINFO_FRIEND_END:
       if (!m_snsResultClosed) return;

@@ -108,6 +108,7 @@ class OtherClubPage : public GameTest {
       ((*window).*click)();
       Step(2);
       EXPECT_EQ(DialogText(), c.text);
+      EXPECT_EQ(DialogAlignment(), platform::TextAlign::Top) << "the window's messages read from the top";
       EXPECT_EQ(window->action(), Action::NONE);
       AnswerDialog();
       Step(2);
