@@ -217,10 +217,12 @@ Faults Faults::Take(const std::string& path, bool is_api, const std::string& tok
     faults.status = lost->second;
     lost_refusals.erase(lost);
   }
-  // A fault that a journey lays on this command plays as it stands: one laid on every request or each command does
-  // not lose its reply or end the session before it, but waits for the next request, or the resend.
+  // A held reply, a lost one or a maintenance that a journey lays on this command plays as it stands: a fault laid on
+  // every request or each command does not lose its reply or end the session before it, but waits for the next
+  // request, or the resend. (A forced refusal may be lost: its resend is refused alike.)
   const bool aimed = std::ranges::any_of(pending, [&](const Pending& fault) {
-    return !fault.IsBroad() && fault.kind != Kind::Delay && fault.times > 0 && fault.Matches(path, is_api, token);
+    return !fault.IsBroad() && fault.kind != Kind::Delay && fault.kind != Kind::Status && fault.times > 0 &&
+           fault.Matches(path, is_api, token);
   });
   for (Pending& fault : pending) {
     if (fault.times <= 0 || !fault.Matches(path, is_api, token)) continue;

@@ -181,21 +181,14 @@ TEST_F(WireTest, AFaultOnEveryRequestSparesItsResends) {
   EXPECT_EQ(server.Control("count get_application_status"), "9");
 }
 
-// A result forced on one command reaches the game under a fault laid on every request, whose lost reply waits for the
-// next request; "sent" counts a request and its resends once; and the fault laid on every request outlives a stop of
-// the server, until it is cleared.
-TEST_F(WireTest, AFaultOnEveryRequestSparesAnAimedOneAndOutlivesAStop) {
+// "sent" counts a request and its resends once, and a fault laid on every request outlives a stop of the server
+// until it is cleared.
+TEST_F(WireTest, AFaultOnEveryRequestOutlivesAStop) {
   server.Control("lose-reply every");
-  server.Control("status 158 get_application_status");
-  const auto refused = Call<MessageGetApplicationStatus>(TakeSuccess);
-  WaitForTransport();
-  EXPECT_EQ(refused->mStatusCode, StatusCode(158));
-  EXPECT_EQ(server.Control("count get_application_status"), "1");
-  if (OpenDialog()) AnswerDialog();
   Call<MessageGetApplicationStatus>(TakeSuccess);
   WaitForTransport();
-  EXPECT_EQ(server.Control("count get_application_status"), "3");
-  EXPECT_EQ(server.Control("sent get_application_status"), "2");
+  EXPECT_EQ(server.Control("count get_application_status"), "2");
+  EXPECT_EQ(server.Control("sent get_application_status"), "1");
 
   server.Stop();
   server.Start();
