@@ -107,9 +107,17 @@ void CareerAreaSelect::Init() {
   if (GameStateManager::mIsClubInformation && m_state != State::INIT) {
     return setReturn(m_type == Type::DIFFICULTY || m_type == Type::LEAGUE);
   }
+  // The lesson of the first match leads from the map into its league: the way back stays shut until it is over.
+  if (IsMatchingTutorial() && MenuCommon::Instance()) {
+    MenuCommon::Instance()->DisableFooterMenu();
+    MenuCommon::Instance()->SetBackButtonEnable(false, false);
+  }
   m_state = State::INIT;
   CareerEarthManager::Hide(false);
-  if (eLeftLayout) eLeftLayout->Reset();
+  if (eLeftLayout) {
+    eLeftLayout->Reset();
+    eLeftLayout->SetHelpButtonEnable(true);
+  }
   m_selectModeId = DEFAULT_SELECT_MODE_ID;
   Career()->ParamLoad();
 }
@@ -139,6 +147,7 @@ void CareerAreaSelect::initProc() {
   setTitleNameChange(TitleName::CATEGORY);
   m_isScrollAnimFinish = true;
   setTouchable(false);
+  if (IsMatchingTutorial() && eLeftLayout) eLeftLayout->SetHelpButtonEnable(false);
 }
 
 // Reply handlers.

@@ -20,6 +20,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
@@ -300,6 +301,10 @@ void CareerLeftLayout::OnDifficultyArrawClick(int left_or_right) {
 
 void CareerLeftLayout::OnHelpButtonClick() {
   if (m_areaSelect) m_areaSelect->OnButtonClickHelp();
+}
+
+void CareerLeftLayout::SetHelpButtonEnable(bool enable) {
+  if (const auto button = eHelpButton ? eHelpButton->Get<platform::Button>() : nullptr) button->SetInteractable(enable);
 }
 
 void CareerLeftLayout::OnClickDetailButton() {

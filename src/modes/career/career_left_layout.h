@@ -31,6 +31,8 @@ class CareerLeftLayout : public platform::Component {
 
   void OnDifficultyArrawClick(int left_or_right);
   void OnHelpButtonClick();
+  // The lesson of the first match keeps the help closed.
+  void SetHelpButtonEnable(bool enable);
   void OnClickDetailButton();
   void setReminingTime(int area_id);
   std::string RegulationComplianceText() const;
