@@ -484,8 +484,7 @@ void ClubInformation::OnClickFormation() {
                                                GameConstantDataManager::Get("DECK_TYPE_MAIN")->intValue);
     return;
   }
-  GameStateManager::mGameMode = GameStateManager::GameMode::ClubInformation;
-  SceneChanger::Instance()->SceneChange(SceneName::FORMATION, true);
+  OpenFormation();
   m_action = Action::MY_FORMATION_START;
 }
 
@@ -506,8 +505,7 @@ bool ClubInformation::callbackMessageGetUserTeam(Network::Message& message) {
     TeamManager::InstantiateOpposingTeam(opponent, OpponentType::UserTeam);
     TeamManager::mOtherClubInfo = true;
     TeamManager::GetInstance()->mEditTeam->m_IsEditing = false;
-    GameStateManager::mGameMode = GameStateManager::GameMode::ClubInformation;
-    SceneChanger::Instance()->SceneChange(SceneName::FORMATION, true);
+    OpenFormation();
     return true;
   }
   if (message.mIsSuccess) {
@@ -517,6 +515,15 @@ bool ClubInformation::callbackMessageGetUserTeam(Network::Message& message) {
   // Whatever the failure, the page takes taps again; the error dialog says what went wrong.
   m_action = Action::NONE;
   return false;
+}
+
+// The formation screen plays in a mode of its own, in place of the one of the screen under the window: a match's
+// screen, say, which needs its mode to be left or played.
+void ClubInformation::OpenFormation() {
+  m_gameModeBefore = static_cast<int>(GameStateManager::mGameMode);
+  m_sceneBefore = static_cast<int>(SceneChanger::Instance()->GetNowScene());
+  GameStateManager::mGameMode = GameStateManager::GameMode::ClubInformation;
+  SceneChanger::Instance()->SceneChange(SceneName::FORMATION, true);
 }
 
 // Once the flow has ended: what the server applied shows on the page.
@@ -556,6 +563,8 @@ void ClubInformation::StepActions() {
       // The club house and the player list open from the formation screen; the window waits for all three.
       if (now == SceneName::FORMATION || now == SceneName::STOCKYARD || now == SceneName::PLAYER_LIST) return;
       MenuCommon::Instance()->ChangeMenuType(static_cast<MenuCommon::MENU_TYPE>(m_commonMenuType));
+      if (now == SceneName(m_sceneBefore) && GameStateManager::mGameMode == GameStateManager::GameMode::ClubInformation)
+        GameStateManager::mGameMode = GameStateManager::GameMode(m_gameModeBefore);
       e_ClubInfoWindow->SetActive(true);
       updateClubInfoArea();
       m_action = Action::NONE;

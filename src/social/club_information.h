@@ -93,6 +93,7 @@ class ClubInformation : public ClubCustomization {
   void StepActions();
   void FinishFriendship(const Network::Message* result, int friendship);
   bool callbackMessageGetUserTeam(Network::Message& message);
+  void OpenFormation();
   bool callbackMessageInvite(Network::Message& message);
   bool callbackMessageGetTrade(Network::Message& message);
   void StepSnsFriendRequest();
@@ -132,6 +133,8 @@ class ClubInformation : public ClubCustomization {
   };
   std::optional<Figures> m_shownFigures;
   int m_commonMenuType = 0;  // The header's layout before the formation screen.
+  // The game's mode and the screen before the formation, whose mode comes back with the window.
+  int m_gameModeBefore = 0, m_sceneBefore = 0;
   std::shared_ptr<OtherUser> m_otherUser = std::make_shared<OtherUser>();
   std::vector<std::shared_ptr<ClubPhraseData>> m_clubPhraseSelectList;
   std::vector<std::shared_ptr<NickNameData>> m_nicknameSelectList;
