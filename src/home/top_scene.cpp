@@ -553,7 +553,8 @@ void TopScene::OnBackKey() {
       if (result == 1) GameStateManager::GotoTitle();
     };
     DialogManager::mInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_BACK_D_001"),
-                                                    BaseDialog::ButtonType::YesNoClose, on_answer);
+                                                    BaseDialog::ButtonType::YesNoClose, on_answer, true, {}, false,
+                                                    platform::TextAlign::Top);
   }
 }
 
