@@ -39,14 +39,15 @@ void SNSPostTrigger::SetCapturing(bool capturing) {
 }
 
 void SNSPostTrigger::PostCaptureImage() {
-  DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_SNS_POST_CONFIRM_SHARE"),
-                                                    BaseDialog::ButtonType::YesNoClose, [](Ref<Dialog>, int result) {
-                                                      if (BaseDialog::Result{result} != BaseDialog::Result::Yes) return;
-                                                      SNSPostDialog::Post(SNSPostDialog::ImageType::CAPTURE, {}, {},
-                                                                          kDefaultDescription, [](bool is_cancel) {
-                                                                            if (is_cancel) PostCaptureImage();
-                                                                          });
-                                                    });
+  DialogManager::GetInstance()->CallAppliDialogBase(
+      TextDataManager::Change("MSG_SNS_POST_CONFIRM_SHARE"), BaseDialog::ButtonType::YesNoClose,
+      [](Ref<Dialog>, int result) {
+        if (BaseDialog::Result{result} != BaseDialog::Result::Yes) return;
+        SNSPostDialog::Post(SNSPostDialog::ImageType::CAPTURE, {}, {}, kDefaultDescription, [](bool is_cancel) {
+          if (is_cancel) PostCaptureImage();
+        });
+      },
+      true, {}, false, platform::TextAlign::Top);
 }
 
 Ref<SNSPostTrigger> SNSPostTriggerAnchor::AttachPostTrigger(const Ref<Node>& root) {

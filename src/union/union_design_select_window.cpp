@@ -170,7 +170,8 @@ void UnionDesignSelectWindow::OnClickOK() {
                                                       m_selected = m_selecting;
                                                       m_end = true;
                                                       m_cancle = false;
-                                                    }));
+                                                    }),
+                                                    true, {}, false, platform::TextAlign::Top);
 }
 
 void UnionDesignSelectWindow::OnClickReset() {

@@ -145,6 +145,7 @@ TEST_F(Posting, AnOfferToShareReturnsAfterAFailedLogIn) {
   StandIn::Script("social.login", Outcome::Error);
   SNSPostTrigger::PostCaptureImage();
   const std::string offer = DialogText();
+  EXPECT_EQ(DialogAlignment(), platform::TextAlign::Top);
   AnswerDialog(BaseDialog::Result::Yes);
   Run(5);
   EXPECT_THAT(DialogText(), HasSubstr("log-in failed"));

@@ -481,6 +481,7 @@ TEST_F(UnionScreensTest, ARefusedSaveGivesTheKitItsPartsBack) {
   EXPECT_TRUE(info->e_Footballer->node()->IsActiveInTree());
   EXPECT_TRUE(info->e_Footballer->GetAvatar());
   chooser->OnClickOK();
+  EXPECT_EQ(DialogAlignment(), platform::TextAlign::Top);
   AnswerDialog(BaseDialog::Result::Yes);
   driver.Step(3);
   WaitForTransport();
