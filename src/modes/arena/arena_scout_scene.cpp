@@ -129,8 +129,8 @@ void ArenaScoutAwardPanel::setFootBaller() {
   const auto row = PcFootballerDataManager::Get(m_param->target_value);
   Show(eFootballerObj, true);
   if (!row) return;
-  eFootballerName->SetText(Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), row->name,
-                                                 row->playing_year.empty() ? "" : " " + row->playing_year));
+  // The text puts the blank between the name and the year itself.
+  eFootballerName->SetText(Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), row->name, row->playing_year));
   GameCommonManager::SetPositionImage(eIconPosition, row->position_id);
   GameCommonManager::SetRareStarImage(eIconRare, row->rarity_id);
   GameCommonManager::SetNationalityImage(eIconFlag, row->nationality_id);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
@@ -11,8 +12,10 @@
 #include "home/menu_common.h"
 #include "masterdata/data_base_check.h"
 #include "masterdata/tables/arena_ranking_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/text_data.h"
 #include "model/opponent_data.h"
+#include "model/pc_footballer_data.h"
 #include "model/team_data.h"
 #include "modes/arena/arena_data_manager.h"
 #include "modes/arena/arena_opponent_list_scene.h"
@@ -367,6 +370,21 @@ TEST_F(ArenaScoutTest, TenPlacesShowThePrizesAndTooFewTicketsSendNothing) {
   driver.Step(2);
   EXPECT_FALSE(dialogs->IsExistArenaScoutMultiplePlayDialog());
   EXPECT_TRUE(replies.sent.empty());
+}
+
+// A footballer prize reads as his name and year, one blank between them.
+TEST_F(ArenaScoutTest, AFootballerPrizeShowsHisNameAndYear) {
+  Lottery(3, 5, 10, 1);
+  const auto footballer = PcFootballerDataManager::First([](const PcFootballerData&) { return true; });
+  ASSERT_TRUE(footballer);
+  const std::string year = std::exchange(footballer->playing_year, "1998");
+  auto& prize = arena->mMessenger.mGachaInfoData->mGachaAwardList[0];
+  prize.target_type = 1;
+  prize.target_value = footballer->id;
+  Open(SceneName::ARENA_SCOUT);
+  ASSERT_TRUE(Scene());
+  EXPECT_EQ(Scene()->e_awardPanels[0]->eFootballerName->text(), footballer->name + " 1998");
+  footballer->playing_year = year;
 }
 
 TEST_F(ArenaScoutTest, AMovedScheduleIsTakenUpOnlyWhenTheReplyNamesIt) {
