@@ -415,15 +415,7 @@ void HardChaserScene::AnimAllReset() {
 
 platform::Task HardChaserScene::GameReset() {
   co_await platform::Until([] { return platform::Time::Scale() > 0; });
-  if (Fader::IsInstance()) {
-    Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, 0.25f);
-    co_await platform::Until([] { return !Fader::Instance()->IsFade(); });
-  }
-  Reset();
-  if (Fader::IsInstance()) {
-    Fader::Instance()->FadeStart(Fader::Type::FADE_IN, 0.25f);
-    co_await platform::Until([] { return !Fader::Instance()->IsFade(); });
-  }
+  co_await Fader::Around(Bind([this] { Reset(); }));
 }
 
 void HardChaserScene::Reset() {

@@ -6,6 +6,22 @@
 
 REGISTER_COMPONENT(FaderBase);
 
+namespace {
+
+platform::Task Fade(Fader::Type type, float sec) {
+  if (!Fader::IsInstance()) co_return;
+  Fader::Instance()->FadeStart(type, sec);
+  co_await platform::Until([] { return !Fader::IsInstance() || !Fader::Instance()->IsFade(); });
+}
+
+}  // namespace
+
+platform::Task Fader::Around(std::function<void()> act, float sec) {
+  co_await Fade(Type::FADE_OUT, sec);
+  act();
+  co_await Fade(Type::FADE_IN, sec);
+}
+
 Ref<FaderBase> FaderBase::Create(const Ref<Node>& parent, float depth) {
   const Ref<Node> overlay = platform::FindTemplate("Common/Fader");
   const Ref<FaderBase> fader = overlay ? overlay->Clone(parent)->Get<FaderBase>() : nullptr;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "core/singleton.h"
+#include "platform/scene/task.h"
 
 class FaderBase;
 namespace platform {
@@ -26,6 +29,8 @@ class Fader : public KeloSingletonBehaviour<Fader> {
   void FadeStart(Type fade_type, float sec, bool restart = false);
   bool IsFade() const;
   FaderState GetState() const;
+  // Fades out, runs `act` behind the black and fades back in, each fade for `sec`; without the overlay it only acts.
+  static platform::Task Around(std::function<void()> act, float sec = DEFAULT_FADE_TIME);
 
   void OnWake() override;
 
