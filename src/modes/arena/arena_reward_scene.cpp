@@ -235,24 +235,8 @@ platform::Task ArenaRewardScene::PlayKamifubuki(int rank) {
 void ArenaRewardScene::StopKamifubuki() { RankResultBoard::StopConfetti(e_cupObjAll[OBJ_KAMIFUBUKI].baseObj); }
 
 void ArenaRewardScene::ClickLastResultButton() {
-  switch (m_lastRankState) {
-    case LAST_RANK_STATE::WAIT:
-      LastResultSetComment();
-      Sound::PlayDecideSE();
-      break;
-    case LAST_RANK_STATE::COMMENT:
-      m_lastRankAwardCount = 0;
-      lastResultSetAwardGet();
-      Sound::PlayDecideSE();
-      break;
-    case LAST_RANK_STATE::GET:
-      ++m_lastRankAwardCount;
-      lastResultSetAwardGet();
-      Sound::PlayDecideSE();
-      break;
-    default:
-      break;
-  }
+  RankResultBoard::TapLastRank(
+      m_lastRankState, m_lastRankAwardCount, [this] { LastResultSetComment(); }, [this] { lastResultSetAwardGet(); });
 }
 
 void ArenaRewardScene::LastResultSetComment() {

@@ -25,6 +25,7 @@
 #include "services/sns_post_trigger.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/animation_controler.h"
+#include "ui/controls/rank_result_board.h"
 #include "ui/fader.h"
 
 REGISTER_COMPONENT(CupLastRankBoard);
@@ -159,21 +160,10 @@ void CupScene::finishLastRankResult() {
 }
 
 void CupScene::ClickLastResultButton() {
+  if (RankResultBoard::TapLastRank(
+          m_lastRankState, m_lastRankAwardCount, [this] { LastResultSetComment(); }, [this] { showAwardOrGoOn(); }))
+    return;
   switch (m_lastRankState) {
-    case LAST_RANK_STATE::WAIT:
-      LastResultSetComment();
-      Sound::PlayDecideSE();
-      break;
-    case LAST_RANK_STATE::COMMENT:
-      m_lastRankAwardCount = 0;
-      showAwardOrGoOn();
-      Sound::PlayDecideSE();
-      break;
-    case LAST_RANK_STATE::GET:
-      ++m_lastRankAwardCount;
-      showAwardOrGoOn();
-      Sound::PlayDecideSE();
-      break;
     case LAST_RANK_STATE::NEXT:
       LastResultSetFadeOut();
       Sound::PlayDecideSE();

@@ -80,6 +80,8 @@ void PlayArrival() {
   Sound::Play(Sound::BGM::ID_006, true);
 }
 
+void PlayTap() { Sound::PlayDecideSE(); }
+
 void ShowPodiumPicture(const Ref<Node>& rank, int place, const std::string& bundle) {
   if (!rank) return;
   for (const char* name : {"Effect0", "Effect1", "SlideEffect", "SlideEffect2"}) {

@@ -77,6 +77,34 @@ void UpdateLastRank(Step& step, const LastResultAnimObj& board, const char* stat
   }
 }
 
+// The sound of a tap that moves a board on.
+void PlayTap();
+
+// A tap on the board, by its step: waiting, the secretary speaks (`comment`); once she has spoken, each tap presents
+// the next reward (`award`, after `award_count` is set to the number of rewards already shown). Answers whether the
+// step took the tap, which then plays its sound.
+template <class Step>
+bool TapLastRank(Step step, int& award_count, const std::function<void()>& comment,
+                 const std::function<void()>& award) {
+  switch (step) {
+    case Step::WAIT:
+      comment();
+      break;
+    case Step::COMMENT:
+      award_count = 0;
+      award();
+      break;
+    case Step::GET:
+      ++award_count;
+      award();
+      break;
+    default:
+      return false;
+  }
+  PlayTap();
+  return true;
+}
+
 // Under `rank`: the effects "Effect0", "Effect1", "SlideEffect" and "SlideEffect2", and the picture of place 1 to 3
 // from `bundle` ("PhaseResultRank0" for the first) on "ImageRank", "ScaleEffect0" and "ScaleEffect1". Without the
 // bundle the effects show alone.

@@ -6,7 +6,6 @@
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/scene_changer.h"
-#include "core/sound.h"
 #include "core/utility.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/guild_cup_tables.h"
@@ -247,22 +246,8 @@ platform::Task UnionCupReward::PlayKamifubuki(int ranking) {
 }
 
 void UnionCupReward::ClickLastResultButton() {
-  switch (m_lastRankState) {
-    case LAST_RANK_STATE::WAIT:
-      LastResultSetComment();
-      break;
-    case LAST_RANK_STATE::COMMENT:
-      m_lastRankAwardCount = 0;
-      lastResultSetAwardGet();
-      break;
-    case LAST_RANK_STATE::GET:
-      ++m_lastRankAwardCount;
-      lastResultSetAwardGet();
-      break;
-    default:
-      return;
-  }
-  Sound::PlayDecideSE();
+  RankResultBoard::TapLastRank(
+      m_lastRankState, m_lastRankAwardCount, [this] { LastResultSetComment(); }, [this] { lastResultSetAwardGet(); });
 }
 
 // The secretary's praise for the union's place, from the row whose lowest rank it is.
