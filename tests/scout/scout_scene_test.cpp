@@ -195,6 +195,66 @@ TEST_F(ScoutSceneTest, APaymentIsEnoughByTicketsOrByCurrency) {
   EXPECT_FALSE(scene_->isCostEnough(true, true)) << "a kind of cost that nobody can pay";
 }
 
+// The results page tells what the next draw of the same lottery costs: tickets and the lottery's own tickets counted
+// apart (an odd own ticket makes a draw with one other ticket), a currency's draws capped by the draws left, and the
+// way of paying that the player prefers first, falling back to one he can pay and then to any.
+TEST_F(ScoutSceneTest, TheNextDrawsCostLineCountsTicketsTheCurrencyAndTheDrawsLeft) {
+  SetTable<ItemDataManager>(
+      "id,name,category,is_my_gacha_ticket\n4,Medals,103,0\n81,Scout Ticket,200,0\n82,Club Ticket,200,1");
+  struct Case {
+    const char* name;
+    int ticket_category, limit, play_total, ticket_value, cost_value, medals;
+    const char* tickets;
+    bool tickets_first;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {"250 medals at 100 each", 0, 0, 0, 0, 100, 250, "null", true, "Scouts left: 2, at 100 Medals each"},
+      {"one draw left of two", 0, 2, 1, 0, 100, 250, "null", true, "Scouts left: 1, at 100 Medals each"},
+      {"one draw left of ten", 0, 10, 9, 0, 100, 250, "null", true, "Scouts left: 1, at 100 Medals each"},
+      {"eight left of ten", 0, 10, 2, 0, 100, 250, "null", true, "Scouts left: 2, at 100 Medals each"},
+      {"a free step under a cap", 0, 10, 2, 0, 0, 0, "null", true, "Scouts left: 8, at 0 Medals each"},
+      {"3 own and 2 other tickets at 2 a draw", 200, 0, 0, 2, 100, 0,
+       R"([{"item_id": 82, "cnt": 3}, {"item_id": 81, "cnt": 2}])", true,
+       "Scouts left with tickets: 2, at 2 each; with its own tickets: 2"},
+      {"3 own and 1 other ticket", 200, 0, 0, 2, 100, 0, R"([{"item_id": 82, "cnt": 3}, {"item_id": 81, "cnt": 1}])",
+       true, "Scouts left with tickets: 2, at 2 each; with its own tickets: 1"},
+      {"tickets first, but none", 200, 0, 0, 2, 100, 250, "null", true, "Scouts left: 2, at 100 Medals each"},
+      {"currency first, but too few", 200, 0, 0, 2, 100, 50, R"([{"item_id": 81, "cnt": 4}])", false,
+       "Scouts left with tickets: 2, at 2 each; with its own tickets: 0"},
+      {"neither, tickets first", 200, 0, 0, 2, 100, 50, "null", true,
+       "Scouts left with tickets: 0, at 2 each; with its own tickets: 0"},
+      {"neither, currency first", 200, 0, 0, 2, 100, 50, "null", false, "Scouts left: 0, at 100 Medals each"},
+  };
+  const Ref<platform::Node> root = platform::Node::Create("Info");
+  const auto info = root->Add<Scout::ScoutResultInfo>();
+  info->eScoutScene = scene_;
+  const auto text = [&](const char* name) { return platform::Node::Create(name, root)->Add<platform::Text>(); };
+  info->eNoticeText = text("Notice");
+  info->eNoticeTextTicket = text("NoticeTicket");
+  info->eCostTextTicket = text("Caption");
+  info->eToggleTicket = platform::Node::Create("Toggle", root)->Add<platform::Toggle>();
+  info->eIconImage = platform::Node::Create("Icon", root)->Add<platform::RawImage>();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    SetTable<GachaSchedulesDataManager>(fmt::format(
+        "id,name,seq,ex_gacha_type,step_num,ticket_item_category,cost_type,limit_number\n50,Medal,1,0,1,{},{},{}",
+        test.ticket_category, ScoutScene::CostTypeMedal(), test.limit));
+    SetTable<GachaStepsDataManager>(fmt::format("id,gacha_schedule_id,step,ticket_value,cost_value\n1,50,1,{},{}",
+                                                test.ticket_value, test.cost_value));
+    user_->medal = test.medals;
+    SaveDataManager::Data()->m_ScoutUseTicket = test.tickets_first;
+    List({Entry(50, 1, test.play_total)}, test.tickets);
+    scene_->mGachaId = 0;
+    info->Refresh();
+    const bool both = test.ticket_category != 0;
+    EXPECT_EQ(info->eToggleTicket->node()->active(), both);
+    EXPECT_EQ((both ? info->eNoticeTextTicket : info->eNoticeText)->text(), test.line);
+    EXPECT_FALSE((both ? info->eNoticeText : info->eNoticeTextTicket)->node()->active());
+    if (both) EXPECT_EQ(info->eToggleTicket->is_on(), test.tickets_first);
+  }
+}
+
 TEST_F(ScoutSceneTest, AReleaseNamesTheGrownFootballersOwnIdAndAPresentWithoutItsBoxFailsAtOnce) {
   SetTable<MaxFootballerDataManager>("id,pc_footballer_id,level\n7,300,40");
   const auto sold = [&](const GachaResult& result) {
