@@ -1,0 +1,111 @@
+#include "ui/fader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/node.h"
+#include "platform/scene/world.h"
+#include "platform/ui/image.h"
+#include "tests/support/game_test.h"
+
+namespace {
+
+using Type = Fader::Type;
+
+class FaderTest : public GameTest {
+ protected:
+  // The overlay's picture, shown or not.
+  template <class Owner>
+  static Ref<platform::Image> Overlay(const Ref<Owner>& owner) {
+    return owner->node()->template GetInChildren<platform::Image>(platform::Include::Inactive);
+  }
+  template <class Owner>
+  static std::string Seen(const Ref<Owner>& owner) {
+    const Ref<platform::Image> image = Overlay(owner);
+    if (!image || !image->node()->IsActiveInTree()) return "clear";
+    return image->color.a >= 1 ? "black" : image->color.a <= 0 ? "shown clear" : "fading";
+  }
+};
+
+// A fade runs on the real clock, ends in exact values, and is not restarted by a second start unless forced; after a
+// fade-out the screen stays black, no longer fading, until someone fades in.
+TEST_F(FaderTest, AFadeRunsItsTimeEndsExactlyAndIsNotRestartedUnlessForced) {
+  const Ref<Fader> fader = Fader::Instance();
+  struct Case {
+    const char* name;
+    std::vector<std::pair<Type, bool>> starts;  // each with its restart flag, 0.5 s long
+    float after;                                // seconds stepped after the starts
+    FaderState state;
+    const char* seen;
+  };
+  const std::vector<Case> cases = {
+      {"a fade-out half way", {{Type::FADE_OUT, false}}, 0.25f, FaderState::FADE_OUT, "fading"},
+      {"a fade-out done", {{Type::FADE_OUT, false}}, 0.6f, FaderState::FADE_OUT_END, "black"},
+      {"a fade-in over a running fade-out is ignored",
+       {{Type::FADE_OUT, false}, {Type::FADE_IN, false}},
+       0.6f,
+       FaderState::FADE_OUT_END,
+       "black"},
+      {"a forced fade-in takes over",
+       {{Type::FADE_OUT, false}, {Type::FADE_IN, true}},
+       0.6f,
+       FaderState::FADE_NONE,
+       "clear"},
+      {"the opaque fade-in leaves the hidden picture black",
+       {{Type::FADE_IN_ALPHA_MAX, false}},
+       0.6f,
+       FaderState::FADE_NONE,
+       "clear"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    fader->FadeStart(Type::FADE_IN, Fader::FADE_NO_TIME, true);
+    Step(2);
+    ASSERT_EQ(fader->GetState(), FaderState::FADE_NONE);
+    for (const auto& [type, restart] : test.starts) fader->FadeStart(type, 0.5f, restart);
+    StepSeconds(test.after);
+    EXPECT_EQ(fader->GetState(), test.state);
+    EXPECT_EQ(Seen(fader), test.seen);
+    EXPECT_EQ(fader->IsFade(), test.state == FaderState::FADE_OUT);
+  }
+  EXPECT_EQ(Overlay(fader)->color.a, 1) << "the opaque fade-in ends at full alpha";
+
+  // A fade of no time blacks the screen out at once, and a paused game still fades.
+  fader->FadeStart(Type::FADE_OUT, Fader::FADE_NO_TIME);
+  EXPECT_EQ(Seen(fader), "black");
+  Step();
+  EXPECT_EQ(fader->GetState(), FaderState::FADE_OUT_END);
+  platform::Time::SetScale(0);
+  fader->FadeStart(Type::FADE_IN, 0.5f);
+  StepSeconds(0.6f);
+  platform::Time::SetScale(1);
+  EXPECT_EQ(fader->GetState(), FaderState::FADE_NONE);
+
+  // While fades are not allowed, a start is dropped.
+  fader->m_AllowsFade = false;
+  fader->FadeStart(Type::FADE_OUT, 0.5f);
+  EXPECT_EQ(fader->GetState(), FaderState::FADE_NONE);
+  fader->m_AllowsFade = true;
+}
+
+// The cut-scenes' fader holds the screen black at once and ends there; once destroyed it is not there to be found.
+TEST_F(FaderTest, TheCutScenesFaderHoldsBlackAndCanBeDestroyed) {
+  const Ref<FaderGame> fader = FaderGame::Instance();
+  fader->FadeChange(FaderState::FADE_HOLD);
+  EXPECT_EQ(Seen(fader), "black");
+  Step();
+  EXPECT_EQ(Seen(fader), "black");
+  EXPECT_EQ(fader->node()->GetInChildren<FaderBase>()->GetState(), FaderState::FADE_OUT_END);
+  fader->FadeStart(Type::FADE_IN, 0.25f, true);
+  StepSeconds(0.3f);
+  EXPECT_EQ(Seen(fader), "clear");
+
+  FaderGame::ForceDestroy();
+  EXPECT_FALSE(FaderGame::IsInstance());
+  Step();
+  EXPECT_TRUE(FaderGame::Instance()) << "a new one is made when asked for";
+}
+
+}  // namespace
