@@ -74,7 +74,8 @@ std::string GameCommonManager::GetRankEndString(int rank) {
   const bool is_teen = rank % 100 / 10 == 1;
   switch (is_teen ? 0 : rank % 10) {
     case 1:
-      return TextDataManager::Change("MSG_COMMON_T_RANK01_UNIT");
+      // French says "1er" but "21e": a later place that ends in one has its own unit.
+      return TextDataManager::Change(rank == 1 ? "MSG_COMMON_T_RANK01_UNIT" : "MSG_COMMON_T_RANK21_UNIT");
     case 2:
       return TextDataManager::Change("MSG_COMMON_T_RANK02_UNIT");
     case 3:

@@ -68,6 +68,7 @@ TEST_F(GameCommonTest, RanksCountersAndPatterns) {
   for (const auto& [rank, unit] : units) {
     EXPECT_EQ(Common::GetRankEndString(rank), platform::Format("MSG_COMMON_T_RANK0{0}_UNIT", unit)) << rank;
   }
+  for (const int rank : {21, 31, 101}) EXPECT_EQ(Common::GetRankEndString(rank), "MSG_COMMON_T_RANK21_UNIT") << rank;
   SetTable<GameConstantDataManager>("name,value\nMAX_MONEY,99\nMAX_MEDAL,50\nMAX_GAME_POINT,999999");
   EXPECT_EQ(Common::GetCounterString(Common::CounterType::MONEY, 99), "99");
   EXPECT_EQ(Common::GetCounterString(Common::CounterType::MONEY, 100), "99MSG_COMMON_T_NUMMAX");
