@@ -210,7 +210,7 @@ bool SceneChanger::SceneLoad(SceneName scene) {
     return false;
   }
   if (!Scenes::Exists(IndexOf(scene))) {
-    platform::LogError("the scene " + GetSceneString(scene) + " has no layout");
+    platform::LogWarning("the scene " + GetSceneString(scene) + " has no layout");
     return false;
   }
   slot.IsLoading = true;
@@ -266,7 +266,7 @@ bool SceneChanger::SceneChange(SceneName scene, bool is_prev_set, float fade_out
                                bool is_fade) {
   if (m_isSceneChanging || !IsLoadable(scene)) return false;
   if (!GetScene(scene) && !Scenes::Exists(IndexOf(scene))) {
-    platform::LogError("the scene " + GetSceneString(scene) + " has no layout");
+    platform::LogWarning("the scene " + GetSceneString(scene) + " has no layout");
     return false;
   }
   GameCommonManager::SetFrameRateScene(scene);
