@@ -185,6 +185,8 @@ std::string DescribeTree(const Ref<Node>& node, int depth, const HitTester& test
   if (!listed || (text.empty() && state.empty() && below.empty())) return below;
   std::string line = std::string(depth, ' ') + node->name + (text.empty() ? "" : " \"" + text + "\"") + state;
   if (!text.empty() && node->Get<Text>() && node->Get<Text>()->IsCut()) line += " [cut]";
+  if (const Ref<Text> label = node->Get<Text>(); !text.empty() && label && label->DrawnFontSize() < label->font_size)
+    line += fmt::format(" [shrunk {:.0f}/{:.0f}]", label->DrawnFontSize(), label->font_size);
   if (rect) {
     line += fmt::format(" {:.0f},{:.0f} {:.0f}x{:.0f}", rect->x, Screen::Size().y - rect->max().y, rect->width,
                         rect->height);

@@ -143,6 +143,8 @@ Vec2 Text::Origin() const { return {rect().x, rect().max().y}; }
 
 bool Text::IsCut() const { return Layout().cut; }
 
+float Text::DrawnFontSize() const { return Layout().glyphs.empty() ? Style().size : Layout().font_size; }
+
 Rect Text::CaretRect(std::size_t byte) const {
   const Rect caret = Layout().CaretAt(byte);
   return Rect::FromCorners(caret.min() + Origin(), caret.max() + Origin());

@@ -66,6 +66,8 @@ class Text : public Graphic {
 
   // As it is drawn in the node's rectangle.
   bool IsCut() const;
+  // The size that it is drawn at: smaller than its font size where it shrinks to fit.
+  float DrawnFontSize() const;
 
   // In the node's coordinates: a rectangle of no width and the line's height before the character at a byte offset.
   Rect CaretRect(std::size_t byte) const;
