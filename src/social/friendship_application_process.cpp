@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "api/status_code.h"
+#include "core/game_hooks.h"
 #include "core/other_user.h"
 #include "core/utility.h"
 #include "masterdata/text_data.h"
@@ -191,3 +192,7 @@ bool FriendshipApplicationProcess::OnReplied(Operation operation, Network::Messa
 }
 
 void FriendshipApplicationProcess::Finish() { s_state = State::READY; }
+
+// A maintenance or another error that leads to the title or the top takes the request over, and its reply never
+// comes: the flow ends, or no friendship could be changed again until the game restarts.
+HOOK(GameHooks::OnErrorLeavesScreen) { FriendshipApplicationProcess::Abandon(); }

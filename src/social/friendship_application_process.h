@@ -30,6 +30,9 @@ class FriendshipApplicationProcess {
 
   enum class Operation { PROPOSE, ACCEPT, DECLINE, WITHDRAW, CANCEL };
 
+  // Ends an operation whose reply will never come: an error that leaves the screen took the request over.
+  static void Abandon() { Finish(); }
+
  private:
   static bool Start(Operation operation, const std::shared_ptr<OtherUser>& target_user);
   static void OnAnswered(Operation operation, int result);

@@ -120,4 +120,19 @@ TEST_F(FriendRequestTest, AnAcceptanceNamesTheRoomAndTellsItsRefusals) {
   EXPECT_FALSE(Process::GetResultAccept()->mIsSuccess);
 }
 
+// A maintenance takes the request over with its own dialog, which leads to the title, and the flow never hears its
+// reply: it ends with that dialog, so that the next visit can change a friendship again.
+TEST_F(FriendRequestTest, AMaintenanceEndsTheFlow) {
+  replies.AddStatus(StatusCode::MAINTENANCE);
+  Propose(BaseDialog::Result::Yes);
+  ASSERT_TRUE(OpenDialog());
+  EXPECT_TRUE(Process::IsBusy());
+  AnswerDialog();
+  Step(2);
+  EXPECT_FALSE(Process::IsBusy());
+  EXPECT_TRUE(Process::StartPropose(club));
+  AnswerDialog(BaseDialog::Result::No);
+  Step(2);
+}
+
 }  // namespace
