@@ -109,7 +109,7 @@ void ArenaScoutAwardPanel::SetParam(const ArenaGachaResult* entry, int index) {
     for (int child = 0; child < std::min(4, eNumPanelRoot->ChildCount()); ++child)
       eNumPanelRoot->Child(child)->SetActive(child == badge);
   }
-  if (index >= 3) eOrderText->SetText(std::to_string(index + 1) + "th");
+  if (index >= 3) eOrderText->SetText(Utility::StringFormat(Text("MSG_ARENA_T_SCOUT_PLACE_N"), index + 1));
 }
 
 void ArenaScoutAwardPanel::setItem() {
