@@ -1,6 +1,7 @@
 #include "model/edit_team_data.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
@@ -88,6 +89,20 @@ void EditTeamData::SetReserve(bool trade_out, bool update_current_team) {
   }
   if (update_current_team && m_editTeam)
     std::erase_if(m_editTeam->reserves, [&](int64_t id) { return std::ranges::count(mReserves, id) == 0; });
+}
+
+void EditTeamData::AddBenchInTutorial() {
+  if (!m_editTeam || m_editTeam->reserves.empty()) return;
+  auto& bench = m_editTeam->subPlayers;
+  std::vector<int64_t> seated;
+  std::ranges::copy_if(bench, std::back_inserter(seated), [](int64_t id) { return id != 0; });
+  if (seated.size() >= bench.size()) return;
+  auto& reserves = m_editTeam->reserves;
+  const auto moved = static_cast<std::ptrdiff_t>(std::min(bench.size() - seated.size(), reserves.size()));
+  seated.insert(seated.end(), reserves.begin(), reserves.begin() + moved);
+  reserves.erase(reserves.begin(), reserves.begin() + moved);
+  bench.fill(0);
+  std::ranges::copy(seated, bench.begin());
 }
 
 void EditTeamData::AfterSetup() {

@@ -27,6 +27,8 @@ class EditTeamData {
   void ChangeCurrentDeck(SelectType select_type);
   void SetDeckName(const std::optional<std::string>& deck_name);
   void SetReserve(bool trade_out, bool update_current_team);
+  // Seats the working copy's first reserves on its empty bench places, after those already seated.
+  void AddBenchInTutorial();
   void AfterSetup();
   void UpdateUserDeckFlag();
   bool IsEqualsOriginalTeamData();
