@@ -30,6 +30,17 @@ SaveData& Held() {
 
 bool SaveFileExists() { return platform::FileExists(Utility::GetDocumentPath() + SaveDataManager::SAVE_FILENAME); }
 
+// The file as it was written last, before its encryption. Most saves change nothing, and each write waits on the main
+// thread until the disk holds it: the same contents again are not written again.
+struct WrittenSave {
+  std::string path;
+  std::string bytes;
+};
+WrittenSave& LastWritten() {
+  static WrittenSave& written = *new WrittenSave;
+  return written;
+}
+
 // Points the storage folders somewhere else for as long as it lives.
 class StorageBaseScope {
  public:
@@ -92,17 +103,27 @@ void SaveDataManager::Data(std::shared_ptr<SaveData> data) {
 
 bool SaveDataManager::Save() {
   GetInstance();
-  return saveData && Utility::EasySave(Utility::GetDocumentPath(), SAVE_FILENAME, true, [](std::string& bytes) {
-           saveData->Serialize();
-           platform::MessagePackWriter writer;
-           writer.WriteString(platform::ToJson(*saveData).Dump());
-           bytes = writer.Take();
-           return true;
-         });
+  if (!saveData) return false;
+  saveData->Serialize();
+  platform::MessagePackWriter writer;
+  writer.WriteString(platform::ToJson(*saveData).Dump());
+  WrittenSave save{Utility::GetDocumentPath() + SAVE_FILENAME, writer.Take()};
+  WrittenSave& last = LastWritten();
+  if (save.path == last.path && save.bytes == last.bytes && platform::FileExists(save.path)) return true;
+  last = {};
+  if (!Utility::EasySave(Utility::GetDocumentPath(), SAVE_FILENAME, true, [&save](std::string& bytes) {
+        bytes = save.bytes;
+        return true;
+      })) {
+    return false;
+  }
+  last = std::move(save);
+  return true;
 }
 
 bool SaveDataManager::Load() {
   GetInstance();
+  LastWritten() = {};
   MigrateStorage();
   if (SaveFileExists()) return ReadSaveFile();
   saveData = std::make_shared<SaveData>();
@@ -141,6 +162,7 @@ void SaveDataManager::MigrateStorage() {
 }
 
 void SaveDataManager::DeleteFile() {
+  LastWritten() = {};
   if (!SaveFileExists()) return;
   Utility::EasyDeleteFile(SAVE_FILENAME);
   saveData = nullptr;

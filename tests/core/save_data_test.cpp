@@ -114,13 +114,34 @@ TEST_F(SaveDataTest, AFullDiskOrAKillKeepsAWholeFile) {
   for (int round = 0; round < 20; ++round) {
     const pid_t writer = fork();
     ASSERT_NE(writer, -1);
-    while (writer == 0) SaveDataManager::Save();
+    // Each save changes something, or the same contents would not be written again.
+    while (writer == 0) {
+      Data().m_EnableBgm = !Data().m_EnableBgm;
+      SaveDataManager::Save();
+    }
     usleep(2000 + 700 * round);
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
     ASSERT_TRUE(Restart());
     EXPECT_EQ(Data().region_id, 1);
   }
+}
+
+// A save that changes nothing writes nothing, which a full disk shows; a file taken away is written again.
+TEST_F(SaveDataTest, TheSameContentsAreWrittenOnce) {
+  ASSERT_TRUE(SaveDataManager::Save());
+  {
+    const platform::FullDiskScope full_disk(500);
+    EXPECT_TRUE(SaveDataManager::Save());
+    Data().region_id = 7;
+    EXPECT_FALSE(SaveDataManager::Save());
+    EXPECT_FALSE(SaveDataManager::Save());
+  }
+  ASSERT_TRUE(SaveDataManager::Save());
+  platform::DeleteFile(Path());
+  ASSERT_TRUE(SaveDataManager::Save());
+  ASSERT_TRUE(Restart());
+  EXPECT_EQ(Data().region_id, 7);
 }
 
 TEST_F(SaveDataTest, AnOldSaveMovesOutOfTheInternalFolder) {
