@@ -1048,9 +1048,12 @@ CONTROL("career-new", "") {
 CONTROL("career-raid", "next|none") {
   const Club club = Club::Newest(control.db);
   const std::string what = control.words.empty() ? "next" : control.Word(0);
+  // The last word holds: a match that brought no raid leaves the word before it standing.
   if (what == "next") {
+    control.db.Run("DELETE FROM career_held_raids WHERE user_id = ?", club.id());
     control.db.Run("REPLACE INTO career_forced_raids VALUES (?)", club.id());
   } else if (what == "none") {
+    control.db.Run("DELETE FROM career_forced_raids WHERE user_id = ?", club.id());
     control.db.Run("REPLACE INTO career_held_raids VALUES (?)", club.id());
   } else {
     throw std::runtime_error("career-raid takes next or none");

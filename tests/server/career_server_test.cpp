@@ -185,6 +185,8 @@ TEST_F(CareerServerTest, AUnionMembersMatchesEarnAUnionPointForEachMatchPointAnd
 TEST_F(CareerServerTest, ARaidBossArrivesIsFoughtAndIsLogged) {
   WinTheCup();
   Enter(2);
+  // Of two words the last holds.
+  server.Control("career-raid none");
   server.Control("career-raid next");
   const Json match = Play(2, 2, 0);
   ASSERT_FALSE(match["appear_raid"].IsNull()) << match.Dump();
