@@ -108,22 +108,9 @@ void ItemBuyDialog::Press(RESULT result, bool decide) {
 }
 
 void ItemBuyDialog::OnStep() {
-  switch (state) {
-    case STATUS::In:
-      state = STATUS::Normal;
-      break;
-    case STATUS::Normal:
-      OnBackKey([this] {
-        if (m_buttonType == BUTTON_TYPE::YesNo) OnButtonClickNo();
-        if (m_buttonType == BUTTON_TYPE::Ok) OnButtonClickOk();
-        if (m_buttonType == BUTTON_TYPE::YesNoClose || m_buttonType == BUTTON_TYPE::OkClose) OnButtonClickClose();
-      });
-      break;
-    case STATUS::Out:
-      state = STATUS::None;
-      Finish(static_cast<int>(m_result));
-      break;
-    default:
-      break;
-  }
+  StepOpenAtOnce(state, static_cast<int>(m_result), [this] {
+    if (m_buttonType == BUTTON_TYPE::YesNo) OnButtonClickNo();
+    if (m_buttonType == BUTTON_TYPE::Ok) OnButtonClickOk();
+    if (m_buttonType == BUTTON_TYPE::YesNoClose || m_buttonType == BUTTON_TYPE::OkClose) OnButtonClickClose();
+  });
 }

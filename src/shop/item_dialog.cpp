@@ -750,26 +750,12 @@ void ItemDialog::UpdateTimeLimit() {
 }
 
 void ItemDialog::OnStep() {
-  switch (state) {
-    case Status::In:
-      state = Status::Normal;
-      break;
-    case Status::Normal:
-      if (m_isTimeLimit) UpdateTimeLimit();
-      if (mIsDialog) {
-        OnBackKey([this] {
-          if (m_buttonType == ButtonType::Ok) return OnButtonClickOk();
-          if (m_buttonType != ButtonType::SystemNotSet && m_buttonType != ButtonType::Kind) OnButtonClickClose();
-        });
-      }
-      break;
-    case Status::Out:
-      state = Status::None;
-      Finish(mResult);
-      break;
-    default:
-      break;
-  }
+  if (state == Status::Normal && m_isTimeLimit) UpdateTimeLimit();
+  const auto back = [this] {
+    if (m_buttonType == ButtonType::Ok) return OnButtonClickOk();
+    if (m_buttonType != ButtonType::SystemNotSet && m_buttonType != ButtonType::Kind) OnButtonClickClose();
+  };
+  StepOpenAtOnce(state, mResult, mIsDialog ? std::function<void()>(back) : nullptr);
 }
 
 ANSWER(OpenAwardItem, void, const AwardItem& award, const std::shared_ptr<AwardSubInfo>& sub_info) {

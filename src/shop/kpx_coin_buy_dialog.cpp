@@ -63,20 +63,7 @@ void KpxCoinBuyDialog::OnStart() {
 }
 
 void KpxCoinBuyDialog::OnStep() {
-  switch (state) {
-    case STATUS::In:
-      state = STATUS::Normal;
-      break;
-    case STATUS::Normal:
-      OnBackKey([this] {
-        if (m_buttonType == BUTTON_TYPE::Ok) OnButtonClickOk();
-      });
-      break;
-    case STATUS::Out:
-      state = STATUS::None;
-      Finish(static_cast<int>(m_result));
-      break;
-    default:
-      break;
-  }
+  StepOpenAtOnce(state, static_cast<int>(m_result), [this] {
+    if (m_buttonType == BUTTON_TYPE::Ok) OnButtonClickOk();
+  });
 }

@@ -28,6 +28,25 @@ class Dialog : public platform::Component {
  protected:
   // Runs the action when the back key is pressed and this dialog is on top. Call it every frame.
   void OnBackKey(const std::function<void()>& action);
+  // A frame of a dialog that opens at once, by its status (an enum with None, In, Normal and Out): it opens, then the
+  // back key runs `back` (none without it), and once it is out it answers `result`.
+  template <class Status>
+  void StepOpenAtOnce(Status& state, int result, const std::function<void()>& back) {
+    switch (state) {
+      case Status::In:
+        state = Status::Normal;
+        break;
+      case Status::Normal:
+        if (back) OnBackKey(back);
+        break;
+      case Status::Out:
+        state = Status::None;
+        Finish(result);
+        break;
+      default:
+        break;
+    }
+  }
 
   COMPONENT(Dialog)
 };

@@ -187,20 +187,7 @@ void UnionLogWindow::OnStart() {
 }
 
 void UnionLogWindow::OnStep() {
-  switch (state) {
-    case Status::In:
-      state = Status::Normal;
-      break;
-    case Status::Normal:
-      OnBackKey([this] { OnButtonClickClose(); });
-      break;
-    case Status::Out:
-      state = Status::None;
-      Finish(mResult);
-      break;
-    default:
-      break;
-  }
+  StepOpenAtOnce(state, mResult, [this] { OnButtonClickClose(); });
 }
 
 Ref<Node> DialogManager::CallUnionLogDialog(const std::string& title, const std::vector<GuildNotice>* guild_data,

@@ -156,20 +156,7 @@ void MissionAwardDialog::OnStart() {
 }
 
 void MissionAwardDialog::OnStep() {
-  switch (state) {
-    case Status::In:
-      state = Status::Normal;
-      break;
-    case Status::Normal:
-      OnBackKey([this] { buttonType == ButtonType::Ok ? OnButtonClickOk() : OnButtonClickClose(); });
-      break;
-    case Status::Out:
-      state = Status::None;
-      Finish(mResult);
-      break;
-    default:
-      break;
-  }
+  StepOpenAtOnce(state, mResult, [this] { buttonType == ButtonType::Ok ? OnButtonClickOk() : OnButtonClickClose(); });
 }
 
 void MissionAwardDialog::OnButtonClickOk() {

@@ -360,20 +360,8 @@ void ExchangeCountDialog::OnStart() {
 }
 
 void ExchangeCountDialog::OnStep() {
-  switch (state) {
-    case Status::In:
-      state = Status::Normal;
-      break;
-    case Status::Normal:
-      if (m_buttonType == kChangeClose || m_buttonType == kClose) OnBackKey([this] { OnButtonClickClose(); });
-      break;
-    case Status::Out:
-      state = Status::None;
-      Finish(mResult);
-      break;
-    default:
-      break;
-  }
+  const bool closes = m_buttonType == kChangeClose || m_buttonType == kClose;
+  StepOpenAtOnce(state, mResult, closes ? std::function<void()>([this] { OnButtonClickClose(); }) : nullptr);
 }
 
 // The medal exchange
