@@ -211,37 +211,42 @@ void ItemBaseScene::SetParam() {
       }
       if (added == 0) SetEmptyText(Text("MSG_ITEM_T_NOSELLITEM"));
       break;
-    default: {
+    default:
       if (eScrollMask && eScrollMask->content) eScrollMask->content->SetWidth(0);
-      std::optional<std::vector<ItemCategoryId>> categories, ignores;
-      std::optional<std::vector<PlayerAvatarType>> avatars;
-      bool only = true;
-      switch (mDrawType) {
-        case DrawType::PresentItem:
-          ignores = std::vector{ItemCategoryId::AVATAR, ItemCategoryId::EMBLEM};
-          only = false;
-          break;
-        case DrawType::PresentAvatarFP:
-          categories = std::vector{ItemCategoryId::AVATAR};
-          avatars = std::vector{PlayerAvatarType::FieldPlayer};
-          break;
-        case DrawType::PresentAvatarGK:
-          categories = std::vector{ItemCategoryId::AVATAR};
-          avatars = std::vector{PlayerAvatarType::GoalKeeper};
-          break;
-        default:
-          categories = std::vector{ItemCategoryId::EMBLEM};
-          break;
-      }
-      for (const auto& stack : getFilterItems(categories, ignores, avatars, only, false)) {
-        const auto item = ItemDataManager::Get(stack->item_id);
-        add(std::make_shared<ItemStack>(stack->item_id, stack->category,
-                                        stack->cnt - (item && IsPart(item->category) ? 1 : 0)));
-      }
+      for (const auto& stack : givableItems(mDrawType, false)) add(stack);
       break;
-    }
   }
   if (eTextEmpty) eTextEmpty->node()->SetActive(added == 0);
+}
+
+std::vector<std::shared_ptr<ItemStack>> ItemBaseScene::givableItems(DrawType tab, bool is_trade) const {
+  std::optional<std::vector<ItemCategoryId>> categories, ignores;
+  std::optional<std::vector<PlayerAvatarType>> avatars;
+  bool only = true;
+  switch (tab) {
+    case DrawType::PresentItem:
+      ignores = std::vector{ItemCategoryId::AVATAR, ItemCategoryId::EMBLEM};
+      only = false;
+      break;
+    case DrawType::PresentAvatarFP:
+      categories = std::vector{ItemCategoryId::AVATAR};
+      avatars = std::vector{PlayerAvatarType::FieldPlayer};
+      break;
+    case DrawType::PresentAvatarGK:
+      categories = std::vector{ItemCategoryId::AVATAR};
+      avatars = std::vector{PlayerAvatarType::GoalKeeper};
+      break;
+    default:
+      categories = std::vector{ItemCategoryId::EMBLEM};
+      break;
+  }
+  std::vector<std::shared_ptr<ItemStack>> copies;
+  for (const auto& stack : getFilterItems(categories, ignores, avatars, only, is_trade)) {
+    const auto item = ItemDataManager::Get(stack->item_id);
+    copies.push_back(std::make_shared<ItemStack>(stack->item_id, stack->category,
+                                                 stack->cnt - (item && IsPart(item->category) ? 1 : 0)));
+  }
+  return copies;
 }
 
 // A stack whose item has no row can be neither given nor traded.

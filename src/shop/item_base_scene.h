@@ -66,6 +66,9 @@ class ItemBaseScene : public Dialog {
                                                          const std::optional<std::vector<ItemCategoryId>>& ignores,
                                                          const std::optional<std::vector<PlayerAvatarType>>& avatars,
                                                          bool only, bool is_trade) const;
+  // The stacks of a present tab (PresentItem, PresentAvatarFP, PresentAvatarGK or PresentEmblem) that can be given,
+  // or traded with `is_trade`: copies, each less the one that the club keeps of a uniform part or an emblem.
+  std::vector<std::shared_ptr<ItemStack>> givableItems(DrawType tab, bool is_trade) const;
   void Reload(bool keep_scroll);
   // Draws the stacks already loaded again, from the list's start.
   void RedrawFromStart() {

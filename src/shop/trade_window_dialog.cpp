@@ -28,10 +28,6 @@ namespace {
 
 std::string Text(const char* key) { return TextDataManager::Change(key); }
 
-bool IsKept(ItemCategoryId category) {
-  return category == ItemCategoryId::AVATAR || category == ItemCategoryId::EMBLEM;
-}
-
 }  // namespace
 
 Ref<Node> DialogManager::CallItemTradeListDialog(const std::vector<UserTradeItem>& userTradeItemList,
@@ -67,36 +63,17 @@ void TradeWindowDialog::Init(ItemCategoryId focus, const std::vector<UserTradeIt
 void TradeWindowDialog::SetParam() {
   AllHideObject();
   SortBySeq();
-  std::optional<std::vector<ItemCategoryId>> categories, ignores;
-  std::optional<std::vector<PlayerAvatarType>> avatars;
-  bool only = true;
-  switch (mDrawType) {
-    case DrawType::Item:
-      ignores = std::vector{ItemCategoryId::AVATAR, ItemCategoryId::EMBLEM};
-      only = false;
-      break;
-    case DrawType::PresentAvatarFP:
-      categories = std::vector{ItemCategoryId::AVATAR};
-      avatars = std::vector{PlayerAvatarType::FieldPlayer};
-      break;
-    case DrawType::PresentAvatarGK:
-      categories = std::vector{ItemCategoryId::AVATAR};
-      avatars = std::vector{PlayerAvatarType::GoalKeeper};
-      break;
-    case DrawType::PresentEmblem:
-      categories = std::vector{ItemCategoryId::EMBLEM};
-      break;
-    default:
-      // The other draw types list nothing here.
-      if (eTextEmpty) eTextEmpty->node()->SetActive(true);
-      platform::SetShown(eMessageText, true);
-      return;
+  // The trade's item tab lists what the present's does; the other draw types list nothing here.
+  const bool listed = mDrawType == DrawType::Item || mDrawType == DrawType::PresentAvatarFP ||
+                      mDrawType == DrawType::PresentAvatarGK || mDrawType == DrawType::PresentEmblem;
+  if (!listed) {
+    if (eTextEmpty) eTextEmpty->node()->SetActive(true);
+    platform::SetShown(eMessageText, true);
+    return;
   }
   int added = 0;
-  for (const auto& stack : getFilterItems(categories, ignores, avatars, only, true)) {
-    const auto item = ItemDataManager::Get(stack->item_id);
-    AddObjectItem(std::make_shared<ItemStack>(stack->item_id, stack->category,
-                                              stack->cnt - (item && IsKept(item->category) ? 1 : 0)));
+  for (const auto& stack : givableItems(mDrawType == DrawType::Item ? DrawType::PresentItem : mDrawType, true)) {
+    AddObjectItem(stack);
     ++added;
   }
   for (const Ref<ButtonItem>& button : ButtonItems()) {
