@@ -48,8 +48,7 @@ void DailyAwardPrizePanel::SetAnimTriggerClearIcon(AnimType type) {
 }
 
 std::shared_ptr<const DailyTrainingScheduleData> DailyAwardList::TodaysSchedule() {
-  const auto today = GameStateManager::GetTimeZoneTypeTime(1).AddHours(-GameStateManager::LOGIN_HOUR);
-  return DailyTrainingScheduleDataManager::OnWeekday(static_cast<int>(today.Weekday()));
+  return DailyTrainingScheduleDataManager::Today();
 }
 
 std::string DailyAwardList::GetItemName(int target_type, int target_value, int target_cnt, int addup, int rankup) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_level_tables.h"
 #include "masterdata/tables/item_tables.h"
+#include "masterdata/tables/table_support.h"
 #include "masterdata/tables/training_tables.h"
 #include "masterdata/text_data.h"
+#include "platform/base/date_time.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 
@@ -47,6 +52,34 @@ TEST_F(DailyAwardListTest, TheCoachCampaignsRaiseTheRankAsFarAsItGoesAndTheCount
   const AwardItem raised = DailyTrainingAward::Raised({2, 21, 1}, raise);
   EXPECT_EQ(raised.target_value, 22) << "the server grants what the list names";
   EXPECT_EQ(raised.cnt, 3);
+}
+
+// Rows are told apart by their game type; the training day is the one of four hours ago, in UTC (zone type 0).
+TEST_F(DailyAwardListTest, TodaysRowIsTheLatestStartedOfTheTrainingDayAndARowWithoutPeriodStopsTheSearch) {
+  const platform::DateTime now = platform::DateTime::UtcNow();
+  const int today = static_cast<int>(now.AddHours(-4).Weekday());
+  const auto row = [&](int weekday, int game, int started_days_ago, bool period = true) {
+    return std::to_string(game) + "," + std::to_string(weekday) + "," + std::to_string(game) + ",0," +
+           (period ? DataBase::DateText(now.AddDays(-started_days_ago)) + "," + DataBase::DateText(now.AddDays(5))
+                   : std::string(","));
+  };
+  const std::string header = "id,week_num,daily_training_game_type,time_zone_type,start_at,end_at\n";
+  const struct {
+    std::vector<std::string> rows;
+    int chosen;  // game type, 0 for none
+  } cases[] = {
+      {{row((today + 1) % 7, 1, 1), row(today, 2, 3), row(today, 3, 2), row(today, 4, 2)}, 3},
+      {{row(today, 2, -1), row(today, 3, 4)}, 3},  // the first has not started yet
+      {{row(today, 2, 3), row(today, 3, 0, false), row(today, 4, 1)}, 2},
+      {{row((today + 6) % 7, 2, 1)}, 0},
+  };
+  for (const auto& c : cases) {
+    std::string table = header;
+    for (const std::string& line : c.rows) table += line + "\n";
+    SetTable<DailyTrainingScheduleDataManager>(table);
+    const auto chosen = DailyTrainingScheduleDataManager::Today();
+    EXPECT_EQ(chosen ? chosen->daily_training_game_type : 0, c.chosen) << table;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/game_state_manager.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_level_tables.h"
@@ -24,6 +25,26 @@ auto DailyTrainingScheduleDataManager::OnWeekday(int weekday) -> Row {
   for (const Row& row : Where(
            [&](const DailyTrainingScheduleData& row) { return row.week_num == weekday && DataBase::IsRunning(row); })) {
     if (!chosen || DataBase::ParseDate(row->start_at) > DataBase::ParseDate(chosen->start_at)) chosen = row;
+  }
+  return chosen;
+}
+
+// Each row keeps its own time zone: its training day begins at the login hour there. A row of that day with
+// no start or no end stops the search; of several running rows the one that started last wins, ties the first.
+auto DailyTrainingScheduleDataManager::Today() -> Row {
+  Row chosen;
+  for (const Row& row : AllData()) {
+    const platform::DateTime now = DataBase::NowIn(row->time_zone_type).AddHours(-GameStateManager::LOGIN_HOUR);
+    if (row->week_num != static_cast<int>(now.Weekday())) continue;
+    if (row->start_at.empty() || row->end_at.empty()) break;
+    if (!DataBase::IsRunning(*row)) continue;
+    if (!chosen) {
+      chosen = row;
+      continue;
+    }
+    const auto start = DataBase::ParseUtc(row->time_zone_type, row->start_at);
+    const auto chosen_start = DataBase::ParseUtc(chosen->time_zone_type, chosen->start_at);
+    if (start && chosen_start && *start > *chosen_start) chosen = row;
   }
   return chosen;
 }

@@ -59,6 +59,8 @@ class DailyTrainingScheduleDataManager
  public:
   // The running row of a weekday (0 is Sunday); of several, the one that started last.
   static Row OnWeekday(int weekday);
+  // The running row of today's training day, as the client shows it.
+  static Row Today();
 };
 
 // One numbered parameter set of a mini-game.
