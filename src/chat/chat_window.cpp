@@ -904,7 +904,8 @@ void ChatWindow::EndNetworkAccess() {
 
 void ChatWindow::OnStep() {
   if (m_state != State::IDLE) return;
-  BackButtonManager::Instance()->BackButtonProc(node(), [] { ChatWindow::Close(); });
+  // The back key closes the window as its close button does, with the same sound.
+  BackButtonManager::Instance()->BackButtonProc(node(), Bind([this] { OnCloseWindow(); }));
 }
 
 void ChatWindow::SetSendLockButton(bool isLock) {

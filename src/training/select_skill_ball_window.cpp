@@ -2,6 +2,7 @@
 
 #include "core/game_state_manager.h"
 #include "core/item_stack.h"
+#include "core/sound.h"
 #include "masterdata/text_data.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
@@ -60,7 +61,10 @@ void SelectSkillBallWindow::createButtonItem(int item_id) {
 }
 
 void SelectSkillBallWindow::onButtonItemClick(const Ref<ButtonItem>& button) {
-  if (button) OnSelectEvent.Invoke(Ref<SelectSkillBallWindow>(this), button->GetItemId());
+  if (!button) return;
+  // The item button's own handler, and its sound, were replaced by this one.
+  Sound::PlayDecideSE();
+  OnSelectEvent.Invoke(Ref<SelectSkillBallWindow>(this), button->GetItemId());
 }
 
 void SelectSkillBallWindow::EmptyItems() {
