@@ -243,6 +243,12 @@ bool IsCut(const Ref<Node>& node) {
   return std::ranges::any_of(node->GetAllInChildren<Text>(), [](const Ref<Text>& text) { return text->IsCut(); });
 }
 
+bool IsShrunk(const Ref<Node>& node) {
+  return std::ranges::any_of(node->GetAllInChildren<Text>(), [](const Ref<Text>& text) {
+    return !text->text().empty() && text->DrawnFontSize() < text->font_size;
+  });
+}
+
 std::vector<Vec2> TouchablePlaces() {
   std::vector<Vec2> places;
   const HitTester tester;

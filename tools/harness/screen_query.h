@@ -43,6 +43,8 @@ Aim AimAt(const Target& target, AimFor purpose = AimFor::Press);
 bool IsDisabled(const Ref<Node>& node);
 // A text of the node or below it that does not fit its place, as the tree's "[cut]" marks it.
 bool IsCut(const Ref<Node>& node);
+// A text of the node or below it drawn smaller than its size so that it fits, as the tree's "[shrunk]" marks it.
+bool IsShrunk(const Ref<Node>& node);
 // A place on each thing that would answer a tap or a drag.
 std::vector<Vec2> TouchablePlaces();
 
