@@ -134,13 +134,30 @@ void ItemShopDialog::SetButtonEnable(bool enable) {
   DialogManager::GetInstance()->SetLoadingCircleActive(!enable);
 }
 
+void ItemShopDialog::HoldMask() {
+  ++m_masksHeld;
+  DialogManager::GetInstance()->AddNetworkAccess();
+}
+
+void ItemShopDialog::ReleaseMask() {
+  if (m_masksHeld == 0) return;
+  --m_masksHeld;
+  if (DialogManager::IsExistInstance()) DialogManager::GetInstance()->SubNetworkAccess();
+}
+
+// A screen left in the middle, as when a maintenance met by the recovery leads back to the title, takes its masks
+// with it: the title is not left under them.
+void ItemShopDialog::OnDestroy() {
+  while (m_masksHeld > 0) ReleaseMask();
+}
+
 bool ItemShopDialog::IsListState() const { return m_state >= State::KELO_POINT && m_state <= State::SPIRIT_EXCHANGE; }
 
 void ItemShopDialog::OnStep() {
   if (MasterSetupWatch()) return;
   switch (m_state) {
     case State::INIT:
-      DialogManager::GetInstance()->AddNetworkAccess();
+      HoldMask();
       setParam();
       SetState(State::SIZE_SET);
       arrowProc();
@@ -156,7 +173,7 @@ void ItemShopDialog::OnStep() {
       RefreshAndFocus();
       SetState(ListStateOf(m_drawType));
       arrowProc();
-      DialogManager::GetInstance()->SubNetworkAccess();
+      ReleaseMask();
       break;
     case State::NETWORK:
       arrowProc();
@@ -187,7 +204,7 @@ void ItemShopDialog::OnStep() {
       }
       m_isRecovery = true;
       purchases->StartRecovery();
-      DialogManager::GetInstance()->AddNetworkAccess();
+      HoldMask();
       SetState(State::RECOVERY_WAIT);
       break;
     }
@@ -201,7 +218,7 @@ void ItemShopDialog::OnStep() {
           !InAppPurchaseManager::GetInstance()->IsInventoryStateEnd())
         break;
       SetState(State::INIT);
-      DialogManager::GetInstance()->SubNetworkAccess();
+      ReleaseMask();
       break;
     default:
       break;

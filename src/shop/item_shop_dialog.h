@@ -41,6 +41,7 @@ class ItemShopDialog : public ShopBase {
   void Init(DrawType draw_type, int item_id);
   void ExitProc() override;
   void OnStep() override;
+  void OnDestroy() override;
 
   void OnButtonClick(const std::shared_ptr<const ShopItemData>& data,
                      const std::shared_ptr<const IapShopItemData>& iap_shop_item_data);
@@ -98,6 +99,8 @@ class ItemShopDialog : public ShopBase {
   bool MasterSetupWatch();
   void IapOutcome();
   bool IsListState() const;
+  void HoldMask();
+  void ReleaseMask();
   void AfterSuccess();
 
   Ref<Node> eButtonItem, eCanvasUseSellItem;
@@ -128,6 +131,8 @@ class ItemShopDialog : public ShopBase {
   bool m_isSetupMaster = false;
   bool m_isPurchaseInit = false;
   bool m_isRecovery = false;
+  // The network masks that the listing and the recovery of unfinished purchases hold across frames.
+  int m_masksHeld = 0;
   bool m_init_se = false;
   bool m_isUnusableKPXCoin = false;
   std::string m_unusableKPXCoinText;
