@@ -86,7 +86,7 @@ void PresentPanel::setCommonParam(int target_type, int target_value, int count) 
     std::shared_ptr<platform::Texture> icon;
     if (item) {
       Write(eItemName, Utility::StringFormat(Text("MSG_USERBOX_T_ITEM"), item->name) +
-                           Utility::StringFormat(Text("MSG_COMMON_T_ITEMNUM"), std::to_string(count)));
+                           Utility::StringFormat(Text("MSG_COMMON_T_ITEMNUM"), count));
       icon = loadItemTexture(item->id);
     }
     if (const Ref<platform::RawImage> image = eItemImage ? eItemImage->Get<platform::RawImage>() : nullptr) {
