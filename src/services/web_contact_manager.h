@@ -29,6 +29,8 @@ class WebContactManager : public platform::Component {
   // Takes the name of a "URL_WEBVIEW_TYPE_" constant. Null when no address applies.
   static std::shared_ptr<WebViewUrlData> GetWebViewUrlData(const std::string& constant_name);
   static void onButtonClickOpenWebContract();
+  // An error that leads to the title ends a restore of purchases that is still waiting, and lifts its mask.
+  static void AbandonRecovery();
 
   void OnWake() override;
   void OnStep() override;

@@ -1,4 +1,5 @@
 // The contact page's check of unfinished purchases, which asks the phone's store to deliver them again.
+#include "core/game_hooks.h"
 #include "core/scene_changer.h"
 #include "core/utility.h"
 #include "masterdata/tables/shop_tables.h"
@@ -43,3 +44,14 @@ void WebContactManager::PollRecovery() {
   // The shop is still using the store.
   if (SceneChanger::Instance()->GetNowScene() != SceneName::ITEM_SHOP) store->Finish();
 }
+
+// A request of the restore that meets a maintenance, or another error that leads to the title, never answers the
+// restore: without this its mask would stay over the title.
+void WebContactManager::AbandonRecovery() {
+  if (!std::exchange(m_isRecovery, false)) return;
+  const auto dialogs = DialogManager::GetInstance();
+  if (dialogs->IsNetworkAccess()) dialogs->SubNetworkAccess();
+  InAppPurchaseManager::GetInstance()->FinishRecovery();
+}
+
+HOOK(GameHooks::OnErrorToTitle) { WebContactManager::AbandonRecovery(); }
