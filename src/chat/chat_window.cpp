@@ -493,6 +493,13 @@ void ChatWindowLogField::ShowNotOpen() {
   Show(e_TextNotOpen, true);
 }
 
+// An open room without messages says so where its messages would stand.
+void ChatWindowLogField::ShowEmptyRoom() {
+  if (!ChatData::Instance()->GetCurrentRoom()) return;
+  if (m_logs.empty()) SetText(e_TextNotOpen, Text("MSG_CHAT_T_NOLOG"));
+  Show(e_TextNotOpen, m_logs.empty());
+}
+
 void ChatWindowLogField::Initialize(const std::string& roomName, int unionMemberNum) {
   Show(e_TextNotOpen, false);
   m_roomName = roomName;
@@ -520,6 +527,7 @@ void ChatWindowLogField::LayoutAll() {
   if (e_ScrollWindowScrollRect) e_ScrollWindowScrollRect->SetNormalizedY(0);
   ShowScrollBar();
   AssignAll();
+  ShowEmptyRoom();
 }
 
 void ChatWindowLogField::ShowScrollBar() {
@@ -624,6 +632,7 @@ void ChatWindowLogField::UpdateNewMessage() {
   }
   ShowScrollBar();
   AssignAll();
+  ShowEmptyRoom();
 }
 
 float ChatWindowLogField::ScrollOffset() const {

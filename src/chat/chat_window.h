@@ -156,6 +156,7 @@ class ChatWindowLogField : public platform::Component {
   void UpdateNewMessage();
   // The text shown until a room is selected.
   void ShowNotOpen();
+  void ShowEmptyRoom();
   void OnValueChangedScrollRect();
 
   void OnWake() override;
