@@ -49,8 +49,6 @@ ChatData* ChatManager::chatData() const { return ChatData::Instance(); }
 
 std::shared_ptr<UserData> ChatManager::userData() const { return GameStateManager::mUserData.mValue(); }
 
-bool ChatManager::IsSocketOpen() const { return s_socket && s_socket->state() == Socket::State::Open; }
-
 void ChatManager::queueMainThreadAction(std::function<void()> action) {
   const auto lock = m_mainThreadActionQueueLock;
   if (!action || !lock) return;

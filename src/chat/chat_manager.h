@@ -64,8 +64,6 @@ class ChatManager : public KeloSingletonBehaviour<ChatManager> {
 
   ChatData* chatData() const;
   std::shared_ptr<UserData> userData() const;
-  ChatError::Type nowError() const { return m_nowError; }
-  bool IsSocketOpen() const;
 
   void OnStep() override;
   void OnPause(bool paused) override;

@@ -146,7 +146,6 @@ class Keeper : public CollisionPlayer {
   void Jump();
   bool IsMove() const { return m_moved; }
   bool IsJump() const { return m_jumped; }
-  Vec3 Predicted() const { return m_predict_ball; }
 
   void OnStep() override;
 

@@ -30,9 +30,7 @@ class HardChaserGauge : public platform::Component {
   // The part under a cursor at x, from the gauge's centre: the last part at the right end.
   static int PartAt(float x, float part_width, int parts);
 
-  float CursorX() const { return m_cursorPos.x; }
   void SetCursorX(float x);
-  bool IsMoving() const { return m_cursorMove; }
   float HalfWidth() const { return m_GaugeSizeW * static_cast<float>(m_gaugePartsNum) / 2; }
   bool m_cursorMove = false;
 

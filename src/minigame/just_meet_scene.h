@@ -107,7 +107,6 @@ class Assist : public Actor {
 
   void StartAssist();
   void ResetAssist();
-  bool IsStarted() const { return m_start; }
 
   void OnStep() override;
 
@@ -194,7 +193,6 @@ class JustMeetScene : public SceneBaseInMenuCommon {
   STATE state() const { return m_state; }
   MiniGameDefine::GRADE grade() const { return m_grade; }
   JustMeetDefine::COURSE course() const { return mState; }
-  float TimeScale() const { return eTimeScale; }
   int Stage() const { return m_currentStage; }
 
   void OnWake() override;

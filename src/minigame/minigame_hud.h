@@ -108,7 +108,6 @@ class ScorePoint : public PointWithFormat {
  public:
   void InitScore(int point, const std::string& key);
   void Reset() override;
-  float GaugeValue() const { return m_gaugeVal; }
   int Achieve() const;
   // The gauge's first two marks at the scores of the day's two lower awards, the second at four fifths of a full
   // gauge. Scores that do not rise leave the gauge as it is.
@@ -216,7 +215,6 @@ class Header : public platform::Component {
   void Reset(bool day_change);
   int Score() const;
   int Total() const;
-  int RawScore() const { return m_score; }
   MiniGameDefine::GRADE Achive() const;
 
   Ref<ScorePoint> eTotal;

@@ -30,7 +30,6 @@ class Result : public platform::Component {
   bool IsContinue() const { return m_continue; }
   State state() const { return m_state; }
   MiniGameDefine::GRADE Grade() const { return m_grade; }
-  const std::vector<int>& NewClears() const { return m_newClearId; }
   void OnClickOk();
 
   // The grade of a score against the day's awards: great at the silver one, good at the bronze one.

@@ -27,7 +27,6 @@ class TargetRing : public platform::Component {
   void StartTargetRing(const Ref<Node>& target, float time, const Ref<platform::Camera>& camera);
   void EndTargetRing();
   void SetChangeInfo(const std::vector<float>& timing);
-  int CurrentColor() const { return m_currentColor; }
   Color ImageColor() const;
 
   void OnWake() override;

@@ -92,7 +92,6 @@ class ItemShopDialog : public ShopBase {
 
   void setToggleType(ToggleType type);
   void OnToggleList(ToggleType type);
-  void ShowPremiumTab();
   void OpenPremiumTab();
   bool callbackMessage(Network::Message& message);
   bool CallbackMessageMasterCheck(Network::Message& message);

@@ -58,7 +58,6 @@ class DiscipleWanted : public platform::Component {
   // The disciple rows call it after their requests: true reads the disciples again and goes back to the top.
   void ListUpdate(bool is_reset);
   void SetFaceImage(std::shared_ptr<platform::Texture> texture);
-  Status GetStatus() const { return m_status; }
 
   Ref<CampaignTelopScroll> e_CampaignTelopScroll;
   Ref<platform::Text> e_TitleText, e_DiscipleSubTitleText;

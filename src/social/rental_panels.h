@@ -116,7 +116,6 @@ class ListEntry : public platform::Component {
   void ImageRefresh();
   void ClickPlayerPanel();
   void SetDisable(bool shown);
-  void OnApplicationQuit() { node()->Destroy(); }
   void OnDestroy() override;
 
   Ref<RentalPlayer> eRentalPlayer;

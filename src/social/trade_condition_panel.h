@@ -26,8 +26,6 @@ class TradeConditionPanel : public platform::Component {
   void SetTradeCondition(const std::shared_ptr<UserTradeItem>& trade_item);
   const std::shared_ptr<TradePlayerInfo>& GetTradePlayer() const { return m_tradePlayerInfo; }
   const std::shared_ptr<UserTradeItem>& GetTradeItem() const { return m_tradeItem; }
-  // The panel's own copy of the offered footballer.
-  const std::shared_ptr<OwnedFootballerData>& GetShownFootballer() const { return m_tradeOwnedFootballerData; }
   void SetVisibleCancelButton(bool is_visible);
 
   void OnEnable() override;

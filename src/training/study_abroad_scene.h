@@ -85,7 +85,6 @@ class StudyAbroadScene : public SceneBaseInMenuCommon {
 
   State state() const { return m_state; }
   int SlotNum() const { return m_AbroadSlotNum; }
-  int TicketNum() const { return m_AbroadTicketNum; }
   int Minutes() const { return m_AbroadTime; }
   int Exp() const { return m_AbroadGetExp; }
 

@@ -625,8 +625,6 @@ void UnionInfo::turnPreview() {
   e_RectAvater->SetLocalEuler({0, m_turn, 0});
 }
 
-float UnionInfo::PreviewTurn() const { return m_turn; }
-
 void UnionInfo::hidePreview() {
   if (!e_Footballer || !e_Footballer->node()->active()) return;
   e_Footballer->Clear();

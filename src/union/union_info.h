@@ -73,12 +73,7 @@ class UnionInfo : public UnionPanel {
   void CallBackDialogCommon(int result) { m_dialog_result = result; }
 
   STATE GetState() const { return m_state; }
-  int GetNationalityId() const { return m_nationalityId; }
   int GetLanguageId() const { return m_languageId; }
-  int GetStanceId() const { return m_stanceId; }
-  const std::string& GetComment() const { return m_comment; }
-  // The preview's turn about the vertical axis, in degrees.
-  float PreviewTurn() const;
 
   Ref<platform::Text> e_TitleSceneNameText, e_TitleUnionNameText;
   Ref<platform::RawImage> e_TitleNationality;

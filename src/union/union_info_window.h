@@ -49,8 +49,6 @@ class UnionInfoWindow : public Dialog {
 
   void OnStep() override;
 
-  Type GetType() const { return m_type; }
-  ApiType GetApiType() const { return m_apiType; }
   const std::shared_ptr<Guild>& GetGuild() const { return m_guild; }
 
   Ref<platform::Button> eBtnClose, eBtnUnionMember, eBtnTrophy, eBtnOffer, eBtnOfferRequest, eBtnOfferCancel, eBtnLog;

@@ -33,7 +33,6 @@ class UnionLobby : public UnionPanel {
 
   bool IsReloading() const { return m_reloadState != ReloadState::NONE; }
   State GetState() const { return m_state; }
-  ReloadState GetReloadState() const { return m_reloadState; }
   int CurrentLogPage() const { return m_currentLogPage; }
   int MaxLogPage() const { return m_maxLogPage; }
 

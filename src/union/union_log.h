@@ -60,7 +60,6 @@ class UnionLogWindow : public Dialog {
   void OnStep() override;
 
   int CurrentPage() const { return m_currentPage; }
-  int TotalCount() const { return m_totalCount; }
   int RowCount() const { return static_cast<int>(m_activeLogList.size()); }
 
   Ref<Node> e_ObjActiveLogPanel, e_ObjScrollArea, e_ObjScrollBar, e_ObjPageParent, e_ObjArrowLeft, e_ObjArrowRight,

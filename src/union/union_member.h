@@ -71,7 +71,6 @@ class UnionMemberPanel : public platform::Component {
   void ResetupListNo(int list_no) { m_listNo = list_no; }
   void ClickButtonAction(int button);
   void ClickButtonPanel();
-  ButtonType TypeAt(int button) const { return e_ActionButton[button].m_ButtonType; }
   bool IsButtonShown(int button) const;
   const std::shared_ptr<GuildScoutUser>& Data() const { return m_guildScoutUserData; }
 
@@ -140,11 +139,8 @@ class UnionMember : public UnionPanel {
   void OnStep() override;
 
   State GetState() const { return m_state; }
-  DispType GetDispType() const { return m_dispType; }
-  DispType GetResourceSelectType() const { return m_resourceSelectType; }
   int RowCount() const { return static_cast<int>(m_objectList.size()); }
   Ref<UnionMemberPanel> Row(int index) const { return m_objectList.at(index); }
-  int ListNum() const { return m_listNum; }
 
   Ref<CampaignTelopScroll> e_CampaignTelopScroll;
   Ref<platform::Text> e_CampaignTitle;

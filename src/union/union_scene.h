@@ -93,7 +93,6 @@ class UnionScene : public SceneBaseInMenuCommon {
   void ClearLobbyDataReadFlag() { m_lobbyDataReadFlag = false; }
 
   State GetNowState() const { return m_nowState; }
-  State GetPrevState() const { return m_prevState; }
   State GetNextState() const { return m_nextState; }
   InternalState GetInternalState() const { return m_internalState; }
   // A last or a before-last union cup of the club's division exists.
@@ -132,7 +131,6 @@ class UnionScene : public SceneBaseInMenuCommon {
   void procUnionLobby();
   void procUnionTrophy();
   void procUnionRental();
-  void procUnionMember();
   void procUnionCupInfo();
   void procPanel(Panel panel, bool wait_for_messenger = false);
 

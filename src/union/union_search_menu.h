@@ -72,7 +72,6 @@ class UnionSearchMenu : public UnionPanel {
   void OnStep() override;
 
   State GetState() const { return m_state; }
-  Mode GetMode() const { return m_mode; }
   ToggleType GetToggleType() const { return m_nowToggleType; }
   int RowCount() const { return static_cast<int>(m_panelList.size()); }
 

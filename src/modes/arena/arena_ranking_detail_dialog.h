@@ -36,7 +36,6 @@ class ArenaRankingDetailDialogTab : public platform::Component {
   // Places the object under the contents, keeping its scale.
   void AddObject(const Ref<Node>& object);
   Ref<Node> AddLineObject();
-  int TotalHeight() const { return static_cast<int>(m_totalHeight); }
 
   Ref<ArenaRankingDetailTabItem> eTemplate;
   Ref<Node> eBgTrans, eContentsPanelTrans, eTabLayout;

@@ -25,8 +25,6 @@ class ArenaScoutAwardPanel : public platform::Component {
   void SetParam(const ArenaGachaResult* entry, int index);
   void OnPanelClick();
 
-  static bool IsProfileOpen() { return s_profileOpen; }
-
   Ref<platform::Button> ePanelButton;
   Ref<Node> eOrderPart, eAwardPart, eGaugePart, eGaugeRoot, eEmptyGaugeRoot, eNumPanelRoot;
   Ref<platform::Text> eChangeInfoText, eOrderText;

@@ -59,7 +59,6 @@ class CupMenuPanel : public platform::Component {
   void ClickHelpButton();
   // The other buttons, by CupScene::MENU_BTN, for the hub that holds the panel.
   void ClickMenuButton(int button);
-  int PhaseNum() const { return m_phaseNum; }
 
   std::vector<Ref<platform::Text>> e_TextObjAll;
   Ref<Node> e_AwardPlayer, e_AwardItem, e_TimePanel;

@@ -48,7 +48,6 @@ struct Answer {
     if (Slot()) return Slot()(args...);
     if constexpr (!std::is_void_v<Result>) return Result{};
   }
-  static bool IsAnswered() { return Slot() != nullptr; }
 
  private:
   static Function& Slot() {

@@ -325,12 +325,6 @@ std::vector<SweepHit> SphereCastAll(Vec3 from, Vec3 to, float radius, LayerMask 
   return found;
 }
 
-Vec3 Gravity() { return Glm(TheWorld().world.getGravity()); }
-
-void SetGravity(Vec3 gravity) {
-  if (IsFinite(gravity)) TheWorld().world.setGravity(Bt(gravity));
-}
-
 }  // namespace Physics
 
 }  // namespace platform

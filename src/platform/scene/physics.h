@@ -84,8 +84,6 @@ namespace Physics {
 
 // Every collider of those layers that a sphere moving from `from` to `to` touches, triggers too, nearest first.
 std::vector<SweepHit> SphereCastAll(Vec3 from, Vec3 to, float radius, LayerMask layers);
-Vec3 Gravity();
-void SetGravity(Vec3 gravity);
 
 }  // namespace Physics
 

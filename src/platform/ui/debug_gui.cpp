@@ -149,12 +149,6 @@ int DebugGui::SelectionGrid(const Rect& rect, int selected, const std::vector<st
   return selected;
 }
 
-void DebugGui::ScrollArea(const Rect& rect, const std::function<void()>& contents) {
-  ImGui::BeginChild(Named("").c_str(), Place(rect));
-  Guard("a debug overlay", contents);
-  ImGui::EndChild();
-}
-
 DrawList DebugGui::Paint() {
   DrawList list;
   if (!pass.drawn || pass.overlays.empty()) return list;

@@ -36,8 +36,6 @@ class DebugGui : public Component {
   static bool Toggle(const Rect& rect, bool on, const std::string& text);
   static float Slider(const Rect& rect, float value, float min, float max);
   static int SelectionGrid(const Rect& rect, int selected, const std::vector<std::string>& texts, int columns);
-  // The rectangles in `contents` count from the upper left corner of what is scrolled.
-  static void ScrollArea(const Rect& rect, const std::function<void()>& contents);
 };
 
 }  // namespace platform

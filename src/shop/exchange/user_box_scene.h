@@ -117,7 +117,6 @@ class UserBoxScene : public SceneBaseInMenuCommon {
   void nameAndYear(const std::shared_ptr<UserBox>& box, std::string& name, std::string& year) const;
   void message(const std::string& text, bool yes_no, std::function<void(bool)> answer);
   void errorMessage(const std::string& text, int status);
-  void reloadCurrentPage();
 
   // Release.
   void enableReleaseUI();

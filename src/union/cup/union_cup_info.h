@@ -38,7 +38,6 @@ class UnionCupInfo : public platform::Component {
   // The address a tab's page is loaded from for this schedule, empty without a page.
   static std::string PageUrl(ButtonType tab, int scedule_id);
   ButtonType CurrentTab() const { return static_cast<ButtonType>(m_currentButton); }
-  bool IsExit() const { return m_isExit; }
 
  private:
   void changeTab(ButtonType tab, const Ref<platform::Text>& caption, bool value);

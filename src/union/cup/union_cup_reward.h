@@ -46,7 +46,6 @@ class UnionCupReward : public SceneBaseInMenuCommon {
   STATE NowState() const { return m_nowState; }
   LAST_RANK_STATE LastRankState() const { return m_lastRankState; }
   CHAMPIONSHIP_STATE ChampionshipState() const { return m_championshipState; }
-  int LastRankAwardCount() const { return m_lastRankAwardCount; }
 
   std::vector<CupObj> e_cupObjAll = std::vector<CupObj>(OBJ_MAX);
   LastResultAnimObj e_lastResultAnimObj;
