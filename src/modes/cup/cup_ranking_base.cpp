@@ -208,6 +208,14 @@ void CupRankingBase::generate() {
   int upper = 0, lower = 0, phase_number = 0, phase_max = 0;
   bool in_country = false, later_stage = false, has_next = false, lowest_grade = false;
   std::shared_ptr<CupScheduleData> normal_schedule;
+  // A cup of phases: its name and phase, the phase's games played and the places that go up.
+  const auto read_phase = [&](const auto& schedule, const auto& phase) {
+    m_cupName = schedule.name + " " + phase.name;
+    situation = Format("MSG_CUPRANKING_D_01_NOGRADE", schedule.name, phase.GetPhaseName(),
+                       std::min(phase.max_games, result.GetGames(phase.phase_number)), phase.max_games);
+    upper = phase.upper_user_count;
+    phase_number = phase.phase_number;
+  };
   if (kind == static_cast<int>(CUP_TYPE::CHALLENGE_CUP)) {
     if (const auto schedule = ChallengeCupScheduleDataManager::Get(schedule_id)) {
       situation = Format("MSG_CUPTOP_T_01_CHALLENGECUP", schedule->name,
@@ -219,11 +227,7 @@ void CupRankingBase::generate() {
     const auto schedule = RegulationCupScheduleDataManager::Get(schedule_id);
     const auto phase = RegulationCupPhaseDataManager::Get(phase_id);
     if (schedule && phase) {
-      m_cupName = schedule->name + " " + phase->name;
-      situation = Format("MSG_CUPRANKING_D_01_NOGRADE", schedule->name, phase->GetPhaseName(),
-                         std::min(phase->max_games, result.GetGames(phase->phase_number)), phase->max_games);
-      upper = phase->upper_user_count;
-      phase_number = phase->phase_number;
+      read_phase(*schedule, *phase);
       phase_max = schedule->GetPhaseMax();
     }
     Show(e_StatsButton, m_cupPanelId < NEAR_CUP_MATCH_LIST);
@@ -231,11 +235,7 @@ void CupRankingBase::generate() {
     const auto schedule = BeginnerCupScheduleDataManager::Get(schedule_id);
     const auto phase = BeginnerCupPhaseDataManager::Get(phase_id);
     if (schedule && phase) {
-      m_cupName = schedule->name + " " + phase->name;
-      situation = Format("MSG_CUPRANKING_D_01_NOGRADE", schedule->name, phase->GetPhaseName(),
-                         std::min(phase->max_games, result.GetGames(phase->phase_number)), phase->max_games);
-      upper = phase->upper_user_count;
-      phase_number = phase->phase_number;
+      read_phase(*schedule, *phase);
       phase_max = CupScene::FINAL_PHASE_BEGINNER;
     }
     Show(e_StatsButton, m_cupPanelId < NEAR_CUP_MATCH_LIST);
@@ -243,12 +243,8 @@ void CupRankingBase::generate() {
     normal_schedule = CupScheduleDataManager::Get(schedule_id);
     const auto phase = CupPhaseDataManager::Get(phase_id);
     if (normal_schedule && phase) {
-      m_cupName = normal_schedule->name + " " + phase->name;
-      situation = Format("MSG_CUPRANKING_D_01_NOGRADE", normal_schedule->name, phase->GetPhaseName(),
-                         std::min(phase->max_games, result.GetGames(phase->phase_number)), phase->max_games);
-      upper = phase->upper_user_count;
+      read_phase(*normal_schedule, *phase);
       lower = phase->lower_user_count;
-      phase_number = phase->phase_number;
       in_country = normal_schedule->world_cup_type == static_cast<int>(CUP_STEP::IN_COUNTRY);
       later_stage = !in_country;
       has_next = CupScheduleDataManager::GetNextCup(normal_schedule) != nullptr;
