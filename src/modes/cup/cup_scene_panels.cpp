@@ -321,6 +321,12 @@ void CupScene::SetPanelAwardInfo(const Ref<Node>& panel, std::optional<AwardImag
     cup_ui::ShowAt(base, "AwardNameText", false);
     cup_ui::ShowAt(base, "AwardNameText_Long", false);
   };
+  const auto show_long_name = [&](const std::string& name) {
+    Show(speciality, false);
+    cup_ui::ShowAt(base, "AwardNameText", false);
+    cup_ui::ShowAt(base, "AwardNameText_Long", true);
+    cup_ui::SetTextAt(base, "AwardNameText_Long", name);
+  };
   if (AwardImage::IsFootballer(*param)) {
     Show(top->e_AwardPlayer, true);
     Show(top->e_AwardItem, false);
@@ -338,10 +344,7 @@ void CupScene::SetPanelAwardInfo(const Ref<Node>& panel, std::optional<AwardImag
         Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"), row->name, row->playing_year);
     const auto none = GameConstantDataManager::Get("SPECIALTIEY_ID_NONE");
     if (none && row->other_pc_footballers_specialty_id == none->intValue) {
-      Show(speciality, false);
-      cup_ui::ShowAt(base, "AwardNameText", false);
-      cup_ui::ShowAt(base, "AwardNameText_Long", true);
-      cup_ui::SetTextAt(base, "AwardNameText_Long", name);
+      show_long_name(name);
     } else {
       if (speciality) GameCommonManager::SetRarityShortImage(speciality, row->other_pc_footballers_specialty_id);
       Show(speciality, true);
@@ -363,10 +366,7 @@ void CupScene::SetPanelAwardInfo(const Ref<Node>& panel, std::optional<AwardImag
   SetAwardImage(picture, *param, RenderPlayer::CameraType::ICON, "StatusStandC",
                 RenderPlayer::ResolutionSize::SIZE_256);
   Show(picture, true);
-  Show(speciality, false);
-  cup_ui::ShowAt(base, "AwardNameText", false);
-  cup_ui::ShowAt(base, "AwardNameText_Long", true);
-  cup_ui::SetTextAt(base, "AwardNameText_Long", item->name);
+  show_long_name(item->name);
 }
 
 void CupScene::SetAwardImage(const Ref<Node>& obj, const AwardImage::ITEM_PARAM& param,
