@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/scene_changer.h"
 #include "core/user_data.h"
@@ -84,11 +85,6 @@ std::shared_ptr<UnionMessenger> UnionMessenger::m_instance;
 UnionMessenger* UnionMessenger::Instance() {
   if (!m_instance) m_instance = std::make_shared<UnionMessenger>();
   return m_instance.get();
-}
-
-bool UnionMessenger::IsConnect() {
-  if (m_connect && DialogManager::GetInstance()->IsExistErrorDialog()) m_connect = false;
-  return m_connect;
 }
 
 void UnionMessenger::init() {
@@ -678,3 +674,9 @@ TimeSpan UnionMessenger::GetLimitTime(int schedule_id, bool last) {
 }
 
 }  // namespace UnionClient
+
+// A retry dialog keeps the request waiting, and the screen with it, until the resend is answered; an error that leaves
+// the screen ends the wait, as no reply will come.
+HOOK(GameHooks::OnErrorLeavesScreen) {
+  if (UnionClient::UnionMessenger::IsInstance()) UnionClient::UnionMessenger::Instance()->Abandon();
+}

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/command.h"
@@ -44,9 +45,14 @@ class UnionMessenger : public std::enable_shared_from_this<UnionMessenger> {
   static UnionMessenger* Instance();
   static void DestroyInstance() { m_instance.reset(); }
 
-  // True while a request is in flight. A request that ended in a transport error reaches no reply: an open error
-  // dialog ends the wait.
-  bool IsConnect();
+  // True while a request is in flight, also while a dialog offers to send it again. A request that an error takes
+  // to the title or the top, or that the player gives up, reaches no reply: leaving the screen for it ends the wait.
+  bool IsConnect() const { return m_connect; }
+  // The request ends without a reply, so that the screen waiting for it takes it as refused.
+  void Abandon() {
+    if (!std::exchange(m_connect, false)) return;
+    m_statusCode = Network::StatusCode::CLIENT_NETWORK_TIMEOUT;
+  }
 
   // Empties the union's caches.
   void init();

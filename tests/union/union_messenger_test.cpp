@@ -7,13 +7,16 @@
 
 #include "api/network_manager.h"
 #include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
 #include "core/user_data.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/tables/guild_tables.h"
+#include "masterdata/tables/region_tables.h"
 #include "model/owned_footballer_data.h"
 #include "platform/base/json_mapper.h"
 #include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
 #include "ui/dialog_manager.h"
@@ -441,6 +444,36 @@ TEST_F(UnionMessengerTest, FoundingSendsTheStartingKitsAndEmblem) {
   EXPECT_EQ(body["guild_stance_id"].AsInt(), 2);
   EXPECT_FALSE(body.Has("guild_comment"));
   EXPECT_EQ(body["guild_chat_room_no"].AsString(), "dummy_union_room_id_2030/05/15_12:00:00");
+}
+
+// A dialog that offers to send a request again keeps the screen waiting until the resend is answered, so that the
+// screen shows what was saved; an error that leads back to the title ends the wait, as no reply comes.
+TEST_F(UnionMessengerTest, ARetryDialogKeepsTheWaitUntilTheResendIsAnswered) {
+  UnionMessenger& messenger = ReadOwnGuild();
+  SaveDataManager::Data()->region_id = 1;
+  SetTable<RegionDataManager>("id,retry_count,timeout_open_stream\n1,0,500");
+  SetTable<GameConstantDataManager>("name,value\nAPI_MANUAL_RETRY_MAX,3");
+  replies.AddFailure(StatusCode::CLIENT_NETWORK_ERROR_SEND_END_IE);
+  messenger.SaveGuild(nullptr, nullptr, std::nullopt, std::nullopt, std::nullopt, 2, std::nullopt);
+  Wait();
+  ASSERT_TRUE(DialogManager::GetInstance()->IsExistErrorDialog());
+  EXPECT_TRUE(messenger.IsConnect());
+  replies.Add("{}");
+  AnswerDialog();
+  Wait();
+  EXPECT_FALSE(messenger.IsConnect());
+  EXPECT_EQ(messenger.mStatusCode(), StatusCode::SUCCESS);
+  EXPECT_EQ(messenger.mGuild()->guild_stance_id, 2);
+
+  replies.AddStatus(StatusCode::MAINTENANCE);
+  messenger.GetGuildUsers();
+  Wait();
+  ASSERT_TRUE(DialogManager::GetInstance()->IsExistErrorDialog());
+  EXPECT_TRUE(messenger.IsConnect());
+  AnswerDialog();
+  Step(2);
+  EXPECT_FALSE(messenger.IsConnect());
+  EXPECT_NE(messenger.mStatusCode(), StatusCode::SUCCESS);
 }
 
 }  // namespace
