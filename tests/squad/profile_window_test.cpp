@@ -117,6 +117,19 @@ TEST_F(ProfileWindowTest, ProtectionSwitchesOnlyAfterTheReplyAndTheOpenerGetsThe
   EXPECT_EQ(answers.back(), player);
 }
 
+// The footballer on the screen behind may be rebuilt while his profile is open: the window asks by his record.
+TEST_F(ProfileWindowTest, AProtectionOutlivesTheFootballerOnTheScreenBehind) {
+  PreparedReplies replies;
+  const auto window = Open(Type::DEFAULT);
+  player->node()->DestroyNow();
+  replies.Add(R"({"user_footballers": []})");
+  window->OnClickProtectButton();
+  WaitForTransport();
+  ASSERT_FALSE(replies.sent.empty());
+  EXPECT_EQ(replies.sent.back().body["user_footballer_id"].AsInt(), owned->id);
+  EXPECT_TRUE(window->ownedPlayerData()->IsProtect());
+}
+
 // Every opener deletes the window from inside its callback.
 TEST_F(ProfileWindowTest, AnOpenerMayDeleteTheWindowFromItsCallback) {
   const auto window = ProfileWindow::InstantiateProfileWindow();

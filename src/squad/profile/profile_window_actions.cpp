@@ -72,8 +72,7 @@ void ProfileWindow::OnClickProtectButton() {
                                                       m_changed = true;
                                                       return true;
                                                     }),
-                                                    m_player->m_OwnedFootballerID, std::nullopt, std::nullopt,
-                                                    requested);
+                                                    m_ownedPlayerData->id, std::nullopt, std::nullopt, requested);
 }
 
 // Rename and uniform number
