@@ -11,6 +11,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "shop/button_item.h"
+#include "ui/back_button_manager.h"
 #include "ui/controls/list_shadow_controller.h"
 
 REGISTER_COMPONENT(SelectSkillBallWindow);
@@ -30,6 +31,18 @@ void SelectSkillBallWindow::Open() {
   }
   for (const Ref<Node>& arrow : eScrollArrows) platform::SetShown(arrow, false);
   node()->SetActive(true);
+  BackButtonManager::Instance()->AddList(node());
+}
+
+void SelectSkillBallWindow::OnStep() {
+  BackButtonManager::Instance()->BackButtonProc(node(), Bind([this] {
+                                                  Sound::PlayCancelSE();
+                                                  Close();
+                                                }));
+}
+
+void SelectSkillBallWindow::OnDestroy() {
+  if (BackButtonManager::IsInstance()) BackButtonManager::Instance()->DeleteList(node());
 }
 
 void SelectSkillBallWindow::Close() {

@@ -35,6 +35,10 @@ class SelectSkillBallWindow : public platform::Component {
   OnCloseHandler OnCloseEvent;
   OnSelectHandler OnSelectEvent;
 
+  // The back key closes the window as its close button does.
+  void OnStep() override;
+  void OnDestroy() override;
+
   Ref<Node> eButtonItemTemplate;
   Ref<Node> eItemRoot;
   Ref<platform::Text> eInfomationText;
