@@ -1069,8 +1069,8 @@ API_HANDLER(GetGuildCupResults) {
 }
 
 // The union box: what a member leaves in it waits there for any member to take, once. An item leaves the sender's
-// stock and a footballer his club, on the same rules as a trade: a tradeable item, a footballer in no deck and in no
-// trade. A footballer travels as his master and level, which is how a present carries one.
+// stock and a footballer his club: a tradeable item, a footballer in no deck, no trade and no course abroad, and not
+// kept back by his club. A footballer travels as his master and level, which is how a present carries one.
 
 constexpr int kUnionBoxReason = 26;  // "Left in the union box by {0}"
 constexpr int kUnionBoxHistoriesPerPage = 20;
@@ -1106,8 +1106,10 @@ API_HANDLER(SendGuildBoxes) {
     entry.cnt = count;
   } else if (type == Constant("TARGET_TYPE_PC_FOOTBALLER")) {
     const OwnedFootballerData footballer = club.Footballer(id);  // Refused when he is not the club's.
-    Require(footballer.other_trade == 0, StatusCode::CANNOT_TRADE_FOOTBALLER);
-    Require(!club.IsInDeck(footballer.id), StatusCode::CANNOT_TRADE_ON_DECK);
+    Require(footballer.other_trade == 0, StatusCode::CANNOT_SEND_BOX_ON_TRADE);
+    Require(!footballer.IsProtect(), StatusCode::CANNOT_SEND_BOX_ON_PROTECT);
+    Require(!footballer.IsAbroad(), StatusCode::CANNOT_SEND_BOX_ON_ABROAD);
+    Require(!club.IsInDeck(footballer.id), StatusCode::CANNOT_SEND_BOX_ON_DECK);
     club.RemoveFootballer(footballer.id);
     entry.target_value = footballer.footballer_id;
     entry.cnt = footballer.level;

@@ -380,9 +380,17 @@ TEST_F(UnionServerTest, TheUnionBoxPassesWhatAMemberLeavesToOneMember) {
   ASSERT_EQ(StatusOf(Command::SendGuildBoxes, R"({"send_type": 2, "send_id": 22, "cnt": 2})"), StatusCode::SUCCESS);
   EXPECT_EQ(platform::ParseInt(server.Control("item 22")), coaches - 2);
 
-  // The last footballer signed is on no deck: he leaves the club with his level.
+  // The last footballer signed is on no deck: he leaves the club with his level, unless he is kept back or abroad.
   const Json squad = Post(Command::GetTrade)["user_footballers"];
   const Json last = squad.At(squad.items().size() - 1);
+  const std::string last_id = std::to_string(last["id"].AsInt64());
+  for (const auto& [field, refusal] : {std::pair{"other_protect", StatusCode::CANNOT_SEND_BOX_ON_PROTECT},
+                                       std::pair{"other_abroad", StatusCode::CANNOT_SEND_BOX_ON_ABROAD},
+                                       std::pair{"other_trade", StatusCode::CANNOT_SEND_BOX_ON_TRADE}}) {
+    server.Control("footballer " + last_id + " " + field + " 1");
+    EXPECT_EQ(StatusOf(Command::SendGuildBoxes, R"({"send_type": 1, "send_id": )" + last_id + "}"), refusal) << field;
+    server.Control("footballer " + last_id + " " + field + " 0");
+  }
   const Json sent =
       Post(Command::SendGuildBoxes, R"({"send_type": 1, "send_id": )" + std::to_string(last["id"].AsInt64()) + "}");
   ASSERT_EQ(sent["result_code"].AsInt(), 0);
