@@ -141,6 +141,26 @@ TEST_F(ProfileWindowTest, AnOpenerMayDeleteTheWindowFromItsCallback) {
   EXPECT_FALSE(window);
 }
 
+// A reward's window, opened for a footballer or a reward it cannot show, deletes itself on its close and then tells
+// the opener once.
+TEST_F(ProfileWindowTest, ARewardsWindowDeletesItselfOnItsCloseAndThenTellsTheOpener) {
+  for (const int target_type : {1, 99}) {
+    SCOPED_TRACE(target_type);
+    int closed = 0;
+    ASSERT_TRUE(ProfileWindow::OpenReward(target_type, player->m_PcFootballerID, 1, Type::AWARD, false, nullptr,
+                                          nullptr, [&closed] { ++closed; }));
+    Step(2);
+    const auto windows = platform::World::FindAll<ProfileWindow>();
+    ASSERT_EQ(windows.size(), 1u);
+    const Ref<ProfileWindow> window = windows.front();
+    EXPECT_EQ(closed, 0);
+    window->OnClickClose();
+    Step();
+    EXPECT_FALSE(window);
+    EXPECT_EQ(closed, 1);
+  }
+}
+
 // A save replaces the session's records; the window then works on the new one.
 TEST_F(ProfileWindowTest, AProtectionAfterARenameReachesTheSessionsNewRecord) {
   PreparedReplies replies;

@@ -151,17 +151,10 @@ void ArenaScoutAwardPanel::OnPanelClick() {
   const bool footballer = entry.target_type == Constant("TARGET_TYPE_PC_FOOTBALLER") ||
                           entry.target_type == Constant("TARGET_TYPE_MAX_FOOTBALLER");
   if (!footballer || s_profileOpen) return;
-  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
-  if (!window) return;
   s_profileOpen = true;
-  window->node()->SetActive(true);
-  window->Init(
-      entry.target_type, entry.target_value, entry.cnt,
-      [window](const Ref<Player>&) {
-        ProfileWindow::DeleteProfileWindow(window);
-        s_profileOpen = false;
-      },
-      ProfileWindow::Type::AWARD, false, nullptr, nullptr);
+  if (!ProfileWindow::OpenReward(entry.target_type, entry.target_value, entry.cnt, ProfileWindow::Type::AWARD, false,
+                                 nullptr, nullptr, [] { s_profileOpen = false; }))
+    s_profileOpen = false;
 }
 
 // ---- the choice of one or many draws ----

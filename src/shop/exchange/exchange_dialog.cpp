@@ -331,13 +331,7 @@ void ExchangeCountDialog::InputLimitText() {
 void ExchangeCountDialog::OnButtonClickPlayerPanel() {
   if (!m_offer || m_offer->exchange_item.empty()) return;
   const ExchangeItem& prize = m_offer->exchange_item.front();
-  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
-  if (!window) return;
-  window->node()->SetActive(true);
-  window->Init(
-      prize.target_type, prize.target_value, prize.cnt,
-      [window](const Ref<Player>&) { ProfileWindow::DeleteProfileWindow(window); }, ProfileWindow::Type::MEDAL, false,
-      nullptr, nullptr);
+  ProfileWindow::OpenReward(prize.target_type, prize.target_value, prize.cnt, ProfileWindow::Type::MEDAL);
 }
 
 // Life

@@ -282,11 +282,7 @@ void PresentPanel::OnButtonClickInfo() {
   if (!m_userBox || (m_userBox->target_type != Constant("TARGET_TYPE_PC_FOOTBALLER") &&
                      m_userBox->target_type != Constant("TARGET_TYPE_MAX_FOOTBALLER")))
     return;
-  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
-  if (!window) return;
   const auto reason = PresentReasonsDataManager::Get(m_userBox->present_reason_id);
-  window->node()->SetActive(true);
-  window->Init(m_userBox->target_type, m_userBox->target_value, m_userBox->cnt,
-               Bind([window](const Ref<Player>&) { ProfileWindow::DeleteProfileWindow(window); }),
-               ProfileWindow::Type::PRESENT_BOX, reason && reason->can_gift == 0, m_userBox, nullptr);
+  ProfileWindow::OpenReward(m_userBox->target_type, m_userBox->target_value, m_userBox->cnt,
+                            ProfileWindow::Type::PRESENT_BOX, reason && reason->can_gift == 0, m_userBox);
 }

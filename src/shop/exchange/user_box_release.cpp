@@ -227,12 +227,8 @@ void ScrollReleaseItemGridViewControl::openProfile(const Entry& entry) {
   const UserBox& box = *entry->userBox;
   if (box.target_type != 1 && box.target_type != 3) return;
   const auto reason = PresentReasonsDataManager::Get(box.present_reason_id);
-  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
-  if (!window) return;
-  window->node()->SetActive(true);
-  window->Init(box.target_type, box.target_value, box.cnt,
-               Bind([window](const Ref<Player>&) { ProfileWindow::DeleteProfileWindow(window); }),
-               ProfileWindow::Type::PRESENT_BOX, reason && reason->can_gift == 0, entry->userBox, nullptr);
+  ProfileWindow::OpenReward(box.target_type, box.target_value, box.cnt, ProfileWindow::Type::PRESENT_BOX,
+                            reason && reason->can_gift == 0, entry->userBox);
 }
 
 void ScrollReleaseItemGridViewControl::onLongPressPanel(const Ref<ReleaseItemPanel>& panel) {

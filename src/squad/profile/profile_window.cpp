@@ -377,14 +377,27 @@ void ProfileWindow::OnRewardClosed(const Ref<Player>& changed, Ref<Node> tempora
 
 HOOK(GameHooks::OnCloseSessionWindows) { ProfileWindow::DeleteProfileWindow(); }
 
-ANSWER(OpenAwardProfile, void, const AwardItem& award, const std::shared_ptr<AwardSubInfo>& sub_info) {
-  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
-  if (!window) return;
+bool ProfileWindow::OpenReward(int target_type, int target_value, int cnt, Type type, bool disable_trade,
+                               std::shared_ptr<UserBox> user_box, std::shared_ptr<AwardSubInfo> sub_info,
+                               std::function<void()> closed) {
+  const Ref<ProfileWindow> window = InstantiateProfileWindow();
+  if (!window) return false;
   window->node()->SetActive(true);
   window->Init(
-      award.target_type, award.target_value, award.cnt,
-      [window](const Ref<Player>&) { ProfileWindow::DeleteProfileWindow(window); }, ProfileWindow::Type::AWARD, false,
-      nullptr, sub_info);
+      target_type, target_value, cnt,
+      [window, closed = std::move(closed)](const Ref<Player>&) {
+        // Deleting the window ends this callback too: keep what it needs first.
+        const std::function<void()> after = closed;
+        DeleteProfileWindow(window);
+        if (after) after();
+      },
+      type, disable_trade, std::move(user_box), std::move(sub_info));
+  return true;
+}
+
+ANSWER(OpenAwardProfile, void, const AwardItem& award, const std::shared_ptr<AwardSubInfo>& sub_info) {
+  ProfileWindow::OpenReward(award.target_type, award.target_value, award.cnt, ProfileWindow::Type::AWARD, false,
+                            nullptr, sub_info);
 }
 
 ANSWER(OpenPanelProfile, void, const Ref<PlayerPanelBase>& panel) {

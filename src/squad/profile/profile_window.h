@@ -99,6 +99,11 @@ class ProfileWindow : public platform::Component {
   // A footballer named by a reward triple, on a footballer object of the window's own.
   void Init(int target_type, int target_value, int cnt, PlayerCallback callback, Type type, bool disable_trade,
             std::shared_ptr<UserBox> user_box, std::shared_ptr<AwardSubInfo> sub_info);
+  // Opens a window on that reward triple which deletes itself once closed, then runs `closed`; false when none can be
+  // made.
+  static bool OpenReward(int target_type, int target_value, int cnt, Type type, bool disable_trade = false,
+                         std::shared_ptr<UserBox> user_box = nullptr, std::shared_ptr<AwardSubInfo> sub_info = nullptr,
+                         std::function<void()> closed = nullptr);
   void Release();
 
   void OnClickClose();
