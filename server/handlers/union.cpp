@@ -77,6 +77,7 @@ enum NoticeType {
 enum class Role { Leader, SubLeader, Member, Outsider };
 
 constexpr int kNoticesPerPageLimit = 100;
+constexpr int kUnionBoxReason = 26;  // "Left in the union box by {0}"
 
 int GuildOf(Database& db, int user_id) {
   return db.Value("SELECT guild_id FROM guild_members WHERE user_id = ?", user_id).Int();
@@ -286,6 +287,15 @@ void Leave(Request& request, int guild_id, int user_id, NoticeType type) {
 void Disband(Request& request, int guild_id) {
   Database& db = request.db;
   const std::vector<int> members = MembersOf(db, guild_id);
+  // What no member took from the union box goes back to whoever left it, through the present box.
+  for (const SqlRow& row : db.Rows("SELECT * FROM guild_box WHERE guild_id = ? AND receive_user_id = 0", guild_id)) {
+    const int sender = row["send_user_id"].Int();
+    Club(db, sender)
+        .AddPresent(
+            {row["target_type"].Int(), row["target_value"].Int(), row["cnt"].Int()},
+            {.reason_id = kUnionBoxReason, .send_user_id = sender, .send_club_name = ClubNameOf(request, sender)});
+  }
+  db.Run("DELETE FROM guild_box WHERE guild_id = ?", guild_id);
   db.Run("DELETE FROM guild_members WHERE guild_id = ?", guild_id);
   db.Run("DELETE FROM guilds WHERE guild_id = ?", guild_id);
   db.Run("DELETE FROM guild_join_proposals WHERE guild_id = ?", guild_id);
@@ -1072,7 +1082,6 @@ API_HANDLER(GetGuildCupResults) {
 // stock and a footballer his club: a tradeable item, a footballer in no deck, no trade and no course abroad, and not
 // kept back by his club. A footballer travels as his master and level, which is how a present carries one.
 
-constexpr int kUnionBoxReason = 26;  // "Left in the union box by {0}"
 constexpr int kUnionBoxHistoriesPerPage = 20;
 
 enum class BoxFilter { None, All, Item, PcFootballer, AllFootballer };

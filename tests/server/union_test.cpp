@@ -285,7 +285,7 @@ TEST_F(UnionServerTest, ExpellingWaitsForTheCupAndReachesTheClubAway) {
   EXPECT_EQ(Post(Command::GetGuildUserProposals, R"({"type": 2})")["common"]["user"]["guild_id"].AsInt(), 0);
 }
 
-// A lone leader disbands; trophies follow the union's values.
+// A lone leader disbands, and what the union box still holds goes back; trophies follow the union's values.
 TEST_F(UnionServerTest, ALoneLeaderDisbandsAndTrophiesFollowTheValues) {
   ASSERT_EQ(Found("Kelo Union"), StatusCode::SUCCESS);
   const Json trophies = Post(Command::GetGuildAchievements);
@@ -304,12 +304,18 @@ TEST_F(UnionServerTest, ALoneLeaderDisbandsAndTrophiesFollowTheValues) {
     return notice["guild_notice_type"].AsInt() == 7 && notice["guild_target_value1"].AsInt() == 3 &&
            notice["guild_target_value2"].AsInt() == 3;
   }));
+  // What was left in the box and never taken goes back to the one who left it.
+  server.Control("item-count newest 22 3");
+  ASSERT_EQ(StatusOf(Command::SendGuildBoxes, R"({"send_type": 2, "send_id": 22, "cnt": 2})"), StatusCode::SUCCESS);
+  const int presents = platform::ParseInt(server.Control("presents"));
   const Json left = Post(Command::CancelGuildUsers);
   ASSERT_EQ(left["result_code"].AsInt(), 0);
   EXPECT_EQ(left["common"]["user"]["guild_id"].AsInt(), 0);
   EXPECT_EQ(left["common"]["user"]["guild_name"].AsString(), "");
   EXPECT_EQ(StatusOf(Command::GetGuild), StatusCode::GUILD_NOT_BELONG);
+  EXPECT_EQ(platform::ParseInt(server.Control("presents")), presents + 1);
   EXPECT_EQ(Found("Kelo Union"), StatusCode::SUCCESS);
+  EXPECT_EQ(Post(Command::GetGuildBoxItems)["total_count"].AsInt(), 0);
 }
 
 // The limits hold however often a request comes: twenty members, ten invitations out, and an answered application
