@@ -28,7 +28,6 @@
 #include "platform/ui/raw_image.h"
 #include "shop/item_messages.h"
 #include "squad/profile/levelup/level_up_report.h"
-#include "squad/profile/profile_window.h"
 #include "title/simple_tutorial_manager.h"
 #include "title/tutorial_manager.h"
 #include "training/coaching_exp_window.h"
@@ -576,12 +575,5 @@ void CoachingScene::SelectedCoachDisp() {
 }
 
 void CoachingScene::OpenProfile() {
-  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
-  if (!window) return;
-  window->node()->SetActive(true);
-  window->Init(m_PlayerData, Bind([this, window](const Ref<Player>& player) {
-                 if (player) e_DataScript->SetPlayerParams(player);
-                 ProfileWindow::DeleteProfileWindow(window);
-               }),
-               ProfileWindow::Type::DEFAULT);
+  if (e_DataScript) e_DataScript->OpenProfile(m_PlayerData);
 }

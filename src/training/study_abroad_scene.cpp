@@ -33,7 +33,6 @@
 #include "services/rewarded_ads_manager.h"
 #include "shop/item_manager.h"
 #include "squad/profile/levelup/level_up_report.h"
-#include "squad/profile/profile_window.h"
 #include "title/simple_tutorial_manager.h"
 #include "title/tutorial_manager.h"
 #include "training/study_abroad_exp_window.h"
@@ -562,14 +561,7 @@ void StudyAbroadScene::OpenTicketDialog() {
 }
 
 void StudyAbroadScene::OpenProfile() {
-  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
-  if (!window) return;
-  window->node()->SetActive(true);
-  window->Init(m_PlayerData, Bind([this, window](const Ref<Player>& player) {
-                 if (player) e_Detail->SetPlayerParams(player);
-                 ProfileWindow::DeleteProfileWindow(window);
-               }),
-               ProfileWindow::Type::DEFAULT);
+  if (e_Detail) e_Detail->OpenProfile(m_PlayerData);
 }
 
 // The state machine

@@ -15,6 +15,7 @@
 #include "platform/ui/if_present.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
+#include "squad/profile/profile_window.h"
 #include "training/training_texts.h"
 
 REGISTER_COMPONENT(TrainingPlayerDetail);
@@ -114,6 +115,17 @@ void TrainingPlayerDetail::ClickSelectButton() {
 void TrainingPlayerDetail::ClickProfileButton() {
   m_isProfile = true;
   Sound::PlayDecideSE();
+}
+
+void TrainingPlayerDetail::OpenProfile(const Ref<Player>& player) {
+  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
+  if (!window) return;
+  window->node()->SetActive(true);
+  window->Init(player, Bind([this, window](const Ref<Player>& changed) {
+                 if (changed) SetPlayerParams(changed);
+                 ProfileWindow::DeleteProfileWindow(window);
+               }),
+               ProfileWindow::Type::DEFAULT);
 }
 
 void TrainingPlayerDetail::DropAvatar() {

@@ -26,6 +26,8 @@ class TrainingPlayerDetail : public ProfileInfo {
   virtual void SetNoPlayer();
   void ClickSelectButton();
   void ClickProfileButton();
+  // Opens his profile window; once it closes, the footballer it leaves is shown here.
+  void OpenProfile(const Ref<Player>& player);
   bool GetSelectButton() { return std::exchange(m_isSelect, false); }
   bool GetProfileButton() { return std::exchange(m_isProfile, false); }
   int64_t PlayerId() const { return m_PlayerId; }
