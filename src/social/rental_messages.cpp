@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
 #include "masterdata/text_data.h"
@@ -117,6 +118,7 @@ template <class M, class... Args>
 void Messanger::SendRequest(Command command, bool (Messanger::*reply)(Message&), Args&&... args) {
   m_command = command;
   auto self = shared_from_this();
+  s_waiting = self;
   auto callback = [self, reply](Message& message) { return ((*self).*reply)(message); };
   if constexpr (std::is_constructible_v<M, Message::Callback, Args...>) {
     Network::Send<M>(std::move(callback), std::forward<Args>(args)...);
@@ -159,11 +161,6 @@ void Messanger::SaveUserCupHelperFootballer(int pc_footballer_id) {
 
 void Messanger::GetUserTeam() {
   SendRequest<Network::MessageGetUserTeam>(Command::GetUserTeam, &Messanger::OnGetUserTeam, std::nullopt, std::nullopt);
-}
-
-bool Messanger::IsConnect() {
-  if (m_connect && DialogManager::GetInstance()->IsExistErrorDialog()) m_connect = false;
-  return m_connect;
 }
 
 bool Messanger::Accept(Message& message, Command command) {
@@ -234,7 +231,8 @@ bool Messanger::OnGetUserTeam(Message& message) {
     return false;
   }
   if (!message.mIsSuccess) {
-    // The wait ends with the error dialog; these statuses leave the club nothing to show.
+    m_connect = false;
+    // These statuses leave the club nothing to show.
     message.OnErrorDialog([](Message&, StatusCode status) {
       if (status == StatusCode::UNKNOWN_ERROR || status == StatusCode::USER_NOT_FOUND ||
           status == StatusCode::USER_CLUB_NOT_FOUND)
@@ -262,3 +260,7 @@ bool Messanger::OnGetUserTeam(Message& message) {
 }
 
 }  // namespace RentalPlayerSetting
+
+// A retry dialog keeps the helpers' request waiting, and the screen with it, until the resend is answered; an error
+// that leaves the screen ends the wait, as no reply will come.
+HOOK(GameHooks::OnErrorLeavesScreen) { RentalPlayerSetting::Messanger::AbandonLast(); }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "api/message.h"
@@ -95,8 +96,18 @@ class Messanger : public std::enable_shared_from_this<Messanger> {
   void SaveUserCupHelperFootballer(int pc_footballer_id);
   // The own club's squad and decks, into the session and the deck being edited.
   void GetUserTeam();
-  // False also once an error dialog is up, which ends a wait that no reply will end.
-  bool IsConnect();
+  // True while a request is in flight, also while a dialog offers to send it again. A request that an error takes
+  // to the title or the top reaches no reply: leaving the screen for it ends the wait.
+  bool IsConnect() const { return m_connect; }
+  // The request ends without a reply, so that the screen waiting for it takes it as refused.
+  void Abandon() {
+    if (!std::exchange(m_connect, false)) return;
+    m_statusCode = Network::StatusCode::CLIENT_NETWORK_TIMEOUT;
+  }
+  // Abandons the request sent last, if it still waits.
+  static void AbandonLast() {
+    if (const auto last = s_waiting.lock()) last->Abandon();
+  }
 
   Network::StatusCode mStatusCode() const { return m_statusCode; }
   Network::Command mCommand() const { return m_command; }
@@ -120,6 +131,9 @@ class Messanger : public std::enable_shared_from_this<Messanger> {
   bool OnGetUserGuildCupHelperSetting(Network::Message& message);
   bool OnSaveUserGuildCupHelperSetting(Network::Message& message);
   bool OnGetUserTeam(Network::Message& message);
+
+  // The messenger whose request was sent last, whose wait an error that leaves the screen ends.
+  static inline std::weak_ptr<Messanger> s_waiting;
 
   Network::Command m_command{};
   Network::StatusCode m_statusCode = Network::StatusCode::BEFORE_SEND;

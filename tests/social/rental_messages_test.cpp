@@ -9,7 +9,10 @@
 
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
+#include "core/save_data_manager.h"
 #include "core/user_data.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
 #include "model/cup_helper.h"
 #include "platform/base/json_mapper.h"
@@ -17,6 +20,7 @@
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
+#include "tests/support/tables.h"
 #include "tools/harness/content.h"
 #include "ui/dialog_manager.h"
 
@@ -232,13 +236,39 @@ TEST_F(RentalMessages, TheOwnTeamFillsTheSquadAndAClubThatIsGoneReturnsToTheTitl
   EXPECT_EQ(GameStateManager::mOwnedFootballerData.mValue().keys(), (std::vector<int64_t>{4, 9}))
       << "a refusal keeps the squad";
 
-  // A system error is the envelope's own: its dialog alone ends the wait.
+  // A system error is the envelope's own: its dialog leads to the title, which ends the wait.
   replies.AddStatus(StatusCode::UNKNOWN_ERROR);
   messanger->GetUserTeam();
   WaitForTransport();
   Step(2);
   EXPECT_TRUE(DialogManager::GetInstance()->IsExistErrorDialog());
+  AnswerDialog();
+  Step(3);
   EXPECT_FALSE(messanger->IsConnect());
+  EXPECT_NE(messanger->mStatusCode(), StatusCode::SUCCESS);
+}
+
+// A dialog that offers to send a save again keeps the helpers' screen waiting until the resend is answered, so that
+// the success of an earlier read is never taken for the save's.
+TEST_F(RentalMessages, ARetryDialogKeepsTheWaitUntilTheResendIsAnswered) {
+  SaveDataManager::Data()->region_id = 1;
+  SetTable<RegionDataManager>("id,retry_count,timeout_open_stream\n1,0,500");
+  SetTable<GameConstantDataManager>("name,value\nAPI_MANUAL_RETRY_MAX,3");
+  Read(Setting(Json::Array()));
+  ASSERT_EQ(messanger->mStatusCode(), StatusCode::SUCCESS);
+  replies.AddFailure(StatusCode::CLIENT_NETWORK_ERROR_SEND_END_IE);
+  messanger->SaveUserCupHelperSetting(1, 10, 20, 30, 40, 50);
+  WaitForTransport();
+  Step(2);
+  ASSERT_TRUE(DialogManager::GetInstance()->IsExistErrorDialog());
+  EXPECT_TRUE(messanger->IsConnect());
+  replies.Add("{}");
+  AnswerDialog();
+  WaitForTransport();
+  Step(2);
+  EXPECT_FALSE(messanger->IsConnect());
+  EXPECT_EQ(messanger->mStatusCode(), StatusCode::SUCCESS);
+  EXPECT_EQ(replies.sent.back().path, "save_user_cup_helper_setting");
 }
 
 }  // namespace

@@ -210,11 +210,6 @@ void UnionCupDataManager::GoToMatch() {
 
 // --- The messenger's requests.
 
-bool UnionCup::Messanger::IsConnect() {
-  if (m_connect && DialogManager::GetInstance()->IsExistErrorDialog()) m_connect = false;
-  return m_connect;
-}
-
 void UnionCup::Messanger::init() {
   mNotBelong = false;
   mGuild = nullptr;
@@ -633,4 +628,10 @@ ANSWER(GameHooks::NextUnionCupDayText, std::string, const std::string& format) {
 ANSWER(TeamHooks::UnionCupOpponentUniforms, TeamHooks::UnionUniforms) {
   const Ref<UnionCupDataManager> cup = UnionCupDataManager::GetInstance();
   return {cup->mOpponentFieldGuildUniformItems, cup->mOpponentKeeperGuildUniformItems};
+}
+
+// A retry dialog keeps the cup's request waiting, and the screen with it, until the resend is answered; an error that
+// leaves the screen ends the wait, as no reply will come.
+HOOK(GameHooks::OnErrorLeavesScreen) {
+  if (UnionCupDataManager::HasInstance()) UnionCupDataManager::GetInstance()->mMessanger->Abandon();
 }

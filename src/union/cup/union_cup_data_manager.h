@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/command.h"
@@ -39,8 +40,14 @@ namespace UnionCup {
 // Wraps the union cup's requests and keeps their replies.
 class Messanger {
  public:
-  // True while a request is in flight; an open error dialog ends the wait.
-  bool IsConnect();
+  // True while a request is in flight, also while a dialog offers to send it again. A request that an error takes
+  // to the title or the top reaches no reply: leaving the screen for it ends the wait.
+  bool IsConnect() const { return m_connect; }
+  // The request ends without a reply, so that the screen waiting for it takes it as refused.
+  void Abandon() {
+    if (!std::exchange(m_connect, false)) return;
+    mStatusCode = Network::StatusCode::CLIENT_NETWORK_TIMEOUT;
+  }
   // Empties the union's caches and the results.
   void init();
 

@@ -9,9 +9,11 @@
 #include "api/network_manager.h"
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
+#include "core/save_data_manager.h"
 #include "core/user_data.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
+#include "masterdata/tables/region_tables.h"
 #include "match/session/match_scene_data.h"
 #include "model/opponent_data.h"
 #include "platform/base/json_mapper.h"
@@ -19,6 +21,7 @@
 #include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
 #include "tests/support/world_test.h"
+#include "ui/dialog_manager.h"
 #include "union/guild.h"
 
 namespace {
@@ -151,6 +154,39 @@ TEST_F(UnionCupChangeOpponentTest, ARefusalIsNeverTakenForANewOpponent) {
   replies.AddStatus(Network::StatusCode::GUILD_CUP_NOT_JOIN);
   EXPECT_EQ(Change(false), std::vector<bool>{false});
   EXPECT_FALSE(OpenDialog());  // the messenger answers this one itself
+}
+
+// A dialog that offers to send a cup request again keeps the cup's screens waiting until the resend is answered, so
+// that no screen acts on a reply that has not come; an error that leads back to the title ends the wait as refused.
+TEST_F(UnionCupChangeOpponentTest, ARetryDialogKeepsTheWaitUntilTheResendIsAnswered) {
+  UnionCup::Messanger& messenger = *union_cup->mMessanger;
+  SaveDataManager::Data()->region_id = 1;
+  SetTable<RegionDataManager>("id,retry_count,timeout_open_stream\n1,0,500");
+  SetTable<GameConstantDataManager>("name,value\nAPI_MANUAL_RETRY_MAX,3");
+  replies.AddFailure(Network::StatusCode::CLIENT_NETWORK_ERROR_SEND_END_IE);
+  messenger.GetGuildCupRanks(1);
+  WaitForTransport();
+  Step(2);
+  ASSERT_TRUE(DialogManager::GetInstance()->IsExistErrorDialog());
+  EXPECT_TRUE(messenger.IsConnect());
+  replies.AddStatus(Network::StatusCode::GUILD_CUP_RANKING_NOT_FOUND);
+  AnswerDialog();
+  WaitForTransport();
+  Step(2);
+  EXPECT_FALSE(messenger.IsConnect());
+  EXPECT_EQ(messenger.mStatusCode, Network::StatusCode::GUILD_CUP_RANKING_NOT_FOUND);
+
+  replies.AddStatus(Network::StatusCode::MAINTENANCE);
+  messenger.GetGuildCupRanks(1);
+  WaitForTransport();
+  Step(2);
+  ASSERT_TRUE(DialogManager::GetInstance()->IsExistErrorDialog());
+  EXPECT_TRUE(messenger.IsConnect());
+  AnswerDialog();
+  Step(2);
+  EXPECT_FALSE(messenger.IsConnect());
+  EXPECT_NE(messenger.mStatusCode, Network::StatusCode::SUCCESS);
+  EXPECT_NE(messenger.mStatusCode, Network::StatusCode::BEFORE_SEND);
 }
 
 // The union cup's own request for the user's union: the caches are emptied first, the union and its count of
