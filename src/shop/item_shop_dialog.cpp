@@ -149,6 +149,7 @@ void ItemShopDialog::ReleaseMask() {
 // with it: the title is not left under them.
 void ItemShopDialog::OnDestroy() {
   while (m_masksHeld > 0) ReleaseMask();
+  m_layoutMaskHeld = false;
 }
 
 bool ItemShopDialog::IsListState() const { return m_state >= State::KELO_POINT && m_state <= State::SPIRIT_EXCHANGE; }
@@ -157,7 +158,12 @@ void ItemShopDialog::OnStep() {
   if (MasterSetupWatch()) return;
   switch (m_state) {
     case State::INIT:
-      HoldMask();
+      // A tab changed while the list is being laid out starts it again under the same mask, not under a second one
+      // that nothing would take away.
+      if (!m_layoutMaskHeld) {
+        m_layoutMaskHeld = true;
+        HoldMask();
+      }
       setParam();
       SetState(State::SIZE_SET);
       arrowProc();
@@ -173,7 +179,10 @@ void ItemShopDialog::OnStep() {
       RefreshAndFocus();
       SetState(ListStateOf(m_drawType));
       arrowProc();
-      ReleaseMask();
+      if (m_layoutMaskHeld) {
+        m_layoutMaskHeld = false;
+        ReleaseMask();
+      }
       break;
     case State::NETWORK:
       arrowProc();

@@ -132,6 +132,7 @@ class ItemShopDialog : public ShopBase {
   bool m_isRecovery = false;
   // The network masks that the listing and the recovery of unfinished purchases hold across frames.
   int m_masksHeld = 0;
+  bool m_layoutMaskHeld = false;  // The one mask that laying out the list holds, from INIT to BACKUP_ENABLE.
   bool m_init_se = false;
   bool m_isUnusableKPXCoin = false;
   std::string m_unusableKPXCoinText;
