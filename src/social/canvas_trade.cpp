@@ -207,15 +207,14 @@ void CanvasTrade::RefreshClubs() {
   }
 }
 
-// A proposal or a reply stays locked until something is on the table; items alone are refused when it is pressed.
+// Only the two waiting modes lock the yes button; an offer without a footballer is refused when it is pressed.
 void CanvasTrade::RefreshButtons() {
-  const bool nothing_offered = m_sendPlayerList.empty() && m_sendItemList.empty();
   const char* yes = "";
   const char* info = "";
   bool locked = false;
   switch (m_mode) {
     case Mode::FROM_USER_REQUEST:
-      yes = "MSG_COMMON_B_REQUEST_TRADE", info = "MSG_TRADE_T_TRADESTATUS1", locked = nothing_offered;
+      yes = "MSG_COMMON_B_REQUEST_TRADE", info = "MSG_TRADE_T_TRADESTATUS1";
       break;
     case Mode::FROM_USER_WAIT:
       yes = "MSG_COMMON_B_REQUEST_TRADE", info = "MSG_TRADE_T_TRADESTATUS3", locked = true;
@@ -224,7 +223,7 @@ void CanvasTrade::RefreshButtons() {
       yes = "MSG_COMMON_B_TRADE", info = "MSG_TRADE_T_TRADESTATUS4";
       break;
     case Mode::TO_USER_REPLY:
-      yes = "MSG_TRADE_B_TRADEREPLY", info = "MSG_TRADE_T_TRADESTATUS2", locked = nothing_offered;
+      yes = "MSG_TRADE_B_TRADEREPLY", info = "MSG_TRADE_T_TRADESTATUS2";
       break;
     case Mode::TO_USER_WAIT:
       yes = "MSG_TRADE_B_TRADEREPLY", info = "MSG_TRADE_T_TRADESTATUS3", locked = true;
