@@ -37,16 +37,24 @@ void LongShortSelectionManager::TogglePanel(const Ref<PlayerPanelBase>& panel) {
   }
 }
 
-void LongShortSelectionManager::RenumberPanels() const {
-  for (const Ref<PlayerPanelBase>& panel : Panels()) {
-    if (panel && containsPlayer(panel->mPlayer)) panel->updateIndexText(true, std::to_string(getPanelIndex(panel) + 1));
+void LongShortSelectionManager::AddNumbered(const Ref<PlayerPanelBase>& panel) {
+  LongShortSelectionManager::addPanel(panel);
+  panel->updateIndexText(true, std::to_string(SelectedCount()));
+}
+
+void LongShortSelectionManager::DelNumbered(const Ref<PlayerPanelBase>& panel) {
+  LongShortSelectionManager::delPanel(panel);
+  panel->updateIndexText(false, "");
+  for (const Ref<PlayerPanelBase>& shown : Panels()) {
+    if (shown && containsPlayer(shown->mPlayer)) shown->updateIndexText(true, std::to_string(getPanelIndex(shown) + 1));
   }
 }
 
-void LongShortSelectionManager::ClearPanelNumbers() const {
+void LongShortSelectionManager::ClearNumbered() {
   for (const Ref<PlayerPanelBase>& panel : Panels()) {
     if (panel && containsPlayer(panel->mPlayer)) panel->updateIndexText(false, "");
   }
+  LongShortSelectionManager::ClearPanels();
 }
 
 void LongShortSelectionManager::SetUnpickedActive(bool active) const {

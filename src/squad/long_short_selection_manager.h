@@ -43,10 +43,11 @@ class LongShortSelectionManager : public platform::Component {
   virtual std::vector<Ref<PlayerPanelBase>> Panels() const { return {}; }
   // A pressed footballer goes out of the pick if he is in it, and into it if not.
   void TogglePanel(const Ref<PlayerPanelBase>& panel);
-  // The picked panels show their places in the pick.
-  void RenumberPanels() const;
-  // The picked panels show no place, as before an empty pick.
-  void ClearPanelNumbers() const;
+  // addPanel, delPanel and ClearPanels of the base, with each picked panel showing its place in the pick and an
+  // unpicked one none.
+  void AddNumbered(const Ref<PlayerPanelBase>& panel);
+  void DelNumbered(const Ref<PlayerPanelBase>& panel);
+  void ClearNumbered();
   // The panels outside the pick may, or may not, be picked.
   void SetUnpickedActive(bool active) const;
 

@@ -20,6 +20,30 @@ Ref<PlayerPanelBase> PlayerPanelManager::MakePanel() const {
   return object->Get<PlayerPanelBase>();
 }
 
+Task PlayerPanelManager::FillInTurn(std::vector<Ref<Player>> list, BindPanel bind, ShowPanel show) {
+  ResetList();
+  if (list.empty() || !eScroll) co_return;
+  std::vector<Ref<PlayerPanelBase>> made;
+  for (const Ref<Player>& player : list) {
+    if (eScroll->IsPanelLimitOver()) {
+      eScroll->AddPlayer(player);
+      continue;
+    }
+    const Ref<PlayerPanelBase> panel = MakePanel();
+    if (!panel) continue;
+    panel->node()->SetActive(false);
+    if (!bind(panel, player)) continue;
+    eScroll->AddPanel(panel);
+    made.push_back(panel);
+  }
+  for (const Ref<PlayerPanelBase>& panel : made) {
+    if (!panel) continue;
+    panel->node()->SetActive(true);
+    show(panel);
+    co_await platform::NextFrame();
+  }
+}
+
 void PlayerPanelManager::SetPlayer(const Ref<Player>& player) {
   if (!eScroll || !player) return;
   if (eScroll->IsPanelLimitOver()) return eScroll->AddPlayer(player);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/task.h"
 
 class Player;
 class PlayerPanelBase;
@@ -33,6 +35,12 @@ class PlayerPanelManager : public platform::Component {
  protected:
   // A new panel from the template, in the grid's content, bound to nobody yet.
   Ref<PlayerPanelBase> MakePanel() const;
+  // Fills the grid from `list` afresh: a hidden panel for each footballer up to the grid's limit, which `bind` gives
+  // its footballer (false: the panel is not of the list's kind and is passed over), the rest as entries only; then
+  // shows the panels one a frame, each filled by `show`.
+  using BindPanel = std::function<bool(const Ref<PlayerPanelBase>& panel, const Ref<Player>& player)>;
+  using ShowPanel = std::function<void(const Ref<PlayerPanelBase>& panel)>;
+  Task FillInTurn(std::vector<Ref<Player>> list, BindPanel bind, ShowPanel show);
 
   COMPONENT(PlayerPanelManager, FIELDS(ePlayerPanel, eScroll))
 };

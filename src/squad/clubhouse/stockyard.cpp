@@ -343,23 +343,19 @@ void StockSelectionManager::ShortPress(const Ref<PlayerPanelBase>& panel) {
 }
 
 void StockSelectionManager::addPanel(const Ref<PlayerPanelBase>& panel) {
-  LongShortSelectionManager::addPanel(panel);
-  panel->updateIndexText(true, std::to_string(SelectedCount()));
+  AddNumbered(panel);
   UpdateReserveCount();
   if (m_isSellScene && eSellManager) eSellManager->AddPanelInfo(panel);
 }
 
 void StockSelectionManager::delPanel(const Ref<PlayerPanelBase>& panel) {
-  LongShortSelectionManager::delPanel(panel);
-  panel->updateIndexText(false, "");
-  RenumberPanels();
+  DelNumbered(panel);
   UpdateReserveCount();
   if (m_isSellScene && eSellManager) eSellManager->DeletePanelInfo(panel);
 }
 
 void StockSelectionManager::ClearPanels() {
-  ClearPanelNumbers();
-  LongShortSelectionManager::ClearPanels();
+  ClearNumbered();
   UpdateReserveCount();
   if (m_isSellScene && eSellManager) eSellManager->Reset();
 }

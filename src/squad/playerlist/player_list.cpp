@@ -123,21 +123,17 @@ void PlayerListSelectionManager::ShortPress(const Ref<PlayerPanelBase>& panel) {
 }
 
 void PlayerListSelectionManager::addPanel(const Ref<PlayerPanelBase>& panel) {
-  LongShortSelectionManager::addPanel(panel);
-  panel->updateIndexText(true, Number(SelectedCount()));
+  AddNumbered(panel);
   UpdateReserveCount();
 }
 
 void PlayerListSelectionManager::delPanel(const Ref<PlayerPanelBase>& panel) {
-  LongShortSelectionManager::delPanel(panel);
-  panel->updateIndexText(false, "");
-  RenumberPanels();
+  DelNumbered(panel);
   UpdateReserveCount();
 }
 
 void PlayerListSelectionManager::ClearPanels() {
-  ClearPanelNumbers();
-  LongShortSelectionManager::ClearPanels();
+  ClearNumbered();
   UpdateReserveCount();
 }
 
@@ -202,29 +198,18 @@ bool PlayerListSelectionManager::OnSentOne(Network::Message& message, bool last)
 void PlayerListPanelManager::SetPlayer(const Ref<Player>& player) { PlayerPanelManager::SetPlayer(player); }
 
 Task PlayerListPanelManager::SetListData(std::vector<Ref<Player>> list) {
-  ResetList();
-  if (list.empty() || !eScroll) co_return;
-  std::vector<Ref<PlayerListPanel>> made;
-  for (const Ref<Player>& player : list) {
-    if (eScroll->IsPanelLimitOver()) {
-      eScroll->AddPlayer(player);
-      continue;
-    }
-    const Ref<PlayerPanelBase> base = MakePanel();
-    const auto panel = base ? base.As<PlayerListPanel>() : nullptr;
-    if (!panel) continue;
-    panel->node()->SetActive(false);
-    panel->SetPlayerOnly(player, PlayerPanelBase::Category::ScrollList);
-    eScroll->AddPanel(panel);
-    made.push_back(panel);
-  }
-  for (const Ref<PlayerListPanel>& panel : made) {
-    if (!panel) continue;
-    panel->node()->SetActive(true);
-    panel->SetDispPlayerParams();
-    panel->ShowSelection();
-    co_await platform::NextFrame();
-  }
+  co_await FillInTurn(
+      std::move(list),
+      [](const Ref<PlayerPanelBase>& base, const Ref<Player>& player) {
+        const auto panel = base.As<PlayerListPanel>();
+        if (panel) panel->SetPlayerOnly(player, PlayerPanelBase::Category::ScrollList);
+        return static_cast<bool>(panel);
+      },
+      [](const Ref<PlayerPanelBase>& base) {
+        const auto panel = base.As<PlayerListPanel>();
+        panel->SetDispPlayerParams();
+        panel->ShowSelection();
+      });
   if (eSelectionMgr) eSelectionMgr->UpdatePanelsActiveStatus();
 }
 

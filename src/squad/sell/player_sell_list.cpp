@@ -62,29 +62,16 @@ void PlayerSellListPanelManager::SetPlayer(const Ref<Player>& player) {
 }
 
 Task PlayerSellListPanelManager::SetListData(std::vector<Ref<Player>> list) {
-  ResetList();
-  if (list.empty() || !eScroll) co_return;
-  std::vector<Ref<PlayerSellPanel>> made;
-  for (const Ref<Player>& player : list) {
-    if (eScroll->IsPanelLimitOver()) {
-      eScroll->AddPlayer(player);
-      continue;
-    }
-    const Ref<PlayerPanelBase> base = MakePanel();
-    const auto panel = base ? base.As<PlayerSellPanel>() : nullptr;
-    if (!panel) continue;
-    panel->node()->SetActive(false);
-    panel->SetAddInfo(eSellManager, false);
-    panel->SetPlayerOnly(player, PlayerPanelBase::Category::Invalid);
-    eScroll->AddPanel(panel);
-    made.push_back(panel);
-  }
-  for (const Ref<PlayerSellPanel>& panel : made) {
-    if (!panel) continue;
-    panel->node()->SetActive(true);
-    panel->SetDispPlayerParams();
-    co_await platform::NextFrame();
-  }
+  co_await FillInTurn(
+      std::move(list),
+      [sell = eSellManager](const Ref<PlayerPanelBase>& base, const Ref<Player>& player) {
+        const auto panel = base.As<PlayerSellPanel>();
+        if (!panel) return false;
+        panel->SetAddInfo(sell, false);
+        panel->SetPlayerOnly(player, PlayerPanelBase::Category::Invalid);
+        return true;
+      },
+      [](const Ref<PlayerPanelBase>& base) { base.As<PlayerSellPanel>()->SetDispPlayerParams(); });
 }
 
 void PlayerSellListPanelManager::UpdateSortFiltering(bool filtering) {
@@ -118,23 +105,19 @@ void PlayerSellSelectionManager::ShortPress(const Ref<PlayerPanelBase>& panel) {
 }
 
 void PlayerSellSelectionManager::addPanel(const Ref<PlayerPanelBase>& panel) {
-  LongShortSelectionManager::addPanel(panel);
-  panel->updateIndexText(true, std::to_string(SelectedCount()));
+  AddNumbered(panel);
   if (eSellManager) eSellManager->AddPanelInfo(panel);
   UpdateReserveCount();
 }
 
 void PlayerSellSelectionManager::delPanel(const Ref<PlayerPanelBase>& panel) {
-  LongShortSelectionManager::delPanel(panel);
-  panel->updateIndexText(false, "");
-  RenumberPanels();
+  DelNumbered(panel);
   if (eSellManager) eSellManager->DeletePanelInfo(panel);
   UpdateReserveCount();
 }
 
 void PlayerSellSelectionManager::ClearPanels() {
-  ClearPanelNumbers();
-  LongShortSelectionManager::ClearPanels();
+  ClearNumbered();
   UpdateReserveCount();
 }
 
