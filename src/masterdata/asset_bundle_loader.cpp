@@ -266,6 +266,10 @@ int AssetBundleLoader::GetDownloadPercent() {
   return platform::ToInt(m_dlPercent * 100);
 }
 
+void AssetBundleLoader::Suspend() {
+  if (IsRunUnderWay()) m_suspendFlag = true;
+}
+
 void AssetBundleLoader::Resume() {
   if (!IsRunUnderWay()) return;
   m_suspendFlag = false;

@@ -49,7 +49,10 @@ class AssetBundleLoader : public platform::Component {
   void ResetDownloadPercent() { m_dlPercent = 0; }
   bool IsAllAssetDl() const { return m_bundleData && Index == std::ssize(*m_bundleData); }
   bool mIsDownload() const { return m_www != nullptr; }
+  // A held run stops before its next download; the file under way still arrives.
+  void Suspend();
   void Resume();
+  bool IsSuspend() const { return m_suspendFlag; }
   void Abort();
 
   static int GetVersionId(const AssetBundleData& record);

@@ -240,6 +240,32 @@ TEST_F(Pipeline, BundlesDownloadByVersionAndADamagedOneIsFetchedAgain) {
   EXPECT_EQ(FetchBundles({{"flag1"}}), DownloadResult::FAIL_NETWORK);
 }
 
+TEST_F(Pipeline, AHeldBundleRunStopsBeforeItsNextDownloadUntilItIsReleased) {
+  Install();
+  const Ref<AssetBundleLoader> loader = AssetBundleLoader::mInstance();
+  std::optional<DownloadResult> result;
+  const auto check = [&](bool is_start) {
+    loader->CheckAssetBundles([&](DownloadResult ended) { result = ended; }, is_start, {{"emblem1", "flag1"}});
+  };
+  check(true);
+  loader->Suspend();
+  EXPECT_TRUE(loader->IsSuspend());
+  StepUntil([&] { return !loader->mIsDownload(); });
+  for (int frame = 0; frame < 20; ++frame, Step()) check(false);
+  EXPECT_FALSE(result) << "the held run neither ends nor goes on";
+  EXPECT_EQ(CacheFiles(".ast"), 1u) << "the file under way arrives";
+  EXPECT_EQ(loader->GetDownloadPercent(), 50);
+
+  loader->Resume();
+  EXPECT_FALSE(loader->IsSuspend());
+  StepUntil([&] {
+    if (!result) check(false);
+    return result.has_value();
+  });
+  EXPECT_EQ(result, DownloadResult::SUCCESS);
+  EXPECT_EQ(CacheFiles(".ast"), 2u);
+}
+
 TEST_F(Pipeline, BundleRegistryRowsFallBackDeleteAndStayInTheCacheFolder) {
   Install();
   const std::string served =
