@@ -149,7 +149,11 @@ TEST_F(Dialogs, ASearchWantsItsWordAndBecomesAFriendListSetting) {
   using enum SearchClass::DataMode;
   SearchTopClass tree;
   for (const char* name : {"By id", "By name", "By level"})
-    tree.m_List.push_back({.m_Text = name, .m_DataMode = DATA_TEXT, .m_NoInputText = "Word", .m_CharacterLimit = 2});
+    tree.m_List.push_back({.m_Text = name,
+                           .m_DataMode = DATA_TEXT,
+                           .m_NoInputText = "Word",
+                           .m_CharacterLimit = 2,
+                           .m_PresetText = "12"});
   tree.m_List.push_back({.m_Text = "By town"});
   FriendList::SearchSetting search;
   const auto open = [&] {
@@ -163,7 +167,7 @@ TEST_F(Dialogs, ASearchWantsItsWordAndBecomesAFriendListSetting) {
 
   open();
   decide();
-  EXPECT_TRUE(dialogs->IsExistSearchDialog());
+  EXPECT_TRUE(dialogs->IsExistSearchDialog()) << "a word kept with the choice is not typed in for the user";
   driver.Tap(Target::Text("Word"));
   driver.Type("abcdef");
   driver.Press(platform::Key::Enter);

@@ -113,7 +113,6 @@ const std::vector<SearchClass>* SearchDialog::ChoicesAt(int level) const {
 
 void SearchDialog::RefreshFrom(int level) {
   using Mode = platform::InputField::Mode;
-  const bool category_changed = level == 0;
   for (; level < SETTING_MAX; ++level) {
     const SearchClass* above = GetSelectParamResult(level - 1);
     const bool is_word = above && above->m_DataMode == DataMode::DATA_TEXT;
@@ -122,7 +121,6 @@ void SearchDialog::RefreshFrom(int level) {
     e_InputField[level]->node()->SetActive(is_word);
     if (!is_word) continue;
     e_InputField[level]->placeholder->SetText(above->m_NoInputText);
-    if (category_changed) e_InputField[level]->SetText(above->m_PresetText);
     if (level == 1)
       e_InputField[level]->mode = above->m_InputMode == SearchClass::InputMode::NUMBER ? Mode::Integer : Mode::Plain;
   }

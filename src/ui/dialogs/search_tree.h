@@ -12,12 +12,11 @@ struct SearchClass {
   std::string m_Text;
   DataMode m_DataMode = DataMode::DATA_NONE;
   std::vector<SearchClass> m_List;
-  // The caller's presets. The dialog does not apply them.
   // The explanation in this level's window, and the hint of the word field that follows.
   std::string m_NoInputText;
   InputMode m_InputMode = InputMode::FREE;
   int m_CharacterLimit = 0;  // In full-width characters; 0 for none.
-  // The word that the field after this choice starts with.
+  // The caller's last word, kept with the choice. The dialog opens with an empty word all the same.
   std::string m_PresetText;
   std::string m_SelectTitle;
   std::string m_SelectSubTitle;
