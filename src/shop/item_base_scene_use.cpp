@@ -13,7 +13,6 @@
 #include "model/player.h"
 #include "model/team.h"
 #include "model/team_manager.h"
-#include "platform/base/json_mapper.h"
 #include "shop/item_base_scene.h"
 #include "shop/item_manager.h"
 #include "shop/item_use_messages.h"
@@ -40,13 +39,7 @@ std::string ItemName(int item_id) {
 
 // The points that the player has spent on the footballer's abilities.
 int StoredPoints(const OwnedFootballerData& footballer) {
-  int total = 0;
-  // The record's text must outlive the walk over its members.
-  const platform::Json record = platform::ToJson(footballer);
-  for (const auto& [key, value] : record.members()) {
-    if (key.starts_with("ability_") && key != "ability_bonus_point" && value.IsInt()) total += value.AsInt();
-  }
-  return total;
+  return footballer.GetParamTotal() - footballer.ability_bonus_point;
 }
 
 std::array<int, 5> SkillsOf(const OwnedFootballerData& footballer) {
@@ -229,9 +222,9 @@ void ItemBaseScene::showOverrideSkillBallDialog(const ItemData& item) {
 
 void ItemBaseScene::useSkillBallItem() {
   const auto ball = SkillBallDataManager::GetFromSkillBallItemId(mItemId);
-  const bool normal = ball && ball->IsNormalSkillBall();
   Network::Send<Network::MessageUseItemFootballerGiveSkill>(
-      Bind(&ItemBaseScene::CallbackMessage), mSelectOwnedFootballer->id, mItemId, normal ? mSelectSkillSlotNum : 0);
+      Bind(&ItemBaseScene::CallbackMessage), mSelectOwnedFootballer->id, mItemId,
+      ball ? ball->SlotNumberToSend(mSelectSkillSlotNum) : mSelectSkillSlotNum);
   mState = State::Network;
 }
 

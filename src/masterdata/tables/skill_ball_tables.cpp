@@ -117,6 +117,10 @@ std::shared_ptr<NationalityBoostSkillData> SkillBallData::NationalityBoostSkillD
   return skill ? NationalityBoostSkillDataManager::Get(skill->skill_id) : nullptr;
 }
 
+int SkillBallData::SlotNumberToSend(int chosen_slot) const {
+  return IsSetplaySkillBall() || IsPassiveSkillBall() ? 0 : chosen_slot;
+}
+
 std::string SkillBallData::SkillName() const {
   if (const auto passive = PassiveSkillData()) return passive->name;
   const auto skill = SkillData();

@@ -25,6 +25,8 @@ struct SkillBallData : DataBase::DataBasis {
   std::shared_ptr<::PassiveSkillData> PassiveSkillData() const;
   std::shared_ptr<::NationalityBoostSkillData> NationalityBoostSkillData() const;
   std::string SkillName() const;
+  // The slot that a request to teach the ball names: a set-play or passive ball fills its own slot and names none.
+  int SlotNumberToSend(int chosen_slot) const;
 
   int id = 0;
   int item_id = 0;

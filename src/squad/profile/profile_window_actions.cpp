@@ -388,7 +388,7 @@ void ProfileWindow::onUseSkillItem(const std::shared_ptr<ItemData>& item, int it
 void ProfileWindow::onUseSkillBall(int item_id, int slot, const Ref<Node>& window) {
   if (!m_ownedPlayerData) return;
   const auto row = SkillBallDataManager::GetFromSkillBallItemId(item_id);
-  if (row && (row->IsSetplaySkillBall() || row->IsPassiveSkillBall())) slot = 0;
+  if (row) slot = row->SlotNumberToSend(slot);
   Network::Send<Network::MessageUseItemFootballerGiveSkill>(
       Bind([this, window](Network::Message& message) { return onUsedSkillBallMessage(message, window); }),
       m_ownedPlayerData->id, item_id, slot);

@@ -81,6 +81,13 @@ TEST_F(FootballerTables, ASkillBallNamesItsSlotOrWhyItCannotBeUsed) {
     EXPECT_EQ(SkillBallDataManager::CheckSkillBallUseableSlot(50, owned, override_slot), slot) << ball;
     EXPECT_EQ(override_slot, replaced) << ball;
   }
+  // A request names the chosen slot for every ball that goes into one of the three skill slots, tactics and
+  // nationality boosts included; a set-play or passive ball fills its own slot and names none.
+  for (const auto& [type, sent] : {std::pair{1, 2}, {2, 0}, {3, 0}, {4, 2}, {5, 2}}) {
+    SkillBallData ball;
+    ball.skill_ball_type = type;
+    EXPECT_EQ(ball.SlotNumberToSend(2), sent) << "type " << type;
+  }
 }
 
 TEST_F(FootballerTables, SkillTextsAreKeyedByTheirOrder) {
