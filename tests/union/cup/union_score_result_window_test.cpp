@@ -147,9 +147,14 @@ TEST_F(UnionScoreTest, TheBoardExplainsEachStepAndTotalsThem) {
     EXPECT_EQ(texts[1], c.result) << static_cast<int>(c.row);
     EXPECT_EQ(texts[2], c.point) << static_cast<int>(c.row);
   }
-  MatchSceneData::GetInstance()->mGuildCupResultGetPoint->match_level_diff = 4;
-  EXPECT_EQ(GuildScoreEvaluate::RowTexts(ROW::LEVEL_DIFFERENCE)[1], "16 or more levels above")
-      << "the widest step: 16 levels and up";
+  // With the sample's unit of 5 and maximum of 21, each step reads its own range and the last the maximum.
+  for (const auto& [step, text] : std::vector<std::pair<int, std::string>>{{0, "Not above you"},
+                                                                           {1, "1 to 5 levels above"},
+                                                                           {4, "16 to 20 levels above"},
+                                                                           {5, "21 or more levels above"}}) {
+    MatchSceneData::GetInstance()->mGuildCupResultGetPoint->match_level_diff = step;
+    EXPECT_EQ(GuildScoreEvaluate::RowTexts(ROW::LEVEL_DIFFERENCE)[1], text) << step;
+  }
   MatchSceneData::GetInstance()->mGuildCupResultGetPoint->match_score = 12;
   EXPECT_EQ(GuildScoreEvaluate::RowTexts(ROW::SCORE)[2], "0 pts") << "a step outside its table brings nothing";
 }
