@@ -3,6 +3,7 @@
 #include "core/sound.h"
 #include "home/secretary_manager.h"
 #include "home/secretary_window.h"
+#include "platform/app.h"
 #include "platform/audio/audio_player.h"
 #include "tests/support/game_test.h"
 #include "tools/harness/driver.h"
@@ -28,6 +29,16 @@ TEST(SecretaryTyping, KeepsMarkupAndCharactersWhole) {
                {"été", 1, "é"}};
   for (const auto& [text, steps, shown] : cases)
     EXPECT_EQ(SecretaryManager::MessageTagCheck(text, steps), shown) << text << " after " << steps;
+}
+
+// She types the same 120 characters a second whatever the frame rate, and never fewer than 2 a frame.
+TEST(SecretaryTyping, TypesBySecondsNotFrames) {
+  const int rate = platform::App::TargetFrameRate();
+  for (const auto& [fps, letters] : {std::pair{60, 2}, {30, 4}, {20, 6}, {45, 2}, {120, 2}, {1, 120}, {0, 2}}) {
+    platform::App::SetTargetFrameRate(fps);
+    EXPECT_EQ(SecretaryManager::MessageLetterCount(), letters) << fps << " frames a second";
+  }
+  platform::App::SetTargetFrameRate(rate);
 }
 
 TEST_F(SecretaryWindowTest, CanBeLeftWhenItsRewardsCannotBeDrawn) {
