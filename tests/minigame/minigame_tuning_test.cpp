@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <span>
+
 #include "masterdata/tables/training_tables.h"
 #include "minigame/hard_chaser_scene.h"
 #include "minigame/just_meet_scene.h"
@@ -73,6 +76,38 @@ TEST_F(MiniGameTuningTest, EachRowLandsInItsCellAndAMissingRowKeepsTheBuiltIn) {
     EXPECT_FLOAT_EQ(speeds[size_t(LOW)][0], 0.01f * float(stage + 1)) << "stage " << stage;
     EXPECT_FLOAT_EQ(speeds[size_t(HIGH)][3], 0.01f * float(stage + 6)) << "stage " << stage;
     EXPECT_FLOAT_EQ(speeds[size_t(HIGH)][0], kSpeeds[size_t(stage)][size_t(HIGH)][0]) << "stage " << stage;
+  }
+}
+
+// Without the table's rows the built-in weights hold: every draw is whole, and the first gauge of a game is easy.
+TEST(MiniGameTuning, TheBuiltInWeightsAreWholeAndTheFirstGaugeIsEasy) {
+  const HardChaserScene::Tables tables;
+  const auto sum = [](std::span<const int> weights) { return std::accumulate(weights.begin(), weights.end(), 0); };
+  for (size_t row = 0; row < tables.ConditionChanger.size(); ++row) {
+    for (size_t from = 0; from < 3; ++from)
+      EXPECT_EQ(sum(std::span(tables.ConditionChanger[row]).subspan(from * 3, 3)), 100) << row << " from " << from;
+  }
+  for (size_t condition = 0; condition < 3; ++condition) {
+    EXPECT_EQ(sum(tables.GaugeMoveTimeLottery[condition]), 100) << condition;
+    EXPECT_EQ(sum(tables.GaugeTypeLottery[condition]), 100) << condition;
+  }
+  // Level 1 before any tap, from whatever condition: always the chance condition, the slowest cursor in half the
+  // draws and one of the first four patterns in four draws of five.
+  using Condition = HardChaserScene::GameCondition;
+  const auto chance = static_cast<size_t>(Condition::CHANCE);
+  int slowest = 0, first_four = 0;
+  for (int draw = 0; draw < 100; ++draw) {
+    for (size_t from = 0; from < 3; ++from)
+      EXPECT_EQ(MiniGameRules::WeightedPick(std::span(tables.ConditionChanger[0]).subspan(from * 3, 3), draw), 0);
+    slowest += MiniGameRules::WeightedPick(tables.GaugeMoveTimeLottery[chance], draw) == 0;
+    first_four += MiniGameRules::WeightedPick(tables.GaugeTypeLottery[chance], draw) < 4;
+  }
+  EXPECT_EQ(slowest, 50);
+  EXPECT_EQ(first_four, 80);
+  EXPECT_FLOAT_EQ(tables.GaugeMoveTime[0], 1.8f);
+
+  for (const auto& stage : JustMeetDefine::DIFFICULT_TBL) {
+    for (const auto& course : stage) EXPECT_NEAR(std::accumulate(course.begin(), course.end(), 0.f), 1, 1e-5f);
   }
 }
 
