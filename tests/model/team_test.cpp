@@ -113,6 +113,22 @@ TEST_F(TeamTest, TheCaptainsBonusIsSharedByTheOthersAtTheirFactor) {
   for (const Ref<Player>& player : team->PlayersOnThePitch()) EXPECT_EQ(player->mCaptaincyBonus, 0);
 }
 
+TEST_F(TeamTest, ShirtNumbersGoToTheFirstToChooseThemAndTheRestTakeTheSmallestFree) {
+  squad_.at(kKeeper)->other_uniform_number = 10;
+  squad_.at(1)->other_uniform_number = 1;
+  squad_.at(4)->other_uniform_number = 10;  // Chosen by the keeper before him.
+  deck_->subPlayers[5] = 999;               // A helper: never his own choice.
+  deck_->subPlayers[6] = 0;
+  GameStateManager::mOwnedFootballerData.mValue() = squad_;
+  const Ref<Team> team = Node::Create("Numbers")->Add<Team>();
+  team->InitFieldAndSubUniformNumber(deck_, false);
+  // Keeper, the ten field slots, the seven seats.
+  const std::vector<int> expected = {10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, -1};
+  for (int index = 0; index < std::ssize(expected); ++index)
+    EXPECT_EQ(team->GetUniformNumberInit(index, false, false), expected[index]) << index;
+  EXPECT_EQ(team->GetUniformNumberInit(18, true, false), 1) << "past the list";
+}
+
 TEST_F(TeamTest, PassiveSkillsNeedTheirConditionAndDoNotPileUp) {
   squad_.at(9)->passive_skill_id = 11;   // +4 for forwards in formation 1.
   squad_.at(10)->passive_skill_id = 42;  // +24 for himself, off the bench when behind.
