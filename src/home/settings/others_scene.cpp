@@ -214,12 +214,14 @@ void OthersScene::OnButtonClickDivision() {
   });
 }
 
+// Registering for pushes puts the reminders back to their default, and the page says so.
 void OthersScene::OnButtonClickNotification() {
   Sound::PlayDecideSE();
-  VexmoManager::RegisterPUSH([] {
+  VexmoManager::RegisterPUSH(Bind([this] {
     const auto flag = GameConstantDataManager::GetConstantData("LOCAL_NOTIFICATION_DEFAULT_FLAG");
-    if (flag && SaveDataManager::Data()) Change(&SaveData::m_LocalNotificationFlag, flag->intValue);
-  });
+    if (!flag || !SaveDataManager::Data() || !Change(&SaveData::m_LocalNotificationFlag, flag->intValue)) return;
+    e_Toggle.at(flag->intValue == kNotificationsOn ? COM_ANDROID_ON : COM_ANDROID_OFF)->SetOnSilently(true);
+  }));
   platform::Device::OpenUrl("package:" + platform::Settings::Get("app_url_scheme_1"));
 }
 
