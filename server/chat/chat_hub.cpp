@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <utility>
 
 #include "masterdata/tables/club_tables.h"
@@ -13,6 +14,7 @@
 #include "server/club/club.h"
 #include "server/club/rivals.h"
 #include "server/framework/environment.h"
+#include "server/framework/hooks.h"
 #include "server/framework/registry.h"
 
 namespace server::Chat {
@@ -335,7 +337,9 @@ void Hub::Broadcast(Database& db, const std::string& rid, const Json& message) {
 
 void Hub::Send(int64_t connection, const ChannelFrame& frame) {
   if (hold_) {
-    held_.emplace_back(connection, frame.Encode());
+    held_.push_back({connection, frame.Encode(),
+                     frame.event == ChannelEvents::kReply && frame.ref.has_value() &&
+                         frame.topic != ChannelEvents::kHeartbeatTopic});
   } else if (send_) {
     send_(connection, frame.Encode());
   }
@@ -366,9 +370,17 @@ void Hub::SendRaw(int user_id, const std::string& text) {
 void Hub::Hold(bool hold) {
   hold_ = hold;
   if (hold_) return;
-  for (auto& [connection, text] : std::exchange(held_, {})) {
-    if (connections_.contains(connection) && send_) send_(connection, std::move(text));
+  for (Held& held : std::exchange(held_, {})) {
+    if (connections_.contains(held.connection) && send_) send_(held.connection, std::move(held.text));
   }
+}
+
+int Hub::HeldReplies() const {
+  std::set<int64_t> waiting;
+  for (const Held& held : held_) {
+    if (held.reply && connections_.contains(held.connection)) waiting.insert(held.connection);
+  }
+  return static_cast<int>(waiting.size());
 }
 
 int Hub::ReceivedCount(const std::string& event) const {
@@ -432,6 +444,8 @@ CONTROL("chat-raw", "TEXT...") { Hub::Get().SendRaw(Club::Newest(control.db).id(
 
 // Holds back every frame the chat sends until "chat-hold off".
 CONTROL("chat-hold", "[off]") { Hub::Get().Hold(control.words.empty() || control.Word(0) != "off"); }
+
+ANSWER(CountHeldChatReplies, int) { return Hub::Get().HeldReplies(); }
 
 // How many frames with that event have arrived since the start.
 CONTROL("chat-frames", "EVENT") { control.answer = std::to_string(Hub::Get().ReceivedCount(control.Word(0))); }

@@ -58,6 +58,8 @@ class Hub {
   // Sends a text as it stands to every connection of the club.
   void SendRaw(int user_id, const std::string& text);
   void Hold(bool hold);
+  // The connections whose held frames hold a reply to a request.
+  int HeldReplies() const;
   int ReceivedCount(const std::string& event) const;
 
  private:
@@ -77,7 +79,12 @@ class Hub {
   Closer close_;
   std::map<int64_t, Connection> connections_;
   bool hold_ = false;
-  std::vector<std::pair<int64_t, std::string>> held_;
+  struct Held {
+    int64_t connection = 0;
+    std::string text;
+    bool reply = false;
+  };
+  std::vector<Held> held_;
   std::map<std::string, int> received_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "server/framework/environment.h"
+#include "server/framework/hooks.h"
 #include "server/framework/registry.h"
 
 namespace server {
@@ -131,7 +132,7 @@ CONTROL("hold-reply", "[PATH [TIMES | always]]") { Add(Kind::Hold, 0, control, 0
 CONTROL("release-replies", "") { EndHolds(); }
 
 // How many replies are held back now.
-CONTROL("held-replies", "") { control.answer = std::to_string(Holds::Get().Waiting()); }
+CONTROL("held-replies", "") { control.answer = std::to_string(Holds::Get().Waiting() + CountHeldChatReplies::Ask()); }
 
 // The session ends just before the request arrives, as when it lapses while the player looks at a screen.
 CONTROL("expire-before", "[PATH [TIMES | always]]") { Add(Kind::ExpireSession, 0, control, 0); }

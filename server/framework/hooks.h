@@ -22,6 +22,9 @@ using OnBadges = Hook<struct Badges, Club&, UserBadges&>;
 // A club has watched an advert of that type (an AD_TYPE), before its rewards are granted. The feature that the
 // advert serves may refuse it.
 using OnAdvertWatched = Hook<struct AdvertWatched, Club&, int>;
+// How many chat connections wait for a reply that the chat holds back: a journey's time goes on for them, as for a
+// held reply of the API.
+using CountHeldChatReplies = Answer<struct HeldChatReplies, int>;
 // Adds a feature's past to the club that "seasoned-club" has just made.
 using OnSeasonedClub = Hook<struct SeasonedClub, Club&>;
 

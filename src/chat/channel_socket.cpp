@@ -114,6 +114,12 @@ void Channel::SocketOpened(int64_t now) {
   }
 }
 
+bool Channel::AwaitsReply() const {
+  const bool join_awaited =
+      join_ && join_->sent_ && !join_->answered_ && (state_ == State::Joining || state_ == State::Errored);
+  return join_awaited || !pending_.empty();
+}
+
 void Channel::Deliver(const ChannelFrame& frame) {
   const std::shared_ptr<Channel> keep = shared_from_this();
   const int64_t now = Now();
@@ -218,12 +224,16 @@ void Socket::Open(const std::string& endpoint, const std::vector<std::pair<std::
   };
   web_socket_->on_open = [on_main] { on_main([](Socket& socket) { socket.OnOpen(); }); };
   web_socket_->on_message = [on_main](const std::string& text) {
-    on_main([text](Socket& socket) { socket.Receive(text); });
+    on_main([text](Socket& socket) {
+      ++socket.heard_;
+      socket.Receive(text);
+    });
   };
   web_socket_->on_close = [on_main](uint16_t, const std::string&) {
     on_main([](Socket& socket) { socket.OnClose(); });
   };
   state_ = State::Connecting;
+  heard_ = 0;
   web_socket_->Connect();
 }
 
@@ -252,6 +262,10 @@ void Socket::Update() {
   if (state_ == State::Open && next_heartbeat_ && now >= *next_heartbeat_) {
     Write({ChannelEvents::kHeartbeatTopic, ChannelEvents::kHeartbeat, std::nullopt, Json::Object()});
     next_heartbeat_ = now + kHeartbeatMicroseconds;
+  }
+  if (state_ == State::Open && web_socket_ &&
+      std::ranges::any_of(channels_, [](const auto& channel) { return channel->AwaitsReply(); })) {
+    web_socket_->AwaitMessage(heard_);
   }
 }
 

@@ -79,6 +79,8 @@ class Channel : public std::enable_shared_from_this<Channel> {
   void Deliver(const ChannelFrame& frame);
   void Tick(int64_t now);
   void SocketOpened(int64_t now);
+  // A frame of this channel has gone out and its reply has not come.
+  bool AwaitsReply() const;
 
   Socket* socket_;
   std::string topic_;
@@ -110,7 +112,8 @@ class Socket {
   State state() const { return state_; }
   // A second channel on a topic replaces the first, which is left.
   std::shared_ptr<Channel> MakeChannel(const std::string& topic);
-  // The timers: replies' time-outs, rejoins and heartbeats.
+  // The timers: replies' time-outs, rejoins and heartbeats. While a reply is awaited, virtual time waits for the
+  // server as it does for an HTTP transfer, so that a slow server is not taken for a silent one.
   void Update();
 
   // The process-wide counter of references: the first request of a run carries "1".
@@ -137,6 +140,7 @@ class Socket {
   // earlier WebSocket once a newer one was opened.
   std::shared_ptr<Socket*> self_ = std::make_shared<Socket*>(this);
   uint64_t generation_ = 0;
+  uint64_t heard_ = 0;  // Messages of the current WebSocket handed to the main thread.
   static inline std::atomic<uint64_t> s_ref{0};
 };
 

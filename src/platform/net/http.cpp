@@ -366,6 +366,7 @@ const HttpResponse& HttpTransfer::Response() const {
 }
 
 void SetHttpPatience(int milliseconds) { g_patience_ms = milliseconds; }
+int HttpPatience() { return g_patience_ms; }
 void SetHttpCertificateCheck(CertificateCheck check) { Network::Get().SetCheck(std::move(check)); }
 
 }  // namespace platform

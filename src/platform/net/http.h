@@ -89,7 +89,9 @@ class HttpTransfer {
 
 // How many real milliseconds virtual time waits for a silent peer. Shorten it to play out a delay or a lost reply.
 inline constexpr int kDefaultHttpPatienceMs = 20'000;
+// A WebSocket that awaits a message waits as long (WebSocket::AwaitMessage).
 void SetHttpPatience(int milliseconds);
+int HttpPatience();
 
 // Guards every HTTPS connection of the process from now on. Without one, all of them are refused.
 void SetHttpCertificateCheck(CertificateCheck check);

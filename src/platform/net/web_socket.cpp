@@ -80,6 +80,10 @@ void WebSocket::Close() {
   if (const auto connection = Current(); connection && !connection->IsOver()) connection->Close();
 }
 
+void WebSocket::AwaitMessage(uint64_t heard) {
+  if (const auto connection = Current(); connection && !connection->IsOver()) connection->Await(heard);
+}
+
 bool WebSocket::IsOpen() const {
   const auto connection = Current();
   return connection && connection->IsOpen();

@@ -27,6 +27,10 @@ class WebSocket {
   void Send(std::string message);  // One text message. It waits for a connection under way, and is lost without one.
   void Close();
   bool IsOpen() const;
+  // The caller waits for an answer and has been handed `heard` messages of this connection so far: virtual time stands
+  // still until the next message arrives, the connection ends, or the peer has been silent for the patience of HTTP
+  // transfers (SetHttpPatience). Once that patience has run out, it waits again only after the peer has spoken.
+  void AwaitMessage(uint64_t heard);
 
   CertificateCheck certificate_check;  // Without one, a wss address is refused.
   std::function<void()> on_open;

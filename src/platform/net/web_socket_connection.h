@@ -18,6 +18,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/net/http.h"
 #include "platform/net/tls.h"
 #include "platform/net/url.h"
 #include "platform/net/web_socket.h"
@@ -59,6 +60,20 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
     });
   }
 
+  void Await(uint64_t heard) {
+    boost::asio::post(io_, [this, heard] {
+      // A message on its way answers already; after a silence as long as the patience, only a new message counts.
+      if (!open_ || heard != heard_ || awaiting_ || given_up_) return;
+      awaiting_.emplace();
+      patience_.expires_after(std::chrono::milliseconds(HttpPatience()));
+      patience_.async_wait([this](boost::system::error_code error) {
+        if (error) return;
+        awaiting_.reset();
+        given_up_ = true;
+      });
+    });
+  }
+
   void Drop() {
     dropped_ = true;
     io_.stop();
@@ -71,6 +86,14 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   // The first message of the outbox, or else the closing frame if one is due.
   virtual void WriteNext() = 0;
   virtual void CloseSocket() = 0;
+
+  // Before a message is handed on.
+  void Heard() {
+    ++heard_;
+    given_up_ = false;
+    awaiting_.reset();
+    patience_.cancel();
+  }
 
   template <typename Handler, typename... Args>
   void Raise(const Handler& handler, const Args&... args) {
@@ -89,10 +112,16 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
     io_.stop();
     Raise(on_close_, code, reason);
     connecting_.reset();
+    awaiting_.reset();
   }
 
   boost::asio::io_context io_;
   std::optional<BusyScope> connecting_{std::in_place};
+  // See Await.
+  std::optional<BusyScope> awaiting_;
+  boost::asio::steady_timer patience_{io_};
+  uint64_t heard_ = 0;
+  bool given_up_ = false;
   std::deque<std::string> outbox_;
   std::atomic<bool> open_ = false;
   bool closing_ = false;

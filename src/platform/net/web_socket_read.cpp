@@ -11,6 +11,7 @@ void ConnectionOver<Stream>::ReadNext() {
   socket_->async_read(inbox_, [this](error_code error, size_t size) {
     if (error == beast::websocket::error::closed || (error && closing_)) return EndAsAgreed();
     if (error) return Fail(error.message());
+    Heard();
     Raise(on_message_, beast::buffers_to_string(inbox_.data()));
     inbox_.consume(size);
     ReadNext();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -162,6 +163,53 @@ TEST_F(Net, WebSocketTalksInOrderAndCloses) {
   EXPECT_NE(closed.get_future().get(), WebSocket::kClosedAbnormally);
   EXPECT_EQ(heard, "hello;last;");
   EXPECT_FALSE(socket.IsOpen());
+}
+
+// A slow server is no silent one: virtual time waits for the awaited answer, and for a silent peer only as long as the
+// patience of HTTP transfers.
+TEST_F(Net, AWebSocketAwaitingAnAnswerHoldsTimeUntilItComesOrThePeerIsSilentTooLong) {
+  std::promise<void> answer;
+  std::promise<void> opened;
+  std::atomic<int> heard = 0;
+  WebSocket socket(Serve("wss", [go = answer.get_future().share()](Stream& stream) {
+    beast::websocket::stream<Stream&, false> peer(stream);
+    peer.accept();
+    beast::flat_buffer buffer;
+    peer.read(buffer);
+    go.wait();
+    peer.write(buffer.data());
+    for (;; buffer.clear()) peer.read(buffer);
+  }));
+  socket.certificate_check = Trusting(authority_);
+  socket.on_open = [&] { opened.set_value(); };
+  socket.on_message = [&](const std::string&) { ++heard; };
+  socket.Connect();
+  opened.get_future().wait();
+  ASSERT_TRUE(Eventually([] { return !BusyScope::Any(); }));
+
+  socket.Send("question");
+  socket.AwaitMessage(0);
+  ASSERT_TRUE(Eventually([] { return BusyScope::Any(); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(BusyScope::Any());
+  answer.set_value();
+  EXPECT_TRUE(Eventually([&] { return heard == 1 && !BusyScope::Any(); }));
+
+  // A message already on its way answers: nothing is held for it.
+  socket.AwaitMessage(0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(BusyScope::Any());
+
+  // Silent for the patience, the peer is waited for no more until it speaks.
+  SetHttpPatience(100);
+  socket.AwaitMessage(1);
+  ASSERT_TRUE(Eventually([] { return BusyScope::Any(); }));
+  EXPECT_TRUE(Eventually([] { return !BusyScope::Any(); }));
+  SetHttpPatience(kDefaultHttpPatienceMs);
+  socket.AwaitMessage(1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(BusyScope::Any());
+  socket.Close();
 }
 
 TEST_F(Net, WebSocketWithoutACheckIsRefusedAndMayDieInItsHandler) {
