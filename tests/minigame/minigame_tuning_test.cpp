@@ -3,9 +3,14 @@
 #include <numeric>
 #include <span>
 
+#include "core/game_state_manager.h"
 #include "masterdata/tables/training_tables.h"
 #include "minigame/hard_chaser_scene.h"
 #include "minigame/just_meet_scene.h"
+#include "minigame/minigame_hud.h"
+#include "minigame/minigame_manager.h"
+#include "platform/base/text.h"
+#include "platform/scene/node.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 
@@ -109,6 +114,34 @@ TEST(MiniGameTuning, TheBuiltInWeightsAreWholeAndTheFirstGaugeIsEasy) {
   for (const auto& stage : JustMeetDefine::DIFFICULT_TBL) {
     for (const auto& course : stage) EXPECT_NEAR(std::accumulate(course.begin(), course.end(), 0.f), 1, 1e-5f);
   }
+}
+
+// A game day begins at 04:00: the day's total on the screen starts again on the first play of a new day, once.
+using MiniGameDayTest = GameTest;
+
+TEST_F(MiniGameDayTest, TheDaysTotalStartsAgainOnceWhenAPlayBeginsOnANewGameDay) {
+  // On to 03:59 of the next day, the game's national time.
+  const platform::DateTime now = GameStateManager::GetTimeZoneTypeTime(1);
+  PassSeconds(platform::ToInt((now.Date().AddDays(1).AddHours(4).AddMinutes(-1) - now).TotalSeconds()));
+  const Ref<Node> scene = Node::Create("Scene");
+  const auto manager = scene->Add<MiniGame::MiniGameManager>();
+  const auto header = Node::Create("Header", scene)->Add<MiniGame::Header>();
+  header->eTotal = Node::Create("Total", header->node())->Add<MiniGame::ScorePoint>();
+  manager->eHeader = header;
+  header->Init(500, false, 0, true, true);
+
+  manager->Reset();
+  EXPECT_EQ(header->Total(), 500) << "the same game day as the scene's start";
+  PassSeconds(2 * 60);
+  manager->Reset();
+  EXPECT_EQ(header->Total(), 0) << "04:01 is a new game day";
+  header->Init(300, false, 0, true, true);
+  PassSeconds(60 * 60);
+  manager->Reset();
+  EXPECT_EQ(header->Total(), 300) << "a further play on that day keeps it";
+  PassSeconds(20 * 60 * 60);
+  manager->Reset();
+  EXPECT_EQ(header->Total(), 300) << "01:01 the next morning still belongs to that game day";
 }
 
 }  // namespace
