@@ -1,11 +1,11 @@
 #include "modes/arena/arena_opponent_search_dialog.h"
 
-#include <charconv>
 #include <string>
 
 #include "core/sound.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/text_data.h"
+#include "platform/base/text.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "ui/controls/combo_box.h"
@@ -20,11 +20,8 @@ namespace {
 
 // A text that is no whole number, or one out of range, is 0.
 int ParseLimit(const Ref<platform::InputField>& input) {
-  if (!input) return 0;
-  const std::string& text = input->text();
   int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+  return input && platform::TryParse(input->text(), value) ? value : 0;
 }
 
 }  // namespace

@@ -307,8 +307,8 @@ void CareerRaidScene::OnButtonClickStarters() {
 }
 
 void CareerRaidScene::OnButtonClickRaidStatus() {
-  Sound::PlayDecideSE();
   if (m_readyState != Ready::IDLE) return;
+  Sound::PlayDecideSE();
   const std::string url =
       WebViewUrlDataManager::UrlForUser("URL_WEBVIEW_TYPE_RAID_AWARD", {std::to_string(Career()->GetLeagueRaidId())});
   DialogManager::GetInstance()->CallWebViewDialog(WebViewDialog::ButtonType::Close,

@@ -2,6 +2,7 @@
 // what they show, and what their taps send.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,18 +20,21 @@
 #include "model/team_data.h"
 #include "modes/arena/arena_data_manager.h"
 #include "modes/arena/arena_opponent_list_scene.h"
+#include "modes/arena/arena_opponent_search_dialog.h"
 #include "modes/arena/arena_ranking_detail_dialog.h"
 #include "modes/arena/arena_ranking_scene.h"
 #include "modes/arena/arena_reward_scene.h"
 #include "modes/arena/arena_scout_scene.h"
 #include "modes/arena/arena_utility.h"
 #include "platform/scene/world.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
 #include "tests/support/prepared_replies.h"
 #include "tools/harness/driver.h"
+#include "ui/controls/combo_box.h"
 #include "ui/controls/lock_base.h"
 #include "ui/dialog_manager.h"
 
@@ -170,6 +174,36 @@ TEST_F(ArenaScreensTest, PracticeWithoutSeasonsOpensTheSearchByLimitsByItself) {
   EXPECT_TRUE(driver.Shows(Target::Text(TextDataManager::Change("MSG_ARENA_T_OPPONENTS_NO_DATA"))));
   driver.Shot("build/shots/arena_opponent_search.png");
   GameStateManager::mArenaMatchType = GameStateManager::ArenaMatchType::None;
+}
+
+// The rarity limit is the place of the chosen entry in its list, the first being no limit; the typed limits are read
+// as numbers, and a field left empty, or holding only a sign, is no limit.
+TEST_F(ArenaScreensTest, TheSearchLimitsAreTheRaritysPlaceAndTheTypedNumbers) {
+  const struct {
+    const char *total_rarity, *total_weight;
+    int rarity_entry;
+    Arena::SearchValues read;
+  } cases[] = {{"12", "300", 2, {2, 12, 300}}, {"-4", "", 0, {0, -4, 0}}, {"", "-", 3, {3, 0, 0}}};
+  for (const auto& [total_rarity, total_weight, rarity_entry, read] : cases) {
+    std::optional<Arena::SearchValues> chosen;
+    dialogs->CallArenaOpponentSearchDialog([&chosen](Ref<Dialog> dialog, int result) {
+      const auto search = dialog->node()->Get<Arena::ArenaOpponentSearchDialog>();
+      if (result == static_cast<int>(Arena::ArenaOpponentSearchDialog::Result::YES))
+        chosen = search->mResultSelectedValues;
+    });
+    driver.Step(2);
+    const auto search = World::Find<Arena::ArenaOpponentSearchDialog>();
+    ASSERT_TRUE(search);
+    search->eTotalRarityInput->SetText(total_rarity);
+    search->eMaxTotalWeightInput->SetText(total_weight);
+    search->eMaxRarityDropDown->SetSelectIndex(rarity_entry);
+    search->OnClickButtonYes();
+    driver.Step(2);
+    ASSERT_TRUE(chosen) << total_rarity;
+    EXPECT_EQ(chosen->mMaxRarity, read.mMaxRarity) << total_rarity;
+    EXPECT_EQ(chosen->mMaxTotalRarity, read.mMaxTotalRarity) << total_rarity;
+    EXPECT_EQ(chosen->mMaxTotalWeight, read.mMaxTotalWeight) << total_weight;
+  }
 }
 
 TEST_F(ArenaScreensTest, TheRankingSwitchesItsTablesAndSaysWhyOneIsEmpty) {
