@@ -1,6 +1,8 @@
 #include "core/save_data_manager.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -30,15 +32,24 @@ SaveData& Held() {
 
 bool SaveFileExists() { return platform::FileExists(Utility::GetDocumentPath() + SaveDataManager::SAVE_FILENAME); }
 
-// The file as it was written last, before its encryption. Most saves change nothing, and each write waits on the main
-// thread until the disk holds it: the same contents again are not written again.
-struct WrittenSave {
+// The save as it was handed to the writer last, before its encryption. Most saves change nothing: the same contents
+// are not written again, unless their write failed or the file has gone since.
+enum class WriteOutcome { Pending, Written, Failed };
+struct HandedSave {
   std::string path;
   std::string bytes;
+  std::shared_ptr<std::atomic<WriteOutcome>> outcome;
 };
-WrittenSave& LastWritten() {
-  static WrittenSave& written = *new WrittenSave;
-  return written;
+HandedSave& LastHanded() {
+  static HandedSave& handed = *new HandedSave;
+  return handed;
+}
+
+bool HoldsAlready(const std::string& path, const std::string& bytes) {
+  const HandedSave& last = LastHanded();
+  if (path != last.path || bytes != last.bytes || !last.outcome) return false;
+  const WriteOutcome outcome = *last.outcome;
+  return outcome == WriteOutcome::Pending || (outcome == WriteOutcome::Written && platform::FileExists(path));
 }
 
 // Points the storage folders somewhere else for as long as it lives.
@@ -107,23 +118,27 @@ bool SaveDataManager::Save() {
   saveData->Serialize();
   platform::MessagePackWriter writer;
   writer.WriteString(platform::ToJson(*saveData).Dump());
-  WrittenSave save{Utility::GetDocumentPath() + SAVE_FILENAME, writer.Take()};
-  WrittenSave& last = LastWritten();
-  if (save.path == last.path && save.bytes == last.bytes && platform::FileExists(save.path)) return true;
-  last = {};
-  if (!Utility::EasySave(Utility::GetDocumentPath(), SAVE_FILENAME, true, [&save](std::string& bytes) {
-        bytes = save.bytes;
-        return true;
-      })) {
-    return false;
-  }
-  last = std::move(save);
+  std::string path = Utility::GetDocumentPath() + SAVE_FILENAME, bytes = writer.Take();
+  if (HoldsAlready(path, bytes)) return true;
+  // The disk's wait, and the encryption, are the writer's.
+  auto outcome = std::make_shared<std::atomic<WriteOutcome>>(WriteOutcome::Pending);
+  platform::FileWriter::Shared().Write(
+      path,
+      [bytes, passphrase = Utility::getEncryptPassphrase(Utility::PhraseType::LOCALSAVE)] {
+        return Utility::EncryptData(bytes, passphrase);
+      },
+      platform::FileAccess::Shared,
+      [outcome](bool written) { *outcome = written ? WriteOutcome::Written : WriteOutcome::Failed; });
+  LastHanded() = {std::move(path), std::move(bytes), std::move(outcome)};
   return true;
 }
 
+bool SaveDataManager::FinishWriting() { return platform::FileWriter::Shared().Finish(); }
+
 bool SaveDataManager::Load() {
   GetInstance();
-  LastWritten() = {};
+  FinishWriting();
+  LastHanded() = {};
   MigrateStorage();
   if (SaveFileExists()) return ReadSaveFile();
   saveData = std::make_shared<SaveData>();
@@ -162,7 +177,8 @@ void SaveDataManager::MigrateStorage() {
 }
 
 void SaveDataManager::DeleteFile() {
-  LastWritten() = {};
+  FinishWriting();
+  LastHanded() = {};
   if (!SaveFileExists()) return;
   Utility::EasyDeleteFile(SAVE_FILENAME);
   saveData = nullptr;

@@ -20,7 +20,10 @@ class SaveDataManager : public platform::Component {
   static std::shared_ptr<SaveData> Data() { return saveData; }
   static void Data(std::shared_ptr<SaveData> data);
 
+  // Hands the record to the file writer, so that the frame does not wait for the disk. False without a record.
   static bool Save();
+  // Waits until the disk holds every save handed over. False when a write failed since the last call.
+  static bool FinishWriting();
   // Without a file it starts a fresh record. False for a damaged file, which leaves the held record alone.
   static bool Load();
   static void DeleteFile();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/clock.h"
+#include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/compositor.h"
@@ -168,7 +169,12 @@ void App::OpenWindow(const std::string& title, int width, int height) { Window::
 
 void App::Run() {
   MainLoop().Run();
+  Shutdown();
+}
+
+void App::Shutdown() {
   World::Quit();
+  FileWriter::Shared().Finish();
 }
 
 void App::Step(float seconds) {

@@ -12,8 +12,10 @@ class App {
  public:
   // Call before anything is drawn. Throws one clear line when there is no display.
   static void OpenWindow(const std::string& title, int width = 1334, int height = 750);
-  // Steps and draws the world until the window is closed or Quit is called, then quits the world.
+  // Steps and draws the world until the window is closed or Quit is called, then shuts down.
   static void Run();
+  // Quits the world, then waits until the files handed to the writer are on the disk.
+  static void Shutdown();
 
   // Without a window. One frame that draws only the cameras that have a target texture.
   static void Step(float seconds);

@@ -11,6 +11,7 @@
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/career_tables.h"
 #include "model/sort/player_sort_setting.h"
+#include "platform/app.h"
 #include "platform/base/message_pack.h"
 #include "platform/base/settings.h"
 #include "tests/support/game_test.h"
@@ -54,6 +55,7 @@ TEST_F(SaveDataTest, SettingsSurviveARestart) {
   SaveDataManager::UpdateBundleVersion(4, 12);
   for (const char* table : {"items", "web_view_urls", "dropped_table"}) SaveDataManager::SetMasterVersion(table, 5);
   ASSERT_TRUE(SaveDataManager::Save());
+  ASSERT_TRUE(SaveDataManager::FinishWriting());
   EXPECT_THAT(
       Utility::decodeData(platform::ReadFile(Path()), platform::Settings::Get("local_save_passphrase")).substr(3),
       testing::StartsWith(R"({"m_Version":3,"m_EnableBgm":false,"m_SeEnable":true,"m_TwitterAccessToken":"",)"));
@@ -72,6 +74,7 @@ TEST_F(SaveDataTest, SettingsSurviveARestart) {
 
 TEST_F(SaveDataTest, ADamagedFileLeavesTheHeldRecordAlone) {
   ASSERT_TRUE(SaveDataManager::Save());
+  ASSERT_TRUE(SaveDataManager::FinishWriting());
   Data().region_id = 9;
   std::string bytes = platform::ReadFile(Path());
   bytes[100] ^= 1;
@@ -103,10 +106,12 @@ TEST_F(SaveDataTest, ArraysOfAnotherVersionAreAligned) {
 TEST_F(SaveDataTest, AFullDiskOrAKillKeepsAWholeFile) {
   Data().region_id = 1;
   ASSERT_TRUE(SaveDataManager::Save());
+  ASSERT_TRUE(SaveDataManager::FinishWriting());
   Data().region_id = 2;
   {
     const platform::FullDiskScope full_disk(500);
-    EXPECT_FALSE(SaveDataManager::Save());
+    EXPECT_TRUE(SaveDataManager::Save());
+    EXPECT_FALSE(SaveDataManager::FinishWriting());
   }
   ASSERT_TRUE(Restart());
   EXPECT_EQ(Data().region_id, 1);
@@ -118,6 +123,7 @@ TEST_F(SaveDataTest, AFullDiskOrAKillKeepsAWholeFile) {
     while (writer == 0) {
       Data().m_EnableBgm = !Data().m_EnableBgm;
       SaveDataManager::Save();
+      if (round % 2 == 0) SaveDataManager::FinishWriting();
     }
     usleep(2000 + 700 * round);
     kill(writer, SIGKILL);
@@ -127,17 +133,42 @@ TEST_F(SaveDataTest, AFullDiskOrAKillKeepsAWholeFile) {
   }
 }
 
-// A save that changes nothing writes nothing, which a full disk shows; a file taken away is written again.
+// The frame only hands the record over; quitting waits for the disk, which then holds the last of many saves whole.
+TEST_F(SaveDataTest, AQuitWritesTheLastSaveHandedOver) {
+  const pid_t game = fork();
+  ASSERT_NE(game, -1);
+  if (game == 0) {
+    for (int region = 1; region <= 40; ++region) {
+      Data().region_id = region;
+      SaveDataManager::Save();
+    }
+    platform::App::Shutdown();
+    std::_Exit(0);
+  }
+  int status = 1;
+  waitpid(game, &status, 0);
+  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(Restart());
+  EXPECT_EQ(Data().region_id, 40);
+}
+
+// A save that changes nothing writes nothing, which a full disk shows; a failed write or a file taken away is written
+// again.
 TEST_F(SaveDataTest, TheSameContentsAreWrittenOnce) {
   ASSERT_TRUE(SaveDataManager::Save());
+  ASSERT_TRUE(SaveDataManager::FinishWriting());
   {
     const platform::FullDiskScope full_disk(500);
     EXPECT_TRUE(SaveDataManager::Save());
+    EXPECT_TRUE(SaveDataManager::FinishWriting());
     Data().region_id = 7;
-    EXPECT_FALSE(SaveDataManager::Save());
-    EXPECT_FALSE(SaveDataManager::Save());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      EXPECT_TRUE(SaveDataManager::Save());
+      EXPECT_FALSE(SaveDataManager::FinishWriting());
+    }
   }
   ASSERT_TRUE(SaveDataManager::Save());
+  ASSERT_TRUE(SaveDataManager::FinishWriting());
   platform::DeleteFile(Path());
   ASSERT_TRUE(SaveDataManager::Save());
   ASSERT_TRUE(Restart());
@@ -189,6 +220,7 @@ TEST_F(SaveDataTest, EndedCampaignsAreForgotten) {
   SetTable<CampaignSchedulesDataManager>("id,start_at,end_at\n1,2030-05-01,2030-05-14\n2,2030-05-01,2030-05-16");
   Data().m_CampaignDisplayedList = {2, 3};
   SaveDataManager::RemoveCampaignOutOfPeriod();
+  SaveDataManager::FinishWriting();
   EXPECT_FALSE(platform::FileExists(Path()));
   SaveDataManager::SetCampaignDisplayed(1);
   SaveDataManager::RemoveCampaignOutOfPeriod();

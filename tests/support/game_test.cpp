@@ -17,6 +17,8 @@ GameTest::GameTest() {
   SaveDataManager::Load();
 }
 
+GameTest::~GameTest() { SaveDataManager::FinishWriting(); }
+
 void GameTest::PassSeconds(int seconds) {
   platform::Clock::Advance(int64_t{seconds} * 1'000'000);
   Step();

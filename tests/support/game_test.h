@@ -8,6 +8,8 @@
 class GameTest : public WorldTest {
  protected:
   GameTest();
+  // The saves handed over land in this test's home, before it goes.
+  ~GameTest() override;
 
   // Moves the clock, then steps one frame.
   static void PassSeconds(int seconds);

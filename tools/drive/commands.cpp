@@ -315,6 +315,7 @@ void Commands::Size(Arguments& arguments) {
 void Commands::Damage(Arguments& arguments) {
   const std::string name = arguments.Text();
   const std::string path = platform::JoinUnder(platform::Device::Home(), name);
+  platform::FileWriter::Shared().Finish();
   if (!platform::FileExists(path)) throw DriverError("the game has no file " + name);
   const std::string bytes = platform::ReadFile(path);
   platform::WriteFile(path, std::string_view(bytes).substr(0, bytes.size() / 2));

@@ -141,6 +141,9 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
     std::cout << fmt::format("this run of the game: {:.2f} s on the wall, up to {}", took.count(), lines.back().place)
               << std::endl;
   }
+  // A restart kills the game once it is idle, with the files that it handed over to be written on the disk. A kill a
+  // moment earlier loses the last of them and leaves the one before it whole.
+  platform::FileWriter::Shared().Finish();
   left.unix_microseconds = Clock::UnixMicroseconds();
   left.width = platform::Screen::Width();
   left.height = platform::Screen::Height();

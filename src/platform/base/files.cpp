@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,10 +9,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <system_error>
+#include <utility>
 
+#include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "platform/base/thread_pool.h"
 
 namespace platform {
 namespace {
@@ -132,6 +137,75 @@ void WriteFile(const std::string& path, std::string_view bytes, FileAccess acces
     DeleteFile(draft);
     throw;
   }
+}
+
+struct FileWriter::State {
+  struct Pending {
+    std::function<std::string()> contents;
+    FileAccess access;
+    std::function<void(bool)> written;
+  };
+
+  void WriteNext(const std::string& path) {
+    std::optional<Pending> next;
+    {
+      const std::lock_guard lock(mutex);
+      const auto found = pending.find(path);
+      if (found == pending.end()) return;  // An earlier turn wrote its latest contents.
+      next = std::move(found->second);
+      pending.erase(found);
+    }
+    bool done = false;
+    try {
+      WriteFile(path, next->contents(), next->access);
+      done = true;
+    } catch (const std::exception& error) {
+      LogWarning(path + ": " + error.what());
+      const std::lock_guard lock(mutex);
+      failed = true;
+    }
+    if (next->written) next->written(done);
+  }
+
+  std::mutex mutex;
+  std::map<std::string, Pending> pending;  // By path: the contents not yet begun.
+  bool failed = false;
+  // The last member, so that its threads end before the rest goes.
+  ThreadPool thread{1};
+};
+
+FileWriter::FileWriter() : state_(std::make_unique<State>()) {}
+
+FileWriter::~FileWriter() = default;
+
+FileWriter& FileWriter::Shared() {
+  static FileWriter& writer = []() -> FileWriter& {
+    // A forked process has no writer's thread: it starts with a writer of its own, and leaves the parent's writes to
+    // the parent.
+    pthread_atfork(nullptr, nullptr, [] {
+      static std::vector<std::unique_ptr<State>>& inherited = *new std::vector<std::unique_ptr<State>>;
+      inherited.push_back(std::exchange(Shared().state_, std::make_unique<State>()));
+    });
+    return *new FileWriter;
+  }();
+  return writer;
+}
+
+void FileWriter::Write(std::string path, std::function<std::string()> contents, FileAccess access,
+                       std::function<void(bool)> written) {
+  {
+    const std::lock_guard lock(state_->mutex);
+    // A write still waiting for its turn takes the new contents.
+    State::Pending next{std::move(contents), access, std::move(written)};
+    if (!state_->pending.insert_or_assign(path, std::move(next)).second) return;
+  }
+  state_->thread.Run([state = state_.get(), path = std::move(path)] { state->WriteNext(path); });
+}
+
+bool FileWriter::Finish() {
+  state_->thread.WaitUntilIdle();
+  const std::lock_guard lock(state_->mutex);
+  return !std::exchange(state_->failed, false);
 }
 
 void CreateFolder(const std::string& path) {

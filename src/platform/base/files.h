@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,6 +35,32 @@ void CreateFolder(const std::string& path);
 // The path of `name` inside `folder`, for names that come from outside. Refuses those that are empty or absolute, or
 // that hold a ".." step, a backslash or a null character.
 std::string JoinUnder(const std::string& folder, std::string_view name);
+
+// Writes files one after another on a thread of its own, each as WriteFile does, so that whoever hands one over does
+// not wait for the disk. A file handed over again before its write has begun is written once, with the latest
+// contents. Virtual time stands still until every write has ended.
+class FileWriter {
+ public:
+  FileWriter();
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+  ~FileWriter();  // Finishes first.
+
+  // Never destroyed: finish it before the process ends.
+  static FileWriter& Shared();
+
+  // `contents` runs on the writer's thread, just before the file is written; `written`, when given, runs there after
+  // it, with whether the file now holds them. Neither runs for contents that later ones replaced.
+  void Write(std::string path, std::function<std::string()> contents, FileAccess access = FileAccess::Shared,
+             std::function<void(bool)> written = {});
+  // Waits until every file handed over has been written. False when a write failed since the last call; each failure
+  // is also logged as a warning.
+  bool Finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 // These tell whether, or how many, files went.
 bool DeleteFile(const std::string& path);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <latch>
+#include <optional>
 
+#include "platform/base/clock.h"
 #include "platform/base/compression.h"
 #include "platform/base/files.h"
 #include "platform/base/message_pack.h"
@@ -24,6 +28,39 @@ TEST(Files, AFullDiskLeavesTheOldFileAndNoLitter) {
   EXPECT_EQ(ReadFile(path), "old");
   EXPECT_EQ(ListFiles(folder.Path() + "saves"), Names{"game.sav"});
   EXPECT_EQ(static_cast<int>(std::filesystem::status(path).permissions()), 0600);
+}
+
+// Writes to one file that queue behind another are made once, with the latest contents; a failure is told and leaves
+// the file as it was.
+TEST(FileWriter, WritesTheLatestContentsOnceAndTellsOfAFailure) {
+  const TemporaryFolder folder;
+  const std::string path = folder.Path() + "saves/game.sav";
+  FileWriter writer;
+  std::latch go(1);
+  std::atomic<int> made = 0;
+  writer.Write(folder.Path() + "first", [&go] {
+    go.wait();
+    return std::string("1");
+  });
+  for (const char* text : {"a", "b", "c"}) {
+    writer.Write(path, [&made, text] { return ++made, std::string(text); });
+  }
+  EXPECT_TRUE(BusyScope::Any());
+  go.count_down();
+  EXPECT_TRUE(writer.Finish());
+  EXPECT_FALSE(BusyScope::Any());
+  EXPECT_EQ(ReadFile(path), "c");
+  EXPECT_EQ(made, 1);
+  {
+    const FullDiskScope full(0);
+    std::optional<bool> told;
+    writer.Write(path, [] { return std::string("longer"); }, FileAccess::Shared, [&told](bool done) { told = done; });
+    EXPECT_FALSE(writer.Finish());
+    EXPECT_EQ(told, false);
+  }
+  EXPECT_TRUE(writer.Finish());
+  EXPECT_EQ(ReadFile(path), "c");
+  EXPECT_EQ(ListFiles(folder.Path() + "saves"), Names{"game.sav"});
 }
 
 TEST(Files, KeepsOutsideNamesInsideTheirFolder) {
