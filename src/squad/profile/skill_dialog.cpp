@@ -271,10 +271,10 @@ void SkillDialog::OnDestroy() {
 
 void SkillViewer::SetPlayerParams(const Ref<Player>& player) {
   if (!player) return;
-  // A slot without a skill says so, dimmed, rather than leaving its line blank.
+  // An empty slot leaves its line blank.
   const auto show = [](const Ref<platform::Text>& text, const std::string& name) {
-    text->SetText(name.empty() ? TextDataManager::Change("MSG_PROFILE_T_SKILL_EMPTY") : name);
-    text->color = name.empty() ? Color::Named("muted") : Color::White();
+    text->SetText(name);
+    text->color = Color::White();
   };
   for (size_t i = 0; i < eSkillText.size() && i < Player::SKILL_NUM; ++i) {
     if (eSkillText[i]) show(eSkillText[i], player->GetSkillNameByIndex(static_cast<int>(i)));
