@@ -31,7 +31,7 @@ void RefundWindow::SetInit(int refund_state, int refund_amount, std::string refu
     eNo->SetActive(!is_settled);
     message = TextDataManager::Change(is_settled ? "MSG_TITLE_D_REFUND_INVALID_02" : "MSG_TITLE_D_REFUND_INVALID_01");
   }
-  eRefundText->SetText(Utility::StringFormat(message, refund_amount));
+  eRefundText->SetText("\n" + Utility::StringFormat(message, refund_amount) + "\n\n");
 }
 
 void RefundWindow::OnEnable() { BackButtonManager::Instance()->AddList(node()); }

@@ -22,6 +22,7 @@
 #include "platform/base/settings.h"
 #include "platform/device/stand_in.h"
 #include "platform/scene/world.h"
+#include "platform/ui/text.h"
 #include "tests/support/prepared_replies.h"
 #include "tests/support/server_test.h"
 #include "title/pass_setting.h"
@@ -146,6 +147,15 @@ TEST_F(TitleTest, AWarningAndARefundNoticeLeadOnIntoTheGame) {
   Expect("broken the terms of use again");
   Tap("OK");
   Expect("120 unused paid coins");
+  // The notice stands a line clear of the top of its scroll view, and two of its foot.
+  int notices = 0;
+  for (const Ref<platform::Text>& text : platform::World::FindAll<platform::Text>()) {
+    const std::string& notice = text->text();
+    if (notice.find("120 unused") == std::string::npos) continue;
+    ++notices;
+    EXPECT_TRUE(notice.starts_with("\n") && !notice.starts_with("\n\n") && notice.ends_with(".\n\n")) << notice;
+  }
+  EXPECT_EQ(notices, 1);
   TapNode("Refund/Close");
   WaitForHome();
 }
