@@ -126,6 +126,12 @@ Ref<Node> TutorialManager::SetDragButton(const Ref<Node>& object, bool is_clear)
   return buttons->SetDragButton(object, is_clear);
 }
 
+Ref<Node> TutorialManager::CloneObject(const Ref<Node>& object, bool is_clear) {
+  const auto buttons = Buttons();
+  if (!buttons || !Show(s_buttonPanel)) return nullptr;
+  return buttons->SetObject(object, is_clear);
+}
+
 void TutorialManager::EndButton() {
   if (!IsSetButton()) return;
   if (const auto buttons = Buttons()) buttons->DeleteButton();
@@ -164,6 +170,11 @@ void TutorialManager::SetMask(const Ref<Node>& left, const Ref<Node>& right, Vec
   const auto mask = ShowMask();
   if (!mask) return;
   left_edges ? mask->SetSpotLLObject2RLObject(left, right, scale) : mask->SetSpotObject2Object(left, right, scale);
+}
+
+Ref<Node> TutorialManager::SetMaskObject(const Ref<Node>& object) {
+  const auto mask = ShowMask();
+  return mask ? mask->SetObject(object) : nullptr;
 }
 
 void TutorialManager::EndMask() {

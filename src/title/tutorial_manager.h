@@ -48,8 +48,11 @@ class TutorialManager : public platform::Component {
   // Copies onto the button overlay at the object's screen place; the copy belongs to the overlay.
   Ref<Node> SetButton(const Ref<Node>& object, bool is_clear);
   Ref<Node> SetDragButton(const Ref<Node>& object, bool is_clear);
+  // Any object, such as a tap mark.
+  Ref<Node> CloneObject(const Ref<Node>& object, bool is_clear);
   void EndButton();
   bool IsSetButton() const;
+  const Ref<Node>& GetButtonObj() const { return s_buttonPanel; }
 
   // The open rectangle, centred at (x, y) from the screen's centre.
   void SetMask(int x, int y, int width, int height);
@@ -60,6 +63,8 @@ class TutorialManager : public platform::Component {
   void SetMask(const Ref<Node>& left, const Ref<Node>& right);
   // `left_edges`: up to the right object's left edge, else to its right edge.
   void SetMask(const Ref<Node>& left, const Ref<Node>& right, Vec2 scale, bool left_edges);
+  // A copy above the mask's panels, at the object's screen place; the copy belongs to the mask.
+  Ref<Node> SetMaskObject(const Ref<Node>& object);
   void EndMask();
   bool IsSetMask() const;
 

@@ -61,6 +61,18 @@ Ref<Node> CopyOnto(const Ref<Node>& object, const Ref<Node>& parent) {
   return Place(object, object->Clone(parent), parent);
 }
 
+void TutorialFade::StartAlphaFade(float alpha) {
+  if (alpha != FADEBLACK_VAL) return SetAlpha(alpha);
+  if (m_fadeType != FadeType::NONE) return;
+  SetAlpha(0);
+  SetAlphaFade(FadeType::BLACK);
+}
+
+void TutorialFade::SetAlphaFade(FadeType type) {
+  m_fadeType = type;
+  m_fadeAlpha = CurrentAlpha();
+}
+
 void TutorialFade::StepFade() {
   if (m_fadeType == FadeType::BLACK) {
     m_fadeAlpha = std::min(m_fadeAlpha + FADESPEED, FADEBLACK_VAL);

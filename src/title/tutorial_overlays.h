@@ -13,6 +13,10 @@ class TutorialFade {
   static constexpr float FADESPEED = 0.05f;
 
   FadeType fade_type() const { return m_fadeType; }
+  // Another darkness is set at once; the layer's own fades in from nothing, unless a fade is running.
+  void StartAlphaFade(float alpha);
+  // Fades in or out from the darkness that the layer has now.
+  void SetAlphaFade(FadeType type);
 
  protected:
   virtual ~TutorialFade() = default;

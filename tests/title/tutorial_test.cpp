@@ -162,6 +162,43 @@ TEST_F(TutorialTest, TheMaskLeavesOneRectangleOpen) {
   EXPECT_FALSE(tutorial->IsSetMask());
 }
 
+TEST_F(TutorialTest, BothOverlaysFadeTheirDarknessInAndOut) {
+  const Ref<TutorialManager> tutorial = TutorialManager::GetInstance();
+  const Ref<SpotSquare> mask = tutorial->SetMaskClear(0, 0, 100, 100);
+  ASSERT_TRUE(tutorial->SetMaskObject(tutorial->CloneObject(mask->node()->Find("Left"), false)));
+  const Ref<ButtonPanel> buttons = tutorial->GetButtonObj()->Get<ButtonPanel>();
+  const auto darkness = [&](TutorialFade& overlay) {
+    return &overlay == buttons.get() ? tutorial->GetButtonObj()->FindDeep("Panel")->Get<platform::Image>()->color.a
+                                     : mask->node()->Find("Left")->Get<platform::Image>()->color.a;
+  };
+  mask->SetSpotPosition(0, 0, 100, 100, false);  // The clear variant would hold the panels at nothing.
+  for (TutorialFade* overlay : {static_cast<TutorialFade*>(buttons.get()), static_cast<TutorialFade*>(mask.get())}) {
+    SCOPED_TRACE(overlay == buttons.get() ? "buttons" : "mask");
+    overlay->StartAlphaFade(0.3f);  // Any other darkness comes at once.
+    EXPECT_FLOAT_EQ(darkness(*overlay), 0.3f);
+    EXPECT_EQ(overlay->fade_type(), TutorialFade::FadeType::NONE);
+
+    overlay->StartAlphaFade(TutorialFade::FADEBLACK_VAL);  // The layer's own fades in from nothing.
+    EXPECT_FLOAT_EQ(darkness(*overlay), 0);
+    Step(3);
+    EXPECT_NEAR(darkness(*overlay), 0.15f, 1e-5);
+    overlay->StartAlphaFade(TutorialFade::FADEBLACK_VAL);  // A running fade goes on.
+    EXPECT_NEAR(darkness(*overlay), 0.15f, 1e-5);
+    Step(20);
+    EXPECT_EQ(darkness(*overlay), TutorialFade::FADEBLACK_VAL);
+    EXPECT_EQ(overlay->fade_type(), TutorialFade::FadeType::NONE);
+
+    overlay->SetAlphaFade(TutorialFade::FadeType::CLEAR);  // Out from where it stands.
+    Step(2);
+    EXPECT_NEAR(darkness(*overlay), 0.5f, 1e-5);
+    Step(20);
+    EXPECT_EQ(darkness(*overlay), 0);
+    EXPECT_EQ(overlay->fade_type(), TutorialFade::FadeType::NONE);
+  }
+  tutorial->EndButton();
+  tutorial->EndMask();
+}
+
 TEST_F(TutorialTest, ACopiedButtonPressesTheOriginal) {
   const Ref<Node> canvas =
       platform::BuildTemplate(R"(<canvas><button id="Go" anchor="bottom-right" size="200 80" margin="40"/></canvas>)",
