@@ -87,6 +87,15 @@ void TakeFootballers(const Network::Footballers& footballers) {
 
 std::shared_ptr<UserData> ClubOf(const Message& message) { return message.mUserData; }
 
+// What a cup match's end, saved or given up, hands to the result screens and the cup.
+template <class Reply>
+void TakeCupEnd(const Reply& cup, const Message& message) {
+  MatchSceneData& data = *MatchSceneData::GetInstance();
+  data.mNewUserData = ClubOf(message);
+  data.mGetCampaignItems = cup.mGetCampaignItems;
+  GameStateManager::mCurrentCupData->mCurrentResult = cup.mCurrentCupResult;
+}
+
 // What a finished save hands to the result screens.
 void TakeSaveReply(Message& message) {
   MatchSceneData& data = *MatchSceneData::GetInstance();
@@ -99,10 +108,8 @@ void TakeSaveReply(Message& message) {
     data.mUserItemStack = raid->mUserItemStacks;
     TakeFootballers(raid->mUserFootballers);
   } else if (const auto cup = message.As<Network::MessageSaveCupMatch>()) {
-    data.mNewUserData = ClubOf(message);
-    data.mGetCampaignItems = cup->mGetCampaignItems;
+    TakeCupEnd(*cup, message);
     TakeFootballers(cup->mUserFootballers);
-    GameStateManager::mCurrentCupData->mCurrentResult = cup->mCurrentCupResult;
   } else if (const auto guild = message.As<Network::MessageSaveGuildCupMatch>()) {
     data.mNewUserData = ClubOf(message);
     data.mGuildCupGetItems = guild->mGetItems;
@@ -572,36 +579,18 @@ bool TheGame::CallbackMessage(Message& message) {
 }
 
 bool TheGame::CallbackMessageGiveUpCupClient(Message& message) {
-  if (const auto cup = message.As<Network::MessageSaveCupMatch>(); cup && message.mIsSuccess) {
-    MatchSceneData& data = *MatchSceneData::GetInstance();
-    data.mNewUserData = ClubOf(message);
-    data.mGetCampaignItems = cup->mGetCampaignItems;
-    TakeFootballers(cup->mUserFootballers);
-    GameStateManager::mCurrentCupData->mCurrentResult = cup->mCurrentCupResult;
-  }
+  if (message.As<Network::MessageSaveCupMatch>() && message.mIsSuccess) TakeSaveReply(message);
   return AfterGiveUp(message);
 }
 
 bool TheGame::CallbackMessageGiveUpCupServer(Message& message) {
-  if (const auto cup = message.As<Network::MessageGiveUpCupMatch>(); cup && message.mIsSuccess) {
-    MatchSceneData& data = *MatchSceneData::GetInstance();
-    data.mNewUserData = ClubOf(message);
-    data.mGetCampaignItems = cup->mGetCampaignItems;
-    GameStateManager::mCurrentCupData->mCurrentResult = cup->mCurrentCupResult;
-  }
+  if (const auto cup = message.As<Network::MessageGiveUpCupMatch>(); cup && message.mIsSuccess)
+    TakeCupEnd(*cup, message);
   return AfterGiveUp(message);
 }
 
 bool TheGame::CallbackMessageGiveUpGuildClient(Message& message) {
-  if (const auto guild = message.As<Network::MessageSaveGuildCupMatch>(); guild && message.mIsSuccess) {
-    MatchSceneData& data = *MatchSceneData::GetInstance();
-    data.mNewUserData = ClubOf(message);
-    data.mGuildCupGetItems = guild->mGetItems;
-    data.mGuildCupWeekTotalPointAwards = guild->mWeekTotalPointAwards;
-    data.mGuildCupResultGetPoint = guild->mResultGetPoint;
-    UnionCupDataManager::GetInstance()->mMessanger->SetUnionCupResult(guild.get());
-    TakeFootballers(guild->mUserFootballers);
-  }
+  if (message.As<Network::MessageSaveGuildCupMatch>() && message.mIsSuccess) TakeSaveReply(message);
   return AfterGiveUp(message);
 }
 

@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "api/cup_records.h"
+#include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "masterdata/tables/constant_tables.h"
 #include "match/engine/the_game.h"
+#include "match/session/match_scene_data.h"
 #include "modes/career/career_data_manager.h"
 #include "tests/match/engine/match_test.h"
 #include "tests/support/open_dialog.h"
@@ -122,6 +125,44 @@ TEST_F(CareerMatchRequests, OnTheServerPathAReplyWithoutTheMatchIsAFailedStart) 
   EXPECT_EQ(last_status_, StatusCode::WRONG_JSON);
   EXPECT_EQ(outcomes_, std::vector<bool>{false});
   EXPECT_FALSE(game_->m_IsStarting);
+}
+
+TEST_F(CareerMatchRequests, ACupMatchGivenUpOnEitherPathHandsOnTheCupsStandingAndItsCampaignPrizes) {
+  const auto on_server = GameConstantDataManager::Get("MATCH_TYPE_CUP_ON_SERVER");
+  ASSERT_TRUE(on_server);
+  struct Case {
+    bool server;
+    const char* path;
+  };
+  for (const Case& test : {Case{false, "save_cup_match"}, Case{true, "give_up_cup_match"}}) {
+    SCOPED_TRACE(test.path);
+    game_ = Node::Create("TheGame")->Add<TheGame>();
+    replies_.Add();
+    Start();
+    GameStateManager::mGameMode = GameStateManager::GameMode::Cup;
+    on_server->intValue = test.server ? 1 : 0;
+    game_->mIsHalfGame = false;
+    MatchSceneData::GetInstance()->mGetCampaignItems.reset();
+    GameStateManager::mCurrentCupData->mCurrentResult = nullptr;
+    CupResult standing;
+    standing.phase_1_point = 7;
+    replies_.Add(R"({"user_footballers": [], "get_campaign_items": [{"cup_campaign_type": 3, "achieve_hurdle": 2,
+      "award_items": []}], "result_drop_items": null, "regulation_check": [], "current_cup_result": )" +
+                 platform::ToJson(standing).Dump() + "}");
+    int calls = 0;
+    ASSERT_TRUE(game_->GiveUp([&calls](Network::Message* reply) { return ++calls, reply && reply->mIsSuccess; }));
+    Step(3);
+    on_server->intValue = 0;
+    EXPECT_EQ(replies_.sent.back().path, test.path);
+    EXPECT_EQ(calls, 1);
+    const auto& prizes = MatchSceneData::GetInstance()->mGetCampaignItems;
+    ASSERT_TRUE(prizes && prizes->size() == 1u);
+    EXPECT_EQ(prizes->front()->cup_campaign_type, 3);
+    const auto& taken = GameStateManager::mCurrentCupData->mCurrentResult;
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->phase_1_point, 7);
+    GameStateManager::mGameMode = GameStateManager::GameMode::Career;
+  }
 }
 
 }  // namespace
