@@ -206,11 +206,7 @@ void ArenaRewardScene::SetLastRank() {
     SetShownText(eRankOutText, false, {});
     Show(eImageRankObj, false);
   }
-  Show(eSecretaryWindowObj, false);
-  Show(eSecretaryTextFrameObj, false);
-  ShowChild("Secretary_Window/ItemText", false);
-  ShowChild("Secretary_Window/ButtonDown", false);
-  ShowChild("Secretary_Window/ItemFrame", false);
+  RankResultBoard::CloseSecretary(Board(), eSecretaryWindowObj, eSecretaryTextFrameObj);
   m_lastRankState = LAST_RANK_STATE::START;
 }
 
@@ -241,14 +237,9 @@ void ArenaRewardScene::ClickLastResultButton() {
 
 void ArenaRewardScene::LastResultSetComment() {
   m_lastRankState = LAST_RANK_STATE::COMMENT;
-  Show(eSecretaryWindowObj, true);
-  Show(eSecretaryTextFrameObj, true);
-  ShowChild("Secretary_Window/Text", true);
-  ShowChild("Secretary_Window/ItemText", false);
   const std::string comment = GetResultComment();
-  if (comment.empty()) return lastResultSetAwardGet();
-  if (const Ref<Node> text = BoardChild("Secretary_Window/Text"))
-    if (const auto label = text->Get<platform::Text>()) label->SetText(comment);
+  RankResultBoard::SpeakLine(Board(), eSecretaryWindowObj, eSecretaryTextFrameObj, comment);
+  if (comment.empty()) lastResultSetAwardGet();
 }
 
 std::string ArenaRewardScene::GetResultComment() const {

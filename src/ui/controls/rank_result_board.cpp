@@ -136,6 +136,24 @@ std::string FillLine(std::string line, const std::string& cup_name, int place) {
   return line;
 }
 
+void SpeakLine(const Ref<Node>& board, const Ref<Node>& window, const Ref<Node>& frame, const std::string& line) {
+  const Ref<Node> text = board ? board->Find("Secretary_Window/Text") : nullptr;
+  const Ref<Node> caption = board ? board->Find("Secretary_Window/ItemText") : nullptr;
+  for (const auto& [part, shown] : {std::pair{window, true}, {frame, true}, {text, true}, {caption, false}}) {
+    if (part) part->SetActive(shown);
+  }
+  if (const auto label = text && !line.empty() ? text->Get<platform::Text>() : nullptr) label->SetText(line);
+}
+
+void CloseSecretary(const Ref<Node>& board, const Ref<Node>& window, const Ref<Node>& frame) {
+  std::vector<Ref<Node>> parts = {window, frame};
+  for (const char* path : {"Secretary_Window/ItemText", "Secretary_Window/ButtonDown", "Secretary_Window/ItemFrame"})
+    parts.push_back(board ? board->Find(path) : nullptr);
+  for (const Ref<Node>& part : parts) {
+    if (part) part->SetActive(false);
+  }
+}
+
 void ShowAward(const RewardSlots& slots, AwardImage::ITEM_PARAM param) {
   ShowFrame(slots, true);
   if (slots.caption) slots.caption->node()->SetActive(true);

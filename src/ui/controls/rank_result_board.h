@@ -118,6 +118,12 @@ void StopConfetti(const Ref<Node>& confetti);
 // The line with every "$cup_name" and "$ranking" (the place with its ordinal ending) filled in.
 std::string FillLine(std::string line, const std::string& cup_name, int place);
 
+// The secretary's window (`window`, with its text frame `frame`) opens on the board and says `line` in its
+// "Secretary_Window/Text", without a reward's caption. An empty line leaves the text as it stood.
+void SpeakLine(const Ref<Node>& board, const Ref<Node>& window, const Ref<Node>& frame, const std::string& line);
+// The secretary's window closed before the board comes in: no frame, caption, reward or arrow to tap.
+void CloseSecretary(const Ref<Node>& board, const Ref<Node>& window, const Ref<Node>& frame);
+
 // Where a reward is presented: its frame, its picture (a raw image with an AwardImage), its count and its caption.
 struct RewardSlots {
   Ref<Node> frame;

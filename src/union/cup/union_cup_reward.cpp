@@ -219,11 +219,7 @@ void UnionCupReward::SetLastRank() {
                Format("MSG_GUILDCUP_T_GUILDMEMBERRANK") + Format("MSG_GUILDCUP_T_RANK04", in_rank) +
                    GameCommonManager::GetRankEndString(in_rank));
 
-  Show(eSecretaryWindowObj, false);
-  Show(eSecretaryTextFrameObj, false);
-  ShowChild("Secretary_Window/ItemText", false);
-  ShowChild("Secretary_Window/ButtonDown", false);
-  ShowChild("Secretary_Window/ItemFrame", false);
+  RankResultBoard::CloseSecretary(Board(), eSecretaryWindowObj, eSecretaryTextFrameObj);
   m_lastRankState = LAST_RANK_STATE::START;
 }
 
@@ -253,18 +249,13 @@ void UnionCupReward::ClickLastResultButton() {
 // The secretary's praise for the union's place, from the row whose lowest rank it is.
 void UnionCupReward::LastResultSetComment() {
   m_lastRankState = LAST_RANK_STATE::COMMENT;
-  Show(eSecretaryWindowObj, true);
-  Show(eSecretaryTextFrameObj, true);
-  ShowChild("Secretary_Window/Text", true);
-  ShowChild("Secretary_Window/ItemText", false);
   const auto praise = GuildCupPraiseTextsDataManager::GetRankData(Ranking());
   const std::string comment =
       praise ? RankResultBoard::FillLine(Utility::StringFormat(GameStateManager::GetAssistantMessage(praise->text_key)),
                                          eCupNameText ? eCupNameText->text() : std::string(), Ranking())
              : std::string();
-  if (comment.empty()) return lastResultSetAwardGet();
-  if (const Ref<Node> text = BoardChild("Secretary_Window/Text"))
-    if (const auto label = text->Get<platform::Text>()) label->SetText(comment);
+  RankResultBoard::SpeakLine(Board(), eSecretaryWindowObj, eSecretaryTextFrameObj, comment);
+  if (comment.empty()) lastResultSetAwardGet();
 }
 
 // The reward at the present place of the sequence: the union's prizes, then the individual and the participation
