@@ -860,30 +860,32 @@ void ChatWindow::OnEnable() {
 }
 
 void ChatWindow::SendMemberRequest() {
-  Network::Send<Network::MessageGetChatMember>(Bind([this](Network::Message& message) {
-    // A window closed meanwhile has released the lock already.
-    if (!node()) return true;
-    const bool handled_elsewhere = !IsLive() || DialogManager::GetInstance()->IsExistErrorDialog();
-    if (handled_elsewhere) {
-      // No answer comes for it: the window goes on to where the user can close it.
-      ToIdleAfterFailedMembers();
-      return true;
-    }
-    if (!message.mIsSuccess) {
-      ToIdleAfterFailedMembers();
-      return false;
-    }
-    const auto reply = message.As<Network::MessageGetChatMember>();
-    ChatData* chat = ChatData::Instance();
-    chat->m_UnionMemberList = reply->mGuildMembers;
-    for (const auto& friendship : reply->mFriends) {
-      if (friendship && friendship->other_user) chat->m_FriendList.push_back(friendship->other_user);
-    }
-    ChatManager::Instance()->Reconnect();
-    DialogManager::GetInstance()->AddNetworkAccess();
-    m_state = State::JOIN_CHAT_WAIT;
+  Network::Send<Network::MessageGetChatMember>(Bind(&ChatWindow::callbackMessageGetChatMember));
+}
+
+bool ChatWindow::callbackMessageGetChatMember(Network::Message& message) {
+  // A window closed meanwhile has released the lock already.
+  if (!node()) return true;
+  const bool handled_elsewhere = !IsLive() || DialogManager::GetInstance()->IsExistErrorDialog();
+  if (handled_elsewhere) {
+    // No answer comes for it: the window goes on to where the user can close it.
+    ToIdleAfterFailedMembers();
     return true;
-  }));
+  }
+  if (!message.mIsSuccess) {
+    ToIdleAfterFailedMembers();
+    return false;
+  }
+  const auto reply = message.As<Network::MessageGetChatMember>();
+  ChatData* chat = ChatData::Instance();
+  chat->m_UnionMemberList = reply->mGuildMembers;
+  for (const auto& friendship : reply->mFriends) {
+    if (friendship && friendship->other_user) chat->m_FriendList.push_back(friendship->other_user);
+  }
+  ChatManager::Instance()->Reconnect();
+  DialogManager::GetInstance()->AddNetworkAccess();
+  m_state = State::JOIN_CHAT_WAIT;
+  return true;
 }
 
 void ChatWindow::ReleaseLock() {

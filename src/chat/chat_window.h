@@ -11,6 +11,9 @@ class ChatLogData;
 class HelpOpenButton;
 class LockButton;
 struct OtherUser;
+namespace Network {
+class Message;
+}  // namespace Network
 
 namespace platform {
 class Button;
@@ -271,7 +274,7 @@ class ChatWindow : public platform::Component {
   // The global button lock of the opening, until the window is ready or fails.
   void ReleaseLock();
   void SendMemberRequest();
-  void callbackMessageGetChatMember(bool success, bool handled);
+  bool callbackMessageGetChatMember(Network::Message& message);
   void onChatCommonFailureCallback(int errorType);
   void onChatJoinControlCallback();
   void onChatGetLatestMsgsCallback();

@@ -32,7 +32,6 @@ class UnionServerTest : public RivalsServerTest {
   }
   StatusCode Found(const std::string& name) { return StatusOf(Command::GuildSignUp, Founding(name)); }
   int OwnGuildId() { return platform::ParseInt(server.Control("club newest guild_id")); }
-  std::string GuildArg() { return "guild_id=" + std::to_string(OwnGuildId()); }
   // The player founds "Kelo Union", which ashby joins as sub-leader and harwick as a member.
   void FoundWithMembers() {
     ASSERT_EQ(Found("Kelo Union"), StatusCode::SUCCESS);

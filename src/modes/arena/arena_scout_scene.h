@@ -19,8 +19,6 @@ namespace Arena {
 // its expected value, and whether that value has just gone up or down.
 class ArenaScoutAwardPanel : public platform::Component {
  public:
-  static constexpr int kGaugeCells = 5;
-
   // Without an entry the place is empty and cannot be tapped. `index` counts from 0.
   void SetParam(const ArenaGachaResult* entry, int index);
   void OnPanelClick();

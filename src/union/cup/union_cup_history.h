@@ -39,7 +39,6 @@ class UnionCupHistory : public UnionPanel {
 
   static constexpr const char* kSituationTemplate = "Scene/UnionCup/UnionCupSituation";
   static constexpr const char* kUnionCupInfoTemplate = "Scene/UnionCup/UnionCupInfo";
-  static constexpr const char* kRankingTemplate = "Scene/UnionCup/UnionCupRanking";
 
   // From the union scene: the messenger's union and last cup's result, and the two past cups.
   void Init(const Ref<UnionScene>& scene) override;
