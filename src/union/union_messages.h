@@ -73,21 +73,14 @@ class MessageGetGuildUsers : public Message {
     Param("guild_id", guild_id);
   }
 
-  // Null reads as empty.
-  std::vector<std::shared_ptr<GuildMember>> mGuildMembers, mGuildInviting, mGuildInvited;
+  // Null when the reply holds none: another union's applications and invitations are not shown to outsiders.
+  OptionalList<GuildMember> mGuildMembers, mGuildInviting, mGuildInvited;
 
  private:
   bool Read(const Json& data) override {
-    std::vector<std::shared_ptr<GuildMember>> members, inviting, invited;
-    for (const char* key : {"guild_members", "guild_inviting", "guild_invited"})
-      if (!IsKeyData(data, key)) return false;
-    if (!GetListData(data, "guild_members", members) || !GetListData(data, "guild_inviting", inviting) ||
-        !GetListData(data, "guild_invited", invited))
-      return false;
-    mGuildMembers = std::move(members);
-    mGuildInviting = std::move(inviting);
-    mGuildInvited = std::move(invited);
-    return true;
+    return GetOptionalListData(data, "guild_members", mGuildMembers) &&
+           GetOptionalListData(data, "guild_inviting", mGuildInviting) &&
+           GetOptionalListData(data, "guild_invited", mGuildInvited);
   }
 };
 

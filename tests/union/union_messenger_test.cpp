@@ -194,8 +194,26 @@ TEST_F(UnionMessengerTest, MemberListsAndCountsFollowTheReplies) {
   messenger.GetGuildUsers();
   Wait();
   EXPECT_EQ(messenger.mGuildMembers().size(), 3u);
-  EXPECT_TRUE(messenger.mGuildInviting().empty());
-  EXPECT_EQ(messenger.mGuildInvitingCount(), 0);
+  EXPECT_EQ(messenger.mGuild()->guild_member_count, 3);
+  // A null list keeps the cache: the count of the union read stands.
+  EXPECT_EQ(messenger.mGuildInvitingCount(), 2);
+
+  // Another union's members come without its applications and invitations, which leaves the own ones as they were.
+  replies.Add(R"({"guild_members": [], "guild_inviting": [)" + MemberJson(8) + "," + MemberJson(9) +
+              R"(], "guild_invited": [)" + MemberJson(10) + "]}");
+  messenger.GetGuildUsers();
+  Wait();
+  replies.Add(R"({"guild_members": [)" + MemberJson(20) + R"(], "guild_inviting": null, "guild_invited": null})");
+  messenger.GetGuildUsers(9);
+  Wait();
+  EXPECT_EQ(messenger.mGuildMembers().size(), 1u);
+  EXPECT_EQ(messenger.mGuildInviting().size(), 2u);
+  EXPECT_EQ(messenger.mGuildInvitingCount(), 2);
+  EXPECT_EQ(messenger.mGuildInvited().size(), 1u);
+  replies.Add(R"({"guild_members": [)" + MemberJson(1) + "," + MemberJson(5) + "," + MemberJson(6) +
+              R"(], "guild_inviting": null, "guild_invited": null})");
+  messenger.GetGuildUsers();
+  Wait();
 
   replies.Add(R"({"guild_inviting": [)" + MemberJson(8) + "]}");
   messenger.AcceptGuildJoinProposals(9);
