@@ -28,6 +28,13 @@ void MessageQueue::Stop() {
   Clear();
 }
 
+Task MessageQueue::GracefulStop() {
+  if (!Processor) co_return;
+  Processor.Stop();
+  co_await platform::Until(IsTransportIdle);
+  Processor = nullptr;
+}
+
 void MessageQueue::Enqueue(std::shared_ptr<Message> msg) {
   if (!msg) return;
   if (Queue.empty() && !MessageBeingProcessed && IsTransportIdle()) {

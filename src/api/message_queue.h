@@ -16,6 +16,8 @@ class MessageQueue : public platform::Component {
   void Run();
   // Drops the waiting requests. The one in flight still gets its callback.
   void Stop();
+  // Ends once the request in flight has completed; the waiting ones stay for the next Run.
+  Task GracefulStop();
   // Not counting the one in flight.
   int Count() const { return static_cast<int>(Queue.size()); }
   void Clear() { Queue.clear(); }

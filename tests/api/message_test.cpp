@@ -328,6 +328,22 @@ TEST_F(MessageTest, ASecondSendIsRefusedButTheQueueWaitsOutResends) {
   EXPECT_EQ(queue->Count(), 2);
   Step(30);
   EXPECT_EQ(done, (std::vector{1, 2, 3}));
+
+  // A graceful stop lets the request in flight end and keeps the others for the next run.
+  done.clear();
+  for (int i = 0; i < 3; ++i) replies.Add();
+  for (const int id : {4, 5, 6}) {
+    queue->Enqueue(
+        std::make_shared<MessageSaveUserNotices>([&done, id](Message&) { return done.push_back(id), true; }, id));
+  }
+  const platform::TaskHandle stopping = queue->StartTask(queue->GracefulStop());
+  Step(30);
+  EXPECT_FALSE(stopping);
+  EXPECT_EQ(done, (std::vector{4}));
+  EXPECT_EQ(queue->Count(), 2);
+  queue->Run();
+  Step(30);
+  EXPECT_EQ(done, (std::vector{4, 5, 6}));
 }
 
 TEST_F(MessageTest, TheFirstLogInStampsFootballersWithTheRepliesUser) {
