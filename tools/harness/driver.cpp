@@ -47,6 +47,9 @@ constexpr float kTapSeconds = 0.04f;
 constexpr int kDragFrames = 20;
 constexpr float kDragRestSeconds = 0.6f;
 constexpr int kSwipeFrames = 6;
+// The frames in which nothing that can be touched moves before the monkey's back key, and the most that it waits.
+constexpr int kBackRestFrames = 6;
+constexpr int kBackRestLimitFrames = 60;
 constexpr int kMostWheelTurns = 2000;
 
 Vec2 UpFromDown(Vec2 offset) { return {offset.x, -offset.y}; }
@@ -332,8 +335,16 @@ int Driver::Monkey(int actions, uint64_t seed) {
         Stroke(place, end, kSwipeFrames, 0);
       } else {
         note("back");
-        // Wherever the header's return button can be pressed, the back key acts too.
+        // Wherever the header's return button can be pressed, the back key acts too. It is pressed once the screen
+        // is at rest, as a player would press it: the footer's menu ignores a back key while it opens or closes.
         const bool return_shown = AimAt(Target::Path("Header/Return")).position.has_value();
+        for (int still = 0, frames = 0; return_shown && still < kBackRestFrames && frames < kBackRestLimitFrames;
+             ++frames) {
+          const std::string shown = touchables();
+          Step();
+          places = TouchablePlaces();
+          still = touchables() == shown ? still + 1 : 0;
+        }
         const std::string before = touchables();
         Back();
         const auto changed = [&] {
