@@ -27,6 +27,8 @@ namespace {
 
 constexpr float kFadeSeconds = 0.25f;
 
+constexpr float kLongestHiddenLoad = 0.5f;
+
 bool IsFading() { return Fader::IsInstance() && Fader::Instance()->IsFade(); }
 
 }  // namespace
@@ -93,6 +95,15 @@ Task FormationScene::entryRoutine() {
   menu->SetActive(true);
   m_current = menu->Get<FormationMenu::Base>();
   if (m_current) m_current->Init();
+  // Behind the black of a change into it, a short load is waited for, so that the screen comes in whole and not as
+  // its loading picture that fades away again at once.
+  if (Fader::Instance()->GetState() == FaderState::FADE_OUT_END) {
+    m_holdingEntry = true;
+    co_await platform::Until([until = platform::Time::RealNow() + kLongestHiddenLoad] {
+      return !NowLoadingImage::IsShown() || platform::Time::RealNow() >= until;
+    });
+    m_holdingEntry = false;
+  }
   if (!IsFading()) {
     Fader::Instance()->FadeStart(Fader::Type::FADE_IN, kFadeSeconds);
     co_await platform::Until([] { return !IsFading(); });

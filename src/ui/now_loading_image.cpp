@@ -54,7 +54,12 @@ void NowLoadingImage::Enable() {
 void NowLoadingImage::Disable(bool fade) {
   if (!IsEnable()) return;
   m_disable = true;
-  fade ? Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, Fader::DEFAULT_FADE_TIME) : close();
+  // On a black screen it is not seen to go, and only the fade-in that follows is needed.
+  if (!fade) {
+    close();
+  } else if (Fader::Instance()->GetState() != FaderState::FADE_OUT_END) {
+    Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, Fader::DEFAULT_FADE_TIME);
+  }
   TipsDataManager::Instance()->Reset();
   BackButtonManager::Instance()->DeleteList(node());
 }

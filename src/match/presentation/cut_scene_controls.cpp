@@ -43,6 +43,8 @@ void SceneSkipButton::OnStart() {
   if (eSkipText) eSkipText->SetText(TextDataManager::Change("MSG_MATCH_NOW_T_SKIP"));
   if (eAllSkipText) eAllSkipText->SetText(TextDataManager::Change("MSG_MATCH_NOW_T_ALL_SKIP"));
   if (eReplayText) eReplayText->SetText(TextDataManager::Change("MSG_MATCH_AFTER_T_REPLAY"));
+  // Asked for after the last scene had handed over: this one is skipped with the rest.
+  if (std::exchange(skipAllAsked, false) && !std::exchange(pushed, true)) StartTask(SkipAllScenes());
 }
 
 void SceneSkipButton::ButtonPushed() {
@@ -52,7 +54,12 @@ void SceneSkipButton::ButtonPushed() {
 }
 
 void SceneSkipButton::SkipAll() {
-  if (std::exchange(pushed, true)) return;
+  // A scene that is already ending goes on to skip everything once its fade is over, rather than losing the tap.
+  if (pushed) {
+    if (!std::exchange(skipAllAsked, true)) Sound::PlayDecideSE();
+    return;
+  }
+  pushed = true;
   Sound::PlayDecideSE();
   StartTask(SkipAllScenes());
 }
@@ -68,7 +75,7 @@ Task SceneSkipButton::SkipThisScene() {
   co_await platform::While([this] { return cutScene && cutScene->canNotSkip; });
   FadeOutScene(cutScene, ScreenFadeInOut::kFadeTime);
   co_await platform::Seconds(0.4f);
-  if (cutScene) CutSceneRunner::Run(cutScene->NextSceneByOutcome());
+  if (cutScene) CutSceneRunner::Run(cutScene->NextSceneOrSkipAll());
 }
 
 Task SceneSkipButton::SkipAllScenes() {
@@ -105,7 +112,7 @@ Task EndTrigger::End() {
   const float fade = game && game->m_CutSceneIndex == 5 ? GAME_END_FADE_OUT_TIME : ScreenFadeInOut::kFadeTime;
   FadeOutScene(cutScene, fade);
   co_await platform::Seconds(fade + 0.15f);
-  if (cutScene) CutSceneRunner::Run(cutScene->NextSceneByOutcome());
+  if (cutScene) CutSceneRunner::Run(cutScene->NextSceneOrSkipAll());
 }
 
 // ScreenFadeInOut
@@ -127,11 +134,16 @@ void ScreenFadeInOut::FadeIn() {
   if (FaderGame::IsInstance()) FaderGame::Instance()->FadeStart(Fader::Type::FADE_IN, kFadeTime, true);
   platform::Tween::Tint(node(), fadeInColor, {.seconds = kFadeTime, .ease = platform::Ease::Linear});
   if (cutScene) cutScene->canNotSkip = false;
+  if (s_covering.get() == this) s_covering = nullptr;
 }
+
+bool ScreenFadeInOut::Covers() { return s_covering && platform::Time::RealNow() >= s_coveredAt; }
 
 void ScreenFadeInOut::FadeOut(float seconds) {
   if (FaderGame::IsInstance()) FaderGame::Instance()->FadeStart(Fader::Type::FADE_OUT, seconds, true);
   platform::Tween::Tint(node(), fadeOutColor, {.seconds = kFadeTime, .ease = platform::Ease::Linear});
+  s_covering = this;
+  s_coveredAt = platform::Time::RealNow() + std::max(seconds, kFadeTime);
   if (cutScene) cutScene->ClearParamBoards();
 }
 

@@ -12,6 +12,8 @@ class SceneSkipButton : public platform::Component {
  public:
   // The scene is ending: set by the first tap or by the end trigger, cleared when the next scene's controls wake.
   static inline bool pushed = false;
+  // Skip-all was tapped while the scene was already ending: the match skips to its next break all the same.
+  static inline bool skipAllAsked = false;
 
   void ButtonPushed();
   void SkipAll();
@@ -60,6 +62,8 @@ class ScreenFadeInOut : public platform::Component {
 
   void FadeIn();
   void FadeOut(float seconds = kFadeTime);
+  // A scene's curtain has come down all the way and is still there: the screen is black already.
+  static bool Covers();
 
   void OnWake() override;
   void OnDestroy() override;
@@ -69,5 +73,10 @@ class ScreenFadeInOut : public platform::Component {
   platform::Color fadeOutColor{0, 0, 0, 0};
   bool m_isFadeIn = false;
 
+ private:
+  static inline Ref<ScreenFadeInOut> s_covering;
+  static inline float s_coveredAt = 0;
+
+ public:
   COMPONENT(ScreenFadeInOut, OPTIONAL(fadeInColor, fadeOutColor))
 };

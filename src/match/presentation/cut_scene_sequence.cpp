@@ -7,12 +7,14 @@
 #include "core/sound.h"
 #include "match/engine/the_game.h"
 #include "match/presentation/cut_scene.h"
+#include "match/presentation/cut_scene_controls.h"
 #include "match/presentation/cut_scene_effects.h"
 #include "model/player.h"
 #include "model/team_manager.h"
 #include "platform/base/random.h"
 #include "platform/device/device.h"
 #include "platform/scene/world.h"
+#include "ui/fader.h"
 
 using platform::World;
 using Result = FinishPattern::Result;
@@ -100,7 +102,9 @@ void CutScene::PlayLoadedScene(int sceneID) {
 
 void CutScene::sceneChange(SceneName name) {
   mChangeOutOfGame = !IsCutScene(name);
-  SceneChanger::Instance()->SceneChange(name, true);
+  // Behind a scene's curtain the screen is black already, and a fade to black would only hold the next scene back.
+  const float fade_out = ScreenFadeInOut::Covers() ? Fader::FADE_NO_TIME : Fader::DEFAULT_FADE_TIME;
+  SceneChanger::Instance()->SceneChange(name, true, fade_out, Fader::DEFAULT_FADE_TIME, true);
 }
 
 Task CutScene::PlayTheScene(int sceneID) {
@@ -149,6 +153,14 @@ Task CutScene::NextSceneByOutcome() {
     co_await StartIndirectFreeKick();
   } else {
     co_await GoToNextScene();
+  }
+}
+
+Task CutScene::NextSceneOrSkipAll() {
+  if (std::exchange(SceneSkipButton::skipAllAsked, false)) {
+    co_await SkipAllScenes();
+  } else {
+    co_await NextSceneByOutcome();
   }
 }
 
@@ -209,6 +221,7 @@ Task CutScene::Replay() {
   co_await HideAllPlayers();
   isGoalScene = false;
   const auto result = GameResult();
+  SceneSkipButton::skipAllAsked = false;
   if (gameMaster && result) {
     gameMaster->m_IsReplay = true;
     gameMaster->m_CutSceneIndex = 0;
@@ -306,6 +319,7 @@ Task CutScene::StartResultScene() {
 
 Task CutScene::EndCutScene() {
   ResetSleep();
+  SceneSkipButton::skipAllAsked = false;
   if (const Ref<Node> found = World::Find("Debug Players")) found->Destroy();
   sceneChange(SceneName::FORMATION);
   co_await platform::NextFrame();
@@ -313,6 +327,7 @@ Task CutScene::EndCutScene() {
 
 Task CutScene::EndGame() {
   ResetSleep();
+  SceneSkipButton::skipAllAsked = false;
   if (gameMaster && gameMaster->m_IsReplay) {
     if (const Ref<Team> users = TeamManager::FindPlayerTeam()) users->CleanBenchPlayer();
   }

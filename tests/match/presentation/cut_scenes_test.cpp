@@ -429,13 +429,41 @@ TEST_F(CutScenes, ASkippedGoalIsCountedOnceAndCelebrated) {
   ASSERT_TRUE(skip);
   skip->ButtonPushed();
   skip->ButtonPushed();
-  skip->SkipAll();
   for (int frame = 0; frame < 4 * 32 && CutScene::mScene == LTOC_CROSS; ++frame) Step();
   FinishSwitch();
   EXPECT_TRUE(CutScene::isGoalScene);
   EXPECT_GE(static_cast<int>(CutScene::mScene), static_cast<int>(PERFORMANCE_COLLECTBALL));
   EXPECT_EQ(game_->m_GameResult->playerTeamScoreInCutScenes, 1);
   EXPECT_EQ(game_->m_CutSceneIndex, 0);
+}
+
+// A tap on skip-all is not lost to a scene that is already ending by itself, nor to one skipped just before.
+TEST_F(CutScenes, SkipAllWhileTheSceneEndsStillEndsTheHalf) {
+  for (const bool skipped_first : {false, true}) {
+    SCOPED_TRACE(skipped_first ? "after a skip" : "as the scene ends");
+    const auto chance = Chance(5, Result::ShotSaved, Shot::Kick);
+    FinishSwitch();
+    SceneChanger::Instance()->DeleteScene(CutScene::mScene);
+    game_->m_GameResult->FirstHalfResults.fill(chance);
+    game_->m_CutSceneIndex = 1;
+    game_->m_Is2ndHalf = game_->m_IsReplay = false;
+    CutScene::isGoalScene = false;
+    CutScene::mScene = LTOC_CROSS;
+    CutScene::sceneChange(LTOC_CROSS);
+    FinishSwitch();
+    const Ref<SceneSkipButton> skip = platform::World::Find<SceneSkipButton>();
+    ASSERT_TRUE(skip);
+    if (skipped_first) skip->ButtonPushed();
+    for (int frame = 0; frame < 20 * 32 && !SceneSkipButton::pushed; ++frame) Step();
+    ASSERT_TRUE(SceneSkipButton::pushed);
+    skip->SkipAll();
+    for (int frame = 0; frame < 4 * 32 && !CutScene::mChangeOutOfGame; ++frame) Step();
+    EXPECT_TRUE(CutScene::mChangeOutOfGame) << "no other chance is played";
+    EXPECT_TRUE(game_->m_Is2ndHalf);
+    EXPECT_EQ(game_->m_CutSceneIndex, 0);
+    EXPECT_FALSE(SceneSkipButton::skipAllAsked);
+    FinishSwitch();
+  }
 }
 
 }  // namespace
