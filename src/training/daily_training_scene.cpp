@@ -86,6 +86,8 @@ void DailyTrainingScene::init() {
 
 void DailyTrainingScene::exit() {
   if (e_AwardList) e_AwardList->DeletePrizeList();
+  // The schedules are read again on the way back in.
+  if (DailyTrainingScheduleDataManager::Instance()) DailyTrainingScheduleDataManager::Instance()->Reset();
   SceneBaseInMenuCommon::exit();
   MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER);
 }
