@@ -27,6 +27,18 @@ int ClientEditionOf(const Club& club) {
   return edition.IsNull() ? Network::NetworkDefine::ClientEdition : edition.Int();
 }
 
+Opponent MatchOpponent(const Club& club, OtherUser seen) {
+  Opponent opponent;
+  opponent.other_user = std::make_shared<OtherUser>(std::move(seen));
+  opponent.user_team = std::make_shared<TeamData>(club.MainDeck());
+  std::vector<int64_t> members = opponent.user_team->PlayersOnThePitch();
+  members.insert(members.end(), opponent.user_team->subPlayers.begin(), opponent.user_team->subPlayers.end());
+  for (const int64_t id : members) {
+    if (id != 0) opponent.user_footballers.push_back(std::make_shared<OwnedFootballerData>(club.Footballer(id)));
+  }
+  return opponent;
+}
+
 OtherUser DescribeClub(const Club& club) {
   OtherUser other = *club.user.GetConvertOtherUser();
   other.invitation_id = club.user.invitation_id;

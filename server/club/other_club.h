@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/other_user.h"
+#include "model/opponent_data.h"
 
 namespace server {
 
@@ -11,5 +12,7 @@ class Club;
 OtherUser DescribeClub(const Club& club);
 // The edition that the club's game last logged in with; this client's for a club that never logged in.
 int ClientEditionOf(const Club& club);
+// The club as a match opponent, described as `seen`: its main deck and the footballers whom the deck fields or benches.
+Opponent MatchOpponent(const Club& club, OtherUser seen);
 
 }  // namespace server

@@ -936,14 +936,7 @@ API_HANDLER(GetCupMatchOpponent) {
   const int opponent_id = candidates[platform::Random::Range(0, static_cast<int>(least))].second;
 
   const Club other(db, opponent_id);
-  Opponent opponent;
-  opponent.other_user = std::make_shared<OtherUser>(DescribeClub(other));
-  opponent.user_team = std::make_shared<TeamData>(other.MainDeck());
-  std::vector<int64_t> members = opponent.user_team->PlayersOnThePitch();
-  members.insert(members.end(), opponent.user_team->subPlayers.begin(), opponent.user_team->subPlayers.end());
-  for (const int64_t id : members) {
-    if (id != 0) opponent.user_footballers.push_back(std::make_shared<OwnedFootballerData>(other.Footballer(id)));
-  }
+  const Opponent opponent = MatchOpponent(other, DescribeClub(other));
   const auto standing = StandingOf(db, opponent_id, cup.type, cup.schedule, cup.standing.phase_number);
 
   const std::string key =

@@ -431,14 +431,7 @@ API_HANDLER(GetFriendMatchOpponents) {
       request.db.Row("SELECT 1 FROM clubs WHERE id = ? AND division_id = ?", other_id, request.club().user.division_id),
       StatusCode::USER_NOT_FOUND);
   const Club other(request.db, other_id);
-  Opponent opponent;
-  opponent.other_user = std::make_shared<OtherUser>(Seen(request, other_id));
-  opponent.user_team = std::make_shared<TeamData>(other.MainDeck());
-  std::vector<int64_t> members = opponent.user_team->PlayersOnThePitch();
-  members.insert(members.end(), opponent.user_team->subPlayers.begin(), opponent.user_team->subPlayers.end());
-  for (const int64_t id : members) {
-    if (id != 0) opponent.user_footballers.push_back(std::make_shared<OwnedFootballerData>(other.Footballer(id)));
-  }
+  const Opponent opponent = MatchOpponent(other, Seen(request, other_id));
   request.Reply("opponent", opponent);
 }
 

@@ -466,15 +466,7 @@ Opponent DrawOpponent(Request& request, const PlayDay& play, int& opponent_id) {
   Require(!candidates.empty(), StatusCode::GUILD_CUP_NOT_OPEN);
   opponent_id = candidates[platform::Random::Range(0, static_cast<int>(candidates.size()))];
   const Club other(db, opponent_id);
-  Opponent opponent;
-  opponent.other_user = std::make_shared<OtherUser>(DescribeClub(other));
-  opponent.user_team = std::make_shared<TeamData>(other.MainDeck());
-  std::vector<int64_t> members = opponent.user_team->PlayersOnThePitch();
-  members.insert(members.end(), opponent.user_team->subPlayers.begin(), opponent.user_team->subPlayers.end());
-  for (const int64_t id : members) {
-    if (id != 0) opponent.user_footballers.push_back(std::make_shared<OwnedFootballerData>(other.Footballer(id)));
-  }
-  return opponent;
+  return MatchOpponent(other, DescribeClub(other));
 }
 
 void ReplyOpponentStanding(Request& request, const PlayDay& play, int opponent_id) {
