@@ -172,7 +172,7 @@ void ScoutScene::OnStep() {
   const Ref<MenuCommon> menu = MenuCommon::IsInstance() ? MenuCommon::Instance() : nullptr;
   if (menu && m_internalState != Step::TERM) {
     if (m_nowState == State::TOP) {
-      menu->SetOnButtonClickReturnCallback([menu] { menu->DefaultOnButtonClickReturn(); });
+      menu->SetOnButtonClickReturnCallback(nullptr);
     } else {
       menu->SetOnButtonClickReturnCallback(Bind([this] { OnButtonClickReturn(); }));
     }

@@ -258,10 +258,7 @@ void CoachingScene::StepInit() {
 
 void CoachingScene::StepPlayerDataInit() {
   ShowOnly(m_CanvasDetailObj);
-  const Ref<MenuCommon> menu = MenuCommon::Instance();
-  menu->SetOnButtonClickReturnCallback([menu] {
-    if (menu) menu->DefaultOnButtonClickReturn();
-  });
+  MenuCommon::Instance()->SetOnButtonClickReturnCallback(nullptr);
   ShowPickedFootballer();
   LockStartButton();
   CoachExpSet();

@@ -671,10 +671,7 @@ void StudyAbroadScene::StepAbroadStatusInit() {
 
 void StudyAbroadScene::StepBuild2() {
   ShowOnly(m_CanvasSelectObj);
-  const Ref<MenuCommon> menu = MenuCommon::Instance();
-  menu->SetOnButtonClickReturnCallback([menu] {
-    if (menu) menu->DefaultOnButtonClickReturn();
-  });
+  MenuCommon::Instance()->SetOnButtonClickReturnCallback(nullptr);
   for (int i = 0; i < std::ssize(m_AbroadPlayerList); ++i) {
     const Ref<StudyAbroadPlayerData> panel = m_AbroadPlayerList[size_t(i)];
     const auto stay =

@@ -91,7 +91,7 @@ void ResultWindowManager::Open() {
   SetShown(e_UnionScoreWindow, false);
   SetShown(e_GuildScoreEvaluate, false);
   MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::NORETURN_NOFOOTER);
-  MenuCommon::Instance()->SetOnButtonClickReturnCallback([] { MenuCommon::Instance()->DefaultOnButtonClickReturn(); });
+  MenuCommon::Instance()->SetOnButtonClickReturnCallback(nullptr);
 
   ePlayerPoint->SetText(Format("MSG_MATCH_RESULT_D_LAYOUT_42", std::to_string(result.playerTeamScore)));
   eOpponentPoint->SetText(Format("MSG_MATCH_RESULT_D_LAYOUT_42_ENEMY", std::to_string(result.opposingTeamScore)));

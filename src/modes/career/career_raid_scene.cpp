@@ -85,9 +85,7 @@ void CareerRaidScene::init() {
   Career()->ParamLoad();
   const auto menu = MenuCommon::Instance();
   menu->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
-  menu->SetOnButtonClickReturnCallback([menu] {
-    if (menu) menu->DefaultOnButtonClickReturn();
-  });
+  menu->SetOnButtonClickReturnCallback(nullptr);
   CareerRaidsDataManager::LoadIfEmpty();
   setAwardData();
   SetRaidBossStatus();

@@ -153,8 +153,7 @@ void CupScene::finishLastRankResult() {
   Sound::Play(Sound::BGM::ID_006, true);
   SetStateAndObj(STATE::CUP_SELECT);
   if (MenuCommon::IsInstance()) {
-    MenuCommon::Instance()->SetOnButtonClickReturnCallback(
-        [] { MenuCommon::Instance()->DefaultOnButtonClickReturn(); });
+    MenuCommon::Instance()->SetOnButtonClickReturnCallback(nullptr);
   }
   if (BackButtonManager::IsInstance()) BackButtonManager::Instance()->DeleteList(e_lastResultAnimObj.obj);
 }
