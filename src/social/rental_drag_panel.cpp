@@ -10,7 +10,6 @@
 #include "platform/ui/scroll_view.h"
 #include "social/rental_panels.h"
 #include "social/rental_player.h"
-#include "squad/profile/profile_window.h"
 #include "ui/controls/icon_panel.h"
 #include "ui/controls/rental_drag_and_drop.h"
 
@@ -186,29 +185,12 @@ void DragPanel::OnClick(const PointerEvent&, const Ref<Node>& object) {
 }
 
 void DragPanel::OpenProfile(const Ref<PlayerPanel>& card) {
-  if (!eRentalPlayer || eRentalPlayer->mExclusion) return;
-  eRentalPlayer->mExclusion = true;
-  const Ref<Player> player = card->GetPlayer();
-  const Ref<ProfileWindow> window = player ? ProfileWindow::InstantiateProfileWindow() : nullptr;
-  if (!window) {
-    eRentalPlayer->mExclusion = false;
-    return;
-  }
-  eRentalPlayer->RaiseAbove(window->node());
-  Sound::PlayDecideSE();
-  window->node()->SetActive(true);
-  const Ref<RentalPlayer> scene = eRentalPlayer;
-  window->Init(
-      player,
-      [scene, card, window](const Ref<Player>& changed) {
-        if (scene) scene->mExclusion = false;
-        if (changed && card) {
-          if (TeamManager::IsExistInstance()) TeamManager::GetInstance()->ReloadPlayerTeamParameter();
-          if (scene && scene->IsHelperWindow()) scene->init_helper(false);
-        }
-        ProfileWindow::DeleteProfileWindow(window);
-      },
-      ProfileWindow::Type::RENTAL);
+  if (!eRentalPlayer) return;
+  eRentalPlayer->OpenProfile(card->GetPlayer(), true, [scene = eRentalPlayer, card](const Ref<Player>& changed) {
+    if (!changed || !card) return;
+    if (TeamManager::IsExistInstance()) TeamManager::GetInstance()->ReloadPlayerTeamParameter();
+    if (scene && scene->IsHelperWindow()) scene->init_helper(false);
+  });
 }
 
 }  // namespace RentalPlayerSetting

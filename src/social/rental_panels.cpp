@@ -23,7 +23,6 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "social/rental_player.h"
-#include "squad/profile/profile_window.h"
 
 REGISTER_COMPONENT(RentalPlayerSetting::PlayerPanel);
 REGISTER_COMPONENT(RentalPlayerSetting::ListEntry);
@@ -391,50 +390,31 @@ void ListEntry::MakeInnerCard(int index, const std::shared_ptr<CupHelper>& helpe
 }
 
 void ListEntry::ClickPlayerPanel() {
-  if (!eRentalPlayer || eRentalPlayer->mExclusion || !m_player_panel) return;
-  eRentalPlayer->mExclusion = true;
-  const Ref<Player> player = m_player_panel->GetPlayer();
-  const Ref<ProfileWindow> window = player ? ProfileWindow::InstantiateProfileWindow() : nullptr;
-  if (!window) {
-    eRentalPlayer->mExclusion = false;
-    return;
-  }
-  eRentalPlayer->RaiseAbove(window->node());
-  Sound::PlayDecideSE();
+  if (!eRentalPlayer || !m_player_panel) return;
   const bool own = IsOwnFootballer();
-  const Ref<ListEntry> self(this);
-  window->node()->SetActive(true);
-  window->Init(
-      player,
-      [self, window, own](const Ref<Player>& changed) {
-        if (self && self->eRentalPlayer) self->eRentalPlayer->mExclusion = false;
+  eRentalPlayer->OpenProfile(
+      m_player_panel->GetPlayer(), own, [self = Ref<ListEntry>(this), own](const Ref<Player>& changed) {
         const auto mine = self ? self->GetFootballer() : nullptr;
-        if (own && changed && mine) {
-          const auto back = changed->GetOwnedFootballer();
-          bool copied = false;
-          if (back) {
-            const std::pair<int OwnedFootballerData::*, int OwnedFootballerData::*> skills[] = {
-                {&OwnedFootballerData::skill_id1, &OwnedFootballerData::skill_ball_item_id1},
-                {&OwnedFootballerData::skill_id2, &OwnedFootballerData::skill_ball_item_id2},
-                {&OwnedFootballerData::skill_id3, &OwnedFootballerData::skill_ball_item_id3},
-                {&OwnedFootballerData::setplay_skill_id, &OwnedFootballerData::setplay_skill_ball_item_id},
-                {&OwnedFootballerData::passive_skill_id, &OwnedFootballerData::passive_skill_ball_item_id}};
-            for (const auto& [skill, ball] : skills) {
-              if ((*back).*skill == (*mine).*skill) continue;
-              (*mine).*skill = (*back).*skill;
-              (*mine).*ball = (*back).*ball;
-              copied = true;
-            }
-          }
-          if (copied) {
-            self->m_player_panel->UpdateParam();
-            if (TeamManager::IsExistInstance()) TeamManager::GetInstance()->ReloadPlayerTeamParameter();
-            if (self->eRentalPlayer && self->eRentalPlayer->IsHelperWindow()) self->eRentalPlayer->init_helper(false);
-          }
+        const auto back = own && changed && mine ? changed->GetOwnedFootballer() : nullptr;
+        if (!back) return;
+        bool copied = false;
+        const std::pair<int OwnedFootballerData::*, int OwnedFootballerData::*> skills[] = {
+            {&OwnedFootballerData::skill_id1, &OwnedFootballerData::skill_ball_item_id1},
+            {&OwnedFootballerData::skill_id2, &OwnedFootballerData::skill_ball_item_id2},
+            {&OwnedFootballerData::skill_id3, &OwnedFootballerData::skill_ball_item_id3},
+            {&OwnedFootballerData::setplay_skill_id, &OwnedFootballerData::setplay_skill_ball_item_id},
+            {&OwnedFootballerData::passive_skill_id, &OwnedFootballerData::passive_skill_ball_item_id}};
+        for (const auto& [skill, ball] : skills) {
+          if ((*back).*skill == (*mine).*skill) continue;
+          (*mine).*skill = (*back).*skill;
+          (*mine).*ball = (*back).*ball;
+          copied = true;
         }
-        ProfileWindow::DeleteProfileWindow(window);
-      },
-      own ? ProfileWindow::Type::RENTAL : ProfileWindow::Type::FRIEND);
+        if (!copied) return;
+        self->m_player_panel->UpdateParam();
+        if (TeamManager::IsExistInstance()) TeamManager::GetInstance()->ReloadPlayerTeamParameter();
+        if (self->eRentalPlayer && self->eRentalPlayer->IsHelperWindow()) self->eRentalPlayer->init_helper(false);
+      });
 }
 
 void ListEntry::OnDestroy() {

@@ -31,6 +31,7 @@
 #include "social/rental_drag_panel.h"
 #include "social/rental_messages.h"
 #include "social/rental_panels.h"
+#include "squad/profile/profile_window.h"
 #include "squad/sort/sort_manager.h"
 #include "ui/back_button_manager.h"
 #include "ui/base_dialog.h"
@@ -81,6 +82,25 @@ void RentalPlayer::RaiseAbove(const Ref<Node>& window) const {
   const auto mine = node()->Get<platform::Canvas>();
   const auto theirs = window ? window->GetInChildren<platform::Canvas>(platform::Include::Inactive) : nullptr;
   if (mine && theirs && theirs->order <= mine->order) theirs->order = mine->order + 1;
+}
+
+void RentalPlayer::OpenProfile(const Ref<Player>& player, bool own,
+                               std::function<void(const Ref<Player>& changed)> closed) {
+  if (mExclusion) return;
+  const Ref<ProfileWindow> window = player ? ProfileWindow::InstantiateProfileWindow() : nullptr;
+  if (!window) return;
+  mExclusion = true;
+  RaiseAbove(window->node());
+  Sound::PlayDecideSE();
+  window->node()->SetActive(true);
+  window->Init(
+      player,
+      [scene = Ref<RentalPlayer>(this), window, closed = std::move(closed)](const Ref<Player>& changed) {
+        if (scene) scene->mExclusion = false;
+        if (closed) closed(changed);
+        ProfileWindow::DeleteProfileWindow(window);
+      },
+      own ? ProfileWindow::Type::RENTAL : ProfileWindow::Type::FRIEND);
 }
 
 void RentalPlayer::SceneLoad() {

@@ -14,6 +14,7 @@
 
 class Dialog;
 class LabelToggle;
+class Player;
 namespace PlayerSort {
 class SettingData;
 }
@@ -84,6 +85,10 @@ class RentalPlayer : public SceneBaseInMenuCommon {
   void init_helper(bool setup);
   // Lays a window that this screen opens, a profile or the sort window, over it.
   void RaiseAbove(const Ref<Node>& window) const;
+  // The profile of a listed footballer (`own`: of the club, else a friend's) over this screen, which takes no other tap
+  // until it closes; `closed` then gets the changed footballer or null, and the window goes. Nothing opens while a
+  // window is open or without a footballer.
+  void OpenProfile(const Ref<Player>& player, bool own, std::function<void(const Ref<Player>& changed)> closed);
   // The place background pictures by place number.
   const std::vector<Ref<platform::RawImage>>& eBaseImage() const { return m_baseImages; }
 
