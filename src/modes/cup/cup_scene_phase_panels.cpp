@@ -450,22 +450,25 @@ void CupScene::setPanelRankPhaseRegulationCup(const Ref<Node>& panel, int phase_
       picture.bundle, picture.base, cup_result);
 }
 
-int CupScene::getCurrentCupRankGroupByScheduleId(int schedule_id, const PossibilityCupInfo* possibility_cup_info,
-                                                 CUP_TYPE cup_type) {
-  if (!possibility_cup_info) return 0;
-  for (const auto& entry : possibility_cup_info->current_cups) {
-    if (entry && entry->target_schedule_value == schedule_id && entry->cup_type == static_cast<int>(cup_type))
-      return entry->rank_group;
+namespace {
+
+// The rank group of the club's entry of `cup_type` whose `key` is `value`; 0 without one.
+int RankGroupOf(const PossibilityCupInfo* cups, CUP_TYPE cup_type, std::optional<int> CurrentCup::* key, int value) {
+  if (!cups) return 0;
+  for (const auto& entry : cups->current_cups) {
+    if (entry && (*entry).*key == value && entry->cup_type == static_cast<int>(cup_type)) return entry->rank_group;
   }
   return 0;
 }
 
+}  // namespace
+
+int CupScene::getCurrentCupRankGroupByScheduleId(int schedule_id, const PossibilityCupInfo* possibility_cup_info,
+                                                 CUP_TYPE cup_type) {
+  return RankGroupOf(possibility_cup_info, cup_type, &CurrentCup::target_schedule_value, schedule_id);
+}
+
 int CupScene::getCurrentCupRankGroupByPhaseId(int phase_id, const PossibilityCupInfo* possibility_cup_info,
                                               CUP_TYPE cup_type) {
-  if (!possibility_cup_info) return 0;
-  for (const auto& entry : possibility_cup_info->current_cups) {
-    if (entry && entry->target_phase_id == phase_id && entry->cup_type == static_cast<int>(cup_type))
-      return entry->rank_group;
-  }
-  return 0;
+  return RankGroupOf(possibility_cup_info, cup_type, &CurrentCup::target_phase_id, phase_id);
 }

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "api/cup_define.h"
+#include "api/cup_records.h"
 #include "api/status_code.h"
+#include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
 #include "core/utility.h"
@@ -118,6 +120,27 @@ TEST_F(CupRepliesTest, ARankingBeingCountedNamesItsCupAndForTheOtherCupsItsPhase
     EXPECT_EQ(scene_->m_nowState, STATE::CUP_MENU);
     if (OpenDialog()) AnswerDialog();
   }
+}
+
+// The rank group that a past cup's pages name: the club's entry of that kind of cup, by its schedule or by its phase.
+TEST(CupRankGroup, IsTheEntryOfTheKindOfCupWithThatScheduleOrPhase) {
+  PossibilityCupInfo cups;
+  const auto entry = [](CUP_TYPE type, std::optional<int> schedule, std::optional<int> phase, int group) {
+    auto cup = std::make_shared<CurrentCup>();
+    cup->cup_type = static_cast<int>(type);
+    cup->target_schedule_value = schedule;
+    cup->target_phase_id = phase;
+    cup->rank_group = group;
+    return cup;
+  };
+  cups.current_cups = {nullptr, entry(CUP_TYPE::CHALLENGE_CUP, 4, 11, 9),
+                       entry(CUP_TYPE::NORMAL_CUP, 4, std::nullopt, 2),
+                       entry(CUP_TYPE::NORMAL_CUP, std::nullopt, 11, 3)};
+  EXPECT_EQ(CupScene::getCurrentCupRankGroupByScheduleId(4, &cups, CUP_TYPE::NORMAL_CUP), 2);
+  EXPECT_EQ(CupScene::getCurrentCupRankGroupByPhaseId(11, &cups, CUP_TYPE::NORMAL_CUP), 3);
+  EXPECT_EQ(CupScene::getCurrentCupRankGroupByScheduleId(4, &cups, CUP_TYPE::CHALLENGE_CUP), 9);
+  EXPECT_EQ(CupScene::getCurrentCupRankGroupByScheduleId(5, &cups, CUP_TYPE::NORMAL_CUP), 0);
+  EXPECT_EQ(CupScene::getCurrentCupRankGroupByPhaseId(11, nullptr, CUP_TYPE::NORMAL_CUP), 0);
 }
 
 }  // namespace
