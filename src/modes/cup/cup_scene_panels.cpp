@@ -315,58 +315,37 @@ void CupScene::SetPanelAwardInfo(const Ref<Node>& panel, std::optional<AwardImag
   Show(base, true);
   cup_ui::SetTextAt(base, "AwardText", TextDataManager::Change("MSG_CUPMENU_T_08"));
   const Ref<Node> speciality = cup_ui::Part(base, "SpecialityIcon");
-  const auto hide_names = [&](const Ref<Node>& picture) {
-    Show(picture, false);
-    Show(speciality, false);
-    cup_ui::ShowAt(base, "AwardNameText", false);
-    cup_ui::ShowAt(base, "AwardNameText_Long", false);
-  };
-  const auto show_long_name = [&](const std::string& name) {
-    Show(speciality, false);
-    cup_ui::ShowAt(base, "AwardNameText", false);
-    cup_ui::ShowAt(base, "AwardNameText_Long", true);
-    cup_ui::SetTextAt(base, "AwardNameText_Long", name);
-  };
-  if (AwardImage::IsFootballer(*param)) {
-    Show(top->e_AwardPlayer, true);
-    Show(top->e_AwardItem, false);
+  const bool footballer = AwardImage::IsFootballer(*param);
+  Show(top->e_AwardPlayer, footballer);
+  Show(top->e_AwardItem, !footballer);
+  const Ref<Node> picture =
+      footballer ? cup_ui::Part(top->e_AwardPlayer, "PlayerImage") : cup_ui::Part(top->e_AwardItem, "ItemImage");
+  // The prize's name, and a footballer's specialty; nothing without the prize's row.
+  std::optional<std::string> name;
+  std::optional<int> specialty;
+  if (footballer) {
     param->target_value = SubstituteFootballerDataManager::Substitute(param->target_value, true);
-    const Ref<Node> picture = cup_ui::Part(top->e_AwardPlayer, "PlayerImage");
-    const auto row = PcFootballerDataManager::Get(param->target_value);
-    if (!row) {
-      hide_names(picture);
-      return;
+    if (const auto row = PcFootballerDataManager::Get(param->target_value)) {
+      name = Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"), row->name, row->playing_year);
+      const auto none = GameConstantDataManager::Get("SPECIALTIEY_ID_NONE");
+      if (!none || row->other_pc_footballers_specialty_id != none->intValue)
+        specialty = row->other_pc_footballers_specialty_id;
     }
-    SetAwardImage(picture, *param, RenderPlayer::CameraType::ICON, "StatusStandA",
+  } else {
+    param->target_value = SubstituteItemDataManager::Substitute(param->target_value, true);
+    if (const auto item = ItemDataManager::Get(param->target_value)) name = item->name;
+  }
+  if (name) {
+    SetAwardImage(picture, *param, RenderPlayer::CameraType::ICON, footballer ? "StatusStandA" : "StatusStandC",
                   RenderPlayer::ResolutionSize::SIZE_256);
-    Show(picture, true);
-    const std::string name =
-        Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"), row->name, row->playing_year);
-    const auto none = GameConstantDataManager::Get("SPECIALTIEY_ID_NONE");
-    if (none && row->other_pc_footballers_specialty_id == none->intValue) {
-      show_long_name(name);
-    } else {
-      if (speciality) GameCommonManager::SetRarityShortImage(speciality, row->other_pc_footballers_specialty_id);
-      Show(speciality, true);
-      cup_ui::ShowAt(base, "AwardNameText", true);
-      cup_ui::SetTextAt(base, "AwardNameText", name);
-      cup_ui::ShowAt(base, "AwardNameText_Long", false);
-    }
-    return;
   }
-  Show(top->e_AwardItem, true);
-  Show(top->e_AwardPlayer, false);
-  param->target_value = SubstituteItemDataManager::Substitute(param->target_value, true);
-  const Ref<Node> picture = cup_ui::Part(top->e_AwardItem, "ItemImage");
-  const auto item = ItemDataManager::Get(param->target_value);
-  if (!item) {
-    hide_names(picture);
-    return;
-  }
-  SetAwardImage(picture, *param, RenderPlayer::CameraType::ICON, "StatusStandC",
-                RenderPlayer::ResolutionSize::SIZE_256);
-  Show(picture, true);
-  show_long_name(item->name);
+  Show(picture, name.has_value());
+  // A name beside a specialty is short; one alone takes the long line.
+  if (speciality && specialty) GameCommonManager::SetRarityShortImage(speciality, *specialty);
+  Show(speciality, specialty.has_value());
+  cup_ui::ShowAt(base, "AwardNameText", specialty.has_value());
+  cup_ui::ShowAt(base, "AwardNameText_Long", name && !specialty);
+  cup_ui::SetTextAt(base, specialty ? "AwardNameText" : "AwardNameText_Long", name.value_or(""));
 }
 
 void CupScene::SetAwardImage(const Ref<Node>& obj, const AwardImage::ITEM_PARAM& param,

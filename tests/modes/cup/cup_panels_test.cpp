@@ -1,9 +1,10 @@
 // The cup hub's panels: the board of a decided phase and its steps, the phase panels' lines, the phase menu's grade
-// lines, a club's match list and the grade letters that the server may send out of range.
+// lines, a club's match list, the main award's name and the grade letters that the server may send out of range.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "api/cup_records.h"
@@ -13,6 +14,8 @@
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/tables/cup_tables.h"
+#include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"
 #include "masterdata/tables/web_view_url_data_manager.h"
 #include "masterdata/text_data.h"
@@ -32,6 +35,7 @@
 #include "tests/support/tables.h"
 #include "ui/controls/animation_controler.h"
 #include "ui/dialog_manager.h"
+#include "ui/dialogs/award_image.h"
 
 namespace {
 
@@ -384,6 +388,28 @@ TEST_F(CupPanelsTest, EachPhasePanelSaysHowItsPhaseGoesAndTheLaterStageNamesTheG
   EXPECT_EQ(later_lines, (std::vector<std::string>{"\nNot played", "Grade B\n0/5 played", "-", "-"}));
   later->target_rank_group = 12;  // A grade out of range names no letter.
   EXPECT_EQ(lines(2, 21, later).second.front(), "Grade\n0/5 played");
+}
+
+// A cup's main award names a footballer by his name and year, beside his specialty when he has one and on the long
+// line when not; an item takes the long line, and a prize without its row shows no name.
+TEST_F(CupPanelsTest, AMainAwardNamesItsPrizeBesideASpecialtyOrOnTheLongLine) {
+  SetTable<PcFootballerDataManager>(
+      "id,name,playing_year,other_pc_footballers_specialty_id\n5,Ada,2020,1\n6,Bea,2021,3");
+  SetTable<ItemDataManager>("id,name\n7,Kelo Coins");
+  const Ref<Node> root = Node::Create("Cup");
+  const Ref<PhaseStripScene> scene = root->Add<PhaseStripScene>();
+  const Ref<Node> panel = platform::Instantiate(CupScene::PANEL_PREFAB, root);
+  const Ref<Node> base = panel->Get<CupTopPanel>()->e_AwardInfoBase;
+  const auto shown = [&](const char* name) { return base->FindDeep(name)->active(); };
+  const auto award = [&](int type, int value) {
+    scene->SetPanelAwardInfo(panel, AwardImage::ITEM_PARAM(AwardItem{type, value, 1}));
+    return std::tuple(shown("SpecialityIcon"), shown("AwardNameText") ? TextOf(base, "AwardNameText") : "-",
+                      shown("AwardNameText_Long") ? TextOf(base, "AwardNameText_Long") : "-");
+  };
+  EXPECT_EQ(award(1, 6), std::tuple(true, "Bea 2021", "-"));
+  EXPECT_EQ(award(1, 5), std::tuple(false, "-", "Ada 2020"));
+  EXPECT_EQ(award(2, 7), std::tuple(false, "-", "Kelo Coins"));
+  EXPECT_EQ(award(1, 99), std::tuple(false, "-", "-"));
 }
 
 }  // namespace
