@@ -128,7 +128,10 @@ bool GameCommonManager::SetRareStarImage(const Ref<Node>& target, int rarity) {
 }
 
 bool GameCommonManager::SetRankingIconImage(const Ref<Node>& target, int ranking) {
-  if (ranking < 1 || ranking > RANKING_ICON_BASE_BORDER) return SetBuiltIn(target, "Common/Window/RankingIconBase");
+  // The plain ring of a later place carries the place in words, where the picture has a text of its own for it.
+  const bool plain = ranking < 1 || ranking > RANKING_ICON_BASE_BORDER;
+  if (target) SetText(target->Find("Text"), plain && ranking >= 1 ? GetRankString(ranking) : std::string());
+  if (plain) return SetBuiltIn(target, "Common/Window/RankingIconBase");
   return SetBuiltIn(target, platform::Format("Common/Window/RankingIcon{0:D2}", ranking - 1));
 }
 
