@@ -25,7 +25,18 @@ void Deliver(StandIn::Outcome outcome, const StandIn::Handler& handler) {
   if (outcome != StandIn::Outcome::Silence) World::Post([outcome, handler] { handler(outcome); });
 }
 
+std::string& SheetLanguage() {
+  static std::string language = "en";
+  return language;
+}
+
 }  // namespace
+
+void StandIn::SetLanguage(std::string code) { SheetLanguage() = code == "fr" ? "fr" : "en"; }
+
+const std::string& StandIn::Language() { return SheetLanguage(); }
+
+const char* StandIn::Say(const char* english, const char* french) { return Language() == "fr" ? french : english; }
 
 std::any& StandIn::Slot(std::type_index type) { return States()[type]; }
 
@@ -75,9 +86,11 @@ void StandIn::Ask(Call call, const std::string& title, const std::string& messag
     return Deliver(*scripted, handler);
   }
   NativeAlert::Show({.title = title,
-                     .message = message + "\nThis service is simulated: nothing leaves this computer.",
-                     .buttons = {{"Cancel", [handler] { Deliver(Outcome::Cancel, handler); }},
-                                 {"Confirm", [handler] { Deliver(Outcome::Success, handler); }}}});
+                     .message = message + "\n" +
+                                Say("This service is simulated: nothing leaves this computer.",
+                                    "Ce service est simulé : rien ne quitte cet ordinateur."),
+                     .buttons = {{Say("Cancel", "Annuler"), [handler] { Deliver(Outcome::Cancel, handler); }},
+                                 {Say("Confirm", "Confirmer"), [handler] { Deliver(Outcome::Success, handler); }}}});
 }
 
 }  // namespace platform

@@ -37,6 +37,12 @@ class StandIn {
   static void Ask(Call call, const std::string& title, const std::string& message, Handler handler,
                   std::function<void()> on_silence = {});
 
+  // The language of the stand-ins' sheets, which the game sets to its own: "en" (also for a language they lack), "fr".
+  static void SetLanguage(std::string code);
+  static const std::string& Language();
+  // Of two words, the one in the sheets' language: a stand-in speaks English and French.
+  static const char* Say(const char* english, const char* french);
+
   // A stand-in's own state, which Reset forgets.
   template <class T>
   static T& State() {

@@ -6,6 +6,7 @@
 #include "platform/base/crypto.h"
 #include "platform/base/date_time.h"
 #include "platform/base/files.h"
+#include "platform/base/format.h"
 #include "platform/base/json.h"
 #include "platform/base/json_mapper.h"
 #include "platform/base/settings.h"
@@ -56,12 +57,9 @@ std::optional<Store::Product> Details(const std::string& product_id) {
   if (!entry.IsArray() || entry.size() != 3) return std::nullopt;
   const int64_t micros = entry.items()[1].AsInt64();
   const std::string currency = entry.items()[2].AsString();
-  const std::string symbol = currency == "EUR" ? "€" : currency == "USD" ? "$" : currency == "GBP" ? "£" : "";
-  const int64_t cents = micros / 10000;
-  std::string amount = std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
   return Store::Product{.product_id = product_id,
                         .title = entry.items()[0].AsString(),
-                        .price = symbol.empty() ? amount + " " + currency : symbol + amount,
+                        .price = Store::FormatPrice(micros, currency),
                         .price_micros = micros,
                         .currency = currency};
 }
@@ -99,6 +97,17 @@ void Hold(const Store::Purchase& purchase) {
 
 }  // namespace
 
+std::string Store::FormatPrice(int64_t micros, const std::string& currency) {
+  const std::string symbol = currency == "EUR" ? "€" : currency == "USD" ? "$" : currency == "GBP" ? "£" : "";
+  const bool french = StandIn::Language() == "fr";
+  const int64_t cents = micros / 10000;
+  const std::string amount =
+      std::to_string(cents / 100) + (french ? "," : ".") + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
+  // French writes the sign after the figure, apart from it by a space that does not break.
+  if (symbol.empty()) return amount + (french ? "\u00a0" : " ") + currency;
+  return french ? amount + "\u00a0" + symbol : symbol + amount;
+}
+
 std::string Store::PackageName() { return Settings::Get("app_url_scheme_1", "com.kelo.app"); }
 
 void Store::Init(const std::string& public_key, std::function<void(bool, std::string)> done) {
@@ -135,9 +144,11 @@ void Store::Buy(const std::string& product_id, const std::string& developer_payl
   }
   const std::optional<Product> product = Details(product_id);
   const std::string title = product ? product->title : product_id;
-  const std::string price = product ? " for " + product->price : "";
+  const std::string question =
+      product ? Format(StandIn::Say("Buy {0} for {1}?", "Acheter {0} pour {1}\u00a0?"), title, product->price)
+              : Format(StandIn::Say("Buy {0}?", "Acheter {0}\u00a0?"), title);
   StandIn::Ask(
-      {"store.purchase", {product_id}}, "Store", "Buy " + title + price + "?",
+      {"store.purchase", {product_id}}, StandIn::Say("Store", "Boutique"), question,
       [product_id, developer_payload, done](Outcome outcome) {
         if (outcome == Outcome::Cancel) return done(std::nullopt, "User canceled", 1);
         if (outcome != Outcome::Success) return done(std::nullopt, "Item unavailable", 4);

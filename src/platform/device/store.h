@@ -20,7 +20,7 @@ class Store {
   struct Product {
     std::string product_id;
     std::string title;
-    std::string price;  // "€0.99"
+    std::string price;  // "€0.99", or "0,99 €" in French: as the stand-ins' language writes it.
     int64_t price_micros = 0;
     std::string currency;
   };
@@ -68,6 +68,8 @@ class Store {
   static bool IsPromoRedeemed();
   static void SetPromoRedeemed(bool redeemed);
   static std::string PackageName();
+  // A price as the store shows it, in the stand-ins' language.
+  static std::string FormatPrice(int64_t micros, const std::string& currency);
 };
 
 }  // namespace platform

@@ -64,6 +64,23 @@ TEST_F(StoreTest, AConfirmedPurchaseIsSignedAndKeptUntilItIsUsedUp) {
     EXPECT_EQ(line.find("PRIVATE KEY"), std::string::npos) << line;
 }
 
+TEST(StorePrices, AreWrittenAsTheGamesLanguageWritesThem) {
+  struct Case {
+    const char* language;
+    int64_t micros;
+    const char* currency;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"en", 990000, "EUR", "€0.99"}, Case{"en", 19990000, "USD", "$19.99"},
+                        Case{"en", 1050000, "CHF", "1.05 CHF"}, Case{"fr", 990000, "EUR", "0,99\u00a0€"},
+                        Case{"fr", 4990000, "GBP", "4,99\u00a0£"}, Case{"fr", 1050000, "CHF", "1,05\u00a0CHF"},
+                        Case{"de", 990000, "EUR", "€0.99"}}) {
+    StandIn::SetLanguage(c.language);
+    EXPECT_EQ(Store::FormatPrice(c.micros, c.currency), c.shown) << c.language << " " << c.currency;
+  }
+  StandIn::SetLanguage("en");
+}
+
 TEST_F(StoreTest, ACancelledPurchaseKeepsNothingAndAnUnansweredOneIsKept) {
   std::string error;
   EXPECT_FALSE(Buy(Outcome::Cancel, &error));
