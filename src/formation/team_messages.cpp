@@ -14,11 +14,14 @@ MessageSaveUserTeam::MessageSaveUserTeam(Callback callback, std::optional<int> d
                                          std::optional<int> target_schedule_value)
     : Message(Command::SaveUserTeam, std::move(callback)) {
   Param("cup_type", deck ? cup_type : 0);
-  Param("deck_num", deck ? deck_num : 0);
-  if (!deck) return;
+  if (!deck) {
+    Param("deck_num", 0);
+    return;
+  }
   Param("target_schedule_value", target_schedule_value);
   if (deck_type != 0) Param("deck_type", deck_type);
-  Param("deck_name", deck->deck_name);
+  if (!deck->deck_name.empty()) Param("deck_name", deck->deck_name);
+  Param("deck_num", deck_num);
   Param("formation_id", deck->formation_id);
 
   const Json fields = platform::ToJson(*deck);

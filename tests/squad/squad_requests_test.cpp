@@ -74,6 +74,10 @@ TEST_F(SquadRequestsTest, ADeckWithoutItsElevenIsNotSentAndARegulationRefusalIsR
                   "user_teams": null})",
               CUP_REGULATION_VIOLATION);
   const auto saved = Call<MessageSaveUserTeam>(TakeResult, 0, 2, deck, 0, std::nullopt);
+  std::vector<std::string> keys{"common", "cup_type", "deck_num", "formation_id"};
+  for (int i = 1; i <= 10; ++i) keys.push_back(fmt::format("user_footballer_id{}", i));
+  keys.insert(keys.end(), {"user_footballer_id_keeper", "user_footballer_id_bench1"});
+  EXPECT_EQ(Keys(), keys) << "an unnamed deck sends no name";
   EXPECT_EQ(Body()["user_footballer_id_keeper"].AsInt(), 11);
   EXPECT_EQ(Body()["user_footballer_id_bench1"].AsInt(), 40);
   EXPECT_FALSE(Body().Has("user_footballer_id_bench2"));
@@ -82,6 +86,14 @@ TEST_F(SquadRequestsTest, ADeckWithoutItsElevenIsNotSentAndARegulationRefusalIsR
   EXPECT_EQ(saved->mStatusCode, CUP_REGULATION_VIOLATION);
   ASSERT_EQ(saved->mRegulationCheck.size(), 1u);
   EXPECT_EQ(saved->mRegulationCheck[0]->regulation_check_type, 3);
+
+  deck->deck_name = "Cup eleven";
+  replies.Add(R"({"get_campaign_items": null, "regulation_check": null, "user_teams": null})");
+  Call<MessageSaveUserTeam>(TakeResult, 3, 2, deck, 4, 8);
+  keys = Keys();
+  keys.resize(7);
+  EXPECT_THAT(keys, testing::ElementsAre("common", "cup_type", "target_schedule_value", "deck_type", "deck_name",
+                                         "deck_num", "formation_id"));
 }
 
 TEST_F(SquadRequestsTest, AFootballerSaveSendsOnlyWhatChanges) {
