@@ -388,17 +388,10 @@ void ItemBaseScene::TicketRetry(Network::Message& message) {
     });
   };
   if (message.mStatusCode == StatusCode::REWRITING_TICKET) {
-    ExperienceTicketsDataManager::LoadIfEmpty();
-    const auto ticket = ExperienceTicketsDataManager::GetItemId(mItemId);
-    const auto& user = GameStateManager::mUserData.mValue();
-    int running = 0;
-    if (ticket && user) {
-      if (ticket->experience_type == ExperienceType::UNION) running = user->guild_point_item_id;
-      if (ticket->experience_type == ExperienceType::CLUB) running = user->club_exp_item_id;
-    }
     const bool forcing = previous == StatusCode::ITEM_NOT_USE_BEFORE_MAINTENANCE;
-    return Message(Formatted("MSG_ITEM_D_UPTIMERESET_ASK", ItemName(running), ItemName(mItemId)), true,
-                   resend(1, forcing ? std::optional(1) : std::nullopt));
+    return Message(
+        Formatted("MSG_ITEM_D_UPTIMERESET_ASK", ItemName(ItemManager::RunningBoostOf(mItemId)), ItemName(mItemId)),
+        true, resend(1, forcing ? std::optional(1) : std::nullopt));
   }
   if (message.mStatusCode == StatusCode::ITEM_NOT_USE_BEFORE_MAINTENANCE) {
     const bool rewriting = previous == StatusCode::REWRITING_TICKET;

@@ -294,17 +294,19 @@ bool ItemManager::CallbackMessage(Network::Message& message) {
   return false;
 }
 
+int ItemManager::RunningBoostOf(int ticket_item_id) {
+  ExperienceTicketsDataManager::LoadIfEmpty();
+  const auto ticket = ExperienceTicketsDataManager::GetItemId(ticket_item_id);
+  const auto& user = GameStateManager::mUserData.mValue();
+  if (!ticket || !user) return 0;
+  if (ticket->experience_type == ExperienceType::UNION) return user->guild_point_item_id;
+  if (ticket->experience_type == ExperienceType::CLUB) return user->club_exp_item_id;
+  return 0;
+}
+
 // A boost of the same kind is running: replace it? The forcing of an earlier maintenance question is kept.
 void ItemManager::AskRewriting(bool forcing) {
-  ExperienceTicketsDataManager::LoadIfEmpty();
-  const auto ticket = ExperienceTicketsDataManager::GetItemId(mItemId);
-  const auto& user = GameStateManager::mUserData.mValue();
-  int running = 0;
-  if (ticket && user) {
-    if (ticket->experience_type == ExperienceType::UNION) running = user->guild_point_item_id;
-    if (ticket->experience_type == ExperienceType::CLUB) running = user->club_exp_item_id;
-  }
-  Message(Utility::StringFormat(Text("MSG_ITEM_D_UPTIMERESET_ASK"), NameOf(running), NameOf(mItemId)),
+  Message(Utility::StringFormat(Text("MSG_ITEM_D_UPTIMERESET_ASK"), NameOf(RunningBoostOf(mItemId)), NameOf(mItemId)),
           ButtonType::YesNoClose, Bind([this, forcing](int result) {
             if (result != static_cast<int>(Result::Yes)) return End(false);
             Network::Send<Network::MessageUseExpTicket>(Bind(&ItemManager::CallbackMessage), mItemId, 1,

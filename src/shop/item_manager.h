@@ -33,6 +33,8 @@ class ItemManager : public platform::Component {
   static std::shared_ptr<ItemStack> GetUseItemCategory(ItemCategoryId category);
   // Ends with false when the shop closes.
   static void ItemShop(ItemShopDialog::DrawType drawType, int shop_item_id, Callback callback);
+  // The boost of the club's that an experience ticket would replace: its item, or 0 when none of its kind runs.
+  static int RunningBoostOf(int ticket_item_id);
 
   void ItemUseDialogDraw();
   void UseSelectDialog(const std::shared_ptr<ItemStack>& stack);
