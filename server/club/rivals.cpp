@@ -62,7 +62,7 @@ void SignSquad(Club& club, const RivalClubData& row) {
     return deck;
   };
   TeamData main = deck_of(TeamDefine::MIN_BASIC_DECK_NUM, row.formation_id);
-  main.deck_name = "First team";
+  main.deck_name = FirstDeckName(kEnglish);
   main.main_deck_flag = main.guild_cup_deck_flag = 1;
   main.WorkToParam();
   club.Store(main);

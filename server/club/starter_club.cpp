@@ -73,7 +73,7 @@ TeamData SignFirstDeck(Club& club) {
   const std::vector<int> squad = NumberedConstants("INIT_PC_FOOTBALLER_ID_");
   TeamData deck;
   deck.deck_num = TeamDefine::MIN_BASIC_DECK_NUM;
-  deck.deck_name = TextIn(club.user.language_id, "MSG_FORMATION_T_FIRST_DECK_NAME");
+  deck.deck_name = FirstDeckName(club.user.language_id);
   // A cup flag names the deck a cup was entered with: a new club has entered none.
   deck.main_deck_flag = deck.guild_cup_deck_flag = 1;
   deck.formation_id = Constant("INIT_FORMATION_ID_1");
@@ -111,6 +111,19 @@ void GiveStarterItems(Club& club) {
   user.emblem_item_id = Constant("INIT_EMBLEM_ITEM_ID");
   const auto region = RegionDataManager::Get(user.region_id);
   user.assistant_item_id = GiveOne(club, region ? region->assistant_item_id : Constant("INIT_ASSISTANT_ITEM_ID"));
+}
+
+std::string FirstDeckName(int language_id) { return TextIn(language_id, "MSG_FORMATION_T_FIRST_DECK_NAME"); }
+
+void SpeakLanguage(Club& club, int language_id) {
+  if (language_id == club.user.language_id) return;
+  const std::string before = FirstDeckName(club.user.language_id), after = FirstDeckName(language_id);
+  club.user.language_id = language_id;
+  for (TeamData deck : club.Decks()) {
+    if (deck.deck_name != before) continue;
+    deck.deck_name = after;
+    club.Store(deck);
+  }
 }
 
 void GiveStarterTeam(Club& club) {

@@ -141,7 +141,10 @@ CONTROL("user", "FIELD [VALUE]") {
   const platform::Value user = platform::ValueOf(club.user);
   const platform::Field* field = user.record().Find(control.Word(0));
   if (!field) throw std::runtime_error("the user record has no such field");
-  if (control.words.size() > 1) {
+  if (control.words.size() > 1 && control.Word(0) == "language_id") {
+    SpeakLanguage(club, control.Number(1));
+    club.Save();
+  } else if (control.words.size() > 1) {
     user[*field].Parse(platform::Join(std::vector(control.words.begin() + 1, control.words.end()), " "));
     if (control.Word(0) == "match_point") {
       club.user.seconds_to_recover_match_point = std::max(club.user.match_point_max() - club.user.match_point, 0) *

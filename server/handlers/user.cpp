@@ -11,6 +11,7 @@
 #include "masterdata/tables/tutorial_tables.h"
 #include "platform/base/text.h"
 #include "server/club/club_profile.h"
+#include "server/club/starter_club.h"
 #include "server/club/stored_record.h"
 #include "server/handler.h"
 
@@ -85,7 +86,7 @@ API_HANDLER(SaveUser) {
   TakeKit(request, "field_uniform_items", *user.field_uniform_items);
   TakeKit(request, "keeper_uniform_items", *user.keeper_uniform_items);
   user.game_status = request.OptionalArg<int64_t>("game_status").value_or(user.game_status);
-  user.language_id = request.OptionalArg("language_id").value_or(user.language_id);
+  if (const auto language = request.OptionalArg("language_id")) SpeakLanguage(club, *language);
 
   const std::vector<AwardItem> awards = AdvanceTutorial(club, request.OptionalArg("v260_tutorial_status").value_or(0));
   request.Reply("get_items", club.Grant(awards));

@@ -12,6 +12,7 @@
 #include "masterdata/tables/region_tables.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
+#include "squad/requests/squad_messages.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/server_test.h"
 #include "tests/support/tables.h"
@@ -99,6 +100,10 @@ TEST_F(AccountTest, TheFirstDeckIsNamedInTheClubsLanguage) {
   const auto sign_up = SignUp();
   ASSERT_TRUE(sign_up->mIsSuccess && sign_up->mUserTeams.size() == 1);
   EXPECT_EQ(sign_up->mUserTeams[0]->deck_name, "Équipe A");
+  // A club that changes its language renames its first deck with it, unless the deck has a name of its own.
+  Call<MessageSaveUser>(TakeSuccess, MessageSaveUser::Changes{.language_id = 2});
+  EXPECT_EQ(Call<MessageGetUserTeam>(TakeSuccess, std::nullopt, std::nullopt)->mUserTeams.at(0)->deck_name,
+            "First team");
 }
 
 TEST_F(AccountTest, AnExpiredSessionIsRenewedUnseenAndAForeignOneIsRefused) {
