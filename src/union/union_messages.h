@@ -73,14 +73,24 @@ class MessageGetGuildUsers : public Message {
     Param("guild_id", guild_id);
   }
 
-  // Null when the reply holds none: another union's applications and invitations are not shown to outsiders.
-  OptionalList<GuildMember> mGuildMembers, mGuildInviting, mGuildInvited;
+  // Null reads as empty; the marks tell which lists the reply held, as another union's applications and invitations
+  // come as null to outsiders. Nothing is set unless all three were read.
+  std::vector<std::shared_ptr<GuildMember>> mGuildMembers, mGuildInviting, mGuildInvited;
+  bool mHasGuildMembers = false, mHasGuildInviting = false, mHasGuildInvited = false;
 
  private:
   bool Read(const Json& data) override {
-    return GetOptionalListData(data, "guild_members", mGuildMembers) &&
-           GetOptionalListData(data, "guild_inviting", mGuildInviting) &&
-           GetOptionalListData(data, "guild_invited", mGuildInvited);
+    OptionalList<GuildMember> members, inviting, invited;
+    if (!GetOptionalListData(data, "guild_members", members) ||
+        !GetOptionalListData(data, "guild_inviting", inviting) || !GetOptionalListData(data, "guild_invited", invited))
+      return false;
+    mHasGuildMembers = members.has_value();
+    mHasGuildInviting = inviting.has_value();
+    mHasGuildInvited = invited.has_value();
+    mGuildMembers = std::move(members).value_or(std::vector<std::shared_ptr<GuildMember>>{});
+    mGuildInviting = std::move(inviting).value_or(std::vector<std::shared_ptr<GuildMember>>{});
+    mGuildInvited = std::move(invited).value_or(std::vector<std::shared_ptr<GuildMember>>{});
+    return true;
   }
 };
 

@@ -421,15 +421,15 @@ bool UnionMessenger::callbackGetGuildUsers(Message& message) {
   UNION_REPLY(MessageGetGuildUsers, GetGuildUsers);
   if (!reply) return Refused(message, {StatusCode::GUILD_NOT_BELONG});
   // A list the reply holds as null, as another union's applications are, keeps what the cache knew.
-  if (reply->mGuildMembers) {
-    m_guildMembers = std::move(*reply->mGuildMembers);
+  if (reply->mHasGuildMembers) {
+    m_guildMembers = reply->mGuildMembers;
     if (m_guild) m_guild->guild_member_count = static_cast<int>(m_guildMembers.size());
   }
-  if (reply->mGuildInviting) {
-    m_guildInviting = std::move(*reply->mGuildInviting);
+  if (reply->mHasGuildInviting) {
+    m_guildInviting = reply->mGuildInviting;
     m_guildInvitingCount = static_cast<int>(m_guildInviting.size());
   }
-  Take(m_guildInvited, reply->mGuildInvited);
+  if (reply->mHasGuildInvited) m_guildInvited = reply->mGuildInvited;
   return Finish(true);
 }
 

@@ -20,6 +20,7 @@
 #include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
 #include "ui/dialog_manager.h"
+#include "union/union_messages.h"
 
 namespace {
 
@@ -210,6 +211,18 @@ TEST_F(UnionMessengerTest, MemberListsAndCountsFollowTheReplies) {
   EXPECT_EQ(messenger.mGuildInviting().size(), 2u);
   EXPECT_EQ(messenger.mGuildInvitingCount(), 2);
   EXPECT_EQ(messenger.mGuildInvited().size(), 1u);
+  // The reply itself reads a null list as an empty one, and tells that it was null.
+  replies.Add(R"({"guild_members": [], "guild_inviting": null, "guild_invited": []})");
+  bool read = false;
+  Network::Send<Network::MessageGetGuildUsers>(
+      [&read](Network::Message& message) {
+        const auto reply = message.As<Network::MessageGetGuildUsers>();
+        read = reply && reply->mGuildInviting.empty() && !reply->mHasGuildInviting && reply->mHasGuildInvited;
+        return true;
+      },
+      9);
+  Wait();
+  EXPECT_TRUE(read);
   replies.Add(R"({"guild_members": [)" + MemberJson(1) + "," + MemberJson(5) + "," + MemberJson(6) +
               R"(], "guild_inviting": null, "guild_invited": null})");
   messenger.GetGuildUsers();
