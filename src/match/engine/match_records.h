@@ -10,12 +10,12 @@
 // The small records of a match report.
 
 struct Rating {
-  int footballer_id = 0;  // The master id; 0 for the coach.
-  std::optional<std::string> footballer_name;
+  int footballer_id = 0;                       // The master id; 0 for the coach.
+  std::optional<std::string> footballer_name;  // A reply may leave it out.
   std::optional<float> rate;
   int is_starting = 0;
 
-  RECORD(Rating, FIELDS(footballer_id, footballer_name, rate, is_starting))
+  RECORD(Rating, FIELDS(footballer_id), OPTIONAL(footballer_name), FIELDS(rate, is_starting))
 };
 
 // The requests tell an absent list from an empty one.

@@ -7,6 +7,7 @@
 
 #include "core/game_state_manager.h"
 #include "modes/arena/arena_data_manager.h"
+#include "platform/base/json_mapper.h"
 #include "tests/support/game_test.h"
 #include "tests/support/prepared_replies.h"
 
@@ -177,6 +178,22 @@ TEST_F(MatchMessageTest, AReplyWithoutAMappedKeyFailsAndKeepsWhatCameBefore) {
                                               std::nullopt)
                 ->mStatusCode,
             WRONG_JSON);
+}
+
+TEST_F(MatchMessageTest, ARatingNeedsEveryKeyButTheName) {
+  const Json full = *Json::Parse(R"({"footballer_id": 5, "footballer_name": "Jo", "rate": 6.5, "is_starting": 1})");
+  for (const auto& [key, needed] :
+       {std::pair{"footballer_id", true}, {"footballer_name", false}, {"rate", true}, {"is_starting", true}}) {
+    Json partial = full;
+    partial.Erase(key);
+    if (needed) {
+      EXPECT_ANY_THROW(platform::FromJson<Rating>(partial)) << key;
+    } else {
+      const auto rating = platform::FromJson<Rating>(partial);
+      EXPECT_FALSE(rating.footballer_name.has_value());
+      EXPECT_EQ(rating.rate, 6.5f);
+    }
+  }
 }
 
 TEST_F(MatchMessageTest, RefusalsThatCarryTheirReasonAreMappedButStayFailed) {
