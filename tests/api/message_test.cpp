@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
+#include <map>
+
 #include "api/account_messages.h"
 #include "api/error_rules.h"
 #include "api/master_messages.h"
@@ -405,6 +408,42 @@ TEST_F(MessageTest, ThePackReplyKeepsSizesAndWebAddresses) {
   replies.Add(reply);
   Call<MessageGetMasterVersions>(TakeResult, std::nullopt);
   EXPECT_TRUE(WebViewUrlDataManager::Get(6)) << "a list that short replaces nothing";
+}
+
+// A path is the command's name in lower case, its words joined by "_"; seven commands are named otherwise.
+TEST(CommandTest, EveryPathFollowsItsNameButTheSevenThatDoNot) {
+  const std::map<Command, std::string> named_otherwise{
+      {Command::GetUseItemFootballerGiveSkill, "use_item_footballer_give_skill"},
+      {Command::GetUseItemFootballerDelSkill, "use_item_footballer_del_skill"},
+      {Command::StartArenaLeagueMatch, "start_arena_match"},
+      {Command::SaveArenaLeagueMatch, "save_arena_match"},
+      {Command::GetSocialFriendShips, "get_social_friendships"},
+      {Command::SetDispSocialFriends, "set_disp_social_friend"},
+      {Command::SaveUserAtiveDomain, "save_user_active_domain"}};
+  const auto by_rule = [](const std::string& name) {
+    std::string path;
+    for (size_t i = 0; i < name.size(); ++i) {
+      const bool upper = std::isupper(static_cast<unsigned char>(name[i]));
+      const bool after_word = i > 0 && !std::isupper(static_cast<unsigned char>(name[i - 1]));
+      const bool ends_run = i > 0 && i + 1 < name.size() && std::isupper(static_cast<unsigned char>(name[i - 1])) &&
+                            std::islower(static_cast<unsigned char>(name[i + 1]));
+      if (upper && (after_word || ends_run)) path += '_';
+      path += static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+    }
+    return path;
+  };
+  ASSERT_EQ(static_cast<int>(Command::Kind), 201);
+  for (int value = 0; value < static_cast<int>(Command::Kind); ++value) {
+    const Command command{value};
+    const auto other = named_otherwise.find(command);
+    EXPECT_EQ(UrlAttributeExtensions::GetUrl(command),
+              other != named_otherwise.end() ? other->second : by_rule(platform::EnumName(command)))
+        << value;
+  }
+  EXPECT_EQ(static_cast<int>(Command::SaveUserTeam), 19);
+  EXPECT_EQ(static_cast<int>(Command::UseItemLimitBreak), 193);
+  EXPECT_EQ(UrlAttributeExtensions::GetUrl(Command::UseItemFootballerDelSkill),
+            UrlAttributeExtensions::GetUrl(Command::GetUseItemFootballerDelSkill));
 }
 
 TEST(JsonHelperTest, RecordsAreMadeWholeOrNotAtAll) {
