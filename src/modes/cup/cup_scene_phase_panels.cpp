@@ -143,30 +143,24 @@ void CupScene::SetPhasePanelCup(int& phase_num) {
     // The phase's row: its name, window, games and the line that goes on.
     std::string name, start_at, end_at;
     int max_games = 0, upper = 0;
-    if (normal) {
-      const auto row = CupPhaseDataManager::GetData(schedule_id, n);
-      if (!row) continue;
+    const auto read = [&](const auto& row) {
+      if (!row) return false;
       name = row->GetPhaseName();
-      start_at = row->start_at;
-      end_at = row->end_at;
+      // A beginner cup's rounds are played in their hours of the day.
+      if constexpr (requires { row->GetBeginnerCupStartEndTime(start_at, end_at); }) {
+        row->GetBeginnerCupStartEndTime(start_at, end_at);
+      } else {
+        start_at = row->start_at;
+        end_at = row->end_at;
+      }
       max_games = row->max_games;
       upper = row->upper_user_count;
-    } else if (beginner) {
-      const auto row = BeginnerCupPhaseDataManager::GetData(schedule_id, n);
-      if (!row) continue;
-      name = row->GetPhaseName();
-      row->GetBeginnerCupStartEndTime(start_at, end_at);
-      max_games = row->max_games;
-      upper = row->upper_user_count;
-    } else {
-      const auto row = RegulationCupPhaseDataManager::GetData(schedule_id, n);
-      if (!row) continue;
-      name = row->GetPhaseName();
-      start_at = row->start_at;
-      end_at = row->end_at;
-      max_games = row->max_games;
-      upper = row->upper_user_count;
-    }
+      return true;
+    };
+    const bool found = normal     ? read(CupPhaseDataManager::GetData(schedule_id, n))
+                       : beginner ? read(BeginnerCupPhaseDataManager::GetData(schedule_id, n))
+                                  : read(RegulationCupPhaseDataManager::GetData(schedule_id, n));
+    if (!found) continue;
 
     const bool running = GameStateManager::IsWithinTheTime(tz, start_at, end_at);
     if (running) SetRemainTime(cup_ui::Part(top->e_TimeBase, "Text_Date"), tz, end_at);
