@@ -335,9 +335,8 @@ void ExchangeTicketsDialog::updateExchangeButtonItemList(int item_id) {
     if (button->eParamBackUpper) button->eParamBackUpper->SetActive(true);
     button->SetButtonClickCallBack(
         Bind([this](const std::shared_ptr<ExchangeTicketsData>& tapped) { OnButtonClick(tapped); }));
-    for (const UserExchangeTickets& entry : m_UserExchangeTicketsList) {
-      if (entry.exchange_ticket_id == offer->id) button->SetParamExchangeCount(entry.now_exchange_count);
-    }
+    button->SetParamExchangeCount(
+        ExchangeScreen::TimesTaken(m_UserExchangeTicketsList, &UserExchangeTickets::exchange_ticket_id, offer->id));
   }
   e_InfoText->node()->SetActive(offers.empty());
   if (eScrollRect) eScrollRect->SetNormalizedX(0);
@@ -396,10 +395,8 @@ std::string ExchangeTicketsDialog::TicketName() const {
 void ExchangeTicketsDialog::OnButtonClick(const std::shared_ptr<ExchangeTicketsData>& offer) {
   if (!offer) return;
   m_exchangeTicketsData = offer;
-  int count = 0;
-  for (const UserExchangeTickets& entry : m_UserExchangeTicketsList) {
-    if (entry.exchange_ticket_id == offer->id) count = entry.now_exchange_count;
-  }
+  const int count =
+      ExchangeScreen::TimesTaken(m_UserExchangeTicketsList, &UserExchangeTickets::exchange_ticket_id, offer->id);
   DialogManager::GetInstance()->CallExchangeTicketsDialog(
       ExchangeTicketsExchangeDialogButtonType::ChangeClose, offer, count, Bind([this](Ref<Dialog> dialog, int result) {
         if (result != static_cast<int>(ExchangeCountDialog::Result::Change) || !m_exchangeTicketsData) return;

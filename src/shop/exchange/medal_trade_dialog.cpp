@@ -149,9 +149,8 @@ void MedalTradeDialog::SetParam() {
     const Ref<ButtonItem> button = AddObjectItem();
     button->SetMedalScene(this);
     button->SetParamMedal(offer);
-    for (const UserExchangeMedal& entry : mUserExchangeMedals) {
-      if (entry.exchange_medal_id == offer->id) button->SetParamMedalExchangeCount(entry.now_exchange_count);
-    }
+    button->SetParamMedalExchangeCount(
+        ExchangeScreen::TimesTaken(mUserExchangeMedals, &UserExchangeMedal::exchange_medal_id, offer->id));
   }
   e_InfoText->node()->SetActive(offers.empty());
 }
@@ -195,10 +194,7 @@ void MedalTradeDialog::OnStep() {
 void MedalTradeDialog::OnButtonClick(const std::shared_ptr<const ExchangeMedalData>& offer) {
   if (!offer) return;
   mExchangeMedalData = offer;
-  int count = 0;
-  for (const UserExchangeMedal& entry : mUserExchangeMedals) {
-    if (entry.exchange_medal_id == offer->id) count = entry.now_exchange_count;
-  }
+  const int count = ExchangeScreen::TimesTaken(mUserExchangeMedals, &UserExchangeMedal::exchange_medal_id, offer->id);
   DialogManager::GetInstance()->CallExchangeMedalDialog(
       ExchangeDialogButtonType::ChangeClose, std::const_pointer_cast<ExchangeMedalData>(offer), count,
       Bind([this](Ref<Dialog> dialog, int result) {

@@ -36,6 +36,15 @@ struct ExchangeScreen {
   // what only a dialog has.
   static void Open(ShopBase& dialog, platform::DateTime& last_opened, const Ref<Node>& close);
   static void ShowLaidOutRows(const std::vector<Ref<ButtonItem>>& rows);
+  // How often the club has taken the offer `id`, from its counts, each of which names its offer by `offer`; 0 for none.
+  template <class Count>
+  static int TimesTaken(const std::vector<Count>& counts, int Count::* offer, int id) {
+    int taken = 0;
+    for (const Count& entry : counts) {
+      if (entry.*offer == id) taken = entry.now_exchange_count;
+    }
+    return taken;
+  }
   // The key for a delivery into the present box, or the plain one.
   static void ShowDone(const std::optional<std::vector<ExchangeResult>>& results, const char* box_key,
                        const char* plain_key, const std::string& name, int count, std::function<void()> closed);
