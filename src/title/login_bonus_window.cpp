@@ -41,7 +41,7 @@ std::string RewardLine(const LoginItem& reward) {
       reward.target_type == Constant("TARGET_TYPE_ITEM") ? ItemDataManager::Get(reward.target_value) : nullptr;
   if (!item) return "";
   return Utility::StringFormat(GameStateManager::GetAssistantMessage("MSG_LOGBO_S_REWARD_ITEM"), item->name,
-                               std::to_string(reward.cnt));
+                               reward.cnt);
 }
 
 template <class Panel>
