@@ -287,6 +287,8 @@ void UnionScene::stateProc() {
       return;
     case State::FREE_OFFER_LIST:
       if (m_internalState == InternalState::INIT) {
+        // The top shows the footer; the invitations of the wish show without it, as the wish itself does.
+        SetMenuType(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
         if (Messenger().mGuildScoutUser()) keptPanelInit(Panel::FREE_OFFER_LIST);
         m_prevState = State::FREE_TOP;
         m_internalState = InternalState::MAIN;
