@@ -5,6 +5,7 @@
 
 REGISTER_COMPONENT(CutSceneCamera);
 REGISTER_COMPONENT(CameraTrigger);
+REGISTER_COMPONENT(CameraTarget_ForBoundBall);
 
 using platform::Tween;
 using platform::TweenKind;
@@ -108,4 +109,13 @@ void CameraTrigger::afterWaiting() {
       Tween::Start(camera, TweenKind::RotateTo, rotateTo, {.seconds = rotationTime, .ease = rotationEaseType});
   }
   if (cutScene && cutScene->blackScreen) cutScene->blackScreen->FadeIn();
+}
+
+// CameraTarget_ForBoundBall
+
+void CameraTarget_ForBoundBall::OnStep() {
+  if (!ball) return;
+  const platform::Vec3 at = ball->Position();
+  Y = at.y > 1 ? at.y : 1;
+  node()->SetPosition({at.x, Y, at.z});
 }

@@ -60,3 +60,17 @@ class CameraTrigger : public CutSceneTriggerBase {
             OPTIONAL(cameraPathA, cameraPathB, speed, easeType, orientToPath, moveToPath, lookAtBall, lookAtShooter,
                      lookAtTarget, cameraTargetA, cameraTargetB, rotationOn, rotateTo, rotationTime, rotationEaseType))
 };
+
+// A look target that follows the ball but never sinks below a height of 1, so that a camera aimed at it does not
+// look into the turf.
+class CameraTarget_ForBoundBall : public platform::Component {
+ public:
+  void OnStep() override;
+
+  Ref<Node> ball;
+
+ private:
+  float Y = 1.5f;
+
+  COMPONENT(CameraTarget_ForBoundBall, OPTIONAL(ball))
+};

@@ -12,6 +12,7 @@
 REGISTER_COMPONENT(DegreesOfSuccess);
 REGISTER_COMPONENT(SuccessRateController);
 REGISTER_COMPONENT(ShowSuccessRatioTrigger);
+REGISTER_COMPONENT(UpdateSuccessRateTrigger);
 REGISTER_COMPONENT(ShotSparkEffectTrigger);
 REGISTER_COMPONENT(GoalPerformanceUIManager);
 
@@ -93,6 +94,16 @@ void ShowSuccessRatioTrigger::OnTriggerEnter(Ref<platform::Collider> other) {
     if (shot == FinishPattern::ShotType::FreeKick) step = SHOW_ATTACK_STEP_SECOND_KICKER;
   }
   e_CutScene->UpdateSuccessRate(FinishPattern::SuccessRateType::ATTACK_PARAM, step);
+}
+
+// UpdateSuccessRateTrigger
+
+void UpdateSuccessRateTrigger::OnWake() {
+  if (!e_CutScene) e_CutScene = CutScene::Of(node());
+}
+
+void UpdateSuccessRateTrigger::OnTriggerEnter(Ref<platform::Collider>) {
+  if (e_CutScene) e_CutScene->UpdateSuccessRate(e_SetSuccessRatioNum);
 }
 
 // ShotSparkEffectTrigger

@@ -50,6 +50,18 @@ class ShowSuccessRatioTrigger : public platform::Component, public platform::Tri
   COMPONENT(ShowSuccessRatioTrigger, OPTIONAL(e_IsBranchScene, e_CutScene))
 };
 
+// Shows a set number on the attacking side's success counter when something enters, leaving the running total alone.
+class UpdateSuccessRateTrigger : public platform::Component, public platform::TriggerListener {
+ public:
+  void OnWake() override;
+  void OnTriggerEnter(Ref<platform::Collider> other) override;
+
+  Ref<CutScene> e_CutScene;
+  int e_SetSuccessRatioNum = 0;
+
+  COMPONENT(UpdateSuccessRateTrigger, OPTIONAL(e_CutScene, e_SetSuccessRatioNum))
+};
+
 // Switches a spark effect on, a moment after something enters.
 class ShotSparkEffectTrigger : public platform::Component, public platform::TriggerListener {
  public:

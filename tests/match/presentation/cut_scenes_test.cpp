@@ -9,10 +9,12 @@
 #include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
 #include "match/presentation/cut_scene.h"
+#include "match/presentation/cut_scene_camera.h"
 #include "match/presentation/cut_scene_controls.h"
 #include "match/presentation/cut_scene_effects.h"
 #include "match/presentation/parameter_board.h"
 #include "match/presentation/score_board.h"
+#include "match/presentation/success_rate.h"
 #include "model/field_player.h"
 #include "model/player.h"
 #include "model/team_manager.h"
@@ -368,6 +370,41 @@ TEST_F(CutSceneDirector, CountsEachStepOfTheSuccessNumberOnce) {
   director->UpdateSuccessRate(Type::DEFENSE_PARAM, 2);
   director->UpdateSuccessRate(Type::ATTACK_SKILL, 2);
   EXPECT_EQ(director->m_nowSuccessRate, 25);
+}
+
+TEST_F(CutSceneDirector, ASetNumberIsShownOnTheCounterButNotCounted) {
+  auto chance = Chance(0, Result::ShotSaved, Shot::Kick);
+  chance->m_SuccessRateLog[2] = {.m_AttackPower = 5};
+  const Ref<CutScene> director = Bind(chance);
+  const auto counter = [] {
+    const Ref<Node> number = Node::Create("Number");
+    number->SetParent(Node::Create("Counter"));
+    const Ref<SuccessRateController> controller = number->parent()->Add<SuccessRateController>();
+    controller->eDegreeOfSuccessRate = number->Add<DegreesOfSuccess>();
+    return controller;
+  };
+  director->e_PlayerSuccessRate = counter();
+  director->e_OpponentSuccessRate = counter();
+  const Ref<DegreesOfSuccess> shown =
+      (director->IsPlayerTeamAttacking() ? director->e_PlayerSuccessRate : director->e_OpponentSuccessRate)
+          ->eDegreeOfSuccessRate;
+  const Ref<UpdateSuccessRateTrigger> trigger = Node::Create("Trigger")->Add<UpdateSuccessRateTrigger>();
+  trigger->e_CutScene = director;
+  trigger->e_SetSuccessRatioNum = 80;
+  trigger->OnTriggerEnter(nullptr);
+  EXPECT_EQ(shown->number, 80);
+  director->UpdateSuccessRate(FinishPattern::SuccessRateType::ATTACK_PARAM, 2);
+  EXPECT_EQ(shown->number, 5) << "the running total goes on from where it was";
+}
+
+TEST(CameraTargets, TheBallsTargetNeverSinksBelowOne) {
+  const Ref<CameraTarget_ForBoundBall> target = Node::Create("Target")->Add<CameraTarget_ForBoundBall>();
+  target->ball = Node::Create("Ball");
+  for (const auto& [height, expected] : {std::pair{0.3f, 1.f}, {2.4f, 2.4f}}) {
+    target->ball->SetPosition({3, height, -7});
+    target->OnStep();
+    EXPECT_EQ(target->node()->Position(), platform::Vec3(3, expected, -7)) << height;
+  }
 }
 
 TEST(ScoreBoard, CountsTheScorersGoals) {
