@@ -119,10 +119,7 @@ class Animator : public Component {
   float fade_seconds_ = 0;
   float fade_left_ = 0;
 
-  COMPONENT(Animator, FIELDS(controller_, speed, real_time, animate_in_fixed_step),
-            HANDLERS(SetTriggerNamed, PlayNamed))
-  void SetTriggerNamed(const std::string& name) { SetTrigger(name); }
-  void PlayNamed(const std::string& state) { Play(state, 0.f); }
+  COMPONENT(Animator, FIELDS(controller_, speed, real_time, animate_in_fixed_step))
 };
 
 }  // namespace platform
