@@ -700,10 +700,19 @@ void RentalPlayer::init_guild(bool setup) {
                   helpers ? static_cast<int>(helpers->size()) : 0, ConstantOr("MAX_GUILD_USER", 0),
                   "MSG_HELPER_T_AUTOGUID_02");
   }
+  // As for friends, a member's footballer carries its lender's id, which a place keeps and the save sends.
   if (helpers) {
-    for (const auto& helper : *helpers) AddRentalEntry()->Init(static_cast<int>(m_rentals.size()) - 1, helper);
+    for (const auto& helper : *helpers) {
+      if (helper && helper->user_footballer && helper->other_user)
+        helper->user_footballer->user_id = helper->other_user->user_id;
+      AddRentalEntry()->Init(static_cast<int>(m_rentals.size()) - 1, helper);
+    }
   }
   SizeList(static_cast<int>(m_rentals.size()));
+  if (helpers) {
+    e_ListGrid->SetEnabled(false);
+    e_ListGrid->SetEnabled(true);
+  }
   if (m_manual_mode != 0) BuildPlaces();
   for (const auto& panel : m_rentals) panel->ImageRefresh();
 }

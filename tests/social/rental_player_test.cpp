@@ -34,6 +34,7 @@
 #include "tests/support/prepared_replies.h"
 #include "tools/harness/content.h"
 #include "ui/dialog_manager.h"
+#include "union/guild.h"
 
 namespace {
 
@@ -339,6 +340,25 @@ TEST_F(RentalPlayerTest, TheUnionTabOfAClubWithoutAUnionSaysSoAndGoesBack) {
   EXPECT_EQ(scene->window(), WINDOW::HELPER);
   EXPECT_TRUE(scene->node()->FindDeep("TabHelper")->GetInChildren<platform::Toggle>()->is_on());
   EXPECT_EQ(scene->CandidateCount(), 20);
+}
+
+// A union member's footballer comes without its owner's id: the place and the save take the lender's.
+TEST_F(RentalPlayerTest, AUnionMemberChosenByHandIsSavedAsItsLender) {
+  Json setting = FriendSetting(1, {}, {0, 0, 0, 0, 0}, std::nullopt);
+  Json member = Helper(7);
+  member["user_footballer"]["user_id"] = Json(0);
+  setting["helpers"].Add(member);
+  setting["guild"] = platform::ToJson(Guild{});
+  replies.Add(setting);
+  Open(WINDOW::GUILD);
+  ASSERT_EQ(scene->CandidateCount(), 1);
+  scene->RentalOn(0, 2);
+  EXPECT_EQ(Places(), (std::vector<int>{0, 0, 7, 0, 0}));
+  scene->ClickOk();
+  Settle();
+  replies.Add("{}");
+  Answer(Result::Yes);
+  EXPECT_EQ(replies.sent.back().body["cup_helper_user_id_3"].AsInt(), 7);
 }
 
 // A helper without his footballer, or a club level without its row, leaves an empty card or a count of 0.
