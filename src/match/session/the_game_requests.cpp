@@ -222,14 +222,9 @@ void TheGame::saveDummyCareerMatch(const Ref<Team>& team) {
     return;
   }
   if (!IsLeagueMatch()) return;
-  const Team& opponent = *m_OpposingTeam;
-  const bool is_npc = opponent.mUserOrNPC == OpponentType::NpcTeam && opponent.mNpcTeamSource;
-  const int opponent_id = is_npc                                               ? opponent.mNpcTeamSource->id
-                          : opponent.mTeamSource && opponent.mTeamSource->user ? opponent.mTeamSource->user->user_id
-                                                                               : 0;
-  Network::Send<Network::MessageSaveDummyCareerMatch>(done, m_TransactionKey, career->GetLeagueId(),
-                                                      static_cast<int>(career->mOpponentType), opponent_id, statistics,
-                                                      SendParamExpData(), versions, getMatchRequest(team));
+  Network::Send<Network::MessageSaveDummyCareerMatch>(
+      done, m_TransactionKey, career->GetLeagueId(), static_cast<int>(career->mOpponentType),
+      CareerOpponentId(*m_OpposingTeam), statistics, SendParamExpData(), versions, getMatchRequest(team));
 }
 
 void TheGame::saveCupMatch(const Ref<Team>& team) {
