@@ -22,6 +22,7 @@ REGISTER_COMPONENT(SceneObjectSuicide_byShot);
 REGISTER_COMPONENT(SceneObjectSuicide_bySuccess);
 REGISTER_COMPONENT(SceneObjectSuicide_2ndAndNonRev);
 REGISTER_COMPONENT(SceneObjectSuicide_complicateSwitchCam);
+REGISTER_COMPONENT(CutSceneTriggerSwitcher);
 
 using platform::Time;
 using platform::World;
@@ -314,6 +315,14 @@ void AnimationTrigger::PlayAnimation(const Ref<Node>& target) {
 }
 
 // Conditional scene objects
+
+void CutSceneTriggerSwitcher::OnStart() {
+  if (FlagKind != Kind::Reverse) return;
+  const Ref<CutScene> director = CutScene::Of(node());
+  if (!director || !director->theResult) return;
+  const bool camera_side = node()->Get<CameraTrigger>() && CameraTrigger::TakesSideB(*director);
+  if (camera_side != director->theResult->m_ReverseFlag != IsSwitch) node()->SetActive(false);
+}
 
 void SceneObjectSuicide::OnStart() {
   const Ref<CutScene> director = CutScene::Of(node());

@@ -196,6 +196,20 @@ class AnimationTrigger : public PlayerTriggerBase {
   COMPONENT(AnimationTrigger, OPTIONAL(animationID, useReverseAnimation, revAnimationID, revAnimWait, crossFadeTime))
 };
 
+// Switches its object off at start in the chances it does not belong to. With `Reverse` it belongs to the unmirrored
+// chances, or with `IsSwitch` to the mirrored ones; on a camera trigger the side that the camera takes counts as well.
+class CutSceneTriggerSwitcher : public platform::Component {
+ public:
+  MEMBER_ENUM(Kind, None = -1, Reverse = 0);
+
+  void OnStart() override;
+
+  Kind FlagKind = Kind::None;
+  bool IsSwitch = false;
+
+  COMPONENT(CutSceneTriggerSwitcher, OPTIONAL(FlagKind, IsSwitch))
+};
+
 // Scene objects that belong only to some chances remove themselves at start.
 class SceneObjectSuicide : public platform::Component {
  public:

@@ -836,6 +836,43 @@ TEST_F(CutSceneDirector, AMotionTriggerTurnsTheFirstFittingBodyOnItsWing) {
 }
 
 // Objects of one outcome, shot, wing or side leave the scenes of the others when they start.
+TEST_F(CutSceneDirector, ASwitcherKeepsItsObjectOnlyOnItsWingAndItsCamerasSide) {
+  const struct {
+    int pattern;  // 6 is the mirror of 5.
+    bool users_attack;
+    bool second_half;
+    bool on_camera;
+    bool is_switch;
+    bool stays;
+  } cases[] = {
+      {5, true, false, false, false, true},  {6, true, false, false, false, false},
+      {6, true, false, false, true, true},   {5, true, false, false, true, false},
+      {5, false, false, false, false, true}, {5, true, false, true, false, true},
+      {5, false, false, true, false, false}, {5, true, true, true, false, false},
+      {6, false, false, true, false, true},  {6, false, true, true, true, true},
+      {6, false, true, true, false, false},
+  };
+  for (const auto& c : cases) {
+    auto chance = Chance(c.pattern, Result::ShotSaved, Shot::Kick);
+    chance->m_IsPlayerTeamOffence = c.users_attack;
+    const Ref<CutScene> director = Bind(chance, 0, c.second_half);
+    const Ref<Node> object = Node::Create("Switched");
+    if (c.on_camera) object->Add<CameraTrigger>();
+    const auto switcher = object->Add<CutSceneTriggerSwitcher>();
+    switcher->FlagKind = CutSceneTriggerSwitcher::Kind::Reverse;
+    switcher->IsSwitch = c.is_switch;
+    Step(2);
+    EXPECT_EQ(object->active(), c.stays) << c.pattern << c.users_attack << c.second_half << c.on_camera << c.is_switch;
+    director->node()->Destroy();
+    object->Destroy();
+    Step();
+  }
+  const Ref<Node> plain = Node::Create("Unswitched");
+  plain->Add<CutSceneTriggerSwitcher>();
+  Step();
+  EXPECT_TRUE(plain->active()) << "without a kind the object stays as it is";
+}
+
 TEST_F(CutSceneDirector, ConditionalObjectsStayOnlyInTheirChances) {
   const auto only_with_a_goal = [](const Ref<Node>& at) {
     const auto c = at->Add<SceneObjectSuicide_bySuccess>();
