@@ -6,6 +6,7 @@
 REGISTER_COMPONENT(CutSceneCamera);
 REGISTER_COMPONENT(CameraTrigger);
 REGISTER_COMPONENT(CameraTarget_ForBoundBall);
+REGISTER_COMPONENT(SICamera);
 
 using platform::Tween;
 using platform::TweenKind;
@@ -118,4 +119,10 @@ void CameraTarget_ForBoundBall::OnStep() {
   const platform::Vec3 at = ball->Position();
   Y = at.y > 1 ? at.y : 1;
   node()->SetPosition({at.x, Y, at.z});
+}
+
+// SICamera
+
+void SICamera::OnStep() {
+  if (interest) node()->LookAt(interest->Position(), roll ? roll->Up() : platform::Vec3(0, 1, 0));
 }

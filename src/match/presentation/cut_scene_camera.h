@@ -74,3 +74,14 @@ class CameraTarget_ForBoundBall : public platform::Component {
 
   COMPONENT(CameraTarget_ForBoundBall, OPTIONAL(ball))
 };
+
+// Keeps a camera looking at a point of interest, its up direction taken from another object.
+class SICamera : public platform::Component {
+ public:
+  void OnStep() override;
+
+  Ref<Node> interest;
+  Ref<Node> roll;
+
+  COMPONENT(SICamera, OPTIONAL(interest, roll))
+};

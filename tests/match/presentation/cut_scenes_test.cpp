@@ -397,6 +397,20 @@ TEST_F(CutSceneDirector, ASetNumberIsShownOnTheCounterButNotCounted) {
   EXPECT_EQ(shown->number, 5) << "the running total goes on from where it was";
 }
 
+TEST(CameraTargets, ACameraLooksAtItsInterestWithItsRollsUp) {
+  const Ref<SICamera> camera = Node::Create("Camera")->Add<SICamera>();
+  camera->interest = Node::Create("Interest");
+  camera->interest->SetPosition({0, 0, 10});
+  camera->roll = Node::Create("Roll");
+  camera->roll->SetLocalEuler({0, 0, 90});
+  camera->OnStep();
+  const platform::Vec3 forward = camera->node()->Forward(), up = camera->node()->Up();
+  const platform::Vec3 roll_up = camera->roll->Up();
+  EXPECT_NEAR(forward.z, 1, 1e-4);
+  EXPECT_NEAR(up.x, roll_up.x, 1e-4);
+  EXPECT_NEAR(up.y, roll_up.y, 1e-4);
+}
+
 TEST(CameraTargets, TheBallsTargetNeverSinksBelowOne) {
   const Ref<CameraTarget_ForBoundBall> target = Node::Create("Target")->Add<CameraTarget_ForBoundBall>();
   target->ball = Node::Create("Ball");
