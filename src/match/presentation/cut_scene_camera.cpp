@@ -1,10 +1,13 @@
 #include "match/presentation/cut_scene_camera.h"
 
+#include <utility>
+
 #include "match/presentation/cut_scene_controls.h"
 #include "platform/scene/world.h"
 
 REGISTER_COMPONENT(CutSceneCamera);
 REGISTER_COMPONENT(CameraTrigger);
+REGISTER_COMPONENT(CameraTweenEventTrigger);
 REGISTER_COMPONENT(CameraTarget_ForBoundBall);
 REGISTER_COMPONENT(SICamera);
 
@@ -109,6 +112,53 @@ void CameraTrigger::afterWaiting() {
     if (camera)
       Tween::Start(camera, TweenKind::RotateTo, rotateTo, {.seconds = rotationTime, .ease = rotationEaseType});
   }
+  if (cutScene && cutScene->blackScreen) cutScene->blackScreen->FadeIn();
+}
+
+// CameraTweenEventTrigger
+
+void CameraTweenEventTrigger::OnStart() {
+  CutSceneTriggerBase::OnStart();
+  if (!cameraPathB) cameraPathB = cameraPathA;
+  if (cutScene && cutScene->reverseFlag) std::swap(cameraPathA, cameraPathB);
+}
+
+void CameraTweenEventTrigger::Enter(const Ref<Node>& target) {
+  if (std::exchange(m_isEnter, true)) return;
+  CutSceneTriggerBase::Enter(target);
+}
+
+Ref<Node> CameraTweenEventTrigger::GetLookTargetTransform() const {
+  if (!cutScene) return nullptr;
+  switch (eLookTarget) {
+    case LookTarget::Initiator:
+      return cutScene->initiator;
+    case LookTarget::LastPasser:
+      return cutScene->lastPasser;
+    case LookTarget::Shooter:
+      return cutScene->shooter;
+    default:
+      return cutScene->theBall;
+  }
+}
+
+void CameraTweenEventTrigger::afterWaiting() {
+  const Ref<Node> path_object = cutScene && CameraTrigger::TakesSideB(*cutScene) ? cameraPathB : cameraPathA;
+  if (eCamera) {
+    for (const Ref<platform::StoredTween>& stored : eCamera->GetAll<platform::StoredTween>()) stored->RemoveNow();
+    Tween::StopAll(eCamera);
+  }
+  if (path_object && eCamera) {
+    for (const Ref<platform::StoredTween>& source : path_object->GetAll<platform::StoredTween>()) {
+      if (source->kind == TweenKind::Path && source->delay == 0) PlaceAtPathStart(eCamera, source->path);
+      if (eLookTarget != LookTarget::None && !source->look_target) source->look_target = GetLookTargetTransform();
+      const Ref<platform::StoredTween> copy = eCamera->Add<platform::StoredTween>();
+      static_cast<platform::TweenSettings&>(*copy) = *source;
+      copy->delay = 0;  // The stored delay is not carried over.
+    }
+    if (cutScene) cutScene->ClearParamBoardsAtCameraChange();
+  }
+  node()->SetActive(false);
   if (cutScene && cutScene->blackScreen) cutScene->blackScreen->FadeIn();
 }
 

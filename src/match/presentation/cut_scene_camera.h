@@ -61,6 +61,26 @@ class CameraTrigger : public CutSceneTriggerBase {
                      lookAtTarget, cameraTargetA, cameraTargetB, rotationOn, rotateTo, rotationTime, rotationEaseType))
 };
 
+// Copies the stored camera moves of one of two path objects onto a camera, optionally aimed at a role of the chance,
+// clears old boards and fades the scene in. The sides are taken as by CameraTrigger; the trigger then switches off.
+class CameraTweenEventTrigger : public CutSceneTriggerBase {
+ public:
+  MEMBER_ENUM(LookTarget, None, Initiator, LastPasser, Shooter);
+
+  void OnStart() override;
+  void Enter(const Ref<Node>& target) override;
+  void afterWaiting() override;
+  // The role's footballer, or the ball for None.
+  Ref<Node> GetLookTargetTransform() const;
+
+  Ref<Node> eCamera;
+  Ref<Node> cameraPathA;
+  Ref<Node> cameraPathB;
+  LookTarget eLookTarget = LookTarget::None;
+
+  COMPONENT(CameraTweenEventTrigger, OPTIONAL(eCamera, cameraPathA, cameraPathB, eLookTarget))
+};
+
 // A look target that follows the ball but never sinks below a height of 1, so that a camera aimed at it does not
 // look into the turf.
 class CameraTarget_ForBoundBall : public platform::Component {

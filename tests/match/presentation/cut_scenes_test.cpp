@@ -397,6 +397,49 @@ TEST_F(CutSceneDirector, ASetNumberIsShownOnTheCounterButNotCounted) {
   EXPECT_EQ(shown->number, 5) << "the running total goes on from where it was";
 }
 
+TEST_F(CutSceneDirector, ACameraTweenTriggerCopiesItsSidesMovesAimedAtItsRole) {
+  auto chance = Chance(0, Result::ShotSaved, Shot::Kick);
+  chance->m_IsPlayerTeamOffence = true;  // The user's first half takes side A.
+  const Ref<CutScene> director = Bind(chance);
+  director->shooter = Node::Create("Shooter");
+  const Ref<platform::TweenPath> path = Node::Create("Path")->Add<platform::TweenPath>();
+  path->path_name = "CameraRun";
+  path->points = {{4, 2, -9}, {0, 2, 0}};
+
+  const Ref<Node> side_a = Node::Create("SideA");
+  const auto run = side_a->Add<platform::StoredTween>();
+  run->auto_play = false;
+  run->kind = platform::TweenKind::Path;
+  run->path = "CameraRun";
+  const auto turn = side_a->Add<platform::StoredTween>();
+  turn->auto_play = false;
+  turn->kind = platform::TweenKind::RotateTo;
+  turn->delay = 0.5f;
+  const Ref<Node> side_b = Node::Create("SideB");
+  side_b->Add<platform::StoredTween>()->auto_play = false;
+
+  const Ref<Node> camera = Node::Create("Camera");
+  camera->Add<platform::KinematicBody>();
+  camera->Add<platform::StoredTween>()->auto_play = false;  // An earlier move, to be dropped.
+  const Ref<CameraTweenEventTrigger> trigger = Node::Create("Trigger")->Add<CameraTweenEventTrigger>();
+  trigger->eCamera = camera;
+  trigger->cameraPathA = side_a;
+  trigger->cameraPathB = side_b;
+  trigger->eLookTarget = CameraTweenEventTrigger::LookTarget::Shooter;
+  Step();
+  trigger->afterWaiting();
+
+  const auto moves = camera->GetAll<platform::StoredTween>();
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_EQ(moves[0]->kind, platform::TweenKind::Path);
+  EXPECT_EQ(moves[1]->kind, platform::TweenKind::RotateTo);
+  EXPECT_EQ(moves[1]->delay, 0) << "the stored delay is not carried over";
+  EXPECT_EQ(moves[1]->look_target, director->shooter);
+  EXPECT_EQ(turn->look_target, director->shooter);
+  EXPECT_EQ(camera->Position(), platform::Vec3(4, 2, -9)) << "a move along a path without delay starts at its start";
+  EXPECT_FALSE(trigger->node()->active());
+}
+
 TEST(CameraTargets, ACameraLooksAtItsInterestWithItsRollsUp) {
   const Ref<SICamera> camera = Node::Create("Camera")->Add<SICamera>();
   camera->interest = Node::Create("Interest");
