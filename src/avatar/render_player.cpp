@@ -7,6 +7,7 @@
 #include "avatar/avatar_object.h"
 #include "core/utility.h"
 #include "masterdata/asset_bundle_loader.h"
+#include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_texture.h"
@@ -109,16 +110,58 @@ void RenderPlayer::LoadDefaultController() {
 void RenderPlayer::OnLateStep() {
   if (m_que && !m_task) Finish();  // Its task ended with an error.
   if (m_que) return;
-  if (m_list.empty()) {
-    node()->SetActive(false);
-    return Texture::FreeUnused();
+  // A screen of footballers asks for many pictures at once: those that can be taken at once are, several in a frame,
+  // rather than each over frames of its own.
+  const double until = platform::Clock::MonotonicSeconds() + kSecondsAtOnce;
+  while (!m_list.empty()) {
+    const RenderQue request = std::move(m_list.front());
+    m_list.pop_front();
+    if (const auto held = FindHeld(request)) {
+      request.mCB(held);
+    } else {
+      LoadDefaultController();
+      if (!TakeAtOnce(request)) {
+        m_que = request;
+        m_task = StartTask(Serve(request));
+        return;
+      }
+    }
+    if (platform::Clock::MonotonicSeconds() >= until) return;
   }
-  const RenderQue request = std::move(m_list.front());
-  m_list.pop_front();
-  if (const auto held = FindHeld(request)) return request.mCB(held);
-  LoadDefaultController();
+  node()->SetActive(false);
+  Texture::FreeUnused();
+}
+
+bool RenderPlayer::TakeAtOnce(const RenderQue& request) {
+  const Ref<AvatarController> avatar = request.mAvatar;
+  if (!avatar || !eAnimator) return false;
+  // A model that is still being built, or a motion that only the model's own clips know, takes its frames.
+  if (avatar->Model() && !avatar->IsBuiltModel()) return false;
+  const RenderSetting& setting = *request.mSetting;
+  eAnimator->SetController(setting.mAnimationController ? setting.mAnimationController : m_defaultAnimationController);
+  if (!eAnimator->HasState(setting.mMotion)) return false;
   m_que = request;
-  m_task = StartTask(Serve(request));
+  avatar->Generate(false, AvatarController::AccessFlag::RenderPlayer);
+  std::shared_ptr<Texture> picture;
+  if (avatar->Model() && avatar->IsBuiltModel() && (m_camera = SelectCamera(request))) {
+    BackUp(*avatar);
+    Pose(*avatar, setting);
+    m_camera->SetEnabled(true);
+    eAnimator->Advance(0);
+    m_camera->Render();
+    picture = m_camera->target->Copy();
+    m_camera->SetEnabled(false);
+  }
+  Hand(request, std::move(picture));
+  return true;
+}
+
+void RenderPlayer::Hand(const RenderQue& request, std::shared_ptr<Texture> picture) {
+  // Finished first, so that the callback is free to queue or remove requests.
+  Finish();
+  if (!picture || !request.mAvatar || request.mAvatar->node()->IsBeingDestroyed()) return;
+  if (request.mUseTextureHolder) m_texture_manager.push_back({picture, request.mAvatar, *request.mSetting});
+  request.mCB(picture);
 }
 
 std::shared_ptr<Texture> RenderPlayer::FindHeld(const RenderQue& request) const {
@@ -132,11 +175,7 @@ std::shared_ptr<Texture> RenderPlayer::FindHeld(const RenderQue& request) const 
 Task RenderPlayer::Serve(RenderQue request) {
   std::shared_ptr<Texture> picture;
   if (request.mAvatar) co_await TakePicture(request, &picture);
-  // Finished first, so that the callback is free to queue or remove requests.
-  Finish();
-  if (!picture || !request.mAvatar || request.mAvatar->node()->IsBeingDestroyed()) co_return;
-  if (request.mUseTextureHolder) m_texture_manager.push_back({picture, request.mAvatar, *request.mSetting});
-  request.mCB(picture);
+  Hand(request, std::move(picture));
 }
 
 Task RenderPlayer::TakePicture(RenderQue request, std::shared_ptr<Texture>* picture) {

@@ -127,6 +127,9 @@ class RenderPlayer : public platform::Component {
   void LoadDefaultController();
   void RemoveRequests(const std::function<bool(const RenderQue&)>& matches);
   std::shared_ptr<platform::Texture> FindHeld(const RenderQue& request) const;
+  // False when it must take its frames: then nothing has been done to the avatar.
+  bool TakeAtOnce(const RenderQue& request);
+  void Hand(const RenderQue& request, std::shared_ptr<platform::Texture> picture);
   Task Serve(RenderQue request);
   Task TakePicture(RenderQue request, std::shared_ptr<platform::Texture>* picture);
   Ref<platform::Camera> SelectCamera(const RenderQue& request);
@@ -135,6 +138,9 @@ class RenderPlayer : public platform::Component {
   bool Pose(PlayerAvatar::AvatarController& avatar, const RenderSetting& setting);
   void Restore(PlayerAvatar::AvatarController& avatar);
   void Finish();
+
+  // How long a frame may spend on pictures taken at once, after the first.
+  static constexpr double kSecondsAtOnce = 0.012;
 
   static inline Ref<RenderPlayer> m_instance;
   static inline uint32_t s_requestHandle = REQUEST_HANDLE_NULL;

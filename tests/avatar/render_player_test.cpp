@@ -26,13 +26,12 @@ class RenderPlayerTest : public AvatarTestBase {
   std::vector<std::shared_ptr<platform::Texture>> pictures;
 };
 
-TEST_F(RenderPlayerTest, APortraitComesThreeFramesAfterItsDispatch) {
+// A screen of cards asks for many portraits at once: those that the renderer can pose come in the frame of their
+// dispatch, and the others over four frames.
+TEST_F(RenderPlayerTest, APortraitComesAtOnceOrOverFrames) {
   const auto avatar = Built();
   const int scene = avatar->node()->scene();
   Request(avatar, 'a');
-  EXPECT_TRUE(RenderPlayer::HasPendingRequests());
-  Step(3);
-  EXPECT_EQ(order, "");
   EXPECT_TRUE(RenderPlayer::HasPendingRequests());
   Step();
   ASSERT_EQ(order, "a");
@@ -45,7 +44,16 @@ TEST_F(RenderPlayerTest, APortraitComesThreeFramesAfterItsDispatch) {
   EXPECT_TRUE(avatar->IsBuiltModel());
   EXPECT_FALSE(avatar->node()->parent());
   EXPECT_EQ(avatar->node()->scene(), scene);
+  Step();
   EXPECT_FALSE(platform::World::Find<RenderPlayer>()) << "it rests while it has no work";
+
+  // A motion that only the model's own clips could play takes its frames.
+  setting.mMotion = "OwnClip";
+  Request(avatar, 'b');
+  Step(3);
+  EXPECT_EQ(order, "a");
+  Step();
+  EXPECT_EQ(order, "ab");
 }
 
 TEST_F(RenderPlayerTest, OnlyEqualKeptRequestsShareAPicture) {
@@ -81,20 +89,22 @@ TEST_F(RenderPlayerTest, PrioritiesAndTagsShapeTheQueue) {
 
 TEST_F(RenderPlayerTest, CancellingAtAnyFramePutsTheAvatarBack) {
   const auto avatar = Built();
+  setting.mMotion = "OwnClip";
   const Ref<Node> bench = Node::Create("Bench"), body = avatar->node();
   body->SetParent(bench);
   Node::Create("Neighbour", bench);
   body->SetLocalPosition({1, 2, 3});
   avatar->SetVisible(false);
   for (int frames = 0; frames <= 3; ++frames) {
+    // A picture taken over frames may be given up at any of them.
     const uint32_t handle = Request(avatar, 'a');
     Step(frames);
     RenderPlayer::GetInstance()->RemoveRequest(handle);
     EXPECT_EQ(bench->Child(0), body);
     EXPECT_EQ(body->Position(), Vec3(1, 2, 3));
-    EXPECT_EQ(body->FindDeep("pack")->layer, 0);
     EXPECT_FALSE(avatar->IsVisible());
     EXPECT_TRUE(avatar->IsClean(AvatarController::AccessFlag::RenderPlayer));
+    EXPECT_EQ(body->FindDeep("pack")->layer, 0);
     Step(6);
   }
   EXPECT_EQ(order, "");
@@ -111,7 +121,10 @@ TEST_F(RenderPlayerTest, ARequestThatCannotBeServedDoesNotBlockTheNext) {
   const Ref<Node> screen = Node::Create("Screen");
   orphan->node()->SetParent(screen);
   without_camera->mInfomation()->mBodySize = 7;
+  // Its picture takes frames, and its screen goes meanwhile.
+  setting.mMotion = "OwnClip";
   Request(orphan, 'y');
+  setting.mMotion = "StandB";
   Request(without_camera, 'z');
   Request(without_model, 'a');
   Step(2);
