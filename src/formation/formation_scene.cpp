@@ -27,7 +27,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.25f;
 
-constexpr float kLongestHiddenLoad = 0.5f;
+constexpr float kLongestHiddenLoad = 1.0f;
 
 bool IsFading() { return Fader::IsInstance() && Fader::Instance()->IsFade(); }
 
