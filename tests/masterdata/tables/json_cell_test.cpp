@@ -80,10 +80,13 @@ TEST_F(JsonCells, NpcStrengthsNeedEveryKey) {
   const std::string levels = "'club_power':900,'club_level':3,'skill1_level':1,'skill2_level':1,'skill3_level':1";
   SetTable<ArenaClassesDataManager>("id,npc_opponent_configuration,promotion_opponent_configuration\n1," +
                                     JsonCell("{" + levels + ",'setplay_skill_level':2}") + "," +
-                                    JsonCell("{" + levels + "}"));
+                                    JsonCell("{" + levels + "}") + "\n2," +
+                                    JsonCell("{" + levels + ",'setplay_skill_level':null}") + ",");
   ThroughCache<ArenaClassesDataManager>();
   EXPECT_EQ(ArenaClassesDataManager::Get(1)->npc_opponent_configuration_result.value().club_power, 900);
   EXPECT_FALSE(ArenaClassesDataManager::Get(1)->promotion_opponent_configuration_result);
+  // A null is a level of 0, not a missing key.
+  EXPECT_EQ(ArenaClassesDataManager::Get(2)->npc_opponent_configuration_result.value().setplay_skill_level, 0);
 
   SetTable<CareerLeaguesDataManager>(
       "id,official_game_npc_club_ids\n1," +
