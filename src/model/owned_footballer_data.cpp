@@ -96,19 +96,6 @@ bool IsTargetType(int target_type, const char* constant) {
   return target_type == GameConstantDataManager::Get(constant)->intValue;
 }
 
-// Keeps a table that is not normally in memory there for the length of a call.
-template <class Manager>
-class BorrowedTable {
- public:
-  BorrowedTable() : loaded_here_(!Manager::IsSetup() && Manager::LoadIfEmpty()) {}
-  ~BorrowedTable() {
-    if (loaded_here_) Manager::Instance()->Reset();
-  }
-
- private:
-  bool loaded_here_;
-};
-
 }  // namespace
 
 AbilityList AbilitiesOf(const DynamicFootballerData& dynamic) {
