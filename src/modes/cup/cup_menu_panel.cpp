@@ -46,6 +46,7 @@ void CupMenuPanelGradeInfo::SetNormalCupInfo(const std::shared_ptr<CupScheduleDa
                                              int phase_panel_num, const std::shared_ptr<CupPhaseData>& phase_data,
                                              int current_rank, int current_grade) {
   if (!now_schedule_data || !phase_data) return;
+  clearLines();
   const int step = now_schedule_data->world_cup_type;
   const int upper = phase_data->upper_user_count;
   const int lower = phase_data->lower_user_count;
@@ -90,6 +91,12 @@ void CupMenuPanelGradeInfo::SetNormalCupInfo(const std::shared_ptr<CupScheduleDa
   hideEmptyPlate();
 }
 
+// The panel serves every cup opened in one visit: a line that this cup's kind does not write is empty, not the
+// line of the cup shown before it.
+void CupMenuPanelGradeInfo::clearLines() {
+  for (const Ref<platform::Text>& line : {e_InfoText1, e_InfoText2, e_InfoText3}) cup_ui::SetText(line, "");
+}
+
 void CupMenuPanelGradeInfo::hideEmptyPlate() {
   // A plate whose line says nothing would stand empty under the ranking, and an empty heading would push the line
   // below it off the plate's middle.
@@ -99,6 +106,7 @@ void CupMenuPanelGradeInfo::hideEmptyPlate() {
 
 void CupMenuPanelGradeInfo::SetRegulationAndBeginnerCupInfo(int phase_num, int phase_panel_num,
                                                             const std::string& cup_name, int upper_rank) {
+  clearLines();
   if (phase_num == phase_panel_num) {
     cup_ui::SetText(e_InfoText1, Utility::StringFormat(Text("MSG_CUPTOP_T_FINAL"), cup_name));
     cup_ui::SetText(e_InfoText2, Text("MSG_CUPTOP_T_18"));
@@ -110,6 +118,7 @@ void CupMenuPanelGradeInfo::SetRegulationAndBeginnerCupInfo(int phase_num, int p
 }
 
 void CupMenuPanelGradeInfo::SetChallengeCupInfo() {
+  clearLines();
   cup_ui::SetText(e_InfoText1, Text("MSG_CUPTOP_T_18"));
   setBaseActive(false);
 }

@@ -29,6 +29,7 @@ class CupMenuPanelGradeInfo : public platform::Component {
   void setBaseActive(bool active);
 
  private:
+  void clearLines();
   void hideEmptyPlate();
 
  public:

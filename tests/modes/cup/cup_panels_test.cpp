@@ -2,9 +2,11 @@
 // lines, a club's match list, the main award's name and the grade letters that the server may send out of range.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "api/cup_records.h"
@@ -253,6 +255,18 @@ TEST_F(CupPanelsTest, AnEmptyGradeHeadingLeavesItsPlate) {
   EXPECT_FALSE(info->e_InfoText2->text().empty());
   info->SetRegulationAndBeginnerCupInfo(2, 2, "Rookie Cup", 4);
   EXPECT_TRUE(info->e_InfoText1->node()->active()) << "the final names the cup";
+  // The panel serves every cup opened in one visit: a first round opened after another cup's menu says nothing of
+  // that cup's lines.
+  const auto continent_first_phase = [&] {
+    info->SetNormalCupInfo(CupScheduleDataManager::Get(2), 1, 2, CupPhaseDataManager::Get(21), 3, 4);
+  };
+  for (const auto& [before, name] : std::vector<std::pair<std::function<void()>, const char*>>{
+           {[&] { info->SetChallengeCupInfo(); }, "a challenge cup"}, {continent_first_phase, "a continent cup"}}) {
+    before();
+    info->SetRegulationAndBeginnerCupInfo(1, 2, "Rookie Cup", 4);
+    EXPECT_FALSE(info->e_InfoText1->node()->active()) << name;
+    EXPECT_EQ(info->e_InfoText3->text(), "") << name;
+  }
 }
 
 // A club's matches: one row each, two to a row, and the statistics only where both sides have ratings.
