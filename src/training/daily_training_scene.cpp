@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "api/master_messages.h"
 #include "core/game_state_manager.h"
@@ -86,6 +87,13 @@ void DailyTrainingScene::init() {
 
 void DailyTrainingScene::exit() {
   if (e_AwardList) e_AwardList->DeletePrizeList();
+  // A game loaded ahead and not played goes.
+  const SceneName preloaded = std::exchange(m_preloaded, SceneName::INVALID);
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  if (preloaded != SceneName::INVALID && m_state != State::GAMES && !changer->DeleteScene(preloaded) &&
+      changer->IsLoading(preloaded)) {
+    changer->LoadingCancel(preloaded);
+  }
   // The schedules are read again on the way back in.
   if (DailyTrainingScheduleDataManager::Instance()) DailyTrainingScheduleDataManager::Instance()->Reset();
   SceneBaseInMenuCommon::exit();
@@ -158,6 +166,7 @@ void DailyTrainingScene::Initialize() {
       if (picture) picture->SetActive(game && picture->name == wanted);
     }
     if (e_PictureAnimator && game) e_PictureAnimator->Play("Loop", 0.f);
+    if (game) SceneChanger::Instance()->SceneLoad(m_preloaded = Define::SceneOf(e_Type));
   }
   m_oldType = e_Type;
 }

@@ -102,6 +102,8 @@ class DailyTrainingScene : public SceneBaseInMenuCommon {
   int e_NowScore = 0;
   int e_TotalScore = 0;
   SceneName mScene = SceneName::JUST_MEET;
+  // The day's game, loaded while its screen is read so that it opens without a wait.
+  SceneName m_preloaded = SceneName::INVALID;
   State m_state = State::NONE;
   bool m_is_start = false;
   bool m_is_timeover = false;
