@@ -654,7 +654,9 @@ void ScoutResultInfo::WriteCostLine() {
       if (!line.empty()) break;
     }
   }
-  const bool both = schedule->ticket_item_category != 0 && schedule->cost_type != ScoutScene::CostTypeTicket();
+  // The daily free scout is paid with nothing: no choice of tickets first is offered for it.
+  const bool both = !eScoutScene->m_IsSelectGachaDayFree && schedule->ticket_item_category != 0 &&
+                    schedule->cost_type != ScoutScene::CostTypeTicket();
   if (eToggleTicket) eToggleTicket->node()->SetActive(both);
   SetShown(eNoticeTextTicket ? eNoticeTextTicket->node() : nullptr, both);
   SetShown(eNoticeText ? eNoticeText->node() : nullptr, !both);

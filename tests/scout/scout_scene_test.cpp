@@ -253,6 +253,14 @@ TEST_F(ScoutSceneTest, TheNextDrawsCostLineCountsTicketsTheCurrencyAndTheDrawsLe
     EXPECT_FALSE((both ? info->eNoticeText : info->eNoticeTextTicket)->node()->active());
     if (both) EXPECT_EQ(info->eToggleTicket->is_on(), test.tickets_first);
   }
+  // The daily free scout is the next one: its line stands alone, without the tickets-first toggle.
+  scene_->m_IsSelectGachaDayFree = true;
+  info->Refresh();
+  EXPECT_FALSE(info->eToggleTicket->node()->active());
+  EXPECT_FALSE(info->eNoticeTextTicket->node()->active());
+  EXPECT_TRUE(info->eNoticeText->node()->active());
+  EXPECT_EQ(info->eNoticeText->text(), TextDataManager::Change("MSG_GACHARESULT_T_CHECK28"));
+  scene_->m_IsSelectGachaDayFree = false;
 }
 
 TEST_F(ScoutSceneTest, AReleaseNamesTheGrownFootballersOwnIdAndAPresentWithoutItsBoxFailsAtOnce) {
