@@ -304,7 +304,11 @@ void UnionSearchMenu::OnStep() {
       return;
     case State::GET_UNION_USER_PROPOSALS_WAIT:
       return getUnionUserProposalsWait();
-    default:
+    default: {
+      // Only while the scene shows it: on the frame that the scene leaves it for the lobby, the scene has already given
+      // the header's return the lobby's way home, which this would take over for a panel that is going.
+      const UnionScene::State shown = m_unionScene ? m_unionScene->GetNowState() : UnionScene::State::NUM;
+      if (shown != UnionScene::State::FREE_SEARCH && shown != UnionScene::State::UNION_SCOUT) return;
       MenuCommon::Instance()->SetOnButtonClickReturnCallback(Bind([this] {
         if (node()) OnClickReturnButton();
       }));
@@ -312,6 +316,7 @@ void UnionSearchMenu::OnStep() {
                                                       if (node()) OnClickReturnButton();
                                                     }));
       return;
+    }
   }
 }
 
