@@ -332,6 +332,9 @@ void CareerRaidScene::initTheGame(const Ref<TheGame>& game, int raid_id) {
 // The boss club's footballers take the strength of the reply, and the opposing side is built.
 void CareerRaidScene::createCareerOpponentTeam() {
   const auto career = Career();
+  // The match's panels show the boss club's emblem, not that of the last club played.
+  MatchScene::m_OpponentEmblemID = career->mEmblemNo;
+  MatchScene::m_OpponentDomainID = 0;
   MatchScene::CorrectNpcOpponent();
   const Ref<Team> team = TeamManager::InstantiateOpposingTeam(career->mOpponentData, career->mOpponentType);
   if (team && career->mOpponentType == OpponentType::NpcTeam) team->mNpcTeamSource = career->mNpcOpponent;

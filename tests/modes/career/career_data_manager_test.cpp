@@ -8,9 +8,11 @@
 #include "core/other_user.h"
 #include "core/save_data_manager.h"
 #include "masterdata/tables/career_tables.h"
+#include "match/scene/match_scene.h"
 #include "model/official_game_npc_club_id.h"
 #include "model/opponent_data.h"
 #include "model/team_data.h"
+#include "model/team_manager.h"
 #include "modes/career/career_area_select.h"
 #include "modes/career/career_data_manager.h"
 #include "modes/career/career_raid_scene.h"
@@ -240,6 +242,18 @@ TEST_F(CareerDataManagerTest, TheNextCountPrizeIsTheNearestAboveTheWinsOrTheLeve
   EXPECT_EQ(next.number, 7);
   // Beyond every level there is nothing left to win.
   EXPECT_TRUE(CareerRaidScene::FindNextAward(raid, 12, 9).complete);
+}
+
+// The raid's match shows the boss club: its emblem replaces whatever the last club played left behind.
+TEST_F(CareerDataManagerTest, ARaidMatchIsPlayedAgainstTheBossClubsEmblem) {
+  SetTable<CareerRaidsDataManager>("id,club_name,emblem_item_id\n6,Boss Club,4107");
+  career->SetOpponentDataRaid(std::make_shared<TeamData>(), 6, "key", 1);
+  MatchScene::m_OpponentEmblemID = 12;
+  MatchScene::m_OpponentDomainID = 3;
+  CareerRaidScene::createCareerOpponentTeam();
+  EXPECT_EQ(MatchScene::m_OpponentEmblemID, 4107);
+  EXPECT_EQ(MatchScene::m_OpponentDomainID, 0);
+  EXPECT_TRUE(TeamManager::FindOpposingTeam());
 }
 
 TEST_F(CareerDataManagerTest, TheTableIsRankedOnceTheLeagueHasOne) {
