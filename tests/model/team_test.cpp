@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -15,6 +16,7 @@
 #include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
 #include "model/cup_helper.h"
+#include "model/goal_keeper.h"
 #include "model/opponent_data.h"
 #include "model/passive_skill.h"
 #include "model/player_parameter.h"
@@ -111,6 +113,48 @@ TEST_F(TeamTest, TheCaptainsBonusIsSharedByTheOthersAtTheirFactor) {
   const Ref<Team> team = Build();
   team->SumTheTotal();
   for (const Ref<Player>& player : team->PlayersOnThePitch()) EXPECT_EQ(player->mCaptaincyBonus, 0);
+}
+
+TEST_F(TeamTest, AKeepersCaptaincyBonusGoesWholeToHisFirstBestAbilityUpToTheCap) {
+  using V = GoalKeeperValues;
+  // In captaincy order: toughness, saving, jump, positioning, reaction, coaching.
+  constexpr std::array kValues = {&V::mToughness,   &V::mSaving,   &V::mJump,
+                                  &V::mPositioning, &V::mReaction, &V::mCoarching};
+  constexpr std::array kBonuses = {&V::mToughnessBonus,   &V::mSavingBonus,   &V::mJumpBonus,
+                                   &V::mPositioningBonus, &V::mReactionBonus, &V::mCoarchingBonus};
+  const Ref<GoalKeeper> keeper = Build()->GetGoalKeeperData();
+  ASSERT_TRUE(keeper);
+  keeper->mPassiveSkill->Unboost();
+  keeper->SetFieldEffectRate(100);
+  const int cap = GameConstantDataManager::Get("GK_MAX_TACTICAL_BONUS")->intValue;
+  struct Case {
+    std::array<int, 6> values;
+    int bonus;
+    int chosen;  // -1 for none.
+    int given;
+  };
+  const Case cases[] = {
+      {{60, 60, 50, 55, 40, 60}, 7, 0, 7},          // of equals the first in captaincy order
+      {{40, 41, 50, 55, 40, 70}, cap + 5, 5, cap},  // no more than the cap
+      {{40, 41, 50, 55, 40, 30}, 0, -1, 0},         // no bonus, no change
+  };
+  for (const Case& c : cases) {
+    keeper->CancelBonusCaptaincy();
+    for (size_t i = 0; i < kValues.size(); ++i) {
+      (*keeper).*kValues[i] = c.values[i];
+      (*keeper).*kBonuses[i] = 0;
+    }
+    // Handed out twice without a cancel in between, it replaces rather than adds.
+    for (int twice = 0; twice < 2; ++twice) keeper->SetBonusCaptaincy(c.bonus);
+    for (size_t i = 0; i < kBonuses.size(); ++i)
+      EXPECT_EQ((*keeper).*kBonuses[i], static_cast<int>(i) == c.chosen ? c.given : 0) << c.bonus << "/" << i;
+    keeper->CancelBonusCaptaincy();
+    for (const auto bonus : kBonuses) EXPECT_EQ((*keeper).*bonus, 0);
+  }
+
+  for (const auto& [bonus, fits] : {std::pair{cap - 1, cap - 1}, {cap, cap}, {cap + 1, cap}})
+    EXPECT_EQ(GoalKeeper::GetApplyCaptaincyBonus(bonus), fits);
+  EXPECT_FALSE(GoalKeeper::IsCaptaincyBonusIsCoachingForTopScene(squad_.at(kKeeper), 0));
 }
 
 TEST_F(TeamTest, ShirtNumbersGoToTheFirstToChooseThemAndTheRestTakeTheSmallestFree) {
