@@ -54,11 +54,15 @@ std::optional<Store::Product> Details(const std::string& product_id) {
   const std::optional<Json> catalogue = Catalogue();
   if (!catalogue) return std::nullopt;
   const Json& entry = (*catalogue)[product_id];
-  if (!entry.IsArray() || entry.size() != 3) return std::nullopt;
+  if (!entry.IsArray() || entry.size() < 3 || entry.size() > 4) return std::nullopt;
   const int64_t micros = entry.items()[1].AsInt64();
   const std::string currency = entry.items()[2].AsString();
+  // A fourth element names the product in other languages than English: {"fr": "60 pièces"}.
+  std::string title = entry.items()[0].AsString();
+  if (entry.size() == 4 && entry.items()[3].IsObject() && entry.items()[3][StandIn::Language()].IsString())
+    title = entry.items()[3][StandIn::Language()].AsString();
   return Store::Product{.product_id = product_id,
-                        .title = entry.items()[0].AsString(),
+                        .title = title,
                         .price = Store::FormatPrice(micros, currency),
                         .price_micros = micros,
                         .currency = currency};

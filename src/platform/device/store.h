@@ -11,7 +11,8 @@
 namespace platform {
 
 // Stands in for the phone's store: "store.init", "store.inventory", "store.purchase" and "store.consume". Its products
-// and their prices are the setting "store_catalogue" (product id: [title, price in micros, currency]); it signs each
+// and their prices are the setting "store_catalogue" (product id: [title, price in micros, currency] and, for the
+// stand-ins' other languages, {language: title}); it signs each
 // purchase with the setting "store_private_key", as the store signs with the key whose public half the game is given.
 // Purchases stay on the device until they are consumed, so a purchase that was paid for survives a crash.
 // Main thread only; every answer comes in a later frame.

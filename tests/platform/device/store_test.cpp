@@ -81,6 +81,24 @@ TEST(StorePrices, AreWrittenAsTheGamesLanguageWritesThem) {
   StandIn::SetLanguage("en");
 }
 
+TEST_F(StoreTest, InFrenchItsProductsBearTheirFrenchNames) {
+  Settings::Set(
+      "store_catalogue",
+      R"({"coins.60": ["60 Coins", 990000, "EUR", {"fr": "60 pièces"}], "coins.5": ["5 Coins", 10000, "EUR"]})");
+  for (const char* language : {"en", "fr"}) {
+    StandIn::SetLanguage(language);
+    std::optional<Store::Inventory> inventory;
+    Store::QueryInventory({"coins.60", "coins.5"}, [&](auto found, std::string) { inventory = found; });
+    Step(2);
+    ASSERT_TRUE(inventory && inventory->products.size() == 2);
+    const bool french = language == std::string("fr");
+    EXPECT_EQ(inventory->products[0].title, french ? "60 pièces" : "60 Coins");
+    EXPECT_EQ(inventory->products[1].title, "5 Coins") << "a product without a French name keeps its own";
+    EXPECT_EQ(inventory->products[0].price, french ? "0,99\u00a0€" : "€0.99");
+  }
+  StandIn::SetLanguage("en");
+}
+
 TEST_F(StoreTest, ACancelledPurchaseKeepsNothingAndAnUnansweredOneIsKept) {
   std::string error;
   EXPECT_FALSE(Buy(Outcome::Cancel, &error));
