@@ -62,9 +62,10 @@ const std::vector<int>& CommonParts(Type type) {
   return kTable[static_cast<int>(type)];
 }
 
+// A club without a place yet shows the dash alone: an ordinal ending after it would read "-th".
 std::string RankText(int rank) {
   if (rank != 0) return GameCommonManager::GetRankString(rank);
-  return Text("MSG_COMMON_T_GAMEPOINT4") + Text("MSG_COMMON_T_RANK04_UNIT");
+  return Text("MSG_COMMON_T_GAMEPOINT4");
 }
 
 // The end of a day of the union cup; empty for a day that it does not have.

@@ -314,9 +314,9 @@ void ArenaRewardScene::LastResultSetNextComment(LAST_RANK_STATE state, const std
     if (const auto label = node->Get<platform::Text>()) label->SetText(text);
 }
 
+// Without a place the dash stands alone, as in the match's own board: "-th" is no rank.
 std::string ArenaRewardScene::GetRankStr(int rank) {
-  if (rank == 0)
-    return TextDataManager::Change("MSG_COMMON_T_GAMEPOINT4") + TextDataManager::Change("MSG_COMMON_T_RANK04_UNIT");
+  if (rank == 0) return TextDataManager::Change("MSG_COMMON_T_GAMEPOINT4");
   return GameCommonManager::GetRankString(rank);
 }
 
