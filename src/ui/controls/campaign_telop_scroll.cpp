@@ -29,6 +29,16 @@ std::string Announce(const std::string& text) {
 
 void CampaignTelopScroll::AddString(std::string text) { AddData({.mText = std::move(text)}); }
 void CampaignTelopScroll::AddData(CampaignData data) { mCampaignData.push_back(std::move(data)); }
+
+// A text that was passing by must not finish its pass over a list that no longer has it.
+void CampaignTelopScroll::AllClear() {
+  m_state = STATE::NONE;
+  if (e_TelopText) {
+    if (m_isDefault) Rewind();
+    e_TelopText->SetText("");
+  }
+  mCampaignData.clear();
+}
 void CampaignTelopScroll::AddType(const std::vector<int>& types) { AddCampaigns(&types); }
 void CampaignTelopScroll::AddType(std::nullopt_t) { AddCampaigns(nullptr); }
 
@@ -78,7 +88,9 @@ void CampaignTelopScroll::OnStep() {
   RefreshTime();
   switch (m_state) {
     case STATE::INIT:
-      m_defaultPos = {e_BgRect->size().x, e_TelopText->node()->anchored_position().y};
+      // Taken once: the entry animation may have moved the text when a pass is begun again after hiding.
+      if (!std::exchange(m_isDefault, true))
+        m_defaultPos = {e_BgRect->size().x, e_TelopText->node()->anchored_position().y};
       Rewind();
       e_TelopText->node()->SetActive(true);
       BeginEntry(*e_TelopAnim, *e_TelopAnimCtrl);

@@ -19,8 +19,8 @@ class CampaignTelopScroll : public platform::Component, public Telop {
   static constexpr float UPDATE_TIME = 1;
 
   void AddString(std::string text);
-  // Forgets every entry.
-  void AllClear() { mCampaignData.clear(); }
+  // Stops the ticker, empties its text and forgets every entry.
+  void AllClear();
   void AddData(CampaignData data);
   // The running campaigns of the user's division: of these types, of the types that these game constants name, or all.
   void AddType(const std::vector<int>& types);
@@ -45,6 +45,7 @@ class CampaignTelopScroll : public platform::Component, public Telop {
   void RefreshTime();
 
   int m_index = 0;
+  bool m_isDefault = false;  // The start position has been taken.
   float mUpdateTime = 0;
   std::vector<CampaignData> mCampaignData;
 

@@ -155,6 +155,16 @@ TEST_F(Widgets, ACampaignTickerMayBeEmptyDropsWholeDaysAndSurvivesHiding) {
   root->SetActive(true);
   driver.WaitFor(Target::Text("Now on: cup"), 10);
   driver.WaitFor(Target::Text("Now on: sale"), 10);
+  // Every pass starts at the background's right edge, and clearing stops the pass under way.
+  const Ref<Node> text = ticker->e_TelopText->node();
+  const float start = ticker->e_BgRect->size().x;
+  EXPECT_TRUE(driver.StepUntil([&] { return text->anchored_position().x == start; }, 20));
+  driver.Step(40);
+  ticker->AllClear();
+  EXPECT_EQ(text->anchored_position().x, start);
+  driver.Wait(3);
+  EXPECT_EQ(ticker->e_TelopText->text(), "");
+  EXPECT_EQ(text->anchored_position().x, start);
 }
 
 TEST_F(Widgets, ALockSetBeforeWakingIsUndoneWhole) {
