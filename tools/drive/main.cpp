@@ -107,10 +107,13 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
     const auto& over = commands.driver().frames_over();
     for (; frames_over_told < over.size(); ++frames_over_told) {
       const harness::Driver::SlowFrame& frame = over[frames_over_told];
-      std::cout << fmt::format("frame over {:.0f} ms: {:.1f} ms busy, {:.1f} ms on the wall, in {} at {}",
-                               run.frames_over_ms, frame.cpu_seconds * 1000, frame.seconds * 1000, frame.scenes,
-                               frame.doing)
-                << std::endl;
+      std::cout
+          << fmt::format(
+                 "frame over {:.0f} ms: {:.1f} ms busy, {:.1f} ms on the wall ({:.1f} ms waiting for a processor), "
+                 "in {} at {}",
+                 run.frames_over_ms, frame.cpu_seconds * 1000, frame.seconds * 1000, frame.queued_seconds * 1000,
+                 frame.scenes, frame.doing)
+          << std::endl;
     }
   };
   HandOver left;
@@ -133,8 +136,9 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
   }
   if (run.report_frames) {
     for (const harness::Driver::SlowFrame& frame : commands.driver().slowest_frames()) {
-      std::cout << fmt::format("slow frame: {:.1f} ms ({:.1f} ms busy) in {} at {}", frame.seconds * 1000,
-                               frame.cpu_seconds * 1000, frame.scenes, frame.doing)
+      std::cout << fmt::format("slow frame: {:.1f} ms ({:.1f} ms busy, {:.1f} ms waiting for a processor) in {} at {}",
+                               frame.seconds * 1000, frame.cpu_seconds * 1000, frame.queued_seconds * 1000,
+                               frame.scenes, frame.doing)
                 << std::endl;
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;

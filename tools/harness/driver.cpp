@@ -8,6 +8,7 @@
 #include <csignal>
 #include <ctime>
 #include <deque>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -58,6 +59,14 @@ double ThreadCpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// How long this thread has been ready to run but waited for a processor, as the scheduler counts it; 0 where it does
+// not.
+double ThreadQueuedSeconds() {
+  std::ifstream stats("/proc/thread-self/schedstat");
+  uint64_t running = 0, queued = 0;
+  return stats >> running >> queued ? static_cast<double>(queued) / 1e9 : 0;
 }
 
 // The actions of the monkey that plays now, for a report when the game dies under it.
@@ -152,27 +161,27 @@ void Driver::Step(int frames) {
     // A window has its drawing context, with the graphics driver loaded, before its first frame.
     if (draws_every_frame) gl::EnsureContext();
     const auto start = std::chrono::steady_clock::now();
-    const double start_cpu = ThreadCpuSeconds();
+    const double start_cpu = ThreadCpuSeconds(), start_queued = ThreadQueuedSeconds();
     draws_every_frame ? App::StepDrawn(kFrameSeconds) : App::Step(kFrameSeconds);
     Time(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-         ThreadCpuSeconds() - start_cpu);
+         ThreadCpuSeconds() - start_cpu, ThreadQueuedSeconds() - start_queued);
     if (after_frame) after_frame();
     if (++frames_ % kFramesBetweenKeyChecks != 0) continue;
     if (const auto key = FindRawKey()) throw DriverError("a raw text key is on the screen: " + *key);
   }
 }
 
-void Driver::Time(double seconds, double cpu_seconds) {
+void Driver::Time(double seconds, double cpu_seconds, double queued_seconds) {
   const bool over = keep_frames_over_seconds > 0 && cpu_seconds > keep_frames_over_seconds;
   const bool among_slowest = slowest_frames_.size() < kSlowFramesKept || seconds > slowest_frames_.back().seconds;
   if (!over && !among_slowest) return;
   std::string scenes;
   for (const std::string& scene : ShownScenes()) scenes += (scenes.empty() ? "" : ", ") + scene;
-  if (over) frames_over_.push_back({seconds, cpu_seconds, scenes, doing});
+  if (over) frames_over_.push_back({seconds, cpu_seconds, queued_seconds, scenes, doing});
   if (!among_slowest) return;
   const auto place =
       std::ranges::find_if(slowest_frames_, [seconds](const SlowFrame& frame) { return frame.seconds < seconds; });
-  slowest_frames_.insert(place, {seconds, cpu_seconds, std::move(scenes), doing});
+  slowest_frames_.insert(place, {seconds, cpu_seconds, queued_seconds, std::move(scenes), doing});
   if (slowest_frames_.size() > kSlowFramesKept) slowest_frames_.pop_back();
 }
 

@@ -74,11 +74,13 @@ class Driver {
 
   void Shot(const std::filesystem::path& file);
 
-  // A frame's step as the wall clock timed it, and the processor time of this thread in it, with the scenes shown
-  // after it and what the player was doing.
+  // A frame's step as the wall clock timed it, the processor time of this thread in it and the time that it waited for
+  // a processor, with the scenes shown after it and what the player was doing. The rest of the wall's time it slept:
+  // on the disk, or on other threads.
   struct SlowFrame {
     double seconds = 0;
     double cpu_seconds = 0;
+    double queued_seconds = 0;
     std::string scenes;
     std::string doing;
   };
@@ -110,7 +112,7 @@ class Driver {
   void TouchAt(Vec2 position, float seconds);
   void Stroke(Vec2 from, Vec2 to, int frames, float rest_seconds);
 
-  void Time(double seconds, double cpu_seconds);
+  void Time(double seconds, double cpu_seconds, double queued_seconds);
 
   Ref<Node> stage_;
   int64_t frames_ = 0;
