@@ -10,6 +10,7 @@
 #include "core/game_state_manager.h"
 #include "core/scene_base.h"
 #include "core/singleton.h"
+#include "masterdata/asset_bundle_loader.h"
 #include "masterdata/data_base_check.h"
 #include "model/team_manager.h"
 #include "platform/base/log.h"
@@ -382,6 +383,7 @@ void SceneChanger::MakeCurrent(const Switch& request) {
   m_nowScene = request.scene;
   if (!unload) KeepSceneCheck(request.scene);
   Guard("resetting the players", [this] { ResetPositionPlayerObject(); });
+  AssetBundleLoader::ForgetUnusedTextures();
   platform::Texture::FreeUnused();
   platform::Memory::ReturnFree();
 }

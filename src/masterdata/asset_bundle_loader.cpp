@@ -309,6 +309,10 @@ void AssetBundleLoader::UnLoadAssetBundle() {
   m_currentBundle = nullptr;
 }
 
+void AssetBundleLoader::ForgetUnusedTextures() {
+  for (const auto& [path, bundle] : recent) bundle->ForgetUnusedTextures();
+}
+
 void AssetBundleLoader::UnLoadCurrentAssetBundle() {
   if (m_instance) m_instance->UnLoadAssetBundle();
 }

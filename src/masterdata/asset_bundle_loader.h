@@ -68,6 +68,9 @@ class AssetBundleLoader : public platform::Component {
   Task LoadAssetBundleOffThread(std::string file_name, std::shared_ptr<platform::Bundle>* bundle);
   void UnLoadAssetBundle();
   static void UnLoadCurrentAssetBundle();
+  // The last bundles read stay open; the pictures decoded from them that nobody holds any longer go. For a scene
+  // change.
+  static void ForgetUnusedTextures();
 
   void OnWake() override;
   void OnLateStep() override;

@@ -154,6 +154,10 @@ std::shared_ptr<Texture> Bundle::LoadTexture(std::string_view name) {
   return texture;
 }
 
+void Bundle::ForgetUnusedTextures() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() <= 1; });
+}
+
 std::shared_ptr<Sprite> Bundle::LoadSprite(std::string_view name) { return Sprite::Create(LoadTexture(name)); }
 
 // Bundles are opened over and over, and templates belong to the world: each distinct file is built only once.

@@ -45,8 +45,10 @@ class Bundle {
   std::vector<std::string> AssetNames() const;
   bool Contains(std::string_view name) const;
 
-  // ".png", ".svg" or ".jpg".
+  // ".png", ".svg" or ".jpg". The bundle keeps what it decoded, for the next who asks.
   std::shared_ptr<Texture> LoadTexture(std::string_view name);
+  // Lets go of the decoded pictures that nobody else holds: for a bundle kept open when the scenes that used them go.
+  void ForgetUnusedTextures();
   std::shared_ptr<Sprite> LoadSprite(std::string_view name);
   // ".xml" or ".glb". A layout's resource paths also find the files of this bundle.
   Ref<Node> LoadTemplate(std::string_view name);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/world_test.h"
 
@@ -31,6 +35,18 @@ TEST_F(BundleTest, LoadsAssetsByNameAndKind) {
   bundle = Bundle::FromBytes(Bundle::Pack(kFiles));
   EXPECT_EQ(bundle->LoadTemplate("Sign"), sign) << "opening a bundle again must not pile up templates";
   EXPECT_EQ(sign->Get<Renderer>()->materials.at(0)->MainTexture()->width(), 4);
+}
+
+// A bundle kept open keeps the pictures that a scene still shows, and lets the others go with their scenes.
+TEST_F(BundleTest, ForgetsOnlyThePicturesThatNobodyHolds) {
+  const auto bundle = Bundle::FromBytes(Bundle::Pack(kFiles));
+  std::shared_ptr<Texture> shown = bundle->LoadTexture("Dot");
+  bundle->ForgetUnusedTextures();
+  EXPECT_EQ(bundle->LoadTexture("dot"), shown);
+  const std::weak_ptr<Texture> gone = std::exchange(shown, nullptr);
+  bundle->ForgetUnusedTextures();
+  EXPECT_TRUE(gone.expired());
+  EXPECT_EQ(bundle->LoadTexture("Dot")->size(), Vec2(4, 2));
 }
 
 TEST_F(BundleTest, RefusesEveryTruncationAndEveryChangedByte) {
