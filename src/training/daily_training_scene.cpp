@@ -85,15 +85,18 @@ void DailyTrainingScene::init() {
   SaveDataManager::Save();
 }
 
+// A game loaded ahead and not played goes again when another takes its place or the screen is left.
+void DailyTrainingScene::Preload(SceneName game) {
+  const SceneName before = std::exchange(m_preloaded, game);
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  if (before != SceneName::INVALID && before != game && !changer->DeleteScene(before) && changer->IsLoading(before))
+    changer->LoadingCancel(before);
+  if (game != SceneName::INVALID) changer->SceneLoad(game);
+}
+
 void DailyTrainingScene::exit() {
   if (e_AwardList) e_AwardList->DeletePrizeList();
-  // A game loaded ahead and not played goes.
-  const SceneName preloaded = std::exchange(m_preloaded, SceneName::INVALID);
-  const Ref<SceneChanger> changer = SceneChanger::Instance();
-  if (preloaded != SceneName::INVALID && m_state != State::GAMES && !changer->DeleteScene(preloaded) &&
-      changer->IsLoading(preloaded)) {
-    changer->LoadingCancel(preloaded);
-  }
+  if (m_state != State::GAMES) Preload(SceneName::INVALID);
   // The schedules are read again on the way back in.
   if (DailyTrainingScheduleDataManager::Instance()) DailyTrainingScheduleDataManager::Instance()->Reset();
   SceneBaseInMenuCommon::exit();
@@ -166,7 +169,7 @@ void DailyTrainingScene::Initialize() {
       if (picture) picture->SetActive(game && picture->name == wanted);
     }
     if (e_PictureAnimator && game) e_PictureAnimator->Play("Loop", 0.f);
-    if (game) SceneChanger::Instance()->SceneLoad(m_preloaded = Define::SceneOf(e_Type));
+    Preload(game ? Define::SceneOf(e_Type) : SceneName::INVALID);
   }
   m_oldType = e_Type;
 }

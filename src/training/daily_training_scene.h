@@ -104,6 +104,7 @@ class DailyTrainingScene : public SceneBaseInMenuCommon {
   SceneName mScene = SceneName::JUST_MEET;
   // The day's game, loaded while its screen is read so that it opens without a wait.
   SceneName m_preloaded = SceneName::INVALID;
+  void Preload(SceneName game);
   State m_state = State::NONE;
   bool m_is_start = false;
   bool m_is_timeover = false;
