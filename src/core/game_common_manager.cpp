@@ -181,9 +181,9 @@ int GameCommonManager::GetSubsutituteID(int target_type, int target_value) {
   if (target_type == Constant("TARGET_TYPE_PC_FOOTBALLER")) return SubstituteFootballerOr(target_value, target_value);
   if (target_type == Constant("TARGET_TYPE_MAX_FOOTBALLER")) {
     MaxFootballerDataManager::LoadIfEmpty();
-    if (const auto row = MaxFootballerDataManager::Get(target_value)) {
-      return SubstituteFootballerOr(row->pc_footballer_id, target_value);
-    }
+    // An id that names no fully grown footballer is taken for the footballer himself.
+    const auto row = MaxFootballerDataManager::Get(target_value);
+    return SubstituteFootballerOr(row ? row->pc_footballer_id : target_value, target_value);
   }
   return target_value;
 }

@@ -1,6 +1,7 @@
 #include "core/game_common_manager.h"
 
 #include <set>
+#include <tuple>
 
 #include "core/kelo_utility.h"
 #include "core/save_data_manager.h"
@@ -105,6 +106,13 @@ TEST_F(GameCommonTest, RewardsAreNamedAndSubstituted) {
   EXPECT_FALSE(KeloUtility::IsValidAwardItem(AwardItem{3, 1, 1}));
   EXPECT_EQ(Common::GetSubsutituteID(1, 7), 8);
   EXPECT_EQ(Common::GetSubsutituteID(1, 8), 8);
+  SetTable<PcFootballerDataManager>("id\n20\n21");
+  SetTable<SubstituteFootballerDataManager>(
+      "id,public_region_group,pc_footballer_id,substitute_footballer_id\n1,9,20,21");
+  // By type and id: the substitute when he exists, else the id as given.
+  for (const auto& [type, id, substitute] : {std::tuple{2, 20, 21}, {2, 21, 21}, {3, 1, 1}, {3, 20, 21}, {4, 20, 20}}) {
+    EXPECT_EQ(Common::GetSubsutituteID(type, id), substitute) << type << " " << id;
+  }
 }
 
 TEST_F(GameCommonTest, AnUnlistedSystemLanguageGivesEnglish) {
