@@ -168,7 +168,8 @@ void SaveDataManager::MigrateStorage() {
     const StorageBaseScope scope(old_base);
     if (!ReadSaveFile()) return;
   }
-  if (!Save()) return;
+  // The old file goes only once the new one is on the disk.
+  if (!Save() || !FinishWriting()) return;
   const StorageBaseScope scope(old_base);
   platform::DeleteFolder(Utility::GetCachePath());
   platform::DeleteFolder(Utility::GetTemporaryPath());
