@@ -90,8 +90,6 @@ class CutScene : public platform::Component {
   SceneName getGoalPerformanceSceneName();
   // The one transition that the end of this scene starts, by its script and its outcome.
   Task NextSceneByOutcome();
-  // The same, unless a skip of every scene was asked for meanwhile.
-  Task NextSceneOrSkipAll();
 
   // The director's own virtual operations, in their order.
   virtual int GetCutSceneID();

@@ -43,8 +43,6 @@ void SceneSkipButton::OnStart() {
   if (eSkipText) eSkipText->SetText(TextDataManager::Change("MSG_MATCH_NOW_T_SKIP"));
   if (eAllSkipText) eAllSkipText->SetText(TextDataManager::Change("MSG_MATCH_NOW_T_ALL_SKIP"));
   if (eReplayText) eReplayText->SetText(TextDataManager::Change("MSG_MATCH_AFTER_T_REPLAY"));
-  // Asked for after the last scene had handed over: this one is skipped with the rest.
-  if (std::exchange(skipAllAsked, false) && !std::exchange(pushed, true)) StartTask(SkipAllScenes());
 }
 
 void SceneSkipButton::ButtonPushed() {
@@ -54,12 +52,7 @@ void SceneSkipButton::ButtonPushed() {
 }
 
 void SceneSkipButton::SkipAll() {
-  // A scene that is already ending goes on to skip everything once its fade is over, rather than losing the tap.
-  if (pushed) {
-    if (!std::exchange(skipAllAsked, true)) Sound::PlayDecideSE();
-    return;
-  }
-  pushed = true;
+  if (std::exchange(pushed, true)) return;
   Sound::PlayDecideSE();
   StartTask(SkipAllScenes());
 }
@@ -75,7 +68,7 @@ Task SceneSkipButton::SkipThisScene() {
   co_await platform::While([this] { return cutScene && cutScene->canNotSkip; });
   FadeOutScene(cutScene, ScreenFadeInOut::kFadeTime);
   co_await platform::Seconds(0.4f);
-  if (cutScene) CutSceneRunner::Run(cutScene->NextSceneOrSkipAll());
+  if (cutScene) CutSceneRunner::Run(cutScene->NextSceneByOutcome());
 }
 
 Task SceneSkipButton::SkipAllScenes() {
@@ -112,7 +105,7 @@ Task EndTrigger::End() {
   const float fade = game && game->m_CutSceneIndex == 5 ? GAME_END_FADE_OUT_TIME : ScreenFadeInOut::kFadeTime;
   FadeOutScene(cutScene, fade);
   co_await platform::Seconds(fade + 0.15f);
-  if (cutScene) CutSceneRunner::Run(cutScene->NextSceneOrSkipAll());
+  if (cutScene) CutSceneRunner::Run(cutScene->NextSceneByOutcome());
 }
 
 // ScreenFadeInOut

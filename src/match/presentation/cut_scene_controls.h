@@ -12,8 +12,6 @@ class SceneSkipButton : public platform::Component {
  public:
   // The scene is ending: set by the first tap or by the end trigger, cleared when the next scene's controls wake.
   static inline bool pushed = false;
-  // Skip-all was tapped while the scene was already ending: the match skips to its next break all the same.
-  static inline bool skipAllAsked = false;
 
   void ButtonPushed();
   void SkipAll();

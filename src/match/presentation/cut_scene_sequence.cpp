@@ -156,14 +156,6 @@ Task CutScene::NextSceneByOutcome() {
   }
 }
 
-Task CutScene::NextSceneOrSkipAll() {
-  if (std::exchange(SceneSkipButton::skipAllAsked, false)) {
-    co_await SkipAllScenes();
-  } else {
-    co_await NextSceneByOutcome();
-  }
-}
-
 Task CutScene::GoToNextScene() {
   co_await HideAllPlayers();
   isGoalScene = false;
@@ -221,7 +213,6 @@ Task CutScene::Replay() {
   co_await HideAllPlayers();
   isGoalScene = false;
   const auto result = GameResult();
-  SceneSkipButton::skipAllAsked = false;
   if (gameMaster && result) {
     gameMaster->m_IsReplay = true;
     gameMaster->m_CutSceneIndex = 0;
@@ -319,7 +310,6 @@ Task CutScene::StartResultScene() {
 
 Task CutScene::EndCutScene() {
   ResetSleep();
-  SceneSkipButton::skipAllAsked = false;
   if (const Ref<Node> found = World::Find("Debug Players")) found->Destroy();
   sceneChange(SceneName::FORMATION);
   co_await platform::NextFrame();
@@ -327,7 +317,6 @@ Task CutScene::EndCutScene() {
 
 Task CutScene::EndGame() {
   ResetSleep();
-  SceneSkipButton::skipAllAsked = false;
   if (gameMaster && gameMaster->m_IsReplay) {
     if (const Ref<Team> users = TeamManager::FindPlayerTeam()) users->CleanBenchPlayer();
   }

@@ -523,6 +523,7 @@ TEST_F(CutScenes, ASkippedGoalIsCountedOnceAndCelebrated) {
   ASSERT_TRUE(skip);
   skip->ButtonPushed();
   skip->ButtonPushed();
+  skip->SkipAll();
   for (int frame = 0; frame < 4 * 32 && CutScene::mScene == LTOC_CROSS; ++frame) Step();
   FinishSwitch();
   EXPECT_TRUE(CutScene::isGoalScene);
@@ -531,8 +532,8 @@ TEST_F(CutScenes, ASkippedGoalIsCountedOnceAndCelebrated) {
   EXPECT_EQ(game_->m_CutSceneIndex, 0);
 }
 
-// A tap on skip-all is not lost to a scene that is already ending by itself, nor to one skipped just before.
-TEST_F(CutScenes, SkipAllWhileTheSceneEndsStillEndsTheHalf) {
+// Once a scene is ending, by a skip or by itself, a tap on skip-all does nothing: the next chance follows.
+TEST_F(CutScenes, SkipAllWhileTheSceneEndsIsIgnored) {
   for (const bool skipped_first : {false, true}) {
     SCOPED_TRACE(skipped_first ? "after a skip" : "as the scene ends");
     const auto chance = Chance(5, Result::ShotSaved, Shot::Kick);
@@ -551,11 +552,10 @@ TEST_F(CutScenes, SkipAllWhileTheSceneEndsStillEndsTheHalf) {
     for (int frame = 0; frame < 20 * 32 && !SceneSkipButton::pushed; ++frame) Step();
     ASSERT_TRUE(SceneSkipButton::pushed);
     skip->SkipAll();
-    for (int frame = 0; frame < 4 * 32 && !CutScene::mChangeOutOfGame; ++frame) Step();
-    EXPECT_TRUE(CutScene::mChangeOutOfGame) << "no other chance is played";
-    EXPECT_TRUE(game_->m_Is2ndHalf);
-    EXPECT_EQ(game_->m_CutSceneIndex, 0);
-    EXPECT_FALSE(SceneSkipButton::skipAllAsked);
+    for (int frame = 0; frame < 4 * 32 && game_->m_CutSceneIndex == 1; ++frame) Step();
+    EXPECT_EQ(game_->m_CutSceneIndex, 2) << "the next chance is played";
+    EXPECT_FALSE(CutScene::mChangeOutOfGame);
+    EXPECT_FALSE(game_->m_Is2ndHalf);
     FinishSwitch();
   }
 }
