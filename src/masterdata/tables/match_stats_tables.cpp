@@ -6,8 +6,6 @@ REGISTER_TABLE(MatchStatsCoachResultDataManager, .name = "match_stats_coach_resu
 
 namespace {
 
-constexpr int kMaxGoalDifference = 10;
-
 auto HasResult(int result) {
   return [result](const MatchStatsResultData& row) {
     return row.result == result && result >= -kMaxGoalDifference && result <= kMaxGoalDifference;

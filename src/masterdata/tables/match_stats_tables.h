@@ -4,6 +4,9 @@
 
 #include "masterdata/manager_base.h"
 
+// The result tables run from this many goals down to this many goals up.
+inline constexpr int kMaxGoalDifference = 10;
+
 // The grade points for taking part in one kind of event 1 to 10 times.
 struct MatchStatsData : DataBase::DataBasis {
   void AfterSetup();

@@ -39,7 +39,9 @@ void CoachEvaluationGrading::Grading(GameResult& game_result, const Ref<Team>& p
     }
   }
   if (won) GradeSubstitutesGoals(game_result, *player_team);
-  if (const auto row = MatchStatsCoachResultDataManager::GetGradeFromResult(game_result.GoalDifference(true))) {
+  // As for the footballers, a gap beyond the table's ten goals counts as ten.
+  const int gap = std::clamp(game_result.GoalDifference(true), -kMaxGoalDifference, kMaxGoalDifference);
+  if (const auto row = MatchStatsCoachResultDataManager::GetGradeFromResult(gap)) {
     mark = std::min(std::max(mark + row->add_value, row->min), row->max);
   }
 }

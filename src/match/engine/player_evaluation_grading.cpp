@@ -205,7 +205,9 @@ void PlayerEvaluationGrading::resultGrading(const Match& match) {
 }
 
 float PlayerEvaluationGrading::calculateRatioFromResult(int gap, float rating) {
-  const auto row = MatchStatsResultDataManager::GetGradeFromResult(gap);
+  // The table runs from ten goals down to ten goals up: a wider gap counts as the widest, not as no result at all.
+  const auto row =
+      MatchStatsResultDataManager::GetGradeFromResult(std::clamp(gap, -kMaxGoalDifference, kMaxGoalDifference));
   if (!row) return 0;
   const float value = std::min(std::max(rating + row->add_value, row->min), row->max);
   return RATIO_UNIT * static_cast<float>(platform::ToInt(value / RATIO_UNIT));

@@ -376,14 +376,18 @@ TEST_F(Grading, ExperienceSpreadsAroundTheAwardByRating) {
 
 // The rating is moved by the goal difference, kept within its row's bounds and cut to a half point toward zero.
 TEST_F(Grading, TheResultKeepsRatingsWithinBoundsInHalfPoints) {
-  SetTable<MatchStatsResultDataManager>("id,result,add_value,min,max\n1,1,0.3,3,9\n2,2,0.3,3,6.8\n3,-1,-0.9,-5,5");
+  // A gap beyond the table's ten goals counts as ten; a gap the table leaves out counts for nothing.
+  SetTable<MatchStatsResultDataManager>(
+      "id,result,add_value,min,max\n1,1,0.3,3,9\n2,2,0.3,3,6.8\n3,-1,-0.9,-5,5\n4,10,0.3,3,6.8\n5,-10,-0.9,-5,5");
   for (const auto& [gap, raw, rated] : {std::tuple{1, 6.74f, 7.f},
                                         {2, 6.74f, 6.5f},
                                         {1, 1.f, 3.f},
                                         {1, 9.9f, 9.f},
                                         {-1, 0.f, -0.5f},
                                         {-1, -0.4f, -1.f},
-                                        {3, 6.74f, 0.f}}) {
+                                        {3, 6.74f, 0.f},
+                                        {12, 6.74f, 6.5f},
+                                        {-11, 0.f, -0.5f}}) {
     EXPECT_EQ(PlayerEvaluationGrading::calculateRatioFromResult(gap, raw), rated) << gap << " " << raw;
   }
 }
