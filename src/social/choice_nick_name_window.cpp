@@ -19,7 +19,6 @@ void ChoiceNickNamePanel::SetNickName(const std::shared_ptr<NickNameData>& data)
 void ChoiceNickNameWindow::Add(int id) {
   const auto title = NickNameDataManager::Get(id);
   const Ref<Node> row = CreateRow("", static_cast<int>(m_panelList.size()));
-  m_panelList.push_back(row);
   if (const auto panel = row->Get<ChoiceNickNamePanel>()) panel->SetNickName(title);
-  e_ScrollRect->content->SetAnchoredPosition({0, 0});
+  AppendRow(row);
 }

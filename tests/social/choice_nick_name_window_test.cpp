@@ -21,6 +21,13 @@ TEST_F(ChoiceNickNameWindowTest, TitleRowsShowTheirPlateBesidePlainRows) {
           </include>)");
   const Ref<ChoiceNickNameWindow> window = Get<ChoiceNickNameWindow>("Choice");
   ASSERT_TRUE(window);
+  const Ref<Node> list = window->node()->FindDeep("List");
+  ASSERT_TRUE(list);
+  // The greeting list of one row shrinks the list; the titles that follow fit it again to their rows.
+  window->OpenWindow();
+  window->Add("Hello");
+  const float one_row = list->size().y;
+  window->Select(0);
   window->OpenWindow();
   window->Add(3);
   window->Add("We play to win.");
@@ -35,6 +42,7 @@ TEST_F(ChoiceNickNameWindowTest, TitleRowsShowTheirPlateBesidePlainRows) {
   EXPECT_FALSE(rows[1]->node()->Find("plate")->active());
   EXPECT_EQ(rows[1]->node()->Find("name")->Get<platform::Text>()->text(), "We play to win.");
   EXPECT_FALSE(rows[2]->node()->Find("plate")->active()) << "an unknown title keeps the row as it comes";
+  EXPECT_GT(list->size().y, one_row) << "three rows are shown in a list fitted to one";
 
   window->Select(2);
   EXPECT_TRUE(window->IsEnd());

@@ -35,7 +35,11 @@ void ChoiceListWindow::SetSubTitle(const std::string& text) {
 void ChoiceListWindow::setEnableScroll(bool on) { e_ScrollRect->vertical_bar->node()->SetActive(on); }
 
 void ChoiceListWindow::Add(const std::string& text) {
-  m_panelList.push_back(CreateRow(text, static_cast<int>(m_panelList.size())));
+  AppendRow(CreateRow(text, static_cast<int>(m_panelList.size())));
+}
+
+void ChoiceListWindow::AppendRow(const Ref<Node>& row) {
+  m_panelList.push_back(row);
   e_ScrollRect->content->SetAnchoredPosition({0, 0});
   // Two or three rows leave no empty band below them.
   if (m_tallestList < 0) m_tallestList = e_ScrollRect->node()->size().y;

@@ -26,6 +26,8 @@ class ChoiceListWindow : public platform::Component {
 
  protected:
   virtual Ref<Node> CreateRow(const std::string& text, int index) = 0;
+  // Puts a new row at the list's end, shows the list from its top and fits its height to the rows.
+  void AppendRow(const Ref<Node>& row);
   void Open();
   void RemoveRows();
 
