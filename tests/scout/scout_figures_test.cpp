@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "avatar/avatar_object.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
@@ -152,6 +154,20 @@ TEST_F(ScoutFiguresTest, TheMobIsBuiltWhenShownAndFreedWhenHidden) {
   EXPECT_FALSE(mob->GetModel());
   mob->SetActive(true);
   EXPECT_TRUE(mob->GetModel());
+}
+
+// Nobody in particular still has a face: his head takes a face picture, undimmed by the head's plain colour.
+TEST_F(ScoutFiguresTest, TheMobHasAFace) {
+  const auto mob = Figure<MobPlayer>();
+  mob->Init(false, MobPlayer::SHOES_TEX::NORMAL, true);
+  ASSERT_TRUE(mob->GetModel());
+  const auto skinned = mob->GetModel()->GetInChildren<platform::SkinnedRenderer>();
+  ASSERT_TRUE(skinned);
+  const auto head = std::ranges::find_if(
+      skinned->materials, [](const auto& material) { return material && material->name == MobPlayer::HEAD_MATERIAL; });
+  ASSERT_NE(head, skinned->materials.end());
+  EXPECT_TRUE((*head)->MainTexture());
+  EXPECT_EQ((*head)->color(), Color::White());
 }
 
 }  // namespace

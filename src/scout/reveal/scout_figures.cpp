@@ -1,6 +1,8 @@
 #include "scout/reveal/scout_figures.h"
 
 #include "avatar/avatar_define.h"
+#include "avatar/avatar_generator.h"
+#include "avatar/avatar_infomation.h"
 #include "avatar/avatar_parts.h"
 #include "avatar/uniform_item_set.h"
 #include "core/game_state_manager.h"
@@ -258,7 +260,26 @@ void MobPlayer::BuildModel() {
       material->SetMainTexture(createAtlasBodyTexture(body ? &*body : nullptr, material->MainTexture(), number));
     }
   }
+  DrawFace();
   LoadAnimator();
+}
+
+// Nobody in particular still has a face: the plainest features, over a skin of the body's own shade.
+void MobPlayer::DrawFace() {
+  const auto skinned = m_model ? m_model->GetInChildren<platform::SkinnedRenderer>() : nullptr;
+  const Ref<PlayerAvatar::AvatarGenerator> generator = PlayerAvatar::AvatarGenerator::Instance();
+  if (!skinned || !generator) return;
+  for (int slot = 0; slot < std::ssize(skinned->materials); ++slot) {
+    if (!skinned->materials[size_t(slot)] || skinned->materials[size_t(slot)]->name != HEAD_MATERIAL) continue;
+    PlayerAvatar::AvatarInfomation face;
+    face.facePartTexture[static_cast<size_t>(PlayerAvatar::FacePart::Base)] = FACE_SKIN;
+    const TexturePtr picture = generator->LoadFaceTexture(face);
+    if (!picture) return;
+    const auto head = skinned->OwnMaterial(slot);
+    head->SetMainTexture(picture);
+    head->SetColor(Color::White());
+    return;
+  }
 }
 
 void MobPlayer::CopyModel(const Ref<Node>& model) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "avatar/avatar_controller.h"
@@ -86,6 +87,9 @@ class MobPlayer : public FigureBase {
   static constexpr int UNIFORM_NUMBER = 10;
   static constexpr const char* MODEL_NAME = "MobModel";
   static constexpr int MODEL_BUNDLE_NO = 1;
+  // The model's head part, and the face's skin that matches the shade of its body.
+  static constexpr std::string_view HEAD_MATERIAL = "head";
+  static constexpr int FACE_SKIN = 2;
 
   void Init(bool rarity_shoes, SHOES_TEX shoes, bool avatar_create);
   void Clear();
@@ -101,6 +105,7 @@ class MobPlayer : public FigureBase {
 
  private:
   void BuildModel();
+  void DrawFace();
 
   Ref<Node> m_model;
   bool m_rarityShoes = false;
