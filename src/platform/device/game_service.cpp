@@ -29,7 +29,9 @@ std::vector<GameService::Achievement> Catalogue() {
 void GameService::SetCatalogue(std::vector<Achievement> (*catalogue)()) { g_catalogue = catalogue; }
 
 void GameService::Login(Action connected, Action cancelled, Action failed) {
-  StandIn::Ask({"games.login", {}}, "Achievements", "Sign in to record your achievements on this device?",
+  StandIn::Ask({"games.login", {}}, StandIn::Say("Achievements", "Succès"),
+               StandIn::Say("Sign in to record your achievements on this device?",
+                            "Se connecter pour enregistrer vos succès sur cet appareil\u00a0?"),
                [=](Outcome outcome) {
                  Player().connected = outcome == Outcome::Success;
                  if (Player().connected) return connected();
@@ -70,7 +72,7 @@ void GameService::ShowAchievements() {
     ++unlocked;
     lines += "\n" + achievement.title;
   }
-  StandIn::Ask({"games.show", {}}, "Achievements",
+  StandIn::Ask({"games.show", {}}, StandIn::Say("Achievements", "Succès"),
                std::to_string(unlocked) + " / " + std::to_string(catalogue.size()) + lines, [](Outcome) {});
 }
 

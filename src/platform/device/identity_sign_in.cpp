@@ -9,11 +9,13 @@ namespace platform {
 
 void SignInWithDeviceIdentity(std::function<void(const std::string& error, const std::string& token)> answer) {
   using Outcome = StandIn::Outcome;
-  StandIn::Ask({"identity.login", {}}, "Device account", "Sign in with this device's account?",
-               [answer](Outcome outcome) {
-                 if (outcome == Outcome::Success) return answer("", ToHex(Sha256("identity:" + Device::Id())));
-                 answer(outcome == Outcome::Cancel ? "Cancelled" : "Simulated failure", "");
-               });
+  StandIn::Ask(
+      {"identity.login", {}}, StandIn::Say("Device account", "Compte de l'appareil"),
+      StandIn::Say("Sign in with this device's account?", "Se connecter avec le compte de cet appareil\u00a0?"),
+      [answer](Outcome outcome) {
+        if (outcome == Outcome::Success) return answer("", ToHex(Sha256("identity:" + Device::Id())));
+        answer(outcome == Outcome::Cancel ? "Cancelled" : "Simulated failure", "");
+      });
 }
 
 }  // namespace platform

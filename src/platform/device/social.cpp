@@ -43,7 +43,7 @@ void IssueToken(std::vector<std::string> permissions) {
 
 void ShowSheet(StandIn::Call call, const std::string& message, StandIn::Handler handler) {
   if (Social().on_shown) Social().on_shown(false);
-  StandIn::Ask(std::move(call), "Social network", message, [handler](Outcome outcome) {
+  StandIn::Ask(std::move(call), StandIn::Say("Social network", "Réseau social"), message, [handler](Outcome outcome) {
     if (Social().on_shown) Social().on_shown(true);
     handler(outcome);
   });
@@ -58,7 +58,8 @@ void LogIn(const std::vector<std::string>& permissions, const std::string& quest
 
 void Share(const std::string& operation, const SocialSdk::Link& link, SocialSdk::Callback callback) {
   ShowSheet({operation, {link.url, link.title, link.caption, link.description, link.picture}},
-            "Share \"" + link.title + "\"?", [callback](Outcome outcome) {
+            Format(StandIn::Say("Share \"{0}\"?", "Partager «\u00a0{0}\u00a0»\u00a0?"), link.title),
+            [callback](Outcome outcome) {
               SocialSdk::Result result = ResultOf(outcome);
               if (outcome == Outcome::Success) result.post_id = Format("post-{0}", ++Social().serial);
               callback(result);
@@ -80,11 +81,17 @@ bool SocialSdk::IsInitialized() { return Social().initialized; }
 std::optional<SocialSdk::Token> SocialSdk::CurrentToken() { return Social().token; }
 
 void SocialSdk::LogInToRead(const std::vector<std::string>& permissions, Callback callback) {
-  LogIn(permissions, "Log in and let the game see your profile?", std::move(callback));
+  LogIn(permissions,
+        StandIn::Say("Log in and let the game see your profile?",
+                     "Se connecter et laisser le jeu voir votre profil\u00a0?"),
+        std::move(callback));
 }
 
 void SocialSdk::LogInToPublish(const std::vector<std::string>& permissions, Callback callback) {
-  LogIn(permissions, "Log in and let the game post for you?", std::move(callback));
+  LogIn(
+      permissions,
+      StandIn::Say("Log in and let the game post for you?", "Se connecter et laisser le jeu publier pour vous\u00a0?"),
+      std::move(callback));
 }
 
 void SocialSdk::LogOut() {
@@ -130,10 +137,13 @@ void Microblog::Init(const std::string& /*key*/, const std::string& /*secret*/, 
 bool Microblog::IsLoggedIn() { return StandIn::State<MicroblogState>().logged_in; }
 
 void Microblog::ShowLoginDialog() {
-  StandIn::Ask({"microblog.login", {}}, "Short messages", "Log in and let the game post for you?", [](Outcome outcome) {
-    StandIn::State<MicroblogState>().logged_in = outcome == Outcome::Success;
-    events().login_finished.Invoke(IsLoggedIn());
-  });
+  StandIn::Ask(
+      {"microblog.login", {}}, StandIn::Say("Short messages", "Messages courts"),
+      StandIn::Say("Log in and let the game post for you?", "Se connecter et laisser le jeu publier pour vous\u00a0?"),
+      [](Outcome outcome) {
+        StandIn::State<MicroblogState>().logged_in = outcome == Outcome::Success;
+        events().login_finished.Invoke(IsLoggedIn());
+      });
 }
 
 void Microblog::PostStatus(const std::string& message) {
