@@ -11,6 +11,7 @@
 #include "home/help/help_window_manager.h"
 #include "home/menu/footer_badges.h"
 #include "home/menu/footer_sub_menu.h"
+#include "home/menu/small_windows.h"
 #include "home/menu/sub_menus.h"
 #include "home/menu_common.h"
 #include "home/settings/others_scene.h"
@@ -118,6 +119,31 @@ TEST_F(MenuTest, TheHeaderCapsItsFiguresAndFollowsTheLayout) {
   EXPECT_TRUE(Find("Return")->active() && Find("Disabled")->IsActiveInTree());
   menu->ChangeMenuType(MenuType::HIDE);
   EXPECT_FALSE(Find("Back")->active() || Find("Menu")->IsActiveInTree());
+}
+
+TEST_F(MenuTest, TheClubLevelWindowShowsTheShareGatheredAndWhatIsLeft) {
+  const Ref<MenuCommon> menu = MenuCommon::Instance();
+  const auto text = [](std::string_view name) { return Find(name)->Find("Value")->Get<platform::Text>()->PlainText(); };
+  struct Case {
+    int needed, gathered;
+    std::string percent, to_go;
+    float fill;
+  };
+  for (const Case& test :
+       {Case{300, 120, "40%", "180", 0.4f}, Case{300, 299, "99%", "1", 0.99f}, Case{0, 50, "0%", "-50", 0}}) {
+    SCOPED_TRACE(test.needed);
+    SetTable<ClubLevelDataManager>("id,level,supporter_cnt,match_point_max\n1,1," + std::to_string(test.needed) +
+                                   ",10");
+    user->level = 1;
+    user->level_supporter_cnt = test.gathered;
+    Find("Game_TouchArea")->Get<platform::PointerTrigger>()->OnPointerDown({});
+    Find("LV_TouchArea")->Get<platform::PointerTrigger>()->OnPointerDown({});
+    EXPECT_TRUE(Find("ClubLevel")->active());
+    EXPECT_FALSE(menu->node()->GetInChildren<SmallWindowCost>(platform::Include::Inactive)->node()->active());
+    EXPECT_EQ(text("Progress"), test.percent);
+    EXPECT_EQ(text("ToGo"), test.to_go);
+    EXPECT_FLOAT_EQ(Find("Gauge")->Find("Fill")->Get<platform::Image>()->fill_amount, test.fill);
+  }
 }
 
 TEST_F(MenuTest, TheStatusBarShowsTheConnectionAndTheBattery) {
