@@ -30,8 +30,9 @@ TEST_F(ChoiceNickNameWindowTest, TitleRowsShowTheirPlateBesidePlainRows) {
   window->Select(0);
   window->OpenWindow();
   window->Add(3);
-  window->Add("We play to win.");
   window->Add(99);
+  EXPECT_GT(list->size().y, one_row) << "two title rows are shown in a list fitted to one";
+  window->Add("We play to win.");
   driver.Step(2);
   const auto rows = window->node()->GetAllInChildren<ChoiceNickNamePanel>();
   ASSERT_EQ(rows.size(), 3u);
@@ -39,10 +40,9 @@ TEST_F(ChoiceNickNameWindowTest, TitleRowsShowTheirPlateBesidePlainRows) {
   ASSERT_TRUE(plate);
   EXPECT_TRUE(plate->active());
   EXPECT_EQ(plate->FindDeep("name")->Get<platform::Text>()->text(), "<Local Heroes>");
-  EXPECT_FALSE(rows[1]->node()->Find("plate")->active());
-  EXPECT_EQ(rows[1]->node()->Find("name")->Get<platform::Text>()->text(), "We play to win.");
-  EXPECT_FALSE(rows[2]->node()->Find("plate")->active()) << "an unknown title keeps the row as it comes";
-  EXPECT_GT(list->size().y, one_row) << "three rows are shown in a list fitted to one";
+  EXPECT_FALSE(rows[1]->node()->Find("plate")->active()) << "an unknown title keeps the row as it comes";
+  EXPECT_FALSE(rows[2]->node()->Find("plate")->active());
+  EXPECT_EQ(rows[2]->node()->Find("name")->Get<platform::Text>()->text(), "We play to win.");
 
   window->Select(2);
   EXPECT_TRUE(window->IsEnd());
