@@ -184,6 +184,16 @@ TEST_F(CareerMapTest, ALeagueDetailShowsItsDropsAndOpensItsMissions) {
   ASSERT_TRUE(footballer);
   EXPECT_EQ(counts, (std::vector<std::string>{"×200", "×1", "×1", "×1", "★" + std::to_string(footballer->rarity_id)}));
   EXPECT_EQ(got, (std::vector<bool>{true, false, false, false, true}));
+  // Not entered: no rank, nothing played of the league's own matches, and no record.
+  const auto text = [&](std::string_view name) {
+    return detail->node()->FindDeep(name)->Get<platform::Text>()->text();
+  };
+  EXPECT_FALSE(detail->node()->FindDeep("Rank")->active());
+  EXPECT_EQ(text("RankText"), "");
+  EXPECT_EQ(text("Matches"), "Played 0 of " + std::to_string(CareerLeaguesDataManager::Get(1)->OfficialMatches()));
+  EXPECT_EQ(text("Score"), "0 won · 0 drawn · 0 lost");
+  EXPECT_EQ(text("GoalDifference"), "Goal difference 0 · 0 points");
+  EXPECT_FALSE(detail->node()->FindDeep("Table")->active());
 
   detail->OnClickDetailButton();
   Step();
