@@ -146,6 +146,24 @@ TEST_F(MenuTest, TheClubLevelWindowShowsTheShareGatheredAndWhatIsLeft) {
   }
 }
 
+// A second touch on the gauge gives the match-point window its five seconds again.
+TEST_F(MenuTest, TheMatchPointWindowClosesFiveSecondsAfterTheLastTouch) {
+  const Ref<MenuCommon> menu = MenuCommon::Instance();
+  const Ref<Node> window = menu->node()->GetInChildren<SmallWindowCost>(platform::Include::Inactive)->node();
+  const auto touch = [] { Find("Game_TouchArea")->Get<platform::PointerTrigger>()->OnPointerDown({}); };
+  const auto wait = [](float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 10); ++frame) platform::World::Step(0.1f);
+  };
+  touch();
+  wait(3);
+  EXPECT_TRUE(window->active());
+  touch();
+  wait(4);
+  EXPECT_TRUE(window->active()) << "seven seconds after the first touch, four after the second";
+  wait(1.5f);
+  EXPECT_FALSE(window->active());
+}
+
 TEST_F(MenuTest, TheStatusBarShowsTheConnectionAndTheBattery) {
   using platform::Device;
   using platform::Reachability;
