@@ -127,6 +127,9 @@ void CareerAreaSelect::changeObject(Type type) {
     case Type::EVENT:
     case Type::LEAGUE:
     case Type::DIFFICULTY:
+      // A list on show, or on its way in, is not entered again: the reply to a second tap on the same row would make
+      // it its own way back, and the back key would then stay in it.
+      if (type == m_type) return;
       m_prevType.push_back(m_type);
       m_state = State::OUT;
       m_type = m_nextType = type;
