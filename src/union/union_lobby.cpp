@@ -146,11 +146,11 @@ void UnionLobby::setUnionCup() {
       e_UnionCupRemainingTime->SetEnabled(true);
       e_UnionCupRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
       m_isCupInterval = Messenger().GetGuildCupInterval(m_unionCupScheduleId);
+      m_countdownCupDay = Messenger().GetGuildCupDay(m_unionCupScheduleId);
       platform::TimeSpan span;
       if (m_isCupInterval) {
         span = Messenger().GetNextPhaseBeginTimer(m_unionCupScheduleId);
-        platform::SetText(e_UnionCupSpanText,
-                          Format("MSG_COMMON_TIMEDISPLAY_NEXT", Messenger().GetGuildCupDay(m_unionCupScheduleId) + 1));
+        platform::SetText(e_UnionCupSpanText, Format("MSG_COMMON_TIMEDISPLAY_NEXT", m_countdownCupDay + 1));
       } else {
         span = Messenger().GetLimitTime(m_unionCupScheduleId, false);
         platform::SetText(e_UnionCupSpanText, Text("MSG_COMMON_TIMEDISPLAY_TODAY"));
@@ -369,7 +369,9 @@ void UnionLobby::OnStep() {
       if (e_UnionCupRemainingTime->GetRemainingTime() >= platform::TimeSpan()) return;
       m_state = State::RELOAD;
       m_reloadState = ReloadState::PUSH_WAIT;
-      const int day = Messenger().GetGuildCupDay(m_unionCupScheduleId);
+      // The day that has begun or ended is the one the countdown ran for: after a clock that jumped a day, the day in
+      // force now would name a day that has only begun as over.
+      const int day = m_isCupInterval ? m_countdownCupDay + 1 : m_countdownCupDay;
       const std::string message = m_isCupInterval ? Format("MSG_GUILD_D_TIMER_ZERO_NEXT_START", day)
                                                   : Format("MSG_GUILD_D_TIMER_ZERO_TODAY_END", day == 0 ? 7 : day);
       DialogManager::GetInstance()->CallAppliDialogBase(

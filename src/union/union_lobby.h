@@ -95,6 +95,9 @@ class UnionLobby : public UnionPanel {
   int m_requestedLogPage = 0;
   bool m_logApiFlag = false;
   bool m_isCupInterval = false;
+  // The cup day in force when the countdown was set: the day whose window or pause it runs out, even when the clock
+  // has jumped past it since.
+  int m_countdownCupDay = 0;
   State m_state = State::NONE;
   ReloadState m_reloadState = ReloadState::NONE;
 

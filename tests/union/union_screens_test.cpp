@@ -290,6 +290,8 @@ TEST_F(UnionScreensTest, AReloadWhoseUnionIsRefusedEndsAndAnExpelledClubIsToldSo
   ASSERT_TRUE(lobby->e_UnionCupTimeBase->active());
   PreparedReplies replies;
   replies.AddStatus(Status::GUILD_NOT_BELONG);
+  // The clock jumps a day, into the next day's window: the day that is over is still the first.
+  PassSeconds(24 * 60 * 60);
   for (int second = 0; second < 8 && !OpenDialog(); ++second) PassSeconds(1);
   EXPECT_EQ(DialogText(), Format("MSG_GUILD_D_TIMER_ZERO_TODAY_END", 1));
   EXPECT_TRUE(lobby->IsReloading());
