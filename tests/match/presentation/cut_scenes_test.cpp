@@ -9,6 +9,7 @@
 #include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
 #include "match/presentation/cut_scene.h"
+#include "match/presentation/cut_scene_animators.h"
 #include "match/presentation/cut_scene_camera.h"
 #include "match/presentation/cut_scene_controls.h"
 #include "match/presentation/cut_scene_effects.h"
@@ -18,7 +19,9 @@
 #include "model/field_player.h"
 #include "model/player.h"
 #include "model/team_manager.h"
+#include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/scene/animator.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/canvas.h"
@@ -992,3 +995,197 @@ TEST_F(CutSceneDirector, ConditionalObjectsStayOnlyInTheirChances) {
     Step();
   }
 }
+
+namespace {
+
+const char* const kTwoStates = R"(<animator default="Idle">
+    <state name="Idle"/>
+    <state name="Dance" seconds="1"/>
+  </animator>)";
+
+// A footballer with a state machine that the trigger can set up.
+Ref<platform::Animator> Dancer(const char* name, const char* controller) {
+  const Ref<Node> footballer = Node::Create(name);
+  const Ref<platform::Animator> animator = Node::Create("Rig", footballer)->Add<platform::Animator>();
+  if (controller) animator->SetController(platform::AnimatorController::Parse(kTwoStates, controller));
+  return animator;
+}
+
+// The scene's animator bundle is looked up by the scene on show; a controller already in place stays, the others
+// are looked for in that bundle, and the trigger's stored tweens go to the footballer, turned the other way round on
+// the far wing.
+TEST_F(CutScenes, AnAnimatorTriggerSetsUpTheFootballerWhoEnters) {
+  struct Seen {
+    std::string bundle;
+    bool kept = false;
+    bool parameter = false;
+    bool missing_bundle_keeps = false;
+  };
+  const auto probe = [](Seen& seen) {
+    const Ref<AnimatorTrigger> trigger = Node::Create("Trigger")->Add<AnimatorTrigger>();
+    trigger->e_AnimatorName = "Dance";
+    trigger->eParameterName = "go";
+    trigger->ignoreLevelOfSuccess = trigger->ignoreShotType = true;
+    trigger->AssetBundleStrSet();
+    seen.bundle = trigger->AssetBundleStr();
+    const Ref<platform::Animator> same = Dancer("Same", "Dance");
+    const auto controller = same->controller();
+    trigger->OnTriggerEnter(same->node()->parent()->Add<platform::BoxCollider>());
+    seen.kept = same->controller() == controller;
+    seen.parameter = same->GetBool("go");
+    // No bundle of that name is on the device: the other controller stays.
+    const Ref<AnimatorTrigger> second = Node::Create("Second")->Add<AnimatorTrigger>();
+    second->e_AnimatorName = "Dance";
+    second->ignoreLevelOfSuccess = second->ignoreShotType = true;
+    second->AssetBundleStrSet();
+    const Ref<platform::Animator> other = Dancer("Other", "Walk");
+    const auto walk = other->controller();
+    second->OnTriggerEnter(other->node()->parent()->Add<platform::BoxCollider>());
+    seen.missing_bundle_keeps = other->controller() == walk;
+  };
+  Seen corner, counter;
+  Show(R_SHORTCORNER, Chance(26, Result::ShotSaved, Shot::Head), 0, false, [&] { probe(corner); });
+  Show(CTOC_COUNTER, Chance(0, Result::ShotSaved, Shot::Kick), 0, false, [&] { probe(counter); });
+  EXPECT_EQ(corner.bundle, "animator_r_shortcorner");
+  EXPECT_EQ(counter.bundle, "") << "a scene outside the table has no animator bundle";
+  EXPECT_TRUE(corner.kept && corner.parameter) << "a controller of that name is kept and still gets the parameter";
+  EXPECT_TRUE(corner.missing_bundle_keeps);
+  // Every celebration shares one bundle.
+  for (size_t row = 7; row <= 11; ++row)
+    EXPECT_STREQ(AnimatorTrigger::ASSET_BUNDLE_NAME[row], "animator_goalperformance");
+}
+
+TEST_F(CutSceneDirector, AnAnimatorTriggerHandsOverItsTweensAndItsControllerOnceOnItsWing) {
+  for (const int pattern : {5, 6}) {
+    const bool mirrored = pattern == 6;
+    const Ref<CutScene> director = Bind(Chance(pattern, Result::ShotSaved, Shot::Head));
+    const Ref<AnimatorTrigger> trigger = Node::Create("Trigger")->Add<AnimatorTrigger>();
+    trigger->ignoreLevelOfSuccess = trigger->ignoreShotType = true;
+    trigger->useReverseAnimation = true;
+    trigger->eParameterName = "near";
+    trigger->eRevParameterName = "far";
+    trigger->eAnimator = platform::AnimatorController::Parse(kTwoStates, "Given.anim");
+    const auto turn = trigger->node()->Add<platform::StoredTween>();
+    turn->kind = platform::TweenKind::RotateBy;
+    turn->to = {10, 20, 30, 0};
+    turn->seconds = 100;
+    const auto move = trigger->node()->Add<platform::StoredTween>();
+    move->kind = platform::TweenKind::MoveBy;
+    move->to = {1, 2, 3, 0};
+    move->seconds = 100;
+    Step(2);
+    EXPECT_FALSE(trigger->node()->Get<platform::Tween>()) << "the stored tweens do not play on the trigger";
+    trigger->cutScene = director;
+
+    const Ref<platform::Animator> first = Dancer("First", nullptr);
+    const Ref<platform::Animator> second = Dancer("Second", nullptr);
+    trigger->OnTriggerEnter(first->node()->parent()->Add<platform::BoxCollider>());
+    trigger->OnTriggerEnter(second->node()->parent()->Add<platform::BoxCollider>());
+    EXPECT_EQ(first->controller(), trigger->eAnimator);
+    EXPECT_TRUE(first->animate_in_fixed_step);
+    EXPECT_EQ(first->GetBool("far"), mirrored) << pattern;
+    EXPECT_EQ(first->GetBool("near"), !mirrored) << pattern;
+    EXPECT_FALSE(second->controller()) << "a trigger acts on the first body only";
+    const auto given = first->node()->parent()->GetAll<platform::StoredTween>();
+    ASSERT_EQ(given.size(), 2u);
+    const platform::Vec4 turned = mirrored ? platform::Vec4(-10, -20, 30, 0) : platform::Vec4(10, 20, 30, 0);
+    EXPECT_EQ(given[0]->to, turned) << pattern;
+    EXPECT_EQ(turn->to, turned) << "the trigger keeps the turned amount";
+    EXPECT_EQ(given[1]->to, platform::Vec4(1, 2, 3, 0)) << "only a turn is mirrored";
+    EXPECT_EQ(first->node()->parent()->GetAll<platform::Tween>().size(), 2u) << "both play on the footballer";
+    for (const auto& made : {first->node()->parent(), second->node()->parent(), trigger->node(), director->node()})
+      made->Destroy();
+    Step();
+  }
+}
+
+TEST_F(CutScenes, AnAnimatedRigBorrowsAFootballerOfTheUsersTeamAndGivesHimBack) {
+  const Ref<Team> team = TeamManager::FindPlayerTeam();
+  const Ref<Node> rig = Node::Create("Rig");
+  rig->SetPosition({5, 0, 5});
+  rig->SetRotation(platform::Quat(platform::Vec3(0, 1.5f, 0)));
+  const Ref<AnimatorSetting> setting = rig->Add<AnimatorSetting>();
+  setting->eID = 2;
+  const Ref<Node> footballer = team->mFieldPlayers[2];
+  const Ref<Node> home = footballer->parent();
+  setting->SetPlayer(-1);
+  EXPECT_EQ(setting->Held(), footballer) << "-1 keeps the authored index";
+  EXPECT_EQ(footballer->parent(), rig);
+  EXPECT_NEAR(glm::length(footballer->Position()), 0, 1e-4f) << "he stands at the world's origin";
+  EXPECT_NEAR(glm::dot(footballer->Rotation(), rig->Rotation()), 1, 1e-4f);
+  setting->SetPlayer(3);
+  EXPECT_EQ(setting->Held(), footballer) << "one footballer at a time";
+  setting->ReleasePlayer();
+  EXPECT_EQ(footballer->parent(), home);
+  EXPECT_FALSE(setting->Held());
+  setting->SetPlayer(3);
+  EXPECT_EQ(setting->eID, 3);
+  EXPECT_EQ(setting->Held(), team->mFieldPlayers[3]);
+  setting->ReleasePlayer();
+  setting->SetKeeper();
+  EXPECT_EQ(setting->Held(), team->mGoalKeeper);
+  setting->ReleasePlayer();
+  rig->Destroy();
+  Step();
+}
+
+// The receiver of a timeline's events, called as a clip's events call it: by name, with a text argument.
+TEST_F(CutScenes, ATimelineEventReceiverFollowsItsClipsEvents) {
+  const Ref<Node> node = Node::Create("Timeline");
+  const Ref<AnimatorTimelineEditorEvent> events = node->Add<AnimatorTimelineEditorEvent>();
+  EXPECT_EQ(events->e_Caption.size(), 4u);
+  EXPECT_EQ(events->e_Camera.size(), 8u);
+  EXPECT_EQ(events->e_Motion.size(), 16u);
+  events->e_Caption[1] = Node::Create("Caption")->Add<platform::Text>();
+  for (const int camera : {0, 2}) events->e_Camera[camera] = Node::Create("Camera")->Add<platform::Camera>();
+  events->e_Animator = Dancer("Dancer", "Moves");
+  events->e_Motion[5] = Dancer("Extra", "Moves");
+
+  const std::string close = TextDataManager::Change("MSG_COMMON_B_CLOSE");
+  const struct {
+    const char* handler;
+    const char* argument;
+    std::string caption;
+    bool camera0;
+    bool camera2;
+  } steps[] = {
+      {"PopupCaption_1", "MSG_COMMON_B_CLOSE", close, true, true},
+      {"PopupCaption_3", "MSG_COMMON_B_CLOSE", close, true, true},  // An empty slot.
+      {"SwitchCamera", "2", close, false, true},
+      {"SwitchCamera", "8", close, false, true},  // Beyond the cameras.
+      {"PopupCaption_1", "NO_SUCH_TEXT_KEY", "", false, true},
+      {"SwitchCamera", "0", "", true, false},
+  };
+  for (const auto& step : steps) {
+    EXPECT_TRUE(node->Send(step.handler, step.argument)) << step.handler;
+    EXPECT_EQ(events->e_Caption[1]->text(), step.caption) << step.handler << " " << step.argument;
+    EXPECT_EQ(events->e_Camera[0]->node()->active(), step.camera0) << step.handler << " " << step.argument;
+    EXPECT_EQ(events->e_Camera[2]->node()->active(), step.camera2) << step.handler << " " << step.argument;
+  }
+
+  node->Send("ChangeAnim", "Dance");
+  EXPECT_TRUE(events->e_Animator->IsIn("Dance"));
+  StepSeconds(0.5f);
+  node->Send("SetLoopFlag", "");
+  node->Send("ChangeAnimIfLoopEnd", "Idle");
+  EXPECT_TRUE(events->e_Animator->IsIn("Dance") && events->e_Animator->NormalizedTime() < 0.1f) << "played again";
+  node->Send("ResetLoopFlag", "");
+  node->Send("ChangeAnimIfLoopEnd", "Idle");
+  EXPECT_TRUE(events->e_Animator->IsIn("Idle"));
+  EXPECT_EQ(events->CurrentAnim(), "Idle");
+
+  node->Send("SetChangeAnimIfInput", "Dance");
+  node->Send("SetChangeSceneIfInput", "Top");
+  EXPECT_TRUE(events->IsWaitInputAnim() && events->NextAnim() == "Dance");
+  EXPECT_TRUE(events->IsWaitInputScene() && events->NextScene() == "Top");
+  events->ResetNextAnim();
+  events->ResetNextScene();
+  EXPECT_FALSE(events->IsWaitInputAnim() || events->IsWaitInputScene());
+
+  node->Send("SetTrigger", "jump");
+  EXPECT_TRUE(events->e_Motion[5]->GetBool("jump"));
+  EXPECT_FALSE(events->ChangeScene("NoSuchScene"));
+  EXPECT_FALSE(SceneChanger::Instance()->IsSceneChanging()) << "a name of no scene changes nothing";
+}
+
+}  // namespace
