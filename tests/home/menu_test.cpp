@@ -17,6 +17,7 @@
 #include "home/settings/others_scene.h"
 #include "home/web/web_view_dialog.h"
 #include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/guidance_tables.h"
 #include "masterdata/tables/tutorial_tables.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/pointer_trigger.h"
 #include "platform/ui/text.h"
 #include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
 #include "ui/dialog_manager.h"
@@ -266,6 +268,64 @@ TEST_F(MenuTest, SubMenuBadgesComeInByTheirEntriesLocks) {
   Step(90);
   ASSERT_TRUE(badge("Friends")->active());
   EXPECT_TRUE(badge("Friends")->FindDeep("Light")->active()) << "a colourless badge";
+}
+
+// Each open flag of the cups replaces the text chosen before it: the cup's own open flag counts most, the challenge
+// cup least.
+TEST_F(MenuTest, TheCupBadgeTakesTheTextOfTheLastOpenFlag) {
+  const std::string live = TextDataManager::Change("MSG_MENU_BADGE_LIVE");
+  const std::string entry = TextDataManager::Change("MSG_MENU_BADGE_ENTRY");
+  const struct {
+    int challenge, regulation_entry, regulation, entry, open;
+    std::optional<std::string> text;  // Unlit without.
+  } cases[] = {
+      {1, 1, 1, 1, 1, live}, {1, 1, 0, 0, 0, entry},        {1, 0, 0, 0, 0, live},         {0, 0, 1, 1, 0, entry},
+      {0, 1, 1, 0, 0, live}, {0, 0, 0, 0, 0, std::nullopt}, {0, 0, 0, 0, 2, std::nullopt},
+  };
+  const Ref<GameSubMenu> menu = Find("GameSubMenu(Clone)")->Get<GameSubMenu>();
+  const Ref<Node> cup = Find("Cup")->GetInChildren<FooterSubMenuBadge>(platform::Include::Inactive)->node();
+  for (const auto& c : cases) {
+    auto badges = std::make_shared<UserBadges>();
+    badges->is_challenge_cup_open = c.challenge;
+    badges->is_regulation_cup_entry_open = c.regulation_entry;
+    badges->is_regulation_cup_open = c.regulation;
+    badges->is_cup_entry_open = c.entry;
+    badges->is_cup_open = c.open;
+    GameStateManager::mUserBadge = badges;
+    menu->UpdateBadgeInfo();
+    menu->ForceShow();
+    EXPECT_EQ(cup->active(), c.text.has_value())
+        << c.challenge << c.regulation_entry << c.regulation << c.entry << c.open;
+    if (c.text) EXPECT_EQ(cup->FindDeep("label")->Get<platform::Text>()->text(), *c.text);
+    menu->HideForce();
+  }
+}
+
+// A link asks first, its text at the top; a page that no address serves asks nothing.
+TEST_F(MenuTest, ACommunityLinkAsksBeforeItOpensThePage) {
+  NetworkManager::GetInstance()->mWebviewURL = "https://pages";
+  const int basis = GameConstantDataManager::Get("URL_WEBVIEW_TYPE_BASIS")->intValue;
+  SetTable<WebViewUrlDataManager>(
+      "id,url,url_type,region_group,division_id,client_type,start_at,end_at\n"
+      "1,<url>/basics," +
+      std::to_string(basis) + ",0,0,0,2000-01-01,2100-01-01\n");
+  const Ref<MenuCommon> menu = MenuCommon::Instance();
+  menu->OnButtonClickFooterMenu(static_cast<int>(MenuCommon::FOOTER_MENUS::COMMUNITY));
+  Step(90);
+  const Ref<CommunitySubMenu> community = Find("CommunitySubMenu(Clone)")->Get<CommunitySubMenu>();
+  const size_t opened = platform::Device::OpenedUrls().size();
+  for (const auto answer : {BaseDialog::Result::No, BaseDialog::Result::Close, BaseDialog::Result::Yes}) {
+    community->node()->Send("OnClickSubMenu", "2");
+    ASSERT_EQ(DialogText(), TextDataManager::Change("MSG_MENU_D_OPEN_BROWSER"));
+    EXPECT_EQ(DialogAlignment(), platform::TextAlign::Top);
+    AnswerDialog(answer);
+    Step(30);
+  }
+  ASSERT_EQ(platform::Device::OpenedUrls().size(), opened + 1) << "only Yes opens the page";
+  EXPECT_EQ(platform::Device::OpenedUrls().back(), "https://pages/basics");
+  community->node()->Send("OnClickSubMenu", "3");
+  Step(2);
+  EXPECT_EQ(DialogText(), "") << "the forum has no address";
 }
 
 TEST_F(MenuTest, TheGameBadgeFollowsTheFirstStagesPhasesInOrder) {

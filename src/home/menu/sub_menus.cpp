@@ -68,7 +68,6 @@ void GameSubMenu::UpdateBadgeInfo() {
 
 void GameSubMenu::UpdateLockInfo() {
   FooterSubMenu::UpdateLockInfo();
-  // A lock would promise, at a club level, what the game does not have: such an entry shows the not-built notice.
   SetLocked(Game::ARENA, KeloUtility::IsLockedArena());
   SetLocked(Game::CUP, KeloUtility::IsLockedCup());
   SetLocked(Game::UNION, KeloUtility::IsLockedUnion());
@@ -141,11 +140,12 @@ void CommunitySubMenu::OnClickSubMenu(int index) {
   KeloFlurryManager::FlurryLogEventCommunitySubMenu(index);
   const std::string url = WebViewUrlDataManager::UrlForUser(key);
   if (url.empty()) return;
-  DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change(e_WebViewConfirmTextKey),
-                                                    BaseDialog::ButtonType::YesNoClose, [url](Ref<Dialog>, int result) {
-                                                      if (result == static_cast<int>(BaseDialog::Result::Yes))
-                                                        platform::Device::OpenUrl(url);
-                                                    });
+  DialogManager::GetInstance()->CallAppliDialogBase(
+      TextDataManager::Change(e_WebViewConfirmTextKey), BaseDialog::ButtonType::YesNoClose,
+      [url](Ref<Dialog>, int result) {
+        if (result == static_cast<int>(BaseDialog::Result::Yes)) platform::Device::OpenUrl(url);
+      },
+      true, {}, false, platform::TextAlign::Top);
 }
 
 void OthersSubMemu::OnClickSubMenu(int index) { MenuCommon::Instance()->OnButtonClickOthers(index); }
