@@ -147,7 +147,8 @@ class ProfileWindow : public platform::Component {
   void SetProtectImage();
   void allocatableButtonClicked(bool is_auto);
   void FetchItemStacks(std::optional<int> category, std::function<void()> then);
-  void OnLimitBroken(const std::shared_ptr<OwnedFootballerData>& after, const Ref<platform::Camera>& camera);
+  void OnLimitBroken(const std::shared_ptr<OwnedFootballerData>& after, const Ref<platform::Camera>& camera,
+                     const std::shared_ptr<ItemData>& item);
   void startSpilitEffect(const std::shared_ptr<ItemData>& item, const Ref<platform::Camera>& keep,
                          std::function<void()> on_end);
   void setCameraAndCanvasActive(const Ref<platform::Camera>& keep, bool active);

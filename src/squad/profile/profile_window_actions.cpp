@@ -153,18 +153,18 @@ void ProfileWindow::OnClickSpilitButton() {
                     SpilitDialog::Show(
                         m_ownedPlayerData, item,
                         Bind([this, item](std::shared_ptr<OwnedFootballerData> after, Ref<platform::Camera> camera) {
-                          OnLimitBroken(after, camera);
+                          OnLimitBroken(after, camera, item);
                         }));
                   }));
 }
 
 void ProfileWindow::OnLimitBroken(const std::shared_ptr<OwnedFootballerData>& after,
-                                  const Ref<platform::Camera>& camera) {
+                                  const Ref<platform::Camera>& camera, const std::shared_ptr<ItemData>& item) {
   const auto before = m_ownedPlayerData;
   m_ownedPlayerData = after;
   if (eProfileSpilitButton) eProfileSpilitButton->SetLimitBreakImage(after->limit_break);
   RefreshAfterChange(true);
-  const auto item = GetSpilitItemData(after->commonData);
+  // The presentation shows the item that was spent.
   startSpilitEffect(item, camera, Bind([this, before, after] {
                       const std::string text =
                           Utility::StringFormat(TextDataManager::Change("MSG_SPILIT_LIMITBREAK_T_RESULT"),
