@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -9,12 +10,14 @@
 #include "api/error_rules.h"
 #include "api/master_messages.h"
 #include "api/message_queue.h"
+#include "api/network_manager.h"
 #include "api/start_up_messages.h"
 #include "api/user_messages.h"
 #include "core/game.h"
 #include "core/game_state_manager.h"
 #include "core/reply_records.h"
 #include "core/save_data_manager.h"
+#include "core/user_data.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/region_tables.h"
@@ -408,6 +411,29 @@ TEST_F(MessageTest, ThePackReplyKeepsSizesAndWebAddresses) {
   replies.Add(reply);
   Call<MessageGetMasterVersions>(TakeResult, std::nullopt);
   EXPECT_TRUE(WebViewUrlDataManager::Get(6)) << "a list that short replaces nothing";
+}
+
+// The web pages know the club by its id sealed with the session, in a form that travels in an address unescaped.
+TEST_F(MessageTest, TheSealedUserIdNeedsASessionChangesWithItAndIsSafeInAnAddress) {
+  auto user = std::make_shared<UserData>();
+  user->user_id = 123456;
+  platform::Settings::Set("webview_passphrase", "pages");
+  GameStateManager::mUserData.mValue(user);
+  const auto network = NetworkManager::mInstance();
+  network->EndSession();
+  EXPECT_EQ(network->GetEncryptUserId(), "");
+  std::vector<std::string> sealed;
+  for (const char letter : {'a', 'b'}) {
+    network->StartSession(std::string(40, letter));
+    sealed.push_back(network->GetEncryptUserId());
+    EXPECT_FALSE(sealed.back().empty());
+    EXPECT_TRUE(std::ranges::all_of(sealed.back(), [](char c) {
+      return std::isalnum(c) || c == '.' || c == '-' || c == '_';
+    })) << sealed.back();
+  }
+  EXPECT_NE(sealed[0], sealed[1]);
+  GameStateManager::mUserData.mValue(nullptr);
+  EXPECT_EQ(network->GetEncryptUserId(), "") << "nobody to name";
 }
 
 // A path is the command's name in lower case, its words joined by "_"; seven commands are named otherwise.

@@ -1,5 +1,9 @@
 #include "core/utility.h"
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "core/debug.h"
 #include "core/native_utility.h"
 #include "core/uuid_utility.h"
@@ -100,6 +104,18 @@ TEST_F(UtilityTest, TheLaunchAddressIsTakenApartOrIgnored) {
   platform::Device::SetLaunchUrl("no address");
   EXPECT_FALSE(UrlSchemeReceiver::IsReceivedUrlScheme());
   EXPECT_EQ(UrlSchemeReceiver::Url(), "");
+}
+
+TEST_F(UtilityTest, PermissionAnswersInTextFormReachTheHandlersAsLists) {
+  auto* listener = NativeUtility::OnActivityCallbackListener::Instance();
+  std::vector<std::tuple<int, std::vector<std::string>, std::vector<int>>> heard;
+  const int id = listener->AddOnRequestPermissionsResult(
+      [&](int code, const auto& names, const auto& results) { heard.emplace_back(code, names, results); });
+  listener->onRequestPermissionsResult(3, "camera,storage", "0,-1");
+  listener->RemoveOnRequestPermissionsResult(id);
+  listener->onRequestPermissionsResult(4, "camera", "0");
+  ASSERT_EQ(heard.size(), 1u) << "a removed handler hears nothing more";
+  EXPECT_EQ(heard[0], std::tuple(3, std::vector<std::string>{"camera", "storage"}, std::vector<int>{0, -1}));
 }
 
 }  // namespace

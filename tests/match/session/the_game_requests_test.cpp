@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "api/cup_records.h"
@@ -7,7 +12,9 @@
 #include "core/game_state_manager.h"
 #include "masterdata/tables/constant_tables.h"
 #include "match/engine/the_game.h"
+#include "match/session/match_request_data.h"
 #include "match/session/match_scene_data.h"
+#include "model/cup_helper.h"
 #include "modes/career/career_data_manager.h"
 #include "tests/match/engine/match_test.h"
 #include "tests/support/open_dialog.h"
@@ -163,6 +170,40 @@ TEST_F(CareerMatchRequests, ACupMatchGivenUpOnEitherPathHandsOnTheCupsStandingAn
     EXPECT_EQ(taken->phase_1_point, 7);
     GameStateManager::mGameMode = GameStateManager::GameMode::Career;
   }
+}
+
+// The plain line-up leaves a lent footballer out and the cup line-up keeps him; ids are cut to their low 32 bits.
+using MatchLineUp = MatchTest;
+
+TEST_F(MatchLineUp, HelpersEmptySlotsWideIdsAndRolesAreSentAsTheServerReadsThem) {
+  const Ref<Team>& team = match_->m_PlayerTeam;
+  team->GetFieldPlayerData(0)->m_OwnedFootballerID = (int64_t{1} << 32) + 7;
+  team->GetFieldPlayerData(1)->m_OwnedFootballerID = 8;
+  team->GetFieldPlayerData(1)->mHelperData = std::make_shared<CupHelper>();
+  team->mFieldPlayers[2] = nullptr;
+  team->mRolePositions.fill(-1);
+  team->mRolePositions[static_cast<int>(Team::TeamRole::Captain)] = 0;
+  team->mRolePositions[static_cast<int>(Team::TeamRole::PK)] = 11;
+
+  const MatchRequestData plain = MatchRequestData::getMatchRequest(team);
+  const MatchRequestData cup = MatchRequestData::getCupMatchRequest(team);
+  EXPECT_EQ(plain.m_FormationID, team->mFormationID);
+  EXPECT_EQ(plain.m_FieldPlayerID[0], 7);
+  EXPECT_EQ(plain.m_FieldPlayerID[1], std::nullopt);
+  EXPECT_EQ(cup.m_FieldPlayerID[1], 8);
+  EXPECT_EQ(plain.m_FieldPlayerID[2], std::nullopt);
+  EXPECT_EQ(cup.m_FieldPlayerID[2], std::nullopt);
+  EXPECT_TRUE(plain.m_GoalKeeperID);
+  EXPECT_EQ(std::tuple(plain.m_RoleCaptain, plain.m_Rolekicker_PK, plain.m_RoleKicker_CK_Right,
+                       plain.m_RoleKicker_CK_Left, plain.m_RoleKicker_FK_Long, plain.m_RoleKicker_FK_Short),
+            std::tuple(0, 11, -1, -1, -1, -1));
+
+  const MatchRequestData none = MatchRequestData::getMatchRequest(nullptr);
+  EXPECT_EQ(none.m_FormationID, 0);
+  EXPECT_FALSE(none.m_GoalKeeperID);
+  EXPECT_EQ(std::ranges::count(none.m_FieldPlayerID, std::optional<int>()), 10);
+  EXPECT_EQ(std::ranges::count(none.m_SubPlayerID, std::optional<int>()), 7);
+  EXPECT_EQ(std::tuple(none.m_RoleCaptain, none.m_Rolekicker_PK, none.m_RoleKicker_FK_Short), std::tuple(-1, -1, -1));
 }
 
 }  // namespace
