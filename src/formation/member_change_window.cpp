@@ -1,14 +1,11 @@
 #include "formation/member_change_window.h"
 
 #include "core/game_common_manager.h"
-#include "core/game_state_manager.h"
-#include "core/user_data.h"
 #include "core/utility.h"
 #include "formation/panel_managers.h"
 #include "masterdata/text_data.h"
 #include "model/field_player.h"
 #include "model/goal_keeper.h"
-#include "model/opponent_data.h"
 #include "model/player_parameter.h"
 #include "model/team.h"
 #include "platform/scene/task.h"
@@ -16,6 +13,7 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "squad/status_widgets.h"
+#include "ui/controls/profile_info.h"
 
 REGISTER_COMPONENT(ChangeMemberParam);
 REGISTER_COMPONENT(ChangeTargetMemberParam);
@@ -24,18 +22,6 @@ REGISTER_COMPONENT(MemberChangeWindow);
 namespace {
 
 bool IsKeeper(const Ref<Player>& player) { return player && static_cast<bool>(player.As<GoalKeeper>()); }
-
-// The name its owner gave him, on the owner's side and on another club's that shares the user's language.
-std::string NameOf(const Player& player) {
-  if (player.mUserFootballerName.empty()) return player.mName;
-  const Ref<Team> team = player.mHisTeam;
-  if (!team || team->mTeamType == TeamDefine::TEAM::PLAYER) return player.mUserFootballerName;
-  const bool other = team->mTeamType == TeamDefine::TEAM::OPPOSE || team->mTeamType == TeamDefine::TEAM::OTHER;
-  const auto& user = GameStateManager::mUserData.mValue();
-  const bool same_language =
-      team->mTeamSource && team->mTeamSource->user && user && team->mTeamSource->user->language_id == user->language_id;
-  return other && same_language ? player.mUserFootballerName : player.mName;
-}
 
 }  // namespace
 
@@ -63,9 +49,7 @@ void ChangeMemberParam::SetPlayerParams(const Ref<Player>& player, const Ref<Pla
   else
     setupFieldPlayer(player, is_role_panel);
 
-  if (mName)
-    mName->SetText(Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYERNAME"), NameOf(*player),
-                                         player->mPlayingYear));
+  if (mName) mName->SetText(ProfileInfo::ShownName(*player));
   if (mRare)
     mRare->SetText(Utility::StringFormat(TextDataManager::Change("MSG_FORMATION_T_PARAM_33"), player->mRarityCount));
   if (eSpeciality)

@@ -4,13 +4,10 @@
 
 #include "avatar/avatar_controller.h"
 #include "core/game_common_manager.h"
-#include "core/game_state_manager.h"
-#include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/text_data.h"
-#include "model/opponent_data.h"
 #include "model/team.h"
 #include "model/team_manager.h"
 #include "platform/scene/animator.h"
@@ -42,20 +39,6 @@ std::string Whole(float value) {
   return rounded == 0 ? std::string() : std::to_string(rounded);
 }
 
-// The name its owner gave him shows on the owner's panels, and on another club's when it shares the user's language.
-std::string NameOf(const Player& player) {
-  std::string name = player.mName;
-  if (!player.mUserFootballerName.empty()) {
-    const Ref<Team> team = player.mHisTeam;
-    const bool own = !team || team->mTeamType != TeamDefine::TEAM::OPPOSE;
-    const auto& user = GameStateManager::mUserData.mValue();
-    const bool same_language = team && team->mTeamSource && team->mTeamSource->user && user &&
-                               team->mTeamSource->user->language_id == user->language_id;
-    if (own || same_language) name = player.mUserFootballerName;
-  }
-  return name;
-}
-
 }  // namespace
 
 // Parts
@@ -63,7 +46,7 @@ std::string NameOf(const Player& player) {
 void FormationPanel::Footer::SetParam(const Ref<Player>& player) {
   if (!player) return;
   SetText(eRare, Utility::StringFormat(Text("MSG_FORMATION_T_HUMBNAIL_RARE"), player->mRarityCount));
-  SetText(eName, ProfileInfo::NameText(NameOf(*player), player->mPlayingYear));
+  SetText(eName, ProfileInfo::ShownName(*player));
   m_isExistSpeciality = eSpeciality && GameCommonManager::SetRarityShortImage(eSpeciality, player->mRarityType);
   SetShowType(m_showType);
 }

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
-#include "core/game_state_manager.h"
 #include "core/sound.h"
-#include "core/user_data.h"
 #include "core/utility.h"
 #include "home/help/help_window_manager.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/skill_tables.h"
 #include "masterdata/tables/team_skill_tables.h"
 #include "masterdata/text_data.h"
-#include "model/cup_helper.h"
-#include "model/opponent_data.h"
 #include "model/team.h"
 #include "model/team_manager.h"
 #include "platform/scene/layout.h"
@@ -22,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "ui/back_button_manager.h"
+#include "ui/controls/profile_info.h"
 
 REGISTER_COMPONENT(FormationMenu::PassiveSkillPanelElement);
 REGISTER_COMPONENT(FormationMenu::PassiveSkillPanel);
@@ -83,27 +80,9 @@ void Rebuild(const Ref<Node>& node) {
 
 // Passive skills
 
+// A name that a user gave him only where the user can read it (the squad lists' rule).
 std::string PassiveSkillPanelElement::getFootballerNameText(const Ref<Player>& player) {
-  if (!player) return {};
-  const auto& user = GameStateManager::mUserData.mValue();
-  const int user_id = user ? user->user_id : 0, language = user ? user->language_id : 0;
-  bool own_name = false;
-  if (!player->mUserFootballerName.empty()) {
-    if (const auto& helper = player->mHelperData) {
-      const auto& owner = helper->other_user;
-      own_name = !owner || owner->user_id == user_id ||
-                 (owner->helper_user_footballer && !owner->helper_user_footballer->other_user_footballer_name.empty() &&
-                  owner->language_id == language);
-    } else if (!player->mHisTeam) {
-      own_name = true;
-    } else {
-      const Ref<Team> team = player->mHisTeam;
-      own_name = team->mTeamType == TeamDefine::TEAM::PLAYER ||
-                 (team->mTeamSource && team->mTeamSource->user && team->mTeamSource->user->language_id == language);
-    }
-  }
-  return Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), own_name ? player->mUserFootballerName : player->mName,
-                               player->mPlayingYear);
+  return player ? ProfileInfo::ShownName(*player) : std::string();
 }
 
 void PassiveSkillPanelElement::setFootballer(const Ref<Player>& player, int duplicates) {
