@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "core/game_state_manager.h"
+#include "core/other_user.h"
+#include "core/user_data.h"
 #include "formation/formation_list.h"
 #include "formation/player_panel.h"
 #include "formation/select_role_window.h"
+#include "formation/tactics_skill_window.h"
 #include "model/cup_helper.h"
 #include "model/field_player.h"
 #include "model/goal_keeper.h"
+#include "model/opponent_data.h"
+#include "model/team.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
@@ -15,6 +21,7 @@
 #include "platform/ui/text.h"
 #include "squad/panel_effect_manage.h"
 #include "tests/support/game_test.h"
+#include "tools/harness/content.h"
 
 namespace {
 
@@ -155,13 +162,15 @@ bool Overlap(const platform::Rect& a, const platform::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-TEST_F(PlayerPanelEffectsTest, NoFigureOfACardLiesOverAnotherOrOverTheFace) {
+TEST_F(PlayerPanelEffectsTest, NoFigureOfACardLiesOverAnotherOrOverTheFaceOrIsCutShort) {
+  harness::LoadSampleTables();
   player_->mPositionCategory = 2;
   player_->mTotal = 1046;
   player_->mBonusTotal = 122;
   player_->mAllocatablePt = 9;
   player_->mRarityCount = 6;
   player_->mName = "Fjellqvist";
+  player_->mWeight = 11;
   player_->m_fieldEffectRate = 104;
   for (const bool helper : {false, true}) {
     player_->mHelperData = helper ? std::make_shared<CupHelper>() : nullptr;
@@ -177,7 +186,9 @@ TEST_F(PlayerPanelEffectsTest, NoFigureOfACardLiesOverAnotherOrOverTheFace) {
         const Ref<Node> node = panel_->node()->Find(path);
         ASSERT_TRUE(node) << path;
         if (!node->IsActiveInTree()) continue;
-        if (const auto text = node->Get<platform::Text>(); text && text->text().empty()) continue;
+        const auto text = node->Get<platform::Text>();
+        if (text && text->text().empty()) continue;
+        EXPECT_FALSE(text && text->IsCut()) << path << " is cut short, view " << view;
         shown.emplace_back(path, InkOf(node));
       }
       EXPECT_GE(shown.size(), 4u) << "view " << view;
@@ -193,6 +204,52 @@ TEST_F(PlayerPanelEffectsTest, NoFigureOfACardLiesOverAnotherOrOverTheFace) {
       }
       PlayerPanel::NextView();
     }
+  }
+}
+
+// The name a user gave a footballer shows on a card and in the skills' lists only where the user can read it, by the
+// squad lists' one rule: a rival club's footballer named in another language keeps his own name.
+TEST_F(PlayerPanelEffectsTest, AGivenNameShowsOnTheCardsAndSkillListsOnlyWhereTheUserCanReadIt) {
+  auto viewer = std::make_shared<UserData>();
+  viewer->language_id = 1;
+  GameStateManager::mUserData.mValue(viewer);
+  struct Case {
+    const char* name;
+    TeamDefine::TEAM team;
+    int club_language;    // 0: a club without a user
+    int lender_language;  // 0: not lent
+    bool shows_given;
+  };
+  const Case cases[] = {
+      {"his own club", TeamDefine::TEAM::PLAYER, 0, 0, true},
+      {"a rival club of another language, looked at", TeamDefine::TEAM::OTHER, 2, 0, false},
+      {"a rival club of his language, looked at", TeamDefine::TEAM::OTHER, 1, 0, true},
+      {"a match's opponent of another language", TeamDefine::TEAM::OPPOSE, 2, 0, false},
+      {"lent to his club by a user of another language", TeamDefine::TEAM::PLAYER, 0, 2, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const Ref<Team> team = Node::Create("Team")->Add<Team>();
+    team->mTeamType = test.team;
+    if (test.club_language != 0) {
+      team->mTeamSource = std::make_shared<OpponentData>();
+      team->mTeamSource->user = std::make_shared<UserData>();
+      team->mTeamSource->user->language_id = test.club_language;
+    }
+    player_->mHisTeam = team;
+    player_->mName = "Master";
+    player_->mUserFootballerName = "Kid";
+    player_->mHelperData = nullptr;
+    if (test.lender_language != 0) {
+      player_->mHelperData = std::make_shared<CupHelper>();
+      player_->mHelperData->other_user = std::make_shared<OtherUser>();
+      player_->mHelperData->other_user->user_id = 8;
+      player_->mHelperData->other_user->language_id = test.lender_language;
+    }
+    Show(2);
+    const std::string shown = test.shows_given ? "Kid" : "Master";
+    EXPECT_EQ(panel_->mFooter()->eName->text(), shown);
+    EXPECT_EQ(FormationMenu::PassiveSkillPanelElement::getFootballerNameText(player_), shown);
   }
 }
 
