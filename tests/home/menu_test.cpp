@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "api/network_manager.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
@@ -20,6 +24,7 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/guidance_tables.h"
+#include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/tables/tutorial_tables.h"
 #include "masterdata/tables/web_view_url_data_manager.h"
 #include "masterdata/text_data.h"
@@ -45,6 +50,7 @@ namespace {
 using testing::ElementsAre;
 using Stage = UnlockContentStageManager::UnlockStage;
 using MenuType = MenuCommon::MENU_TYPE;
+using platform::DateTime;
 
 class MenuTest : public GameTest {
  protected:
@@ -339,6 +345,32 @@ TEST_F(MenuTest, TheGameBadgeFollowsTheFirstStagesPhasesInOrder) {
   for (const auto& [last_played, lit] : {std::pair(11, false), std::pair(12, true), std::pair(13, false)}) {
     save->m_CupLastPhaseId = last_played;
     EXPECT_EQ(FooterBadges::IsGameLit(), lit) << last_played;
+  }
+}
+
+std::string Written(const DateTime& date) { return date.ToString("yyyy-MM-dd HH:mm:ss"); }
+
+// The union cup's days are written in its own time zone, nine hours ahead of the clock for a club in Asia.
+TEST_F(MenuTest, TheGameBadgeWaitsForTodaysUnionCupMatchInTheCupsOwnTime) {
+  SaveDataManager::Data()->region_id = 4;
+  user->content_status = 6;
+  user->division_id = 9;
+  const DateTime now = GameStateManager::GetCurrentTime();
+  const DateTime local = GameStateManager::GetTimeZoneTypeTime(GameStateManager::NATIONAL, now);
+  const auto at = [&](int hours) { return Written(local.AddHours(hours)); };
+  SetTable<GuildCupSchedulesDataManager>(
+      "id,division_id,time_zone_type,day_1_start_at,day_1_end_at,day_2_start_at,day_2_end_at\n1,9,1," + at(-30) + "," +
+      at(-6) + "," + at(-5) + "," + at(5));
+  const auto save = SaveDataManager::Data();
+  const std::vector<std::tuple<int, std::string, bool>> cases = {{0, "", false},
+                                                                 {7, "", true},
+                                                                 {7, Written(now.AddHours(-1)), false},
+                                                                 {7, Written(now.AddHours(-8)), true},
+                                                                 {7, "not a date", true}};
+  for (const auto& [guild, last_played, lit] : cases) {
+    user->guild_id = guild;
+    save->m_UnionLastPlayed = last_played;
+    EXPECT_EQ(FooterBadges::IsGameLit(), lit) << guild << " " << last_played;
   }
 }
 

@@ -94,8 +94,10 @@ bool IsUnionCupWaiting() {
   int today = 0;
   const auto cup = GuildCupSchedulesDataManager::GetOpeningData(user->division_id, today);
   if (!cup || today == 0) return false;
+  // The last play is kept in the game's clock and the cup's days in its own time zone.
   DateTime played;
-  return !DateTime::TryParse(SaveDataManager::Data()->m_UnionLastPlayed, played) || cup->GetDay(played) != today;
+  return !DateTime::TryParse(SaveDataManager::Data()->m_UnionLastPlayed, played) ||
+         cup->GetDay(GameStateManager::GetTimeZoneTypeTime(cup->time_zone_type, played)) != today;
 }
 
 }  // namespace
