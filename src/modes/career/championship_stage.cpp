@@ -111,8 +111,6 @@ float ChampionshipStage::stepTime() {
   return delta;
 }
 
-void ChampionshipStage::End() { m_term = true; }
-
 void ChampionshipStage::allPause(bool is_pause) {
   for (size_t i = 0; i < PLAYER_NUM; ++i) {
     const Ref<Node> stand = standNode(i);
@@ -291,6 +289,10 @@ void Championship_00_Scene::setTrophy(int ranking) {
   setTexture(eTrophy, 1);
 }
 
+void Championship_00_Scene::End() {
+  m_state = m_state == STATE::IDLE || m_state == STATE::INIT ? STATE::IDLE : STATE::TERM;
+}
+
 void Championship_00_Scene::OnStep() {
   if (!IsStanding()) return;
   stepTime();
@@ -372,6 +374,10 @@ void Championship_01_Scene::setConfetti(int ranking) {
   for (const auto& confetti : eConfetti) {
     if (confetti) confetti->SetActive(ranking == 1);
   }
+}
+
+void Championship_01_Scene::End() {
+  m_state = m_state == STATE::IDLE || m_state == STATE::INIT ? STATE::IDLE : STATE::TERM;
 }
 
 void Championship_01_Scene::OnStep() {

@@ -32,7 +32,8 @@ class ChampionshipStage : public SceneBaseInMenuCommon {
   static constexpr int PLAYER_NUM = 11;
   using PosArray = std::array<int, PLAYER_NUM>;
 
-  void End();
+  // Before the timeline runs, back to rest; once it runs, to its end, which marks the stage ended.
+  virtual void End() = 0;
   void Finish() { m_term = true; }
   bool IsEnd() const { return m_term; }
   // Pauses or resumes every tween, animator and particle of the stage.
@@ -89,6 +90,7 @@ class Championship_00_Scene : public ChampionshipStage {
   void OnWake() override;
   void OnEnable() override;
   void OnStep() override;
+  void End() override;
 
   void InitChamp(int ranking, const PosArray& pos_array, int stadium_id);
   // A union's ceremony: the first deck in the union's kit.
@@ -118,6 +120,7 @@ class Championship_01_Scene : public ChampionshipStage {
   void OnEnable() override;
   void OnStep() override;
   void SetActive(bool active) override;
+  void End() override;
 
   void InitChamp(int ranking, const PosArray& pos_array, int stadium_id, const std::string& cup_name);
   // A union's ceremony: the main deck in the union's kit, and the union's name and emblem on the board.

@@ -9,7 +9,14 @@
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
+#include "masterdata/asset_bundle_data.h"
+#include "masterdata/language_data.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_level_tables.h"
 #include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/guild_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/tables/skill_tables.h"
 #include "platform/scene/animator.h"
 #include "platform/ui/text.h"
 #include "ui/fader.h"
@@ -54,6 +61,16 @@ void EditChampionshipBase::OnEnable() {
   SaveDataManager::Load();
   Network::NetworkDefine::Setup();
   GameStateManager::GetInstance();
+  // What the stands, the kits and the emblem are read from, from the device's copies.
+  AssetBundleDataManager::LoadIfEmpty();
+  GameConstantDataManager::LoadIfEmpty();
+  GuildItemsDataManager::LoadIfEmpty();
+  ItemDataManager::LoadIfEmpty();
+  LanguageDataManager::LoadIfEmpty();
+  PcFootballerDataManager::LoadIfEmpty();
+  FootballerLevelDataManager::LoadIfEmpty();
+  RarityDataManager::LoadIfEmpty();
+  SkillDataManager::LoadIfEmpty();
   m_isGuild = true;
   InitEdit();
   initialize();
@@ -105,6 +122,11 @@ void EditChampionship_00_Scene::initPart() {
   buildStadium(eStadiumId);
 }
 
+void EditChampionship_00_Scene::End() {
+  const auto state = static_cast<STATE>(m_state);
+  m_state = static_cast<int>(state == STATE::IDLE || state == STATE::INIT ? STATE::IDLE : STATE::TERM);
+}
+
 void EditChampionship_00_Scene::OnStep() {
   m_delta_time = stepTime();
   switch (static_cast<STATE>(m_state)) {
@@ -141,6 +163,11 @@ void EditChampionship_01_Scene::initPart() {
   SetText(eClubNameObj, eClubName);
   if (eEmblemObj) GameCommonManager::SetEmblemItemImage(eEmblemObj, eEmblemItemId);
   if (eBoardObj) eBoardObj->SetActive(false);
+}
+
+void EditChampionship_01_Scene::End() {
+  const auto state = static_cast<STATE>(m_state);
+  m_state = static_cast<int>(state == STATE::IDLE || state == STATE::INIT ? STATE::IDLE : STATE::TERM);
 }
 
 void EditChampionship_01_Scene::OnStep() {

@@ -64,6 +64,7 @@ class EditChampionship_00_Scene : public EditChampionshipBase {
  public:
   enum class STATE { IDLE, INIT, MAIN, FADE, TERM };
 
+  void End() override;
   void OnStep() override;
 
   Ref<Node> eTrophy;
@@ -80,6 +81,7 @@ class EditChampionship_01_Scene : public EditChampionshipBase {
   enum class STATE { IDLE, INIT, MAIN, TERM };
   static constexpr const char* BOARD_ANIM_IN = "ChampionshipBoardIn";
 
+  void End() override;
   void OnStep() override;
 
   std::string eClubName, eCupName;
