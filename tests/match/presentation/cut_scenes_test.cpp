@@ -21,6 +21,7 @@
 #include "model/team_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/layout.h"
@@ -636,6 +637,59 @@ TEST_F(CutScenes, AFreeKickWithoutASecondKickerStillEnds) {
              "the free kick without a second kicker, " + std::string(platform::EnumName(shot)) + " " +
                  std::string(platform::EnumName(outcome)));
     }
+  }
+}
+
+// A short-range free kick puts its second kicker at his start in view. With one kicker, the one who does not kick is
+// hidden, but his collider still sets off the trigger boxes that he passes.
+TEST_F(CutScenes, AShortRangeFreeKickHidesOnlyTheKickerWhoDoesNotKickAndKeepsHisCollider) {
+  struct Case {
+    bool one_kicker;
+    Shot shot;
+    bool shooter_shown, second_shown;
+  };
+  for (const Case& test : {Case{true, Shot::FreeKick, false, true}, Case{true, Shot::ShortRangeFK, true, false},
+                           Case{false, Shot::FreeKick, true, true}}) {
+    SCOPED_TRACE(std::string(test.one_kicker ? "one kicker, " : "two kickers, ") +
+                 std::string(platform::EnumName(test.shot)));
+    auto chance = Chance(102, Result::ShotSaved, test.shot);
+    chance->m_IsOnlyOneFreeKicker = test.one_kicker;
+    // The second kicker: an attacker who has no other part in the chance.
+    const Ref<Player> shooter = chance->GetPlayerData(chance->m_ShooterID);
+    ASSERT_TRUE(shooter && shooter->mHisTeam);
+    for (const Ref<Node>& slot : shooter->mHisTeam->mFieldPlayers) {
+      const Ref<Player> player = slot ? slot->Get<Player>() : nullptr;
+      const int id = player ? player->mMemberID : 0;
+      if (id != 0 && id != chance->m_ShooterID && id != chance->m_LastPasserID && id != chance->m_InitiatorID) {
+        chance->m_SecondFreeKickerID = id;
+        break;
+      }
+    }
+    ASSERT_TRUE(chance->SecondFreeKicker());
+    // The sample footballers have no avatars: a mesh of their own shows whether they are drawn.
+    for (const Ref<Node>& kicker : {shooter->node(), chance->SecondFreeKicker()}) {
+      if (!kicker->GetInChildren<platform::SkinnedRenderer>())
+        Node::Create("Mesh", kicker)->Add<platform::SkinnedRenderer>();
+    }
+    bool probed = false;
+    Show(
+        SHORTRANGE_FREEKICK, chance, 0, false,
+        [&] {
+          const Ref<CutScene> director = platform::World::Find<CutScene>();
+          ASSERT_TRUE(director && director->shooter && director->secondFreeKicker);
+          ASSERT_NE(director->shooter, director->secondFreeKicker);
+          for (const auto& [kicker, shown] : {std::pair{director->shooter, test.shooter_shown},
+                                              std::pair{director->secondFreeKicker, test.second_shown}}) {
+            const auto mesh = kicker->GetInChildren<platform::SkinnedRenderer>();
+            ASSERT_TRUE(mesh);
+            EXPECT_EQ(mesh->enabled(), shown) << kicker->name;
+            const auto box = kicker->Get<platform::BoxCollider>();
+            EXPECT_TRUE(box && box->enabled()) << kicker->name << "'s collider";
+          }
+          probed = true;
+        },
+        0.3f);
+    EXPECT_TRUE(probed);
   }
 }
 
