@@ -235,6 +235,29 @@ TEST_F(MenuTest, TheCommunityEntryComesBackWithTheOthers) {
   EXPECT_TRUE(entry->enabled());
 }
 
+// A press can slide from one entry to another before it is let go; let go off every entry, it selects nothing.
+TEST_F(MenuTest, APressSlidOntoAnotherEntrySelectsThatOneAndOneSlidOffSelectsNothing) {
+  MenuCommon::Instance();
+  Step(2);
+  const auto entry = [](const char* name) { return Find(name)->Get<platform::PointerTrigger>(); };
+  const Ref<Node> selected = Find("Selected");
+  const Ref<Node> pressed = Find("Pressed");
+  const platform::PointerEvent event;
+  entry("Training")->on_pointer_down.Invoke(event);
+  EXPECT_TRUE(pressed->active());
+  entry("Training")->on_pointer_exit.Invoke(event);
+  entry("Training")->on_pointer_up.Invoke(event);
+  EXPECT_FALSE(pressed->active());
+  EXPECT_FALSE(selected->active());
+
+  entry("Training")->on_pointer_down.Invoke(event);
+  entry("Training")->on_pointer_exit.Invoke(event);
+  entry("Team")->on_pointer_enter.Invoke(event);
+  entry("Training")->on_pointer_up.Invoke(event);
+  EXPECT_TRUE(selected->active());
+  EXPECT_EQ(selected->parent(), entry("Team")->node());
+}
+
 // During the first draw's lesson only the career takes taps, yet a lit badge on an unlocked entry still comes in after
 // the slide, while one on a locked entry is there at once; a badge without a colour gets its light too.
 TEST_F(MenuTest, SubMenuBadgesComeInByTheirEntriesLocks) {
