@@ -11,6 +11,7 @@
 #include "core/tutorial_data.h"
 #include "core/unlock_content_stage_manager.h"
 #include "core/user_badges.h"
+#include "core/utility.h"
 #include "home/help/help_category_manager.h"
 #include "home/help/help_window_manager.h"
 #include "home/menu/footer_badges.h"
@@ -20,6 +21,7 @@
 #include "home/menu_common.h"
 #include "home/settings/others_scene.h"
 #include "home/web/web_view_dialog.h"
+#include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/cup_tables.h"
@@ -394,6 +396,34 @@ TEST_F(MenuTest, TheGameBadgeWaitsForTodaysUnionCupMatchInTheCupsOwnTime) {
     user->guild_id = guild;
     save->m_UnionLastPlayed = last_played;
     EXPECT_EQ(FooterBadges::IsGameLit(), lit) << guild << " " << last_played;
+  }
+}
+
+// A daily-training campaign lights the entry until the player has looked after it began; study abroad's types run
+// from its own first type up to the career's first.
+TEST_F(MenuTest, TheTrainingBadgeShowsACampaignThatBeganSinceTheLastVisit) {
+  user->content_status = 6;
+  const DateTime now = GameStateManager::GetCurrentTime();
+  const std::string began = Written(now.AddHours(-2));
+  const std::string ends = Written(now.AddHours(2));
+  // As the training screens write it.
+  const auto visited = [&](int hours) { return Utility::ToDateText(now.AddHours(hours)); };
+  struct Case {
+    int type, region_group;
+    std::string daily_visit, abroad_visit;
+    bool lit;
+  };
+  const Case cases[] = {{206, 0, "", "", true},    {206, 0, visited(-1), "", false}, {206, 0, visited(-3), "", true},
+                        {206, 999, "", "", false}, {301, 0, "", visited(-3), true},  {301, 0, "", visited(-1), false},
+                        {401, 0, "", "", false}};
+  const auto save = SaveDataManager::Data();
+  for (const Case& test : cases) {
+    SetTable<CampaignSchedulesDataManager>("id,campaign_type,region_group,time_zone_type,start_at,end_at\n1," +
+                                           std::to_string(test.type) + "," + std::to_string(test.region_group) + ",0," +
+                                           began + "," + ends);
+    save->m_DailTrainingLastVisited = test.daily_visit;
+    save->m_AbroadLastVisited = test.abroad_visit;
+    EXPECT_EQ(FooterBadges::IsTrainingLit(), test.lit) << test.type << " " << test.daily_visit << test.abroad_visit;
   }
 }
 
