@@ -374,7 +374,7 @@ void ClubInformation::OnClickPresent() {
   };
   if (User()->total_login_day < limit) return shortage("MSG_FRIENDSHIP_D_PLAYERPLAYTIMESHORTAGE02");
   if (m_otherUser->total_login_day < limit) return shortage("MSG_FRIENDSHIP_D_TARGETPLAYERPLAYTIMESHORTAGE02");
-  DialogManager::GetInstance()->CallPresentListDialog(*m_otherUser, nullptr);
+  DialogManager::GetInstance()->CallPresentListDialog(*m_otherUser, [](Ref<Dialog>, int) { Sound::PlayCancelSE(); });
 }
 
 // Both clubs must have played on enough days; each check says so itself.
@@ -827,6 +827,8 @@ void ClubInformation::ShowButtons() {
   Show(e_PresentButton, same_market && (friends || union_member), same_market && (friends || union_member));
   Show(e_TradeButton, same_market, same_market);
   Show(e_EnrollingButton, enrolling, enrolling);
+  // The button may be tapped anyway: its dialog tells that the club has a teacher already.
+  if (e_EnrollingLock) e_EnrollingLock->SetActive(enrolling && User() && User()->teacher_user_id.value_or(0) != 0);
   Show(e_FormationButton, true, true);
   if (e_FriendIcon) e_FriendIcon->SetActive(friends);
   const bool in_union = other ? union_member : User() && User()->guild_id != OtherUserUtil::GUILD_ID_NONE;

@@ -117,7 +117,8 @@ class ClubInformation : public ClubCustomization {
   Ref<platform::Button> e_FriendRequestButton, e_FriendReleaseButton, e_ChatButton, e_PresentButton, e_TradeButton,
       e_EnrollingButton, e_FormationButton;
   Ref<Node> e_FriendIcon, e_GuildIcon, e_NameInputs;
-  Ref<Node> e_GuildPoint;  // Another club's union pennants, in a field whose "Value" shows them.
+  Ref<Node> e_EnrollingLock;  // Over the disciple button while the user's club has a teacher.
+  Ref<Node> e_GuildPoint;     // Another club's union pennants, in a field whose "Value" shows them.
 
   Mode m_mode = Mode::MY_CLUB;
   Setting m_setting = Setting::NONE;
@@ -152,7 +153,7 @@ class ClubInformation : public ClubCustomization {
             FIELDS(e_InputClubName, e_InputChatName, m_choiceWindow, e_ScrollRectClubInfoArea, e_OwnClubSettings,
                    e_OtherClubActions, e_FriendRequestButton, e_FriendReleaseButton, e_ChatButton, e_PresentButton,
                    e_TradeButton, e_EnrollingButton, e_FormationButton),
-            OPTIONAL(e_FriendIcon, e_GuildIcon, e_NameInputs, e_RaidBattleLogWindow, e_GuildPoint),
+            OPTIONAL(e_FriendIcon, e_GuildIcon, e_NameInputs, e_RaidBattleLogWindow, e_GuildPoint, e_EnrollingLock),
             HANDLERS(InputClubNameOnEndEdit, InputChatNameOnEndEdit, OnClickClubPhrase, OnClickNickname, OnClickHelper,
                      OnClickFormation, OnClickBattleDetail, OnClickFriendRequest, OnClickFriendRelease, OnClickChat,
                      OnClickPresent, OnClickTrade, OnClickEnrolling))

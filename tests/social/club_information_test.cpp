@@ -126,6 +126,7 @@ TEST_F(OtherClubPage, ItsButtonsFollowHowTheClubStandsToTheUser) {
     const char* what;
     int friendship, guild_id, division_id, level;
     std::string request, release, chat, present, trade, enrolling;
+    int teacher = 0;  // The user's own teacher.
   };
   const Case cases[] = {
       {"a stranger", 0, 0, 1, 30, "on", "", "", "", "on", "on"},
@@ -134,10 +135,12 @@ TEST_F(OtherClubPage, ItsButtonsFollowHowTheClubStandsToTheUser) {
       {"a union member", 0, 7, 1, 30, "on", "", "on", "on", "on", "on"},
       {"a union member elsewhere", 0, 7, 2, 30, "on", "", "on", "", "", "on"},
       {"a club below the teachers' level", 0, 0, 1, 19, "on", "", "", "", "on", ""},
+      {"a possible teacher of a club that has one", 0, 0, 1, 30, "on", "", "", "", "on", "on", 5},
   };
   user->guild_id = 7;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    user->teacher_user_id = c.teacher;
     club->friendship = c.friendship;
     club->guild_id = c.guild_id;
     club->division_id = c.division_id;
@@ -150,6 +153,8 @@ TEST_F(OtherClubPage, ItsButtonsFollowHowTheClubStandsToTheUser) {
     EXPECT_EQ(Look("Present"), c.present);
     EXPECT_EQ(Look("Trade"), c.trade);
     EXPECT_EQ(Look("Enrolling"), c.enrolling);
+    EXPECT_EQ(window->node()->FindDeep("EnrollingSlot")->Find("Lock")->active(), c.teacher != 0)
+        << "locked while the club has a teacher";
     EXPECT_EQ(Look("Members"), "on");
     EXPECT_FALSE(window->node()->FindDeep("Names")->active()) << "no names to type";
     EXPECT_EQ(window->node()->FindDeep("Pennants")->active(), c.guild_id == 7) << "a union member's pennants";
