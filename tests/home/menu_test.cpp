@@ -375,6 +375,30 @@ TEST_F(MenuTest, TheGameBadgeFollowsTheFirstStagesPhasesInOrder) {
 
 std::string Written(const DateTime& date) { return date.ToString("yyyy-MM-dd HH:mm:ss"); }
 
+// A regulation cup lights the badge for its first phase, or for the one after the phase last played, while it runs.
+TEST_F(MenuTest, TheGameBadgeFollowsARegulationCupsPhasesInOrder) {
+  user->content_status = 6;
+  const DateTime now = GameStateManager::GetCurrentTime();
+  SetTable<RegulationCupScheduleDataManager>("id\n1");
+  SetTable<RegulationCupPhaseDataManager>("id,regulation_cup_schedule_id,phase_number,start_at,end_at\n21,1,1," +
+                                          Written(now.AddDays(-2)) + "," + Written(now.AddDays(-1)) + "\n22,1,2," +
+                                          Written(now.AddHours(-1)) + "," + Written(now.AddHours(1)) + "\n23,1,3," +
+                                          Written(now.AddDays(1)) + "," + Written(now.AddDays(2)));
+  const auto save = SaveDataManager::Data();
+  save->m_EntryCupType = 2;
+  struct Case {
+    int schedule, last_played;
+    bool lost, lit;
+  };
+  for (const Case& test : {Case{1, 0, false, false}, Case{1, 21, false, true}, Case{1, 22, false, false},
+                           Case{1, 21, true, false}, Case{5, 21, false, false}}) {
+    save->m_EntryTargetScheduleValue = test.schedule;
+    save->m_CupLastPhaseId = test.last_played;
+    save->m_IsLostEntryCup = test.lost;
+    EXPECT_EQ(FooterBadges::IsGameLit(), test.lit) << test.schedule << " " << test.last_played << " " << test.lost;
+  }
+}
+
 // The union cup's days are written in its own time zone, nine hours ahead of the clock for a club in Asia.
 TEST_F(MenuTest, TheGameBadgeWaitsForTodaysUnionCupMatchInTheCupsOwnTime) {
   SaveDataManager::Data()->region_id = 4;
