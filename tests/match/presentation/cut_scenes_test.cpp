@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "avatar/avatar_controller.h"
 #include "core/utility.h"
 #include "masterdata/tables/skill_tables.h"
 #include "masterdata/text_data.h"
@@ -1240,6 +1241,27 @@ TEST_F(CutScenes, ATimelineEventReceiverFollowsItsClipsEvents) {
   EXPECT_TRUE(events->e_Motion[5]->GetBool("jump"));
   EXPECT_FALSE(events->ChangeScene("NoSuchScene"));
   EXPECT_FALSE(SceneChanger::Instance()->IsSceneChanging()) << "a name of no scene changes nothing";
+}
+
+}  // namespace
+
+namespace {
+
+class AnimatedRigOutsideAMatch : public MatchTest {};
+
+// Without the user's team a stand-in without a kit takes the part, and goes with the release.
+TEST_F(AnimatedRigOutsideAMatch, LendsAStandInAndDestroysItAfterwards) {
+  ASSERT_FALSE(TeamManager::FindPlayerTeam());
+  const Ref<AnimatorSetting> setting = Node::Create("Rig")->Add<AnimatorSetting>();
+  setting->SetPlayer(-1);
+  const Ref<Node> stand_in = setting->Held();
+  ASSERT_TRUE(stand_in);
+  EXPECT_TRUE(stand_in->Get<PlayerAvatar::AvatarController>());
+  EXPECT_EQ(stand_in->parent(), setting->node());
+  setting->ReleasePlayer();
+  Step(2);
+  EXPECT_FALSE(stand_in) << "the stand-in goes with the release";
+  EXPECT_FALSE(setting->Held());
 }
 
 }  // namespace
