@@ -134,7 +134,7 @@ void FormartionList::UpdateFormartionList(const Ref<Team>& team) {
     if (id >= 1 && id <= Formation::kCount) entries.push_back({Formation::mSeqs[id - 1], id - 1});
   std::ranges::stable_sort(entries, {}, &Entry::seq);
   // The row switched on reports the deck's formation as chosen, which sets the selection on a first build.
-  int on_row = 0;
+  int on_item = 0;
   for (size_t row = 0; row < entries.size(); ++row) {
     const Ref<Node> object = eScrollViewControl->AddObjectPrefab(eScrollViewControl->eContentsPrefab);
     const auto item = object ? object->Get<FormartionListItem>() : nullptr;
@@ -142,9 +142,10 @@ void FormartionList::UpdateFormartionList(const Ref<Team>& team) {
     object->SetActive(true);
     item->InitParam(entries[row].index, entries[row].index == selected, eToggleGroup,
                     Bind([this](const Ref<FormartionListItem>& clicked) { OnClickedList(clicked); }));
-    if (entries[row].index == selected) on_row = static_cast<int>(row);
+    if (entries[row].index == selected) on_item = static_cast<int>(row);
   }
-  eScrollViewControl->SetInitPosition(on_row);
+  // The grid scrolls by its rows, which hold several formations side by side.
+  eScrollViewControl->SetInitPosition(on_item / eScrollViewControl->Columns());
 }
 
 void FormartionList::changeLabel(int index) {

@@ -21,6 +21,7 @@ class ScrollGridViewControl : public platform::Component {
   void Reset();
   // Scrolls that many rows down, as far as the end allows.
   void SetInitPosition(int index);
+  int Columns() const;
   // Only full rows count.
   bool IsNeedScrollBar() const;
 
@@ -36,7 +37,6 @@ class ScrollGridViewControl : public platform::Component {
   void init();
   void resetPosition() const { ScrollTo(0); }
   void ScrollTo(float y) const;
-  int Columns() const;
   int Rows() const { return (mLength() + Columns() - 1) / Columns(); }
   void Grow(int rows) const;
 
