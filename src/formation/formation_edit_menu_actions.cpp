@@ -140,6 +140,8 @@ void FormationEditMenu::OnClickReserveBtn() {
   if (m_isHalf) return;
   if (eReserveList) eReserveList->SetActive(true);
   if (eTacticalList) eTacticalList->SetDisp(false);
+  // The reserves take the side where the role window stands.
+  if (e_SelectRoleWindow) e_SelectRoleWindow->Exit();
 }
 
 void FormationEditMenu::OnClickSortBtn() {
