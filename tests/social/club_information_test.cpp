@@ -153,7 +153,7 @@ TEST_F(OtherClubPage, ItsButtonsFollowHowTheClubStandsToTheUser) {
     EXPECT_EQ(Look("Present"), c.present);
     EXPECT_EQ(Look("Trade"), c.trade);
     EXPECT_EQ(Look("Enrolling"), c.enrolling);
-    EXPECT_EQ(window->node()->FindDeep("EnrollingSlot")->Find("Lock")->active(), c.teacher != 0)
+    EXPECT_EQ(window->node()->FindDeep("Enrolling")->Find("Lock")->active(), c.teacher != 0)
         << "locked while the club has a teacher";
     EXPECT_EQ(Look("Members"), "on");
     EXPECT_FALSE(window->node()->FindDeep("Names")->active()) << "no names to type";
