@@ -378,6 +378,8 @@ class Move:
             wide = (block[0] - 6, BALL_Y, block[2] + 9 * self.options.get('camera_side', 1))
             scene.ball(t, t + 0.9, [p0, block, ((block[0] + wide[0]) / 2, 0.9, (block[2] + wide[2]) / 2), wide],
                        group)
+            # The block takes the attack's edge away.
+            scene.rate_at(block, 0, group)
             for slot in ('ShotFailed', 'ShotCleared'):
                 if self.slot(slot):
                     scene.commentary(role, t + 0.5, slot, group)
@@ -443,7 +445,7 @@ class Move:
             role, t = self.shot[:2]
             sx, sz = self.at(role, t)
             near = (sx - 9, 3.2, sz + 12 * z_side)
-            scene.camera(wide_end, [near, (sx - 6.5, 2.8, sz + 10.5 * z_side), (sx - 4.5, 2.6, sz + 9.5 * z_side)], 2.6)
+            scene.camera(wide_end, [near, (sx - 6.5, 2.8, sz + 10.5 * z_side), (sx - 4.5, 2.6, sz + 9.5 * z_side)], 2.6, look='bound')
         # A kick after a foul is a branch of its chance: its first step is the kick's own, not the open play's.
         branch = ' e_IsBranchScene="true"' if self.first_step >= 11 else ''
         scene.trigger('Ball', f'<ShowSuccessRatioTrigger{branch}/>')

@@ -112,6 +112,7 @@ class Scene:
         self.camera_at = (0, 0, 0)
         self.hud_extra = ''
         self.counter = 0
+        self.bound_ball_target = False
 
     # Building blocks
 
@@ -174,7 +175,11 @@ class Scene:
             self.camera_at = aim or self.ball_start or (0, 0, 0)
         path = self.path(points)
         speed = max(length(points) / max(seconds, 0.05), 0.01)
-        look_attrs = {'ball': 'lookAtBall="true"', 'shooter': 'lookAtShooter="true"'}.get(look, '')
+        if look == 'bound':
+            # Close to the turf the aim follows the ball no lower than a metre, so the view does not tip into the grass.
+            self.bound_ball_target = True
+        look_attrs = {'ball': 'lookAtBall="true"', 'shooter': 'lookAtShooter="true"',
+                      'bound': 'lookAtTarget="true" cameraTargetA="#BallTarget"'}.get(look, '')
         self.trigger(BALL_LAYER,
                      f'<CameraTrigger {attrs(waitTime=t, cameraPathA=path, speed=speed, easeType="Linear")} '
                      f'orientToPath="false" moveToPath="false" {look_attrs} {self.filters(group, outcome)}/>', group)
@@ -209,6 +214,11 @@ class Scene:
                  'colors="text gold" end-scale="0.3"/></node>')
         self.trigger(BALL_LAYER, f'<ShotSparkEffectTrigger eActivateObject="./Spark" {attrs(eActivateDelayTime=t)}/>'
                      + spark, group)
+
+    def rate_at(self, at, rate, group=None):
+        """Sets the attacking side's counter to a number when the ball reaches a point."""
+        self.trigger(BALL_LAYER, f'<UpdateSuccessRateTrigger {attrs(e_SetSuccessRatioNum=rate)}/>', group,
+                     box='1.2 1.2 1.2', center=point(at))
 
     def end(self, t):
         self.trigger(BALL_LAYER, f'<EndTrigger {attrs(waitTime=t)}/>')
@@ -250,6 +260,8 @@ class Scene:
         start = self.ball_start or (0, BALL_Y, 0)
         out.append('  <node id="Ball" pos="0 200 0" layer="Ball"><SphereCollider radius="0.11"/><KinematicBody/>'
                    '<include src="Common/Ball/ball"/></node>')
+        if self.bound_ball_target:
+            out.append('  <node id="BallTarget"><CameraTarget_ForBoundBall ball="#Ball"/></node>')
         pos, rotation = camera_pose(self.camera_from, self.camera_at)
         out.append(f'  <node id="CutSceneCamera" pos="{point(pos)}" rotation="{point(rotation)}"><Camera field-of-view="34" '
                    'far-plane="600" background="ground"/><KinematicBody/>'

@@ -585,6 +585,44 @@ TEST_F(CutScenes, AMirroredChancePlaysOnTheOtherWing) {
   }
 }
 
+// The finishing view aims at the ball no lower than a metre, and a blocked shot takes the attack's edge to 0.
+TEST_F(CutScenes, TheFinishFollowsTheBallAboveTheTurfAndABlockZeroesTheEdge) {
+  struct Row {
+    SceneChanger::SceneName scene;
+    int pattern;
+  };
+  for (const Row& row :
+       {Row{CTOC_COUNTER, 0}, Row{CTOC_DRIBBLE, 2}, Row{LTOC_CROSS_BACKPASS, 7}, Row{LTOC_CROSS_BACKPASS, 8}}) {
+    for (const Result outcome : {Result::ShotFailed, Result::ShotSaved}) {
+      auto chance = Chance(row.pattern, outcome, Shot::Kick);
+      chance->m_SuccessRateLog = {};
+      chance->m_SuccessRateLog[1] = {.m_AttackPower = 40};
+      const std::string what = SceneChanger::GetSceneString(row.scene) + " of pattern " + std::to_string(row.pattern) +
+                               " ending " + std::string(platform::EnumName(outcome));
+      bool looked = false;
+      Show(
+          row.scene, chance, 0, false,
+          [&] {
+            const Ref<CutScene> director = platform::World::Find<CutScene>();
+            ASSERT_TRUE(director && director->e_PlayerSuccessRate && director->e_OpponentSuccessRate) << what;
+            looked = true;
+            const Ref<CutSceneCamera> camera = director->sceneCamera->Get<CutSceneCamera>();
+            ASSERT_TRUE(camera && camera->lookAtTarget && camera->target) << what;
+            const platform::Vec3 aim = camera->target->Position(), ball = director->theBall->Position();
+            EXPECT_GE(aim.y, 1.f) << what;
+            EXPECT_NEAR(aim.x, ball.x, 1e-3) << what;
+            EXPECT_NEAR(aim.z, ball.z, 1e-3) << what;
+            const Ref<SuccessRateController> counter =
+                director->IsPlayerTeamAttacking() ? director->e_PlayerSuccessRate : director->e_OpponentSuccessRate;
+            EXPECT_EQ(director->m_nowSuccessRate, 40) << what;
+            EXPECT_EQ(counter->eDegreeOfSuccessRate->number, outcome == Result::ShotFailed ? 0 : 40) << what;
+          },
+          6.2f);
+      EXPECT_TRUE(looked) << what;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
