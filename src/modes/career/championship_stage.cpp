@@ -23,6 +23,7 @@
 #include "model/team_define.h"
 #include "model/team_manager.h"
 #include "modes/career/championship_controller.h"
+#include "platform/base/clock.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/renderer.h"
@@ -44,6 +45,8 @@ namespace {
 constexpr const char* kHand = "PlayerAvatar/root/Upperbody/chest/R_shoulder/R_uparm/R_forearm/R_hand";
 constexpr const char* kChest = "PlayerAvatar/root/Upperbody/chest";
 constexpr const char* kTexturePath = "Scene/Championship/texture/";
+// The share of a frame that the footballers take as they stand, on the real clock.
+constexpr double kStandSecondsPerFrame = 0.02;
 
 void SetText(const Ref<Node>& node, const std::string& text) {
   if (!node) return;
@@ -146,19 +149,25 @@ Task ChampionshipStage::standPlayers(int ranking, PosArray pos_array, int stadiu
   const UniformItemSet keeper = user && user->keeper_uniform_items ? *user->keeper_uniform_items : UniformItemSet{};
   std::vector<Ref<platform::Animator>> waiting;
   bool stadium_built = false;
+  double slice_start = platform::Clock::MonotonicSeconds();
   // A host may run this for a hidden stage, which can go before the build ends.
   const Ref<ChampionshipStage> self = this;
   for (size_t i = 0; i < ePlayers.size() && i < pos_array.size(); ++i) {
     const auto stand = ePlayers[i];
     if (!stand) continue;
-    if (!waiting.empty()) co_await platform::NextFrame();
-    if (!self) co_return;
     // The stadium's first drawing is the dearest part, so it has a frame of its own after the view's first, and the
-    // footballers after it are lit as they will be.
-    if (!waiting.empty() && !std::exchange(stadium_built, true)) {
-      buildStadium(stadium_id);
+    // footballers after it are lit as they will be. They stand as many to a frame as its share allows: the black
+    // lasts a few frames on a quick machine, and no frame stalls on a slow one.
+    if (!waiting.empty() &&
+        (!stadium_built || platform::Clock::MonotonicSeconds() - slice_start > kStandSecondsPerFrame)) {
       co_await platform::NextFrame();
       if (!self) co_return;
+      if (!std::exchange(stadium_built, true)) {
+        buildStadium(stadium_id);
+        co_await platform::NextFrame();
+        if (!self) co_return;
+      }
+      slice_start = platform::Clock::MonotonicSeconds();
     }
     stand->node()->SetActive(true);
     const int place = pos_array[i];
