@@ -52,7 +52,7 @@ std::string French(std::string_view english) {
       {"Shot Block", "Contre"},
       {"Tight Marking", "Marquage serré"},
       {"Aerial Clearance", "Dégagement aérien"},
-      {"Last-ditch Cover", "Couverture de la dernière chance"},
+      {"Last-ditch Cover", "Sauvetage in extremis"},
       {"Wing Lock", "Verrou sur l'aile"},
       {"Reflex Save", "Arrêt réflexe"},
       {"Flying Save", "Arrêt en vol"},
