@@ -275,6 +275,8 @@ class MenuCommon : public platform::Component {
   Ref<platform::Animator> m_headerAnim, m_footerAnim;
   Ref<AnimationControler> m_headerAnimCtrl, m_footerAnimCtrl;
   Ref<Node> m_buttonLocker;
+  // From a tap on the coins until their shop has closed again.
+  bool m_isCoinShopUnderWay = false;
   int m_headerLoadedEmblem = -1;
   float m_subUpdateTime = 0;
   std::unique_ptr<CompulsoryNoticesTelopManager> m_compulsoryNoticesTelopManager;

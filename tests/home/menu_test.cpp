@@ -43,8 +43,10 @@
 #include "platform/ui/text.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
+#include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
+#include "ui/button_exclusive_control.h"
 #include "ui/dialog_manager.h"
 
 namespace {
@@ -154,6 +156,23 @@ TEST_F(MenuTest, TheClubLevelWindowShowsTheShareGatheredAndWhatIsLeft) {
     EXPECT_EQ(text("ToGo"), test.to_go);
     EXPECT_FLOAT_EQ(Find("Gauge")->Find("Fill")->Get<platform::Image>()->fill_amount, test.fill);
   }
+}
+
+// The match screen gives the global lock back on each frame that it waits: a second tap on the coins while their shop
+// is on its way must still not set off a second one.
+TEST_F(MenuTest, TheCoinsOpenOneShopWhateverReleasesTheLockMeanwhile) {
+  PreparedReplies replies;
+  replies.Add(R"({"versions": []})");
+  replies.Add(R"({"status": 0, "message": null})");
+  const Ref<MenuCommon> menu = MenuCommon::Instance();
+  menu->OnButtonClickKpxCoin();
+  ButtonExclusiveControl::GetInstance()->Unlock(ButtonExclusiveControl::Layer::Global);
+  menu->OnButtonClickKpxCoin();
+  WaitForTransport();
+  Step(3);
+  WaitForTransport();
+  EXPECT_TRUE(DialogManager::GetInstance()->IsExistDialog(DialogManager::CallType::ShopList));
+  EXPECT_EQ(replies.sent.size(), 2u);
 }
 
 // A second touch on the gauge gives the match-point window its five seconds again.

@@ -120,6 +120,7 @@ void MenuCommon::StartMenu() {
   e_Header->SetActive(true);
   m_buttonLocker->SetActive(false);
   m_callback = nullptr;
+  m_isCoinShopUnderWay = false;
 }
 
 void MenuCommon::StartMenuAfterInit() {

@@ -246,7 +246,11 @@ void MenuCommon::OnButtonClickChat() {
 
 void MenuCommon::OnButtonClickKpxCoin() {
   if (SceneChanger::Instance()->IsActive(SceneName::ITEM_SHOP)) return;
-  if (!ButtonExclusiveControl::GetInstance()->Lock(ButtonExclusiveControl::Layer::Global)) return;
+  // The match screen gives the global lock back on each frame that it waits, so a second tap while the shop is on its
+  // way would open it twice over: the shop keeps its own account.
+  if (m_isCoinShopUnderWay || !ButtonExclusiveControl::GetInstance()->Lock(ButtonExclusiveControl::Layer::Global))
+    return;
+  m_isCoinShopUnderWay = true;
   const auto check_masters = Bind(
       [this] { Send<MessageGetMasterVersions>(Bind(&MenuCommon::OnCoinShopMasters), TablesOf(SceneName::ITEM_SHOP)); });
   ItemShopDialog::ShowYoungProtectIfNeed(check_masters, Bind(&MenuCommon::EndCoinShop));
@@ -275,6 +279,7 @@ void MenuCommon::OpenCoinShop() {
 }
 
 void MenuCommon::EndCoinShop() {
+  m_isCoinShopUnderWay = false;
   ButtonExclusiveControl::GetInstance()->Unlock(ButtonExclusiveControl::Layer::Global);
   if (const CallbackFunc action = m_itemShopCloseCallback) action();
 }
