@@ -213,6 +213,7 @@ class MenuCommon : public platform::Component {
   bool HaveBarsArrived() const;
   void RefreshButtons();
   void StepHeader();
+  void SettleHeader();
   void UpdateUserParam();
   void UpdateMatchPoint();
   void UpdateChatBadge();
@@ -275,6 +276,9 @@ class MenuCommon : public platform::Component {
   Ref<platform::Animator> m_headerAnim, m_footerAnim;
   Ref<AnimationControler> m_headerAnimCtrl, m_footerAnimCtrl;
   Ref<Node> m_buttonLocker;
+  // Covers the header for a moment after it comes back from hidden (SettleHeader).
+  Ref<Node> m_headerSettling;
+  float m_headerSettledAt = 0;
   // From a tap on the coins until their shop has closed again.
   bool m_isCoinShopUnderWay = false;
   int m_headerLoadedEmblem = -1;

@@ -31,6 +31,7 @@
 #include "ui/controls/animation_controler.h"
 #include "ui/controls/telop_manager.h"
 #include "ui/dialog_manager.h"
+#include "ui/fader.h"
 
 REGISTER_COMPONENT(MenuCommon);
 
@@ -42,6 +43,8 @@ using TopButtons = TutorialManager::TopButtons;
 
 constexpr const char* HEADER_FOOTER_ANIM_TRIGGER_IN = "in";
 constexpr const char* HEADER_FOOTER_ANIM_TRIGGER_OUT = "out";
+// How long the header stays covered once it is in sight again after being hidden.
+constexpr float kHeaderSettleSeconds = 0.5f;
 
 bool IsShownIn(MenuType type, Parts part) {
   if (type == MenuType::HIDE) return false;
@@ -103,6 +106,7 @@ void MenuCommon::OnWake() {
   }
   mBackButton = e_HeaderButton.at(kReturnButton)->Get<platform::Button>();
   m_buttonLocker = node()->Find("Canvas/ButtonLocker");
+  m_headerSettling = e_Header->Find("Settling");
   LoadAndBindFooterMenu();
   CreateSubMenus();
 
@@ -132,7 +136,11 @@ bool MenuCommon::HasFooterControl() const { return IsFooterControlled(m_menuType
 
 void MenuCommon::ChangeMenuType(MENU_TYPE type) {
   if (type == m_menuType) return;
-  if (m_menuType == MENU_TYPE::HIDE) m_isUpdateParam = true;
+  if (m_menuType == MENU_TYPE::HIDE) {
+    m_isUpdateParam = true;
+    if (m_headerSettling) m_headerSettling->SetActive(true);
+    m_headerSettledAt = platform::Time::RealNow() + kHeaderSettleSeconds;
+  }
   m_menuType = type;
   for (size_t i = 0; i < m_headerParts.size(); ++i) m_headerParts[i]->SetActive(IsShownIn(type, static_cast<Parts>(i)));
   CloseCostWindow();
@@ -186,7 +194,21 @@ bool MenuCommon::HaveBarsArrived() const {
   return m_headerAnimCtrl->m_IsFinish && (!HasFooterControl() || !m_footerAnimCtrl || m_footerAnimCtrl->m_IsFinish);
 }
 
+// A header that comes back from hidden, as when a match's scenes hand over to the result or to the half-time line-up,
+// appears under a finger that may still be tapping the skip controls that lay over its coins and chat: it takes no tap
+// until it has been in sight for a moment. While the fader is fading or holds the screen black, it is not in sight.
+void MenuCommon::SettleHeader() {
+  if (!m_headerSettling || !m_headerSettling->active()) return;
+  const float now = platform::Time::RealNow();
+  if (Fader::IsInstance() && Fader::Instance()->GetState() != FaderState::FADE_NONE) {
+    m_headerSettledAt = now + kHeaderSettleSeconds;
+  } else if (now >= m_headerSettledAt) {
+    m_headerSettling->SetActive(false);
+  }
+}
+
 void MenuCommon::OnStep() {
+  SettleHeader();
   if (m_state == MENU_STATE::ENABLE) {
     if (!WatchMasterSetup()) StepHeader();
   } else if (m_state != MENU_STATE::DISABLE && HaveBarsArrived()) {
