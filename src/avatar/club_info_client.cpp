@@ -254,8 +254,9 @@ void Footballer::Init(const UniformAvatarInfomation& field_uniform, const Unifor
                       const GuildUniformItems* keeper_items) {
   m_is_field_player = isFieldPlayer;
   if (footballer_id != -1) m_footballer_id = footballer_id;
+  // The uniform is given, so the footballer's data alone dress him: the editing scenes have no club.
   Build(std::make_shared<UniformAvatarInfomation>(isFieldPlayer ? field_uniform : keeper_uniform),
-        isFieldPlayer ? field_items : keeper_items, edit_number, true);
+        isFieldPlayer ? field_items : keeper_items, edit_number, true, false);
 }
 
 void Footballer::Init(const GuildUniformItems* field_items, const GuildUniformItems* keeper_items, int footballer_id,
@@ -267,17 +268,17 @@ void Footballer::Init(const GuildUniformItems* field_items, const GuildUniformIt
   if (useUserData && user) {
     if (const auto& own = isFieldPlayer ? user->field_uniform : user->keeper_uniform) base->CopyFrom(own);
   }
-  // Without a club record only the faceless figure comes.
-  Build(base, isFieldPlayer ? field_items : keeper_items, edit_number, false);
+  // Told to wear the club's uniform but without a club record, only the faceless figure comes.
+  Build(base, isFieldPlayer ? field_items : keeper_items, edit_number, false, useUserData);
 }
 
 void Footballer::Build(std::shared_ptr<UniformAvatarInfomation> base, const GuildUniformItems* items, int edit_number,
-                       bool keep_base_on_failure) {
+                       bool keep_base_on_failure, bool needs_user) {
   m_display.Discard();
   m_bodyTextures.clear();
   const auto record = ShownRecord(m_footballer_id);
   const auto master = record->commonData;
-  const bool dressed = master && GameStateManager::mUserData.mValue();
+  const bool dressed = master && (!needs_user || GameStateManager::mUserData.mValue());
   const auto unchanged = base->Clone();
   m_bodyTextures = FootballerDisplay::UnionAtlas(*base, items, m_is_field_player);
   const int number = edit_number != -1 ? edit_number

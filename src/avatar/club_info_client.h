@@ -105,8 +105,9 @@ class Footballer : public platform::Component {
   Ref<platform::Animator> eAnimator;
 
  private:
+  // Without footballer data, or without a club record where `needs_user`, a faceless figure stands in.
   void Build(std::shared_ptr<UniformAvatarInfomation> base, const GuildUniformItems* items, int edit_number,
-             bool keep_base_on_failure);
+             bool keep_base_on_failure, bool needs_user);
 
   int m_footballer_id = -1;
   FootballerDisplay::Display m_display;

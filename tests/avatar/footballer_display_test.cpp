@@ -113,6 +113,12 @@ TEST_F(FootballerDisplays, TheUnionDisplayTakesItsEditNumberAndItsSide) {
   GameStateManager::mUserData.mValue() = nullptr;
   display->Init(nullptr, nullptr, kForward, true, -1, true);
   EXPECT_EQ(display->GetAvatar()->node()->name, "DummyPlayer") << "without a club record only the figure comes";
+  // The ceremony's editing scenes give the uniform and have no club: the footballer comes with his face.
+  display->Init(field, keeper, kForward, 9, true, nullptr, nullptr);
+  EXPECT_EQ(display->GetAvatar()->node()->name, "Pereda");
+  EXPECT_EQ(display->GetAvatar()->mInfomation()->uniformNumber, 9);
+  display->Init(nullptr, nullptr, kForward, true, -1, false);
+  EXPECT_EQ(display->GetAvatar()->node()->name, "Pereda") << "the club's uniform was not asked for";
 }
 
 TEST_F(FootballerDisplays, ClearingTheUnionDisplayRemovesTheAvatarAndTheAnimatorsController) {
