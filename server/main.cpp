@@ -57,10 +57,12 @@ int ChatPort() {
   return port;
 }
 
-// The end of the input ends the server, so it never outlives the journey that started it.
-void ServeControlLines(MainLoop& loop, Dispatcher& dispatcher, int port) {
+// The end of the input ends the server, so it never outlives the journey that started it. A line acts after the chat
+// frames that reached the server before it, as it would in the journey's order.
+void ServeControlLines(MainLoop& loop, Dispatcher& dispatcher, ChatListener& chat, int port) {
   std::cout << "ok " << port << std::endl;
   for (std::string line; std::getline(std::cin, line);) {
+    chat.Settle();
     std::cout << loop.Call([&] { return dispatcher.RunControl(line); }) << std::endl;
   }
   loop.Quit();
@@ -95,7 +97,7 @@ void ServeControlLines(MainLoop& loop, Dispatcher& dispatcher, int port) {
 
   std::thread([&] { listener.Listen(); }).detach();
   chat.Start();
-  if (options.control) std::thread([&] { ServeControlLines(loop, dispatcher, listener.port()); }).detach();
+  if (options.control) std::thread([&] { ServeControlLines(loop, dispatcher, chat, listener.port()); }).detach();
   loop.Run();
   // Every request was committed as it ended, so there is nothing to save and no thread worth waiting for.
   std::_Exit(EXIT_SUCCESS);

@@ -8,7 +8,9 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <chrono>
 #include <deque>
+#include <future>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -58,6 +60,7 @@ struct ChatListener::State : std::enable_shared_from_this<State> {
   tcp::acceptor acceptor{io};
   int port = 0;
   int64_t next_connection = 1;
+  uint64_t frames = 0;                                 // Handed on to the hub; on the listener's thread.
   std::map<int64_t, std::weak_ptr<Session>> sessions;  // On the listener's thread.
 
   void Accept();
@@ -129,6 +132,7 @@ class ChatListener::State::Session : public std::enable_shared_from_this<Session
       const std::string text = beast::buffers_to_string(self->inbox_.data());
       self->inbox_.consume(size);
       self->state_.loop.Call([&] { Chat::Hub::Get().Receive(self->state_.db, self->id_, text); });
+      ++self->state_.frames;
       self->ReadNext();
     });
   }
@@ -212,6 +216,24 @@ void ChatListener::Start() {
     const auto work = asio::make_work_guard(state->io);
     state->io.run();
   }).detach();
+}
+
+// Each round lets the listener's thread take in what its sockets hold, a frame taking a few; after two rounds that
+// hand on nothing more, nothing is left on its way.
+void ChatListener::Settle() {
+  constexpr int kLeastRounds = 3;
+  constexpr int kMostRounds = 20;
+  uint64_t handed = 0;
+  for (int round = 0, quiet = 0; round < kMostRounds && (round < kLeastRounds || quiet < 2); ++round) {
+    const auto done = std::make_shared<std::promise<uint64_t>>();
+    std::future<uint64_t> frames = done->get_future();
+    asio::post(state_->io, [state = state_, done] { done->set_value(state->frames); });
+    // A listener that is held up elsewhere is not waited for.
+    if (frames.wait_for(std::chrono::seconds(1)) != std::future_status::ready) return;
+    const uint64_t now = frames.get();
+    quiet = round > 0 && now == handed ? quiet + 1 : 0;
+    handed = now;
+  }
 }
 
 }  // namespace server

@@ -22,6 +22,9 @@ class ChatListener {
   int port() const;
   // Serves on a thread of its own until the process ends.
   void Start();
+  // Returns once the frames that have reached the listener so far are handed on to the hub, so that a journey's
+  // control line does not overtake a frame that the game sent before it.
+  void Settle();
 
  private:
   struct State;

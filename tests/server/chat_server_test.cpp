@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "api/account_messages.h"
 #include "chat/channel_frame.h"
@@ -229,6 +231,42 @@ TEST_F(ChatServerTest, AnEndedFriendshipAndAnOversizedFrameShutTheClubOut) {
   client.SendRaw(R"({"topic":"phoenix","event":"heartbeat","ref":null,"payload":{"pad":")" +
                  std::string(200 * 1024, 'x') + R"("}})");
   EXPECT_TRUE(client.Closes());
+}
+
+// A server frozen while the club leaves its room and a rival then writes there, as when it stops for a moment: once it
+// runs again, the journey's line that sent the text acts after the leave that came before it, so the text counts as
+// unread and the header's badge can tell of it.
+TEST_F(ChatServerTest, AControlLineActsAfterTheFramesThatReachedTheServerBeforeIt) {
+  const auto login = LogIn();
+  ASSERT_TRUE(login->mIsSuccess);
+  ASSERT_EQ(As("ashby", "ProposeFriendships user_id=@newest"), 0);
+  ASSERT_EQ(StatusOf(Network::Command::AcceptFriendshipProposals,
+                     R"({"friend_chat_room_no": "pair", "user_id": )" + std::to_string(Rival("ashby")) + "}"),
+            Network::StatusCode::SUCCESS);
+  HandClient client(Url(login->mJwt));
+  ASSERT_TRUE(client.Opens());
+  client.Send("control:" + server.Control("club newest user_id"), "phx_join", "1");
+  ASSERT_EQ(StatusIn(client.ReplyTo("1")), "ok");
+  client.Send("room:pair", "phx_join", "2");
+  ASSERT_EQ(StatusIn(client.ReplyTo("2")), "ok");
+
+  ASSERT_EQ(kill(server.pid(), SIGSTOP), 0);
+  client.Send("room:pair", "phx_leave", "3");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::string said;
+  std::thread say([&] {
+    try {
+      said = server.Control("chat-say ashby Are you there?");
+    } catch (const std::exception& error) {
+      said = error.what();
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_EQ(kill(server.pid(), SIGCONT), 0);
+  say.join();
+  EXPECT_EQ(said, "pair");
+  EXPECT_EQ(server.Control("chat-unread ashby"), "1");
+  EXPECT_EQ(client.Pushed("update:room_state").payload["unread"].AsInt(), 1);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ class LocalServer {
   void Start();
 
   bool IsRunning() const { return pid_ > 0; }
+  // The process, for a test that freezes it.
+  pid_t pid() const { return pid_; }
   int port() const { return port_; }
   // The settings file to give the game.
   std::filesystem::path ClientSettings() const { return home_ / "client.json"; }
