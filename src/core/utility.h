@@ -10,6 +10,7 @@
 
 #include "platform/base/format.h"
 #include "platform/scene/node.h"
+#include "platform/scene/task.h"
 
 namespace platform {
 class DateTime;
@@ -87,6 +88,10 @@ class Utility {
   static bool EasySave(const std::string& file_name, const CallbackSaveLoad& writer);
   static bool EasySave(const std::string& folder, const std::string& file_name, bool encrypt,
                        const CallbackSaveLoad& writer);
+  // As EasySave, but the encryption and the wait for the disk are the file writer's thread's, so that no frame waits
+  // for them. When the task ends, `saved` tells whether the file holds `bytes`.
+  static platform::Task EasySaveOffThread(std::string folder, std::string file_name, bool encrypt, std::string bytes,
+                                          bool* saved);
   static bool EasyLoad(const std::string& file_name, const CallbackSaveLoad& reader);
   static bool EasyLoad(const std::string& folder, const std::string& file_name, bool decode,
                        const CallbackSaveLoad& reader);

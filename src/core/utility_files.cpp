@@ -1,5 +1,8 @@
 // The encrypted container, and whole files with or without it.
+#include <atomic>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "core/encrypted_container.h"
@@ -181,6 +184,20 @@ bool Utility::EasySave(const std::string& folder, const std::string& file_name, 
     platform::WriteFile(path, bytes);
     return true;
   });
+}
+
+platform::Task Utility::EasySaveOffThread(std::string folder, std::string file_name, bool encrypt, std::string bytes,
+                                          bool* saved) {
+  enum class Outcome { Pending, Written, Failed };
+  auto outcome = std::make_shared<std::atomic<Outcome>>(Outcome::Pending);
+  platform::FileWriter::Shared().Write(
+      folder + file_name,
+      [bytes = std::move(bytes), passphrase = encrypt ? getEncryptPassphrase(PhraseType::LOCALSAVE) : std::string(),
+       encrypt]() mutable { return encrypt ? EncryptData(bytes, passphrase) : std::move(bytes); },
+      platform::FileAccess::Shared,
+      [outcome](bool written) { *outcome = written ? Outcome::Written : Outcome::Failed; });
+  co_await platform::Until([outcome] { return *outcome != Outcome::Pending; });
+  *saved = *outcome == Outcome::Written;
 }
 
 bool Utility::EasyLoad(const std::string& file_name, const CallbackSaveLoad& reader) {

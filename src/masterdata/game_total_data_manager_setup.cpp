@@ -256,9 +256,11 @@ Task GameTotalDataManager::StartDownloadFile(std::string url, std::string file_n
   co_await platform::Until([&] { return transfer->IsDone(); });
   if (!std::exchange(m_www, nullptr)) co_return;
   m_is_download_progress_on = false;
-  const auto write = [&](std::string& bytes) { return bytes = transfer->Response().body, true; };
-  m_dlState = transfer->Response().Ok() && Utility::EasySave(m_storagePath, file_name, false, write) ? DL_STATE::SUCCESS
-                                                                                                     : DL_STATE::FAIL;
+  bool saved = false;
+  if (transfer->Response().Ok()) {
+    co_await Utility::EasySaveOffThread(m_storagePath, file_name, false, transfer->Response().body, &saved);
+  }
+  m_dlState = saved ? DL_STATE::SUCCESS : DL_STATE::FAIL;
 }
 
 // The progress of a pack, and the stall watch.

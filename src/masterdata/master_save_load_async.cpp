@@ -14,10 +14,10 @@ Task MasterSaveLoadAsync::EasySaveAsync(std::string path, std::string filename, 
   std::string payload;
   bool packed = false;
   co_await callback(&payload, [&](bool result) { packed = result; });
-  set_return_callback(packed && Utility::EasySave(path, filename, encrypt, [&](std::string& bytes) {
-                        bytes = std::move(payload);
-                        return true;
-                      }));
+  bool saved = false;
+  if (packed)
+    co_await Utility::EasySaveOffThread(std::move(path), std::move(filename), encrypt, std::move(payload), &saved);
+  set_return_callback(saved);
 }
 
 bool MasterSaveLoadAsync::EasyLoadBinary(const std::string& path, const std::string& filename) {

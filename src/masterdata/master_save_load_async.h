@@ -21,7 +21,7 @@ class MasterSaveLoadAsync : public Singleton<MasterSaveLoadAsync> {
   static MasterSaveLoadAsync* GetInstance() { return Instance(); }
   static MasterSaveLoadAsync* mInstance() { return Instance(); }
 
-  // The file is written in one go once the payload is whole.
+  // The file is written in one go once the payload is whole, by the file writer's thread; the task ends when it is.
   Task EasySaveAsync(std::string path, std::string filename, bool encrypt, CallbackSaveAsync callback,
                      ResultCallback set_return_callback);
   // A file that is buffered already keeps its first bytes.

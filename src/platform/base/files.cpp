@@ -143,7 +143,8 @@ struct FileWriter::State {
   struct Pending {
     std::function<std::string()> contents;
     FileAccess access;
-    std::function<void(bool)> written;
+    // Those of replaced contents too, which the file's next write carries.
+    std::vector<std::function<void(bool)>> written;
   };
 
   void WriteNext(const std::string& path) {
@@ -164,7 +165,7 @@ struct FileWriter::State {
       const std::lock_guard lock(mutex);
       failed = true;
     }
-    if (next->written) next->written(done);
+    for (const auto& told : next->written) told(done);
   }
 
   std::mutex mutex;
@@ -196,8 +197,11 @@ void FileWriter::Write(std::string path, std::function<std::string()> contents, 
   {
     const std::lock_guard lock(state_->mutex);
     // A write still waiting for its turn takes the new contents.
-    State::Pending next{std::move(contents), access, std::move(written)};
-    if (!state_->pending.insert_or_assign(path, std::move(next)).second) return;
+    const auto [place, fresh] = state_->pending.try_emplace(path);
+    place->second.contents = std::move(contents);
+    place->second.access = access;
+    if (written) place->second.written.push_back(std::move(written));
+    if (!fresh) return;
   }
   state_->thread.Run([state = state_.get(), path = std::move(path)] { state->WriteNext(path); });
 }

@@ -50,7 +50,8 @@ class FileWriter {
   static FileWriter& Shared();
 
   // `contents` runs on the writer's thread, just before the file is written; `written`, when given, runs there after
-  // it, with whether the file now holds them. Neither runs for contents that later ones replaced.
+  // it, with whether the file now holds them. Contents that later ones replaced are never made, and their `written`
+  // runs after the write that replaced them, with its outcome.
   void Write(std::string path, std::function<std::string()> contents, FileAccess access = FileAccess::Shared,
              std::function<void(bool)> written = {});
   // Waits until every file handed over has been written. False when a write failed since the last call; each failure

@@ -38,12 +38,16 @@ TEST(FileWriter, WritesTheLatestContentsOnceAndTellsOfAFailure) {
   FileWriter writer;
   std::latch go(1);
   std::atomic<int> made = 0;
+  std::atomic<int> told_written = 0;
   writer.Write(folder.Path() + "first", [&go] {
     go.wait();
     return std::string("1");
   });
+  // Whoever waits for replaced contents hears of the write that carried the latest ones.
   for (const char* text : {"a", "b", "c"}) {
-    writer.Write(path, [&made, text] { return ++made, std::string(text); });
+    writer.Write(
+        path, [&made, text] { return ++made, std::string(text); }, FileAccess::Shared,
+        [&told_written](bool done) { told_written += done; });
   }
   EXPECT_TRUE(BusyScope::Any());
   go.count_down();
@@ -51,6 +55,7 @@ TEST(FileWriter, WritesTheLatestContentsOnceAndTellsOfAFailure) {
   EXPECT_FALSE(BusyScope::Any());
   EXPECT_EQ(ReadFile(path), "c");
   EXPECT_EQ(made, 1);
+  EXPECT_EQ(told_written, 3);
   {
     const FullDiskScope full(0);
     std::optional<bool> told;
