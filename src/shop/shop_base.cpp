@@ -1,5 +1,7 @@
 #include "shop/shop_base.h"
 
+#include <algorithm>
+
 #include "core/sound.h"
 #include "masterdata/text_data.h"
 #include "platform/ui/auto_layout.h"

@@ -1,5 +1,7 @@
 #include "model/sort/record_sort.h"
 
+#include <algorithm>
+
 #include "model/field_player.h"
 #include "model/goal_keeper.h"
 #include "model/pc_footballer_data.h"

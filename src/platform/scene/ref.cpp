@@ -1,6 +1,7 @@
 #include "platform/scene/ref.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 

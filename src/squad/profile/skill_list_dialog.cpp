@@ -1,5 +1,6 @@
 #include "squad/profile/skill_list_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/sound.h"
