@@ -213,6 +213,8 @@ Trade SeenBy(Request& request, Trade trade, Club& viewer) {
   return trade;
 }
 
+// The squad and the club house: every footballer that a club may offer. A reply's "user_footballers" is the squad
+// alone, the footballers that the game holds as the club's.
 std::vector<OwnedFootballerData> AllFootballers(const Club& club) {
   std::vector<OwnedFootballerData> all = club.Footballers(Place::Squad);
   for (OwnedFootballerData& footballer : club.Footballers(Place::ClubHouse)) all.push_back(std::move(footballer));
@@ -274,7 +276,7 @@ API_HANDLER(GetTrade) {
     if (window_opens) request.db.Run("DELETE FROM trade_notices WHERE id = ?", (*row)["id"].Int());
   }
   request.Reply("trade_notify", notice);
-  request.Reply("user_footballers", AllFootballers(club));
+  request.Reply("user_footballers", club.Footballers(Place::Squad));
   request.Reply("user_item_stacks", club.Items(static_cast<int>(ItemCategoryId::TRADE_TICKET)));
 }
 
@@ -296,7 +298,7 @@ API_HANDLER(ProposeTrade) {
   trade.id = static_cast<int>(request.db.Value("SELECT last_insert_rowid()").Int());
   Notify(request.db, other.id(), "TRADE_NOTIFY_TYPE_REQUEST", club.user.club_name);
   request.Reply("trade", SeenBy(request, trade, club));
-  request.Reply("user_footballers", AllFootballers(club));
+  request.Reply("user_footballers", club.Footballers(Place::Squad));
 }
 
 // The receiver's reply carries his offer; the proposer's conclusion carries the trade id alone.
@@ -332,7 +334,7 @@ API_HANDLER(AcceptTrade) {
     request.Reply("trade", seen);
   }
   request.Reply("friends", Friends(request));
-  request.Reply("user_footballers", AllFootballers(club));
+  request.Reply("user_footballers", club.Footballers(Place::Squad));
 }
 
 API_HANDLER(CancelTrade) {
@@ -346,7 +348,7 @@ API_HANDLER(CancelTrade) {
   Notify(request.db, other.id(), "TRADE_NOTIFY_TYPE_CANCELED_DEAD", club.user.club_name);
   other.Save();
   request.Reply("friends", Friends(request));
-  request.Reply("user_footballers", AllFootballers(club));
+  request.Reply("user_footballers", club.Footballers(Place::Squad));
 }
 
 // A club signs a footballer into its club house, off every team sheet: "sign ashby 205 5" answers his owned id.
