@@ -103,6 +103,14 @@ class ChatServerTest : public RivalsServerTest {
     return "wss://127.0.0.1:" + port + "/websocket?vsn=1.0.0&token=" + token;
   }
 
+  // The rival ashby proposes and the newest club accepts, with "pair" as their room.
+  void BefriendAshby() {
+    ASSERT_EQ(As("ashby", "ProposeFriendships user_id=@newest"), 0);
+    ASSERT_EQ(StatusOf(Network::Command::AcceptFriendshipProposals,
+                       R"({"friend_chat_room_no": "pair", "user_id": )" + std::to_string(Rival("ashby")) + "}"),
+              Network::StatusCode::SUCCESS);
+  }
+
   static std::string StatusIn(const ChannelFrame& reply) { return reply.payload["status"].AsString(); }
   static int CodeOf(const ChannelFrame& reply) { return reply.payload["response"]["code"].AsInt(); }
 };
@@ -150,10 +158,7 @@ TEST_F(ChatServerTest, TextsAreCheckedStoredAndCountedForWhoeverIsElsewhere) {
   ASSERT_EQ(StatusIn(client.ReplyTo("1")), "ok");
 
   // A new friendship's room is announced to the club at once.
-  ASSERT_EQ(As("ashby", "ProposeFriendships user_id=@newest"), 0);
-  ASSERT_EQ(StatusOf(Network::Command::AcceptFriendshipProposals,
-                     R"({"friend_chat_room_no": "pair", "user_id": )" + std::to_string(Rival("ashby")) + "}"),
-            Network::StatusCode::SUCCESS);
+  ASSERT_NO_FATAL_FAILURE(BefriendAshby());
   const ChannelFrame added = client.Pushed("add:room_state");
   EXPECT_EQ(added.payload["rid"].AsString(), "pair");
   EXPECT_EQ(added.payload["target"]["id"].AsInt(), Rival("ashby"));
@@ -208,10 +213,7 @@ TEST_F(ChatServerTest, TextsAreCheckedStoredAndCountedForWhoeverIsElsewhere) {
 TEST_F(ChatServerTest, AnEndedFriendshipAndAnOversizedFrameShutTheClubOut) {
   const auto login = LogIn();
   ASSERT_TRUE(login->mIsSuccess);
-  ASSERT_EQ(As("ashby", "ProposeFriendships user_id=@newest"), 0);
-  ASSERT_EQ(StatusOf(Network::Command::AcceptFriendshipProposals,
-                     R"({"friend_chat_room_no": "pair", "user_id": )" + std::to_string(Rival("ashby")) + "}"),
-            Network::StatusCode::SUCCESS);
+  ASSERT_NO_FATAL_FAILURE(BefriendAshby());
   HandClient client(Url(login->mJwt));
   ASSERT_TRUE(client.Opens());
   client.Send("room:pair", "phx_join", "1");
@@ -239,10 +241,7 @@ TEST_F(ChatServerTest, AnEndedFriendshipAndAnOversizedFrameShutTheClubOut) {
 TEST_F(ChatServerTest, AControlLineActsAfterTheFramesThatReachedTheServerBeforeIt) {
   const auto login = LogIn();
   ASSERT_TRUE(login->mIsSuccess);
-  ASSERT_EQ(As("ashby", "ProposeFriendships user_id=@newest"), 0);
-  ASSERT_EQ(StatusOf(Network::Command::AcceptFriendshipProposals,
-                     R"({"friend_chat_room_no": "pair", "user_id": )" + std::to_string(Rival("ashby")) + "}"),
-            Network::StatusCode::SUCCESS);
+  ASSERT_NO_FATAL_FAILURE(BefriendAshby());
   HandClient client(Url(login->mJwt));
   ASSERT_TRUE(client.Opens());
   client.Send("control:" + server.Control("club newest user_id"), "phx_join", "1");
