@@ -849,7 +849,13 @@ void CareerRankingScene::OnButtonClickBack() {
 void CareerRankingScene::OnButtonClickOk() {
   Sound::PlayDecideSE();
   const auto career = Career();
-  SceneChanger::Instance()->SceneChange(
-      !career->mNextMatchUser || career->IsLeagueRaid() ? SceneName::LEAGUE_RESULT : SceneName::LEAGUE_SITUATION, true);
+  const SceneName next =
+      !career->mNextMatchUser || career->IsLeagueRaid() ? SceneName::LEAGUE_RESULT : SceneName::LEAGUE_SITUATION;
+  const auto changer = SceneChanger::Instance();
+  // The ceremony that a won league's result opens with loads behind the table's fade-out rather than after it.
+  if (changer->SceneChange(next, true) && next == SceneName::LEAGUE_RESULT && LeagueResultScene::isLeagueEnd() &&
+      LeagueResultScene::isChampionship()) {
+    changer->SceneLoad(SceneName::CHAMPIONSHIP_CONTROLLER);
+  }
   TutorialManager::GetInstance()->EndButton();
 }
