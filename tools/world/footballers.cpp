@@ -153,7 +153,7 @@ void AddFootballer(Table& table, int id, int rarity, Line line, Role role, std::
     table.Set(fmt::format("ability_{}", kAbilities[i]), strength == 0 ? 0 : average * strength / 10 + dice.Roll(-4, 4));
   }
   SetSkills(table, id, name, rarity, role);
-  SetTeamSkills(table, id, rarity, line, nationality);
+  SetTeamSkills(table, id, name, rarity, line, nationality);
   SetAptitudes(table, role, rarity, dice);
   SetLooks(table, culture, role, dice);
 }

@@ -45,6 +45,9 @@ enum Id {
 constexpr int kLevels = 10;
 constexpr int kFirstSetPlaySkill = Curler;
 constexpr int kFirstBallItem = 10000;
+constexpr int kSkillBallCategory = 11;
+// A footballer's balls are his tenth of the item ids from here: 1 to 3 for his own skills, 4 for a team skill.
+constexpr int kTeamSkillBall = 4;
 
 const std::vector<Action> kAllShots = {Shot, Volley, Header, LongShot, LongFreeKick, ShortFreeKick, Penalty};
 
@@ -341,29 +344,46 @@ int KeyOf(int skill_id, int level) { return skill_id * 100 + level; }
 std::string NameOf(const Skill& skill, int level) { return fmt::format("{} Lv.{}", skill.name, level); }
 std::string FrenchNameOf(const Skill& skill, int level) { return fmt::format("{} niv. {}", French(skill.name), level); }
 
+// The item of a ball, which names the only footballer who may use it.
+void AddBallItem(int item_id, std::string_view footballer, int rarity, std::string_view skill,
+                 std::string_view french_skill, std::string_view text, const char* image, int price) {
+  constexpr std::string_view kDescription = "A skill ball that only {} can use. {}";
+  ball_items.NewRow().Set("id", item_id);
+  ball_items.Translated("name", fmt::format("{} ({})", skill, footballer),
+                        fmt::format("{} ({})", french_skill, footballer));
+  ball_items.Set("category", kSkillBallCategory).Set("rarity_id", rarity);
+  ball_items.Translated("description", fmt::format(fmt::runtime(kDescription), footballer, text),
+                        fmt::format(fmt::runtime(French(kDescription)), footballer, French(text)));
+  ball_items.Set("image", image).Set("assetbundle_no", 1).Set("max_stack", 99).Set("can_sell", 1);
+  ball_items.Set("sell_price", price).Set("sell_result_item_id", 1).Set("seq", item_id);
+}
+
 void AddBall(int item_id, int footballer_id, std::string_view footballer, int rarity, int skill_id, int level) {
-  constexpr int kSkillBallCategory = 11, kNormalBall = 1, kSetPlayBall = 2;
+  constexpr int kNormalBall = 1, kSetPlayBall = 2;
   const Skill& skill = SkillOf(skill_id);
   const bool set_play = skill_id >= kFirstSetPlaySkill;
   balls.NewRow().Set("id", item_id).Set("item_id", item_id).Set("skill_primary_id", KeyOf(skill_id, level));
   balls.Set("footballer_id", footballer_id).Set("skill_ball_type", set_play ? kSetPlayBall : kNormalBall);
-  constexpr std::string_view kDescription = "A skill ball that only {} can use. {}";
-  ball_items.NewRow().Set("id", item_id);
-  ball_items.Translated("name", fmt::format("{} ({})", NameOf(skill, level), footballer),
-                        fmt::format("{} ({})", FrenchNameOf(skill, level), footballer));
-  ball_items.Set("category", kSkillBallCategory).Set("rarity_id", rarity);
-  ball_items.Translated("description", fmt::format(fmt::runtime(kDescription), footballer, skill.text),
-                        fmt::format(fmt::runtime(French(kDescription)), footballer, French(skill.text)));
-  ball_items.Set("image", set_play            ? "skill_ball_setplay"
-                          : skill.IsKeepers() ? "skill_ball_keeper"
-                                              : "skill_ball_normal");
-  ball_items.Set("assetbundle_no", 1).Set("max_stack", 99).Set("can_sell", 1).Set("sell_price", 100 * level);
-  ball_items.Set("sell_result_item_id", 1).Set("seq", item_id);
+  balls.Set("normal_slot_no", 0);
+  AddBallItem(item_id, footballer, rarity, NameOf(skill, level), FrenchNameOf(skill, level), skill.text,
+              set_play            ? "skill_ball_setplay"
+              : skill.IsKeepers() ? "skill_ball_keeper"
+                                  : "skill_ball_normal",
+              100 * level);
 }
 
 }  // namespace
 
 std::span<const Skill> Skills() { return kSkills; }
+
+void AddTeamSkillBall(int footballer_id, std::string_view footballer, int rarity, const TeamSkill& skill) {
+  constexpr int kTacticsBall = 4, kBoostBall = 5, kTeamSlot = 3;
+  const int item_id = kFirstBallItem + footballer_id * 10 + kTeamSkillBall;
+  balls.NewRow().Set("id", item_id).Set("item_id", item_id).Set("skill_primary_id", KeyOf(skill.id, 1));
+  balls.Set("footballer_id", footballer_id).Set("skill_ball_type", skill.boost ? kBoostBall : kTacticsBall);
+  balls.Set("normal_slot_no", kTeamSlot);
+  AddBallItem(item_id, footballer, rarity, skill.name, French(skill.name), skill.text, "skill_ball_normal", 300);
+}
 
 // Everybody has one skill, silver footballers two and often a set-play skill. The third slot is for team skills.
 void SetSkills(Table& footballers, int footballer_id, std::string_view name, int rarity, Role role) {

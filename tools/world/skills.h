@@ -63,4 +63,14 @@ std::span<const Skill> Skills();
 // Sets the skill columns of a footballer's row, and adds his skill balls to those that WriteSkills writes.
 void SetSkills(Table& footballers, int footballer_id, std::string_view name, int rarity, Role role);
 
+// A tactics skill or a nationality boost, which lies in a footballer's third slot.
+struct TeamSkill {
+  int id;
+  const char* name;
+  std::string text;
+  bool boost;
+};
+// Adds a ball of a team skill for a footballer, which teaches it in his third slot.
+void AddTeamSkillBall(int footballer_id, std::string_view footballer, int rarity, const TeamSkill& skill);
+
 }  // namespace world

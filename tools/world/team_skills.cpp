@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/world/skills.h"
 #include "tools/world/world.h"
 
 namespace world {
@@ -92,6 +93,16 @@ const Boost kBoosts[] = {
     {"Pacific Spirit", "Asia and Oceania", {30, 31, 32}, 3, 108},
 };
 
+std::string TextOf(const Tactics& tactics) {
+  return tactics.defending ? fmt::format("The opponent's skills fire less often in their {}.", tactics.moves)
+                           : fmt::format("Your team's skills fire more often in your {}.", tactics.moves);
+}
+
+std::string TextOf(const Boost& boost) {
+  return fmt::format("With {} or more players from {} on the pitch, their abilities rise by {}%.", boost.people,
+                     boost.where, boost.gain - 100);
+}
+
 int PassiveId(int index, int grade) { return (index + 1) * 10 + grade; }
 
 std::string Describe(const Passive& passive) {
@@ -144,9 +155,7 @@ void WriteSlotSkills(const std::string& folder, Table& texts) {
   };
   int id = kFirstTacticsSkill;
   for (const Tactics& each : kTactics) {
-    add(id, each.name,
-        each.defending ? fmt::format("The opponent's skills fire less often in their {}.", each.moves)
-                       : fmt::format("Your team's skills fire more often in your {}.", each.moves));
+    add(id, each.name, TextOf(each));
     tactics.NewRow().Set("id", id).Set("skill_primary_id", id).Set("trigger_tactics_type", each.attack);
     for (const char* column : {"trigger_attack_turn_type", "target_team_type", "effect_type"})
       tactics.Set(column, each.defending ? 2 : 1);
@@ -155,9 +164,7 @@ void WriteSlotSkills(const std::string& folder, Table& texts) {
   }
   id = kFirstBoostSkill;
   for (const Boost& each : kBoosts) {
-    add(id, each.name,
-        fmt::format("With {} or more players from {} on the pitch, their abilities rise by {}%.", each.people,
-                    each.where, each.gain - 100));
+    add(id, each.name, TextOf(each));
     boosts.NewRow().Set("id", id).Set("skill_primary_id", id).Set("gain", each.gain);
     boosts.Set("trigger_nationality_ids", fmt::format("[{}]", fmt::join(each.nationalities, ",")));
     boosts.Set("trigger_number_of_people", each.people);
@@ -189,17 +196,26 @@ void WriteFieldEffects(const std::string& folder) {
   effects.Write(folder, "field_effects", "world");
 }
 
-int ThirdSkill(Line line, int nationality, Dice& dice) {
+int BoostOf(int nationality) {
   const auto boost = std::ranges::find_if(
       kBoosts, [&](const Boost& each) { return std::ranges::count(each.nationalities, nationality); });
-  if (dice.Chance(35)) return kFirstBoostSkill + static_cast<int>(boost - kBoosts);
+  return static_cast<int>(boost - kBoosts);
+}
+
+int Tactic(Line line, Dice& dice) {
   const bool defending = line == Line::Defence || (line == Line::Midfield && dice.Chance(40));
-  return kFirstTacticsSkill + (defending ? 4 : 0) + dice.Roll(0, 3);
+  return (defending ? 4 : 0) + dice.Roll(0, 3);
+}
+
+int ThirdSkill(Line line, int nationality, Dice& dice) {
+  if (dice.Chance(35)) return kFirstBoostSkill + BoostOf(nationality);
+  return kFirstTacticsSkill + Tactic(line, dice);
 }
 
 }  // namespace
 
-void SetTeamSkills(Table& footballers, int footballer_id, int rarity, Line line, int nationality) {
+void SetTeamSkills(Table& footballers, int footballer_id, std::string_view name, int rarity, Line line,
+                   int nationality) {
   Dice dice(9000 + footballer_id);
   std::vector<int> fitting;
   for (int i = 0; i < std::ssize(kPassives); ++i) {
@@ -208,7 +224,23 @@ void SetTeamSkills(Table& footballers, int footballer_id, int rarity, Line line,
   const int grade = std::clamp(rarity - 4, 1, kPassiveGrades);
   footballers.Set("passive_skill_id", dice.Chance((rarity - 1) * 17) ? PassiveId(dice.Pick(fitting), grade) : 0);
   const bool has_third = line != Line::Goal && dice.Chance((rarity - 3) * 20);
-  footballers.Set("skill_id3", has_third ? ThirdSkill(line, nationality, dice) * 100 + 1 : 0);
+  const int third = has_third ? ThirdSkill(line, nationality, dice) : 0;
+  footballers.Set("skill_id3", third ? third * 100 + 1 : 0);
+  // A field player's ball of a team skill that he has not got: a boost of his part of the world, or else a tactic of
+  // his line.
+  if (line == Line::Goal) return;
+  Dice ball_dice(9500 + footballer_id);
+  if (footballer_id % 2 == 0) {
+    int boost = BoostOf(nationality) % std::ssize(kBoosts);
+    if (kFirstBoostSkill + boost == third) boost = (boost + 1) % std::ssize(kBoosts);
+    AddTeamSkillBall(footballer_id, name, rarity,
+                     {kFirstBoostSkill + boost, kBoosts[boost].name, TextOf(kBoosts[boost]), true});
+  } else {
+    int tactic = Tactic(line, ball_dice);
+    if (kFirstTacticsSkill + tactic == third) tactic ^= 1;
+    AddTeamSkillBall(footballer_id, name, rarity,
+                     {kFirstTacticsSkill + tactic, kTactics[tactic].name, TextOf(kTactics[tactic]), false});
+  }
 }
 
 void WriteTeamSkills(const std::string& folder) {

@@ -69,8 +69,9 @@ constexpr const char* kRoleNames[] = {"CB",  "LB",  "RB",  "DMF", "CMF", "LWB", 
 
 // In tenths of a footballer's average; the abilities are in the order of the master table.
 int StrengthOf(Role role, int ability);
-// The passive skill and the third skill of the newest row.
-void SetTeamSkills(Table& footballers, int footballer_id, int rarity, Line line, int nationality);
+// The passive skill and the third skill of the newest row, and for a field player a ball of a team skill.
+void SetTeamSkills(Table& footballers, int footballer_id, std::string_view name, int rarity, Line line,
+                   int nationality);
 // The footballers of a rarity who are at home in a formation's slot.
 std::vector<int> FootballersForSlot(int rarity, int formation_id, int slot);
 bool FitsSlot(Role role, int formation_id, int slot);
