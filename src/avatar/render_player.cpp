@@ -113,6 +113,7 @@ void RenderPlayer::OnLateStep() {
   // A screen of footballers asks for many pictures at once: those that can be taken at once are, several in a frame,
   // rather than each over frames of its own.
   const double until = platform::Clock::MonotonicSeconds() + kSecondsAtOnce;
+  int taken = 0;
   while (!m_list.empty()) {
     const RenderQue request = std::move(m_list.front());
     m_list.pop_front();
@@ -125,8 +126,9 @@ void RenderPlayer::OnLateStep() {
         m_task = StartTask(Serve(request));
         return;
       }
+      ++taken;
     }
-    if (platform::Clock::MonotonicSeconds() >= until) return;
+    if (platform::Clock::MonotonicSeconds() >= until || taken >= kMostAtOnce) return;
   }
   node()->SetActive(false);
   Texture::FreeUnused();

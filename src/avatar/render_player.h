@@ -139,8 +139,10 @@ class RenderPlayer : public platform::Component {
   void Restore(PlayerAvatar::AvatarController& avatar);
   void Finish();
 
-  // How long a frame may spend on pictures taken at once, after the first.
+  // How long a frame may spend on pictures taken at once, after the first, and how many it takes at most: where time
+  // stands still within a frame, as in a driven run, the count alone holds the frame to its length in a window.
   static constexpr double kSecondsAtOnce = 0.012;
+  static constexpr int kMostAtOnce = 4;
 
   static inline Ref<RenderPlayer> m_instance;
   static inline uint32_t s_requestHandle = REQUEST_HANDLE_NULL;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/clock.h"
 #include "platform/render/texture.h"
 #include "tests/avatar/avatar_test_base.h"
 
@@ -54,6 +55,19 @@ TEST_F(RenderPlayerTest, APortraitComesAtOnceOrOverFrames) {
   EXPECT_EQ(order, "a");
   Step();
   EXPECT_EQ(order, "ab");
+}
+
+// However little time has passed, as in a driven run where time stands still within a frame, a frame takes only so
+// many portraits; the rest come in the frames after.
+TEST_F(RenderPlayerTest, AFrameTakesAFewPortraitsAtMost) {
+  platform::Clock::UseVirtualTime(0);
+  const auto avatar = Built();
+  for (const char mark : std::string("abcdef")) Request(avatar, mark);
+  Step();
+  EXPECT_EQ(order, "abcd");
+  Step();
+  EXPECT_EQ(order, "abcdef");
+  platform::Clock::UseSystemTime();
 }
 
 TEST_F(RenderPlayerTest, OnlyEqualKeptRequestsShareAPicture) {
