@@ -64,13 +64,15 @@ class Gesture {
   void Continue(const Touch& touch) {
     event_.position = touch.position;
     event_.delta = touch.delta;
-    Hover(PointerDispatcher::NodeAt(touch.position));
-    if (touch.delta == Vec2(0) || !event_.dragged) return;
-    if (!event_.dragging) {
-      if (glm::distance(event_.position, event_.press_position) < PointerDispatcher::kDragThreshold) return;
+    const bool moved = touch.delta != Vec2(0) && event_.dragged;
+    // A finger is dragging long before it reaches what a slow frame finds it over, so the drag begins before those
+    // nodes are entered: a target that a begun drag opens to drops hears of the finger coming.
+    if (moved && !event_.dragging &&
+        glm::distance(event_.position, event_.press_position) >= PointerDispatcher::kDragThreshold) {
       BeginDrag();
     }
-    Send(event_.dragged, PointerAction::Drag);
+    Hover(PointerDispatcher::NodeAt(touch.position));
+    if (moved && event_.dragging) Send(event_.dragged, PointerAction::Drag);
   }
 
   void End(bool completed) {

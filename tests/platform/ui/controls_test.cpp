@@ -2,6 +2,7 @@
 
 #include "platform/device/native_alert.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/pointer_trigger.h"
 #include "platform/ui/scroll_bar.h"
@@ -46,9 +47,27 @@ TEST_F(ControlsTest, ADragEntersItsTargetAndEndsBeforeTheExit) {
   Show(R"(<panel id="a" size="100 100" pos="-200 0"/><panel id="b" size="100 100" pos="200 0"/>)");
   Listen("a", true);
   Listen("b", false);
-  driver.Drag(Target::Path("a"), Target::Path("b"));
-  EXPECT_THAT(heard,
-              ElementsAre("a enter", "a down", "a begin", "a exit", "b enter", "a up", "b drop", "a end", "b exit"));
+  // A target that only a begun drag opens to drops, as a lesson opens the place it points to.
+  const Ref<PointerTrigger> target = Get<PointerTrigger>("b");
+  Get<PointerTrigger>("a")->on_begin_drag.Add([&](const PointerEvent&) { target->SetEnabled(true); });
+  for (const bool slow : {false, true}) {
+    SCOPED_TRACE(slow ? "the whole move in one slow frame" : "a move over many frames");
+    target->SetEnabled(false);
+    heard.clear();
+    if (slow) {
+      // Press, move and release reach a frame that took long: the moves of that frame come as one.
+      const Vec2 from = ScreenRect(*Named("a")).center(), to = ScreenRect(*Named("b")).center();
+      Input::FeedDown(Input::kMouse, from);
+      driver.Step();
+      for (int step = 1; step <= 20; ++step) Input::FeedMove(Input::kMouse, glm::mix(from, to, step / 20.f));
+      Input::FeedUp(Input::kMouse, to);
+      driver.Step(3);
+    } else {
+      driver.Drag(Target::Path("a"), Target::Path("b"));
+    }
+    EXPECT_THAT(heard,
+                ElementsAre("a enter", "a down", "a begin", "a exit", "b enter", "a up", "b drop", "a end", "b exit"));
+  }
 }
 
 TEST_F(ControlsTest, AClickWithinOneFrameShowsBothPhasesAndACancelledTouchIsNoClick) {
