@@ -23,8 +23,10 @@ ANALYSIS_RATE = 11025
 # How long the home screen is left alone at the end, while the processor time that it takes is counted.
 IDLE_SECONDS = 10
 
-# (what, action, arguments, seconds to wait after it). Actions: click, type, drag, size, shot, and cpu, which counts
-# the processor time that the game takes over those seconds.
+# (what, action, arguments, seconds to wait after it). Actions: click, type, drag, size, shot, cpu, which counts
+# the processor time that the game takes over those seconds, and click-until, which clicks there again and again, as a
+# person taps the secretary's words away, until the window shows what it names (SIGNS): a slow machine plays a match
+# for longer than any fixed wait.
 ROAD = [
     ("wait for the language", "wait", (), 5),
     ("", "shot", ("01-language",), 0),
@@ -86,8 +88,7 @@ ROAD = [
     ("the first half", "cpu", (), 10),
     ("", "wait", (), 35),
     ("", "shot", ("14-half-time",), 0),
-    ("secretary", "click", (840, 610), 4),
-    ("secretary", "click", (840, 610), 2.5),
+    ("secretary", "click-until", (840, 610, "the half-time drag arrow"), 3),
     ("swap the tired player", "drag", (957, 495, 782, 310), 2),
     ("kick off the second half", "click", (1100, 260), 8),
     ("", "shot", ("15-second-half",), 0),
@@ -131,6 +132,26 @@ ROAD = [
     ("close the news", "click", (667, 668), 3),
     ("", "shot", ("27-home",), 0),
 ]
+
+
+def yellow_in(pixels, left, top, right, bottom):
+    box = pixels[top:bottom, left:right]
+    return int(((box[..., 0] > 200) & (box[..., 1] > 150) & (box[..., 2] < 120)).sum())
+
+
+def formation_pitch(pixels):
+    """The flat green of the formation screen's pitch in its bottom left corner, which no grass of a match has."""
+    return bool((np.abs(pixels[560:640, 50:180].reshape(-1, 3).mean(axis=0) - (31, 138, 73)) < 6).all())
+
+
+# What click-until waits for, from the pixels of the window.
+SIGNS = {
+    # The lesson's yellow arrow from the tired player's substitute on the bench to him on the pitch.
+    "the half-time drag arrow": lambda pixels: formation_pitch(pixels) and yellow_in(pixels, 780, 320, 900, 460) > 500,
+}
+
+# How long click-until goes on before the road gives up.
+UNTIL_SECONDS = 240
 
 
 class Window:
@@ -304,6 +325,18 @@ def main():
     for what, action, args, wait in ROAD:
         if not Path(f"/proc/{options.pid}").exists():
             sys.exit(f"window-road: the game stopped before '{what or action}'")
+        if action == "click-until":
+            x, y, sign = args
+            given_up = time.monotonic() + UNTIL_SECONDS
+            while not SIGNS[sign](np.asarray(window.picture().convert("RGB"), dtype=np.int16)):
+                if time.monotonic() > given_up:
+                    sys.exit(f"window-road: no sign of {sign} after {UNTIL_SECONDS} s of '{what}'")
+                before = window.small()
+                at = recording.stat().st_size / 4 / RATE
+                window.do("click", (x, y), options.out)
+                first, black = window.watch(before, time.monotonic(), wait, 6)
+                clicks.append((at, what, first, black))
+            continue
         if action in ("click", "dclick", "drag"):
             before = window.small()
             at = recording.stat().st_size / 4 / RATE
