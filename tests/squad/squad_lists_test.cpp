@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
 #include "masterdata/tables/club_tables.h"
