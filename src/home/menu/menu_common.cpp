@@ -43,8 +43,9 @@ using TopButtons = TutorialManager::TopButtons;
 
 constexpr const char* HEADER_FOOTER_ANIM_TRIGGER_IN = "in";
 constexpr const char* HEADER_FOOTER_ANIM_TRIGGER_OUT = "out";
-// How long the header stays covered once it is in sight again after being hidden.
-constexpr float kHeaderSettleSeconds = 0.5f;
+// How long the header stays covered once it is in sight again after being hidden: in the window, taps that went on
+// for six tenths of a second after the result had come in still belonged to a burst on the skip controls.
+constexpr float kHeaderSettleSeconds = 0.8f;
 
 bool IsShownIn(MenuType type, Parts part) {
   if (type == MenuType::HIDE) return false;
