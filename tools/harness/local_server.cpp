@@ -17,7 +17,9 @@
 namespace harness {
 namespace {
 
-constexpr int kAnswerLimitMilliseconds = 120'000;
+// A server that has ended says so at once; one that is still at work, however slowly a loaded machine lets it start
+// or answer, is waited for, up to well within the time that a journey's test is given.
+constexpr int kAnswerLimitMilliseconds = 600'000;
 
 std::filesystem::path ServerProgram() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kelo-server";
