@@ -371,7 +371,10 @@ bool TopScene::WaitsForMasters() {
   return preparing;
 }
 
+// A dialog opened here may close on another screen, when a tap took the player on while it was coming: the entry
+// runs only while the home is the screen, and its hold would otherwise never lift.
 void TopScene::RunEntryAgain() {
+  if (!IsActiveScene()) return;
   HoldScreen(true);
   m_state = State::UPDATE_BADGE;
 }
