@@ -152,6 +152,38 @@ TEST_F(ScheduleTables, ShopBadgesFollowLevelAndTime) {
   EXPECT_THAT(IdsOf(IapShopItemDataManager::MakeList(4, 1)), ElementsAre(3, 1));
 }
 
+TEST_F(ScheduleTables, ExchangeProductsAreNewOnlyAfterTheLastVisitAndUpToTheirLevel) {
+  using Tickets = ExchangeTicketsDataManager;
+  SaveDataManager::Data()->m_ExchangeTicketLastOpenedUtcTime = DateTime(2030, 5, 10);
+  User().level = 5;
+  // A product is new when it started after the visit, runs now, has an end and fits the club's level.
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"2030-05-10 00:00:01,2030-06-01,5", true},  {"2030-05-10 00:00:00,2030-06-01,5", false},
+      {"2030-05-10 00:00:01,2030-06-01,4", false}, {"2030-05-10 00:00:01,2030-06-01,0", true},
+      {"2030-05-10 00:00:01,,0", false},           {"soon,2030-06-01,0", false},
+      {"2030-05-16,2030-06-01,0", false},
+  };
+  for (const auto& [row, is_new] : cases) {
+    SetTable<Tickets>("id,start_at,end_at,limit_level\n1," + row);
+    EXPECT_EQ(Tickets::IsNewProductExists(), is_new) << row;
+  }
+  SetTable<Tickets>("id,start_at,end_at,limit_level,exchange_type\n1,2030-05-10 00:00:01,2030-06-01,0,3");
+  EXPECT_EQ(Tickets::Get(1)->PeriodMessageId(), "");
+  SaveDataManager::Data()->m_ExchangeTicketLastOpenedUtcTime = DateTime();
+  SetTable<Tickets>("id,start_at,end_at\n1,2030-01-01,2030-06-01");
+  EXPECT_TRUE(Tickets::IsNewProductExists()) << "never opened";
+}
+
+TEST_F(ScheduleTables, BoostTicketsServeOnlyTheClubAndTheUnion) {
+  using Boosts = ExperienceTicketsDataManager;
+  SetTable<Boosts>("id,item_id,experience_type\n1,70,1\n2,71,2\n3,72,3\n4,73,6\n5,74,9\n6,71,3");
+  std::vector<bool> obsolete;
+  for (const int item : {70, 71, 72, 73, 74}) obsolete.push_back(Boosts::GetItemId(item)->IsObsolete());
+  EXPECT_THAT(obsolete, ElementsAre(true, false, false, true, true));
+  EXPECT_EQ(IdOf(Boosts::GetItemId(71)), 2) << "the first row of an item";
+  EXPECT_EQ(Boosts::GetItemId(99), nullptr);
+}
+
 TEST_F(ScheduleTables, CareerAreasAndRaidsRunByTheClock) {
   SetTable<CareerAreasDataManager>(
       "id,area_type,start_at,end_at\n1,1,2030-01-01,2040-01-01\n2,2,2030-05-01,2030-05-16");
