@@ -18,8 +18,8 @@ constexpr const char* kMemberSlots[] = {"1",       "2",       "3",       "4",   
                                         "7",       "8",       "9",       "10",      "_keeper", "_bench1",
                                         "_bench2", "_bench3", "_bench4", "_bench5", "_bench6", "_bench7"};
 
-// The part that every career commit reads alike. The decks are the player's own, and the drop's mark of a new
-// footballer is read where the reply has one.
+// The part that every career commit reads alike. The decks and footballers are the player's own, and the drop's mark
+// of a new footballer is read where the reply has one.
 template <class Message>
 void TakeCommit(const Json& data, MatchCommitReply& reply, Message& message) {
   message.mResultDropItems = JsonHelper::Shared(reply.result_drop_items);
@@ -30,6 +30,7 @@ void TakeCommit(const Json& data, MatchCommitReply& reply, Message& message) {
   message.mUserTeams = JsonHelper::Shared(reply.user_teams);
   for (const auto& team : message.mUserTeams) team->SetIsUser(true);
   message.mUserFootballers = JsonHelper::Shared(reply.user_footballers);
+  for (const auto& footballer : message.mUserFootballers) footballer->user_id = GameStateManager::mUserId;
 }
 
 }  // namespace
@@ -135,6 +136,12 @@ bool MatchMessage::GetDropItems(const Json& data, std::shared_ptr<GetItem>& drop
   if (!GetData(data, "result_drop_items", drop)) return false;
   if (!with_new_flag || !drop) return true;
   if (!GetData(data["result_drop_items"], "is_new_footballer", drop->is_new_footballer)) drop->is_new_footballer = 0;
+  return true;
+}
+
+bool MatchMessage::GetOwnFootballers(const Json& data, Footballers& footballers) {
+  if (!GetOwnedFootballerData(data, footballers)) return false;
+  for (const auto& footballer : footballers) footballer->user_id = GameStateManager::mUserId;
   return true;
 }
 
@@ -326,7 +333,7 @@ MessageSaveDummyCareerMatch::MessageSaveDummyCareerMatch(
 }
 
 bool MessageSaveDummyCareerMatch::Read(const Json& data) {
-  return GetListData(data, "user_item_stacks", mUserItemStacks) && GetOwnedFootballerData(data, mUserFootballers);
+  return GetListData(data, "user_item_stacks", mUserItemStacks) && GetOwnFootballers(data, mUserFootballers);
 }
 
 MessageSaveDummyRaidMatch::MessageSaveDummyRaidMatch(Callback callback, std::string transactionKey, int careerRaidId,
@@ -353,7 +360,7 @@ MessageSaveDummyRaidMatch::MessageSaveDummyRaidMatch(Command command, Callback c
 }
 
 bool MessageSaveDummyRaidMatch::Read(const Json& data) {
-  return GetListData(data, "user_item_stacks", mUserItemStacks) && GetOwnedFootballerData(data, mUserFootballers);
+  return GetListData(data, "user_item_stacks", mUserItemStacks) && GetOwnFootballers(data, mUserFootballers);
 }
 
 MessageSaveCareerMatch::MessageSaveCareerMatch(Callback callback, std::string transactionKey, int leagueId,
@@ -440,7 +447,7 @@ MessageSaveCupMatch::MessageSaveCupMatch(Command command, Callback callback, std
 }
 
 bool MessageSaveCupMatch::Read(const Json& data) {
-  return GetOwnedFootballerData(data, mUserFootballers) && GetListData(data, "get_campaign_items", mGetCampaignItems) &&
+  return GetOwnFootballers(data, mUserFootballers) && GetListData(data, "get_campaign_items", mGetCampaignItems) &&
          GetData(data, "current_cup_result", mCurrentCupResult) && GetDropItems(data, mResultDropItems, false) &&
          GetListData(data, "regulation_check", mRegulationCheck);
 }
@@ -469,7 +476,7 @@ MessageSaveGuildCupMatch::MessageSaveGuildCupMatch(
 }
 
 bool MessageSaveGuildCupMatch::Read(const Json& data) {
-  if (!GetOwnedFootballerData(data, mUserFootballers) || !GetListData(data, "get_items", mGetItems) ||
+  if (!GetOwnFootballers(data, mUserFootballers) || !GetListData(data, "get_items", mGetItems) ||
       !IsKeyData(data, "week_total_point_awards"))
     return false;
   if (!data["week_total_point_awards"].IsNull()) {
@@ -502,7 +509,7 @@ MessageSaveFriendMatch::MessageSaveFriendMatch(Command command, Callback callbac
 }
 
 bool MessageSaveFriendMatch::Read(const Json& data) {
-  return GetOwnedFootballerData(data, mUserFootballers) && GetDropItems(data, mResultDropItems, false);
+  return GetOwnFootballers(data, mUserFootballers) && GetDropItems(data, mResultDropItems, false);
 }
 
 MessageSaveArenaMatch::MessageSaveArenaMatch(Callback callback, int leagueType, int targetScheduleValue,
@@ -528,7 +535,7 @@ bool MessageSaveArenaMatch::CallbackNetworkContent(bool success, const Json& dat
 }
 
 bool MessageSaveArenaMatch::Read(const Json& data) {
-  return GetOwnedFootballerData(data, mUserFootballers) && GetData(data, "league_type", mLeagueType) &&
+  return GetOwnFootballers(data, mUserFootballers) && GetData(data, "league_type", mLeagueType) &&
          GetData(data, "get_point", mGetPoint) && GetData(data, "league_point", mLeaguePoint) &&
          GetData(data, "streak_count", mStreakCount) && GetListData(data, "result_awards", mResultAwards) &&
          GetUserTeams(data, mUserTeams) && GetListData(data, "regulation_check", mRegulationCheck);

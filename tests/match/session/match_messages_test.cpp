@@ -131,11 +131,13 @@ TEST_F(MatchMessageTest, EachLineUpFormHasItsKeys) {
                                 {"check_master_versions", "deck_type", "deck_num"}}));
 }
 
-TEST_F(MatchMessageTest, TheCommitSendsTheScoresOnlyWithASurrender) {
-  const char* reply = R"({"user_career_league_result": null, "league_rankings": [], "next_match_user": null,
+const char* const kLeagueCommit = R"({"user_career_league_result": null, "league_rankings": [], "next_match_user": null,
     "result_drop_items": {"get_result": 2, "target_type": 1, "target_value": 9, "cnt": 1},
     "result_campaign_drop_items": [], "result_league_awards": [], "result_area_awards": [], "appear_raid": null,
     "user_teams": null, "user_footballers": [], "formation_ids": null})";
+
+TEST_F(MatchMessageTest, TheCommitSendsTheScoresOnlyWithASurrender) {
+  const char* reply = kLeagueCommit;
   GameStateManager::mFomationData.UpdateData({1, 2});
   replies.Add(reply);
   const auto commit = Call<MessageSaveCareerMatch>(TakeResult, "k", 5, 0, 2, 1);
@@ -157,6 +159,24 @@ TEST_F(MatchMessageTest, TheCommitSendsTheScoresOnlyWithASurrender) {
   replies.Add();
   Call<MessageSaveCareerRaidMatch>(TakeResult, "r", 2);
   EXPECT_THAT(SentKeys(), ElementsAre("transaction_key", "career_raid_id"));
+}
+
+// The record leaves its owner to whoever receives it; a footballer of no owner would pass for a computer club's.
+TEST_F(MatchMessageTest, TheFootballersThatAMatchBringsBackAreThePlayersOwn) {
+  GameStateManager::SetUserId(42);
+  Json save = *Json::Parse(R"({"user_item_stacks": [], "user_footballers": []})");
+  save["user_footballers"].Add(platform::ToJson(OwnedFootballerData(5, 0, OwnedFootballerType::Pc, 1)));
+  Json commit = *Json::Parse(kLeagueCommit);
+  commit["user_footballers"] = save["user_footballers"];
+  replies.Add(save);
+  const auto dummy = Call<MessageSaveDummyCareerMatch>(TakeResult, "k", 1, 1, 2, MatchStatistics{}, std::nullopt,
+                                                       std::nullopt, std::nullopt);
+  replies.Add(commit);
+  const auto league = Call<MessageSaveCareerMatch>(TakeResult, "k", 5, 0, 0, 0);
+  for (const Footballers& footballers : {dummy->mUserFootballers, league->mUserFootballers}) {
+    ASSERT_EQ(footballers.size(), 1u);
+    EXPECT_EQ(footballers[0]->user_id, 42);
+  }
 }
 
 TEST_F(MatchMessageTest, AReplyWithoutAMappedKeyFailsAndKeepsWhatCameBefore) {
