@@ -242,6 +242,58 @@ TEST_F(MatchMessageTest, RefusalsThatCarryTheirReasonAreMappedButStayFailed) {
       NOT_ENOUGH_MATCH_POINT);
 }
 
+// Keys that the server may leave null map to nothing, but each must be there.
+TEST_F(MatchMessageTest, RepliesMapTheirNullsAndFailWithoutAKey) {
+  const char* raid = R"({"current_normal_area_id": null, "current_event_area_id": 7, "open_normal_areas": null,
+    "open_event_areas": [], "result_drop_items": null, "result_campaign_drop_items": [], "result_raid_awards": null,
+    "user_teams": null, "user_footballers": []})";
+  const char* give_up = R"({"get_campaign_items": null, "current_cup_result": null, "result_drop_items": null})";
+  const char* union_save = R"({"user_footballers": [], "get_items": [], "week_total_point_awards": null,
+    "result_get_point": null, "current_user_guild_cup_result": null, "current_guild_cup_result": null})";
+  const char* rematch = R"({"current_user_guild_cup_result": null, "current_guild_cup_result": null})";
+  const auto send = [&](int request) -> std::shared_ptr<Message> {
+    switch (request) {
+      case 0:
+        return Call<MessageSaveCareerRaidMatch>(TakeResult, "r", 2, 1, 0, 0);
+      case 1:
+        return Call<MessageGiveUpCupMatch>(TakeResult, "c");
+      case 2:
+        return Call<MessageSaveGuildCupMatch>(TakeResult, "u", 3, MatchStatistics{}, std::nullopt, std::nullopt,
+                                              std::nullopt, std::nullopt);
+      default:
+        return Call<MessageUseRematchGuildCup>(TakeResult, 3);
+    }
+  };
+  int request = 0;
+  for (const char* reply : {raid, give_up, union_save, rematch}) {
+    replies.Add(reply);
+    EXPECT_TRUE(send(request)->mIsSuccess) << reply;
+    const Json whole = *Json::Parse(reply);
+    for (const auto& [key, value] : whole.members()) {
+      Json without = whole;
+      without.Erase(key);
+      replies.Add(without);
+      EXPECT_EQ(send(request)->mStatusCode, WRONG_JSON) << key;
+    }
+    ++request;
+  }
+
+  replies.Add(raid);
+  const auto commit = Call<MessageSaveCareerRaidMatch>(TakeResult, "r", 2);
+  EXPECT_FALSE(commit->mCurrentNormalAreaId.has_value());
+  EXPECT_EQ(commit->mCurrentEventAreaId, 7);
+  EXPECT_EQ(commit->mResultDropItems, nullptr);
+  replies.Add(union_save);
+  EXPECT_FALSE(Call<MessageSaveGuildCupMatch>(TakeResult, "u", 3, MatchStatistics{}, std::nullopt, std::nullopt,
+                                              std::nullopt, std::nullopt)
+                   ->mWeekTotalPointAwards.has_value());
+  // A refused give-up is read as the cup saves are, and stays refused.
+  replies.Add(give_up, CUP_REGULATION_VIOLATION);
+  const auto refused = Call<MessageGiveUpCupMatch>(TakeResult, "c");
+  EXPECT_FALSE(refused->mIsSuccess);
+  EXPECT_EQ(refused->mStatusCode, CUP_REGULATION_VIOLATION);
+}
+
 TEST_F(MatchMessageTest, TheArenaRetireIsTheEnvelopeAlone) {
   replies.Add();
   EXPECT_TRUE(Call<MessageRetireArenaMatch>(TakeResult)->mIsSuccess);
