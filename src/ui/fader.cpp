@@ -1,5 +1,6 @@
 #include "ui/fader.h"
 
+#include "platform/render/compositor.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -7,6 +8,9 @@
 REGISTER_COMPONENT(FaderBase);
 
 namespace {
+
+// The longest that a fade-in waits behind the black for the scene to be ready to draw.
+constexpr float kLongestHoldSeconds = 2;
 
 platform::Task Fade(Fader::Type type, float sec) {
   if (!Fader::IsInstance()) co_return;
@@ -44,6 +48,7 @@ void FaderBase::FadeStart(Fader::Type fade_type, float sec, bool restart) {
                                                           : State::FADE_OUT;
   m_fadeSec = sec;
   m_startTime = platform::Time::RealNow();
+  m_holdsSince = m_state == State::FADE_OUT ? -1 : m_startTime;
   // This frame may be drawn before the next step.
   e_Image->SetAlpha(m_state == State::FADE_OUT && sec > 0 ? 0 : 1);
   e_FaderObject->SetActive(true);
@@ -63,6 +68,17 @@ bool FaderBase::IsFade() const {
 void FaderBase::SetCameraDepth(float depth) { e_Canvas->order = static_cast<int>(depth); }
 
 void FaderBase::OnStep() {
+  // A fade-in that has not begun to show waits while the cameras behind it build what they will draw, a few kinds a
+  // frame, so that no frame of it stalls.
+  if (m_holdsSince >= 0 && (m_state == State::FADE_IN || m_state == State::FADE_IN_ALPHA_MAX)) {
+    const float now = platform::Time::RealNow();
+    if (platform::Compositor::Warming() && now - m_holdsSince < kLongestHoldSeconds) {
+      m_startTime = now;
+      e_Image->SetAlpha(1);
+      return;
+    }
+  }
+  m_holdsSince = -1;
   const float passed = m_fadeSec > 0 ? platform::Clamp01((platform::Time::RealNow() - m_startTime) / m_fadeSec) : 1;
   const bool finished = passed >= 1;
   switch (m_state) {

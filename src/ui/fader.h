@@ -65,6 +65,8 @@ class FaderBase : public platform::Component {
   State m_state = State::FADE_NONE;
   float m_fadeSec = 0;
   float m_startTime = 0;
+  // When a fade-in began to wait behind the black for the scene; negative once it no longer waits.
+  float m_holdsSince = -1;
 
   COMPONENT(FaderBase, FIELDS(e_FaderObject, e_Image, e_Canvas))
 };

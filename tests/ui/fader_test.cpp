@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/app.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+#include "platform/scene/layout.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
@@ -106,6 +110,35 @@ TEST_F(FaderTest, TheCutScenesFaderHoldsBlackAndCanBeDestroyed) {
   EXPECT_FALSE(FaderGame::IsInstance());
   Step();
   EXPECT_TRUE(FaderGame::Instance()) << "a new one is made when asked for";
+}
+
+// A fade-in that has not begun waits behind the black while a camera under it builds what it will draw, one new kind
+// of drawing a frame, and then fades in its own time; with nothing new to build it does not wait.
+TEST_F(FaderTest, AFadeInWaitsBehindTheBlackWhileTheSceneUnderItWarms) {
+  const Ref<Fader> fader = Fader::Instance();
+  const auto black_frames = [&fader] {
+    fader->FadeStart(Type::FADE_OUT, Fader::FADE_NO_TIME, true);
+    platform::App::StepDrawn(kFrame);
+    fader->FadeStart(Type::FADE_IN, 0.25f, true);
+    int frames = 0;
+    for (; Seen(fader) == "black" && frames < 100; ++frames) platform::App::StepDrawn(kFrame);
+    for (int frame = 0; frame < 10; ++frame) platform::App::StepDrawn(kFrame);
+    EXPECT_EQ(Seen(fader), "clear");
+    return frames;
+  };
+  const int plain = black_frames();
+  // Three kinds: plain, additive, and with a picture.
+  const Ref<platform::Node> scene = platform::BuildTemplate(R"(<node><node pos="0 0 -10"><Camera/></node>
+      <node><MeshRenderer mesh="quad" materials="Unlit"/></node>
+      <node><MeshRenderer mesh="quad" materials="Tinted blend=additive"/></node>
+      <node name="Other"><MeshRenderer mesh="cube" materials="Unlit"/></node></node>)",
+                                                            "test")
+                                        ->Clone();
+  auto picture = std::make_shared<platform::Texture>(3, 5, platform::Pixel{0, 255, 0, 255});
+  picture->repeat = true;
+  scene->Find("Other")->Get<platform::MeshRenderer>()->OwnMaterial()->SetMainTexture(picture);
+  EXPECT_GE(black_frames(), plain + 2);
+  EXPECT_EQ(black_frames(), plain) << "nothing new to build";
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "platform/render/gl.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/renderer.h"
+#include "platform/render/scene_pass.h"
 #include "platform/render/screen.h"
+#include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_layer.h"
 #include "platform/ui/debug_gui.h"
@@ -60,6 +62,41 @@ bool DrawnUnderCover(const Camera& camera) {
 void DrawsUnderCover(Camera& camera) {
   std::erase_if(hidden().drawn, [&camera](const Hidden::Drawn& drawn) { return drawn.camera == &camera; });
   hidden().drawn.push_back({&camera, camera.target, Renderer::Enablings()});
+}
+
+// What the cameras under the black may spend of a frame on building the machine code of what they will draw.
+constexpr double kWarmingSeconds = 0.03;
+
+// Whether the cameras under the black of the frame being drawn still have kinds of drawing to build, and how many
+// renderers had been enabled when it began.
+struct Warmth {
+  std::int64_t frame = -1;
+  bool unsettled = false;
+  std::uint64_t enablings = 0;
+};
+Warmth& warmth() {
+  static Warmth state;
+  return state;
+}
+Warmth& WarmthNow() {
+  Warmth& state = warmth();
+  if (state.frame != Time::Frame()) state = {Time::Frame(), false, Renderer::Enablings()};
+  return state;
+}
+
+// Under the black, a camera first draws one of each kind of drawing that nothing has drawn yet, a few a frame, so that
+// no frame stalls while the renderer builds them. Whether it has done so this frame, which leaves its whole picture
+// for a later one.
+bool WarmsUnderCover(Camera& camera) {
+  const SceneWarming warming(kWarmingSeconds);
+  Guard("a camera", [&camera] {
+    if (!camera.target) return camera.Draw();
+    const RenderTexture::Scope scope(*camera.target);
+    camera.Draw();
+  });
+  const bool warmed = warming.drew() || warming.left();
+  WarmthNow().unsettled |= warmed;
+  return warmed;
 }
 
 void ClearScreen() {
@@ -123,14 +160,16 @@ bool Compositor::ShowsACamerasPicture(std::span<const Pass> passes) {
 }
 
 // Under a black that hides the whole screen no texture shows either. A camera still draws there, once and again
-// whenever renderers have been enabled since, so that what its picture needs is made behind the black (the programs
-// that a software renderer builds at the first drawing of each kind among them), and then waits for the screen to show,
-// which draws it first. So does a camera that draws on the screen, under the black.
+// whenever renderers have been enabled since, so that what its picture needs is made behind the black, and then waits
+// for the screen to show, which draws it first. Before that it warms, over as many frames as that takes. So does a
+// camera that draws on the screen, under the black.
 void Compositor::DrawTextures() {
   Hidden& state = hidden();
+  WarmthNow();
   if (!state.screen) state.drawn.clear();
   for (Camera* camera : CamerasByDepth(true)) {
     if (state.screen && DrawnUnderCover(*camera)) continue;
+    if (state.screen && WarmsUnderCover(*camera)) continue;
     if (state.screen) DrawsUnderCover(*camera);
     Guard("a camera", [camera] { DrawTexture(*camera); });
   }
@@ -151,6 +190,7 @@ void Compositor::DrawScreen() {
 bool Compositor::DrawScreenIfChanged() {
   // Freed even on a still screen, which may follow a scene that let go of much.
   gl::FreeReleased();
+  WarmthNow();
   const std::vector<Camera*> cameras = CamerasByDepth(false);
   std::vector<Pass> passes = Record(nullptr);
   const auto same = [](const Pass& a, const Pass& b) { return a.viewport == b.viewport && a.list.SameAs(b.list); };
@@ -177,6 +217,7 @@ bool Compositor::DrawScreenIfChanged() {
   if (!covering) ClearScreen();
   for (Camera* camera : cameras) {
     if (covering && (!hidden().screen || DrawnUnderCover(*camera))) continue;
+    if (covering && WarmsUnderCover(*camera)) continue;
     if (covering) DrawsUnderCover(*camera);
     Guard("a camera", [camera] { camera->Draw(); });
     if (!covering) Submit(shown, camera);
@@ -184,6 +225,11 @@ bool Compositor::DrawScreenIfChanged() {
   Submit(shown, nullptr);
   last_passes_ = cameras.empty() ? std::optional(std::move(passes)) : std::nullopt;
   return true;
+}
+
+bool Compositor::Warming() {
+  const Warmth& last = warmth();
+  return last.frame == Time::Frame() - 1 && (last.unsettled || Renderer::Enablings() != last.enablings);
 }
 
 }  // namespace platform

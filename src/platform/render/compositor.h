@@ -23,6 +23,11 @@ class Compositor {
   // The same, unless the picture would be the one that this compositor drew last. Returns whether it drew.
   bool DrawScreenIfChanged();
 
+  // Whether the cameras behind a black that hides the screen may still be building what they will draw, a few kinds of
+  // drawing a frame: the last frame drew some, or renderers have been enabled since. A fade that would uncover them
+  // waits for that. False when the last frame was not drawn.
+  static bool Warming();
+
  private:
   struct Pass {
     const Camera* camera;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <glm/gtc/matrix_access.hpp>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "platform/render/camera.h"
@@ -11,6 +13,7 @@
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/live_list.h"
+#include "platform/scene/world.h"
 
 namespace platform {
 namespace {
@@ -119,6 +122,75 @@ gl::Program& ProgramFor(const Variant& variant) {
   return programs->try_emplace(variant, kVertexShader, kFragmentShader, prelude).first->second;
 }
 
+// What a software renderer builds machine code of its own for, at the first drawing of each: the program, the target's
+// framebuffer and samples, the blending and depth writes, and how each picture that the program reads is sampled.
+struct DrawingKind {
+  Variant variant;
+  Material::Blend blend;
+  int target;
+  std::array<int, 3> maps;
+
+  auto operator<=>(const DrawingKind&) const = default;
+};
+
+// The kinds drawn at least once.
+std::set<DrawingKind>& Built() {
+  static auto* built = new std::set<DrawingKind>;
+  return *built;
+}
+
+// The budget is of the processor's work, which goes on in real time even where the game's clock is virtual.
+double WorkSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// What the warmings of one frame may spend between them.
+struct WarmingBudget {
+  std::int64_t frame = -1;
+  double until = 0;
+  bool drew = false;
+};
+WarmingBudget& budget() {
+  static WarmingBudget state;
+  return state;
+}
+
+SceneWarming*& current_warming() {
+  static SceneWarming* current = nullptr;
+  return current;
+}
+
+// The framebuffer bound for drawing, by its samples: the window's own apart from those of textures.
+int BoundTarget() {
+  GLint framebuffer = 0, samples = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_SAMPLES, &samples);
+  return framebuffer == 0 ? -1 - samples : samples;
+}
+
+// How a picture is sampled, which its size matters to as well; -1 for a unit that the program does not read.
+int Sampling(const Texture* texture) {
+  if (!texture) return -1;
+  const auto power_of_two = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+  return texture->repeat | texture->smooth << 1 | texture->mipmaps << 2 | power_of_two(texture->width()) << 3 |
+         power_of_two(texture->height()) << 4;
+}
+
+// The pictures that a material's program reads, by texture unit: the main one, then those of its shader. Null for a
+// unit that it does not read; a picture that the material lacks is plain white.
+std::array<std::shared_ptr<Texture>, 3> MapsOf(const Material& material) {
+  const auto white = [](std::shared_ptr<Texture> texture) { return texture ? texture : Texture::White(); };
+  const std::string_view shader = material.shader().name;
+  std::array<std::shared_ptr<Texture>, 3> maps{white(material.MainTexture())};
+  if (shader == "Standard") maps[1] = white(material.GetTexture("_EmissionMap"));
+  if (shader == "Masked") maps[1] = white(material.GetTexture("_MaskTex"));
+  if (shader == "FaceLook") {
+    maps[1] = white(material.GetTexture("_DistTexE"));
+    maps[2] = white(material.GetTexture("_DistTexM"));
+  }
+  return maps;
+}
+
 // How much of a colour is left at distance d: (x + y d) exp(-z d - w d d).
 Vec4 FogTerms(const Environment& air) {
   if (air.fog_mode == FogMode::Exponential) return {1, 0, air.fog_density, 0};
@@ -127,9 +199,13 @@ Vec4 FogTerms(const Environment& air) {
   return {air.fog_end / range, -1 / range, 0, 0};
 }
 
-void BindMap(gl::Program& program, const char* uniform, int unit, const std::shared_ptr<Texture>& texture) {
-  (texture ? texture : Texture::White())->Bind(unit);
-  program.Set(uniform, unit);
+void BindMaps(gl::Program& program, const std::array<std::shared_ptr<Texture>, 3>& maps) {
+  static constexpr const char* kUniforms[] = {"main_map", "first_map", "second_map"};
+  for (int unit = 0; unit < 3; ++unit) {
+    if (!maps[unit]) continue;
+    maps[unit]->Bind(unit);
+    program.Set(kUniforms[unit], unit);
+  }
 }
 
 // What the light and the air leave of a baked colour: one light at full facing, as the lit shading adds it up.
@@ -145,21 +221,16 @@ void SetProperties(gl::Program& program, const Material& material, const Environ
   if (shader == "SelfLit" || shader == "FaceLook") tint *= Vec4(2, 2, 2, 1);
   if (shader == "Tinted") tint *= material.GetColor("_TintColor").ToVec4();
   if (shader == "Standard") {
-    BindMap(program, "first_map", 1, material.GetTexture("_EmissionMap"));
     program.Set("extra_color", material.GetColor("_EmissionColor").ToVec4());
   } else if (shader == "Masked") {
-    const auto mask = material.GetTexture("_MaskTex");
-    BindMap(program, "first_map", 1, mask);
-    program.Set("extra_color", mask ? material.GetColor("_TargetColor").ToVec4() : Vec4(0));
+    program.Set("extra_color", material.GetTexture("_MaskTex") ? material.GetColor("_TargetColor").ToVec4() : Vec4(0));
   } else if (shader == "FaceLook") {
     const auto eyes = material.GetTexture("_DistTexE"), mouth = material.GetTexture("_DistTexM");
-    BindMap(program, "first_map", 1, eyes);
-    BindMap(program, "second_map", 2, mouth);
     program.Set("map_offsets", Vec4(material.GetTextureOffset("_DistTexE"), material.GetTextureOffset("_DistTexM")));
     program.Set("ratios",
                 Vec2(eyes ? material.GetFloat("_DistRatioE") : 0, mouth ? material.GetFloat("_DistRatioM") : 0));
   }
-  BindMap(program, "main_map", 0, material.MainTexture());
+  BindMaps(program, MapsOf(material));
   program.Set("uv_offset", material.GetTextureOffset("_MainTex"));
   program.Set("tint", tint);
 }
@@ -191,7 +262,8 @@ class ScenePass {
       : camera_(camera),
         eye_(camera.node()->Position()),
         to_clip_(camera.Projection() * camera.View()),
-        lights_(LiveList<Light>()) {
+        lights_(LiveList<Light>()),
+        target_(BoundTarget()) {
     std::stable_sort(lights_.begin(), lights_.end(), [&](const Light* a, const Light* b) {
       return TreeDistance(*camera.node(), *a->node()) < TreeDistance(*camera.node(), *b->node());
     });
@@ -205,8 +277,18 @@ class ScenePass {
     });
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    for (const Item& item : items_) Draw(item);
+    if (warming_) {
+      // However little it draws, the machine code built is the one that the whole picture needs.
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, 0, 1, 1);
+    }
+    for (const Item& item : items_) {
+      if (warming_ && Built().contains(KindOf(*item.material, item.layer))) continue;
+      if (warming_ && !warming_->Fits()) break;
+      Draw(item);
+    }
     for (GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
+    if (warming_) glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
   }
 
@@ -234,7 +316,12 @@ class ScenePass {
     const int layer = renderer.raw_node()->layer;
     if (!camera_.layers.Has(layer)) return;
     const std::optional<Sphere> bounds = renderer.Bounds();
-    if (!bounds || !Sees(*bounds)) return;
+    // Warming builds what the camera may turn to as well, and passes over what is built.
+    if (!bounds || (!warming_ && !Sees(*bounds))) return;
+    if (warming_ && std::ranges::all_of(renderer.materials, [&](const std::shared_ptr<Material>& material) {
+          return !material || Built().contains(KindOf(*material, layer));
+        }))
+      return;
     const Renderer::Drawing drawing = renderer.Prepare(camera_);
     const float distance = glm::distance(eye_, bounds->centre);
     for (size_t slot = 0; slot < std::min(drawing.parts.size(), renderer.materials.size()); ++slot) {
@@ -253,15 +340,32 @@ class ScenePass {
     program.Set("to_light", light ? -light->node()->Forward() : over_the_shoulder);
   }
 
+  const Light* LightFor(int layer) const {
+    const auto found = std::ranges::find_if(lights_, [&](const Light* light) { return light->layers.Has(layer); });
+    return found != lights_.end() ? *found : nullptr;
+  }
+
+  Variant VariantFor(const Material& material, int layer) const {
+    const Light* light = LightFor(layer);
+    const bool fog = air_.fog && material.fog && material.blend != Material::Blend::Additive;
+    return {&material.shader(), material.MainTexture() != nullptr, material.shader().lit && light && light->per_vertex,
+            fog, material.blend == Material::Blend::Opaque};
+  }
+
+  DrawingKind KindOf(const Material& material, int layer) const {
+    const auto maps = MapsOf(material);
+    return {VariantFor(material, layer),
+            material.blend,
+            target_,
+            {Sampling(maps[0].get()), Sampling(maps[1].get()), Sampling(maps[2].get())}};
+  }
+
   void Draw(const Item& item) const {
     const Material& material = *item.material;
-    const auto found = std::ranges::find_if(lights_, [&](const Light* light) { return light->layers.Has(item.layer); });
-    const Light* light = found != lights_.end() ? *found : nullptr;
+    const Light* light = LightFor(item.layer);
     const bool lit = material.shader().lit;
-    const bool fog = air_.fog && material.fog && material.blend != Material::Blend::Additive;
-    gl::Program& program =
-        ProgramFor({&material.shader(), material.MainTexture() != nullptr, lit && light && light->per_vertex, fog,
-                    material.blend == Material::Blend::Opaque});
+    Built().insert(KindOf(material, item.layer));
+    gl::Program& program = ProgramFor(VariantFor(material, item.layer));
     program.Use();
     program.Set("to_world", item.drawing.to_world);
     program.Set("to_clip", to_clip_);
@@ -279,11 +383,32 @@ class ScenePass {
   Vec3 eye_;
   Mat4 to_clip_;
   std::vector<Light*> lights_;
+  int target_;
+  SceneWarming* warming_ = SceneWarming::Current();
   std::vector<Item> items_;
 };
 
 }  // namespace
 
 void DrawScene(const Camera& camera) { ScenePass(camera).Run(); }
+
+SceneWarming::SceneWarming(double budget_seconds) : outer_(std::exchange(current_warming(), this)) {
+  if (budget().frame == Time::Frame()) return;
+  budget() = {Time::Frame(), WorkSeconds() + budget_seconds, false};
+}
+
+SceneWarming::~SceneWarming() { current_warming() = outer_; }
+
+SceneWarming* SceneWarming::Current() { return current_warming(); }
+
+bool SceneWarming::Fits() {
+  WarmingBudget& spent = budget();
+  if (spent.drew && WorkSeconds() >= spent.until) {
+    left_ = true;
+    return false;
+  }
+  spent.drew = drew_ = true;
+  return true;
+}
 
 }  // namespace platform

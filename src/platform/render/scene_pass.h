@@ -8,4 +8,33 @@ class Camera;
 // blending off.
 void DrawScene(const Camera& camera);
 
+// A software renderer builds the machine code for each kind of drawing at the first drawing of that kind: for its
+// program, the target's samples, the blending and how each picture that it reads is sampled. A scene that shows many
+// new kinds at once can stall that frame for the better part of a second. While a SceneWarming lives, DrawScene draws
+// only what is of a kind that nothing has drawn yet, onto one pixel in a corner of the target, until the frame's budget
+// is spent (after one drawing at least in each frame), so that behind a black screen the kinds are built a few a frame.
+class SceneWarming {
+ public:
+  // The budget is the frame's: the first warming of a frame sets it for all of them.
+  explicit SceneWarming(double budget_seconds);
+  ~SceneWarming();
+  SceneWarming(const SceneWarming&) = delete;
+  SceneWarming& operator=(const SceneWarming&) = delete;
+
+  // Whether a drawing of a new kind was left for a later frame.
+  bool left() const { return left_; }
+  // Whether it drew anything.
+  bool drew() const { return drew_; }
+
+  // The innermost warming alive; null when there is none.
+  static SceneWarming* Current();
+  // Whether one more drawing of a new kind fits in the frame's budget. Once one does not, the warming has left some.
+  bool Fits();
+
+ private:
+  SceneWarming* outer_;
+  bool left_ = false;
+  bool drew_ = false;
+};
+
 }  // namespace platform

@@ -6,11 +6,13 @@
 #include "platform/base/resources.h"
 #include "platform/render/bloom.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl.h"
 #include "platform/render/gltf.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/render_texture.h"
+#include "platform/render/scene_pass.h"
 #include "platform/scene/layout.h"
 #include "tests/support/world_test.h"
 
@@ -166,6 +168,38 @@ TEST_F(Scene3dTest, BloomGlowsBeyondABrightShape) {
   EXPECT_EQ(Seen(27).r, 0);
   bloom->intensity = 1;
   EXPECT_GT(Seen(27).r, 0);
+}
+
+// While warming, a camera draws one of each kind of drawing that nothing has drawn yet, one a frame on a budget too
+// short for more, and then nothing: a picture sampled otherwise is a kind of its own, as is a target with other
+// samples. Warming leaves the state of drawing as it found it.
+TEST_F(Scene3dTest, WarmingDrawsEachNewKindOnceAFrameAndIsThenDone) {
+  Stage(R"(<node><MeshRenderer mesh="quad" materials="Masked _Color=#FF0000"/></node>
+           <node pos="0 0 -1"><MeshRenderer mesh="quad" materials="Tinted blend=alpha _Color=#0000FF80"/></node>
+           <node pos="1 0 -1"><MeshRenderer mesh="cube" materials="Tinted blend=alpha _Color=#0000FF"/></node>)");
+  const auto warm = [this] {
+    Step();
+    const int before = gl::DrawCalls();
+    const SceneWarming warming(0);
+    camera->Render();
+    return std::pair(gl::DrawCalls() - before, warming.left());
+  };
+  EXPECT_EQ(warm(), std::pair(1, true));
+  EXPECT_EQ(warm(), std::pair(1, false)) << "the second Tinted one is of the same kind";
+  EXPECT_EQ(warm(), std::pair(0, false));
+  EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+
+  auto picture = std::make_shared<Texture>(4, 4, Pixel{0, 0, 255, 255});
+  picture->mipmaps = true;
+  root->GetInChildren<MeshRenderer>()->OwnMaterial()->SetMainTexture(picture);
+  EXPECT_EQ(warm(), std::pair(1, false)) << "the same program sampling a picture otherwise";
+  camera->target = std::make_shared<RenderTexture>(32, 32, RenderTexture::kViewSamples);
+  EXPECT_EQ(warm(), std::pair(1, true)) << "another target";
+  EXPECT_EQ(warm(), std::pair(1, false));
+  EXPECT_EQ(warm(), std::pair(0, false));
+  const int before = gl::DrawCalls();
+  Seen();
+  EXPECT_EQ(gl::DrawCalls() - before, 3) << "drawn whole without warming";
 }
 
 TEST_F(Scene3dTest, ACopyNeverSharesAMaterialThatWasChanged) {
