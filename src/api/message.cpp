@@ -278,6 +278,14 @@ bool Message::GetOwnedFootballerData(const Json& data, std::vector<std::shared_p
   return GetListData(data, "user_footballers", footballers);
 }
 
+bool Message::GetOwnFootballers(const Json& data,
+                                std::vector<std::shared_ptr<OwnedFootballerData>>& footballers) const {
+  if (!GetOwnedFootballerData(data, footballers)) return false;
+  const int owner = FootballerOwner();
+  for (const auto& footballer : footballers) footballer->user_id = owner;
+  return true;
+}
+
 bool Message::GetOptionalUserTeams(const Json& data, std::optional<std::vector<std::shared_ptr<TeamData>>>& teams) {
   if (!GetOptionalListData(data, "user_teams", teams)) return false;
   for (const auto& team : teams.value_or(std::vector<std::shared_ptr<TeamData>>{})) team->SetIsUser(true);

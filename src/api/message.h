@@ -159,6 +159,9 @@ class Message : public std::enable_shared_from_this<Message> {
   bool GetOptionalOwnedFootballers(const Json& data,
                                    std::optional<std::vector<std::shared_ptr<OwnedFootballerData>>>& footballers) const;
   static bool GetOwnedFootballerData(const Json& data, std::vector<std::shared_ptr<OwnedFootballerData>>& footballers);
+  // The list form for a reply that brings the player's own footballers: the record leaves its owner to whoever
+  // receives it, and one of no owner would pass for a computer club's.
+  bool GetOwnFootballers(const Json& data, std::vector<std::shared_ptr<OwnedFootballerData>>& footballers) const;
   // The "formation_id" of each object in the list under `key`, which must not be null.
   static bool GetFormationData(const Json& data, std::vector<int>& ids, std::string_view key = "formation_ids");
 

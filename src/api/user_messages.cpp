@@ -47,7 +47,7 @@ MessageSaveUser::MessageSaveUser(Callback callback, const Changes& changes) : Me
 
 bool MessageSaveUser::Read(const Json& data) {
   return GetListData(data, "get_items", mGetItems) && GetListData(data, "get_awards", mGetAwards) &&
-         GetListData(data, "user_teams", mUserTeams) && GetOwnedFootballerData(data, mUserFootballers);
+         GetListData(data, "user_teams", mUserTeams) && GetOwnFootballers(data, mUserFootballers);
 }
 
 MessageGetBadge::MessageGetBadge(int max_team_power, Callback callback, std::vector<std::string> version_list)

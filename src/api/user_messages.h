@@ -19,13 +19,6 @@ struct UserBadges;
 
 namespace Network {
 
-// The arguments of the request that teaches a footballer a skill.
-struct cRequestGiveSkill {
-  int64_t mUserFootballerId = 0;
-  int mItemId = 0;
-  int mSkillSlotNumber = 0;
-};
-
 class MessageSaveUser : public Message {
  public:
   // Only what is given is sent: `{.emblemItemId = 7}`.

@@ -47,7 +47,7 @@ bool MessagePlayGacha::Read(const Json& data) {
       !GetUserTeams(data, mUserTeams))
     return false;
   auto footballers = std::make_shared<std::vector<std::shared_ptr<OwnedFootballerData>>>();
-  if (!GetOwnedFootballerData(data, *footballers)) return false;
+  if (!GetOwnFootballers(data, *footballers)) return false;
   mUserFootballers = std::move(footballers);
   return true;
 }
@@ -65,7 +65,7 @@ bool MessageCancelRetryGacha::Read(const Json& data) {
     return false;
   if (data["user_footballers"].IsNull()) return IsKeyData(data, "user_footballers");
   auto footballers = std::make_shared<std::vector<std::shared_ptr<OwnedFootballerData>>>();
-  if (!GetOwnedFootballerData(data, *footballers)) return false;
+  if (!GetOwnFootballers(data, *footballers)) return false;
   mUserFootballers = std::move(footballers);
   return true;
 }

@@ -1,6 +1,5 @@
 #include "shop/item_messages.h"
 
-#include "core/game_state_manager.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
 
@@ -45,8 +44,7 @@ MessageSellItem::MessageSellItem(Callback callback, const std::vector<SellItem>&
 }
 
 bool MessageSellItem::Read(const Json& data) {
-  if (!GetOwnedFootballerData(data, mUserFootballers)) return false;
-  for (const auto& footballer : mUserFootballers) footballer->user_id = GameStateManager::mUserId;
+  if (!GetOwnFootballers(data, mUserFootballers)) return false;
   return GetUserTeams(data, mUserTeams) && GetListData(data, "get_items", mGetItems);
 }
 

@@ -19,7 +19,7 @@ MessageUseItemFootballerGiveSkill::MessageUseItemFootballerGiveSkill(Callback ca
 }
 
 bool MessageUseItemFootballerGiveSkill::Read(const Json& data) {
-  return GetOwnedFootballerData(data, mUserFootballers) && GetUserTeams(data, mUserTeam);
+  return GetOwnFootballers(data, mUserFootballers) && GetUserTeams(data, mUserTeam);
 }
 
 MessageUseItemFootballerDelSkill::MessageUseItemFootballerDelSkill(Callback callback, int64_t user_footballer_id,
@@ -38,7 +38,7 @@ MessageUseItemFootballerDelSkill::MessageUseItemFootballerDelSkill(Callback call
 
 // The shared reader runs the after-set-up step, which the squad's master links need.
 bool MessageUseItemFootballerDelSkill::Read(const Json& data) {
-  if (!GetOwnedFootballerData(data, mUserFootballers)) return false;
+  if (!GetOwnFootballers(data, mUserFootballers)) return false;
   const Json* teams = data.Find("user_teams");
   if (!teams) return false;
   if (teams->IsNull()) return true;
@@ -77,7 +77,7 @@ MessageUseItemFootballerStatusReset::MessageUseItemFootballerStatusReset(Callbac
 }
 
 bool MessageUseItemFootballerStatusReset::Read(const Json& data) {
-  return GetOwnedFootballerData(data, mUserFootballers) && GetUserTeams(data, mUserTeams);
+  return GetOwnFootballers(data, mUserFootballers) && GetUserTeams(data, mUserTeams);
 }
 
 }  // namespace Network

@@ -14,6 +14,7 @@ struct TeamData;
 
 namespace Network {
 
+// The arguments of the request that teaches a footballer a skill.
 struct cRequestGiveSkill {
   int64_t mUserFootballerId = 0;
   int mItemId = 0;

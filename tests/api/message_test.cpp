@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
 
 #include "api/account_messages.h"
@@ -28,6 +29,11 @@
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
+#include "scout/gacha_messages.h"
+#include "shop/exchange/user_box_messages.h"
+#include "shop/item_messages.h"
+#include "shop/item_use_messages.h"
+#include "squad/requests/squad_messages.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
@@ -369,6 +375,51 @@ TEST_F(MessageTest, TheFirstLogInStampsFootballersWithTheRepliesUser) {
     broken["user_footballers"].Add(second);
     replies.Add(broken);
     EXPECT_EQ(Call<MessageLogin>(TakeResult)->mStatusCode, WRONG_JSON);
+  }
+}
+
+// A footballer of no owner passes for a computer club's, so each reply that brings the squad stamps it as the
+// player's own: the scout's draw and its acceptance, the name and protection, the club house, the skill items, the
+// status reset, the sale, the user box and the club's own save.
+TEST_F(MessageTest, TheSquadThatARequestBringsBackIsThePlayersOwn) {
+  using List = std::vector<std::shared_ptr<OwnedFootballerData>>;
+  const auto squad = [](const std::shared_ptr<List>& list) { return list ? *list : List{}; };
+  const std::vector<std::pair<const char*, std::function<List()>>> cases = {
+      {R"({"gacha_results": [], "transaction_key": "", "retry_end_time": "", "retry_num": 0, "user_gachas": [],
+           "user_tickets": [], "user_teams": []})",
+       [&] {
+         return squad(Call<MessagePlayGacha>(TakeResult, std::nullopt, 1, 1, std::nullopt, std::vector<MasterVersion>{},
+                                             std::vector<int>{}, false)
+                          ->mUserFootballers);
+       }},
+      {R"({"gacha_results": [], "user_gachas": [], "user_tickets": [], "user_teams": []})",
+       [&] { return squad(Call<MessageCancelRetryGacha>(TakeResult, "k", 1)->mUserFootballers); }},
+      {"{}",
+       [] { return Call<MessageSaveUserFootballer>(TakeResult, 5, std::nullopt, 7, std::nullopt)->mUserFootballers; }},
+      {R"({"user_teams": []})",
+       [] { return Call<MessageSendUserFootballerStocks>(TakeResult, std::vector{5})->mUserFootballers; }},
+      {R"({"user_teams": []})",
+       [] { return Call<MessageUseItemFootballerGiveSkill>(TakeResult, 5, 9, 1)->mUserFootballers; }},
+      {R"({"user_teams": null})",
+       [] { return Call<MessageUseItemFootballerDelSkill>(TakeResult, 5, 9, 1, 1)->mUserFootballers; }},
+      {R"({"user_teams": []})",
+       [] { return Call<MessageUseItemFootballerStatusReset>(TakeResult, 5, 9)->mUserFootballers; }},
+      {R"({"user_teams": [], "get_items": []})",
+       [] { return Call<MessageSellItem>(TakeResult, std::vector<SellItem>{})->mUserFootballers; }},
+      {R"({"user_teams": null, "receive_item_results": null, "absorb_result": null})",
+       [&] { return squad(Call<MessageReceiveUserBoxItem>(TakeResult, std::vector{3})->mUserFootballers); }},
+      {R"({"get_items": [], "get_awards": [], "user_teams": []})",
+       [] { return Call<MessageSaveUser>(TakeResult, MessageSaveUser::Changes{})->mUserFootballers; }},
+  };
+  GameStateManager::SetUserId(42);
+  for (const auto& [keys, send] : cases) {
+    Json reply = *Json::Parse(keys);
+    reply["user_footballers"] = Json::Array({platform::ToJson(OwnedFootballerData(5, 0, OwnedFootballerType::Pc, 1))});
+    replies.Add(reply);
+    const List footballers = send();
+    SCOPED_TRACE(replies.sent.back().path);
+    ASSERT_EQ(footballers.size(), 1u);
+    EXPECT_EQ(footballers[0]->user_id, 42);
   }
 }
 

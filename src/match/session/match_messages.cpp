@@ -139,12 +139,6 @@ bool MatchMessage::GetDropItems(const Json& data, std::shared_ptr<GetItem>& drop
   return true;
 }
 
-bool MatchMessage::GetOwnFootballers(const Json& data, Footballers& footballers) {
-  if (!GetOwnedFootballerData(data, footballers)) return false;
-  for (const auto& footballer : footballers) footballer->user_id = GameStateManager::mUserId;
-  return true;
-}
-
 bool MatchMessage::GetGameResult(const Json& data, std::shared_ptr<GameResultData>& result) {
   return GetData(data, "match_result_data", result);
 }

@@ -77,8 +77,6 @@ class MatchMessage : public Message {
 
   // "result_drop_items", with the "is_new_footballer" that the record leaves out.
   static bool GetDropItems(const Json& data, std::shared_ptr<GetItem>& drop, bool with_new_flag);
-  // "user_footballers": the player's own, whose owner the record leaves to whoever receives it.
-  static bool GetOwnFootballers(const Json& data, Footballers& footballers);
   // "match_result_data", for the server-computed variants.
   static bool GetGameResult(const Json& data, std::shared_ptr<GameResultData>& result);
 };

@@ -1,6 +1,5 @@
 #include "shop/exchange/user_box_messages.h"
 
-#include "core/game_state_manager.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
 
@@ -38,11 +37,7 @@ bool MessageReceiveUserBoxItem::Read(const Json& data) {
     if (!IsKeyData(data, key)) return false;
   if (!data["user_footballers"].IsNull()) {
     auto footballers = std::make_shared<std::vector<std::shared_ptr<OwnedFootballerData>>>();
-    if (!GetOwnedFootballerData(data, *footballers)) return false;
-    for (const auto& footballer : *footballers) {
-      footballer->user_id = GameStateManager::mUserId;
-      footballer->AfterSetup();
-    }
+    if (!GetOwnFootballers(data, *footballers)) return false;
     mUserFootballers = std::move(footballers);
   }
   if (!data["user_teams"].IsNull()) {

@@ -63,7 +63,7 @@ MessageSaveUserFootballer::MessageSaveUserFootballer(Callback callback, int64_t 
   Param("other_protect", protect);
 }
 
-bool MessageSaveUserFootballer::Read(const Json& data) { return GetOwnedFootballerData(data, mUserFootballers); }
+bool MessageSaveUserFootballer::Read(const Json& data) { return GetOwnFootballers(data, mUserFootballers); }
 
 StockQuery StockQuery::FromSetting(const PlayerSort::SettingData& setting, int page_size, int page) {
   StockQuery query;
@@ -122,7 +122,7 @@ MessageSendUserFootballerStocks::MessageSendUserFootballerStocks(Callback callba
 }
 
 bool MessageSendUserFootballerStocks::Read(const Json& data) {
-  return GetUserTeams(data, mUserTeams) && GetOwnedFootballerData(data, mUserFootballers);
+  return GetUserTeams(data, mUserTeams) && GetOwnFootballers(data, mUserFootballers);
 }
 
 MessageUseItemLimitBreak::MessageUseItemLimitBreak(Callback callback, int user_footballer_id, int item_id)
