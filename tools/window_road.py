@@ -48,7 +48,7 @@ ROAD = [
     ("home town OK", "click", (667, 516), 1.2),
     ("club name", "click", (764, 420), 0.5),
     ("", "type", ("Harbour Town",), 0.5),
-    ("short name", "click", (586, 496), 0.5),
+    ("short name", "click", (586, 532), 0.5),
     ("", "type", ("HTA",), 0.5),
     ("", "shot", ("05-form",), 0),
     ("register", "dclick", (667, 641), 1.5),
