@@ -15,6 +15,7 @@
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
+#include "union/cup/union_cup_history.h"
 #include "union/cup/union_cup_info.h"
 #include "union/union_lobby.h"
 #include "union/union_messenger.h"
@@ -77,6 +78,9 @@ void UnionScene::init() {
     m_nextState = State::CMN_USER_UNION_CHECK;
     m_prevState = State::CMN_IDLE;
     m_internalState = InternalState::INIT;
+  } else if (m_nowState == State::UNION_CUP_HISTORY) {
+    if (const auto history = GetPanel(Panel::CUP_HISTORY).As<UnionClient::UnionCupHistory>())
+      history->TakeReturnButton();
   }
   setReturnHandler();
 }

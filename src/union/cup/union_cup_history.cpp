@@ -168,6 +168,17 @@ void UnionCupHistory::onClickBackButtonHistory() {
   if (m_unionScene) m_unionScene->GoToUnionTop();
 }
 
+void UnionCupHistory::TakeReturnButton() {
+  const Ref<BackButtonManager> back_key = BackButtonManager::Instance();
+  for (const Ref<Node>& taker : {node(), m_unionCupInfo ? m_unionCupInfo->node() : nullptr,
+                                 m_uninCupRanking ? m_uninCupRanking->node() : nullptr}) {
+    if (!taker || !back_key->IsRegisterObject(taker)) continue;
+    back_key->DeleteList(taker);
+    back_key->AddList(taker);
+  }
+  if (m_state == STATE::IDLE) m_internalState = INTERNAL_STATE::INIT;
+}
+
 void UnionCupHistory::onClickBackButtonInUnionCupInfo() { setState(STATE::IDLE); }
 
 void UnionCupHistory::onClickBackButtonInRanking() {

@@ -56,6 +56,9 @@ class UnionCupHistory : public UnionPanel {
   void onClickBackButtonHistory();
   void onClickBackButtonInUnionCupInfo();
   void onClickBackButtonInRanking();
+  // Back from the club information's screens, over the scene that has entered again: the page, or the view open over
+  // it, takes the back key and the return button again.
+  void TakeReturnButton();
 
   MODE mMode() const { return m_mode; }
   STATE mState() const { return m_state; }
