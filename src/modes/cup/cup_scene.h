@@ -98,6 +98,9 @@ class CupScene : public SceneBaseInMenuCommon {
   static constexpr const char* SLIDE_IN_ANIM_NAME = "In";
   static constexpr const char* LAST_RANK_OUT_ANIM_NAME = "LastRankOut1";
   static constexpr const char* LAST_RANK_IN_ANIM_NAME_2 = "Wait";
+  // The parts of the board that tell a decided phase: its title, the place, the telop and the grade band.
+  static constexpr std::array<const char*, 4> LAST_RANK_RESULT_PARTS = {"SafeArea", "RankAnchor", "NextStageBase",
+                                                                        "InGrade"};
   static constexpr const char* LAST_RANK_OUT_ANIM_NAME_2 = "WaitOut";
   static constexpr const char* PANEL_PREFAB = "Scene/Cup/Prefab/CupTopPanel";
   static constexpr const char* CUP_ASSET_TOP_PANEL_NAME = "panel_cup{0}";

@@ -385,6 +385,7 @@ void CupScene::SetLastRank() {
   const Ref<Node> board = e_lastResultAnimObj.obj;
   if (!result || !board) return;
   board->SetLocalPosition(Vec3(0));
+  for (const char* part : LAST_RANK_RESULT_PARTS) cup_ui::ShowAt(board, part, true);
   const std::string phase_name = result->GetCupPhaseName();
   const auto schedule =
       result->target_schedule_value ? CupScheduleDataManager::Get(*result->target_schedule_value) : nullptr;

@@ -23,6 +23,7 @@
 #include "modes/cup/cup_ranking_base.h"
 #include "modes/cup/cup_scene.h"
 #include "modes/cup/cup_top_panel.h"
+#include "modes/cup/cup_ui.h"
 #include "platform/render/camera.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/layout.h"
@@ -324,8 +325,10 @@ void CupScene::CupInit() {
       m_lastRankState = LAST_RANK_STATE::CAMPAIGN_GET;
       m_lastCampaignAwardCount = 0;
       LastResultSetCampaignAwardGet();
-      if (e_lastResultAnimObj.obj) {
-        if (const Ref<Node> down = e_lastResultAnimObj.obj->Find("Secretary_Window/ButtonDown")) down->SetActive(false);
+      if (const Ref<Node> board = e_lastResultAnimObj.obj) {
+        if (const Ref<Node> down = board->Find("Secretary_Window/ButtonDown")) down->SetActive(false);
+        // The secretary hands the rewards over on the bare board: there is no place, title, telop or band to show.
+        for (const char* part : LAST_RANK_RESULT_PARTS) cup_ui::ShowAt(board, part, false);
       }
       SetStateAndObj(STATE::LAST_RANK_RESULT);
       if (e_lastResultAnimObj.obj) e_lastResultAnimObj.obj->SetActive(true);
