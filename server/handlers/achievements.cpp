@@ -165,6 +165,12 @@ Listing ListFor(Club& club) {
 
 HOOK(OnReply, Request& request) {
   if (!request.HasClub() || request.status != StatusCode::SUCCESS) return;
+  // A friendship is made for both clubs: the one whose request was accepted has made a friend too.
+  if (request.command == Network::Command::AcceptFriendshipProposals) {
+    Club asker(request.db, request.Arg("user_id"));
+    Count(asker, Goal::FRIENDS);
+    request.club().MakeCurrent();
+  }
   const auto& goals = GoalsOfCommands();
   if (const auto found = goals.find(request.command); found != goals.end()) Count(request.club(), found->second);
   Refresh(request.club());

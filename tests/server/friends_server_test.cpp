@@ -63,6 +63,18 @@ TEST_F(FriendsServerTest, ARequestBecomesAFriendshipOnBothClubs) {
 }
 
 // A request that is no longer there is inconsistent: declined, withdrawn, or taken back by the other side.
+// The achievement for making a friend counts on both clubs, the one that asked as well as the one that accepted.
+TEST_F(FriendsServerTest, AFriendshipCountsTowardsMakingAFriendOnBothClubs) {
+  constexpr const char* kClaim = "ReceiveAchievementAward achievement_id=40";
+  const int not_yet = static_cast<int>(StatusCode::REQUIREMENTS_NOT_ACHIEVED);
+  ASSERT_EQ(As("ashby", kClaim), not_yet);
+  ASSERT_EQ(As("harwick", kClaim), not_yet);
+  ASSERT_EQ(As("ashby", "ProposeFriendships user_id=@harwick"), 0);
+  ASSERT_EQ(As("harwick", "AcceptFriendshipProposals user_id=@ashby"), 0);
+  EXPECT_EQ(As("harwick", kClaim), 0);
+  EXPECT_EQ(As("ashby", kClaim), 0);
+}
+
 TEST_F(FriendsServerTest, DeclineAndWithdrawNeedTheirRequest) {
   EXPECT_EQ(StatusOf(Command::DeclineFriendshipProposals, With("harwick")), StatusCode::INCONSISTENT);
   EXPECT_EQ(As("harwick", "ProposeFriendships user_id=@newest"), 0);
