@@ -376,12 +376,14 @@ void LeagueDropItem::onButtonClickSecretary() {
       message += SecretaryManager::CODE_NEW_PAGE + GameStateManager::GetAssistantMessage(key);
   }
   const Ref<LeagueDropItem> self = this;
-  DialogManager::GetInstance()->CallSecretaryDialog(TextDataManager::Change("MSG_TOP_S_ADVICE"), message,
-                                                    [self](Ref<Dialog>, int) {
-                                                      if (!self) return;
-                                                      self->m_secretaryDone = true;
-                                                      self->OnButtonClick();
-                                                    });
+  // The comment closes the prizes: the same window and title, and a touch ends each page.
+  DialogManager::GetInstance()->CallSecretaryWindowDialog(
+      TextDataManager::Change(is_area ? "MSG_RESULT_T_AREABONUS" : "MSG_RESULT_T_LEAGUEBONUS"), message,
+      SecretaryWindow::ButtonType::TOUCH, {}, [self](Ref<Dialog>, int) {
+        if (!self) return;
+        self->m_secretaryDone = true;
+        self->OnButtonClick();
+      });
 }
 
 void LeagueDropItem::OnStep() {
