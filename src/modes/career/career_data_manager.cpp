@@ -326,6 +326,8 @@ void CareerDataManager::SetOpponentData(const std::shared_ptr<OtherUser>& user,
     copy.friend_count = level ? level->friend_cnt_max : 0;
   }
   const std::shared_ptr<UserData> club = checkUniform(copy.GetConvertUserData());
+  // The kits are worn as the items name them once replaced.
+  club->AfterSetup();
   OwnedFootballerMap footballers;
   if (!user_footballers.empty()) {
     for (const auto& footballer : user_footballers) {

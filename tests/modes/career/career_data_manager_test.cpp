@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "avatar/uniform_item_set.h"
 #include "core/award_item.h"
 #include "core/other_user.h"
 #include "core/save_data_manager.h"
+#include "core/user_data.h"
 #include "masterdata/tables/career_tables.h"
 #include "match/scene/match_scene.h"
 #include "model/official_game_npc_club_id.h"
@@ -189,6 +191,20 @@ TEST_F(CareerDataManagerTest, AnNpcOpponentFieldsDistinctLevelOneFootballersAndP
   EXPECT_EQ(career->m_NpcParamCorrectionSeed, 5);
   career->mSelectLeagueNo[Type::NORMAL] = 2;
   EXPECT_EQ(career->GetNpcClubStatus()->club_power, -1);
+}
+
+// A club without kits plays in the default ones (the shirt, pants and socks after the first): the kit it wears follows
+// the items as they are once replaced, not as they came.
+TEST_F(CareerDataManagerTest, AnOpponentWithoutKitsWearsTheDefaultOnes) {
+  auto club = std::make_shared<OtherUser>();
+  club->user_id = 7;
+  career->SetOpponentData(club, std::make_shared<TeamData>(), {}, "key", 5);
+  const auto& worn = career->mOpponentData->user;
+  EXPECT_EQ(worn->field_uniform_items->shirt_item_id, 102);
+  EXPECT_EQ(worn->field_uniform->shirt_id, 102);
+  EXPECT_EQ(worn->field_uniform->shoes_id, 131);
+  EXPECT_EQ(worn->keeper_uniform->socks_id, 182);
+  EXPECT_EQ(worn->keeper_uniform->gloves_id, 196);
 }
 
 TEST_F(CareerDataManagerTest, AnAreaIsListedOnlyWhenTheStarsItAsksForAreThere) {
