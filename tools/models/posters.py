@@ -452,17 +452,86 @@ def rarity(width, height):
     return guide(width, height, ''.join(body))
 
 
+def shield(cx, top, size, fill, emblem=None):
+    """A club's crest: a shield outlined in white, `size` tall, with a star or `emblem` drawn at its centre."""
+    s = size / 78
+    path = ('<path d="M%.1f %.1f L%.1f %.1f V%.1f C%.1f %.1f %.1f %.1f %.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f '
+            'V%.1f Z" fill="%s" stroke="%s" stroke-width="%.1f"/>' % (
+                cx, top, cx + 34 * s, top + 10 * s, top + 40 * s, cx + 34 * s, top + 62 * s, cx + 16 * s,
+                top + 74 * s, cx, top + 78 * s, cx - 16 * s, top + 74 * s, cx - 34 * s, top + 62 * s, cx - 34 * s,
+                top + 40 * s, top + 10 * s, fill, TEXT, 3 * s))
+    return path + (emblem if emblem is not None else star(cx, top + 38 * s, 18 * s, TEXT))
+
+
 def club(width, height):
     body = ['<circle cx="%.1f" cy="%.1f" r="%.1f" fill="url(#lamp)"/>' % (width / 2, height / 2, height * 0.6)]
-    cx, top, s = width * 0.36, height * 0.12, height / 100
-    body.append('<path d="M%.1f %.1f L%.1f %.1f V%.1f C%.1f %.1f %.1f %.1f %.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f '
-                'V%.1f Z" fill="%s" stroke="%s" stroke-width="%.1f"/>' % (
-                    cx, top, cx + 34 * s, top + 10 * s, top + 40 * s, cx + 34 * s, top + 62 * s, cx + 16 * s,
-                    top + 74 * s, cx, top + 78 * s, cx - 16 * s, top + 74 * s, cx - 34 * s, top + 62 * s, cx - 34 * s,
-                    top + 40 * s, top + 10 * s, SHIRTS[0], TEXT, 3 * s))
-    body.append('<path d="M%.1f %.1f L%.1f %.1f Z" fill="none"/>' % (cx - 34 * s, top + 10 * s, cx, top))
-    body.append(star(cx, top + 38 * s, 18 * s, TEXT))
+    body.append(shield(width * 0.36, height * 0.12, height * 0.78, SHIRTS[0]))
     body.append(footballer(width * 0.64, height * 0.14, height * 0.8, *PEOPLE[1], number=1))
+    return guide(width, height, ''.join(body))
+
+
+def club_house(width, height):
+    """The club house: a building with a lit door, a footballer walking in and one coming out to the squad."""
+    body = ['<circle cx="%.1f" cy="%.1f" r="%.1f" fill="url(#lamp)"/>' % (width / 2, height / 2, height * 0.6)]
+    x, y, w, h = width * 0.36, height * 0.3, width * 0.28, height * 0.6
+    body.append('<path d="M%.1f %.1f L%.1f %.1f L%.1f %.1f Z" fill="%s"/>' % (
+        x - w * 0.08, y, x + w / 2, y - h * 0.26, x + w * 1.08, y, SHIRTS[0]))
+    body.append(panel(x, y, w, h, RAISED, LINE, 6))
+    for row in range(2):
+        for col in range(3):
+            body.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="3" fill="%s"/>' % (
+                x + w * (0.12 + col * 0.3), y + h * (0.12 + row * 0.26), w * 0.16, h * 0.14, GOLD))
+    body.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="4" fill="#FFF3C4"/>' % (
+        x + w * 0.38, y + h * 0.66, w * 0.24, h * 0.34))
+    body.append(footballer(width * 0.2, height * 0.28, height * 0.64, *PEOPLE[3], number=9))
+    body.append(footballer(width * 0.8, height * 0.28, height * 0.64, *PEOPLE[5], number=3))
+    body.append(arrow(width * 0.27, height * 0.86, width * 0.36, height * 0.86, MUTED, 7))
+    body.append(arrow(width * 0.64, height * 0.86, width * 0.73, height * 0.86, ACTION, 7))
+    return guide(width, height, ''.join(body))
+
+
+def union(width, height):
+    """A union: the crests of three clubs under one flag, joined by a band."""
+    body = ['<circle cx="%.1f" cy="%.1f" r="%.1f" fill="url(#lamp)"/>' % (width / 2, height / 2, height * 0.6)]
+    body.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" fill="%s"/>' % (
+        width * 0.22, height * 0.6, width * 0.56, height * 0.1, height * 0.05, INFO))
+    for i, (dx, tall) in enumerate(((-0.2, 0.5), (0.0, 0.62), (0.2, 0.5))):
+        top = height * (0.86 - tall)
+        body.append(shield(width * (0.5 + dx), top, height * tall, SHIRTS[(i * 2) % len(SHIRTS)]))
+    pole = width * 0.5
+    body.append('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="4"/>' % (
+        pole + height * 0.3, height * 0.06, pole + height * 0.3, height * 0.3, MUTED))
+    body.append('<path d="M%.1f %.1f Q%.1f %.1f %.1f %.1f V%.1f Q%.1f %.1f %.1f %.1f Z" fill="%s"/>' % (
+        pole + height * 0.3, height * 0.06, pole + height * 0.42, height * 0.02, pole + height * 0.54, height * 0.08,
+        height * 0.2, pole + height * 0.42, height * 0.14, pole + height * 0.3, height * 0.18, '#A77BFF'))
+    for x, y, r in ((0.2, 0.2, 8), (0.82, 0.26, 10)):
+        body.append(sparkle(width * x, height * y, r, GOLD))
+    return guide(width, height, ''.join(body))
+
+
+def union_cup(width, height):
+    """The union cup: two unions' crests, each backed by its members, with the trophy between them."""
+    body = ['<circle cx="%.1f" cy="%.1f" r="%.1f" fill="url(#lamp)"/>' % (width / 2, height * 0.45, height * 0.6)]
+    for side, colours in ((-1, (SHIRTS[1], SHIRTS[2])), (1, (SHIRTS[0], SHIRTS[3]))):
+        cx = width / 2 + side * width * 0.3
+        body.append(shield(cx + side * height * 0.22, height * 0.36, height * 0.42, colours[1]))
+        body.append(shield(cx, height * 0.18, height * 0.6, colours[0]))
+    body.append(trophy(width / 2, height * 0.16, height * 0.6))
+    body.append(confetti(width, height, 30, 17, 0.0, 0.5))
+    return guide(width, height, ''.join(body))
+
+
+def arena(width, height):
+    """The arena: two clubs face each other across a bolt, with the day's arena tickets below."""
+    body = ['<circle cx="%.1f" cy="%.1f" r="%.1f" fill="url(#lamp)"/>' % (width / 2, height / 2, height * 0.6)]
+    body.append(shield(width * 0.24, height * 0.14, height * 0.62, SHIRTS[1]))
+    body.append(shield(width * 0.76, height * 0.14, height * 0.62, SHIRTS[0]))
+    cx, cy, s = width / 2, height * 0.42, height / 100
+    bolt = [(6, -34), (-14, 4), (0, 4), (-8, 34), (14, -6), (0, -6), (8, -34)]
+    body.append('<path d="M%s Z" fill="%s"/>' % (' L'.join('%.1f %.1f' % (cx + x * s, cy + y * s) for x, y in bolt),
+                                                 DANGER))
+    for i in range(3):
+        body.append(ticket(width * (0.36 + i * 0.1), height * 0.76, height * 0.26, -8 + i * 8))
     return guide(width, height, ''.join(body))
 
 
@@ -608,7 +677,8 @@ def files():
     yield 'bundles/help1/HelpBaseSize.svg', help_base(720, 240)
     for name, draw in (('loop', loop), ('positions', positions), ('rarity', rarity)):
         yield 'bundles/help1/%s.svg' % name, draw(720, 240)
-    for name, draw in (('club', club), ('summary_pitch', summary_pitch), ('summary_scout', summary_scout),
+    for name, draw in (('club', club), ('club_house', club_house), ('union', union), ('union_cup', union_cup),
+                       ('arena', arena), ('summary_pitch', summary_pitch), ('summary_scout', summary_scout),
                        ('summary_trophy', summary_trophy), ('swap', swap), ('study_abroad', study_abroad),
                        ('coaching', coaching), ('ability_points', ability_points)):
         yield 'bundles/simple_tutorials_image1/%s.svg' % name, draw(720, 260)
