@@ -123,7 +123,7 @@ void RenderPlayer::OnLateStep() {
       LoadDefaultController();
       if (!TakeAtOnce(request)) {
         m_que = request;
-        m_task = StartTask(Serve(request));
+        if (!m_task) m_task = StartTask(Serve(request));
         return;
       }
       ++taken;
@@ -150,6 +150,12 @@ bool RenderPlayer::TakeAtOnce(const RenderQue& request) {
     Pose(*avatar, setting);
     m_camera->SetEnabled(true);
     eAnimator->Advance(0);
+    // A picture with kinds of drawing that the renderer has not built yet would stall this frame: those are built
+    // first, a few a frame, and the picture is taken once they are.
+    if (m_camera->Warm()) {
+      m_task = StartTask(TakeOnceWarm(request));
+      return false;
+    }
     m_camera->Render();
     picture = m_camera->target->Copy();
     m_camera->SetEnabled(false);
@@ -174,6 +180,20 @@ std::shared_ptr<Texture> RenderPlayer::FindHeld(const RenderQue& request) const 
   return held == m_texture_manager.end() ? nullptr : held->texture;
 }
 
+Task RenderPlayer::TakeOnceWarm(RenderQue request) {
+  do {
+    co_await NextFrame();
+  } while (request.mAvatar && m_camera && m_camera->Warm());
+  std::shared_ptr<Texture> picture;
+  if (request.mAvatar && m_camera) {
+    eAnimator->Advance(0);
+    m_camera->Render();
+    picture = m_camera->target->Copy();
+    m_camera->SetEnabled(false);
+  }
+  Hand(request, std::move(picture));
+}
+
 Task RenderPlayer::Serve(RenderQue request) {
   std::shared_ptr<Texture> picture;
   if (request.mAvatar) co_await TakePicture(request, &picture);
@@ -192,8 +212,11 @@ Task RenderPlayer::TakePicture(RenderQue request, std::shared_ptr<Texture>* pict
   if (!avatar || !(m_camera = SelectCamera(request))) co_return;
   m_camera->SetEnabled(true);
   co_await NextFrame();
+  // Kinds of drawing that the renderer has not built yet are built first, a few a frame, so that the picture does not
+  // stall its frame.
+  while (avatar && m_camera && m_camera->Warm()) co_await NextFrame();
 
-  if (!avatar) co_return;
+  if (!avatar || !m_camera) co_return;
   // The last word on the pose, after the model's own clip player.
   if (animated) eAnimator->Advance(0);
   m_camera->Render();

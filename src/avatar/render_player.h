@@ -127,8 +127,10 @@ class RenderPlayer : public platform::Component {
   void LoadDefaultController();
   void RemoveRequests(const std::function<bool(const RenderQue&)>& matches);
   std::shared_ptr<platform::Texture> FindHeld(const RenderQue& request) const;
-  // False when it must take its frames: then nothing has been done to the avatar.
+  // False when it must take its frames: then nothing has been done to the avatar, unless it is posed already and its
+  // picture waits in a task of its own for what the renderer builds first.
   bool TakeAtOnce(const RenderQue& request);
+  Task TakeOnceWarm(RenderQue request);
   void Hand(const RenderQue& request, std::shared_ptr<platform::Texture> picture);
   Task Serve(RenderQue request);
   Task TakePicture(RenderQue request, std::shared_ptr<platform::Texture>* picture);

@@ -22,6 +22,19 @@ class RenderPlayerTest : public AvatarTestBase {
                                                       priority);
   }
 
+  // The first portrait of a kind waits, a frame at least, for the renderer to build what it draws: it is taken in a
+  // frame of its own after that.
+  void BuildWhatPortraitsDraw(const Ref<AvatarController>& avatar) {
+    Request(avatar, 'w');
+    Step();
+    EXPECT_EQ(order, "");
+    for (int frame = 0; frame < 30 && order.empty(); ++frame) Step();
+    ASSERT_EQ(order, "w");
+    EXPECT_EQ(pictures[0]->size(), Vec2(64));
+    order.clear();
+    pictures.clear();
+  }
+
   Setting setting{.mMotion = "StandB", .mCameraType = RenderPlayer::CameraType::FORMATION_PANEL};
   std::string order;
   std::vector<std::shared_ptr<platform::Texture>> pictures;
@@ -32,6 +45,7 @@ class RenderPlayerTest : public AvatarTestBase {
 TEST_F(RenderPlayerTest, APortraitComesAtOnceOrOverFrames) {
   const auto avatar = Built();
   const int scene = avatar->node()->scene();
+  BuildWhatPortraitsDraw(avatar);
   Request(avatar, 'a');
   EXPECT_TRUE(RenderPlayer::HasPendingRequests());
   Step();
@@ -62,6 +76,7 @@ TEST_F(RenderPlayerTest, APortraitComesAtOnceOrOverFrames) {
 TEST_F(RenderPlayerTest, AFrameTakesAFewPortraitsAtMost) {
   platform::Clock::UseVirtualTime(0);
   const auto avatar = Built();
+  BuildWhatPortraitsDraw(avatar);
   for (const char mark : std::string("abcdef")) Request(avatar, mark);
   Step();
   EXPECT_EQ(order, "abcd");

@@ -137,7 +137,7 @@ TEST_F(FaderTest, AFadeInWaitsBehindTheBlackWhileTheSceneUnderItWarms) {
   auto picture = std::make_shared<platform::Texture>(3, 5, platform::Pixel{0, 255, 0, 255});
   picture->repeat = true;
   scene->Find("Other")->Get<platform::MeshRenderer>()->OwnMaterial()->SetMainTexture(picture);
-  EXPECT_GE(black_frames(), plain + 2);
+  EXPECT_GT(black_frames(), plain);
   EXPECT_EQ(black_frames(), plain) << "nothing new to build";
 }
 

@@ -135,6 +135,17 @@ void Camera::Render() {
   if (clear == Clear::Solid) target->LetGoOfSmoothing();
 }
 
+bool Camera::Warm(double budget_seconds) {
+  const SceneWarming warming(budget_seconds);
+  if (target) {
+    const RenderTexture::Scope scope(*target);
+    Draw();
+  } else {
+    Draw();
+  }
+  return warming.drew() || warming.left();
+}
+
 void Camera::Draw() {
   gl::EnsureContext();
   const glm::ivec2 corner = PixelRect().min(), size = PixelRect().size();

@@ -6,6 +6,7 @@
 
 #include "platform/base/math.h"
 #include "platform/render/layer_mask.h"
+#include "platform/render/scene_pass.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -76,6 +77,10 @@ class Camera final : public Component {
   void Render();
   // For the frame's compositor: clears and draws into the bound framebuffer.
   void Draw();
+  // Draws, as a SceneWarming does, what it sees of kinds of drawing that nothing has drawn yet, into its target or else
+  // the bound framebuffer, within the frame's budget. Whether it drew or left any: a picture drawn whole in this frame
+  // would stall it.
+  bool Warm(double budget_seconds = SceneWarming::kFrameSeconds);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -12,7 +12,6 @@
 #include "platform/render/gl.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/renderer.h"
-#include "platform/render/scene_pass.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
@@ -64,9 +63,6 @@ void DrawsUnderCover(Camera& camera) {
   hidden().drawn.push_back({&camera, camera.target, Renderer::Enablings()});
 }
 
-// What the cameras under the black may spend of a frame on building the machine code of what they will draw.
-constexpr double kWarmingSeconds = 0.03;
-
 // Whether the cameras under the black of the frame being drawn still have kinds of drawing to build, and how many
 // renderers had been enabled when it began.
 struct Warmth {
@@ -88,13 +84,8 @@ Warmth& WarmthNow() {
 // no frame stalls while the renderer builds them. Whether it has done so this frame, which leaves its whole picture
 // for a later one.
 bool WarmsUnderCover(Camera& camera) {
-  const SceneWarming warming(kWarmingSeconds);
-  Guard("a camera", [&camera] {
-    if (!camera.target) return camera.Draw();
-    const RenderTexture::Scope scope(*camera.target);
-    camera.Draw();
-  });
-  const bool warmed = warming.drew() || warming.left();
+  bool warmed = false;
+  Guard("a camera", [&] { warmed = camera.Warm(); });
   WarmthNow().unsettled |= warmed;
   return warmed;
 }

@@ -15,6 +15,9 @@ void DrawScene(const Camera& camera);
 // is spent (after one drawing at least in each frame), so that behind a black screen the kinds are built a few a frame.
 class SceneWarming {
  public:
+  // What warming spends of a frame unless told otherwise: about one kind of drawing when the renderer builds them.
+  static constexpr double kFrameSeconds = 0.03;
+
   // The budget is the frame's: the first warming of a frame sets it for all of them.
   explicit SceneWarming(double budget_seconds);
   ~SceneWarming();
