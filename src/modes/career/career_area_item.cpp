@@ -132,8 +132,7 @@ void CareerAreaItemPanel::OnUpdateItemPanel(int item_no, const std::shared_ptr<C
     SetShown(eLegendButtonNormal, content_holder->m_IsLegendExist);
   }
   const bool is_entered = item_controller && item_controller->IsEntryLeague(*content_holder);
-  SetShown(eRetireButton, is_entered);
-  SetShown(eEntered, is_entered);
+  ShowEntered(is_entered);
   const auto select = item_controller ? item_controller->AreaSelect() : nullptr;
   SetShown(eNewBadge,
            select && (content.mIsArea ? select->IsNewAddedArea(content.mId) : select->IsNewAddedLeague(content.mId)));
@@ -143,6 +142,11 @@ void CareerAreaItemPanel::OnUpdateItemPanel(int item_no, const std::shared_ptr<C
     eIconImage->node()->SetActive(content_holder->m_IconImage != nullptr);
   }
   SetDetailButtonText(true);
+}
+
+void CareerAreaItemPanel::ShowEntered(bool entered) {
+  SetShown(eRetireButton, entered);
+  SetShown(eEntered, entered);
 }
 
 bool CareerAreaItemPanel::IsDetailOpen() const {
@@ -395,7 +399,7 @@ void CareerAreaItemController::OnClickRetireButton(const std::shared_ptr<Content
           if (result != static_cast<int>(BaseDialog::Result::Yes) || !select) return;
           select->SendRetireLeague(retired, [switcher, row] {
             if (!row) return;
-            SetShown(row->RetireButton(), false);
+            row->ShowEntered(false);
             row->SetDetailButtonText(true);
             if (row->IsDetailOpen() && switcher) switcher->UnjointDetailPanel(row->node(), false, false);
           });

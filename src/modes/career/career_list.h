@@ -55,6 +55,8 @@ class CareerAreaItemPanel : public platform::Component {
   Ref<Node> MatchButton() const { return eMatchButton; }
   bool IsDetailOpen() const;
   void SetDetailButtonText(bool is_open);
+  // The row of the league the club plays: its Retire button and its "Playing" badge.
+  void ShowEntered(bool entered);
   void EnableTapHere(bool maskable);
 
   void OnClickSelectButton();
