@@ -7,6 +7,7 @@
 #include "model/team_manager.h"
 #include "platform/scene/world.h"
 #include "squad/playerlist/player_list.h"
+#include "ui/back_button_manager.h"
 
 REGISTER_COMPONENT(PlayerListScene);
 
@@ -15,6 +16,13 @@ void PlayerListScene::init() {
   SceneBaseInMenuCommon::init();
   MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
   m_state = State::IN;
+}
+
+// Left by another way than its own return, through the club's information say, the kept list gives up the back key: on
+// its way in again it takes it back above the screen's, which would keep it from the list otherwise.
+void PlayerListScene::exit() {
+  if (BackButtonManager::Instance()->mIsAddBackButton) BackButtonManager::Instance()->DeleteList(ePlayerList->node());
+  SceneBaseInMenuCommon::exit();
 }
 
 void PlayerListScene::OnStep() {

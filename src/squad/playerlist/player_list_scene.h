@@ -12,6 +12,7 @@ class PlayerListScene : public SceneBaseInMenuCommon {
   void OnWake() override { RegisterScene(SceneName::PLAYER_LIST); }
   void OnQuit() override { node()->Destroy(); }
   void init() override;
+  void exit() override;
   void OnStep() override;
 
   Ref<PlayerList> ePlayerList;
