@@ -63,5 +63,22 @@ TEST_F(SortWindowTest, ConfirmingHandsBackAnEditedCopyAndClosingHandsBackNothing
   EXPECT_FALSE(answer) << "closing reports nothing";
 }
 
+TEST_F(SortWindowTest, AfterAResetTheSortListShowsTheResetKeyAndTheOldKeyCanBeChosenAgain) {
+  const auto setting = std::make_shared<SettingData>();
+  setting->m_Version = SettingData::VERSION;
+  Open(setting);
+  driver.Tap(Target::Text("Sort"));
+  driver.Step(2);
+  driver.Tap(Target::Text("Level"));
+  driver.Tap(Target::Text("Reset"));
+  driver.Step(2);
+  driver.Tap(Target::Text("Sort"));
+  driver.Step(2);
+  driver.Tap(Target::Text("Level"));
+  driver.Tap(Target::Text("Apply"));
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->mType, Define::SortType::Lv);
+}
+
 }  // namespace
 }  // namespace PlayerSort

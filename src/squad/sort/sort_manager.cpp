@@ -246,7 +246,13 @@ void SortWindow::InitBtn() {
       eToggles[role]->Init(role, "", false, role == static_cast<int>(m_data->mRole), false,
                            Bind([this](int id, bool on) { OnClickRoleButton(id, on); }));
   }
-  if (!m_buttons.empty()) return;
+  if (!m_buttons.empty()) {
+    // A reset may have changed the key since the entries were made: they show the one of the setting.
+    for (const Ref<ListButton>& entry : m_buttons) {
+      if (entry) entry->Change(entry->ID() == static_cast<int>(m_data->mType));
+    }
+    return;
+  }
   for (int type = 0; type < Define::SortTypeAll; ++type) {
     const Ref<ListButton> entry = AddEntry();
     if (!entry) continue;
