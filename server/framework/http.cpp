@@ -26,6 +26,7 @@ HttpRequest Convert(const httplib::Request& in) {
           .path = in.path.starts_with('/') ? in.path.substr(1) : in.path,
           .query = {in.params.begin(), in.params.end()},
           .device = in.get_header_value("X-UUID"),
+          .languages = in.get_header_value("Accept-Language"),
           .body = in.body};
 }
 

@@ -17,6 +17,8 @@ struct HttpRequest {
   std::map<std::string, std::string> query;
   // The "X-UUID" header.
   std::string device;
+  // The "Accept-Language" header: the languages of the page view that asks, such as "fr" or "fr-FR, en".
+  std::string languages;
   std::string body;
 
   // Empty when the query lacks the parameter.

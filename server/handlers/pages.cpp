@@ -131,12 +131,16 @@ struct Page {
   }
 };
 
+// A game that knows no language for its address yet, such as a new player's before he has a region, asks in its page
+// view's first language.
 Page PageFor(const server::HttpRequest& http) {
   int language_id = 0;
   const auto language =
       platform::TryParse(http.Query("language_id"), language_id) ? LanguageDataManager::Get(language_id) : nullptr;
+  const std::string asked = language ? language->language_code
+                                     : platform::Trim(http.languages.substr(0, http.languages.find_first_of(",;-")));
   for (const Words& words : kWords) {
-    if (language && language->language_code == words.code) return {words};
+    if (asked == words.code) return {words};
   }
   return {kWords[0]};
 }

@@ -13,6 +13,7 @@
 #include "masterdata/tables/web_view_url_data_manager.h"
 #include "masterdata/text_data.h"
 #include "platform/base/start_times.h"
+#include "platform/ui/page_view.h"
 #include "shop/in_app_purchase_manager.h"
 #include "title/device_change_view.h"
 #include "title/sns_select.h"
@@ -109,6 +110,10 @@ void TitleScene::UpdateNewsUrl() {
   if (!GameConstantDataManager::LoadIfEmpty()) GameConstantDataManager::Instance()->LocalSetup();
   if (const auto page = FindTitlePage(GameConstantDataManager::Get("URL_WEBVIEW_TYPE_NEWS")->intValue))
     m_newUrl = page->GetURLbyReferenceSaveData(save.get(), m_isMaintenance);
+  // A new player's address names no language until he has a region, so the page views ask in the game's own, as a
+  // phone's web view asks in its owner's.
+  const auto language = LanguageDataManager::Get(static_cast<int>(save->m_LanguageID()));
+  platform::PageView::SetLanguage(language ? language->language_code : std::string());
 }
 
 void TitleScene::OnButtonClickReDownLoad() {

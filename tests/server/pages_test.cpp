@@ -14,8 +14,12 @@ using testing::Not;
 
 class PagesTest : public ServerTest {
  protected:
-  static std::string Page(const std::string& path) {
-    const auto response = platform::HttpTransfer({.url = platform::Settings::Get("api_url") + "pages/" + path}).Wait();
+  static std::string Page(const std::string& path, const std::string& languages = {}) {
+    platform::HttpHeaders headers;
+    if (!languages.empty()) headers.emplace_back("Accept-Language", languages);
+    const auto response =
+        platform::HttpTransfer({.url = platform::Settings::Get("api_url") + "pages/" + path, .headers = headers})
+            .Wait();
     EXPECT_EQ(response.status, 200) << path;
     return response.body;
   }
@@ -31,6 +35,12 @@ TEST_F(PagesTest, APageIsInTheLanguageOfTheGameThatAsks) {
   for (const char* query : {"?language_id=2", "?language_id=3", ""}) {
     EXPECT_THAT(Page(std::string("news") + query), AllOf(HasSubstr("Club news"), HasSubstr("15 May 2030")));
   }
+  // A new player's game names no language before he has a region: its page view's language holds, and the address's
+  // wins over it.
+  EXPECT_THAT(Page("news?language_id=null", "fr-FR, en;q=0.5"),
+              AllOf(HasSubstr("Actus du club"), HasSubstr("basics?language_id=null")));
+  EXPECT_THAT(Page("news?language_id=null", "de"), HasSubstr("Club news"));
+  EXPECT_THAT(Page("news?language_id=2", "fr"), HasSubstr("Club news"));
 }
 
 // A campaign and the notice that announces it list one period, by the game's days, which begin at the log-in hour.

@@ -37,8 +37,16 @@ std::string Resolve(const std::string& base, const std::string& link) {
   return resolved;
 }
 
+std::string& Language() {
+  static std::string code;
+  return code;
+}
+
 std::unique_ptr<HttpTransfer> Fetch(const std::string& url) {
-  return std::make_unique<HttpTransfer>(HttpRequest{.url = url, .total_timeout_ms = kTimeoutMs});
+  HttpHeaders headers;
+  if (!Language().empty()) headers.emplace_back("Accept-Language", Language());
+  return std::make_unique<HttpTransfer>(
+      HttpRequest{.url = url, .headers = std::move(headers), .total_timeout_ms = kTimeoutMs});
 }
 
 }  // namespace
@@ -48,6 +56,8 @@ REGISTER_COMPONENT(PageView);
 PageView::PageView() { color.a = 0.3f; }
 
 PageView::~PageView() = default;
+
+void PageView::SetLanguage(std::string code) { Language() = std::move(code); }
 
 void PageView::Load(const std::string& url) {
   ShowHtml({}, url);

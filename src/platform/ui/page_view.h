@@ -41,6 +41,9 @@ class PageView final : public Graphic,
   void SetScreenMargins(const Margins& margins);
 
   void Load(const std::string& url);
+  // The language that every page view asks its pages in, as a phone's web view asks in its owner's: "fr", or empty
+  // for none. A page may still name its own language in its address.
+  static void SetLanguage(std::string code);
   // `url` is what its links and pictures are relative to.
   void ShowHtml(std::string html, std::string url = {});
   void Follow(const std::string& link);
