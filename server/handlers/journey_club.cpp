@@ -190,6 +190,22 @@ CONTROL("deck-place", "PLACE") {
   control.answer = master ? master->name : "-";
 }
 
+// The newest club as one from before the bench grew: every deck's last two bench places empty, and no footballer
+// outside the decks to fill them with, so that the next start asks the server for them.
+CONTROL("old-bench", "") {
+  constexpr size_t kOldBenchPlaces = 5;
+  Club club = Club::Newest(control.db);
+  for (TeamData deck : club.Decks()) {
+    std::fill(deck.subPlayers.begin() + kOldBenchPlaces, deck.subPlayers.end(), 0);
+    deck.WorkToParam();
+    club.Store(deck);
+  }
+  for (const OwnedFootballerData& footballer : club.Footballers()) {
+    if (!club.IsInDeck(footballer.id)) club.RemoveFootballer(footballer.id);
+  }
+  control.answer = std::to_string(club.FootballerCount(Place::Squad));
+}
+
 CONTROL("notice", "NOTICE_TYPE [CLUB NAME]") {
   UserNotice notice;
   notice.notice_type = control.Number(0);
