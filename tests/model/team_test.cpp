@@ -11,6 +11,7 @@
 #include "avatar/avatar_controller.h"
 #include "core/game_state_manager.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_level_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/npc_club_tables.h"
 #include "masterdata/text_data.h"
@@ -25,6 +26,7 @@
 #include "platform/render/texture.h"
 #include "tests/stages/sample_avatars.h"
 #include "tests/support/game_test.h"
+#include "tests/support/tables.h"
 #include "tools/harness/content.h"
 
 namespace {
@@ -113,6 +115,21 @@ TEST_F(TeamTest, TheCaptainsBonusIsSharedByTheOthersAtTheirFactor) {
   const Ref<Team> team = Build();
   team->SumTheTotal();
   for (const Ref<Player>& player : team->PlayersOnThePitch()) EXPECT_EQ(player->mCaptaincyBonus, 0);
+}
+
+TEST_F(TeamTest, ARecordsCaptaincyGrowsWithItsLevelUpToTheLevelCapWithoutLimitBreaks) {
+  SetTable<FootballerLevelDataManager>("id,rarity_id,level,limit_break_number\n1,3,1,0\n2,3,60,0\n3,3,70,1\n4,4,1,0");
+  const auto captain = std::make_shared<OwnedFootballerData>();
+  captain->commonData = std::make_shared<CommonFootballerData>();
+  captain->commonData->rarity_id = 3;
+  captain->commonData->talent_captaincy = 15;
+  for (const auto& [level, bonus] : {std::pair{30, 7}, {59, 14}, {60, 15}, {70, 15}}) {
+    captain->level = level;
+    EXPECT_EQ(Team::CalcCaptaincyBonusForCaptainForTopScene(captain), bonus) << level;
+  }
+  captain->commonData->rarity_id = 4;  // capped at level 1
+  EXPECT_EQ(Team::CalcCaptaincyBonusForCaptainForTopScene(captain), 15);
+  EXPECT_EQ(Team::CalcCaptaincyBonusForCaptainForTopScene(nullptr), 0);
 }
 
 TEST_F(TeamTest, AKeepersCaptaincyBonusGoesWholeToHisFirstBestAbilityUpToTheCap) {
