@@ -156,9 +156,7 @@ bool RenderPlayer::TakeAtOnce(const RenderQue& request) {
       m_task = StartTask(TakeOnceWarm(request));
       return false;
     }
-    m_camera->Render();
-    picture = m_camera->target->Copy();
-    m_camera->SetEnabled(false);
+    picture = Shoot();
   }
   Hand(request, std::move(picture));
   return true;
@@ -187,9 +185,7 @@ Task RenderPlayer::TakeOnceWarm(RenderQue request) {
   std::shared_ptr<Texture> picture;
   if (request.mAvatar && m_camera) {
     eAnimator->Advance(0);
-    m_camera->Render();
-    picture = m_camera->target->Copy();
-    m_camera->SetEnabled(false);
+    picture = Shoot();
   }
   Hand(request, std::move(picture));
 }
@@ -219,10 +215,15 @@ Task RenderPlayer::TakePicture(RenderQue request, std::shared_ptr<Texture>* pict
   if (!avatar || !m_camera) co_return;
   // The last word on the pose, after the model's own clip player.
   if (animated) eAnimator->Advance(0);
-  m_camera->Render();
-  *picture = m_camera->target->Copy();
-  m_camera->SetEnabled(false);
+  *picture = Shoot();
   co_await NextFrame();
+}
+
+std::shared_ptr<Texture> RenderPlayer::Shoot() {
+  m_camera->Render();
+  std::shared_ptr<Texture> picture = m_camera->target->Copy();
+  m_camera->SetEnabled(false);
+  return picture;
 }
 
 Ref<Camera> RenderPlayer::SelectCamera(const RenderQue& request) {

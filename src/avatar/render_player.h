@@ -134,6 +134,8 @@ class RenderPlayer : public platform::Component {
   void Hand(const RenderQue& request, std::shared_ptr<platform::Texture> picture);
   Task Serve(RenderQue request);
   Task TakePicture(RenderQue request, std::shared_ptr<platform::Texture>* picture);
+  // Draws what the chosen camera sees into a picture of its own, and turns the camera off.
+  std::shared_ptr<platform::Texture> Shoot();
   Ref<platform::Camera> SelectCamera(const RenderQue& request);
   void BackUp(const PlayerAvatar::AvatarController& avatar);
   // True when the animator has the motion.
