@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -101,6 +102,37 @@ TEST_F(Chances, FoulsGiveTheirKickToTheDecksTaker) {
   EXPECT_TRUE(alone.m_IsOnlyOneFreeKicker);
   EXPECT_NE(alone.m_ShooterID, alone.m_SecondFreeKickerID);
   EXPECT_TRUE(alone.Shooter() && alone.SecondFreeKicker());
+}
+
+// The share is cut to whole hundredths as written: at 0.7 a draw of 70 still gives the short kick, 71 the long one.
+TEST_F(Chances, TheTwoFreeKickTakersSplitTheDrawAtTheWrittenShare) {
+  match_->mIsNoneSkill = true;
+  SetConstant("MIN_FAUL_RATE", "100000");
+  SetConstant("NEAR_FOUL_THRESHOLD", "100000");
+  users().SetupRole(1, 2, 3, 4, 5, 11);
+  // Whether the long taker shoots, for the draw of that seed.
+  const auto long_kick = [&](int seed, const char* share) {
+    SetConstant("SHORTRANGE_FK_SELECT_RATIO", share);
+    GameRandom::SetSeed(seed);
+    const FinishPattern& chance = Attack(14);
+    return chance.m_FinishPatternID == 102 ? std::optional(chance.m_IsSecondKickersShot) : std::nullopt;
+  };
+  // Shares half way between hundredths cut the same whether they are read as float or as double.
+  const struct {
+    const char* below;
+    const char* above;
+    bool long_at_share;
+  } draws[] = {{"0.695", "0.705", false}, {"0.705", "0.715", true}};  // A draw of 70, then of 71.
+  for (const auto& draw : draws) {
+    SCOPED_TRACE(draw.below);
+    bool found = false;
+    for (int seed = 1; seed < 3000 && !found; ++seed) {
+      if (long_kick(seed, draw.below) != true || long_kick(seed, draw.above) != false) continue;
+      found = true;
+      EXPECT_EQ(long_kick(seed, "0.7"), draw.long_at_share) << "seed " << seed;
+    }
+    EXPECT_TRUE(found);
+  }
 }
 
 TEST_F(Chances, ARecordRestoresTheChance) {
