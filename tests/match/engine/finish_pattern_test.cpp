@@ -1,6 +1,7 @@
 #include "match/engine/finish_pattern.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 #include <optional>
@@ -16,6 +17,7 @@
 namespace {
 
 using Result = FinishPattern::Result;
+using ShotType = FinishPattern::ShotType;
 using Role = FinishPattern::PlayerRole;
 using TeamRole = Team::TeamRole;
 
@@ -132,6 +134,36 @@ TEST_F(Chances, TheTwoFreeKickTakersSplitTheDrawAtTheWrittenShare) {
       EXPECT_EQ(long_kick(seed, "0.7"), draw.long_at_share) << "seed " << seed;
     }
     EXPECT_TRUE(found);
+  }
+}
+
+// A deck without one of the two takers: the kick's own rows cast its shooter, and the taker it has stands by.
+TEST_F(Chances, AFreeKickMissingATakerCastsItsShooterAndLogsTheOneStandingBy) {
+  match_->mIsNoneSkill = true;
+  SetConstant("MIN_FAUL_RATE", "100000");
+  SetConstant("NEAR_FOUL_THRESHOLD", "100000");
+  const struct {
+    int fk_short, fk_long;
+    const char* share;
+    bool second;
+  } decks[] = {{-1, 3, "1", false}, {2, -1, "-1", true}};
+  for (const auto& deck : decks) {
+    SCOPED_TRACE(deck.share);
+    users().SetupRole(1, deck.fk_short, deck.fk_long, 4, 5, 11);
+    SetConstant("SHORTRANGE_FK_SELECT_RATIO", deck.share);
+    const FinishPattern& chance = Attack(14);
+    ASSERT_EQ(chance.m_FinishPatternID, 102);
+    const int stand_by = users().GetRolePlayerMemberID(deck.second ? TeamRole::ShortFreeKick : TeamRole::LongFreeKick);
+    ASSERT_NE(stand_by, 0);
+    EXPECT_EQ(chance.m_IsSecondKickersShot, deck.second);
+    EXPECT_EQ(chance.m_WhichTypeOfShot, deck.second ? ShotType::FreeKick : ShotType::ShortRangeFK);
+    const int kicker = deck.second ? chance.m_SecondFreeKickerID : chance.m_ShooterID;
+    EXPECT_EQ(deck.second ? chance.m_ShooterID : chance.m_SecondFreeKickerID, stand_by);
+    EXPECT_NE(kicker, 0);
+    EXPECT_NE(kicker, stand_by);
+    EXPECT_FALSE(chance.m_IsOnlyOneFreeKicker);
+    EXPECT_EQ(chance.m_ChanceResultLog.m_Shooter, kicker);
+    EXPECT_THAT(chance.m_ChanceResultLog.m_OffencePlayer, testing::Contains(stand_by));
   }
 }
 
