@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "masterdata/tables/skill_tables.h"
 #include "match/engine/finish_pattern_data.h"
@@ -88,6 +89,10 @@ TEST_F(Chances, FoulsGiveTheirKickToTheDecksTaker) {
     EXPECT_EQ(chance.m_Shooter_PKID, users().GetGoalKeeperMemberID());
     EXPECT_NE(chance.m_ChanceResultLog.m_PKFoul, 0);
     EXPECT_TRUE(chance.PreviousShooter());
+    // The kick is logged apart from the open play before it: its taker and keeper in their own fields.
+    const auto& log = chance.m_ChanceResultLog;
+    EXPECT_EQ(std::tuple(log.m_ShooterPK, log.m_GKPK, log.m_GK),
+              std::tuple(chance.m_Shooter_PKID, chance.m_TheGoalKeeperID, 0));
     EXPECT_EQ(result().playerTeamScore, chance.m_Result_PK == Result::Goaled);
   }
   for (const int pattern : {27, 28}) {
