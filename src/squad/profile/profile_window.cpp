@@ -28,6 +28,7 @@
 #include "platform/ui/text.h"
 #include "services/sns_post_trigger.h"
 #include "social/club_information.h"
+#include "squad/profile/growth/awake_dialog.h"
 #include "squad/profile/growth/profile_spilit_button.h"
 #include "squad/profile/growth/spilit_dialog.h"
 #include "squad/profile/profile_image.h"
@@ -82,6 +83,7 @@ void ProfileWindow::DeleteProfileWindow() {
     DeleteProfileWindow(window);
   }
   SpilitDialog::Dismiss();
+  AwakeDialog::Dismiss();
 }
 
 void ProfileWindow::Release() {
