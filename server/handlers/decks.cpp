@@ -42,7 +42,8 @@ bool IsKeeper(const OwnedFootballerData& footballer) {
 }
 
 // Every deck needs all eleven, a keeper in goal and none in the field, an owned formation and footballers of its own
-// squad, each once; one in the club house is refused as such. The bench is packed from the front.
+// squad, each once; one in the club house or away studying abroad is refused as such. The bench is packed from the
+// front.
 void RequireOwnLineUp(const Club& club, TeamData& deck) {
   std::vector<int64_t> members = deck.PlayersOnThePitch();
   Require(std::ranges::count(members, 0) == 0);
@@ -58,6 +59,7 @@ void RequireOwnLineUp(const Club& club, TeamData& deck) {
     Require(!in_club_house.contains(id), StatusCode::CANNOT_TEAM_SAVE_ON_CLUBHOUSE);
     const auto found = unused.find(id);
     Require(found != unused.end());
+    Require(!found->second.IsAbroad(), StatusCode::CANNOT_TEAM_SAVE_ON_ABROAD);
     if (i < eleven) Require(IsKeeper(found->second) == (id == deck.goalKeeper));
     unused.erase(found);
   }

@@ -161,6 +161,18 @@ TEST_F(DecksTest, AFootballerInTheClubHouseCannotJoinADeck) {
             StatusCode::CANNOT_TEAM_SAVE_ON_CLUBHOUSE);
 }
 
+// A footballer away studying abroad plays no match: no deck takes him until he is back.
+TEST_F(DecksTest, AFootballerStudyingAbroadCannotJoinADeck) {
+  const std::string away = std::to_string(Free(false));
+  ASSERT_EQ(StatusOf(Command::UseAbroadTicket,
+                     "{\"user_footballer_id\": " + away +
+                         ", \"abroad_slot\": 1, \"abroad_training_id\": 1, \"master_versions\": []}"),
+            StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(1, ", \"user_footballer_id_bench7\": " + away)),
+            StatusCode::CANNOT_TEAM_SAVE_ON_ABROAD);
+  EXPECT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(1)), StatusCode::SUCCESS) << "the deck without him is saved";
+}
+
 TEST_F(DecksTest, ReSavingAnEnteredDeckKeepsItsEntryWhateverCupItCarries) {
   const std::string entry = ", \"deck_type\": 2, \"cup_type\": 1, \"target_schedule_value\": 4";
   ASSERT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(1, entry)), StatusCode::SUCCESS);
