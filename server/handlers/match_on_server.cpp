@@ -84,20 +84,42 @@ void ReplyResult(Request& request, const ServerMatch& match) {
   request.Reply("match_result_data", data);
 }
 
+// A match between the club, in the given deck, and the transaction's opponent, before its kick-off.
+std::unique_ptr<ServerMatch> NewMatch(Request& request, const MatchTransaction& transaction,
+                                      std::shared_ptr<TeamData> deck) {
+  auto match = std::make_unique<ServerMatch>();
+  match->key = transaction.key;
+  match->m_PlayerTeam = BuildTeam(ClubOf(request.club(), std::move(deck)), TeamDefine::TEAM::PLAYER);
+  match->m_OpposingTeam = OpponentOf(request, transaction);
+  match->m_AwardWinExp = transaction.win_experience;
+  match->m_AwardLoseExp = transaction.lose_experience;
+  match->m_AwardDrawExp = transaction.draw_experience;
+  match->ResetMatch();
+  return match;
+}
+
+// The match whose first half the start played. One that the server no longer holds, because it was started again at
+// half time, plays its first half again for its records with the line-up that the save sends (or the main deck),
+// and goes on from the score that the start stored and the game showed.
+ServerMatch& HeldMatch(Request& request, const MatchTransaction& transaction) {
+  if (held && held->key == transaction.key) return *held;
+  held = NewMatch(
+      request, transaction,
+      request.OptionalArg("formation_id") ? DeckOf(request) : std::make_shared<TeamData>(request.club().MainDeck()));
+  held->PlayHalf();
+  GameResult& result = *held->m_GameResult;
+  result.playerTeamScore = result.playerTeamScoreInCutScenes = transaction.user_score;
+  result.opposingTeamScore = result.opposingTeamScoreInCutScenes = transaction.opponent_score;
+  return *held;
+}
+
 // Charges the start, and plays and sends the first half.
 void StartOnServer(Request& request, std::string_view mode) {
   MatchTransaction transaction = RequireMatchTransaction(request, mode, MatchTransaction::ISSUED);
   request.club().SpendMatchPoints(transaction.match_point_cost);
   transaction.main_deck_num = request.OptionalArg("main_deck_num");
 
-  auto match = std::make_unique<ServerMatch>();
-  match->key = transaction.key;
-  match->m_PlayerTeam = BuildTeam(ClubOf(request.club(), DeckOf(request)), TeamDefine::TEAM::PLAYER);
-  match->m_OpposingTeam = OpponentOf(request, transaction);
-  match->m_AwardWinExp = transaction.win_experience;
-  match->m_AwardLoseExp = transaction.lose_experience;
-  match->m_AwardDrawExp = transaction.draw_experience;
-  match->ResetMatch();
+  auto match = NewMatch(request, transaction, DeckOf(request));
   match->PlayHalf();
 
   transaction.user_score = match->m_GameResult->playerTeamScore;
@@ -111,8 +133,7 @@ void StartOnServer(Request& request, std::string_view mode) {
 // Plays the second half, and grows the footballers by what the match core gave them.
 void SaveOnServer(Request& request, std::string_view mode) {
   MatchTransaction transaction = RequireMatchTransaction(request, mode, MatchTransaction::STARTED);
-  Require(held && held->key == transaction.key, StatusCode::INVALID_TRANSACTION_STATE);
-  ServerMatch& match = *held;
+  ServerMatch& match = HeldMatch(request, transaction);
   match.m_Is2ndHalf = true;
   match.PlayHalf();
 

@@ -286,6 +286,8 @@ void GameStateManager::ExitGame(bool force) {
   NetworkManager::GetInstance()->EndSession();
   mUserId = 0;
   mCompulsoryNotice.clear();
+  // A cup's deck screen left for the title, as by a maintenance, is not opened for the entry again by the next match.
+  mIsDeckSignUp = false;
 }
 
 void GameStateManager::ForgetSession() {
