@@ -42,8 +42,8 @@ bool IsKeeper(const OwnedFootballerData& footballer) {
 }
 
 // Every deck needs all eleven, a keeper in goal and none in the field, an owned formation and footballers of its own
-// squad, each once; one in the club house or away studying abroad is refused as such. The bench is packed from the
-// front.
+// squad, each once; one in the club house, away studying abroad or held by a running trade is refused as such. The
+// bench is packed from the front.
 void RequireOwnLineUp(const Club& club, TeamData& deck) {
   std::vector<int64_t> members = deck.PlayersOnThePitch();
   Require(std::ranges::count(members, 0) == 0);
@@ -60,6 +60,7 @@ void RequireOwnLineUp(const Club& club, TeamData& deck) {
     const auto found = unused.find(id);
     Require(found != unused.end());
     Require(!found->second.IsAbroad(), StatusCode::CANNOT_TEAM_SAVE_ON_ABROAD);
+    Require(!found->second.IsTrade(), StatusCode::CANNOT_TEAM_SAVE_ON_TRADE);
     if (i < eleven) Require(IsKeeper(found->second) == (id == deck.goalKeeper));
     unused.erase(found);
   }

@@ -173,6 +173,18 @@ TEST_F(DecksTest, AFootballerStudyingAbroadCannotJoinADeck) {
   EXPECT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(1)), StatusCode::SUCCESS) << "the deck without him is saved";
 }
 
+// A footballer offered in a running trade may change clubs at any moment: no deck takes him while it runs.
+TEST_F(DecksTest, AFootballerHeldByATradeCannotJoinADeck) {
+  const std::string offered = std::to_string(Free(false));
+  server.Control("footballer " + offered + " other_trade 1");
+  EXPECT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(1, ", \"user_footballer_id_bench7\": " + offered)),
+            StatusCode::CANNOT_TEAM_SAVE_ON_TRADE);
+  server.Control("footballer " + offered + " other_trade 0");
+  EXPECT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(1, ", \"user_footballer_id_bench7\": " + offered)),
+            StatusCode::SUCCESS)
+      << "once the trade is over he may join";
+}
+
 TEST_F(DecksTest, ReSavingAnEnteredDeckKeepsItsEntryWhateverCupItCarries) {
   const std::string entry = ", \"deck_type\": 2, \"cup_type\": 1, \"target_schedule_value\": 4";
   ASSERT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(1, entry)), StatusCode::SUCCESS);
