@@ -26,6 +26,7 @@
 #include "server/club/rivals.h"
 #include "server/handler.h"
 #include "server/handlers/friends.h"
+#include "server/handlers/match_on_server.h"
 #include "server/handlers/match_transactions.h"
 #include "server/handlers/union_cup.h"
 #include "social/sns_friend.h"
@@ -435,7 +436,8 @@ API_HANDLER(GetFriendMatchOpponents) {
   request.Reply("opponent", opponent);
 }
 
-void StartFriendly(Request& request) {
+// With `on_server`, the server plays the first half and sends it.
+void StartFriendly(Request& request, bool on_server) {
   const int other_id = request.Arg("opponent_id");
   Require(other_id != request.club().id());
   Require(request.db.Row("SELECT 1 FROM clubs WHERE id = ?", other_id), StatusCode::USER_NOT_FOUND);
@@ -451,21 +453,28 @@ void StartFriendly(Request& request) {
   transaction.key = IssueMatchTransaction(request.db, transaction);
   request.club().SpendMatchPoints(transaction.match_point_cost);
   transaction.state = MatchTransaction::STARTED;
+  if (on_server) PlayFirstHalfOnServer(request, transaction);
   StoreMatchTransaction(request.db, transaction);
   request.Reply("transaction_key", transaction.key);
 }
 
-API_HANDLER(StartFriendMatch) { StartFriendly(request); }
-API_HANDLER(StartFriendMatchServer) { StartFriendly(request); }
+API_HANDLER(StartFriendMatch) { StartFriendly(request, false); }
+API_HANDLER(StartFriendMatchServer) { StartFriendly(request, true); }
 
 // The footballers grow by the reported experience, the club by the outcome's money and supporters; one save commits.
-void SaveFriendly(Request& request) {
+// With `on_server`, the server plays the second half, and the match it played gives the score and the experience.
+void SaveFriendly(Request& request, bool on_server) {
   MatchTransaction transaction = RequireMatchTransaction(request, "friend", MatchTransaction::STARTED);
   Require(transaction.opponent_id == request.Arg("opponent_id"));
   Club& club = request.club();
-  const std::vector<OwnedFootballerData> grown = GrowReportedFootballers(request);
-  transaction.user_score = request.OptionalArg("user_score").value_or(0);
-  transaction.opponent_score = request.OptionalArg("opponent_score").value_or(0);
+  std::vector<OwnedFootballerData> grown;
+  if (on_server) {
+    grown = PlaySecondHalfOnServer(request, transaction).grown;
+  } else {
+    grown = GrowReportedFootballers(request);
+    transaction.user_score = request.OptionalArg("user_score").value_or(0);
+    transaction.opponent_score = request.OptionalArg("opponent_score").value_or(0);
+  }
   if (const auto rules = FriendlyRules()) {
     const bool won = transaction.user_score > transaction.opponent_score;
     const bool drew = transaction.user_score == transaction.opponent_score;
@@ -483,8 +492,8 @@ void SaveFriendly(Request& request) {
   request.Reply("result_drop_items", Json());
 }
 
-API_HANDLER(SaveFriendMatch) { SaveFriendly(request); }
-API_HANDLER(SaveFriendMatchServer) { SaveFriendly(request); }
+API_HANDLER(SaveFriendMatch) { SaveFriendly(request, false); }
+API_HANDLER(SaveFriendMatchServer) { SaveFriendly(request, true); }
 
 // Friends on the social network. The stand-in network has no friend lists of its own: every other account linked to
 // it is a friend, and its clubs of the caller's division are the friends who play.

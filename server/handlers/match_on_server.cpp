@@ -1,5 +1,5 @@
-// Career matches that the server computes: the start plays the first half with the match core and sends it, the save
-// plays the second with the line-up of half time. One match is held at a time, between its start and its save.
+// Matches that the server computes: the start plays the first half with the match core and sends it, the save plays
+// the second with the line-up of half time. One match is held at a time, between its start and its save.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "model/team_builder.h"
 #include "server/content.h"
 #include "server/handler.h"
+#include "server/handlers/match_on_server.h"
 #include "server/handlers/match_transactions.h"
 
 namespace server {
@@ -113,48 +114,61 @@ ServerMatch& HeldMatch(Request& request, const MatchTransaction& transaction) {
   return *held;
 }
 
-// Charges the start, and plays and sends the first half.
-void StartOnServer(Request& request, std::string_view mode) {
-  MatchTransaction transaction = RequireMatchTransaction(request, mode, MatchTransaction::ISSUED);
-  request.club().SpendMatchPoints(transaction.match_point_cost);
-  transaction.main_deck_num = request.OptionalArg("main_deck_num");
+}  // namespace
 
+void PlayFirstHalfOnServer(Request& request, MatchTransaction& transaction) {
   auto match = NewMatch(request, transaction, DeckOf(request));
   match->PlayHalf();
-
   transaction.user_score = match->m_GameResult->playerTeamScore;
   transaction.opponent_score = match->m_GameResult->opposingTeamScore;
-  transaction.state = MatchTransaction::STARTED;
-  StoreMatchTransaction(request.db, transaction);
   ReplyResult(request, *match);
   held = std::move(match);
 }
 
-// Plays the second half, and grows the footballers by what the match core gave them.
-void SaveOnServer(Request& request, std::string_view mode) {
-  MatchTransaction transaction = RequireMatchTransaction(request, mode, MatchTransaction::STARTED);
+ServerSecondHalf PlaySecondHalfOnServer(Request& request, MatchTransaction& transaction) {
   ServerMatch& match = HeldMatch(request, transaction);
   match.m_Is2ndHalf = true;
   match.PlayHalf();
 
   Club& club = request.club();
-  std::vector<OwnedFootballerData> grown;
+  ServerSecondHalf second{.user_possession = match.m_sendParam_PlayerPossessionCnt,
+                          .opponent_possession = match.m_sendParam_OpponentPossessionCnt};
   for (const Experience& gain : match.SendParamExpData().value_or(std::vector<Experience>())) {
     OwnedFootballerData footballer = club.Footballer(gain.user_footballer_id);
     club.AddExperience(footballer, WithExperienceBoost(club, gain.experience));
-    grown.push_back(club.Footballer(footballer.id));
+    second.grown.push_back(club.Footballer(footballer.id));
   }
   transaction.user_score = match.m_GameResult->playerTeamScore;
   transaction.opponent_score = match.m_GameResult->opposingTeamScore;
+  ReplyResult(request, match);
+  held.reset();
+  return second;
+}
+
+namespace {
+
+// Charges the start, and plays and sends the first half.
+void StartOnServer(Request& request, std::string_view mode) {
+  MatchTransaction transaction = RequireMatchTransaction(request, mode, MatchTransaction::ISSUED);
+  request.club().SpendMatchPoints(transaction.match_point_cost);
+  transaction.main_deck_num = request.OptionalArg("main_deck_num");
+  transaction.state = MatchTransaction::STARTED;
+  PlayFirstHalfOnServer(request, transaction);
+  StoreMatchTransaction(request.db, transaction);
+}
+
+// Plays the second half, and grows the footballers by what the match core gave them.
+void SaveOnServer(Request& request, std::string_view mode) {
+  MatchTransaction transaction = RequireMatchTransaction(request, mode, MatchTransaction::STARTED);
+  const ServerSecondHalf second = PlaySecondHalfOnServer(request, transaction);
   const int won = transaction.user_score > transaction.opponent_score;
   const int drawn = transaction.user_score == transaction.opponent_score;
+  Club& club = request.club();
   club.AddSupporters(Constant(won ? "MATCH_SUPPORTER_WIN" : drawn ? "MATCH_SUPPORTER_DRAW" : "MATCH_SUPPORTER_LOSE"));
   transaction.state = MatchTransaction::SAVED;
   StoreMatchTransaction(request.db, transaction);
   request.Reply("user_item_stacks", club.Items());
-  request.Reply("user_footballers", grown);
-  ReplyResult(request, match);
-  held.reset();
+  request.Reply("user_footballers", second.grown);
 }
 
 API_HANDLER(StartCareerMatchServer) { StartOnServer(request, "career"); }

@@ -26,6 +26,7 @@
 #include "server/content.h"
 #include "server/handler.h"
 #include "server/handlers/friends.h"
+#include "server/handlers/match_on_server.h"
 #include "server/handlers/match_transactions.h"
 #include "union/cup/union_cup_ranking.h"
 
@@ -576,7 +577,8 @@ API_HANDLER(GetGuildCupHelpers) {
   kit("opponent_keeper_guild_uniform_items", theirs ? theirs->keeper_guild_uniform_items : nullptr);
 }
 
-void StartGuild(Request& request) {
+// With `on_server`, the server plays the first half and sends it.
+void StartGuild(Request& request, bool on_server) {
   const PlayDay play = RequirePlayDay(request);
   MatchTransaction transaction = RequireMatchTransaction(request, "guild", MatchTransaction::ISSUED);
   Require(PlayedToday(request.db, play.cup->id, request.club().id(), play.day) < MaxGames(),
@@ -585,14 +587,16 @@ void StartGuild(Request& request) {
   transaction.user_score = request.OptionalArg("user_score").value_or(0);
   transaction.opponent_score = request.OptionalArg("opponent_score").value_or(0);
   transaction.state = MatchTransaction::STARTED;
+  if (on_server) PlayFirstHalfOnServer(request, transaction);
   StoreMatchTransaction(request.db, transaction);
 }
 
-API_HANDLER(StartGuildCupMatch) { StartGuild(request); }
-API_HANDLER(StartGuildCupMatchServer) { StartGuild(request); }
+API_HANDLER(StartGuildCupMatch) { StartGuild(request, false); }
+API_HANDLER(StartGuildCupMatchServer) { StartGuild(request, true); }
 
-// The save commits the match: its points go into the member's next free slot of the day it was drawn on, once.
-void SaveGuild(Request& request) {
+// The save commits the match: its points go into the member's next free slot of the day it was drawn on, once. With
+// `on_server`, the server plays the second half, and the match it played gives the score, possession and experience.
+void SaveGuild(Request& request, bool on_server) {
   Database& db = request.db;
   MatchTransaction transaction = RequireMatchTransaction(request, "guild", MatchTransaction::STARTED);
   const std::optional<SqlRow> drawn =
@@ -610,12 +614,24 @@ void SaveGuild(Request& request) {
   Require(Entered(db, *cup, me), StatusCode::GUILD_CUP_NOT_JOIN);
   Require(PlayedToday(db, schedule_id, me, day) < MaxGames(), StatusCode::GUILD_CUP_UPPER_LIMIT_TODAY_MATCH);
   Club& club = request.club();
-  const std::vector<OwnedFootballerData> grown = GrowReportedFootballers(request);
-  transaction.user_score = request.OptionalArg("user_score").value_or(0);
-  transaction.opponent_score = request.OptionalArg("opponent_score").value_or(0);
+  std::vector<OwnedFootballerData> grown;
+  int own_chances = 0;
+  int their_chances = 0;
+  if (on_server) {
+    ServerSecondHalf second = PlaySecondHalfOnServer(request, transaction);
+    grown = std::move(second.grown);
+    own_chances = second.user_possession;
+    their_chances = second.opponent_possession;
+  } else {
+    grown = GrowReportedFootballers(request);
+    transaction.user_score = request.OptionalArg("user_score").value_or(0);
+    transaction.opponent_score = request.OptionalArg("opponent_score").value_or(0);
+    own_chances = request.OptionalArg("user_possession").value_or(0);
+    their_chances = request.OptionalArg("opponent_possession").value_or(0);
+  }
   // The report counts each side's chances: possession is the club's share of them, even without any.
-  const int own_chances = std::max(0, request.OptionalArg("user_possession").value_or(0));
-  const int their_chances = std::max(0, request.OptionalArg("opponent_possession").value_or(0));
+  own_chances = std::max(0, own_chances);
+  their_chances = std::max(0, their_chances);
   const int possession = own_chances + their_chances > 0 ? own_chances * 100 / (own_chances + their_chances) : 50;
   const Club opponent(db, transaction.opponent_id);
   const Steps s = Evaluate(db, schedule_id, me, transaction.user_score, transaction.opponent_score, possession,
@@ -654,8 +670,8 @@ void SaveGuild(Request& request) {
   request.Reply("current_guild_cup_result", UnionCupStanding(request, guild_id, schedule_id));
 }
 
-API_HANDLER(SaveGuildCupMatch) { SaveGuild(request); }
-API_HANDLER(SaveGuildCupMatchServer) { SaveGuild(request); }
+API_HANDLER(SaveGuildCupMatch) { SaveGuild(request, false); }
+API_HANDLER(SaveGuildCupMatchServer) { SaveGuild(request, true); }
 
 // A whistle empties today's slots, so that the day's matches can be played again; the points stay won.
 API_HANDLER(UseRematchGuildCup) {

@@ -139,6 +139,28 @@ TEST_F(FriendsServerTest, AFriendlyMatchIsStartedAndSavedOnce) {
   EXPECT_EQ(StatusOf(Command::SaveFriendMatch, save), StatusCode::TRANSACTION_ALREADY_COMMITTED);
 }
 
+// The server plays the friendly: the start sends the first half, the save both, and the outcome's money is paid once.
+TEST_F(FriendsServerTest, TheServerPlaysAFriendlyHalfByHalfAndPaysItOnce) {
+  const std::string rival = std::to_string(Rival("ashby"));
+  const std::string lineup = MainDeckLineUp();
+  const Json start = Post(Command::StartFriendMatchServer, R"({"opponent_id": )" + rival + ", " + lineup + "}");
+  ASSERT_EQ(start["result_code"].AsInt(), 0) << start.Dump();
+  EXPECT_EQ(start["match_result_data"]["firsthalf_results"].items().size(), 5u);
+  const int money = platform::ParseInt(server.Control("user game_point"));
+
+  const std::string save = R"({"transaction_key": ")" + start["transaction_key"].AsString() + R"(", "opponent_id": )" +
+                           rival + ", " + lineup + "}";
+  const Json saved = Post(Command::SaveFriendMatchServer, save);
+  ASSERT_EQ(saved["result_code"].AsInt(), 0) << saved.Dump();
+  const Json& result = saved["match_result_data"];
+  EXPECT_EQ(result["secondhalf_results"].items().size(), 5u);
+  EXPECT_EQ(result["firsthalf_results"].Dump(), start["match_result_data"]["firsthalf_results"].Dump());
+  EXPECT_GT(platform::ParseInt(server.Control("user game_point")), money);
+  const std::string paid = server.Control("user game_point");
+  EXPECT_EQ(StatusOf(Command::SaveFriendMatchServer, save), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+  EXPECT_EQ(server.Control("user game_point"), paid);
+}
+
 // The social network's friends who play are the other linked accounts' clubs; a hidden one leaves the shown list, and
 // every reward level reached is granted once.
 TEST_F(FriendsServerTest, SocialFriendsAreHiddenAndRewardedOnce) {

@@ -138,6 +138,33 @@ TEST_F(UnionCupServerTest, TheDayFillsUpAndAWhistleOpensItAgain) {
   EXPECT_FALSE(again["current_user_guild_cup_result"]["day_1_get_points"]["get_point_1st"].IsNull());
 }
 
+// The server plays the union cup's match: the start sends the first half, and the save both and the points of the
+// score it played, into the day's first slot, once.
+TEST_F(UnionCupServerTest, TheServerPlaysAUnionCupMatchAndCountsItOnce) {
+  Enter();
+  const std::string lineup = MainDeckLineUp();
+  const Json drawn = Post(Command::GetGuildCupMatchOpponent, Day(1));
+  ASSERT_EQ(drawn["result_code"].AsInt(), 0);
+  const std::string match =
+      R"({"now_play_day": 1, "transaction_key": ")" + drawn["transaction_key"].AsString() + R"(", )" + lineup + "}";
+  const Json start = Post(Command::StartGuildCupMatchServer, match);
+  ASSERT_EQ(start["result_code"].AsInt(), 0) << start.Dump();
+  EXPECT_EQ(start["match_result_data"]["firsthalf_results"].items().size(), 5u);
+
+  const Json saved = Post(Command::SaveGuildCupMatchServer, match);
+  ASSERT_EQ(saved["result_code"].AsInt(), 0) << saved.Dump();
+  const Json& result = saved["match_result_data"];
+  EXPECT_EQ(result["secondhalf_results"].items().size(), 5u);
+  const int scored = result["player_team_score"].AsInt();
+  const int conceded = result["opposing_team_score"].AsInt();
+  EXPECT_EQ(saved["result_get_point"]["match_result"].AsInt(), scored > conceded ? 2 : scored == conceded ? 1 : 0);
+  EXPECT_EQ(saved["result_get_point"]["match_score"].AsInt(), scored);
+  const Json& mine = saved["current_user_guild_cup_result"];
+  EXPECT_GT(mine["day_1_get_points"]["get_point_1st"].AsInt(), 0);
+  EXPECT_TRUE(mine["day_1_get_points"]["get_point_2nd"].IsNull());
+  EXPECT_EQ(StatusOf(Command::SaveGuildCupMatchServer, match), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+}
+
 // A cup decided early is sent once with the union's place and the member's own, and is over for every request. The
 // union's prize for second place goes to its stock once; the best member's own awards come with the outcome.
 TEST_F(UnionCupServerTest, ADecidedCupIsToldOnce) {

@@ -1,9 +1,13 @@
 #include "tests/support/server_test.h"
 
+#include <algorithm>
+
 #include "api/network_define.h"
 #include "core/game.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
+#include "model/team_data.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "tools/harness/content.h"
 
@@ -63,6 +67,19 @@ StatusCode ServerTest::StatusOf(Command command, const std::string& parameters) 
 std::pair<StatusCode, Json> ServerTest::Send(Command command, const std::string& parameters) {
   const auto message = Call<AnyMessage>(command, parameters);
   return {message->mStatusCode, message->reply};
+}
+
+std::string ServerTest::MainDeckLineUp() {
+  const auto login = LogIn();
+  const auto main =
+      std::ranges::find_if(login->mTeamDataList, [](const auto& deck) { return deck->main_deck_flag == 1; });
+  if (main == login->mTeamDataList.end()) throw std::runtime_error("the club has no main deck");
+  const TeamData& deck = **main;
+  std::string lineup =
+      platform::Format(R"("formation_id": {0}, "user_footballer_id_keeper": {1})", deck.formation_id, deck.goalKeeper);
+  for (int slot = 0; slot < TeamDefine::FIELD_PLAYER_NUM; ++slot)
+    lineup += platform::Format(R"(, "user_footballer_id{0}": {1})", slot + 1, deck.fieldPlayers[slot]);
+  return lineup;
 }
 
 RivalsServerTest::RivalsServerTest() {

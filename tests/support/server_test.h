@@ -23,6 +23,9 @@ class ServerTest : public WorldTest {
   Network::StatusCode StatusOf(Network::Command command, const std::string& parameters = "{}");
   // Both: the status and the reply.
   std::pair<Network::StatusCode, platform::Json> Send(Network::Command command, const std::string& parameters = "{}");
+  // The club's main deck as a match command sends its line-up: `"formation_id": ..., "user_footballer_id1": ...`, to
+  // go inside the command's parameters.
+  std::string MainDeckLineUp();
 
   platform::TemporaryFolder home;
   harness::LocalServer server{home.Path() + "server", {"--seed", "1", "--now", "2030-05-15 12:00:00"}};
