@@ -278,11 +278,11 @@ bool SceneChanger::SceneChange(SceneName scene, bool is_prev_set, float fade_out
   return true;
 }
 
-void SceneChanger::GotoPrevScene(bool is_prev_set) {
+void SceneChanger::GotoPrevScene() {
   const SceneName previous = PrevSceneName();
   if (previous == INVALID) return;
   m_prevSceneList.pop_back();
-  if (!SceneChange(previous, is_prev_set)) m_prevSceneList.push_back(previous);
+  if (!SceneChange(previous, false)) m_prevSceneList.push_back(previous);
 }
 
 bool SceneChanger::ReturnToTitle() {

@@ -98,12 +98,18 @@ class SceneChanger : public platform::Component {
   // False during another switch. `is_prev_set` remembers the scene left for GotoPrevScene.
   bool SceneChange(SceneName scene, bool is_prev_set);
   bool SceneChange(SceneName scene, bool is_prev_set, float fade_out_time, float fade_in_time, bool is_fade);
-  void GotoPrevScene(bool is_prev_set);
+  // Goes back to the scene last remembered. The scene left is not remembered in its turn: two scenes never lead back
+  // to each other.
+  void GotoPrevScene();
   // Is never refused: a switch under way is cut short, and the return follows it. False when the title is, or is
   // about to be, the current scene anyway. The controllers of the scenes on the screen stop stepping at once.
   bool ReturnToTitle();
   SceneName PrevSceneName() const;
+  // How many scenes are remembered: a way back is used up once this drops below what it was when it was made.
+  size_t PrevSceneCount() const { return m_prevSceneList.size(); }
   SceneName GetNowScene() const { return m_nowScene; }
+  // Where the last switch asked for goes: during a switch, the scene that is coming.
+  SceneName GetNextScene() const { return m_nextScene; }
   bool IsSceneChanging() const { return m_isSceneChanging; }
 
   bool DeleteScene(SceneName scene);

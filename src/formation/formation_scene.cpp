@@ -119,13 +119,13 @@ void FormationScene::procStep() {
   switch (next) {
     case STATE::END:
       if (GameStateManager::mIsClubInformation) {
-        changer.GotoPrevScene(true);
+        changer.GotoPrevScene();
       } else if (GameStateManager::mGameMode == GameMode::None || GameStateManager::mGameMode == GameMode::Top) {
         changer.SceneChange(SceneName::TOP, true);
       } else if (GameStateManager::mGameMode == GameMode::Arena && !m_hasTheGame) {
         Arena::ArenaUtility::SceneChangeArenaLeague();
       } else {
-        changer.GotoPrevScene(true);
+        changer.GotoPrevScene();
       }
       break;
     case STATE::GAMEEND:

@@ -92,7 +92,7 @@ void Pause::OnClickPause(bool sound) {
 // Leaves without saving: the play's points are dropped.
 void Pause::OnClickRetire() {
   platform::Time::SetScale(1);
-  if (GameStateManager::mDailyTrainingGameId != 0) SceneChanger::Instance()->GotoPrevScene(true);
+  if (GameStateManager::mDailyTrainingGameId != 0) SceneChanger::Instance()->GotoPrevScene();
 }
 
 void Pause::OnClickResume() {
@@ -358,7 +358,7 @@ void MiniGameManager::LeaveToPrevScene() {
   m_leaving = true;
   StartTask([](Ref<MiniGameManager> self) -> platform::Task {
     while (self && !SceneChanger::Instance()->IsSceneChanging()) {
-      SceneChanger::Instance()->GotoPrevScene(true);
+      SceneChanger::Instance()->GotoPrevScene();
       co_await platform::NextFrame();
     }
   }(this));
@@ -391,7 +391,7 @@ bool MiniGameManager::OnSaved(Network::Message& message) {
   }
   if (message.mStatusCode == Network::StatusCode::DAILY_TRAINING_CHANGE_DATE) {
     if (!AnyDialog()) {
-      OpenMessage("MSG_DAILY_D_SCHEDULEUPDATE", [] { SceneChanger::Instance()->GotoPrevScene(true); });
+      OpenMessage("MSG_DAILY_D_SCHEDULEUPDATE", [] { SceneChanger::Instance()->GotoPrevScene(); });
     }
     GameStateManager::mDailyTrainingGameId = 0;
     if (eResult) eResult->Init(score, 0, total, true, {}, {});
@@ -433,7 +433,7 @@ void MiniGameManager::StepScheduleOver() {
   m_is_schedule_over = false;
   OpenMessage("MSG_DAILY_D_SCHEDULEUPDATE", [] {
     GameStateManager::mDailyTrainingGameId = 0;
-    SceneChanger::Instance()->GotoPrevScene(true);
+    SceneChanger::Instance()->GotoPrevScene();
   });
 }
 
@@ -462,7 +462,7 @@ void MiniGameManager::StepMasterCheck() {
   } else {
     OpenMessage(InSession() ? "MSG_MASTER_CHECK_DAILY_TRAINING" : "", [] {
       GameStateManager::mDailyTrainingGameId = 0;
-      SceneChanger::Instance()->GotoPrevScene(true);
+      SceneChanger::Instance()->GotoPrevScene();
     });
   }
 }

@@ -556,12 +556,19 @@ void ClubInformation::StepActions() {
       if (now != SceneName::FORMATION) return;
       e_ClubInfoWindow->SetActive(false);
       BackButtonManager::Instance()->DeleteList(node());
+      m_prevScenesOnFormation = SceneChanger::Instance()->PrevSceneCount();
       m_action = m_action == Action::MY_FORMATION_START ? Action::MY_FORMATION_WAIT : Action::OTHER_FORMATION_WAIT;
       return;
     case Action::MY_FORMATION_WAIT:
     case Action::OTHER_FORMATION_WAIT:
-      // The club house and the player list open from the formation screen; the window waits for all three.
-      if (now == SceneName::FORMATION || now == SceneName::STOCKYARD || now == SceneName::PLAYER_LIST) return;
+      // The club house and the player list open from the formation screen; the window waits for all three, unless the
+      // way back from the formation has been taken to the screen it was opened on, which may be one of them. It comes
+      // back once that screen has entered, and has taken the back key for itself, so that the key reaches the window.
+      if (SceneChanger::Instance()->IsSceneChanging()) return;
+      if ((now == SceneName::FORMATION || now == SceneName::STOCKYARD || now == SceneName::PLAYER_LIST) &&
+          (now != SceneName(m_sceneBefore) || SceneChanger::Instance()->PrevSceneCount() >= m_prevScenesOnFormation)) {
+        return;
+      }
       MenuCommon::Instance()->ChangeMenuType(static_cast<MenuCommon::MENU_TYPE>(m_commonMenuType));
       if (now == SceneName(m_sceneBefore) && GameStateManager::mGameMode == GameStateManager::GameMode::ClubInformation)
         GameStateManager::mGameMode = GameStateManager::GameMode(m_gameModeBefore);

@@ -136,6 +136,8 @@ class ClubInformation : public ClubCustomization {
   int m_commonMenuType = 0;  // The header's layout before the formation screen.
   // The game's mode and the screen before the formation, whose mode comes back with the window.
   int m_gameModeBefore = 0, m_sceneBefore = 0;
+  // The scenes remembered once the formation had come: fewer means that its way back has been taken.
+  size_t m_prevScenesOnFormation = 0;
   std::shared_ptr<OtherUser> m_otherUser = std::make_shared<OtherUser>();
   std::vector<std::shared_ptr<ClubPhraseData>> m_clubPhraseSelectList;
   std::vector<std::shared_ptr<NickNameData>> m_nicknameSelectList;

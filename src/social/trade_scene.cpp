@@ -76,7 +76,7 @@ void TradeScene::Reload() {
     MenuCommon::Instance()->SetOnButtonClickReturnCallback([this] { BackToScene(); });
 }
 
-void TradeScene::BackToScene() { SceneChanger::Instance()->GotoPrevScene(false); }
+void TradeScene::BackToScene() { SceneChanger::Instance()->GotoPrevScene(); }
 
 void TradeScene::exit() {
   mOpenType = OPEN_TYPE::FROM_TOP;

@@ -63,7 +63,7 @@ TEST_F(SceneChangerTest, ASwitchRunsTheHooksInOrderBehindAFade) {
   FinishSwitch();
   EXPECT_THAT(ProbeScene::calls, ElementsAre("Top.exit", "Item.init", "Item.afterInit", "Item.waitInit"));
 
-  changer->GotoPrevScene(false);
+  changer->GotoPrevScene();
   FinishSwitch();
   EXPECT_EQ(changer->GetNowScene(), TOP);
   EXPECT_EQ(ProbeScene::calls.back(), "Item.terminate");
@@ -112,11 +112,22 @@ TEST_F(SceneChangerTest, KeepsFourScenesAndRemembersTen) {
   Visit({TOP, ITEM, TOP, ITEM, TOP, ITEM});
   int steps_back = 0;
   for (; changer->PrevSceneName() != INVALID && steps_back < 20; ++steps_back) {
-    changer->GotoPrevScene(false);
+    changer->GotoPrevScene();
     FinishSwitch();
   }
   EXPECT_EQ(steps_back, 10);
   EXPECT_EQ(changer->GetNowScene(), ADVERTISE02);
+}
+
+// A way back is used once: the scene gone back from is not where the next return leads.
+TEST_F(SceneChangerTest, TwoScenesNeverLeadBackToEachOther) {
+  Visit({TOP, PLAYER_LIST, FORMATION});
+  for (const SceneName expected : {PLAYER_LIST, TOP}) {
+    changer->GotoPrevScene();
+    FinishSwitch();
+    EXPECT_EQ(changer->GetNowScene(), expected);
+  }
+  EXPECT_EQ(changer->PrevSceneName(), APP_ROOT);
 }
 
 TEST_F(SceneChangerTest, TheCupSceneIsLeftToFadeInByItself) {

@@ -191,10 +191,11 @@ void MenuCommon::ExitMenu() {
   }
   if (m_menuFooter) m_menuFooter->CloseMenu();
 
-  // The team's screens bring return actions of their own, and still lead back to the team sub-menu.
+  // The team's screens bring return actions of their own, and still lead back to the team sub-menu when they lead
+  // home; one that leads back to another screen, the one the club's information was opened on say, opens no menu.
   const SceneName leaving = SceneChanger::Instance()->GetNowScene();
   if (m_currentFooterMenu == FOOTER_MENUS::TEAM && m_isFooterBackButton && leaving != SceneName::TRADE &&
-      leaving != SceneName::CUP) {
+      leaving != SceneName::CUP && SceneChanger::Instance()->GetNextScene() == SceneName::TOP) {
     m_isBackToTopScene = true;
     if (!m_isFooterButton) m_isBackToScene = true;
   }

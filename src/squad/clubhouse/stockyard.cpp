@@ -896,12 +896,12 @@ void StockyardScene::ProcWait() {
       changer->SceneChange(SceneName::PLAYER_LIST, false);
       break;
     case NextScene::Prev:
-      changer->GotoPrevScene(false);
+      changer->GotoPrevScene();
       break;
     default:
       if (GameStateManager::mIsClubInformation || (GameStateManager::mGameMode != GameStateManager::GameMode::None &&
                                                    GameStateManager::mGameMode != GameStateManager::GameMode::Top)) {
-        changer->GotoPrevScene(true);
+        changer->GotoPrevScene();
       } else {
         changer->SceneChange(SceneName::TOP, true);
       }

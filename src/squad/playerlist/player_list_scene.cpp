@@ -59,7 +59,7 @@ void PlayerListScene::Leave(int next) {
         TeamManager::GetInstance()->DestroyOpposingTeam();
         game->node()->Destroy();
       }
-      changer->GotoPrevScene(true);
+      changer->GotoPrevScene();
       break;
   }
   m_state = State::OUT;

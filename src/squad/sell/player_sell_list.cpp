@@ -320,7 +320,7 @@ void PlayerSellListScene::OnStep() {
     StockyardDataManager::mType = StockyardDataManager::StockyardType::PLAYER_SELL;
     changer->SceneChange(SceneName::STOCKYARD, false);
   } else {
-    changer->GotoPrevScene(false);
+    changer->GotoPrevScene();
   }
   m_state = State::OUT;
 }
