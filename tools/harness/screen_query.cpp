@@ -13,6 +13,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_layer.h"
+#include "platform/ui/debug_gui.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/page_view.h"
 #include "platform/ui/pointer_dispatcher.h"
@@ -215,6 +216,12 @@ std::vector<Ref<Node>> FindVisible(const Target& target) {
 Aim AimAt(const Target& target, AimFor purpose) {
   if (target.point) return {Vec2(target.point->x, Screen::Size().y - target.point->y)};
   Nodes nodes = FindVisible(target);
+  // A developer's overlay lies above everything, outside the tree: its buttons are found by their text.
+  if (nodes.empty() && target.text && target.path.empty()) {
+    for (const DebugGui::Pressable& button : DebugGui::Buttons()) {
+      if (button.text == *target.text) return {Vec2(button.rect.center().x, Screen::Size().y - button.rect.center().y)};
+    }
+  }
   if (nodes.empty()) {
     return {.obstacle = target.Describe() + (FindAll(target).empty() ? " is not on the screen" : " is hidden")};
   }
@@ -312,6 +319,10 @@ std::string DescribeScreen() {
   std::string description = "scenes: " + Join(ShownScenes(), ", ") + "\n";
   const HitTester tester;
   for (const Ref<Node>& root : World::Roots()) description += DescribeTree(root, 0, tester);
+  for (const DebugGui::Pressable& button : DebugGui::Buttons()) {
+    description += fmt::format("overlay button \"{}\" [tap] {:.0f},{:.0f} {:.0f}x{:.0f}\n", button.text, button.rect.x,
+                               button.rect.y, button.rect.width, button.rect.height);
+  }
   for (const std::string& portrait : PlaceholderPortraits()) description += "placeholder portrait: " + portrait + "\n";
   return description;
 }

@@ -28,6 +28,7 @@ struct Pass {
   float scale = 1;
   float text_size = kDefaultTextSize;
   int controls = 0;
+  std::vector<DebugGui::Pressable> buttons;
 };
 
 Pass& pass = *new Pass;
@@ -56,6 +57,7 @@ void StartLibrary() {
 
 void RunPass() {
   pass.drawn = !pass.overlays.empty();
+  pass.buttons.clear();
   if (!pass.drawn) return;
   if (!pass.glyphs) StartLibrary();
   ImGuiIO& io = ImGui::GetIO();
@@ -123,7 +125,10 @@ void DebugGui::Label(const Rect& rect, const std::string& text) {
 }
 
 bool DebugGui::Button(const Rect& rect, const std::string& text) {
-  return ImGui::Button(Named(text).c_str(), Place(rect));
+  const bool pressed = ImGui::Button(Named(text).c_str(), Place(rect));
+  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  pass.buttons.push_back({text, Rect::FromCorners({min.x, min.y}, {max.x, max.y})});
+  return pressed;
 }
 
 bool DebugGui::Toggle(const Rect& rect, bool on, const std::string& text) {
@@ -148,6 +153,8 @@ int DebugGui::SelectionGrid(const Rect& rect, int selected, const std::vector<st
   }
   return selected;
 }
+
+std::vector<DebugGui::Pressable> DebugGui::Buttons() { return pass.drawn ? pass.buttons : std::vector<Pressable>(); }
 
 DrawList DebugGui::Paint() {
   DrawList list;

@@ -24,6 +24,13 @@ class DebugGui : public Component {
   // What the last pass drew.
   static DrawList Paint();
 
+  // A button of the last pass: its text and its place in pixels, from the upper left corner with y down.
+  struct Pressable {
+    std::string text;
+    Rect rect;
+  };
+  static std::vector<Pressable> Buttons();
+
  protected:
   // For the rest of this call: pixels to the unit (1 at first), and the text's size in units (13 at first).
   static void SetGuiScale(float scale);
