@@ -15,6 +15,7 @@
 #include "platform/device/device.h"
 #include "platform/device/stand_in.h"
 #include "platform/device/store.h"
+#include "platform/render/screen.h"
 #include "platform/ui/toggle.h"
 
 namespace drive {
@@ -170,6 +171,13 @@ void Commands::Finish() {
 
 void Commands::Tap(Arguments& arguments) {
   const Target target = arguments.Place();
+  // Where it lies now, covered, moving or not, as a tap on that point would: a finger that does not wait for the
+  // screen to settle.
+  if (arguments.Take("now")) {
+    const harness::Aim aim = harness::AimAt(target, harness::AimFor::Hover);
+    if (!aim.position) throw DriverError(aim.obstacle);
+    return driver_.Tap(Target::Point({aim.position->x, platform::Screen::Size().y - aim.position->y}));
+  }
   if (!arguments.Take("until")) return driver_.Tap(target);
   const Condition condition = ReadCondition(arguments);
   const float limit = ReadLimit(arguments, Driver::kWaitLimit);
