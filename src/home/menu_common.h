@@ -111,6 +111,7 @@ class MenuCommon : public platform::Component {
   void SetActiveMenu(bool is_active);
   bool IsSetActiveEnd() const { return !m_isSetActiveRequest; }
   void SetOnButtonClickReturnCallback(CallbackFunc callback) { m_callback = std::move(callback); }
+  const CallbackFunc& GetOnButtonClickReturnCallback() const { return m_callback; }
   void SetItemShopCloseCallback(CallbackFunc callback) { m_itemShopCloseCallback = std::move(callback); }
 
   // The header. `is_black` darkens a button that is disabled.

@@ -478,6 +478,8 @@ void ClubInformation::OnClickFormation() {
   if (!IsIdle()) return;
   Sound::PlayDecideSE();
   m_commonMenuType = static_cast<int>(MenuCommon::Instance()->GetMenuType());
+  m_returnBefore = MenuCommon::Instance()->GetOnButtonClickReturnCallback();
+  m_sceneNodeBefore = SceneChanger::Instance()->GetScene(SceneChanger::Instance()->GetNowScene());
   if (m_mode == Mode::OTHER_CLUB) {
     m_action = Action::OTHER_FORMATION_START;
     Network::Send<Network::MessageGetUserTeam>(Bind(&ClubInformation::callbackMessageGetUserTeam), m_otherUser->user_id,
@@ -570,6 +572,10 @@ void ClubInformation::StepActions() {
         return;
       }
       MenuCommon::Instance()->ChangeMenuType(static_cast<MenuCommon::MENU_TYPE>(m_commonMenuType));
+      if (m_sceneNodeBefore && SceneChanger::Instance()->GetScene(now) == m_sceneNodeBefore)
+        MenuCommon::Instance()->SetOnButtonClickReturnCallback(m_returnBefore);
+      m_returnBefore = nullptr;
+      m_sceneNodeBefore = nullptr;
       if (now == SceneName(m_sceneBefore) && GameStateManager::mGameMode == GameStateManager::GameMode::ClubInformation)
         GameStateManager::mGameMode = GameStateManager::GameMode(m_gameModeBefore);
       e_ClubInfoWindow->SetActive(true);

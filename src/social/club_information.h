@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -134,6 +135,10 @@ class ClubInformation : public ClubCustomization {
   };
   std::optional<Figures> m_shownFigures;
   int m_commonMenuType = 0;  // The header's layout before the formation screen.
+  // The header's return action before the formation screen, and the screen that it belongs to: the screen comes back
+  // with the page that was open on it, whose way back it is.
+  std::function<void()> m_returnBefore;
+  Ref<Node> m_sceneNodeBefore;
   // The game's mode and the screen before the formation, whose mode comes back with the window.
   int m_gameModeBefore = 0, m_sceneBefore = 0;
   // The scenes remembered once the formation had come: fewer means that its way back has been taken.
