@@ -49,6 +49,7 @@ void FaderBase::FadeStart(Fader::Type fade_type, float sec, bool restart) {
   m_fadeSec = sec;
   m_startTime = platform::Time::RealNow();
   m_holdsSince = m_state == State::FADE_OUT ? -1 : m_startTime;
+  m_holdsFrame = platform::Time::Frame();
   // This frame may be drawn before the next step.
   e_Image->SetAlpha(m_state == State::FADE_OUT && sec > 0 ? 0 : 1);
   e_FaderObject->SetActive(true);
@@ -72,7 +73,7 @@ void FaderBase::OnStep() {
   // frame, so that no frame of it stalls.
   if (m_holdsSince >= 0 && (m_state == State::FADE_IN || m_state == State::FADE_IN_ALPHA_MAX)) {
     const float now = platform::Time::RealNow();
-    if (platform::Compositor::Warming() && now - m_holdsSince < kLongestHoldSeconds) {
+    if (platform::Compositor::Warming(m_holdsFrame) && now - m_holdsSince < kLongestHoldSeconds) {
       m_startTime = now;
       e_Image->SetAlpha(1);
       return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "core/singleton.h"
@@ -67,6 +68,8 @@ class FaderBase : public platform::Component {
   float m_startTime = 0;
   // When a fade-in began to wait behind the black for the scene; negative once it no longer waits.
   float m_holdsSince = -1;
+  // The frame that the fade began in, whose drawing is the first to hide what is behind the black.
+  std::int64_t m_holdsFrame = -1;
 
   COMPONENT(FaderBase, FIELDS(e_FaderObject, e_Image, e_Canvas))
 };

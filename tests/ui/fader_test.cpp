@@ -126,6 +126,8 @@ TEST_F(FaderTest, AFadeInWaitsBehindTheBlackWhileTheSceneUnderItWarms) {
     EXPECT_EQ(Seen(fader), "clear");
     return frames;
   };
+  // The first builds what the fader's own canvas draws.
+  black_frames();
   const int plain = black_frames();
   // Three kinds: plain, additive, and with a picture.
   const Ref<platform::Node> scene = platform::BuildTemplate(R"(<node><node pos="0 0 -10"><Camera/></node>

@@ -12,6 +12,7 @@
 #include "platform/render/gl.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/renderer.h"
+#include "platform/render/scene_pass.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
@@ -178,6 +179,24 @@ void Compositor::DrawScreen() {
   DrawScreenIfChanged();
 }
 
+void Compositor::WarmHidden(std::span<const Pass> hidden, std::span<const Pass> shown) {
+  // What the frame shows comes first: when it builds kinds of its own, warming waits for a later frame.
+  for (const Pass& pass : shown) {
+    if (pass.camera) continue;
+    SetViewport(pass.viewport);
+    if (pass.list.Novel(pass.to_clip_space, pass.depth_test)) {
+      WarmthNow().unsettled = true;
+      return;
+    }
+  }
+  const SceneWarming warming(SceneWarming::kFrameSeconds);
+  for (const Pass& pass : hidden) {
+    SetViewport(pass.viewport);
+    Guard("a canvas", [&pass] { pass.list.Warm(pass.to_clip_space, pass.depth_test); });
+  }
+  WarmthNow().unsettled |= warming.drew() || warming.left();
+}
+
 bool Compositor::DrawScreenIfChanged() {
   // Freed even on a still screen, which may follow a scene that let go of much.
   gl::FreeReleased();
@@ -206,6 +225,7 @@ bool Compositor::DrawScreenIfChanged() {
   // A pass that covers the screen hides the clear's black as well, which would only cost the renderer a pass over
   // every pixel, and a wait before a copy.
   if (!covering) ClearScreen();
+  if (covering) WarmHidden(std::span<const Pass>(passes).first(*covering), shown);
   for (Camera* camera : cameras) {
     if (covering && (!hidden().screen || DrawnUnderCover(*camera))) continue;
     if (covering && WarmsUnderCover(*camera)) continue;
@@ -218,9 +238,10 @@ bool Compositor::DrawScreenIfChanged() {
   return true;
 }
 
-bool Compositor::Warming() {
+bool Compositor::Warming(std::int64_t since) {
   const Warmth& last = warmth();
-  return last.frame == Time::Frame() - 1 && (last.unsettled || Renderer::Enablings() != last.enablings);
+  return last.frame == Time::Frame() - 1 &&
+         (last.frame < since || last.unsettled || Renderer::Enablings() != last.enablings);
 }
 
 }  // namespace platform

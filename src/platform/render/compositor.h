@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,8 +26,9 @@ class Compositor {
 
   // Whether the cameras behind a black that hides the screen may still be building what they will draw, a few kinds of
   // drawing a frame: the last frame drew some, or renderers have been enabled since. A fade that would uncover them
-  // waits for that. False when the last frame was not drawn.
-  static bool Warming();
+  // waits for that, and for a frame drawn from the one that it began in, `since`, on: a screen that has just come may
+  // have drawn nothing yet. False when the last frame was not drawn.
+  static bool Warming(std::int64_t since = -1);
 
  private:
   struct Pass {
@@ -40,6 +42,10 @@ class Compositor {
   // Of the canvases that one camera draws into its texture, or without a camera of those on the screen.
   static std::vector<Pass> Record(const Camera* texture_camera);
   static void Submit(std::span<const Pass> passes, const Camera* camera);
+  // Under the black, the canvases that it hides draw one of each kind of drawing that nothing has drawn yet, a few a
+  // frame, so that the first frame to show them does not stall either. Their pixel is drawn over by the black. They
+  // wait while what is shown builds kinds of its own.
+  static void WarmHidden(std::span<const Pass> hidden, std::span<const Pass> shown);
   // The last pass that hides the whole screen, behind which neither the passes before it nor any camera shows.
   static std::optional<size_t> LastCovering(std::span<const Pass> passes);
   // Whether the passes show a picture that a camera draws into a texture, as a view above an opaque background does.

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "platform/render/atlas.h"
 #include "platform/render/gl.h"
+#include "platform/render/scene_pass.h"
 
 namespace platform {
 namespace {
@@ -225,6 +228,39 @@ GLuint NearestSampler() {
   return sampler;
 }
 
+// What a software renderer builds machine code of its own for, at the first drawing of each, as in a scene: the
+// program, the blending and depth test, the target and how each picture read is sampled. A copy is one kind for each
+// target.
+struct PaintingKind {
+  bool copy;
+  DrawList::Source source;
+  DrawList::Masking masking;
+  DrawList::Blend blend;
+  bool depth_test, nearest;
+  int target, sampling, mask_sampling;
+
+  auto operator<=>(const PaintingKind&) const = default;
+};
+
+// The kinds drawn at least once.
+std::set<PaintingKind>& Painted() {
+  static auto* painted = new std::set<PaintingKind>;
+  return *painted;
+}
+
+PaintingKind KindOf(const DrawList::State& state, bool copy, bool depth_test, bool nearest, int target) {
+  if (copy) return {true, {}, {}, {}, false, false, target, -1, -1};
+  const Texture* picture = state.source == DrawList::Source::Texture ? state.texture : nullptr;
+  const Texture* mask = state.masking == DrawList::Masking::Picture ? state.mask_texture : nullptr;
+  return {false,   state.source, state.masking,         state.blend,       depth_test,
+          nearest, target,       SamplingKind(picture), SamplingKind(mask)};
+}
+
+// Whether warming may draw it now: binding a picture still being decoded would wait for it.
+bool ReadyToWarm(const DrawList::State& state) {
+  return (!state.texture || state.texture->ReadyToBind()) && (!state.mask_texture || state.mask_texture->ReadyToBind());
+}
+
 void Apply(const DrawList::State& state, const Mat4& to_clip_space) {
   gl::Program& program = ProgramFor(state);
   program.Use();
@@ -326,17 +362,54 @@ bool DrawList::Uses(const Texture& texture) const {
 }
 
 void DrawList::Submit(const Mat4& to_clip_space, bool depth_test) const {
-  if (empty()) return;
+  Draw(to_clip_space, depth_test, Mode::kDraw);
+}
+
+void DrawList::Warm(const Mat4& to_clip_space, bool depth_test) const {
+  if (SceneWarming::Current()) Draw(to_clip_space, depth_test, Mode::kWarm);
+}
+
+bool DrawList::Novel(const Mat4& to_clip_space, bool depth_test) const {
+  return Draw(to_clip_space, depth_test, Mode::kFindNovel);
+}
+
+bool DrawList::Draw(const Mat4& to_clip_space, bool depth_test, Mode mode) const {
+  if (empty()) return false;
+  const int target = BoundTargetKind();
+  SceneWarming* const warming = mode == Mode::kWarm ? SceneWarming::Current() : nullptr;
+  bool novel = false;
+  // Whether a batch of that kind is to be drawn: always, unless warming, which draws only the kinds not built yet.
+  const auto draws = [&](const State& state, const PaintingKind& kind) {
+    if (mode == Mode::kFindNovel) {
+      novel |= !Painted().contains(kind);
+      return false;
+    }
+    if (warming && (Painted().contains(kind) || !ReadyToWarm(state) || !warming->Fits())) return false;
+    Painted().insert(kind);
+    return true;
+  };
   std::vector<unsigned> all_indices;
   for (const Batch& batch : batches_) all_indices.insert(all_indices.end(), batch.indices.begin(), batch.indices.end());
+  // Warming mostly draws nothing, and then needs no geometry.
   gl::Geometry& geometry = SharedGeometry();
-  geometry.SetVertices(vertices_.data(), vertices_.size() * sizeof(Vertex), GL_STREAM_DRAW);
-  geometry.SetIndices(all_indices.data(), all_indices.size(), GL_STREAM_DRAW);
+  bool uploaded = false;
+  const auto upload = [&] {
+    if (std::exchange(uploaded, true)) return;
+    geometry.SetVertices(vertices_.data(), vertices_.size() * sizeof(Vertex), GL_STREAM_DRAW);
+    geometry.SetIndices(all_indices.data(), all_indices.size(), GL_STREAM_DRAW);
+  };
 
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
-  Enable(GL_DEPTH_TEST, depth_test);
-  glDepthMask(GL_FALSE);
+  if (mode != Mode::kFindNovel) {
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    Enable(GL_DEPTH_TEST, depth_test);
+    glDepthMask(GL_FALSE);
+  }
+  if (warming) {
+    // However little it draws, the machine code built is the one that the whole picture needs.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+  }
   // Pixels are whole only in a single-sampled target, and copies give what drawing would only there. The viewport is
   // looked up when first needed, and left empty where neither may be used.
   std::optional<glm::ivec4> viewport;
@@ -352,6 +425,7 @@ void DrawList::Submit(const Mat4& to_clip_space, bool depth_test) const {
   };
   size_t first = 0;
   for (const Batch& batch : batches_) {
+    if (novel) break;
     const std::span<const unsigned> indices(all_indices.data() + first, batch.indices.size());
     first += batch.indices.size();
     const State& state = batch.state;
@@ -360,22 +434,29 @@ void DrawList::Submit(const Mat4& to_clip_space, bool depth_test) const {
     if (textured && state.source == Source::Texture && state.blend == Blend::Opaque && state.masking == Masking::None &&
         on_pixels()) {
       if (const auto copies = CopiesOf(vertices_, indices, texels, to_clip_space, *viewport)) {
+        if (!draws(state, KindOf(state, true, depth_test, false, target))) continue;
         for (const Copy& copy : *copies) {
           for (const PixelRect& piece : ShownOf(copy, vertices_, opaque_polygons_, to_clip_space, *viewport)) {
             const glm::ivec2 offset = glm::ivec2(piece) - copy.to;
             state.texture->CopyInto({glm::ivec2(copy.from) + offset, piece.z, piece.w}, glm::ivec2(piece));
+            if (warming) break;
           }
+          if (warming) break;
         }
         continue;
       }
     }
-    Apply(state, to_clip_space);
     const bool nearest = textured && on_pixels() && OneToOne(vertices_, indices, texels, to_clip_space, *viewport, 0);
+    if (!draws(state, KindOf(state, false, depth_test, nearest, target))) continue;
+    upload();
+    Apply(state, to_clip_space);
     if (nearest) glBindSampler(0, NearestSampler());
     geometry.Draw(indices.data() - all_indices.data(), indices.size());
     if (nearest) glBindSampler(0, 0);
   }
-  glDepthMask(GL_TRUE);
+  if (warming) glDisable(GL_SCISSOR_TEST);
+  if (mode != Mode::kFindNovel) glDepthMask(GL_TRUE);
+  return novel;
 }
 
 Mat4 PixelsToClipSpace(Vec2 viewport_size) {

@@ -12,6 +12,8 @@ namespace platform {
 
 // Flat polygons in painting order, gathered into as few draw calls as their overlaps allow. Recording needs no
 // graphics context. The textures must live until the list has been submitted.
+class SceneWarming;
+
 class DrawList {
  public:
   struct Vertex {
@@ -52,6 +54,11 @@ class DrawList {
   bool Uses(const Texture& texture) const;
   // Draws into the current target and viewport.
   void Submit(const Mat4& to_clip_space, bool depth_test) const;
+  // Draws, as a SceneWarming does, only what is of a kind that nothing has drawn yet, onto one pixel in the target's
+  // lower left corner, while the warming's budget lasts. A picture still being decoded waits for a later frame.
+  void Warm(const Mat4& to_clip_space, bool depth_test) const;
+  // Whether drawing it now would draw a kind that nothing has drawn yet.
+  bool Novel(const Mat4& to_clip_space, bool depth_test) const;
 
  private:
   struct Bounds {
@@ -64,6 +71,9 @@ class DrawList {
   };
 
   Batch& BatchFor(const State& state, const Bounds& bounds);
+  enum class Mode { kDraw, kWarm, kFindNovel };
+  // In kFindNovel, draws nothing and returns whether it would draw a new kind.
+  bool Draw(const Mat4& to_clip_space, bool depth_test, Mode mode) const;
 
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;

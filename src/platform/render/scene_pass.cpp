@@ -160,22 +160,6 @@ SceneWarming*& current_warming() {
   return current;
 }
 
-// The framebuffer bound for drawing, by its samples: the window's own apart from those of textures.
-int BoundTarget() {
-  GLint framebuffer = 0, samples = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
-  glGetIntegerv(GL_SAMPLES, &samples);
-  return framebuffer == 0 ? -1 - samples : samples;
-}
-
-// How a picture is sampled, which its size matters to as well; -1 for a unit that the program does not read.
-int Sampling(const Texture* texture) {
-  if (!texture) return -1;
-  const auto power_of_two = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
-  return texture->repeat | texture->smooth << 1 | texture->mipmaps << 2 | power_of_two(texture->width()) << 3 |
-         power_of_two(texture->height()) << 4;
-}
-
 // The pictures that a material's program reads, by texture unit: the main one, then those of its shader. Null for a
 // unit that it does not read; a picture that the material lacks is plain white.
 std::array<std::shared_ptr<Texture>, 3> MapsOf(const Material& material) {
@@ -263,7 +247,7 @@ class ScenePass {
         eye_(camera.node()->Position()),
         to_clip_(camera.Projection() * camera.View()),
         lights_(LiveList<Light>()),
-        target_(BoundTarget()) {
+        target_(BoundTargetKind()) {
     std::stable_sort(lights_.begin(), lights_.end(), [&](const Light* a, const Light* b) {
       return TreeDistance(*camera.node(), *a->node()) < TreeDistance(*camera.node(), *b->node());
     });
@@ -357,7 +341,7 @@ class ScenePass {
     return {VariantFor(material, layer),
             material.blend,
             target_,
-            {Sampling(maps[0].get()), Sampling(maps[1].get()), Sampling(maps[2].get())}};
+            {SamplingKind(maps[0].get()), SamplingKind(maps[1].get()), SamplingKind(maps[2].get())}};
   }
 
   void Draw(const Item& item) const {
@@ -391,6 +375,20 @@ class ScenePass {
 }  // namespace
 
 void DrawScene(const Camera& camera) { ScenePass(camera).Run(); }
+
+int BoundTargetKind() {
+  GLint framebuffer = 0, samples = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_SAMPLES, &samples);
+  return framebuffer == 0 ? -1 - samples : samples;
+}
+
+int SamplingKind(const Texture* texture) {
+  if (!texture) return -1;
+  const auto power_of_two = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+  return texture->repeat | texture->smooth << 1 | texture->mipmaps << 2 | power_of_two(texture->width()) << 3 |
+         power_of_two(texture->height()) << 4;
+}
 
 SceneWarming::SceneWarming(double budget_seconds) : outer_(std::exchange(current_warming(), this)) {
   if (budget().frame == Time::Frame()) return;

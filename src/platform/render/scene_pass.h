@@ -3,6 +3,7 @@
 namespace platform {
 
 class Camera;
+class Texture;
 
 // Draws the renderers that a camera sees into the bound framebuffer and viewport. It leaves depth testing, culling and
 // blending off.
@@ -39,5 +40,11 @@ class SceneWarming {
   bool left_ = false;
   bool drew_ = false;
 };
+
+// What tells kinds of drawing apart besides the program and its state: the framebuffer bound for drawing, by its
+// samples (the window's own apart from those of textures), and how a picture is sampled, which its size matters to as
+// well (-1 for a unit that the program does not read).
+int BoundTargetKind();
+int SamplingKind(const Texture* texture);
 
 }  // namespace platform

@@ -382,6 +382,13 @@ void Texture::CopyInto(const glm::ivec4& from, glm::ivec2 to) const {
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+bool Texture::ReadyToBind() const {
+  if (svg_given_back_) return false;
+  if (!decoding_) return true;
+  const std::lock_guard lock(decoding_->mutex);
+  return decoding_->done;
+}
+
 void Texture::AwaitDecoding() const {
   std::vector<Pixel> made;
   if (std::exchange(svg_given_back_, false)) {

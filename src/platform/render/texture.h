@@ -74,6 +74,8 @@ class Texture {
 
   // Uploads what changed and binds to a texture unit.
   void Bind(int unit = 0) const;
+  // Whether binding it would wait for nothing: no decoding of its pixels is under way, nor a rasterising due.
+  bool ReadyToBind() const;
   // Copies its texels from `from` (the lower left corner and the size) unchanged into the bound draw framebuffer, with
   // their lower left corner at `to`: far faster than drawing them one to one, for a software renderer.
   void CopyInto(const glm::ivec4& from, glm::ivec2 to) const;

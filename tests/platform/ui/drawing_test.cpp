@@ -17,6 +17,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/camera_view.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_layer.h"
 #include "platform/ui/debug_gui.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
@@ -243,7 +244,8 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesOnTheWholeScreenIsNotDrawnAtAll) {
     const Ref<Node> cover =
         Show(std::string("<node ") + test.node + "><Image " + test.image + "/></node>", "reference='0 0' order='1'");
     RenderTexture screen(200, 200);
-    {
+    // The first frames build the kinds of drawing of the cover, and then of what it hides, onto one pixel of it.
+    for (int frame = 0; frame < 3; ++frame) {
       const RenderTexture::Scope scope(screen);
       gl::DrawCalls() = 0;
       Compositor().DrawScreen();
@@ -253,6 +255,46 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesOnTheWholeScreenIsNotDrawnAtAll) {
     if (test.hides) EXPECT_EQ(screen.GetPixel(100, 100), kWhite.ToColor()) << description;
     cover->DestroyNow();
   }
+}
+
+// Under a black that hides the whole screen, the canvases beneath draw each kind of drawing that nothing has drawn yet
+// onto one pixel, which the black then covers, so that the first frame to show them builds none; the fade-in waits
+// for that, and for one frame drawn since it began.
+TEST_F(Drawing, UnderABlackTheCanvasesItHidesBuildTheirNewKindsAndShowNothing) {
+  const Ref<Node> below = Show(R"(<node name="odd" size="60 60" pos="-40 0"><RawImage color="#ff000080"/></node>
+      <node name="odder" size="60 60" pos="40 0"><RawImage color="#00ff0080"/></node>)");
+  // Pictures sampled as nothing else is, each a kind of its own.
+  for (const auto& [name, repeat] : {std::pair("odd", true), std::pair("odder", false)}) {
+    auto picture = std::make_shared<Texture>(3, 5, kBlue);
+    picture->repeat = repeat;
+    picture->smooth = false;
+    picture->mipmaps = true;
+    below->Find(name)->Get<RawImage>()->texture = picture;
+  }
+  const auto novel = [] {
+    RenderTexture screen(200, 200);
+    const RenderTexture::Scope scope(screen);
+    const std::vector<CanvasLayer> layers = CanvasLayer::Collect();
+    return std::ranges::any_of(
+        layers, [](const CanvasLayer& layer) { return layer.Paint().Novel(layer.root().SurfaceToClipSpace(), false); });
+  };
+  // Whether a fade that began in this frame, or `frames_ago`, would wait in the next.
+  const auto waits = [](int frames_ago) {
+    bool waiting = false;
+    World::Post([&] { waiting = Compositor::Warming(Time::Frame() - frames_ago); });
+    App::StepDrawn(0.02f);
+    return waiting;
+  };
+  ASSERT_TRUE(novel());
+  const Ref<Node> cover = Show("<node size='200 200'><Image color='#000'/></node>", "reference='0 0' order='1'");
+  const std::vector<Pixel> pixels = App::Capture()->pixels();
+  EXPECT_TRUE(std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel == kBlack; }));
+  EXPECT_TRUE(waits(1)) << "kinds were built";
+  for (int frame = 0; frame < 8 && novel(); ++frame) App::StepDrawn(0.02f);
+  EXPECT_FALSE(novel());
+  App::StepDrawn(0.02f);
+  EXPECT_FALSE(waits(1)) << "the kinds are built";
+  EXPECT_TRUE(waits(0)) << "a fade that begins in this frame waits for it to be drawn";
 }
 
 TEST_F(Drawing, CamerasIntoTexturesDrawUnderABlackOnceAndAsRenderersComeAndAgainWhenTheScreenShows) {
