@@ -158,15 +158,16 @@ TEST_F(LeagueSituationTest, TheScreenShowsTheStandingTheMissionsTheOpponentAndTh
 // The rank picture and text, the goal difference's sign and the streak, with and without a league result.
 TEST_F(LeagueSituationTest, RankGoalDifferenceAndStreakFollowTheResult) {
   struct Case {
-    int rank, goal_diff, streak;
+    int rank, goal_diff, points, streak;
     bool picture, text;
     const char* rank_text;
     const char* goals;
   };
-  for (const Case c : {Case{0, 0, 1, true, true, "-", "Goal difference 0 · 4 pts"},
-                       Case{2, 3, 2, true, false, "", "Goal difference +3 · 4 pts"},
-                       Case{7, -2, 0, true, true, "7th", "Goal difference -2 · 4 pts"}}) {
-    Standing(c.rank, 1, 1, 1, c.goal_diff, 4, c.streak);
+  for (const Case c : {Case{0, 0, 4, 1, true, true, "-", "Goal difference 0 · 4 pts"},
+                       Case{2, 3, 4, 2, true, false, "", "Goal difference +3 · 4 pts"},
+                       Case{7, -2, 4, 0, true, true, "7th", "Goal difference -2 · 4 pts"},
+                       Case{9, -4, 1, 0, true, true, "9th", "Goal difference -4 · 1 pt"}}) {
+    Standing(c.rank, 1, 1, 1, c.goal_diff, c.points, c.streak);
     Scene() ? Scene()->statusInit() : Open();
     EXPECT_EQ(Shown("RankImage"), c.picture) << c.rank;
     EXPECT_EQ(Shown("RankText"), c.text) << c.rank;
