@@ -571,7 +571,10 @@ void ClubInformation::StepActions() {
           (now != SceneName(m_sceneBefore) || SceneChanger::Instance()->PrevSceneCount() >= m_prevScenesOnFormation)) {
         return;
       }
-      MenuCommon::Instance()->ChangeMenuType(static_cast<MenuCommon::MENU_TYPE>(m_commonMenuType));
+      // Back on the screen that it was opened on, the header is that screen's again; another screen, the trade that the
+      // club house leads to say, keeps its own.
+      if (now == SceneName(m_sceneBefore))
+        MenuCommon::Instance()->ChangeMenuType(static_cast<MenuCommon::MENU_TYPE>(m_commonMenuType));
       if (m_sceneNodeBefore && SceneChanger::Instance()->GetScene(now) == m_sceneNodeBefore)
         MenuCommon::Instance()->SetOnButtonClickReturnCallback(m_returnBefore);
       m_returnBefore = nullptr;
