@@ -273,10 +273,36 @@ void Apply(const DrawList::State& state, const Mat4& to_clip_space) {
                       GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// Lists are recorded afresh for every frame. Those that are gone leave the storage of their vertices to the next ones,
+// which would otherwise grow theirs again from nothing, on memory that the system maps anew.
+constexpr size_t kSpareStorages = 16;
+std::vector<std::vector<DrawList::Vertex>>& SpareVertices() {
+  thread_local std::vector<std::vector<DrawList::Vertex>> spare;
+  return spare;
+}
+
 }  // namespace
+
+DrawList::~DrawList() {
+  if (vertices_.capacity() == 0) return;
+  auto& spare = SpareVertices();
+  vertices_.clear();
+  if (spare.size() < kSpareStorages) {
+    spare.push_back(std::move(vertices_));
+    return;
+  }
+  const auto smallest = std::ranges::min_element(spare, {}, &std::vector<Vertex>::capacity);
+  if (smallest->capacity() < vertices_.capacity()) std::swap(*smallest, vertices_);
+}
 
 void DrawList::AddPolygon(const State& state, std::span<const Vertex> convex) {
   if (convex.size() < 3) return;
+  if (auto& spare = SpareVertices(); vertices_.capacity() == 0 && !spare.empty()) {
+    // The largest, since this list may grow as long as any.
+    const auto largest = std::ranges::max_element(spare, {}, &std::vector<Vertex>::capacity);
+    vertices_ = std::move(*largest);
+    spare.erase(largest);
+  }
   if (state != run_.state) EndRun();
   if (run_.runs.empty()) run_.runs.push_back({convex[0].position, convex[0].position});
   run_.state = state;

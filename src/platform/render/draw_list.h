@@ -40,6 +40,14 @@ class DrawList {
     bool operator==(const State&) const = default;
   };
 
+  DrawList() = default;
+  DrawList(const DrawList&) = default;
+  DrawList(DrawList&&) = default;
+  DrawList& operator=(const DrawList&) = default;
+  DrawList& operator=(DrawList&&) = default;
+  // Leaves its storage to the lists recorded after it.
+  ~DrawList();
+
   void AddPolygon(const State& state, std::span<const Vertex> convex);
   // Ends a run of polygons that lie close together, such as one label.
   void EndRun();

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <charconv>
@@ -666,10 +667,17 @@ const Texture& Texture::Veiled(Pixel veil) const {
   }
   // With the renderer's own rounding, which takes each product of eight-bit values to the nearest.
   const auto product = [](int a, int b) { return (a * b + 128 + ((a * b + 128) >> 8)) >> 8; };
-  const auto mix = [&](std::uint8_t under, std::uint8_t over) {
-    return static_cast<std::uint8_t>(std::min(product(over, veil.a) + product(under, 255 - veil.a), 255));
-  };
-  for (Pixel& pixel : pixels) pixel = {mix(pixel.r, veil.r), mix(pixel.g, veil.g), mix(pixel.b, veil.b), pixel.a};
+  // A channel of a veiled pixel depends on that of the picture alone, so a table of them spares a screen's worth of
+  // products.
+  std::array<std::array<std::uint8_t, 256>, 3> mixed;
+  const std::uint8_t overs[] = {veil.r, veil.g, veil.b};
+  for (int channel = 0; channel < 3; ++channel) {
+    for (int under = 0; under < 256; ++under) {
+      mixed[channel][under] =
+          static_cast<std::uint8_t>(std::min(product(overs[channel], veil.a) + product(under, 255 - veil.a), 255));
+    }
+  }
+  for (Pixel& pixel : pixels) pixel = {mixed[0][pixel.r], mixed[1][pixel.g], mixed[2][pixel.b], pixel.a};
   made.texture = std::make_shared<Texture>(width_, height_, std::move(pixels));
   made.texture->name = name + " veiled";
   made.texture->repeat = repeat;

@@ -9,6 +9,7 @@
 #include "platform/render/atlas.h"
 #include "platform/render/camera.h"
 #include "platform/render/compositor.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/gl.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/render_texture.h"
@@ -507,6 +508,18 @@ TEST_F(Drawing, AVeiledPictureLooksAsUnderABoxOfTheVeilsColourAndIsStillCopied) 
     EXPECT_EQ(gl::DrawCalls(), 0) << veil;
     EXPECT_TRUE(veiled == boxed) << veil;
   }
+}
+
+TEST_F(Drawing, AListRecordedAfterLongerOnesAreGoneHoldsOnlyItsOwnPolygons) {
+  const DrawList::Vertex corners[] = {{.position = {0, 0}}, {.position = {10, 0}}, {.position = {0, 10}}};
+  const auto record = [&corners](int polygons) {
+    DrawList list;
+    for (int i = 0; i < polygons; ++i) list.AddPolygon({}, corners);
+    return list;
+  };
+  const DrawList alone = record(1);
+  for (int lists = 0; lists < 20; ++lists) record(1000);
+  EXPECT_TRUE(record(1).SameAs(alone));
 }
 
 TEST_F(Drawing, APictureLeavesOutItsTransparentSquaresAndLooksTheSame) {
