@@ -137,6 +137,8 @@ void Camera::Render() {
 
 bool Camera::Warm(double budget_seconds) {
   const SceneWarming warming(budget_seconds);
+  // Its picture is not finished, and what would clear or resolve it all is spared.
+  const OnePixelDrawing one_pixel;
   if (target) {
     const RenderTexture::Scope scope(*target);
     Draw();
@@ -152,12 +154,12 @@ void Camera::Draw() {
   glViewport(corner.x, corner.y, size.x, size.y);
   if (clear != Clear::Nothing) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, size.x, size.y);
+    if (!OnePixelDrawing::On()) glScissor(corner.x, corner.y, size.x, size.y);
     glDepthMask(GL_TRUE);
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_DEPTH_BUFFER_BIT | (clear == Clear::Solid ? GL_COLOR_BUFFER_BIT : 0));
   }
-  glDisable(GL_SCISSOR_TEST);
+  OnePixelDrawing::Scissor();
   DrawScene(*this);
   if (const Ref<Bloom> bloom = Get<Bloom>(); bloom && bloom->enabled()) bloom->Draw(*this);
 }

@@ -162,7 +162,13 @@ void Compositor::DrawTextures() {
   for (Camera* camera : CamerasByDepth(true)) {
     if (state.screen && DrawnUnderCover(*camera)) continue;
     if (state.screen && WarmsUnderCover(*camera)) continue;
-    if (state.screen) DrawsUnderCover(*camera);
+    if (!state.screen) {
+      Guard("a camera", [camera] { DrawTexture(*camera); });
+      continue;
+    }
+    // Its picture under the black is not seen: the first frame to show draws it again.
+    DrawsUnderCover(*camera);
+    const OnePixelDrawing one_pixel;
     Guard("a camera", [camera] { DrawTexture(*camera); });
   }
 }
@@ -230,6 +236,9 @@ bool Compositor::DrawScreenIfChanged() {
     if (covering && (!hidden().screen || DrawnUnderCover(*camera))) continue;
     if (covering && WarmsUnderCover(*camera)) continue;
     if (covering) DrawsUnderCover(*camera);
+    // Under the black, only what its picture needs is made.
+    std::optional<OnePixelDrawing> one_pixel;
+    if (covering) one_pixel.emplace();
     Guard("a camera", [camera] { camera->Draw(); });
     if (!covering) Submit(shown, camera);
   }

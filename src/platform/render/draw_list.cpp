@@ -427,14 +427,10 @@ bool DrawList::Draw(const Mat4& to_clip_space, bool depth_test, Mode mode) const
 
   if (mode != Mode::kFindNovel) {
     glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
+    // However little warming draws, the machine code built is the one that the whole picture needs.
+    OnePixelDrawing::Scissor(warming);
     Enable(GL_DEPTH_TEST, depth_test);
     glDepthMask(GL_FALSE);
-  }
-  if (warming) {
-    // However little it draws, the machine code built is the one that the whole picture needs.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, 1, 1);
   }
   // Pixels are whole only in a single-sampled target, and copies give what drawing would only there. The viewport is
   // looked up when first needed, and left empty where neither may be used.
@@ -480,7 +476,7 @@ bool DrawList::Draw(const Mat4& to_clip_space, bool depth_test, Mode mode) const
     geometry.Draw(indices.data() - all_indices.data(), indices.size());
     if (nearest) glBindSampler(0, 0);
   }
-  if (warming) glDisable(GL_SCISSOR_TEST);
+  if (warming) OnePixelDrawing::Scissor();
   if (mode != Mode::kFindNovel) glDepthMask(GL_TRUE);
   return novel;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/render/gl.h"
+#include "platform/render/scene_pass.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 
@@ -220,6 +221,13 @@ RenderTexture::Scope::Scope(RenderTexture& target) : target_(target) {
 }
 
 RenderTexture::Scope::~Scope() {
+  if (multisample_ && OnePixelDrawing::On()) {
+    // What was drawn is not resolved: the texture keeps its picture.
+    multisample_->drawing = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, previous_framebuffer_);
+    glViewport(previous_viewport_[0], previous_viewport_[1], previous_viewport_[2], previous_viewport_[3]);
+    return;
+  }
   if (multisample_) {
     const int width = target_.width(), height = target_.height();
     glDisable(GL_SCISSOR_TEST);

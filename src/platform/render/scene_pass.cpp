@@ -261,18 +261,15 @@ class ScenePass {
     });
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    if (warming_) {
-      // However little it draws, the machine code built is the one that the whole picture needs.
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(0, 0, 1, 1);
-    }
+    // However little warming draws, the machine code built is the one that the whole picture needs.
+    OnePixelDrawing::Scissor(warming_);
     for (const Item& item : items_) {
       if (warming_ && Built().contains(KindOf(*item.material, item.layer))) continue;
       if (warming_ && !warming_->Fits()) break;
       Draw(item);
     }
     for (GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
-    if (warming_) glDisable(GL_SCISSOR_TEST);
+    OnePixelDrawing::Scissor();
     glDepthMask(GL_TRUE);
   }
 
@@ -398,6 +395,28 @@ SceneWarming::SceneWarming(double budget_seconds) : outer_(std::exchange(current
 SceneWarming::~SceneWarming() { current_warming() = outer_; }
 
 SceneWarming* SceneWarming::Current() { return current_warming(); }
+
+namespace {
+bool& one_pixel() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+OnePixelDrawing::OnePixelDrawing() : outer_(std::exchange(one_pixel(), true)) { Scissor(); }
+
+OnePixelDrawing::~OnePixelDrawing() {
+  one_pixel() = outer_;
+  Scissor();
+}
+
+bool OnePixelDrawing::On() { return one_pixel(); }
+
+void OnePixelDrawing::Scissor(bool warming) {
+  if (!warming && !On()) return glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+}
 
 bool SceneWarming::Fits() {
   WarmingBudget& spent = budget();

@@ -41,6 +41,25 @@ class SceneWarming {
   bool drew_ = false;
 };
 
+// While one lives, every drawing reaches one pixel in the lower left corner of its target at most, and a smoothed
+// target is not resolved into its texture: what the drawings need is made (their pictures sent, their kinds built)
+// while the renderer's threads fill next to nothing. For a picture that is drawn under a black to be ready, and drawn
+// again before it shows.
+class OnePixelDrawing {
+ public:
+  OnePixelDrawing();
+  ~OnePixelDrawing();
+  OnePixelDrawing(const OnePixelDrawing&) = delete;
+  OnePixelDrawing& operator=(const OnePixelDrawing&) = delete;
+
+  static bool On();
+  // Turns the scissor test on around that one pixel, while warming or drawing so; otherwise off.
+  static void Scissor(bool warming = false);
+
+ private:
+  bool outer_;
+};
+
 // What tells kinds of drawing apart besides the program and its state: the framebuffer bound for drawing, by its
 // samples (the window's own apart from those of textures), and how a picture is sampled, which its size matters to as
 // well (-1 for a unit that the program does not read).

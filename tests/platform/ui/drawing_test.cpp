@@ -298,7 +298,7 @@ TEST_F(Drawing, UnderABlackTheCanvasesItHidesBuildTheirNewKindsAndShowNothing) {
   EXPECT_TRUE(waits(0)) << "a fade that begins in this frame waits for it to be drawn";
 }
 
-TEST_F(Drawing, CamerasIntoTexturesDrawUnderABlackOnceAndAsRenderersComeAndAgainWhenTheScreenShows) {
+TEST_F(Drawing, CamerasIntoTexturesDrawOnePixelUnderABlackOnceAndAsRenderersComeAndWholeWhenTheScreenShows) {
   const auto camera_into = [](Pixel background) {
     const Ref<Camera> camera = Node::Create("camera")->Add<Camera>();
     camera->background = background.ToColor();
@@ -306,23 +306,26 @@ TEST_F(Drawing, CamerasIntoTexturesDrawUnderABlackOnceAndAsRenderersComeAndAgain
     return camera;
   };
   const Ref<Node> cover = Show("<node size='200 200'><Image color='#000'/></node>", "reference='0 0' order='1'");
+  App::StepDrawn(0.02f);
   const Ref<Camera> globe = camera_into(kRed);
   for (int frame = 0; frame < 2; ++frame) App::StepDrawn(0.02f);
-  EXPECT_EQ(globe->target->GetPixel(8, 8), kRed.ToColor());
+  // Under the black, what its picture needs is made, but only its lower left pixel is drawn.
+  EXPECT_EQ(globe->target->GetPixel(0, 0), kRed.ToColor());
+  EXPECT_EQ(globe->target->GetPixel(8, 8), Color::Clear());
   globe->background = kBlue.ToColor();
   App::StepDrawn(0.02f);
-  EXPECT_EQ(globe->target->GetPixel(8, 8), kRed.ToColor());
+  EXPECT_EQ(globe->target->GetPixel(0, 0), kRed.ToColor());
   // One that comes under the black draws once there.
   const Ref<Camera> later = camera_into(kWhite);
   App::StepDrawn(0.02f);
-  EXPECT_EQ(later->target->GetPixel(8, 8), kWhite.ToColor());
+  EXPECT_EQ(later->target->GetPixel(0, 0), kWhite.ToColor());
   // They draw again once a renderer has come, which they may show.
   Node::Create("ball")->Add<MeshRenderer>();
   App::StepDrawn(0.02f);
-  EXPECT_EQ(globe->target->GetPixel(8, 8), kBlue.ToColor());
+  EXPECT_EQ(globe->target->GetPixel(0, 0), kBlue.ToColor());
   globe->background = kWhite.ToColor();
   App::StepDrawn(0.02f);
-  EXPECT_EQ(globe->target->GetPixel(8, 8), kBlue.ToColor());
+  EXPECT_EQ(globe->target->GetPixel(0, 0), kBlue.ToColor());
 
   // The first frame that shows has them as they are now.
   cover->DestroyNow();
