@@ -61,6 +61,8 @@ void SizeCardGrid(const Ref<Node>& content, const Ref<platform::ScrollView>& vie
                   bool gap_below_each_row) {
   const auto grid = content ? content->Get<platform::GridLayout>() : nullptr;
   if (!grid || !view) return;
+  // A panel fills itself as it opens, before its first layout: the view's height is known only once laid out.
+  platform::RebuildLayout(view->node());
   const float shown = view->node()->size().y;
   float height = static_cast<float>(CardGridHeight(*grid, count, gap_below_each_row));
   view->vertical = true;

@@ -48,6 +48,7 @@ void Camera::CopyFrom(const Camera& other) {
   layers = other.layers;
   field_of_view = other.field_of_view;
   framed_aspect = other.framed_aspect;
+  framed_top = other.framed_top;
   orthographic = other.orthographic;
   orthographic_size = other.orthographic_size;
   near_plane = other.near_plane;
@@ -77,6 +78,11 @@ Vec2 Camera::HalfExtent(float distance) const {
   return Vec2(aspect, 1) * half_height;
 }
 
+float Camera::CentreHeight(float distance) const {
+  if (!framed_top || orthographic) return 0;
+  return distance * std::tan(glm::radians(field_of_view / 2)) - HalfExtent(distance).y;
+}
+
 // The node's scale is left out, so that a camera under a mirrored or scaled parent sees the world as it is.
 Mat4 Camera::View() const {
   Mat4 view = glm::mat4_cast(glm::conjugate(node()->Rotation()));
@@ -90,6 +96,7 @@ Mat4 Camera::Projection() const {
   Mat4 projection(0);
   projection[0][0] = 1 / half.x;
   projection[1][1] = 1 / half.y;
+  projection[2][1] = -CentreHeight(1) / half.y;
   projection[2][2] = (orthographic ? 2 : far_plane + near_plane) / range;
   projection[3][2] = -(orthographic ? far_plane + near_plane : 2 * far_plane * near_plane) / range;
   projection[orthographic ? 3 : 2][3] = 1;
@@ -99,11 +106,13 @@ Mat4 Camera::Projection() const {
 Vec3 Camera::WorldToViewport(Vec3 point) const {
   const Vec3 seen = View() * Vec4(point, 1);
   const Vec2 half = HalfExtent(seen.z);
-  return {half.y == 0 ? Vec2(0.5f) : 0.5f + Vec2(seen) / half * 0.5f, seen.z};
+  const Vec2 centred = Vec2(seen) - Vec2(0, CentreHeight(seen.z));
+  return {half.y == 0 ? Vec2(0.5f) : 0.5f + centred / half * 0.5f, seen.z};
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
-  return node()->Position() + node()->Rotation() * Vec3((Vec2(point) * 2.f - 1.f) * HalfExtent(point.z), point.z);
+  const Vec2 local = (Vec2(point) * 2.f - 1.f) * HalfExtent(point.z) + Vec2(0, CentreHeight(point.z));
+  return node()->Position() + node()->Rotation() * Vec3(local, point.z);
 }
 
 Vec3 Camera::ViewportToScreen(Vec3 point) const {

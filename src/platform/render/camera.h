@@ -42,6 +42,9 @@ class Camera final : public Component {
   // a wider one keeps its vertical view and takes in more at the sides. 0 keeps the view as it is at any shape, for a
   // picture whose shape is its own.
   float framed_aspect = 1334.f / 750;
+  // A narrower picture adds all its extra height below, so that the top edge stays where the framing puts it: for a
+  // view whose framing ends just under what is not built to be seen, such as a stand's roof and the sky above it.
+  bool framed_top = false;
   bool orthographic = false;
   float orthographic_size = 5;  // Half the height.
   float near_plane = 0.3f;
@@ -88,8 +91,10 @@ class Camera final : public Component {
  private:
   // Half of what it sees at that distance, in metres.
   Vec2 HalfExtent(float distance) const;
+  // How far the middle of what it sees lies above its axis at that distance, in metres: below it when the top is kept.
+  float CentreHeight(float distance) const;
 
-  COMPONENT(Camera, FIELDS(depth, clear, background, layers, field_of_view, framed_aspect, orthographic,
+  COMPONENT(Camera, FIELDS(depth, clear, background, layers, field_of_view, framed_aspect, framed_top, orthographic,
                            orthographic_size, near_plane, far_plane, viewport, target))
 };
 

@@ -283,10 +283,16 @@ void ArrangeGrid(const GridLayout& grid, std::vector<Item>& children, Vec2 outer
   const GridShape shape(grid, std::ssize(children), outer.x);
   const Vec2 start =
       Vec2(grid.padding.left, grid.padding.top) + (outer - grid.padding.Total() - shape.size) * AlignShare(grid);
-  for (int i = 0; i < std::ssize(children); ++i) {
+  const int count = std::ssize(children), full = count - count % std::max(shape.columns, 1);
+  const float short_by = static_cast<float>(shape.columns - count % std::max(shape.columns, 1));
+  const float last_row_shift = grid.align_last_row && grid.rows <= 0 && full < count
+                                   ? short_by * (shape.cell.x + grid.gap.x) * AlignShare(grid).x
+                                   : 0;
+  for (int i = 0; i < count; ++i) {
     const Vec2 place =
         grid.rows > 0 ? Vec2(i / shape.rows, i % shape.rows) : Vec2(i % shape.columns, i / shape.columns);
-    Place(children[i], start + place * (shape.cell + grid.gap), shape.cell);
+    const Vec2 shift(i >= full ? last_row_shift : 0, 0);
+    Place(children[i], start + place * (shape.cell + grid.gap) + shift, shape.cell);
   }
 }
 

@@ -123,8 +123,10 @@ class GridLayout final : public LayoutGroup {
   // With neither, there are as many columns as fit.
   int columns = 0;
   int rows = 0;
+  // Places a last row that is not full by the alignment as a row of its own: a centred grid centres its one card too.
+  bool align_last_row = false;
 
-  COMPONENT(GridLayout, OPTIONAL(cell, gap, columns, rows))
+  COMPONENT(GridLayout, OPTIONAL(cell, gap, columns, rows, align_last_row))
 };
 
 // Brings the layouts that hold this node, and those inside it, up to date now, not just before the frame is drawn.

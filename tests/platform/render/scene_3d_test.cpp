@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 #include "platform/base/files.h"
 #include "platform/base/resources.h"
@@ -107,6 +108,21 @@ TEST_F(Scene3dTest, AViewKeepsWhatItsFramingTakesInAtAnyShape) {
     EXPECT_NEAR(seen.x, c.seen.x, 1e-3f) << c.width << "x" << c.height;
     EXPECT_NEAR(seen.y, c.seen.y, 1e-3f) << c.width << "x" << c.height;
   }
+  // Kept at the top, a 4:3 picture has the framing's upper edge where it was and all its extra height below; the point
+  // found again from there, and the drawn view, agree.
+  camera->framed_top = true;
+  corner_on(160, 90, 16.f / 9);
+  const Vec3 bottom = camera->ViewportToWorld({0, 0, 12});
+  for (const auto& [width, height, seen_y] : {std::tuple{160, 90, 1.f}, std::tuple{120, 90, 1.f}}) {
+    const Vec2 seen = corner_on(width, height, 16.f / 9);
+    EXPECT_NEAR(seen.x, 1, 1e-3f) << width << "x" << height;
+    EXPECT_NEAR(seen.y, seen_y, 1e-3f) << width << "x" << height;
+    const Vec4 clip = camera->Projection() * camera->View() * Vec4(corner, 1);
+    EXPECT_NEAR(clip.y / clip.w, 1, 1e-3f) << width << "x" << height;
+  }
+  EXPECT_NEAR(camera->WorldToViewport(bottom).y, 0.25f, 1e-3f)
+      << "the 16:9 view's lower edge, a quarter up the picture";
+  EXPECT_LT(glm::distance(camera->ViewportToWorld(camera->WorldToViewport(corner)), corner), 1e-3f);
 }
 
 TEST_F(Scene3dTest, DrawsTheNearestFrontFacesOfItsLayers) {

@@ -62,6 +62,22 @@ TEST_F(AutoLayoutTest, GridFollowsPaddingAndOrderButKeepsAHeightFromCode) {
   EXPECT_EQ(Place("cell0"), (Numbers{0, 120, 100, 50}));
 }
 
+// A centred grid may centre a last row that is not full as a row of its own, and keeps it in its column otherwise.
+TEST_F(AutoLayoutTest, GridAlignsAShortLastRowOnlyWhenAsked) {
+  Show(R"(<column width="320" gap="0">
+            <grid id="asked" width="320" columns="3" cell="100 50" gap="10" align="top" align-last-row="true">
+              <box id="a{i}" repeat="5"/></grid>
+            <grid id="one" width="320" columns="3" cell="100 50" gap="10" align="top" align-last-row="true">
+              <box id="b0"/></grid>
+            <grid id="plain" width="320" columns="3" cell="100 50" gap="10" align="top"><box id="c0"/></grid>
+          </column>)");
+  EXPECT_EQ(Place("a2"), (Numbers{220, 0, 100, 50}));
+  EXPECT_EQ(Place("a3"), (Numbers{55, 60, 100, 50}));
+  EXPECT_EQ(Place("a4"), (Numbers{165, 60, 100, 50}));
+  EXPECT_EQ(Place("b0")[0], 110) << "one card, in the middle";
+  EXPECT_EQ(Place("c0")[0], 0);
+}
+
 TEST_F(AutoLayoutTest, AQuietFrameLaysNothingOut) {
   driver.Stage("Gallery");
   for (const char* page : {"Footer/Team", "Footer/Controls", "Footer/Lists", "Footer/Motion"}) {
