@@ -76,6 +76,7 @@ void LocalServer::Start() {
   try {
     pid_ = Spawn(std::move(words), ends[1]);
     port_ = std::stoi(ReadAnswer());
+    for (const std::string& setting : lasting_settings_) Send(setting);
     for (const std::string& fault : lasting_faults_) Send(fault);
   } catch (...) {
     Stop();
@@ -100,6 +101,7 @@ std::string LocalServer::Control(const std::string& line) {
   }
   if (line == "clear-faults") lasting_faults_.clear();
   if (IsLasting(line)) lasting_faults_.push_back(line);
+  if (line.starts_with("match-on-server ")) lasting_settings_.push_back(line);
   return Send(line);
 }
 

@@ -24,7 +24,8 @@ class LocalServer {
 
   // Kills the process without warning.
   void Stop();
-  // Starts it again on the same home and port, with the faults laid on every request or each command still laid.
+  // Starts it again on the same home and port, with the faults laid on every request or each command, and the modes
+  // it was told to compute, still laid.
   void Start();
 
   bool IsRunning() const { return pid_ > 0; }
@@ -45,6 +46,8 @@ class LocalServer {
   int channel_ = -1;
   int port_ = 0;
   std::vector<std::string> lasting_faults_;
+  // The "match-on-server" lines: settings of the journey that "clear-faults" leaves alone.
+  std::vector<std::string> lasting_settings_;
 };
 
 }  // namespace harness
