@@ -467,14 +467,7 @@ void SaveFriendly(Request& request, bool on_server) {
   MatchTransaction transaction = RequireMatchTransaction(request, "friend", MatchTransaction::STARTED);
   Require(transaction.opponent_id == request.Arg("opponent_id"));
   Club& club = request.club();
-  std::vector<OwnedFootballerData> grown;
-  if (on_server) {
-    grown = PlaySecondHalfOnServer(request, transaction).grown;
-  } else {
-    grown = GrowReportedFootballers(request);
-    transaction.user_score = request.OptionalArg("user_score").value_or(0);
-    transaction.opponent_score = request.OptionalArg("opponent_score").value_or(0);
-  }
+  const std::vector<OwnedFootballerData> grown = TakeSecondHalf(request, transaction, on_server).grown;
   if (const auto rules = FriendlyRules()) {
     const bool won = transaction.user_score > transaction.opponent_score;
     const bool drew = transaction.user_score == transaction.opponent_score;

@@ -125,14 +125,14 @@ void PlayFirstHalfOnServer(Request& request, MatchTransaction& transaction) {
   held = std::move(match);
 }
 
-ServerSecondHalf PlaySecondHalfOnServer(Request& request, MatchTransaction& transaction) {
+SecondHalf PlaySecondHalfOnServer(Request& request, MatchTransaction& transaction) {
   ServerMatch& match = HeldMatch(request, transaction);
   match.m_Is2ndHalf = true;
   match.PlayHalf();
 
   Club& club = request.club();
-  ServerSecondHalf second{.user_possession = match.m_sendParam_PlayerPossessionCnt,
-                          .opponent_possession = match.m_sendParam_OpponentPossessionCnt};
+  SecondHalf second{.user_possession = match.m_sendParam_PlayerPossessionCnt,
+                    .opponent_possession = match.m_sendParam_OpponentPossessionCnt};
   for (const Experience& gain : match.SendParamExpData().value_or(std::vector<Experience>())) {
     OwnedFootballerData footballer = club.Footballer(gain.user_footballer_id);
     club.AddExperience(footballer, WithExperienceBoost(club, gain.experience));
@@ -142,6 +142,16 @@ ServerSecondHalf PlaySecondHalfOnServer(Request& request, MatchTransaction& tran
   transaction.opponent_score = match.m_GameResult->opposingTeamScore;
   ReplyResult(request, match);
   held.reset();
+  return second;
+}
+
+SecondHalf TakeSecondHalf(Request& request, MatchTransaction& transaction, bool on_server) {
+  if (on_server) return PlaySecondHalfOnServer(request, transaction);
+  SecondHalf second{.grown = GrowReportedFootballers(request),
+                    .user_possession = request.OptionalArg("user_possession").value_or(0),
+                    .opponent_possession = request.OptionalArg("opponent_possession").value_or(0)};
+  transaction.user_score = request.OptionalArg("user_score").value_or(0);
+  transaction.opponent_score = request.OptionalArg("opponent_score").value_or(0);
   return second;
 }
 
@@ -160,7 +170,7 @@ void StartOnServer(Request& request, std::string_view mode) {
 // Plays the second half, and grows the footballers by what the match core gave them.
 void SaveOnServer(Request& request, std::string_view mode) {
   MatchTransaction transaction = RequireMatchTransaction(request, mode, MatchTransaction::STARTED);
-  const ServerSecondHalf second = PlaySecondHalfOnServer(request, transaction);
+  const SecondHalf second = PlaySecondHalfOnServer(request, transaction);
   const int won = transaction.user_score > transaction.opponent_score;
   const int drawn = transaction.user_score == transaction.opponent_score;
   Club& club = request.club();

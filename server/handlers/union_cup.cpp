@@ -614,24 +614,10 @@ void SaveGuild(Request& request, bool on_server) {
   Require(Entered(db, *cup, me), StatusCode::GUILD_CUP_NOT_JOIN);
   Require(PlayedToday(db, schedule_id, me, day) < MaxGames(), StatusCode::GUILD_CUP_UPPER_LIMIT_TODAY_MATCH);
   Club& club = request.club();
-  std::vector<OwnedFootballerData> grown;
-  int own_chances = 0;
-  int their_chances = 0;
-  if (on_server) {
-    ServerSecondHalf second = PlaySecondHalfOnServer(request, transaction);
-    grown = std::move(second.grown);
-    own_chances = second.user_possession;
-    their_chances = second.opponent_possession;
-  } else {
-    grown = GrowReportedFootballers(request);
-    transaction.user_score = request.OptionalArg("user_score").value_or(0);
-    transaction.opponent_score = request.OptionalArg("opponent_score").value_or(0);
-    own_chances = request.OptionalArg("user_possession").value_or(0);
-    their_chances = request.OptionalArg("opponent_possession").value_or(0);
-  }
+  const SecondHalf second = TakeSecondHalf(request, transaction, on_server);
   // The report counts each side's chances: possession is the club's share of them, even without any.
-  own_chances = std::max(0, own_chances);
-  their_chances = std::max(0, their_chances);
+  const int own_chances = std::max(0, second.user_possession);
+  const int their_chances = std::max(0, second.opponent_possession);
   const int possession = own_chances + their_chances > 0 ? own_chances * 100 / (own_chances + their_chances) : 50;
   const Club opponent(db, transaction.opponent_id);
   const Steps s = Evaluate(db, schedule_id, me, transaction.user_score, transaction.opponent_score, possession,
@@ -661,7 +647,7 @@ void SaveGuild(Request& request, bool on_server) {
     reached.push_back(award);
     granted.push_back(award);
   }
-  request.Reply("user_footballers", grown);
+  request.Reply("user_footballers", second.grown);
   request.Reply("get_items", club.Grant(granted));
   reached.empty() ? request.Reply("week_total_point_awards", nullptr)
                   : request.Reply("week_total_point_awards", reached);
