@@ -1,11 +1,11 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <compare>
 #include <cstddef>
 #include <optional>
 #include <set>
 #include <string>
-#include <tuple>
 
 #include "platform/render/atlas.h"
 #include "platform/render/gl.h"
