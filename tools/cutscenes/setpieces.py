@@ -192,7 +192,7 @@ SCORE_BOARD = '''<node id="ScoreBoard" name="ScoreBoard" anchor="bottom" pos="0 
           </panel>
         </node>'''
 
-RESULT_BOARD = '''<node id="ResultBoard" name="ResultBoard" anchor="center" pos="0 170" size="720 150" animator="pop seconds=0.5">
+RESULT_BOARD = '''<node id="ResultBoard" name="ResultBoard" anchor="top" pos="0 -130" size="720 150" animator="pop seconds=0.5">
           <ResultBordManager ePlayerTeamName="#ResultBoard/Board/HomeName" eOpposingTeamName="#ResultBoard/Board/AwayName"
               ePlayerTeamScore="#ResultBoard/Board/HomeScore" eOpposingTeamScore="#ResultBoard/Board/AwayScore"
               ePlayerTeamScoreEffect="#ResultBoard/Board/HomeScoreGlow" eOpposingTeamScoreEffect="#ResultBoard/Board/AwayScoreGlow"
