@@ -47,8 +47,10 @@ class CupServerTest : public RivalsServerTest {
     const Json saved = Post(Command::SaveCupMatch, R"({"transaction_key": )" + key + score +
                                                        R"(, "user_possession": 6, "opponent_possession": 4})");
     EXPECT_EQ(saved["current_cup_result"]["cup_type"].AsInt(), 1);
+    last_drawn = drawn;
     return drawn["opponent"]["other_user"]["user_id"].AsInt();
   }
+  Json last_drawn;  // The reply that drew the last opponent, with its standing then.
   Json Ranking(int phase_id, int page, int own_rank, int schedule = 1) {
     return Post(Command::GetCupRankUsers, R"({"cup_type": 1, "target_schedule_value": )" + std::to_string(schedule) +
                                               R"(, "target_phase_id": )" + std::to_string(phase_id) + R"(, "page": )" +
@@ -114,7 +116,17 @@ TEST_F(CupServerTest, MatchesMoveBothClubsAndADecidedPhaseIsAnnouncedAndPaidOnce
   const Json* rival_before = RowOf(first_page, rival) ? RowOf(first_page, rival) : RowOf(second_page, rival);
   const int rival_lost = rival_before ? (*rival_before)["other_result"]["lose_count"].AsInt() : -1;
   Play(2, 1);
-  Play(1, 1);
+  // A draw counts for the opponent too: one more draw, one more point, its goal difference unchanged.
+  const int drew_with = Play(1, 1);
+  const Json& then = last_drawn["other_result"];
+  const Json page_1 = Ranking(11, 1, 0), page_2 = Ranking(11, 2, 0);
+  const Json* drew_row = RowOf(page_1, drew_with) ? RowOf(page_1, drew_with) : RowOf(page_2, drew_with);
+  ASSERT_NE(drew_row, nullptr);
+  const Json& now = (*drew_row)["other_result"];
+  EXPECT_EQ(now["draw_count"].AsInt(), then["draw_count"].AsInt() + 1);
+  EXPECT_EQ(now["win_count"].AsInt(), then["win_count"].AsInt());
+  EXPECT_EQ(now["lose_count"].AsInt(), then["lose_count"].AsInt());
+  EXPECT_EQ(now["score_diff"].AsInt(), then["score_diff"].AsInt());
   const Json own = Ranking(11, 1, 1);
   EXPECT_EQ(own["is_own_rank"].AsInt(), 1);
   EXPECT_EQ(own["ranking_total_page"].AsInt(), 2) << "37 clubs, 20 a page";
