@@ -176,6 +176,14 @@ void UnionCupHistory::TakeReturnButton() {
     back_key->DeleteList(taker);
     back_key->AddList(taker);
   }
+  // Another union's standing, opened from the ranking beside it, stays over the ranking for the back key.
+  if (const Ref<Node> holder = m_uninCupRanking ? m_uninCupRanking->node()->parent() : nullptr) {
+    const auto other = holder->GetInChildren<UnionCup::OtherUnionInfo>();
+    if (other && back_key->IsRegisterObject(other->node())) {
+      back_key->DeleteList(other->node());
+      back_key->AddList(other->node());
+    }
+  }
   if (m_state == STATE::IDLE) m_internalState = INTERNAL_STATE::INIT;
 }
 
