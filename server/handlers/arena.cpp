@@ -808,9 +808,10 @@ API_HANDLER(SaveArenaLeagueMatch) {
   request.Reply("regulation_check", Json::Array());
 }
 
-// Leaving a chosen league or ranking opponent before the match gives up the paid list and counts as a loss.
-API_HANDLER(RetireArenaMatch) {
-  ArenaStanding standing = Enter(request);
+namespace {
+
+// Gives up the chosen league or ranking opponent with the paid list: a loss, as the match's defeat by one goal.
+void GiveUpChosenMatch(Database& db, ArenaStanding& standing) {
   const auto& cached = standing.cached;
   const bool counted =
       cached && cached->selected_arena_opponent &&
@@ -830,10 +831,49 @@ API_HANDLER(RetireArenaMatch) {
     if (chosen.opponent_type == kPcOpponent)
       history.opponent_user = chosen.opponent && chosen.opponent->other_user
                                   ? chosen.opponent->other_user
-                                  : std::make_shared<OtherUser>(DescribeClub(Club(request.db, chosen.opponent_id)));
-    AddHistory(request.db, standing.user_id, false, history);
+                                  : std::make_shared<OtherUser>(DescribeClub(Club(db, chosen.opponent_id)));
+    AddHistory(db, standing.user_id, false, history);
   }
   standing.cached = nullptr;
+}
+
+}  // namespace
+
+// Leaving a chosen league or ranking opponent before the match gives up the paid list and counts as a loss.
+API_HANDLER(RetireArenaMatch) {
+  ArenaStanding standing = Enter(request);
+  GiveUpChosenMatch(request.db, standing);
+  standing.Store(request.db);
+}
+
+// A league or ranking match that the game left after its kick-off, because it was closed or killed before the
+// result, is given up when the game starts again, as leaving it would have been: a kill never undoes a defeat, and
+// the paid match is not played twice. A match that was chosen and never kicked off still waits for its kick-off, and a
+// practice or promotion match, which costs no ticket, may be played again. A log-in that only renews the session
+// leaves the match to the result that the game will send.
+HOOK(OnLogin, Request& request) {
+  if (request.OptionalArg("is_relogin").has_value()) return;
+  const std::vector<SqlRow> left = request.db.Rows(
+      "SELECT * FROM match_transactions WHERE user_id = ? AND mode = 'arena' AND state = ? AND league_id IN (?, ?) "
+      "ORDER BY rowid",
+      request.club().id(), static_cast<int>(MatchTransaction::STARTED), static_cast<int>(Type::League),
+      static_cast<int>(Type::Ranking));
+  if (left.empty()) return;
+  ArenaStanding standing = ArenaStanding::Load(request.db, request.club().id());
+  for (const SqlRow& row : left) {
+    MatchTransaction transaction = ReadTransaction(row);
+    const auto& cached = standing.cached;
+    const auto& chosen = cached ? cached->selected_arena_opponent : nullptr;
+    // Only the match of the opponent still chosen counts: an older one was settled with its list.
+    if (chosen && cached->league_type == transaction.league_id && chosen->opponent_type == transaction.opponent_type &&
+        chosen->opponent_id == transaction.opponent_id)
+      GiveUpChosenMatch(request.db, standing);
+    transaction.user_score = 0;
+    transaction.opponent_score = 1;
+    transaction.surrendered = true;
+    transaction.state = MatchTransaction::COMMITTED;
+    StoreMatchTransaction(request.db, transaction);
+  }
   standing.Store(request.db);
 }
 
