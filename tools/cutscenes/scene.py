@@ -263,12 +263,11 @@ class Scene:
         if self.bound_ball_target:
             out.append('  <node id="BallTarget"><CameraTarget_ForBoundBall ball="#Ball"/></node>')
         pos, rotation = camera_pose(self.camera_from, self.camera_at)
-        # A celebration and the full-time view stand still on footballers under the stand, so a taller screen adds its
-        # extra height below them rather than showing the roof and the sky; a chance's camera follows the ball up and
-        # down and keeps its centred view.
-        framed_top = ' framed-top="true"' if self.celebration or self.result_scene else ''
+        # Every framing ends just under the stand's roof, so a taller screen adds its extra height below rather than
+        # showing the roof and the sky. A camera that follows the ball then holds it a little above the middle: what a
+        # 16:9 screen sees is the top of what a taller one sees, so the ball and the footballers stay in the picture.
         out.append(f'  <node id="CutSceneCamera" pos="{point(pos)}" rotation="{point(rotation)}"><Camera field-of-view="34" '
-                   f'far-plane="600"{framed_top} background="ground"/><KinematicBody/>'
+                   'far-plane="600" framed-top="true" background="ground"/><KinematicBody/>'
                    '<CutSceneCamera cutScene="#Director" ball="#Ball"/></node>')
         out.append(hud(self))
         out.append('  <node name="Starting Positions">')
