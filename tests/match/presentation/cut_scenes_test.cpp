@@ -23,6 +23,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/layout.h"
@@ -612,6 +613,14 @@ TEST_F(CutScenes, TheFinishFollowsTheBallAboveTheTurfAndABlockZeroesTheEdge) {
             EXPECT_GE(aim.y, 1.f) << what;
             EXPECT_NEAR(aim.x, ball.x, 1e-3) << what;
             EXPECT_NEAR(aim.z, ball.z, 1e-3) << what;
+            // A 4:3 screen keeps the top edge where 16:9 has it, under the stand's roof, and the ball in the picture.
+            const Ref<platform::Camera> eye = director->sceneCamera->Get<platform::Camera>();
+            const platform::Vec3 top = eye->ViewportToWorld({0.5f, 1, 10});
+            platform::Screen::SetSize(1334, 1000);
+            EXPECT_LT(glm::distance(eye->ViewportToWorld({0.5f, 1, 10}), top), 1e-3f) << what;
+            const platform::Vec3 seen = eye->WorldToViewport(ball);
+            EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << what;
+            platform::Screen::SetSize(platform::Screen::kReferenceWidth, platform::Screen::kReferenceHeight);
             const Ref<SuccessRateController> counter =
                 director->IsPlayerTeamAttacking() ? director->e_PlayerSuccessRate : director->e_OpponentSuccessRate;
             EXPECT_EQ(director->m_nowSuccessRate, 40) << what;
