@@ -102,6 +102,12 @@ void TeamManager::LoadDefaultPlayerTeam() {
   StartTask(LoadPlayerTeam());
 }
 
+bool TeamManager::EnsurePlayerTeam() {
+  if (mPlayerTeam && mPlayerTeam->TeamSetUp) return true;
+  if (m_pendingLoads == 0) StartTask(LoadPlayerTeam());
+  return false;
+}
+
 // Builds one footballer a frame. The task may belong to a screen, and so outlive the team.
 Task TeamManager::LoadPlayerTeam() {
   if (!mPlayerTeam) mPlayerTeam = createPlayerTeamObject();

@@ -43,6 +43,10 @@ class TeamManager : public platform::Component {
   // A footballer's object is kept as long as the same master footballer comes into its slot.
   Task LoadPlayerTeam();
   void LoadDefaultPlayerTeam();
+  // True once the user's team is built. A team that no load is building (one cut off half-way with the screen that
+  // ran it) is built again, by the manager, so that what waits for it does not wait for ever.
+  bool EnsurePlayerTeam();
+  bool IsBuildingPlayerTeam() const { return m_pendingLoads > 0; }
   bool IsTeamManagerSettingFinishWithModel() const;
   // Moves the existing objects into the slots of the deck being edited.
   void SwitchPlayerTeam();

@@ -192,6 +192,8 @@ void RentalPlayer::SetActive(bool active) {
     platform::SetText(*text, "");
   for (const auto& text : e_CoverTexts) platform::SetText(text, "");
   if (std::exchange(m_addList, false)) BackButtonManager::Instance()->DeleteList(node());
+  // A window left before it showed takes its circle with it.
+  if (std::exchange(m_showsCircle, false)) GameStateManager::GetInstance()->SetLoadingCircle(false);
   if (std::exchange(m_actived, false)) SceneChanger::Instance()->DeleteScene(kScene);
 }
 
@@ -267,8 +269,12 @@ void RentalPlayer::Work() {
       if (m_internal_state == PHASE::INIT) {
         mExclusion = false;
         GameStateManager::GetInstance()->SetLoadingCircle(true);
-        const Ref<Team> team = TeamManager::FindPlayerTeam();
-        if (!team || !team->TeamSetUp) return;
+        m_showsCircle = true;
+        // The cards are the team's footballers; the back key leaves while the team is built.
+        if (!TeamManager::GetInstance()->EnsurePlayerTeam()) {
+          BackButtonManager::Instance()->BackButtonProc(node(), [this] { ClickClose(); });
+          return;
+        }
         platform::Texture::FreeUnused();
         if (!m_inited) {
           init_window(m_req_window == m_window ? WINDOW::NUM : m_req_window, true);
@@ -278,6 +284,7 @@ void RentalPlayer::Work() {
         m_internal_state = PHASE::MAIN;
       } else if (m_internal_state == PHASE::MAIN) {
         GameStateManager::GetInstance()->SetLoadingCircle(false);
+        m_showsCircle = false;
         RefreshFrame();
         BackButtonManager::Instance()->BackButtonProc(node(), [this] { ClickClose(); });
       } else {

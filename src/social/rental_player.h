@@ -139,6 +139,7 @@ class RentalPlayer : public SceneBaseInMenuCommon {
   bool m_edited = false;
   bool m_already_set_union_uniform = false;
   bool m_addList = false;
+  bool m_showsCircle = false;
   std::shared_ptr<RentalPlayerSetting::Messanger> m_messanger;
 
   std::vector<int> m_rental_list;

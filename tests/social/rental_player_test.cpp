@@ -21,6 +21,7 @@
 #include "model/team_manager.h"
 #include "platform/base/json_mapper.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/input.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -186,6 +187,37 @@ TEST_F(RentalPlayerTest, TheLendingWindowListsTheSquadAndSavesTheOwnedFootballer
   ASSERT_EQ(replies.sent.size(), 1u);
   EXPECT_EQ(replies.sent[0].body["cup_helper_user_footballer_id"].AsInt(), 3) << "the owned Pc footballer";
   EXPECT_FALSE(RentalPlayer::IsActive());
+}
+
+// A team whose building was cut off half-way (the screen that built it gone) is built again by the lending window,
+// which waits for it behind the circle; the back key leaves the window while it waits, and takes the circle away.
+TEST_F(RentalPlayerTest, TheLendingWindowBuildsATeamLeftHalfBuiltAndTheBackKeyLeavesWhileItWaits) {
+  const auto manager = TeamManager::GetInstance();
+  const auto cut_off = [&] {
+    manager->StartTask(manager->LoadPlayerTeam());
+    Step(3);
+    manager->StopAllTasks();
+    Step();
+    ASSERT_FALSE(TeamManager::FindPlayerTeam()->TeamSetUp);
+  };
+  const auto circle = [] { return GameStateManager::GetInstance()->IsActiveLoadingCircle(); };
+  cut_off();
+  Open(WINDOW::HELPER);
+  for (int frame = 0; frame < 300 && circle(); ++frame) Step();
+  EXPECT_FALSE(circle());
+  EXPECT_TRUE(TeamManager::FindPlayerTeam()->TeamSetUp);
+  EXPECT_EQ(scene->CandidateCount(), 20);
+  scene->ClickClose();
+  Step(3);
+  ASSERT_FALSE(RentalPlayer::IsActive());
+
+  cut_off();
+  Open(WINDOW::HELPER);
+  ASSERT_TRUE(circle()) << "still building the team";
+  platform::Input::FeedKey(platform::Key::Back);
+  Step(3);
+  EXPECT_FALSE(RentalPlayer::IsActive());
+  EXPECT_FALSE(circle());
 }
 
 // The shade of a chosen candidate lies over its texts only, so that the mark on its card, the lent footballer's chip,

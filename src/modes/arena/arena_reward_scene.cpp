@@ -109,7 +109,8 @@ void ArenaRewardScene::InitTeamData() {
   const auto edit = manager->mEditTeam;
   edit->ChangeCurrentDeck(EditTeamData::SelectType::ARENA);
   if (const auto deck = edit->m_CurrentTeamData()) deck->AfterSetup();
-  StartTask(manager->LoadPlayerTeam());
+  // The manager builds it, so that leaving the ceremony early leaves no team half-built.
+  manager->StartTask(manager->LoadPlayerTeam());
 }
 
 void ArenaRewardScene::SetStateAndObj(STATE state) {

@@ -106,7 +106,10 @@ platform::Task UnionCupReward::CupInit() {
 platform::Task UnionCupReward::setUnionUniform() {
   SetGuildUniformFlag(true);
   const Ref<TeamManager> manager = TeamManager::GetInstance();
-  if (!manager->mPlayerTeam || !manager->mPlayerTeam->TeamSetUp) co_await manager->LoadPlayerTeam();
+  // The manager builds it, so that leaving the ceremony early leaves no team half-built.
+  if (!manager->EnsurePlayerTeam())
+    co_await platform::While([manager] { return manager && manager->IsBuildingPlayerTeam(); });
+  if (!manager) co_return;
   co_await manager->UpdateTeamUniform();
   SetStateAndObj(STATE::CHAMPIONSHIP);
 }
