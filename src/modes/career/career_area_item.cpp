@@ -592,7 +592,10 @@ void CareerDetailPanel::setDetailRank(bool is_entried, int matches) {
     if (shown) eRankImage->texture = platform::Texture::Load(eRankTexture[static_cast<size_t>(picture)]);
   }
   SetText(eRankText, rank_text);
-  const int played = is_entried ? std::clamp(career->mLeagueStepNum - 1, 0, std::max(career->mLeagueStepNum, 0)) : 0;
+  // The match day counts from the official match on: while the friendlies after it are due, that match is played.
+  const bool friendly_due = is_entried && result && !career->IsCareerLeagueOfficalGame();
+  const int step = std::max(career->mLeagueStepNum, 0);
+  const int played = !is_entried ? 0 : friendly_due ? step : std::clamp(career->mLeagueStepNum - 1, 0, step);
   const int total = is_entried ? career->mLeagueStepMax : matches;
   SetText(eSituationMatchText,
           Utility::StringFormat(TextDataManager::Change("MSG_CAREER_T_INFO_MATCH"), played, total));
