@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/reply_records.h"
 #include "platform/base/fields.h"
 
 // The server's state of one achievement for the club.
@@ -11,12 +12,4 @@ struct GetAchievement {
   std::string last_updated;    // For a claimed one, when it was claimed.
 
   RECORD(GetAchievement, FIELDS(id, achievement_status, last_updated))
-};
-
-// How far the club has got towards one achievement, in the unit of its goal.
-struct AchievementStatus {
-  int achievement_id = 0;
-  int value = 0;
-
-  RECORD(AchievementStatus, FIELDS(achievement_id, value))
 };

@@ -19,6 +19,7 @@ struct AbsorbResult {
                               become_presentable, become_tradable))
 };
 
+// How far the club has got towards one achievement, in the unit of its goal.
 struct AchievementStatus {
   int achievement_id = 0;
   int value = 0;

@@ -9,10 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "achievement/achievement_messages.h"
 #include "api/account_messages.h"
 #include "api/master_messages.h"
 #include "api/network_manager.h"
+#include "api/start_up_messages.h"
 #include "api/user_messages.h"
+#include "chat/chat_messages.h"
+#include "formation/team_messages.h"
+#include "match/session/match_messages.h"
 #include "modes/arena/arena_messages.h"
 #include "modes/career/career_messages.h"
 #include "modes/cup/cup_messages.h"
@@ -22,11 +27,19 @@
 #include "platform/base/json.h"
 #include "platform/scene/world.h"
 #include "scout/gacha_messages.h"
+#include "shop/exchange/exchange_messages.h"
 #include "shop/exchange/user_box_messages.h"
+#include "shop/item_messages.h"
+#include "shop/item_use_messages.h"
 #include "shop/purchase_messages.h"
+#include "social/friend_messages.h"
 #include "social/mentor_messages.h"
+#include "social/rental_messages.h"
 #include "social/trade_messages.h"
+#include "squad/profile/growth/growth_messages.h"
+#include "squad/requests/squad_messages.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "training/training_messages.h"
 #include "union/cup/union_cup_messages.h"
 #include "union/union_messages.h"
 
@@ -78,6 +91,189 @@ const std::vector<std::pair<std::string, std::function<void()>>>& Requests() {
       {"GetUserBoxHistories", [] { Send<MessageGetUserBoxHistories>(TakeResult, 1); }},
       {"CheckPurchaseStatus", [] { Send<MessageCheckPurchaseStatus>(TakeResult); }},
       {"PurchaseMoneyGoogleplay", [] { Send<MessagePurchaseMoneyGoogleplay>(TakeResult, "c2ln", "{}"); }},
+      // The start of the game, the account, the club and its achievements.
+      {"GetURLRedirect", [] { Send<MessageGetURLRedirect>(1, 1, TakeResult); }},
+      {"GetApplicationStatus", [] { Send<MessageGetApplicationStatus>(TakeResult); }},
+      {"GetIpCountry", [] { Send<MessageGetIpCountry>(TakeResult); }},
+      {"GetMasterVersions", [] { Send<MessageGetMasterVersions>(TakeResult, std::nullopt); }},
+      {"CreateDummyUser", [] { Send<MessageCreateDummyUser>(TakeResult); }},
+      {"SignUp", [] { Send<MessageSignUp>(TakeResult, std::make_shared<UserData>()); }},
+      {"SocialUserInfo", [] { Send<MessageSocialUserInfo>(TakeResult, 1, "token"); }},
+      {"SocialUserLoginCheck", [] { Send<MessageSocialUserLoginCheck>(TakeResult, std::vector<UserSpData>{}); }},
+      {"ChangeUserTerminal", [] { Send<MessageChangeUserTerminal>(TakeResult, "u", "ID1", "pass", "m", "", "os"); }},
+      {"SaveUser", [] { Send<MessageSaveUser>(TakeResult, 1, std::nullopt); }},
+      {"SaveUserAdStatus", [] { Send<MessageSaveUserAdStatus>(1, "20300515 120000", TakeResult); }},
+      {"GetUserNicknames", [] { Send<MessageGetUserNicknames>(TakeResult); }},
+      {"AddUserFootballer", [] { Send<MessageAddUserFootballer>(TakeResult); }},
+      {"GetUserAchievements", [] { Send<MessageGetUserAchievements>(TakeResult); }},
+      {"ReceiveAchievementAward", [] { Send<MessageReceiveAchievementAward>(TakeResult, 1, std::nullopt); }},
+      {"GetChatMember", [] { Send<MessageGetChatMember>(TakeResult); }},
+      // The squad, its decks, its growth and its training.
+      {"GetUserTeam", [] { Send<MessageGetUserTeam>(TakeResult, std::nullopt, 1); }},
+      {"SaveUserTeam",
+       [] { Send<MessageSaveUserTeam>(TakeResult, 1, 1, std::make_shared<TeamData>(), 0, std::nullopt); }},
+      {"SaveUserFootballer", [] { Send<MessageSaveUserFootballer>(TakeResult, 5, "Ada", 9, std::nullopt); }},
+      {"GetUserFootballerStocks", [] { Send<MessageGetUserFootballerStocks>(TakeResult, StockQuery{}); }},
+      {"ReceiveUserFootballerStocks",
+       [] { Send<MessageReceiveUserFootballerStocks>(TakeResult, std::vector<int>{5}, StockQuery{}); }},
+      {"SendUserFootballerStocks", [] { Send<MessageSendUserFootballerStocks>(TakeResult, std::vector<int>{5}); }},
+      {"UseItemLimitBreak", [] { Send<MessageUseItemLimitBreak>(TakeResult, 5, 1); }},
+      {"Awakening", [] { Send<MessageAwakening>(TakeResult, 5, std::vector<MessageAwakening::ItemCount>{{1, 1}}); }},
+      {"GetDailyTraining", [] { Send<MessageGetDailyTraining>(TakeResult); }},
+      {"StartDailyTraining",
+       [] { Send<MessageStartDailyTraining>(TakeResult, 1, std::vector<MasterVersion>{}, std::vector<int>{}); }},
+      {"SaveDailyTraining",
+       [] {
+         Send<MessageSaveDailyTraining>(TakeResult, "k", 1, std::vector<DailyTrainingResult>{{}}, platform::Json());
+       }},
+      {"GetAbroadTraining", [] { Send<MessageGetAbroadTraining>(TakeResult); }},
+      {"UseAbroadTicket",
+       [] { Send<MessageUseAbroadTicket>(TakeResult, 5, 1, 1, std::vector<MasterVersion>{}, std::nullopt); }},
+      {"GetAbroadFootballer", [] { Send<MessageGetAbroadFootballer>(TakeResult, 1); }},
+      {"AssignBonusPoints",
+       [] {
+         Send<MessageAssignBonusPoints>(TakeResult, 5,
+                                        std::array<std::optional<int>, MessageAssignBonusPoints::kAbilities>{1});
+       }},
+      {"UseCoach", [] { Send<MessageUseCoach>(TakeResult, 5, std::nullopt, std::vector<MasterVersion>{}); }},
+      // The shop, items and exchanges.
+      {"GetUserItemStacks", [] { Send<MessageGetUserItemStacks>(TakeResult, std::nullopt); }},
+      {"GetUserShops", [] { Send<MessageGetUserShops>(TakeResult); }},
+      {"PurchaseShopItem",
+       [] {
+         Send<MessagePurchaseShopItem>(TakeResult, 1, 1, 1, std::nullopt, std::nullopt, std::vector<std::string>{});
+       }},
+      {"GetShopHistories", [] { Send<MessageGetShopHistories>(TakeResult, 1); }},
+      {"SellItem", [] { Send<MessageSellItem>(TakeResult, std::vector<SellItem>{{1, 1, 1}}); }},
+      {"UseItem", [] { Send<MessageUseItem>(TakeResult, 1); }},
+      {"UseExpTicket", [] { Send<MessageUseExpTicket>(TakeResult, 1, std::nullopt, std::nullopt); }},
+      {"UseItemFootballerGiveSkill", [] { Send<MessageUseItemFootballerGiveSkill>(TakeResult, 5, 1, 1); }},
+      {"UseItemFootballerDelSkill", [] { Send<MessageUseItemFootballerDelSkill>(TakeResult, 5, 1, 1, 1); }},
+      {"UseItemFootballerStatusReset", [] { Send<MessageUseItemFootballerStatusReset>(TakeResult, 5, 1); }},
+      {"CreatePayload",
+       [] {
+         Send<MessageCreatePayload>(TakeResult, 2, std::vector<std::shared_ptr<const IapShopItemAdditionsData>>{});
+       }},
+      {"GetUserExchanges", [] { Send<MessageGetUserExchanges>(TakeResult); }},
+      {"ExchangeMedalItem", [] { Send<MessageExchangeMedalItem>(TakeResult, 1, 1); }},
+      {"GetExchangeHistories", [] { Send<MessageGetExchangeHistories>(TakeResult, 1); }},
+      {"GetUserExchangeTickets", [] { Send<MessageGetUserExchangeTickets>(TakeResult); }},
+      {"ExchangeTicketItem", [] { Send<MessageExchangeTicketItem>(TakeResult, 1, 1); }},
+      {"SellUserBoxItem", [] { Send<MessageSellUserBoxItem>(TakeResult, std::vector<int>{3}); }},
+      // Scouting.
+      {"PlayGacha",
+       [] {
+         Send<MessagePlayGacha>(TakeResult, "k", 1, 1, std::nullopt, std::vector<MasterVersion>{}, std::vector<int>{},
+                                false);
+       }},
+      {"CancelRetryGacha", [] { Send<MessageCancelRetryGacha>(TakeResult, "k", 1); }},
+      {"ResetBoxGacha", [] { Send<MessageResetBoxGacha>(TakeResult, 1); }},
+      {"GetGachaHistories", [] { Send<MessageGetGachaHistories>(TakeResult, 1); }},
+      // Friends, mentors, helpers and trades.
+      {"GetUser", [] { Send<MessageGetUser>(TakeResult, 2); }},
+      {"GetFriendMatchOpponent", [] { Send<MessageGetFriendMatchOpponent>(2, TakeResult); }},
+      {"GetFriendCandidates", [] { Send<MessageGetFriendCandidates>(TakeResult, 20, 1, std::nullopt, std::nullopt); }},
+      {"GetFriendships", [] { Send<MessageGetFriendships>(TakeResult, std::nullopt, std::nullopt); }},
+      {"GetFriendChatRooms", [] { Send<MessageGetFriendChatRooms>(TakeResult); }},
+      {"GetSocialFriendShips", [] { Send<MessageGetSocialFriendShips>(TakeResult, 1, "t", 0, 0, 0, 0, 0, 20); }},
+      {"GetUserSnsFriendAwards", [] { Send<MessageGetUserSnsFriendAwards>(TakeResult); }},
+      {"GetTeacherCandidates",
+       [] { Send<MessageGetTeacherCandidates>(TakeResult, 20, 1, std::nullopt, std::nullopt); }},
+      {"CancelDisciples", [] { Send<MessageCancelDisciples>(TakeResult, 2); }},
+      {"TeacherDiscipleSpreadResult", [] { Send<MessageTeacherDiscipleSpreadResult>(TakeResult, 1); }},
+      {"Cheering", [] { Send<MessageCheering>(TakeResult, 2); }},
+      {"GetCheeringHistories", [] { Send<MessageGetCheeringHistories>(TakeResult, 1); }},
+      {"GetUserCupHelperSetting", [] { Send<MessageGetUserCupHelperSetting>(TakeResult); }},
+      {"GetUserGuildCupHelperSetting", [] { Send<MessageGetUserGuildCupHelperSetting>(TakeResult); }},
+      {"ProposeTrade", [] { Send<MessageProposeTrade>(TakeResult, 2, TradeOffer{{5}, std::nullopt, std::nullopt}); }},
+      {"CancelTrade", [] { Send<MessageCancelTrade>(TakeResult, 1); }},
+      // The career, the cups and the arena.
+      {"GetAreaStats", [] { Send<MessageGetAreaStats>(TakeResult, 1); }},
+      {"SaveEntryLeague", [] { Send<MessageSaveEntryLeague>(TakeResult, 1); }},
+      {"GetCareerRaidMatchOpponent", [] { Send<MessageGetCareerRaidMatchOpponent>(TakeResult, 1); }},
+      {"RetireRaid", [] { Send<MessageRetireRaid>(TakeResult, 1); }},
+      {"GetUserCareerRaidResults",
+       [] { Send<MessageGetUserCareerRaidResults>(TakeResult, std::nullopt, 1, 1, 20, 0); }},
+      {"GetCupMatchOpponent", [] { Send<MessageGetCupMatchOpponent>(TakeResult, 1, 1, 11); }},
+      {"GetCupRankUsers", [] { Send<MessageGetCupRankUsers>(TakeResult, 1, 1, 11, 1, false); }},
+      {"GetCupHelpers", [] { Send<MessageGetCupHelpers>(TakeResult, 1, 1, 11, 20, "k"); }},
+      {"CancelCupEntry", [] { Send<MessageCancelCupEntry>(TakeResult, 1, 1); }},
+      {"GetArenaPracticeMatchOpponents",
+       [] { Send<MessageGetArenaPracticeMatchOpponents>(TakeResult, nullptr, 1, 5, 20, 100); }},
+      {"GetArenaGachaInfo", [] { Send<MessageGetArenaGachaInfo>(TakeResult, nullptr, 1); }},
+      {"PlayArenaGacha", [] { Send<MessagePlayArenaGacha>(TakeResult, nullptr, 1, false); }},
+      {"SelectArenaMatchOpponent", [] { Send<MessageSelectArenaMatchOpponent>(TakeResult, nullptr, 1, 0, 1, 2); }},
+      // Matches: their starts, saves, rematches and retirements.
+      {"StartCareerMatchServer",
+       [] {
+         Send<MessageStartCareerMatchServer>(TakeResult, "k", 1, 1, MatchStatistics{}, std::nullopt, std::nullopt);
+       }},
+      {"StartCareerRaidMatchServer",
+       [] {
+         Send<MessageStartCareerRaidMatchServer>(TakeResult, "k", 1, 1, MatchStatistics{}, std::nullopt, std::nullopt);
+       }},
+      {"StartCupMatchServer",
+       [] {
+         Send<MessageStartCupMatchServer>(TakeResult, 1, 1, 11, "k", MatchStatistics{}, std::nullopt, std::nullopt,
+                                          std::nullopt, std::nullopt);
+       }},
+      {"StartGuildCupMatchServer",
+       [] {
+         Send<MessageStartGuildCupMatchServer>(TakeResult, 1, "k", MatchStatistics{}, std::nullopt, std::nullopt,
+                                               std::nullopt);
+       }},
+      {"StartFriendMatchServer", [] { Send<MessageStartFriendMatchServer>(TakeResult, 2, std::nullopt); }},
+      {"StartArenaMatch",
+       [] {
+         Send<MessageStartArenaMatch>(TakeResult, nullptr, 1, 1, 1, 1, MatchStatistics{}, std::nullopt, std::nullopt, 0,
+                                      0, 0, 0, 0, 0);
+       }},
+      {"SaveCareerMatch", [] { Send<MessageSaveCareerMatch>(TakeResult, "k", 1, 0, 0, 0); }},
+      {"SaveCareerRaidMatch", [] { Send<MessageSaveCareerRaidMatch>(TakeResult, "k", 1); }},
+      {"SaveDummyCareerMatchServer",
+       [] {
+         Send<MessageSaveDummyCareerMatchServer>(TakeResult, "k", 1, 1, 2, MatchStatistics{}, std::nullopt,
+                                                 std::nullopt, std::nullopt);
+       }},
+      {"SaveDummyRaidMatchServer",
+       [] {
+         Send<MessageSaveDummyRaidMatchServer>(TakeResult, "k", 1, MatchStatistics{}, std::nullopt, std::nullopt,
+                                               std::nullopt);
+       }},
+      {"SaveCupMatchServer",
+       [] {
+         Send<MessageSaveCupMatchServer>(TakeResult, "k", 1, 1, 11, MatchStatistics{}, std::nullopt, std::nullopt,
+                                         std::nullopt, std::nullopt, std::nullopt);
+       }},
+      {"SaveGuildCupMatchServer",
+       [] {
+         Send<MessageSaveGuildCupMatchServer>(TakeResult, "k", 1, MatchStatistics{}, std::nullopt, std::nullopt,
+                                              std::nullopt, std::nullopt);
+       }},
+      {"SaveFriendMatchServer",
+       [] { Send<MessageSaveFriendMatchServer>(TakeResult, "k", 2, MatchStatistics{}, std::nullopt, std::nullopt); }},
+      {"SaveArenaMatch",
+       [] { Send<MessageSaveArenaMatch>(TakeResult, 1, 1, 1, "k", MatchStatistics{}, std::nullopt, std::nullopt); }},
+      {"GiveUpCupMatch", [] { Send<MessageGiveUpCupMatch>(TakeResult, "k"); }},
+      {"UseRematchCareerMatch", [] { Send<MessageUseRematchCareerMatch>(TakeResult, "k", 1); }},
+      {"UseRematchRaidMatch", [] { Send<MessageUseRematchRaidMatch>(TakeResult, "k", 1); }},
+      {"UseRematchGuildCup", [] { Send<MessageUseRematchGuildCup>(TakeResult, 1); }},
+      // Unions: their search, scouts, box and cup helpers.
+      {"GetGuildCandidates", [] { Send<MessageGetGuildCandidates>(TakeResult, 20, 1, "North", 1, std::nullopt); }},
+      {"ProposeGuildJoins", [] { Send<MessageProposeGuildJoins>(TakeResult, 1, "Let me in"); }},
+      {"AcceptGuildJoinProposals", [] { Send<MessageAcceptGuildJoinProposals>(TakeResult, 2); }},
+      {"GetGuildUserProposals", [] { Send<MessageGetGuildUserProposals>(TakeResult, 1); }},
+      {"GuildScoutConditionSetting",
+       [] { Send<MessageGuildScoutConditionSetting>(TakeResult, 1, 1, 1, std::nullopt); }},
+      {"GetGuildScoutCandidates",
+       [] { Send<MessageGetGuildScoutCandidates>(TakeResult, 20, 1, std::nullopt, std::nullopt); }},
+      {"ProposeGuildScouts", [] { Send<MessageProposeGuildScouts>(TakeResult, 2, std::nullopt); }},
+      {"SendGuildBoxes", [] { Send<MessageSendGuildBoxes>(TakeResult, 1, 1, 1); }},
+      {"ReceiveGuildBoxItem", [] { Send<MessageReceiveGuildBoxItem>(TakeResult, 1); }},
+      {"GetGuildBoxItems", [] { Send<MessageGetGuildBoxItems>(TakeResult, 20, std::nullopt, 0); }},
+      {"GetGuildBoxHistories", [] { Send<MessageGetGuildBoxHistories>(TakeResult, 1, std::nullopt); }},
+      {"GetGuildCupHelpers", [] { Send<MessageGetGuildCupHelpers>(TakeResult, 1, 20, "k1"); }},
+      {"ChangeGuildCupMatchOpponent", [] { Send<MessageChangeGuildCupMatchOpponent>(TakeResult, 1, "k2"); }},
   };
   return requests;
 }
