@@ -53,6 +53,7 @@ void GameTotalDataManager::InitAllManager() {
   while (IsWorkngBootOfMulti() || IsWorkngNotBootOfMulti()) std::this_thread::yield();
 
   ClearAll();
+  m_isNotBootDecodeStarted = false;
   m_totalList = m_bootList = m_notBootList = {};
   for (int k = 0; k < m_numThread; ++k) m_bootListThreads[k].dataList = m_notBootListThreads[k].dataList = {};
   mIsReady = true;
@@ -90,6 +91,7 @@ void GameTotalDataManager::DecodeBootOfMulti() {
 void GameTotalDataManager::DecodeNotBootOfMulti() {
   PreCheckAll();
   StartWorkers(m_notBootListThreads, &GameTotalDataManager::DecodeOf);
+  m_isNotBootDecodeStarted = true;
 }
 
 void GameTotalDataManager::DecodeOf(const ThreadData& data) { data.body->Decode(data.isNeed, data.id); }
@@ -131,9 +133,11 @@ void GameTotalDataManager::PreCheckSetupOther() const {
   if (PreparationSetupOther()) throw std::runtime_error("PreCheckSetupOther fail is already in progress");
 }
 
-// A damaged cache leaves the table not ready for good, so the end of its worker counts too.
+// A damaged or missing cache leaves the table not ready for good, so the end of its worker counts too; the boot tables'
+// workers, which end before it starts, do not.
 bool GameTotalDataManager::IsLoginStart() const {
-  return m_pcFootBaller && (m_pcFootBaller->IsReady() || (m_decodeCount > 0 && !m_notBootListThreads[0].working));
+  return m_pcFootBaller &&
+         (m_pcFootBaller->IsReady() || (m_isNotBootDecodeStarted && !m_notBootListThreads[0].working));
 }
 
 void GameTotalDataManager::WorkngCancelNotBootOfMulti() {

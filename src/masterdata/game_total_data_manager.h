@@ -133,6 +133,7 @@ class GameTotalDataManager : public platform::Component {
 
   bool m_isSetuping = false;
   bool m_isSuccessLoad = false;
+  bool m_isNotBootDecodeStarted = false;
   std::atomic<bool> m_isSuccessSetup = false;
   std::atomic<int> m_decodeCount = 0;
   int m_loadCount = 0;

@@ -59,14 +59,17 @@ class Pipeline : public ServerTest {
   }
 
   void StartUp() {
+    ReadBootTables();
+    data->LoadBinaryNotBoot();
+    data->DecodeNotBootOfMulti();
+    WaitUntilIdle();
+  }
+  void ReadBootTables() {
     data->InitAllManager();
     LanguageDataManager::Instance()->LocalSetup();
     TextDataManager::Instance()->LocalSetup();
     data->LoadBinaryBoot();
     data->DecodeBootOfMulti();
-    WaitUntilIdle();
-    data->LoadBinaryNotBoot();
-    data->DecodeNotBootOfMulti();
     WaitUntilIdle();
   }
 
@@ -121,6 +124,20 @@ TEST_F(Pipeline, FirstInstallLeavesOneCacheEachAndASecondStartFetchesNothing) {
   EXPECT_THAT(Outdated(), testing::IsEmpty());
   EXPECT_TRUE(platform::ToJson(PcFootballerDataManager::AllData()) == footballers);
   EXPECT_TRUE(MaxFootballerDataManager::Get(1)) << "a table that does not stay in memory comes back from its cache";
+}
+
+// The title sends the log-in once this holds, and the log-in's footballers are read against their table.
+TEST_F(Pipeline, TheLogInWaitsForTheFootballersTableAndNotForATableThatCannotCome) {
+  EXPECT_TRUE(data->IsLoginStart()) << "without a cache the table is fetched after the log-in";
+  Install();
+  ReadBootTables();
+  EXPECT_FALSE(PcFootballerDataManager::Instance()->IsReady());
+  EXPECT_FALSE(data->IsLoginStart()) << "between the boot tables and the others";
+  data->LoadBinaryNotBoot();
+  data->DecodeNotBootOfMulti();
+  WaitUntilIdle();
+  EXPECT_TRUE(PcFootballerDataManager::Instance()->IsReady());
+  EXPECT_TRUE(data->IsLoginStart());
 }
 
 TEST_F(Pipeline, ChangedAndDamagedTablesAreFetchedAlone) {
