@@ -207,6 +207,36 @@ TEST_F(PlayerPanelEffectsTest, NoFigureOfACardLiesOverAnotherOrOverTheFaceOrIsCu
   }
 }
 
+// A long name keeps its size where no star stands beside it, as on the bench, and leaves the star its room on the
+// pitch, where it is fitted to what is left.
+TEST_F(PlayerPanelEffectsTest, ANameTakesTheStarsRoomOnlyWhereTheStarIsShown) {
+  player_->mName = "Mouranto";
+  player_->mPositionCategory = 2;
+  player_->mAptitude[static_cast<size_t>(player_->mPositionType)] = 20;
+  const Ref<Node> star = panel_->node()->Find("Panel/Foot/Apt");
+  const Ref<Node> name = panel_->node()->Find("Panel/Foot/Name");
+  ASSERT_TRUE(star && name);
+  for (const auto category : {PlayerPanelBase::Category::Field, PlayerPanelBase::Category::Bench}) {
+    panel_->SetPlayer(player_, category, true);
+    panel_->UpdateParam();
+    Step(2);
+    const bool field = category == PlayerPanelBase::Category::Field;
+    EXPECT_EQ(star->IsActiveInTree(), field) << platform::EnumName(category);
+    const auto text = name->Get<platform::Text>();
+    EXPECT_EQ(text->text(), "Mouranto");
+    EXPECT_FALSE(text->IsCut()) << platform::EnumName(category);
+    if (field) {
+      // The star pulses, so its box is taken as laid out.
+      const float star_end = platform::ScreenRect(*star).center().x + star->size().x / 2;
+      EXPECT_GE(platform::ScreenRect(*name).x, star_end - 1e-3f) << "the name runs into the star";
+    } else {
+      EXPECT_EQ(text->DrawnFontSize(), text->font_size) << "the bench's name is fitted down without need";
+      const platform::Rect card = platform::ScreenRect(*panel_->node()), ink = InkOf(name);
+      EXPECT_NEAR(ink.center().x, card.center().x, 1) << "the bench's name stands in the middle";
+    }
+  }
+}
+
 // The name a user gave a footballer shows on a card and in the skills' lists only where the user can read it, by the
 // squad lists' one rule: a rival club's footballer named in another language keeps his own name.
 TEST_F(PlayerPanelEffectsTest, AGivenNameShowsOnTheCardsAndSkillListsOnlyWhereTheUserCanReadIt) {
