@@ -145,7 +145,11 @@ TEST_F(Pipeline, ChangedAndDamagedTablesAreFetchedAlone) {
   server.Control("change-table items");
   platform::WriteFile(Utility::GetCachePath() + "rarities_o0_r0_all.db", "MBIN and then nothing of use");
   StartUp();
-  EXPECT_THAT(Outdated(), testing::ElementsAre("rarities", "items"));
+  // A cache that goes missing while the game runs counts as outdated at once, though the version on record is the
+  // server's, and the next start fetches it.
+  ASSERT_TRUE(platform::DeleteFile(Utility::GetCachePath() + "divisions_o0_r0_en.db"));
+  EXPECT_THAT(Outdated(), testing::ElementsAre("rarities", "items", "divisions"));
+  StartUp();
   EXPECT_TRUE(SetUpAll(AskServer()->mVersionsList));
   EXPECT_THAT(Outdated(), testing::IsEmpty());
   EXPECT_TRUE(RarityDataManager::Get(7));
