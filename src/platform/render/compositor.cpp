@@ -243,7 +243,9 @@ bool Compositor::DrawScreenIfChanged() {
     if (!covering) Submit(shown, camera);
   }
   Submit(shown, nullptr);
-  last_passes_ = cameras.empty() ? std::optional(std::move(passes)) : std::nullopt;
+  // A still screen under which warming has built kinds, or left some, is drawn again until it has built them all.
+  const bool still = cameras.empty() && !WarmthNow().unsettled;
+  last_passes_ = still ? std::optional(std::move(passes)) : std::nullopt;
   return true;
 }
 

@@ -21,7 +21,8 @@ class Compositor {
 
   // Draws the screen into the bound framebuffer.
   void DrawScreen();
-  // The same, unless the picture would be the one that this compositor drew last. Returns whether it drew.
+  // The same, unless the picture would be the one that this compositor drew last and nothing under a black is left to
+  // build. Returns whether it drew.
   bool DrawScreenIfChanged();
 
   // Whether the cameras behind a black that hides the screen may still be building what they will draw, a few kinds of
@@ -51,7 +52,7 @@ class Compositor {
   // Whether the passes show a picture that a camera draws into a texture, as a view above an opaque background does.
   static bool ShowsACamerasPicture(std::span<const Pass> passes);
 
-  // Empty when the last picture had more in it than canvases.
+  // Empty when the last picture had more in it than canvases, or kinds of drawing were built under its black.
   std::optional<std::vector<Pass>> last_passes_;
 };
 

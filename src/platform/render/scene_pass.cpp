@@ -5,6 +5,7 @@
 #include <chrono>
 #include <glm/gtc/matrix_access.hpp>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -149,10 +150,26 @@ struct WarmingBudget {
   std::int64_t frame = -1;
   double until = 0;
   bool drew = false;
+  // When the drawing let through last began, while it is not timed yet.
+  std::optional<double> drawing_since;
 };
 WarmingBudget& budget() {
   static WarmingBudget state;
   return state;
+}
+
+// What the next drawing of a new kind is likely to cost: the dearest of late, halved by each cheaper one. Where the
+// renderer builds machine code afresh, one costs about as much as a frame may, and a second one must not follow a
+// cheap first in the same frame; where it finds what it built on an earlier run, many fit in a frame.
+double& expected_cost() {
+  static double cost = SceneWarming::kFrameSeconds;
+  return cost;
+}
+
+void TimeTheLastDrawing(WarmingBudget& spent) {
+  if (!spent.drawing_since) return;
+  const double cost = WorkSeconds() - *std::exchange(spent.drawing_since, std::nullopt);
+  expected_cost() = std::max(cost, expected_cost() / 2);
 }
 
 SceneWarming*& current_warming() {
@@ -392,7 +409,10 @@ SceneWarming::SceneWarming(double budget_seconds) : outer_(std::exchange(current
   budget() = {Time::Frame(), WorkSeconds() + budget_seconds, false};
 }
 
-SceneWarming::~SceneWarming() { current_warming() = outer_; }
+SceneWarming::~SceneWarming() {
+  TimeTheLastDrawing(budget());
+  current_warming() = outer_;
+}
 
 SceneWarming* SceneWarming::Current() { return current_warming(); }
 
@@ -420,11 +440,14 @@ void OnePixelDrawing::Scissor(bool warming) {
 
 bool SceneWarming::Fits() {
   WarmingBudget& spent = budget();
-  if (spent.drew && WorkSeconds() >= spent.until) {
+  TimeTheLastDrawing(spent);
+  const double now = WorkSeconds();
+  if (spent.drew && now + expected_cost() > spent.until) {
     left_ = true;
     return false;
   }
   spent.drew = drew_ = true;
+  spent.drawing_since = now;
   return true;
 }
 

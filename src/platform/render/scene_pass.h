@@ -12,8 +12,9 @@ void DrawScene(const Camera& camera);
 // A software renderer builds the machine code for each kind of drawing at the first drawing of that kind: for its
 // program, the target's samples, the blending and how each picture that it reads is sampled. A scene that shows many
 // new kinds at once can stall that frame for the better part of a second. While a SceneWarming lives, DrawScene draws
-// only what is of a kind that nothing has drawn yet, onto one pixel in a corner of the target, until the frame's budget
-// is spent (after one drawing at least in each frame), so that behind a black screen the kinds are built a few a frame.
+// only what is of a kind that nothing has drawn yet, onto one pixel in a corner of the target, while the next one is
+// likely to fit in what is left of the frame's budget (after one drawing at least in each frame), so that behind a
+// black screen the kinds are built a few a frame.
 class SceneWarming {
  public:
   // What warming spends of a frame unless told otherwise: about one kind of drawing when the renderer builds them.
@@ -32,7 +33,8 @@ class SceneWarming {
 
   // The innermost warming alive; null when there is none.
   static SceneWarming* Current();
-  // Whether one more drawing of a new kind fits in the frame's budget. Once one does not, the warming has left some.
+  // Whether one more drawing of a new kind fits in the frame's budget, by what the last ones cost. Once one does not,
+  // the warming has left some.
   bool Fits();
 
  private:

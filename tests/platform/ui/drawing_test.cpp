@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <tuple>
 
 #include "platform/app.h"
 #include "platform/render/atlas.h"
@@ -14,6 +17,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/renderer.h"
+#include "platform/render/scene_pass.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/camera_view.h"
@@ -260,15 +264,18 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesOnTheWholeScreenIsNotDrawnAtAll) {
 
 // Under a black that hides the whole screen, the canvases beneath draw each kind of drawing that nothing has drawn yet
 // onto one pixel, which the black then covers, so that the first frame to show them builds none; the fade-in waits
-// for that, and for one frame drawn since it began.
+// for that, and for one frame drawn since it began. Where each kind costs a frame's budget, as when the renderer
+// builds them afresh, they are built one a frame, under a black that stays still as well.
 TEST_F(Drawing, UnderABlackTheCanvasesItHidesBuildTheirNewKindsAndShowNothing) {
   const Ref<Node> below = Show(R"(<node name="odd" size="60 60" pos="-40 0"><RawImage color="#ff000080"/></node>
-      <node name="odder" size="60 60" pos="40 0"><RawImage color="#00ff0080"/></node>)");
+      <node name="odder" size="60 60" pos="40 0"><RawImage color="#00ff0080"/></node>
+      <node name="oddest" size="20 20" pos="0 50"><RawImage color="#0000ff80"/></node>)");
   // Pictures sampled as nothing else is, each a kind of its own.
-  for (const auto& [name, repeat] : {std::pair("odd", true), std::pair("odder", false)}) {
+  for (const auto& [name, repeat, smooth] :
+       {std::tuple("odd", true, false), std::tuple("odder", false, false), std::tuple("oddest", false, true)}) {
     auto picture = std::make_shared<Texture>(3, 5, kBlue);
     picture->repeat = repeat;
-    picture->smooth = false;
+    picture->smooth = smooth;
     picture->mipmaps = true;
     below->Find(name)->Get<RawImage>()->texture = picture;
   }
@@ -287,10 +294,16 @@ TEST_F(Drawing, UnderABlackTheCanvasesItHidesBuildTheirNewKindsAndShowNothing) {
     return waiting;
   };
   ASSERT_TRUE(novel());
+  {
+    SceneWarming dear(0);
+    ASSERT_TRUE(dear.Fits());
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  }
   const Ref<Node> cover = Show("<node size='200 200'><Image color='#000'/></node>", "reference='0 0' order='1'");
   const std::vector<Pixel> pixels = App::Capture()->pixels();
   EXPECT_TRUE(std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel == kBlack; }));
   EXPECT_TRUE(waits(1)) << "kinds were built";
+  EXPECT_TRUE(novel()) << "one a frame";
   for (int frame = 0; frame < 8 && novel(); ++frame) App::StepDrawn(0.02f);
   EXPECT_FALSE(novel());
   App::StepDrawn(0.02f);
