@@ -37,6 +37,11 @@ std::optional<NativeAlert> NativeAlert::Current() {
   return g_alerts.empty() ? std::nullopt : std::optional(g_alerts.front());
 }
 
+bool NativeAlert::IsShown() {
+  const std::lock_guard lock(g_mutex);
+  return !g_alerts.empty();
+}
+
 int NativeAlert::Revision() { return g_revision; }
 
 bool NativeAlert::Press(int button) {

@@ -16,6 +16,7 @@ struct NativeAlert {
 
   static void Show(NativeAlert alert);  // From any thread.
   static std::optional<NativeAlert> Current();
+  static bool IsShown();
   // Changes whenever the current alert does.
   static int Revision();
   // Closes the current alert and runs that button's handler. False when there is no such button.

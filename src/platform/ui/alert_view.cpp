@@ -24,7 +24,7 @@ class AlertView final : public Component {
   }
 
   void OnStep() override {
-    if (Input::BackPressed()) NativeAlert::Cancel();
+    if (Input::BackKeyFed()) NativeAlert::Cancel();
   }
 
  private:

@@ -4,6 +4,7 @@
 #include <deque>
 #include <utility>
 
+#include "platform/device/native_alert.h"
 #include "platform/ui/pointer_dispatcher.h"
 
 namespace platform {
@@ -74,8 +75,10 @@ const Touch& Input::GetTouch(int index) { return TheState().touches.at(index); }
 
 Vec2 Input::PointerPosition() { return TheState().pointer; }
 
+// A system dialog takes the presses and the back key, as a phone's does: the game behind it hears neither, and only
+// the dialog's own buttons answer.
 bool Input::PointerPressed() {
-  return AnyTouch([](const Touch& touch) { return touch.phase == TouchPhase::Began; });
+  return !NativeAlert::IsShown() && AnyTouch([](const Touch& touch) { return touch.phase == TouchPhase::Began; });
 }
 
 bool Input::PointerHeld() {
@@ -86,7 +89,9 @@ bool Input::PointerReleased() { return AnyTouch(IsOver); }
 
 Vec2 Input::Wheel() { return TheState().current.wheel; }
 
-bool Input::BackPressed() {
+bool Input::BackPressed() { return !NativeAlert::IsShown() && BackKeyFed(); }
+
+bool Input::BackKeyFed() {
   return std::ranges::any_of(Keystrokes(), [](const Keystroke& stroke) { return stroke.key == Key::Back; });
 }
 

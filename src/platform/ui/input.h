@@ -41,13 +41,17 @@ class Input {
 
   // The first touch, or else where the mouse or the last touch was.
   static Vec2 PointerPosition();
+  // A press begun in this frame; none while a system dialog (NativeAlert) is up.
   static bool PointerPressed();
   static bool PointerHeld();
   static bool PointerReleased();
 
   // Notches turned in this frame; positive y is away from the player.
   static Vec2 Wheel();
+  // None while a system dialog is up.
   static bool BackPressed();
+  // The back key as it was fed, for the system dialog itself.
+  static bool BackKeyFed();
   static const std::vector<Keystroke>& Keystrokes();
   // What an input method shows but has not committed yet.
   static const std::string& Composition();

@@ -212,5 +212,40 @@ TEST_F(ControlsTest, ASystemAlertIsShownAndAnswered) {
   EXPECT_FALSE(driver.Shows(Target::Text("Storage")));
 }
 
+// What the game behind a system dialog hears of the presses and the back key.
+class InputProbe final : public Component {
+ public:
+  void OnStep() override {
+    presses += Input::PointerPressed();
+    backs += Input::BackPressed();
+  }
+  int presses = 0, backs = 0;
+
+  COMPONENT(InputProbe)
+};
+REGISTER_COMPONENT(InputProbe);
+
+TEST_F(ControlsTest, ASystemAlertTakesThePressAndTheBackKeyFromTheGameBehindIt) {
+  Show(R"(<button id="behind" size="600 600"/>)");
+  const Ref<InputProbe> probe = Named("behind")->Add<InputProbe>();
+  NativeAlert::Show({"Achievements", "Sign in?", {{"Cancel"}, {"Confirm", [&] { heard.push_back("confirm"); }}}});
+  driver.Step(2);
+  driver.Back();
+  driver.Tap(Target::Text("Confirm"));
+  EXPECT_THAT(heard, ElementsAre("confirm"));
+  EXPECT_EQ(probe->presses, 0);
+  EXPECT_EQ(probe->backs, 0);
+  // Once it is answered the game hears them again, and a cancelable alert still closes on the back key.
+  driver.TapAt({300, 300});
+  driver.Back();
+  EXPECT_EQ(probe->presses, 1);
+  EXPECT_EQ(probe->backs, 1);
+  NativeAlert::Show({"Storage", "The disk is full.", {{"Quit"}}, true});
+  driver.Step(2);
+  driver.Back();
+  EXPECT_FALSE(NativeAlert::IsShown());
+  EXPECT_EQ(probe->backs, 1);
+}
+
 }  // namespace
 }  // namespace platform
