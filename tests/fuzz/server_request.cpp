@@ -3,10 +3,12 @@
 // and sent with the session of a seasoned club. Sealed stream: the compressed stream itself. Download: the line is the
 // whole path of a GET, as the files are fetched. Store receipt: the line is ignored and the rest is a purchase as the
 // phone's store hands it over, signed with the store's key and sent for its coins. Whatever arrives must be answered
-// with a status: an error that reaches the log counts as a finding.
+// with a status: an error that reaches the log counts as a finding. Besides the seeds below, each request in
+// tests/fuzz/requests/COMMAND.json, as the game sent it to the local server, seeds that command.
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +18,8 @@
 #include "core/utility.h"
 #include "platform/base/compression.h"
 #include "platform/base/crypto.h"
+#include "platform/base/enum.h"
+#include "platform/base/files.h"
 #include "platform/base/json.h"
 #include "platform/base/random.h"
 #include "server/framework/database.h"
@@ -99,11 +103,18 @@ Server& TheServer() {
 void SetUp() { TheServer(); }
 
 std::map<std::string, std::string> Seeds() {
+  namespace fs = std::filesystem;
   std::map<std::string, std::string> seeds;
   for (const auto& [path, handler] : server::Registry::Get().handlers) {
     std::string name = path;
     std::erase(name, '/');
     seeds["sealed-" + name] = "\1" + path + "\n{\"uuid\": \"fuzz-device\", \"league_id\": 1, \"id\": 1}";
+    // A request as the game sent it to the local server, less its common part.
+    const std::string command = platform::EnumName(handler.command);
+    const fs::path file = platform::SourceFolder() / "tests/fuzz/requests" / (command + ".json");
+    if (const std::optional<std::string> body = platform::TryReadFile(file.string())) {
+      seeds["served-" + command] = "\1" + path + "\n" + *body;
+    }
   }
   // The requests of the modes with the arguments that the game sends.
   using Network::Command;
