@@ -210,8 +210,8 @@ void CoachingScene::OnStep() {
       if (!m_is_request_result_start) SendUseCoach();
       break;
     case State::PLAYERLIST_INIT: {
-      const Ref<Team> team = TeamManager::GetInstance()->mPlayerTeam;
-      if (!team || !team->TeamSetUp) break;
+      // A team left half-built is built again.
+      if (!TeamManager::GetInstance()->EnsurePlayerTeam()) break;
       ShowOnly(m_CanvasListObj);
       MenuCommon::Instance()->SetOnButtonClickReturnCallback(Bind([this] { ClickBackButton(); }));
       m_is_back = m_is_player_select = false;

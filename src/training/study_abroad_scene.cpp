@@ -618,9 +618,8 @@ void StudyAbroadScene::OnStep() {
       StepBuyTicketAfter();
       break;
     case State::PLAYERLIST_INIT: {
-      const auto manager = TeamManager::GetInstance();
-      const Ref<Team> team = manager ? manager->mPlayerTeam : nullptr;
-      if (!team || !team->TeamSetUp) break;
+      // A team left half-built is built again.
+      if (!TeamManager::GetInstance()->EnsurePlayerTeam()) break;
       ShowOnly(m_CanvasListObj);
       MenuCommon::Instance()->SetOnButtonClickReturnCallback(Bind([this] { ClickBackButton(); }));
       m_is_back = m_is_player_select = false;
