@@ -380,6 +380,48 @@ TEST_F(UserBoxTest, TheReleaseGridPicksUpToTheLimitAcrossPages) {
   EXPECT_EQ(Scene()->eReleaseWindow->SelectCount(), 1);
 }
 
+// A cell is reused when the page changes: a present that names no known footballer shows an empty cell, not the
+// footballer the cell showed before, and can still be picked though it adds nothing to the counter.
+TEST_F(UserBoxTest, AReleaseCellOfAnUnknownFootballerShowsEmpty) {
+  SetTable<GameConstantDataManager>(
+      "name,value\nTARGET_TYPE_PC_FOOTBALLER,1\nTARGET_TYPE_ITEM,2\nTARGET_TYPE_MAX_FOOTBALLER,3\nTARGET_TYPE_TITLE,4\n"
+      "TARGET_TYPE_FORMATION,5\nMAX_PLAYSELL_SELECTION_NUM,2\nGET_USER_BOX_LIST_NUMBER,1");
+  const auto footballers =
+      PcFootballerDataManager::Where([](const PcFootballerData& row) { return row.other_can_sell == 1; });
+  ASSERT_FALSE(footballers.empty());
+  const std::string known = Present(1, 1, footballers[0]->id, 1, 2);
+  const std::string unknown = Present(2, 1, 987'654, 1, 2);
+  Open(Page("", 0, 0));
+  replies.Add(Page(known, 2, 2));
+  Scene()->OnButtonClickRelease(true);
+  WaitForTransport();
+  Step(2);
+  const Ref<ReleaseItemPanelInfo> cell = Scene()->eGrid->eContent->Child(0)->Get<ReleaseItemPanel>()->eInfo;
+  ASSERT_FALSE(TextOf(cell->eNameText).empty());
+  ASSERT_TRUE(Shown(cell->ePosition));
+
+  replies.Add(Page(unknown, 2, 2));
+  Scene()->OnButtonClickPageAllowR();
+  WaitForTransport();
+  Step(2);
+  EXPECT_EQ(TextOf(cell->eNameText), "");
+  EXPECT_EQ(TextOf(cell->eTotal), "");
+  for (const Ref<Node>& image : {cell->ePosition, cell->eRareIcon, cell->eNationalityFlag, cell->eSpeciality}) {
+    EXPECT_FALSE(Shown(image));
+  }
+  cell->node()->Get<ReleaseItemPanel>()->OnClick(nullptr);
+  Step();
+  EXPECT_EQ(TextOf(cell->eSelectText), "1");
+  EXPECT_EQ(Scene()->eReleaseWindow->SelectCount(), 0);
+
+  replies.Add(Page(known, 2, 2));
+  Scene()->OnButtonClickPageAllowL();
+  WaitForTransport();
+  Step(2);
+  EXPECT_FALSE(TextOf(cell->eNameText).empty());
+  EXPECT_TRUE(Shown(cell->ePosition));
+}
+
 // A history page shows the page and the page count that the server answers, whatever page was asked for.
 TEST_F(UserBoxTest, AHistoryPageIsTheServers) {
   Open(Page("", 0, 0));

@@ -52,7 +52,14 @@ void ReleaseItemPanelInfo::PcFootballerID(int id) {
 
 void ReleaseItemPanelInfo::UpdateView() {
   PcFootballerData_ = m_PcFootballerID > 0 ? PcFootballerDataManager::Get(m_PcFootballerID) : nullptr;
-  if (const auto& record = PcFootballerData_) {
+  // A cell is reused from page to page: one whose present names no known footballer is shown empty, never with the
+  // footballer it showed before.
+  const auto& record = PcFootballerData_;
+  for (const Ref<Node>& image : {ePosition, eRareIcon, eNationalityFlag, eSpeciality}) Show(image, record != nullptr);
+  if (!record) {
+    Write(eNameText, {});
+    Write(eTotal, {});
+  } else {
     Write(eNameText, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), record->name, record->playing_year));
     GameCommonManager::SetRareStarImage(eRareIcon, record->rarity_id);
     GameCommonManager::SetPositionImage(ePosition, record->position_id);
