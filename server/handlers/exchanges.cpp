@@ -71,7 +71,7 @@ void CheckExchange(Club& club, Kind kind, const ExchangeProductData& offer, int 
   Require(count >= 1 && count <= kMostAtOnce);
   Require(IsRunning(club, offer), StatusCode::EXCHANGE_LIMIT);
   Require(offer.limit_level == 0 || club.user.level <= offer.limit_level, StatusCode::LIMIT_LEVEL_EXCHANGE);
-  Require(offer.limit_number == 0 || CountOf(club, kind, offer) + count <= offer.limit_number,
+  Require(offer.limit_number <= 0 || CountOf(club, kind, offer) + count <= offer.limit_number,
           StatusCode::EXCHANGE_LIMIT);
   for (const ExchangeItem& prize : offer.exchange_item) {
     if (prize.target_type != Constant("TARGET_TYPE_ITEM")) continue;

@@ -30,7 +30,7 @@ class ExchangesServerTest : public ServerTest {
   int Medals() { return Post(Command::GetUserExchanges)["common"]["user"]["medal"].AsInt(); }
 };
 
-constexpr int kDrink = 1, kSilverCoach = 3, kRookieTicket = 5, kRedwick = 7;
+constexpr int kDrink = 1, kSnack = 2, kSilverCoach = 3, kRookieTicket = 5, kRedwick = 7;
 constexpr int kGoldCoach = 101, kFlame = 102, kDiankwo = 103;
 
 TEST_F(ExchangesServerTest, AnExchangePaysDeliversAndCountsTowardsTheDaysQuota) {
@@ -50,6 +50,14 @@ TEST_F(ExchangesServerTest, AnExchangePaysDeliversAndCountsTowardsTheDaysQuota) 
   EXPECT_EQ(Medal(kSilverCoach, 1), StatusCode::SUCCESS);
   server.Control("clock +1d");
   EXPECT_EQ(CountOf(Command::GetUserExchanges, "user_exchange_medals", "exchange_medal_id", kSilverCoach), 1);
+}
+
+// The snack's limit is written below zero, which means no limit, as zero does.
+TEST_F(ExchangesServerTest, AnOfferWithoutALimitTakesAnyNumber) {
+  EXPECT_EQ(Medal(kSnack, 50), StatusCode::SUCCESS);
+  EXPECT_EQ(Medal(kSnack, 20), StatusCode::SUCCESS);
+  EXPECT_EQ(server.Control("item 12"), "90");
+  EXPECT_EQ(Medals(), 800 - 70 * 5);
 }
 
 TEST_F(ExchangesServerTest, RefusalsTakeNothing) {
