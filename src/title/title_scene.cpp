@@ -296,25 +296,31 @@ void TitleScene::StepLogo() {
     case LogoState::INIT:
       platform::StartTimes::Mark("title");
       Network::NetworkDefine::Setup();
-      fader->FadeStart(Fader::Type::FADE_IN, LOGO_FADEIN_TIME);
+      // Two still pictures on black: their first frame is quick to build, and waiting for it behind the black would
+      // only hold the whole start up.
+      fader->FadeInAtOnce(LOGO_FADEIN_TIME);
       platform::StartTimes::BeginWait("logo fade-in", LOGO_FADEIN_TIME);
       e_LogoObjAllData->SetActive(true);
       e_LogoObjORVELL->SetActive(true);
       m_logoState = LogoState::FADE_IN;
-      StartTask(LoadInBackground());
       break;
     case LogoState::FADE_IN:
       if (fader->IsFade()) break;
       platform::StartTimes::EndWait("logo fade-in");
       platform::StartTimes::BeginWait("logo", LOGO_FADE_TIME);
-      m_logoTime = LOGO_FADE_TIME;
+      // On the real clock: the frame that starts the loading is a slow one, and must not shorten the logo's time.
+      m_logoUntil = platform::Time::RealNow() + LOGO_FADE_TIME;
       m_logoState = LogoState::WAIT;
+      // The loading comes once the logo stands still, where its slow frames do not show, rather than making the
+      // fade-in's frames jerk.
+      StartTask(LoadInBackground());
       break;
     case LogoState::WAIT: {
       // While the logo stands still a slow frame does not show, and the first 3D views will not have to stall one.
       const bool warming = platform::RenderTexture::WarmUp();
-      if (m_logoTime >= 0 && (m_logoTime -= platform::Time::Delta()) < 0) platform::StartTimes::EndWait("logo");
-      if (warming || m_logoTime >= 0 || m_saveDataLoadingState != SaveDataLoadingState::EXIT) break;
+      const bool standing = platform::Time::RealNow() < m_logoUntil;
+      if (!standing && std::exchange(m_logoUntil, -1) >= 0) platform::StartTimes::EndWait("logo");
+      if (warming || standing || m_saveDataLoadingState != SaveDataLoadingState::EXIT) break;
       fader->FadeStart(Fader::Type::FADE_OUT, LOGO_FADEOUT_TIME);
       platform::StartTimes::BeginWait("logo fade-out", LOGO_FADEOUT_TIME);
       m_logoState = LogoState::FADE_OUT;

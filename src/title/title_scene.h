@@ -258,7 +258,8 @@ class TitleScene : public SceneBase {
   LogoState m_logoState = LogoState::INIT;
   // The check for new data has begun while the logo and the fades still stand in front of the title.
   bool m_isBehindLogo = false;
-  float m_logoTime = 0;
+  // When the logo has stood for its time, on the real clock; negative once it has.
+  float m_logoUntil = 0;
   LoadingState m_loadingState = LoadingState::INIT;
   SaveDataLoadingState m_saveDataLoadingState = SaveDataLoadingState::INIT;
   LoadingSoundProc m_loadingSoundProc = LoadingSoundProc::INIT;

@@ -55,6 +55,12 @@ void FaderBase::FadeStart(Fader::Type fade_type, float sec, bool restart) {
   e_FaderObject->SetActive(true);
 }
 
+void FaderBase::FadeInAtOnce(float sec) {
+  if (IsFade()) return;
+  FadeStart(Fader::Type::FADE_IN, sec);
+  m_holdsSince = -1;
+}
+
 void FaderBase::FadeChange(State state) {
   m_state = state;
   if (state != State::FADE_HOLD) return;
@@ -116,6 +122,10 @@ void Fader::OnWake() {
 
 void Fader::FadeStart(Type fade_type, float sec, bool restart) {
   if (m_fader && m_AllowsFade) m_fader->FadeStart(fade_type, sec, restart);
+}
+
+void Fader::FadeInAtOnce(float sec) {
+  if (m_fader && m_AllowsFade) m_fader->FadeInAtOnce(sec);
 }
 
 bool Fader::IsFade() const { return m_fader && m_fader->IsFade(); }

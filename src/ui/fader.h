@@ -28,6 +28,10 @@ class Fader : public KeloSingletonBehaviour<Fader> {
 
   // A running fade goes on unless `restart` is set.
   void FadeStart(Type fade_type, float sec, bool restart = false);
+  // A fade-in that shows from the next frame on, without waiting behind the black for the scene under it to build what
+  // it will draw: for a picture so plain that the few kinds of drawing it needs cannot stall a frame. A running fade
+  // goes on.
+  void FadeInAtOnce(float sec);
   bool IsFade() const;
   FaderState GetState() const;
   // Fades out, runs `act` behind the black and fades back in, each fade for `sec`; without the overlay it only acts.
@@ -50,6 +54,7 @@ class FaderBase : public platform::Component {
   static Ref<FaderBase> Create(const Ref<Node>& parent, float depth);
 
   void FadeStart(Fader::Type fade_type, float sec, bool restart = false);
+  void FadeInAtOnce(float sec);
   void FadeChange(State state);
   bool IsFade() const;
   State GetState() const { return m_state; }

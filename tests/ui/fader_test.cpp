@@ -143,4 +143,31 @@ TEST_F(FaderTest, AFadeInWaitsBehindTheBlackWhileTheSceneUnderItWarms) {
   EXPECT_EQ(black_frames(), plain) << "nothing new to build";
 }
 
+// A fade-in at once shows from its first frame on, even over a scene that has just come and would keep an ordinary
+// fade-in behind the black; it too leaves a running fade alone.
+TEST_F(FaderTest, AFadeInAtOnceDoesNotWaitForTheSceneUnderIt) {
+  const Ref<Fader> fader = Fader::Instance();
+  for (const bool at_once : {false, true}) {
+    SCOPED_TRACE(at_once ? "at once" : "ordinary");
+    fader->FadeStart(Type::FADE_OUT, Fader::FADE_NO_TIME, true);
+    platform::App::StepDrawn(kFrame);
+    const Ref<platform::Node> scene = platform::BuildTemplate(R"(<node><node pos="0 0 -10"><Camera/></node>
+        <node><MeshRenderer mesh="quad" materials="Unlit"/></node></node>)",
+                                                              "test")
+                                          ->Clone();
+    at_once ? fader->FadeInAtOnce(0.25f) : fader->FadeStart(Type::FADE_IN, 0.25f);
+    platform::App::StepDrawn(kFrame);
+    EXPECT_EQ(Seen(fader), at_once ? "fading" : "black");
+    StepSeconds(0.3f);
+    EXPECT_EQ(Seen(fader), "clear");
+    scene->Destroy();
+  }
+  fader->FadeStart(Type::FADE_OUT, 0.5f);
+  fader->FadeInAtOnce(0.25f);
+  StepSeconds(0.3f);
+  EXPECT_EQ(fader->GetState(), FaderState::FADE_OUT);
+  StepSeconds(0.3f);
+  EXPECT_EQ(fader->GetState(), FaderState::FADE_OUT_END);
+}
+
 }  // namespace
