@@ -110,7 +110,6 @@ Task TitleScene::LoadingSoundProcMain() {
 }
 
 Task TitleScene::loadingMasterProc() {
-  StartTask(LoadingBootProcMain());
   const bool log_was_writable = Debug::m_LogFileIsWritable.exchange(false);
   MasterSaveLoadAsync::GetInstance();
   const Ref<GameTotalDataManager> masters = GameTotalDataManager::GetInstance();
@@ -120,6 +119,8 @@ Task TitleScene::loadingMasterProc() {
 
   LanguageDataManager::Instance()->LocalSetup();
   localDBSetUp();
+  // The title shows its texts from its first frame on: a damaged save file has had them let go, to be read again here.
+  StartTask(LoadingBootProcMain());
   co_await NextFrame();
   masters->LoadBinaryBoot();
   co_await NextFrame();

@@ -31,6 +31,7 @@
 #include "title/sns_select.h"
 #include "tools/harness/driver.h"
 #include "tools/harness/headless.h"
+#include "tools/harness/screen_query.h"
 #include "ui/dialog_manager.h"
 
 namespace {
@@ -135,6 +136,11 @@ TEST_F(TitleTest, ADamagedSaveFileIsReportedAndReplaced) {
   Game::Boot();
   Expect("were damaged");
   Tap("OK");
+  // The texts let go with the damaged file are read again before the title shows any of them, not a frame later.
+  for (int frame = 0; frame < 60; ++frame) {
+    driver.Step(1);
+    ASSERT_EQ(harness::FindRawKey(), std::nullopt) << "at frame " << frame;
+  }
   Tap("Download");
   CloseNews();
   EnterGame();
