@@ -52,6 +52,13 @@ std::map<std::string, std::string> Seeds() {
                R"("body":{"event":"TEXT","payload":{"text":"hi","club_name":"A","chat_name":"B","eid":0}}}})"},
       {"notices", R"({"topic":"room:5","event":"new:message","ref":null,"payload":{"uid":8,"rid":5,"created":2,)"
                   R"("body":{"event":"ASSIGN","payload":{"role":"master","club_name":"A","chat_name":"B"}}}})"},
+      {"members", R"({"topic":"room:5","event":"new:message","ref":null,"payload":{"uid":8,"rid":"5","created":3,)"
+                  R"("body":{"event":"JOIN","payload":{"club_name":"A","chat_name":"B"}}}})"
+                  "\n"
+                  R"({"topic":"room:5","event":"new:message","ref":null,"payload":{"uid":8,"rid":"5","created":4,)"
+                  R"("body":{"event":"LEAVE","payload":{"club_name":"A","chat_name":"B"}}}})"},
+      {"scouted", R"({"topic":"room:5","event":"new:message","ref":null,"payload":{"uid":8,"rid":"5","created":5,)"
+                  R"("body":{"event":"GACHA","payload":{"club_name":"A","chat_name":"B","player_ids":[1,2]}}}})"},
       {"update", R"({"topic":"control:7","event":"update:room_state","ref":"1","payload":{"rid":"5","unread":3,)"
                  R"("timestamp":9}})"},
       {"errors", R"({"topic":"room:5","event":"phx_error","ref":"2","payload":{}})"
