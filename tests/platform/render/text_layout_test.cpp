@@ -28,6 +28,8 @@ TEST(TextLayout, BreaksAndCutsLines) {
       {"ab", {.size = {1, 99}, .wrap = true}, U"a|b|"},
       {"a\r\n\nb\n", {.size = {99, 99}}, U"a\n|\n|b\n||"},
       {"日本語。", {.size = {WidthOf("日本語"), 99}, .wrap = true}, U"日本|語。|"},
+      {"un deux !", {.size = {WidthOf("un deux"), 99}, .wrap = true}, U"un |deux !|"},
+      {"un deux : trois", {.size = {WidthOf("un deux"), 99}, .wrap = true}, U"un |deux : |trois|"},
       {"a\nb\nc", {.size = {99, 50}, .truncate = true}, U"a\n|b\n|"},
       {"mmmmm", {.size = {WidthOf("mmm…") + 1, 5}, .ellipsis = true}, U"mmm…|"},
       {"mm mmmmm", {.size = {WidthOf("mm mm…") + 1, 24}, .wrap = true, .ellipsis = true}, U"mm mm…|"},
