@@ -345,7 +345,7 @@ void Advance(const GachaSchedulesData& schedule, State& state) {
 void CheckLimits(Club& club, const GachaSchedulesData& schedule, const State& state) {
   if (schedule.ex_gacha_type != ExGachaType::LIMIT) return;
   Require(schedule.limit_level <= 0 || club.user.level <= schedule.limit_level, StatusCode::GACHA_UPPER_LIMIT_LEVEL);
-  Require(schedule.limit_number <= 0 || state.play_total < schedule.limit_number, StatusCode::GACHA_UPPER_LIMIT_NUMBER);
+  Require(!schedule.HasPlayLimit() || schedule.PlaysLeft(state.play_total) > 0, StatusCode::GACHA_UPPER_LIMIT_NUMBER);
 }
 
 std::optional<SqlRow> Pending(Club& club) {

@@ -317,7 +317,7 @@ void Messanger::UpdateList() {
       if (const auto row = GachaSchedulesDataManager::Get(gacha->gacha_schedule_id);
           row && row->ex_gacha_type == ExGachaType::LIMIT) {
         const bool by_level = row->limit_level >= 1 && user && user->level <= row->limit_level;
-        if (!by_level && row->limit_number < 1) continue;
+        if (!by_level && !row->HasPlayLimit()) continue;
       }
       list.push_back(gacha);
     }

@@ -621,10 +621,10 @@ std::string ScoutResultInfo::useCurrency(bool is_cost_check) {
   const int held = eScoutScene->GetCostNum(schedule->cost_type);
   if (is_cost_check && held < step->cost_value) return {};
   // A free step with no cap on its scouts has no count worth telling: "Scouts left: 9999" would be a made-up figure.
-  const bool capped = schedule->limit_number != 0 && gacha;
+  const bool capped = schedule->HasPlayLimit() && gacha;
   if (step->cost_value == 0 && !capped) return {};
   int draws = step->cost_value == 0 ? ScoutScene::BADGE_MAX_NUMBER : held / step->cost_value;
-  if (capped) draws = std::min(draws, std::max(schedule->limit_number - gacha->play_total, 0));
+  if (capped) draws = std::min(draws, schedule->PlaysLeft(gacha->play_total));
   // A step-up's later steps cost more: its count is the badge's, which walks the steps.
   if (bool stepup = false; schedule->step_num > GachaStepsData::PLANE_STEP && step->cost_value > 0)
     draws = eScoutScene->GetCount(eScoutScene->mGachaId, false, false, stepup);

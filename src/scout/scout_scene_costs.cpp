@@ -223,7 +223,7 @@ int ScoutScene::GetCount(int index, bool is_day_free, bool badge, bool& isStepup
   isStepup = schedule->step_num > GachaStepsData::PLANE_STEP;
   int count = isStepup ? getStepupCount(*gacha, *schedule) : getCount(*gacha, *schedule);
   if (is_day_free) ++count;
-  if (schedule->limit_number != 0) count = std::min(count, std::max(schedule->limit_number - gacha->play_total, 0));
+  if (schedule->HasPlayLimit()) count = std::min(count, schedule->PlaysLeft(gacha->play_total));
   if (badge) count = std::min(count, BADGE_MAX_NUMBER);
   return count;
 }
@@ -506,7 +506,7 @@ void ScoutScene::procCost() {
         m_internalState = Step::MAIN;
         return;
       }
-      if (schedule->limit_number > 0 && gacha->play_total >= schedule->limit_number) {
+      if (schedule->HasPlayLimit() && schedule->PlaysLeft(gacha->play_total) == 0) {
         m_gotoTop = true;
         Dialog(Utility::StringFormat(Text("MSG_GACHA_D_CHECK33"), schedule->name), static_cast<int>(ButtonType::Ok));
         m_internalState = Step::MAIN;

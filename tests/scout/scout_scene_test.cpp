@@ -180,6 +180,24 @@ TEST_F(ScoutSceneTest, AffordableDrawsCountTicketsCurrencyTheFreeDrawAndTheLimit
   EXPECT_EQ(scene_->GetCount(4, false, true, stepup), 4) << "the looping kind repeats its last step";
 }
 
+// A play limit below one sets none: such a lottery counts its draws as one without a limit does.
+TEST_F(ScoutSceneTest, APlayLimitBelowOneLeavesTheDrawsUncapped) {
+  struct Case {
+    int limit, play_total, draws;
+  };
+  const std::vector<Case> cases = {{-1, 3, 6}, {0, 3, 6}, {1, 0, 1}, {1, 1, 0}, {4, 3, 1}, {10, 2, 6}, {10, 12, 0}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("limit {}, {} played", test.limit, test.play_total));
+    SetTable<GachaSchedulesDataManager>(fmt::format(
+        "id,name,seq,ex_gacha_type,step_num,ticket_item_category,cost_type,limit_number\n10,Plain,1,0,1,200,2,{}",
+        test.limit));
+    SetTable<GachaStepsDataManager>("id,gacha_schedule_id,step,ticket_value,cost_value\n1,10,1,10,300");
+    List({Entry(10, 1, test.play_total)}, R"([{"item_id": 81, "cnt": 25}])");
+    bool stepup = false;
+    EXPECT_EQ(scene_->GetCount(0, true, true, stepup), test.draws) << "2 by tickets, 3 by Club Money, 1 free";
+  }
+}
+
 TEST_F(ScoutSceneTest, APaymentIsEnoughByTicketsOrByCurrency) {
   SetTable<GachaSchedulesDataManager>(
       "id,name,seq,ex_gacha_type,step_num,ticket_item_category,cost_type\n"
@@ -213,6 +231,8 @@ TEST_F(ScoutSceneTest, TheNextDrawsCostLineCountsTicketsTheCurrencyAndTheDrawsLe
       {"one draw left of two", 0, 2, 1, 0, 100, 250, "null", true, "Scouts left: 1, at 100 Medals each"},
       {"one draw left of ten", 0, 10, 9, 0, 100, 250, "null", true, "Scouts left: 1, at 100 Medals each"},
       {"eight left of ten", 0, 10, 2, 0, 100, 250, "null", true, "Scouts left: 2, at 100 Medals each"},
+      {"no limit below one", 0, -1, 3, 0, 100, 250, "null", true, "Scouts left: 2, at 100 Medals each"},
+      {"the one draw of one made", 0, 1, 1, 0, 100, 250, "null", true, "Scouts left: 0, at 100 Medals each"},
       {"a free step under a cap", 0, 10, 2, 0, 0, 0, "null", true, "Scouts left: 8, at 0 Medals each"},
       {"3 own and 2 other tickets at 2 a draw", 200, 0, 0, 2, 100, 0,
        R"([{"item_id": 82, "cnt": 3}, {"item_id": 81, "cnt": 2}])", true,

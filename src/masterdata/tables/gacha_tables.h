@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ struct GachaSchedulesData : DataBase::DataBasis {
 
   void AfterSetup();
   std::string GetDescription() const;
+  bool HasPlayLimit() const { return limit_number >= 1; }
+  // The plays a club that has played play_total times has left; only meaningful with a play limit.
+  int PlaysLeft(int play_total) const { return std::max(limit_number - play_total, 0); }
 
   // Each falls back to the built-in picture of the same name.
   std::shared_ptr<platform::Texture> LoadTexture() const;
@@ -51,7 +55,7 @@ struct GachaSchedulesData : DataBase::DataBasis {
   int rare7_amount = 0;
   int rare7s_amount = 0;
   int limit_level = 0;
-  int limit_number = 0;
+  int limit_number = 0;  // Below 1: no limit on the number of plays.
   int retry_num = 0;
   int retry_time = 0;
   std::string description;
