@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 #include "platform/scene/component.h"
 
@@ -26,6 +27,9 @@ class StadiumLevelUp : public platform::Component {
   void OnStep() override;
 
  private:
+  // Hides the pictures and lets go of what they showed.
+  static void LetGoOf(std::initializer_list<Ref<Node>> pictures);
+
   Ref<Node> e_OldStadium, e_NewStadium, e_BaseStadium;
   Ref<platform::Animator> e_Animator;
   Ref<AnimationControler> e_AnimCtrl;

@@ -688,6 +688,27 @@ const Texture& Texture::Veiled(Pixel veil) const {
 }
 
 const Texture* Texture::Sized(float scale, bool wait) const {
+  const Texture* made = MakeSized(scale, wait);
+  if (made == this) own_size_in_ = Time::Frame();
+  LetGoOfUndrawnSizes();
+  return made;
+}
+
+void Texture::LetGoOfUndrawnSizes() const {
+  // The size drawn last stands in when the picture is drawn again at another scale, so it stays, unless the picture
+  // was drawn at its own size since.
+  std::int64_t last = -1;
+  for (const auto& entry : svg_sizes_) last = std::max(last, entry.second.asked_in);
+  for (const auto& entry : exact_sizes_) last = std::max(last, entry.second.asked_in);
+  if (last <= own_size_in_) last = -1;
+  const auto undrawn = [last, frame = Time::Frame()](const auto& entry) {
+    return entry.second.asked_in < frame - 1 && entry.second.asked_in != last;
+  };
+  std::erase_if(svg_sizes_, undrawn);
+  std::erase_if(exact_sizes_, undrawn);
+}
+
+const Texture* Texture::MakeSized(float scale, bool wait) const {
   if (svg_.empty() || !(scale > 0)) return this;
   scale = std::min(scale, kLargestSvgSide / std::max(width_, height_));
   const std::int64_t frame = Time::Frame();

@@ -155,6 +155,10 @@ class Texture {
   mutable std::unique_ptr<Visibility> visibility_;
   // The SVG picture at `scale`; with `wait` false, one not made yet is made aside and null stands for it.
   const Texture* Sized(float scale, bool wait) const;
+  const Texture* MakeSized(float scale, bool wait) const;
+  // Sizes that no list of this frame or the last draws go, such as those a zooming picture passed through, but for the
+  // one drawn last.
+  void LetGoOfUndrawnSizes() const;
   // Lets go of the pixels at its own size, on the card too, to be rasterised again if they are wanted after all.
   void GiveBackOwnSize() const;
   static std::shared_ptr<Texture> Rasterise(const std::string& svg, Vec2 size, Vec2 wanted, bool repeat);

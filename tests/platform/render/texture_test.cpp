@@ -309,6 +309,29 @@ TEST(Texture, ASizeAskedForInTimeIsMadeAsideWhileTheNearestAtHandStandsIn) {
   EXPECT_EQ(&texture->AtScale(4), &sharp);
 }
 
+TEST(Texture, TheSizesThatAZoomingDrawingPassedThroughAreLetGoOfButTheLast) {
+  const auto texture = SlowDrawing(16, 16);
+  const Texture& twice = texture->AtScale(2);
+  World::Step(0.02f);
+  const Texture& four_times = texture->AtScale(4);
+  World::Step(0.02f);
+  World::Step(0.02f);
+  EXPECT_EQ(&texture->AtScale(4), &four_times);
+  // Twice its size is made again, and meanwhile another stands in.
+  EXPECT_NE(&texture->AtScaleInTime(2), &twice);
+  EXPECT_TRUE(Texture::AwaitSizesInMaking());
+  // Hidden for a while, the size drawn last is still at hand.
+  for (int frame = 0; frame < 5; ++frame) World::Step(0.02f);
+  EXPECT_EQ(&texture->AtScaleInTime(4), &four_times);
+  // Drawn at its own size since, it keeps none.
+  for (int frame = 0; frame < 3; ++frame) {
+    World::Step(0.02f);
+    texture->AtScale(1);
+  }
+  EXPECT_EQ(&texture->AtScaleInTime(4), texture.get());
+  EXPECT_TRUE(Texture::AwaitSizesInMaking());
+}
+
 TEST(Texture, WhatIsNoPictureGivesNull) {
   for (const std::string& bytes : {std::string(), std::string("text"), Texture::White()->EncodePng().substr(0, 30)}) {
     EXPECT_FALSE(Texture::Decode(bytes));
