@@ -143,6 +143,22 @@ std::string Handle(Database& db, const std::string& path, const Registry::Handle
   }
 }
 
+// The features hear of a command that maintenance refused from a club's session; one from no session, or one that
+// they cannot read, leaves nothing for them to settle.
+void TellMaintenanceRefusal(Database& db, const std::string& path, const Registry::Handler& handler, Request& request,
+                            const HttpRequest& http) {
+  try {
+    const int user_id = Authenticate(request, http);
+    Transaction transaction(db);
+    request.path = path;
+    request.command = handler.command;
+    request.ActAs(user_id);
+    OnMaintenanceRefusal::Run(request);
+    transaction.Commit();
+  } catch (const Refusal&) {
+  }
+}
+
 const std::pair<const std::string, Registry::Handler>& HandlerNamed(const std::string& name) {
   for (const auto& entry : Registry::Get().handlers) {
     if (platform::EnumName(entry.second.command) == name || platform::EnumLabel(entry.second.command) == name)
@@ -265,7 +281,13 @@ std::string Dispatcher::RunHandler(const std::string& path, const HttpRequest& h
     throw Refusal(StatusCode::UNKNOWN_ERROR);
   }
   const Registry::Handler& handler = found->second;
-  CheckClient(request, handler.command, under_maintenance_);
+  try {
+    CheckClient(request, handler.command, under_maintenance_);
+  } catch (const Refusal& refusal) {
+    if (refusal.status == StatusCode::MAINTENANCE && handler.needs_session)
+      TellMaintenanceRefusal(db_, path, handler, request, http);
+    throw;
+  }
   const int user_id = handler.needs_session ? Authenticate(request, http) : 0;
   return Handle(db_, path, handler, request, user_id);
 }

@@ -18,6 +18,9 @@ using OnReply = Hook<struct Reply, Request&>;
 // The club has logged in or signed up, and the reply has its other keys.
 using OnLogin = Hook<struct Login, Request&>;
 using OnSignUp = Hook<struct SignUp, Request&>;
+// A command of a club's session refused because the server was closed for maintenance, before its handler ran; the
+// request acts as the club. What the command was to finish is not the club's doing to lose.
+using OnMaintenanceRefusal = Hook<struct MaintenanceRefusal, Request&>;
 using OnBadges = Hook<struct Badges, Club&, UserBadges&>;
 // A club has watched an advert of that type (an AD_TYPE), before its rewards are granted. The feature that the
 // advert serves may refuse it.

@@ -262,6 +262,45 @@ TEST_F(ArenaServerTest, AMatchInTheEntryPeriodEarnsTheEntryAwardAndAGiveUpIsReco
   EXPECT_EQ(today["win"].AsInt() + today["draw"].AsInt() + today["lose"].AsInt(), 2);
 }
 
+// A match left after its kick-off is given up at the next log-in, one loss for its ticket; one whose result maintenance
+// refused is void instead, and its opponent, still chosen, is played for the same ticket.
+TEST_F(ArenaServerTest, AMatchLeftAfterItsKickOffIsLostButOneWhoseResultMaintenanceRefusedIsPlayedAgain) {
+  const auto choose = [&] {
+    const Json drawn = Draw();
+    const Json& entry = drawn["cached_opponent_data"]["arena_opponent_list"]["arena_opponents"].items().front();
+    ASSERT_EQ(StatusOf(Command::SelectArenaMatchOpponent,
+                       R"({"league_type": 1, "arena_ranking_schedules_id": 0, "opponent_type": )" +
+                           entry["opponent_type"].Dump() + R"(, "opponent_id": )" + entry["opponent_id"].Dump() + "}"),
+              StatusCode::SUCCESS);
+  };
+  const auto kick_off = [&] {
+    return Post(Command::StartArenaLeagueMatch, R"({"league_type": 1, "deck_num": 101})")["transaction_key"].Dump();
+  };
+  const auto save = [&](const std::string& key) {
+    return StatusOf(Command::SaveArenaLeagueMatch,
+                    "{\"transaction_key\": " + key + R"(, "user_score": 2, "opponent_score": 0})");
+  };
+  choose();
+  const std::string refused = kick_off();
+  server.Control("maintenance-for save_arena_match");
+  EXPECT_EQ(save(refused), StatusCode::MAINTENANCE);
+  LogIn();
+  EXPECT_EQ(server.Control("arena-counted"), "tickets 4 matches 0 records 0");
+  EXPECT_FALSE(Info()["cached_opponent_data"]["selected_arena_opponent"].IsNull()) << "the opponent is still chosen";
+  EXPECT_EQ(save(refused), StatusCode::TRANSACTION_ALREADY_COMMITTED) << "the refused match is void";
+  EXPECT_EQ(save(kick_off()), StatusCode::SUCCESS);
+  EXPECT_EQ(server.Control("arena-counted"), "tickets 4 matches 1 records 1");
+
+  choose();
+  kick_off();
+  LogIn();
+  EXPECT_EQ(server.Control("arena-counted"), "tickets 3 matches 2 records 2");
+  const Json total = Post(Command::GetArenaMatchResultHistories)["total_match_result"];
+  EXPECT_EQ(total["win"].AsInt(), 1);
+  EXPECT_EQ(total["lose"].AsInt(), 1);
+  EXPECT_TRUE(Info()["cached_opponent_data"]["selected_arena_opponent"].IsNull());
+}
+
 // A drawn club that has changed its arena deck since the draw is refused once, with the list as it plays now; then the
 // choice goes through.
 TEST_F(ArenaServerTest, AClubThatChangedItsTeamIsOfferedAsItPlaysNow) {
