@@ -150,6 +150,8 @@ struct WarmingBudget {
   std::int64_t frame = -1;
   double until = 0;
   bool drew = false;
+  // The last frame that left its first drawing to the next.
+  std::int64_t deferred = -1;
   // When the drawing let through last began, while it is not timed yet.
   std::optional<double> drawing_since;
 };
@@ -406,7 +408,7 @@ int SamplingKind(const Texture* texture) {
 
 SceneWarming::SceneWarming(double budget_seconds) : outer_(std::exchange(current_warming(), this)) {
   if (budget().frame == Time::Frame()) return;
-  budget() = {Time::Frame(), WorkSeconds() + budget_seconds, false};
+  budget() = {Time::Frame(), WorkSeconds() + budget_seconds, false, budget().deferred};
 }
 
 SceneWarming::~SceneWarming() {
@@ -442,7 +444,11 @@ bool SceneWarming::Fits() {
   WarmingBudget& spent = budget();
   TimeTheLastDrawing(spent);
   const double now = WorkSeconds();
-  if (spent.drew && now + expected_cost() > spent.until) {
+  // A frame that has worked as much as a warming may already leaves even its first drawing to the next one, unless
+  // the frame before it did so too.
+  const bool busy = !spent.drew && Time::SinceFrameStart() > kFrameSeconds && spent.deferred != spent.frame - 1;
+  if (busy) spent.deferred = spent.frame;
+  if (busy || (spent.drew && now + expected_cost() > spent.until)) {
     left_ = true;
     return false;
   }

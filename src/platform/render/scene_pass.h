@@ -13,8 +13,8 @@ void DrawScene(const Camera& camera);
 // program, the target's samples, the blending and how each picture that it reads is sampled. A scene that shows many
 // new kinds at once can stall that frame for the better part of a second. While a SceneWarming lives, DrawScene draws
 // only what is of a kind that nothing has drawn yet, onto one pixel in a corner of the target, while the next one is
-// likely to fit in what is left of the frame's budget (after one drawing at least in each frame), so that behind a
-// black screen the kinds are built a few a frame.
+// likely to fit in what is left of the frame's budget (after one drawing at least in each frame, unless the frame had
+// worked that long already), so that behind a black screen the kinds are built a few a frame.
 class SceneWarming {
  public:
   // What warming spends of a frame unless told otherwise: about one kind of drawing when the renderer builds them.

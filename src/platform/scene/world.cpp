@@ -1,6 +1,8 @@
 #include "platform/scene/world.h"
 
+#include <chrono>
 #include <mutex>
+#include <optional>
 
 #include "platform/base/log.h"
 #include "platform/scene/lifecycle.h"
@@ -20,6 +22,8 @@ struct FrameTime {
   float real_delta = 0;
   float scale = 1;
   int64_t frame = 0;
+  // When the frame being stepped began, by the steady clock; empty between frames.
+  std::optional<std::chrono::steady_clock::time_point> stepping_since;
 } now;
 
 std::mutex posted_mutex;
@@ -82,6 +86,10 @@ float Time::Now() { return static_cast<float>(now.scaled); }
 float Time::RealNow() { return static_cast<float>(now.real); }
 float Time::SinceSceneLoad() { return static_cast<float>(now.scaled - now.scene_load); }
 int64_t Time::Frame() { return now.frame; }
+double Time::SinceFrameStart() {
+  if (!now.stepping_since) return 0;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - *now.stepping_since).count();
+}
 float Time::Scale() { return now.scale; }
 void Time::SetScale(float scale) { now.scale = std::max(scale, 0.f); }
 
@@ -90,6 +98,7 @@ double Lifecycle::ScaledSeconds() { return now.scaled; }
 double Lifecycle::RealSeconds() { return now.real; }
 
 void World::Step(float real_delta, const std::function<void()>& draw) {
+  now.stepping_since = std::chrono::steady_clock::now();
   ++now.frame;
   now.real_delta = real_delta;
   now.delta = std::min(real_delta, kLongestFrame) * now.scale;
@@ -108,6 +117,7 @@ void World::Step(float real_delta, const std::function<void()>& draw) {
   if (draw) Guard("drawing", draw);
   Lifecycle::ResumeTasks(Wait::For::EndOfFrame);
   Lifecycle::DestroyDue();
+  now.stepping_since.reset();
 }
 
 void World::Pause(bool paused) {

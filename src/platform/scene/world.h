@@ -20,6 +20,8 @@ class Time {
   static float RealNow();
   static float SinceSceneLoad();
   static int64_t Frame();
+  // The real time, in seconds, since the frame being stepped began: what it has cost so far. 0 between frames.
+  static double SinceFrameStart();
   static float Scale();
   static void SetScale(float scale);
 };

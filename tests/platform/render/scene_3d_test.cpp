@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 #include <tuple>
 
 #include "platform/base/files.h"
@@ -216,6 +218,31 @@ TEST_F(Scene3dTest, WarmingDrawsEachNewKindOnceAFrameAndIsThenDone) {
   const int before = gl::DrawCalls();
   Seen();
   EXPECT_EQ(gl::DrawCalls() - before, 3) << "drawn whole without warming";
+}
+
+// A frame that has worked as long as a warming may spend leaves even its first drawing to the next frame, which draws
+// however busy it is.
+TEST_F(Scene3dTest, ABusyFrameLeavesItsWarmingToTheNext) {
+  Stage(R"(<node><MeshRenderer mesh="quad" materials="SelfLit _Color=#00FF00"/></node>)");
+  // Sampled as nothing else is, so a kind of its own.
+  auto picture = std::make_shared<Texture>(3, 5, Pixel{0, 255, 0, 255});
+  picture->smooth = false;
+  picture->mipmaps = true;
+  root->GetInChildren<MeshRenderer>()->OwnMaterial()->SetMainTexture(picture);
+  const auto warm_in_a_busy_frame = [this] {
+    std::pair<int, bool> drawn_and_left;
+    World::Post([&] {
+      std::this_thread::sleep_for(std::chrono::duration<double>(SceneWarming::kFrameSeconds * 1.5));
+      const int before = gl::DrawCalls();
+      const SceneWarming warming(1);
+      camera->Render();
+      drawn_and_left = {gl::DrawCalls() - before, warming.left()};
+    });
+    Step();
+    return drawn_and_left;
+  };
+  EXPECT_EQ(warm_in_a_busy_frame(), std::pair(0, true));
+  EXPECT_EQ(warm_in_a_busy_frame(), std::pair(1, false));
 }
 
 TEST_F(Scene3dTest, ACopyNeverSharesAMaterialThatWasChanged) {
