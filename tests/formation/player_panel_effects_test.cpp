@@ -228,7 +228,7 @@ TEST_F(PlayerPanelEffectsTest, ANameTakesTheStarsRoomOnlyWhereTheStarIsShown) {
     if (field) {
       // The star pulses, so its box is taken as laid out.
       const float star_end = platform::ScreenRect(*star).center().x + star->size().x / 2;
-      EXPECT_GE(platform::ScreenRect(*name).x, star_end - 1e-3f) << "the name runs into the star";
+      EXPECT_GE(InkOf(name).x, star_end + 2) << "the name runs into the star";
     } else {
       EXPECT_EQ(text->DrawnFontSize(), text->font_size) << "the bench's name is fitted down without need";
       const platform::Rect card = platform::ScreenRect(*panel_->node()), ink = InkOf(name);
