@@ -12,6 +12,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/gl.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/live_list.h"
 #include "platform/scene/world.h"
@@ -259,6 +260,21 @@ int TreeDistance(const Node& from, const Node& other) {
   return INT32_MAX;
 }
 
+// What warming draws for a renderer that has nothing to draw yet, such as an emitter before its first particles: one
+// triangle with each of its materials, which builds the kinds that they will draw.
+const Renderer::Drawing& StandIn() {
+  static const Renderer::Drawing* drawing = [] {
+    static const Mesh::Part part{0, 3};
+    gl::Geometry* geometry = Mesh::CreateGeometry().release();
+    const Mesh::Vertex corners[] = {{.position = {0, 0, 0}}, {.position = {1, 0, 0}}, {.position = {0, 1, 0}}};
+    const unsigned indices[] = {0, 1, 2};
+    geometry->SetVertices(corners, sizeof corners);
+    geometry->SetIndices(indices, 3);
+    return new Renderer::Drawing{geometry, {&part, 1}};
+  }();
+  return *drawing;
+}
+
 class ScenePass {
  public:
   explicit ScenePass(const Camera& camera)
@@ -316,20 +332,22 @@ class ScenePass {
     const int layer = renderer.raw_node()->layer;
     if (!camera_.layers.Has(layer)) return;
     const std::optional<Sphere> bounds = renderer.Bounds();
-    // Warming builds what the camera may turn to as well, and passes over what is built.
-    if (!bounds || (!warming_ && !Sees(*bounds))) return;
+    // Warming builds what the camera may turn to as well, and what will be drawn later, and passes over what is built.
+    if (!warming_ && (!bounds || !Sees(*bounds))) return;
     if (warming_ && std::ranges::all_of(renderer.materials, [&](const std::shared_ptr<Material>& material) {
           return !material || Built().contains(KindOf(*material, layer));
         }))
       return;
-    const Renderer::Drawing drawing = renderer.Prepare(camera_);
-    const float distance = glm::distance(eye_, bounds->centre);
-    for (size_t slot = 0; slot < std::min(drawing.parts.size(), renderer.materials.size()); ++slot) {
+    const Renderer::Drawing drawing = bounds ? renderer.Prepare(camera_) : StandIn();
+    const float distance = bounds ? glm::distance(eye_, bounds->centre) : 0;
+    const size_t slots = bounds ? std::min(drawing.parts.size(), renderer.materials.size()) : renderer.materials.size();
+    for (size_t slot = 0; slot < slots; ++slot) {
       const Material* material = renderer.materials[slot].get();
       if (!material) continue;
       // Near to far spares the hidden pixels; what is blended needs the opposite.
       const float sort_distance = material->blend == Material::Blend::Opaque ? distance : -distance;
-      items_.push_back({material->DrawOrder(), sort_distance, drawing, drawing.parts[slot], material, layer});
+      const Mesh::Part& part = drawing.parts[bounds ? slot : 0];
+      items_.push_back({material->DrawOrder(), sort_distance, drawing, part, material, layer});
     }
   }
 

@@ -245,6 +245,29 @@ TEST_F(Scene3dTest, ABusyFrameLeavesItsWarmingToTheNext) {
   EXPECT_EQ(warm_in_a_busy_frame(), std::pair(1, false));
 }
 
+// An emitter that has no particles yet, as one that waits for its moment, still has its kind built by warming.
+TEST_F(Scene3dTest, WarmingBuildsTheKindOfWhatHasNothingToDrawYet) {
+  Stage(R"(<node><ParticleEmitter looping="false" start-delay="5" burst="4" rate="0"
+                 materials="Tinted blend=additive _TintColor=#FF00FF"/></node>)");
+  auto picture = std::make_shared<Texture>(5, 3, Pixel{255, 0, 255, 255});
+  picture->repeat = true;
+  picture->smooth = false;
+  root->GetInChildren<ParticleEmitter>()->OwnMaterial()->SetMainTexture(picture);
+  Step();
+  ASSERT_EQ(root->GetInChildren<ParticleEmitter>()->Count(), 0);
+  const auto warmed = [this] {
+    const int before = gl::DrawCalls();
+    const SceneWarming warming(0);
+    camera->Render();
+    return gl::DrawCalls() - before;
+  };
+  EXPECT_EQ(warmed(), 1);
+  EXPECT_EQ(warmed(), 0);
+  const int before = gl::DrawCalls();
+  Seen();
+  EXPECT_EQ(gl::DrawCalls() - before, 0) << "nothing to draw outside warming";
+}
+
 TEST_F(Scene3dTest, ACopyNeverSharesAMaterialThatWasChanged) {
   Stage(R"(<node name="A"><MeshRenderer mesh="quad" materials="Unlit _Color=#FF0000"/></node>)");
   const auto original = root->Find("A")->Get<Renderer>();
