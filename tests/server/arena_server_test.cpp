@@ -38,6 +38,16 @@ class ArenaServerTest : public ServerTest {
     EXPECT_EQ(StatusOf(Command::SelectArenaMatchOpponent, choice), StatusCode::SUCCESS);
     return Play(type, user_score, opponent_score);
   }
+  // Draws a league list and chooses its first club; answers that club's entry.
+  Json ChooseFirstDrawn() {
+    const Json drawn = Draw();
+    const Json entry = drawn["cached_opponent_data"]["arena_opponent_list"]["arena_opponents"].items().front();
+    EXPECT_EQ(StatusOf(Command::SelectArenaMatchOpponent,
+                       R"({"league_type": 1, "arena_ranking_schedules_id": 0, "opponent_type": )" +
+                           entry["opponent_type"].Dump() + R"(, "opponent_id": )" + entry["opponent_id"].Dump() + "}"),
+              StatusCode::SUCCESS);
+    return entry;
+  }
   Json Play(int type, int user_score, int opponent_score) {
     const Json started =
         Post(Command::StartArenaLeagueMatch, "{\"league_type\": " + std::to_string(type) + ", \"deck_num\": 101}");
@@ -243,12 +253,7 @@ TEST_F(ArenaServerTest, AMatchInTheEntryPeriodEarnsTheEntryAwardAndAGiveUpIsReco
   PlayLeague(0, 1);
   EXPECT_TRUE(Info()["last_entry_awards"].IsNull());
 
-  const Json drawn = Draw();
-  const Json& entry = drawn["cached_opponent_data"]["arena_opponent_list"]["arena_opponents"].items().front();
-  EXPECT_EQ(StatusOf(Command::SelectArenaMatchOpponent,
-                     R"({"league_type": 1, "arena_ranking_schedules_id": 0, "opponent_type": )" +
-                         entry["opponent_type"].Dump() + R"(, "opponent_id": )" + entry["opponent_id"].Dump() + "}"),
-            StatusCode::SUCCESS);
+  const Json entry = ChooseFirstDrawn();
   Post(Command::RetireArenaMatch);
   const Json histories = Post(Command::GetArenaMatchResultHistories);
   ASSERT_EQ(histories["match_histories"].items().size(), 3u);
@@ -265,14 +270,6 @@ TEST_F(ArenaServerTest, AMatchInTheEntryPeriodEarnsTheEntryAwardAndAGiveUpIsReco
 // A match left after its kick-off is given up at the next log-in, one loss for its ticket; one whose result maintenance
 // refused is void instead, and its opponent, still chosen, is played for the same ticket.
 TEST_F(ArenaServerTest, AMatchLeftAfterItsKickOffIsLostButOneWhoseResultMaintenanceRefusedIsPlayedAgain) {
-  const auto choose = [&] {
-    const Json drawn = Draw();
-    const Json& entry = drawn["cached_opponent_data"]["arena_opponent_list"]["arena_opponents"].items().front();
-    ASSERT_EQ(StatusOf(Command::SelectArenaMatchOpponent,
-                       R"({"league_type": 1, "arena_ranking_schedules_id": 0, "opponent_type": )" +
-                           entry["opponent_type"].Dump() + R"(, "opponent_id": )" + entry["opponent_id"].Dump() + "}"),
-              StatusCode::SUCCESS);
-  };
   const auto kick_off = [&] {
     return Post(Command::StartArenaLeagueMatch, R"({"league_type": 1, "deck_num": 101})")["transaction_key"].Dump();
   };
@@ -280,7 +277,7 @@ TEST_F(ArenaServerTest, AMatchLeftAfterItsKickOffIsLostButOneWhoseResultMaintena
     return StatusOf(Command::SaveArenaLeagueMatch,
                     "{\"transaction_key\": " + key + R"(, "user_score": 2, "opponent_score": 0})");
   };
-  choose();
+  ChooseFirstDrawn();
   const std::string refused = kick_off();
   server.Control("maintenance-for save_arena_match");
   EXPECT_EQ(save(refused), StatusCode::MAINTENANCE);
@@ -291,7 +288,7 @@ TEST_F(ArenaServerTest, AMatchLeftAfterItsKickOffIsLostButOneWhoseResultMaintena
   EXPECT_EQ(save(kick_off()), StatusCode::SUCCESS);
   EXPECT_EQ(server.Control("arena-counted"), "tickets 4 matches 1 records 1");
 
-  choose();
+  ChooseFirstDrawn();
   kick_off();
   LogIn();
   EXPECT_EQ(server.Control("arena-counted"), "tickets 3 matches 2 records 2");
