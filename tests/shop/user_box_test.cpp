@@ -76,6 +76,30 @@ class UserBoxTest : public GameTest {
     Step(2);
     ASSERT_TRUE(Scene());
   }
+  // The release tab's constants: `limit` footballers picked at the most, `per_page` a page.
+  static void SetReleaseConstants(int limit, int per_page) {
+    SetTable<GameConstantDataManager>(
+        "name,value\nTARGET_TYPE_PC_FOOTBALLER,1\nTARGET_TYPE_ITEM,2\nTARGET_TYPE_MAX_FOOTBALLER,3\n"
+        "TARGET_TYPE_TITLE,4\nTARGET_TYPE_FORMATION,5\nMAX_PLAYSELL_SELECTION_NUM," +
+        std::to_string(limit) + "\nGET_USER_BOX_LIST_NUMBER," + std::to_string(per_page));
+  }
+  // Opens the release tab on `reply`, or turns its page to the right or the left.
+  void OpenRelease(const std::string& reply) {
+    Answer(reply, [] { Scene()->OnButtonClickRelease(true); });
+  }
+  void PageRight(const std::string& reply) {
+    Answer(reply, [] { Scene()->OnButtonClickPageAllowR(); });
+  }
+  void PageLeft(const std::string& reply) {
+    Answer(reply, [] { Scene()->OnButtonClickPageAllowL(); });
+  }
+  template <typename Tap>
+  void Answer(const std::string& reply, Tap tap) {
+    replies.Add(reply);
+    tap();
+    WaitForTransport();
+    Step(2);
+  }
   static Ref<UserBoxScene> Scene() { return platform::World::Find<UserBoxScene>(); }
   static std::string TextOf(const Ref<platform::Text>& text) { return text ? text->text() : std::string(); }
   static bool Shown(const Ref<Node>& node) { return node && node->IsActiveInTree(); }
@@ -324,18 +348,13 @@ TEST_F(UserBoxTest, ACopyOfAFullGrownFootballerIsAskedAboutOrRefused) {
 // Picking up to the limit locks the other cells, across pages; letting one go unlocks them and numbers the rest in
 // the order they were picked; the counter sums the whole selection.
 TEST_F(UserBoxTest, TheReleaseGridPicksUpToTheLimitAcrossPages) {
-  SetTable<GameConstantDataManager>(
-      "name,value\nTARGET_TYPE_PC_FOOTBALLER,1\nTARGET_TYPE_ITEM,2\nTARGET_TYPE_MAX_FOOTBALLER,3\nTARGET_TYPE_TITLE,4\n"
-      "TARGET_TYPE_FORMATION,5\nMAX_PLAYSELL_SELECTION_NUM,2\nGET_USER_BOX_LIST_NUMBER,2");
+  SetReleaseConstants(2, 2);
   const auto footballers =
       PcFootballerDataManager::Where([](const PcFootballerData& row) { return row.other_can_sell == 1; });
   ASSERT_GE(footballers.size(), 3u);
   const auto present = [&](int id) { return Present(id, 1, footballers[id - 1]->id, 1, 2); };
   Open(Page("", 0, 0));
-  replies.Add(Page(present(1) + ", " + present(2), 3, 3));
-  Scene()->OnButtonClickRelease(true);
-  WaitForTransport();
-  Step(2);
+  OpenRelease(Page(present(1) + ", " + present(2), 3, 3));
   const Ref<ScrollReleaseItemGridViewControl> grid = Scene()->eGrid;
   const auto cell = [&](int index) { return grid->eContent->Child(index)->Get<ReleaseItemPanel>(); };
   EXPECT_TRUE(Scene()->eReleaseBtn->mLocked());
@@ -345,14 +364,8 @@ TEST_F(UserBoxTest, TheReleaseGridPicksUpToTheLimitAcrossPages) {
   EXPECT_EQ(Scene()->eReleaseWindow->SelectCount(), 1);
 
   // The second page: one more reaches the limit, and the rest of the page is locked.
-  replies.Add(Page(present(3), 3, 3));
-  Scene()->OnButtonClickPageAllowR();
-  WaitForTransport();
-  Step(2);
-  replies.Add(Page(present(1) + ", " + present(2), 3, 3));
-  Scene()->OnButtonClickPageAllowL();
-  WaitForTransport();
-  Step(2);
+  PageRight(Page(present(3), 3, 3));
+  PageLeft(Page(present(1) + ", " + present(2), 3, 3));
   EXPECT_EQ(Scene()->eReleaseWindow->SelectCount(), 1);
   EXPECT_EQ(cell(0)->eInfo->eSelectText->text(), "1");
   cell(1)->OnClick(nullptr);
@@ -360,19 +373,13 @@ TEST_F(UserBoxTest, TheReleaseGridPicksUpToTheLimitAcrossPages) {
   EXPECT_EQ(Scene()->eReleaseWindow->SelectCount(), 2);
   EXPECT_EQ(Scene()->eReleaseWindow->MoneryCount(),
             footballers[0]->other_sell_price + footballers[1]->other_sell_price);
-  replies.Add(Page(present(3), 3, 3));
-  Scene()->OnButtonClickPageAllowR();
-  WaitForTransport();
-  Step(2);
+  PageRight(Page(present(3), 3, 3));
   EXPECT_TRUE(cell(0)->eInfo->IsLock());
   cell(0)->OnClick(nullptr);  // locked: nothing
   EXPECT_EQ(Scene()->eReleaseWindow->SelectCount(), 2);
 
   // Letting the first go unlocks the page, and the second becomes number 1.
-  replies.Add(Page(present(1) + ", " + present(2), 3, 3));
-  Scene()->OnButtonClickPageAllowL();
-  WaitForTransport();
-  Step(2);
+  PageLeft(Page(present(1) + ", " + present(2), 3, 3));
   cell(0)->OnClick(nullptr);
   Step();
   EXPECT_EQ(cell(1)->eInfo->eSelectText->text(), "1");
@@ -383,27 +390,19 @@ TEST_F(UserBoxTest, TheReleaseGridPicksUpToTheLimitAcrossPages) {
 // A cell is reused when the page changes: a present that names no known footballer shows an empty cell, not the
 // footballer the cell showed before, and can still be picked though it adds nothing to the counter.
 TEST_F(UserBoxTest, AReleaseCellOfAnUnknownFootballerShowsEmpty) {
-  SetTable<GameConstantDataManager>(
-      "name,value\nTARGET_TYPE_PC_FOOTBALLER,1\nTARGET_TYPE_ITEM,2\nTARGET_TYPE_MAX_FOOTBALLER,3\nTARGET_TYPE_TITLE,4\n"
-      "TARGET_TYPE_FORMATION,5\nMAX_PLAYSELL_SELECTION_NUM,2\nGET_USER_BOX_LIST_NUMBER,1");
+  SetReleaseConstants(2, 1);
   const auto footballers =
       PcFootballerDataManager::Where([](const PcFootballerData& row) { return row.other_can_sell == 1; });
   ASSERT_FALSE(footballers.empty());
   const std::string known = Present(1, 1, footballers[0]->id, 1, 2);
   const std::string unknown = Present(2, 1, 987'654, 1, 2);
   Open(Page("", 0, 0));
-  replies.Add(Page(known, 2, 2));
-  Scene()->OnButtonClickRelease(true);
-  WaitForTransport();
-  Step(2);
+  OpenRelease(Page(known, 2, 2));
   const Ref<ReleaseItemPanelInfo> cell = Scene()->eGrid->eContent->Child(0)->Get<ReleaseItemPanel>()->eInfo;
   ASSERT_FALSE(TextOf(cell->eNameText).empty());
   ASSERT_TRUE(Shown(cell->ePosition));
 
-  replies.Add(Page(unknown, 2, 2));
-  Scene()->OnButtonClickPageAllowR();
-  WaitForTransport();
-  Step(2);
+  PageRight(Page(unknown, 2, 2));
   EXPECT_EQ(TextOf(cell->eNameText), "");
   EXPECT_EQ(TextOf(cell->eTotal), "");
   for (const Ref<Node>& image : {cell->ePosition, cell->eRareIcon, cell->eNationalityFlag, cell->eSpeciality}) {
@@ -414,10 +413,7 @@ TEST_F(UserBoxTest, AReleaseCellOfAnUnknownFootballerShowsEmpty) {
   EXPECT_EQ(TextOf(cell->eSelectText), "1");
   EXPECT_EQ(Scene()->eReleaseWindow->SelectCount(), 0);
 
-  replies.Add(Page(known, 2, 2));
-  Scene()->OnButtonClickPageAllowL();
-  WaitForTransport();
-  Step(2);
+  PageLeft(Page(known, 2, 2));
   EXPECT_FALSE(TextOf(cell->eNameText).empty());
   EXPECT_TRUE(Shown(cell->ePosition));
 }
