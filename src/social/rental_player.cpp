@@ -18,7 +18,6 @@
 #include "model/cup_helper.h"
 #include "model/player.h"
 #include "model/sort/player_sort_setting.h"
-#include "model/team.h"
 #include "model/team_manager.h"
 #include "platform/render/texture.h"
 #include "platform/ui/auto_layout.h"

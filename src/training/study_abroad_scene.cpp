@@ -23,7 +23,6 @@
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
 #include "model/player.h"
-#include "model/team.h"
 #include "model/team_manager.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
