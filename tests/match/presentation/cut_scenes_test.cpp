@@ -108,6 +108,20 @@ class CutScenes : public MatchTest {
     return ending;
   }
 
+  // Opens the cross's scene on the first half's chance of that index, no goal shown yet; answers its skip button.
+  Ref<SceneSkipButton> OpenCross(const std::shared_ptr<FinishPattern>& chance, int cut_scene_index) {
+    FinishSwitch();
+    SceneChanger::Instance()->DeleteScene(CutScene::mScene);
+    game_->m_GameResult->FirstHalfResults.fill(chance);
+    game_->m_CutSceneIndex = cut_scene_index;
+    game_->m_Is2ndHalf = game_->m_IsReplay = false;
+    CutScene::isGoalScene = false;
+    CutScene::mScene = LTOC_CROSS;
+    CutScene::sceneChange(LTOC_CROSS);
+    FinishSwitch();
+    return platform::World::Find<SceneSkipButton>();
+  }
+
   void Expect(SceneChanger::SceneName scene, const std::shared_ptr<FinishPattern>& chance, bool goal,
               const std::string& what, int cut_scene_index = 0, bool second_half = false, bool check_ball = true) {
     const Ending ending = Show(scene, chance, cut_scene_index, second_half);
@@ -516,16 +530,7 @@ TEST_F(CutScenes, ASkippedGoalIsCountedOnceAndCelebrated) {
   chance->m_IsPlayerTeamOffence = true;
   game_->m_GameResult->playerTeamScoreInCutScenes = 0;
   game_->m_GameResult->playerTeamScoredPlayer[0] = chance->m_ShooterID;
-  FinishSwitch();
-  SceneChanger::Instance()->DeleteScene(CutScene::mScene);
-  game_->m_GameResult->FirstHalfResults.fill(chance);
-  game_->m_CutSceneIndex = 0;
-  game_->m_Is2ndHalf = game_->m_IsReplay = false;
-  CutScene::isGoalScene = false;
-  CutScene::mScene = LTOC_CROSS;
-  CutScene::sceneChange(LTOC_CROSS);
-  FinishSwitch();
-  const Ref<SceneSkipButton> skip = platform::World::Find<SceneSkipButton>();
+  const Ref<SceneSkipButton> skip = OpenCross(chance, 0);
   ASSERT_TRUE(skip);
   skip->ButtonPushed();
   skip->ButtonPushed();
@@ -542,17 +547,7 @@ TEST_F(CutScenes, ASkippedGoalIsCountedOnceAndCelebrated) {
 TEST_F(CutScenes, SkipAllWhileTheSceneEndsIsIgnored) {
   for (const bool skipped_first : {false, true}) {
     SCOPED_TRACE(skipped_first ? "after a skip" : "as the scene ends");
-    const auto chance = Chance(5, Result::ShotSaved, Shot::Kick);
-    FinishSwitch();
-    SceneChanger::Instance()->DeleteScene(CutScene::mScene);
-    game_->m_GameResult->FirstHalfResults.fill(chance);
-    game_->m_CutSceneIndex = 1;
-    game_->m_Is2ndHalf = game_->m_IsReplay = false;
-    CutScene::isGoalScene = false;
-    CutScene::mScene = LTOC_CROSS;
-    CutScene::sceneChange(LTOC_CROSS);
-    FinishSwitch();
-    const Ref<SceneSkipButton> skip = platform::World::Find<SceneSkipButton>();
+    const Ref<SceneSkipButton> skip = OpenCross(Chance(5, Result::ShotSaved, Shot::Kick), 1);
     ASSERT_TRUE(skip);
     if (skipped_first) skip->ButtonPushed();
     for (int frame = 0; frame < 20 * 32 && !SceneSkipButton::pushed; ++frame) Step();
