@@ -1,5 +1,8 @@
 #include "shop/exchange/present_panel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/local_time_zone.h"
@@ -127,7 +130,9 @@ void PresentPanel::setCommonParam(int target_type, int target_value, int count) 
   Show(eRareStar, record->rarity_id != 0);
   Show(eNationality, record->nationality_id != 0);
   if (placed) GameCommonManager::SetPositionImage(ePosition, record->position_id);
-  if (record->rarity_id != 0) GameCommonManager::SetRareStarImage(eRareStar, record->rarity_id);
+  if (record->rarity_id != 0 && GameCommonManager::SetRareStarImage(eRareStar, record->rarity_id)) {
+    fitStars(record->rarity_id);
+  }
   if (record->nationality_id != 0) GameCommonManager::SetNationalityImage(eNationality, record->nationality_id, true);
   Show(eItemObject, false);
   Show(eItemImage, false);
@@ -135,6 +140,19 @@ void PresentPanel::setCommonParam(int target_type, int target_value, int count) 
   Show(eRare, eRare && GameCommonManager::SetRarityShortImage(eRare, record->other_pc_footballers_specialty_id));
   Write(eName, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), record->name, record->playing_year));
   Show(eName, true);
+}
+
+// The rarity picture lays its stars side by side, centred in a strip wide enough for the most: only the span of the
+// footballer's own stars is shown, at the row's height, so that they follow his name closely whatever their number.
+void PresentPanel::fitStars(int rarity) {
+  constexpr float kStrip = 140, kPitch = 19.5f, kStar = 20;
+  const Ref<platform::RawImage> stars = eRareStar ? eRareStar->Get<platform::RawImage>() : nullptr;
+  if (!stars || !stars->texture) return;
+  const float span = std::min(kPitch * static_cast<float>(rarity - 1) + kStar, kStrip) / kStrip;
+  stars->uv = {(1 - span) / 2, 0, span, 1};
+  const Vec2 shape = glm::abs(stars->texture->size() * stars->uv.size());
+  const float height = eRareStar->size().y;
+  if (shape.x > 0 && shape.y > 0) eRareStar->SetSize({std::ceil(height * shape.x / shape.y), height});
 }
 
 void PresentPanel::setPresentParam(int target_type) {

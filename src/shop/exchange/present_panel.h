@@ -53,6 +53,7 @@ class PresentPanel : public platform::Component {
   void measure();
   void setParam();
   void setCommonParam(int target_type, int target_value, int count);
+  void fitStars(int rarity);
   void setPresentParam(int target_type);
   void setReceiptParam(int target_type);
   void setDispatchParam();
