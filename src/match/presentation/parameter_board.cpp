@@ -139,6 +139,9 @@ Task Triggers::ShowParameter(Ref<Node> player) {
     copy->Destroy();
     co_return;
   }
+  // Its speciality is pictured, or hidden, before the board is first drawn: an empty picture would show as a white
+  // square while the board waits for its size.
+  if (board->eSpecialityObj) GameCommonManager::SetRarityShortImage(board->eSpecialityObj, data->mRarityType);
   if (copy->ChildCount() > 0) copy->Child(0)->SetActive(true);
   for (const Ref<SafeAreaFitter>& area : gui_camera->GetAllInChildren<SafeAreaFitter>()) {
     if (area->node()->name == "SafeArea") {
@@ -179,7 +182,6 @@ Task Triggers::ShowParameter(Ref<Node> player) {
         cutScene->isDebug ? data->mName : ProfileInfo::NameText(cutScene->ShownNameOf(player), data->mPlayingYear));
   }
   if (!board->SetParamBoard(cutScene, is_player_team)) co_return;
-  if (board->eSpecialityObj) GameCommonManager::SetRarityShortImage(board->eSpecialityObj, data->mRarityType);
   co_await platform::Seconds(0.05f);
   if (board) board->DrawLine(player);
 }

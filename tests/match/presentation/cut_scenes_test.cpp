@@ -28,6 +28,7 @@
 #include "platform/scene/collider.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/match/engine/match_test.h"
 #include "ui/controls/safe_area_fitter.h"
@@ -845,14 +846,15 @@ TEST_F(CutSceneDirector, TheLastAfterimageToGoBringsTheLightBack) {
 // The board over a footballer: the first three abilities that the duel weighs, with his first-half figures in the first
 // half; nothing, or nothing more, where a step finds what it needs missing.
 TEST_F(CutSceneDirector, TheAbilityBoardShowsTheDuelsAbilitiesAndSkipsWhatIsMissing) {
-  enum class Missing { Nothing, Weights, Footballer, Board };
+  enum class Missing { Nothing, Weights, Footballer, Board, Size };
   const struct {
     const char* what;
     Missing missing;
   } cases[] = {{"a duel of three abilities and the keeper's saving", Missing::Nothing},
                {"a duel that weighs only mental toughness", Missing::Weights},
                {"the ball in the box", Missing::Footballer},
-               {"a board gone before its line is tied", Missing::Board}};
+               {"a board gone before its line is tied", Missing::Board},
+               {"a board that waits for its size", Missing::Size}};
   for (const auto& c : cases) {
     auto chance = Chance(0, Result::ShotSaved, Shot::Kick);
     auto selection = std::make_shared<FinishPatternPlayerSelection>();
@@ -868,9 +870,11 @@ TEST_F(CutSceneDirector, TheAbilityBoardShowsTheDuelsAbilitiesAndSkipsWhatIsMiss
     // The template: a root, and the board inactive below it with its three rows.
     const Ref<Node> source = Node::Create("Board Template");
     const Ref<Node> body = Node::Create("Body", source);
-    body->SetSize({300, 120});
+    if (c.missing != Missing::Size) body->SetSize({300, 120});
     const auto board = body->Add<ShowingParameter>();
     board->ePlayerName = Node::Create("Name", body)->Add<platform::Text>();
+    board->eSpecialityObj = Node::Create("Speciality", body);
+    board->eSpecialityObj->Add<platform::Image>();
     for (int row = 0; row < 3; ++row) {
       const Ref<Node> panel = Node::Create("Row", body);
       board->ePanelBase.push_back(panel);
@@ -892,6 +896,12 @@ TEST_F(CutSceneDirector, TheAbilityBoardShowsTheDuelsAbilitiesAndSkipsWhatIsMiss
       if (c.missing == Missing::Board && !director->mPlayerParamBoards.empty()) {
         ASSERT_FALSE(director->mPlayerParamBoards[0]->mPlayer);
         director->mPlayerParamBoards[0]->DestroyAll();
+      }
+      // Never drawn as an empty picture, which shows as a white square.
+      for (const auto& any : platform::World::FindAll<ShowingParameter>()) {
+        const Ref<Node> speciality = any != board ? any->eSpecialityObj : nullptr;
+        if (!speciality || !speciality->IsActiveInTree()) continue;
+        EXPECT_TRUE(speciality->Get<platform::Image>()->sprite) << c.what << " frame " << frame;
       }
     }
     const auto& listed =
@@ -920,6 +930,11 @@ TEST_F(CutSceneDirector, TheAbilityBoardShowsTheDuelsAbilitiesAndSkipsWhatIsMiss
         }
         break;
       }
+      case Missing::Size:
+        // Filled once its wait for a size is over.
+        ASSERT_EQ(shown.size(), 1u) << c.what;
+        EXPECT_EQ(shown[0]->mPlayer, footballer) << c.what;
+        break;
       case Missing::Weights:
         // Made but never filled or listed: it goes by its own clock.
         ASSERT_EQ(shown.size(), 1u) << c.what;
