@@ -155,9 +155,13 @@ platform::TaskHandle NetworkManager::Send(std::string idnt, Callback callback, s
 
 Task NetworkManager::Process(ReqWork work) {
   if (!NetworkDefine::IsEnableNetwork() && work.callback && work.callback(false, {}, false, StatusCode::NON)) co_return;
-  if (m_processCount > 0) throw std::runtime_error("NetworkManager already access");
+  if (m_processCount > 0) {
+    throw std::runtime_error("NetworkManager already access: " + work.idnt + " was sent while " + m_processIdnt +
+                             " waited for its reply");
+  }
   DialogManager::mInstance()->AddNetworkAccess();
   ++m_processCount;
+  m_processIdnt = work.idnt;
   try {
     co_await Exchange(work);
   } catch (const std::exception& error) {

@@ -93,6 +93,8 @@ class NetworkManager : public platform::Component {
   bool eDebugForceErrorServer = false;
   std::string eDebugForceErrorLimitIdnt;
   int m_processCount = 0;
+  // The request that waits for its reply, to name it when another is sent.
+  std::string m_processIdnt;
 
   COMPONENT(NetworkManager, OPTIONAL(eDebugForceErrorNetwork, eDebugForceErrorServer, eDebugForceErrorLimitIdnt))
 };

@@ -85,10 +85,6 @@ void UnionCupDataManager::SetActive(bool active) {
   if (MaxFootballerDataManager::Instance()) MaxFootballerDataManager::Instance()->Reset();
 }
 
-void UnionCupDataManager::OnStep() {
-  if (m_waitMaster) checkUpdateMaster();
-}
-
 void UnionCupDataManager::GoToUnionCupSceneFromMenu() {
   Network::Send<Network::MessageGetMasterVersions>(
       [this](Network::Message& message) { return callbackMessageMasterCheck(message); },
@@ -100,25 +96,24 @@ bool UnionCupDataManager::callbackMessageMasterCheck(Network::Message& message) 
   if (!reply || !message.mIsSuccess) return false;
   if (!reply->mVersionsList.empty()) {
     GameTotalDataManager::mInstance()->SetupAll(reply->mVersionsList, true);
-    m_waitMaster = true;
-    m_toTitle = false;
+    // A wait that a failed set-up left behind asks once this set-up is done.
+    if (!m_masterWait) m_masterWait = StartTask(askInfoAfterMasterSetup());
   } else {
     mMessanger->GetGuildCupInfo([this](Network::Message& info) { return callbackGetUnionCupInfo(info); });
   }
   return true;
 }
 
-void UnionCupDataManager::checkUpdateMaster() {
-  const auto total = GameTotalDataManager::mInstance();
+// The wait ends in the same pass over the tasks as the set-up does, so the cup's request takes over from the set-up's
+// circle at once: no frame lies between them in which a tap could send a request of its own.
+platform::Task UnionCupDataManager::askInfoAfterMasterSetup() {
+  const Ref<GameTotalDataManager> total = GameTotalDataManager::mInstance();
+  co_await platform::Until([total] { return total->IsSetupSuccess() || total->mIsDlAstMaster; });
   if (!total->IsSetupSuccess()) {
-    if (total->mIsDlAstMaster && !m_toTitle) {
-      m_toTitle = true;
-      Say("MSG_COMMON_D_VER_UP_02", [] { GameStateManager::GotoTitle(false, false); });
-    }
-    return;
+    Say("MSG_COMMON_D_VER_UP_02", [] { GameStateManager::GotoTitle(false, false); });
+    co_return;
   }
-  m_waitMaster = false;
-  if (!m_toTitle) mMessanger->GetGuildCupInfo([this](Network::Message& info) { return callbackGetUnionCupInfo(info); });
+  mMessanger->GetGuildCupInfo([this](Network::Message& info) { return callbackGetUnionCupInfo(info); });
 }
 
 bool UnionCupDataManager::callbackGetUnionCupInfo(Network::Message& message) {

@@ -164,7 +164,6 @@ class UnionCupDataManager : public KeloSingletonBehaviour<UnionCupDataManager> {
   // A cup is under way: its schedule row exists.
   bool isInsession() const;
 
-  void OnStep() override;
   // The footballers of the awards, the secretary's words and the nicknames are loaded while it is enabled.
   void OnEnable() override;
   // Deactivated, it frees those tables again.
@@ -205,10 +204,9 @@ class UnionCupDataManager : public KeloSingletonBehaviour<UnionCupDataManager> {
  private:
   bool callbackMessageMasterCheck(Network::Message& message);
   bool callbackGetUnionCupInfo(Network::Message& message);
-  void checkUpdateMaster();
+  platform::Task askInfoAfterMasterSetup();
   platform::Task awardSceneLoadWaiting();
 
-  bool m_waitMaster = false;
-  bool m_toTitle = false;
+  platform::TaskHandle m_masterWait;
   bool m_waitAward = false;
 };

@@ -11,12 +11,14 @@
 #include "core/other_user.h"
 #include "core/save_data_manager.h"
 #include "core/user_data.h"
+#include "masterdata/game_total_data_manager.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "match/session/match_scene_data.h"
 #include "model/opponent_data.h"
 #include "platform/base/json_mapper.h"
+#include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
@@ -218,6 +220,30 @@ TEST_F(UnionCupChangeOpponentTest, TheCupsUnionRequestEmptiesTheCachesAndMarksAC
   WaitForTransport();
   EXPECT_TRUE(messenger.mNotBelong);
   EXPECT_FALSE(OpenDialog()) << "the messenger answers it itself";
+}
+
+class UnionCupFromMenuTest : public GameTest {
+ protected:
+  PreparedReplies replies;
+};
+
+// The union cup asked for from the game menu, with tables to set up first: from the tap until the cup's information
+// is asked for, a request or the set-up holds the screen in every frame, so no tap between them can send a request
+// of its own beside the cup's.
+TEST_F(UnionCupFromMenuTest, NoFrameBetweenTheTablesSetUpAndTheCupsRequestLetsATapThrough) {
+  replies.Add(R"({"versions": [{"data_name": "no_such_table", "file_url": "", "version": 1}]})");
+  replies.AddStatus(Network::StatusCode::GUILD_NOT_BELONG);
+  const Ref<NetworkManager> network = NetworkManager::mInstance();
+  const Ref<GameTotalDataManager> tables = GameTotalDataManager::mInstance();
+  UnionCupDataManager::GetInstance()->GoToUnionCupSceneFromMenu();
+  for (int frame = 0; frame < 60 && replies.sent.size() < 2; ++frame) {
+    Step();
+    ASSERT_TRUE(replies.sent.size() == 2 || network->m_ProcessCount() > 0 || tables->Preparation())
+        << "nothing held the screen after frame " << frame;
+  }
+  ASSERT_EQ(replies.sent.size(), 2u);
+  EXPECT_EQ(replies.sent[0].path, "get_master_versions");
+  EXPECT_EQ(replies.sent[1].path, "get_guild_cup_info");
 }
 
 }  // namespace
