@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "api/status_code.h"
 #include "core/game_state_manager.h"
@@ -16,8 +17,12 @@
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
+#include "platform/render/screen.h"
 #include "platform/scene/world.h"
+#include "platform/ui/auto_layout.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "shop/exchange/present_panel.h"
 #include "shop/exchange/user_box_release.h"
 #include "shop/exchange/user_box_scene.h"
 #include "tests/stages/sample_content.h"
@@ -440,6 +445,54 @@ TEST_F(UserBoxTest, AHistoryPageIsTheServers) {
   WaitForTransport();
   EXPECT_EQ(replies.sent.back().body["page"].AsInt(), 4);
   EXPECT_FALSE(Shown(Scene()->eNext));
+}
+
+// A footballer's stars follow his name, and a name too long for the row is made smaller, then cut short, before they
+// leave it: the sample's longest name with the most stars, and made-up names of thirty letters, on a wide and a narrow
+// screen.
+TEST_F(UserBoxTest, ALongNameIsShortenedBeforeItsStarsLeaveTheRow) {
+  struct Case {
+    int footballer;
+    std::string name;  // Empty for the sample's own.
+    bool smaller, cut;
+  };
+  const std::vector<Case> cases = {{313, "", false, false},
+                                   {18, "Wolfgangwilhelmsenwatermolenwa", true, false},
+                                   {57, std::string(30, 'W'), true, true}};
+  std::string page;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const auto record = std::const_pointer_cast<PcFootballerData>(PcFootballerDataManager::Get(cases[i].footballer));
+    ASSERT_TRUE(record);
+    if (!cases[i].name.empty()) record->name = cases[i].name;
+    record->rarity_id = 7;
+    page += (i ? ", " : "") + Present(static_cast<int>(i) + 1, 1, cases[i].footballer, 1);
+  }
+  Open(Page(page, 3, 3));
+  for (const Vec2& screen : {Vec2{1334, 750}, Vec2{1000, 750}}) {
+    SCOPED_TRACE(screen.x);
+    platform::Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    Step(1);
+    platform::RebuildLayouts();
+    const auto rows = platform::World::FindAll<PresentPanel>();
+    ASSERT_EQ(rows.size(), cases.size());
+    for (const Ref<PresentPanel>& row : rows) {
+      const Case& test = cases.at(row->GetId() - 1);
+      SCOPED_TRACE(test.footballer);
+      const Ref<Node> line = row->eName->node()->parent();
+      const platform::Rect name = platform::ScreenRect(*row->eName->node()),
+                           stars = platform::ScreenRect(*row->eRareStar), along = platform::ScreenRect(*line),
+                           receive = platform::ScreenRect(*row->eGetBtn);
+      const float scale = along.width / line->size().x;
+      ASSERT_TRUE(Shown(row->eRareStar));
+      EXPECT_GT(stars.width, 0);
+      EXPECT_NEAR((stars.x - name.max().x) / scale, 12, 0.5f);
+      EXPECT_LE(stars.max().x, along.max().x + 0.5f);
+      EXPECT_LT(stars.max().x, receive.x);
+      EXPECT_EQ(row->eName->DrawnFontSize() < row->eName->font_size, test.smaller);
+      EXPECT_EQ(row->eName->IsCut(), test.cut);
+    }
+  }
+  platform::Screen::SetSize(platform::Screen::kReferenceWidth, platform::Screen::kReferenceHeight);
 }
 
 }  // namespace
