@@ -246,7 +246,7 @@ class MenuCommon : public platform::Component {
   Task OpenCoinShopAfterSetup();
   void OpenCoinShop();
   void EndCoinShop();
-  bool WatchMasterSetup();
+  Task ArriveAfterMasterSetup();
   void SceneChange(SceneName scene);
 
   static inline Ref<MenuCommon> m_instance;
@@ -305,7 +305,8 @@ class MenuCommon : public platform::Component {
   bool m_isFooterButton = false;
   bool m_isFooterBackButton = false;
 
-  bool m_isSetupMaster = false;
+  // From the reply that lists tables to set up until the set-up is over.
+  platform::TaskHandle m_masterWait;
   SceneName m_afterMasterSetupScene = SceneName::INVALID;
   bool m_goStraight = false;
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "home/menu_common.h"
 #include "home/settings/others_scene.h"
 #include "home/web/web_view_dialog.h"
+#include "masterdata/game_total_data_manager.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/constant_tables.h"
@@ -41,6 +43,7 @@
 #include "platform/ui/page_view.h"
 #include "platform/ui/pointer_trigger.h"
 #include "platform/ui/text.h"
+#include "social/club_information.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
@@ -174,6 +177,42 @@ TEST_F(MenuTest, TheCoinsOpenOneShopWhateverReleasesTheLockMeanwhile) {
   EXPECT_TRUE(DialogManager::GetInstance()->IsExistDialog(DialogManager::CallType::ShopList));
   EXPECT_EQ(replies.sent.size(), 2u);
 }
+
+// The entries of the menu that set up tables before they arrive: at a scene, or at the club information window.
+struct MenuEntry {
+  const char* name;
+  void (*tap)(MenuCommon& menu);
+};
+
+void PrintTo(const MenuEntry& entry, std::ostream* out) { *out << entry.name; }
+
+class MenuEntryTest : public MenuTest, public testing::WithParamInterface<MenuEntry> {};
+
+// An entry whose tables need setting up first hands over from the set-up's circle to the menu's own hold in the very
+// frame that the set-up ends: no frame lies between them in which a tap elsewhere could send a request of its own.
+TEST_P(MenuEntryTest, NoFrameBetweenTheTablesSetUpAndTheArrivalLetsATapThrough) {
+  PreparedReplies replies;
+  replies.Add(R"({"versions": [{"data_name": "no_such_table", "file_url": "", "version": 1}]})");
+  const Ref<NetworkManager> network = NetworkManager::mInstance();
+  const Ref<GameTotalDataManager> tables = GameTotalDataManager::mInstance();
+  const Ref<Node> locker = Find("ButtonLocker");
+  const auto arrived = [&] { return locker->active() || ClubInformation::IsInstance(); };
+  GetParam().tap(*MenuCommon::Instance());
+  for (int frame = 0; frame < 60 && !arrived(); ++frame) {
+    Step();
+    ASSERT_TRUE(arrived() || network->m_ProcessCount() > 0 || tables->Preparation())
+        << "nothing held the screen after frame " << frame;
+  }
+  EXPECT_TRUE(arrived());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, MenuEntryTest,
+    testing::Values(MenuEntry{"AMenuScene", [](MenuCommon& menu) { menu.CheckMasters(SceneName::OTHERS); }},
+                    MenuEntry{"AHomeScreenScene",
+                              [](MenuCommon& menu) { menu.CheckMasters(SceneName::USER_BOX, true); }},
+                    MenuEntry{"TheClubInformation", [](MenuCommon& menu) { menu.OnButtonClickEmblem(); }}),
+    [](const testing::TestParamInfo<MenuEntry>& info) { return std::string(info.param.name); });
 
 // A second touch on the gauge gives the match-point window its five seconds again.
 TEST_F(MenuTest, TheMatchPointWindowClosesFiveSecondsAfterTheLastTouch) {

@@ -211,7 +211,7 @@ void MenuCommon::SettleHeader() {
 void MenuCommon::OnStep() {
   SettleHeader();
   if (m_state == MENU_STATE::ENABLE) {
-    if (!WatchMasterSetup()) StepHeader();
+    if (!m_masterWait) StepHeader();
   } else if (m_state != MENU_STATE::DISABLE && HaveBarsArrived()) {
     const bool is_out = m_state == MENU_STATE::MENU_OUT;
     if (is_out && m_menuType == MENU_TYPE::TOP) m_compulsoryNoticesTelopManager->Exit();

@@ -298,24 +298,25 @@ void MenuCommon::CheckClubInformationMasters() {
 bool MenuCommon::SetUpAndGo(const Message& reply, SceneName scene) {
   if (!reply.mIsSuccess) return false;
   // A menu that was cleared while the request was in flight, or is on its way somewhere already, stays as it is.
-  if (!node() || m_isSetupMaster) return true;
+  if (!node() || m_masterWait) return true;
   m_afterMasterSetupScene = scene;
   if (VersionsIn(reply).empty()) {
     Arrive();
   } else {
     GameTotalDataManager::mInstance()->SetupAll(VersionsIn(reply), true);
-    m_isSetupMaster = true;
+    m_masterWait = StartTask(ArriveAfterMasterSetup());
   }
   return true;
 }
 
-bool MenuCommon::WatchMasterSetup() {
-  if (!m_isSetupMaster) return false;
+// The wait ends in the same pass over the tasks as the set-up does, so the menu's hold takes over from the set-up's
+// circle at once: no frame lies between them in which a tap could send a request of its own. A set-up that fails says
+// so itself and goes back to the title.
+Task MenuCommon::ArriveAfterMasterSetup() {
   const Ref<GameTotalDataManager> masters = GameTotalDataManager::mInstance();
-  if (!masters->IsSetupSuccess()) return true;
-  m_isSetupMaster = false;
+  co_await platform::While([masters] { return masters->Preparation(); });
+  if (!masters->IsSetupSuccess()) co_return;
   masters->mIsDlAstMaster ? ShowVersionUpDialog() : Arrive();
-  return true;
 }
 
 void MenuCommon::Arrive() {
