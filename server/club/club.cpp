@@ -112,6 +112,14 @@ void Club::SpendMatchPoints(int points) {
   user.seconds_to_recover_match_point += (points - from_overflow) * Constant("RECOVERY_TIME_MATCH_POINT");
 }
 
+void Club::ReturnMatchPoints(int points) {
+  Require(points >= 0);
+  const int back = std::min(points, std::max(user.match_point_max() - user.match_point, 0));
+  user.match_point += back;
+  user.seconds_to_recover_match_point =
+      std::max(user.seconds_to_recover_match_point - back * Constant("RECOVERY_TIME_MATCH_POINT"), 0);
+}
+
 std::vector<GetItem> Club::AddSupporters(int count) {
   Require(count >= 0);
   user.supporter_cnt += count;

@@ -68,6 +68,9 @@ class Club {
   void SpendCoins(int amount);  // The free ones first.
   void SpendMedals(int amount);
   void SpendMatchPoints(int points);
+  // Gives back what a match that never counted had spent, as far as the points have not recovered since: never more
+  // than the club would hold had it not been spent.
+  void ReturnMatchPoints(int points);
   void RefillMatchPoints();
   // Each new level refills the match points and grants its awards, which are returned.
   std::vector<GetItem> AddSupporters(int count);

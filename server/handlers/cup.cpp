@@ -1065,6 +1065,26 @@ HOOK(OnLogin, Request& request) {
   }
 }
 
+// A result that maintenance refused, at the end of a match or at a server-computed half time, never reached the
+// cup, through no doing of the club: its match is void rather than lost at the next log-in, and the match points of
+// its kick-off come back, so that the club plays it again, with a new draw, for what it had paid.
+HOOK(OnMaintenanceRefusal, Request& request) {
+  if (request.command != Network::Command::SaveCupMatch && request.command != Network::Command::SaveCupMatchServer)
+    return;
+  const auto key = request.OptionalArg<std::string>("transaction_key");
+  const auto row = key ? request.db.Row(
+                             "SELECT * FROM match_transactions WHERE transaction_key = ? AND user_id = ? AND mode = "
+                             "'cup' AND state = ?",
+                             *key, request.club().id(), static_cast<int>(MatchTransaction::STARTED))
+                       : std::nullopt;
+  if (!row) return;
+  MatchTransaction transaction = ReadTransaction(*row);
+  transaction.state = MatchTransaction::COMMITTED;
+  StoreMatchTransaction(request.db, transaction);
+  request.club().ReturnMatchPoints(transaction.match_point_cost);
+  request.club().Save();
+}
+
 namespace {
 
 // The clubs of a phase play rounds in which each club plays at most once, against another that many places along

@@ -440,4 +440,46 @@ TEST_F(CupServerTest, PastCupsAreRecordedAndAMatchLeftOpenIsLostAtTheNextLogIn) 
             StatusCode::TRANSACTION_ALREADY_COMMITTED);
 }
 
+// A result that maintenance refused, on the device's path or at the server's half time, is void: no loss at the next
+// log-in, the kick-off's match points back, and the next draw plays as any other.
+class CupMaintenanceTest : public CupServerTest {
+ protected:
+  Json Result() {
+    return Post(Command::GetCupInfo, R"({"cup_type": 1, "target_schedule_value": 1})")["current_cup_result"];
+  }
+  int Points() {
+    const Json user = Post(Command::GetBadge, R"({"max_team_power":"null"})")["common"]["user"];
+    return user["match_point"].AsInt() + user["match_point_over_flow"].AsInt();
+  }
+  void RefuseTheResult(Command start, Command save, const std::string& path) {
+    ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+    server.Control("clock +2h");
+    const int before = Points();
+    const Json drawn = Post(Command::GetCupMatchOpponent, R"({"cup_type": 1, "target_schedule_value": 1})");
+    const std::string match = R"({"cup_type": 1, "target_schedule_value": 1, "transaction_key": )" +
+                              drawn["transaction_key"].Dump() + R"(, "user_score": 0, "opponent_score": 0, )" +
+                              MainDeckLineUp() + "}";
+    ASSERT_EQ(StatusOf(start, match), StatusCode::SUCCESS);
+    EXPECT_LT(Points(), before) << "the kick-off is paid";
+    server.Control("maintenance-for " + path);
+    EXPECT_EQ(StatusOf(save, match), StatusCode::MAINTENANCE);
+    LogIn();
+    const Json result = Result();
+    EXPECT_EQ(result["phase_1_win"].AsInt() + result["phase_1_draw"].AsInt() + result["phase_1_lose"].AsInt(), 0)
+        << "nothing counted: " << result.Dump();
+    EXPECT_EQ(Points(), before);
+    EXPECT_EQ(StatusOf(save, match), StatusCode::TRANSACTION_ALREADY_COMMITTED) << "the refused match is void";
+    Play(1, 0);
+    EXPECT_EQ(Result()["phase_1_win"].AsInt(), 1);
+  }
+};
+
+TEST_F(CupMaintenanceTest, AResultRefusedOnTheDevicesPathIsVoidAndItsMatchPointsComeBack) {
+  RefuseTheResult(Command::StartCupMatch, Command::SaveCupMatch, "save_cup_match");
+}
+
+TEST_F(CupMaintenanceTest, AHalfTimeRefusedOnTheServersPathIsVoidAndItsMatchPointsComeBack) {
+  RefuseTheResult(Command::StartCupMatchServer, Command::SaveCupMatchServer, "save_cup_match_server");
+}
+
 }  // namespace
