@@ -1067,10 +1067,13 @@ HOOK(OnLogin, Request& request) {
 
 // A result that maintenance refused, at the end of a match or at a server-computed half time, never reached the
 // cup, through no doing of the club: its match is void rather than lost at the next log-in, and the match points of
-// its kick-off come back, so that the club plays it again, with a new draw, for what it had paid.
+// its kick-off come back, so that the club plays it again, with a new draw, for what it had paid. A give-up was the
+// club's own doing: its forfeit report, which rates nobody, is left to the next log-in, which gives the match up.
 HOOK(OnMaintenanceRefusal, Request& request) {
   if (request.command != Network::Command::SaveCupMatch && request.command != Network::Command::SaveCupMatchServer)
     return;
+  const auto ratings = request.OptionalArg<std::vector<Rating>>("user_rating_footballers");
+  if (request.command == Network::Command::SaveCupMatch && ratings && ratings->empty()) return;
   const auto key = request.OptionalArg<std::string>("transaction_key");
   const auto row = key ? request.db.Row(
                              "SELECT * FROM match_transactions WHERE transaction_key = ? AND user_id = ? AND mode = "

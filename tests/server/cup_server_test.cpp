@@ -451,15 +451,20 @@ class CupMaintenanceTest : public CupServerTest {
     const Json user = Post(Command::GetBadge, R"({"max_team_power":"null"})")["common"]["user"];
     return user["match_point"].AsInt() + user["match_point_over_flow"].AsInt();
   }
+  // A started match and its report, which the save sends.
+  std::string Kick(Command start, const std::string& report = "") {
+    const Json drawn = Post(Command::GetCupMatchOpponent, R"({"cup_type": 1, "target_schedule_value": 1})");
+    const std::string match = R"({"cup_type": 1, "target_schedule_value": 1, "transaction_key": )" +
+                              drawn["transaction_key"].Dump() + R"(, "user_score": 0, "opponent_score": 0, )" + report +
+                              MainDeckLineUp() + "}";
+    EXPECT_EQ(StatusOf(start, match), StatusCode::SUCCESS);
+    return match;
+  }
   void RefuseTheResult(Command start, Command save, const std::string& path) {
     ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
     server.Control("clock +2h");
     const int before = Points();
-    const Json drawn = Post(Command::GetCupMatchOpponent, R"({"cup_type": 1, "target_schedule_value": 1})");
-    const std::string match = R"({"cup_type": 1, "target_schedule_value": 1, "transaction_key": )" +
-                              drawn["transaction_key"].Dump() + R"(, "user_score": 0, "opponent_score": 0, )" +
-                              MainDeckLineUp() + "}";
-    ASSERT_EQ(StatusOf(start, match), StatusCode::SUCCESS);
+    const std::string match = Kick(start);
     EXPECT_LT(Points(), before) << "the kick-off is paid";
     server.Control("maintenance-for " + path);
     EXPECT_EQ(StatusOf(save, match), StatusCode::MAINTENANCE);
@@ -480,6 +485,20 @@ TEST_F(CupMaintenanceTest, AResultRefusedOnTheDevicesPathIsVoidAndItsMatchPoints
 
 TEST_F(CupMaintenanceTest, AHalfTimeRefusedOnTheServersPathIsVoidAndItsMatchPointsComeBack) {
   RefuseTheResult(Command::StartCupMatchServer, Command::SaveCupMatchServer, "save_cup_match_server");
+}
+
+// The forfeit report of a give-up at half time rates nobody: refused, it is the defeat that the club chose all the
+// same.
+TEST_F(CupMaintenanceTest, AGiveUpThatMaintenanceRefusedIsStillTheDefeatItWas) {
+  ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+  server.Control("clock +2h");
+  const int before = Points();
+  const std::string match = Kick(Command::StartCupMatch, R"("user_rating_footballers": [], )");
+  server.Control("maintenance-for save_cup_match");
+  EXPECT_EQ(StatusOf(Command::SaveCupMatch, match), StatusCode::MAINTENANCE);
+  LogIn();
+  EXPECT_EQ(Result()["phase_1_lose"].AsInt(), 1);
+  EXPECT_LT(Points(), before);
 }
 
 }  // namespace
