@@ -18,7 +18,6 @@
 #include "platform/scene/node.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
@@ -119,10 +118,7 @@ void ItemUseMisaEraserPanel::OnButtonClickPanel() {
   m_avatar->PlayAnimation(PlayerAvatar::AnimationId::F_StandB);
   m_avatar->node()->name = mOwnedFootballerData->commonData->name;
   m_avatar->SetVisible(false);
-  // The profile stands over the dialog that opened it.
-  const auto dialog_canvas = node()->GetInParents<platform::Canvas>();
-  if (const auto canvas = window->node()->Get<platform::Canvas>(); canvas && dialog_canvas)
-    canvas->order = std::max(canvas->order, dialog_canvas->order + 1);
+  window->StandOverDialogs();
   window->node()->SetActive(true);
   window->Init(player, Bind([this, window](const Ref<Player>&) {
                  ProfileWindow::DeleteProfileWindow(window);

@@ -8,6 +8,7 @@
 #include "masterdata/text_data.h"
 #include "platform/device/native_alert.h"
 #include "platform/scene/layout.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input.h"
 #include "ui/back_button_manager.h"
@@ -90,6 +91,15 @@ void DialogManager::AllClose() {
 
 bool DialogManager::IsExistDialogAll() const {
   return std::ranges::any_of(objectDialog, [](const Ref<Node>& object) { return static_cast<bool>(object); });
+}
+
+std::optional<int> DialogManager::TopDialogOrder() const {
+  std::optional<int> top;
+  for (const Ref<Node>& object : objectDialog) {
+    const Ref<platform::Canvas> canvas = object ? platform::Canvas::RootOf(*object) : nullptr;
+    if (canvas) top = std::max(top.value_or(canvas->order), canvas->order);
+  }
+  return top;
 }
 
 void DialogManager::AddModal() {

@@ -1,5 +1,8 @@
 #include "squad/profile/profile_window.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "avatar/animation_id.h"
 #include "avatar/avatar_controller.h"
 #include "avatar/avatar_infomation.h"
@@ -25,6 +28,7 @@
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "services/sns_post_trigger.h"
 #include "social/club_information.h"
@@ -39,6 +43,7 @@
 #include "ui/controls/drag_base.h"
 #include "ui/controls/lock_base.h"
 #include "ui/controls/player_panel_base.h"
+#include "ui/dialog_manager.h"
 #include "ui/dialogs/award_param.h"
 #include "ui/dialogs/award_view.h"
 
@@ -84,6 +89,12 @@ void ProfileWindow::DeleteProfileWindow() {
   }
   SpilitDialog::Dismiss();
   AwakeDialog::Dismiss();
+}
+
+void ProfileWindow::StandOverDialogs() {
+  const Ref<platform::Canvas> canvas = Get<platform::Canvas>();
+  const std::optional<int> top = DialogManager::mInstance()->TopDialogOrder();
+  if (canvas && top) canvas->order = std::max(canvas->order, *top + 1);
 }
 
 void ProfileWindow::Release() {
@@ -384,6 +395,8 @@ bool ProfileWindow::OpenReward(int target_type, int target_value, int cnt, Type 
                                std::function<void()> closed) {
   const Ref<ProfileWindow> window = InstantiateProfileWindow();
   if (!window) return false;
+  // A reward is mostly shown in a dialog, which would otherwise cover its profile.
+  window->StandOverDialogs();
   window->node()->SetActive(true);
   window->Init(
       target_type, target_value, cnt,

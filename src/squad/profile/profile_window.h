@@ -105,6 +105,8 @@ class ProfileWindow : public platform::Component {
                          std::shared_ptr<UserBox> user_box = nullptr, std::shared_ptr<AwardSubInfo> sub_info = nullptr,
                          std::function<void()> closed = nullptr);
   void Release();
+  // Raises the window over the dialogs that are open, such as the one whose reward or footballer opened it.
+  void StandOverDialogs();
 
   void OnClickClose();
   void OnClickProtectButton();
