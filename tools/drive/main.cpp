@@ -17,6 +17,7 @@
 #include <iterator>
 #include <optional>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "core/game.h"
@@ -25,6 +26,7 @@
 #include "platform/base/random.h"
 #include "platform/base/resources.h"
 #include "platform/device/device.h"
+#include "platform/net/web_socket.h"
 #include "platform/render/screen.h"
 #include "tools/drive/channel.h"
 #include "tools/drive/commands.h"
@@ -65,6 +67,16 @@ struct Run {
 
 // The game's process
 
+// A control line acts after what the game sent before it: the chat frames that the game has handed to its sockets go
+// out first, and the server takes in what has reached it before it reads the line.
+void AwaitUnwrittenFrames() {
+  constexpr auto kLongest = std::chrono::seconds(15);
+  const auto until = std::chrono::steady_clock::now() + kLongest;
+  while (platform::WebSocket::Unwritten() > 0 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+}
+
 std::string Ask(const Channel& keeper, const std::string& request) {
   keeper.Send(request);
   const std::string answer = keeper.Receive().value_or(kFailed + std::string("the server's keeper is gone"));
@@ -97,7 +109,10 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
     Game::Configure(run.home / "game", Ask(keeper, {kStartServer}));
     Game::Boot();
   };
-  const auto control_server = [&](const std::string& line) { return Ask(keeper, kControlServer + line); };
+  const auto control_server = [&](const std::string& line) {
+    AwaitUnwrittenFrames();
+    return Ask(keeper, kControlServer + line);
+  };
   constexpr uint64_t kMonkeysInOneRun = 100;
   Commands commands({start_game, control_server, run.seed, run.closings * kMonkeysInOneRun});
   commands.driver().keep_frames_over_seconds = run.frames_over_ms / 1000;

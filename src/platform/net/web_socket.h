@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,6 +32,9 @@ class WebSocket {
   // still until the next message arrives, the connection ends, or the peer has been silent for the patience of HTTP
   // transfers (SetHttpPatience). Once that patience has run out, it waits again only after the peer has spoken.
   void AwaitMessage(uint64_t heard);
+  // Messages handed to Send on any socket of the process that are neither written to the network yet nor gone with
+  // their connection: what a peer may still be about to receive.
+  static int Unwritten() { return s_unwritten_; }
 
   CertificateCheck certificate_check;  // Without one, a wss address is refused.
   std::function<void()> on_open;
@@ -42,6 +46,8 @@ class WebSocket {
 
  private:
   std::shared_ptr<Connection> Current() const;
+
+  static inline std::atomic<int> s_unwritten_ = 0;
 
   std::string url_;
   mutable std::mutex mutex_;

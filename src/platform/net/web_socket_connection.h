@@ -2,6 +2,7 @@
 
 // The connection behind WebSocket, for the files that build one.
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -12,6 +13,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -33,7 +35,7 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
         on_message_(socket.on_message),
         on_error_(socket.on_error),
         on_close_(socket.on_close) {}
-  virtual ~Connection() = default;
+  virtual ~Connection() { Written(kAll); }
 
   bool IsOpen() const { return open_; }
   bool IsOver() const { return over_; }
@@ -46,7 +48,12 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void Send(std::string message) {
+    ++unwritten_;
+    ++s_unwritten_;
+    // An end that came meanwhile has counted everything as gone.
+    if (over_ || dropped_) Written(kAll);
     boost::asio::post(io_, [this, message = std::move(message)] {
+      if (over_) return Written(1);
       outbox_.push_back(message);
       if (open_ && outbox_.size() == 1 && !closing_) WriteNext();
     });
@@ -77,6 +84,7 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   void Drop() {
     dropped_ = true;
     io_.stop();
+    Written(kAll);
     // A handler may destroy its own socket; the thread then keeps this object alive until it returns.
     thread_.get_id() == std::this_thread::get_id() ? thread_.detach() : thread_.join();
   }
@@ -86,6 +94,18 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   // The first message of the outbox, or else the closing frame if one is due.
   virtual void WriteNext() = 0;
   virtual void CloseSocket() = 0;
+
+  // Messages taken off the count: written, or gone with the connection.
+  void Written(int count) {
+    int left = unwritten_;
+    int taken = 0;
+    do {
+      taken = std::min(count, left);
+      if (taken <= 0) return;
+    } while (!unwritten_.compare_exchange_weak(left, left - taken));
+    s_unwritten_ -= taken;
+  }
+  static constexpr int kAll = std::numeric_limits<int>::max();
 
   // Before a message is handed on.
   void Heard() {
@@ -108,6 +128,7 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   void End(uint16_t code, const std::string& reason) {
     if (over_.exchange(true)) return;
     open_ = false;
+    Written(kAll);
     CloseSocket();
     io_.stop();
     Raise(on_close_, code, reason);
@@ -132,6 +153,8 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   const decltype(on_error) on_error_;
   const decltype(on_close) on_close_;
   std::atomic<bool> over_ = false, dropped_ = false;
+  // Handed to Send and not yet written; see WebSocket::Unwritten.
+  std::atomic<int> unwritten_ = 0;
   std::thread thread_;
 };
 

@@ -16,6 +16,7 @@ void ConnectionOver<Stream>::WriteNext() {
 template <typename Stream>
 void ConnectionOver<Stream>::OnWritten() {
   outbox_.pop_front();
+  Written(1);
   WriteNext();
 }
 

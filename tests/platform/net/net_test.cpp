@@ -212,6 +212,42 @@ TEST_F(Net, AWebSocketAwaitingAnAnswerHoldsTimeUntilItComesOrThePeerIsSilentTooL
   socket.Close();
 }
 
+// What a peer may still be about to receive: messages handed over and neither written nor gone with their connection.
+TEST_F(Net, AWebSocketCountsTheMessagesItHasNotWrittenYet) {
+  const auto play = [&](bool upgrade) {
+    std::promise<void> go;
+    std::promise<std::string> first;
+    std::promise<void> closed;
+    WebSocket socket(Serve("wss", [&, answer = go.get_future().share()](Stream& stream) {
+      answer.wait();
+      if (!upgrade) return;  // Hangs up before the WebSocket opens.
+      beast::websocket::stream<Stream&, false> peer(stream);
+      peer.accept();
+      beast::flat_buffer buffer;
+      peer.read(buffer);
+      first.set_value(beast::buffers_to_string(buffer.data()));
+      for (;; buffer.clear()) peer.read(buffer);
+    }));
+    socket.certificate_check = Trusting(authority_);
+    socket.on_close = [&](uint16_t, const std::string&) { closed.set_value(); };
+    socket.Connect();
+    socket.Send("one");
+    socket.Send("two");
+    // They wait for the connection under way.
+    EXPECT_EQ(WebSocket::Unwritten(), 2);
+    go.set_value();
+    if (upgrade) {
+      EXPECT_EQ(first.get_future().get(), "one");
+      EXPECT_TRUE(Eventually([] { return WebSocket::Unwritten() == 0; }));
+      socket.Close();
+    }
+    closed.get_future().wait();
+    EXPECT_EQ(WebSocket::Unwritten(), 0);
+  };
+  play(true);
+  play(false);
+}
+
 TEST_F(Net, WebSocketWithoutACheckIsRefusedAndMayDieInItsHandler) {
   std::string error;
   std::promise<int> closed;
