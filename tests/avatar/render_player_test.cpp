@@ -163,4 +163,38 @@ TEST_F(RenderPlayerTest, ARequestThatCannotBeServedDoesNotBlockTheNext) {
   EXPECT_FALSE(orphan) << "it went with its screen";
 }
 
+// A reward's face portrait, as the login campaigns and the career show it, leaves room above the tallest hair at every
+// body size: the picture's top rows show only the backdrop.
+TEST_F(RenderPlayerTest, AFacePortraitLeavesRoomAboveTheTallestHair) {
+  setting = {.mMotion = "StatusStandA",
+             .mMotionNormalizedTime = 0.5f,
+             .mCameraType = RenderPlayer::CameraType::ICON,
+             .mSize = RenderPlayer::ResolutionSize::SIZE_128};
+  for (const int hair : {4, 6}) {
+    for (const int size : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "hair " << hair << ", body size " << size);
+      const auto look = SampleAvatar(1, 7, 0);
+      look->hairMesh = hair;
+      look->mBodySize = size;
+      const auto avatar = AvatarController::Create(look, true, false);
+      Request(avatar, 'p');
+      for (int frame = 0; frame < 30 && pictures.empty(); ++frame) Step();
+      ASSERT_EQ(pictures.size(), 1u);
+      const platform::Texture& picture = *pictures[0];
+      int highest = -1;
+      for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+          if (picture.GetPixel(x, y).a > 0) highest = y;
+        }
+      }
+      EXPECT_GT(highest, 96) << "his head is in the picture";
+      EXPECT_LE(highest, 127 - 6) << "room above his hair";
+      pictures.clear();
+      order.clear();
+      avatar->node()->Destroy();
+      Step();
+    }
+  }
+}
+
 }  // namespace
