@@ -148,12 +148,22 @@ TexturePtr AvatarGenerator::LoadFaceTexture(const AvatarInfomation& info) {
   if (info.face_all_id != 0) {
     return BundledTexture(ModelType::FACEALL_TEXTURE, info.face_all_id, Format("face_all_{0:d4}", info.face_all_id));
   }
-  std::vector<TexturePtr> layers;
+  std::vector<std::string> names;
+  std::string key;
   for (size_t i = 0; i < AvatarInfomation::kFaceParts; ++i) {
     const auto part = static_cast<FacePart>(i);
-    layers.push_back(LoadTexture(Format(NameFormatAttributeExtensions::GetNameFormat(part), info.Face(part))));
+    names.push_back(Format(NameFormatAttributeExtensions::GetNameFormat(part), info.Face(part)));
+    key.append(names.back()).push_back('\n');
   }
-  return mergeTexture(layers);
+  // A face that is shown already is shown again: a footballer standing in two places at once wears one texture, and
+  // his layers are not read again.
+  std::erase_if(m_mergedFaces, [](const auto& entry) { return entry.second.expired(); });
+  if (TexturePtr shown = m_mergedFaces[key].lock()) return shown;
+  std::vector<TexturePtr> layers;
+  for (const std::string& name : names) layers.push_back(LoadTexture(name));
+  TexturePtr merged = mergeTexture(layers);
+  if (merged) m_mergedFaces[key] = merged;
+  return merged;
 }
 
 TexturePtr AvatarGenerator::LoadHairTexture(const AvatarInfomation& info) {

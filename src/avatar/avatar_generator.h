@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,6 +131,8 @@ class AvatarGenerator : public platform::Component {
   Ref<Node> m_playerPrefab;
   FaceLookTextures m_faceLookTextureSmile;
   FaceLookTextures m_faceLookTextureSad;
+  // The faces that some avatar wears, by the names of their layers.
+  std::map<std::string, std::weak_ptr<platform::Texture>> m_mergedFaces;
 };
 
 }  // namespace PlayerAvatar

@@ -121,7 +121,7 @@ void Display::Discard() {
 }
 
 void Display::Build(const Ref<Node>& owner, const std::shared_ptr<CommonFootballerData>& master,
-                    std::shared_ptr<UniformAvatarInfomation> uniform, BodyAtlas atlas, int number,
+                    std::shared_ptr<UniformAvatarInfomation> uniform, PlayerAvatar::BodyPixels atlas, int number,
                     bool is_field_player) {
   Discard();
   if (master) {
@@ -203,7 +203,7 @@ void Footballer::Init(const UniformItems& field, const UniformItems& keeper, int
   m_isFieldPlayer = isFieldPlayer;
   if (footballer_id != -1) m_footballerId = footballer_id;
   m_display.Discard();
-  m_bodyTextures.clear();
+  m_bodyTextures = nullptr;
 
   const auto row = PcFootballerDataManager::GetPcFootBaller(m_footballerId);
   const bool has_user = GameStateManager::mUserData.mValue() != nullptr;
@@ -218,7 +218,7 @@ void Footballer::Init(const UniformItems& field, const UniformItems& keeper, int
 }
 
 void Footballer::UpdateUniform(const UniformItems& field, const UniformItems& keeper) {
-  if (m_footballerId == -1 || !m_display.avatar || m_bodyTextures.empty()) return;
+  if (m_footballerId == -1 || !m_display.avatar || !m_bodyTextures) return;
   m_display.avatar->SetVisible(false);
   auto kit = std::make_shared<UniformAvatarInfomation>();
   if (PcFootballerDataManager::GetPcFootBaller(m_footballerId) && GameStateManager::mUserData.mValue()) {
@@ -275,7 +275,7 @@ void Footballer::Init(const GuildUniformItems* field_items, const GuildUniformIt
 void Footballer::Build(std::shared_ptr<UniformAvatarInfomation> base, const GuildUniformItems* items, int edit_number,
                        bool keep_base_on_failure, bool needs_user) {
   m_display.Discard();
-  m_bodyTextures.clear();
+  m_bodyTextures = nullptr;
   const auto record = ShownRecord(m_footballer_id);
   const auto master = record->commonData;
   const bool dressed = master && (!needs_user || GameStateManager::mUserData.mValue());

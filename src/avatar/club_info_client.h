@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "avatar/avatar_infomation.h"
 #include "model/footballer_position_type.h"
 #include "platform/render/texture.h"
 #include "platform/scene/component.h"
@@ -37,7 +38,8 @@ BodyAtlas UnionAtlas(UniformAvatarInfomation& uniform, const GuildUniformItems* 
 struct Display {
   // `master` null, or `avatar_made` false, gives the faceless figure in that kit.
   void Build(const Ref<Node>& owner, const std::shared_ptr<CommonFootballerData>& master,
-             std::shared_ptr<UniformAvatarInfomation> uniform, BodyAtlas atlas, int number, bool is_field_player);
+             std::shared_ptr<UniformAvatarInfomation> uniform, PlayerAvatar::BodyPixels atlas, int number,
+             bool is_field_player);
   void Finish(const Ref<Node>& owner, const std::string& animation, const std::string& asset,
               const Ref<platform::Animator>& animator);
   void Discard();
@@ -73,7 +75,8 @@ class Footballer : public platform::Component {
  private:
   int m_footballerId = -1;
   FootballerDisplay::Display m_display;
-  FootballerDisplay::BodyAtlas m_bodyTextures;
+  // Shared with every footballer in the same kit.
+  PlayerAvatar::BodyPixels m_bodyTextures;
   bool m_isFieldPlayer = true;
 
   COMPONENT(Footballer, OPTIONAL(eAnimationName, eAnimator, eAssetName))
@@ -111,7 +114,8 @@ class Footballer : public platform::Component {
 
   int m_footballer_id = -1;
   FootballerDisplay::Display m_display;
-  FootballerDisplay::BodyAtlas m_bodyTextures;
+  // Shared with every footballer in the same kit.
+  PlayerAvatar::BodyPixels m_bodyTextures;
   bool m_is_field_player = true;
 
   COMPONENT(Footballer, OPTIONAL(eAnimationName, eAnimator, eAssetName))

@@ -147,6 +147,22 @@ TEST_F(AvatarTest, ChangesKitAndNumberWithoutARebuildAndLeavesCopiesAlone) {
   EXPECT_TRUE(Atlas(avatar) == seven);
 }
 
+TEST_F(AvatarTest, AFootballerShownTwiceWearsOneFaceUntilNeitherIsShown) {
+  const auto face = [](const Ref<AvatarController>& avatar) { return Pack(avatar)->materials.at(1)->MainTexture(); };
+  auto first = Built(7, 1);
+  auto second = Built(9, 1);
+  EXPECT_EQ(face(second), face(first)) << "another shirt number, the same face";
+  EXPECT_NE(face(Built(7, 2)), face(first));
+  const std::vector<Pixel> pixels = face(first)->pixels();
+  const std::weak_ptr<Texture> shared = face(first);
+  first->node()->DestroyNow();
+  second->node()->DestroyNow();
+  first = second = nullptr;
+  Step();
+  EXPECT_TRUE(shared.expired());
+  EXPECT_TRUE(face(Built(7, 1))->pixels() == pixels) << "merged again as it was";
+}
+
 TEST_F(AvatarTest, QueuedBuildsFinishOneAtATimeInOrder) {
   const auto generator = AvatarGenerator::Instance();
   std::vector<Ref<AvatarController>> team;
