@@ -22,6 +22,7 @@
 #include "platform/app.h"
 #include "platform/base/files.h"
 #include "platform/base/start_times.h"
+#include "platform/render/compositor.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/world.h"
@@ -318,6 +319,7 @@ void TitleScene::StepLogo() {
     case LogoState::WAIT: {
       // While the logo stands still a slow frame does not show, and the first 3D views will not have to stall one.
       const bool warming = platform::RenderTexture::WarmUp();
+      platform::Compositor::BuildAhead();
       const bool standing = platform::Time::RealNow() < m_logoUntil;
       if (!standing && std::exchange(m_logoUntil, -1) >= 0) platform::StartTimes::EndWait("logo");
       if (warming || standing || m_saveDataLoadingState != SaveDataLoadingState::EXIT) break;

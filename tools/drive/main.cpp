@@ -13,10 +13,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <span>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "platform/base/resources.h"
 #include "platform/device/device.h"
 #include "platform/net/web_socket.h"
+#include "platform/render/compositor.h"
 #include "platform/render/screen.h"
 #include "tools/drive/channel.h"
 #include "tools/drive/commands.h"
@@ -63,7 +66,22 @@ struct Run {
   bool report_frames = false;
   // When above 0, prints every frame slower than this many milliseconds, as it comes.
   double frames_over_ms = 0;
+  // When given, the list of kinds of drawing that each run adds those it drew to.
+  fs::path kinds_file;
 };
+
+// Adds the kinds of drawing that this run drew to those of the list, after them.
+void AddDrawnKinds(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (const std::string& line : platform::Compositor::DrawnKinds()) {
+    if (std::ranges::find(lines, line) == lines.end()) lines.push_back(line);
+  }
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  platform::WriteFile(file, text);
+}
 
 // The game's process
 
@@ -160,6 +178,7 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
     std::cout << fmt::format("this run of the game: {:.2f} s on the wall, up to {}", took.count(), lines.back().place)
               << std::endl;
   }
+  if (!run.kinds_file.empty()) AddDrawnKinds(run.kinds_file);
   // A restart kills the game once it is idle, with the files that it handed over to be written on the disk. A kill a
   // moment earlier loses the last of them and leaves the one before it whole.
   platform::FileWriter::Shared().Finish();
@@ -235,7 +254,7 @@ class Keeper {
 };
 
 bool PlayJourney(const fs::path& file, const std::string& home, uint64_t seed, bool report_frames,
-                 double frames_over_ms) {
+                 double frames_over_ms, const std::string& kinds_file) {
   const std::vector<Line> lines = ReadJourney(file);
   std::ranges::for_each(lines, &Commands::Check);
   // Pictures must not depend on where the machine stands.
@@ -245,7 +264,8 @@ bool PlayJourney(const fs::path& file, const std::string& home, uint64_t seed, b
                  .home = fs::absolute(home.empty() ? scratch.Path() : home),
                  .seed = seed,
                  .report_frames = report_frames,
-                 .frames_over_ms = frames_over_ms});
+                 .frames_over_ms = frames_over_ms,
+                 .kinds_file = kinds_file.empty() ? fs::path() : fs::absolute(kinds_file)});
   // "answer always" lines, which each later run of the game takes up before its own lines.
   std::vector<Line> kept_answers;
   for (auto start = lines.begin();;) {
@@ -283,6 +303,7 @@ int main(int argc, char** argv) {
   uint64_t seed = 1;
   bool report_frames = false;
   double frames_over_ms = 0;
+  std::string kinds_file;
   app.add_option("file", file, "The journey; - reads standard input. docs/journeys.md describes its lines")->required();
   app.add_option("--home", home, "Keeps the game's and the server's files here, not in a temporary folder");
   app.add_option("--seed", seed, "Seeds the game, the server and the monkey");
@@ -291,11 +312,14 @@ int main(int argc, char** argv) {
   app.add_option(
       "--frames-over", frames_over_ms,
       "Prints every frame that kept the game busy for longer than this many milliseconds, with where it was");
+  app.add_option("--drawing-kinds", kinds_file,
+                 "Adds the kinds of drawing that the game drew to this list, as assets/Common/DrawingKinds.txt holds "
+                 "them");
   app.failure_message(
       [](const CLI::App*, const CLI::Error& error) { return fmt::format("kelo-drive: {}\n", error.what()); });
   CLI11_PARSE(app, argc, argv);
   try {
-    return drive::PlayJourney(file, home, seed, report_frames, frames_over_ms) ? 0 : 1;
+    return drive::PlayJourney(file, home, seed, report_frames, frames_over_ms, kinds_file) ? 0 : 1;
   } catch (const std::exception& error) {
     std::cerr << "kelo-drive: " << error.what() << std::endl;
     return 2;

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/base/resources.h"
 #include "platform/render/atlas.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl.h"
@@ -89,6 +95,62 @@ bool WarmsUnderCover(Camera& camera) {
   Guard("a camera", [&] { warmed = camera.Warm(); });
   WarmthNow().unsettled |= warmed;
   return warmed;
+}
+
+// The kinds of drawing that the game is known to draw, which the first frames to draw them would stall for: one line
+// each, the target's kind first, "screen" for the screen's. What is built ahead leaves the list.
+constexpr std::string_view kKindsFile = "Common/DrawingKinds.txt";
+// What a frame may have worked before it builds kinds ahead.
+constexpr double kQuietSeconds = 0.01;
+struct Ahead {
+  bool read = false;
+  std::vector<std::string> left;
+  // The frame that last asked for them.
+  std::int64_t asked = -1;
+  // The kind of the target that the screen is drawn into, as it was last.
+  std::optional<int> screen;
+  // A small target for each kind of smoothing that a texture is drawn with.
+  std::map<int, std::unique_ptr<RenderTexture>> targets;
+};
+Ahead& ahead() {
+  static auto* state = new Ahead;
+  if (!std::exchange(state->read, true)) {
+    std::istringstream lines(Resources::Read(kKindsFile).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line[0] != '#') state->left.push_back(line);
+    }
+  }
+  return *state;
+}
+
+// Builds a few of the kinds that are left, while the screen's target is bound, into it or into a small target of
+// their own.
+void BuildAheadNow() {
+  // A frame that has worked already would be slow with a kind that costs a frame's worth.
+  if (Time::SinceFrameStart() > kQuietSeconds) return;
+  Ahead& state = ahead();
+  SceneWarming warming(SceneWarming::kFrameSeconds);
+  for (auto line = state.left.begin(); line != state.left.end() && !warming.left();) {
+    const size_t space = line->find(' ');
+    const std::string target = line->substr(0, space);
+    const std::string_view words = std::string_view(*line).substr(space == std::string::npos ? line->size() : space);
+    const auto build = [&] { return BuildSceneKind(words) || DrawList::BuildKind(words); };
+    bool built = false;
+    if (target == "screen") {
+      built = build();
+    } else if (const int samples = std::atoi(target.c_str()); samples >= 0 && samples <= 16) {
+      std::unique_ptr<RenderTexture>& texture = state.targets[samples];
+      if (!texture) texture = std::make_unique<RenderTexture>(4, 4, std::max(samples, 1));
+      const RenderTexture::Scope scope(*texture);
+      built = build();
+    }
+    // A line that names no kind here is passed over for good.
+    if (built || !warming.left()) {
+      line = state.left.erase(line);
+    } else {
+      ++line;
+    }
+  }
 }
 
 void ClearScreen() {
@@ -207,10 +269,15 @@ bool Compositor::DrawScreenIfChanged() {
   // Freed even on a still screen, which may follow a scene that let go of much.
   gl::FreeReleased();
   WarmthNow();
+  ahead().screen = BoundTargetKind();
+  const bool asked = ahead().asked >= Time::Frame() - 1 && !ahead().left.empty();
   const std::vector<Camera*> cameras = CamerasByDepth(false);
   std::vector<Pass> passes = Record(nullptr);
   const auto same = [](const Pass& a, const Pass& b) { return a.viewport == b.viewport && a.list.SameAs(b.list); };
-  if (cameras.empty() && last_passes_ && std::ranges::equal(passes, *last_passes_, same)) return false;
+  if (cameras.empty() && last_passes_ && std::ranges::equal(passes, *last_passes_, same)) {
+    if (asked) Guard("building ahead", BuildAheadNow);
+    return false;
+  }
 
   std::optional<size_t> covering = LastCovering(passes);
   // Only a black that hides every picture drawn into a texture lets their cameras wait: a view above an opaque
@@ -243,10 +310,33 @@ bool Compositor::DrawScreenIfChanged() {
     if (!covering) Submit(shown, camera);
   }
   Submit(shown, nullptr);
+  // Under a black, once what it hides has nothing left to build.
+  if (asked || (covering && hidden().screen && !WarmthNow().unsettled && !ahead().left.empty())) {
+    Guard("building ahead", BuildAheadNow);
+  }
   // A still screen under which warming has built kinds, or left some, is drawn again until it has built them all.
   const bool still = cameras.empty() && !WarmthNow().unsettled;
   last_passes_ = still ? std::optional(std::move(passes)) : std::nullopt;
   return true;
+}
+
+bool Compositor::BuildAhead() {
+  ahead().asked = Time::Frame();
+  return !ahead().left.empty();
+}
+
+std::vector<std::string> Compositor::DrawnKinds() {
+  std::vector<DrawnKind> kinds = DrawnSceneKinds();
+  for (DrawnKind& kind : DrawList::DrawnKinds()) kinds.push_back(std::move(kind));
+  std::ranges::sort(kinds, {}, &DrawnKind::order);
+  const std::optional<int> screen = ahead().screen;
+  std::vector<std::string> lines;
+  for (const DrawnKind& kind : kinds) {
+    const size_t space = kind.line.find(' ');
+    const bool on_screen = screen && kind.line.substr(0, space) == std::to_string(*screen);
+    lines.push_back(on_screen ? "screen" + kind.line.substr(space) : kind.line);
+  }
+  return lines;
 }
 
 bool Compositor::Warming(std::int64_t since) {

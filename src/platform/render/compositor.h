@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/render/draw_list.h"
@@ -30,6 +31,13 @@ class Compositor {
   // waits for that, and for a frame drawn from the one that it began in, `since`, on: a screen that has just come may
   // have drawn nothing yet. False when the last frame was not drawn.
   static bool Warming(std::int64_t since = -1);
+
+  // The kinds of drawing that the game is known to draw, which the shipped list "Common/DrawingKinds.txt" names, are
+  // built ahead where a slow frame does not show, a few a frame: in the frame after each call, as while the logo stands
+  // still, and under a black once what it hides has nothing left to build. Whether any are left.
+  static bool BuildAhead();
+  // The kinds that this run has drawn, in the order first drawn, as that list names them.
+  static std::vector<std::string> DrawnKinds();
 
  private:
   struct Pass {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "platform/render/atlas.h"
@@ -242,10 +243,17 @@ struct PaintingKind {
   auto operator<=>(const PaintingKind&) const = default;
 };
 
-// The kinds drawn at least once.
+// The kinds drawn at least once, and the same in the order first drawn.
 std::set<PaintingKind>& Painted() {
   static auto* painted = new std::set<PaintingKind>;
   return *painted;
+}
+std::vector<std::pair<std::int64_t, PaintingKind>>& PaintedInOrder() {
+  static auto* painted = new std::vector<std::pair<std::int64_t, PaintingKind>>;
+  return *painted;
+}
+void Add(const PaintingKind& kind) {
+  if (Painted().insert(kind).second) PaintedInOrder().emplace_back(NextKindDrawn(), kind);
 }
 
 PaintingKind KindOf(const DrawList::State& state, bool copy, bool depth_test, bool nearest, int target) {
@@ -411,7 +419,7 @@ bool DrawList::Draw(const Mat4& to_clip_space, bool depth_test, Mode mode) const
       return false;
     }
     if (warming && (Painted().contains(kind) || !ReadyToWarm(state) || !warming->Fits())) return false;
-    Painted().insert(kind);
+    Add(kind);
     return true;
   };
   std::vector<unsigned> all_indices;
@@ -479,6 +487,62 @@ bool DrawList::Draw(const Mat4& to_clip_space, bool depth_test, Mode mode) const
   if (warming) OnePixelDrawing::Scissor();
   if (mode != Mode::kFindNovel) glDepthMask(GL_TRUE);
   return novel;
+}
+
+std::vector<DrawnKind> DrawList::DrawnKinds() {
+  std::vector<DrawnKind> lines;
+  for (const auto& [order, kind] : PaintedInOrder()) {
+    std::ostringstream line;
+    line << kind.target << " paint " << kind.copy << ' ' << static_cast<int>(kind.source) << ' '
+         << static_cast<int>(kind.masking) << ' ' << static_cast<int>(kind.blend) << ' ' << kind.depth_test << ' '
+         << kind.nearest << ' ' << kind.sampling << ' ' << kind.mask_sampling;
+    lines.push_back({order, line.str()});
+  }
+  return lines;
+}
+
+bool DrawList::BuildKind(std::string_view words) {
+  std::istringstream in{std::string(words)};
+  std::string what;
+  int copy = 0, source = 0, masking = 0, blend = 0, depth_test = 0, nearest = 0, sampling = -1, mask_sampling = -1;
+  if (!(in >> what >> copy >> source >> masking >> blend >> depth_test >> nearest >> sampling >> mask_sampling) ||
+      what != "paint" || source < 0 || source > static_cast<int>(Source::Texture) || masking < 0 ||
+      masking > static_cast<int>(Masking::Picture) || blend < 0 || blend > static_cast<int>(Blend::Add)) {
+    return false;
+  }
+  State state{static_cast<Source>(source), static_cast<Masking>(masking), static_cast<Blend>(blend)};
+  std::shared_ptr<Texture> picture, mask;
+  if (state.source == Source::Texture && sampling >= 0) state.texture = (picture = PictureSampledAs(sampling)).get();
+  if (state.masking == Masking::Picture && mask_sampling >= 0) {
+    state.mask_texture = (mask = PictureSampledAs(mask_sampling)).get();
+  }
+  const PaintingKind kind = KindOf(state, copy, depth_test, nearest, BoundTargetKind());
+  if (Painted().contains(kind)) return true;
+  if (kind.sampling != sampling || kind.mask_sampling != mask_sampling) return false;
+  // A copy goes where the picture is shown, and only a drawing can leave the pixels as they are.
+  if (copy) return false;
+  SceneWarming* const warming = SceneWarming::Current();
+  if (!warming || !warming->Fits()) return false;
+  Add(kind);
+  // In the upper right of the target, away from the one pixel that the scissor leaves: nothing is drawn.
+  const Vertex corners[] = {{.position = {0.5f, 0.5f}}, {.position = {1, 0.5f}}, {.position = {0.5f, 1}}};
+  const unsigned indices[] = {0, 1, 2};
+  gl::Geometry& geometry = SharedGeometry();
+  geometry.SetVertices(corners, sizeof corners, GL_STREAM_DRAW);
+  geometry.SetIndices(indices, 3, GL_STREAM_DRAW);
+  glDisable(GL_CULL_FACE);
+  OnePixelDrawing::Scissor(true);
+  Enable(GL_DEPTH_TEST, depth_test);
+  // As a camera's scene leaves it, above which such lists are drawn.
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  Apply(state, Mat4(1));
+  if (nearest) glBindSampler(0, NearestSampler());
+  geometry.Draw(0, 3);
+  if (nearest) glBindSampler(0, 0);
+  OnePixelDrawing::Scissor();
+  glDepthMask(GL_TRUE);
+  return true;
 }
 
 Mat4 PixelsToClipSpace(Vec2 viewport_size) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,7 @@ namespace platform {
 // Flat polygons in painting order, gathered into as few draw calls as their overlaps allow. Recording needs no
 // graphics context. The textures must live until the list has been submitted.
 class SceneWarming;
+struct DrawnKind;
 
 class DrawList {
  public:
@@ -67,6 +70,14 @@ class DrawList {
   void Warm(const Mat4& to_clip_space, bool depth_test) const;
   // Whether drawing it now would draw a kind that nothing has drawn yet.
   bool Novel(const Mat4& to_clip_space, bool depth_test) const;
+
+  // The kinds that lists have drawn in this run, in the order first drawn: one line of words each, the target's kind
+  // first (Compositor::BuildAhead).
+  static std::vector<DrawnKind> DrawnKinds();
+  // Builds the kind that such a line names after its target, drawn into the bound target while a SceneWarming lives
+  // and fits it, touching no pixel. Returns whether it is built, now or before; false as well for words that name no
+  // kind, or a copy, which only a picture shown makes.
+  static bool BuildKind(std::string_view words);
 
  private:
   struct Bounds {

@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
+#include <string>
 #include <tuple>
 
 #include "platform/render/camera.h"
@@ -135,10 +137,17 @@ struct DrawingKind {
   auto operator<=>(const DrawingKind&) const = default;
 };
 
-// The kinds drawn at least once.
+// The kinds drawn at least once, and the same in the order first drawn.
 std::set<DrawingKind>& Built() {
   static auto* built = new std::set<DrawingKind>;
   return *built;
+}
+std::vector<std::pair<std::int64_t, DrawingKind>>& BuiltInOrder() {
+  static auto* built = new std::vector<std::pair<std::int64_t, DrawingKind>>;
+  return *built;
+}
+void Add(const DrawingKind& kind) {
+  if (Built().insert(kind).second) BuiltInOrder().emplace_back(NextKindDrawn(), kind);
 }
 
 // The budget is of the processor's work, which goes on in real time even where the game's clock is virtual.
@@ -182,15 +191,21 @@ SceneWarming*& current_warming() {
 
 // The pictures that a material's program reads, by texture unit: the main one, then those of its shader. Null for a
 // unit that it does not read; a picture that the material lacks is plain white.
+// The properties of those pictures, by unit; empty for a unit that the shader does not read.
+std::array<std::string_view, 3> MapPropertiesOf(std::string_view shader) {
+  if (shader == "Standard") return {"_MainTex", "_EmissionMap"};
+  if (shader == "Masked") return {"_MainTex", "_MaskTex"};
+  if (shader == "FaceLook") return {"_MainTex", "_DistTexE", "_DistTexM"};
+  return {"_MainTex"};
+}
+
 std::array<std::shared_ptr<Texture>, 3> MapsOf(const Material& material) {
-  const auto white = [](std::shared_ptr<Texture> texture) { return texture ? texture : Texture::White(); };
-  const std::string_view shader = material.shader().name;
-  std::array<std::shared_ptr<Texture>, 3> maps{white(material.MainTexture())};
-  if (shader == "Standard") maps[1] = white(material.GetTexture("_EmissionMap"));
-  if (shader == "Masked") maps[1] = white(material.GetTexture("_MaskTex"));
-  if (shader == "FaceLook") {
-    maps[1] = white(material.GetTexture("_DistTexE"));
-    maps[2] = white(material.GetTexture("_DistTexM"));
+  std::array<std::shared_ptr<Texture>, 3> maps;
+  const auto properties = MapPropertiesOf(material.shader().name);
+  for (size_t unit = 0; unit < maps.size(); ++unit) {
+    if (properties[unit].empty()) continue;
+    const std::shared_ptr<Texture> texture = material.GetTexture(properties[unit]);
+    maps[unit] = texture ? texture : Texture::White();
   }
   return maps;
 }
@@ -382,7 +397,7 @@ class ScenePass {
     const Material& material = *item.material;
     const Light* light = LightFor(item.layer);
     const bool lit = material.shader().lit;
-    Built().insert(KindOf(material, item.layer));
+    Add(KindOf(material, item.layer));
     gl::Program& program = ProgramFor(VariantFor(material, item.layer));
     program.Use();
     program.Set("to_world", item.drawing.to_world);
@@ -415,6 +430,83 @@ int BoundTargetKind() {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
   glGetIntegerv(GL_SAMPLES, &samples);
   return framebuffer == 0 ? -1 - samples : samples;
+}
+
+std::shared_ptr<Texture> PictureSampledAs(int kind) {
+  static auto* pictures = new std::map<int, std::shared_ptr<Texture>>;
+  std::shared_ptr<Texture>& picture = (*pictures)[kind];
+  if (!picture) {
+    picture = std::make_shared<Texture>(kind & 1 << 3 ? 2 : 3, kind & 1 << 4 ? 2 : 3, Pixel{255, 255, 255, 255});
+    picture->repeat = kind & 1;
+    picture->smooth = kind & 1 << 1;
+    picture->mipmaps = kind & 1 << 2;
+  }
+  return picture;
+}
+
+std::int64_t NextKindDrawn() {
+  static std::int64_t count = 0;
+  return count++;
+}
+
+std::vector<DrawnKind> DrawnSceneKinds() {
+  std::vector<DrawnKind> lines;
+  for (const auto& [order, kind] : BuiltInOrder()) {
+    const Variant& variant = kind.variant;
+    std::ostringstream line;
+    line << kind.target << " scene " << variant.shader->name << ' ' << variant.main_map << ' ' << variant.per_vertex
+         << ' ' << variant.fog << ' ' << variant.opaque << ' ' << static_cast<int>(kind.blend);
+    for (int map : kind.maps) line << ' ' << map;
+    lines.push_back({order, line.str()});
+  }
+  return lines;
+}
+
+bool BuildSceneKind(std::string_view words) {
+  std::istringstream in{std::string(words)};
+  std::string what, shader_name;
+  int main_map = 0, per_vertex = 0, fog = 0, opaque = 0, blend = 0;
+  std::array<int, 3> maps{};
+  if (!(in >> what >> shader_name >> main_map >> per_vertex >> fog >> opaque >> blend >> maps[0] >> maps[1] >>
+        maps[2]) ||
+      what != "scene" || blend < 0 || blend > static_cast<int>(Material::Blend::Additive)) {
+    return false;
+  }
+  const Shader* shader = Shader::Find(shader_name);
+  if (!shader) return false;
+  Material material(shader_name);
+  material.blend = static_cast<Material::Blend>(blend);
+  const auto properties = MapPropertiesOf(shader_name);
+  for (size_t unit = 0; unit < maps.size(); ++unit) {
+    if (properties[unit].empty() != (maps[unit] < 0)) return false;
+    // A main picture that the material lacks is white; the others always read one.
+    if (!properties[unit].empty() && (unit > 0 || main_map)) {
+      material.SetTexture(properties[unit], PictureSampledAs(maps[unit]));
+    }
+  }
+  const Variant variant{shader, main_map != 0, per_vertex != 0, fog != 0, opaque != 0};
+  const DrawingKind kind{variant, material.blend, BoundTargetKind(), maps};
+  if (Built().contains(kind)) return true;
+  SceneWarming* const warming = SceneWarming::Current();
+  if (!warming || !warming->Fits()) return false;
+  Add(kind);
+  gl::Program& program = ProgramFor(variant);
+  program.Use();
+  // In the upper right of the target, away from the one pixel that the scissor leaves: nothing is drawn.
+  Mat4 to_clip(1);
+  to_clip[3] = Vec4(0.5f, 0.5f, 0, 1);
+  program.Set("to_world", Mat4(1));
+  program.Set("to_clip", to_clip);
+  SetProperties(program, material, Environment::Current(), nullptr);
+  SetState(material, false);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  OnePixelDrawing::Scissor(true);
+  StandIn().geometry->Draw(0, 3);
+  for (GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
+  OnePixelDrawing::Scissor();
+  glDepthMask(GL_TRUE);
+  return true;
 }
 
 int SamplingKind(const Texture* texture) {

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace platform {
 
 class Camera;
@@ -67,5 +73,22 @@ class OnePixelDrawing {
 // well (-1 for a unit that the program does not read).
 int BoundTargetKind();
 int SamplingKind(const Texture* texture);
+// A small picture of that sampling kind, kept for good.
+std::shared_ptr<Texture> PictureSampledAs(int kind);
+
+// A kind of drawing as Compositor::BuildAhead names it: one line of words, the target's kind first, and when it was
+// first drawn among all kinds, in a count of its own.
+struct DrawnKind {
+  std::int64_t order;
+  std::string line;
+  bool operator==(const DrawnKind&) const = default;
+};
+// The next number of that count.
+std::int64_t NextKindDrawn();
+// The kinds that DrawScene has drawn in this run, in the order first drawn.
+std::vector<DrawnKind> DrawnSceneKinds();
+// Builds the kind that such a line names after its target, drawn into the bound target while a SceneWarming lives and
+// fits it, touching no pixel. Returns whether it is built, now or before; false as well for words that name no kind.
+bool BuildSceneKind(std::string_view words);
 
 }  // namespace platform

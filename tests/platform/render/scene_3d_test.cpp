@@ -268,6 +268,46 @@ TEST_F(Scene3dTest, WarmingBuildsTheKindOfWhatHasNothingToDrawYet) {
   EXPECT_EQ(gl::DrawCalls() - before, 0) << "nothing to draw outside warming";
 }
 
+// The line that names a kind drawn builds that kind into another target without touching a pixel, so that drawing the
+// scene there builds nothing new, and names it again as the same kind.
+TEST_F(Scene3dTest, AKindIsBuiltAheadByTheLineThatNamesIt) {
+  Stage(R"(<node><MeshRenderer mesh="quad" materials="Standard _Color=#FF0000"/></node>)");
+  auto picture = std::make_shared<Texture>(5, 3, kRed);
+  picture->repeat = true;
+  picture->mipmaps = true;
+  root->GetInChildren<MeshRenderer>()->OwnMaterial()->SetMainTexture(picture);
+  Seen();
+  ASSERT_EQ(DrawnSceneKinds().size(), 1u);
+  const std::string line = DrawnSceneKinds()[0].line;
+  EXPECT_EQ(line, "0 scene Standard 1 0 0 1 0 7 26 -1");
+  const std::string words = line.substr(line.find(' '));
+
+  const auto elsewhere = std::make_shared<RenderTexture>(32, 32, RenderTexture::kViewSamples);
+  const auto build = [&] {
+    const RenderTexture::Scope scope(*elsewhere);
+    const int before = gl::DrawCalls();
+    const SceneWarming warming(1);
+    return std::pair(BuildSceneKind(words), gl::DrawCalls() - before);
+  };
+  EXPECT_FALSE(BuildSceneKind(" scene Standard 1 0 1 1 0 7 -1 -1")) << "Standard reads an emission map";
+  EXPECT_FALSE(BuildSceneKind(" scene NoSuchShader 1 0 1 1 0 7 -1 -1"));
+  EXPECT_FALSE(BuildSceneKind(words)) << "no warming";
+  EXPECT_EQ(build(), std::pair(true, 1));
+  EXPECT_EQ(build(), std::pair(true, 0)) << "built already";
+  EXPECT_EQ(elsewhere->GetPixel(0, 0), Color(0, 0, 0, 0)) << "no pixel is drawn";
+
+  camera->target = elsewhere;
+  const int before = gl::DrawCalls();
+  {
+    const SceneWarming warming(1);
+    camera->Render();
+  }
+  EXPECT_EQ(gl::DrawCalls() - before, 0) << "nothing new to build";
+  ASSERT_EQ(DrawnSceneKinds().size(), 2u);
+  EXPECT_EQ(DrawnSceneKinds()[1].line, "4" + words);
+  EXPECT_LT(DrawnSceneKinds()[0].order, DrawnSceneKinds()[1].order);
+}
+
 TEST_F(Scene3dTest, ACopyNeverSharesAMaterialThatWasChanged) {
   Stage(R"(<node name="A"><MeshRenderer mesh="quad" materials="Unlit _Color=#FF0000"/></node>)");
   const auto original = root->Find("A")->Get<Renderer>();

@@ -91,6 +91,62 @@ TEST_F(Drawing, ImagesCoverWhatTheyShould) {
   }
 }
 
+// The line that names a kind that a list drew builds that kind into another target without touching a pixel, so that
+// the list has nothing new to build there.
+TEST_F(Drawing, AKindIsBuiltAheadByTheLineThatNamesIt) {
+  auto picture = std::make_shared<Texture>(3, 5, kBlue);
+  picture->repeat = true;
+  picture->mipmaps = true;
+  DrawList list;
+  const DrawList::Vertex corners[] = {{.position = {2, 2}, .color = kWhite},
+                                      {.position = {14, 2}, .uv = {1, 0}, .color = kWhite},
+                                      {.position = {14, 14}, .uv = {1, 1}, .color = kWhite},
+                                      {.position = {2, 14}, .uv = {0, 1}, .color = kWhite}};
+  list.AddPolygon({DrawList::Source::Texture, DrawList::Masking::Rounded, DrawList::Blend::Over, picture.get()},
+                  corners);
+  list.EndRun();
+  const Mat4 to_clip_space = PixelsToClipSpace({16, 16});
+  const auto there = [&](RenderTexture& target, const auto& what) {
+    const RenderTexture::Scope scope(target);
+    return what();
+  };
+  RenderTexture here(16, 16), elsewhere(16, 16, RenderTexture::kViewSamples);
+  there(here, [&] { return list.Submit(to_clip_space, false), true; });
+  const std::string line = "0 paint 0 2 1 1 0 0 7 -1";
+  EXPECT_EQ(std::ranges::count(DrawList::DrawnKinds(), line, &DrawnKind::line), 1);
+  const std::string words = line.substr(1);
+
+  EXPECT_TRUE(there(elsewhere, [&] { return list.Novel(to_clip_space, false); }));
+  EXPECT_FALSE(DrawList::BuildKind(words)) << "no warming";
+  EXPECT_FALSE(DrawList::BuildKind(" paint 0 2 1 4 0 0 7 -1")) << "no such blend";
+  const auto build = [&] {
+    const int before = gl::DrawCalls();
+    const SceneWarming warming(1);
+    return std::pair(there(elsewhere, [&] { return DrawList::BuildKind(words); }), gl::DrawCalls() - before);
+  };
+  EXPECT_EQ(build(), std::pair(true, 1));
+  EXPECT_EQ(build(), std::pair(true, 0)) << "built already";
+  EXPECT_FALSE(there(elsewhere, [&] { return list.Novel(to_clip_space, false); }));
+  EXPECT_EQ(elsewhere.GetPixel(0, 0), Color(0, 0, 0, 0)) << "no pixel is drawn";
+  EXPECT_EQ(DrawList::DrawnKinds().back().line, "4" + words);
+}
+
+// The listed kinds are built a few a frame in the frames after each ask, and the screen shows what it would have.
+TEST_F(Drawing, TheListedKindsAreBuiltAheadWhileAsked) {
+  const Ref<Node> shown = Show("<node size='200 200'><Image color='#f00'/></node>");
+  App::StepDrawn(0.02f);
+  const std::vector<Pixel> before = App::Capture()->pixels();
+  ASSERT_TRUE(Compositor::BuildAhead()) << "the game's list is there";
+  int frames = 0;
+  for (; frames < 200 && Compositor::BuildAhead(); ++frames) App::StepDrawn(0.02f);
+  EXPECT_FALSE(Compositor::BuildAhead());
+  EXPECT_GT(frames, 1) << "over frames";
+  EXPECT_EQ(App::Capture()->pixels(), before);
+  const std::vector<std::string> drawn = Compositor::DrawnKinds();
+  EXPECT_TRUE(std::ranges::any_of(drawn, [](const std::string& line) { return line.starts_with("4 scene "); }));
+  EXPECT_TRUE(std::ranges::any_of(drawn, [](const std::string& line) { return line.starts_with("screen paint "); }));
+}
+
 TEST_F(Drawing, ALineUnderACanvasIsDrawnFlatInItsPlaceAndTakesNoHits) {
   const Ref<Node> root = Show(R"(<node name="Under" size="200 200"><Image color="#000000"/></node>
       <node name="Line" size="0 0"><LineRenderer positions="-80 -40 0, 0 40 0, 80 -40 0" start-width="10"
