@@ -194,9 +194,10 @@ class CareerAreaSelect : public platform::Component {
   void callbackOpenContinuMatchDialog(int result, int league_id);
   void callbackMessageGetLeagueStatsFromMatchDialog(Network::MessageGetLeagueStats& reply);
   static void setForLeagueSituation_statusInit();
-  // The per-frame work of the league list: a master update that an entry reply asked for, then the match.
+  // The per-frame work of the league list: the back key, unless tables that an entry reply listed are being set up.
   void leagueUpdate();
-  bool masterSetupUpdateProc();
+  // Asks for the match once those tables are set up.
+  platform::Task matchAfterMasterSetup();
 
   Ref<CareerListSwitcher> eListSwitcher;
   Ref<CareerLeftLayout> eLeftLayout;
@@ -228,7 +229,8 @@ class CareerAreaSelect : public platform::Component {
   AreaParam m_selectArea;
   AreaParam m_selectLeague;
   std::vector<AreaParam> m_contents;
-  bool m_isSetupMaster = false;
+  // From an entry reply that lists tables to set up until the set-up is over.
+  platform::TaskHandle m_masterWait;
   std::vector<int> m_newNormalAreaIds, m_newEventAreaIds, m_outEventAreaIds;
 
   COMPONENT(CareerAreaSelect, FIELDS(eListSwitcher, eLeftLayout, eRaidBattleLogWindow, eScrollRect, eTitleNameText),

@@ -98,7 +98,7 @@ bool CareerAreaSelect::callbackMessageSaveEntryLeague(Network::Message& message)
   if (message.mHasMasterVersions) {
     GameTotalDataManager::mInstance()->SetupAll(message.mMasterVersions, true);
     GameStateManager::GetInstance()->SetLoadingCircle(true, true);
-    m_isSetupMaster = true;
+    m_masterWait = StartTask(matchAfterMasterSetup());
     return true;
   }
   GotoMatchScene();
@@ -107,15 +107,17 @@ bool CareerAreaSelect::callbackMessageSaveEntryLeague(Network::Message& message)
 
 void CareerAreaSelect::leagueUpdate() {
   // The league list goes back as the other lists do, unless a match is being set up.
-  if (!masterSetupUpdateProc()) backButtonProc();
+  if (!m_masterWait) backButtonProc();
 }
 
-bool CareerAreaSelect::masterSetupUpdateProc() {
-  if (!m_isSetupMaster) return false;
+// The wait ends in the same pass over the tasks as the set-up does, so the match's request takes over from the
+// set-up's circle at once: no frame lies between them in which a tap could send a request of its own. A set-up that
+// fails says so itself and goes back to the title.
+platform::Task CareerAreaSelect::matchAfterMasterSetup() {
   const Ref<GameTotalDataManager> masters = GameTotalDataManager::mInstance();
-  if (!masters->IsSetupSuccess()) return true;
-  m_isSetupMaster = false;
+  co_await platform::While([masters] { return masters->Preparation(); });
   GameStateManager::GetInstance()->SetLoadingCircle(false);
+  if (!masters->IsSetupSuccess()) co_return;
   if (masters->mIsDlAstMaster) {
     // New bundles are fetched by the title only.
     DialogManager::GetInstance()->CallAppliDialogBase(
@@ -124,7 +126,6 @@ bool CareerAreaSelect::masterSetupUpdateProc() {
   } else {
     GotoMatchScene();
   }
-  return true;
 }
 
 void CareerAreaSelect::CallGetLeagueStats(int league_id, std::function<void(Network::MessageGetLeagueStats&)> success,

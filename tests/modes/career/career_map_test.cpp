@@ -3,13 +3,16 @@
 
 #include <string>
 
+#include "api/network_manager.h"
 #include "api/status_code.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/scene_changer.h"
 #include "core/tutorial_data.h"
+#include "core/user_badges.h"
 #include "core/user_data.h"
 #include "home/menu_common.h"
+#include "masterdata/game_total_data_manager.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
@@ -21,6 +24,7 @@
 #include "modes/career/career_list.h"
 #include "modes/career/career_raid_scene.h"
 #include "modes/career/mission_award.h"
+#include "platform/base/json_mapper.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "tests/support/expected_errors.h"
@@ -279,6 +283,33 @@ TEST_F(CareerMapTest, ALeaguesDetailShowsItsDropsUpToOneThatIsNoDrop) {
 }
 
 // A result with no league end, no new area and no raid has nothing to show: the map opens again.
+// A league entered whose reply lists tables to set up: from the entry until the match's opponent is asked for, a
+// request or the set-up holds the screen in every frame, so no tap between them can send a request of its own.
+TEST_F(CareerMapTest, NoFrameBetweenTheTablesSetUpAndTheMatchsRequestLetsATapThrough) {
+  const Ref<CareerAreaItemPanel> row = OpenLeagues("000", "00000");
+  row->OnClickSelectButton();
+  Step();
+  platform::Json entry = *platform::Json::Parse(
+      R"({"user_career_league_result": null, "league_rankings": null, "next_match_user": null,
+          "common": {"check_versions": [{"data_name": "no_such_table", "file_url": "", "version": 1}]}})");
+  entry["user_badges"] = platform::ToJson(UserBadges());
+  replies.Add(entry);
+  replies.AddStatus(Network::StatusCode::NOT_ENOUGH_MONEY);
+  const size_t before = replies.sent.size();
+  AnswerDialog(BaseDialog::Result::Yes);
+  const Ref<NetworkManager> network = NetworkManager::mInstance();
+  const Ref<GameTotalDataManager> tables = GameTotalDataManager::mInstance();
+  for (int frame = 0; frame < 60 && replies.sent.size() == before; ++frame) Step();
+  for (int frame = 0; frame < 60 && replies.sent.size() < before + 2; ++frame) {
+    Step();
+    ASSERT_TRUE(replies.sent.size() == before + 2 || network->m_ProcessCount() > 0 || tables->Preparation())
+        << "nothing held the screen after frame " << frame;
+  }
+  ASSERT_EQ(replies.sent.size(), before + 2);
+  EXPECT_EQ(replies.sent[before].path, "save_entry_league");
+  EXPECT_EQ(replies.sent[before + 1].path, "get_career_match_opponent");
+}
+
 TEST_F(CareerMapTest, ALeagueResultWithNothingToShowReturnsToTheMap) {
   // The league goes on.
   CareerDataManager::Instance()->mUserCareerLeagueResult = std::make_shared<UserCareerLeagueResult>();
