@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -213,6 +214,35 @@ INSTANTIATE_TEST_SUITE_P(
                               [](MenuCommon& menu) { menu.CheckMasters(SceneName::USER_BOX, true); }},
                     MenuEntry{"TheClubInformation", [](MenuCommon& menu) { menu.OnButtonClickEmblem(); }}),
     [](const testing::TestParamInfo<MenuEntry>& info) { return std::string(info.param.name); });
+
+// Tables that could not be downloaded send the club back home; the menu waits for them no longer, so its entries, its
+// header and the coins go on working.
+TEST_F(MenuTest, AFailedTablesSetUpLeavesTheMenusEntriesWorking) {
+  GameTotalDataManager::mInstance()->InitAllManager();
+  harness::LoadSampleTables();
+  const Ref<MenuCommon> menu = MenuCommon::Instance();
+  const auto fail_to_set_up = [&](const std::function<void()>& tap) {
+    PreparedReplies replies;
+    replies.Add(R"({"versions": [{"data_name": "items", "file_url": "http://127.0.0.1:1/items", "version": 999}]})");
+    tap();
+    for (int frame = 0; frame < 600 && !OpenDialog(); ++frame) Step();
+    ASSERT_THAT(DialogText(), testing::HasSubstr("could not be downloaded"));
+    OpenDialog()->node()->Destroy();
+    StepSeconds(1);
+  };
+  fail_to_set_up([&] { menu->OnButtonClickKpxCoin(); });
+  EXPECT_TRUE(ButtonExclusiveControl::GetInstance()->Lock(ButtonExclusiveControl::Layer::Global))
+      << "the coins' lock outlived their failed set-up";
+  ButtonExclusiveControl::GetInstance()->Unlock(ButtonExclusiveControl::Layer::Global);
+
+  fail_to_set_up([&] { menu->CheckMasters(SceneName::OTHERS); });
+  PreparedReplies replies;
+  replies.Add(R"({"versions": []})");
+  menu->CheckMasters(SceneName::OTHERS);
+  WaitForTransport();
+  Step();
+  EXPECT_TRUE(Find("ButtonLocker")->active()) << "the entry was taken for the failed one, still under way";
+}
 
 // A second touch on the gauge gives the match-point window its five seconds again.
 TEST_F(MenuTest, TheMatchPointWindowClosesFiveSecondsAfterTheLastTouch) {

@@ -268,10 +268,13 @@ bool MenuCommon::OnCoinShopMasters(Message& message) {
   return message.mIsSuccess;
 }
 
+// A set-up that fails says so itself; the coins, and the buttons that their lock holds, are free again then.
 Task MenuCommon::OpenCoinShopAfterSetup() {
   const Ref<GameTotalDataManager> masters = GameTotalDataManager::mInstance();
-  co_await platform::Until([&] { return masters->IsSetupSuccess(); });
-  masters->mIsDlAstMaster ? ShowVersionUpDialog() : OpenCoinShop();
+  co_await platform::While([masters] { return masters->Preparation(); });
+  if (masters->IsSetupSuccess() && !masters->mIsDlAstMaster) co_return OpenCoinShop();
+  EndCoinShop();
+  if (masters->IsSetupSuccess()) ShowVersionUpDialog();
 }
 
 void MenuCommon::OpenCoinShop() {
