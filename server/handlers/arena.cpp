@@ -849,17 +849,7 @@ API_HANDLER(RetireArenaMatch) {
 // A result that maintenance refused never reached the standing, through no doing of the club: its match is void, and
 // the opponent, still chosen with the paid list, is played again at the next entry, as after a refused kick-off.
 HOOK(OnMaintenanceRefusal, Request& request) {
-  if (request.command != Network::Command::SaveArenaLeagueMatch) return;
-  const auto key = request.OptionalArg<std::string>("transaction_key");
-  const auto row = key ? request.db.Row(
-                             "SELECT * FROM match_transactions WHERE transaction_key = ? AND user_id = ? AND mode = "
-                             "'arena' AND state = ?",
-                             *key, request.club().id(), static_cast<int>(MatchTransaction::STARTED))
-                       : std::nullopt;
-  if (!row) return;
-  MatchTransaction transaction = ReadTransaction(*row);
-  transaction.state = MatchTransaction::COMMITTED;
-  StoreMatchTransaction(request.db, transaction);
+  if (request.command == Network::Command::SaveArenaLeagueMatch) VoidRefusedMatch(request, "arena");
 }
 
 // A league or ranking match that the game left after its kick-off, because it was closed or killed before the

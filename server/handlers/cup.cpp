@@ -1074,18 +1074,10 @@ HOOK(OnMaintenanceRefusal, Request& request) {
     return;
   const auto ratings = request.OptionalArg<std::vector<Rating>>("user_rating_footballers");
   if (request.command == Network::Command::SaveCupMatch && ratings && ratings->empty()) return;
-  const auto key = request.OptionalArg<std::string>("transaction_key");
-  const auto row = key ? request.db.Row(
-                             "SELECT * FROM match_transactions WHERE transaction_key = ? AND user_id = ? AND mode = "
-                             "'cup' AND state = ?",
-                             *key, request.club().id(), static_cast<int>(MatchTransaction::STARTED))
-                       : std::nullopt;
-  if (!row) return;
-  MatchTransaction transaction = ReadTransaction(*row);
-  transaction.state = MatchTransaction::COMMITTED;
-  StoreMatchTransaction(request.db, transaction);
-  request.club().ReturnMatchPoints(transaction.match_point_cost);
-  request.club().Save();
+  if (const auto voided = VoidRefusedMatch(request, "cup")) {
+    request.club().ReturnMatchPoints(voided->match_point_cost);
+    request.club().Save();
+  }
 }
 
 namespace {

@@ -256,6 +256,20 @@ MatchTransaction RequireMatchTransaction(Request& request, std::string_view mode
   return transaction;
 }
 
+std::optional<MatchTransaction> VoidRefusedMatch(Request& request, std::string_view mode) {
+  const auto key = request.OptionalArg<std::string>("transaction_key");
+  const auto row = key ? request.db.Row(
+                             "SELECT * FROM match_transactions WHERE transaction_key = ? AND user_id = ? AND mode = ? "
+                             "AND state = ?",
+                             *key, request.club().id(), mode, static_cast<int>(MatchTransaction::STARTED))
+                       : std::nullopt;
+  if (!row) return std::nullopt;
+  MatchTransaction transaction = ReadTransaction(*row);
+  transaction.state = MatchTransaction::COMMITTED;
+  StoreMatchTransaction(request.db, transaction);
+  return transaction;
+}
+
 void ReplyRaidExperience(Request& request) {
   const MatchTransaction transaction = RequireMatchTransaction(request, "raid", MatchTransaction::STARTED);
   request.Reply("award_win_footballer_exp", transaction.win_experience);

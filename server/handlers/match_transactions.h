@@ -46,6 +46,9 @@ std::string IssueMatchTransaction(Database& db, MatchTransaction transaction);
 // TRANSACTION_ALREADY_COMMITTED (21) once it is committed, INVALID_TRANSACTION_STATE (22) when it is not in `state`.
 MatchTransaction RequireMatchTransaction(Request& request, std::string_view mode, int state);
 void StoreMatchTransaction(Database& db, const MatchTransaction& transaction);
+// The started match of that mode that a request refused for maintenance names, made void: committed with no result,
+// so that the next log-in gives nothing up. None when the request names no such match.
+std::optional<MatchTransaction> VoidRefusedMatch(Request& request, std::string_view mode);
 // The started raid's experience for each footballer, by outcome, in the start command's reply.
 void ReplyRaidExperience(Request& request);
 // Adds the experience that the report's "experiences" give each footballer, and returns them grown.
