@@ -205,6 +205,7 @@ void AllocateHeader::SetTotalPoint(int total) { SetText(eTotalText, Format("MSG_
 Ref<AllocateWindow> AllocateWindow::InstantiateAllocateWindow() {
   const Ref<Node> object = platform::Instantiate(AllocateTemplateName);
   if (!object) return nullptr;
+  ProfileWindow::StandWithProfile(object);
   const Ref<AllocateWindow> window = object->Get<AllocateWindow>();
   if (!window) object->Destroy();
   return window;

@@ -60,6 +60,7 @@ std::string WithoutLineBreaks(std::string text) {
 Ref<PlayerEditWindow> PlayerEditWindow::InstantiatePlayerEditWindow() {
   const Ref<Node> object = platform::Instantiate(RESOURCES_PATH);
   if (!object) return nullptr;
+  ProfileWindow::StandWithProfile(object);
   const auto window = object->Get<PlayerEditWindow>();
   if (!window) object->Destroy();
   return window;

@@ -94,7 +94,18 @@ void ProfileWindow::DeleteProfileWindow() {
 void ProfileWindow::StandOverDialogs() {
   const Ref<platform::Canvas> canvas = Get<platform::Canvas>();
   const std::optional<int> top = DialogManager::mInstance()->TopDialogOrder();
-  if (canvas && top) canvas->order = std::max(canvas->order, *top + 1);
+  if (!canvas || !top || *top < canvas->order) return;
+  m_lift += *top + 1 - canvas->order;
+  canvas->order = *top + 1;
+}
+
+void ProfileWindow::StandWithProfile(const Ref<Node>& window) {
+  const Ref<platform::Canvas> canvas = window ? window->Get<platform::Canvas>() : nullptr;
+  if (!canvas) return;
+  int lift = 0;
+  for (const auto& profile : platform::World::FindAll<ProfileWindow>(platform::Include::Inactive))
+    lift = std::max(lift, profile->m_lift);
+  canvas->order += lift;
 }
 
 void ProfileWindow::Release() {

@@ -107,6 +107,8 @@ class ProfileWindow : public platform::Component {
   void Release();
   // Raises the window over the dialogs that are open, such as the one whose reward or footballer opened it.
   void StandOverDialogs();
+  // A window of the profile's own, such as its skills, is raised as far as the open profile, to stay above it.
+  static void StandWithProfile(const Ref<Node>& window);
 
   void OnClickClose();
   void OnClickProtectButton();
@@ -196,6 +198,8 @@ class ProfileWindow : public platform::Component {
   bool m_isUpdatedItemStack = false;
   std::shared_ptr<UserBox> m_uerBox;
   std::shared_ptr<AwardSubInfo> m_subInfo;
+  // How far StandOverDialogs raised the window.
+  int m_lift = 0;
   std::vector<Ref<platform::Camera>> m_activeCameras;
   std::vector<Ref<platform::Canvas>> m_activeCanvases;
   Type m_type = Type::INVALID;

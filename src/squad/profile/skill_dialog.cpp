@@ -11,6 +11,7 @@
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "squad/profile/profile_window.h"
 #include "ui/back_button_manager.h"
 
 REGISTER_COMPONENT(SkillElement);
@@ -64,6 +65,7 @@ std::string SkillDialog::C_SKILL_DIALOG_CAPTION_SKILL_LIST() {
 Ref<SkillDialog> SkillDialog::openDetails(bool list) {
   const Ref<Node> object = platform::Instantiate(list ? LIST_RESOURCES_PATH : DETAILS_RESOURCES_PATH);
   if (!object) return nullptr;
+  ProfileWindow::StandWithProfile(object);
   const auto dialog = object->Get<SkillDialog>();
   if (!dialog) object->Destroy();
   return dialog;

@@ -23,6 +23,7 @@
 #include "platform/ui/toggle.h"
 #include "squad/profile/growth/growth_messages.h"
 #include "squad/profile/profile_widgets.h"
+#include "squad/profile/profile_window.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/label_toggle.h"
 #include "ui/controls/lock_base.h"
@@ -95,6 +96,7 @@ Ref<AwakeDialog> AwakeDialog::Show(const Ref<Player>& player, SuccessCallback ca
   if (!player) return nullptr;
   const Ref<Node> object = platform::Instantiate(AWAKE_DIALOG_RESOURCES_PATH);
   if (!object) return nullptr;
+  ProfileWindow::StandWithProfile(object);
   m_instance = object->Get<AwakeDialog>();
   if (!m_instance) {
     object->Destroy();

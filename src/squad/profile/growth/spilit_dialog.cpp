@@ -16,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
+#include "squad/profile/profile_window.h"
 #include "squad/requests/squad_messages.h"
 #include "ui/back_button_manager.h"
 
@@ -27,6 +28,7 @@ Ref<SpilitDialog> SpilitDialog::Show(std::shared_ptr<OwnedFootballerData> player
   if (!player_data || !spilit_imte_data || player_data->id <= 0) return nullptr;
   const Ref<Node> object = platform::Instantiate(SPILIT_DIALOG_RESOURCES_PATH);
   if (!object) return nullptr;
+  ProfileWindow::StandWithProfile(object);
   const auto dialog = object->Get<SpilitDialog>();
   if (!dialog) {
     object->Destroy();
