@@ -598,11 +598,15 @@ API_HANDLER(SelectArenaMatchOpponent) {
           StatusCode::ARENA_RANKING_SCHEDULE_ID_NOT_MATCH);
   const int opponent_type = request.Arg("opponent_type");
   const int opponent_id = request.Arg("opponent_id");
+  // Another club and a computer club can share an id: the entry is the one of both the id and the type.
   auto& entries = cached.arena_opponent_list->arena_opponents;
-  const auto found =
-      std::ranges::find_if(entries, [&](const auto& entry) { return entry && entry->opponent_id == opponent_id; });
-  Require(found != entries.end(), StatusCode::ARENA_OPPONENT_NOT_FOUND);
-  Require((*found)->opponent_type == opponent_type, StatusCode::ARENA_OPPONENT_TYPE_NOT_MATCH);
+  const auto of_id = [&](const auto& entry) { return entry && entry->opponent_id == opponent_id; };
+  const auto found = std::ranges::find_if(
+      entries, [&](const auto& entry) { return of_id(entry) && entry->opponent_type == opponent_type; });
+  if (found == entries.end()) {
+    Require(std::ranges::none_of(entries, of_id), StatusCode::ARENA_OPPONENT_TYPE_NOT_MATCH);
+    Require(false, StatusCode::ARENA_OPPONENT_NOT_FOUND);
+  }
 
   // A ranking period that ended since the draw turns the drawn list into a league match's.
   if (cached.league_type == static_cast<int>(Type::Ranking) && cached.arena_ranking_id != OpenRankingId()) {

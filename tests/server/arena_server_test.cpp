@@ -145,6 +145,29 @@ TEST_F(ArenaServerTest, AChoiceOutsideTheKeptListIsRefusedByItsCode) {
   for (const auto& [body, status] : cases) EXPECT_EQ(StatusOf(Command::SelectArenaMatchOpponent, body), status) << body;
 }
 
+// Another club and a computer club that share an id are each chosen by their own type: the sample rivals' ids and the
+// computer clubs' overlap, so some draws hold both.
+TEST_F(ArenaServerTest, EveryDrawnClubIsChosenByItsTypeAndIdEvenWhenAnotherSharesTheId) {
+  Info();
+  bool shared = false;
+  for (int draw = 0; draw < 10; ++draw) {
+    server.Control("arena-tickets 5");
+    const Json drawn = Draw();
+    const auto& entries = drawn["cached_opponent_data"]["arena_opponent_list"]["arena_opponents"].items();
+    for (const Json& entry : entries) {
+      for (const Json& other : entries)
+        shared |= other["opponent_id"] == entry["opponent_id"] && other["opponent_type"] != entry["opponent_type"];
+      EXPECT_EQ(
+          StatusOf(Command::SelectArenaMatchOpponent,
+                   R"({"league_type": 1, "arena_ranking_schedules_id": 0, "opponent_type": )" +
+                       entry["opponent_type"].Dump() + R"(, "opponent_id": )" + entry["opponent_id"].Dump() + "}"),
+          StatusCode::SUCCESS)
+          << entry.Dump();
+    }
+  }
+  EXPECT_TRUE(shared);
+}
+
 // Points by the class's rules, a win streak, a history entry, and the cache cleared; the promotion opens at the
 // class's need and a won promotion moves the club up with no points.
 TEST_F(ArenaServerTest, LeaguePointsOpenThePromotionAndAWonPromotionMovesTheClubUp) {
