@@ -93,11 +93,14 @@ bool DialogManager::IsExistDialogAll() const {
   return std::ranges::any_of(objectDialog, [](const Ref<Node>& object) { return static_cast<bool>(object); });
 }
 
-std::optional<int> DialogManager::TopDialogOrder() const {
+std::optional<int> DialogManager::TopDialogOrderBelowQuestions() const {
+  const Ref<platform::Canvas> questions =
+      objectScreenMaskAppli ? platform::Canvas::RootOf(*objectScreenMaskAppli) : nullptr;
   std::optional<int> top;
   for (const Ref<Node>& object : objectDialog) {
     const Ref<platform::Canvas> canvas = object ? platform::Canvas::RootOf(*object) : nullptr;
-    if (canvas) top = std::max(top.value_or(canvas->order), canvas->order);
+    if (canvas && (!questions || canvas->order < questions->order))
+      top = std::max(top.value_or(canvas->order), canvas->order);
   }
   return top;
 }

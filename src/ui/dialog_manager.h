@@ -231,8 +231,9 @@ class DialogManager : public platform::Component {
 
   bool IsExistDialog(CallType type) const { return static_cast<bool>(objectDialog.at(static_cast<size_t>(type))); }
   bool IsExistDialogAll() const;
-  // The drawing order of the highest canvas that holds an open dialog; none while no dialog is open.
-  std::optional<int> TopDialogOrder() const;
+  // The drawing order of the highest canvas that holds an open dialog beneath the layer of everyday questions, where a
+  // window's own questions open; none while there is none.
+  std::optional<int> TopDialogOrderBelowQuestions() const;
   bool IsModal() const { return countModal > 0; }
   bool IsNetworkAccess() const { return countNetworkAccess > 0; }
   // Input waits for the requests, unless an error dialog is open.

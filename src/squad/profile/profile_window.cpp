@@ -93,7 +93,7 @@ void ProfileWindow::DeleteProfileWindow() {
 
 void ProfileWindow::StandOverDialogs() {
   const Ref<platform::Canvas> canvas = Get<platform::Canvas>();
-  const std::optional<int> top = DialogManager::mInstance()->TopDialogOrder();
+  const std::optional<int> top = DialogManager::mInstance()->TopDialogOrderBelowQuestions();
   if (!canvas || !top || *top < canvas->order) return;
   m_lift += *top + 1 - canvas->order;
   canvas->order = *top + 1;
