@@ -107,6 +107,8 @@ class MainLoop {
   }
 
   void Draw() {
+    // While the context is lent, the screen stands still.
+    if (Window::Lent()) return;
     gl::DrawCalls() = 0;
     Compositor::DrawTextures();
     if (!compositor_.DrawScreenIfChanged()) return;
@@ -131,6 +133,7 @@ void DrawFreshTextures() {
     int frames;
   };
   static std::vector<Seen> seen;
+  if (Window::Lent()) return;
   // What the last frame let go of, even when nothing is drawn now.
   gl::FreeReleased();
   const std::vector<Seen> before = std::exchange(seen, {});
@@ -146,6 +149,7 @@ void DrawFreshTextures() {
 
 // The screen of a frame drawn without a window.
 void DrawUnseen() {
+  if (Window::Lent()) return;
   static Compositor compositor;
   // Kept to the end, when the context that it lives in may be gone already.
   static std::unique_ptr<RenderTexture>& screen = *new std::unique_ptr<RenderTexture>;
@@ -173,6 +177,7 @@ void App::Run() {
 }
 
 void App::Shutdown() {
+  Window::TakeBack();
   World::Quit();
   FileWriter::Shared().Finish();
 }

@@ -311,18 +311,25 @@ void TitleScene::StepLogo() {
       platform::StartTimes::BeginWait("logo", LOGO_FADE_TIME);
       // On the real clock: the frame that starts the loading is a slow one, and must not shorten the logo's time.
       m_logoUntil = platform::Time::RealNow() + LOGO_FADE_TIME;
+      m_buildingUntil = m_logoUntil + LONGEST_BUILDING_TIME;
       m_logoState = LogoState::WAIT;
       // The loading comes once the logo stands still, where its slow frames do not show, rather than making the
       // fade-in's frames jerk.
       StartTask(LoadInBackground());
       break;
     case LogoState::WAIT: {
-      // While the logo stands still a slow frame does not show, and the first 3D views will not have to stall one.
-      const bool warming = platform::RenderTexture::WarmUp();
-      platform::Compositor::BuildAhead();
       const bool standing = platform::Time::RealNow() < m_logoUntil;
       if (!standing && std::exchange(m_logoUntil, -1) >= 0) platform::StartTimes::EndWait("logo");
-      if (warming || standing || m_saveDataLoadingState != SaveDataLoadingState::EXIT) break;
+      const bool held = standing || m_saveDataLoadingState != SaveDataLoadingState::EXIT;
+      // While the logo stands still a slow frame does not show, and the first 3D views will not have to stall one.
+      // Then the kinds of drawing that the game draws are built on a thread of their own, which has the drawing
+      // context meanwhile, so that no screen stalls a frame for them: on a first start, when each costs the renderer
+      // a frame's worth or more, the logo stands for them a few seconds at the most.
+      const bool warming = platform::RenderTexture::WarmUp();
+      const bool building =
+          !warming && platform::Compositor::BuildAheadUndrawn(held || platform::Time::RealNow() < m_buildingUntil);
+      if (!building && held) platform::Compositor::BuildAhead();
+      if (warming || building || held) break;
       fader->FadeStart(Fader::Type::FADE_OUT, LOGO_FADEOUT_TIME);
       platform::StartTimes::BeginWait("logo fade-out", LOGO_FADEOUT_TIME);
       m_logoState = LogoState::FADE_OUT;

@@ -39,6 +39,8 @@ class TitleScene : public SceneBase {
               AFTER_DEVICE_CHANGE_BTN, AFTER_DIVISION_CHANGE_BTN);
 
   static constexpr float LOGO_FADE_TIME = 1;
+  // How long past its time the logo may stand for the kinds of drawing that are built behind it.
+  static constexpr float LONGEST_BUILDING_TIME = 5;
   static constexpr float LOGO_FADEIN_TIME = 0.25f;
   static constexpr float LOGO_FADEOUT_TIME = 0.25f;
   static constexpr const char* TITLE_BG_PATH_BASE = "Common/Bg/TitleBG_{0}";
@@ -260,6 +262,7 @@ class TitleScene : public SceneBase {
   bool m_isBehindLogo = false;
   // When the logo has stood for its time, on the real clock; negative once it has.
   float m_logoUntil = 0;
+  float m_buildingUntil = 0;
   LoadingState m_loadingState = LoadingState::INIT;
   SaveDataLoadingState m_saveDataLoadingState = SaveDataLoadingState::INIT;
   LoadingSoundProc m_loadingSoundProc = LoadingSoundProc::INIT;

@@ -158,8 +158,10 @@ void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     AwaitWorkers();
     Clock::Advance(kFrameTime.count());
-    // A window has its drawing context, with the graphics driver loaded, before its first frame.
-    if (draws_every_frame) gl::EnsureContext();
+    // A window has its drawing context, with the graphics driver loaded, before its first frame. Asked for later, it
+    // would take back a context that is lent.
+    static bool context_made = false;
+    if (draws_every_frame && !std::exchange(context_made, true)) gl::EnsureContext();
     const auto start = std::chrono::steady_clock::now();
     const double start_cpu = ThreadCpuSeconds(), start_queued = ThreadQueuedSeconds();
     draws_every_frame ? App::StepDrawn(kFrameSeconds) : App::Step(kFrameSeconds);

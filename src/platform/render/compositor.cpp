@@ -20,6 +20,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/scene_pass.h"
 #include "platform/render/screen.h"
+#include "platform/render/window.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_layer.h"
@@ -111,6 +112,8 @@ struct Ahead {
   std::optional<int> screen;
   // A small target for each kind of smoothing that a texture is drawn with.
   std::map<int, std::unique_ptr<RenderTexture>> targets;
+  // What is left, while the thread that the context is lent to builds them.
+  std::shared_ptr<std::vector<std::string>> lent;
 };
 Ahead& ahead() {
   static auto* state = new Ahead;
@@ -123,29 +126,33 @@ Ahead& ahead() {
   return *state;
 }
 
-// Builds a few of the kinds that are left, while the screen's target is bound, into it or into a small target of
-// their own.
+// Builds the kind of a line, with the warming or without one, into the bound target when it is the screen's, or else
+// into a small target of the line's kind, or the screen's: the window's own only while it is bound.
+bool BuildLine(const std::string& line, SceneWarming* warming, bool screen_bound) {
+  const size_t space = line.find(' ');
+  const std::string target = line.substr(0, space);
+  const std::string_view words = std::string_view(line).substr(space == std::string::npos ? line.size() : space);
+  const auto build = [&] { return BuildSceneKind(words, warming) || DrawList::BuildKind(words, warming); };
+  const std::optional<int> screen = ahead().screen;
+  if (target == "screen" && (screen_bound || (screen && *screen < 0 && BoundTargetKind() == *screen))) return build();
+  const int samples = target == "screen" ? screen.value_or(-1) : std::atoi(target.c_str());
+  if (samples < 0 || samples > 16) return false;
+  std::unique_ptr<RenderTexture>& texture = ahead().targets[samples];
+  if (!texture) texture = std::make_unique<RenderTexture>(4, 4, std::max(samples, 1));
+  const RenderTexture::Scope scope(*texture);
+  return build();
+}
+
+// Builds a few of the kinds that are left, while the screen's target is bound.
 void BuildAheadNow() {
   // A frame that has worked already would be slow with a kind that costs a frame's worth.
   if (Time::SinceFrameStart() > kQuietSeconds) return;
+
   Ahead& state = ahead();
   SceneWarming warming(SceneWarming::kFrameSeconds);
   for (auto line = state.left.begin(); line != state.left.end() && !warming.left();) {
-    const size_t space = line->find(' ');
-    const std::string target = line->substr(0, space);
-    const std::string_view words = std::string_view(*line).substr(space == std::string::npos ? line->size() : space);
-    const auto build = [&] { return BuildSceneKind(words) || DrawList::BuildKind(words); };
-    bool built = false;
-    if (target == "screen") {
-      built = build();
-    } else if (const int samples = std::atoi(target.c_str()); samples >= 0 && samples <= 16) {
-      std::unique_ptr<RenderTexture>& texture = state.targets[samples];
-      if (!texture) texture = std::make_unique<RenderTexture>(4, 4, std::max(samples, 1));
-      const RenderTexture::Scope scope(*texture);
-      built = build();
-    }
     // A line that names no kind here is passed over for good.
-    if (built || !warming.left()) {
+    if (BuildLine(*line, &warming, true) || !warming.left()) {
       line = state.left.erase(line);
     } else {
       ++line;
@@ -218,6 +225,7 @@ bool Compositor::ShowsACamerasPicture(std::span<const Pass> passes) {
 // for the screen to show, which draws it first. Before that it warms, over as many frames as that takes. So does a
 // camera that draws on the screen, under the black.
 void Compositor::DrawTextures() {
+  gl::EnsureContext();
   Hidden& state = hidden();
   WarmthNow();
   if (!state.screen) state.drawn.clear();
@@ -266,6 +274,7 @@ void Compositor::WarmHidden(std::span<const Pass> hidden, std::span<const Pass> 
 }
 
 bool Compositor::DrawScreenIfChanged() {
+  gl::EnsureContext();
   // Freed even on a still screen, which may follow a scene that let go of much.
   gl::FreeReleased();
   WarmthNow();
@@ -310,10 +319,7 @@ bool Compositor::DrawScreenIfChanged() {
     if (!covering) Submit(shown, camera);
   }
   Submit(shown, nullptr);
-  // Under a black, once what it hides has nothing left to build.
-  if (asked || (covering && hidden().screen && !WarmthNow().unsettled && !ahead().left.empty())) {
-    Guard("building ahead", BuildAheadNow);
-  }
+  if (asked) Guard("building ahead", BuildAheadNow);
   // A still screen under which warming has built kinds, or left some, is drawn again until it has built them all.
   const bool still = cameras.empty() && !WarmthNow().unsettled;
   last_passes_ = still ? std::optional(std::move(passes)) : std::nullopt;
@@ -322,10 +328,37 @@ bool Compositor::DrawScreenIfChanged() {
 
 bool Compositor::BuildAhead() {
   ahead().asked = Time::Frame();
-  return !ahead().left.empty();
+  return !ahead().left.empty() || ahead().lent;
+}
+
+bool Compositor::BuildAheadUndrawn(bool go_on) {
+  Ahead& state = ahead();
+  if (state.lent) {
+    if (!go_on) Window::AskBack();
+    if (Window::Lent()) return true;
+    state.left = std::move(*std::exchange(state.lent, nullptr));
+    return false;
+  }
+  // Where the screen is drawn is known once it has been.
+  if (!go_on || state.left.empty() || !state.screen) return false;
+  auto lines = std::make_shared<std::vector<std::string>>(std::exchange(state.left, {}));
+  const bool lent = Window::Lend([lines] {
+    if (lines->empty()) return false;
+    BuildLine(lines->front(), nullptr, false);
+
+    lines->erase(lines->begin());
+    return !lines->empty();
+  });
+  if (!lent) {
+    state.left = std::move(*lines);
+    return false;
+  }
+  state.lent = std::move(lines);
+  return true;
 }
 
 std::vector<std::string> Compositor::DrawnKinds() {
+  Window::TakeBack();
   std::vector<DrawnKind> kinds = DrawnSceneKinds();
   for (DrawnKind& kind : DrawList::DrawnKinds()) kinds.push_back(std::move(kind));
   std::ranges::sort(kinds, {}, &DrawnKind::order);

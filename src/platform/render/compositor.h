@@ -33,8 +33,12 @@ class Compositor {
   static bool Warming(std::int64_t since = -1);
 
   // The kinds of drawing that the game is known to draw, which the shipped list "Common/DrawingKinds.txt" names, are
-  // built ahead where a slow frame does not show, a few a frame: in the frame after each call, as while the logo stands
-  // still, and under a black once what it hides has nothing left to build. Whether any are left.
+  // built ahead where a slow frame does not show: while nothing is drawn, as under the logo that stands still, on a
+  // thread of their own, which has the drawing context meanwhile, for as long as `go_on` holds; then the thread is
+  // asked to stop after the kind in hand. Whether it has the context still, while which nothing else may draw.
+  static bool BuildAheadUndrawn(bool go_on);
+  // Where the context cannot be lent, the same a few a frame, in the frame after each call and the next, each frame
+  // that has worked little yet. Whether any are left.
   static bool BuildAhead();
   // The kinds that this run has drawn, in the order first drawn, as that list names them.
   static std::vector<std::string> DrawnKinds();

@@ -501,7 +501,7 @@ std::vector<DrawnKind> DrawList::DrawnKinds() {
   return lines;
 }
 
-bool DrawList::BuildKind(std::string_view words) {
+bool DrawList::BuildKind(std::string_view words, SceneWarming* warming) {
   std::istringstream in{std::string(words)};
   std::string what;
   int copy = 0, source = 0, masking = 0, blend = 0, depth_test = 0, nearest = 0, sampling = -1, mask_sampling = -1;
@@ -521,8 +521,7 @@ bool DrawList::BuildKind(std::string_view words) {
   if (kind.sampling != sampling || kind.mask_sampling != mask_sampling) return false;
   // A copy goes where the picture is shown, and only a drawing can leave the pixels as they are.
   if (copy) return false;
-  SceneWarming* const warming = SceneWarming::Current();
-  if (!warming || !warming->Fits()) return false;
+  if (warming && !warming->Fits()) return false;
   Add(kind);
   // In the upper right of the target, away from the one pixel that the scissor leaves: nothing is drawn.
   const Vertex corners[] = {{.position = {0.5f, 0.5f}}, {.position = {1, 0.5f}}, {.position = {0.5f, 1}}};

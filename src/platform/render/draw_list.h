@@ -74,10 +74,10 @@ class DrawList {
   // The kinds that lists have drawn in this run, in the order first drawn: one line of words each, the target's kind
   // first (Compositor::BuildAhead).
   static std::vector<DrawnKind> DrawnKinds();
-  // Builds the kind that such a line names after its target, drawn into the bound target while a SceneWarming lives
-  // and fits it, touching no pixel. Returns whether it is built, now or before; false as well for words that name no
-  // kind, or a copy, which only a picture shown makes.
-  static bool BuildKind(std::string_view words);
+  // Builds the kind that such a line names after its target, drawn into the bound target, touching no pixel: if the
+  // warming fits it, or without one at all. Returns whether it is built, now or before; false as well for words that
+  // name no kind, or a copy, which only a picture shown makes.
+  static bool BuildKind(std::string_view words, SceneWarming* warming);
 
  private:
   struct Bounds {

@@ -462,7 +462,7 @@ std::vector<DrawnKind> DrawnSceneKinds() {
   return lines;
 }
 
-bool BuildSceneKind(std::string_view words) {
+bool BuildSceneKind(std::string_view words, SceneWarming* warming) {
   std::istringstream in{std::string(words)};
   std::string what, shader_name;
   int main_map = 0, per_vertex = 0, fog = 0, opaque = 0, blend = 0;
@@ -487,8 +487,7 @@ bool BuildSceneKind(std::string_view words) {
   const Variant variant{shader, main_map != 0, per_vertex != 0, fog != 0, opaque != 0};
   const DrawingKind kind{variant, material.blend, BoundTargetKind(), maps};
   if (Built().contains(kind)) return true;
-  SceneWarming* const warming = SceneWarming::Current();
-  if (!warming || !warming->Fits()) return false;
+  if (warming && !warming->Fits()) return false;
   Add(kind);
   gl::Program& program = ProgramFor(variant);
   program.Use();

@@ -87,8 +87,9 @@ struct DrawnKind {
 std::int64_t NextKindDrawn();
 // The kinds that DrawScene has drawn in this run, in the order first drawn.
 std::vector<DrawnKind> DrawnSceneKinds();
-// Builds the kind that such a line names after its target, drawn into the bound target while a SceneWarming lives and
-// fits it, touching no pixel. Returns whether it is built, now or before; false as well for words that name no kind.
-bool BuildSceneKind(std::string_view words);
+// Builds the kind that such a line names after its target, drawn into the bound target, touching no pixel: if the
+// warming fits it, or without one at all. Returns whether it is built, now or before; false as well for words that
+// name no kind.
+bool BuildSceneKind(std::string_view words, SceneWarming* warming);
 
 }  // namespace platform

@@ -3,10 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
+#include "platform/base/clock.h"
+#include "platform/render/gl.h"
 #include "platform/render/screen.h"
 
 #if __has_feature(address_sanitizer)
@@ -18,6 +23,24 @@ namespace {
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
+
+// The context's stay with the thread that it is lent to.
+struct Lending {
+  std::thread thread;
+  std::atomic<bool> stop = false, done = false;
+};
+// Whether this is that thread.
+thread_local bool borrowing = false;
+std::unique_ptr<Lending>& lending() {
+  static auto* lent = new std::unique_ptr<Lending>;
+  return *lent;
+}
+
+void EndLending() {
+  lending()->thread.join();
+  lending().reset();
+  SDL_GL_MakeCurrent(window, context);
+}
 bool shown = false;
 
 [[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
@@ -72,6 +95,7 @@ void Window::Open(const std::string& title, int width, int height) {
 }
 
 void Window::EnsureContext() {
+  if (!borrowing && lending()) TakeBack();
   if (context) return;
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   StartVideo();
@@ -96,5 +120,42 @@ Vec2 Window::FromScreen(Vec2 screen_point) {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window); }
+
+bool Window::Lend(std::function<bool()> step) {
+  if (!context || lending() || SDL_GL_MakeCurrent(window, nullptr) != 0) return false;
+  lending() = std::make_unique<Lending>();
+  Lending* lent = lending().get();
+  // Where time is virtual, it waits for the thread.
+  auto busy = std::make_shared<BusyScope>();
+  lent->thread = std::thread([lent, step = std::move(step), busy = std::move(busy)]() mutable {
+    borrowing = true;
+    if (SDL_GL_MakeCurrent(window, context) == 0) {
+      while (!lent->stop && step()) {
+      }
+      glFinish();
+      SDL_GL_MakeCurrent(window, nullptr);
+    }
+    busy.reset();
+    lent->done = true;
+  });
+  return true;
+}
+
+bool Window::Lent() {
+  if (lending() && lending()->done) EndLending();
+  return lending() != nullptr;
+}
+
+bool Window::AskBack() {
+  if (lending()) lending()->stop = true;
+  return Lent();
+}
+
+void Window::TakeBack() {
+  if (!lending()) return;
+
+  lending()->stop = true;
+  EndLending();
+}
 
 }  // namespace platform

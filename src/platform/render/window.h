@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/base/math.h"
@@ -21,6 +22,17 @@ class Window {
   static Vec2 ToScreen(Vec2 window_point);
   static Vec2 FromScreen(Vec2 screen_point);
   static void Present();
+
+  // Hands the context to a thread of its own that calls `step` until it returns false or the context is taken back,
+  // while this thread goes on without drawing: for work that would stall frames, done while the screen stands still.
+  // False, with nothing started, when the context cannot change threads or is lent already.
+  static bool Lend(std::function<bool()> step);
+  // Whether the context is with that thread still; once it is done, it is taken back.
+  static bool Lent();
+  // Asks that thread to stop after its step in hand. Whether the context is with it still.
+  static bool AskBack();
+  // Waits for that thread to stop after its step in hand. Drawing on this thread takes the context back so.
+  static void TakeBack();
 };
 
 }  // namespace platform

@@ -286,12 +286,11 @@ TEST_F(Scene3dTest, AKindIsBuiltAheadByTheLineThatNamesIt) {
   const auto build = [&] {
     const RenderTexture::Scope scope(*elsewhere);
     const int before = gl::DrawCalls();
-    const SceneWarming warming(1);
-    return std::pair(BuildSceneKind(words), gl::DrawCalls() - before);
+    SceneWarming warming(1);
+    return std::pair(BuildSceneKind(words, &warming), gl::DrawCalls() - before);
   };
-  EXPECT_FALSE(BuildSceneKind(" scene Standard 1 0 1 1 0 7 -1 -1")) << "Standard reads an emission map";
-  EXPECT_FALSE(BuildSceneKind(" scene NoSuchShader 1 0 1 1 0 7 -1 -1"));
-  EXPECT_FALSE(BuildSceneKind(words)) << "no warming";
+  EXPECT_FALSE(BuildSceneKind(" scene Standard 1 0 0 1 0 7 -1 -1", nullptr)) << "Standard reads an emission map";
+  EXPECT_FALSE(BuildSceneKind(" scene NoSuchShader 1 0 0 1 0 7 -1 -1", nullptr));
   EXPECT_EQ(build(), std::pair(true, 1));
   EXPECT_EQ(build(), std::pair(true, 0)) << "built already";
   EXPECT_EQ(elsewhere->GetPixel(0, 0), Color(0, 0, 0, 0)) << "no pixel is drawn";

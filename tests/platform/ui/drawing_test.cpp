@@ -117,12 +117,12 @@ TEST_F(Drawing, AKindIsBuiltAheadByTheLineThatNamesIt) {
   const std::string words = line.substr(1);
 
   EXPECT_TRUE(there(elsewhere, [&] { return list.Novel(to_clip_space, false); }));
-  EXPECT_FALSE(DrawList::BuildKind(words)) << "no warming";
-  EXPECT_FALSE(DrawList::BuildKind(" paint 0 2 1 4 0 0 7 -1")) << "no such blend";
+  EXPECT_FALSE(DrawList::BuildKind(" paint 0 2 1 4 0 0 7 -1", nullptr)) << "no such blend";
+  EXPECT_FALSE(DrawList::BuildKind(" paint 1 2 0 0 0 0 7 -1", nullptr)) << "a copy";
   const auto build = [&] {
     const int before = gl::DrawCalls();
-    const SceneWarming warming(1);
-    return std::pair(there(elsewhere, [&] { return DrawList::BuildKind(words); }), gl::DrawCalls() - before);
+    SceneWarming warming(1);
+    return std::pair(there(elsewhere, [&] { return DrawList::BuildKind(words, &warming); }), gl::DrawCalls() - before);
   };
   EXPECT_EQ(build(), std::pair(true, 1));
   EXPECT_EQ(build(), std::pair(true, 0)) << "built already";
@@ -131,7 +131,33 @@ TEST_F(Drawing, AKindIsBuiltAheadByTheLineThatNamesIt) {
   EXPECT_EQ(DrawList::DrawnKinds().back().line, "4" + words);
 }
 
-// The listed kinds are built a few a frame in the frames after each ask, and the screen shows what it would have.
+// While nothing draws, the listed kinds are built on a thread of their own that has the context, until it is asked
+// back; the frames in between draw nothing, and the screen shows what it would have.
+TEST_F(Drawing, TheListedKindsAreBuiltAheadOnAThreadThatHasTheContext) {
+  const Ref<Node> shown = Show("<node size='200 200'><Image color='#f00'/></node>");
+  App::StepDrawn(0.02f);
+  const std::vector<Pixel> before = App::Capture()->pixels();
+  ASSERT_TRUE(Compositor::BuildAheadUndrawn(true));
+  EXPECT_TRUE(Compositor::BuildAheadUndrawn(false)) << "the kind in hand is built first";
+  const auto built_until = [](bool go_on) {
+    for (int waits = 0; waits < 2000 && Compositor::BuildAheadUndrawn(go_on); ++waits) {
+      const int before = gl::DrawCalls();
+      App::StepDrawn(0.02f);
+      EXPECT_EQ(gl::DrawCalls(), before) << "nothing draws meanwhile";
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return Compositor::DrawnKinds().size();
+  };
+  const size_t asked_back = built_until(false);
+  EXPECT_GE(asked_back, 1u);
+  EXPECT_TRUE(Compositor::BuildAhead()) << "some are left";
+  EXPECT_GT(built_until(true), asked_back);
+  EXPECT_FALSE(Compositor::BuildAhead()) << "all are built";
+  EXPECT_EQ(App::Capture()->pixels(), before);
+}
+
+// Where the context is not lent, the listed kinds are built a few a frame in the frames after each ask, and the screen
+// shows what it would have.
 TEST_F(Drawing, TheListedKindsAreBuiltAheadWhileAsked) {
   const Ref<Node> shown = Show("<node size='200 200'><Image color='#f00'/></node>");
   App::StepDrawn(0.02f);
