@@ -687,10 +687,8 @@ void MatchScene::CreateOpponentTeam(TheGame& /*game*/) {
       m_OpponentEmblemID = opponent->other_user->emblem_item_id;
       m_OpponentDomainID = opponent->other_user->division_id;
       const auto user = opponent->other_user->GetConvertUserData();
-      const bool is_npc = !opponent->user_footballers.empty() &&
-                          opponent->user_footballers.front()->footballer_type == OwnedFootballerType::Npc;
       std::shared_ptr<OpponentData> data;
-      if (is_npc) {
+      if (Arena::ArenaDataManager::IsComputerClub(opponent.get())) {
         OwnedFootballerMap footballers;
         for (const auto& footballer : opponent->user_footballers) footballers.emplace(footballer->id, footballer);
         data = std::make_shared<OpponentData>(user, opponent->user_team, std::move(footballers));

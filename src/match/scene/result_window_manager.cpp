@@ -20,6 +20,7 @@
 #include "model/opponent_data.h"
 #include "model/player.h"
 #include "model/team.h"
+#include "modes/arena/arena_data_manager.h"
 #include "modes/career/career_data_manager.h"
 #include "platform/scene/world.h"
 #include "platform/ui/if_present.h"
@@ -237,8 +238,10 @@ void ResultWindowManager::configrationSettingOfGameMode() {
       SetShown(eFriend, true);
       SetShown(eScoreEvaluate, false);
       mLevelUp = false;
+      // A computer club plays as another club's eleven, but no friend request can reach it.
       if (GameStateManager::mArenaMatchType == GameStateManager::ArenaMatchType::Promotion ||
-          friend_already(data.m_OpponentOtherUser))
+          friend_already(data.m_OpponentOtherUser) ||
+          Arena::ArenaDataManager::IsComputerClub(Arena::ArenaDataManager::Instance()->mOpponent.get()))
         mFriendEnabled = false;
       break;
     default:

@@ -11,6 +11,7 @@
 #include "masterdata/tables/arena_ranking_tables.h"
 #include "masterdata/tables/arena_tables.h"
 #include "model/opponent_data.h"
+#include "model/owned_footballer_data.h"
 #include "model/team_hooks.h"
 #include "platform/scene/world.h"
 #include "services/local_notification_manager.h"
@@ -64,6 +65,11 @@ void ArenaDataManager::SetNpcArenaOpponent(const std::shared_ptr<ArenaOpponent>&
 
 bool ArenaDataManager::IsEnableOpponent(const Opponent* opponent) {
   return opponent && opponent->other_user && opponent->user_team && !opponent->user_footballers.empty();
+}
+
+bool ArenaDataManager::IsComputerClub(const Opponent* opponent) {
+  return opponent && !opponent->user_footballers.empty() && opponent->user_footballers.front() &&
+         opponent->user_footballers.front()->footballer_type == OwnedFootballerType::Npc;
 }
 
 bool ArenaDataManager::IsEnableArenaOpponent(const ArenaOpponent* opponent) {

@@ -69,6 +69,8 @@ class ArenaDataManager : public KeloSingletonBehaviour<ArenaDataManager> {
   bool HasCachedOpponentList() const;
   bool HasCachedSelectedOpponent() const;
   static bool IsEnableOpponent(const Opponent* opponent);
+  // A computer club of the arena comes as another club's eleven whose footballers are of the computer's kind.
+  static bool IsComputerClub(const Opponent* opponent);
   static bool IsEnableArenaOpponent(const ArenaOpponent* opponent);
   // An arena match kind; None for a value that is not one.
   static ArenaMatchType CastArenaMatchType(int value);

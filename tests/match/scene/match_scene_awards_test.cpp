@@ -16,6 +16,9 @@
 #include "match/scene/match_scene.h"
 #include "match/scene/result_window_manager.h"
 #include "match/session/match_scene_data.h"
+#include "model/opponent_data.h"
+#include "model/owned_footballer_data.h"
+#include "model/team.h"
 #include "modes/arena/arena_data_manager.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
@@ -104,6 +107,7 @@ class ResultWindowTest : public GameTest {
     window->Open();
     driver.Step(2);
   }
+  bool FriendEnabled() const { return window->mFriendEnabled; }
 
   harness::Driver driver;
   Ref<TheGame> game;
@@ -224,6 +228,29 @@ TEST_F(ResultWindowTest, ComingBackFromTheStatisticsKeepsTheUnionCupItemsForTheA
   Open(false);
   EXPECT_FALSE(data.mGuildCupGetItems);
   EXPECT_FALSE(data.mGuildCupWeekTotalPointAwards);
+}
+
+// An arena computer club plays as another club's eleven, yet a friend request cannot reach it: only a real club's
+// result offers one.
+TEST_F(ResultWindowTest, AnArenaComputerClubOffersNoFriendRequest) {
+  GameStateManager::mGameMode = GameStateManager::GameMode::Arena;
+  GameStateManager::mArenaMatchType = GameStateManager::ArenaMatchType::League;
+  const Ref<Team> opposing = Node::Create("Opposing")->Add<Team>();
+  opposing->SetSource(std::make_shared<OpponentData>(), OpponentType::UserTeam);
+  game->m_OpposingTeam = opposing;
+  for (const OwnedFootballerType kind : {OwnedFootballerType::Npc, OwnedFootballerType::Pc}) {
+    auto footballer = std::make_shared<OwnedFootballerData>();
+    footballer->footballer_type = kind;
+    auto opponent = std::make_shared<Opponent>();
+    opponent->other_user = std::make_shared<OtherUser>();
+    opponent->user_team = std::make_shared<TeamData>();
+    opponent->user_footballers = {footballer};
+    Arena::ArenaDataManager::Instance()->SetOpponent(opponent);
+    Open(false);
+    EXPECT_EQ(FriendEnabled(), kind == OwnedFootballerType::Pc) << static_cast<int>(kind);
+  }
+  Arena::ArenaDataManager::Instance()->SetOpponent(nullptr);
+  GameStateManager::mArenaMatchType = GameStateManager::ArenaMatchType::None;
 }
 
 // Before a league match the points stand where the record below them starts: no empty union title pushes them on.
