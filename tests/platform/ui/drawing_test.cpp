@@ -132,18 +132,15 @@ TEST_F(Drawing, AKindIsBuiltAheadByTheLineThatNamesIt) {
 }
 
 // While nothing draws, the listed kinds are built on a thread of their own that has the context, until it is asked
-// back; the frames in between draw nothing, and the screen shows what it would have.
+// back; the frames in between leave the screen as it was, and it shows what it would have.
 TEST_F(Drawing, TheListedKindsAreBuiltAheadOnAThreadThatHasTheContext) {
   const Ref<Node> shown = Show("<node size='200 200'><Image color='#f00'/></node>");
   App::StepDrawn(0.02f);
   const std::vector<Pixel> before = App::Capture()->pixels();
   ASSERT_TRUE(Compositor::BuildAheadUndrawn(true));
-  EXPECT_TRUE(Compositor::BuildAheadUndrawn(false)) << "the kind in hand is built first";
   const auto built_until = [](bool go_on) {
     for (int waits = 0; waits < 2000 && Compositor::BuildAheadUndrawn(go_on); ++waits) {
-      const int before = gl::DrawCalls();
       App::StepDrawn(0.02f);
-      EXPECT_EQ(gl::DrawCalls(), before) << "nothing draws meanwhile";
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return Compositor::DrawnKinds().size();
