@@ -39,7 +39,16 @@ void DialogManager::RequireFree(CallType type) const {
 
 Ref<Node> DialogManager::CreateDialogObject(CallType type, const std::string& template_path) {
   RequireFree(type);
-  return platform::Instantiate(template_path, node()->Find(dialog_kinds::PlaceOf(type, m_isPriorityUp).canvas));
+  const Ref<Node> place = node()->Find(dialog_kinds::PlaceOf(type, m_isPriorityUp).canvas);
+  const Ref<Node> object = platform::Instantiate(template_path, place);
+  // Over the windows raised over the dialogs, which its own canvas lies beneath.
+  std::erase_if(m_windowsOverDialogs, [](const Ref<platform::Canvas>& standing) { return !standing; });
+  const Ref<platform::Canvas> canvas = place ? place->Get<platform::Canvas>() : nullptr;
+  std::optional<int> floor;
+  for (const Ref<platform::Canvas>& standing : m_windowsOverDialogs)
+    if (!canvas || standing->order >= canvas->order) floor = std::max(floor.value_or(standing->order), standing->order);
+  if (object && floor) object->GetOrAdd<platform::Canvas>()->order = *floor + 1;
+  return object;
 }
 
 Ref<Node> DialogManager::StartDialog(CallType type, const Ref<Dialog>& dialog, Dialog::Callback callback) {
@@ -93,16 +102,21 @@ bool DialogManager::IsExistDialogAll() const {
   return std::ranges::any_of(objectDialog, [](const Ref<Node>& object) { return static_cast<bool>(object); });
 }
 
-std::optional<int> DialogManager::TopDialogOrderBelowQuestions() const {
-  const Ref<platform::Canvas> questions =
-      objectScreenMaskAppli ? platform::Canvas::RootOf(*objectScreenMaskAppli) : nullptr;
-  std::optional<int> top;
+int DialogManager::StandOverDialogs(const Ref<platform::Canvas>& window) {
+  if (!window) return 0;
+  int lift = 0;
   for (const Ref<Node>& object : objectDialog) {
     const Ref<platform::Canvas> canvas = object ? platform::Canvas::RootOf(*object) : nullptr;
-    if (canvas && (!questions || canvas->order < questions->order))
-      top = std::max(top.value_or(canvas->order), canvas->order);
+    if (canvas) lift = std::max(lift, canvas->order + 1 - window->order);
   }
-  return top;
+  window->order += lift;
+  if (lift > 0) KeepDialogsOver(window);
+  return lift;
+}
+
+void DialogManager::KeepDialogsOver(const Ref<platform::Canvas>& window) {
+  std::erase_if(m_windowsOverDialogs, [](const Ref<platform::Canvas>& standing) { return !standing; });
+  if (window) m_windowsOverDialogs.push_back(window);
 }
 
 void DialogManager::AddModal() {

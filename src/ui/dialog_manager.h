@@ -231,9 +231,11 @@ class DialogManager : public platform::Component {
 
   bool IsExistDialog(CallType type) const { return static_cast<bool>(objectDialog.at(static_cast<size_t>(type))); }
   bool IsExistDialogAll() const;
-  // The drawing order of the highest canvas that holds an open dialog beneath the layer of everyday questions, where a
-  // window's own questions open; none while there is none.
-  std::optional<int> TopDialogOrderBelowQuestions() const;
+  // Raises a full window, such as a footballer's profile, over the open dialogs, one of which mostly opened it; the
+  // dialogs opened while it stands, its own questions among them, open over it in turn. Returns how far it rose.
+  int StandOverDialogs(const Ref<platform::Canvas>& window);
+  // A window that opens from one raised so stands over the dialogs too, and the dialogs opened while it stands over it.
+  void KeepDialogsOver(const Ref<platform::Canvas>& window);
   bool IsModal() const { return countModal > 0; }
   bool IsNetworkAccess() const { return countNetworkAccess > 0; }
   // Input waits for the requests, unless an error dialog is open.
@@ -316,6 +318,8 @@ class DialogManager : public platform::Component {
   Ref<Node> objectScreenMaskSecretary, objectScreenMaskError, objectScreenMaskDisable, objectMarkNetworkAccess;
 
   std::array<Ref<Node>, kKinds> objectDialog;
+  // The windows raised over the dialogs, while they stand.
+  std::vector<Ref<platform::Canvas>> m_windowsOverDialogs;
   std::array<Dialog::Callback, kKinds> callbackDialog;
   int countModal = 0;  // Open dialogs plus requests in flight.
   int countNetworkAccess = 0;

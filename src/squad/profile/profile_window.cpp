@@ -92,11 +92,7 @@ void ProfileWindow::DeleteProfileWindow() {
 }
 
 void ProfileWindow::StandOverDialogs() {
-  const Ref<platform::Canvas> canvas = Get<platform::Canvas>();
-  const std::optional<int> top = DialogManager::mInstance()->TopDialogOrderBelowQuestions();
-  if (!canvas || !top || *top < canvas->order) return;
-  m_lift += *top + 1 - canvas->order;
-  canvas->order = *top + 1;
+  m_lift += DialogManager::mInstance()->StandOverDialogs(Get<platform::Canvas>());
 }
 
 void ProfileWindow::StandWithProfile(const Ref<Node>& window) {
@@ -105,7 +101,9 @@ void ProfileWindow::StandWithProfile(const Ref<Node>& window) {
   int lift = 0;
   for (const auto& profile : platform::World::FindAll<ProfileWindow>(platform::Include::Inactive))
     lift = std::max(lift, profile->m_lift);
+  if (lift == 0) return;
   canvas->order += lift;
+  DialogManager::mInstance()->KeepDialogsOver(canvas);
 }
 
 void ProfileWindow::Release() {

@@ -105,8 +105,8 @@ class ProfileWindow : public platform::Component {
                          std::shared_ptr<UserBox> user_box = nullptr, std::shared_ptr<AwardSubInfo> sub_info = nullptr,
                          std::function<void()> closed = nullptr);
   void Release();
-  // Raises the window over the dialogs that are open beneath the everyday questions, such as the one whose reward or
-  // footballer opened it: its own questions still open above it.
+  // Raises the window over the dialogs that are open, such as the one whose reward or footballer opened it: its own
+  // questions still open above it.
   void StandOverDialogs();
   // A window of the profile's own, such as its skills, is raised as far as the open profile, to stay above it.
   static void StandWithProfile(const Ref<Node>& window);
