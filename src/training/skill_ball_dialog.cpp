@@ -118,7 +118,6 @@ void ItemUseMisaEraserPanel::OnButtonClickPanel() {
   m_avatar->PlayAnimation(PlayerAvatar::AnimationId::F_StandB);
   m_avatar->node()->name = mOwnedFootballerData->commonData->name;
   m_avatar->SetVisible(false);
-  window->StandOverDialogs();
   window->node()->SetActive(true);
   window->Init(player, Bind([this, window](const Ref<Player>&) {
                  ProfileWindow::DeleteProfileWindow(window);

@@ -74,6 +74,8 @@ Ref<ProfileWindow> ProfileWindow::InstantiateProfileWindow() {
     return nullptr;
   }
   object->SetActive(false);
+  // A profile is often opened from a dialog, which would otherwise cover it.
+  window->StandOverDialogs();
   return window;
 }
 
@@ -404,8 +406,6 @@ bool ProfileWindow::OpenReward(int target_type, int target_value, int cnt, Type 
                                std::function<void()> closed) {
   const Ref<ProfileWindow> window = InstantiateProfileWindow();
   if (!window) return false;
-  // A reward is mostly shown in a dialog, which would otherwise cover its profile.
-  window->StandOverDialogs();
   window->node()->SetActive(true);
   window->Init(
       target_type, target_value, cnt,

@@ -85,7 +85,7 @@ class ProfileWindow : public platform::Component {
       DispType::Friend,    DispType::Rental,  DispType::Award,         DispType::ChangeLimit, DispType::Default};
   static DispType Convert(Type type);
 
-  // Inactive until it is shown. Empty when it cannot be made.
+  // Inactive until it is shown, and over the dialogs that are open. Empty when it cannot be made.
   static Ref<ProfileWindow> InstantiateProfileWindow();
   static void DeleteProfileWindow(const Ref<ProfileWindow>& window);
   // Every profile window, hidden ones too; then an open limit-break dialog.
