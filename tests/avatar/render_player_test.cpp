@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/clock.h"
+#include "platform/render/scene_pass.h"
 #include "platform/render/texture.h"
 #include "tests/avatar/avatar_test_base.h"
 
@@ -23,12 +24,18 @@ class RenderPlayerTest : public AvatarTestBase {
   }
 
   // The first portrait of a kind waits, a frame at least, for the renderer to build what it draws: it is taken in a
-  // frame of its own after that.
+  // frame of its own after that. The renderer keeps what it built for the whole run, so an earlier test may have built
+  // it already: then the portrait comes at once, and draws no kind new to the run.
   void BuildWhatPortraitsDraw(const Ref<AvatarController>& avatar) {
+    const size_t kinds = platform::DrawnSceneKinds().size();
     Request(avatar, 'w');
     Step();
-    EXPECT_EQ(order, "");
-    for (int frame = 0; frame < 30 && order.empty(); ++frame) Step();
+    if (order.empty()) {
+      for (int frame = 0; frame < 30 && order.empty(); ++frame) Step();
+      EXPECT_GT(platform::DrawnSceneKinds().size(), kinds);
+    } else {
+      EXPECT_EQ(platform::DrawnSceneKinds().size(), kinds);
+    }
     ASSERT_EQ(order, "w");
     EXPECT_EQ(pictures[0]->size(), Vec2(64));
     order.clear();
