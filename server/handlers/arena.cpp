@@ -851,9 +851,12 @@ API_HANDLER(RetireArenaMatch) {
 }
 
 // A result that maintenance refused never reached the standing, through no doing of the club: its match is void, and
-// the opponent, still chosen with the paid list, is played again at the next entry, as after a refused kick-off.
+// the opponent, still chosen with the paid list, is played again at the next entry, as after a refused kick-off. A
+// give-up was the club's own doing: its forfeit report, which rates nobody, is left to the next log-in, which gives the
+// match up as the loss that the club chose.
 HOOK(OnMaintenanceRefusal, Request& request) {
-  if (request.command == Network::Command::SaveArenaLeagueMatch) VoidRefusedMatch(request, "arena");
+  if (request.command == Network::Command::SaveArenaLeagueMatch && !ReportsGiveUp(request))
+    VoidRefusedMatch(request, "arena");
 }
 
 // A league or ranking match that the game left after its kick-off, because it was closed or killed before the

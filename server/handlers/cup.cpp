@@ -1072,8 +1072,7 @@ HOOK(OnLogin, Request& request) {
 HOOK(OnMaintenanceRefusal, Request& request) {
   if (request.command != Network::Command::SaveCupMatch && request.command != Network::Command::SaveCupMatchServer)
     return;
-  const auto ratings = request.OptionalArg<std::vector<Rating>>("user_rating_footballers");
-  if (request.command == Network::Command::SaveCupMatch && ratings && ratings->empty()) return;
+  if (request.command == Network::Command::SaveCupMatch && ReportsGiveUp(request)) return;
   if (const auto voided = VoidRefusedMatch(request, "cup")) {
     request.club().ReturnMatchPoints(voided->match_point_cost);
     request.club().Save();

@@ -488,6 +488,18 @@ void SaveFriendly(Request& request, bool on_server) {
 API_HANDLER(SaveFriendMatch) { SaveFriendly(request, false); }
 API_HANDLER(SaveFriendMatchServer) { SaveFriendly(request, true); }
 
+// A result that maintenance refused, at the end of a match or at a server-computed half time, brought the club
+// nothing: its match is void, and whatever its kick-off cost comes back.
+HOOK(OnMaintenanceRefusal, Request& request) {
+  if (request.command != Network::Command::SaveFriendMatch &&
+      request.command != Network::Command::SaveFriendMatchServer)
+    return;
+  if (const auto voided = VoidRefusedMatch(request, "friend"); voided && voided->match_point_cost > 0) {
+    request.club().ReturnMatchPoints(voided->match_point_cost);
+    request.club().Save();
+  }
+}
+
 // Friends on the social network. The stand-in network has no friend lists of its own: every other account linked to
 // it is a friend, and its clubs of the caller's division are the friends who play.
 

@@ -7,6 +7,7 @@
 #include "api/match_commit_records.h"
 #include "core/reply_records.h"
 #include "masterdata/tables/exchange_tables.h"
+#include "match/engine/match_records.h"
 #include "platform/base/random.h"
 #include "server/handler.h"
 #include "server/handlers/match_transactions.h"
@@ -180,6 +181,23 @@ HOOK(OnLogin, Request& request) {
   }
 }
 
+// A half time or a result that maintenance refused before the provisional save never reached the league or the boss,
+// through no doing of the club: its match is void rather than given up at the next log-in, and the match points of its
+// kick-off come back, so that the club plays it again for what it had paid. A give-up is a commit, which the next
+// log-in settles as the defeat that the club chose; a result refused after the save is committed with its score.
+HOOK(OnMaintenanceRefusal, Request& request) {
+  using Network::Command;
+  const bool league =
+      request.command == Command::SaveDummyCareerMatch || request.command == Command::SaveDummyCareerMatchServer;
+  const bool raid =
+      request.command == Command::SaveDummyRaidMatch || request.command == Command::SaveDummyRaidMatchServer;
+  if (!league && !raid) return;
+  if (const auto voided = VoidRefusedMatch(request, league ? "career" : "raid")) {
+    request.club().ReturnMatchPoints(voided->match_point_cost);
+    request.club().Save();
+  }
+}
+
 // Issues a match for the newest club without finding it an opponent: "match-transaction career 1 1 25 3" is a league
 // match against computer club 25 for 3 match points. Answers the key.
 CONTROL("match-transaction", "MODE LEAGUE OPPONENT_TYPE OPPONENT_ID COST") {
@@ -268,6 +286,11 @@ std::optional<MatchTransaction> VoidRefusedMatch(Request& request, std::string_v
   transaction.state = MatchTransaction::COMMITTED;
   StoreMatchTransaction(request.db, transaction);
   return transaction;
+}
+
+bool ReportsGiveUp(const Request& request) {
+  const auto ratings = request.OptionalArg<std::vector<Rating>>("user_rating_footballers");
+  return ratings && ratings->empty();
 }
 
 void ReplyRaidExperience(Request& request) {

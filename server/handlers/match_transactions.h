@@ -49,6 +49,8 @@ void StoreMatchTransaction(Database& db, const MatchTransaction& transaction);
 // The started match of that mode that a request refused for maintenance names, made void: committed with no result,
 // so that the next log-in gives nothing up. None when the request names no such match.
 std::optional<MatchTransaction> VoidRefusedMatch(Request& request, std::string_view mode);
+// Whether a result report is a give-up's forfeit: one that rates no footballers, where a played match rates its team.
+bool ReportsGiveUp(const Request& request);
 // The started raid's experience for each footballer, by outcome, in the start command's reply.
 void ReplyRaidExperience(Request& request);
 // Adds the experience that the report's "experiences" give each footballer, and returns them grown.

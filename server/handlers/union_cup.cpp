@@ -659,6 +659,24 @@ void SaveGuild(Request& request, bool on_server) {
 API_HANDLER(SaveGuildCupMatch) { SaveGuild(request, false); }
 API_HANDLER(SaveGuildCupMatchServer) { SaveGuild(request, true); }
 
+// A result that maintenance refused, at the end of a match or at a server-computed half time, never reached the
+// member's slots, through no doing of the club: its match is void, and the union points of its kick-off come back, as
+// far as the club has room for them, so that the day's match is played again for what it had paid. A give-up's forfeit
+// report, which rates nobody, was the club's own doing and gets nothing back.
+HOOK(OnMaintenanceRefusal, Request& request) {
+  using Network::Command;
+  if (request.command != Command::SaveGuildCupMatch && request.command != Command::SaveGuildCupMatchServer) return;
+  if (request.command == Command::SaveGuildCupMatch && ReportsGiveUp(request)) return;
+  const auto voided = VoidRefusedMatch(request, "guild");
+  const auto cup = voided ? GuildCupSchedulesDataManager::Get(voided->league_id) : nullptr;
+  if (!cup) return;
+  Club& club = request.club();
+  const int item_id = Constant("GUILD_POINT_ITEM_ID");
+  const int back = std::min(cup->guild_point_cost, club.Room(item_id));
+  if (back > 0) club.GrantItem(item_id, back);
+  club.Save();
+}
+
 // A whistle empties today's slots, so that the day's matches can be played again; the points stay won.
 API_HANDLER(UseRematchGuildCup) {
   const PlayDay play = RequirePlayDay(request);

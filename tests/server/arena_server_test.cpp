@@ -321,6 +321,28 @@ TEST_F(ArenaServerTest, AMatchLeftAfterItsKickOffIsLostButOneWhoseResultMaintena
   EXPECT_TRUE(Info()["cached_opponent_data"]["selected_arena_opponent"].IsNull());
 }
 
+// A give-up's forfeit report rates nobody: refused by maintenance, it is still the loss that the club chose, given up
+// at the next log-in for its ticket, and never played again.
+TEST_F(ArenaServerTest, AGiveUpThatMaintenanceRefusedIsStillTheLossItWas) {
+  const Json drawn = Draw();
+  const Json& entry = drawn["cached_opponent_data"]["arena_opponent_list"]["arena_opponents"].items().front();
+  ASSERT_EQ(StatusOf(Command::SelectArenaMatchOpponent,
+                     R"({"league_type": 1, "arena_ranking_schedules_id": 0, "opponent_type": )" +
+                         entry["opponent_type"].Dump() + R"(, "opponent_id": )" + entry["opponent_id"].Dump() + "}"),
+            StatusCode::SUCCESS);
+  const std::string key =
+      Post(Command::StartArenaLeagueMatch, R"({"league_type": 1, "deck_num": 101})")["transaction_key"].Dump();
+  server.Control("maintenance-for save_arena_match");
+  EXPECT_EQ(StatusOf(Command::SaveArenaLeagueMatch,
+                     "{\"transaction_key\": " + key +
+                         R"(, "user_score": 0, "opponent_score": 0, "user_rating_footballers": []})"),
+            StatusCode::MAINTENANCE);
+  LogIn();
+  EXPECT_EQ(server.Control("arena-counted"), "tickets 4 matches 1 records 1");
+  EXPECT_EQ(Post(Command::GetArenaMatchResultHistories)["total_match_result"]["lose"].AsInt(), 1);
+  EXPECT_TRUE(Info()["cached_opponent_data"]["selected_arena_opponent"].IsNull()) << "the opponent is not played again";
+}
+
 // A drawn club that has changed its arena deck since the draw is refused once, with the list as it plays now; then the
 // choice goes through.
 TEST_F(ArenaServerTest, AClubThatChangedItsTeamIsOfferedAsItPlaysNow) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "api/command.h"
 #include "core/user_data.h"
+#include "platform/base/enum.h"
 #include "platform/base/text.h"
 #include "tests/support/server_test.h"
 #include "tools/harness/content.h"
+#include "ui/dialog_manager.h"
 
 namespace {
 
@@ -159,6 +162,29 @@ TEST_F(FriendsServerTest, TheServerPlaysAFriendlyHalfByHalfAndPaysItOnce) {
   const std::string paid = server.Control("user game_point");
   EXPECT_EQ(StatusOf(Command::SaveFriendMatchServer, save), StatusCode::TRANSACTION_ALREADY_COMMITTED);
   EXPECT_EQ(server.Control("user game_point"), paid);
+}
+
+// A friendly whose result maintenance refused, on the game's path or the server's, is void: it cost nothing, it pays
+// nothing, and the refused save sent once more later pays nothing either.
+TEST_F(FriendsServerTest, AFriendlyWhoseResultMaintenanceRefusedIsVoid) {
+  const std::string rival = std::to_string(Rival("ashby"));
+  const std::string lineup = MainDeckLineUp();
+  for (const auto& [start, save] : {std::pair{Command::StartFriendMatch, Command::SaveFriendMatch},
+                                    std::pair{Command::StartFriendMatchServer, Command::SaveFriendMatchServer}}) {
+    SCOPED_TRACE(platform::EnumLabel(save));
+    const std::string money = server.Control("user game_point");
+    const Json started = Post(start, R"({"opponent_id": )" + rival + ", " + lineup + "}");
+    ASSERT_EQ(started["result_code"].AsInt(), 0) << started.Dump();
+    const std::string report = R"({"transaction_key": ")" + started["transaction_key"].AsString() +
+                               R"(", "opponent_id": )" + rival + R"(, "user_score": 2, "opponent_score": 1, )" +
+                               lineup + "}";
+    server.Control(std::string("maintenance-for ") + platform::EnumLabel(save));
+    EXPECT_EQ(StatusOf(save, report), StatusCode::MAINTENANCE);
+    DialogManager::GetInstance()->AllClose();  // The maintenance notice.
+    LogIn();
+    EXPECT_EQ(StatusOf(save, report), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+    EXPECT_EQ(server.Control("user game_point"), money);
+  }
 }
 
 // The social network's friends who play are the other linked accounts' clubs; a hidden one leaves the shown list, and

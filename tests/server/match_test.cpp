@@ -18,6 +18,7 @@
 #include "tests/support/server_test.h"
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
+#include "ui/dialog_manager.h"
 
 namespace {
 
@@ -139,6 +140,49 @@ TEST_F(MatchServerTest, AMatchLeftAfterItsFirstHalfIsGivenUpAsADefeatAtTheNextSt
     EXPECT_EQ(StatusOf(Command::SaveDummyCareerMatch, Report(3, 0)), StatusCode::TRANSACTION_ALREADY_COMMITTED);
     ASSERT_TRUE(LogIn()->mIsSuccess);
     EXPECT_EQ(record()["lose"].AsInt(), before["lose"].AsInt() + 1);
+  }
+}
+
+// A half time or a result that maintenance refused before the provisional save, in the league or against a boss, on
+// the game's path or the server's, is void with its match points back; the next start gives nothing up. A give-up
+// that maintenance refused stays the defeat that the club chose, and pays nothing back.
+TEST_F(MatchServerTest, AResultThatMaintenanceRefusedIsVoidWithItsMatchPointsButAGiveUpStaysADefeat) {
+  ASSERT_EQ(Post(Command::SaveEntryLeague, R"({"league_id":2})")["result_code"].AsInt(), 0);
+  const auto losses = [this] {
+    return Post(Command::GetLeagueStats, R"({"league_id":2})")["user_career_league_result"]["lose"].AsInt();
+  };
+  const auto points = [this] {
+    const Json user = User();
+    return user["match_point"].AsInt() + user["match_point_over_flow"].AsInt();
+  };
+  const struct {
+    const char* mode;
+    Command start;
+    Command refused;
+    const char* more;
+    bool given_up;
+  } cases[] = {
+      {"career", Command::StartCareerMatch, Command::SaveDummyCareerMatch, "", false},
+      {"career", Command::StartCareerMatch, Command::SaveDummyCareerMatchServer, "", false},
+      {"raid", Command::StartCareerRaidMatch, Command::SaveDummyRaidMatch, "", false},
+      {"raid", Command::StartCareerRaidMatch, Command::SaveDummyRaidMatchServer, "", false},
+      {"career", Command::StartCareerMatch, Command::SaveCareerMatch,
+       R"(,"surrender_flag":1,"surrender_user_score":0,"surrender_opponent_score":1)", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(platform::EnumLabel(c.refused));
+    key = server.Control(platform::Format("match-transaction {0} 2 1 25 3", c.mode));
+    const int lost_before = losses();
+    const int before = points();
+    ASSERT_EQ(StatusOf(c.start, Report(0, 0)), StatusCode::SUCCESS);
+    ASSERT_EQ(points(), before - 3);
+    server.Control(platform::Format("maintenance-for {0}", platform::EnumLabel(c.refused)));
+    EXPECT_EQ(StatusOf(c.refused, Report(2, 0, c.more)), StatusCode::MAINTENANCE);
+    DialogManager::GetInstance()->AllClose();  // The maintenance notice.
+    ASSERT_TRUE(LogIn()->mIsSuccess);
+    EXPECT_EQ(points(), c.given_up ? before - 3 : before);
+    EXPECT_EQ(losses(), lost_before + (c.given_up ? 1 : 0));
+    EXPECT_EQ(StatusOf(c.refused, Report(2, 0, c.more)), StatusCode::TRANSACTION_ALREADY_COMMITTED);
   }
 }
 

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "api/command.h"
+#include "platform/base/enum.h"
 #include "platform/base/text.h"
 #include "tests/support/server_test.h"
+#include "ui/dialog_manager.h"
 
 namespace {
 
@@ -163,6 +165,45 @@ TEST_F(UnionCupServerTest, TheServerPlaysAUnionCupMatchAndCountsItOnce) {
   EXPECT_GT(mine["day_1_get_points"]["get_point_1st"].AsInt(), 0);
   EXPECT_TRUE(mine["day_1_get_points"]["get_point_2nd"].IsNull());
   EXPECT_EQ(StatusOf(Command::SaveGuildCupMatchServer, match), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+}
+
+// A result that maintenance refused, on the game's path or the server's, is void, and its union points come back; a
+// give-up's forfeit report, which rates nobody, gets nothing back. The day's places stay open either way.
+TEST_F(UnionCupServerTest, AResultThatMaintenanceRefusedIsVoidWithItsUnionPointsBack) {
+  Enter();
+  const auto points = [this] {
+    return Post(Command::GetBadge, R"({"max_team_power":"null"})")["common"]["user"]["guild_point"].AsInt();
+  };
+  const struct {
+    Command start;
+    Command save;
+    const char* report;
+    bool back;
+  } cases[] = {
+      {Command::StartGuildCupMatch, Command::SaveGuildCupMatch, R"("user_score": 2, "opponent_score": 0)", true},
+      {Command::StartGuildCupMatchServer, Command::SaveGuildCupMatchServer, "", true},
+      {Command::StartGuildCupMatch, Command::SaveGuildCupMatch, R"("user_rating_footballers": [])", false},
+  };
+  const std::string lineup = MainDeckLineUp();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(platform::EnumLabel(c.save));
+    const Json drawn = Post(Command::GetGuildCupMatchOpponent, Day(1));
+    ASSERT_EQ(drawn["result_code"].AsInt(), 0);
+    const std::string match = R"({"now_play_day": 1, "transaction_key": ")" + drawn["transaction_key"].AsString() +
+                              R"(", )" + (*c.report ? std::string(c.report) + ", " : "") + lineup + "}";
+    const int before = points();
+    ASSERT_EQ(StatusOf(c.start, match), StatusCode::SUCCESS);
+    const int paid = before - points();
+    ASSERT_GT(paid, 0);
+    server.Control(std::string("maintenance-for ") + platform::EnumLabel(c.save));
+    EXPECT_EQ(StatusOf(c.save, match), StatusCode::MAINTENANCE);
+    DialogManager::GetInstance()->AllClose();  // The maintenance notice.
+    LogIn();
+    EXPECT_EQ(points(), c.back ? before : before - paid);
+    if (c.back) EXPECT_EQ(StatusOf(c.save, match), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+  }
+  EXPECT_TRUE(Play(1, 0)["current_user_guild_cup_result"]["day_1_get_points"]["get_point_2nd"].IsNull())
+      << "no refused match took a place";
 }
 
 // A cup decided early is sent once with the union's place and the member's own, and is over for every request. The
