@@ -14,9 +14,11 @@
 #include "platform/render/render_texture.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
+#include "squad/profile/profile_window.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 
@@ -51,6 +53,12 @@ void SNSPostDialog::Post(ImageType type, const std::string& uri, const std::stri
                          const std::string& description_key, EndCallback callback) {
   Ref<SNSPostDialog> dialog = platform::World::Find<SNSPostDialog>();
   if (!dialog) dialog = platform::Instantiate(SNS_POST_DIALOG_RESOURCES_PATH)->Get<SNSPostDialog>();
+  // Over a footballer's profile that stands over a dialog, as the profile's other windows are. The window outlives its
+  // posts, hidden, so it is not one that the dialogs opened later keep over.
+  if (const Ref<platform::Canvas> canvas = dialog->node()->GetInChildren<platform::Canvas>()) {
+    if (dialog->m_baseOrder < 0) dialog->m_baseOrder = canvas->order;
+    canvas->order = dialog->m_baseOrder + ProfileWindow::Lift();
+  }
   BackButtonManager::Instance()->AddList(dialog->node());
   dialog->mImageType = type;
   dialog->mImageUri = uri;

@@ -63,6 +63,8 @@ class SNSPostDialog : public platform::Component {
   int mDownloadTimeout = 60;
   int mPostTimeout = 60;
   bool m_isNetworkAccess = false;
+  // The drawing order of its canvas as made, before a raised profile lifts it.
+  int m_baseOrder = -1;
 
   COMPONENT(SNSPostDialog,
             FIELDS(eOverlayMask, ePostWindow, eProgressWindow, eScreenShot, ePostDialog, eFeedFixText, eCaptureCamera,

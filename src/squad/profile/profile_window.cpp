@@ -99,13 +99,17 @@ void ProfileWindow::StandOverDialogs() {
 
 void ProfileWindow::StandWithProfile(const Ref<Node>& window) {
   const Ref<platform::Canvas> canvas = window ? window->Get<platform::Canvas>() : nullptr;
-  if (!canvas) return;
+  const int lift = Lift();
+  if (!canvas || lift == 0) return;
+  canvas->order += lift;
+  DialogManager::mInstance()->KeepDialogsOver(canvas);
+}
+
+int ProfileWindow::Lift() {
   int lift = 0;
   for (const auto& profile : platform::World::FindAll<ProfileWindow>(platform::Include::Inactive))
     lift = std::max(lift, profile->m_lift);
-  if (lift == 0) return;
-  canvas->order += lift;
-  DialogManager::mInstance()->KeepDialogsOver(canvas);
+  return lift;
 }
 
 void ProfileWindow::Release() {

@@ -110,6 +110,8 @@ class ProfileWindow : public platform::Component {
   void StandOverDialogs();
   // A window of the profile's own, such as its skills, is raised as far as the open profile, to stay above it.
   static void StandWithProfile(const Ref<Node>& window);
+  // How far the open profiles have been raised over dialogs, as the windows that they open are raised as well.
+  static int Lift();
 
   void OnClickClose();
   void OnClickProtectButton();
