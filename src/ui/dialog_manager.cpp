@@ -41,13 +41,7 @@ Ref<Node> DialogManager::CreateDialogObject(CallType type, const std::string& te
   RequireFree(type);
   const Ref<Node> place = node()->Find(dialog_kinds::PlaceOf(type, m_isPriorityUp).canvas);
   const Ref<Node> object = platform::Instantiate(template_path, place);
-  // Over the windows raised over the dialogs, which its own canvas lies beneath.
-  std::erase_if(m_windowsOverDialogs, [](const Ref<platform::Canvas>& standing) { return !standing; });
-  const Ref<platform::Canvas> canvas = place ? place->Get<platform::Canvas>() : nullptr;
-  std::optional<int> floor;
-  for (const Ref<platform::Canvas>& standing : m_windowsOverDialogs)
-    if (!canvas || standing->order >= canvas->order) floor = std::max(floor.value_or(standing->order), standing->order);
-  if (object && floor) object->GetOrAdd<platform::Canvas>()->order = *floor + 1;
+  KeepOverRaisedWindows(object);
   return object;
 }
 
@@ -112,6 +106,17 @@ int DialogManager::StandOverDialogs(const Ref<platform::Canvas>& window) {
   window->order += lift;
   if (lift > 0) KeepDialogsOver(window);
   return lift;
+}
+
+void DialogManager::KeepOverRaisedWindows(const Ref<Node>& object) {
+  if (!object) return;
+  std::erase_if(m_windowsOverDialogs, [](const Ref<platform::Canvas>& standing) { return !standing; });
+  const Ref<platform::Canvas> root = platform::Canvas::RootOf(*object);
+  std::optional<int> floor;
+  for (const Ref<platform::Canvas>& standing : m_windowsOverDialogs)
+    if (standing->node()->IsActiveInTree() && (!root || standing->order >= root->order))
+      floor = std::max(floor.value_or(standing->order), standing->order);
+  if (floor) object->GetOrAdd<platform::Canvas>()->order = *floor + 1;
 }
 
 void DialogManager::KeepDialogsOver(const Ref<platform::Canvas>& window) {

@@ -236,6 +236,9 @@ class DialogManager : public platform::Component {
   int StandOverDialogs(const Ref<platform::Canvas>& window);
   // A window that opens from one raised so stands over the dialogs too, and the dialogs opened while it stands over it.
   void KeepDialogsOver(const Ref<platform::Canvas>& window);
+  // Raises a node that opens over the windows, such as a new dialog, over those that stand over the dialogs, where its
+  // own canvas lies beneath them.
+  void KeepOverRaisedWindows(const Ref<Node>& object);
   bool IsModal() const { return countModal > 0; }
   bool IsNetworkAccess() const { return countNetworkAccess > 0; }
   // Input waits for the requests, unless an error dialog is open.
