@@ -71,6 +71,12 @@ TEST_F(LevelUpTest, AClubThatRoseReportsItsLevelLimitsAndEachNewLevelInOrder) {
   EXPECT_TRUE(list.IsExistLvUpTeam());
   EXPECT_TRUE(list[1]->m_Message.starts_with("\n"));
   EXPECT_NE(list[1]->m_Message.find("Squad places: 94"), std::string::npos);
+  // The assistant tells of the grown stadium in words, never by its number.
+  for (const auto& report : list.list) {
+    if (report->m_Type != Type::GrowStadium) continue;
+    EXPECT_FALSE(report->m_Message.empty());
+    EXPECT_EQ(report->m_Message.find_first_of("0123456789"), std::string::npos) << report->m_Message;
+  }
 }
 
 TEST_F(LevelUpTest, OnlyFootballersWhoseLevelRoseGetARow) {
