@@ -18,7 +18,6 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
-#include "squad/profile/profile_window.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 
@@ -57,7 +56,8 @@ void SNSPostDialog::Post(ImageType type, const std::string& uri, const std::stri
   // posts, hidden, so it is not one that the dialogs opened later keep over.
   if (const Ref<platform::Canvas> canvas = dialog->node()->GetInChildren<platform::Canvas>()) {
     if (dialog->m_baseOrder < 0) dialog->m_baseOrder = canvas->order;
-    canvas->order = dialog->m_baseOrder + ProfileWindow::Lift();
+    const Ref<DialogManager> manager = DialogManager::mInstance();
+    canvas->order = dialog->m_baseOrder + (manager ? manager->RaisedLift() : 0);
   }
   BackButtonManager::Instance()->AddList(dialog->node());
   dialog->mImageType = type;

@@ -104,7 +104,22 @@ int DialogManager::StandOverDialogs(const Ref<platform::Canvas>& window) {
     if (canvas) lift = std::max(lift, canvas->order + 1 - window->order);
   }
   window->order += lift;
-  if (lift > 0) KeepDialogsOver(window);
+  if (lift > 0) {
+    KeepDialogsOver(window);
+    const auto raised = std::ranges::find_if(m_raisedWindows, [&](const auto& other) { return other.first == window; });
+    if (raised != m_raisedWindows.end()) {
+      raised->second += lift;
+    } else {
+      m_raisedWindows.emplace_back(window, lift);
+    }
+  }
+  return lift;
+}
+
+int DialogManager::RaisedLift() {
+  std::erase_if(m_raisedWindows, [](const auto& raised) { return !raised.first; });
+  int lift = 0;
+  for (const auto& raised : m_raisedWindows) lift = std::max(lift, raised.second);
   return lift;
 }
 

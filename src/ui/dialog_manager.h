@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/base_dialog.h"
@@ -239,6 +240,8 @@ class DialogManager : public platform::Component {
   // Raises a node that opens over the windows, such as a new dialog, over those that stand over the dialogs, where its
   // own canvas lies beneath them.
   void KeepOverRaisedWindows(const Ref<Node>& object);
+  // How far the standing windows that StandOverDialogs raised have risen, as the windows that they open rise as well.
+  int RaisedLift();
   bool IsModal() const { return countModal > 0; }
   bool IsNetworkAccess() const { return countNetworkAccess > 0; }
   // Input waits for the requests, unless an error dialog is open.
@@ -323,6 +326,8 @@ class DialogManager : public platform::Component {
   std::array<Ref<Node>, kKinds> objectDialog;
   // The windows raised over the dialogs, while they stand.
   std::vector<Ref<platform::Canvas>> m_windowsOverDialogs;
+  // Each window that StandOverDialogs raised, and how far in all.
+  std::vector<std::pair<Ref<platform::Canvas>, int>> m_raisedWindows;
   std::array<Dialog::Callback, kKinds> callbackDialog;
   int countModal = 0;  // Open dialogs plus requests in flight.
   int countNetworkAccess = 0;

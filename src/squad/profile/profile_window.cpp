@@ -93,9 +93,7 @@ void ProfileWindow::DeleteProfileWindow() {
   AwakeDialog::Dismiss();
 }
 
-void ProfileWindow::StandOverDialogs() {
-  m_lift += DialogManager::mInstance()->StandOverDialogs(Get<platform::Canvas>());
-}
+void ProfileWindow::StandOverDialogs() { DialogManager::mInstance()->StandOverDialogs(Get<platform::Canvas>()); }
 
 void ProfileWindow::StandWithProfile(const Ref<Node>& window) {
   const Ref<platform::Canvas> canvas = window ? window->Get<platform::Canvas>() : nullptr;
@@ -106,10 +104,8 @@ void ProfileWindow::StandWithProfile(const Ref<Node>& window) {
 }
 
 int ProfileWindow::Lift() {
-  int lift = 0;
-  for (const auto& profile : platform::World::FindAll<ProfileWindow>(platform::Include::Inactive))
-    lift = std::max(lift, profile->m_lift);
-  return lift;
+  const Ref<DialogManager> manager = DialogManager::mInstance();
+  return manager ? manager->RaisedLift() : 0;
 }
 
 void ProfileWindow::Release() {

@@ -201,8 +201,6 @@ class ProfileWindow : public platform::Component {
   bool m_isUpdatedItemStack = false;
   std::shared_ptr<UserBox> m_uerBox;
   std::shared_ptr<AwardSubInfo> m_subInfo;
-  // How far StandOverDialogs raised the window.
-  int m_lift = 0;
   std::vector<Ref<platform::Camera>> m_activeCameras;
   std::vector<Ref<platform::Canvas>> m_activeCanvases;
   Type m_type = Type::INVALID;
