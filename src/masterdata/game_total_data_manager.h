@@ -22,7 +22,8 @@ class HttpTransfer;
 
 // The owner of the client's copy of the master data: reads the caches at start-up, and downloads what has changed.
 //
-//   GameTotalDataManager::mInstance()->SetupAll(reply.mVersionsList, true);  // Then wait for IsSetupSuccess.
+//   GameTotalDataManager::mInstance()->SetupAll(reply.mVersionsList, true);
+//   co_await platform::While([masters] { return masters->Preparation(); });  // Then read IsSetupSuccess.
 class GameTotalDataManager : public platform::Component {
  public:
   enum class DL_STATE { INVALID, START, SUCCESS, FAIL, TIMEOUT };
