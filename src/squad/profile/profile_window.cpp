@@ -1,8 +1,5 @@
 #include "squad/profile/profile_window.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "avatar/animation_id.h"
 #include "avatar/avatar_controller.h"
 #include "avatar/avatar_infomation.h"
