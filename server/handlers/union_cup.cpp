@@ -662,11 +662,19 @@ API_HANDLER(SaveGuildCupMatchServer) { SaveGuild(request, true); }
 // A result that maintenance refused, at the end of a match or at a server-computed half time, never reached the
 // member's slots, through no doing of the club: its match is void, and the union points of its kick-off come back, as
 // far as the club has room for them, so that the day's match is played again for what it had paid. A give-up's forfeit
-// report, which rates nobody, was the club's own doing and gets nothing back.
+// report, which rates nobody, was the club's own doing: the cup has no later step that would settle it, so it is
+// counted now, as its save would have counted it, as the defeat that the club chose, and its points stay spent. Its
+// reply is not sent: the refusal's is.
 HOOK(OnMaintenanceRefusal, Request& request) {
   using Network::Command;
   if (request.command != Command::SaveGuildCupMatch && request.command != Command::SaveGuildCupMatchServer) return;
-  if (request.command == Command::SaveGuildCupMatch && ReportsGiveUp(request)) return;
+  if (request.command == Command::SaveGuildCupMatch && ReportsGiveUp(request)) {
+    const Json refused = request.reply;
+    SaveGuild(request, false);
+    request.reply = refused;
+    request.club().Save();
+    return;
+  }
   const auto voided = VoidRefusedMatch(request, "guild");
   const auto cup = voided ? GuildCupSchedulesDataManager::Get(voided->league_id) : nullptr;
   if (!cup) return;

@@ -33,6 +33,9 @@ class UnionCupServerTest : public RivalsServerTest {
     server.Control("clock +1d");
   }
   std::string Day(int day) { return R"({"now_play_day": )" + std::to_string(day) + "}"; }
+  int UnionPoints() {
+    return Post(Command::GetBadge, R"({"max_team_power":"null"})")["common"]["user"]["guild_point"].AsInt();
+  }
   // Draws, starts and saves one match with that score; answers the save's reply.
   Json Play(int scored, int conceded) {
     const Json drawn = Post(Command::GetGuildCupMatchOpponent, Day(1));
@@ -167,22 +170,17 @@ TEST_F(UnionCupServerTest, TheServerPlaysAUnionCupMatchAndCountsItOnce) {
   EXPECT_EQ(StatusOf(Command::SaveGuildCupMatchServer, match), StatusCode::TRANSACTION_ALREADY_COMMITTED);
 }
 
-// A result that maintenance refused, on the game's path or the server's, is void, and its union points come back; a
-// give-up's forfeit report, which rates nobody, gets nothing back. The day's places stay open either way.
+// A result that maintenance refused, on the game's path or the server's, is void, and its union points come back. The
+// day's places stay open.
 TEST_F(UnionCupServerTest, AResultThatMaintenanceRefusedIsVoidWithItsUnionPointsBack) {
   Enter();
-  const auto points = [this] {
-    return Post(Command::GetBadge, R"({"max_team_power":"null"})")["common"]["user"]["guild_point"].AsInt();
-  };
   const struct {
     Command start;
     Command save;
     const char* report;
-    bool back;
   } cases[] = {
-      {Command::StartGuildCupMatch, Command::SaveGuildCupMatch, R"("user_score": 2, "opponent_score": 0)", true},
-      {Command::StartGuildCupMatchServer, Command::SaveGuildCupMatchServer, "", true},
-      {Command::StartGuildCupMatch, Command::SaveGuildCupMatch, R"("user_rating_footballers": [])", false},
+      {Command::StartGuildCupMatch, Command::SaveGuildCupMatch, R"("user_score": 2, "opponent_score": 0, )"},
+      {Command::StartGuildCupMatchServer, Command::SaveGuildCupMatchServer, ""},
   };
   const std::string lineup = MainDeckLineUp();
   for (const auto& c : cases) {
@@ -190,20 +188,49 @@ TEST_F(UnionCupServerTest, AResultThatMaintenanceRefusedIsVoidWithItsUnionPoints
     const Json drawn = Post(Command::GetGuildCupMatchOpponent, Day(1));
     ASSERT_EQ(drawn["result_code"].AsInt(), 0);
     const std::string match = R"({"now_play_day": 1, "transaction_key": ")" + drawn["transaction_key"].AsString() +
-                              R"(", )" + (*c.report ? std::string(c.report) + ", " : "") + lineup + "}";
-    const int before = points();
+                              R"(", )" + c.report + lineup + "}";
+    const int before = UnionPoints();
     ASSERT_EQ(StatusOf(c.start, match), StatusCode::SUCCESS);
-    const int paid = before - points();
-    ASSERT_GT(paid, 0);
+    ASSERT_GT(before, UnionPoints());
     server.Control(std::string("maintenance-for ") + platform::EnumLabel(c.save));
     EXPECT_EQ(StatusOf(c.save, match), StatusCode::MAINTENANCE);
     DialogManager::GetInstance()->AllClose();  // The maintenance notice.
     LogIn();
-    EXPECT_EQ(points(), c.back ? before : before - paid);
-    if (c.back) EXPECT_EQ(StatusOf(c.save, match), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+    EXPECT_EQ(UnionPoints(), before);
+    EXPECT_EQ(StatusOf(c.save, match), StatusCode::TRANSACTION_ALREADY_COMMITTED);
   }
   EXPECT_TRUE(Play(1, 0)["current_user_guild_cup_result"]["day_1_get_points"]["get_point_2nd"].IsNull())
       << "no refused match took a place";
+}
+
+// A give-up's forfeit report, which rates nobody, that maintenance refused, on the game's path or after the server's
+// first half, is still the defeat that the club chose: it takes the day's next place, once, and its union points stay
+// spent. Sent again after the next log-in, it counts nothing more.
+TEST_F(UnionCupServerTest, AGiveUpThatMaintenanceRefusedIsTheDefeatItWasCountedOnce) {
+  Enter();
+  const std::string lineup = MainDeckLineUp();
+  const std::vector<std::string> places = {"get_point_1st", "get_point_2nd", "get_point_3rd"};
+  for (size_t place = 0; place < 2; ++place) {
+    const Command start = place == 0 ? Command::StartGuildCupMatch : Command::StartGuildCupMatchServer;
+    SCOPED_TRACE(platform::EnumLabel(start));
+    const Json drawn = Post(Command::GetGuildCupMatchOpponent, Day(1));
+    ASSERT_EQ(drawn["result_code"].AsInt(), 0);
+    const std::string keyed =
+        R"({"now_play_day": 1, "transaction_key": ")" + drawn["transaction_key"].AsString() + R"(", )" + lineup;
+    ASSERT_EQ(StatusOf(start, keyed + "}"), StatusCode::SUCCESS);
+    const int spent = UnionPoints();
+    // The forfeit leaves the opponent a goal ahead.
+    const std::string forfeit = keyed + R"(, "user_score": 1, "opponent_score": 2, "user_rating_footballers": []})";
+    server.Control("maintenance-for save_guild_cup_match");
+    EXPECT_EQ(StatusOf(Command::SaveGuildCupMatch, forfeit), StatusCode::MAINTENANCE);
+    DialogManager::GetInstance()->AllClose();  // The maintenance notice.
+    LogIn();
+    const Json day = Post(Command::GetGuildCupInfo)["current_user_guild_cup_result"]["day_1_get_points"];
+    EXPECT_FALSE(day[places[place]].IsNull()) << "the give-up takes the day's next place";
+    EXPECT_TRUE(day[places[place + 1]].IsNull()) << "once";
+    EXPECT_EQ(UnionPoints(), spent);
+    EXPECT_EQ(StatusOf(Command::SaveGuildCupMatch, forfeit), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+  }
 }
 
 // A cup decided early is sent once with the union's place and the member's own, and is over for every request. The
