@@ -155,6 +155,7 @@ TEST_F(MatchServerTest, AResultThatMaintenanceRefusedIsVoidWithItsMatchPointsBut
     const Json user = User();
     return user["match_point"].AsInt() + user["match_point_over_flow"].AsInt();
   };
+  const std::string lineup = "," + MainDeckLineUp();
   const struct {
     const char* mode;
     Command start;
@@ -168,13 +169,17 @@ TEST_F(MatchServerTest, AResultThatMaintenanceRefusedIsVoidWithItsMatchPointsBut
       {"raid", Command::StartCareerRaidMatch, Command::SaveDummyRaidMatchServer, "", false},
       {"career", Command::StartCareerMatch, Command::SaveCareerMatch,
        R"(,"surrender_flag":1,"surrender_user_score":0,"surrender_opponent_score":1)", true},
+      // After a half time that the server played: a defeat whatever the score it played.
+      {"career", Command::StartCareerMatchServer, Command::SaveCareerMatch,
+       R"(,"surrender_flag":1,"surrender_user_score":0,"surrender_opponent_score":1)", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(platform::EnumLabel(c.refused));
     key = server.Control(platform::Format("match-transaction {0} 2 1 25 3", c.mode));
     const int lost_before = losses();
     const int before = points();
-    ASSERT_EQ(StatusOf(c.start, Report(0, 0)), StatusCode::SUCCESS);
+    const Json started = Post(c.start, Report(0, 0, c.start == Command::StartCareerMatchServer ? lineup : ""));
+    ASSERT_EQ(started["result_code"].AsInt(), 0) << started.Dump();
     ASSERT_EQ(points(), before - 3);
     server.Control(platform::Format("maintenance-for {0}", platform::EnumLabel(c.refused)));
     EXPECT_EQ(StatusOf(c.refused, Report(2, 0, c.more)), StatusCode::MAINTENANCE);
