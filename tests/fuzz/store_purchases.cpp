@@ -57,6 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                              });
   }
   for (int frame = 0; frame < kMostFrames; ++frame) platform::World::Step(1 / 30.f);
+  // The next input's file is not overwritten by this one's consumption.
+  platform::FileWriter::Shared().Finish();
   platform::World::Reset();
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "platform/device/store.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 #include "platform/base/crypto.h"
@@ -24,7 +25,26 @@ std::string Folder() { return Device::Home() + "/Store"; }
 std::string PurchasesFile() { return Folder() + "/purchases.json"; }
 std::string PromoFile() { return Folder() + "/promo_redeemed"; }
 
+// The purchases that the device holds once the writes handed over have ended. Their file is written on the writer's
+// thread, never in a frame: the disk's wait can be long.
+struct Keeping {
+  std::mutex mutex;
+  std::string path;  // Of the file that they go to.
+  std::vector<Store::Purchase> purchases;
+  int unwritten = 0;  // Writes of that file handed over and not yet ended.
+};
+
+Keeping& Kept() {
+  static Keeping& kept = *new Keeping;
+  return kept;
+}
+
 std::vector<Store::Purchase> Load() {
+  {
+    Keeping& kept = Kept();
+    const std::lock_guard lock(kept.mutex);
+    if (kept.unwritten > 0 && kept.path == PurchasesFile()) return kept.purchases;
+  }
   const std::optional<std::string> text = TryReadFile(PurchasesFile());
   if (!text) return {};
   const std::optional<Json> json = Json::Parse(*text);
@@ -40,9 +60,28 @@ std::vector<Store::Purchase> Load() {
   return purchases;
 }
 
-void KeepHeld(const std::vector<Store::Purchase>& purchases) {
-  CreateFolder(Folder());
-  WriteFile(PurchasesFile(), ToJson(purchases).Dump(1), FileAccess::OwnerOnly);
+// Hands the purchases to the writer. `kept`, when given, runs in a later frame once the device holds them, or failed
+// to: what is answered after it survives a kill. A failed write leaves the file as it was, which is what is held then.
+void KeepHeld(std::vector<Store::Purchase> purchases, std::function<void(bool)> kept = {}) {
+  const std::string path = PurchasesFile();
+  {
+    Keeping& keeping = Kept();
+    const std::lock_guard lock(keeping.mutex);
+    if (keeping.path != path) keeping.unwritten = 0;
+    keeping.path = path;
+    keeping.purchases = purchases;
+    ++keeping.unwritten;
+  }
+  FileWriter::Shared().Write(
+      path, [purchases = std::move(purchases)] { return ToJson(purchases).Dump(1); }, FileAccess::OwnerOnly,
+      [path, kept = std::move(kept)](bool written) {
+        {
+          Keeping& keeping = Kept();
+          const std::lock_guard lock(keeping.mutex);
+          if (keeping.path == path && keeping.unwritten > 0) --keeping.unwritten;
+        }
+        if (kept) World::Post([kept, written] { kept(written); });
+      });
 }
 
 std::optional<Json> Catalogue() {
@@ -92,11 +131,11 @@ Store::Purchase MakePurchase(const std::string& product_id, const std::string& p
   return purchase;
 }
 
-void Hold(const Store::Purchase& purchase) {
+void Hold(const Store::Purchase& purchase, std::function<void(bool)> kept = {}) {
   std::vector<Store::Purchase> held = Load();
   std::erase_if(held, [&](const Store::Purchase& other) { return other.product_id == purchase.product_id; });
   held.push_back(purchase);
-  KeepHeld(held);
+  KeepHeld(std::move(held), std::move(kept));
 }
 
 }  // namespace
@@ -157,8 +196,11 @@ void Store::Buy(const std::string& product_id, const std::string& developer_payl
         if (outcome == Outcome::Cancel) return done(std::nullopt, "User canceled", 1);
         if (outcome != Outcome::Success) return done(std::nullopt, "Item unavailable", 4);
         const Purchase purchase = MakePurchase(product_id, developer_payload);
-        Hold(purchase);
-        done(purchase, {}, 0);
+        // Paid for once the device holds it: a purchase that could not be kept is not charged.
+        Hold(purchase, [purchase, done](bool kept) {
+          if (!kept) return done(std::nullopt, "Item unavailable", 4);
+          done(purchase, {}, 0);
+        });
       },
       [product_id, developer_payload] { Hold(MakePurchase(product_id, developer_payload)); });
 }
@@ -170,8 +212,10 @@ void Store::Consume(const std::string& product_id, std::function<void(std::optio
     if (outcome != Outcome::Success || found == held.end()) return done(std::nullopt, "The purchase cannot be used up");
     const Purchase consumed = *found;
     held.erase(found);
-    KeepHeld(held);
-    done(consumed, {});
+    KeepHeld(std::move(held), [consumed, done](bool kept) {
+      if (!kept) return done(std::nullopt, "The purchase cannot be used up");
+      done(consumed, {});
+    });
   });
 }
 

@@ -14,8 +14,9 @@ namespace platform {
 // and their prices are the setting "store_catalogue" (product id: [title, price in micros, currency] and, for the
 // stand-ins' other languages, {language: title}); it signs each
 // purchase with the setting "store_private_key", as the store signs with the key whose public half the game is given.
-// Purchases stay on the device until they are consumed, so a purchase that was paid for survives a crash.
-// Main thread only; every answer comes in a later frame.
+// Purchases stay on the device until they are consumed, so a purchase that was paid for survives a crash. Their file
+// is written off the frame, and what is answered is on the device first. Main thread only; every answer comes in a
+// later frame.
 class Store {
  public:
   struct Product {
@@ -53,11 +54,12 @@ class Store {
   // No inventory comes with an error text.
   static void QueryInventory(const std::vector<std::string>& product_ids,
                              std::function<void(std::optional<Inventory>, std::string error)> done);
-  // Shows the store's sheet. Confirm keeps the signed purchase before it answers; Cancel, or a scripted Error, answers
-  // with an error text and no purchase. A scripted Silence keeps the purchase and never answers.
+  // Shows the store's sheet. Confirm keeps the signed purchase before it answers; Cancel, a scripted Error or a device
+  // that cannot keep it answers with an error text and no purchase. A scripted Silence keeps the purchase and never
+  // answers.
   static void Buy(const std::string& product_id, const std::string& developer_payload,
                   std::function<void(std::optional<Purchase>, std::string error, int response)> done);
-  // Forgets the product's purchase. A scripted Error keeps it.
+  // Forgets the product's purchase. A scripted Error keeps it, as does a device that cannot write.
   static void Consume(const std::string& product_id,
                       std::function<void(std::optional<Purchase>, std::string error)> done);
 

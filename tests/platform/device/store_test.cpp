@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "platform/base/crypto.h"
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
 #include "platform/device/stand_in.h"
+#include "platform/scene/world.h"
 #include "tests/support/world_test.h"
 
 namespace platform {
@@ -62,6 +65,55 @@ TEST_F(StoreTest, AConfirmedPurchaseIsSignedAndKeptUntilItIsUsedUp) {
   EXPECT_TRUE(Store::Held().empty());
   for (const std::string& line : StandIn::Journal("store."))
     EXPECT_EQ(line.find("PRIVATE KEY"), std::string::npos) << line;
+}
+
+// The disk's wait is the writer's, never a frame's: a confirmed purchase is held at once, so that it cannot be bought
+// twice, and answered once the device holds it, so that what the game is told of survives a kill.
+TEST_F(StoreTest, AConfirmedPurchaseIsWrittenOffTheFrameAndAnsweredOnceItIsKept) {
+  std::promise<void> disk;
+  FileWriter::Shared().Write(home.Path() + "/slow", [wait = disk.get_future().share()] {
+    wait.wait();
+    return std::string();
+  });
+  StandIn::Script("store.purchase", Outcome::Success);
+  std::optional<Store::Purchase> bought;
+  Store::Buy("coins.60", "payload-1",
+             [&](std::optional<Store::Purchase> purchase, std::string, int) { bought = std::move(purchase); });
+  for (int frame = 0; frame < 3; ++frame) World::Step(kFrame);
+  EXPECT_FALSE(bought) << "answered before the device held it";
+  EXPECT_EQ(Store::Held().size(), 1u);
+  std::string again;
+  Store::Buy("coins.60", "payload-2", [&](std::optional<Store::Purchase>, std::string error, int) { again = error; });
+  World::Step(kFrame);
+  EXPECT_EQ(again, "Item already owned");
+  disk.set_value();
+  Step(2);
+  ASSERT_TRUE(bought);
+  ASSERT_EQ(Store::Held().size(), 1u);
+  EXPECT_EQ(Store::Held()[0].purchase_token, bought->purchase_token);
+}
+
+// A purchase that the device cannot keep is not charged, and a consumption that it cannot write keeps the purchase.
+TEST_F(StoreTest, AFullDiskChargesNothingAndUsesNothingUp) {
+  {
+    const FullDiskScope full;
+    std::string error;
+    EXPECT_FALSE(Buy(Outcome::Success, &error));
+    EXPECT_FALSE(error.empty());
+  }
+  EXPECT_TRUE(Store::Held().empty());
+  ASSERT_TRUE(Buy(Outcome::Success));
+  const FullDiskScope full;
+  std::optional<Store::Purchase> consumed;
+  bool answered = false;
+  Store::Consume("coins.60", [&](std::optional<Store::Purchase> purchase, std::string) {
+    consumed = std::move(purchase);
+    answered = true;
+  });
+  Step(2);
+  EXPECT_TRUE(answered);
+  EXPECT_FALSE(consumed);
+  EXPECT_EQ(Store::Held().size(), 1u);
 }
 
 TEST(StorePrices, AreWrittenAsTheGamesLanguageWritesThem) {
