@@ -123,7 +123,8 @@ void TradeConditionPanel::updateProfileButton() {
 
 void TradeConditionPanel::OnClickProfile() {
   if (!m_player || !m_tradeOwnedFootballerData) return;
-  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
+  // Over another club's information the trade window lies over a profile's place.
+  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow(node());
   if (!window) return;
   Sound::PlayDecideSE();
   m_player->mPositionID = ProfileWindow::BENCH_POSISION_ID;

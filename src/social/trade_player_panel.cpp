@@ -195,7 +195,8 @@ void TradePlayerPanel::OnClickPanel() {
   if (!m_avatarLoad) makeAvatar(true);
   if (!m_player) return;
   m_player->SetParameter(m_owned);
-  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow();
+  // Over another club's information the trade window, which holds the picker, lies over a profile's place.
+  const Ref<ProfileWindow> window = ProfileWindow::InstantiateProfileWindow(node());
   if (!window) return;
   Sound::PlayDecideSE();
   window->node()->SetActive(true);

@@ -96,13 +96,15 @@ bool DialogManager::IsExistDialogAll() const {
   return std::ranges::any_of(objectDialog, [](const Ref<Node>& object) { return static_cast<bool>(object); });
 }
 
-int DialogManager::StandOverDialogs(const Ref<platform::Canvas>& window) {
+int DialogManager::StandOverDialogs(const Ref<platform::Canvas>& window, const Ref<Node>& opener) {
   if (!window) return 0;
   int lift = 0;
-  for (const Ref<Node>& object : objectDialog) {
+  const auto rise_over = [&](const Ref<Node>& object) {
     const Ref<platform::Canvas> canvas = object ? platform::Canvas::RootOf(*object) : nullptr;
-    if (canvas) lift = std::max(lift, canvas->order + 1 - window->order);
-  }
+    if (canvas && canvas != window) lift = std::max(lift, canvas->order + 1 - window->order);
+  };
+  for (const Ref<Node>& object : objectDialog) rise_over(object);
+  rise_over(opener);
   window->order += lift;
   if (lift > 0) {
     KeepDialogsOver(window);

@@ -233,8 +233,10 @@ class DialogManager : public platform::Component {
   bool IsExistDialog(CallType type) const { return static_cast<bool>(objectDialog.at(static_cast<size_t>(type))); }
   bool IsExistDialogAll() const;
   // Raises a full window, such as a footballer's profile, over the open dialogs, one of which mostly opened it; the
-  // dialogs opened while it stands, its own questions among them, open over it in turn. Returns how far it rose.
-  int StandOverDialogs(const Ref<platform::Canvas>& window);
+  // dialogs opened while it stands, its own questions among them, open over it in turn. It rises over the window of
+  // `opener` as well, when that is given: one that is no dialog, such as the trade window over a club's information.
+  // Returns how far it rose.
+  int StandOverDialogs(const Ref<platform::Canvas>& window, const Ref<Node>& opener = nullptr);
   // A window that opens from one raised so stands over the dialogs too, and the dialogs opened while it stands over it.
   void KeepDialogsOver(const Ref<platform::Canvas>& window);
   // Raises a node that opens over the windows, such as a new dialog, over those that stand over the dialogs, where its

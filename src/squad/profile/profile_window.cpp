@@ -62,7 +62,7 @@ ProfileWindow::DispType ProfileWindow::Convert(Type type) {
 
 // Making and deleting
 
-Ref<ProfileWindow> ProfileWindow::InstantiateProfileWindow() {
+Ref<ProfileWindow> ProfileWindow::InstantiateProfileWindow(const Ref<Node>& opener) {
   const Ref<Node> object = platform::Instantiate(PROFILE_WINDOW_RESOURCES_PATH);
   if (!object) return nullptr;
   const auto window = object->Get<ProfileWindow>();
@@ -72,7 +72,7 @@ Ref<ProfileWindow> ProfileWindow::InstantiateProfileWindow() {
   }
   object->SetActive(false);
   // A profile is often opened from a dialog, which would otherwise cover it.
-  window->StandOverDialogs();
+  window->StandOverDialogs(opener);
   return window;
 }
 
@@ -90,7 +90,9 @@ void ProfileWindow::DeleteProfileWindow() {
   AwakeDialog::Dismiss();
 }
 
-void ProfileWindow::StandOverDialogs() { DialogManager::mInstance()->StandOverDialogs(Get<platform::Canvas>()); }
+void ProfileWindow::StandOverDialogs(const Ref<Node>& opener) {
+  DialogManager::mInstance()->StandOverDialogs(Get<platform::Canvas>(), opener);
+}
 
 void ProfileWindow::StandWithProfile(const Ref<Node>& window) {
   const Ref<platform::Canvas> canvas = window ? window->Get<platform::Canvas>() : nullptr;

@@ -85,8 +85,9 @@ class ProfileWindow : public platform::Component {
       DispType::Friend,    DispType::Rental,  DispType::Award,         DispType::ChangeLimit, DispType::Default};
   static DispType Convert(Type type);
 
-  // Inactive until it is shown, and over the dialogs that are open. Empty when it cannot be made.
-  static Ref<ProfileWindow> InstantiateProfileWindow();
+  // Inactive until it is shown, and over the dialogs that are open; over the window of `opener` too, when that is
+  // given, for a window that is no dialog and lies over the profile's own place. Empty when it cannot be made.
+  static Ref<ProfileWindow> InstantiateProfileWindow(const Ref<Node>& opener = nullptr);
   static void DeleteProfileWindow(const Ref<ProfileWindow>& window);
   // Every profile window, hidden ones too; then an open limit-break dialog.
   static void DeleteProfileWindow();
@@ -107,7 +108,7 @@ class ProfileWindow : public platform::Component {
   void Release();
   // Raises the window over the dialogs that are open, such as the one whose reward or footballer opened it: its own
   // questions still open above it.
-  void StandOverDialogs();
+  void StandOverDialogs(const Ref<Node>& opener = nullptr);
   // A window of the profile's own, such as its skills, is raised as far as the open profile, to stay above it.
   static void StandWithProfile(const Ref<Node>& window);
   // How far the open profiles have been raised over dialogs, as the windows that they open are raised as well.
