@@ -25,26 +25,59 @@ std::string Folder() { return Device::Home() + "/Store"; }
 std::string PurchasesFile() { return Folder() + "/purchases.json"; }
 std::string PromoFile() { return Folder() + "/promo_redeemed"; }
 
-// The purchases that the device holds once the writes handed over have ended. Their file is written on the writer's
-// thread, never in a frame: the disk's wait can be long.
-struct Keeping {
-  std::mutex mutex;
-  std::string path;  // Of the file that they go to.
-  std::vector<Store::Purchase> purchases;
-  int unwritten = 0;  // Writes of that file handed over and not yet ended.
+// What one of the store's files holds once the writes handed over have ended. The files are written on the writer's
+// thread, never in a frame: the disk's wait can be long. A failed write leaves a file as it was, which is what it holds
+// then.
+template <class T>
+class Keeping {
+ public:
+  // What was last handed over for the file, while a write of it has not ended.
+  std::optional<T> Unwritten(const std::string& path) {
+    const std::lock_guard lock(mutex_);
+    return unwritten_ > 0 && path_ == path ? std::optional(value_) : std::nullopt;
+  }
+
+  // Writes `value` as `write` makes it. `kept`, when given, runs in a later frame once the file holds it, or failed
+  // to: what is answered after it survives a kill.
+  void Keep(const std::string& path, T value, std::function<std::string(const T&)> write, FileAccess access,
+            std::function<void(bool)> kept = {}) {
+    {
+      const std::lock_guard lock(mutex_);
+      if (path_ != path) unwritten_ = 0;
+      path_ = path;
+      value_ = value;
+      ++unwritten_;
+    }
+    FileWriter::Shared().Write(
+        path, [value = std::move(value), write = std::move(write)] { return write(value); }, access,
+        [this, path, kept = std::move(kept)](bool written) {
+          {
+            const std::lock_guard lock(mutex_);
+            if (path_ == path && unwritten_ > 0) --unwritten_;
+          }
+          if (kept) World::Post([kept, written] { kept(written); });
+        });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::string path_;
+  T value_{};
+  int unwritten_ = 0;  // Writes of that file handed over and not yet ended.
 };
 
-Keeping& Kept() {
-  static Keeping& kept = *new Keeping;
+Keeping<std::vector<Store::Purchase>>& KeptPurchases() {
+  static auto& kept = *new Keeping<std::vector<Store::Purchase>>;
+  return kept;
+}
+
+Keeping<bool>& KeptPromo() {
+  static auto& kept = *new Keeping<bool>;
   return kept;
 }
 
 std::vector<Store::Purchase> Load() {
-  {
-    Keeping& kept = Kept();
-    const std::lock_guard lock(kept.mutex);
-    if (kept.unwritten > 0 && kept.path == PurchasesFile()) return kept.purchases;
-  }
+  if (auto unwritten = KeptPurchases().Unwritten(PurchasesFile())) return std::move(*unwritten);
   const std::optional<std::string> text = TryReadFile(PurchasesFile());
   if (!text) return {};
   const std::optional<Json> json = Json::Parse(*text);
@@ -60,28 +93,11 @@ std::vector<Store::Purchase> Load() {
   return purchases;
 }
 
-// Hands the purchases to the writer. `kept`, when given, runs in a later frame once the device holds them, or failed
-// to: what is answered after it survives a kill. A failed write leaves the file as it was, which is what is held then.
 void KeepHeld(std::vector<Store::Purchase> purchases, std::function<void(bool)> kept = {}) {
-  const std::string path = PurchasesFile();
-  {
-    Keeping& keeping = Kept();
-    const std::lock_guard lock(keeping.mutex);
-    if (keeping.path != path) keeping.unwritten = 0;
-    keeping.path = path;
-    keeping.purchases = purchases;
-    ++keeping.unwritten;
-  }
-  FileWriter::Shared().Write(
-      path, [purchases = std::move(purchases)] { return ToJson(purchases).Dump(1); }, FileAccess::OwnerOnly,
-      [path, kept = std::move(kept)](bool written) {
-        {
-          Keeping& keeping = Kept();
-          const std::lock_guard lock(keeping.mutex);
-          if (keeping.path == path && keeping.unwritten > 0) --keeping.unwritten;
-        }
-        if (kept) World::Post([kept, written] { kept(written); });
-      });
+  KeptPurchases().Keep(
+      PurchasesFile(), std::move(purchases),
+      [](const std::vector<Store::Purchase>& held) { return ToJson(held).Dump(1); }, FileAccess::OwnerOnly,
+      std::move(kept));
 }
 
 std::optional<Json> Catalogue() {
@@ -226,15 +242,14 @@ void Store::GrantPromo(const std::string& product_id) {
   Hold(MakePurchase(product_id, ""));
 }
 
-bool Store::IsPromoRedeemed() { return FileExists(PromoFile()); }
+// A file that holds "0" tells, as none does, that no code waits to be told of.
+bool Store::IsPromoRedeemed() {
+  if (const auto unwritten = KeptPromo().Unwritten(PromoFile())) return *unwritten;
+  return Trim(TryReadFile(PromoFile()).value_or("0")) != "0";
+}
 
 void Store::SetPromoRedeemed(bool redeemed) {
-  if (!redeemed) {
-    DeleteFile(PromoFile());
-    return;
-  }
-  CreateFolder(Folder());
-  WriteFile(PromoFile(), "1");
+  KeptPromo().Keep(PromoFile(), redeemed, [](bool flag) { return std::string(flag ? "1" : "0"); }, FileAccess::Shared);
 }
 
 }  // namespace platform

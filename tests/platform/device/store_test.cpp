@@ -36,6 +36,14 @@ class StoreTest : public WorldTest {
     return bought;
   }
 
+  // Keeps the writer's thread busy until `disk` is kept, as a slow disk does.
+  void HoldTheDisk(std::promise<void>& disk) {
+    FileWriter::Shared().Write(home.Path() + "/slow", [until = disk.get_future().share()] {
+      until.wait();
+      return std::string();
+    });
+  }
+
   TemporaryFolder home;
   KeyPair keys = GenerateRsaKeyPair();
 };
@@ -71,10 +79,7 @@ TEST_F(StoreTest, AConfirmedPurchaseIsSignedAndKeptUntilItIsUsedUp) {
 // twice, and answered once the device holds it, so that what the game is told of survives a kill.
 TEST_F(StoreTest, AConfirmedPurchaseIsWrittenOffTheFrameAndAnsweredOnceItIsKept) {
   std::promise<void> disk;
-  FileWriter::Shared().Write(home.Path() + "/slow", [wait = disk.get_future().share()] {
-    wait.wait();
-    return std::string();
-  });
+  HoldTheDisk(disk);
   StandIn::Script("store.purchase", Outcome::Success);
   std::optional<Store::Purchase> bought;
   Store::Buy("coins.60", "payload-1",
@@ -114,6 +119,26 @@ TEST_F(StoreTest, AFullDiskChargesNothingAndUsesNothingUp) {
   EXPECT_TRUE(answered);
   EXPECT_FALSE(consumed);
   EXPECT_EQ(Store::Held().size(), 1u);
+}
+
+// The promo receiver's flag holds at once, and its file is written off the frame; a file of an earlier version, which
+// held "1" while set and was gone while not, reads as it did.
+TEST_F(StoreTest, ThePromoFlagHoldsAtOnceAndIsKeptOffTheFrame) {
+  const std::string file = home.Path() + "/Store/promo_redeemed";
+  EXPECT_FALSE(Store::IsPromoRedeemed());
+  std::promise<void> disk;
+  HoldTheDisk(disk);
+  Store::SetPromoRedeemed(true);
+  EXPECT_TRUE(Store::IsPromoRedeemed());
+  EXPECT_FALSE(FileExists(file)) << "written in the frame";
+  disk.set_value();
+  FileWriter::Shared().Finish();
+  EXPECT_TRUE(Store::IsPromoRedeemed());
+  Store::SetPromoRedeemed(false);
+  FileWriter::Shared().Finish();
+  EXPECT_FALSE(Store::IsPromoRedeemed());
+  WriteFile(file, "1");
+  EXPECT_TRUE(Store::IsPromoRedeemed());
 }
 
 TEST(StorePrices, AreWrittenAsTheGamesLanguageWritesThem) {
