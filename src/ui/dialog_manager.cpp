@@ -100,7 +100,10 @@ int DialogManager::StandOverDialogs(const Ref<platform::Canvas>& window, const R
   if (!window) return 0;
   int lift = 0;
   const auto rise_over = [&](const Ref<Node>& object) {
-    const Ref<platform::Canvas> canvas = object ? platform::Canvas::RootOf(*object) : nullptr;
+    if (!object) return;
+    // A dialog raised over other raised windows has a canvas of its own.
+    const Ref<platform::Canvas> own = object->Get<platform::Canvas>();
+    const Ref<platform::Canvas> canvas = own && own->order != 0 ? own : platform::Canvas::RootOf(*object);
     if (canvas && canvas != window) lift = std::max(lift, canvas->order + 1 - window->order);
   };
   for (const Ref<Node>& object : objectDialog) rise_over(object);
@@ -133,7 +136,17 @@ void DialogManager::KeepOverRaisedWindows(const Ref<Node>& object) {
   for (const Ref<platform::Canvas>& standing : m_windowsOverDialogs)
     if (standing->node()->IsActiveInTree() && (!root || standing->order >= root->order))
       floor = std::max(floor.value_or(standing->order), standing->order);
-  if (floor) object->GetOrAdd<platform::Canvas>()->order = *floor + 1;
+  if (!floor) return;
+  // One above for its mask, which UpdateModal lays over the raised windows and the dialogs beneath them.
+  object->GetOrAdd<platform::Canvas>()->order = *floor + 2;
+  m_dialogsOverWindows.push_back(object);
+}
+
+void DialogManager::LayMask(DialogMask mask, const Node& object, std::optional<int> dialog_over_windows) {
+  const Ref<platform::Canvas> canvas = platform::Canvas::RootOf(object);
+  if (!canvas) return;
+  const int resting = m_maskOrders.try_emplace(mask, canvas->order).first->second;
+  canvas->order = dialog_over_windows ? std::max(resting, *dialog_over_windows - 1) : resting;
 }
 
 void DialogManager::KeepDialogsOver(const Ref<platform::Canvas>& window) {
@@ -169,11 +182,20 @@ void DialogManager::UpdateModal() {
   const std::pair<DialogMask, Ref<Node>> masks[] = {
       {Appli, objectScreenMaskAppli}, {System, objectScreenMaskSystem},       {Back, objectScreenMaskBack},
       {Back2, objectScreenMaskBack2}, {Secretary, objectScreenMaskSecretary}, {Error, objectScreenMaskError}};
+  std::erase_if(m_dialogsOverWindows, [](const Ref<Node>& object) { return !object; });
   for (const auto& [mask, object] : masks) {
     bool wanted = mask == Appli && IsExistArenaLeagueAwardListDialog() && IsExisItemDialog();
-    for (size_t slot = 0; slot < kKinds; ++slot)
-      wanted |= objectDialog[slot] && dialog_kinds::PlaceOf(static_cast<CallType>(slot), m_isPriorityUp).mask == mask;
+    std::optional<int> over_windows;
+    for (size_t slot = 0; slot < kKinds; ++slot) {
+      const Ref<Node>& dialog = objectDialog[slot];
+      if (!dialog || dialog_kinds::PlaceOf(static_cast<CallType>(slot), m_isPriorityUp).mask != mask) continue;
+      wanted = true;
+      const Ref<platform::Canvas> own = dialog->Get<platform::Canvas>();
+      if (own && std::ranges::count(m_dialogsOverWindows, dialog))
+        over_windows = std::max(over_windows.value_or(own->order), own->order);
+    }
     object->SetActive(IsModal() && wanted);
+    LayMask(mask, *object, over_windows);
   }
   objectScreenMaskSecretary->Get<platform::Graphic>()->SetTint(Color::White().WithAlpha(m_isClearSecretary ? 0 : 1));
   // An error is always answerable: a screen that holds the input across its requests must not bury the dialog that

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -318,6 +319,9 @@ class DialogManager : public platform::Component {
   Ref<BaseDialog> CreateDialogBase(CallType type, const std::string& message, ButtonType buttonType,
                                    const std::string& ok_name);
   void RequireFree(CallType type) const;
+  // Just under the highest of its open dialogs that KeepOverRaisedWindows raised, so that a question over a raised
+  // window holds the taps of that window and of the dialogs beneath it; else in its own place.
+  void LayMask(DialogMask mask, const Node& object, std::optional<int> dialog_over_windows);
   void CallbackDialog(Ref<Dialog> dialog, int result);
 
   static inline Ref<DialogManager> m_instance;
@@ -330,6 +334,9 @@ class DialogManager : public platform::Component {
   std::vector<Ref<platform::Canvas>> m_windowsOverDialogs;
   // Each window that StandOverDialogs raised, and how far in all.
   std::vector<std::pair<Ref<platform::Canvas>, int>> m_raisedWindows;
+  // The dialogs that KeepOverRaisedWindows raised, and where each mask lies when none is open.
+  std::vector<Ref<Node>> m_dialogsOverWindows;
+  std::map<DialogMask, int> m_maskOrders;
   std::array<Dialog::Callback, kKinds> callbackDialog;
   int countModal = 0;  // Open dialogs plus requests in flight.
   int countNetworkAccess = 0;
