@@ -152,6 +152,23 @@ void DialogManager::LayMask(DialogMask mask, const Node& object, std::optional<i
 void DialogManager::KeepDialogsOver(const Ref<platform::Canvas>& window) {
   std::erase_if(m_windowsOverDialogs, [](const Ref<platform::Canvas>& standing) { return !standing; });
   if (window) m_windowsOverDialogs.push_back(window);
+  UpdateNetworkAccess();
+}
+
+// A window raised over the dialogs, and a dialog raised over it in turn, lie above the blocker's own place: it goes
+// above them while they stand, so that a request sent from one of them holds its taps too.
+void DialogManager::LayRequestBlocker() {
+  const Ref<platform::Canvas> canvas = platform::Canvas::RootOf(*objectScreenMaskDisable);
+  if (!canvas) return;
+  const int resting = m_blockerOrder.value_or(canvas->order);
+  m_blockerOrder = resting;
+  int order = resting;
+  for (const Ref<platform::Canvas>& standing : m_windowsOverDialogs)
+    if (standing && standing->node()->IsActiveInTree()) order = std::max(order, standing->order + 1);
+  for (const Ref<Node>& dialog : m_dialogsOverWindows)
+    if (const Ref<platform::Canvas> own = dialog ? dialog->Get<platform::Canvas>() : nullptr)
+      order = std::max(order, own->order + 1);
+  canvas->order = order;
 }
 
 void DialogManager::AddModal() {
@@ -206,7 +223,10 @@ void DialogManager::UpdateModal() {
 
 bool DialogManager::IsRequestBlocking() const { return IsNetworkAccess() && !IsExistErrorDialog(); }
 
-void DialogManager::UpdateNetworkAccess() { SetObjectMarkNetworkAccessActive(IsRequestBlocking()); }
+void DialogManager::UpdateNetworkAccess() {
+  LayRequestBlocker();
+  SetObjectMarkNetworkAccessActive(IsRequestBlocking());
+}
 void DialogManager::SetLoadingCircleActive(bool active) { objectMarkNetworkAccess->SetActive(active); }
 void DialogManager::SetObjectMarkNetworkAccessActive(bool active) {
   SetLoadingCircleActive(active && !m_isRequestMarkHidden && !NowLoadingImage::IsShown());

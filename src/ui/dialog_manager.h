@@ -322,6 +322,7 @@ class DialogManager : public platform::Component {
   // Just under the highest of its open dialogs that KeepOverRaisedWindows raised, so that a question over a raised
   // window holds the taps of that window and of the dialogs beneath it; else in its own place.
   void LayMask(DialogMask mask, const Node& object, std::optional<int> dialog_over_windows);
+  void LayRequestBlocker();
   void CallbackDialog(Ref<Dialog> dialog, int result);
 
   static inline Ref<DialogManager> m_instance;
@@ -337,6 +338,7 @@ class DialogManager : public platform::Component {
   // The dialogs that KeepOverRaisedWindows raised, and where each mask lies when none is open.
   std::vector<Ref<Node>> m_dialogsOverWindows;
   std::map<DialogMask, int> m_maskOrders;
+  std::optional<int> m_blockerOrder;
   std::array<Dialog::Callback, kKinds> callbackDialog;
   int countModal = 0;  // Open dialogs plus requests in flight.
   int countNetworkAccess = 0;

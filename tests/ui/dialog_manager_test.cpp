@@ -13,6 +13,7 @@
 #include "masterdata/text_data.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
 #include "tests/stages/sample_content.h"
@@ -142,6 +143,43 @@ TEST_F(Dialogs, AnErrorIsAnsweredEvenWhileTheScreenWaitsForRequests) {
   EXPECT_THAT(answers, ElementsAre("error0"));
   EXPECT_TRUE(dialogs->IsRequestBlocking()) << "the hold outlives the error";
   dialogs->SubNetworkAccess();
+}
+
+// A window raised over a dialog, and one of its own raised with it (a footballer's profile and his skills), lie above
+// the request's blocker and the errors' place: a request sent from them holds their taps all the same, and its error
+// opens over them and answers.
+TEST_F(Dialogs, ARequestFromAWindowRaisedOverADialogHoldsItAndItsErrorOpensOverIt) {
+  dialogs->CallAppliDialogBase("under", ButtonType::Ok, Note("under"));
+  const auto window = [](const std::string& name, int order) {
+    return platform::BuildTemplate("<canvas name=\"" + name + "\" order=\"" + std::to_string(order) +
+                                       "\"><button name=\"Tap\" text=\"" + name + "\"/></canvas>",
+                                   "test.xml")
+        ->Clone()
+        ->Get<platform::Canvas>();
+  };
+  const Ref<platform::Canvas> profile = window("Profile", 50);
+  EXPECT_GT(dialogs->StandOverDialogs(profile), 0);
+  const Ref<platform::Canvas> skills = window("Skills", 57);
+  skills->order += dialogs->RaisedLift();
+  dialogs->KeepDialogsOver(skills);
+  driver.Step(2);
+  ASSERT_GT(skills->order, dialogs->node()->Find("CanvasError")->Get<platform::Canvas>()->order + 1);
+
+  dialogs->AddNetworkAccess();
+  driver.Step(2);
+  for (const char* held : {"Skills/Tap", "Profile/Tap"})
+    EXPECT_THROW(driver.Tap(Target::Path(held)), harness::DriverError) << held;
+  dialogs->CallAppliDialogError("failed", ButtonType::Ok, true, Note("error"), Network::StatusCode::MAINTENANCE);
+  driver.Step(4);
+  driver.Tap(Target::Text("OK"));
+  driver.Step(4);
+  EXPECT_THAT(answers, ElementsAre("error0"));
+  EXPECT_THROW(driver.Tap(Target::Path("Skills/Tap")), harness::DriverError) << "the hold outlives the error";
+  dialogs->SubNetworkAccess();
+  driver.Step(2);
+  driver.Tap(Target::Path("Skills/Tap"));
+  profile->node()->Destroy();
+  skills->node()->Destroy();
 }
 
 TEST_F(Dialogs, ASearchWantsItsWordAndBecomesAFriendListSetting) {
