@@ -86,10 +86,10 @@ void RentalPlayer::RaiseAbove(const Ref<Node>& window) const {
 void RentalPlayer::OpenProfile(const Ref<Player>& player, bool own,
                                std::function<void(const Ref<Player>& changed)> closed) {
   if (mExclusion) return;
-  const Ref<ProfileWindow> window = player ? ProfileWindow::InstantiateProfileWindow() : nullptr;
+  // The profile stands over the helpers' window, and so do the windows that it opens, such as his skills.
+  const Ref<ProfileWindow> window = player ? ProfileWindow::InstantiateProfileWindow(node()) : nullptr;
   if (!window) return;
   mExclusion = true;
-  RaiseAbove(window->node());
   Sound::PlayDecideSE();
   window->node()->SetActive(true);
   window->Init(

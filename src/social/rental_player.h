@@ -83,7 +83,7 @@ class RentalPlayer : public SceneBaseInMenuCommon {
   void UpdateFriendEffect();
   void ReinitializeHelper();
   void init_helper(bool setup);
-  // Lays a window that this screen opens, a profile or the sort window, over it.
+  // Lays the sort window over this screen.
   void RaiseAbove(const Ref<Node>& window) const;
   // The profile of a listed footballer (`own`: of the club, else a friend's) over this screen, which takes no other tap
   // until it closes; `closed` then gets the changed footballer or null, and the window goes. Nothing opens while a
