@@ -98,6 +98,31 @@ TEST_F(StoreTest, AConfirmedPurchaseIsWrittenOffTheFrameAndAnsweredOnceItIsKept)
   EXPECT_EQ(Store::Held()[0].purchase_token, bought->purchase_token);
 }
 
+// Two purchases confirmed while the disk is slow go to the device in one file, the second over the first; each is
+// answered, in the order confirmed, once that file is there, and a quit in between, which finishes the writes first,
+// leaves both on the device.
+TEST_F(StoreTest, TwoQuickPurchasesAreBothKeptAndAnsweredInTurn) {
+  std::promise<void> disk;
+  HoldTheDisk(disk);
+  std::vector<std::string> answered;
+  for (const char* product : {"coins.60", "coins.120"}) {
+    StandIn::Script("store.purchase", Outcome::Success);
+    Store::Buy(product, "payload", [&](std::optional<Store::Purchase> purchase, std::string, int) {
+      answered.push_back(purchase ? purchase->product_id : "none");
+    });
+    World::Step(kFrame);
+    World::Step(kFrame);
+  }
+  EXPECT_EQ(Store::Held().size(), 2u);
+  EXPECT_TRUE(answered.empty()) << "answered before the device held them";
+  disk.set_value();
+  FileWriter::Shared().Finish();
+  const std::string file = TryReadFile(home.Path() + "/Store/purchases.json").value_or("");
+  for (const char* product : {"\"coins.60\"", "\"coins.120\""}) EXPECT_NE(file.find(product), file.npos) << product;
+  Step(2);
+  EXPECT_EQ(answered, (std::vector<std::string>{"coins.60", "coins.120"}));
+}
+
 // A purchase that the device cannot keep is not charged, and a consumption that it cannot write keeps the purchase.
 TEST_F(StoreTest, AFullDiskChargesNothingAndUsesNothingUp) {
   {
