@@ -93,7 +93,7 @@ std::vector<Store::Purchase> Load() {
   return purchases;
 }
 
-void KeepHeld(std::vector<Store::Purchase> purchases, std::function<void(bool)> kept = {}) {
+void KeepHeld(std::vector<Store::Purchase> purchases, std::function<void(bool)> kept) {
   KeptPurchases().Keep(
       PurchasesFile(), std::move(purchases),
       [](const std::vector<Store::Purchase>& held) { return ToJson(held).Dump(1); }, FileAccess::OwnerOnly,

@@ -71,8 +71,8 @@ Ref<ProfileWindow> ProfileWindow::InstantiateProfileWindow(const Ref<Node>& open
     return nullptr;
   }
   object->SetActive(false);
-  // A profile is often opened from a dialog, which would otherwise cover it.
-  window->StandOverDialogs(opener);
+  // A profile is often opened from a dialog, which would otherwise cover it; its own questions still open above it.
+  DialogManager::mInstance()->StandOverDialogs(object->Get<platform::Canvas>(), opener);
   return window;
 }
 
@@ -88,10 +88,6 @@ void ProfileWindow::DeleteProfileWindow() {
   }
   SpilitDialog::Dismiss();
   AwakeDialog::Dismiss();
-}
-
-void ProfileWindow::StandOverDialogs(const Ref<Node>& opener) {
-  DialogManager::mInstance()->StandOverDialogs(Get<platform::Canvas>(), opener);
 }
 
 void ProfileWindow::StandWithProfile(const Ref<Node>& window) {

@@ -106,9 +106,6 @@ class ProfileWindow : public platform::Component {
                          std::shared_ptr<UserBox> user_box = nullptr, std::shared_ptr<AwardSubInfo> sub_info = nullptr,
                          std::function<void()> closed = nullptr);
   void Release();
-  // Raises the window over the dialogs that are open, such as the one whose reward or footballer opened it: its own
-  // questions still open above it.
-  void StandOverDialogs(const Ref<Node>& opener = nullptr);
   // A window of the profile's own, such as its skills, is raised as far as the open profile, to stay above it.
   static void StandWithProfile(const Ref<Node>& window);
   // How far the open profiles have been raised over dialogs, as the windows that they open are raised as well.
