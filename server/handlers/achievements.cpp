@@ -9,6 +9,7 @@
 #include "core/game_state_manager.h"
 #include "masterdata/tables/reward_tables.h"
 #include "server/handler.h"
+#include "server/handlers/match_transactions.h"
 
 namespace server {
 namespace {
@@ -116,13 +117,13 @@ void Refresh(Club& club) {
   }
 }
 
+// A match counts once, at the report of its whole result: a league or raid match at its provisional save, and not
+// again at the commit that makes that result final.
 const std::map<Network::Command, Goal>& GoalsOfCommands() {
   using Network::Command;
   static const std::map<Command, Goal> goals = {
-      {Command::SaveCareerMatch, Goal::MATCHES},
       {Command::SaveDummyCareerMatch, Goal::MATCHES},
       {Command::SaveDummyCareerMatchServer, Goal::MATCHES},
-      {Command::SaveCareerRaidMatch, Goal::MATCHES},
       {Command::SaveDummyRaidMatch, Goal::MATCHES},
       {Command::SaveDummyRaidMatchServer, Goal::MATCHES},
       {Command::SaveCupMatch, Goal::MATCHES},
@@ -172,7 +173,10 @@ HOOK(OnReply, Request& request) {
     request.club().MakeCurrent();
   }
   const auto& goals = GoalsOfCommands();
-  if (const auto found = goals.find(request.command); found != goals.end()) Count(request.club(), found->second);
+  const auto found = goals.find(request.command);
+  // A match given up was not played out: its forfeit report, in the modes that send one, counts for nothing.
+  if (found != goals.end() && !(found->second == Goal::MATCHES && ReportsGiveUp(request)))
+    Count(request.club(), found->second);
   Refresh(request.club());
 }
 

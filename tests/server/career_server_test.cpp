@@ -260,4 +260,47 @@ TEST_F(CareerServerTest, ABossWhoseStayIsOverLeaves) {
   EXPECT_EQ(Post(Command::GetUserCareerRaidResults, R"({"limit":20})")["total_count"].AsInt(), 7);
 }
 
+// Each match counts once towards the goals that count matches, whichever of its two requests reports it and whoever
+// plays it; a match given up counts for none. The seasoned club has three today already.
+TEST_F(CareerServerTest, AMatchCountsOnceTowardsTheMatchGoals) {
+  constexpr int kFiftyMatches = 12, kThreeMatchesToday = 102;
+  const auto counted = [this] {
+    return std::pair(AchievementValue(kFiftyMatches), AchievementValue(kThreeMatchesToday));
+  };
+  const std::string lineup = "," + MainDeckLineUp();
+  // The next step of the matches' goals, and a new day for the daily one.
+  ASSERT_EQ(StatusOf(Command::ReceiveAchievementAward, R"({"achievement_id":11})"), StatusCode::SUCCESS);
+  server.Control("clock +1d");
+  WinTheCup();
+  Enter(2);
+  const struct {
+    const char* what;
+    Command start, report;
+    bool reported;
+    const char* more;
+    int counts;
+  } cases[] = {
+      {"played in the game", Command::StartCareerMatch, Command::SaveDummyCareerMatch, true, "", 1},
+      {"played on the server", Command::StartCareerMatchServer, Command::SaveDummyCareerMatchServer, true, "", 1},
+      {"given up at half time", Command::StartCareerMatch, Command::SaveDummyCareerMatch, false,
+       R"(,"surrender_flag":1,"surrender_user_score":0,"surrender_opponent_score":1)", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.Control("user match_point 30");
+    const std::string key = Opponent(2)["transaction_key"].AsString();
+    const std::string keyed = platform::Format(R"({{"transaction_key":"{0}","league_id":2,"user_score":1,)"
+                                               R"("opponent_score":0{1}}})",
+                                               key, c.start == Command::StartCareerMatchServer ? lineup : "");
+    const auto before = counted();
+    ASSERT_EQ(StatusOf(c.start, keyed), StatusCode::SUCCESS);
+    if (c.reported) ASSERT_EQ(StatusOf(c.report, keyed), StatusCode::SUCCESS);
+    ASSERT_EQ(StatusOf(Command::SaveCareerMatch, keyed.substr(0, keyed.size() - 1) + c.more + "}"),
+              StatusCode::SUCCESS);
+    const auto after = counted();
+    EXPECT_EQ(after.first, before.first + c.counts);
+    EXPECT_EQ(after.second, before.second + c.counts);
+  }
+}
+
 }  // namespace

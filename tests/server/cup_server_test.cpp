@@ -501,4 +501,18 @@ TEST_F(CupMaintenanceTest, AGiveUpThatMaintenanceRefusedIsStillTheDefeatItWas) {
   EXPECT_LT(Points(), before);
 }
 
+// A cup match is reported once, by its save, and counts once towards the goals that count matches; the forfeit report
+// of one given up at half time counts for none.
+TEST_F(CupMaintenanceTest, ACupMatchCountsOnceTowardsTheMatchGoalsAndAGiveUpNot) {
+  constexpr int kThreeMatchesToday = 102;
+  ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+  server.Control("clock +1d");
+  ASSERT_EQ(AchievementValue(kThreeMatchesToday), 0);
+  ASSERT_EQ(StatusOf(Command::SaveCupMatch, Kick(Command::StartCupMatch)), StatusCode::SUCCESS);
+  EXPECT_EQ(AchievementValue(kThreeMatchesToday), 1);
+  const std::string given_up = Kick(Command::StartCupMatch, R"("user_rating_footballers": [], )");
+  ASSERT_EQ(StatusOf(Command::SaveCupMatch, given_up), StatusCode::SUCCESS);
+  EXPECT_EQ(AchievementValue(kThreeMatchesToday), 1);
+}
+
 }  // namespace

@@ -69,6 +69,13 @@ std::pair<StatusCode, Json> ServerTest::Send(Command command, const std::string&
   return {message->mStatusCode, message->reply};
 }
 
+int ServerTest::AchievementValue(int achievement_id) {
+  const platform::Json reply = Post(Network::Command::GetUserAchievements);
+  for (const platform::Json& entry : reply["achievement_statuses"].items())
+    if (entry["achievement_id"].AsInt() == achievement_id) return entry["value"].AsInt();
+  return -1;
+}
+
 std::string ServerTest::MainDeckLineUp() {
   const auto login = LogIn();
   const auto main =

@@ -26,6 +26,8 @@ class ServerTest : public WorldTest {
   // The club's main deck as a match command sends its line-up: `"formation_id": ..., "user_footballer_id1": ...`, to
   // go inside the command's parameters.
   std::string MainDeckLineUp();
+  // How far the club has come towards an achievement, as its list says.
+  int AchievementValue(int achievement_id);
 
   platform::TemporaryFolder home;
   harness::LocalServer server{home.Path() + "server", {"--seed", "1", "--now", "2030-05-15 12:00:00"}};
