@@ -31,6 +31,9 @@ SCHEMA(R"(CREATE TABLE IF NOT EXISTS chat_tokens (user_id INTEGER PRIMARY KEY, t
   PRIMARY KEY (user_id, rid)))");
 
 constexpr const char* kControlPrefix = "control:";
+// The server's room names begin with one of these.
+constexpr std::string_view kUnionRoomPrefix = "union_room_";
+constexpr std::string_view kFriendRoomPrefix = "friends_";
 constexpr const char* kRoomPrefix = "room:";
 constexpr int kDefaultMessageCount = 100;
 
@@ -103,6 +106,50 @@ std::optional<std::pair<Code, std::string>> TextFault(const std::string& text) {
   return std::nullopt;
 }
 
+// The frame's text with each lone UTF-16 surrogate escape ("\ud800" without its pair) read as U+FFFD; none when it
+// has no such escape. A frame that holds one is no JSON that the reader takes, yet it still says what it asks.
+std::optional<std::string> WithoutLoneSurrogates(std::string_view text) {
+  const auto escape = [&](size_t at) -> std::optional<unsigned> {
+    if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return std::nullopt;
+    unsigned value = 0;
+    for (size_t i = at + 2; i < at + 6; ++i) {
+      const char c = text[i];
+      const int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
+      if (digit < 0) return std::nullopt;
+      value = value * 16 + static_cast<unsigned>(digit);
+    }
+    return value;
+  };
+  const auto high = [](std::optional<unsigned> unit) { return unit && *unit >= 0xD800 && *unit <= 0xDBFF; };
+  const auto low = [](std::optional<unsigned> unit) { return unit && *unit >= 0xDC00 && *unit <= 0xDFFF; };
+  std::string out;
+  bool repaired = false;
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] != '\\' || i + 1 >= text.size()) {
+      out += text[i++];
+      continue;
+    }
+    const std::optional<unsigned> unit = escape(i);
+    if (high(unit) && low(escape(i + 6))) {
+      out.append(text.substr(i, 12));
+      i += 12;
+    } else if (high(unit) || low(unit)) {
+      out += "\\ufffd";
+      repaired = true;
+      i += 6;
+    } else {
+      // Any other escape, taken whole so that an escaped backslash is not read as the start of another.
+      out.append(text.substr(i, 2));
+      i += 2;
+    }
+  }
+  if (!repaired) return std::nullopt;
+  return out;
+}
+
 Json TextBody(const Club& club, const std::string& text) {
   return Json::Object({{"event", "TEXT"},
                        {"payload", Json::Object({{"text", text},
@@ -118,6 +165,22 @@ Json RoomState::ToJson() const {
                        {"unread", unread},
                        {"timestamp", timestamp},
                        {"target", Json::Object({{"id", target_id}, {"type", is_group ? "group" : "direct"}})}});
+}
+
+std::string UnionRoomName(int guild_id) { return std::string(kUnionRoomPrefix) + std::to_string(guild_id); }
+
+std::string FriendRoomName(int user_id, int other_id) {
+  return std::string(kFriendRoomPrefix) + std::to_string(std::min(user_id, other_id)) + "_" +
+         std::to_string(std::max(user_id, other_id));
+}
+
+bool IsClientRoomName(std::string_view rid) {
+  const auto usable = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '/' ||
+           c == ':';
+  };
+  return !rid.empty() && rid.size() <= kMaxClientRoomName && std::ranges::all_of(rid, usable) &&
+         !rid.starts_with(kUnionRoomPrefix) && !rid.starts_with(kFriendRoomPrefix);
 }
 
 std::vector<RoomState> RoomsOf(Database& db, int user_id) {
@@ -212,8 +275,15 @@ void Hub::Closed(int64_t connection) { connections_.erase(connection); }
 void Hub::Receive(Database& db, int64_t connection, std::string_view text) {
   const auto found = connections_.find(connection);
   if (found == connections_.end()) return;
-  const std::optional<ChannelFrame> frame = ChannelFrame::Decode(text);
-  if (!frame) return;
+  std::optional<ChannelFrame> frame = ChannelFrame::Decode(text);
+  if (!frame) {
+    // A frame that holds a lone surrogate is refused, as a text that is not valid is.
+    const std::optional<std::string> repaired = WithoutLoneSurrogates(text);
+    frame = repaired ? ChannelFrame::Decode(*repaired) : std::nullopt;
+    if (!frame) return;
+    ++received_[frame->event];
+    return Refuse(connection, *frame, Code::Unknown, "message is not valid text");
+  }
   ++received_[frame->event];
   try {
     Transaction transaction(db);

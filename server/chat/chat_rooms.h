@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/json.h"
@@ -21,6 +22,17 @@ struct RoomState {
 
   platform::Json ToJson() const;
 };
+
+// Room names. The server names every union's room, and the room of a friendship that the game named unusably; its
+// names lie in a space of their own ("union_room_7", "friends_3_9"), which no name that a club chooses may enter, so
+// that no club can take a room that the server gives out later.
+std::string UnionRoomName(int guild_id);
+std::string FriendRoomName(int user_id, int other_id);
+// The game names a friendship's room "dummy_friend_room_id_" and the local time ("yyyy/MM/dd_hh:mm:ss").
+inline constexpr size_t kMaxClientRoomName = 40;
+// Whether a club may give a friendship's room this name: at most kMaxClientRoomName of the characters that the
+// game's names use (ASCII letters, digits, '_', '/' and ':'), and outside the server's names.
+bool IsClientRoomName(std::string_view rid);
 
 // The rooms of a club, direct rooms first in order of friendship.
 std::vector<RoomState> RoomsOf(Database& db, int user_id);

@@ -7,6 +7,7 @@
 #include "masterdata/tables/rival_club_tables.h"
 #include "model/team_define.h"
 #include "platform/base/text.h"
+#include "server/chat/chat_rooms.h"
 #include "server/club/accounts.h"
 #include "server/club/club.h"
 #include "server/club/starter_club.h"
@@ -106,7 +107,7 @@ int Found(Database& db, const RivalClubData& row) {
   // Its union at the start; from then on the union's own requests keep it.
   user.guild_id = row.union_id;
   user.guild_name = row.union_name;
-  if (row.union_id != 0) user.guild_chat_room_no = "union_room_" + std::to_string(row.union_id);
+  if (row.union_id != 0) user.guild_chat_room_no = Chat::UnionRoomName(row.union_id);
   club.Save();
   db.Run("INSERT INTO rivals VALUES (?, ?, ?)", row.id, club.id(), row.handle);
   // On the stand-in social network the person's token is "rival-HANDLE".

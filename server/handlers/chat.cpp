@@ -43,7 +43,8 @@ API_HANDLER(GetChatMember) {
   request.Reply("guild_members", members);
 }
 
-// Renames a friendship's room, which keeps its messages. A room name that another room has already is refused.
+// Renames a friendship's room, which keeps its messages. A name that the game would not give, one of the server's own
+// names or one that another room has already is refused.
 API_HANDLER(SaveFriendChat) {
   const int me = request.club().id();
   const int other = request.Arg("user_id");
@@ -52,7 +53,8 @@ API_HANDLER(SaveFriendChat) {
                                         std::min(me, other), std::max(me, other));
   Require(!old.IsNull(), Network::StatusCode::INCONSISTENT);
   if (old.Text() == room) return;
-  Require(!room.empty() && Chat::MembersOf(request.db, room).empty(), Network::StatusCode::INVALID_REQUEST_PARAMETER);
+  Require(Chat::IsClientRoomName(room) && Chat::MembersOf(request.db, room).empty(),
+          Network::StatusCode::INVALID_REQUEST_PARAMETER);
   Chat::RoomRenamed(request.db, old.Text(), room);
   request.db.Run("UPDATE friendships SET room = ? WHERE low_id = ? AND high_id = ?", room, std::min(me, other),
                  std::max(me, other));

@@ -238,11 +238,12 @@ API_HANDLER(AcceptFriendshipProposals) {
   Require(other.user.friend_count < FriendLimit(other), StatusCode::TARGET_REACHED_MAX_NUM_FRIEND);
   Recount(me);
   Require(me.user.friend_count < FriendLimit(me), StatusCode::INVITER_REACHED_MAX_NUM_FRIEND);
-  // The room is the game's name for the pair's chat. Without one, or with one that another room has (the game names
-  // it after the second, or a club might name another pair's room), the server names it.
+  // The room is the game's name for the pair's chat. Without one, with one that the game would not give or that lies
+  // among the server's own names, or with one that another room has (the game names it after the second, or a club
+  // might name another pair's room), the server names it.
   std::string room = request.OptionalArg<std::string>("friend_chat_room_no").value_or("");
-  if (room.empty() || !Chat::MembersOf(db, room).empty())
-    room = "friends_" + std::to_string(std::min(me.id(), other_id)) + "_" + std::to_string(std::max(me.id(), other_id));
+  if (!Chat::IsClientRoomName(room) || !Chat::MembersOf(db, room).empty())
+    room = Chat::FriendRoomName(me.id(), other_id);
   RemoveRequests(db, me.id(), other_id);
   db.Run("INSERT INTO friendships VALUES (?, ?, ?, ?)", std::min(me.id(), other_id), std::max(me.id(), other_id), room,
          DateText());

@@ -54,6 +54,7 @@ SCHEMA(R"(CREATE TABLE IF NOT EXISTS guilds (
   CREATE TABLE IF NOT EXISTS guild_cup_standings (guild_id INTEGER NOT NULL, schedule_id INTEGER NOT NULL,
   ranking INTEGER NOT NULL, points INTEGER NOT NULL, PRIMARY KEY (guild_id, schedule_id));
   CREATE TABLE IF NOT EXISTS guild_rivals_seeded (done INTEGER PRIMARY KEY);
+  CREATE TABLE IF NOT EXISTS guild_last_id (id INTEGER PRIMARY KEY CHECK (id = 1), last INTEGER NOT NULL);
   CREATE TABLE IF NOT EXISTS guild_box (id INTEGER PRIMARY KEY AUTOINCREMENT, guild_id INTEGER NOT NULL,
   send_user_id INTEGER NOT NULL, target_type INTEGER NOT NULL, target_value INTEGER NOT NULL, cnt INTEGER NOT NULL,
   stored_at TEXT NOT NULL, receive_user_id INTEGER NOT NULL DEFAULT 0, received_at TEXT))");
@@ -296,6 +297,8 @@ void Disband(Request& request, int guild_id) {
             {.reason_id = kUnionBoxReason, .send_user_id = sender, .send_club_name = ClubNameOf(request, sender)});
   }
   db.Run("DELETE FROM guild_box WHERE guild_id = ?", guild_id);
+  // The union's room and its messages end with it.
+  Chat::RoomRemoved(db, db.Value("SELECT chat_room FROM guilds WHERE guild_id = ?", guild_id).Text());
   db.Run("DELETE FROM guild_members WHERE guild_id = ?", guild_id);
   db.Run("DELETE FROM guilds WHERE guild_id = ?", guild_id);
   db.Run("DELETE FROM guild_join_proposals WHERE guild_id = ?", guild_id);
@@ -305,6 +308,19 @@ void Disband(Request& request, int guild_id) {
   db.Run("DELETE FROM guild_won_achievements WHERE guild_id = ?", guild_id);
   db.Run("DELETE FROM guild_cup_standings WHERE guild_id = ?", guild_id);
   for (const int member : members) Follow(request, member);
+}
+
+// A union's id is never given twice, so that what an ended union left under it (its cup points, its room's name)
+// reaches no later union: the highest id ever given is kept.
+void KeepGuildId(Database& db, int64_t guild_id) {
+  db.Run("INSERT INTO guild_last_id VALUES (1, ?1) ON CONFLICT (id) DO UPDATE SET last = MAX(last, ?1)", guild_id);
+}
+
+int NewGuildId(Database& db) {
+  const int64_t id = 1 + std::max(db.Value("SELECT COALESCE(MAX(guild_id), 0) FROM guilds").Long(),
+                                  db.Value("SELECT COALESCE(MAX(last), 0) FROM guild_last_id").Long());
+  KeepGuildId(db, id);
+  return static_cast<int>(id);
 }
 
 int64_t NewSearchNumber(Database& db) {
@@ -376,7 +392,8 @@ void SeedRivalUnions(Database& db, int caller_id) {
       db.Run("INSERT INTO guilds VALUES (?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", row->union_id,
              row->union_name, NewSearchNumber(db), user_id, club.user.nationality_id.value_or(0), look.language_id,
              club.user.division_id, look.stance_id, look.comment, look.emblem_id, platform::ToJson(field).Dump(),
-             platform::ToJson(keeper).Dump(), "union_room_" + std::to_string(row->union_id), founded);
+             platform::ToJson(keeper).Dump(), Chat::UnionRoomName(row->union_id), founded);
+      KeepGuildId(db, row->union_id);
       GrantInitialItems(db, row->union_id);
       Note(db, row->union_id, kBecameLeader, user_id, club.user.club_name);
       // The sample's two past cups, the one before last first.
@@ -394,7 +411,7 @@ void SeedRivalUnions(Database& db, int caller_id) {
     db.Run("INSERT INTO guild_members VALUES (?, ?, ?)", user_id, row->union_id, DateText(Now().AddDays(-30)));
     if (user_id == caller_id) continue;
     const std::optional<Guild> guild = Load(db, row->union_id);
-    Describe(club.user, guild, "union_room_" + std::to_string(row->union_id));
+    Describe(club.user, guild, Chat::UnionRoomName(row->union_id));
     club.Save();
   }
   for (const int guild_id : db.Ints("SELECT guild_id FROM guilds")) {
@@ -591,13 +608,14 @@ API_HANDLER(GuildSignUp) {
   // The founder's game names a chat room; the server makes the union's own, which no other can share.
   (void)request.OptionalArg<std::string>("guild_chat_room_no");
   const int64_t search_no = NewSearchNumber(db);
-  const int guild_id = static_cast<int>(
-      db.Insert("INSERT INTO guilds (name, search_no, master_id, nationality_id, language_id, division_id, stance_id, "
-                "comment, emblem_id, field_kit, keeper_kit, chat_room, founded_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                "'{}', '{}', '', ?)",
-                name, search_no, me.id(), request.Arg("nationality_id"), request.Arg("language_id"),
-                me.user.division_id, stance, comment, Constant("INIT_GUILD_EMBLEM_ITEM_ID"), DateText()));
-  db.Run("UPDATE guilds SET chat_room = ? WHERE guild_id = ?", "union_room_" + std::to_string(guild_id), guild_id);
+  const int guild_id = NewGuildId(db);
+  db.Run(
+      "INSERT INTO guilds (guild_id, name, search_no, master_id, nationality_id, language_id, division_id, stance_id, "
+      "comment, emblem_id, field_kit, keeper_kit, chat_room, founded_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+      "'{}', '{}', ?, ?)",
+      guild_id, name, search_no, me.id(), request.Arg("nationality_id"), request.Arg("language_id"),
+      me.user.division_id, stance, comment, Constant("INIT_GUILD_EMBLEM_ITEM_ID"), Chat::UnionRoomName(guild_id),
+      DateText());
   GrantInitialItems(db, guild_id);
   const auto field = request.Arg<FieldGuildUniformItems>("field_guild_uniform_items");
   const auto keeper = request.Arg<KeeperGuildUniformItems>("keeper_guild_uniform_items");

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "api/account_messages.h"
 #include "chat/channel_frame.h"
@@ -15,6 +18,7 @@
 #include "platform/base/text.h"
 #include "platform/net/web_socket.h"
 #include "tests/support/server_test.h"
+#include "ui/dialog_manager.h"
 
 namespace {
 
@@ -109,6 +113,34 @@ class ChatServerTest : public RivalsServerTest {
     ASSERT_EQ(StatusOf(Network::Command::AcceptFriendshipProposals,
                        R"({"friend_chat_room_no": "pair", "user_id": )" + std::to_string(Rival("ashby")) + "}"),
               Network::StatusCode::SUCCESS);
+  }
+
+  // The player befriends ashby and joins their room through a client of its own.
+  void JoinPair(std::unique_ptr<HandClient>& client) {
+    const auto login = LogIn();
+    ASSERT_TRUE(login->mIsSuccess);
+    ASSERT_NO_FATAL_FAILURE(BefriendAshby());
+    client = std::make_unique<HandClient>(Url(login->mJwt));
+    ASSERT_TRUE(client->Opens());
+    client->Send("room:pair", "phx_join", "pair-join");
+    ASSERT_EQ(StatusIn(client->ReplyTo("pair-join")), "ok");
+  }
+
+  // The player's rooms with its friends, oldest friendship first.
+  std::vector<std::string> FriendRooms() {
+    const Json reply = Post(Network::Command::GetFriendChatRooms);
+    std::vector<std::string> rooms;
+    for (const Json& room : reply["friend_chat_rooms"].items()) rooms.push_back(room.AsString());
+    return rooms;
+  }
+
+  // A club joins the room and posts there, through a client of its own.
+  void JoinAndSay(HandClient& client, const std::string& rid, const std::string& words) {
+    client.Send("room:" + rid, "phx_join", "say-join");
+    ASSERT_EQ(StatusIn(client.ReplyTo("say-join")), "ok");
+    client.Send("room:" + rid, "new:message", "say",
+                Json::Object({{"event", "text"}, {"data", Json::Object({{"text", words}})}}));
+    ASSERT_EQ(StatusIn(client.ReplyTo("say")), "ok");
   }
 
   static std::string StatusIn(const ChannelFrame& reply) { return reply.payload["status"].AsString(); }
@@ -211,13 +243,9 @@ TEST_F(ChatServerTest, TextsAreCheckedStoredAndCountedForWhoeverIsElsewhere) {
 // A club whose friendship ended keeps its joined channel, but neither reads nor writes there any more; a frame far
 // larger than any text closes the connection.
 TEST_F(ChatServerTest, AnEndedFriendshipAndAnOversizedFrameShutTheClubOut) {
-  const auto login = LogIn();
-  ASSERT_TRUE(login->mIsSuccess);
-  ASSERT_NO_FATAL_FAILURE(BefriendAshby());
-  HandClient client(Url(login->mJwt));
-  ASSERT_TRUE(client.Opens());
-  client.Send("room:pair", "phx_join", "1");
-  ASSERT_EQ(StatusIn(client.ReplyTo("1")), "ok");
+  std::unique_ptr<HandClient> joined;
+  ASSERT_NO_FATAL_FAILURE(JoinPair(joined));
+  HandClient& client = *joined;
 
   ASSERT_EQ(As("ashby", "CancelFriendships user_id=@newest"), 0);
   const Json text = Json::Object(
@@ -266,6 +294,119 @@ TEST_F(ChatServerTest, AControlLineActsAfterTheFramesThatReachedTheServerBeforeI
   EXPECT_EQ(said, "pair");
   EXPECT_EQ(server.Control("chat-unread ashby"), "1");
   EXPECT_EQ(client.Pushed("update:room_state").payload["unread"].AsInt(), 1);
+}
+
+// A club names its friendship's room only as the game does, never with a name that the server gives out: a name the
+// game would not send, or one of a union's room or another pair's room to come, is refused and the room stays as it
+// was; an acceptance that carries one gets the server's own name. So no pair holds a room that others get later.
+TEST_F(ChatServerTest, AFriendRoomTakesNoNameOfTheServersNorOneTheGameWouldNotSend) {
+  ASSERT_NO_FATAL_FAILURE(BefriendAshby());
+  ASSERT_EQ(StatusOf(Network::Command::GetGuild),
+            Network::StatusCode::GUILD_NOT_BELONG);  // The rivals' unions, 1 to 3.
+  const int elm = Rival("elm"), rosenfeld = Rival("rosenfeld");
+  const std::string next_union = "union_room_4";
+  const std::string strangers =
+      "friends_" + std::to_string(std::min(elm, rosenfeld)) + "_" + std::to_string(std::max(elm, rosenfeld));
+  const std::string game = "dummy_friend_room_id_2030/05/15_12:01:35";
+  for (const std::string& name :
+       {std::string(100'000, 'a'), game + "0", std::string("room 1"), std::string("room-1"), std::string(R"(r\u00e9)"),
+        std::string(R"(r\n)"), std::string(""), next_union, std::string("union_room_1"), strangers}) {
+    EXPECT_EQ(StatusOf(Network::Command::SaveFriendChat, R"({"friend_chat_room_no": ")" + name + R"(", "user_id": )" +
+                                                             std::to_string(Rival("ashby")) + "}"),
+              Network::StatusCode::INVALID_REQUEST_PARAMETER)
+        << name.substr(0, 40);
+    DialogManager::GetInstance()->AllClose();  // The standard dialog of a malformed request.
+    EXPECT_TRUE(FriendRooms() == std::vector<std::string>{"pair"}) << name.substr(0, 40);
+  }
+
+  // The union founded next and the pair that befriends next get their rooms, which the player cannot join.
+  ASSERT_EQ(As("harwick",
+               "GuildSignUp guild_name=Harwick field_guild_uniform_items={\"shirt_guild_item_id\":2,"
+               "\"pants_guild_item_id\":3,\"socks_guild_item_id\":4,\"shoes_guild_item_id\":5,"
+               "\"gloves_guild_item_id\":6} keeper_guild_uniform_items={\"shirt_guild_item_id\":7,"
+               "\"pants_guild_item_id\":8,\"socks_guild_item_id\":9,\"shoes_guild_item_id\":10,"
+               "\"gloves_guild_item_id\":11} nationality_id=1 language_id=0 guild_emblem_guild_item_id=1 "
+               "guild_stance_id=1 guild_chat_room_no=dummy"),
+            0);
+  ASSERT_EQ(server.Control("club harwick guild_chat_room_no"), next_union);
+  ASSERT_EQ(As("elm", "ProposeFriendships user_id=@rosenfeld"), 0);
+  ASSERT_EQ(As("rosenfeld", "AcceptFriendshipProposals user_id=@elm"), 0);
+  const auto login = LogIn();
+  ASSERT_TRUE(login->mIsSuccess);
+  HandClient client(Url(login->mJwt));
+  ASSERT_TRUE(client.Opens());
+  int ref = 0;
+  for (const std::string& rid : {next_union, strangers}) {
+    client.Send("room:" + rid, "phx_join", std::to_string(++ref));
+    const ChannelFrame join = client.ReplyTo(std::to_string(ref));
+    EXPECT_EQ(StatusIn(join), "error") << rid;
+    EXPECT_EQ(CodeOf(join), 15) << rid;
+  }
+
+  // The game's own name is taken; an acceptance with a name that cannot be taken gets the server's name for the pair.
+  EXPECT_EQ(StatusOf(Network::Command::SaveFriendChat, R"({"friend_chat_room_no": ")" + game + R"(", "user_id": )" +
+                                                           std::to_string(Rival("ashby")) + "}"),
+            Network::StatusCode::SUCCESS);
+  EXPECT_EQ(FriendRooms(), std::vector<std::string>{game});
+  const int me = std::stoi(server.Control("club newest user_id")), torrelinda = Rival("torrelinda");
+  ASSERT_EQ(As("torrelinda", "ProposeFriendships user_id=@newest"), 0);
+  ASSERT_EQ(StatusOf(Network::Command::AcceptFriendshipProposals,
+                     R"({"friend_chat_room_no": "union_room_5", "user_id": )" + std::to_string(torrelinda) + "}"),
+            Network::StatusCode::SUCCESS);
+  EXPECT_EQ(FriendRooms(), (std::vector<std::string>{game, "friends_" + std::to_string(std::min(me, torrelinda)) + "_" +
+                                                               std::to_string(std::max(me, torrelinda))}));
+}
+
+// A union whose last member leaves ends with its room and messages; the next union founded has an id and a room of
+// its own, and reads nothing of the old one.
+TEST_F(ChatServerTest, AnEndedUnionsMessagesReachNoLaterUnion) {
+  const auto login = LogIn();
+  ASSERT_TRUE(login->mIsSuccess);
+  HandClient client(Url(login->mJwt));
+  ASSERT_TRUE(client.Opens());
+  const Json first = Post(Network::Command::GuildSignUp, Founding("First Union"));
+  ASSERT_EQ(first["result_code"].AsInt(), 0);
+  const std::string old_room = first["common"]["user"]["guild_chat_room_no"].AsString();
+  ASSERT_NO_FATAL_FAILURE(JoinAndSay(client, old_room, "our secret plans"));
+  ASSERT_EQ(StatusOf(Network::Command::CancelGuildUsers), Network::StatusCode::SUCCESS);
+
+  const Json second = Post(Network::Command::GuildSignUp, Founding("Second Union"));
+  ASSERT_EQ(second["result_code"].AsInt(), 0);
+  EXPECT_NE(second["common"]["user"]["guild_id"].AsInt(), first["common"]["user"]["guild_id"].AsInt());
+  const std::string room = second["common"]["user"]["guild_chat_room_no"].AsString();
+  EXPECT_NE(room, old_room);
+  client.Send("room:" + room, "phx_join", "1");
+  ASSERT_EQ(StatusIn(client.ReplyTo("1")), "ok");
+  client.Send("room:" + room, "get:messages", "2", Json::Object({{"start_key", nullptr}}));
+  const Json messages = client.ReplyTo("2").payload["response"]["messages"];
+  for (const Json& message : messages.items()) EXPECT_NE(message["body"]["event"].AsString(), "TEXT");
+  // The old room is gone: no one joins it.
+  client.Send("room:" + old_room, "phx_join", "3");
+  EXPECT_EQ(CodeOf(client.ReplyTo("3")), 8);
+}
+
+// A frame that holds a lone surrogate escape is no JSON the reader takes, yet it names its request: the listener
+// refuses it as a text that is not valid (99), and a text with a whole surrogate pair is taken.
+TEST_F(ChatServerTest, AFrameWithALoneSurrogateIsAnsweredWithARefusal) {
+  std::unique_ptr<HandClient> joined;
+  ASSERT_NO_FATAL_FAILURE(JoinPair(joined));
+  HandClient& client = *joined;
+  const auto post = [](const std::string& ref, const std::string& text) {
+    return R"({"topic":"room:pair","event":"new:message","ref":")" + ref +
+           R"(","payload":{"event":"text","data":{"text":")" + text + R"("}}})";
+  };
+  int ref = 10;
+  for (const std::string& text :
+       {R"(\ud800)", R"(\udfff)", R"(a\ud800b)", R"(\ud800\u0041)", R"(\udc00\ud800)", R"(\\\ud800)"}) {
+    client.SendRaw(post(std::to_string(++ref), text));
+    const ChannelFrame reply = client.ReplyTo(std::to_string(ref));
+    EXPECT_EQ(StatusIn(reply), "error") << text;
+    EXPECT_EQ(CodeOf(reply), 99) << text;
+  }
+  client.SendRaw(R"({"topic":"room:\ud800","event":"phx_join","ref":"20","payload":{}})");
+  EXPECT_EQ(CodeOf(client.ReplyTo("20")), 99);
+  client.SendRaw(post("21", R"(\ud83d\ude00 \\ud800)"));
+  EXPECT_EQ(StatusIn(client.ReplyTo("21")), "ok");
 }
 
 }  // namespace

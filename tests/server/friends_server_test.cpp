@@ -39,10 +39,10 @@ TEST_F(FriendsServerTest, ARequestBecomesAFriendshipOnBothClubs) {
   EXPECT_TRUE(lists["invited"].At(size_t{0})["other_user"].Has("friend_count"));
 
   const Json accepted = Post(Command::AcceptFriendshipProposals,
-                             R"({"friend_chat_room_no": "room 1", "user_id": )" + std::to_string(Rival("ashby")) + "}");
+                             R"({"friend_chat_room_no": "room_1", "user_id": )" + std::to_string(Rival("ashby")) + "}");
   EXPECT_EQ(Names(accepted["friends"]), std::vector<std::string>{"Ashby Wanderers"});
   EXPECT_EQ(accepted["friends"].At(size_t{0})["other_user"]["friendship"].AsInt(), 3);
-  EXPECT_EQ(accepted["friends"].At(size_t{0})["other_user"]["friend_chat_room_no"].AsString(), "room 1");
+  EXPECT_EQ(accepted["friends"].At(size_t{0})["other_user"]["friend_chat_room_no"].AsString(), "room_1");
   EXPECT_TRUE(accepted["invited"].items().empty());
   EXPECT_EQ(server.Control("club ashby friend_count"), "1");
   EXPECT_EQ(server.Control("club newest friend_count"), "1");

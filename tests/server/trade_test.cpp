@@ -26,7 +26,7 @@ class TradeServerTest : public ServerTest {
     server.Control("user total_login_day 30");
     server.Control("as ashby ProposeFriendships user_id=@newest");
     Post(Command::AcceptFriendshipProposals,
-         R"({"friend_chat_room_no": "room 1", "user_id": )" + std::to_string(ashby) + "}");
+         R"({"friend_chat_room_no": "room_1", "user_id": )" + std::to_string(ashby) + "}");
     return ashby;
   }
   int own_id = 0;
@@ -66,7 +66,7 @@ TEST_F(TradeServerTest, AProposalBindsTheOfferAndACancelGivesItBack) {
   EXPECT_EQ(StatusOf(Command::ProposeTrade, offer), StatusCode::INCONSISTENT);
   server.Control("as ashby ProposeFriendships user_id=@newest");
   Post(Command::AcceptFriendshipProposals,
-       R"({"friend_chat_room_no": "room 1", "user_id": )" + std::to_string(ashby) + "}");
+       R"({"friend_chat_room_no": "room_1", "user_id": )" + std::to_string(ashby) + "}");
   EXPECT_EQ(StatusOf(Command::ProposeTrade, to + "}"), StatusCode::INCONSISTENT);
   EXPECT_EQ(StatusOf(Command::ProposeTrade, to + R"(, "user_footballer_id1": 987654})"),
             StatusCode::USER_FOOTBALLER_NOT_FOUND);
@@ -185,7 +185,7 @@ TEST_F(TradeServerTest, APresentBoxFootballerIsHeldByTheTradeAndDeliveredWhole) 
   server.Control("user total_login_day 30");
   server.Control("as ashby ProposeFriendships user_id=@newest");
   Post(Command::AcceptFriendshipProposals,
-       R"({"friend_chat_room_no": "room 1", "user_id": )" + std::to_string(ashby) + "}");
+       R"({"friend_chat_room_no": "room_1", "user_id": )" + std::to_string(ashby) + "}");
   const Json box = Post(Command::GetUserBoxItems, R"({"filter_type": 3})")["items"];
   ASSERT_FALSE(box.items().empty());
   const Json entry = box.At(size_t{0});
@@ -242,7 +242,7 @@ TEST_F(TradeServerTest, AGiftLeavesTheGiverAndLandsInTheFriendsPresentBox) {
   EXPECT_EQ(StatusOf(Command::SendGift, gift(ashby, 12, 1)), StatusCode::INCONSISTENT);  // not friends yet
   server.Control("as ashby ProposeFriendships user_id=@newest");
   Post(Command::AcceptFriendshipProposals,
-       R"({"friend_chat_room_no": "room 1", "user_id": )" + std::to_string(ashby) + "}");
+       R"({"friend_chat_room_no": "room_1", "user_id": )" + std::to_string(ashby) + "}");
   const int before = platform::ParseInt(server.Control("presents ashby"));
   const auto snacks = [&] {
     int held = 0;

@@ -16,20 +16,13 @@ using Network::Command;
 using Network::StatusCode;
 using platform::Json;
 
-constexpr const char* kFounding =
-    R"({"guild_name": "Kelo Union", "field_guild_uniform_items": {"shirt_guild_item_id": 2, "pants_guild_item_id": 3,
-        "socks_guild_item_id": 4, "shoes_guild_item_id": 5, "gloves_guild_item_id": 6},
-       "keeper_guild_uniform_items": {"shirt_guild_item_id": 7, "pants_guild_item_id": 8, "socks_guild_item_id": 9,
-        "shoes_guild_item_id": 10, "gloves_guild_item_id": 11},
-       "nationality_id": 1, "language_id": 0, "guild_emblem_guild_item_id": 1, "guild_stance_id": 1})";
-
 // The player founds a union, which takes part from the next cup day on.
 class UnionCupServerTest : public RivalsServerTest {
  protected:
   void Enter() {
     server.Control("user level 8");
     server.Control("user guild_point 500");
-    ASSERT_EQ(StatusOf(Command::GuildSignUp, kFounding), StatusCode::SUCCESS);
+    ASSERT_EQ(StatusOf(Command::GuildSignUp, Founding("Kelo Union")), StatusCode::SUCCESS);
     server.Control("clock +1d");
   }
   std::string Day(int day) { return R"({"now_play_day": )" + std::to_string(day) + "}"; }
@@ -58,7 +51,7 @@ TEST_F(UnionCupServerTest, ACupDayIsPlayedFromTheDayAfterJoining) {
   Json info = Post(Command::GetGuildCupInfo);
   EXPECT_EQ(info["result_code"].AsInt(), static_cast<int>(StatusCode::GUILD_NOT_BELONG));
   EXPECT_TRUE(info.Has("finished_guild_cup_result"));
-  ASSERT_EQ(StatusOf(Command::GuildSignUp, kFounding), StatusCode::SUCCESS);
+  ASSERT_EQ(StatusOf(Command::GuildSignUp, Founding("Kelo Union")), StatusCode::SUCCESS);
   info = Post(Command::GetGuildCupInfo);
   EXPECT_EQ(info["result_code"].AsInt(), static_cast<int>(StatusCode::GUILD_CUP_NOT_JOIN));
   EXPECT_EQ(info["guild"]["guild_name"].AsString(), "Kelo Union");
@@ -364,7 +357,7 @@ TEST_F(UnionCupServerTest, AHostileClientScoresOnlyTheMatchesItMayPlay) {
   // The lone leader disbands its union with two matches under way and founds another, entered only from the next day.
   const std::string old_union = draw_and_start(), decided = draw_and_start();
   ASSERT_EQ(StatusOf(Command::CancelGuildUsers), StatusCode::SUCCESS);
-  ASSERT_EQ(StatusOf(Command::GuildSignUp, kFounding), StatusCode::SUCCESS);
+  ASSERT_EQ(StatusOf(Command::GuildSignUp, Founding("Kelo Union")), StatusCode::SUCCESS);
   EXPECT_EQ(StatusOf(Command::SaveGuildCupMatch, MatchOf(old_union)), StatusCode::GUILD_CUP_NOT_JOIN);
   EXPECT_EQ(server.Control("union-cup-points").find("matches 3 "), 0u);
   ASSERT_FALSE(server.Control("union-cup-end 1").empty());

@@ -15,21 +15,10 @@ using Network::Command;
 using Network::StatusCode;
 using platform::Json;
 
-constexpr const char* kFounding =
-    R"("field_guild_uniform_items": {"shirt_guild_item_id": 2, "pants_guild_item_id": 3, "socks_guild_item_id": 4,
-        "shoes_guild_item_id": 5, "gloves_guild_item_id": 6},
-       "keeper_guild_uniform_items": {"shirt_guild_item_id": 7, "pants_guild_item_id": 8, "socks_guild_item_id": 9,
-        "shoes_guild_item_id": 10, "gloves_guild_item_id": 11},
-       "nationality_id": 1, "language_id": 0, "guild_emblem_guild_item_id": 1, "guild_stance_id": 1,
-       "guild_chat_room_no": "dummy_union_room_id_2030/05/15_12:00:00")";
-
 int Code(StatusCode status) { return static_cast<int>(status); }
 
 class UnionServerTest : public RivalsServerTest {
  protected:
-  static std::string Founding(const std::string& name) {
-    return R"({"guild_name": ")" + name + R"(", )" + kFounding + "}";
-  }
   StatusCode Found(const std::string& name) { return StatusOf(Command::GuildSignUp, Founding(name)); }
   int OwnGuildId() { return platform::ParseInt(server.Control("club newest guild_id")); }
   // The player founds "Kelo Union", which ashby joins as sub-leader and harwick as a member.

@@ -43,4 +43,6 @@ class RivalsServerTest : public ServerTest {
   int Rival(const std::string& handle);
   // The parameters that name a rival.
   std::string With(const std::string& handle);
+  // The parameters of founding a union of this name, as the game sends them.
+  static std::string Founding(const std::string& name);
 };
