@@ -36,3 +36,17 @@ build() {
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
   ninja -C "build/$preset" -j "$(job_count)" "$@"
 }
+
+# start_store FOLDER [LOG]: starts the release build's stand-in store with its home in FOLDER and waits until it
+# listens; its process is then $store_pid. A server given `--store FOLDER` tells the game where it is.
+start_store() {
+  local folder=$1 log=${2:-/dev/stderr}
+  mkdir -p "$folder"
+  rm -f "$folder/store.json"
+  build/release/bin/kelo-store --home "$folder" >>"$log" 2>&1 &
+  store_pid=$!
+  until [ -s "$folder/store.json" ]; do
+    kill -0 "$store_pid" 2>/dev/null || { echo "the stand-in store did not start" >&2; exit 1; }
+    sleep 0.1
+  done
+}

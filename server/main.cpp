@@ -33,17 +33,31 @@ struct Options {
   std::string now;
   uint64_t seed = std::random_device()();
   bool control = false;
+  std::string store;
 };
 
 std::string SharedSettingsFile() { return platform::SourceFolder() / "content/settings.json"; }
 
-void WriteClientSettings(const Identity& identity) {
+// The stand-in store's address and public key, as it writes them in its home once it listens; none without a store.
+platform::Json ReadStore(const std::string& store_home) {
+  if (store_home.empty()) return platform::Json::Object({});
+  const std::filesystem::path file = std::filesystem::path(store_home) / "store.json";
+  const std::optional<platform::Json> store = platform::Json::Parse(platform::ReadFile(file));
+  if (!store || !(*store)["store_url"].IsString() || !(*store)["store_public_key"].IsString())
+    throw std::runtime_error(file.string() + " names no store");
+  return *store;
+}
+
+// What the game is told holds no secret: the store's signing key stays with the store.
+void WriteClientSettings(const Identity& identity, const platform::Json& store) {
   platform::Json settings = platform::Json::Parse(platform::ReadFile(SharedSettingsFile())).value();
   settings["api_url"] = Environment::base_url;
   settings["pinned_certificate"] = identity.authority_certificate;
   settings["request_public_key"] = identity.request_public_key;
-  settings["store_public_key"] = identity.store_public_key;
-  settings["store_private_key"] = identity.store_private_key;
+  if (store.Has("store_url")) {
+    settings["store_url"] = store["store_url"];
+    settings["store_public_key"] = store["store_public_key"];
+  }
   platform::WriteFile(Environment::home / "client.json", settings.Dump(2) + "\n", platform::FileAccess::OwnerOnly);
 }
 
@@ -80,8 +94,8 @@ void ServeControlLines(MainLoop& loop, Dispatcher& dispatcher, ChatListener& cha
   for (const Sql schema : Registry::Get().schemas) db.Script(schema);
   ServerClock::Start(db, options.now, options.control);
   const Identity identity = Identity::LoadOrCreate(Environment::home);
-
-  Environment::store_public_key = identity.store_public_key;
+  const platform::Json store = ReadStore(options.store);
+  Environment::store_public_key = store.Has("store_public_key") ? store["store_public_key"].AsString() : "";
 
   MainLoop loop;
   Dispatcher dispatcher(db, identity.request_private_key);
@@ -93,7 +107,7 @@ void ServeControlLines(MainLoop& loop, Dispatcher& dispatcher, ChatListener& cha
   Environment::chat_url = std::string("wss://") + kHost + ":" + std::to_string(chat.port());
   OnLoadContent::Run(db);
   OnContentLoaded::Run(db);
-  WriteClientSettings(identity);
+  WriteClientSettings(identity, store);
 
   std::thread([&] { listener.Listen(); }).detach();
   chat.Start();
@@ -113,6 +127,9 @@ int main(int argc, char** argv) {
   app.add_option("--port", options.port, "The loopback port; 0 takes a free one")->check(CLI::Range(0, 65535));
   app.add_option("--now", options.now, "Start its clock at this UTC time, such as \"2030-05-01 12:00:00\"");
   app.add_option("--seed", options.seed, "The seed of its random draws");
+  app.add_option("--store", options.store,
+                 "The home of the stand-in store (kelo-store) that the game buys from; without it no purchase is "
+                 "credited");
   app.add_flag("--control", options.control, "For journeys: take commands on standard input (\"help\" lists them)");
   app.failure_message(
       [](const CLI::App*, const CLI::Error& error) { return "kelo-server: " + std::string(error.what()) + "\n"; });

@@ -21,26 +21,19 @@ void Create(const fs::path& folder) {
   platform::WriteFile(folder / "authority.pem", authority.certificate);
 }
 
-// Homes made before the store had keys get theirs at their next start.
-void CreateStoreKeys(const fs::path& folder) {
-  const platform::KeyPair store = platform::GenerateRsaKeyPair();
-  platform::WriteFile(folder / "store.key", store.private_key, platform::FileAccess::OwnerOnly);
-  platform::WriteFile(folder / "store.pub", store.public_key);
-}
-
 }  // namespace
 
 Identity Identity::LoadOrCreate(const fs::path& home) {
   const fs::path folder = home / "keys";
   if (!platform::FileExists(folder / "authority.pem")) Create(folder);
-  if (!platform::FileExists(folder / "store.pub")) CreateStoreKeys(folder);
+  // Homes of earlier versions kept a key pair of the store here, whose private half every game was handed. The store
+  // signs with a key of its own now, and this one is trusted for nothing.
+  for (const char* retired : {"store.key", "store.pub"}) fs::remove(folder / retired);
   return {.tls_certificate_file = folder / "tls.pem",
           .tls_key_file = folder / "tls.key",
           .authority_certificate = platform::ReadFile(folder / "authority.pem"),
           .request_public_key = platform::ReadFile(folder / "request.pub"),
-          .request_private_key = platform::ReadFile(folder / "request.key"),
-          .store_public_key = platform::ReadFile(folder / "store.pub"),
-          .store_private_key = platform::ReadFile(folder / "store.key")};
+          .request_private_key = platform::ReadFile(folder / "request.key")};
 }
 
 }  // namespace server

@@ -17,10 +17,6 @@ struct Identity {
   std::string authority_certificate;
   std::string request_public_key;
   std::string request_private_key;
-  // The stand-in store signs its purchases with the private half, which the game's settings carry for it; the server
-  // checks them with the public half.
-  std::string store_public_key;
-  std::string store_private_key;
 };
 
 }  // namespace server

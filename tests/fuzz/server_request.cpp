@@ -42,7 +42,7 @@ constexpr size_t kSaltSize = 16;
 struct Server {
   Server() {
     server::Environment::home = home.Path();
-    server::Environment::store_public_key = identity.store_public_key;
+    server::Environment::store_public_key = store_keys.public_key;
     platform::Random::Seed(1);
     for (const server::Sql schema : server::Registry::Get().schemas) db.Script(schema);
     server::ServerClock::Start(db, "2030-05-15 12:00:00", true);
@@ -86,6 +86,8 @@ struct Server {
   platform::TemporaryFolder home;
   server::Database db{home.Path() + "state.db"};
   server::Identity identity = server::Identity::LoadOrCreate(home.Path());
+  // The store's keys, which the store alone holds: purchases signed as the store signs them.
+  platform::KeyPair store_keys = platform::GenerateRsaKeyPair();
   server::Dispatcher dispatcher{db, identity.request_private_key};
   std::string sealed_salt =
       platform::Base64Encode(platform::RsaEncrypt(std::string(kSaltSize, 's'), identity.request_public_key));
@@ -201,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     default: {
       platform::Json purchase = platform::Json::Object();
       purchase["signed_purchase"] = rest;
-      purchase["signature"] = platform::Base64Encode(platform::RsaSign(rest, server.identity.store_private_key));
+      purchase["signature"] = platform::Base64Encode(platform::RsaSign(rest, server.store_keys.private_key));
       http = server.Sealed(Network::UrlAttributeExtensions::GetUrl(Network::Command::PurchaseMoneyGoogleplay),
                            server.Body(purchase.Dump()));
     }

@@ -2,7 +2,6 @@
 
 #include "platform/base/crypto.h"
 #include "platform/base/json.h"
-#include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "tests/support/server_test.h"
 #include "tools/harness/content.h"
@@ -27,9 +26,10 @@ class ShopServerTest : public ServerTest {
         .AsString();
   }
 
-  // A purchase as the store signs it, with the key that the settings give the store.
-  static Json Receipt(const std::string& product, const std::string& payload, const std::string& token, int state = 0,
-                      const std::string& key = platform::Settings::Get("store_private_key")) {
+  // A purchase as the store signs it, with the key that the store keeps in its home.
+  Json Receipt(const std::string& product, const std::string& payload, const std::string& token, int state = 0,
+               std::string key = {}) {
+    if (key.empty()) key = platform::ReadFile(server.store().home() / "store.key");
     const std::string signed_purchase = Json::Object({{"orderId", "KLO.1"},
                                                       {"packageName", "com.kelo.app"},
                                                       {"productId", product},

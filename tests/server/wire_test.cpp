@@ -76,16 +76,19 @@ TEST_F(WireTest, BadRequestsGetTheirCodesAndTheServerCarriesOn) {
   EXPECT_EQ(Fetch("update/%2e%2e/keys/request.key").status, 404);
 }
 
+// No file that the game reads holds a private key: the store signs with its own, kept in its own home.
 TEST_F(WireTest, KeysAreKeptPrivateAndOutliveARestart) {
   const std::string settings = platform::ReadFile(server.ClientSettings());
-  // The stand-in store signs on the device, so its own key is the one private key that the game is given.
-  Json others = Json::Parse(settings).value();
-  EXPECT_THAT(others["store_private_key"].AsString(), testing::HasSubstr("PRIVATE KEY"));
-  others.Erase("store_private_key");
-  EXPECT_THAT(others.Dump(), testing::Not(testing::HasSubstr("PRIVATE")));
-  for (const char* key : {"tls.key", "request.key"}) {
-    EXPECT_EQ(std::filesystem::status(home.Path() + "server/keys/" + key).permissions(), std::filesystem::perms(0600));
+  const std::string store_home = server.store().home().string() + "/";
+  for (const std::string& file : {server.ClientSettings().string(), std::string("content/settings.json")})
+    EXPECT_THAT(platform::ReadFile(file), testing::Not(testing::HasSubstr("PRIVATE"))) << file;
+  EXPECT_EQ(Json::Parse(settings).value()["store_public_key"].AsString(), platform::ReadFile(store_home + "store.pub"));
+  EXPECT_THAT(platform::ReadFile(store_home + "store.key"), testing::HasSubstr("PRIVATE KEY"));
+  for (const std::string& key :
+       {home.Path() + "server/keys/tls.key", home.Path() + "server/keys/request.key", store_home + "store.key"}) {
+    EXPECT_EQ(std::filesystem::status(key).permissions(), std::filesystem::perms(0600)) << key;
   }
+  EXPECT_FALSE(platform::FileExists(home.Path() + "server/keys/store.key"));
   server.Stop();
   server.Start();
   EXPECT_EQ(platform::ReadFile(server.ClientSettings()), settings);

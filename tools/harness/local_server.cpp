@@ -21,8 +21,8 @@ namespace {
 // or answer, is waited for, up to well within the time that a journey's test is given.
 constexpr int kAnswerLimitMilliseconds = 600'000;
 
-std::filesystem::path ServerProgram() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kelo-server";
+std::filesystem::path ProgramBeside(const char* name) {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
 // Starts the program with `channel` as its standard input and output.
@@ -43,6 +43,25 @@ pid_t Spawn(std::vector<std::string> words, int channel) {
   return pid;
 }
 
+// An answer is one line, "ok TEXT" or "error TEXT". Other lines are the program's log.
+std::string AnswerOn(int channel, const std::string& who) {
+  for (std::string line;;) {
+    pollfd readable{.fd = channel, .events = POLLIN, .revents = 0};
+    const int ready = poll(&readable, 1, kAnswerLimitMilliseconds);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) throw std::runtime_error("the " + who + " does not answer");
+    char letter = 0;
+    if (read(channel, &letter, 1) != 1) throw std::runtime_error("the " + who + " has ended");
+    if (letter != '\n') {
+      line += letter;
+      continue;
+    }
+    if (line.starts_with("ok ")) return line.substr(3);
+    if (line.starts_with("error ")) throw std::runtime_error(who + ": " + line.substr(6));
+    line.clear();
+  }
+}
+
 }  // namespace
 
 // A fault laid on every request or on each command: it belongs to the journey rather than to the server's run.
@@ -59,7 +78,7 @@ bool LocalServer::IsLasting(const std::string& line) {
 }
 
 LocalServer::LocalServer(std::filesystem::path home, std::vector<std::string> arguments)
-    : home_(std::move(home)), arguments_(std::move(arguments)) {
+    : home_(std::move(home)), arguments_(std::move(arguments)), store_(home_.parent_path() / "store") {
   Start();
 }
 
@@ -71,7 +90,8 @@ void LocalServer::Start() {
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("socketpair failed");
   channel_ = ends[0];
 
-  std::vector<std::string> words = {ServerProgram(), "--home", home_, "--port", std::to_string(port_), "--control"};
+  std::vector<std::string> words = {ProgramBeside("kelo-server"), "--home",  home_,         "--port",
+                                    std::to_string(port_),        "--store", store_.home(), "--control"};
   words.insert(words.end(), arguments_.begin(), arguments_.end());
   try {
     pid_ = Spawn(std::move(words), ends[1]);
@@ -113,23 +133,31 @@ std::string LocalServer::Send(const std::string& line) {
   return ReadAnswer();
 }
 
-// An answer is one line, "ok TEXT" or "error TEXT". Other lines are the server's log.
-std::string LocalServer::ReadAnswer() {
-  for (std::string line;;) {
-    pollfd readable{.fd = channel_, .events = POLLIN, .revents = 0};
-    const int ready = poll(&readable, 1, kAnswerLimitMilliseconds);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) throw std::runtime_error("the server does not answer");
-    char letter = 0;
-    if (read(channel_, &letter, 1) != 1) throw std::runtime_error("the server has ended");
-    if (letter != '\n') {
-      line += letter;
-      continue;
-    }
-    if (line.starts_with("ok ")) return line.substr(3);
-    if (line.starts_with("error ")) throw std::runtime_error("server: " + line.substr(6));
-    line.clear();
+std::string LocalServer::ReadAnswer() { return AnswerOn(channel_, "server"); }
+
+LocalStore::LocalStore(std::filesystem::path home) : home_(std::move(home)) {
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("socketpair failed");
+  channel_ = ends[0];
+  try {
+    pid_ = Spawn({ProgramBeside("kelo-store"), "--home", home_, "--attached"}, ends[1]);
+    AnswerOn(channel_, "store");
+  } catch (...) {
+    Stop();
+    throw;
   }
+}
+
+LocalStore::~LocalStore() { Stop(); }
+
+void LocalStore::Stop() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = 0;
+  }
+  if (channel_ >= 0) close(std::exchange(channel_, -1));
 }
 
 }  // namespace harness

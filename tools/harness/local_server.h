@@ -8,8 +8,29 @@
 
 namespace harness {
 
-// A real kelo-server process on a free port, with its control commands switched on. It ends with this object, and
-// also when this process dies. Every failure throws std::runtime_error.
+// A real kelo-store process, the stand-in for the phone's store, on a free port. It ends with this object, and also
+// when this process dies; a server stopped and started again keeps buying from it.
+class LocalStore {
+ public:
+  // Returns once the store listens. Its home holds its keys and store.json, which a server is given.
+  explicit LocalStore(std::filesystem::path home);
+  ~LocalStore();
+  LocalStore(const LocalStore&) = delete;
+  LocalStore& operator=(const LocalStore&) = delete;
+
+  const std::filesystem::path& home() const { return home_; }
+
+ private:
+  void Stop();
+
+  std::filesystem::path home_;
+  pid_t pid_ = 0;
+  int channel_ = -1;
+};
+
+// A real kelo-server process on a free port, with its control commands switched on, and the store it is told of in
+// a home beside its own. It ends with this object, and also when this process dies. Every failure throws
+// std::runtime_error.
 class LocalServer {
  public:
   // Returns once the server listens. `arguments` are further options, such as {"--seed", "7"}.
@@ -34,6 +55,7 @@ class LocalServer {
   int port() const { return port_; }
   // The settings file to give the game.
   std::filesystem::path ClientSettings() const { return home_ / "client.json"; }
+  const LocalStore& store() const { return store_; }
 
  private:
   std::string Send(const std::string& line);
@@ -42,6 +64,7 @@ class LocalServer {
 
   std::filesystem::path home_;
   std::vector<std::string> arguments_;
+  LocalStore store_;
   pid_t pid_ = 0;
   int channel_ = -1;
   int port_ = 0;

@@ -1,11 +1,12 @@
 #include "platform/device/store.h"
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/base/crypto.h"
-#include "platform/base/date_time.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/base/json.h"
@@ -14,6 +15,7 @@
 #include "platform/base/text.h"
 #include "platform/device/device.h"
 #include "platform/device/stand_in.h"
+#include "platform/net/http.h"
 #include "platform/scene/world.h"
 
 namespace platform {
@@ -24,6 +26,15 @@ using Outcome = StandIn::Outcome;
 std::string Folder() { return Device::Home() + "/Store"; }
 std::string PurchasesFile() { return Folder() + "/purchases.json"; }
 std::string PromoFile() { return Folder() + "/promo_redeemed"; }
+
+// The store's answer to a charge comes from the loopback address; one that has not come by then will not.
+constexpr int kChargeTimeoutMs = 30'000;
+
+// The public key that billing was started with, which every signed purchase must match.
+std::string& BillingKey() {
+  static auto& key = *new std::string;
+  return key;
+}
 
 // What one of the store's files holds once the writes handed over have ended. The files are written on the writer's
 // thread, never in a frame: the disk's wait can be long. A failed write leaves a file as it was, which is what it holds
@@ -123,28 +134,67 @@ std::optional<Store::Product> Details(const std::string& product_id) {
                         .currency = currency};
 }
 
-// Unique across starts of the game, whose seeded dice repeat themselves: a token is the store's name of a purchase.
-std::string NewToken() { return ToHex(SecureRandomBytes(20)); }
+// The store's own listener charges and signs: the game never holds the key that signs its purchases.
+HttpRequest ChargeRequest(const std::string& product_id, const std::string& payload) {
+  return {
+      .url = Settings::Get("store_url", "") + "charge",
+      .headers = {{"Content-Type", "application/json"}},
+      .body = Json::Object(
+                  {{"package_name", Store::PackageName()}, {"product_id", product_id}, {"developer_payload", payload}})
+                  .Dump(),
+      .connect_timeout_ms = kChargeTimeoutMs,
+      .total_timeout_ms = kChargeTimeoutMs};
+}
 
-// Signs the purchase as the store does: the signature covers exactly the JSON text that travels with it.
-Store::Purchase MakePurchase(const std::string& product_id, const std::string& payload) {
-  Store::Purchase purchase{.order_id = "KLO." + ToHex(SecureRandomBytes(6)),
-                           .package_name = Store::PackageName(),
-                           .product_id = product_id,
-                           .purchase_time = (DateTime::UtcNow() - DateTime(1970, 1, 1)).Ticks() / 10000,
-                           .purchase_state = static_cast<int>(Store::State::Purchased),
-                           .developer_payload = payload,
-                           .purchase_token = NewToken()};
-  purchase.original_json = Json::Object({{"orderId", purchase.order_id},
-                                         {"packageName", purchase.package_name},
-                                         {"productId", purchase.product_id},
-                                         {"purchaseTime", purchase.purchase_time},
-                                         {"purchaseState", purchase.purchase_state},
-                                         {"developerPayload", purchase.developer_payload},
-                                         {"purchaseToken", purchase.purchase_token}})
-                               .Dump();
-  purchase.signature = Base64Encode(RsaSign(purchase.original_json, Settings::Get("store_private_key")));
-  return purchase;
+// The purchase that the store answered, if it is the one asked for and signed with the key that billing started
+// with. Anything else is no purchase: the device never holds what the server would refuse.
+std::optional<Store::Purchase> ReadCharge(const HttpResponse& response, const std::string& product_id,
+                                          const std::string& payload, const std::string& public_key) {
+  if (!response.Ok() || public_key.empty()) return std::nullopt;
+  const std::optional<Json> json = Json::Parse(response.body);
+  if (!json || !json->IsObject()) return std::nullopt;
+  try {
+    Store::Purchase purchase = FromJson<Store::Purchase>(*json);
+    const std::optional<Json> signed_part = Json::Parse(purchase.original_json);
+    if (!signed_part || !signed_part->IsObject() || (*signed_part)["productId"].AsString() != product_id ||
+        (*signed_part)["developerPayload"].AsString() != payload || purchase.product_id != product_id ||
+        purchase.developer_payload != payload ||
+        !RsaVerify(purchase.original_json, Base64Decode(purchase.signature), public_key))
+      return std::nullopt;
+    return purchase;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+struct PendingCharge {
+  PendingCharge(const std::string& product, const std::string& developer_payload, std::string key,
+                std::function<void(std::optional<Store::Purchase>)> then)
+      : transfer(ChargeRequest(product, developer_payload)),
+        product_id(product),
+        payload(developer_payload),
+        public_key(std::move(key)),
+        answered(std::move(then)) {}
+
+  HttpTransfer transfer;
+  std::string product_id;
+  std::string payload;
+  std::string public_key;
+  std::function<void(std::optional<Store::Purchase>)> answered;
+};
+
+void AwaitCharge(std::shared_ptr<PendingCharge> charge) {
+  World::Post([charge] {
+    if (!charge->transfer.IsDone()) return AwaitCharge(charge);
+    charge->answered(ReadCharge(charge->transfer.Response(), charge->product_id, charge->payload, charge->public_key));
+  });
+}
+
+// Asks the store's listener to charge for the product; `answered` runs in a later frame with the signed purchase, or
+// none when the store could not be reached or refused.
+void Charge(const std::string& product_id, const std::string& payload,
+            std::function<void(std::optional<Store::Purchase>)> answered) {
+  AwaitCharge(std::make_shared<PendingCharge>(product_id, payload, BillingKey(), std::move(answered)));
 }
 
 void Hold(const Store::Purchase& purchase, std::function<void(bool)> kept = {}) {
@@ -170,6 +220,7 @@ std::string Store::FormatPrice(int64_t micros, const std::string& currency) {
 std::string Store::PackageName() { return Settings::Get("app_url_scheme_1", "com.kelo.app"); }
 
 void Store::Init(const std::string& public_key, std::function<void(bool, std::string)> done) {
+  BillingKey() = public_key;
   // The key stays out of the journal; whether one was given goes in.
   StandIn::Answer({"store.init", {public_key.empty() ? "no key" : "key"}}, [done](Outcome outcome) {
     if (outcome == Outcome::Success) return done(true, {});
@@ -211,14 +262,20 @@ void Store::Buy(const std::string& product_id, const std::string& developer_payl
       [product_id, developer_payload, done](Outcome outcome) {
         if (outcome == Outcome::Cancel) return done(std::nullopt, "User canceled", 1);
         if (outcome != Outcome::Success) return done(std::nullopt, "Item unavailable", 4);
-        const Purchase purchase = MakePurchase(product_id, developer_payload);
-        // Paid for once the device holds it: a purchase that could not be kept is not charged.
-        Hold(purchase, [purchase, done](bool kept) {
-          if (!kept) return done(std::nullopt, "Item unavailable", 4);
-          done(purchase, {}, 0);
+        Charge(product_id, developer_payload, [done](std::optional<Purchase> purchase) {
+          if (!purchase) return done(std::nullopt, "The store cannot be reached", 2);
+          // Paid for once the device holds it: a purchase that could not be kept is not charged.
+          Hold(*purchase, [purchase, done](bool kept) {
+            if (!kept) return done(std::nullopt, "Item unavailable", 4);
+            done(purchase, {}, 0);
+          });
         });
       },
-      [product_id, developer_payload] { Hold(MakePurchase(product_id, developer_payload)); });
+      [product_id, developer_payload] {
+        Charge(product_id, developer_payload, [](std::optional<Purchase> purchase) {
+          if (purchase) Hold(*purchase);
+        });
+      });
 }
 
 void Store::Consume(const std::string& product_id, std::function<void(std::optional<Purchase>, std::string)> done) {
@@ -239,7 +296,12 @@ std::vector<Store::Purchase> Store::Held() { return Load(); }
 
 void Store::GrantPromo(const std::string& product_id) {
   StandIn::Record({"store.promo", {product_id}});
-  Hold(MakePurchase(product_id, ""));
+  const HttpTransfer charge(ChargeRequest(product_id, ""));
+  if (auto purchase = ReadCharge(charge.Wait(), product_id, "", Settings::Get("store_public_key", ""))) {
+    Hold(*purchase);
+    return;
+  }
+  throw std::runtime_error("the store did not grant " + product_id);
 }
 
 // A file that holds "0" tells, as none does, that no code waits to be told of.

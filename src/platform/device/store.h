@@ -12,11 +12,11 @@ namespace platform {
 
 // Stands in for the phone's store: "store.init", "store.inventory", "store.purchase" and "store.consume". Its products
 // and their prices are the setting "store_catalogue" (product id: [title, price in micros, currency] and, for the
-// stand-ins' other languages, {language: title}); it signs each
-// purchase with the setting "store_private_key", as the store signs with the key whose public half the game is given.
-// Purchases stay on the device until they are consumed, so a purchase that was paid for survives a crash. Their file
-// is written off the frame, and what is answered is on the device first. Main thread only; every answer comes in a
-// later frame.
+// stand-ins' other languages, {language: title}). The store's own listener, at the setting "store_url", charges and
+// signs each purchase that the player confirms; the game holds only the public half of its key, with which billing
+// starts and which every purchase it is given must match. Purchases stay on the device until they are consumed, so a
+// purchase that was paid for survives a crash. Their file is written off the frame, and what is answered is on the
+// device first. Main thread only; every answer comes in a later frame.
 class Store {
  public:
   struct Product {
@@ -54,9 +54,9 @@ class Store {
   // No inventory comes with an error text.
   static void QueryInventory(const std::vector<std::string>& product_ids,
                              std::function<void(std::optional<Inventory>, std::string error)> done);
-  // Shows the store's sheet. Confirm keeps the signed purchase before it answers; Cancel, a scripted Error or a device
-  // that cannot keep it answers with an error text and no purchase. A scripted Silence keeps the purchase and never
-  // answers.
+  // Shows the store's sheet. Confirm has the store charge, and keeps the signed purchase before it answers; Cancel
+  // (response 1), a scripted Error, a store that cannot be reached or a device that cannot keep the purchase answers
+  // with an error text and no purchase. A scripted Silence is charged and kept, and never answers.
   static void Buy(const std::string& product_id, const std::string& developer_payload,
                   std::function<void(std::optional<Purchase>, std::string error, int response)> done);
   // Forgets the product's purchase. A scripted Error keeps it, as does a device that cannot write.
@@ -65,7 +65,8 @@ class Store {
 
   // What the device holds, oldest first.
   static std::vector<Purchase> Held();
-  // A purchase of a product that the game does not sell, with no payload, as a redeemed promo code gives.
+  // A purchase of a product that the game does not sell, with no payload, as a promo code redeemed at the store
+  // gives. For tools: it waits for the store, and throws when the store does not grant it.
   static void GrantPromo(const std::string& product_id);
   // The promo receiver's flag, kept on the device.
   static bool IsPromoRedeemed();

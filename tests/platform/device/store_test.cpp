@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include "platform/base/crypto.h"
 #include "platform/base/files.h"
+#include "platform/base/json.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
 #include "platform/device/stand_in.h"
 #include "platform/scene/world.h"
 #include "tests/support/world_test.h"
+#include "tools/harness/local_server.h"
 
 namespace platform {
 namespace {
@@ -20,9 +24,13 @@ using Outcome = StandIn::Outcome;
 class StoreTest : public WorldTest {
  protected:
   StoreTest() {
-    Device::SetHome(home.Path());
-    Settings::Set("store_private_key", keys.private_key);
+    Device::SetHome(home.Path() + "device");
+    const Json address = Json::Parse(ReadFile(store.home() / "store.json")).value();
+    Settings::Set("store_url", address["store_url"].AsString());
+    Settings::Set("store_public_key", public_key);
     Settings::Set("store_catalogue", R"({"coins.60": ["60 Coins", 990000, "EUR"]})");
+    Store::Init(public_key, [](bool, std::string) {});
+    Step(1);
   }
 
   std::optional<Store::Purchase> Buy(Outcome outcome, std::string* error = nullptr) {
@@ -32,26 +40,36 @@ class StoreTest : public WorldTest {
       bought = std::move(purchase);
       if (error) *error = failure;
     });
-    Step(2);
+    Step(3);
     return bought;
+  }
+
+  // Steps frames, without waiting for the writer's thread, until the store's listener has answered the charges.
+  static void StepUntilHeld(size_t count) {
+    for (int frame = 0; frame < 1000 && Store::Held().size() < count; ++frame) {
+      World::Step(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    World::Step(kFrame);
   }
 
   // Keeps the writer's thread busy until `disk` is kept, as a slow disk does.
   void HoldTheDisk(std::promise<void>& disk) {
-    FileWriter::Shared().Write(home.Path() + "/slow", [until = disk.get_future().share()] {
+    FileWriter::Shared().Write(home.Path() + "slow", [until = disk.get_future().share()] {
       until.wait();
       return std::string();
     });
   }
 
   TemporaryFolder home;
-  KeyPair keys = GenerateRsaKeyPair();
+  harness::LocalStore store{home.Path() + "store"};
+  std::string public_key = ReadFile(store.home() / "store.pub");
 };
 
 TEST_F(StoreTest, AConfirmedPurchaseIsSignedAndKeptUntilItIsUsedUp) {
   const auto purchase = Buy(Outcome::Success);
   ASSERT_TRUE(purchase);
-  EXPECT_TRUE(RsaVerify(purchase->original_json, Base64Decode(purchase->signature), keys.public_key));
+  EXPECT_TRUE(RsaVerify(purchase->original_json, Base64Decode(purchase->signature), public_key));
   EXPECT_NE(purchase->original_json.find("\"developerPayload\":\"payload-1\""), std::string::npos);
   ASSERT_EQ(Store::Held().size(), 1u) << "kept on the device before the answer";
   EXPECT_EQ(Store::Held()[0].purchase_token, purchase->purchase_token);
@@ -84,7 +102,7 @@ TEST_F(StoreTest, AConfirmedPurchaseIsWrittenOffTheFrameAndAnsweredOnceItIsKept)
   std::optional<Store::Purchase> bought;
   Store::Buy("coins.60", "payload-1",
              [&](std::optional<Store::Purchase> purchase, std::string, int) { bought = std::move(purchase); });
-  for (int frame = 0; frame < 3; ++frame) World::Step(kFrame);
+  StepUntilHeld(1);
   EXPECT_FALSE(bought) << "answered before the device held it";
   EXPECT_EQ(Store::Held().size(), 1u);
   std::string again;
@@ -105,19 +123,20 @@ TEST_F(StoreTest, TwoQuickPurchasesAreBothKeptAndAnsweredInTurn) {
   std::promise<void> disk;
   HoldTheDisk(disk);
   std::vector<std::string> answered;
+  size_t bought = 0;
   for (const char* product : {"coins.60", "coins.120"}) {
     StandIn::Script("store.purchase", Outcome::Success);
     Store::Buy(product, "payload", [&](std::optional<Store::Purchase> purchase, std::string, int) {
       answered.push_back(purchase ? purchase->product_id : "none");
     });
     World::Step(kFrame);
-    World::Step(kFrame);
+    StepUntilHeld(++bought);
   }
   EXPECT_EQ(Store::Held().size(), 2u);
   EXPECT_TRUE(answered.empty()) << "answered before the device held them";
   disk.set_value();
   FileWriter::Shared().Finish();
-  const std::string file = TryReadFile(home.Path() + "/Store/purchases.json").value_or("");
+  const std::string file = TryReadFile(home.Path() + "device/Store/purchases.json").value_or("");
   for (const char* product : {"\"coins.60\"", "\"coins.120\""}) EXPECT_NE(file.find(product), file.npos) << product;
   Step(2);
   EXPECT_EQ(answered, (std::vector<std::string>{"coins.60", "coins.120"}));
@@ -149,7 +168,7 @@ TEST_F(StoreTest, AFullDiskChargesNothingAndUsesNothingUp) {
 // The promo receiver's flag holds at once, and its file is written off the frame; a file of an earlier version, which
 // held "1" while set and was gone while not, reads as it did.
 TEST_F(StoreTest, ThePromoFlagHoldsAtOnceAndIsKeptOffTheFrame) {
-  const std::string file = home.Path() + "/Store/promo_redeemed";
+  const std::string file = home.Path() + "device/Store/promo_redeemed";
   EXPECT_FALSE(Store::IsPromoRedeemed());
   std::promise<void> disk;
   HoldTheDisk(disk);
@@ -201,12 +220,39 @@ TEST_F(StoreTest, InFrenchItsProductsBearTheirFrenchNames) {
   StandIn::SetLanguage("en");
 }
 
+// The game trusts only what the store signs with the key that billing started with, and only the purchase it asked
+// for: a store that cannot be reached, or anything else on its address, is charged nothing and kept nothing.
+TEST_F(StoreTest, OnlyThePurchaseThatTheStoreSignedIsKept) {
+  const std::string url = Settings::Get("store_url");
+  struct Case {
+    const char* what;
+    std::string key;
+    std::string url;
+  };
+  for (const Case& c : {Case{"another key", GenerateRsaKeyPair().public_key, url}, Case{"no key", "", url},
+                        Case{"nobody there", public_key, "http://127.0.0.1:1/"},
+                        Case{"another path", public_key, url + "elsewhere/"}}) {
+    Store::Init(c.key, [](bool, std::string) {});
+    Settings::Set("store_url", c.url);
+    Step(1);
+    std::string error;
+    EXPECT_FALSE(Buy(Outcome::Success, &error)) << c.what;
+    EXPECT_EQ(error, "The store cannot be reached") << c.what;
+    EXPECT_TRUE(Store::Held().empty()) << c.what;
+  }
+  Store::Init(public_key, [](bool, std::string) {});
+  Settings::Set("store_url", url);
+  Step(1);
+  EXPECT_TRUE(Buy(Outcome::Success));
+}
+
 TEST_F(StoreTest, ACancelledPurchaseKeepsNothingAndAnUnansweredOneIsKept) {
   std::string error;
   EXPECT_FALSE(Buy(Outcome::Cancel, &error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error, "User canceled");
   EXPECT_TRUE(Store::Held().empty());
   EXPECT_FALSE(Buy(Outcome::Silence));
+  StepUntilHeld(1);
   ASSERT_EQ(Store::Held().size(), 1u);
   const std::string owed = Store::Held()[0].purchase_token;
   // While that purchase is owed, buying the product again is refused and does not replace it.
@@ -217,6 +263,7 @@ TEST_F(StoreTest, ACancelledPurchaseKeepsNothingAndAnUnansweredOneIsKept) {
   Store::GrantPromo("promo.gift");
   ASSERT_EQ(Store::Held().size(), 2u);
   EXPECT_TRUE(Store::Held()[1].developer_payload.empty());
+  EXPECT_TRUE(RsaVerify(Store::Held()[1].original_json, Base64Decode(Store::Held()[1].signature), public_key));
 }
 
 }  // namespace

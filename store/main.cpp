@@ -1,0 +1,164 @@
+// The local stand-in for the phone's store. It alone holds the key that signs purchases: the game asks it to charge
+// for a product, once the player has confirmed the store's sheet, and gets back the signed purchase; the server checks
+// the signature with the public half. It listens on the loopback address only.
+#include <sys/stat.h>
+
+#include <httplib.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "platform/base/crypto.h"
+#include "platform/base/date_time.h"
+#include "platform/base/files.h"
+#include "platform/base/json.h"
+#include "platform/base/json_mapper.h"
+#include "platform/base/text.h"
+#include "platform/device/store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Json;
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr size_t kMaxBodyBytes = 64 << 10;
+constexpr size_t kMaxFieldBytes = 256;
+
+struct Options {
+  std::string home;
+  int port = 0;
+  bool attached = false;
+};
+
+struct Keys {
+  std::string private_key;
+  std::string public_key;
+};
+
+// Made on the first start; the private half is readable by its owner alone and never leaves this process.
+Keys LoadOrCreateKeys(const fs::path& home) {
+  const fs::path private_file = home / "store.key", public_file = home / "store.pub";
+  if (!platform::FileExists(public_file)) {
+    const platform::KeyPair keys = platform::GenerateRsaKeyPair();
+    platform::WriteFile(private_file, keys.private_key, platform::FileAccess::OwnerOnly);
+    platform::WriteFile(public_file, keys.public_key);
+  }
+  return {.private_key = platform::ReadFile(private_file), .public_key = platform::ReadFile(public_file)};
+}
+
+// A product id or a package name as stores write them.
+bool IsName(const std::string& text) {
+  return !text.empty() && text.size() <= kMaxFieldBytes &&
+         text.find_first_not_of(
+             "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+             "0123456789._-") == std::string::npos;
+}
+
+// Charges for the product and signs the purchase: the signature covers exactly the JSON text that travels with it.
+// Unique across starts: a token is the store's name of a purchase.
+platform::Store::Purchase Charge(const std::string& package_name, const std::string& product_id,
+                                 const std::string& payload, const std::string& private_key) {
+  platform::Store::Purchase purchase{
+      .order_id = "KLO." + platform::ToHex(platform::SecureRandomBytes(6)),
+      .package_name = package_name,
+      .product_id = product_id,
+      .purchase_time = (platform::DateTime::UtcNow() - platform::DateTime(1970, 1, 1)).Ticks() /
+                       platform::TimeSpan::kTicksPerMillisecond,
+      .purchase_state = static_cast<int>(platform::Store::State::Purchased),
+      .developer_payload = payload,
+      .purchase_token = platform::ToHex(platform::SecureRandomBytes(20))};
+  purchase.original_json = Json::Object({{"orderId", purchase.order_id},
+                                         {"packageName", purchase.package_name},
+                                         {"productId", purchase.product_id},
+                                         {"purchaseTime", purchase.purchase_time},
+                                         {"purchaseState", purchase.purchase_state},
+                                         {"developerPayload", purchase.developer_payload},
+                                         {"purchaseToken", purchase.purchase_token}})
+                               .Dump();
+  purchase.signature = platform::Base64Encode(platform::RsaSign(purchase.original_json, private_key));
+  return purchase;
+}
+
+// "POST /charge" with {"package_name", "product_id", "developer_payload"}: 200 with the signed purchase, or 400.
+void Answer(const httplib::Request& in, httplib::Response& out, const Keys& keys) {
+  const std::optional<Json> body = Json::Parse(in.body);
+  const auto field = [&](const char* name) {
+    return body && body->IsObject() && (*body)[name].IsString() ? (*body)[name].AsString() : std::string();
+  };
+  const std::string package_name = field("package_name"), product_id = field("product_id"),
+                    payload = field("developer_payload");
+  if (!IsName(package_name) || !IsName(product_id) || payload.size() > kMaxFieldBytes) {
+    out.status = 400;
+    out.set_content("A charge names a package and a product\n", "text/plain");
+    return;
+  }
+  const platform::Store::Purchase purchase = Charge(package_name, product_id, payload, keys.private_key);
+  out.set_content(platform::ToJson(purchase).Dump(), "application/json");
+}
+
+[[noreturn]] void Serve(const Options& options) {
+  const fs::path home = fs::absolute(options.home);
+  platform::CreateFolder(home);
+  const Keys keys = LoadOrCreateKeys(home);
+
+  httplib::Server listener;
+  listener.Post("/charge", [&keys](const httplib::Request& in, httplib::Response& out) { Answer(in, out, keys); });
+  listener.set_payload_max_length(kMaxBodyBytes);
+  listener.set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  });
+  const int port = options.port == 0                            ? listener.bind_to_any_port(kHost)
+                   : listener.bind_to_port(kHost, options.port) ? options.port
+                                                                : -1;
+  if (port <= 0) throw std::runtime_error("cannot listen on port " + std::to_string(options.port));
+
+  // What a server and the game are told of the store: its address and the public half of its key. What it signs
+  // needs no secret channel, since nobody else can sign it, and the game checks the signature before it keeps it.
+  const Json address = Json::Object({{"store_url", std::string("http://") + kHost + ":" + std::to_string(port) + "/"},
+                                     {"store_public_key", keys.public_key}});
+  platform::WriteFile(home / "store.json", address.Dump(2) + "\n");
+
+  if (options.attached) {
+    std::thread([&listener] { listener.listen_after_bind(); }).detach();
+    std::cout << "ok " << port << std::endl;
+    // The end of the input ends the store, so it never outlives what started it.
+    for (std::string line; std::getline(std::cin, line);) {
+    }
+  } else {
+    listener.listen_after_bind();
+  }
+  std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App app(
+      "The local stand-in for the phone's store. It signs the purchases that the game confirms, and writes "
+      "HOME/store.json, its address and public key, for the server.");
+  app.add_option("--home", options.home, "The folder for its keys")->required();
+  app.add_option("--port", options.port, "The loopback port; 0 takes a free one")->check(CLI::Range(0, 65535));
+  app.add_flag("--attached", options.attached,
+               "For harnesses: say \"ok PORT\" once it listens, and end when standard input ends");
+  app.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return "kelo-store: " + std::string(error.what()) + "\n"; });
+  CLI11_PARSE(app, argc, argv);
+
+  umask(S_IRWXG | S_IRWXO);
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    Serve(options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "kelo-store: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
