@@ -13,6 +13,8 @@ namespace {
 using IapError = IapManager::IapError;
 using Purchase = platform::Store::Purchase;
 constexpr int kPurchased = 0, kCancelled = 1, kRefunded = 2;
+// The store's response when the player cancels its sheet.
+constexpr int kUserCancelled = 1;
 
 // The store's sheets and prices come in the game's language, as a phone's store speaks its owner's.
 void SpeakTheGamesLanguage() {
@@ -194,10 +196,10 @@ platform::Task AndroidGooglePlayIapManager::WaitForProductsAndRequestPaymentInte
   } else if (product_id) {
     SpeakTheGamesLanguage();
     platform::Store::Buy(*product_id, request_data,
-                         [this](std::optional<Purchase> purchase, const std::string& failure, int) {
+                         [this](std::optional<Purchase> purchase, const std::string& failure, int response) {
                            if (!_EnabledTransactionEvents) return;
                            if (purchase) return OnDidPurchaseSucceededWithErrorCallback(*purchase, DoNothing);
-                           OnDidPurchaseFailedWithErrorCallback(failure, DoNothing);
+                           OnDidPurchaseFailedWithErrorCallback(failure, DoNothing, response == kUserCancelled);
                          });
   }
   if (error != IapError::None && on_error) (*on_error)(error);
@@ -232,9 +234,11 @@ void AndroidGooglePlayIapManager::OnDidPurchaseSucceededWithErrorCallback(const 
 }
 
 void AndroidGooglePlayIapManager::OnDidPurchaseFailedWithErrorCallback(const std::string& error,
-                                                                       IapErrorCallback error_callback) {
+                                                                       IapErrorCallback error_callback,
+                                                                       bool cancelled) {
   PurchaseFailedEventArgs e;
   e.Error = error;
+  e.Cancelled = cancelled;
   e.FinalErrorCallback = std::move(error_callback);
   OnPurchaseFailed(e);
 }

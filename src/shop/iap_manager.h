@@ -41,6 +41,7 @@ class IapManager {
   };
   struct PurchaseFailedEventArgs : PaymentTransactionEventArgs {
     std::string Error;
+    bool Cancelled = false;  // The player chose Cancel on the store's sheet: nothing went wrong.
   };
   struct PurchaseDeferredEventArgs : PaymentTransactionEventArgs {};
 
@@ -119,7 +120,8 @@ class AndroidGooglePlayIapManager : public IapManager {
 
   // The store's answers.
   void OnDidPurchaseSucceededWithErrorCallback(const Purchase& purchase, IapErrorCallback error_callback);
-  void OnDidPurchaseFailedWithErrorCallback(const std::string& error, IapErrorCallback error_callback);
+  void OnDidPurchaseFailedWithErrorCallback(const std::string& error, IapErrorCallback error_callback,
+                                            bool cancelled = false);
 
   InventoryState State = InventoryState::Null;
   std::optional<std::vector<platform::Store::Product>> Skus;

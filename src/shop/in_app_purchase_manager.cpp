@@ -156,6 +156,7 @@ bool InAppPurchaseManager::StartPurchase(int id, Additions additions) {
   m_iapShopItemAdditionIds = std::move(additions);
   mStatusCode = StatusCode::SUCCESS;
   mErrorType = ERROR_TYPE::E_OK;
+  mCancelled = false;
   return true;
 }
 
@@ -224,6 +225,8 @@ bool InAppPurchaseManager::OnPurchaseMoney(Network::Message& message, const IapM
   const auto reply = message.As<Network::MessagePurchaseMoneyGoogleplay>();
   mIapShopItemAdditions = message.mIsSuccess && reply ? reply->mIapShopItemAdditions : std::nullopt;
   const IapManager::IapErrorCallback final_callback = e.FinalErrorCallback;
+  // A purchase that the server credits only now was paid for at an earlier visit, and the player was never told.
+  if (replay && message.mIsSuccess) m_recoveredProductIds.push_back(e.ProductID);
   if (message.mIsSuccess || message.mStatusCode == StatusCode::ALREADY_PURCHASED) {
     // Only a purchase that the server holds is used up at the store.
     const IapError finished = Store().FinishTransaction(
@@ -248,6 +251,7 @@ bool InAppPurchaseManager::OnPurchaseMoney(Network::Message& message, const IapM
 
 void InAppPurchaseManager::OnPurchaseFailed(const IapManager::PurchaseFailedEventArgs& e) {
   mRunningBuyProcess = false;
+  mCancelled = e.Cancelled;
   mErrorType = ERROR_TYPE::E_PURCHASE_FAILED;
   FinishErrorTransaction(e);
 }
@@ -280,6 +284,7 @@ Task InAppPurchaseManager::RecoveryTask() {
   mErrorType = ERROR_TYPE::E_OK;
   mStatusCode = StatusCode::SUCCESS;
   m_remainingRecoveryApiCalls = 0;
+  m_recoveredProductIds.clear();
   Store().InitRecovery();
   co_await platform::Until([this] { return mIsInitialized; });
   co_await Store().WaitForProducts(
@@ -288,6 +293,19 @@ Task InAppPurchaseManager::RecoveryTask() {
 }
 
 void InAppPurchaseManager::FinishRecovery() { Store().FinishRecovery(); }
+
+std::vector<std::string> InAppPurchaseManager::GetRecoveredProductNames() const {
+  std::vector<std::string> names;
+  for (const std::string& product_id : m_recoveredProductIds) {
+    for (const auto& row : mProductDataArray.value_or(std::vector<std::shared_ptr<const IapShopItemData>>{})) {
+      if (row->product_type == product_id) {
+        names.push_back(row->name);
+        break;
+      }
+    }
+  }
+  return names;
+}
 
 InAppPurchaseManager::RecoveryState InAppPurchaseManager::GetRecoveryState() const {
   using Layer = AndroidGooglePlayIapManager::RecoveryState;

@@ -48,6 +48,8 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
   Network::StatusCode GetStatusCode() const { return mStatusCode; }
   void ResetStatusCode() { mStatusCode = Network::StatusCode::SUCCESS; }
   std::string GetErrorString() const;
+  // The last purchase ended with the player's Cancel on the store's sheet (its error is still E_UNKNOWN).
+  bool IsCancelled() const { return mCancelled; }
   const std::optional<std::vector<IapShopItemAddition>>& GetAdditions() const { return mIapShopItemAdditions; }
   bool IsNotForSale(const std::string& product_id) const;
   bool CanMakePayments() const;
@@ -62,6 +64,8 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
   bool HasRemainingRecoveryApiCalls() const {
     return GetRecoveryState() == RecoveryState::DONE && m_remainingRecoveryApiCalls > 0;
   }
+  // The names of the products on sale that the last recovery had credited, paid for earlier and never delivered.
+  std::vector<std::string> GetRecoveredProductNames() const;
   // Tells whether the store holds a promo code's purchase; no purchase is sent.
   Task WaitForProductsWithoutRecovery(std::function<void(ErrorCode)> callback);
 
@@ -94,6 +98,8 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
   Ref<Network::MessageQueue> mApiMessageQueue;
   bool mIsInitialized = false;
   int m_remainingRecoveryApiCalls = 0;
+  std::vector<std::string> m_recoveredProductIds;
+  bool mCancelled = false;
   std::optional<std::vector<IapShopItemAddition>> mIapShopItemAdditions;
   platform::TaskHandle mIapInitializer;
 

@@ -228,6 +228,7 @@ void ItemShopDialog::OnStep() {
         break;
       SetState(State::INIT);
       ReleaseMask();
+      TellRecovered();
       break;
     default:
       break;

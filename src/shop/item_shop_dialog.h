@@ -86,6 +86,7 @@ class ItemShopDialog : public ShopBase {
   void StartStorePurchase();
   void ShowSuccess();
   void ShowStoreFailure();
+  void TellRecovered();
   bool OnPurchaseReply(Network::Message& message);
   void ToPremiumTab();
   void CloseIfDialog();

@@ -12,6 +12,7 @@
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/shop_tables.h"
 #include "masterdata/text_data.h"
+#include "platform/base/text.h"
 #include "platform/ui/toggle.h"
 #include "services/rewarded_ads_manager.h"
 #include "services/tracking_manager.h"
@@ -266,12 +267,25 @@ void ItemShopDialog::ShowSuccess() {
 
 void ItemShopDialog::ShowStoreFailure() {
   const Ref<InAppPurchaseManager> purchases = InAppPurchaseManager::GetInstance();
+  // The player's own Cancel on the store's sheet is no failure: nothing was paid, and nothing is said of it.
+  if (purchases->IsCancelled()) {
+    SetState(State::RECOVERY);
+    setGridLayoutGroup(true);
+    return;
+  }
   DialogManager::GetInstance()->CallAppliDialogError(purchases->GetErrorString(), ButtonType::Ok,
                                                      Bind([this](Ref<Dialog>, int) {
                                                        SetState(State::RECOVERY);
                                                        setGridLayoutGroup(true);
                                                      }),
                                                      purchases->GetStatusCode());
+}
+
+// A recovery that credited purchases paid for at an earlier visit, which the player was never told of, says what has
+// arrived now.
+void ItemShopDialog::TellRecovered() {
+  const std::vector<std::string> names = InAppPurchaseManager::GetInstance()->GetRecoveredProductNames();
+  if (!names.empty()) Message(Formatted("MSG_BILLING_RESTORE_04", platform::Join(names, ", ")), ButtonType::Ok);
 }
 
 bool ItemShopDialog::OnPurchaseReply(Network::Message& message) {
