@@ -292,11 +292,12 @@ void Keeper::SetInternalState(int level) {
   const size_t size = size_t(e_KeeperSize[size_t(kind)]), reach = size_t(e_KeeperLevel[size_t(kind)]);
   if (e_Target) {
     const Vec3 target = e_Target->Position();
-    const Vec3 toward = UnitOrZero(Vec3(e_GoalPosition.x - target.x, 0, e_GoalPosition.z - target.z));
+    // The pull-back runs along the line from the target to the goal centre, height included, so a high target
+    // draws him less far across.
+    const Vec3 toward = UnitOrZero(e_GoalPosition - target);
     const float side = target.z < 0 ? 1.f : target.z > 0 ? -1.f : (Draw() < 50 ? 1.f : -1.f);
-    // He stays in front of his line and between his posts.
-    node()->SetPosition({std::min(target.x - e_GoalOffset * toward.x, 52.2f), 0,
-                         std::clamp(target.z + side * e_Amplitude[reach] - e_GoalOffset * toward.z, -3.2f, 3.2f)});
+    node()->SetPosition(
+        {target.x - e_GoalOffset * toward.x, 0, target.z + side * e_Amplitude[reach] - e_GoalOffset * toward.z});
   }
   // Only the model of the kind's size is shown.
   for (size_t i = 0; i < m_models.size(); ++i)

@@ -173,6 +173,36 @@ TEST_F(MiniGameWidgets, TheFreeKickKeepersBodyCollidersRideOnHisBones) {
   EXPECT_EQ(bones->FindDeep("chest")->ChildCount(), 1) << "a second set-up adds nothing twice";
 }
 
+// The keeper starts across from the target by his level's amplitude, pulled back along the straight line from the
+// target to the goal centre; nothing holds him to a box.
+TEST_F(MiniGameWidgets, TheFreeKickKeeperStartsAcrossFromTheTargetPulledBackTowardTheGoal) {
+  struct Case {
+    int kind;
+    Vec3 target, keeper;
+  };
+  const Case cases[] = {
+      {0, {52.4f, 1.0f, -3.0f}, {52.3565f, 0, -1.1086f}},  // low: 4.5 across
+      {1, {52.4f, 1.0f, -3.0f}, {52.3565f, 0, -1.6086f}},  // middle: 4
+      {4, {52.4f, 1.0f, -3.0f}, {52.3565f, 0, -2.6086f}},  // large, high: 3
+      {0, {52.4f, 2.0f, 2.5f}, {52.3571f, 0, 0.1471f}},    // high on the right
+  };
+  for (const Case& c : cases) {
+    const Ref<Node> root = Holder();
+    const Ref<Node> target = Node::Create("Target", root);
+    target->SetPosition(c.target);
+    const auto keeper = Node::Create("Keeper", root)->Add<FreeKick::Keeper>();
+    keeper->e_Target = target;
+    std::array<int, 5> weights{};
+    weights[size_t(c.kind)] = 100;
+    keeper->m_level_lottery = {weights};
+    keeper->SetInternalState(0);
+    const Vec3 at = keeper->node()->Position();
+    EXPECT_NEAR(at.x, c.keeper.x, 1e-3f) << "kind " << c.kind;
+    EXPECT_EQ(at.y, 0);
+    EXPECT_NEAR(at.z, c.keeper.z, 1e-3f) << "kind " << c.kind;
+  }
+}
+
 // The just meet's ring reaches each step's colour at the step's time, and a hollow ring shows it on its line.
 TEST_F(MiniGameWidgets, TheTargetRingTakesEachStepsColourOnItsLine) {
   const Ref<Node> root = Holder();
