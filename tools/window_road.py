@@ -150,6 +150,9 @@ SIGNS = {
     "the half-time drag arrow": lambda pixels: formation_pitch(pixels) and yellow_in(pixels, 780, 320, 900, 460) > 500,
 }
 
+# The longest black after a click that a player should meet: a scene change's fades, and no wait behind them.
+BLACK_SECONDS = 0.3
+
 # How long click-until goes on before the road gives up.
 UNTIL_SECONDS = 240
 
@@ -192,9 +195,10 @@ class Window:
         """Watches the window after a tap made at `started`, for at least `wait` seconds and then until it has stopped
         changing, up to `limit` seconds more: a loading screen or a text that is still being written holds the next
         click back, as it would hold back a person. Returns the seconds until the window first differed from `before`
-        (None if it never did), and the longest stretch in which it stayed all but black, a scene change's wait behind
-        its black screen."""
-        first, black_since, blackest = None, None, 0.0
+        (None if it never did), the longest stretch in which it stayed all but black, a scene change's wait behind
+        its black screen, and the seconds until it first showed a picture again after a black (None without one), as
+        the first chance does after Kick off."""
+        first, black_since, blackest, back = None, None, 0.0, None
         last, still_since = before, None
         while True:
             now = self.small()
@@ -203,6 +207,7 @@ class Window:
                 black_since = black_since or at
             elif black_since:
                 blackest, black_since = max(blackest, at - black_since), None
+                back = back or at - started
             if first is None and np.abs(now - before).mean() > 0.8:
                 first = at - started
             if np.abs(now - last).mean() < 0.3:
@@ -218,7 +223,7 @@ class Window:
             time.sleep(0.05 if waited < 2 else 0.25)
         if black_since:
             blackest = max(blackest, time.monotonic() - black_since)
-        return first, blackest
+        return first, blackest, back
 
     def settle(self, limit):
         """Waits, up to `limit` seconds, until the window has stopped changing on a picture that is not black: the black
@@ -334,16 +339,14 @@ def main():
                 before = window.small()
                 at = recording.stat().st_size / 4 / RATE
                 window.do("click", (x, y), options.out)
-                first, black = window.watch(before, time.monotonic(), wait, 6)
-                clicks.append((at, what, first, black))
+                clicks.append((at, what, *window.watch(before, time.monotonic(), wait, 6)))
             continue
         if action in ("click", "dclick", "drag"):
             before = window.small()
             at = recording.stat().st_size / 4 / RATE
             window.do(action, args, options.out)
             # A drag is answered while it moves; its response is timed from the release.
-            first, black = window.watch(before, time.monotonic(), wait, 6)
-            clicks.append((at, what, first, black))
+            clicks.append((at, what, *window.watch(before, time.monotonic(), wait, 6)))
             continue
         if action == "cpu":
             before = processor_seconds(options.pid)
@@ -364,16 +367,18 @@ def main():
     peak = next(line.split()[1] for line in status.splitlines() if line.startswith("VmHWM"))
 
     heard = effects_heard(recording, options.sounds)
-    silent, slow = 0, 0
-    print("   at    tap                          answer  black  effects (delay)")
-    for at, what, first, black in clicks:
+    silent, slow, dark = 0, 0, 0
+    print("   at    tap                          answer  black   back  effects (delay)")
+    for at, what, first, black, back in clicks:
         sounds = [f"{name} ({(when - at) * 1000:.0f} ms)" for when, name in heard if 0 <= when - at < 0.5]
         silent += not sounds
         slow += first is None or first > 1 or black > 1
+        dark += black > BLACK_SECONDS
         answer = "  none" if first is None else f"{first:6.2f}"
-        print(f"{at:7.1f} s  {what:28s} {answer} {black:6.2f}  {' '.join(sounds) or '(no effect)'}")
+        shown = "      " if back is None else f"{back:6.2f}"
+        print(f"{at:7.1f} s  {what:28s} {answer} {black:6.2f} {shown}  {' '.join(sounds) or '(no effect)'}")
     print(f"{len(clicks)} clicks, {silent} without an effect, {slow} answered after more than 1 s or behind more than "
-          f"1 s of black; pictures in {options.out}")
+          f"1 s of black, {dark} behind more than {BLACK_SECONDS} s of black; pictures in {options.out}")
     print(music(recording, heard))
     for what, share in loads:
         print(f"{what}: {share * 100:.1f} % of a processor")

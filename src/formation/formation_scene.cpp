@@ -27,8 +27,6 @@ namespace {
 
 constexpr float kFadeSeconds = 0.25f;
 
-constexpr float kLongestHiddenLoad = 1.0f;
-
 bool IsFading() { return Fader::IsInstance() && Fader::Instance()->IsFade(); }
 
 }  // namespace
@@ -95,13 +93,10 @@ Task FormationScene::entryRoutine() {
   menu->SetActive(true);
   m_current = menu->Get<FormationMenu::Base>();
   if (m_current) m_current->Init();
-  // Behind the black of a change into it, a short load is waited for, so that the screen comes in whole and not as
-  // its loading picture that fades away again at once.
+  // Behind the black of a change into it, a load that ends at once is waited for.
   if (Fader::Instance()->GetState() == FaderState::FADE_OUT_END) {
     m_holdingEntry = true;
-    co_await platform::Until([until = platform::Time::RealNow() + kLongestHiddenLoad] {
-      return !NowLoadingImage::IsShown() || platform::Time::RealNow() >= until;
-    });
+    co_await NowLoadingImage::HiddenLoad();
     m_holdingEntry = false;
   }
   if (!IsFading()) {

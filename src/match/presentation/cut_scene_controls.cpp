@@ -130,7 +130,9 @@ void ScreenFadeInOut::FadeIn() {
   if (s_covering.get() == this) s_covering = nullptr;
 }
 
-bool ScreenFadeInOut::Covers() { return s_covering && platform::Time::RealNow() >= s_coveredAt; }
+bool ScreenFadeInOut::Covers() {
+  return (s_covering && platform::Time::RealNow() >= s_coveredAt) || s_leftCoveredFrame == platform::Time::Frame();
+}
 
 void ScreenFadeInOut::FadeOut(float seconds) {
   if (FaderGame::IsInstance()) FaderGame::Instance()->FadeStart(Fader::Type::FADE_OUT, seconds, true);
@@ -141,5 +143,9 @@ void ScreenFadeInOut::FadeOut(float seconds) {
 }
 
 void ScreenFadeInOut::OnDestroy() {
+  // Its scene is deleted with the curtain down, and nothing is drawn in its place: the screen is still black for the
+  // switch that follows in this frame.
+  if (s_covering.get() == this && platform::Time::RealNow() >= s_coveredAt)
+    s_leftCoveredFrame = platform::Time::Frame();
   if (FaderGame::IsInstance()) FaderGame::Instance()->FadeStart(Fader::Type::FADE_IN_ALPHA_MAX, kFadeTime, false);
 }

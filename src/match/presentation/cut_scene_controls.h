@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "match/presentation/cut_scene.h"
 #include "platform/scene/collider.h"
 
@@ -60,7 +62,8 @@ class ScreenFadeInOut : public platform::Component {
 
   void FadeIn();
   void FadeOut(float seconds = kFadeTime);
-  // A scene's curtain has come down all the way and is still there: the screen is black already.
+  // A scene's curtain has come down all the way and is still there, or its scene was deleted under it in this frame:
+  // the screen is black already.
   static bool Covers();
 
   void OnWake() override;
@@ -74,6 +77,7 @@ class ScreenFadeInOut : public platform::Component {
  private:
   static inline Ref<ScreenFadeInOut> s_covering;
   static inline float s_coveredAt = 0;
+  static inline std::int64_t s_leftCoveredFrame = -1;
 
  public:
   COMPONENT(ScreenFadeInOut, OPTIONAL(fadeInColor, fadeOutColor))

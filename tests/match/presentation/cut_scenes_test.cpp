@@ -32,6 +32,7 @@
 #include "platform/ui/text.h"
 #include "tests/match/engine/match_test.h"
 #include "ui/controls/safe_area_fitter.h"
+#include "ui/fader.h"
 
 using Result = FinishPattern::Result;
 using Shot = FinishPattern::ShotType;
@@ -565,6 +566,20 @@ TEST_F(CutScenes, SkipAllWhileTheSceneEndsIsIgnored) {
 }  // namespace
 
 namespace {
+
+// The end of a chance brings its curtain down and deletes its scene under it: the switch to the next chance does not
+// fade a black screen out for a quarter of a second more.
+TEST_F(CutScenes, TheNextChanceFollowsTheCurtainWithoutASecondFadeOut) {
+  const Ref<SceneSkipButton> skip = OpenCross(Chance(5, Result::ShotSaved, Shot::Kick), 1);
+  ASSERT_TRUE(skip);
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  for (int frame = 0; frame < 20 * 32 && !changer->IsSceneChanging(); ++frame) Step();
+  ASSERT_TRUE(changer->IsSceneChanging());
+  Step();
+  EXPECT_NE(Fader::Instance()->GetState(), FaderState::FADE_OUT);
+  FinishSwitch();
+  EXPECT_EQ(game_->m_CutSceneIndex, 2);
+}
 
 // The other wing: the mirrored chance plays the same scene reflected across the pitch's long axis.
 TEST_F(CutScenes, AMirroredChancePlaysOnTheOtherWing) {
