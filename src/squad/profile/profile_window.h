@@ -144,6 +144,7 @@ class ProfileWindow : public platform::Component {
   void OnDestroy() override;
 
  private:
+  void TakeSessionRecord();
   void setPlayerParams(const Ref<Player>& player);
   void RefreshAfterChange(bool set_parameter);
   void ChangeTheButton();

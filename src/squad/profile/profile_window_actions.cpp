@@ -85,11 +85,16 @@ void ProfileWindow::OnClickPlayerEditButton() {
   node()->SetActive(false);
 }
 
-void ProfileWindow::EndPlayerEdit() {
-  // The save replaced the session's records: the window's own is stale.
+// A save elsewhere (a rename, spent points) replaced the session's record: the window's own copy is stale, and every
+// dialog that it opens afterwards would show the footballer as he was.
+void ProfileWindow::TakeSessionRecord() {
   if (m_player && m_type != Type::OPPOSING_TEAM) {
     if (const auto fresh = m_player->GetOwnedFootballer()) m_ownedPlayerData = fresh;
   }
+}
+
+void ProfileWindow::EndPlayerEdit() {
+  TakeSessionRecord();
   if (eHeader && m_player) {
     eHeader->ProfileInfo::SetPlayerParams(m_player);
     eHeader->SetUniformNumber(m_player);
@@ -114,6 +119,7 @@ void ProfileWindow::OpenAllocation(const Ref<AllocateWindow>& window, bool is_au
   // Each saved assignment has refreshed the footballer already; the window shows again when the allocation closes.
   window->Init(m_player, Bind([this](const Ref<Player>& assigned) {
                  if (!assigned) return node()->SetActive(true);
+                 TakeSessionRecord();
                  setPlayerParams(m_player);
                  m_changed = true;
                }),
