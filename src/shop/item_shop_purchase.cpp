@@ -210,10 +210,12 @@ void ItemShopDialog::ShortageDialog() {
                    }));
   }
   if (m_purchaseType == 1) {
-    Message(Text("MSG_SHOP_D_GAMEPOINTSHORT"), ButtonType::YesNo, [](int result) {
+    return Message(Text("MSG_SHOP_D_GAMEPOINTSHORT"), ButtonType::YesNo, [](int result) {
       if (result == kYes) SceneChanger::Instance()->SceneChange(SceneName::PLAYER_SELL_LIST, true);
     });
   }
+  // Medals are earned, not bought: the player is only told why nothing was bought.
+  if (m_purchaseType == 3) Message(Text("MSG_COMMON_D_SHORTAGE_MEDAL"), ButtonType::Ok);
 }
 
 void ItemShopDialog::StartStorePurchase() {
