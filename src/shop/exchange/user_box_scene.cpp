@@ -137,6 +137,10 @@ void UserBoxScene::OnStep() {
       getUserBoxItems(0, true);
       break;
     }
+    case State::NETWORK:
+      // A retry asked for while the server cannot be reached keeps the request open: the page before it goes now.
+      if (!m_unloadedCleared && DialogManager::mInstance()->IsExistErrorDialog()) clearUnloadedPage();
+      break;
     case State::LIST_OUT:
       m_waitTime -= platform::Time::RealDelta();
       if (m_waitTime < 0) {
@@ -165,6 +169,7 @@ void UserBoxScene::OnStep() {
 
 void UserBoxScene::getUserBoxItems(int offset, bool reset) {
   m_state = State::NETWORK;
+  m_unloadedCleared = false;
   m_offset = std::max(offset, 0);
   m_isReset = reset;
   m_nextPage = std::max(1, m_offset / pageSize() + 1);
@@ -175,6 +180,7 @@ void UserBoxScene::getUserBoxItems(int offset, bool reset) {
 void UserBoxScene::getUserBoxHistories(int page, int type) {
   m_nextPage = std::max(1, page);
   m_state = State::NETWORK;
+  m_unloadedCleared = false;
   Network::Send<Network::MessageGetUserBoxHistories>(Bind(&UserBoxScene::callbackMessage), m_nextPage, type);
 }
 
@@ -186,6 +192,7 @@ int UserBoxScene::releasePageSize() const {
 
 void UserBoxScene::getUserBoxFootballers(int offset, bool reset) {
   m_state = State::NETWORK;
+  m_unloadedCleared = false;
   m_offset = std::max(offset, 0);
   m_isReset = reset;
   m_nextPage = std::max(1, m_offset / releasePageSize() + 1);
@@ -196,7 +203,10 @@ void UserBoxScene::getUserBoxFootballers(int offset, bool reset) {
 bool UserBoxScene::callbackMessage(Network::Message& message) {
   if (!node()) return true;
   if (message.mCommand == Network::Command::ReceiveUserBoxItem) return onReceiveReply(message);
-  if (!message.mIsSuccess) return false;
+  if (!message.mIsSuccess) {
+    clearUnloadedPage();
+    return false;
+  }
   if (message.mCommand == Network::Command::GetUserBoxItems) {
     const auto reply = message.As<Network::MessageGetUserBoxItems>();
     m_userBoxList = reply->mItems;
@@ -234,7 +244,10 @@ bool UserBoxScene::callbackMessage(Network::Message& message) {
 
 bool UserBoxScene::callbackGetUserBoxFootballers(Network::Message& message) {
   if (!node()) return true;
-  if (!message.mIsSuccess) return false;
+  if (!message.mIsSuccess) {
+    clearUnloadedPage();
+    return false;
+  }
   const auto reply = message.As<Network::MessageGetUserBoxItems>();
   const int size = releasePageSize();
   m_userBoxList = reply->mItems;
@@ -348,6 +361,24 @@ void UserBoxScene::setPageTexts() {
   Write(ePageMax, Formatted("MSG_COMMON_T_PAGENUM02", m_pageMax));
   Show(ePrev, m_page > 1);
   Show(eNext, m_page < m_pageMax);
+}
+
+// A page that could not be loaded shows nothing of the page before it, which may belong to another tab or hold a
+// present that has just been received: no rows and no counts until a retry brings the page.
+void UserBoxScene::clearUnloadedPage() {
+  m_unloadedCleared = true;
+  m_userBoxList.clear();
+  m_userBoxHistories.clear();
+  m_ReleasePageFootballer.clear();
+  if (eGrid) eGrid->Reset();
+  hideAllRows();
+  if (eList && eList->content) eList->content->SetHeight(0);
+  for (const auto& number : {eItemNum, eFootballerNum, eTotalNum}) Write(number, "-");
+  Write(e_PlayerCount, "");
+  if (eItemAll) eItemAll->mLocked(true);
+  if (eEmpty) eEmpty->node()->SetActive(false);
+  Show(ePrev, false);
+  Show(eNext, false);
 }
 
 Ref<PresentPanel> UserBoxScene::placeRow() {

@@ -86,6 +86,7 @@ class UserBoxScene : public SceneBaseInMenuCommon {
   bool callbackGetUserBoxFootballers(Network::Message& message);
   void setParam();
   void setPageTexts();
+  void clearUnloadedPage();
   void AddObjectUserBox(int index, const std::shared_ptr<UserBox>& box);
   void AddObjectUserBoxHistory(int index, const std::shared_ptr<UserBoxHistory>& history);
   Ref<PresentPanel> placeRow();
@@ -139,6 +140,7 @@ class UserBoxScene : public SceneBaseInMenuCommon {
   int m_page = 1, m_nextPage = 1, m_pageMax = 1;
   bool m_isReset = false;
   bool m_isAll = false;
+  bool m_unloadedCleared = false;  // the page asked for met an error, and the one before it was taken down
   bool m_getItemOver = false;
   std::vector<std::shared_ptr<UserBox>> m_getAllUserBoxList;
   int m_selectItemId = 0;
