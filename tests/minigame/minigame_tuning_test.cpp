@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <span>
 
 #include "core/game_state_manager.h"
 #include "masterdata/tables/training_tables.h"
 #include "minigame/hard_chaser_scene.h"
+#include "minigame/hard_chaser_widgets.h"
 #include "minigame/just_meet_scene.h"
 #include "minigame/minigame_hud.h"
 #include "minigame/minigame_manager.h"
+#include "platform/base/files.h"
+#include "platform/base/resources.h"
 #include "platform/base/text.h"
 #include "platform/scene/node.h"
 #include "tests/support/game_test.h"
@@ -82,6 +86,51 @@ TEST_F(MiniGameTuningTest, EachRowLandsInItsCellAndAMissingRowKeepsTheBuiltIn) {
     EXPECT_FLOAT_EQ(speeds[size_t(HIGH)][3], 0.01f * float(stage + 6)) << "stage " << stage;
     EXPECT_FLOAT_EQ(speeds[size_t(HIGH)][0], kSpeeds[size_t(stage)][size_t(HIGH)][0]) << "stage " << stage;
   }
+}
+
+// The sample content must let a person win the hard chaser at its first levels. Two red hits (or three orange ones) in
+// the seconds of the chase wear the dribbler down; a person who taps at the cursor can trust a red stretch that the
+// cursor takes a quarter of a second or more to cross, and hardly one below a tenth.
+using MiniGameContent = GameTest;
+
+TEST_F(MiniGameContent, TheSampleHardChaserStaysWinnableAtItsFirstLevels) {
+  ASSERT_TRUE(TrySetTable<DailyTrainingGameDataManager>(
+      platform::ReadFile((platform::SourceFolder() / "content/tables/daily_training_games.csv").string())));
+  HardChaserScene::Tables tables;
+  tables.InitMasterData(2);
+  using Gauge = MiniGame::HardChaserGauge;
+  const auto longest_red = [](size_t pattern) {
+    int run = 0, longest = 0;
+    for (const int grade : Gauge::GaugeTypeParam[pattern]) longest = std::max(longest, run = grade == 3 ? run + 1 : 0);
+    return longest;
+  };
+  // The share of a condition's gauges whose longest red stretch lasts at least `seconds` on one pass of the cursor,
+  // which crosses the whole gauge in half its time.
+  const auto share = [&](size_t condition, float seconds) {
+    float total = 0;
+    for (size_t pattern = 0; pattern < 10; ++pattern) {
+      for (size_t speed = 0; speed < 5; ++speed) {
+        const float pass = tables.GaugeMoveTime[speed] / 2 * float(longest_red(pattern)) / float(Gauge::kParts);
+        if (pass >= seconds)
+          total += float(tables.GaugeTypeLottery[condition][pattern] * tables.GaugeMoveTimeLottery[condition][speed]);
+      }
+    }
+    return total / 10000;
+  };
+  using Condition = HardChaserScene::GameCondition;
+  const auto chance = static_cast<size_t>(Condition::CHANCE), normal = static_cast<size_t>(Condition::NORMAL);
+  // Level 1 stays in the chance condition whatever the last tap, and most of its gauges are easy.
+  for (size_t grade = 0; grade < 4; ++grade) {
+    for (size_t from = 0; from < 3; ++from) {
+      for (int draw = 0; draw < 100; ++draw) {
+        ASSERT_EQ(MiniGameRules::WeightedPick(std::span(tables.ConditionChanger[grade]).subspan(from * 3, 3), draw), 0)
+            << "grade " << grade << " from " << from << " draw " << draw;
+      }
+    }
+  }
+  EXPECT_GE(share(chance, 0.25f), 0.6f);
+  // The normal condition, where level 3 mostly starts after a first win, still gives a fair share of them.
+  EXPECT_GE(share(normal, 0.2f), 0.3f);
 }
 
 // Without the table's rows the built-in weights hold: every draw is whole, and the first gauge of a game is easy.
