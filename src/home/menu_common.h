@@ -16,6 +16,7 @@ class AnimationControler;
 class CompulsoryNoticesTelopManager;
 class FooterSubMenu;
 class MenuFooter;
+class SettlingCover;
 class SmallWindowClubLv;
 class SmallWindowCost;
 namespace Network {
@@ -160,6 +161,8 @@ class MenuCommon : public platform::Component {
   // The back key first closes what the footer has open: a sub-menu, else the footer's panel of entries. True when the
   // key is spent so, or is to be ignored while the footer moves.
   bool CloseFooterByBackKey();
+  // A tap on the shade around an open sub-menu closes it, as its close button would.
+  void OnClickFooterSubMenuShade();
   void OnButtonClickFooterMenu(int index);
   void OnPointerDownFooterMenu(int index);
   void OnPointerEnterFooterMenu(int index);
@@ -214,7 +217,6 @@ class MenuCommon : public platform::Component {
   bool HaveBarsArrived() const;
   void RefreshButtons();
   void StepHeader();
-  void SettleHeader();
   void UpdateUserParam();
   void UpdateMatchPoint();
   void UpdateChatBadge();
@@ -277,9 +279,10 @@ class MenuCommon : public platform::Component {
   Ref<platform::Animator> m_headerAnim, m_footerAnim;
   Ref<AnimationControler> m_headerAnimCtrl, m_footerAnimCtrl;
   Ref<Node> m_buttonLocker;
-  // Covers the header for a moment after it comes back from hidden (SettleHeader).
-  Ref<Node> m_headerSettling;
-  float m_headerSettledAt = 0;
+  // A header that comes back from hidden, as when a match's scenes hand over to the result or to the half-time
+  // line-up, appears under a finger that may still be tapping the skip controls that lay over its coins and chat: it
+  // takes no tap until it has been in sight for a moment.
+  Ref<SettlingCover> m_headerSettling;
   // From a tap on the coins until their shop has closed again.
   bool m_isCoinShopUnderWay = false;
   int m_headerLoadedEmblem = -1;
@@ -321,5 +324,5 @@ class MenuCommon : public platform::Component {
                    e_FooterSubMenuBackgroundShowAnimation, e_FooterSubMenuBackgroundHideAnimation, e_BackgroundImage,
                    e_FooterNextScenes, e_FooterSubMenus),
             HANDLERS(OnButtonClickReturn, OnButtonClickEmblem, OnButtonClickKpxCoin, OnButtonClickChat, OnTouchGameCost,
-                     OnTouchClubLv))
+                     OnTouchClubLv, OnClickFooterSubMenuShade))
 };

@@ -169,6 +169,11 @@ void CoachingScene::ClickCoachSettingButton() {
   Sound::PlayDecideSE();
 }
 
+void CoachingScene::ClickCoachSlot() {
+  const Ref<Node> setting = e_CoachPanel->Find("SettingButton");
+  if (setting && setting->IsActiveInTree()) ClickCoachSettingButton();
+}
+
 void CoachingScene::Ask(const std::string& key, int button_type, std::function<void(int)> answer) {
   DialogManager::GetInstance()->CallAppliDialogBase(
       TextDataManager::Change(key), static_cast<ButtonType>(button_type),

@@ -57,6 +57,8 @@ class CoachingScene : public SceneBaseInMenuCommon {
   void ClickStartButton();
   void ClickHelpButton() { m_is_help = true; }
   void ClickCoachSettingButton();
+  // A slot asks for coaches as the choose button does, while that button is there.
+  void ClickCoachSlot();
 
   State state() const { return m_state; }
   const std::array<int, USE_COACH_ITEM_MAX>& Slots() const { return m_UseCoachItemList; }
@@ -138,5 +140,5 @@ class CoachingScene : public SceneBaseInMenuCommon {
             FIELDS(e_PlayerList, e_DataScript, e_CoachPanel, e_CoachList, e_ExpWindow, e_LockStartButton),
             OPTIONAL(e_CampaignTelopScroll, e_CampaignSceneTitle, e_CoachListText, e_CoachNumText, e_TapCoachSelect,
                      e_LockStartText),
-            HANDLERS(ClickBackButton, ClickStartButton, ClickHelpButton, ClickCoachSettingButton))
+            HANDLERS(ClickBackButton, ClickStartButton, ClickHelpButton, ClickCoachSettingButton, ClickCoachSlot))
 };

@@ -29,6 +29,7 @@
 #include "title/tutorial_manager.h"
 #include "ui/controls/alpha_animation_helper.h"
 #include "ui/controls/animation_controler.h"
+#include "ui/controls/settling_cover.h"
 #include "ui/controls/telop_manager.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
@@ -43,9 +44,6 @@ using TopButtons = TutorialManager::TopButtons;
 
 constexpr const char* HEADER_FOOTER_ANIM_TRIGGER_IN = "in";
 constexpr const char* HEADER_FOOTER_ANIM_TRIGGER_OUT = "out";
-// How long the header stays covered once it is in sight again after being hidden: in the window, taps that went on
-// for six tenths of a second after the result had come in still belonged to a burst on the skip controls.
-constexpr float kHeaderSettleSeconds = 0.8f;
 
 bool IsShownIn(MenuType type, Parts part) {
   if (type == MenuType::HIDE) return false;
@@ -107,7 +105,7 @@ void MenuCommon::OnWake() {
   }
   mBackButton = e_HeaderButton.at(kReturnButton)->Get<platform::Button>();
   m_buttonLocker = node()->Find("Canvas/ButtonLocker");
-  m_headerSettling = e_Header->Find("Settling");
+  m_headerSettling = e_Header->Find("Settling")->Get<SettlingCover>();
   LoadAndBindFooterMenu();
   CreateSubMenus();
 
@@ -139,8 +137,7 @@ void MenuCommon::ChangeMenuType(MENU_TYPE type) {
   if (type == m_menuType) return;
   if (m_menuType == MENU_TYPE::HIDE) {
     m_isUpdateParam = true;
-    if (m_headerSettling) m_headerSettling->SetActive(true);
-    m_headerSettledAt = platform::Time::RealNow() + kHeaderSettleSeconds;
+    m_headerSettling->Cover();
   }
   m_menuType = type;
   for (size_t i = 0; i < m_headerParts.size(); ++i) m_headerParts[i]->SetActive(IsShownIn(type, static_cast<Parts>(i)));
@@ -195,21 +192,7 @@ bool MenuCommon::HaveBarsArrived() const {
   return m_headerAnimCtrl->m_IsFinish && (!HasFooterControl() || !m_footerAnimCtrl || m_footerAnimCtrl->m_IsFinish);
 }
 
-// A header that comes back from hidden, as when a match's scenes hand over to the result or to the half-time line-up,
-// appears under a finger that may still be tapping the skip controls that lay over its coins and chat: it takes no tap
-// until it has been in sight for a moment. While the fader is fading or holds the screen black, it is not in sight.
-void MenuCommon::SettleHeader() {
-  if (!m_headerSettling || !m_headerSettling->active()) return;
-  const float now = platform::Time::RealNow();
-  if (Fader::IsInstance() && Fader::Instance()->GetState() != FaderState::FADE_NONE) {
-    m_headerSettledAt = now + kHeaderSettleSeconds;
-  } else if (now >= m_headerSettledAt) {
-    m_headerSettling->SetActive(false);
-  }
-}
-
 void MenuCommon::OnStep() {
-  SettleHeader();
   if (m_state == MENU_STATE::ENABLE) {
     if (!m_masterWait) StepHeader();
   } else if (m_state != MENU_STATE::DISABLE && HaveBarsArrived()) {

@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "services/kelo_flurry_manager.h"
+#include "title/tutorial_manager.h"
 #include "ui/controls/alpha_animation_helper.h"
 
 namespace {
@@ -73,6 +74,14 @@ bool MenuCommon::CloseFooterByBackKey() {
   if (!CloseMenuIfNeed()) return false;
   Sound::PlayCancelSE();
   return true;
+}
+
+void MenuCommon::OnClickFooterSubMenuShade() {
+  const Ref<FooterSubMenu> shown = ShownSubMenu();
+  if (!m_isFooterMenuOpen || !shown || shown->IsAnimationRunning()) return;
+  if (TutorialManager::GetInstance()->IsButtonDisable()) return;
+  Sound::PlayCancelSE();
+  CloseCurrentFooterSubMenu();
 }
 
 void MenuCommon::OnButtonClickFooterMenu(int index) {

@@ -1,0 +1,28 @@
+#include "ui/controls/scroll_page_arrow.h"
+
+#include <algorithm>
+
+#include "core/sound.h"
+#include "platform/scene/tween.h"
+#include "platform/ui/scroll_view.h"
+
+REGISTER_COMPONENT(ScrollPageArrow);
+
+void ScrollPageArrow::OnClickArrow() {
+  const Ref<platform::ScrollView> list = e_ScrollView;
+  if (!list || !list->content) return;
+  const Ref<Node> view = list->viewport ? list->viewport : list->node();
+  const float shown = view->size().x, hidden = list->content->size().x * list->content->local_scale().x - shown;
+  if (hidden <= 0) return;
+  const float from = list->NormalizedPosition().x;
+  const float base = m_tween ? m_target : from;
+  m_target = std::clamp(base + static_cast<float>(e_Direction) * e_PageShare * shown / hidden, 0.0f, 1.0f);
+  if (m_target == from) return;
+  Sound::PlayDecideSE();
+  platform::Tween::StopAll(node());
+  list->StopMovement();
+  m_tween = platform::Tween::Value(node(), from, m_target, {.seconds = e_Seconds, .ease = platform::Ease::OutQuad},
+                                   [list](float x) {
+                                     if (list) list->SetNormalizedX(x);
+                                   });
+}
