@@ -18,7 +18,9 @@
 #include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
+#include "platform/ui/input.h"
 #include "ui/back_button_manager.h"
+#include "ui/dialog_manager.h"
 #include "ui/fader.h"
 
 using platform::Guard;
@@ -139,6 +141,13 @@ platform::Wait PicturesMade() {
   return platform::Until([until = platform::Time::RealNow() + kLongestWait] {
     return !platform::Texture::AnyInMaking() || platform::Time::RealNow() >= until;
   });
+}
+
+// Once the scene left is gone, a press can only be meant for the one that is coming, which takes it once it shows: on a
+// slow machine the black and the fade-in can last seconds, through which a player taps on. A question asked meanwhile,
+// such as a failed request's, takes its answer at once.
+bool PressesWaitForTheScene() {
+  return !DialogManager::IsExistInstance() || !DialogManager::GetInstance()->IsExistDialogAll();
 }
 
 }  // namespace
@@ -303,6 +312,7 @@ Task SceneChanger::SwitchTask(Switch request) {
   BackButtonManager::Instance()->mIsAddBackButton =
       request.scene != m_nowScene || BackButtonManager::Instance()->GetActiveObjectCount() == 0;
   ExitActiveScenes();
+  platform::Input::HoldPressesWhile(&PressesWaitForTheScene);
   co_await AwaitLoad(request.scene);
 
   // A return to the title has cleared the session, without which no other scene can start.
@@ -322,6 +332,7 @@ Task SceneChanger::SwitchTask(Switch request) {
     co_await FadeEnd();
   }
 
+  platform::Input::HoldPressesWhile(nullptr);
   m_isSceneChanging = false;
   if (std::exchange(m_isReturnPending, false)) {
     SceneChange(RETURN_TO_TITLE, true, cut_short ? Fader::FADE_NO_TIME : Fader::DEFAULT_FADE_TIME,

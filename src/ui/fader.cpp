@@ -94,7 +94,11 @@ void FaderBase::OnStep() {
       break;
     case State::FADE_IN:
       e_Image->SetAlpha(1 - passed);
-      if (finished) m_state = State::FADE_NONE;
+      // Gone at once, so that the next frame's touches reach the screen that has come.
+      if (finished) {
+        m_state = State::FADE_NONE;
+        e_FaderObject->SetActive(false);
+      }
       break;
     case State::FADE_IN_ALPHA_MAX:
       e_Image->SetAlpha(finished ? 1 : 1 - passed);

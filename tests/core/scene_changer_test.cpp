@@ -10,7 +10,10 @@
 #include "match/presentation/cut_scene.h"
 #include "platform/app.h"
 #include "platform/device/permissions.h"
+#include "platform/scene/layout.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input.h"
 #include "tests/core/probe_scene.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/game_test.h"
@@ -146,6 +149,39 @@ TEST_F(SceneChangerTest, PreloadsAndCancels) {
   EXPECT_TRUE(changer->IsLoaded(FORMATION));
   EXPECT_FALSE(changer->IsActive(FORMATION) || changer->IsLoaded(CUP));
   EXPECT_FALSE(changer->IsLoaded(ITEM) || changer->IsLoading(ITEM) || changer->GetScene(ITEM));
+}
+
+// Once the scene left is gone, a tap can only be meant for the one that is coming: on a slow machine the black and the
+// fade-in last long enough for a player to tap on. The tap waits and reaches that scene once it shows, while one on the
+// scene that is fading out is for no one.
+TEST_F(SceneChangerTest, ATapMadeWhileTheNextSceneComesReachesItOnceItShows) {
+  using platform::Input;
+  Visit({TOP});
+  int clicks = 0;
+  const Ref<Node> screen =
+      platform::BuildTemplate(R"(<canvas><node name="Screen" anchor="fill"><Image/><Button/></node></canvas>)",
+                              "screen.xml")
+          ->Clone();
+  screen->FindDeep("Screen")->Get<platform::Button>()->on_click.Add([&] { ++clicks; });
+  const auto tap = [] {
+    Input::FeedDown(Input::kMouse, {600, 300});
+    Input::FeedUp(Input::kMouse, {600, 300});
+  };
+
+  ProbeScene::never_ready = TRADE;
+  ASSERT_TRUE(changer->SceneChange(TRADE, true));
+  Step();
+  tap();
+  StepSeconds(0.6f);
+  ASSERT_THAT(ProbeScene::calls, Contains("Trade.init"));
+  tap();
+  StepSeconds(1);
+  EXPECT_EQ(clicks, 0) << "the scene is not there yet";
+  ProbeScene::never_ready = INVALID;
+  FinishSwitch();
+  Step(4);
+  EXPECT_EQ(clicks, 1);
+  platform::Input::Reset();
 }
 
 TEST_F(SceneChangerTest, ASceneThatThrowsDoesNotBlockLaterSwitches) {

@@ -30,6 +30,7 @@ struct State {
   Vec2 pointer{0, 0};
   std::string composition;
   std::optional<Rect> text_entry_area;
+  std::function<bool()> holds_presses;
 };
 
 State& TheState() {
@@ -124,6 +125,8 @@ void Input::SetTextEntryArea(std::optional<Rect> area) {
   if (!area) TheState().composition.clear();
 }
 
+void Input::HoldPressesWhile(std::function<bool()> held) { TheState().holds_presses = std::move(held); }
+
 void Input::Step() {
   State& state = TheState();
   state.current = std::exchange(state.fed, {});
@@ -132,7 +135,11 @@ void Input::Step() {
     touch.phase = TouchPhase::Stationary;
     touch.delta = {0, 0};
   }
-  while (!state.queue.empty() && Apply(state, state.queue.front())) state.queue.pop_front();
+  const bool holding = state.holds_presses && state.holds_presses();
+  while (!state.queue.empty() && !(holding && state.queue.front().phase == TouchPhase::Began) &&
+         Apply(state, state.queue.front())) {
+    state.queue.pop_front();
+  }
   if (!state.touches.empty()) state.pointer = state.touches.front().position;
   PointerDispatcher::Step();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,10 @@ class Input {
   // Where text is being edited, in screen pixels: the window keeps its input method on while there is such a place.
   static const std::optional<Rect>& TextEntryArea();
   static void SetTextEntryArea(std::optional<Rect> area);
+
+  // While `held` answers true, a touch that begins waits in the queue, with all that was fed after it, instead of
+  // reaching the UI: it is delivered, in its order, once the answer turns false. Empty holds nothing.
+  static void HoldPressesWhile(std::function<bool()> held);
 
   // Takes in what was fed since the last frame and delivers it to the UI. Called once a frame, before the steps.
   static void Step();
