@@ -171,7 +171,11 @@ void CoachingScene::ClickCoachSettingButton() {
 
 void CoachingScene::ClickCoachSlot() {
   const Ref<Node> setting = e_CoachPanel->Find("SettingButton");
-  if (setting && setting->IsActiveInTree()) ClickCoachSettingButton();
+  if (setting && setting->IsActiveInTree()) {
+    ClickCoachSettingButton();
+  } else if (e_PlayerId < 1 && e_DataScript) {
+    e_DataScript->ClickSelectButton();
+  }
 }
 
 void CoachingScene::Ask(const std::string& key, int button_type, std::function<void(int)> answer) {

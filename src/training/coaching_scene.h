@@ -57,7 +57,8 @@ class CoachingScene : public SceneBaseInMenuCommon {
   void ClickStartButton();
   void ClickHelpButton() { m_is_help = true; }
   void ClickCoachSettingButton();
-  // A slot asks for coaches as the choose button does, while that button is there.
+  // A slot asks for coaches as the choose button does, while that button is there, and for a footballer while none
+  // is picked.
   void ClickCoachSlot();
 
   State state() const { return m_state; }
