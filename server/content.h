@@ -13,7 +13,7 @@ class Request;
 catalog::Catalog& Content();
 // The text of a key in a language of the languages table, English where it has none.
 std::string TextIn(int language_id, const std::string& key);
-// The version of a table that the caller's language gets now.
+// The version of a table that the caller's language gets now. Refuses a name that is no downloaded table.
 int TableVersion(Request& request, const std::string& table);
 // Refuses with `refusal` unless every table of the request's "master_versions" is at the version the caller gets now.
 void RequireMasterVersions(Request& request, Network::StatusCode refusal);

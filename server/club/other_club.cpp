@@ -12,9 +12,9 @@ namespace {
 SCHEMA("CREATE TABLE IF NOT EXISTS club_editions (user_id INTEGER PRIMARY KEY, client_edition INTEGER NOT NULL)");
 
 void RememberEdition(Request& request) {
-  int edition = 0;
-  if (!request.HasClub() || !JsonUtility::GetData(request.body["common"], "client_edition", edition)) return;
-  request.db.Run("REPLACE INTO club_editions VALUES (?, ?)", request.club().id(), edition);
+  const Json& edition = request.body["common"]["client_edition"];
+  if (!request.HasClub() || edition.IsNull()) return;
+  request.db.Run("REPLACE INTO club_editions VALUES (?, ?)", request.club().id(), Request::Read<int>(edition));
 }
 
 HOOK(OnLogin, Request& request) { RememberEdition(request); }

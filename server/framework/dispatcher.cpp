@@ -81,8 +81,8 @@ std::string Seal(Json reply, StatusCode status) { return Seal(std::move(reply), 
 
 void CheckClient(const Request& request, Command command, bool under_maintenance) {
   const Json& common = request.body["common"];
-  int version = 0;
-  Require(common["token"].IsString() && JsonUtility::GetData(common, "client_version", version));
+  Require(common["token"].IsString());
+  const int version = Request::Read<int>(common["client_version"]);
   if (command == Command::GetURLRedirect) return;
   Require(version >= NetworkDefine::CLIENT_VERSION || command == Command::GetApplicationStatus,
           StatusCode::CLIENT_VERSION_ERROR);

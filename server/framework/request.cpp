@@ -1,5 +1,6 @@
 #include "server/framework/request.h"
 
+#include "platform/base/json_mapper.h"
 #include "server/club/club.h"
 
 namespace server {
@@ -18,6 +19,15 @@ void Request::ActAs(int user_id) {
   club_ = std::make_unique<Club>(db, user_id);
   club_->MakeCurrent();
   club_->present_reason = Club::PresentReasonOf(path);
+}
+
+bool Request::ReadExactly(const Json& json, platform::Value into) {
+  try {
+    platform::ReadJson(json, into, platform::JsonKeys::Required, platform::JsonNumbers::Exact);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 }  // namespace server

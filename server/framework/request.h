@@ -9,6 +9,7 @@
 
 #include "api/command.h"
 #include "api/json_helper.h"
+#include "platform/base/fields.h"
 #include "platform/base/json.h"
 #include "server/framework/database.h"
 #include "server/framework/refusal.h"
@@ -28,14 +29,34 @@ class Request {
   // A parameter of any field type: a number, a text, a record or a list. Refuses one that is missing or does not fit.
   template <class T = int>
   T Arg(std::string_view key) const {
-    T value{};
-    Require(!body[key].IsNull() && JsonUtility::GetData(body, key, value));
-    return value;
+    return Read<T>(body[key]);
   }
   // Nothing for a missing key or null.
   template <class T = int>
   std::optional<T> OptionalArg(std::string_view key) const {
     return body[key].IsNull() ? std::nullopt : std::optional(Arg<T>(key));
+  }
+  // A parameter that holds its value as JSON in a text, such as a list of items sent whole.
+  template <class T>
+  T JsonTextArg(std::string_view key) const {
+    const std::optional<Json> parsed = Json::Parse(Arg<std::string>(key));
+    Require(parsed.has_value());
+    return Read<T>(*parsed);
+  }
+
+  // Every value that a client sends is read so, at any depth: a number goes only into a field of its own kind, so
+  // that a fraction or a truth value is refused where a count is due, never rounded. Refuses null and a value that
+  // does not fit, with INVALID_REQUEST_PARAMETER (or `otherwise`). A Json is taken as it is.
+  template <class T>
+  static T Read(const Json& json, StatusCode otherwise = StatusCode::INVALID_REQUEST_PARAMETER) {
+    Require(!json.IsNull(), otherwise);
+    if constexpr (std::is_same_v<T, Json>) {
+      return json;
+    } else {
+      T value{};
+      Require(ReadExactly(json, platform::ValueOf(value)), otherwise);
+      return value;
+    }
   }
 
   // Sets a key of the reply to a number, a text, a Json, a record, a list, or nullptr.
@@ -74,6 +95,8 @@ class Request {
   StatusCode status = StatusCode::SUCCESS;
 
  private:
+  static bool ReadExactly(const Json& json, platform::Value into);
+
   std::unique_ptr<Club> club_;
 };
 

@@ -8,8 +8,6 @@
 #include "api/user_ticket.h"
 #include "masterdata/tables/footballer_level_tables.h"
 #include "model/pc_footballer_data.h"
-#include "platform/base/json.h"
-#include "platform/base/json_mapper.h"
 #include "server/content.h"
 #include "server/handler.h"
 
@@ -20,13 +18,9 @@ constexpr int kCoachesAtOnce = 10;
 
 // The coach items of the request: at least one unit and at most ten, each of a coach.
 std::map<int, int> CoachUnits(const Request& request) {
-  const auto text = request.OptionalArg<std::string>("item_ids");
-  Require(text && !text->empty());
-  const auto parsed = platform::Json::Parse(*text);
-  Require(parsed && parsed->IsArray());
   std::map<int, int> units;
   int total = 0;
-  for (const auto& ticket : platform::FromJson<std::vector<UserTicket>>(*parsed)) {
+  for (const UserTicket& ticket : request.JsonTextArg<std::vector<UserTicket>>("item_ids")) {
     Require(ticket.cnt >= 1 && ticket.cnt <= kCoachesAtOnce && CoachesDataManager::GetCoachFromItemID(ticket.item_id));
     units[ticket.item_id] += ticket.cnt;
     total += ticket.cnt;

@@ -85,6 +85,7 @@ std::string TextIn(int language_id, const std::string& key) {
 }
 
 int TableVersion(Request& request, const std::string& table) {
+  Require(std::ranges::count(AllTables(), table) > 0);
   return Content().Version(table, LanguageOf(request)) + version_steps[table];
 }
 

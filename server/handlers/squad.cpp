@@ -225,12 +225,10 @@ std::vector<AwardItem> SellStack(Club& club, int item_id, int count) {
 
 API_HANDLER(SellItem) {
   Club& club = request.club();
-  const std::optional<Json> lines = Json::Parse(request.Arg<std::string>("sell_items"));
-  Require(lines && lines->IsArray() && !lines->items().empty());
+  const auto lines = request.JsonTextArg<std::vector<SellItem>>("sell_items");
+  Require(!lines.empty());
   std::vector<AwardItem> proceeds;
-  for (const Json& entry : lines->items()) {
-    SellItem line;
-    Require(JsonHelper::FromJson(entry, line));
+  for (const SellItem& line : lines) {
     std::vector<AwardItem> earned;
     if (line.sell_target_type == kFootballerLine) {
       Require(line.sell_target_cnt == 1);

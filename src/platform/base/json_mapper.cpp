@@ -13,6 +13,22 @@ struct FieldError : std::runtime_error {
 
 double ReadNumber(const Json& json) { return json.IsBool() ? json.AsBool() : json.AsDouble(); }
 
+// What an exact reading refuses: a number of another kind than the field's.
+void RequireExact(const Json& json, const Value& into) {
+  const bool fits = [&] {
+    switch (into.kind()) {
+      case Kind::Bool:
+        return json.IsBool() || (json.IsInt() && (json.AsInt64() == 0 || json.AsInt64() == 1));
+      case Kind::Int:
+      case Kind::Enum:
+        return json.IsInt() || json.IsNull();
+      default:
+        return json.IsInt() || json.IsFloat();
+    }
+  }();
+  if (!fits) throw std::runtime_error("the value is not of the field's kind");
+}
+
 void ReadInt(const Json& json, const Value& into) {
   int64_t number = 0;
   if (json.IsInt()) {
@@ -27,16 +43,16 @@ void ReadInt(const Json& json, const Value& into) {
   if (!into.SetInt(number)) throw std::runtime_error("the number is out of range");
 }
 
-void ReadRecord(const Json& json, const Value& into, JsonKeys keys) {
+void ReadRecord(const Json& json, const Value& into, JsonKeys keys, JsonNumbers numbers) {
   if (!json.IsObject()) throw std::runtime_error("the JSON value is not an object");
   for (const Field& field : into.record().fields) {
     if (field.use == FieldUse::Derived) continue;
     try {
       if (field.use == FieldUse::Required && keys == JsonKeys::Required) {
-        ReadJson(json.At(field.name), into[field], keys);
+        ReadJson(json.At(field.name), into[field], keys, numbers);
       } else if (const Json* value = json.Find(field.name);
                  value && (!value->IsNull() || field.use == FieldUse::Required)) {
-        ReadJson(*value, into[field], keys);
+        ReadJson(*value, into[field], keys, numbers);
       }
     } catch (const FieldError&) {
       throw;
@@ -50,16 +66,19 @@ void ReadRecord(const Json& json, const Value& into, JsonKeys keys) {
 
 }  // namespace
 
-void ReadJson(const Json& json, Value into, JsonKeys keys) {
+void ReadJson(const Json& json, Value into, JsonKeys keys, JsonNumbers numbers) {
   switch (into.kind()) {
     case Kind::Bool:
     case Kind::Int:
     case Kind::Enum:
+      if (numbers == JsonNumbers::Exact) RequireExact(json, into);
       return ReadInt(json, into);
     case Kind::Float:
+      if (numbers == JsonNumbers::Exact) RequireExact(json, into);
       into.As<float>() = static_cast<float>(ReadNumber(json));
       return;
     case Kind::Double:
+      if (numbers == JsonNumbers::Exact) RequireExact(json, into);
       into.As<double>() = ReadNumber(json);
       return;
     case Kind::String:
@@ -69,21 +88,21 @@ void ReadJson(const Json& json, Value into, JsonKeys keys) {
       return into.Parse(json.AsString());
     case Kind::Optional:
       into.Reset(json.IsNull() ? 0 : 1);
-      if (!json.IsNull()) ReadJson(json, into.At(0), keys);
+      if (!json.IsNull()) ReadJson(json, into.At(0), keys, numbers);
       return;
     case Kind::List:
       into.Reset(json.IsNull() ? 0 : json.items().size());
-      for (size_t i = 0; i < std::min(json.size(), into.Count()); ++i) ReadJson(json.At(i), into.At(i), keys);
+      for (size_t i = 0; i < std::min(json.size(), into.Count()); ++i) ReadJson(json.At(i), into.At(i), keys, numbers);
       return;
     case Kind::Map:
       into.Reset(0);
       if (json.IsNull()) return;
       for (const Json::Member& member : json.members()) {
-        ReadJson(member.second, into.Insert([&](Value key) { key.Parse(member.first); }), keys);
+        ReadJson(member.second, into.Insert([&](Value key) { key.Parse(member.first); }), keys, numbers);
       }
       return;
     case Kind::Record:
-      return ReadRecord(json, into, keys);
+      return ReadRecord(json, into, keys, numbers);
     default:
       throw std::runtime_error(into.type().Name() + " cannot be read from JSON");
   }
