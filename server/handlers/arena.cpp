@@ -774,8 +774,7 @@ API_HANDLER(SaveArenaLeagueMatch) {
   const int type = transaction.league_id;
   transaction.user_score = request.Arg("user_score");
   transaction.opponent_score = request.Arg("opponent_score");
-  transaction.state = MatchTransaction::COMMITTED;
-  StoreMatchTransaction(request.db, transaction);
+  CommitMatchTransaction(request.db, transaction, ReportedOutcome(request));
   const auto opponent = standing.cached ? standing.cached->selected_arena_opponent : nullptr;
   standing.cached = nullptr;
   request.Reply("user_footballers", GrowReportedFootballers(request));
@@ -883,9 +882,7 @@ HOOK(OnLogin, Request& request) {
       GiveUpChosenMatch(request.db, standing);
     transaction.user_score = 0;
     transaction.opponent_score = 1;
-    transaction.surrendered = true;
-    transaction.state = MatchTransaction::COMMITTED;
-    StoreMatchTransaction(request.db, transaction);
+    CommitMatchTransaction(request.db, transaction, MatchTransaction::GIVEN_UP);
   }
   standing.Store(request.db);
 }

@@ -910,12 +910,11 @@ void Rematch(Request& request, std::string_view mode, const char* id_key) {
   }
   Require(ticket, StatusCode::NOT_ENOUGH_REVENGE_TICKET);
   club.Spend(*ticket, 1);
-  played.state = MatchTransaction::COMMITTED;
-  StoreMatchTransaction(club.db, played);
+  CommitMatchTransaction(club.db, played, MatchTransaction::REPLACED);
   MatchTransaction replay = played;
   replay.main_deck_num.reset();
   replay.user_score = replay.opponent_score = 0;
-  replay.surrendered = false;
+  replay.outcome = MatchTransaction::OPEN;
   request.Reply("transaction_key", IssueMatchTransaction(club.db, replay));
 }
 
@@ -1017,10 +1016,9 @@ CONTROL("career-commit", "USER_SCORE OPPONENT_SCORE") {
       request.club().id(), static_cast<int>(MatchTransaction::COMMITTED));
   Require(row, StatusCode::TRANSACTION_NOT_FOUND);
   MatchTransaction transaction = ReadTransaction(*row);
-  transaction.state = MatchTransaction::COMMITTED;
   transaction.user_score = control.Number(0);
   transaction.opponent_score = control.Number(1);
-  StoreMatchTransaction(control.db, transaction);
+  CommitMatchTransaction(control.db, transaction, MatchTransaction::PLAYED);
   if (transaction.mode == "career") {
     LeagueMatchCommitReply reply;
     CommitLeagueMatch(request, transaction, reply);

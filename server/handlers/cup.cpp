@@ -1048,12 +1048,9 @@ HOOK(OnLogin, Request& request) {
       request.club().id(), static_cast<int>(MatchTransaction::STARTED), static_cast<int>(MatchTransaction::SAVED));
   for (const SqlRow& row : left) {
     MatchTransaction transaction = ReadTransaction(row);
-    if (transaction.state == MatchTransaction::STARTED) {
-      transaction.opponent_score = std::max(transaction.opponent_score, transaction.user_score + 1);
-      transaction.surrendered = true;
-    }
-    transaction.state = MatchTransaction::COMMITTED;
-    StoreMatchTransaction(request.db, transaction);
+    const bool given_up = transaction.state == MatchTransaction::STARTED;
+    if (given_up) transaction.opponent_score = std::max(transaction.opponent_score, transaction.user_score + 1);
+    CommitMatchTransaction(request.db, transaction, given_up ? MatchTransaction::GIVEN_UP : MatchTransaction::PLAYED);
     const auto keyed = request.db.Row("SELECT * FROM cup_match_keys WHERE transaction_key = ?", transaction.key);
     if (!keyed) continue;
     RecordMatch(request.db, (*keyed)["cup_type"].Int(), (*keyed)["schedule_id"].Int(), (*keyed)["phase_number"].Int(),

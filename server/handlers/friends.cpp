@@ -480,8 +480,7 @@ void SaveFriendly(Request& request, bool on_server) {
                                                                    : rules->award_lose_club_money),
                                     Constant("MAX_GAME_POINT"));
   }
-  transaction.state = MatchTransaction::COMMITTED;
-  StoreMatchTransaction(request.db, transaction);
+  CommitMatchTransaction(request.db, transaction, on_server ? MatchTransaction::PLAYED : ReportedOutcome(request));
   request.Reply("user_footballers", grown);
   request.Reply("result_drop_items", Json());
 }

@@ -30,7 +30,7 @@ SCHEMA(
     "CREATE TABLE IF NOT EXISTS match_transactions (transaction_key TEXT PRIMARY KEY, user_id INTEGER, mode TEXT, "
     "league_id INTEGER, opponent_type INTEGER, opponent_id INTEGER, match_point_cost INTEGER, win_experience INTEGER, "
     "lose_experience INTEGER, draw_experience INTEGER, state INTEGER, main_deck_num INTEGER, user_score INTEGER, "
-    "opponent_score INTEGER, surrendered INTEGER)");
+    "opponent_score INTEGER, outcome INTEGER NOT NULL DEFAULT 0)");
 
 namespace {
 
@@ -81,10 +81,8 @@ MatchTransaction Commit(Request& request, std::string_view mode) {
   if (surrender) {
     transaction.user_score = request.Arg("surrender_user_score");
     transaction.opponent_score = request.Arg("surrender_opponent_score");
-    transaction.surrendered = true;
   }
-  transaction.state = MatchTransaction::COMMITTED;
-  StoreMatchTransaction(request.db, transaction);
+  CommitMatchTransaction(request.db, transaction, surrender ? MatchTransaction::GIVEN_UP : MatchTransaction::PLAYED);
   return transaction;
 }
 
@@ -113,10 +111,10 @@ API_HANDLER(SaveCareerRaidMatch) {
 
 // The score of a match given up with that score on the board: the opponent leads by one, so that a give-up is always
 // a defeat (1:1 becomes 1:2, 2:0 becomes 2:3).
-void Forfeit(MatchTransaction& transaction) {
+void Forfeit(Database& db, MatchTransaction& transaction) {
   transaction.opponent_score =
       transaction.user_score < transaction.opponent_score ? transaction.opponent_score + 1 : transaction.user_score + 1;
-  transaction.surrendered = true;
+  CommitMatchTransaction(db, transaction, MatchTransaction::GIVEN_UP);
 }
 
 API_HANDLER(StartCupMatch) {
@@ -131,8 +129,7 @@ API_HANDLER(SaveCupMatch) {
   Club& club = request.club();
   const std::vector<OwnedFootballerData> grown = GrowReportedFootballers(request);
   club.AddSupporters(SupportersFor(transaction.user_score, transaction.opponent_score));
-  transaction.state = MatchTransaction::COMMITTED;
-  StoreMatchTransaction(request.db, transaction);
+  CommitMatchTransaction(request.db, transaction, ReportedOutcome(request));
   OnCupMatchCommitted::Run(request, transaction);
   request.Reply("user_footballers", grown);
   request.Reply("result_drop_items", Json());
@@ -142,9 +139,7 @@ API_HANDLER(SaveCupMatch) {
 API_HANDLER(GiveUpCupMatch) {
   MatchTransaction transaction = RequireMatchTransaction(request, "cup", -1);
   Require(transaction.state != MatchTransaction::ISSUED, StatusCode::INVALID_TRANSACTION_STATE);
-  Forfeit(transaction);
-  transaction.state = MatchTransaction::COMMITTED;
-  StoreMatchTransaction(request.db, transaction);
+  Forfeit(request.db, transaction);
   OnCupMatchCommitted::Run(request, transaction);
   request.Reply("result_drop_items", Json());
 }
@@ -163,9 +158,11 @@ HOOK(OnLogin, Request& request) {
       request.club().id(), static_cast<int>(MatchTransaction::STARTED), static_cast<int>(MatchTransaction::SAVED));
   for (const SqlRow& row : left) {
     MatchTransaction transaction = ReadTransaction(row);
-    if (transaction.state == MatchTransaction::STARTED) Forfeit(transaction);
-    transaction.state = MatchTransaction::COMMITTED;
-    StoreMatchTransaction(request.db, transaction);
+    if (transaction.state == MatchTransaction::STARTED) {
+      Forfeit(request.db, transaction);
+    } else {
+      CommitMatchTransaction(request.db, transaction, MatchTransaction::PLAYED);
+    }
     // What the commit would have answered stays out of the log-in's reply.
     try {
       if (transaction.mode == "career") {
@@ -210,6 +207,25 @@ CONTROL("match-transaction", "MODE LEAGUE OPPONENT_TYPE OPPONENT_ID COST") {
   control.answer = IssueMatchTransaction(control.db, transaction);
 }
 
+constexpr const char* kOutcomeNames[] = {"open", "played", "given-up", "void", "replaced"};
+
+// "match-outcome KEY" answers how that match ended: open, played, given-up, void or replaced.
+CONTROL("match-outcome", "KEY") {
+  const auto row = control.db.Row("SELECT * FROM match_transactions WHERE transaction_key = ?", control.Word(0));
+  if (!row) throw std::runtime_error("no match " + control.Word(0));
+  control.answer = kOutcomeNames[ReadTransaction(*row).outcome];
+}
+
+// A home kept from before the outcomes were stored gets their column: its committed matches read as given up where
+// they were stored as given up and as played otherwise, and the others as open.
+HOOK(OnLoadContent, Database& db) {
+  if (db.Value("SELECT COUNT(*) FROM pragma_table_info('match_transactions') WHERE name = 'outcome'").Int() > 0) return;
+  db.Script("ALTER TABLE match_transactions ADD COLUMN outcome INTEGER NOT NULL DEFAULT 0");
+  db.Run("UPDATE match_transactions SET outcome = CASE WHEN state != ? THEN ? WHEN surrendered THEN ? ELSE ? END",
+         static_cast<int>(MatchTransaction::COMMITTED), static_cast<int>(MatchTransaction::OPEN),
+         static_cast<int>(MatchTransaction::GIVEN_UP), static_cast<int>(MatchTransaction::PLAYED));
+}
+
 }  // namespace
 
 std::vector<OwnedFootballerData> GrowReportedFootballers(Request& request) {
@@ -249,7 +265,7 @@ MatchTransaction ReadTransaction(const SqlRow& row) {
   if (!row["main_deck_num"].IsNull()) transaction.main_deck_num = row["main_deck_num"].Int();
   transaction.user_score = row["user_score"].Int();
   transaction.opponent_score = row["opponent_score"].Int();
-  transaction.surrendered = row["surrendered"].Int() != 0;
+  transaction.outcome = static_cast<MatchTransaction::Outcome>(row["outcome"].Int());
   return transaction;
 }
 
@@ -283,14 +299,17 @@ std::optional<MatchTransaction> VoidRefusedMatch(Request& request, std::string_v
                        : std::nullopt;
   if (!row) return std::nullopt;
   MatchTransaction transaction = ReadTransaction(*row);
-  transaction.state = MatchTransaction::COMMITTED;
-  StoreMatchTransaction(request.db, transaction);
+  CommitMatchTransaction(request.db, transaction, MatchTransaction::VOID);
   return transaction;
 }
 
 bool ReportsGiveUp(const Request& request) {
   const auto ratings = request.OptionalArg<std::vector<Rating>>("user_rating_footballers");
   return ratings && ratings->empty();
+}
+
+MatchTransaction::Outcome ReportedOutcome(const Request& request) {
+  return ReportsGiveUp(request) ? MatchTransaction::GIVEN_UP : MatchTransaction::PLAYED;
 }
 
 void ReplyRaidExperience(Request& request) {
@@ -304,12 +323,18 @@ void StoreMatchTransaction(Database& db, const MatchTransaction& t) {
   db.Run(
       "INSERT OR REPLACE INTO match_transactions (transaction_key, user_id, mode, league_id, opponent_type, "
       "opponent_id, match_point_cost, win_experience, lose_experience, draw_experience, state, main_deck_num, "
-      "user_score, opponent_score, surrendered) VALUES (:transaction_key, :user_id, :mode, :league_id, "
+      "user_score, opponent_score, outcome) VALUES (:transaction_key, :user_id, :mode, :league_id, "
       ":opponent_type, :opponent_id, :match_point_cost, :win_experience, :lose_experience, :draw_experience, :state, "
-      ":main_deck_num, :user_score, :opponent_score, :surrendered)",
+      ":main_deck_num, :user_score, :opponent_score, :outcome)",
       t.key, t.user_id, t.mode, t.league_id, t.opponent_type, t.opponent_id, t.match_point_cost, t.win_experience,
       t.lose_experience, t.draw_experience, t.state, t.main_deck_num, t.user_score, t.opponent_score,
-      t.surrendered ? 1 : 0);
+      static_cast<int>(t.outcome));
+}
+
+void CommitMatchTransaction(Database& db, MatchTransaction& transaction, MatchTransaction::Outcome outcome) {
+  transaction.state = MatchTransaction::COMMITTED;
+  transaction.outcome = outcome;
+  StoreMatchTransaction(db, transaction);
 }
 
 }  // namespace server

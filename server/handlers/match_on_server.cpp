@@ -201,8 +201,7 @@ API_HANDLER(StartCupMatchServer) {
 API_HANDLER(SaveCupMatchServer) {
   SaveOnServer(request, "cup");
   MatchTransaction transaction = RequireMatchTransaction(request, "cup", MatchTransaction::SAVED);
-  transaction.state = MatchTransaction::COMMITTED;
-  StoreMatchTransaction(request.db, transaction);
+  CommitMatchTransaction(request.db, transaction, MatchTransaction::PLAYED);
   OnCupMatchCommitted::Run(request, transaction);
   request.Reply("get_campaign_items", Json::Array());
   request.Reply("result_drop_items", Json());

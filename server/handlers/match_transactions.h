@@ -1,5 +1,5 @@
-// One transaction for each match: issued with the opponent, started, saved, committed. The mode that finds an
-// opponent issues it; the match commands move it on and refuse a key out of turn.
+// One transaction for each match: issued with the opponent, started, saved, committed with its outcome. The mode that
+// finds an opponent issues it; the match commands move it on and refuse a key out of turn.
 #pragma once
 
 #include <optional>
@@ -20,6 +20,10 @@ class Club;
 
 struct MatchTransaction {
   enum State { ISSUED, STARTED, SAVED, COMMITTED };
+  // How a committed match ended. Only a played or a given-up match counts, for the club or against its opponent: a
+  // void one, whose result maintenance refused, and a replaced one, whose rematch was played instead, never count,
+  // whatever score they were left with.
+  enum Outcome { OPEN, PLAYED, GIVEN_UP, VOID, REPLACED };
 
   std::string key;
   int user_id = 0;
@@ -35,7 +39,7 @@ struct MatchTransaction {
   std::optional<int> main_deck_num;
   int user_score = 0;  // As the last report or surrender gave them.
   int opponent_score = 0;
-  bool surrendered = false;
+  Outcome outcome = OPEN;  // Until it is committed.
 };
 
 // A row of the table of transactions, as every reader of the table takes it.
@@ -46,11 +50,15 @@ std::string IssueMatchTransaction(Database& db, MatchTransaction transaction);
 // TRANSACTION_ALREADY_COMMITTED (21) once it is committed, INVALID_TRANSACTION_STATE (22) when it is not in `state`.
 MatchTransaction RequireMatchTransaction(Request& request, std::string_view mode, int state);
 void StoreMatchTransaction(Database& db, const MatchTransaction& transaction);
-// The started match of that mode that a request refused for maintenance names, made void: committed with no result,
-// so that the next log-in gives nothing up. None when the request names no such match.
+// Closes the match with that outcome and stores it: the one way to commit a transaction.
+void CommitMatchTransaction(Database& db, MatchTransaction& transaction, MatchTransaction::Outcome outcome);
+// The started match of that mode that a request refused for maintenance names, committed as void, so that the next
+// log-in gives nothing up and nothing counts it. None when the request names no such match.
 std::optional<MatchTransaction> VoidRefusedMatch(Request& request, std::string_view mode);
 // Whether a result report is a give-up's forfeit: one that rates no footballers, where a played match rates its team.
 bool ReportsGiveUp(const Request& request);
+// The outcome of a match that a result report closes: given up for a forfeit's report, played for any other.
+MatchTransaction::Outcome ReportedOutcome(const Request& request);
 // The started raid's experience for each footballer, by outcome, in the start command's reply.
 void ReplyRaidExperience(Request& request);
 // Adds the experience that the report's "experiences" give each footballer, and returns them grown.

@@ -628,8 +628,7 @@ void SaveGuild(Request& request, bool on_server) {
       "result, scored, conceded, at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
       transaction.key, schedule_id, me, guild_id, day, std::min(slot, 10), s.point, s.bonus, s.steps.match_result,
       transaction.user_score, transaction.opponent_score, DateText());
-  transaction.state = MatchTransaction::COMMITTED;
-  StoreMatchTransaction(db, transaction);
+  CommitMatchTransaction(db, transaction, on_server ? MatchTransaction::PLAYED : ReportedOutcome(request));
 
   // The week-total awards that this match reached.
   const UserGuildCupResult after = UserResult(db, schedule_id, me, guild_id);

@@ -308,6 +308,7 @@ TEST_F(ArenaServerTest, AMatchLeftAfterItsKickOffIsLostButOneWhoseResultMaintena
   EXPECT_EQ(server.Control("arena-counted"), "tickets 4 matches 0 records 0");
   EXPECT_FALSE(Info()["cached_opponent_data"]["selected_arena_opponent"].IsNull()) << "the opponent is still chosen";
   EXPECT_EQ(save(refused), StatusCode::TRANSACTION_ALREADY_COMMITTED) << "the refused match is void";
+  EXPECT_EQ(server.Control("match-outcome " + Json::Parse(refused)->AsString()), "void");
   EXPECT_EQ(save(kick_off()), StatusCode::SUCCESS);
   EXPECT_EQ(server.Control("arena-counted"), "tickets 4 matches 1 records 1");
 
@@ -341,6 +342,7 @@ TEST_F(ArenaServerTest, AGiveUpThatMaintenanceRefusedIsStillTheLossItWas) {
   EXPECT_EQ(server.Control("arena-counted"), "tickets 4 matches 1 records 1");
   EXPECT_EQ(Post(Command::GetArenaMatchResultHistories)["total_match_result"]["lose"].AsInt(), 1);
   EXPECT_TRUE(Info()["cached_opponent_data"]["selected_arena_opponent"].IsNull()) << "the opponent is not played again";
+  EXPECT_EQ(server.Control("match-outcome " + Json::Parse(key)->AsString()), "given-up");
 }
 
 // A drawn club that has changed its arena deck since the draw is refused once, with the list as it plays now; then the

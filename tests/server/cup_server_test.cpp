@@ -474,6 +474,7 @@ class CupMaintenanceTest : public CupServerTest {
         << "nothing counted: " << result.Dump();
     EXPECT_EQ(Points(), before);
     EXPECT_EQ(StatusOf(save, match), StatusCode::TRANSACTION_ALREADY_COMMITTED) << "the refused match is void";
+    EXPECT_EQ(server.Control("match-outcome " + Json::Parse(match)->At("transaction_key").AsString()), "void");
     Play(1, 0);
     EXPECT_EQ(Result()["phase_1_win"].AsInt(), 1);
   }

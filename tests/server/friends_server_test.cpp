@@ -184,6 +184,7 @@ TEST_F(FriendsServerTest, AFriendlyWhoseResultMaintenanceRefusedIsVoid) {
     LogIn();
     EXPECT_EQ(StatusOf(save, report), StatusCode::TRANSACTION_ALREADY_COMMITTED);
     EXPECT_EQ(server.Control("user game_point"), money);
+    EXPECT_EQ(server.Control("match-outcome " + started["transaction_key"].AsString()), "void");
   }
 }
 

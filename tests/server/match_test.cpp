@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <utility>
@@ -73,6 +74,36 @@ TEST_F(MatchServerTest, ACareerMatchIsChargedOnceGrowsItsFootballersAndIsCommitt
   EXPECT_EQ(StatusOf(Command::SaveCareerMatch, Keyed()), StatusCode::TRANSACTION_ALREADY_COMMITTED);
   EXPECT_EQ(StatusOf(Command::SaveCareerMatch, R"({"transaction_key":"unknown","league_id":2})"),
             StatusCode::TRANSACTION_NOT_FOUND);
+  EXPECT_EQ(server.Control("match-outcome " + key), "played");
+}
+
+// A home kept from before the outcomes were stored: at its next start its matches read as they were stored, given up
+// or played once committed and open otherwise, and its open match is played and committed as any other.
+TEST_F(MatchServerTest, AHomeKeptFromBeforeOutcomesReadsItsMatchesAsTheyWereStored) {
+  const std::string given_up = key;
+  const std::string played = server.Control("match-transaction career 2 1 25 3");
+  const std::string open = server.Control("match-transaction career 2 1 25 3");
+  server.Stop();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((home.Path() + "server/state.db").c_str(), &db), SQLITE_OK);
+  const std::string stored_before = platform::Format(
+      "ALTER TABLE match_transactions DROP COLUMN outcome; ALTER TABLE match_transactions ADD COLUMN surrendered "
+      "INTEGER; UPDATE match_transactions SET state = 3, surrendered = (transaction_key = '{0}') WHERE "
+      "transaction_key IN ('{0}', '{1}')",
+      given_up, played);
+  EXPECT_EQ(sqlite3_exec(db, stored_before.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+  server.Start();
+  EXPECT_EQ(server.Control("match-outcome " + given_up), "given-up");
+  EXPECT_EQ(server.Control("match-outcome " + played), "played");
+  EXPECT_EQ(server.Control("match-outcome " + open), "open");
+
+  ASSERT_TRUE(LogIn()->mIsSuccess);
+  key = open;
+  ASSERT_EQ(StatusOf(Command::StartCareerMatch, Report(0, 0)), StatusCode::SUCCESS);
+  ASSERT_EQ(StatusOf(Command::SaveDummyCareerMatch, Report(1, 0)), StatusCode::SUCCESS);
+  ASSERT_EQ(StatusOf(Command::SaveCareerMatch, Keyed()), StatusCode::SUCCESS);
+  EXPECT_EQ(server.Control("match-outcome " + open), "played");
 }
 
 // The career's club money campaign that the game shows doubles the club money that a won league match drops.
@@ -138,14 +169,16 @@ TEST_F(MatchServerTest, AMatchLeftAfterItsFirstHalfIsGivenUpAsADefeatAtTheNextSt
     EXPECT_EQ(after["win"].AsInt() + after["draw"].AsInt(), before["win"].AsInt() + before["draw"].AsInt());
     EXPECT_EQ(User()["match_point"].AsInt(), points);
     EXPECT_EQ(StatusOf(Command::SaveDummyCareerMatch, Report(3, 0)), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+    EXPECT_EQ(server.Control("match-outcome " + key), "given-up");
     ASSERT_TRUE(LogIn()->mIsSuccess);
     EXPECT_EQ(record()["lose"].AsInt(), before["lose"].AsInt() + 1);
   }
 }
 
 // A half time or a result that maintenance refused before the provisional save, in the league or against a boss, on
-// the game's path or the server's, is void with its match points back; the next start gives nothing up. A give-up
-// that maintenance refused stays the defeat that the club chose, and pays nothing back.
+// the game's path or the server's, is void with its match points back; the next start gives nothing up, and no record
+// nor achievement counts it, whatever score it was left with. A give-up that maintenance refused stays the defeat
+// that the club chose, and pays nothing back.
 TEST_F(MatchServerTest, AResultThatMaintenanceRefusedIsVoidWithItsMatchPointsButAGiveUpStaysADefeat) {
   ASSERT_EQ(Post(Command::SaveEntryLeague, R"({"league_id":2})")["result_code"].AsInt(), 0);
   const auto losses = [this] {
@@ -154,6 +187,13 @@ TEST_F(MatchServerTest, AResultThatMaintenanceRefusedIsVoidWithItsMatchPointsBut
   const auto points = [this] {
     const Json user = User();
     return user["match_point"].AsInt() + user["match_point_over_flow"].AsInt();
+  };
+  // "Play 3 matches today".
+  const auto matches_today = [this] {
+    const Json reply = Post(Command::GetUserAchievements);
+    for (const Json& status : reply["achievement_statuses"].items())
+      if (status["achievement_id"].AsInt() == 102) return status["value"].AsInt();
+    return -1;
   };
   const std::string lineup = "," + MainDeckLineUp();
   const struct {
@@ -178,6 +218,7 @@ TEST_F(MatchServerTest, AResultThatMaintenanceRefusedIsVoidWithItsMatchPointsBut
     key = server.Control(platform::Format("match-transaction {0} 2 1 25 3", c.mode));
     const int lost_before = losses();
     const int before = points();
+    const int played_before = matches_today();
     const Json started = Post(c.start, Report(0, 0, c.start == Command::StartCareerMatchServer ? lineup : ""));
     ASSERT_EQ(started["result_code"].AsInt(), 0) << started.Dump();
     ASSERT_EQ(points(), before - 3);
@@ -188,6 +229,8 @@ TEST_F(MatchServerTest, AResultThatMaintenanceRefusedIsVoidWithItsMatchPointsBut
     EXPECT_EQ(points(), c.given_up ? before - 3 : before);
     EXPECT_EQ(losses(), lost_before + (c.given_up ? 1 : 0));
     EXPECT_EQ(StatusOf(c.refused, Report(2, 0, c.more)), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+    EXPECT_EQ(server.Control("match-outcome " + key), c.given_up ? "given-up" : "void");
+    if (!c.given_up) EXPECT_EQ(matches_today(), played_before);
   }
 }
 
@@ -276,6 +319,7 @@ TEST_F(MatchServerTest, ARematchSpendsATicketAndReplaysTheSavedMatchUnderANewKey
   EXPECT_NE(rematch->mTransactionKey, key);
   EXPECT_EQ(Tickets(), 0);
   EXPECT_EQ(StatusOf(Command::SaveCareerMatch, Keyed()), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+  EXPECT_EQ(server.Control("match-outcome " + key), "replaced");
 
   key = rematch->mTransactionKey;
   ASSERT_EQ(StatusOf(Command::StartCareerMatch, Report(0, 0)), StatusCode::SUCCESS);

@@ -191,6 +191,7 @@ TEST_F(UnionCupServerTest, AResultThatMaintenanceRefusedIsVoidWithItsUnionPoints
     LogIn();
     EXPECT_EQ(UnionPoints(), before);
     EXPECT_EQ(StatusOf(c.save, match), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+    EXPECT_EQ(server.Control("match-outcome " + drawn["transaction_key"].AsString()), "void");
   }
   EXPECT_TRUE(Play(1, 0)["current_user_guild_cup_result"]["day_1_get_points"]["get_point_2nd"].IsNull())
       << "no refused match took a place";
@@ -223,6 +224,7 @@ TEST_F(UnionCupServerTest, AGiveUpThatMaintenanceRefusedIsTheDefeatItWasCountedO
     EXPECT_TRUE(day[places[place + 1]].IsNull()) << "once";
     EXPECT_EQ(UnionPoints(), spent);
     EXPECT_EQ(StatusOf(Command::SaveGuildCupMatch, forfeit), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+    EXPECT_EQ(server.Control("match-outcome " + drawn["transaction_key"].AsString()), "given-up");
   }
 }
 
