@@ -86,13 +86,13 @@ ROAD = [
     ("kick off", "click", (1100, 324), 8),
     ("", "shot", ("13-first-half",), 0),
     ("the first half", "cpu", (), 10),
-    ("", "wait", (), 35),
+    ("the first half", "wait", (), 35),
     ("", "shot", ("14-half-time",), 0),
     ("secretary", "click-until", (840, 610, "the half-time drag arrow"), 3),
     ("swap the tired player", "drag", (957, 495, 782, 310), 2),
     ("kick off the second half", "click", (1100, 260), 8),
     ("", "shot", ("15-second-half",), 0),
-    ("", "wait", (), 50),
+    ("the second half", "wait", (), 50),
     ("", "shot", ("16-result",), 0),
 ] + [("secretary", "click", (840, 610), 1.5)] * 3 + [
     ("next", "click", (667, 694), 4),
@@ -225,6 +225,21 @@ class Window:
             blackest = max(blackest, time.monotonic() - black_since)
         return first, blackest, back
 
+    def blacks(self, seconds):
+        """Watches the window for that long and returns each stretch in which it stayed all but black, as the change
+        from one of a match's scenes to the next."""
+        stretches, black_since = [], None
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            at = time.monotonic()
+            if self.small().mean() < 8:
+                black_since = black_since or at
+            elif black_since:
+                stretches.append(at - black_since)
+                black_since = None
+            time.sleep(0.05)
+        return stretches
+
     def settle(self, limit):
         """Waits, up to `limit` seconds, until the window has stopped changing on a picture that is not black: the black
         between two of a match's scenes is no end of the match."""
@@ -327,6 +342,8 @@ def main():
     clicks = []
     # The share of a processor that the game took over a stretch of the road, as (what, share).
     loads = []
+    # The black stretches seen while the road waited, as (what, seconds of each).
+    waits = []
     for what, action, args, wait in ROAD:
         if not Path(f"/proc/{options.pid}").exists():
             sys.exit(f"window-road: the game stopped before '{what or action}'")
@@ -352,6 +369,10 @@ def main():
             before = processor_seconds(options.pid)
             time.sleep(wait)
             loads.append((what, (processor_seconds(options.pid) - before) / wait))
+            continue
+        if action == "wait" and what:
+            waits.append((what, window.blacks(wait)))
+            window.settle(60)
             continue
         if action != "wait":
             window.do(action, args, options.out)
@@ -379,6 +400,12 @@ def main():
         print(f"{at:7.1f} s  {what:28s} {answer} {black:6.2f} {shown}  {' '.join(sounds) or '(no effect)'}")
     print(f"{len(clicks)} clicks, {silent} without an effect, {slow} answered after more than 1 s or behind more than "
           f"1 s of black, {dark} behind more than {BLACK_SECONDS} s of black; pictures in {options.out}")
+    for what, stretches in waits:
+        if stretches:
+            print(f"{what}: {len(stretches)} blacks, median {sorted(stretches)[len(stretches) // 2]:.2f} s, longest "
+                  f"{max(stretches):.2f} s")
+        else:
+            print(f"{what}: no black")
     print(music(recording, heard))
     for what, share in loads:
         print(f"{what}: {share * 100:.1f} % of a processor")
