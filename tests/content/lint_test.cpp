@@ -259,6 +259,25 @@ TEST_F(Lint, TextKeysThatTheGameNamesExist) {
   }
 }
 
+// A footballer's stars are drawn from two sets of pictures, the lists' and the scout's: each rarity has one colour in
+// both, so that no footballer is gold in one list and silver in another.
+TEST_F(Lint, EveryRaritysStarsHaveOneColour) {
+  const std::regex fill(R"re(fill="(#[0-9A-Fa-f]{6})")re");
+  const auto colours = [&](const fs::path& file) {
+    std::set<std::string> found;
+    const std::string svg = platform::ReadFile(file);
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), fill); it != std::sregex_iterator(); ++it)
+      found.insert((*it)[1]);
+    return found;
+  };
+  for (int rarity = 1; rarity <= 7; ++rarity) {
+    const auto lists = colours(SourceFolder() / fmt::format("assets/Common/GUI/Icon/IconRare/IconRare_{}.svg", rarity));
+    const auto scout = colours(SourceFolder() / fmt::format("assets/Scene/Scout/Sprite/RareStar{}.svg", rarity));
+    if (lists.empty() || lists != scout)
+      Report(fmt::format("rarity {}: the scout's stars differ from the lists'", rarity));
+  }
+}
+
 TEST_F(Lint, ConstantsThatTheGameNamesExist) {
   const std::set<std::string> game = ConstantsOf("game_constants"), match = ConstantsOf("match_constants");
   // A call of a constant manager, or of a helper that has "Constant" in its name.
