@@ -18,6 +18,7 @@
 #include "platform/base/text.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/world.h"
+#include "platform/ui/control.h"
 #include "platform/ui/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
@@ -304,6 +305,12 @@ void LevelUpDialog::UpdateButtonType() {
   if (eButtonClose) eButtonClose->SetActive(buttonType == ButtonType::OkClose);
 }
 
+void LevelUpDialog::SetButtonsLive(bool live) {
+  for (const Ref<Node>& button : {eButtonOk, eButtonClose}) {
+    if (const auto control = button ? button->Get<platform::Control>() : nullptr) control->SetInteractable(live);
+  }
+}
+
 void LevelUpDialog::SetTitle(const std::string& title) {
   if (eTitleText) eTitleText->SetText(title);
 }
@@ -375,6 +382,8 @@ void LevelUpDialog::OnStep() {
     case Status::In:
       m_wait_timer = 0;
       state = Status::Wait;
+      // While the gauges count, the report is not final: its buttons show that they do not answer yet.
+      SetButtonsLive(false);
       break;
     case Status::Wait: {
       CullRows();
@@ -385,7 +394,10 @@ void LevelUpDialog::OnStep() {
         break;
       }
       m_wait_timer -= platform::Time::Delta();
-      if (m_wait_timer <= 0) state = Status::Normal;
+      if (m_wait_timer <= 0) {
+        state = Status::Normal;
+        SetButtonsLive(true);
+      }
       break;
     }
     case Status::Normal:

@@ -91,6 +91,7 @@ class LevelUpDialog : public Dialog {
 
   void SetButtonType(ButtonType type);
   void UpdateButtonType();
+  void SetButtonsLive(bool live);
   void SetTitle(const std::string& title);
   void PlayJingle();
   void AddParam(const LevelUpReportData::ListItemParam& row);
