@@ -154,12 +154,16 @@ SendType Club::GrantFootballer(const AwardItem& award, int& is_new) {
   const int footballer_id = max ? max->pc_footballer_id : award.target_value;
   is_new = OwnsFootballer(footballer_id) ? 0 : 1;
 
-  // A second copy waits in the club house, so that no deck fields one man twice.
-  const Place place =
-      is_new && FootballerCount(Place::Squad) < Capacity(Place::Squad) ? Place::Squad : Place::ClubHouse;
+  // A copy of one the club has waits in the present box, where the club is asked whether he joins the one it has: he
+  // never joins beside him unasked.
+  if (!is_new) {
+    AddPresent(award);
+    return SendType::PRESENT_BOX_FOR_DUPLICATION_PLAYER;
+  }
+  const Place place = FootballerCount(Place::Squad) < Capacity(Place::Squad) ? Place::Squad : Place::ClubHouse;
   if (FootballerCount(place) >= Capacity(place)) {
     AddPresent(award);
-    return is_new ? SendType::PRESENT_BOX_FOR_STOCK_YARD_OVER : SendType::PRESENT_BOX_FOR_DUPLICATION_PLAYER;
+    return SendType::PRESENT_BOX_FOR_STOCK_YARD_OVER;
   }
   OwnedFootballerData footballer = AddFootballer(footballer_id, max ? max->level : award.cnt, place);
   if (max) {

@@ -64,4 +64,20 @@ TEST_F(AchievementsServerTest, ADailyGoalStartsAgainTheNextDayAndTheBadgeCountsW
   EXPECT_EQ(StateOf(kThreeMatchesToday), std::pair(1, 0));
 }
 
+// A footballer that an award gives and that the club has already waits in the present box, where the club is asked
+// whether he joins the one it has, rather than joining beside him unasked.
+TEST_F(AchievementsServerTest, AFootballerTheClubHasWaitsInThePresentBoxForItsQuestion) {
+  constexpr int kAwardedFootballer = 110;  // What "Play 10 matches" gives.
+  server.Control("sign newest " + std::to_string(kAwardedFootballer));
+  const std::string owned = server.Control("footballers");
+  const Json reply = Post(Command::ReceiveAchievementAward, R"({"achievement_id":11})");
+  ASSERT_EQ(reply["award_results"].size(), 1u) << reply.Dump();
+  EXPECT_EQ(reply["award_results"].At(0)["get_result"].AsInt(), 4) << "the present box, as a copy";
+  EXPECT_EQ(server.Control("footballers"), owned);
+  const Json box = Post(Command::GetUserBoxItems, R"({"filter_type": 3, "limit": 100})");
+  int waiting = 0;
+  for (const Json& present : box["items"].items()) waiting += present["target_value"].AsInt() == kAwardedFootballer;
+  EXPECT_EQ(waiting, 1) << box.Dump();
+}
+
 }  // namespace

@@ -35,10 +35,13 @@ TEST_F(ScoutServerTest, ADrawIsPaidDeliveredAndRecorded) {
   const int squad = static_cast<int>(Post(Command::GetPlayGachas)["user_footballers"].size());
   const Json reply = Draw(kDaily);
   ASSERT_EQ(reply["gacha_results"].size(), 1u) << reply.Dump();
-  // A new footballer joins the squad; a copy of one the club has waits in the club house, and an item is stacked.
+  // A new footballer joins the squad; a copy of one the club has waits in the present box, and an item is stacked.
   const Json& result = reply["gacha_results"].At(0);
   const bool joined = result["gacha_result"].AsInt() == 1;
-  if (result["target_type"].AsInt() == 1) EXPECT_TRUE(joined || result["gacha_result"].AsInt() == 2) << result.Dump();
+  if (result["target_type"].AsInt() == 1) {
+    EXPECT_TRUE(joined || result["gacha_result"].AsInt() == 4) << result.Dump();
+    EXPECT_EQ(result["user_box_id"].IsNull(), joined) << result.Dump();
+  }
   EXPECT_EQ(reply["user_footballers"].size(), static_cast<size_t>(squad + (joined ? 1 : 0)));
   EXPECT_EQ(Coins(), coins - 300);
   const Json history = Post(Command::GetGachaHistories, R"({"page":1})");
