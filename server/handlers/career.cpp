@@ -21,6 +21,7 @@
 #include "platform/base/crypto.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
+#include "server/content.h"
 #include "server/handler.h"
 #include "server/handlers/match_transactions.h"
 
@@ -1040,6 +1041,14 @@ CONTROL("career-new", "") {
   control.db.Run("DELETE FROM career_entries WHERE user_id = ?", club.id());
   control.db.Run("DELETE FROM career_tables WHERE user_id = ?", club.id());
   OpenEarned(club);
+}
+
+// For journeys: a league has that many friendlies after each of its official matches, as a league of the content may:
+// "career-friendlies 3 1". The game sees it with its next download of the tables, and a move of the clock makes the
+// content again without it.
+CONTROL("career-friendlies", "LEAGUE COUNT") {
+  Content().OverrideCell("career_leagues", "id", control.Word(0), "friendly_game_num", control.Word(1));
+  Content().SetUpTables();
 }
 
 // For journeys: the next league match brings the raid boss (next), or brings none whatever the dice say (none).
