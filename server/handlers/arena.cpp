@@ -14,6 +14,7 @@
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/rival_club_tables.h"
 #include "masterdata/tables/table_support.h"
+#include "model/opponent_type.h"
 #include "model/pc_footballer_data.h"
 #include "model/team_define.h"
 #include "modes/arena/arena_records.h"
@@ -23,6 +24,7 @@
 #include "server/club/stored_record.h"
 #include "server/handler.h"
 #include "server/handlers/arena.h"
+#include "server/handlers/left_matches.h"
 #include "server/handlers/match_transactions.h"
 
 namespace server {
@@ -883,6 +885,11 @@ HOOK(OnLogin, Request& request) {
     transaction.user_score = 0;
     transaction.opponent_score = 1;
     CommitMatchTransaction(request.db, transaction, MatchTransaction::GIVEN_UP);
+    // The arena numbers its opponents the other way round, and its start reports no score.
+    MatchTransaction told = transaction;
+    told.opponent_type =
+        static_cast<int>(transaction.opponent_type == kPcOpponent ? OpponentType::UserTeam : OpponentType::NpcTeam);
+    TellLeftMatch(request, told, std::nullopt, std::nullopt);
   }
   standing.Store(request.db);
 }

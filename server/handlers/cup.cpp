@@ -24,6 +24,7 @@
 #include "server/handler.h"
 #include "server/handlers/cup_entry.h"
 #include "server/handlers/cup_grades.h"
+#include "server/handlers/left_matches.h"
 #include "server/handlers/match_transactions.h"
 
 namespace server {
@@ -1048,9 +1049,11 @@ HOOK(OnLogin, Request& request) {
       request.club().id(), static_cast<int>(MatchTransaction::STARTED), static_cast<int>(MatchTransaction::SAVED));
   for (const SqlRow& row : left) {
     MatchTransaction transaction = ReadTransaction(row);
+    const int left_user_score = transaction.user_score, left_opponent_score = transaction.opponent_score;
     const bool given_up = transaction.state == MatchTransaction::STARTED;
     if (given_up) transaction.opponent_score = std::max(transaction.opponent_score, transaction.user_score + 1);
     CommitMatchTransaction(request.db, transaction, given_up ? MatchTransaction::GIVEN_UP : MatchTransaction::PLAYED);
+    TellLeftMatch(request, transaction, left_user_score, left_opponent_score);
     const auto keyed = request.db.Row("SELECT * FROM cup_match_keys WHERE transaction_key = ?", transaction.key);
     if (!keyed) continue;
     RecordMatch(request.db, (*keyed)["cup_type"].Int(), (*keyed)["schedule_id"].Int(), (*keyed)["phase_number"].Int(),

@@ -10,6 +10,7 @@
 #include "match/engine/match_records.h"
 #include "platform/base/random.h"
 #include "server/handler.h"
+#include "server/handlers/left_matches.h"
 #include "server/handlers/match_transactions.h"
 
 namespace server {
@@ -158,11 +159,13 @@ HOOK(OnLogin, Request& request) {
       request.club().id(), static_cast<int>(MatchTransaction::STARTED), static_cast<int>(MatchTransaction::SAVED));
   for (const SqlRow& row : left) {
     MatchTransaction transaction = ReadTransaction(row);
+    const int left_user_score = transaction.user_score, left_opponent_score = transaction.opponent_score;
     if (transaction.state == MatchTransaction::STARTED) {
       Forfeit(request.db, transaction);
     } else {
       CommitMatchTransaction(request.db, transaction, MatchTransaction::PLAYED);
     }
+    TellLeftMatch(request, transaction, left_user_score, left_opponent_score);
     // What the commit would have answered stays out of the log-in's reply.
     try {
       if (transaction.mode == "career") {

@@ -64,6 +64,7 @@ bool MessageLogin::Read(const Json& data) {
   mLoginBonusAll->mComeback = LoginComebacks::GetJsonLoginComebacks(data);
   mLoginBonusAll->mContinue = LoginContinues::GetJsonLoginContinues(data);
   GetData(data, "limit_level", mLimitLevel);
+  if (IsKeyData(data, "left_matches") && !GetListData(data, "left_matches", mLeftMatches)) return false;
   return GetUserTeams(data, mTeamDataList) && GetOwnedFootballerData(data, mOwnedFootballers) &&
          GetListData(data, "user_formations", mFormations) && GetListData(data, "entry_cups", mEntryCups) &&
          GetData(data, "use_agreement", mUseAgreement) && GetData(data, "jwt", mJwt) && ReadRefund(data);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "api/account_records.h"
+#include "api/left_match_records.h"
 #include "api/message.h"
 
 struct AdStatus;
@@ -38,6 +39,8 @@ class MessageLogin : public Message {
   // The log-in leaves these empty until the first badge request.
   std::shared_ptr<UserBadges> mUserBadges;
   std::vector<std::shared_ptr<AdStatus>> mAdStatuses;
+  // The matches that the club had left before their end, which this log-in settled. Most log-ins have none.
+  std::vector<LeftMatch> mLeftMatches;
 
  private:
   bool CallbackNetworkContent(bool success, const Json& data, StatusCode statusCode) override;

@@ -226,6 +226,8 @@ class TitleScene : public SceneBase {
   void TakeApplicationStatus(const Network::MessageGetApplicationStatus& reply);
   void TakeMasterVersions(Network::Message& message);
   void WarnAndTakeLogin(const std::shared_ptr<Network::MessageLogin>& reply);
+  // Tells of each match that the log-in settled, from the `next`, and then takes the log-in.
+  void TellLeftMatchesAndTakeLogin(const std::shared_ptr<Network::MessageLogin>& reply, size_t next = 0);
   void TakeLogin(const Network::MessageLogin& reply);
   void TakeDummyUser(const Network::MessageCreateDummyUser& reply);
   void TakeSavedAgreement();

@@ -12,6 +12,7 @@
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "formation/team_messages.h"
+#include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
@@ -21,6 +22,39 @@
 
 using Network::Command;
 using Network::StatusCode;
+
+namespace {
+
+// What became of a match that the club left before its end, and what it cost. The names are the game's own where it
+// holds their tables already, and the server's otherwise.
+std::string LeftMatchText(const LeftMatch& left) {
+  std::string opponent = left.opponent_name;
+  if (left.mode == "raid") {
+    if (const auto raid = CareerRaidsDataManager::Get(left.league_id)) opponent = raid->club_name;
+  }
+  std::string match = TextDataManager::Change(left.mode == "raid"    ? "MSG_MATCH_T_LEFT_RAID"
+                                              : left.mode == "cup"   ? "MSG_MATCH_T_LEFT_CUP"
+                                              : left.mode == "arena" ? "MSG_MATCH_T_LEFT_ARENA"
+                                                                     : "MSG_MATCH_T_LEFT_LEAGUE");
+  if (left.mode == "career") {
+    if (const auto league = CareerLeaguesDataManager::Get(left.league_id))
+      match = Utility::StringFormat(TextDataManager::Change("MSG_MATCH_T_LEFT_NAMED_LEAGUE"), league->name);
+  }
+  if (!left.given_up)
+    return Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_SAVED"), match, opponent, left.user_score,
+                                 left.opponent_score);
+  std::string text = left.left_user_score && left.left_opponent_score
+                         ? Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_GIVEN_UP"), match, opponent,
+                                                 *left.left_user_score, *left.left_opponent_score, left.user_score,
+                                                 left.opponent_score)
+                         : Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_GIVEN_UP_UNSCORED"), match,
+                                                 opponent, left.user_score, left.opponent_score);
+  if (left.match_point_cost > 0)
+    text += "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_COST"), left.match_point_cost);
+  return text;
+}
+
+}  // namespace
 
 bool TitleScene::callbackMessage(Network::Message& message) {
   m_isPushStartButton = false;
@@ -156,9 +190,16 @@ void TitleScene::WarnAndTakeLogin(const std::shared_ptr<Network::MessageLogin>& 
       {"BLACKLIST_LIMIT_LEVEL_FELON", "MSG_COMMON_D_WARNING_LEVEL_3"}};
   for (const auto& [level, key] : kWarnings) {
     if (reply->mLimitLevel && reply->mLimitLevel == GameConstantDataManager::Get(level)->intValue)
-      return TitleDialogs::Tell(TextDataManager::Change(key), Bind([this, reply] { TakeLogin(*reply); }));
+      return TitleDialogs::Tell(TextDataManager::Change(key),
+                                Bind([this, reply] { TellLeftMatchesAndTakeLogin(reply); }));
   }
-  TakeLogin(*reply);
+  TellLeftMatchesAndTakeLogin(reply);
+}
+
+void TitleScene::TellLeftMatchesAndTakeLogin(const std::shared_ptr<Network::MessageLogin>& reply, size_t next) {
+  if (next >= reply->mLeftMatches.size()) return TakeLogin(*reply);
+  TitleDialogs::Tell(LeftMatchText(reply->mLeftMatches[next]),
+                     Bind([this, reply, next] { TellLeftMatchesAndTakeLogin(reply, next + 1); }));
 }
 
 void TitleScene::TakeLogin(const Network::MessageLogin& reply) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "api/command.h"
@@ -432,7 +433,12 @@ TEST_F(CupServerTest, PastCupsAreRecordedAndAMatchLeftOpenIsLostAtTheNextLogIn) 
   ASSERT_EQ(StatusOf(Command::StartCupMatch, R"({"transaction_key": )" + drawn["transaction_key"].Dump() +
                                                  R"(, "user_score": 2, "opponent_score": 2})"),
             StatusCode::SUCCESS);
-  LogIn();
+  const auto login = LogIn();
+  ASSERT_EQ(login->mLeftMatches.size(), 1u) << "the log-in tells of the match";
+  EXPECT_EQ(login->mLeftMatches[0].mode, "cup");
+  EXPECT_EQ(std::tuple(*login->mLeftMatches[0].left_user_score, login->mLeftMatches[0].user_score,
+                       login->mLeftMatches[0].opponent_score, login->mLeftMatches[0].given_up),
+            std::tuple(2, 2, 3, 1));
   const Json info = Post(Command::GetCupInfo, R"({"cup_type": 1, "target_schedule_value": 1})")["current_cup_result"];
   EXPECT_EQ(info["phase_1_lose"].AsInt(), 1) << "given up, one goal behind";
   EXPECT_EQ(StatusOf(Command::SaveCupMatch, R"({"transaction_key": )" + drawn["transaction_key"].Dump() +

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "api/network_manager.h"
 #include "core/save_data_manager.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/npc_club_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "match/session/match_messages.h"
 #include "model/owned_footballer_data.h"
@@ -173,6 +175,31 @@ TEST_F(MatchServerTest, AMatchLeftAfterItsFirstHalfIsGivenUpAsADefeatAtTheNextSt
     ASSERT_TRUE(LogIn()->mIsSuccess);
     EXPECT_EQ(record()["lose"].AsInt(), before["lose"].AsInt() + 1);
   }
+}
+
+// The log-in that settles a match left before its end tells of it: the match, as it was left and as it counts, and
+// what its kick-off cost; a match closed on its saved result counts as played. The next log-in tells of neither again.
+TEST_F(MatchServerTest, TheLogInThatSettlesALeftMatchTellsOfIt) {
+  harness::LoadSampleTables();
+  ASSERT_EQ(Post(Command::SaveEntryLeague, R"({"league_id":2})")["result_code"].AsInt(), 0);
+  ASSERT_EQ(Post(Command::StartCareerMatch, Report(1, 0))["result_code"].AsInt(), 0);
+  const auto given_up = LogIn()->mLeftMatches;
+  ASSERT_EQ(given_up.size(), 1u);
+  const LeftMatch& left = given_up[0];
+  EXPECT_EQ(std::tuple(left.mode, left.league_id, left.opponent_id, left.opponent_name),
+            std::tuple(std::string("career"), 2, 25, NpcClubDataManager::Get(25)->club_name));
+  EXPECT_EQ(std::tuple(left.left_user_score.value_or(-1), left.left_opponent_score.value_or(-1), left.user_score,
+                       left.opponent_score, left.given_up, left.match_point_cost),
+            std::tuple(1, 0, 1, 2, 1, 3))
+      << "1-0 at half time counts as a 1-2 defeat";
+
+  key = server.Control("match-transaction career 2 1 25 3");
+  ASSERT_EQ(Post(Command::StartCareerMatch, Report(0, 0))["result_code"].AsInt(), 0);
+  ASSERT_EQ(Post(Command::SaveDummyCareerMatch, Report(2, 1))["result_code"].AsInt(), 0);
+  const auto saved = LogIn()->mLeftMatches;
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(std::tuple(saved[0].user_score, saved[0].opponent_score, saved[0].given_up), std::tuple(2, 1, 0));
+  EXPECT_TRUE(LogIn()->mLeftMatches.empty());
 }
 
 // A half time or a result that maintenance refused before the provisional save, in the league or against a boss, on

@@ -1,0 +1,16 @@
+// What the log-in's reply says of the matches that the club left before their end, which each mode settles there.
+#pragma once
+
+#include <optional>
+
+namespace server {
+
+class Request;
+struct MatchTransaction;
+
+// Adds the settled match to the log-in's "left_matches": as it was left (its first half's score, where the mode
+// reported one) and as it now counts.
+void TellLeftMatch(Request& request, const MatchTransaction& settled, std::optional<int> left_user_score,
+                   std::optional<int> left_opponent_score);
+
+}  // namespace server
