@@ -1,6 +1,7 @@
 #include "match/scene/stats_window_manager.h"
 #include "match/scene/scene_texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -15,6 +16,7 @@
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/formation_tables.h"
 #include "masterdata/text_data.h"
+#include "match/engine/match_records.h"
 #include "match/engine/stats_data.h"
 #include "match/engine/the_game.h"
 #include "match/scene/match_scene.h"
@@ -188,20 +190,38 @@ void StatsWindowManager::FillPage(const Ref<Node>& page, bool is_player) {
   const auto& names = is_player ? result.playerTeamMembers : result.opposingTeamMembers;
   const auto& ratings = is_player ? result.playerTeamRatings : result.opposingTeamRatings;
   const auto members = team ? team->Members() : decltype(team->Members()){};
-  int row = 0;
-  for (int slot = 0; slot < GameResult::kMemberSlots && row < MAX_MEMBER; ++slot) {
-    if (!is_player && slot > 10) {
-      HideRow(page, row++);  // The opponent's bench is never listed.
-      continue;
-    }
+  // A substitution swaps the two footballers' slots, so the slots alone would list the starter who went off among
+  // the substitutes; the match's ratings keep whether each footballer started.
+  const auto started = [&](int slot) {
     const Ref<Player>& player = members[slot];
-    if (!player) continue;
-    if (is_player && slot > 10 && ratings[slot] == 0) continue;  // A substitute who did not play.
+    if (player && result.userRatingList) {
+      const auto& rated = *result.userRatingList;
+      const auto it = std::ranges::find(rated, player->MasterFootballerID(), &Rating::footballer_id);
+      if (it != rated.end()) return it->is_starting != 0;
+    }
+    return slot <= 10;
+  };
+  int row = 0;
+  const auto list = [&](int slot) {
+    const Ref<Player>& player = members[slot];
+    if (!player) return;
+    if (is_player && !started(slot) && ratings[slot] == 0) return;  // A substitute who did not play.
     if (names[slot].empty()) {
       HideRow(page, row++);
-      continue;
+      return;
     }
     SetRow(page, row++, player, names[slot], ratings[slot]);
+  };
+  if (is_player) {
+    for (int slot = 0; slot < GameResult::kMemberSlots && row < FIRST_RESERVE_ROW; ++slot)
+      if (started(slot)) list(slot);
+    while (row < FIRST_RESERVE_ROW) HideRow(page, row++);
+    for (int slot = 0; slot < GameResult::kMemberSlots && row < MAX_MEMBER; ++slot)
+      if (!started(slot)) list(slot);
+  } else {
+    for (int slot = 0; slot <= 10 && row < MAX_MEMBER; ++slot) list(slot);
+    for (int slot = 11; slot < GameResult::kMemberSlots && row < MAX_MEMBER; ++slot)
+      HideRow(page, row++);  // The opponent's bench is never listed.
   }
   while (row < MAX_MEMBER) HideRow(page, row++);
   ShowReserveNotice(page);
