@@ -17,7 +17,6 @@
 #include "platform/app.h"
 #include "platform/base/text.h"
 #include "platform/device/device.h"
-#include "platform/render/font.h"
 #include "platform/ui/input_field.h"
 
 namespace {
@@ -140,13 +139,14 @@ std::string GameCommonManager::ConvertClubNameString(const std::string& name) {
   return ConvertNameString(name, Constant("LENGTH_CLUB_NAME"), false);
 }
 
-void GameCommonManager::FollowClubNameRules(platform::InputField& field) {
-  field.filter = [](const std::string& text, int index, char32_t typed) {
-    const char32_t kept = LanguageDataManager::Trim4ByteValidateInput(text, index, typed);
-    return platform::Font::CanDraw(kept) ? kept : 0;
-  };
+void GameCommonManager::FollowTextRules(platform::InputField& field, int width) {
+  field.filter = LanguageDataManager::Trim4ByteValidateInput;
   field.measure = Utility::GetCharCount;
-  field.limit = 2 * Constant("LENGTH_CLUB_NAME");
+  field.limit = std::max(width, 0);
+}
+
+void GameCommonManager::FollowClubNameRules(platform::InputField& field) {
+  FollowTextRules(field, 2 * Constant("LENGTH_CLUB_NAME"));
 }
 
 std::string GameCommonManager::ConvertFootballerNameString(const std::string& name) {

@@ -105,8 +105,10 @@ class GameCommonManager {
   // Cuts to a display width of `length` when `isByte`, else of twice that.
   static std::string ConvertNameString(const std::string& name, int length, bool isByte);
   static std::string ConvertClubNameString(const std::string& name);
-  // The club name's rules as it is typed: it takes no character that spans two UTF-16 units or that no font can
-  // show, and stops at the display width that ConvertClubNameString keeps.
+  // What a field of free text takes as it is typed: no character that spans two UTF-16 units, and no more than
+  // `width` (Utility::GetCharCount), so that the field says when it is full rather than cutting the text later.
+  static void FollowTextRules(platform::InputField& field, int width);
+  // The text rules at the display width that ConvertClubNameString keeps.
   static void FollowClubNameRules(platform::InputField& field);
   static std::string ConvertFootballerNameString(const std::string& name);
   static std::string ConvertChatNameString(const std::string& name);

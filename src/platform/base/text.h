@@ -28,6 +28,8 @@ std::vector<std::string> Graphemes(std::string_view text);
 
 bool IsWhiteSpace(char32_t code_point);  // Unicode's, so U+3000 too.
 bool IsLetterOrDigit(char32_t code_point);
+// Shown as a colour picture unless a text-style selector follows: ⚽ and 😀, but not ★ or ©.
+bool IsEmojiPresentation(char32_t code_point);
 
 // Editing and comparing
 

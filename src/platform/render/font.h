@@ -17,6 +17,7 @@ namespace platform {
 ENUM(FontWeight, Regular, Medium, SemiBold, Bold, Black);
 
 // Coverage values, rows from bottom to top. `left` and `bottom` place the lower left corner relative to the origin.
+// A colour picture has four values a texel: red, green, blue and straight alpha.
 struct Coverage {
   int width = 0, height = 0;
   int left = 0, bottom = 0;
@@ -43,21 +44,28 @@ class Font {
   // The character of a named icon, or 0.
   static char32_t FindIcon(std::string_view name);
 
-  // This face if it has the character, else the one to fall back on.
+  // This face if it has the character, else the first face to fall back on that has it: the text face for CJK, then
+  // faces for symbols, then colour emoji, which come first for a character shown as emoji. This face when none has it.
   Font& FaceFor(char32_t character);
-  // Whether a text can show the character as more than an empty box.
-  static bool CanDraw(char32_t character);
+  // The colour emoji face, or null where it is not installed.
+  static Font* Emoji();
   unsigned GlyphOf(char32_t character) const;
   Rect Bounds(unsigned glyph) const;
   std::vector<Glyph> Shape(std::u32string_view text) const;
   // At `size` pixels to the em, moved right by `shift` and grown by `outline` pixels.
   Coverage Rasterize(unsigned glyph, float size, float shift, float outline) const;
+  // Of a colour face: its picture of the glyph scaled to `size` pixels to the em.
+  Coverage RasterizeColour(unsigned glyph, float size) const;
 
+  // Its glyphs are pictures in colour, not outlines.
+  bool colour() const { return colour_; }
   int id() const { return id_; }
   const std::string& file() const { return file_; }
 
  private:
   explicit Font(const std::string& file);
+  // Null for a face that is not installed, which is left out of the chain so that text still shows where it can.
+  static Font* Installed(const char* file);
 
   std::string file_;
   // Asking the face for a glyph's ink loads its outline, which a screen of icons would do for each icon in each frame.
@@ -65,6 +73,8 @@ class Font {
   FT_FaceRec_* face_ = nullptr;
   hb_font_t* shaper_ = nullptr;
   int id_;
+  float em_units_ = 1000;
+  bool colour_ = false;
 };
 
 }  // namespace platform

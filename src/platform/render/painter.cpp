@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 #include "platform/render/atlas.h"
 #include "platform/render/font.h"
@@ -38,6 +40,29 @@ Vec2 Round(Vec2 point) { return glm::floor(point + 0.501f); }
 Rect UvOf(const Atlas::Cell& cell, float margin) {
   const Rect texels = Grown(Rect{float(cell.x), float(cell.y), float(cell.width), float(cell.height)}, margin);
   return Rect::FromCorners(texels.min() / float(Atlas::kSize), texels.max() / float(Atlas::kSize));
+}
+
+// A colour glyph is a small picture of its own, made once for each size.
+struct ColourGlyph {
+  std::shared_ptr<Texture> texture;
+  int left = 0, bottom = 0;
+};
+
+const ColourGlyph& ColourGlyphAt(const Font& font, unsigned glyph, float size) {
+  static std::unordered_map<std::uint64_t, ColourGlyph> made;
+  const std::uint64_t quarters = std::lround(size * 4);
+  const auto [entry, added] = made.try_emplace(std::uint64_t(font.id()) << 56 | quarters << 32 | glyph);
+  if (!added) return entry->second;
+  const Coverage picture = font.RasterizeColour(glyph, quarters / 4.0f);
+  if (picture.values.empty()) return entry->second;
+  std::vector<Pixel> pixels(picture.values.size() / 4);
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const std::uint8_t* texel = &picture.values[i * 4];
+    pixels[i] = {texel[0], texel[1], texel[2], texel[3]};
+  }
+  entry->second = {std::make_shared<Texture>(picture.width, picture.height, std::move(pixels)), picture.left,
+                   picture.bottom};
+  return entry->second;
 }
 
 Vec2 Direction(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
@@ -348,6 +373,17 @@ void Painter::Glyph(const Font& font, unsigned glyph, Vec2 origin, float size, c
     shift = quartered - std::floor(quartered);
     origin =
         (Vec2(std::floor(quartered), Round(pixel).y) - placement.origin) / Vec2(placement.x_axis.x, placement.y_axis.y);
+  }
+  if (font.colour()) {
+    // A picture has no outline, and keeps its own colours under the text's opacity.
+    if (outline > 0) return;
+    const ColourGlyph& picture = ColourGlyphAt(font, glyph, raster_size);
+    if (!picture.texture) return;
+    const Vec2 min = origin + Vec2(picture.left, picture.bottom) / texels_per_unit;
+    const Rect rect = Rect::FromCorners(min, min + picture.texture->size() / texels_per_unit);
+    Quad(rect, {0, 0, 1, 1},
+         {Color(1, 1, 1, color.a), rect, {.source = Source::Texture, .texture = picture.texture.get()}});
+    return;
   }
   const Atlas::Cell& cell = Atlas::Shared().Glyph(font, glyph, raster_size, shift, outline * texels_per_unit);
   if (cell.width == 0) return;

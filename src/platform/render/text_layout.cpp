@@ -86,6 +86,23 @@ char32_t UpperCase(char32_t code) {
   return lower ? code - 0x20 : code;
 }
 
+// Selectors, joiners, keycaps, skin tones and tags belong to the character before them.
+bool Extends(char32_t code) {
+  return (code >= 0xFE00 && code <= 0xFE0F) || code == 0x200D || code == 0x20E3 ||
+         (code >= 0x1F3FB && code <= 0x1F3FF) || (code >= 0xE0020 && code <= 0xE007F) ||
+         (code >= 0xE0100 && code <= 0xE01EF);
+}
+
+// Shapes the last character in the face of the one before it, which the emoji selector brings into the emoji face
+// where that has it, so that the face can join them into one picture.
+void JoinToBase(std::vector<Character>& characters) {
+  Character& added = characters.back();
+  Character& base = characters[characters.size() - 2];
+  Font* emoji = Font::Emoji();
+  if (added.code == 0xFE0F && emoji && base.font != emoji && emoji->GlyphOf(base.code)) base.font = emoji;
+  added.font = base.font;
+}
+
 std::vector<Character> ReadCharacters(std::string_view text, const TextStyle& style) {
   std::vector<Character> characters;
   Markup markup;
@@ -99,6 +116,7 @@ std::vector<Character> ReadCharacters(std::string_view text, const TextStyle& st
     if (code == '\t') code = ' ';
     if (code < ' ' && code != '\n') continue;
     characters.push_back(markup.Style(style.upper_case ? UpperCase(code) : code, start, style));
+    if (characters.size() > 1 && Extends(code)) JoinToBase(characters);
   }
   return characters;
 }

@@ -65,5 +65,44 @@ TEST(TextLayout, CaretsAndPointsAgree) {
   for (size_t byte : {0, 1, 3, 4, 7, 8, 9}) EXPECT_EQ(layout.ByteNearest(layout.CaretAt(byte).center()), byte);
 }
 
+// Every character that a name or a message may keep has a face with its glyph, and emoji are drawn in colour.
+TEST(TextLayout, FallsBackToAFaceThatHasTheCharacter) {
+  const struct {
+    const char* text;
+    size_t glyphs;
+    bool colour;
+  } cases[] = {
+      {"⚽", 1, true}, {"😀", 1, true}, {"❤️", 1, true},  {"👍🏽", 1, true}, {"🇫🇷", 1, true},
+      {"★", 1, false}, {"♫", 1, false}, {"∑", 1, false}, {"日", 1, false},  {"é", 1, false},
+  };
+  for (const auto& test : cases) {
+    const ShapedText shaped(test.text, {});
+    ASSERT_EQ(shaped.glyphs.size(), test.glyphs) << test.text;
+    for (const ShapedText::Glyph& glyph : shaped.glyphs) {
+      EXPECT_NE(glyph.id, 0u) << test.text;
+      EXPECT_EQ(glyph.font->colour(), test.colour) << test.text;
+      EXPECT_GT(glyph.advance, 10) << test.text;
+      EXPECT_LT(glyph.advance, 30) << test.text;
+    }
+  }
+}
+
+TEST(TextLayout, ColourGlyphsArePicturesAtTheTextSize) {
+  const ShapedText smile("😀", {.size = 20});
+  const ShapedText::Glyph& glyph = smile.glyphs.at(0);
+  const Coverage picture = glyph.font->RasterizeColour(glyph.id, 20);
+  // About an em square, standing on the baseline.
+  EXPECT_NEAR(picture.width, 24, 2);
+  EXPECT_NEAR(picture.height, 23, 2);
+  EXPECT_NEAR(picture.bottom, -4, 2);
+  ASSERT_EQ(picture.values.size(), size_t(picture.width * picture.height * 4));
+  // The middle of the face is yellow and opaque.
+  const std::uint8_t* middle = &picture.values[((picture.height / 2) * picture.width + picture.width / 2) * 4];
+  EXPECT_GT(middle[0], 200);
+  EXPECT_GT(middle[1], 150);
+  EXPECT_LT(middle[2], 100);
+  EXPECT_EQ(middle[3], 255);
+}
+
 }  // namespace
 }  // namespace platform
