@@ -272,7 +272,7 @@ void MatchScene::setupCommons(bool is_player) {
               Text(is_player ? "MSG_MATCH_BEFORE_T_UNION_SCORE_01" : "MSG_MATCH_BEFORE_T_UNION_SCORE_04"));
       SetText(view.m_Point,
               Format(is_player ? "MSG_MATCH_BEFORE_T_UNION_SCORE_02" : "MSG_MATCH_BEFORE_T_UNION_SCORE_03",
-                     std::to_string(standing.m_Point)));
+                     standing.m_Point));
       SetText(view.m_GuildRanking, rank);
     }
     if (no_ranking) return;
@@ -285,7 +285,7 @@ void MatchScene::setupCommons(bool is_player) {
       return;
     }
     if (m_type == Type::CAREER_OFFICIAL || m_type == Type::CUP || m_type == Type::CUP_WORLD) {
-      SetText(view.m_Point, Format("MSG_COMMON_T_RESULT04_PTS", std::to_string(standing.m_Point)));
+      SetText(view.m_Point, Format("MSG_COMMON_T_RESULT04_PTS", standing.m_Point));
       SetText(view.m_Ranking, rank);
       SetText(view.m_Score, record);
     }
@@ -386,7 +386,7 @@ void MatchScene::SetUpRemainingTime() {
 
 void MatchScene::settingMatchText() {
   const auto& user = GameStateManager::mUserData.mValue();
-  const std::string cost = Format("MSG_MATCH_BEFORE_B_MATCH_POINT", std::to_string(m_matchPointCost));
+  const std::string cost = Format("MSG_MATCH_BEFORE_B_MATCH_POINT", m_matchPointCost);
   bool centred = false;
   SetShown(eMatchData.m_PennantCost, false);
   SetShown(eMatchData.m_ArenaLeagueCost, false);
@@ -409,8 +409,7 @@ void MatchScene::settingMatchText() {
         SetShown(eMatchData.m_Cost, false);
         SetShown(eMatchData.m_PennantCost, true);
         SetText(eMatchData.m_PennantCost,
-                Format("MSG_MATCH_BEFORE_B_MATCH_POINT_02", std::to_string(schedule->guild_point_cost),
-                       std::to_string(user ? user->guild_point : 0)));
+                Format("MSG_MATCH_BEFORE_B_MATCH_POINT_02", schedule->guild_point_cost, user ? user->guild_point : 0));
         if (MATCH_OBJ_LV_BONUS < static_cast<int>(eMatchObject.size()))
           SetShown(eMatchObject[MATCH_OBJ_LV_BONUS], true);
         const MatchSceneData& data = *MatchSceneData::GetInstance();

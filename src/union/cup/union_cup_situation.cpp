@@ -143,8 +143,7 @@ void UnionCupSituationScore::Init(const std::shared_ptr<Guild>& guild, int sched
     SetRank(eRankingText, rank);
     m_rank = rank;
     if (eRankingImage) GameCommonManager::SetRankingIconImage(eRankingImage, rank);
-    Set(eTotalPointText,
-        Format("MSG_GUILD_B_GUILDCUPPOINT", std::to_string(result->total_guild_get_point.value_or(0))));
+    Set(eTotalPointText, Format("MSG_GUILD_B_GUILDCUPPOINT", result->total_guild_get_point.value_or(0)));
     Set(eTotalPointDetailText,
         Format("MSG_GUILD_T_GUILDCUPPOINT_DETAIL", UnionUtility::GetTotalGuildGetNonBonusPoint(result.get()),
                UnionUtility::GetTotalGuildGetBonusPoint(result.get())));

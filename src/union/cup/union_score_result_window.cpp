@@ -222,10 +222,10 @@ std::array<std::string, 3> GuildScoreEvaluate::RowTexts(ROW row) {
     int total = 0;
     for (int other = 0; other < static_cast<int>(ROW::TOTAL); ++other)
       total += Evaluate(static_cast<ROW>(other), p).second;
-    return {Text(kTitles[index]), std::string(), Format("MSG_GUILD_T_GUILDCUPPOIN", std::to_string(total))};
+    return {Text(kTitles[index]), std::string(), Format("MSG_GUILD_T_GUILDCUPPOIN", total)};
   }
   const auto [result, point] = Evaluate(row, p);
-  return {Text(kTitles[index]), result, Format("MSG_GUILD_T_GUILDCUPPOIN", std::to_string(point))};
+  return {Text(kTitles[index]), result, Format("MSG_GUILD_T_GUILDCUPPOIN", point)};
 }
 
 void GuildScoreEvaluate::Init() {
