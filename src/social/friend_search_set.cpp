@@ -1,5 +1,6 @@
 #include "social/friend_search_set.h"
 
+#include "core/game_common_manager.h"
 #include "core/kelo_utility.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -171,6 +172,13 @@ void FriendSearchSet::RefreshRow(int row) {
     const SearchCategory category = Category();
     field->mode =
         category == SearchCategory::CLUB_NAME ? platform::InputField::Mode::Plain : platform::InputField::Mode::Integer;
+    // A club name is looked for as it can be written.
+    if (category == SearchCategory::CLUB_NAME) {
+      GameCommonManager::FollowClubNameRules(*field);
+    } else {
+      field->filter = nullptr;
+      field->measure = nullptr;
+    }
     field->SetTextSilently(m_searchInputWord);
     platform::SetText(e_TextInputFieldEmpty[row],
                       Text(category == SearchCategory::INVITATION_ID ? "MSG_COMMON_T_FREEWORDUSERID"

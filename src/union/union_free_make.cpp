@@ -1,5 +1,6 @@
 #include "union/union_free_make.h"
 
+#include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -47,11 +48,9 @@ void UnionFreeMake::Init(const Ref<UnionScene>& scene) {
   if (e_TextUnionCommentLabel) e_TextUnionCommentLabel->SetText(Text("MSG_GUILD_T_COMMENT04"));
   if (e_TextUnionCommentEmpty) e_TextUnionCommentEmpty->SetText({});
   if (e_TextMakeButton) e_TextMakeButton->SetText(Text("MSG_GUILD_B_BUILD"));
-  // The fields stop typing at their width limits; what is pasted is cut on change.
-  e_InputUnionName->measure = [](const std::string& text) { return Utility::GetCharCount(text); };
-  e_InputUnionName->limit = UnionUtility::UNION_NAME_BYTE_LIMIT;
-  e_InputUnionComment->measure = e_InputUnionName->measure;
-  e_InputUnionComment->limit = UnionUtility::UNION_COMMENT_BYTE_LIMIT;
+  // The fields stop typing at their width limits, and say so; what is pasted is cut on change.
+  GameCommonManager::FollowTextRules(*e_InputUnionName, UnionUtility::UNION_NAME_BYTE_LIMIT);
+  GameCommonManager::FollowTextRules(*e_InputUnionComment, UnionUtility::UNION_COMMENT_BYTE_LIMIT);
   e_InputUnionName->SetTextSilently({});
   e_InputUnionComment->SetTextSilently(Text("MSG_GUILD_T_DEFAULTCOMMENT01"));
   BuildUnionTelop(e_CampaignTelop, "MSG_GUILD_T_GUILDBUILDGUID");

@@ -77,8 +77,7 @@ void UnionFreeOfferSet::Init(const Ref<UnionScene>& scene, Type type) {
     platform::SetText(e_SetPlayStanceTextTitle, Text("MSG_COMMON_T_HOPESTANCESPACETITLE"));
     platform::SetText(e_SetAppealCommentTitle, Text("MSG_GUILD_T_OFFERMESSAGE2"));
     platform::SetText(e_SetAppealCommentPlaceholderText, {});
-    e_SetAppealComment->measure = [](const std::string& text) { return Utility::GetCharCount(text); };
-    e_SetAppealComment->limit = UnionUtility::UNION_COMMENT_BYTE_LIMIT;
+    GameCommonManager::FollowTextRules(*e_SetAppealComment, UnionUtility::UNION_COMMENT_BYTE_LIMIT);
     e_SetAppealComment->SetTextSilently(Utility::StringFormat(Text("MSG_GUILD_T_OFFERMESSAGE"), m_appealComment));
     platform::SetText(e_SetOfferButtonText, Text("MSG_COMMON_B_ENTRY"));
     m_isEdit = false;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/game_common_manager.h"
 #include "core/scene_changer.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -100,6 +101,7 @@ void UnionInfoWindow::SetData(Type type, const Guild& guild, const GuildStatus* 
     eInputMessage->SetTextSilently(defaultMessage());
     if (eInputMessage->placeholder) eInputMessage->placeholder->SetText({});
     m_inputStringLen = INPUT_STR_LIMIT;
+    GameCommonManager::FollowTextRules(*eInputMessage, m_inputStringLen);
   }
   platform::SetText(eNowNumText, std::to_string(shown.guild_member_count));
   const auto max_users = GameConstantDataManager::GetConstantData("MAX_GUILD_USER");

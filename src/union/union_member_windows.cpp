@@ -86,8 +86,7 @@ void UnionInvitationWindow::SetData(Type type, const GuildScoutUser* user) {
   platform::SetText(e_InfoOfferInputCommentTitle, Text("MSG_GUILD_T_COMMENT07"));
   if (e_InfoOfferInputCommentBase) e_InfoOfferInputCommentBase->SetActive(true);
   if (e_InfoOfferInputCommentField) {
-    e_InfoOfferInputCommentField->measure = [](const std::string& text) { return Utility::GetCharCount(text); };
-    e_InfoOfferInputCommentField->limit = INPUT_STR_LIMIT;
+    GameCommonManager::FollowTextRules(*e_InfoOfferInputCommentField, INPUT_STR_LIMIT);
     e_InfoOfferInputCommentField->SetTextSilently(Text("MSG_GUILD_T_INVITATIONCOMMENT"));
     if (e_InfoOfferInputCommentField->placeholder) e_InfoOfferInputCommentField->placeholder->SetText({});
   }

@@ -1,5 +1,6 @@
 #include "union/union_message_window.h"
 
+#include "core/game_common_manager.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "masterdata/text_data.h"
@@ -29,8 +30,7 @@ void UnionMessageWindow::OnEnable() {
   if (e_TitleText) e_TitleText->SetText(TextDataManager::Change("MSG_GUILD_T_MESSAGECHANGETITLE"));
   if (e_InfoText) e_InfoText->SetText(TextDataManager::Change("MSG_GUILD_T_GUILDMESSAGEGUID"));
   if (e_BtnUpdateText) e_BtnUpdateText->SetText(TextDataManager::Change("MSG_GUILD_B_RENEW"));
-  e_InputMessage->measure = [](const std::string& text) { return Utility::GetCharCount(text); };
-  e_InputMessage->limit = UnionUtility::UNION_COMMENT_BYTE_LIMIT;
+  GameCommonManager::FollowTextRules(*e_InputMessage, UnionUtility::UNION_COMMENT_BYTE_LIMIT);
   m_state = STATE::IDLE;
   m_end = m_cancle = m_edit = false;
 }

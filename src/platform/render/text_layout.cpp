@@ -190,6 +190,16 @@ float ShapedText::Width() const {
   return width;
 }
 
+float ShapedText::WidestWord() const {
+  float widest = 0, word = 0;
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    const Glyph& glyph = glyphs[i];
+    if (i > 0 && glyph.starts_cluster && MayBreakBetween(glyphs[i - 1].character, glyph.character)) word = 0;
+    if (!IsSpace(glyph.character)) widest = std::max(widest, word += glyph.advance);
+  }
+  return widest;
+}
+
 TextLayout::TextLayout(const ShapedText& text, const TextFrame& frame) : font_size(text.style.size) {
   const float smallest = frame.smallest_size > 0 ? frame.smallest_size : font_size;
   for (float scale = 1; !BreakLines(text, frame, scale) && font_size > smallest; scale = font_size / text.style.size) {
@@ -202,6 +212,7 @@ TextLayout::TextLayout(const ShapedText& text, const TextFrame& frame) : font_si
 bool TextLayout::BreakLines(const ShapedText& text, const TextFrame& frame, float scale) {
   glyphs.clear();
   lines.clear();
+  split_word = false;
   for (ShapedText::Glyph glyph : text.glyphs) {
     glyph.size *= scale;
     glyph.advance *= scale;
@@ -236,6 +247,7 @@ bool TextLayout::BreakLines(const ShapedText& text, const TextFrame& frame, floa
     } else if (frame.wrap && may_split && !IsSpace(glyph.character) && pen > frame.size.x + kSlack) {
       const bool between_words = last_chance > first;
       fits = fits && between_words;
+      split_word = split_word || !between_words;
       end_line(between_words ? last_chance : i);
       i = first - 1;
       pen = 0;

@@ -46,6 +46,8 @@ class ShapedText {
   static std::string StripTags(std::string_view text);
   // As one line.
   float Width() const;
+  // Of the widest piece that lies between two places where a line may break.
+  float WidestWord() const;
 
   TextStyle style;
   std::vector<Glyph> glyphs;
@@ -94,6 +96,8 @@ class TextLayout {
   float font_size = 0;
   // Some of the text was left out.
   bool cut = false;
+  // A word was broken across lines for want of room.
+  bool split_word = false;
 
  private:
   // Returns whether the text fits with no word split.

@@ -203,7 +203,7 @@ struct GridShape {
 
 Extent MeasureContent(const Item& item, int axis, float width) {
   if (item.text && !item.group) {
-    if (axis == kWidth) return {0, std::ceil(item.text->PreferredWidth())};
+    if (axis == kWidth) return {item.text->MinimumWidth(), std::ceil(item.text->PreferredWidth())};
     const float height = std::ceil(item.text->PreferredHeight(width));
     return {height, height};
   }

@@ -37,7 +37,7 @@ struct Text::Cache {
 
   std::string source;
   std::optional<ShapedText> shaped;
-  std::optional<float> natural_width;
+  std::optional<float> natural_width, word_width;
   std::optional<TextFrame> measured_frame, drawn_frame;
   float measured_height = 0;
   TextLayout drawn;
@@ -93,6 +93,7 @@ Text::Cache& Text::Shaped() const {
     cache.source = source;
     cache.shaped.emplace(source, Style());
     cache.natural_width.reset();
+    cache.word_width.reset();
     cache.measured_frame.reset();
     cache.drawn_frame.reset();
   }
@@ -104,6 +105,15 @@ float Text::PreferredWidth() const {
   if (!cache.natural_width)
     cache.natural_width = std::ceil(LayOut(*cache.shaped, {.size = Vec2(kUnlimited)}).bounds.width);
   return *cache.natural_width;
+}
+
+float Text::MinimumWidth() const {
+  Cache& cache = Shaped();
+  if (!cache.word_width) {
+    const float scale = shrink && min_font_size < font_size ? std::max(min_font_size, 1.0f) / font_size : 1;
+    cache.word_width = std::ceil(cache.shaped->WidestWord() * scale);
+  }
+  return *cache.word_width;
 }
 
 float Text::PreferredHeight(float width) const {
@@ -141,7 +151,7 @@ const TextLayout& Text::Layout() const {
 
 Vec2 Text::Origin() const { return {rect().x, rect().max().y}; }
 
-bool Text::IsCut() const { return Layout().cut; }
+bool Text::IsCut() const { return Layout().cut || Layout().split_word; }
 
 float Text::DrawnFontSize() const { return Layout().glyphs.empty() ? Style().size : Layout().font_size; }
 

@@ -61,10 +61,12 @@ class Text : public Graphic {
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;
   float PreferredHeight() const { return PreferredHeight(rect().width); }
+  // Of its widest word, at the smallest size that it may shrink to: a layout that gives it less splits a word.
+  float MinimumWidth() const;
   // Of another text, or of one character, in this label's style. Spaces count.
   float WidthOf(std::string_view other) const;
 
-  // As it is drawn in the node's rectangle.
+  // As it is drawn in the node's rectangle: some of it left out, or a word broken across lines.
   bool IsCut() const;
   // The size that it is drawn at: smaller than its font size where it shrinks to fit.
   float DrawnFontSize() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_common_manager.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "masterdata/language_data.h"
@@ -121,6 +122,8 @@ void SearchDialog::RefreshFrom(int level) {
     e_InputField[level]->node()->SetActive(is_word);
     if (!is_word) continue;
     e_InputField[level]->placeholder->SetText(above->m_NoInputText);
+    // The word stops, and says so, at the width that the end of editing would cut it to.
+    GameCommonManager::FollowTextRules(*e_InputField[level], 2 * above->m_CharacterLimit);
     if (level == 1)
       e_InputField[level]->mode = above->m_InputMode == SearchClass::InputMode::NUMBER ? Mode::Integer : Mode::Plain;
   }

@@ -41,6 +41,15 @@ TEST(TextLayout, BreaksAndCutsLines) {
   }
 }
 
+TEST(TextLayout, SaysWhenItSplitsAWord) {
+  const auto splits = [](const char* text, float width) {
+    return TextLayout(ShapedText(text, {}), {.size = {width, 99}, .wrap = true}).split_word;
+  };
+  EXPECT_FALSE(splits("one two", WidthOf("one")));
+  EXPECT_TRUE(splits("ou", WidthOf("o")));
+  EXPECT_TRUE(splits("one two", WidthOf("on")));
+}
+
 TEST(TextLayout, ShrinksRatherThanSplitAWord) {
   const ShapedText text("Goalkeeper", {});
   const TextLayout fitted(text, {.size = {text.Width() * 0.77f, 99}, .wrap = true, .smallest_size = 12});

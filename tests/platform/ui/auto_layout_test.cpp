@@ -1,5 +1,7 @@
 #include "platform/ui/auto_layout.h"
 
+#include <cmath>
+
 #include "platform/ui/text.h"
 #include "tests/support/ui_test.h"
 
@@ -48,6 +50,16 @@ TEST_F(AutoLayoutTest, CrowdedRowNarrowsItsTextsOnly) {
   Show(
       R"(<row size="150 40" gap="0"><text id="text" text="A name that is far too long"/><box id="box" width="50"/></row>)");
   EXPECT_EQ(Place("box"), (Numbers{100, 0, 50, 40}));
+}
+
+// A short word keeps its width, at the smallest size that it may shrink to, and the long text gives way instead.
+TEST_F(AutoLayoutTest, CrowdedRowBreaksNoWord) {
+  Show(R"(<row size="200 40" gap="0"><text id="or" text="ou" shrink="true"/>
+            <text id="long" text="Recrutement gratuit jusqu'au 16/05" wrap="false" ellipsis="true"/></row>)");
+  const Ref<Text> word = Get<Text>("or");
+  EXPECT_GE(Named("or")->size().x, std::ceil(word->PreferredWidth() * word->min_font_size / word->font_size));
+  EXPECT_FALSE(word->IsCut());
+  EXPECT_TRUE(Get<Text>("long")->IsCut());
 }
 
 TEST_F(AutoLayoutTest, GridFollowsPaddingAndOrderButKeepsAHeightFromCode) {

@@ -19,6 +19,16 @@ using testing::ElementsAre;
 
 class ControlsTest : public UiTest {
  protected:
+  // The theme's own words are text keys, which the game's tables would answer.
+  void SetUp() override {
+    UiTest::SetUp();
+    Text::SetTranslator([](const std::string&) { return std::string("Words"); });
+  }
+  void TearDown() override {
+    Text::SetTranslator(nullptr);
+    UiTest::TearDown();
+  }
+
   void Listen(const std::string& name, bool to_drags) {
     const Ref<PointerTrigger> trigger = Named(name)->Add<PointerTrigger>();
     const auto note = [&](auto& event, const std::string& what) {
@@ -147,6 +157,8 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit) {
   driver.Tap(Target::Path("field"));
   driver.Type("a!\U0001F600b\U0001F600c");
   EXPECT_EQ(field->text(), "a\U0001F600bc");
+  // A field of the theme says on its edge that it is full.
+  EXPECT_TRUE(Named("field")->FindDeep("Full")->active());
   for (Key key : {Key::Left, Key::Left, Key::Backspace}) driver.Press(key);
   Input::FeedComposition("sa");
   driver.Step();
