@@ -729,8 +729,8 @@ TEST_F(ScoutDetailTest, ThePriceShowsEveryWayOfPayingOnItsBaseAndAFreeDrawAtNoth
     std::string cost0, cost1, base;
     bool free_line;
   } cases[] = {
-      {21, "10 (you have 12)", "3000", "L", false}, {22, "500", "-", "S", false},
-      {23, "2 (you have 12)", "-", "S", false},     {24, "0 (free today)", "-", "S", true},
+      {21, "10 (you have 12)", "3,000", "L", false}, {22, "500", "-", "S", false},
+      {23, "2 (you have 12)", "-", "S", false},      {24, "0 (free today)", "-", "S", true},
       {25, "0 (free today)", "-", "S", true},
   };
   for (const auto& [schedule, cost0, cost1, base, free_line] : cases) {
