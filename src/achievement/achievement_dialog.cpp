@@ -424,8 +424,6 @@ bool AchievementDialog::CallbackMessageReceiveAchievementAward(Network::Message&
     OwnedFootballerMap squad;
     for (const auto& footballer : *reply->mUserFootballers) squad[footballer->id] = footballer;
     GameStateManager::OwnedFootballerDataReSetup(squad);
-    if (TeamManager::IsExistInstance() && TeamManager::FindPlayerTeam())
-      TeamManager::GetInstance()->AddPlayerReserves(*reply->mUserFootballers);
   }
   if (reply->mUserTeams) GameStateManager::UpdateTeamData(*reply->mUserTeams);
   DialogManager::GetInstance()->CallAppliDialogBase(getAwardDialogString(), BaseDialog::ButtonType::Ok,

@@ -19,6 +19,7 @@
 #include "masterdata/tables/shop_tables.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
+#include "model/team_manager.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/device/device.h"
@@ -101,9 +102,11 @@ void GameStateManager::UpdateUserDeckFlag(const TeamDataList& data_list) {
   }
 }
 
+// Every reply that carries the club's footballers comes through here: the screens and the built team follow it.
 void GameStateManager::OwnedFootballerDataReSetup(OwnedFootballerMap footballerData) {
-  if (!footballerData.empty() && !mTeamData.mValue().empty())
-    mOwnedFootballerData.UpdateData(std::move(footballerData));
+  if (footballerData.empty() || mTeamData.mValue().empty()) return;
+  mOwnedFootballerData.UpdateData(std::move(footballerData));
+  if (TeamManager::IsExistInstance()) TeamManager::GetInstance()->FollowSquad(mOwnedFootballerData.mValue());
 }
 
 std::shared_ptr<OwnedFootballerData> GameStateManager::SearchOwnedFootballerData(

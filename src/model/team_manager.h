@@ -89,6 +89,9 @@ class TeamManager : public platform::Component {
   // Keeps only the listed ones. Both forms drop every helper.
   bool RemovePlayerReserves(const std::vector<int64_t>& kept_ids, bool destroy);
   bool RemovePlayerReserves(const Ref<Player>& player);
+  // After a reply replaced the club's footballers: those who left are dropped from the reserves, and those who came
+  // join them, so that every screen built on the team shows the squad that the club holds.
+  void FollowSquad(const OwnedFootballerMap& squad);
   // Those who are in no slot of the team; nobody without a team.
   Footballers CheckOutOfPlayer(const Footballers& footballers) const;
   std::vector<Ref<Node>> Sort(PlayerSort::SettingData& settings, bool reserves_only) const;

@@ -50,6 +50,20 @@ bool TeamManager::RemovePlayerReserves(const std::vector<int64_t>& kept_ids, boo
   return true;
 }
 
+void TeamManager::FollowSquad(const OwnedFootballerMap& squad) {
+  if (!mPlayerTeam) return;
+  const Team::PlayerList reserves = mPlayerTeam->ReservePlayers();
+  const bool someone_left = std::ranges::any_of(reserves, [&](const Ref<Player>& each) {
+    return !each->IsHelper() && !squad.contains(each->m_OwnedFootballerID);
+  });
+  if (someone_left) {
+    mPlayerTeam->KeepReserves([&](const Player& each) { return squad.contains(each.m_OwnedFootballerID); }, true);
+  }
+  Footballers footballers;
+  for (const auto& [id, footballer] : squad) footballers.push_back(footballer);
+  AddPlayerReserves(footballers);
+}
+
 bool TeamManager::RemovePlayerReserves(const Ref<Player>& player) {
   if (!mPlayerTeam) return false;
   mPlayerTeam->DropFromReserves(player);

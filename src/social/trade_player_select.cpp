@@ -209,8 +209,8 @@ bool CanvasTradePlayerSelect::OnTeam(Network::Message& message) {
     return false;
   }
   const auto& reply = *message.As<Network::MessageGetUserTeam>();
-  GameStateManager::mOwnedFootballerData.mValue() = reply.mUserFootballers;
   GameStateManager::UpdateTeamData(reply.mUserTeams);
+  GameStateManager::OwnedFootballerDataReSetup(reply.mUserFootballers);
   pendAccess();
   m_state = STATE::SETUP;
   return true;
