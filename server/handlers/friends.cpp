@@ -311,17 +311,6 @@ std::vector<CupHelper> FriendHelpers(Request& request, int limit) {
   return helpers;
 }
 
-// For a match: the friends' helpers, the most recently active first.
-API_HANDLER(GetCupHelpers) {
-  const int limit = std::max(request.OptionalArg("limit").value_or(kSearchLimit), 0);
-  std::vector<std::shared_ptr<CupHelper>> helpers;
-  for (CupHelper& helper : FriendHelpers(request, std::numeric_limits<int>::max()))
-    helpers.push_back(std::make_shared<CupHelper>(std::move(helper)));
-  std::ranges::stable_sort(helpers, CupHelperPlayedAtSort);
-  if (std::ssize(helpers) > limit) helpers.resize(limit);
-  request.Reply("helpers", helpers);
-}
-
 // The helper settings: the footballer the club lends, and which friends (kind 1) or union members (kind 2) it
 // borrows from for cups, chosen by hand or left to the server.
 SCHEMA(R"(CREATE TABLE IF NOT EXISTS cup_helper_settings (
@@ -333,6 +322,44 @@ constexpr int kFriendSetting = 1;
 constexpr int kUnionSetting = 2;
 constexpr const char* kHelperKeys[] = {"cup_helper_user_id_1", "cup_helper_user_id_2", "cup_helper_user_id_3",
                                        "cup_helper_user_id_4", "cup_helper_user_id_5"};
+
+// The lenders that the club placed by hand, in the order of their places; none when it leaves the choice to us.
+std::optional<std::vector<int>> PlacedByHand(Request& request, int kind) {
+  const auto row =
+      request.db.Row("SELECT * FROM cup_helper_settings WHERE user_id = ? AND kind = ?", request.club().id(), kind);
+  if (!row || (*row)["manual_mode"].Int() == 0) return std::nullopt;
+  std::vector<int> ids;
+  for (int place = 1; place <= 5; ++place) {
+    const int id = static_cast<int>((*row)["id_" + std::to_string(place)].Int());
+    if (id != 0) ids.push_back(id);
+  }
+  return ids;
+}
+
+// A match's helpers: in manual mode only the placed lenders' footballers, in their places' order.
+template <typename Helper>
+void KeepPlaced(Request& request, int kind, std::vector<Helper>& helpers, auto lender_of) {
+  const std::optional<std::vector<int>> placed = PlacedByHand(request, kind);
+  if (!placed) return;
+  std::vector<Helper> kept;
+  for (int id : *placed) {
+    const auto found = std::ranges::find_if(helpers, [&](const Helper& each) { return lender_of(each) == id; });
+    if (found != helpers.end()) kept.push_back(*found);
+  }
+  helpers = std::move(kept);
+}
+
+// For a match: the friends' helpers, the most recently active first, or those placed by hand.
+API_HANDLER(GetCupHelpers) {
+  const int limit = std::max(request.OptionalArg("limit").value_or(kSearchLimit), 0);
+  std::vector<std::shared_ptr<CupHelper>> helpers;
+  for (CupHelper& helper : FriendHelpers(request, std::numeric_limits<int>::max()))
+    helpers.push_back(std::make_shared<CupHelper>(std::move(helper)));
+  std::ranges::stable_sort(helpers, CupHelperPlayedAtSort);
+  KeepPlaced(request, kFriendSetting, helpers, [](const auto& helper) { return helper->UserID(); });
+  if (std::ssize(helpers) > limit) helpers.resize(limit);
+  request.Reply("helpers", helpers);
+}
 
 void ReplySetting(Request& request, int kind) {
   const auto row =
@@ -396,6 +423,13 @@ std::vector<GuildHelper> UnionHelpers(Request& request) {
       break;
     }
   }
+  return helpers;
+}
+
+std::vector<GuildHelper> UnionCupHelpers(Request& request) {
+  std::vector<GuildHelper> helpers = UnionHelpers(request);
+  KeepPlaced(request, kUnionSetting, helpers,
+             [](const GuildHelper& helper) { return helper.other_user ? helper.other_user->user_id : 0; });
   return helpers;
 }
 

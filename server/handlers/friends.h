@@ -15,5 +15,7 @@ class Request;
 OtherUser Seen(Request& request, int other_id);
 // The footballers that the members of the caller's union lend.
 std::vector<GuildHelper> UnionHelpers(Request& request);
+// Those that a union cup match fields: every member's, or those placed by hand in the club's union setting.
+std::vector<GuildHelper> UnionCupHelpers(Request& request);
 
 }  // namespace server

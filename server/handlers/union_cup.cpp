@@ -564,7 +564,7 @@ API_HANDLER(GetGuildCupHelpers) {
   const MatchTransaction transaction = RequireMatchTransaction(request, "guild", -1);
   const std::optional<Guild> own = UnionRecord(request.db, play.guild_id);
   const std::optional<Guild> theirs = UnionRecord(request.db, GuildOf(request.db, transaction.opponent_id));
-  std::vector<GuildHelper> helpers = UnionHelpers(request);
+  std::vector<GuildHelper> helpers = UnionCupHelpers(request);
   const std::optional<int> limit = request.OptionalArg("limit");
   if (limit && *limit >= 0 && static_cast<int>(helpers.size()) > *limit) helpers.resize(*limit);
   request.Reply("helpers", helpers);

@@ -64,6 +64,28 @@ TEST_F(CupHelpersServerTest, TheFriendSettingIsKeptWithTheFriendsHelpersAndTheLi
   EXPECT_EQ(kept["cup_helper_user_id_5"].AsInt(), 0);
 }
 
+// A cup match fields the helpers that the setting says: every friend's when the choice is left to the server, only
+// the placed friends', in their places' order, when it is made by hand, and none when no place is filled.
+TEST_F(CupHelpersServerTest, AMatchFieldsTheHelpersPlacedByHand) {
+  const auto lenders = [this] {
+    const Json reply = Post(Command::GetCupHelpers, R"({"cup_type": 1, "transaction_key": ""})");
+    std::vector<int> ids;
+    for (const Json& helper : reply["helpers"].items())
+      ids.push_back(static_cast<int>(helper["other_user"]["user_id"].AsInt()));
+    return ids;
+  };
+  const int ashby = Rival("ashby"), harwick = Rival("harwick");
+  EXPECT_EQ(lenders().size(), 2u);
+  ASSERT_EQ(StatusOf(Command::SaveUserCupHelperSetting, Setting(1, {0, harwick, 0, 0, 0})), StatusCode::SUCCESS);
+  EXPECT_EQ(lenders(), std::vector<int>{harwick});
+  ASSERT_EQ(StatusOf(Command::SaveUserCupHelperSetting, Setting(1, {harwick, ashby, 0, 0, 0})), StatusCode::SUCCESS);
+  EXPECT_EQ(lenders(), (std::vector<int>{harwick, ashby}));
+  ASSERT_EQ(StatusOf(Command::SaveUserCupHelperSetting, Setting(1, {0, 0, 0, 0, 0})), StatusCode::SUCCESS);
+  EXPECT_TRUE(lenders().empty());
+  ASSERT_EQ(StatusOf(Command::SaveUserCupHelperSetting, Setting(0, {harwick, 0, 0, 0, 0})), StatusCode::SUCCESS);
+  EXPECT_EQ(lenders().size(), 2u);
+}
+
 // Only friends, each once; a refusal leaves the stored setting as it was.
 TEST_F(CupHelpersServerTest, ASettingWithAStrangerOrATwiceChosenFriendIsRefused) {
   const int ashby = Rival("ashby");
