@@ -12,6 +12,7 @@
 #include "model/goal_keeper.h"
 #include "model/opponent_data.h"
 #include "model/team.h"
+#include "model/team_manager.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
@@ -204,6 +205,28 @@ TEST_F(PlayerPanelEffectsTest, NoFigureOfACardLiesOverAnotherOrOverTheFaceOrIsCu
       }
       PlayerPanel::NextView();
     }
+  }
+}
+
+// The unspent points of one's own footballer stand beside his stars however many digits they take.
+TEST_F(PlayerPanelEffectsTest, TheUnspentPointsNeverCoverTheStars) {
+  harness::LoadSampleTables();
+  const Ref<TeamManager> manager = TeamManager::GetInstance();
+  manager->mPlayerTeam = manager->mNowShowing = Node::Create("Player Team")->Add<Team>();
+  player_->mPositionCategory = 2;
+  player_->mTotal = 658;
+  player_->mRarityCount = 6;
+  player_->mName = "Marstow";
+  for (const int points : {9, 10, 100}) {
+    player_->mAllocatablePt = points;
+    panel_->SetPlayer(player_, PlayerPanelBase::Category::Field, true);
+    panel_->UpdateParam();
+    Step(2);
+    const Ref<Node> badge = panel_->node()->Find("Panel/Badge");
+    const Ref<Node> stars = panel_->node()->Find("Panel/Foot/Rare");
+    ASSERT_TRUE(badge && badge->IsActiveInTree()) << points;
+    ASSERT_TRUE(stars && stars->IsActiveInTree()) << points;
+    EXPECT_FALSE(Overlap(platform::ScreenRect(*badge), InkOf(stars))) << points << " points cover the stars";
   }
 }
 
