@@ -1,5 +1,7 @@
 #include "social/friend_image_window.h"
 
+#include <vector>
+
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/local_time_zone.h"
@@ -162,8 +164,18 @@ void FriendImageWindow::SetButtons() {
   platform::SetText(e_TextButtonNo2, no);
   platform::SetShown(e_ObjApplyingIcon, look.applying);
   platform::SetShown(e_ObjTradingIcon, look.trading);
-  platform::SetShown(eTextInviteState, look.status != nullptr);
-  if (look.status) platform::SetText(eTextInviteState, Text(look.status));
+  ShowStatus(look.status);
+}
+
+// The status text may sit in a chip of its own: the chip shows and hides with it, or the text is never seen.
+void FriendImageWindow::ShowStatus(const char* key) {
+  if (!eTextInviteState) return;
+  if (key) eTextInviteState->SetText(Text(key));
+  std::vector<Ref<platform::Node>> parts;
+  for (Ref<platform::Node> part = eTextInviteState->node(); part && part != node(); part = part->parent())
+    parts.push_back(part);
+  if (parts.empty() || parts.back()->parent() != node()) parts = {eTextInviteState->node()};  // The text alone.
+  for (const Ref<platform::Node>& part : parts) part->SetActive(key != nullptr);
 }
 
 // A club whose friend list is full takes no request: its button turns grey and stops reacting.

@@ -34,6 +34,7 @@ class FriendImageWindow : public platform::Component {
 
  private:
   void SetButtons();
+  void ShowStatus(const char* key);
   void SetFriendCount();
 
   Ref<Node> e_ObjButtonYes, e_ObjButtonNo, e_ObjButtonNo2, e_ObjApplyingIcon, e_ObjTradingIcon;
