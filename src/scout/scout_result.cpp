@@ -611,7 +611,6 @@ std::string ScoutResultInfo::useTicket(bool is_cost_check) {
 }
 
 std::string ScoutResultInfo::useCurrency(bool is_cost_check) {
-  const auto gacha = eScoutScene->SelectedGacha();
   const auto schedule = eScoutScene->SelectedSchedule();
   const auto step = eScoutScene->SelectedStep();
   if (!schedule || !step) return {};
@@ -620,11 +619,17 @@ std::string ScoutResultInfo::useCurrency(bool is_cost_check) {
   if (!item) return {};
   const int held = eScoutScene->GetCostNum(schedule->cost_type);
   if (is_cost_check && held < step->cost_value) return {};
+  // The scouts made so far are those of the lottery's last entry: the list may hold the lottery more than once.
+  std::shared_ptr<UserGacha> made;
+  if (const auto messanger = eScoutScene->GetMessanger()) {
+    for (const auto& entry : messanger->mUserGachas())
+      if (entry && entry->gacha_schedule_id == schedule->id) made = entry;
+  }
   // A free step with no cap on its scouts has no count worth telling: "Scouts left: 9999" would be a made-up figure.
-  const bool capped = schedule->HasPlayLimit() && gacha;
+  const bool capped = schedule->HasPlayLimit() && made;
   if (step->cost_value == 0 && !capped) return {};
   int draws = step->cost_value == 0 ? ScoutScene::BADGE_MAX_NUMBER : held / step->cost_value;
-  if (capped) draws = std::min(draws, schedule->PlaysLeft(gacha->play_total));
+  if (capped) draws = std::min(draws, schedule->PlaysLeft(made->play_total));
   // A step-up's later steps cost more: its count is the badge's, which walks the steps.
   if (bool stepup = false; schedule->step_num > GachaStepsData::PLANE_STEP && step->cost_value > 0)
     draws = eScoutScene->GetCount(eScoutScene->mGachaId, false, false, stepup);

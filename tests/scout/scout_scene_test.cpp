@@ -273,6 +273,25 @@ TEST_F(ScoutSceneTest, TheNextDrawsCostLineCountsTicketsTheCurrencyAndTheDrawsLe
     EXPECT_FALSE((both ? info->eNoticeText : info->eNoticeTextTicket)->node()->active());
     if (both) EXPECT_EQ(info->eToggleTicket->is_on(), test.tickets_first);
   }
+  // A lottery listed twice counts its draws left from its last entry, whichever of the two is selected.
+  struct Listed {
+    int selected, first_total, last_total;
+    const char* line;
+  };
+  for (const Listed& test :
+       {Listed{0, 1, 9, "Scouts left: 1, at 100 Medals each"}, Listed{1, 1, 9, "Scouts left: 1, at 100 Medals each"},
+        Listed{0, 9, 1, "Scouts left: 2, at 100 Medals each"}}) {
+    SCOPED_TRACE(fmt::format("entry {} of totals {} and {}", test.selected, test.first_total, test.last_total));
+    SetTable<GachaSchedulesDataManager>(fmt::format(
+        "id,name,seq,ex_gacha_type,step_num,ticket_item_category,cost_type,limit_number\n50,Medal,1,0,1,0,{},10",
+        ScoutScene::CostTypeMedal()));
+    SetTable<GachaStepsDataManager>("id,gacha_schedule_id,step,ticket_value,cost_value\n1,50,1,0,100");
+    user_->medal = 250;
+    List({Entry(50, 1, test.first_total), Entry(50, 1, test.last_total)});
+    scene_->mGachaId = test.selected;
+    info->Refresh();
+    EXPECT_EQ(info->eNoticeText->text(), test.line);
+  }
   // The daily free scout is the next one: its line stands alone, without the tickets-first toggle.
   scene_->m_IsSelectGachaDayFree = true;
   info->Refresh();
