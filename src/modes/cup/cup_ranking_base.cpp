@@ -372,37 +372,46 @@ void CupRankingBase::fillOwnFromResult() {
   if (rank == 0) Show(e_ViewChangeButton, false);
 }
 
-// After a frame, when the rows are laid out: scrolling only when they do not fit, with the own row in the middle.
+// After a frame: the rows' grid is as high as its cells and the spacing around each of them; it scrolls only when that
+// is higher than it was laid out, and the own row is then brought to the middle of the view.
 platform::Task CupRankingBase::setupScroll() {
   co_await platform::NextFrame();
   if (!e_Layout || !e_List) co_return;
-  platform::RebuildLayout(e_Layout);
-  const float height = e_Layout->size().y;
+  const Ref<platform::GridLayout> grid = e_Layout->Get<platform::GridLayout>();
+  const float cell = grid ? grid->cell.y : 0, spacing = grid ? grid->gap.y : 0;
+  int count = 0;
+  for (int i = 0; i < e_Layout->ChildCount(); ++i) count += e_Layout->Child(i)->active() ? 1 : 0;
+  const float height = cell * static_cast<float>(count) + spacing * static_cast<float>(count + 1);
   const Ref<Node> view = e_List->viewport ? e_List->viewport : e_List->node();
-  const float visible = view->size().y;
-  if (height <= visible) {
+  // The rows' area as first laid out: the grid grows with its rows, so that is the view around it.
+  if (m_defaultRectTransY <= 0) m_defaultRectTransY = view->size().y;
+  e_Layout->SetHeight(height);
+  if (height < m_defaultRectTransY) {
     e_List->vertical = false;
-    if (e_scrollBarObj) e_scrollBarObj->node()->SetActive(false);
-    e_List->SetNormalizedY(1);
+    if (e_scrollBarObj) {
+      e_scrollBarObj->node()->SetActive(false);
+      e_List->SetNormalizedY(1);
+    }
     co_return;
   }
   e_List->vertical = true;
   float p = 1;
-  if (m_isOwnRank && m_scrollIndex > 0 && m_scrollIndex <= static_cast<int>(m_panels.size())) {
-    const Ref<Node> own = m_panels[static_cast<size_t>(m_scrollIndex - 1)];
-    // The own row's middle, from the top of the rows.
-    const float c = -own->anchored_position().y + own->size().y * (own->pivot().y - 0.5f);
-    const float h = visible / 2;
+  if (m_isOwnRank) {
+    const float index = static_cast<float>(m_scrollIndex);
+    const float c = cell * index + spacing * (index + 1) - (cell + 2 * spacing) / 2;
+    const float g = view->size().y, h = g / 2;
     if (c < h) {
       p = 1;
     } else if (c > height - h) {
       p = 0;
     } else {
-      p = std::clamp(1 - (c - h) / (height - visible), 0.f, 1.f);
+      p = std::clamp(1 - (c - h) / (height - g), 0.f, 1.f);
     }
   }
-  if (e_scrollBarObj) e_scrollBarObj->node()->SetActive(true);
-  e_List->SetNormalizedY(p);
+  if (e_scrollBarObj) {
+    e_scrollBarObj->node()->SetActive(true);
+    e_List->SetNormalizedY(p);
+  }
 }
 
 void CupRankingBase::destroy() {

@@ -105,6 +105,7 @@ class CupRankingBase : public platform::Component {
   int m_page = 1;
   bool m_isOwnRank = false;
   int m_scrollIndex = 0;
+  float m_defaultRectTransY = 0;
 
   COMPONENT(CupRankingBase,
             OPTIONAL(e_scrollBarObj, eTitleText, ePageText01, ePageArrowL, ePageArrowR, e_TouchDisable, e_SituationText,

@@ -11,6 +11,8 @@
 #include "modes/cup/cup_ranking_base.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
@@ -108,6 +110,46 @@ TEST_F(CupRankingTest, WithoutTheUserOnThePageTheFixedRowShowsTheStandingAndHyph
   EXPECT_EQ(TextOf(root->FindDeep("Own"), "Text_Rank"), "12");
   EXPECT_EQ(TextOf(root->FindDeep("Own"), "Text_Score"), "+0") << "a difference of 0 in the fixed row";
   EXPECT_EQ(TextOf(root->FindDeep("Own"), "Text_Pts"), "7");
+}
+
+// The own view scrolls so that the own row is in the middle: the rows' grid and the row's middle are worked out from
+// the cell's height and the spacing above, between and below the cells, and the list scrolls only when that is higher
+// than the grid was laid out.
+TEST_F(CupRankingTest, TheOwnViewScrollsItsRowToTheMiddleByTheCellsAndTheirSpacing) {
+  const Ref<Node> canvas = platform::BuildTemplate(R"(<canvas><node name="List" anchor="top-left" size="600 200">
+        <CupRankingBase e_List="./Rows" e_Layout="./Rows/Viewport/Content" e_scrollBarObj="./Rows/Bar"
+                        e_OwnPanel="./Own" e_ViewChangeButton="./Switch"/>
+        <scroll-grid name="Rows" anchor="fill" columns="1" cell-height="40" gap="10" padding="0"/>
+        <include name="Own" src="Scene/Cup/Prefab/NowRankingUserPanel" active="false"/>
+        <node name="Switch"/>
+      </node></canvas>)",
+                                                   "scroll.xml")
+                               ->Clone();
+  const auto scrolled = canvas->FindDeep("List")->Get<CupRankingBase>();
+  const auto view = canvas->FindDeep("Rows")->Get<platform::ScrollView>();
+  const Ref<Node> bar = canvas->FindDeep("Rows")->Find("Bar");
+  Step(2);
+  struct Case {
+    int rows, own;  // The own place, 0 for none on the page; the page's first eight places go on.
+    bool scrolls;
+    float y;
+  };
+  // Ten rows and the line after the eighth: 11 cells of 40 and 12 spacings of 10 make 560 of height, against a view
+  // of 200; the own row's middle lies at 40 k + 10 (k + 1) - 30 for the own row at k (the line counts after the
+  // eighth place), and the view's middle at 100.
+  for (const Case& test : {Case{10, 1, true, 1}, Case{10, 4, true, 1 - (180 - 100) / 360.f},
+                           Case{10, 6, true, 1 - (280 - 100) / 360.f}, Case{10, 10, true, 0}, Case{3, 3, false, 1}}) {
+    SCOPED_TRACE(testing::Message() << test.rows << " rows, own place " << test.own);
+    std::vector<std::shared_ptr<CupRanking>> rows;
+    for (int place = 1; place <= test.rows; ++place)
+      rows.push_back(place == test.own ? Row(place, 5, "Harbour Rovers", 4) : Row(place, 100 + place, "Club", 5));
+    scrolled->Setup(Standing(), rows, 1, 1, 1, 0);
+    scrolled->init();
+    Step(2);
+    EXPECT_EQ(view->vertical, test.scrolls);
+    EXPECT_EQ(bar->active(), test.scrolls);
+    EXPECT_NEAR(view->NormalizedPosition().y, test.y, 1e-4);
+  }
 }
 
 }  // namespace
