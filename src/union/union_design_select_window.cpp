@@ -132,16 +132,23 @@ void UnionDesignSelectWindow::redrawMarks() {
     if (m_freeItem[i]) m_freeItem[i]->SetMarks(i == m_selecting, i == m_selected);
 }
 
-// The looked-at entry comes as near the middle as the strip's ends allow.
+// The looked-at entry comes as near the middle as the strip's ends allow. Entry k lies past k cells and k - 1
+// spacings: the strip's left end sits that far, and half a cell more, to the left of the view's middle.
 void UnionDesignSelectWindow::scrollSet() {
   if (!eScrollRect || !eScrollRect->content || !eScrollRect->viewport) return;
   platform::RebuildLayout(eScrollRect->node());
-  const float strip = eScrollRect->content->size().x;
+  const int count = EntryCount();
   const float view = eScrollRect->viewport->size().x;
-  if (strip <= view || EntryCount() == 0) return eScrollRect->SetNormalizedX(0);
-  const float cell = strip / static_cast<float>(EntryCount());
-  const float wanted = (std::max(0, m_selecting) + 0.5f) * cell - view / 2;
-  eScrollRect->SetNormalizedX(std::clamp(wanted / (strip - view), 0.0f, 1.0f));
+  const Ref<platform::RowLayout> row = eLayout ? eLayout->Get<platform::RowLayout>() : nullptr;
+  const float spacing = row ? row->gap : 0;
+  const float cell = eItemObject ? eItemObject->size().x : 0;
+  const float strip = count > 0 ? static_cast<float>(count) * cell + static_cast<float>(count - 1) * spacing : 0;
+  if (strip <= view) return eScrollRect->SetNormalizedX(0);
+  const int k = m_selecting;
+  const float cells = static_cast<float>(k), spacings = static_cast<float>(k != 0 ? k - 1 : 0);
+  // The strip's left end against the view's middle, kept so that the strip covers the view from edge to edge.
+  const float x = std::max(std::min(-(cells * cell + spacings * spacing + cell / 2), -view / 2), view / 2 - strip);
+  eScrollRect->SetNormalizedX(std::clamp(-(x + view / 2) / (strip - view), 0.0f, 1.0f));
 }
 
 void UnionDesignSelectWindow::OnEnable() {

@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +17,11 @@
 #include "masterdata/text_data.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
+#include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
@@ -491,6 +495,42 @@ TEST_F(UnionScreensTest, ARefusedSaveGivesTheKitItsPartsBack) {
   EXPECT_EQ(replies.sent.back().path.find("save_guild") != std::string::npos, true);
   EXPECT_EQ(guild->field_guild_uniform_items->shirt_guild_item_id, 2);
   EXPECT_EQ(info->GetState(), UnionInfo::STATE::IDLE);
+}
+
+// The chooser brings the entry looked at to the middle of its strip: entry k lies past k cells and k - 1 spacings, and
+// the strip never leaves the view's edges.
+TEST_F(UnionScreensTest, TheDesignChooserCentresTheEntryLookedAtAsFarAsTheStripsEndsAllow) {
+  auto info = Panel<UnionInfo>("Scene/Union/UnionInfo");
+  std::string rows = "id,name,category,avatar_part_type,avatar_player_type", stacks;
+  for (int id = 1; id <= 12; ++id) {
+    rows += fmt::format("\n{},Shirt {},1,1,0", id, id);
+    stacks += fmt::format(R"({}{{"guild_item_id": {}, "category": 1, "cnt": 1}})", id > 1 ? "," : "", id);
+  }
+  SetTable<GuildItemsDataManager>(rows);
+  PreparedReplies replies;
+  replies.Add(fmt::format(R"({{"items": [{}]}})", stacks));
+  info->OnClickShirtFP();
+  WaitForTransport();
+  driver.Step(3);
+  const auto chooser = info->e_UnionDesignWindow;
+  ASSERT_EQ(chooser->EntryCount(), 12);
+  const Ref<Node> strip = chooser->node()->FindDeep("Strip");
+  const auto scroll = strip->Get<platform::ScrollView>();
+  const auto row = scroll->content->Get<platform::RowLayout>();
+  const Ref<Node> entry = chooser->node()->FindDeep("Entry");
+  ASSERT_TRUE(row && entry);
+  const float cell = entry->size().x, spacing = row->gap, view = scroll->viewport->size().x;
+  const float width = 12 * cell + 11 * spacing;
+  ASSERT_GT(width, view + 2 * cell) << "the strip is longer than the view";
+  for (const int k : {0, 1, 5, 6, 11}) {
+    SCOPED_TRACE(k);
+    chooser->Init(k);
+    driver.Step(2);
+    // Where the strip's left end lies against the view's left edge.
+    const float wanted = view / 2 - (k * cell + std::max(k - 1, 0) * spacing + cell / 2);
+    const float left = std::clamp(wanted, view - width, 0.f);
+    EXPECT_NEAR(scroll->NormalizedPosition().x, -left / (width - view), 1e-4);
+  }
 }
 
 }  // namespace
