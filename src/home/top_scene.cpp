@@ -36,6 +36,7 @@
 #include "model/team.h"
 #include "model/team_manager.h"
 #include "modes/career/career_data_manager.h"
+#include "platform/net/url.h"
 #include "platform/render/texture.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
@@ -604,7 +605,7 @@ void TopScene::OpenCalendarPage(const std::string& type_constant, const std::str
   if (page.empty()) return;
   const auto network = NetworkManager::mInstance();
   const std::string url =
-      Utility::StringFormat(page + "&user_id={1}", network->mSessionId, network->GetEncryptUserId());
+      platform::AddParameter(Utility::StringFormat(page, network->mSessionId), "user_id", network->GetEncryptUserId());
   const auto on_close = Bind([this, other_page](Ref<Dialog>, int result) {
     if (result == 0) RunEntryAgain();
     if (result == 1) (this->*other_page)();

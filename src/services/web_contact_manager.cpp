@@ -15,6 +15,7 @@
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/device/device.h"
+#include "platform/net/url.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/canvas.h"
 #include "services/vexmo_manager.h"
@@ -28,8 +29,13 @@ namespace {
 
 using platform::Device;
 
-void OpenPage(const std::string& constant_name, const std::string& suffix = {}) {
-  if (const auto page = WebContactManager::GetWebViewUrlData(constant_name)) Device::OpenUrl(page->GetURL() + suffix);
+std::optional<std::string> PageUrl(const std::string& constant_name) {
+  const auto page = WebContactManager::GetWebViewUrlData(constant_name);
+  return page ? std::optional(page->GetURLForUserOrSave()) : std::nullopt;
+}
+
+void OpenPage(const std::string& constant_name) {
+  if (const auto url = PageUrl(constant_name)) Device::OpenUrl(*url);
 }
 
 }  // namespace
@@ -115,6 +121,11 @@ std::shared_ptr<WebViewUrlData> WebContactManager::GetWebViewUrlData(const std::
                                                   GameConstantDataManager::Get(constant_name)->intValue, true);
 }
 
+std::string WebContactManager::ContactFormUrl(const std::string& page_url) {
+  return platform::AddParameter(platform::AddToPath(page_url, IDENTIFER()), "id",
+                                VexmoManager::EncodeVintrel(CreateParam()));
+}
+
 void WebContactManager::onButtonClickOpenHelpDesk() { OpenPage("URL_WEBVIEW_TYPE_FAQ"); }
 
 void WebContactManager::onButtonClickParentsContact() { OpenPage("URL_WEBVIEW_TYPE_PARENT_CONTACT"); }
@@ -122,7 +133,7 @@ void WebContactManager::onButtonClickParentsContact() { OpenPage("URL_WEBVIEW_TY
 void WebContactManager::onButtonClickPrePaymentLawContact() { OpenPage("URL_WEBVIEW_TYPE_PREPAYMENT_LAW_CONTAC"); }
 
 void WebContactManager::onButtonClickOpenWebContract() {
-  OpenPage("URL_WEBVIEW_TYPE_WEB_CONTACT", IDENTIFER() + "?id=" + VexmoManager::EncodeVintrel(CreateParam()));
+  if (const auto url = PageUrl("URL_WEBVIEW_TYPE_WEB_CONTACT")) Device::OpenUrl(ContactFormUrl(*url));
 }
 
 void WebContactManager::OnStep() {

@@ -26,6 +26,8 @@ class WebContactManager : public platform::Component {
   // The contact form's code, from the setting "contact_code".
   static std::string IDENTIFER();
   static std::string CreateParam();
+  // The contact form's address under the page of "URL_WEBVIEW_TYPE_WEB_CONTACT": its code, then its parameters.
+  static std::string ContactFormUrl(const std::string& page_url);
   // Takes the name of a "URL_WEBVIEW_TYPE_" constant. Null when no address applies.
   static std::shared_ptr<WebViewUrlData> GetWebViewUrlData(const std::string& constant_name);
   static void onButtonClickOpenWebContract();

@@ -14,6 +14,7 @@
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/device/device.h"
+#include "platform/net/url.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "title/title_dialogs.h"
@@ -66,8 +67,8 @@ void DeviceChangeView::OnButtonClickPasswordReset() {
   if (m_isPushButton) return;
   Sound::PlayDecideSE();
   NetworkDefine::GenerateOtherURL(NetworkDefine::OtherUrlDir::MIGRATE_PASSWARD_RESET, [](const std::string& url) {
-    platform::Device::OpenUrl(url +
-                              "?lang=" + std::to_string(static_cast<int>(SaveDataManager::Data()->m_LanguageID())));
+    const int language = static_cast<int>(SaveDataManager::Data()->m_LanguageID());
+    platform::Device::OpenUrl(platform::AddParameter(url, "lang", std::to_string(language)));
   });
 }
 

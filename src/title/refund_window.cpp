@@ -52,7 +52,7 @@ void RefundWindow::OnButtonClickOk() {
   eCanvas->SetActive(false);
   const auto page = FindTitlePage(GameConstantDataManager::Get("URL_WEBVIEW_TYPE_REFUND_PROCESS_PRO_AND")->intValue);
   const Ref<Node> dialog = DialogManager::mInstance()->CallWebViewDialog(
-      WebViewDialog::ButtonType::Close, "", "", page ? page->GetURL({m_refundUuidHash}) : "", false, false,
+      WebViewDialog::ButtonType::Close, "", "", page ? page->GetURLForUserOrSave({m_refundUuidHash}) : "", false, false,
       Bind([this](Ref<Dialog>, int) { node()->SetActive(false); }));
   if (!dialog) node()->SetActive(false);
 }
@@ -62,7 +62,5 @@ void RefundWindow::OnButtonClickCancel() {
   node()->SetActive(false);
   const auto page = FindTitlePage(GameConstantDataManager::Get("URL_WEBVIEW_TYPE_WEB_CONTACT")->intValue);
   if (!page) return;
-  platform::Device::OpenUrl(page->GetURL() +
-                            Utility::StringFormat("{0}?id={1}", WebContactManager::IDENTIFER(),
-                                                  VexmoManager::EncodeVintrel(WebContactManager::CreateParam())));
+  platform::Device::OpenUrl(WebContactManager::ContactFormUrl(page->GetURLForUserOrSave()));
 }

@@ -1,6 +1,9 @@
 #include "core/reply_records.h"
+#include "core/save_data_manager.h"
+#include "masterdata/language.h"
 #include "masterdata/tables/reward_tables.h"
 #include "masterdata/tables/web_view_url_data_manager.h"
+#include "platform/base/text.h"
 #include "services/kelo_review_prompt.h"
 #include "services/rewarded_ads_manager.h"
 #include "services/vexmo_manager.h"
@@ -61,17 +64,22 @@ TEST_F(Offers, OnlyAFailedAdvertGivesNothing) {
 }
 
 TEST_F(Offers, TheTitlesSupportMenuOpensTheFormWithItsParameters) {
+  // Before the log-in the page is in the save record's language, and the form's code goes before the query.
   SetTable<WebViewUrlDataManager>(
-      "id,url_type,url,start_at,end_at\n1,25,https://help.example/,2020-01-01 00:00:00,2040-01-01 00:00:00");
+      "id,url_type,url,start_at,end_at\n1,25,https://help.example/support/"
+      "?language_id=<language_id>,2020-01-01 00:00:00,2040-01-01 00:00:00");
+  SaveDataManager::Data()->region_id = 1;
+  SaveDataManager::Data()->m_LanguageID(DataBase::Language::EN);
   const auto contact = WebContactManager::Instance();
   contact->ShowChoiceDialog(true);
   EXPECT_EQ(contact->node()->GetAllInChildren<ChoicePanel>().size(), 2u);
   const auto window = contact->node()->GetInChildren<CustomChoiceWindow>();
   window->Select(0);  // The help centre has no address here.
   window->Select(1);
-  const std::string prefix = "https://help.example/KLO417?id=";
+  const std::string prefix = "https://help.example/support/KLO417?language_id=2&id=";
   ASSERT_THAT(Device::OpenedUrls(), ElementsAre(testing::StartsWith(prefix)));
-  const std::string parameters = VexmoManager::DecodeVintrel(Device::OpenedUrls()[0].substr(prefix.size()));
+  const std::string parameters =
+      VexmoManager::DecodeVintrel(platform::UnescapeUri(Device::OpenedUrls()[0].substr(prefix.size())));
   EXPECT_THAT(parameters,
               testing::StartsWith("contact=Title&uuid=" + VexmoManager::EncodeVintrel(VexmoManager::GetAID()) +
                                   "&coachid=&appver=1.0.0&"));

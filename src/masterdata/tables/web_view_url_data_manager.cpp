@@ -106,6 +106,11 @@ std::string WebViewUrlData::GetURLbyReferenceSaveData(const SaveData* save_data,
   return Expand(*this, audience, args);
 }
 
+std::string WebViewUrlData::GetURLForUserOrSave(const Arguments& args) const {
+  if (GameStateManager::mUserData.mValue()) return GetURL(args);
+  return GetURLbyReferenceSaveData(SaveDataManager::Data().get(), false, args);
+}
+
 void WebViewUrlDataManager::LocalSetup() {
   const auto save = SaveDataManager::Data();
   if (save && !save->m_WebViewUrls.empty()) Setup(save->m_WebViewUrls);

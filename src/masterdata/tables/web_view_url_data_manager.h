@@ -24,6 +24,8 @@ struct WebViewUrlData : DataBase::DataBasis {
   bool IsOkRegionGroup(const std::vector<int>& region_group_array) const;
   // The result may hold the session id: never log it.
   std::string GetURL(const Arguments& args = {}) const;
+  // GetURL once there is a user, before that GetURLbyReferenceSaveData of the save record.
+  std::string GetURLForUserOrSave(const Arguments& args = {}) const;
   // For the time before there is a user.
   std::string GetURLbyReferenceSaveData(const SaveData* save_data, bool is_maintenance,
                                         const Arguments& args = {}) const;

@@ -78,6 +78,19 @@ std::optional<std::string> Url::Parameter(std::string_view name) const {
   return std::nullopt;
 }
 
+std::string AddToPath(std::string_view url, std::string_view segment) {
+  const size_t end = std::min(url.find_first_of("?#"), url.size());
+  return std::string(url.substr(0, end)).append(segment).append(url.substr(end));
+}
+
+std::string AddParameter(std::string_view url, std::string_view name, std::string_view value) {
+  const size_t hash = std::min(url.find('#'), url.size());
+  const std::string_view head = url.substr(0, hash);
+  const size_t question = head.find('?');
+  const char* joint = question == head.npos ? "?" : (question + 1 == head.size() || head.ends_with('&') ? "" : "&");
+  return std::string(head) + joint + EscapeUriData(name) + "=" + EscapeUriData(value) + std::string(url.substr(hash));
+}
+
 bool Url::IsLoopback() const {
   return host == "localhost" || host == "::1" ||
          (host.starts_with("127.") && host.find_first_not_of("0123456789.") == host.npos);

@@ -23,4 +23,10 @@ struct Url {
   std::string fragment;  // With its "#", or empty.
 };
 
+// Links are built through these two, on any text (an address that does not parse stays as it is around them).
+// `url` with `segment` put at the end of its path, before its query and fragment.
+std::string AddToPath(std::string_view url, std::string_view segment);
+// `url` with the query parameter `name`=`value`, both escaped, after the parameters it has.
+std::string AddParameter(std::string_view url, std::string_view name, std::string_view value);
+
 }  // namespace platform

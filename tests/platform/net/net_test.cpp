@@ -288,5 +288,22 @@ TEST(Url, TakesAnAddressApart) {
   }
 }
 
+TEST(Url, AddsToThePathBeforeTheQueryAndJoinsParametersOnce) {
+  struct Case {
+    const char* url;
+    const char* built;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"https://k.test/pages/support/?language_id=2",
+            "https://k.test/pages/support/KLO4?language_id=2&id=a%2Bb%3F"},
+           {"https://k.test/support/", "https://k.test/support/KLO4?id=a%2Bb%3F"},
+           {"https://k.test/support/?", "https://k.test/support/KLO4?id=a%2Bb%3F"},
+           {"https://k.test/s/?a=1&#top", "https://k.test/s/KLO4?a=1&id=a%2Bb%3F#top"},
+           {"null/pages/support/?language_id=null", "null/pages/support/KLO4?language_id=null&id=a%2Bb%3F"}}) {
+    EXPECT_EQ(AddParameter(AddToPath(c.url, "KLO4"), "id", "a+b?"), c.built) << c.url;
+  }
+  EXPECT_EQ(Url::Parse(AddParameter("https://k.test/e?x=1", "user id", "a&b=c"))->Parameter("user id"), "a&b=c");
+}
+
 }  // namespace
 }  // namespace platform
