@@ -145,11 +145,17 @@ Page PageFor(const server::HttpRequest& http) {
   return {kWords[0]};
 }
 
-// The campaigns of one family of types (the hundreds of `campaign_type`), or of all for 0.
+// The families of campaign types (the hundreds of `campaign_type`) of the cups, the unions and the union cup: modes
+// that open at a club level. Their campaigns are told in those modes' own screens, so that the pages that every club
+// reads advertise only what every club can play.
+constexpr int kLevelledFamilies[] = {5, 10, 11};
+
+// The campaigns of one family of types, or of every family that is open to every club for 0.
 std::string Campaigns(const Page& page, bool running_only, int family = 0) {
   std::string rows;
   for (const auto& campaign : CampaignSchedulesDataManager::AllData()) {
-    if (family != 0 && campaign->campaign_type / 100 != family) continue;
+    const int own = campaign->campaign_type / 100;
+    if (family != 0 ? own != family : std::ranges::count(kLevelledFamilies, own) > 0) continue;
     // A notice that announces its campaign's own period shows that period, as its window does.
     const bool announced = campaign->is_display != 0 && !campaign->display_start_at.empty();
     DateTime start, end;
