@@ -595,7 +595,8 @@ bool Meets(const CareerLeagueAwards& mission, const LeagueRanking& own, int best
   return false;
 }
 
-// The stars that the finished league earned, granted once each.
+// The stars that the finished league's result earned: every mission it met, so that the result shows what this play
+// achieved; a mission's prize comes only the first time its star is won.
 std::vector<ResultCareerAward> AwardLeague(Club& club, const CareerLeaguesData& league, const LeagueRanking& own,
                                            int best_streak) {
   std::vector<CareerLeagueAwards> missions;
@@ -607,7 +608,10 @@ std::vector<ResultCareerAward> AwardLeague(Club& club, const CareerLeaguesData& 
     const int star = mission.league_evaluation_type;
     if (star < 1 || star > kStars || !Meets(mission, own, best_streak)) continue;
     stars |= 1 << (star - 1);
-    if (before & (1 << (star - 1))) continue;
+    if (before & (1 << (star - 1))) {
+      awards.push_back({star, {}});
+      continue;
+    }
     club.Grant(mission.league_award_items);
     awards.push_back({star, mission.league_award_items});
   }

@@ -134,6 +134,19 @@ TEST_F(CareerServerTest, TheGuidedFirstLeagueEarnsOnlyWhatItsResultsEarn) {
   }
 }
 
+// A league played again reports every mission that its result met, so that the result shows the stars of this play;
+// a star's prize comes only the first time.
+TEST_F(CareerServerTest, ALeaguePlayedAgainReportsTheStarsItMetWithoutTheirPrizesAgain) {
+  Enter(1);
+  ASSERT_EQ(Play(1, 3, 0)["result_league_awards"].size(), 3u);
+  Enter(1);
+  const Json again = Play(1, 3, 0);
+  ASSERT_EQ(again["result_league_awards"].size(), 3u) << again.Dump();
+  for (const Json& award : again["result_league_awards"].items()) EXPECT_EQ(award["result_bonus_item"].size(), 0u);
+  EXPECT_TRUE(again["result_area_awards"].IsNull());
+  EXPECT_EQ(Post(Command::GetAreaStats, R"({"area_id":1})")["leagues"].At(0)["league_evaluations"].AsString(), "111");
+}
+
 // The match's own road: the opponent's key is started, reported and committed.
 TEST_F(CareerServerTest, ACommittedMatchMovesTheLeagueOn) {
   WinTheCup();

@@ -160,9 +160,8 @@ void LeagueResultWait::OnStep() {
     case State::LEAGUE_IN_WAIT:
     case State::AREA_IN_WAIT:
       if (!Finished(eLeagueBaseAnimCtrl)) break;
-      // The big stars are all that the league holds, as its lines and the career's list show them: those earned
-      // before stand at once, and only those of this result light up below.
-      for (int i = 0; i < STAR_NUM; ++i) SetShown(At(eLeagueStarCheckObject, i), (m_oldClear | m_newClear) & (1 << i));
+      // The big stars are this result's own: every mission that it met, won before or not.
+      for (int i = 0; i < STAR_NUM; ++i) SetShown(At(eLeagueStarCheckObject, i), m_newClear & (1 << i));
       SetShown(eLeagueStarObject, true);
       Play(eLeagueStarAnim, eLeagueStarAnimCtrl, RESUL_STAR_IN);
       // The lights of the stars, in turn, as the stars come in.
