@@ -307,4 +307,44 @@ TEST_F(Lint, TheReadmeNamesOnlyWhatADesktopBuildCannotDo) {
   }
 }
 
+// No social network or company of the real world is named or shown: the game reaches none, so its posts go through
+// stand-ins with names and marks of their own.
+TEST_F(Lint, NoRealBrandIsNamedOrShown) {
+  const std::regex brand(
+      "\\b(facebook|twitter|tweets?|instagram|tiktok|weibo|weixin|wechat|kakao(talk)?|google|youtube|discord|reddit|"
+      "whatsapp|snapchat|telegram|linkedin|pinterest|tumblr|skype|twitch|paypal|apple|android|iphone|ipad|itunes|"
+      "app ?store|play ?store|steam|playstation|xbox|nintendo|microsoft|amazon|netflix|spotify|nike|adidas|puma|"
+      "umbro|coca-?cola|pepsi|visa|mastercard|samsung|fifa|uefa)\\b",
+      std::regex::icase);
+  // One network's name is a plain word too; only its capitals name it.
+  const std::regex shouted("\\bLINE\\b");
+  const auto named = [&](const std::string& text) {
+    return std::regex_search(text, brand) || std::regex_search(text, shouted);
+  };
+  for (const std::string folder : {"content/texts", "content/built_in_texts"}) {
+    for (const fs::path& file : FilesUnder(SourceFolder() / folder, ".csv")) {
+      for (const auto& [key, text] : TextsOf(file))
+        if (named(text)) Report(Relative(file) + ": " + key + " names a real brand: " + text);
+    }
+  }
+  const std::regex icon(R"((?:icon="|icon:)([a-z0-9-]+))");
+  for (const std::string folder : {"assets", "content"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(SourceFolder() / folder)) {
+      const fs::path& file = entry.path();
+      const std::string name = file.filename().string();
+      // Names that join words with "_" or capitals are split, so that "btn_twitter" and "TwitterIcon" are caught.
+      const std::string spaced =
+          std::regex_replace(std::regex_replace(name, std::regex("([a-z])([A-Z])"), "$1 $2"), std::regex("[_.-]"), " ");
+      if (entry.is_regular_file() && std::regex_search(spaced, brand))
+        Report(Relative(file) + ": a real brand's picture");
+      if (file.extension() != ".xml") continue;
+      const std::string layout = platform::ReadFile(file);
+      for (auto it = std::sregex_iterator(layout.begin(), layout.end(), icon); it != std::sregex_iterator(); ++it) {
+        const std::string mark = std::regex_replace((*it)[1].str(), std::regex("-"), " ");
+        if (std::regex_search(mark, brand)) Report(Relative(file) + ": shows a real brand's mark: " + (*it)[1].str());
+      }
+    }
+  }
+}
+
 }  // namespace
