@@ -9,7 +9,7 @@ namespace server {
 
 class Request;
 
-// What the server hands out, with its dates counted from the server's clock.
+// What the server hands out, with its dates counted from the first start of the server's home.
 catalog::Catalog& Content();
 // The text of a key in a language of the languages table, English where it has none.
 std::string TextIn(int language_id, const std::string& key);

@@ -119,7 +119,8 @@ int Found(Database& db, const RivalClubData& row) {
   return club.id();
 }
 
-// What the content says of a rival now, and when it last played by the server's clock.
+// What the content says of a rival now. Its last play is laid out once, before the home's first start, and from then
+// on moves only as the club plays.
 void Follow(Club& club, const RivalClubData& row) {
   UserData& user = club.user;
   user.club_name = row.club_name;
@@ -128,7 +129,9 @@ void Follow(Club& club, const RivalClubData& row) {
     club.AddSupporters(std::max(ClubLevelDataManager::Get(user.level)->supporter_cnt - user.level_supporter_cnt, 1));
   }
   user.total_login_day = std::max(user.total_login_day, row.total_login_day);
-  user.played_at = DateText(Now().AddMinutes(-row.played_minutes_ago));
+  const platform::DateTime laid = Content().Started().AddMinutes(-row.played_minutes_ago);
+  platform::DateTime played;
+  if (!platform::DateTime::TryParse(user.played_at, played) || played < laid) user.played_at = DateText(laid);
   club.RefillMatchPoints();
   club.db.Run("REPLACE INTO club_editions VALUES (?, ?)", club.id(), row.client_edition);
   club.Save();

@@ -9,8 +9,8 @@
 
 namespace server::Rivals {
 
-// Makes the clubs that are missing and brings every rival's name, level, union, login days and last play up to the
-// content and the clock. OnContentLoaded calls it.
+// Makes the clubs that are missing and brings every rival's name, level, union and login days up to the content.
+// OnContentLoaded calls it.
 void Refresh(Database& db);
 // The rival's user id; 0 for an unknown handle.
 int UserOf(Database& db, const std::string& handle);

@@ -110,6 +110,8 @@ std::string HandleInTransaction(Database& db, const std::string& path, const Reg
   handler.run(request);
   OnReply::Run(request);
   if (request.HasClub()) {
+    // Every request that a club's game sends is play: the club's last play is the last request that it got through.
+    request.club().user.played_at = DateText();
     request.club().Save();
     request.common["user"] = platform::ToJson(request.club().user);
   }

@@ -37,12 +37,10 @@ int64_t SecondsIn(const std::string& span) {
   return platform::ParseInt(span.substr(0, span.size() - 1)) * units.at(span.back());
 }
 
-// Moving the clock makes the content again, so that its days follow the clock; with "keep" the content stays as it
-// was made, so that a later date of it, such as a cup's next stage, can be reached.
-CONTROL("clock", "[+SECONDS | +Nm | +Nh | +Nd | UTC TIME] [keep]") {
-  std::vector<std::string> words = control.words;
-  const bool keep = !words.empty() && words.back() == "keep";
-  if (keep) words.pop_back();
+// The content's dates stay where the home's first start laid them: what follows the clock, such as the rival clubs
+// and the union cups that ended early, is brought up to it.
+CONTROL("clock", "[+SECONDS | +Nm | +Nh | +Nd | UTC TIME]") {
+  const std::vector<std::string>& words = control.words;
   if (!words.empty()) {
     if (words.front().starts_with('+')) {
       control.db.Run("UPDATE clock SET offset = offset + ?", SecondsIn(words.front()));
@@ -50,10 +48,7 @@ CONTROL("clock", "[+SECONDS | +Nm | +Nh | +Nd | UTC TIME] [keep]") {
       control.db.Run("UPDATE clock SET offset = ?", OffsetTo(platform::Join(words, " ")));
     }
     ServerClock::Tick(control.db);
-    if (!keep) {
-      OnLoadContent::Run(control.db);
-      OnContentLoaded::Run(control.db);
-    }
+    OnContentLoaded::Run(control.db);
   }
   control.answer = DateText();
 }

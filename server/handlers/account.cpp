@@ -19,15 +19,24 @@ std::string DeviceOf(const Request& request) {
   return uuid;
 }
 
+// The login day of a club's last counted log-in. Its last play cannot tell it, as every request moves that.
+SCHEMA("CREATE TABLE IF NOT EXISTS counted_login_days (user_id INTEGER PRIMARY KEY, day INTEGER NOT NULL)");
+
+void CountLoginDay(Club& club) {
+  const int64_t today = club.LoginDay(Now());
+  const SqlValue counted = club.db.Value("SELECT day FROM counted_login_days WHERE user_id = ?", club.id());
+  platform::DateTime played;
+  const bool had_played = platform::DateTime::TryParse(club.user.played_at, played);
+  const bool counted_today = !counted.IsNull() ? counted.Long() >= today : had_played && club.LoginDay(played) >= today;
+  if (!counted_today) ++club.user.total_login_day;
+  club.db.Run("REPLACE INTO counted_login_days VALUES (?, ?)", club.id(), today);
+}
+
 void StartSession(Request& request, int user_id) {
   request.ActAs(user_id);
   Club& club = request.club();
   club.user.push_notification = request.OptionalArg<std::string>("push_notification").value_or("");
-  platform::DateTime last;
-  if (!platform::DateTime::TryParse(club.user.played_at, last) || club.LoginDay(last) < club.LoginDay(Now())) {
-    ++club.user.total_login_day;
-  }
-  club.user.played_at = DateText();
+  CountLoginDay(club);
   request.Reply("session_id", Sessions::Open(request.db, user_id, request.device));
 }
 

@@ -94,25 +94,22 @@ void RequireMasterVersions(Request& request, StatusCode refusal) {
     Require(held.version == TableVersion(request, held.data_name), refusal);
 }
 
-// The moment that the content's "{start+1h}" counts from. A server started again in the same home within a day keeps
-// it, so that a restart does not change the tables under a game that holds them; a day later it is the new start.
+// The moment that the content's dates count from: the home's first start. It is kept in the home, so that a later
+// start, a new day or a moved clock never moves a campaign, a cup or an event, and a countdown only runs down.
 SCHEMA("CREATE TABLE IF NOT EXISTS content_started (id INTEGER PRIMARY KEY CHECK (id = 1), at TEXT NOT NULL)");
 
 platform::DateTime ContentStarted(Database& db) {
-  const platform::DateTime now = Now();
   platform::DateTime stored;
-  if (platform::DateTime::TryParse(db.Value("SELECT at FROM content_started WHERE id = 1").Text(), stored) &&
-      stored <= now && now < stored.AddDays(1))
+  if (platform::DateTime::TryParse(db.Value("SELECT at FROM content_started WHERE id = 1").Text(), stored))
     return stored;
+  const platform::DateTime now = Now();
   db.Run("INSERT OR REPLACE INTO content_started VALUES (1, ?)", DateText(now));
   return now;
 }
 
-// Moving the clock makes the content again: its days follow the clock, and the moments counted from the server's
-// start stay.
 HOOK(OnLoadContent, Database& db) {
-  static const platform::DateTime started = ContentStarted(db);
-  content.emplace(Now(), started).SetUpTables();
+  const platform::DateTime started = ContentStarted(db);
+  content.emplace(started, started).SetUpTables();
 }
 
 HOOK(OnReply, Request& request) {

@@ -19,6 +19,7 @@
 #include "masterdata/tables/guild_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"
+#include "masterdata/tables/region_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "masterdata/tables/web_view_url_data_manager.h"
 #include "platform/base/files.h"
@@ -121,6 +122,12 @@ constexpr Words kWords[] = {
 // A page in the language of the game that asks for it; English when the server has no words in it.
 struct Page {
   const Words& words;
+  // Minutes east of UTC of the region of the game that asks: its dates are shown in that time, as the game shows them.
+  int minutes = 0;
+  // A time of a table, written in its zone type, in the region's time.
+  DateTime Local(DateTime written, int time_zone_type) const {
+    return time_zone_type == GameStateManager::UTC ? written.AddMinutes(minutes) : written;
+  }
   // The texts of the rows of a per-language table in that language, by the rows' ids.
   std::string Text(const std::string& table, int id, const std::string& column, const std::string& english) const {
     if (words.code == std::string_view(catalog::Catalog::kEnglish)) return english;
@@ -139,10 +146,14 @@ Page PageFor(const server::HttpRequest& http) {
       platform::TryParse(http.Query("language_id"), language_id) ? LanguageDataManager::Get(language_id) : nullptr;
   const std::string asked = language ? language->language_code
                                      : platform::Trim(http.languages.substr(0, http.languages.find_first_of(",;-")));
+  int region_id = 0;
+  const auto region =
+      platform::TryParse(http.Query("region_id"), region_id) ? RegionDataManager::Get(region_id) : nullptr;
+  const int minutes = region ? region->time_correction : 0;
   for (const Words& words : kWords) {
-    if (asked == words.code) return {words};
+    if (asked == words.code) return {words, minutes};
   }
-  return {kWords[0]};
+  return {kWords[0], minutes};
 }
 
 // The families of campaign types (the hundreds of `campaign_type`) of the cups, the unions and the union cup: modes
@@ -161,10 +172,13 @@ std::string Campaigns(const Page& page, bool running_only, int family = 0) {
     DateTime start, end;
     if (campaign->text.empty() ||
         !DateTime::TryParse(announced ? campaign->display_start_at : campaign->start_at, start) ||
-        !DateTime::TryParse(announced ? campaign->display_end_at : campaign->end_at, end) || end < Now() ||
-        (running_only && start > Now())) {
+        !DateTime::TryParse(announced ? campaign->display_end_at : campaign->end_at, end)) {
       continue;
     }
+    start = page.Local(start, campaign->time_zone_type);
+    end = page.Local(end, campaign->time_zone_type);
+    const DateTime now = page.Local(Now(), GameStateManager::UTC);
+    if (end < now || (running_only && start > now)) continue;
     // The game's days begin at the log-in hour: a campaign that ends before it ended on the day before.
     const auto day = [&](DateTime time) {
       return time.AddHours(-GameStateManager::LOGIN_HOUR).ToString(page.words.day);
@@ -240,9 +254,12 @@ std::vector<int> PathNumbers(const std::string& rest) {
 // A cup's name, entry window and phases, for the cup's kind (`type`) and schedule.
 std::string CupSchedule(const Page& page, int type, int schedule_id) {
   const Words& words = page.words;
+  int zone = GameStateManager::UTC;  // The zone type of the cup's dates.
   const auto when = [&](const std::string& start, const std::string& end) {
     DateTime from, until;
     if (!DateTime::TryParse(start, from) || !DateTime::TryParse(end, until)) return std::string();
+    from = page.Local(from, zone);
+    until = page.Local(until, zone);
     return from.ToString(words.day) + " " + from.ToString("HH:mm") + " – " + until.ToString(words.day) + " " +
            until.ToString("HH:mm");
   };
@@ -256,6 +273,7 @@ std::string CupSchedule(const Page& page, int type, int schedule_id) {
   if (type == static_cast<int>(CUP_TYPE::NORMAL_CUP)) {
     const auto cup = CupScheduleDataManager::Get(schedule_id);
     if (!cup) return std::string("<p>") + words.cup_over + "</p>";
+    zone = cup->time_zone_type;
     html = "<h2>" + Escaped(page.Text("cup_schedules", cup->id, "name", cup->name)) + "</h2><p>" + words.entries +
            ": " + when(cup->entry_start_at, cup->entry_end_at) + "</p>";
     for (const auto& phase :
@@ -267,6 +285,7 @@ std::string CupSchedule(const Page& page, int type, int schedule_id) {
   } else if (type == static_cast<int>(CUP_TYPE::REGULATION_CUP)) {
     const auto cup = RegulationCupScheduleDataManager::Get(schedule_id);
     if (!cup) return std::string("<p>") + words.cup_over + "</p>";
+    zone = cup->time_zone_type;
     html = "<h2>" + Escaped(page.Text("regulation_cup_schedules", cup->id, "name", cup->name)) + "</h2><p>" +
            words.entries + ": " + when(cup->entry_start_at, cup->entry_end_at) + "</p>";
     for (const auto& phase : DataBase::SortedBy(RegulationCupPhaseDataManager::Where([&](const auto& row) {
@@ -280,6 +299,7 @@ std::string CupSchedule(const Page& page, int type, int schedule_id) {
     // Entries all through its period; each round is played in its hours of the day, today's shown.
     const auto cup = BeginnerCupScheduleDataManager::Get(schedule_id);
     if (!cup) return std::string("<p>") + words.cup_over + "</p>";
+    zone = cup->time_zone_type;
     html = "<h2>" + Escaped(page.Text("beginner_cup_schedules", cup->id, "name", cup->name)) + "</h2><p>" +
            words.entries + ": " + when(cup->start_at, cup->end_at) + "</p>";
     for (const auto& phase : DataBase::SortedBy(BeginnerCupPhaseDataManager::Where([&](const auto& row) {
@@ -294,6 +314,7 @@ std::string CupSchedule(const Page& page, int type, int schedule_id) {
   } else if (type == static_cast<int>(CUP_TYPE::CHALLENGE_CUP)) {
     const auto cup = ChallengeCupScheduleDataManager::Get(schedule_id);
     if (!cup) return std::string("<p>") + words.cup_over + "</p>";
+    zone = cup->time_zone_type;
     html = "<h2>" + Escaped(page.Text("challenge_cup_schedules", cup->id, "name", cup->name)) + "</h2>";
     phase_row(page.Text("challenge_cup_schedules", cup->id, "name", cup->name), cup->start_at, cup->end_at,
               cup->max_games, 0);
@@ -383,8 +404,8 @@ std::string UnionCupPage(const Page& page, int schedule_id, std::string html) {
   };
   std::string days;
   for (int day = 1; day <= GuildCupSchedulesData::kDays; ++day) {
-    const DateTime start = cup->GetDateTime(day, true, false);
-    const DateTime end = cup->GetDateTime(day, false, false);
+    const DateTime start = page.Local(cup->GetDateTime(day, true, false), cup->time_zone_type);
+    const DateTime end = page.Local(cup->GetDateTime(day, false, false), cup->time_zone_type);
     days += "<tr><td>" + std::to_string(day) + "</td><td>" + start.ToString(page.words.day) + " " +
             start.ToString("HH:mm") + "</td><td>" + end.ToString(page.words.day) + " " + end.ToString("HH:mm") +
             "</td></tr>";
@@ -422,10 +443,14 @@ std::string Filled(const Page& words, const server::HttpRequest& http, std::stri
   const std::filesystem::path settings = platform::SourceFolder() / "content/settings.json";
   const std::string scheme = Json::Parse(platform::ReadFile(settings))->At("app_url_scheme_1").AsString();
   page = Replace(page, "{app}", scheme + "://");
-  page = Replace(page, "{today}", Now().ToString(words.words.date));
-  // A link to another page keeps the language.
-  const std::string language = http.Query("language_id");
-  page = Replace(page, "{query}", language.empty() ? "" : "?language_id=" + language);
+  page = Replace(page, "{today}", words.Local(Now(), GameStateManager::UTC).ToString(words.words.date));
+  // A link to another page keeps the language and the region.
+  std::string query;
+  for (const char* key : {"language_id", "region_id"}) {
+    const std::string value = http.Query(key);
+    if (!value.empty()) query += (query.empty() ? "?" : "&") + std::string(key) + "=" + value;
+  }
+  page = Replace(page, "{query}", query);
   if (platform::Contains(page, "{running}")) page = Replace(page, "{running}", Campaigns(words, true));
   if (platform::Contains(page, "{schedule}")) page = Replace(page, "{schedule}", Campaigns(words, false));
   // The cups' campaigns are the family of types 501 and up.
@@ -442,7 +467,7 @@ Json WebViewUrls() {
     WebViewUrlData& row = rows.emplace_back();
     row.id = static_cast<int>(rows.size());
     row.url_type = GameConstantDataManager::Get(type)->intValue;
-    row.url = std::string("<url>/pages/") + page + "?language_id=<language_id>";
+    row.url = std::string("<url>/pages/") + page + "?language_id=<language_id>&region_id=<region_id>";
     row.start_at = "2000-01-01 00:00:00";
     row.end_at = "2999-12-31 23:59:59";
   }

@@ -119,6 +119,8 @@ class GameStateManager : public platform::Component {
   static DateTime ConvertTimeToUTCZero(int time_zone_type, DateTime target_time);
   static DateTime GetTimeZoneTypeTime(int time_zone_type, DateTime target_time);
   static DateTime GetTimeZoneTypeTime(int time_zone_type);
+  // Minutes east of UTC of the saved region's time; none while the region is unknown.
+  static std::optional<int> RegionTimeCorrection() { return TimeCorrection(NATIONAL); }
   // Both bounds count as inside, and one that is no date sets no limit. The time left is given before the start too.
   static bool IsWithinTheTime(int time_zone_type, const std::string& start_at, const std::string& end_at,
                               TimeSpan& remaining_time);

@@ -6,6 +6,7 @@
 #include "api/network_manager.h"
 #include "api/user_messages.h"
 #include "core/game_common_manager.h"
+#include "core/local_time_zone.h"
 #include "core/save_data_manager.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -104,8 +105,9 @@ void DivisionSelectPanel::SetParam(const Ref<DivisionSelectDialog>& dialog, cons
 
   std::string date, time;
   if (platform::DateTime played; platform::DateTime::TryParse(param.mLastPlayTime, played)) {
-    date = played.ToLocalTime().ToString(GameCommonManager::GetYMD());
-    time = played.ToLocalTime().ToString(GameCommonManager::GetHMS());
+    const platform::DateTime local = LocalTimeZone::ConvertToLocalTime(played);
+    date = local.ToString(GameCommonManager::GetYMD());
+    time = local.ToString(GameCommonManager::GetHMS());
   }
   eTextLastTimeNumber->SetText(text("MSG_DIVSELECT_T_009_DAY", date, " ", time));
 }

@@ -7,6 +7,7 @@
 #include "api/network_manager.h"
 #include "core/item_stack.h"
 #include "core/kelo_utility.h"
+#include "core/local_time_zone.h"
 #include "core/other_user.h"
 #include "core/save_data_manager.h"
 #include "core/start_game_info.h"
@@ -159,6 +160,23 @@ TEST_F(GameStateTest, TheClockFollowsTheServer) {
   State::UpdateServerTime("");
   PassSeconds(90);
   EXPECT_EQ(State::GetCurrentTime(), DateTime(2020, 1, 1, 0, 1, 30));
+}
+
+// Every time is shown in the time of the club's region and counted from the game's clock, in which its days begin:
+// the region's 04:00 is shown as 04:00, and the clock shows the server's time, not the device's.
+TEST_F(GameStateTest, TimesAreShownInTheRegionsTimeByTheGameClock) {
+  SetServerTime("2030-05-15 19:30:00");
+  EXPECT_EQ(LocalTimeZone::Now(), DateTime(2030, 5, 16, 4, 30));
+  EXPECT_EQ(LocalTimeZone::ConvertToLocalTime(DateTime(2030, 5, 15, 19, 0)), DateTime(2030, 5, 16, 4, 0));
+  EXPECT_EQ(LocalTimeZone::GetTimeZoneName(), "UTC+09:00");
+  SetTable<RegionDataManager>("id,publisher,time_correction\n3,2,-300");
+  EXPECT_EQ(LocalTimeZone::GetTimeZoneName(), "UTC-05:00");
+  SetTable<RegionDataManager>("id,publisher,time_correction\n3,2,0");
+  EXPECT_EQ(LocalTimeZone::GetTimeZoneName(), "UTC");
+  // Without a region, the device's zone stands in.
+  SaveDataManager::Data()->region_id = 0;
+  const DateTime utc(2030, 5, 15, 19, 0);
+  EXPECT_EQ(LocalTimeZone::ConvertToLocalTime(utc), utc + platform::LocalZone::At(utc).utc_offset);
 }
 
 TEST_F(GameStateTest, PeriodsAreJudgedInTheirTimeZone) {

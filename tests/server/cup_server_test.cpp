@@ -253,7 +253,7 @@ TEST_F(CupServerTest, TheGradesOfASeriesAreCarriedFromStageToStageByPlace) {
       << "the Harbour series crowns a club that plays all its stages";
   server.Control("clock +2h");
   for (const auto& [phase_id, days] : {std::pair(11, 0), std::pair(12, 3), std::pair(13, 2), std::pair(14, 2)}) {
-    if (days > 0) server.Control("clock +" + std::to_string(days) + "d keep");
+    if (days > 0) server.Control("clock +" + std::to_string(days) + "d");
     for (int match = 0; match < 5; ++match) play(1, 4, 0);
     EXPECT_EQ(decide(phase_id), 1) << "five wins head round " << phase_id;
   }
@@ -263,10 +263,10 @@ TEST_F(CupServerTest, TheGradesOfASeriesAreCarriedFromStageToStageByPlace) {
   EXPECT_EQ(held["target_phase_id"].AsInt(), 21);
   EXPECT_EQ(held["rank_group"].AsInt(), 1) << "grade S";
 
-  server.Control("clock +7d keep");
+  server.Control("clock +7d");
   for (int match = 0; match < 5; ++match) play(2, 0, 3);
   EXPECT_EQ(decide(21), 4) << "last of the four that came through";
-  server.Control("clock +3d keep");
+  server.Control("clock +3d");
   held = entry();
   EXPECT_EQ(held["target_phase_id"].AsInt(), 22);
   EXPECT_EQ(held["rank_group"].AsInt(), 2) << "down to A";
@@ -276,10 +276,10 @@ TEST_F(CupServerTest, TheGradesOfASeriesAreCarriedFromStageToStageByPlace) {
   EXPECT_EQ(held["target_schedule_value"].AsInt(), 3) << "the continent final goes on to the world";
   EXPECT_EQ(held["rank_group"].AsInt(), 2) << "at the grade it had";
 
-  server.Control("clock +5d keep");
+  server.Control("clock +5d");
   for (int match = 0; match < 5; ++match) play(3, 4, 0);
   EXPECT_EQ(decide(31), 1);
-  server.Control("clock +3d keep");
+  server.Control("clock +3d");
   held = entry();
   EXPECT_EQ(held["target_phase_id"].AsInt(), 32);
   EXPECT_EQ(held["rank_group"].AsInt(), 1) << "up to S";
@@ -340,7 +340,7 @@ TEST_F(BeginnerCupTest, ANewClubEntersItAndTheFirstFourGoOnToTheFinalRound) {
   const Json ranking = Post(Command::GetCupRankUsers, R"({"cup_type": 5, "target_schedule_value": 1, "page": 1})");
   EXPECT_EQ(ranking["cup_rankings"].size(), 4u) << "the club and the three rivals it met have places";
   EXPECT_EQ(Decide(), 1);
-  server.Control("clock +3h keep");
+  server.Control("clock +3h");
   const Json final_round = Info();
   EXPECT_EQ(final_round["target_phase_id"].AsInt(), 12) << "the final round, in its hours";
   EXPECT_EQ(final_round["phase_1_ranking"].AsInt(), 1);
@@ -355,11 +355,11 @@ TEST_F(BeginnerCupTest, AClubBelowTheFirstRoundsLineIsOut) {
   Info();
   for (int match = 0; match < 3; ++match) Play(0, 5);
   // By two o'clock the rivals have played two of their three matches.
-  server.Control("clock +2h keep");
+  server.Control("clock +2h");
   const Json ranking = Post(Command::GetCupRankUsers, R"({"cup_type": 5, "target_schedule_value": 1, "page": 1})");
   EXPECT_EQ(ranking["cup_rankings"].size(), 12u) << "the field of twelve";
   EXPECT_GT(Decide(), 4);
-  server.Control("clock +2h keep");
+  server.Control("clock +2h");
   const Json out = Info();
   EXPECT_EQ(out["target_phase_id"].AsInt(), 11) << "no final round";
   EXPECT_TRUE(out["phase_2_ranking"].IsNull());
@@ -376,10 +376,10 @@ TEST_F(BeginnerCupTest, ItsRoundsEndWithTheDayAndTheNextDayStartsAfresh) {
   ASSERT_EQ(Enter(5, 1), StatusCode::SUCCESS);
   Info();
   for (int match = 0; match < 3; ++match) Play(2, 0);
-  server.Control("clock 2030-05-15 23:30:00 keep");
+  server.Control("clock 2030-05-15 23:30:00");
   EXPECT_EQ(Post(Command::GetPossibilityCup)["finished_cup_results"].size(), 1u) << "the first round, decided";
   EXPECT_EQ(Info()["target_phase_id"].AsInt(), 12) << "the final under way in the evening";
-  server.Control("clock +1h keep");
+  server.Control("clock +1h");
   const Json next_day = Post(Command::GetPossibilityCup);
   ASSERT_EQ(next_day["finished_cup_results"].size(), 1u) << "the final, decided with the day";
   EXPECT_EQ(next_day["finished_cup_results"].At(size_t{0})["target_phase_id"].AsInt(), 12);
@@ -389,7 +389,7 @@ TEST_F(BeginnerCupTest, ItsRoundsEndWithTheDayAndTheNextDayStartsAfresh) {
   ASSERT_EQ(Enter(5, 1), StatusCode::SUCCESS);
   EXPECT_EQ(StatusOf(Command::GetCupInfo, R"({"cup_type": 5, "target_schedule_value": 1})"), StatusCode::NOT_PHASE_OPEN)
       << "the day's first round is played from noon";
-  server.Control("clock +12h keep");
+  server.Control("clock +12h");
   const Json fresh = Info();
   EXPECT_EQ(fresh["target_phase_id"].AsInt(), 11);
   EXPECT_EQ(fresh["phase_1_win"].AsInt(), 0) << "a new table";
@@ -399,10 +399,10 @@ TEST_F(BeginnerCupTest, ItsRoundsEndWithTheDayAndTheNextDayStartsAfresh) {
 
 // A club that enters after the day's first round is over waits for the next day's.
 TEST_F(BeginnerCupTest, AClubEnteringAfterTheFirstRoundWaitsForTheNextDay) {
-  server.Control("clock +4h keep");
+  server.Control("clock +4h");
   ASSERT_EQ(Enter(5, 1), StatusCode::SUCCESS);
   EXPECT_EQ(StatusOf(Command::GetCupInfo, R"({"cup_type": 5, "target_schedule_value": 1})"), StatusCode::CUP_NOT_OPEN);
-  server.Control("clock +22h keep");
+  server.Control("clock +22h");
   EXPECT_EQ(Info()["target_phase_id"].AsInt(), 11);
 }
 

@@ -54,6 +54,18 @@ TEST_F(PagesTest, TheScheduleListsACampaignAndItsNoticeWithTheSameDays) {
   EXPECT_THAT(page, HasSubstr("<tr><td>New stars in the scout</td><td>12 May</td><td>13 Jul</td></tr>")) << page;
 }
 
+// A page is dated, and a cup's hours are shown, in the time of the region of the game that asks, as the game shows
+// them; a link to another page keeps the region.
+TEST_F(PagesTest, DatesAreInTheRegionsTime) {
+  server.Control("clock 2030-05-16 02:00:00");
+  EXPECT_THAT(Page("news?language_id=2&region_id=1"),
+              AllOf(HasSubstr("16 May 2030"), HasSubstr("basics?language_id=2&region_id=1")));
+  EXPECT_THAT(Page("news?language_id=2&region_id=2"), HasSubstr("15 May 2030"));
+  // The Harbour Shield's entries, written in UTC, close an hour after the first start, at 13:00 UTC.
+  EXPECT_THAT(Page("cup_info/1/1/1/1?region_id=4"), HasSubstr("22:00"));
+  EXPECT_THAT(Page("cup_info/1/1/1/1?region_id=1"), HasSubstr("13:00"));
+}
+
 // A cup's pages: its phases with their windows, and its awards by place for the grade and phase asked for.
 TEST_F(PagesTest, ACupsPagesListItsPhasesAndItsAwardsByPlace) {
   const std::string schedule = Page("cup_info/1/1/1/1");
@@ -74,8 +86,8 @@ TEST_F(PagesTest, ACupsPagesListItsPhasesAndItsAwardsByPlace) {
 // own and week-total awards, in the language asked for.
 TEST_F(PagesTest, AUnionCupsPagesListItsDaysItsPrizesAndItsAwards) {
   EXPECT_THAT(Page("guild_cup_info/2"),
-              AllOf(HasSubstr("<h1>Union Cup</h1>"), HasSubstr("<tr><td>1</td><td>15 May 06:00</td><td>15 May 23:00"),
-                    HasSubstr("<tr><td>7</td><td>21 May 06:00</td><td>21 May 23:00")));
+              AllOf(HasSubstr("<h1>Union Cup</h1>"), HasSubstr("<tr><td>1</td><td>16 May 06:00</td><td>16 May 23:00"),
+                    HasSubstr("<tr><td>7</td><td>22 May 06:00</td><td>22 May 23:00")));
   EXPECT_THAT(Page("guild_cup_info/2?language_id=8"), AllOf(HasSubstr("Coupe des unions"), HasSubstr("Journée")));
   EXPECT_THAT(Page("guild_cup_prizes/2"),
               AllOf(HasSubstr("<tr><td>1</td><td>Union Star ×1, Union Stripes Shirt ×1</td></tr>"),

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/user_data.h"
-#include "platform/base/date_time.h"
 #include "platform/base/text.h"
 #include "tests/support/server_test.h"
 #include "tools/harness/content.h"
@@ -31,14 +30,6 @@ TEST_F(RivalsTest, RivalsAreClubsOfTheContent) {
   EXPECT_EQ(server.Control("club newest user_id"), std::to_string(own_id));
   EXPECT_LT(platform::ParseInt(server.Control("club ashby user_id")), own_id);
   EXPECT_THROW(server.Control("club nobody level"), std::runtime_error);
-}
-
-// Their last play follows the server's clock, so that they always look active.
-TEST_F(RivalsTest, TheirLastPlayFollowsTheClock) {
-  const auto played = [&] { return platform::DateTime::Parse(server.Control("club ashby played_at")); };
-  const platform::DateTime before = played();
-  server.Control("clock +2d");
-  EXPECT_NEAR((played() - before).TotalHours(), 48, 0.1);
 }
 
 // A rival acts through the ordinary handlers: what a handler refuses for a player it refuses for a rival, with its

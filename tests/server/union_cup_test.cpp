@@ -48,6 +48,8 @@ class UnionCupServerTest : public RivalsServerTest {
 
 // Without a union, on the day of joining one and on the next day: the two refusals keep their keys, the third opens.
 TEST_F(UnionCupServerTest, ACupDayIsPlayedFromTheDayAfterJoining) {
+  // The sample's cup plays from the day after the first start.
+  server.Control("clock +1d");
   Json info = Post(Command::GetGuildCupInfo);
   EXPECT_EQ(info["result_code"].AsInt(), static_cast<int>(StatusCode::GUILD_NOT_BELONG));
   EXPECT_TRUE(info.Has("finished_guild_cup_result"));
@@ -61,7 +63,7 @@ TEST_F(UnionCupServerTest, ACupDayIsPlayedFromTheDayAfterJoining) {
   ASSERT_EQ(info["result_code"].AsInt(), 0);
   EXPECT_EQ(info["current_guild_cup_schedule_id"].AsInt(), 2);
   EXPECT_TRUE(info["current_user_guild_cup_result"]["week_total_point"].IsNull());
-  EXPECT_EQ(StatusOf(Command::GetGuildCupMatchOpponent, Day(2)), StatusCode::GUILD_CUP_DAY_NOT_MATCH);
+  EXPECT_EQ(StatusOf(Command::GetGuildCupMatchOpponent, Day(3)), StatusCode::GUILD_CUP_DAY_NOT_MATCH);
   // The rivals' unions have played the day so far: the ranking has them.
   const Json ranks = Post(Command::GetGuildCupRanks, R"({"guild_cup_schedule_id": 2})");
   ASSERT_EQ(ranks["result_code"].AsInt(), 0);

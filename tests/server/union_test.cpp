@@ -250,11 +250,12 @@ TEST_F(UnionServerTest, TheSearchWordIsTakenAsItIs) {
 // Expelling waits for the end of the union cup; a club expelled while away learns it from its next reply.
 TEST_F(UnionServerTest, ExpellingWaitsForTheCupAndReachesTheClubAway) {
   FoundWithMembers();
+  server.Control("clock +1d");
   Json guild = Post(Command::GetGuild);
   EXPECT_EQ(guild["current_guild_cup_result"]["guild_cup_members"].items().size(), 3u);
   EXPECT_EQ(StatusOf(Command::ForcedWithdrawGuilds, With("harwick")), StatusCode::GUILD_CUP_NOT_WITHDRAW);
-  // At three in the morning the cup's first day has not begun: no cup week, no cup keys.
-  server.Control("clock +15h");
+  // A week later the cup is over and the next has not begun: no cup week, no cup keys.
+  server.Control("clock +7d");
   guild = Post(Command::GetGuild);
   EXPECT_TRUE(guild.Has("current_guild_cup_schedule_id") && guild["current_guild_cup_schedule_id"].IsNull());
   EXPECT_TRUE(guild.Has("current_guild_cup_result") && guild["current_guild_cup_result"].IsNull());

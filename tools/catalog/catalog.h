@@ -34,6 +34,8 @@ class Catalog {
   explicit Catalog(platform::DateTime today) : today_(today), started_(today) {}
   Catalog(platform::DateTime today, platform::DateTime started) : today_(today), started_(started) {}
 
+  platform::DateTime Started() const { return started_; }
+
   std::vector<Row> Rows(const std::string& table, const std::string& language = kEnglish) const;
   // The keys of the rows that no translation into `language` names: all of them when it has none.
   std::vector<std::string> Untranslated(const std::string& table, const std::string& language) const;

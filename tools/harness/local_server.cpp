@@ -104,6 +104,11 @@ void LocalServer::Start() {
   }
 }
 
+void LocalServer::Start(std::vector<std::string> arguments) {
+  arguments_ = std::move(arguments);
+  Start();
+}
+
 void LocalServer::Stop() {
   if (IsRunning()) {
     kill(pid_, SIGKILL);

@@ -48,6 +48,8 @@ class LocalServer {
   // Starts it again on the same home and port, with the faults laid on every request or each command, and the modes
   // it was told to compute, still laid.
   void Start();
+  // The same, with these options in place of the first ones from now on: {"--now", "2030-05-16 12:00:00"}.
+  void Start(std::vector<std::string> arguments);
 
   bool IsRunning() const { return pid_ > 0; }
   // The process, for a test that freezes it.

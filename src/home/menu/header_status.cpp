@@ -26,7 +26,7 @@ void HeaderStatus::OnStep() {
   if (m_subUpdateTime > 0) return;
   m_subUpdateTime = UPDATE_TIME;
   e_TimeText->SetText(
-      Utility::StringFormat(TextDataManager::Change("MSG_HEADER_T_005"), platform::DateTime::Now().ToString("HH:mm")));
+      Utility::StringFormat(TextDataManager::Change("MSG_HEADER_T_005"), LocalTimeZone::Now().ToString("HH:mm")));
   ShowBattery();
   ShowSignal();
   const auto& user = GameStateManager::mUserData.mValue();

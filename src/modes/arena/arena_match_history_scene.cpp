@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_state_manager.h"
+#include "core/local_time_zone.h"
 #include "core/other_user.h"
 #include "core/scene_changer.h"
 #include "core/sound.h"
@@ -38,7 +39,7 @@ std::string Text(const char* key) { return TextDataManager::Change(key); }
 
 // "3 days ago", "5 hours ago" or "12 minutes ago", counted in whole units.
 std::string TimeSince(platform::DateTime played) {
-  const platform::TimeSpan since = platform::DateTime::Now() - played;
+  const platform::TimeSpan since = LocalTimeZone::Now() - played;
   if (since.TotalDays() > 1)
     return Utility::StringFormat(Text("MSG_ARENA_T_MATCH_RESULT_HISTORY_TIME_DAY"),
                                  static_cast<int>(since.TotalDays()));
