@@ -53,6 +53,8 @@ TEST_F(UnionServerTest, FoundingMakesTheLeaderAndItsUnion) {
   EXPECT_EQ(user["guild_chat_room_no"].AsString(), "union_room_" + std::to_string(user["guild_id"].AsInt()));
   EXPECT_EQ(Found("Another Union"), StatusCode::GUILD_ALREADY_BELONGS);
 
+  // The sample's current cup runs from 06:00 to 23:00 on each of the seven days after the first start.
+  server.Control("clock +1d");
   const Json guild = Post(Command::GetGuild);
   EXPECT_EQ(guild["guild"]["master_user_id"].AsInt(), user["user_id"].AsInt());
   EXPECT_EQ(guild["guild"]["guild_member_count"].AsInt(), 1);
@@ -64,7 +66,6 @@ TEST_F(UnionServerTest, FoundingMakesTheLeaderAndItsUnion) {
   EXPECT_EQ(notices.front()["guild_notice_type"].AsInt(), 8);
   for (const char* key : {"guild_inviting_count", "current_guild_cup_schedule_id", "current_guild_cup_result"})
     EXPECT_TRUE(guild.Has(key)) << key;
-  // The sample's current cup runs from 06:00 to 23:00 each of its days, with the server's clock at noon.
   EXPECT_EQ(guild["current_guild_cup_schedule_id"].AsInt(), 2);
   EXPECT_EQ(guild["current_guild_cup_result"]["guild_cup_members"].items().size(), 1u);
   EXPECT_EQ(Post(Command::GetGuildItemStacks)["items"].items().size(), 22u);
