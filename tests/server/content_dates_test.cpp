@@ -51,13 +51,17 @@ TEST_F(ContentDatesTest, ALastPlayMovesOnlyAsTheClubPlays) {
   server.Stop();
   server.Start({"--seed", "1", "--now", "2030-05-16 18:00:00"});
   EXPECT_EQ(PlayedAt("ashby"), rival) << "a start of the server is no play of the rival";
+  DateTime before = Clock();
   EXPECT_EQ(server.Control("as ashby GetUserTeam"), "0");
-  EXPECT_EQ(PlayedAt("ashby"), Clock());
+  EXPECT_GE(PlayedAt("ashby"), before);
+  EXPECT_LE(PlayedAt("ashby"), Clock());
 
   const DateTime logged_in = PlayedAt("newest");
   server.Control("clock +3h");
+  before = Clock();
   Post(Command::GetUserTeam);
-  EXPECT_EQ(PlayedAt("newest"), Clock());
+  EXPECT_GE(PlayedAt("newest"), before);
+  EXPECT_LE(PlayedAt("newest"), Clock());
   EXPECT_GT(PlayedAt("newest"), logged_in);
 
   // A club that plays on past the day's change still has its next log-in counted on the new day.
