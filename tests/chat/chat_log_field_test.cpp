@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -11,8 +12,10 @@
 #include "masterdata/text_data.h"
 #include "platform/base/json.h"
 #include "platform/scene/layout.h"
+#include "platform/ui/image.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 
@@ -152,6 +155,31 @@ TEST_F(ChatLogFieldTest, ANewMessageLeavesTheOlderOnesInViewWhereTheyStand) {
   field->UpdateNewMessage();
   Step();
   EXPECT_NEAR(field->e_ScrollWindowScrollRect->NormalizedPosition().y, 0, 1e-4);
+}
+
+// How far apart two opaque colours are to the eye, from 1 to 21; 4.5 reads as body text.
+float Contrast(const Color& a, const Color& b) {
+  const auto luminance = [](const Color& c) {
+    const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  };
+  const float x = luminance(a), y = luminance(b);
+  return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
+// Every balloon's words read over its body, which lies over the window's card.
+TEST(ChatWindowLook, BalloonTextsReadOverTheirBodies) {
+  const Ref<Node> window = platform::FindTemplate("Common/MenuCommon/Chat");
+  ASSERT_TRUE(window);
+  const Color card = Color::Named("panel");
+  for (const char* balloon : {"ownBalloon", "otherBalloon"}) {
+    const Ref<Node> body = window->FindDeep(balloon)->Find("Root/Body");
+    ASSERT_TRUE(body) << balloon;
+    const Color fill = body->Get<platform::Image>()->color;
+    const Color under = card * (1 - fill.a) + fill.WithAlpha(1) * fill.a;
+    const Color ink = body->Find("Comment")->Get<platform::Text>()->color;
+    EXPECT_GE(Contrast(ink, under.WithAlpha(1)), 4.5f) << balloon;
+  }
 }
 
 }  // namespace
