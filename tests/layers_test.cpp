@@ -1,5 +1,6 @@
-// The layers of src/layers.txt only look down: a file that includes a header of a higher layer, or a feature's header
-// that includes another feature's, fails with its file and line.
+// The layers of src/layers.txt only look down: a file that includes a header of a higher layer, a feature's header that
+// includes another feature's, or a .cpp that implements a header of a lower layer (it bears the header's name) fails
+// with its file and line.
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,9 @@ TEST(Layers, NoFileIncludesAHeaderOfAHigherLayerOrAFeatureHeaderAnotherFeatures)
       std::string fault;
       if (to->layer > from->layer) {
         fault = "a header of the layer " + layers.names[to->layer];
+      } else if (extension == ".cpp" && to->layer < from->layer && fs::path(header).stem() == entry.path().stem()) {
+        // A .cpp named after its header is that header's implementation, which belongs in the header's own layer.
+        fault = "a header of the layer " + layers.names[to->layer] + " that this file implements, outside that layer";
       } else if (extension == ".h" && layers.IsFeature(*from) && layers.IsFeature(*to) && to != from) {
         fault = "a header of another feature, which only a .cpp may include";
       }

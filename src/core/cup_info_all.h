@@ -11,14 +11,10 @@
 struct CupHelper;
 struct NpcClubData;
 struct OpponentData;
-namespace Network {
-class MessageGetPossibilityCup;
-}
 
 // Which cups are open, which the user has entered, and what is still to be announced.
 class PossibilityCupInfo {
  public:
-  void Set(const Network::MessageGetPossibilityCup& msg);
   // Takes over another state, as kept while a change of registration is asked; nothing for none.
   void Copy(const std::shared_ptr<PossibilityCupInfo>& src);
   // The user's first current entry of that cup type; none without one.

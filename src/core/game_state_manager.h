@@ -19,13 +19,13 @@ enum class CUP_STEP : int32_t;
 enum class ItemCategoryId : int32_t;
 enum class OwnedFootballerType : int32_t;
 class CupInfoAll;
+class PossibilityCupInfo;
 class LocalNotificationManager;
 struct LoginBonusAll;
 struct StartGameInfo;
 struct UserAbroad;
 struct UserBadges;
 namespace Network {
-class MessageGetPossibilityCup;
 class MessageSignUp;
 }  // namespace Network
 namespace platform {
@@ -181,7 +181,7 @@ class GameStateManager : public platform::Component {
 
   // Cups
 
-  static void SetCurrentCupData(const Network::MessageGetPossibilityCup& msg);
+  static void SetCurrentCupData(const PossibilityCupInfo& possibility);
   static void SetEntryCupData(const EntryCupList& entry_cups);
   static void SetEntryCupData(CurrentCupList current_cups);
   static const CurrentCupList& GetEntryCupData();

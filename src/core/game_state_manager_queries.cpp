@@ -164,9 +164,9 @@ void GameStateManager::ClearCupResultNaviFlg() {
 
 bool GameStateManager::IsBeginnerCampaignTarget() { return HeldUser().level <= Constant("ROOKIE_LIMIT_CLUB_LEVEL"); }
 
-void GameStateManager::SetCurrentCupData(const Network::MessageGetPossibilityCup& msg) {
+void GameStateManager::SetCurrentCupData(const PossibilityCupInfo& possibility) {
   const auto& entry_state = mCurrentCupData->mPossibilityCup;
-  entry_state->Set(msg);
+  *entry_state = possibility;
   m_entryCups = {entry_state, &entry_state->current_cups};
 }
 

@@ -245,7 +245,7 @@ bool StartButton::SaveTeam(bool _is_entry_change, int _flag, SaveAfter _after, b
         TopScene::UpdateMaxTeamPower();
         Network::Send<Network::MessageGetPossibilityCup>([](Network::Message& possibility) {
           if (possibility.mIsSuccess)
-            GameStateManager::SetCurrentCupData(*possibility.As<Network::MessageGetPossibilityCup>());
+            GameStateManager::SetCurrentCupData(possibility.As<Network::MessageGetPossibilityCup>()->Possibility());
           return true;
         });
         if (display_saved_dialog) {
@@ -334,7 +334,7 @@ bool StartButton::SaveTeamError(Network::Message& _message, SaveAfter _after) {
 void StartButton::backToCupHub() {
   Network::Send<Network::MessageGetPossibilityCup>(Bind([this](Network::Message& message) {
     if (!message.mIsSuccess) return false;
-    GameStateManager::SetCurrentCupData(*message.As<Network::MessageGetPossibilityCup>());
+    GameStateManager::SetCurrentCupData(message.As<Network::MessageGetPossibilityCup>()->Possibility());
     if (eEditMenu) eEditMenu->UpdateScene(true, SceneName::INVALID);
     return true;
   }));

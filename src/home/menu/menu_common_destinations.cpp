@@ -383,7 +383,7 @@ SceneName MenuCommon::SetCareerDataFromApi(const Network::MessageGetCareerStats&
 }
 
 SceneName MenuCommon::SetCupDataFromApi(const Network::MessageGetPossibilityCup& msg) {
-  GameStateManager::SetCurrentCupData(msg);
+  GameStateManager::SetCurrentCupData(msg.Possibility());
   return SceneName::CUP;
 }
 

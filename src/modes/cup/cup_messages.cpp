@@ -28,6 +28,19 @@ bool ReadRecordList(const Json& data, std::string_view key, std::vector<std::sha
 
 }  // namespace
 
+PossibilityCupInfo MessageGetPossibilityCup::Possibility() const {
+  PossibilityCupInfo possibility;
+  possibility.current_cups = mCurrentCups;
+  possibility.cup_schedule_ids = mCupScheduleIds;
+  possibility.regulation_cup_schedule_ids = mRegulationCupScheduleIds;
+  possibility.challenge_cup_schedule_id = mChallengeCupScheduleId;
+  possibility.beginner_cup_schedule_id = mBeginnerCupScheduleId;
+  possibility.finished_cup_result = mFinishedCupResult;
+  possibility.campaign_item = mGetCampaignItems;
+  possibility.cup_all_play_campaign_award_world_cup_groups = mCupAllPlayCampaignAwardWorldCupGroups;
+  return possibility;
+}
+
 bool MessageGetPossibilityCup::Read(const Json& data) {
   return ReadRecordList(data, "current_cups", mCurrentCups) && GetData(data, "cup_schedule_ids", mCupScheduleIds) &&
          GetData(data, "regulation_cup_schedule_ids", mRegulationCupScheduleIds) &&

@@ -7,6 +7,7 @@
 
 #include "api/cup_records.h"
 #include "api/message.h"
+#include "core/cup_info_all.h"
 #include "core/session_types.h"
 #include "model/cup_helper.h"
 #include "model/opponent_data.h"
@@ -26,6 +27,9 @@ class MessageGetPossibilityCup : public Message {
   std::vector<std::shared_ptr<FinishedCupResult>> mFinishedCupResult;
   std::vector<std::shared_ptr<GetCampaignItem>> mGetCampaignItems;
   std::vector<int> mCupAllPlayCampaignAwardWorldCupGroups;
+
+  // The cups open and entered, as the session keeps them.
+  PossibilityCupInfo Possibility() const;
 
  private:
   bool Read(const Json& data) override;

@@ -120,11 +120,11 @@ class CupScene : public SceneBaseInMenuCommon {
   static constexpr const char* CUP_IMAGE_PHASE_REGULATION_BASE_NAME = "PanelCupRegulationPhase0";
   static constexpr const char* CUP_IMAGE_PHASE_TWO_ROUNDS_BASE_NAME = "PanelCupTwoRoundsPhase0";
   static constexpr std::array<const char*, 9> GRADE_WORD = {"", "S", "A", "B", "C", "D", "E", "F", "G"};
-  static constexpr int FINAL_PHASE_IN_COUNTRY = 4;
-  static constexpr int FINAL_PHASE_CONTINENT = 2;
-  static constexpr int FINAL_PHASE_WORLD = 2;
-  static constexpr int FINAL_PHASE_REGULATION = 1;
-  static constexpr int FINAL_PHASE_BEGINNER = 2;
+  static constexpr int FINAL_PHASE_IN_COUNTRY = CupFinalPhase::IN_COUNTRY;
+  static constexpr int FINAL_PHASE_CONTINENT = CupFinalPhase::CONTINENT;
+  static constexpr int FINAL_PHASE_WORLD = CupFinalPhase::WORLD;
+  static constexpr int FINAL_PHASE_REGULATION = CupFinalPhase::REGULATION;
+  static constexpr int FINAL_PHASE_BEGINNER = CupFinalPhase::BEGINNER;
   static constexpr std::array<const char*, 10> BADGE_STR = {
       "MSG_CUPMENU_T_01",   "MSG_CUPMENU_T_02",   "MSG_CUPMENU_T_03",   "MSG_CUPMENU_T_04", "MSG_CUPMENU_T_06",
       "MSG_PHASEMENU_T_01", "MSG_PHASEMENU_T_02", "MSG_PHASEMENU_T_04", "MSG_CUPMENU_T_09", "MSG_CUPMENU_T_10"};

@@ -163,7 +163,7 @@ bool CupScene::CallbackMessage(Network::Message& message) {
         back();
         return false;
       }
-      GameStateManager::SetCurrentCupData(*message.As<Network::MessageGetPossibilityCup>());
+      GameStateManager::SetCurrentCupData(message.As<Network::MessageGetPossibilityCup>()->Possibility());
       const auto& finished = cup->mPossibilityCup->finished_cup_result;
       if (std::ranges::any_of(finished, [](const auto& result) { return result && result->IsPlayMatch(); })) {
         Notice(Text("MSG_PHASEMENU_D_02"), Bind([this](Ref<Dialog>, int) { SetStateAndObj(STATE::INIT); }));

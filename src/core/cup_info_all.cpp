@@ -2,21 +2,9 @@
 
 #include <algorithm>
 
+#include "api/cup_define.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"
-#include "modes/cup/cup_messages.h"
-#include "modes/cup/cup_scene.h"
-
-void PossibilityCupInfo::Set(const Network::MessageGetPossibilityCup& msg) {
-  current_cups = msg.mCurrentCups;
-  cup_schedule_ids = msg.mCupScheduleIds;
-  regulation_cup_schedule_ids = msg.mRegulationCupScheduleIds;
-  challenge_cup_schedule_id = msg.mChallengeCupScheduleId;
-  beginner_cup_schedule_id = msg.mBeginnerCupScheduleId;
-  finished_cup_result = msg.mFinishedCupResult;
-  campaign_item = msg.mGetCampaignItems;
-  cup_all_play_campaign_award_world_cup_groups = msg.mCupAllPlayCampaignAwardWorldCupGroups;
-}
 
 std::shared_ptr<CurrentCup> PossibilityCupInfo::GetEntryCup(CUP_TYPE cup_type) const {
   for (const auto& cup : current_cups) {
@@ -283,13 +271,13 @@ bool FinishedCupResult::IsLost() const {
       const auto schedule = CupScheduleDataManager::Get(*target_schedule_value);
       if (!schedule || schedule->world_cup_type != static_cast<int>(CUP_STEP::IN_COUNTRY)) return false;
       const auto phase = CupPhaseDataManager::Get(*target_phase_id);
-      if (!phase || phase->phase_number >= CupScene::FINAL_PHASE_IN_COUNTRY) return false;
+      if (!phase || phase->phase_number >= CupFinalPhase::IN_COUNTRY) return false;
       upper = phase->upper_user_count;
       break;
     }
     case CUP_TYPE::BEGINNER_CUP: {
       const auto phase = BeginnerCupPhaseDataManager::Get(*target_phase_id);
-      if (!phase || phase->phase_number >= CupScene::FINAL_PHASE_BEGINNER) return false;
+      if (!phase || phase->phase_number >= CupFinalPhase::BEGINNER) return false;
       upper = phase->upper_user_count;
       break;
     }
