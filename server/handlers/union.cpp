@@ -316,10 +316,14 @@ void KeepGuildId(Database& db, int64_t guild_id) {
   db.Run("INSERT INTO guild_last_id VALUES (1, ?1) ON CONFLICT (id) DO UPDATE SET last = MAX(last, ?1)", guild_id);
 }
 
+// Homes from before kept no such record, and their ended unions left their messages under their rooms' names: the
+// new union's room starts empty, and takes no name that a friendship holds there.
 int NewGuildId(Database& db) {
-  const int64_t id = 1 + std::max(db.Value("SELECT COALESCE(MAX(guild_id), 0) FROM guilds").Long(),
-                                  db.Value("SELECT COALESCE(MAX(last), 0) FROM guild_last_id").Long());
+  int64_t id = 1 + std::max(db.Value("SELECT COALESCE(MAX(guild_id), 0) FROM guilds").Long(),
+                            db.Value("SELECT COALESCE(MAX(last), 0) FROM guild_last_id").Long());
+  while (db.Row("SELECT 1 FROM friendships WHERE room = ?", Chat::UnionRoomName(static_cast<int>(id)))) ++id;
   KeepGuildId(db, id);
+  Chat::RoomRemoved(db, Chat::UnionRoomName(static_cast<int>(id)));
   return static_cast<int>(id);
 }
 

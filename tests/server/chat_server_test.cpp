@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -383,6 +384,47 @@ TEST_F(ChatServerTest, AnEndedUnionsMessagesReachNoLaterUnion) {
   // The old room is gone: no one joins it.
   client.Send("room:" + old_room, "phx_join", "3");
   EXPECT_EQ(CodeOf(client.ReplyTo("3")), 8);
+}
+
+// A home kept from before an ended union took its messages with it: there an ended union left them under its room's
+// name and no record of its id. The union founded next in that home reads none of them.
+TEST_F(ChatServerTest, AnEndedUnionOfAnOlderHomeLeavesNoMessagesToTheNextUnion) {
+  const auto in_store = [&](const char* sql) {
+    server.Stop();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((home.Path() + "server/state.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    server.Start();
+  };
+  const auto founded = [&](const std::string& name) {
+    const auto login = LogIn();
+    EXPECT_TRUE(login->mIsSuccess);
+    const Json reply = Post(Network::Command::GuildSignUp, Founding(name));
+    EXPECT_EQ(reply["result_code"].AsInt(), 0);
+    return std::make_pair(login->mJwt, reply["common"]["user"]["guild_chat_room_no"].AsString());
+  };
+  const auto [token, old_room] = founded("First Union");
+  {
+    HandClient client(Url(token));
+    ASSERT_TRUE(client.Opens());
+    ASSERT_NO_FATAL_FAILURE(JoinAndSay(client, old_room, "our secret plans"));
+  }
+  ASSERT_NO_FATAL_FAILURE(in_store("CREATE TABLE kept AS SELECT * FROM chat_messages"));
+  ASSERT_TRUE(LogIn()->mIsSuccess);
+  ASSERT_EQ(StatusOf(Network::Command::CancelGuildUsers), Network::StatusCode::SUCCESS);
+  ASSERT_NO_FATAL_FAILURE(
+      in_store("INSERT INTO chat_messages (rid, uid, created, body) SELECT rid, uid, created, body FROM kept; DROP "
+               "TABLE kept; DELETE FROM guild_last_id"));
+
+  const auto [second_token, room] = founded("Second Union");
+  HandClient client(Url(second_token));
+  ASSERT_TRUE(client.Opens());
+  client.Send("room:" + room, "phx_join", "1");
+  ASSERT_EQ(StatusIn(client.ReplyTo("1")), "ok");
+  client.Send("room:" + room, "get:messages", "2", Json::Object({{"start_key", nullptr}}));
+  const Json messages = client.ReplyTo("2").payload["response"]["messages"];
+  for (const Json& message : messages.items()) EXPECT_NE(message["body"]["event"].AsString(), "TEXT");
 }
 
 // A frame that holds a lone surrogate escape is no JSON the reader takes, yet it names its request: the listener

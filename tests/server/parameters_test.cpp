@@ -43,9 +43,10 @@ class ParametersServerTest : public ServerTest {
   int ashby = 0;
 };
 
-// A count is a JSON integer. A fraction or a truth value in its place, at the top of the request or inside a list or a
-// list sent as text, is refused with the request's error and changes nothing; it is never rounded or read as 1. The
-// same request with a whole count is carried out, so the count alone was refused.
+// A count is a JSON integer. A fraction, a truth value or null in its place, at the top of the request or inside a list
+// or a list sent as text, is refused with the request's error and changes nothing; it is never rounded or read as 1 or
+// 0. Only a count that a request may leave out takes null as left out. The same request with a whole count is carried
+// out, so the count alone was refused.
 TEST_F(ParametersServerTest, ACountThatIsNoIntegerIsRefusedAndChangesNothing) {
   const Json started = Post(Command::StartDailyTraining,
                             R"({"daily_training_game_type": 1, "master_versions": [], "campaign_schedule_ids": []})");
@@ -58,6 +59,7 @@ TEST_F(ParametersServerTest, ACountThatIsNoIntegerIsRefusedAndChangesNothing) {
   const struct {
     Command command;
     std::string request;  // COUNT stands for the count.
+    bool may_be_left_out = false;
   } cases[] = {
       {Command::PurchaseShopItem, R"({"shop_item_id": 101, "count": COUNT, "payment_method": 1})"},
       {Command::SellItem,
@@ -67,15 +69,17 @@ TEST_F(ParametersServerTest, ACountThatIsNoIntegerIsRefusedAndChangesNothing) {
       {Command::UseCoach, platform::Format(R"({{"user_footballer_id": {0}, "item_ids": "[{{\"item_id\": 21, )"
                                            R"(\"cnt\": COUNT}}]", "master_versions": []}})",
                                            footballer)},
-      {Command::AssignBonusPoints, platform::Format(R"({{"user_footballer_id": {0}, {1}}})", footballer, abilities)},
+      {Command::AssignBonusPoints, platform::Format(R"({{"user_footballer_id": {0}, {1}}})", footballer, abilities),
+       true},
       {Command::SaveDailyTraining,
        R"({"transaction_key": ")" + training + R"(", "daily_training_game_type": 1, "daily_training_results":
            [{"earn_point": COUNT, "combo_count": 0, "evaluation": 3, "chance_ball": 1, "chance_ball_rate": 1}]})"},
-      {Command::SendGift, platform::Format(R"({{"to_user_id": {0}, "item_id": 12, "cnt": COUNT}})", ashby)},
+      {Command::SendGift, platform::Format(R"({{"to_user_id": {0}, "item_id": 12, "cnt": COUNT}})", ashby), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(platform::EnumLabel(c.command));
-    for (const char* count : {"1.5", "2.5", "true"}) {
+    for (const std::string count : {"1.5", "2.5", "true", "null"}) {
+      if (count == "null" && c.may_be_left_out) continue;
       const std::string before = State();
       EXPECT_EQ(StatusOf(c.command, platform::Replace(c.request, "COUNT", count)),
                 StatusCode::INVALID_REQUEST_PARAMETER)

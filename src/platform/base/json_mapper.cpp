@@ -21,7 +21,7 @@ void RequireExact(const Json& json, const Value& into) {
         return json.IsBool() || (json.IsInt() && (json.AsInt64() == 0 || json.AsInt64() == 1));
       case Kind::Int:
       case Kind::Enum:
-        return json.IsInt() || json.IsNull();
+        return json.IsInt();
       default:
         return json.IsInt() || json.IsFloat();
     }

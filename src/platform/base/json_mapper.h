@@ -7,7 +7,8 @@ namespace platform {
 
 enum class JsonKeys { Required, MayBeMissing };
 // How a number meets a field of another kind. Convert is for what the game reads. Exact is for what a peer sends: an
-// integer or an enum takes only a JSON integer, a truth value only true, false, 0 or 1, and a fraction only a number.
+// integer or an enum takes only a JSON integer (null too is refused), a truth value only true, false, 0 or 1, and a
+// fraction only a number.
 enum class JsonNumbers { Convert, Exact };
 
 // Fills a variable of any field type from JSON and throws when it cannot, leaving the variable half filled.
