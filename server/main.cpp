@@ -4,7 +4,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -20,6 +22,7 @@
 #include "server/framework/dispatcher.h"
 #include "server/framework/environment.h"
 #include "server/framework/hooks.h"
+#include "server/framework/http.h"
 #include "server/framework/identity.h"
 #include "server/framework/main_loop.h"
 #include "server/framework/server_clock.h"
@@ -62,13 +65,27 @@ void WriteClientSettings(const Identity& identity, const platform::Json& store) 
 }
 
 std::filesystem::path ChatPortFile() { return Environment::home / "chat_port"; }
+std::filesystem::path ApiPortFile() { return Environment::home / "api_port"; }
 
-// The game keeps the chat's address from its start, so a server started again on the same home takes the same port.
-int ChatPort() {
+// The game keeps the server's addresses from its start, so a server started again on the same home takes the ports
+// that it had.
+int KeptPort(const std::filesystem::path& file) {
   int port = 0;
-  if (platform::FileExists(ChatPortFile()))
-    platform::TryParse(platform::Trim(platform::ReadFile(ChatPortFile())), port);
+  if (platform::FileExists(file)) platform::TryParse(platform::Trim(platform::ReadFile(file)), port);
   return port;
+}
+
+// The port asked for, or else the one that this home had, or else a free one when another program has taken it since.
+std::unique_ptr<HttpListener> ListenForRequests(const Identity& identity, int asked,
+                                                std::function<HttpReply(const HttpRequest&)> answer) {
+  const int kept = asked == 0 ? KeptPort(ApiPortFile()) : 0;
+  if (kept > 0) {
+    try {
+      return std::make_unique<HttpListener>(identity, kept, answer);
+    } catch (const std::runtime_error&) {
+    }
+  }
+  return std::make_unique<HttpListener>(identity, asked, std::move(answer));
 }
 
 // The end of the input ends the server, so it never outlives the journey that started it. A line acts after the chat
@@ -99,10 +116,13 @@ void ServeControlLines(MainLoop& loop, Dispatcher& dispatcher, ChatListener& cha
 
   MainLoop loop;
   Dispatcher dispatcher(db, identity.request_private_key);
-  HttpListener listener(identity, options.port,
+  const std::unique_ptr<HttpListener> requests =
+      ListenForRequests(identity, options.port,
                         [&](const HttpRequest& http) { return loop.Call([&] { return dispatcher.Answer(http); }); });
+  HttpListener& listener = *requests;
+  platform::WriteFile(ApiPortFile(), std::to_string(listener.port()) + "\n");
   Environment::base_url = std::string("https://") + kHost + ":" + std::to_string(listener.port()) + "/";
-  ChatListener chat(identity, ChatPort(), loop, db);
+  ChatListener chat(identity, KeptPort(ChatPortFile()), loop, db);
   platform::WriteFile(ChatPortFile(), std::to_string(chat.port()) + "\n");
   Environment::chat_url = std::string("wss://") + kHost + ":" + std::to_string(chat.port());
   OnLoadContent::Run(db);

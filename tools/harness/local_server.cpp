@@ -90,8 +90,9 @@ void LocalServer::Start() {
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("socketpair failed");
   channel_ = ends[0];
 
-  std::vector<std::string> words = {ProgramBeside("kelo-server"), "--home",  home_,         "--port",
-                                    std::to_string(port_),        "--store", store_.home(), "--control"};
+  // The server takes the port that its home had, as it does when a player starts it again by hand.
+  std::vector<std::string> words = {
+      ProgramBeside("kelo-server"), "--home", home_, "--store", store_.home(), "--control"};
   words.insert(words.end(), arguments_.begin(), arguments_.end());
   try {
     pid_ = Spawn(std::move(words), ends[1]);

@@ -45,8 +45,8 @@ class LocalServer {
 
   // Kills the process without warning.
   void Stop();
-  // Starts it again on the same home and port, with the faults laid on every request or each command, and the modes
-  // it was told to compute, still laid.
+  // Starts it again on the same home, where it takes the port it had, with the faults laid on every request or each
+  // command, and the modes it was told to compute, still laid.
   void Start();
   // The same, with these options in place of the first ones from now on: {"--now", "2030-05-16 12:00:00"}.
   void Start(std::vector<std::string> arguments);
