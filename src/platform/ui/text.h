@@ -61,7 +61,8 @@ class Text : public Graphic {
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;
   float PreferredHeight() const { return PreferredHeight(rect().width); }
-  // Of its widest word, at the smallest size that it may shrink to: a layout that gives it less splits a word.
+  // Of its widest word, at the smallest size that it may shrink to: a layout that gives it less splits a word. 0 for a
+  // text kept to one line, which never splits one.
   float MinimumWidth() const;
   // Of another text, or of one character, in this label's style. Spaces count.
   float WidthOf(std::string_view other) const;

@@ -62,6 +62,15 @@ TEST_F(AutoLayoutTest, CrowdedRowBreaksNoWord) {
   EXPECT_TRUE(Get<Text>("long")->IsCut());
 }
 
+// A text kept to one line never splits its word: however long the word, it gives way and is cut short instead of
+// pushing what follows it out of the row.
+TEST_F(AutoLayoutTest, CrowdedRowCutsAOneLineWordShort) {
+  Show(R"(<row size="200 40" gap="0"><text id="name" text="WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW" wrap="false"
+            shrink="true" ellipsis="true"/><box id="box" width="50"/></row>)");
+  EXPECT_EQ(Place("box"), (Numbers{150, 0, 50, 40}));
+  EXPECT_TRUE(Get<Text>("name")->IsCut());
+}
+
 TEST_F(AutoLayoutTest, GridFollowsPaddingAndOrderButKeepsAHeightFromCode) {
   Show(R"(<grid id="grid" width="320" columns="3" cell="0 50" gap="10"><box id="cell{i}" repeat="4"/></grid>)");
   EXPECT_EQ(Named("grid")->size().y, 110);
