@@ -57,8 +57,6 @@ void ArenaMatchPointDialog::Init(int maxPoint, int getPoint, int currentPoint, i
 
   e_league->SetActive(true);
   node()->SetActive(true);
-  // The points run into the gauge as the dialog opens; a tap hurries them there.
-  if (!top && getPoint != 0 && currentPoint < maxPoint) m_animState = AnimationState::ANIMATION_START;
 }
 
 void ArenaMatchPointDialog::OnStart() {
@@ -73,14 +71,14 @@ void ArenaMatchPointDialog::updateImageGauge(float fill) {
   if (e_gaugeImg) e_gaugeImg->fill_amount = fill;  // Drawn full above 1.
 }
 
-// The points still needed fall by the gained ones as they run in, never below 0; the gained points stay as the
-// match brought them.
+// The gained points count down to 0 while the points still needed fall by as much, never below 0.
 void ArenaMatchPointDialog::updateNextPoint(float amount) {
   float next = static_cast<float>(m_maxPoint - m_currentPoint) - amount;
   if (next > m_maxPoint) next = static_cast<float>(m_maxPoint);
   if (next < 0) next = 0;
   e_nextPointText->SetText(Utility::StringFormat(m_nextPointFormat, std::to_string(static_cast<int>(next))));
-  e_getPointText->SetText(Utility::StringFormat(m_getPointFormat, std::to_string(m_getPoint)));
+  e_getPointText->SetText(
+      Utility::StringFormat(m_getPointFormat, std::to_string(static_cast<int>(m_getPoint - amount))));
 }
 
 void ArenaMatchPointDialog::OnStep() {
