@@ -9,6 +9,7 @@
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
 #include "platform/scene/world.h"
+#include "platform/ui/control.h"
 #include "platform/ui/text.h"
 #include "squad/profile/levelup/level_up_dialog.h"
 #include "squad/profile/levelup/level_up_report.h"
@@ -138,17 +139,24 @@ TEST_F(LevelUpTest, TheSingleGaugeFillsLevelByLevelAndTheChainCallsBackOnceAfter
   ASSERT_EQ(dialog->Panels().size(), 1u);
   const auto panel = dialog->Panels().front();
   EXPECT_EQ(panel->DrawLevel(), 5);
-  // Each level fills in a second at rate 1: level 5 from 30 %, then 6, then 7 to its 20.
-  StepSeconds(0.9f);
+  // Each level fills in a second at rate 1: level 5 from 30 %, then 6, then 7 to its 20. The single form counts three
+  // times as fast, and its OK is greyed until the figures stop.
+  ASSERT_EQ(panel->eGuageRate, 3);
+  const float second = 1 / panel->eGuageRate;
+  const auto ok = dialog->node()->FindDeep("Ok")->Get<platform::Control>();
+  ASSERT_TRUE(ok);
+  StepSeconds(0.9f * second);
   EXPECT_EQ(panel->DrawLevel(), 6);
   EXPECT_EQ(panel->State(), LevelUpPanel::STATE::UP_WAIT);
+  EXPECT_FALSE(ok->interactable());
   dialog->OnButtonClickOk();  // Not yet accepted.
-  StepSeconds(1.5f);
+  StepSeconds(1.5f * second);
   EXPECT_EQ(panel->DrawLevel(), 7);
   EXPECT_EQ(panel->LevelExperience(), 20);
   EXPECT_EQ(panel->State(), LevelUpPanel::STATE::WAIT);
-  StepSeconds(0.6f);
+  StepSeconds(0.6f);  // The buttons' wait after the gauge is not hurried.
   ASSERT_EQ(dialog->State(), LevelUpDialog::Status::Normal);
+  EXPECT_TRUE(ok->interactable());
   dialog->OnButtonClickOk();
   Step(3);
   EXPECT_EQ(calls, 1);
