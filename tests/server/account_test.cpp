@@ -160,8 +160,12 @@ TEST_F(AccountTest, RewardsGoWhereTheyFitAndMatchPointsComeBack) {
   const auto grant = [&](const char* award) {
     return static_cast<GetItem::SendType>(std::stoi(server.Control(fmt::format("grant {}", award))));
   };
+  // A new footballer joins the squad while it has room and the club house once it is full; a copy of one the club has
+  // waits in the present box for its question.
   EXPECT_EQ(grant("1 300 5"), GetItem::SendType::PLAYER_FRAME);
-  EXPECT_EQ(grant("1 300 1"), GetItem::SendType::STOCK_YARD);
+  EXPECT_EQ(grant("1 300 1"), GetItem::SendType::PRESENT_BOX_FOR_DUPLICATION_PLAYER);
+  server.Control("squad-fill");
+  EXPECT_EQ(grant("1 301 1"), GetItem::SendType::STOCK_YARD);
   EXPECT_EQ(grant("2 1 10"), GetItem::SendType::ADD_TO_POINT);
   EXPECT_EQ(grant("2 71 1"), GetItem::SendType::POSSESSION_ITEM);
   EXPECT_EQ(grant("2 71 2000000000"), GetItem::SendType::PRESENT_BOX_FOR_POSSESSION_ITEM_OVER);

@@ -33,11 +33,21 @@ class ParametersServerTest : public ServerTest {
   }
 
   // All that a refused request could have touched: the club's record, items and footballers, and the friend's box.
+  // Every request that gets through moves the club's last play, these reads among them, so the record is read without
+  // it, and the last play is left at a mark that only a request after them can move (see LastPlayMoved).
   std::string State() {
-    return Post(Command::GetBadge, R"({"max_team_power":"null"})")["common"]["user"].Dump() +
-           Post(Command::GetUserItemStacks)["items"].Dump() + Post(Command::GetTrade)["user_footballers"].Dump() +
-           server.Control("presents ashby");
+    Json user = Post(Command::GetBadge, R"({"max_team_power":"null"})")["common"]["user"];
+    user.Erase("played_at");
+    const std::string state = user.Dump() + Post(Command::GetUserItemStacks)["items"].Dump() +
+                              Post(Command::GetTrade)["user_footballers"].Dump() + server.Control("presents ashby");
+    server.Control(std::string("user played_at ") + kLastPlayMark);
+    return state;
   }
+
+  // Whether a request since the last State() moved the club's last play: a refused one is no play.
+  bool LastPlayMoved() { return server.Control("user played_at") != kLastPlayMark; }
+
+  static constexpr const char* kLastPlayMark = "2030-01-01 00:00:00";
 
   int64_t footballer = 0;
   int ashby = 0;
@@ -85,9 +95,11 @@ TEST_F(ParametersServerTest, ACountThatIsNoIntegerIsRefusedAndChangesNothing) {
                 StatusCode::INVALID_REQUEST_PARAMETER)
           << count;
       DialogManager::GetInstance()->AllClose();  // The error's notice.
+      EXPECT_FALSE(LastPlayMoved()) << count;
       EXPECT_EQ(State(), before) << count;
     }
     EXPECT_EQ(StatusOf(c.command, platform::Replace(c.request, "COUNT", "1")), StatusCode::SUCCESS);
+    EXPECT_TRUE(LastPlayMoved());
   }
 }
 
@@ -116,6 +128,7 @@ TEST_F(ParametersServerTest, AMalformedRequestIsRefusedWithItsErrorAndNeverEndsI
     const std::string before = State();
     EXPECT_EQ(StatusOf(c.command, c.request), StatusCode::INVALID_REQUEST_PARAMETER);
     DialogManager::GetInstance()->AllClose();  // The error's notice.
+    EXPECT_FALSE(LastPlayMoved());
     EXPECT_EQ(State(), before);
   }
 }
