@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/render/compositor.h"
@@ -42,18 +44,25 @@ constexpr int kStillFrames = 30;
 
 void RunFrames(benchmark::State& state) {
   RenderTexture screen(Screen::Width(), Screen::Height());
-  const RenderTexture::Scope scope(screen);
-  Compositor compositor;
-  // The first frames compile shaders, fill the atlas and make the sizes of drawings that they ask for, those that stand
-  // still at their exact sizes among them.
-  do {
-    FirstFrame(compositor);
-  } while (Texture::AwaitSizesInMaking());
-  const double start = ProcessSeconds();
-  for (auto _ : state) TimedFrame(compositor);
-  state.counters["cpu"] =
-      (ProcessSeconds() - start) * 1000 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-  state.counters["draw_calls"] = gl::DrawCalls();
+  {
+    const RenderTexture::Scope scope(screen);
+    Compositor compositor;
+    // The first frames compile shaders, fill the atlas and make the sizes of drawings that they ask for, those that
+    // stand still at their exact sizes among them.
+    do {
+      FirstFrame(compositor);
+    } while (Texture::AwaitSizesInMaking());
+    const double start = ProcessSeconds();
+    for (auto _ : state) TimedFrame(compositor);
+    state.counters["cpu"] =
+        (ProcessSeconds() - start) * 1000 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["draw_calls"] = gl::DrawCalls();
+  }
+  if (const char* picture = std::getenv("KELO_BENCH_PICTURE")) {
+    std::vector<Pixel> pixels = screen.TakePixels();
+    for (Pixel& pixel : pixels) pixel.a = 255;
+    Texture(screen.width(), screen.height(), std::move(pixels)).SavePng(picture);
+  }
 }
 
 void StepUntilStill(float limit_seconds) {

@@ -16,5 +16,6 @@ void RunFrames(benchmark::State& state, const Ref<Node>& scene);
 void StepUntilStill(float limit_seconds);
 
 // Wall time in milliseconds; KELO_BENCH_FRAMES=N times exactly N frames, as scripts/frame-instructions needs.
+// KELO_BENCH_PICTURE=FILE saves the last frame timed as a PNG picture, to compare what two builds draw.
 void FrameSettings(benchmark::internal::Benchmark* benchmark);
 #define FRAME_BENCHMARK(name) BENCHMARK(name)->Apply(FrameSettings)
