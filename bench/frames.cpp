@@ -10,6 +10,7 @@
 
 #include "platform/app.h"
 #include "platform/render/compositor.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/gl.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/screen.h"
@@ -21,6 +22,7 @@ namespace {
 
 void Frame(Compositor& compositor) {
   gl::DrawCalls() = 0;
+  DrawList::FilledPixels() = 0;
   App::Step(1 / 60.f);
   Compositor::DrawTextures();
   compositor.DrawScreen();
@@ -57,6 +59,7 @@ void RunFrames(benchmark::State& state) {
     state.counters["cpu"] =
         (ProcessSeconds() - start) * 1000 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["draw_calls"] = gl::DrawCalls();
+    state.counters["filled_mpx"] = double(DrawList::FilledPixels()) / 1e6;
   }
   if (const char* picture = std::getenv("KELO_BENCH_PICTURE")) {
     std::vector<Pixel> pixels = screen.TakePixels();

@@ -6,7 +6,8 @@
 
 // Times whole frames of the world as it stands, stepped and drawn at the screen's size. Besides the time on the wall,
 // it counts `cpu`: the milliseconds of processor time per frame of every thread in the process, the software
-// renderer's among them, which a busy machine disturbs less.
+// renderer's among them, which a busy machine disturbs less; `draw_calls` and `filled_mpx`, the millions of pixels that
+// the frame's flat drawings filled, say where it goes.
 void RunFrames(benchmark::State& state);
 // The same for a scene, which is destroyed afterwards.
 void RunFrames(benchmark::State& state, const Ref<Node>& scene);

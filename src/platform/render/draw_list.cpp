@@ -1,6 +1,7 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <compare>
 #include <cstddef>
 #include <optional>
@@ -99,48 +100,99 @@ Vec2 ToPixels(Vec2 position, const Mat4& to_clip_space, const glm::ivec4& viewpo
   return Vec2(viewport.x, viewport.y) + (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(viewport.z, viewport.w);
 }
 
-// Whether four corners go round an upright rectangle, in either direction.
+// Whether four corners go round an upright rectangle, in either direction: within a hundredth, as far as clipping a
+// polygon moves its corners off the lines that they lay on.
 bool IsUpright(const Vec2* points) {
-  return (points[1].x == points[2].x && points[1].y == points[0].y && points[3].x == points[0].x &&
-          points[3].y == points[2].y) ||
-         (points[1].x == points[0].x && points[1].y == points[2].y && points[3].x == points[2].x &&
-          points[3].y == points[0].y);
+  const auto same = [](float a, float b) { return std::abs(a - b) <= 0.01f; };
+  return (same(points[1].x, points[2].x) && same(points[1].y, points[0].y) && same(points[3].x, points[0].x) &&
+          same(points[3].y, points[2].y)) ||
+         (same(points[1].x, points[0].x) && same(points[1].y, points[2].y) && same(points[3].x, points[2].x) &&
+          same(points[3].y, points[0].y));
 }
 
-// Of a batch of such quads alone, unturned and on whole pixels. `slack` is how far, as a share of a quad's size, the
-// texels may be larger or smaller than the pixels, as a drawing rasterised to whole pixels may be.
-std::optional<std::vector<Copy>> OneToOne(std::span<const DrawList::Vertex> vertices, std::span<const unsigned> indices,
-                                          Vec2 texels, const Mat4& to_clip_space, const glm::ivec4& viewport,
-                                          float slack) {
-  if (indices.size() % 6 != 0) return std::nullopt;
+// Of a quad, a fan of four vertices, whose texels meet the pixels one to one, unturned and on whole pixels. `slack` is
+// how far, as a share of its size, the texels may be larger or smaller than the pixels, as a drawing rasterised to
+// whole pixels may be. With `stretches_alike`, it may also keep to one line of texels along an axis, read on the edge
+// between two that are alike, as the atlas's boxes stretch the innermost texels of their corners along their straight
+// edges: the nearest of those is what smoothing gives too. Such a quad is no copy.
+std::optional<Copy> QuadOnTexels(std::span<const DrawList::Vertex> vertices, unsigned first, Vec2 texels,
+                                 const Mat4& to_clip_space, const glm::ivec4& viewport, float slack,
+                                 bool stretches_alike) {
   const auto whole = [](Vec2 value) {
     return glm::all(glm::lessThan(glm::abs(value - glm::round(value)), Vec2(0.01f)));
   };
+  Vec2 pixels[4], uvs[4];
+  for (int i = 0; i < 4; ++i) {
+    pixels[i] = ToPixels(vertices[first + i].position, to_clip_space, viewport);
+    uvs[i] = vertices[first + i].uv * texels;
+  }
+  // The texels follow the pixels without turning, mirrored or not.
+  const Vec2 span = glm::abs(pixels[2] - pixels[0]), texel_span = glm::abs(uvs[2] - uvs[0]);
+  const Vec2 low = glm::min(pixels[0], pixels[2]), high = glm::max(pixels[0], pixels[2]);
+  const Vec2 texel_low = glm::min(uvs[0], uvs[2]);
+  const glm::bvec2 stretched = stretches_alike ? glm::lessThan(texel_span, Vec2(0.01f)) : glm::bvec2(false);
+  const glm::bvec2 met = glm::lessThanEqual(glm::abs(texel_span - span), glm::max(span * slack, Vec2(0.01f)));
+  if (!IsUpright(pixels) || !IsUpright(uvs) || !whole(low) || !whole(high) || (slack == 0 && !whole(texel_low)) ||
+      !(met.x || stretched.x) || !(met.y || stretched.y)) {
+    return std::nullopt;
+  }
+  glm::ivec2 size(glm::round(high - low));
+  for (int axis : {0, 1}) {
+    if (stretched[axis]) size[axis] = 0;
+  }
+  const glm::ivec2 from(glm::round(texel_low));
+  if (glm::any(glm::lessThan(from, glm::ivec2(0))) || glm::any(glm::greaterThan(from + size, glm::ivec2(texels)))) {
+    return std::nullopt;
+  }
+  const bool mirrored = glm::any(glm::notEqual(glm::sign(pixels[2] - pixels[0]), glm::sign(uvs[2] - uvs[0])));
+  return Copy{{from, size}, glm::ivec2(glm::round(low)), mirrored, first};
+}
+
+// Each polygon of a batch is a fan of triangles from its first vertex: the end of the one that begins at `at`.
+size_t FanEnd(std::span<const unsigned> indices, size_t at) {
+  size_t end = at + 3;
+  while (end + 3 <= indices.size() && indices[end] == indices[at] && indices[end + 1] == indices[end - 1]) end += 3;
+  return end;
+}
+
+// Of a batch of such quads alone.
+std::optional<std::vector<Copy>> OneToOne(std::span<const DrawList::Vertex> vertices, std::span<const unsigned> indices,
+                                          Vec2 texels, const Mat4& to_clip_space, const glm::ivec4& viewport,
+                                          float slack) {
   std::vector<Copy> quads;
-  for (size_t at = 0; at < indices.size(); at += 6) {
-    const unsigned first = indices[at];
-    const unsigned fan[] = {first, first + 1, first + 2, first, first + 2, first + 3};
-    if (!std::equal(std::begin(fan), std::end(fan), indices.begin() + at)) return std::nullopt;
-    Vec2 pixels[4], uvs[4];
-    for (int i = 0; i < 4; ++i)
-      pixels[i] = ToPixels(vertices[first + i].position, to_clip_space, viewport),
-      uvs[i] = vertices[first + i].uv * texels;
-    // The texels follow the pixels without turning, mirrored or not.
-    const Vec2 span = glm::abs(pixels[2] - pixels[0]), texel_span = glm::abs(uvs[2] - uvs[0]);
-    const Vec2 low = glm::min(pixels[0], pixels[2]), high = glm::max(pixels[0], pixels[2]);
-    const Vec2 texel_low = glm::min(uvs[0], uvs[2]);
-    if (!IsUpright(pixels) || !IsUpright(uvs) || !whole(low) || !whole(high) || (slack == 0 && !whole(texel_low)) ||
-        glm::any(glm::greaterThan(glm::abs(texel_span - span), glm::max(span * slack, Vec2(0.01f))))) {
-      return std::nullopt;
-    }
-    const glm::ivec2 size(glm::round(high - low)), from(glm::round(texel_low));
-    if (glm::any(glm::lessThan(from, glm::ivec2(0))) || glm::any(glm::greaterThan(from + size, glm::ivec2(texels)))) {
-      return std::nullopt;
-    }
-    const bool mirrored = glm::any(glm::notEqual(glm::sign(pixels[2] - pixels[0]), glm::sign(uvs[2] - uvs[0])));
-    quads.push_back({{from, size}, glm::ivec2(glm::round(low)), mirrored, first});
+  for (size_t at = 0; at < indices.size();) {
+    const size_t end = FanEnd(indices, at);
+    if (end - at != 6) return std::nullopt;
+    const auto quad = QuadOnTexels(vertices, indices[at], texels, to_clip_space, viewport, slack, false);
+    if (!quad) return std::nullopt;
+    quads.push_back(*quad);
+    at = end;
   }
   return quads;
+}
+
+// A batch in runs of its polygons, in their order, that are sampled at the nearest texel, since their texels meet the
+// pixels one to one, and of those that are not: each the end of the run in `indices`, and whether it is. Runs too many
+// for the draw calls that they take make one that is not.
+std::vector<std::pair<size_t, bool>> NearestRuns(std::span<const DrawList::Vertex> vertices,
+                                                 std::span<const unsigned> indices, Vec2 texels,
+                                                 const Mat4& to_clip_space, const glm::ivec4& viewport,
+                                                 bool stretches_alike) {
+  constexpr size_t kMostRuns = 8;
+  std::vector<std::pair<size_t, bool>> runs;
+  for (size_t at = 0; at < indices.size();) {
+    const size_t end = FanEnd(indices, at);
+    const bool nearest =
+        end - at == 6 && QuadOnTexels(vertices, indices[at], texels, to_clip_space, viewport, 0, stretches_alike);
+    if (!runs.empty() && runs.back().second == nearest) {
+      runs.back().first = end;
+    } else {
+      runs.emplace_back(end, nearest);
+    }
+    at = end;
+  }
+  if (runs.size() > kMostRuns) return {{indices.size(), false}};
+  return runs;
 }
 
 // Of a batch of opaque, untinted pictures that meet the pixels one to one, unmirrored and each whole within the
@@ -194,25 +246,140 @@ void Subtract(const PixelRect& from, const PixelRect& hole, std::vector<PixelRec
   add({hole_high.x, hole_low.y}, {high.x, hole_high.y});
 }
 
-// A copy is memory that the calling thread moves alone while the renderer's threads wait, so what opaque polygons
-// painted after it hide is left out: those are given by their first vertex and count. Only large ones are worth the
-// extra copies that going round them takes.
-std::vector<PixelRect> ShownOf(const Copy& copy, std::span<const DrawList::Vertex> vertices,
-                               std::span<const std::pair<unsigned, unsigned>> opaque, const Mat4& to_clip_space,
-                               const glm::ivec4& viewport) {
+// An opaque, unmasked rectangle of whole pixels, which hides whatever was painted before its first vertex.
+struct Cover {
+  unsigned first_vertex;
+  PixelRect pixels;
+};
+
+// The opaque polygons worth going round, the largest first: only large ones repay the extra pieces that going round
+// them takes. Those that the lists drawn after this one paint hide all of it.
+std::vector<Cover> CoversOf(std::span<const DrawList::Vertex> vertices,
+                            std::span<const std::pair<unsigned, unsigned>> opaque, std::span<const PixelRect> after,
+                            const Mat4& to_clip_space, const glm::ivec4& viewport) {
   constexpr int kLeastHidden = 64 * 64;
-  constexpr size_t kMostPieces = 16;
-  std::vector<PixelRect> shown = {{copy.to, copy.from.z, copy.from.w}}, pieces;
+  std::vector<Cover> covers;
   for (const auto& [first, count] : opaque) {
-    if (first <= copy.first_vertex) continue;
     const auto hidden = PixelsWithin(vertices.subspan(first, count), to_clip_space, viewport);
-    if (!hidden || hidden->z * hidden->w < kLeastHidden) continue;
+    if (hidden && hidden->z * hidden->w >= kLeastHidden) covers.push_back({first, *hidden});
+  }
+  for (const PixelRect& pixels : after) {
+    if (pixels.z * pixels.w >= kLeastHidden) covers.push_back({~0u, pixels});
+  }
+  std::ranges::stable_sort(covers, std::greater{}, [](const Cover& cover) { return cover.pixels.z * cover.pixels.w; });
+  return covers;
+}
+
+// What of a rectangle of pixels painted from a vertex the covers painted after it leave, going round those that it
+// takes few enough pieces to. Empty when the covers hide all of it.
+std::vector<PixelRect> ShownOf(const PixelRect& rect, unsigned first_vertex, std::span<const Cover> covers) {
+  constexpr size_t kMostPieces = 16;
+  std::vector<PixelRect> shown = {rect}, pieces;
+  for (const Cover& cover : covers) {
+    if (cover.first_vertex <= first_vertex) continue;
     pieces.clear();
-    for (const PixelRect& rect : shown) Subtract(rect, *hidden, pieces);
-    if (pieces.size() > kMostPieces) break;
-    shown.swap(pieces);
+    for (const PixelRect& piece : shown) Subtract(piece, cover.pixels, pieces);
+    if (pieces.size() <= kMostPieces) shown.swap(pieces);
+    if (shown.empty()) break;
   }
   return shown;
+}
+
+// Whether every pixel that a polygon may touch lies under a cover painted after it.
+bool Hidden(std::span<const Vec2> pixels, unsigned first_vertex, std::span<const Cover> covers) {
+  Vec2 low = pixels[0], high = pixels[0];
+  for (Vec2 pixel : pixels) low = glm::min(low, pixel), high = glm::max(high, pixel);
+  const glm::ivec2 from(glm::floor(low)), to(glm::ceil(high));
+  return std::ranges::any_of(covers, [&](const Cover& cover) {
+    const PixelRect& hole = cover.pixels;
+    return cover.first_vertex > first_vertex && from.x >= hole.x && from.y >= hole.y && to.x <= hole.x + hole.z &&
+           to.y <= hole.y + hole.w;
+  });
+}
+
+// A software renderer pays for every pixel that it fills, even one that an opaque polygon painted later fills again.
+// So a polygon that such covers hide is left out, and a plain rectangle on whole pixels, of one colour and texel, is
+// drawn as the pieces of it that they leave: those pixels come out as they would have, as the covers paint over all
+// that they hide. The pieces' vertices are added to `pieces`, which follow the list's own.
+std::vector<unsigned> Uncovered(std::span<const unsigned> indices, std::span<const DrawList::Vertex> vertices,
+                                std::vector<DrawList::Vertex>& pieces, std::span<const Cover> covers,
+                                const Mat4& to_clip_space, const glm::ivec4& viewport) {
+  std::vector<unsigned> kept;
+  kept.reserve(indices.size());
+  std::vector<Vec2> pixels;
+  for (size_t at = 0; at < indices.size();) {
+    // Each polygon is a fan of triangles from its first vertex.
+    const unsigned first = indices[at];
+    const size_t end = FanEnd(indices, at);
+    const size_t count = (end - at) / 3 + 2;
+    const std::span<const unsigned> fan = indices.subspan(at, end - at);
+    at = end;
+    pixels.clear();
+    for (unsigned i = first; i < first + count; ++i) {
+      pixels.push_back(ToPixels(vertices[i].position, to_clip_space, viewport));
+    }
+    if (Hidden(pixels, first, covers)) continue;
+    const DrawList::Vertex corner = vertices[first];
+    const auto plain = [&] {
+      for (unsigned i = first + 1; i < first + count; ++i) {
+        const DrawList::Vertex& other = vertices[i];
+        if (other.uv != corner.uv || other.mask != corner.mask || other.mask_radius != corner.mask_radius ||
+            other.color != corner.color) {
+          return false;
+        }
+      }
+      return true;
+    };
+    const auto whole = [](Vec2 value) {
+      return glm::all(glm::lessThan(glm::abs(value - glm::round(value)), Vec2(0.01f)));
+    };
+    const PixelRect rect(glm::round(glm::min(pixels[0], pixels[2])), glm::round(glm::abs(pixels[2] - pixels[0])));
+    const std::optional<std::vector<PixelRect>> shown =
+        count == 4 && IsUpright(pixels.data()) && whole(pixels[0]) && whole(pixels[2]) && plain()
+            ? std::optional(ShownOf(rect, first, covers))
+            : std::nullopt;
+    if (!shown || (shown->size() == 1 && shown->front() == rect)) {
+      kept.insert(kept.end(), fan.begin(), fan.end());
+      continue;
+    }
+    // The map to pixels is upright here, so a position follows a pixel along each axis alone.
+    const Vec2 from_pixel = pixels[0], to_pixel = pixels[2];
+    const Vec2 from = corner.position, to = vertices[first + 2].position;
+    const auto position = [&](Vec2 pixel) {
+      Vec2 at_pixel;
+      for (int axis : {0, 1}) {
+        const float along = (pixel[axis] - from_pixel[axis]) / (to_pixel[axis] - from_pixel[axis]);
+        at_pixel[axis] = along == 0 ? from[axis] : along == 1 ? to[axis] : from[axis] + along * (to[axis] - from[axis]);
+      }
+      return at_pixel;
+    };
+    for (const PixelRect& piece : *shown) {
+      const unsigned base = static_cast<unsigned>(vertices.size() + pieces.size());
+      const Vec2 low(piece.x, piece.y), high(piece.x + piece.z, piece.y + piece.w);
+      for (Vec2 pixel : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}) {
+        DrawList::Vertex vertex = corner;
+        vertex.position = position(pixel);
+        pieces.push_back(vertex);
+      }
+      kept.insert(kept.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+  }
+  return kept;
+}
+
+// The pixels that triangles fill in the bound viewport, as their area.
+std::int64_t FilledBy(std::span<const DrawList::Vertex> vertices, std::span<const unsigned> indices,
+                      const Mat4& to_clip_space) {
+  glm::ivec4 viewport(0);
+  glGetIntegerv(GL_VIEWPORT, &viewport.x);
+  double area = 0;
+  for (size_t at = 0; at + 2 < indices.size(); at += 3) {
+    const Vec2 a = ToPixels(vertices[indices[at]].position, to_clip_space, viewport);
+    const Vec2 b = ToPixels(vertices[indices[at + 1]].position, to_clip_space, viewport);
+    const Vec2 c = ToPixels(vertices[indices[at + 2]].position, to_clip_space, viewport);
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  return std::llround(area);
 }
 
 // Sampling at the texels' centres, the nearest texel is what smoothing gives, and a software renderer finds it sooner.
@@ -395,8 +562,8 @@ bool DrawList::Uses(const Texture& texture) const {
   return uses(run_) || std::ranges::any_of(batches_, uses);
 }
 
-void DrawList::Submit(const Mat4& to_clip_space, bool depth_test) const {
-  Draw(to_clip_space, depth_test, Mode::kDraw);
+void DrawList::Submit(const Mat4& to_clip_space, bool depth_test, std::span<const glm::ivec4> covered) const {
+  Draw(to_clip_space, depth_test, Mode::kDraw, covered);
 }
 
 void DrawList::Warm(const Mat4& to_clip_space, bool depth_test) const {
@@ -407,7 +574,7 @@ bool DrawList::Novel(const Mat4& to_clip_space, bool depth_test) const {
   return Draw(to_clip_space, depth_test, Mode::kFindNovel);
 }
 
-bool DrawList::Draw(const Mat4& to_clip_space, bool depth_test, Mode mode) const {
+bool DrawList::Draw(const Mat4& to_clip_space, bool depth_test, Mode mode, std::span<const glm::ivec4> covered) const {
   if (empty()) return false;
   const int target = BoundTargetKind();
   SceneWarming* const warming = mode == Mode::kWarm ? SceneWarming::Current() : nullptr;
@@ -421,16 +588,6 @@ bool DrawList::Draw(const Mat4& to_clip_space, bool depth_test, Mode mode) const
     if (warming && (Painted().contains(kind) || !ReadyToWarm(state) || !warming->Fits())) return false;
     Add(kind);
     return true;
-  };
-  std::vector<unsigned> all_indices;
-  for (const Batch& batch : batches_) all_indices.insert(all_indices.end(), batch.indices.begin(), batch.indices.end());
-  // Warming mostly draws nothing, and then needs no geometry.
-  gl::Geometry& geometry = SharedGeometry();
-  bool uploaded = false;
-  const auto upload = [&] {
-    if (std::exchange(uploaded, true)) return;
-    geometry.SetVertices(vertices_.data(), vertices_.size() * sizeof(Vertex), GL_STREAM_DRAW);
-    geometry.SetIndices(all_indices.data(), all_indices.size(), GL_STREAM_DRAW);
   };
 
   if (mode != Mode::kFindNovel) {
@@ -453,36 +610,90 @@ bool DrawList::Draw(const Mat4& to_clip_space, bool depth_test, Mode mode) const
     }
     return viewport->z > 0 && viewport->w > 0;
   };
-  size_t first = 0;
-  for (const Batch& batch : batches_) {
-    if (novel) break;
-    const std::span<const unsigned> indices(all_indices.data() + first, batch.indices.size());
-    first += batch.indices.size();
+  // Of a batch whose pictures meet the pixels one to one, the copies that stand in for drawing it.
+  const auto copies_of = [&](const Batch& batch) -> std::optional<std::vector<Copy>> {
     const State& state = batch.state;
-    const bool textured = (state.source == Source::Texture && state.texture) || state.source == Source::Atlas;
-    const Vec2 texels = state.source == Source::Atlas ? Vec2(Atlas::kSize) : textured ? state.texture->size() : Vec2(0);
-    if (textured && state.source == Source::Texture && state.blend == Blend::Opaque && state.masking == Masking::None &&
-        on_pixels()) {
-      if (const auto copies = CopiesOf(vertices_, indices, texels, to_clip_space, *viewport)) {
-        if (!draws(state, KindOf(state, true, depth_test, false, target))) continue;
-        for (const Copy& copy : *copies) {
-          for (const PixelRect& piece : ShownOf(copy, vertices_, opaque_polygons_, to_clip_space, *viewport)) {
-            const glm::ivec2 offset = glm::ivec2(piece) - copy.to;
-            state.texture->CopyInto({glm::ivec2(copy.from) + offset, piece.z, piece.w}, glm::ivec2(piece));
-            if (warming) break;
-          }
+    if (state.source != Source::Texture || !state.texture || state.blend != Blend::Opaque ||
+        state.masking != Masking::None || !on_pixels()) {
+      return std::nullopt;
+    }
+    return CopiesOf(vertices_, batch.indices, state.texture->size(), to_clip_space, *viewport);
+  };
+
+  // What opaque polygons hide is drawn only where a drawing fills pixels: warming fills one at most.
+  const std::vector<Cover> covers = mode == Mode::kDraw && run_.runs.empty() && on_pixels()
+                                        ? CoversOf(vertices_, opaque_polygons_, covered, to_clip_space, *viewport)
+                                        : std::vector<Cover>();
+  std::vector<Vertex> pieces;
+  std::vector<unsigned> all_indices;
+  std::vector<size_t> batch_starts;
+  std::vector<std::optional<std::vector<Copy>>> copies;
+  for (const Batch& batch : batches_) {
+    batch_starts.push_back(all_indices.size());
+    copies.push_back(copies_of(batch));
+    if (covers.empty() || copies.back()) {
+      all_indices.insert(all_indices.end(), batch.indices.begin(), batch.indices.end());
+    } else {
+      const std::vector<unsigned> kept = Uncovered(batch.indices, vertices_, pieces, covers, to_clip_space, *viewport);
+      all_indices.insert(all_indices.end(), kept.begin(), kept.end());
+    }
+  }
+  batch_starts.push_back(all_indices.size());
+  std::vector<Vertex> with_pieces;
+  if (!pieces.empty()) {
+    with_pieces.reserve(vertices_.size() + pieces.size());
+    with_pieces.insert(with_pieces.end(), vertices_.begin(), vertices_.end());
+    with_pieces.insert(with_pieces.end(), pieces.begin(), pieces.end());
+  }
+  const std::span<const Vertex> vertices = pieces.empty() ? std::span<const Vertex>(vertices_) : with_pieces;
+
+  // Warming mostly draws nothing, and then needs no geometry.
+  gl::Geometry& geometry = SharedGeometry();
+  bool uploaded = false;
+  const auto upload = [&] {
+    if (std::exchange(uploaded, true)) return;
+    geometry.SetVertices(vertices.data(), vertices.size() * sizeof(Vertex), GL_STREAM_DRAW);
+    geometry.SetIndices(all_indices.data(), all_indices.size(), GL_STREAM_DRAW);
+  };
+  for (size_t at = 0; at < batches_.size(); ++at) {
+    if (novel) break;
+    const std::span<const unsigned> indices(all_indices.data() + batch_starts[at],
+                                            batch_starts[at + 1] - batch_starts[at]);
+    const State& state = batches_[at].state;
+    if (copies[at]) {
+      if (!draws(state, KindOf(state, true, depth_test, false, target))) continue;
+      for (const Copy& copy : *copies[at]) {
+        const PixelRect whole(copy.to, copy.from.z, copy.from.w);
+        for (const PixelRect& piece : ShownOf(whole, copy.first_vertex, covers)) {
+          const glm::ivec2 offset = glm::ivec2(piece) - copy.to;
+          state.texture->CopyInto({glm::ivec2(copy.from) + offset, piece.z, piece.w}, glm::ivec2(piece));
           if (warming) break;
         }
-        continue;
+        if (warming) break;
       }
+      continue;
     }
-    const bool nearest = textured && on_pixels() && OneToOne(vertices_, indices, texels, to_clip_space, *viewport, 0);
-    if (!draws(state, KindOf(state, false, depth_test, nearest, target))) continue;
-    upload();
-    Apply(state, to_clip_space);
-    if (nearest) glBindSampler(0, NearestSampler());
-    geometry.Draw(indices.data() - all_indices.data(), indices.size());
-    if (nearest) glBindSampler(0, 0);
+    if (indices.empty()) continue;
+    const bool textured = (state.source == Source::Texture && state.texture) || state.source == Source::Atlas;
+    const Vec2 texels = state.source == Source::Atlas ? Vec2(Atlas::kSize) : textured ? state.texture->size() : Vec2(0);
+    const std::vector<std::pair<size_t, bool>> runs =
+        textured && on_pixels()
+            ? NearestRuns(vertices, indices, texels, to_clip_space, *viewport, state.source == Source::Atlas)
+            : std::vector<std::pair<size_t, bool>>{{indices.size(), false}};
+    size_t run_start = 0;
+    for (const auto& [run_end, nearest] : runs) {
+      const size_t start = std::exchange(run_start, run_end);
+      if (!draws(state, KindOf(state, false, depth_test, nearest, target))) continue;
+      upload();
+      Apply(state, to_clip_space);
+      if (nearest) glBindSampler(0, NearestSampler());
+      geometry.Draw(batch_starts[at] + start, run_end - start);
+      if (mode == Mode::kDraw && !warming) {
+        FilledPixels() += FilledBy(vertices, std::span(all_indices).subspan(batch_starts[at] + start, run_end - start),
+                                   to_clip_space);
+      }
+      if (nearest) glBindSampler(0, 0);
+    }
   }
   if (warming) OnePixelDrawing::Scissor();
   if (mode != Mode::kFindNovel) glDepthMask(GL_TRUE);
@@ -542,6 +753,11 @@ bool DrawList::BuildKind(std::string_view words, SceneWarming* warming) {
   OnePixelDrawing::Scissor();
   glDepthMask(GL_TRUE);
   return true;
+}
+
+std::int64_t& DrawList::FilledPixels() {
+  static std::int64_t pixels = 0;
+  return pixels;
 }
 
 Mat4 PixelsToClipSpace(Vec2 viewport_size) {

@@ -63,13 +63,18 @@ class DrawList {
   bool CoversAll(const Mat4& to_clip_space) const;
   // Whether any of its polygons draws or masks with the texture.
   bool Uses(const Texture& texture) const;
-  // Draws into the current target and viewport.
-  void Submit(const Mat4& to_clip_space, bool depth_test) const;
+  // Draws into the current target and viewport. What lists drawn after it cover with opaque pixels, `covered` (in the
+  // target's pixels, from the lower left corner, with their sizes), it need not fill.
+  void Submit(const Mat4& to_clip_space, bool depth_test, std::span<const glm::ivec4> covered = {}) const;
   // Draws, as a SceneWarming does, only what is of a kind that nothing has drawn yet, onto one pixel in the target's
   // lower left corner, while the warming's budget lasts. A picture still being decoded waits for a later frame.
   void Warm(const Mat4& to_clip_space, bool depth_test) const;
   // Whether drawing it now would draw a kind that nothing has drawn yet.
   bool Novel(const Mat4& to_clip_space, bool depth_test) const;
+
+  // The pixels that lists have filled, as the area of the triangles drawn, since it was last set to 0: what a software
+  // renderer pays for most.
+  static std::int64_t& FilledPixels();
 
   // The kinds that lists have drawn in this run, in the order first drawn: one line of words each, the target's kind
   // first (Compositor::BuildAhead).
@@ -92,7 +97,7 @@ class DrawList {
   Batch& BatchFor(const State& state, const Bounds& bounds);
   enum class Mode { kDraw, kWarm, kFindNovel };
   // In kFindNovel, draws nothing and returns whether it would draw a new kind.
-  bool Draw(const Mat4& to_clip_space, bool depth_test, Mode mode) const;
+  bool Draw(const Mat4& to_clip_space, bool depth_test, Mode mode, std::span<const glm::ivec4> covered = {}) const;
 
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;

@@ -504,6 +504,62 @@ TEST_F(Drawing, RowsShareDrawCallsAndAStillFrameCostsNothing) {
   EXPECT_TRUE(compositor.DrawScreenIfChanged());
 }
 
+TEST_F(Drawing, WhatALargeOpaqueBoxDrawnAfterItHidesIsNotFilledAndTheRestLooksTheSame) {
+  const auto draw = [](const std::string& nodes) {
+    const Ref<Node> root = Show(nodes);
+    RenderTexture screen(200, 200);
+    {
+      const RenderTexture::Scope scope(screen);
+      DrawList::FilledPixels() = 0;
+      Compositor().DrawScreen();
+    }
+    root->DestroyNow();
+    return std::pair(screen.TakePixels(), DrawList::FilledPixels());
+  };
+  constexpr char kShade[] = R"(<node size="200 200"><Image color="#ff000080"/></node>)";
+  // Beneath the opaque box: a plain box that reaches out of it, one wholly within it, and a label; then a soft box
+  // above both.
+  const auto [pixels, filled] = draw(std::string(kShade) + R"(<node size="40 40"><Image color="#00ff0080"/></node>
+      <node size="60 20" pos="0 -20"><Text text="Hidden"/></node>
+      <node size="100 100"><Image color="#0000ff"/></node>
+      <node size="20 20" pos="50 50"><Image color="#ffffff80"/></node>)");
+  const Pixel shade = draw(kShade).first[0];
+  const Pixel soft = draw(R"(<node size="200 200"><Image color="#0000ff"/></node>
+      <node size="20 20"><Image color="#ffffff80"/></node>)")
+                         .first[100 * 200 + 100];
+  int wrong = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const bool covered = x >= 50 && x < 150 && y >= 50 && y < 150, above = x >= 140 && x < 160 && y >= 140 && y < 160;
+      const Pixel expected = above && covered ? soft : covered ? kBlue : shade;
+      if (!above || covered) wrong += pixels[y * 200 + x] != expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  // The shade around the box, the box, and the soft box above it: nothing that the box hides.
+  EXPECT_EQ(filled, 200 * 200 - 100 * 100 + 100 * 100 + 20 * 20);
+}
+
+TEST_F(Drawing, ABoxWhoseCornersMeetThePixelsOneToOneReadsTheAtlasAtTheNearestTexel) {
+  const auto drawn = [](const std::string& words) {
+    return std::ranges::any_of(DrawList::DrawnKinds(),
+                               [&](const DrawnKind& kind) { return kind.line.find(words) != std::string::npos; });
+  };
+  // The atlas (1), no mask (0), blended over (1), no depth test (0), and nearest (1) or smoothed (0).
+  constexpr char kNearest[] = " paint 0 1 0 1 0 1 ", kSmoothed[] = " paint 0 1 0 1 0 0 ";
+  // Its straight edges stretch the innermost texels of its corners.
+  const Ref<Node> root = Show(R"(<node size="100 60"><Image radius="12"/></node>)");
+  EXPECT_EQ(At(0, 0), kWhite);
+  EXPECT_EQ(At(-50, -30), kBlack);
+  EXPECT_TRUE(drawn(kNearest));
+  EXPECT_FALSE(drawn(kSmoothed));
+  // A circle of an odd size meets the pixels at its middle between two texels, and is smoothed in a draw call of its
+  // own.
+  BuildTemplate(R"(<node size="19 19" pos="70 70"><Image radius="99"/></node>)", "circle")->Clone(root);
+  At(0, 0);
+  EXPECT_TRUE(drawn(kSmoothed));
+}
+
 TEST_F(Drawing, SmallPicturesMadeAtRunTimeShareADrawCall) {
   const Ref<Node> root = Show(R"(<node name="face{i}" repeat="10" size="8 8" pos="{i}0 0"><RawImage/>
       <node size="8 8" pos="0 -20"><Text text="{i}"/></node></node>)");
