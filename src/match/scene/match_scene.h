@@ -159,6 +159,8 @@ class MatchScene : public SceneBaseInMenuCommon {
   // The display, in match_scene_display.cpp.
   void settingMenu();
   void setupCommons(bool is_player);
+  // Both clubs' union parts of the header: union, union ranking and best of the week.
+  void setGuildCommons();
   void setGuildCommon(const std::shared_ptr<UserData>& user, bool is_player, std::optional<int> week_max_point);
   void SetUpRemainingTime();
   void settingMatchText();

@@ -205,12 +205,7 @@ void MatchScene::settingMenu() {
   SetShown(eCommonData.m_Time, m_isRemainingTimeExist);
   SetShown(eCommonData.m_TimeText, m_isRemainingTimeExist);
 
-  if (m_type == Type::GUILD) {
-    const auto union_cup = UnionCupDataManager::GetInstance();
-    setGuildCommon(GameStateManager::mUserData.mValue(), true, union_cup->mWeekMaxPoint);
-    if (union_cup->mOpponent && union_cup->mOpponent->other_user)
-      setGuildCommon(union_cup->mOpponent->other_user->GetConvertUserData(), false, union_cup->mOpponentWeekMaxPoint);
-  }
+  if (m_type == Type::GUILD) setGuildCommons();
 
   if (m_menuType == MenuType::Result) {
     ShowPanel(eResult, eResultObj, true);
@@ -233,6 +228,14 @@ void MatchScene::RefreshStandings() {
   SetUpMatchData();
   setupCommons(true);
   setupCommons(false);
+  if (m_type == Type::GUILD) setGuildCommons();
+}
+
+void MatchScene::setGuildCommons() {
+  const auto union_cup = UnionCupDataManager::GetInstance();
+  setGuildCommon(GameStateManager::mUserData.mValue(), true, union_cup->mWeekMaxPoint);
+  if (union_cup->mOpponent && union_cup->mOpponent->other_user)
+    setGuildCommon(union_cup->mOpponent->other_user->GetConvertUserData(), false, union_cup->mOpponentWeekMaxPoint);
 }
 
 void MatchScene::setupCommons(bool is_player) {

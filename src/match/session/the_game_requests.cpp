@@ -16,6 +16,7 @@
 #include "match/engine/finish_pattern.h"
 #include "match/engine/the_game.h"
 #include "match/presentation/cut_scene.h"
+#include "match/scene/match_scene.h"
 #include "match/session/match_messages.h"
 #include "match/session/match_request_data.h"
 #include "match/session/match_scene_data.h"
@@ -28,6 +29,7 @@
 #include "modes/arena/arena_utility.h"
 #include "modes/career/career_data_manager.h"
 #include "modes/career/career_messages.h"
+#include "platform/scene/world.h"
 #include "ui/dialog_manager.h"
 #include "union/cup/union_cup_data_manager.h"
 
@@ -87,13 +89,40 @@ void TakeFootballers(const Network::Footballers& footballers) {
 
 std::shared_ptr<UserData> ClubOf(const Message& message) { return message.mUserData; }
 
+// The opponent's record in the phase, as the draw reported it, takes the match that the reply counted: the club's own
+// record before and after it, seen from the other side. A reply that moved the club to another phase, or counted
+// other than one match, leaves it as it was.
+void CountTheMatchForTheOpponent(CupInfoAll& cup, const std::shared_ptr<CupResult>& before) {
+  const auto& after = cup.mCurrentResult;
+  if (!before || !after || !cup.mOpponentResult || before->GetCurrentPhase() != after->GetCurrentPhase()) return;
+  const int won = after->GetCurrentWin() - before->GetCurrentWin();
+  const int drawn = after->GetCurrentDraw() - before->GetCurrentDraw();
+  const int lost = after->GetCurrentLose() - before->GetCurrentLose();
+  if (won < 0 || drawn < 0 || lost < 0 || won + drawn + lost != 1) return;
+  auto theirs = std::make_shared<OtherResult>(*cup.mOpponentResult);
+  theirs->win_count += lost;
+  theirs->draw_count += drawn;
+  theirs->lose_count += won;
+  theirs->score_diff -= after->GetCurrentGoalDiff() - before->GetCurrentGoalDiff();
+  cup.mOpponentResult = std::move(theirs);
+}
+
+// A result screen laid out before the reply came shows the standing that the reply brought.
+void RefreshResultScreen() {
+  if (const Ref<MatchScene> scene = platform::World::Find<MatchScene>()) scene->RefreshStandings();
+}
+
 // What a cup match's end, saved or given up, hands to the result screens and the cup.
 template <class Reply>
 void TakeCupEnd(const Reply& cup, const Message& message) {
   MatchSceneData& data = *MatchSceneData::GetInstance();
   data.mNewUserData = ClubOf(message);
   data.mGetCampaignItems = cup.mGetCampaignItems;
-  GameStateManager::mCurrentCupData->mCurrentResult = cup.mCurrentCupResult;
+  CupInfoAll& current = *GameStateManager::mCurrentCupData;
+  const auto before = current.mCurrentResult;
+  current.mCurrentResult = cup.mCurrentCupResult;
+  CountTheMatchForTheOpponent(current, before);
+  RefreshResultScreen();
 }
 
 // What a finished save hands to the result screens.
@@ -117,6 +146,7 @@ void TakeSaveReply(Message& message) {
     data.mGuildCupResultGetPoint = guild->mResultGetPoint;
     UnionCupDataManager::GetInstance()->mMessanger->SetUnionCupResult(guild.get());
     TakeFootballers(guild->mUserFootballers);
+    RefreshResultScreen();
   } else if (const auto friendly = message.As<Network::MessageSaveFriendMatch>()) {
     TakeFootballers(friendly->mUserFootballers);
   } else if (const auto arena = message.As<Network::MessageSaveArenaMatch>()) {

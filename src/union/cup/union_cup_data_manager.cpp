@@ -595,6 +595,9 @@ void UnionCup::Messanger::SetUnionCupResult(const Network::MessageSaveGuildCupMa
   mResultGetPoint = message->mResultGetPoint;
   SetCurrentUserGuildCupResult(message->mUserGuildCupResult);
   mCurrentGuildCupResult = message->mGuildCupResult;
+  // The result's header shows the week's best with the match just saved in it, as the count-up beside it does.
+  if (message->mUserGuildCupResult && message->mUserGuildCupResult->week_max_point)
+    UnionCupDataManager::GetInstance()->mWeekMaxPoint = message->mUserGuildCupResult->week_max_point;
 }
 
 namespace {
