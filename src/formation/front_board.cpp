@@ -32,7 +32,8 @@ void EnemyInfo::Init(Type _type) {
   const bool career_side = GameStateManager::mGameMode == GameMode::Career &&
                            GameStateManager::mIsCareerMatchType != GameStateManager::CareerMatchType::Official;
   const ArenaMatchType arena = GameStateManager::mArenaMatchType;
-  if (((_type == Type::Select || _type == Type::Score) && career_side) ||
+  // Another club's eleven looked at outside a match has no record of a match to show: its team carries none.
+  if (_type == Type::Survey || ((_type == Type::Select || _type == Type::Score) && career_side) ||
       GameStateManager::mGameMode == GameMode::FriendlyMatch || arena == ArenaMatchType::Promotion) {
     setRecord(team, false, false);
   } else if (GameStateManager::mGameMode == GameMode::Guild) {

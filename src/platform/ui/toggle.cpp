@@ -22,7 +22,11 @@ void Toggle::SetGroup(const Ref<ToggleGroup>& group) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-  if (CanInteract()) SetOn(!is_on_);
+  if (!CanInteract()) return;
+  const bool was_on = is_on_;
+  const auto keep_alive = shared_from_this();
+  SetOn(!is_on_);
+  if (was_on && is_on_) on_reselect.Invoke();
 }
 
 void Toggle::OnEnable() {

@@ -32,6 +32,8 @@ class Toggle : public Control, public PointerClickHandler {
  public:
   // Raised for every change, by a tap or by code.
   Event<bool> on_change;
+  // Raised when a tap finds it on and leaves it on, as a chosen tab is tapped again.
+  Event<> on_reselect;
   // Nodes that are active only while the toggle is on, or off.
   std::vector<Ref<Node>> shown_when_on, shown_when_off;
   // Graphics that take the colour of the state.
@@ -65,7 +67,8 @@ class Toggle : public Control, public PointerClickHandler {
   bool is_on_ = false;
   Ref<ToggleGroup> group_;
 
-  COMPONENT(Toggle, OPTIONAL(is_on_, group_, on_change, shown_when_on, shown_when_off, colored, on_color, off_color))
+  COMPONENT(Toggle, OPTIONAL(is_on_, group_, on_change, on_reselect, shown_when_on, shown_when_off, colored, on_color,
+                             off_color))
 };
 
 }  // namespace platform
