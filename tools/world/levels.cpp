@@ -42,7 +42,7 @@ void WriteMaxFootballers(const std::string& folder) {
 void WriteClubLevels(const std::string& folder) {
   Table table;
   for (int level = 1; level <= kClubLevels; ++level) {
-    table.NewRow().Set("id", level).Set("level", level).Set("supporter_cnt", 60 + 35 * level + 5 * level * level);
+    table.NewRow().Set("id", level).Set("level", level).Set("supporter_cnt", 40 + 15 * level + 5 * level * level);
     table.Set("match_point_max", 20 + level / 2).Set("training_point_max", 5).Set("friend_cnt_max", 10 + level / 2);
     table.Set("footballer_cnt_max", 58 + 2 * level).Set("stadium_type", std::min(1 + (level + 1) / 5, 11));
     const int coins = level % 5 == 0 ? 250 : 50;
