@@ -16,6 +16,7 @@
 #include "platform/app.h"
 #include "platform/base/text.h"
 #include "platform/scene/animator.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "social/club_information.h"
 #include "title/tutorial_manager.h"
@@ -124,8 +125,25 @@ void SecretaryManager::OnStart() {
 }
 
 void SecretaryManager::OnStep() {
+  if (m_keepClear) KeepWindowClear();
   if (m_messageStr) StepTyping();
   mIsDialog ? OnBackKey([this] { Close(); }) : StepNavigator();
+}
+
+// The window is mirrored top for bottom within its parent, keeping its margins.
+void SecretaryManager::KeepWindowClear() {
+  if (m_isWindowRaised || !m_keepClear->IsActiveInTree()) return;
+  const platform::Rect window = platform::ScreenRect(*eWindowObj), button = platform::ScreenRect(*m_keepClear);
+  const bool covers =
+      window.x < button.max().x && button.x < window.max().x && window.y < button.max().y && button.y < window.max().y;
+  if (!covers) return;
+  m_isWindowRaised = true;
+  Node& node = *eWindowObj;
+  const Vec2 low = node.OffsetMin(), high = node.OffsetMax();
+  const Vec2 anchor_min = node.anchor_min(), anchor_max = node.anchor_max();
+  node.SetAnchors({anchor_min.x, 1 - anchor_max.y}, {anchor_max.x, 1 - anchor_min.y});
+  node.SetPivot({node.pivot().x, 1 - node.pivot().y});
+  node.SetOffsets({low.x, -high.y}, {high.x, -low.y});
 }
 
 // Pages

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/forward.h"
@@ -43,6 +44,9 @@ class SecretaryManager : public Dialog {
   // The dialog.
   void SetMessage(const std::string& title, const std::string& msg);
   void SetIsDownEnable(bool flag) { m_isDownEnable = flag; }
+  // The button that the message asks the player to tap: where the speech window would cover it, the window stands at
+  // the top of the screen instead.
+  void KeepClearOf(Ref<Node> button) { m_keepClear = std::move(button); }
   // Completes the page, or else turns it, or else finishes.
   void Close();
   void OnWindowClick();
@@ -73,6 +77,7 @@ class SecretaryManager : public Dialog {
   void StepTyping();
   void DrawTyped();
   std::string BreakLines(const std::string& text) const;
+  void KeepWindowClear();
 
   void SetMessage();
   const NaviMsgInfo* CurrentEntry() const;
@@ -92,6 +97,8 @@ class SecretaryManager : public Dialog {
   int m_textCnt = 0;
   int m_msgCharaNum = DEFAULT_CHARA_NUM_60FPS;
   bool m_isDownEnable = false;
+  Ref<Node> m_keepClear;
+  bool m_isWindowRaised = false;
 
   std::vector<NaviMsgInfo> m_msgList;
   int m_msgId = 0;

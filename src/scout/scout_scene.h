@@ -272,7 +272,8 @@ class ScoutScene : public SceneBaseInMenuCommon {
   bool setupDetailTutorial();
   bool setupResultTutorial();
   void onElevenOkTutorial();
-  void OpenSecretary(const std::string& message, std::function<void()> closed);
+  // `named` is the button that the message asks for, which the speech window leaves in sight.
+  void OpenSecretary(const std::string& message, std::function<void()> closed, Ref<Node> named = nullptr);
   void ErrorReturn(State state);
 
   std::vector<Ref<Scout::ScoutBase>> m_scoutBase;

@@ -224,12 +224,13 @@ void ScoutScene::StartReview(bool isRetryGacha, bool isElevenGacha, bool isAddit
 
 // ---- The tutorial
 
-void ScoutScene::OpenSecretary(const std::string& message, std::function<void()> closed) {
+void ScoutScene::OpenSecretary(const std::string& message, std::function<void()> closed, Ref<Node> named) {
   const auto user = GameStateManager::mUserData.mValue();
   const auto assistant = user ? AssistantDataManager::GetFromItemId(user->assistant_item_id) : nullptr;
-  DialogManager::GetInstance()->CallSecretaryDialogClear(
+  const Ref<Node> dialog = DialogManager::GetInstance()->CallSecretaryDialogClear(
       assistant ? assistant->name : std::string(), message,
       Bind([closed = std::move(closed)](Ref<::Dialog>, int) { closed(); }), false);
+  if (dialog && named) dialog->Get<SecretaryManager>()->KeepClearOf(named);
 }
 
 void ScoutScene::procTutorial() {
@@ -294,10 +295,12 @@ void ScoutScene::procTutorialDetail() {
   procDetail();
   if (m_internalState == Step::MAIN && m_TutorialState == TutorialState::OpenSecretary) {
     m_TutorialState = TutorialState::WaitSecretaty;
+    const auto detail = GetScoutDetail();
     OpenSecretary(GameStateManager::GetAssistantMessage("MSG_TUTORIAL_S_SECRETARY00030"), Bind([this] {
                     setupDetailTutorial();
                     m_TutorialState = TutorialState::BeginScount;
-                  }));
+                  }),
+                  detail && detail->eButtonScout ? detail->eButtonScout->node() : nullptr);
   }
 }
 

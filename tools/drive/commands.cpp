@@ -103,6 +103,10 @@ Condition ReadCondition(Arguments& arguments) {
     arguments.Take("portrait");
     return {[] { return !harness::PlaceholderPortraits().empty(); }, "a placeholder portrait is not on the screen"};
   }
+  if (arguments.Take("over")) {
+    const Target one = arguments.Place(), other = arguments.Place();
+    return {[one, other] { return harness::Overlap(one, other); }, one.Describe() + " is not over " + other.Describe()};
+  }
   if (arguments.Take("on")) return ReadState(arguments.Place(), "on", &IsToggle<true>);
   if (arguments.Take("off")) return ReadState(arguments.Place(), "off", &IsToggle<false>);
   if (!arguments.Take("text")) arguments.Take("node");

@@ -256,6 +256,20 @@ bool IsShrunk(const Ref<Node>& node) {
   });
 }
 
+bool Overlap(const Target& one, const Target& other) {
+  const auto meet = [](const Rect& a, const Rect& b) {
+    return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
+  };
+  for (const Ref<Node>& first : FindVisible(one)) {
+    const std::optional<Rect> a = OnScreen(*first);
+    for (const Ref<Node>& second : a ? FindVisible(other) : Nodes()) {
+      const std::optional<Rect> b = OnScreen(*second);
+      if (b && meet(*a, *b)) return true;
+    }
+  }
+  return false;
+}
+
 std::vector<Vec2> TouchablePlaces() {
   std::vector<Vec2> places;
   const HitTester tester;
