@@ -8,6 +8,7 @@
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "home/menu_common.h"
+#include "home/top_scene.h"
 #include "masterdata/asset_bundle_data.h"
 #include "masterdata/asset_bundle_loader.h"
 #include "masterdata/tables/table_support.h"
@@ -47,6 +48,11 @@ void LoginBonusScene::BeginVisit() {
   m_fade = false;
   m_bonusId = m_specialBonusId = 0;
   m_nextSceneFromWebview.reset();
+  if (const auto link = std::exchange(mLinkFromTitle, std::nullopt)) {
+    m_nextSceneFromWebview = link->scene;
+    if (link->opens_training) TopScene::mTraningOpen = true;
+    if (link->opens_achievements) TopScene::mAchievementOpen = true;
+  }
   m_internalState = INTERNAL_STATE::INIT;
   m_nowState = STATE::IDLE;
   m_nowState = m_nextState = m_prevState = ChooseStep();

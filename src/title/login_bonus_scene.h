@@ -39,6 +39,14 @@ class LoginBonusScene : public SceneBase {
 
   // Where the sequence goes when it ends.
   void SetSceneNameFromWebview(SceneName scene) { m_nextSceneFromWebview = scene; }
+  // A link of the title's news, tapped before the log-in that it starts: the log-in's sequence follows it when it ends,
+  // as a link of its own news page.
+  struct LinkFromTitle {
+    SceneName scene;
+    bool opens_training = false;
+    bool opens_achievements = false;
+  };
+  static inline std::optional<LinkFromTitle> mLinkFromTitle;
   bool IsTodayFirstPlay() const;
   static bool IsContents() { return true; }
   // A picture of the login screens' language bundle; null when it is missing.

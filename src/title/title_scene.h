@@ -171,6 +171,8 @@ class TitleScene : public SceneBase {
   bool isButtonClickCancel() const;
   bool AcceptButton();
   void OnButtonClickStart();
+  // What Start does, also for a link of the news that leads into the game.
+  void BeginStart();
   void OnButtonClickNews();
   void OnButtonClickReDownLoad();
   void OnButtonClickSupport();

@@ -16,6 +16,7 @@
 #include "platform/ui/page_view.h"
 #include "shop/in_app_purchase_manager.h"
 #include "title/device_change_view.h"
+#include "title/login_bonus_scene.h"
 #include "title/sns_select.h"
 #include "title/title_dialogs.h"
 #include "title/title_pages.h"
@@ -36,6 +37,11 @@ bool TitleScene::AcceptButton() {
 
 void TitleScene::OnButtonClickStart() {
   if (!AcceptButton()) return;
+  LoginBonusScene::mLinkFromTitle.reset();
+  BeginStart();
+}
+
+void TitleScene::BeginStart() {
   Sound::Play(Sound::SE::ID_026);
   m_startAfterState = StartAfterState::ANIM_WAIT;
   m_state = State::START_DETECTING_PROMO_ITEMS;
@@ -94,7 +100,12 @@ void TitleScene::refundSupport() {
   m_newsAfterState = NewsAfterState::NOTHING;
   const Ref<Node> dialog = DialogManager::mInstance()->CallWebViewDialog(
       WebViewDialog::ButtonType::Close, TextDataManager::Change("MSG_WEBNEWS_T_TITLE_TOP"), "", m_newUrl, false, true,
-      Bind([this](Ref<Dialog>, int) { m_state = State::TITLE; }));
+      Bind([this](Ref<Dialog>, int result) {
+        m_state = State::TITLE;
+        if (static_cast<WebViewDialog::Result>(result) == WebViewDialog::Result::CloseSceneChange &&
+            LoginBonusScene::mLinkFromTitle)
+          BeginStart();
+      }));
   platform::StartTimes::Mark("news");
   if (!dialog) m_state = State::TITLE;
 }

@@ -166,6 +166,19 @@ Aim AimAtNode(const Ref<Node>& node, AimFor purpose, const HitTester& tester) {
   return {.obstacle = node->Path() + (cover ? " is covered by " + cover->Path() : " takes no touches")};
 }
 
+// On a web page, the link that reads so, where a finger follows it.
+std::optional<Vec2> AimAtLink(const Ref<Node>& node, const std::string& text, const HitTester& tester) {
+  const Ref<PageView> page = node->Get<PageView>();
+  const std::optional<Rect> shown = page ? OnScreen(*node) : std::nullopt;
+  if (!shown) return std::nullopt;
+  for (const Page::Link& link : page->Links()) {
+    if (!Contains(OnOneLine(link.text), OnOneLine(text))) continue;
+    const Vec2 place = LocalToScreen(*node, link.rect.center());
+    if (shown->Contains(place) && Reaches(tester.NodeAt(place), node)) return place;
+  }
+  return std::nullopt;
+}
+
 std::string DescribeState(const Ref<Node>& node, const HitTester& tester) {
   if (Receiver(node) != node) return "";
   std::string state = node->Get<ScrollView>() ? "scroll" : node->Get<InputField>() ? "input" : "tap";
@@ -232,6 +245,7 @@ Aim AimAt(const Target& target, AimFor purpose) {
   Aim first;
   for (const Ref<Node>& node : nodes) {
     if (target.text && purpose == AimFor::Press && answers(node) != answers(nodes.front())) break;
+    if (const auto link = target.text ? AimAtLink(node, *target.text, tester) : std::nullopt) return {link};
     const Aim aim = AimAtNode(node, purpose, tester);
     if (aim.position) return aim;
     if (first.obstacle.empty()) first = aim;

@@ -58,6 +58,12 @@ void GoTo(SceneName scene) {
 
 void Follow(const SchemeInfo& link) {
   const SceneName now = SceneChanger::Instance()->GetNowScene();
+  // The title shows the news before the log-in, when there is no club to go anywhere with: the title starts the game
+  // as its Start button does, and the log-in's sequence follows the link.
+  if (now == SceneName::TITLE) {
+    LoginBonusScene::mLinkFromTitle = {link.m_Scene, link.opens_training, link.opens_achievements};
+    return;
+  }
   if (now == SceneName::LOGIN_BONUS) {
     const Ref<Node> scene = SceneChanger::Instance()->GetScene(now);
     if (scene) scene->Get<LoginBonusScene>()->SetSceneNameFromWebview(link.m_Scene);
@@ -200,8 +206,7 @@ void WebViewDialog::TriggerOpenURL(const std::string& host) {
   const std::string path = platform::Replace(host, GetStringValue(Network::APP_URL_SCHEME::ORVELL) + "://", "");
   const auto link = std::ranges::find(SCHEME, path, &SchemeInfo::m_Scheme);
   if (link != std::end(SCHEME)) {
-    // The title shows the news before the log-in, when there is no club to go anywhere with.
-    if (GameStateManager::IsInGame()) Follow(*link);
+    if (GameStateManager::IsInGame() || SceneChanger::Instance()->GetNowScene() == SceneName::TITLE) Follow(*link);
     CloseSceneChangeFromScheme();
   }
   if (const Ref<TopScene> top = TopScene::Instance()) top->ResetSecretaryArrow();
