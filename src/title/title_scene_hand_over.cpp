@@ -10,6 +10,7 @@
 #include "core/user_data.h"
 #include "formation/team_messages.h"
 #include "masterdata/async_asset_bundle_download.h"
+#include "masterdata/game_total_data_manager.h"
 #include "masterdata/tables/constant_tables.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
@@ -177,10 +178,14 @@ void TitleScene::HandOver() {
   const Ref<SceneChanger> changer = SceneChanger::Instance();
   if (m_loadingMasterProc < LoadingMasterProc::DECODE_WAIT || changer->IsSceneChanging()) return;
   DialogManager::mInstance()->SubNetworkAccess();
-  if (std::exchange(IsOpeningEnd, false)) {
-    s_isLoadingDisable = true;
-    TeamManager::GetInstance();
-  }
+  // After the registration the guided scout needs the club's footballers. A club past its first scout has them built
+  // while the log-in's notices are read, so that the home screen shows its photo of them as it comes in, not seconds
+  // later; tables that are still being read leave that to the home screen. A club yet to register has none to build.
+  const bool registered = std::exchange(IsOpeningEnd, false);
+  const bool has_squad = GameStateManager::TutorialStatus() >=
+                         TutorialData::ToID(TutorialData::Define::EventFlag::V260_TUTORIAL_STATUS_PLAY_GACHA);
+  if (registered) s_isLoadingDisable = true;
+  if (registered || (has_squad && !GameTotalDataManager::mInstance()->Preparation())) TeamManager::GetInstance();
   ClearSubStates();
   GameStateManager::StartGame();
   GameStateManager::GetInstance()->SetLoadingCircle(false);

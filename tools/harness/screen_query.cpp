@@ -260,6 +260,11 @@ bool IsDisabled(const Ref<Node>& node) {
   return !receiver || control->node()->IsInside(receiver);
 }
 
+bool IsDrawn(const Ref<Node>& node) {
+  const Ref<Graphic> graphic = node->Get<Graphic>();
+  return !graphic || (graphic->enabled() && graphic->color.a > 0);
+}
+
 bool IsCut(const Ref<Node>& node) {
   return std::ranges::any_of(node->GetAllInChildren<Text>(), [](const Ref<Text>& text) { return text->IsCut(); });
 }
