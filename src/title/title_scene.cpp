@@ -131,7 +131,7 @@ void TitleScene::CleanUpAfterSession() {
     AssetBundleLoader::UnLoadCurrentAssetBundle();
     if (m_state == State::CHANGE_LANGUAGE) {
       MenuCommon::InstanceClear();
-      ClearDownloadedData();
+      ForgetTablesInMemory();
     } else if (m_state == State::TITLE) {
       platform::DeleteFilesByExtension(Utility::GetCachePath(), AssetBundleLoader::EXTENSION_SAVE);
     }

@@ -197,6 +197,7 @@ class TitleScene : public SceneBase {
   Task LoadingBootProcMain();
   static void localDBSetUp();
   static void ClearDownloadedData();
+  static void ForgetTablesInMemory();
   void StepChangeLanguage();
   bool isMasterLoading() const;
   void MarkLoadersFinished();

@@ -179,6 +179,17 @@ void TitleScene::localDBSetUp() {
   CampaignSchedulesDataManager::LoadIfEmpty();
 }
 
+// A new language keeps what is downloaded. Each language's tables have files of their own: the loading that follows
+// reads the new language's, and the check for new data fetches only those that it lacks or holds in an older version,
+// with the pictures that differ by language (the save file's mark of a language change).
+void TitleScene::ForgetTablesInMemory() {
+  AssetBundleLoader::mInstance()->Abort();
+  AsyncAssetBundleDownload::InstanceDestroy();
+  GameTotalDataManager::mInstance()->ClearAll();
+  LanguageDataManager::Instance()->LocalSetup();
+  localDBSetUp();
+}
+
 void TitleScene::ClearDownloadedData() {
   AssetBundleLoader::mInstance()->Abort();
   // It would take the bundles for fetched.

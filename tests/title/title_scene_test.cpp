@@ -198,7 +198,9 @@ TEST_F(TitleTest, MaintenanceAndALanguageChangeEndOnAWorkingTitle) {
   CloseNews();
   EnterGame();
 
+  // As the settings screen saves a new language.
   SaveDataManager::Data()->m_LanguageID(DataBase::Language::FR);
+  SaveDataManager::Data()->m_OldLanguageID(DataBase::Language::FR);
   GameStateManager::ChangeRegion();
   WaitForScene(SceneName::TITLE);
   Expect("Mo de données");
