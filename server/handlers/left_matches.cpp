@@ -3,6 +3,7 @@
 #include "api/left_match_records.h"
 #include "masterdata/tables/arena_tables.h"
 #include "masterdata/tables/career_tables.h"
+#include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/tables/npc_club_tables.h"
 #include "model/opponent_type.h"
 #include "server/handler.h"
@@ -39,6 +40,10 @@ void TellLeftMatch(Request& request, const MatchTransaction& settled, std::optio
                  .given_up = settled.outcome == MatchTransaction::GIVEN_UP ? 1 : 0,
                  .match_point_cost = settled.match_point_cost};
   left.opponent_name = OpponentName(request, settled);
+  if (settled.mode == "guild") {
+    if (const auto cup = GuildCupSchedulesDataManager::Get(settled.league_id))
+      left.union_point_cost = cup->guild_point_cost;
+  }
   request.reply["left_matches"].Add(platform::ToJson(left));
 }
 

@@ -110,14 +110,6 @@ API_HANDLER(SaveCareerRaidMatch) {
   ReplyCommit(request, reply);
 }
 
-// The score of a match given up with that score on the board: the opponent leads by one, so that a give-up is always
-// a defeat (1:1 becomes 1:2, 2:0 becomes 2:3).
-void Forfeit(Database& db, MatchTransaction& transaction) {
-  transaction.opponent_score =
-      transaction.user_score < transaction.opponent_score ? transaction.opponent_score + 1 : transaction.user_score + 1;
-  CommitMatchTransaction(db, transaction, MatchTransaction::GIVEN_UP);
-}
-
 API_HANDLER(StartCupMatch) {
   Start(request, "cup");
   request.Reply("regulation_check", Json::Array());
@@ -332,6 +324,12 @@ void StoreMatchTransaction(Database& db, const MatchTransaction& t) {
       t.key, t.user_id, t.mode, t.league_id, t.opponent_type, t.opponent_id, t.match_point_cost, t.win_experience,
       t.lose_experience, t.draw_experience, t.state, t.main_deck_num, t.user_score, t.opponent_score,
       static_cast<int>(t.outcome));
+}
+
+void Forfeit(Database& db, MatchTransaction& transaction) {
+  transaction.opponent_score =
+      transaction.user_score < transaction.opponent_score ? transaction.opponent_score + 1 : transaction.user_score + 1;
+  CommitMatchTransaction(db, transaction, MatchTransaction::GIVEN_UP);
 }
 
 void CommitMatchTransaction(Database& db, MatchTransaction& transaction, MatchTransaction::Outcome outcome) {

@@ -52,6 +52,9 @@ MatchTransaction RequireMatchTransaction(Request& request, std::string_view mode
 void StoreMatchTransaction(Database& db, const MatchTransaction& transaction);
 // Closes the match with that outcome and stores it: the one way to commit a transaction.
 void CommitMatchTransaction(Database& db, MatchTransaction& transaction, MatchTransaction::Outcome outcome);
+// Gives the match up with the score it has on the board: the opponent leads by one, so that a give-up is always a
+// defeat (1:1 becomes 1:2, 2:0 becomes 2:3).
+void Forfeit(Database& db, MatchTransaction& transaction);
 // The started match of that mode that a request refused for maintenance names, committed as void, so that the next
 // log-in gives nothing up and nothing counts it. None when the request names no such match.
 std::optional<MatchTransaction> VoidRefusedMatch(Request& request, std::string_view mode);

@@ -26,6 +26,7 @@
 #include "server/content.h"
 #include "server/handler.h"
 #include "server/handlers/friends.h"
+#include "server/handlers/left_matches.h"
 #include "server/handlers/match_on_server.h"
 #include "server/handlers/match_transactions.h"
 #include "union/cup/union_cup_ranking.h"
@@ -594,6 +595,22 @@ void StartGuild(Request& request, bool on_server) {
 API_HANDLER(StartGuildCupMatch) { StartGuild(request, false); }
 API_HANDLER(StartGuildCupMatchServer) { StartGuild(request, true); }
 
+// The points of a match, stored once in the member's next free slot of the day that it was drawn on.
+Steps CountMatch(Database& db, const Club& club, const MatchTransaction& transaction, const SqlRow& drawn, int guild_id,
+                 int possession) {
+  const int schedule_id = drawn["schedule_id"].Int(), day = drawn["day"].Int();
+  const Club opponent(db, transaction.opponent_id);
+  const Steps s = Evaluate(db, schedule_id, club.id(), transaction.user_score, transaction.opponent_score, possession,
+                           LevelStep(club.user.level, opponent.user.level));
+  const int slot = PlayedToday(db, schedule_id, club.id(), day) + 1;
+  db.Run(
+      "INSERT INTO guild_cup_points (transaction_key, schedule_id, user_id, guild_id, day, slot, point, bonus, "
+      "result, scored, conceded, at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      transaction.key, schedule_id, club.id(), guild_id, day, std::min(slot, 10), s.point, s.bonus,
+      s.steps.match_result, transaction.user_score, transaction.opponent_score, DateText());
+  return s;
+}
+
 // The save commits the match: its points go into the member's next free slot of the day it was drawn on, once. With
 // `on_server`, the server plays the second half, and the match it played gives the score, possession and experience.
 void SaveGuild(Request& request, bool on_server) {
@@ -619,15 +636,7 @@ void SaveGuild(Request& request, bool on_server) {
   const int own_chances = std::max(0, second.user_possession);
   const int their_chances = std::max(0, second.opponent_possession);
   const int possession = own_chances + their_chances > 0 ? own_chances * 100 / (own_chances + their_chances) : 50;
-  const Club opponent(db, transaction.opponent_id);
-  const Steps s = Evaluate(db, schedule_id, me, transaction.user_score, transaction.opponent_score, possession,
-                           LevelStep(club.user.level, opponent.user.level));
-  const int slot = PlayedToday(db, schedule_id, me, day) + 1;
-  db.Run(
-      "INSERT INTO guild_cup_points (transaction_key, schedule_id, user_id, guild_id, day, slot, point, bonus, "
-      "result, scored, conceded, at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-      transaction.key, schedule_id, me, guild_id, day, std::min(slot, 10), s.point, s.bonus, s.steps.match_result,
-      transaction.user_score, transaction.opponent_score, DateText());
+  const Steps s = CountMatch(db, club, transaction, *drawn, guild_id, possession);
   CommitMatchTransaction(db, transaction, on_server ? MatchTransaction::PLAYED : ReportedOutcome(request));
 
   // The week-total awards that this match reached.
@@ -682,6 +691,32 @@ HOOK(OnMaintenanceRefusal, Request& request) {
   const int back = std::min(cup->guild_point_cost, club.Room(item_id));
   if (back > 0) club.GrantItem(item_id, back);
   club.Save();
+}
+
+// A match that the game left at half time, because the game was closed or the server stopped, is given up when the
+// game starts again, as a give-up at half time would have been: a defeat by a goal on the first half's score, which
+// its start reported, or which the server played. It fills its slot of the day it was drawn on with the points of
+// that defeat while the cup still takes results and the club is still entered in it for its union; its union points
+// stay spent. A log-in that only renews the session leaves it to the commands that the game will send.
+HOOK(OnLogin, Request& request) {
+  if (request.OptionalArg("is_relogin").has_value()) return;
+  Database& db = request.db;
+  Club& club = request.club();
+  for (const SqlRow& row : db.Rows("SELECT * FROM match_transactions WHERE user_id = ? AND mode = 'guild' AND state = "
+                                   "? ORDER BY rowid",
+                                   club.id(), static_cast<int>(MatchTransaction::STARTED))) {
+    MatchTransaction transaction = ReadTransaction(row);
+    const int left_user_score = transaction.user_score, left_opponent_score = transaction.opponent_score;
+    Forfeit(db, transaction);
+    const std::optional<SqlRow> drawn =
+        db.Row("SELECT * FROM guild_cup_match_days WHERE transaction_key = ?", transaction.key);
+    const auto cup = drawn ? GuildCupSchedulesDataManager::Get((*drawn)["schedule_id"].Int()) : nullptr;
+    const int guild_id = GuildOf(db, club.id());
+    if (cup && guild_id != 0 && !UnionCupClosed(db, cup->id) && Entered(db, *cup, club.id()) &&
+        PlayedToday(db, cup->id, club.id(), (*drawn)["day"].Int()) < MaxGames())
+      CountMatch(db, club, transaction, *drawn, guild_id, 50);
+    TellLeftMatch(request, transaction, left_user_score, left_opponent_score);
+  }
 }
 
 // A whistle empties today's slots, so that the day's matches can be played again; the points stay won.

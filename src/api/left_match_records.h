@@ -9,8 +9,8 @@
 #include "platform/base/fields.h"
 
 struct LeftMatch {
-  std::string mode;       // "career", "raid", "cup" or "arena".
-  int league_id = 0;      // The league, the raid or the cup schedule.
+  std::string mode;       // "career", "raid", "cup", "guild" (the union cup) or "arena".
+  int league_id = 0;      // The league, the raid, the cup schedule or the union cup's.
   int opponent_type = 0;  // An OpponentType: a computer club (1) or another club (2).
   int opponent_id = 0;
   std::string opponent_name;  // As the content names a computer club, where the game may hold its own translation.
@@ -22,7 +22,9 @@ struct LeftMatch {
   int opponent_score = 0;
   int given_up = 0;
   int match_point_cost = 0;  // What its kick-off cost, which stays spent.
+  int union_point_cost = 0;  // A union cup match's kick-off is paid in union points.
 
-  RECORD(LeftMatch, FIELDS(mode, league_id, opponent_type, opponent_id, opponent_name, left_user_score,
-                           left_opponent_score, user_score, opponent_score, given_up, match_point_cost))
+  RECORD(LeftMatch,
+         FIELDS(mode, league_id, opponent_type, opponent_id, opponent_name, left_user_score, left_opponent_score,
+                user_score, opponent_score, given_up, match_point_cost, union_point_cost))
 };

@@ -34,6 +34,7 @@ std::string LeftMatchText(const LeftMatch& left) {
   }
   std::string match = TextDataManager::Change(left.mode == "raid"    ? "MSG_MATCH_T_LEFT_RAID"
                                               : left.mode == "cup"   ? "MSG_MATCH_T_LEFT_CUP"
+                                              : left.mode == "guild" ? "MSG_MATCH_T_LEFT_UNION_CUP"
                                               : left.mode == "arena" ? "MSG_MATCH_T_LEFT_ARENA"
                                                                      : "MSG_MATCH_T_LEFT_LEAGUE");
   if (left.mode == "career") {
@@ -51,6 +52,8 @@ std::string LeftMatchText(const LeftMatch& left) {
                                                  opponent, left.user_score, left.opponent_score);
   if (left.match_point_cost > 0)
     text += "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_COST"), left.match_point_cost);
+  if (left.union_point_cost > 0)
+    text += "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_UNION_COST"), left.union_point_cost);
   return text;
 }
 

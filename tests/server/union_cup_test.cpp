@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "api/command.h"
+#include "api/left_match_records.h"
 #include "platform/base/enum.h"
 #include "platform/base/text.h"
 #include "tests/support/server_test.h"
@@ -227,6 +230,49 @@ TEST_F(UnionCupServerTest, AGiveUpThatMaintenanceRefusedIsTheDefeatItWasCountedO
     EXPECT_EQ(UnionPoints(), spent);
     EXPECT_EQ(StatusOf(Command::SaveGuildCupMatch, forfeit), StatusCode::TRANSACTION_ALREADY_COMMITTED);
     EXPECT_EQ(server.Control("match-outcome " + drawn["transaction_key"].AsString()), "given-up");
+  }
+}
+
+// A match left at half time, on the game's path or the server's, because the game was closed or the server stopped, is
+// given up at the next start as a give-up at half time would have been: the opponent a goal ahead of the first half's
+// score, in the day's next place, once, with its union points spent; the log-in tells of it once.
+TEST_F(UnionCupServerTest, AMatchLeftAtHalfTimeIsGivenUpAtTheNextStartAndToldOfIt) {
+  Enter();
+  const std::string lineup = MainDeckLineUp();
+  const std::vector<std::string> places = {"get_point_1st", "get_point_2nd", "get_point_3rd"};
+  for (size_t place = 0; place < 2; ++place) {
+    const Command start = place == 0 ? Command::StartGuildCupMatch : Command::StartGuildCupMatchServer;
+    SCOPED_TRACE(platform::EnumLabel(start));
+    const Json drawn = Post(Command::GetGuildCupMatchOpponent, Day(1));
+    ASSERT_EQ(drawn["result_code"].AsInt(), 0);
+    const std::string match = R"({"now_play_day": 1, "transaction_key": ")" + drawn["transaction_key"].AsString() +
+                              R"(", "user_score": 1, "opponent_score": 0, )" + lineup + "}";
+    const int before = UnionPoints();
+    const Json started = Post(start, match);
+    ASSERT_EQ(started["result_code"].AsInt(), 0);
+    const int spent = UnionPoints();
+    ASSERT_GT(before, spent);
+    const int half_scored = place == 0 ? 1 : started["match_result_data"]["player_team_score"].AsInt();
+    const int half_conceded = place == 0 ? 0 : started["match_result_data"]["opposing_team_score"].AsInt();
+
+    const auto told = LogIn()->mLeftMatches;
+    ASSERT_EQ(told.size(), 1u) << "the start tells of the match";
+    const LeftMatch& left = told[0];
+    EXPECT_EQ(std::tuple(left.mode, left.opponent_id, left.left_user_score.value_or(-1),
+                         left.left_opponent_score.value_or(-1), left.user_score, left.given_up),
+              std::tuple(std::string("guild"), drawn["opponent"]["other_user"]["user_id"].AsInt(), half_scored,
+                         half_conceded, half_scored, 1));
+    EXPECT_EQ(left.opponent_score, std::max(half_scored, half_conceded) + 1) << "a goal behind";
+    EXPECT_EQ(left.union_point_cost, before - spent);
+    EXPECT_FALSE(left.opponent_name.empty());
+    const Json day = Post(Command::GetGuildCupInfo)["current_user_guild_cup_result"]["day_1_get_points"];
+    EXPECT_FALSE(day[places[place]].IsNull()) << "the defeat takes the day's next place";
+    EXPECT_TRUE(day[places[place + 1]].IsNull()) << "once";
+    EXPECT_EQ(UnionPoints(), spent);
+    EXPECT_EQ(server.Control("match-outcome " + drawn["transaction_key"].AsString()), "given-up");
+    EXPECT_EQ(StatusOf(place == 0 ? Command::SaveGuildCupMatch : Command::SaveGuildCupMatchServer, match),
+              StatusCode::TRANSACTION_ALREADY_COMMITTED);
+    EXPECT_TRUE(LogIn()->mLeftMatches.empty()) << "told once";
   }
 }
 
