@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "platform/render/render_texture.h"
 #include "platform/render/screen.h"
 #include "platform/render/window.h"
+#include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "platform/ui/auto_layout.h"
@@ -46,6 +50,15 @@ constexpr int kFreshFrames = 3;
 int target_rate = kFullRate;
 bool quit_requested = false;
 bool hurried = false;
+// When the next frame is due at the latest, as Time::RealNow counts, for a wait that ends then; and the monotonic clock
+// at the start of the frame being stepped.
+double frame_due = std::numeric_limits<double>::infinity();
+double frame_began = 0;
+
+void StepWorld(float seconds, const std::function<void()>& draw) {
+  frame_due = std::numeric_limits<double>::infinity();
+  World::Step(seconds, draw);
+}
 
 class MainLoop {
  public:
@@ -58,10 +71,14 @@ class MainLoop {
       WaitForFrame(last_frame);
       const double now = Clock::MonotonicSeconds();
       const float seconds = std::min(static_cast<float>(now - std::exchange(last_frame, now)), kLongestFrame);
-      if (paused_) continue;
+      if (paused_) {
+        frame_due = std::numeric_limits<double>::infinity();
+        continue;
+      }
       Window::SyncScreenSize();
       Canvas::FitAll();
-      World::Step(seconds, [this] { Guard("drawing", [this] { Draw(); }); });
+      frame_began = now;
+      StepWorld(seconds, [this] { Guard("drawing", [this] { Draw(); }); });
       input_.SyncTextEntry();
     }
   }
@@ -77,12 +94,16 @@ class MainLoop {
       double interval = 1.0 / (lively ? std::max(kFullRate, target_rate) : target_rate);
       if (!lively && now - changed_at_ > kQuietAfterSeconds) interval = std::max(interval, kQuietFrameSeconds);
       if (now < unpaced_until_) interval = 0;
-      const double remaining = last_frame + interval - now;
+      // A wait that ends between two frames is met by a frame of its own, which comes no sooner than it ends.
+      const double paced = last_frame + interval - now;
+      const double due = frame_began + (frame_due - Lifecycle::RealSeconds()) - now;
+      const bool begins = paced < 0.001 || due <= 0;
+      const int sleep_ms =
+          due < paced ? std::max(1, static_cast<int>(std::ceil(due * 1000))) : static_cast<int>(paced * 1000);
       SDL_Event event;
-      if (remaining >= 0.001 ? SDL_WaitEventTimeout(&event, static_cast<int>(remaining * 1000))
-                             : SDL_PollEvent(&event)) {
+      if (!begins ? SDL_WaitEventTimeout(&event, sleep_ms) : SDL_PollEvent(&event)) {
         Handle(event);
-      } else if (remaining < 0.001) {
+      } else if (begins) {
         return;
       }
     }
@@ -169,6 +190,10 @@ void DrawUnseen() {
 
 }  // namespace
 
+void App::FrameAt(double real_now) { frame_due = std::min(frame_due, real_now); }
+
+double App::FrameDue() { return frame_due; }
+
 void App::OpenWindow(const std::string& title, int width, int height) { Window::Open(title, width, height); }
 
 void App::Run() {
@@ -184,12 +209,12 @@ void App::Shutdown() {
 
 void App::Step(float seconds) {
   Canvas::FitAll();
-  World::Step(seconds, DrawFreshTextures);
+  StepWorld(seconds, DrawFreshTextures);
 }
 
 void App::StepDrawn(float seconds) {
   Canvas::FitAll();
-  World::Step(seconds, DrawUnseen);
+  StepWorld(seconds, DrawUnseen);
 }
 
 std::shared_ptr<Texture> App::Capture() {

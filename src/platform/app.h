@@ -37,6 +37,12 @@ class App {
   // The next frames come at the full rate for a moment, as while a scene loads: for a chain of steps that each wait
   // for the next frame, called on every frame of it.
   static void Hurry();
+  // A frame begins once `real_now` (as Time::RealNow counts) has come, and not later: for a wait that ends then, which
+  // the frames of a slow rate, or those between two at the full rate, would otherwise end late. Called on every frame
+  // of the wait.
+  static void FrameAt(double real_now);
+  // The earliest that the frame being stepped asked for, or infinity.
+  static double FrameDue();
 };
 
 }  // namespace platform

@@ -319,6 +319,7 @@ void TitleScene::StepLogo() {
       break;
     case LogoState::WAIT: {
       const bool standing = platform::Time::RealNow() < m_logoUntil;
+      if (standing) platform::App::FrameAt(m_logoUntil);
       if (!standing && std::exchange(m_logoUntil, -1) >= 0) platform::StartTimes::EndWait("logo");
       const bool held = standing || m_saveDataLoadingState != SaveDataLoadingState::EXIT;
       // While the logo stands still a slow frame does not show, and the first 3D views will not have to stall one.

@@ -1,5 +1,7 @@
 #include "ui/fader.h"
 
+#include "platform/app.h"
+
 #include "platform/render/compositor.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/canvas.h"
@@ -88,6 +90,8 @@ void FaderBase::OnStep() {
   m_holdsSince = -1;
   const float passed = m_fadeSec > 0 ? platform::Clamp01((platform::Time::RealNow() - m_startTime) / m_fadeSec) : 1;
   const bool finished = passed >= 1;
+  // Its last frame comes as it ends, and not at the next frame of the pace.
+  if (!finished && IsFade()) platform::App::FrameAt(m_startTime + m_fadeSec);
   switch (m_state) {
     case State::FADE_NONE:
       e_FaderObject->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,21 @@ TEST_F(FaderTest, AFadeRunsItsTimeEndsExactlyAndIsNotRestartedUnlessForced) {
   fader->FadeStart(Type::FADE_OUT, 0.5f);
   EXPECT_EQ(fader->GetState(), FaderState::FADE_NONE);
   fader->m_AllowsFade = true;
+}
+
+// A fade asks for a frame as it ends, so that the frame that ends it comes then and not at the next one of the pace.
+TEST_F(FaderTest, AFadeAsksForAFrameAsItEnds) {
+  const Ref<Fader> fader = Fader::Instance();
+  const auto step = [](float seconds) {
+    for (int frame = 0; frame < seconds / kFrame; ++frame) platform::App::Step(kFrame);
+  };
+  fader->FadeStart(Type::FADE_OUT, 0.5f);
+  const double ends = platform::Time::RealNow() + 0.5;
+  step(0.2f);
+  EXPECT_NEAR(platform::App::FrameDue(), ends, 1e-3);
+  step(0.4f);
+  EXPECT_EQ(fader->GetState(), FaderState::FADE_OUT_END);
+  EXPECT_EQ(platform::App::FrameDue(), std::numeric_limits<double>::infinity());
 }
 
 // The cut-scenes' fader holds the screen black at once and ends there; once destroyed it is not there to be found.
