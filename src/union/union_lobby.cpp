@@ -139,6 +139,7 @@ void UnionLobby::setUnionCup() {
   const auto& result = Messenger().mCurrentGuildCupResult();
   const bool ranked = current && result && result->guild_ranking;
   std::shared_ptr<GuildCupSchedulesData> shown = current;
+  m_announcedCupStart.reset();
   if (current) {
     const GuildCupSchedulesData& row = *current;
     if (GameStateManager::IsWithinTheTime(row.time_zone_type, row.day_1_start_at, row.day_7_end_at) &&
@@ -173,6 +174,12 @@ void UnionLobby::setUnionCup() {
     if (e_UnionCupRemainingTime) e_UnionCupRemainingTime->SetEnabled(false);
     platform::SetShown(e_UnionCupSpanText, false);
     shown = GuildCupSchedulesDataManager::GetBefore_0_Data(division, Constant("UNIONCUP_PRE_ANNOUNCEMENT_DAY"));
+    const auto start = shown ? DataBase::ParseUtc(shown->time_zone_type, shown->day_1_start_at) : std::nullopt;
+    if (start && *start > GameStateManager::GetCurrentTime()) {
+      m_announcedCupStart = start;
+      m_isCupInterval = true;
+      m_countdownCupDay = 0;
+    }
   }
   if (shown) {
     const auto [start_date, start_time] = PeriodEnd(*shown, shown->day_1_start_at);
@@ -365,8 +372,7 @@ void UnionLobby::OnStep() {
   switch (m_state) {
     case State::NONE: {
       if (DialogManager::GetInstance()->IsExistDialogAll() || ChatWindow::IsOpened()) return;
-      if (!e_UnionCupRemainingTime || !e_UnionCupRemainingTime->enabled() || !e_UnionCupRemainingTime->mIsEnd()) return;
-      if (e_UnionCupRemainingTime->GetRemainingTime() >= platform::TimeSpan()) return;
+      if (!isCupPhaseOver()) return;
       m_state = State::RELOAD;
       m_reloadState = ReloadState::PUSH_WAIT;
       // The day that has begun or ended is the one the countdown ran for: after a clock that jumped a day, the day in
@@ -392,6 +398,13 @@ void UnionLobby::OnStep() {
   }
 }
 
+// The running cup's countdown has gone below zero, or the announced cup's first day has begun.
+bool UnionLobby::isCupPhaseOver() const {
+  if (m_announcedCupStart) return GameStateManager::GetCurrentTime() >= *m_announcedCupStart;
+  return e_UnionCupRemainingTime && e_UnionCupRemainingTime->enabled() && e_UnionCupRemainingTime->mIsEnd() &&
+         e_UnionCupRemainingTime->GetRemainingTime() < platform::TimeSpan();
+}
+
 void UnionLobby::stepReload() {
   switch (m_reloadState) {
     case ReloadState::GET_GUILD_DATA:
@@ -406,6 +419,7 @@ void UnionLobby::stepReload() {
         m_state = State::NONE;
         m_reloadState = ReloadState::NONE;
         if (e_UnionCupRemainingTime) e_UnionCupRemainingTime->SetEnabled(false);
+        m_announcedCupStart.reset();
         if (Messenger().mStatusCode() == Network::StatusCode::GUILD_NOT_BELONG)
           m_unionScene->SetNextState(UnionScene::State::CMN_UNION_FIRED_NOTICE);
         return;

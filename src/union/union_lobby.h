@@ -2,8 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/base/date_time.h"
 #include "platform/ui/forward.h"
 #include "union/union_scene.h"
 
@@ -86,6 +88,7 @@ class UnionLobby : public UnionPanel {
   void setScrollArea(int rows);
   void requestLogPage(int page);
   void stepReload();
+  bool isCupPhaseOver() const;
 
   int m_unionCupScheduleId = 0;
   bool m_buttonInputFlag = false;
@@ -98,6 +101,9 @@ class UnionLobby : public UnionPanel {
   // The cup day in force when the countdown was set: the day whose window or pause it runs out, even when the clock
   // has jumped past it since.
   int m_countdownCupDay = 0;
+  // The start of the announced cup's first day, in UTC, while it lies ahead: once it comes, the lobby reads the union
+  // again, as when a running cup's countdown ends, so that it never shows a cup that has begun as not begun.
+  std::optional<platform::DateTime> m_announcedCupStart;
   State m_state = State::NONE;
   ReloadState m_reloadState = ReloadState::NONE;
 
