@@ -184,4 +184,28 @@ TEST_F(LevelUpTest, SeveralRowsShowTheirFinalStateAndARowWithoutAFootballerDoesN
   EXPECT_EQ(dialog->State(), LevelUpDialog::Status::Normal);
 }
 
+TEST_F(LevelUpTest, TheListIsAsTallAsItsRowsUntilItScrolls) {
+  const auto view_height = [&](int rows) {
+    std::vector<LevelUpReportData::ListItemParam> params;
+    for (int i = 0; i < rows; ++i) params.push_back({master->id, master->name, 3, 4, 100, 900, 50, 10, false, 0});
+    DialogManager::GetInstance()->CallLevelUpDialog("Match", "Grown", LevelUpDialog::ButtonType::Ok, params, nullptr);
+    Step(2);
+    const auto dialog = platform::World::Find<LevelUpDialog>();
+    EXPECT_TRUE(dialog);
+    if (!dialog) return 0.f;
+    const float row = dialog->Panels().front()->node()->size().y;
+    const float height = dialog->node()->FindDeep("ListView")->size().y / row;
+    StepSeconds(1.5f);
+    dialog->OnButtonClickOk();
+    StepSeconds(1.f);
+    EXPECT_FALSE(platform::World::Find<LevelUpDialog>());
+    return height;
+  };
+  // One footballer who grew: no empty panel under his row.
+  EXPECT_NEAR(view_height(1), 1.f, 0.01f);
+  EXPECT_LT(view_height(3), 3.5f);
+  // From the fourth row on the list keeps its height and scrolls.
+  EXPECT_GT(view_height(5), 3.f);
+}
+
 }  // namespace

@@ -316,9 +316,31 @@ NumberMarks CurrentNumberMarks() {
   return marks ? marks() : NumberMarks{};
 }
 
+namespace {
+
+// A whole number written plainly, as std::to_string writes one: digits with an optional minus sign.
+std::optional<int64_t> PlainWhole(std::string_view text) {
+  int64_t number = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  return error == std::errc() && stop == end && !text.empty() ? std::optional(number) : std::nullopt;
+}
+
+}  // namespace
+
 std::string FormatArg::Write(std::string_view pattern) const {
   switch (kind_) {
     case Kind::kText:
+      // A count handed over as its text is written as the number it reads, so that its pattern groups it too.
+      if (!pattern.empty()) {
+        if (const std::optional<int64_t> number = PlainWhole(text_)) {
+          try {
+            return WriteInteger(static_cast<uint64_t>(*number), true, sizeof(int64_t), pattern);
+          } catch (const FormatError&) {
+            // A pattern that no number takes leaves the text as it is.
+          }
+        }
+      }
       return std::string(text_);
     case Kind::kSigned:
     case Kind::kUnsigned:

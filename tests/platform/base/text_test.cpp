@@ -71,6 +71,12 @@ TEST(Format, WritesNumbers) {
       {uint8_t{10}, "x2", "0a"},
       {-1, "X", "FFFFFFFF"},
       {-1234567, "N0", "-1,234,567"},
+      // A count handed over as its text takes the pattern as the number would; other texts stay as they are.
+      {"1000", "N0", "1,000"},
+      {"-25100", "N0", "-25,100"},
+      {"1000", "", "1000"},
+      {"3,5", "N0", "3,5"},
+      {"Lv 1000", "N0", "Lv 1000"},
       {0, "#", ""},
       {1200, "#", "1200"},
       {0, "#,0", "0"},

@@ -338,6 +338,12 @@ void LevelUpDialog::AddObject(const Ref<Node>& object) {
   const bool scrolls = objectList.size() >= 4;
   eScroll->vertical = scrolls;
   if (eScrollbar) eScrollbar->SetActive(scrolls);
+  // Fewer rows than the view holds: the view is as tall as they are, with no empty panel below them.
+  if (const Ref<Node> view = eScroll->node()->parent()) {
+    if (m_fullViewHeight < 0) m_fullViewHeight = view->size_delta().y;
+    const float height = scrolls ? m_fullViewHeight : std::min(totalHeight, m_fullViewHeight);
+    view->SetSizeDelta(Vec2(view->size_delta().x, height));
+  }
 }
 
 Ref<Node> LevelUpDialog::GetButton(Result result) const {

@@ -122,6 +122,8 @@ class LevelUpDialog : public Dialog {
   int mResult = 0;
   std::vector<Ref<Node>> objectList;
   float totalHeight = 0;
+  // The height that the list's view is laid out with, which it keeps from the fourth row on.
+  float m_fullViewHeight = -1;
   Status state = Status::None;
   float m_wait_timer = 0;
 
