@@ -30,6 +30,9 @@ using enum SceneChanger::SceneName;
 namespace {
 
 constexpr SceneName REMOVE_SCENE_START = TOP;
+// What pictures made for drawing stay after a scene change: those of the screen left, which the black before the next
+// drew last a few frames ago, and those of the next. Older ones belong to screens left earlier, or parked.
+constexpr std::int64_t kUndrawnFramesKept = 30;
 
 // Always unloaded when left.
 constexpr SceneName DeletePermitScene[] = {RETURN_TO_TITLE,
@@ -396,6 +399,7 @@ void SceneChanger::MakeCurrent(const Switch& request) {
   Guard("resetting the players", [this] { ResetPositionPlayerObject(); });
   AssetBundleLoader::ForgetUnusedTextures();
   platform::Texture::FreeUnused();
+  platform::Texture::LetGoOfUndrawn(kUndrawnFramesKept);
   platform::Memory::ReturnFree();
 }
 

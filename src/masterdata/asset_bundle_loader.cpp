@@ -23,7 +23,10 @@ namespace {
 using platform::Bundle;
 
 // A list shows icons of several bundles in turn, so the last few stay read. The file would be read for every icon.
+// They are kept up to a total size, so that a large bundle whose assets have been taken out, such as the sounds', does
+// not stay in memory beside them: it is read again when asked for once more.
 constexpr size_t kBundlesKept = 12;
+constexpr size_t kBytesKept = size_t{4} << 20;
 std::deque<std::pair<std::string, std::shared_ptr<Bundle>>>& recent = *new std::remove_reference_t<decltype(recent)>;
 
 void Forget(const std::string& path) {
@@ -53,7 +56,13 @@ std::shared_ptr<Bundle> Remember(const std::string& path, const std::shared_ptr<
     return nullptr;
   }
   recent.emplace_front(path, bundle);
-  if (recent.size() > kBundlesKept) recent.pop_back();
+  size_t bytes = 0, kept = 0;
+  for (const auto& [kept_path, kept_bundle] : recent) {
+    bytes += kept_bundle->bytes();
+    if (kept == kBundlesKept || bytes > kBytesKept) break;
+    ++kept;
+  }
+  recent.resize(kept);
   return bundle;
 }
 

@@ -1,7 +1,6 @@
 #include "tools/drive/commands.h"
 
 #include <fmt/format.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "platform/base/files.h"
+#include "platform/base/memory.h"
 #include "platform/base/text.h"
 #include "platform/device/device.h"
 #include "platform/device/stand_in.h"
@@ -292,15 +292,31 @@ void Commands::Tree(Arguments&) {
   *surroundings_.report << harness::DescribeScreen() << std::flush;
 }
 
-void Commands::Memory(Arguments&) {
-  long pages = 0, resident = 0;
-  if (std::ifstream statm("/proc/self/statm"); !(statm >> pages >> resident))
-    throw DriverError("cannot read the memory");
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  *surroundings_.report << fmt::format("{}: the game holds {} MB, at most {} MB so far", place_,
-                                       resident * sysconf(_SC_PAGESIZE) >> 20, usage.ru_maxrss >> 10)
+void Commands::Memory(Arguments& arguments) {
+  // "memory by kind" adds what the engine holds of each kind, with the five largest of each; "memory by kind all" each.
+  const bool by_kind = arguments.Take("by") && arguments.Take("kind");
+  const bool all = by_kind && arguments.Take("all");
+  const auto [resident, peak] = platform::Memory::Resident();
+  if (resident == 0) throw DriverError("cannot read the memory");
+  *surroundings_.report << fmt::format("{}: the game holds {} MB, at most {} MB so far", place_, resident >> 20,
+                                       peak >> 20)
                         << std::endl;
+  if (!by_kind) return;
+  const auto megabytes = [](std::size_t bytes) { return fmt::format("{:.1f} MB", bytes / 1048576.0); };
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("RssAnon:") || line.starts_with("RssFile:")) *surroundings_.report << "  " << line << "\n";
+  }
+  const platform::Memory::Heap heap = platform::Memory::HeapUse();
+  *surroundings_.report << fmt::format("  heap: {} in use ({} in blocks of their own), {} free but kept\n",
+                                       megabytes(heap.in_use), megabytes(heap.mapped), megabytes(heap.kept_free));
+  for (const platform::Memory::Holding& holding : platform::Memory::Count(all ? SIZE_MAX : 5)) {
+    *surroundings_.report << fmt::format("  {}: {} in {}", holding.kind, megabytes(holding.bytes), holding.count);
+    for (const auto& [name, bytes] : holding.largest)
+      *surroundings_.report << fmt::format("; {} {}", name, megabytes(bytes));
+    *surroundings_.report << "\n";
+  }
+  *surroundings_.report << std::flush;
 }
 
 void Commands::Monkey(Arguments& arguments) {

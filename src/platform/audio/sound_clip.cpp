@@ -49,6 +49,19 @@ std::shared_ptr<SoundClip> DecodeCompressed(std::string_view bytes, const std::s
 
 }  // namespace
 
+namespace {
+
+[[maybe_unused]] const bool sounds_counted = (Memory::AddCounter([](std::vector<Memory::Holding>& holdings) {
+                                                Memory::Holding sounds{.kind = "sounds"};
+                                                SoundClip::ForEachLive([&](const SoundClip& clip) {
+                                                  sounds.Add(clip.Name(), std::span(clip.Samples()).size_bytes());
+                                                });
+                                                holdings.push_back(std::move(sounds));
+                                              }),
+                                              true);
+
+}  // namespace
+
 SoundClip::SoundClip(std::string name, int sample_rate, int channels, std::vector<int16_t> samples)
     : name_(std::move(name)), sample_rate_(sample_rate), channels_(channels), samples_(std::move(samples)) {
   if (sample_rate <= 0 || channels < 1 || channels > 2)

@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/memory.h"
+
 namespace platform {
 
 // Decoded sound. It keeps its own sample rate, which makes loading cheap; the mixer converts as it plays.
-class SoundClip {
+class SoundClip : public Counted<SoundClip> {
  public:
   // With two channels, left and right take turns in `samples`.
   SoundClip(std::string name, int sample_rate, int channels, std::vector<int16_t> samples);

@@ -1,5 +1,10 @@
 #include "platform/base/memory.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -15,12 +20,59 @@ constexpr int kMappedFrom = 256 * 1024;
 [[maybe_unused]] const bool tuned = [] { return mallopt(M_MMAP_THRESHOLD, kMappedFrom) == 1; }();
 #endif
 
+std::size_t largest_kept = 5;
+
+std::vector<std::function<void(std::vector<Memory::Holding>&)>>& Counters() {
+  static auto* counters = new std::vector<std::function<void(std::vector<Memory::Holding>&)>>;
+  return *counters;
+}
+
 }  // namespace
 
 void Memory::ReturnFree() {
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif
+}
+
+void Memory::Holding::Add(const std::string& name, std::size_t size) {
+  ++count;
+  bytes += size;
+  const auto at = std::ranges::find_if(largest, [size](const auto& entry) { return entry.second < size; });
+  if (at == largest.end() && largest.size() >= largest_kept) return;
+  largest.emplace(at, name, size);
+  if (largest.size() > largest_kept) largest.pop_back();
+}
+
+void Memory::AddCounter(std::function<void(std::vector<Holding>&)> counter) {
+  Counters().push_back(std::move(counter));
+}
+
+std::vector<Memory::Holding> Memory::Count(std::size_t largest) {
+  largest_kept = largest;
+  std::vector<Holding> holdings;
+  for (const auto& counter : Counters()) counter(holdings);
+  return holdings;
+}
+
+Memory::Heap Memory::HeapUse() {
+#if defined(__GLIBC__)
+  const struct mallinfo2 info = mallinfo2();
+  return {.in_use = info.uordblks + info.hblkhd, .mapped = info.hblkhd, .kept_free = info.fordblks};
+#else
+  return {};
+#endif
+}
+
+std::pair<std::size_t, std::size_t> Memory::Resident() {
+  std::size_t resident = 0, peak = 0;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    const auto kilobytes = [&line] { return std::stoull(line.substr(line.find_first_of("0123456789"))) << 10; };
+    if (line.starts_with("VmRSS:")) resident = kilobytes();
+    if (line.starts_with("VmHWM:")) peak = kilobytes();
+  }
+  return {resident, peak};
 }
 
 }  // namespace platform

@@ -96,6 +96,25 @@ Mesh::Mesh(Data data) : data_(std::move(data)), bounds_(BoundsOf(data_.vertices)
 
 Mesh::~Mesh() = default;
 
+namespace {
+
+[[maybe_unused]] const bool meshes_counted =
+    (Memory::AddCounter([](std::vector<Memory::Holding>& holdings) {
+       Memory::Holding meshes{.kind = "meshes"}, on_card{.kind = "meshes on the card"};
+       Mesh::ForEachLive([&](const Mesh& mesh) {
+         const Mesh::Data& data = mesh.data();
+         const std::size_t drawn = std::span(data.vertices).size_bytes() + std::span(data.indices).size_bytes();
+         meshes.Add(data.name,
+                    drawn + std::span(data.influences).size_bytes() + std::span(data.bind_poses).size_bytes());
+         if (mesh.uploaded()) on_card.Add(data.name, drawn);
+       });
+       holdings.push_back(std::move(meshes));
+       holdings.push_back(std::move(on_card));
+     }),
+     true);
+
+}  // namespace
+
 std::shared_ptr<Mesh> Mesh::Load(std::string_view name) {
   static std::map<std::string, std::shared_ptr<Mesh>, std::less<>> primitives;
   if (const auto found = primitives.find(name); found != primitives.end()) return found->second;

@@ -24,7 +24,7 @@ struct Sphere {
 };
 
 // Triangles in parts, one for each material. Their fronts run counter-clockwise on the screen. It never changes.
-class Mesh {
+class Mesh : public Counted<Mesh> {
  public:
   struct Vertex {
     Vec3 position{0};
@@ -70,6 +70,7 @@ class Mesh {
 
   // Uploaded on first use.
   const gl::Geometry& geometry() const;
+  bool uploaded() const { return geometry_ != nullptr; }
   // Empty buffers in the layout of Vertex.
   static std::unique_ptr<gl::Geometry> CreateGeometry();
 

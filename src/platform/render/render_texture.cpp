@@ -105,6 +105,25 @@ RenderTexture::~RenderTexture() {
 
 std::size_t RenderTexture::SmoothingBytes() { return Multisample::AllBytes(); }
 
+namespace {
+
+[[maybe_unused]] const bool shared_smoothing_counted =
+    (Memory::AddCounter([](std::vector<Memory::Holding>& holdings) {
+       Memory::Holding shared{.kind = "shared smoothing buffers"};
+       for (const auto& [samples, buffers] : SharedMultisamples())
+         shared.Add(std::to_string(samples) + " samples", buffers->bytes);
+       holdings.push_back(std::move(shared));
+     }),
+     true);
+
+}  // namespace
+
+std::size_t RenderTexture::bytes_on_card() const {
+  if (!handle_) return 0;
+  const std::size_t texels = static_cast<std::size_t>(width()) * height() * sizeof(Pixel);
+  return texels * (depth_ ? 2 : 1) + (multisample_ ? multisample_->bytes : 0);
+}
+
 void RenderTexture::LetGoOfSharedSmoothing() { SharedMultisamples().clear(); }
 
 std::vector<Pixel> RenderTexture::TakePixels() {

@@ -44,6 +44,7 @@ class RenderTexture : public Texture {
   // Known once the picture has stood still for some frames, when it is read back once: a target that a camera draws
   // into every frame never is.
   const Visibility* visibility() const override;
+  std::size_t bytes_on_card() const override;
 
   // What a multisampled target is drawn into.
   struct Multisample;

@@ -416,6 +416,36 @@ void Texture::FreeUnused() {
   std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+std::int64_t Texture::LastDrawn() const {
+  std::int64_t last = own_size_in_;
+  for (const auto& entry : svg_sizes_) last = std::max(last, entry.second.asked_in);
+  for (const auto& entry : exact_sizes_) last = std::max(last, entry.second.asked_in);
+  for (const auto& entry : veiled_) last = std::max(last, entry.second.asked_in);
+  return last;
+}
+
+void Texture::LetGoOfUndrawn(std::int64_t frames) {
+  const std::int64_t since = Time::Frame() - frames;
+  // Textures die after the list of the live ones is let go, since each takes itself off it.
+  std::vector<std::shared_ptr<Texture>> undrawn;
+  const auto take = [&undrawn](auto& made) {
+    for (auto& entry : made) undrawn.push_back(std::move(entry.second.texture));
+    made.clear();
+  };
+  ForEachLive([&](const Texture& texture) {
+    // One that was never drawn may be on its way to the next screen.
+    const std::int64_t last = texture.LastDrawn();
+    if (last < 0 || last >= since || texture.decoding_) return;
+    take(texture.veiled_);
+    if (texture.svg_.empty()) return;
+    take(texture.svg_sizes_);
+    take(texture.exact_sizes_);
+    if (!texture.svg_given_back_ && !texture.changed_on_card_ && typeid(texture) == typeid(Texture)) {
+      texture.GiveBackOwnSize();
+    }
+  });
+}
+
 const std::shared_ptr<Texture>& Texture::White() {
   static const auto white = std::make_shared<Texture>(1, 1, Pixel{255, 255, 255, 255});
   return white;
@@ -765,6 +795,7 @@ const Texture* Texture::MakeSized(float scale, bool wait) const {
       // A size that was made and not asked for again, as the scale settled on another, is not kept.
       std::erase_if(svg_making_, [](auto& entry) { return entry.second->IsReady(); });
     }
+    if (texture && texture->name.empty()) texture->name = name;
     if (exact) {
       // Those not asked for in this frame are in no list still to be drawn.
       std::erase_if(exact_sizes_, [frame](const auto& entry) { return entry.second.asked_in != frame; });
@@ -793,6 +824,28 @@ void Texture::GiveBackOwnSize() const {
   svg_given_back_ = true;
 }
 
+std::size_t Texture::bytes_on_card() const {
+  if (!handle_ || uploaded_revision_ == 0) return 0;
+  const std::size_t texels = static_cast<std::size_t>(width_) * height_ * sizeof(Pixel);
+  return applied_sampling_ & kMipmapped ? texels * 4 / 3 : texels;
+}
+
+void Texture::CountHeld(std::vector<Memory::Holding>& holdings) {
+  // Textures that the workers make and drop would otherwise come and go while they are counted.
+  Decoders().WaitUntilIdle();
+  Memory::Holding in_memory{.kind = "pictures in memory"}, on_card{.kind = "pictures on the card"};
+  ForEachLive([&](const Texture& texture) {
+    const std::string name =
+        texture.name.empty()
+            ? std::to_string(texture.width_) + "x" + std::to_string(texture.height_)
+            : texture.name + " " + std::to_string(texture.width_) + "x" + std::to_string(texture.height_);
+    if (const std::size_t bytes = texture.bytes_in_memory()) in_memory.Add(name, bytes);
+    if (const std::size_t bytes = texture.bytes_on_card()) on_card.Add(name, bytes);
+  });
+  holdings.push_back(std::move(in_memory));
+  holdings.push_back(std::move(on_card));
+}
+
 std::size_t Texture::bytes_in_memory() const {
   std::size_t bytes = pixels_.capacity() * sizeof(Pixel);
   if (const std::shared_ptr<Decoding> decoding = decoding_) {
@@ -801,6 +854,8 @@ std::size_t Texture::bytes_in_memory() const {
   }
   return bytes;
 }
+
+[[maybe_unused]] const bool textures_counted = (Memory::AddCounter(&Texture::CountHeld), true);
 
 std::shared_ptr<Texture> TextValue<std::shared_ptr<Texture>>::Parse(std::string_view path) {
   if (path.empty()) return nullptr;

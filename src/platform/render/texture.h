@@ -11,6 +11,7 @@
 
 #include "platform/base/fields.h"
 #include "platform/base/math.h"
+#include "platform/base/memory.h"
 
 namespace platform {
 
@@ -28,7 +29,7 @@ struct Pixel {
 
 // RGBA8 pixels with straight alpha, rows from bottom to top. They reach the graphics card when first drawn, so a
 // texture can be made, read and written without a context.
-class Texture {
+class Texture : public Counted<Texture> {
  public:
   Texture(int width, int height, Pixel fill = {});
   Texture(int width, int height, std::vector<Pixel> pixels);
@@ -48,6 +49,10 @@ class Texture {
   static std::shared_ptr<Texture> DecodeInBackground(std::string bytes);
   // Forgets loaded pictures that nobody holds.
   static void FreeUnused();
+  // Lets go of what live pictures made for drawing and no frame has drawn in the last `frames` frames: the sizes and
+  // veils of pictures that screens left behind, such as a parked screen's backdrop, and an SVG picture's own size. They
+  // are made again if the picture shows once more. For a scene change.
+  static void LetGoOfUndrawn(std::int64_t frames);
   static const std::shared_ptr<Texture>& White();
 
   int width() const { return width_; }
@@ -99,6 +104,10 @@ class Texture {
   const Texture& AtScale(float scale) const;
   // What its pixels take in main memory now, those being decoded included; not what the graphics card holds.
   std::size_t bytes_in_memory() const;
+  // What the graphics card holds of it: its texels, their smaller sizes and, for a target, its depth.
+  virtual std::size_t bytes_on_card() const;
+  // Adds what the live textures hold, in main memory and on the card, to a memory report.
+  static void CountHeld(std::vector<Memory::Holding>& holdings);
   // The same without waiting for it: a size not made yet is rasterised on a worker thread, and until it is there the
   // nearest size at hand is drawn in its place. For drawing, where one frame's picture is less sharp but on time. A
   // size is drawn from the frame after the one that asked for it, or once AwaitSizesInMaking has waited for it, never
@@ -161,6 +170,8 @@ class Texture {
   void LetGoOfUndrawnSizes() const;
   // Lets go of the pixels at its own size, on the card too, to be rasterised again if they are wanted after all.
   void GiveBackOwnSize() const;
+  // The last frame that drew it at any size, or asked for a size or a veil of it.
+  std::int64_t LastDrawn() const;
   static std::shared_ptr<Texture> Rasterise(const std::string& svg, Vec2 size, Vec2 wanted, bool repeat);
   std::string svg_;
   // A size made, and the last frame whose drawing asked for it.

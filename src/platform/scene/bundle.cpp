@@ -139,6 +139,16 @@ const Bundle::Files::value_type* Bundle::Find(std::string_view name,
   return nullptr;
 }
 
+std::size_t Bundle::bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [name, contents] : files_) bytes += contents.size();
+  return bytes;
+}
+
+std::string Bundle::Describe() const {
+  return files_.empty() ? "empty" : files_.begin()->first + (files_.size() > 1 ? " and more" : "");
+}
+
 bool Bundle::Contains(std::string_view name) const { return Find(name, {}) != nullptr; }
 
 std::optional<std::string> Bundle::LoadText(std::string_view name) const {
@@ -160,10 +170,31 @@ void Bundle::ForgetUnusedTextures() {
 
 std::shared_ptr<Sprite> Bundle::LoadSprite(std::string_view name) { return Sprite::Create(LoadTexture(name)); }
 
+namespace {
+
 // Bundles are opened over and over, and templates belong to the world: each distinct file is built only once.
-Ref<Node> Bundle::TemplateOf(const Files::value_type& file) const {
+std::map<std::pair<std::string, uint32_t>, Ref<Node>>& BuiltTemplates() {
   static auto* built = new std::map<std::pair<std::string, uint32_t>, Ref<Node>>;
-  Ref<Node>& root = (*built)[{file.first, Checksum(file.second)}];
+  return *built;
+}
+
+[[maybe_unused]] const bool bundles_counted =
+    (Memory::AddCounter([](std::vector<Memory::Holding>& holdings) {
+       Memory::Holding bundles{.kind = "bundles"};
+       Bundle::ForEachLive([&](const Bundle& bundle) { bundles.Add(bundle.Describe(), bundle.bytes()); });
+       Memory::Holding templates{.kind = "bundled templates"};
+       for (const auto& [file, root] : BuiltTemplates()) {
+         if (root) templates.Add(file.first, 0);
+       }
+       holdings.push_back(std::move(bundles));
+       holdings.push_back(std::move(templates));
+     }),
+     true);
+
+}  // namespace
+
+Ref<Node> Bundle::TemplateOf(const Files::value_type& file) const {
+  Ref<Node>& root = BuiltTemplates()[{file.first, Checksum(file.second)}];
   if (root) return root;
   const Resources::Extra neighbours(files_);
   const auto build = file.first.ends_with(".glb") ? LoadGltf : BuildTemplate;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/memory.h"
 #include "platform/scene/node.h"
 
 namespace platform {
@@ -21,7 +22,7 @@ struct Sprite;
 
 // A downloadable archive of assets. An asset is a file, asked for by its name without the extension, in any case.
 // What has been loaded from a bundle outlives it. A missing or damaged asset loads as null.
-class Bundle {
+class Bundle : public Counted<Bundle> {
  public:
   // Every bundle file begins with it.
   static constexpr std::string_view kSignature = "KELOPAK";
@@ -44,6 +45,9 @@ class Bundle {
 
   std::vector<std::string> AssetNames() const;
   bool Contains(std::string_view name) const;
+  // What its files take, and the name of the first of them, for reports of memory.
+  std::size_t bytes() const;
+  std::string Describe() const;
 
   // ".png", ".svg" or ".jpg". The bundle keeps what it decoded, for the next who asks.
   std::shared_ptr<Texture> LoadTexture(std::string_view name);

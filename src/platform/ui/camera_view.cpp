@@ -22,6 +22,7 @@ void CameraView::FitTarget() {
   // Views share the buffers that smoothing draws into, unless their camera builds on what it drew before.
   camera->target = std::make_shared<RenderTexture>(int(size.x), int(size.y), RenderTexture::kViewSamples,
                                                    camera->clear == Camera::Clear::Solid);
+  camera->target->name = node()->name + " view";
 }
 
 void CameraView::Draw(Painter& painter) const {

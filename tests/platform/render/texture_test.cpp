@@ -332,6 +332,49 @@ TEST(Texture, TheSizesThatAZoomingDrawingPassedThroughAreLetGoOfButTheLast) {
   EXPECT_TRUE(Texture::AwaitSizesInMaking());
 }
 
+TEST(Texture, AScreenLeftBehindLetsGoOfThePicturesMadeForItsDrawingsWhileTheShownOnesKeepTheirs) {
+  const auto held = [] {
+    std::vector<Memory::Holding> holdings;
+    Texture::CountHeld(holdings);
+    std::size_t bytes = 0;
+    for (const Memory::Holding& holding : holdings) bytes += holding.bytes;
+    return bytes;
+  };
+  const auto bytes_of = [](const Texture& texture) { return texture.bytes_in_memory() + texture.bytes_on_card(); };
+  const auto left = Texture::Decode(*Resources::Read("Drawing/Stripes.svg"));
+  const auto shown = Texture::Decode(*Resources::Read("Drawing/Stripes.svg"));
+  const auto veil = Pixel{0, 0, 0, 128};
+  for (const auto& texture : {left, shown}) {
+    texture->AtScale(4).Bind();
+    texture->Veiled(veil).Bind();
+  }
+  const std::size_t made_for_left = bytes_of(left->AtScale(4)) + bytes_of(left->Veiled(veil));
+  ASSERT_GT(made_for_left, 0u);
+  const Texture* shown_size = &shown->AtScale(4);
+  const Texture* shown_veil = &shown->Veiled(veil);
+  for (int frame = 0; frame < 40; ++frame) {
+    World::Step(0.02f);
+    EXPECT_EQ(&shown->AtScale(4), shown_size);
+    EXPECT_EQ(&shown->Veiled(veil), shown_veil);
+  }
+  const std::size_t before = held();
+  Texture::LetGoOfUndrawn(30);
+  EXPECT_EQ(before - held(), made_for_left);
+  EXPECT_EQ(&shown->AtScale(4), shown_size);
+  EXPECT_EQ(&shown->Veiled(veil), shown_veil);
+  // Drawn again, it is made again, the same.
+  EXPECT_EQ(left->AtScale(4).pixels(), shown->AtScale(4).pixels());
+}
+
+TEST(Texture, APictureThatWasNeverDrawnIsNotLetGoOfBeforeItsScreenShows) {
+  const auto waiting = Texture::Decode(*Resources::Read("Drawing/Stripes.svg"));
+  const std::size_t bytes = waiting->bytes_in_memory();
+  ASSERT_GT(bytes, 0u);
+  for (int frame = 0; frame < 40; ++frame) World::Step(0.02f);
+  Texture::LetGoOfUndrawn(30);
+  EXPECT_EQ(waiting->bytes_in_memory(), bytes);
+}
+
 TEST(Texture, WhatIsNoPictureGivesNull) {
   for (const std::string& bytes : {std::string(), std::string("text"), Texture::White()->EncodePng().substr(0, 30)}) {
     EXPECT_FALSE(Texture::Decode(bytes));
