@@ -18,6 +18,7 @@
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/base/clock.h"
+#include "platform/base/files.h"
 #include "platform/base/json_mapper.h"
 #include "platform/base/thread_pool.h"
 #include "platform/scene/world.h"
@@ -259,6 +260,22 @@ TEST_F(Pipeline, BundlesDownloadByVersionAndADamagedOneIsFetchedAgain) {
   server.Stop();
   EXPECT_EQ(FetchBundles({{"emblem1"}}), DownloadResult::SUCCESS) << "a current bundle needs no server";
   EXPECT_EQ(FetchBundles({{"flag1"}}), DownloadResult::FAIL_NETWORK);
+}
+
+TEST_F(Pipeline, BundlesStayReadUpToAFewMegabytesAndALargerOneIsReadAgainWhenAskedForOnceMore) {
+  const std::string cache = Utility::GetCachePath();
+  const std::string large_text(size_t{5} << 20, 'x');
+  platform::WriteFile(cache + "small_1.ast", platform::Bundle::Pack({{"a.txt", "small"}}));
+  platform::WriteFile(cache + "large_1.ast", platform::Bundle::Pack({{"b.txt", large_text}}));
+  const Ref<AssetBundleLoader> loader = AssetBundleLoader::Clone();
+  const std::weak_ptr<platform::Bundle> small = loader->LoadAssetBundleFromLocal("small_1");
+  const std::weak_ptr<platform::Bundle> large = loader->LoadAssetBundleFromLocal("large_1");
+  loader->UnLoadAssetBundle();
+  EXPECT_FALSE(small.expired());
+  EXPECT_TRUE(large.expired());
+  EXPECT_EQ(loader->LoadAssetBundleFromLocal("small_1"), small.lock());
+  EXPECT_EQ(loader->LoadAssetBundleFromLocal("large_1")->LoadText("b"), large_text);
+  loader->node()->Destroy();
 }
 
 TEST_F(Pipeline, AHeldBundleRunStopsBeforeItsNextDownloadUntilItIsReleased) {
