@@ -56,13 +56,15 @@ std::shared_ptr<Bundle> Remember(const std::string& path, const std::shared_ptr<
     return nullptr;
   }
   recent.emplace_front(path, bundle);
+  // The newest first, as long as they fit; one that would not is let go alone.
   size_t bytes = 0, kept = 0;
-  for (const auto& [kept_path, kept_bundle] : recent) {
-    bytes += kept_bundle->bytes();
-    if (kept == kBundlesKept || bytes > kBytesKept) break;
+  std::erase_if(recent, [&](const auto& entry) {
+    const size_t size = entry.second->bytes();
+    if (kept == kBundlesKept || bytes + size > kBytesKept) return true;
+    bytes += size;
     ++kept;
-  }
-  recent.resize(kept);
+    return false;
+  });
   return bundle;
 }
 
