@@ -8,6 +8,7 @@
 #include "masterdata/language_data.h"
 #include "platform/base/files.h"
 #include "platform/base/resources.h"
+#include "server/content.h"
 #include "server/handler.h"
 
 namespace server {
@@ -64,7 +65,7 @@ std::vector<LoginItem> Grant(Club& club, std::vector<LoginItem> items) {
 }
 
 // The special campaigns of consecutive login days, from the content's own list: each day of play during a campaign
-// moves the club on by one of its days.
+// moves the club on by one of its days. Their dates count from the content's start, so they stay put day after day.
 std::vector<LoginBonusSpecial> SpecialBonuses(Club& club) {
   std::vector<LoginBonusSpecial> specials;
   const auto file = platform::SourceFolder() / "content/login_specials.json";
@@ -73,7 +74,7 @@ std::vector<LoginBonusSpecial> SpecialBonuses(Club& club) {
   int index = 0;
   for (const platform::Json& campaign : campaigns->items()) {
     ++index;
-    const platform::DateTime start = Now().Date().AddDays(-campaign.At("started_days_ago").AsInt());
+    const platform::DateTime start = Content().Started().Date().AddDays(-campaign.At("started_days_ago").AsInt());
     const platform::DateTime end = start.AddDays(campaign.At("days_running").AsInt()).AddSeconds(-1);
     if (Now() < start || Now() > end) continue;
     LoginBonusSpecial special;

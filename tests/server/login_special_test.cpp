@@ -9,11 +9,13 @@ namespace {
 
 using LoginSpecialTest = ServerTest;
 
-// Each day of play moves the club on by one day of the campaign, and the day's reward is granted with it.
+// Each day of play moves the club on by one day of the campaign, and the day's reward is granted with it; the
+// campaign's own dates do not move.
 TEST_F(LoginSpecialTest, EachDayOfPlayIsTheCampaignsNextDay) {
   ASSERT_TRUE(LogInToSeasonedClub());
   const int money = std::stoi(server.Control("user game_point"));
   std::vector<int> days;
+  std::vector<std::string> dates;
   for (int visit = 0; visit < 3; ++visit) {
     server.Control("clock +1d");
     const auto login = LogIn();
@@ -23,8 +25,10 @@ TEST_F(LoginSpecialTest, EachDayOfPlayIsTheCampaignsNextDay) {
     EXPECT_EQ(specials[0].login_items_all_days.size(), 7u);
     EXPECT_EQ(specials[0].next_day, specials[0].login_day + 1);
     days.push_back(specials[0].login_day);
+    dates.push_back(specials[0].start_at + " to " + specials[0].end_at);
   }
   EXPECT_EQ(days, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(dates, std::vector<std::string>(3, dates[0])) << "the campaign's dates stay put from day to day";
   EXPECT_GT(std::stoi(server.Control("user game_point")), money) << "day 1 gave club money";
 
   const auto again = LogIn();  // The same day: nothing more.
