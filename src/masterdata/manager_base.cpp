@@ -1,7 +1,10 @@
 #include "masterdata/manager_base.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -58,19 +61,37 @@ std::string LanguagePart() {
 void RowSet::Reserve(size_t count) {
   m_keys.reserve(count);
   m_rows.reserve(count);
-  m_index.reserve(count);
+  if (2 * count > m_slots.size()) Rehash(std::bit_ceil(2 * count));
+}
+
+size_t RowSet::SlotOf(std::string_view key) const {
+  const size_t mask = m_slots.size() - 1;
+  for (size_t slot = std::hash<std::string_view>()(key) & mask;; slot = (slot + 1) & mask) {
+    const uint32_t entry = m_slots[slot];
+    if (entry == 0 || m_keys[entry - 1] == key) return slot;
+  }
+}
+
+void RowSet::Rehash(size_t slot_count) {
+  m_slots.assign(slot_count, 0);
+  for (size_t i = 0; i < m_keys.size(); ++i) m_slots[SlotOf(m_keys[i])] = static_cast<uint32_t>(i + 1);
 }
 
 bool RowSet::Add(std::string key, std::shared_ptr<void> row) {
-  if (!m_index.emplace(key, m_rows.size()).second) return false;
+  if (m_rows.size() >= std::numeric_limits<uint32_t>::max() - 1) throw std::length_error("too many rows");
+  if (2 * (m_rows.size() + 1) > m_slots.size()) Rehash(std::max<size_t>(16, 2 * m_slots.size()));
+  const size_t slot = SlotOf(key);
+  if (m_slots[slot] != 0) return false;
   m_keys.push_back(std::move(key));
   m_rows.push_back(std::move(row));
+  m_slots[slot] = static_cast<uint32_t>(m_rows.size());
   return true;
 }
 
 std::shared_ptr<void> RowSet::Find(std::string_view key) const {
-  const auto found = m_index.find(key);
-  return found == m_index.end() ? nullptr : m_rows[found->second];
+  if (m_slots.empty()) return nullptr;
+  const uint32_t entry = m_slots[SlotOf(key)];
+  return entry == 0 ? nullptr : m_rows[entry - 1];
 }
 
 // Turns a CSV text into rows one line at a time, so that the work can be spread over frames. Throws for bad data.

@@ -115,10 +115,11 @@ bool IManagerBase::ReadCache(std::string_view payload, bool rows_wanted) {
     if (count < 0 || count > std::ssize(payload)) throw std::runtime_error("bad row count");
     auto rows = std::make_shared<RowSet>();
     rows->Reserve(count);
+    const platform::RecordUnpacker unpacker(*m_state->row_type);
     for (int64_t i = 0; i < count; ++i) {
       std::string key = reader.ReadString();
       AnyRow row = m_state->make_row();
-      platform::UnpackValue(reader, m_state->View(row));
+      unpacker.Unpack(reader, row.get());
       if (!rows->Add(std::move(key), std::move(row))) throw std::runtime_error("exist idnt");
     }
     FinishSetup(std::move(rows), version);

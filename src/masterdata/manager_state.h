@@ -2,11 +2,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "masterdata/manager_base.h"
@@ -14,7 +14,8 @@
 // What the two halves of IManagerBase share: the set-up and lookups, and the cache.
 namespace DataBase {
 
-// A table's rows in source order, with an index by key. Never changed once it is installed.
+// A table's rows in source order, with an index by key. Never changed once it is installed. The index is open
+// addressing over the rows' positions, so that it costs no allocation per row.
 class RowSet {
  public:
   void Reserve(size_t count);
@@ -26,13 +27,14 @@ class RowSet {
   const std::vector<std::shared_ptr<void>>& rows() const { return m_rows; }
 
  private:
-  struct Hash : std::hash<std::string_view> {
-    using is_transparent = void;
-  };
+  // The slot that holds the key, or the empty one where it would go.
+  size_t SlotOf(std::string_view key) const;
+  void Rehash(size_t slot_count);
 
   std::vector<std::string> m_keys;
   std::vector<std::shared_ptr<void>> m_rows;
-  std::unordered_map<std::string, size_t, Hash, std::equal_to<>> m_index;
+  // A position plus one, or 0 for an empty slot; a power of two long, and at most half full.
+  std::vector<uint32_t> m_slots;
 };
 
 // Tells a task when it has used its share of a frame. It reads the real clock: virtual time stands still in a frame.

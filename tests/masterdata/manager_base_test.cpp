@@ -128,6 +128,25 @@ TEST_F(ManagerBaseTest, ADownloadIsCachedAndAResetTableReadsItBack) {
   EXPECT_THAT(Divisions::AllData(), IsEmpty());
 }
 
+TEST_F(ManagerBaseTest, ALargeTableFindsEveryKeyAfterTheCache) {
+  std::string csv = "id,name,image\n";
+  for (int id = 1; id <= 1000; ++id) csv += std::to_string(id * 7) + ",n" + std::to_string(id) + ",\n";
+  ASSERT_TRUE(Table().Setup(csv, 2));
+  for (const bool cached : {false, true}) {
+    SCOPED_TRACE(cached);
+    if (cached) {
+      ASSERT_TRUE(Table().Save());
+      Table().Reset();
+      ASSERT_TRUE(Table().Load());
+    }
+    EXPECT_EQ(Divisions::Count(), 1000);
+    for (int id = 1; id <= 1000; ++id) ASSERT_EQ(Divisions::Get(id * 7)->name, "n" + std::to_string(id));
+    EXPECT_EQ(Divisions::Get(8), nullptr);
+    EXPECT_FALSE(Divisions::ContainsId("07"));
+    EXPECT_EQ(Divisions::AllIdnt().back(), "7000");
+  }
+}
+
 TEST_F(ManagerBaseTest, TheBuiltInCopyHasVersionZeroAndAMissingOneIsReadyAndEmpty) {
   SaveDataManager::Data()->m_LanguageID(DataBase::Language::EN);
   NationalityDataManager::Instance()->LocalSetup();

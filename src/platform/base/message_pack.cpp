@@ -113,16 +113,8 @@ bool MessagePackReader::TryReadNil() {
 
 bool MessagePackReader::ReadBool() { return TakeValueOf(Type::Bool) != 0; }
 
-// A table's cache is millions of small numbers and short field names, so both skip the general header.
-int64_t MessagePackReader::ReadInt() {
-  if (rest_.size() >= 3) {
-    const uint8_t tag = rest_[0], first = rest_[1], second = rest_[2];
-    if (tag < 0x80) return rest_.remove_prefix(1), tag;
-    if (tag == 0xCC) return rest_.remove_prefix(2), first;
-    if (tag == 0xCD) return rest_.remove_prefix(3), first << 8 | second;
-  }
-  return static_cast<int64_t>(TakeValueOf(Type::Int));
-}
+// Short field names skip the general header too.
+int64_t MessagePackReader::ReadAnyInt() { return static_cast<int64_t>(TakeValueOf(Type::Int)); }
 
 std::string_view MessagePackReader::ReadStringView() {
   constexpr size_t kShortLimit = 32;

@@ -52,7 +52,16 @@ class MessagePackReader {
 
   bool TryReadNil();  // Moves on only if the next value is nil.
   bool ReadBool();
-  int64_t ReadInt();
+  int64_t ReadInt() {
+    // A table's cache is millions of small numbers, so they skip the general header.
+    if (rest_.size() >= 3) {
+      const uint8_t tag = rest_[0], first = rest_[1], second = rest_[2];
+      if (tag < 0x80) return rest_.remove_prefix(1), tag;
+      if (tag == 0xCC) return rest_.remove_prefix(2), first;
+      if (tag == 0xCD) return rest_.remove_prefix(3), first << 8 | second;
+    }
+    return ReadAnyInt();
+  }
   double ReadDouble();  // Integers too.
   std::string ReadString();
   std::string_view ReadStringView();  // Into the reader's bytes.
@@ -64,6 +73,7 @@ class MessagePackReader {
  private:
   struct Header;
 
+  int64_t ReadAnyInt();
   Header TakeHeader();
   uint64_t TakeValueOf(Type type);
   uint64_t TakeNumber(size_t size);

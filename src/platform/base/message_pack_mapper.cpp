@@ -1,6 +1,7 @@
 #include "platform/base/message_pack_mapper.h"
 
 #include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -127,6 +128,105 @@ void UnpackValue(MessagePackReader& reader, Value into) {
     }
     default:
       throw MessagePackError("cannot restore a " + into.type().Name());
+  }
+}
+
+RecordUnpacker::RecordUnpacker(const ValueType& type) : type_(type) {
+  if (type.kind != Kind::Record) return;
+  for (const platform::Field& field : type.record().fields) {
+    Step step = Step::Other;
+    const ValueType& kind = *field.type;
+    switch (kind.kind) {
+      case Kind::Bool:
+        step = Step::Bool;
+        break;
+      case Kind::Int:
+      case Kind::Enum:
+        switch (kind.size) {
+          case 1:
+            step = kind.is_signed ? Step::Int8 : Step::UInt8;
+            break;
+          case 2:
+            step = kind.is_signed ? Step::Int16 : Step::UInt16;
+            break;
+          case 4:
+            step = kind.is_signed ? Step::Int32 : Step::UInt32;
+            break;
+          default:
+            step = Step::Int64;
+        }
+        break;
+      case Kind::Float:
+        step = Step::Float;
+        break;
+      case Kind::Double:
+        step = Step::Double;
+        break;
+      case Kind::String:
+        step = Step::String;
+        break;
+      default:
+        break;
+    }
+    fields_.push_back({step, field.offset, field.type});
+  }
+}
+
+namespace {
+
+template <class Number>
+void StoreInt(MessagePackReader& reader, char* data) {
+  const int64_t number = reader.ReadInt();
+  if (!std::in_range<Number>(number)) throw MessagePackError("number out of range");
+  *reinterpret_cast<Number*>(data) = static_cast<Number>(number);
+}
+
+}  // namespace
+
+void RecordUnpacker::Unpack(MessagePackReader& reader, void* into) const {
+  if (type_.kind != Kind::Record) return UnpackValue(reader, {type_, into});
+  if (reader.ReadArrayHeader() != fields_.size()) throw MessagePackError("wrong length for " + type_.record().name);
+  char* const record = static_cast<char*>(into);
+  for (const Field& field : fields_) {
+    char* const data = record + field.offset;
+    switch (field.step) {
+      case Step::Int8:
+        StoreInt<int8_t>(reader, data);
+        break;
+      case Step::UInt8:
+        StoreInt<uint8_t>(reader, data);
+        break;
+      case Step::Int16:
+        StoreInt<int16_t>(reader, data);
+        break;
+      case Step::UInt16:
+        StoreInt<uint16_t>(reader, data);
+        break;
+      case Step::Int32:
+        StoreInt<int32_t>(reader, data);
+        break;
+      case Step::UInt32:
+        StoreInt<uint32_t>(reader, data);
+        break;
+      case Step::Int64:
+        *reinterpret_cast<int64_t*>(data) = reader.ReadInt();
+        break;
+      case Step::Bool:
+        *reinterpret_cast<bool*>(data) = reader.ReadBool();
+        break;
+      case Step::Float:
+        *reinterpret_cast<float*>(data) = static_cast<float>(reader.ReadDouble());
+        break;
+      case Step::Double:
+        *reinterpret_cast<double*>(data) = reader.ReadDouble();
+        break;
+      case Step::String:
+        reinterpret_cast<std::string*>(data)->assign(reader.ReadStringView());
+        break;
+      case Step::Other:
+        UnpackValue(reader, {*field.type, data});
+        break;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/base/fields.h"
 #include "platform/base/message_pack.h"
@@ -13,6 +14,27 @@ namespace platform {
 void PackValue(MessagePackWriter& writer, Value from);
 // The reverse; no AfterSetup runs. Throws MessagePackError, also for a record of another length.
 void UnpackValue(MessagePackReader& reader, Value into);
+// UnpackValue for many records of one type: the record's plain fields are read without looking their kinds up again.
+class RecordUnpacker {
+ public:
+  // For a type that is no record, each value is unpacked as UnpackValue does.
+  explicit RecordUnpacker(const ValueType& type);
+
+  // Throws as UnpackValue does, for the same input.
+  void Unpack(MessagePackReader& reader, void* into) const;
+
+ private:
+  enum class Step : uint8_t { Int8, UInt8, Int16, UInt16, Int32, UInt32, Int64, Bool, Float, Double, String, Other };
+  struct Field {
+    Step step;
+    ptrdiff_t offset;
+    const ValueType* type;
+  };
+
+  const ValueType& type_;
+  std::vector<Field> fields_;
+};
+
 // The names and kinds of a type's fields, nested records and elements included: equal texts read each other's values.
 std::string SchemaOf(const ValueType& type);
 

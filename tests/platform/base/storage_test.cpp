@@ -9,11 +9,33 @@
 #include "platform/base/compression.h"
 #include "platform/base/files.h"
 #include "platform/base/message_pack.h"
+#include "platform/base/message_pack_mapper.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 
 namespace platform {
 namespace {
+
+struct PackedPart {
+  int16_t size = 0;
+  RECORD(PackedPart, FIELDS(size))
+};
+
+struct PackedRow {
+  bool on = false;
+  int8_t small = 0;
+  uint8_t tiny = 0;
+  int32_t number = 0;
+  uint32_t count = 0;
+  int64_t big = 0;
+  float ratio = 0;
+  double exact = 0;
+  std::string name;
+  std::optional<int> maybe;
+  std::vector<PackedPart> parts;
+  PackedPart part;
+  RECORD(PackedRow, FIELDS(on, small, tiny, number, count, big, ratio, exact, name, maybe, parts, part))
+};
 
 using Names = std::vector<std::string>;
 
@@ -138,6 +160,68 @@ TEST(MessagePack, ReadsBackWhatItWroteAndRefusesTheRest) {
     EXPECT_THROW(MessagePackReader(FromHex(bad)).Skip(), MessagePackError) << bad;
   }
   EXPECT_THROW(MessagePackReader("\x01").ReadString(), MessagePackError);
+}
+
+// The unpacker that reads a table's rows must read exactly what the general one reads, and refuse what it refuses.
+TEST(MessagePack, ARecordUnpackerReadsWhatTheGeneralUnpackerReads) {
+  const RecordUnpacker unpacker(kValueType<PackedRow>);
+  const PackedRow rows[] = {
+      {true, -128, 255, INT32_MIN, UINT32_MAX, INT64_MIN, 0.5f, 0.1, std::string(40, 'n'), 7, {{-3}, {300}}, {9}},
+      {false, 127, 0, 65536, 128, INT64_MAX, -2, 1e300, "", std::nullopt, {}, {INT16_MIN}},
+  };
+  for (const PackedRow& row : rows) {
+    MessagePackWriter writer;
+    PackValue(writer, ValueOf(row));
+    PackedRow general, planned;
+    MessagePackReader first(writer.Bytes()), second(writer.Bytes());
+    UnpackValue(first, ValueOf(general));
+    unpacker.Unpack(second, &planned);
+    EXPECT_EQ(ValueOf(planned).Print(), ValueOf(general).Print());
+    EXPECT_EQ(ValueOf(planned).Print(), ValueOf(row).Print());
+    EXPECT_TRUE(second.AtEnd());
+  }
+
+  // Numbers that do not fit their field, a record of another length, and the wrong type.
+  const auto row_with = [](int field, auto value) {
+    MessagePackWriter writer;
+    writer.WriteArrayHeader(12);
+    for (int i = 0; i < 12; ++i) {
+      if (i == field) {
+        value(writer);
+      } else if (i == 8) {
+        writer.WriteString("x");
+      } else if (i == 9) {
+        writer.WriteNil();
+      } else if (i == 10) {
+        writer.WriteArrayHeader(0);
+      } else if (i == 11) {
+        writer.WriteArrayHeader(1), writer.WriteInt(0);
+      } else {
+        i == 0 ? writer.WriteBool(false) : writer.WriteInt(0);
+      }
+    }
+    return writer.Take();
+  };
+  const std::string bad[] = {
+      row_with(1, [](MessagePackWriter& w) { w.WriteInt(128); }),
+      row_with(2, [](MessagePackWriter& w) { w.WriteInt(-1); }),
+      row_with(3, [](MessagePackWriter& w) { w.WriteInt(int64_t{INT32_MAX} + 1); }),
+      row_with(4, [](MessagePackWriter& w) { w.WriteInt(-1); }),
+      row_with(0, [](MessagePackWriter& w) { w.WriteInt(1); }),
+      row_with(8, [](MessagePackWriter& w) { w.WriteInt(1); }),
+      row_with(11, [](MessagePackWriter& w) { w.WriteArrayHeader(1), w.WriteInt(40000); }),
+      row_with(-1, [](MessagePackWriter&) {}).replace(0, 1, "\x9b"),
+  };
+  const std::string good = row_with(-1, [](MessagePackWriter&) {});
+  PackedRow row;
+  MessagePackReader reader(good);
+  EXPECT_NO_THROW(unpacker.Unpack(reader, &row));
+  for (const std::string& bytes : bad) {
+    PackedRow general, planned;
+    MessagePackReader first(bytes), second(bytes);
+    EXPECT_THROW(UnpackValue(first, ValueOf(general)), MessagePackError) << ToHex(bytes);
+    EXPECT_THROW(unpacker.Unpack(second, &planned), MessagePackError) << ToHex(bytes);
+  }
 }
 
 TEST(Settings, NamesWhatIsMissingAndNeverAValue) {
