@@ -192,14 +192,22 @@ TexturePtr AvatarGenerator::mergeTexture(const std::vector<TexturePtr>& layers) 
 
 TexturePtr AvatarGenerator::CreateAtlasBodyTexture(TexturePtr base, const TexturePtr& skin, const TexturePtr& number,
                                                    const AvatarInfomation& info) {
-  constexpr int kSide = AvatarDefine::ATLAS_PIX_LENGTH;
-  if (!base) base = std::make_shared<Texture>(kSide, kSide);
+  // Positions count in the places of the body pixels, each of them `kScale` pixels across.
+  constexpr int kScale = GameStateManager::BODY_ATLAS_SCALE;
+  constexpr int kSide = AvatarDefine::ATLAS_PIX_LENGTH * kScale;
+  if (!base) {
+    base = std::make_shared<Texture>(kSide, kSide);
+    base->mipmaps = true;  // So that a kit far from the camera does not shimmer.
+  }
   std::vector<platform::Pixel> pixels = *info.bodyTextureArray;
   pixels.resize(kSide * kSide);
   base->SetPixels(std::move(pixels));
 
   const auto stamp = [&](const TexturePtr& texture, int x, int y) {
-    if (texture) base->Overlay(*texture, x, kSide - y - texture->height(), Texture::Mix::Stamp);
+    if (!texture) return;
+    std::shared_ptr<Texture> made;
+    const Texture& stamped = GameStateManager::Enlarged(*texture, kScale, made);
+    base->Overlay(stamped, x * kScale, kSide - y * kScale - stamped.height(), Texture::Mix::Stamp);
   };
   stamp(skin, TEX_POS_X[0], TEX_POS_Y[0]);
   // The units land left of the tens: the bodies show this part of the atlas mirrored.

@@ -48,7 +48,7 @@ bool Below(int id, int limit) { return id >= 0 && id < limit; }
 
 }  // namespace
 
-// A club has hundreds of footballers and a handful of kits, each a quarter of a megabyte.
+// A club has hundreds of footballers and a handful of kits, each a megabyte.
 BodyPixels::BodyPixels(const Pixels& atlas) {
   static std::vector<std::weak_ptr<const Pixels>> worn;
   if (atlas.empty()) return;

@@ -92,7 +92,10 @@ BodyAtlas ClubAtlas(UniformAvatarInfomation& uniform, const UniformItems* items,
       slots[part.slot] = ItemTexture(design);
     }
   }
-  return GameStateManager::AtlasBodyTex(slots);
+  BodyAtlas atlas = GameStateManager::AtlasBodyTex(slots);
+  // The club's own kit, so its own emblem.
+  if (const auto user = GameStateManager::mUserData.mValue()) GameStateManager::WearEmblem(atlas, user->emblem_item_id);
+  return atlas;
 }
 
 BodyAtlas UnionAtlas(UniformAvatarInfomation& uniform, const GuildUniformItems* items, bool is_field_player) {

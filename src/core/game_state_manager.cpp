@@ -111,7 +111,7 @@ void GameStateManager::OnWake() {
   CommonObject::Attach(node());
   for (BodyAtlas* atlas :
        {&m_fieldBodyTextures, &m_keeperBodyTextures, &m_guildFieldBodyTextures, &m_guildKeeperBodyTextures}) {
-    atlas->resize(BODY_ATLAS_SIZE * BODY_ATLAS_SIZE);
+    atlas->resize(BODY_ATLAS_TEXELS * BODY_ATLAS_TEXELS);
   }
   SetLoadingCircleActive(false);
   ExitGame(true);

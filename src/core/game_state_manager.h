@@ -54,7 +54,7 @@ class GameStateManager : public platform::Component {
 
   using DateTime = platform::DateTime;
   using TimeSpan = platform::TimeSpan;
-  // 256 x 256 pixels, rows from bottom to top.
+  // BODY_ATLAS_TEXELS x BODY_ATLAS_TEXELS pixels, rows from bottom to top.
   using BodyAtlas = std::vector<platform::Pixel>;
 
   static constexpr Sound::BGM DEFAULT_BGM_PLAY = Sound::BGM::ID_000;
@@ -62,9 +62,16 @@ class GameStateManager : public platform::Component {
   static constexpr int LOGIN_HOUR = 4;
   static constexpr int CHANGE_USER_TERMINAL_ERROR_ADD_HOURS = 1;
   static constexpr int DAILYTRAINING_HURDLE_MAX = 7;
+  // The side of the atlas in the places that the positions of its parts count: each place is BODY_ATLAS_SCALE pixels
+  // across, so that the kit of a footballer close to the camera stays sharp.
   static constexpr int BODY_ATLAS_SIZE = 256;
+  static constexpr int BODY_ATLAS_SCALE = 2;
+  static constexpr int BODY_ATLAS_TEXELS = BODY_ATLAS_SIZE * BODY_ATLAS_SCALE;
   static constexpr std::array<int, 5> TEX_POS_X = {0, 0, 128, 128, 192};
   static constexpr std::array<int, 5> TEX_POS_Y = {0, 128, 0, 64, 64};
+  // The emblem's place on the left of the chest, from the atlas's top left: x, y, width, height. The bodies stretch
+  // the front of the shirt twice as far upright as across, so a square emblem takes twice its height in width.
+  static constexpr std::array<int, 4> BADGE_POS = {49, 207, 16, 8};
 
   // Feature switches, fixed for the build.
   static constexpr bool DISABLE_REMATCH_FLG = true;
@@ -202,6 +209,13 @@ class GameStateManager : public platform::Component {
   static BodyAtlas AtlasBodyTex(const std::vector<std::shared_ptr<platform::Texture>>& tex,
                                 const BodyAtlas* baseImage = nullptr);
   static BodyAtlas AtlasBodyTex(const std::vector<int>& partsId, const BodyAtlas* baseImage = nullptr);
+  // Draws a club's emblem on the chest of the shirt in `atlas`, at BADGE_POS; nothing for no emblem or one without a
+  // picture.
+  static void WearEmblem(BodyAtlas& atlas, std::optional<int> emblem_item_id);
+  // `picture` with `scale` pixels across for each of its own: an SVG picture is drawn again at that size, another has
+  // its pixels repeated into `made`.
+  static const platform::Texture& Enlarged(const platform::Texture& picture, int scale,
+                                           std::shared_ptr<platform::Texture>& made);
   static std::shared_ptr<platform::Texture> LoadBodyTexture(int itemID);
   static std::shared_ptr<platform::Texture> LoadGuildBodyTexture(int guild_item_id);
   // Null means the held user.

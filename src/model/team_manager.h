@@ -116,8 +116,11 @@ class TeamManager : public platform::Component {
   static void ReadyForNormalScene();
   static void ResetAnimationState();
   Task UpdateTeamUniform();
-  // That kit, drawn over the user's own.
+  // That kit, drawn over the user's own, with the club's emblem on its shirt.
   static BodyAtlas FastCreateUserUniformTexture(const std::shared_ptr<UniformItemSet>& items, bool is_field_player);
+  // The same with another club's emblem.
+  static BodyAtlas FastCreateUserUniformTexture(const std::shared_ptr<UniformItemSet>& items, bool is_field_player,
+                                                std::optional<int> emblem_item_id);
 
   // Field effects and passive skills
 
@@ -172,7 +175,7 @@ class TeamManager : public platform::Component {
   Task LoadOpposingNpcTeam(Ref<Team> team);
   void LoadOpposingPlayer(const Ref<Team>& team, int member, const Footballer& footballer);
   void LoadOpponendtUniformTexture(const std::shared_ptr<UniformItemSet>& field,
-                                   const std::shared_ptr<UniformItemSet>& keeper);
+                                   const std::shared_ptr<UniformItemSet>& keeper, std::optional<int> emblem_item_id);
   void LoadOpponentUnionUniformTexture(const UserData& base);
 
   void DeckSetPitchPlayer(const Ref<Player>& current, int64_t id);

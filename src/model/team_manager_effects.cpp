@@ -57,21 +57,34 @@ Task TeamManager::UpdateTeamUniform() {
 
 TeamManager::BodyAtlas TeamManager::FastCreateUserUniformTexture(const std::shared_ptr<UniformItemSet>& items,
                                                                  bool is_field_player) {
+  const std::shared_ptr<UserData> user = GameStateManager::mUserData.mValue();
+  return FastCreateUserUniformTexture(items, is_field_player, user ? user->emblem_item_id : std::nullopt);
+}
+
+TeamManager::BodyAtlas TeamManager::FastCreateUserUniformTexture(const std::shared_ptr<UniformItemSet>& items,
+                                                                 bool is_field_player,
+                                                                 std::optional<int> emblem_item_id) {
   const GameStateManager& session = *GameStateManager::GetInstance();
   const BodyAtlas& base =
       is_field_player ? session.GetFeildPlayerBodyTexture(false) : session.GetGoalKeeperBodyTexture(false);
-  if (!items) return base;
   const std::shared_ptr<UserData> user = GameStateManager::mUserData.mValue();
+  // The user's own atlas wears the club's emblem already; a shirt of its own, or another club's emblem, is drawn anew.
+  const bool own_emblem = user && user->emblem_item_id == emblem_item_id;
+  if (!items && own_emblem) return base;
   const auto own = !user || base.empty() ? nullptr
                    : is_field_player     ? user->field_uniform_items
                                          : user->keeper_uniform_items;
   const auto unless_own = [&](int UniformItems::* part) {
+    if (!items) return own ? (*own).*part : -1;
     return own && (*own).*part == (*items).*part ? -1 : (*items).*part;
   };
-  const std::vector<int> parts = {unless_own(&UniformItems::pants_item_id), unless_own(&UniformItems::shirt_item_id),
-                                  unless_own(&UniformItems::socks_item_id), unless_own(&UniformItems::shoes_item_id),
-                                  is_field_player ? -1 : unless_own(&UniformItems::gloves_item_id)};
-  return GameStateManager::AtlasBodyTex(parts, base.empty() ? nullptr : &base);
+  std::vector<int> parts = {unless_own(&UniformItems::pants_item_id), unless_own(&UniformItems::shirt_item_id),
+                            unless_own(&UniformItems::socks_item_id), unless_own(&UniformItems::shoes_item_id),
+                            is_field_player ? -1 : unless_own(&UniformItems::gloves_item_id)};
+  if (!own_emblem && parts[GameStateManager::SHIRT] < 0) parts[GameStateManager::SHIRT] = own ? own->shirt_item_id : -1;
+  BodyAtlas atlas = GameStateManager::AtlasBodyTex(parts, base.empty() ? nullptr : &base);
+  if (parts[GameStateManager::SHIRT] >= 0) GameStateManager::WearEmblem(atlas, emblem_item_id);
+  return atlas;
 }
 
 bool TeamManager::IsFieldEffectValidGameMode() {

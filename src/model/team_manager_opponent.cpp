@@ -20,16 +20,19 @@ constexpr int kFirstBenchMember = 1 + TeamDefine::INDEX_START_BENCH;
 
 int Constant(const char* name) { return GameConstantDataManager::Get(name)->intValue; }
 
-// Field players whose shirt is the user's own wear the away kit.
-PlayerAvatar::BodyPixels LoadUniformTextureCommon(const std::shared_ptr<UniformItemSet>& items, bool is_field_player) {
+// Field players whose shirt is the user's own wear the away kit. The shirt carries the club's emblem.
+PlayerAvatar::BodyPixels LoadUniformTextureCommon(const std::shared_ptr<UniformItemSet>& items, bool is_field_player,
+                                                  std::optional<int> emblem_item_id) {
   if (!items) return nullptr;
   const std::shared_ptr<UserData> user = GameStateManager::mUserData.mValue();
   const bool clash = is_field_player && user && user->field_uniform_items &&
                      user->field_uniform_items->shirt_item_id == items->shirt_item_id;
-  return GameStateManager::AtlasBodyTex(
+  GameStateManager::BodyAtlas atlas = GameStateManager::AtlasBodyTex(
       std::vector<int>{clash ? Constant("AWAY_UNIFORM_FP_TEXTURE_PANTS") : items->pants_item_id,
                        clash ? Constant("AWAY_UNIFORM_FP_TEXTURE_SHIRT") : items->shirt_item_id, items->socks_item_id,
                        items->shoes_item_id, is_field_player ? -1 : items->gloves_item_id});
+  GameStateManager::WearEmblem(atlas, emblem_item_id);
+  return atlas;
 }
 
 std::shared_ptr<UniformItemSet> ItemsOf(const std::shared_ptr<UniformAvatarInfomation>& uniform) {
@@ -131,7 +134,8 @@ Task TeamManager::LoadOpposingUserTeam(Ref<Team> team) {
   if (team->mIsUseGuildUniform) {
     LoadOpponentUnionUniformTexture(*source->user);
   } else {
-    LoadOpponendtUniformTexture(source->user->field_uniform_items, source->user->keeper_uniform_items);
+    LoadOpponendtUniformTexture(source->user->field_uniform_items, source->user->keeper_uniform_items,
+                                source->user->emblem_item_id);
   }
   if (team->mUserOrNPC == OpponentType::UserTeam) team->InitFieldAndSubUniformNumber(source->user_team, true);
 
@@ -170,7 +174,7 @@ Task TeamManager::LoadOpposingNpcTeam(Ref<Team> team) {
   if (const auto user = GameStateManager::mUserData.mValue(); user && team->mIsUseGuildUniform) {
     LoadOpponentUnionUniformTexture(*user);
   } else {
-    LoadOpponendtUniformTexture(ItemsOf(club->field_uniform), ItemsOf(club->keeper_uniform));
+    LoadOpponendtUniformTexture(ItemsOf(club->field_uniform), ItemsOf(club->keeper_uniform), club->emblem_item_id);
   }
 
   if (const auto master = PcFootballerDataManager::Get(club->pc_footballer_id_keeper)) {
@@ -196,9 +200,10 @@ Task TeamManager::LoadOpposingNpcTeam(Ref<Team> team) {
 }
 
 void TeamManager::LoadOpponendtUniformTexture(const std::shared_ptr<UniformItemSet>& field,
-                                              const std::shared_ptr<UniformItemSet>& keeper) {
-  m_opponentFieldBodyTextures = LoadUniformTextureCommon(field, true);
-  m_opponentKeeperBodyTextures = LoadUniformTextureCommon(keeper, false);
+                                              const std::shared_ptr<UniformItemSet>& keeper,
+                                              std::optional<int> emblem_item_id) {
+  m_opponentFieldBodyTextures = LoadUniformTextureCommon(field, true, emblem_item_id);
+  m_opponentKeeperBodyTextures = LoadUniformTextureCommon(keeper, false, emblem_item_id);
 }
 
 void TeamManager::LoadOpponentUnionUniformTexture(const UserData& base) {

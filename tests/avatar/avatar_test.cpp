@@ -102,12 +102,17 @@ TEST_F(AvatarTest, EveryMotionMovesHimAndKeepsHimAboveTheGround) {
 }
 
 TEST_F(AvatarTest, StampsDigitsUnitsFirstAndFurtherLeftOnKeepers) {
+  // The digit as the atlas's scale draws it, at its place counted from the top left.
   const auto holds_digit = [](const Texture& atlas, int digit, int x) {
-    const auto glyph = AvatarGenerator::LoadTexture(platform::Format("Number/digit_number_{0:d2}_00", digit));
-    for (int i = 0; i < glyph->width() * glyph->height(); ++i) {
-      const int column = i % glyph->width(), row = i / glyph->width();
-      const Color ink = glyph->GetPixel(column, row);
-      if (ink.a > 0 && atlas.GetPixel(x + column, 256 - 142 - glyph->height() + row) != ink) return false;
+    const int scale = atlas.width() / 256;
+    std::shared_ptr<Texture> made;
+    const Texture& glyph = GameStateManager::Enlarged(
+        *AvatarGenerator::LoadTexture(platform::Format("Number/digit_number_{0:d2}_00", digit)), scale, made);
+    for (int i = 0; i < glyph.width() * glyph.height(); ++i) {
+      const int column = i % glyph.width(), row = i / glyph.width();
+      const Color ink = glyph.GetPixel(column, row);
+      if (ink.a > 0 && atlas.GetPixel(x * scale + column, atlas.height() - 142 * scale - glyph.height() + row) != ink)
+        return false;
     }
     return true;
   };
@@ -124,7 +129,7 @@ TEST_F(AvatarTest, StampsDigitsUnitsFirstAndFurtherLeftOnKeepers) {
 TEST_F(AvatarTest, TexturesOfTheWrongSizeAreClippedOrRefused) {
   const auto huge = std::make_shared<Texture>(600, 600, Pixel{255, 0, 0, 255});
   const auto atlas = AvatarGenerator::Instance()->CreateAtlasBodyTexture(nullptr, huge, huge, {});
-  EXPECT_EQ(atlas->GetPixel(255, 255).r, 1);
+  EXPECT_EQ(atlas->GetPixel(atlas->width() - 1, atlas->height() - 1).r, 1);
   EXPECT_EQ(atlas->GetPixel(0, 100).a, 0) << "nothing wraps into the next row";
   EXPECT_FALSE(AvatarGenerator::mergeTexture({atlas, huge}));
   EXPECT_FALSE(AvatarGenerator::mergeTexture({atlas, nullptr}));
@@ -196,7 +201,7 @@ TEST_F(AvatarTest, MissingPartsFallBack) {
     (*info).*part = 5001;
     const auto avatar = AvatarController::Create(info, true, false);
     EXPECT_EQ(IsDummy(avatar), part != &AvatarInfomation::bodyMesh);
-    EXPECT_EQ(Atlas(avatar).size(), 256u * 256);
+    EXPECT_EQ(Atlas(avatar).size(), size_t{GameStateManager::BODY_ATLAS_TEXELS} * GameStateManager::BODY_ATLAS_TEXELS);
   }
 }
 

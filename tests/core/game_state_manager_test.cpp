@@ -291,8 +291,9 @@ TEST_F(GameStateTest, AnOversizedKitPartIsClipped) {
   std::vector<std::shared_ptr<platform::Texture>> parts(5);
   parts[State::GLOVE] = std::make_shared<platform::Texture>(100, 300, kRed);
   const State::BodyAtlas atlas = State::AtlasBodyTex(parts);
-  EXPECT_EQ(std::ranges::count(atlas, kRed), 64 * 192);
-  EXPECT_EQ(atlas[(255 - 64) * 256 + 192], kRed);
+  constexpr int kScale = State::BODY_ATLAS_SCALE, kSide = State::BODY_ATLAS_TEXELS;
+  EXPECT_EQ(std::ranges::count(atlas, kRed), 64 * 192 * kScale * kScale) << "each place is the part's pixel";
+  EXPECT_EQ(atlas[(kSide - 1 - 64 * kScale) * kSide + 192 * kScale], kRed);
 }
 
 }  // namespace

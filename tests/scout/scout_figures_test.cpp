@@ -123,21 +123,27 @@ TEST_F(ScoutFiguresTest, WithoutAClubTheFigureIsAStandIn) {
   EXPECT_EQ(figure->GetPlayer()->m_PcFootballerID, kKeeper);
 }
 
+// At the scale of the kit's atlas, with the model's own skin and the number enlarged to it.
 TEST_F(ScoutFiguresTest, TheMobsSkinTakesTheKitColoursAndTheNumberInItsSquare) {
   const Pixel skin{10, 20, 30, 255}, kit{200, 0, 0, 255}, figure{0, 0, 200, 255};
-  std::vector<Pixel> body(256 * 256);
-  for (int y = 0; y < 128; ++y)  // The top half only: the rest is transparent.
-    for (int x = 0; x < 256; ++x) body[(255 - y) * 256 + x] = kit;
-  const auto texture = MobPlayer::createAtlasBodyTexture(&body, std::make_shared<Texture>(256, 256, skin),
-                                                         std::make_shared<Texture>(64, 64, figure));
-  ASSERT_TRUE(texture);
-  // Counted from the top left.
-  const auto at = [&](int x, int y) { return texture->pixels().at((255 - y) * 256 + x); };
-  EXPECT_EQ(at(0, 0), kit);
-  EXPECT_EQ(at(10, 200), skin);
-  EXPECT_EQ(at(45, 142), figure);
-  EXPECT_EQ(at(108, 205), figure);
-  EXPECT_EQ(at(109, 206), skin);
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    const int side = 256 * scale;
+    std::vector<Pixel> body(static_cast<size_t>(side) * side);
+    for (int y = 0; y < side / 2; ++y)  // The top half only: the rest is transparent.
+      for (int x = 0; x < side; ++x) body[(side - 1 - y) * side + x] = kit;
+    const auto texture = MobPlayer::createAtlasBodyTexture(&body, std::make_shared<Texture>(256, 256, skin),
+                                                           std::make_shared<Texture>(64, 64, figure));
+    ASSERT_TRUE(texture);
+    ASSERT_EQ(texture->width(), side);
+    // Counted in places from the top left.
+    const auto at = [&](int x, int y) { return texture->pixels().at((side - 1 - y * scale) * side + x * scale); };
+    EXPECT_EQ(at(0, 0), kit);
+    EXPECT_EQ(at(10, 200), skin);
+    EXPECT_EQ(at(45, 142), figure);
+    EXPECT_EQ(at(108, 205), figure);
+    EXPECT_EQ(at(109, 206), skin);
+  }
   EXPECT_FALSE(MobPlayer::createAtlasBodyTexture(nullptr, std::make_shared<Texture>(256, 256), nullptr));
 }
 

@@ -48,7 +48,8 @@ constexpr std::array<PersonAvatarInfomation, 12> kLooks = {{{1, 0, 2, 0, 1, 0, 0
                                                             {2, 11, 6, 0, 5, 0, 0, 3, 0, 1, 4, 0, 0, 1}}};
 
 bool IsAvatarBundle(const std::string& name) {
-  for (const char* prefix : {"model_", "tex_", "motion_", "stadium", "avatartexture1", "animator_", "scout_prefab"}) {
+  for (const char* prefix :
+       {"model_", "tex_", "motion_", "stadium", "avatartexture1", "emblem1", "animator_", "scout_prefab"}) {
     if (name.starts_with(prefix)) return true;
   }
   return false;

@@ -51,9 +51,7 @@ def shirt(shapes, main, trim, keeper, contrast_sleeves):
     _panel(picture, back, shapes, trim)
     picture.rect(back[0], 13, back[2], 33, main)  # a plain field for the number
     _panel(picture, (2, 66, 76, 62), shapes, trim)
-    badge = [(51, 79), (62, 79), (62, 82), (61.5, 85, 56.5, 86), (51.5, 85, 51, 82), (51, 79)]
-    picture.fill(badge, rgb('ffc53d'))
-    picture.stroke(badge, rgb('1b2a55'), 0.8)
+    # The chest is left plain where the game draws the club's emblem.
     sleeve, cuff = (trim, main) if contrast_sleeves else (main, trim)
     picture.rect(84, 0, 44, 84, sleeve)
     picture.rect(84, 72 if keeper else 67, 44, 17, cuff)

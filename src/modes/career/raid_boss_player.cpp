@@ -21,7 +21,7 @@ void RaidBossPlayer::Init(const CareerRaidsData& raid) {
   const auto& own = field ? raid.field_uniform : raid.keeper_uniform;
   const auto kit = own ? own->Clone() : std::make_shared<UniformAvatarInfomation>();
   kit->player_type = field ? PlayerAvatarType::FieldPlayer : PlayerAvatarType::GoalKeeper;
-  auto pixels = TeamManager::FastCreateUserUniformTexture(kit->ToItemSet(), field);
+  auto pixels = TeamManager::FastCreateUserUniformTexture(kit->ToItemSet(), field, raid.emblem_item_id);
   if (master) {
     m_avatar = TeamManager::CreateAvatarCommon(AdvertisePlayerSetting::DefaultUniformNumber(field, 0),
                                                master->GetPersonAvatarInfomation(), kit, pixels, stand, true, false);

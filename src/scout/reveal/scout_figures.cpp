@@ -1,5 +1,7 @@
 #include "scout/reveal/scout_figures.h"
 
+#include <cmath>
+
 #include "avatar/avatar_define.h"
 #include "avatar/avatar_generator.h"
 #include "avatar/avatar_infomation.h"
@@ -218,17 +220,25 @@ void MobPlayer::SetActive(bool active) {
 
 TexturePtr MobPlayer::createAtlasBodyTexture(const std::vector<platform::Pixel>* body, const TexturePtr& skin,
                                              const TexturePtr& number) {
-  constexpr int kSide = TEX_LENGTH[TEXTURE_INDEX_BODY];
-  if (!body || !skin || !number || body->size() != size_t{kSide * kSide}) return nullptr;
-  const auto result = std::make_shared<Texture>(kSide, kSide);
-  result->Overlay(*skin, 0, 0, Texture::Mix::Stamp);
-  const Texture colours(kSide, kSide, *body);
+  constexpr int kPlaces = TEX_LENGTH[TEXTURE_INDEX_BODY];
+  // The body pixels are the kit's atlas, some pixels to each place of the positions.
+  const int scale = body ? static_cast<int>(std::lround(std::sqrt(static_cast<double>(body->size())))) / kPlaces : 0;
+  const int side = kPlaces * scale;
+  if (!body || !skin || !number || scale < 1 || body->size() != static_cast<size_t>(side) * side ||
+      skin->width() <= 0 || side % skin->width() != 0) {
+    return nullptr;
+  }
+  const auto result = std::make_shared<Texture>(side, side);
+  std::shared_ptr<Texture> made_skin, made_number;
+  result->Overlay(GameStateManager::Enlarged(*skin, side / skin->width(), made_skin), 0, 0, Texture::Mix::Stamp);
+  const Texture colours(side, side, *body);
   // Positions count from the top left; the texture's own rows count from the bottom.
   const auto lay = [&](const Texture& layer, int index) {
-    result->Overlay(layer, TEX_POS_X[index], kSide - TEX_POS_Y[index] - layer.height(), Texture::Mix::Stamp);
+    result->Overlay(layer, TEX_POS_X[index] * scale, side - TEX_POS_Y[index] * scale - layer.height(),
+                    Texture::Mix::Stamp);
   };
   lay(colours, TEXTURE_INDEX_BODY);
-  lay(*number, TEXTURE_INDEX_NUMBER);
+  lay(GameStateManager::Enlarged(*number, scale, made_number), TEXTURE_INDEX_NUMBER);
   return result;
 }
 
@@ -244,6 +254,7 @@ void MobPlayer::BuildModel() {
     uniform->SetItem(*items);
     body = GameStateManager::AtlasBodyTex(
         std::vector{items->pants_item_id, items->shirt_item_id, items->socks_item_id, items->shoes_item_id, -1});
+    GameStateManager::WearEmblem(*body, user->emblem_item_id);
     const std::string format(PlayerAvatar::PlayerAttributeExtensions::GetNameFormat(
         PlayerAvatar::BodyPart::Number, PlayerAvatar::PlayerType::FieldPlayer));
     number = Texture::Load(std::string(PlayerAvatar::AvatarDefine::RESOURCE_TEXTURE_PATH) +
