@@ -1,7 +1,7 @@
 #include "ui/fader.h"
 
+#include "avatar/render_player.h"
 #include "platform/app.h"
-
 #include "platform/render/compositor.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/canvas.h"
@@ -78,10 +78,12 @@ void FaderBase::SetCameraDepth(float depth) { e_Canvas->order = static_cast<int>
 
 void FaderBase::OnStep() {
   // A fade-in that has not begun to show waits while the cameras behind it build what they will draw, a few kinds a
-  // frame, so that no frame of it stalls.
+  // frame, so that no frame of it stalls, and while the faces that the screen asked for are taken, so that no card
+  // shows the stand-in face first.
   if (m_holdsSince >= 0 && (m_state == State::FADE_IN || m_state == State::FADE_IN_ALPHA_MAX)) {
     const float now = platform::Time::RealNow();
-    if (platform::Compositor::Warming(m_holdsFrame) && now - m_holdsSince < kLongestHoldSeconds) {
+    const bool unready = platform::Compositor::Warming(m_holdsFrame) || RenderPlayer::HasPendingRequests();
+    if (unready && now - m_holdsSince < kLongestHoldSeconds) {
       m_startTime = now;
       e_Image->SetAlpha(1);
       return;

@@ -5,7 +5,9 @@
 #include "platform/base/clock.h"
 #include "platform/render/scene_pass.h"
 #include "platform/render/texture.h"
+#include "platform/ui/image.h"
 #include "tests/avatar/avatar_test_base.h"
+#include "ui/fader.h"
 
 namespace {
 
@@ -80,6 +82,31 @@ TEST_F(RenderPlayerTest, APortraitComesAtOnceOrOverFrames) {
 
 // However little time has passed, as in a driven run where time stands still within a frame, a frame takes only so
 // many portraits; the rest come in the frames after.
+// A screen of cards shows their faces from its first frame: its fade-in waits behind the black until the portraits
+// that it asked for are taken, and then fades in its own time.
+TEST_F(RenderPlayerTest, AFadeInWaitsBehindTheBlackForTheFacesAskedFor) {
+  const auto avatar = Built();
+  BuildWhatPortraitsDraw(avatar);
+  const Ref<Fader> fader = Fader::Instance();
+  const Ref<platform::Image> black = fader->node()->GetInChildren<platform::Image>(platform::Include::Inactive);
+  const auto covered = [&] { return black->node()->IsActiveInTree() && black->color.a >= 1; };
+  fader->FadeStart(Fader::Type::FADE_OUT, Fader::FADE_NO_TIME, true);
+  Step();
+  setting.mMotion = "OwnClip";  // Taken over frames of its own.
+  Request(avatar, 'a');
+  fader->FadeStart(Fader::Type::FADE_IN, kFrame, true);
+  int frames = 0;
+  for (; order.empty() && frames < 30; ++frames) {
+    Step();
+    if (order.empty()) EXPECT_TRUE(covered()) << "frame " << frames;
+  }
+  ASSERT_EQ(order, "a");
+  EXPECT_GT(frames, 1);
+  Step(3);
+  EXPECT_FALSE(covered());
+  EXPECT_EQ(fader->GetState(), FaderState::FADE_NONE);
+}
+
 TEST_F(RenderPlayerTest, AFrameTakesAFewPortraitsAtMost) {
   platform::Clock::UseVirtualTime(0);
   const auto avatar = Built();
