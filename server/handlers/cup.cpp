@@ -12,7 +12,6 @@
 #include "core/other_user.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"
-#include "masterdata/tables/phase_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "model/opponent_data.h"
 #include "model/opponent_type.h"
@@ -230,21 +229,14 @@ bool Ahead(const Standing& a, const Standing& b) {
   return a.user_id < b.user_id;
 }
 
-// The kind of phase group (a "phase_groups" column) whose clubs meet in a phase, and are ranked among themselves: in
-// a normal cup's in-country stage the hometown's group of the phase's number, in a continent stage its continent
-// group. A world stage, and a cup of any other kind, is played as one table.
-std::optional<int> GroupKindOf(int type, int schedule, int number) {
-  if (type != kNormal) return std::nullopt;
-  const auto stage = CupScheduleDataManager::Get(schedule);
-  if (!stage) return std::nullopt;
-  if (stage->world_cup_type == static_cast<int>(CUP_STEP::IN_COUNTRY)) return number;
-  if (stage->world_cup_type == static_cast<int>(CUP_STEP::CONTINENT)) return 5;
-  return std::nullopt;
-}
-
-// One table of clubs that meet, in table order. A decided phase keeps its places; a running one is ranked as it
-// stands, where a club that has not played yet has no place and comes last.
-std::vector<Standing> Ranked(std::vector<Standing> table) {
+// Every club of the phase in table order. A decided phase keeps its places; a running one is ranked as it stands,
+// where a club that has not played yet has no place and comes last.
+std::vector<Standing> PhaseTable(Database& db, int type, int schedule, int number) {
+  std::vector<Standing> table;
+  for (const SqlRow& row :
+       db.Rows("SELECT * FROM cup_standings WHERE cup_type = ? AND schedule_id = ? AND phase_number = ?", type,
+               schedule, number))
+    table.push_back(ReadStanding(row));
   const bool decided = std::ranges::any_of(table, &Standing::decided);
   if (decided) {
     // Clubs without a place come last.
@@ -263,42 +255,8 @@ std::vector<Standing> Ranked(std::vector<Standing> table) {
   return table;
 }
 
-// The hometown of a club, 0 for none.
-int HometownOf(Database& db, int user_id) {
-  const SqlValue hometown = db.Value("SELECT json_extract(record, '$.hometown_id') FROM clubs WHERE id = ?", user_id);
-  return hometown.IsNull() ? 0 : hometown.Int();
-}
-
-// The group whose table a club of that hometown plays in; -1 for a hometown that has none, 0 where the phase is one
-// table.
-int GroupOf(int type, int schedule, int number, int hometown) {
-  const std::optional<int> kind = GroupKindOf(type, schedule, number);
-  return kind ? PhaseGroupsDataManager::GetPhaseId(*kind, hometown) : 0;
-}
-
-// The tables of a phase, by the group of clubs that meet in each.
-std::map<int, std::vector<Standing>> PhaseTables(Database& db, int type, int schedule, int number) {
-  std::map<int, std::vector<Standing>> tables;
-  for (const SqlRow& row : db.Rows("SELECT s.*, json_extract(c.record, '$.hometown_id') AS hometown FROM "
-                                   "cup_standings s LEFT JOIN clubs c ON c.id = s.user_id WHERE s.cup_type = ? AND "
-                                   "s.schedule_id = ? AND s.phase_number = ?",
-                                   type, schedule, number)) {
-    const int hometown = row["hometown"].IsNull() ? 0 : row["hometown"].Int();
-    tables[GroupOf(type, schedule, number, hometown)].push_back(ReadStanding(row));
-  }
-  for (auto& [group, table] : tables) table = Ranked(std::move(table));
-  return tables;
-}
-
-// The table of the phase that the club plays in, or would play in by its hometown.
-std::vector<Standing> PhaseTable(Database& db, int type, int schedule, int number, int user_id) {
-  std::map<int, std::vector<Standing>> tables = PhaseTables(db, type, schedule, number);
-  const auto table = tables.find(GroupOf(type, schedule, number, HometownOf(db, user_id)));
-  return table == tables.end() ? std::vector<Standing>() : std::move(table->second);
-}
-
 std::optional<Standing> StandingOf(Database& db, int user_id, int type, int schedule, int number) {
-  for (const Standing& s : PhaseTable(db, type, schedule, number, user_id)) {
+  for (const Standing& s : PhaseTable(db, type, schedule, number)) {
     if (s.user_id == user_id) return s;
   }
   return std::nullopt;
@@ -479,71 +437,66 @@ void PassOn(Database& db, int user_id, const CupScheduleData& stage, const CupSc
       onward.id, user_id, kNormal, stage.id);
 }
 
-// Ends a phase: in each of its tables each club takes its place (none without a match), receives the awards of it
-// once, and goes on to the next phase when the place is among those that do. `announce` leaves the result for the club
-// to be shown. The `caller`'s club is the one that its request or hook will store, so its awards go there. A past cup
-// that a new setup plays out (`grant` false) keeps its results and awards on record without handing the awards out
-// again.
+// Ends a phase: each club takes its place (none without a match), receives the awards of it once, and goes on to the
+// next phase when the place is among those that do. `announce` leaves the result for the club to be shown. The
+// `caller`'s club is the one that its request or hook will store, so its awards go there. A past cup that a new
+// setup plays out (`grant` false) keeps its results and awards on record without handing the awards out again.
 int DecidePhase(Database& db, int type, int schedule, int number, bool announce, Club* caller = nullptr,
                 bool grant = true) {
-  std::map<int, std::vector<Standing>> tables = PhaseTables(db, type, schedule, number);
-  if (tables.empty() || tables.begin()->second.front().decided) return 0;
+  std::vector<Standing> table = PhaseTable(db, type, schedule, number);
+  if (table.empty() || table.front().decided) return 0;
   const int count = PhaseCount(type, schedule);
   const std::optional<Phase> next = number < count ? PhaseOf(type, schedule, number + 1) : std::nullopt;
   const std::optional<Phase> phase = PhaseOf(type, schedule, number);
-  int placed = 0;
-  for (auto& [group, table] : tables) {
-    placed += static_cast<int>(table.size());
-    int place = 0;
-    for (Standing& s : table) {
-      s.ranking = s.Games() > 0 ? ++place : 0;
-      s.decided = true;
-      // A result that is not announced, such as a past cup's, counts as seen.
-      if (!announce) s.viewed = 1;
-      StoreStanding(db, s);
+  int place = 0;
+  for (Standing& s : table) {
+    s.ranking = s.Games() > 0 ? ++place : 0;
+    s.decided = true;
+    // A result that is not announced, such as a past cup's, counts as seen.
+    if (!announce) s.viewed = 1;
+    StoreStanding(db, s);
 
-      FinishedCupResult result{.cup_type = type,
-                               .target_schedule_value = schedule,
-                               .target_phase_id = type == kChallenge ? std::nullopt : std::optional(s.phase_id),
-                               .phase_ranking = s.ranking,
-                               .rank_group = s.rank_group};
-      AwardsFor(s, !next, result);
-      std::vector<AwardItem> all = result.cup_award_items;
-      all.insert(all.end(), result.cup_phase_award_items.begin(), result.cup_phase_award_items.end());
-      std::optional<Club> other;
-      Club& club = caller && caller->id() == s.user_id ? *caller : other.emplace(db, s.user_id);
-      if (grant && !all.empty()) club.Grant(all);
-      if (other) club.Save();
-      db.Run("INSERT OR REPLACE INTO cup_finished VALUES (?, ?, ?, ?, ?, ?)", s.user_id, type, schedule, number,
-             platform::ToJson(result).Dump(), announce ? 0 : 1);
-      // A continent or world cup is never lost: every club that played goes on, a grade up or down by its place.
-      const auto stage = type == kNormal ? CupScheduleDataManager::Get(schedule) : nullptr;
-      const bool later_stage = stage && stage->world_cup_type != static_cast<int>(CUP_STEP::IN_COUNTRY);
-      const bool goes_on =
-          next && s.ranking > 0 && phase && (later_stage || phase->upper == 0 || s.ranking <= phase->upper);
-      const int grade = stage && phase ? cup_grades::After(stage->world_cup_type, phase->number, phase->upper,
-                                                           phase->lower, s.rank_group, s.ranking)
-                                       : s.rank_group;
-      if (later_stage && grade != s.rank_group) KeepGrade(db, s.user_id, *stage, grade);
-      if (stage && !next && s.ranking > 0 && phase) {
-        // A stage's final sends its places on to the series' next stage: from the in-country final the first to grade
-        // S, the next to A and the others to the continent's lowest; from the continent final each at its grade.
-        if (const auto onward = CupScheduleDataManager::GetNextCup(stage); onward && (later_stage || phase->upper != 0))
-          PassOn(db, s.user_id, *stage, *onward,
-                 later_stage ? grade : cup_grades::Passage(s.ranking, phase->upper, phase->lower));
-      }
-      if (goes_on) {
-        StoreStanding(db, Standing{.user_id = s.user_id,
-                                   .cup_type = type,
-                                   .schedule_id = schedule,
-                                   .phase_number = number + 1,
-                                   .phase_id = next->id,
-                                   .rank_group = grade,
-                                   .is_halfway = s.is_halfway});
-      }
+    FinishedCupResult result{.cup_type = type,
+                             .target_schedule_value = schedule,
+                             .target_phase_id = type == kChallenge ? std::nullopt : std::optional(s.phase_id),
+                             .phase_ranking = s.ranking,
+                             .rank_group = s.rank_group};
+    AwardsFor(s, !next, result);
+    std::vector<AwardItem> all = result.cup_award_items;
+    all.insert(all.end(), result.cup_phase_award_items.begin(), result.cup_phase_award_items.end());
+    std::optional<Club> other;
+    Club& club = caller && caller->id() == s.user_id ? *caller : other.emplace(db, s.user_id);
+    if (grant && !all.empty()) club.Grant(all);
+    if (other) club.Save();
+    db.Run("INSERT OR REPLACE INTO cup_finished VALUES (?, ?, ?, ?, ?, ?)", s.user_id, type, schedule, number,
+           platform::ToJson(result).Dump(), announce ? 0 : 1);
+    // A continent or world cup is never lost: every club that played goes on, a grade up or down by its place.
+    const auto stage = type == kNormal ? CupScheduleDataManager::Get(schedule) : nullptr;
+    const bool later_stage = stage && stage->world_cup_type != static_cast<int>(CUP_STEP::IN_COUNTRY);
+    const bool goes_on =
+        next && s.ranking > 0 && phase && (later_stage || phase->upper == 0 || s.ranking <= phase->upper);
+    const int grade = stage && phase ? cup_grades::After(stage->world_cup_type, phase->number, phase->upper,
+                                                         phase->lower, s.rank_group, s.ranking)
+                                     : s.rank_group;
+    if (later_stage && grade != s.rank_group) KeepGrade(db, s.user_id, *stage, grade);
+    if (stage && !next && s.ranking > 0 && phase) {
+      // A stage's final sends its places on to the series' next stage: from the in-country final the first to grade
+      // S, the next to A and the others to the continent's lowest; from the continent final each at its grade.
+      if (const auto onward = CupScheduleDataManager::GetNextCup(stage); onward && (later_stage || phase->upper != 0))
+        PassOn(db, s.user_id, *stage, *onward,
+               later_stage ? grade : cup_grades::Passage(s.ranking, phase->upper, phase->lower));
+    }
+    if (goes_on) {
+      StoreStanding(db, Standing{.user_id = s.user_id,
+                                 .cup_type = type,
+                                 .schedule_id = schedule,
+                                 .phase_number = number + 1,
+                                 .phase_id = next->id,
+                                 .rank_group = grade,
+                                 .is_halfway = s.is_halfway});
     }
   }
-  return placed;
+  return static_cast<int>(table.size());
 }
 
 // A campaign reward of a cup's schedule that the club reaches, granted once; it is announced with the cup's next
@@ -677,25 +630,21 @@ void PlayDueRivalMatches(Database& db) {
     if (!start || !end || *end <= *start) continue;
     const double share = std::clamp((Now() - *start).TotalSeconds() / (*end - *start).TotalSeconds(), 0.0, 1.0);
     const int due = static_cast<int>(share * phase->max_games);
-    const std::vector<int> rivals = db.Ints("SELECT user_id FROM rivals");
     for (int round = 0; round < due; ++round) {
-      bool played = false;
-      for (const auto& [group, table] : PhaseTables(db, type, schedule, number)) {
-        std::vector<Standing> behind;
-        for (const Standing& s : table) {
-          if (!s.decided && s.Games() < due && std::ranges::count(rivals, s.user_id)) behind.push_back(s);
-        }
-        if (behind.size() < 2) continue;
-        std::ranges::sort(behind, {}, [](const Standing& s) { return std::pair(s.Games(), s.user_id); });
-        // A new draw each round, so that the rivals meet one another in turn.
-        for (size_t i = behind.size() - 1; i > 0; --i)
-          std::swap(behind[i], behind[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(i) + 1))]);
-        for (size_t k = 0; k + 1 < behind.size(); k += 2)
-          RecordMatch(db, type, schedule, number, behind[k].user_id, behind[k + 1].user_id,
-                      platform::Random::Range(0, 4), platform::Random::Range(0, 4), nullptr);
-        played = true;
-      }
-      if (!played) break;
+      std::vector<Standing> behind;
+      for (const SqlRow& rival : db.Rows("SELECT * FROM cup_standings WHERE cup_type = ? AND schedule_id = ? AND "
+                                         "phase_number = ? AND decided = 0 "
+                                         "AND win + draw + lose < ? AND user_id IN (SELECT user_id FROM rivals) ORDER "
+                                         "BY win + draw + lose, user_id",
+                                         type, schedule, number, due))
+        behind.push_back(ReadStanding(rival));
+      if (behind.size() < 2) break;
+      // A new draw each round, so that the rivals meet one another in turn.
+      for (size_t i = behind.size() - 1; i > 0; --i)
+        std::swap(behind[i], behind[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(i) + 1))]);
+      for (size_t k = 0; k + 1 < behind.size(); k += 2)
+        RecordMatch(db, type, schedule, number, behind[k].user_id, behind[k + 1].user_id, platform::Random::Range(0, 4),
+                    platform::Random::Range(0, 4), nullptr);
     }
   }
 }
@@ -811,7 +760,7 @@ void RecordMatch(Database& db, int type, int schedule, int number, int user_id, 
 // A beginner cup's first round is played among its entrants and as many rivals as fill its field, the youngest clubs
 // (of the lowest levels) first, which join it when the round is under way.
 void FillBeginnerField(Database& db, int schedule) {
-  const std::vector<Standing> table = PhaseTable(db, kBeginner, schedule, 1, 0);
+  const auto table = PhaseTable(db, kBeginner, schedule, 1);
   if (table.empty() || table.front().decided || table.size() >= kBeginnerField) return;
   std::vector<std::pair<int, int>> rivals;  // Level, club.
   for (const int id : db.Ints("SELECT user_id FROM rivals ORDER BY rival_id")) {
@@ -972,7 +921,7 @@ API_HANDLER(GetCupMatchOpponent) {
   Database& db = request.db;
   const int own = request.club().id();
   std::vector<std::pair<int, int>> candidates;  // Matches met so far, club.
-  for (const Standing& s : PhaseTable(db, cup.type, cup.schedule, cup.standing.phase_number, own)) {
+  for (const Standing& s : PhaseTable(db, cup.type, cup.schedule, cup.standing.phase_number)) {
     if (s.user_id == own) continue;
     const int met = db.Value(
                           "SELECT COUNT(*) FROM cup_matches WHERE user_id = ? AND opponent_id = ? AND cup_type = ? "
@@ -1025,7 +974,7 @@ API_HANDLER(GetCupRankUsers) {
   }
   const auto phase = PhaseOf(type, schedule, number);
   Require(phase, StatusCode::CUP_SCHEDULE_NOT_FOUND);
-  std::vector<Standing> table = PhaseTable(db, type, schedule, number, club.id());
+  std::vector<Standing> table = PhaseTable(db, type, schedule, number);
   Require(!HasEnded(*phase) || table.empty() || table.front().decided, StatusCode::RANKING_AGGREGATING);
   // The ranking lists the clubs that have a place.
   std::erase_if(table, [](const Standing& s) { return s.ranking <= 0; });
@@ -1132,26 +1081,21 @@ HOOK(OnMaintenanceRefusal, Request& request) {
 
 namespace {
 
-// The clubs of a phase play rounds among those of their table, in which each club plays at most once, against another
-// that many places along the table's list each round, on the score of a quick draw. With an odd count of clubs a
-// pairing can meet a club that has played already, which then rests; its scores are drawn all the same, so that the
-// draws that follow stay as they are.
+// The clubs of a phase play rounds in which each club plays at most once, against another that many places along
+// the list each round, on the score of a quick draw. With an odd count of clubs a pairing can meet a club that has
+// played already, which then rests; its scores are drawn all the same, so that the draws that follow stay as they are.
 void PlayRounds(Database& db, int type, int schedule, int number, const std::vector<int>& clubs, int rounds) {
-  std::map<int, std::vector<int>> tables;
-  for (const int id : clubs) tables[GroupOf(type, schedule, number, HometownOf(db, id))].push_back(id);
-  for (const auto& [group, table] : tables) {
-    const size_t count = table.size();
-    for (int round = 1; round <= rounds && count > 1; ++round) {
-      const size_t offset = static_cast<size_t>(2 * round - 1) % count;
-      std::vector<bool> played(count, false);
-      for (size_t k = 0; k + 1 < count; k += 2) {
-        const size_t j = (k + offset) % count;
-        if (j == k) continue;
-        const int scored = platform::Random::Range(0, 4), conceded = platform::Random::Range(0, 4);
-        if (played[k] || played[j]) continue;
-        played[k] = played[j] = true;
-        RecordMatch(db, type, schedule, number, table[k], table[j], scored, conceded, nullptr);
-      }
+  const size_t count = clubs.size();
+  for (int round = 1; round <= rounds && count > 1; ++round) {
+    const size_t offset = static_cast<size_t>(2 * round - 1) % count;
+    std::vector<bool> played(count, false);
+    for (size_t k = 0; k + 1 < count; k += 2) {
+      const size_t j = (k + offset) % count;
+      if (j == k) continue;
+      const int scored = platform::Random::Range(0, 4), conceded = platform::Random::Range(0, 4);
+      if (played[k] || played[j]) continue;
+      played[k] = played[j] = true;
+      RecordMatch(db, type, schedule, number, clubs[k], clubs[j], scored, conceded, nullptr);
     }
   }
 }
