@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <set>
-#include <stdexcept>
 
 #include "platform/base/fields.h"
 #include "tools/world/skills.h"
@@ -86,17 +85,6 @@ const Culture kCultures[] = {
     {{31}, "Baek Do Hyun Seok Woo Yeon", "-jin -ho -min -tae -su", 1, 2},
 };
 
-// More endings of each culture's surnames, for the men of computer clubs alone, in the order of kCultures: with them
-// there are names enough for everybody, and those of the footballers that players hold stay as they were.
-constexpr const char* kComputerEndings[] = {
-    "ton ford ley field worth hurst", "ero ino ega aldo uero anes", "mann berger stedt haus dorf",
-    "elli azzi otti ese ardo",        "ier ard ault ette ange",     "man sma dorp veld ens",
-    "ota ado uim esa elho",           "ov ski ar inac ek",          "ak ik ewicz ocki ala",
-    "berg dahl strom sen vall",       "oglu can han ak ertan",      "ba we se nta la",
-    "ani aoui idi assi oudi",         "kawa yama da ta moto",       "-woo -hyun -jun -seong -won",
-};
-static_assert(std::size(kComputerEndings) == std::size(kCultures));
-
 const Culture& CultureOf(int nationality) {
   return *std::ranges::find_if(
       kCultures, [&](const Culture& culture) { return std::ranges::count(culture.nationalities, nationality); });
@@ -141,32 +129,12 @@ void SetLooks(Table& table, const Culture& culture, Role role, Dice& dice) {
     table.Set(fmt::format("face_param_{}", look), 447);
 }
 
-// Every footballer's name, those that players hold and those of the computer clubs.
-std::set<std::string>& TakenNames() {
-  static std::set<std::string> names;
-  return names;
-}
-
-// One that nobody has yet, from the culture's starts and its endings and those kept for computer clubs.
-std::string UnusedComputerName(const Culture& culture, Dice& dice) {
-  const auto starts = platform::SplitList(culture.starts);
-  auto endings = platform::SplitList(culture.endings);
-  const auto more = platform::SplitList(kComputerEndings[&culture - kCultures]);
-  endings.insert(endings.end(), more.begin(), more.end());
-  for (int attempt = 0; attempt < 1000; ++attempt) {
-    std::string name(dice.Pick(starts));
-    name += dice.Pick(endings);
-    if (TakenNames().insert(name).second) return name;
-  }
-  throw std::runtime_error("the computer clubs' men have run out of names");
-}
-
-void AddFootballer(Table& table, int id, int rarity, Line line, Role role, bool computers) {
+void AddFootballer(Table& table, int id, int rarity, Line line, Role role, std::set<std::string>& names) {
   Dice dice(id);
   const int nationality = id * 13 % kNationalities + 1;
   const Culture& culture = CultureOf(nationality);
   const int specialty = rarity == kRarities && id % 4 == 0 ? 3 : rarity >= 5 && id % 3 == 0 ? 2 : 1;
-  const std::string name = computers ? UnusedComputerName(culture, dice) : UnusedName(culture, dice, TakenNames());
+  const std::string name = UnusedName(culture, dice, names);
   // A sample name stands alone, without a year after it; the draw stays, so that the rest of each footballer is as it
   // was.
   dice.Roll(2021, 2026);
@@ -184,8 +152,8 @@ void AddFootballer(Table& table, int id, int rarity, Line line, Role role, bool 
     const int strength = kProfiles[role].strengths[i];
     table.Set(fmt::format("ability_{}", kAbilities[i]), strength == 0 ? 0 : average * strength / 10 + dice.Roll(-4, 4));
   }
-  SetSkills(table, id, name, rarity, role, !computers);
-  SetTeamSkills(table, id, name, rarity, line, nationality, !computers);
+  SetSkills(table, id, name, rarity, role);
+  SetTeamSkills(table, id, name, rarity, line, nationality);
   SetAptitudes(table, role, rarity, dice);
   SetLooks(table, culture, role, dice);
 }
@@ -222,22 +190,13 @@ std::vector<int> FootballersForSlot(int rarity, int formation_id, int slot) {
   return ids;
 }
 
-void AddComputerFootballer(Table& table, int id, int like) {
-  const int rarity = (like - 1) / kPerRarity + 1;
-  int index = (like - 1) % kPerRarity;
-  for (const auto& [line, roles] : kLines) {
-    if (index < std::ssize(roles)) return AddFootballer(table, id, rarity, line, roles[index], true);
-    index -= static_cast<int>(roles.size());
-  }
-  throw std::runtime_error(fmt::format("no footballer {} to take after", like));
-}
-
 void WriteFootballers(const std::string& folder) {
   Table table;
+  std::set<std::string> names;
   for (int rarity = 1; rarity <= kRarities; ++rarity) {
     for (const auto& [line, roles] : kLines) {
       for (int i = 0; i < std::ssize(roles); ++i)
-        AddFootballer(table, FootballerId(rarity, line, i), rarity, line, roles[i], false);
+        AddFootballer(table, FootballerId(rarity, line, i), rarity, line, roles[i], names);
     }
   }
   table.Write(folder, "pc_footballers", "world");

@@ -386,7 +386,7 @@ void AddTeamSkillBall(int footballer_id, std::string_view footballer, int rarity
 }
 
 // Everybody has one skill, silver footballers two and often a set-play skill. The third slot is for team skills.
-void SetSkills(Table& footballers, int footballer_id, std::string_view name, int rarity, Role role, bool balls) {
+void SetSkills(Table& footballers, int footballer_id, std::string_view name, int rarity, Role role) {
   const Repertoire& repertoire = *std::ranges::find_if(
       kRepertoires, [&](const Repertoire& entry) { return std::ranges::count(entry.roles, role); });
   Dice dice(5000 + footballer_id);
@@ -399,7 +399,6 @@ void SetSkills(Table& footballers, int footballer_id, std::string_view name, int
   footballers.Set("setplay_skill_id", rarity >= 3 && dice.Chance(rarity * 12) ? KeyOf(set_play, level) : 0);
 
   // His balls: a better first skill, a new one, and a set-play skill.
-  if (!balls) return;
   const int item_id = kFirstBallItem + footballer_id * 10;
   AddBall(item_id + 1, footballer_id, name, rarity, normal(0), level + 2);
   AddBall(item_id + 2, footballer_id, name, rarity, normal(2), level);

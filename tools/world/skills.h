@@ -61,8 +61,7 @@ struct Skill {
 std::span<const Skill> Skills();
 
 // Sets the skill columns of a footballer's row, and adds his skill balls to those that WriteSkills writes.
-// `balls`: his skill balls join the items. A computer club's man, whom no player can hold, has none.
-void SetSkills(Table& footballers, int footballer_id, std::string_view name, int rarity, Role role, bool balls = true);
+void SetSkills(Table& footballers, int footballer_id, std::string_view name, int rarity, Role role);
 
 // A tactics skill or a nationality boost, which lies in a footballer's third slot.
 struct TeamSkill {

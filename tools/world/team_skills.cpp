@@ -214,8 +214,8 @@ int ThirdSkill(Line line, int nationality, Dice& dice) {
 
 }  // namespace
 
-void SetTeamSkills(Table& footballers, int footballer_id, std::string_view name, int rarity, Line line, int nationality,
-                   bool balls) {
+void SetTeamSkills(Table& footballers, int footballer_id, std::string_view name, int rarity, Line line,
+                   int nationality) {
   Dice dice(9000 + footballer_id);
   std::vector<int> fitting;
   for (int i = 0; i < std::ssize(kPassives); ++i) {
@@ -228,7 +228,7 @@ void SetTeamSkills(Table& footballers, int footballer_id, std::string_view name,
   footballers.Set("skill_id3", third ? third * 100 + 1 : 0);
   // A field player's ball of a team skill that he has not got: a boost of his part of the world, or else a tactic of
   // his line.
-  if (line == Line::Goal || !balls) return;
+  if (line == Line::Goal) return;
   Dice ball_dice(9500 + footballer_id);
   if (footballer_id % 2 == 0) {
     int boost = BoostOf(nationality) % std::ssize(kBoosts);

@@ -70,19 +70,13 @@ constexpr const char* kRoleNames[] = {"CB",  "LB",  "RB",  "DMF", "CMF", "LWB", 
 // In tenths of a footballer's average; the abilities are in the order of the master table.
 int StrengthOf(Role role, int ability);
 // The passive skill and the third skill of the newest row, and for a field player a ball of a team skill.
-void SetTeamSkills(Table& footballers, int footballer_id, std::string_view name, int rarity, Line line, int nationality,
-                   bool balls = true);
+void SetTeamSkills(Table& footballers, int footballer_id, std::string_view name, int rarity, Line line,
+                   int nationality);
 // The footballers of a rarity who are at home in a formation's slot.
 std::vector<int> FootballersForSlot(int rarity, int formation_id, int slot);
 bool FitsSlot(Role role, int formation_id, int slot);
 
 int FootballerId(int rarity, Line line, int index);
-// A man of a computer club's own, of the kind of the footballer `like` (his rarity and role), as a new row of
-// `table` under `id`, with a name that no other footballer has. No player can hold him, so he has no skill balls.
-void AddComputerFootballer(Table& table, int id, int like);
-// The first id of the computer clubs' own men, above every footballer that players can hold.
-constexpr int kFirstComputerFootballer = 2001;
-constexpr int kMembers = 11;
 
 enum Colour { Red, Blue, Green, Yellow, White, Black, Purple, Orange, Aquamarine, Pink, Navy, Grey, Gold, kColours };
 // The colours of a crest; a club wears those of its own.
