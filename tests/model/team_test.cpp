@@ -419,8 +419,8 @@ TEST_F(TeamManagerTest, AnOpponentInTheSameShirtWearsTheAwayKit) {
   EXPECT_EQ(manager->mOpposingTeam->GetBenchCount(), 7);
   manager->DestroyOpposingTeam();
   const auto from_club = build(TeamManager::InstantiateNPCTeam(NpcClubDataManager::Get(1), 1));
-  EXPECT_EQ(&*from_deck, &*from_club);
   const PlayerAvatar::BodyPixels home = TeamManager::FastCreateUserUniformTexture(user_->field_uniform_items, true);
+  EXPECT_NE(&*home, &*from_deck);
   EXPECT_NE(&*home, &*from_club);
 
   TeamManager::DestroyManager();
