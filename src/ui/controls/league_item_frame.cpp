@@ -9,6 +9,7 @@
 #include "core/game_common_manager.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/formation_tables.h"
+#include "masterdata/tables/item_tables.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 
@@ -33,11 +34,18 @@ void LeagueItemFrame::SetData(int target_type, int target_id, int count) {
   DropAvatar();
   if (target_type == kItem) {
     eItemImage->SetEnabled(GameCommonManager::SetItemImage(eItemImage->node(), target_id, true));
+    const auto item = ItemDataManager::Get(target_id);
+    ShowName(item ? item->name : std::string());
   } else if (target_type == kFormation) {
-    if (const auto formation = FormationDataManager::Get(target_id)) ShowPicture(formation->LoadIcon());
+    const auto formation = FormationDataManager::Get(target_id);
+    if (formation) ShowPicture(formation->LoadIcon());
+    ShowName(formation ? formation->name : std::string());
   } else {
     const auto grown = target_type == kMaxFootballer ? MaxFootballerDataManager::Get(target_id) : nullptr;
-    RequestPortrait(grown ? grown->pc_footballer_id : target_id);
+    const int footballer_id = grown ? grown->pc_footballer_id : target_id;
+    RequestPortrait(footballer_id);
+    const auto footballer = PcFootballerDataManager::GetPcFootBaller(footballer_id);
+    ShowName(footballer ? footballer->name : std::string());
   }
   GameCommonManager::SetItemNumText(eItemNumText->node(), count);
 }
@@ -76,6 +84,10 @@ void LeagueItemFrame::ShowPicture(std::shared_ptr<platform::Texture> texture) {
   if (!texture || !eItemImage) return;
   eItemImage->texture = std::move(texture);
   eItemImage->SetEnabled(true);
+}
+
+void LeagueItemFrame::ShowName(const std::string& name) {
+  if (eItemNameText) eItemNameText->SetText(name);
 }
 
 void LeagueItemFrame::DropAvatar() {
