@@ -329,12 +329,22 @@ def hud(scene):
     """The match read-outs, the commentary, the controls and the curtain."""
     replay = ('<button id="Replay" name="Replay" style="compact" icon="refresh" text="MSG_MATCH_AFTER_T_REPLAY" '
               'on-click="SceneSkipButton.ReplayButtonPushed"/>') if scene.result_scene else ''
-    rate = lambda side, anchor, pos: (
-        f'<panel id="{side}Rate" name="{side}Rate" style="glass" anchor="{anchor}" pos="{pos}" size="188 96" active="false">'
+    # The attacking side's counter: its running total of the duels, and a gauge of the strengths that have met, the
+    # attack's share filling from the left against the defence's. The user's side is green and the opponent's red in
+    # both corners, so that a glance says whose duel it is.
+    rate = lambda side, anchor, pos, attack, defence: (
+        f'<panel id="{side}Rate" name="{side}Rate" style="glass" anchor="{anchor}" pos="{pos}" size="212 124" active="false">'
         f'<SuccessRateController eDegreeOfSuccessLabel="#{side}Rate/Caption" eDegreeOfSuccessRate="#{side}Rate/Number"/>'
-        f'<text id="Caption" name="Caption" style="caption center" anchor="fill-top" height="30" margin="10 8 0 8"/>'
-        f'<text id="Number" name="Number" style="figure center" anchor="fill" margin="34 8 6 8" font-size="40" '
-        f'text="0"><DegreesOfSuccess label="."/></text></panel>')
+        f'<text id="Caption" name="Caption" style="caption center" anchor="fill-top" height="26" margin="8 8 0 8"/>'
+        f'<text id="Number" name="Number" style="figure center" anchor="fill-top" height="44" margin="30 8 0 8" '
+        f'font-size="36" text="0"><DegreesOfSuccess label="." gauge="#{side}Gauge/Fill"/></text>'
+        f'<box id="{side}Gauge" name="Gauge" anchor="fill-bottom" height="10" margin="0 16 34 16" radius="99" '
+        f'color="{defence}"><box name="Fill" anchor="fill" radius="99" color="{attack}" fill="right" fill-amount="0.5"/>'
+        f'<box name="Even" anchor="center" size="2 18" color="text"/></box>'
+        f'<text name="Attack" style="muted one-line" anchor="bottom-left" pos="16 8" size="88 22" font-size="16" '
+        f'text="MSG_MATCH_NOW_T_SUCCESS_ATTACK"/>'
+        f'<text name="Defence" style="muted one-line right" anchor="bottom-right" pos="-16 8" size="88 22" '
+        f'font-size="16" text="MSG_MATCH_NOW_T_SUCCESS_DEFENCE"/></panel>')
     return f'''  <node id="GUICamera"><Camera clear="Nothing" layers="none" depth="5" orthographic="true"/>
     <canvas name="GUI">
       <safe-area name="SafeArea">
@@ -349,8 +359,8 @@ def hud(scene):
           <text id="Minute" style="heading one-line center" anchor="fill-top" height="40" margin="4 6 0 6" font-size="24" color="gold"/>
           <gauge id="Clock" anchor="fill-bottom" height="8" margin="0 14 10 14" ink="action"/>
         </panel>
-        {'' if scene.celebration or scene.result_scene else rate('Home', 'top-left', '24 -96')}
-        {'' if scene.celebration or scene.result_scene else rate('Away', 'top-right', '-24 -96')}
+        {'' if scene.celebration or scene.result_scene else rate('Home', 'top-left', '24 -96', 'action', 'danger')}
+        {'' if scene.celebration or scene.result_scene else rate('Away', 'top-right', '-24 -96', 'danger', 'action')}
         <row name="Controls" anchor="top-right" pos="-24 -20" gap="12">
           <SceneSkipButton cutScene="#Director" eSkipText="#Skip/Label" eAllSkipText="#SkipAll/Label"/>
           {replay}

@@ -211,6 +211,8 @@ class CutScene : public platform::Component {
   std::array<bool, FinishPattern::kAttackSteps> m_isUpdateAttackParam{}, m_isUpdateAttackSkill{},
       m_isUpdateDifenseParam{};
   int m_nowSuccessRate = 0;
+  // The strengths met so far, each counted as its size: what the success gauge measures the running total against.
+  int m_nowSuccessReach = 0;
   Ref<Node> m_ballEffect;
 
   static inline SceneName mScene = SceneName::INVALID;

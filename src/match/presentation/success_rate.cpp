@@ -1,12 +1,15 @@
 #include "match/presentation/success_rate.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/utility.h"
 #include "masterdata/text_data.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 REGISTER_COMPONENT(DegreesOfSuccess);
@@ -38,26 +41,44 @@ void CutScene::UpdateSuccessRate(FinishPattern::SuccessRateType type, int attack
   }
   if (contribution == 0) return;
   m_nowSuccessRate += contribution;
+  m_nowSuccessReach += std::abs(contribution);
   UpdateSuccessRate(m_nowSuccessRate);
 }
 
 void CutScene::UpdateSuccessRate(int rate) {
   if (!e_PlayerSuccessRate || !e_OpponentSuccessRate) return;
-  (IsPlayerTeamAttacking() ? e_PlayerSuccessRate : e_OpponentSuccessRate)->UpdateTheNumber(rate);
+  (IsPlayerTeamAttacking() ? e_PlayerSuccessRate : e_OpponentSuccessRate)->UpdateTheNumber(rate, m_nowSuccessReach);
 }
 
 // DegreesOfSuccess
 
-void DegreesOfSuccess::UpdateTheNumber(int numberTo) {
+void DegreesOfSuccess::UpdateTheNumber(int numberTo) { UpdateTheNumber(numberTo, reach); }
+
+void DegreesOfSuccess::UpdateTheNumber(int numberTo, int reachTo) {
+  m_rollFrom = static_cast<float>(number);
+  m_reachFrom = reach;
   platform::Tween::Value(node(), static_cast<float>(number), static_cast<float>(numberTo), {.seconds = kRollSeconds},
                          Bind([this](float value) { ShowValueChanging(value); }));
   number = numberTo;
+  reach = reachTo;
 }
 
 void DegreesOfSuccess::ShowValueChanging(float newValue) {
-  if (!label) return;
-  label->SetText(Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_SUCCESS_01"),
-                                       std::to_string(static_cast<int>(std::trunc(newValue)))));
+  if (label) {
+    label->SetText(Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_SUCCESS_01"),
+                                         std::to_string(static_cast<int>(std::trunc(newValue)))));
+  }
+  if (!gauge) return;
+  // The strengths met grow along with the roll, so that the gauge moves as smoothly as the number.
+  const float span = static_cast<float>(number) - m_rollFrom;
+  const float done = span == 0 ? 1.0f : std::clamp((newValue - m_rollFrom) / span, 0.0f, 1.0f);
+  gauge->fill_amount =
+      AttackShare(newValue, static_cast<float>(m_reachFrom) + static_cast<float>(reach - m_reachFrom) * done);
+}
+
+float DegreesOfSuccess::AttackShare(float value, float reach) {
+  if (!(reach > 0)) return value > 0 ? 1.0f : value < 0 ? 0.0f : 0.5f;
+  return std::clamp(0.5f + value / (2 * reach), 0.0f, 1.0f);
 }
 
 // SuccessRateController
@@ -72,9 +93,9 @@ void SuccessRateController::Activate() {
   if (eDegreeOfSuccessRate) eDegreeOfSuccessRate->node()->SetActive(true);
 }
 
-void SuccessRateController::UpdateTheNumber(int rate) {
+void SuccessRateController::UpdateTheNumber(int rate, int reach) {
   if (eDegreeOfSuccessRate && eDegreeOfSuccessRate->node()->IsActiveInTree())
-    eDegreeOfSuccessRate->UpdateTheNumber(rate);
+    eDegreeOfSuccessRate->UpdateTheNumber(rate, reach);
 }
 
 // ShowSuccessRatioTrigger

@@ -4,28 +4,41 @@
 #include "platform/scene/collider.h"
 
 namespace platform {
+class Image;
 class Text;
-}
+}  // namespace platform
 
-// The rolling number of a success counter.
+// The rolling number of a success counter, and the gauge beside it: the attack's share of the strengths that have met
+// in the chance's duels so far, even at the middle.
 class DegreesOfSuccess : public platform::Component {
  public:
   static constexpr float kRollSeconds = 0.45f;
 
   void UpdateTheNumber(int numberTo);
+  // The same, with the strengths met so far, attack's and defence's together.
+  void UpdateTheNumber(int numberTo, int reachTo);
   void ShowValueChanging(float newValue);
+  // Where the gauge stands for a number out of the strengths met: 0.5 when the two sides are even, 1 when all of it
+  // is the attack's and 0 when all of it is the defence's.
+  static float AttackShare(float value, float reach);
 
   Ref<platform::Text> label;
+  Ref<platform::Image> gauge;
   int number = 0;
+  int reach = 0;
 
-  COMPONENT(DegreesOfSuccess, OPTIONAL(label, number))
+ private:
+  float m_rollFrom = 0;
+  int m_reachFrom = 0;
+
+  COMPONENT(DegreesOfSuccess, OPTIONAL(label, gauge, number, reach))
 };
 
 // How likely the attacking side's attack is to succeed, for one side.
 class SuccessRateController : public platform::Component {
  public:
   void Activate();
-  void UpdateTheNumber(int rate);
+  void UpdateTheNumber(int rate, int reach = 0);
 
   Ref<Node> eSuccessRateBase;
   Ref<platform::Text> eDegreeOfSuccessLabel;

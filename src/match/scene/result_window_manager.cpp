@@ -2,6 +2,7 @@
 #include "match/scene/scene_texts.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
@@ -10,6 +11,7 @@
 #include "core/utility.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
@@ -135,6 +137,7 @@ void ResultWindowManager::setScrollingArea(int slots) {
   const Ref<TheGame> game = Game();
   const GameResult& result = *game->m_GameResult;
   int found[2] = {0, 0};
+  std::vector<int> marks[2];  // The specialties whose marks each side's scorers carry, in the order they first come.
   for (int side = 0; side < 2; ++side) {
     const bool is_player = side == 0;
     const Ref<Team>& team = is_player ? game->m_PlayerTeam : game->m_OpposingTeam;
@@ -151,8 +154,10 @@ void ResultWindowManager::setScrollingArea(int slots) {
         ++found[side];
       }
       setPlayerPointPanel(panel, slot, name, time);
-      setRarity(panel, slot, scorer ? team : nullptr, scorers[slot]);
+      const int mark = setRarity(panel, slot, scorer ? team : nullptr, scorers[slot]);
+      if (mark != 0 && std::ranges::find(marks[side], mark) == marks[side].end()) marks[side].push_back(mark);
     }
+    setMarkKey(panel, marks[side]);
   }
   // A side without a goal says so.
   for (const auto& [panel, count] :
@@ -180,12 +185,33 @@ void ResultWindowManager::setPlayerPointPanel(const Ref<Node>& panel, int slot, 
   if (const Ref<Node> row = panel->FindDeep("Row" + index)) row->SetActive(!name.empty());
 }
 
-void ResultWindowManager::setRarity(const Ref<Node>& panel, int slot, const Ref<Team>& team, int member_id) {
+int ResultWindowManager::setRarity(const Ref<Node>& panel, int slot, const Ref<Team>& team, int member_id) {
   const Ref<Node> mark = panel ? panel->FindDeep("Rare" + std::to_string(slot)) : nullptr;
-  if (!mark) return;
+  if (!mark) return 0;
   const Ref<Node> scorer = team ? team->SearchPlayerObject(member_id) : nullptr;
   const Ref<Player> player = scorer ? scorer->Get<Player>() : nullptr;
-  mark->SetActive(player && GameCommonManager::SetRarityShortImage(mark, player->mRarityType));
+  const bool shown = player && GameCommonManager::SetRarityShortImage(mark, player->mRarityType);
+  mark->SetActive(shown);
+  return shown ? player->mRarityType : 0;
+}
+
+// Under a side's scorers, what each of their marks stands for: the mark and the specialty's name.
+void ResultWindowManager::setMarkKey(const Ref<Node>& panel, const std::vector<int>& specialties) {
+  const Ref<Node> key = panel && panel->parent() ? panel->parent()->FindDeep("Marks") : nullptr;
+  if (!key) return;
+  size_t entry = 0;
+  for (; const Ref<Node> item = key->FindDeep("Key" + std::to_string(entry)); ++entry) {
+    const auto specialty =
+        entry < specialties.size() ? PcFootballerSpecialtiesDataManager::Get(specialties[entry]) : nullptr;
+    const Ref<Node> mark = item->FindDeep("KeyMark" + std::to_string(entry));
+    const bool shown = specialty && mark && GameCommonManager::SetRarityShortImage(mark, specialty->id);
+    if (shown) {
+      if (const auto label = TextAt(item, "KeyName" + std::to_string(entry)))
+        label->SetText(Format("MSG_MATCH_RESULT_T_SPECIALTY_KEY", specialty->name));
+    }
+    item->SetActive(shown);
+  }
+  key->SetActive(!specialties.empty());
 }
 
 void ResultWindowManager::configrationSettingOfGameMode() {

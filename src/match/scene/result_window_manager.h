@@ -44,7 +44,9 @@ class ResultWindowManager : public platform::Component {
   void Open();
   void setScrollingArea(int slots);
   void setPlayerPointPanel(const Ref<Node>& panel, int slot, const std::string& name, const std::string& time);
-  void setRarity(const Ref<Node>& panel, int slot, const Ref<Team>& team, int member_id);
+  // Shows the scorer's specialty mark in the slot; the specialty shown, or 0 when none is.
+  int setRarity(const Ref<Node>& panel, int slot, const Ref<Team>& team, int member_id);
+  void setMarkKey(const Ref<Node>& panel, const std::vector<int>& specialties);
   void configrationSettingOfGameMode();
   void levelUpProc();
   void AfterLevelUp();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "avatar/avatar_controller.h"
@@ -417,6 +418,43 @@ TEST_F(CutSceneDirector, ASetNumberIsShownOnTheCounterButNotCounted) {
   EXPECT_EQ(shown->number, 80);
   director->UpdateSuccessRate(FinishPattern::SuccessRateType::ATTACK_PARAM, 2);
   EXPECT_EQ(shown->number, 5) << "the running total goes on from where it was";
+}
+
+TEST_F(CutSceneDirector, TheSuccessGaugeWeighsTheRunningTotalAgainstTheStrengthsMet) {
+  auto chance = Chance(0, Result::ShotSaved, Shot::Kick);
+  chance->m_SuccessRateLog[2] = {.m_AttackPower = 30, .m_AttackSkillIntensity = 15, .m_DefensePower = 20};
+  const Ref<CutScene> director = Bind(chance);
+  const auto counter = [] {
+    const Ref<Node> number = Node::Create("Number");
+    number->SetParent(Node::Create("Counter"));
+    const Ref<SuccessRateController> controller = number->parent()->Add<SuccessRateController>();
+    controller->eDegreeOfSuccessRate = number->Add<DegreesOfSuccess>();
+    controller->eDegreeOfSuccessRate->gauge = Node::Create("Fill")->Add<platform::Image>();
+    return controller;
+  };
+  director->e_PlayerSuccessRate = counter();
+  director->e_OpponentSuccessRate = counter();
+  const Ref<DegreesOfSuccess> shown =
+      (director->IsPlayerTeamAttacking() ? director->e_PlayerSuccessRate : director->e_OpponentSuccessRate)
+          ->eDegreeOfSuccessRate;
+  using Type = FinishPattern::SuccessRateType;
+  // The attack alone has met nothing yet: all of it is the attack's. Then 30 against 20, then 45 against 20.
+  const std::pair<Type, float> steps[] = {
+      {Type::ATTACK_PARAM, 1.0f}, {Type::DEFENSE_PARAM, 0.6f}, {Type::ATTACK_SKILL, 45.0f / 65.0f}};
+  for (const auto& [type, share] : steps) {
+    director->UpdateSuccessRate(type, 2);
+    StepSeconds(DegreesOfSuccess::kRollSeconds + 0.1f);
+    EXPECT_NEAR(shown->gauge->fill_amount, share, 0.001f) << platform::EnumLabel(type);
+  }
+  // A set number is weighed against the same strengths: nothing left of the edge is even.
+  director->UpdateSuccessRate(0);
+  StepSeconds(DegreesOfSuccess::kRollSeconds + 0.1f);
+  EXPECT_FLOAT_EQ(shown->gauge->fill_amount, 0.5f);
+  EXPECT_EQ(director->m_nowSuccessReach, 65);
+
+  EXPECT_FLOAT_EQ(DegreesOfSuccess::AttackShare(-40, 20), 0.0f) << "the gauge stops at its ends";
+  EXPECT_FLOAT_EQ(DegreesOfSuccess::AttackShare(-3, 0), 0.0f);
+  EXPECT_FLOAT_EQ(DegreesOfSuccess::AttackShare(0, 0), 0.5f);
 }
 
 TEST_F(CutSceneDirector, ACameraTweenTriggerCopiesItsSidesMovesAimedAtItsRole) {
