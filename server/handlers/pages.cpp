@@ -128,6 +128,13 @@ struct Page {
   DateTime Local(DateTime written, int time_zone_type) const {
     return time_zone_type == GameStateManager::UTC ? written.AddMinutes(minutes) : written;
   }
+  // A day ("13 May"), or a day and its hour ("13 May 06:00"), written as one word, so that a narrow column of a table
+  // never breaks it over two lines.
+  std::string Day(DateTime time, bool with_hour = false) const {
+    return Unbroken(time.ToString(words.day) + (with_hour ? " " + time.ToString("HH:mm") : ""));
+  }
+  std::string Date(DateTime time) const { return Unbroken(time.ToString(words.date)); }
+  static std::string Unbroken(const std::string& text) { return Replace(text, " ", "\u00A0"); }
   // The texts of the rows of a per-language table in that language, by the rows' ids.
   std::string Text(const std::string& table, int id, const std::string& column, const std::string& english) const {
     if (words.code == std::string_view(catalog::Catalog::kEnglish)) return english;
@@ -180,9 +187,7 @@ std::string Campaigns(const Page& page, bool running_only, int family = 0) {
     const DateTime now = page.Local(Now(), GameStateManager::UTC);
     if (end < now || (running_only && start > now)) continue;
     // The game's days begin at the log-in hour: a campaign that ends before it ended on the day before.
-    const auto day = [&](DateTime time) {
-      return time.AddHours(-GameStateManager::LOGIN_HOUR).ToString(page.words.day);
-    };
+    const auto day = [&](DateTime time) { return page.Day(time.AddHours(-GameStateManager::LOGIN_HOUR)); };
     rows += "<tr><td>" + Escaped(page.Text("campaign_schedules", campaign->id, "text", campaign->text)) + "</td><td>" +
             day(start) + "</td><td>" + day(end) + "</td></tr>";
   }
@@ -260,8 +265,7 @@ std::string CupSchedule(const Page& page, int type, int schedule_id) {
     if (!DateTime::TryParse(start, from) || !DateTime::TryParse(end, until)) return std::string();
     from = page.Local(from, zone);
     until = page.Local(until, zone);
-    return from.ToString(words.day) + " " + from.ToString("HH:mm") + " – " + until.ToString(words.day) + " " +
-           until.ToString("HH:mm");
+    return page.Day(from, true) + " – " + page.Day(until, true);
   };
   std::string html;
   std::string rows;
@@ -406,8 +410,7 @@ std::string UnionCupPage(const Page& page, int schedule_id, std::string html) {
   for (int day = 1; day <= GuildCupSchedulesData::kDays; ++day) {
     const DateTime start = page.Local(cup->GetDateTime(day, true, false), cup->time_zone_type);
     const DateTime end = page.Local(cup->GetDateTime(day, false, false), cup->time_zone_type);
-    days += "<tr><td>" + std::to_string(day) + "</td><td>" + start.ToString(page.words.day) + " " +
-            start.ToString("HH:mm") + "</td><td>" + end.ToString(page.words.day) + " " + end.ToString("HH:mm") +
+    days += "<tr><td>" + std::to_string(day) + "</td><td>" + page.Day(start, true) + "</td><td>" + page.Day(end, true) +
             "</td></tr>";
   }
   std::string join;
@@ -443,7 +446,7 @@ std::string Filled(const Page& words, const server::HttpRequest& http, std::stri
   const std::filesystem::path settings = platform::SourceFolder() / "content/settings.json";
   const std::string scheme = Json::Parse(platform::ReadFile(settings))->At("app_url_scheme_1").AsString();
   page = Replace(page, "{app}", scheme + "://");
-  page = Replace(page, "{today}", words.Local(Now(), GameStateManager::UTC).ToString(words.words.date));
+  page = Replace(page, "{today}", words.Date(words.Local(Now(), GameStateManager::UTC)));
   // A link to another page keeps the language and the region.
   std::string query;
   for (const char* key : {"language_id", "region_id"}) {

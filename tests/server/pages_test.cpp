@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/settings.h"
+#include "platform/base/text.h"
 #include "platform/net/http.h"
+#include "platform/ui/page.h"
 #include "tests/support/server_test.h"
 
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -23,29 +26,33 @@ class PagesTest : public ServerTest {
     EXPECT_EQ(response.status, 200) << path;
     return response.body;
   }
+  // The words as a reader reads them: a space that keeps a date together is a space.
+  static std::string Read(const std::string& path, const std::string& languages = {}) {
+    return platform::Replace(Page(path, languages), "\u00A0", " ");
+  }
 };
 
 TEST_F(PagesTest, APageIsInTheLanguageOfTheGameThatAsks) {
-  EXPECT_THAT(Page("news?language_id=8"),
+  EXPECT_THAT(Read("news?language_id=8"),
               AllOf(HasSubstr("Actus du club"), HasSubstr("15/05/2030"), HasSubstr("basics?language_id=8")));
-  EXPECT_THAT(Page("schedule?language_id=8"),
+  EXPECT_THAT(Read("schedule?language_id=8"),
               AllOf(HasSubstr("Calendrier"), HasSubstr("<th>Campagne</th>"),
                     HasSubstr("De nouvelles stars au recrutement"), Not(HasSubstr("New stars in the scout"))));
   // English where the game asks for it, for a language without pages, and where it does not say.
   for (const char* query : {"?language_id=2", "?language_id=3", ""}) {
-    EXPECT_THAT(Page(std::string("news") + query), AllOf(HasSubstr("Club news"), HasSubstr("15 May 2030")));
+    EXPECT_THAT(Read(std::string("news") + query), AllOf(HasSubstr("Club news"), HasSubstr("15 May 2030")));
   }
   // A new player's game names no language before he has a region: its page view's language holds, and the address's
   // wins over it.
-  EXPECT_THAT(Page("news?language_id=null", "fr-FR, en;q=0.5"),
+  EXPECT_THAT(Read("news?language_id=null", "fr-FR, en;q=0.5"),
               AllOf(HasSubstr("Actus du club"), HasSubstr("basics?language_id=null")));
-  EXPECT_THAT(Page("news?language_id=null", "de"), HasSubstr("Club news"));
-  EXPECT_THAT(Page("news?language_id=2", "fr"), HasSubstr("Club news"));
+  EXPECT_THAT(Read("news?language_id=null", "de"), HasSubstr("Club news"));
+  EXPECT_THAT(Read("news?language_id=2", "fr"), HasSubstr("Club news"));
 }
 
 // A campaign and the notice that announces it list one period, by the game's days, which begin at the log-in hour.
 TEST_F(PagesTest, TheScheduleListsACampaignAndItsNoticeWithTheSameDays) {
-  const std::string page = Page("schedule");
+  const std::string page = Read("schedule");
   EXPECT_THAT(page, AllOf(HasSubstr("<tr><td>Double club money week</td><td>13 May</td><td>19 May</td></tr>"),
                           HasSubstr("<tr><td>Double Club Money in every career match!</td><td>13 May</td><td>19 May"
                                     "</td></tr>")))
@@ -58,43 +65,54 @@ TEST_F(PagesTest, TheScheduleListsACampaignAndItsNoticeWithTheSameDays) {
 // them; a link to another page keeps the region.
 TEST_F(PagesTest, DatesAreInTheRegionsTime) {
   server.Control("clock 2030-05-16 02:00:00");
-  EXPECT_THAT(Page("news?language_id=2&region_id=1"),
+  EXPECT_THAT(Read("news?language_id=2&region_id=1"),
               AllOf(HasSubstr("16 May 2030"), HasSubstr("basics?language_id=2&region_id=1")));
-  EXPECT_THAT(Page("news?language_id=2&region_id=2"), HasSubstr("15 May 2030"));
+  EXPECT_THAT(Read("news?language_id=2&region_id=2"), HasSubstr("15 May 2030"));
   // The Harbour Shield's entries, written in UTC, close an hour after the first start, at 13:00 UTC.
-  EXPECT_THAT(Page("cup_info/1/1/1/1?region_id=4"), HasSubstr("22:00"));
-  EXPECT_THAT(Page("cup_info/1/1/1/1?region_id=1"), HasSubstr("13:00"));
+  EXPECT_THAT(Read("cup_info/1/1/1/1?region_id=4"), HasSubstr("22:00"));
+  EXPECT_THAT(Read("cup_info/1/1/1/1?region_id=1"), HasSubstr("13:00"));
 }
 
 // A cup's pages: its phases with their windows, and its awards by place for the grade and phase asked for.
 TEST_F(PagesTest, ACupsPagesListItsPhasesAndItsAwardsByPlace) {
-  const std::string schedule = Page("cup_info/1/1/1/1");
+  const std::string schedule = Read("cup_info/1/1/1/1");
   EXPECT_THAT(schedule, AllOf(HasSubstr("Harbour Shield"), HasSubstr("<th>Phase</th>"), HasSubstr("Group round")));
-  EXPECT_THAT(Page("cup_info/1/1/1/1?language_id=8"), HasSubstr("Calendrier"));
-  const std::string awards = Page("cup_awards/1/1/1/1");
+  EXPECT_THAT(Read("cup_info/1/1/1/1?language_id=8"), HasSubstr("Calendrier"));
+  const std::string awards = Read("cup_awards/1/1/1/1");
   EXPECT_THAT(awards, AllOf(HasSubstr("Harbour Shield"), HasSubstr("<tr><td>1</td><td>")));
-  EXPECT_THAT(Page("cup_awards/1/999/1/1"), HasSubstr("This cup is over."));
+  EXPECT_THAT(Read("cup_awards/1/999/1/1"), HasSubstr("This cup is over."));
   // A beginner cup's two rounds in their hours of the day, and its awards.
-  EXPECT_THAT(Page("cup_info/5/1/1/1"),
+  EXPECT_THAT(Read("cup_info/5/1/1/1"),
               AllOf(HasSubstr("Rookie Cup"), HasSubstr("Rookie groups"), HasSubstr("15 May 12:00 – 15 May 15:00"),
                     HasSubstr("Rookie final"), Not(HasSubstr("This cup is over."))));
-  EXPECT_THAT(Page("cup_awards/5/1/1/1"), AllOf(HasSubstr("Rookie Cup"), HasSubstr("<tr><td>1</td><td>")));
-  EXPECT_THAT(Page("cup_campaigns"), HasSubstr("cup match"));
+  EXPECT_THAT(Read("cup_awards/5/1/1/1"), AllOf(HasSubstr("Rookie Cup"), HasSubstr("<tr><td>1</td><td>")));
+  EXPECT_THAT(Read("cup_campaigns"), HasSubstr("cup match"));
 }
 
 // A union cup's pages: its seven play days, the unions' podium prizes with the participation award, and the members'
 // own and week-total awards, in the language asked for.
 TEST_F(PagesTest, AUnionCupsPagesListItsDaysItsPrizesAndItsAwards) {
-  EXPECT_THAT(Page("guild_cup_info/2"),
+  EXPECT_THAT(Read("guild_cup_info/2"),
               AllOf(HasSubstr("<h1>Union Cup</h1>"), HasSubstr("<tr><td>1</td><td>16 May 06:00</td><td>16 May 23:00"),
                     HasSubstr("<tr><td>7</td><td>22 May 06:00</td><td>22 May 23:00")));
-  EXPECT_THAT(Page("guild_cup_info/2?language_id=8"), AllOf(HasSubstr("Coupe des unions"), HasSubstr("Journée")));
-  EXPECT_THAT(Page("guild_cup_prizes/2"),
+  EXPECT_THAT(Read("guild_cup_info/2?language_id=8"), AllOf(HasSubstr("Coupe des unions"), HasSubstr("Journée")));
+  EXPECT_THAT(Read("guild_cup_prizes/2"),
               AllOf(HasSubstr("<tr><td>1</td><td>Union Star ×1, Union Stripes Shirt ×1</td></tr>"),
                     HasSubstr("<tr><td>3</td><td>Union Oak ×1</td></tr>"), HasSubstr("<tr><td>100</td><td>")));
-  EXPECT_THAT(Page("guild_cup_awards/2"),
+  EXPECT_THAT(Read("guild_cup_awards/2"),
               AllOf(HasSubstr("<tr><td>300</td><td>Medals ×10</td></tr>"), HasSubstr("<tr><td>1</td><td>")));
-  EXPECT_THAT(Page("guild_cup_awards/999"), HasSubstr("This cup is over."));
+  EXPECT_THAT(Read("guild_cup_awards/999"), HasSubstr("This cup is over."));
+}
+
+// A date and its hour stay on one line in a page's narrow columns, as wide as the page view of Today's events.
+TEST_F(PagesTest, ADateIsNeverBrokenOverTwoLines) {
+  for (const char* path : {"events", "schedule", "guild_cup_info/2", "cup_info/5/1/1/1"}) {
+    const std::string text = platform::Page(Page(path), {824, 600}, nullptr).PlainText();
+    EXPECT_THAT(text, AllOf(HasSubstr(" May"), Not(ContainsRegex("[0-9]\n(May|Jun|Jul)")),
+                            Not(ContainsRegex("(May|Jun|Jul)\n[0-9][0-9]:"))))
+        << path << ":\n"
+        << text;
+  }
 }
 
 }  // namespace

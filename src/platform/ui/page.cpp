@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/base/resources.h"
+#include "platform/base/text.h"
 #include "platform/render/painter.h"
 #include "platform/render/text_layout.h"
 
@@ -196,14 +197,21 @@ Vec2 Page::view_size() const { return container_->view_size; }
 
 float Page::Height() const { return static_cast<float>(container_->document->height()); }
 
+// Words that lie apart are parted by a space, and a word that lies wholly below the one before it starts a line. A
+// space that keeps its words together is read as any other.
 std::string Page::PlainText() const {
   std::string text;
-  float pen = 0;
+  const Rect* last = nullptr;
   for (const Container::Mark& mark : container_->marks) {
     if (mark.word.empty()) continue;
-    if (mark.rect.x != pen && !text.empty() && text.back() != ' ') text += ' ';
-    text += mark.word;
-    pen = mark.rect.max().x;
+    if (last && mark.rect.max().y <= last->min().y) {
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      text += '\n';
+    } else if (last && mark.rect.x != last->max().x && !text.empty() && text.back() != ' ') {
+      text += ' ';
+    }
+    text += Replace(mark.word, "\u00A0", " ");
+    last = &mark.rect;
   }
   return text;
 }

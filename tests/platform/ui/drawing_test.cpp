@@ -748,7 +748,7 @@ TEST_F(Drawing, APageScrollsAndHandsOnItsLinks) {
   std::string followed;
   view->on_link.Add([&followed](const std::string& link) { followed = link; });
   view->ShowHtml("<h1>News</h1><p style='height:400px'>Ca<b>fé</b></p><a href='game://cup'>The cup</a>");
-  EXPECT_EQ(view->PlainText(), "News Café The cup");
+  EXPECT_EQ(view->PlainText(), "News\nCafé\nThe cup");
 
   Input::FeedMove(Input::kMouse, {100, 100});
   Input::FeedWheel({0, -99});
