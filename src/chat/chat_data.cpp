@@ -83,7 +83,6 @@ ChatLogData::ChatLogData(const Json& message, bool isUnread) {
   Uid = Int32(Member(message, "uid"));
   Rid = IdText(Member(message, "rid"));
   TimeStamp = Member(message, "created").AsInt64();
-  IsUnread = isUnread;
   const Json& body = Member(message, "body");
   const Json* event_value = body.IsObject() ? body.Find("event") : nullptr;
   const std::string event = event_value && event_value->IsString() ? event_value->AsString() : "";
@@ -123,6 +122,7 @@ ChatLogData::ChatLogData(const Json& message, bool isUnread) {
   } else {
     throw std::invalid_argument("message event [" + event + "] is unsuported.\ntoken:" + message.Dump());
   }
+  SetUnread(isUnread);
 }
 
 std::string ChatLogData::TimeStampText() const { return ChatData::TimeText(TimeStamp); }

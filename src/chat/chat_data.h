@@ -51,6 +51,8 @@ class ChatLogData {
   int64_t TimeStamp = 0;  // Microseconds since 1970.
   bool IsUnread = false;
 
+  // The new-message mark: a club's own text is never new to it, however the server counts it.
+  void SetUnread(bool unread) { IsUnread = unread && Event != EventType::UserText; }
   std::string TimeStampText() const;
 };
 

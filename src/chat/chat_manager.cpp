@@ -273,7 +273,7 @@ void ChatManager::onGetLatestMsgsCallback(const Json& response, const std::strin
   // A strict order, so that equal times keep the server's order.
   std::ranges::stable_sort(room->LogDatas, [](const auto& a, const auto& b) { return a->TimeStamp < b->TimeStamp; });
   const int count = static_cast<int>(room->LogDatas.size());
-  for (int i = 0; i < count; ++i) room->LogDatas[i]->IsUnread = isAutoOpen && i >= count - unread;
+  for (int i = 0; i < count; ++i) room->LogDatas[i]->SetUnread(isAutoOpen && i >= count - unread);
   if (const auto last = room->LastLogData()) room->UpdateRoom(last->TimeStamp, 0);
   OnGetLatestMsgsCallback.Invoke();
   if (malformed) onCommonFailureCallback(Type::GETLATESTMSGS_INVALID_FORMAT);

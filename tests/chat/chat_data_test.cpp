@@ -120,9 +120,11 @@ TEST_F(ChatDataTest, MessagesBecomeTextsAndNotices) {
   EXPECT_EQ(own.Event, ChatLogData::EventType::UserText);
   EXPECT_EQ(own.Payload->ToUserTextPayload()->Eid, 3);
   EXPECT_EQ(own.Payload->ToSystemTextPayload(), nullptr);
-  EXPECT_TRUE(own.IsUnread);
-  EXPECT_EQ(ChatLogData(Message(8, "TEXT", R"({"text":"hi","club_name":"A","chat_name":"B","eid":3})"), false).Event,
-            ChatLogData::EventType::OtherText);
+  // The club's own text is never new to it; another's that arrives is.
+  EXPECT_FALSE(own.IsUnread);
+  const ChatLogData other(Message(8, "TEXT", R"({"text":"hi","club_name":"A","chat_name":"B","eid":3})"), true);
+  EXPECT_EQ(other.Event, ChatLogData::EventType::OtherText);
+  EXPECT_TRUE(other.IsUnread);
 
   const ChatLogData joined(Message(8, "JOIN", R"({"club_name":"Ashby","chat_name":"ASH"})"), false);
   EXPECT_EQ(joined.Event, ChatLogData::EventType::SystemText);

@@ -69,7 +69,7 @@ class ChatLogFieldTest : public GameTest {
   }
   ~ChatLogFieldTest() override { GameStateManager::mUserData.mValue(nullptr); }
 
-  void Add(int uid, const std::string& text, const std::string& event = "TEXT") {
+  void Add(int uid, const std::string& text, const std::string& event = "TEXT", bool unread = false) {
     const std::string payload = event == "TEXT"
                                     ? R"({"text":")" + text + R"(","club_name":"A","chat_name":"B","eid":0})"
                                     : R"({"club_name":"A","chat_name":"B"})";
@@ -78,7 +78,7 @@ class ChatLogFieldTest : public GameTest {
                                            std::to_string(++created) + R"(,"body":{"event":")" + event +
                                            R"(","payload":)" + payload + "}}")
                          .value(),
-                     false),
+                     unread),
                  false);
   }
 
@@ -122,6 +122,26 @@ TEST_F(ChatLogFieldTest, HeightsFollowTheTextsAndTheLimitKeepsTheNewest) {
   EXPECT_TRUE(field->logs().empty());
   EXPECT_EQ(field->nowLogSumHeight(), 0);
   EXPECT_FALSE(field->e_ScrollWindowScrollRect->vertical_bar->node()->active());
+}
+
+// A message that arrives while the room is open blinks as new, except the club's own, which the server sends back to
+// it as it does to everyone in the room.
+TEST_F(ChatLogFieldTest, OnlyOtherClubsNewMessagesAreMarkedNew) {
+  field->Initialize("Ashby", 0);
+  field->UpdateAllMessage();
+  Add(8, "Hello", "TEXT", true);
+  Add(7, "Hi Ashby", "TEXT", true);
+  field->UpdateNewMessage();
+  bool other_marked = false, own_marked = false;
+  for (int frame = 0; frame < 150; ++frame) {
+    Step();
+    for (const auto& entry : field->logs()) {
+      if (!entry.m_LogObj || !entry.m_LogObj->e_NewIconObj->active()) continue;
+      (entry.m_Data->Uid == 7 ? own_marked : other_marked) = true;
+    }
+  }
+  EXPECT_TRUE(other_marked);
+  EXPECT_FALSE(own_marked);
 }
 
 // Where a message's balloon stands in the view.
