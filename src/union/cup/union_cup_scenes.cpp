@@ -78,6 +78,32 @@ std::string CupTitle(int schedule_id) {
 
 }  // namespace
 
+// --- What day a screen shows.
+
+void UnionCupDayWatch::Fill(int schedule_id) {
+  Messanger& messenger = Messenger();
+  m_scheduleId = schedule_id;
+  m_day = messenger.GetGuildCupDay(schedule_id);
+  m_open = messenger.GetLimitTime(schedule_id, false) > platform::TimeSpan();
+  m_done = GuildCupSchedulesDataManager::Get(schedule_id) == nullptr;
+}
+
+bool UnionCupDayWatch::Check() {
+  if (m_done || SceneChanger::Instance()->IsSceneChanging() || Messenger().IsConnect()) return false;
+  if (DialogManager::IsExistInstance() && DialogManager::GetInstance()->IsExistDialogAll()) return false;
+  Messanger& messenger = Messenger();
+  const int day = messenger.GetGuildCupDay(m_scheduleId);
+  const bool open = messenger.GetLimitTime(m_scheduleId, false) > platform::TimeSpan();
+  if (day == m_day && (open || !m_open)) return false;
+  m_done = true;
+  // A day that has begun is told as begun; one whose matches have closed, the seventh's too, as over.
+  const std::string text = day != m_day && day >= 1
+                               ? Format("MSG_GUILD_D_TIMER_ZERO_NEXT_START", day)
+                               : Format("MSG_GUILD_D_TIMER_ZERO_TODAY_END", m_day == 0 ? 7 : m_day);
+  Say(text, [](int) { UnionCupDataManager::GetInstance()->GoToUnionCupSceneFromMenu(); });
+  return true;
+}
+
 // --- The top menu.
 
 Ref<GuildCupTopMenuScene> GuildCupTopMenuScene::Shown() { return ShownTopMenu(); }
@@ -108,6 +134,7 @@ void GuildCupTopMenuScene::init() {
     }
     Set(eGuildCupTitleText, CupTitle(schedule_id));
   }
+  m_dayWatch.Fill(schedule_id);
   if (eSituation)
     eSituation->Init(Ref<GuildCupTopMenuScene>(this), messenger.mGuild, schedule_id, messenger.mCurrentGuildCupResult);
   Show(eBtnLobby, true);
@@ -157,6 +184,7 @@ void GuildCupTopMenuScene::OnStep() {
   if (!DialogManager::IsExistInstance() || !DialogManager::GetInstance()->IsExistDialogAll())
     BackButtonManager::Instance()->BackButtonProc(node());
   updateMessage();
+  if (m_state == NetworkState::NONE) m_dayWatch.Check();
 }
 
 void GuildCupTopMenuScene::ClickRanking() {
@@ -334,6 +362,7 @@ void UnionCupUserMenu::init() {
     eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
     eRemainingTime->SetTimer(messenger.GetLimitTime(schedule_id, false), true);
   }
+  m_dayWatch.Fill(schedule_id);
   // The union points use the match count's key.
   if (user)
     Set(ePennantText, Format("MSG_GUILDCUP_T_TODAYGAMENUM", user->guild_point, ConstantOr("MAX_GUILD_POINT", 0)));
@@ -417,6 +446,7 @@ void UnionCupUserMenu::OnStep() {
     m_internal_state = INTERNAL_STATE::INIT;
     enableHelp(m_now_state == STATE::IDLE);
   }
+  if (m_now_state == STATE::IDLE && m_next_state == STATE::IDLE) m_dayWatch.Check();
 }
 
 void UnionCupUserMenu::step() {

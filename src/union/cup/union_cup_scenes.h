@@ -19,6 +19,23 @@ struct ItemStack;
 
 namespace UnionCup {
 
+// The play day that a union cup screen was filled for, and whether that day's matches were still open. When the day in
+// force moves on while the screen rests (the day's window closes, or the next day begins, as when the clock has jumped
+// since the screen was filled), the screen says so once and is filled again from the server, so that its title and
+// countdown never stay on a day that is over.
+class UnionCupDayWatch {
+ public:
+  void Fill(int schedule_id);
+  // Run while the screen rests: true when it has just told the player that the day moved on.
+  bool Check();
+
+ private:
+  int m_scheduleId = 0;
+  int m_day = 0;
+  bool m_open = false;
+  bool m_done = true;
+};
+
 // The hub of a running union cup: the cup and its day, the time left in the day, the union's standing, and the ways
 // to the ranking, the user's page and the union's lobby.
 class GuildCupTopMenuScene : public SceneBaseInMenuCommon {
@@ -47,6 +64,7 @@ class GuildCupTopMenuScene : public SceneBaseInMenuCommon {
   void destroyUnionCupInfo();
 
   NetworkState m_state = NetworkState::NONE;
+  UnionCupDayWatch m_dayWatch;
   Ref<platform::Text> eGuildCupTitleText;
   Ref<RemainingTime> eRemainingTime;
   Ref<Node> eUnionMainObj;
@@ -108,6 +126,7 @@ class UnionCupUserMenu : public SceneBaseInMenuCommon {
   STATE m_now_state = STATE::IDLE, m_next_state = STATE::IDLE;
   INTERNAL_STATE m_internal_state = INTERNAL_STATE::INIT;
   int m_matchCountMax = 10;
+  UnionCupDayWatch m_dayWatch;
   std::shared_ptr<ItemStack> m_useWhistle;
   Ref<platform::Text> eTitleText, eScorePanelTitleText, eBestScoreTitleText, eCurrentScoreTitleText,
       eMatchCountTitleText, eAwardPanelTitleText, eTotalScoreTitleText, eNextAwardTitleText, eAwardDetailTitleText,
