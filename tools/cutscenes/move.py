@@ -461,7 +461,12 @@ class Move:
         if passes and self.slot('LastPass'):
             scene.commentary(passes[-1][1], passes[-1][3], 'LastPass')
         if passes and self.slot('ReceiveLastPass'):
-            scene.commentary(passes[-1][2], passes[-1][4] + 0.1, 'ReceiveLastPass')
+            # Met first time, the ball is taken as it comes: the line says so before the shot's own line, which stays
+            # up until the outcome's.
+            at = passes[-1][4] + 0.1
+            if self.shot:
+                at = max(min(at, self.shot[1] - 0.8), passes[-1][3] + 0.5)
+            scene.commentary(passes[-1][2], at, 'ReceiveLastPass')
         if self.shot and self.slot('Shot'):
             scene.commentary(self.shot[0], self.shot[1] - 0.2, 'Shot')
         for index, (attacker, defender, t) in enumerate(self.steps):

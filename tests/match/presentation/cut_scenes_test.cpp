@@ -1,6 +1,8 @@
 // Every cut scene, with every outcome that the match engine can give it, on both wings.
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -194,6 +196,66 @@ TEST_F(CutScenes, EveryPatternEndsByItselfWithTheBallInTheNetExactlyForAGoal) {
                                    std::string(platform::EnumName(shot));
           Expect(row.scene, chance, !foul_scene && outcome == Result::Goaled, what);
         }
+      }
+    }
+  }
+}
+
+TEST_F(CutScenes, EveryPatternsLinesComeInTheOrderOfItsPlay) {
+  using enum CutScene::Commentary;
+  // The build-up, the finish, then how it ended: a line never comes before one about an earlier moment.
+  const CutScene::Commentary order[] = {Initiate, Receive1stPass, LastPass, ReceiveLastPass, Shot};
+  const CutScene::Commentary endings[] = {ShotFailed, ShotCleared, ShotSaved};
+  const std::pair<SceneChanger::SceneName, int> scenes[] = {{CTOC_COUNTER, 0},
+                                                            {CTOC_THROUGH, 1},
+                                                            {CTOC_DRIBBLE, 2},
+                                                            {CTOC_MIDDLE, 3},
+                                                            {CTOC_POSTPLAY, 4},
+                                                            {LTOC_CROSS, 5},
+                                                            {LTOC_CROSS_BACKPASS, 7},
+                                                            {LTOC_EARLYCROSS, 9},
+                                                            {LTOL_SHORTPASS, 11},
+                                                            {CTOL_ONETWO, 13},
+                                                            {CTOL_POSTPLAY, 15},
+                                                            {LTOC_CUTINDRIBBLE, 17},
+                                                            {LTOC_CUTINSHOT, 19},
+                                                            {LTOL_SIDEBACKATTACK, 21},
+                                                            {R_CORNERKICK, 24},
+                                                            {R_SHORTCORNER, 26},
+                                                            {LTOR_FARSIDE_VOLLEY, 27},
+                                                            {LTOC_GROUNDER_CROSS, 29},
+                                                            {LTOC_VOLLEY, 31},
+                                                            {LTOL_ONETWOTHREE, 33},
+                                                            {CTOL_TWOTOP_COUNTER, 35},
+                                                            {LTOC_TIKITAKA, 37},
+                                                            {LTOC_DECOY, 39},
+                                                            {RTOC_FOUR_PLAYERS_COUNTER, 41},
+                                                            {LTOR_SIDE_CHANGE_ATTACK, 43}};
+  for (const auto& [scene, pattern] : scenes) {
+    for (const Result outcome : {Result::ShotFailed, Result::ShotSaved}) {
+      std::map<CutScene::Commentary, float> waits;
+      const auto collect = [&] {
+        for (const auto& trigger : platform::World::FindAll<ShowParameterTrigger>()) {
+          if (!trigger->commentary) continue;
+          const auto [at, added] = waits.emplace(trigger->selectCommentary, trigger->commentaryWait);
+          if (!added) at->second = std::min(at->second, trigger->commentaryWait);
+        }
+      };
+      Show(scene, Chance(pattern, outcome, Shot::Kick), 0, false, collect, 0.2f);
+      const std::string what =
+          SceneChanger::GetSceneString(scene) + " ending " + std::string(platform::EnumName(outcome));
+      std::optional<std::pair<CutScene::Commentary, float>> before;
+      for (const CutScene::Commentary slot : order) {
+        if (!waits.contains(slot)) continue;
+        if (before)
+          EXPECT_GT(waits[slot], before->second)
+              << what << ": " << platform::EnumName(slot) << " comes before " << platform::EnumName(before->first);
+        before = {slot, waits[slot]};
+      }
+      for (const CutScene::Commentary slot : endings) {
+        if (waits.contains(slot) && before)
+          EXPECT_GT(waits[slot], before->second)
+              << what << ": " << platform::EnumName(slot) << " comes before " << platform::EnumName(before->first);
       }
     }
   }
