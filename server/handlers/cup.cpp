@@ -12,6 +12,7 @@
 #include "core/other_user.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"
+#include "masterdata/tables/phase_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "model/opponent_data.h"
 #include "model/opponent_type.h"
@@ -222,6 +223,15 @@ void StoreStanding(Database& db, const Standing& s) {
          s.goals_for, s.goals_against, s.ranking, s.viewed, s.decided ? 1 : 0);
 }
 
+// A draw of the cup's rivals and opponents. A normal cup's stages are played in tables by phase group, whose draws
+// number as the clubs fall into the groups: they come from a stream of their own, so that they never shift what the
+// other modes draw from the shared one. The other kinds, each one table, draw from the shared stream as they always
+// have.
+int Draw(int type, int min, int max) {
+  static platform::RandomStream normal = platform::Random::Stream(kNormal);
+  return type == kNormal ? normal.Range(min, max) : platform::Random::Range(min, max);
+}
+
 bool Ahead(const Standing& a, const Standing& b) {
   if (a.Points() != b.Points()) return a.Points() > b.Points();
   if (a.Diff() != b.Diff()) return a.Diff() > b.Diff();
@@ -229,14 +239,21 @@ bool Ahead(const Standing& a, const Standing& b) {
   return a.user_id < b.user_id;
 }
 
-// Every club of the phase in table order. A decided phase keeps its places; a running one is ranked as it stands,
-// where a club that has not played yet has no place and comes last.
-std::vector<Standing> PhaseTable(Database& db, int type, int schedule, int number) {
-  std::vector<Standing> table;
-  for (const SqlRow& row :
-       db.Rows("SELECT * FROM cup_standings WHERE cup_type = ? AND schedule_id = ? AND phase_number = ?", type,
-               schedule, number))
-    table.push_back(ReadStanding(row));
+// The kind of phase group (a "phase_groups" column) whose clubs meet in a phase, and are ranked among themselves: in
+// a normal cup's in-country stage the hometown's group of the phase's number, in a continent stage its continent
+// group. A world stage, and a cup of any other kind, is played as one table.
+std::optional<int> GroupKindOf(int type, int schedule, int number) {
+  if (type != kNormal) return std::nullopt;
+  const auto stage = CupScheduleDataManager::Get(schedule);
+  if (!stage) return std::nullopt;
+  if (stage->world_cup_type == static_cast<int>(CUP_STEP::IN_COUNTRY)) return number;
+  if (stage->world_cup_type == static_cast<int>(CUP_STEP::CONTINENT)) return 5;
+  return std::nullopt;
+}
+
+// One table of clubs that meet, in table order. A decided phase keeps its places; a running one is ranked as it
+// stands, where a club that has not played yet has no place and comes last.
+std::vector<Standing> Ranked(std::vector<Standing> table) {
   const bool decided = std::ranges::any_of(table, &Standing::decided);
   if (decided) {
     // Clubs without a place come last.
@@ -255,8 +272,42 @@ std::vector<Standing> PhaseTable(Database& db, int type, int schedule, int numbe
   return table;
 }
 
+// The hometown of a club, 0 for none.
+int HometownOf(Database& db, int user_id) {
+  const SqlValue hometown = db.Value("SELECT json_extract(record, '$.hometown_id') FROM clubs WHERE id = ?", user_id);
+  return hometown.IsNull() ? 0 : hometown.Int();
+}
+
+// The group whose table a club of that hometown plays in; -1 for a hometown that has none, 0 where the phase is one
+// table.
+int GroupOf(int type, int schedule, int number, int hometown) {
+  const std::optional<int> kind = GroupKindOf(type, schedule, number);
+  return kind ? PhaseGroupsDataManager::GetPhaseId(*kind, hometown) : 0;
+}
+
+// The tables of a phase, by the group of clubs that meet in each.
+std::map<int, std::vector<Standing>> PhaseTables(Database& db, int type, int schedule, int number) {
+  std::map<int, std::vector<Standing>> tables;
+  for (const SqlRow& row : db.Rows("SELECT s.*, json_extract(c.record, '$.hometown_id') AS hometown FROM "
+                                   "cup_standings s LEFT JOIN clubs c ON c.id = s.user_id WHERE s.cup_type = ? AND "
+                                   "s.schedule_id = ? AND s.phase_number = ?",
+                                   type, schedule, number)) {
+    const int hometown = row["hometown"].IsNull() ? 0 : row["hometown"].Int();
+    tables[GroupOf(type, schedule, number, hometown)].push_back(ReadStanding(row));
+  }
+  for (auto& [group, table] : tables) table = Ranked(std::move(table));
+  return tables;
+}
+
+// The table of the phase that the club plays in, or would play in by its hometown.
+std::vector<Standing> PhaseTable(Database& db, int type, int schedule, int number, int user_id) {
+  std::map<int, std::vector<Standing>> tables = PhaseTables(db, type, schedule, number);
+  const auto table = tables.find(GroupOf(type, schedule, number, HometownOf(db, user_id)));
+  return table == tables.end() ? std::vector<Standing>() : std::move(table->second);
+}
+
 std::optional<Standing> StandingOf(Database& db, int user_id, int type, int schedule, int number) {
-  for (const Standing& s : PhaseTable(db, type, schedule, number)) {
+  for (const Standing& s : PhaseTable(db, type, schedule, number, user_id)) {
     if (s.user_id == user_id) return s;
   }
   return std::nullopt;
@@ -437,66 +488,71 @@ void PassOn(Database& db, int user_id, const CupScheduleData& stage, const CupSc
       onward.id, user_id, kNormal, stage.id);
 }
 
-// Ends a phase: each club takes its place (none without a match), receives the awards of it once, and goes on to the
-// next phase when the place is among those that do. `announce` leaves the result for the club to be shown. The
-// `caller`'s club is the one that its request or hook will store, so its awards go there. A past cup that a new
-// setup plays out (`grant` false) keeps its results and awards on record without handing the awards out again.
+// Ends a phase: in each of its tables each club takes its place (none without a match), receives the awards of it
+// once, and goes on to the next phase when the place is among those that do. `announce` leaves the result for the club
+// to be shown. The `caller`'s club is the one that its request or hook will store, so its awards go there. A past cup
+// that a new setup plays out (`grant` false) keeps its results and awards on record without handing the awards out
+// again.
 int DecidePhase(Database& db, int type, int schedule, int number, bool announce, Club* caller = nullptr,
                 bool grant = true) {
-  std::vector<Standing> table = PhaseTable(db, type, schedule, number);
-  if (table.empty() || table.front().decided) return 0;
+  std::map<int, std::vector<Standing>> tables = PhaseTables(db, type, schedule, number);
+  if (tables.empty() || tables.begin()->second.front().decided) return 0;
   const int count = PhaseCount(type, schedule);
   const std::optional<Phase> next = number < count ? PhaseOf(type, schedule, number + 1) : std::nullopt;
   const std::optional<Phase> phase = PhaseOf(type, schedule, number);
-  int place = 0;
-  for (Standing& s : table) {
-    s.ranking = s.Games() > 0 ? ++place : 0;
-    s.decided = true;
-    // A result that is not announced, such as a past cup's, counts as seen.
-    if (!announce) s.viewed = 1;
-    StoreStanding(db, s);
+  int placed = 0;
+  for (auto& [group, table] : tables) {
+    placed += static_cast<int>(table.size());
+    int place = 0;
+    for (Standing& s : table) {
+      s.ranking = s.Games() > 0 ? ++place : 0;
+      s.decided = true;
+      // A result that is not announced, such as a past cup's, counts as seen.
+      if (!announce) s.viewed = 1;
+      StoreStanding(db, s);
 
-    FinishedCupResult result{.cup_type = type,
-                             .target_schedule_value = schedule,
-                             .target_phase_id = type == kChallenge ? std::nullopt : std::optional(s.phase_id),
-                             .phase_ranking = s.ranking,
-                             .rank_group = s.rank_group};
-    AwardsFor(s, !next, result);
-    std::vector<AwardItem> all = result.cup_award_items;
-    all.insert(all.end(), result.cup_phase_award_items.begin(), result.cup_phase_award_items.end());
-    std::optional<Club> other;
-    Club& club = caller && caller->id() == s.user_id ? *caller : other.emplace(db, s.user_id);
-    if (grant && !all.empty()) club.Grant(all);
-    if (other) club.Save();
-    db.Run("INSERT OR REPLACE INTO cup_finished VALUES (?, ?, ?, ?, ?, ?)", s.user_id, type, schedule, number,
-           platform::ToJson(result).Dump(), announce ? 0 : 1);
-    // A continent or world cup is never lost: every club that played goes on, a grade up or down by its place.
-    const auto stage = type == kNormal ? CupScheduleDataManager::Get(schedule) : nullptr;
-    const bool later_stage = stage && stage->world_cup_type != static_cast<int>(CUP_STEP::IN_COUNTRY);
-    const bool goes_on =
-        next && s.ranking > 0 && phase && (later_stage || phase->upper == 0 || s.ranking <= phase->upper);
-    const int grade = stage && phase ? cup_grades::After(stage->world_cup_type, phase->number, phase->upper,
-                                                         phase->lower, s.rank_group, s.ranking)
-                                     : s.rank_group;
-    if (later_stage && grade != s.rank_group) KeepGrade(db, s.user_id, *stage, grade);
-    if (stage && !next && s.ranking > 0 && phase) {
-      // A stage's final sends its places on to the series' next stage: from the in-country final the first to grade
-      // S, the next to A and the others to the continent's lowest; from the continent final each at its grade.
-      if (const auto onward = CupScheduleDataManager::GetNextCup(stage); onward && (later_stage || phase->upper != 0))
-        PassOn(db, s.user_id, *stage, *onward,
-               later_stage ? grade : cup_grades::Passage(s.ranking, phase->upper, phase->lower));
-    }
-    if (goes_on) {
-      StoreStanding(db, Standing{.user_id = s.user_id,
-                                 .cup_type = type,
-                                 .schedule_id = schedule,
-                                 .phase_number = number + 1,
-                                 .phase_id = next->id,
-                                 .rank_group = grade,
-                                 .is_halfway = s.is_halfway});
+      FinishedCupResult result{.cup_type = type,
+                               .target_schedule_value = schedule,
+                               .target_phase_id = type == kChallenge ? std::nullopt : std::optional(s.phase_id),
+                               .phase_ranking = s.ranking,
+                               .rank_group = s.rank_group};
+      AwardsFor(s, !next, result);
+      std::vector<AwardItem> all = result.cup_award_items;
+      all.insert(all.end(), result.cup_phase_award_items.begin(), result.cup_phase_award_items.end());
+      std::optional<Club> other;
+      Club& club = caller && caller->id() == s.user_id ? *caller : other.emplace(db, s.user_id);
+      if (grant && !all.empty()) club.Grant(all);
+      if (other) club.Save();
+      db.Run("INSERT OR REPLACE INTO cup_finished VALUES (?, ?, ?, ?, ?, ?)", s.user_id, type, schedule, number,
+             platform::ToJson(result).Dump(), announce ? 0 : 1);
+      // A continent or world cup is never lost: every club that played goes on, a grade up or down by its place.
+      const auto stage = type == kNormal ? CupScheduleDataManager::Get(schedule) : nullptr;
+      const bool later_stage = stage && stage->world_cup_type != static_cast<int>(CUP_STEP::IN_COUNTRY);
+      const bool goes_on =
+          next && s.ranking > 0 && phase && (later_stage || phase->upper == 0 || s.ranking <= phase->upper);
+      const int grade = stage && phase ? cup_grades::After(stage->world_cup_type, phase->number, phase->upper,
+                                                           phase->lower, s.rank_group, s.ranking)
+                                       : s.rank_group;
+      if (later_stage && grade != s.rank_group) KeepGrade(db, s.user_id, *stage, grade);
+      if (stage && !next && s.ranking > 0 && phase) {
+        // A stage's final sends its places on to the series' next stage: from the in-country final the first to grade
+        // S, the next to A and the others to the continent's lowest; from the continent final each at its grade.
+        if (const auto onward = CupScheduleDataManager::GetNextCup(stage); onward && (later_stage || phase->upper != 0))
+          PassOn(db, s.user_id, *stage, *onward,
+                 later_stage ? grade : cup_grades::Passage(s.ranking, phase->upper, phase->lower));
+      }
+      if (goes_on) {
+        StoreStanding(db, Standing{.user_id = s.user_id,
+                                   .cup_type = type,
+                                   .schedule_id = schedule,
+                                   .phase_number = number + 1,
+                                   .phase_id = next->id,
+                                   .rank_group = grade,
+                                   .is_halfway = s.is_halfway});
+      }
     }
   }
-  return static_cast<int>(table.size());
+  return placed;
 }
 
 // A campaign reward of a cup's schedule that the club reaches, granted once; it is announced with the cup's next
@@ -630,21 +686,25 @@ void PlayDueRivalMatches(Database& db) {
     if (!start || !end || *end <= *start) continue;
     const double share = std::clamp((Now() - *start).TotalSeconds() / (*end - *start).TotalSeconds(), 0.0, 1.0);
     const int due = static_cast<int>(share * phase->max_games);
+    const std::vector<int> rivals = db.Ints("SELECT user_id FROM rivals");
     for (int round = 0; round < due; ++round) {
-      std::vector<Standing> behind;
-      for (const SqlRow& rival : db.Rows("SELECT * FROM cup_standings WHERE cup_type = ? AND schedule_id = ? AND "
-                                         "phase_number = ? AND decided = 0 "
-                                         "AND win + draw + lose < ? AND user_id IN (SELECT user_id FROM rivals) ORDER "
-                                         "BY win + draw + lose, user_id",
-                                         type, schedule, number, due))
-        behind.push_back(ReadStanding(rival));
-      if (behind.size() < 2) break;
-      // A new draw each round, so that the rivals meet one another in turn.
-      for (size_t i = behind.size() - 1; i > 0; --i)
-        std::swap(behind[i], behind[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(i) + 1))]);
-      for (size_t k = 0; k + 1 < behind.size(); k += 2)
-        RecordMatch(db, type, schedule, number, behind[k].user_id, behind[k + 1].user_id, platform::Random::Range(0, 4),
-                    platform::Random::Range(0, 4), nullptr);
+      bool played = false;
+      for (const auto& [group, table] : PhaseTables(db, type, schedule, number)) {
+        std::vector<Standing> behind;
+        for (const Standing& s : table) {
+          if (!s.decided && s.Games() < due && std::ranges::count(rivals, s.user_id)) behind.push_back(s);
+        }
+        if (behind.size() < 2) continue;
+        std::ranges::sort(behind, {}, [](const Standing& s) { return std::pair(s.Games(), s.user_id); });
+        // A new draw each round, so that the rivals meet one another in turn.
+        for (size_t i = behind.size() - 1; i > 0; --i)
+          std::swap(behind[i], behind[static_cast<size_t>(Draw(type, 0, static_cast<int>(i) + 1))]);
+        for (size_t k = 0; k + 1 < behind.size(); k += 2)
+          RecordMatch(db, type, schedule, number, behind[k].user_id, behind[k + 1].user_id, Draw(type, 0, 4),
+                      Draw(type, 0, 4), nullptr);
+        played = true;
+      }
+      if (!played) break;
     }
   }
 }
@@ -760,7 +820,7 @@ void RecordMatch(Database& db, int type, int schedule, int number, int user_id, 
 // A beginner cup's first round is played among its entrants and as many rivals as fill its field, the youngest clubs
 // (of the lowest levels) first, which join it when the round is under way.
 void FillBeginnerField(Database& db, int schedule) {
-  const auto table = PhaseTable(db, kBeginner, schedule, 1);
+  const std::vector<Standing> table = PhaseTable(db, kBeginner, schedule, 1, 0);
   if (table.empty() || table.front().decided || table.size() >= kBeginnerField) return;
   std::vector<std::pair<int, int>> rivals;  // Level, club.
   for (const int id : db.Ints("SELECT user_id FROM rivals ORDER BY rival_id")) {
@@ -921,7 +981,7 @@ API_HANDLER(GetCupMatchOpponent) {
   Database& db = request.db;
   const int own = request.club().id();
   std::vector<std::pair<int, int>> candidates;  // Matches met so far, club.
-  for (const Standing& s : PhaseTable(db, cup.type, cup.schedule, cup.standing.phase_number)) {
+  for (const Standing& s : PhaseTable(db, cup.type, cup.schedule, cup.standing.phase_number, own)) {
     if (s.user_id == own) continue;
     const int met = db.Value(
                           "SELECT COUNT(*) FROM cup_matches WHERE user_id = ? AND opponent_id = ? AND cup_type = ? "
@@ -934,7 +994,7 @@ API_HANDLER(GetCupMatchOpponent) {
   std::ranges::sort(candidates);
   size_t least = 0;
   while (least < candidates.size() && candidates[least].first == candidates.front().first) ++least;
-  const int opponent_id = candidates[platform::Random::Range(0, static_cast<int>(least))].second;
+  const int opponent_id = candidates[Draw(cup.type, 0, static_cast<int>(least))].second;
 
   const Club other(db, opponent_id);
   const Opponent opponent = MatchOpponent(other, DescribeClub(other));
@@ -974,7 +1034,7 @@ API_HANDLER(GetCupRankUsers) {
   }
   const auto phase = PhaseOf(type, schedule, number);
   Require(phase, StatusCode::CUP_SCHEDULE_NOT_FOUND);
-  std::vector<Standing> table = PhaseTable(db, type, schedule, number);
+  std::vector<Standing> table = PhaseTable(db, type, schedule, number, club.id());
   Require(!HasEnded(*phase) || table.empty() || table.front().decided, StatusCode::RANKING_AGGREGATING);
   // The ranking lists the clubs that have a place.
   std::erase_if(table, [](const Standing& s) { return s.ranking <= 0; });
@@ -1081,24 +1141,58 @@ HOOK(OnMaintenanceRefusal, Request& request) {
 
 namespace {
 
-// The clubs of a phase play rounds in which each club plays at most once, against another that many places along
-// the list each round, on the score of a quick draw. With an odd count of clubs a pairing can meet a club that has
-// played already, which then rests; its scores are drawn all the same, so that the draws that follow stay as they are.
-void PlayRounds(Database& db, int type, int schedule, int number, const std::vector<int>& clubs, int rounds) {
-  const size_t count = clubs.size();
+// The pairings of rounds among `count` clubs, in which each club plays at most once, against another that many
+// places along the list each round: `pair(k, j, plays)` for each pairing tried, where `plays` is false for one that
+// meets a club that has played already in the round (with an odd count of clubs), which then rests.
+template <class Pair>
+void ForEachPairing(size_t count, int rounds, Pair pair) {
   for (int round = 1; round <= rounds && count > 1; ++round) {
     const size_t offset = static_cast<size_t>(2 * round - 1) % count;
     std::vector<bool> played(count, false);
     for (size_t k = 0; k + 1 < count; k += 2) {
       const size_t j = (k + offset) % count;
       if (j == k) continue;
-      const int scored = platform::Random::Range(0, 4), conceded = platform::Random::Range(0, 4);
-      if (played[k] || played[j]) continue;
-      played[k] = played[j] = true;
-      RecordMatch(db, type, schedule, number, clubs[k], clubs[j], scored, conceded, nullptr);
+      const bool plays = !played[k] && !played[j];
+      if (plays) played[k] = played[j] = true;
+      pair(k, j, plays);
     }
   }
 }
+
+// The clubs of a phase play rounds among those of their table, on the score of a quick draw. A pairing in which a
+// club rests has its scores drawn all the same, so that the draws that follow stay as they are.
+void PlayRounds(Database& db, int type, int schedule, int number, const std::vector<int>& clubs, int rounds) {
+  std::map<int, std::vector<int>> tables;
+  for (const int id : clubs) tables[GroupOf(type, schedule, number, HometownOf(db, id))].push_back(id);
+  for (const auto& [group, table] : tables) {
+    ForEachPairing(table.size(), rounds, [&](size_t k, size_t j, bool plays) {
+      const int scored = Draw(type, 0, 4), conceded = Draw(type, 0, 4);
+      if (plays) RecordMatch(db, type, schedule, number, table[k], table[j], scored, conceded, nullptr);
+    });
+  }
+}
+
+// The draws that the rounds of a normal cup's first `phases` took from the shared stream when all their clubs played
+// in one table, before the normal cup had a stream of its own: two for each pairing tried, in each phase among the
+// clubs that the phase before passed on. The set-up still moves the shared stream on by as many, so that the clubs it
+// sets up scout, meet their opponents and field their squads as they did.
+uint64_t OneTableDraws(int schedule, int phases, size_t clubs, int rounds) {
+  uint64_t draws = 0;
+  for (int number = 1; number <= phases && clubs > 1; ++number) {
+    std::vector<bool> placed(clubs, false);
+    ForEachPairing(clubs, rounds, [&](size_t k, size_t j, bool plays) {
+      draws += 2;
+      if (plays) placed[k] = placed[j] = true;
+    });
+    const auto phase = PhaseOf(kNormal, schedule, number);
+    const auto count = static_cast<size_t>(std::ranges::count(placed, true));
+    clubs = phase && phase->upper > 0 ? std::min(count, static_cast<size_t>(phase->upper)) : count;
+  }
+  return draws;
+}
+
+// The rounds of each phase of a past cup.
+constexpr int kPastRounds = 4;
 
 std::vector<int> RivalIds(Database& db) { return db.Ints("SELECT user_id FROM rivals ORDER BY rival_id"); }
 
@@ -1113,7 +1207,7 @@ void PlayPastCup(Club& club, int type, int schedule, std::vector<int> clubs) {
       if (StandingOf(db, id, type, schedule, number)) in_phase.push_back(id);
     }
     if (in_phase.size() < 2) break;
-    PlayRounds(db, type, schedule, number, in_phase, 4);
+    PlayRounds(db, type, schedule, number, in_phase, kPastRounds);
     DecidePhase(db, type, schedule, number, false, &club, false);
   }
 }
@@ -1130,6 +1224,7 @@ HOOK(OnSeasonedClub, Club& club) {
     std::vector<int> entrants(rivals.begin(), rivals.begin() + static_cast<long>(std::min(count, rivals.size())));
     for (const int id : entrants) EnsureEntered(db, id, type, schedule);
     PlayRounds(db, type, schedule, 1, entrants, rounds);
+    if (type == kNormal) platform::Random::Skip(OneTableDraws(schedule, 1, entrants.size(), rounds));
   };
   if (db.Value("SELECT COUNT(*) FROM cup_standings WHERE cup_type = ? AND schedule_id = 1", kNormal).Int() == 0) {
     enter(kNormal, 1, rivals.size(), 1);
@@ -1144,8 +1239,10 @@ HOOK(OnSeasonedClub, Club& club) {
   past.insert(past.end(), rivals.begin(), rivals.end());
   for (const auto& [type, schedule] :
        {std::pair(kNormal, 4), std::pair(kRegulation, 2), std::pair(kChallenge, 2), std::pair(kChallenge, 3)}) {
-    if (ScheduleExists(type, schedule) && !StandingOf(db, club.id(), type, schedule, 1))
-      PlayPastCup(club, type, schedule, past);
+    if (!ScheduleExists(type, schedule) || StandingOf(db, club.id(), type, schedule, 1)) continue;
+    PlayPastCup(club, type, schedule, past);
+    if (type == kNormal)
+      platform::Random::Skip(OneTableDraws(schedule, PhaseCount(type, schedule), past.size(), kPastRounds));
   }
 }
 

@@ -122,6 +122,8 @@ CONTROL("seasoned-club", "") {
   CollectEverything(club);
   club.user.total_login_day = 40;
   club.user.played_at = DateText(Now().AddDays(-1));
+  // The modes that set up the club's past read it back, its hometown among the rest, with the clubs it meets.
+  club.Save();
   OnSeasonedClub::Run(club);
   club.Save();
   control.answer = std::to_string(club.user.invitation_id);

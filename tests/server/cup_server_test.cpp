@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "api/command.h"
+#include "masterdata/tables/region_tables.h"
 #include "server/handlers/cup_grades.h"
 #include "tests/support/server_test.h"
 #include "tools/harness/content.h"
@@ -112,16 +113,15 @@ TEST_F(CupServerTest, MatchesMoveBothClubsAndADecidedPhaseIsAnnouncedAndPaidOnce
 
   const Json before = Ranking(11, 1, 0);
   const int rival = Play(3, 0);
-  // The opponent is on one of the two pages.
-  const Json first_page = Ranking(11, 1, 0), second_page = Ranking(11, 2, 0);
-  const Json* rival_before = RowOf(first_page, rival) ? RowOf(first_page, rival) : RowOf(second_page, rival);
+  const Json after_first = Ranking(11, 1, 0);
+  const Json* rival_before = RowOf(after_first, rival);
   const int rival_lost = rival_before ? (*rival_before)["other_result"]["lose_count"].AsInt() : -1;
   Play(2, 1);
   // A draw counts for the opponent too: one more draw, one more point, its goal difference unchanged.
   const int drew_with = Play(1, 1);
   const Json& then = last_drawn["other_result"];
-  const Json page_1 = Ranking(11, 1, 0), page_2 = Ranking(11, 2, 0);
-  const Json* drew_row = RowOf(page_1, drew_with) ? RowOf(page_1, drew_with) : RowOf(page_2, drew_with);
+  const Json table = Ranking(11, 1, 0);
+  const Json* drew_row = RowOf(table, drew_with);
   ASSERT_NE(drew_row, nullptr);
   const Json& now = (*drew_row)["other_result"];
   EXPECT_EQ(now["draw_count"].AsInt(), then["draw_count"].AsInt() + 1);
@@ -130,11 +130,15 @@ TEST_F(CupServerTest, MatchesMoveBothClubsAndADecidedPhaseIsAnnouncedAndPaidOnce
   EXPECT_EQ(now["score_diff"].AsInt(), then["score_diff"].AsInt());
   const Json own = Ranking(11, 1, 1);
   EXPECT_EQ(own["is_own_rank"].AsInt(), 1);
-  EXPECT_EQ(own["ranking_total_page"].AsInt(), 2) << "37 clubs, 20 a page";
+  EXPECT_EQ(own["ranking_total_page"].AsInt(), 1) << "the club's table is its country's, six clubs";
   EXPECT_EQ(own["cup_result"]["phase_1_win"].AsInt(), 2);
   EXPECT_EQ(own["cup_result"]["phase_1_draw"].AsInt(), 1);
   EXPECT_GE(rival_lost, 1) << "the opponent's standing moved too";
-  EXPECT_EQ(before["cup_rankings"].size(), 20u);
+  EXPECT_EQ(before["cup_rankings"].size(), 4u) << "four of the five rivals played the set-up's round, one rested";
+  // A cup of one table pages it, 20 clubs a page: the 36 rivals of the challenge cup's first round.
+  const Json challenge = Post(Command::GetCupRankUsers, R"({"cup_type": 3, "target_schedule_value": 1, "page": 1})");
+  EXPECT_EQ(challenge["cup_rankings"].size(), 20u);
+  EXPECT_EQ(challenge["ranking_total_page"].AsInt(), 2);
 
   const Json stats =
       Post(Command::GetUserCupStats, R"({"cup_type": 1, "target_schedule_value": 1, "target_phase_id": 11})");
@@ -158,11 +162,89 @@ TEST_F(CupServerTest, MatchesMoveBothClubsAndADecidedPhaseIsAnnouncedAndPaidOnce
   EXPECT_EQ(announced["get_campaign_items"].At(size_t{0})["cup_campaign_type"].AsInt(), 3);
   EXPECT_EQ(announced["get_campaign_items"].At(size_t{0})["achieve_hurdle"].AsInt(), 3);
   EXPECT_TRUE(Post(Command::GetPossibilityCup)["finished_cup_results"].items().empty()) << "announced once";
-  EXPECT_EQ(server.Control("cup-decide"), "8") << "the second phase, of the eight that went on";
+  // The first four of each country's table go on: four of the club's country and the pairs of Spain, Germany and
+  // France, which played each other; a rival alone in its country has met nobody and goes no further.
+  EXPECT_GE(Ranking(11, 1, 0)["cup_rankings"].size(), 5u);
+  EXPECT_EQ(server.Control("cup-decide"), "10") << "the second phase, of those that went on";
   EXPECT_TRUE(Post(Command::GetPossibilityCup)["finished_cup_results"].size() == 1u) << "the first phase not again";
   EXPECT_EQ(server.Control("user free_money"), money) << "the awards are items, the money is untouched";
   const Json after = Post(Command::GetCupInfo, R"({"cup_type": 1, "target_schedule_value": 1})")["current_cup_result"];
   EXPECT_EQ(after["phase_1_result_viewed"].AsInt(), 1) << "seen once sent";
+}
+
+// The regions of the clubs of a ranking page, or of the opponents drawn, by their nationalities.
+std::vector<int> RegionsOf(const std::vector<int>& nationalities) {
+  std::vector<int> regions;
+  for (const int id : nationalities) {
+    const auto row = NationalityDataManager::Get(id);
+    regions.push_back(row ? row->region_id : 0);
+  }
+  std::ranges::sort(regions);
+  regions.erase(std::unique(regions.begin(), regions.end()), regions.end());
+  return regions;
+}
+
+std::vector<int> NationalitiesOf(const Json& ranking) {
+  std::vector<int> ids;
+  for (const Json& row : ranking["cup_rankings"].items()) ids.push_back(row["other_user"]["nationality_id"].AsInt());
+  return ids;
+}
+
+// The in-country cup is played among the clubs of the club's country, which the phase groups of their hometowns
+// gather: every opponent drawn and every club of its table is of the United Kingdom, as in the past in-country cup
+// that the set-up played out with the club's hometown as it saved it. A club alone in its country meets nobody.
+TEST_F(CupServerTest, TheInCountryCupIsPlayedAmongTheClubsOfTheClubsCountry) {
+  const Json past = Ranking(41, 1, 1, 4);
+  EXPECT_EQ(past["cup_rankings"].size(), 6u) << "the club and the five rivals of the United Kingdom";
+  EXPECT_EQ(NationalitiesOf(past), std::vector<int>(past["cup_rankings"].size(), 1));
+
+  ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+  server.Control("clock +2h");
+  std::vector<int> met;
+  for (int match = 0; match < 4; ++match) {
+    Play(1, 0);
+    met.push_back(last_drawn["opponent"]["other_user"]["nationality_id"].AsInt());
+  }
+  EXPECT_EQ(met, std::vector<int>(4, 1));
+  const Json table = Ranking(11, 1, 0);
+  EXPECT_GE(table["cup_rankings"].size(), 5u) << "the club and the four it met";
+  EXPECT_LE(table["cup_rankings"].size(), 6u);
+  EXPECT_EQ(NationalitiesOf(table), std::vector<int>(table["cup_rankings"].size(), 1));
+
+  // A club of Haneul, in South Korea, where no rival plays.
+  server.Control("user hometown_id 77");
+  server.Control("user nationality_id 31");
+  EXPECT_EQ(StatusOf(Command::GetCupMatchOpponent, R"({"cup_type": 1, "target_schedule_value": 1})"),
+            StatusCode::CUP_BYE_PER_NOT_MATCH);
+  EXPECT_EQ(Ranking(11, 1, 1)["cup_rankings"].size(), 1u) << "its table holds itself alone";
+}
+
+// A continent stage is played among the clubs of the continent: a club of Harwick meets European clubs, and once it
+// lives in Haneul, the clubs of Asia and Oceania.
+TEST_F(CupServerTest, AContinentStageIsPlayedAmongTheClubsOfTheContinent) {
+  ASSERT_EQ(Enter(1, 6), StatusCode::SUCCESS);
+  server.Control("clock +3d");
+  const auto draw = [this](int count) {
+    std::vector<int> met;
+    for (int match = 0; match < count; ++match) {
+      const Json drawn = Post(Command::GetCupMatchOpponent, R"({"cup_type": 1, "target_schedule_value": 6})");
+      const std::string key =
+          R"({"transaction_key": )" + drawn["transaction_key"].Dump() + R"(, "user_score": 1, "opponent_score": 0})";
+      EXPECT_EQ(StatusOf(Command::StartCupMatch, key), StatusCode::SUCCESS);
+      EXPECT_EQ(StatusOf(Command::SaveCupMatch, key), StatusCode::SUCCESS);
+      met.push_back(drawn["opponent"]["other_user"]["nationality_id"].AsInt());
+    }
+    return met;
+  };
+  EXPECT_EQ(RegionsOf(draw(2)), std::vector{1});
+  EXPECT_EQ(RegionsOf(NationalitiesOf(Ranking(61, 1, 0, 6))), std::vector{1});
+  server.Control("user hometown_id 77");
+  server.Control("user nationality_id 31");
+  EXPECT_EQ(RegionsOf(draw(2)), std::vector{4});
+  const Json asia = Ranking(61, 1, 0, 6);
+  EXPECT_EQ(RegionsOf(NationalitiesOf(asia)), std::vector{4});
+  EXPECT_EQ(asia["cup_rankings"].size(), 3u)
+      << "the club and the two rivals of Asia and Oceania, Aozora and Coral Point";
 }
 
 // The Midsummer Challenge runs for the whole day with five matches: at noon the rivals have played half of them, by
@@ -265,7 +347,9 @@ TEST_F(CupServerTest, TheGradesOfASeriesAreCarriedFromStageToStageByPlace) {
 
   server.Control("clock +7d");
   for (int match = 0; match < 5; ++match) play(2, 0, 3);
-  EXPECT_EQ(decide(21), 4) << "last of the four that came through";
+  // The draw prefers the clubs met least, and the continent's table holds more than five, so the club met five, once
+  // each; nobody else has played yet.
+  EXPECT_EQ(decide(21), 6) << "last of the six that have played";
   server.Control("clock +3d");
   held = entry();
   EXPECT_EQ(held["target_phase_id"].AsInt(), 22);
