@@ -24,6 +24,7 @@
 #include "server/club/stored_record.h"
 #include "server/handler.h"
 #include "server/handlers/arena.h"
+#include "server/handlers/friends.h"
 #include "server/handlers/left_matches.h"
 #include "server/handlers/match_transactions.h"
 
@@ -189,13 +190,15 @@ ArenaStanding Enter(Request& request) {
   return standing;
 }
 
-// Another club as an opponent: its arena deck and the footballers it names.
-std::shared_ptr<Opponent> OpponentOf(Database& db, int user_id) {
+// Another club as an opponent: its arena deck and the footballers it names, and the club as the caller sees it, so
+// that a friend or a club already asked is no longer offered a friend request after the match.
+std::shared_ptr<Opponent> OpponentOf(Request& request, int user_id) {
+  Database& db = request.db;
   const Club other(db, user_id);
   const auto deck = ArenaDeck(other);
   if (!deck) return nullptr;
   auto opponent = std::make_shared<Opponent>();
-  opponent->other_user = std::make_shared<OtherUser>(DescribeClub(other));
+  opponent->other_user = std::make_shared<OtherUser>(Seen(request, user_id));
   opponent->user_team = std::make_shared<TeamData>(*deck);
   std::vector<int64_t> members = deck->PlayersOnThePitch();
   members.insert(members.end(), deck->subPlayers.begin(), deck->subPlayers.end());
@@ -253,7 +256,7 @@ std::vector<std::shared_ptr<ArenaOpponent>> DrawOpponents(Request& request, cons
       rivals.push_back(id);
   for (const int id : Shuffled(rivals)) {
     if (std::ssize(drawn) >= kRivalsPerDraw) break;
-    const auto opponent = OpponentOf(request.db, id);
+    const auto opponent = OpponentOf(request, id);
     if (!opponent || !Admits(limits, *opponent)) continue;
     drawn.push_back(std::make_shared<ArenaOpponent>(
         ArenaOpponent{kPcOpponent, id, opponent, std::make_shared<MatchResult>(ClassResultOf(request.db, id))}));
@@ -621,7 +624,7 @@ API_HANDLER(SelectArenaMatchOpponent) {
   }
   // Another club that changed its arena deck since the draw is offered as it plays now.
   if (opponent_type == kPcOpponent) {
-    const auto now = OpponentOf(request.db, opponent_id);
+    const auto now = OpponentOf(request, opponent_id);
     Require(now, StatusCode::ARENA_OPPONENT_NOT_FOUND);
     if (platform::ToJson(*now->user_team).Dump() != platform::ToJson(*(*found)->opponent->user_team).Dump() ||
         now->user_footballers.size() != (*found)->opponent->user_footballers.size()) {

@@ -468,7 +468,8 @@ Opponent DrawOpponent(Request& request, const PlayDay& play, int& opponent_id) {
   Require(!candidates.empty(), StatusCode::GUILD_CUP_NOT_OPEN);
   opponent_id = candidates[platform::Random::Range(0, static_cast<int>(candidates.size()))];
   const Club other(db, opponent_id);
-  return MatchOpponent(other, DescribeClub(other));
+  // As the caller sees it: a friend's result offers no friend request.
+  return MatchOpponent(other, Seen(request, opponent_id));
 }
 
 void ReplyOpponentStanding(Request& request, const PlayDay& play, int opponent_id) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 
@@ -166,6 +167,32 @@ TEST_F(ArenaServerTest, EveryDrawnClubIsChosenByItsTypeAndIdEvenWhenAnotherShare
     }
   }
   EXPECT_TRUE(shared);
+}
+
+// A drawn club comes as the caller sees it: one already asked to be a friend says so, and the result screen offers no
+// second request.
+TEST_F(ArenaServerTest, ADrawnClubCarriesTheCallersFriendship) {
+  Info();
+  std::set<int> asked;
+  int seen = 0;
+  for (int draw = 0; draw < 10; ++draw) {
+    server.Control("arena-tickets 5");
+    const Json drawn = Draw();
+    for (const Json& entry : drawn["cached_opponent_data"]["arena_opponent_list"]["arena_opponents"].items()) {
+      if (entry["opponent_type"].AsInt() != 1) continue;
+      const Json& other = entry["opponent"]["other_user"];
+      const int id = other["user_id"].AsInt();
+      if (asked.contains(id)) {
+        EXPECT_EQ(other["friendship"].AsInt(), 1);
+        ++seen;
+      } else if (other["friendship"].AsInt() == 0) {
+        ASSERT_EQ(StatusOf(Command::ProposeFriendships, R"({"user_id": )" + std::to_string(id) + "}"),
+                  StatusCode::SUCCESS);
+        asked.insert(id);
+      }
+    }
+  }
+  EXPECT_GT(seen, 0);
 }
 
 // Points by the class's rules, a win streak, a history entry, and the cache cleared; the promotion opens at the

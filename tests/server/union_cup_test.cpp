@@ -109,6 +109,29 @@ TEST_F(UnionCupServerTest, TheOpponentPlaysItsOwnFootballers) {
   check(changed);
 }
 
+// The drawn club comes as the caller sees it: one already asked to be a friend says so, so that the result screen
+// offers no second request.
+TEST_F(UnionCupServerTest, TheOpponentCarriesTheCallersFriendship) {
+  Enter();
+  Json drawn = Post(Command::GetGuildCupMatchOpponent, Day(1));
+  ASSERT_EQ(drawn["result_code"].AsInt(), 0);
+  const int them = drawn["opponent"]["other_user"]["user_id"].AsInt();
+  const StatusCode asked = StatusOf(Command::ProposeFriendships, R"({"user_id": )" + std::to_string(them) + "}");
+  ASSERT_TRUE(asked == StatusCode::SUCCESS || asked == StatusCode::ALREADY_FRIEND);
+  const int friendship = asked == StatusCode::SUCCESS ? 1 : 3;  // Asked, or a friend already.
+  const std::string key = R"({"now_play_day": 1, "transaction_key": ")" + drawn["transaction_key"].AsString() + "\"}";
+  int seen = 0;
+  for (int change = 0; change < 12; ++change) {
+    drawn = Post(Command::ChangeGuildCupMatchOpponent, key);
+    ASSERT_EQ(drawn["result_code"].AsInt(), 0);
+    const Json& other = drawn["opponent"]["other_user"];
+    if (other["user_id"].AsInt() != them) continue;
+    EXPECT_EQ(other["friendship"].AsInt(), friendship);
+    ++seen;
+  }
+  EXPECT_GT(seen, 0);
+}
+
 // Each match fills the day's next slot once; the day's limit refuses another draw until a whistle empties the slots,
 // and the points stay won.
 TEST_F(UnionCupServerTest, TheDayFillsUpAndAWhistleOpensItAgain) {
