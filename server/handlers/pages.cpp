@@ -442,7 +442,26 @@ std::string UnionCupPage(const Page& page, int schedule_id, std::string html) {
   return html;
 }
 
+// Keeps what is between `{open}` and `{close}` and drops the markers, or drops the whole stretch.
+std::string Stretches(std::string page, const std::string& open, const std::string& close, bool kept) {
+  for (size_t start = page.find(open); start != std::string::npos; start = page.find(open, start)) {
+    const size_t end = page.find(close, start + open.size());
+    if (end == std::string::npos) break;
+    if (kept) {
+      page.erase(end, close.size());
+      page.erase(start, open.size());
+    } else {
+      page.erase(start, end + close.size() - start);
+    }
+  }
+  return page;
+}
+
 std::string Filled(const Page& words, const server::HttpRequest& http, std::string page) {
+  // A visitor who has no club yet, as on the title before the sign-up, is offered nothing that needs one.
+  const bool visitor = http.Query("visitor") == "1";
+  page = Stretches(page, "{club}", "{/club}", !visitor);
+  page = Stretches(page, "{visitor}", "{/visitor}", visitor);
   const std::filesystem::path settings = platform::SourceFolder() / "content/settings.json";
   const std::string scheme = Json::Parse(platform::ReadFile(settings))->At("app_url_scheme_1").AsString();
   page = Replace(page, "{app}", scheme + "://");

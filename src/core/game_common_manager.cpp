@@ -153,6 +153,15 @@ std::string GameCommonManager::ConvertFootballerNameString(const std::string& na
   return ConvertNameString(name, Constant("LENGTH_FOOTBALLER_NAME"), true);
 }
 
+void GameCommonManager::FollowChatNameRules(platform::InputField& field) {
+  FollowTextRules(field, CHAT_NAME_LENGTH);
+  field.filter = [](const std::string&, int, char32_t typed) -> char32_t {
+    const bool kept =
+        (typed >= U'A' && typed <= U'Z') || (typed >= U'a' && typed <= U'z') || (typed >= U'0' && typed <= U'9');
+    return kept ? typed : 0;
+  };
+}
+
 std::string GameCommonManager::ConvertChatNameString(const std::string& name) {
   std::string letters = platform::ToUpper(name);
   std::erase_if(letters, [](char c) { return !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9'); });

@@ -112,6 +112,9 @@ class GameCommonManager {
   static void FollowClubNameRules(platform::InputField& field);
   static std::string ConvertFootballerNameString(const std::string& name);
   static std::string ConvertChatNameString(const std::string& name);
+  // The text rules for what ConvertChatNameString keeps: a field that takes letters and digits alone, three at most,
+  // so that what is typed is what the club is called.
+  static void FollowChatNameRules(platform::InputField& field);
 
   // Rules
 

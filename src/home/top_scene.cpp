@@ -311,7 +311,7 @@ void TopScene::ShowUserParameters() {
   m_cached_emblem = User()->emblem_item_id.value_or(0);
   e_ClubName->SetText(m_cached_club_name);
   GameCommonManager::SetEmblemItemImage(e_Emblem, m_cached_emblem, true);
-  e_TeamPower->SetText(std::to_string(PowerOfDeck(GameStateManager::GetCurrentMainDeckNum())));
+  e_TeamPower->SetText(Utility::StringFormat("{0:N0}", PowerOfDeck(GameStateManager::GetCurrentMainDeckNum())));
   e_adButton->SetActive(RewardedAdsManager::mInstance()->IsActive(AD_TYPE::SHOP));
 }
 

@@ -120,6 +120,7 @@ void ClubInformation::OnEnable() {
   if (!NickNameDataManager::IsSetup()) NickNameDataManager::LoadIfEmpty();
   if (!NgWordDataManager::IsSetup()) m_isNgWordLoad = NgWordDataManager::LoadIfEmpty();
   GameCommonManager::FollowClubNameRules(*e_InputClubName);
+  GameCommonManager::FollowChatNameRules(*e_InputChatName);
   if (!m_canvasTrade) {
     if (const Ref<Node> trade = platform::Instantiate(kTradeWindowTemplate)) {
       trade->KeepAcrossScenes();

@@ -81,6 +81,7 @@ void RegistrationForm::OnStart() {
   SetEditable(false);
   eCityButton->SetInteractable(true);
   GameCommonManager::FollowClubNameRules(*eInputClubNameText);
+  GameCommonManager::FollowChatNameRules(*eInputChatNameText);
   eClubNameDefault = TextDataManager::Change(eClubNameDefault);
   eChatNameDefault = TextDataManager::Change(eChatNameDefault);
   // An empty field shows the name that it will take.

@@ -119,8 +119,12 @@ void TitleScene::UpdateNewsUrl() {
     save->region_id = region_id;
   }
   if (!GameConstantDataManager::LoadIfEmpty()) GameConstantDataManager::Instance()->LocalSetup();
-  if (const auto page = FindTitlePage(GameConstantDataManager::Get("URL_WEBVIEW_TYPE_NEWS")->intValue))
+  if (const auto page = FindTitlePage(GameConstantDataManager::Get("URL_WEBVIEW_TYPE_NEWS")->intValue)) {
     m_newUrl = page->GetURLbyReferenceSaveData(save.get(), m_isMaintenance);
+    // Before the sign-up there is no club to take anywhere: the page leaves out its links into the game.
+    if (!m_newUrl.empty() && save->m_HometownId <= 0)
+      m_newUrl += (m_newUrl.find('?') == std::string::npos ? "?" : "&") + std::string("visitor=1");
+  }
   // A new player's address names no language until he has a region, so the page views ask in the game's own, as a
   // phone's web view asks in its owner's.
   const auto language = LanguageDataManager::Get(static_cast<int>(save->m_LanguageID()));

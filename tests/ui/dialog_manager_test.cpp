@@ -16,6 +16,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
@@ -242,6 +243,21 @@ TEST_F(Dialogs, AMessageGrowsToItsLimitAndThenScrolls) {
   const Ref<Node> body = dialog->FindDeep("Dialog_Body");
   EXPECT_EQ(body->size(), Vec2(1088, 400));
   EXPECT_TRUE(body->Get<platform::ScrollView>()->vertical);
+}
+
+// A one-line question sits just above its buttons, with no empty band between them, at the title's alignment too.
+TEST_F(Dialogs, AOneLineMessageFitsItsText) {
+  for (const auto alignment : {platform::TextAlign::Center, platform::TextAlign::Top}) {
+    const Ref<Node> dialog =
+        dialogs->CallAppliDialogBase("Quit Kelo?", ButtonType::YesNo, nullptr, true, {}, false, alignment);
+    driver.Step(4);
+    const Ref<Node> body = dialog->FindDeep("Dialog_Body");
+    const float line = dialog->FindDeep("Dialog_Text")->Get<platform::Text>()->PreferredHeight(590);
+    EXPECT_LE(body->size().y, line + DialogResizeManager::TEXT_MARGIN_Y + 1);
+    EXPECT_EQ(body->size().x, 590);
+    driver.Tap(Target::Path("Answers/No"));
+    driver.Step(4);
+  }
 }
 
 TEST_F(Dialogs, SequencesWaitTheirTurnAndCallBackOnce) {

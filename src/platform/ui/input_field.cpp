@@ -54,7 +54,7 @@ void InputField::EndEditing() {
   if (!std::exchange(editing_, false)) return;
   edited = nullptr;
   selection_start_.reset();
-  refused_for_room_ = false;
+  refused_for_room_ = refused_by_filter_ = false;
   Input::SetTextEntryArea(std::nullopt);
   Show();
   on_end_edit.Invoke(text_);
@@ -124,7 +124,11 @@ bool InputField::Allows(char32_t character) const {
 
 void InputField::Insert(const std::string& typed) {
   for (char32_t character : ToUtf32(typed)) {
-    if (filter) character = filter(text_, Utf16Length(text_.substr(0, caret_offset_)), character);
+    if (filter && character != 0) {
+      const char32_t typed = character;
+      character = filter(text_, Utf16Length(text_.substr(0, caret_offset_)), typed);
+      if (character == 0 && Allows(typed)) refused_by_filter_ = true;
+    }
     if (!Allows(character)) continue;
     std::string bytes;
     AppendUtf8(bytes, character);
@@ -142,6 +146,7 @@ void InputField::Apply(const Keystroke& stroke) {
   if (stroke.key == Key::SelectAll) return SelectAll();
   const std::string before = text_;
   const bool was_refused = std::exchange(refused_for_room_, false);
+  refused_by_filter_ = false;
   // What is typed takes the selection's place, an erasing key takes the selection alone, and any other key drops it.
   const bool erases = stroke.key == Key::Backspace || stroke.key == Key::Delete;
   const bool types = stroke.key == Key::Enter || !stroke.text.empty();
@@ -204,7 +209,8 @@ void InputField::Show() {
   label->SetText(shown);
   if (placeholder) placeholder->SetEnabled(shown.empty());
   if (focus_mark) focus_mark->SetActive(editing_);
-  if (full_notice) full_notice->SetActive(editing_ && IsFull());
+  if (full_notice) full_notice->SetActive(editing_ && IsFull() && !(refused_notice && refused_by_filter_));
+  if (refused_notice) refused_notice->SetActive(editing_ && refused_by_filter_);
   if (caret) caret->SetActive(editing_ && std::fmod(Time::RealNow() - blink_start_, kBlinkSeconds) < kBlinkSeconds / 2);
   if (!editing_) {
     if (selection_mark) selection_mark->SetActive(false);

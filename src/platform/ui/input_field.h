@@ -30,6 +30,8 @@ class InputField : public Control, public PointerClickHandler {
   // Shown while editing a text that has no room left: one that fills its limit, or that has just refused what was
   // typed for lack of room.
   Ref<Node> full_notice;
+  // Shown while editing, after the filter has refused what was just typed, until the next key.
+  Ref<Node> refused_notice;
   Mode mode = Mode::Plain;
   bool multi_line = false;
   // In UTF-16 units unless `measure` says otherwise; 0 for none.
@@ -81,12 +83,13 @@ class InputField : public Control, public PointerClickHandler {
   // The other end of the selection; the caret is one end.
   std::optional<size_t> selection_start_;
   bool refused_for_room_ = false;
+  bool refused_by_filter_ = false;
   bool editing_ = false;
   float blink_start_ = 0;
 
   COMPONENT(InputField, FIELDS(label),
-            OPTIONAL(text_, placeholder, caret, focus_mark, selection_mark, full_notice, mode, multi_line, limit,
-                     on_change, on_end_edit))
+            OPTIONAL(text_, placeholder, caret, focus_mark, selection_mark, full_notice, refused_notice, mode,
+                     multi_line, limit, on_change, on_end_edit))
 };
 
 }  // namespace platform
