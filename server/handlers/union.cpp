@@ -252,12 +252,14 @@ int AchievementValue(Database& db, int guild_id, GuildAchievementType type) {
   return 0;
 }
 
-void AwardTrophies(Database& db, int guild_id) {
+// The trophies that a union holds from its founding (its founder, its first emblem and kit) are where every union
+// starts, not wins: they go into the trophy room without a line in the log.
+void AwardTrophies(Database& db, int guild_id, bool noted = true) {
   for (const auto& row : GuildAchievementDataManager::AllData()) {
     if (AchievementValue(db, guild_id, row->guild_achievement_type) < row->value1) continue;
     if (db.Run("INSERT OR IGNORE INTO guild_won_achievements VALUES (?, ?, ?)", guild_id, row->id, DateText()) == 0)
       continue;
-    Note(db, guild_id, kTrophy, 0, "", row->id);
+    if (noted) Note(db, guild_id, kTrophy, 0, "", row->id);
   }
 }
 
@@ -272,7 +274,7 @@ void Join(Request& request, int guild_id, int user_id, bool noted = true) {
   db.Run("DELETE FROM guild_scout_users WHERE user_id = ?", user_id);
   if (noted) Note(db, guild_id, kJoined, user_id, ClubNameOf(request, user_id));
   Follow(request, user_id);
-  AwardTrophies(db, guild_id);
+  AwardTrophies(db, guild_id, noted);
 }
 
 // A member leaves, by choice or expelled: the roles it held fall empty.

@@ -52,6 +52,12 @@ TEST_F(UnionServerTest, FoundingMakesTheLeaderAndItsUnion) {
   // The game's room name is no key: the union has a room of its own.
   EXPECT_EQ(user["guild_chat_room_no"].AsString(), "union_room_" + std::to_string(user["guild_id"].AsInt()));
   EXPECT_EQ(Found("Another Union"), StatusCode::GUILD_ALREADY_BELONGS);
+  // The log of a union founded a moment ago holds its founder's lead alone: the trophies that any union holds from
+  // its founding (one member, a first emblem and kit) are in its trophy room, but no win to announce.
+  const std::vector<Json> first = Post(Command::GetGuild)["guild_notices"].items();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first.front()["guild_notice_type"].AsInt(), 5);
+  EXPECT_FALSE(Post(Command::GetGuildAchievements)["guild_get_achievements"].items().empty());
 
   // The sample's current cup runs from 06:00 to 23:00 on each of the seven days after the first start.
   server.Control("clock +1d");
@@ -59,7 +65,7 @@ TEST_F(UnionServerTest, FoundingMakesTheLeaderAndItsUnion) {
   EXPECT_EQ(guild["guild"]["master_user_id"].AsInt(), user["user_id"].AsInt());
   EXPECT_EQ(guild["guild"]["guild_member_count"].AsInt(), 1);
   EXPECT_GE(guild["guild"]["guild_search_no"].AsInt64(), 1'000'000'000);
-  // The log starts with the founder's lead, followed by the trophies that a new union has already won.
+  // A day later the log tells of the first trophy that the union won since: its first day together.
   const std::vector<Json> notices = guild["guild_notices"].items();
   ASSERT_FALSE(notices.empty());
   EXPECT_EQ(notices.back()["guild_notice_type"].AsInt(), 5);
