@@ -199,6 +199,8 @@ void Club::AddNotice(UserNotice notice) {
 UserBadges Club::Badges() {
   UserBadges badges;
   badges.user_notice_cnt = db.Value("SELECT COUNT(*) FROM notices WHERE user_id = ? AND NOT is_read", id()).Int();
+  // The trade window's notices that wait to be shown: another club moved one of the club's trades on.
+  badges.is_trade = db.Value("SELECT COUNT(*) FROM trade_notices WHERE user_id = ?", id()).Int();
   badges.user_box_cnt = db.Value(
                               "SELECT COUNT(*) FROM presents WHERE user_id = ? AND (receive_end_time = '' OR "
                               "receive_end_time > ?)",

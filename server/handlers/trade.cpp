@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
+#include "api/user_notice.h"
 #include "core/reply_records.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
@@ -46,8 +48,17 @@ void Store(Database& db, const Trade& trade) {
   db.Run("UPDATE trades SET record = ? WHERE id = ?", RecordText(stored), trade.id);
 }
 
-void Notify(Database& db, int user_id, const char* type, const std::string& club_name) {
-  db.Run("INSERT INTO trade_notices VALUES (NULL, ?, ?, ?)", user_id, Constant(type), club_name);
+// What `actor` did is told to the other club twice: once by its trade window when it next opens, and in its inbox at
+// once, whose notice leads to that window: a proposal as an offer, every later step as an answer.
+void Notify(Club& other, const Club& actor, const char* type) {
+  Database& db = other.db;
+  db.Run("INSERT INTO trade_notices VALUES (NULL, ?, ?, ?)", other.id(), Constant(type), actor.user.club_name);
+  const bool offer = std::string_view(type) == "TRADE_NOTIFY_TYPE_REQUEST";
+  UserNotice notice;
+  notice.notice_type = Constant(offer ? "NOTICE_TYPE_TRADE_PROPOSE" : "NOTICE_TYPE_TRADE_REPLY");
+  notice.target_user_id = actor.id();
+  notice.target_club_name = actor.user.club_name;
+  other.AddNotice(notice);
 }
 
 bool AreFriends(Database& db, int a, int b) {
@@ -296,7 +307,7 @@ API_HANDLER(ProposeTrade) {
   Write(trade, club, offer, true);
   request.db.Run("INSERT INTO trades VALUES (NULL, ?, ?, ?)", club.id(), other.id(), RecordText(trade));
   trade.id = static_cast<int>(request.db.Value("SELECT last_insert_rowid()").Int());
-  Notify(request.db, other.id(), "TRADE_NOTIFY_TYPE_REQUEST", club.user.club_name);
+  Notify(other, club, "TRADE_NOTIFY_TYPE_REQUEST");
   request.Reply("trade", SeenBy(request, trade, club));
   request.Reply("user_footballers", club.Footballers(Place::Squad));
 }
@@ -315,7 +326,7 @@ API_HANDLER(AcceptTrade) {
     Write(trade, club, offer, false);
     trade.advance = proposed + 1;
     Store(request.db, trade);
-    Notify(request.db, other.id(), "TRADE_NOTIFY_TYPE_RESPONSE", club.user.club_name);
+    Notify(other, club, "TRADE_NOTIFY_TYPE_RESPONSE");
     request.Reply("trade", SeenBy(request, trade, club));
   } else {
     Require(trade.advance != proposed, StatusCode::TRADE_STATE_IS_INVALID);
@@ -329,7 +340,7 @@ API_HANDLER(AcceptTrade) {
     DeliverBoxes(other, trade.from_user_box_trade_footballers, club);
     DeliverBoxes(club, trade.to_user_box_trade_footballers, other);
     request.db.Run("DELETE FROM trades WHERE id = ?", trade.id);
-    Notify(request.db, other.id(), "TRADE_NOTIFY_TYPE_COMPLETE", club.user.club_name);
+    Notify(other, club, "TRADE_NOTIFY_TYPE_COMPLETE");
     other.Save();
     request.Reply("trade", seen);
   }
@@ -345,7 +356,7 @@ API_HANDLER(CancelTrade) {
   Release(club, trade, from_side);
   Release(other, trade, !from_side);
   request.db.Run("DELETE FROM trades WHERE id = ?", trade.id);
-  Notify(request.db, other.id(), "TRADE_NOTIFY_TYPE_CANCELED_DEAD", club.user.club_name);
+  Notify(other, club, "TRADE_NOTIFY_TYPE_CANCELED_DEAD");
   other.Save();
   request.Reply("friends", Friends(request));
   request.Reply("user_footballers", club.Footballers(Place::Squad));

@@ -48,6 +48,8 @@
 #include "services/web_contact_manager.h"
 #include "shop/item_messages.h"
 #include "social/friend_messages.h"
+#include "squad/requests/squad_messages.h"
+#include "squad/squad_lists.h"
 #include "title/login_bonus_scene.h"
 #include "title/tutorial_manager.h"
 #include "ui/back_button_manager.h"
@@ -410,6 +412,10 @@ bool TopScene::OnBadges(Message& message) {
     GameStateManager::mAdStatuses = reply.mAdSatuses;
     ShowBadges();
     MenuCommon::Instance()->UpdateBadgeInfo();
+    // Another club moved a trade on while the game looked elsewhere: the squad is read again, so that no screen
+    // shows a footballer who left or misses one who came.
+    if (reply.mUserBadges && reply.mUserBadges->is_trade > 0)
+      Send<MessageGetUserTeam>(Bind(&TopScene::OnTradedSquad), std::nullopt, std::nullopt);
     if (e_SecretaryManager->IsValidBadgeAndNaviMsg()) e_SecretaryManager->SetNextNaviMessage();
     if (int& sent = SaveDataManager::Data()->m_SentMaxTeamPower; sent < m_MaxTeamPower) {
       sent = m_MaxTeamPower;
@@ -423,6 +429,12 @@ bool TopScene::OnBadges(Message& message) {
   }
   FinishBadgeStep();
   return message.mIsSuccess;
+}
+
+// A squad read after a trade needs no word: the next read mends a failed one.
+bool TopScene::OnTradedSquad(Message& message) {
+  if (message.mIsSuccess) SquadLists::TakeSquad(message.As<MessageGetUserTeam>()->mUserFootballers);
+  return true;
 }
 
 Task TopScene::FinishBadgeStepAfterSetup() {

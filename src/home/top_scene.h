@@ -73,6 +73,7 @@ class TopScene : public SceneBaseInMenuCommon {
 
   void RequestBadges(std::vector<std::string> tables);
   bool OnBadges(Network::Message& message);
+  bool OnTradedSquad(Network::Message& message);
   Task FinishBadgeStepAfterSetup();
   void FinishBadgeStep();
   bool OnLogin(Network::Message& message);

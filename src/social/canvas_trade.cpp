@@ -29,6 +29,7 @@
 #include "social/trade_messages.h"
 #include "social/trade_player_info.h"
 #include "social/trade_player_select.h"
+#include "squad/squad_lists.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 
@@ -542,14 +543,7 @@ bool CanvasTrade::OnPropose(Network::Message& message) {
 
 bool CanvasTrade::OnAccept(Network::Message& message, bool decision) {
   if (!message.mIsSuccess) return false;
-  const auto& reply = *message.As<Network::MessageAcceptTrade>();
-  std::vector<int64_t> kept;
-  for (const auto& [id, footballer] : GameStateManager::mOwnedFootballerData.mValue())
-    if (reply.mUserFootballers.contains(id)) kept.push_back(id);
-  const bool has_team = TeamManager::IsExistInstance();
-  if (!kept.empty() && has_team) TeamManager::GetInstance()->RemovePlayerReserves(kept, true);
-  GameStateManager::OwnedFootballerDataReSetup(reply.mUserFootballers);
-  if (has_team && TeamManager::GetInstance()->mEditTeam) TeamManager::GetInstance()->mEditTeam->SetReserve(false, true);
+  SquadLists::TakeSquad(message.As<Network::MessageAcceptTrade>()->mUserFootballers);
   ShowResult(decision ? "MSG_TRADE_D_TRADECOMPLETION" : "MSG_TRADE_D_TRADEREPLYCOMPLETION");
   return true;
 }
