@@ -68,6 +68,8 @@ class GameCommonManager {
   static bool SetPositionImage(const Ref<Node>& target, FootballerPositionType position);
   static bool SetPositionImage(const Ref<Node>& target, int position);
   static bool SetRareStarImage(const Ref<Node>& target, int rarity);
+  // The colour of a footballer's stars, by rarity: bronze, silver, gold or violet, as the star pictures draw them.
+  static const char* RarityColour(int rarity);
   static bool SetRankingIconImage(const Ref<Node>& target, int ranking);
   static bool SetProtectButtonImage(const Ref<Node>& target, bool is_protect);
   static bool SetDivisionImage(const Ref<Node>& target, int division_id);

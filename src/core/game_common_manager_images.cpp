@@ -127,6 +127,13 @@ bool GameCommonManager::SetRareStarImage(const Ref<Node>& target, int rarity) {
          SetBuiltIn(target, platform::Format("Common/GUI/Icon/IconRare/IconRare_{0}", rarity));
 }
 
+const char* GameCommonManager::RarityColour(int rarity) {
+  if (rarity >= 7) return "violet";
+  if (rarity >= 5) return "gold";
+  if (rarity >= 3) return "silver";
+  return "bronze";
+}
+
 bool GameCommonManager::SetRankingIconImage(const Ref<Node>& target, int ranking) {
   // The plain ring of a later place carries the place in words, where the picture has a text of its own for it.
   const bool plain = ranking < 1 || ranking > RANKING_ICON_BASE_BORDER;

@@ -1,15 +1,9 @@
 #include "scout/scout_stars.h"
 
-#include "platform/scene/node.h"
-#include "platform/ui/graphic.h"
+#include "core/game_common_manager.h"
 
 namespace Scout {
 
-const char* RarityColour(int rarity) {
-  if (rarity >= 7) return "violet";
-  if (rarity >= 5) return "gold";
-  if (rarity >= 3) return "silver";
-  return "bronze";
-}
+const char* RarityColour(int rarity) { return GameCommonManager::RarityColour(rarity); }
 
 }  // namespace Scout

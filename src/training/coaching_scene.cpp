@@ -532,6 +532,9 @@ void CoachingScene::ShowPickedFootballer() {
   }
   const auto owned = Owned(e_PlayerId);
   if (owned && owned->level >= LevelMaxOf(*owned)) {
+    // Until the question is answered he stays in view, as he is now: a session that took him to his highest level
+    // shows that level here, as the experience panel beside him does.
+    e_DataScript->SetPlayerParams(m_PlayerData);
     platform::SetShown(setting, false);
     Ask("MSG_COACHING_D_LVMAX", static_cast<int>(ButtonType::Ok), Bind([this](int) { DropFootballer(); }));
     return;

@@ -92,8 +92,11 @@ void ItemUseMisaEraserPanel::SetParam(const Ref<SkillBallDialog>& dialog,
     eAwakeText->SetText(Utility::StringFormat(Text("MSG_COMMON_T_PLAYER_AWAKE"), record->awake_level));
     eAwakeText->node()->SetActive(record->awake_level > 0);
   }
-  for (size_t i = 0; i < eRareStar.size(); ++i)
+  const platform::Color star = platform::Color::Named(GameCommonManager::RarityColour(master.rarity_id));
+  for (size_t i = 0; i < eRareStar.size(); ++i) {
     platform::SetShown(eRareStar[i], static_cast<int>(i) < master.rarity_id);
+    if (const auto icon = eRareStar[i] ? eRareStar[i]->Get<platform::Graphic>() : nullptr) icon->color = star;
+  }
   platform::SetText(eBtnOkText, Text("MSG_COMMON_B_SELECT"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
 #include "masterdata/tables/footballer_tables.h"
@@ -14,6 +15,7 @@
 #include "model/pc_footballer_data.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "shop/button_item.h"
@@ -39,7 +41,9 @@ class SkillBallDialogTest : public GameTest {
     harness::LoadSampleTables();
     platform::Text::SetTranslator(&TextDataManager::Change);
     GameStateManager::GetInstance();
-    master = PcFootballerDataManager::First([](const PcFootballerData& row) { return !row.IsGoalKeeper(); });
+    // Silver stars, which a list that draws every star gold would show wrongly.
+    master = PcFootballerDataManager::First(
+        [](const PcFootballerData& row) { return !row.IsGoalKeeper() && row.rarity_id >= 3 && row.rarity_id <= 4; });
     // Two families of field skills, a set play, a tactic and a passive; a ball of each kind for him.
     SetTable<SkillDataManager>(
         "id,skill_id,level,skill_logic_id,skill_type,name\n"
@@ -188,6 +192,29 @@ TEST_F(SkillBallDialogTest, TheListShowsRowsOnlyForTheFootballerAndSkillTypesAnd
   platform::World::Find<SkillBallDialog>()->RowAt(1)->OnButtonClickOk();
   Step(12);
   EXPECT_EQ(answers, std::vector<int>{static_cast<int>(Result::Footballer)});
+}
+
+// A row's stars are drawn in the colour of the footballer's rarity, as the star pictures of every other list draw
+// them, in both forms of the list.
+TEST_F(SkillBallDialogTest, ARowsStarsTakeTheColourOfTheFootballersRarity) {
+  for (const ButtonType type : {ButtonType::SkillClose, ButtonType::FootballerClose}) {
+    DialogManager::GetInstance()->CallSkillBallUseFootballer(type, "Title", {Footballer(7)}, kSpoit,
+                                                             [](Ref<Dialog>, int) {});
+    Step(12);
+    const auto dialog = platform::World::Find<SkillBallDialog>();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->RowCount(), 1);
+    const auto& stars = dialog->RowAt(0)->eRareStar;
+    ASSERT_GE(static_cast<int>(stars.size()), master->rarity_id);
+    const platform::Color expected = platform::Color::Named(GameCommonManager::RarityColour(master->rarity_id));
+    for (int i = 0; i < master->rarity_id; ++i) {
+      const auto icon = stars[size_t(i)]->Get<platform::Graphic>();
+      ASSERT_TRUE(icon);
+      EXPECT_EQ(icon->color, expected) << platform::EnumName(type) << " star " << i;
+    }
+    dialog->OnButtonClickFootballer(7);
+    Step(12);
+  }
 }
 
 }  // namespace
