@@ -173,14 +173,16 @@ void MiniGameManager::Layout() {
     if (node) node->SetActive(shown);
   };
   const Ref<Node> bar = eButton ? eButton->node() : nullptr;
-  for (const Ref<Node>& node : {bar, ShownOf(eRing), ShownOf(eTouchRing), ShownOf(eCombo), ShownOf(eGoal),
-                                ShownOf(eFlickNotice), ShownOf(eHardChaserGauge), ShownOf(eHardChaserStamina),
-                                ShownOf(eHardChaserLine), ShownOf(eLongFeedGauge), ShownOf(eLongFeedTarget)})
+  for (const Ref<Node>& node :
+       {bar, ShownOf(eRing), ShownOf(eTouchRing), ShownOf(eCombo), ShownOf(eGoal), ShownOf(eFlickNotice),
+        ShownOf(eHardChaserGauge), ShownOf(eHardChaserStamina), ShownOf(eHardChaserLine), ShownOf(eLongFeedGauge),
+        ShownOf(eLongFeedTarget), eJustMeetHint})
     show(node, false);
   switch (m_gameType) {
     case JUST_MEET:
       show(ShownOf(eRing), true);
       show(bar, true);
+      show(eJustMeetHint, true);
       if (eRing) eRing->EndTargetRing();
       break;
     case TORIKAGO:

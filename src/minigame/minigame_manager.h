@@ -148,6 +148,8 @@ class MiniGameManager : public platform::Component {
   Ref<HardChaserLineRender> eHardChaserLine;
   Ref<LongFeedGauge> eLongFeedGauge;
   Ref<LongFeedTarget> eLongFeedTarget;
+  // The just meet's instruction: which button starts the cross, and when the shot counts.
+  Ref<Node> eJustMeetHint;
 
  private:
   static std::vector<int>& CampaignIds();
@@ -183,7 +185,7 @@ class MiniGameManager : public platform::Component {
 
   COMPONENT(MiniGameManager, FIELDS(eHeader, eButton, eStart, eFinish, eResult, ePause),
             OPTIONAL(eGrade, eRing, eTouchRing, eCombo, eGoal, eFlickNotice, eHardChaserGauge, eHardChaserStamina,
-                     eHardChaserLine, eLongFeedGauge, eLongFeedTarget))
+                     eHardChaserLine, eLongFeedGauge, eLongFeedTarget, eJustMeetHint))
 };
 
 }  // namespace MiniGame
