@@ -153,6 +153,10 @@ SIGNS = {
 # The longest black after a click that a player should meet: a scene change's fades, and no wait behind them.
 BLACK_SECONDS = 0.3
 
+# How long the picture after a tap's black has to stand before the tap counts as answered: a black after that is the
+# next screen's own.
+SCREEN_COME_SECONDS = 1
+
 # How long click-until goes on before the road gives up.
 UNTIL_SECONDS = 240
 
@@ -196,18 +200,25 @@ class Window:
         changing, up to `limit` seconds more: a loading screen or a text that is still being written holds the next
         click back, as it would hold back a person. Returns the seconds until the window first differed from `before`
         (None if it never did), the longest stretch in which it stayed all but black, a scene change's wait behind
-        its black screen, and the seconds until it first showed a picture again after a black (None without one), as
-        the first chance does after Kick off."""
+        its black screen, the seconds until it first showed a picture again after a black (None without one), as
+        the first chance does after Kick off, and the black stretches that came once the picture after that black had
+        stood for a second: those belong to the screen that the tap led to, as the change from a match's first chance
+        to its second does, and not to the tap."""
         first, black_since, blackest, back = None, None, 0.0, None
-        last, still_since = before, None
+        last, still_since, shown_since, come, later = before, None, None, False, []
         while True:
             now = self.small()
             at = time.monotonic()
+            come = come or (back is not None and shown_since is not None and at - shown_since >= SCREEN_COME_SECONDS)
             if now.mean() < 8:
-                black_since = black_since or at
-            elif black_since:
-                blackest, black_since = max(blackest, at - black_since), None
-                back = back or at - started
+                black_since, shown_since = black_since or at, None
+            else:
+                if black_since and come:
+                    later.append(at - black_since)
+                elif black_since:
+                    blackest = max(blackest, at - black_since)
+                    back = back or at - started
+                black_since, shown_since = None, shown_since or at
             if first is None and np.abs(now - before).mean() > 0.8:
                 first = at - started
             if np.abs(now - last).mean() < 0.3:
@@ -221,9 +232,11 @@ class Window:
             if waited >= wait + limit:
                 break
             time.sleep(0.05 if waited < 2 else 0.25)
-        if black_since:
+        if black_since and come:
+            later.append(time.monotonic() - black_since)
+        elif black_since:
             blackest = max(blackest, time.monotonic() - black_since)
-        return first, blackest, back
+        return first, blackest, back, later
 
     def blacks(self, seconds):
         """Watches the window for that long and returns each stretch in which it stayed all but black, as the change
@@ -342,8 +355,9 @@ def main():
     clicks = []
     # The share of a processor that the game took over a stretch of the road, as (what, share).
     loads = []
-    # The black stretches seen while the road waited, as (what, seconds of each).
-    waits = []
+    # The black stretches seen while the road waited, as (what, seconds of each), and those that came after a tap once
+    # its screen had come, which the next wait counts as its own: the kick-off's watch lasts into the second chance.
+    waits, pending = [], []
     for what, action, args, wait in ROAD:
         if not Path(f"/proc/{options.pid}").exists():
             sys.exit(f"window-road: the game stopped before '{what or action}'")
@@ -356,14 +370,18 @@ def main():
                 before = window.small()
                 at = recording.stat().st_size / 4 / RATE
                 window.do("click", (x, y), options.out)
-                clicks.append((at, what, *window.watch(before, time.monotonic(), wait, 6)))
+                *answer, later = window.watch(before, time.monotonic(), wait, 6)
+                clicks.append((at, what, *answer))
+                pending += later
             continue
         if action in ("click", "dclick", "drag"):
             before = window.small()
             at = recording.stat().st_size / 4 / RATE
             window.do(action, args, options.out)
             # A drag is answered while it moves; its response is timed from the release.
-            clicks.append((at, what, *window.watch(before, time.monotonic(), wait, 6)))
+            *answer, later = window.watch(before, time.monotonic(), wait, 6)
+            clicks.append((at, what, *answer))
+            pending += later
             continue
         if action == "cpu":
             before = processor_seconds(options.pid)
@@ -371,7 +389,8 @@ def main():
             loads.append((what, (processor_seconds(options.pid) - before) / wait))
             continue
         if action == "wait" and what:
-            waits.append((what, window.blacks(wait)))
+            waits.append((what, pending + window.blacks(wait)))
+            pending = []
             window.settle(60)
             continue
         if action != "wait":
@@ -379,6 +398,9 @@ def main():
         time.sleep(wait)
         if action != "shot":
             window.settle(60 if action == "wait" else 6)
+
+    if pending:
+        waits.append(("the screens after the last wait", pending))
 
     # The home screen, left alone: an idle menu sleeps between its frames.
     before = processor_seconds(options.pid)
