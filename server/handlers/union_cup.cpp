@@ -816,17 +816,9 @@ void EndClosedCups(Database& db) {
 
 HOOK(OnContentLoaded, Database& db) { EndClosedCups(db); }
 
-// The running cup of the newest club's division is decided now, with the newest club's union at that rank: the
-// unions that scored more than the rank allows score less, and the union gets what it needs to stand above the next.
-CONTROL("union-cup-end", "RANK") {
-  Database& db = control.db;
-  Club newest = Club::Newest(db);
-  newest.MakeCurrent();
-  const Cup cup = GuildCupSchedulesDataManager::GetHeldPeriodData(newest.user.division_id);
-  if (!cup || UnionCupClosed(db, cup->id)) throw std::runtime_error("no union cup is running");
-  const int guild_id = GuildOf(db, newest.id());
-  if (guild_id == 0) throw std::runtime_error("the newest club is in no union");
-  const int rank = std::max(1, control.Number(0));
+// Puts the newest club's union at a rank of its division's running cup: the unions that scored more than the rank
+// allows score less, and the union gets what it needs to stand above the next.
+int StandAtRank(Database& db, const Cup& cup, int guild_id, int rank) {
   std::vector<UnionTotal> others;
   for (const UnionTotal& total : UnionTotals(db, cup->id)) {
     if (total.guild_id != guild_id) others.push_back(total);
@@ -851,6 +843,31 @@ CONTROL("union-cup-end", "RANK") {
         "schedule_id = ? AND guild_id = ? AND user_id = ? LIMIT 1)",
         change, cup->id, others[i].guild_id, member);
   }
+  return RankOf(UnionTotals(db, cup->id), guild_id).value_or(0);
+}
+
+// The newest club's running cup and its union, for the controls that set its standing.
+std::pair<Cup, int> RunningCupOfNewest(Database& db) {
+  Club newest = Club::Newest(db);
+  newest.MakeCurrent();
+  const Cup cup = GuildCupSchedulesDataManager::GetHeldPeriodData(newest.user.division_id);
+  if (!cup || UnionCupClosed(db, cup->id)) throw std::runtime_error("no union cup is running");
+  const int guild_id = GuildOf(db, newest.id());
+  if (guild_id == 0) throw std::runtime_error("the newest club is in no union");
+  return {cup, guild_id};
+}
+
+// The newest club's union stands at a rank of the running cup, which goes on.
+CONTROL("union-cup-rank", "RANK") {
+  const auto [cup, guild_id] = RunningCupOfNewest(control.db);
+  control.answer = std::to_string(StandAtRank(control.db, cup, guild_id, std::max(1, control.Number(0))));
+}
+
+// The running cup of the newest club's division is decided now, with the newest club's union at that rank.
+CONTROL("union-cup-end", "RANK") {
+  Database& db = control.db;
+  const auto [cup, guild_id] = RunningCupOfNewest(db);
+  StandAtRank(db, cup, guild_id, std::max(1, control.Number(0)));
   db.Run("INSERT OR IGNORE INTO guild_cup_closed VALUES (?)", cup->id);
   const std::string at = DataBase::DateText(DataBase::NowIn(cup->time_zone_type).AddSeconds(-1));
   db.Run("INSERT OR IGNORE INTO guild_cup_closed_at VALUES (?, ?)", cup->id, at);
