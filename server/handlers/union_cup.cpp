@@ -191,6 +191,7 @@ void PlayRivalDays(Database& db, const GuildCupSchedulesData& cup) {
   for (const SqlRow& member : db.Rows("SELECT user_id, guild_id FROM guild_members ORDER BY user_id")) {
     const int user_id = member["user_id"].Int();
     if (!Rivals::IsRival(db, user_id) || !Entered(db, cup, user_id)) continue;
+    std::optional<platform::DateTime> last_match;
     for (int day = 1; day <= begun; ++day) {
       int due = games;
       if (day == begun && OpenDay(cup) == day) {
@@ -213,6 +214,16 @@ void PlayRivalDays(Database& db, const GuildCupSchedulesData& cup) {
             "bonus, result, scored, conceded, at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             key, cup.id, user_id, member["guild_id"].Int(), day, slot, s.point, s.bonus, s.steps.match_result, scored,
             conceded, DateText(cup.GetDateTime(day, true, false).AddMinutes(slot)));
+        last_match = cup.GetDateTime(day, true, false).AddMinutes(slot);
+      }
+    }
+    // A match is play: the club's last play is its latest match, as the friend lists show it.
+    if (last_match) {
+      Club club(db, user_id);
+      platform::DateTime played;
+      if (!platform::DateTime::TryParse(club.user.played_at, played) || played < *last_match) {
+        club.user.played_at = DateText(*last_match);
+        club.Save();
       }
     }
   }

@@ -71,6 +71,13 @@ TEST_F(UnionCupServerTest, ACupDayIsPlayedFromTheDayAfterJoining) {
   const Json ranks = Post(Command::GetGuildCupRanks, R"({"guild_cup_schedule_id": 2})");
   ASSERT_EQ(ranks["result_code"].AsInt(), 0);
   EXPECT_GE(ranks["guild_rankings"].items().size(), 3u);
+  // The rivals who scored today have played today: their last play is today's, as the friend lists show it.
+  const std::string today = server.Control("club newest played_at").substr(0, 10);
+  for (const Json& rank : ranks["guild_rankings"].items()) {
+    const std::string leader = std::to_string(rank["guild"]["master_user_id"].AsInt());
+    if (leader != server.Control("club newest user_id"))
+      EXPECT_EQ(server.Control("club " + leader + " played_at").substr(0, 10), today) << leader;
+  }
   EXPECT_EQ(StatusOf(Command::GetGuildCupRanks, R"({"guild_cup_schedule_id": 99})"),
             StatusCode::GUILD_CUP_SCHEDULE_NOT_FOUND);
 }
