@@ -185,13 +185,15 @@ void Join(Club& club, const Footballer& present, Place place) {
 }
 
 // Returns the history's receive type.
-int ReceiveFootballer(Club& club, const UserBox& box, std::optional<int> receive_type,
+int ReceiveFootballer(Club& club, const UserBox& box, std::optional<int> receive_type, bool absorb,
                       std::optional<AbsorbResult>& absorbed) {
   Require(box.target_sub_type.value_or(0) == 0, StatusCode::INCONSISTENT);
   const Footballer present = FootballerOf(box);
   // A copy of a footballer the club has, in the squad or in the club house, is absorbed into him wherever the game
-  // would send a new one, so that no second copy joins beside him.
+  // would send a new one, so that no second copy joins beside him; but only once the player has agreed to it, since
+  // the game may not know of that copy (one in the club house, or one that joined since it last read the squad).
   if (const std::optional<OwnedFootballerData> owned = OwnedCopy(club, present.footballer_id)) {
+    Require(absorb, StatusCode::USER_BOX_FOOTBALLER_OWNED);
     absorbed = Absorb(club, *owned, present);
     return kHistoryAbsorbed;
   }
@@ -225,6 +227,7 @@ API_HANDLER(ReceiveUserBoxItem) {
   const auto ids = request.Arg<std::vector<int>>("box_receive_ids");
   Require(!ids.empty());
   const std::optional<int> receive_type = request.OptionalArg("receive_type");
+  const bool absorb = request.OptionalArg("absorb").value_or(0) == 1;
   std::vector<ReceiveItemResult> results;
   std::optional<AbsorbResult> absorbed;
   bool footballers = false;
@@ -237,7 +240,7 @@ API_HANDLER(ReceiveUserBoxItem) {
       if (result->receive_result == ReceiveItemResult::OVER) continue;
     } else if (IsFootballerType(box.target_type)) {
       footballers = true;
-      history = ReceiveFootballer(club, box, receive_type, absorbed);
+      history = ReceiveFootballer(club, box, receive_type, absorb, absorbed);
     } else {
       club.Grant(AwardItem{box.target_type, box.target_value, box.cnt});
     }

@@ -127,7 +127,11 @@ TEST_F(PresentBoxServerTest, FootballersJoinOrAreAbsorbed) {
   EXPECT_FALSE(joined["user_teams"].items().empty());
   EXPECT_TRUE(joined["absorb_result"].IsNull());
 
-  const Json absorbed = Receive(R"({"box_receive_ids": [)" + std::to_string(duplicate) + R"(], "receive_type": 1})");
+  // A copy is absorbed only once the player has agreed to it: asked as a new footballer, it is refused and stays.
+  const std::string as_new = R"({"box_receive_ids": [)" + std::to_string(duplicate) + R"(], "receive_type": 1})";
+  EXPECT_EQ(StatusOf(Command::ReceiveUserBoxItem, as_new), StatusCode::USER_BOX_FOOTBALLER_OWNED);
+  const Json absorbed =
+      Receive(R"({"box_receive_ids": [)" + std::to_string(duplicate) + R"(], "receive_type": 1, "absorb": 1})");
   ASSERT_EQ(absorbed["result_code"].AsInt(), 0) << absorbed.Dump();
   const Json record = absorbed["absorb_result"];
   ASSERT_FALSE(record.IsNull());
@@ -141,7 +145,7 @@ TEST_F(PresentBoxServerTest, FootballersJoinOrAreAbsorbed) {
 }
 
 // With the squad full the game sends a footballer to the club house; a copy of one the club has, in the squad or in
-// the club house, is absorbed into him there instead, and no second copy joins.
+// the club house, is absorbed into him there instead once the player agrees, and no second copy joins.
 TEST_F(PresentBoxServerTest, AFullSquadsDuplicateIsAbsorbedWhereverTheCopyIs) {
   int fresh = 0, squad_copy = 0, footballer_id = 0;
   const Json footballers = Box(R"({"filter_type": 3})");
@@ -160,7 +164,10 @@ TEST_F(PresentBoxServerTest, AFullSquadsDuplicateIsAbsorbedWhereverTheCopyIs) {
   const int owned = platform::ParseInt(server.Control("footballers"));
   const int experience = platform::ParseInt(server.Control("footballer " + copy + " experience"));
   for (const int present : {fresh, squad_copy}) {
-    const Json got = Receive(R"({"box_receive_ids": [)" + std::to_string(present) + R"(], "receive_type": 2})");
+    // The game does not see the club house: sent as a new footballer, the copy is refused, and absorbed once agreed.
+    const std::string ids = R"({"box_receive_ids": [)" + std::to_string(present) + R"(], "receive_type": 2)";
+    EXPECT_EQ(StatusOf(Command::ReceiveUserBoxItem, ids + "}"), StatusCode::USER_BOX_FOOTBALLER_OWNED) << present;
+    const Json got = Receive(ids + R"(, "absorb": 1})");
     ASSERT_EQ(got["result_code"].AsInt(), 0) << got.Dump();
     EXPECT_FALSE(got["absorb_result"].IsNull()) << present;
     EXPECT_EQ(platform::ParseInt(server.Control("footballers")), owned) << present;

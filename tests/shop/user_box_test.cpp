@@ -312,6 +312,43 @@ TEST_F(UserBoxTest, AFullSquadsPresentAbsorbedInTheClubHouseSaysSo) {
                                                 master->playing_year, 400, 520, 5, 6));
 }
 
+// The game's squad may not know of a copy that the club holds (one in the club house, or one that joined behind its
+// back): the server refuses to absorb a present sent as a new footballer, and the box then asks, as it would have had
+// it known, and absorbs only on Yes.
+TEST_F(UserBoxTest, ACopyThatOnlyTheServerKnowsIsAskedAboutBeforeItIsAbsorbed) {
+  const auto master = PcFootballerDataManager::First([](const PcFootballerData& row) { return !row.name.empty(); });
+  ASSERT_TRUE(master);
+  Open(Page(Present(1, 1, master->id, 1, 2), 1, 1));
+  GameStateManager::mOwnedFootballerData.mValue(OwnedFootballerMap{});
+  replies.AddStatus(StatusCode::USER_BOX_FOOTBALLER_OWNED);
+  Scene()->ReceiveItem(1);
+  WaitForTransport();
+  Step(2);
+  EXPECT_FALSE(replies.sent.back().body.Has("absorb"));
+  EXPECT_EQ(DialogText(), Utility::StringFormat(TextDataManager::Change("MSG_USERBOX_D_SPILIT_ALERT"), master->name,
+                                                master->playing_year));
+  const size_t sent = replies.sent.size();
+  AnswerDialog(BaseDialog::Result::No);
+  Step(2);
+  EXPECT_EQ(replies.sent.size(), sent);
+  EXPECT_EQ(Scene()->state(), UserBoxScene::State::NONE);
+
+  replies.AddStatus(StatusCode::USER_BOX_FOOTBALLER_OWNED);
+  Scene()->ReceiveItem(1);
+  WaitForTransport();
+  Step(2);
+  replies.Add(R"({"user_footballers": null, "user_teams": null, "receive_item_results": null, "absorb_result":
+                  {"footballer_id": )" +
+              std::to_string(master->id) + R"(, "before_level": 5, "after_level": 6, "before_experience": 400,
+                  "after_experience": 520, "become_presentable": 0, "become_tradable": 0}})");
+  AnswerDialog(BaseDialog::Result::Yes);
+  WaitForTransport();
+  Step(2);
+  EXPECT_EQ(replies.sent.back().body["absorb"].AsInt(), 1);
+  EXPECT_EQ(DialogText(), Utility::StringFormat(TextDataManager::Change("MSG_USERBOX_D_WINDOW7"), master->name,
+                                                master->playing_year, 400, 520, 5, 6));
+}
+
 // A copy of a full-grown footballer who may not be traded yet is asked about, and refused once he may; a footballer
 // held in a trade is refused, whatever else holds.
 TEST_F(UserBoxTest, ACopyOfAFullGrownFootballerIsAskedAboutOrRefused) {

@@ -24,12 +24,13 @@ bool MessageGetUserBoxItems::Read(const Json& data) {
 }
 
 MessageReceiveUserBoxItem::MessageReceiveUserBoxItem(Callback callback, std::vector<int> ids,
-                                                     std::optional<int> receive_type)
+                                                     std::optional<int> receive_type, bool absorb)
     : Message(Command::ReceiveUserBoxItem, std::move(callback)),
       m_boxReceiveIds(std::move(ids)),
       m_receiveType(receive_type) {
   Param("box_receive_ids", m_boxReceiveIds);
   if (receive_type) Param("receive_type", *receive_type);
+  if (absorb) Param("absorb", 1);
 }
 
 bool MessageReceiveUserBoxItem::Read(const Json& data) {

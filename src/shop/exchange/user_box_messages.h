@@ -33,10 +33,13 @@ class MessageGetUserBoxItems : public Message {
   bool Read(const Json& data) override;
 };
 
-// Receives presents; a footballer's receive type says where he goes.
+// Receives presents; a footballer's receive type says where he goes. `absorb` says that the player agreed to a copy
+// of a footballer he owns being absorbed: without it the server refuses such a copy (`USER_BOX_FOOTBALLER_OWNED`), so
+// that the question follows what the club holds on the server and not the game's copy of the squad.
 class MessageReceiveUserBoxItem : public Message {
  public:
-  MessageReceiveUserBoxItem(Callback callback, std::vector<int> ids, std::optional<int> receive_type = {});
+  MessageReceiveUserBoxItem(Callback callback, std::vector<int> ids, std::optional<int> receive_type = {},
+                            bool absorb = false);
 
   std::vector<int> m_boxReceiveIds;
   std::optional<int> m_receiveType;

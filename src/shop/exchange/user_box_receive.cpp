@@ -190,7 +190,21 @@ void UserBoxScene::receiveFootballer(const std::shared_ptr<UserBox>& present) {
   message(text, true, [this, check, id](bool yes) {
     if (!yes) return;
     m_receiveType = check;
-    sendReceive({id}, static_cast<int>(check));
+    sendReceive({id}, static_cast<int>(check), true);
+  });
+}
+
+void UserBoxScene::askAbsorbOwned() {
+  const std::shared_ptr<UserBox> present = m_selectUserBox;
+  if (!present) return;
+  std::string name, year;
+  nameAndYear(present, name, year);
+  const char* key =
+      UserBox::IsReasonTrade(present->present_reason_id) ? "MSG_USERBOX_D_WINDOW5" : "MSG_USERBOX_D_SPILIT_ALERT";
+  message(Formatted(key, name, year), true, [this, present](bool yes) {
+    if (!yes) return;
+    m_receiveType = ReceiveType::RESERVE;
+    sendReceive({present->id}, static_cast<int>(ReceiveType::RESERVE), true);
   });
 }
 
@@ -224,8 +238,9 @@ void UserBoxScene::receiveItemAll() {
   sendReceive(std::move(ids), std::nullopt);
 }
 
-void UserBoxScene::sendReceive(std::vector<int> ids, std::optional<int> receive_type) {
-  Network::Send<Network::MessageReceiveUserBoxItem>(Bind(&UserBoxScene::callbackMessage), std::move(ids), receive_type);
+void UserBoxScene::sendReceive(std::vector<int> ids, std::optional<int> receive_type, bool absorb) {
+  Network::Send<Network::MessageReceiveUserBoxItem>(Bind(&UserBoxScene::callbackMessage), std::move(ids), receive_type,
+                                                    absorb);
 }
 
 bool UserBoxScene::onReceiveReply(Network::Message& message) {
@@ -249,6 +264,11 @@ bool UserBoxScene::onReceiveReply(Network::Message& message) {
     if (status == StatusCode::TOO_MANY_USER_FOOTBALLERS || status == StatusCode::TOO_MANY_USER_STOCKS)
       text = Text("MSG_USERBOX_D_WINDOW4");
     if (status == StatusCode::GIFT_NOT_FOUND) text = Text("MSG_USERBOX_D_WINDOW23");
+    if (status == StatusCode::USER_BOX_FOOTBALLER_OWNED && !m_isAll) {
+      m_state = State::NONE;
+      askAbsorbOwned();
+      return true;
+    }
     // A receive-all that failed otherwise loads no page, so it ends here: the next receive is a single one again.
     m_isAll = false;
     m_state = State::NONE;

@@ -107,7 +107,9 @@ class UserBoxScene : public SceneBaseInMenuCommon {
   int masterFootballerOf(const UserBox& box) const;
   void receiveFootballer(const std::shared_ptr<UserBox>& box);
   void receiveItemAll();
-  void sendReceive(std::vector<int> ids, std::optional<int> receive_type);
+  void sendReceive(std::vector<int> ids, std::optional<int> receive_type, bool absorb = false);
+  // The server holds a copy of the present's footballer that the game did not know of: ask before it is absorbed.
+  void askAbsorbOwned();
   bool onReceiveReply(Network::Message& message);
   void takeFootballers(const std::vector<std::shared_ptr<OwnedFootballerData>>& footballers);
   void dialogProcReceive();
