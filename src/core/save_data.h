@@ -189,6 +189,9 @@ class SaveData : public ArrayElementCounter {
   bool m_IsExternalAchievementLogin = false;
   YoungProtect mYoungProtect;
   int m_SentMaxTeamPower = 0;
+  // Store purchases whose receipt went to the server while no answer has come back yet: if the game closes before it
+  // comes, the player was never told what he bought, and the purchase's next delivery tells him.
+  std::vector<std::string> m_UntoldPurchases;
 
   // Working members, stored through the mirrors below.
   std::vector<platform::DateTime> m_AbroadEndList;
@@ -233,5 +236,6 @@ class SaveData : public ArrayElementCounter {
                 m_ReviewVersion, m_AlreadyReviewed, m_RejectedReview, m_SelectedSupport, m_RarePlayerScoutNum,
                 m_FooterMenu, m_LoginCupNotice, m_ScoutUseTicket, m_IsExternalAchievementLogin,
                 m_MedalTradeLastOpenedUtcTimeStr, m_ExchangeTicketLastOpenedUtcTimeStr, m_saveMasterVersions,
-                m_displayedCampaignScheduleIds, m_CareerNewLeages, mYoungProtect, m_SentMaxTeamPower))
+                m_displayedCampaignScheduleIds, m_CareerNewLeages, mYoungProtect, m_SentMaxTeamPower,
+                m_UntoldPurchases))
 };

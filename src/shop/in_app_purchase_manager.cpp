@@ -1,7 +1,11 @@
 #include "shop/in_app_purchase_manager.h"
 
+#include <algorithm>
+
 #include "api/message_queue.h"
 #include "core/game_state_manager.h"
+#include "core/save_data.h"
+#include "core/save_data_manager.h"
 #include "core/user_badges.h"
 #include "core/user_data.h"
 #include "core/utility.h"
@@ -214,6 +218,7 @@ void InAppPurchaseManager::OnPurchased(const IapManager::PurchasedEventArgs& e) 
       return;
     }
     ++m_remainingRecoveryApiCalls;
+    if (!replay) MarkUntold(e.TransactionID, true);
     Enqueue(std::make_shared<Network::MessagePurchaseMoneyGoogleplay>(
         Bind([this, e, replay](Network::Message& message) { return OnPurchaseMoney(message, e, replay); }), *receipt,
         e.SignedPurchaseJson));
@@ -225,8 +230,14 @@ bool InAppPurchaseManager::OnPurchaseMoney(Network::Message& message, const IapM
   const auto reply = message.As<Network::MessagePurchaseMoneyGoogleplay>();
   mIapShopItemAdditions = message.mIsSuccess && reply ? reply->mIapShopItemAdditions : std::nullopt;
   const IapManager::IapErrorCallback final_callback = e.FinalErrorCallback;
-  // A purchase that the server credits only now was paid for at an earlier visit, and the player was never told.
-  if (replay && message.mIsSuccess) m_recoveredProductIds.push_back(e.ProductID);
+  // A purchase that the server credits only now was paid for at an earlier visit, and the player was never told; so
+  // was one that the server credited while the game was away, before its answer could reach the game.
+  // An answer that never came (the server could not be reached) leaves the purchase untold.
+  const int status = static_cast<int>(message.mStatusCode);
+  const bool answered = message.mIsSuccess || (status > 0 && status < static_cast<int>(StatusCode::NON));
+  const bool untold = answered && MarkUntold(e.TransactionID, false);
+  if (replay && (message.mIsSuccess || (untold && message.mStatusCode == StatusCode::ALREADY_PURCHASED)))
+    m_recoveredProductIds.push_back(e.ProductID);
   if (message.mIsSuccess || message.mStatusCode == StatusCode::ALREADY_PURCHASED) {
     // Only a purchase that the server holds is used up at the store.
     const IapError finished = Store().FinishTransaction(
@@ -247,6 +258,22 @@ bool InAppPurchaseManager::OnPurchaseMoney(Network::Message& message, const IapM
   if (reply && reply->mUserBadges) GameStateManager::mUserBadge = reply->mUserBadges;
   --m_remainingRecoveryApiCalls;
   return true;
+}
+
+bool InAppPurchaseManager::MarkUntold(const std::string& transaction_id, bool untold) {
+  const auto data = SaveDataManager::Data();
+  if (!data || transaction_id.empty()) return false;
+  std::vector<std::string>& list = data->m_UntoldPurchases;
+  const auto found = std::ranges::find(list, transaction_id);
+  const bool was = found != list.end();
+  if (was == untold) return was;
+  if (untold) {
+    list.push_back(transaction_id);
+  } else {
+    list.erase(found);
+  }
+  SaveDataManager::Save();
+  return was;
 }
 
 void InAppPurchaseManager::OnPurchaseFailed(const IapManager::PurchaseFailedEventArgs& e) {

@@ -80,6 +80,8 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
   Task RecoveryTask();
   bool OnPayload(Network::Message& message);
   bool OnPurchaseMoney(Network::Message& message, const IapManager::PaymentTransactionEventArgs& e, bool replay);
+  // Notes (or forgets) a purchase whose receipt is on its way to the server; says whether it was noted before.
+  static bool MarkUntold(const std::string& transaction_id, bool untold);
   void OnPurchased(const IapManager::PurchasedEventArgs& e);
   void OnPurchaseFailed(const IapManager::PurchaseFailedEventArgs& e);
   void OnPurchaseDeferred(const IapManager::PurchaseDeferredEventArgs& e);
