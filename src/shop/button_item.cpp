@@ -102,13 +102,18 @@ void ButtonItem::SetParamAd() {
   mType = Type::Ad;
 }
 
+std::string ButtonItem::RemainingText(int left) const {
+  return Utility::StringFormat(
+      Text(mIsPreview ? "MSG_SHOP_T_ITEMINFO_LEFT_AFTER" : "MSG_SHOP_T_ITEMINFO_LIMITED_QUANTITY"), left);
+}
+
 void ButtonItem::SetParamMedalExchangeCount(int exchange_count) {
   if (!m_exchangeMedalData) return;
   mExchangeCount = m_exchangeMedalData->limit_number - exchange_count;
   if (m_exchangeMedalData->limit_number < 1) return Show(e_BaseRemaining, false);
   Show(e_BaseRemaining, true);
   if (e_TextRemaining) {
-    e_TextRemaining->SetText(Utility::StringFormat(Text("MSG_SHOP_T_ITEMINFO_LIMITED_QUANTITY"), mExchangeCount));
+    e_TextRemaining->SetText(RemainingText(mExchangeCount));
   }
 }
 
@@ -117,7 +122,7 @@ void ButtonItem::SetBuyNumLimit(int num) {
   mBuyNum = num;
   if (!e_BaseRemaining || !e_TextRemaining || m_shopItemData->limit_number <= 0 || !m_UserShop) return;
   const int left = std::max(0, m_shopItemData->limit_number - m_UserShop->buy_count - num);
-  e_TextRemaining->SetText(Utility::StringFormat(Text("MSG_SHOP_T_ITEMINFO_LIMITED_QUANTITY"), left));
+  e_TextRemaining->SetText(RemainingText(left));
 }
 
 void ButtonItem::SetTimeIconActive(bool active) { Show(e_TimeIcon, active); }
@@ -449,7 +454,7 @@ void ButtonItem::DrawMedal() {
     Show(e_BaseRemaining, true);
   } else if (m_exchangeMedalData->limit_number > 0) {
     Show(e_BaseRemaining, true);
-    if (e_LockImage) e_LockImage->mLocked(true);
+    if (e_LockImage && !mIsPreview) e_LockImage->mLocked(true);
   }
   if (e_BasePeriod && m_exchangeMedalData->exchange_type > 0) {
     Show(e_BasePeriod, true);

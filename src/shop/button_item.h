@@ -67,6 +67,11 @@ class ButtonItem : public AwardView {
   bool mIsUse = false;
   int mExchangeCount = 0;
   int mBuyNum = 0;
+  // The card of a quantity or exchange dialog: its count is what would be left after the purchase being chosen, and
+  // an offer whose last one is being chosen is still on sale, so it is not drawn as sold out.
+  bool mIsPreview = false;
+  // "3 left" on a list's card, "2 left after this" on a dialog's.
+  std::string RemainingText(int left) const;
 
   Ref<Node> eButtonItem;
   Ref<LockImage> e_LockImage;

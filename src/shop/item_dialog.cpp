@@ -404,6 +404,7 @@ void ItemDialog::CommonEnd(const Rows& rows, const std::string& description) {
     if (mItemStack) {
       eButtonItem->SetParamItemStack(mItemStack, ButtonItem::Type::Select);
     }
+    eButtonItem->mIsPreview = true;
     eButtonItem->SetBuyNumLimit(mInputNumber);
   }
   if (m_buttonType != ButtonType::SellClose || !mItemStack) {
@@ -566,6 +567,7 @@ void ItemDialog::FillShopItem() {
   const int limit = mInputNumberMax;
   mInputNumberMax = limit >= 0 && limit < room ? limit : room;
   if (mInputNumberMax <= 0) mInputNumberMax = 1;
+  if (eButtonItem) eButtonItem->mIsPreview = true;
   if (eButtonItem) eButtonItem->SetParamShopItem(offer, m_userShop, ButtonItem::Type::Select);
   mItemNum = HaveItemStack(offer->id);
   if (offer->category_type == ShopItemCategoryId::KPX_COIN) {

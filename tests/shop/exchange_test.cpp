@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/game_state_manager.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "shop/button_item.h"
 #include "shop/exchange/exchange_dialog.h"
 #include "shop/exchange/exchange_messages.h"
 #include "shop/exchange/exchange_tickets_dialog.h"
@@ -19,6 +21,7 @@
 #include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
+#include "ui/controls/lock_base.h"
 #include "ui/dialog_manager.h"
 
 namespace {
@@ -67,6 +70,24 @@ TEST_F(ExchangeTest, TheCountIsBoundByStackRoomMedalsAndQuotaButNeverBelowOne) {
   }
   Hold(800, 0);
   EXPECT_EQ(Open(kRedwick, 0)->GetMaximum(), 1);  // A footballer comes one at a time.
+}
+
+// The dialog's card counts what would be left after this exchange, and says so: the list's card says what is left now.
+// An offer whose last one is being chosen is still to be had, so its card is not drawn as used up.
+TEST_F(ExchangeTest, ThePreviewCountsWhatIsLeftAfterThisExchangeAndIsNotDrawnUsedUp) {
+  Hold(800, 0);
+  const Ref<ExchangeDialog> dialog = Open(kRedwick, 0);
+  ASSERT_TRUE(dialog);
+  Step(3);
+  const Ref<ButtonItem> card = dialog->node()->GetInChildren<ButtonItem>();
+  ASSERT_TRUE(card);
+  std::vector<std::string> texts;
+  for (const Ref<platform::Text>& text : card->node()->GetAllInChildren<platform::Text>())
+    texts.push_back(text->text());
+  EXPECT_THAT(texts,
+              testing::Contains(Utility::StringFormat(TextDataManager::Change("MSG_SHOP_T_ITEMINFO_LEFT_AFTER"), 0)));
+  ASSERT_TRUE(card->e_LockImage);
+  EXPECT_FALSE(card->e_LockImage->mLocked());
 }
 
 TEST_F(ExchangeTest, ATypedCountIsKeptWithinOneAndTheMost) {

@@ -389,6 +389,7 @@ int ExchangeDialog::PrizeId(int id, bool footballer) const {
 
 void ExchangeDialog::ShowPreview(int count) {
   if (!eButtonItem || !mExchangeMedalData) return;
+  eButtonItem->mIsPreview = true;
   eButtonItem->SetParamMedal(mExchangeMedalData);
   eButtonItem->SetParamMedalExchangeCount(count);
 }
@@ -437,6 +438,7 @@ Ref<ButtonItem> ExchangeTicketsExchangeDialog::Preview() const { return Exchange
 void ExchangeTicketsExchangeDialog::ShowPreview(int count) {
   const Ref<ExchangeButtonItem> preview = ExchangeButton();
   if (!preview || !m_exchangeTicketsData) return;
+  preview->mIsPreview = true;
   preview->SetParamTicketData(m_exchangeTicketsData);
   preview->SetParamExchangeCount(count);
 }

@@ -155,8 +155,7 @@ void ExchangeButtonItem::SetParamExchangeCount(int count) {
   m_exchangeCount = m_exchangeTicketsData->limit_number - count;
   if (m_exchangeTicketsData->limit_number < 1) return Show(e_BaseRemaining, false);
   Show(e_BaseRemaining, true);
-  if (e_TextRemaining)
-    e_TextRemaining->SetText(Utility::StringFormat(Text("MSG_SHOP_T_ITEMINFO_LIMITED_QUANTITY"), m_exchangeCount));
+  if (e_TextRemaining) e_TextRemaining->SetText(RemainingText(m_exchangeCount));
 }
 
 void ExchangeButtonItem::OnStep() {
@@ -205,7 +204,7 @@ void ExchangeButtonItem::Init() {
     Show(e_BaseRemaining, true);
   } else if (offer.limit_number > 0) {
     Show(e_BaseRemaining, true);
-    if (e_LockImage) e_LockImage->mLocked(true);
+    if (e_LockImage && !mIsPreview) e_LockImage->mLocked(true);
   }
   if (e_BasePeriod && offer.exchange_type > 0) {
     Show(e_BasePeriod, true);

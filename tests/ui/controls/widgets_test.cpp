@@ -148,13 +148,14 @@ TEST_F(Widgets, ACampaignTickerMayBeEmptyDropsWholeDaysAndSurvivesHiding) {
   ticker->AddData({"sale", GameStateManager::GetCurrentTime() + TimeSpan(25, 0, 0), true});
   ticker->AddString("cup");
   ticker->startTelop(0);
-  EXPECT_EQ(ticker->e_TelopText->text(), "Now on: sale (1:00:00 left)");
+  // An entry reads as it stands: a guide line is no campaign, so nothing is put before it.
+  EXPECT_EQ(ticker->e_TelopText->text(), "sale (1:00:00 left)");
   EXPECT_FALSE(ticker->IsTimeEnd(0) || ticker->IsTimeEnd(1) || ticker->IsTimeEnd(2));
   driver.Step(5);
   root->SetActive(false);
   root->SetActive(true);
-  driver.WaitFor(Target::Text("Now on: cup"), 10);
-  driver.WaitFor(Target::Text("Now on: sale"), 10);
+  driver.WaitFor(Target::Text("cup"), 10);
+  driver.WaitFor(Target::Text("sale"), 10);
   // Every pass starts at the background's right edge, and clearing stops the pass under way.
   const Ref<Node> text = ticker->e_TelopText->node();
   const float start = ticker->e_BgRect->size().x;
