@@ -1,7 +1,10 @@
 #include "shop/item_shop_dialog.h"
 
 #include "api/master_messages.h"
+#include "core/game_state_manager.h"
 #include "core/sound.h"
+#include "core/user_data.h"
+#include "core/utility.h"
 #include "home/help/help_window_manager.h"
 #include "home/menu_common.h"
 #include "masterdata/game_total_data_manager.h"
@@ -154,7 +157,19 @@ void ItemShopDialog::OnDestroy() {
 
 bool ItemShopDialog::IsListState() const { return m_state >= State::KELO_POINT && m_state <= State::SPIRIT_EXCHANGE; }
 
+// Read each frame, so that a purchase in medals, or medals won elsewhere, show at once.
+void ItemShopDialog::ShowMedals() {
+  const auto user = GameStateManager::mUserData.mValue();
+  const int64_t medals = user ? user->medal : 0;
+  if (medals == m_medalsShown) return;
+  m_medalsShown = medals;
+  if (eTextPossessionMedal) eTextPossessionMedal->SetText(TextDataManager::Change("MSG_MEDAL_T_MEDAL_POSSESSION"));
+  if (eTextMedalNumber)
+    eTextMedalNumber->SetText(Utility::StringFormat(TextDataManager::Change("MSG_MEDAL_T_MEDAL_POSSESSION02"), medals));
+}
+
 void ItemShopDialog::OnStep() {
+  ShowMedals();
   if (MasterSetupWatch()) return;
   switch (m_state) {
     case State::INIT:

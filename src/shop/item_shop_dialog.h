@@ -109,6 +109,10 @@ class ItemShopDialog : public ShopBase {
   std::vector<Ref<LabelToggle>> eLabelToggle;
   Ref<ShopSceneTab> eSceneTab;
   Ref<Node> eBtnHelp, eButtonTokuteiSyou;
+  // The club's medals, which the header does not show though the shop prices items in them.
+  Ref<platform::Text> eTextPossessionMedal, eTextMedalNumber;
+  int64_t m_medalsShown = -1;
+  void ShowMedals();
 
   std::shared_ptr<const ShopItemData> m_shopItemData;
   std::shared_ptr<const IapShopItemData> m_iapShopItemData;
@@ -140,7 +144,7 @@ class ItemShopDialog : public ShopBase {
 
   COMPONENT(ItemShopDialog,
             OPTIONAL(eButtonItem, eCanvasUseSellItem, eTokuteiButtonText, eTextEmpty, eToggle, eLabelToggle, eSceneTab,
-                     eBtnHelp, eButtonTokuteiSyou),
+                     eBtnHelp, eButtonTokuteiSyou, eTextPossessionMedal, eTextMedalNumber),
             HANDLERS(OnButtonClickToggleKeloPoint, OnButtonClickToggleItem, OnButtonClickToggleUniform,
                      OnButtonClickToggleEmblem, OnButtonClickToggleSpiritExchange, OnButtonClickExchangeTicket,
                      OnButtonClickTokutei))
