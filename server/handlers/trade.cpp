@@ -45,6 +45,7 @@ void Store(Database& db, const Trade& trade) {
   Trade stored = trade;
   stored.other_user = nullptr;
   stored.user_footballers.clear();
+  stored.other_user_footballers.clear();
   db.Run("UPDATE trades SET record = ? WHERE id = ?", RecordText(stored), trade.id);
 }
 
@@ -212,7 +213,8 @@ void Write(Trade& trade, const Club& club, const Offer& offer, bool from_side) {
   (from_side ? trade.from_user_box_trade_footballers : trade.to_user_box_trade_footballers) = offer.boxes;
 }
 
-// The trade as `viewer` sees it: the other club, and his own offered footballers in full.
+// The trade as `viewer` sees it: the other club, his own offered footballers in full, and those that the other club
+// offers as they are, so that he judges them by their real level.
 Trade SeenBy(Request& request, Trade trade, Club& viewer) {
   const bool from_side = trade.from_user_id == viewer.id();
   Club other(request.db, from_side ? trade.to_user_id : trade.from_user_id);
@@ -221,6 +223,8 @@ Trade SeenBy(Request& request, Trade trade, Club& viewer) {
   trade.other_user = std::make_shared<OtherUser>(seen);
   for (int64_t id : FootballersOf(trade, from_side))
     trade.user_footballers.push_back(std::make_shared<OwnedFootballerData>(viewer.Footballer(id)));
+  for (int64_t id : FootballersOf(trade, !from_side))
+    trade.other_user_footballers.push_back(std::make_shared<OwnedFootballerData>(other.Footballer(id)));
   return trade;
 }
 

@@ -129,15 +129,30 @@ void CanvasTrade::Open(int ticket_num, const std::shared_ptr<TradeNotify>& trade
   for (const UserTradeItem& item : proposer ? trade_info->from_user_trade_items : trade_info->to_user_trade_items)
     AddSendItem(std::make_shared<UserTradeItem>(item));
   const int other_id = m_otherUser ? m_otherUser->user_id : 0;
-  for (const std::optional<int>& master :
-       proposer ? std::vector{trade_info->to_pc_footballer_id1, trade_info->to_pc_footballer_id2,
-                              trade_info->to_pc_footballer_id3}
-                : std::vector{trade_info->from_pc_footballer_id1, trade_info->from_pc_footballer_id2,
-                              trade_info->from_pc_footballer_id3}) {
-    if (!master) continue;
-    auto footballer = std::make_shared<OwnedFootballerData>(0, other_id, OwnedFootballerType::Pc, *master);
-    footballer->level = OwnedFootballerData::LEVEL_1;
-    footballer->SetupOtherTeam(0);
+  const std::vector<std::optional<int>> owned =
+      proposer ? std::vector{trade_info->to_user_footballer_id1, trade_info->to_user_footballer_id2,
+                             trade_info->to_user_footballer_id3}
+               : std::vector{trade_info->from_user_footballer_id1, trade_info->from_user_footballer_id2,
+                             trade_info->from_user_footballer_id3};
+  const std::vector<std::optional<int>> masters =
+      proposer ? std::vector{trade_info->to_pc_footballer_id1, trade_info->to_pc_footballer_id2,
+                             trade_info->to_pc_footballer_id3}
+               : std::vector{trade_info->from_pc_footballer_id1, trade_info->from_pc_footballer_id2,
+                             trade_info->from_pc_footballer_id3};
+  for (size_t slot = 0; slot < masters.size(); ++slot) {
+    if (!masters[slot]) continue;
+    // A record built for display (id 0). When the reply carries the footballer as the other club holds him, he is
+    // shown at his own level and growth; else at level 1, all that the master id tells.
+    auto footballer = std::make_shared<OwnedFootballerData>(0, other_id, OwnedFootballerType::Pc, *masters[slot]);
+    const auto as_held = std::ranges::find_if(trade_info->other_user_footballers, [&](const auto& held) {
+      return held && owned[slot] && held->id == *owned[slot] && held->footballer_id == *masters[slot];
+    });
+    if (as_held != trade_info->other_user_footballers.end()) {
+      footballer->ParamCopyFrom(*as_held);
+    } else {
+      footballer->level = OwnedFootballerData::LEVEL_1;
+      footballer->SetupOtherTeam(0);
+    }
     footballer->other_can_trade = 1;
     AddReceivePlayer(std::make_shared<TradePlayerInfo>(footballer));
   }

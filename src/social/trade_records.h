@@ -31,7 +31,8 @@ struct UserBoxTradeFootballer {
 };
 
 // A trade between the proposer ("from") and the receiver ("to"). `other_user` is the other side as the requesting club
-// sees it, and `user_footballers` are the requesting club's own footballers in it.
+// sees it, and `user_footballers` are the requesting club's own footballers in it; `other_user_footballers`, which
+// a server may leave out, are the footballers that the other side offers, as they are (level, growth, skills).
 struct Trade {
   int id = 0;
   int advance = 0;  // "TRADE_ADVANCE_PROPOSE" while the receiver has not replied.
@@ -53,6 +54,7 @@ struct Trade {
   std::vector<UserBoxTradeFootballer> to_user_box_trade_footballers;
   std::shared_ptr<OtherUser> other_user;
   std::vector<std::shared_ptr<OwnedFootballerData>> user_footballers;
+  std::vector<std::shared_ptr<OwnedFootballerData>> other_user_footballers;
 
   RECORD(Trade,
          FIELDS(id, advance, alive, from_user_id, from_user_notify, from_user_footballer_id1, from_pc_footballer_id1,
@@ -60,7 +62,8 @@ struct Trade {
                 from_user_trade_items, from_user_box_trade_footballers, to_user_id, to_user_viewed, to_user_notify,
                 to_user_footballer_id1, to_pc_footballer_id1, to_user_footballer_id2, to_pc_footballer_id2,
                 to_user_footballer_id3, to_pc_footballer_id3, to_user_trade_items, to_user_box_trade_footballers,
-                other_user, user_footballers))
+                other_user, user_footballers),
+         OPTIONAL(other_user_footballers))
 };
 
 // A notice to show once about the club's trades; `type` is one of the "TRADE_NOTIFY_TYPE_" constants.
