@@ -201,16 +201,12 @@ void Compositor::Submit(std::span<const Pass> passes, const Camera* camera) {
   }
 }
 
-// What is hidden is not drawn at all: under a black fade, a screen may show pictures whose decoding is not done. A
-// canvas that a camera draws over its own picture hides it as well, and all that came before: the curtain of a 3D
-// scene, which holds it black while it starts and between two of its shots.
+// What is hidden is not drawn at all: under a black fade, a screen may show pictures whose decoding is not done.
 std::optional<size_t> Compositor::LastCovering(std::span<const Pass> passes) {
   const Vec2 size = Screen::Size();
   for (size_t at = passes.size(); at-- > 0;) {
     const Pass& pass = passes[at];
-    if (pass.depth_test) continue;
-    // Only a camera that draws on the screen now draws its canvases there.
-    if (pass.camera && (pass.camera->target || std::ranges::count(Camera::Live(), pass.camera) == 0)) continue;
+    if (pass.camera || pass.depth_test) continue;
     if (glm::any(glm::greaterThan(pass.viewport.min(), Vec2(0))) || glm::any(glm::lessThan(pass.viewport.max(), size)))
       continue;
     if (pass.list.CoversAll(pass.to_clip_space)) return at;
@@ -312,29 +308,15 @@ bool Compositor::DrawScreenIfChanged() {
   // every pixel, and a wait before a copy.
   if (!covering) ClearScreen();
   if (covering) WarmHidden(std::span<const Pass>(passes).first(*covering), shown);
-  // The cameras drawn before the covering pass are hidden by it: every one when it is a canvas of the screen's own, and
-  // else those drawn before the camera that draws it, and that camera's own picture, which comes before its canvases.
-  // The cameras drawn after it show, with all of their canvases.
-  const Camera* over = covering ? passes[*covering].camera : nullptr;
-  bool hides = covering.has_value();
   for (Camera* camera : cameras) {
-    if (!hides) {
-      Guard("a camera", [camera] { camera->Draw(); });
-      Submit(passes, camera);
-      continue;
-    }
-    [&] {
-      if (!hidden().screen || DrawnUnderCover(*camera)) return;
-      if (WarmsUnderCover(*camera)) return;
-      DrawsUnderCover(*camera);
-      // Under the black, only what its picture needs is made.
-      const OnePixelDrawing one_pixel;
-      Guard("a camera", [camera] { camera->Draw(); });
-    }();
-    if (camera == over) {
-      Submit(shown, camera);
-      hides = false;
-    }
+    if (covering && (!hidden().screen || DrawnUnderCover(*camera))) continue;
+    if (covering && WarmsUnderCover(*camera)) continue;
+    if (covering) DrawsUnderCover(*camera);
+    // Under the black, only what its picture needs is made.
+    std::optional<OnePixelDrawing> one_pixel;
+    if (covering) one_pixel.emplace();
+    Guard("a camera", [camera] { camera->Draw(); });
+    if (!covering) Submit(shown, camera);
   }
   Submit(shown, nullptr);
   if (asked) Guard("building ahead", BuildAheadNow);

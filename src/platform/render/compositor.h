@@ -59,9 +59,7 @@ class Compositor {
   // frame, so that the first frame to show them does not stall either. Their pixel is drawn over by the black. They
   // wait while what is shown builds kinds of its own.
   static void WarmHidden(std::span<const Pass> hidden, std::span<const Pass> shown);
-  // The last pass that hides the whole screen, behind which neither the passes before it nor any camera drawn before it
-  // shows: every camera for a canvas of the screen's own, and for a canvas of a camera, those of lower depth and that
-  // camera's own picture.
+  // The last pass that hides the whole screen, behind which neither the passes before it nor any camera shows.
   static std::optional<size_t> LastCovering(std::span<const Pass> passes);
   // Whether the passes show a picture that a camera draws into a texture, as a view above an opaque background does.
   static bool ShowsACamerasPicture(std::span<const Pass> passes);

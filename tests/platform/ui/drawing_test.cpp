@@ -341,39 +341,6 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesOnTheWholeScreenIsNotDrawnAtAll) {
   }
 }
 
-// A 3D scene's curtain, a canvas of a camera of its own, hides the scene's picture and the cameras drawn before it
-// while it is opaque: their renderers are not drawn at every frame under it, and a camera drawn after it still shows.
-TEST_F(Drawing, ACamerasOpaqueCanvasHidesWhatIsDrawnBeforeIt) {
-  const Ref<Node> stage = BuildTemplate(R"(<node>
-      <node name="eye" pos="0 0 -10"><Camera orthographic="true" orthographic-size="2" background="#00f"/></node>
-      <node name="box" scale="3 3 3"><MeshRenderer mesh="cube" materials="Unlit _Color=#FF0000"/></node>
-      <node name="gui"><Camera depth="5" clear="Nothing" layers="none" orthographic="true"/></node>
-      <node name="above"><Camera depth="9" clear="Nothing" layers="none" orthographic="true"/></node></node>)",
-                                        "test")
-                              ->Clone();
-  const Ref<Node> curtain = Show("<node name='curtain' size='200 200'><Image color='#000'/></node>");
-  curtain->Get<Canvas>()->camera = stage->Find("gui")->Get<Camera>();
-  const Ref<Node> mark = Show("<node name='mark' size='20 20' pos='-80 80'><Image color='#fff'/></node>");
-  mark->Get<Canvas>()->camera = stage->Find("above")->Get<Camera>();
-  RenderTexture screen(200, 200);
-  const auto draw_calls = [&screen] {
-    const RenderTexture::Scope scope(screen);
-    gl::DrawCalls() = 0;
-    Compositor().DrawScreen();
-    return gl::DrawCalls();
-  };
-  // The first frames build what the box's picture needs, onto one pixel under the curtain.
-  for (int frame = 0; frame < 3; ++frame) draw_calls();
-  EXPECT_EQ(draw_calls(), 2) << "the curtain and the mark";
-  EXPECT_EQ(screen.GetPixel(100, 100), kBlack.ToColor());
-  EXPECT_EQ(screen.GetPixel(20, 180), kWhite.ToColor());
-
-  curtain->Find("curtain")->Get<Image>()->color = Color{0, 0, 0, 0.5f};
-  EXPECT_GT(draw_calls(), 2) << "the box shows through";
-  EXPECT_GT(screen.GetPixel(100, 100).r, 0.4f);
-  EXPECT_EQ(screen.GetPixel(20, 180), kWhite.ToColor());
-}
-
 // Under a black that hides the whole screen, the canvases beneath draw each kind of drawing that nothing has drawn yet
 // onto one pixel, which the black then covers, so that the first frame to show them builds none; the fade-in waits
 // for that, and for one frame drawn since it began. Where each kind costs a frame's budget, as when the renderer
