@@ -111,9 +111,15 @@ class MenuCommon : public platform::Component {
   // Slides the header and the footer in or out. Ignored unless they are at rest on the other side.
   void SetActiveMenu(bool is_active);
   bool IsSetActiveEnd() const { return !m_isSetActiveRequest; }
-  void SetOnButtonClickReturnCallback(CallbackFunc callback) { m_callback = std::move(callback); }
+  void SetOnButtonClickReturnCallback(CallbackFunc callback);
   const CallbackFunc& GetOnButtonClickReturnCallback() const { return m_callback; }
   void SetItemShopCloseCallback(CallbackFunc callback) { m_itemShopCloseCallback = std::move(callback); }
+  // A window that leads from a scene to others and back, as the club's information does to the formation, keeps the
+  // return action that the scene has now, and gives it back once the scene is shown again, for the page that it kept
+  // open. A scene that has started afresh on the way back and chosen a return action of its own keeps that one: it
+  // shows the canvas that it chose it for, and the kept one may be that of another of its canvases, which does nothing.
+  void KeepReturnActionOf(SceneName scene);
+  void GiveBackReturnAction(SceneName scene);
 
   // The header. `is_black` darkens a button that is disabled.
 
@@ -289,6 +295,12 @@ class MenuCommon : public platform::Component {
   float m_subUpdateTime = 0;
   std::unique_ptr<CompulsoryNoticesTelopManager> m_compulsoryNoticesTelopManager;
   CallbackFunc m_callback;  // Empty for the default return action.
+  struct KeptReturnAction {
+    SceneName scene;
+    CallbackFunc callback;
+    bool started_again = false;
+  };
+  std::optional<KeptReturnAction> m_keptReturnAction;
   CallbackFunc m_itemShopCloseCallback;
   bool iapButtonLock = true;
 

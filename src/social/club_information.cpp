@@ -479,7 +479,7 @@ void ClubInformation::OnClickFormation() {
   if (!IsIdle()) return;
   Sound::PlayDecideSE();
   m_commonMenuType = static_cast<int>(MenuCommon::Instance()->GetMenuType());
-  m_returnBefore = MenuCommon::Instance()->GetOnButtonClickReturnCallback();
+  MenuCommon::Instance()->KeepReturnActionOf(SceneChanger::Instance()->GetNowScene());
   m_sceneNodeBefore = SceneChanger::Instance()->GetScene(SceneChanger::Instance()->GetNowScene());
   if (m_mode == Mode::OTHER_CLUB) {
     m_action = Action::OTHER_FORMATION_START;
@@ -576,9 +576,8 @@ void ClubInformation::StepActions() {
       // club house leads to say, keeps its own.
       if (now == SceneName(m_sceneBefore))
         MenuCommon::Instance()->ChangeMenuType(static_cast<MenuCommon::MENU_TYPE>(m_commonMenuType));
-      if (m_sceneNodeBefore && SceneChanger::Instance()->GetScene(now) == m_sceneNodeBefore)
-        MenuCommon::Instance()->SetOnButtonClickReturnCallback(m_returnBefore);
-      m_returnBefore = nullptr;
+      MenuCommon::Instance()->GiveBackReturnAction(
+          m_sceneNodeBefore && SceneChanger::Instance()->GetScene(now) == m_sceneNodeBefore ? now : SceneName::INVALID);
       m_sceneNodeBefore = nullptr;
       if (now == SceneName(m_sceneBefore) && GameStateManager::mGameMode == GameStateManager::GameMode::ClubInformation)
         GameStateManager::mGameMode = GameStateManager::GameMode(m_gameModeBefore);

@@ -135,9 +135,7 @@ class ClubInformation : public ClubCustomization {
   };
   std::optional<Figures> m_shownFigures;
   int m_commonMenuType = 0;  // The header's layout before the formation screen.
-  // The header's return action before the formation screen, and the screen that it belongs to: the screen comes back
-  // with the page that was open on it, whose way back it is.
-  std::function<void()> m_returnBefore;
+  // The screen before the formation, whose return action the header keeps for it (MenuCommon::KeepReturnActionOf).
   Ref<Node> m_sceneNodeBefore;
   // The game's mode and the screen before the formation, whose mode comes back with the window.
   int m_gameModeBefore = 0, m_sceneBefore = 0;

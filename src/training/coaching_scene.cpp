@@ -159,11 +159,6 @@ void CoachingScene::clickButtonEvent(const Ref<Player>& player) {
   m_is_player_select = true;
 }
 
-void CoachingScene::ClickBackButton() {
-  if (m_state == State::PLAYERDATA) return MenuCommon::Instance()->DefaultOnButtonClickReturn();
-  m_is_back = true;
-}
-
 void CoachingScene::ClickStartButton() {
   m_is_start = true;
   Sound::PlayDecideSE();

@@ -53,9 +53,7 @@ class CoachingScene : public SceneBaseInMenuCommon {
   bool GetCoachExpParam(int64_t& player_id, int& money, int& exp);
   void clickButtonEvent(const Ref<Player>& player);
   void clickButtonEvent_CoachList() { m_is_coach_ok = true; }
-  // The way back of the canvas shown: from the picked footballer, the first, it leaves the screen, whichever return
-  // action the header holds (a window opened over the screen may give it back one of another canvas).
-  void ClickBackButton();
+  void ClickBackButton() { m_is_back = true; }
   void ClickStartButton();
   void ClickHelpButton() { m_is_help = true; }
   void ClickCoachSettingButton();

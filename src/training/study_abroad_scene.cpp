@@ -189,11 +189,6 @@ void StudyAbroadScene::exit() {
 
 // Buttons
 
-void StudyAbroadScene::ClickBackButton() {
-  if (m_state == State::ABROADSTATUS) return MenuCommon::Instance()->DefaultOnButtonClickReturn();
-  m_is_back = true;
-}
-
 void StudyAbroadScene::ClickStartButton() {
   m_is_start = true;
   Sound::PlayDecideSE();

@@ -72,9 +72,7 @@ class StudyAbroadScene : public SceneBaseInMenuCommon {
   // The minutes of a course after a cut of `cut` minutes: never below 0.
   static int CutMinutes(int minutes, int cut);
 
-  // The way back of the canvas shown: from the slots, the first, it leaves the screen, whichever return action the
-  // header holds (a window opened over the screen may give it back one of another canvas).
-  void ClickBackButton();
+  void ClickBackButton() { m_is_back = true; }
   void ClickStartButton();
   void ClickHelpButton() { m_is_help = true; }
   void ClickItemButton();

@@ -78,11 +78,12 @@ void UnionScene::init() {
     m_nextState = State::CMN_USER_UNION_CHECK;
     m_prevState = State::CMN_IDLE;
     m_internalState = InternalState::INIT;
+    setReturnHandler();
   } else if (m_nowState == State::UNION_CUP_HISTORY) {
     if (const auto history = GetPanel(Panel::CUP_HISTORY).As<UnionClient::UnionCupHistory>())
       history->TakeReturnButton();
   }
-  setReturnHandler();
+  // Back from the club information, the panel left open is shown again, and the header gives back its way back.
 }
 
 void UnionScene::exit() {

@@ -124,6 +124,20 @@ void MenuCommon::StartMenu() {
   m_buttonLocker->SetActive(false);
   m_callback = nullptr;
   m_isCoinShopUnderWay = false;
+  if (m_keptReturnAction && m_keptReturnAction->scene == SceneChanger::Instance()->GetNextScene())
+    m_keptReturnAction->started_again = true;
+}
+
+void MenuCommon::SetOnButtonClickReturnCallback(CallbackFunc callback) {
+  m_callback = std::move(callback);
+  if (m_keptReturnAction && m_keptReturnAction->started_again) m_keptReturnAction.reset();
+}
+
+void MenuCommon::KeepReturnActionOf(SceneName scene) { m_keptReturnAction = KeptReturnAction{scene, m_callback}; }
+
+void MenuCommon::GiveBackReturnAction(SceneName scene) {
+  if (m_keptReturnAction && m_keptReturnAction->scene == scene) m_callback = std::move(m_keptReturnAction->callback);
+  m_keptReturnAction.reset();
 }
 
 void MenuCommon::StartMenuAfterInit() {
