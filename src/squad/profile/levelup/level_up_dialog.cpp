@@ -395,6 +395,7 @@ void LevelUpDialog::OnStep() {
       CullRows();
       const bool ended =
           std::ranges::all_of(m_levelUpPanelList, [](const auto& panel) { return panel->IsLevelupEnd(); });
+      platform::SetShown(eCountingText, !ended);
       if (!ended) {
         m_wait_timer = SKIP_WAIT_TIME;
         break;

@@ -113,6 +113,8 @@ class LevelUpDialog : public Dialog {
 
   Ref<Node> eButtonOk, eButtonClose;
   Ref<platform::Text> eTitleText, eTextLevelUp, eTextListName;
+  // Shown while the gauges still count, so that the report does not read as final before it is.
+  Ref<Node> eCountingText;
   Ref<Node> ePanelTemplate, eContentsPanel;
   Ref<platform::ScrollView> eScroll;
   Ref<Node> e_SctollRect, e_RectTransform, eScrollbar;
@@ -130,5 +132,6 @@ class LevelUpDialog : public Dialog {
   COMPONENT(LevelUpDialog,
             FIELDS(eButtonOk, eButtonClose, eTextLevelUp, ePanelTemplate, eContentsPanel, eScroll, e_SctollRect,
                    e_RectTransform),
-            OPTIONAL(eTitleText, eTextListName, eScrollbar, eRowGap), HANDLERS(OnButtonClickOk, OnButtonClickClose))
+            OPTIONAL(eTitleText, eTextListName, eScrollbar, eRowGap, eCountingText),
+            HANDLERS(OnButtonClickOk, OnButtonClickClose))
 };
