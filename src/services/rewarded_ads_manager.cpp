@@ -63,6 +63,22 @@ std::string ResultText(AD_TYPE type, const Network::MessageSaveUserAdStatus& rep
   return text;
 }
 
+// What the video brings, said on its sheet before the player chooses to watch it.
+std::string OfferText(AD_TYPE type) {
+  switch (type) {
+    case AD_TYPE::SHOP:
+      return TextDataManager::Change("MSG_AD_T_OFFER_01");
+    case AD_TYPE::STAMINA:
+      return TextDataManager::Change("MSG_AD_T_OFFER_02");
+    case AD_TYPE::DAILY_TRAINING:
+      return TextDataManager::Change("MSG_AD_T_OFFER_03");
+    case AD_TYPE::ABROAD:
+      return TextDataManager::Change("MSG_AD_T_OFFER_04");
+    default:
+      return {};
+  }
+}
+
 void Tell(const std::string& text, std::function<void()> then) {
   DialogManager::GetInstance()->CallAppliDialogBase(
       text, BaseDialog::ButtonType::Ok, [then](Ref<Dialog>, int) { then(); }, true, {}, false,
@@ -112,7 +128,8 @@ void RewardedAdsManager::ShowAd(AD_TYPE type, Callback callback, Callback failed
                   if (result != Adverts::Result::Failed) return ReportWatch();
                   m_callback = nullptr;
                   if (const Callback failed = std::exchange(m_failed, nullptr)) failed();
-                }));
+                }),
+                OfferText(type));
 }
 
 void RewardedAdsManager::ReportWatch() {

@@ -26,11 +26,11 @@ bool Adverts::IsReady(const std::string& placement) {
          IsInitialized();
 }
 
-void Adverts::Show(const std::string& placement, std::function<void(Result)> on_finish) {
+void Adverts::Show(const std::string& placement, std::function<void(Result)> on_finish, const std::string& offer) {
+  const std::string how = StandIn::Say("Confirm to watch it to the end, or cancel to skip it.",
+                                       "Confirmez pour la regarder jusqu'au bout, ou annulez pour la passer.");
   StandIn::Ask({"adverts.show", {placement}}, StandIn::Say("Video advert", "Publicité vidéo"),
-               StandIn::Say("Confirm to watch it to the end, or cancel to skip it.",
-                            "Confirmez pour la regarder jusqu'au bout, ou annulez pour la passer."),
-               [on_finish](Outcome outcome) {
+               offer.empty() ? how : offer + "\n" + how, [on_finish](Outcome outcome) {
                  if (outcome == Outcome::Error) return on_finish(Result::Failed);
                  on_finish(outcome == Outcome::Success ? Result::Finished : Result::Skipped);
                });
