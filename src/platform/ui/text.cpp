@@ -109,7 +109,7 @@ float Text::PreferredWidth() const {
 
 float Text::MinimumWidth() const {
   // A text kept to one line breaks no word for want of room: it shrinks and is cut short instead, and gives way.
-  if (!wrap) return 0;
+  if (!wrap) return keep_width ? std::ceil(PreferredWidth()) : 0;
   Cache& cache = Shaped();
   if (!cache.word_width) {
     const float scale = shrink && min_font_size < font_size ? std::max(min_font_size, 1.0f) / font_size : 1;

@@ -53,6 +53,8 @@ class Text : public Graphic {
   float min_font_size = 12;
   bool truncate = false;
   bool ellipsis = false;
+  // A one-line text that keeps its whole width in a row rather than give way to its neighbours, as a chip's word.
+  bool keep_width = false;
 
   float outline = 0;
   Color outline_color = Color::Black();
@@ -96,7 +98,7 @@ class Text : public Graphic {
 
   COMPONENT(Text,
             FIELDS(text_, key_, font_size, weight, italic, upper_case, rich, align, line_spacing, letter_spacing, wrap,
-                   shrink, min_font_size, truncate, ellipsis, outline, outline_color),
+                   shrink, min_font_size, truncate, ellipsis, keep_width, outline, outline_color),
             DERIVED(literal_))
 };
 

@@ -310,3 +310,19 @@ TEST_F(MatchSceneTest, ACupMatchShowsBothClubsStandingsInThePhase) {
 }
 
 }  // namespace
+
+// After the match both clubs' scorer boxes are the same height, so "No goals" stands level on both sides.
+TEST_F(MatchSceneTest, BothScorerBoxesOfTheResultEndAtOneHeight) {
+  scene->node()->Destroy();
+  driver.Step(1);
+  const Ref<MatchScene> shown = platform::Instantiate("Scenes/Match")->Get<MatchScene>();
+  ASSERT_TRUE(shown);
+  shown->node()->SetActive(true);
+  const Ref<Node> result = shown->node()->FindDeep("ResultWindow");
+  ASSERT_TRUE(result);
+  for (Ref<Node> node = result; node && node != shown->node(); node = node->parent()) node->SetActive(true);
+  driver.Step(2);
+  const auto box = [&](const char* name) { return platform::ScreenRect(*shown->node()->FindDeep(name)->parent()); };
+  EXPECT_EQ(box("PlayerNoGoal").y, box("OpponentNoGoal").y);
+  EXPECT_EQ(box("PlayerNoGoal").height, box("OpponentNoGoal").height);
+}

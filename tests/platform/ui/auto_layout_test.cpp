@@ -71,6 +71,16 @@ TEST_F(AutoLayoutTest, CrowdedRowCutsAOneLineWordShort) {
   EXPECT_TRUE(Get<Text>("name")->IsCut());
 }
 
+// A chip's word keeps its width beside a long name, which gives way alone.
+TEST_F(AutoLayoutTest, CrowdedRowKeepsAWordThatKeepsItsWidth) {
+  Show(R"(<row size="200 40" gap="0"><text id="name" text="Vallées du Nord et du Sud" wrap="false" shrink="true"
+            ellipsis="true"/><text id="chip" text="En cours" wrap="false" shrink="true" ellipsis="true"
+            keep-width="true"/></row>)");
+  EXPECT_FALSE(Get<Text>("chip")->IsCut());
+  EXPECT_EQ(Named("chip")->size().x, std::ceil(Get<Text>("chip")->PreferredWidth()));
+  EXPECT_TRUE(Get<Text>("name")->IsCut());
+}
+
 TEST_F(AutoLayoutTest, GridFollowsPaddingAndOrderButKeepsAHeightFromCode) {
   Show(R"(<grid id="grid" width="320" columns="3" cell="0 50" gap="10"><box id="cell{i}" repeat="4"/></grid>)");
   EXPECT_EQ(Named("grid")->size().y, 110);
