@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -191,8 +192,17 @@ bool IsBoxEmpty(const GachaSchedulesData& schedule, const State& state) {
   return true;
 }
 
-// One unit of the group by weight; a box leaves out the rarities it has given out in full.
-GachaResult DrawOne(int group, const GachaSchedulesData& schedule, State& state) {
+// The footballer that a prize is, or 0 for what is no footballer.
+int FootballerOf(int target_type, int target_value) {
+  if (target_type == Constant("TARGET_TYPE_PC_FOOTBALLER")) return target_value;
+  if (target_type == Constant("TARGET_TYPE_MAX_FOOTBALLER"))
+    if (const auto max = MaxFootballerDataManager::Get(target_value)) return max->pc_footballer_id;
+  return 0;
+}
+
+// One unit of the group by weight; a box leaves out the rarities it has given out in full, and `left_out` names
+// footballers that are not to come (while any other one can).
+GachaResult DrawOne(int group, const GachaSchedulesData& schedule, State& state, const std::set<int>& left_out) {
   const bool box = schedule.ex_gacha_type == ExGachaType::BOX;
   const std::vector<int> amounts = BoxAmounts(schedule);
   std::vector<std::shared_ptr<GachaUnitsData>> units;
@@ -203,6 +213,16 @@ GachaResult DrawOne(int group, const GachaSchedulesData& schedule, State& state)
     if (unit->weight <= 0) continue;
     units.push_back(unit);
     total += unit->weight;
+  }
+  if (!left_out.empty()) {
+    std::vector<std::shared_ptr<GachaUnitsData>> others;
+    for (const auto& unit : units)
+      if (!left_out.contains(FootballerOf(unit->target_type, unit->target_value))) others.push_back(unit);
+    if (!others.empty()) {
+      total = 0;
+      for (const auto& unit : others) total += unit->weight;
+      units = std::move(others);
+    }
   }
   Require(total > 0, box ? StatusCode::GACHA_BOX_NON_RESERT_ERROR : StatusCode::GACHA_EXPIRED);
   int roll = platform::Random::Range(0, total);
@@ -227,8 +247,22 @@ CONTROL("scout-next", "TARGET_TYPE TARGET_VALUE") {
   forced_prizes.push_back({.target_type = control.Number(0), .target_value = control.Number(1), .cnt = 1});
 }
 
-Results Draw(const GachaSchedulesData& schedule, const GachaStepsData& step, State& state) {
+std::set<int> OwnedFootballers(Club& club) {
+  const std::vector<int> ids =
+      club.db.Ints("SELECT DISTINCT footballer_id FROM footballers WHERE user_id = ?", club.id());
+  return {ids.begin(), ids.end()};
+}
+
+bool IsTutorialLottery(const GachaSchedulesData& schedule) {
+  return schedule.id == Constant("TUTORIAL_FIVE_GACHA_SCHEDULE_ID");
+}
+
+// `owned` is the club's footballers. The tutorial's lottery brings a new club only footballers it has not got, each
+// once: its five are the club's first signings, and a copy would go to the present box in place of joining.
+Results Draw(const GachaSchedulesData& schedule, const GachaStepsData& step, State& state,
+             const std::set<int>& owned = {}) {
   Results results;
+  std::set<int> left_out = IsTutorialLottery(schedule) ? owned : std::set<int>();
   const int draws = std::max(step.continue_num, 1);
   for (int i = 0; i < draws; ++i) {
     if (!forced_prizes.empty()) {
@@ -242,7 +276,10 @@ Results Draw(const GachaSchedulesData& schedule, const GachaStepsData& step, Sta
     // The last draw of a multi-draw with a rare group comes from that group.
     if (i == draws - 1 && step.gacha_eleven_id != 0 && step.eleven_gacha_rare_group != 0)
       group = step.eleven_gacha_rare_group;
-    results.push_back(DrawOne(group, schedule, state));
+    results.push_back(DrawOne(group, schedule, state, left_out));
+    if (IsTutorialLottery(schedule))
+      if (const int footballer = FootballerOf(results.back().target_type, results.back().target_value))
+        left_out.insert(footballer);
   }
   return results;
 }
@@ -366,8 +403,7 @@ void ReplyRetry(Request& request, const std::string& key, const std::string& end
 
 // The tutorial's five-draw counts as the club's first lottery.
 void MarkTutorial(Club& club, const GachaSchedulesData& schedule) {
-  if (schedule.id == Constant("TUTORIAL_FIVE_GACHA_SCHEDULE_ID"))
-    club.ReachTutorialStep("V260_TUTORIAL_STATUS_PLAY_GACHA");
+  if (IsTutorialLottery(schedule)) club.ReachTutorialStep("V260_TUTORIAL_STATUS_PLAY_GACHA");
 }
 
 // A retry of the draw that waits: drawn again, free, within the deadline and the count.
@@ -434,7 +470,8 @@ API_HANDLER(PlayGacha) {
   }
   const Payment paid =
       Charge(club, *schedule, *step, request.OptionalArg("use_priority_ticket").value_or(0) == 1, free);
-  Results results = Draw(*schedule, *step, state);
+  Results results =
+      Draw(*schedule, *step, state, IsTutorialLottery(*schedule) ? OwnedFootballers(club) : std::set<int>());
   Advance(*schedule, state);
   Store(club, schedule->id, state);
   MarkTutorial(club, *schedule);

@@ -1,8 +1,16 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include "api/account_messages.h"
+#include "api/network_manager.h"
+#include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
 #include "core/user_data.h"
+#include "masterdata/tables/region_tables.h"
 #include "platform/base/format.h"
 #include "tests/support/server_test.h"
+#include "tests/support/tables.h"
 
 namespace {
 
@@ -134,6 +142,39 @@ TEST_F(ScoutServerTest, ARetryDrawWaitsIsRedoneWithinItsCountAndIsDeliveredWhenA
   ASSERT_EQ(history.size(), 1u) << "the accepted draw, once";
   EXPECT_EQ(history.At(0)["target_value"], accepted["gacha_results"].At(0)["target_value"]);
   EXPECT_EQ(history.At(0)["cost_value"].AsInt(), 400);
+}
+
+// The guided first scout: five footballers that the new club has not got, each once, all joining the club. A copy
+// would go to the present box, and the talk that follows says five joined.
+TEST_F(ServerTest, TheTutorialScoutGivesANewClubFiveFootballersItHasNot) {
+  SaveDataManager::Data()->region_id = 1;
+  SetTable<RegionDataManager>("id,retry_count\n1,2\n2,2\n3,2\n4,2");
+  for (int club = 0; club < 6; ++club) {
+    NetworkManager::mInstance()->mUUID = "tutorial-scout-" + std::to_string(club);
+    NetworkManager::mInstance()->EndSession();
+    GameStateManager::SetUserId(0);
+    const auto dummy = Call<Network::MessageCreateDummyUser>(TakeSuccess);
+    NetworkManager::mInstance()->StartSession(dummy->mSessionId);
+    Call<Network::MessageSaveUseAgreement>(TakeSuccess);
+    const auto form = std::make_shared<UserData>();
+    form->club_name = "Harbour Town " + std::to_string(club);
+    form->short_club_name = "HT" + std::to_string(club);
+    form->hometown_id = 1;
+    form->nationality_id = 1;
+    Call<Network::MessageSignUp>(TakeSuccess, form);
+    std::set<int> owned;
+    const Json state = Post(Command::GetPlayGachas);
+    for (const Json& footballer : state["user_footballers"].items()) owned.insert(footballer["footballer_id"].AsInt());
+    ASSERT_FALSE(owned.empty());
+    const Json reply = Post(Command::PlayGacha, R"({"gacha_schedule_id":1,"step":1,"is_day_free":0,)"
+                                                R"("use_priority_ticket":0,"master_versions":[]})");
+    ASSERT_EQ(reply["gacha_results"].size(), 5u) << reply.Dump();
+    for (const Json& result : reply["gacha_results"].items()) {
+      ASSERT_EQ(result["target_type"].AsInt(), 1) << result.Dump();
+      EXPECT_TRUE(owned.insert(result["target_value"].AsInt()).second) << "club " << club << ": " << reply.Dump();
+      EXPECT_TRUE(result["user_box_id"].IsNull()) << "club " << club << ": " << result.Dump();
+    }
+  }
 }
 
 }  // namespace
