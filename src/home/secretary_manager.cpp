@@ -125,18 +125,28 @@ void SecretaryManager::OnStart() {
 }
 
 void SecretaryManager::OnStep() {
-  if (m_keepClear) KeepWindowClear();
+  if (!m_keepClear.empty()) KeepWindowClear();
   if (m_messageStr) StepTyping();
   mIsDialog ? OnBackKey([this] { Close(); }) : StepNavigator();
 }
 
 // The window is mirrored top for bottom within its parent, keeping its margins.
 void SecretaryManager::KeepWindowClear() {
-  if (m_isWindowRaised || !m_keepClear->IsActiveInTree()) return;
-  const platform::Rect window = platform::ScreenRect(*eWindowObj), button = platform::ScreenRect(*m_keepClear);
-  const bool covers =
-      window.x < button.max().x && button.x < window.max().x && window.y < button.max().y && button.y < window.max().y;
-  if (!covers) return;
+  if (m_isWindowRaised) return;
+  const auto covers = [this](const platform::Rect& window) {
+    return std::ranges::any_of(m_keepClear, [&](const Ref<Node>& named) {
+      if (!named || !named->IsActiveInTree()) return false;
+      const platform::Rect button = platform::ScreenRect(*named);
+      return window.x < button.max().x && button.x < window.max().x && window.y < button.max().y &&
+             button.y < window.max().y;
+    });
+  };
+  platform::Rect window = platform::ScreenRect(*eWindowObj);
+  if (!covers(window)) return;
+  // Where the window would cover one of them at the top as well, the bottom serves as well as any.
+  const platform::Rect parent = platform::ScreenRect(*eWindowObj->parent());
+  window.y = parent.y + (parent.max().y - window.max().y);
+  if (covers(window)) return;
   m_isWindowRaised = true;
   Node& node = *eWindowObj;
   const Vec2 low = node.OffsetMin(), high = node.OffsetMax();
@@ -165,6 +175,7 @@ void SecretaryManager::ShowPage(int page) {
   m_messageStr = BreakLines(m_messagesArray.at(page));
   DrawTyped();
   eButtonDown->SetActive(m_isDownEnable || HasNextPage());
+  ShowTapHint();
 }
 
 int SecretaryManager::PageLength() const { return static_cast<int>(platform::ToUtf32(*m_messageStr).size()); }
@@ -172,6 +183,12 @@ int SecretaryManager::PageLength() const { return static_cast<int>(platform::ToU
 void SecretaryManager::ShowWholePage() {
   m_textCnt = PageLength() + 1;
   eText->SetText(*m_messageStr);
+  ShowTapHint();
+}
+
+// The dialog waits for a tap on every page: the next-page mark says so between pages, the hint on the last one.
+void SecretaryManager::ShowTapHint() {
+  if (eTapHint) eTapHint->SetActive(mIsDialog && !IsTyping() && !eButtonDown->active());
 }
 
 void SecretaryManager::StepTyping() {

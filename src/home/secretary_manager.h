@@ -44,9 +44,9 @@ class SecretaryManager : public Dialog {
   // The dialog.
   void SetMessage(const std::string& title, const std::string& msg);
   void SetIsDownEnable(bool flag) { m_isDownEnable = flag; }
-  // The button that the message asks the player to tap: where the speech window would cover it, the window stands at
-  // the top of the screen instead.
-  void KeepClearOf(Ref<Node> button) { m_keepClear = std::move(button); }
+  // The buttons that the message asks the player to tap next: the speech window never covers them. Where it would at
+  // the bottom of the screen, it stands at the top instead.
+  void KeepClearOf(std::vector<Ref<Node>> buttons) { m_keepClear = std::move(buttons); }
   // Completes the page, or else turns it, or else finishes.
   void Close();
   void OnWindowClick();
@@ -71,6 +71,7 @@ class SecretaryManager : public Dialog {
  private:
   void ShowPage(int page);
   void ShowWholePage();
+  void ShowTapHint();
   bool HasNextPage() const { return m_page + 1 < std::ssize(m_messagesArray); }
   int PageLength() const;
   bool IsTyping() const { return m_messageStr && m_textCnt <= PageLength(); }
@@ -85,6 +86,8 @@ class SecretaryManager : public Dialog {
   void StepNavigator();
 
   Ref<Node> ePanel, eButtonDown, eSecretaryObj, eWindowObj;
+  // Says that a tap goes on, where the next-page mark is not shown and the page is typed.
+  Ref<Node> eTapHint;
   Ref<platform::Text> eSecretaryText, eText;
   Ref<AnimationControler> eSecretaryAnimCtrl;
   Ref<platform::Animator> eSecretaryAnimator;
@@ -97,7 +100,7 @@ class SecretaryManager : public Dialog {
   int m_textCnt = 0;
   int m_msgCharaNum = DEFAULT_CHARA_NUM_60FPS;
   bool m_isDownEnable = false;
-  Ref<Node> m_keepClear;
+  std::vector<Ref<Node>> m_keepClear;
   bool m_isWindowRaised = false;
 
   std::vector<NaviMsgInfo> m_msgList;
@@ -107,5 +110,5 @@ class SecretaryManager : public Dialog {
 
   COMPONENT(SecretaryManager,
             FIELDS(ePanel, eButtonDown, eSecretaryObj, eWindowObj, eText, eSecretaryAnimCtrl, eSecretaryAnimator),
-            OPTIONAL(eSecretaryText, eArrowObj), HANDLERS(OnWindowClick, OnButtonClick))
+            OPTIONAL(eSecretaryText, eArrowObj, eTapHint), HANDLERS(OnWindowClick, OnButtonClick))
 };

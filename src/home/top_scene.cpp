@@ -225,8 +225,12 @@ void TopScene::GuideTheTutorial() {
   const std::string name = assistant ? assistant->name : "";
   const Ref<DialogManager> dialogs = DialogManager::mInstance();
   if (status >= first_draw && status < match_end) {
-    dialogs->CallSecretaryDialog(name, GameStateManager::GetAssistantMessage("MSG_TUTORIAL_S_RESTART01"),
-                                 Bind([this](Ref<Dialog>, int) { LeaveOnlyCareer(); }));
+    const Ref<Node> dialog =
+        dialogs->CallSecretaryDialog(name, GameStateManager::GetAssistantMessage("MSG_TUTORIAL_S_RESTART01"),
+                                     Bind([this](Ref<Dialog>, int) { LeaveOnlyCareer(); }));
+    if (dialog && m_topBodyButton)
+      if (const Ref<Node> career = m_topBodyButton->node()->FindDeep("Career"))
+        dialog->Get<SecretaryManager>()->KeepClearOf({career});
   } else if (status == match_end) {
     dialogs->CallSimpleTutorialDialog(
         SimpleTutorial::Define::SimpleTutorialGroup::GAME_SUMMARY_GUIDE, Bind([this, name](Ref<Dialog>, int) {

@@ -230,7 +230,7 @@ void ScoutScene::OpenSecretary(const std::string& message, std::function<void()>
   const Ref<Node> dialog = DialogManager::GetInstance()->CallSecretaryDialogClear(
       assistant ? assistant->name : std::string(), message,
       Bind([closed = std::move(closed)](Ref<::Dialog>, int) { closed(); }), false);
-  if (dialog && named) dialog->Get<SecretaryManager>()->KeepClearOf(named);
+  if (dialog && named) dialog->Get<SecretaryManager>()->KeepClearOf({named});
 }
 
 void ScoutScene::procTutorial() {

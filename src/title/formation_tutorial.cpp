@@ -17,6 +17,7 @@
 #include "formation/start_button.h"
 #include "formation/team_messages.h"
 #include "home/menu_common.h"
+#include "home/secretary_manager.h"
 #include "masterdata/tables/assistant_tables.h"
 #include "match/engine/the_game.h"
 #include "model/edit_team_data.h"
@@ -256,11 +257,17 @@ void StartingOrderTutorial::say(const char* key, std::function<void()> then) {
   const auto& user = GameStateManager::mUserData.mValue();
   const auto assistant = AssistantDataManager::GetFromItemId(user ? user->assistant_item_id : 0);
   std::weak_ptr<bool> alive = m_alive;
-  DialogManager::GetInstance()->CallSecretaryDialog(assistant ? assistant->name : "",
-                                                    GameStateManager::GetAssistantMessage(key),
-                                                    [alive, then = std::move(then)](Ref<Dialog>, int) {
-                                                      if (alive.lock()) then();
-                                                    });
+  const Ref<Node> dialog = DialogManager::GetInstance()->CallSecretaryDialog(
+      assistant ? assistant->name : "", GameStateManager::GetAssistantMessage(key),
+      [alive, then = std::move(then)](Ref<Dialog>, int) {
+        if (alive.lock()) then();
+      });
+  // Every lesson speaks of the marked bench player and the one he replaces, which her window leaves in sight.
+  const int bench = BenchPlayerIndex();
+  std::vector<Ref<Node>> named;
+  for (const auto& panel : {bench >= 0 ? BenchPanel(bench) : nullptr, StartingPanel(SwapTargetStartingMemberIndex)})
+    if (panel) named.push_back(panel->node());
+  if (dialog) dialog->Get<SecretaryManager>()->KeepClearOf(std::move(named));
 }
 
 void StartingOrderTutorial::swapPlayerMessage() {

@@ -53,6 +53,10 @@ void BaseDialog::UpdateButtonType() {
   for (const Result button : platform::EnumValues<Result>()) {
     if (button != Result::Kind) GetButton(button)->SetActive(std::ranges::count(shown, button) > 0);
   }
+  // The tap-here mark points at the right-hand button of those shown (the first of its type): OK, Yes or Right.
+  if (const Ref<Node> right = shown.empty() ? nullptr : GetButton(shown.front());
+      right && e_ButtonRightTapHere && e_ButtonRightTapHere->parent() != right)
+    e_ButtonRightTapHere->SetParent(right);
 }
 
 void BaseDialog::SetTitle(const std::optional<std::string>& text) {

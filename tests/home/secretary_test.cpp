@@ -3,13 +3,23 @@
 #include "core/sound.h"
 #include "home/secretary_manager.h"
 #include "home/secretary_window.h"
+#include "masterdata/text_data.h"
 #include "platform/app.h"
 #include "platform/audio/audio_player.h"
+#include "platform/ui/text.h"
 #include "tests/support/game_test.h"
+#include "tests/support/tables.h"
 #include "tools/harness/driver.h"
 #include "ui/dialog_manager.h"
 
-using SecretaryWindowTest = GameTest;
+// Her window's own labels are read through the texts, as in the game.
+class SecretaryWindowTest : public GameTest {
+ protected:
+  SecretaryWindowTest() {
+    SetTable<TextDataManager>("id,text_key,text\n1,MSG_SECRETARY_T_TAP,Tap to continue");
+    platform::Text::SetTranslator(&TextDataManager::Change);
+  }
+};
 
 TEST(SecretaryTyping, KeepsMarkupAndCharactersWhole) {
   const char* coloured = "ab<color=red>cde</color>fg";

@@ -98,6 +98,7 @@ Condition ReadCondition(Arguments& arguments) {
   }
   if (arguments.Take("disabled")) return ReadState(arguments.Place(), "disabled", &harness::IsDisabled);
   if (arguments.Take("cut")) return ReadState(arguments.Place(), "cut", &harness::IsCut);
+  if (arguments.Take("dim")) return ReadState(arguments.Place(), "dim", &harness::IsDim);
   if (arguments.Take("drawn")) return ReadState(arguments.Place(), "drawn", &harness::IsDrawn);
   if (arguments.Take("shrunk")) return ReadState(arguments.Place(), "shrunk", &harness::IsShrunk);
   if (arguments.Take("placeholder")) {

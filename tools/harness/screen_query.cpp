@@ -260,6 +260,11 @@ bool IsDisabled(const Ref<Node>& node) {
   return !receiver || control->node()->IsInside(receiver);
 }
 
+bool IsDim(const Ref<Node>& node) {
+  const Ref<Control> control = node->GetInParents<Control>();
+  return control && control->ShowsDisabled();
+}
+
 bool IsDrawn(const Ref<Node>& node) {
   const Ref<Graphic> graphic = node->Get<Graphic>();
   return !graphic || (graphic->enabled() && graphic->color.a > 0);

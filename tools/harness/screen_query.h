@@ -44,6 +44,8 @@ bool IsDisabled(const Ref<Node>& node);
 // Whether its own picture is drawn, not faded out to nothing, as a photo is once it comes in. True for a node that has
 // no picture of its own.
 bool IsDrawn(const Ref<Node>& node);
+// Its control shows the disabled look.
+bool IsDim(const Ref<Node>& node);
 // A text of the node or below it that does not fit its place, as the tree's "[cut]" marks it.
 bool IsCut(const Ref<Node>& node);
 // A text of the node or below it drawn smaller than its size so that it fits, as the tree's "[shrunk]" marks it.

@@ -42,6 +42,8 @@ using Parts = MenuCommon::HEADER_PARTS;
 using MenuType = MenuCommon::MENU_TYPE;
 using TopButtons = TutorialManager::TopButtons;
 
+constexpr platform::Color kCoveredTint{0.25f, 0.25f, 0.25f, 1};
+
 constexpr const char* HEADER_FOOTER_ANIM_TRIGGER_IN = "in";
 constexpr const char* HEADER_FOOTER_ANIM_TRIGGER_OUT = "out";
 
@@ -312,9 +314,11 @@ bool MenuCommon::IsHeaderButton() const {
 void MenuCommon::setHeaderButtonLock(int ofs, bool enableflag, bool is_black) {
   const Ref<platform::Button> button = e_HeaderButton.at(ofs)->Get<platform::Button>();
   if (!button) return;
-  // A button shows its disabled tint only while it is not interactable.
-  button->SetInteractable(enableflag || !is_black);
-  button->SetEnabled(enableflag || is_black);
+  // A locked button looks locked, as every disabled button of the game does: one drawn live that ignores the tap reads
+  // as broken. `is_black` darkens it further, to the grey of a cover.
+  button->disabled_tint = is_black ? kCoveredTint : platform::Control::kDisabledTint;
+  button->SetInteractable(enableflag);
+  button->SetEnabled(enableflag);
 }
 
 void MenuCommon::SetBackButtonEnable(bool flag, bool is_black) { setHeaderButtonLock(kReturnButton, flag, is_black); }

@@ -93,8 +93,15 @@ void MatchTutorial::beginStep(const Ref<Node>& root) {
       }
       const auto& user = GameStateManager::mUserData.mValue();
       const auto assistant = user ? AssistantDataManager::GetFromItemId(user->assistant_item_id) : nullptr;
-      DialogManager::GetInstance()->CallSecretaryDialog(assistant ? assistant->name : std::string(), text,
-                                                        [this](Ref<Dialog>, int) { setEnd(); });
+      const Ref<Node> dialog = DialogManager::GetInstance()->CallSecretaryDialog(
+          assistant ? assistant->name : std::string(), text, [this](Ref<Dialog>, int) { setEnd(); });
+      // Her words lead to the buttons of the step that follows, which her window leaves in sight.
+      if (const TutorialData* next = Step + 1 < StepCount() ? &(*m_TutorialDatas)[Step + 1] : nullptr; dialog && next) {
+        std::vector<Ref<Node>> named;
+        for (const auto& button : next->HandlingButtons)
+          if (button) named.push_back(button->node());
+        dialog->Get<SecretaryManager>()->KeepClearOf(std::move(named));
+      }
     } else if (!step->HandlingButtons.empty()) {
       for (const auto& button : root->GetAllInChildren<platform::Button>()) {
         const bool handled = std::ranges::count(step->HandlingButtons, button) > 0;

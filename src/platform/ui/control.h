@@ -9,14 +9,18 @@ namespace platform {
 // the graphics of their tree (those of controls inside them aside).
 class Control : public Component, public PointerDownHandler, public PointerUpHandler {
  public:
+  static constexpr Color kDisabledTint{0.55f, 0.58f, 0.66f, 0.45f};
+
   Color pressed_tint{0.72f, 0.72f, 0.72f, 1};
-  Color disabled_tint{0.55f, 0.58f, 0.66f, 0.45f};
+  Color disabled_tint = kDisabledTint;
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
   // Live, interactable, and inside no canvas group that forbids it.
   bool CanInteract() const;
   bool IsPressed() const { return pressed_; }
+  // Shows its disabled tint.
+  bool ShowsDisabled() const { return LooksDisabled(); }
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
