@@ -127,9 +127,10 @@ bool GameCommonManager::SetRareStarImage(const Ref<Node>& target, int rarity) {
          SetBuiltIn(target, platform::Format("Common/GUI/Icon/IconRare/IconRare_{0}", rarity));
 }
 
+// The star pictures' tiers: one and two stars bronze, three silver, four and five gold, six and seven violet.
 const char* GameCommonManager::RarityColour(int rarity) {
-  if (rarity >= 7) return "violet";
-  if (rarity >= 5) return "gold";
+  if (rarity >= 6) return "violet";
+  if (rarity >= 4) return "gold";
   if (rarity >= 3) return "silver";
   return "bronze";
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_common_manager.h"
 #include "masterdata/manager_base.h"
 #include "masterdata/text_data.h"
 #include "platform/base/files.h"
@@ -270,11 +271,21 @@ TEST_F(Lint, EveryRaritysStarsHaveOneColour) {
       found.insert((*it)[1]);
     return found;
   };
+  // The stars that the game tints itself (the skill items' rows, the scout's reveal) take their colour from one
+  // table, which must name the pictures' colour.
+  std::map<std::string, std::string> theme;
+  const std::string named = platform::ReadFile(SourceFolder() / "assets/theme/colors.xml");
+  const std::regex entry(R"re(<color name="([a-z-]+)" value="(#[0-9A-Fa-f]{6})")re");
+  for (auto it = std::sregex_iterator(named.begin(), named.end(), entry); it != std::sregex_iterator(); ++it)
+    theme[(*it)[1]] = platform::ToUpper((*it)[2].str());
   for (int rarity = 1; rarity <= 7; ++rarity) {
     const auto lists = colours(SourceFolder() / fmt::format("assets/Common/GUI/Icon/IconRare/IconRare_{}.svg", rarity));
     const auto scout = colours(SourceFolder() / fmt::format("assets/Scene/Scout/Sprite/RareStar{}.svg", rarity));
     if (lists.empty() || lists != scout)
       Report(fmt::format("rarity {}: the scout's stars differ from the lists'", rarity));
+    const std::string tint = GameCommonManager::RarityColour(rarity);
+    if (lists.size() != 1 || theme[tint] != platform::ToUpper(*lists.begin()))
+      Report(fmt::format("rarity {}: the tinted stars are {}, not the pictures' colour", rarity, tint));
   }
 }
 

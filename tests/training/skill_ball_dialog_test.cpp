@@ -43,7 +43,7 @@ class SkillBallDialogTest : public GameTest {
     GameStateManager::GetInstance();
     // Silver stars, which a list that draws every star gold would show wrongly.
     master = PcFootballerDataManager::First(
-        [](const PcFootballerData& row) { return !row.IsGoalKeeper() && row.rarity_id >= 3 && row.rarity_id <= 4; });
+        [](const PcFootballerData& row) { return !row.IsGoalKeeper() && row.rarity_id == 3; });
     // Two families of field skills, a set play, a tactic and a passive; a ball of each kind for him.
     SetTable<SkillDataManager>(
         "id,skill_id,level,skill_logic_id,skill_type,name\n"
