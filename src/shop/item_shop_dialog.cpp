@@ -163,7 +163,6 @@ void ItemShopDialog::ShowMedals() {
   const int64_t medals = user ? user->medal : 0;
   if (medals == m_medalsShown) return;
   m_medalsShown = medals;
-  if (eTextPossessionMedal) eTextPossessionMedal->SetText(TextDataManager::Change("MSG_MEDAL_T_MEDAL_POSSESSION"));
   if (eTextMedalNumber)
     eTextMedalNumber->SetText(Utility::StringFormat(TextDataManager::Change("MSG_MEDAL_T_MEDAL_POSSESSION02"), medals));
 }

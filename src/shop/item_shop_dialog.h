@@ -110,7 +110,7 @@ class ItemShopDialog : public ShopBase {
   Ref<ShopSceneTab> eSceneTab;
   Ref<Node> eBtnHelp, eButtonTokuteiSyou;
   // The club's medals, which the header does not show though the shop prices items in them.
-  Ref<platform::Text> eTextPossessionMedal, eTextMedalNumber;
+  Ref<platform::Text> eTextMedalNumber;
   int64_t m_medalsShown = -1;
   void ShowMedals();
 
@@ -144,7 +144,7 @@ class ItemShopDialog : public ShopBase {
 
   COMPONENT(ItemShopDialog,
             OPTIONAL(eButtonItem, eCanvasUseSellItem, eTokuteiButtonText, eTextEmpty, eToggle, eLabelToggle, eSceneTab,
-                     eBtnHelp, eButtonTokuteiSyou, eTextPossessionMedal, eTextMedalNumber),
+                     eBtnHelp, eButtonTokuteiSyou, eTextMedalNumber),
             HANDLERS(OnButtonClickToggleKeloPoint, OnButtonClickToggleItem, OnButtonClickToggleUniform,
                      OnButtonClickToggleEmblem, OnButtonClickToggleSpiritExchange, OnButtonClickExchangeTicket,
                      OnButtonClickTokutei))
