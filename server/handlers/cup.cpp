@@ -1101,7 +1101,7 @@ HOOK(OnCupMatchCommitted, Request& request, const MatchTransaction& transaction)
 }
 
 // A cup match that the game left unfinished is given up when the game starts again: its match points are spent, so
-// it counts, as a defeat by one goal.
+// it counts, as a give-up at half time would have: a defeat by a goal more than the first half's score gave.
 HOOK(OnLogin, Request& request) {
   if (request.OptionalArg("is_relogin").has_value()) return;
   const std::vector<SqlRow> left = request.db.Rows(
@@ -1110,9 +1110,11 @@ HOOK(OnLogin, Request& request) {
   for (const SqlRow& row : left) {
     MatchTransaction transaction = ReadTransaction(row);
     const int left_user_score = transaction.user_score, left_opponent_score = transaction.opponent_score;
-    const bool given_up = transaction.state == MatchTransaction::STARTED;
-    if (given_up) transaction.opponent_score = std::max(transaction.opponent_score, transaction.user_score + 1);
-    CommitMatchTransaction(request.db, transaction, given_up ? MatchTransaction::GIVEN_UP : MatchTransaction::PLAYED);
+    if (transaction.state == MatchTransaction::STARTED) {
+      Forfeit(request.db, transaction);
+    } else {
+      CommitMatchTransaction(request.db, transaction, MatchTransaction::PLAYED);
+    }
     TellLeftMatch(request, transaction, left_user_score, left_opponent_score);
     const auto keyed = request.db.Row("SELECT * FROM cup_match_keys WHERE transaction_key = ?", transaction.key);
     if (!keyed) continue;

@@ -528,6 +528,17 @@ TEST_F(CupServerTest, PastCupsAreRecordedAndAMatchLeftOpenIsLostAtTheNextLogIn) 
   EXPECT_EQ(StatusOf(Command::SaveCupMatch, R"({"transaction_key": )" + drawn["transaction_key"].Dump() +
                                                 R"(, "user_score": 5, "opponent_score": 0})"),
             StatusCode::TRANSACTION_ALREADY_COMMITTED);
+
+  // Left behind, the club loses by a goal more, as a give-up at half time would have it.
+  const Json behind = Post(Command::GetCupMatchOpponent, R"({"cup_type": 1, "target_schedule_value": 1})");
+  ASSERT_EQ(StatusOf(Command::StartCupMatch, R"({"transaction_key": )" + behind["transaction_key"].Dump() +
+                                                 R"(, "user_score": 0, "opponent_score": 2})"),
+            StatusCode::SUCCESS);
+  const auto again = LogIn();
+  ASSERT_EQ(again->mLeftMatches.size(), 1u);
+  EXPECT_EQ(std::tuple(*again->mLeftMatches[0].left_opponent_score, again->mLeftMatches[0].user_score,
+                       again->mLeftMatches[0].opponent_score),
+            std::tuple(2, 0, 3));
 }
 
 // A result that maintenance refused, on the device's path or at the server's half time, is void: no loss at the next
