@@ -713,6 +713,9 @@ API_HANDLER(StartArenaLeagueMatch) {
   }
   transaction.key = IssueMatchTransaction(request.db, transaction);
   transaction.main_deck_num = request.OptionalArg("deck_num");
+  // The start reports the first half, which a match left at half time is given up on.
+  transaction.user_score = request.OptionalArg("user_score").value_or(0);
+  transaction.opponent_score = request.OptionalArg("opponent_score").value_or(0);
   transaction.state = MatchTransaction::STARTED;
   StoreMatchTransaction(request.db, transaction);
   standing.match_ranking_id = standing.cached ? standing.cached->arena_ranking_id : 0;
@@ -818,8 +821,9 @@ API_HANDLER(SaveArenaLeagueMatch) {
 
 namespace {
 
-// Gives up the chosen league or ranking opponent with the paid list: a loss, as the match's defeat by one goal.
-void GiveUpChosenMatch(Database& db, ArenaStanding& standing) {
+// Gives up the chosen league or ranking opponent with the paid list: a loss, recorded with the score that it was
+// given up at (before the kick-off, a defeat by one goal).
+void GiveUpChosenMatch(Database& db, ArenaStanding& standing, int user_score = 0, int opponent_score = 1) {
   const auto& cached = standing.cached;
   const bool counted =
       cached && cached->selected_arena_opponent &&
@@ -829,11 +833,11 @@ void GiveUpChosenMatch(Database& db, ArenaStanding& standing) {
     // Today's matches are those played, which earn the entry award: a give-up is not among them.
     for (MatchResult* result : {&standing.class_result, &standing.total_result}) ++result->lose;
     standing.streak = 0;
-    // The record lists it as a defeat by one goal, against the club that was chosen.
+    // The record lists it against the club that was chosen.
     const ArenaOpponent& chosen = *cached->selected_arena_opponent;
     ArenaMatchResultHistory history{.match_time = DateText(Now()),
-                                    .user_score = 0,
-                                    .opponent_score = 1,
+                                    .user_score = user_score,
+                                    .opponent_score = opponent_score,
                                     .opponent_type = chosen.opponent_type,
                                     .opponent_id = chosen.opponent_id};
     if (chosen.opponent_type == kPcOpponent)
@@ -864,10 +868,11 @@ HOOK(OnMaintenanceRefusal, Request& request) {
 }
 
 // A league or ranking match that the game left after its kick-off, because it was closed or killed before the
-// result, is given up when the game starts again, as leaving it would have been: a kill never undoes a defeat, and
-// the paid match is not played twice. A match that was chosen and never kicked off still waits for its kick-off, and a
-// practice or promotion match, which costs no ticket, may be played again. A log-in that only renews the session
-// leaves the match to the result that the game will send.
+// result, is given up when the game starts again, as a give-up at half time would have been: a defeat by a goal more
+// than the first half's score gave. A kill never undoes a defeat, and the paid match is not played twice. A match that
+// was chosen and never kicked off still waits for its kick-off, and a practice or promotion match, which costs no
+// ticket, may be played again. A log-in that only renews the session leaves the match to the result that the game will
+// send.
 HOOK(OnLogin, Request& request) {
   if (request.OptionalArg("is_relogin").has_value()) return;
   const std::vector<SqlRow> left = request.db.Rows(
@@ -879,20 +884,19 @@ HOOK(OnLogin, Request& request) {
   ArenaStanding standing = ArenaStanding::Load(request.db, request.club().id());
   for (const SqlRow& row : left) {
     MatchTransaction transaction = ReadTransaction(row);
+    const int left_user_score = transaction.user_score, left_opponent_score = transaction.opponent_score;
+    Forfeit(request.db, transaction);
     const auto& cached = standing.cached;
     const auto& chosen = cached ? cached->selected_arena_opponent : nullptr;
     // Only the match of the opponent still chosen counts: an older one was settled with its list.
     if (chosen && cached->league_type == transaction.league_id && chosen->opponent_type == transaction.opponent_type &&
         chosen->opponent_id == transaction.opponent_id)
-      GiveUpChosenMatch(request.db, standing);
-    transaction.user_score = 0;
-    transaction.opponent_score = 1;
-    CommitMatchTransaction(request.db, transaction, MatchTransaction::GIVEN_UP);
-    // The arena numbers its opponents the other way round, and its start reports no score.
+      GiveUpChosenMatch(request.db, standing, transaction.user_score, transaction.opponent_score);
+    // The arena numbers its opponents the other way round.
     MatchTransaction told = transaction;
     told.opponent_type =
         static_cast<int>(transaction.opponent_type == kPcOpponent ? OpponentType::UserTeam : OpponentType::NpcTeam);
-    TellLeftMatch(request, told, std::nullopt, std::nullopt);
+    TellLeftMatch(request, told, left_user_score, left_opponent_score);
   }
   standing.Store(request.db);
 }

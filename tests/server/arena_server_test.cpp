@@ -317,11 +317,14 @@ TEST_F(ArenaServerTest, AMatchInTheEntryPeriodEarnsTheEntryAwardAndAGiveUpIsReco
   EXPECT_EQ(today["win"].AsInt() + today["draw"].AsInt() + today["lose"].AsInt(), 2);
 }
 
-// A match left after its kick-off is given up at the next log-in, one loss for its ticket; one whose result maintenance
-// refused is void instead, and its opponent, still chosen, is played for the same ticket.
+// A match left after its kick-off is given up at the next log-in, one loss for its ticket, by a goal more than its
+// first half gave; one whose result maintenance refused is void instead, and its opponent, still chosen, is played for
+// the same ticket.
 TEST_F(ArenaServerTest, AMatchLeftAfterItsKickOffIsLostButOneWhoseResultMaintenanceRefusedIsPlayedAgain) {
-  const auto kick_off = [&] {
-    return Post(Command::StartArenaLeagueMatch, R"({"league_type": 1, "deck_num": 101})")["transaction_key"].Dump();
+  const auto kick_off = [&](std::string_view first_half = "") {
+    return Post(Command::StartArenaLeagueMatch,
+                R"({"league_type": 1, "deck_num": 101)" + std::string(first_half) + "}")["transaction_key"]
+        .Dump();
   };
   const auto save = [&](const std::string& key) {
     return StatusOf(Command::SaveArenaLeagueMatch,
@@ -340,10 +343,17 @@ TEST_F(ArenaServerTest, AMatchLeftAfterItsKickOffIsLostButOneWhoseResultMaintena
   EXPECT_EQ(server.Control("arena-counted"), "tickets 4 matches 1 records 1");
 
   ChooseFirstDrawn();
-  kick_off();
-  LogIn();
+  kick_off(R"(, "user_score": 3, "opponent_score": 0)");
+  const auto login = LogIn();
+  ASSERT_EQ(login->mLeftMatches.size(), 1u) << "the log-in tells of the match";
+  EXPECT_EQ(std::tuple(login->mLeftMatches[0].left_user_score, login->mLeftMatches[0].left_opponent_score,
+                       login->mLeftMatches[0].user_score, login->mLeftMatches[0].opponent_score),
+            std::tuple(std::optional(3), std::optional(0), 3, 4));
   EXPECT_EQ(server.Control("arena-counted"), "tickets 3 matches 2 records 2");
-  const Json total = Post(Command::GetArenaMatchResultHistories)["total_match_result"];
+  const Json histories = Post(Command::GetArenaMatchResultHistories);
+  const Json& given_up = histories["match_histories"].items().front();
+  EXPECT_EQ(std::tuple(given_up["user_score"].AsInt(), given_up["opponent_score"].AsInt()), std::tuple(3, 4));
+  const Json& total = histories["total_match_result"];
   EXPECT_EQ(total["win"].AsInt(), 1);
   EXPECT_EQ(total["lose"].AsInt(), 1);
   EXPECT_TRUE(Info()["cached_opponent_data"]["selected_arena_opponent"].IsNull());
