@@ -34,8 +34,7 @@ void TrainingPlayerPanelInfo::SetPlayerParams(const Ref<Player>& player) {
       eAwake->SetText(Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_PLAYER_AWAKE"), owned->awake_level));
       eAwake->node()->SetActive(owned->awake_level > 0);
     }
-    // The experience gathered within the current level; "Experience" alone is the footballer's total, as the level-up
-    // report counts it.
+    // The experience gathered within the current level; the level-up report counts the total as "Total experience".
     SetText(eNowExp, Utility::StringFormat(TextDataManager::Change("MSG_TRAINING_T_LEVELEXP") +
                                                TextDataManager::Change("MSG_COMMON_T_PARTITION4INDEX") +
                                                TextDataManager::Change("MSG_COMMON_T_NOWEXP_NUM"),
