@@ -1,8 +1,10 @@
-// The server's replies, as the transport hands them over: the first byte picks the request, the rest is its reply. The
+// The server's replies, as the transport hands them over: the first byte picks the request, the rest is its reply. Its
+// low seven bits are the request's place in the list, where 127 says that the next byte is the place beyond 127. The
 // reply is read as the game reads it, error dialogs and resends included. With the first byte's high bit, failures are
 // held while the reply arrives and met once the hold ends, as behind the logo. Besides the seeds below, each reply in
 // tests/fuzz/replies/NAME.json, as the local server gave it, seeds the request of that name.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -50,7 +52,8 @@ using Network::Message;
 
 bool TakeResult(Message&) { return true; }
 
-// Each request by the name of its command. New ones go at the end, so that the seeds keep their requests.
+// Each request by the name of its command. New ones go at the end, so that the seeds keep their requests; the first
+// bytes reach 382 of them.
 const std::vector<std::pair<std::string, std::function<void()>>>& Requests() {
   using namespace Network;
   static const std::vector<std::pair<std::string, std::function<void()>>> requests = {
@@ -282,6 +285,20 @@ std::string Envelope(const std::string& keys) {
   return R"({"result_code": 0, "time": "20300515 120000", "common": {"user": {"id": 7, "name": "Ada"}}, )" + keys + "}";
 }
 
+// The bytes that pick the request at `place` in the list, before its reply.
+std::string Pick(size_t place) {
+  constexpr size_t kFirstOnTwoBytes = 0x7f;
+  if (place < kFirstOnTwoBytes) return std::string(1, static_cast<char>(place));
+  return {static_cast<char>(kFirstOnTwoBytes), static_cast<char>(place - kFirstOnTwoBytes)};
+}
+
+// The request that the input's first bytes pick, and how many bytes that took.
+std::pair<size_t, size_t> Picked(const uint8_t* data, size_t size) {
+  const size_t place = data[0] & 0x7f;
+  if (place < 0x7f || size < 2) return {place % Requests().size(), 1};
+  return {(place + data[1]) % Requests().size(), 2};
+}
+
 }  // namespace
 
 std::map<std::string, std::string> Seeds() {
@@ -309,7 +326,7 @@ std::map<std::string, std::string> Seeds() {
                R"( "user_item_stacks": [{"item_id": 3, "category": 1, "cnt": 1}])"),
   };
   std::map<std::string, std::string> seeds;
-  for (size_t i = 0; i < replies.size(); ++i) seeds["reply" + std::to_string(i)] = static_cast<char>(i) + replies[i];
+  for (size_t i = 0; i < replies.size(); ++i) seeds["reply" + std::to_string(i)] = Pick(i) + replies[i];
   namespace fs = std::filesystem;
   for (size_t i = 0; i < Requests().size(); ++i) {
     const fs::path file = platform::SourceFolder() / "tests/fuzz/replies" / (Requests()[i].first + ".json");
@@ -318,7 +335,7 @@ std::map<std::string, std::string> Seeds() {
     if (!reply || !reply->IsObject()) continue;
     const platform::Json envelope = *platform::Json::Parse(Envelope("\"served\": 1"));
     for (const char* key : {"result_code", "time", "common"}) (*reply)[key] = envelope.At(key);
-    seeds["served-" + Requests()[i].first] = static_cast<char>(i) + reply->Dump();
+    seeds["served-" + Requests()[i].first] = Pick(i) + reply->Dump();
   }
   return seeds;
 }
@@ -328,7 +345,8 @@ std::map<std::string, std::string> Seeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   constexpr int kMostFrames = 300;
   if (size == 0) return 0;
-  const std::string reply(fuzz::Bytes(data + 1, size - 1));
+  const auto [request, picking] = fuzz::Picked(data, size);
+  const std::string reply(fuzz::Bytes(data + picking, size - picking));
   // The save record goes with the world, as it does between two starts of the game.
   if (!SaveDataManager::Data()) SaveDataManager::Data(std::make_shared<SaveData>());
   platform::Clock::UseVirtualTime(platform::DateTime(2030, 5, 15, 12).ToUnixSeconds() * 1'000'000);
@@ -336,7 +354,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   transport->responder = [&reply](NetworkManager::ReqWork& work) { work.html = reply; };
   const bool held = data[0] & 0x80;
   Network::Message::HoldFailures(held);
-  fuzz::Requests()[(data[0] & 0x7f) % fuzz::Requests().size()].second();
+  fuzz::Requests()[request].second();
   const auto step = [&] {
     for (int frame = 0; frame < kMostFrames && transport->m_ProcessCount() > 0; ++frame) {
       platform::Clock::Advance(1'000'000 / 30);
