@@ -416,28 +416,38 @@ bool TopScene::OnBadges(Message& message) {
     GameStateManager::mAdStatuses = reply.mAdSatuses;
     ShowBadges();
     MenuCommon::Instance()->UpdateBadgeInfo();
-    // Another club moved a trade on while the game looked elsewhere: the squad is read again, so that no screen
-    // shows a footballer who left or misses one who came.
-    if (reply.mUserBadges && reply.mUserBadges->is_trade > 0)
-      Send<MessageGetUserTeam>(Bind(&TopScene::OnTradedSquad), std::nullopt, std::nullopt);
     if (e_SecretaryManager->IsValidBadgeAndNaviMsg()) e_SecretaryManager->SetNextNaviMessage();
     if (int& sent = SaveDataManager::Data()->m_SentMaxTeamPower; sent < m_MaxTeamPower) {
       sent = m_MaxTeamPower;
       SaveDataManager::Save();
     }
-    if (!reply.mMasterVersions.empty()) {
-      GameTotalDataManager::mInstance()->SetupAll(reply.mMasterVersions, true);
-      StartTask(FinishBadgeStepAfterSetup());
+    // Another club moved a trade on while the game looked elsewhere: the squad is read again, so that no screen
+    // shows a footballer who left or misses one who came. The screen stays held until it has come, so that no tap
+    // sends a request beside it.
+    if (reply.mUserBadges && reply.mUserBadges->is_trade > 0) {
+      m_badgeVersions = reply.mMasterVersions;
+      Send<MessageGetUserTeam>(Bind(&TopScene::OnTradedSquad), std::nullopt, std::nullopt);
       return true;
     }
+    FinishBadges(reply.mMasterVersions);
+    return true;
   }
   FinishBadgeStep();
-  return message.mIsSuccess;
+  return false;
+}
+
+// The tables that the badges' reply brought are set up before the screen is let go.
+void TopScene::FinishBadges(const std::vector<std::shared_ptr<Versions>>& versions) {
+  if (versions.empty()) return FinishBadgeStep();
+  GameTotalDataManager::mInstance()->SetupAll(versions, true);
+  StartTask(FinishBadgeStepAfterSetup());
 }
 
 // A squad read after a trade needs no word: the next read mends a failed one.
 bool TopScene::OnTradedSquad(Message& message) {
+  if (!node()) return true;
   if (message.mIsSuccess) SquadLists::TakeSquad(message.As<MessageGetUserTeam>()->mUserFootballers);
+  FinishBadges(std::exchange(m_badgeVersions, {}));
   return true;
 }
 

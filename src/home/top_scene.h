@@ -13,6 +13,7 @@ class TopBannerManager;
 class TopBodyButton;
 namespace Network {
 class Message;
+struct Versions;
 }  // namespace Network
 
 // The home screen. Each entry runs the states in order: badges, unlocks, the login bonus, the items, then idle.
@@ -74,6 +75,7 @@ class TopScene : public SceneBaseInMenuCommon {
   void RequestBadges(std::vector<std::string> tables);
   bool OnBadges(Network::Message& message);
   bool OnTradedSquad(Network::Message& message);
+  void FinishBadges(const std::vector<std::shared_ptr<Network::Versions>>& versions);
   Task FinishBadgeStepAfterSetup();
   void FinishBadgeStep();
   bool OnLogin(Network::Message& message);
@@ -121,6 +123,8 @@ class TopScene : public SceneBaseInMenuCommon {
   State m_state = State::UPDATE_BADGE;
   Ref<TopBodyButton> m_topBodyButton;
   bool mReLogin = false;
+  std::vector<std::shared_ptr<Network::Versions>>
+      m_badgeVersions;            // Tables of the badges' reply, set up after the squad.
   bool m_isGetBadge = false;      // The request sent at wake-up has not been taken up yet.
   bool m_isCallGetBadge = false;  // A badge request is out.
   bool m_holdsScreen = false;     // Taps are blocked from the badge reply to the item reply.
