@@ -1,16 +1,11 @@
 // The first match's lesson has the player bring the fourth bench player onto a forward's place (a midfielder's, for a
 // midfielder): with a new club's squad, that move must make the team stronger.
 
-#include <map>
-#include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
-#include "masterdata/tables/arena_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
-#include "masterdata/tables/gacha_tables.h"
 #include "masterdata/tables/npc_club_tables.h"
 #include "model/team_builder.h"
 #include "tests/support/game_test.h"
@@ -57,35 +52,19 @@ TEST_F(FormationLessonSquad, BringingOnTheMarkedBenchPlayerRaisesTheTeamsPower) 
 
 namespace {
 
-// Each computer club of the career, the cups and the arena fields men of its own: no footballer has another's name, no
-// two clubs share a man, and none of them is one that a player's club holds from its start or draws in a scout.
-TEST_F(FormationLessonSquad, EveryComputerClubFieldsMenOfItsOwn) {
-  std::set<int> holdable;
+// A new club's men are its own: no computer club fields one of them.
+TEST_F(FormationLessonSquad, NoComputerClubFieldsAFootballerOfANewClub) {
+  std::set<int> starters;
   for (int number = 1; GameConstantDataManager::GetConstantData("INIT_PC_FOOTBALLER_ID_" + std::to_string(number));
        ++number)
-    holdable.insert(Starter(number));
-  ASSERT_GE(holdable.size(), 18u);
-  const int footballer = GameConstantDataManager::Get("TARGET_TYPE_PC_FOOTBALLER")->intValue;
-  for (const auto& unit : GachaUnitsDataManager::AllData())
-    if (unit->target_type == footballer) holdable.insert(unit->target_value);
-
-  std::map<std::string, int> names;
-  for (const auto& row : PcFootballerDataManager::AllData()) {
-    const auto [taken, fresh] = names.emplace(row->name, row->id);
-    EXPECT_TRUE(fresh) << row->name << " is both " << taken->second << " and " << row->id;
-  }
-  std::map<int, std::string> fielded_by;
-  std::vector<std::shared_ptr<NpcClubData>> clubs = NpcClubDataManager::AllData();
-  for (const auto& club : ArenaNpcClubDataManager::AllData()) clubs.push_back(club);
-  ASSERT_GT(clubs.size(), 40u);
-  for (const auto& club : clubs) {
-    for (int slot = 0; slot <= 10; ++slot) {
-      const int id = slot < 10 ? club->GetPlayerId(slot) : club->pc_footballer_id_keeper;
-      const auto man = PcFootballerDataManager::Get(id);
-      ASSERT_TRUE(man) << club->club_name << " slot " << slot;
-      EXPECT_FALSE(holdable.contains(id)) << club->club_name << " fields " << man->name << ", whom clubs can hold";
-      const auto [other, own] = fielded_by.emplace(id, club->club_name);
-      EXPECT_TRUE(own) << club->club_name << " and " << other->second << " both field " << man->name;
+    starters.insert(Starter(number));
+  ASSERT_GE(starters.size(), 18u);
+  for (const auto& club : NpcClubDataManager::AllData()) {
+    for (const int id :
+         {club->pc_footballer_id1, club->pc_footballer_id2, club->pc_footballer_id3, club->pc_footballer_id4,
+          club->pc_footballer_id5, club->pc_footballer_id6, club->pc_footballer_id7, club->pc_footballer_id8,
+          club->pc_footballer_id9, club->pc_footballer_id10, club->pc_footballer_id_keeper}) {
+      EXPECT_FALSE(starters.contains(id)) << club->club_name << " fields " << PcFootballerDataManager::Get(id)->name;
     }
   }
 }

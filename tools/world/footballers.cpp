@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <set>
-#include <stdexcept>
 
 #include "platform/base/fields.h"
 #include "tools/world/skills.h"
@@ -86,17 +85,6 @@ const Culture kCultures[] = {
     {{31}, "Baek Do Hyun Seok Woo Yeon", "-jin -ho -min -tae -su", 1, 2},
 };
 
-// More endings of each culture's surnames, for the men of computer clubs alone, in the order of kCultures: with them
-// there are names enough for everybody, and those of the footballers that players hold stay as they were.
-constexpr const char* kComputerEndings[] = {
-    "ton ford ley field worth hurst", "ero ino ega aldo uero anes", "mann berger stedt haus dorf",
-    "elli azzi otti ese ardo",        "ier ard ault ette ange",     "man sma dorp veld ens",
-    "ota ado uim esa elho",           "ov ski ar inac ek",          "ak ik ewicz ocki ala",
-    "berg dahl strom sen vall",       "oglu can han ak ertan",      "ba we se nta la",
-    "ani aoui idi assi oudi",         "kawa yama da ta moto",       "-woo -hyun -jun -seong -won",
-};
-static_assert(std::size(kComputerEndings) == std::size(kCultures));
-
 const Culture& CultureOf(int nationality) {
   return *std::ranges::find_if(
       kCultures, [&](const Culture& culture) { return std::ranges::count(culture.nationalities, nationality); });
@@ -139,32 +127,6 @@ void SetLooks(Table& table, const Culture& culture, Role role, Dice& dice) {
   table.Set("model_texture_beard_no", dice.Chance(55) ? 0 : hair_color <= 2 ? dice.Roll(1, 5) : 1);
   for (const char* look : {"smile_eye", "smile_mouth", "sad_eye", "sad_mouth"})
     table.Set(fmt::format("face_param_{}", look), 447);
-}
-
-// Every footballer's name, those that players hold and those of the computer clubs.
-std::set<std::string>& TakenNames() {
-  static std::set<std::string> names;
-  return names;
-}
-
-// The footballers that players can hold, whom the computer clubs' men copy.
-Table& PlayersFootballers() {
-  static Table table;
-  return table;
-}
-
-// One that nobody has yet, from the culture's starts and its endings and those kept for computer clubs.
-std::string UnusedComputerName(const Culture& culture, Dice& dice) {
-  const auto starts = platform::SplitList(culture.starts);
-  auto endings = platform::SplitList(culture.endings);
-  const auto more = platform::SplitList(kComputerEndings[&culture - kCultures]);
-  endings.insert(endings.end(), more.begin(), more.end());
-  for (int attempt = 0; attempt < 1000; ++attempt) {
-    std::string name(dice.Pick(starts));
-    name += dice.Pick(endings);
-    if (TakenNames().insert(name).second) return name;
-  }
-  throw std::runtime_error("the computer clubs' men have run out of names");
 }
 
 void AddFootballer(Table& table, int id, int rarity, Line line, Role role, std::set<std::string>& names) {
@@ -228,15 +190,9 @@ std::vector<int> FootballersForSlot(int rarity, int formation_id, int slot) {
   return ids;
 }
 
-void AddComputerFootballer(Table& table, int id, int like) {
-  Dice dice(id);
-  const std::string name = UnusedComputerName(CultureOf(like * 13 % kNationalities + 1), dice);
-  table.NewRowLike(PlayersFootballers(), std::to_string(like), {{"id", std::to_string(id)}, {"name", name}});
-}
-
 void WriteFootballers(const std::string& folder) {
-  Table& table = PlayersFootballers();
-  std::set<std::string>& names = TakenNames();
+  Table table;
+  std::set<std::string> names;
   for (int rarity = 1; rarity <= kRarities; ++rarity) {
     for (const auto& [line, roles] : kLines) {
       for (int i = 0; i < std::ssize(roles); ++i)
