@@ -546,6 +546,22 @@ API_HANDLER(GetGuildCupMatchOpponent) {
   const PlayDay play = RequirePlayDay(request);
   Require(PlayedToday(request.db, play.cup->id, request.club().id(), play.day) < MaxGames(),
           StatusCode::GUILD_CUP_UPPER_LIMIT_TODAY_MATCH);
+  // The opponent drawn for the day's next match stays until that match is played or he is changed for union points:
+  // asking again, say after leaving the screen, draws no other for nothing.
+  if (const std::optional<SqlRow> open = request.db.Row(
+          "SELECT t.* FROM match_transactions t JOIN guild_cup_match_days d ON d.transaction_key = t.transaction_key "
+          "WHERE t.user_id = ? AND t.mode = 'guild' AND t.state = ? AND d.schedule_id = ? AND d.day = ? "
+          "ORDER BY t.rowid DESC LIMIT 1",
+          request.club().id(), static_cast<int>(MatchTransaction::ISSUED), play.cup->id, play.day)) {
+    const MatchTransaction issued = ReadTransaction(*open);
+    const int guild = GuildOf(request.db, issued.opponent_id);
+    if (guild != 0 && guild != play.guild_id && Entered(request.db, *play.cup, issued.opponent_id)) {
+      request.Reply("opponent", MatchOpponent(Club(request.db, issued.opponent_id), Seen(request, issued.opponent_id)));
+      ReplyOpponentStanding(request, play, issued.opponent_id);
+      request.Reply("transaction_key", issued.key);
+      return;
+    }
+  }
   int opponent_id = 0;
   const Opponent opponent = DrawOpponent(request, play, opponent_id);
   const std::string key = IssueMatchTransaction(request.db, GuildTransaction(request, play, opponent_id));

@@ -116,6 +116,25 @@ TEST_F(UnionCupServerTest, TheOpponentPlaysItsOwnFootballers) {
   check(changed);
 }
 
+// Asking for the day's next opponent again, as leaving the screen and coming back does, brings the one drawn, with
+// the same match: only union points change him.
+TEST_F(UnionCupServerTest, TheOpponentDrawnStaysUntilHeIsPlayedOrChanged) {
+  Enter();
+  const Json drawn = Post(Command::GetGuildCupMatchOpponent, Day(1));
+  ASSERT_EQ(drawn["result_code"].AsInt(), 0);
+  const int them = drawn["opponent"]["other_user"]["user_id"].AsInt();
+  for (int again = 0; again < 5; ++again) {
+    const Json asked = Post(Command::GetGuildCupMatchOpponent, Day(1));
+    ASSERT_EQ(asked["result_code"].AsInt(), 0);
+    EXPECT_EQ(asked["opponent"]["other_user"]["user_id"].AsInt(), them);
+    EXPECT_EQ(asked["transaction_key"].AsString(), drawn["transaction_key"].AsString());
+  }
+  const int points = UnionPoints();
+  const std::string key = R"({"now_play_day": 1, "transaction_key": ")" + drawn["transaction_key"].AsString() + "\"}";
+  ASSERT_EQ(Post(Command::ChangeGuildCupMatchOpponent, key)["result_code"].AsInt(), 0);
+  EXPECT_LT(UnionPoints(), points);
+}
+
 // The drawn club comes as the caller sees it: one already asked to be a friend says so, so that the result screen
 // offers no second request.
 TEST_F(UnionCupServerTest, TheOpponentCarriesTheCallersFriendship) {
