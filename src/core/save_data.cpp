@@ -12,10 +12,8 @@
 #include "core/utility.h"
 #include "masterdata/data_define.h"
 #include "masterdata/language.h"
-#include "masterdata/language_data.h"
 #include "model/sort/player_sort_setting.h"
 #include "platform/base/text.h"
-#include "platform/device/stand_in.h"
 
 using platform::DateTime;
 
@@ -156,24 +154,11 @@ void SaveData::AfterSetup() {
 
   Sound::mEnableBgm(m_EnableBgm);
   Sound::mEnableSe(m_SeEnable);
-  SpeakLanguage(m_languageID);
-}
-
-// The sheets of the device's services (the store, adverts) speak the game's language, as a phone's speak its owner's.
-void SaveData::SpeakLanguage(DataBase::Language language) {
-  const bool borrowed = !LanguageDataManager::IsSetup();
-  if (borrowed) LanguageDataManager::Instance()->LocalSetup();
-  const auto row = LanguageDataManager::Get(language);
-  platform::StandIn::SetLanguage(row ? row->language_code : "en");
-  if (borrowed) LanguageDataManager::Instance()->Reset();
 }
 
 std::string SaveData::ToString() const { return Utility::ToDefaultString(*this); }
 
-void SaveData::m_LanguageID(DataBase::Language language) {
-  m_oldLanguageID = std::exchange(m_languageID, language);
-  if (language != m_oldLanguageID) SpeakLanguage(language);
-}
+void SaveData::m_LanguageID(DataBase::Language language) { m_oldLanguageID = std::exchange(m_languageID, language); }
 
 void SaveData::SetMasterVersion(const std::string& name, int version) {
   const std::lock_guard lock(master_versions_mutex);

@@ -100,7 +100,6 @@ class SaveData : public ArrayElementCounter {
 
   DataBase::Language m_LanguageID() const { return m_languageID; }
   void m_LanguageID(DataBase::Language language);
-  static void SpeakLanguage(DataBase::Language language);
   DataBase::Language m_OldLanguageID() const { return m_oldLanguageID; }
   void m_OldLanguageID(DataBase::Language language) { m_oldLanguageID = language; }
 

@@ -24,7 +24,6 @@
 #include "platform/scene/world.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/input.h"
 #include "platform/ui/window_input.h"
 
 namespace platform {
@@ -65,7 +64,6 @@ class MainLoop {
  public:
   void Run() {
     double last_frame = Clock::MonotonicSeconds();
-    Input::SetFramesShownByWindow(true);
     // A start has much to do, one step a frame, as after an input.
     lively_until_ = last_frame + kLivelySeconds;
     unpaced_until_ = last_frame + kFirstPictureSeconds;
@@ -81,9 +79,6 @@ class MainLoop {
       Canvas::FitAll();
       frame_began = now;
       StepWorld(seconds, [this] { Guard("drawing", [this] { Draw(); }); });
-      // What was touched while the frame was being made was touched on the frame before it.
-      for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-      Input::FrameShown();
       input_.SyncTextEntry();
     }
   }

@@ -14,7 +14,6 @@
 #include "platform/app.h"
 #include "platform/base/message_pack.h"
 #include "platform/base/settings.h"
-#include "platform/device/stand_in.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 
@@ -71,20 +70,6 @@ TEST_F(SaveDataTest, SettingsSurviveARestart) {
   EXPECT_TRUE(SaveDataManager::IsCampaignDisplayed(8));
   EXPECT_EQ(SaveDataManager::GetAssetbundleVersion(), "[12]");
   EXPECT_THAT(Data().mMasterVersions().keys(), ElementsAre("items"));
-}
-
-// The store's and the adverts' sheets speak the game's language from the moment it is chosen or learned from the
-// server, and again after a restart, whether or not the store was ever opened.
-TEST_F(SaveDataTest, TheDevicesSheetsSpeakTheGamesLanguage) {
-  Data().m_LanguageID(Language::FR);
-  EXPECT_EQ(platform::StandIn::Language(), "fr");
-  ASSERT_TRUE(SaveDataManager::Save());
-  ASSERT_TRUE(SaveDataManager::FinishWriting());
-  platform::StandIn::SetLanguage("en");
-  ASSERT_TRUE(Restart());
-  EXPECT_EQ(platform::StandIn::Language(), "fr");
-  Data().m_LanguageID(Language::EN);
-  EXPECT_EQ(platform::StandIn::Language(), "en");
 }
 
 TEST_F(SaveDataTest, ADamagedFileLeavesTheHeldRecordAlone) {
