@@ -279,7 +279,7 @@ TEST_F(OtherClubPage, TheLastPlayIsShownInLocalTimeAndNothingWhenUnreadable) {
   };
   club->played_at = "2030-05-14 23:30:00";
   Open();
-  EXPECT_NE(last_login().find("14 May 2030 11:30"), std::string::npos) << last_login();
+  EXPECT_NE(last_login().find("14 May 2030 23:30"), std::string::npos) << last_login();
   club->played_at = "whenever";
   Open();
   EXPECT_EQ(last_login(), "");
