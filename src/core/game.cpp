@@ -2,13 +2,16 @@
 
 #include <vector>
 
+#include "core/save_data_manager.h"
 #include "core/scene_changer.h"
 #include "core/sound.h"
 #include "core/utility.h"
+#include "masterdata/language_data.h"
 #include "masterdata/text_data.h"
 #include "platform/base/format.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
+#include "platform/device/stand_in.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -27,6 +30,13 @@ platform::NumberMarks NumberMarksOfTheTexts() {
   return {text("MSG_COMMON_T_NUMBER_GROUP", ","), text("MSG_COMMON_T_DECIMAL_POINT", ".")};
 }
 
+// The sheets of the phone's services (the store and its prices, adverts, sign-in, sharing) speak the game's language,
+// as a phone's speak its owner's: the one in force when a sheet opens, chosen, learned from the server or kept.
+std::string TheGamesLanguageCode() {
+  const auto save = SaveDataManager::Data();
+  return save ? LanguageDataManager::CodeOf(static_cast<int>(save->m_LanguageID())) : std::string();
+}
+
 }  // namespace
 
 void Game::Configure(const std::string& home, const std::string& settings_file) {
@@ -36,6 +46,7 @@ void Game::Configure(const std::string& home, const std::string& settings_file) 
   if (!home.empty()) platform::Device::SetHome(home);
   platform::Device::SetLaunchUrl(Settings::Get("launch_url", ""));
   platform::SetNumberMarks(NumberMarksOfTheTexts);
+  platform::StandIn::SetLanguageSource(TheGamesLanguageCode);
 }
 
 void Game::RegisterScenes() {

@@ -29,6 +29,14 @@ auto LanguageDataManager::MakeList() -> Rows {
   });
 }
 
+std::string LanguageDataManager::CodeOf(int language) {
+  const bool borrowed = !IsSetup();
+  if (borrowed) Instance()->LocalSetup();
+  const Row row = Get(language);
+  if (borrowed) Instance()->Reset();
+  return row ? row->language_code : std::string();
+}
+
 bool LanguageDataManager::IsManualLineBreak() {
   const std::shared_ptr<SaveData> save = SaveDataManager::Data();
   const Row language = save ? Get(save->m_LanguageID()) : nullptr;

@@ -48,12 +48,8 @@ std::string LanguagePart() {
   int id = save ? static_cast<int>(save->m_LanguageID()) : 0;
   if (id == static_cast<int>(Language::Kind)) id = static_cast<int>(GameCommonManager::OTHER_LANGUAGE);
   if (id < 1) return "_all";
-
-  const bool borrowed = !LanguageDataManager::IsSetup();
-  if (borrowed) LanguageDataManager::Instance()->LocalSetup();
-  const auto language = LanguageDataManager::Get(id);
-  if (borrowed) LanguageDataManager::Instance()->Reset();
-  return language ? "_" + language->language_code : "_all";
+  const std::string code = LanguageDataManager::CodeOf(id);
+  return code.empty() ? "_all" : "_" + code;
 }
 
 }  // namespace

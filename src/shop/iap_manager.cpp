@@ -4,9 +4,6 @@
 #include <set>
 
 #include "core/debug.h"
-#include "core/save_data_manager.h"
-#include "masterdata/language_data.h"
-#include "platform/device/stand_in.h"
 
 namespace {
 
@@ -15,13 +12,6 @@ using Purchase = platform::Store::Purchase;
 constexpr int kPurchased = 0, kCancelled = 1, kRefunded = 2;
 // The store's response when the player cancels its sheet.
 constexpr int kUserCancelled = 1;
-
-// The store's sheets and prices come in the game's language, as a phone's store speaks its owner's.
-void SpeakTheGamesLanguage() {
-  const auto save = SaveDataManager::Data();
-  const auto language = save ? LanguageDataManager::Get(save->m_LanguageID()) : nullptr;
-  platform::StandIn::SetLanguage(language ? language->language_code : "en");
-}
 
 }  // namespace
 
@@ -88,7 +78,6 @@ void AndroidGooglePlayIapManager::PrepareProducts(std::vector<std::string> produ
   State = InventoryState::Receiving;
   Purchases.reset();
   const int generation = ++m_queryGeneration;
-  SpeakTheGamesLanguage();
   platform::Store::QueryInventory(
       ProductIDs, [this, generation](std::optional<platform::Store::Inventory> inventory, const std::string& error) {
         if (generation != m_queryGeneration || !_EnabledProductEvents) return;
@@ -194,7 +183,6 @@ platform::Task AndroidGooglePlayIapManager::WaitForProductsAndRequestPaymentInte
   } else if (quantity != 1) {
     error = IapError::PaymentInvalid;
   } else if (product_id) {
-    SpeakTheGamesLanguage();
     platform::Store::Buy(*product_id, request_data,
                          [this](std::optional<Purchase> purchase, const std::string& failure, int response) {
                            if (!_EnabledTransactionEvents) return;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <utility>
 
 #include "platform/device/native_alert.h"
 #include "platform/scene/world.h"
@@ -30,11 +31,20 @@ std::string& SheetLanguage() {
   return language;
 }
 
+std::function<std::string()>& LanguageSource() {
+  static std::function<std::string()> source;
+  return source;
+}
+
+std::string Spoken(const std::string& code) { return code == "fr" ? "fr" : "en"; }
+
 }  // namespace
 
-void StandIn::SetLanguage(std::string code) { SheetLanguage() = code == "fr" ? "fr" : "en"; }
+void StandIn::SetLanguageSource(std::function<std::string()> source) { LanguageSource() = std::move(source); }
 
-const std::string& StandIn::Language() { return SheetLanguage(); }
+void StandIn::SetLanguage(std::string code) { SheetLanguage() = Spoken(code); }
+
+std::string StandIn::Language() { return LanguageSource() ? Spoken(LanguageSource()()) : SheetLanguage(); }
 
 const char* StandIn::Say(const char* english, const char* french) { return Language() == "fr" ? french : english; }
 

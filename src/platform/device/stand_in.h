@@ -37,9 +37,12 @@ class StandIn {
   static void Ask(Call call, const std::string& title, const std::string& message, Handler handler,
                   std::function<void()> on_silence = {});
 
-  // The language of the stand-ins' sheets, which the game sets to its own: "en" (also for a language they lack), "fr".
+  // The language of the stand-ins' sheets: "en" (also for a language they lack) or "fr". The game gives its own as a
+  // source, asked each time a sheet or a price is made, so that they follow the game's language whenever it changes;
+  // without a source, the code last set.
+  static void SetLanguageSource(std::function<std::string()> source);
   static void SetLanguage(std::string code);
-  static const std::string& Language();
+  static std::string Language();
   // Of two words, the one in the sheets' language: a stand-in speaks English and French.
   static const char* Say(const char* english, const char* french);
 
