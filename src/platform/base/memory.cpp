@@ -22,6 +22,15 @@ constexpr int kMappedFrom = 256 * 1024;
 
 std::size_t largest_kept = 5;
 
+thread_local bool on_worker = false;
+
+// Every class's list of live objects, for a worker to hand over what it made to each.
+std::mutex lists_mutex;
+std::vector<LiveObjects*>& Lists() {
+  static auto* lists = new std::vector<LiveObjects*>;
+  return *lists;
+}
+
 std::vector<std::function<void(std::vector<Memory::Holding>&)>>& Counters() {
   static auto* counters = new std::vector<std::function<void(std::vector<Memory::Holding>&)>>;
   return *counters;
@@ -73,6 +82,45 @@ std::pair<std::size_t, std::size_t> Memory::Resident() {
     if (line.starts_with("VmHWM:")) peak = kilobytes();
   }
   return {resident, peak};
+}
+
+LiveObjects::LiveObjects() {
+  const std::lock_guard lock(lists_mutex);
+  Lists().push_back(this);
+}
+
+void LiveObjects::Add(const void* object) {
+  const std::lock_guard lock(mutex_);
+  if (on_worker) {
+    in_making_.emplace(object, std::this_thread::get_id());
+  } else {
+    objects_.insert(object);
+  }
+}
+
+void LiveObjects::Remove(const void* object) {
+  const std::lock_guard lock(mutex_);
+  if (in_making_.erase(object) == 0) objects_.erase(object);
+}
+
+void LiveObjects::MarkWorkerThread() { on_worker = true; }
+
+void LiveObjects::HandOverMadeHere() {
+  const std::thread::id here = std::this_thread::get_id();
+  // Not under the lock of the lists, which a class's first object takes while it may hold another's list.
+  std::vector<LiveObjects*> lists;
+  {
+    const std::lock_guard lists_lock(lists_mutex);
+    lists = Lists();
+  }
+  for (LiveObjects* list : lists) {
+    const std::lock_guard lock(list->mutex_);
+    std::erase_if(list->in_making_, [&](const auto& entry) {
+      if (entry.second != here) return false;
+      list->objects_.insert(entry.first);
+      return true;
+    });
+  }
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -41,36 +43,52 @@ class Memory {
   static std::pair<std::size_t, std::size_t> Resident();
 };
 
-// Keeps a list of the live objects of the class that derives from it, for a count of what they hold to go through.
+// The objects of one class that are alive, for a count of what they hold to go through. One that a worker of a
+// ThreadPool makes joins them once that piece of work is done, and what it captured is gone: while a base's
+// constructor runs, the fields of the class that derives from it are not set yet, and another thread must not read
+// them. The same holds for one that another thread is still filling in once its constructor is done.
+class LiveObjects {
+ public:
+  LiveObjects();
+  LiveObjects(const LiveObjects&) = delete;
+  LiveObjects& operator=(const LiveObjects&) = delete;
+
+  void Add(const void* object);
+  void Remove(const void* object);
+  template <class F>
+  void ForEach(F each) {
+    const std::lock_guard lock(mutex_);
+    for (const void* live : objects_) each(live);
+  }
+  // Those that this thread made while it worked join the live ones. A worker's thread marks itself first.
+  static void HandOverMadeHere();
+  static void MarkWorkerThread();
+
+ private:
+  std::mutex mutex_;
+  std::unordered_set<const void*> objects_;
+  // By the thread that made them.
+  std::unordered_map<const void*, std::thread::id> in_making_;
+};
+
+// Keeps a list of the live objects of the class that derives from it (see LiveObjects).
 template <class T>
 class Counted {
  public:
   template <class F>
   static void ForEachLive(F each) {
-    const std::lock_guard lock(All().mutex);
-    for (const Counted* live : All().objects) each(*static_cast<const T*>(live));
+    All().ForEach([&each](const void* live) { each(*static_cast<const T*>(static_cast<const Counted*>(live))); });
   }
 
  protected:
-  Counted() { Add(); }
-  Counted(const Counted&) { Add(); }
+  Counted() { All().Add(this); }
+  Counted(const Counted&) { All().Add(this); }
   Counted& operator=(const Counted&) { return *this; }
-  ~Counted() {
-    const std::lock_guard lock(All().mutex);
-    All().objects.erase(this);
-  }
+  ~Counted() { All().Remove(this); }
 
  private:
-  void Add() {
-    const std::lock_guard lock(All().mutex);
-    All().objects.insert(this);
-  }
-  struct Objects {
-    std::mutex mutex;
-    std::unordered_set<const Counted*> objects;
-  };
-  static Objects& All() {
-    static auto* all = new Objects;
+  static LiveObjects& All() {
+    static auto* all = new LiveObjects;
     return *all;
   }
 };

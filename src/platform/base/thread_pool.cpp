@@ -9,6 +9,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/base/memory.h"
 
 namespace platform {
 
@@ -19,11 +20,13 @@ struct ThreadPool::State {
   };
 
   void Serve() {
+    LiveObjects::MarkWorkerThread();
     std::unique_lock lock(mutex);
     while (true) {
       has_work.wait(lock, [this] { return stopping || !queue.empty(); });
       if (queue.empty()) return;
       RunNext(lock);
+      LiveObjects::HandOverMadeHere();
       lock.lock();
       if (--unfinished == 0) idle.notify_all();
     }

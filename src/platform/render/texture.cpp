@@ -433,6 +433,14 @@ void Texture::LetGoOfUndrawn(std::int64_t frames) {
     made.clear();
   };
   ForEachLive([&](const Texture& texture) {
+    // One changed after it first reached the card, such as a footballer's composed skin or a sheet of small pictures,
+    // kept its pixels in both places while it was being changed: now that the screen is done with it, the card's copy
+    // is enough, and it is read back from there if it changes again.
+    if (texture.changed_on_card_ && texture.uploaded_revision_ == texture.revision_ && !texture.pixels_.empty() &&
+        !texture.decoding_ && typeid(texture) == typeid(Texture)) {
+      std::vector<Pixel>().swap(texture.pixels_);
+      texture.pixels_on_card_ = true;
+    }
     // One that was never drawn may be on its way to the next screen.
     const std::int64_t last = texture.LastDrawn();
     if (last < 0 || last >= since || texture.decoding_) return;
@@ -487,7 +495,15 @@ const std::vector<Pixel>& Texture::pixels() const {
 }
 
 void Texture::SetPixels(std::vector<Pixel> pixels) {
-  if (pixels.size() != this->pixels().size()) throw std::runtime_error("The pixels do not fill the texture");
+  if (pixels.size() != PixelCount(width_, height_)) throw std::runtime_error("The pixels do not fill the texture");
+  // What they take the place of is neither waited for nor read back from the card; a subclass's own pixels are.
+  if (typeid(*this) == typeid(Texture)) {
+    decoding_ = nullptr;
+    svg_given_back_ = false;
+    pixels_on_card_ = false;
+  } else {
+    FetchPixels();
+  }
   pixels_ = std::move(pixels);
   MarkChanged();
 }

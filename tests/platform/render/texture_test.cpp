@@ -366,6 +366,29 @@ TEST(Texture, AScreenLeftBehindLetsGoOfThePicturesMadeForItsDrawingsWhileTheShow
   EXPECT_EQ(left->AtScale(4).pixels(), shown->AtScale(4).pixels());
 }
 
+TEST(Texture, APictureChangedOnTheCardKeepsItsPixelsThereAloneOnceItsScreenIsLeft) {
+  const auto composed = std::make_shared<Texture>(64, 32, Pixel{10, 20, 30, 255});
+  composed->Bind();
+  EXPECT_EQ(composed->bytes_in_memory(), 0u);
+  composed->SetPixel(3, 4, Color(1, 0, 0, 1));
+  composed->Bind();
+  const std::vector<Pixel> drawn = composed->pixels();
+  ASSERT_GT(composed->bytes_in_memory(), 0u);
+  Texture::LetGoOfUndrawn(30);
+  EXPECT_EQ(composed->bytes_in_memory(), 0u);
+  EXPECT_GT(composed->bytes_on_card(), 0u);
+  EXPECT_EQ(composed->pixels(), drawn);
+  // Changed again, it is read back from the card first, and draws the change.
+  composed->SetPixel(5, 6, Color(0, 1, 0, 1));
+  composed->Bind();
+  EXPECT_EQ(composed->GetPixel(3, 4), Color(1, 0, 0, 1));
+  EXPECT_EQ(composed->GetPixel(5, 6), Color(0, 1, 0, 1));
+  // One changed and not drawn since keeps the change.
+  composed->SetPixel(7, 8, Color(0, 0, 1, 1));
+  Texture::LetGoOfUndrawn(30);
+  EXPECT_EQ(composed->GetPixel(7, 8), Color(0, 0, 1, 1));
+}
+
 TEST(Texture, APictureThatWasNeverDrawnIsNotLetGoOfBeforeItsScreenShows) {
   const auto waiting = Texture::Decode(*Resources::Read("Drawing/Stripes.svg"));
   const std::size_t bytes = waiting->bytes_in_memory();
