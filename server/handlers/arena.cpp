@@ -886,17 +886,23 @@ HOOK(OnLogin, Request& request) {
     MatchTransaction transaction = ReadTransaction(row);
     const int left_user_score = transaction.user_score, left_opponent_score = transaction.opponent_score;
     Forfeit(request.db, transaction);
-    const auto& cached = standing.cached;
+    const auto cached = standing.cached;
     const auto& chosen = cached ? cached->selected_arena_opponent : nullptr;
-    // Only the match of the opponent still chosen counts: an older one was settled with its list.
+    // Only the match of the opponent still chosen counts: an older one was settled with its list. Either way the
+    // tickets paid for its opponents stay spent, as the class charged them.
+    int tickets = 0;
     if (chosen && cached->league_type == transaction.league_id && chosen->opponent_type == transaction.opponent_type &&
-        chosen->opponent_id == transaction.opponent_id)
+        chosen->opponent_id == transaction.opponent_id) {
+      tickets = cached->arena_opponent_list ? cached->arena_opponent_list->cost : 0;
       GiveUpChosenMatch(request.db, standing, transaction.user_score, transaction.opponent_score);
+    } else if (const auto row = standing.ClassRow()) {
+      tickets = row->cost;
+    }
     // The arena numbers its opponents the other way round.
     MatchTransaction told = transaction;
     told.opponent_type =
         static_cast<int>(transaction.opponent_type == kPcOpponent ? OpponentType::UserTeam : OpponentType::NpcTeam);
-    TellLeftMatch(request, told, left_user_score, left_opponent_score);
+    TellLeftMatch(request, told, left_user_score, left_opponent_score, tickets);
   }
   standing.Store(request.db);
 }

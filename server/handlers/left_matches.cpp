@@ -28,7 +28,7 @@ std::string OpponentName(Request& request, const MatchTransaction& match) {
 }  // namespace
 
 void TellLeftMatch(Request& request, const MatchTransaction& settled, std::optional<int> left_user_score,
-                   std::optional<int> left_opponent_score) {
+                   std::optional<int> left_opponent_score, int arena_ticket_cost) {
   LeftMatch left{.mode = settled.mode,
                  .league_id = settled.league_id,
                  .opponent_type = settled.opponent_type,
@@ -38,7 +38,8 @@ void TellLeftMatch(Request& request, const MatchTransaction& settled, std::optio
                  .user_score = settled.user_score,
                  .opponent_score = settled.opponent_score,
                  .given_up = settled.outcome == MatchTransaction::GIVEN_UP ? 1 : 0,
-                 .match_point_cost = settled.match_point_cost};
+                 .match_point_cost = settled.match_point_cost,
+                 .arena_ticket_cost = arena_ticket_cost};
   left.opponent_name = OpponentName(request, settled);
   if (settled.mode == "guild") {
     if (const auto cup = GuildCupSchedulesDataManager::Get(settled.league_id))

@@ -21,10 +21,11 @@ struct LeftMatch {
   int user_score = 0;
   int opponent_score = 0;
   int given_up = 0;
-  int match_point_cost = 0;  // What its kick-off cost, which stays spent.
-  int union_point_cost = 0;  // A union cup match's kick-off is paid in union points.
+  int match_point_cost = 0;   // What its kick-off cost, which stays spent.
+  int union_point_cost = 0;   // A union cup match's kick-off is paid in union points.
+  int arena_ticket_cost = 0;  // An arena league or ranking match's opponents are paid for in arena tickets.
 
   RECORD(LeftMatch,
          FIELDS(mode, league_id, opponent_type, opponent_id, opponent_name, left_user_score, left_opponent_score,
-                user_score, opponent_score, given_up, match_point_cost, union_point_cost))
+                user_score, opponent_score, given_up, match_point_cost, union_point_cost, arena_ticket_cost))
 };

@@ -54,6 +54,9 @@ std::string LeftMatchText(const LeftMatch& left) {
     text += "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_COST"), left.match_point_cost);
   if (left.union_point_cost > 0)
     text += "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_UNION_COST"), left.union_point_cost);
+  if (left.arena_ticket_cost > 0)
+    text +=
+        "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_ARENA_COST"), left.arena_ticket_cost);
   return text;
 }
 

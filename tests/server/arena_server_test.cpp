@@ -349,6 +349,7 @@ TEST_F(ArenaServerTest, AMatchLeftAfterItsKickOffIsLostButOneWhoseResultMaintena
   EXPECT_EQ(std::tuple(login->mLeftMatches[0].left_user_score, login->mLeftMatches[0].left_opponent_score,
                        login->mLeftMatches[0].user_score, login->mLeftMatches[0].opponent_score),
             std::tuple(std::optional(3), std::optional(0), 3, 4));
+  EXPECT_EQ(login->mLeftMatches[0].arena_ticket_cost, 1) << "and of the ticket that its opponents cost";
   EXPECT_EQ(server.Control("arena-counted"), "tickets 3 matches 2 records 2");
   const Json histories = Post(Command::GetArenaMatchResultHistories);
   const Json& given_up = histories["match_histories"].items().front();
