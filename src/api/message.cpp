@@ -214,7 +214,8 @@ void Message::ReadCommon(const Json& common) {
     GameHooks::OnCompulsoryNotice::Run(GameStateManager::mCompulsoryNotice);
   }
   GetData(common, "unreceived_loginbonus", mUnreceivedLoginBonus);
-  if (mUnreceivedLoginBonus != 0) GameStateManager::mUnreceivedLoginBonus = true;
+  if (mUnreceivedLoginBonus != 0 && !std::exchange(GameStateManager::mUnreceivedLoginBonus, true))
+    GameStateManager::NoteLoginDayBegun();
   if (GetData(common, "user", mUserData) && mUserData) AlignSaveData(*mUserData);
   GetCommonVersions(common);
 }

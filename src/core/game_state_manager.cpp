@@ -125,6 +125,7 @@ void GameStateManager::OnStep() {
     m_lastSecCheckTime = m_nowTime;
   }
   platform::Guard("regenerating match points", UpdateHealCost);
+  if (m_secUpdateFlag) platform::Guard("watching the login day", WatchLoginDay);
   m_secUpdateFlag = false;
 }
 
@@ -188,6 +189,7 @@ void GameStateManager::StartSessionClock() {
   m_secUpdateFlag = true;
   m_updateDataTimer.Start();
   m_lastSecCheckTime = m_nowTime = m_updateDataTimer.GetElapsed();
+  m_loginDay = DateTime();
 }
 
 void GameStateManager::StartGame() { StartGameGetCallbackNextFinish(); }

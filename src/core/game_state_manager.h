@@ -136,6 +136,12 @@ class GameStateManager : public platform::Component {
   static bool IsBeforeTime(int time_zone_type, const std::string& end_at);
   // A login day begins at LOGIN_HOUR, national time.
   static bool IsOtherLoginDay(const std::string& date_str);
+  // How many login days have begun while the game ran: by the game clock passing LOGIN_HOUR, or by a reply that moved
+  // that clock past it or said that the day's bonus waits. A screen that shows the day's figures fills them again
+  // when the count has moved since it filled them.
+  static int LoginDayTurns() { return m_loginDayTurns; }
+  // A reply says that a new day's bonus waits, whatever the game clock says of the day.
+  static void NoteLoginDayBegun() { ++m_loginDayTurns; }
   static bool IsInLimitTime(TimeSpan remaining);
   // The end is near: at most LIMITED_TIME_OFFER_DAY days away, counting a begun day whole, or past already.
   static bool IsLimitedTimeOffer(DateTime end);
@@ -298,6 +304,7 @@ class GameStateManager : public platform::Component {
  private:
   static const UserData& HeldUser();
   static void StartSessionClock();
+  static void WatchLoginDay();
   // Empties the five slots.
   static void ClearSlots();
   static void UserDataSetup(const std::shared_ptr<UserData>& user);
@@ -322,6 +329,8 @@ class GameStateManager : public platform::Component {
   static inline bool m_secUpdateFlag = false;
   static inline int m_recoveryTimeCostMatch = 0;
   static inline TimeSpan m_startTimeCostMatch;
+  static inline DateTime m_loginDay;
+  static inline int m_loginDayTurns = 0;
 
   BodyAtlas m_fieldBodyTextures;
   BodyAtlas m_keeperBodyTextures;

@@ -131,6 +131,14 @@ bool GameStateManager::IsOtherLoginDay(const std::string& date_str) {
   return (now - last_login).TotalDays() > 1 || LoginDayOf(last_login) != LoginDayOf(now);
 }
 
+// The first watch of a session notes the day. A clock that a reply set back, behind the day noted, is followed
+// quietly: that day begins again when the clock passes its start once more.
+void GameStateManager::WatchLoginDay() {
+  const DateTime day = LoginDayOf(GetCurrentTime());
+  if (m_loginDay != DateTime() && day > m_loginDay) ++m_loginDayTurns;
+  m_loginDay = day;
+}
+
 bool GameStateManager::IsInLimitTime(TimeSpan remaining) {
   const bool has_begun_a_day = remaining.Hours() != 0 || remaining.Minutes() != 0 || remaining.Seconds() != 0;
   return remaining.Days() + has_begun_a_day <= LIMITED_TIME_OFFER_DAY;

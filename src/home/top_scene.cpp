@@ -500,6 +500,7 @@ void TopScene::StepContentUnlock() {
 // A link that waits to be followed goes first; the bonus stays pending for the next entry.
 void TopScene::StepLoginBonus() {
   if (mReLogin) return;
+  m_loginDayTurns = GameStateManager::LoginDayTurns();
   if (!GameStateManager::mUnreceivedLoginBonus || mTraningOpen || mAchievementOpen) {
     m_state = State::GET_ITEM_STACK;
   } else if (LoginBonusScene::mLoginBonusAll) {
@@ -551,6 +552,12 @@ void TopScene::StepIdle() {
     if (dialogs->IsExistDialogAll() || dialogs->IsNetworkAccess()) return;
     mAchievementOpen = false;
     return OnButtonClickAchievement();
+  }
+  // A day that began while the home rests is met as on an entry: the server is asked, its bonus shown, and the
+  // figures of the day (the match points, the banners' countdowns, the badges) filled again.
+  if (m_loginDayTurns != GameStateManager::LoginDayTurns() && !dialogs->IsExistDialogAll() &&
+      !dialogs->IsNetworkAccess() && !menu->IsFooterMenuOpen()) {
+    return RunEntryAgain();
   }
   // Not while a log-in for the day's bonus is out: its reply may take the player to the bonus first.
   if (const int status = User()->content_status;

@@ -135,6 +135,7 @@ class TopScene : public SceneBaseInMenuCommon {
   int m_cached_emblem = 0;
   int m_stadiumType = -1;
   int m_beforeContentStatus = 0;
+  int m_loginDayTurns = 0;  // The login days begun when the entry last asked for the day's bonus.
   std::vector<std::string> m_unlockContentNames;
   size_t m_unlockMsgIndex = 0;
 

@@ -218,6 +218,32 @@ TEST_F(GameStateTest, ALoginDayBeginsAtFourNationalTime) {
   EXPECT_FALSE(State::IsOtherLoginDay("never"));
 }
 
+// A day that begins while the game runs counts once, whether the clock runs past 04:00 or a reply moves it on by days;
+// a reply that sets the clock back is followed quietly, and the day then begins again when the clock passes it.
+TEST_F(GameStateTest, TheLoginDaysThatBeginInPlayAreCounted) {
+  Start();
+  SetServerTime("2030-05-15 18:59:50");  // 03:59:50 in the region's time.
+  PassSeconds(0);
+  const int turns = State::LoginDayTurns();
+  const struct {
+    const char* server_time;  // None: the clock runs on.
+    int seconds;
+    int begun;
+  } steps[] = {{nullptr, 5, 0},
+               {nullptr, 10, 1},
+               {nullptr, 3600, 1},
+               {"2030-05-15 18:59:58", 1, 1},
+               {nullptr, 5, 2},
+               {"2030-05-18 12:00:00", 1, 3},
+               {"2030-05-18 12:00:00", 1, 3}};
+  for (const auto& step : steps) {
+    if (step.server_time) SetServerTime(step.server_time);
+    PassSeconds(step.seconds);
+    EXPECT_EQ(State::LoginDayTurns() - turns, step.begun)
+        << (step.server_time ? step.server_time : "") << " +" << step.seconds;
+  }
+}
+
 TEST_F(GameStateTest, ItemStacksChangeByCategoryOrOneByOne) {
   const auto stack = [](int id, int category, int count) { return std::make_shared<ItemStack>(id, category, count); };
   State::mItemStack.UpdateData(ItemStackList{stack(1, 3, 5), stack(2, 3, 1)}, 3);
