@@ -146,9 +146,10 @@ platform::Wait PicturesMade() {
   });
 }
 
-// Once the scene left is gone, a press can only be meant for the one that is coming, which takes it once it shows: on a
-// slow machine the black and the fade-in can last seconds, through which a player taps on. A question asked meanwhile,
-// such as a failed request's, takes its answer at once.
+// Once the scene left is gone, a press waits for the one that is coming, and reaches it once it has come to rest if it
+// was made on it, as it faded in: on a slow machine the fade-in can last seconds, through which a player taps on. One
+// made on the scene left or on the black is for none (Input::NewView). A question asked meanwhile, such as a failed
+// request's, takes its answer at once.
 bool PressesWaitForTheScene() {
   return !DialogManager::IsExistInstance() || !DialogManager::GetInstance()->IsExistDialogAll();
 }
@@ -332,7 +333,11 @@ Task SceneChanger::SwitchTask(Switch request) {
       if (Fader::Instance()->GetState() != FaderState::FADE_NONE)
         Fader::Instance()->FadeStart(Fader::Type::FADE_IN, request.fade_in_time);
     }
+    // From here on the scene that has come is on the screen.
+    platform::Input::NewView();
     co_await FadeEnd();
+  } else if (!cut_short) {
+    platform::Input::NewView();
   }
 
   platform::Input::HoldPressesWhile(nullptr);

@@ -24,6 +24,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/input.h"
 #include "platform/ui/window_input.h"
 
 namespace platform {
@@ -64,6 +65,7 @@ class MainLoop {
  public:
   void Run() {
     double last_frame = Clock::MonotonicSeconds();
+    Input::SetFramesShownByWindow(true);
     // A start has much to do, one step a frame, as after an input.
     lively_until_ = last_frame + kLivelySeconds;
     unpaced_until_ = last_frame + kFirstPictureSeconds;
@@ -79,7 +81,12 @@ class MainLoop {
       Canvas::FitAll();
       frame_began = now;
       StepWorld(seconds, [this] { Guard("drawing", [this] { Draw(); }); });
+      // A field that the frame opened takes the keys typed while it was being made: the window turns its text input on
+      // before it takes them in, or they would come as bare keys, without their letters.
       input_.SyncTextEntry();
+      // What was touched while the frame was being made was touched on the frame before it.
+      for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+      Input::FrameShown();
     }
   }
 

@@ -151,10 +151,10 @@ TEST_F(SceneChangerTest, PreloadsAndCancels) {
   EXPECT_FALSE(changer->IsLoaded(ITEM) || changer->IsLoading(ITEM) || changer->GetScene(ITEM));
 }
 
-// Once the scene left is gone, a tap can only be meant for the one that is coming: on a slow machine the black and the
-// fade-in last long enough for a player to tap on. The tap waits and reaches that scene once it shows, while one on the
-// scene that is fading out is for no one.
-TEST_F(SceneChangerTest, ATapMadeWhileTheNextSceneComesReachesItOnceItShows) {
+// A tap goes to what the player saw when he made it. One made on the black, once the scene left is gone, is for no one,
+// not for the control of the scene coming that lies under it; one made on the scene as it fades in, which on a slow
+// machine can last seconds, waits and reaches it once it has come.
+TEST_F(SceneChangerTest, ATapOnTheBlackReachesNothingAndOneOnTheSceneFadingInReachesIt) {
   using platform::Input;
   Visit({TOP});
   int clicks = 0;
@@ -178,6 +178,14 @@ TEST_F(SceneChangerTest, ATapMadeWhileTheNextSceneComesReachesItOnceItShows) {
   StepSeconds(1);
   EXPECT_EQ(clicks, 0) << "the scene is not there yet";
   ProbeScene::never_ready = INVALID;
+  FinishSwitch();
+  Step(4);
+  EXPECT_EQ(clicks, 0) << "the taps were made on the black";
+
+  ASSERT_TRUE(changer->SceneChange(ITEM, true));
+  for (int frame = 0; frame < 100 && Fader::Instance()->GetState() != FaderState::FADE_IN; ++frame) Step();
+  ASSERT_EQ(Fader::Instance()->GetState(), FaderState::FADE_IN);
+  tap();
   FinishSwitch();
   Step(4);
   EXPECT_EQ(clicks, 1);

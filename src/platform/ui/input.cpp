@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/device/native_alert.h"
+#include "platform/scene/world.h"
 #include "platform/ui/pointer_dispatcher.h"
 
 namespace platform {
@@ -14,6 +15,8 @@ struct PointerFeed {
   TouchPhase phase;
   int id;
   Vec2 position;
+  // The view on the screen when it was fed.
+  int view = 0;
 };
 
 // What is fed between two frames and replaced by the next frame's.
@@ -31,7 +34,15 @@ struct State {
   std::string composition;
   std::optional<Rect> text_entry_area;
   std::function<bool()> holds_presses;
+  // Views are numbered as they are announced; `drawn` is the last one that a frame drew, `shown` the one on the screen.
+  int view = 0;
+  int drawn = 0;
+  int shown = 0;
+  // Touches begun on a view that is gone, whose moves and release reach nothing either.
+  std::vector<int> stale;
 };
+
+bool frames_shown_by_window = false;
 
 State& TheState() {
   static State state;
@@ -41,6 +52,27 @@ State& TheState() {
 bool IsOver(const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
 
 bool AnyTouch(bool (*test)(const Touch&)) { return std::ranges::any_of(TheState().touches, test); }
+
+// A touch begun on a view that has been replaced, and what follows of it up to its end, are for no one. The mouse's
+// moves between presses still move the pointer.
+bool IsStale(State& state, const PointerFeed& feed) {
+  if (feed.phase == TouchPhase::Canceled) {
+    state.stale.clear();
+    return false;
+  }
+  if (feed.phase == TouchPhase::Began && feed.view != state.view) {
+    if (std::ranges::count(state.stale, feed.id) == 0) state.stale.push_back(feed.id);
+    return true;
+  }
+  const auto found = std::ranges::find(state.stale, feed.id);
+  if (found == state.stale.end()) return false;
+  if (feed.phase == TouchPhase::Began) {
+    state.stale.erase(found);
+    return false;
+  }
+  if (feed.phase == TouchPhase::Ended) state.stale.erase(found);
+  return true;
+}
 
 // False when the event has to wait for the next frame, because its touch has already changed phase in this one.
 bool Apply(State& state, const PointerFeed& feed) {
@@ -67,6 +99,15 @@ bool Apply(State& state, const PointerFeed& feed) {
   touch->position = feed.position;
   return true;
 }
+
+// Just before a frame is drawn: the views that it shows.
+void FrameMade() {
+  State& state = TheState();
+  state.drawn = state.view;
+  if (!frames_shown_by_window) state.shown = state.drawn;
+}
+
+[[maybe_unused]] const bool hooked = World::AddPhaseHook(World::Phase::Layout, &FrameMade);
 
 }  // namespace
 
@@ -99,7 +140,9 @@ bool Input::BackKeyFed() {
 const std::vector<Keystroke>& Input::Keystrokes() { return TheState().current.keystrokes; }
 const std::string& Input::Composition() { return TheState().composition; }
 
-void Input::FeedDown(int id, Vec2 position) { TheState().queue.push_back({TouchPhase::Began, id, position}); }
+void Input::FeedDown(int id, Vec2 position) {
+  TheState().queue.push_back({TouchPhase::Began, id, position, TheState().shown});
+}
 void Input::FeedMove(int id, Vec2 position) { TheState().queue.push_back({TouchPhase::Moved, id, position}); }
 void Input::FeedUp(int id, Vec2 position) { TheState().queue.push_back({TouchPhase::Ended, id, position}); }
 void Input::FeedCancel() { TheState().queue.push_back({TouchPhase::Canceled, 0, {0, 0}}); }
@@ -127,6 +170,10 @@ void Input::SetTextEntryArea(std::optional<Rect> area) {
 
 void Input::HoldPressesWhile(std::function<bool()> held) { TheState().holds_presses = std::move(held); }
 
+void Input::NewView() { ++TheState().view; }
+void Input::SetFramesShownByWindow(bool by_window) { frames_shown_by_window = by_window; }
+void Input::FrameShown() { TheState().shown = TheState().drawn; }
+
 void Input::Step() {
   State& state = TheState();
   state.current = std::exchange(state.fed, {});
@@ -137,7 +184,7 @@ void Input::Step() {
   }
   const bool holding = state.holds_presses && state.holds_presses();
   while (!state.queue.empty() && !(holding && state.queue.front().phase == TouchPhase::Began) &&
-         Apply(state, state.queue.front())) {
+         (IsStale(state, state.queue.front()) || Apply(state, state.queue.front()))) {
     state.queue.pop_front();
   }
   if (!state.touches.empty()) state.pointer = state.touches.front().position;

@@ -75,6 +75,15 @@ class Input {
   // reaching the UI: it is delivered, in its order, once the answer turns false. Empty holds nothing.
   static void HoldPressesWhile(std::function<bool()> held);
 
+  // A touch is meant for what the player saw where he touched. Once the screen has been replaced by another (a scene
+  // that has come, say), a touch begun before the new one was on the screen reaches nothing, however long it waited
+  // in the queue: a slow frame, or the black between two scenes, must not hand it to a control that he never saw.
+  static void NewView();
+  // A frame is on the screen as soon as it is made, unless a window shows it: then what is touched while the next is
+  // being made was touched on it, up to FrameShown, which the window calls once it has taken that in.
+  static void SetFramesShownByWindow(bool by_window);
+  static void FrameShown();
+
   // Takes in what was fed since the last frame and delivers it to the UI. Called once a frame, before the steps.
   static void Step();
   // Forgets all touches and queued events.

@@ -97,6 +97,38 @@ TEST_F(ControlsTest, AClickWithinOneFrameShowsBothPhasesAndACancelledTouchIsNoCl
               ElementsAre("a enter", "a down", "a up", "a click", "a exit", "a enter", "a down", "a up", "a exit"));
 }
 
+// A touch is for what was on the screen where it was made. One made while a frame was being made that replaced the
+// screen, or on the black before it, reaches nothing, however long it waited; one made on the new screen takes it, and
+// a touch begun on a screen still there ends as a click even if the screen goes as the finger is lifted.
+TEST_F(ControlsTest, ATouchMadeOnAScreenThatHasBeenReplacedReachesNothing) {
+  Show(R"(<panel id="a" anchor="fill"/>)");
+  Listen("a", false);
+  const auto tap = [] {
+    Input::FeedDown(Input::kMouse, {50, 50});
+    Input::FeedUp(Input::kMouse, {50, 50});
+  };
+  tap();
+  Input::NewView();
+  driver.Step(3);
+  tap();
+  Input::NewView();
+  Input::HoldPressesWhile([] { return true; });
+  driver.Step(3);
+  Input::HoldPressesWhile(nullptr);
+  driver.Step(3);
+  EXPECT_THAT(heard, ElementsAre()) << "both were made before the screen had come";
+
+  tap();
+  driver.Step(3);
+  Input::FeedDown(Input::kMouse, {50, 50});
+  driver.Step();
+  Input::NewView();
+  Input::FeedUp(Input::kMouse, {50, 50});
+  driver.Step(3);
+  EXPECT_THAT(heard, ElementsAre("a enter", "a down", "a up", "a click", "a exit", "a enter", "a down", "a up",
+                                 "a click", "a exit"));
+}
+
 TEST_F(ControlsTest, AHandlerMayDestroyItsButtonAndThrow) {
   Show(R"(<button id="a"/>)");
   Get<Button>("a")->on_click.Add([&] {
