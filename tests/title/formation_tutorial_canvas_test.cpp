@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "tests/support/ui_test.h"
 #include "title/formation_tutorial.h"
@@ -33,6 +34,26 @@ TEST_F(FormationTutorialCanvas, TheArrowLiftsTheDraggedPanelAboveItsLayerAndLets
   EXPECT_FALSE(Named("Panel")->Get<platform::Canvas>()) << "the panel that the arrow leaves goes back to its place";
   arrow->SetDragObject(nullptr);
   EXPECT_FALSE(Named("Other")->Get<platform::Canvas>());
+}
+
+// The sign at kick-off points at the button itself: through the whole of its finger's glide, the finger's tip (the top
+// of the hand that points up) stays on the button.
+TEST_F(FormationTutorialCanvas, TheKickOffSignPointsAtTheButtonThroughItsGlide) {
+  Show(R"(<node id="Layer" anchor="fill"/>
+          <button id="Kickoff" anchor="top-left" pos="892 -296" size="418 56"/>)");
+  const Ref<TutorialCanvas> canvas = TutorialCanvas::Load(Named("Layer"));
+  ASSERT_TRUE(canvas);
+  canvas->EnableKickoffTaphere(Get<platform::Button>("Kickoff"), [] {});
+  const platform::Rect button = platform::ScreenRect(*Named("Kickoff"));
+  const Ref<Node> finger = canvas->m_KickoffButtonTapHere->FindDeep("Finger");
+  ASSERT_TRUE(finger);
+  for (int frame = 0; frame < 200; ++frame) {
+    driver.Step();
+    const platform::Rect hand = platform::ScreenRect(*finger);
+    const Vec2 tip{hand.center().x, hand.max().y - 1};
+    ASSERT_TRUE(button.Contains(tip)) << "frame " << frame << ": the finger points at " << tip.x << "," << tip.y
+                                      << ", off the button at " << button.x << "," << button.y;
+  }
 }
 
 }  // namespace
