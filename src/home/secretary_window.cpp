@@ -47,12 +47,19 @@ void SecretaryWindow::TurnTo(int page) {
   m_page = page;
   ShowText();
   if (eDown) eDown->SetActive(HasNextPage());
+  ShowTapHint();
+}
+
+// Every page that waits for a tap anywhere says so: the next-page mark between pages, this hint where it is not shown.
+void SecretaryWindow::ShowTapHint() {
+  if (eTapHint) eTapHint->SetActive(m_state == State::TOUCH_WAIT && !(eDown && eDown->active()));
 }
 
 void SecretaryWindow::StartAnimation() {
   m_state = State::WAIT;
   m_waitTime = ITEM_IN_WAIT;
   if (eButton) eButton->SetActive(false);
+  ShowTapHint();
   for (const AnimeData& frame : m_leagueAnimeDataList) frame.mObj->SetActive(false);
 }
 
@@ -88,6 +95,7 @@ void SecretaryWindow::FlyIn() {
 void SecretaryWindow::AwaitPlayer() {
   m_state = m_buttonType == ButtonType::OK ? State::BUTTON_WAIT : State::TOUCH_WAIT;
   if (m_state == State::BUTTON_WAIT && eButton) eButton->SetActive(true);
+  ShowTapHint();
 }
 
 void SecretaryWindow::OnLateStep() {

@@ -81,3 +81,34 @@ TEST_F(SecretaryWindowTest, ATapOnHerTalkSounds) {
   harness::Driver().Tap(harness::Target::Path("Speech"));
   EXPECT_EQ(voices(), 1);
 }
+
+// A window that waits for a tap anywhere says so on every page once it takes the tap: the next-page mark between pages,
+// "Tap to continue" where that mark is not shown. A window with an OK button shows the button instead.
+TEST_F(SecretaryWindowTest, EveryPageThatWaitsForATapSaysSo) {
+  const std::string pages = std::string("The third star!") + SecretaryManager::CODE_NEW_PAGE + "Every league opens..." +
+                            SecretaryManager::CODE_NEW_PAGE + "That is how it begins.";
+  const Ref<Node> touch = DialogManager::GetInstance()->CallSecretaryWindowDialog(
+      "Area prizes", pages, SecretaryWindow::ButtonType::TOUCH, {}, nullptr);
+  Step(2);
+  const Ref<SecretaryWindow> window = touch->GetInChildren<SecretaryWindow>();
+  const auto shown = [&](const char* name) { return window->node()->FindDeep(name)->IsActiveInTree(); };
+  EXPECT_FALSE(shown("TapHint")) << "a tap in the first second is not taken";
+  Step(90);
+  const struct {
+    bool mark, hint;
+  } cues[] = {{false, true}, {true, false}, {false, true}};
+  for (size_t page = 0; page < std::size(cues); ++page) {
+    EXPECT_EQ(shown("Down"), cues[page].mark) << "page " << page + 1;
+    EXPECT_EQ(shown("TapHint"), cues[page].hint) << "page " << page + 1;
+    EXPECT_TRUE(shown("Down") || shown("TapHint")) << "page " << page + 1;
+    if (page + 1 < std::size(cues)) window->OnButtonClick();
+  }
+  window->Close();
+  Step(2);
+
+  const Ref<Node> ok = DialogManager::GetInstance()->CallSecretaryWindowDialog(
+      "League prizes", "For you.", SecretaryWindow::ButtonType::OK, {}, nullptr);
+  Step(90);
+  EXPECT_TRUE(ok->FindDeep("Ok")->IsActiveInTree());
+  EXPECT_FALSE(ok->FindDeep("TapHint")->IsActiveInTree());
+}
