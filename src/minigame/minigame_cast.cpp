@@ -2,12 +2,15 @@
 
 #include "avatar/avatar_controller.h"
 #include "avatar/uniform_item_set.h"
+#include "core/game_state_manager.h"
+#include "core/user_data.h"
 #include "home/advertise/advertise_base.h"
 #include "masterdata/asset_bundle_loader.h"
 #include "masterdata/tables/banner_tables.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/training_tables.h"
+#include "model/footballer_position_type.h"
 #include "platform/base/random.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/animator.h"
@@ -24,7 +27,16 @@ Ref<platform::ClipPlayer> Cast(const Ref<Node>& place, const Casting& who, bool 
   Ref<AdvertisePlayerSetting> setting = place->Get<AdvertisePlayerSetting>();
   if (!setting) setting = place->Add<AdvertisePlayerSetting>();
   setting->e_PositionIndex = who.position;
-  setting->SetPlayer(who.pc_footballer_id, who.uniform, !keeper, who.uniform_number);
+  // Without a campaign's kit he is one of the club's and wears its kit for his side, the keeper the keeper's, as in its
+  // matches: the plain kit that stood in for both dressed the shooter and the keeper alike.
+  std::shared_ptr<UniformAvatarInfomation> kit = who.uniform;
+  if (!kit) {
+    const auto user = GameStateManager::mUserData.mValue();
+    const auto own =
+        user ? user->UniformFor(keeper ? FootballerPositionType::GK : FootballerPositionType::FW) : nullptr;
+    if (own) kit = own->Clone();
+  }
+  setting->SetPlayer(who.pc_footballer_id, kit, !keeper, who.uniform_number);
   const Ref<Node> player = setting->Player();
   if (!player) return nullptr;
   // A copy of a match footballer brings his body along; in a mini-game he has none, so that the ball never meets it.

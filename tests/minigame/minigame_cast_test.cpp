@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "avatar/avatar_controller.h"
 #include "avatar/uniform_item_set.h"
 #include "core/game_state_manager.h"
+#include "core/user_data.h"
 #include "home/advertise/advertise_base.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/constant_tables.h"
@@ -85,6 +89,27 @@ TEST_F(MiniGameCastTest, WithoutARunningCampaignTheClubsOwnPlay) {
   Campaign("2030-05-01 00:00:00,2030-05-30 00:00:00");
   SetTable<DailyTrainingAdvertisesDataManager>("id,assign\n6,1");
   EXPECT_FALSE(MiniGameCast::Campaign()) << "a campaign without its footballers' row";
+}
+
+// Without a campaign's kit a footballer is dressed as the club dresses his side, a keeper in its keeper kit: the plain
+// kit that stood in for it dressed the free kick's shooter and keeper alike.
+TEST_F(MiniGameCastTest, AFootballerWithoutAKitWearsTheClubsKitForHisSide) {
+  GameStateManager::GetInstance();
+  const auto user = std::make_shared<UserData>();
+  user->field_uniform = std::make_shared<UniformAvatarInfomation>(PlayerAvatarType::FieldPlayer);
+  user->field_uniform->shirt_id = 101;
+  user->keeper_uniform = std::make_shared<UniformAvatarInfomation>(PlayerAvatarType::GoalKeeper);
+  user->keeper_uniform->shirt_id = 161;
+  GameStateManager::mUserData.mValue(user);
+  for (const auto& [id, keeper, shirt] : {std::tuple{11, true, 161}, std::tuple{10, false, 101}}) {
+    const Ref<Node> place = Node::Create("Place");
+    MiniGameCast::Cast(place, MiniGameCast::Casting{.pc_footballer_id = id}, keeper);
+    const auto avatar = place->GetInChildren<PlayerAvatar::AvatarController>(platform::Include::Inactive);
+    ASSERT_TRUE(avatar) << id;
+    EXPECT_EQ(avatar->mInfomation()->GetUniformAvatarInfomation()->shirt_id, shirt) << id;
+  }
+  EXPECT_EQ(user->keeper_uniform->shirt_id, 161) << "the club's own kit is left as it was";
+  GameStateManager::mUserData.mValue(nullptr);
 }
 
 // Score-up campaigns that run multiply the rate that the screen adds points at; the rookies' ones count only for a club
