@@ -1,4 +1,5 @@
 #include "server/club/starter_club.h"
+#include "server/club/computer_clubs.h"
 
 #include <algorithm>
 #include <string>
@@ -157,7 +158,7 @@ void TopUpReserves(Club& club, int count) {
   });
   for (auto held = reserves; held < count; ++held) {
     const auto position = held % 2 == 0 ? FootballerPositionType::MF : FootballerPositionType::DF;
-    const auto candidates = PcFootballerDataManager::Where([&](const PcFootballerData& footballer) {
+    const auto candidates = ComputerClubs::ClubsFootballers([&](const PcFootballerData& footballer) {
       return footballer.position_id == position && !club.OwnsFootballer(footballer.id);
     });
     Require(!candidates.empty(), StatusCode::TOO_MANY_USER_FOOTBALLERS);

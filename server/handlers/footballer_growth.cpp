@@ -10,6 +10,7 @@
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/skill_ball_tables.h"
 #include "model/pc_footballer_data.h"
+#include "server/club/computer_clubs.h"
 #include "server/handler.h"
 #include "server/handlers/squad.h"
 
@@ -205,9 +206,9 @@ HOOK(OnSeasonedClub, Club& club) {
     }
   }
   if (!chosen && club.FootballerCount(Place::Squad) < club.Capacity(Place::Squad)) {
-    const auto renamable = PcFootballerDataManager::First(
+    const auto renamable = ComputerClubs::ClubsFootballers(
         [&](const PcFootballerData& row) { return row.other_can_rename != 0 && !club.OwnsFootballer(row.id); });
-    if (renamable) chosen = club.AddFootballer(renamable->id, 10, Place::Squad);
+    if (!renamable.empty()) chosen = club.AddFootballer(renamable.front()->id, 10, Place::Squad);
   }
   if (!chosen) return;
   chosen->limit_break = std::max(chosen->limit_break, Constant("LIMIT_BREAK_LIMIT_NUMBER") - 1);

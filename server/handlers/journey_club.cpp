@@ -11,6 +11,7 @@
 #include "masterdata/tables/region_tables.h"
 #include "platform/base/text.h"
 #include "server/club/accounts.h"
+#include "server/club/computer_clubs.h"
 #include "server/club/starter_club.h"
 #include "server/handler.h"
 
@@ -57,7 +58,7 @@ int Difference(const CommonFootballerData& a, const CommonFootballerData& b) {
 void UpgradeEleven(Club& club) {
   const auto upgrade = [&](int64_t& slot, int rarity) {
     const OwnedFootballerData old = club.Footballer(slot);
-    const auto better = PcFootballerDataManager::Where([&](const PcFootballerData& row) {
+    const auto better = ComputerClubs::ClubsFootballers([&](const PcFootballerData& row) {
       return row.rarity_id == rarity && row.position_id == old.pcData->position_id && !club.OwnsFootballer(row.id);
     });
     if (better.empty()) return;
@@ -78,7 +79,7 @@ void UpgradeEleven(Club& club) {
 // An even spread over the table, so that every rarity and position turns up.
 void ScoutFootballers(Club& club) {
   const auto unowned =
-      PcFootballerDataManager::Where([&](const PcFootballerData& row) { return !club.OwnsFootballer(row.id); });
+      ComputerClubs::ClubsFootballers([&](const PcFootballerData& row) { return !club.OwnsFootballer(row.id); });
   const size_t count = std::min<size_t>(kScouted, unowned.size());
   for (size_t i = 0; i < count; ++i) {
     const bool to_squad = i % 8 == 7 && club.FootballerCount(Place::Squad) < club.Capacity(Place::Squad);

@@ -1,5 +1,6 @@
 // The web pages, and the table that tells the game where they are.
 #include "server/handlers/pages.h"
+#include "server/club/computer_clubs.h"
 
 #include <fmt/format.h>
 
@@ -198,7 +199,7 @@ std::string Campaigns(const Page& page, bool running_only, int family = 0) {
 
 std::string Footballers(const Page& page) {
   std::string rows;
-  for (const auto& footballer : PcFootballerDataManager::AllData())
+  for (const auto& footballer : ComputerClubs::ClubsFootballers())
     rows += "<tr><td>" + Escaped(footballer->name) + "</td><td>" + std::to_string(footballer->rarity_id) + "</td></tr>";
   return fmt::format("<table><tr><th>{}</th><th>{}</th></tr>{}</table>", page.words.footballer, page.words.stars, rows);
 }

@@ -13,6 +13,7 @@
 #include "masterdata/tables/item_tables.h"
 #include "model/pc_footballer_data.h"
 #include "model/user_box.h"
+#include "server/club/computer_clubs.h"
 #include "server/club/present_histories.h"
 #include "server/club/rivals.h"
 #include "server/handler.h"
@@ -344,7 +345,7 @@ API_HANDLER(GetUserBoxHistories) {
 // Footballers of the table that the club does not own, in table order.
 std::vector<int> UnownedFootballers(const Club& club, size_t count) {
   std::vector<int> ids;
-  for (const auto& row : PcFootballerDataManager::AllData()) {
+  for (const auto& row : ComputerClubs::ClubsFootballers()) {
     if (ids.size() >= count) break;
     if (!club.OwnsFootballer(row->id)) ids.push_back(row->id);
   }
@@ -422,7 +423,7 @@ HOOK(OnSeasonedClub, Club& club) {
 CONTROL("present-footballers", "COUNT") {
   Club club = Club::Newest(control.db);
   std::vector<std::shared_ptr<PcFootballerData>> unowned;
-  for (const auto& row : PcFootballerDataManager::AllData())
+  for (const auto& row : ComputerClubs::ClubsFootballers())
     if (!club.OwnsFootballer(row->id) && row->other_can_sell == 1) unowned.push_back(row);
   const size_t count = std::min<size_t>(control.Number(0), unowned.size());
   std::vector<std::shared_ptr<PcFootballerData>> chosen;
@@ -441,7 +442,7 @@ CONTROL("squad-fill", "") {
     if (box.target_type != Constant("TARGET_TYPE_MAX_FOOTBALLER")) continue;
     if (const auto max = MaxFootballerDataManager::Get(box.target_value)) waiting.push_back(max->pc_footballer_id);
   }
-  for (const auto& row : PcFootballerDataManager::AllData()) {
+  for (const auto& row : ComputerClubs::ClubsFootballers()) {
     if (club.FootballerCount(Place::Squad) >= club.Capacity(Place::Squad)) break;
     if (!club.OwnsFootballer(row->id) && std::ranges::find(waiting, row->id) == waiting.end())
       club.AddFootballer(row->id, 1, Place::Squad);

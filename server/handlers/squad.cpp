@@ -17,6 +17,7 @@
 #include "model/sort/sort_filters.h"
 #include "platform/base/json.h"
 #include "platform/base/text.h"
+#include "server/club/computer_clubs.h"
 #include "server/handler.h"
 #include "server/handlers/squad.h"
 #include "shop/item_messages.h"
@@ -269,11 +270,11 @@ HOOK(OnSeasonedClub, Club& club) {
     outside.front().other_protect = 1;
     club.Store(outside.front());
   }
-  const auto unsellable = PcFootballerDataManager::First(
+  const auto unsellable = ComputerClubs::ClubsFootballers(
       [&](const PcFootballerData& row) { return row.other_can_sell != 1 && !club.OwnsFootballer(row.id); });
-  if (unsellable) {
+  if (!unsellable.empty()) {
     const bool fits = club.FootballerCount(Place::Squad) < club.Capacity(Place::Squad);
-    club.AddFootballer(unsellable->id, 5, fits ? Place::Squad : Place::ClubHouse);
+    club.AddFootballer(unsellable.front()->id, 5, fits ? Place::Squad : Place::ClubHouse);
   }
 }
 

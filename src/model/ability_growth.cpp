@@ -164,8 +164,9 @@ bool PcFootballerData::CalcLeveledAbilities(const std::shared_ptr<PcFootballerDa
   if (!row) return false;
 
   const auto base = pc_data->UnlevelAbilities();
-  const bool first_rule = pc_data->id < GameConstantDataManager::Get("NEW_LOGIC_FOOTBALLER_ID")->intValue;
-  Utility::Xorshift::Seed(Utility::Xorshift::RANDOM_DEFAULT_SEED + static_cast<uint32_t>(pc_data->id));
+  const int growth_id = pc_data->GrowthId();
+  const bool first_rule = growth_id < GameConstantDataManager::Get("NEW_LOGIC_FOOTBALLER_ID")->intValue;
+  Utility::Xorshift::Seed(Utility::Xorshift::RANDOM_DEFAULT_SEED + static_cast<uint32_t>(growth_id));
   auto grown =
       first_rule ? GrowByFirstRule(base, *row, limit_break_count) : GrowBySecondRule(base, *row, limit_break_count);
   if (!grown) return false;

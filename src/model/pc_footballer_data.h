@@ -165,7 +165,12 @@ struct PcFootballerData : CommonFootballerData {
   int other_can_present = 0;
   int other_can_trade = 0;
   int other_can_rename = 0;
+  // A computer club's own man grows as the footballer he stands for, whom this names; 0 for one who grows as himself.
+  int growth_footballer_id = 0;
+
+  // The id that chooses his growth rule and seeds its draws.
+  int GrowthId() const { return growth_footballer_id > 0 ? growth_footballer_id : id; }
 
   RECORD(PcFootballerData, FIELDS(id, other_is_dictionary, other_can_sell, other_sell_price, other_sell_medal,
-                                  other_can_present, other_can_trade, other_can_rename))
+                                  other_can_present, other_can_trade, other_can_rename, growth_footballer_id))
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -56,6 +57,23 @@ TEST_F(FootballerTest, TheSecondRuleKeepsItsDecimalRoundings) {
   const int before = owned->AbilityReaction();
   owned->limit_break = 1;
   EXPECT_GT(owned->AbilityReaction(), before);
+}
+
+// A computer club's man is a footballer of the table under another id, and grows as that footballer does: by his rule
+// and from his seed, where his own id would choose the other rule and another seed.
+TEST_F(FootballerTest, AComputerClubsManGrowsAsTheFootballerHeStandsFor) {
+  SetTable<PcFootballerDataManager>(
+      "id,rarity_id,position_id,ability_toughness,ability_saving,ability_jump,ability_positioning,ability_reaction,"
+      "growth_footballer_id\n1,1,4,2,4,3,2,1,0\n2001,1,4,2,4,3,2,1,1\n2002,1,4,2,4,3,2,1,0");
+  const auto grown = [](int id, int level) {
+    std::optional<PcFootballerData::AbilityData> values;
+    EXPECT_TRUE(PcFootballerData::CalcLeveledAbilities(PcFootballerDataManager::Get(id), level, values, true, 0));
+    return values ? values->Abilities() : std::array<int, 17>{};
+  };
+  for (const int level : {1, 2}) {
+    EXPECT_EQ(grown(2001, level), grown(1, level)) << "level " << level;
+    EXPECT_NE(grown(2002, level), grown(1, level)) << "level " << level << ", growing by his own id";
+  }
 }
 
 TEST_F(FootballerTest, GrowthThatCannotBeComputedLeavesTheBaseValues) {

@@ -37,8 +37,8 @@ std::string ShortName(std::string_view name) {
   return letters;
 }
 
-// The footballers that a new club starts with, from the game constants INIT_PC_FOOTBALLER_ID_1 and on: no computer club
-// fields one of them, so that a player never meets his own men on the other side.
+// The footballers that a new club starts with, from the game constants INIT_PC_FOOTBALLER_ID_1 and on. The draws of
+// the clubs' squads leave them out, as they always have, so that each club is as strong as it was.
 std::set<int> StarterSquad() {
   std::set<int> squad;
   std::ifstream constants(platform::SourceFolder() / "content/tables/game_constants/club.csv");
@@ -51,8 +51,16 @@ std::set<int> StarterSquad() {
   return squad;
 }
 
-// `strength` is the average rarity, in hundredths.
-void SetSquad(Table& table, const Shape& shape, int strength, Dice& dice) {
+// A club's own man in the place of `like`, the `member`th of the computer clubs' men.
+int OwnMan(Table& men, int like, int member) {
+  const int id = kFirstComputerFootballer + member;
+  AddComputerFootballer(men, id, like);
+  return id;
+}
+
+// `strength` is the average rarity, in hundredths. The footballers drawn tell of what kind each of the club's own men
+// is; they themselves stay with the players' clubs.
+void SetSquad(Table& table, Table& men, int club, const Shape& shape, int strength, Dice& dice) {
   static const std::set<int> starters = StarterSquad();
   const auto rarity = [&](int slot) { return std::clamp((strength + slot * 37 % 100) / 100, 1, kRarities); };
   std::vector<int> squad;
@@ -62,21 +70,44 @@ void SetSquad(Table& table, const Shape& shape, int strength, Dice& dice) {
     if (strength < 300) free.erase(free.begin(), free.begin() + free.size() / 3);
     std::erase_if(free, [&](int id) { return std::ranges::count(squad, id) > 0 || starters.contains(id); });
     squad.push_back(dice.Pick(free));
-    table.Set(fmt::format("pc_footballer_id{}", slot + 1), squad.back());
+    table.Set(fmt::format("pc_footballer_id{}", slot + 1), OwnMan(men, squad.back(), club * kMembers + slot));
   }
   int keeper = FootballerId(rarity(10), Line::Goal, dice.Roll(1, 5));
   while (starters.contains(keeper)) ++keeper;  // The keepers of a rarity are six, and a club starts with at most two.
-  table.Set("pc_footballer_id_keeper", keeper);
+  table.Set("pc_footballer_id_keeper", OwnMan(men, keeper, club * kMembers + 10));
   const int playmaker = shape.defenders + 1;
   table.Set("role_kicker_fk_short_num", playmaker).Set("role_kicker_fk_long_num", playmaker + 1);
   table.Set("role_kicker_ck_left_num", playmaker + 2).Set("role_kicker_ck_right_num", playmaker);
   table.Set("role_kicker_pk_num", 10).Set("role_captain_num", dice.Roll(1, 10));
 }
 
+// The arena's computer clubs, from their rows in arena_clubs.csv, where each footballer tells of what kind the club's
+// own man in his place is.
+void WriteArenaClubs(const std::string& folder, Table& men, int first_club) {
+  std::ifstream rows(platform::SourceFolder() / "tools/world/arena_clubs.csv");
+  std::string line;
+  std::getline(rows, line);
+  const std::vector<std::string> columns = CellsOf(line);
+  Table table;
+  for (int club = first_club; std::getline(rows, line) && !line.empty(); ++club) {
+    const std::vector<std::string> cells = CellsOf(line);
+    table.NewRow();
+    int slot = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+      if (columns[i].starts_with("pc_footballer_id")) {
+        table.Set(columns[i], OwnMan(men, std::stoi(cells.at(i)), club * kMembers + slot++));
+      } else {
+        table.Set(columns[i], cells.at(i));
+      }
+    }
+  }
+  table.Write(folder, "arena_npc_clubs", "world");
+}
+
 }  // namespace
 
 void WriteClubs(const std::string& folder) {
-  Table table;
+  Table table, men;
   constexpr int kCount = std::size(kClubs);
   for (int i = 0; i < kCount; ++i) {
     Dice dice(1000 + i);
@@ -97,9 +128,11 @@ void WriteClubs(const std::string& folder) {
                                                 : first == Green || first == Orange ? 0
                                                                                     : i % 3));
     table.Set("formation_id", shape.formation_id);
-    SetSquad(table, shape, 70 + i * 630 / (kCount - 1), dice);
+    SetSquad(table, men, i, shape, 70 + i * 630 / (kCount - 1), dice);
   }
   table.Write(folder, "npc_clubs", "world");
+  WriteArenaClubs(folder, men, kCount);
+  men.Write(folder, "pc_footballers", "world_computer_clubs");
 }
 
 }  // namespace world

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <stdexcept>
 
 #include "platform/base/fields.h"
 #include "tools/world/skills.h"
@@ -85,6 +86,17 @@ const Culture kCultures[] = {
     {{31}, "Baek Do Hyun Seok Woo Yeon", "-jin -ho -min -tae -su", 1, 2},
 };
 
+// More endings of each culture's surnames, for the men of computer clubs alone, in the order of kCultures: with them
+// there are names enough for everybody, and those of the footballers that players hold stay as they were.
+constexpr const char* kComputerEndings[] = {
+    "ton ford ley field worth hurst", "ero ino ega aldo uero anes", "mann berger stedt haus dorf",
+    "elli azzi otti ese ardo",        "ier ard ault ette ange",     "man sma dorp veld ens",
+    "ota ado uim esa elho",           "ov ski ar inac ek",          "ak ik ewicz ocki ala",
+    "berg dahl strom sen vall",       "oglu can han ak ertan",      "ba we se nta la",
+    "ani aoui idi assi oudi",         "kawa yama da ta moto",       "-woo -hyun -jun -seong -won",
+};
+static_assert(std::size(kComputerEndings) == std::size(kCultures));
+
 const Culture& CultureOf(int nationality) {
   return *std::ranges::find_if(
       kCultures, [&](const Culture& culture) { return std::ranges::count(culture.nationalities, nationality); });
@@ -129,6 +141,32 @@ void SetLooks(Table& table, const Culture& culture, Role role, Dice& dice) {
     table.Set(fmt::format("face_param_{}", look), 447);
 }
 
+// Every footballer's name, those that players hold and those of the computer clubs.
+std::set<std::string>& TakenNames() {
+  static std::set<std::string> names;
+  return names;
+}
+
+// The footballers that players can hold, whom the computer clubs' men copy.
+Table& PlayersFootballers() {
+  static Table table;
+  return table;
+}
+
+// One that nobody has yet, from the culture's starts and its endings and those kept for computer clubs.
+std::string UnusedComputerName(const Culture& culture, Dice& dice) {
+  const auto starts = platform::SplitList(culture.starts);
+  auto endings = platform::SplitList(culture.endings);
+  const auto more = platform::SplitList(kComputerEndings[&culture - kCultures]);
+  endings.insert(endings.end(), more.begin(), more.end());
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    std::string name(dice.Pick(starts));
+    name += dice.Pick(endings);
+    if (TakenNames().insert(name).second) return name;
+  }
+  throw std::runtime_error("the computer clubs' men have run out of names");
+}
+
 void AddFootballer(Table& table, int id, int rarity, Line line, Role role, std::set<std::string>& names) {
   Dice dice(id);
   const int nationality = id * 13 % kNationalities + 1;
@@ -145,6 +183,7 @@ void AddFootballer(Table& table, int id, int rarity, Line line, Role role, std::
   table.Set("other_can_sell", specialty == 3 ? 0 : 1).Set("other_sell_price", 50 * rarity * rarity);
   table.Set("other_sell_medal", std::max(rarity - 3, 0) * std::max(rarity - 3, 0));
   table.Set("other_can_present", 1).Set("other_can_trade", 1).Set("other_can_rename", rarity <= 2 ? 1 : 0);
+  table.Set("growth_footballer_id", 0);
   table.Set("talent_mental_toughness", dice.Roll(2, 5) + rarity / 2)
       .Set("talent_captaincy", dice.Roll(1, 5) + rarity / 2);
   const int average = 28 + 5 * rarity + 2 * (specialty - 1) + dice.Roll(-2, 2);
@@ -190,9 +229,16 @@ std::vector<int> FootballersForSlot(int rarity, int formation_id, int slot) {
   return ids;
 }
 
+void AddComputerFootballer(Table& table, int id, int like) {
+  Dice dice(id);
+  const std::string name = UnusedComputerName(CultureOf(like * 13 % kNationalities + 1), dice);
+  table.NewRowLike(PlayersFootballers(), std::to_string(like),
+                   {{"id", std::to_string(id)}, {"name", name}, {"growth_footballer_id", std::to_string(like)}});
+}
+
 void WriteFootballers(const std::string& folder) {
-  Table table;
-  std::set<std::string> names;
+  Table& table = PlayersFootballers();
+  std::set<std::string>& names = TakenNames();
   for (int rarity = 1; rarity <= kRarities; ++rarity) {
     for (const auto& [line, roles] : kLines) {
       for (int i = 0; i < std::ssize(roles); ++i)

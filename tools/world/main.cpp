@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "platform/base/fields.h"
 #include "platform/base/files.h"
@@ -40,6 +41,38 @@ Table& Table::SetText(std::string_view column, const std::string& text) {
   for (const char c : text) cell.append(c == '"' ? 2 : 1, c);
   if (cell.find_first_of(",\"") != cell.npos) cell = '"' + cell + '"';
   rows_.back().append(rows_.back().empty() ? "" : ",").append(cell);
+  return *this;
+}
+
+std::vector<std::string> CellsOf(std::string_view line) {
+  std::vector<std::string> cells(1);
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') {
+      cells.back() += line[++i];
+    } else if (line[i] == '"') {
+      quoted = !quoted;
+    } else if (line[i] == ',' && !quoted) {
+      cells.emplace_back();
+    } else {
+      cells.back() += line[i];
+    }
+  }
+  return cells;
+}
+
+Table& Table::NewRowLike(const Table& from, std::string_view id,
+                         const std::vector<std::pair<std::string, std::string>>& changes) {
+  const std::vector<std::string> columns = CellsOf(from.header_);
+  const auto row =
+      std::ranges::find_if(from.rows_, [&](const std::string& cells) { return CellsOf(cells).front() == id; });
+  if (row == from.rows_.end()) throw std::runtime_error(fmt::format("no row {} to copy", id));
+  const std::vector<std::string> cells = CellsOf(*row);
+  NewRow();
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const auto change = std::ranges::find(changes, columns[i], &std::pair<std::string, std::string>::first);
+    SetText(columns[i], change == changes.end() ? cells.at(i) : change->second);
+  }
   return *this;
 }
 

@@ -21,6 +21,9 @@ class Table {
   }
   // A text that players read: `french` goes into the table's French translation, under the row's id.
   Table& Translated(std::string_view column, const std::string& english, const std::string& french);
+  // A copy of `from`'s row whose id is `id`, with `changes` in place of its own cells.
+  Table& NewRowLike(const Table& from, std::string_view id,
+                    const std::vector<std::pair<std::string, std::string>>& changes);
   // With the translation beside it, when there is one.
   void Write(const std::string& folder, std::string_view table, std::string_view file) const;
 
@@ -33,6 +36,9 @@ class Table {
   std::shared_ptr<Table> french_;
   size_t translated_rows_ = 0;
 };
+
+// The cells of a line of a CSV file, whose quoted cells may hold commas and doubled quotes.
+std::vector<std::string> CellsOf(std::string_view line);
 
 // Every English text of the generated tables has its French here, or the generator stops.
 std::string French(std::string_view english);
@@ -77,6 +83,13 @@ std::vector<int> FootballersForSlot(int rarity, int formation_id, int slot);
 bool FitsSlot(Role role, int formation_id, int slot);
 
 int FootballerId(int rarity, Line line, int index);
+// A man of a computer club's own, as a new row of `table` under `id`: the footballer `like` as he is, his abilities,
+// skills and looks, and the growth by level that the ids of footballers draw, under a name that no other footballer
+// has. No player can hold him, so he has no skill balls.
+void AddComputerFootballer(Table& table, int id, int like);
+// The first id of the computer clubs' own men, above every footballer that players can hold.
+constexpr int kFirstComputerFootballer = 2001;
+constexpr int kMembers = 11;
 
 enum Colour { Red, Blue, Green, Yellow, White, Black, Purple, Orange, Aquamarine, Pink, Navy, Grey, Gold, kColours };
 // The colours of a crest; a club wears those of its own.
