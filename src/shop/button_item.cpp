@@ -185,10 +185,11 @@ void ButtonItem::SetFaceImage(const std::shared_ptr<platform::Texture>& texture)
 void ButtonItem::OnStart() {
   if (eButtonItem) m_buttonItemScale = eButtonItem->local_scale();
   InitObjectActive();
+  m_started = true;
 }
 
-void ButtonItem::OnStep() {
-  if (mState != State::Init) return;
+void ButtonItem::DrawNow() {
+  if (mState != State::Init || !m_started) return;
   InitObjectActive();
   switch (mType) {
     case Type::Select:

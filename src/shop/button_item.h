@@ -77,8 +77,11 @@ class ButtonItem : public AwardView {
   Ref<LockImage> e_LockImage;
   Ref<Node> eParamBackUpper;
 
+  // Draws the content given now, and not in the next frame; one not started yet draws once it has.
+  void DrawNow();
+
   void OnStart() override;
-  void OnStep() override;
+  void OnStep() override { DrawNow(); }
 
  protected:
   void ClearContent();
@@ -111,6 +114,7 @@ class ButtonItem : public AwardView {
   Ref<ShopBase> mMedalScene;
   Vec3 m_buttonItemScale{1};
   bool m_renderIsBonus = false;
+  bool m_started = false;
 
   Ref<platform::Text> eTextItemName, eTextItemNumber, eTextItemNumberKelo, e_TextConditions, e_TextRemaining,
       e_TextPeriod;

@@ -13,14 +13,12 @@
 #include "masterdata/tables/exchange_tables.h"
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
-#include "platform/ui/auto_layout.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "shop/button_item.h"
 #include "shop/item_dialog.h"
 #include "shop/item_messages.h"
-#include "shop/shop_base.h"
 #include "social/club_information.h"
 #include "social/trade_messages.h"
 #include "ui/back_button_manager.h"
@@ -126,42 +124,36 @@ void ItemBaseScene::SetEmptyText(const std::string& text) {
 
 // The list
 
-void ItemBaseScene::SetGridLayoutGroup(bool on) {
-  if (!mGridLayoutGroup && eScrollMask && eScrollMask->content)
-    mGridLayoutGroup = eScrollMask->content->Get<platform::GridLayout>();
-  if (mGridLayoutGroup) mGridLayoutGroup->SetEnabled(on);
-}
-
 void ItemBaseScene::AllHideObject() {
-  for (const Ref<ButtonItem>& button : mButtonItemList) {
-    if (!button) continue;
-    button->DeleteTexture();
-    button->node()->SetActive(false);
-    button->mIsUse = false;
-  }
+  if (eList) eList->Empty();
 }
 
 void ItemBaseScene::SetButtonItem(const std::shared_ptr<ItemStack>& stack, const Ref<ButtonItem>& button) {
   button->SetParamItemStack(stack, ButtonItem::Type::Use);
 }
 
+// Only the buttons that the view can show at once are made: a club may hold hundreds of kinds of items.
 void ItemBaseScene::AddObjectItem(const std::shared_ptr<ItemStack>& stack) {
-  if (!stack) return;
-  for (const Ref<ButtonItem>& button : mButtonItemList) {
-    if (!button || button->node()->active() || button->mIsUse) continue;
-    if (button->GetItemId() != stack->item_id || button->mItemStack() != stack) SetButtonItem(stack, button);
-    button->node()->SetActive(true);
-    button->mIsUse = true;
-    return;
+  if (!stack || !eList) return;
+  if (!eList->bind) {
+    eList->bind = Bind([this](const Ref<ButtonItem>& button, const std::shared_ptr<ItemStack>& shown) {
+      button->node()->SetActive(shown != nullptr);
+      if (!shown) return;
+      if (button->mItemStack() != shown) SetButtonItem(shown, button);
+      OnButtonBound(button);
+      // A button that the list gives another stack as it scrolls shows it in the frame that brings it into view.
+      button->DrawNow();
+    });
   }
-  const Ref<ButtonItem> button = eItemTemplate->Clone()->Get<ButtonItem>();
-  mButtonItemList.push_back(button);
-  button->mIsUse = true;
-  button->node()->SetActive(true);
-  button->node()->SetParent(eScrollMask->content);
-  button->SetItemScene(this);
-  SetButtonItem(stack, button);
-  if (button->eButtonItem) button->eButtonItem->SetActive(false);
+  eList->Add(stack, [this] {
+    const Ref<Node> panel = eItemTemplate->Clone();
+    panel->SetActive(true);
+    if (const Ref<ButtonItem> button = panel->Get<ButtonItem>()) {
+      button->SetItemScene(this);
+      if (button->eButtonItem) button->eButtonItem->SetActive(false);
+    }
+    return panel;
+  });
 }
 
 // Limit breaks and union points are shown here too, though they have no use of their own.
@@ -212,7 +204,6 @@ void ItemBaseScene::SetParam() {
       if (added == 0) SetEmptyText(Text("MSG_ITEM_T_NOSELLITEM"));
       break;
     default:
-      if (eScrollMask && eScrollMask->content) eScrollMask->content->SetWidth(0);
       for (const auto& stack : givableItems(mDrawType, false)) add(stack);
       break;
   }
@@ -277,15 +268,11 @@ float ItemBaseScene::ViewWidth() const {
 }
 
 void ItemBaseScene::SizeSet() {
-  if (!std::ranges::any_of(mButtonItemList, [](const Ref<ButtonItem>& b) { return b && b->node()->active(); })) return;
-  const Ref<Node> content = eScrollMask->content;
-  ShopBase::FitRowContent(
-      content, static_cast<int>(std::ranges::count_if(
-                   mButtonItemList, [](const Ref<ButtonItem>& button) { return button && button->mIsUse; })));
+  if (!eList || eList->Count() == 0) return;
   eScrollMask->StopMovement();
   if (mScrollInit) {
     mScrollInit = false;
-    content->SetAnchoredPosition(Vec2(0));
+    eList->ResetPosition();
   }
 }
 
@@ -300,16 +287,9 @@ void ItemBaseScene::ArrowProc() {
 void ItemBaseScene::PanelAlphaProc() {
   if (!eScrollMask) return;
   const float width = ViewWidth(), x = ContentX();
-  for (const Ref<ButtonItem>& button : mButtonItemList) {
-    if (!button || !button->mIsUse) continue;
-    const float p = button->GetPosX();
-    if (p < -kFadeMargin - x || p > width - x + kFadeMargin) {
-      button->node()->SetActive(false);
-    } else if (!button->node()->active()) {
-      button->ResetScale();
-      button->node()->SetActive(true);
-    }
+  for (const Ref<ButtonItem>& button : eList ? eList->Buttons() : std::vector<Ref<ButtonItem>>()) {
     if (!button->node()->active()) continue;
+    const float p = button->GetPosX();
     const float alpha = p < kFadeMargin - x           ? (kFadeMargin - (kFadeMargin - x - p)) / kFadeMargin
                         : p > width - x - kFadeMargin ? (kFadeMargin - (p - (width - x - kFadeMargin))) / kFadeMargin
                                                       : 1;
@@ -318,12 +298,12 @@ void ItemBaseScene::PanelAlphaProc() {
 }
 
 void ItemBaseScene::FocusScroll() {
-  if (mFocusItemCategoryId == ItemCategoryId::NONE || mDrawType != DrawType::Item) return;
-  for (const Ref<ButtonItem>& button : mButtonItemList) {
-    if (!button || !button->node()->active()) continue;
-    const auto item = ItemDataManager::Get(button->GetItemId());
+  if (mFocusItemCategoryId == ItemCategoryId::NONE || mDrawType != DrawType::Item || !eList) return;
+  const auto& stacks = eList->Stacks();
+  for (int index = 0; index < static_cast<int>(stacks.size()); ++index) {
+    const auto item = ItemDataManager::Get(stacks[static_cast<size_t>(index)]->item_id);
     if (item && item->category == mFocusItemCategoryId) {
-      eScrollMask->content->SetAnchoredPosition(Vec2(-button->GetFocusPosX(), 0));
+      eScrollMask->content->SetAnchoredPosition(Vec2(-eList->StartOfRow(index), 0));
       break;
     }
   }
@@ -353,14 +333,12 @@ void ItemBaseScene::OnStep() {
       ArrowProc();
       break;
     case State::SizeSet:
-      SetGridLayoutGroup(false);
-      SetGridLayoutGroup(true);
       SizeSet();
       mState = State::BackupEnable;
       break;
     case State::BackupEnable:
-      for (const Ref<ButtonItem>& button : mButtonItemList) {
-        if (!button || !button->node()->active()) continue;
+      for (const Ref<ButtonItem>& button : eList ? eList->Buttons() : std::vector<Ref<ButtonItem>>()) {
+        if (!button->node()->active()) continue;
         if (button->eButtonItem) button->eButtonItem->SetActive(true);
         if (button->eParamBackUpper) button->eParamBackUpper->SetActive(true);
       }
@@ -375,7 +353,6 @@ void ItemBaseScene::OnStep() {
     case State::Item:
     case State::Sell:
     case State::Present:
-      SetGridLayoutGroup(false);
       ArrowProc();
       PanelAlphaProc();
       BackKey();
@@ -403,7 +380,6 @@ void ItemBaseScene::OnButtonClickToggleItem() {
   mDrawType = DrawType::Item;
   mScrollInit = true;
   mState = State::Init;
-  SetGridLayoutGroup(true);
   Sound::PlayDecideSE();
 }
 
@@ -423,7 +399,6 @@ void ItemBaseScene::OnButtonClickToggleSell() {
   mDrawType = DrawType::Sell;
   mScrollInit = true;
   mState = State::Init;
-  SetGridLayoutGroup(true);
   Sound::PlayDecideSE();
 }
 
@@ -572,7 +547,6 @@ bool ItemBaseScene::CallbackMessage(Network::Message& message) {
     mItems = stacks->mItems;
     GameStateManager::mItemStack.UpdateData(stacks->mItems, std::nullopt);
     mState = State::Init;
-    SetGridLayoutGroup(true);
     return true;
   }
   if (const auto sale = message.As<Network::MessageSellItem>()) {

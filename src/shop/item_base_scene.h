@@ -10,6 +10,7 @@
 #include "core/session_types.h"
 #include "masterdata/tables/item_tables.h"
 #include "platform/ui/forward.h"
+#include "shop/item_stack_grid.h"
 #include "ui/dialog.h"
 
 namespace Network {
@@ -61,7 +62,8 @@ class ItemBaseScene : public Dialog {
   std::string m_targetClubName;
 
  protected:
-  void SetGridLayoutGroup(bool on);
+  // Called whenever a button of the list takes a stack, as it is filled and as it scrolls.
+  virtual void OnButtonBound(const Ref<ButtonItem>& /*button*/) {}
   std::vector<std::shared_ptr<ItemStack>> getFilterItems(const std::optional<std::vector<ItemCategoryId>>& categories,
                                                          const std::optional<std::vector<ItemCategoryId>>& ignores,
                                                          const std::optional<std::vector<PlayerAvatarType>>& avatars,
@@ -74,10 +76,8 @@ class ItemBaseScene : public Dialog {
   void RedrawFromStart() {
     mScrollInit = true;
     mState = State::Init;
-    SetGridLayoutGroup(true);
   }
   void SortBySeq();
-  const std::vector<Ref<ButtonItem>>& ButtonItems() const { return mButtonItemList; }
 
   Ref<platform::Text> eTitleText, eInfoText, eTextEmpty;
   std::vector<Ref<platform::Toggle>> eToggle;
@@ -126,7 +126,6 @@ class ItemBaseScene : public Dialog {
   int m_presentNum = 0;
   ItemCategoryId mFocusItemCategoryId = ItemCategoryId::NONE;
   bool mScrollInit = false;
-  std::vector<Ref<ButtonItem>> mButtonItemList;
   std::vector<std::shared_ptr<OwnedFootballerData>> mOwnedList;
   int mSkillBallItemId = 0;
   int mSelectSkillSlotNum = 0;
@@ -135,12 +134,12 @@ class ItemBaseScene : public Dialog {
   Ref<Node> eImageWindowItem, eItemTemplate, ePageArrowL, ePageArrowR, eButtonItem, eCanvasUseSellItem, eCanvasUseItem,
       eScrollWindow, eButtonClose, eCanvasItemTransform;
   Ref<platform::ScrollView> eScrollMask;
-  Ref<platform::GridLayout> mGridLayoutGroup;
+  Ref<ItemStackGrid> eList;
   Ref<CampaignTelopScroll> eCampaignTelopScroll;
 
-  COMPONENT(ItemBaseScene, FIELDS(eItemTemplate, eScrollMask),
+  COMPONENT(ItemBaseScene, FIELDS(eItemTemplate, eScrollMask, eList),
             OPTIONAL(eTitleText, eInfoText, eTextEmpty, eToggle, eLabelToggle, eImageWindowItem, ePageArrowL,
                      ePageArrowR, eButtonItem, eCanvasUseSellItem, eCanvasUseItem, eScrollWindow, eButtonClose,
-                     eCanvasItemTransform, mGridLayoutGroup, eCampaignTelopScroll),
+                     eCanvasItemTransform, eCampaignTelopScroll),
             HANDLERS(OnButtonClickToggleItem, OnButtonClickToggleSell, OnButtonClickClose))
 };

@@ -76,13 +76,13 @@ void TradeWindowDialog::SetParam() {
     AddObjectItem(stack);
     ++added;
   }
-  for (const Ref<ButtonItem>& button : ButtonItems()) {
-    if (!button || !button->node()->active()) continue;
-    const bool offered = std::ranges::find(mOfferedItemIds, button->GetItemId()) != mOfferedItemIds.end();
-    if (const Ref<TradeButtonItem> mark = button->node()->Get<TradeButtonItem>()) mark->SetSelectActive(offered);
-  }
   if (eTextEmpty) eTextEmpty->node()->SetActive(added == 0);
   platform::SetShown(eMessageText, added == 0);
+}
+
+void TradeWindowDialog::OnButtonBound(const Ref<ButtonItem>& button) {
+  const bool offered = std::ranges::find(mOfferedItemIds, button->GetItemId()) != mOfferedItemIds.end();
+  if (const Ref<TradeButtonItem> mark = button->node()->Get<TradeButtonItem>()) mark->SetSelectActive(offered);
 }
 
 // The chosen stack and quantity close the dialog; closing the item dialog otherwise keeps it open.

@@ -31,6 +31,7 @@ class TradeWindowDialog : public ItemBaseScene {
   void OnButtonClickToggleTradeEmblem() { OnToggle(TOGGLE_TYPE::PRESENT_EMBLEM, DrawType::PresentEmblem); }
 
  private:
+  void OnButtonBound(const Ref<ButtonItem>& button) override;
   void OnToggle(TOGGLE_TYPE type, DrawType draw);
 
   Ref<Node> eMessageText;

@@ -32,6 +32,10 @@ bool RecyclingGrid::IsNeedScrollBar() const {
   return node()->size()[Axis()] < static_cast<float>(EntryCount() / Columns()) * ItemScale();
 }
 
+float RecyclingGrid::StartOfRow(int index) {
+  return BasePadding()[0] + ItemScale() * static_cast<float>(std::max(index, 0) / Columns());
+}
+
 int RecyclingGrid::PlaceOf(const Ref<Node>& panel) const {
   const auto found = std::ranges::find(m_pool, panel);
   return found == m_pool.end() ? -1 : static_cast<int>(found - m_pool.begin());
@@ -148,6 +152,13 @@ void RecyclingGrid::ResetPosition() {
   Vec2 position = eContentPanel->anchored_position();
   position[Axis()] = 0;
   eContentPanel->SetAnchoredPosition(position);
+}
+
+void RecyclingGrid::Empty() {
+  for (const Ref<Node>& panel : std::exchange(m_pool, {})) Discard(panel);
+  ClearEntries();
+  m_currentItemNo = 0;
+  Resize();
 }
 
 void RecyclingGrid::Reset() {

@@ -21,11 +21,15 @@ class RecyclingGrid : public platform::Component {
   Ref<platform::GridLayout> mLayout() const;
   // Only full rows count.
   bool IsNeedScrollBar() const;
+  // Where the row of the entry at `index` begins in the content, along the list.
+  float StartOfRow(int index);
 
   // Brings the pool in line with the scroll position now, and not just before the frame is drawn.
   virtual void UpdateDisplay();
   // Destroys the panels and forgets the entries.
   virtual void Reset();
+  // The same, keeping the scroll position for a list that is filled again.
+  void Empty();
   void ResetPosition();
 
   void OnWake() override { Resize(); }
