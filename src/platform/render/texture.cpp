@@ -352,6 +352,7 @@ std::shared_ptr<Texture> Texture::DecodeInBackground(std::string bytes) {
   }
   const bool is_svg = !bytes.starts_with(kPngSignature);
   auto texture = std::shared_ptr<Texture>(new Texture(size->width, size->height, Unfilled{}));
+  texture->made_in_ = Time::Frame();
   texture->mipmaps = !is_svg;
   if (is_svg) texture->svg_ = bytes;
   texture->decoding_ = std::make_shared<Decoding>();
@@ -426,6 +427,8 @@ std::int64_t Texture::LastDrawn() const {
 
 void Texture::LetGoOfUndrawn(std::int64_t frames) {
   const std::int64_t since = Time::Frame() - frames;
+  static std::int64_t last_change = -1;
+  const std::int64_t change_before = std::exchange(last_change, Time::Frame());
   // Textures die after the list of the live ones is let go, since each takes itself off it.
   std::vector<std::shared_ptr<Texture>> undrawn;
   const auto take = [&undrawn](auto& made) {
@@ -441,9 +444,15 @@ void Texture::LetGoOfUndrawn(std::int64_t frames) {
       std::vector<Pixel>().swap(texture.pixels_);
       texture.pixels_on_card_ = true;
     }
-    // One that was never drawn may be on its way to the next screen.
+    // One that was never drawn may be on its way to the next screen, unless it was made before the screen that is
+    // left now came, as the hidden parts of a screen are, such as another day's picture: an SVG picture is
+    // rasterised again if it shows after all.
     const std::int64_t last = texture.LastDrawn();
-    if (last < 0 || last >= since || texture.decoding_) return;
+    if (last < 0) {
+      if (texture.made_in_ < 0 || texture.made_in_ >= change_before || texture.svg_.empty()) return;
+    } else if (last >= since || texture.decoding_) {
+      return;
+    }
     take(texture.veiled_);
     if (texture.svg_.empty()) return;
     take(texture.svg_sizes_);

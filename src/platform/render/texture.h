@@ -50,8 +50,9 @@ class Texture : public Counted<Texture> {
   // Forgets loaded pictures that nobody holds.
   static void FreeUnused();
   // Lets go of what live pictures made for drawing and no frame has drawn in the last `frames` frames: the sizes and
-  // veils of pictures that screens left behind, such as a parked screen's backdrop, and an SVG picture's own size. They
-  // are made again if the picture shows once more. For a scene change.
+  // veils of pictures that screens left behind, such as a parked screen's backdrop, and an SVG picture's own size, also
+  // that of one decoded in the background and never drawn since before the last call. They are made again if the
+  // picture shows once more. For a scene change.
   static void LetGoOfUndrawn(std::int64_t frames);
   static const std::shared_ptr<Texture>& White();
 
@@ -159,6 +160,8 @@ class Texture : public Counted<Texture> {
   mutable int applied_sampling_ = -1;
   // The last frame that drew it, or asked for it, at its own size.
   mutable std::int64_t own_size_in_ = -1;
+  // The frame in which a picture decoded in the background was made; -1 for the others.
+  std::int64_t made_in_ = -1;
   mutable std::uint64_t opaque_revision_ = 0;
   mutable std::uint64_t visibility_revision_ = 0;
   mutable std::unique_ptr<Visibility> visibility_;

@@ -398,6 +398,22 @@ TEST(Texture, APictureThatWasNeverDrawnIsNotLetGoOfBeforeItsScreenShows) {
   EXPECT_EQ(waiting->bytes_in_memory(), bytes);
 }
 
+TEST(Texture, AHiddenPictureIsLetGoOfOnceTheScreenThatItCameWithIsLeft) {
+  const std::string svg = *Resources::Read("Drawing/Stripes.svg");
+  const auto hidden = Texture::DecodeInBackground(svg);
+  const std::vector<Pixel> drawn = Texture::Decode(svg)->pixels();
+  ASSERT_EQ(hidden->pixels(), drawn);
+  for (int frame = 0; frame < 40; ++frame) World::Step(0.02f);
+  // The screen that it may be on its way to comes.
+  Texture::LetGoOfUndrawn(30);
+  EXPECT_GT(hidden->bytes_in_memory(), 0u);
+  for (int frame = 0; frame < 40; ++frame) World::Step(0.02f);
+  // That screen is left, and it was never drawn.
+  Texture::LetGoOfUndrawn(30);
+  EXPECT_EQ(hidden->bytes_in_memory(), 0u);
+  EXPECT_EQ(hidden->pixels(), drawn);
+}
+
 TEST(Texture, WhatIsNoPictureGivesNull) {
   for (const std::string& bytes : {std::string(), std::string("text"), Texture::White()->EncodePng().substr(0, 30)}) {
     EXPECT_FALSE(Texture::Decode(bytes));
