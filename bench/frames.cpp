@@ -20,24 +20,39 @@ using namespace platform;
 
 namespace {
 
-void Frame(Compositor& compositor) {
+double Seconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Seconds on the wall of the timed frames so far: stepping the world, handing every drawing to the renderer, and
+// waiting for the renderer's threads to fill the pixels.
+struct Parts {
+  double step = 0, submit = 0, wait = 0;
+};
+
+void Frame(Compositor& compositor, Parts& parts) {
   gl::DrawCalls() = 0;
   DrawList::FilledPixels() = 0;
+  const double start = Seconds(CLOCK_MONOTONIC);
   App::Step(1 / 60.f);
+  const double stepped = Seconds(CLOCK_MONOTONIC);
   Compositor::DrawTextures();
   compositor.DrawScreen();
+  const double submitted = Seconds(CLOCK_MONOTONIC);
   glFinish();
+  parts.step += stepped - start;
+  parts.submit += submitted - stepped;
+  parts.wait += Seconds(CLOCK_MONOTONIC) - submitted;
 }
 
 // Apart, so that a count of instructions can take the timed frames alone (scripts/frame-instructions).
-[[gnu::noinline]] void FirstFrame(Compositor& compositor) { Frame(compositor); }
-[[gnu::noinline]] void TimedFrame(Compositor& compositor) { Frame(compositor); }
-
-double ProcessSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+[[gnu::noinline]] void FirstFrame(Compositor& compositor) {
+  Parts ignored;
+  Frame(compositor, ignored);
 }
+[[gnu::noinline]] void TimedFrame(Compositor& compositor, Parts& parts) { Frame(compositor, parts); }
 
 // Half a second.
 constexpr int kStillFrames = 30;
@@ -54,10 +69,14 @@ void RunFrames(benchmark::State& state) {
     do {
       FirstFrame(compositor);
     } while (Texture::AwaitSizesInMaking());
-    const double start = ProcessSeconds();
-    for (auto _ : state) TimedFrame(compositor);
-    state.counters["cpu"] =
-        (ProcessSeconds() - start) * 1000 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    Parts parts;
+    const double start = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    for (auto _ : state) TimedFrame(compositor, parts);
+    const double to_ms = 1000 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["cpu"] = (Seconds(CLOCK_PROCESS_CPUTIME_ID) - start) * to_ms;
+    state.counters["step"] = parts.step * to_ms;
+    state.counters["submit"] = parts.submit * to_ms;
+    state.counters["wait"] = parts.wait * to_ms;
     state.counters["draw_calls"] = gl::DrawCalls();
     state.counters["filled_mpx"] = double(DrawList::FilledPixels()) / 1e6;
   }

@@ -7,7 +7,10 @@
 // Times whole frames of the world as it stands, stepped and drawn at the screen's size. Besides the time on the wall,
 // it counts `cpu`: the milliseconds of processor time per frame of every thread in the process, the software
 // renderer's among them, which a busy machine disturbs less; `draw_calls` and `filled_mpx`, the millions of pixels that
-// the frame's flat drawings filled, say where it goes.
+// the frame's flat drawings filled, say where it goes. The wall's milliseconds are split into `step`, the world's step,
+// `submit`, in which the drawing thread hands every drawing to the renderer, which shades the corners of each and sorts
+// its triangles on that thread alone, and `wait`, in which the renderer's threads fill the pixels; the CPU column is
+// the drawing thread's own processor time. While a frame submits, the renderer's threads have nothing to do.
 void RunFrames(benchmark::State& state);
 // The same for a scene, which is destroyed afterwards.
 void RunFrames(benchmark::State& state, const Ref<Node>& scene);
