@@ -13,6 +13,7 @@
 #include "server/framework/environment.h"
 #include "server/framework/hooks.h"
 #include "server/framework/refusal.h"
+#include "server/framework/request.h"
 #include "server/framework/server_clock.h"
 
 namespace server {
@@ -37,7 +38,17 @@ SCHEMA(R"(
     present_reason_id INTEGER NOT NULL DEFAULT 0, send_user_id INTEGER NOT NULL DEFAULT 0,
     send_club_name TEXT NOT NULL DEFAULT '', clubhouse_level INTEGER NOT NULL DEFAULT 0,
     clubhouse_other_can_trade INTEGER NOT NULL DEFAULT 0, receive_end_time TEXT NOT NULL DEFAULT '',
-    target_sub_type INTEGER, limit_break INTEGER NOT NULL DEFAULT 0))");
+    target_sub_type INTEGER, limit_break INTEGER NOT NULL DEFAULT 0);
+  CREATE TABLE IF NOT EXISTS squads_changed (user_id INTEGER PRIMARY KEY))");
+
+// The squad that another club changed goes out once, with the club's next reply.
+HOOK(OnReply, Request& request) {
+  if (!request.HasClub()) return;
+  Club& club = request.club();
+  if (!club.db.Row("SELECT 1 FROM squads_changed WHERE user_id = ?", club.id())) return;
+  club.db.Run("DELETE FROM squads_changed WHERE user_id = ?", club.id());
+  request.common["user_footballers"] = platform::ToJson(club.Footballers(Place::Squad));
+}
 
 // "Club level reward".
 constexpr int kClubLevelReason = 6;
@@ -195,6 +206,8 @@ void Club::AddNotice(UserNotice notice) {
   if (notice.display_date.empty()) notice.display_date = DateText();
   db.Run("INSERT INTO notices VALUES (NULL, ?, ?, ?)", id(), notice.read_flag, RecordText(notice));
 }
+
+void Club::TellSquadChanged() { db.Run("INSERT OR IGNORE INTO squads_changed VALUES (?)", id()); }
 
 UserBadges Club::Badges() {
   UserBadges badges;

@@ -109,6 +109,9 @@ class Club {
   bool HasNickname(int nickname_id) const;
   void AddNotice(UserNotice notice);
   UserBadges Badges();
+  // Another club has changed this club's squad, as a concluded or cancelled trade does: its next reply, whatever the
+  // command, carries the squad in its common block, so that its game never shows the squad as it was.
+  void TellSquadChanged();
 
   // The tutorial's status never falls.
   void ReachTutorialStep(std::string_view name);

@@ -345,6 +345,7 @@ API_HANDLER(AcceptTrade) {
     DeliverBoxes(club, trade.to_user_box_trade_footballers, other);
     request.db.Run("DELETE FROM trades WHERE id = ?", trade.id);
     Notify(other, club, "TRADE_NOTIFY_TYPE_COMPLETE");
+    other.TellSquadChanged();
     other.Save();
     request.Reply("trade", seen);
   }
@@ -361,6 +362,7 @@ API_HANDLER(CancelTrade) {
   Release(other, trade, !from_side);
   request.db.Run("DELETE FROM trades WHERE id = ?", trade.id);
   Notify(other, club, "TRADE_NOTIFY_TYPE_CANCELED_DEAD");
+  other.TellSquadChanged();
   other.Save();
   request.Reply("friends", Friends(request));
   request.Reply("user_footballers", club.Footballers(Place::Squad));

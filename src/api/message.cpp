@@ -217,6 +217,8 @@ void Message::ReadCommon(const Json& common) {
   if (mUnreceivedLoginBonus != 0 && !std::exchange(GameStateManager::mUnreceivedLoginBonus, true))
     GameStateManager::NoteLoginDayBegun();
   if (GetData(common, "user", mUserData) && mUserData) AlignSaveData(*mUserData);
+  // Another club changed the squad, as by concluding a trade: the reply brings it, whatever its command.
+  if (OwnedFootballerMap squad; GetOwnedFootballerData(common, squad)) GameStateManager::TakeSquad(std::move(squad));
   GetCommonVersions(common);
 }
 

@@ -126,6 +126,7 @@ void GameStateManager::OnStep() {
   }
   platform::Guard("regenerating match points", UpdateHealCost);
   if (m_secUpdateFlag) platform::Guard("watching the login day", WatchLoginDay);
+  if (!m_squadToTake.empty()) platform::Guard("taking the squad", [] { TakeSquad(std::move(m_squadToTake)); });
   m_secUpdateFlag = false;
 }
 

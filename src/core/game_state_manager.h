@@ -172,6 +172,10 @@ class GameStateManager : public platform::Component {
   // Footballers
 
   static void OwnedFootballerDataReSetup(OwnedFootballerMap footballerData);
+  // The whole squad as a reply gives it after another club changed it (a trade): the session takes it, the built team
+  // drops the footballers who left and takes in those who came, and the edited deck's reserves follow, so that every
+  // screen reads the one squad. A match under way keeps its own until it is over.
+  static void TakeSquad(OwnedFootballerMap squad);
   // Searches the held footballers unless it is given others.
   static std::shared_ptr<OwnedFootballerData> SearchOwnedFootballerData(
       OwnedFootballerType type, int playerId, const OwnedFootballerMap* owned_footballers = nullptr);
@@ -330,6 +334,7 @@ class GameStateManager : public platform::Component {
   static inline int m_recoveryTimeCostMatch = 0;
   static inline TimeSpan m_startTimeCostMatch;
   static inline DateTime m_loginDay;
+  static inline OwnedFootballerMap m_squadToTake;  // Waits for the match's end.
   static inline int m_loginDayTurns = 0;
 
   BodyAtlas m_fieldBodyTextures;

@@ -8,6 +8,7 @@
 #include "core/game_state_manager.h"
 #include "core/item_stack.h"
 #include "core/save_data_manager.h"
+#include "core/scene_changer.h"
 #include "core/user_badges.h"
 #include "core/utility.h"
 #include "masterdata/tables/assistant_tables.h"
@@ -17,6 +18,7 @@
 #include "masterdata/tables/guidance_tables.h"
 #include "masterdata/tables/npc_club_tables.h"
 #include "masterdata/tables/shop_tables.h"
+#include "model/edit_team_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
 #include "model/team_manager.h"
@@ -107,6 +109,24 @@ void GameStateManager::OwnedFootballerDataReSetup(OwnedFootballerMap footballerD
   if (footballerData.empty() || mTeamData.mValue().empty()) return;
   mOwnedFootballerData.UpdateData(std::move(footballerData));
   if (TeamManager::IsExistInstance()) TeamManager::GetInstance()->FollowSquad(mOwnedFootballerData.mValue());
+}
+
+void GameStateManager::TakeSquad(OwnedFootballerMap squad) {
+  // Before the game has begun the log-in's own squad stands.
+  if (squad.empty() || !m_execute) return;
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  if (changer && (changer->GetNowScene() == SceneName::MATCH || changer->GetNextScene() == SceneName::MATCH)) {
+    m_squadToTake = std::move(squad);
+    return;
+  }
+  m_squadToTake.clear();
+  std::vector<int64_t> kept;
+  for (const auto& [id, footballer] : mOwnedFootballerData.mValue())
+    if (squad.contains(id)) kept.push_back(id);
+  const bool has_team = TeamManager::IsExistInstance();
+  if (!kept.empty() && has_team) TeamManager::GetInstance()->RemovePlayerReserves(kept, true);
+  OwnedFootballerDataReSetup(std::move(squad));
+  if (has_team && TeamManager::GetInstance()->mEditTeam) TeamManager::GetInstance()->mEditTeam->SetReserve(false, true);
 }
 
 std::shared_ptr<OwnedFootballerData> GameStateManager::SearchOwnedFootballerData(

@@ -48,8 +48,6 @@
 #include "services/web_contact_manager.h"
 #include "shop/item_messages.h"
 #include "social/friend_messages.h"
-#include "squad/requests/squad_messages.h"
-#include "squad/squad_lists.h"
 #include "title/login_bonus_scene.h"
 #include "title/tutorial_manager.h"
 #include "ui/back_button_manager.h"
@@ -421,14 +419,6 @@ bool TopScene::OnBadges(Message& message) {
       sent = m_MaxTeamPower;
       SaveDataManager::Save();
     }
-    // Another club moved a trade on while the game looked elsewhere: the squad is read again, so that no screen
-    // shows a footballer who left or misses one who came. The screen stays held until it has come, so that no tap
-    // sends a request beside it.
-    if (reply.mUserBadges && reply.mUserBadges->is_trade > 0) {
-      m_badgeVersions = reply.mMasterVersions;
-      Send<MessageGetUserTeam>(Bind(&TopScene::OnTradedSquad), std::nullopt, std::nullopt);
-      return true;
-    }
     FinishBadges(reply.mMasterVersions);
     return true;
   }
@@ -441,14 +431,6 @@ void TopScene::FinishBadges(const std::vector<std::shared_ptr<Versions>>& versio
   if (versions.empty()) return FinishBadgeStep();
   GameTotalDataManager::mInstance()->SetupAll(versions, true);
   StartTask(FinishBadgeStepAfterSetup());
-}
-
-// A squad read after a trade needs no word: the next read mends a failed one.
-bool TopScene::OnTradedSquad(Message& message) {
-  if (!node()) return true;
-  if (message.mIsSuccess) SquadLists::TakeSquad(message.As<MessageGetUserTeam>()->mUserFootballers);
-  FinishBadges(std::exchange(m_badgeVersions, {}));
-  return true;
 }
 
 Task TopScene::FinishBadgeStepAfterSetup() {

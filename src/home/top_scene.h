@@ -74,7 +74,6 @@ class TopScene : public SceneBaseInMenuCommon {
 
   void RequestBadges(std::vector<std::string> tables);
   bool OnBadges(Network::Message& message);
-  bool OnTradedSquad(Network::Message& message);
   void FinishBadges(const std::vector<std::shared_ptr<Network::Versions>>& versions);
   Task FinishBadgeStepAfterSetup();
   void FinishBadgeStep();
@@ -123,8 +122,6 @@ class TopScene : public SceneBaseInMenuCommon {
   State m_state = State::UPDATE_BADGE;
   Ref<TopBodyButton> m_topBodyButton;
   bool mReLogin = false;
-  std::vector<std::shared_ptr<Network::Versions>>
-      m_badgeVersions;            // Tables of the badges' reply, set up after the squad.
   bool m_isGetBadge = false;      // The request sent at wake-up has not been taken up yet.
   bool m_isCallGetBadge = false;  // A badge request is out.
   bool m_holdsScreen = false;     // Taps are blocked from the badge reply to the item reply.

@@ -29,7 +29,6 @@
 #include "social/trade_messages.h"
 #include "social/trade_player_info.h"
 #include "social/trade_player_select.h"
-#include "squad/squad_lists.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 
@@ -558,7 +557,7 @@ bool CanvasTrade::OnPropose(Network::Message& message) {
 
 bool CanvasTrade::OnAccept(Network::Message& message, bool decision) {
   if (!message.mIsSuccess) return false;
-  SquadLists::TakeSquad(message.As<Network::MessageAcceptTrade>()->mUserFootballers);
+  GameStateManager::TakeSquad(message.As<Network::MessageAcceptTrade>()->mUserFootballers);
   ShowResult(decision ? "MSG_TRADE_D_TRADECOMPLETION" : "MSG_TRADE_D_TRADEREPLYCOMPLETION");
   return true;
 }

@@ -5,7 +5,6 @@
 #include "core/utility.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/text_data.h"
-#include "model/edit_team_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_manager.h"
 #include "platform/ui/text.h"
@@ -22,16 +21,6 @@ void DropGoneReserves() {
   std::vector<int64_t> kept;
   for (const auto& [id, footballer] : GameStateManager::mOwnedFootballerData.mValue()) kept.push_back(id);
   TeamManager::GetInstance()->RemovePlayerReserves(kept, true);
-}
-
-void TakeSquad(const OwnedFootballerMap& squad) {
-  std::vector<int64_t> kept;
-  for (const auto& [id, footballer] : GameStateManager::mOwnedFootballerData.mValue())
-    if (squad.contains(id)) kept.push_back(id);
-  const bool has_team = TeamManager::IsExistInstance();
-  if (!kept.empty() && has_team) TeamManager::GetInstance()->RemovePlayerReserves(kept, true);
-  GameStateManager::OwnedFootballerDataReSetup(squad);
-  if (has_team && TeamManager::GetInstance()->mEditTeam) TeamManager::GetInstance()->mEditTeam->SetReserve(false, true);
 }
 
 void ShowSquadCount(platform::Text& text, int shown, bool filtering) {

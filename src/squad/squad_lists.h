@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/session_types.h"
 #include "platform/ui/forward.h"
 
 struct OwnedFootballerData;
@@ -15,9 +14,6 @@ namespace SquadLists {
 void StoreSquad(const std::vector<std::shared_ptr<OwnedFootballerData>>& footballers);
 // The squad's objects of footballers who have left it go.
 void DropGoneReserves();
-// The whole squad as a reply gives it, after another club changed it (a trade): the session takes it, the built
-// team drops the footballers who left and the edited deck's reserves take in those who came.
-void TakeSquad(const OwnedFootballerMap& squad);
 // "shown / limit": the limit is the squad's size while filtering, else the club's capacity; yellow while filtering.
 void ShowSquadCount(platform::Text& text, int shown, bool filtering);
 

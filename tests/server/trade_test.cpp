@@ -131,6 +131,32 @@ TEST_F(TradeServerTest, AConcludedTradeHandsBothOffersOver) {
   EXPECT_EQ(StatusOf(Command::AcceptTrade, R"({"trade_id": )" + trade_id + "}"), StatusCode::TRADE_STATE_IS_INVALID);
 }
 
+// A trade that the other club concludes changes the club's squad while its game looks elsewhere: the club's next
+// reply, whatever its command, brings the squad as it is now, and only that one.
+TEST_F(TradeServerTest, TheSquadThatAnotherClubChangedComesWithTheNextReply) {
+  BefriendAshby();
+  const std::vector<std::string> mine = platform::Split(server.Control("trade-offerable newest"), ' ');
+  ASSERT_FALSE(mine.empty());
+  const std::string theirs = server.Control("sign ashby 150 5");
+  ASSERT_EQ(server.Control("as ashby ProposeTrade to_user_id=@newest user_footballer_id1=" + theirs), "0");
+  const std::string trade_id = std::to_string(Post(Command::GetTrade)["trade"]["id"].AsInt());
+  EXPECT_FALSE(Post(Command::AcceptTrade,
+                    R"({"trade_id": )" + trade_id + R"(, "user_footballer_id1": )" + mine[0] + "}")["common"]
+                   .Has("user_footballers"));
+  EXPECT_FALSE(Post(Command::GetBadge)["common"].Has("user_footballers"));
+  ASSERT_EQ(server.Control("as ashby AcceptTrade trade_id=" + trade_id), "0");
+
+  const Json squad = Post(Command::GetBadge)["common"]["user_footballers"];
+  bool received = false, kept = false;
+  for (const Json& footballer : squad.items()) {
+    received |= std::to_string(footballer["id"].AsInt64()) == theirs;
+    kept |= std::to_string(footballer["id"].AsInt64()) == mine[0];
+  }
+  EXPECT_TRUE(received);
+  EXPECT_FALSE(kept);
+  EXPECT_FALSE(Post(Command::GetBadge)["common"].Has("user_footballers"));
+}
+
 // A kill of the server after each step of a trade loses nothing and makes nothing twice: the offer stays bound
 // while it runs, and once it is decided each footballer is the other club's alone, also when the decision is sent
 // again.

@@ -255,14 +255,15 @@ std::vector<Ref<Player>> PlayerList::SortedPlayers() {
   return players;
 }
 
+// The club house's count is asked first: when another club has changed the squad since the game last heard, as by
+// concluding a trade, that reply brings the squad as it is now, and the list is made from it.
 Task PlayerList::BuildList() {
   const Ref<TeamManager> manager = TeamManager::GetInstance();
+  GetClubList();
+  co_await platform::Until([this] { return m_gotClubNum; });
   co_await platform::Until([manager] { return manager->mPlayerTeam && manager->mPlayerTeam->TeamSetUp; });
   manager->ReloadPlayerTeamParameter();
-  std::vector<Ref<Player>> players = SortedPlayers();
-  GetClubList();
-  if (!m_gotClubNum) co_await platform::NextFrame();
-  co_await ePanelManager->SetListData(std::move(players));
+  co_await ePanelManager->SetListData(SortedPlayers());
 }
 
 void PlayerList::updatePlayerNum(int num) {
@@ -276,10 +277,8 @@ void PlayerList::GetClubList() {
 }
 
 bool PlayerList::OnClubCount(Network::Message& message) {
-  if (!message.mIsSuccess) {
-    m_gotClubNum = true;
-    return false;
-  }
+  m_gotClubNum = true;
+  if (!message.mIsSuccess) return false;
   const auto counts = message.As<Network::MessageGetUserFootballerStocks>();
   eSelManager->InitLink(GameConstantDataManager::Get("MAX_FOOTBALLER_STOCK")->intValue, counts->mTotalCount,
                         GameConstantDataManager::Get("MAX_SEND_FOOTBALLER_TO_CLUBHOUSE_NUMBER")->intValue);
