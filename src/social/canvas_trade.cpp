@@ -409,6 +409,22 @@ Network::TradeOffer CanvasTrade::Offer() const {
   return offer;
 }
 
+// The footballer whom the club lends to its friends and union may be offered; once the trade is made he is gone
+// and the club lends no one, which the confirmation says before the player agrees.
+std::string CanvasTrade::HelperLeavingText() const {
+  const auto& user = GameStateManager::mUserData.mValue();
+  if (!user || user->helper_pc_footballer_id == 0) return {};
+  for (const auto& owned : GetSendUserPlayerList()) {
+    if (owned->footballer_type != OwnedFootballerType::Pc || owned->footballer_id != user->helper_pc_footballer_id)
+      continue;
+    const std::string name = !owned->other_user_footballer_name.empty() ? owned->other_user_footballer_name
+                             : owned->pcData                            ? owned->pcData->name
+                                                                        : std::string();
+    return Utility::StringFormat(Text("MSG_TRADE_D_HELPER_LEAVES"), name);
+  }
+  return {};
+}
+
 std::vector<std::shared_ptr<OwnedFootballerData>> CanvasTrade::GetSendUserPlayerList() const {
   std::vector<std::shared_ptr<OwnedFootballerData>> owned;
   for (const auto& player : m_sendPlayerList)
@@ -476,11 +492,14 @@ void CanvasTrade::OnStep() {
       m_state = State::NONE;
       return;
     case State::REQUEST_CHECK_DIALOG_OPEN:
-      return AskThen(split("MSG_TRADE_D_TRADESTART", "MSG_TRADE_D_SPILIT_SIGNUP_ALERT"), State::REQUEST_START);
+      return AskThen(split("MSG_TRADE_D_TRADESTART", "MSG_TRADE_D_SPILIT_SIGNUP_ALERT") + HelperLeavingText(),
+                     State::REQUEST_START);
     case State::REPLY_CHECK_DIALOG_OPEN:
-      return AskThen(split("MSG_TRADE_D_TRADEREPLY", "MSG_TRADE_D_SPILIT_SIGNUP_ALERT"), State::REPLY_START);
+      return AskThen(split("MSG_TRADE_D_TRADEREPLY", "MSG_TRADE_D_SPILIT_SIGNUP_ALERT") + HelperLeavingText(),
+                     State::REPLY_START);
     case State::DECIDE_CHECK_DIALOG_OPEN:
-      return AskThen(split("MSG_TRADE_D_TRADE", "MSG_TRADE_D_SPILIT_DECISION_ALERT"), State::DECIDE_START);
+      return AskThen(split("MSG_TRADE_D_TRADE", "MSG_TRADE_D_SPILIT_DECISION_ALERT") + HelperLeavingText(),
+                     State::DECIDE_START);
     case State::CANCEL_CHECK_DIALOG_OPEN:
       return AskThen(Utility::StringFormat(Text("MSG_TRADE_D_TRADECANCEL"), ClubName(m_otherUser)),
                      m_mode == Mode::FROM_USER_REQUEST ? State::EXIT : State::CANCEL_START);

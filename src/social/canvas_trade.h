@@ -66,6 +66,8 @@ class CanvasTrade : public platform::Component {
   bool isFromUser() const { return m_mode < Mode::TO_USER_REPLY; }
   bool isCanSettingCondition() const { return m_mode == Mode::FROM_USER_REQUEST || m_mode == Mode::TO_USER_REPLY; }
   int getSendPlayerNum() const { return static_cast<int>(m_sendPlayerList.size()); }
+  // Empty unless the offer holds the footballer whom the club lends as its helper.
+  std::string HelperLeavingText() const;
   int getReceivePlayerNum() const { return static_cast<int>(m_receivePlayerList.size()); }
   Mode mode() const { return m_mode; }
   // The special speciality, and how many footballers of it each side offers.
