@@ -26,10 +26,16 @@ REGISTER_COMPONENT(ClubBasicInfoPanel);
 REGISTER_COMPONENT(ClubMyInfoPanel);
 
 void ClubBasicInfoPanel::SetHelper(int helper_pc_footballer_id, const std::shared_ptr<OtherUser>& other_user) {
+  // The club's own place is empty once its helper has left it, as with a trade: it shows no one, where another
+  // club's empty place stands in the first footballer of the table.
+  if (!other_user && helper_pc_footballer_id == 0) return ShowNoHelper();
   auto master = PcFootballerDataManager::GetPcFootBaller(helper_pc_footballer_id);
   if (!master) master = PcFootballerDataManager::GetPcFootBaller(1);
   if (!master) return;
   DestroyAvatar();
+  for (const Ref<Node>& shown : {eHelperPicture ? eHelperPicture->node() : nullptr,
+                                 eHelperPosition ? eHelperPosition->node()->parent() : nullptr})
+    if (shown) shown->SetActive(true);
   const auto info = std::make_shared<PlayerAvatar::AvatarInfomation>();
   info->SetInfomation(master->GetPersonAvatarInfomation());
   info->SetInfomation(std::make_shared<UniformAvatarInfomation>(), master->position_id);
@@ -83,6 +89,17 @@ void ClubBasicInfoPanel::SetHelper(int helper_pc_footballer_id, const std::share
   if (eHelperSpeciality)
     eHelperSpeciality->SetActive(
         GameCommonManager::SetRarityShortImage(eHelperSpeciality, master->other_pc_footballers_specialty_id));
+}
+
+void ClubBasicInfoPanel::ShowNoHelper() {
+  HelperCancel();
+  if (eHelperPicture) eHelperPicture->node()->SetActive(false);
+  if (eHelperName) eHelperName->SetText(TextDataManager::Change("MSG_CLUBINFO_T_NOHELPER"));
+  // The position is a chip's label: the chip goes with it.
+  if (eHelperPosition) eHelperPosition->node()->parent()->SetActive(false);
+  if (eHelperRarity) eHelperRarity->SetText("");
+  for (const Ref<Node>& frame : {eHelperFrameFw, eHelperFrameMf, eHelperFrameDf, eHelperFrameGk, eHelperSpeciality})
+    if (frame) frame->SetActive(false);
 }
 
 bool ClubBasicInfoPanel::GetIsHelperImageSetting() const {

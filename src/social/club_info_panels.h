@@ -53,6 +53,7 @@ class ClubBasicInfoPanel : public platform::Component {
  private:
   void setHelperImage(std::shared_ptr<platform::Texture> texture);
   void DestroyAvatar();
+  void ShowNoHelper();
 
   Ref<platform::Text> eClubName;
   Ref<platform::RawImage> eEmblem;
