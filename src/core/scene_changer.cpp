@@ -402,10 +402,13 @@ void SceneChanger::MakeCurrent(const Switch& request) {
   m_nowScene = request.scene;
   if (!unload) KeepSceneCheck(request.scene);
   Guard("resetting the players", [this] { ResetPositionPlayerObject(); });
-  AssetBundleLoader::ForgetUnusedTextures();
-  platform::Texture::FreeUnused();
-  platform::Texture::LetGoOfUndrawn(kUndrawnFramesKept);
-  platform::Memory::ReturnFree();
+  // The scene left is destroyed at the end of this frame, and only then are its pictures no one's.
+  platform::World::Post([] {
+    AssetBundleLoader::ForgetUnusedTextures();
+    platform::Texture::FreeUnused();
+    platform::Texture::LetGoOfUndrawn(kUndrawnFramesKept);
+    platform::Memory::ReturnFree();
+  });
 }
 
 bool SceneChanger::IsDeleteScene(SceneName next, SceneName current) const {

@@ -10,10 +10,12 @@
 #include "match/presentation/cut_scene.h"
 #include "platform/app.h"
 #include "platform/device/permissions.h"
+#include "platform/render/texture.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input.h"
+#include "platform/ui/raw_image.h"
 #include "tests/core/probe_scene.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/game_test.h"
@@ -105,6 +107,23 @@ TEST_F(SceneChangerTest, ParksOrUnloadsTheSceneLeft) {
         << platform::EnumName(test.from) << " to " << platform::EnumName(test.to);
     EXPECT_EQ(platform::Scenes::IsLoaded(static_cast<int>(test.from)), test.stays);
   }
+}
+
+// A picture that only the scene left held goes once the scene's nodes are gone at the end of the frame, and not with
+// the next scene change.
+TEST_F(SceneChangerTest, ThePicturesOfTheSceneUnloadedGoWithIt) {
+  Visit({TOP, ITEM});
+  std::weak_ptr<platform::Texture> held;
+  {
+    const auto picture = platform::Texture::Load("Drawing/Stripes");
+    ASSERT_TRUE(picture);
+    held = picture;
+    Node::Create("Picture", changer->GetScene(ITEM))->Add<platform::RawImage>()->texture = picture;
+  }
+  Visit({TOP});
+  ASSERT_FALSE(changer->IsLoaded(ITEM));
+  Step(2);
+  EXPECT_TRUE(held.expired());
 }
 
 TEST_F(SceneChangerTest, KeepsFourScenesAndRemembersTen) {
