@@ -4,11 +4,13 @@
 #include "platform/base/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/game_test.h"
 #include "title/special_bonus_dialog.h"
 #include "tools/harness/content.h"
+#include "ui/controls/scroll_page_arrow.h"
 #include "ui/dialog_manager.h"
 
 namespace {
@@ -117,6 +119,50 @@ TEST_F(SpecialBonusTest, TheArrowsPointToTheDaysOutOfView) {
     dialog->OnClickButtonClose();
     Step(2);
   }
+}
+
+// The arrows turn the row by the empty days on a side: the day in the middle goes from the first through the middle
+// one to the last, the row full of days on both sides in between.
+TEST_F(SpecialBonusTest, TheArrowsTurnTheRowByWholeDaysFromTheFirstToTheLast) {
+  DialogManager::GetInstance()->CallSpecialBonusDialog(Campaign(7, 1, 2, 7), nullptr);
+  const Ref<SpecialBonusDialog> dialog = Open();
+  ASSERT_TRUE(dialog);
+  PlayThrough(dialog);
+  Step(1);
+  const auto scroll = dialog->node()->FindDeep("Days")->Get<platform::ScrollView>();
+  ASSERT_TRUE(scroll);
+  // The day whose middle is nearest the view's middle.
+  const auto middle_day = [&] {
+    const Ref<Node> content = scroll->content;
+    const float view = scroll->node()->size().x, travel = content->size().x - view;
+    const float looked_at = scroll->NormalizedPosition().x * travel + view / 2;
+    int nearest = 0;
+    float distance = 1e9f;
+    for (int day = 1; day <= std::ssize(dialog->days()); ++day) {
+      const Ref<Node> cell = dialog->days()[day - 1]->node();
+      const float from_left = cell->local_position().x - content->LocalRect().x;
+      if (std::abs(from_left - looked_at) < distance) distance = std::abs(from_left - looked_at), nearest = day;
+    }
+    return std::pair{nearest, distance};
+  };
+  const auto tap = [&](const char* arrow) {
+    dialog->node()->FindDeep(arrow)->Get<ScrollPageArrow>()->OnClickArrow();
+    StepSeconds(1);
+  };
+  struct Case {
+    const char* arrow;
+    int day;
+  };
+  EXPECT_EQ(middle_day().first, 1);
+  for (const Case& c : {Case{"ArrowRight", 4}, Case{"ArrowRight", 7}, Case{"ArrowRight", 7}, Case{"ArrowLeft", 4},
+                        Case{"ArrowLeft", 1}}) {
+    tap(c.arrow);
+    const auto [day, off] = middle_day();
+    EXPECT_EQ(day, c.day) << "after " << c.arrow;
+    EXPECT_LT(off, 12) << "a whole day in the middle after " << c.arrow;
+  }
+  dialog->OnClickButtonClose();
+  Step(2);
 }
 
 TEST_F(SpecialBonusTest, TheClosingNoteSaysWhetherEveryDayWasReceived) {

@@ -16,13 +16,17 @@ void ScrollPageArrow::OnClickArrow() {
   if (hidden <= 0) return;
   const float from = list->NormalizedPosition().x;
   const float base = m_tween ? m_target : from;
-  m_target = std::clamp(base + static_cast<float>(e_Direction) * e_PageShare * shown / hidden, 0.0f, 1.0f);
+  const float page = e_PageWidth > 0 ? e_PageWidth : e_PageShare * shown;
+  m_target = std::clamp(base + static_cast<float>(e_Direction) * page / hidden, 0.0f, 1.0f);
   if (m_target == from) return;
   Sound::PlayDecideSE();
-  platform::Tween::StopAll(node());
+  // On the row's own object, which stays in the scene while this arrow hides on nearing its end: a turn runs its
+  // course, where it stopped short with the arrow and went on when the arrow showed again. A tap stops either arrow's
+  // turn that still runs.
+  platform::Tween::StopAll(list->node());
   list->StopMovement();
-  m_tween = platform::Tween::Value(node(), from, m_target, {.seconds = e_Seconds, .ease = platform::Ease::OutQuad},
-                                   [list](float x) {
+  m_tween = platform::Tween::Value(list->node(), from, m_target,
+                                   {.seconds = e_Seconds, .ease = platform::Ease::OutQuad}, [list](float x) {
                                      if (list) list->SetNormalizedX(x);
                                    });
 }

@@ -18,12 +18,14 @@ class ScrollPageArrow : public platform::Component {
   int e_Direction = 1;
   // The share of the view that a tap turns on, so that the item at its edge stays in sight.
   float e_PageShare = 0.9f;
+  // A page of this many pixels when above 0, for a row whose cells should move by whole cells.
+  float e_PageWidth = 0;
   float e_Seconds = 0.25f;
 
  private:
   Ref<platform::Tween> m_tween;
   float m_target = 0;
 
-  COMPONENT(ScrollPageArrow, FIELDS(e_ScrollView), OPTIONAL(e_Direction, e_PageShare, e_Seconds),
+  COMPONENT(ScrollPageArrow, FIELDS(e_ScrollView), OPTIONAL(e_Direction, e_PageShare, e_PageWidth, e_Seconds),
             HANDLERS(OnClickArrow))
 };
