@@ -50,11 +50,19 @@ void Store(Database& db, const Trade& trade) {
 }
 
 // What `actor` did is told to the other club twice: once by its trade window when it next opens, and in its inbox at
-// once, whose notice leads to that window: a proposal as an offer, every later step as an answer.
-void Notify(Club& other, const Club& actor, const char* type) {
+// once, whose notice leads to that window: a proposal as an offer, every later step as an answer. A proposal that its
+// proposer takes back before the other club has answered answers nothing: the trade window alone tells of it.
+void Notify(Club& other, const Club& actor, const char* type, bool in_inbox = true) {
   Database& db = other.db;
+  // The end of a trade overtakes the steps of it that the other club's window has not told yet: a proposal since called
+  // off is not told as waiting. A club trades once at a time, so every step not told is one of this trade.
+  const std::string_view kind = type;
+  if (kind == "TRADE_NOTIFY_TYPE_COMPLETE" || kind == "TRADE_NOTIFY_TYPE_CANCELED_DEAD")
+    db.Run("DELETE FROM trade_notices WHERE user_id = ? AND type IN (?, ?)", other.id(),
+           Constant("TRADE_NOTIFY_TYPE_REQUEST"), Constant("TRADE_NOTIFY_TYPE_RESPONSE"));
   db.Run("INSERT INTO trade_notices VALUES (NULL, ?, ?, ?)", other.id(), Constant(type), actor.user.club_name);
-  const bool offer = std::string_view(type) == "TRADE_NOTIFY_TYPE_REQUEST";
+  if (!in_inbox) return;
+  const bool offer = kind == "TRADE_NOTIFY_TYPE_REQUEST";
   UserNotice notice;
   notice.notice_type = Constant(offer ? "NOTICE_TYPE_TRADE_PROPOSE" : "NOTICE_TYPE_TRADE_REPLY");
   notice.target_user_id = actor.id();
@@ -365,7 +373,8 @@ API_HANDLER(CancelTrade) {
   Release(club, trade, from_side);
   Release(other, trade, !from_side);
   request.db.Run("DELETE FROM trades WHERE id = ?", trade.id);
-  Notify(other, club, "TRADE_NOTIFY_TYPE_CANCELED_DEAD");
+  const bool withdrawn = from_side && trade.advance == Constant("TRADE_ADVANCE_PROPOSE");
+  Notify(other, club, "TRADE_NOTIFY_TYPE_CANCELED_DEAD", !withdrawn);
   other.TellSquadChanged();
   other.Save();
   request.Reply("friends", Friends(request));

@@ -157,6 +157,47 @@ TEST_F(TradeServerTest, TheSquadThatAnotherClubChangedComesWithTheNextReply) {
   EXPECT_FALSE(Post(Command::GetBadge)["common"].Has("user_footballers"));
 }
 
+// The inbox tells the club of the friend's proposal, and of each later step as an answer to its own offer; a proposal
+// that the friend takes back before the club has answered is no answer, and the inbox says nothing of it, while the
+// trade window tells the step that the trade stands at.
+TEST_F(TradeServerTest, AProposalTakenBackIsToldAsCalledOffAndNotAsAnAnswer) {
+  const int ashby = BefriendAshby();
+  server.Control("club ashby total_login_day 30");
+  const std::vector<std::string> mine = platform::Split(server.Control("trade-offerable newest"), ' ');
+  ASSERT_FALSE(mine.empty());
+  constexpr int kOffered = 3, kAnswered = 4;
+  const auto inbox = [this] {
+    std::vector<int> kinds;  // The trade notices, oldest first.
+    const Json notices = Post(Command::GetUserNotices, R"({"limit": 30, "offset": 0})")["user_notices"];
+    for (const Json& notice : notices.items())
+      if (const int kind = notice["notice_type"].AsInt(); kind == kOffered || kind == kAnswered)
+        kinds.insert(kinds.begin(), kind);
+    return kinds;
+  };
+  // The trades are numbered in turn; the club does not look at them, so that no trade window opens on them.
+  int trades = 0;
+  const auto propose = [this, &trades] {
+    const std::string theirs = server.Control("sign ashby 150 5");
+    EXPECT_EQ(server.Control("as ashby ProposeTrade to_user_id=@newest user_footballer_id1=" + theirs), "0");
+    return std::to_string(++trades);
+  };
+
+  // Taken back before the club answered. The trade window, opened on the friend, says where the trade stands now,
+  // once: called off, and not the proposal that it has overtaken.
+  const std::string first = propose();
+  EXPECT_EQ(server.Control("as ashby CancelTrade trade_id=" + first), "0");
+  EXPECT_EQ(inbox(), (std::vector{kOffered}));
+  const std::string on_ashby = R"({"target_user_id": )" + std::to_string(ashby) + "}";
+  EXPECT_EQ(Post(Command::GetTrade, on_ashby)["trade_notify"]["type"].AsInt(), 4);
+  EXPECT_TRUE(Post(Command::GetTrade, on_ashby)["trade_notify"].IsNull());
+
+  // Answered by the club, then called off by the friend: that answers the club's offer.
+  const std::string second = propose();
+  Post(Command::AcceptTrade, R"({"trade_id": )" + second + R"(, "user_footballer_id1": )" + mine[0] + "}");
+  EXPECT_EQ(server.Control("as ashby CancelTrade trade_id=" + second), "0");
+  EXPECT_EQ(inbox(), (std::vector{kOffered, kOffered, kAnswered}));
+}
+
 // A kill of the server after each step of a trade loses nothing and makes nothing twice: the offer stays bound
 // while it runs, and once it is decided each footballer is the other club's alone, also when the decision is sent
 // again.
