@@ -211,8 +211,9 @@ class CutScene : public platform::Component {
   std::array<bool, FinishPattern::kAttackSteps> m_isUpdateAttackParam{}, m_isUpdateAttackSkill{},
       m_isUpdateDifenseParam{};
   int m_nowSuccessRate = 0;
-  // The strengths met so far, each counted as its size: what the success gauge measures the running total against.
-  int m_nowSuccessReach = 0;
+  // What the success gauge measures the running total against: the farthest that the chance's duels take it either
+  // way, so that the gauge's ends are as far as the number goes.
+  int SuccessGaugeReach() const;
   Ref<Node> m_ballEffect;
 
   static inline SceneName mScene = SceneName::INVALID;

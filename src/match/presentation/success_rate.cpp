@@ -41,13 +41,25 @@ void CutScene::UpdateSuccessRate(FinishPattern::SuccessRateType type, int attack
   }
   if (contribution == 0) return;
   m_nowSuccessRate += contribution;
-  m_nowSuccessReach += std::abs(contribution);
   UpdateSuccessRate(m_nowSuccessRate);
 }
 
 void CutScene::UpdateSuccessRate(int rate) {
   if (!e_PlayerSuccessRate || !e_OpponentSuccessRate) return;
-  (IsPlayerTeamAttacking() ? e_PlayerSuccessRate : e_OpponentSuccessRate)->UpdateTheNumber(rate, m_nowSuccessReach);
+  (IsPlayerTeamAttacking() ? e_PlayerSuccessRate : e_OpponentSuccessRate)->UpdateTheNumber(rate, SuccessGaugeReach());
+}
+
+int CutScene::SuccessGaugeReach() const {
+  if (!theResult) return 0;
+  // The total as the duels go, each step's attack and skills, then its defence: the farthest it gets either way.
+  int total = 0, farthest = 0;
+  for (const FinishPattern::SuccessRateLog& log : theResult->m_SuccessRateLog) {
+    for (const int contribution : {log.m_AttackPower, log.m_AttackSkillIntensity, -log.m_DefensePower}) {
+      total += contribution;
+      farthest = std::max(farthest, std::abs(total));
+    }
+  }
+  return farthest;
 }
 
 // DegreesOfSuccess
@@ -55,12 +67,10 @@ void CutScene::UpdateSuccessRate(int rate) {
 void DegreesOfSuccess::UpdateTheNumber(int numberTo) { UpdateTheNumber(numberTo, reach); }
 
 void DegreesOfSuccess::UpdateTheNumber(int numberTo, int reachTo) {
-  m_rollFrom = static_cast<float>(number);
-  m_reachFrom = reach;
+  reach = reachTo;
   platform::Tween::Value(node(), static_cast<float>(number), static_cast<float>(numberTo), {.seconds = kRollSeconds},
                          Bind([this](float value) { ShowValueChanging(value); }));
   number = numberTo;
-  reach = reachTo;
 }
 
 void DegreesOfSuccess::ShowValueChanging(float newValue) {
@@ -68,15 +78,16 @@ void DegreesOfSuccess::ShowValueChanging(float newValue) {
     label->SetText(Utility::StringFormat(TextDataManager::Change("MSG_MATCH_NOW_T_SUCCESS_01"),
                                          std::to_string(static_cast<int>(std::trunc(newValue)))));
   }
-  if (!gauge) return;
-  // The strengths met grow along with the roll, so that the gauge moves as smoothly as the number.
-  const float span = static_cast<float>(number) - m_rollFrom;
-  const float done = span == 0 ? 1.0f : std::clamp((newValue - m_rollFrom) / span, 0.0f, 1.0f);
-  gauge->fill_amount =
-      AttackShare(newValue, static_cast<float>(m_reachFrom) + static_cast<float>(reach - m_reachFrom) * done);
+  // The gauge and its mark roll with the number: one place on the bar for each number.
+  const float at = GaugePlace(newValue, static_cast<float>(reach));
+  if (gauge) gauge->fill_amount = at;
+  if (mark && mark->parent()) {
+    const Vec2 place = mark->anchored_position();
+    mark->SetAnchoredPosition({(at - 0.5f) * mark->parent()->size().x, place.y});
+  }
 }
 
-float DegreesOfSuccess::AttackShare(float value, float reach) {
+float DegreesOfSuccess::GaugePlace(float value, float reach) {
   if (!(reach > 0)) return value > 0 ? 1.0f : value < 0 ? 0.0f : 0.5f;
   return std::clamp(0.5f + value / (2 * reach), 0.0f, 1.0f);
 }

@@ -8,30 +8,27 @@ class Image;
 class Text;
 }  // namespace platform
 
-// The rolling number of a success counter, and the gauge beside it: the attack's share of the strengths that have met
-// in the chance's duels so far, even at the middle.
+// The rolling number of a success counter, and the gauge under it: the number's place between the defence's end and
+// the attack's, even at the middle, filled in the attack's colour from the attack's end up to a mark at that place.
 class DegreesOfSuccess : public platform::Component {
  public:
   static constexpr float kRollSeconds = 0.45f;
 
   void UpdateTheNumber(int numberTo);
-  // The same, with the strengths met so far, attack's and defence's together.
+  // The same, with how far the number can go either way in the chance: the gauge's ends.
   void UpdateTheNumber(int numberTo, int reachTo);
   void ShowValueChanging(float newValue);
-  // Where the gauge stands for a number out of the strengths met: 0.5 when the two sides are even, 1 when all of it
-  // is the attack's and 0 when all of it is the defence's.
-  static float AttackShare(float value, float reach);
+  // Where on the gauge a number stands, 0 at the attack's end and 1 at the defence's: 0.5 for 0, and the ends for a
+  // number of the reach or beyond.
+  static float GaugePlace(float value, float reach);
 
-  Ref<platform::Text> label;
   Ref<platform::Image> gauge;
+  Ref<Node> mark;
+  Ref<platform::Text> label;
   int number = 0;
   int reach = 0;
 
- private:
-  float m_rollFrom = 0;
-  int m_reachFrom = 0;
-
-  COMPONENT(DegreesOfSuccess, OPTIONAL(label, gauge, number, reach))
+  COMPONENT(DegreesOfSuccess, OPTIONAL(label, gauge, mark, number, reach))
 };
 
 // How likely the attacking side's attack is to succeed, for one side.

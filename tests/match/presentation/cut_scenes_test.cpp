@@ -482,16 +482,24 @@ TEST_F(CutSceneDirector, ASetNumberIsShownOnTheCounterButNotCounted) {
   EXPECT_EQ(shown->number, 5) << "the running total goes on from where it was";
 }
 
-TEST_F(CutSceneDirector, TheSuccessGaugeWeighsTheRunningTotalAgainstTheStrengthsMet) {
+// The gauge stands for the number it shows: its ends are as far as the chance's duels take the total either way, so
+// that each number has its own place, and the mark sits there.
+TEST_F(CutSceneDirector, TheSuccessGaugeAndItsMarkStandWhereTheNumberIs) {
   auto chance = Chance(0, Result::ShotSaved, Shot::Kick);
+  chance->m_SuccessRateLog = {};
   chance->m_SuccessRateLog[2] = {.m_AttackPower = 30, .m_AttackSkillIntensity = 15, .m_DefensePower = 20};
+  chance->m_SuccessRateLog[3] = {.m_AttackPower = 10, .m_DefensePower = 40};
   const Ref<CutScene> director = Bind(chance);
   const auto counter = [] {
     const Ref<Node> number = Node::Create("Number");
     number->SetParent(Node::Create("Counter"));
     const Ref<SuccessRateController> controller = number->parent()->Add<SuccessRateController>();
     controller->eDegreeOfSuccessRate = number->Add<DegreesOfSuccess>();
+    const Ref<Node> bar = Node::Create("Gauge");
+    bar->SetSize({200, 10});
     controller->eDegreeOfSuccessRate->gauge = Node::Create("Fill")->Add<platform::Image>();
+    controller->eDegreeOfSuccessRate->mark = Node::Create("Mark");
+    controller->eDegreeOfSuccessRate->mark->SetParent(bar);
     return controller;
   };
   director->e_PlayerSuccessRate = counter();
@@ -500,23 +508,31 @@ TEST_F(CutSceneDirector, TheSuccessGaugeWeighsTheRunningTotalAgainstTheStrengths
       (director->IsPlayerTeamAttacking() ? director->e_PlayerSuccessRate : director->e_OpponentSuccessRate)
           ->eDegreeOfSuccessRate;
   using Type = FinishPattern::SuccessRateType;
-  // The attack alone has met nothing yet: all of it is the attack's. Then 30 against 20, then 45 against 20.
-  const std::pair<Type, float> steps[] = {
-      {Type::ATTACK_PARAM, 1.0f}, {Type::DEFENSE_PARAM, 0.6f}, {Type::ATTACK_SKILL, 45.0f / 65.0f}};
-  for (const auto& [type, share] : steps) {
-    director->UpdateSuccessRate(type, 2);
+  // The duels take the total to 30, 45, 25, 35 and -5: the ends stand for 45 either way. Each number has a place of
+  // its own, where every total before the defence's first answer filled the bar.
+  struct Case {
+    Type type;
+    int step, number;
+  };
+  for (const Case& c :
+       {Case{Type::ATTACK_PARAM, 3, 10}, Case{Type::ATTACK_PARAM, 2, 40}, Case{Type::DEFENSE_PARAM, 2, 20},
+        Case{Type::ATTACK_SKILL, 2, 35}, Case{Type::DEFENSE_PARAM, 3, -5}}) {
+    director->UpdateSuccessRate(c.type, c.step);
     StepSeconds(DegreesOfSuccess::kRollSeconds + 0.1f);
-    EXPECT_NEAR(shown->gauge->fill_amount, share, 0.001f) << platform::EnumLabel(type);
+    const float place = 0.5f + static_cast<float>(c.number) / 90;
+    EXPECT_EQ(shown->number, c.number);
+    EXPECT_NEAR(shown->gauge->fill_amount, place, 0.001f) << c.number;
+    EXPECT_NEAR(shown->mark->anchored_position().x, (place - 0.5f) * 200, 0.1f) << "the mark at " << c.number;
   }
-  // A set number is weighed against the same strengths: nothing left of the edge is even.
+  // A set number has its place on the same gauge: 0 is even.
   director->UpdateSuccessRate(0);
   StepSeconds(DegreesOfSuccess::kRollSeconds + 0.1f);
   EXPECT_FLOAT_EQ(shown->gauge->fill_amount, 0.5f);
-  EXPECT_EQ(director->m_nowSuccessReach, 65);
+  EXPECT_NEAR(shown->mark->anchored_position().x, 0, 0.01f);
 
-  EXPECT_FLOAT_EQ(DegreesOfSuccess::AttackShare(-40, 20), 0.0f) << "the gauge stops at its ends";
-  EXPECT_FLOAT_EQ(DegreesOfSuccess::AttackShare(-3, 0), 0.0f);
-  EXPECT_FLOAT_EQ(DegreesOfSuccess::AttackShare(0, 0), 0.5f);
+  EXPECT_FLOAT_EQ(DegreesOfSuccess::GaugePlace(-80, 45), 0.0f) << "the gauge stops at its ends";
+  EXPECT_FLOAT_EQ(DegreesOfSuccess::GaugePlace(-3, 0), 0.0f);
+  EXPECT_FLOAT_EQ(DegreesOfSuccess::GaugePlace(0, 0), 0.5f);
 }
 
 TEST_F(CutSceneDirector, ACameraTweenTriggerCopiesItsSidesMovesAimedAtItsRole) {
