@@ -117,6 +117,7 @@ std::string HandleInTransaction(Database& db, const std::string& path, const Reg
   }
 
   Json reply = request.reply;
+  if (request.status != StatusCode::SUCCESS) Faults::Refused(path, static_cast<int>(request.status));
   reply["result_code"] = request.status;
   reply["common"] = request.common;
   memory.Remember(reply);
@@ -133,6 +134,7 @@ std::string Handle(Database& db, const std::string& path, const Registry::Handle
     return HandleInTransaction(db, path, handler, request, user_id);
   } catch (const Refusal& refusal) {
     if (user_id == 0) throw;
+    Faults::Refused(path, static_cast<int>(refusal.status));
     std::optional<Json> user;
     try {
       user = platform::ToJson(Club(db, user_id).user);
@@ -269,6 +271,7 @@ std::string Dispatcher::AnswerApi(const std::string& path, const HttpRequest& ht
     if (request->body["common"]["token"].IsString()) Faults::Read(path, request->body["common"]["token"].AsString());
     return RunHandler(path, http, *request);
   } catch (const Refusal& refusal) {
+    Faults::Refused(path, static_cast<int>(refusal.status));
     if (refusal.status == StatusCode::INVALID_REQUEST_PARAMETER) {
       platform::LogWarning("kelo-server: " + path + " has a missing or invalid parameter");
     }

@@ -1,5 +1,7 @@
 #include "server/framework/faults.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -9,8 +11,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "api/status_code.h"
+#include "platform/base/enum.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "server/framework/environment.h"
@@ -59,6 +64,8 @@ std::map<std::string, int> requests_seen;
 std::map<std::string, std::set<std::string>> tokens_read;
 // Delays taken by a request whose reply has not gone out yet.
 std::atomic<int> delays_in_flight = 0;
+// The failures that the server's own checks answered, by command and result code, for random play to name.
+std::map<std::pair<std::string, int>, int> refusals;
 // Commands in the order of their first request, for a list of what a road sends.
 std::vector<std::string> commands_in_order;
 bool maintenance_on = false;
@@ -208,6 +215,16 @@ CONTROL("requests", "") {
   control.answer = platform::Join(counted, "; ");
 }
 
+// Every command that the server refused this run, with the result code and how often: "" when none was.
+CONTROL("refusals", "") {
+  std::vector<std::string> counted;
+  for (const auto& [refused, count] : refusals) {
+    counted.push_back(fmt::format("{} {} x{}", refused.first,
+                                  platform::EnumName(static_cast<Network::StatusCode>(refused.second)), count));
+  }
+  control.answer = platform::Join(counted, "; ");
+}
+
 }  // namespace
 
 Faults Faults::Take(const std::string& path, bool is_api, const std::string& token) {
@@ -245,6 +262,8 @@ Faults Faults::Take(const std::string& path, bool is_api, const std::string& tok
 }
 
 void Faults::Read(const std::string& path, const std::string& token) { tokens_read[path].insert(token); }
+
+void Faults::Refused(const std::string& path, int status) { ++refusals[{path, status}]; }
 
 void Faults::DelayServed() { --delays_in_flight; }
 

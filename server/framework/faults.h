@@ -14,6 +14,8 @@ struct Faults {
   static Faults Take(const std::string& path, bool is_api, const std::string& token = {});
   // Notes a request that could be read, by its token: its resends count once.
   static void Read(const std::string& path, const std::string& token);
+  // Notes a command that the server answered with a failure of its own, not one that a journey forced.
+  static void Refused(const std::string& path, int status);
   // Whether a fault waits for every request, which the request's token tells from its resends.
   static bool WantTokens();
   static bool IsMaintenance();

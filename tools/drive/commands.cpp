@@ -328,8 +328,22 @@ void Commands::Monkey(Arguments& arguments) {
     if (const std::string errors = surroundings_.control_server("logged-errors"); errors != "0")
       throw DriverError("the server logged an error: " + errors.substr(errors.find(' ') + 1));
   };
-  monkey_actions_left_ = actions - driver_.Monkey(actions, seed);
+  // What the server refused is no failure in itself, as a rival may have acted first, but a tap that reaches a
+  // refusal is worth a look: the last of the monkey's runs names them all.
+  const auto name_refusals = [this] {
+    if (const std::string refused = surroundings_.control_server("refusals"); !refused.empty())
+      *surroundings_.report << "the server refused: " << refused << std::endl;
+  };
+  try {
+    monkey_actions_left_ = actions - driver_.Monkey(actions, seed);
+  } catch (const DriverError&) {
+    name_refusals();
+    throw;
+  }
   driver_.after_action = nullptr;
+  if (!driver_.longest_still.empty())
+    *surroundings_.report << "the longest still screen: " << driver_.longest_still << std::endl;
+  if (monkey_actions_left_ == 0) name_refusals();
 }
 
 void Commands::Stage(Arguments& arguments) { driver_.Stage(arguments.Text()); }

@@ -321,6 +321,27 @@ int Driver::Monkey(int actions, uint64_t seed) {
   std::deque<std::string> recent, before_unchanged;
   const DeathReport death_report(recent);
   int done = 0;
+  longest_still.clear();
+  int unchanged_since_action = 0;
+  int64_t longest_still_frames = static_cast<int64_t>(kStillSecondsReported / kFrameSeconds);
+  // Keeps the stretch that ends now when it is the longest so far: `ending` is the number of the recent actions, at
+  // their end, that came after it (the one that changed the screen).
+  const auto measure_still = [&](size_t ending) {
+    const int64_t frames = frames_ - unchanged_since;
+    if (frames <= longest_still_frames) return;
+    longest_still_frames = frames;
+    const auto made = static_cast<size_t>(done - unchanged_since_action);
+    constexpr size_t kShown = 5;
+    longest_still =
+        fmt::format("{:.0f} s on {}, through {} actions; what led there and the first of them:",
+                    static_cast<float>(frames) * kFrameSeconds, unchanged.substr(0, unchanged.find(' ')), made);
+    for (size_t i = before_unchanged.size() - std::min(before_unchanged.size(), kShown); i < before_unchanged.size();
+         ++i)
+      longest_still += "\n  " + before_unchanged[i];
+    const size_t in_it = std::min(made, recent.size() - ending);
+    const size_t first = recent.size() - ending - in_it;
+    for (size_t i = first; i < first + std::min(in_it, kShown); ++i) longest_still += "\n  " + recent[i];
+  };
   try {
     for (; done < actions && !App::QuitRequested(); ++done) {
       const Vec2 place = places.empty() || below(10) == 0 ? anywhere() : places[below(places.size())];
@@ -371,8 +392,10 @@ int Driver::Monkey(int actions, uint64_t seed) {
       if (after_action) after_action();
       places = TouchablePlaces();
       if (std::string now = touchables(); now != unchanged) {
+        measure_still(1);
         unchanged = std::move(now);
         unchanged_since = frames_;
+        unchanged_since_action = done + 1;
         before_unchanged = recent;
       } else if (static_cast<float>(frames_ - unchanged_since) * kFrameSeconds > kStuckSeconds) {
         const Vec2 middle = Screen::Size() / 2.f;
@@ -385,6 +408,7 @@ int Driver::Monkey(int actions, uint64_t seed) {
         throw DriverError(report);
       }
     }
+    measure_still(0);
   } catch (const DriverError& error) {
     std::string report = error.what();
     report += fmt::format("\nafter {} of the monkey's actions; the last of them:", done);

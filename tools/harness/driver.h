@@ -69,6 +69,10 @@ class Driver {
   // back key changes nothing where the header's return button could be pressed.
   int Monkey(int actions, uint64_t seed);
   static constexpr float kStuckSeconds = 300;
+  // After a monkey: its longest stretch of play in which nothing that can be touched changed, with the scenes and the
+  // actions that led there, and those made in it; "" when every stretch was shorter than kStillSecondsReported.
+  std::string longest_still;
+  static constexpr float kStillSecondsReported = 5;
   // How long the monkey waits for a back key to act where the header's return button is shown.
   static constexpr float kBackKeySeconds = 5;
 
