@@ -53,6 +53,16 @@ float CareerListTransition::Linear(float start, float end, float t) {
 void CareerListTransition::StartTransition(TransitionType transition_type, AccordionPivot pivot,
                                            std::function<void()> end_callback, float duration) {
   m_endCallback = std::move(end_callback);
+  // A hidden piece cannot play its animation, and a component that was never shown hears nothing of its removal: so
+  // the piece takes the place where the animation would leave it and its end comes at once, or no one waiting for it
+  // (a list whose taps stay masked until a row has wiped in) would ever hear of it.
+  if (!node()->IsActiveInTree()) {
+    settle(transition_type, pivot);
+    const std::function<void()> end = std::exchange(m_endCallback, nullptr);
+    Remove();
+    if (end) end();
+    return;
+  }
   const bool with_fade =
       transition_type == TransitionType::ENTER_POPUP || transition_type == TransitionType::EXIT_POPUP ||
       ((transition_type == TransitionType::ENTER_ACCORDION || transition_type == TransitionType::EXIT_ACCORDION) &&
@@ -85,6 +95,35 @@ void CareerListTransition::StartTransition(TransitionType transition_type, Accor
   }
 }
 
+// Where each kind leaves the node. A fade leaves nothing behind: its node's opacity is its own again.
+void CareerListTransition::settle(TransitionType type, AccordionPivot pivot) {
+  const Ref<Node> self = node();
+  const float y = self->anchored_position().y;
+  Vec3 scale = self->local_scale();
+  switch (type) {
+    case TransitionType::ENTER_ACCORDION:
+    case TransitionType::EXIT_ACCORDION: {
+      const float w = self->size().x * (pivot == AccordionPivot::MIDDLE ? 0.5f : 1.f);
+      const float target = type == TransitionType::ENTER_ACCORDION ? 1.f : 0.f;
+      scale.x = target;
+      self->SetLocalScale(scale);
+      self->SetAnchoredPosition({w * target - w, y});
+      return;
+    }
+    case TransitionType::ENTER_WIPE:
+    case TransitionType::ENTER_WIPE_BACK:
+      return self->SetAnchoredPosition({0, y});
+    case TransitionType::EXIT_WIPE:
+      return self->SetAnchoredPosition({self->size().x, y});
+    case TransitionType::ENTER_POPUP:
+    case TransitionType::EXIT_POPUP:
+      scale.x = scale.y = type == TransitionType::ENTER_POPUP ? 1.f : 0.f;
+      return self->SetLocalScale(scale);
+    default:
+      return;
+  }
+}
+
 void CareerListTransition::OnDestroy() {
   if (auto callback = std::exchange(m_endCallback, nullptr)) callback();
 }
@@ -106,10 +145,7 @@ Task CareerListTransition::accordion(bool is_enter, AccordionPivot pivot, float 
     if (is_move) self->SetAnchoredPosition({w * s - w, y});
     co_await platform::NextFrame();
   }
-  Vec3 scale = self->local_scale();
-  scale.x = target;
-  self->SetLocalScale(scale);
-  self->SetAnchoredPosition({w * target - w, y});
+  settle(is_enter ? TransitionType::ENTER_ACCORDION : TransitionType::EXIT_ACCORDION, pivot);
   Remove();
 }
 
@@ -127,7 +163,7 @@ Task CareerListTransition::wipe(TransitionType type, float duration) {
     self->SetAnchoredPosition({curve(start, target, t), y});
     co_await platform::NextFrame();
   }
-  self->SetAnchoredPosition({target, y});
+  settle(type, AccordionPivot::RIGHT);
   Remove();
 }
 
@@ -145,7 +181,7 @@ Task CareerListTransition::popup(bool is_enter, float duration) {
     apply(curve(start, target, t));
     co_await platform::NextFrame();
   }
-  apply(target);
+  settle(is_enter ? TransitionType::ENTER_POPUP : TransitionType::EXIT_POPUP, AccordionPivot::RIGHT);
   Remove();
 }
 

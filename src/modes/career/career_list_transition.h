@@ -6,7 +6,8 @@
 #include "platform/scene/component.h"
 
 // One animation of a piece of the career map: it grows, wipes, pops or fades the node it is on, and removes itself at
-// the end. Its end callback runs when it is removed, also when the node is destroyed first.
+// the end. Its end callback runs when it is removed, also when the node is destroyed first. On a hidden node it ends
+// at once, where it would have ended.
 class CareerListTransition : public platform::Component {
  public:
   MEMBER_ENUM(TransitionType, ENTER_ACCORDION, EXIT_ACCORDION, ENTER_WIPE, EXIT_WIPE, ENTER_WIPE_BACK, ENTER_POPUP,
@@ -37,6 +38,7 @@ class CareerListTransition : public platform::Component {
   platform::Task wipe(TransitionType type, float duration);
   platform::Task popup(bool is_enter, float duration);
   platform::Task fade(bool is_enter, float duration);
+  void settle(TransitionType type, AccordionPivot pivot);
 
   std::function<void()> m_endCallback;
 

@@ -104,6 +104,42 @@ TEST_F(CareerListTransitionTest, ALongFrameFinishesAtOnceAndAnUnknownKindOnlyKee
   EXPECT_EQ(ends_, 2);
 }
 
+// A piece that is hidden cannot play: it ends at once where it would have ended, and those who wait for its end
+// (a list that keeps its taps masked until a row has wiped in) are told in that frame, not when it is destroyed.
+TEST_F(CareerListTransitionTest, AHiddenPieceEndsAtOnceWhereItWouldHaveEnded) {
+  struct Case {
+    Type type;
+    Pivot pivot;
+    float x, scale_x, scale_y;
+  };
+  const Case cases[] = {
+      {Type::EXIT_ACCORDION, Pivot::RIGHT, -200, 0, 1}, {Type::ENTER_ACCORDION, Pivot::MIDDLE, 0, 1, 1},
+      {Type::ENTER_WIPE_BACK, Pivot::RIGHT, 0, 1, 1},   {Type::EXIT_WIPE, Pivot::RIGHT, 200, 1, 1},
+      {Type::EXIT_POPUP, Pivot::RIGHT, 20, 0, 0},       {Type::ENTER_FADE, Pivot::RIGHT, 20, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    ends_ = 0;
+    const Ref<Node> parent = Node::Create("Hidden");
+    const Ref<Node> node = Piece();
+    node->SetParent(parent);
+    node->SetAnchoredPosition({c.type == Type::ENTER_WIPE_BACK ? 200.f : 20.f, 7});
+    parent->SetActive(false);
+    Start(node, c.type, c.pivot);
+    Step();
+    EXPECT_EQ(ends_, 1);
+    EXPECT_FLOAT_EQ(node->anchored_position().x, c.x);
+    EXPECT_FLOAT_EQ(node->anchored_position().y, 7);
+    EXPECT_FLOAT_EQ(node->local_scale().x, c.scale_x);
+    EXPECT_FLOAT_EQ(node->local_scale().y, c.scale_y);
+    EXPECT_FALSE(node->Get<CareerListTransition>());
+    EXPECT_FALSE(node->Get<platform::CanvasGroup>());
+    parent->Destroy();
+    Step();
+    EXPECT_EQ(ends_, 1);
+  }
+}
+
 TEST_F(CareerListTransitionTest, TheEasingsMeetTheirEndsAndTheBackOnesOvershoot) {
   for (const auto ease :
        {&CareerListTransition::EaseInQuad, &CareerListTransition::EaseOutQuad, &CareerListTransition::EaseInQuint,
