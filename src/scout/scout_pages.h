@@ -320,7 +320,7 @@ class ScoutDetailStatus : public ScoutBase {
                                         eTextSkillTitle, eTextSkill, eTextSetPlaySkill, eTextPassiveSkill))
 };
 
-// Beside a drawn footballer: flag, position, stars, level, speciality, name, total and every skill.
+// Beside a drawn footballer: flag, position, stars, level, speciality, name, total, where he went, and every skill.
 class ScoutResultStatus : public ScoutBase {
  public:
   void OnEnable() override { generate(); }
@@ -337,6 +337,7 @@ class ScoutResultStatus : public ScoutBase {
   Ref<platform::RawImage> eImageSpeciality;
   Ref<platform::Text> eTextName;
   Ref<platform::Text> eTextTotal;
+  Ref<platform::Text> eTextPayee;
   Ref<platform::Text> eTextStatusTitle;
   Ref<platform::Text> eTextSkillTitle;
   std::vector<Ref<platform::Text>> eTextSkillLabel;
@@ -347,6 +348,10 @@ class ScoutResultStatus : public ScoutBase {
   Ref<platform::Text> eTextPassiveSkill;
   Ref<LockButton> eLockButtonData;
 
+  // Where a drawn footballer went, as the page says it: a copy of one the club has says so and that he waits in the
+  // present box; empty for a result that goes nowhere a footballer can.
+  static std::string PayeeLine(int gacha_result);
+
  private:
   void clear();
   void generate();
@@ -355,9 +360,9 @@ class ScoutResultStatus : public ScoutBase {
 
   COMPONENT(ScoutResultStatus,
             OPTIONAL(eScoutScene, eImageNationality, eImagePosition, eImageRarity, eTextLevelTitle, eTextLevel,
-                     eImageSpeciality, eTextName, eTextTotal, eTextStatusTitle, eTextSkillTitle, eTextSkillLabel,
-                     eTextSkill, eTextSetPlaySkillLabel, eTextSetPlaySkill, eTextPassiveSkillLabel, eTextPassiveSkill,
-                     eLockButtonData),
+                     eImageSpeciality, eTextName, eTextTotal, eTextPayee, eTextStatusTitle, eTextSkillTitle,
+                     eTextSkillLabel, eTextSkill, eTextSetPlaySkillLabel, eTextSetPlaySkill, eTextPassiveSkillLabel,
+                     eTextPassiveSkill, eLockButtonData),
             HANDLERS(LockTutorialSecondScoutEnd))
 };
 

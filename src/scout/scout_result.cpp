@@ -479,8 +479,9 @@ void ScoutResultStatus::LockTutorialSecondScoutEnd() {
 void ScoutResultStatus::clear() {
   for (const auto& image : {eImageNationality, eImagePosition, eImageRarity, eImageSpeciality})
     if (image) image->texture = nullptr;
-  for (const auto& text : {eTextLevelTitle, eTextLevel, eTextName, eTextTotal, eTextStatusTitle, eTextSkillTitle,
-                           eTextSetPlaySkillLabel, eTextSetPlaySkill, eTextPassiveSkillLabel, eTextPassiveSkill})
+  for (const auto& text :
+       {eTextLevelTitle, eTextLevel, eTextName, eTextTotal, eTextPayee, eTextStatusTitle, eTextSkillTitle,
+        eTextSetPlaySkillLabel, eTextSetPlaySkill, eTextPassiveSkillLabel, eTextPassiveSkill})
     SetText(text, {});
   for (const auto& text : eTextSkillLabel) SetText(text, {});
   for (const auto& text : eTextSkill) SetText(text, {});
@@ -495,14 +496,23 @@ void ScoutResultStatus::setSkill(int skill_id, int passive_skill_id, const Ref<p
   if (!name.empty()) line->SetText(Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK41"), name));
 }
 
+std::string ScoutResultStatus::PayeeLine(int gacha_result) {
+  const std::string payee = ScoutScene::GetPayeeText(gacha_result).value_or("");
+  if (payee.empty()) return {};
+  if (gacha_result == ScoutScene::AddFootballerToBox2())
+    return Utility::StringFormat(Text("MSG_GACHARESULT_T_PAYEE_COPY"), payee);
+  return Utility::StringFormat(Text("MSG_GACHARESULT_T_PAYEE"), payee);
+}
+
 // The footballer that the page shows: the last of the draw, in the server's order.
 void ScoutResultStatus::generate() {
   clear();
   if (eLockButtonData) eLockButtonData->mLocked(false);
   if (!eScoutScene) return;
   const auto& messanger = *eScoutScene->GetMessanger();
+  const auto result = LastResult(messanger);
   const auto footballer =
-      ScoutScene::GetOwnedFootballerData(LastResult(messanger), eScoutScene->m_UsedMyTicket, messanger.mIsDayFree());
+      ScoutScene::GetOwnedFootballerData(result, eScoutScene->m_UsedMyTicket, messanger.mIsDayFree());
   if (!footballer || !footballer->commonData) return;
   const CommonFootballerData& master = *footballer->commonData;
   if (eImageNationality) GameCommonManager::SetNationalityImage(eImageNationality->node(), master.nationality_id, true);
@@ -515,6 +525,7 @@ void ScoutResultStatus::generate() {
         GameCommonManager::SetRarityShortImage(eImageSpeciality->node(), master.other_pc_footballers_specialty_id));
   SetText(eTextName, Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), master.name, master.playing_year));
   SetText(eTextTotal, Utility::StringFormat(Text("MSG_GACHARESULT_T_CHECK35"), footballer->GetTotal()));
+  SetText(eTextPayee, PayeeLine(result->gacha_result));
   SetText(eTextStatusTitle, Text("MSG_GACHARESULT_T_CHECK31"));
   SetText(eTextSkillTitle, Text("MSG_GACHARESULT_T_CHECK36"));
   const std::array skills = {master.skill_id1, master.skill_id2, master.skill_id3};
