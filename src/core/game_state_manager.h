@@ -142,6 +142,8 @@ class GameStateManager : public platform::Component {
   static int LoginDayTurns() { return m_loginDayTurns; }
   // A reply says that a new day's bonus waits, whatever the game clock says of the day.
   static void NoteLoginDayBegun() { ++m_loginDayTurns; }
+  // The login day that the game clock is in.
+  static DateTime CurrentLoginDay();
   static bool IsInLimitTime(TimeSpan remaining);
   // The end is near: at most LIMITED_TIME_OFFER_DAY days away, counting a begun day whole, or past already.
   static bool IsLimitedTimeOffer(DateTime end);

@@ -131,6 +131,8 @@ bool GameStateManager::IsOtherLoginDay(const std::string& date_str) {
   return (now - last_login).TotalDays() > 1 || LoginDayOf(last_login) != LoginDayOf(now);
 }
 
+DateTime GameStateManager::CurrentLoginDay() { return LoginDayOf(GetCurrentTime()); }
+
 // The first watch of a session notes the day. A clock that a reply set back, behind the day noted, is followed
 // quietly: that day begins again when the clock passes its start once more.
 void GameStateManager::WatchLoginDay() {

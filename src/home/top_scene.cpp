@@ -496,6 +496,7 @@ void TopScene::StepLoginBonus() {
 bool TopScene::OnLogin(Message& message) {
   mReLogin = false;
   if (!message.mIsSuccess) {
+    m_refusedLoginDay = GameStateManager::CurrentLoginDay();
     m_state = State::SCENE_PRE_LOAD;
     return false;
   }
@@ -536,8 +537,11 @@ void TopScene::StepIdle() {
     return OnButtonClickAchievement();
   }
   // A day that began while the home rests is met as on an entry: the server is asked, its bonus shown, and the
-  // figures of the day (the match points, the banners' countdowns, the badges) filled again.
-  if (m_loginDayTurns != GameStateManager::LoginDayTurns() && !dialogs->IsExistDialogAll() &&
+  // figures of the day (the match points, the banners' countdowns, the badges) filled again. Not for a day whose log-in
+  // the server has refused: the player has had its dialog, and the next entry that he makes asks again, where asking
+  // by itself would meet him with the same refusal after every OK.
+  if (m_loginDayTurns != GameStateManager::LoginDayTurns() &&
+      GameStateManager::CurrentLoginDay() != m_refusedLoginDay && !dialogs->IsExistDialogAll() &&
       !dialogs->IsNetworkAccess() && !menu->IsFooterMenuOpen()) {
     return RunEntryAgain();
   }

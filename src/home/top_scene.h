@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/scene_base.h"
+#include "platform/base/date_time.h"
 #include "platform/ui/forward.h"
 
 class Advertise;
@@ -132,7 +133,8 @@ class TopScene : public SceneBaseInMenuCommon {
   int m_cached_emblem = 0;
   int m_stadiumType = -1;
   int m_beforeContentStatus = 0;
-  int m_loginDayTurns = 0;  // The login days begun when the entry last asked for the day's bonus.
+  int m_loginDayTurns = 0;               // The login days begun when the entry last asked for the day's bonus.
+  platform::DateTime m_refusedLoginDay;  // The login day whose log-in the server last refused.
   std::vector<std::string> m_unlockContentNames;
   size_t m_unlockMsgIndex = 0;
 
