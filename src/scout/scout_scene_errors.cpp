@@ -312,6 +312,9 @@ bool ScoutScene::setupDetailTutorial() {
   if (const Ref<platform::Button> button = detail->eButtonScout) {
     if (const Ref<Node> marker = button->node()->Find("TapHere")) marker->SetActive(true);
     ReplaceClick(button, Bind([this] {
+                   // The confirmation points at its own OK: the lesson's mark here is done with.
+                   if (const auto page = GetScoutDetail(); page && page->eButtonScout)
+                     if (const Ref<Node> marker = page->eButtonScout->node()->Find("TapHere")) marker->SetActive(false);
                    if (const auto page = GetScoutDetail()) page->ClickScoutButton();
                    m_nextState = State::TUTORIAL_VERSION_CHECK;
                  }));
@@ -359,6 +362,8 @@ bool ScoutScene::setupResultTutorial() {
   if (!result) return false;
   const Ref<platform::Button> ok = result->ElevenOkButton();
   if (!ok) return false;
+  // The reveal's way back home is the lesson's OK alone: the header's buttons stay as locked, and look it.
+  LockMenuForTutorial();
   DisableButtonsUnder(result->node());
   if (const Ref<Node> marker = ok->node()->Find("TapHere")) marker->SetActive(true);
   // The lesson's OK sounds like the window's own.
