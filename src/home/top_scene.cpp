@@ -12,6 +12,7 @@
 #include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
+#include "core/scene_changer.h"
 #include "core/scene_pre_loader.h"
 #include "core/sound.h"
 #include "core/tutorial_data.h"
@@ -426,10 +427,13 @@ bool TopScene::OnBadges(Message& message) {
   return false;
 }
 
-// The tables that the badges' reply brought are set up before the screen is let go.
+// The tables that the badges' reply brought are set up before the screen is let go. A reply that comes once the home
+// has been left ends the step at once: the home's tasks do not run then, and the next entry, which waits for the tables
+// itself, would otherwise find the step still waiting for its answer.
 void TopScene::FinishBadges(const std::vector<std::shared_ptr<Versions>>& versions) {
   if (versions.empty()) return FinishBadgeStep();
   GameTotalDataManager::mInstance()->SetupAll(versions, true);
+  if (!IsActiveScene()) return FinishBadgeStep();
   StartTask(FinishBadgeStepAfterSetup());
 }
 
@@ -539,10 +543,13 @@ void TopScene::StepIdle() {
   // A day that began while the home rests is met as on an entry: the server is asked, its bonus shown, and the
   // figures of the day (the match points, the banners' countdowns, the badges) filled again. Not for a day whose log-in
   // the server has refused: the player has had its dialog, and the next entry that he makes asks again, where asking
-  // by itself would meet him with the same refusal after every OK.
+  // by itself would meet him with the same refusal after every OK. Nor while the player is on his way elsewhere: the
+  // reply that told of the new day may be the one that takes him to another screen, whose own request would then meet
+  // the home's still waiting.
   if (m_loginDayTurns != GameStateManager::LoginDayTurns() &&
       GameStateManager::CurrentLoginDay() != m_refusedLoginDay && !dialogs->IsExistDialogAll() &&
-      !dialogs->IsNetworkAccess() && !menu->IsFooterMenuOpen()) {
+      !dialogs->IsNetworkAccess() && !menu->IsFooterMenuOpen() && NetworkManager::mInstance()->m_ProcessCount() == 0 &&
+      !SceneChanger::Instance()->IsSceneChanging()) {
     return RunEntryAgain();
   }
   // Not while a log-in for the day's bonus is out: its reply may take the player to the bonus first.
