@@ -49,9 +49,14 @@ int WholeSeconds(TimeSpan span) { return platform::ToInt(span.TotalSeconds()); }
 
 }  // namespace
 
+// A reply that moves the clock past the start of a day counts it at once, before its answer is handed on: a screen that
+// fills the day's figures from that answer then fills them for the new day, and does not meet the day again a second
+// later as one more that has begun.
 void GameStateManager::UpdateServerTime(const std::string& time) {
   DateTime server_time;
-  if (DateTime::TryParse(time, server_time)) server_clock_offset = server_time.Ticks() - MonotonicTicks();
+  if (!DateTime::TryParse(time, server_time)) return;
+  server_clock_offset = server_time.Ticks() - MonotonicTicks();
+  WatchLoginDay();
 }
 
 DateTime GameStateManager::GetCurrentTime() {
