@@ -89,6 +89,9 @@ class Club {
   void Store(const OwnedFootballerData& footballer);
   void Move(int64_t id, Place place);
   void RemoveFootballer(int64_t id);
+  // Once the footballer whom the club lends to its friends and union has left it, by a sale, a gift or a trade, and
+  // no copy of him is left, the club lends no one until it chooses another.
+  void ForgetHelperIfGone(const OwnedFootballerData& gone);
   // Raises his level and ability points up to his present cap, and stores him.
   void AddExperience(OwnedFootballerData& footballer, int experience);
 

@@ -103,8 +103,15 @@ void Club::Move(int64_t owned_id, Place place) {
 
 void Club::RemoveFootballer(int64_t owned_id) {
   Require(!IsInDeck(owned_id), StatusCode::ITEM_CANNOT_SELL_ON_DECK);
-  Require(db.Run("DELETE FROM footballers WHERE user_id = ? AND id = ?", id(), owned_id),
-          StatusCode::USER_FOOTBALLER_NOT_FOUND);
+  const OwnedFootballerData gone = Footballer(owned_id);
+  db.Run("DELETE FROM footballers WHERE user_id = ? AND id = ?", id(), owned_id);
+  ForgetHelperIfGone(gone);
+}
+
+void Club::ForgetHelperIfGone(const OwnedFootballerData& gone) {
+  if (gone.footballer_type == OwnedFootballerType::Pc && user.helper_pc_footballer_id == gone.footballer_id &&
+      !OwnsFootballer(gone.footballer_id))
+    user.helper_pc_footballer_id = 0;
 }
 
 void Club::AddExperience(OwnedFootballerData& footballer, int experience) {

@@ -269,10 +269,7 @@ void Hand(Club& from, Club& to, int64_t id) {
   footballer.other_trade = 0;
   footballer.user_id = to.id();
   to.Store(footballer);
-  // The footballer whom the club lent to its friends and union goes with him: it lends no one until it chooses again.
-  if (footballer.footballer_type == OwnedFootballerType::Pc &&
-      from.user.helper_pc_footballer_id == footballer.footballer_id && !from.OwnsFootballer(footballer.footballer_id))
-    from.user.helper_pc_footballer_id = 0;
+  from.ForgetHelperIfGone(footballer);
 }
 
 Trade TradeOfRequest(Request& request) {

@@ -217,6 +217,27 @@ TEST_F(SquadServerTest, SellingADuplicateKeepsTheTrainedCopy) {
   EXPECT_FALSE(std::ranges::any_of(sale->mUserFootballers, [&](const Footballer& f) { return f->id == fresh; }));
 }
 
+// The footballer whom the club lends to its friends and union stays lent while a copy of him is left, and once the
+// last copy is sold the club lends no one, where its information went on showing the man it had sold.
+TEST_F(SquadServerTest, SellingTheLentFootballerEmptiesTheLentPlaceOnceNoCopyIsLeft) {
+  const auto free = Free();
+  const auto chosen = std::ranges::find_if(free, [](const Footballer& f) {
+    return f->pcData->other_can_sell == 1 && !f->IsTrade() && f->footballer_type == OwnedFootballerType::Pc;
+  });
+  ASSERT_NE(chosen, free.end());
+  const int lent = (*chosen)->footballer_id;
+  server.Control(fmt::format("user helper_pc_footballer_id {}", lent));
+  server.Control(fmt::format("sign newest {} 1", lent));
+  const auto sell = [&] { return Call<MessageSellItem>(TakeResult, std::vector{SellItem{2, lent, 1}}); };
+  const auto first = sell();
+  ASSERT_TRUE(first->mIsSuccess) << platform::EnumName(first->mStatusCode);
+  EXPECT_EQ(first->mUserData->helper_pc_footballer_id, lent) << "a copy of him is still the club's";
+  const auto second = sell();
+  ASSERT_TRUE(second->mIsSuccess) << platform::EnumName(second->mStatusCode);
+  EXPECT_EQ(second->mUserData->helper_pc_footballer_id, 0);
+  EXPECT_EQ(server.Control("user helper_pc_footballer_id"), "0");
+}
+
 TEST_F(SquadServerTest, AFootballersNameNumberAndProtectionAreSavedAndAbsentKeysKeepTheirValues) {
   const auto free = Free();
   const auto renamable = std::ranges::find_if(free, [](const Footballer& f) { return f->pcData->other_can_rename; });

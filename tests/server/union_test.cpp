@@ -393,10 +393,13 @@ TEST_F(UnionServerTest, TheUnionBoxPassesWhatAMemberLeavesToOneMember) {
     EXPECT_EQ(StatusOf(Command::SendGuildBoxes, R"({"send_type": 1, "send_id": )" + last_id + "}"), refusal) << field;
     server.Control("footballer " + last_id + " " + field + " 0");
   }
+  // He was the footballer that the club lent: once he has left it, it lends no one.
+  server.Control("user helper_pc_footballer_id " + std::to_string(last["footballer_id"].AsInt()));
   const Json sent =
       Post(Command::SendGuildBoxes, R"({"send_type": 1, "send_id": )" + std::to_string(last["id"].AsInt64()) + "}");
   ASSERT_EQ(sent["result_code"].AsInt(), 0);
   for (const Json& left : sent["user_footballers"].items()) EXPECT_NE(left["id"].AsInt64(), last["id"].AsInt64());
+  EXPECT_EQ(sent["common"]["user"]["helper_pc_footballer_id"].AsInt(), 0);
 
   const Json box = Post(Command::GetGuildBoxItems, R"({"filter_type": 1})");
   ASSERT_EQ(box["items"].items().size(), 2u);
