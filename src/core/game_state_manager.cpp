@@ -12,6 +12,7 @@
 #include "core/game_hooks.h"
 #include "core/native_utility.h"
 #include "core/save_data_manager.h"
+#include "core/scene_base.h"
 #include "core/scene_changer.h"
 #include "core/singleton.h"
 #include "core/start_game_info.h"
@@ -126,6 +127,10 @@ void GameStateManager::OnStep() {
   }
   platform::Guard("regenerating match points", UpdateHealCost);
   if (m_secUpdateFlag) platform::Guard("watching the login day", WatchLoginDay);
+  if (SceneChanger::IsInstance()) {
+    if (const Ref<SceneBase> screen = SceneChanger::Instance()->ShownController())
+      platform::Guard("telling the screen of the clock", [&] { screen->HearClock(); });
+  }
   if (!m_squadToTake.empty()) platform::Guard("taking the squad", [] { TakeSquad(std::move(m_squadToTake)); });
   m_secUpdateFlag = false;
 }

@@ -1,8 +1,10 @@
 #include "core/scene_base.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/game_hooks.h"
+#include "core/game_state_manager.h"
 #include "ui/back_button_manager.h"
 #include "ui/button_exclusive_control.h"
 
@@ -20,6 +22,28 @@ void SceneBase::ActivateScene(bool active, bool is_call) {
   if (is_call) active ? init() : exit();
   SetActive(active);
   if (is_call && active) afterInit();
+}
+
+// A moment already passed is no turn to come.
+void SceneBase::WatchMoment(platform::DateTime utc) {
+  if (utc <= GameStateManager::GetCurrentTime()) return;
+  if (std::ranges::find(m_moments, utc) == m_moments.end()) m_moments.push_back(utc);
+}
+
+void SceneBase::StartHearingClock() {
+  m_heardDayTurns = GameStateManager::LoginDayTurns();
+  m_moments.clear();
+}
+
+void SceneBase::HearClock() {
+  const int turns = GameStateManager::LoginDayTurns();
+  bool turned = m_heardDayTurns >= 0 && turns != m_heardDayTurns;
+  m_heardDayTurns = turns;
+  if (!m_moments.empty()) {
+    const platform::DateTime now = GameStateManager::GetCurrentTime();
+    turned = std::erase_if(m_moments, [now](platform::DateTime moment) { return moment <= now; }) > 0 || turned;
+  }
+  if (turned) OnClockTurn();
 }
 
 void SceneBase::DestroyScene() {

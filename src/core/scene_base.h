@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "core/scene_changer.h"
+#include "platform/base/date_time.h"
 #include "platform/scene/component.h"
 
 // The controller on a scene's root. It calls RegisterScene when it wakes, and from then on the scene changer drives it:
@@ -20,9 +23,26 @@ class SceneBase : public platform::Component {
   void ActivateScene(bool active, bool is_call);
   bool IsActiveScene() const { return node() && node()->active(); }
 
+  // The game's clock has moved on while this scene is the screen: a login day has begun (the clock running past its
+  // start in the club's region, or a reply that moved the clock past it), or the clock has passed a moment given to
+  // WatchMoment. It comes from the frame's step, never inside a reply nor during a change of screen, once for each
+  // such turn since the scene's entry. A screen that shows figures of the day or of those moments fills them again,
+  // or notes the turn for when it can.
+  virtual void OnClockTurn() {}
+  // Asks for OnClockTurn once the game's clock passes this moment (UTC). The moments are forgotten at each entry.
+  void WatchMoment(platform::DateTime utc);
+  // From the scene changer: the entry begins, and what the clock has done before it is no turn.
+  void StartHearingClock();
+  // From the frame's step, while this scene is the screen.
+  void HearClock();
+
  protected:
   // Hands this controller to the scene changer and parks it.
   void RegisterScene(SceneName scene);
+
+ private:
+  int m_heardDayTurns = -1;
+  std::vector<platform::DateTime> m_moments;
 };
 
 // A menu screen: it shares the header and the footer, and takes the back key.

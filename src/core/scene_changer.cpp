@@ -216,6 +216,12 @@ Ref<Node> SceneChanger::GetScene(SceneName scene) const {
   return controller ? controller->node() : nullptr;
 }
 
+Ref<SceneBase> SceneChanger::ShownController() const {
+  if (m_isSceneChanging) return nullptr;
+  const Ref<SceneBase>& controller = Peek(m_nowScene).SceneBase;
+  return controller && controller->IsActiveScene() ? controller : nullptr;
+}
+
 bool SceneChanger::SceneLoad(SceneName scene) {
   if (!IsLoadable(scene) || IsLoading(scene) || IsLoaded(scene)) return false;
   SceneObject& slot = Slot(scene);
@@ -379,6 +385,7 @@ Task SceneChanger::AwaitLoad(SceneName scene) {
 
 Task SceneChanger::StartController(SceneName scene) {
   const Ref<SceneBase> controller = Peek(scene).SceneBase;
+  controller->StartHearingClock();
   Guard("initialising a scene", [&] { controller->init(); });
   // Whatever the scene's kind, the next one is added again.
   BackButtonManager::Instance()->mIsAddBackButton = true;

@@ -85,6 +85,8 @@ class SceneChanger : public platform::Component {
   // Throws when another live controller holds that scene.
   void SetSceneObject(SceneName scene, const Ref<SceneBase>& controller);
   Ref<Node> GetScene(SceneName scene) const;
+  // The controller of the screen shown, when no change of screen is under way; null otherwise.
+  Ref<SceneBase> ShownController() const;
 
   // Starts a background load. False when the scene is there already, or on its way, or cannot be loaded.
   bool SceneLoad(SceneName scene);

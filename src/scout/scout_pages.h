@@ -235,6 +235,9 @@ class ScoutTop : public ScoutBase {
   void AllButtonDisable();
   void AllButtonEnable();
   void Refresh();
+  // The list made again for the game's clock as it is now, at the lottery in the middle: the free scouts' labels and
+  // counts of a new day, or of a free window that opened or closed. Its free windows' bounds go to the scene's watch.
+  void FollowClock();
   virtual void ClickDetailButton(int kind);
   void ClickScoutButton(int kind);
   void OnClickGoButton();

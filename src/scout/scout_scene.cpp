@@ -111,6 +111,7 @@ void ScoutScene::initialize() {
   m_resulted = m_back = m_refresh = m_reqGetPlayGachas = m_dialogOpen = m_gotoTop = m_retryResume = false;
   m_retryAdditionOpen = m_retryAdditionClose = m_retryScoutReview = m_elevenScoutReview = false;
   m_additionScoutReview = m_UsedMyTicket = m_stepupLimitOver = mRetryBack = m_acceptUnlisted = false;
+  m_clockTurned = false;
   m_reqPage = mElevenNo = mElevenCount = 0;
   m_nowState = m_nextState = m_prevState = State::STARTUP;
   m_requestState = State::NON;
@@ -604,6 +605,13 @@ void ScoutScene::procTop() {
       }
       // The reply brought the lotteries and the squad as they are now.
       if (top) top->Refresh();
+      return;
+    }
+    // A day that begins, or a free scout's window that opens or closes, while the list rests: its labels and counts
+    // are made again for the hour, once no window stands over it.
+    if (m_clockTurned && top && !DialogManager::GetInstance()->IsExistDialogAll()) {
+      m_clockTurned = false;
+      top->FollowClock();
       return;
     }
     if (m_messanger->HaveRetryGachaStatus()) {

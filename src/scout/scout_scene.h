@@ -89,6 +89,7 @@ class ScoutScene : public SceneBaseInMenuCommon {
   void OnEnable() override;
   void OnStart() override;
   void OnStep() override;
+  void OnClockTurn() override { m_clockTurned = true; }
   void OnQuit() override;
   void SetActive(bool active) override;
 
@@ -299,6 +300,7 @@ class ScoutScene : public SceneBaseInMenuCommon {
   bool m_retryResume = false;
   // A pending draw whose lottery is not listed is being accepted.
   bool m_acceptUnlisted = false;
+  bool m_clockTurned = false;  // A day or a free window turned while the list was shown: it is made again.
   bool m_retryAdditionOpen = false;
   bool m_retryAdditionClose = false;
   bool m_retryScoutReview = false;

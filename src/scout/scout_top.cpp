@@ -38,6 +38,18 @@ void Picture(const Ref<platform::RawImage>& image, std::shared_ptr<platform::Tex
   image->node()->SetActive(image->texture != nullptr);
 }
 
+// The free scout's label and count change as its windows open and close, in the server's own time (UTC).
+void WatchFreeWindows(const Ref<ScoutScene>& scene, const std::shared_ptr<UserGacha>& gacha) {
+  if (!scene || !gacha) return;
+  for (const auto& window : {gacha->day_free1, gacha->day_free2}) {
+    if (!window || !window->IsValid()) continue;
+    for (const std::string& bound : {window->start_at, window->end_at}) {
+      platform::DateTime moment;
+      if (platform::DateTime::TryParse(bound, moment)) scene->WatchMoment(moment);
+    }
+  }
+}
+
 }  // namespace
 
 // ---- PanelButton
@@ -398,6 +410,7 @@ Task ScoutTop::generateNew() {
   const auto& list = eScoutScene->GetMessanger()->mUserGachas();
   for (int i = 0; i < std::ssize(list); ++i) {
     if (!list[i]) continue;
+    WatchFreeWindows(eScoutScene, list[i]);
     ScoutContentHolder holder = MakeHolder(i);
     // A lottery without its rows gets no row; the rows are scrolled to by their own places in the list.
     if (!holder.m_ScheduleData || !holder.m_StepData) continue;
@@ -437,6 +450,11 @@ Task ScoutTop::generateNew() {
 
 void ScoutTop::Refresh() {
   if (eScoutScene && eScoutScene->mGachaId >= 0) s_jumpGachaId = eScoutScene->mGachaId;
+  generate();
+}
+
+void ScoutTop::FollowClock() {
+  if (m_currentCenterIndex >= 0) s_jumpGachaId = m_currentCenterIndex;
   generate();
 }
 

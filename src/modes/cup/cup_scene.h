@@ -139,11 +139,19 @@ class CupScene : public SceneBaseInMenuCommon {
   void OnEnable() override;
   void OnStep() override;
   void OnQuit() override;
+  // A cup's window or a phase has opened or closed, or a day begun, while the hub is shown: the strip is made again
+  // from the server's answer once it rests on the strip (FollowClock).
+  void OnClockTurn() override { m_clockTurned = true; }
   void SetActive(bool active) override;
   static void LoadCupMaster();
   static void DestroyCupMaster();
   // Rebuilds the cup-select strip from the entry state and chooses the first state.
   void CupInit();
+  void WatchCupMoments();
+  // The strip at rest, with no window over it nor a request out: the cups' state is asked again and the strip made
+  // anew.
+  void FollowClock();
+  bool OnPossibilityAgain(Network::Message& message);
   // The one place where the state changes: shows the state's screen objects and sets it up.
   void SetStateAndObj(STATE new_state);
   void SetMenuPanel();
@@ -355,6 +363,7 @@ class CupScene : public SceneBaseInMenuCommon {
   CHAMPIONSHIP_STATE m_championshipState = CHAMPIONSHIP_STATE::MAX;
   RENTAL_STATE m_rentalState = RENTAL_STATE::MAX;
   bool m_isSetupMasterCup = false;
+  bool m_clockTurned = false;
   int m_auto_scroll_panel_id_new = -1;
   int m_auto_scroll_panel_id_old = -1;
   bool m_isOpenWebview = false;

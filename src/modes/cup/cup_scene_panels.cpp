@@ -8,6 +8,7 @@
 #include "core/utility.h"
 #include "home/menu_common.h"
 #include "masterdata/asset_bundle_loader.h"
+#include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/footballer_tables.h"
@@ -95,6 +96,68 @@ void ShowPhaseTime(const Ref<CupTopPanel>& top, const std::shared_ptr<Phase>& ro
 }
 
 }  // namespace
+
+// The moments at which what the strip shows changes: a cup's entries open or close, a phase begins or ends, a
+// campaign of the ticker starts or stops. The hub asks the server again when the game's clock passes one.
+void CupScene::WatchCupMoments() {
+  const auto watch = [this](int time_zone_type, const std::string& text) {
+    platform::DateTime moment;
+    if (text.empty() || !platform::DateTime::TryParse(text, moment)) return;
+    WatchMoment(GameStateManager::ConvertTimeToUTCZero(time_zone_type, moment));
+  };
+  const auto watch_phases = [&]<class Phases>(const auto& schedule, Phases*) {
+    for (int number = 1; number <= schedule.GetPhaseMax(); ++number) {
+      if (const auto phase = Phases::GetData(schedule.id, number)) {
+        watch(schedule.time_zone_type, phase->start_at);
+        watch(schedule.time_zone_type, phase->end_at);
+      }
+    }
+  };
+  for (size_t i = 0; i < m_cupSelectPanelIdList.size() && i < m_cupSelectPanelTypeList.size(); ++i) {
+    const int id = m_cupSelectPanelIdList[i];
+    switch (m_cupSelectPanelTypeList[i]) {
+      case CUP_TYPE::NORMAL_CUP:
+        if (const auto schedule = CupScheduleDataManager::Get(id)) {
+          for (const std::string* text : {&schedule->entry_start_at, &schedule->entry_end_at,
+                                          &schedule->middle_entry_start_at, &schedule->middle_entry_end_at})
+            watch(schedule->time_zone_type, *text);
+          watch_phases(*schedule, static_cast<CupPhaseDataManager*>(nullptr));
+        }
+        break;
+      case CUP_TYPE::REGULATION_CUP:
+        if (const auto schedule = RegulationCupScheduleDataManager::Get(id)) {
+          watch(schedule->time_zone_type, schedule->entry_start_at);
+          watch(schedule->time_zone_type, schedule->entry_end_at);
+          watch_phases(*schedule, static_cast<RegulationCupPhaseDataManager*>(nullptr));
+        }
+        break;
+      case CUP_TYPE::BEGINNER_CUP:
+        if (const auto schedule = BeginnerCupScheduleDataManager::Get(id)) {
+          watch(schedule->time_zone_type, schedule->start_at);
+          watch(schedule->time_zone_type, schedule->end_at);
+        }
+        break;
+      case CUP_TYPE::CHALLENGE_CUP:
+        if (const auto schedule = ChallengeCupScheduleDataManager::Get(id)) {
+          watch(schedule->time_zone_type, schedule->start_at);
+          watch(schedule->time_zone_type, schedule->end_at);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  std::vector<int> ticker_types;
+  for (const char* type :
+       {"CAMPAIGN_TYPE_CUP_FOOTBALLER_EXP_UP", "CAMPAIGN_TYPE_CUP_CLUB_MONEY", "CAMPAIGN_TYPE_CUP_TELOP"}) {
+    if (const auto constant = GameConstantDataManager::Get(type)) ticker_types.push_back(constant->intValue);
+  }
+  for (const auto& campaign : CampaignSchedulesDataManager::AllDataToArray()) {
+    if (!campaign || std::ranges::find(ticker_types, campaign->campaign_type) == ticker_types.end()) continue;
+    watch(campaign->time_zone_type, campaign->start_at);
+    watch(campaign->time_zone_type, campaign->end_at);
+  }
+}
 
 void CupScene::DestroyCupSelectPanel(const Ref<Node>& parent) {
   if (!parent) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/cup_records.h"
+#include "api/network_manager.h"
 #include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
@@ -23,6 +24,7 @@
 #include "platform/base/date_time.h"
 #include "ui/base_dialog.h"
 #include "ui/dialog_manager.h"
+#include "ui/fader.h"
 
 namespace {
 
@@ -319,4 +321,25 @@ void CupScene::NextAfterGetCupInfo() {
            }
            SetStateAndObj(m_prevState);
          }));
+}
+
+void CupScene::FollowClock() {
+  if (DialogManager::GetInstance()->IsExistDialogAll() || NetworkManager::mInstance()->m_ProcessCount() != 0 ||
+      IsActAutoScroll() || (Fader::IsInstance() && Fader::Instance()->IsFade()))
+    return;
+  m_clockTurned = false;
+  SetStateAndObj(STATE::WAIT_RESPONSE);
+  Network::Send<Network::MessageGetPossibilityCup>(Bind(&CupScene::OnPossibilityAgain));
+}
+
+// The strip is made again as on an entry: a phase that was decided meanwhile is announced first.
+bool CupScene::OnPossibilityAgain(Network::Message& message) {
+  if (!node()) return true;
+  if (!message.mIsSuccess) {
+    SetStateAndObj(STATE::CUP_SELECT);
+    return false;
+  }
+  GameStateManager::SetCurrentCupData(message.As<Network::MessageGetPossibilityCup>()->Possibility());
+  SetStateAndObj(STATE::INIT);
+  return true;
 }

@@ -223,6 +223,7 @@ void CupScene::CupInit() {
     obj.scrollPosX = 0;
   }
   m_chgRegistCupInfo = nullptr;
+  m_clockTurned = false;
   m_isRankCup = m_isOpenWebview = m_isLastCampaignOnly = false;
   m_lastCupListId = 0;
   m_lastCampaignAwardCount = m_registPanelId = m_lastCampaignListCount = -1;
@@ -292,6 +293,7 @@ void CupScene::CupInit() {
     }
     if (const Ref<Node> button = gcc->Find("Button")) button->SetActive(any);
   }
+  WatchCupMoments();
   ChangeMenuType(MenuCommon::MENU_TYPE::OTHER);
   SetReturnToMenuDefault();
   if (const Ref<Node> telop = e_cupObjAll.at(static_cast<size_t>(OBJ::OBJ_CAMPAIGN_TELOP)).baseObj) {

@@ -75,6 +75,8 @@ void UpdateStrip(CupScene& scene, CupScene::CupObj& strip, int panel_count, Anim
 }
 
 void CupScene::UpdateCupSelect() {
+  if (m_clockTurned) FollowClock();
+  if (m_nowState != STATE::CUP_SELECT) return;
   UpdateStrip(*this, e_cupObjAll.at(static_cast<size_t>(OBJ::OBJ_TOP)), m_selectPanelNum, &CupScene::StartAnimTopPanel,
               &CupScene::ClickCupSelectButton);
 }
