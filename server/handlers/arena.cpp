@@ -822,8 +822,10 @@ API_HANDLER(SaveArenaLeagueMatch) {
 namespace {
 
 // Gives up the chosen league or ranking opponent with the paid list: a loss, recorded with the score that it was
-// given up at (before the kick-off, a defeat by one goal).
-void GiveUpChosenMatch(Database& db, ArenaStanding& standing, int user_score = 0, int opponent_score = 1) {
+// given up at (before the kick-off, a defeat by one goal), and for a match left after its kick-off at the time it was
+// last reported, when it was played, rather than now.
+void GiveUpChosenMatch(Database& db, ArenaStanding& standing, int user_score = 0, int opponent_score = 1,
+                       const std::string& played_at = {}) {
   const auto& cached = standing.cached;
   const bool counted =
       cached && cached->selected_arena_opponent &&
@@ -835,7 +837,7 @@ void GiveUpChosenMatch(Database& db, ArenaStanding& standing, int user_score = 0
     standing.streak = 0;
     // The record lists it against the club that was chosen.
     const ArenaOpponent& chosen = *cached->selected_arena_opponent;
-    ArenaMatchResultHistory history{.match_time = DateText(Now()),
+    ArenaMatchResultHistory history{.match_time = played_at.empty() ? DateText(Now()) : played_at,
                                     .user_score = user_score,
                                     .opponent_score = opponent_score,
                                     .opponent_type = chosen.opponent_type,
@@ -894,7 +896,8 @@ HOOK(OnLogin, Request& request) {
     if (chosen && cached->league_type == transaction.league_id && chosen->opponent_type == transaction.opponent_type &&
         chosen->opponent_id == transaction.opponent_id) {
       tickets = cached->arena_opponent_list ? cached->arena_opponent_list->cost : 0;
-      GiveUpChosenMatch(request.db, standing, transaction.user_score, transaction.opponent_score);
+      GiveUpChosenMatch(request.db, standing, transaction.user_score, transaction.opponent_score,
+                        transaction.played_at);
     } else if (const auto row = standing.ClassRow()) {
       tickets = row->cost;
     }

@@ -31,7 +31,7 @@ SCHEMA(
     "CREATE TABLE IF NOT EXISTS match_transactions (transaction_key TEXT PRIMARY KEY, user_id INTEGER, mode TEXT, "
     "league_id INTEGER, opponent_type INTEGER, opponent_id INTEGER, match_point_cost INTEGER, win_experience INTEGER, "
     "lose_experience INTEGER, draw_experience INTEGER, state INTEGER, main_deck_num INTEGER, user_score INTEGER, "
-    "opponent_score INTEGER, outcome INTEGER NOT NULL DEFAULT 0)");
+    "opponent_score INTEGER, outcome INTEGER NOT NULL DEFAULT 0, played_at TEXT)");
 
 namespace {
 
@@ -211,9 +211,12 @@ CONTROL("match-outcome", "KEY") {
   control.answer = kOutcomeNames[ReadTransaction(*row).outcome];
 }
 
-// A home kept from before the outcomes were stored gets their column: its committed matches read as given up where
-// they were stored as given up and as played otherwise, and the others as open.
+// A home kept from before the outcomes and the report times were stored gets their columns: its committed matches read
+// as given up where they were stored as given up and as played otherwise, and the others as open; a match without a
+// report time is recorded as played when it is settled.
 HOOK(OnLoadContent, Database& db) {
+  if (db.Value("SELECT COUNT(*) FROM pragma_table_info('match_transactions') WHERE name = 'played_at'").Int() == 0)
+    db.Script("ALTER TABLE match_transactions ADD COLUMN played_at TEXT");
   if (db.Value("SELECT COUNT(*) FROM pragma_table_info('match_transactions') WHERE name = 'outcome'").Int() > 0) return;
   db.Script("ALTER TABLE match_transactions ADD COLUMN outcome INTEGER NOT NULL DEFAULT 0");
   db.Run("UPDATE match_transactions SET outcome = CASE WHEN state != ? THEN ? WHEN surrendered THEN ? ELSE ? END",
@@ -261,6 +264,7 @@ MatchTransaction ReadTransaction(const SqlRow& row) {
   transaction.user_score = row["user_score"].Int();
   transaction.opponent_score = row["opponent_score"].Int();
   transaction.outcome = static_cast<MatchTransaction::Outcome>(row["outcome"].Int());
+  if (!row["played_at"].IsNull()) transaction.played_at = row["played_at"].Text();
   return transaction;
 }
 
@@ -315,15 +319,17 @@ void ReplyRaidExperience(Request& request) {
 }
 
 void StoreMatchTransaction(Database& db, const MatchTransaction& t) {
+  const bool reported = t.state == MatchTransaction::STARTED || t.state == MatchTransaction::SAVED;
+  const std::string played_at = reported ? DateText(Now()) : t.played_at;
   db.Run(
       "INSERT OR REPLACE INTO match_transactions (transaction_key, user_id, mode, league_id, opponent_type, "
       "opponent_id, match_point_cost, win_experience, lose_experience, draw_experience, state, main_deck_num, "
-      "user_score, opponent_score, outcome) VALUES (:transaction_key, :user_id, :mode, :league_id, "
+      "user_score, opponent_score, outcome, played_at) VALUES (:transaction_key, :user_id, :mode, :league_id, "
       ":opponent_type, :opponent_id, :match_point_cost, :win_experience, :lose_experience, :draw_experience, :state, "
-      ":main_deck_num, :user_score, :opponent_score, :outcome)",
+      ":main_deck_num, :user_score, :opponent_score, :outcome, :played_at)",
       t.key, t.user_id, t.mode, t.league_id, t.opponent_type, t.opponent_id, t.match_point_cost, t.win_experience,
       t.lose_experience, t.draw_experience, t.state, t.main_deck_num, t.user_score, t.opponent_score,
-      static_cast<int>(t.outcome));
+      static_cast<int>(t.outcome), played_at.empty() ? std::optional<std::string>() : std::optional(played_at));
 }
 
 void Forfeit(Database& db, MatchTransaction& transaction) {

@@ -40,6 +40,9 @@ struct MatchTransaction {
   int user_score = 0;  // As the last report or surrender gave them.
   int opponent_score = 0;
   Outcome outcome = OPEN;  // Until it is committed.
+  // When the match was last reported: its start or its half time, stored as each report is. A match left before its
+  // end is recorded as played then, not when the next log-in gives it up.
+  std::string played_at;
 };
 
 // A row of the table of transactions, as every reader of the table takes it.
