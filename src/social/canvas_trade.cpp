@@ -556,8 +556,9 @@ bool CanvasTrade::OnPropose(Network::Message& message) {
     ShowResult("MSG_TRADE_D_TRADEAPPLYCOMPLETION");
     return true;
   }
-  // The offer stays as it was; the common error dialog says what went wrong.
-  if (message.mStatusCode == StatusCode::USER_FOOTBALLER_NOT_FOUND) return false;
+  // An offered footballer is no longer the club's: the refusal is taken as handled and the window stays with the offer
+  // as it was, where the common error for it would end the session as if the club's data were lost.
+  if (message.mStatusCode == StatusCode::USER_FOOTBALLER_NOT_FOUND) return true;
   // The clubs no longer meet the trade's terms (no longer friends, another division, too few login days), or the
   // edition differs: the error leads back to the top screen.
   if (message.mStatusCode == StatusCode::INCONSISTENT || message.mStatusCode == StatusCode::PUBLISHER_NOT_MATCH) {
