@@ -711,6 +711,8 @@ void ItemDialog::OnStart() {
     const auto offer = ShopItemDataManager::Get(mShopItemID);
     ePurchaseLabel->SetText(Text(offer && offer->cost_type == 5 ? "MSG_COMMON_B_EXCHANGE" : "MSG_COMMON_B_BUY"));
   }
+  if (eArrowLeftText) eArrowLeftText->SetText(Text("MSG_COMMON_B_MINUS"));
+  if (eArrowRightText) eArrowRightText->SetText(Text("MSG_COMMON_B_PLUS"));
   if (!m_subInfo) Show(eSubInfoBase, false);
   state = Status::In;
 }

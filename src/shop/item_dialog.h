@@ -139,14 +139,14 @@ class ItemDialog : public Dialog {
   Ref<Node> eSubInfoBase;
   Ref<platform::Text> eSubInfoCount, eSubInfoDefault, eSubInfoChecked;
   Ref<Node> eSubInfoDefaultBack, eSubInfoCheckedBack;
-  Ref<platform::Text> ePurchaseLabel;
+  Ref<platform::Text> ePurchaseLabel, eArrowLeftText, eArrowRightText;
 
   COMPONENT(ItemDialog,
             OPTIONAL(eButtonUse, eButtonSell, eButtonPurchase, eButtonPresent, eButtonOk, eButtonClose, eTitleText,
                      ePresentText, eMessageText, eMessageTextCenter, eTimeLimitBase, eTimeLimit, eArrowLeft,
                      eArrowRight, eBuyLock, eInputField, eNumberText, eRowLabels, eRowNumbers, eRowBases, eButtonItem,
                      eSubInfoBase, eSubInfoCount, eSubInfoDefault, eSubInfoChecked, eSubInfoDefaultBack,
-                     eSubInfoCheckedBack, ePurchaseLabel),
+                     eSubInfoCheckedBack, ePurchaseLabel, eArrowLeftText, eArrowRightText),
             HANDLERS(OnButtonClickUse, OnButtonClickSell, OnButtonClickPurchase, OnButtonClickPresent, OnButtonClickOk,
                      OnButtonClickClose, OnButtonClickLeft, OnButtonClickRight, InputEndEdit))
 };

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "shop/exchange/exchange_messages.h"
 #include "shop/exchange/exchange_tickets_dialog.h"
 #include "shop/exchange/medal_trade_dialog.h"
+#include "shop/item_dialog.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
@@ -26,7 +28,7 @@
 
 namespace {
 
-constexpr int kDrink = 1, kRematchTicket = 6, kRedwick = 7, kDrinkItem = 11;
+constexpr int kDrink = 1, kRematchTicket = 6, kRedwick = 7, kDrinkItem = 11, kLuckyBandOffer = 106;
 
 class ExchangeTest : public GameTest {
  protected:
@@ -70,6 +72,43 @@ TEST_F(ExchangeTest, TheCountIsBoundByStackRoomMedalsAndQuotaButNeverBelowOne) {
   }
   Hold(800, 0);
   EXPECT_EQ(Open(kRedwick, 0)->GetMaximum(), 1);  // A footballer comes one at a time.
+}
+
+// The exchanges and the shop ask "how many" with one control: the same buttons with the same captions around the same
+// field, and the count beside them said the same way.
+TEST_F(ExchangeTest, TheExchangeAndTheShopAskHowManyWithOneStepper) {
+  const auto look = [](const Ref<Node>& dialog) {
+    std::string look;
+    for (const char* name : {"Minus", "Plus"}) {
+      const Ref<Node> button = dialog->FindDeep(name);
+      if (!button) return fmt::format("no {}", name);
+      const Ref<Node> label = button->FindDeep("Label");
+      look += fmt::format("{} {}x{} \"{}\"; ", name, button->size().x, button->size().y,
+                          label ? label->Get<platform::Text>()->text() : "");
+    }
+    const Ref<platform::InputField> field = dialog->GetInChildren<platform::InputField>();
+    const Ref<Node> count = dialog->FindDeep("QuantityText");
+    if (!field || !count) return look + "no field";
+    return look + fmt::format("field {}x{}; {}", field->node()->size().x, field->node()->size().y,
+                              count->Get<platform::Text>()->text());
+  };
+  Hold(800, 0);
+  const Ref<ExchangeDialog> exchange = Open(kDrink, 0);
+  ASSERT_TRUE(exchange);
+  exchange->OnButtonClickRight();
+  Step(2);
+  const std::string exchanged = look(exchange->node());
+  DialogManager::GetInstance()->AllClose();
+  Step(2);
+  DialogManager::GetInstance()->CallItemShop(ItemDialogButtonType::PurchaseClose, kLuckyBandOffer, 0, -1, "", nullptr,
+                                             {}, nullptr);
+  Step(2);
+  const Ref<ItemDialog> bought = platform::World::Find<ItemDialog>();
+  ASSERT_TRUE(bought);
+  bought->OnButtonClickRight();
+  Step(2);
+  EXPECT_EQ(look(bought->node()), exchanged);
+  EXPECT_THAT(exchanged, testing::EndsWith("Quantity: 2"));
 }
 
 // The dialog's card counts what would be left after this exchange, and says so: the list's card says what is left now.
