@@ -25,6 +25,16 @@ void RiseOneLevel(OwnedFootballerData& footballer, int rarity_id) {
   footballer.ability_bonus_point += FootballerLevelDataManager::Get(rarity_id, footballer.level)->bonus_point;
 }
 
+// At his highest level a footballer has gathered the whole of that level: its gauge reads full and no experience is
+// left to gain, as the level-up report and the lists say with their "0 to the next level".
+void HoldTheTopLevelWhole(OwnedFootballerData& footballer, int rarity_id) {
+  if (footballer.level < footballer.LimitedLevelMax()) return;
+  const auto top = FootballerLevelDataManager::Get(rarity_id, footballer.level);
+  if (!top || footballer.level_experience >= top->experience) return;
+  footballer.experience += top->experience - footballer.level_experience;
+  footballer.level_experience = top->experience;
+}
+
 }  // namespace
 
 std::vector<OwnedFootballerData> Club::Footballers(Place place) const {
@@ -83,6 +93,7 @@ OwnedFootballerData Club::AddFootballer(int footballer_id, int level, Place plac
   }
   footballer.limit_break = FootballerLevelDataManager::Get(master->rarity_id, footballer.level)->limit_break_number;
   footballer.SetupCommon();
+  HoldTheTopLevelWhole(footballer, master->rarity_id);
   Store(footballer);
   return footballer;
 }
@@ -129,6 +140,7 @@ void Club::AddExperience(OwnedFootballerData& footballer, int experience) {
     RiseOneLevel(footballer, rarity_id);
   }
   footballer.SetupCommon();
+  HoldTheTopLevelWhole(footballer, rarity_id);
   Store(footballer);
 }
 

@@ -125,6 +125,22 @@ TEST_F(CoachingServerTest, ANewClubCanSendAFootballerAbroadAndHoldsASkillBallFor
   EXPECT_TRUE(fits);
 }
 
+// Coached to his highest level, a footballer has that level whole: its gauge reads full, with nothing left to the next.
+TEST_F(CoachingServerTest, AFootballerCoachedToHisHighestLevelHoldsThatLevelWhole) {
+  LogInToSeasonedClub();
+  server.Control("grant 2 23 10");
+  server.Control("user game_point 500000");
+  const Footballer before = Growable();
+  const auto coached = Coach(before, std::vector<UserTicket>{{kGold, 10}});
+  ASSERT_TRUE(coached->mIsSuccess) << platform::EnumName(coached->mStatusCode);
+  const Footballer& after = coached->mUserFootballer;
+  ASSERT_EQ(after->level, after->LimitedLevelMax());
+  const auto top = FootballerLevelDataManager::Get(after->commonData->rarity_id, after->level);
+  ASSERT_TRUE(top);
+  EXPECT_GT(top->experience, 0);
+  EXPECT_EQ(after->level_experience, top->experience);
+}
+
 TEST_F(CoachingServerTest, ARefusedCoachingSpendsNothing) {
   LogInToSeasonedClub();
   const Footballer footballer = Growable();
