@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/unlock_content_stage_manager.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/constant_tables.h"
@@ -24,14 +26,29 @@ int LevelAfter(int supporters) {
   return level;
 }
 
-TEST(Progress, ThreeMatchesADayOpenTheArenaWithinTheFirstWeek) {
+int SupportersFor(char outcome) {
+  return Constant(outcome == 'W'   ? "MATCH_SUPPORTER_WIN"
+                  : outcome == 'D' ? "MATCH_SUPPORTER_DRAW"
+                                   : "MATCH_SUPPORTER_LOSE");
+}
+
+// Two career matches a day: the first day's, the guided final and the first league's opener, are won; the days after
+// it go as the case says, and the arena (level 5) is open by the day it names, however the matches went.
+TEST(Progress, TwoMatchesADayOpenTheArenaWithinTheFirstWeek) {
   harness::LoadSampleTables();
-  // A third of them won, a third drawn and a third lost.
-  const int week =
-      7 * (Constant("MATCH_SUPPORTER_WIN") + Constant("MATCH_SUPPORTER_DRAW") + Constant("MATCH_SUPPORTER_LOSE"));
   const auto arena = UnlockContentDataManager::Get(static_cast<int>(UnlockContentStageManager::UnlockStage::STAGE_4));
   ASSERT_TRUE(arena);
-  EXPECT_GE(LevelAfter(week), arena->club_level) << week << " supporters";
+  struct Case {
+    std::string after_the_first_day;
+    int day;
+  };
+  for (const Case& c : {Case{"WWWWWDDL", 5}, Case{"DDDDDDDDDD", 6}, Case{"LLLLLLLLLLLL", 7}}) {
+    ASSERT_EQ(c.after_the_first_day.size(), 2u * (c.day - 1));
+    int supporters = 2 * SupportersFor('W');
+    for (const char outcome : c.after_the_first_day) supporters += SupportersFor(outcome);
+    EXPECT_GE(LevelAfter(supporters), arena->club_level)
+        << c.after_the_first_day << ": " << supporters << " supporters";
+  }
 }
 
 }  // namespace

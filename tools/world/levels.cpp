@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "tools/world/world.h"
 
@@ -39,10 +40,18 @@ void WriteMaxFootballers(const std::string& folder) {
   table.Write(folder, "max_footballers", "rewards");
 }
 
+// The supporters that a level asks for. The first levels come quickly, so that a club that plays a couple of matches
+// a day, won or lost, opens the arena at level 5 within its first week; from there each level asks more.
+int SupportersForLevel(int level) {
+  constexpr int kFirstLevels[] = {60, 90, 95, 100};
+  if (level <= static_cast<int>(std::size(kFirstLevels))) return kFirstLevels[level - 1];
+  return 40 + 15 * level + 5 * level * level;
+}
+
 void WriteClubLevels(const std::string& folder) {
   Table table;
   for (int level = 1; level <= kClubLevels; ++level) {
-    table.NewRow().Set("id", level).Set("level", level).Set("supporter_cnt", 40 + 15 * level + 5 * level * level);
+    table.NewRow().Set("id", level).Set("level", level).Set("supporter_cnt", SupportersForLevel(level));
     table.Set("match_point_max", 20 + level / 2).Set("training_point_max", 5).Set("friend_cnt_max", 10 + level / 2);
     table.Set("footballer_cnt_max", 58 + 2 * level).Set("stadium_type", std::min(1 + (level + 1) / 5, 11));
     const int coins = level % 5 == 0 ? 250 : 50;
