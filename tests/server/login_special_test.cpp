@@ -24,6 +24,8 @@ TEST_F(LoginSpecialTest, EachDayOfPlayIsTheCampaignsNextDay) {
     ASSERT_EQ(specials.size(), 1u);
     EXPECT_EQ(specials[0].login_items_all_days.size(), 7u);
     EXPECT_EQ(specials[0].next_day, specials[0].login_day + 1);
+    // The window names a day's first reward alone, in its cell and in its words, so each day brings one.
+    for (const auto& rewards : specials[0].login_items_all_days) EXPECT_EQ(rewards.size(), 1u);
     days.push_back(specials[0].login_day);
     dates.push_back(specials[0].start_at + " to " + specials[0].end_at);
   }

@@ -12,6 +12,7 @@
 #include "tools/harness/content.h"
 #include "ui/controls/scroll_page_arrow.h"
 #include "ui/dialog_manager.h"
+#include "ui/dialogs/award_dialog.h"
 
 namespace {
 
@@ -119,6 +120,23 @@ TEST_F(SpecialBonusTest, TheArrowsPointToTheDaysOutOfView) {
     dialog->OnClickButtonClose();
     Step(2);
   }
+}
+
+// A day's cell and its words name its first reward; a tap on a day of several lists every one of them.
+TEST_F(SpecialBonusTest, ATapOnADayOfSeveralRewardsListsThemAll) {
+  LoginBonusSpecial bonus = Campaign(3, 1, 2, 3);
+  bonus.login_items_all_days[1].push_back(LoginItem{{2, 4, 30}});
+  DialogManager::GetInstance()->CallSpecialBonusDialog(bonus, nullptr);
+  const Ref<SpecialBonusDialog> dialog = Open();
+  ASSERT_TRUE(dialog);
+  PlayThrough(dialog);
+  dialog->days()[1]->OnClickButtonBonusItem();
+  Step(2);
+  const auto lists = platform::World::FindAll<AwardDialog>();
+  ASSERT_EQ(lists.size(), 1u);
+  std::vector<std::string> texts;
+  for (const auto& text : lists[0]->node()->GetAllInChildren<platform::Text>()) texts.push_back(text->text());
+  EXPECT_THAT(texts, testing::IsSupersetOf({"The rewards of day 2", "Club Money ×200", "Medals ×30"}));
 }
 
 // The arrows turn the row by the empty days on a side: the day in the middle goes from the first through the middle
