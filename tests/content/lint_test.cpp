@@ -179,6 +179,33 @@ TEST_F(Lint, EveryTextKeyHasOneText) {
   }
 }
 
+// A mode has one name in each language, on its menu entry and on its screen, and two things never share one: the
+// footer's training menu, each training in it and the arena's practice.
+TEST_F(Lint, EachTrainingHasOneNameOfItsOwnInEveryLanguage) {
+  const std::vector<std::vector<std::string>> modes = {
+      {"MSG_FOOTER_B_TRAINING"},
+      {"MSG_TOP_MENU_T_DAILY", "MSG_DAILY_T_DAILYTRAINING"},
+      {"MSG_TOP_MENU_T_COACH", "MSG_COACHING_T_TITLE", "MSG_COACHING_T_RESULT_TITLE"},
+      {"MSG_TOP_MENU_T_ABROAD", "MSG_STUDYABROAD_T_TITLE"},
+      {"MSG_ARENA_B_PRACTICE_MATCH", "MSG_ARENA_B_MATCH_RECORD_PRACTICE"}};
+  for (const fs::path& folder : fs::directory_iterator(SourceFolder() / "content/texts")) {
+    std::map<std::string, std::string> texts;
+    for (const fs::path& file : FilesUnder(folder, ".csv")) {
+      for (const auto& row : harness::ReadCsv(file))
+        if (row.size() > 1) texts[row[0]] = row[1];
+    }
+    std::map<std::string, std::string> modes_by_name;
+    for (const auto& keys : modes) {
+      const std::string& name = texts[keys[0]];
+      for (const std::string& key : keys) {
+        if (texts[key] != name) Report(folder.filename().string() + ": " + key + " is not \"" + name + "\"");
+      }
+      const auto [other, fresh] = modes_by_name.emplace(name, keys[0]);
+      if (!fresh) Report(folder.filename().string() + ": " + keys[0] + " and " + other->second + " share a name");
+    }
+  }
+}
+
 // What dated rows count from: any day will do.
 const platform::DateTime kToday(2030, 5, 15);
 
