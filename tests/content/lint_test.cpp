@@ -179,11 +179,12 @@ TEST_F(Lint, EveryTextKeyHasOneText) {
   }
 }
 
-// A mode has one name in each language, on its menu entry and on its screen, and two things never share one: the
-// footer's training menu, each training in it and the arena's practice.
-TEST_F(Lint, EachTrainingHasOneNameOfItsOwnInEveryLanguage) {
+// A mode has one name in each language, on its menu entries and on its screen, and two things never share one: the
+// footer's menus, each training in the training menu and the arena's practice.
+TEST_F(Lint, EachModeHasOneNameOfItsOwnInEveryLanguage) {
   const std::vector<std::vector<std::string>> modes = {
       {"MSG_FOOTER_B_TRAINING"},
+      {"MSG_FOOTER_B_COMMUNITY", "MSG_TOP_B_COMMUNITY"},
       {"MSG_TOP_MENU_T_DAILY", "MSG_DAILY_T_DAILYTRAINING"},
       {"MSG_TOP_MENU_T_COACH", "MSG_COACHING_T_TITLE", "MSG_COACHING_T_RESULT_TITLE"},
       {"MSG_TOP_MENU_T_ABROAD", "MSG_STUDYABROAD_T_TITLE"},
