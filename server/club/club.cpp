@@ -73,7 +73,9 @@ Club::Club(Database& db, int user_id) : db(db) {
 }
 
 Club Club::Newest(Database& db) {
-  return Club(db, db.Value("SELECT MAX(id) FROM clubs WHERE id NOT IN (SELECT user_id FROM rivals)").Int());
+  return Club(db, db.Value("SELECT MAX(id) FROM clubs WHERE id NOT IN (SELECT user_id FROM rivals UNION ALL SELECT "
+                           "user_id FROM country_clubs)")
+                      .Int());
 }
 
 int Club::Create(Database& db, int account_id, int division_id, std::optional<int64_t> invitation_id) {

@@ -38,7 +38,7 @@ class Club {
  public:
   // Refuses with USER_NOT_FOUND.
   Club(Database& db, int user_id);
-  // The club that control commands act on: the last to be made that is no rival.
+  // The club that control commands act on: the last to be made that is no rival and no club of the in-country cup.
   static Club Newest(Database& db);
   // An empty club of level 1; returns its user id. Without an invitation id it draws an unused one.
   static int Create(Database& db, int account_id, int division_id, std::optional<int64_t> invitation_id = {});

@@ -21,6 +21,8 @@ namespace {
 
 SCHEMA(R"(CREATE TABLE IF NOT EXISTS rivals (
   rival_id INTEGER PRIMARY KEY, user_id INTEGER UNIQUE NOT NULL, handle TEXT UNIQUE NOT NULL);
+  CREATE TABLE IF NOT EXISTS country_clubs (
+  row_id INTEGER PRIMARY KEY, user_id INTEGER UNIQUE NOT NULL, handle TEXT UNIQUE NOT NULL);
   CREATE TABLE IF NOT EXISTS social_names (account_id INTEGER PRIMARY KEY, name TEXT NOT NULL))");
 
 constexpr int kEnglish = 2;
@@ -74,7 +76,8 @@ void SignSquad(Club& club, const RivalClubData& row) {
   club.Store(arena);
 }
 
-int Found(Database& db, const RivalClubData& row) {
+// A club of a row of the content's rivals or, with `country_club`, of its country clubs, kept under the row's id.
+int Found(Database& db, const RivalClubData& row, bool country_club) {
   const int account = Accounts::Create(db, "rival " + row.handle);
   const bool id_free = !db.Row("SELECT 1 FROM clubs WHERE invitation_id = ?", row.invitation_id);
   Club club(db, Club::Create(db, account, row.division_id, id_free ? std::optional(row.invitation_id) : std::nullopt));
@@ -109,7 +112,10 @@ int Found(Database& db, const RivalClubData& row) {
   user.guild_name = row.union_name;
   if (row.union_id != 0) user.guild_chat_room_no = Chat::UnionRoomName(row.union_id);
   club.Save();
-  db.Run("INSERT INTO rivals VALUES (?, ?, ?)", row.id, club.id(), row.handle);
+  if (country_club)
+    db.Run("INSERT INTO country_clubs VALUES (?, ?, ?)", row.id, club.id(), row.handle);
+  else
+    db.Run("INSERT INTO rivals VALUES (?, ?, ?)", row.id, club.id(), row.handle);
   // On the stand-in social network the person's token is "rival-HANDLE".
   if (!row.social_name.empty()) {
     Accounts::LinkSocial(db, account, kSocialNetwork, "rival-" + row.handle);
@@ -155,17 +161,38 @@ CONTROL("club", "CLUB FIELD [VALUE]") {
 }  // namespace
 
 void Refresh(Database& db) {
-  auto& table = *DataBase::IManagerBase::Find("rival_clubs");
-  if (!table.Setup(Content().Csv("rival_clubs"), Content().Version("rival_clubs", "en")))
-    throw std::runtime_error("content: table 'rival_clubs': " + table.LastError());
+  for (const char* name : {"rival_clubs", "country_clubs"}) {
+    auto& table = *DataBase::IManagerBase::Find(name);
+    if (!table.Setup(Content().Csv(name), Content().Version(name, "en")))
+      throw std::runtime_error(std::string("content: table '") + name + "': " + table.LastError());
+  }
   Transaction transaction(db);
   for (const auto& row : RivalClubDataManager::AllData()) {
     int user_id = db.Value("SELECT user_id FROM rivals WHERE rival_id = ?", row->id).Int();
-    if (user_id == 0) user_id = Found(db, *row);
+    if (user_id == 0) user_id = Found(db, *row, false);
     Club club(db, user_id);
     Follow(club, *row);
   }
+  // The country clubs that the cup has met so far.
+  for (const auto& row : CountryClubDataManager::AllData()) {
+    if (const int user_id = db.Value("SELECT user_id FROM country_clubs WHERE row_id = ?", row->id).Int()) {
+      Club club(db, user_id);
+      Follow(club, *row);
+    }
+  }
   transaction.Commit();
+}
+
+int CountryClub(Database& db, const RivalClubData& row) {
+  if (const int user_id = db.Value("SELECT user_id FROM country_clubs WHERE row_id = ?", row.id).Int()) return user_id;
+  const int user_id = Found(db, row, true);
+  Club club(db, user_id);
+  Follow(club, row);
+  return user_id;
+}
+
+std::vector<int> ServerPlayedClubs(Database& db) {
+  return db.Ints("SELECT user_id FROM rivals UNION ALL SELECT user_id FROM country_clubs");
 }
 
 int UserOf(Database& db, const std::string& handle) {
@@ -186,6 +213,7 @@ std::string SocialNameOf(Database& db, int account_id) {
 
 int ClubNamed(Database& db, const std::string& name) {
   if (const int rival = UserOf(db, name)) return rival;
+  if (const int club = db.Value("SELECT user_id FROM country_clubs WHERE handle = ?", name).Int()) return club;
   if (name == "newest") return Club::Newest(db).id();
   int user_id = 0;
   if (!platform::TryParse(name, user_id) || !db.Row("SELECT 1 FROM clubs WHERE id = ?", user_id))

@@ -13,6 +13,7 @@
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"
 #include "masterdata/tables/phase_tables.h"
+#include "masterdata/tables/rival_club_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "model/opponent_data.h"
 #include "model/opponent_type.h"
@@ -671,13 +672,13 @@ void ReachAllPlayCampaigns(Database& db, Club& club, int type, int schedule, int
 void RecordMatch(Database& db, int type, int schedule, int number, int user_id, int opponent_id, int user_score,
                  int opponent_score, const Request* request);
 
-// The rivals of each phase that has begun play the matches that its time has brought: by any moment, as many of the
-// phase's matches as the share of its time gone by, and all of them once it is over, each against a rival that is as
-// far behind, on the score of a quick draw. Clubs of players play only the matches that they start.
+// The rivals and country clubs of each phase that has begun play the matches that its time has brought: by any moment,
+// as many of the phase's matches as the share of its time gone by, and all of them once it is over, each against a
+// rival that is as far behind, on the score of a quick draw. Clubs of players play only the matches that they start.
 void PlayDueRivalMatches(Database& db) {
   const std::vector<SqlRow> phases = db.Rows(
       "SELECT DISTINCT cup_type, schedule_id, phase_number FROM cup_standings WHERE decided = 0 AND user_id IN "
-      "(SELECT user_id FROM rivals)");
+      "(SELECT user_id FROM rivals UNION ALL SELECT user_id FROM country_clubs)");
   for (const SqlRow& row : phases) {
     const int type = row["cup_type"].Int(), schedule = row["schedule_id"].Int(), number = row["phase_number"].Int();
     const auto phase = PhaseOf(type, schedule, number);
@@ -686,7 +687,7 @@ void PlayDueRivalMatches(Database& db) {
     if (!start || !end || *end <= *start) continue;
     const double share = std::clamp((Now() - *start).TotalSeconds() / (*end - *start).TotalSeconds(), 0.0, 1.0);
     const int due = static_cast<int>(share * phase->max_games);
-    const std::vector<int> rivals = db.Ints("SELECT user_id FROM rivals");
+    const std::vector<int> rivals = Rivals::ServerPlayedClubs(db);
     for (int round = 0; round < due; ++round) {
       bool played = false;
       for (const auto& [group, table] : PhaseTables(db, type, schedule, number)) {
@@ -817,19 +818,46 @@ void RecordMatch(Database& db, int type, int schedule, int number, int user_id, 
       opponent_id, user_id, type, schedule, number, platform::ToJson(Mirrored(stats, user)).Dump());
 }
 
+std::vector<int> RivalIds(Database& db) { return db.Ints("SELECT user_id FROM rivals ORDER BY rival_id"); }
+
 // A beginner cup's first round is played among its entrants and as many rivals as fill its field, the youngest clubs
 // (of the lowest levels) first, which join it when the round is under way.
 void FillBeginnerField(Database& db, int schedule) {
   const std::vector<Standing> table = PhaseTable(db, kBeginner, schedule, 1, 0);
   if (table.empty() || table.front().decided || table.size() >= kBeginnerField) return;
   std::vector<std::pair<int, int>> rivals;  // Level, club.
-  for (const int id : db.Ints("SELECT user_id FROM rivals ORDER BY rival_id")) {
+  for (const int id : RivalIds(db)) {
     if (std::ranges::find(table, id, &Standing::user_id) == table.end())
       rivals.emplace_back(Club(db, id).user.level, id);
   }
   std::ranges::stable_sort(rivals, {}, &std::pair<int, int>::first);
   for (size_t i = 0; i < rivals.size() && table.size() + i < kBeginnerField; ++i)
     EnsureEntered(db, rivals[i].second, kBeginner, schedule);
+}
+
+// An in-country stage's first phase is played in each country among the clubs that entered it and every other club of
+// the country that the server keeps: its rivals, and the country's own clubs of the content, made as the first club of
+// the country comes to the cup, so that a club of any country meets clubs of its own. They join a phase that is under
+// way, and play the matches that its time has brought at the next look.
+void FillCountryGroup(Database& db, Club& club, int schedule) {
+  const auto stage = CupScheduleDataManager::Get(schedule);
+  const auto first = PhaseOf(kNormal, schedule, 1);
+  if (!stage || stage->world_cup_type != static_cast<int>(CUP_STEP::IN_COUNTRY) || !first || HasEnded(*first)) return;
+  const int group = GroupOf(kNormal, schedule, 1, club.user.hometown_id);
+  const std::vector<Standing> table = PhaseTable(db, kNormal, schedule, 1, club.id());
+  if (group <= 0 || table.empty() || table.front().decided) return;
+  const auto join = [&](int user_id) {
+    if (std::ranges::find(table, user_id, &Standing::user_id) == table.end())
+      EnsureEntered(db, user_id, kNormal, schedule);
+  };
+  for (const int id : RivalIds(db)) {
+    if (GroupOf(kNormal, schedule, 1, HometownOf(db, id)) == group) join(id);
+  }
+  for (const auto& row : CountryClubDataManager::AllData()) {
+    if (GroupOf(kNormal, schedule, 1, row->hometown_id) == group) join(Rivals::CountryClub(db, *row));
+  }
+  // Making a club makes it the one that the tables look at.
+  club.MakeCurrent();
 }
 
 // The cup of the caller's request, checked as every command of a running cup checks it.
@@ -862,6 +890,7 @@ CupOfRequest RequireRunningCup(Request& request) {
             StatusCode::CUP_NOT_OPEN);
     EnsureEntered(request.db, club.id(), type, schedule);
     if (type == kBeginner) FillBeginnerField(request.db, schedule);
+    if (type == kNormal) FillCountryGroup(request.db, club, schedule);
   }
   const auto standing = CurrentStanding(request.db, club.id(), type, schedule);
   Require(standing, StatusCode::CUP_USER_NOT_JOINED);
@@ -1195,8 +1224,6 @@ uint64_t OneTableDraws(int schedule, int phases, size_t clubs, int rounds) {
 
 // The rounds of each phase of a past cup.
 constexpr int kPastRounds = 4;
-
-std::vector<int> RivalIds(Database& db) { return db.Ints("SELECT user_id FROM rivals ORDER BY rival_id"); }
 
 // A past cup, every phase played and decided, with the club among the rivals. Its awards were had long ago: they are
 // part of what the clubs hold already.

@@ -173,7 +173,8 @@ API_HANDLER(GetFriendCandidates) {
   const int limit = std::clamp(request.OptionalArg("cnt").value_or(kSearchLimit), 0, kSearchLimit);
   Club& me = request.club();
   std::vector<int> found;
-  for (const int id : request.db.Ints("SELECT id FROM clubs WHERE division_id = ? AND id != ? ORDER BY id",
+  for (const int id : request.db.Ints("SELECT id FROM clubs WHERE division_id = ? AND id != ? AND id NOT IN "
+                                      "(SELECT user_id FROM country_clubs) ORDER BY id",
                                       me.user.division_id, me.id())) {
     if (static_cast<int>(found.size()) >= limit) break;
     const Club club(request.db, id);

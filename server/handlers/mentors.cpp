@@ -197,7 +197,8 @@ API_HANDLER(GetTeacherCandidates) {
   int number = 0;
   const bool is_number = platform::TryParse(value, number);
   std::vector<TeacherCandidates> found;
-  for (const int id : request.db.Ints("SELECT id FROM clubs WHERE division_id = ? AND id != ? ORDER BY id",
+  for (const int id : request.db.Ints("SELECT id FROM clubs WHERE division_id = ? AND id != ? AND id NOT IN "
+                                      "(SELECT user_id FROM country_clubs) ORDER BY id",
                                       me.user.division_id, me.id())) {
     if (static_cast<int>(found.size()) >= limit) break;
     const Club club(request.db, id);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "masterdata/tables/region_tables.h"
 #include "server/handlers/cup_grades.h"
 #include "tests/support/server_test.h"
+#include "tools/catalog/catalog.h"
 #include "tools/harness/content.h"
 
 namespace {
@@ -192,7 +194,7 @@ std::vector<int> NationalitiesOf(const Json& ranking) {
 
 // The in-country cup is played among the clubs of the club's country, which the phase groups of their hometowns
 // gather: every opponent drawn and every club of its table is of the United Kingdom, as in the past in-country cup
-// that the set-up played out with the club's hometown as it saved it. A club alone in its country meets nobody.
+// that the set-up played out with the club's hometown as it saved it.
 TEST_F(CupServerTest, TheInCountryCupIsPlayedAmongTheClubsOfTheClubsCountry) {
   const Json past = Ranking(41, 1, 1, 4);
   EXPECT_EQ(past["cup_rankings"].size(), 6u) << "the club and the five rivals of the United Kingdom";
@@ -210,13 +212,55 @@ TEST_F(CupServerTest, TheInCountryCupIsPlayedAmongTheClubsOfTheClubsCountry) {
   EXPECT_GE(table["cup_rankings"].size(), 5u) << "the club and the four it met";
   EXPECT_LE(table["cup_rankings"].size(), 6u);
   EXPECT_EQ(NationalitiesOf(table), std::vector<int>(table["cup_rankings"].size(), 1));
+}
 
-  // A club of Haneul, in South Korea, where no rival plays.
-  server.Control("user hometown_id 77");
-  server.Control("user nationality_id 31");
-  EXPECT_EQ(StatusOf(Command::GetCupMatchOpponent, R"({"cup_type": 1, "target_schedule_value": 1})"),
-            StatusCode::CUP_BYE_PER_NOT_MATCH);
-  EXPECT_EQ(Ranking(11, 1, 1)["cup_rankings"].size(), 1u) << "its table holds itself alone";
+// A club of any country that a player can choose, from any of its home towns, meets clubs of its own country in the
+// in-country cup: where too few rivals play, the country's own clubs of the cup make up a group of the club and five
+// of its country, and play their matches as the phase's time brings them. No search for clubs finds them.
+TEST_F(CupServerTest, EveryCountryThatAPlayerCanChooseHasAGroupOfItsOwnInTheInCountryCup) {
+  ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+  server.Control("clock +1d");
+  const auto names = [&](Command command, const std::string& body, const char* list) {
+    std::vector<std::string> found;
+    const Json reply = Post(command, body);
+    for (const Json& club : reply[list].items())
+      found.push_back(club.Has("other_user") ? club["other_user"]["club_name"].AsString()
+                                             : club["club_name"].AsString());
+    return found;
+  };
+  std::set<std::string> country_clubs;
+  for (const auto& row : catalog::Catalog({}).Rows("country_clubs")) country_clubs.insert(row.at("club_name"));
+  const auto choosable = NationalityDataManager::MakeChoiceList();
+  ASSERT_EQ(choosable.size(), 32u);
+  for (const auto& nationality : choosable) {
+    const int country = nationality->id;
+    int towns = 0, met = 0;
+    for (const auto& town : HometownDataManager::Where([&](const HometownData& row) {
+           return row.GetNationalityData() && row.GetNationalityData()->id == country;
+         })) {
+      ++towns;
+      SCOPED_TRACE(nationality->name + ", " + town->name);
+      server.Control("user hometown_id " + std::to_string(town->id));
+      server.Control("user nationality_id " + std::to_string(country));
+      const auto [status, drawn] = Send(Command::GetCupMatchOpponent, R"({"cup_type": 1, "target_schedule_value": 1})");
+      ASSERT_EQ(status, StatusCode::SUCCESS);
+      EXPECT_EQ(drawn["opponent"]["other_user"]["nationality_id"].AsInt(), country);
+      const Json table = Ranking(11, 1, 0);
+      EXPECT_GE(table["cup_rankings"].size(), 4u) << "the clubs of the country that have played their match of the day";
+      EXPECT_EQ(NationalitiesOf(table), std::vector<int>(table["cup_rankings"].size(), country));
+      for (const Json& row : table["cup_rankings"].items())
+        met += country_clubs.contains(row["other_user"]["club_name"].AsString()) ? 1 : 0;
+    }
+    EXPECT_GT(towns, 0) << nationality->name;
+    if (country != 1) EXPECT_GT(met, 0) << nationality->name << ": the country's own clubs of the cup";
+    // The searches by nationality find the country's rivals alone.
+    const std::string by_country = R"({"cnt": 20, "type": 4, "value": ")" + std::to_string(country) + "\"";
+    for (const std::string& name :
+         names(Command::GetFriendCandidates, by_country + R"(, "own_nationality": 0})", "friend_candidates"))
+      EXPECT_FALSE(country_clubs.contains(name)) << name;
+    for (const std::string& name : names(Command::GetTeacherCandidates, by_country + "}", "teacher_candidates"))
+      EXPECT_FALSE(country_clubs.contains(name)) << name;
+  }
 }
 
 // A continent stage is played among the clubs of the continent: a club of Harwick meets European clubs, and once it

@@ -106,6 +106,10 @@ void WriteArenaClubs(const std::string& folder, Table& men, int first_club) {
 
 }  // namespace
 
+bool IsCareerClubName(std::string_view name) {
+  return std::ranges::count(kClubs, name, [](const auto& club) { return std::string_view(club.first); }) > 0;
+}
+
 void WriteClubs(const std::string& folder) {
   Table table, men;
   constexpr int kCount = std::size(kClubs);

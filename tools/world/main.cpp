@@ -100,7 +100,7 @@ int main(int argc, char** argv) try {
   if (argc != 2 || argv[1][0] == '-') throw std::runtime_error("usage: generate-world FOLDER");
   using namespace world;
   for (auto write : {WriteFootballers, WriteFormations, WriteSkills, WriteTeamSkills, WritePatterns, WriteLevels,
-                     WriteClubs, WriteRivals, WriteKits, WriteEmblems, WriteAssistants, WriteFlags})
+                     WriteClubs, WriteRivals, WriteCountryClubs, WriteKits, WriteEmblems, WriteAssistants, WriteFlags})
     write(argv[1]);
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';

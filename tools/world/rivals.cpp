@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <map>
+#include <set>
 #include <string_view>
 
+#include "platform/base/resources.h"
 #include "tools/world/world.h"
 
 // Other players' clubs, which the local server keeps as clubs of its own. They differ in what the social features
@@ -66,6 +70,44 @@ constexpr std::pair<const char*, const char*> kSocialNames[] = {
     {"ashby", "Sam Whitlow"},       {"harwick", "Priya Natarajan"}, {"stanmoor", "Tom Okafor"},
     {"brightcombe", "Lena Brandt"}, {"porto", "Marco Ferri"},       {"puerto", "Lucia Ortega"},
     {"beaurive", "Claire Dumas"},   {"aozora", "Haru Mizuno"},      {"coral", "Jack Pearce"},
+};
+
+// The in-country cup's own clubs make up each country's group to the entrant and five clubs of its country, with the
+// rivals of the country first: names after the country's home towns, in the manner of its football.
+constexpr int kCountryGroup = 5;
+const std::map<int, std::vector<const char*>> kCountryNames = {
+    {1, {"{} Town", "{} United", "{} Rovers", "{} City", "{} Albion"}},
+    {2, {"{} CF", "Atletico {}", "Deportivo {}", "Union {}", "Racing {}"}},
+    {3, {"SV {}", "FC {}", "{} 1899", "Eintracht {}", "{} Kickers"}},
+    {4, {"{} Calcio", "AC {}", "Virtus {}", "US {}", "Sporting {}"}},
+    {5, {"Stade {}", "AS {}", "Olympique {}", "{} FC", "Racing {}"}},
+    {6, {"FC {}", "SC {}", "{} Boys", "VV {}", "{} United"}},
+    {7, {"Sporting {}", "Uniao {}", "Academica {}", "Desportivo {}", "{} FC"}},
+    {8, {"Royal {}", "KV {}", "RC {}", "Standard {}", "{} Sporting"}},
+    {9, {"NK {}", "HNK {}", "Sloga {}", "Jadran {}", "Mladost {}"}},
+    {10, {"KS {}", "Polonia {}", "Gornik {}", "Orzel {}", "{} Sport"}},
+    {11, {"{} IF", "IFK {}", "{} FF", "{} SK", "{} BK"}},
+    {12, {"{} IF", "{} Boldklub", "FC {}", "{} BK", "{} United"}},
+    {13, {"{} FK", "{} BK", "{} Ballklubb", "{} SK", "{} IL"}},
+    {14, {"FC {}", "AC {}", "{} Sport", "{} 1896", "{} Alpina"}},
+    {15, {"{} Spor", "{} Belediyespor", "{} Genclik", "{} Idman Yurdu", "{} Gucu"}},
+    {16, {"FK {}", "Sloga {}", "Mladost {}", "{} Zvezda", "{} Radnik"}},
+    {17, {"Atletico {}", "{} FC", "Esporte {}", "{} Futebol Clube", "{} EC"}},
+    {18, {"Club {}", "Atletico {}", "Sportivo {}", "Racing {}", "{} Juniors"}},
+    {19, {"Club {}", "Nacional {}", "{} Wanderers", "Atletico {}", "{} FC"}},
+    {20, {"Deportivo {}", "Atletico {}", "Independiente {}", "Once {}", "{} FC"}},
+    {21, {"Deportes {}", "Union {}", "Club {}", "Audax {}", "{} FC"}},
+    {22, {"Club {}", "Atletico {}", "Deportivo {}", "Real {}", "{} FC"}},
+    {23, {"{} FC", "{} United", "{} City", "{} Athletic", "{} SC"}},
+    {24, {"{} United", "{} SC", "{} City", "{} Athletic", "{} FC"}},
+    {25, {"{} United", "{} Rangers", "{} Pillars", "{} FC", "{} Stars"}},
+    {26, {"{} Hearts", "{} Stars", "{} United", "{} FC", "{} Heroes"}},
+    {27, {"ASC {}", "US {}", "Union {}", "Etoile {}", "{} FC"}},
+    {28, {"Canon {}", "Union {}", "Coton {}", "{} FC", "{} Stars"}},
+    {29, {"Ittihad {}", "Chabab {}", "Nahdat {}", "Olympique {}", "{} FC"}},
+    {30, {"{} United", "{} SC", "{} Blitz", "{} Stars", "{} FC"}},
+    {31, {"{} FC", "{} United", "{} Citizen", "{} Dragons", "{} Stars"}},
+    {32, {"{} United", "{} City", "{} Jets", "{} Rovers", "{} FC"}},
 };
 
 struct Shape {
@@ -146,6 +188,93 @@ void WriteRivals(const std::string& folder) {
     table.Set("role_kicker_pk_num", 10).Set("role_captain_num", dice.Roll(1, 10));
   }
   table.Write(folder, "rival_clubs", "world");
+}
+
+namespace {
+
+// The rows of a content table, by the cells of the columns asked for.
+std::vector<std::vector<std::string>> ContentRows(const char* table, const std::vector<std::string>& wanted) {
+  std::ifstream file(platform::SourceFolder() / "content/tables" / (std::string(table) + ".csv"));
+  std::string line;
+  std::getline(file, line);
+  const std::vector<std::string> columns = CellsOf(line);
+  std::vector<std::vector<std::string>> rows;
+  while (std::getline(file, line) && !line.empty()) {
+    const std::vector<std::string> cells = CellsOf(line);
+    std::vector<std::string>& row = rows.emplace_back();
+    for (const std::string& column : wanted)
+      row.push_back(cells.at(std::ranges::find(columns, column) - columns.begin()));
+  }
+  return rows;
+}
+
+}  // namespace
+
+void WriteCountryClubs(const std::string& folder) {
+  std::map<int, std::vector<std::pair<int, std::string>>> towns;  // By nationality: id and name.
+  std::map<int, int> nation_of_area;
+  for (const auto& row : ContentRows("areas", {"id", "nationality_id"}))
+    nation_of_area[std::stoi(row[0])] = std::stoi(row[1]);
+  for (const auto& row : ContentRows("hometowns", {"id", "area_id", "name"}))
+    towns[nation_of_area.at(std::stoi(row[1]))].emplace_back(std::stoi(row[0]), row[2]);
+  std::set<std::string> taken;
+  for (const Rival& rival : kRivals) taken.insert(rival.name);
+  Table table;
+  int i = 0;
+  for (const auto& row : ContentRows("nationalities", {"id", "short_name", "choice_flag"})) {
+    const int nationality = std::stoi(row[0]);
+    if (row[2] != "1") continue;
+    const auto rivals = std::ranges::count(kRivals, nationality, &Rival::nationality);
+    const std::vector<const char*>& names = kCountryNames.at(nationality);
+    const std::vector<std::pair<int, std::string>>& homes = towns.at(nationality);
+    std::string prefix;
+    for (const char c : row[1]) prefix += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (int k = 0, made = 0; made < kCountryGroup - rivals; ++k) {
+      const auto& [hometown, town] = homes.at(k % homes.size());
+      const std::string name = fmt::format(fmt::runtime(names.at(k % names.size())), town);
+      if (!taken.insert(name).second || IsCareerClubName(name)) continue;
+      ++made;
+      Dice dice(7000 + i);
+      const Shape& shape = kShapes[(i + 5) % std::size(kShapes)];
+      const Shape& arena = kShapes[(i + 1) % std::size(kShapes)];
+      const int emblem = (i * 7 + 3) % kEmblems;
+      const auto [first, second] = EmblemColours(emblem);
+      const int level = dice.Roll(4, 36);
+      table.NewRow()
+          .Set("id", i + 1)
+          .Set("handle", fmt::format("{}{}", prefix, made))
+          .Set("club_name", name)
+          .Set("short_club_name", ShortName(town))
+          .Set("nationality_id", nationality)
+          .Set("hometown_id", hometown);
+      table.Set("invitation_id", 600'000'000 + i * 3'170'003)
+          .Set("level", level)
+          .Set("division_id", 1)
+          .Set("client_edition", 4)
+          .Set("total_login_day", level * dice.Roll(3, 8))
+          .Set("played_minutes_ago", (i * 131) % 900 + 5)
+          .Set("union_id", 0)
+          .Set("union_name", "")
+          .Set("social_name", "");
+      table.Set("club_phrase_id", dice.Roll(1, 10))
+          .Set("nickname_id", 1 + i % 9)
+          .Set("emblem_item_id", kFirstEmblemItem + emblem)
+          .Set("field_uniform_items", FieldKit(dice.Roll(1, 8), first, second))
+          .Set("keeper_uniform_items", KeeperKit(i % 3))
+          .Set("formation_id", shape.formation_id)
+          .Set("arena_formation_id", arena.formation_id);
+      std::string footballers;
+      for (const int id : Squad(shape, level, dice))
+        footballers += (footballers.empty() ? "" : " ") + fmt::to_string(id);
+      table.Set("footballers", footballers);
+      const int playmaker = shape.defenders + 1;
+      table.Set("role_kicker_fk_short_num", playmaker).Set("role_kicker_fk_long_num", playmaker + 1);
+      table.Set("role_kicker_ck_left_num", playmaker + 2).Set("role_kicker_ck_right_num", playmaker);
+      table.Set("role_kicker_pk_num", 10).Set("role_captain_num", dice.Roll(1, 10));
+      ++i;
+    }
+  }
+  table.Write(folder, "country_clubs", "world");
 }
 
 }  // namespace world

@@ -106,6 +106,9 @@ void WritePatterns(const std::string& folder);
 void WriteLevels(const std::string& folder);
 void WriteClubs(const std::string& folder);
 void WriteRivals(const std::string& folder);
+void WriteCountryClubs(const std::string& folder);
+// Whether a club of the career has the name.
+bool IsCareerClubName(std::string_view name);
 void WriteKits(const std::string& folder);
 void WriteEmblems(const std::string& folder);
 void WriteAssistants(const std::string& folder);

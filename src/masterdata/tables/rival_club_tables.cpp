@@ -3,6 +3,7 @@
 #include "platform/base/text.h"
 
 REGISTER_TABLE(RivalClubDataManager, .name = "rival_clubs");
+REGISTER_TABLE(CountryClubDataManager, .name = "country_clubs");
 
 void RivalClubData::AfterSetup() {
   ClubLayoutData::AfterSetup();

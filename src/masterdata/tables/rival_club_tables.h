@@ -35,3 +35,6 @@ struct RivalClubData : ClubLayoutData {
 };
 
 class RivalClubDataManager : public DataBase::ManagerBase<RivalClubDataManager, RivalClubData> {};
+// The in-country cup's own clubs, of the countries where too few rivals play to make a group: the server keeps them as
+// clubs like the rivals, but only that cup meets them.
+class CountryClubDataManager : public DataBase::ManagerBase<CountryClubDataManager, RivalClubData> {};
