@@ -169,9 +169,15 @@ Page PageFor(const server::HttpRequest& http) {
 // reads advertise only what every club can play.
 constexpr int kLevelledFamilies[] = {5, 10, 11};
 
-// The campaigns of one family of types, or of every family that is open to every club for 0.
+// The campaigns of one family of types, or of every family that is open to every club for 0. A notice of the log-in
+// window over the same days as a campaign listed with it announces that campaign, which is told once, by its own row.
 std::string Campaigns(const Page& page, bool running_only, int family = 0) {
-  std::string rows;
+  struct Row {
+    std::string text, from, until;
+    bool notice;
+  };
+  std::vector<Row> rows;
+  const int notices = Constant("CAMPAIGN_TYPE_VIEW_LOGIN_VALUE") / 100;
   for (const auto& campaign : CampaignSchedulesDataManager::AllData()) {
     const int own = campaign->campaign_type / 100;
     if (family != 0 ? own != family : std::ranges::count(kLevelledFamilies, own) > 0) continue;
@@ -189,12 +195,20 @@ std::string Campaigns(const Page& page, bool running_only, int family = 0) {
     if (end < now || (running_only && start > now)) continue;
     // The game's days begin at the log-in hour: a campaign that ends before it ended on the day before.
     const auto day = [&](DateTime time) { return page.Day(time.AddHours(-GameStateManager::LOGIN_HOUR)); };
-    rows += "<tr><td>" + Escaped(page.Text("campaign_schedules", campaign->id, "text", campaign->text)) + "</td><td>" +
-            day(start) + "</td><td>" + day(end) + "</td></tr>";
+    rows.push_back(
+        {page.Text("campaign_schedules", campaign->id, "text", campaign->text), day(start), day(end), own == notices});
   }
-  if (rows.empty()) return std::string("<p>") + page.words.no_campaigns + "</p>";
+  std::string table;
+  for (const Row& row : rows) {
+    const bool told = row.notice && std::ranges::any_of(rows, [&](const Row& other) {
+                        return !other.notice && other.from == row.from && other.until == row.until;
+                      });
+    if (told) continue;
+    table += "<tr><td>" + Escaped(row.text) + "</td><td>" + row.from + "</td><td>" + row.until + "</td></tr>";
+  }
+  if (table.empty()) return std::string("<p>") + page.words.no_campaigns + "</p>";
   return fmt::format("<table><tr><th>{}</th><th>{}</th><th>{}</th></tr>{}</table>", page.words.campaign,
-                     page.words.from, page.words.until, rows);
+                     page.words.from, page.words.until, table);
 }
 
 std::string Footballers(const Page& page) {

@@ -50,15 +50,18 @@ TEST_F(PagesTest, APageIsInTheLanguageOfTheGameThatAsks) {
   EXPECT_THAT(Read("news?language_id=2", "fr"), HasSubstr("Club news"));
 }
 
-// A campaign and the notice that announces it list one period, by the game's days, which begin at the log-in hour.
-TEST_F(PagesTest, TheScheduleListsACampaignAndItsNoticeWithTheSameDays) {
-  const std::string page = Read("schedule");
-  EXPECT_THAT(page, AllOf(HasSubstr("<tr><td>Double club money week</td><td>13 May</td><td>19 May</td></tr>"),
-                          HasSubstr("<tr><td>Double Club Money in every career match!</td><td>13 May</td><td>19 May"
-                                    "</td></tr>")))
-      << page;
-  // The scout's notice runs as long as the new stars that its banner shows, not a week of its own.
-  EXPECT_THAT(page, HasSubstr("<tr><td>New stars in the scout</td><td>12 May</td><td>13 Jul</td></tr>")) << page;
+// A campaign is listed once, by the game's days, which begin at the log-in hour: the log-in window's notice that
+// announces it over the same days is not a campaign of its own, on today's events as on the schedule.
+TEST_F(PagesTest, ACampaignAndTheNoticeThatAnnouncesItAreListedOnce) {
+  for (const char* path : {"schedule", "events"}) {
+    const std::string page = Read(path);
+    EXPECT_THAT(page, AllOf(HasSubstr("<tr><td>Double Club Money in every career match!</td><td>13 May</td><td>19 May"
+                                      "</td></tr>"),
+                            Not(HasSubstr("Double club money week"))))
+        << page;
+    // The scout's notice announces no campaign of the list: it runs as long as the new stars that its banner shows.
+    EXPECT_THAT(page, HasSubstr("<tr><td>New stars in the scout</td><td>12 May</td><td>13 Jul</td></tr>")) << page;
+  }
 }
 
 // A page is dated, and a cup's hours are shown, in the time of the region of the game that asks, as the game shows
