@@ -49,7 +49,12 @@ constexpr int kRankingWinPoint = 3;
 constexpr int kRankingDrawPoint = 1;
 constexpr int kHistoriesKept = 30;
 
-int64_t Today() { return UnixNow() / 86400; }
+// The club's day, which begins at the log-in hour in its region, as its game's day does: the tickets come back and the
+// day's results start again as the game meets the new day. Counted from 1 January 1970, as the days stored before were.
+int64_t Today(Database& db, int user_id) {
+  const int64_t epoch_day = platform::DateTime::FromUnixSeconds(0).Ticks() / platform::TimeSpan::kTicksPerDay;
+  return Club(db, user_id).LoginDay(Now()) - epoch_day;
+}
 
 // --- Ranking periods, by the server's clock.
 
@@ -116,8 +121,8 @@ void ArenaStanding::Store(Database& db) {
   db.Run("INSERT OR REPLACE INTO arena_clubs (user_id, record) VALUES (?, ?)", user_id, RecordText(*this));
 }
 
-void ArenaStanding::TurnDay() {
-  const int64_t today = Today();
+void ArenaStanding::TurnDay(Database& db) {
+  const int64_t today = Today(db, user_id);
   if (ticket_day != today) {
     tickets = std::max(tickets, Constant("MAX_ARENA_TICKET"));
     ticket_day = today;
@@ -138,9 +143,9 @@ ArenaRankingRecord LoadRanking(Database& db, int user_id, int schedule_id) {
   const auto row =
       db.Row("SELECT record FROM arena_rankings WHERE user_id = ? AND schedule_id = ?", user_id, schedule_id);
   ArenaRankingRecord record = row ? LoadRecord<ArenaRankingRecord>((*row)["record"]) : ArenaRankingRecord{};
-  if (record.today_day != Today()) {
+  if (const int64_t today = Today(db, user_id); record.today_day != today) {
     record.today_results.clear();
-    record.today_day = Today();
+    record.today_day = today;
   }
   return record;
 }
@@ -186,7 +191,7 @@ ArenaStanding Enter(Request& request) {
   ArenaStanding standing = ArenaStanding::Load(request.db, request.club().id());
   if (!standing.known) standing.tickets = Constant("MAX_ARENA_TICKET");
   GiveArenaDeck(request.club());
-  standing.TurnDay();
+  standing.TurnDay(request.db);
   return standing;
 }
 
@@ -918,7 +923,7 @@ ArenaStanding NewestStanding(Control& control) {
   const Club club = Club::Newest(control.db);
   ArenaStanding standing = ArenaStanding::Load(control.db, club.id());
   if (!standing.known) standing.tickets = Constant("MAX_ARENA_TICKET");
-  standing.TurnDay();
+  standing.TurnDay(control.db);
   return standing;
 }
 

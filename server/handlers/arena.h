@@ -23,7 +23,7 @@ struct ArenaStanding {
   static ArenaStanding Load(Database& db, int user_id);
   void Store(Database& db);
   // Refills the tickets and clears today's record when the day has changed.
-  void TurnDay();
+  void TurnDay(Database& db);
   std::shared_ptr<ArenaClassData> ClassRow() const;
 
   int user_id = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "api/master_messages.h"
+#include "api/network_manager.h"
 #include "core/game_state_manager.h"
 #include "core/save_data.h"
 #include "core/save_data_manager.h"
@@ -80,6 +81,7 @@ void DailyTrainingScene::init() {
   }
   Sound::Play(Sound::BGM::ID_001, true);
   DailyTrainingScheduleDataManager::LoadIfEmpty();
+  m_clockTurned = false;
   resetDailyGame(false);
   SaveDataManager::Data()->m_DailTrainingLastVisited = Now();
   SaveDataManager::Save();
@@ -336,6 +338,13 @@ void DailyTrainingScene::OnStep() {
       m_state = State::MANUAL;
       break;
     case State::MANUAL:
+      if (!m_is_start && m_clockTurned && !DialogManager::GetInstance()->IsExistDialogAll() &&
+          NetworkManager::mInstance()->m_ProcessCount() == 0) {
+        m_clockTurned = false;
+        GameStateManager::mDailyTrainingGameId = 0;
+        resetDailyGame(true);
+        break;
+      }
       if (!m_is_start) {
         BackButtonManager::Instance()->BackButtonProc(node());
         break;

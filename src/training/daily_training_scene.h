@@ -55,6 +55,8 @@ class DailyTrainingScene : public SceneBaseInMenuCommon {
   void OnWake() override;
   void OnStep() override;
   void init() override;
+  // A day began while the screen is shown: today's game and scores are asked again, the screen staying as it is.
+  void OnClockTurn() override { m_clockTurned = true; }
   void exit() override;
 
   void ClickStartButton();
@@ -108,6 +110,7 @@ class DailyTrainingScene : public SceneBaseInMenuCommon {
   State m_state = State::NONE;
   bool m_is_start = false;
   bool m_is_timeover = false;
+  bool m_clockTurned = false;
   bool m_is_gamestart_send = false;
   bool m_is_message_getdaily = false;
   bool m_is_message_startdaily = false;

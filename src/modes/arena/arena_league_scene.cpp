@@ -27,6 +27,7 @@
 #include "ui/back_button_manager.h"
 #include "ui/controls/lock_base.h"
 #include "ui/dialog_manager.h"
+#include "ui/fader.h"
 
 REGISTER_COMPONENT(Arena::ArenaLeagueScene);
 
@@ -99,6 +100,7 @@ void ArenaLeagueScene::init() {
   m_classTextureDict = {};
   GameStateManager::mArenaMatchType = ArenaType::None;
   Show(e_canvasMenu, false);
+  m_clockTurned = false;
   if (Arena()->HasArenaInfo()) initAfterSend();
 }
 
@@ -108,6 +110,7 @@ void ArenaLeagueScene::afterInit() {
 }
 
 void ArenaLeagueScene::OnStep() {
+  if (m_clockTurned && canProcess() && Fader::IsInstance() && !Fader::Instance()->IsFade()) followClock();
   if (DialogManager::GetInstance()->IsExistDialogAll()) return;
   BackButtonManager::Instance()->BackButtonProc(node(), [] {
     if (const auto menu = MenuCommon::Instance()) menu->OnButtonClickReturn();
@@ -119,7 +122,32 @@ bool ArenaLeagueScene::canProcess() const {
          !Arena()->mMessenger.IsConnect();
 }
 
+// The screen is filled again from a new answer, in place; a match still chosen waits for the next entry.
+void ArenaLeagueScene::followClock() {
+  m_clockTurned = false;
+  Arena()->GetArenaInfo(Bind([this](Network::Message& message) {
+    if (!message.mIsSuccess || !node() || !IsActiveScene()) return;
+    initAfterSend();
+  }));
+}
+
+// A season's entry, its days and its end change the screen: its panel, today's results and the costs.
+void ArenaLeagueScene::watchSeasons() {
+  const auto info = Arena()->mResponseArenaInfo;
+  if (!info) return;
+  for (const int id : {info->m_CurrentRankingId, info->m_NextRankingId}) {
+    const auto row = id > 0 ? ArenaRankingScheduleDataManager::Get(id) : nullptr;
+    if (!row) continue;
+    for (const std::string* text : {&row->entry_start_at, &row->day1_start_at, &row->day2_start_at, &row->day3_start_at,
+                                    &row->day4_start_at, &row->day5_start_at, &row->day6_start_at, &row->end_at}) {
+      platform::DateTime moment;
+      if (platform::DateTime::TryParse(*text, moment)) WatchMoment(moment);
+    }
+  }
+}
+
 void ArenaLeagueScene::initAfterSend() {
+  watchSeasons();
   if (initUI()) Show(e_canvasMenu, true);
 }
 

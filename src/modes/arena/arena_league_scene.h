@@ -34,6 +34,9 @@ class ArenaLeagueScene : public SceneBaseInMenuCommon {
   void OnStep() override;
   void init() override;
   void afterInit() override;
+  // A day began, or a season's day, while the screen is shown: the tickets, today's results and the season come
+  // again from the server once nothing else is under way.
+  void OnClockTurn() override { m_clockTurned = true; }
 
   void OnClickButtonHowToPlay();
   void OnClickButtonRankingList();
@@ -52,6 +55,8 @@ class ArenaLeagueScene : public SceneBaseInMenuCommon {
 
  private:
   bool canProcess() const;
+  void followClock();
+  void watchSeasons();
   void initAfterSend();
   bool initUI();
   bool initLeagueUI();
@@ -119,6 +124,7 @@ class ArenaLeagueScene : public SceneBaseInMenuCommon {
   std::vector<Ref<ArenaEntryAward>> m_leagueAwardList, m_rankingAwardList;
   std::vector<Ref<platform::Text>> m_rankingRegulationTextList, m_rankingFieldEffectTextList;
   std::vector<Ref<ArenaMatchResultItem>> m_todayMatchResultItemList;
+  bool m_clockTurned = false;
 
   COMPONENT(ArenaLeagueScene,
             OPTIONAL(e_canvasMenu, e_headerUI, e_rankingDetailBanner, e_leagueHeaderUI, e_leagueRankingDetailText,
