@@ -244,6 +244,40 @@ TEST_F(GameStateTest, TheLoginDaysThatBeginInPlayAreCounted) {
   }
 }
 
+// The screen shown hears the clock turn once for each day that begins and each moment that it watches as the clock
+// passes it; a moment already passed when it is given, or one passed before the screen's entry, is no turn.
+TEST_F(GameStateTest, TheScreenShownHearsTheDayBeginAndTheMomentsThatItWatches) {
+  const SceneName shown = Start();
+  SetServerTime("2030-05-15 18:50:00");  // 03:50 in the region's time.
+  PassSeconds(0);
+  const Ref<SceneBase> screen = SceneChanger::Instance()->ShownController();
+  ASSERT_TRUE(screen);
+  ProbeScene::calls.clear();
+  const auto turns = [shown] {
+    return std::ranges::count(ProbeScene::calls, SceneChanger::GetSceneString(shown) + ".OnClockTurn");
+  };
+  screen->WatchMoment(DateTime::Parse("2030-05-15 18:40:00"));
+  screen->WatchMoment(DateTime::Parse("2030-05-15 18:55:00"));
+  screen->WatchMoment(DateTime::Parse("2030-05-15 19:30:00"));
+  const struct {
+    const char* server_time;  // None: the clock runs on.
+    int seconds;
+    long turned;
+  } steps[] = {{nullptr, 200, 0},  {nullptr, 200, 1},  {nullptr, 300, 2},
+               {nullptr, 1800, 3}, {nullptr, 3600, 3}, {"2030-05-18 12:00:00", 1, 4},
+               {nullptr, 60, 4}};
+  for (const auto& step : steps) {
+    if (step.server_time) SetServerTime(step.server_time);
+    PassSeconds(step.seconds);
+    EXPECT_EQ(turns(), step.turned) << (step.server_time ? step.server_time : "") << " +" << step.seconds;
+  }
+  // A new entry forgets the moments watched and the days that went before it.
+  screen->WatchMoment(DateTime::Parse("2030-05-18 12:30:00"));
+  screen->StartHearingClock();
+  PassSeconds(3600);
+  EXPECT_EQ(turns(), 4);
+}
+
 TEST_F(GameStateTest, ItemStacksChangeByCategoryOrOneByOne) {
   const auto stack = [](int id, int category, int count) { return std::make_shared<ItemStack>(id, category, count); };
   State::mItemStack.UpdateData(ItemStackList{stack(1, 3, 5), stack(2, 3, 1)}, 3);

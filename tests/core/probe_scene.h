@@ -19,6 +19,7 @@ class ProbeScene : public SceneBase {
   void exit() override { Note("exit"); }
   void terminate() override { Note("terminate"); }
   void OnStep() override { ++steps[scene_]; }
+  void OnClockTurn() override { Note("OnClockTurn"); }
 
   static inline std::vector<std::string> calls;
   static inline std::map<SceneName, int> steps;
