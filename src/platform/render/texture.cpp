@@ -247,8 +247,17 @@ bool IsCutShort(std::string_view bytes) {
   return true;
 }
 
+// The image library shares one description of each pixel order among its pictures, counted under a lock of its own
+// that the race checker does not see: one made by a decoding thread and read or freed by another reads as a race
+// there. Those of the orders that pictures come in are made before the first picture is decoded, and kept.
+void KeepPixelFormats() {
+  for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888}) {
+    if (!SDL_AllocFormat(format)) throw std::runtime_error(std::string("No pixel format: ") + SDL_GetError());
+  }
+}
+
 bool LibraryMemoryCapped() {
-  static const bool capped = (CapLibraryMemory(), true);
+  static const bool capped = (CapLibraryMemory(), KeepPixelFormats(), true);
   return capped;
 }
 
