@@ -29,11 +29,10 @@ auto LanguageDataManager::MakeList() -> Rows {
   });
 }
 
+// Worker threads name per-language files by it, so it only reads: setting the table up from its built-in copy here
+// and letting the rows go again, as a lookup once did, could drop the rows that another thread had just installed.
 std::string LanguageDataManager::CodeOf(int language) {
-  const bool borrowed = !IsSetup();
-  if (borrowed) Instance()->LocalSetup();
-  const Row row = Get(language);
-  if (borrowed) Instance()->Reset();
+  const Row row = Typed(Instance()->FindRowWithoutLoading(std::to_string(language)));
   return row ? row->language_code : std::string();
 }
 

@@ -32,7 +32,8 @@ class LanguageDataManager : public DataBase::ManagerBase<LanguageDataManager, La
   static Row Get(DataBase::Language language) { return Get(static_cast<int>(language)); }
   // The languages on offer, in table order.
   static Rows MakeList();
-  // A language's code, "" for none. Before the table is set up (early in a start) the built-in rows answer.
+  // A language's code, "" for none. Before the table is set up (early in a start) the built-in rows answer. Any thread
+  // may ask.
   static std::string CodeOf(int language);
   static bool IsManualLineBreak();
 

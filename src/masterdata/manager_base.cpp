@@ -269,11 +269,14 @@ void IManagerBase::LocalSetup() {
   SetReady(true);
 }
 
-bool IManagerBase::localDataSetup(const std::string& resource) {
+std::optional<std::string> IManagerBase::ReadBuiltIn(const std::string& resource) {
   const std::optional<std::string> container = platform::Resources::Read(resource);
-  if (!container) return false;
+  return container ? UnpackCsv(Utility::DecodeMasterData(*container)) : std::nullopt;
+}
+
+bool IManagerBase::localDataSetup(const std::string& resource) {
   try {
-    std::optional<std::string> text = UnpackCsv(Utility::DecodeMasterData(*container));
+    std::optional<std::string> text = ReadBuiltIn(resource);
     // Version 0 is never the server's, so the first download replaces the built-in rows.
     return text && Setup(std::move(*text), 0);
   } catch (const std::exception& error) {
@@ -322,6 +325,23 @@ auto IManagerBase::FindRow(std::string_view key) -> AnyRow { return CheckDiction
 auto IManagerBase::FindLoadedRow(std::string_view key) const -> AnyRow {
   const auto rows = Dictionary();
   return rows ? rows->Find(key) : nullptr;
+}
+
+auto IManagerBase::FindRowWithoutLoading(std::string_view key) -> AnyRow {
+  if (const auto rows = Dictionary(); rows && !rows->rows().empty()) return rows->Find(key);
+  std::call_once(m_state->built_in_read, [this] {
+    m_state->built_in = std::make_shared<RowSet>();
+    try {
+      std::optional<std::string> text = ReadBuiltIn(platform::Format(DataDefine::RESOURCE_NAME, GetBaseNamePlus()));
+      if (!text) return;
+      Builder builder(*this, std::move(*text));
+      while (!builder.IsDone()) builder.ReadLine();
+      m_state->built_in = builder.Rows();
+    } catch (const std::exception& error) {
+      NoteError(error);
+    }
+  });
+  return m_state->built_in->Find(key);
 }
 
 // Before the save record is loaded, the cache's name is not known.

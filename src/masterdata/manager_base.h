@@ -106,12 +106,17 @@ class IManagerBase {
   // Runs when new rows are in place, from CSV or from the cache, possibly on a worker.
   virtual void AfterSetup() {}
   bool localDataSetup(const std::string& resource);
+  // The CSV text of a built-in copy; nothing when there is none. Throws for a damaged one.
+  static std::optional<std::string> ReadBuiltIn(const std::string& resource);
   void SetReady(bool ready);
 
   void Register(const char* manager_name, const TableInfo& info, const platform::ValueType& row_type, AnyRow (*make)());
   AnyRow FindRow(int key);
   AnyRow FindRow(std::string_view key);
   AnyRow FindLoadedRow(std::string_view key) const;
+  // From the rows in memory, or from the built-in copy while there are none. Neither loads nor changes the table, so
+  // any thread may ask. The built-in copy is read on the first such lookup and kept apart from the table's rows.
+  AnyRow FindRowWithoutLoading(std::string_view key);
   bool HasKey(std::string_view key);
   AnyRows AllRows();
   std::vector<std::string> AllKeys();

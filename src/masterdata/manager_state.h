@@ -64,6 +64,10 @@ struct IManagerBase::State {
   std::mutex mutex;
   std::shared_ptr<const RowSet> dictionary;  // Null after Reset.
   std::string last_error;
+
+  // The rows of the built-in copy for lookups that leave the table alone, read once.
+  std::once_flag built_in_read;
+  std::shared_ptr<const RowSet> built_in;
 };
 
 }  // namespace DataBase

@@ -111,6 +111,34 @@ TEST_F(ManagerBaseTest, FileNamesFollowTheLanguageAndCannotLeaveTheFolder) {
   EXPECT_FALSE(TrySetTable<LanguageDataManager>("id,language_code\n2,/../../x"));
 }
 
+// Workers name per-language files while the game sets the languages table up, or while its rows are let go: naming
+// them reads the built-in rows then, and leaves the table, its rows and its version as they were.
+TEST_F(ManagerBaseTest, NamingALanguagesFilesLeavesTheLanguagesTableAsItIs) {
+  DataBase::IManagerBase& languages = *LanguageDataManager::Instance();
+  const std::string two = WithAllColumns(languages, "id,language_code\n2,en\n8,fr");
+  const std::string three = WithAllColumns(languages, "id,language_code\n2,en\n8,fr\n9,de");
+  SaveDataManager::Data()->m_LanguageID(DataBase::Language::FR);
+  ASSERT_TRUE(languages.Setup(two, 7) && languages.Save());
+  languages.Reset();
+  EXPECT_EQ(AreaDataManager::GetSaveDataName(), "areas_o0_r0_fr");
+  EXPECT_EQ(languages.MasterVersion(), 7);
+  EXPECT_EQ(LanguageDataManager::Count(), 0);
+
+  std::atomic<bool> done = false;
+  std::thread worker([&] {
+    while (!done) EXPECT_EQ(AreaDataManager::GetSaveDataName(), "areas_o0_r0_fr");
+  });
+  int changed = 0;
+  for (int round = 0; round < 300; ++round) {
+    languages.Clear();
+    languages.Setup(three, 7);
+    changed += LanguageDataManager::Count() != 3 || languages.MasterVersion() != 7;
+  }
+  done = true;
+  worker.join();
+  EXPECT_EQ(changed, 0) << "times that the rows set up were gone or their version was not theirs";
+}
+
 TEST_F(ManagerBaseTest, ADownloadIsCachedAndAResetTableReadsItBack) {
   Download(kTwoDivisions);
   EXPECT_FALSE(Table().SetupFromEnc(Utility::GetCachePath(), "d.enc", 5)) << "shorter than the minimum";
