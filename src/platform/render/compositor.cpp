@@ -104,7 +104,6 @@ constexpr std::string_view kKindsFile = "Common/DrawingKinds.txt";
 // What a frame may have worked before it builds kinds ahead.
 constexpr double kQuietSeconds = 0.01;
 struct Ahead {
-  bool read = false;
   std::vector<std::string> left;
   // The frame that last asked for them.
   std::int64_t asked = -1;
@@ -115,14 +114,16 @@ struct Ahead {
   // What is left, while the thread that the context is lent to builds them.
   std::shared_ptr<std::vector<std::string>> lent;
 };
+// Read once, on the first call: the thread that the context is lent to asks for it while the game's thread does.
 Ahead& ahead() {
-  static auto* state = new Ahead;
-  if (!std::exchange(state->read, true)) {
+  static auto* const state = [] {
+    auto* made = new Ahead;
     std::istringstream lines(Resources::Read(kKindsFile).value_or(""));
     for (std::string line; std::getline(lines, line);) {
-      if (!line.empty() && line[0] != '#') state->left.push_back(line);
+      if (!line.empty() && line[0] != '#') made->left.push_back(line);
     }
-  }
+    return made;
+  }();
   return *state;
 }
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/base/clock.h"
+#include "platform/base/memory.h"
 #include "platform/render/gl.h"
 #include "platform/render/screen.h"
 
@@ -129,12 +130,16 @@ bool Window::Lend(std::function<bool()> step) {
   auto busy = std::make_shared<BusyScope>();
   lent->thread = std::thread([lent, step = std::move(step), busy = std::move(busy)]() mutable {
     borrowing = true;
+    // What it makes, such as the small targets that it draws into, joins the live objects once it is done, as what a
+    // worker makes does: the game's thread may count them meanwhile.
+    LiveObjects::MarkWorkerThread();
     if (SDL_GL_MakeCurrent(window, context) == 0) {
       while (!lent->stop && step()) {
       }
       glFinish();
       SDL_GL_MakeCurrent(window, nullptr);
     }
+    LiveObjects::HandOverMadeHere();
     busy.reset();
     lent->done = true;
   });

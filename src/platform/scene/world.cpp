@@ -1,5 +1,6 @@
 #include "platform/scene/world.h"
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -21,10 +22,11 @@ struct FrameTime {
   float delta = 0;
   float real_delta = 0;
   float scale = 1;
-  int64_t frame = 0;
   // When the frame being stepped began, by the steady clock; empty between frames.
   std::optional<std::chrono::steady_clock::time_point> stepping_since;
 } now;
+// Read from other threads too: the one that the drawing context is lent to marks the pictures that it binds.
+std::atomic<int64_t> frame_number = 0;
 
 std::mutex posted_mutex;
 std::vector<std::function<void()>>& posted = *new std::vector<std::function<void()>>;
@@ -85,7 +87,7 @@ float Time::RealDelta() { return now.real_delta; }
 float Time::Now() { return static_cast<float>(now.scaled); }
 float Time::RealNow() { return static_cast<float>(now.real); }
 float Time::SinceSceneLoad() { return static_cast<float>(now.scaled - now.scene_load); }
-int64_t Time::Frame() { return now.frame; }
+int64_t Time::Frame() { return frame_number.load(std::memory_order_relaxed); }
 double Time::SinceFrameStart() {
   if (!now.stepping_since) return 0;
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - *now.stepping_since).count();
@@ -99,7 +101,7 @@ double Lifecycle::RealSeconds() { return now.real; }
 
 void World::Step(float real_delta, const std::function<void()>& draw) {
   now.stepping_since = std::chrono::steady_clock::now();
-  ++now.frame;
+  frame_number.fetch_add(1, std::memory_order_relaxed);
   now.real_delta = real_delta;
   now.delta = std::min(real_delta, kLongestFrame) * now.scale;
   now.real += now.real_delta;
@@ -134,6 +136,7 @@ void World::Reset() {
   Lifecycle::ForgetScenes();
   TakePosted();
   now = {};
+  frame_number = 0;
 }
 
 bool World::AddPhaseHook(Phase phase, void (*hook)()) { return HooksOf(phase).push_back(hook), true; }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <latch>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -18,6 +21,8 @@
 #include "platform/render/render_texture.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_pass.h"
+#include "platform/render/texture.h"
+#include "platform/render/window.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/camera_view.h"
@@ -151,6 +156,33 @@ TEST_F(Drawing, TheListedKindsAreBuiltAheadOnAThreadThatHasTheContext) {
   EXPECT_GT(built_until(true), asked_back);
   EXPECT_FALSE(Compositor::BuildAhead()) << "all are built";
   EXPECT_EQ(App::Capture()->pixels(), before);
+}
+
+// A picture that the thread which has the context makes joins the live ones once the thread is done, and not while its
+// fields may still be being set: the game's thread counts the live pictures meanwhile.
+TEST_F(Drawing, WhatTheThreadThatHasTheContextMakesIsSeenOnceItIsDone) {
+  App::StepDrawn(0.02f);
+  std::latch made(1), go(1);
+  std::atomic<const Texture*> address = nullptr;
+  std::shared_ptr<Texture> kept;
+  ASSERT_TRUE(Window::Lend([&] {
+    kept = std::make_shared<Texture>(2, 2, Pixel{});
+    address = kept.get();
+    made.count_down();
+    go.wait();
+    return false;
+  }));
+  const auto seen = [&address] {
+    bool found = false;
+    Texture::ForEachLive([&](const Texture& texture) { found |= &texture == address.load(); });
+    return found;
+  };
+  made.wait();
+  EXPECT_FALSE(seen()) << "in the making";
+  go.count_down();
+  for (int waits = 0; waits < 2000 && Window::Lent(); ++waits)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(seen());
 }
 
 // Where the context is not lent, the listed kinds are built a few a frame in the frames after each ask, and the screen
