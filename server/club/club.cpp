@@ -46,7 +46,7 @@ HOOK(OnReply, Request& request) {
   if (!request.HasClub()) return;
   Club& club = request.club();
   if (!club.db.Row("SELECT 1 FROM squads_changed WHERE user_id = ?", club.id())) return;
-  club.db.Run("DELETE FROM squads_changed WHERE user_id = ?", club.id());
+  club.SquadSent();
   request.common["user_footballers"] = platform::ToJson(club.Footballers(Place::Squad));
 }
 
@@ -210,6 +210,8 @@ void Club::AddNotice(UserNotice notice) {
 }
 
 void Club::TellSquadChanged() { db.Run("INSERT OR IGNORE INTO squads_changed VALUES (?)", id()); }
+
+void Club::SquadSent() { db.Run("DELETE FROM squads_changed WHERE user_id = ?", id()); }
 
 UserBadges Club::Badges() {
   UserBadges badges;

@@ -115,6 +115,8 @@ class Club {
   // Another club has changed this club's squad, as a concluded or cancelled trade does: its next reply, whatever the
   // command, carries the squad in its common block, so that its game never shows the squad as it was.
   void TellSquadChanged();
+  // The squad has gone out with a reply: the next ones need not carry it.
+  void SquadSent();
 
   // The tutorial's status never falls.
   void ReachTutorialStep(std::string_view name);

@@ -135,14 +135,21 @@ std::string Handle(Database& db, const std::string& path, const Registry::Handle
   } catch (const Refusal& refusal) {
     if (user_id == 0) throw;
     Faults::Refused(path, static_cast<int>(refusal.status));
-    std::optional<Json> user;
+    Json common = Json::Object();
     try {
-      user = platform::ToJson(Club(db, user_id).user);
+      Club club(db, user_id);
+      common["user"] = platform::ToJson(club.user);
+      // A footballer that the club no longer has, as one that another club took in a trade while this game showed
+      // him: the reply brings the squad as it is, so that the game can go on with it.
+      if (refusal.status == StatusCode::USER_FOOTBALLER_NOT_FOUND) {
+        common["user_footballers"] = platform::ToJson(club.Footballers(Place::Squad));
+        club.SquadSent();
+      }
     } catch (const Refusal&) {
       throw refusal;
     }
     Json reply = request.reply;
-    reply["common"] = Json::Object({{"user", std::move(*user)}});
+    reply["common"] = std::move(common);
     return Seal(std::move(reply), refusal.status);
   }
 }

@@ -237,8 +237,13 @@ constexpr StatusCode kSystemErrors[] = {UNKNOWN_ERROR,       SESSION_ERROR,     
 constexpr Command kAboutOwnClub[] = {Command::Login, Command::GetUser, Command::GetUserTeam,
                                      Command::GetUserCareerRaidResults};
 
-std::optional<ErrorRule> SpecialRule(StatusCode status, Command command) {
+std::optional<ErrorRule> SpecialRule(StatusCode status, Command command, bool squad_came) {
   switch (status) {
+    case USER_FOOTBALLER_NOT_FOUND:
+      // A footballer that another club took in a trade while the screen still showed him: the reply has brought the
+      // squad as it is, so the club's data is whole and the screens are built again from it at home.
+      if (squad_came) return ErrorRule{"MSG_ERROR_FOOTBALLER_GONE", kNone, FollowUp::RETURN_TOP_MENU};
+      return std::nullopt;
     case CLIENT_VERSION_ERROR:
       return ErrorRule{"MSG_ERROR_04", kCode, FollowUp::GO_TO_STORE};
     case GUILD_CUP_DAY_NOT_MATCH:
@@ -280,8 +285,8 @@ std::string WithNextGuildCupDay(const std::string& format) { return GameHooks::N
 
 }  // namespace
 
-ErrorRule ErrorRule::For(StatusCode status, Command command) {
-  if (const std::optional<ErrorRule> special = SpecialRule(status, command)) return *special;
+ErrorRule ErrorRule::For(StatusCode status, Command command, bool squad_came) {
+  if (const std::optional<ErrorRule> special = SpecialRule(status, command, squad_came)) return *special;
   for (const auto& [follow_up, rows] : kTables) {
     for (const Row& row : rows) {
       if (std::ranges::count(row.statuses, status) > 0) return {row.text_key, row.argument, follow_up};

@@ -13,7 +13,8 @@ struct ErrorRule {
   // What the text's placeholders receive.
   enum class Argument { kNone, kCode, kScoutLimit, kTradeTicketName, kMissingTicketName, kNextGuildCupDay };
 
-  static ErrorRule For(StatusCode status, Command command);
+  // `squad_came`: the reply brought the squad as the server holds it.
+  static ErrorRule For(StatusCode status, Command command, bool squad_came = false);
   // A system error stops the request before its screen hears of it.
   static bool IsSystemError(StatusCode status);
 

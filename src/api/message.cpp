@@ -189,6 +189,7 @@ void Message::CallbackNetwork(bool success, const std::string& html, bool is_tim
   if (mCommand != Command::GetBadge && DispatchFailure(envelope.status)) return;
 
   mUserData = nullptr;
+  mSquadCame = false;
   mMasterVersions.clear();
   mStatusCode = envelope.received ? ReadEnvelope(envelope.reply, envelope.status) : envelope.status;
   mIsSuccess = mStatusCode == StatusCode::SUCCESS;
@@ -218,7 +219,10 @@ void Message::ReadCommon(const Json& common) {
     GameStateManager::NoteLoginDayBegun();
   if (GetData(common, "user", mUserData) && mUserData) AlignSaveData(*mUserData);
   // Another club changed the squad, as by concluding a trade: the reply brings it, whatever its command.
-  if (OwnedFootballerMap squad; GetOwnedFootballerData(common, squad)) GameStateManager::TakeSquad(std::move(squad));
+  if (OwnedFootballerMap squad; GetOwnedFootballerData(common, squad)) {
+    mSquadCame = true;
+    GameStateManager::TakeSquad(std::move(squad));
+  }
   GetCommonVersions(common);
 }
 

@@ -95,6 +95,9 @@ class Message : public std::enable_shared_from_this<Message> {
   platform::DateTime mServerTime;
   int mUnreceivedLoginBonus = 0;
   std::shared_ptr<UserData> mUserData;
+  // The reply brought the squad as the server holds it, as after another club changed it or when a footballer named
+  // is no longer the club's.
+  bool mSquadCame = false;
   std::vector<std::shared_ptr<Versions>> mMasterVersions;
   // The reply carried a version list, though it may be empty.
   bool mHasMasterVersions = false;

@@ -186,6 +186,17 @@ bool Messanger::OnGetUserCupHelperSetting(Message& message) {
 }
 
 bool Messanger::OnSave(Message& message) {
+  m_statusCode = message.mStatusCode;
+  if (message.mCommand == Command::SaveUserCupHelperFootballer &&
+      message.mStatusCode == StatusCode::USER_FOOTBALLER_NOT_FOUND && message.mSquadCame) {
+    // The footballer chosen has left the club, as in a trade that the other club concluded: said here, and the window
+    // stays for another choice.
+    DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_HELPER_D_LENTGONE"),
+                                                      BaseDialog::ButtonType::Ok, &RentalPlayer::CallBackDialogCommon,
+                                                      true, {}, false, platform::TextAlign::Top);
+    m_connect = false;
+    return true;
+  }
   if (!Accept(message, m_command)) return false;
   m_connect = false;
   return true;

@@ -291,7 +291,11 @@ void RentalPlayer::Work() {
       }
       return;
     case STATE::GET_HELPER_FOOTBALLER:
+      // The window is built from the squad and the club's record as the server holds them now: another club may have
+      // taken the lent footballer in a trade since the game last heard, and any reply of the club's session brings
+      // both. The friends' setting is the window's own read; a failed one builds from what the game holds.
       if (m_internal_state == PHASE::INIT) {
+        m_messanger->GetUserCupHelperSetting();
         m_internal_state = PHASE::MAIN;
       } else if (m_internal_state == PHASE::MAIN) {
         m_inited = false;
@@ -312,6 +316,13 @@ void RentalPlayer::Work() {
         m_messanger->SaveUserCupHelperFootballer(owned);
         m_internal_state = PHASE::MAIN;
       } else if (m_internal_state == PHASE::MAIN) {
+        // The footballer chosen has left the club since the window was built: its reply brought the squad and the
+        // record as they are, and the window is built again from them, for another choice.
+        if (m_messanger->mStatusCode() == Network::StatusCode::USER_FOOTBALLER_NOT_FOUND) {
+          m_inited = false;
+          m_next_state = STATE::IDLE;
+          return;
+        }
         Close();
       }
       return;

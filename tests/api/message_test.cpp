@@ -306,6 +306,26 @@ TEST(ErrorRuleTest, SomeStatusesDependOnTheCommand) {
   }
 }
 
+// A footballer that the club no longer has, as one that another club took in a trade while a screen showed him: a
+// reply that brings the squad as it is says so and goes home, where the screens are built from it again; without the
+// squad the club's data cannot be trusted and the game starts again from the title.
+TEST_F(MessageTest, AFootballerWhoHasLeftIsToldAndTheGameGoesHomeWithTheSquad) {
+  Json with_squad = *Json::Parse(R"({"time": "20310102 030405", "common": {}})");
+  with_squad["common"]["user_footballers"] =
+      Json::Array({platform::ToJson(OwnedFootballerData(5, 0, OwnedFootballerType::Pc, 1))});
+  replies.Add(with_squad, USER_FOOTBALLER_NOT_FOUND);
+  EXPECT_TRUE(SendAny()->mSquadCame);
+  EXPECT_EQ(DialogText(), "MSG_ERROR_FOOTBALLER_GONE");
+  AnswerDialog();
+  EXPECT_FALSE(IsHeadingForTitle());
+
+  replies.AddStatus(USER_FOOTBALLER_NOT_FOUND);
+  EXPECT_FALSE(SendAny()->mSquadCame);
+  EXPECT_EQ(DialogText(), "MSG_ERROR_05");
+  AnswerDialog();
+  EXPECT_TRUE(IsHeadingForTitle());
+}
+
 // The rematch and study screens fill the same text with the ticket's name, so the dialog names it too.
 TEST_F(MessageTest, AMissingTicketIsNamedInsteadOfNumbered) {
   SetTable<GameConstantDataManager>("name,value\nHEAL_ITEM_CATEGORY_REVENGE_TICKET,3");

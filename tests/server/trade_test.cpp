@@ -157,6 +157,32 @@ TEST_F(TradeServerTest, TheSquadThatAnotherClubChangedComesWithTheNextReply) {
   EXPECT_FALSE(Post(Command::GetBadge)["common"].Has("user_footballers"));
 }
 
+// A request that names a footballer whom the friend's concluded trade has taken is refused as one that the club does
+// not have, and its reply brings the squad as it is, so that the game can go on with it in place of starting again.
+TEST_F(TradeServerTest, ARefusalOfAFootballerWhoLeftBringsTheSquad) {
+  BefriendAshby();
+  const std::vector<std::string> mine = platform::Split(server.Control("trade-offerable newest"), ' ');
+  ASSERT_FALSE(mine.empty());
+  const std::string theirs = server.Control("sign ashby 150 5");
+  ASSERT_EQ(server.Control("as ashby ProposeTrade to_user_id=@newest user_footballer_id1=" + theirs), "0");
+  const std::string trade_id = std::to_string(Post(Command::GetTrade)["trade"]["id"].AsInt());
+  Post(Command::AcceptTrade, R"({"trade_id": )" + trade_id + R"(, "user_footballer_id1": )" + mine[0] + "}");
+  ASSERT_EQ(server.Control("as ashby AcceptTrade trade_id=" + trade_id), "0");
+
+  const Json refused =
+      Post(Command::SaveUserCupHelperFootballer, R"({"cup_helper_user_footballer_id": )" + mine[0] + "}");
+  EXPECT_EQ(refused["result_code"].AsInt(), static_cast<int>(StatusCode::USER_FOOTBALLER_NOT_FOUND));
+  bool received = false, kept = false;
+  for (const Json& footballer : refused["common"]["user_footballers"].items()) {
+    received |= std::to_string(footballer["id"].AsInt64()) == theirs;
+    kept |= std::to_string(footballer["id"].AsInt64()) == mine[0];
+  }
+  EXPECT_TRUE(received);
+  EXPECT_FALSE(kept);
+  EXPECT_TRUE(refused["common"].Has("user"));
+  EXPECT_FALSE(Post(Command::GetBadge)["common"].Has("user_footballers"));
+}
+
 // The inbox tells the club of the friend's proposal, and of each later step as an answer to its own offer; a proposal
 // that the friend takes back before the club has answered is no answer, and the inbox says nothing of it, while the
 // trade window tells the step that the trade stands at.

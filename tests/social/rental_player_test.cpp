@@ -87,6 +87,8 @@ class RentalPlayerTest : public GameTest {
   }
 
   void Open(WINDOW window) {
+    // The lending window reads the club as the server holds it before it is built.
+    if (window == WINDOW::HELPER) replies.Add(FriendSetting(0, {}, {0, 0, 0, 0, 0}, std::nullopt));
     RentalPlayer::SceneLoad();
     // The scene loads in the background, in real time.
     for (int frame = 0; frame < 2000 && !RentalPlayer::IsLoaded(); ++frame) {
@@ -158,14 +160,16 @@ class RentalPlayerTest : public GameTest {
   Ref<RentalPlayer> scene;
 };
 
-// Lending needs no request: each owned footballer is a candidate once, and the choice is sent as the owned id of the
-// club's own kind, never a footballer of another kind with the same master id.
+// Lending reads nothing but the club itself: each owned footballer is a candidate once, and the choice is sent as the
+// owned id of the club's own kind, never a footballer of another kind with the same master id.
 TEST_F(RentalPlayerTest, TheLendingWindowListsTheSquadAndSavesTheOwnedFootballerOfTheRightKind) {
   auto npc = std::make_shared<OwnedFootballerData>(0, 1, OwnedFootballerType::Npc, 55);
   npc->SetupMyTeam(1);
   GameStateManager::mOwnedFootballerData.mValue()[0] = npc;  // First in the map's order.
   Open(WINDOW::HELPER);
-  EXPECT_TRUE(replies.sent.empty());
+  ASSERT_EQ(replies.sent.size(), 1u);
+  EXPECT_EQ(replies.sent[0].path, "get_user_cup_helper_setting");
+  replies.sent.clear();
   EXPECT_EQ(scene->state(), STATE::IDLE);
   EXPECT_EQ(scene->CandidateCount(), 20);
   EXPECT_EQ(Places(), std::vector<int>{0});
@@ -255,6 +259,33 @@ TEST_F(RentalPlayerTest, AFailedLendingSaveClosesAfterItsErrorDialog) {
   EXPECT_FALSE(RentalPlayer::IsActive());
 }
 
+// The footballer lent has left the club since the window was built, as in a trade that the other club concluded: the
+// refusal brings the squad and the record as they are, the window says so and is built again from them for another
+// choice, where the game went back to the title.
+TEST_F(RentalPlayerTest, ALentFootballerWhoHasLeftIsToldAndTheWindowShowsTheClubAsItIs) {
+  user_->helper_pc_footballer_id = 53;
+  Open(WINDOW::HELPER);
+  ASSERT_EQ(Places(), std::vector<int>{53});
+  scene->ClickOk();
+  Settle();
+  Json refused = *Json::Parse(R"({"common": {}})");
+  UserData record = *user_;
+  record.helper_pc_footballer_id = 0;
+  refused["common"]["user"] = platform::ToJson(record);
+  refused["common"]["user_footballers"] = Json::Array();
+  for (const auto& [id, footballer] : squad_)
+    if (footballer->footballer_id != 53) refused["common"]["user_footballers"].Add(platform::ToJson(*footballer));
+  replies.Add(refused, StatusCode::USER_FOOTBALLER_NOT_FOUND);
+  Answer(Result::Yes);
+  EXPECT_EQ(DialogText(), TextDataManager::Change("MSG_HELPER_D_LENTGONE"));
+  EXPECT_FALSE(DialogManager::GetInstance()->IsExistErrorDialog());
+  Answer(Result::Ok);
+  ASSERT_TRUE(RentalPlayer::IsActive());
+  EXPECT_FALSE(GameStateManager::GetInstance()->mIsBackToTitle);
+  EXPECT_EQ(Places(), std::vector<int>{0}) << "the record as the refusal brought it";
+  EXPECT_FALSE(scene->IsEdit());
+}
+
 // The five stored friends fill the five places in order; a limit of two makes the first two filled places play.
 TEST_F(RentalPlayerTest, TheFriendWindowShowsTheStoredPlacesAndOnlyTheFirstFilledOnesWithinTheLimitPlay) {
   replies.Add(FriendSetting(1, {7, 8, 9, 6}, {0, 7, 8, 9, 6}, 2));
@@ -336,12 +367,12 @@ TEST_F(RentalPlayerTest, LeavingAnEditedWindowAsksFirst) {
   Answer(Result::No);
   EXPECT_TRUE(RentalPlayer::IsActive());
 
+  replies.Add(FriendSetting(1, {7, 8}, {7, 0, 0, 0, 0}, std::nullopt));
   scene->ClickHelper(true);
   Settle();
   Answer(Result::Yes);
   EXPECT_EQ(scene->window(), WINDOW::HELPER);
   EXPECT_FALSE(scene->IsEdit());
-  EXPECT_EQ(replies.sent.size(), 1u) << "the lending window asks the server nothing";
 }
 
 // A failed save shows the last read again, unedited, and stays open.
@@ -413,6 +444,7 @@ TEST_F(RentalPlayerTest, MissingRecordsLeaveEmptyCardsAndZeroCounts) {
 // With cups still locked the borrowing tab tells how to unlock them and stays off.
 TEST_F(RentalPlayerTest, ALockedTabTellsItsConditionAndStaysOff) {
   Open(WINDOW::HELPER);
+  replies.sent.clear();
   user_->content_status = 1;
   scene->ClickFriend(true);
   Settle();
