@@ -164,7 +164,11 @@ API_HANDLER(GetFriendChatRooms) {
   request.Reply("friend_chat_rooms", rooms);
 }
 
-API_HANDLER(GetUser) { request.Reply("other_user", Seen(request, OtherClub(request))); }
+// Any club, the caller's own among them: its own page reads it to show the club as the server holds it.
+API_HANDLER(GetUser) {
+  const int id = request.Arg("user_id");
+  request.Reply("other_user", Seen(request, id == request.club().id() ? id : OtherClub(request)));
+}
 
 // Clubs of the caller's division that fit one condition, the caller left out; a club name matches in part.
 API_HANDLER(GetFriendCandidates) {

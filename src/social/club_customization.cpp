@@ -67,6 +67,7 @@ void ClubCustomization::OnStep() {
   switch (m_state) {
     case State::INIT:
       // Once the helper's photograph has come.
+      if (m_readsOwnRecord) break;
       if (!e_ClubBasicInfoPanel || !e_ClubBasicInfoPanel->GetIsHelperImageSetting()) m_state = State::NORMAL;
       break;
     case State::EMBLEM_UNIFORM_SETTING_WINDOW_OPEN:

@@ -61,6 +61,7 @@ class ClubCustomization : public platform::Component {
   State m_state = State::NONE;
   std::optional<Shown> m_userDataOld;
   bool m_initUserData = false;
+  bool m_readsOwnRecord = false;  // The own club's record is being read again; the page takes no tap meanwhile.
   Mode m_desWinMode = Mode::INVALID;
   ItemStackList m_itemStack;
 

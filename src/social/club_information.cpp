@@ -30,6 +30,7 @@
 #include "social/canvas_trade.h"
 #include "social/choice_nick_name_window.h"
 #include "social/club_info_panels.h"
+#include "social/friend_messages.h"
 #include "social/friendship_application_process.h"
 #include "social/invite_manager.h"
 #include "social/mentor_messages.h"
@@ -150,6 +151,29 @@ void ClubInformation::SetMyClubInfo() {
   m_state = State::INIT;
   updateClubInfoArea();
   e_ScrollRectClubInfoArea->SetNormalizedY(1);
+  // The page shows the club as the server holds it now: another club may have taken the lent footballer in a trade
+  // since the game last heard. The reply brings the club's record, and its squad when another club has changed it,
+  // and the panels are drawn again once it has come.
+  if (User() && !std::exchange(m_readsOwnRecord, true))
+    Network::Send<Network::MessageGetUser>(Bind(&ClubInformation::OnOwnRecord), User()->user_id);
+}
+
+// The club after a trade. The club shown is held by the screen that opened the page too, which sees the change.
+bool ClubInformation::OnOtherClubRead(Network::Message& message) {
+  m_action = Action::NONE;
+  const auto reply = message.As<Network::MessageGetUser>();
+  if (!message.mIsSuccess || !reply || !reply->mOtherUser || !m_otherUser) return true;
+  *m_otherUser = *reply->mOtherUser;
+  m_shownHelperId = -1;
+  m_clubInfoAreaUpdateRequest = true;
+  return true;
+}
+
+// A failed read needs no word: the page shows what the game holds, and the next reply mends it.
+bool ClubInformation::OnOwnRecord(Network::Message&) {
+  m_readsOwnRecord = false;
+  m_clubInfoAreaUpdateRequest = true;
+  return true;
 }
 
 void ClubInformation::SetOtherClubInfo(const std::shared_ptr<OtherUser>& other_user) {
@@ -591,8 +615,13 @@ void ClubInformation::StepActions() {
       Network::Send<Network::MessageGetTrade>(Bind(&ClubInformation::callbackMessageGetTrade), m_otherUser->user_id);
       return;
     case Action::TRADE_WINDOW_WAIT:
-      if (!m_canvasTrade || !m_canvasTrade->IsShown()) m_action = Action::NONE;
+      if (m_canvasTrade && m_canvasTrade->IsShown()) return;
+      // A trade may have taken the club's lent footballer, or brought one: the page is read again and shows the club
+      // as it is now, and takes no tap until then.
+      m_action = Action::OTHER_CLUB_READ_WAIT;
+      Network::Send<Network::MessageGetUser>(Bind(&ClubInformation::OnOtherClubRead), m_otherUser->user_id);
       return;
+    case Action::OTHER_CLUB_READ_WAIT:
     case Action::GET_TRADE_WAIT:
     case Action::NONE:
       return;

@@ -37,7 +37,7 @@ class ClubInformation : public ClubCustomization {
               SNS_CLUBINFO_PROPOSE_FRIEND_WAIT, SNS_CLUBINFO_PROPOSE_FRIEND_LOGIN_WAIT,
               SNS_CLUBINFO_PROPOSE_FRIEND_REFRESH_WAIT, SNS_CLUBINFO_PROPOSE_FRIEND_CONNECT_WAIT,
               SNS_CLUBINFO_FRIEND_CANCEL, SNS_CLUBINFO_FRIEND_FAILURE, SNS_CLUBINFO_FRIEND_SUCCESS,
-              SNS_CLUBINFO_FRIEND_END);
+              SNS_CLUBINFO_FRIEND_END, OTHER_CLUB_READ_WAIT);
   static constexpr const char* kSnsMask = "Common/SnsConnect/SnsMask_Canvas";
   static constexpr int SNS_TYPE_FACEBOOK = 1;
   static constexpr const char* kTemplate = "Common/ClubInformation/ClubInformation_New";
@@ -103,6 +103,8 @@ class ClubInformation : public ClubCustomization {
   void StepSettings();
   bool callbackMessageSaveUser(Network::Message& message);
   bool callbackMessageGetUserNicknames(Network::Message& message);
+  bool OnOwnRecord(Network::Message& message);
+  bool OnOtherClubRead(Network::Message& message);
   bool callbackMessageSaveUserNicknames(Network::Message& message);
 
   static inline Ref<ClubInformation> s_instance;
