@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <string>
 
 #include "core/user_data.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/npc_club_tables.h"
+#include "masterdata/tables/rival_club_tables.h"
 #include "platform/base/text.h"
 #include "tests/support/server_test.h"
+#include "tools/catalog/catalog.h"
 #include "tools/harness/content.h"
 
 namespace {
@@ -30,6 +35,28 @@ TEST_F(RivalsTest, RivalsAreClubsOfTheContent) {
   EXPECT_EQ(server.Control("club newest user_id"), std::to_string(own_id));
   EXPECT_LT(platform::ParseInt(server.Control("club ashby user_id")), own_id);
   EXPECT_THROW(server.Control("club nobody level"), std::runtime_error);
+}
+
+// A club that the player meets is told apart by its crest: no rival wears one of the crests that a new club chooses
+// from, and no two rivals or computer clubs share one.
+TEST_F(RivalsTest, EveryClubOfTheContentWearsACrestOfItsOwn) {
+  const int first_choice = GameConstantDataManager::Get("INIT_EMBLEM_ITEM_ID")->intValue;
+  const int last_choice = GameConstantDataManager::Get("INIT_EMBLEM_ITEM_ID_LAST")->intValue;
+  ASSERT_TRUE(DataBase::IManagerBase::Find("rival_clubs")
+                  ->Setup(catalog::Catalog(platform::DateTime::UtcNow()).Csv("rival_clubs")));
+  ASSERT_FALSE(RivalClubDataManager::AllData().empty());
+  std::set<int> worn;
+  for (const auto& rival : RivalClubDataManager::AllData()) {
+    EXPECT_TRUE(rival->emblem_item_id < first_choice || rival->emblem_item_id > last_choice) << rival->handle;
+    EXPECT_TRUE(worn.insert(rival->emblem_item_id).second) << rival->handle;
+  }
+  for (const auto& club : NpcClubDataManager::AllData())
+    EXPECT_TRUE(worn.insert(club->emblem_item_id).second) << club->club_name;
+  // The in-country cup's own clubs are too many to wear a crest each, but none wears one that the player may have.
+  ASSERT_TRUE(DataBase::IManagerBase::Find("country_clubs")
+                  ->Setup(catalog::Catalog(platform::DateTime::UtcNow()).Csv("country_clubs")));
+  for (const auto& club : CountryClubDataManager::AllData())
+    EXPECT_TRUE(club->emblem_item_id < first_choice || club->emblem_item_id > last_choice) << club->handle;
 }
 
 // A rival acts through the ordinary handlers: what a handler refuses for a player it refuses for a rival, with its

@@ -113,10 +113,11 @@ bool IsCareerClubName(std::string_view name) {
 void WriteClubs(const std::string& folder) {
   Table table, men;
   constexpr int kCount = std::size(kClubs);
+  static_assert(kCount <= kComputerClubEmblems);
   for (int i = 0; i < kCount; ++i) {
     Dice dice(1000 + i);
     const auto [name, nationality] = kClubs[i];
-    const int emblem = kEmblems - kCount + i;
+    const int emblem = kStarterEmblems + i;
     const auto [first, second] = EmblemColours(emblem);
     const Shape& shape = kShapes[i % std::size(kShapes)];
     table.NewRow()

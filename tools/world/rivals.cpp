@@ -141,13 +141,14 @@ std::vector<int> Squad(const Shape& shape, int level, Dice& dice) {
 }  // namespace
 
 void WriteRivals(const std::string& folder) {
+  static_assert(std::size(kRivals) <= kRivalEmblems);
   Table table;
   for (int i = 0; i < std::ssize(kRivals); ++i) {
     const Rival& rival = kRivals[i];
     Dice dice(5000 + i);
     const Shape& shape = kShapes[i % std::size(kShapes)];
     const Shape& arena = kShapes[(i + 3) % std::size(kShapes)];
-    const int emblem = i % kEmblems;
+    const int emblem = kStarterEmblems + kComputerClubEmblems + i;
     const auto [first, second] = EmblemColours(emblem);
     table.NewRow()
         .Set("id", i + 1)
@@ -237,7 +238,7 @@ void WriteCountryClubs(const std::string& folder) {
       Dice dice(7000 + i);
       const Shape& shape = kShapes[(i + 5) % std::size(kShapes)];
       const Shape& arena = kShapes[(i + 1) % std::size(kShapes)];
-      const int emblem = (i * 7 + 3) % kEmblems;
+      const int emblem = kStarterEmblems + (i * 7 + 3) % (kEmblems - kStarterEmblems);
       const auto [first, second] = EmblemColours(emblem);
       const int level = dice.Roll(4, 36);
       table.NewRow()

@@ -66,7 +66,12 @@ enum class Line { Forward = 1, Midfield, Defence, Goal };
 
 constexpr int kRarities = 7;
 constexpr int kNationalities = 32;
-constexpr int kEmblems = 48;
+// The crests: the first ones a new club chooses from, then one for each computer club and one for each rival, so that
+// no club that a player meets wears the crest of another, nor the one that he chose.
+constexpr int kStarterEmblems = 8;
+constexpr int kComputerClubEmblems = 40;
+constexpr int kRivalEmblems = 36;
+constexpr int kEmblems = kStarterEmblems + kComputerClubEmblems + kRivalEmblems;
 constexpr int kFirstEmblemItem = 301;
 
 enum Role { CB, LB, RB, DMF, CMF, LWB, RWB, LM, RM, LAM, RAM, CAM, SS, FW, LW, RW, CF, ST, GK };
