@@ -121,6 +121,10 @@ Task CareerListSwitcher::startInsertTransition(Ref<DynamicScrollList> enter_scro
   adjustInsertPanelIndex(s, contents, insert_order_list, false);
   const float pitch = Pitch();
   if (!enter_scroll_list || pitch <= 0 || !eScrollRect) co_return;
+  // The map takes no tap from here to the end, across the pause between the rows' wipes and the first new row: a list
+  // started from a tap in that pause would come in under this one, each with its own secretary's word.
+  setMask(true);
+  keepMask = true;
   const Ref<Node> content = enter_scroll_list->node();
   enter_scroll_list->IsLockScroll = true;
   eScrollRect->SetEnabled(false);
@@ -131,8 +135,6 @@ Task CareerListSwitcher::startInsertTransition(Ref<DynamicScrollList> enter_scro
   eScrollRect->movement = platform::ScrollView::Movement::Unrestricted;
   eScrollRect->StopMovement();
   co_await platform::Seconds(TRANSITION_INSERT_1ST_WAIT);
-  setMask(true);
-  keepMask = true;
   for (int i = 0; i < insert_count; ++i) {
     const int k = s - 1;
     const float from = pitch * static_cast<float>(k + 1);

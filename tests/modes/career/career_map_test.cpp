@@ -323,4 +323,43 @@ TEST_F(CareerMapTest, ALeagueResultWithNothingToShowReturnsToTheMap) {
   EXPECT_EQ(Rows(), std::vector<std::string>{"Harbour Coast"});
 }
 
+// An area opened by the league just played comes into the list with its own transition, and nothing on the map can be
+// touched from the moment the list shows until the secretary's word on the new area has been read: a tap in between
+// would start another list under the one coming in.
+TEST_F(CareerMapTest, ANewAreaKeepsTheMapCoveredUntilItsWordIsRead) {
+  replies.Add(CareerStats("null"));
+  OpenMap();
+  ASSERT_EQ(Rows(), std::vector<std::string>{"Harbour Coast"});
+  CareerDataManager::Instance()->mUserCareerLeagueResult = std::make_shared<UserCareerLeagueResult>();
+  replies.Add(R"({"current_normal_area_id": null, "current_event_area_id": null, "open_normal_areas": [
+                  {"career_area_id": 1, "area_evaluations": "100", "total_entry_league_num": 1},
+                  {"career_area_id": 2, "area_evaluations": "000", "total_entry_league_num": 0}],
+                  "open_event_areas": [], "challenge_raid": null, "formation_ids": null})");
+  ASSERT_TRUE(SceneChanger::Instance()->SceneChange(SceneName::LEAGUE_RESULT, true));
+  const auto listed = [] {
+    if (SceneChanger::Instance()->GetNowScene() != SceneName::CAREER || !Map()) return false;
+    const auto list = Switcher()->CurrentScrollList();
+    return list && !list->ScrollItemList().empty();
+  };
+  for (int frame = 0; frame < 300 && SceneChanger::Instance()->GetNowScene() == SceneName::CAREER; ++frame) Step();
+  for (int frame = 0; frame < 300 && !listed(); ++frame) Step();
+  ASSERT_TRUE(listed());
+  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+  for (int frame = 0; frame < 300 && !dialogs->IsExistSecretaryDialog(); ++frame) {
+    ASSERT_TRUE(Switcher()->isMask()) << "the map took taps " << frame << " frames after its list showed";
+    Step();
+  }
+  ASSERT_TRUE(dialogs->IsExistSecretaryDialog());
+  EXPECT_TRUE(Switcher()->isMask());
+  // Her first touch shows the whole line, the next one ends her word.
+  for (int touch = 0; touch < 5 && dialogs->IsExistSecretaryDialog(); ++touch) {
+    dialogs->CloseSecretary();
+    StepSeconds(0.5f);
+  }
+  ASSERT_FALSE(dialogs->IsExistSecretaryDialog());
+  StepSeconds(1);
+  EXPECT_FALSE(Switcher()->isMask());
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Northern Valleys", "Harbour Coast"}));
+}
+
 }  // namespace
