@@ -161,10 +161,11 @@ Task CareerListSwitcher::startInsertTransition(Ref<DynamicScrollList> enter_scro
     --s;
     adjustInsertPanelIndex(s, contents, insert_order_list, true);
     inserted->SetActive(true);
-    bool wiped = false;
+    // The row's end may be told after this task has gone: a row destroyed with the map still tells it.
+    const auto wiped = std::make_shared<bool>(false);
     CareerListTransition::Attach(inserted)->StartTransition(
-        Transition::ENTER_WIPE_BACK, Pivot::RIGHT, [&wiped] { wiped = true; }, TRANSITION_DURATION_INSERT);
-    co_await platform::Until([&wiped] { return wiped; });
+        Transition::ENTER_WIPE_BACK, Pivot::RIGHT, [wiped] { *wiped = true; }, TRANSITION_DURATION_INSERT);
+    co_await platform::Until([wiped] { return *wiped; });
     const auto first = m_onInsert;
     for (const auto& callback : first) callback(inserted, true, nullptr);
     co_await platform::Seconds(EXPAND_DURATION + TRANSITION_INSERT_2ND_WAIT);
@@ -241,11 +242,11 @@ Task CareerListSwitcher::startDifficultyTransition(Ref<DynamicScrollList> enter_
   if (!m_holdContents) co_return;
   setMask(true);
   exit_scroll_list->node()->SetActive(true);
-  bool out = false;
+  const auto out = std::make_shared<bool>(false);
   CareerListTransition::Attach(exit_scroll_list->node())
       ->StartTransition(
-          Transition::EXIT_ACCORDION, Pivot::MIDDLE, [&out] { out = true; }, TRANSITION_DURATION_DIFFICULTY);
-  co_await platform::Until([&out] { return out; });
+          Transition::EXIT_ACCORDION, Pivot::MIDDLE, [out] { *out = true; }, TRANSITION_DURATION_DIFFICULTY);
+  co_await platform::Until([out] { return *out; });
   resetTransition(exit_scroll_list, false);
   ClearDetailPanel(false);
   resetTransition(enter_scroll_list, true);

@@ -22,6 +22,7 @@
 #include "modes/career/career_data_manager.h"
 #include "modes/career/career_left_layout.h"
 #include "modes/career/career_list.h"
+#include "modes/career/career_list_transition.h"
 #include "modes/career/career_raid_scene.h"
 #include "modes/career/mission_award.h"
 #include "platform/base/json_mapper.h"
@@ -85,6 +86,26 @@ class CareerMapTest : public GameTest {
     StepSeconds(2);
     EXPECT_EQ(Rows(), std::vector<std::string>{"Harbour Cup"});
     return FirstRow();
+  }
+  // Back on the map from a league whose result opened area 2, until its list shows.
+  void ComeBackWithANewArea() {
+    replies.Add(CareerStats("null"));
+    OpenMap();
+    ASSERT_EQ(Rows(), std::vector<std::string>{"Harbour Coast"});
+    CareerDataManager::Instance()->mUserCareerLeagueResult = std::make_shared<UserCareerLeagueResult>();
+    replies.Add(R"({"current_normal_area_id": null, "current_event_area_id": null, "open_normal_areas": [
+                    {"career_area_id": 1, "area_evaluations": "100", "total_entry_league_num": 1},
+                    {"career_area_id": 2, "area_evaluations": "000", "total_entry_league_num": 0}],
+                    "open_event_areas": [], "challenge_raid": null, "formation_ids": null})");
+    ASSERT_TRUE(SceneChanger::Instance()->SceneChange(SceneName::LEAGUE_RESULT, true));
+    const auto listed = [] {
+      if (SceneChanger::Instance()->GetNowScene() != SceneName::CAREER || !Map()) return false;
+      const auto list = Switcher()->CurrentScrollList();
+      return list && !list->ScrollItemList().empty();
+    };
+    for (int frame = 0; frame < 300 && SceneChanger::Instance()->GetNowScene() == SceneName::CAREER; ++frame) Step();
+    for (int frame = 0; frame < 300 && !listed(); ++frame) Step();
+    ASSERT_TRUE(listed());
   }
   static Ref<CareerAreaItemPanel> FirstRow() {
     return Switcher()->CurrentScrollList()->ScrollItemList().front()->Get<CareerAreaItemPanel>();
@@ -327,23 +348,7 @@ TEST_F(CareerMapTest, ALeagueResultWithNothingToShowReturnsToTheMap) {
 // touched from the moment the list shows until the secretary's word on the new area has been read: a tap in between
 // would start another list under the one coming in.
 TEST_F(CareerMapTest, ANewAreaKeepsTheMapCoveredUntilItsWordIsRead) {
-  replies.Add(CareerStats("null"));
-  OpenMap();
-  ASSERT_EQ(Rows(), std::vector<std::string>{"Harbour Coast"});
-  CareerDataManager::Instance()->mUserCareerLeagueResult = std::make_shared<UserCareerLeagueResult>();
-  replies.Add(R"({"current_normal_area_id": null, "current_event_area_id": null, "open_normal_areas": [
-                  {"career_area_id": 1, "area_evaluations": "100", "total_entry_league_num": 1},
-                  {"career_area_id": 2, "area_evaluations": "000", "total_entry_league_num": 0}],
-                  "open_event_areas": [], "challenge_raid": null, "formation_ids": null})");
-  ASSERT_TRUE(SceneChanger::Instance()->SceneChange(SceneName::LEAGUE_RESULT, true));
-  const auto listed = [] {
-    if (SceneChanger::Instance()->GetNowScene() != SceneName::CAREER || !Map()) return false;
-    const auto list = Switcher()->CurrentScrollList();
-    return list && !list->ScrollItemList().empty();
-  };
-  for (int frame = 0; frame < 300 && SceneChanger::Instance()->GetNowScene() == SceneName::CAREER; ++frame) Step();
-  for (int frame = 0; frame < 300 && !listed(); ++frame) Step();
-  ASSERT_TRUE(listed());
+  ComeBackWithANewArea();
   const Ref<DialogManager> dialogs = DialogManager::GetInstance();
   for (int frame = 0; frame < 300 && !dialogs->IsExistSecretaryDialog(); ++frame) {
     ASSERT_TRUE(Switcher()->isMask()) << "the map took taps " << frame << " frames after its list showed";
@@ -360,6 +365,35 @@ TEST_F(CareerMapTest, ANewAreaKeepsTheMapCoveredUntilItsWordIsRead) {
   StepSeconds(1);
   EXPECT_FALSE(Switcher()->isMask());
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Northern Valleys", "Harbour Coast"}));
+}
+
+// The map leaves with its scene as the new area's row wipes in: its tasks end first, then the row, destroyed with it,
+// tells of its end to the task that had waited for it, and that harms nothing.
+TEST_F(CareerMapTest, AMapThatGoesAsANewRowWipesInGoesQuietly) {
+  ComeBackWithANewArea();
+  // The list wipes in whole, then the new row is hidden while the list scrolls to it, and wipes in again.
+  const auto new_row = []() -> Ref<Node> {
+    for (const Ref<Node>& row : Switcher()->CurrentScrollList()->ScrollItemList()) {
+      const auto panel = row->Get<CareerAreaItemPanel>();
+      if (panel && panel->ContentArea() && panel->ContentArea()->mName == "Northern Valleys") return row;
+    }
+    return nullptr;
+  };
+  const auto hidden = [&] { return new_row() && !new_row()->active(); };
+  const auto wiping = [&] { return new_row() && new_row()->active() && new_row()->Get<CareerListTransition>(); };
+  // Twice: the whole list's wipe, then the new row's own.
+  for (int time = 0; time < 2; ++time) {
+    for (int frame = 0; frame < 300 && !hidden(); ++frame) Step();
+    ASSERT_TRUE(hidden());
+    for (int frame = 0; frame < 300 && !wiping(); ++frame) Step();
+    ASSERT_TRUE(wiping());
+  }
+  Switcher()->StopAllTasks();
+  for (const Ref<Node>& root : platform::World::Roots()) {
+    if (root->GetInChildren<CareerAreaSelect>()) root->Destroy();
+  }
+  Step();
+  EXPECT_FALSE(Map());
 }
 
 }  // namespace
