@@ -12,6 +12,7 @@
 #include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
 #include "title/tutorial_manager.h"
+#include "ui/back_button_manager.h"
 
 REGISTER_COMPONENT(CareerListSwitcher);
 REGISTER_COMPONENT(CareerExpandPanelArrow);
@@ -305,12 +306,13 @@ Task CareerListSwitcher::expandPanel(Ref<Node> expand_trans, Ref<Node> detail_tr
   const auto slide = [this, &expand_trans] {
     if (m_currScrollList) m_currScrollList->Slide(expand_trans);
   };
+  MaskHold hold;
   if (is_immediately) {
     expand_trans->SetHeight(target_size);
     set_scale(target_scale);
     slide();
   } else {
-    setMask(true);
+    hold = holdMask();
     if (eScrollRect) eScrollRect->movement = platform::ScrollView::Movement::Unrestricted;
     for (float progress = 0;;) {
       progress += platform::Time::Delta() / EXPAND_DURATION;
@@ -333,7 +335,7 @@ Task CareerListSwitcher::expandPanel(Ref<Node> expand_trans, Ref<Node> detail_tr
     const Ref<Node> content = eScrollRect->content;
     content->SetHeight(content->size().y + target_size - h0);
   }
-  setMask(false);
+  hold.reset();
   if (end_callback) end_callback();
 }
 
@@ -378,12 +380,24 @@ void CareerListSwitcher::onScroll() {
 }
 
 // The mask keeps taps off the map while its lists move; dialogs stay above it.
-void CareerListSwitcher::setMask(bool is_on) {
+CareerListSwitcher::MaskHold CareerListSwitcher::holdMask() {
+  if (m_maskHolds++ == 0) showMask(true);
+  const Ref<CareerListSwitcher> self = this;
+  return MaskHold(nullptr, [self](void*) {
+    if (self && --self->m_maskHolds == 0 && !self->keepMask) self->showMask(false);
+  });
+}
+
+// The mask takes the back key too, as it stands on top of the back-key stack: the header's return would leave the map,
+// or bring in another list, under a list that is still moving.
+void CareerListSwitcher::showMask(bool is_on) {
   if (!eInputMask) return;
-  if (is_on) {
-    eInputMask->SetActive(true);
-  } else if (!keepMask) {
-    eInputMask->SetActive(false);
+  const auto keys = BackButtonManager::Instance();
+  eInputMask->SetActive(is_on);
+  if (!is_on) {
+    keys->DeleteList(eInputMask);
+  } else if (!keys->IsRegisterObject(eInputMask)) {
+    keys->AddList(eInputMask);
   }
 }
 

@@ -279,7 +279,12 @@ class CareerListSwitcher : public platform::Component {
   void setActiveTabAndList(TabMode tab_mode, ListType list_type, const std::vector<AreaParam>* contents,
                            int start_item_no, bool is_insert, std::vector<int> insert_order_list);
   void onScroll();
-  void setMask(bool is_on);
+  // The input mask is up while anything holds it: each movement of the lists holds it from its start until it has
+  // ended, however it ends (its task stopped, its row or list gone with the map, its end replaced by a newer
+  // movement's), so that none can leave the map covered for good, nor uncover it while another still moves.
+  using MaskHold = std::shared_ptr<void>;
+  MaskHold holdMask();
+  void showMask(bool is_on);
   void callSwitchList(const Ref<DynamicScrollList>& list, TabMode tab_mode, ListType list_type);
   void fillList(const Ref<DynamicScrollList>& list, const std::vector<AreaParam>& contents, int start_item_no);
   platform::Task expandPanel(Ref<Node> expand_trans, Ref<Node> detail_trans, float target_size, float target_scale,
@@ -320,6 +325,7 @@ class CareerListSwitcher : public platform::Component {
   bool m_isContentHoldMode = false;
   std::optional<std::vector<AreaParam>> m_holdContents;
   TutorialStep m_tutorialStep = TutorialStep::NONE;
+  int m_maskHolds = 0;
 
   std::vector<std::function<void()>> m_onWorldTour, m_onSpecialArea;
   std::vector<std::function<void(bool)>> m_onLock;

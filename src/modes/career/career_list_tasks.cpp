@@ -77,7 +77,8 @@ Task CareerListSwitcher::startOpenTransition(Ref<DynamicScrollList> enter_scroll
   if (!enter_scroll_list) co_return;
   setScrollItemActive(enter_scroll_list, false);
   if (eScrollRect) eScrollRect->movement = platform::ScrollView::Movement::Unrestricted;
-  setMask(true);
+  // Each row's end holds the mask until the last of them has come.
+  const MaskHold hold = holdMask();
   const std::deque<Ref<Node>> rows = enter_scroll_list->ScrollItemList();
   std::vector<Ref<Node>> shown;
   for (const Ref<Node>& row : rows) {
@@ -85,17 +86,15 @@ Task CareerListSwitcher::startOpenTransition(Ref<DynamicScrollList> enter_scroll
   }
   if (shown.empty()) {
     if (eScrollRect) eScrollRect->movement = platform::ScrollView::Movement::Elastic;
-    setMask(false);
     co_return;
   }
   const auto ends = std::make_shared<Ends>();
   const auto start_row = std::make_shared<Ref<Node>>();
   const Ref<CareerListSwitcher> self = this;
   const int total = static_cast<int>(shown.size());
-  const auto on_end = [self, ends, start_row, total, start_item_no, enter_scroll_list] {
+  const auto on_end = [self, ends, start_row, total, start_item_no, enter_scroll_list, hold] {
     if (!self || ++ends->count < total) return;
     if (self->eScrollRect) self->eScrollRect->movement = platform::ScrollView::Movement::Elastic;
-    self->setMask(false);
     if (start_item_no >= 0 && *start_row) {
       const auto callbacks = self->m_onInsert;
       for (const auto& callback : callbacks) callback(*start_row, true, nullptr);
@@ -123,8 +122,7 @@ Task CareerListSwitcher::startInsertTransition(Ref<DynamicScrollList> enter_scro
   if (!enter_scroll_list || pitch <= 0 || !eScrollRect) co_return;
   // The map takes no tap from here to the end, across the pause between the rows' wipes and the first new row: a list
   // started from a tap in that pause would come in under this one, each with its own secretary's word.
-  setMask(true);
-  keepMask = true;
+  const MaskHold hold = holdMask();
   const Ref<Node> content = enter_scroll_list->node();
   enter_scroll_list->IsLockScroll = true;
   eScrollRect->SetEnabled(false);
@@ -182,8 +180,6 @@ Task CareerListSwitcher::startInsertTransition(Ref<DynamicScrollList> enter_scro
   eScrollRect->SetEnabled(true);
   eScrollRect->movement = platform::ScrollView::Movement::Elastic;
   enter_scroll_list->IsLockScroll = false;
-  keepMask = false;
-  setMask(false);
 }
 
 Task CareerListSwitcher::startTabTransition(Ref<DynamicScrollList> enter_scroll_list,
@@ -205,7 +201,7 @@ Task CareerListSwitcher::crossLists(Ref<DynamicScrollList> enter_scroll_list, Re
   if (!enter_scroll_list || !exit_scroll_list || enter_scroll_list == exit_scroll_list ||
       !findTabModeAndListType(enter_scroll_list, tab, type))
     co_return;
-  setMask(true);
+  const MaskHold hold = holdMask();
   exit_scroll_list->node()->SetActive(true);
   setScrollItemActive(enter_scroll_list, false);
   co_await platform::NextFrame();
@@ -226,10 +222,8 @@ Task CareerListSwitcher::crossLists(Ref<DynamicScrollList> enter_scroll_list, Re
   CareerListTransition::Attach(enter_scroll_list->node())
       ->StartTransition(
           enter_type, enter_pivot,
-          [self, exit_scroll_list] {
-            if (!self) return;
-            self->setMask(false);
-            self->resetTransition(exit_scroll_list, false);
+          [self, exit_scroll_list, hold] {
+            if (self) self->resetTransition(exit_scroll_list, false);
           },
           duration);
 }
@@ -240,7 +234,7 @@ Task CareerListSwitcher::startDifficultyTransition(Ref<DynamicScrollList> enter_
   if (enter_scroll_list != exit_scroll_list) enter_scroll_list->node()->SetActive(false);
   co_await platform::Until([this] { return m_holdContents.has_value() || !m_isContentHoldMode; });
   if (!m_holdContents) co_return;
-  setMask(true);
+  const MaskHold hold = holdMask();
   exit_scroll_list->node()->SetActive(true);
   const auto out = std::make_shared<bool>(false);
   CareerListTransition::Attach(exit_scroll_list->node())
@@ -254,12 +248,7 @@ Task CareerListSwitcher::startDifficultyTransition(Ref<DynamicScrollList> enter_
   fillList(enter_scroll_list, held, 0);
   callSwitchList(enter_scroll_list, m_currTabMode, m_currListType);
   EndContentHoldMode();
-  const Ref<CareerListSwitcher> self = this;
+  // The mask comes down with the end of the list's accordion.
   CareerListTransition::Attach(enter_scroll_list->node())
-      ->StartTransition(
-          Transition::ENTER_ACCORDION, Pivot::MIDDLE,
-          [self] {
-            if (self) self->setMask(false);
-          },
-          TRANSITION_DURATION_DIFFICULTY);
+      ->StartTransition(Transition::ENTER_ACCORDION, Pivot::MIDDLE, [hold] {}, TRANSITION_DURATION_DIFFICULTY);
 }

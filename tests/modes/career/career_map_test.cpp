@@ -27,6 +27,9 @@
 #include "modes/career/mission_award.h"
 #include "platform/base/json_mapper.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/input.h"
+#include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/text.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/game_test.h"
@@ -349,9 +352,22 @@ TEST_F(CareerMapTest, ALeagueResultWithNothingToShowReturnsToTheMap) {
 // would start another list under the one coming in.
 TEST_F(CareerMapTest, ANewAreaKeepsTheMapCoveredUntilItsWordIsRead) {
   ComeBackWithANewArea();
+  // Where a finger on the old area's Select lands.
+  const auto select_reached = [] {
+    for (const Ref<Node>& row : Switcher()->CurrentScrollList()->ScrollItemList()) {
+      const auto panel = row->Get<CareerAreaItemPanel>();
+      if (!row->active() || !panel || !panel->ContentArea() || panel->ContentArea()->mName != "Harbour Coast") continue;
+      const Ref<Node> select = row->FindDeep("Select");
+      const Ref<Node> hit = platform::PointerDispatcher::NodeAt(platform::ScreenRect(*select).center());
+      for (Ref<Node> node = hit; node; node = node->parent())
+        if (node == select) return true;
+    }
+    return false;
+  };
   const Ref<DialogManager> dialogs = DialogManager::GetInstance();
   for (int frame = 0; frame < 300 && !dialogs->IsExistSecretaryDialog(); ++frame) {
     ASSERT_TRUE(Switcher()->isMask()) << "the map took taps " << frame << " frames after its list showed";
+    ASSERT_FALSE(select_reached()) << "a tap reached a row " << frame << " frames after its list showed";
     Step();
   }
   ASSERT_TRUE(dialogs->IsExistSecretaryDialog());
@@ -364,7 +380,22 @@ TEST_F(CareerMapTest, ANewAreaKeepsTheMapCoveredUntilItsWordIsRead) {
   ASSERT_FALSE(dialogs->IsExistSecretaryDialog());
   StepSeconds(1);
   EXPECT_FALSE(Switcher()->isMask());
+  EXPECT_TRUE(select_reached());
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Northern Valleys", "Harbour Coast"}));
+}
+
+// The back key is no way round the cover: while the new area comes in it leaves neither the map nor its list, and the
+// secretary's word on the area still comes.
+TEST_F(CareerMapTest, TheBackKeyWaitsWhileANewAreaComesIn) {
+  ComeBackWithANewArea();
+  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+  for (int frame = 0; frame < 300 && !dialogs->IsExistSecretaryDialog(); ++frame) {
+    if (frame % 8 == 4) platform::Input::FeedKey(platform::Key::Back);
+    Step();
+    ASSERT_EQ(SceneChanger::Instance()->GetNowScene(), SceneName::CAREER) << "left the map on frame " << frame;
+  }
+  EXPECT_TRUE(dialogs->IsExistSecretaryDialog());
+  EXPECT_EQ(Map()->CurrentType(), CareerAreaSelect::Type::NORMAL);
 }
 
 // The map leaves with its scene as the new area's row wipes in: its tasks end first, then the row, destroyed with it,
