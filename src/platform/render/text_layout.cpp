@@ -135,6 +135,25 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   return (before == '-' && after >= 'A') || IsIdeographic(before) || IsIdeographic(after);
 }
 
+// Where a word too long for its line is cut at `at`: there, unless that leaves the last piece of the word, one or two
+// letters, alone on the last line or before a line break, as the end of a long web address would be; then the cut
+// comes as many letters earlier, so long as the line keeps as many.
+size_t CutOfLongWord(std::span<const TextLayout::Glyph> glyphs, size_t first, size_t at) {
+  constexpr int kShortestPiece = 3;
+  int rest = 0;
+  for (size_t i = at; i < glyphs.size() && glyphs[i].character != '\n'; ++i) {
+    if (glyphs[i].starts_cluster && ++rest >= kShortestPiece) return at;
+  }
+  size_t cut = at;
+  for (int missing = kShortestPiece - rest; missing > 0;) {
+    if (--cut <= first) return at;
+    if (glyphs[cut].starts_cluster) --missing;
+  }
+  int kept = 0;
+  for (size_t i = first; i < cut; ++i) kept += glyphs[i].starts_cluster ? 1 : 0;
+  return kept >= kShortestPiece ? cut : at;
+}
+
 // Spaces at the end of a line take no room.
 float InkWidth(std::span<const TextLayout::Glyph> glyphs) {
   float pen = 0, width = 0;
@@ -248,7 +267,7 @@ bool TextLayout::BreakLines(const ShapedText& text, const TextFrame& frame, floa
       const bool between_words = last_chance > first;
       fits = fits && between_words;
       split_word = split_word || !between_words;
-      end_line(between_words ? last_chance : i);
+      end_line(between_words ? last_chance : CutOfLongWord(glyphs, first, i));
       i = first - 1;
       pen = 0;
     }

@@ -26,6 +26,10 @@ TEST(TextLayout, BreaksAndCutsLines) {
       {"one two three", {.size = {10, 99}}, U"one two three|"},
       {"mmmmm", {.size = {WidthOf("mm"), 99}, .wrap = true}, U"mm|mm|m|"},
       {"ab", {.size = {1, 99}, .wrap = true}, U"a|b|"},
+      // The end of a word cut over lines, as of a long web address, is never a letter or two alone on a line.
+      {"mmmmmmmmmmm", {.size = {WidthOf("mmmmm"), 99}, .wrap = true}, U"mmmmm|mmm|mmm|"},
+      {"mmmmmmmmmmm\nab", {.size = {WidthOf("mmmmm"), 99}, .wrap = true}, U"mmmmm|mmm|mmm\n|ab|"},
+      {"mmmmm ab", {.size = {WidthOf("mmmm"), 99}, .wrap = true}, U"mmmm|m ab|"},
       {"a\r\n\nb\n", {.size = {99, 99}}, U"a\n|\n|b\n||"},
       {"日本語。", {.size = {WidthOf("日本語"), 99}, .wrap = true}, U"日本|語。|"},
       {"un deux !", {.size = {WidthOf("un deux"), 99}, .wrap = true}, U"un |deux !|"},
