@@ -13,12 +13,15 @@
 #include "modes/cup/cup_messages.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
 #include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
 #include "tools/harness/driver.h"
+#include "ui/controls/page_scroll_rect.h"
 #include "ui/dialog_manager.h"
 
 namespace {
@@ -143,6 +146,34 @@ TEST_F(CupStatsWindowTest, ALargerStoredPossessionIsInPercentAndTheOpponentShows
   EXPECT_EQ(Label("c06"), "35%");
   EXPECT_EQ(StatsWindowManager::AdviceKey(), "MESS_MATCH_RESULT_S_STATS_01") << "at or below the border";
   for (int row = 0; row < StatsWindowManager::MAX_MEMBER; ++row) EXPECT_TRUE(RowShown("OpponentRatings", row)) << row;
+}
+
+// The window opens on the figures, with a ratings page on either side: each tap on an arrow turns one page, and the
+// heading stays in the middle while the arrow at an end hides.
+TEST_F(CupStatsWindowTest, EachArrowTurnsOnePageAndTheHeadingStaysInTheMiddle) {
+  const auto stats = Fetch(CupStatsReply(7, 3, "[" + Rating(104, "6.0") + "]"));
+  ASSERT_TRUE(stats);
+  root->FindDeep("Stats")->SetActive(false);
+  window->SetCupStats(stats);
+  root->FindDeep("Stats")->SetActive(true);
+  driver.Step(3);
+  const Ref<Node> heading = root->FindDeep("StatsHeading");
+  const Ref<PageScrollRect> pager = root->FindDeep("StatsPager")->Get<PageScrollRect>();
+  const float middle = platform::ScreenRect(*root->FindDeep("StatsPager")).center().x;
+  struct Case {
+    const char* arrow;
+    int page;
+    const char* heading;
+  };
+  EXPECT_EQ(Label("StatsHeading"), "Match Statistics");
+  for (const Case& c : {Case{"ArrowL", 0, "Your Ratings"}, Case{"ArrowR", 1, "Match Statistics"},
+                        Case{"ArrowR", 2, "Opponent Ratings"}, Case{"ArrowL", 1, "Match Statistics"}}) {
+    root->FindDeep(c.arrow)->Get<platform::Button>()->Click();
+    driver.Wait(1);
+    EXPECT_EQ(pager->GetCurrentPage(), c.page) << "after " << c.arrow;
+    EXPECT_EQ(Label("StatsHeading"), c.heading);
+    EXPECT_NEAR(platform::ScreenRect(*heading).center().x, middle, 1) << c.heading;
+  }
 }
 
 }  // namespace
