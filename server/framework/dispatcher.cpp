@@ -96,6 +96,18 @@ int Authenticate(const Request& request, const HttpRequest& http) {
   return user_id;
 }
 
+// The master check that the game sends before it opens a screen is answered for the club whose session sent it, when
+// one did: its reply then carries the club's record, and its squad when another club has changed it, so that the
+// screen is built from them. Outside a session, or with one that has ended, it is answered as for anyone.
+int SessionClubOf(const Request& request, const HttpRequest& http, const Registry::Handler& handler) {
+  if (handler.command != Command::GetMasterVersions || http.Query("session_id").empty()) return 0;
+  try {
+    return Authenticate(request, http);
+  } catch (const Refusal&) {
+    return 0;
+  }
+}
+
 // Runs a checked request's handler for its club, in one transaction, and remembers the reply for a resend.
 std::string HandleInTransaction(Database& db, const std::string& path, const Registry::Handler& handler,
                                 Request& request, int user_id) {
@@ -300,7 +312,7 @@ std::string Dispatcher::RunHandler(const std::string& path, const HttpRequest& h
       TellMaintenanceRefusal(db_, path, handler, request, http);
     throw;
   }
-  const int user_id = handler.needs_session ? Authenticate(request, http) : 0;
+  const int user_id = handler.needs_session ? Authenticate(request, http) : SessionClubOf(request, http, handler);
   return Handle(db_, path, handler, request, user_id);
 }
 
