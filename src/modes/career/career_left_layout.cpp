@@ -137,7 +137,11 @@ void CareerLeftLayout::setSelectedAreaName(const CareerListSwitcher::Rows& rows,
       if (tab == TabMode::SPECIALAREA) setSpecialAreaImage(nullptr, area.get());
       return;
     }
-  } else if (tab == TabMode::SPECIALAREA && isSpecialAreaSelected()) {
+  } else if (tab == TabMode::SPECIALAREA && !isSpecialAreaSelected()) {
+    // With no row open the panel tells of the first area of the list, so that it is never an empty frame.
+    if (content->mIsArea) setAreaName(*content, tab);
+    return;
+  } else if (tab == TabMode::SPECIALAREA) {
     const std::string selected = eSpecialAreaNameText->text();
     for (const Ref<Node>& row : rows) {
       const auto item = row ? row->Get<CareerAreaItemPanel>() : nullptr;
@@ -388,6 +392,7 @@ void CareerEarthManager::setRawImage(const Ref<Node>& image) {
 // The picture slides sideways inside its panel, which clips it.
 void CareerEarthManager::show(bool is_animation) {
   if (!m_rawImage) return;
+  if (const Ref<Node> frame = m_rawImage->parent()) frame->SetActive(true);
   m_rawImage->SetActive(true);
   platform::Tween::StopAll(m_rawImage);
   const float y = m_rawImage->anchored_position().y;
@@ -400,15 +405,23 @@ void CareerEarthManager::show(bool is_animation) {
                          {.seconds = e_AnimationDisplayAnimationTime, .ease = platform::Ease::OutQuad});
 }
 
+// The globe's frame goes with it, so that no empty box is left in its place.
 void CareerEarthManager::hide(bool is_animation) {
   if (!m_rawImage) return;
+  const Ref<Node> frame = m_rawImage->parent();
   if (!is_animation) {
     m_rawImage->SetActive(false);
+    if (frame) frame->SetActive(false);
     return;
   }
   const float y = m_rawImage->anchored_position().y;
-  platform::Tween::Start(m_rawImage, platform::TweenKind::Anchored, Vec3(m_imageDefaultX + e_MoveToPositionX, y, 0),
-                         {.seconds = e_AnimationDisplayAnimationTime, .ease = platform::Ease::OutQuad});
+  const auto slide =
+      platform::Tween::Start(m_rawImage, platform::TweenKind::Anchored, Vec3(m_imageDefaultX + e_MoveToPositionX, y, 0),
+                             {.seconds = e_AnimationDisplayAnimationTime, .ease = platform::Ease::OutQuad});
+  if (slide && frame)
+    slide->on_complete.Add(Bind([frame] {
+      if (frame) frame->SetActive(false);
+    }));
 }
 
 // The place's tint, where its mask is white.
