@@ -153,6 +153,32 @@ TEST_F(ExchangeTest, RematchTicketsAreSkippedAndOnlyBoxDeliveriesSaySo) {
     EXPECT_TRUE(MedalTradeDialog::WentToTheBox(Results{{5, 2, 11, 1}, {into_the_box, 2, 11, 1}}));
 }
 
+// The words after an exchange say where its prizes went: a footballer the club already holds is a copy that waits in
+// the box, told as the scout's result tells it, and not as a part of what came.
+TEST_F(ExchangeTest, TheWordsAfterAnExchangeSayWhyAPrizeWentToTheBox) {
+  using Results = std::vector<ExchangeResult>;
+  const struct {
+    std::optional<Results> results;
+    int count;
+    std::string said;
+  } cases[] = {
+      {std::nullopt, 1, "You received Redwick ×1."},
+      {Results{{1, 1, 5, 1}}, 1, "You received Redwick ×1."},
+      {Results{{4, 1, 5, 1}}, 1, "You received Redwick ×1. Already in your club, so this copy goes to: Present box"},
+      {Results{{4, 1, 5, 1}, {4, 1, 5, 1}}, 2,
+       "You received Redwick ×2. Already in your club, so these copies go to: Present box"},
+      {Results{{1, 1, 5, 1}, {4, 1, 5, 1}}, 2, "You received Redwick ×2. Some or all of it went to your present box."},
+      {Results{{3, 1, 5, 1}}, 1, "You received Redwick ×1. Some or all of it went to your present box."},
+  };
+  for (const auto& [results, count, said] : cases) {
+    EXPECT_EQ(ExchangeScreen::DoneText(results, "MSG_MEDAL_D_COMPLETION", "MSG_MEDAL_D_COMPLETION02", "Redwick", count),
+              said);
+    EXPECT_EQ(
+        ExchangeScreen::DoneText(results, "MSG_TICKET_D_COMPLETION", "MSG_TICKET_D_COMPLETION02", "Redwick", count),
+        said);
+  }
+}
+
 // After an exchange the medals held read as on opening, thousands grouped, and are the club's new count.
 TEST_F(ExchangeTest, AfterAnExchangeTheMedalsHeldReadAsOnOpening) {
   Hold(12'345, 0);
