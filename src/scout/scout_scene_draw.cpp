@@ -598,7 +598,7 @@ void ScoutScene::procRelease() {
 void ScoutScene::procReleased() {
   if (m_internalState == Step::INIT) {
     s_dialogResult = -1;
-    Dialog(Text("MSG_GACHARESULT_D_CHECK09"), static_cast<int>(ButtonType::Ok));
+    Dialog(Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK09"), 1), static_cast<int>(ButtonType::Ok));
     m_internalState = Step::MAIN;
   } else if (m_internalState == Step::MAIN) {
     if (s_dialogResult == 0) {

@@ -471,8 +471,9 @@ void UserBoxScene::onResultRelease(bool result) {
   eCheckWindow->Reset();
   eCheckWindow->node()->SetActive(false);
   if (!result) return;
-  DialogManager::GetInstance()->CallAppliDialogBase(Text("MSG_GACHARESULT_D_CHECK09"), BaseDialog::ButtonType::Ok,
-                                                    Bind([this](Ref<Dialog>, int) {
+  const auto released = eGrid ? eGrid->SelecteList().size() : 0;
+  DialogManager::GetInstance()->CallAppliDialogBase(Utility::StringFormat(Text("MSG_GACHARESULT_D_CHECK09"), released),
+                                                    BaseDialog::ButtonType::Ok, Bind([this](Ref<Dialog>, int) {
                                                       if (eGrid) eGrid->ClearSelect();
                                                       getUserBoxFootballers(m_offset, true);
                                                     }));
