@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "api/command.h"
+#include "api/command_forward.h"
 #include "api/json_helper.h"
 #include "platform/base/fields.h"
 #include "platform/base/json.h"

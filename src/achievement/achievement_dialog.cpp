@@ -23,6 +23,7 @@
 #include "ui/back_button_manager.h"
 #include "ui/base_dialog.h"
 #include "ui/controls/label_toggle.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(AchievementDialog);

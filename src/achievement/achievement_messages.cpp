@@ -1,6 +1,11 @@
 #include "achievement/achievement_messages.h"
+#include "api/command.h"
 
 namespace Network {
+
+MessageGetUserAchievements::MessageGetUserAchievements(Callback callback)
+    : Message(Command::GetUserAchievements, std::move(callback)) {}
+
 bool MessageGetUserAchievements::Read(const Json& data) {
   m_getAchievements.clear();
   m_achievementStatuses.clear();

@@ -18,7 +18,7 @@ class MessageGetUserAchievements : public Message {
  public:
   static constexpr size_t kMostLists = 4;
 
-  explicit MessageGetUserAchievements(Callback callback) : Message(Command::GetUserAchievements, std::move(callback)) {}
+  explicit MessageGetUserAchievements(Callback callback);
 
   const std::vector<std::vector<GetAchievement>>& mGetAchievements() const { return m_getAchievements; }
   const std::vector<AchievementStatus>& mAchievementStatuses() const { return m_achievementStatuses; }

@@ -1,5 +1,6 @@
 #include "api/account_messages.h"
 
+#include "api/command.h"
 #include "api/cup_records.h"
 #include "api/login_bonus_records.h"
 #include "api/network_define.h"
@@ -14,6 +15,20 @@
 #include "platform/net/url.h"
 
 namespace Network {
+
+MessageSaveUseAgreement::MessageSaveUseAgreement(Callback callback) : Message(Command::SaveUseAgreement, callback) {}
+
+MessageSaveUserPassword::MessageSaveUserPassword(Callback callback, const std::string& password)
+    : Message(Command::SaveUserPassword, callback) {
+  Param("password", password);
+}
+
+MessageSocialUserInfo::MessageSocialUserInfo(Callback callback, int sns_type, const std::string& access_token)
+    : Message(Command::SocialUserInfo, callback) {
+  Param("sns_type", sns_type);
+  Param("access_token", access_token);
+}
+
 namespace {
 
 // The "param" of the address that the game was opened with, as it was written there.

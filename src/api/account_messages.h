@@ -74,15 +74,12 @@ class MessageSignUp : public Message {
 
 class MessageSaveUseAgreement : public Message {
  public:
-  explicit MessageSaveUseAgreement(Callback callback) : Message(Command::SaveUseAgreement, callback) {}
+  explicit MessageSaveUseAgreement(Callback callback);
 };
 
 class MessageSaveUserPassword : public Message {
  public:
-  MessageSaveUserPassword(Callback callback, const std::string& password)
-      : Message(Command::SaveUserPassword, callback) {
-    Param("password", password);
-  }
+  MessageSaveUserPassword(Callback callback, const std::string& password);
 
   std::string mTerminalChangedAt;
 
@@ -130,11 +127,7 @@ class MessageSocialLogin : public Message {
 // The clubs that are linked to a social account.
 class MessageSocialUserInfo : public Message {
  public:
-  MessageSocialUserInfo(Callback callback, int sns_type, const std::string& access_token)
-      : Message(Command::SocialUserInfo, callback) {
-    Param("sns_type", sns_type);
-    Param("access_token", access_token);
-  }
+  MessageSocialUserInfo(Callback callback, int sns_type, const std::string& access_token);
 
   std::vector<std::shared_ptr<DivisionUser>> mUserList;
 

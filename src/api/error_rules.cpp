@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "api/command.h"
 #include "core/game_common_manager.h"
 #include "core/game_hooks.h"
 #include "core/utility.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "api/command.h"
+#include "api/command_forward.h"
 #include "api/message.h"
 #include "api/status_code.h"
 

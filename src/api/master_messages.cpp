@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/command.h"
 #include "api/network_manager.h"
 #include "core/save_data_manager.h"
 #include "masterdata/asset_bundle_data.h"

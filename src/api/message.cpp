@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "api/command.h"
 #include "api/network_define.h"
 #include "api/network_manager.h"
 #include "core/debug.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "api/command.h"
+#include "api/command_forward.h"
 #include "api/json_helper.h"
 #include "api/status_code.h"
 #include "api/versions.h"
@@ -30,14 +30,18 @@ using platform::Json;
 //
 //   class MessageGetUserNotices : public Message {
 //    public:
-//     MessageGetUserNotices(Callback callback, std::optional<int> limit) : Message(Command::GetUserNotices, callback) {
-//       Param("limit", limit);
-//     }
+//     MessageGetUserNotices(Callback callback, std::optional<int> limit);
 //     int mTotalCount = 0;
 //
 //    private:
 //     bool Read(const Json& data) override { return GetData(data, "total_count", mTotalCount); }
 //   };
+//
+//   // In the .cpp, which includes "api/command.h", so that the screens that include the header need not:
+//   MessageGetUserNotices::MessageGetUserNotices(Callback callback, std::optional<int> limit)
+//       : Message(Command::GetUserNotices, callback) {
+//     Param("limit", limit);
+//   }
 //
 // `Network::Send<MessageGetUserNotices>(Bind(&NewsDialog::OnReply), 10)` makes and sends one. A request lives in a
 // std::shared_ptr, and keeps itself alive while it is in flight or a dialog refers to it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/account_messages.h"
+#include "api/command.h"
 #include "api/error_rules.h"
 #include "api/login_bonus_records.h"
 #include "api/message.h"

@@ -1,8 +1,11 @@
 #include "api/start_up_messages.h"
 
+#include "api/command.h"
 #include "api/network_manager.h"
 
 namespace Network {
+
+MessageGetIpCountry::MessageGetIpCountry(Callback callback) : Message(Command::GetIpCountry, callback) {}
 
 MessageGetURLRedirect::MessageGetURLRedirect(std::optional<int> isBuiltForStoreRelease, std::optional<int> regionId,
                                              Callback callback)

@@ -37,7 +37,7 @@ class MessageGetApplicationStatus : public Message {
 
 class MessageGetIpCountry : public Message {
  public:
-  explicit MessageGetIpCountry(Callback callback) : Message(Command::GetIpCountry, callback) {}
+  explicit MessageGetIpCountry(Callback callback);
 
   std::string mCountryCode;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "api/command.h"
 #include "api/network_manager.h"
 #include "avatar/uniform_item_set.h"
 #include "core/award_item.h"
@@ -12,6 +13,21 @@
 #include "platform/base/text.h"
 
 namespace Network {
+
+MessageSaveUserNotices::MessageSaveUserNotices(Callback callback, int id)
+    : Message(Command::SaveUserNotices, callback) {
+  Param("id", id);
+}
+
+MessageGetUserNicknames::MessageGetUserNicknames(Callback callback) : Message(Command::GetUserNicknames, callback) {}
+
+MessageSaveUserNicknames::MessageSaveUserNicknames(Callback callback, int id)
+    : Message(Command::SaveUserNicknames, callback) {
+  Param("id", id);
+}
+
+MessageAddUserFootballer::MessageAddUserFootballer(Callback callback) : Message(Command::AddUserFootballer, callback) {}
+
 namespace {
 
 constexpr int kAdKinds = 4;

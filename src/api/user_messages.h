@@ -81,7 +81,7 @@ class MessageGetUserNotices : public Message {
 
 class MessageSaveUserNotices : public Message {
  public:
-  MessageSaveUserNotices(Callback callback, int id) : Message(Command::SaveUserNotices, callback) { Param("id", id); }
+  MessageSaveUserNotices(Callback callback, int id);
 };
 
 class MessageGetUserList : public Message {
@@ -103,7 +103,7 @@ class MessageSaveUserActiveDivision : public Message {
 
 class MessageGetUserNicknames : public Message {
  public:
-  explicit MessageGetUserNicknames(Callback callback) : Message(Command::GetUserNicknames, callback) {}
+  explicit MessageGetUserNicknames(Callback callback);
 
   std::vector<std::shared_ptr<Nickname>> mNicknames;
 
@@ -113,9 +113,7 @@ class MessageGetUserNicknames : public Message {
 
 class MessageSaveUserNicknames : public Message {
  public:
-  MessageSaveUserNicknames(Callback callback, int id) : Message(Command::SaveUserNicknames, callback) {
-    Param("id", id);
-  }
+  MessageSaveUserNicknames(Callback callback, int id);
 };
 
 // On success it also replaces the session's advert statuses.
@@ -137,7 +135,7 @@ class MessageSaveUserContentStatus : public Message {
 
 class MessageAddUserFootballer : public Message {
  public:
-  explicit MessageAddUserFootballer(Callback callback) : Message(Command::AddUserFootballer, callback) {}
+  explicit MessageAddUserFootballer(Callback callback);
 
   OwnedFootballerMap mOwnedFootballers;
   std::vector<std::shared_ptr<TeamData>> mTeamDataList;

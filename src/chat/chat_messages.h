@@ -15,7 +15,7 @@ namespace Network {
 // The people the club can chat with: its friends and its union's members. Both keys must be there; null is empty.
 class MessageGetChatMember : public Message {
  public:
-  explicit MessageGetChatMember(Callback callback) : Message(Command::GetChatMember, std::move(callback)) {}
+  explicit MessageGetChatMember(Callback callback);
 
   std::vector<std::shared_ptr<Friend>> mFriends;
   std::vector<std::shared_ptr<GuildMember>> mGuildMembers;
@@ -27,13 +27,7 @@ class MessageGetChatMember : public Message {
 // Records the direct room of a friend. No screen sends it.
 class MessageSaveFriendChat : public Message {
  public:
-  MessageSaveFriendChat(Callback callback, std::string friendChatRoomNo, int userId)
-      : Message(Command::SaveFriendChat, std::move(callback)),
-        m_friendChatRoomNo(std::move(friendChatRoomNo)),
-        m_userId(userId) {
-    Param("friend_chat_room_no", m_friendChatRoomNo);
-    Param("user_id", m_userId);
-  }
+  MessageSaveFriendChat(Callback callback, std::string friendChatRoomNo, int userId);
 
   std::string m_friendChatRoomNo;
   int m_userId;

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "api/command.h"
 #include "api/cup_records.h"
 #include "core/debug.h"
 #include "model/team_data.h"

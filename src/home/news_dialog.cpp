@@ -19,6 +19,7 @@
 #include "masterdata/text_data.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(NewsDialog);

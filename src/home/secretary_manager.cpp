@@ -21,6 +21,7 @@
 #include "social/club_information.h"
 #include "title/tutorial_manager.h"
 #include "ui/controls/animation_controler.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(SecretaryManager);

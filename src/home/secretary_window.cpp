@@ -11,6 +11,7 @@
 #include "platform/ui/text.h"
 #include "ui/controls/animation_controler.h"
 #include "ui/controls/league_item_frame.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(SecretaryWindow);

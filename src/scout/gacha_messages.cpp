@@ -1,5 +1,6 @@
 #include "scout/gacha_messages.h"
 
+#include "api/command.h"
 #include "model/team_data.h"
 
 namespace Network {

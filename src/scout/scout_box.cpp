@@ -1,5 +1,6 @@
 #include "scout/scout_box.h"
 
+#include "api/command.h"
 #include "core/game_common_manager.h"
 #include "core/sound.h"
 #include "core/utility.h"

@@ -37,7 +37,6 @@
 #include "squad/profile/profile_window.h"
 #include "ui/controls/flick.h"
 #include "ui/controls/remaining_time.h"
-#include "ui/dialog_manager.h"
 
 namespace Scout {
 namespace {

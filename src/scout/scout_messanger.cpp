@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "api/command.h"
 #include "api/master_messages.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"

@@ -116,7 +116,7 @@ class Messanger : public std::enable_shared_from_this<Messanger> {
                  const std::shared_ptr<std::vector<std::shared_ptr<OwnedFootballerData>>>& footballers);
   void CheckMasterDownload(const std::vector<std::shared_ptr<Network::Versions>>& versions);
 
-  Command m_command = Command::GetURLRedirect;
+  Command m_command{};  // The first command until one is sent.
   StatusCode m_statusCode = static_cast<StatusCode>(-1);
   bool m_connect = false;
   bool m_success = false;

@@ -42,7 +42,6 @@
 #include "squad/profile/profile_window.h"
 #include "ui/controls/lock_base.h"
 #include "ui/controls/remaining_time.h"
-#include "ui/dialog_manager.h"
 
 namespace Scout {
 namespace {

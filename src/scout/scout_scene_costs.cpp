@@ -18,6 +18,7 @@
 #include "scout/scout_messanger.h"
 #include "scout/scout_scene.h"
 #include "shop/item_manager.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 using State = ScoutScene::State;

@@ -1,6 +1,7 @@
 // The draw and what follows it: the reveal, the step notice, the bonus, the results, the retry, the acceptance and the
 // release of a drawn footballer.
 
+#include "api/command.h"
 #include "core/game_state_manager.h"
 #include "core/save_data.h"
 #include "core/save_data_manager.h"

@@ -1,5 +1,6 @@
 // A refused request, the store-review prompt after rare signings, and the guided first draw of a new club.
 
+#include "api/command.h"
 #include "core/game_state_manager.h"
 #include "core/save_data.h"
 #include "core/save_data_manager.h"

@@ -20,7 +20,6 @@
 #include "platform/ui/canvas.h"
 #include "services/vexmo_manager.h"
 #include "ui/back_button_manager.h"
-#include "ui/dialog_manager.h"
 #include "ui/dialogs/choice_window.h"
 
 REGISTER_COMPONENT(WebContactManager);

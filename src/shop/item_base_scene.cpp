@@ -25,6 +25,7 @@
 #include "ui/base_dialog.h"
 #include "ui/controls/campaign_telop_scroll.h"
 #include "ui/controls/label_toggle.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(ItemBaseScene);

@@ -7,6 +7,7 @@
 #include "masterdata/text_data.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/text.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(ItemBuyDialog);

@@ -21,6 +21,7 @@
 #include "ui/base_dialog.h"
 #include "ui/controls/lock_base.h"
 #include "ui/controls/remaining_time.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/award_view.h"
 

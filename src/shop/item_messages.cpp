@@ -1,9 +1,18 @@
 #include "shop/item_messages.h"
 
+#include "api/command.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
 
 namespace Network {
+
+MessageGetUserItemStacks::MessageGetUserItemStacks(Callback callback, std::optional<int> category,
+                                                   CallbackErrorDialog on_error_dialog)
+    : Message(Command::GetUserItemStacks, std::move(callback), std::move(on_error_dialog)), Category(category) {
+  Param("category", category);
+}
+
+MessageGetUserShops::MessageGetUserShops(Callback callback) : Message(Command::GetUserShops, std::move(callback)) {}
 
 bool MessageGetUserShops::Read(const Json& data) {
   return GetListData(data, "user_shops", mUserShops) && GetListData(data, "user_item_stacks", mUserItemStacks);

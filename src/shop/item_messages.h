@@ -52,10 +52,7 @@ namespace Network {
 class MessageGetUserItemStacks : public Message {
  public:
   MessageGetUserItemStacks(Callback callback, std::optional<int> category,
-                           CallbackErrorDialog on_error_dialog = nullptr)
-      : Message(Command::GetUserItemStacks, std::move(callback), std::move(on_error_dialog)), Category(category) {
-    Param("category", category);
-  }
+                           CallbackErrorDialog on_error_dialog = nullptr);
 
   const std::optional<int> Category;
   ItemStackList mItems;
@@ -66,7 +63,7 @@ class MessageGetUserItemStacks : public Message {
 
 class MessageGetUserShops : public Message {
  public:
-  explicit MessageGetUserShops(Callback callback) : Message(Command::GetUserShops, std::move(callback)) {}
+  explicit MessageGetUserShops(Callback callback);
 
   std::vector<std::shared_ptr<UserShop>> mUserShops;
   std::vector<std::shared_ptr<UserItemStack>> mUserItemStacks;

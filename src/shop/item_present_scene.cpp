@@ -8,6 +8,7 @@
 #include "platform/ui/toggle.h"
 #include "ui/controls/campaign_telop_scroll.h"
 #include "ui/controls/label_toggle.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(ItemPresentScene);

@@ -1,5 +1,6 @@
 #include "shop/item_use_messages.h"
 
+#include "api/command.h"
 #include "core/game_state_manager.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
@@ -7,6 +8,11 @@
 #include "platform/base/json.h"
 
 namespace Network {
+
+MessageUseItem::MessageUseItem(Callback callback, int item_id)
+    : Message(Command::UseItem, std::move(callback)), ItemId(item_id) {
+  Param("item_id", item_id);
+}
 
 MessageUseItemFootballerGiveSkill::MessageUseItemFootballerGiveSkill(Callback callback, int64_t user_footballer_id,
                                                                      int item_id, int skill_slot_number,

@@ -63,9 +63,7 @@ namespace Network {
 // Spends one item of a kind that meets a cost, such as match points.
 class MessageUseItem : public Message {
  public:
-  MessageUseItem(Callback callback, int item_id) : Message(Command::UseItem, std::move(callback)), ItemId(item_id) {
-    Param("item_id", item_id);
-  }
+  MessageUseItem(Callback callback, int item_id);
 
   const int ItemId;
 

@@ -1,10 +1,14 @@
 #include "shop/purchase_messages.h"
 
+#include "api/command.h"
 #include "core/user_badges.h"
 #include "masterdata/tables/shop_tables.h"
 #include "platform/base/text.h"
 
 namespace Network {
+
+MessageCheckPurchaseStatus::MessageCheckPurchaseStatus(Callback callback)
+    : Message(Command::CheckPurchaseStatus, std::move(callback)) {}
 
 bool MessageCheckPurchaseStatus::Read(const Json& data) {
   if (!IsKeyData(data, "status") || !data["message"].IsString()) return false;

@@ -38,7 +38,7 @@ namespace Network {
 // A status of 0 means that premium coins cannot be bought now, and the message says why.
 class MessageCheckPurchaseStatus : public Message {
  public:
-  explicit MessageCheckPurchaseStatus(Callback callback) : Message(Command::CheckPurchaseStatus, std::move(callback)) {}
+  explicit MessageCheckPurchaseStatus(Callback callback);
 
   int mStatus = 0;
   std::string mMessage;

@@ -19,6 +19,7 @@
 #include "social/trade_records.h"
 #include "ui/controls/campaign_telop_scroll.h"
 #include "ui/controls/label_toggle.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(TradeWindowDialog);

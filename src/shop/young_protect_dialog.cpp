@@ -6,6 +6,7 @@
 #include "core/utility.h"
 #include "masterdata/text_data.h"
 #include "platform/ui/text.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/num_select_window.h"
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "api/account_messages.h"
+#include "api/command.h"
 #include "api/status_code.h"
 #include "core/game_common_manager.h"
 #include "core/other_user.h"

@@ -36,10 +36,7 @@ class FriendListsMessage : public Message {
 // Another club, as its club information shows it.
 class MessageGetUser : public Message {
  public:
-  MessageGetUser(Callback callback, int targetUserId, CallbackErrorDialog errorDialog = nullptr)
-      : Message(Command::GetUser, std::move(callback), std::move(errorDialog)), m_targetUserId(targetUserId) {
-    Param("user_id", targetUserId);
-  }
+  MessageGetUser(Callback callback, int targetUserId, CallbackErrorDialog errorDialog = nullptr);
 
   int m_targetUserId;
   std::shared_ptr<OtherUser> mOtherUser;
@@ -51,10 +48,7 @@ class MessageGetUser : public Message {
 // A club's main deck and its footballers, for a friendly match against it.
 class MessageGetFriendMatchOpponent : public Message {
  public:
-  MessageGetFriendMatchOpponent(int opponentId, Callback callback)
-      : Message(Command::GetFriendMatchOpponents, std::move(callback)), m_opponentId(opponentId) {
-    Param("opponent_id", opponentId);
-  }
+  MessageGetFriendMatchOpponent(int opponentId, Callback callback);
 
   int m_opponentId;
   std::shared_ptr<Opponent> mOpponent;
@@ -70,17 +64,7 @@ class MessageGetFriendMatchOpponent : public Message {
 class MessageGetFriendCandidates : public Message {
  public:
   MessageGetFriendCandidates(Callback callback, std::optional<int> _cnt, int _type, std::optional<std::string> _value,
-                             std::optional<int> _own_nationality)
-      : Message(Command::GetFriendCandidates, std::move(callback)),
-        m_cnt(_cnt),
-        m_type(_type),
-        m_value(std::move(_value)),
-        m_ownNationality(_own_nationality) {
-    Param("cnt", m_cnt);
-    Param("type", m_type);
-    Param("value", m_value ? Json(*m_value) : Json());
-    Param("own_nationality", m_ownNationality);
-  }
+                             std::optional<int> _own_nationality);
 
   std::optional<int> m_cnt;
   int m_type;
@@ -97,13 +81,7 @@ class MessageGetFriendCandidates : public Message {
 // The club's friends and friendship requests.
 class MessageGetFriendships : public FriendListsMessage {
  public:
-  MessageGetFriendships(Callback callback, std::optional<int> filterType, std::optional<std::string> filterValue)
-      : FriendListsMessage(Command::GetFriendships, std::move(callback)),
-        m_filterType(filterType),
-        m_filterValue(std::move(filterValue)) {
-    Param("filter_type", m_filterType);
-    Param("filter_value", m_filterValue);
-  }
+  MessageGetFriendships(Callback callback, std::optional<int> filterType, std::optional<std::string> filterValue);
 
   std::optional<int> m_filterType;
   std::optional<std::string> m_filterValue;
@@ -112,23 +90,14 @@ class MessageGetFriendships : public FriendListsMessage {
 // The four changes of a request or a friendship answer with the lists as they are after it.
 class MessageWithdrawFriendshipProposals : public FriendListsMessage {
  public:
-  MessageWithdrawFriendshipProposals(Callback callback, int _userid)
-      : FriendListsMessage(Command::WithdrawFriendshipProposals, std::move(callback)), m_userId(_userid) {
-    Param("user_id", _userid);
-  }
+  MessageWithdrawFriendshipProposals(Callback callback, int _userid);
 
   int m_userId;
 };
 
 class MessageAcceptFriendshipProposals : public FriendListsMessage {
  public:
-  MessageAcceptFriendshipProposals(Callback callback, std::optional<std::string> friendChatRoomNo, int userId)
-      : FriendListsMessage(Command::AcceptFriendshipProposals, std::move(callback)),
-        m_friendChatRoomNo(std::move(friendChatRoomNo)),
-        m_userId(userId) {
-    Param("friend_chat_room_no", m_friendChatRoomNo);
-    Param("user_id", userId);
-  }
+  MessageAcceptFriendshipProposals(Callback callback, std::optional<std::string> friendChatRoomNo, int userId);
 
   std::optional<std::string> m_friendChatRoomNo;
   int m_userId;
@@ -136,10 +105,7 @@ class MessageAcceptFriendshipProposals : public FriendListsMessage {
 
 class MessageDeclineFriendshipProposals : public FriendListsMessage {
  public:
-  MessageDeclineFriendshipProposals(Callback callback, int _userid)
-      : FriendListsMessage(Command::DeclineFriendshipProposals, std::move(callback)), m_userId(_userid) {
-    Param("user_id", _userid);
-  }
+  MessageDeclineFriendshipProposals(Callback callback, int _userid);
 
   int m_userId;
 };
@@ -147,7 +113,7 @@ class MessageDeclineFriendshipProposals : public FriendListsMessage {
 // The names of the chat rooms that the club shares with its friends.
 class MessageGetFriendChatRooms : public Message {
  public:
-  explicit MessageGetFriendChatRooms(Callback callback) : Message(Command::GetFriendChatRooms, std::move(callback)) {}
+  explicit MessageGetFriendChatRooms(Callback callback);
 
   std::vector<std::string> m_FriendChatRooms;
 
@@ -167,38 +133,20 @@ class MessageGetFriendChatRooms : public Message {
 // Asks another club for a friendship. Nothing of the reply is read.
 class MessageProposeFriendships : public Message {
  public:
-  MessageProposeFriendships(Callback callback, int user_id)
-      : Message(Command::ProposeFriendships, std::move(callback)) {
-    Param("user_id", user_id);
-  }
+  MessageProposeFriendships(Callback callback, int user_id);
 };
 
 // Asks a friend on the social network, by his club, for a friendship in the game. Nothing of the reply is read.
 class MessageProposeSocialFriendships : public Message {
  public:
-  MessageProposeSocialFriendships(Callback callback, int sns_type, const std::string& access_token, int user_id)
-      : Message(Command::ProposeSocialFriendships, std::move(callback)) {
-    Param("sns_type", sns_type);
-    Param("access_token", access_token);
-    Param("user_id", user_id);
-  }
+  MessageProposeSocialFriendships(Callback callback, int sns_type, const std::string& access_token, int user_id);
 };
 
 // One page of the user's friends on the social network who play, with the rewards that their number has reached.
 class MessageGetSocialFriendShips : public Message {
  public:
   MessageGetSocialFriendShips(Callback callback, int sns_type, const std::string& access_token, int filter_type,
-                              int filter_value, int sort_type, int sort_value, int offset, int limit)
-      : Message(Command::GetSocialFriendShips, std::move(callback)) {
-    Param("sns_type", sns_type);
-    Param("access_token", access_token);
-    Param("filter_type", filter_type);
-    Param("filter_value", filter_value);
-    Param("sort_type", sort_type);
-    Param("sort_value", sort_value);
-    Param("offset", offset);
-    Param("limit", limit);
-  }
+                              int filter_value, int sort_type, int sort_value, int offset, int limit);
 
   int m_SnsFriendsMax = 0;
   int m_SnsFriendsRegister = 0;
@@ -220,21 +168,13 @@ class MessageGetSocialFriendShips : public Message {
 class MessageSetDispSocialFriends : public Message {
  public:
   MessageSetDispSocialFriends(Callback callback, int sns_type, const std::string& access_token, int target_sns_type,
-                              const std::string& target_identification_num, int is_disable)
-      : Message(Command::SetDispSocialFriends, std::move(callback)) {
-    Param("sns_type", sns_type);
-    Param("access_token", access_token);
-    Param("target_sns_type", target_sns_type);
-    Param("target_identification_num", target_identification_num);
-    Param("is_disable", is_disable);
-  }
+                              const std::string& target_identification_num, int is_disable);
 };
 
 // The reward levels that the user has reached.
 class MessageGetUserSnsFriendAwards : public Message {
  public:
-  explicit MessageGetUserSnsFriendAwards(Callback callback)
-      : Message(Command::GetUserSnsFriendAwards, std::move(callback)) {}
+  explicit MessageGetUserSnsFriendAwards(Callback callback);
 
   std::vector<SnsAwardList> m_SnsAwardList;
 
@@ -247,10 +187,7 @@ class MessageGetUserSnsFriendAwards : public Message {
 // Ends a friendship with another club.
 class MessageCancelFriendships : public FriendListsMessage {
  public:
-  MessageCancelFriendships(Callback callback, int user_id)
-      : FriendListsMessage(Command::CancelFriendships, std::move(callback)) {
-    Param("user_id", user_id);
-  }
+  MessageCancelFriendships(Callback callback, int user_id);
 };
 
 }  // namespace Network

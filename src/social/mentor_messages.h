@@ -15,13 +15,7 @@ namespace Network {
 class MessageGetTeacherCandidates : public Message {
  public:
   MessageGetTeacherCandidates(Callback callback, std::optional<int> cnt, int type, std::optional<std::string> value,
-                              std::optional<int> own_nationality)
-      : Message(Command::GetTeacherCandidates, std::move(callback)) {
-    Param("cnt", cnt);
-    Param("type", type);
-    Param("value", value);
-    Param("own_nationality", own_nationality);
-  }
+                              std::optional<int> own_nationality);
 
   std::vector<std::shared_ptr<TeacherCandidates>> mTeacherCandidates;
   std::string mReStudiedTime;
@@ -35,10 +29,7 @@ class MessageGetTeacherCandidates : public Message {
 
 class MessageGetTeacherDisciples : public Message, public MentorStatus {
  public:
-  MessageGetTeacherDisciples(Callback callback, int type, std::vector<std::string> version_list = {})
-      : Message(Command::GetTeacherDisciples, std::move(callback), nullptr, std::move(version_list)) {
-    Param("type", type);
-  }
+  MessageGetTeacherDisciples(Callback callback, int type, std::vector<std::string> version_list = {});
 
  private:
   bool Read(const Json& data) override {
@@ -53,9 +44,7 @@ class MessageGetTeacherDisciples : public Message, public MentorStatus {
 // Asks another club to take the user's club on as a disciple.
 class MessageProposeDisciples : public Message {
  public:
-  MessageProposeDisciples(Callback callback, int user_id) : Message(Command::ProposeDisciples, std::move(callback)) {
-    Param("user_id", user_id);
-  }
+  MessageProposeDisciples(Callback callback, int user_id);
 
   std::vector<std::shared_ptr<AwardItem>> mAwardItems;
 
@@ -66,9 +55,7 @@ class MessageProposeDisciples : public Message {
 // Ends a relation: the user's teacher when a disciple leaves, the disciple when a teacher sends one away.
 class MessageCancelDisciples : public Message {
  public:
-  MessageCancelDisciples(Callback callback, int user_id) : Message(Command::CancelDisciples, std::move(callback)) {
-    Param("user_id", user_id);
-  }
+  MessageCancelDisciples(Callback callback, int user_id);
 
   std::string mReStudiedTime;
 
@@ -79,10 +66,7 @@ class MessageCancelDisciples : public Message {
 // Reports a recruiting post on one network.
 class MessageTeacherDiscipleSpreadResult : public Message {
  public:
-  MessageTeacherDiscipleSpreadResult(Callback callback, int spread_type)
-      : Message(Command::TeacherDiscipleSpreadResult, std::move(callback)) {
-    Param("spread_type", spread_type);
-  }
+  MessageTeacherDiscipleSpreadResult(Callback callback, int spread_type);
 
   std::shared_ptr<SpreadTime> mSpreadTime;
   std::vector<std::shared_ptr<AwardItem>> mAwardItems;
@@ -96,9 +80,7 @@ class MessageTeacherDiscipleSpreadResult : public Message {
 // The teacher cheers one of its disciples.
 class MessageCheering : public Message {
  public:
-  MessageCheering(Callback callback, int user_id) : Message(Command::Cheering, std::move(callback)) {
-    Param("user_id", user_id);
-  }
+  MessageCheering(Callback callback, int user_id);
 
   std::vector<std::shared_ptr<StudentUser>> mStudentUsers;
   // Null when the reply brought none.
@@ -113,10 +95,7 @@ class MessageCheering : public Message {
 // One page of the cheers that the user received.
 class MessageGetCheeringHistories : public Message {
  public:
-  MessageGetCheeringHistories(Callback callback, int page)
-      : Message(Command::GetCheeringHistories, std::move(callback)) {
-    Param("page", page);
-  }
+  MessageGetCheeringHistories(Callback callback, int page);
 
   int mNowPage = 0;
   int mMaxPage = 0;

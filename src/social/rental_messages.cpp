@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "api/command.h"
 #include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
@@ -16,6 +17,18 @@
 #include "union/guild.h"
 
 namespace Network {
+
+MessageGetUserCupHelperSetting::MessageGetUserCupHelperSetting(Callback callback)
+    : Message(Command::GetUserCupHelperSetting, std::move(callback)) {}
+
+MessageSaveUserCupHelperFootballer::MessageSaveUserCupHelperFootballer(int cup_helper_user_footballer_id,
+                                                                       Callback callback)
+    : Message(Command::SaveUserCupHelperFootballer, std::move(callback)) {
+  Param("cup_helper_user_footballer_id", cup_helper_user_footballer_id);
+}
+
+MessageGetUserGuildCupHelperSetting::MessageGetUserGuildCupHelperSetting(Callback callback)
+    : Message(Command::GetUserGuildCupHelperSetting, std::move(callback)) {}
 
 namespace {
 

@@ -31,8 +31,7 @@ class MessageGetUserCupHelperSetting : public Message, public CupHelperSettingFi
         cup_helper_user_id_5 = 0;
   };
 
-  explicit MessageGetUserCupHelperSetting(Callback callback)
-      : Message(Command::GetUserCupHelperSetting, std::move(callback)) {}
+  explicit MessageGetUserCupHelperSetting(Callback callback);
 
   // Null when the reply's list is null.
   std::shared_ptr<std::vector<std::shared_ptr<CupHelper>>> mHelpers;
@@ -51,17 +50,13 @@ class MessageSaveUserCupHelperSetting : public Message {
 // Lends the owned footballer with that id (as 32 bits) to other clubs.
 class MessageSaveUserCupHelperFootballer : public Message {
  public:
-  MessageSaveUserCupHelperFootballer(int cup_helper_user_footballer_id, Callback callback)
-      : Message(Command::SaveUserCupHelperFootballer, std::move(callback)) {
-    Param("cup_helper_user_footballer_id", cup_helper_user_footballer_id);
-  }
+  MessageSaveUserCupHelperFootballer(int cup_helper_user_footballer_id, Callback callback);
 };
 
 // The union members' helpers; the server answers GUILD_NOT_BELONG to a club without a union.
 class MessageGetUserGuildCupHelperSetting : public Message, public CupHelperSettingFields {
  public:
-  explicit MessageGetUserGuildCupHelperSetting(Callback callback)
-      : Message(Command::GetUserGuildCupHelperSetting, std::move(callback)) {}
+  explicit MessageGetUserGuildCupHelperSetting(Callback callback);
 
   std::shared_ptr<std::vector<std::shared_ptr<GuildHelper>>> mHelpers;
   std::shared_ptr<Guild> mGuild;

@@ -16,10 +16,7 @@ namespace Network {
 // reply must be there; "trade", "trade_notify" and the lists may be null.
 class MessageGetTrade : public Message {
  public:
-  explicit MessageGetTrade(Callback callback, std::optional<int> target_user_id = std::nullopt)
-      : Message(Command::GetTrade, std::move(callback)) {
-    Param("target_user_id", target_user_id);
-  }
+  explicit MessageGetTrade(Callback callback, std::optional<int> target_user_id = std::nullopt);
 
   std::shared_ptr<Trade> mTrade;
   std::vector<std::shared_ptr<Friend>> mFriends;
@@ -40,12 +37,7 @@ class MessageGetTrade : public Message {
 // Gives a friend some of the club's items. Nothing is read from the reply.
 class MessageSendGift : public Message {
  public:
-  MessageSendGift(Callback callback, int to_user_id, int item_id, std::optional<int> count = std::nullopt)
-      : Message(Command::SendGift, std::move(callback)), ToUserId(to_user_id), ItemId(item_id) {
-    Param("to_user_id", to_user_id);
-    Param("item_id", item_id);
-    Param("cnt", count);
-  }
+  MessageSendGift(Callback callback, int to_user_id, int item_id, std::optional<int> count = std::nullopt);
 
   const int ToUserId;
   const int ItemId;
@@ -78,11 +70,7 @@ class TradeOfferMessage : public Message {
 // Proposes a trade to a friend.
 class MessageProposeTrade : public TradeOfferMessage {
  public:
-  MessageProposeTrade(Callback callback, int to_user_id, const TradeOffer& offer)
-      : TradeOfferMessage(Command::ProposeTrade, std::move(callback)) {
-    Param("to_user_id", to_user_id);
-    WriteOffer(offer);
-  }
+  MessageProposeTrade(Callback callback, int to_user_id, const TradeOffer& offer);
 
   std::shared_ptr<Trade> mTrade;
   OwnedFootballerMap mUserFootballers;
@@ -96,11 +84,7 @@ class MessageProposeTrade : public TradeOfferMessage {
 // The receiver's reply with his offer, or, with the trade id alone, the proposer's conclusion.
 class MessageAcceptTrade : public TradeOfferMessage {
  public:
-  MessageAcceptTrade(Callback callback, int trade_id, const TradeOffer& offer = {})
-      : TradeOfferMessage(Command::AcceptTrade, std::move(callback)) {
-    Param("trade_id", trade_id);
-    WriteOffer(offer);
-  }
+  MessageAcceptTrade(Callback callback, int trade_id, const TradeOffer& offer = {});
 
   std::shared_ptr<Trade> mTrade;
   std::vector<std::shared_ptr<Friend>> mFriends;
@@ -115,9 +99,7 @@ class MessageAcceptTrade : public TradeOfferMessage {
 
 class MessageCancelTrade : public Message {
  public:
-  MessageCancelTrade(Callback callback, int trade_id) : Message(Command::CancelTrade, std::move(callback)) {
-    Param("trade_id", trade_id);
-  }
+  MessageCancelTrade(Callback callback, int trade_id);
 
   std::vector<std::shared_ptr<Friend>> mFriends;
   OwnedFootballerMap mUserFootballers;

@@ -16,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "title/title_dialogs.h"
 #include "title/transfer_texts.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(DivisionSelectDialog);

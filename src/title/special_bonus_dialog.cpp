@@ -25,6 +25,7 @@
 #include "ui/controls/client_utility.h"
 #include "ui/controls/league_item_frame.h"
 #include "ui/controls/scroll_page_arrow.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
 

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "api/account_messages.h"
+#include "api/command.h"
 #include "api/master_messages.h"
 #include "api/network_manager.h"
 #include "api/start_up_messages.h"

@@ -1,3 +1,4 @@
+#include "api/command.h"
 #include "core/game_state_manager.h"
 #include "model/owned_footballer_data.h"
 #include "platform/base/json_mapper.h"

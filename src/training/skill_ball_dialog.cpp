@@ -26,6 +26,7 @@
 #include "training/training_texts.h"
 #include "ui/controls/animation_controler.h"
 #include "ui/controls/profile_info.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(ItemUseMisaEraserPanel);

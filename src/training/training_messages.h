@@ -39,8 +39,7 @@ namespace Network {
 
 class MessageGetDailyTraining : public Message {
  public:
-  explicit MessageGetDailyTraining(Callback callback, std::vector<std::string> version_list = {})
-      : Message(Command::GetDailyTraining, std::move(callback), nullptr, std::move(version_list)) {}
+  explicit MessageGetDailyTraining(Callback callback, std::vector<std::string> version_list = {});
 
   int mDailyTrainingGameType = 0;
   int mDailyTotalPoint = 0;
@@ -57,12 +56,7 @@ class MessageGetDailyTraining : public Message {
 class MessageStartDailyTraining : public Message {
  public:
   MessageStartDailyTraining(Callback callback, int daily_training_game_type, const std::vector<MasterVersion>& versions,
-                            const std::vector<int>& campaign_schedule_ids, std::vector<std::string> version_list = {})
-      : Message(Command::StartDailyTraining, std::move(callback), nullptr, std::move(version_list)) {
-    Param("daily_training_game_type", daily_training_game_type);
-    Param("master_versions", versions);
-    Param("campaign_schedule_ids", campaign_schedule_ids);
-  }
+                            const std::vector<int>& campaign_schedule_ids, std::vector<std::string> version_list = {});
 
   std::string mTransactionKey;
 
@@ -74,13 +68,7 @@ class MessageStartDailyTraining : public Message {
 class MessageSaveDailyTraining : public Message {
  public:
   MessageSaveDailyTraining(Callback callback, const std::string& transaction_key, int daily_training_game_type,
-                           const std::vector<DailyTrainingResult>& results, const Json& check_master_versions)
-      : Message(Command::SaveDailyTraining, std::move(callback)) {
-    Param("transaction_key", transaction_key);
-    Param("daily_training_game_type", daily_training_game_type);
-    Param("daily_training_results", results);
-    Param("check_master_versions", check_master_versions);
-  }
+                           const std::vector<DailyTrainingResult>& results, const Json& check_master_versions);
 
   std::vector<ResultBonus> mResultBonuses;
   int mNowDailyTotalPoint = 0;
@@ -102,8 +90,7 @@ class MessageSaveDailyTraining : public Message {
 
 class MessageGetAbroadTraining : public Message {
  public:
-  explicit MessageGetAbroadTraining(Callback callback, std::vector<std::string> version_list = {})
-      : Message(Command::GetAbroadTraining, std::move(callback), nullptr, std::move(version_list)) {}
+  explicit MessageGetAbroadTraining(Callback callback, std::vector<std::string> version_list = {});
 
   std::vector<std::shared_ptr<UserAbroad>> mUserAbroads;
   std::vector<std::shared_ptr<UserItemStack>> mUserItemStacks;  // The study-abroad tickets.
@@ -119,14 +106,7 @@ class MessageUseAbroadTicket : public Message {
  public:
   MessageUseAbroadTicket(Callback callback, int user_footballer_id, int abroad_slot, int abroad_training_id,
                          const std::vector<MasterVersion>& master_versions,
-                         const std::optional<std::vector<int>>& campaign_schedule_ids)
-      : Message(Command::UseAbroadTicket, std::move(callback)) {
-    Param("user_footballer_id", user_footballer_id);
-    Param("abroad_slot", abroad_slot);
-    Param("abroad_training_id", abroad_training_id);
-    Param("master_versions", master_versions);
-    Param("campaign_schedule_ids", Json(campaign_schedule_ids));
-  }
+                         const std::optional<std::vector<int>>& campaign_schedule_ids);
 
   std::shared_ptr<OwnedFootballerData> mUserFootballer;  // Now abroad.
   std::vector<std::shared_ptr<UserAbroad>> mUserAbroads;
@@ -139,10 +119,7 @@ class MessageUseAbroadTicket : public Message {
 // Takes back the footballer of a slot whose stay is over, with the experience he gained.
 class MessageGetAbroadFootballer : public Message {
  public:
-  MessageGetAbroadFootballer(Callback callback, int abroad_slot)
-      : Message(Command::GetAbroadFootballer, std::move(callback)) {
-    Param("abroad_slot", abroad_slot);
-  }
+  MessageGetAbroadFootballer(Callback callback, int abroad_slot);
 
   std::shared_ptr<OwnedFootballerData> mUserFootballer;
   std::vector<std::shared_ptr<UserAbroad>> mUserAbroads;
@@ -165,13 +142,7 @@ class MessageAssignBonusPoints : public Message {
       "ability_reaction",  "ability_coaching"};
 
   MessageAssignBonusPoints(Callback callback, int user_footballer_id,
-                           const std::array<std::optional<int>, kAbilities>& points)
-      : Message(Command::AssignBonusPoints, std::move(callback)), m_userFootballerId(user_footballer_id) {
-    Param("user_footballer_id", user_footballer_id);
-    for (size_t i = 0; i < points.size(); ++i) {
-      if (points[i]) Param(kKeys[i], *points[i]);
-    }
-  }
+                           const std::array<std::optional<int>, kAbilities>& points);
 
   int m_userFootballerId = 0;
   std::shared_ptr<OwnedFootballerData> mOwnedFootballer;

@@ -6,6 +6,7 @@
 #include "platform/scene/task.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(TrainingResultCommonPanel);

@@ -1,6 +1,7 @@
 #include "core/sound.h"
 #include "masterdata/text_data.h"
 #include "ui/base_dialog.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/result_sound_manager.h"
 

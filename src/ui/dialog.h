@@ -4,7 +4,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
-#include "ui/dialog_kind.h"
+#include "ui/dialog_kind_forward.h"
 
 // The base of every dialog. DialogManager opens it; it ends itself with Finish.
 class Dialog : public platform::Component {
@@ -22,7 +22,7 @@ class Dialog : public platform::Component {
   DialogKind CallType() const { return m_callType; }
 
   Callback m_callback;
-  DialogKind m_callType = DialogKind::System;
+  DialogKind m_callType{};  // The first kind, System, until the manager sets it.
   bool mIsClose = true;
 
  protected:

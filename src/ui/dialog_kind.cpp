@@ -22,6 +22,8 @@ Places& Registered() {
 
 namespace dialog_kinds {
 
+size_t Count() { return kKinds; }
+
 DialogPlace PlaceOf(DialogKind kind, bool raised) {
   const auto slot = static_cast<size_t>(kind);
   if (slot >= kKinds) return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/enum.h"
+#include "ui/dialog_kind_forward.h"
 
 // One dialog of each kind can be open at a time.
 ENUM(DialogKind, System, Appli, Base, Error, Warning, SpecialBonus, News, Secretary, Award, Level, MissionAward, Item,

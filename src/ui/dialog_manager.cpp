@@ -13,6 +13,7 @@
 #include "platform/ui/input.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/settling_cover.h"
+#include "ui/dialog_kind.h"
 #include "ui/now_loading_image.h"
 
 REGISTER_COMPONENT(DialogManager);
@@ -102,8 +103,58 @@ void DialogManager::DestroyDialog(CallType type) {
 }
 
 void DialogManager::AllClose() {
-  for (size_t slot = 0; slot < kKinds; ++slot) DestroyDialog(static_cast<CallType>(slot));
-  callbackDialog = {};
+  for (size_t slot = 0; slot < dialog_kinds::Count(); ++slot) DestroyDialog(static_cast<CallType>(slot));
+  callbackDialog.assign(dialog_kinds::Count(), nullptr);
+}
+
+void DialogManager::DestroyAppliDialog() { DestroyDialog(CallType::Appli); }
+
+bool DialogManager::IsExistSystemDialog() const { return IsExistDialog(CallType::System); }
+bool DialogManager::IsExistAppliDialog() const { return IsExistDialog(CallType::Appli); }
+bool DialogManager::IsExistBaseDialog() const { return IsExistDialog(CallType::Base); }
+bool DialogManager::IsExistErrorDialog() const { return IsExistDialog(CallType::Error); }
+bool DialogManager::IsExistWarningDialog() const { return IsExistDialog(CallType::Warning); }
+bool DialogManager::IsExistSpecialBonusDialog() const { return IsExistDialog(CallType::SpecialBonus); }
+bool DialogManager::IsExistNewsDialog() const { return IsExistDialog(CallType::News); }
+bool DialogManager::IsExistSecretaryDialog() const { return IsExistDialog(CallType::Secretary); }
+bool DialogManager::IsExistAwardDialog() const { return IsExistDialog(CallType::Award); }
+bool DialogManager::IsExisLevelDialog() const { return IsExistDialog(CallType::Level); }
+bool DialogManager::IsExistMissionAwardDialog() const { return IsExistDialog(CallType::MissionAward); }
+bool DialogManager::IsExisItemDialog() const { return IsExistDialog(CallType::Item); }
+bool DialogManager::IsExisSkillBallDialog() const { return IsExistDialog(CallType::SkillBall); }
+bool DialogManager::IsExistItemListDialog() const { return IsExistDialog(CallType::ItemList); }
+bool DialogManager::IsExistShopListDialog() const { return IsExistDialog(CallType::ShopList); }
+bool DialogManager::IsExistMedalExchangeDialog() const { return IsExistDialog(CallType::MedalExchange); }
+bool DialogManager::IsExistAchievementListDialog() const { return IsExistDialog(CallType::AchievementList); }
+bool DialogManager::IsExistSecretaryWindowDialog() const { return IsExistDialog(CallType::SecretaryWindow); }
+bool DialogManager::IsExistSelectWindowDialog() const { return IsExistDialog(CallType::SelectWindow); }
+bool DialogManager::IsExistWebViewDialog() const { return IsExistDialog(CallType::WebView); }
+bool DialogManager::IsExistDivisionDialog() const { return IsExistDialog(CallType::Division); }
+bool DialogManager::IsExistItemBuyDialog() const { return IsExistDialog(CallType::ItemBuy); }
+bool DialogManager::IsExistTrainingResultDialog() const { return IsExistDialog(CallType::TrainingResult); }
+bool DialogManager::IsExistKpxCoinBuyDialog() const { return IsExistDialog(CallType::KpxCoinBuy); }
+bool DialogManager::IsExistYoungProtectDialog() const { return IsExistDialog(CallType::YoungProtect); }
+bool DialogManager::IsExistTicketExchangeDialog() const { return IsExistDialog(CallType::ExchangeTicket); }
+bool DialogManager::IsExistSearchDialog() const { return IsExistDialog(CallType::Search); }
+bool DialogManager::IsExistSimpleTutorialDialog() const { return IsExistDialog(CallType::SimpleTutorial); }
+bool DialogManager::IsExistUnionLogWindow() const { return IsExistDialog(CallType::UnionLogWindow); }
+bool DialogManager::IsExistFreeOfferReadingWindow() const { return IsExistDialog(CallType::FreeOfferReadingWindow); }
+bool DialogManager::IsExistUnionInfoWindow() const { return IsExistDialog(CallType::UnionInfoWindow); }
+bool DialogManager::IsExistUnionTrophyInfoWindow() const { return IsExistDialog(CallType::UnionTrophyInfoWindow); }
+bool DialogManager::IsExistUnionInvitationWindow() const { return IsExistDialog(CallType::UnionInvitationWindow); }
+bool DialogManager::IsExistUnionHumanResourceWindow() const {
+  return IsExistDialog(CallType::UnionHumanResourceWindow);
+}
+bool DialogManager::IsExistArenaMatchConfirmDialog() const { return IsExistDialog(CallType::ArenaMatchConfirm); }
+bool DialogManager::IsExistArenaMatchOpponentConfirmDialog() const {
+  return IsExistDialog(CallType::ArenaMatchOpponentConfirm);
+}
+bool DialogManager::IsExistArenaMatchPoint() const { return IsExistDialog(CallType::ArenaMatchPoint); }
+bool DialogManager::IsExistArenaRankingDetailDialog() const { return IsExistDialog(CallType::ArenaRankingDetail); }
+bool DialogManager::IsExistArenaLeagueAwardListDialog() const { return IsExistDialog(CallType::ArenaLeagueAwardList); }
+bool DialogManager::IsExistArenaOpponentSearchDialog() const { return IsExistDialog(CallType::ArenaOpponentSearch); }
+bool DialogManager::IsExistArenaScoutMultiplePlayDialog() const {
+  return IsExistDialog(CallType::ArenaScoutMultiplePlay);
 }
 
 bool DialogManager::IsExistDialogAll() const {
@@ -217,7 +268,7 @@ void DialogManager::UpdateModal() {
   for (const auto& [mask, object] : masks) {
     bool wanted = mask == Appli && IsExistArenaLeagueAwardListDialog() && IsExisItemDialog();
     std::optional<int> over_windows;
-    for (size_t slot = 0; slot < kKinds; ++slot) {
+    for (size_t slot = 0; slot < dialog_kinds::Count(); ++slot) {
       const Ref<Node>& dialog = objectDialog[slot];
       if (!dialog || dialog_kinds::PlaceOf(static_cast<CallType>(slot), m_isPriorityUp).mask != mask) continue;
       wanted = true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/base_dialog.h"
+#include "ui/dialog_kind_forward.h"
 
 namespace Network {
 enum class StatusCode : int32_t;
@@ -227,7 +228,7 @@ class DialogManager : public platform::Component {
 
   // None of these calls the opener back.
   void DestroyDialog(CallType type);
-  void DestroyAppliDialog() { DestroyDialog(CallType::Appli); }
+  void DestroyAppliDialog();
   void AllClose();
   void CloseSecretary();
 
@@ -250,47 +251,47 @@ class DialogManager : public platform::Component {
   // Input waits for the requests, unless an error dialog is open.
   bool IsRequestBlocking() const;
   bool IsThisFrameInExistedSecretary() const { return mIsThisFrameInExistedSecretary; }
-  bool IsExistSystemDialog() const { return IsExistDialog(CallType::System); }
-  bool IsExistAppliDialog() const { return IsExistDialog(CallType::Appli); }
-  bool IsExistBaseDialog() const { return IsExistDialog(CallType::Base); }
-  bool IsExistErrorDialog() const { return IsExistDialog(CallType::Error); }
-  bool IsExistWarningDialog() const { return IsExistDialog(CallType::Warning); }
-  bool IsExistSpecialBonusDialog() const { return IsExistDialog(CallType::SpecialBonus); }
-  bool IsExistNewsDialog() const { return IsExistDialog(CallType::News); }
-  bool IsExistSecretaryDialog() const { return IsExistDialog(CallType::Secretary); }
-  bool IsExistAwardDialog() const { return IsExistDialog(CallType::Award); }
-  bool IsExisLevelDialog() const { return IsExistDialog(CallType::Level); }
-  bool IsExistMissionAwardDialog() const { return IsExistDialog(CallType::MissionAward); }
-  bool IsExisItemDialog() const { return IsExistDialog(CallType::Item); }
-  bool IsExisSkillBallDialog() const { return IsExistDialog(CallType::SkillBall); }
-  bool IsExistItemListDialog() const { return IsExistDialog(CallType::ItemList); }
-  bool IsExistShopListDialog() const { return IsExistDialog(CallType::ShopList); }
-  bool IsExistMedalExchangeDialog() const { return IsExistDialog(CallType::MedalExchange); }
-  bool IsExistAchievementListDialog() const { return IsExistDialog(CallType::AchievementList); }
-  bool IsExistSecretaryWindowDialog() const { return IsExistDialog(CallType::SecretaryWindow); }
-  bool IsExistSelectWindowDialog() const { return IsExistDialog(CallType::SelectWindow); }
-  bool IsExistWebViewDialog() const { return IsExistDialog(CallType::WebView); }
-  bool IsExistDivisionDialog() const { return IsExistDialog(CallType::Division); }
-  bool IsExistItemBuyDialog() const { return IsExistDialog(CallType::ItemBuy); }
-  bool IsExistTrainingResultDialog() const { return IsExistDialog(CallType::TrainingResult); }
-  bool IsExistKpxCoinBuyDialog() const { return IsExistDialog(CallType::KpxCoinBuy); }
-  bool IsExistYoungProtectDialog() const { return IsExistDialog(CallType::YoungProtect); }
-  bool IsExistTicketExchangeDialog() const { return IsExistDialog(CallType::ExchangeTicket); }
-  bool IsExistSearchDialog() const { return IsExistDialog(CallType::Search); }
-  bool IsExistSimpleTutorialDialog() const { return IsExistDialog(CallType::SimpleTutorial); }
-  bool IsExistUnionLogWindow() const { return IsExistDialog(CallType::UnionLogWindow); }
-  bool IsExistFreeOfferReadingWindow() const { return IsExistDialog(CallType::FreeOfferReadingWindow); }
-  bool IsExistUnionInfoWindow() const { return IsExistDialog(CallType::UnionInfoWindow); }
-  bool IsExistUnionTrophyInfoWindow() const { return IsExistDialog(CallType::UnionTrophyInfoWindow); }
-  bool IsExistUnionInvitationWindow() const { return IsExistDialog(CallType::UnionInvitationWindow); }
-  bool IsExistUnionHumanResourceWindow() const { return IsExistDialog(CallType::UnionHumanResourceWindow); }
-  bool IsExistArenaMatchConfirmDialog() const { return IsExistDialog(CallType::ArenaMatchConfirm); }
-  bool IsExistArenaMatchOpponentConfirmDialog() const { return IsExistDialog(CallType::ArenaMatchOpponentConfirm); }
-  bool IsExistArenaMatchPoint() const { return IsExistDialog(CallType::ArenaMatchPoint); }
-  bool IsExistArenaRankingDetailDialog() const { return IsExistDialog(CallType::ArenaRankingDetail); }
-  bool IsExistArenaLeagueAwardListDialog() const { return IsExistDialog(CallType::ArenaLeagueAwardList); }
-  bool IsExistArenaOpponentSearchDialog() const { return IsExistDialog(CallType::ArenaOpponentSearch); }
-  bool IsExistArenaScoutMultiplePlayDialog() const { return IsExistDialog(CallType::ArenaScoutMultiplePlay); }
+  bool IsExistSystemDialog() const;
+  bool IsExistAppliDialog() const;
+  bool IsExistBaseDialog() const;
+  bool IsExistErrorDialog() const;
+  bool IsExistWarningDialog() const;
+  bool IsExistSpecialBonusDialog() const;
+  bool IsExistNewsDialog() const;
+  bool IsExistSecretaryDialog() const;
+  bool IsExistAwardDialog() const;
+  bool IsExisLevelDialog() const;
+  bool IsExistMissionAwardDialog() const;
+  bool IsExisItemDialog() const;
+  bool IsExisSkillBallDialog() const;
+  bool IsExistItemListDialog() const;
+  bool IsExistShopListDialog() const;
+  bool IsExistMedalExchangeDialog() const;
+  bool IsExistAchievementListDialog() const;
+  bool IsExistSecretaryWindowDialog() const;
+  bool IsExistSelectWindowDialog() const;
+  bool IsExistWebViewDialog() const;
+  bool IsExistDivisionDialog() const;
+  bool IsExistItemBuyDialog() const;
+  bool IsExistTrainingResultDialog() const;
+  bool IsExistKpxCoinBuyDialog() const;
+  bool IsExistYoungProtectDialog() const;
+  bool IsExistTicketExchangeDialog() const;
+  bool IsExistSearchDialog() const;
+  bool IsExistSimpleTutorialDialog() const;
+  bool IsExistUnionLogWindow() const;
+  bool IsExistFreeOfferReadingWindow() const;
+  bool IsExistUnionInfoWindow() const;
+  bool IsExistUnionTrophyInfoWindow() const;
+  bool IsExistUnionInvitationWindow() const;
+  bool IsExistUnionHumanResourceWindow() const;
+  bool IsExistArenaMatchConfirmDialog() const;
+  bool IsExistArenaMatchOpponentConfirmDialog() const;
+  bool IsExistArenaMatchPoint() const;
+  bool IsExistArenaRankingDetailDialog() const;
+  bool IsExistArenaLeagueAwardListDialog() const;
+  bool IsExistArenaOpponentSearchDialog() const;
+  bool IsExistArenaScoutMultiplePlayDialog() const;
   bool IsExistSelectWindowUpDialog() const { return IsExistSelectWindowDialog() && m_isPriorityUp; }
   bool IsExistSelectWindowNormalDialog() const { return IsExistSelectWindowDialog() && !m_isPriorityUp; }
 
@@ -313,8 +314,6 @@ class DialogManager : public platform::Component {
   Vec3 ForceOffset{0};
 
  private:
-  static constexpr size_t kKinds = static_cast<size_t>(CallType::Kind);
-
   Ref<Node> CreateDialogObject(CallType type, const std::string& template_path);
   Ref<BaseDialog> CreateDialogBase(CallType type, const std::string& message, ButtonType buttonType,
                                    const std::string& ok_name);
@@ -330,7 +329,7 @@ class DialogManager : public platform::Component {
   Ref<Node> objectScreenMaskAppli, objectScreenMaskSystem, objectScreenMaskBack, objectScreenMaskBack2;
   Ref<Node> objectScreenMaskSecretary, objectScreenMaskError, objectScreenMaskDisable, objectMarkNetworkAccess;
 
-  std::array<Ref<Node>, kKinds> objectDialog;
+  std::vector<Ref<Node>> objectDialog = std::vector<Ref<Node>>(dialog_kinds::Count());  // By kind.
   // The windows raised over the dialogs, while they stand.
   std::vector<Ref<platform::Canvas>> m_windowsOverDialogs;
   // Each window that StandOverDialogs raised, and how far in all.
@@ -339,7 +338,7 @@ class DialogManager : public platform::Component {
   std::vector<Ref<Node>> m_dialogsOverWindows;
   std::map<DialogMask, int> m_maskOrders;
   std::optional<int> m_blockerOrder;
-  std::array<Dialog::Callback, kKinds> callbackDialog;
+  std::vector<Dialog::Callback> callbackDialog = std::vector<Dialog::Callback>(dialog_kinds::Count());
   int countModal = 0;  // Open dialogs plus requests in flight.
   int countNetworkAccess = 0;
   bool mIsThisFrameInExistedSecretary = false;

@@ -21,6 +21,7 @@
 #include "title/simple_tutorial_manager.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/campaign_telop_scroll.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/select_window_dialog.h"
 #include "union/union_info_window.h"

@@ -17,6 +17,7 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "social/club_information.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 #include "union/guild.h"
 #include "union/union_log.h"

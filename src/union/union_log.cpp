@@ -16,6 +16,7 @@
 #include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 #include "union/guild.h"
 #include "union/union_texts.h"

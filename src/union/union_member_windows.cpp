@@ -13,6 +13,7 @@
 #include "platform/ui/if_present.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/search_dialog.h"
 #include "union/union_messenger.h"

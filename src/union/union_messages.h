@@ -26,27 +26,13 @@ class MessageGuildSignUp : public Message {
   MessageGuildSignUp(Callback callback, std::string guild_name, const FieldGuildUniformItems& field,
                      const KeeperGuildUniformItems& keeper, int nationality_id, int language_id,
                      int guild_emblem_guild_item_id, int guild_stance_id, std::optional<std::string> guild_comment,
-                     std::string guild_chat_room_no)
-      : Message(Command::GuildSignUp, std::move(callback)) {
-    Param("guild_name", guild_name);
-    Param("field_guild_uniform_items", field);
-    Param("keeper_guild_uniform_items", keeper);
-    Param("nationality_id", nationality_id);
-    Param("language_id", language_id);
-    Param("guild_emblem_guild_item_id", guild_emblem_guild_item_id);
-    Param("guild_stance_id", guild_stance_id);
-    Param("guild_comment", guild_comment);
-    Param("guild_chat_room_no", guild_chat_room_no);
-  }
+                     std::string guild_chat_room_no);
 };
 
 // A union, the user's own without an id: with its waiting applications, its running cup and the first page of its log.
 class MessageGetGuild : public Message {
  public:
-  MessageGetGuild(Callback callback, std::optional<int> guild_id, std::vector<std::string> master_check_list)
-      : Message(Command::GetGuild, std::move(callback), nullptr, std::move(master_check_list)) {
-    Param("guild_id", guild_id);
-  }
+  MessageGetGuild(Callback callback, std::optional<int> guild_id, std::vector<std::string> master_check_list);
 
   std::shared_ptr<Guild> mGuild;
   int mGuildInvitingCount = 0;
@@ -68,10 +54,7 @@ class MessageGetGuild : public Message {
 // A union's members, the clubs that applied to it and those it invited; the user's own union without an id.
 class MessageGetGuildUsers : public Message {
  public:
-  MessageGetGuildUsers(Callback callback, std::optional<int> guild_id)
-      : Message(Command::GetGuildUsers, std::move(callback)) {
-    Param("guild_id", guild_id);
-  }
+  MessageGetGuildUsers(Callback callback, std::optional<int> guild_id);
 
   // Null reads as empty; the marks tell which lists the reply held, as another union's applications and invitations
   // come as null to outsiders. Nothing is set unless all three were read.
@@ -98,14 +81,7 @@ class MessageGetGuildUsers : public Message {
 class MessageGetGuildCandidates : public Message {
  public:
   MessageGetGuildCandidates(Callback callback, std::optional<int> cnt, int type, std::optional<std::string> value,
-                            std::optional<int> search_flg, std::optional<int> own_nationality)
-      : Message(Command::GetGuildCandidates, std::move(callback)) {
-    Param("cnt", cnt);
-    Param("type", type);
-    Param("value", value ? Json(*value) : Json());
-    Param("search_flg", search_flg);
-    Param("own_nationality", own_nationality);
-  }
+                            std::optional<int> search_flg, std::optional<int> own_nationality);
 
   std::vector<std::shared_ptr<Guild>> mGuildJoinCandidates;  // Null reads as empty.
 
@@ -127,27 +103,17 @@ class GuildStatusesMessage : public Message {
 
 class MessageProposeGuildJoins : public GuildStatusesMessage {
  public:
-  MessageProposeGuildJoins(Callback callback, int guild_id, std::optional<std::string> comment)
-      : GuildStatusesMessage(Command::ProposeGuildJoins, std::move(callback)) {
-    Param("guild_id", guild_id);
-    Param("comment", comment);
-  }
+  MessageProposeGuildJoins(Callback callback, int guild_id, std::optional<std::string> comment);
 };
 
 class MessageWithdrawGuildJoinProposals : public GuildStatusesMessage {
  public:
-  MessageWithdrawGuildJoinProposals(Callback callback, int guild_id)
-      : GuildStatusesMessage(Command::WithdrawGuildJoinProposals, std::move(callback)) {
-    Param("guild_id", guild_id);
-  }
+  MessageWithdrawGuildJoinProposals(Callback callback, int guild_id);
 };
 
 class MessageDeclineGuildScoutProposals : public GuildStatusesMessage {
  public:
-  MessageDeclineGuildScoutProposals(Callback callback, int guild_id)
-      : GuildStatusesMessage(Command::DeclineGuildScoutProposals, std::move(callback)) {
-    Param("guild_id", guild_id);
-  }
+  MessageDeclineGuildScoutProposals(Callback callback, int guild_id);
 };
 
 // An answer to an application: the applications still waiting.
@@ -162,33 +128,24 @@ class GuildInvitingMessage : public Message {
 
 class MessageAcceptGuildJoinProposals : public GuildInvitingMessage {
  public:
-  MessageAcceptGuildJoinProposals(Callback callback, int user_id)
-      : GuildInvitingMessage(Command::AcceptGuildJoinProposals, std::move(callback)) {
-    Param("user_id", user_id);
-  }
+  MessageAcceptGuildJoinProposals(Callback callback, int user_id);
 };
 
 class MessageDeclineGuildJoinProposals : public GuildInvitingMessage {
  public:
-  MessageDeclineGuildJoinProposals(Callback callback, int user_id)
-      : GuildInvitingMessage(Command::DeclineGuildJoinProposals, std::move(callback)) {
-    Param("user_id", user_id);
-  }
+  MessageDeclineGuildJoinProposals(Callback callback, int user_id);
 };
 
 // Leaves the union; a leader alone in it disbands it.
 class MessageCancelGuildUsers : public Message {
  public:
-  explicit MessageCancelGuildUsers(Callback callback) : Message(Command::CancelGuildUsers, std::move(callback)) {}
+  explicit MessageCancelGuildUsers(Callback callback);
 };
 
 // The wish that the user published, and the union's answers to it or the user's applications (by `type`).
 class MessageGetGuildUserProposals : public Message {
  public:
-  MessageGetGuildUserProposals(Callback callback, int type)
-      : Message(Command::GetGuildUserProposals, std::move(callback)) {
-    Param("type", type);
-  }
+  MessageGetGuildUserProposals(Callback callback, int type);
 
   OptionalList<GuildStatus> mGuildStatuses;
   std::shared_ptr<GuildScoutUser> mGuildScoutUser;  // Null: no wish published.
@@ -205,13 +162,7 @@ class MessageGuildScoutConditionSetting : public Message {
  public:
   MessageGuildScoutConditionSetting(Callback callback, std::optional<int> nationality_id,
                                     std::optional<int> guild_stance_id, std::optional<int> language_id,
-                                    std::optional<std::string> message)
-      : Message(Command::GuildScoutConditionSetting, std::move(callback)) {
-    Param("nationality_id", nationality_id);
-    Param("guild_stance_id", guild_stance_id);
-    Param("language_id", language_id);
-    Param("message", message);
-  }
+                                    std::optional<std::string> message);
 
   std::shared_ptr<GuildScoutUser> mGuildScoutUser;
 
@@ -221,21 +172,14 @@ class MessageGuildScoutConditionSetting : public Message {
 
 class MessageWithdrawGuildScoutConditionSetting : public Message {
  public:
-  explicit MessageWithdrawGuildScoutConditionSetting(Callback callback)
-      : Message(Command::WithdrawGuildScoutConditionSetting, std::move(callback)) {}
+  explicit MessageWithdrawGuildScoutConditionSetting(Callback callback);
 };
 
 // Clubs that published a wish to join and fit a search.
 class MessageGetGuildScoutCandidates : public Message {
  public:
   MessageGetGuildScoutCandidates(Callback callback, std::optional<int> cnt, int type, std::optional<std::string> value,
-                                 std::optional<int> own_nationality)
-      : Message(Command::GetGuildScoutCandidates, std::move(callback)) {
-    Param("cnt", cnt);
-    Param("type", type);
-    Param("value", value);
-    Param("own_nationality", own_nationality);
-  }
+                                 std::optional<int> own_nationality);
 
   OptionalList<GuildScoutUser> mGuildScoutCandidates;
 
@@ -257,46 +201,30 @@ class GuildInvitedMessage : public Message {
 
 class MessageProposeGuildScouts : public GuildInvitedMessage {
  public:
-  MessageProposeGuildScouts(Callback callback, int user_id, std::optional<std::string> comment)
-      : GuildInvitedMessage(Command::ProposeGuildScouts, std::move(callback)) {
-    Param("user_id", user_id);
-    Param("comment", comment);
-  }
+  MessageProposeGuildScouts(Callback callback, int user_id, std::optional<std::string> comment);
 };
 
 class MessageWithdrawGuildScoutProposals : public GuildInvitedMessage {
  public:
-  MessageWithdrawGuildScoutProposals(Callback callback, int user_id)
-      : GuildInvitedMessage(Command::WithdrawGuildScoutProposals, std::move(callback)) {
-    Param("user_id", user_id);
-  }
+  MessageWithdrawGuildScoutProposals(Callback callback, int user_id);
 };
 
 // Joins the union that invited the user.
 class MessageAcceptGuildScoutProposals : public Message {
  public:
-  MessageAcceptGuildScoutProposals(Callback callback, int guild_id)
-      : Message(Command::AcceptGuildScoutProposals, std::move(callback)) {
-    Param("guild_id", guild_id);
-  }
+  MessageAcceptGuildScoutProposals(Callback callback, int guild_id);
 };
 
 // Expels a member.
 class MessageForcedWithdrawGuilds : public Message {
  public:
-  MessageForcedWithdrawGuilds(Callback callback, int user_id)
-      : Message(Command::ForcedWithdrawGuilds, std::move(callback)) {
-    Param("user_id", user_id);
-  }
+  MessageForcedWithdrawGuilds(Callback callback, int user_id);
 };
 
 // The union's emblems and kit parts.
 class MessageGetGuildItemStacks : public Message {
  public:
-  MessageGetGuildItemStacks(Callback callback, std::optional<int> category)
-      : Message(Command::GetGuildItemStacks, std::move(callback)) {
-    Param("category", category);
-  }
+  MessageGetGuildItemStacks(Callback callback, std::optional<int> category);
 
   OptionalList<GuildItemStack> mItems;
 
@@ -312,29 +240,7 @@ class MessageSaveGuild : public Message {
                    std::optional<int> guildLanguageId, std::optional<int> guildEmblemGuildItemId,
                    std::optional<int> guildStanceId, std::optional<std::string> guildComment,
                    std::optional<int> masterUserId, std::optional<int> subMaster1UserId,
-                   std::optional<int> subMaster2UserId)
-      : Message(Command::SaveGuild, std::move(callback)),
-        m_fieldGuildUniformItems(std::move(fieldUniformItems)),
-        m_keeperGuildUniformItems(std::move(keeperUniformItems)),
-        m_guildNationalityId(guildNationalityId),
-        m_guildLanguageId(guildLanguageId),
-        m_guildEmblemGuildItemId(guildEmblemGuildItemId),
-        m_guildStanceId(guildStanceId),
-        m_guildComment(std::move(guildComment)),
-        m_masterUserId(masterUserId),
-        m_subMaster1UserId(subMaster1UserId),
-        m_subMaster2UserId(subMaster2UserId) {
-    Param("field_guild_uniform_items", m_fieldGuildUniformItems);
-    Param("keeper_guild_uniform_items", m_keeperGuildUniformItems);
-    Param("nationality_id", m_guildNationalityId);
-    Param("language_id", m_guildLanguageId);
-    Param("guild_emblem_guild_item_id", m_guildEmblemGuildItemId);
-    Param("guild_stance_id", m_guildStanceId);
-    Param("guild_comment", m_guildComment);
-    Param("master_user_id", m_masterUserId);
-    Param("sub_master1_user_id", m_subMaster1UserId);
-    Param("sub_master2_user_id", m_subMaster2UserId);
-  }
+                   std::optional<int> subMaster2UserId);
 
   std::shared_ptr<FieldGuildUniformItems> m_fieldGuildUniformItems;
   std::shared_ptr<KeeperGuildUniformItems> m_keeperGuildUniformItems;
@@ -351,12 +257,7 @@ class MessageSaveGuild : public Message {
 // Puts something of the user's into the union box.
 class MessageSendGuildBoxes : public Message {
  public:
-  MessageSendGuildBoxes(Callback callback, int sendType, int sendId, std::optional<int> cnt)
-      : Message(Command::SendGuildBoxes, std::move(callback)), m_sendType(sendType), m_sendId(sendId), m_cnt(cnt) {
-    Param("send_type", m_sendType);
-    Param("send_id", m_sendId);
-    Param("cnt", m_cnt);
-  }
+  MessageSendGuildBoxes(Callback callback, int sendType, int sendId, std::optional<int> cnt);
 
   int m_sendType;
   int m_sendId;
@@ -375,10 +276,7 @@ class MessageSendGuildBoxes : public Message {
 // Takes one entry out of the union box.
 class MessageReceiveGuildBoxItem : public Message {
  public:
-  MessageReceiveGuildBoxItem(Callback callback, int id)
-      : Message(Command::ReceiveGuildBoxItem, std::move(callback)), m_id(id) {
-    Param("id", m_id);
-  }
+  MessageReceiveGuildBoxItem(Callback callback, int id);
 
   int m_id;
   OwnedFootballerMap mUserFootballers;
@@ -397,12 +295,7 @@ class MessageReceiveGuildBoxItem : public Message {
 class MessageGetGuildBoxItems : public Message {
  public:
   MessageGetGuildBoxItems(Callback callback, std::optional<int> limit, std::optional<int> filter_type,
-                          std::optional<int> offset)
-      : Message(Command::GetGuildBoxItems, std::move(callback)) {
-    Param("limit", limit);
-    Param("filter_type", filter_type);
-    Param("offset", offset);
-  }
+                          std::optional<int> offset);
 
   std::vector<std::shared_ptr<GuildBox>> mItems;  // Null reads as empty.
   int mTotalCount = 0;
@@ -419,11 +312,7 @@ class MessageGetGuildBoxItems : public Message {
 // A page of what went into and out of the union box.
 class MessageGetGuildBoxHistories : public Message {
  public:
-  MessageGetGuildBoxHistories(Callback callback, int page, std::optional<int> type)
-      : Message(Command::GetGuildBoxHistories, std::move(callback)) {
-    Param("page", page);
-    Param("type", type);
-  }
+  MessageGetGuildBoxHistories(Callback callback, int page, std::optional<int> type);
 
   int mNowPage = 0;
   int mMaxPage = 0;
@@ -444,10 +333,7 @@ class MessageGetGuildBoxHistories : public Message {
 // A union's trophies and how far it has come on each kind; the user's own without an id.
 class MessageGetGuildAchievements : public Message {
  public:
-  MessageGetGuildAchievements(Callback callback, std::optional<int> guild_id)
-      : Message(Command::GetGuildAchievements, std::move(callback)) {
-    Param("guild_id", guild_id);
-  }
+  MessageGetGuildAchievements(Callback callback, std::optional<int> guild_id);
 
   OptionalList<GuildGetAchievement> mGuildGetAchievements;
   OptionalList<GuildAchievementStatus> mGuildAchievementStatuses;
@@ -463,12 +349,7 @@ class MessageGetGuildAchievements : public Message {
 class MessageGetGuildNotices : public Message {
  public:
   MessageGetGuildNotices(Callback callback, std::optional<int> guild_id, std::optional<int> limit,
-                         std::optional<int> offset)
-      : Message(Command::GetGuildNotices, std::move(callback)) {
-    Param("guild_id", guild_id);
-    Param("limit", limit);
-    Param("offset", offset);
-  }
+                         std::optional<int> offset);
 
   OptionalList<GuildNotice> mGuildNotice;
   int mTotalCount = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "api/command.h"
 #include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/scene_changer.h"

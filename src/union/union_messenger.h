@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "api/command.h"
+#include "api/command_forward.h"
 #include "api/status_code.h"
 #include "api/union_cup_records.h"
 #include "core/session_types.h"

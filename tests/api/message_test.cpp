@@ -8,6 +8,7 @@
 #include <map>
 
 #include "api/account_messages.h"
+#include "api/command.h"
 #include "api/error_rules.h"
 #include "api/master_messages.h"
 #include "api/message_queue.h"

@@ -51,6 +51,7 @@
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
 #include "ui/button_exclusive_control.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 namespace {

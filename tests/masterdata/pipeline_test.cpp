@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "api/command.h"
 #include "api/master_messages.h"
 #include "api/network_manager.h"
 #include "api/versions.h"

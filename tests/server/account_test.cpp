@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "api/command.h"
 #include "api/user_messages.h"
 #include "core/award_item.h"
 #include "core/game_state_manager.h"

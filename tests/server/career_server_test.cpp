@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "api/command.h"
 #include "platform/base/format.h"
 #include "tests/support/server_test.h"
 

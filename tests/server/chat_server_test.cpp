@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "api/account_messages.h"
+#include "api/command.h"
 #include "chat/channel_frame.h"
 #include "platform/base/files.h"
 #include "platform/base/json.h"

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "api/command.h"
 #include "platform/base/date_time.h"
 #include "platform/base/json.h"
 #include "tests/support/server_test.h"

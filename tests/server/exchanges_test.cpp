@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "api/command.h"
 #include "tests/support/server_test.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "api/command.h"
 #include "formation/team_messages.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"

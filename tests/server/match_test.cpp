@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "api/command.h"
 #include "api/network_manager.h"
 #include "core/save_data_manager.h"
 #include "masterdata/tables/constant_tables.h"

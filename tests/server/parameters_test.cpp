@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "api/command.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "tests/support/server_test.h"

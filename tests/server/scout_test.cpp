@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "api/account_messages.h"
+#include "api/command.h"
 #include "api/network_manager.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"

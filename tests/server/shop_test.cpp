@@ -1,5 +1,6 @@
 #include <string>
 
+#include "api/command.h"
 #include "platform/base/crypto.h"
 #include "platform/base/json.h"
 #include "platform/base/text.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "api/command.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "model/owned_footballer_data.h"
 #include "squad/requests/squad_messages.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/command.h"
 #include "api/network_define.h"
 #include "core/game.h"
 #include "core/game_state_manager.h"

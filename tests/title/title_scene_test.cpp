@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "api/command.h"
 #include "api/network_manager.h"
 #include "core/game.h"
 #include "core/game_state_manager.h"

@@ -22,6 +22,7 @@
 #include "tests/support/open_dialog.h"
 #include "tools/harness/driver.h"
 #include "ui/controls/label_toggle.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialogs/award_dialog.h"
 #include "ui/dialogs/award_image.h"
 #include "ui/dialogs/num_select_window.h"

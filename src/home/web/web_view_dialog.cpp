@@ -17,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "title/login_bonus_scene.h"
 #include "ui/controls/animation_controler.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 #include "union/cup/union_cup_data_manager.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "api/command.h"
 #include "api/json_helper.h"
 #include "api/match_commit_records.h"
 #include "core/game_state_manager.h"

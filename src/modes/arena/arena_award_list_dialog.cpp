@@ -22,6 +22,7 @@
 #include "ui/back_button_manager.h"
 #include "ui/controls/label_toggle.h"
 #include "ui/controls/nick_name_panel.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/award_image.h"
 

@@ -15,6 +15,7 @@
 #include "modes/arena/arena_data_manager.h"
 #include "modes/arena/arena_utility.h"
 #include "platform/ui/text.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(Arena::ArenaMatchConfirmDialog);

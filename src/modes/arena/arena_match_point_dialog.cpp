@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/lock_base.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(Arena::ArenaMatchPointDialog);

@@ -1,9 +1,19 @@
 #include "modes/arena/arena_messages.h"
 
+#include "api/command.h"
 #include "model/gacha_result.h"
 #include "modes/arena/arena_utility.h"
 
 namespace Network {
+
+MessageDeleteArenaOpponents::MessageDeleteArenaOpponents(Callback callback)
+    : Message(Command::DeleteArenaMatchOpponents, std::move(callback)) {}
+
+MessageGetArenaRanking::MessageGetArenaRanking(Callback callback, CallbackErrorDialog error)
+    : Message(Command::GetArenaRanking, std::move(callback), std::move(error)) {}
+
+MessageGetArenaMatchResultHistories::MessageGetArenaMatchResultHistories(Callback callback, CallbackErrorDialog error)
+    : Message(Command::GetArenaMatchResultHistories, std::move(callback), std::move(error)) {}
 
 using Arena::ArenaUtility;
 

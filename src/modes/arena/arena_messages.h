@@ -53,14 +53,12 @@ class MessageSelectArenaMatchOpponent : public Message {
 // Gives up the drawn opponents.
 class MessageDeleteArenaOpponents : public Message {
  public:
-  explicit MessageDeleteArenaOpponents(Callback callback)
-      : Message(Command::DeleteArenaMatchOpponents, std::move(callback)) {}
+  explicit MessageDeleteArenaOpponents(Callback callback);
 };
 
 class MessageGetArenaRanking : public Message {
  public:
-  MessageGetArenaRanking(Callback callback, CallbackErrorDialog error)
-      : Message(Command::GetArenaRanking, std::move(callback), std::move(error)) {}
+  MessageGetArenaRanking(Callback callback, CallbackErrorDialog error);
 
   std::shared_ptr<ArenaRankingData> m_ArenaRankingData;
 
@@ -120,8 +118,7 @@ class MessagePlayArenaGacha : public Message {
 
 class MessageGetArenaMatchResultHistories : public Message {
  public:
-  MessageGetArenaMatchResultHistories(Callback callback, CallbackErrorDialog error)
-      : Message(Command::GetArenaMatchResultHistories, std::move(callback), std::move(error)) {}
+  MessageGetArenaMatchResultHistories(Callback callback, CallbackErrorDialog error);
 
   std::shared_ptr<ArenaMatchResultHistories> mMatchResultHistories;
 

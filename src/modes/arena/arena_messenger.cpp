@@ -1,5 +1,6 @@
 #include "modes/arena/arena_messenger.h"
 
+#include "api/command.h"
 #include "core/scene_changer.h"
 #include "masterdata/scene_define.h"
 #include "modes/arena/arena_data_manager.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "api/command.h"
+#include "api/command_forward.h"
 #include "api/status_code.h"
 #include "modes/arena/arena_records.h"
 

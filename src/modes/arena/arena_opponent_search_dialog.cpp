@@ -9,6 +9,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "ui/controls/combo_box.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(Arena::ArenaOpponentSearchDialog);

@@ -19,6 +19,7 @@
 #include "ui/back_button_manager.h"
 #include "ui/controls/label_toggle.h"
 #include "ui/controls/lock_base.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(Arena::ArenaRankingDetailTabItem);

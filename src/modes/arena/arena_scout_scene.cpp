@@ -27,6 +27,7 @@
 #include "shop/item_dialog.h"
 #include "squad/profile/profile_window.h"
 #include "ui/back_button_manager.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/award_image.h"
 #include "ui/fader.h"

@@ -1,6 +1,7 @@
 #include "modes/career/career_messages.h"
 
 #include "api/career_records.h"
+#include "api/command.h"
 #include "api/json_helper.h"
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
@@ -9,6 +10,66 @@
 #include "model/team_data.h"
 
 namespace Network {
+
+MessageGetCareerStats::MessageGetCareerStats(Callback callback, std::vector<std::string> version_list)
+    : Message(Command::GetCareerStats, std::move(callback), nullptr, std::move(version_list)) {}
+
+MessageGetAreaStats::MessageGetAreaStats(Callback callback, int areaId)
+    : Message(Command::GetAreaStats, std::move(callback)) {
+  m_areaId = areaId;
+  Param("area_id", areaId);
+}
+
+MessageGetLeagueStats::MessageGetLeagueStats(Callback callback, int league_id)
+    : Message(Command::GetLeagueStats, std::move(callback)) {
+  m_leagueId = league_id;
+  Param("league_id", league_id);
+}
+
+MessageSaveEntryLeague::MessageSaveEntryLeague(Callback callback, int league_id, std::vector<std::string> version_list)
+    : MessageGetLeagueStats(Command::SaveEntryLeague, std::move(callback), league_id, std::move(version_list)) {}
+
+MessageRetireLeague::MessageRetireLeague(Callback callback, int league_id)
+    : Message(Command::RetireLeague, std::move(callback)) {
+  m_leagueId = league_id;
+  Param("league_id", league_id);
+}
+
+MessageGetCareerMatchOpponent::MessageGetCareerMatchOpponent(Callback callback, int league_id)
+    : Message(Command::GetCareerMatchOpponent, std::move(callback)) {
+  m_leagueId = league_id;
+  Param("league_id", league_id);
+}
+
+MessageGetCareerRaidMatchOpponent::MessageGetCareerRaidMatchOpponent(Callback callback, int raid_id)
+    : Message(Command::GetCareerRaidMatchOpponent, std::move(callback)) {
+  m_careerRaidId = raid_id;
+  Param("career_raid_id", raid_id);
+}
+
+MessageRetireRaid::MessageRetireRaid(Callback callback, int raid_id)
+    : Message(Command::RetireRaid, std::move(callback)) {
+  m_careerRaidId = raid_id;
+  Param("career_raid_id", raid_id);
+}
+
+MessageGetUserCareerRaidResults::MessageGetUserCareerRaidResults(Callback callback, std::optional<int> user_id,
+                                                                 std::optional<int> career_area_id,
+                                                                 std::optional<int> career_league_id,
+                                                                 std::optional<int> limit, std::optional<int> offset)
+    : Message(Command::GetUserCareerRaidResults, std::move(callback)),
+      m_userId(user_id),
+      m_careerAreaId(career_area_id),
+      m_careerLeagueId(career_league_id),
+      m_limit(limit),
+      m_offset(offset) {
+  Param("user_id", user_id);
+  Param("career_area_id", career_area_id);
+  Param("career_league_id", career_league_id);
+  Param("limit", limit);
+  Param("offset", offset);
+}
+
 namespace {
 
 bool SetUp(const std::vector<std::shared_ptr<OwnedFootballerData>>& footballers) {

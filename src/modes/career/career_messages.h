@@ -18,8 +18,7 @@ namespace Network {
 // On success it also replaces the session's formations, if the reply lists them.
 class MessageGetCareerStats : public Message {
  public:
-  explicit MessageGetCareerStats(Callback callback, std::vector<std::string> version_list = {})
-      : Message(Command::GetCareerStats, std::move(callback), nullptr, std::move(version_list)) {}
+  explicit MessageGetCareerStats(Callback callback, std::vector<std::string> version_list = {});
 
   std::optional<int> mCurrentNormalAreaId;
   std::optional<int> mCurrentEventAreaId;
@@ -33,10 +32,7 @@ class MessageGetCareerStats : public Message {
 
 class MessageGetAreaStats : public Message {
  public:
-  MessageGetAreaStats(Callback callback, int areaId) : Message(Command::GetAreaStats, std::move(callback)) {
-    m_areaId = areaId;
-    Param("area_id", areaId);
-  }
+  MessageGetAreaStats(Callback callback, int areaId);
 
   int m_areaId = 0;
   std::optional<int> mCurrentLeagueId;
@@ -49,10 +45,7 @@ class MessageGetAreaStats : public Message {
 // The standing in a league; also for a league that is not entered.
 class MessageGetLeagueStats : public Message {
  public:
-  MessageGetLeagueStats(Callback callback, int league_id) : Message(Command::GetLeagueStats, std::move(callback)) {
-    m_leagueId = league_id;
-    Param("league_id", league_id);
-  }
+  MessageGetLeagueStats(Callback callback, int league_id);
 
   int LeagueID() const { return m_leagueId; }
 
@@ -73,8 +66,7 @@ class MessageGetLeagueStats : public Message {
 // The same reply as the league's standing, and the badges, which replace the session's (null clears them).
 class MessageSaveEntryLeague : public MessageGetLeagueStats {
  public:
-  MessageSaveEntryLeague(Callback callback, int league_id, std::vector<std::string> version_list = {})
-      : MessageGetLeagueStats(Command::SaveEntryLeague, std::move(callback), league_id, std::move(version_list)) {}
+  MessageSaveEntryLeague(Callback callback, int league_id, std::vector<std::string> version_list = {});
 
  private:
   bool Read(const Json& data) override;
@@ -82,21 +74,14 @@ class MessageSaveEntryLeague : public MessageGetLeagueStats {
 
 class MessageRetireLeague : public Message {
  public:
-  MessageRetireLeague(Callback callback, int league_id) : Message(Command::RetireLeague, std::move(callback)) {
-    m_leagueId = league_id;
-    Param("league_id", league_id);
-  }
+  MessageRetireLeague(Callback callback, int league_id);
 
   int m_leagueId = 0;
 };
 
 class MessageGetCareerMatchOpponent : public Message {
  public:
-  MessageGetCareerMatchOpponent(Callback callback, int league_id)
-      : Message(Command::GetCareerMatchOpponent, std::move(callback)) {
-    m_leagueId = league_id;
-    Param("league_id", league_id);
-  }
+  MessageGetCareerMatchOpponent(Callback callback, int league_id);
 
   int m_leagueId = 0;
   std::string mTransactionKey;
@@ -111,11 +96,7 @@ class MessageGetCareerMatchOpponent : public Message {
 
 class MessageGetCareerRaidMatchOpponent : public Message {
  public:
-  MessageGetCareerRaidMatchOpponent(Callback callback, int raid_id)
-      : Message(Command::GetCareerRaidMatchOpponent, std::move(callback)) {
-    m_careerRaidId = raid_id;
-    Param("career_raid_id", raid_id);
-  }
+  MessageGetCareerRaidMatchOpponent(Callback callback, int raid_id);
 
   int m_careerRaidId = 0;
   std::shared_ptr<TeamData> mUserTeam;
@@ -133,10 +114,7 @@ class MessageGetCareerRaidMatchOpponent : public Message {
 
 class MessageRetireRaid : public Message {
  public:
-  MessageRetireRaid(Callback callback, int raid_id) : Message(Command::RetireRaid, std::move(callback)) {
-    m_careerRaidId = raid_id;
-    Param("career_raid_id", raid_id);
-  }
+  MessageRetireRaid(Callback callback, int raid_id);
 
   int m_careerRaidId = 0;
   std::optional<int> mCurrentNormalAreaId;
@@ -153,19 +131,7 @@ class MessageGetUserCareerRaidResults : public Message {
  public:
   MessageGetUserCareerRaidResults(Callback callback, std::optional<int> user_id, std::optional<int> career_area_id,
                                   std::optional<int> career_league_id, std::optional<int> limit,
-                                  std::optional<int> offset)
-      : Message(Command::GetUserCareerRaidResults, std::move(callback)),
-        m_userId(user_id),
-        m_careerAreaId(career_area_id),
-        m_careerLeagueId(career_league_id),
-        m_limit(limit),
-        m_offset(offset) {
-    Param("user_id", user_id);
-    Param("career_area_id", career_area_id);
-    Param("career_league_id", career_league_id);
-    Param("limit", limit);
-    Param("offset", offset);
-  }
+                                  std::optional<int> offset);
 
   std::optional<int> m_userId;
   std::optional<int> m_careerAreaId;

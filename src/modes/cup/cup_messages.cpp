@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "api/command.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
 #include "platform/base/json_mapper.h"
 
 namespace Network {
+
+MessageGetPossibilityCup::MessageGetPossibilityCup(Callback callback, std::vector<std::string> version_list)
+    : Message(Command::GetPossibilityCup, callback, nullptr, std::move(version_list)) {}
+
+MessageGetUserCupResults::MessageGetUserCupResults(Callback callback, CallbackErrorDialog callbackErrorDialog)
+    : Message(Command::GetUserCupResults, std::move(callback), std::move(callbackErrorDialog)) {}
 
 namespace {
 

@@ -16,8 +16,7 @@ namespace Network {
 
 class MessageGetPossibilityCup : public Message {
  public:
-  explicit MessageGetPossibilityCup(Callback callback, std::vector<std::string> version_list = {})
-      : Message(Command::GetPossibilityCup, callback, nullptr, std::move(version_list)) {}
+  explicit MessageGetPossibilityCup(Callback callback, std::vector<std::string> version_list = {});
 
   CurrentCupList mCurrentCups;
   std::vector<int> mCupScheduleIds;
@@ -90,8 +89,7 @@ class MessageGetCupRankUsers : public Message {
 // The cups that the user has played, newest first. Refusal: 127 when there are none.
 class MessageGetUserCupResults : public Message {
  public:
-  explicit MessageGetUserCupResults(Callback callback, CallbackErrorDialog callbackErrorDialog = nullptr)
-      : Message(Command::GetUserCupResults, std::move(callback), std::move(callbackErrorDialog)) {}
+  explicit MessageGetUserCupResults(Callback callback, CallbackErrorDialog callbackErrorDialog = nullptr);
 
   std::vector<std::shared_ptr<CupResult>> mCupResults;
 

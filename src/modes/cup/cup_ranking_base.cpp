@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "api/command.h"
 #include "api/cup_define.h"
 #include "api/cup_records.h"
 #include "core/game_common_manager.h"

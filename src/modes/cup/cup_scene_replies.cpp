@@ -2,6 +2,7 @@
 // from a cup's standing to its phases or its menu.
 #include <algorithm>
 
+#include "api/command.h"
 #include "api/cup_records.h"
 #include "api/network_manager.h"
 #include "core/cup_info_all.h"

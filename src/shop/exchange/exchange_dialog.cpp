@@ -23,6 +23,7 @@
 #include "ui/back_button_manager.h"
 #include "ui/controls/lock_base.h"
 #include "ui/controls/remaining_time.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(ExchangeCountDialog);

@@ -1,11 +1,18 @@
 #include "shop/exchange/exchange_messages.h"
 
+#include "api/command.h"
 #include "core/game_state_manager.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
 #include "model/team_manager.h"
 
 namespace Network {
+
+MessageGetUserExchanges::MessageGetUserExchanges(Callback callback)
+    : Message(Command::GetUserExchanges, std::move(callback)) {}
+
+MessageGetUserExchangeTickets::MessageGetUserExchangeTickets(Callback callback)
+    : Message(Command::GetUserExchangeTickets, std::move(callback)) {}
 
 void ExchangeReply::ApplyItemStacks(const std::optional<std::vector<UserItemStack>>& stacks) {
   if (!stacks) return;

@@ -34,7 +34,7 @@ class ExchangeMessage : public Message, public ExchangeReply {
 
 class MessageGetUserExchanges : public Message {
  public:
-  explicit MessageGetUserExchanges(Callback callback) : Message(Command::GetUserExchanges, std::move(callback)) {}
+  explicit MessageGetUserExchanges(Callback callback);
 
   std::optional<std::vector<UserExchangeMedal>> mUserExchangeMedals;
   std::optional<std::vector<UserItemStack>> mUserItemStacks;
@@ -69,8 +69,7 @@ class MessageGetExchangeHistories : public Message {
 
 class MessageGetUserExchangeTickets : public Message {
  public:
-  explicit MessageGetUserExchangeTickets(Callback callback)
-      : Message(Command::GetUserExchangeTickets, std::move(callback)) {}
+  explicit MessageGetUserExchangeTickets(Callback callback);
 
   std::optional<std::vector<UserExchangeTickets>> mUserExchangeTickets;
   std::optional<std::vector<UserItemStack>> mUserItemStacks;

@@ -1,5 +1,6 @@
 #include "shop/exchange/user_box_messages.h"
 
+#include "api/command.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
 

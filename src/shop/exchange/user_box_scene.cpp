@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "api/command.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"

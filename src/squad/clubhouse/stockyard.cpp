@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "api/command.h"
 #include "api/network_manager.h"
 #include "avatar/render_player.h"
 #include "core/game_state_manager.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "api/command.h"
 #include "core/game_state_manager.h"
 #include "model/formation.h"
 #include "model/owned_footballer_data.h"

@@ -12,6 +12,7 @@
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/award_panel.h"
 #include "ui/fader.h"

@@ -13,6 +13,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "ui/back_button_manager.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/select_window_dialog.h"
 

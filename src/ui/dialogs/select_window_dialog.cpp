@@ -8,6 +8,7 @@
 #include "platform/ui/text.h"
 #include "ui/controls/label_toggle.h"
 #include "ui/controls/scroll_utility.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(SelectWindowDialog);

@@ -4,6 +4,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "ui/controls/scroll_utility.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(WarningDialog);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "api/command.h"
 #include "api/master_messages.h"
 #include "core/game_common_manager.h"
 #include "core/game_hooks.h"

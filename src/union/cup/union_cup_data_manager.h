@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "api/command.h"
+#include "api/command_forward.h"
 #include "api/status_code.h"
 #include "core/singleton.h"
 #include "core/uniform_items.h"

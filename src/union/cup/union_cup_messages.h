@@ -18,7 +18,7 @@ namespace Network {
 // user is in no union or not entered.
 class MessageGetGuildCupInfo : public Message {
  public:
-  explicit MessageGetGuildCupInfo(Callback callback) : Message(Command::GetGuildCupInfo, std::move(callback)) {}
+  explicit MessageGetGuildCupInfo(Callback callback);
 
   std::shared_ptr<Guild> mGuild;
   std::shared_ptr<UserGuildCupResult> mCurrentUserGuildCupResult;
@@ -47,10 +47,7 @@ class MessageGetGuildCupInfo : public Message {
 // Draws a club of another union for the present play day, and opens its match.
 class MessageGetGuildCupMatchOpponent : public Message {
  public:
-  MessageGetGuildCupMatchOpponent(Callback callback, int nowPlayDay)
-      : Message(Command::GetGuildCupMatchOpponent, std::move(callback)) {
-    Param("now_play_day", nowPlayDay);
-  }
+  MessageGetGuildCupMatchOpponent(Callback callback, int nowPlayDay);
 
   std::shared_ptr<Opponent> mOpponent;
   std::optional<int> mOpponentGuildRanking;
@@ -68,10 +65,7 @@ class MessageGetGuildCupMatchOpponent : public Message {
 // The ranking of the unions in one cup.
 class MessageGetGuildCupRanks : public Message {
  public:
-  MessageGetGuildCupRanks(Callback callback, int guildCupScheduleId)
-      : Message(Command::GetGuildCupRanks, std::move(callback)), m_guildCupScheduleId(guildCupScheduleId) {
-    Param("guild_cup_schedule_id", guildCupScheduleId);
-  }
+  MessageGetGuildCupRanks(Callback callback, int guildCupScheduleId);
 
   int mGuildCupScheduleId() const { return m_guildCupScheduleId; }
   std::optional<std::vector<std::shared_ptr<GuildRanking>>> mGuildRankings;
@@ -92,12 +86,7 @@ class MessageGetGuildCupRanks : public Message {
 // The footballers that union members lend for a union-cup match, and both unions' kits.
 class MessageGetGuildCupHelpers : public Message {
  public:
-  MessageGetGuildCupHelpers(Callback callback, int now_play_day, std::optional<int> limit, std::string transaction_key)
-      : Message(Command::GetGuildCupHelpers, std::move(callback)) {
-    Param("now_play_day", now_play_day);
-    Param("limit", limit);
-    Param("transaction_key", transaction_key);
-  }
+  MessageGetGuildCupHelpers(Callback callback, int now_play_day, std::optional<int> limit, std::string transaction_key);
 
   std::vector<std::shared_ptr<GuildHelper>> mHelpers;
   std::shared_ptr<FieldGuildUniformItems> mOpponentFieldGuildUniformItems;
@@ -118,11 +107,7 @@ class MessageGetGuildCupHelpers : public Message {
 // Draws another opponent for the present play day, for union points.
 class MessageChangeGuildCupMatchOpponent : public Message {
  public:
-  MessageChangeGuildCupMatchOpponent(Callback callback, int now_play_day, std::string transaction_key)
-      : Message(Command::ChangeGuildCupMatchOpponent, std::move(callback)) {
-    Param("now_play_day", now_play_day);
-    Param("transaction_key", transaction_key);
-  }
+  MessageChangeGuildCupMatchOpponent(Callback callback, int now_play_day, std::string transaction_key);
 
   std::shared_ptr<Opponent> mOpponent;
   std::optional<int> mOpponentGuildRanking;
@@ -138,11 +123,7 @@ class MessageChangeGuildCupMatchOpponent : public Message {
 // A union's result in one union cup; the user's own union without an id.
 class MessageGetGuildCupResults : public Message {
  public:
-  MessageGetGuildCupResults(Callback callback, std::optional<int> guildId, int guildCupScheduleId)
-      : Message(Command::GetGuildCupResults, std::move(callback)) {
-    Param("guild_id", guildId);
-    Param("guild_cup_schedule_id", guildCupScheduleId);
-  }
+  MessageGetGuildCupResults(Callback callback, std::optional<int> guildId, int guildCupScheduleId);
 
   std::shared_ptr<GuildCupResult> mGuildCupResult;
 

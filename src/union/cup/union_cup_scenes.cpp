@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "api/command.h"
 #include "api/union_cup_records.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"

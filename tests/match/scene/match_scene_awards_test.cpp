@@ -28,6 +28,7 @@
 #include "tests/support/game_test.h"
 #include "tests/support/prepared_replies.h"
 #include "tools/harness/driver.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialogs/award_dialog.h"
 
 // The awards after Next: one dialog at a time, each closed before the next, and then the way back to the mode.

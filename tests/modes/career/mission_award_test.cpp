@@ -19,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "tests/support/game_test.h"
 #include "tools/harness/content.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "api/command.h"
 #include "api/network_manager.h"
 #include "core/game_state_manager.h"
 #include "core/other_user.h"

@@ -1,5 +1,6 @@
 #include "squad/profile/growth/growth_messages.h"
 
+#include "api/command.h"
 #include "core/game_state_manager.h"
 #include "model/owned_footballer_data.h"
 #include "platform/base/json.h"

@@ -27,6 +27,7 @@
 #include "platform/ui/text.h"
 #include "ui/controls/animation_controler.h"
 #include "ui/controls/profile_info.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(LevelUpPanel);
