@@ -174,18 +174,31 @@ TEST_F(PlayerSortTest, CupsAreListedFromTwoWeeksBeforeTheirEntryUntilTheirLastPh
   EXPECT_EQ(live, std::vector{1}) << "a cup without its last phase has no end, and is not listed";
 }
 
+// Today is 15 May 2030. A season whose entries open while the one before still runs is the next one, not a second
+// current one.
 TEST_F(PlayerSortTest, AtMostTheCurrentAndTheNextArenaSeasonAreListed) {
-  SetTable<ArenaRankingScheduleDataManager>(
-      "id,name,entry_start_at,end_at\n1,Spring,2030-04-01 00:00:00,2030-05-01 00:00:00\n"
-      "2,Summer,2030-05-20 00:00:00,2030-06-01 00:00:00\n3,Autumn,2030-06-10 00:00:00,2030-06-20 00:00:00");
-  const auto catalogue = SortNationalities::mInstance();
-  catalogue->Build();
-  std::vector<std::string> live;
-  for (const Filter::FilterElement& element : catalogue->LiveFilters()) {
-    if (element.Type == Filter::FilterType::ArenaBonus) live.push_back(element.Label());
+  const std::vector<std::string> current_and_next{"Arena bonus: this season", "Arena bonus: next season"};
+  const struct {
+    const char* seasons;
+    const char* why;
+  } cases[] = {
+      {"1,Spring,2030-04-01 00:00:00,2030-05-01 00:00:00\n2,Summer,2030-05-20 00:00:00,2030-06-01 00:00:00\n"
+       "3,Autumn,2030-06-10 00:00:00,2030-06-20 00:00:00",
+       "between seasons the last one counts as current"},
+      {"1,Spring,2030-04-01 00:00:00,2030-05-01 00:00:00\n2,Summer,2030-05-01 00:00:00,2030-05-20 00:00:00\n"
+       "3,Autumn,2030-05-12 00:00:00,2030-06-01 00:00:00\n4,Winter,2030-05-28 00:00:00,2030-06-20 00:00:00",
+       "a season taking entries while the one before runs is the next one"},
+  };
+  for (const auto& [seasons, why] : cases) {
+    SetTable<ArenaRankingScheduleDataManager>(std::string("id,name,entry_start_at,end_at\n") + seasons);
+    const auto catalogue = SortNationalities::mInstance();
+    catalogue->Build();
+    std::vector<std::string> live;
+    for (const Filter::FilterElement& element : catalogue->LiveFilters()) {
+      if (element.Type == Filter::FilterType::ArenaBonus) live.push_back(element.Label());
+    }
+    EXPECT_EQ(live, current_and_next) << why;
   }
-  EXPECT_EQ(live, (std::vector<std::string>{"Arena bonus: this season", "Arena bonus: next season"}))
-      << "between seasons the last one counts as current";
 }
 
 }  // namespace

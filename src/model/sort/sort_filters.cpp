@@ -221,9 +221,13 @@ std::vector<Filter::FilterElement> Filter::LiveFilters() const {
     const DateTime end = ParseDate(info->Data->end_at);
     if (end < now) {
       info->GameNumber = ArenaBoostInfomation::EndGameNumber;
-    } else if (start <= now && now < end) {
+    } else if (start <= now && now < end && (!previous || previous->Arena()->GameNumber < 0)) {
       info->GameNumber = ArenaBoostInfomation::CurrentGameNumber;
       live.push_back(element);
+    } else if (start <= now && now < end) {
+      // A season that takes entries while the one before still runs comes after it.
+      info->GameNumber = previous->Arena()->GameNumber + 1;
+      if (info->GameNumber <= ArenaBoostInfomation::NextGameNumber) live.push_back(element);
     } else if (!previous) {
       info->GameNumber = ArenaBoostInfomation::NextGameNumber;
       live.push_back(element);
