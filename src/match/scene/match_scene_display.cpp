@@ -485,7 +485,8 @@ void MatchScene::settingMatchObject(const InfoObject& block, int division_id, bo
     } else {
       Team::GetPower(UnionCupDataManager::GetInstance()->mOpponent, param, bonus, boost);
     }
-    SetText(block.m_TeamPower, Text("MSG_COMMON_T_TEAM_STRENGTH") + std::to_string(param + boost));
+    // Written with its thousands grouped, as every other team power in the game.
+    SetText(block.m_TeamPower, Text("MSG_COMMON_T_TEAM_STRENGTH") + Utility::StringFormat("{0:N0}", param + boost));
     return;
   }
   SetShown(block.m_TeamPower, false);
