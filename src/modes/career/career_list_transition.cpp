@@ -63,6 +63,7 @@ void CareerListTransition::StartTransition(TransitionType transition_type, Accor
     if (end) end();
     return;
   }
+  m_playing = {transition_type, pivot};
   const bool with_fade =
       transition_type == TransitionType::ENTER_POPUP || transition_type == TransitionType::EXIT_POPUP ||
       ((transition_type == TransitionType::ENTER_ACCORDION || transition_type == TransitionType::EXIT_ACCORDION) &&
@@ -124,6 +125,29 @@ void CareerListTransition::settle(TransitionType type, AccordionPivot pivot) {
   }
 }
 
+// A node that is hidden stops its animations for good: one hidden in the middle of this one would never end, and
+// whoever waits for it (a list that keeps the map covered until its rows have come in) would wait for good. It ends at
+// once.
+void CareerListTransition::OnDisable() {
+  if (!m_playing) return;
+  const auto [type, pivot] = *std::exchange(m_playing, std::nullopt);
+  settle(type, pivot);
+  if (Get<platform::CanvasGroup>()) {
+    endFade(type == TransitionType::ENTER_FADE || type == TransitionType::ENTER_POPUP ||
+            type == TransitionType::ENTER_ACCORDION);
+  }
+  const std::function<void()> end = std::exchange(m_endCallback, nullptr);
+  Remove();
+  if (end) end();
+}
+
+void CareerListTransition::endFade(bool fade_in) {
+  const Ref<platform::CanvasGroup> group = Get<platform::CanvasGroup>();
+  if (!group) return;
+  group->alpha = fade_in ? 1.f : 0.f;
+  group->Remove();
+}
+
 void CareerListTransition::OnDestroy() {
   if (auto callback = std::exchange(m_endCallback, nullptr)) callback();
 }
@@ -146,6 +170,7 @@ Task CareerListTransition::accordion(bool is_enter, AccordionPivot pivot, float 
     co_await platform::NextFrame();
   }
   settle(is_enter ? TransitionType::ENTER_ACCORDION : TransitionType::EXIT_ACCORDION, pivot);
+  m_playing.reset();
   Remove();
 }
 
@@ -164,6 +189,7 @@ Task CareerListTransition::wipe(TransitionType type, float duration) {
     co_await platform::NextFrame();
   }
   settle(type, AccordionPivot::RIGHT);
+  m_playing.reset();
   Remove();
 }
 
@@ -182,6 +208,7 @@ Task CareerListTransition::popup(bool is_enter, float duration) {
     co_await platform::NextFrame();
   }
   settle(is_enter ? TransitionType::ENTER_POPUP : TransitionType::EXIT_POPUP, AccordionPivot::RIGHT);
+  m_playing.reset();
   Remove();
 }
 
@@ -197,5 +224,6 @@ Task CareerListTransition::fade(bool is_enter, float duration) {
   }
   group->alpha = target;
   group->Remove();
+  m_playing.reset();
   Remove();
 }

@@ -104,8 +104,9 @@ TEST_F(CareerListTransitionTest, ALongFrameFinishesAtOnceAndAnUnknownKindOnlyKee
   EXPECT_EQ(ends_, 2);
 }
 
-// A piece that is hidden cannot play: it ends at once where it would have ended, and those who wait for its end
-// (a list that keeps its taps masked until a row has wiped in) are told in that frame, not when it is destroyed.
+// A piece that is hidden cannot play, from its start or from the middle of its animation: it ends at once where it
+// would have ended, and those who wait for its end (a list that keeps its taps masked until a row has wiped in) are
+// told in that frame, not when it is destroyed.
 TEST_F(CareerListTransitionTest, AHiddenPieceEndsAtOnceWhereItWouldHaveEnded) {
   struct Case {
     Type type;
@@ -117,26 +118,35 @@ TEST_F(CareerListTransitionTest, AHiddenPieceEndsAtOnceWhereItWouldHaveEnded) {
       {Type::ENTER_WIPE_BACK, Pivot::RIGHT, 0, 1, 1},   {Type::EXIT_WIPE, Pivot::RIGHT, 200, 1, 1},
       {Type::EXIT_POPUP, Pivot::RIGHT, 20, 0, 0},       {Type::ENTER_FADE, Pivot::RIGHT, 20, 1, 1},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.type));
-    ends_ = 0;
-    const Ref<Node> parent = Node::Create("Hidden");
-    const Ref<Node> node = Piece();
-    node->SetParent(parent);
-    node->SetAnchoredPosition({c.type == Type::ENTER_WIPE_BACK ? 200.f : 20.f, 7});
-    parent->SetActive(false);
-    Start(node, c.type, c.pivot);
-    Step();
-    EXPECT_EQ(ends_, 1);
-    EXPECT_FLOAT_EQ(node->anchored_position().x, c.x);
-    EXPECT_FLOAT_EQ(node->anchored_position().y, 7);
-    EXPECT_FLOAT_EQ(node->local_scale().x, c.scale_x);
-    EXPECT_FLOAT_EQ(node->local_scale().y, c.scale_y);
-    EXPECT_FALSE(node->Get<CareerListTransition>());
-    EXPECT_FALSE(node->Get<platform::CanvasGroup>());
-    parent->Destroy();
-    Step();
-    EXPECT_EQ(ends_, 1);
+  for (const bool midway : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(static_cast<int>(c.type) + (midway ? 100 : 0));
+      ends_ = 0;
+      const Ref<Node> parent = Node::Create("Hidden");
+      const Ref<Node> node = Piece();
+      node->SetParent(parent);
+      node->SetAnchoredPosition({c.type == Type::ENTER_WIPE_BACK ? 200.f : 20.f, 7});
+      if (midway) {
+        Start(node, c.type, c.pivot);
+        Step(2);
+        EXPECT_EQ(ends_, 0);
+        parent->SetActive(false);
+      } else {
+        parent->SetActive(false);
+        Start(node, c.type, c.pivot);
+      }
+      Step();
+      EXPECT_EQ(ends_, 1);
+      EXPECT_FLOAT_EQ(node->anchored_position().x, c.x);
+      EXPECT_FLOAT_EQ(node->anchored_position().y, 7);
+      EXPECT_FLOAT_EQ(node->local_scale().x, c.scale_x);
+      EXPECT_FLOAT_EQ(node->local_scale().y, c.scale_y);
+      EXPECT_FALSE(node->Get<CareerListTransition>());
+      EXPECT_FALSE(node->Get<platform::CanvasGroup>());
+      parent->Destroy();
+      Step();
+      EXPECT_EQ(ends_, 1);
+    }
   }
 }
 
