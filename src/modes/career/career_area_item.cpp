@@ -291,10 +291,15 @@ void CareerAreaItemController::OnWake() {
     updateScrollArrows(rows, view);
     if (m_switcher->EndTutorialCurrentStep()) StartTask(showTutorialDetailCursor());
   }));
+  // The insertion waits for every list's word on the row: a list that is not shown, or a row that shows nothing, has
+  // none to give, and lets it go on at once.
   m_switcher->SetOnInsertPanelCallback(Bind([this](const Ref<Node>& row, bool is_1st, std::function<void()> next) {
-    if (!isShown() || !row) return;
+    const auto go_on = [&next] {
+      if (next) next();
+    };
+    if (!isShown() || !row) return go_on();
     const auto panel = row->Get<CareerAreaItemPanel>();
-    if (!panel || !panel->Holder()) return;
+    if (!panel || !panel->Holder()) return go_on();
     if (is_1st) {
       if (panel->ContentItemNo() >= 0 && panel->ContentItemNo() < static_cast<int>(m_contentHolders.size()))
         OnClickDetailButton(panel->Holder(), panel);

@@ -95,6 +95,9 @@ class CareerMapTest : public GameTest {
     replies.Add(CareerStats("null"));
     OpenMap();
     ASSERT_EQ(Rows(), std::vector<std::string>{"Harbour Coast"});
+    ReturnWithANewArea();
+  }
+  void ReturnWithANewArea() {
     CareerDataManager::Instance()->mUserCareerLeagueResult = std::make_shared<UserCareerLeagueResult>();
     replies.Add(R"({"current_normal_area_id": null, "current_event_area_id": null, "open_normal_areas": [
                     {"career_area_id": 1, "area_evaluations": "100", "total_entry_league_num": 1},
