@@ -2,6 +2,7 @@
 // one, and a change of difficulty.
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "modes/career/career_list.h"
 #include "modes/career/career_list_transition.h"
@@ -168,9 +169,23 @@ Task CareerListSwitcher::startInsertTransition(Ref<DynamicScrollList> enter_scro
     for (const auto& callback : first) callback(inserted, true, nullptr);
     co_await platform::Seconds(EXPAND_DURATION + TRANSITION_INSERT_2ND_WAIT);
     if (!m_onInsert.empty()) {
+      // Each list's word is told read once its "next" has been called, or once the list has let it go uncalled, as a
+      // list not shown does: one left waiting would keep the map covered for good.
+      struct Tell {
+        std::shared_ptr<int> told;
+        bool done = false;
+        void operator()() {
+          if (!std::exchange(done, true) && told) ++*told;
+        }
+        ~Tell() { (*this)(); }
+      };
       const auto told = std::make_shared<int>(0);
       const auto second = m_onInsert;
-      for (const auto& callback : second) callback(inserted, false, [told] { ++*told; });
+      for (const auto& callback : second) {
+        const auto tell = std::make_shared<Tell>();
+        tell->told = told;
+        callback(inserted, false, [tell] { (*tell)(); });
+      }
       const int expected = static_cast<int>(second.size());
       co_await platform::Until([told, expected] { return *told >= expected; });
     }
