@@ -163,6 +163,7 @@ TEST_F(OtherClubPage, ItsButtonsFollowHowTheClubStandsToTheUser) {
     EXPECT_FALSE(window->node()->FindDeep("Emblem")->Find("Edit")->active()) << "another club's emblem is not edited";
   }
   club->user_id = user->user_id;
+  replies.Add(R"({"other_user": null})");  // The own page reads the club as the server holds it.
   Open();
   EXPECT_EQ(window->mode(), ClubInformation::Mode::MY_CLUB) << "the user's own club is shown as such";
   EXPECT_EQ(Look("Friend"), "");
@@ -350,9 +351,12 @@ TEST_F(OtherClubPage, ATradeIsAskedForOnceBothClubsHavePlayedEnough) {
   AnswerDialog(BaseDialog::Result::No);
   Step(2);
   EXPECT_TRUE(trade->IsShown());
+  // Once the window has gone, the page reads the club again, as the trade may have changed it.
+  replies.Add(R"({"other_user": null})");
   trade->OnClickCloseButton();
   Settle();
   EXPECT_EQ(window->action(), Action::NONE);
+  EXPECT_EQ(replies.sent.back().path, "get_user");
 
   // A reply without its keys is no reply.
   replies.Add(R"({"trade": null})");
@@ -560,6 +564,7 @@ class OwnClubPage : public OtherClubPage {
     window = ClubInformation::CreateInstance();
     ASSERT_TRUE(window);
     window->SetActive(true);
+    replies.Add(R"({"other_user": null})");  // The own page reads the club as the server holds it.
     window->SetMyClubInfo();
     Step(3);
   }
@@ -585,6 +590,7 @@ TEST_F(OwnClubPage, TheFiguresAreCountedUpToTheirLimits) {
   EXPECT_EQ(Value("Raids"), "3 / 100" + more + " / 0") << "raids stop with the mark";
 
   user->toll_money = 1'000'000;
+  replies.Add(R"({"other_user": null})");
   window->SetMyClubInfo();
   Step(2);
   EXPECT_EQ(Value("PaidCoins"), "999,999" + more);
