@@ -43,30 +43,19 @@ MessageGetGuildCandidates::MessageGetGuildCandidates(Callback callback, std::opt
 }
 
 MessageProposeGuildJoins::MessageProposeGuildJoins(Callback callback, int guild_id, std::optional<std::string> comment)
-    : GuildStatusesMessage(Command::ProposeGuildJoins, std::move(callback)) {
-  Param("guild_id", guild_id);
-  Param("comment", comment);
-}
+    : GuildStatusesMessage(Command::ProposeGuildJoins, std::move(callback), "guild_id", guild_id, std::move(comment)) {}
 
 MessageWithdrawGuildJoinProposals::MessageWithdrawGuildJoinProposals(Callback callback, int guild_id)
-    : GuildStatusesMessage(Command::WithdrawGuildJoinProposals, std::move(callback)) {
-  Param("guild_id", guild_id);
-}
+    : GuildStatusesMessage(Command::WithdrawGuildJoinProposals, std::move(callback), "guild_id", guild_id) {}
 
 MessageDeclineGuildScoutProposals::MessageDeclineGuildScoutProposals(Callback callback, int guild_id)
-    : GuildStatusesMessage(Command::DeclineGuildScoutProposals, std::move(callback)) {
-  Param("guild_id", guild_id);
-}
+    : GuildStatusesMessage(Command::DeclineGuildScoutProposals, std::move(callback), "guild_id", guild_id) {}
 
 MessageAcceptGuildJoinProposals::MessageAcceptGuildJoinProposals(Callback callback, int user_id)
-    : GuildInvitingMessage(Command::AcceptGuildJoinProposals, std::move(callback)) {
-  Param("user_id", user_id);
-}
+    : GuildInvitingMessage(Command::AcceptGuildJoinProposals, std::move(callback), "user_id", user_id) {}
 
 MessageDeclineGuildJoinProposals::MessageDeclineGuildJoinProposals(Callback callback, int user_id)
-    : GuildInvitingMessage(Command::DeclineGuildJoinProposals, std::move(callback)) {
-  Param("user_id", user_id);
-}
+    : GuildInvitingMessage(Command::DeclineGuildJoinProposals, std::move(callback), "user_id", user_id) {}
 
 MessageCancelGuildUsers::MessageCancelGuildUsers(Callback callback)
     : Message(Command::CancelGuildUsers, std::move(callback)) {}
@@ -102,15 +91,10 @@ MessageGetGuildScoutCandidates::MessageGetGuildScoutCandidates(Callback callback
 }
 
 MessageProposeGuildScouts::MessageProposeGuildScouts(Callback callback, int user_id, std::optional<std::string> comment)
-    : GuildInvitedMessage(Command::ProposeGuildScouts, std::move(callback)) {
-  Param("user_id", user_id);
-  Param("comment", comment);
-}
+    : GuildInvitedMessage(Command::ProposeGuildScouts, std::move(callback), "user_id", user_id, std::move(comment)) {}
 
 MessageWithdrawGuildScoutProposals::MessageWithdrawGuildScoutProposals(Callback callback, int user_id)
-    : GuildInvitedMessage(Command::WithdrawGuildScoutProposals, std::move(callback)) {
-  Param("user_id", user_id);
-}
+    : GuildInvitedMessage(Command::WithdrawGuildScoutProposals, std::move(callback), "user_id", user_id) {}
 
 MessageAcceptGuildScoutProposals::MessageAcceptGuildScoutProposals(Callback callback, int guild_id)
     : Message(Command::AcceptGuildScoutProposals, std::move(callback)) {

@@ -91,13 +91,24 @@ class MessageGetGuildCandidates : public Message {
   }
 };
 
+// A union request that names one union or one club, with the note that an application or an invitation carries.
+class GuildAnswerMessage : public Message {
+ protected:
+  GuildAnswerMessage(Command command, Callback callback, std::string_view key, int id,
+                     std::optional<std::string> comment = std::nullopt)
+      : Message(command, std::move(callback)) {
+    Param(key, id);
+    Param("comment", comment);
+  }
+};
+
 // The replies that answer with the user's applications and invitations.
-class GuildStatusesMessage : public Message {
+class GuildStatusesMessage : public GuildAnswerMessage {
  public:
   OptionalList<GuildStatus> mGuildStatuses;
 
  protected:
-  using Message::Message;
+  using GuildAnswerMessage::GuildAnswerMessage;
   bool Read(const Json& data) override { return GetOptionalListData(data, "guild_statuses", mGuildStatuses); }
 };
 
@@ -117,12 +128,12 @@ class MessageDeclineGuildScoutProposals : public GuildStatusesMessage {
 };
 
 // An answer to an application: the applications still waiting.
-class GuildInvitingMessage : public Message {
+class GuildInvitingMessage : public GuildAnswerMessage {
  public:
   OptionalList<GuildMember> mGuildInviting;
 
  protected:
-  using Message::Message;
+  using GuildAnswerMessage::GuildAnswerMessage;
   bool Read(const Json& data) override { return GetOptionalListData(data, "guild_inviting", mGuildInviting); }
 };
 
@@ -190,12 +201,12 @@ class MessageGetGuildScoutCandidates : public Message {
 };
 
 // An invitation of the union's: the invitations still out.
-class GuildInvitedMessage : public Message {
+class GuildInvitedMessage : public GuildAnswerMessage {
  public:
   OptionalList<GuildMember> mGuildInvited;
 
  protected:
-  using Message::Message;
+  using GuildAnswerMessage::GuildAnswerMessage;
   bool Read(const Json& data) override { return GetOptionalListData(data, "guild_invited", mGuildInvited); }
 };
 
