@@ -24,11 +24,12 @@
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
 #include "ui/controls/lock_base.h"
+#include "ui/controls/remaining_time.h"
 #include "ui/dialog_manager.h"
 
 namespace {
 
-constexpr int kDrink = 1, kRematchTicket = 6, kRedwick = 7, kDrinkItem = 11, kLuckyBandOffer = 106;
+constexpr int kDrink = 1, kSilverCoach = 3, kRematchTicket = 6, kRedwick = 7, kDrinkItem = 11, kLuckyBandOffer = 106;
 
 class ExchangeTest : public GameTest {
  protected:
@@ -109,6 +110,32 @@ TEST_F(ExchangeTest, TheExchangeAndTheShopAskHowManyWithOneStepper) {
   Step(2);
   EXPECT_EQ(look(bought->node()), exchanged);
   EXPECT_THAT(exchanged, testing::EndsWith("Quantity: 2"));
+}
+
+// An offer that ends tells its time left once, on the card, as the shop's dialog does; and the medals held read the
+// same in the exchange and in the shop.
+TEST_F(ExchangeTest, AnOfferThatEndsTellsItsTimeLeftOnceAndTheMedalsHeldReadTheSameAsInTheShop) {
+  const auto countdowns = [](const Ref<Node>& dialog) { return dialog->GetAllInChildren<RemainingTime>().size(); };
+  const auto held_label = [](const Ref<Node>& dialog, const char* row) {
+    const Ref<Node> held = dialog->FindDeep(row);
+    const Ref<Node> label = held ? held->FindDeep("Label") : nullptr;
+    return label ? label->Get<platform::Text>()->text() : std::string("no label");
+  };
+  Hold(800, 0);
+  const Ref<ExchangeDialog> exchange = Open(kSilverCoach, 0);
+  ASSERT_TRUE(exchange);
+  Step(3);
+  EXPECT_EQ(countdowns(exchange->node()), 1u);
+  const std::string exchanged = held_label(exchange->node(), "Held");
+  DialogManager::GetInstance()->AllClose();
+  Step(2);
+  DialogManager::GetInstance()->CallItemShop(ItemDialogButtonType::PurchaseClose, kLuckyBandOffer, 0, -1, "", nullptr,
+                                             {}, nullptr);
+  Step(3);
+  const Ref<ItemDialog> bought = platform::World::Find<ItemDialog>();
+  ASSERT_TRUE(bought);
+  EXPECT_EQ(held_label(bought->node(), "Row2"), exchanged);
+  EXPECT_EQ(exchanged, TextDataManager::Change("MSG_MEDAL_T_MEDAL_POSSESSION"));
 }
 
 // The dialog's card counts what would be left after this exchange, and says so: the list's card says what is left now.

@@ -246,7 +246,7 @@ void ExchangeCountDialog::SetPlayerParam(const std::shared_ptr<OwnedFootballerDa
 }
 
 void ExchangeCountDialog::updateTimeLimit() {
-  if (!m_isTimeLimit) return;
+  if (!m_isTimeLimit || !e_RemainTime) return;
   m_updateTime -= platform::Time::RealDelta();
   if (m_updateTime <= 0) m_updateTime = UPDATE_TIME;
   e_RemainTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);

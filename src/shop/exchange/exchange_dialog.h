@@ -118,10 +118,10 @@ class ExchangeCountDialog : public Dialog {
   COMPONENT(ExchangeCountDialog,
             FIELDS(eButtonChange, eButtonClose, eButtonLeft, eButtonRight, eInputField, eMessageItemText, eTextTitle,
                    eTextConsumption, eTextConsumptionNumber, eTextPossession, eTextPossessionNumber, eTextAfterUse,
-                   eTextAfterUseNumber, eTextItems, eTextItemsNumber, eTextButton, eBaseItems, e_TimeBase,
-                   e_RemainTime),
-            OPTIONAL(eLockButtonChange, eButtonLeftText, eButtonRightText, ePosition, eRareStar, eSpecialityIcon, eName,
-                     eFlag, eLv, eLimit, eTotalNum, ePlayerBase, mInputNumberText, eButtonItem),
+                   eTextAfterUseNumber, eTextItems, eTextItemsNumber, eTextButton, eBaseItems),
+            OPTIONAL(e_TimeBase, e_RemainTime, eLockButtonChange, eButtonLeftText, eButtonRightText, ePosition,
+                     eRareStar, eSpecialityIcon, eName, eFlag, eLv, eLimit, eTotalNum, ePlayerBase, mInputNumberText,
+                     eButtonItem),
             HANDLERS(OnButtonClickChange, OnButtonClickClose, OnButtonClickLeft, OnButtonClickRight,
                      OnButtonClickPlayerPanel, InputEndEdit, InputValueChange))
 };
