@@ -384,13 +384,14 @@ void SeedRivalUnions(Database& db, int caller_id) {
       FieldGuildUniformItems field = GuildItemsDataManager::InitialFieldUniform();
       const KeeperGuildUniformItems keeper = GuildItemsDataManager::InitialKeeperUniform();
       const std::string founded = DateText(Now().AddDays(-40));
-      // Each sample union has a look and a message of its own, so that searches tell them apart.
+      // Each sample union has a look and a message of its own, so that searches tell them apart; none wears the
+      // emblem that a union starts with, so a new union never looks like one of them.
       struct Look {
         int language_id, stance_id, emblem_id, shirt_id;
         const char* comment;
       };
       static constexpr Look kLooks[] = {
-          {0, 3, 1, 2, "We play every cup to win. Active clubs welcome!"},
+          {0, 3, 16, 2, "We play every cup to win. Active clubs welcome!"},
           {2, 1, 14, 17, "A relaxed union by the sea: play when you like, help when you can."},
           {0, 2, 15, 18, "Every cup day, every match. Daily players only."}};
       const Look& look = kLooks[(row->union_id - 1) % std::size(kLooks)];

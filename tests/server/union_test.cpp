@@ -254,6 +254,18 @@ TEST_F(UnionServerTest, TheSearchWordIsTakenAsItIs) {
   EXPECT_EQ(As("ashby", "GetGuildCandidates type=5 value=%_"), 0);
 }
 
+// The sample unions wear emblems of their own: none wears the one that a new union starts with, and no two the same.
+TEST_F(UnionServerTest, EverySampleUnionWearsAnEmblemOfItsOwn) {
+  ASSERT_EQ(Found("Kelo Union"), StatusCode::SUCCESS);
+  const auto emblem = [&](const std::string& request) {
+    return Post(Command::GetGuild, request)["guild"]["guild_emblem_guild_item_id"].AsInt();
+  };
+  std::vector<int> emblems{emblem("{}")};
+  for (int id = 1; id <= 3; ++id) emblems.push_back(emblem(R"({"guild_id": )" + std::to_string(id) + "}"));
+  std::sort(emblems.begin(), emblems.end());
+  EXPECT_EQ(std::adjacent_find(emblems.begin(), emblems.end()), emblems.end()) << platform::Join(emblems, ", ");
+}
+
 // Expelling waits for the end of the union cup; a club expelled while away learns it from its next reply.
 TEST_F(UnionServerTest, ExpellingWaitsForTheCupAndReachesTheClubAway) {
   FoundWithMembers();
