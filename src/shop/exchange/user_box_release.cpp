@@ -325,7 +325,14 @@ void ReleaseCheckWindow::Init(const std::vector<ReleaseItemPanel::Entry>& entrie
   for (const auto& entry : m_SendList) {
     if (slot >= eSpilitImages.size()) break;
     if (entry->userBox && UserBox::IsReasonTrade(entry->userBox->present_reason_id)) continue;
-    Show(eSpilitImages[slot++], true);
+    // Each mark names the item that its footballer leaves behind.
+    const Ref<Node>& mark = eSpilitImages[slot++];
+    const auto record = entry->pcFootballerID > 0 ? PcFootballerDataManager::Get(entry->pcFootballerID) : nullptr;
+    const auto item = record ? ProfileWindow::GetSpilitItemData(record) : nullptr;
+    if (const Ref<Node> name = mark ? mark->FindDeep("Name") : nullptr) {
+      if (const auto text = name->Get<platform::Text>()) text->SetText(item ? item->name : std::string());
+    }
+    Show(mark, true);
   }
   for (; slot < eSpilitImages.size(); ++slot) Show(eSpilitImages[slot], false);
 }

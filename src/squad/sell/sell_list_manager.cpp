@@ -6,6 +6,7 @@
 #include "core/sound.h"
 #include "core/utility.h"
 #include "masterdata/tables/footballer_level_tables.h"
+#include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "shop/item_messages.h"
 #include "squad/clubhouse/stockyard.h"
+#include "squad/profile/profile_window.h"
 #include "squad/sell/player_sell_panel.h"
 #include "squad/squad_lists.h"
 #include "ui/back_button_manager.h"
@@ -208,6 +210,15 @@ void SellCheckWindow::Init(const std::vector<SellEntry>& players, int64_t money,
       if (const auto text = level->Get<platform::Text>())
         text->SetText(TextDataManager::Change("MSG_COMMON_T_LEVEL") + " " +
                       std::to_string(entry.player->mCurrentLevel));
+    }
+    // Each row names the item that the footballer leaves behind, or says that one who came by trade leaves none.
+    if (const auto item_text = row->Find("Item")) {
+      const auto owned = entry.player->GetOwnedFootballer();
+      const bool traded = owned && owned->is_trade != 0;
+      const auto item = owned && !traded ? ProfileWindow::GetSpilitItemData(owned->commonData) : nullptr;
+      if (const auto text = item_text->Get<platform::Text>())
+        text->SetText(traded ? TextDataManager::Change("MSG_SPILIT_T_INVALID") : item ? item->name : std::string());
+      if (const auto mark = row->Find("ItemMark")) mark->SetActive(item != nullptr);
     }
     m_rows.push_back(row);
   }
