@@ -1,11 +1,14 @@
 #include "ui/fader.h"
 
+#include <utility>
+
 #include "avatar/render_player.h"
 #include "platform/app.h"
 #include "platform/render/compositor.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input.h"
 
 REGISTER_COMPONENT(FaderBase);
 
@@ -13,6 +16,8 @@ namespace {
 
 // The longest that a fade-in waits behind the black for the scene to be ready to draw.
 constexpr float kLongestHoldSeconds = 2;
+// How long after its time a fade-in that no step has ended still holds the taps made on it.
+constexpr float kLongestLateSeconds = 0.5f;
 
 platform::Task Fade(Fader::Type type, float sec) {
   if (!Fader::IsInstance()) co_return;
@@ -43,6 +48,8 @@ void FaderBase::OnWake() {
   }
 }
 
+void FaderBase::OnDestroy() { platform::Input::HoldPressesWhile(this, nullptr); }
+
 void FaderBase::FadeStart(Fader::Type fade_type, float sec, bool restart) {
   if (IsFade() && !restart) return;
   m_state = fade_type == Fader::Type::FADE_IN             ? State::FADE_IN
@@ -61,6 +68,23 @@ void FaderBase::FadeInAtOnce(float sec) {
   if (IsFade()) return;
   FadeStart(Fader::Type::FADE_IN, sec);
   m_holdsSince = -1;
+  BeginsToShow();
+}
+
+bool FaderBase::IsFadingIn() const {
+  return (m_state == State::FADE_IN || m_state == State::FADE_IN_ALPHA_MAX) && m_holdsSince < 0;
+}
+
+// From the first frame in which the black lets what is behind it show, that is what the player sees, and a tap is made
+// on it: one made before, on the black or on what faded out, is for nothing, and one made now waits until it has come
+// to rest, so that it reaches what was under the finger and not the overlay that passes over it. The screen may have
+// changed behind the black or not; either way it is a new sight.
+void FaderBase::BeginsToShow() {
+  platform::Input::NewView();
+  platform::Input::HoldPressesWhile(this, [fader = Ref<FaderBase>(this)] {
+    return fader && fader->IsFadingIn() &&
+           platform::Time::RealNow() < fader->m_startTime + fader->m_fadeSec + kLongestLateSeconds;
+  });
 }
 
 void FaderBase::FadeChange(State state) {
@@ -89,7 +113,7 @@ void FaderBase::OnStep() {
       return;
     }
   }
-  m_holdsSince = -1;
+  if (std::exchange(m_holdsSince, -1) >= 0 && IsFadingIn()) BeginsToShow();
   const float passed = m_fadeSec > 0 ? platform::Clamp01((platform::Time::RealNow() - m_startTime) / m_fadeSec) : 1;
   const bool finished = passed >= 1;
   // Its last frame comes as it ends, and not at the next frame of the pace.

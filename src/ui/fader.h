@@ -63,8 +63,13 @@ class FaderBase : public platform::Component {
 
   void OnWake() override;
   void OnStep() override;
+  void OnDestroy() override;
 
  private:
+  // The overlay lets what is behind it show and has not yet gone.
+  bool IsFadingIn() const;
+  void BeginsToShow();
+
   Ref<Node> e_FaderObject;
   Ref<platform::Image> e_Image;
   Ref<platform::Canvas> e_Canvas;

@@ -14,6 +14,7 @@
 #include "platform/scene/layout.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "platform/ui/raw_image.h"
 #include "tests/core/probe_scene.h"
@@ -202,7 +203,12 @@ TEST_F(SceneChangerTest, ATapOnTheBlackReachesNothingAndOneOnTheSceneFadingInRea
   EXPECT_EQ(clicks, 0) << "the taps were made on the black";
 
   ASSERT_TRUE(changer->SceneChange(ITEM, true));
-  for (int frame = 0; frame < 100 && Fader::Instance()->GetState() != FaderState::FADE_IN; ++frame) Step();
+  // Once the black has begun to let the scene show.
+  const auto black = [] {
+    const auto overlay = Fader::Instance()->node()->GetInChildren<platform::Image>(platform::Include::Inactive);
+    return Fader::Instance()->GetState() != FaderState::FADE_IN || overlay->color.a >= 1;
+  };
+  for (int frame = 0; frame < 100 && black(); ++frame) Step();
   ASSERT_EQ(Fader::Instance()->GetState(), FaderState::FADE_IN);
   tap();
   FinishSwitch();

@@ -12,7 +12,9 @@
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -184,6 +186,45 @@ TEST_F(FaderTest, AFadeInAtOnceDoesNotWaitForTheSceneUnderIt) {
   EXPECT_EQ(fader->GetState(), FaderState::FADE_OUT);
   StepSeconds(0.3f);
   EXPECT_EQ(fader->GetState(), FaderState::FADE_OUT_END);
+}
+
+// A page changed inside one screen behind the black is the page that the player sees once the fade-in shows it: a tap
+// on it as it fades in waits and reaches it once it is at rest, however long the fade lasts, and a tap on the page
+// that fades out, or on the black, reaches nothing, neither the page left nor the one that comes.
+TEST_F(FaderTest, ATapOnAPageFadingInReachesItAtRestAndOneOnThePageFadingOutNothing) {
+  using platform::Input;
+  const Ref<Fader> fader = Fader::Instance();
+  std::vector<std::string> heard;
+  const Ref<platform::Node> screen =
+      platform::BuildTemplate(R"(<canvas><node name="Page" anchor="fill"><Image/><Button/></node></canvas>)",
+                              "page.xml")
+          ->Clone();
+  std::string page = "first";
+  screen->FindDeep("Page")->Get<platform::Button>()->on_click.Add(
+      [&] { heard.push_back(page + (fader->IsFade() ? " while fading" : "")); });
+  const auto tap = [] {
+    Input::FeedDown(Input::kMouse, {600, 300});
+    Input::FeedUp(Input::kMouse, {600, 300});
+  };
+  Step(2);
+  fader->FadeStart(Type::FADE_OUT, 0.5f);
+  StepSeconds(0.2f);
+  tap();
+  StepSeconds(0.4f);
+  ASSERT_EQ(fader->GetState(), FaderState::FADE_OUT_END);
+  tap();
+  Step(2);
+  page = "second";
+  fader->FadeStart(Type::FADE_IN, 0.5f);
+  Step();
+  tap();
+  StepSeconds(0.2f);
+  ASSERT_EQ(fader->GetState(), FaderState::FADE_IN);
+  EXPECT_EQ(heard, std::vector<std::string>{}) << "the page fading in waits until it is at rest";
+  StepSeconds(0.4f);
+  Step(3);
+  EXPECT_EQ(heard, std::vector<std::string>{"second"});
+  Input::Reset();
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ struct State {
   Vec2 pointer{0, 0};
   std::string composition;
   std::optional<Rect> text_entry_area;
-  std::function<bool()> holds_presses;
+  // Each holder's answer; a press waits while any answers true.
+  std::vector<std::pair<const void*, std::function<bool()>>> holds;
   // Views are numbered as they are announced; `drawn` is the last one that a frame drew, `shown` the one on the screen.
   int view = 0;
   int drawn = 0;
@@ -168,7 +169,13 @@ void Input::SetTextEntryArea(std::optional<Rect> area) {
   if (!area) TheState().composition.clear();
 }
 
-void Input::HoldPressesWhile(std::function<bool()> held) { TheState().holds_presses = std::move(held); }
+void Input::HoldPressesWhile(std::function<bool()> held) { HoldPressesWhile(nullptr, std::move(held)); }
+
+void Input::HoldPressesWhile(const void* holder, std::function<bool()> held) {
+  auto& holds = TheState().holds;
+  std::erase_if(holds, [holder](const auto& hold) { return hold.first == holder; });
+  if (held) holds.emplace_back(holder, std::move(held));
+}
 
 void Input::NewView() { ++TheState().view; }
 void Input::SetFramesShownByWindow(bool by_window) { frames_shown_by_window = by_window; }
@@ -182,7 +189,7 @@ void Input::Step() {
     touch.phase = TouchPhase::Stationary;
     touch.delta = {0, 0};
   }
-  const bool holding = state.holds_presses && state.holds_presses();
+  const bool holding = std::ranges::any_of(state.holds, [](const auto& hold) { return hold.second(); });
   while (!state.queue.empty() && !(holding && state.queue.front().phase == TouchPhase::Began) &&
          (IsStale(state, state.queue.front()) || Apply(state, state.queue.front()))) {
     state.queue.pop_front();

@@ -72,8 +72,11 @@ class Input {
   static void SetTextEntryArea(std::optional<Rect> area);
 
   // While `held` answers true, a touch that begins waits in the queue, with all that was fed after it, instead of
-  // reaching the UI: it is delivered, in its order, once the answer turns false. Empty holds nothing.
+  // reaching the UI: it is delivered, in its order, once the answer turns false. Empty holds nothing. Each holder has a
+  // hold of its own, which replaces its last, and a touch waits while any of them holds; the first form is the change
+  // of screen's.
   static void HoldPressesWhile(std::function<bool()> held);
+  static void HoldPressesWhile(const void* holder, std::function<bool()> held);
 
   // A touch is meant for what the player saw where he touched. Once the screen has been replaced by another (a scene
   // that has come, say), a touch begun before the new one was on the screen reaches nothing, however long it waited
