@@ -94,6 +94,8 @@ class Club {
   void ForgetHelperIfGone(const OwnedFootballerData& gone);
   // Raises his level and ability points up to his present cap, and stores him.
   void AddExperience(OwnedFootballerData& footballer, int experience);
+  // One more limit break, which raises his cap: he goes on from his level as he reached it, and stores him.
+  void BreakLimit(OwnedFootballerData& footballer);
 
   // Decks, by number.
 

@@ -25,14 +25,13 @@ void RiseOneLevel(OwnedFootballerData& footballer, int rarity_id) {
   footballer.ability_bonus_point += FootballerLevelDataManager::Get(rarity_id, footballer.level)->bonus_point;
 }
 
-// At his highest level a footballer has gathered the whole of that level: its gauge reads full and no experience is
-// left to gain, as the level-up report and the lists say with their "0 to the next level".
+// At his highest level a footballer has that level whole: its gauge reads full and no experience is left to gain, as
+// the level-up report and the lists say with their "0 to the next level". It is the gauge's fullness, not experience
+// gathered: his total stays what he has earned, so the report's gain is what the coaches gave up to the cap.
 void HoldTheTopLevelWhole(OwnedFootballerData& footballer, int rarity_id) {
   if (footballer.level < footballer.LimitedLevelMax()) return;
   const auto top = FootballerLevelDataManager::Get(rarity_id, footballer.level);
-  if (!top || footballer.level_experience >= top->experience) return;
-  footballer.experience += top->experience - footballer.level_experience;
-  footballer.level_experience = top->experience;
+  if (top) footballer.level_experience = std::max(footballer.level_experience, top->experience);
 }
 
 }  // namespace
@@ -141,6 +140,18 @@ void Club::AddExperience(OwnedFootballerData& footballer, int experience) {
   }
   footballer.SetupCommon();
   HoldTheTopLevelWhole(footballer, rarity_id);
+  Store(footballer);
+}
+
+void Club::BreakLimit(OwnedFootballerData& footballer) {
+  Require(footballer.commonData != nullptr);
+  // The whole level held at the old cap is only its gauge's fullness: none of it was gathered towards the next level,
+  // so with the cap raised he starts that level from nothing, as every level is started, and the next experience lifts
+  // him no level for free.
+  if (footballer.level >= footballer.LimitedLevelMax()) footballer.level_experience = 0;
+  ++footballer.limit_break;
+  footballer.SetupCommon();
+  HoldTheTopLevelWhole(footballer, footballer.commonData->rarity_id);
   Store(footballer);
 }
 

@@ -77,8 +77,7 @@ API_HANDLER(UseItemLimitBreak) {
   Require(row && row->limit_break_item_id == item_id);
   Require(footballer.limit_break < Constant("LIMIT_BREAK_LIMIT_NUMBER"), StatusCode::NOT_ENOUGH_LIMIT_BREAK);
   club.Spend(item_id, 1);
-  ++footballer.limit_break;
-  Finish(club, footballer);
+  club.BreakLimit(footballer);
   request.Reply("user_footballer", footballer);
 }
 

@@ -10,11 +10,14 @@
 #include "core/save_data.h"
 #include "core/save_data_manager.h"
 #include "core/user_data.h"
+#include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_level_tables.h"
+#include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/skill_ball_tables.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
 #include "shop/item_messages.h"
+#include "squad/profile/profile_window.h"
 #include "squad/requests/squad_messages.h"
 #include "tests/support/server_test.h"
 #include "tools/harness/content.h"
@@ -126,7 +129,9 @@ TEST_F(CoachingServerTest, ANewClubCanSendAFootballerAbroadAndHoldsASkillBallFor
 }
 
 // Coached to his highest level, a footballer has that level whole: its gauge reads full, with nothing left to the next.
-TEST_F(CoachingServerTest, AFootballerCoachedToHisHighestLevelHoldsThatLevelWhole) {
+// A limit break that raises his cap then has him start that level from nothing, as he earned none of it: the next
+// experience fills its gauge and lifts him no level for free.
+TEST_F(CoachingServerTest, AFootballerCoachedToHisHighestLevelHoldsThatLevelWholeUntilALimitBreak) {
   LogInToSeasonedClub();
   server.Control("grant 2 23 10");
   server.Control("user game_point 500000");
@@ -139,6 +144,30 @@ TEST_F(CoachingServerTest, AFootballerCoachedToHisHighestLevelHoldsThatLevelWhol
   ASSERT_TRUE(top);
   EXPECT_GT(top->experience, 0);
   EXPECT_EQ(after->level_experience, top->experience);
+  // The full gauge is no experience earned: his total rose by what each level up to the cap asked, and no more.
+  int64_t earned = before->experience - before->level_experience;
+  for (int level = before->level; level < after->level; ++level)
+    earned += FootballerLevelDataManager::Get(after->commonData->rarity_id, level)->experience;
+  EXPECT_EQ(after->experience, earned);
+
+  ASSERT_LT(after->limit_break, GameConstantDataManager::Get("LIMIT_BREAK_LIMIT_NUMBER")->intValue);
+  const int spirit = ProfileWindow::GetSpilitItemData(after->commonData)->id;
+  server.Control(fmt::format("grant 2 {} 1", spirit));
+  const auto broken = Call<MessageUseItemLimitBreak>(TakeResult, static_cast<int>(after->id), spirit);
+  ASSERT_TRUE(broken->mIsSuccess) << platform::EnumName(broken->mStatusCode);
+  const Footballer& raised = broken->mOwnedFootballer;
+  EXPECT_EQ(raised->limit_break, after->limit_break + 1);
+  ASSERT_GT(raised->LimitedLevelMax(), after->level);
+  EXPECT_EQ(raised->level, after->level);
+  EXPECT_EQ(raised->level_experience, 0);
+  EXPECT_EQ(raised->experience, after->experience);
+
+  ASSERT_GT(top->experience, 150) << "one bronze coach fills part of the level";
+  server.Control("grant 2 21 1");
+  const auto again = Coach(raised, std::vector<UserTicket>{{kBronze, 1}});
+  ASSERT_TRUE(again->mIsSuccess) << platform::EnumName(again->mStatusCode);
+  EXPECT_EQ(again->mUserFootballer->level, raised->level);
+  EXPECT_EQ(again->mUserFootballer->level_experience, 150);
 }
 
 TEST_F(CoachingServerTest, ARefusedCoachingSpendsNothing) {
