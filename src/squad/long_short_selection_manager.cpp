@@ -100,6 +100,10 @@ void LongShortSelectionManager::OpenProfile(const Ref<PlayerPanelBase>& panel, i
         if (changed && shown && report) report(shown, changed);
       },
       static_cast<ProfileWindow::Type>(type), nullptr, hide_protect);
+  // The panel behind the window follows each change made in it, as points spent change his total at once.
+  window->ListenWhileOpen([panel, on_change](const Ref<Player>& changed) {
+    if (changed && panel && on_change) on_change(panel, changed);
+  });
 }
 
 void LongShortClick::ReportShort() {

@@ -104,6 +104,7 @@ int ProfileWindow::Lift() {
 }
 
 void ProfileWindow::Release() {
+  m_changeListener = nullptr;
   if (eAdvice) eAdvice->m_player = nullptr;
   eAdvice = nullptr;
   m_player = nullptr;
@@ -293,6 +294,11 @@ void ProfileWindow::OnClickClose() {
   BackButtonManager::Instance()->DeleteList(node());
   // The opener deletes the window from the callback, which clears the window's own copy.
   if (const PlayerCallback callback = m_playerCallback) callback(m_changed ? m_player : nullptr);
+}
+
+void ProfileWindow::MarkChanged() {
+  m_changed = true;
+  if (const PlayerCallback listener = m_changeListener) listener(m_player);
 }
 
 void ProfileWindow::OnDestroy() {

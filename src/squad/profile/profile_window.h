@@ -97,6 +97,9 @@ class ProfileWindow : public platform::Component {
   void Init(const Ref<Player>& player, PlayerCallback callback, Type type, std::shared_ptr<UserBox> user_box = nullptr,
             bool is_protect_invisible = false, std::shared_ptr<AwardSubInfo> sub_info = nullptr,
             std::shared_ptr<OwnedFootballerData> owned_footballer = nullptr);
+  // Told each time the footballer changes while the window stays open (points spent, a skill learnt, his name), so
+  // that the list behind it can show him as he is now; the close callback still tells the change once more.
+  void ListenWhileOpen(PlayerCallback listener) { m_changeListener = std::move(listener); }
   // A footballer named by a reward triple, on a footballer object of the window's own.
   void Init(int target_type, int target_value, int cnt, PlayerCallback callback, Type type, bool disable_trade,
             std::shared_ptr<UserBox> user_box, std::shared_ptr<AwardSubInfo> sub_info);
@@ -205,6 +208,8 @@ class ProfileWindow : public platform::Component {
   Type m_type = Type::INVALID;
   DispType m_dispType = DispType::Invalid;
   bool m_changed = false;
+  PlayerCallback m_changeListener;
+  void MarkChanged();
   bool m_useObjectLimitBreak = false;
   PlayerCallback m_playerCallback;
   PlayerCallback m_playerSecoundCallback;

@@ -69,7 +69,7 @@ void ProfileWindow::OnClickProtectButton() {
                                                       if (m_ownedPlayerData)
                                                         m_ownedPlayerData->other_protect = requested;
                                                       SetProtectImage();
-                                                      m_changed = true;
+                                                      MarkChanged();
                                                       return true;
                                                     }),
                                                     m_ownedPlayerData->id, std::nullopt, std::nullopt, requested);
@@ -99,7 +99,7 @@ void ProfileWindow::EndPlayerEdit() {
     eHeader->ProfileInfo::SetPlayerParams(m_player);
     eHeader->SetUniformNumber(m_player);
   }
-  m_changed = true;
+  MarkChanged();
 }
 
 // Allocation belongs to the training screens.
@@ -121,7 +121,7 @@ void ProfileWindow::OpenAllocation(const Ref<AllocateWindow>& window, bool is_au
                  if (!assigned) return node()->SetActive(true);
                  TakeSessionRecord();
                  setPlayerParams(m_player);
-                 m_changed = true;
+                 MarkChanged();
                }),
                is_auto);
 }
@@ -177,7 +177,7 @@ void ProfileWindow::OnLimitBroken(const std::shared_ptr<OwnedFootballerData>& af
                                                 before->experience, after->experience, before->level,
                                                 before->LimitedLevelMax(), after->level, after->LimitedLevelMax());
                       OkDialog(text, Bind([this](Ref<Dialog>, int) {
-                                 m_changed = true;
+                                 MarkChanged();
                                  setupAwakeButton();
                                }));
                     }));
@@ -244,7 +244,7 @@ void ProfileWindow::OnAwakened(const Ref<Player>& player) {
   m_player = player;
   m_ownedPlayerData = player->GetOwnedFootballer();
   RefreshAfterChange(false);
-  m_changed = true;
+  MarkChanged();
 }
 
 // Skill balls and spoits. The list of items and the choice of the slot are the training screens' windows.
@@ -437,7 +437,7 @@ bool ProfileWindow::onUsedSkillBallMessage(Network::Message& message, Ref<Node> 
     if (slot == 0 && row) slot = row->IsSetplaySkillBall() ? 4 : row->IsPassiveSkillBall() ? 5 : 0;
     updateUseSkillballPlayer(nullptr, row, slot);
   }
-  m_changed = true;
+  MarkChanged();
   GameStateManager::DecItemStack(request.mItemId, 1);
   changeDisplayUseSkillBallButton();
   std::string skill_name;
@@ -473,7 +473,7 @@ bool ProfileWindow::onUsedSkillSpoitMessage(Network::Message& message, Ref<Node>
     }
     updateUseSkillballPlayer(nullptr, nullptr, slot);
   }
-  m_changed = true;
+  MarkChanged();
   GameStateManager::DecItemStack(reply->ItemId(), 1);
   changeDisplayUseSkillBallButton();
   OkDialog(TextDataManager::Change("MSG_ITEM_D_SKILLBALLRESET2"));
