@@ -37,6 +37,16 @@ build() {
   ninja -C "build/$preset" -j "$(job_count)" "$@"
 }
 
+# free_display: a virtual X display number that no other X server on this machine holds, as ":N".
+free_display() {
+  local number
+  while :; do
+    number=$((200 + RANDOM % 700))
+    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
+  done
+  echo ":$number"
+}
+
 # start_store FOLDER [LOG]: starts the release build's stand-in store with its home in FOLDER and waits until it
 # listens; its process is then $store_pid. A server given `--store FOLDER` tells the game where it is.
 start_store() {

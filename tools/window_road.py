@@ -7,6 +7,7 @@ pixels at its opening size, 1334 x 750; one step resizes the window and clicks i
 """
 
 import argparse
+import json
 import os
 import subprocess
 import sys
@@ -343,13 +344,46 @@ def processor_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def median(values):
+    values = sorted(values)
+    middle = len(values) // 2
+    return values[middle] if len(values) % 2 else (values[middle - 1] + values[middle]) / 2
+
+
+def medians(records):
+    """The median of each figure over several runs of the road: each click by its place on the road, the count of clicks
+    behind more than BLACK_SECONDS of black, and the blacks between a match's scenes."""
+    runs = [json.loads(path.read_text()) for path in records]
+    print(f"Medians of {len(runs)} runs")
+    print("       tap                          answer  black   back")
+    for index, (what, *_) in enumerate(runs[0]["clicks"]):
+        seen = [run["clicks"][index] for run in runs if index < len(run["clicks"])]
+        answers = [first for _, first, _, _ in seen if first is not None]
+        backs = [back for _, _, _, back in seen if back is not None]
+        answer = "  none" if len(answers) * 2 <= len(seen) else f"{median(answers):6.2f}"
+        back = "      " if len(backs) * 2 <= len(seen) else f"{median(backs):6.2f}"
+        print(f"{index:4d}   {what:28s} {answer} {median([black for _, _, black, _ in seen]):6.2f} {back}")
+    print(f"clicks behind more than {BLACK_SECONDS} s of black: median {median([run['dark'] for run in runs]):g} "
+          f"({', '.join(str(run['dark']) for run in runs)})")
+    for what in dict.fromkeys(what for run in runs for what, _ in run["waits"]):
+        stretches = [stretch for run in runs for name, found in run["waits"] if name == what for stretch in found]
+        if stretches:
+            print(f"{what}: {len(stretches)} blacks over the runs, median {median(stretches):.2f} s, longest "
+                  f"{max(stretches):.2f} s")
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--display", required=True)
-    parser.add_argument("--pid", type=int, required=True)
-    parser.add_argument("--out", type=Path, required=True)
-    parser.add_argument("--sounds", type=Path, required=True)
+    parser.add_argument("--display")
+    parser.add_argument("--pid", type=int)
+    parser.add_argument("--out", type=Path)
+    parser.add_argument("--sounds", type=Path)
+    parser.add_argument("--medians", type=Path, nargs="+", help="the figures.json of several runs, to sum up")
     options = parser.parse_args()
+    if options.medians:
+        return medians(options.medians)
+    if not (options.display and options.pid and options.out and options.sounds):
+        parser.error("--display, --pid, --out and --sounds are needed to play the road")
     window = Window(options.display)
     recording = options.out / "audio.raw"
     clicks = []
@@ -432,6 +466,9 @@ def main():
     for what, share in loads:
         print(f"{what}: {share * 100:.1f} % of a processor")
     print(f"peak memory {int(peak) // 1024} MB")
+    (options.out / "figures.json").write_text(json.dumps({
+        "clicks": [(what, first, black, back) for _, what, first, black, back in clicks], "dark": dark,
+        "waits": waits}))
 
 
 if __name__ == "__main__":
