@@ -110,6 +110,8 @@ void FaderBase::OnStep() {
     if (unready && now - m_holdsSince < kLongestHoldSeconds) {
       m_startTime = now;
       e_Image->SetAlpha(1);
+      // Nothing shows behind the black that a pace would smooth, so the frames that build it follow at once.
+      platform::App::FrameAt(now);
       return;
     }
   }

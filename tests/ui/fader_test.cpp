@@ -131,7 +131,8 @@ TEST_F(FaderTest, TheCutScenesFaderHoldsBlackAndCanBeDestroyed) {
 }
 
 // A fade-in that has not begun waits behind the black while a camera under it builds what it will draw, one new kind
-// of drawing a frame, and then fades in its own time; with nothing new to build it does not wait.
+// of drawing a frame, whose frames follow each other at once, and then fades in its own time; with nothing new to
+// build it does not wait.
 TEST_F(FaderTest, AFadeInWaitsBehindTheBlackWhileTheSceneUnderItWarms) {
   const Ref<Fader> fader = Fader::Instance();
   const auto black_frames = [&fader] {
@@ -139,7 +140,11 @@ TEST_F(FaderTest, AFadeInWaitsBehindTheBlackWhileTheSceneUnderItWarms) {
     platform::App::StepDrawn(kFrame);
     fader->FadeStart(Type::FADE_IN, 0.25f, true);
     int frames = 0;
-    for (; Seen(fader) == "black" && frames < 100; ++frames) platform::App::StepDrawn(kFrame);
+    for (; Seen(fader) == "black" && frames < 100; ++frames) {
+      platform::App::StepDrawn(kFrame);
+      // Nothing shows meanwhile, and the next frame comes at once.
+      if (Seen(fader) == "black") EXPECT_LE(platform::App::FrameDue(), platform::Time::RealNow());
+    }
     for (int frame = 0; frame < 10; ++frame) platform::App::StepDrawn(kFrame);
     EXPECT_EQ(Seen(fader), "clear");
     return frames;

@@ -7,6 +7,7 @@
 #include "match/engine/the_game.h"
 #include "match/presentation/load_motion_scene.h"
 #include "model/team_manager.h"
+#include "platform/app.h"
 #include "platform/render/screen.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
@@ -120,6 +121,14 @@ void ScreenFadeInOut::OnWake() {
   node()->SetLocalScale({current.x * scale, current.y * scale, current.z});
   cutScene = CutScene::Of(node());
   if (FaderGame::IsInstance()) FaderGame::Instance()->FadeChange(FaderState::FADE_HOLD);
+  // From the frame that lowers it on.
+  OnStep();
+}
+
+// Until the first camera cut the screen is black, and the scene's start, which goes a step a frame, shows nothing
+// that a frame's pace would smooth: its frames follow each other at once.
+void ScreenFadeInOut::OnStep() {
+  if (!m_isFadeIn) platform::App::FrameAt(platform::Time::RealNow());
 }
 
 void ScreenFadeInOut::FadeIn() {

@@ -67,6 +67,7 @@ class ScreenFadeInOut : public platform::Component {
   static bool Covers();
 
   void OnWake() override;
+  void OnStep() override;
   void OnDestroy() override;
 
   Ref<CutScene> cutScene;

@@ -1,9 +1,11 @@
 // Every cut scene, with every outcome that the match engine can give it, on both wings.
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,8 @@
 #include "model/field_player.h"
 #include "model/player.h"
 #include "model/team_manager.h"
+#include "platform/app.h"
+#include "platform/base/clock.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
@@ -695,6 +699,35 @@ TEST_F(CutScenes, TheNextChanceFollowsTheCurtainWithoutASecondFadeOut) {
   EXPECT_NE(Fader::Instance()->GetState(), FaderState::FADE_OUT);
   FinishSwitch();
   EXPECT_EQ(game_->m_CutSceneIndex, 2);
+}
+
+// Nothing shows under the curtain until the scene's first camera cut: the frames of the scene's start, which goes a
+// step a frame, follow each other at once, and then the scene plays at its pace.
+TEST_F(CutScenes, TheFramesUnderTheCurtainComeAtOnce) {
+  FinishSwitch();
+  SceneChanger::Instance()->DeleteScene(CutScene::mScene);
+  game_->m_GameResult->FirstHalfResults.fill(Chance(5, Result::ShotSaved, Shot::Kick));
+  game_->m_CutSceneIndex = 1;
+  CutScene::mScene = LTOC_CROSS;
+  CutScene::sceneChange(LTOC_CROSS);
+  // As the window steps its frames, each of which asks anew when the next is due.
+  const auto frame = [] {
+    while (platform::BusyScope::Any()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    platform::App::Step(kFrame);
+  };
+  Ref<ScreenFadeInOut> curtain;
+  int covered = 0;
+  for (int step = 0; step < 10 * 32 && !(curtain && curtain->m_isFadeIn); ++step) {
+    frame();
+    curtain = platform::World::Find<ScreenFadeInOut>();
+    if (!curtain || curtain->m_isFadeIn) continue;
+    ++covered;
+    EXPECT_LE(platform::App::FrameDue(), platform::Time::RealNow()) << "frame " << step << " under the curtain";
+  }
+  ASSERT_TRUE(curtain && curtain->m_isFadeIn) << "the curtain never rose";
+  EXPECT_GT(covered, 1);
+  frame();
+  EXPECT_GT(platform::App::FrameDue(), platform::Time::RealNow()) << "the scene plays at its pace once it shows";
 }
 
 // The other wing: the mirrored chance plays the same scene reflected across the pitch's long axis.
