@@ -350,19 +350,44 @@ def median(values):
     return values[middle] if len(values) % 2 else (values[middle - 1] + values[middle]) / 2
 
 
+def road_steps(names):
+    """The step of ROAD that each click of a run belongs to, with how many clicks of that step came before it: a
+    click-until step takes every click up to the next step's, however many the machine needed."""
+    steps = [(index, what, action) for index, (what, action, _, _) in enumerate(ROAD)
+             if action in ("click", "dclick", "drag", "click-until")]
+    place, seen, found = 0, {}, []
+    for name in names:
+        if (steps[place][2] == "click-until" and place + 1 < len(steps) and name == steps[place + 1][1]
+                and name != steps[place][1]):
+            place += 1
+        step = steps[place][0]
+        found.append((step, seen.get(step, 0)))
+        seen[step] = seen.get(step, 0) + 1
+        if steps[place][2] != "click-until" and place + 1 < len(steps):
+            place += 1
+    return found
+
+
 def medians(records):
     """The median of each figure over several runs of the road: each click by its place on the road, the count of clicks
     behind more than BLACK_SECONDS of black, and the blacks between a match's scenes."""
     runs = [json.loads(path.read_text()) for path in records]
     print(f"Medians of {len(runs)} runs")
     print("       tap                          answer  black   back")
-    for index, (what, *_) in enumerate(runs[0]["clicks"]):
-        seen = [run["clicks"][index] for run in runs if index < len(run["clicks"])]
+    by_place = {}
+    for run in runs:
+        for place, click in zip(road_steps([what for what, *_ in run["clicks"]]), run["clicks"]):
+            by_place.setdefault(place, []).append(click)
+    for place in sorted(by_place):
+        seen = by_place[place]
         answers = [first for _, first, _, _ in seen if first is not None]
         backs = [back for _, _, _, back in seen if back is not None]
         answer = "  none" if len(answers) * 2 <= len(seen) else f"{median(answers):6.2f}"
         back = "      " if len(backs) * 2 <= len(seen) else f"{median(backs):6.2f}"
-        print(f"{index:4d}   {what:28s} {answer} {median([black for _, _, black, _ in seen]):6.2f} {back}")
+        black = median([black for _, _, black, _ in seen])
+        what = seen[0][0] if not place[1] else f"{seen[0][0]} ({place[1] + 1})"
+        print(f"{place[0]:4d}   {what:28s} {answer} {black:6.2f} {back}"
+              f"{'' if len(seen) == len(runs) else f'  ({len(seen)} of the runs)'}")
     print(f"clicks behind more than {BLACK_SECONDS} s of black: median {median([run['dark'] for run in runs]):g} "
           f"({', '.join(str(run['dark']) for run in runs)})")
     for what in dict.fromkeys(what for run in runs for what, _ in run["waits"]):
