@@ -203,6 +203,14 @@ bool IsRival(Database& db, int user_id) {
   return db.Row("SELECT 1 FROM rivals WHERE user_id = ?", user_id).has_value();
 }
 
+bool IsServerPlayedAccount(Database& db, int account_id) {
+  return account_id != 0 && db.Row(
+                                  "SELECT 1 FROM clubs WHERE account_id = ? AND id IN (SELECT user_id FROM rivals "
+                                  "UNION ALL SELECT user_id FROM country_clubs)",
+                                  account_id)
+                                .has_value();
+}
+
 }  // namespace server::Rivals
 
 namespace server::Rivals {

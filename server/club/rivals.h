@@ -23,6 +23,9 @@ std::vector<int> ServerPlayedClubs(Database& db);
 // The rival's user id; 0 for an unknown handle.
 int UserOf(Database& db, const std::string& handle);
 bool IsRival(Database& db, int user_id);
+// Whether the account is one of the clubs that the server plays, a rival or a country club. No device, social link or
+// transfer reaches such an account: its made-up device and link could be sent by any game.
+bool IsServerPlayedAccount(Database& db, int account_id);
 // The name under which an account's person is known on the social network; empty when unknown.
 std::string SocialNameOf(Database& db, int account_id);
 // The user id of a club that a journey names: a rival's or a country club's handle, "newest" for the club that the

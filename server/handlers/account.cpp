@@ -6,6 +6,7 @@
 #include "server/chat/chat_hub.h"
 #include "server/club/accounts.h"
 #include "server/club/club_profile.h"
+#include "server/club/rivals.h"
 #include "server/club/starter_club.h"
 #include "server/framework/sessions.h"
 #include "server/handler.h"
@@ -13,9 +14,12 @@
 namespace server {
 namespace {
 
+// A device of a player: the made-up device of a club that the server plays is no game's, and reaches nothing.
 std::string DeviceOf(const Request& request) {
   const auto uuid = request.Arg<std::string>("uuid");
   Require(!uuid.empty());
+  Require(!Rivals::IsServerPlayedAccount(request.db, Accounts::OfDevice(request.db, uuid)),
+          StatusCode::OWNER_NOT_FOUND);
   return uuid;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/base/crypto.h"
 #include "platform/base/text.h"
 #include "server/club/accounts.h"
+#include "server/club/rivals.h"
 #include "server/framework/sessions.h"
 #include "server/handler.h"
 
@@ -64,6 +65,9 @@ void ReplyTransfer(Request& request, int account, int listed) {
 void CheckMove(Request& request, int account, const std::string& uuid) {
   const int present = Accounts::OfDevice(request.db, uuid);
   Require(!uuid.empty());
+  // Neither a club that the server plays nor its made-up device moves: any game could name either.
+  Require(!Rivals::IsServerPlayedAccount(request.db, account) && !Rivals::IsServerPlayedAccount(request.db, present),
+          StatusCode::OWNER_NOT_FOUND);
   Require(present != account, StatusCode::TERMINAL_CHANGE_UUID_IS_EQUAL);
   ReplyTransfer(request, account, present);
   RequireNoRecentMove(AccountRow(request.db, account));
@@ -150,7 +154,8 @@ OPEN_API_HANDLER(SocialChangeUserTerminal) {
   const auto uuid = request.Arg<std::string>("uuid");
   const int account =
       Accounts::OfSocialLink(request.db, request.Arg("sns_type"), request.Arg<std::string>("access_token"));
-  Require(account, StatusCode::SOCIAL_LOGIN_SNS_IDENTIFICATION_UNREGISTERED);
+  Require(account && !Rivals::IsServerPlayedAccount(request.db, account),
+          StatusCode::SOCIAL_LOGIN_SNS_IDENTIFICATION_UNREGISTERED);
   CheckMove(request, account, uuid);
   if (request.Arg("is_data_check") == 1) Move(request, account, uuid);
   ReplyTransfer(request, account, account);
@@ -159,7 +164,8 @@ OPEN_API_HANDLER(SocialChangeUserTerminal) {
 OPEN_API_HANDLER(SocialUserInfo) {
   const int account =
       Accounts::OfSocialLink(request.db, request.Arg("sns_type"), request.Arg<std::string>("access_token"));
-  Require(account, StatusCode::SOCIAL_LOGIN_SNS_IDENTIFICATION_UNREGISTERED);
+  Require(account && !Rivals::IsServerPlayedAccount(request.db, account),
+          StatusCode::SOCIAL_LOGIN_SNS_IDENTIFICATION_UNREGISTERED);
   request.Reply("user_list", Accounts::Clubs(request.db, account));
 }
 

@@ -232,5 +232,30 @@ TEST_F(AccountTest, ASocialLinkMovesItTooButOnlyWhenConfirmed) {
   EXPECT_EQ(Call<MessageGetUserList>(TakeResult)->mUserList.size(), 1u);
 }
 
+// The clubs that the server plays have made-up devices and social links, which any game could send: neither a log-in,
+// a new user, a look-up nor a move reaches them, and no club moves onto their device. The server still plays them.
+TEST_F(AccountTest, NoGameReachesAClubThatTheServerPlaysThroughItsMadeUpDeviceOrLink) {
+  UseDevice("rival ashby");
+  EXPECT_EQ(LogIn()->mStatusCode, OWNER_NOT_FOUND);
+  EXPECT_EQ(Call<MessageCreateDummyUser>(TakeResult)->mStatusCode, OWNER_NOT_FOUND);
+  EXPECT_EQ(Call<MessageGetUserList>(TakeResult)->mStatusCode, OWNER_NOT_FOUND);
+
+  UseDevice("new");
+  EXPECT_EQ(Call<MessageSocialUserInfo>(TakeResult, 1, "rival-ashby")->mStatusCode,
+            SOCIAL_LOGIN_SNS_IDENTIFICATION_UNREGISTERED);
+  EXPECT_EQ(Call<MessageSocialChangeUserTerminal>(TakeResult, "new", 1, "rival-ashby", "", "", "", 1)->mStatusCode,
+            SOCIAL_LOGIN_SNS_IDENTIFICATION_UNREGISTERED);
+  EXPECT_TRUE(Call<MessageGetUserList>(TakeResult)->mUserList.empty());
+
+  UseDevice("old");
+  LogInToSeasonedClub();
+  ASSERT_TRUE(Call<MessageSocialLogin>(TakeResult, 1, "pat.first")->mIsSuccess);
+  EXPECT_EQ(
+      Call<MessageSocialChangeUserTerminal>(TakeResult, "rival ashby", 1, "pat.first", "", "", "", 1)->mStatusCode,
+      OWNER_NOT_FOUND);
+  EXPECT_EQ(LogIn()->mUserData->short_club_name, "HBR");
+  EXPECT_EQ(server.Control("as ashby GetUserTeam"), "0");
+}
+
 }  // namespace
 }  // namespace Network
