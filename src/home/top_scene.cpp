@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ranges>
+#include <string>
+#include <utility>
 
 #include "api/account_messages.h"
 #include "api/network_manager.h"
@@ -47,6 +49,7 @@
 #include "platform/ui/text.h"
 #include "services/rewarded_ads_manager.h"
 #include "services/web_contact_manager.h"
+#include "shop/in_app_purchase_manager.h"
 #include "shop/item_messages.h"
 #include "social/friend_messages.h"
 #include "title/login_bonus_scene.h"
@@ -354,8 +357,16 @@ void TopScene::StepState() {
       m_state = State::GET_ITEM_STACK_WAIT;
       Send<MessageGetUserItemStacks>(Bind(&TopScene::OnItemStacks), std::nullopt);
       return;
+    case State::RECOVER_PURCHASES:
+      return StepRecoverPurchases();
+    case State::RECOVER_PURCHASES_WAIT:
+      return StepRecoverPurchasesWait();
     case State::SCENE_PRE_LOAD:
       HoldScreen(false);
+      if (!m_recoveredText.empty()) {
+        DialogManager::mInstance()->CallAppliDialogBase(std::exchange(m_recoveredText, {}), BaseDialog::ButtonType::Ok,
+                                                        [](Ref<Dialog>, int) {});
+      }
       StartTask(ScenePreLoader::Instance()->ScenePreLoad(SceneName::FORMATION));
       m_state = State::TOP;
       return;
@@ -524,8 +535,31 @@ void TopScene::GoToLoginBonus() {
 bool TopScene::OnItemStacks(Message& message) {
   if (message.mIsSuccess)
     GameStateManager::mItemStack.UpdateData(static_cast<MessageGetUserItemStacks&>(message).mItems);
-  m_state = State::SCENE_PRE_LOAD;
+  m_state = State::RECOVER_PURCHASES;
   return message.mIsSuccess;
+}
+
+// A purchase that the store still held as the game started was paid for before the game closed: the player may never
+// have been told of it, though its coins may show already. The home delivers it, as the shop's coin tab would, and says
+// what arrived before the player goes on.
+void TopScene::StepRecoverPurchases() {
+  m_state = State::SCENE_PRE_LOAD;
+  const Ref<InAppPurchaseManager> purchases = InAppPurchaseManager::GetInstance();
+  if (!purchases->TakeHeldAtStart()) return;
+  if (!purchases->Initialize(false, false)) return purchases->Finish();
+  purchases->StartRecovery();
+  m_state = State::RECOVER_PURCHASES_WAIT;
+}
+
+void TopScene::StepRecoverPurchasesWait() {
+  const Ref<InAppPurchaseManager> purchases = InAppPurchaseManager::GetInstance();
+  if (purchases->IsRecovery() ||
+      (purchases->GetError() == InAppPurchaseManager::ERROR_TYPE::E_OK && purchases->HasRemainingRecoveryApiCalls()))
+    return;
+  purchases->FinishRecovery();
+  m_recoveredText = purchases->RecoveredText();
+  purchases->Finish();
+  m_state = State::SCENE_PRE_LOAD;
 }
 
 void TopScene::StepIdle() {

@@ -17,11 +17,12 @@ class Message;
 struct Versions;
 }  // namespace Network
 
-// The home screen. Each entry runs the states in order: badges, unlocks, the login bonus, the items, then idle.
+// The home screen. Each entry runs the states in order: badges, unlocks, the login bonus, the items, the purchases
+// that the store held at the start, then idle.
 class TopScene : public SceneBaseInMenuCommon {
  public:
   MEMBER_ENUM(State, UPDATE_BADGE, GET_CHAT_MEMBER, CONTENT_UNLOCK_CHECK, CONTENT_STATUS_UPDATE_WAIT, LOGIN_BONUS,
-              GET_ITEM_STACK, GET_ITEM_STACK_WAIT, SCENE_PRE_LOAD, TOP);
+              GET_ITEM_STACK, GET_ITEM_STACK_WAIT, RECOVER_PURCHASES, RECOVER_PURCHASES_WAIT, SCENE_PRE_LOAD, TOP);
 
   static constexpr int BADGE_TEXT_NUM_MAX = 999;
 
@@ -71,6 +72,8 @@ class TopScene : public SceneBaseInMenuCommon {
   void StepChatMembers();
   void StepContentUnlock();
   void StepLoginBonus();
+  void StepRecoverPurchases();
+  void StepRecoverPurchasesWait();
   void StepIdle();
 
   void RequestBadges(std::vector<std::string> tables);
@@ -136,6 +139,7 @@ class TopScene : public SceneBaseInMenuCommon {
   int m_loginDayTurns = 0;               // The login days begun when the entry last asked for the day's bonus.
   platform::DateTime m_refusedLoginDay;  // The login day whose log-in the server last refused.
   std::vector<std::string> m_unlockContentNames;
+  std::string m_recoveredText;  // What the start's delivery of held purchases tells, once the screen is let go.
   size_t m_unlockMsgIndex = 0;
 
   COMPONENT(TopScene,

@@ -13,6 +13,7 @@
 #include "masterdata/tables/shop_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/base/settings.h"
+#include "platform/base/text.h"
 #include "platform/device/store.h"
 
 REGISTER_COMPONENT(InAppPurchaseManager);
@@ -218,26 +219,31 @@ void InAppPurchaseManager::OnPurchased(const IapManager::PurchasedEventArgs& e) 
       return;
     }
     ++m_remainingRecoveryApiCalls;
-    if (!replay) MarkUntold(e.TransactionID, true);
+    // A mark left by an earlier run is a receipt whose answer never reached the game.
+    const bool untold_before = MarkUntold(e.TransactionID, true);
     Enqueue(std::make_shared<Network::MessagePurchaseMoneyGoogleplay>(
-        Bind([this, e, replay](Network::Message& message) { return OnPurchaseMoney(message, e, replay); }), *receipt,
-        e.SignedPurchaseJson));
+        Bind([this, e, replay, untold_before](Network::Message& message) {
+          return OnPurchaseMoney(message, e, replay, untold_before);
+        }),
+        *receipt, e.SignedPurchaseJson));
   });
 }
 
 bool InAppPurchaseManager::OnPurchaseMoney(Network::Message& message, const IapManager::PaymentTransactionEventArgs& e,
-                                           bool replay) {
+                                           bool replay, bool untold_before) {
   const auto reply = message.As<Network::MessagePurchaseMoneyGoogleplay>();
   mIapShopItemAdditions = message.mIsSuccess && reply ? reply->mIapShopItemAdditions : std::nullopt;
   const IapManager::IapErrorCallback final_callback = e.FinalErrorCallback;
   // A purchase that the server credits only now was paid for at an earlier visit, and the player was never told; so
-  // was one that the server credited while the game was away, before its answer could reach the game.
-  // An answer that never came (the server could not be reached) leaves the purchase untold.
+  // was one that the server credited while the game was away, before its answer could reach the game: a live
+  // purchase's or an earlier recovery's. An answer that never came (the server could not be reached) leaves the
+  // purchase untold.
   const int status = static_cast<int>(message.mStatusCode);
   const bool answered = message.mIsSuccess || (status > 0 && status < static_cast<int>(StatusCode::NON));
-  const bool untold = answered && MarkUntold(e.TransactionID, false);
-  if (replay && (message.mIsSuccess || (untold && message.mStatusCode == StatusCode::ALREADY_PURCHASED)))
-    m_recoveredProductIds.push_back(e.ProductID);
+  if (answered) MarkUntold(e.TransactionID, false);
+  if (replay && answered &&
+      (message.mIsSuccess || (untold_before && message.mStatusCode == StatusCode::ALREADY_PURCHASED)))
+    m_recovered.push_back({e.ProductID, message.mIsSuccess});
   if (message.mIsSuccess || message.mStatusCode == StatusCode::ALREADY_PURCHASED) {
     // Only a purchase that the server holds is used up at the store.
     const IapError finished = Store().FinishTransaction(
@@ -311,7 +317,7 @@ Task InAppPurchaseManager::RecoveryTask() {
   mErrorType = ERROR_TYPE::E_OK;
   mStatusCode = StatusCode::SUCCESS;
   m_remainingRecoveryApiCalls = 0;
-  m_recoveredProductIds.clear();
+  m_recovered.clear();
   Store().InitRecovery();
   co_await platform::Until([this] { return mIsInitialized; });
   co_await Store().WaitForProducts(
@@ -321,17 +327,23 @@ Task InAppPurchaseManager::RecoveryTask() {
 
 void InAppPurchaseManager::FinishRecovery() { Store().FinishRecovery(); }
 
-std::vector<std::string> InAppPurchaseManager::GetRecoveredProductNames() const {
-  std::vector<std::string> names;
-  for (const std::string& product_id : m_recoveredProductIds) {
+std::string InAppPurchaseManager::RecoveredText() const {
+  std::vector<std::string> now, earlier;
+  for (const Recovered& recovered : m_recovered) {
     for (const auto& row : mProductDataArray.value_or(std::vector<std::shared_ptr<const IapShopItemData>>{})) {
-      if (row->product_type == product_id) {
-        names.push_back(row->name);
-        break;
-      }
+      if (row->product_type != recovered.product_id) continue;
+      (recovered.credited_now ? now : earlier).push_back(row->name);
+      break;
     }
   }
-  return names;
+  std::vector<std::string> lines;
+  if (!now.empty())
+    lines.push_back(
+        Utility::StringFormat(TextDataManager::Change("MSG_BILLING_RESTORE_04"), platform::Join(now, ", ")));
+  if (!earlier.empty())
+    lines.push_back(
+        Utility::StringFormat(TextDataManager::Change("MSG_BILLING_RESTORE_05"), platform::Join(earlier, ", ")));
+  return platform::Join(lines, "\n");
 }
 
 InAppPurchaseManager::RecoveryState InAppPurchaseManager::GetRecoveryState() const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/status_code.h"
@@ -64,8 +65,14 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
   bool HasRemainingRecoveryApiCalls() const {
     return GetRecoveryState() == RecoveryState::DONE && m_remainingRecoveryApiCalls > 0;
   }
-  // The names of the products on sale that the last recovery had credited, paid for earlier and never delivered.
-  std::vector<std::string> GetRecoveredProductNames() const;
+  // What the last recovery delivered that the player was never told of, in words for him: the purchases paid for
+  // earlier that the server credits only now, and those it had credited while no answer could reach the game. Empty
+  // when there is nothing to tell.
+  std::string RecoveredText() const;
+  // The title notes whether the store holds a purchase of a product on sale at the start, so that the home screen
+  // delivers it and tells of it before anything else; taking the note clears it.
+  void NoteHeldAtStart(bool held) { m_heldAtStart = held; }
+  bool TakeHeldAtStart() { return std::exchange(m_heldAtStart, false); }
   // Tells whether the store holds a promo code's purchase; no purchase is sent.
   Task WaitForProductsWithoutRecovery(std::function<void(ErrorCode)> callback);
 
@@ -79,7 +86,8 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
   Task Shutdown(bool reinitialize);
   Task RecoveryTask();
   bool OnPayload(Network::Message& message);
-  bool OnPurchaseMoney(Network::Message& message, const IapManager::PaymentTransactionEventArgs& e, bool replay);
+  bool OnPurchaseMoney(Network::Message& message, const IapManager::PaymentTransactionEventArgs& e, bool replay,
+                       bool untold_before);
   // Notes (or forgets) a purchase whose receipt is on its way to the server; says whether it was noted before.
   static bool MarkUntold(const std::string& transaction_id, bool untold);
   void OnPurchased(const IapManager::PurchasedEventArgs& e);
@@ -100,7 +108,12 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
   Ref<Network::MessageQueue> mApiMessageQueue;
   bool mIsInitialized = false;
   int m_remainingRecoveryApiCalls = 0;
-  std::vector<std::string> m_recoveredProductIds;
+  struct Recovered {
+    std::string product_id;
+    bool credited_now = false;  // Else the server had credited it already, and its answer never reached the game.
+  };
+  std::vector<Recovered> m_recovered;
+  bool m_heldAtStart = false;
   bool mCancelled = false;
   std::optional<std::vector<IapShopItemAddition>> mIapShopItemAdditions;
   platform::TaskHandle mIapInitializer;

@@ -286,8 +286,8 @@ void ItemShopDialog::ShowStoreFailure() {
 // A recovery that credited purchases paid for at an earlier visit, which the player was never told of, says what has
 // arrived now.
 void ItemShopDialog::TellRecovered() {
-  const std::vector<std::string> names = InAppPurchaseManager::GetInstance()->GetRecoveredProductNames();
-  if (!names.empty()) Message(Formatted("MSG_BILLING_RESTORE_04", platform::Join(names, ", ")), ButtonType::Ok);
+  const std::string told = InAppPurchaseManager::GetInstance()->RecoveredText();
+  if (!told.empty()) Message(told, ButtonType::Ok);
 }
 
 bool ItemShopDialog::OnPurchaseReply(Network::Message& message) {

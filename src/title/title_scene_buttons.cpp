@@ -1,6 +1,8 @@
 // The title screen's buttons, and the short flows behind all but Start.
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "api/master_messages.h"
 #include "api/start_up_messages.h"
@@ -58,11 +60,14 @@ void TitleScene::DetectPromoItems() {
   m_state = State::DETECTING_PROMO_ITEMS;
   StartTask(store->WaitForProductsWithoutRecovery(Bind([this, store](InAppPurchaseManager::ErrorCode error) {
     const auto is_promotion = [&](const std::string& product) { return store->IsNotForSale(product); };
-    if (error == InAppPurchaseManager::ErrorCode::None &&
-        std::ranges::any_of(store->UnconsumedProductIds(), is_promotion)) {
+    const std::vector<std::string> held =
+        error == InAppPurchaseManager::ErrorCode::None ? store->UnconsumedProductIds() : std::vector<std::string>{};
+    if (std::ranges::any_of(held, is_promotion)) {
       PromoCodeRedemptionReceiver::SetRedeemed(true);
       DialogManager::mInstance()->ShowRedeemedDialogIfNeeded(true);
     }
+    // A purchase paid for before the game closed is delivered, and told of, as the game starts.
+    store->NoteHeldAtStart(!std::ranges::all_of(held, is_promotion));
     store->Finish();
     m_state = State::AFTER_START_BTN;
   })));
