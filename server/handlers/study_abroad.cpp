@@ -20,6 +20,11 @@ SCHEMA(R"(CREATE TABLE IF NOT EXISTS abroad_stays (
   user_id INTEGER NOT NULL, abroad_slot INTEGER NOT NULL, user_footballer_id INTEGER NOT NULL,
   abroad_training_id INTEGER NOT NULL, end_at INTEGER NOT NULL, ad_available INTEGER NOT NULL,
   exp_coefficient INTEGER NOT NULL, PRIMARY KEY (user_id, abroad_slot)))");
+// The last return from each slot. A take-back whose answer never reached the game (it was closed) is asked for again
+// at the next visit, and answered as it was, with nothing given twice.
+SCHEMA(R"(CREATE TABLE IF NOT EXISTS abroad_returns (
+  user_id INTEGER NOT NULL, abroad_slot INTEGER NOT NULL, user_footballer_id INTEGER NOT NULL,
+  exp_coefficient INTEGER NOT NULL, PRIMARY KEY (user_id, abroad_slot)))");
 // Adverts watched to cut a stay short, each good for one early return.
 SCHEMA("CREATE TABLE IF NOT EXISTS abroad_advert_credits (user_id INTEGER PRIMARY KEY, credits INTEGER NOT NULL)");
 
@@ -124,7 +129,17 @@ API_HANDLER(GetAbroadFootballer) {
   Club& club = request.club();
   const int slot = request.Arg("abroad_slot");
   const auto stay = club.db.Row("SELECT * FROM abroad_stays WHERE user_id = ? AND abroad_slot = ?", club.id(), slot);
-  Require(stay.has_value(), StatusCode::INVALID_REQUEST_BODY);
+  if (!stay) {
+    const auto last =
+        club.db.Row("SELECT * FROM abroad_returns WHERE user_id = ? AND abroad_slot = ?", club.id(), slot);
+    Require(last.has_value(), StatusCode::INVALID_REQUEST_BODY);
+    const OwnedFootballerData footballer = club.Footballer((*last)["user_footballer_id"].Long());
+    Require(footballer.commonData != nullptr, StatusCode::INVALID_REQUEST_BODY);
+    request.Reply("user_footballer", footballer);
+    ReplyState(request);
+    request.Reply("footballer_exp_campaign_coefficient", (*last)["exp_coefficient"].Int());
+    return;
+  }
   if ((*stay)["end_at"].Long() > UnixNow()) {
     const int credits = AdvertCredits(club);
     Require((*stay)["ad_available"].Int() != 0 && credits > 0, StatusCode::INVALID_REQUEST_BODY);
@@ -133,6 +148,8 @@ API_HANDLER(GetAbroadFootballer) {
   const auto course = AbroadTrainingDataManager::Get((*stay)["abroad_training_id"].Int());
   const int coefficient = (*stay)["exp_coefficient"].Int();
   club.db.Run("DELETE FROM abroad_stays WHERE user_id = ? AND abroad_slot = ?", club.id(), slot);
+  club.db.Run("REPLACE INTO abroad_returns VALUES (?, ?, ?, ?)", club.id(), slot, (*stay)["user_footballer_id"].Long(),
+              coefficient);
 
   OwnedFootballerData footballer = club.Footballer((*stay)["user_footballer_id"].Long());
   footballer.other_abroad = 0;

@@ -64,6 +64,22 @@ class SaveData : public ArrayElementCounter {
     RECORD(CareerNewLeague, FIELDS(m_AreaId, m_LeagueIds))
   };
 
+  // A footballer asked back from abroad, with what he was before, kept until the server's answer comes: when the game
+  // closes first, the next visit asks again and reports the return as it would have been.
+  struct AbroadReturn {
+    int abroad_slot = 0;  // 0: none waits.
+    int64_t user_footballer_id = 0;
+    int course = -1;  // As the slot showed it: trial, standard or elite.
+    int footballer_id = 0;
+    std::string name;
+    int level = 0;
+    int level_experience = 0;
+    int64_t experience = 0;
+    int limit_break = 0;
+    RECORD(AbroadReturn, FIELDS(abroad_slot, user_footballer_id, course, footballer_id, name, level, level_experience,
+                                experience, limit_break))
+  };
+
   struct YoungProtect {
     static constexpr int YOUNG_AGE = 20;
 
@@ -192,6 +208,7 @@ class SaveData : public ArrayElementCounter {
   // Store purchases whose receipt went to the server while no answer has come back yet: if the game closes before it
   // comes, the player was never told what he bought, and the purchase's next delivery tells him.
   std::vector<std::string> m_UntoldPurchases;
+  AbroadReturn m_AbroadReturn;
 
   // Working members, stored through the mirrors below.
   std::vector<platform::DateTime> m_AbroadEndList;
@@ -236,6 +253,6 @@ class SaveData : public ArrayElementCounter {
                 m_ReviewVersion, m_AlreadyReviewed, m_RejectedReview, m_SelectedSupport, m_RarePlayerScoutNum,
                 m_FooterMenu, m_LoginCupNotice, m_ScoutUseTicket, m_IsExternalAchievementLogin,
                 m_MedalTradeLastOpenedUtcTimeStr, m_ExchangeTicketLastOpenedUtcTimeStr, m_saveMasterVersions,
-                m_displayedCampaignScheduleIds, m_CareerNewLeages, mYoungProtect, m_SentMaxTeamPower,
-                m_UntoldPurchases))
+                m_displayedCampaignScheduleIds, m_CareerNewLeages, mYoungProtect, m_SentMaxTeamPower, m_UntoldPurchases,
+                m_AbroadReturn))
 };

@@ -439,8 +439,57 @@ bool StudyAbroadScene::OnUseAbroadTicket(Network::Message& message) {
   return true;
 }
 
+// What the footballer was before he is asked back is kept on the device until the answer comes.
+void StudyAbroadScene::SendReturn(int slot_index) {
+  m_SelectSlot = slot_index;
+  SaveData::AbroadReturn sent{.abroad_slot = slot_index + 1};
+  const auto stay = std::ranges::find_if(
+      mUserAbroadData, [&](const auto& entry) { return entry && entry->abroad_slot == sent.abroad_slot; });
+  if (stay != mUserAbroadData.end()) {
+    sent.user_footballer_id = (*stay)->user_footballer_id;
+    if (const Ref<StudyAbroadPlayerData> panel = Slot(slot_index)) sent.course = panel->AbroadType();
+    if (const auto before = Owned(sent.user_footballer_id)) {
+      sent.footballer_id = before->footballer_id;
+      sent.name = before->commonData ? before->commonData->name : std::string();
+      sent.level = before->level;
+      sent.level_experience = before->level_experience;
+      sent.experience = before->experience;
+      sent.limit_break = before->limit_break;
+    }
+  }
+  SaveDataManager::Data()->m_AbroadReturn = sent;
+  SaveDataManager::Save();
+  Network::Send<Network::MessageGetAbroadFootballer>(Bind(&StudyAbroadScene::OnAbroadFootballer), slot_index + 1);
+  m_state = State::ABROADSTATUS_GET_WAIT;
+}
+
+// A footballer asked back while the game closed before the answer came: his slot is free now, so the server has let
+// him go, and is asked again for what it answered, which it gives without giving anything twice. The return is then
+// reported as it would have been. A slot that still holds him was never emptied: he is asked back as usual.
+void StudyAbroadScene::AskAgainForAnUnansweredReturn() {
+  const SaveData::AbroadReturn sent = SaveDataManager::Data()->m_AbroadReturn;
+  if (sent.abroad_slot <= 0) return;
+  const bool still_away = std::ranges::any_of(
+      mUserAbroadData, [&](const auto& entry) { return entry && entry->abroad_slot == sent.abroad_slot; });
+  if (still_away || sent.abroad_slot > std::ssize(m_AbroadPlayerList)) {
+    SaveDataManager::Data()->m_AbroadReturn = {};
+    SaveDataManager::Save();
+    return;
+  }
+  m_SelectSlot = sent.abroad_slot - 1;
+  Network::Send<Network::MessageGetAbroadFootballer>(Bind(&StudyAbroadScene::OnAbroadFootballer), sent.abroad_slot);
+  m_state = State::ABROADSTATUS_GET_WAIT;
+}
+
 bool StudyAbroadScene::OnAbroadFootballer(Network::Message& message) {
   if (!node()) return true;
+  // An answer that never came (the server could not be reached) keeps the footballer's record for the next visit.
+  const int status = static_cast<int>(message.mStatusCode);
+  m_return = SaveDataManager::Data()->m_AbroadReturn;
+  if (message.mIsSuccess || (status > 0 && status < static_cast<int>(Network::StatusCode::NON))) {
+    SaveDataManager::Data()->m_AbroadReturn = {};
+    SaveDataManager::Save();
+  }
   if (!message.mIsSuccess) {
     message.OnErrorDialog(Bind([this](Network::Message&, Network::StatusCode) {
       if (m_state == State::ABROADSTATUS_GET_WAIT) m_state = State::ABROADSTATUS_INIT;
@@ -450,8 +499,11 @@ bool StudyAbroadScene::OnAbroadFootballer(Network::Message& message) {
   }
   const auto& reply = *message.As<Network::MessageGetAbroadFootballer>();
   m_Result_OwnedFootballerData = reply.mUserFootballer;
+  if (m_return.abroad_slot != m_SelectSlot + 1 ||
+      (reply.mUserFootballer && m_return.user_footballer_id != reply.mUserFootballer->id))
+    m_return = {};
   const Ref<StudyAbroadPlayerData> panel = Slot(m_SelectSlot);
-  const int course = panel ? panel->AbroadType() : INVALID;
+  const int course = m_return.abroad_slot > 0 ? m_return.course : panel ? panel->AbroadType() : INVALID;
   mUserAbroadData = reply.mUserAbroads;
   GameStateManager::mUserAbroads = reply.mUserAbroads;
   m_AbroadExpCampaignCoefficient = reply.mFootballerExpCampaignCoefficient;
@@ -481,14 +533,22 @@ bool StudyAbroadScene::OnAbroadFootballer(Network::Message& message) {
 void StudyAbroadScene::ShowResult() {
   const auto& after = m_Result_OwnedFootballerData;
   if (!after) return OnReportEnd();
-  const auto before = Owned(after->id);
+  // What he was before he was asked back, as kept then: the club's record of him may be the returned one already.
+  SaveData::AbroadReturn before = m_return;
+  if (before.abroad_slot <= 0 || before.footballer_id == 0) {
+    const auto owned = Owned(after->id);
+    before = {.footballer_id = owned ? owned->footballer_id : after->footballer_id,
+              .name = owned && owned->commonData ? owned->commonData->name : std::string(),
+              .level = owned ? owned->level : after->level,
+              .level_experience = owned ? owned->level_experience : after->level_experience,
+              .experience = owned ? owned->experience : after->experience,
+              .limit_break = owned ? owned->limit_break : after->limit_break};
+  }
   LevelUpReportList reports;
   reports.Add(LevelUpReportData::CreateFootballerLevelUp(
-      Text("MSG_STUDYABROAD_T_LEVELUP"), before ? before->footballer_id : after->footballer_id,
-      before && before->commonData ? before->commonData->name : std::string(), before ? before->level : after->level,
-      after->level, static_cast<int>(before ? before->experience : after->experience),
-      static_cast<int>(after->experience), before ? before->level_experience : after->level_experience,
-      after->level_experience, before ? before->limit_break : after->limit_break));
+      Text("MSG_STUDYABROAD_T_LEVELUP"), before.footballer_id, before.name, before.level, after->level,
+      static_cast<int>(before.experience), static_cast<int>(after->experience), before.level_experience,
+      after->level_experience, before.limit_break));
   reports.SetTitle(Text("MSG_STUDYABROAD_T_RESULT_TITLE"));
   reports.StartReport(Bind([this] { OnReportEnd(); }));
 }
@@ -701,6 +761,7 @@ void StudyAbroadScene::StepBuild2() {
   m_is_back = m_is_start = m_is_help = m_is_player_select = m_is_rate = false;
   GameStateManager::GetInstance()->SetLoadingCircle(false);
   m_state = State::ABROADSTATUS;
+  AskAgainForAnUnansweredReturn();
 }
 
 void StudyAbroadScene::StepAbroadStatus() {
@@ -717,10 +778,8 @@ void StudyAbroadScene::StepAbroadStatus() {
       return;
     }
     if (panel->GetResultButton()) {
-      m_SelectSlot = i;
-      Network::Send<Network::MessageGetAbroadFootballer>(Bind(&StudyAbroadScene::OnAbroadFootballer), i + 1);
+      SendReturn(i);
       UnlockButtons();
-      m_state = State::ABROADSTATUS_GET_WAIT;
       return;
     }
     if (panel->GetAdButton()) {

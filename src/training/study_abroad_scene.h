@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save_data.h"
 #include "core/scene_base.h"
 #include "platform/base/date_time.h"
 #include "platform/ui/forward.h"
@@ -140,6 +141,8 @@ class StudyAbroadScene : public SceneBaseInMenuCommon {
   bool OnMasterCheck(Network::Message& message);
   void ShowResult();
   void OnReportEnd();
+  void SendReturn(int slot_index);
+  void AskAgainForAnUnansweredReturn();
   Ref<StudyAbroadPlayerData> Slot(int index) const;
 
   Ref<Node> m_CanvasListObj, m_CanvasDetailObj, m_CanvasSelectObj;
@@ -160,6 +163,7 @@ class StudyAbroadScene : public SceneBaseInMenuCommon {
   std::vector<std::shared_ptr<UserAbroad>> mUserAbroadData;
   int mUserItemStock = 0;
   std::shared_ptr<OwnedFootballerData> m_Result_OwnedFootballerData;
+  SaveData::AbroadReturn m_return;  // The return being reported: the slot's course and the footballer before it.
 
   std::vector<Ref<Player>> m_PlayerList, m_addedPlayerList;
   int m_PlayerMakeAdd = 0, m_PlayerMakeCnt = 0;

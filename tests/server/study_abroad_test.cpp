@@ -88,7 +88,14 @@ TEST_F(StudyAbroadTest, AStayRunsOnTheServersClockAndReturnsTheFootballerOnceWit
   EXPECT_GT(back->mUserFootballer->level, footballer->level);
   EXPECT_EQ(back->mFootballerExpCampaignCoefficient, 2);
   EXPECT_TRUE(back->mUserAbroads.empty());
-  EXPECT_EQ(Call<MessageGetAbroadFootballer>(TakeResult, 1)->mStatusCode, INVALID_REQUEST_BODY) << "only once";
+  // Asked again, as a game that was closed before the answer came asks at its next visit: the same return, with
+  // nothing given twice.
+  const auto again = Call<MessageGetAbroadFootballer>(TakeResult, 1);
+  ASSERT_TRUE(again->mIsSuccess) << platform::EnumName(again->mStatusCode);
+  EXPECT_EQ(again->mUserFootballer->id, footballer->id);
+  EXPECT_EQ(again->mUserFootballer->experience, back->mUserFootballer->experience) << "only once";
+  EXPECT_EQ(again->mFootballerExpCampaignCoefficient, 2);
+  EXPECT_EQ(Call<MessageGetAbroadFootballer>(TakeResult, 2)->mStatusCode, INVALID_REQUEST_BODY) << "nobody went";
 }
 
 TEST_F(StudyAbroadTest, AStayIsRefusedWhatTheScreenIsToldOf) {
