@@ -72,6 +72,32 @@ TEST_F(Dialogs, ATakenKindRaisesAndLeavesNothingButACallbackMayOpenItAgain) {
   EXPECT_FALSE(dialogs->IsModal());
 }
 
+// A dialog that comes while the player taps takes no tap for its first moment in sight, so that the second tap of a
+// double tap does not answer it; one that comes by itself, after a quiet while, such as the news over the title as the
+// game starts, takes the first tap at once.
+TEST_F(Dialogs, ADialogTakesNoTapAtFirstOnlyWhenItComesWhileThePlayerTaps) {
+  const auto tap_ok_now = [this] {
+    const harness::Aim aim = harness::AimAt(Target::Path("Answers/Ok"), harness::AimFor::Hover);
+    ASSERT_TRUE(aim.position);
+    driver.TapAt(*aim.position);
+    driver.Step(4);
+  };
+  driver.Wait(1.5f);
+  dialogs->CallAppliDialogBase("by itself", ButtonType::Ok, Note("by itself"));
+  driver.Step(6);
+  tap_ok_now();
+  EXPECT_THAT(answers, ElementsAre("by itself0"));
+
+  driver.TapAt({5, 5});
+  dialogs->CallAppliDialogBase("after a tap", ButtonType::Ok, Note("after a tap"));
+  driver.Step(6);
+  tap_ok_now();
+  EXPECT_THAT(answers, ElementsAre("by itself0")) << "the second tap of a double tap";
+  driver.Wait(0.4f);
+  tap_ok_now();
+  EXPECT_THAT(answers, ElementsAre("by itself0", "after a tap0"));
+}
+
 // A game that pauses itself stops its time, and the dialog that asks about the pause still opens and answers.
 TEST_F(Dialogs, ADialogOpensAndAnswersOverAStoppedGame) {
   platform::Time::SetScale(0);

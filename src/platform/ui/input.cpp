@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <utility>
 
 #include "platform/device/native_alert.h"
@@ -41,6 +42,8 @@ struct State {
   int shown = 0;
   // Touches begun on a view that is gone, whose moves and release reach nothing either.
   std::vector<int> stale;
+  // The real time of the last frame in which a touch was down or came up.
+  float touched_at = -std::numeric_limits<float>::infinity();
 };
 
 bool frames_shown_by_window = false;
@@ -177,6 +180,8 @@ void Input::HoldPressesWhile(const void* holder, std::function<bool()> held) {
   if (held) holds.emplace_back(holder, std::move(held));
 }
 
+float Input::TouchedAt() { return TheState().touched_at; }
+
 void Input::NewView() { ++TheState().view; }
 void Input::SetFramesShownByWindow(bool by_window) { frames_shown_by_window = by_window; }
 void Input::FrameShown() { TheState().shown = TheState().drawn; }
@@ -194,7 +199,10 @@ void Input::Step() {
          (IsStale(state, state.queue.front()) || Apply(state, state.queue.front()))) {
     state.queue.pop_front();
   }
-  if (!state.touches.empty()) state.pointer = state.touches.front().position;
+  if (!state.touches.empty()) {
+    state.pointer = state.touches.front().position;
+    state.touched_at = Time::RealNow();
+  }
   PointerDispatcher::Step();
 }
 

@@ -86,6 +86,8 @@ class Input {
   // being made was touched on it, up to FrameShown, which the window calls once it has taken that in.
   static void SetFramesShownByWindow(bool by_window);
   static void FrameShown();
+  // The real time of the last frame in which a touch was down or came up; minus infinity before the first.
+  static float TouchedAt();
 
   // Takes in what was fed since the last frame and delivers it to the UI. Called once a frame, before the steps.
   static void Step();

@@ -1,6 +1,7 @@
 #include "ui/controls/settling_cover.h"
 
 #include "platform/scene/world.h"
+#include "platform/ui/input.h"
 #include "ui/fader.h"
 
 REGISTER_COMPONENT(SettlingCover);
@@ -9,11 +10,16 @@ namespace {
 
 bool IsScreenFaded() { return Fader::IsInstance() && Fader::Instance()->GetState() != FaderState::FADE_NONE; }
 
+// A player who has touched nothing for this long is not in the middle of a double tap: what comes into sight then, such
+// as the news over the title as the game starts, came by itself, and the first tap on it is meant for it.
+constexpr float kQuietSeconds = 1;
+
 }  // namespace
 
 void SettlingCover::Cover() {
-  m_settledAt = platform::Time::RealNow() + e_Seconds;
-  node()->SetActive(true);
+  const float now = platform::Time::RealNow();
+  m_settledAt = now + e_Seconds;
+  node()->SetActive(now - platform::Input::TouchedAt() < kQuietSeconds);
 }
 
 bool SettlingCover::IsCovering() const { return node()->active(); }
