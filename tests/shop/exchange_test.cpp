@@ -180,9 +180,9 @@ TEST_F(ExchangeTest, RematchTicketsAreSkippedAndOnlyBoxDeliveriesSaySo) {
     EXPECT_TRUE(MedalTradeDialog::WentToTheBox(Results{{5, 2, 11, 1}, {into_the_box, 2, 11, 1}}));
 }
 
-// The words after an exchange say where its prizes went: a footballer the club already holds is a copy that waits in
-// the box, told as the scout's result tells it, and not as a part of what came.
-TEST_F(ExchangeTest, TheWordsAfterAnExchangeSayWhyAPrizeWentToTheBox) {
+// The words after an exchange say where its prizes went: any prize delivered into the present box, a copy of a
+// footballer the club already holds among them, says that some or all of it went there.
+TEST_F(ExchangeTest, TheWordsAfterAnExchangeSayWhenAPrizeWentToTheBox) {
   using Results = std::vector<ExchangeResult>;
   const struct {
     std::optional<Results> results;
@@ -191,9 +191,8 @@ TEST_F(ExchangeTest, TheWordsAfterAnExchangeSayWhyAPrizeWentToTheBox) {
   } cases[] = {
       {std::nullopt, 1, "You received Redwick ×1."},
       {Results{{1, 1, 5, 1}}, 1, "You received Redwick ×1."},
-      {Results{{4, 1, 5, 1}}, 1, "You received Redwick ×1. Already in your club, so this copy goes to: Present box"},
-      {Results{{4, 1, 5, 1}, {4, 1, 5, 1}}, 2,
-       "You received Redwick ×2. Already in your club, so these copies go to: Present box"},
+      {Results{{4, 1, 5, 1}}, 1, "You received Redwick ×1. Some or all of it went to your present box."},
+      {Results{{4, 1, 5, 1}, {4, 1, 5, 1}}, 2, "You received Redwick ×2. Some or all of it went to your present box."},
       {Results{{1, 1, 5, 1}, {4, 1, 5, 1}}, 2, "You received Redwick ×2. Some or all of it went to your present box."},
       {Results{{3, 1, 5, 1}}, 1, "You received Redwick ×1. Some or all of it went to your present box."},
   };

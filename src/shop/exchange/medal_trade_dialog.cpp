@@ -85,17 +85,7 @@ void ExchangeScreen::ShowLaidOutRows(const std::vector<Ref<ButtonItem>>& rows) {
 
 std::string ExchangeScreen::DoneText(const std::optional<std::vector<ExchangeResult>>& results, const char* box_key,
                                      const char* plain_key, const std::string& name, int count) {
-  if (!MedalTradeDialog::WentToTheBox(results)) return Utility::StringFormat(Text(plain_key), name, count);
-  // Every prize a copy of a footballer the club holds: all of it waits in the box, to be absorbed from there.
-  const auto copies = std::ranges::count_if(*results, [](const ExchangeResult& result) {
-    return static_cast<MedalTradeDialog::Exchange_Result>(result.exchange_result) ==
-           MedalTradeDialog::Exchange_Result::PLAYER_USER_BOX;
-  });
-  if (copies == std::ssize(*results)) {
-    return Utility::StringFormat(Text(copies == 1 ? "MSG_EXCHANGE_D_COPY_TO_BOX" : "MSG_EXCHANGE_D_COPIES_TO_BOX"),
-                                 name, count);
-  }
-  return Utility::StringFormat(Text(box_key), name, count);
+  return Utility::StringFormat(Text(MedalTradeDialog::WentToTheBox(results) ? box_key : plain_key), name, count);
 }
 
 void ExchangeScreen::ShowDone(const std::optional<std::vector<ExchangeResult>>& results, const char* box_key,

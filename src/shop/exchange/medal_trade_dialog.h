@@ -45,8 +45,8 @@ struct ExchangeScreen {
     }
     return taken;
   }
-  // The words after an exchange: the plain key, or the box key for a delivery into the present box; a prize that
-  // went there only because the club already holds him says so, as the scout's result does.
+  // The words after an exchange: the plain key, or the box key for a delivery into the present box, whatever its
+  // cause (a copy of a footballer the club holds, a full squad or item stock).
   static std::string DoneText(const std::optional<std::vector<ExchangeResult>>& results, const char* box_key,
                               const char* plain_key, const std::string& name, int count);
   static void ShowDone(const std::optional<std::vector<ExchangeResult>>& results, const char* box_key,
