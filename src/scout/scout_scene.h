@@ -248,6 +248,8 @@ class ScoutScene : public SceneBaseInMenuCommon {
   void procVersionCheck();
   void procReceive();
   void procAcquisition();
+  // Hands the draw to the reveal's director once its scene is loaded; false until then.
+  bool GiveTheDrawToTheReveal();
   void procStepUp();
   void procBonus();
   void procResult();

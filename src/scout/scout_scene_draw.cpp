@@ -286,9 +286,24 @@ void ScoutScene::procReceive() {
   } else if (m_internalState == Step::MAIN) {
     if (!TakeDrawReply()) return;
     startFadeOut();
+    // The scenes of the reveal that the draw chooses load while the screen fades out, and not behind the black.
+    GiveTheDrawToTheReveal();
     SetRetryCountdown();
     m_nextState = State::ACQUISITION;
   }
+}
+
+bool ScoutScene::GiveTheDrawToTheReveal() {
+  if (m_director) return true;
+  const auto changer = SceneChanger::Instance();
+  if (!changer->IsLoaded(SceneName::SCOUT_DIRECTOR_CONTROLLER)) return false;
+  const Ref<Node> root = changer->GetScene(SceneName::SCOUT_DIRECTOR_CONTROLLER);
+  const Ref<ScoutDirectorController> director = root ? root->Get<ScoutDirectorController>() : nullptr;
+  const auto& results = m_messanger->mGachaResults();
+  if (!director || mElevenNo < 0 || mElevenNo >= std::ssize(results) || !results[mElevenNo]) return false;
+  m_director = director;
+  director->Init(results, Bind([this] { ScoutDirectorCallback(); }), ScoutDirectorController::Part::A);
+  return true;
 }
 
 void ScoutScene::procAcquisition() {
@@ -298,13 +313,7 @@ void ScoutScene::procAcquisition() {
     if (!changer->IsActive(SceneName::SCOUT_DIRECTOR_CONTROLLER))
       changer->SceneSetActive(SceneName::SCOUT_DIRECTOR_CONTROLLER, true);
     if (!m_director) {
-      const Ref<Node> root = changer->GetScene(SceneName::SCOUT_DIRECTOR_CONTROLLER);
-      const Ref<ScoutDirectorController> director = root ? root->Get<ScoutDirectorController>() : nullptr;
-      const auto& results = m_messanger->mGachaResults();
-      if (director && mElevenNo >= 0 && mElevenNo < std::ssize(results) && results[mElevenNo]) {
-        m_director = director;
-        director->Init(results, Bind([this] { ScoutDirectorCallback(); }), ScoutDirectorController::Part::A);
-      }
+      GiveTheDrawToTheReveal();
       return;
     }
     if (!m_director->IsInitEnd()) return;

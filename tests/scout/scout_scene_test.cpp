@@ -7,6 +7,7 @@
 #include "core/game_state_manager.h"
 #include "core/save_data.h"
 #include "core/save_data_manager.h"
+#include "core/scene_changer.h"
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
@@ -36,6 +37,7 @@
 #include "tools/harness/content.h"
 #include "ui/controls/page_scroll_rect.h"
 #include "ui/dialog_manager.h"
+#include "ui/fader.h"
 
 namespace {
 
@@ -611,6 +613,48 @@ TEST_F(ScoutSceneFlowTest, AJumpToALotteryOpensItsPageOnlyWhenItIsListed) {
     EXPECT_EQ(GameStateManager::mGachaJumpScheduleId, 0) << "a jump is taken once";
     if (state == ScoutScene::State::DETAIL) EXPECT_EQ(scene_->mGachaId, 0);
   }
+}
+
+// The reveal's director is given the draw as soon as its reply comes: the scenes that it chooses for the draw load
+// while the screen fades out, and the reveal does not wait for them behind the black.
+TEST_F(ScoutSceneFlowTest, TheRevealsScenesLoadWhileTheScreenFadesOut) {
+  user_->free_money = 1000;
+  const std::string list =
+      fmt::format(R"({{"user_gachas": [{}], "user_tickets": null, "retry_gacha_status": null}})", Entry(10));
+  Open({list, list});
+  ASSERT_EQ(scene_->GetNowState(), ScoutScene::State::TOP);
+  replies.Add(R"({"friend_chat_rooms": []})");
+  scene_->ClickScoutButton(0, false);
+  Settle();
+  replies.Add(R"({"versions": []})");
+  scene_->GachaStart(false);
+  Settle();
+  // As on a phone, the reveal's scene, which begins to load as the draw is sent, is there before its reply.
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  changer->SceneLoad(SceneChanger::SceneName::SCOUT_DIRECTOR_CONTROLLER);
+  for (int frame = 0; frame < 100 && !changer->IsLoaded(SceneChanger::SceneName::SCOUT_DIRECTOR_CONTROLLER); ++frame)
+    Step();
+  AnswerDialog(BaseDialog::Result::Yes);
+  const int footballer = PcFootballerDataManager::First([](const auto&) { return true; })->id;
+  replies.Add(fmt::format(R"({{"gacha_results": [{}], "transaction_key": null, "retry_end_time": null, "retry_num": 0,
+                               "user_gachas": null, {}}})",
+                          Result(1, 1, footballer), kRest));
+  const auto asked = [&changer] {
+    for (const SceneChanger::SceneName scene :
+         {SceneChanger::SceneName::SCOUT_DIRECTOR_B_01_01, SceneChanger::SceneName::SCOUT_DIRECTOR_B_01_02,
+          SceneChanger::SceneName::SCOUT_DIRECTOR_B_01_03, SceneChanger::SceneName::SCOUT_DIRECTOR_B_01_04,
+          SceneChanger::SceneName::SCOUT_DIRECTOR_B_02_01}) {
+      if (changer->IsLoading(scene) || changer->IsLoaded(scene)) return true;
+    }
+    return false;
+  };
+  // The reply comes: the screen begins to fade out, which here takes no time, and the reveal is next.
+  for (int frame = 0; frame < 200 && scene_->GetNowState() != ScoutScene::State::ACQUISITION; ++frame) {
+    WaitForTransport();
+    Step();
+  }
+  ASSERT_EQ(scene_->GetNowState(), ScoutScene::State::ACQUISITION) << DialogText();
+  EXPECT_TRUE(asked()) << "the reveal's own scene is asked for as the fade-out begins";
 }
 
 TEST_F(ScoutSceneFlowTest, ATutorialWithoutItsLotterySaysSoAndGoesNoFurther) {
