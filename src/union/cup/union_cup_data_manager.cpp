@@ -28,6 +28,7 @@
 #include "ui/dialog_manager.h"
 #include "union/cup/union_cup_messages.h"
 #include "union/cup/union_cup_ranking.h"
+#include "union/cup/union_cup_scenes.h"
 #include "union/union_messages.h"
 #include "union/union_messenger.h"
 #include "union/union_screen_support.h"
@@ -514,8 +515,11 @@ void UnionCup::Messanger::OpenCupNotOpenErrorDialog() {
                                   [](int) { ChangeTo(UnionCupDataManager::GetInstance()->mUnionCupTopMenuFromScene); });
 }
 
+// The refusal's reply has brought the server's time: the screen's day watch, which finds the day moved once the
+// dialog is read, fills the screen again for the day in force without telling it twice.
 void UnionCup::Messanger::OpenDayNotMatchErrorDialog() {
   if (!mCurrentGuildCupScheduleId) return;
+  UnionCupDayWatch::NoteDayTold();
   UnionClient::UnionMessageDialog(
       GameHooks::NextUnionCupDayText::Ask(TextDataManager::Change("MSG_GUILDCUP_D_INTERVAL")),
       BaseDialog::ButtonType::Ok);
@@ -614,10 +618,17 @@ int UnionCup::Messanger::GetPrevGetPoint(int day) const { return DayPoints(m_pre
 
 int UnionCup::Messanger::GetCurrentGetPoint(int day) const { return DayPoints(m_currentUserGuildCupResult, day); }
 
+// A request refused for its day names the day that comes next. When a day's matches are open by the time of the
+// refusal's reply, the request was sent for a day that has gone by, and that open day is the one to tell: its matches
+// are not over.
 ANSWER(GameHooks::NextUnionCupDayText, std::string, const std::string& format) {
   const auto cup = UnionCupDataManager::GetInstance();
+  const int schedule_id = cup->mMessanger->mCurrentGuildCupScheduleId.value_or(0);
+  const int today = cup->GetGuildCupDay();
+  if (today >= 1 && cup->mMessanger->GetLimitTime(schedule_id, false) > platform::TimeSpan())
+    return Utility::StringFormat(TextDataManager::Change("MSG_GUILD_D_TIMER_ZERO_NEXT_START"), today);
   const int day = cup->GetNextGuildCupDay();
-  const auto schedule = GuildCupSchedulesDataManager::Get(cup->mMessanger->mCurrentGuildCupScheduleId.value_or(0));
+  const auto schedule = GuildCupSchedulesDataManager::Get(schedule_id);
   if (!schedule) return Utility::StringFormat(format, day, "", "");
   const platform::DateTime start = schedule->GetDateTime(day, true, true);
   return Utility::StringFormat(format, day, start.ToString(GameCommonManager::GetYMD()),

@@ -83,6 +83,7 @@ std::string CupTitle(int schedule_id) {
 
 void UnionCupDayWatch::Fill(int schedule_id) {
   Messanger& messenger = Messenger();
+  m_told = s_told;
   m_scheduleId = schedule_id;
   m_day = messenger.GetGuildCupDay(schedule_id);
   m_open = messenger.GetLimitTime(schedule_id, false) > platform::TimeSpan();
@@ -95,8 +96,15 @@ bool UnionCupDayWatch::Check() {
   Messanger& messenger = Messenger();
   const int day = messenger.GetGuildCupDay(m_scheduleId);
   const bool open = messenger.GetLimitTime(m_scheduleId, false) > platform::TimeSpan();
-  if (day == m_day && (open || !m_open)) return false;
+  if (day == m_day && (open || !m_open)) {
+    m_told = s_told;
+    return false;
+  }
   m_done = true;
+  if (m_told != s_told) {
+    UnionCupDataManager::GetInstance()->GoToUnionCupSceneFromMenu();
+    return true;
+  }
   // A day that has begun is told as begun; one whose matches have closed, the seventh's too, as over.
   const std::string text = day != m_day && day >= 1
                                ? Format("MSG_GUILD_D_TIMER_ZERO_NEXT_START", day)

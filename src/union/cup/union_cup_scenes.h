@@ -26,10 +26,15 @@ namespace UnionCup {
 class UnionCupDayWatch {
  public:
   void Fill(int schedule_id);
-  // Run while the screen rests: true when it has just told the player that the day moved on.
+  // Run while the screen rests: true when it has just told the player that the day moved on, or found it told.
   bool Check();
+  // A refusal of a request for a day that is no longer in force has told the player which day it is: a watch that
+  // then finds the day moved fills its screen again without telling it a second time.
+  static void NoteDayTold() { ++s_told; }
 
  private:
+  static inline int s_told = 0;
+  int m_told = 0;
   int m_scheduleId = 0;
   int m_day = 0;
   bool m_open = false;
