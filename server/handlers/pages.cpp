@@ -480,7 +480,10 @@ std::string Filled(const Page& words, const server::HttpRequest& http, std::stri
   const std::filesystem::path settings = platform::SourceFolder() / "content/settings.json";
   const std::string scheme = Json::Parse(platform::ReadFile(settings))->At("app_url_scheme_1").AsString();
   page = Replace(page, "{app}", scheme + "://");
-  page = Replace(page, "{today}", words.Date(words.Local(Now(), GameStateManager::UTC)));
+  // Today is the game's day, which begins at the log-in hour, as the day of the log-in bonus and of the campaigns'
+  // days.
+  page = Replace(page, "{today}",
+                 words.Date(words.Local(Now(), GameStateManager::UTC).AddHours(-GameStateManager::LOGIN_HOUR)));
   // A link to another page keeps the language and the region.
   std::string query;
   for (const char* key : {"language_id", "region_id"}) {

@@ -65,12 +65,16 @@ TEST_F(PagesTest, ACampaignAndTheNoticeThatAnnouncesItAreListedOnce) {
 }
 
 // A page is dated, and a cup's hours are shown, in the time of the region of the game that asks, as the game shows
-// them; a link to another page keeps the region.
+// them; a link to another page keeps the region. The news is dated by the game's day, which begins at the log-in hour.
 TEST_F(PagesTest, DatesAreInTheRegionsTime) {
   server.Control("clock 2030-05-16 02:00:00");
-  EXPECT_THAT(Read("news?language_id=2&region_id=1"),
-              AllOf(HasSubstr("16 May 2030"), HasSubstr("basics?language_id=2&region_id=1")));
+  EXPECT_THAT(Read("news?language_id=2&region_id=4"),
+              AllOf(HasSubstr("16 May 2030"), HasSubstr("basics?language_id=2&region_id=4")));
   EXPECT_THAT(Read("news?language_id=2&region_id=2"), HasSubstr("15 May 2030"));
+  // 02:00 in the region is still the day before's game day, and 04:00 begins the next.
+  EXPECT_THAT(Read("news?language_id=2&region_id=1"), HasSubstr("15 May 2030"));
+  server.Control("clock 2030-05-16 04:00:00");
+  EXPECT_THAT(Read("news?language_id=2&region_id=1"), HasSubstr("16 May 2030"));
   // The Harbour Shield's entries, written in UTC, close an hour after the first start, at 13:00 UTC.
   EXPECT_THAT(Read("cup_info/1/1/1/1?region_id=4"), HasSubstr("22:00"));
   EXPECT_THAT(Read("cup_info/1/1/1/1?region_id=1"), HasSubstr("13:00"));
