@@ -35,7 +35,10 @@ void SceneBase::StartHearingClock() {
   m_moments.clear();
 }
 
+// A tap's work that holds the buttons may send a request of its own at any frame until it lets go of them, so a turn
+// that sends one waits for it.
 void SceneBase::HearClock() {
+  if (ButtonExclusiveControl::GetInstance()->IsLocked(ButtonExclusiveControl::Layer::Global)) return;
   const int turns = GameStateManager::LoginDayTurns();
   bool turned = m_heardDayTurns >= 0 && turns != m_heardDayTurns;
   m_heardDayTurns = turns;

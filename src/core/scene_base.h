@@ -25,9 +25,10 @@ class SceneBase : public platform::Component {
 
   // The game's clock has moved on while this scene is the screen: a login day has begun (the clock running past its
   // start in the club's region, or a reply that moved the clock past it), or the clock has passed a moment given to
-  // WatchMoment. It comes from the frame's step, never inside a reply nor during a change of screen, once for each
-  // such turn since the scene's entry. A screen that shows figures of the day or of those moments fills them again,
-  // or notes the turn for when it can.
+  // WatchMoment. It comes from the frame's step, never inside a reply nor during a change of screen, nor while a tap's
+  // work holds the buttons (as the coin shop does between its tables' check and its window), once for each such turn
+  // since the scene's entry. A screen that shows figures of the day or of those moments fills them again, or notes the
+  // turn for when it can.
   virtual void OnClockTurn() {}
   // Asks for OnClockTurn once the game's clock passes this moment (UTC). The moments are forgotten at each entry.
   void WatchMoment(platform::DateTime utc);

@@ -15,6 +15,7 @@ class ButtonExclusiveControl : public Singleton<ButtonExclusiveControl> {
   // False when the layer is locked already.
   bool Lock(Layer layer) { return !std::exchange(m_IsLock.at(static_cast<size_t>(layer)), true); }
   void Unlock(Layer layer) { m_IsLock.at(static_cast<size_t>(layer)) = false; }
+  bool IsLocked(Layer layer) const { return m_IsLock.at(static_cast<size_t>(layer)); }
 
  private:
   std::array<bool, static_cast<size_t>(Layer::Num)> m_IsLock{};
