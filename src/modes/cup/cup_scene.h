@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,7 +141,8 @@ class CupScene : public SceneBaseInMenuCommon {
   void OnStep() override;
   void OnQuit() override;
   // A cup's window or a phase has opened or closed, or a day begun, while the hub is shown: the strip is made again
-  // from the server's answer once it rests on the strip (FollowClock).
+  // from the server's answer once it rests on the strip (FollowClock), and the phases of a cup, while they are shown,
+  // are filled again where they stand (FollowClockOnPhases).
   void OnClockTurn() override { m_clockTurned = true; }
   void SetActive(bool active) override;
   static void LoadCupMaster();
@@ -152,6 +154,15 @@ class CupScene : public SceneBaseInMenuCommon {
   // anew.
   void FollowClock();
   bool OnPossibilityAgain(Network::Message& message);
+  // The phases at rest: the cup's standing is asked again as a tap on its card asks it, and the phases are filled
+  // anew, on the club's phase, without leaving them.
+  void FollowClockOnPhases();
+  void AskCupInfoForPhases();
+  bool OnCupInfoAgain(Network::Message& message);
+  // The out-of-cup notice, and what follows it.
+  void TellOutOfCup(std::function<void()> then);
+  // No window, request, scroll or fade under way.
+  bool IsAtRest() const;
   // The one place where the state changes: shows the state's screen objects and sets it up.
   void SetStateAndObj(STATE new_state);
   void SetMenuPanel();
@@ -364,6 +375,7 @@ class CupScene : public SceneBaseInMenuCommon {
   RENTAL_STATE m_rentalState = RENTAL_STATE::MAX;
   bool m_isSetupMasterCup = false;
   bool m_clockTurned = false;
+  bool m_phasesAskedAgain = false;  // The phases' follow has received a waiting prize once already.
   int m_auto_scroll_panel_id_new = -1;
   int m_auto_scroll_panel_id_old = -1;
   bool m_isOpenWebview = false;

@@ -311,23 +311,30 @@ void CupScene::NextAfterGetCupInfo() {
                          m_cupSelectPanelTypeList[static_cast<size_t>(m_cupSelectPanelId)] == CUP_TYPE::CHALLENGE_CUP;
   if (challenge) return StartFadeOut(STATE::CUP_MENU);
   if (!m_nowCupResult || !m_nowCupResult->IsLost()) return StartSlideOut(OBJ::OBJ_TOP, STATE::PHASE_SELECT);
-  // Out of the cup: the entered cup's badge goes quiet.
+  TellOutOfCup([this] { SetStateAndObj(m_prevState); });
+}
+
+// Out of the cup: the entered cup's badge goes quiet.
+void CupScene::TellOutOfCup(std::function<void()> then) {
   SaveDataManager::Data()->m_IsLostEntryCup = true;
   SaveDataManager::Save();
   if (const Ref<MenuCommon> menu = MenuCommon::Instance()) menu->UpdateBadgeInfo();
-  Notice(Text("MSG_CUPMENU_D_05"), Bind([this](Ref<Dialog>, int) {
+  Notice(Text("MSG_CUPMENU_D_05"), Bind([then = std::move(then)](Ref<Dialog>, int) {
            if (!SaveDataManager::Data()->m_IsLostEntryCup) {
              SaveDataManager::Data()->m_IsLostEntryCup = true;
              SaveDataManager::Save();
            }
-           SetStateAndObj(m_prevState);
+           then();
          }));
 }
 
+bool CupScene::IsAtRest() const {
+  return !DialogManager::GetInstance()->IsExistDialogAll() && NetworkManager::mInstance()->m_ProcessCount() == 0 &&
+         !IsActAutoScroll() && !(Fader::IsInstance() && Fader::Instance()->IsFade());
+}
+
 void CupScene::FollowClock() {
-  if (DialogManager::GetInstance()->IsExistDialogAll() || NetworkManager::mInstance()->m_ProcessCount() != 0 ||
-      IsActAutoScroll() || (Fader::IsInstance() && Fader::Instance()->IsFade()))
-    return;
+  if (!IsAtRest()) return;
   m_clockTurned = false;
   SetStateAndObj(STATE::WAIT_RESPONSE);
   Network::Send<Network::MessageGetPossibilityCup>(Bind(&CupScene::OnPossibilityAgain));
@@ -342,5 +349,68 @@ bool CupScene::OnPossibilityAgain(Network::Message& message) {
   }
   GameStateManager::SetCurrentCupData(message.As<Network::MessageGetPossibilityCup>()->Possibility());
   SetStateAndObj(STATE::INIT);
+  return true;
+}
+
+void CupScene::FollowClockOnPhases() {
+  if (!IsAtRest() || !m_selectCurrentCup) return;
+  m_clockTurned = false;
+  m_phasesAskedAgain = false;
+  AskCupInfoForPhases();
+}
+
+void CupScene::AskCupInfoForPhases() {
+  const CUP_TYPE panel_type = PanelEntry(m_cupSelectPanelTypeList, m_cupSelectPanelId, CUP_TYPE::INVALID);
+  Network::Send<Network::MessageGetCupInfo>(Bind(&CupScene::OnCupInfoAgain), static_cast<int>(panel_type),
+                                            PanelEntry(m_cupSelectPanelIdList, m_cupSelectPanelId, 0));
+}
+
+// The answer is taken as a tap on the cup's card takes it: a prize that waits is received through the cups' state,
+// and the standing asked once more; a club that is out of the cup is told so. Where the phases cannot show what came
+// (a phase decided meanwhile, to be announced, the cup no longer open to the club, or changed tables), the hub is
+// made anew, as on an entry.
+bool CupScene::OnCupInfoAgain(Network::Message& message) {
+  if (!node()) return true;
+  const bool here = m_nowState == STATE::PHASE_SELECT;
+  const auto hub_anew = [this, here] {
+    m_clockTurned = true;
+    if (here) SetStateAndObj(STATE::CUP_SELECT);
+  };
+  const StatusCode status = message.mStatusCode;
+  if (status == StatusCode::CUP_AWARD_NOT_RECEIVED_JOIN && here && !std::exchange(m_phasesAskedAgain, true)) {
+    Network::Send<Network::MessageGetPossibilityCup>(Bind([this](Network::Message& possibility) {
+      if (!node()) return true;
+      if (!possibility.mIsSuccess) return false;
+      const auto& info = possibility.As<Network::MessageGetPossibilityCup>()->Possibility();
+      GameStateManager::SetCurrentCupData(info);
+      const auto& finished = GameStateManager::mCurrentCupData->mPossibilityCup->finished_cup_result;
+      const bool announce =
+          std::ranges::any_of(finished, [](const auto& result) { return result && result->IsPlayMatch(); });
+      if (announce || m_nowState != STATE::PHASE_SELECT) {
+        if (m_nowState == STATE::PHASE_SELECT) SetStateAndObj(STATE::INIT);
+        return true;
+      }
+      AskCupInfoForPhases();
+      return true;
+    }));
+    return true;
+  }
+  constexpr StatusCode kHubAnew[] = {StatusCode::CUP_AWARD_NOT_RECEIVED_JOIN, StatusCode::CUP_NOT_OPEN,
+                                     StatusCode::NOT_PHASE_OPEN, StatusCode::CUP_SCHEDULE_NOT_FOUND};
+  if (!message.mIsSuccess && std::ranges::find(kHubAnew, status) == std::end(kHubAnew)) return false;
+  const auto reply = message.mIsSuccess ? message.As<Network::MessageGetCupInfo>() : nullptr;
+  if (!reply || !reply->mCurrentCupResult || !m_selectCurrentCup || message.mHasMasterVersions) {
+    hub_anew();
+    return true;
+  }
+  m_nowCupResult = reply->mCurrentCupResult;
+  GameStateManager::mCurrentCupData->mCurrentResult = m_nowCupResult;
+  m_selectCurrentCup->cup_type = m_nowCupResult->cup_type.value_or(0);
+  m_selectCurrentCup->target_schedule_value = m_nowCupResult->target_schedule_value;
+  if (PanelEntry(m_cupSelectPanelTypeList, m_cupSelectPanelId, CUP_TYPE::INVALID) != CUP_TYPE::CHALLENGE_CUP)
+    m_selectCurrentCup->target_phase_id = m_nowCupResult->target_phase_id;
+  if (!here) return true;
+  SetPhasePanel();
+  if (m_nowCupResult->IsLost()) TellOutOfCup(hub_anew);
   return true;
 }

@@ -82,6 +82,7 @@ void CupScene::UpdateCupSelect() {
 }
 
 void CupScene::UpdatePhaseSelect() {
+  if (m_clockTurned) FollowClockOnPhases();
   UpdateStrip(*this, e_cupObjAll.at(static_cast<size_t>(OBJ::OBJ_PHASE)), m_phasePanelNum,
               &CupScene::StartAnimPhasePanel, &CupScene::ClickPhaseButton);
 }
