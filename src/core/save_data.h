@@ -64,20 +64,26 @@ class SaveData : public ArrayElementCounter {
     RECORD(CareerNewLeague, FIELDS(m_AreaId, m_LeagueIds))
   };
 
-  // A footballer asked back from abroad, with what he was before, kept until the server's answer comes: when the game
-  // closes first, the next visit asks again and reports the return as it would have been.
-  struct AbroadReturn {
-    int abroad_slot = 0;  // 0: none waits.
-    int64_t user_footballer_id = 0;
-    int course = -1;  // As the slot showed it: trial, standard or elite.
+  // What a footballer was before a request that makes him grow, kept on the device until its answer comes: when the
+  // game closes first, what he gained is reported the next time the game sees him.
+  struct FootballerKept {
+    int64_t user_footballer_id = 0;  // 0: none kept.
     int footballer_id = 0;
     std::string name;
     int level = 0;
     int level_experience = 0;
     int64_t experience = 0;
     int limit_break = 0;
-    RECORD(AbroadReturn, FIELDS(abroad_slot, user_footballer_id, course, footballer_id, name, level, level_experience,
-                                experience, limit_break))
+    RECORD(FootballerKept,
+           FIELDS(user_footballer_id, footballer_id, name, level, level_experience, experience, limit_break))
+  };
+
+  // A footballer asked back from abroad: the next visit asks again and reports the return as it would have been.
+  struct AbroadReturn {
+    int abroad_slot = 0;  // 0: none waits.
+    int course = -1;      // As the slot showed it: trial, standard or elite.
+    FootballerKept before;
+    RECORD(AbroadReturn, FIELDS(abroad_slot, course, before))
   };
 
   struct YoungProtect {
@@ -209,6 +215,7 @@ class SaveData : public ArrayElementCounter {
   // comes, the player was never told what he bought, and the purchase's next delivery tells him.
   std::vector<std::string> m_UntoldPurchases;
   AbroadReturn m_AbroadReturn;
+  FootballerKept m_CoachedFootballer;  // A footballer sent to his coaches.
 
   // Working members, stored through the mirrors below.
   std::vector<platform::DateTime> m_AbroadEndList;
@@ -254,5 +261,5 @@ class SaveData : public ArrayElementCounter {
                 m_FooterMenu, m_LoginCupNotice, m_ScoutUseTicket, m_IsExternalAchievementLogin,
                 m_MedalTradeLastOpenedUtcTimeStr, m_ExchangeTicketLastOpenedUtcTimeStr, m_saveMasterVersions,
                 m_displayedCampaignScheduleIds, m_CareerNewLeages, mYoungProtect, m_SentMaxTeamPower, m_UntoldPurchases,
-                m_AbroadReturn))
+                m_AbroadReturn, m_CoachedFootballer))
 };

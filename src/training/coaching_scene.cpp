@@ -1,12 +1,15 @@
 #include "training/coaching_scene.h"
 
 #include <cmath>
+#include <utility>
 
 #include "api/master_messages.h"
 #include "api/status_code.h"
 #include "api/user_ticket.h"
 #include "core/game_state_manager.h"
 #include "core/item_stack.h"
+#include "core/save_data.h"
+#include "core/save_data_manager.h"
 #include "core/scene_changer.h"
 #include "core/sound.h"
 #include "core/user_data.h"
@@ -31,6 +34,7 @@
 #include "title/tutorial_manager.h"
 #include "training/coaching_exp_window.h"
 #include "training/coaching_item_list.h"
+#include "training/growth_report.h"
 #include "training/training_messages.h"
 #include "training/training_player_detail.h"
 #include "training/training_player_panel_list.h"
@@ -262,6 +266,7 @@ void CoachingScene::StepInit() {
   ClearSlots();
   LockStartButton();
   m_state = State::PLAYERDATA_INIT;
+  TellUnansweredCoaching();
 }
 
 void CoachingScene::StepPlayerDataInit() {
@@ -379,6 +384,9 @@ std::vector<UserTicket> CoachingScene::TicketsOf(const std::array<int, USE_COACH
 
 void CoachingScene::SendUseCoach() {
   const std::vector<UserTicket> tickets = TicketsOf(m_UseCoachItemList);
+  // What he is now stays on the device until the answer comes.
+  SaveDataManager::Data()->m_CoachedFootballer = KeepFootballer(Owned(e_PlayerId));
+  SaveDataManager::Save();
   DialogManager::GetInstance()->SubNetworkAccess();
   m_is_master_check_after_not_match = m_is_message_use_coach = false;
   Network::Send<Network::MessageUseCoach>(Bind(&CoachingScene::CallbackMessageUseCoach),
@@ -390,6 +398,13 @@ void CoachingScene::SendUseCoach() {
 
 bool CoachingScene::CallbackMessageUseCoach(Network::Message& message) {
   if (!node()) return true;
+  // An answer that never came (the server could not be reached) keeps what he was for the next visit.
+  const int status = static_cast<int>(message.mStatusCode);
+  const SaveData::FootballerKept before = SaveDataManager::Data()->m_CoachedFootballer;
+  if (message.mIsSuccess || (status > 0 && status < static_cast<int>(Network::StatusCode::NON))) {
+    SaveDataManager::Data()->m_CoachedFootballer = {};
+    SaveDataManager::Save();
+  }
   if (!message.mIsSuccess) {
     switch (message.mStatusCode) {
       case Network::StatusCode::NOT_ENOUGH_GAME_POINT:
@@ -411,18 +426,29 @@ bool CoachingScene::CallbackMessageUseCoach(Network::Message& message) {
   }
   m_Result_OwnedFootballerData = message.As<Network::MessageUseCoach>()->mUserFootballer;
   m_is_message_use_coach = true;
-  const auto before = Owned(e_PlayerId);
   const auto& after = m_Result_OwnedFootballerData;
+  if (!after) return true;
   LevelUpReportList reports;
-  reports.Add(LevelUpReportData::CreateFootballerLevelUp(
-      TextDataManager::Change("MSG_COMMON_D_PRACTICE01"), before ? before->footballer_id : after->footballer_id,
-      before && before->commonData ? before->commonData->name : std::string(), before ? before->level : after->level,
-      after->level, static_cast<int>(before ? before->experience : after->experience),
-      static_cast<int>(after->experience), before ? before->level_experience : after->level_experience,
-      after->level_experience, after->limit_break));
+  reports.Add(GrowthReport(TextDataManager::Change("MSG_COMMON_D_PRACTICE01"),
+                           before.user_footballer_id == after->id ? before : KeepFootballer(Owned(after->id)), *after));
   reports.SetTitle(TextDataManager::Change("MSG_COACHING_T_RESULT_TITLE"));
   reports.StartReport(Bind([this] { OnReportEnd(); }));
   return true;
+}
+
+// A coaching whose answer never reached the game, as it was closed first: the club's record of the footballer, read
+// at the start, shows what the coaches gave him, and the report tells it as it would have then. One who has not grown
+// was never coached, and nothing was spent.
+void CoachingScene::TellUnansweredCoaching() {
+  const SaveData::FootballerKept before = std::exchange(SaveDataManager::Data()->m_CoachedFootballer, {});
+  if (before.user_footballer_id == 0) return;
+  SaveDataManager::Save();
+  const auto now = Owned(before.user_footballer_id);
+  if (!now || (now->experience == before.experience && now->level == before.level)) return;
+  LevelUpReportList reports;
+  reports.Add(GrowthReport(TextDataManager::Change("MSG_COMMON_D_PRACTICE01"), before, *now));
+  reports.SetTitle(TextDataManager::Change("MSG_COACHING_T_RESULT_TITLE"));
+  reports.StartReport([] {});
 }
 
 void CoachingScene::OnReportEnd() {

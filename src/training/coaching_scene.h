@@ -99,6 +99,7 @@ class CoachingScene : public SceneBaseInMenuCommon {
   void SendUseCoach();
   bool CallbackMessageUseCoach(Network::Message& message);
   void OnReportEnd();
+  void TellUnansweredCoaching();
   void SendMasterCheck();
   bool CallbackMasterCheck(Network::Message& message);
   void SendAgain();

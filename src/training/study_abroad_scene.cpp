@@ -34,6 +34,7 @@
 #include "squad/profile/levelup/level_up_report.h"
 #include "title/simple_tutorial_manager.h"
 #include "title/tutorial_manager.h"
+#include "training/growth_report.h"
 #include "training/study_abroad_exp_window.h"
 #include "training/study_abroad_player_data.h"
 #include "training/training_messages.h"
@@ -446,16 +447,8 @@ void StudyAbroadScene::SendReturn(int slot_index) {
   const auto stay = std::ranges::find_if(
       mUserAbroadData, [&](const auto& entry) { return entry && entry->abroad_slot == sent.abroad_slot; });
   if (stay != mUserAbroadData.end()) {
-    sent.user_footballer_id = (*stay)->user_footballer_id;
     if (const Ref<StudyAbroadPlayerData> panel = Slot(slot_index)) sent.course = panel->AbroadType();
-    if (const auto before = Owned(sent.user_footballer_id)) {
-      sent.footballer_id = before->footballer_id;
-      sent.name = before->commonData ? before->commonData->name : std::string();
-      sent.level = before->level;
-      sent.level_experience = before->level_experience;
-      sent.experience = before->experience;
-      sent.limit_break = before->limit_break;
-    }
+    sent.before = KeepFootballer(Owned((*stay)->user_footballer_id));
   }
   SaveDataManager::Data()->m_AbroadReturn = sent;
   SaveDataManager::Save();
@@ -500,7 +493,7 @@ bool StudyAbroadScene::OnAbroadFootballer(Network::Message& message) {
   const auto& reply = *message.As<Network::MessageGetAbroadFootballer>();
   m_Result_OwnedFootballerData = reply.mUserFootballer;
   if (m_return.abroad_slot != m_SelectSlot + 1 ||
-      (reply.mUserFootballer && m_return.user_footballer_id != reply.mUserFootballer->id))
+      (reply.mUserFootballer && m_return.before.user_footballer_id != reply.mUserFootballer->id))
     m_return = {};
   const Ref<StudyAbroadPlayerData> panel = Slot(m_SelectSlot);
   const int course = m_return.abroad_slot > 0 ? m_return.course : panel ? panel->AbroadType() : INVALID;
@@ -534,21 +527,11 @@ void StudyAbroadScene::ShowResult() {
   const auto& after = m_Result_OwnedFootballerData;
   if (!after) return OnReportEnd();
   // What he was before he was asked back, as kept then: the club's record of him may be the returned one already.
-  SaveData::AbroadReturn before = m_return;
-  if (before.abroad_slot <= 0 || before.footballer_id == 0) {
-    const auto owned = Owned(after->id);
-    before = {.footballer_id = owned ? owned->footballer_id : after->footballer_id,
-              .name = owned && owned->commonData ? owned->commonData->name : std::string(),
-              .level = owned ? owned->level : after->level,
-              .level_experience = owned ? owned->level_experience : after->level_experience,
-              .experience = owned ? owned->experience : after->experience,
-              .limit_break = owned ? owned->limit_break : after->limit_break};
-  }
+  const SaveData::FootballerKept before =
+      m_return.before.user_footballer_id != 0 ? m_return.before : KeepFootballer(Owned(after->id));
   LevelUpReportList reports;
-  reports.Add(LevelUpReportData::CreateFootballerLevelUp(
-      Text("MSG_STUDYABROAD_T_LEVELUP"), before.footballer_id, before.name, before.level, after->level,
-      static_cast<int>(before.experience), static_cast<int>(after->experience), before.level_experience,
-      after->level_experience, before.limit_break));
+  reports.Add(GrowthReport(Text("MSG_STUDYABROAD_T_LEVELUP"),
+                           before.user_footballer_id != 0 ? before : KeepFootballer(after), *after));
   reports.SetTitle(Text("MSG_STUDYABROAD_T_RESULT_TITLE"));
   reports.StartReport(Bind([this] { OnReportEnd(); }));
 }
