@@ -226,6 +226,7 @@ class MenuCommon : public platform::Component {
   void UpdateUserParam();
   void UpdateMatchPoint();
   void UpdateChatBadge();
+  void FollowClockOnFooterBadges();
   void OnTouchGameCost();
   void OnTouchClubLv();
 
@@ -293,6 +294,7 @@ class MenuCommon : public platform::Component {
   bool m_isCoinShopUnderWay = false;
   int m_headerLoadedEmblem = -1;
   float m_subUpdateTime = 0;
+  int64_t m_badgeMinute = -1;  // The minute of the game's clock that the footer's badges were last worked out in.
   std::unique_ptr<CompulsoryNoticesTelopManager> m_compulsoryNoticesTelopManager;
   CallbackFunc m_callback;  // Empty for the default return action.
   struct KeptReturnAction {

@@ -26,6 +26,7 @@
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 #include "title/login_bonus_scene.h"
+#include "ui/button_exclusive_control.h"
 
 using platform::DateTime;
 using platform::TimeSpan;
@@ -259,15 +260,20 @@ TEST_F(GameStateTest, TheScreenShownHearsTheDayBeginAndTheMomentsThatItWatches) 
   screen->WatchMoment(DateTime::Parse("2030-05-15 18:40:00"));
   screen->WatchMoment(DateTime::Parse("2030-05-15 18:55:00"));
   screen->WatchMoment(DateTime::Parse("2030-05-15 19:30:00"));
+  // While a tap's work holds the buttons, a turn waits for it to let go.
   const struct {
     const char* server_time;  // None: the clock runs on.
     int seconds;
     long turned;
-  } steps[] = {{nullptr, 200, 0},  {nullptr, 200, 1},  {nullptr, 300, 2},
-               {nullptr, 1800, 3}, {nullptr, 3600, 3}, {"2030-05-18 12:00:00", 1, 4},
+    bool held = false;
+  } steps[] = {{nullptr, 200, 0},     {nullptr, 200, 1}, {nullptr, 300, 2},  {nullptr, 1800, 2, true},
+               {nullptr, 1, 2, true}, {nullptr, 1, 3},   {nullptr, 3600, 3}, {"2030-05-18 12:00:00", 1, 4},
                {nullptr, 60, 4}};
+  ButtonExclusiveControl& buttons = *ButtonExclusiveControl::GetInstance();
   for (const auto& step : steps) {
     if (step.server_time) SetServerTime(step.server_time);
+    step.held ? (void)buttons.Lock(ButtonExclusiveControl::Layer::Global)
+              : buttons.Unlock(ButtonExclusiveControl::Layer::Global);
     PassSeconds(step.seconds);
     EXPECT_EQ(turns(), step.turned) << (step.server_time ? step.server_time : "") << " +" << step.seconds;
   }

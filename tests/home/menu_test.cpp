@@ -540,6 +540,25 @@ TEST_F(MenuTest, TheTrainingBadgeShowsACampaignThatBeganSinceTheLastVisit) {
   }
 }
 
+// On any screen with the footer, its marks follow the game's clock: a daily-training campaign that begins while the
+// screen rests lights the training entry within a minute, with no screen asking.
+TEST_F(MenuTest, TheFooterBadgesFollowTheClockOnEveryScreen) {
+  user->content_status = 6;
+  const DateTime now = GameStateManager::GetCurrentTime();
+  SetTable<CampaignSchedulesDataManager>("id,campaign_type,region_group,time_zone_type,start_at,end_at\n1,206,0,0," +
+                                         Written(now.AddSeconds(90)) + "," + Written(now.AddHours(2)));
+  MenuCommon::Instance()->ChangeMenuType(MenuType::OTHER);
+  Step(3);
+  const Ref<Node> badge = Find("Training")->Find("Badge");
+  EXPECT_FALSE(badge->active());
+  PassSeconds(60);
+  Step(70);
+  EXPECT_FALSE(badge->active());
+  PassSeconds(60);
+  Step(70);
+  EXPECT_TRUE(badge->active());
+}
+
 TEST_F(MenuTest, AnEventAreaWinsAndARaidTakesOver) {
   Network::MessageGetCareerStats reply(nullptr);
   reply.mCurrentNormalAreaId = 4;

@@ -226,9 +226,19 @@ void MenuCommon::StepHeader() {
   if (m_subUpdateTime <= 0) {
     m_subUpdateTime = UPDATE_TIME;
     UpdateMatchPoint();
+    FollowClockOnFooterBadges();
   }
   if (m_isUpdateParam) UpdateUserParam();
   if (m_menuFooter) m_menuFooter->DispTapCursor(m_footerTapCursor, m_footerTapCursorFlag);
+}
+
+// The footer's marks come from the game's clock as much as from the server's badges (a campaign, a cup's phase or a
+// union cup day that begins), so on every screen they are worked out again as the clock enters a new minute, not only
+// when a screen asks.
+void MenuCommon::FollowClockOnFooterBadges() {
+  const int64_t minute = GameStateManager::GetCurrentTime().Ticks() / platform::TimeSpan::kTicksPerMinute;
+  if (std::exchange(m_badgeMinute, minute) == minute || !m_menuFooter || !HasFooterControl()) return;
+  m_menuFooter->UpdateBadge();
 }
 
 void MenuCommon::UpdateUserParam() {
