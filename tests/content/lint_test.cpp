@@ -207,6 +207,45 @@ TEST_F(Lint, EachModeHasOneNameOfItsOwnInEveryLanguage) {
   }
 }
 
+// A footballer's level reads one way wherever a screen puts its label before the number: "Lv 5", and "Lv 5/30" with
+// a cap, as the clubs' levels read beside their label.
+TEST_F(Lint, AFootballersLevelReadsOneWayInEveryLanguage) {
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"MSG_COMMON_T_LEVEL", "MSG_COMMON_T_LEVELNUM"},
+      {"MSG_COMMON_T_LEVEL", "MSG_TEAMTRAINING__RESULT_T_LVNUM"},
+      {"MSG_COMMON_T_LEVEL", "MSG_TEAMTRAINING_T_PLEVEL_RESULTNUM"},
+      {"MSG_COMMON_T_LEVEL", "MSG_TEAMTRAINING_T_PLEVEL_RESULTNUM_AFTER"},
+      {"MSG_COMMON_T_LEVEL", "MSG_PLAYERRELEASE_T_PLAYER_INFO_02_NUM"},
+      {"MSG_PLAYERLIST_T_PLAYER_INFO_02", "MSG_PLAYERLIST_T_PLAYER_INFO_02_NUM"},
+      {"MSG_CLUBHOUSE_T_PLAYER_INFO_02", "MSG_CLUBHOUSE_T_PLAYER_INFO_02_NUM"},
+      {"MSG_ACHIEVEMENT_T_LVEL", "MSG_ACHIEVEMENT_T_LVELNUM"},
+      {"MSG_PLAYERSTATUS_T_LEVEL", ""}};
+  const auto fill = [](std::string text, const std::string& first, const std::string& second) {
+    for (const auto& [mark, value] : {std::pair{std::string("{0}"), first}, std::pair{std::string("{1}"), second}})
+      if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
+    return text;
+  };
+  for (const fs::path& folder : fs::directory_iterator(SourceFolder() / "content/texts")) {
+    std::map<std::string, std::string> texts;
+    for (const fs::path& file : FilesUnder(folder, ".csv")) {
+      for (const auto& row : harness::ReadCsv(file))
+        if (row.size() > 1) texts[row[0]] = row[1];
+    }
+    std::string label = texts["MSG_COMMON_T_LEVEL"];
+    while (!label.empty() && label.back() == ' ') label.pop_back();
+    const std::string want = label + " 5";
+    for (const auto& [label_key, number_key] : pairs) {
+      const std::string shown = texts[label_key] + (number_key.empty() ? "5" : fill(texts[number_key], "5", ""));
+      if (shown != want)
+        Report(folder.filename().string() + ": " + label_key + " reads \"" + shown + "\", not \"" + want + "\"");
+    }
+    const std::string capped =
+        texts["MSG_PLAYERSTATUS_T_LEVEL"] + fill(texts["MSG_PLAYERSTATUS_T_LEVEL_NUM"], "5", "30");
+    if (capped != want + "/30")
+      Report(folder.filename().string() + ": a capped level reads \"" + capped + "\", not \"" + want + "/30\"");
+  }
+}
+
 // What dated rows count from: any day will do.
 const platform::DateTime kToday(2030, 5, 15);
 

@@ -208,8 +208,7 @@ void SellCheckWindow::Init(const std::vector<SellEntry>& players, int64_t money,
     }
     if (const auto level = row->Find("Level")) {
       if (const auto text = level->Get<platform::Text>())
-        text->SetText(TextDataManager::Change("MSG_COMMON_T_LEVEL") + " " +
-                      std::to_string(entry.player->mCurrentLevel));
+        text->SetText(TextDataManager::Change("MSG_COMMON_T_LEVEL") + std::to_string(entry.player->mCurrentLevel));
     }
     // Each row names the item that the footballer leaves behind, or says that one who came by trade leaves none.
     if (const auto item_text = row->Find("Item")) {
