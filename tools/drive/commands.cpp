@@ -198,7 +198,14 @@ void Commands::Try(Arguments& arguments) {
   if (!arguments.Take("tap")) throw DriverError("only a tap can be tried");
   const Target target = arguments.Place();
   const auto reachable = [&] { return harness::AimAt(target).position.has_value(); };
-  if (driver_.StepUntil(reachable, ReadLimit(arguments, kTryLimit))) driver_.Tap(target);
+  if (!driver_.StepUntil(reachable, ReadLimit(arguments, kTryLimit))) return;
+  // What turned up may go again before it comes to rest, as a dialog closing after the tap before this one: then
+  // there is nothing left to try.
+  try {
+    driver_.Tap(target);
+  } catch (const DriverError&) {
+    if (!harness::FindActive(target).empty()) throw;
+  }
 }
 
 void Commands::Hold(Arguments& arguments) {
