@@ -15,6 +15,7 @@
 #include "model/team_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/memory.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
@@ -414,6 +415,7 @@ void SceneChanger::MakeCurrent(const Switch& request) {
     AssetBundleLoader::ForgetUnusedTextures();
     platform::Texture::FreeUnused();
     platform::Texture::LetGoOfUndrawn(kUndrawnFramesKept);
+    platform::RenderTexture::LetGoOfUnsharedSmoothing();
     platform::Memory::ReturnFree();
   });
 }

@@ -10,6 +10,8 @@
 #include "match/presentation/cut_scene.h"
 #include "platform/app.h"
 #include "platform/device/permissions.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/texture.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/scenes.h"
@@ -125,6 +127,33 @@ TEST_F(SceneChangerTest, ThePicturesOfTheSceneUnloadedGoWithIt) {
   ASSERT_FALSE(changer->IsLoaded(ITEM));
   Step(2);
   EXPECT_TRUE(held.expired());
+}
+
+// The buffers that views share are as large as the window: they go with the last scene that has a view, and stay
+// while a parked scene keeps one.
+TEST_F(SceneChangerTest, TheSmoothingBuffersOfViewsGoWithTheLastSceneThatHasAView) {
+  using platform::RenderTexture;
+  RenderTexture::LetGoOfSharedSmoothing();
+  const std::size_t before = RenderTexture::SmoothingBytes();
+  const auto view_in = [this](SceneName scene) {
+    const Ref<platform::Camera> camera = Node::Create("View", changer->GetScene(scene))->Add<platform::Camera>();
+    camera->target = std::make_shared<RenderTexture>(64, 32, RenderTexture::kViewSamples, true);
+    camera->Render();
+  };
+  Visit({TOP, ITEM});
+  view_in(ITEM);
+  EXPECT_GT(RenderTexture::SmoothingBytes(), before);
+  Visit({TOP});
+  ASSERT_FALSE(changer->IsLoaded(ITEM));
+  Step(2);
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
+
+  view_in(TOP);
+  const std::size_t drawn = RenderTexture::SmoothingBytes();
+  Visit({ITEM});
+  ASSERT_TRUE(changer->IsLoaded(TOP));
+  Step(2);
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), drawn);
 }
 
 TEST_F(SceneChangerTest, KeepsFourScenesAndRemembersTen) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/render/gl.h"
 #include "platform/render/scene_pass.h"
-#include "platform/render/screen.h"
 #include "platform/scene/world.h"
 
 namespace platform {
@@ -86,7 +86,7 @@ namespace {
 
 // For each number of samples: the buffers that the targets which share draw into, as wide and as high as the widest and
 // the highest of those targets so far. Making them touches every byte, which takes a frame of its own at the screen's
-// size, so they are kept.
+// size, so they are kept while any target that shares them lives.
 std::map<int, std::shared_ptr<RenderTexture::Multisample>>& SharedMultisamples() {
   static auto* shared = new std::map<int, std::shared_ptr<RenderTexture::Multisample>>;
   return *shared;
@@ -125,6 +125,16 @@ std::size_t RenderTexture::bytes_on_card() const {
 }
 
 void RenderTexture::LetGoOfSharedSmoothing() { SharedMultisamples().clear(); }
+
+void RenderTexture::LetGoOfUnsharedSmoothing() {
+  std::set<int> shared;
+  ForEachLive([&shared](const Texture& texture) {
+    const auto* target = dynamic_cast<const RenderTexture*>(&texture);
+    if (target && target->share_buffers_) shared.insert(target->samples_);
+  });
+  std::erase_if(SharedMultisamples(),
+                [&shared](const auto& entry) { return !entry.second->drawing && !shared.contains(entry.first); });
+}
 
 std::vector<Pixel> RenderTexture::TakePixels() {
   FetchPixels();
@@ -186,13 +196,13 @@ void RenderTexture::CreateBuffers() {
 }
 
 bool RenderTexture::WarmUp() {
-  // A picture of each kind of size, resolved: the last one makes the shared buffers of views.
-  static const std::pair<int, int> kSizes[] = {{4, 4}, {5, 3}, {0, 0}};
+  // A picture of each kind of size, resolved. The shared buffers of views are not made here: the first screen change
+  // to a screen without a view would let go of them.
+  static const std::pair<int, int> kSizes[] = {{4, 4}, {5, 3}};
   static size_t done = 0;
   if (done == std::size(kSizes)) return false;
   const auto [width, height] = kSizes[done++];
-  const bool screen = width == 0;
-  RenderTexture target(screen ? Screen::Width() : width, screen ? Screen::Height() : height, kViewSamples, screen);
+  RenderTexture target(width, height, kViewSamples);
   const Scope scope(target);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   return done < std::size(kSizes);

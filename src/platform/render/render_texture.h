@@ -12,12 +12,13 @@ namespace platform {
 // A texture with a depth buffer that cameras draw into. It keeps its picture; `pixels()` and `Copy()` read it back.
 class RenderTexture : public Texture {
  public:
-  // The samples of a camera's view on a canvas, whose shared smoothing buffers WarmUp makes.
+  // The samples of a camera's view on a canvas.
   static constexpr int kViewSamples = 4;
 
   // With `share_buffers`, targets with the same samples share what multisampling draws into, which is needed only until
   // the picture is resolved into the texture: every camera that draws into such a target must clear it. The shared
-  // buffers grow to the largest of those targets and are kept, so that a view coming or going never makes them again.
+  // buffers grow to the largest of those targets and are kept while any of them lives, so that a view coming or going
+  // makes them again only where no other view was left.
   RenderTexture(int width, int height, int samples = 1, bool share_buffers = false);
   ~RenderTexture() override;
 
@@ -28,13 +29,16 @@ class RenderTexture : public Texture {
   static std::size_t SmoothingBytes();
   // Lets go of the kept shared buffers, which the next target that shares makes again.
   static void LetGoOfSharedSmoothing();
+  // The same for those of the samples that no live target shares any more: for a scene change, after which a screen
+  // with no view would keep them, at the window's size, for nothing.
+  static void LetGoOfUnsharedSmoothing();
   // Lets go of the buffers of its own that multisampling draws into, which the next drawing makes again: for a picture
   // that is drawn once, or that the next drawing clears. Shared buffers stay with the targets that share them.
   void LetGoOfSmoothing();
   // Does one more of what the first 3D views would otherwise stall their frames for, and returns false once nothing is
   // left: the software renderer builds its resolving programs at the first resolve, one for textures whose sides are
-  // powers of two and one for the others, and the shared buffers of views are made as large as the screen. Each call
-  // may take a long frame, so it is called once a frame while the screen stands still.
+  // powers of two and one for the others. Each call may take a long frame, so it is called once a frame while the
+  // screen stands still.
   static bool WarmUp();
   // Makes one more of what its first drawing would otherwise make at once, and returns false once nothing is left: its
   // framebuffer with its texture's storage, then its own smoothing colour, then their depth. Called once a frame, in

@@ -310,6 +310,17 @@ TEST_F(Drawing, TargetsThatShareTheirSmoothingBuffersKeepTheirOwnPictures) {
   App::Step(0.02f);
   EXPECT_EQ(again->target->GetPixel(47, 39), kRed.ToColor());
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 64 * 48 * per_pixel);
+
+  // A scene change lets go of them once no target shares them, and the next view makes them again at its size.
+  RenderTexture::LetGoOfUnsharedSmoothing();
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 64 * 48 * per_pixel);
+  again->target = nullptr;
+  RenderTexture::LetGoOfUnsharedSmoothing();
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
+  const Ref<Camera> next = camera_into(kBlue, "48 40 4 shared");
+  App::Step(0.02f);
+  EXPECT_EQ(next->target->GetPixel(47, 39), kBlue.ToColor());
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 48 * 40 * per_pixel);
 }
 
 TEST_F(Drawing, APictureTakenOnceKeepsItsSmoothingBuffersOnlyWhenItsCameraDrawsOverIt) {
