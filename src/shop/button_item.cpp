@@ -309,6 +309,10 @@ bool ButtonItem::DrawLimitTime(int time_zone_type, const std::string& start_at, 
   return true;
 }
 
+bool ButtonItem::IsLimitTimeOver() const {
+  return e_BaseLimitSet && e_BaseLimitSet->active() && e_TextLimit && e_TextLimit->mIsEnd();
+}
+
 bool ButtonItem::IsSoldOut() const {
   return m_shopItemData && m_shopItemData->limit_number > 0 && m_UserShop &&
          m_shopItemData->limit_number - m_UserShop->buy_count < 1;

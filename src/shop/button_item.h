@@ -45,6 +45,8 @@ class ButtonItem : public AwardView {
   void SetBuyNumLimit(int num);
   void SetTimeIconActive(bool active);
   bool IsAdType() const { return mType == Type::Ad; }
+  // The offer's countdown is shown and has run out.
+  bool IsLimitTimeOver() const;
   bool IsIdle() const { return mState == State::None; }
   int GetItemId() const;
   int GetShopItemId() const;

@@ -756,6 +756,13 @@ void ItemDialog::UpdateTimeLimit() {
 
 void ItemDialog::OnStep() {
   if (state == Status::Normal && m_isTimeLimit) UpdateTimeLimit();
+  // An offer that ends while its purchase is being chosen can no longer be bought: the window closes and says so.
+  if (state == Status::Normal && m_buttonType == ButtonType::PurchaseClose && eButtonItem &&
+      eButtonItem->IsLimitTimeOver() && !DialogManager::GetInstance()->IsNetworkAccess()) {
+    OnButtonClickClose();
+    DialogManager::GetInstance()->CallAppliDialogBase(Text("MSG_ERROR_70"), BaseDialog::ButtonType::Ok,
+                                                      Dialog::Callback{});
+  }
   const auto back = [this] {
     if (m_buttonType == ButtonType::Ok) return OnButtonClickOk();
     if (m_buttonType != ButtonType::SystemNotSet && m_buttonType != ButtonType::Kind) OnButtonClickClose();

@@ -1,5 +1,7 @@
 #include "shop/item_shop_dialog.h"
 
+#include <algorithm>
+
 #include "api/master_messages.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
@@ -18,12 +20,14 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "services/kelo_flurry_manager.h"
+#include "shop/button_item.h"
 #include "shop/in_app_purchase_manager.h"
 #include "shop/item_messages.h"
 #include "shop/purchase_messages.h"
 #include "shop/shop_scene_tab.h"
 #include "ui/back_button_manager.h"
 #include "ui/base_dialog.h"
+#include "ui/button_exclusive_control.h"
 #include "ui/controls/campaign_telop_scroll.h"
 #include "ui/controls/label_toggle.h"
 #include "ui/dialog_kind.h"
@@ -168,6 +172,21 @@ void ItemShopDialog::ShowMedals() {
     eTextMedalNumber->SetText(Utility::StringFormat(TextDataManager::Change("MSG_MEDAL_T_MEDAL_POSSESSION02"), medals));
 }
 
+// An offer whose countdown runs out while the list rests leaves it: the list is asked again, once no window stands
+// over the shop and no tap's work is under way, as when the shop opens.
+void ItemShopDialog::ReloadIfAnOfferEnded() {
+  const bool ended = std::ranges::any_of(m_buttonItemList, [](const Ref<ButtonItem>& button) {
+    return button && button->node()->active() && button->IsLimitTimeOver();
+  });
+  if (!ended) return;
+  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+  if (dialogs->IsNetworkAccess() || dialogs->IsExistDialogOtherThan(DialogKind::ShopList) ||
+      ButtonExclusiveControl::GetInstance()->IsLocked(ButtonExclusiveControl::Layer::Global))
+    return;
+  Network::Send<Network::MessageGetUserShops>(Bind(&ItemShopDialog::callbackMessage));
+  SetState(State::NETWORK);
+}
+
 void ItemShopDialog::OnStep() {
   ShowMedals();
   if (MasterSetupWatch()) return;
@@ -210,6 +229,7 @@ void ItemShopDialog::OnStep() {
       setGridLayoutGroup(false);
       arrowProc();
       panelAlphaProc();
+      ReloadIfAnOfferEnded();
       // On its own screen the screen takes the back key.
       if (mIsDialog) BackButtonManager::Instance()->BackButtonProc(node(), [this] { OnButtonClickClose(); });
       break;

@@ -161,6 +161,13 @@ bool DialogManager::IsExistDialogAll() const {
   return std::ranges::any_of(objectDialog, [](const Ref<Node>& object) { return static_cast<bool>(object); });
 }
 
+bool DialogManager::IsExistDialogOtherThan(CallType type) const {
+  for (size_t i = 0; i < objectDialog.size(); ++i) {
+    if (objectDialog[i] && i != static_cast<size_t>(type)) return true;
+  }
+  return false;
+}
+
 int DialogManager::StandOverDialogs(const Ref<platform::Canvas>& window, const Ref<Node>& opener) {
   if (!window) return 0;
   int lift = 0;

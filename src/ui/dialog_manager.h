@@ -234,6 +234,8 @@ class DialogManager : public platform::Component {
 
   bool IsExistDialog(CallType type) const { return static_cast<bool>(objectDialog.at(static_cast<size_t>(type))); }
   bool IsExistDialogAll() const;
+  // Whether a dialog other than that one is open.
+  bool IsExistDialogOtherThan(CallType type) const;
   // Raises a full window, such as a footballer's profile, over the open dialogs, one of which mostly opened it; the
   // dialogs opened while it stands, its own questions among them, open over it in turn. It rises over the window of
   // `opener` as well, when that is given: one that is no dialog, such as the trade window over a club's information.
