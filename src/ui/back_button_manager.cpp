@@ -40,10 +40,14 @@ bool BackButtonManager::IsBackKey(const Ref<Node>& object) {
   return std::exchange(m_deliveredFrame, platform::Time::Frame()) != platform::Time::Frame();
 }
 
-void BackButtonManager::BackButtonProc(const Ref<Node>& object, const Callback& callback) {
+bool BackButtonManager::RefusesKey() {
   const bool fading = Fader::IsInstance() && Fader::Instance()->IsFade();
   const bool requesting = DialogManager::IsExistInstance() && DialogManager::mInstance()->IsRequestBlocking();
-  if (!fading && !requesting && !NowLoadingImage::IsShown() && IsBackKey(object) && callback) callback();
+  return fading || requesting || NowLoadingImage::IsShown();
+}
+
+void BackButtonManager::BackButtonProc(const Ref<Node>& object, const Callback& callback) {
+  if (!RefusesKey() && IsBackKey(object) && callback) callback();
 }
 
 void BackButtonManager::BackButtonProc(const Ref<Node>& object) {

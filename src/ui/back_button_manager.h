@@ -20,6 +20,8 @@ class BackButtonManager : public KeloSingletonBehaviour<BackButtonManager> {
 
   // True once for each press.
   bool IsBackKey(const Ref<Node>& object);
+  // During a fade, a request and the loading overlay the key is refused, and a press then is lost.
+  static bool RefusesKey();
   // To be called every frame. The key is refused during a fade, a request and the loading overlay.
   void BackButtonProc(const Ref<Node>& object, const Callback& callback);
   // For menu screens: the key acts as the header's return button.

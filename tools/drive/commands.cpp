@@ -17,6 +17,7 @@
 #include "platform/device/store.h"
 #include "platform/render/screen.h"
 #include "platform/ui/toggle.h"
+#include "ui/back_button_manager.h"
 
 namespace drive {
 
@@ -232,7 +233,13 @@ void Commands::Scroll(Arguments& arguments) {
 
 void Commands::Type(Arguments& arguments) { driver_.Type(arguments.Text()); }
 void Commands::Clear(Arguments&) { driver_.ClearText(); }
-void Commands::Back(Arguments&) { driver_.Back(); }
+// A player presses the back key once the circle of a request has stopped and the screen no longer fades, as the game
+// refuses it meanwhile: a dialog that shows before its request is answered takes it then. A journey that presses it
+// while a request is held back still presses it, after a while, and sees it refused.
+void Commands::Back(Arguments&) {
+  driver_.StepUntil([] { return !BackButtonManager::RefusesKey(); }, Driver::kBackKeySeconds);
+  driver_.Back();
+}
 
 void Commands::Key(Arguments& arguments) {
   using enum platform::Key;
