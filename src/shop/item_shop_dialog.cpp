@@ -27,7 +27,6 @@
 #include "shop/shop_scene_tab.h"
 #include "ui/back_button_manager.h"
 #include "ui/base_dialog.h"
-#include "ui/button_exclusive_control.h"
 #include "ui/controls/campaign_telop_scroll.h"
 #include "ui/controls/label_toggle.h"
 #include "ui/dialog_kind.h"
@@ -172,17 +171,9 @@ void ItemShopDialog::ShowMedals() {
     eTextMedalNumber->SetText(Utility::StringFormat(TextDataManager::Change("MSG_MEDAL_T_MEDAL_POSSESSION02"), medals));
 }
 
-// An offer whose countdown runs out while the list rests leaves it: the list is asked again, once no window stands
-// over the shop and no tap's work is under way, as when the shop opens.
+// An offer whose countdown runs out while the list rests leaves it: the list is asked again, as when the shop opens.
 void ItemShopDialog::ReloadIfAnOfferEnded() {
-  const bool ended = std::ranges::any_of(m_buttonItemList, [](const Ref<ButtonItem>& button) {
-    return button && button->node()->active() && button->IsLimitTimeOver();
-  });
-  if (!ended) return;
-  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
-  if (dialogs->IsNetworkAccess() || dialogs->IsExistDialogOtherThan(DialogKind::ShopList) ||
-      ButtonExclusiveControl::GetInstance()->IsLocked(ButtonExclusiveControl::Layer::Global))
-    return;
+  if (!IsListedOfferOver()) return;
   Network::Send<Network::MessageGetUserShops>(Bind(&ItemShopDialog::callbackMessage));
   SetState(State::NETWORK);
 }

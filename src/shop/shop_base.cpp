@@ -9,7 +9,9 @@
 #include "platform/ui/text.h"
 #include "shop/button_item.h"
 #include "ui/base_dialog.h"
+#include "ui/button_exclusive_control.h"
 #include "ui/controls/campaign_telop_scroll.h"
+#include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(ShopBase);
@@ -144,4 +146,14 @@ void ShopBase::OnButtonClickLock(const std::string& key) {
 void ShopBase::Exit() {
   ePageArrowL = nullptr;
   ePageArrowR = nullptr;
+}
+
+bool ShopBase::IsListedOfferOver() const {
+  const bool ended = std::ranges::any_of(m_buttonItemList, [](const Ref<ButtonItem>& button) {
+    return button && button->node()->active() && button->IsLimitTimeOver();
+  });
+  if (!ended) return false;
+  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+  return !dialogs->IsNetworkAccess() && !dialogs->IsExistDialogOtherThan(DialogKind::ShopList) &&
+         !ButtonExclusiveControl::GetInstance()->IsLocked(ButtonExclusiveControl::Layer::Global);
 }

@@ -21,6 +21,7 @@
 #include "shop/exchange/exchange_tickets_dialog.h"
 #include "squad/profile/profile_window.h"
 #include "ui/back_button_manager.h"
+#include "ui/base_dialog.h"
 #include "ui/controls/lock_base.h"
 #include "ui/controls/remaining_time.h"
 #include "ui/dialog_kind.h"
@@ -355,6 +356,14 @@ void ExchangeCountDialog::OnStart() {
 }
 
 void ExchangeCountDialog::OnStep() {
+  // An offer that ends while its exchange is being chosen can no longer be taken: the window closes and says so.
+  const Ref<ButtonItem> preview = Preview();
+  const bool ended = (e_RemainTime && e_RemainTime->mIsEnd()) || (preview && preview->IsLimitTimeOver());
+  if (state == Status::Normal && m_isTimeLimit && ended && !DialogManager::GetInstance()->IsNetworkAccess()) {
+    OnButtonClickClose();
+    DialogManager::GetInstance()->CallAppliDialogBase(Text("MSG_ERROR_70"), BaseDialog::ButtonType::Ok,
+                                                      Dialog::Callback{});
+  }
   const bool closes = m_buttonType == kChangeClose || m_buttonType == kClose;
   StepOpenAtOnce(state, mResult, closes ? std::function<void()>([this] { OnButtonClickClose(); }) : nullptr);
 }

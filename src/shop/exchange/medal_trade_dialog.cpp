@@ -187,6 +187,12 @@ void MedalTradeDialog::OnStep() {
       setGridLayoutGroup(false);
       arrowProc();
       panelAlphaProc();
+      // An offer whose countdown runs out while the list rests leaves it.
+      if (IsListedOfferOver()) {
+        Network::Send<Network::MessageGetUserExchanges>(Bind(&MedalTradeDialog::CallbackMessage));
+        mState = State::Network;
+        break;
+      }
       if (mIsDialog) BackButtonManager::Instance()->BackButtonProc(node(), [this] { OnButtonClickClose(); });
       break;
     default:
