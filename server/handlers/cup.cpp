@@ -1275,6 +1275,33 @@ HOOK(OnSeasonedClub, Club& club) {
   }
 }
 
+// A new entry is taken only while the cup takes entries, and only for a cup offered to the club's division.
+HOOK(OnCupEntryAsked, Request& request, int cup_type, int schedule) {
+  const auto within = [](int zone, const std::string& from, const std::string& to) {
+    const auto start = At(zone, from), end = At(zone, to);
+    return start && end && *start <= Now() && Now() < *end;
+  };
+  const int division = request.club().user.division_id;
+  bool open = false;
+  if (cup_type == kNormal) {
+    const auto row = CupScheduleDataManager::Get(schedule);
+    Require(row && DataBase::IsOffered(*row, division), StatusCode::CUP_SCHEDULE_NOT_FOUND);
+    const auto entry = EntryOf(request.db, request.club().id());
+    const bool late = row->world_cup_type != static_cast<int>(CUP_STEP::IN_COUNTRY) &&
+                      !(entry && entry->first == kRegulation) &&
+                      within(row->time_zone_type, row->middle_entry_start_at, row->middle_entry_end_at);
+    open = late || within(row->time_zone_type, row->entry_start_at, row->entry_end_at);
+  } else if (cup_type == kRegulation) {
+    const auto row = RegulationCupScheduleDataManager::Get(schedule);
+    Require(row && DataBase::IsOffered(*row, division), StatusCode::CUP_SCHEDULE_NOT_FOUND);
+    open = within(row->time_zone_type, row->entry_start_at, row->entry_end_at);
+  } else {
+    Require(cup_type == kBeginner && BeginnerCupScheduleDataManager::Get(schedule), StatusCode::CUP_SCHEDULE_NOT_FOUND);
+    open = IsOffered(kBeginner, schedule);
+  }
+  Require(open, StatusCode::CUP_ENTRY_OUT_OF_PERIOD);
+}
+
 // A club has entered a cup with a deck: the entry campaign of its schedule, said in the entry's reply.
 HOOK(OnCupEntered, Request& request, int cup_type, int schedule, Json& campaigns) {
   std::optional<GetCampaignItem> entry;

@@ -248,6 +248,8 @@ API_HANDLER(SaveUserTeam) {
       Require(schedule && *schedule > 0);
       target = *schedule;
     }
+    const bool new_entry = !entered || (*entered)["target_schedule_value"].Int() != target;
+    if (new_entry) OnCupEntryAsked::Run(request, entry_type, target);
     if (const auto regulation = CupRegulation(entry_type, target)) violations = Violations(club, deck, *regulation);
     if (violations.empty()) {
       // The kinds share the one entry: entering one withdraws from the others.
@@ -259,7 +261,6 @@ API_HANDLER(SaveUserTeam) {
         ClearCupFlags(club, other_type);
         if (int* other_flag = deck.DeckFlag(CupDeckType(other_type))) *other_flag = 0;
       }
-      const bool new_entry = !entered || (*entered)["target_schedule_value"].Int() != target;
       request.db.Run("REPLACE INTO cup_entries VALUES (?, ?, ?)", club.id(), entry_type, target);
       MoveFlag(club, deck, *deck_type);
       if (new_entry) OnCupEntered::Run(request, entry_type, target, campaigns);

@@ -97,6 +97,31 @@ TEST_F(CupServerTest, TheOpenCupsAreListedAndEnteringOneKindWithdrawsTheOther) {
   EXPECT_EQ(Post(Command::GetUserTeam)["user_teams"].At(size_t{0})["cup_deck_flag"].AsInt(), 0);
 }
 
+// A cup takes new entries only in its entry period: a refused entry, or a move of the entry to a closed cup, leaves the
+// entry where it was. The deck of a held entry may still change.
+TEST_F(CupServerTest, AnEntryOutsideTheCupsEntriesIsRefusedAndChangesNothing) {
+  const struct {
+    int type, schedule;
+    StatusCode status;
+  } refused[] = {{1, 4, StatusCode::CUP_ENTRY_OUT_OF_PERIOD},  // closed forty days ago
+                 {1, 3, StatusCode::CUP_ENTRY_OUT_OF_PERIOD},  // opens in twenty days
+                 {2, 2, StatusCode::CUP_ENTRY_OUT_OF_PERIOD},
+                 {1, 99, StatusCode::CUP_SCHEDULE_NOT_FOUND},
+                 {2, 99, StatusCode::CUP_SCHEDULE_NOT_FOUND}};
+  for (const auto& cup : refused)
+    EXPECT_EQ(Enter(cup.type, cup.schedule), cup.status) << cup.type << " " << cup.schedule;
+  EXPECT_EQ(Post(Command::GetUserTeam)["cup_type"].AsInt(), 0) << "no entry taken";
+
+  ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+  server.Control("clock +2h");
+  EXPECT_EQ(Enter(2, 3), StatusCode::CUP_ENTRY_OUT_OF_PERIOD) << "the Harbour Open's entries closed with the Shield's";
+  const Json team = Post(Command::GetUserTeam);
+  EXPECT_EQ(team["cup_type"].AsInt(), 1);
+  EXPECT_EQ(team["target_schedule_value"].AsInt(), 1);
+  EXPECT_EQ(team["user_teams"].At(size_t{0})["cup_deck_flag"].AsInt(), 1);
+  EXPECT_EQ(Enter(1, 1), StatusCode::SUCCESS) << "the entered deck is saved again";
+}
+
 TEST_F(CupServerTest, MatchesMoveBothClubsAndADecidedPhaseIsAnnouncedAndPaidOnce) {
   ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
   EXPECT_EQ(StatusOf(Command::GetCupInfo, R"({"cup_type": 1, "target_schedule_value": 1})"), StatusCode::NOT_PHASE_OPEN)

@@ -115,15 +115,15 @@ TEST_F(DecksTest, ASetPieceWithoutItsTakerIsSavedWithout) {
 TEST_F(DecksTest, ACupEntryFlagsItsDeckUntilItIsCancelled) {
   EXPECT_EQ((*Find(Decks(), 1))["cup_deck_flag"].AsInt(), 0) << "a new club has entered no cup";
   ASSERT_EQ(
-      StatusOf(Command::SaveUserTeam, SaveAs(1, ", \"deck_type\": 2, \"cup_type\": 1, \"target_schedule_value\": 4")),
+      StatusOf(Command::SaveUserTeam, SaveAs(1, ", \"deck_type\": 2, \"cup_type\": 1, \"target_schedule_value\": 1")),
       StatusCode::SUCCESS);
   const Json team = Post(Command::GetUserTeam);
   EXPECT_EQ((*Find(team["user_teams"], 1))["cup_deck_flag"].AsInt(), 1);
   EXPECT_EQ(team["cup_type"].AsInt(), 1);
-  EXPECT_EQ(team["target_schedule_value"].AsInt(), 4);
+  EXPECT_EQ(team["target_schedule_value"].AsInt(), 1);
   EXPECT_EQ(DeckEntries(), 1u);
 
-  ASSERT_EQ(StatusOf(Command::CancelCupEntry, "{\"cup_type\": 1, \"target_schedule_value\": 4}"), StatusCode::SUCCESS);
+  ASSERT_EQ(StatusOf(Command::CancelCupEntry, "{\"cup_type\": 1, \"target_schedule_value\": 1}"), StatusCode::SUCCESS);
   EXPECT_EQ((*Find(Decks(), 1))["cup_deck_flag"].AsInt(), 0);
   EXPECT_EQ(Post(Command::GetUserTeam)["cup_type"].AsInt(), 0);
   EXPECT_NE(StatusOf(Command::CancelCupEntry, "{\"cup_type\": 3}"), StatusCode::SUCCESS);
@@ -186,7 +186,7 @@ TEST_F(DecksTest, AFootballerHeldByATradeCannotJoinADeck) {
 }
 
 TEST_F(DecksTest, ReSavingAnEnteredDeckKeepsItsEntryWhateverCupItCarries) {
-  const std::string entry = ", \"deck_type\": 2, \"cup_type\": 1, \"target_schedule_value\": 4";
+  const std::string entry = ", \"deck_type\": 2, \"cup_type\": 1, \"target_schedule_value\": 1";
   ASSERT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(1, entry)), StatusCode::SUCCESS);
   for (const char* stale :
        {", \"deck_type\": 2, \"cup_type\": 1, \"target_schedule_value\": 9",
@@ -194,7 +194,7 @@ TEST_F(DecksTest, ReSavingAnEnteredDeckKeepsItsEntryWhateverCupItCarries) {
     ASSERT_EQ(StatusOf(Command::SaveUserTeam, SaveAs(1, stale)), StatusCode::SUCCESS) << stale;
     const Json team = Post(Command::GetUserTeam);
     EXPECT_EQ(team["cup_type"].AsInt(), 1) << stale;
-    EXPECT_EQ(team["target_schedule_value"].AsInt(), 4) << stale;
+    EXPECT_EQ(team["target_schedule_value"].AsInt(), 1) << stale;
     EXPECT_EQ(DeckEntries(), 1u) << stale;
   }
 
@@ -205,10 +205,10 @@ TEST_F(DecksTest, ReSavingAnEnteredDeckKeepsItsEntryWhateverCupItCarries) {
   AnswerDialog();
   Step();
   ASSERT_EQ(
-      StatusOf(Command::SaveUserTeam, SaveAs(2, ", \"deck_type\": 2, \"cup_type\": 1, \"target_schedule_value\": 5")),
+      StatusOf(Command::SaveUserTeam, SaveAs(2, ", \"deck_type\": 2, \"cup_type\": 1, \"target_schedule_value\": 6")),
       StatusCode::SUCCESS);
   const Json team = Post(Command::GetUserTeam);
-  EXPECT_EQ(team["target_schedule_value"].AsInt(), 5);
+  EXPECT_EQ(team["target_schedule_value"].AsInt(), 6);
   EXPECT_EQ((*Find(team["user_teams"], 1))["cup_deck_flag"].AsInt(), 0);
   EXPECT_EQ((*Find(team["user_teams"], 2))["cup_deck_flag"].AsInt(), 1);
 }
