@@ -19,6 +19,16 @@ SCHEMA(R"(CREATE TABLE IF NOT EXISTS footballers (
   place INTEGER NOT NULL, record TEXT NOT NULL);
   CREATE INDEX IF NOT EXISTS footballers_of_club ON footballers (user_id))");
 
+// The club holds the footballer that the request names; one that it does not hold may have gone in a trade while its
+// game showed him, and the refusal then brings the squad as it is.
+template <class Condition>
+void RequireHeld(const Condition& held) {
+  if (held) return;
+  Refusal refusal(StatusCode::USER_FOOTBALLER_NOT_FOUND);
+  refusal.footballer_gone = true;
+  throw refusal;
+}
+
 // Reaching a level grants that level's ability points.
 void RiseOneLevel(OwnedFootballerData& footballer, int rarity_id) {
   ++footballer.level;
@@ -55,7 +65,7 @@ int Club::Capacity(Place place) const {
 
 OwnedFootballerData Club::Footballer(int64_t owned_id) const {
   const SqlValue record = db.Value("SELECT record FROM footballers WHERE user_id = ? AND id = ?", id(), owned_id);
-  Require(!record.IsNull(), StatusCode::USER_FOOTBALLER_NOT_FOUND);
+  RequireHeld(!record.IsNull());
   auto footballer = LoadRecord<OwnedFootballerData>(record);
   footballer.user_id = id();
   return footballer;
@@ -63,7 +73,7 @@ OwnedFootballerData Club::Footballer(int64_t owned_id) const {
 
 Place Club::PlaceOf(int64_t owned_id) const {
   const SqlValue place = db.Value("SELECT place FROM footballers WHERE user_id = ? AND id = ?", id(), owned_id);
-  Require(!place.IsNull(), StatusCode::USER_FOOTBALLER_NOT_FOUND);
+  RequireHeld(!place.IsNull());
   return static_cast<Place>(place.Int());
 }
 
@@ -98,9 +108,8 @@ OwnedFootballerData Club::AddFootballer(int footballer_id, int level, Place plac
 }
 
 void Club::Store(const OwnedFootballerData& footballer) {
-  Require(db.Run("UPDATE footballers SET record = ? WHERE user_id = ? AND id = ?", RecordText(footballer), id(),
-                 footballer.id),
-          StatusCode::USER_FOOTBALLER_NOT_FOUND);
+  RequireHeld(db.Run("UPDATE footballers SET record = ? WHERE user_id = ? AND id = ?", RecordText(footballer), id(),
+                     footballer.id));
 }
 
 void Club::Move(int64_t owned_id, Place place) {

@@ -153,7 +153,7 @@ std::string Handle(Database& db, const std::string& path, const Registry::Handle
       common["user"] = platform::ToJson(club.user);
       // A footballer that the club no longer has, as one that another club took in a trade while this game showed
       // him: the reply brings the squad as it is, so that the game can go on with it.
-      if (refusal.status == StatusCode::USER_FOOTBALLER_NOT_FOUND) {
+      if (refusal.footballer_gone) {
         common["user_footballers"] = platform::ToJson(club.Footballers(Place::Squad));
         club.SquadSent();
       }

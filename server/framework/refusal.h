@@ -13,6 +13,9 @@ struct Refusal : std::runtime_error {
   explicit Refusal(StatusCode status) : std::runtime_error(platform::EnumName(status)), status(status) {}
 
   StatusCode status;
+  // The request named a footballer that the club does not hold, as one that another club took in a trade while this
+  // game showed him: the refusal's reply brings the squad as it is.
+  bool footballer_gone = false;
 };
 
 template <class Condition>

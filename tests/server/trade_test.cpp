@@ -183,6 +183,19 @@ TEST_F(TradeServerTest, ARefusalOfAFootballerWhoLeftBringsTheSquad) {
   EXPECT_FALSE(Post(Command::GetBadge)["common"].Has("user_footballers"));
 }
 
+// A footballer whose rows the tables lack is still the club's: his refusal brings no squad, so the game does not say
+// that a trade has taken him.
+TEST_F(TradeServerTest, ARefusalOfAFootballerWhomTheTablesLackBringsNoSquad) {
+  const std::string mine = platform::Split(server.Control("trade-offerable newest"), ' ').at(0);
+  server.Control("footballer " + mine + " footballer_id 999999");
+  for (const Command command : {Command::AssignBonusPoints, Command::UseItemLimitBreak, Command::Awakening}) {
+    const Json refused = Post(command, R"({"user_footballer_id": )" + mine + "}");
+    EXPECT_EQ(refused["result_code"].AsInt(), static_cast<int>(StatusCode::USER_FOOTBALLER_NOT_FOUND))
+        << platform::EnumName(command);
+    EXPECT_FALSE(refused["common"].Has("user_footballers")) << platform::EnumName(command);
+  }
+}
+
 // The inbox tells the club of the friend's proposal, and of each later step as an answer to its own offer; a proposal
 // that the friend takes back before the club has answered is no answer, and the inbox says nothing of it, while the
 // trade window tells the step that the trade stands at.
