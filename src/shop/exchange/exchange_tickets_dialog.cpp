@@ -377,6 +377,12 @@ void ExchangeTicketsDialog::OnStep() {
       break;
     case State::ExchangeTicket:
       arrowProc();
+      // An offer whose countdown runs out while the list rests leaves it.
+      if (IsListedOfferOver()) {
+        Network::Send<Network::MessageGetUserExchangeTickets>(Bind(&ExchangeTicketsDialog::CallbackMessage));
+        mState = State::Network;
+        break;
+      }
       if (mIsDialog) BackButtonManager::Instance()->BackButtonProc(node(), [this] { OnButtonClickClose(); });
       break;
     default:
