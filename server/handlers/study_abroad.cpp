@@ -20,11 +20,12 @@ SCHEMA(R"(CREATE TABLE IF NOT EXISTS abroad_stays (
   user_id INTEGER NOT NULL, abroad_slot INTEGER NOT NULL, user_footballer_id INTEGER NOT NULL,
   abroad_training_id INTEGER NOT NULL, end_at INTEGER NOT NULL, ad_available INTEGER NOT NULL,
   exp_coefficient INTEGER NOT NULL, PRIMARY KEY (user_id, abroad_slot)))");
-// The last return from each slot. A take-back whose answer never reached the game (it was closed) is asked for again
-// at the next visit, and answered as it was, with nothing given twice.
+// The last return from each slot, with the footballer as that answer gave him. A take-back whose answer never reached
+// the game (it was closed) is asked for again at the next visit, and answered as it was, with nothing given twice,
+// however he has grown since.
 SCHEMA(R"(CREATE TABLE IF NOT EXISTS abroad_returns (
   user_id INTEGER NOT NULL, abroad_slot INTEGER NOT NULL, user_footballer_id INTEGER NOT NULL,
-  exp_coefficient INTEGER NOT NULL, PRIMARY KEY (user_id, abroad_slot)))");
+  exp_coefficient INTEGER NOT NULL, answered TEXT, PRIMARY KEY (user_id, abroad_slot)))");
 // Adverts watched to cut a stay short, each good for one early return.
 SCHEMA("CREATE TABLE IF NOT EXISTS abroad_advert_credits (user_id INTEGER PRIMARY KEY, credits INTEGER NOT NULL)");
 
@@ -135,7 +136,13 @@ API_HANDLER(GetAbroadFootballer) {
     Require(last.has_value(), StatusCode::INVALID_REQUEST_BODY);
     const OwnedFootballerData footballer = club.Footballer((*last)["user_footballer_id"].Long());
     Require(footballer.commonData != nullptr, StatusCode::INVALID_REQUEST_BODY);
-    request.Reply("user_footballer", footballer);
+    // A home kept from before the answers were stored has only the footballer as he is now to give.
+    const auto answered = (*last)["answered"].IsNull() ? std::nullopt : Json::Parse((*last)["answered"].Text());
+    if (answered) {
+      request.Reply("user_footballer", *answered);
+    } else {
+      request.Reply("user_footballer", footballer);
+    }
     ReplyState(request);
     request.Reply("footballer_exp_campaign_coefficient", (*last)["exp_coefficient"].Int());
     return;
@@ -148,15 +155,21 @@ API_HANDLER(GetAbroadFootballer) {
   const auto course = AbroadTrainingDataManager::Get((*stay)["abroad_training_id"].Int());
   const int coefficient = (*stay)["exp_coefficient"].Int();
   club.db.Run("DELETE FROM abroad_stays WHERE user_id = ? AND abroad_slot = ?", club.id(), slot);
-  club.db.Run("REPLACE INTO abroad_returns VALUES (?, ?, ?, ?)", club.id(), slot, (*stay)["user_footballer_id"].Long(),
-              coefficient);
 
   OwnedFootballerData footballer = club.Footballer((*stay)["user_footballer_id"].Long());
   footballer.other_abroad = 0;
   club.AddExperience(footballer, course ? course->footballer_exp * coefficient : 0);
+  club.db.Run("REPLACE INTO abroad_returns VALUES (?, ?, ?, ?, ?)", club.id(), slot, footballer.id, coefficient,
+              platform::ToJson(footballer).Dump());
   request.Reply("user_footballer", footballer);
   ReplyState(request);
   request.Reply("footballer_exp_campaign_coefficient", coefficient);
+}
+
+// A home kept from before the returns' answers were stored gets their column.
+HOOK(OnLoadContent, Database& db) {
+  if (db.Value("SELECT COUNT(*) FROM pragma_table_info('abroad_returns') WHERE name = 'answered'").Int() == 0)
+    db.Script("ALTER TABLE abroad_returns ADD COLUMN answered TEXT");
 }
 
 // The study-abroad advert ends one running stay that allows it; without such a stay there is nothing to reward.

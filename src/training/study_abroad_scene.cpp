@@ -443,6 +443,7 @@ bool StudyAbroadScene::OnUseAbroadTicket(Network::Message& message) {
 // What the footballer was before he is asked back is kept on the device until the answer comes.
 void StudyAbroadScene::SendReturn(int slot_index) {
   m_SelectSlot = slot_index;
+  m_askedAgain = false;
   SaveData::AbroadReturn sent{.abroad_slot = slot_index + 1};
   const auto stay = std::ranges::find_if(
       mUserAbroadData, [&](const auto& entry) { return entry && entry->abroad_slot == sent.abroad_slot; });
@@ -470,6 +471,7 @@ void StudyAbroadScene::AskAgainForAnUnansweredReturn() {
     return;
   }
   m_SelectSlot = sent.abroad_slot - 1;
+  m_askedAgain = true;
   Network::Send<Network::MessageGetAbroadFootballer>(Bind(&StudyAbroadScene::OnAbroadFootballer), sent.abroad_slot);
   m_state = State::ABROADSTATUS_GET_WAIT;
 }
@@ -538,7 +540,12 @@ void StudyAbroadScene::ShowResult() {
 
 void StudyAbroadScene::OnReportEnd() {
   if (const Ref<StudyAbroadPlayerData> panel = Slot(m_SelectSlot)) panel->PlayerDataReset();
-  if (m_Result_OwnedFootballerData) GameStateManager::OverwriteOwnedFootballerData(m_Result_OwnedFootballerData);
+  // A return asked for again is answered as it was first answered; a device that has read the club since knows him
+  // back already, perhaps grown further, and keeps what it read.
+  const auto& answered = m_Result_OwnedFootballerData;
+  const auto known = answered && m_askedAgain ? Owned(answered->id) : nullptr;
+  if (answered && !(known && known->other_abroad == 0)) GameStateManager::OverwriteOwnedFootballerData(answered);
+  m_askedAgain = false;
   if (const auto manager = TeamManager::GetInstance()) manager->ReloadPlayerTeamParameter();
   m_Result_OwnedFootballerData = nullptr;
   m_state = State::ABROADSTATUS_BUILD;

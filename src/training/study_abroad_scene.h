@@ -164,6 +164,7 @@ class StudyAbroadScene : public SceneBaseInMenuCommon {
   int mUserItemStock = 0;
   std::shared_ptr<OwnedFootballerData> m_Result_OwnedFootballerData;
   SaveData::AbroadReturn m_return;  // The return being reported: the slot's course and the footballer before it.
+  bool m_askedAgain = false;        // The return was asked for again, its first answer having never come.
 
   std::vector<Ref<Player>> m_PlayerList, m_addedPlayerList;
   int m_PlayerMakeAdd = 0, m_PlayerMakeCnt = 0;

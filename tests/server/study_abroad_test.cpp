@@ -89,11 +89,16 @@ TEST_F(StudyAbroadTest, AStayRunsOnTheServersClockAndReturnsTheFootballerOnceWit
   EXPECT_EQ(back->mFootballerExpCampaignCoefficient, 2);
   EXPECT_TRUE(back->mUserAbroads.empty());
   // Asked again, as a game that was closed before the answer came asks at its next visit: the same return, with
-  // nothing given twice.
+  // nothing given twice, and him as that answer gave him, though he has been coached since.
+  const std::string id = std::to_string(footballer->id);
+  const int64_t coached = back->mUserFootballer->experience + 500;
+  server.Control(fmt::format("footballer {} experience {}", id, coached));
   const auto again = Call<MessageGetAbroadFootballer>(TakeResult, 1);
   ASSERT_TRUE(again->mIsSuccess) << platform::EnumName(again->mStatusCode);
   EXPECT_EQ(again->mUserFootballer->id, footballer->id);
-  EXPECT_EQ(again->mUserFootballer->experience, back->mUserFootballer->experience) << "only once";
+  EXPECT_EQ(again->mUserFootballer->experience, back->mUserFootballer->experience) << "as first answered";
+  EXPECT_EQ(again->mUserFootballer->level, back->mUserFootballer->level);
+  EXPECT_EQ(server.Control(fmt::format("footballer {} experience", id)), std::to_string(coached)) << "only once";
   EXPECT_EQ(again->mFootballerExpCampaignCoefficient, 2);
   EXPECT_EQ(Call<MessageGetAbroadFootballer>(TakeResult, 2)->mStatusCode, INVALID_REQUEST_BODY) << "nobody went";
 }
