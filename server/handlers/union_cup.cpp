@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -183,6 +184,22 @@ int PlayedToday(Database& db, int schedule_id, int user_id, int day) {
       .Int();
 }
 
+// When a rival's member plays a match of its day: each match falls in its own share of the day, at a moment of the
+// member's own within that share and never later than now, so that clubs do not all play at one second. The moment is
+// drawn from the member, the day and the match, not from the server's random stream, and stays where it fell.
+platform::DateTime RivalMatchTime(platform::DateTime start, double whole, int games, int user_id, int day, int slot) {
+  const double share = whole / std::max(1, games);
+  const platform::DateTime from = start.AddSeconds(share * (slot - 1));
+  const double room = std::clamp((Now() - from).TotalSeconds(), 0.0, share);
+  uint64_t mix =
+      (static_cast<uint64_t>(user_id) << 20) ^ (static_cast<uint64_t>(day) << 8) ^ static_cast<uint64_t>(slot);
+  mix = (mix ^ (mix >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  mix = (mix ^ (mix >> 27)) * 0x94d049bb133111ebULL;
+  mix ^= mix >> 31;
+  const double fraction = static_cast<double>(mix % 1000003) / 1000003.0;
+  return from.AddSeconds(std::floor(room * fraction));
+}
+
 // The rivals' members play the matches of the days that have gone by, and of today as far as it has gone.
 void PlayRivalDays(Database& db, const GuildCupSchedulesData& cup) {
   const int begun = BegunDay(cup);
@@ -193,11 +210,11 @@ void PlayRivalDays(Database& db, const GuildCupSchedulesData& cup) {
     if (!Rivals::IsRival(db, user_id) || !Entered(db, cup, user_id)) continue;
     std::optional<platform::DateTime> last_match;
     for (int day = 1; day <= begun; ++day) {
+      const platform::DateTime start = cup.GetDateTime(day, true, false);
+      const platform::DateTime end = cup.GetDateTime(day, false, false);
+      const double whole = std::max(1.0, (end - start).TotalSeconds());
       int due = games;
       if (day == begun && OpenDay(cup) == day) {
-        const platform::DateTime start = cup.GetDateTime(day, true, false);
-        const platform::DateTime end = cup.GetDateTime(day, false, false);
-        const double whole = std::max(1.0, (end - start).TotalSeconds());
         const double gone = std::clamp((Now() - start).TotalSeconds() / whole, 0.0, 1.0);
         due = static_cast<int>(std::ceil(games * gone));
       }
@@ -209,12 +226,13 @@ void PlayRivalDays(Database& db, const GuildCupSchedulesData& cup) {
         const int conceded = platform::Random::Range(0, 4);
         const Steps s = Evaluate(db, cup.id, user_id, scored, conceded, platform::Random::Range(30, 71),
                                  platform::Random::Range(0, 3));
+        const platform::DateTime at = RivalMatchTime(start, whole, games, user_id, day, slot);
         db.Run(
             "INSERT INTO guild_cup_points (transaction_key, schedule_id, user_id, guild_id, day, slot, point, "
             "bonus, result, scored, conceded, at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             key, cup.id, user_id, member["guild_id"].Int(), day, slot, s.point, s.bonus, s.steps.match_result, scored,
-            conceded, DateText(cup.GetDateTime(day, true, false).AddMinutes(slot)));
-        last_match = cup.GetDateTime(day, true, false).AddMinutes(slot);
+            conceded, DateText(at));
+        last_match = at;
       }
     }
     // A match is play: the club's last play is its latest match, as the friend lists show it.

@@ -8,6 +8,7 @@
 
 #include "api/command.h"
 #include "api/left_match_records.h"
+#include "platform/base/date_time.h"
 #include "platform/base/enum.h"
 #include "platform/base/text.h"
 #include "tests/support/server_test.h"
@@ -80,6 +81,27 @@ TEST_F(UnionCupServerTest, ACupDayIsPlayedFromTheDayAfterJoining) {
   }
   EXPECT_EQ(StatusOf(Command::GetGuildCupRanks, R"({"guild_cup_schedule_id": 99})"),
             StatusCode::GUILD_CUP_SCHEDULE_NOT_FOUND);
+}
+
+// The rivals' members play their cup matches each at moments of their own, all gone by: no two clubs show one last
+// play to the second.
+TEST_F(UnionCupServerTest, RivalsPlayTheirCupMatchesAtMomentsOfTheirOwn) {
+  Enter();
+  const Json ranks = Post(Command::GetGuildCupRanks, R"({"guild_cup_schedule_id": 2})");
+  ASSERT_EQ(ranks["result_code"].AsInt(), 0);
+  const std::string now = server.Control("clock +0m");
+  std::set<std::string> played;
+  size_t leaders = 0;
+  for (const Json& rank : ranks["guild_rankings"].items()) {
+    const std::string leader = std::to_string(rank["guild"]["master_user_id"].AsInt());
+    if (leader == server.Control("club newest user_id")) continue;
+    const std::string at = server.Control("club " + leader + " played_at");
+    EXPECT_LE(platform::DateTime::Parse(at), platform::DateTime::Parse(now)) << at;
+    played.insert(at);
+    ++leaders;
+  }
+  EXPECT_GE(leaders, 3u);
+  EXPECT_EQ(played.size(), leaders);
 }
 
 // The drawn opponent is another union's club and plays its own deck: every footballer of its eleven and bench is its
