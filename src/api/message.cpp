@@ -32,6 +32,27 @@ constexpr Command kLeaveNoticeAlone[] = {Command::GetURLRedirect, Command::GetIp
 constexpr Command kLeaveHeaderAlone[] = {Command::SaveDummyCareerMatch, Command::SaveDummyRaidMatch,
                                          Command::SaveCupMatch, Command::SaveGuildCupMatch, Command::SaveFriendMatch};
 
+// A deal whose answer the player may never see, as the game can close while it is on its way: one is kept on the device
+// from its sending until the server's answer comes, and the next start tells the player what it brought.
+constexpr Command kDeals[] = {Command::PlayGacha, Command::ExchangeMedalItem, Command::ExchangeTicketItem,
+                              Command::PurchaseShopItem};
+
+void NoteDealSent(Command command) {
+  if (std::ranges::count(kDeals, command) == 0) return;
+  auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+  // A resend keeps the time of the first sending.
+  if (std::ranges::any_of(deals, [&](const auto& deal) { return deal.command == static_cast<int>(command); })) return;
+  deals.push_back({static_cast<int>(command), GameStateManager::GetCurrentTime().ToString("yyyy-MM-dd HH:mm:ss")});
+  SaveDataManager::Save();
+}
+
+void NoteDealAnswered(Command command) {
+  if (std::ranges::count(kDeals, command) == 0) return;
+  auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+  if (std::erase_if(deals, [&](const auto& deal) { return deal.command == static_cast<int>(command); }) > 0)
+    SaveDataManager::Save();
+}
+
 StatusCode TransportStatus(bool is_timeout, StatusCode local_error_code) {
   if (is_timeout) return StatusCode::CLIENT_NETWORK_TIMEOUT;
   if (!NetworkDefine::IsEnableNetwork()) return StatusCode::DISABLE_NETWORK;
@@ -123,6 +144,7 @@ platform::TaskHandle Message::Send() {
   std::string url;
   Json data;
   if (!SendContent(url, data)) return nullptr;
+  NoteDealSent(mCommand);
 
   const std::string type_name = platform::TypeName(typeid(*this));
   auto on_outcome = [self = shared_from_this()](bool success, const std::string& html, bool is_timeout,
@@ -188,6 +210,7 @@ void Message::CallbackNetwork(bool success, const std::string& html, bool is_tim
     return;
   }
   if (mCommand != Command::GetBadge && DispatchFailure(envelope.status)) return;
+  if (envelope.received) NoteDealAnswered(mCommand);
 
   mUserData = nullptr;
   mSquadCame = false;

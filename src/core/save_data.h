@@ -216,6 +216,14 @@ class SaveData : public ArrayElementCounter {
   std::vector<std::string> m_UntoldPurchases;
   AbroadReturn m_AbroadReturn;
   FootballerKept m_CoachedFootballer;  // A footballer sent to his coaches.
+  // Scout draws, exchanges and shop purchases sent while no answer has come back yet: if the game closes before it
+  // comes, the player never saw what he got, and the next start tells him from the club's records.
+  struct UnansweredDeal {
+    int command = 0;      // The request's command.
+    std::string sent_at;  // The game's clock (UTC) when it was first sent.
+    RECORD(UnansweredDeal, FIELDS(command, sent_at))
+  };
+  std::vector<UnansweredDeal> m_UnansweredDeals;
 
   // Working members, stored through the mirrors below.
   std::vector<platform::DateTime> m_AbroadEndList;
@@ -261,5 +269,5 @@ class SaveData : public ArrayElementCounter {
                 m_FooterMenu, m_LoginCupNotice, m_ScoutUseTicket, m_IsExternalAchievementLogin,
                 m_MedalTradeLastOpenedUtcTimeStr, m_ExchangeTicketLastOpenedUtcTimeStr, m_saveMasterVersions,
                 m_displayedCampaignScheduleIds, m_CareerNewLeages, mYoungProtect, m_SentMaxTeamPower, m_UntoldPurchases,
-                m_AbroadReturn, m_CoachedFootballer))
+                m_AbroadReturn, m_CoachedFootballer, m_UnansweredDeals))
 };

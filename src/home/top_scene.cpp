@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "api/account_messages.h"
+#include "api/command.h"
+#include "api/exchange_records.h"
 #include "api/network_manager.h"
 #include "api/user_messages.h"
 #include "avatar/assistant_image.h"
@@ -13,6 +15,8 @@
 #include "core/game_common_manager.h"
 #include "core/game_hooks.h"
 #include "core/game_state_manager.h"
+#include "core/kelo_utility.h"
+#include "core/save_data.h"
 #include "core/save_data_manager.h"
 #include "core/scene_changer.h"
 #include "core/scene_pre_loader.h"
@@ -47,8 +51,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
+#include "scout/gacha_messages.h"
+#include "scout/gacha_records.h"
 #include "services/rewarded_ads_manager.h"
 #include "services/web_contact_manager.h"
+#include "shop/exchange/exchange_messages.h"
 #include "shop/in_app_purchase_manager.h"
 #include "shop/item_messages.h"
 #include "social/friend_messages.h"
@@ -361,6 +368,10 @@ void TopScene::StepState() {
       return StepRecoverPurchases();
     case State::RECOVER_PURCHASES_WAIT:
       return StepRecoverPurchasesWait();
+    case State::TELL_UNANSWERED_DEALS:
+      return StepTellUnansweredDeals();
+    case State::TELL_UNANSWERED_DEALS_WAIT:
+      return;
     case State::SCENE_PRE_LOAD:
       HoldScreen(false);
       if (!m_recoveredText.empty()) {
@@ -543,7 +554,7 @@ bool TopScene::OnItemStacks(Message& message) {
 // have been told of it, though its coins may show already. The home delivers it, as the shop's coin tab would, and says
 // what arrived before the player goes on.
 void TopScene::StepRecoverPurchases() {
-  m_state = State::SCENE_PRE_LOAD;
+  m_state = State::TELL_UNANSWERED_DEALS;
   const Ref<InAppPurchaseManager> purchases = InAppPurchaseManager::GetInstance();
   if (!purchases->TakeHeldAtStart()) return;
   if (!purchases->Initialize(false, false)) return purchases->Finish();
@@ -559,7 +570,73 @@ void TopScene::StepRecoverPurchasesWait() {
   purchases->FinishRecovery();
   m_recoveredText = purchases->RecoveredText();
   purchases->Finish();
-  m_state = State::SCENE_PRE_LOAD;
+  m_state = State::TELL_UNANSWERED_DEALS;
+}
+
+// A scout draw, an exchange or a shop purchase whose answer never came, as the game closed first: the club's records
+// of that kind from the moment it was sent say what it brought, and the home says so before the player goes on, once.
+void TopScene::StepTellUnansweredDeals() {
+  const auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+  if (deals.empty()) {
+    m_state = State::SCENE_PRE_LOAD;
+    if (m_untoldDeals.empty()) return;
+    std::string lines;
+    for (const std::string& line : std::exchange(m_untoldDeals, {})) lines += line;
+    const std::string told = Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED"), lines);
+    m_recoveredText = m_recoveredText.empty() ? told : m_recoveredText + "\n\n" + told;
+    return;
+  }
+  m_state = State::TELL_UNANSWERED_DEALS_WAIT;
+  switch (static_cast<Command>(deals.front().command)) {
+    case Command::PlayGacha:
+      Send<MessageGetGachaHistories>(Bind(&TopScene::OnDealHistory), 1);
+      return;
+    case Command::PurchaseShopItem:
+      Send<MessageGetShopHistories>(Bind(&TopScene::OnDealHistory), 1);
+      return;
+    default:
+      Send<MessageGetExchangeHistories>(Bind(&TopScene::OnDealHistory), 1);
+      return;
+  }
+}
+
+bool TopScene::OnDealHistory(Message& message) {
+  if (!message.mIsSuccess) {
+    // Kept for the next visit.
+    m_state = State::SCENE_PRE_LOAD;
+    return false;
+  }
+  auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+  if (deals.empty()) return true;
+  // The club's clock and the game's agree to within a reply's way.
+  const platform::DateTime since = platform::DateTime::Parse(deals.front().sent_at).AddSeconds(-2);
+  deals.erase(deals.begin());
+  SaveDataManager::Save();
+  m_state = State::TELL_UNANSWERED_DEALS;
+  std::vector<AwardItem> got;
+  const auto after = [&](const std::string& created) { return platform::DateTime::Parse(created) >= since; };
+  if (const auto draws = message.As<MessageGetGachaHistories>()) {
+    for (const auto& entry : draws->mGachaHistories.value_or(std::vector<std::shared_ptr<GachaHistory>>{})) {
+      if (entry && after(entry->created)) got.push_back({entry->target_type, entry->target_value, entry->cnt});
+    }
+  } else if (const auto purchases = message.As<MessageGetShopHistories>()) {
+    for (const auto& entry : purchases->mShopHistories) {
+      if (!entry || !after(entry->created)) continue;
+      for (const BuyItem& item : entry->purchase_result) got.push_back(item);
+    }
+  } else if (const auto exchanges = message.As<MessageGetExchangeHistories>()) {
+    for (const auto& entry : exchanges->mUserExchangeHistories.value_or(std::vector<UserExchangeHistory>{})) {
+      if (after(entry.created)) got.push_back({entry.target_type, entry.target_value, entry.cnt});
+    }
+  }
+  // The records come newest first.
+  for (const AwardItem& award : got | std::views::reverse) {
+    const std::string name = KeloUtility::GetAwardItemName(award);
+    if (!name.empty())
+      m_untoldDeals.push_back(
+          Utility::StringFormat(TextDataManager::Change("MSG_USERBOX_D_WINDOW30"), name, award.cnt));
+  }
+  return true;
 }
 
 void TopScene::StepIdle() {

@@ -18,11 +18,12 @@ struct Versions;
 }  // namespace Network
 
 // The home screen. Each entry runs the states in order: badges, unlocks, the login bonus, the items, the purchases
-// that the store held at the start, then idle.
+// that the store held at the start, the deals whose answers never came, then idle.
 class TopScene : public SceneBaseInMenuCommon {
  public:
   MEMBER_ENUM(State, UPDATE_BADGE, GET_CHAT_MEMBER, CONTENT_UNLOCK_CHECK, CONTENT_STATUS_UPDATE_WAIT, LOGIN_BONUS,
-              GET_ITEM_STACK, GET_ITEM_STACK_WAIT, RECOVER_PURCHASES, RECOVER_PURCHASES_WAIT, SCENE_PRE_LOAD, TOP);
+              GET_ITEM_STACK, GET_ITEM_STACK_WAIT, RECOVER_PURCHASES, RECOVER_PURCHASES_WAIT, TELL_UNANSWERED_DEALS,
+              TELL_UNANSWERED_DEALS_WAIT, SCENE_PRE_LOAD, TOP);
 
   static constexpr int BADGE_TEXT_NUM_MAX = 999;
 
@@ -74,6 +75,8 @@ class TopScene : public SceneBaseInMenuCommon {
   void StepLoginBonus();
   void StepRecoverPurchases();
   void StepRecoverPurchasesWait();
+  void StepTellUnansweredDeals();
+  bool OnDealHistory(Network::Message& message);
   void StepIdle();
 
   void RequestBadges(std::vector<std::string> tables);
@@ -140,6 +143,7 @@ class TopScene : public SceneBaseInMenuCommon {
   platform::DateTime m_refusedLoginDay;  // The login day whose log-in the server last refused.
   std::vector<std::string> m_unlockContentNames;
   std::string m_recoveredText;  // What the start's delivery of held purchases tells, once the screen is let go.
+  std::vector<std::string> m_untoldDeals;  // What the deals whose answers never came brought, a line each.
   size_t m_unlockMsgIndex = 0;
 
   COMPONENT(TopScene,
