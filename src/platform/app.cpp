@@ -140,8 +140,10 @@ class MainLoop {
     gl::DrawCalls() = 0;
     Compositor::DrawTextures();
     if (!compositor_.DrawScreenIfChanged()) return;
-    Window::Present();
     changed_at_ = Clock::MonotonicSeconds();
+    // The window shows that colour already: a black that follows the cleared window is no first picture either.
+    if (compositor_.ShowsTheSamePlainColor()) return;
+    Window::Present();
     if (gl::DrawCalls() > 0) unpaced_until_ = 0;
   }
 

@@ -161,10 +161,10 @@ void BuildAheadNow() {
   }
 }
 
-void ClearScreen() {
+void ClearScreen(Pixel color = {0, 0, 0, 255}) {
   glViewport(0, 0, Screen::Width(), Screen::Height());
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
+  glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -213,6 +213,15 @@ std::optional<size_t> Compositor::LastCovering(std::span<const Pass> passes) {
     if (pass.list.CoversAll(pass.to_clip_space)) return at;
   }
   return std::nullopt;
+}
+
+std::optional<Pixel> Compositor::PlainColor(std::span<const Pass> shown, bool covered, bool cameras) {
+  if (!covered) {
+    if (cameras || !std::ranges::all_of(shown, [](const Pass& pass) { return pass.list.empty(); })) return std::nullopt;
+    return Pixel{0, 0, 0, 255};
+  }
+  if (std::ranges::any_of(shown.subspan(1), [](const Pass& pass) { return !pass.list.empty(); })) return std::nullopt;
+  return shown.front().list.PlainColor(shown.front().to_clip_space);
 }
 
 bool Compositor::ShowsACamerasPicture(std::span<const Pass> passes) {
@@ -304,11 +313,16 @@ bool Compositor::DrawScreenIfChanged() {
   }
   hidden().screen = hides_pictures();
   const std::span<const Pass> shown = std::span(passes).subspan(covering.value_or(0));
+  // A screen of one colour is cleared to it, which costs the renderer much less than a polygon over every pixel.
+  const std::optional<Pixel> plain = PlainColor(shown, covering.has_value(), !cameras.empty());
+  same_plain_ = plain && last_plain_ == plain;
+  last_plain_ = plain;
 
   // A pass that covers the screen hides the clear's black as well, which would only cost the renderer a pass over
   // every pixel, and a wait before a copy.
   if (!covering) ClearScreen();
-  if (covering) WarmHidden(std::span<const Pass>(passes).first(*covering), shown);
+  // What a clear stands for builds nothing.
+  if (covering) WarmHidden(std::span<const Pass>(passes).first(*covering), plain ? std::span<const Pass>() : shown);
   for (Camera* camera : cameras) {
     if (covering && (!hidden().screen || DrawnUnderCover(*camera))) continue;
     if (covering && WarmsUnderCover(*camera)) continue;
@@ -319,7 +333,12 @@ bool Compositor::DrawScreenIfChanged() {
     Guard("a camera", [camera] { camera->Draw(); });
     if (!covering) Submit(shown, camera);
   }
-  Submit(shown, nullptr);
+  // After the warming and the cameras, whose pixel under the cover it clears as well.
+  if (plain && covering) {
+    ClearScreen(*plain);
+  } else {
+    Submit(shown, nullptr);
+  }
   if (asked) Guard("building ahead", BuildAheadNow);
   // A still screen under which warming has built kinds, or left some, is drawn again until it has built them all.
   const bool still = cameras.empty() && !WarmthNow().unsettled;

@@ -26,6 +26,10 @@ class Compositor {
   // build. Returns whether it drew.
   bool DrawScreenIfChanged();
 
+  // Whether the picture that it drew last is a screen of one colour alone, as a black is, the same as the one that it
+  // drew before: a window that shows that one needs no new picture.
+  bool ShowsTheSamePlainColor() const { return same_plain_; }
+
   // Whether the cameras behind a black that hides the screen may still be building what they will draw, a few kinds of
   // drawing a frame: the last frame drew some, or renderers have been enabled since. A fade that would uncover them
   // waits for that, and for a frame drawn from the one that it began in, `since`, on: a screen that has just come may
@@ -61,11 +65,17 @@ class Compositor {
   static void WarmHidden(std::span<const Pass> hidden, std::span<const Pass> shown);
   // The last pass that hides the whole screen, behind which neither the passes before it nor any camera shows.
   static std::optional<size_t> LastCovering(std::span<const Pass> passes);
+  // The colour of the screen that the passes show, when it is one colour alone: nothing at all, which the clear leaves
+  // black, or under the cover of one flat polygon of one colour that covers it all, nothing else.
+  static std::optional<Pixel> PlainColor(std::span<const Pass> shown, bool covered, bool cameras);
   // Whether the passes show a picture that a camera draws into a texture, as a view above an opaque background does.
   static bool ShowsACamerasPicture(std::span<const Pass> passes);
 
   // Empty when the last picture had more in it than canvases, or kinds of drawing were built under its black.
   std::optional<std::vector<Pass>> last_passes_;
+  // The colour of the last picture, when it was one colour alone.
+  std::optional<Pixel> last_plain_;
+  bool same_plain_ = false;
 };
 
 }  // namespace platform

@@ -527,6 +527,21 @@ bool DrawList::SameAs(const DrawList& other) const {
          });
 }
 
+std::optional<Pixel> DrawList::PlainColor(const Mat4& to_clip_space) const {
+  if (batches_.size() != 1 || !run_.runs.empty() || opaque_polygons_.size() != 1) return std::nullopt;
+  const State& state = batches_.front().state;
+  if (state.source != Source::Solid || state.blend != Blend::Opaque || state.masking != Masking::None)
+    return std::nullopt;
+  if (opaque_polygons_.front() != std::pair<unsigned, unsigned>(0, static_cast<unsigned>(vertices_.size())))
+    return std::nullopt;
+  const Pixel color = vertices_.front().color;
+  if (color.a != 255 ||
+      !std::ranges::all_of(vertices_, [color](const Vertex& vertex) { return vertex.color == color; }))
+    return std::nullopt;
+  if (!CoversAll(to_clip_space)) return std::nullopt;
+  return color;
+}
+
 bool DrawList::CoversAll(const Mat4& to_clip_space) const {
   // Its sides may lie a little within the edges, as far as rounding takes them.
   constexpr float kSlack = 1e-4f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ class DrawList {
   // Whether one opaque, unmasked polygon of it covers all that `to_clip_space` sees, so that nothing drawn before it
   // shows.
   bool CoversAll(const Mat4& to_clip_space) const;
+  // The colour of the whole list when it is nothing but one opaque, unmasked, flat polygon of a single colour that
+  // covers all that `to_clip_space` sees, as a black that hides the screen is: drawing it is the same as clearing.
+  std::optional<Pixel> PlainColor(const Mat4& to_clip_space) const;
   // Whether any of its polygons draws or masks with the texture.
   bool Uses(const Texture& texture) const;
   // Draws into the current target and viewport. What lists drawn after it cover with opaque pixels, `covered` (in the

@@ -139,7 +139,7 @@ TEST_F(Drawing, AKindIsBuiltAheadByTheLineThatNamesIt) {
 // While nothing draws, the listed kinds are built on a thread of their own that has the context, until it is asked
 // back; the frames in between leave the screen as it was, and it shows what it would have.
 TEST_F(Drawing, TheListedKindsAreBuiltAheadOnAThreadThatHasTheContext) {
-  const Ref<Node> shown = Show("<node size='200 200'><Image color='#f00'/></node>");
+  const Ref<Node> shown = Show("<node size='180 180'><Image color='#f00'/></node>");
   App::StepDrawn(0.02f);
   const std::vector<Pixel> before = App::Capture()->pixels();
   ASSERT_TRUE(Compositor::BuildAheadUndrawn(true));
@@ -377,11 +377,45 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesOnTheWholeScreenIsNotDrawnAtAll) {
       gl::DrawCalls() = 0;
       Compositor().DrawScreen();
     }
-    // Only the cover, or what is below as well.
-    EXPECT_EQ(gl::DrawCalls() == 1, test.hides) << description;
+    // Only the cover, which is one colour and so a clear, or what is below as well.
+    EXPECT_EQ(gl::DrawCalls() == 0, test.hides) << description;
     if (test.hides) EXPECT_EQ(screen.GetPixel(100, 100), kWhite.ToColor()) << description;
     cover->DestroyNow();
   }
+}
+
+// A screen of one colour alone, as under a black, is cleared to that colour, which draws the same picture for far less
+// than a polygon over every pixel; and a window that shows that colour already, as the cleared window does when the
+// black of a start comes over it, needs no new picture.
+TEST_F(Drawing, AScreenOfOneColourIsAClearAndTheSameColourAgainNeedsNoNewPicture) {
+  // Past the first frame, in which kinds of drawing are built ahead.
+  App::Step(0.02f);
+  RenderTexture screen(200, 200);
+  Compositor compositor;
+  const auto draw = [&] {
+    const RenderTexture::Scope scope(screen);
+    gl::DrawCalls() = 0;
+    EXPECT_TRUE(compositor.DrawScreenIfChanged());
+    return std::pair(gl::DrawCalls(), compositor.ShowsTheSamePlainColor());
+  };
+  const auto all = [&screen](Pixel color) {
+    const std::vector<Pixel> pixels = screen.TakePixels();
+    return std::ranges::all_of(pixels, [color](const Pixel& pixel) { return pixel == color; });
+  };
+  EXPECT_EQ(draw(), std::pair(0, false)) << "the cleared screen";
+  Ref<Node> cover = Show("<node size='240 240'><Image color='#000'/></node>");
+  EXPECT_EQ(draw(), std::pair(0, true)) << "a black over it";
+  EXPECT_TRUE(all(kBlack));
+  cover->DestroyNow();
+  cover = Show("<node size='200 200'><Image color='#f00'/></node>");
+  EXPECT_EQ(draw(), std::pair(0, false)) << "another colour";
+  EXPECT_TRUE(all(kRed));
+  const Ref<Node> veil = Show("<node size='200 200'><Image color='#0000ff80'/></node>", "reference='0 0' order='1'");
+  const auto [calls, same] = draw();
+  EXPECT_GE(calls, 1) << "a veil over it";
+  EXPECT_FALSE(same);
+  const Pixel veiled = screen.TakePixels().front();
+  EXPECT_TRUE(veiled.r > 120 && veiled.r < 135 && veiled.g == 0 && veiled.b > 120 && veiled.b < 135);
 }
 
 // Under a black that hides the whole screen, the canvases beneath draw each kind of drawing that nothing has drawn yet
@@ -401,12 +435,16 @@ TEST_F(Drawing, UnderABlackTheCanvasesItHidesBuildTheirNewKindsAndShowNothing) {
     picture->mipmaps = true;
     below->Find(name)->Get<RawImage>()->texture = picture;
   }
-  const auto novel = [] {
+  // Of the canvases under the cover: the cover, one colour, is a clear.
+  Ref<Node> cover;
+  const auto novel = [&cover] {
     RenderTexture screen(200, 200);
     const RenderTexture::Scope scope(screen);
     const std::vector<CanvasLayer> layers = CanvasLayer::Collect();
-    return std::ranges::any_of(
-        layers, [](const CanvasLayer& layer) { return layer.Paint().Novel(layer.root().SurfaceToClipSpace(), false); });
+    return std::ranges::any_of(layers, [&cover](const CanvasLayer& layer) {
+      return !(cover && layer.root().node()->IsInside(cover)) &&
+             layer.Paint().Novel(layer.root().SurfaceToClipSpace(), false);
+    });
   };
   // Whether a fade that began in this frame, or `frames_ago`, would wait in the next.
   const auto waits = [](int frames_ago) {
@@ -421,7 +459,7 @@ TEST_F(Drawing, UnderABlackTheCanvasesItHidesBuildTheirNewKindsAndShowNothing) {
     ASSERT_TRUE(dear.Fits());
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
   }
-  const Ref<Node> cover = Show("<node size='200 200'><Image color='#000'/></node>", "reference='0 0' order='1'");
+  cover = Show("<node size='200 200'><Image color='#000'/></node>", "reference='0 0' order='1'");
   const std::vector<Pixel> pixels = App::Capture()->pixels();
   EXPECT_TRUE(std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel == kBlack; }));
   EXPECT_TRUE(waits(1)) << "kinds were built";
