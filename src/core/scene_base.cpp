@@ -5,6 +5,7 @@
 
 #include "core/game_hooks.h"
 #include "core/game_state_manager.h"
+#include "masterdata/tables/campaign_tables.h"
 #include "ui/back_button_manager.h"
 #include "ui/button_exclusive_control.h"
 
@@ -28,6 +29,20 @@ void SceneBase::ActivateScene(bool active, bool is_call) {
 void SceneBase::WatchMoment(platform::DateTime utc) {
   if (utc <= GameStateManager::GetCurrentTime()) return;
   if (std::ranges::find(m_moments, utc) == m_moments.end()) m_moments.push_back(utc);
+}
+
+void SceneBase::WatchMoment(int time_zone_type, const std::string& moment) {
+  platform::DateTime parsed;
+  if (moment.empty() || !platform::DateTime::TryParse(moment, parsed)) return;
+  WatchMoment(GameStateManager::ConvertTimeToUTCZero(time_zone_type, parsed));
+}
+
+void SceneBase::WatchCampaigns(const std::vector<int>& campaign_types) {
+  for (const auto& campaign : CampaignSchedulesDataManager::AllDataToArray()) {
+    if (!campaign || std::ranges::find(campaign_types, campaign->campaign_type) == campaign_types.end()) continue;
+    WatchMoment(campaign->time_zone_type, campaign->start_at);
+    WatchMoment(campaign->time_zone_type, campaign->end_at);
+  }
 }
 
 void SceneBase::StartHearingClock() {

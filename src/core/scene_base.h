@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/scene_changer.h"
@@ -32,6 +33,10 @@ class SceneBase : public platform::Component {
   virtual void OnClockTurn() {}
   // Asks for OnClockTurn once the game's clock passes this moment (UTC). The moments are forgotten at each entry.
   void WatchMoment(platform::DateTime utc);
+  // The same for a moment as the tables write it, in that time-zone type; an empty text or one that is no date is none.
+  void WatchMoment(int time_zone_type, const std::string& moment);
+  // The starts and ends of the campaigns of these types, for a screen whose figures or ticker follow them.
+  void WatchCampaigns(const std::vector<int>& campaign_types);
   // From the scene changer: the entry begins, and what the clock has done before it is no turn.
   void StartHearingClock();
   // From the frame's step, while this scene is the screen.

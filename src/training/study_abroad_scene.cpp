@@ -1,6 +1,7 @@
 #include "training/study_abroad_scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "api/master_messages.h"
 #include "api/status_code.h"
@@ -156,6 +157,7 @@ void StudyAbroadScene::OnEnable() {
 
 void StudyAbroadScene::init() {
   SceneBaseInMenuCommon::init();
+  m_clockTurned = false;
   MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
   e_PlayerList->SetSelectPlayerCallback(Bind(&StudyAbroadScene::clickButtonEvent));
   e_PlayerList->SetDeckCheckFlag(false);
@@ -247,6 +249,15 @@ void StudyAbroadScene::BuidCampaignList() {
     if (type == EXP_UP) m_AbroadExpMultiplier = schedule->target_value;
     if (type == TICKET_CNT) m_AbroadCampaignTicketNum = schedule->target_value;
   }
+  std::vector<int> types;
+  for (const char* name : m_studyabroad_campaign_list) types.push_back(ConstantOr(name, -1));
+  WatchCampaigns(types);
+}
+
+void StudyAbroadScene::FollowCampaigns() {
+  if (!std::exchange(m_clockTurned, false)) return;
+  BuidCampaignList();
+  AbroadDataTextUpdate();
 }
 
 void StudyAbroadScene::AbroadDataTextUpdate() {
@@ -634,6 +645,7 @@ void StudyAbroadScene::OnStep() {
       StepBuild2();
       break;
     case State::ABROADSTATUS:
+      FollowCampaigns();
       StepAbroadStatus();
       break;
     case State::ABROADSTATUS_GET_WAIT:
@@ -657,6 +669,7 @@ void StudyAbroadScene::OnStep() {
       StepPlayerDataInit();
       break;
     case State::PLAYERDATA:
+      FollowCampaigns();
       StepPlayerData();
       break;
     case State::BUYTICKET:

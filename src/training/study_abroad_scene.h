@@ -95,6 +95,7 @@ class StudyAbroadScene : public SceneBaseInMenuCommon {
   void OnStep() override;
   void init() override;
   void exit() override;
+  void OnClockTurn() override { m_clockTurned = true; }
 
   Ref<CampaignTelopScroll> e_Telop;
   Ref<platform::Text> e_TitleText, e_StartText, e_ShopText;
@@ -121,6 +122,8 @@ class StudyAbroadScene : public SceneBaseInMenuCommon {
   void ShowSlotPage(int page);
 
   void BuidCampaignList();
+  // A campaign has begun or ended while the slots or the course choice rest: its ticker and figures follow.
+  void FollowCampaigns();
   void AbroadDataTextUpdate();
   void AbroadRateButtonUpdate();
   void MakePlayerList();
@@ -176,6 +179,7 @@ class StudyAbroadScene : public SceneBaseInMenuCommon {
        m_is_abroadstart_send = false, m_is_master_check = false, m_is_master_setup = false;
   std::string m_ticketDialogMsg;
   bool m_is_first_loop_end = false;
+  bool m_clockTurned = false;
   int m_SlotPage = 0;
 
   COMPONENT(StudyAbroadScene, FIELDS(e_SlotContainer, e_SlotTemplate, e_PlayerList, e_Detail, e_Setting, e_StartButton),

@@ -100,11 +100,7 @@ void ShowPhaseTime(const Ref<CupTopPanel>& top, const std::shared_ptr<Phase>& ro
 // The moments at which what the strip shows changes: a cup's entries open or close, a phase begins or ends, a
 // campaign of the ticker starts or stops. The hub asks the server again when the game's clock passes one.
 void CupScene::WatchCupMoments() {
-  const auto watch = [this](int time_zone_type, const std::string& text) {
-    platform::DateTime moment;
-    if (text.empty() || !platform::DateTime::TryParse(text, moment)) return;
-    WatchMoment(GameStateManager::ConvertTimeToUTCZero(time_zone_type, moment));
-  };
+  const auto watch = [this](int time_zone_type, const std::string& text) { WatchMoment(time_zone_type, text); };
   const auto watch_phases = [&]<class Phases>(const auto& schedule, Phases*) {
     for (int number = 1; number <= schedule.GetPhaseMax(); ++number) {
       if (const auto phase = Phases::GetData(schedule.id, number)) {
@@ -152,11 +148,7 @@ void CupScene::WatchCupMoments() {
        {"CAMPAIGN_TYPE_CUP_FOOTBALLER_EXP_UP", "CAMPAIGN_TYPE_CUP_CLUB_MONEY", "CAMPAIGN_TYPE_CUP_TELOP"}) {
     if (const auto constant = GameConstantDataManager::Get(type)) ticker_types.push_back(constant->intValue);
   }
-  for (const auto& campaign : CampaignSchedulesDataManager::AllDataToArray()) {
-    if (!campaign || std::ranges::find(ticker_types, campaign->campaign_type) == ticker_types.end()) continue;
-    watch(campaign->time_zone_type, campaign->start_at);
-    watch(campaign->time_zone_type, campaign->end_at);
-  }
+  WatchCampaigns(ticker_types);
 }
 
 void CupScene::DestroyCupSelectPanel(const Ref<Node>& parent) {
