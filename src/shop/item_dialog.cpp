@@ -748,10 +748,14 @@ void ItemDialog::UpdateTimeLimit() {
   m_updateTime -= platform::Time::RealDelta();
   if (m_updateTime > 0) return;
   m_updateTime = UPDATE_TIME;
-  if (eTimeLimit) {
-    eTimeLimit->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
-    eTimeLimit->SetTimer(m_endTime - GameStateManager::GetCurrentTime(), true);
-  }
+  if (!eTimeLimit) return;
+  eTimeLimit->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
+  const platform::TimeSpan left = m_endTime - GameStateManager::GetCurrentTime();
+  // A countdown too far off to be told hides itself, and its clock goes with it, as on the other screens.
+  const bool told = eTimeLimit->IsDisplay(left);
+  Show(eTimeLimitBase, told);
+  Show(eTimeLimit, told);
+  if (told) eTimeLimit->SetTimer(left, true);
 }
 
 void ItemDialog::OnStep() {
