@@ -146,6 +146,7 @@ bool CampaignWindow::Init() {
     SaveDataManager::SetCampaignDisplayed(campaign->id);
   }
   if (m_campaign >= kTypes || !campaign) return false;
+  m_shown = campaign;
 
   DisplayType display = DisplayType::NONE;
   if (eTitleText) eTitleText->SetText(campaign->text);
@@ -164,16 +165,28 @@ bool CampaignWindow::Init() {
       e_CampaignRemainTime->SetTime(campaign->time_zone_type, campaign->display_end_at, true);
       display = DisplayType::OPEN;
     } else {
-      const int zone = campaign->time_zone_type;
-      e_ScheduleText->SetText(Utility::StringFormat(
-          TextDataManager::Change("MSG_CAMPAIGN_T_CAMPAIGN_SCHEDULE"),
-          DateAndTime(campaign->display_start_at, zone, true), DateAndTime(campaign->display_start_at, zone, false),
-          DateAndTime(campaign->display_end_at, zone, true), DateAndTime(campaign->display_end_at, zone, false)));
+      ShowSchedule(*campaign);
       display = DisplayType::PRE_OPEN;
     }
   }
   setDisplayType(display);
   return true;
+}
+
+void CampaignWindow::ShowSchedule(const CampaignSchedulesData& campaign) {
+  const int zone = campaign.time_zone_type;
+  e_ScheduleText->SetText(Utility::StringFormat(
+      TextDataManager::Change("MSG_CAMPAIGN_T_CAMPAIGN_SCHEDULE"), DateAndTime(campaign.display_start_at, zone, true),
+      DateAndTime(campaign.display_start_at, zone, false), DateAndTime(campaign.display_end_at, zone, true),
+      DateAndTime(campaign.display_end_at, zone, false)));
+}
+
+// A campaign whose countdown runs out while its window rests is not counted down past its end: the window gives its
+// dates instead, in the look of a schedule.
+void CampaignWindow::OnStep() {
+  if (m_display_type != DisplayType::OPEN || !m_shown || !e_CampaignRemainTime->mIsEnd()) return;
+  ShowSchedule(*m_shown);
+  setDisplayType(DisplayType::PRE_OPEN);
 }
 
 void CampaignWindow::setDisplayType(DisplayType type) {
@@ -187,6 +200,7 @@ void CampaignWindow::setDisplayType(DisplayType type) {
 }
 
 void CampaignWindow::Clear() {
+  m_shown = nullptr;
   if (eRawImage) eRawImage->texture = nullptr;
 }
 

@@ -44,6 +44,7 @@ class CampaignWindow : public platform::Component {
   void setDisplayType(DisplayType type);
   DisplayType display_type() const { return m_display_type; }
   void Clear();
+  void OnStep() override;
 
   Ref<LoginBonusScene> eLoginBonusScene;
   Ref<platform::RawImage> eRawImage;
@@ -54,7 +55,10 @@ class CampaignWindow : public platform::Component {
   Ref<platform::Text> eTitleText;  // The campaign's own words above its picture.
 
  private:
+  void ShowSchedule(const CampaignSchedulesData& campaign);
+
   int m_campaign = static_cast<int>(CAMPAIGN::NON);
+  std::shared_ptr<CampaignSchedulesData> m_shown;
   DisplayType m_display_type = DisplayType::NONE;
   int mSimilarTypeOffset = 0;
 
