@@ -35,14 +35,15 @@ constexpr Command kLeaveHeaderAlone[] = {Command::SaveDummyCareerMatch, Command:
 // A deal whose answer the player may never see, as the game can close while it is on its way: one is kept on the device
 // from its sending until the server's answer comes, and the next start tells the player what it brought.
 constexpr Command kDeals[] = {Command::PlayGacha, Command::ExchangeMedalItem, Command::ExchangeTicketItem,
-                              Command::PurchaseShopItem};
+                              Command::PurchaseShopItem, Command::GetUseItemFootballerGiveSkill};
 
-void NoteDealSent(Command command) {
+void NoteDealSent(Command command, const Json& args) {
   if (std::ranges::count(kDeals, command) == 0) return;
   auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
   // A resend keeps the time of the first sending.
   if (std::ranges::any_of(deals, [&](const auto& deal) { return deal.command == static_cast<int>(command); })) return;
-  deals.push_back({static_cast<int>(command), GameStateManager::GetCurrentTime().ToString("yyyy-MM-dd HH:mm:ss")});
+  deals.push_back(
+      {static_cast<int>(command), GameStateManager::GetCurrentTime().ToString("yyyy-MM-dd HH:mm:ss"), args.Dump()});
   SaveDataManager::Save();
 }
 
@@ -144,7 +145,7 @@ platform::TaskHandle Message::Send() {
   std::string url;
   Json data;
   if (!SendContent(url, data)) return nullptr;
-  NoteDealSent(mCommand);
+  NoteDealSent(mCommand, m_params);
 
   const std::string type_name = platform::TypeName(typeid(*this));
   auto on_outcome = [self = shared_from_this()](bool success, const std::string& html, bool is_timeout,

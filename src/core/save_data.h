@@ -216,12 +216,13 @@ class SaveData : public ArrayElementCounter {
   std::vector<std::string> m_UntoldPurchases;
   AbroadReturn m_AbroadReturn;
   FootballerKept m_CoachedFootballer;  // A footballer sent to his coaches.
-  // Scout draws, exchanges and shop purchases sent while no answer has come back yet: if the game closes before it
-  // comes, the player never saw what he got, and the next start tells him from the club's records.
+  // Scout draws, exchanges, shop purchases and skill balls sent while no answer has come back yet: if the game closes
+  // before it comes, the player never saw what he got, and the next start tells him from the club's records.
   struct UnansweredDeal {
     int command = 0;      // The request's command.
     std::string sent_at;  // The game's clock (UTC) when it was first sent.
-    RECORD(UnansweredDeal, FIELDS(command, sent_at))
+    std::string args;     // What the request asked for, as sent.
+    RECORD(UnansweredDeal, FIELDS(command, sent_at, args))
   };
   std::vector<UnansweredDeal> m_UnansweredDeals;
 

@@ -1,6 +1,8 @@
 #include "home/top_scene.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <ranges>
 #include <string>
 #include <utility>
@@ -38,8 +40,11 @@
 #include "masterdata/tables/assistant_tables.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/guidance_tables.h"
+#include "masterdata/tables/skill_ball_tables.h"
 #include "masterdata/tables/web_view_url_data_manager.h"
 #include "masterdata/text_data.h"
+#include "model/owned_footballer_data.h"
+#include "model/pc_footballer_data.h"
 #include "model/team.h"
 #include "model/team_manager.h"
 #include "modes/career/career_data_manager.h"
@@ -579,13 +584,18 @@ void TopScene::StepTellUnansweredDeals() {
   const auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
   if (deals.empty()) {
     m_state = State::SCENE_PRE_LOAD;
-    if (m_untoldDeals.empty()) return;
-    std::string lines;
-    for (const std::string& line : std::exchange(m_untoldDeals, {})) lines += line;
-    const std::string told = Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED"), lines);
-    m_recoveredText = m_recoveredText.empty() ? told : m_recoveredText + "\n\n" + told;
+    const auto tell = [this](const std::string& told) {
+      m_recoveredText = m_recoveredText.empty() ? told : m_recoveredText + "\n\n" + told;
+    };
+    if (!m_untoldDeals.empty()) {
+      std::string lines;
+      for (const std::string& line : std::exchange(m_untoldDeals, {})) lines += line;
+      tell(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED"), lines));
+    }
+    for (const std::string& skill : std::exchange(m_untoldSkills, {})) tell(skill);
     return;
   }
+  if (deals.front().command == static_cast<int>(Command::GetUseItemFootballerGiveSkill)) return TellUnansweredSkill();
   m_state = State::TELL_UNANSWERED_DEALS_WAIT;
   switch (static_cast<Command>(deals.front().command)) {
     case Command::PlayGacha:
@@ -598,6 +608,26 @@ void TopScene::StepTellUnansweredDeals() {
       Send<MessageGetExchangeHistories>(Bind(&TopScene::OnDealHistory), 1);
       return;
   }
+}
+
+// A skill ball keeps no record of its own: the footballer's record, read at the start, holds the ball when he learnt
+// its skill.
+void TopScene::TellUnansweredSkill() {
+  auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+  const std::optional<Json> args = Json::Parse(deals.front().args);
+  deals.erase(deals.begin());
+  SaveDataManager::Save();
+  if (!args || !(*args)["user_footballer_id"].IsInt() || !(*args)["item_id"].IsInt()) return;
+  const int ball = (*args)["item_id"].AsInt();
+  const auto footballer = GameStateManager::mOwnedFootballerData.mValue().get((*args)["user_footballer_id"].AsInt64());
+  if (!footballer || !footballer->commonData) return;
+  const std::array held = {footballer->skill_ball_item_id1, footballer->skill_ball_item_id2,
+                           footballer->skill_ball_item_id3, footballer->setplay_skill_ball_item_id,
+                           footballer->passive_skill_ball_item_id};
+  const auto row = SkillBallDataManager::GetFromSkillBallItemId(ball);
+  if (std::ranges::count(held, ball) == 0 || !row || row->SkillName().empty()) return;
+  m_untoldSkills.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_SKILL"),
+                                                 footballer->commonData->name, row->SkillName()));
 }
 
 bool TopScene::OnDealHistory(Message& message) {

@@ -76,6 +76,7 @@ class TopScene : public SceneBaseInMenuCommon {
   void StepRecoverPurchases();
   void StepRecoverPurchasesWait();
   void StepTellUnansweredDeals();
+  void TellUnansweredSkill();
   bool OnDealHistory(Network::Message& message);
   void StepIdle();
 
@@ -143,7 +144,8 @@ class TopScene : public SceneBaseInMenuCommon {
   platform::DateTime m_refusedLoginDay;  // The login day whose log-in the server last refused.
   std::vector<std::string> m_unlockContentNames;
   std::string m_recoveredText;  // What the start's delivery of held purchases tells, once the screen is let go.
-  std::vector<std::string> m_untoldDeals;  // What the deals whose answers never came brought, a line each.
+  std::vector<std::string> m_untoldDeals;   // What the deals whose answers never came brought, a line each.
+  std::vector<std::string> m_untoldSkills;  // The skills that footballers learnt from such skill balls.
   size_t m_unlockMsgIndex = 0;
 
   COMPONENT(TopScene,
