@@ -131,6 +131,30 @@ void UnpackValue(MessagePackReader& reader, Value into) {
   }
 }
 
+size_t RecordUnpacker::SizeOf(Step step) {
+  switch (step) {
+    case Step::Int8:
+    case Step::UInt8:
+      return 1;
+    case Step::Bool:
+      return sizeof(bool);
+    case Step::Int16:
+    case Step::UInt16:
+      return 2;
+    case Step::Int32:
+    case Step::UInt32:
+    case Step::Float:
+      return 4;
+    case Step::Int64:
+    case Step::Double:
+      return 8;
+    case Step::String:
+    case Step::Other:
+      break;
+  }
+  return 0;
+}
+
 RecordUnpacker::RecordUnpacker(const ValueType& type) : type_(type) {
   if (type.kind != Kind::Record) return;
   for (const platform::Field& field : type.record().fields) {
@@ -168,57 +192,70 @@ RecordUnpacker::RecordUnpacker(const ValueType& type) : type_(type) {
       default:
         break;
     }
-    fields_.push_back({step, field.offset, field.type});
+    ++field_count_;
+    const size_t size = SizeOf(step);
+    if (Field* last = fields_.empty() ? nullptr : &fields_.back();
+        size > 0 && last && last->step == step &&
+        last->offset + static_cast<ptrdiff_t>(last->count * size) == field.offset) {
+      ++last->count;
+    } else {
+      fields_.push_back({step, 1, field.offset, field.type});
+    }
   }
 }
 
 namespace {
 
-template <class Number>
-void StoreInt(MessagePackReader& reader, char* data) {
-  const int64_t number = reader.ReadInt();
-  if (!std::in_range<Number>(number)) throw MessagePackError("number out of range");
-  *reinterpret_cast<Number*>(data) = static_cast<Number>(number);
+template <class Number, class Read>
+void StoreEach(char* data, size_t count, Read read) {
+  for (size_t i = 0; i < count; ++i, data += sizeof(Number)) *reinterpret_cast<Number*>(data) = read();
 }
 
 }  // namespace
 
 void RecordUnpacker::Unpack(MessagePackReader& reader, void* into) const {
   if (type_.kind != Kind::Record) return UnpackValue(reader, {type_, into});
-  if (reader.ReadArrayHeader() != fields_.size()) throw MessagePackError("wrong length for " + type_.record().name);
+  if (reader.ReadArrayHeader() != field_count_) throw MessagePackError("wrong length for " + type_.record().name);
   char* const record = static_cast<char*>(into);
+  const auto ints = [&reader]<class Number>(char* data, size_t count) {
+    StoreEach<Number>(data, count, [&reader] {
+      const int64_t number = reader.ReadInt();
+      if (!std::in_range<Number>(number)) throw MessagePackError("number out of range");
+      return static_cast<Number>(number);
+    });
+  };
   for (const Field& field : fields_) {
     char* const data = record + field.offset;
     switch (field.step) {
       case Step::Int8:
-        StoreInt<int8_t>(reader, data);
+        ints.operator()<int8_t>(data, field.count);
         break;
       case Step::UInt8:
-        StoreInt<uint8_t>(reader, data);
+        ints.operator()<uint8_t>(data, field.count);
         break;
       case Step::Int16:
-        StoreInt<int16_t>(reader, data);
+        ints.operator()<int16_t>(data, field.count);
         break;
       case Step::UInt16:
-        StoreInt<uint16_t>(reader, data);
+        ints.operator()<uint16_t>(data, field.count);
         break;
       case Step::Int32:
-        StoreInt<int32_t>(reader, data);
+        ints.operator()<int32_t>(data, field.count);
         break;
       case Step::UInt32:
-        StoreInt<uint32_t>(reader, data);
+        ints.operator()<uint32_t>(data, field.count);
         break;
       case Step::Int64:
-        *reinterpret_cast<int64_t*>(data) = reader.ReadInt();
+        StoreEach<int64_t>(data, field.count, [&reader] { return reader.ReadInt(); });
         break;
       case Step::Bool:
-        *reinterpret_cast<bool*>(data) = reader.ReadBool();
+        StoreEach<bool>(data, field.count, [&reader] { return reader.ReadBool(); });
         break;
       case Step::Float:
-        *reinterpret_cast<float*>(data) = static_cast<float>(reader.ReadDouble());
+        StoreEach<float>(data, field.count, [&reader] { return static_cast<float>(reader.ReadDouble()); });
         break;
       case Step::Double:
-        *reinterpret_cast<double*>(data) = reader.ReadDouble();
+        StoreEach<double>(data, field.count, [&reader] { return reader.ReadDouble(); });
         break;
       case Step::String:
         reinterpret_cast<std::string*>(data)->assign(reader.ReadStringView());

@@ -25,14 +25,21 @@ class RecordUnpacker {
 
  private:
   enum class Step : uint8_t { Int8, UInt8, Int16, UInt16, Int32, UInt32, Int64, Bool, Float, Double, String, Other };
+  // A run of `count` plain fields of one step that lie one after the other, as the many numbers of a row do, is read in
+  // one loop rather than one step each.
   struct Field {
     Step step;
+    size_t count;
     ptrdiff_t offset;
     const ValueType* type;
   };
 
+  // The bytes of a field of the step, or 0 for one that is read alone.
+  static size_t SizeOf(Step step);
+
   const ValueType& type_;
   std::vector<Field> fields_;
+  size_t field_count_ = 0;
 };
 
 // The names and kinds of a type's fields, nested records and elements included: equal texts read each other's values.

@@ -37,6 +37,20 @@ struct PackedRow {
   RECORD(PackedRow, FIELDS(on, small, tiny, number, count, big, ratio, exact, name, maybe, parts, part))
 };
 
+// Runs of plain fields of one kind, side by side, as a table's rows have them.
+struct PackedRuns {
+  int32_t first = 0, second = 0, third = 0;
+  int16_t low = 0, high = 0;
+  std::string name;
+  uint8_t level = 0;
+  bool on = false, off = false;
+  int64_t big = 0, bigger = 0;
+  float ratio = 0, other_ratio = 0;
+  int32_t last = 0;
+  RECORD(PackedRuns,
+         FIELDS(first, second, third, low, high, name, level, on, off, big, bigger, ratio, other_ratio, last))
+};
+
 using Names = std::vector<std::string>;
 
 TEST(Files, AFullDiskLeavesTheOldFileAndNoLitter) {
@@ -222,6 +236,37 @@ TEST(MessagePack, ARecordUnpackerReadsWhatTheGeneralUnpackerReads) {
     EXPECT_THROW(UnpackValue(first, ValueOf(general)), MessagePackError) << ToHex(bytes);
     EXPECT_THROW(unpacker.Unpack(second, &planned), MessagePackError) << ToHex(bytes);
   }
+}
+
+TEST(MessagePack, ARecordUnpackerReadsRunsOfFieldsOfOneKindAsTheGeneralUnpackerDoes) {
+  const RecordUnpacker unpacker(kValueType<PackedRuns>);
+  const PackedRuns row{1, -2, INT32_MAX, INT16_MIN, 300, "n", 255, true, false, INT64_MIN, 5, 0.5f, -1, 9};
+  MessagePackWriter writer;
+  PackValue(writer, ValueOf(row));
+  PackedRuns planned;
+  MessagePackReader reader(writer.Bytes());
+  unpacker.Unpack(reader, &planned);
+  EXPECT_EQ(ValueOf(planned).Print(), ValueOf(row).Print());
+  EXPECT_TRUE(reader.AtEnd());
+
+  // A number too large for the last field of a run.
+  MessagePackWriter bad;
+  bad.WriteArrayHeader(14);
+  for (int i = 0; i < 14; ++i) {
+    if (i == 4) {
+      bad.WriteInt(40000);
+    } else if (i == 5) {
+      bad.WriteString("n");
+    } else if (i == 7 || i == 8) {
+      bad.WriteBool(true);
+    } else {
+      bad.WriteInt(1);
+    }
+  }
+  PackedRuns general;
+  MessagePackReader first(bad.Bytes()), second(bad.Bytes());
+  EXPECT_THROW(UnpackValue(first, ValueOf(general)), MessagePackError);
+  EXPECT_THROW(unpacker.Unpack(second, &planned), MessagePackError);
 }
 
 TEST(Settings, NamesWhatIsMissingAndNeverAValue) {
