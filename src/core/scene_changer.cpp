@@ -415,7 +415,7 @@ void SceneChanger::MakeCurrent(const Switch& request) {
     AssetBundleLoader::ForgetUnusedTextures();
     platform::Texture::FreeUnused();
     platform::Texture::LetGoOfUndrawn(kUndrawnFramesKept);
-    platform::RenderTexture::LetGoOfUnsharedSmoothing();
+    platform::RenderTexture::LetGoOfUnneededSmoothing();
     platform::Memory::ReturnFree();
   });
 }

@@ -156,6 +156,31 @@ TEST_F(SceneChangerTest, TheSmoothingBuffersOfViewsGoWithTheLastSceneThatHasAVie
   EXPECT_EQ(RenderTexture::SmoothingBytes(), drawn);
 }
 
+// A small view that stays, such as the home's, keeps them at its own size once a scene with a view as large as the
+// window has gone, not at that one's.
+TEST_F(SceneChangerTest, TheSmoothingBuffersShrinkToTheViewsLeftWhenALargerViewGoes) {
+  using platform::RenderTexture;
+  RenderTexture::LetGoOfSharedSmoothing();
+  const std::size_t before = RenderTexture::SmoothingBytes();
+  const auto view_in = [this](SceneName scene, int width, int height) {
+    const Ref<platform::Camera> camera = Node::Create("View", changer->GetScene(scene))->Add<platform::Camera>();
+    camera->target = std::make_shared<RenderTexture>(width, height, RenderTexture::kViewSamples, true);
+    camera->Render();
+    return camera;
+  };
+  Visit({TOP});
+  const Ref<platform::Camera> home = view_in(TOP, 32, 16);
+  const std::size_t small = RenderTexture::SmoothingBytes() - before;
+  Visit({ITEM});
+  view_in(ITEM, 256, 128);
+  EXPECT_GT(RenderTexture::SmoothingBytes() - before, small);
+  Visit({TOP});
+  ASSERT_FALSE(changer->IsLoaded(ITEM));
+  Step(2);
+  home->Render();
+  EXPECT_EQ(RenderTexture::SmoothingBytes() - before, small);
+}
+
 TEST_F(SceneChangerTest, KeepsFourScenesAndRemembersTen) {
   Visit({ADVERTISE01, ADVERTISE02, ADVERTISE03, ADVERTISE04, ADVERTISE01, ADVERTISE05});
   EXPECT_TRUE(changer->IsLoaded(ADVERTISE01));

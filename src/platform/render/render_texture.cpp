@@ -126,14 +126,22 @@ std::size_t RenderTexture::bytes_on_card() const {
 
 void RenderTexture::LetGoOfSharedSmoothing() { SharedMultisamples().clear(); }
 
-void RenderTexture::LetGoOfUnsharedSmoothing() {
-  std::set<int> shared;
-  ForEachLive([&shared](const Texture& texture) {
+void RenderTexture::LetGoOfUnneededSmoothing() {
+  // For each number of samples, the widest and the highest of the live targets that share.
+  std::map<int, std::pair<int, int>> needed;
+  ForEachLive([&needed](const Texture& texture) {
     const auto* target = dynamic_cast<const RenderTexture*>(&texture);
-    if (target && target->share_buffers_) shared.insert(target->samples_);
+    if (!target || !target->share_buffers_) return;
+    auto& [widest, highest] = needed[target->samples_];
+    widest = std::max(widest, target->width());
+    highest = std::max(highest, target->height());
   });
-  std::erase_if(SharedMultisamples(),
-                [&shared](const auto& entry) { return !entry.second->drawing && !shared.contains(entry.first); });
+  std::erase_if(SharedMultisamples(), [&needed](const auto& entry) {
+    const auto& [samples, buffers] = entry;
+    if (buffers->drawing) return false;
+    const auto live = needed.find(samples);
+    return live == needed.end() || buffers->width > live->second.first || buffers->height > live->second.second;
+  });
 }
 
 std::vector<Pixel> RenderTexture::TakePixels() {

@@ -311,15 +311,22 @@ TEST_F(Drawing, TargetsThatShareTheirSmoothingBuffersKeepTheirOwnPictures) {
   EXPECT_EQ(again->target->GetPixel(47, 39), kRed.ToColor());
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 64 * 48 * per_pixel);
 
-  // A scene change lets go of them once no target shares them, and the next view makes them again at its size.
-  RenderTexture::LetGoOfUnsharedSmoothing();
-  EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 64 * 48 * per_pixel);
-  again->target = nullptr;
-  RenderTexture::LetGoOfUnsharedSmoothing();
+  // A scene change lets go of them where they are larger than every live target that shares them, and once no target
+  // shares them; the next drawing makes them again at its size.
+  RenderTexture::LetGoOfUnneededSmoothing();
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
-  const Ref<Camera> next = camera_into(kBlue, "48 40 4 shared");
+  again->background = kBlue.ToColor();
   App::Step(0.02f);
-  EXPECT_EQ(next->target->GetPixel(47, 39), kBlue.ToColor());
+  EXPECT_EQ(again->target->GetPixel(47, 39), kBlue.ToColor());
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 48 * 40 * per_pixel);
+  RenderTexture::LetGoOfUnneededSmoothing();
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 48 * 40 * per_pixel);
+  again->target = nullptr;
+  RenderTexture::LetGoOfUnneededSmoothing();
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
+  const Ref<Camera> next = camera_into(kRed, "48 40 4 shared");
+  App::Step(0.02f);
+  EXPECT_EQ(next->target->GetPixel(47, 39), kRed.ToColor());
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 48 * 40 * per_pixel);
 }
 
