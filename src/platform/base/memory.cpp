@@ -1,9 +1,13 @@
 #include "platform/base/memory.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <sstream>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -36,13 +40,53 @@ std::vector<std::function<void(std::vector<Memory::Holding>&)>>& Counters() {
   return *counters;
 }
 
+// The libraries whose code runs only now and then, and where their code lies once a look has found them.
+struct OccasionalCode {
+  std::string library;
+  bool looked = false;
+  std::vector<std::pair<std::uintptr_t, std::uintptr_t>> code;
+};
+std::vector<OccasionalCode>& Occasional() {
+  static auto* occasional = new std::vector<OccasionalCode>;
+  return *occasional;
+}
+
+// The executable mappings of a library's file. Their pages are never written, so the file holds what they hold.
+std::vector<std::pair<std::uintptr_t, std::uintptr_t>> CodeOf(std::string_view library) {
+  std::vector<std::pair<std::uintptr_t, std::uintptr_t>> code;
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find(library) == std::string::npos) continue;
+    std::istringstream fields(line);
+    std::string range, permissions;
+    fields >> range >> permissions;
+    if (permissions != "r-xp") continue;
+    const std::size_t dash = range.find('-');
+    code.emplace_back(std::stoull(range.substr(0, dash), nullptr, 16),
+                      std::stoull(range.substr(dash + 1), nullptr, 16));
+  }
+  return code;
+}
+
+void HandBackOccasionalCode() {
+  for (OccasionalCode& occasional : Occasional()) {
+    // It is named once it is loaded, and stays where it is.
+    if (!std::exchange(occasional.looked, true)) occasional.code = CodeOf(occasional.library);
+    for (const auto& [start, end] : occasional.code)
+      madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+  }
+}
+
 }  // namespace
 
 void Memory::ReturnFree() {
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif
+  HandBackOccasionalCode();
 }
+
+void Memory::AddOccasionalCode(std::string library) { Occasional().push_back({std::move(library), {}}); }
 
 void Memory::Holding::Add(const std::string& name, std::size_t size) {
   ++count;

@@ -16,8 +16,12 @@ namespace platform {
 // a closed scene held does not stay in the process.
 class Memory {
  public:
-  // Hands the free pages inside the heap back to the system: for a scene change, when much has just been freed.
+  // Hands the free pages inside the heap back to the system, and the code of the libraries that run only now and then:
+  // for a scene change, when much has just been freed.
   static void ReturnFree();
+  // A library, by a part of its file's path, whose code runs only now and then, such as a compiler: the pages of its
+  // code that the process holds are handed back with the free ones, to be read again from its file when it next runs.
+  static void AddOccasionalCode(std::string library);
 
   // What one kind of thing that the engine keeps holds now, with the largest of them by name.
   struct Holding {

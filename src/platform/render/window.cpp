@@ -66,6 +66,10 @@ void Create(const char* title, int width, int height, Uint32 flags) {
   if (!window) Fail("Cannot open a window");
   context = SDL_GL_CreateContext(window);
   if (!context) Fail("OpenGL ES 3 is not available");
+  // The renderer builds its programs with this compiler, the software one its drawing routines too: all of them
+  // ahead, under the logo and the blacks, and then only at a kind of drawing not seen before.
+  static const bool compiler_named = (Memory::AddOccasionalCode("/libLLVM"), true);
+  (void)compiler_named;
 }
 
 Vec2 PixelsPerPoint() {

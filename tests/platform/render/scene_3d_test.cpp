@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <thread>
 #include <tuple>
 
 #include "platform/base/files.h"
+#include "platform/base/memory.h"
 #include "platform/base/resources.h"
 #include "platform/render/bloom.h"
 #include "platform/render/camera.h"
@@ -138,6 +141,39 @@ TEST_F(Scene3dTest, DrawsTheNearestFrontFacesOfItsLayers) {
   camera->layers = {};
   root->Find("Near")->SetEuler({0, 180, 0});
   EXPECT_EQ(Seen(), kBlue);
+}
+
+// What of the renderer's compiler the process holds in memory, when the renderer has one of its own.
+std::size_t CompilerCodeResident() {
+  std::ifstream smaps("/proc/self/smaps");
+  std::size_t kilobytes = 0;
+  bool compiler = false;
+  for (std::string line; std::getline(smaps, line);) {
+    if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find(' ') < line.find(':')) {
+      compiler = line.find(" r-xp ") != std::string::npos && line.find("/libLLVM") != std::string::npos;
+    } else if (compiler && line.starts_with("Rss:")) {
+      kilobytes += std::stoull(line.substr(4));
+    }
+  }
+  return kilobytes << 10;
+}
+
+// It runs when a kind of drawing is first built, which the game does ahead: the pages of its code then go with the
+// heap's free ones, and come back from its file when it builds again.
+TEST_F(Scene3dTest, TheCompilersCodeGoesWithTheFreeMemoryAndComesBackWhenItBuildsAgain) {
+  Stage(R"(<node><MeshRenderer mesh="quad" materials="Unlit _Color=#FF0000"/></node>)");
+  EXPECT_EQ(Seen(), kRed);
+  const std::size_t built = CompilerCodeResident();
+  if (built == 0) GTEST_SKIP() << "the renderer has no compiler of its own";
+  Memory::ReturnFree();
+  const std::size_t handed_back = CompilerCodeResident();
+  EXPECT_LT(handed_back, built / 4);
+  // A kind not drawn before, in front of the first.
+  Stage(R"(<node pos="0 0 -1"><MeshRenderer mesh="cube" materials="Standard _Color=#0000FF"/></node>)");
+  const Pixel seen = Seen();
+  EXPECT_NE(seen, kRed);
+  EXPECT_NE(seen, Pixel());
+  EXPECT_GT(CompilerCodeResident(), handed_back);
 }
 
 // A game that has played every mode has named more than 32 layers: the later ones are told apart as well.
