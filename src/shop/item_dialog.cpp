@@ -8,6 +8,7 @@
 #include "core/sound.h"
 #include "core/user_data.h"
 #include "core/utility.h"
+#include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/shop_tables.h"
@@ -480,6 +481,11 @@ int ItemDialog::UnitPrice() const {
   return sale ? offer->cost_sale_value : offer->cost_value;
 }
 
+bool ItemDialog::IsSaleOver() const {
+  return std::ranges::count(m_campaignItemIdList, mShopItemID) > 0 &&
+         !CampaignSchedulesDataManager::IsSaleItemId(mShopItemID);
+}
+
 int64_t ItemDialog::ShopItemHeld() const {
   const auto offer = ShopItemDataManager::Get(mShopItemID);
   const auto& user = GameStateManager::mUserData.mValue();
@@ -760,12 +766,17 @@ void ItemDialog::UpdateTimeLimit() {
 
 void ItemDialog::OnStep() {
   if (state == Status::Normal && m_isTimeLimit) UpdateTimeLimit();
-  // An offer that ends while its purchase is being chosen can no longer be bought: the window closes and says so.
-  if (state == Status::Normal && m_buttonType == ButtonType::PurchaseClose && eButtonItem &&
-      eButtonItem->IsLimitTimeOver() && !DialogManager::GetInstance()->IsNetworkAccess()) {
-    OnButtonClickClose();
-    DialogManager::GetInstance()->CallAppliDialogBase(Text("MSG_ERROR_70"), BaseDialog::ButtonType::Ok,
-                                                      Dialog::Callback{});
+  // An offer that ends while its purchase is being chosen can no longer be bought, nor at a sale's price once the sale
+  // ends: the window closes and says so.
+  if (state == Status::Normal && m_buttonType == ButtonType::PurchaseClose &&
+      !DialogManager::GetInstance()->IsNetworkAccess()) {
+    const char* ended = eButtonItem && eButtonItem->IsLimitTimeOver() ? "MSG_ERROR_70"
+                        : IsSaleOver()                                ? "MSG_ERROR_08"
+                                                                      : nullptr;
+    if (ended) {
+      OnButtonClickClose();
+      DialogManager::GetInstance()->CallAppliDialogBase(Text(ended), BaseDialog::ButtonType::Ok, Dialog::Callback{});
+    }
   }
   const auto back = [this] {
     if (m_buttonType == ButtonType::Ok) return OnButtonClickOk();

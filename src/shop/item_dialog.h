@@ -108,6 +108,8 @@ class ItemDialog : public Dialog {
   int HaveItemStack(int shop_item_id) const;
   int64_t ShopItemHeld() const;
   int UnitPrice() const;
+  // The offer is shown at a sale's price, and the sale no longer runs.
+  bool IsSaleOver() const;
   void CommonEnd(const Rows& rows, const std::string& description);
   void ButtonUpdate();
   void ShowQuantity();

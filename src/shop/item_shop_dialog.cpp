@@ -61,12 +61,7 @@ void ItemShopDialog::Init(DrawType draw_type, int item_id) {
   ShopBase::Init();
   m_isPurchaseInit = m_isRecovery = false;
   m_init_se = true;
-  m_campaignList = CampaignSchedulesDataManager::GetShopCampaignSheduleIDs();
-  m_campaignItemIdList.clear();
-  for (const int id : m_campaignList.value_or(std::vector<int>{})) {
-    if (const auto schedule = CampaignSchedulesDataManager::Get(id))
-      m_campaignItemIdList.push_back(schedule->target_value);
-  }
+  TakeSales();
   m_shopItemId = 0;
   if (!mIsDialog) {
     // On its own screen the shop lies under the header and is left by the header's return button.
@@ -171,9 +166,23 @@ void ItemShopDialog::ShowMedals() {
     eTextMedalNumber->SetText(Utility::StringFormat(TextDataManager::Change("MSG_MEDAL_T_MEDAL_POSSESSION02"), medals));
 }
 
-// An offer whose countdown runs out while the list rests leaves it: the list is asked again, as when the shop opens.
+// The sales that run now, and the offers on sale.
+void ItemShopDialog::TakeSales() {
+  m_campaignList = CampaignSchedulesDataManager::GetShopCampaignSheduleIDs();
+  m_campaignItemIdList.clear();
+  for (const int id : m_campaignList.value_or(std::vector<int>{})) {
+    if (const auto schedule = CampaignSchedulesDataManager::Get(id))
+      m_campaignItemIdList.push_back(schedule->target_value);
+  }
+}
+
+// An offer whose countdown runs out while the list rests leaves it, and a sale that ends or begins then changes the
+// prices: the list is asked again, as when the shop opens.
 void ItemShopDialog::ReloadIfAnOfferEnded() {
-  if (!IsListedOfferOver()) return;
+  if (!IsListAtRest()) return;
+  const bool sales_turned = CampaignSchedulesDataManager::GetShopCampaignSheduleIDs() != m_campaignList;
+  if (!sales_turned && !IsListedOfferOver()) return;
+  if (sales_turned) TakeSales();
   Network::Send<Network::MessageGetUserShops>(Bind(&ItemShopDialog::callbackMessage));
   SetState(State::NETWORK);
 }

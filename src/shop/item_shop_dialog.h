@@ -99,6 +99,7 @@ class ItemShopDialog : public ShopBase {
   bool MasterSetupWatch();
   void IapOutcome();
   bool IsListState() const;
+  void TakeSales();
   void ReloadIfAnOfferEnded();
   void HoldMask();
   void ReleaseMask();

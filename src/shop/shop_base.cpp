@@ -148,12 +148,15 @@ void ShopBase::Exit() {
   ePageArrowR = nullptr;
 }
 
+bool ShopBase::IsListAtRest() const {
+  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+  return !dialogs->IsNetworkAccess() && !dialogs->IsExistDialogOtherThan(DialogKind::ShopList) &&
+         !ButtonExclusiveControl::GetInstance()->IsLocked(ButtonExclusiveControl::Layer::Global);
+}
+
 bool ShopBase::IsListedOfferOver() const {
   const bool ended = std::ranges::any_of(m_buttonItemList, [](const Ref<ButtonItem>& button) {
     return button && button->node()->active() && button->IsLimitTimeOver();
   });
-  if (!ended) return false;
-  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
-  return !dialogs->IsNetworkAccess() && !dialogs->IsExistDialogOtherThan(DialogKind::ShopList) &&
-         !ButtonExclusiveControl::GetInstance()->IsLocked(ButtonExclusiveControl::Layer::Global);
+  return ended && IsListAtRest();
 }

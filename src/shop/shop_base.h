@@ -41,8 +41,10 @@ class ShopBase : public Dialog {
   // The medal exchange answers its offers here.
   virtual void OnButtonClickMedal(const std::shared_ptr<const ExchangeMedalData>& /*offer*/) {}
   void Exit();
-  // A listed offer's countdown has run out while no window stands over the list (the shop's own window aside) and no
-  // tap's work or request is under way: the list may be asked again.
+  // No window stands over the list (the shop's own window aside) and no tap's work or request is under way: the list
+  // may be asked again.
+  bool IsListAtRest() const;
+  // A listed offer's countdown has run out while the list is at rest.
   bool IsListedOfferOver() const;
 
   bool mIsDialog = false;
