@@ -42,6 +42,36 @@ TEST_F(DriverTest, ATextThatDoesNotFitItsPlaceIsCut) {
   EXPECT_FALSE(harness::IsCut(Named("Wide")));
 }
 
+// A row's view that hides the end of a name cuts it, as a panel that does not scroll cuts a line below it; a list
+// that scrolls up and down only scrolls a line half in view at its bottom, and a ticker runs through its window.
+TEST_F(DriverTest, ATextThatAViewHidesInPartIsCut) {
+  Show(R"(<scroll-frame id="Row" horizontal="true" vertical="false" size="300 60">
+            <node name="Viewport" anchor="fill"><Mask/>
+              <row name="Content" anchor="left" size="600 60" gap="0">
+                <text style="one-line" width="250" text="Whole"/>
+                <text id="Far" style="one-line" width="250" text="Ticket d'expérience"/>
+              </row>
+            </node>
+          </scroll-frame>
+          <scroll-frame id="List" pos="0 150" size="300 60">
+            <node name="Viewport" anchor="fill"><Mask/>
+              <column name="Content" anchor="fill-top" gap="0">
+                <text height="40" text="First line"/><text id="Below" height="40" text="Second line"/>
+              </column>
+            </node>
+          </scroll-frame>
+          <node id="Panel" pos="0 300" size="300 30"><Mask/>
+            <text id="Low" anchor="top-left" size="300 60" style="one-line" text="Below the panel's edge" align="bottom"/>
+          </node>
+          <node id="Ticker" pos="0 -150" size="100 30"><Mask/>
+            <text anchor="left" style="one-line" shrink="false" ellipsis="false" text="A ticker runs through it"/>
+          </node>)");
+  EXPECT_TRUE(harness::IsCut(Named("Far")));
+  EXPECT_FALSE(harness::IsCut(Named("Below")));
+  EXPECT_TRUE(harness::IsCut(Named("Low")));
+  EXPECT_FALSE(harness::IsCut(Named("Ticker")));
+}
+
 TEST_F(DriverTest, RandomPlayOnAScreenThatCannotBeLeftNamesWhatCoversIt) {
   Show(R"(<button id="Save" text="Save it"/><panel id="Curtain" size="4000 4000"/>)");
   EXPECT_THAT([&] { driver.Monkey(100'000, 1); },

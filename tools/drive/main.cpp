@@ -16,7 +16,10 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <thread>
@@ -35,6 +38,7 @@
 #include "tools/drive/commands.h"
 #include "tools/harness/headless.h"
 #include "tools/harness/local_server.h"
+#include "tools/harness/screen_query.h"
 
 namespace drive {
 namespace {
@@ -68,6 +72,8 @@ struct Run {
   double frames_over_ms = 0;
   // When given, the list of kinds of drawing that each run adds those it drew to.
   fs::path kinds_file;
+  // Prints each text that stays cut on the screen for a second, once, with where the journey was.
+  bool report_cuts = false;
 };
 
 // Adds the kinds of drawing that this run drew to those of the list, after them.
@@ -135,6 +141,25 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
   Commands commands({start_game, control_server, run.seed, run.closings * kMonkeysInOneRun});
   commands.driver().keep_frames_over_seconds = run.frames_over_ms / 1000;
   commands.driver().draws_every_frame = run.report_frames || run.frames_over_ms > 0;
+  if (run.report_cuts) {
+    // Looked at four times a second: a text counts once it has been cut at five looks in a row, so that one that
+    // only slides through a list's edge does not.
+    constexpr int kFramesBetweenLooks = 15, kLooks = 5;
+    auto looks = std::make_shared<std::map<std::string, int>>();
+    auto told = std::make_shared<std::set<std::string>>();
+    auto frames = std::make_shared<int64_t>(0);
+    commands.driver().after_frame = [&commands, inner = commands.driver().after_frame, looks, told, frames] {
+      inner();
+      if (++*frames % kFramesBetweenLooks != 0) return;
+      std::map<std::string, int> now;
+      for (const std::string& cut : harness::CutTexts()) {
+        const int seen = now[cut] = (looks->contains(cut) ? looks->at(cut) : 0) + 1;
+        if (seen == kLooks && told->insert(cut).second)
+          std::cout << "cut: " << cut << " (at " << commands.driver().doing << ")" << std::endl;
+      }
+      *looks = std::move(now);
+    };
+  }
   size_t frames_over_told = 0;
   const auto tell_frames_over = [&] {
     const auto& over = commands.driver().frames_over();
@@ -254,7 +279,7 @@ class Keeper {
 };
 
 bool PlayJourney(const fs::path& file, const std::string& home, uint64_t seed, bool report_frames,
-                 double frames_over_ms, const std::string& kinds_file) {
+                 double frames_over_ms, const std::string& kinds_file, bool report_cuts) {
   const std::vector<Line> lines = ReadJourney(file);
   std::ranges::for_each(lines, &Commands::Check);
   // Pictures must not depend on where the machine stands.
@@ -265,7 +290,8 @@ bool PlayJourney(const fs::path& file, const std::string& home, uint64_t seed, b
                  .seed = seed,
                  .report_frames = report_frames,
                  .frames_over_ms = frames_over_ms,
-                 .kinds_file = kinds_file.empty() ? fs::path() : fs::absolute(kinds_file)});
+                 .kinds_file = kinds_file.empty() ? fs::path() : fs::absolute(kinds_file),
+                 .report_cuts = report_cuts});
   // "answer always" lines, which each later run of the game takes up before its own lines.
   std::vector<Line> kept_answers;
   for (auto start = lines.begin();;) {
@@ -304,6 +330,7 @@ int main(int argc, char** argv) {
   bool report_frames = false;
   double frames_over_ms = 0;
   std::string kinds_file;
+  bool report_cuts = false;
   app.add_option("file", file, "The journey; - reads standard input. docs/journeys.md describes its lines")->required();
   app.add_option("--home", home, "Keeps the game's and the server's files here, not in a temporary folder");
   app.add_option("--seed", seed, "Seeds the game, the server and the monkey");
@@ -315,11 +342,14 @@ int main(int argc, char** argv) {
   app.add_option("--drawing-kinds", kinds_file,
                  "Adds the kinds of drawing that the game drew to this list, as assets/Common/DrawingKinds.txt holds "
                  "them");
+  app.add_flag("--cuts", report_cuts,
+               "Prints each text that stays cut on the screen for a second, as the tree marks it, once, with the "
+               "journey's line");
   app.failure_message(
       [](const CLI::App*, const CLI::Error& error) { return fmt::format("kelo-drive: {}\n", error.what()); });
   CLI11_PARSE(app, argc, argv);
   try {
-    return drive::PlayJourney(file, home, seed, report_frames, frames_over_ms, kinds_file) ? 0 : 1;
+    return drive::PlayJourney(file, home, seed, report_frames, frames_over_ms, kinds_file, report_cuts) ? 0 : 1;
   } catch (const std::exception& error) {
     std::cerr << "kelo-drive: " << error.what() << std::endl;
     return 2;

@@ -11,16 +11,19 @@
 #include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
+#include "platform/ui/auto_layout.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_layer.h"
 #include "platform/ui/debug_gui.h"
 #include "platform/ui/input.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/mask.h"
 #include "platform/ui/page_view.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "ui/controls/center_on_child.h"
 #include "ui/controls/player_panel_base.h"
 
 namespace harness {
@@ -89,6 +92,51 @@ std::optional<Rect> OnScreen(const Node& node) {
   if (!rect) return std::nullopt;
   const Rect shown = Rect::FromCorners(glm::max(rect->min(), Vec2(0)), glm::min(rect->max(), Screen::Size()));
   return shown.width >= 1 && shown.height >= 1 ? std::optional(shown) : std::nullopt;
+}
+
+// Whether a mask, or the screen's edge, hides some of a shown text's letters: a name that runs out of a row's view at
+// its side, or out of a panel that does not scroll. A line of a list that scrolls up and down, half in view at the
+// list's top or bottom, is only scrolled; a carousel that brings one card to its middle, or a strip that runs on past
+// the screen's sides, shows its neighbours in part on purpose; and a ticker runs through its window.
+bool IsMaskedInPart(const Node& node) {
+  const Ref<Text> label = node.Get<Text>();
+  if (!label || TextOf(node).empty() || !OnScreen(node)) return false;
+  const Ref<Canvas> root = Canvas::RootOf(node);
+  const Rect drawn = label->DrawnRect();
+  const Vec2 a = LocalToScreen(node, drawn.min()), b = LocalToScreen(node, drawn.max());
+  const Vec2 ink_min = glm::min(a, b), ink_max = glm::max(a, b);
+  const Rect screen = root->Viewport();
+  Vec2 min = screen.min(), max = screen.max();
+  bool masks_apply = true, peeks = false;
+  for (const Node* above = node.raw_parent(); above && above != root->raw_node()->raw_parent();
+       above = above->raw_parent()) {
+    if (const Ref<ScrollView> view = above->Get<ScrollView>(); view && view->horizontal && view->content) {
+      const Node* viewport = view->viewport ? view->viewport.get() : above;
+      // So does one padded at its ends for its first and last cards to come to its middle.
+      const Ref<LayoutGroup> layout = view->content->Get<LayoutGroup>();
+      const bool glides = layout && std::min(layout->padding.left, layout->padding.right) >= viewport->size().x / 4;
+      peeks |=
+          glides || view->content->Get<CenterOnChild>() || !(EnabledOn<Mask>(*viewport) || EnabledOn<Mask>(*above));
+    }
+    if (masks_apply && EnabledOn<Mask>(*above)) {
+      const Ref<ScrollView> view = above->Get<ScrollView>() ? above->Get<ScrollView>()
+                                   : above->raw_parent()    ? above->raw_parent()->Get<ScrollView>()
+                                                            : nullptr;
+      // A one-line text that neither shrinks nor ends in dots, in a window that does not scroll, runs through it.
+      if (!view && !label->wrap && !label->shrink && !label->ellipsis && !label->truncate) return false;
+      const Rect clip = ScreenRect(*above);
+      min.x = std::max(min.x, clip.x);
+      max.x = std::min(max.x, clip.max().x);
+      if (!view || !view->vertical) {
+        min.y = std::max(min.y, clip.y);
+        max.y = std::min(max.y, clip.max().y);
+      }
+    }
+    if (const Ref<Canvas> canvas = above->Get<Canvas>()) masks_apply &= canvas->order == 0;
+  }
+  constexpr float kSlack = 1;
+  const bool cut_x = ink_min.x < min.x - kSlack || ink_max.x > max.x + kSlack;
+  return (cut_x && !peeks) || ink_min.y < min.y - kSlack || ink_max.y > max.y + kSlack;
 }
 
 // Exact matches put those that only contain the text out of the running.
@@ -204,7 +252,7 @@ std::string DescribeTree(const Ref<Node>& node, int depth, const HitTester& test
   for (const Ref<Node>& child : node->Children()) below += DescribeTree(child, depth + listed, tester);
   if (!listed || (text.empty() && state.empty() && below.empty())) return below;
   std::string line = std::string(depth, ' ') + node->name + (text.empty() ? "" : " \"" + text + "\"") + state;
-  if (!text.empty() && node->Get<Text>() && node->Get<Text>()->IsCut()) line += " [cut]";
+  if (!text.empty() && node->Get<Text>() && (node->Get<Text>()->IsCut() || IsMaskedInPart(*node))) line += " [cut]";
   if (const Ref<Text> label = node->Get<Text>(); !text.empty() && label && label->DrawnFontSize() < label->font_size)
     line += fmt::format(" [shrunk {:.0f}/{:.0f}]", label->DrawnFontSize(), label->font_size);
   if (rect) {
@@ -277,7 +325,8 @@ bool IsDrawn(const Ref<Node>& node) {
 }
 
 bool IsCut(const Ref<Node>& node) {
-  return std::ranges::any_of(node->GetAllInChildren<Text>(), [](const Ref<Text>& text) { return text->IsCut(); });
+  return std::ranges::any_of(node->GetAllInChildren<Text>(),
+                             [](const Ref<Text>& text) { return text->IsCut() || IsMaskedInPart(*text->node()); });
 }
 
 bool IsShrunk(const Ref<Node>& node) {
@@ -318,6 +367,17 @@ std::vector<std::string> ShownScenes() {
     if (std::ranges::count(names, name) == 0) names.push_back(name);
   }
   return names;
+}
+
+std::vector<std::string> CutTexts() {
+  std::vector<std::string> cut;
+  for (const Ref<Node>& node : CollectFrom(World::Roots(), [](Node& each) {
+         const Ref<Text> label = each.Get<Text>();
+         return label && !TextOf(each).empty() && OnScreen(each) && (label->IsCut() || IsMaskedInPart(each));
+       })) {
+    cut.push_back(node->Path() + " \"" + TextOf(*node) + "\"");
+  }
+  return cut;
 }
 
 std::optional<std::string> FindRawKey() {

@@ -59,6 +59,8 @@ std::vector<Vec2> TouchablePlaces();
 std::vector<std::string> ShownScenes();
 // The footballers' panels on the screen whose portrait is missing, still the stand-in, or shows no head.
 std::vector<std::string> PlaceholderPortraits();
+// The visible texts that are cut, as the tree's "[cut]" marks them, each with its node's path.
+std::vector<std::string> CutTexts();
 // A visible text that shows a text key, with its node's path.
 std::optional<std::string> FindRawKey();
 // The visible nodes that show a text or take touches, with the named nodes that hold them.

@@ -157,6 +157,11 @@ bool Text::IsCut() const { return Layout().cut || Layout().split_word; }
 
 float Text::DrawnFontSize() const { return Layout().glyphs.empty() ? Style().size : Layout().font_size; }
 
+Rect Text::DrawnRect() const {
+  const Rect& bounds = Layout().bounds;
+  return {bounds.x + Origin().x, bounds.y + Origin().y, bounds.width, bounds.height};
+}
+
 Rect Text::CaretRect(std::size_t byte) const {
   const Rect caret = Layout().CaretAt(byte);
   return Rect::FromCorners(caret.min() + Origin(), caret.max() + Origin());

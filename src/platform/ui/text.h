@@ -73,6 +73,8 @@ class Text : public Graphic {
   bool IsCut() const;
   // The size that it is drawn at: smaller than its font size where it shrinks to fit.
   float DrawnFontSize() const;
+  // In the node's coordinates: where its lines are drawn, which may reach outside its rectangle.
+  Rect DrawnRect() const;
 
   // In the node's coordinates: a rectangle of no width and the line's height before the character at a byte offset.
   Rect CaretRect(std::size_t byte) const;
