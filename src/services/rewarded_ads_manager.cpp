@@ -66,8 +66,18 @@ std::string ResultText(AD_TYPE type, const Network::MessageSaveUserAdStatus& rep
 // What the video brings, said on its sheet before the player chooses to watch it.
 std::string OfferText(AD_TYPE type) {
   switch (type) {
-    case AD_TYPE::SHOP:
-      return TextDataManager::Change("MSG_AD_T_OFFER_01");
+    case AD_TYPE::SHOP: {
+      // The shop's video gives what its row of the table holds, as the server grants it.
+      const auto offer = AdRewardsDataManager::GetAdRewardData(type);
+      std::string rewards;
+      for (const AwardItem& reward : offer ? offer->award_item_list : std::vector<AwardItem>()) {
+        rewards +=
+            (rewards.empty() ? "" : ", ") +
+            Utility::StringFormat(TextDataManager::Change("MSG_AD_T_OFFER_REWARD"), RewardName(reward), reward.cnt);
+      }
+      return rewards.empty() ? TextDataManager::Change("MSG_AD_T_OFFER_01")
+                             : Utility::StringFormat(TextDataManager::Change("MSG_AD_T_OFFER_05"), rewards);
+    }
     case AD_TYPE::STAMINA:
       return TextDataManager::Change("MSG_AD_T_OFFER_02");
     case AD_TYPE::DAILY_TRAINING:

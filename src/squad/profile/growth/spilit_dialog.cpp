@@ -87,6 +87,16 @@ void SpilitDialog::setUp(std::shared_ptr<OwnedFootballerData> player_data, std::
   m_canBreak = have >= 1 && marks < limit && !m_playerData->IsTrade();
   if (ePositiveButton) ePositiveButton->SetInteractable(m_canBreak);
   if (ePositiveButtonDisableMask) ePositiveButtonDisableMask->SetActive(!m_canBreak);
+  if (eBreaksText) {
+    eBreaksText->SetText(Utility::StringFormat(TextDataManager::Change("MSG_SPILIT_DIALOG_T_BREAKS"), marks, limit));
+  }
+  if (eLevelCapText) {
+    OwnedFootballerData broken = *m_playerData;
+    broken.limit_break = marks + 1;
+    eLevelCapText->node()->SetActive(m_canBreak);
+    eLevelCapText->SetText(Utility::StringFormat(TextDataManager::Change("MSG_SPILIT_DIALOG_T_LEVEL_CAP"),
+                                                 m_playerData->LimitedLevelMax(), broken.LimitedLevelMax()));
+  }
   if (eStockCount) {
     const char* key = m_canBreak ? "MSG_SPILIT_DIALOG_T_STOCK_DEC" : "MSG_SPILIT_DIALOG_T_STOCK";
     eStockCount->SetText(Utility::StringFormat(TextDataManager::Change(key), have, have - 1));

@@ -49,6 +49,8 @@ class SpilitDialog : public platform::Component {
   std::vector<Ref<platform::Image>> eLimitBreakImages;
   Ref<platform::RawImage> eSpilitIcon;
   Ref<platform::Text> eSpilitName, eStockCount;
+  // Beside the marks: the breaks made of those that he may have; and the level cap that this break gives.
+  Ref<platform::Text> eBreaksText, eLevelCapText;
 
   std::shared_ptr<OwnedFootballerData> m_playerData;
   std::shared_ptr<ItemData> m_spilitItemData;
@@ -57,6 +59,6 @@ class SpilitDialog : public platform::Component {
 
   COMPONENT(SpilitDialog,
             OPTIONAL(eDialogCamera, ePositiveButton, ePositiveButtonDisableMask, eLimitBreakImages, eSpilitIcon,
-                     eSpilitName, eStockCount),
+                     eSpilitName, eStockCount, eBreaksText, eLevelCapText),
             HANDLERS(OnPositiveButtonClicked, OnNegativeButtonClicked, OnCloseButtonClicked))
 };
