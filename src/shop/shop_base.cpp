@@ -11,6 +11,7 @@
 #include "ui/base_dialog.h"
 #include "ui/button_exclusive_control.h"
 #include "ui/controls/campaign_telop_scroll.h"
+#include "ui/controls/whole_cell_row.h"
 #include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
@@ -78,6 +79,7 @@ void ShopBase::sizeSet() {
 void ShopBase::FitRowContent(const Ref<Node>& content, int count) {
   const Ref<platform::GridLayout> grid = content->Get<platform::GridLayout>();
   if (!grid) return;
+  if (const Ref<WholeCellRow> row = content->Get<WholeCellRow>()) row->Fit();
   const float width = grid->padding.Total().x + grid->cell.x * static_cast<float>(count) +
                       grid->gap.x * static_cast<float>(std::max(count - 1, 0));
   content->SetWidth(width);

@@ -8,7 +8,8 @@ class Tween;
 }
 
 // A round arrow beside a row that scrolls sideways: a tap turns the row on by about a view's width, towards the
-// arrow's side, as far as its end. Taps in quick succession go on from where the last one was headed.
+// arrow's side, as far as its end; a row of whole cells (`WholeCellRow`) by the cells that its view holds. Taps in
+// quick succession go on from where the last one was headed.
 class ScrollPageArrow : public platform::Component {
  public:
   void OnClickArrow();

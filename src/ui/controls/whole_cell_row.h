@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/ui/forward.h"
+
+// On the content of a one-row grid that scrolls sideways: its cells widen or narrow a little, as near their own width
+// as they can, so that the view holds a whole number of them, and the row's page arrows turn it by those cells. No
+// card then stands cut at the view's edge at the row's start, at its end or after a turn, at any screen width.
+class WholeCellRow : public platform::Component {
+ public:
+  // Fits the cells to the view's width now; a width fitted already changes nothing. It goes by itself whenever the
+  // view's width changes.
+  void Fit();
+  // The cells that the view shows whole, with their gaps; 0 before the view has a width.
+  int CellsInView() const;
+  float Pitch() const;
+
+  void OnWake() override;
+  void OnLateStep() override { Fit(); }
+
+ private:
+  Ref<platform::GridLayout> Grid() const;
+  float ViewWidth() const;
+
+  // As the layout gave them: the cell's own width and the paddings at the row's two ends.
+  float m_cellWidth = 0;
+  float m_padding = 0;
+  float m_fittedWidth = -1;
+
+  COMPONENT(WholeCellRow)
+};
