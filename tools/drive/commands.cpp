@@ -190,7 +190,7 @@ void Commands::Tap(Arguments& arguments) {
   const float limit = ReadLimit(arguments, Driver::kWaitLimit);
   for (float waited = 0; !condition.holds(); waited += kSecondsBetweenRepeatedTaps) {
     if (waited >= limit) throw DriverError(condition.failure + " after all those taps");
-    if (const harness::Aim aim = harness::AimAt(target); aim.position) driver_.TapAt(*aim.position);
+    if (const harness::Aim aim = harness::AimAt(target); aim.position) driver_.TapOn(target, *aim.position);
     driver_.Wait(kSecondsBetweenRepeatedTaps);
   }
 }
@@ -284,7 +284,7 @@ void Commands::TapStandingAnswers() {
     for (const Target& target : standing_answers_) {
       const harness::Aim aim = harness::AimAt(target);
       if (!aim.position) continue;
-      driver_.TapAt(*aim.position);
+      driver_.TapOn(target, *aim.position);
       break;
     }
   } catch (...) {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "platform/app.h"
 #include "platform/base/clock.h"
 #include "platform/base/files.h"
 #include "platform/base/random.h"
@@ -34,6 +35,7 @@
 #include "platform/net/web_socket.h"
 #include "platform/render/compositor.h"
 #include "platform/render/screen.h"
+#include "platform/render/texture.h"
 #include "tools/drive/channel.h"
 #include "tools/drive/commands.h"
 #include "tools/harness/headless.h"
@@ -74,6 +76,8 @@ struct Run {
   fs::path kinds_file;
   // Prints each text that stays cut on the screen for a second, once, with where the journey was.
   bool report_cuts = false;
+  // When given, where each tap is kept, as the screen just before it and its place (taps.txt), for a window to play.
+  fs::path taps_folder;
 };
 
 // Adds the kinds of drawing that this run drew to those of the list, after them.
@@ -158,6 +162,20 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
           std::cout << "cut: " << cut << " (at " << commands.driver().doing << ")" << std::endl;
       }
       *looks = std::move(now);
+    };
+  }
+  if (!run.taps_folder.empty()) {
+    fs::create_directories(run.taps_folder);
+    commands.driver().before_tap = [&run, &commands](Vec2 position, platform::Rect aimed) {
+      // A restart plays in a new process, which goes on counting from those kept.
+      std::ifstream list(run.taps_folder / "taps.txt");
+      const auto kept = std::count(std::istreambuf_iterator<char>(list), std::istreambuf_iterator<char>(), '\n');
+      const std::string name = fmt::format("tap-{:04d}.png", kept);
+      platform::App::Capture()->SavePng(run.taps_folder / name);
+      std::ofstream(run.taps_folder / "taps.txt", std::ios::app) << fmt::format(
+          "{} {:.0f} {:.0f} {:.0f} {:.0f} {:.0f} {:.0f} {}\n", name, position.x,
+          platform::Screen::Height() - position.y, aimed.x, platform::Screen::Height() - aimed.y - aimed.height,
+          aimed.width, aimed.height, commands.driver().doing);
     };
   }
   size_t frames_over_told = 0;
@@ -279,7 +297,8 @@ class Keeper {
 };
 
 bool PlayJourney(const fs::path& file, const std::string& home, uint64_t seed, bool report_frames,
-                 double frames_over_ms, const std::string& kinds_file, bool report_cuts) {
+                 double frames_over_ms, const std::string& kinds_file, bool report_cuts,
+                 const std::string& taps_folder) {
   const std::vector<Line> lines = ReadJourney(file);
   std::ranges::for_each(lines, &Commands::Check);
   // Pictures must not depend on where the machine stands.
@@ -291,7 +310,8 @@ bool PlayJourney(const fs::path& file, const std::string& home, uint64_t seed, b
                  .report_frames = report_frames,
                  .frames_over_ms = frames_over_ms,
                  .kinds_file = kinds_file.empty() ? fs::path() : fs::absolute(kinds_file),
-                 .report_cuts = report_cuts});
+                 .report_cuts = report_cuts,
+                 .taps_folder = taps_folder.empty() ? fs::path() : fs::absolute(taps_folder)});
   // "answer always" lines, which each later run of the game takes up before its own lines.
   std::vector<Line> kept_answers;
   for (auto start = lines.begin();;) {
@@ -329,7 +349,7 @@ int main(int argc, char** argv) {
   uint64_t seed = 1;
   bool report_frames = false;
   double frames_over_ms = 0;
-  std::string kinds_file;
+  std::string kinds_file, taps_folder;
   bool report_cuts = false;
   app.add_option("file", file, "The journey; - reads standard input. docs/journeys.md describes its lines")->required();
   app.add_option("--home", home, "Keeps the game's and the server's files here, not in a temporary folder");
@@ -345,11 +365,16 @@ int main(int argc, char** argv) {
   app.add_flag("--cuts", report_cuts,
                "Prints each text that stays cut on the screen for a second, as the tree marks it, once, with the "
                "journey's line");
+  app.add_option("--taps", taps_folder,
+                 "Keeps each tap in this folder, the screen just before it and its place in taps.txt, so that "
+                 "scripts/window-modes can play the same taps in a real window");
   app.failure_message(
       [](const CLI::App*, const CLI::Error& error) { return fmt::format("kelo-drive: {}\n", error.what()); });
   CLI11_PARSE(app, argc, argv);
   try {
-    return drive::PlayJourney(file, home, seed, report_frames, frames_over_ms, kinds_file, report_cuts) ? 0 : 1;
+    return drive::PlayJourney(file, home, seed, report_frames, frames_over_ms, kinds_file, report_cuts, taps_folder)
+               ? 0
+               : 1;
   } catch (const std::exception& error) {
     std::cerr << "kelo-drive: " << error.what() << std::endl;
     return 2;

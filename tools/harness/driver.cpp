@@ -55,6 +55,12 @@ constexpr int kMostWheelTurns = 2000;
 
 Vec2 UpFromDown(Vec2 offset) { return {offset.x, -offset.y}; }
 
+// What a tap at a bare place aims at, as far as a player could tell.
+Rect AroundPlace(Vec2 position) {
+  constexpr float kHalf = 20;
+  return {position.x - kHalf, position.y - kHalf, 2 * kHalf, 2 * kHalf};
+}
+
 double ThreadCpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -240,9 +246,22 @@ void Driver::Stroke(Vec2 from, Vec2 to, int frames, float rest_seconds) {
   Step(3);
 }
 
-void Driver::Tap(const Target& target) { TapAt(Settle(target)); }
+void Driver::Tap(const Target& target) { TapOn(target, Settle(target)); }
 
-void Driver::TapAt(Vec2 position) { TouchAt(position, kTapSeconds); }
+void Driver::TapOn(const Target& target, Vec2 position) {
+  if (before_tap) {
+    const std::vector<Ref<Node>> nodes = FindVisible(target);
+    const auto aimed =
+        std::ranges::find_if(nodes, [&](const Ref<Node>& node) { return ScreenRect(*node).Contains(position); });
+    before_tap(position, aimed == nodes.end() ? AroundPlace(position) : ScreenRect(**aimed));
+  }
+  TouchAt(position, kTapSeconds);
+}
+
+void Driver::TapAt(Vec2 position) {
+  if (before_tap) before_tap(position, AroundPlace(position));
+  TouchAt(position, kTapSeconds);
+}
 
 void Driver::Hold(const Target& target, float seconds) { TouchAt(Settle(target), std::max(seconds, kFrameSeconds)); }
 

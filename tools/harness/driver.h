@@ -50,6 +50,8 @@ class Driver {
   bool Shows(const Target& target) const { return !FindVisible(target).empty(); }
 
   void Tap(const Target& target);
+  // At once, at a place of the target that the caller found, in screen pixels from the bottom left.
+  void TapOn(const Target& target, Vec2 position);
   // At once, in screen pixels from the bottom left.
   void TapAt(Vec2 position);
   void Hold(const Target& target, float seconds = 1);
@@ -103,6 +105,9 @@ class Driver {
 
   // Called after every frame; it may throw.
   std::function<void()> after_frame;
+  // Called just before each tap touches the screen, with where it touches and the rect of what it aims at (a small
+  // square around a place given as such), in pixels from the bottom left.
+  std::function<void(Vec2, platform::Rect)> before_tap;
   // Called after each of the monkey's actions; it may throw, and the monkey's report then names the actions before.
   std::function<void()> after_action;
   // Normally time stands still while the network or a worker is busy. With this it passes as it does on the wall.
