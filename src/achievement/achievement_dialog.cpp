@@ -22,6 +22,7 @@
 #include "services/external_achievement_manager.h"
 #include "ui/back_button_manager.h"
 #include "ui/base_dialog.h"
+#include "ui/button_exclusive_control.h"
 #include "ui/controls/label_toggle.h"
 #include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
@@ -198,6 +199,7 @@ void AchievementDialog::ProcNetworkWait2() {
   m_is_already_changelist = claimed_shown;
   GameStateManager::GetInstance()->SetLoadingCircle(false, true);
   m_state = State::MAIN;
+  WatchClock();
   const std::vector<int>* lists[] = {&m_NormalList, &m_DailyList, &m_EventList};
   for (int list = 0; list < 3; ++list) {
     const int achieved = static_cast<int>(std::ranges::count_if(*lists[list], [this](int id) {
@@ -211,7 +213,27 @@ void AchievementDialog::ProcNetworkWait2() {
   }
 }
 
+void AchievementDialog::WatchClock() {
+  m_clock.Start();
+  for (const auto& row : AchievementsDataManager::AllData()) {
+    m_clock.Watch(row->time_zone_type, row->start_at);
+    m_clock.Watch(row->time_zone_type, row->end_at);
+  }
+}
+
+// Yesterday's daily missions and an event's ended goals can no longer be claimed, nor are they listed then: a list
+// left resting over the turn is asked again, once no window stands over it and no request is under way.
+void AchievementDialog::ReloadWhenClockTurns() {
+  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+  if (dialogs->IsNetworkAccess() || dialogs->IsExistDialogOtherThan(DialogKind::AchievementList) ||
+      ButtonExclusiveControl::GetInstance()->IsLocked(ButtonExclusiveControl::Layer::Global))
+    return;
+  if (m_clock.Turned()) m_state = State::NETWORK_START;
+}
+
 void AchievementDialog::ProcMain() {
+  ReloadWhenClockTurns();
+  if (m_state != State::MAIN) return;
   if (m_is_unget_changelist >= 1 && m_is_unget_changelist - 1 != m_DispListNo) {
     m_DispListNo = m_is_unget_changelist - 1;
     ChangeDispAchievementList(m_DispListNo);

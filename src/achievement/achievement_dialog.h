@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/award_item.h"
+#include "core/clock_watch.h"
 #include "platform/ui/forward.h"
 #include "ui/dialog.h"
 
@@ -66,6 +67,9 @@ class AchievementDialog : public Dialog {
   void ProcNetworkWait();
   void ProcNetworkWait2();
   void ProcMain();
+  // The lists are asked again when a day begins or an achievement's window opens or closes while they rest.
+  void WatchClock();
+  void ReloadWhenClockTurns();
   void ProcBackAndClose();
   void SetupAchievementList();
   void UpdateAchievementList(int list_no);
@@ -93,6 +97,7 @@ class AchievementDialog : public Dialog {
   bool e_gamecenter_flag = false;
 
   State m_state = State::INIT;
+  ClockWatch m_clock;
   int m_Result = 0;
   bool m_is_close = false;
   int m_is_unget_changelist = 0;

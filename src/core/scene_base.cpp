@@ -1,11 +1,9 @@
 #include "core/scene_base.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/game_hooks.h"
 #include "core/game_state_manager.h"
-#include "masterdata/tables/campaign_tables.h"
 #include "ui/back_button_manager.h"
 #include "ui/button_exclusive_control.h"
 
@@ -25,43 +23,13 @@ void SceneBase::ActivateScene(bool active, bool is_call) {
   if (is_call && active) afterInit();
 }
 
-// A moment already passed is no turn to come.
-void SceneBase::WatchMoment(platform::DateTime utc) {
-  if (utc <= GameStateManager::GetCurrentTime()) return;
-  if (std::ranges::find(m_moments, utc) == m_moments.end()) m_moments.push_back(utc);
-}
-
-void SceneBase::WatchMoment(int time_zone_type, const std::string& moment) {
-  platform::DateTime parsed;
-  if (moment.empty() || !platform::DateTime::TryParse(moment, parsed)) return;
-  WatchMoment(GameStateManager::ConvertTimeToUTCZero(time_zone_type, parsed));
-}
-
-void SceneBase::WatchCampaigns(const std::vector<int>& campaign_types) {
-  for (const auto& campaign : CampaignSchedulesDataManager::AllDataToArray()) {
-    if (!campaign || std::ranges::find(campaign_types, campaign->campaign_type) == campaign_types.end()) continue;
-    WatchMoment(campaign->time_zone_type, campaign->start_at);
-    WatchMoment(campaign->time_zone_type, campaign->end_at);
-  }
-}
-
-void SceneBase::StartHearingClock() {
-  m_heardDayTurns = GameStateManager::LoginDayTurns();
-  m_moments.clear();
-}
+void SceneBase::StartHearingClock() { m_clock.Start(); }
 
 // A tap's work that holds the buttons may send a request of its own at any frame until it lets go of them, so a turn
 // that sends one waits for it.
 void SceneBase::HearClock() {
   if (ButtonExclusiveControl::GetInstance()->IsLocked(ButtonExclusiveControl::Layer::Global)) return;
-  const int turns = GameStateManager::LoginDayTurns();
-  bool turned = m_heardDayTurns >= 0 && turns != m_heardDayTurns;
-  m_heardDayTurns = turns;
-  if (!m_moments.empty()) {
-    const platform::DateTime now = GameStateManager::GetCurrentTime();
-    turned = std::erase_if(m_moments, [now](platform::DateTime moment) { return moment <= now; }) > 0 || turned;
-  }
-  if (turned) OnClockTurn();
+  if (m_clock.Turned()) OnClockTurn();
 }
 
 void SceneBase::DestroyScene() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/clock_watch.h"
 #include "core/scene_changer.h"
 #include "platform/base/date_time.h"
 #include "platform/scene/component.h"
@@ -32,11 +33,11 @@ class SceneBase : public platform::Component {
   // turn for when it can.
   virtual void OnClockTurn() {}
   // Asks for OnClockTurn once the game's clock passes this moment (UTC). The moments are forgotten at each entry.
-  void WatchMoment(platform::DateTime utc);
-  // The same for a moment as the tables write it, in that time-zone type; an empty text or one that is no date is none.
-  void WatchMoment(int time_zone_type, const std::string& moment);
+  void WatchMoment(platform::DateTime utc) { m_clock.Watch(utc); }
+  // The same for a moment as the tables write it, in that time-zone type.
+  void WatchMoment(int time_zone_type, const std::string& moment) { m_clock.Watch(time_zone_type, moment); }
   // The starts and ends of the campaigns of these types, for a screen whose figures or ticker follow them.
-  void WatchCampaigns(const std::vector<int>& campaign_types);
+  void WatchCampaigns(const std::vector<int>& campaign_types) { m_clock.WatchCampaigns(campaign_types); }
   // From the scene changer: the entry begins, and what the clock has done before it is no turn.
   void StartHearingClock();
   // From the frame's step, while this scene is the screen.
@@ -47,8 +48,7 @@ class SceneBase : public platform::Component {
   void RegisterScene(SceneName scene);
 
  private:
-  int m_heardDayTurns = -1;
-  std::vector<platform::DateTime> m_moments;
+  ClockWatch m_clock;
 };
 
 // A menu screen: it shares the header and the footer, and takes the back key.
