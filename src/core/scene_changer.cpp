@@ -418,6 +418,15 @@ void SceneChanger::MakeCurrent(const Switch& request) {
     platform::RenderTexture::LetGoOfUnneededSmoothing();
     platform::Memory::ReturnFree();
   });
+  StartTask(LetGoOfWhatTheLeftScreenDrew());
+}
+
+// The screen left, parked or going, was drawn up to the change, so what its pictures made for drawing, such as its
+// backdrop's size and veil, outlasts the change's clean-up: it goes once the screen that came has rested long enough.
+Task SceneChanger::LetGoOfWhatTheLeftScreenDrew() {
+  for (std::int64_t frame = 0; frame <= kUndrawnFramesKept; ++frame) co_await platform::NextFrame();
+  platform::Texture::LetGoOfUndrawn(kUndrawnFramesKept, /*at_change=*/false);
+  platform::Memory::ReturnFree();
 }
 
 bool SceneChanger::IsDeleteScene(SceneName next, SceneName current) const {

@@ -152,6 +152,7 @@ class SceneChanger : public platform::Component {
   void ExitActiveScenes();
   void HoldActiveScenes();
   void MakeCurrent(const Switch& request);
+  Task LetGoOfWhatTheLeftScreenDrew();
 
   static inline Ref<SceneChanger> s_instance;
 

@@ -9,6 +9,7 @@
 #include "masterdata/data_base_check.h"
 #include "match/presentation/cut_scene.h"
 #include "platform/app.h"
+#include "platform/base/resources.h"
 #include "platform/device/permissions.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_texture.h"
@@ -127,6 +128,36 @@ TEST_F(SceneChangerTest, ThePicturesOfTheSceneUnloadedGoWithIt) {
   ASSERT_FALSE(changer->IsLoaded(ITEM));
   Step(2);
   EXPECT_TRUE(held.expired());
+}
+
+// A parked screen's backdrop was drawn up to the change, so its size made for drawing outlasts the change's clean-up:
+// it goes once the next screen has rested a while, not only at a later change, and is made again when it shows.
+TEST_F(SceneChangerTest, WhatAParkedScreenDrewGoesOnceTheNextScreenHasRested) {
+  const auto made_for = [](const platform::Texture& picture) {
+    std::size_t bytes = 0;
+    platform::Texture::ForEachLive([&](const platform::Texture& texture) {
+      if (&texture != &picture) bytes += texture.bytes_in_memory() + texture.bytes_on_card();
+    });
+    return bytes;
+  };
+  Visit({TOP});
+  const auto backdrop = platform::Texture::Decode(*platform::Resources::Read("Drawing/Stripes.svg"));
+  const std::size_t before = made_for(*backdrop);
+  for (int frame = 0; frame < 3; ++frame) {
+    backdrop->AtScale(4).Bind();
+    Step();
+  }
+  const std::size_t drawn = made_for(*backdrop);
+  ASSERT_GT(drawn, before);
+  Visit({FORMATION});
+  ASSERT_TRUE(changer->IsLoaded(TOP));
+  Step(2);
+  EXPECT_EQ(made_for(*backdrop), drawn) << "the change keeps what the screen left drew last";
+  Step(40);
+  EXPECT_EQ(made_for(*backdrop), before);
+  Visit({TOP});
+  EXPECT_EQ(backdrop->AtScale(4).pixels(),
+            platform::Texture::Decode(*platform::Resources::Read("Drawing/Stripes.svg"))->AtScale(4).pixels());
 }
 
 // The buffers that views share are as large as the window: they go with the last scene that has a view, and stay

@@ -434,10 +434,10 @@ std::int64_t Texture::LastDrawn() const {
   return last;
 }
 
-void Texture::LetGoOfUndrawn(std::int64_t frames) {
+void Texture::LetGoOfUndrawn(std::int64_t frames, bool at_change) {
   const std::int64_t since = Time::Frame() - frames;
   static std::int64_t last_change = -1;
-  const std::int64_t change_before = std::exchange(last_change, Time::Frame());
+  const std::int64_t change_before = at_change ? std::exchange(last_change, Time::Frame()) : -1;
   // Textures die after the list of the live ones is let go, since each takes itself off it.
   std::vector<std::shared_ptr<Texture>> undrawn;
   const auto take = [&undrawn](auto& made) {
@@ -458,7 +458,7 @@ void Texture::LetGoOfUndrawn(std::int64_t frames) {
     // rasterised again if it shows after all.
     const std::int64_t last = texture.LastDrawn();
     if (last < 0) {
-      if (texture.made_in_ < 0 || texture.made_in_ >= change_before || texture.svg_.empty()) return;
+      if (!at_change || texture.made_in_ < 0 || texture.made_in_ >= change_before || texture.svg_.empty()) return;
     } else if (last >= since || texture.decoding_) {
       return;
     }

@@ -52,8 +52,9 @@ class Texture : public Counted<Texture> {
   // Lets go of what live pictures made for drawing and no frame has drawn in the last `frames` frames: the sizes and
   // veils of pictures that screens left behind, such as a parked screen's backdrop, and an SVG picture's own size, also
   // that of one decoded in the background and never drawn since before the last call. They are made again if the
-  // picture shows once more. For a scene change.
-  static void LetGoOfUndrawn(std::int64_t frames);
+  // picture shows once more. For a scene change; `at_change` false, for a screen that has rested since one, leaves
+  // the pictures that were never drawn, which may be on their way to it, and the count of changes as they are.
+  static void LetGoOfUndrawn(std::int64_t frames, bool at_change = true);
   static const std::shared_ptr<Texture>& White();
 
   int width() const { return width_; }
