@@ -176,12 +176,12 @@ void ItemShopDialog::TakeSales() {
   }
 }
 
-// An offer whose countdown runs out while the list rests leaves it, and a sale that ends or begins then changes the
-// prices: the list is asked again, as when the shop opens.
+// An offer whose countdown runs out while the list rests leaves it, a sale that ends or begins then changes the
+// prices, and a quota starts again with the day: the list is asked again, as when the shop opens.
 void ItemShopDialog::ReloadIfAnOfferEnded() {
   if (!IsListAtRest()) return;
   const bool sales_turned = CampaignSchedulesDataManager::GetShopCampaignSheduleIDs() != m_campaignList;
-  if (!sales_turned && !IsListedOfferOver()) return;
+  if (!IsListOutOfDate() && !sales_turned) return;
   if (sales_turned) TakeSales();
   Network::Send<Network::MessageGetUserShops>(Bind(&ItemShopDialog::callbackMessage));
   SetState(State::NETWORK);

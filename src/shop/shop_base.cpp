@@ -20,6 +20,7 @@ REGISTER_COMPONENT(ShopBase);
 void ShopBase::Init() {
   if (mIsDialog && eCanvasItemTransform) eCanvasItemTransform->SetLocalScale(Vec3(1));
   m_scrollInit = true;
+  m_clock.Start();
   if (ePageArrowL) ePageArrowL->SetActive(false);
   if (ePageArrowR) ePageArrowR->SetActive(false);
 }
@@ -156,9 +157,10 @@ bool ShopBase::IsListAtRest() const {
          !ButtonExclusiveControl::GetInstance()->IsLocked(ButtonExclusiveControl::Layer::Global);
 }
 
-bool ShopBase::IsListedOfferOver() const {
-  const bool ended = std::ranges::any_of(m_buttonItemList, [](const Ref<ButtonItem>& button) {
-    return button && button->node()->active() && button->IsLimitTimeOver();
-  });
-  return ended && IsListAtRest();
+bool ShopBase::IsListOutOfDate() {
+  if (!IsListAtRest()) return false;
+  const bool turned = m_clock.Turned();
+  return turned || std::ranges::any_of(m_buttonItemList, [](const Ref<ButtonItem>& button) {
+           return button && button->node()->active() && button->IsLimitTimeOver();
+         });
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/clock_watch.h"
 #include "platform/ui/forward.h"
 #include "ui/dialog.h"
 
@@ -44,9 +45,11 @@ class ShopBase : public Dialog {
   // No window stands over the list (the shop's own window aside) and no tap's work or request is under way: the list
   // may be asked again.
   bool IsListAtRest() const;
-  // A listed offer's countdown has run out while the list is at rest.
-  bool IsListedOfferOver() const;
+  // While the list is at rest: a listed offer's countdown has run out, or the day has turned since the list was opened
+  // or last asked again (the daily and monthly quotas start again). It says so once for each turn.
+  bool IsListOutOfDate();
 
+  ClockWatch m_clock;
   bool mIsDialog = false;
   int m_result = static_cast<int>(Result::KIND);
   bool m_scrollInit = false;

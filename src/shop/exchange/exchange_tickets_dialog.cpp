@@ -377,8 +377,8 @@ void ExchangeTicketsDialog::OnStep() {
       break;
     case State::ExchangeTicket:
       arrowProc();
-      // An offer whose countdown runs out while the list rests leaves it.
-      if (IsListedOfferOver()) {
+      // An offer whose countdown runs out while the list rests leaves it, and a quota starts again with the day.
+      if (IsListOutOfDate()) {
         Network::Send<Network::MessageGetUserExchangeTickets>(Bind(&ExchangeTicketsDialog::CallbackMessage));
         mState = State::Network;
         break;

@@ -187,8 +187,8 @@ void MedalTradeDialog::OnStep() {
       setGridLayoutGroup(false);
       arrowProc();
       panelAlphaProc();
-      // An offer whose countdown runs out while the list rests leaves it.
-      if (IsListedOfferOver()) {
+      // An offer whose countdown runs out while the list rests leaves it, and a quota starts again with the day.
+      if (IsListOutOfDate()) {
         Network::Send<Network::MessageGetUserExchanges>(Bind(&MedalTradeDialog::CallbackMessage));
         mState = State::Network;
         break;
