@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "api/career_records.h"
@@ -147,7 +148,7 @@ struct Page {
 };
 
 // A game that knows no language for its address yet, such as a new player's before he has a region, asks in its page
-// view's first language.
+// view's first language, and its dates are in its device's time.
 Page PageFor(const server::HttpRequest& http) {
   int language_id = 0;
   const auto language =
@@ -157,7 +158,12 @@ Page PageFor(const server::HttpRequest& http) {
   int region_id = 0;
   const auto region =
       platform::TryParse(http.Query("region_id"), region_id) ? RegionDataManager::Get(region_id) : nullptr;
-  const int minutes = region ? region->time_correction : 0;
+  // Without a region, as before the sign-up, the game's clock is its device's: the page view tells it.
+  int device_minutes = 0;
+  constexpr int kMostMinutes = 14 * 60;
+  if (!platform::TryParse(http.utc_offset, device_minutes) || std::abs(device_minutes) > kMostMinutes)
+    device_minutes = 0;
+  const int minutes = region ? region->time_correction : device_minutes;
   for (const Words& words : kWords) {
     if (asked == words.code) return {words, minutes};
   }

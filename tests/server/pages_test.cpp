@@ -17,9 +17,11 @@ using testing::Not;
 
 class PagesTest : public ServerTest {
  protected:
-  static std::string Page(const std::string& path, const std::string& languages = {}) {
+  static std::string Page(const std::string& path, const std::string& languages = {},
+                          const std::string& utc_offset = {}) {
     platform::HttpHeaders headers;
     if (!languages.empty()) headers.emplace_back("Accept-Language", languages);
+    if (!utc_offset.empty()) headers.emplace_back("X-UTC-Offset", utc_offset);
     const auto response =
         platform::HttpTransfer({.url = platform::Settings::Get("api_url") + "pages/" + path, .headers = headers})
             .Wait();
@@ -27,8 +29,9 @@ class PagesTest : public ServerTest {
     return response.body;
   }
   // The words as a reader reads them: a space that keeps a date together is a space.
-  static std::string Read(const std::string& path, const std::string& languages = {}) {
-    return platform::Replace(Page(path, languages), "\u00A0", " ");
+  static std::string Read(const std::string& path, const std::string& languages = {},
+                          const std::string& utc_offset = {}) {
+    return platform::Replace(Page(path, languages, utc_offset), "\u00A0", " ");
   }
 };
 
@@ -75,6 +78,13 @@ TEST_F(PagesTest, DatesAreInTheRegionsTime) {
   EXPECT_THAT(Read("news?language_id=2&region_id=1"), HasSubstr("15 May 2030"));
   server.Control("clock 2030-05-16 04:00:00");
   EXPECT_THAT(Read("news?language_id=2&region_id=1"), HasSubstr("16 May 2030"));
+  // A game without a region, as before the sign-up, keeps its device's time, which its page view tells; the region
+  // wins where there is one, and a time that no device keeps is not taken.
+  server.Control("clock 2030-05-16 06:00:00");
+  EXPECT_THAT(Read("news?language_id=2&region_id=null", "", "-300"), HasSubstr("15 May 2030"));
+  EXPECT_THAT(Read("news?language_id=2&region_id=null"), HasSubstr("16 May 2030"));
+  EXPECT_THAT(Read("news?language_id=2&region_id=1", "", "-300"), HasSubstr("16 May 2030"));
+  EXPECT_THAT(Read("news?language_id=2&region_id=null", "", "-100000"), HasSubstr("16 May 2030"));
   // The Harbour Shield's entries, written in UTC, close an hour after the first start, at 13:00 UTC.
   EXPECT_THAT(Read("cup_info/1/1/1/1?region_id=4"), HasSubstr("22:00"));
   EXPECT_THAT(Read("cup_info/1/1/1/1?region_id=1"), HasSubstr("13:00"));

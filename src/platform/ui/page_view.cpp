@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/base/date_time.h"
 #include "platform/device/device.h"
 #include "platform/net/http.h"
 #include "platform/net/url.h"
@@ -45,6 +46,8 @@ std::string& Language() {
 std::unique_ptr<HttpTransfer> Fetch(const std::string& url) {
   HttpHeaders headers;
   if (!Language().empty()) headers.emplace_back("Accept-Language", Language());
+  // The device's clock, which a page dates by when the address names no region, as before the sign-up.
+  headers.emplace_back("X-UTC-Offset", std::to_string(LocalZone::Now().utc_offset.Ticks() / TimeSpan::kTicksPerMinute));
   return std::make_unique<HttpTransfer>(
       HttpRequest{.url = url, .headers = std::move(headers), .total_timeout_ms = kTimeoutMs});
 }
