@@ -4,6 +4,8 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <iterator>
+#include <ranges>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -37,21 +39,36 @@ constexpr Command kLeaveHeaderAlone[] = {Command::SaveDummyCareerMatch, Command:
 constexpr Command kDeals[] = {Command::PlayGacha, Command::ExchangeMedalItem, Command::ExchangeTicketItem,
                               Command::PurchaseShopItem, Command::GetUseItemFootballerGiveSkill};
 
+// The medal and the ticket exchanges are both in the club's exchange records.
+bool ShareRecords(Command one, Command other) {
+  const auto exchange = [](Command command) {
+    return command == Command::ExchangeMedalItem || command == Command::ExchangeTicketItem;
+  };
+  return one == other || (exchange(one) && exchange(other));
+}
+
+// At a deal's first sending: a note still kept of an earlier one whose records are of the same kind, as when the home
+// could not read them, ends where this one begins.
 void NoteDealSent(Command command, const Json& args) {
   if (std::ranges::count(kDeals, command) == 0) return;
   auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
-  // A resend keeps the time of the first sending.
-  if (std::ranges::any_of(deals, [&](const auto& deal) { return deal.command == static_cast<int>(command); })) return;
-  deals.push_back(
-      {static_cast<int>(command), GameStateManager::GetCurrentTime().ToString("yyyy-MM-dd HH:mm:ss"), args.Dump()});
+  const std::string now = GameStateManager::GetCurrentTime().ToString("yyyy-MM-dd HH:mm:ss");
+  for (auto& deal : deals) {
+    if (deal.until.empty() && ShareRecords(static_cast<Command>(deal.command), command)) deal.until = now;
+  }
+  deals.push_back({static_cast<int>(command), now, args.Dump()});
   SaveDataManager::Save();
 }
 
+// The newest note of the command is the answered one's.
 void NoteDealAnswered(Command command) {
   if (std::ranges::count(kDeals, command) == 0) return;
   auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
-  if (std::erase_if(deals, [&](const auto& deal) { return deal.command == static_cast<int>(command); }) > 0)
-    SaveDataManager::Save();
+  const auto found = std::ranges::find_if(deals | std::views::reverse,
+                                          [&](const auto& deal) { return deal.command == static_cast<int>(command); });
+  if (found == deals.rend()) return;
+  deals.erase(std::next(found).base());
+  SaveDataManager::Save();
 }
 
 StatusCode TransportStatus(bool is_timeout, StatusCode local_error_code) {
@@ -145,7 +162,8 @@ platform::TaskHandle Message::Send() {
   std::string url;
   Json data;
   if (!SendContent(url, data)) return nullptr;
-  NoteDealSent(mCommand, m_params);
+  // A resend is the same deal.
+  if (!std::exchange(m_dealNoted, true)) NoteDealSent(mCommand, m_params);
 
   const std::string type_name = platform::TypeName(typeid(*this));
   auto on_outcome = [self = shared_from_this()](bool success, const std::string& html, bool is_timeout,
@@ -210,8 +228,9 @@ void Message::CallbackNetwork(bool success, const std::string& html, bool is_tim
     });
     return;
   }
+  // An answer, even a refusal that a dialog tells, is the deal's: the player has been told what became of it.
+  if (envelope.received && std::exchange(m_dealNoted, false)) NoteDealAnswered(mCommand);
   if (mCommand != Command::GetBadge && DispatchFailure(envelope.status)) return;
-  if (envelope.received) NoteDealAnswered(mCommand);
 
   mUserData = nullptr;
   mSquadCame = false;

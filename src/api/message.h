@@ -212,6 +212,7 @@ class Message : public std::enable_shared_from_this<Message> {
   Json m_params = Json::Object();
   std::vector<std::string> m_reqMasterVersions;
   bool m_ignoreTimeout;
+  bool m_dealNoted = false;  // Whether the device keeps a note of this deal's sending, until its answer.
   std::optional<int> m_sessionReLoginCount;
   RetryCount m_timeoutRetryCount;
   RetryCount m_networkManagerRetryCount;

@@ -222,7 +222,10 @@ class SaveData : public ArrayElementCounter {
     int command = 0;      // The request's command.
     std::string sent_at;  // The game's clock (UTC) when it was first sent.
     std::string args;     // What the request asked for, as sent.
-    RECORD(UnansweredDeal, FIELDS(command, sent_at, args))
+    // When a later deal whose records are of the same kind was sent (UTC), so that what it brought is not this one's;
+    // empty while none has been.
+    std::string until;
+    RECORD(UnansweredDeal, FIELDS(command, sent_at, args, until))
   };
   std::vector<UnansweredDeal> m_UnansweredDeals;
 

@@ -582,19 +582,7 @@ void TopScene::StepRecoverPurchasesWait() {
 // of that kind from the moment it was sent say what it brought, and the home says so before the player goes on, once.
 void TopScene::StepTellUnansweredDeals() {
   const auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
-  if (deals.empty()) {
-    m_state = State::SCENE_PRE_LOAD;
-    const auto tell = [this](const std::string& told) {
-      m_recoveredText = m_recoveredText.empty() ? told : m_recoveredText + "\n\n" + told;
-    };
-    if (!m_untoldDeals.empty()) {
-      std::string lines;
-      for (const std::string& line : std::exchange(m_untoldDeals, {})) lines += line;
-      tell(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED"), lines));
-    }
-    for (const std::string& skill : std::exchange(m_untoldSkills, {})) tell(skill);
-    return;
-  }
+  if (deals.empty()) return TellGatheredDeals();
   if (deals.front().command == static_cast<int>(Command::GetUseItemFootballerGiveSkill)) return TellUnansweredSkill();
   m_state = State::TELL_UNANSWERED_DEALS_WAIT;
   switch (static_cast<Command>(deals.front().command)) {
@@ -608,6 +596,20 @@ void TopScene::StepTellUnansweredDeals() {
       Send<MessageGetExchangeHistories>(Bind(&TopScene::OnDealHistory), 1);
       return;
   }
+}
+
+// What the deals read so far brought, told once the screen is let go.
+void TopScene::TellGatheredDeals() {
+  m_state = State::SCENE_PRE_LOAD;
+  const auto tell = [this](const std::string& told) {
+    m_recoveredText = m_recoveredText.empty() ? told : m_recoveredText + "\n\n" + told;
+  };
+  if (!m_untoldDeals.empty()) {
+    std::string lines;
+    for (const std::string& line : std::exchange(m_untoldDeals, {})) lines += line;
+    tell(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED"), lines));
+  }
+  for (const std::string& skill : std::exchange(m_untoldSkills, {})) tell(skill);
 }
 
 // A skill ball keeps no record of its own: the footballer's record, read at the start, holds the ball when he learnt
@@ -632,19 +634,25 @@ void TopScene::TellUnansweredSkill() {
 
 bool TopScene::OnDealHistory(Message& message) {
   if (!message.mIsSuccess) {
-    // Kept for the next visit.
-    m_state = State::SCENE_PRE_LOAD;
+    // This deal is kept for the next visit; those already read are told now, as their notes are gone.
+    TellGatheredDeals();
     return false;
   }
   auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
   if (deals.empty()) return true;
   // The club's clock and the game's agree to within a reply's way.
   const platform::DateTime since = platform::DateTime::Parse(deals.front().sent_at).AddSeconds(-2);
+  // What a later deal of the same records brought was that deal's, which the player has seen or will be told of.
+  const std::optional<platform::DateTime> until =
+      deals.front().until.empty() ? std::nullopt : std::optional(platform::DateTime::Parse(deals.front().until));
   deals.erase(deals.begin());
   SaveDataManager::Save();
   m_state = State::TELL_UNANSWERED_DEALS;
   std::vector<AwardItem> got;
-  const auto after = [&](const std::string& created) { return platform::DateTime::Parse(created) >= since; };
+  const auto after = [&](const std::string& created) {
+    const platform::DateTime at = platform::DateTime::Parse(created);
+    return at >= since && (!until || at < until->AddSeconds(-2));
+  };
   if (const auto draws = message.As<MessageGetGachaHistories>()) {
     for (const auto& entry : draws->mGachaHistories.value_or(std::vector<std::shared_ptr<GachaHistory>>{})) {
       if (entry && after(entry->created)) got.push_back({entry->target_type, entry->target_value, entry->cnt});

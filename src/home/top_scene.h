@@ -78,6 +78,7 @@ class TopScene : public SceneBaseInMenuCommon {
   void StepTellUnansweredDeals();
   void TellUnansweredSkill();
   bool OnDealHistory(Network::Message& message);
+  void TellGatheredDeals();
   void StepIdle();
 
   void RequestBadges(std::vector<std::string> tables);

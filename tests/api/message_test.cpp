@@ -31,6 +31,7 @@
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
 #include "scout/gacha_messages.h"
+#include "shop/exchange/exchange_messages.h"
 #include "shop/exchange/user_box_messages.h"
 #include "shop/item_messages.h"
 #include "shop/item_use_messages.h"
@@ -277,6 +278,38 @@ TEST_F(MessageTest, SystemErrorsNeverReachTheScreen) {
   SendAny(unexpected);
   AnswerDialog();
   EXPECT_TRUE(IsHeadingForTitle() && GameStateManager::GetInstance()->mIsMaintenance);
+}
+
+// A deal is noted on the device from its first sending until an answer, which a refusal is too, so that a game closed
+// meanwhile tells at its next start what it brought: once, however often it was sent, and without what a later deal
+// whose records are of the same kind brought.
+TEST_F(MessageTest, ADealIsNotedFromItsSendingUntilItsAnswer) {
+  auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+  deals.clear();
+  replies.AddRaw(R"({"result_code": 999})");
+  Call<MessageExchangeMedalItem>(TakeResult, 1, 1)->OnErrorDialog([](Message&, StatusCode) { return true; });
+  AnswerDialog();
+  EXPECT_TRUE(deals.empty()) << "a system error is an answer";
+
+  // An earlier medal exchange whose records the home could not read.
+  deals.push_back({static_cast<int>(Command::ExchangeMedalItem), "2030-05-15 11:00:00", "{}"});
+  replies.AddFailure(CLIENT_NETWORK_TIMEOUT, 3);
+  Call<MessageExchangeTicketItem>(TakeResult, 2, 1);
+  EXPECT_EQ(replies.sent.size(), 4u);
+  EXPECT_EQ(DialogText(), "MSG_TIMEOUT_D_AGAIN");
+  ASSERT_EQ(deals.size(), 2u) << "resends are the same deal";
+  EXPECT_EQ(deals[0].until, deals[1].sent_at);
+  replies.Add();
+  AnswerDialog();
+  WaitForTransport();
+  ASSERT_EQ(deals.size(), 1u);
+  EXPECT_EQ(deals[0].sent_at, "2030-05-15 11:00:00");
+  // A later medal exchange is one of its own: its answer leaves the earlier one's note.
+  replies.Add();
+  Call<MessageExchangeMedalItem>(TakeResult, 1, 1);
+  ASSERT_EQ(deals.size(), 1u);
+  EXPECT_EQ(deals[0].sent_at, "2030-05-15 11:00:00");
+  deals.clear();
 }
 
 TEST_F(MessageTest, AnOldClientKeepsItsDialog) {
