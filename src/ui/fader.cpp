@@ -52,8 +52,6 @@ void FaderBase::OnDestroy() { platform::Input::HoldPressesWhile(this, nullptr); 
 
 void FaderBase::FadeStart(Fader::Type fade_type, float sec, bool restart) {
   if (IsFade() && !restart) return;
-  // What the player saw whole, before the black comes over it.
-  if (fade_type == Fader::Type::FADE_OUT) platform::Input::NoteSightLeft();
   m_state = fade_type == Fader::Type::FADE_IN             ? State::FADE_IN
             : fade_type == Fader::Type::FADE_IN_ALPHA_MAX ? State::FADE_IN_ALPHA_MAX
                                                           : State::FADE_OUT;

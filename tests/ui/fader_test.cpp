@@ -13,7 +13,6 @@
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "tests/support/game_test.h"
@@ -230,62 +229,6 @@ TEST_F(FaderTest, ATapOnAPageFadingInReachesItAtRestAndOneOnThePageFadingOutNoth
   StepSeconds(0.4f);
   Step(3);
   EXPECT_EQ(heard, std::vector<std::string>{"second"});
-  Input::Reset();
-}
-
-// A press made as the screen changes, where the screen left had a control, is taken as aimed at that control until the
-// new screen has stood for a moment: it reaches nothing if another control has come there. Where there was none, or
-// where the same control stays, as the header does, it reaches what lies there; so does every press a moment later.
-TEST_F(FaderTest, APressWhereAControlHasJustGoneReachesNoOtherThatHasJustCome) {
-  using platform::Input;
-  const Ref<Fader> fader = Fader::Instance();
-  const Ref<platform::Node> screen = platform::BuildTemplate(R"(<canvas>
-      <node name="Left" anchor="fill"><node name="Skip" anchor="bottom-left" pos="200 100" size="200 100"><Image/><Button/></node></node>
-      <node name="Come" anchor="fill" active="false">
-        <node name="Coin" anchor="bottom-left" pos="200 100" size="200 100"><Image/><Button/></node>
-        <node name="Fresh" anchor="bottom-left" pos="200 400" size="200 100"><Image/><Button/></node>
-      </node>
-      <node name="Header" anchor="bottom-left" pos="800 100" size="200 100"><Image/><Button/></node>
-    </canvas>)",
-                                                             "pages.xml")
-                                         ->Clone();
-  std::vector<std::string> heard;
-  for (const char* name : {"Skip", "Coin", "Fresh", "Header"}) {
-    screen->FindDeep(name)->Get<platform::Button>()->on_click.Add([&heard, name] { heard.push_back(name); });
-  }
-  struct Case {
-    const char* where;
-    float after_fade_in;  // seconds from the start of the fade-in of 0.25 s
-    std::vector<std::string> heard;
-  };
-  const std::vector<Case> cases = {
-      // As the page fades in, and just after it has come to rest.
-      {"Coin", 0.1f, {}},
-      {"Coin", 0.45f, {}},
-      // A moment later.
-      {"Coin", 1.0f, {"Coin"}},
-      {"Fresh", 0.1f, {"Fresh"}},
-      {"Header", 0.1f, {"Header"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.where) + " after " + std::to_string(c.after_fade_in) + " s");
-    heard.clear();
-    screen->FindDeep("Left")->SetActive(true);
-    screen->FindDeep("Come")->SetActive(false);
-    Step(2);
-    fader->FadeStart(Type::FADE_OUT, 0.25f, true);
-    StepSeconds(0.4f);
-    screen->FindDeep("Left")->SetActive(false);
-    screen->FindDeep("Come")->SetActive(true);
-    Step(2);
-    const platform::Vec2 at = platform::ScreenRect(*screen->FindDeep(c.where)).center();
-    fader->FadeStart(Type::FADE_IN, 0.25f, true);
-    StepSeconds(c.after_fade_in);
-    Input::FeedDown(Input::kMouse, at);
-    Input::FeedUp(Input::kMouse, at);
-    StepSeconds(0.5f);
-    EXPECT_EQ(heard, c.heard);
-  }
   Input::Reset();
 }
 

@@ -18,8 +18,6 @@ struct PointerFeed {
   Vec2 position;
   // The view on the screen when it was fed.
   int view = 0;
-  // The real time at which a press was fed.
-  float fed_at = 0;
 };
 
 // What is fed between two frames and replaced by the next frame's.
@@ -44,9 +42,6 @@ struct State {
   int shown = 0;
   // Touches begun on a view that is gone, whose moves and release reach nothing either.
   std::vector<int> stale;
-  // The view whose controls were noted as the sight left, or none; and when the current view last came to rest.
-  int sight_view = -1;
-  float rest_since = 0;
   // The real time of the last frame in which a touch was down or came up.
   float touched_at = -std::numeric_limits<float>::infinity();
 };
@@ -62,17 +57,6 @@ bool IsOver(const Touch& touch) { return touch.phase == TouchPhase::Ended || tou
 
 bool AnyTouch(bool (*test)(const Touch&)) { return std::ranges::any_of(TheState().touches, test); }
 
-// A press on a view that has just come, where the one before showed another control than the one that it would reach,
-// is aimed at that one, which has gone.
-bool IsAimedAtWhatWent(const State& state, const PointerFeed& feed) {
-  if (feed.phase != TouchPhase::Began || state.sight_view < 0 || feed.view <= state.sight_view) return false;
-  if (feed.fed_at - state.rest_since >= Input::kAimedAtWhatWentSeconds) return false;
-  const std::optional<Ref<Node>> went = PointerDispatcher::ControlLeftAt(feed.position);
-  if (!went) return false;
-  const Ref<Node> there = PointerDispatcher::ControlAt(feed.position);
-  return there && there != *went;
-}
-
 // A touch begun on a view that has been replaced, and what follows of it up to its end, are for no one. The mouse's
 // moves between presses still move the pointer.
 bool IsStale(State& state, const PointerFeed& feed) {
@@ -80,7 +64,7 @@ bool IsStale(State& state, const PointerFeed& feed) {
     state.stale.clear();
     return false;
   }
-  if (feed.phase == TouchPhase::Began && (feed.view != state.view || IsAimedAtWhatWent(state, feed))) {
+  if (feed.phase == TouchPhase::Began && feed.view != state.view) {
     if (std::ranges::count(state.stale, feed.id) == 0) state.stale.push_back(feed.id);
     return true;
   }
@@ -161,7 +145,7 @@ const std::vector<Keystroke>& Input::Keystrokes() { return TheState().current.ke
 const std::string& Input::Composition() { return TheState().composition; }
 
 void Input::FeedDown(int id, Vec2 position) {
-  TheState().queue.push_back({TouchPhase::Began, id, position, TheState().shown, Time::RealNow()});
+  TheState().queue.push_back({TouchPhase::Began, id, position, TheState().shown});
 }
 void Input::FeedMove(int id, Vec2 position) { TheState().queue.push_back({TouchPhase::Moved, id, position}); }
 void Input::FeedUp(int id, Vec2 position) { TheState().queue.push_back({TouchPhase::Ended, id, position}); }
@@ -198,26 +182,7 @@ void Input::HoldPressesWhile(const void* holder, std::function<bool()> held) {
 
 float Input::TouchedAt() { return TheState().touched_at; }
 
-void Input::NewView() {
-  State& state = TheState();
-  const float now = Time::RealNow();
-  // The sight noted lasts through the views that follow it as one screen changes, not past one that came to rest.
-  if (state.view > state.sight_view && now - state.rest_since >= kAimedAtWhatWentSeconds) state.sight_view = -1;
-  ++state.view;
-  state.rest_since = now;
-}
-
-bool Input::WouldBeAimedAtWhatWent(Vec2 screen_position) {
-  const State& state = TheState();
-  return IsAimedAtWhatWent(state, {TouchPhase::Began, kMouse, screen_position, state.shown, Time::RealNow()});
-}
-
-void Input::NoteSightLeft() {
-  State& state = TheState();
-  if (state.sight_view == state.view) return;
-  PointerDispatcher::NoteSightLeft();
-  state.sight_view = state.view;
-}
+void Input::NewView() { ++TheState().view; }
 void Input::SetFramesShownByWindow(bool by_window) { frames_shown_by_window = by_window; }
 void Input::FrameShown() { TheState().shown = TheState().drawn; }
 
@@ -230,7 +195,6 @@ void Input::Step() {
     touch.delta = {0, 0};
   }
   const bool holding = std::ranges::any_of(state.holds, [](const auto& hold) { return hold.second(); });
-  if (holding) state.rest_since = Time::RealNow();
   while (!state.queue.empty() && !(holding && state.queue.front().phase == TouchPhase::Began) &&
          (IsStale(state, state.queue.front()) || Apply(state, state.queue.front()))) {
     state.queue.pop_front();

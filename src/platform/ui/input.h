@@ -82,16 +82,6 @@ class Input {
   // that has come, say), a touch begun before the new one was on the screen reaches nothing, however long it waited
   // in the queue: a slow frame, or the black between two scenes, must not hand it to a control that he never saw.
   static void NewView();
-  // The screen is about to be covered or replaced: where its controls lie is noted, once for each view. For a moment
-  // after the next view has come to rest, a press made where one of them lay, which would reach a different control
-  // of the new view, is meant for the one that went, as is the second tap of a double tap or one that the player
-  // aimed as the screen changed, and reaches nothing. A press where none lay is the new view's.
-  static void NoteSightLeft();
-  // How long after a view has come to rest a press may still be aimed at what the view before showed: less than a
-  // player takes to see what has come and reach for it.
-  static constexpr float kAimedAtWhatWentSeconds = 0.3f;
-  // Whether a press made there now would be taken so.
-  static bool WouldBeAimedAtWhatWent(Vec2 screen_position);
   // A frame is on the screen as soon as it is made, unless a window shows it: then what is touched while the next is
   // being made was touched on it, up to FrameShown, which the window calls once it has taken that in.
   static void SetFramesShownByWindow(bool by_window);

@@ -7,8 +7,6 @@
 #include "platform/base/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/canvas_layer.h"
-#include "platform/ui/control.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input.h"
 #include "platform/ui/input_field.h"
@@ -124,21 +122,6 @@ class Gesture {
 std::map<int, Gesture> gestures;
 bool enabled = true;
 
-// A control as the sight that was left showed it.
-struct ControlSeen {
-  Rect rect;
-  Ref<Node> control;
-};
-std::vector<ControlSeen> sight_left;
-
-Ref<Node> FrontmostHit(const std::vector<CanvasLayer>& layers, Vec2 screen_position) {
-  std::vector<Ref<Graphic>> hits;
-  for (auto layer = layers.rbegin(); layer != layers.rend() && hits.empty(); ++layer) {
-    layer->HitTest(screen_position, hits);
-  }
-  return hits.empty() ? nullptr : hits.front()->node();
-}
-
 void Follow(const Touch& touch) {
   if (touch.phase == TouchPhase::Began && enabled) return gestures[touch.id].Begin(touch);
   const auto found = gestures.find(touch.id);
@@ -182,36 +165,6 @@ void PointerDispatcher::Send(const Ref<Node>& node, PointerAction action, const 
   }
 }
 
-// A control counts when a tap at its middle would reach it, so that those under a dialog or a cover are left out.
-void PointerDispatcher::NoteSightLeft() {
-  sight_left.clear();
-  const std::vector<CanvasLayer> layers = CanvasLayer::Collect();
-  for (const Ref<Control>& control : World::FindAll<Control>()) {
-    if (!control->CanInteract()) continue;
-    const std::optional<Rect> rect = VisibleScreenRect(*control->node());
-    if (!rect) continue;
-    if (FindHandler(FrontmostHit(layers, rect->center()), PointerAction::Down) != control->node()) continue;
-    sight_left.push_back({*rect, control->node()});
-  }
-}
-
-// Of controls one inside another, the innermost.
-std::optional<Ref<Node>> PointerDispatcher::ControlLeftAt(Vec2 screen_position) {
-  const ControlSeen* found = nullptr;
-  for (const ControlSeen& seen : sight_left) {
-    if (seen.rect.Contains(screen_position) &&
-        (!found || seen.rect.width * seen.rect.height < found->rect.width * found->rect.height)) {
-      found = &seen;
-    }
-  }
-  if (!found) return std::nullopt;
-  return found->control;
-}
-
-Ref<Node> PointerDispatcher::ControlAt(Vec2 screen_position) {
-  return FindHandler(NodeAt(screen_position), PointerAction::Down);
-}
-
 void PointerDispatcher::SetEnabled(bool on) { enabled = on; }
 bool PointerDispatcher::IsEnabled() { return enabled; }
 
@@ -225,7 +178,6 @@ void PointerDispatcher::Step() {
 
 void PointerDispatcher::Reset() {
   gestures.clear();
-  sight_left.clear();
   enabled = true;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/ui/pointer.h"
 
 namespace platform {
@@ -18,14 +16,6 @@ class PointerDispatcher {
   static Ref<Node> FindHandler(const Ref<Node>& start, PointerAction action);
   // Calls the live handlers of that one node.
   static void Send(const Ref<Node>& node, PointerAction action, const PointerEvent& event);
-
-  // Takes note of where each control that a tap would reach lies now, as the sight that the next view replaces.
-  static void NoteSightLeft();
-  // The control that the noted sight had there: empty when it had none, a reference that tests false when that control
-  // has gone since.
-  static std::optional<Ref<Node>> ControlLeftAt(Vec2 screen_position);
-  // The control that a press there would reach now, if any.
-  static Ref<Node> ControlAt(Vec2 screen_position);
 
   // While switched off, running touches are cancelled and new ones reach no handler. Input itself carries on.
   static void SetEnabled(bool enabled);
