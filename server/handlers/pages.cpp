@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "api/career_records.h"
@@ -161,7 +160,8 @@ Page PageFor(const server::HttpRequest& http) {
   // Without a region, as before the sign-up, the game's clock is its device's: the page view tells it.
   int device_minutes = 0;
   constexpr int kMostMinutes = 14 * 60;
-  if (!platform::TryParse(http.utc_offset, device_minutes) || std::abs(device_minutes) > kMostMinutes)
+  if (!platform::TryParse(http.utc_offset, device_minutes) || device_minutes < -kMostMinutes ||
+      device_minutes > kMostMinutes)
     device_minutes = 0;
   const int minutes = region ? region->time_correction : device_minutes;
   for (const Words& words : kWords) {

@@ -84,7 +84,9 @@ TEST_F(PagesTest, DatesAreInTheRegionsTime) {
   EXPECT_THAT(Read("news?language_id=2&region_id=null", "", "-300"), HasSubstr("15 May 2030"));
   EXPECT_THAT(Read("news?language_id=2&region_id=null"), HasSubstr("16 May 2030"));
   EXPECT_THAT(Read("news?language_id=2&region_id=1", "", "-300"), HasSubstr("16 May 2030"));
-  EXPECT_THAT(Read("news?language_id=2&region_id=null", "", "-100000"), HasSubstr("16 May 2030"));
+  for (const char* unkept : {"-100000", "-2147483648"}) {
+    EXPECT_THAT(Read("news?language_id=2&region_id=null", "", unkept), HasSubstr("16 May 2030")) << unkept;
+  }
   // The Harbour Shield's entries, written in UTC, close an hour after the first start, at 13:00 UTC.
   EXPECT_THAT(Read("cup_info/1/1/1/1?region_id=4"), HasSubstr("22:00"));
   EXPECT_THAT(Read("cup_info/1/1/1/1?region_id=1"), HasSubstr("13:00"));
