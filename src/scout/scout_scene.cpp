@@ -111,7 +111,7 @@ void ScoutScene::initialize() {
   m_resulted = m_back = m_refresh = m_reqGetPlayGachas = m_dialogOpen = m_gotoTop = m_retryResume = false;
   m_retryAdditionOpen = m_retryAdditionClose = m_retryScoutReview = m_elevenScoutReview = false;
   m_additionScoutReview = m_UsedMyTicket = m_stepupLimitOver = mRetryBack = m_acceptUnlisted = false;
-  m_clockTurned = false;
+  m_clockTurned = m_pageClockTurned = false;
   m_reqPage = mElevenNo = mElevenCount = 0;
   m_nowState = m_nextState = m_prevState = State::STARTUP;
   m_requestState = State::NON;
@@ -695,9 +695,17 @@ void ScoutScene::procDetail() {
       if (std::exchange(m_stepupLimitOver, false)) m_messanger->GetPlayGachas();
       SetRetryCountdown();
     }
+    // A free scout's window that opens or closes while the page rests: its notice and prices are those of the hour.
+    if (detail && TakePageClockTurn()) detail->UpdateDayFree();
     if (detail) detail->BadgeUpdate();
   }
   timerCheck();
+}
+
+bool ScoutScene::TakePageClockTurn() {
+  if (!m_pageClockTurned || DialogManager::GetInstance()->IsExistDialogAll()) return false;
+  m_pageClockTurned = false;
+  return true;
 }
 
 void ScoutScene::procCandidate() {

@@ -89,7 +89,7 @@ class ScoutScene : public SceneBaseInMenuCommon {
   void OnEnable() override;
   void OnStart() override;
   void OnStep() override;
-  void OnClockTurn() override { m_clockTurned = true; }
+  void OnClockTurn() override { m_clockTurned = m_pageClockTurned = true; }
   void OnQuit() override;
   void SetActive(bool active) override;
 
@@ -303,6 +303,10 @@ class ScoutScene : public SceneBaseInMenuCommon {
   // A pending draw whose lottery is not listed is being accepted.
   bool m_acceptUnlisted = false;
   bool m_clockTurned = false;  // A day or a free window turned while the list was shown: it is made again.
+  // The same for the open lottery's page or its result: their free-draw notice and prices follow the hour.
+  bool m_pageClockTurned = false;
+  // Whether a turn of the clock waits for the page or result now resting, with no window over it; it is taken.
+  bool TakePageClockTurn();
   bool m_retryAdditionOpen = false;
   bool m_retryAdditionClose = false;
   bool m_retryScoutReview = false;

@@ -444,6 +444,7 @@ void ScoutScene::procResult() {
       }
       m_messanger->TimerOff();
     }
+    if (result_page && TakePageClockTurn()) result_page->UpdateDayFree();
     if (result_page) result_page->BadgeUpdate();
   }
   timerCheck();
