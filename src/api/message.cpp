@@ -60,15 +60,32 @@ void NoteDealSent(Command command, const Json& args) {
   SaveDataManager::Save();
 }
 
-// The newest note of the command is the answered one's.
-void NoteDealAnswered(Command command) {
-  if (std::ranges::count(kDeals, command) == 0) return;
+// A draw's answer is shown by its reveal, which the game can be closed in the middle of.
+constexpr Command kDealsToldWhenShown[] = {Command::PlayGacha};
+
+// The newest note of the command is the answered or shown one's.
+void ForgetDeal(Command command) {
   auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
   const auto found = std::ranges::find_if(deals | std::views::reverse,
                                           [&](const auto& deal) { return deal.command == static_cast<int>(command); });
   if (found == deals.rend()) return;
   deals.erase(std::next(found).base());
   SaveDataManager::Save();
+}
+
+// The commands of those answered in this run whose screens have not shown them yet.
+std::vector<Command>& AnsweredUnshown() {
+  static std::vector<Command> commands;
+  return commands;
+}
+
+void NoteDealAnswered(Command command, bool success) {
+  if (std::ranges::count(kDeals, command) == 0) return;
+  if (success && std::ranges::count(kDealsToldWhenShown, command) > 0) {
+    AnsweredUnshown().push_back(command);
+    return;
+  }
+  ForgetDeal(command);
 }
 
 StatusCode TransportStatus(bool is_timeout, StatusCode local_error_code) {
@@ -218,6 +235,10 @@ void Message::HoldFailures(bool hold) {
 
 bool Message::AreFailuresHeld() { return Held().holding; }
 
+void Message::NoteDealShown(Command command) {
+  if (std::erase(AnsweredUnshown(), command) > 0) ForgetDeal(command);
+}
+
 void Message::ForgetHeldFailures() { Held() = {}; }
 
 void Message::CallbackNetwork(bool success, const std::string& html, bool is_timeout, StatusCode local_error_code) {
@@ -229,7 +250,8 @@ void Message::CallbackNetwork(bool success, const std::string& html, bool is_tim
     return;
   }
   // An answer, even a refusal that a dialog tells, is the deal's: the player has been told what became of it.
-  if (envelope.received && std::exchange(m_dealNoted, false)) NoteDealAnswered(mCommand);
+  if (envelope.received && std::exchange(m_dealNoted, false))
+    NoteDealAnswered(mCommand, envelope.status == StatusCode::SUCCESS);
   if (mCommand != Command::GetBadge && DispatchFailure(envelope.status)) return;
 
   mUserData = nullptr;

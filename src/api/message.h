@@ -87,6 +87,9 @@ class Message : public std::enable_shared_from_this<Message> {
   static bool AreFailuresHeld();
   // Drops what is held, unheard, and ends the hold: for a world that is thrown away.
   static void ForgetHeldFailures();
+  // A scout draw's note stays on the device past its answer, until its screen has shown what it brought, so that a
+  // game closed during the reveal still tells the player at the next start: the scene says when it has shown it.
+  static void NoteDealShown(Command command);
 
   Command mCommand;
   bool mUrlEncode = true;

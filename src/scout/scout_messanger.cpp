@@ -148,6 +148,9 @@ bool Messanger::PlayGacha(int id, int step, bool is_day_free, int priorityTicket
         // A reply without results keeps the previous ones; the scene then reveals nothing.
         self->m_drawnResults = !reply.mGachaResults.empty();
         if (self->m_drawnResults) self->m_gachaResults = reply.mGachaResults;
+        // Nothing to reveal, so nothing for the next start to tell either.
+        else
+          Network::Message::NoteDealShown(Command::PlayGacha);
         self->CleanResults();
         self->m_transactionKey = reply.mTransactionKey;
         self->m_retryEndTime = reply.mRetryEndTime;

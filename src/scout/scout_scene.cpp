@@ -1,5 +1,7 @@
 #include "scout/scout_scene.h"
 
+#include "api/command.h"
+#include "api/message.h"
 #include "core/game_state_manager.h"
 #include "core/scene_changer.h"
 #include "core/sound.h"
@@ -320,6 +322,8 @@ void ScoutScene::preprocInternalInit(State state) {
     case State::BONUS:
       menu_type(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
       m_requestHeaderEnable = m_resulted = true;
+      // The reveal is over and the results are shown: a later start has nothing of this draw to tell.
+      Network::Message::NoteDealShown(Network::Command::PlayGacha);
       if (m_prevState == State::ACQUISITION) {
         destroy(SCENE_RESULT);
         rebuild(SCENE_RESULT);
@@ -328,6 +332,7 @@ void ScoutScene::preprocInternalInit(State state) {
     case State::RESULT:
       menu_type(MenuCommon::MENU_TYPE::OTHER_NOFOOTER);
       m_requestHeaderEnable = m_resulted = true;
+      Network::Message::NoteDealShown(Network::Command::PlayGacha);
       if (m_retryResume && m_prevState != State::DAYFREE_CHECK && m_prevState != State::COST) {
         destroy(SCENE_RESULT);
         rebuild(SCENE_RESULT);
