@@ -45,5 +45,9 @@ void WholeCellRow::Fit() {
   const float content = node()->size().x;
   const auto held = static_cast<float>(std::max(0L, std::lround((content - m_padding + gap) / (was + gap))));
   if (held > 0) node()->SetWidth(content + held * (fitted - was));
+  // A row whose grid has been switched off once its cells were placed, as the shop's is, is placed again all the same.
+  const bool enabled = grid->enabled();
+  if (!enabled) grid->SetEnabled(true);
   platform::RebuildLayout(node());
+  if (!enabled) grid->SetEnabled(false);
 }
