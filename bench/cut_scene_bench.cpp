@@ -5,18 +5,23 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/frames.h"
+#include "match/engine/game_random.h"
 #include "match/presentation/cut_scene.h"
 #include "match/presentation/cut_scene_controls.h"
 #include "platform/app.h"
+#include "platform/base/random.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "tools/harness/headless.h"
 
 namespace {
 
-// Into the first chance, where the boards are up and everybody runs.
+// Into the first chance, where the boards are up and everybody runs: the same match, footballers and chance each time,
+// as the match and the looks draw from the seeded dice.
 Ref<Node> IntoTheFirstChance() {
   harness::PrepareHeadless();
+  platform::Random::Seed(1);
+  GameRandom::SetSeed(1);
   const Ref<Node> stage = platform::Instantiate("Stages/CutScenes");
   const auto started = [] {
     const Ref<::CutScene> director = platform::World::Find<::CutScene>();
@@ -45,7 +50,9 @@ void CutSceneUnderItsCurtain(benchmark::State& state) {
   platform::World::Reset();
 }
 
-FRAME_BENCHMARK(CutScene);
-FRAME_BENCHMARK(CutSceneUnderItsCurtain);
+// A second of the chance, in which the camera cuts once.
+MOVING_FRAME_BENCHMARK(CutScene, 60);
+// Two seconds under the curtain, which lifts about four and a half seconds after it came down.
+MOVING_FRAME_BENCHMARK(CutSceneUnderItsCurtain, 120);
 
 }  // namespace

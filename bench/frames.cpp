@@ -27,9 +27,10 @@ double Seconds(clockid_t clock) {
 }
 
 // Seconds on the wall of the timed frames so far: stepping the world, handing every drawing to the renderer, and
-// waiting for the renderer's threads to fill the pixels.
+// waiting for the renderer's threads to fill the pixels; and the drawings and flat pixels of those frames.
 struct Parts {
   double step = 0, submit = 0, wait = 0;
+  double draw_calls = 0, filled_pixels = 0;
 };
 
 void Frame(Compositor& compositor, Parts& parts) {
@@ -45,6 +46,8 @@ void Frame(Compositor& compositor, Parts& parts) {
   parts.step += stepped - start;
   parts.submit += submitted - stepped;
   parts.wait += Seconds(CLOCK_MONOTONIC) - submitted;
+  parts.draw_calls += gl::DrawCalls();
+  parts.filled_pixels += double(DrawList::FilledPixels());
 }
 
 // Apart, so that a count of instructions can take the timed frames alone (scripts/frame-instructions).
@@ -72,13 +75,14 @@ void RunFrames(benchmark::State& state) {
     Parts parts;
     const double start = Seconds(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) TimedFrame(compositor, parts);
-    const double to_ms = 1000 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double per_frame = 1 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double to_ms = 1000 * per_frame;
     state.counters["cpu"] = (Seconds(CLOCK_PROCESS_CPUTIME_ID) - start) * to_ms;
     state.counters["step"] = parts.step * to_ms;
     state.counters["submit"] = parts.submit * to_ms;
     state.counters["wait"] = parts.wait * to_ms;
-    state.counters["draw_calls"] = gl::DrawCalls();
-    state.counters["filled_mpx"] = double(DrawList::FilledPixels()) / 1e6;
+    state.counters["draw_calls"] = parts.draw_calls * per_frame;
+    state.counters["filled_mpx"] = parts.filled_pixels * per_frame / 1e6;
   }
   if (const char* picture = std::getenv("KELO_BENCH_PICTURE")) {
     std::vector<Pixel> pixels = screen.TakePixels();
@@ -105,7 +109,8 @@ void RunFrames(benchmark::State& state, const Ref<Node>& scene) {
   scene->DestroyNow();
 }
 
-void FrameSettings(benchmark::internal::Benchmark* benchmark) {
+void FrameSettings(benchmark::internal::Benchmark* benchmark, int frames) {
   benchmark->UseRealTime()->Unit(benchmark::kMillisecond);
-  if (const char* frames = std::getenv("KELO_BENCH_FRAMES")) benchmark->Iterations(std::stoi(frames));
+  if (const char* asked = std::getenv("KELO_BENCH_FRAMES")) frames = std::stoi(asked);
+  if (frames > 0) benchmark->Iterations(frames);
 }

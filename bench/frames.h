@@ -20,6 +20,11 @@ void RunFrames(benchmark::State& state, const Ref<Node>& scene);
 void StepUntilStill(float limit_seconds);
 
 // Wall time in milliseconds; KELO_BENCH_FRAMES=N times exactly N frames, as scripts/frame-instructions needs.
-// KELO_BENCH_PICTURE=FILE saves the last frame timed as a PNG picture, to compare what two builds draw.
-void FrameSettings(benchmark::internal::Benchmark* benchmark);
-#define FRAME_BENCHMARK(name) BENCHMARK(name)->Apply(FrameSettings)
+// KELO_BENCH_PICTURE=FILE saves the last frame timed as a PNG picture, to compare what two builds draw. `draw_calls`
+// and `filled_mpx` are the means of the timed frames.
+void FrameSettings(benchmark::internal::Benchmark* benchmark, int frames = 0);
+#define FRAME_BENCHMARK(name) BENCHMARK(name)->Apply([](benchmark::internal::Benchmark* b) { FrameSettings(b); })
+// A scene that moves on by itself is timed over the same `frames` frames from the same start in every repetition,
+// whatever the machine's pace, so that each one times the same pictures.
+#define MOVING_FRAME_BENCHMARK(name, frames) \
+  BENCHMARK(name)->Apply([](benchmark::internal::Benchmark* b) { FrameSettings(b, frames); })
