@@ -314,6 +314,38 @@ TEST_F(Lint, EveryOfferedLanguageTranslatesTheTablesThatHoldTexts) {
   }
 }
 
+// French has one word for a club's footballer, as English has: a text or a table's row that says "footballer" in
+// English says "footballeur" in French, not "joueur", which stays for a player on the pitch and for those who play
+// the game.
+TEST_F(Lint, FrenchCallsAFootballerByOneWord) {
+  const std::regex footballer("[Ff]ootballer"), player(R"(\b[Pp]layers?\b)"), other(R"(\b[Jj]oueurs?\b)");
+  const auto check = [&](const std::string& where, const std::string& english, const std::string& french) {
+    if (std::regex_search(english, footballer) && !std::regex_search(english, player) &&
+        std::regex_search(french, other))
+      Report(where + ": \"" + french + "\" says joueur for a footballer");
+  };
+  for (const std::string folder : {"content/texts/", "content/built_in_texts/"}) {
+    for (const fs::path& file : FilesUnder(SourceFolder() / (folder + "fr"), ".csv")) {
+      const auto english = TextsOf(SourceFolder() / (folder + "en") / file.filename());
+      for (const auto& [key, text] : TextsOf(file)) {
+        if (const auto it = english.find(key); it != english.end()) check(Relative(file) + " " + key, it->second, text);
+      }
+    }
+  }
+  const catalog::Catalog content(kToday);
+  for (const DataBase::IManagerBase* table : DataBase::IManagerBase::All()) {
+    const std::string& name = table->DatabaseName();
+    if (!table->IsDefineLanguage() || name == "text_resources") continue;
+    const std::vector<catalog::Row> english = content.Rows(name), french = content.Rows(name, "fr");
+    for (size_t row = 0; row < std::min(english.size(), french.size()); ++row) {
+      for (const auto& [column, text] : french[row]) {
+        const auto it = english[row].find(column);
+        if (it != english[row].end()) check(fmt::format("tables/{} row {} {}", name, row, column), it->second, text);
+      }
+    }
+  }
+}
+
 TEST_F(Lint, TextKeysThatTheGameNamesExist) {
   std::set<std::string> keys;
   for (const auto& [key, text] : ContentTexts()) keys.insert(key);

@@ -10,7 +10,8 @@
 REGISTER_TABLE(PcFootballerDataManager, .name = "pc_footballers", .per_language = true);
 REGISTER_TABLE(MaxFootballerDataManager, .name = "max_footballers");
 REGISTER_TABLE(RarityDataManager, .name = "rarities");
-REGISTER_TABLE(PcFootballerSpecialtiesDataManager, .name = "pc_footballer_specialties");
+// Its names are shown beside footballers, so each language has its own file.
+REGISTER_TABLE(PcFootballerSpecialtiesDataManager, .name = "pc_footballer_specialties", .per_language = true);
 REGISTER_TABLE(PositionBonusDataManager, .name = "position_bonuses");
 
 int PcFootballerDataManager::GetNameLength(std::string_view name) {
