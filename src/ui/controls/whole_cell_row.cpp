@@ -9,6 +9,16 @@ REGISTER_COMPONENT(WholeCellRow);
 
 Ref<platform::GridLayout> WholeCellRow::Grid() const { return node()->Get<platform::GridLayout>(); }
 
+namespace {
+
+float LeftEdge(const Node& node) { return node.anchored_position().x - node.size().x * node.pivot().x; }
+
+void MoveLeftEdge(Node& node, float left) {
+  node.SetAnchoredPosition(Vec2(left + node.size().x * node.pivot().x, node.anchored_position().y));
+}
+
+}  // namespace
+
 float WholeCellRow::ViewWidth() const { return node()->raw_parent() ? node()->raw_parent()->size().x : 0; }
 
 void WholeCellRow::OnWake() {
@@ -41,13 +51,23 @@ void WholeCellRow::Fit() {
   const float fitted = (width - m_padding - gap * static_cast<float>(cells - 1)) / static_cast<float>(cells);
   if (fitted == was) return;
   grid->cell.x = fitted;
-  // A content already made as wide as its cells keeps holding them.
-  const float content = node()->size().x;
+  const float ratio = (fitted + gap) / (was + gap);
+  // A content already made as wide as its cells keeps holding them, and the cell at the view's start stays there.
+  const float content = node()->size().x, left = LeftEdge(*node());
   const auto held = static_cast<float>(std::max(0L, std::lround((content - m_padding + gap) / (was + gap))));
   if (held > 0) node()->SetWidth(content + held * (fitted - was));
-  // A row whose grid has been switched off once its cells were placed, as the shop's is, is placed again all the same.
-  const bool enabled = grid->enabled();
-  if (!enabled) grid->SetEnabled(true);
+  MoveLeftEdge(*node(), left * ratio);
+  // A row whose grid has been switched off once its cells were placed, as the shop's is, switches off the cells far
+  // outside its view, which a layout would leave out: so each cell goes to its own place at the new width, which it
+  // keeps when it is switched on again, and only the cards' insides are laid out.
+  if (!grid->enabled()) {
+    for (const auto& child : node()->raw_children()) {
+      Node& cell = *child;
+      const float place =
+          grid->padding.left + std::round((LeftEdge(cell) - grid->padding.left) / (was + gap)) * (fitted + gap);
+      cell.SetSizeDelta(Vec2(fitted, cell.size_delta().y));
+      MoveLeftEdge(cell, std::round(place));
+    }
+  }
   platform::RebuildLayout(node());
-  if (!enabled) grid->SetEnabled(false);
 }
