@@ -2,8 +2,10 @@
 // matches and their histories, and its ranking periods. Tickets come back each day up to "MAX_ARENA_TICKET"; a draw
 // offers computer clubs of the arena's own table and other clubs' main arena decks. "Today" is the server clock's date.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <string>
@@ -392,7 +394,8 @@ std::vector<int> RivalsWithArenaDecks(Database& db) {
 
 // One ranking match of a rival: its record in the period, its class record and its history move; the opponent's do
 // not, as a club that is drawn plays no match of its own.
-void PlayRivalMatch(Database& db, int rival, int schedule_id, const std::vector<int>& rivals, ClubDice& dice) {
+void PlayRivalMatch(Database& db, int rival, int schedule_id, const std::vector<int>& rivals, ClubDice& dice,
+                    platform::DateTime at) {
   ArenaStanding standing = ArenaStanding::Load(db, rival);
   const auto schedule = ArenaRankingScheduleDataManager::Get(schedule_id);
   const auto minimum = schedule ? ArenaClassesDataManager::Get(schedule->minimum_arena_class_id) : nullptr;
@@ -406,7 +409,7 @@ void PlayRivalMatch(Database& db, int rival, int schedule_id, const std::vector<
 
   CountRankingMatch(db, rival, schedule_id, us, them);
   for (MatchResult* result : {&standing.class_result, &standing.total_result}) Add(*result, us, them);
-  ArenaMatchResultHistory history{.match_time = DateText(Now()), .user_score = us, .opponent_score = them};
+  ArenaMatchResultHistory history{.match_time = DateText(at), .user_score = us, .opponent_score = them};
   if (against_club) {
     history.opponent_type = kPcOpponent;
     history.opponent_id = rivals[pick];
@@ -419,22 +422,45 @@ void PlayRivalMatch(Database& db, int rival, int schedule_id, const std::vector<
   standing.Store(db);
 }
 
+// When a rival played its match number `match` of the period, counted from 0 over the days' matches: on the day that
+// the match falls in, in its own share of that day as far as the day has gone, at a moment of the club's own within
+// that share, so that the matches of days caught up at once do not all bear one second and none is ahead of the clock.
+// The moment comes from the club, the period and the match, not from a random stream, and stays where it fell.
+platform::DateTime RivalMatchTime(const ArenaRankingScheduleData& row, int rival, const std::vector<int>& per_day,
+                                  int match) {
+  int day = 0, first = 0;
+  while (day + 1 < std::ssize(per_day) && first + per_day[day] <= match) first += per_day[day++];
+  const platform::DateTime start = DateOf(row.day1_start_at).AddDays(day);
+  const platform::DateTime end = std::min({start.AddDays(1), DateOf(row.end_at), Now()});
+  const double share = std::max(1.0, (end - start).TotalSeconds()) / std::max(1, per_day[day]);
+  const double fraction = static_cast<double>(DiceOf(rival, row.id, -1 - match).Next() % 1000003) / 1000003.0;
+  const platform::DateTime at = start.AddSeconds(std::floor(share * (match - first + fraction)));
+  return std::min(at, Now());
+}
+
 // Each rival's matches of the days of the period that have begun, as many as it has not played yet.
 void CatchUpRivals(Database& db, int schedule_id) {
   const auto row = schedule_id > 0 ? ArenaRankingScheduleDataManager::Get(schedule_id) : nullptr;
   const int days = row ? DaysBegun(*row) : 0;
   if (days == 0) return;
-  const int per_day = std::max(1, std::min(5, Constant("MAX_ARENA_RANKING_MATCH_PER_DAY")));
+  const int most = std::max(1, std::min(5, Constant("MAX_ARENA_RANKING_MATCH_PER_DAY")));
   const std::vector<int> rivals = RivalsWithArenaDecks(db);
   for (const int rival : rivals) {
-    int due = 0;
-    for (int day = 1; day <= days; ++day) due += DiceOf(rival, schedule_id, day).Range(0, per_day + 1);
+    std::vector<int> per_day;
+    for (int day = 1; day <= days; ++day) per_day.push_back(DiceOf(rival, schedule_id, day).Range(0, most + 1));
+    const int due = std::accumulate(per_day.begin(), per_day.end(), 0);
     const ArenaRankingRecord record = LoadRanking(db, rival, schedule_id);
     for (int played = record.win + record.lose + record.draw; played < due; ++played) {
       ClubDice dice = DiceOf(rival, schedule_id, 1000 + played);
-      PlayRivalMatch(db, rival, schedule_id, rivals, dice);
+      PlayRivalMatch(db, rival, schedule_id, rivals, dice, RivalMatchTime(*row, rival, per_day, played));
     }
   }
+}
+
+// The ended period's days come before the open one's, so that each rival's histories follow one another in time.
+void CatchUpRivals(Database& db) {
+  CatchUpRivals(db, BeforeRankingId());
+  CatchUpRivals(db, OpenRankingId());
 }
 
 }  // namespace
@@ -505,7 +531,7 @@ void ReplyInfo(Request& request, ArenaStanding& standing) {
   const int open = OpenRankingId();
   const int next = NextRankingId(0);
   const bool ranking_class = IsRankingClass(standing);
-  CatchUpRivals(db, open);
+  CatchUpRivals(db);
   request.Reply("last_ranking_awards", standing.ranking_awards ? platform::ToJson(*standing.ranking_awards) : Json());
   request.Reply("last_entry_award_ranking_id", standing.last_entry_award_ranking_id);
   request.Reply("last_entry_awards", standing.entry_awards ? platform::ToJson(*standing.entry_awards) : Json());
@@ -654,8 +680,7 @@ API_HANDLER(DeleteArenaMatchOpponents) {
 
 API_HANDLER(GetArenaRanking) {
   const int user_id = request.club().id();
-  CatchUpRivals(request.db, OpenRankingId());
-  CatchUpRivals(request.db, BeforeRankingId());
+  CatchUpRivals(request.db);
   const auto current = RankingOf(request.db, OpenRankingId(), user_id);
   const auto before = RankingOf(request.db, BeforeRankingId(), user_id);
   const auto overall = RankingOf(request.db, 0, user_id, true);
@@ -989,14 +1014,14 @@ CONTROL("arena-tickets", "COUNT") {
 CONTROL("arena-rivals-play", "MATCHES") {
   const int schedule_id = OpenRankingId();
   Require(schedule_id > 0, StatusCode::ARENA_RANKING_MATCH_EXPIRED);
-  CatchUpRivals(control.db, schedule_id);
+  CatchUpRivals(control.db);
   const std::vector<int> rivals = RivalsWithArenaDecks(control.db);
   for (const int rival : rivals) {
     const ArenaRankingRecord record = LoadRanking(control.db, rival, schedule_id);
     const int played = record.win + record.lose + record.draw;
     for (int i = 0; i < control.Number(0); ++i) {
       ClubDice dice = DiceOf(rival, schedule_id, 1000 + played + i);
-      PlayRivalMatch(control.db, rival, schedule_id, rivals, dice);
+      PlayRivalMatch(control.db, rival, schedule_id, rivals, dice, Now());
     }
   }
 }

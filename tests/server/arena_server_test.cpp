@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -283,6 +285,44 @@ TEST_F(ArenaServerTest, TheRivalsPlayTheirRankingMatchesDayByDay) {
   EXPECT_GT(matches(Post(Command::GetArenaRanking)["current_ranking"]).first, played);
   // A rival that played has its record, which the opponent lists show.
   EXPECT_GT(Post(Command::GetArenaRanking)["total_league_ranking"]["top"].items().size(), 5u);
+}
+
+// The rivals' matches of the days caught up at once bear moments of their own: one each, on the days they fell in,
+// none ahead of the clock, and each club's follow one another in the order it played them.
+TEST_F(ArenaServerTest, CaughtUpRivalMatchesBearMomentsOfTheirOwn) {
+  server.Control("arena-class 5");
+  Post(Command::GetArenaRanking);
+  const platform::DateTime now = platform::DateTime::Parse(server.Control("clock +0m"));
+  const int me = std::stoi(server.Control("club newest user_id"));
+  server.Stop();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((home.Path() + "server/state.db").c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* rows = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT user_id, record FROM arena_histories ORDER BY id", -1, &rows, nullptr),
+            SQLITE_OK);
+  std::map<int, std::vector<platform::DateTime>> played;
+  while (sqlite3_step(rows) == SQLITE_ROW) {
+    const int club = sqlite3_column_int(rows, 0);
+    const auto record = Json::Parse(reinterpret_cast<const char*>(sqlite3_column_text(rows, 1)));
+    ASSERT_TRUE(record);
+    if (club != me) played[club].push_back(platform::DateTime::Parse((*record)["match_time"].AsString()));
+  }
+  sqlite3_finalize(rows);
+  sqlite3_close(db);
+
+  ASSERT_GE(played.size(), 3u);
+  std::set<platform::DateTime> moments;
+  size_t matches = 0;
+  for (const auto& [club, times] : played) {
+    for (size_t i = 0; i < times.size(); ++i) {
+      EXPECT_LE(times[i], now) << club << " " << times[i].ToString();
+      if (i > 0) EXPECT_LT(times[i - 1], times[i]) << club << " " << times[i].ToString();
+    }
+    moments.insert(times.begin(), times.end());
+    matches += times.size();
+  }
+  EXPECT_GE(moments.size() + 2, matches);
+  EXPECT_LT(*moments.begin(), now.AddDays(-5));
 }
 
 // In the next period's entry period a ranking class's league or practice match enters it once, with its entry award,
