@@ -5,13 +5,21 @@
 #include "core/game_state_manager.h"
 #include "masterdata/tables/campaign_tables.h"
 
+namespace {
+
+bool Passed(platform::DateTime moment, platform::DateTime now) {
+  return now - moment >= platform::TimeSpan::FromSeconds(1);
+}
+
+}  // namespace
+
 void ClockWatch::Start() {
   m_heardDayTurns = GameStateManager::LoginDayTurns();
   m_moments.clear();
 }
 
 void ClockWatch::Watch(platform::DateTime utc) {
-  if (utc <= GameStateManager::GetCurrentTime()) return;
+  if (Passed(utc, GameStateManager::GetCurrentTime())) return;
   if (std::ranges::find(m_moments, utc) == m_moments.end()) m_moments.push_back(utc);
 }
 
@@ -35,7 +43,7 @@ bool ClockWatch::Turned() {
   m_heardDayTurns = turns;
   if (!m_moments.empty()) {
     const platform::DateTime now = GameStateManager::GetCurrentTime();
-    turned = std::erase_if(m_moments, [now](platform::DateTime moment) { return moment <= now; }) > 0 || turned;
+    turned = std::erase_if(m_moments, [now](platform::DateTime moment) { return Passed(moment, now); }) > 0 || turned;
   }
   return turned;
 }

@@ -284,6 +284,34 @@ TEST_F(GameStateTest, TheScreenShownHearsTheDayBeginAndTheMomentsThatItWatches) 
   EXPECT_EQ(turns(), 4);
 }
 
+// The server's clock counts whole seconds and holds that what ends at a moment runs through that second: the game hears
+// a moment once its clock is past that second, and a reply given in the moment's own second, whose time sets the game's
+// clock back onto it, leaves the moment to be watched again.
+TEST_F(GameStateTest, AMomentIsPassedOnceTheClockIsPastItsWholeSecond) {
+  const SceneName shown = Start();
+  SetServerTime("2030-05-16 10:00:00");
+  PassSeconds(0);
+  const Ref<SceneBase> screen = SceneChanger::Instance()->ShownController();
+  ASSERT_TRUE(screen);
+  ProbeScene::calls.clear();
+  const auto turns = [shown] {
+    return std::ranges::count(ProbeScene::calls, SceneChanger::GetSceneString(shown) + ".OnClockTurn");
+  };
+  const DateTime end = DateTime::Parse("2030-05-16 10:00:30");
+  screen->WatchMoment(end);
+  PassSeconds(30);
+  EXPECT_EQ(turns(), 0) << "in the moment's own second";
+  PassSeconds(1);
+  EXPECT_EQ(turns(), 1);
+  // The screen asked the server at the turn, and its answer came in the moment's second.
+  SetServerTime("2030-05-16 10:00:30");
+  screen->WatchMoment(end);
+  PassSeconds(0);
+  EXPECT_EQ(turns(), 1);
+  PassSeconds(1);
+  EXPECT_EQ(turns(), 2);
+}
+
 TEST_F(GameStateTest, ItemStacksChangeByCategoryOrOneByOne) {
   const auto stack = [](int id, int category, int count) { return std::make_shared<ItemStack>(id, category, count); };
   State::mItemStack.UpdateData(ItemStackList{stack(1, 3, 5), stack(2, 3, 1)}, 3);

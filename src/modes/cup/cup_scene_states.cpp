@@ -134,6 +134,9 @@ void CupScene::OnQuit() { node()->Destroy(); }
 void CupScene::OnEnable() {
   const Ref<MenuCommon> menu = MenuCommon::Instance();
   if (!menu) return;
+  // Each entry forgets the moments heard before it, and a return from the deck, a match or a club's page keeps the
+  // strip that was built: its moments are watched again.
+  WatchCupMoments();
   if (GameStateManager::mIsClubInformation) {
     menu->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER);
     Sound::Play(Sound::BGM::ID_006, true);
