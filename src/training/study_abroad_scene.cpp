@@ -258,6 +258,19 @@ void StudyAbroadScene::FollowCampaigns() {
   if (!std::exchange(m_clockTurned, false)) return;
   BuidCampaignList();
   AbroadDataTextUpdate();
+  FollowStartQuestion();
+}
+
+void StudyAbroadScene::FollowStartQuestion() {
+  const Ref<BaseDialog> question = m_startQuestion ? m_startQuestion->Get<BaseDialog>() : nullptr;
+  if (!question) return;
+  if (mUserItemStock < m_AbroadTicketNum) {
+    m_startQuestion = nullptr;
+    question->SetResult(BaseDialog::Result::No);
+    m_state = State::BUYTICKET;
+    return;
+  }
+  question->SetMessage(StartQuestion());
 }
 
 void StudyAbroadScene::AbroadDataTextUpdate() {
@@ -584,28 +597,27 @@ void StudyAbroadScene::ConfirmStart() {
     m_state = State::BUYTICKET;
     return;
   }
+  m_startQuestion = DialogManager::GetInstance()->CallAppliDialogBase(
+      StartQuestion(), ButtonType::YesNo, Bind([this](Ref<Dialog>, int result) {
+        m_startQuestion = nullptr;
+        if (result != static_cast<int>(Result::Yes)) return;
+        m_is_abroadstart_send = false;
+        m_state = State::ABROAD_DATASEND;
+        if (TutorialManager::IsExistInstance()) TutorialManager::GetInstance()->EndButton();
+      }),
+      true, Text("MSG_STUDYABROAD_B_START"), false, platform::TextAlign::Top);
+}
+
+std::string StudyAbroadScene::StartQuestion() const {
   const std::string duration = TrainingTexts::Duration(m_AbroadTime);
-  std::string message;
   switch (m_AbroadRateSelect) {
     case ELITE:
-      message = Format("MSG_STUDYABROAD_D_ELITE", duration, mUserItemStock, mUserItemStock - m_AbroadTicketNum);
-      break;
+      return Format("MSG_STUDYABROAD_D_ELITE", duration, mUserItemStock, mUserItemStock - m_AbroadTicketNum);
     case STANDARD:
-      message = Format("MSG_STUDYABROAD_D_STANDARD", duration, mUserItemStock, mUserItemStock - m_AbroadTicketNum);
-      break;
+      return Format("MSG_STUDYABROAD_D_STANDARD", duration, mUserItemStock, mUserItemStock - m_AbroadTicketNum);
     default:
-      message = Format("MSG_STUDYABROAD_D_TRIAL", duration);
-      break;
+      return Format("MSG_STUDYABROAD_D_TRIAL", duration);
   }
-  DialogManager::GetInstance()->CallAppliDialogBase(message, ButtonType::YesNo, Bind([this](Ref<Dialog>, int result) {
-                                                      if (result != static_cast<int>(Result::Yes)) return;
-                                                      m_is_abroadstart_send = false;
-                                                      m_state = State::ABROAD_DATASEND;
-                                                      if (TutorialManager::IsExistInstance())
-                                                        TutorialManager::GetInstance()->EndButton();
-                                                    }),
-                                                    true, Text("MSG_STUDYABROAD_B_START"), false,
-                                                    platform::TextAlign::Top);
 }
 
 void StudyAbroadScene::OpenTicketDialog() {
@@ -670,7 +682,7 @@ void StudyAbroadScene::OnStep() {
       break;
     case State::PLAYERDATA:
       FollowCampaigns();
-      StepPlayerData();
+      if (m_state == State::PLAYERDATA) StepPlayerData();
       break;
     case State::BUYTICKET:
       m_state = State::PLAYERDATA;

@@ -132,6 +132,11 @@ class StudyAbroadScene : public SceneBaseInMenuCommon {
   void ClearSlots();
   void DisableSlots();
   void ConfirmStart();
+  // The start question's words for the course figures as they stand.
+  std::string StartQuestion() const;
+  // The start question, open over the course choice, follows the figures that a campaign's start or end changed: it
+  // asks again for the figures as they stand, and gives way to the ticket dialog once the tickets no longer suffice.
+  void FollowStartQuestion();
   void OpenTicketDialog();
   void OpenShop();
   void OpenProfile();
@@ -178,6 +183,7 @@ class StudyAbroadScene : public SceneBaseInMenuCommon {
   bool m_is_message_getabroadtraining = false, m_is_getabroadtraining_end = false, m_is_message_useabroadticket = false,
        m_is_abroadstart_send = false, m_is_master_check = false, m_is_master_setup = false;
   std::string m_ticketDialogMsg;
+  Ref<Node> m_startQuestion;  // The start question while it is open.
   bool m_is_first_loop_end = false;
   bool m_clockTurned = false;
   int m_SlotPage = 0;
