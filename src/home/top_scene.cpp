@@ -39,6 +39,7 @@
 #include "masterdata/scene_define.h"
 #include "masterdata/tables/assistant_tables.h"
 #include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/gacha_tables.h"
 #include "masterdata/tables/guidance_tables.h"
 #include "masterdata/tables/skill_ball_tables.h"
 #include "masterdata/tables/web_view_url_data_manager.h"
@@ -654,9 +655,31 @@ bool TopScene::OnDealHistory(Message& message) {
     return at >= since && (!until || at < until->AddSeconds(-2));
   };
   if (const auto draws = message.As<MessageGetGachaHistories>()) {
+    // The records hold a draw's prizes; the bonus of its step, which came on top of them into the present box (for
+    // every draw but one taken after its retries), has no record and is named after them.
+    std::shared_ptr<GachaHistory> play;
+    std::ptrdiff_t play_prizes = 0;
+    const auto bonus = [&] {
+      const auto schedule = play ? GachaSchedulesDataManager::Get(play->gacha_schedule_id) : nullptr;
+      const auto step =
+          schedule ? GachaStepsDataManager::GetGachaStepsDataWithGroupId(schedule->id, play->step) : nullptr;
+      if (!step || (schedule->ex_gacha_type == ExGachaType::RETRY && schedule->retry_num > 1)) return;
+      // Before the play's prizes in a list that comes newest first.
+      for (const GachaAdditionItem& item : step->addition_item_data | std::views::reverse)
+        got.insert(got.end() - play_prizes, {item.target_type, item.target_value, item.cnt});
+    };
     for (const auto& entry : draws->mGachaHistories.value_or(std::vector<std::shared_ptr<GachaHistory>>{})) {
-      if (entry && after(entry->created)) got.push_back({entry->target_type, entry->target_value, entry->cnt});
+      if (!entry || !after(entry->created)) continue;
+      if (!play || entry->gacha_schedule_id != play->gacha_schedule_id || entry->step != play->step ||
+          entry->created != play->created) {
+        bonus();
+        play = entry;
+        play_prizes = 0;
+      }
+      got.push_back({entry->target_type, entry->target_value, entry->cnt});
+      ++play_prizes;
     }
+    bonus();
   } else if (const auto purchases = message.As<MessageGetShopHistories>()) {
     for (const auto& entry : purchases->mShopHistories) {
       if (!entry || !after(entry->created)) continue;
