@@ -175,8 +175,8 @@ void ClubInfoDesignSelectWindow::StepStrip() {
 }
 
 // The middle of the item in use, counted in cells alone, comes to the view's middle, with no room shown before the
-// first panel or after the last. A strip narrower than the view ends at the view's right edge, where it hangs from its
-// right end so that the view keeps it there.
+// first panel or after the last. A strip narrower than the view stands in its middle, where it hangs from its own, so
+// that the view keeps it there: pushed to the view's right edge, two or three choices read as a strip cut short.
 void ClubInfoDesignSelectWindow::PlaceStrip() {
   platform::RebuildLayout(node());
   const Ref<Node> content = eScrollRect->content;
@@ -185,13 +185,17 @@ void ClubInfoDesignSelectWindow::PlaceStrip() {
   const float cell = m_free_item.empty() ? 0 : m_free_item.front()->node()->size().x;
   const auto row = content->Get<platform::RowLayout>();
   const float strip = count * cell + (count > 1 && row ? (count - 1) * row->gap : 0);
+  eScrollRect->StopMovement();
+  if (strip < view) {
+    content->SetPivot({0.5f, content->pivot().y});
+    content->SetAnchoredPosition({view / 2, content->anchored_position().y});
+    return;
+  }
   // From the view's middle to the strip's left end.
   const float left =
       std::max(std::min(-(cell * static_cast<float>(m_selecting) + cell * 0.5f), -view / 2), view / 2 - strip);
-  const bool narrow = strip < view;
-  eScrollRect->StopMovement();
-  content->SetPivot({narrow ? 1.0f : 0.0f, content->pivot().y});
-  content->SetAnchoredPosition({view / 2 + left + (narrow ? strip : 0), content->anchored_position().y});
+  content->SetPivot({0.0f, content->pivot().y});
+  content->SetAnchoredPosition({view / 2 + left, content->anchored_position().y});
 }
 
 // He stays hidden until the next step, which starts his motion.

@@ -206,6 +206,7 @@ class MenuCommon : public platform::Component {
   void OnWake() override;
   void OnEnable() override { m_isUpdateParam = true; }
   void OnStep() override;
+  void OnLateStep() override { FollowShade(); }
 
   // Asks for the level and the currencies to be shown anew.
   bool m_isUpdateParam = false;
@@ -216,7 +217,11 @@ class MenuCommon : public platform::Component {
   BadgeInfo m_BadgeInfo;
 
  private:
-  enum HeaderButton { kReturnButton, kCoinButton, kCoinMark, kChatButton, kEmblemButton };
+  enum HeaderButton { kReturnButton, kCoinButton, kCoinMark, kChatButton, kEmblemButton, kHeaderButtons };
+  // The look of a locked header button: grey under a cover, and the look of a locked control unless a shade darkens the
+  // whole header already.
+  void ShowLockLook(int ofs);
+  void FollowShade();
 
   const Ref<Node>& Part(HEADER_PARTS part) const { return m_headerParts.at(static_cast<size_t>(part)); }
   bool HasFooterControl() const;
@@ -293,6 +298,8 @@ class MenuCommon : public platform::Component {
   // From a tap on the coins until their shop has closed again.
   bool m_isCoinShopUnderWay = false;
   int m_headerLoadedEmblem = -1;
+  std::array<bool, kHeaderButtons> m_headerButtonCovered{};  // Locked with the grey of a cover.
+  bool m_headerShaded = false;                               // A question's or a window's shade lies over it.
   float m_subUpdateTime = 0;
   int64_t m_badgeMinute = -1;  // The minute of the game's clock that the footer's badges were last worked out in.
   std::unique_ptr<CompulsoryNoticesTelopManager> m_compulsoryNoticesTelopManager;

@@ -380,10 +380,6 @@ void TopScene::StepState() {
       return;
     case State::SCENE_PRE_LOAD:
       HoldScreen(false);
-      if (!m_recoveredText.empty()) {
-        DialogManager::mInstance()->CallAppliDialogBase(std::exchange(m_recoveredText, {}), BaseDialog::ButtonType::Ok,
-                                                        [](Ref<Dialog>, int) {});
-      }
       StartTask(ScenePreLoader::Instance()->ScenePreLoad(SceneName::FORMATION));
       m_state = State::TOP;
       return;
@@ -733,6 +729,12 @@ void TopScene::StepIdle() {
     if (m_topBodyButton) m_topBodyButton->UpdateLockStatus();
     menu->UpdateBadgeInfo();
     m_beforeContentStatus = status;
+  }
+  // What the start found to tell waits for the home's own openings, her guidance and her announcements, and opens
+  // once they are done: opened beside her talk, it lay under her and her line.
+  if (!m_recoveredText.empty() && !dialogs->IsExistDialogAll() && !dialogs->IsNetworkAccess()) {
+    dialogs->CallAppliDialogBase(std::exchange(m_recoveredText, {}), BaseDialog::ButtonType::Ok,
+                                 [](Ref<Dialog>, int) {});
   }
   BackButtonManager::Instance()->BackButtonProc(node(), [this] { OnBackKey(); });
 }

@@ -144,7 +144,7 @@ class TopScene : public SceneBaseInMenuCommon {
   int m_loginDayTurns = 0;               // The login days begun when the entry last asked for the day's bonus.
   platform::DateTime m_refusedLoginDay;  // The login day whose log-in the server last refused.
   std::vector<std::string> m_unlockContentNames;
-  std::string m_recoveredText;  // What the start's delivery of held purchases tells, once the screen is let go.
+  std::string m_recoveredText;  // What the start found to tell, once the home has opened what it opens itself.
   std::vector<std::string> m_untoldDeals;   // What the deals whose answers never came brought, a line each.
   std::vector<std::string> m_untoldSkills;  // The skills that footballers learnt from such skill balls.
   size_t m_unlockMsgIndex = 0;

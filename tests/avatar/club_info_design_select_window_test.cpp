@@ -44,9 +44,9 @@ class DesignSelectStripTest : public GameTest {
   float cell = 0;
 };
 
-// The item in use comes to the middle by the cells' width alone; neither end shows room beyond it; a short strip ends
-// at the view's right edge.
-TEST_F(DesignSelectStripTest, TheItemInUseComesToTheMiddleAndAShortStripEndsAtTheRight) {
+// The item in use comes to the middle by the cells' width alone; neither end shows room beyond it; a short strip stands
+// in the middle, whichever of its items is in use.
+TEST_F(DesignSelectStripTest, TheItemInUseComesToTheMiddleAndAShortStripStandsInTheMiddle) {
   {
     const auto [before, after] = Open(10, 0);
     EXPECT_NEAR(before, 0, 0.5f);
@@ -60,10 +60,10 @@ TEST_F(DesignSelectStripTest, TheItemInUseComesToTheMiddleAndAShortStripEndsAtTh
     const auto [before, after] = Open(10, 9);
     EXPECT_NEAR(after, 0, 0.5f);
   }
-  {
-    const auto [before, after] = Open(3, 0);
+  for (const int in_use : {0, 2}) {
+    const auto [before, after] = Open(3, in_use);
     EXPECT_GT(before, 0);
-    EXPECT_NEAR(after, 0, 0.5f);
+    EXPECT_NEAR(before, after, 0.5f) << "three choices, the club using choice " << in_use;
   }
 }
 

@@ -310,7 +310,8 @@ bool IsDisabled(const Ref<Node>& node) {
 
 bool IsDim(const Ref<Node>& node) {
   const Ref<Control> control = node->GetInParents<Control>();
-  return control && control->ShowsDisabled();
+  // A disabled tint of white shows nothing.
+  return control && control->ShowsDisabled() && control->disabled_tint != Color::White();
 }
 
 bool IsDrawn(const Ref<Node>& node) {

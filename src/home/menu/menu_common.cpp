@@ -24,6 +24,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scrim.h"
 #include "platform/ui/text.h"
 #include "social/club_information.h"
 #include "title/tutorial_manager.h"
@@ -324,11 +325,31 @@ bool MenuCommon::IsHeaderButton() const {
 void MenuCommon::setHeaderButtonLock(int ofs, bool enableflag, bool is_black) {
   const Ref<platform::Button> button = e_HeaderButton.at(ofs)->Get<platform::Button>();
   if (!button) return;
-  // A locked button looks locked, as every disabled button of the game does: one drawn live that ignores the tap reads
-  // as broken. `is_black` darkens it further, to the grey of a cover.
-  button->disabled_tint = is_black ? kCoveredTint : platform::Control::kDisabledTint;
+  m_headerButtonCovered.at(ofs) = is_black;
   button->SetInteractable(enableflag);
   button->SetEnabled(enableflag);
+  ShowLockLook(ofs);
+}
+
+// A locked button looks locked, as every disabled button of the game does: one drawn live that ignores the tap reads
+// as broken. `is_black` darkens it further, to the grey of a cover. Under the shade of a question or a window, which
+// darkens the whole header and takes its taps, a screen that locks some of its buttons while it asks would darken those
+// twice, and the header would read as half dim: there they keep their colours, and look locked once the shade lifts.
+void MenuCommon::ShowLockLook(int ofs) {
+  const Ref<platform::Button> button = e_HeaderButton.at(ofs)->Get<platform::Button>();
+  if (!button) return;
+  button->disabled_tint = m_headerButtonCovered.at(ofs) ? kCoveredTint
+                          : m_headerShaded              ? platform::Color::White()
+                                                        : platform::Control::kDisabledTint;
+  button->SetInteractable(button->interactable());
+}
+
+// After every step of the frame, so that a lock and the shade that comes with it in one frame show as one.
+void MenuCommon::FollowShade() {
+  const bool shaded = e_Header && platform::Scrim::Over(*e_Header);
+  if (shaded == std::exchange(m_headerShaded, shaded)) return;
+  for (int ofs = 0; ofs < kHeaderButtons; ++ofs)
+    if (e_HeaderButton.size() > static_cast<size_t>(ofs) && e_HeaderButton[ofs]) ShowLockLook(ofs);
 }
 
 void MenuCommon::SetBackButtonEnable(bool flag, bool is_black) { setHeaderButtonLock(kReturnButton, flag, is_black); }

@@ -3,8 +3,10 @@
 #include "platform/device/native_alert.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/pointer_trigger.h"
+#include "platform/ui/scrim.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -289,6 +291,22 @@ TEST_F(ControlsTest, ASystemAlertTakesThePressAndTheBackKeyFromTheGameBehindIt) 
   driver.Back();
   EXPECT_FALSE(NativeAlert::IsShown());
   EXPECT_EQ(probe->backs, 1);
+}
+
+// A shade counts over what it is painted in front of, and only while it can be seen: one of a layer beneath, one of the
+// same layer, one switched off and one made clear leave it unshaded.
+TEST_F(ControlsTest, AShadeIsOverWhatItIsPaintedInFrontOfWhileItIsSeen) {
+  Show(R"(<node id="low"><Canvas order="20"/><scrim id="lowShade"/></node>
+          <node id="menu"><Canvas order="40"/><scrim id="menuShade"/><panel id="header"/></node>
+          <node id="high"><Canvas order="60"/><scrim id="highShade"/></node>)");
+  EXPECT_TRUE(Scrim::Over(*Named("header")));
+  Get<Graphic>("highShade")->SetTint(Color::White().WithAlpha(0));
+  EXPECT_FALSE(Scrim::Over(*Named("header")));
+  Get<Graphic>("highShade")->SetTint(Color::White());
+  EXPECT_TRUE(Scrim::Over(*Named("header")));
+  Named("highShade")->SetActive(false);
+  EXPECT_FALSE(Scrim::Over(*Named("header")));
+  EXPECT_TRUE(Scrim::Over(*Named("lowShade")));
 }
 
 }  // namespace

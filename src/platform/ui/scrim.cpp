@@ -1,0 +1,61 @@
+#include "platform/ui/scrim.h"
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+
+namespace platform {
+namespace {
+
+constexpr float kUnseen = 0.01f;
+
+std::vector<Scrim*>& LiveScrims() {
+  static auto* scrims = new std::vector<Scrim*>;
+  return *scrims;
+}
+
+// Where a node's layer is painted, as the canvases sort their layers: by camera, the canvases without one last, then by
+// the order of the innermost canvas with an order of its own.
+std::tuple<float, bool, int> PaintedAt(const Node& node) {
+  const Ref<Canvas> root = Canvas::RootOf(node);
+  if (!root) return {-std::numeric_limits<float>::infinity(), false, 0};
+  int order = root->order;
+  for (const Node* above = &node; above && above != root->raw_node(); above = above->raw_parent()) {
+    const auto canvas = above->Get<Canvas>();
+    if (canvas && canvas->order != 0) {
+      order = canvas->order;
+      break;
+    }
+  }
+  const float depth = root->camera ? root->camera->depth : std::numeric_limits<float>::infinity();
+  return {depth, !root->world_space, order};
+}
+
+bool Seen(const Scrim& scrim) {
+  const Ref<Graphic> graphic = scrim.node()->Get<Graphic>();
+  return graphic && graphic->enabled() && graphic->color.a * graphic->Tint().a > kUnseen &&
+         CanvasGroup::AlphaOf(*scrim.node()) > kUnseen;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Scrim);
+
+void Scrim::OnEnable() { LiveScrims().push_back(this); }
+
+void Scrim::OnDisable() { std::erase(LiveScrims(), this); }
+
+bool Scrim::Over(const Node& node) {
+  const auto beneath = PaintedAt(node);
+  return std::ranges::any_of(LiveScrims(), [&](const Scrim* scrim) {
+    return scrim->node().get() != &node && Seen(*scrim) && PaintedAt(*scrim->node()) > beneath;
+  });
+}
+
+}  // namespace platform
