@@ -13,6 +13,13 @@ namespace {
 
 constexpr float kRestingSpeed = 1;
 constexpr float kNegligible = 0.01f;
+// A list coming to rest on its steps: below this speed, in steps a second, a flicked list is brought to its step; above
+// this one it still goes its way, which picks the step; one moved less than this share of a step goes back; and the
+// share of the way left that goes in a second is about 1 - e^-kRestPull.
+constexpr float kRestSpeed = 2;
+constexpr float kRestCoasting = 0.1f;
+constexpr float kRestLeeway = 0.25f;
+constexpr float kRestPull = 14;
 
 // The further the content is pulled past its end, the less it follows; never more than the view's length.
 float Resist(float overshoot, float view_length) {
@@ -65,7 +72,13 @@ void ScrollView::SetNormalized(int axis, float value) {
   if (!std::isfinite(move[axis])) return;
   content->SetAnchoredPosition(content->anchored_position() + move);
   velocity[axis] = 0;
+  // Put where the code wants it, as a turn of a list's arrows does.
+  if (axis == 0) settling_ = false;
 }
+
+float ScrollView::HiddenBefore() const { return View().LocalRect().min().x - ContentBounds().min().x; }
+
+float ScrollView::HiddenWidth() const { return ContentBounds().size().x - View().LocalRect().size().x; }
 
 void ScrollView::MoveContent(Vec2 move) {
   move *= FreeAxes();
@@ -77,6 +90,11 @@ void ScrollView::OnPotentialDrag(const PointerEvent&) { StopMovement(); }
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   if (!IsLive() || !content) return;
   dragging_ = true;
+  if (rest_step > 0) {
+    rested_step_ = settling_ && aim_step_ >= 0 ? aim_step_ : static_cast<int>(std::lround(HiddenBefore() / rest_step));
+  }
+  settling_ = false;
+  aim_step_ = -1;
   drag_start_pointer_ = PointerInNode(View(), event.position);
   drag_start_position_ = last_position_ = content->anchored_position();
 }
@@ -90,27 +108,50 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   MoveContent(movement == Movement::Elastic ? move + back - give : move + back);
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollView::OnEndDrag(const PointerEvent&) {
+  if (dragging_) settling_ = rest_step > 0;
+  dragging_ = false;
+}
 
 void ScrollView::OnWheel(const PointerEvent& event) {
   if (!content || dragging_) return;
   // Most mice have one wheel, which then moves a sideways list too.
   const Vec2 notches = vertical ? -event.wheel : Vec2(event.wheel.y - event.wheel.x, 0);
-  const Vec2 move = notches * wheel_step;
   StopMovement();
+  if (rest_step > 0 && horizontal) {
+    // One step a notch, from the step it rests on or goes to; the parts of a notch that a touchpad sends add up.
+    wheel_carry_ += notches.x;
+    const float turns = std::trunc(wheel_carry_);
+    wheel_carry_ -= turns;
+    if (turns == 0) return;
+    const int from =
+        settling_ && aim_step_ >= 0 ? aim_step_ : static_cast<int>(std::lround(HiddenBefore() / rest_step));
+    const int last = static_cast<int>(std::ceil(HiddenWidth() / rest_step - kNegligible));
+    const int to = std::clamp(from - static_cast<int>(turns), 0, std::max(last, 0));
+    const Vec2 move(HiddenBefore() - std::min(static_cast<float>(to) * rest_step, std::max(HiddenWidth(), 0.0f)), 0);
+    MoveContent(move + WayBack(move));
+    rested_step_ = to;
+    aim_step_ = -1;
+    settling_ = false;
+    return;
+  }
+  const Vec2 move = notches * wheel_step;
   MoveContent(move + WayBack(move));
 }
 
 void ScrollView::OnLateStep() {
   if (!content) return;
   // An item that was passing the drag on may have been hidden or destroyed before it could pass on the end.
-  if (!Input::PointerHeld()) dragging_ = false;
+  if (dragging_ && !Input::PointerHeld()) {
+    dragging_ = false;
+    settling_ = rest_step > 0;
+  }
   // Content that seems too short may only be waiting for its layout.
   if (WayBack({0, 0}) != Vec2(0)) RebuildLayout(content);
   FollowBars();
   const float seconds = Time::RealDelta();
   if (!dragging_) {
-    Coast(seconds);
+    if (!Settle(seconds)) Coast(seconds);
   } else if (inertia && seconds > 0) {
     velocity = Lerp(velocity, (content->anchored_position() - last_position_) / seconds, seconds * 10);
   }
@@ -146,6 +187,45 @@ void ScrollView::Coast(float seconds) {
     velocity *= Vec2(glm::equal(stop, Vec2(0)));
   }
   MoveContent(move);
+}
+
+bool ScrollView::Settle(float seconds) {
+  if (!settling_ || rest_step <= 0 || !horizontal || seconds <= 0) return false;
+  const float hidden = HiddenWidth();
+  if (hidden <= kNegligible) {
+    settling_ = false;
+    return false;
+  }
+  // A finger on the list holds it; one pulled past its end springs back first.
+  if (Input::PointerHeld()) return true;
+  if (WayBack({0, 0}).x != 0) return false;
+  const float before = HiddenBefore(), step = rest_step;
+  // The hidden part's speed is the other way round from the content's.
+  const float speed = -velocity.x;
+  const int last = std::max(0, static_cast<int>(std::ceil(hidden / step - kNegligible)));
+  if (aim_step_ < 0) {
+    if (std::abs(speed) > kRestSpeed * step) return false;
+    const float moved = before - static_cast<float>(rested_step_) * step;
+    const bool coasting = std::abs(speed) >= kRestCoasting * step;
+    int aim = rested_step_;
+    if (coasting || std::abs(moved) >= kRestLeeway * step) {
+      const float way = coasting ? speed : moved;
+      aim =
+          static_cast<int>(way > 0 ? std::ceil(before / step - kNegligible) : std::floor(before / step + kNegligible));
+    }
+    aim_step_ = std::clamp(aim, 0, last);
+  }
+  velocity.x = 0;
+  const float left = std::min(static_cast<float>(aim_step_) * step, hidden) - before;
+  float move = left * (1 - std::exp(-kRestPull * seconds));
+  if (std::abs(left) < 0.5f) {
+    move = left;
+    rested_step_ = aim_step_;
+    aim_step_ = -1;
+    settling_ = false;
+  }
+  MoveContent({-move, 0});
+  return true;
 }
 
 void ScrollView::FollowBars() {

@@ -32,6 +32,10 @@ class ScrollView : public Component,
   // The share of the speed that is left after a second.
   float deceleration = 0.135f;
   float wheel_step = 72;
+  // When above 0, a sideways list that the hand has moved, by a drag, a flick or the wheel, comes to rest with a whole
+  // number of these hidden before the view: on in the way it was moved, or back where it stood when it was moved less
+  // than a quarter of one. A notch of the wheel then moves it by one. Moves made by code are left where they are.
+  float rest_step = 0;
   // Of the content, in its parent's units a second.
   Vec2 velocity{0, 0};
   // Raised with the normalised position in each frame in which the content or the view has moved or changed size.
@@ -60,10 +64,20 @@ class ScrollView : public Component,
   void SetNormalized(int axis, float value);
   void MoveContent(Vec2 move);
   void Coast(float seconds);
+  // How much of the content's width lies hidden before the view, and hidden in all, in the view's units.
+  float HiddenBefore() const;
+  float HiddenWidth() const;
+  // Brings a list that the hand has let go of towards its resting step; false while it is still on its way by itself.
+  bool Settle(float seconds);
   void FollowBars();
   void Report();
 
   bool dragging_ = false;
+  // From the hand's last move until the list rests on a step, with the step it rested on before and the one it goes to.
+  bool settling_ = false;
+  int rested_step_ = 0;
+  int aim_step_ = -1;
+  float wheel_carry_ = 0;
   Vec2 drag_start_pointer_{0, 0};
   Vec2 drag_start_position_{0, 0};
   Vec2 last_position_{0, 0};

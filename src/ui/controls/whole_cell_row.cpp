@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/auto_layout.h"
+#include "platform/ui/scroll_view.h"
 
 REGISTER_COMPONENT(WholeCellRow);
 
@@ -20,6 +21,17 @@ void MoveLeftEdge(Node& node, float left) {
 }  // namespace
 
 float WholeCellRow::ViewWidth() const { return node()->raw_parent() ? node()->raw_parent()->size().x : 0; }
+
+void WholeCellRow::OnLateStep() {
+  Fit();
+  // The list that scrolls this row lets a hand's move come to rest on its cells.
+  for (Node* at = node()->raw_parent(); at; at = at->raw_parent()) {
+    if (const Ref<platform::ScrollView> list = at->Get<platform::ScrollView>(); list && list->content == node()) {
+      list->rest_step = Pitch();
+      break;
+    }
+  }
+}
 
 void WholeCellRow::OnWake() {
   if (const Ref<platform::GridLayout> grid = Grid()) {

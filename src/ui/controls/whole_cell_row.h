@@ -4,8 +4,9 @@
 #include "platform/ui/forward.h"
 
 // On the content of a one-row grid that scrolls sideways: its cells widen or narrow a little, as near their own width
-// as they can, so that the view holds a whole number of them, and the row's page arrows turn it by those cells. No
-// card then stands cut at the view's edge at the row's start, at its end or after a turn, at any screen width.
+// as they can, so that the view holds a whole number of them, and the row's page arrows turn it by those cells; moved
+// by hand, by a drag, a flick or the wheel, the row comes to rest on whole cells too. No card then stands cut at the
+// view's edge at the row's start, at its end, after a turn or after a drag, at any screen width.
 class WholeCellRow : public platform::Component {
  public:
   // Fits the cells to the view's width now; a width fitted already changes nothing. It goes by itself whenever the
@@ -16,7 +17,7 @@ class WholeCellRow : public platform::Component {
   float Pitch() const;
 
   void OnWake() override;
-  void OnLateStep() override { Fit(); }
+  void OnLateStep() override;
 
  private:
   Ref<platform::GridLayout> Grid() const;

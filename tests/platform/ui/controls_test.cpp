@@ -183,6 +183,48 @@ TEST_F(ControlsTest, AListCoastsSpringsBackAndFollowsItsBar) {
   EXPECT_FLOAT_EQ(view->vertical_bar->size(), 0.4f);
 }
 
+// A sideways list with a resting step, moved by the hand, rests with a whole number of steps hidden before its view:
+// on in the way it went, back where it stood after a short move, and a notch of the wheel a step; code puts it
+// anywhere. Without the step, it stops where the hand left it.
+TEST_F(ControlsTest, ASidewaysListMovedByHandRestsOnItsSteps) {
+  Show(R"(<scroll-row id="list" size="300 100" gap="0"><tile id="cell{i}" repeat="10" width="100"/></scroll-row>)");
+  const Ref<ScrollView> view = Get<ScrollView>("list");
+  const auto hidden = [&] { return view->NormalizedPosition().x * 700; };
+  view->rest_step = 100;
+  driver.DragBy(Target::Path("cell1"), {-140, 0});
+  driver.Wait(1);
+  EXPECT_NEAR(hidden(), 200, 0.01) << "on to the next step";
+  driver.DragBy(Target::Path("cell3"), {20, 0});
+  driver.Wait(1);
+  EXPECT_NEAR(hidden(), 200, 0.01) << "back after a short move";
+  driver.DragBy(Target::Path("cell3"), {60, 0});
+  driver.Wait(1);
+  EXPECT_NEAR(hidden(), 100, 0.01);
+  driver.Swipe(Target::Path("cell2"), {-150, 0});
+  driver.Wait(3);
+  EXPECT_GT(hidden(), 250);
+  EXPECT_NEAR(std::fmod(hidden() + 0.01f, 100), 0, 0.05) << hidden();
+  driver.Swipe(Target::Path("cell6"), {400, 0});
+  driver.Wait(3);
+  EXPECT_NEAR(hidden(), 0, 0.01) << "sprung back from past its start";
+
+  Input::FeedMove(Input::kMouse, ScreenRect(*Named("list")).center());
+  for (int notch = 0; notch < 3; ++notch) {
+    Input::FeedWheel({0, -1});
+    driver.Step();
+  }
+  EXPECT_NEAR(hidden(), 300, 0.01);
+  view->SetNormalizedX(0.5f);
+  driver.Wait(1);
+  EXPECT_NEAR(hidden(), 350, 0.01) << "where the code put it";
+
+  view->rest_step = 0;
+  driver.DragBy(Target::Path("cell4"), {-30, 0});
+  driver.Wait(1);
+  EXPECT_GT(hidden(), 355);
+  EXPECT_LT(hidden(), 385);
+}
+
 TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit) {
   Show(R"(<input id="field" width="300" limit="5"/>)");
   const Ref<InputField> field = Get<InputField>("field");
