@@ -43,7 +43,8 @@ TEST_F(DriverTest, ATextThatDoesNotFitItsPlaceIsCut) {
 }
 
 // A row's view that hides the end of a name cuts it, as a panel that does not scroll cuts a line below it; a list
-// that scrolls up and down only scrolls a line half in view at its bottom, and a ticker runs through its window.
+// that scrolls up and down only scrolls a line half in view at its bottom, also one that runs on past the screen's
+// edge, and a ticker runs through its window.
 TEST_F(DriverTest, ATextThatAViewHidesInPartIsCut) {
   Show(R"(<scroll-frame id="Row" horizontal="true" vertical="false" size="300 60">
             <node name="Viewport" anchor="fill"><Mask/>
@@ -60,6 +61,13 @@ TEST_F(DriverTest, ATextThatAViewHidesInPartIsCut) {
               </column>
             </node>
           </scroll-frame>
+          <scroll-frame id="Bottom" anchor="bottom" size="300 60">
+            <node name="Viewport" anchor="fill"><Mask/>
+              <column name="Content" anchor="fill-top" gap="0">
+                <text height="40" text="First line"/><text id="PastTheEdge" height="40" text="Second line"/>
+              </column>
+            </node>
+          </scroll-frame>
           <node id="Panel" pos="0 300" size="300 30"><Mask/>
             <text id="Low" anchor="top-left" size="300 60" style="one-line" text="Below the panel's edge" align="bottom"/>
           </node>
@@ -68,6 +76,7 @@ TEST_F(DriverTest, ATextThatAViewHidesInPartIsCut) {
           </node>)");
   EXPECT_TRUE(harness::IsCut(Named("Far")));
   EXPECT_FALSE(harness::IsCut(Named("Below")));
+  EXPECT_FALSE(harness::IsCut(Named("PastTheEdge"))) << "scrolled below a view at the screen's foot";
   EXPECT_TRUE(harness::IsCut(Named("Low")));
   EXPECT_FALSE(harness::IsCut(Named("Ticker")));
 }

@@ -95,15 +95,16 @@ std::optional<Rect> OnScreen(const Node& node) {
 
 // Whether a mask, or the screen's edge, hides some of a shown text's letters: a name that runs out of a row's view at
 // its side, or out of a panel that does not scroll. A line of a list that scrolls up and down, half in view at the
-// list's top or bottom, is only scrolled; a carousel that brings one card to its middle, or a strip that runs on past
-// the screen's sides, shows its neighbours in part on purpose; and a ticker runs through its window.
+// list's top or bottom, is only scrolled, also where the screen's edge runs through its part out of view; a carousel
+// that brings one card to its middle, or a strip that runs on past the screen's sides, shows its neighbours in part on
+// purpose; and a ticker runs through its window.
 bool IsMaskedInPart(const Node& node) {
   const Ref<Text> label = node.Get<Text>();
   if (!label || TextOf(node).empty() || !OnScreen(node)) return false;
   const Ref<Canvas> root = Canvas::RootOf(node);
   const Rect drawn = label->DrawnRect();
   const Vec2 a = LocalToScreen(node, drawn.min()), b = LocalToScreen(node, drawn.max());
-  const Vec2 ink_min = glm::min(a, b), ink_max = glm::max(a, b);
+  Vec2 ink_min = glm::min(a, b), ink_max = glm::max(a, b);
   const Rect screen = root->Viewport();
   Vec2 min = screen.min(), max = screen.max();
   bool masks_apply = true, peeks = false;
@@ -129,6 +130,11 @@ bool IsMaskedInPart(const Node& node) {
       if (!view || !view->vertical) {
         min.y = std::max(min.y, clip.y);
         max.y = std::min(max.y, clip.max().y);
+      } else {
+        // What the list has scrolled out of its view is not cut, even where it also runs past the screen's edge:
+        // only the part of the letters within the view is judged.
+        ink_min.y = std::max(ink_min.y, clip.y);
+        ink_max.y = std::min(ink_max.y, clip.max().y);
       }
     }
     if (const Ref<Canvas> canvas = above->Get<Canvas>()) masks_apply &= canvas->order == 0;
