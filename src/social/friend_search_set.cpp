@@ -6,6 +6,7 @@
 #include "core/utility.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
+#include "platform/ui/button.h"
 #include "platform/ui/if_present.h"
 #include "platform/ui/input_field.h"
 #include "ui/back_button_manager.h"
@@ -95,6 +96,7 @@ void FriendSearchSet::SetMode(Mode mode, Type type) {
                     Text(!search && type != Type::FRIEND ? "MSG_FRIENDSHIP_B_SEARCH02" : "MSG_COMMON_B_OK"));
   for (int row = 0; row < SETTING_MAX; ++row) RefreshRow(row);
   RefreshSnsRow();
+  RefreshDecide();
 }
 
 void FriendSearchSet::SetActive(bool active) {
@@ -208,6 +210,17 @@ void FriendSearchSet::RefreshWarning() {
   platform::SetShown(e_TextWarn, warn);
 }
 
+void FriendSearchSet::RefreshDecide() {
+  if (!e_ButtonDecide) return;
+  bool ready = true;
+  if (m_mode == Mode::SEARCH) {
+    SearchSetting setting;
+    GetResultSearch(&setting);
+    ready = !setting.m_Value.empty();
+  }
+  if (e_ButtonDecide->interactable() != ready) e_ButtonDecide->SetInteractable(ready);
+}
+
 void FriendSearchSet::Select(State start) {
   if (m_state != State::NONE) return;
   Sound::PlayDecideSE();
@@ -309,6 +322,7 @@ void FriendSearchSet::OnStep() {
   if (BackButtonManager::Instance()->IsBackKey(node())) OnClickClose();
   if (m_mode == Mode::SEARCH && e_InputField.size() > 1 && e_InputField[1] && e_InputField[1]->node()->active())
     m_searchInputWord = e_InputField[1]->text();
+  RefreshDecide();
   switch (m_state) {
     case State::SELECT_0_START:
     case State::SELECT_SNS_0_START:

@@ -84,11 +84,14 @@ class FriendSearchSet : public platform::Component {
   void RefreshRow(int row);
   void RefreshSnsRow();
   void RefreshWarning();
+  // A search has something to look for: the decide button is dim until it has.
+  void RefreshDecide();
   void OpenList(int row, bool sns_layout);
   void WaitList(int row);
 
   Ref<Node> e_SelectWindowTemplate;
   Ref<platform::Text> e_TextTitle, e_TextInfo, e_TextWarn, e_TextDecideButton;
+  Ref<platform::Button> e_ButtonDecide;
   std::vector<Ref<platform::InputField>> e_InputField;
   std::vector<Ref<platform::Text>> e_TextInputFieldEmpty;
   std::vector<Ref<Node>> e_ButtonSelect;
@@ -117,7 +120,7 @@ class FriendSearchSet : public platform::Component {
   COMPONENT(FriendSearchSet,
             FIELDS(e_SelectWindowTemplate, e_TextTitle, e_TextInfo, e_InputField, e_TextInputFieldEmpty, e_ButtonSelect,
                    e_TextButtonSelect),
-            OPTIONAL(e_TextWarn, e_TextDecideButton, e_SnsButtonSelect, e_TextSnsSelect),
+            OPTIONAL(e_TextWarn, e_TextDecideButton, e_ButtonDecide, e_SnsButtonSelect, e_TextSnsSelect),
             HANDLERS(OnClickButtonSelect0, OnClickButtonSelect1, OnClickButtonSelect2, OnClickButtonSelect3,
                      OnClickButtonSelectSns0, OnClickButtonSelectSns1, OnClickButtonSelectSns2, OnClickButtonSelectSns3,
                      OnClickButtonSelectSns, OnClickOK, OnClickClose))
