@@ -6,6 +6,7 @@
 #include "squad/sort/sort_manager.h"
 #include "tests/support/ui_test.h"
 #include "tools/harness/content.h"
+#include "tools/harness/screen_query.h"
 
 namespace PlayerSort {
 namespace {
@@ -32,6 +33,18 @@ class SortWindowTest : public UiTest {
   bool reported = false;
   SettingPtr answer;
 };
+
+// An entry's long name reads whole, on two lines where one does not hold it, as the arena bonus's does in French.
+TEST_F(SortWindowTest, AnEntrysLongNameReadsWhole) {
+  const auto setting = std::make_shared<SettingData>();
+  setting->m_Version = SettingData::VERSION;
+  Open(setting);
+  const std::vector<Ref<Node>> labels = harness::FindActive(Target::Path("UniqueList/Entry/Label"));
+  ASSERT_FALSE(labels.empty());
+  labels.front()->Get<platform::Text>()->SetText("Bonus d'arène : saison prochaine");
+  driver.Step(2);
+  EXPECT_FALSE(harness::IsCut(labels.front()));
+}
 
 TEST_F(SortWindowTest, ConfirmingHandsBackAnEditedCopyAndClosingHandsBackNothing) {
   const auto setting = std::make_shared<SettingData>();
