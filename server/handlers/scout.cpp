@@ -455,6 +455,9 @@ API_HANDLER(PlayGacha) {
 
   const auto schedule = GachaSchedulesDataManager::Get(request.Arg("gacha_schedule_id"));
   Require(schedule && IsListed(*schedule), StatusCode::GACHA_EXPIRED);
+  // The tutorial's five free signings are a new club's first lottery, and offered to no club that has had it.
+  Require(!IsTutorialLottery(*schedule) || !club.HasReached("V260_TUTORIAL_STATUS_PLAY_GACHA"),
+          StatusCode::GACHA_EXPIRED);
   State state = Load(club, schedule->id);
   Require(request.Arg("step") == state.step, StatusCode::GACHA_UPPER_LIMIT_TIME_STEP);
   Require(state.step_end_time.empty() || platform::DateTime::Parse(state.step_end_time) >= Now(),

@@ -175,6 +175,12 @@ TEST_F(ServerTest, TheTutorialScoutGivesANewClubFiveFootballersItHasNot) {
       EXPECT_TRUE(owned.insert(result["target_value"].AsInt()).second) << "club " << club << ": " << reply.Dump();
       EXPECT_TRUE(result["user_box_id"].IsNull()) << "club " << club << ": " << result.Dump();
     }
+    // It is the club's first lottery, once: asked for again, it is not offered, and brings nothing.
+    const size_t squad = Post(Command::GetPlayGachas)["user_footballers"].size();
+    EXPECT_EQ(StatusOf(Command::PlayGacha, R"({"gacha_schedule_id":1,"step":1,"is_day_free":0,)"
+                                           R"("use_priority_ticket":0,"master_versions":[]})"),
+              StatusCode::GACHA_EXPIRED);
+    EXPECT_EQ(Post(Command::GetPlayGachas)["user_footballers"].size(), squad) << "club " << club;
   }
 }
 
