@@ -28,7 +28,11 @@ std::string Announce(const std::string& text) {
 }  // namespace
 
 void CampaignTelopScroll::AddString(std::string text) { AddData({.mText = std::move(text)}); }
-void CampaignTelopScroll::AddData(CampaignData data) { mCampaignData.push_back(std::move(data)); }
+
+void CampaignTelopScroll::AddData(CampaignData data) {
+  m_sources.push_back({.entry = data});
+  mCampaignData.push_back(std::move(data));
+}
 
 // A text that was passing by must not finish its pass over a list that no longer has it.
 void CampaignTelopScroll::AllClear() {
@@ -38,9 +42,25 @@ void CampaignTelopScroll::AllClear() {
     e_TelopText->SetText("");
   }
   mCampaignData.clear();
+  m_sources.clear();
+  m_clock.Start();
 }
-void CampaignTelopScroll::AddType(const std::vector<int>& types) { AddCampaigns(&types); }
-void CampaignTelopScroll::AddType(std::nullopt_t) { AddCampaigns(nullptr); }
+
+void CampaignTelopScroll::AddType(const std::vector<int>& types) {
+  m_sources.push_back({.types = types});
+  m_clock.WatchCampaigns(types);
+  AddCampaigns(m_sources.back());
+}
+
+void CampaignTelopScroll::AddType(std::nullopt_t) {
+  m_sources.push_back({.all = true});
+  if (CampaignSchedulesDataManager::IsSetup()) {
+    std::vector<int> types;
+    for (const auto& row : CampaignSchedulesDataManager::AllDataToArray()) types.push_back(row->campaign_type);
+    m_clock.WatchCampaigns(types);
+  }
+  AddCampaigns(m_sources.back());
+}
 
 void CampaignTelopScroll::AddType(const std::vector<std::string>& type_names) {
   if (!GameConstantDataManager::IsSetup()) return;
@@ -49,14 +69,37 @@ void CampaignTelopScroll::AddType(const std::vector<std::string>& type_names) {
   AddType(types);
 }
 
-void CampaignTelopScroll::AddCampaigns(const std::vector<int>* types) {
+void CampaignTelopScroll::AddCampaigns(const Source& source) {
   if (!GameConstantDataManager::IsSetup() || !CampaignSchedulesDataManager::IsSetup()) return;
   const auto user = GameStateManager::mUserData.mValue();
   for (const auto& row : CampaignSchedulesDataManager::AllDataToArray()) {
     if (row->division_id != 0 && !(user && user->division_id == row->division_id)) continue;
     if (!GameStateManager::IsWithinTheTime(row->time_zone_type, row->start_at, row->end_at)) continue;
-    if (!types || std::ranges::count(*types, row->campaign_type) > 0) AddString(row->text);
+    if (source.all || std::ranges::count(source.types, row->campaign_type) > 0)
+      mCampaignData.push_back({.mText = row->text});
   }
+}
+
+// The entries are made again from what was added; a list that reads as before goes on undisturbed.
+void CampaignTelopScroll::FollowCampaigns() {
+  if (!m_clock.Turned()) return;
+  std::vector<CampaignData> before = std::exchange(mCampaignData, {});
+  for (const Source& source : m_sources) {
+    if (source.entry) {
+      mCampaignData.push_back(*source.entry);
+    } else {
+      AddCampaigns(source);
+    }
+  }
+  const auto text = [](const CampaignData& entry) { return entry.mText; };
+  if (std::ranges::equal(before, mCampaignData, {}, text, text)) return;
+  if (m_state == STATE::NONE) return;
+  m_state = STATE::NONE;
+  if (e_TelopText) {
+    if (m_isDefault) Rewind();
+    e_TelopText->SetText("");
+  }
+  startTelop(0);
 }
 
 void CampaignTelopScroll::startTelop(int index) {
@@ -85,6 +128,7 @@ void CampaignTelopScroll::OnEnable() {
 }
 
 void CampaignTelopScroll::OnStep() {
+  FollowCampaigns();
   RefreshTime();
   switch (m_state) {
     case STATE::INIT:

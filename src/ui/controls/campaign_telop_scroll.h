@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/clock_watch.h"
 #include "platform/base/date_time.h"
 #include "ui/controls/telop_manager.h"
 
-// Shows the running campaigns one after another, without end. Add entries, then call startTelop(0).
+// Shows the running campaigns one after another, without end. Add entries, then call startTelop(0). While it is shown
+// it follows the campaigns of the types it was given: when one of them begins or ends, its entries are made again as
+// they were added, with the campaigns that run then, and a pass under way starts again at the first.
 class CampaignTelopScroll : public platform::Component, public Telop {
  public:
   struct CampaignData {
@@ -40,7 +43,15 @@ class CampaignTelopScroll : public platform::Component, public Telop {
   Ref<AnimationControler> e_TelopAnimCtrl;
 
  private:
-  void AddCampaigns(const std::vector<int>* types);
+  // What was added since the last AllClear, in order: fixed entries, and campaign types (all types when `all`).
+  struct Source {
+    std::optional<CampaignData> entry;
+    std::vector<int> types;
+    bool all = false;
+  };
+
+  void AddCampaigns(const Source& source);
+  void FollowCampaigns();
   bool HasTime(int index) const { return index >= 0 && index < Count() && mCampaignData[index].mIsTime; }
   void RefreshTime();
 
@@ -48,6 +59,8 @@ class CampaignTelopScroll : public platform::Component, public Telop {
   bool m_isDefault = false;  // The start position has been taken.
   float mUpdateTime = 0;
   std::vector<CampaignData> mCampaignData;
+  std::vector<Source> m_sources;
+  ClockWatch m_clock;
 
   COMPONENT(CampaignTelopScroll, FIELDS(e_BgRect, e_TelopAnim, e_TelopAnimCtrl))
 };

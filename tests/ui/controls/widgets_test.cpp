@@ -1,12 +1,16 @@
+#include <gmock/gmock.h>
+
 #include <array>
 #include <string>
 
 #include "core/game_state_manager.h"
+#include "masterdata/tables/campaign_tables.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "tests/support/tables.h"
 #include "tests/support/ui_test.h"
 #include "tools/harness/content.h"
 #include "ui/controls/alpha_animation_helper.h"
@@ -166,6 +170,35 @@ TEST_F(Widgets, ACampaignTickerMayBeEmptyDropsWholeDaysAndSurvivesHiding) {
   driver.Wait(3);
   EXPECT_EQ(ticker->e_TelopText->text(), "");
   EXPECT_EQ(text->anchored_position().x, start);
+}
+
+// While it is shown, a ticker follows the campaigns of the types it was given: one that ends leaves it and one that
+// begins joins it, before the guide line added after them, and the pass starts again at the first entry.
+TEST_F(Widgets, ACampaignTickerFollowsTheCampaignsThatEndAndBegin) {
+  const platform::DateTime now = GameStateManager::GetCurrentTime();
+  const auto at = [now](int seconds) { return now.AddSeconds(seconds).ToString("yyyy-MM-dd HH:mm:ss"); };
+  SetTable<CampaignSchedulesDataManager>("id,campaign_type,text,time_zone_type,start_at,end_at\n1,501,Double money,0," +
+                                         at(-60) + "," + at(20) + "\n2,502,Double experience,0," + at(40) + "," +
+                                         at(3600) + "\n3,701,Shop sale,0," + at(-60) + "," + at(3600));
+  Show(R"(<campaign-ticker width="600"/>)");
+  const auto ticker = Get<CampaignTelopScroll>("Ticker");
+  ticker->AllClear();
+  ticker->AddType(std::vector<int>{501, 502});
+  ticker->AddString("guide");
+  ticker->startTelop(0);
+  const auto shown = [&] { return ticker->e_TelopText->text(); };
+  EXPECT_EQ(ticker->Count(), 2);
+  EXPECT_THAT(shown(), testing::HasSubstr("Double money"));
+  // In the campaign's last second it still runs.
+  driver.Wait(20.5f);
+  EXPECT_EQ(ticker->Count(), 2);
+  driver.Wait(1);
+  EXPECT_EQ(ticker->Count(), 1);
+  EXPECT_EQ(shown(), "guide");
+  driver.Wait(20);
+  EXPECT_EQ(ticker->Count(), 2);
+  EXPECT_THAT(shown(), testing::HasSubstr("Double experience"));
+  driver.WaitFor(Target::Text("guide"), 60);
 }
 
 TEST_F(Widgets, ALockSetBeforeWakingIsUndoneWhole) {
