@@ -122,6 +122,13 @@ void UserBoxScene::exit() {
 void UserBoxScene::OnStep() {
   switch (m_state) {
     case State::NONE:
+      // A present whose receive period ends while the box rests leaves it: the page is read again where it stands.
+      if (m_clockTurned && m_type == PRESENT && !DialogManager::GetInstance()->IsExistDialogAll() &&
+          (!eCheckWindow || !eCheckWindow->node()->active())) {
+        m_clockTurned = false;
+        getUserBoxItems(m_offset, false);
+        break;
+      }
       if (!eCheckWindow || !eCheckWindow->node()->active()) BackButtonManager::Instance()->BackButtonProc(node());
       break;
     case State::RECEIVING_PROMO_ITEMS: {
@@ -331,8 +338,11 @@ void UserBoxScene::setParam() {
     ShowComponent(eItemAll, true);
     Show(eRetention, true);
     Show(eHelp, true);
-    for (int index = 0; index < static_cast<int>(m_userBoxList.size()); ++index)
+    m_clockTurned = false;
+    for (int index = 0; index < static_cast<int>(m_userBoxList.size()); ++index) {
       AddObjectUserBox(index, m_userBoxList[index]);
+      WatchMoment(0, m_userBoxList[index]->receive_end_time);
+    }
     const bool receivable = std::ranges::any_of(m_userBoxList, [](const std::shared_ptr<UserBox>& box) {
       return box->target_type == IntConstant("TARGET_TYPE_ITEM") ||
              box->target_type == IntConstant("TARGET_TYPE_TITLE") ||

@@ -47,6 +47,7 @@ class UserBoxScene : public SceneBaseInMenuCommon {
   void init() override;
   void exit() override;
   void OnStep() override;
+  void OnClockTurn() override { m_clockTurned = true; }
 
   void OnButtonClickPresent(bool on) { onTab(on, PRESENT); }
   void OnButtonClickReceipt(bool on) { onTab(on, RECEIPT); }
@@ -156,6 +157,7 @@ class UserBoxScene : public SceneBaseInMenuCommon {
   bool m_holdsBlocker = false;
   std::vector<std::shared_ptr<ReleasePlayer>> m_ReleasePageFootballer;
   bool m_releaseSubscribed = false;
+  bool m_clockTurned = false;  // a present's receive period has ended since the page was read
 
   COMPONENT(UserBoxScene, FIELDS(eList, eRowTemplate),
             OPTIONAL(eReleaseArea, eReleaseHeader, eCountLabels, eDragPanel, eTitle, ePage, ePageMax, eItemNum,
