@@ -123,6 +123,10 @@ void CareerRaidScene::SetRaidBossStatus() {
                                                 career->GetCareerRaidLevel()));
   m_updateTime = 0;
   updateTime(true);
+  // The boss's departure and the raid's end are told as they come, not only when "Prepare" is tapped.
+  m_clockTurned = false;
+  if (platform::DateTime::TryParse(career->GetCareerRaidEndAt(), m_endAt)) WatchMoment(m_endAt);
+  WatchMoment(raid->time_zone_type, raid->end_at);
   s_matchPointCost = career->m_MatchPointCost;
   SetText(eCostText,
           Utility::StringFormat(TextDataManager::Change("MSG_MATCH_BEFORE_B_MATCH_POINT"), s_matchPointCost));
@@ -189,8 +193,28 @@ void CareerRaidScene::updateTime(bool is_remaining_time) {
 
 void CareerRaidScene::OnStep() {
   updateTime(false);
+  followClock();
   updateState();
   BackButtonManager::Instance()->BackButtonProc(node());
+}
+
+// While the screen rests, a boss whose stay is over says that he has gone and the career comes back, and a raid whose
+// period is over says so and is left, as "Prepare" would have found.
+void CareerRaidScene::followClock() {
+  if (!m_clockTurned || m_readyState != Ready::IDLE || DialogManager::GetInstance()->IsExistDialogAll() ||
+      SceneChanger::Instance()->IsSceneChanging())
+    return;
+  m_clockTurned = false;
+  updateTime(true);
+  platform::DateTime end_at;
+  if (platform::DateTime::TryParse(Career()->GetCareerRaidEndAt(), end_at) && m_remainingTimeRaid.Ticks() <= 0) {
+    m_readyState = Ready::END_OF_SCENE;
+    stayTimeOverDialog();
+    return;
+  }
+  const auto raid = Raid();
+  if (raid && !raid->end_at.empty() && !GameStateManager::IsBeforeTime(raid->time_zone_type, raid->end_at))
+    m_readyState = Ready::ALREADY_PAST;
 }
 
 void CareerRaidScene::Ask(const char* key, bool yes_no, std::function<void(bool yes)> answer) {

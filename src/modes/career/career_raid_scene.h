@@ -44,6 +44,7 @@ class CareerRaidScene : public SceneBaseInMenuCommon {
   void OnStep() override;
   void init() override;
   void exit() override;
+  void OnClockTurn() override { m_clockTurned = true; }
 
   void OnButtonClickGetReady();
   void OnButtonClickGiveUp();
@@ -71,6 +72,7 @@ class CareerRaidScene : public SceneBaseInMenuCommon {
   void SetGameStatus();
   void updateTime(bool is_remaining_time);
   void updateState();
+  void followClock();
   bool callbackMessage(Network::Message& message);
   bool callbackMessageFromEventEnd(Network::Message& message);
   void retireMessageDialog();
@@ -89,6 +91,7 @@ class CareerRaidScene : public SceneBaseInMenuCommon {
   platform::TimeSpan m_remainingTimeEvent;
   platform::TimeSpan m_remainingTimeRaid;
   platform::TimeSpan m_needTime = platform::TimeSpan(0, 10, 0);
+  bool m_clockTurned = false;  // the boss's stay or the raid's period has ended since it was last looked at
 
   COMPONENT(CareerRaidScene,
             FIELDS(eTitleText, eRightTitle, eRaidLevelText, eCostText, eMissionText, eMissionItem, eRecordText,
