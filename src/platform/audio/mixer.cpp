@@ -1,13 +1,14 @@
 #include "platform/audio/mixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "platform/audio/mixer_library.h"
 #include "platform/base/log.h"
+#include "platform/base/shared_library.h"
 #include "platform/base/text.h"
 
 namespace platform {
@@ -19,7 +20,8 @@ constexpr float kFadePerFrame = 100.0f / Mixer::kSampleRate;
 
 bool OpenDevice() {
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-         Mix_OpenAudioDevice(Mixer::kSampleRate, AUDIO_S16SYS, Mixer::kChannels, kBufferFrames, nullptr, 0) == 0;
+         MixerLibrary::Get().OpenAudioDevice(Mixer::kSampleRate, AUDIO_S16SYS, Mixer::kChannels, kBufferFrames, nullptr,
+                                             0) == 0;
 }
 
 Mixer* OpenOutput() {
@@ -31,7 +33,7 @@ Mixer* OpenOutput() {
   }
   // Never freed: the device's thread may still call it while the process exits.
   auto* mixer = new Mixer;
-  Mix_HookMusic(
+  MixerLibrary::Get().HookMusic(
       [](void* self, Uint8* bytes, int size) {
         static_cast<Mixer*>(self)->Mix({reinterpret_cast<int16_t*>(bytes), size / sizeof(int16_t)});
       },
@@ -47,6 +49,19 @@ float Limited(float sample) {
 }
 
 }  // namespace
+
+const MixerLibrary& MixerLibrary::Get() {
+  static const MixerLibrary functions = [] {
+    static const SharedLibrary library("libSDL2_mixer-2.0.so.0");
+    return MixerLibrary{
+        .OpenAudioDevice = library.Find<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice"),
+        .HookMusic = library.Find<decltype(Mix_HookMusic)>("Mix_HookMusic"),
+        .LoadWAV_RW = library.Find<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW"),
+        .FreeChunk = library.Find<decltype(Mix_FreeChunk)>("Mix_FreeChunk"),
+    };
+  }();
+  return functions;
+}
 
 Mixer& Mixer::Output() {
   static Mixer* const mixer = OpenOutput();

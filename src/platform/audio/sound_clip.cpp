@@ -1,13 +1,13 @@
 #include "platform/audio/sound_clip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/audio/mixer.h"
+#include "platform/audio/mixer_library.h"
 #include "platform/base/resources.h"
 
 namespace platform {
@@ -39,8 +39,9 @@ std::shared_ptr<SoundClip> DecodeWav(std::string_view bytes, const std::string& 
 
 std::shared_ptr<SoundClip> DecodeCompressed(std::string_view bytes, const std::string& name) {
   Mixer::Output();  // The library decodes into the format of the open device.
-  const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV_RW(Source(bytes), /*freesrc=*/1),
-                                                                   Mix_FreeChunk);
+  const MixerLibrary& library = MixerLibrary::Get();
+  const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(library.LoadWAV_RW(Source(bytes), /*freesrc=*/1),
+                                                                   library.FreeChunk);
   if (!chunk) ThrowUnreadable(name);
   const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
   return std::make_shared<SoundClip>(name, Mixer::kSampleRate, Mixer::kChannels,

@@ -1,7 +1,5 @@
 #include "platform/net/http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -14,6 +12,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/base/text.h"
+#include "platform/net/curl_library.h"
 #include "platform/net/tls.h"
 #include "platform/net/url.h"
 
@@ -58,19 +57,19 @@ std::atomic<int> g_patience_ms = kDefaultHttpPatienceMs;
 
 template <auto Free>
 struct Freer {
-  void operator()(auto* handle) const { Free(handle); }
+  void operator()(auto* handle) const { (Curl().*Free)(handle); }
 };
 template <typename T, auto Free>
 using Handle = std::unique_ptr<T, Freer<Free>>;
 
 // Open connections belong to the check that accepted them.
 struct Trust {
-  explicit Trust(CertificateCheck check) : check(std::move(check)), connections(curl_share_init()) {
-    curl_share_setopt(connections.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+  explicit Trust(CertificateCheck check) : check(std::move(check)), connections(Curl().share_init()) {
+    Curl().share_setopt(connections.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
   }
 
   CertificateCheck check;
-  Handle<CURLSH, curl_share_cleanup> connections;
+  Handle<CURLSH, &CurlLibrary::share_cleanup> connections;
 };
 
 HttpError Classify(CURLcode code, HttpStage stage) {
@@ -97,19 +96,19 @@ class Job {
       : request_(std::move(request)), state_(std::move(state)), trust_(std::move(trust)) {}
 
   ~Job() {
-    if (multi_) curl_multi_remove_handle(multi_, easy_.get());
+    if (multi_) Curl().multi_remove_handle(multi_, easy_.get());
   }
 
   bool IsOver() const { return state_->stage == HttpStage::Done; }
 
   void Start(CURLM* multi) {
     const std::optional<Url> url = Url::Parse(request_.url);
-    easy_.reset(curl_easy_init());
+    easy_.reset(Curl().easy_init());
     if (!url || !easy_ || !SetHeaders()) return Fail(HttpError::BadRequest, "The address or a header is malformed");
     SetConnection(*url);
     SetBody();
     SetCallbacks();
-    if (curl_multi_add_handle(multi, easy_.get()) != CURLM_OK) return Fail(HttpError::Connect, "Cannot start");
+    if (Curl().multi_add_handle(multi, easy_.get()) != CURLM_OK) return Fail(HttpError::Connect, "Cannot start");
     multi_ = multi;
   }
 
@@ -126,16 +125,16 @@ class Job {
   void Complete(CURLcode code) {
     if (peer_.refused) return Fail(HttpError::Certificate, "The server's certificate was refused");
     long status = 0;
-    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
-    if (code != CURLE_OK) return Fail(Classify(code, state_->stage), curl_easy_strerror(code));
+    if (code != CURLE_OK) return Fail(Classify(code, state_->stage), Curl().easy_strerror(code));
     state_->Finish(std::move(response_));
   }
 
  private:
   template <typename T>
   void Set(CURLoption option, T value) {
-    curl_easy_setopt(easy_.get(), option, value);
+    Curl().easy_setopt(easy_.get(), option, value);
   }
 
   void Fail(HttpError error, std::string text) {
@@ -147,7 +146,7 @@ class Job {
     for (const auto& [name, value] : request_.headers) lines.push_back(name + (value.empty() ? ";" : ": " + value));
     for (const std::string& line : lines) {
       if (line.find_first_of("\r\n") != line.npos) return false;
-      headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+      headers_.reset(Curl().slist_append(headers_.release(), line.c_str()));
     }
     Set(CURLOPT_HTTPHEADER, headers_.get());
     if (!request_.user.empty()) {
@@ -177,13 +176,13 @@ class Job {
 
   void SetBody() {
     if (!request_.form.empty()) {
-      form_.reset(curl_mime_init(easy_.get()));
+      form_.reset(Curl().mime_init(easy_.get()));
       for (const HttpFormPart& source : request_.form) {
-        curl_mimepart* part = curl_mime_addpart(form_.get());
-        curl_mime_name(part, source.name.c_str());
-        curl_mime_data(part, source.bytes.data(), source.bytes.size());
-        if (!source.file_name.empty()) curl_mime_filename(part, source.file_name.c_str());
-        if (!source.content_type.empty()) curl_mime_type(part, source.content_type.c_str());
+        curl_mimepart* part = Curl().mime_addpart(form_.get());
+        Curl().mime_name(part, source.name.c_str());
+        Curl().mime_data(part, source.bytes.data(), source.bytes.size());
+        if (!source.file_name.empty()) Curl().mime_filename(part, source.file_name.c_str());
+        if (!source.content_type.empty()) Curl().mime_type(part, source.content_type.c_str());
       }
       Set(CURLOPT_MIMEPOST, form_.get());
     } else if (request_.body) {
@@ -263,10 +262,22 @@ class Job {
   RealClock::time_point last_activity_ = RealClock::now();
   curl_off_t sent_ = 0;
   CURLM* multi_ = nullptr;
-  Handle<curl_slist, curl_slist_free_all> headers_;
-  Handle<curl_mime, curl_mime_free> form_;
-  Handle<CURL, curl_easy_cleanup> easy_;  // Last, because it refers to all the rest.
+  Handle<curl_slist, &CurlLibrary::slist_free_all> headers_;
+  Handle<curl_mime, &CurlLibrary::mime_free> form_;
+  Handle<CURL, &CurlLibrary::easy_cleanup> easy_;  // Last, because it refers to all the rest.
 };
+
+// The certificate check that the network starts with. One set before the first transfer waits here, so that setting
+// it does not start the network, which opens the transfer library.
+struct FirstCheck {
+  std::mutex mutex;
+  CertificateCheck check;
+  bool taken = false;
+};
+FirstCheck& first_check() {
+  static FirstCheck first;
+  return first;
+}
 
 // The one thread that drives all transfers.
 class Network {
@@ -287,15 +298,19 @@ class Network {
     Wake();
   }
 
-  void Wake() { curl_multi_wakeup(multi_.get()); }
+  void Wake() { Curl().multi_wakeup(multi_.get()); }
 
  private:
   Network() {
     // A peer that hangs up in mid-write must cause an error, not end the process.
     std::signal(SIGPIPE, SIG_IGN);
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_.reset(curl_multi_init());
-    SetCheck(nullptr);
+    Curl().global_init(CURL_GLOBAL_DEFAULT);
+    multi_.reset(Curl().multi_init());
+    {
+      const std::lock_guard lock(first_check().mutex);
+      first_check().taken = true;
+      SetCheck(std::move(first_check().check));
+    }
     thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
   }
 
@@ -305,15 +320,15 @@ class Network {
     while (!stop.stop_requested()) {
       StartSubmitted(running);
       int count = 0;
-      curl_multi_perform(multi_.get(), &count);
-      while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
+      Curl().multi_perform(multi_.get(), &count);
+      while (const CURLMsg* message = Curl().multi_info_read(multi_.get(), &count)) {
         void* job = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
+        Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
         static_cast<Job*>(job)->Complete(message->data.result);
       }
       for (Job& job : running) job.Watch();
       running.remove_if([](const Job& job) { return job.IsOver(); });
-      curl_multi_poll(multi_.get(), nullptr, 0, running.empty() ? kRestIntervalMs : kWatchIntervalMs, nullptr);
+      Curl().multi_poll(multi_.get(), nullptr, 0, running.empty() ? kRestIntervalMs : kWatchIntervalMs, nullptr);
     }
   }
 
@@ -325,7 +340,7 @@ class Network {
     running.splice(running.end(), submitted_);
   }
 
-  Handle<CURLM, curl_multi_cleanup> multi_;
+  Handle<CURLM, &CurlLibrary::multi_cleanup> multi_;
   std::mutex mutex_;
   std::shared_ptr<Trust> trust_;
   std::list<Job> submitted_;
@@ -367,6 +382,15 @@ const HttpResponse& HttpTransfer::Response() const {
 
 void SetHttpPatience(int milliseconds) { g_patience_ms = milliseconds; }
 int HttpPatience() { return g_patience_ms; }
-void SetHttpCertificateCheck(CertificateCheck check) { Network::Get().SetCheck(std::move(check)); }
+void SetHttpCertificateCheck(CertificateCheck check) {
+  {
+    const std::lock_guard lock(first_check().mutex);
+    if (!first_check().taken) {
+      first_check().check = std::move(check);
+      return;
+    }
+  }
+  Network::Get().SetCheck(std::move(check));
+}
 
 }  // namespace platform

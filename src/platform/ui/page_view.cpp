@@ -1,13 +1,12 @@
 #include "platform/ui/page_view.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "platform/base/date_time.h"
 #include "platform/device/device.h"
+#include "platform/net/curl_library.h"
 #include "platform/net/http.h"
 #include "platform/net/url.h"
 #include "platform/render/painter.h"
@@ -27,14 +26,15 @@ constexpr float kBarWidth = 4, kShortestBar = 32;
 
 // A link as an absolute address; it stays as it is when that cannot be worked out.
 std::string Resolve(const std::string& base, const std::string& link) {
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+  const CurlLibrary& curl = Curl();
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl.url(), curl.url_cleanup);
   char* text = nullptr;
-  if (curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) ||
-      curl_url_set(url.get(), CURLUPART_URL, link.c_str(), 0) || curl_url_get(url.get(), CURLUPART_URL, &text, 0)) {
+  if (curl.url_set(url.get(), CURLUPART_URL, base.c_str(), 0) ||
+      curl.url_set(url.get(), CURLUPART_URL, link.c_str(), 0) || curl.url_get(url.get(), CURLUPART_URL, &text, 0)) {
     return link;
   }
   std::string resolved = text;
-  curl_free(text);
+  curl.free(text);
   return resolved;
 }
 
