@@ -153,10 +153,19 @@ void GiveStarterTeam(Club& club) {
 
 void TopUpReserves(Club& club, int count) {
   const TeamData deck = club.MainDeck();
-  const auto reserves = std::ranges::count_if(club.Footballers(), [&](const OwnedFootballerData& footballer) {
-    return !deck.IsPlayerInTeam(footballer.id) && !footballer.IsTrade();
-  });
-  for (auto held = reserves; held < count; ++held) {
+  const auto reserve = [&](const OwnedFootballerData& footballer) {
+    return !deck.IsPlayerInTeam(footballer.id) && !footballer.IsTrade() && !footballer.IsAbroad();
+  };
+  auto held = std::ranges::count_if(club.Footballers(), reserve);
+  // Footballers in the club house are the club's own reserves: they come back to the squad before anybody is signed,
+  // so that a club that sends its reserves there is given nobody for them.
+  for (const OwnedFootballerData& footballer : club.Footballers(Place::ClubHouse)) {
+    if (held >= count || club.FootballerCount(Place::Squad) >= club.Capacity(Place::Squad)) break;
+    if (!reserve(footballer)) continue;
+    club.Move(footballer.id, Place::Squad);
+    ++held;
+  }
+  for (; held < count; ++held) {
     const auto position = held % 2 == 0 ? FootballerPositionType::MF : FootballerPositionType::DF;
     const auto candidates = ComputerClubs::ClubsFootballers([&](const PcFootballerData& footballer) {
       return footballer.position_id == position && !club.OwnsFootballer(footballer.id);

@@ -194,7 +194,7 @@ CONTROL("deck-place", "PLACE") {
 }
 
 // The newest club as one from before the bench grew: every deck's last two bench places empty, and no footballer
-// outside the decks to fill them with, so that the next start asks the server for them.
+// outside the decks to fill them with, in the squad or the club house, so that the next start asks the server for them.
 CONTROL("old-bench", "") {
   constexpr size_t kOldBenchPlaces = 5;
   Club club = Club::Newest(control.db);
@@ -203,8 +203,10 @@ CONTROL("old-bench", "") {
     deck.WorkToParam();
     club.Store(deck);
   }
-  for (const OwnedFootballerData& footballer : club.Footballers()) {
-    if (!club.IsInDeck(footballer.id)) club.RemoveFootballer(footballer.id);
+  for (const Place place : {Place::Squad, Place::ClubHouse}) {
+    for (const OwnedFootballerData& footballer : club.Footballers(place)) {
+      if (!club.IsInDeck(footballer.id)) club.RemoveFootballer(footballer.id);
+    }
   }
   control.answer = std::to_string(club.FootballerCount(Place::Squad));
 }

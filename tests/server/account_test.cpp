@@ -184,6 +184,20 @@ TEST_F(AccountTest, RewardsGoWhereTheyFitAndMatchPointsComeBack) {
 TEST_F(AccountTest, ReservesAreAddedOnlyWhenMissingAndAnUnknownDivisionIsRefused) {
   const auto sign_up = SignUp();
   EXPECT_EQ(Call<MessageAddUserFootballer>(TakeSuccess)->mOwnedFootballers.keys(), sign_up->mUserFootballers.keys());
+  // Reserves sent to the club house are still the club's: they come back for the bench, and nobody is signed, where
+  // each request signed two footballers more, for nothing, as often as it was sent.
+  const auto team = Call<MessageGetUserTeam>(TakeSuccess, std::nullopt, std::nullopt);
+  std::vector<int> reserves;
+  for (const auto& [id, footballer] : team->mUserFootballers)
+    if (!std::ranges::any_of(team->mUserTeams, [&](const auto& deck) { return deck->IsPlayerInTeam(id); }))
+      reserves.push_back(static_cast<int>(id));
+  ASSERT_FALSE(reserves.empty());
+  ASSERT_TRUE(Call<MessageSendUserFootballerStocks>(TakeResult, reserves)->mIsSuccess);
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_EQ(Call<MessageAddUserFootballer>(TakeSuccess)->mOwnedFootballers.size(), sign_up->mUserFootballers.size())
+        << "time " << time;
+    EXPECT_EQ(server.Control("footballers"), std::to_string(sign_up->mUserFootballers.size())) << "time " << time;
+  }
   const std::string uuid = NetworkManager::mInstance()->mUUID;
   EXPECT_EQ(Call<MessageSaveUserActiveDivision>(TakeResult, uuid, 999)->mStatusCode, DIVISION_NOT_MATCH);
   EXPECT_TRUE(Call<MessageSaveUserActiveDivision>(TakeResult, uuid, sign_up->mUserData->division_id)->mIsSuccess);
