@@ -43,6 +43,7 @@ void CampaignTelopScroll::AllClear() {
   }
   mCampaignData.clear();
   m_sources.clear();
+  m_started = false;
   m_clock.Start();
 }
 
@@ -93,7 +94,9 @@ void CampaignTelopScroll::FollowCampaigns() {
   }
   const auto text = [](const CampaignData& entry) { return entry.mText; };
   if (std::ranges::equal(before, mCampaignData, {}, text, text)) return;
-  if (m_state == STATE::NONE) return;
+  // One that its screen has not started yet waits for it; one started with nothing to show, or left with nothing by
+  // the campaigns that ended, starts with the campaign that begins.
+  if (!m_started) return;
   m_state = STATE::NONE;
   if (e_TelopText) {
     if (m_isDefault) Rewind();
@@ -103,6 +106,7 @@ void CampaignTelopScroll::FollowCampaigns() {
 }
 
 void CampaignTelopScroll::startTelop(int index) {
+  m_started = true;
   if (index < 0 || index >= Count()) return;
   m_state = STATE::INIT;
   m_index = index;

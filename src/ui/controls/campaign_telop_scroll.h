@@ -57,6 +57,7 @@ class CampaignTelopScroll : public platform::Component, public Telop {
 
   int m_index = 0;
   bool m_isDefault = false;  // The start position has been taken.
+  bool m_started = false;    // Its screen has started it since the last AllClear, with entries or none.
   float mUpdateTime = 0;
   std::vector<CampaignData> mCampaignData;
   std::vector<Source> m_sources;

@@ -201,6 +201,29 @@ TEST_F(Widgets, ACampaignTickerFollowsTheCampaignsThatEndAndBegin) {
   driver.WaitFor(Target::Text("guide"), 60);
 }
 
+// A ticker that has nothing to show, at its opening or once its campaigns have ended, starts when one begins.
+TEST_F(Widgets, AnEmptyCampaignTickerStartsWhenACampaignBegins) {
+  const platform::DateTime now = GameStateManager::GetCurrentTime();
+  const auto at = [now](int seconds) { return now.AddSeconds(seconds).ToString("yyyy-MM-dd HH:mm:ss"); };
+  SetTable<CampaignSchedulesDataManager>("id,campaign_type,text,time_zone_type,start_at,end_at\n1,501,Double money,0," +
+                                         at(20) + "," + at(40) + "\n2,501,Double experience,0," + at(60) + "," +
+                                         at(3600));
+  Show(R"(<campaign-ticker width="600"/>)");
+  const auto ticker = Get<CampaignTelopScroll>("Ticker");
+  ticker->AllClear();
+  ticker->AddType(std::vector<int>{501});
+  ticker->startTelop(0);
+  EXPECT_EQ(ticker->Count(), 0);
+  driver.Wait(22);
+  EXPECT_EQ(ticker->Count(), 1);
+  EXPECT_THAT(ticker->e_TelopText->text(), testing::HasSubstr("Double money"));
+  driver.Wait(20);
+  EXPECT_EQ(ticker->Count(), 0);
+  driver.Wait(20);
+  EXPECT_EQ(ticker->Count(), 1);
+  EXPECT_THAT(ticker->e_TelopText->text(), testing::HasSubstr("Double experience"));
+}
+
 TEST_F(Widgets, ALockSetBeforeWakingIsUndoneWhole) {
   Show(R"(<button active="false" text="Go" icon="play" sprite="icon:star">
             <LockButton eSprite="icon:lock" eExclusionObjectList="./Icon"/></button>)");
