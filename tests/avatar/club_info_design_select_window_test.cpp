@@ -50,6 +50,9 @@ TEST_F(DesignSelectStripTest, TheItemInUseComesToTheMiddleAndAShortStripStandsIn
   {
     const auto [before, after] = Open(10, 0);
     EXPECT_NEAR(before, 0, 0.5f);
+    // The view holds a whole number of panels with their gaps, so that the strip's ends show none cut.
+    const float held = (before + after + 10 * cell + 9 * 8 + 8) / (cell + 8);
+    EXPECT_NEAR(held, std::round(held), 0.02f) << held;
   }
   {
     const auto [before, after] = Open(10, 5);

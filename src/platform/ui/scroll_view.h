@@ -86,7 +86,7 @@ class ScrollView : public Component,
   Vec2 bar_values_{-1, -1};
 
   COMPONENT(ScrollView, OPTIONAL(content, viewport, horizontal_bar, vertical_bar, horizontal, vertical, movement,
-                                 elasticity, inertia, deceleration, wheel_step, on_scroll))
+                                 elasticity, inertia, deceleration, wheel_step, rest_step, on_scroll))
 };
 
 }  // namespace platform
