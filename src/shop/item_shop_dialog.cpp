@@ -229,6 +229,7 @@ void ItemShopDialog::OnStep() {
       setGridLayoutGroup(false);
       arrowProc();
       panelAlphaProc();
+      FollowBuyQuestion();
       ReloadIfAnOfferEnded();
       // On its own screen the screen takes the back key.
       if (mIsDialog) BackButtonManager::Instance()->BackButtonProc(node(), [this] { OnButtonClickClose(); });

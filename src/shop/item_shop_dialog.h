@@ -101,6 +101,9 @@ class ItemShopDialog : public ShopBase {
   bool IsListState() const;
   void TakeSales();
   void ReloadIfAnOfferEnded();
+  // The purchase question open over the list follows its offer: once the offer's sale or its own time ends, the
+  // question closes and says so, as the buy window does, and no purchase is asked for at a price that has gone.
+  void FollowBuyQuestion();
   void HoldMask();
   void ReleaseMask();
   void AfterSuccess();
@@ -117,6 +120,7 @@ class ItemShopDialog : public ShopBase {
   void ShowMedals();
 
   std::shared_ptr<const ShopItemData> m_shopItemData;
+  Ref<Node> m_buyQuestion;  // The purchase question while it is open.
   std::shared_ptr<const IapShopItemData> m_iapShopItemData;
   int m_totalPurchase = 0;
   int m_purchaseType = 0;

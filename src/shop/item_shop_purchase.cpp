@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "api/master_messages.h"
+#include "core/game_state_manager.h"
 #include "core/scene_changer.h"
 #include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/scene_define.h"
+#include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/shop_tables.h"
@@ -137,12 +139,28 @@ void ItemShopDialog::ConfirmContents() {
     lines += Formatted("MSG_AREA_T_AWARDITEM1", item->name, packs * content.cnt);
   }
   m_shopItemListName = "\n" + lines + "\n";
-  DialogManager::GetInstance()->CallItemBuyDialog(title, Text("MSG_SHOP_T_GETITEM01"), m_shopItemListName,
-                                                  m_totalPurchase, m_purchaseType, ItemBuyDialogButtonType::YesNoClose,
-                                                  Bind([this](Ref<Dialog>, int result) {
-                                                    if (result == static_cast<int>(ItemBuyDialog::RESULT::Yes))
-                                                      PurchaseCheck();
-                                                  }));
+  m_buyQuestion = DialogManager::GetInstance()->CallItemBuyDialog(
+      title, Text("MSG_SHOP_T_GETITEM01"), m_shopItemListName, m_totalPurchase, m_purchaseType,
+      ItemBuyDialogButtonType::YesNoClose, Bind([this](Ref<Dialog>, int result) {
+        m_buyQuestion = nullptr;
+        if (result == static_cast<int>(ItemBuyDialog::RESULT::Yes)) PurchaseCheck();
+      }));
+}
+
+void ItemShopDialog::FollowBuyQuestion() {
+  const Ref<ItemBuyDialog> question = m_buyQuestion ? m_buyQuestion->Get<ItemBuyDialog>() : nullptr;
+  if (!question || !m_shopItemData || question->state != ItemBuyDialog::STATUS::Normal ||
+      DialogManager::GetInstance()->IsNetworkAccess())
+    return;
+  const int id = m_shopItemData->id;
+  const bool sale_over =
+      std::ranges::count(m_campaignItemIdList, id) > 0 && !CampaignSchedulesDataManager::IsSaleItemId(id);
+  const bool offer_over = !m_shopItemData->end_at.empty() &&
+                          !GameStateManager::IsBeforeTime(m_shopItemData->time_zone_type, m_shopItemData->end_at);
+  if (!sale_over && !offer_over) return;
+  m_buyQuestion = nullptr;
+  question->OnButtonClickClose();
+  Message(Text(offer_over ? "MSG_ERROR_70" : "MSG_ERROR_08"), ButtonType::Ok);
 }
 
 void ItemShopDialog::ConfirmExchange() {
