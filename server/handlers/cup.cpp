@@ -1297,6 +1297,13 @@ HOOK(OnCupEntryAsked, Request& request, int cup_type, int schedule) {
     open = within(row->time_zone_type, row->entry_start_at, row->entry_end_at);
   } else {
     Require(cup_type == kBeginner && BeginnerCupScheduleDataManager::Get(schedule), StatusCode::CUP_SCHEDULE_NOT_FOUND);
+    // Offered, as the cups' list offers it, to a club that has just begun or has entered it already.
+    const auto held = BeginnerCupScheduleDataManager::GetHeldPeriodData(division);
+    const auto entry = EntryOf(request.db, request.club().id());
+    const bool entered = entry && entry->first == kBeginner && entry->second == schedule;
+    Require(
+        held && held->id == schedule && (entered || request.club().user.level <= Constant("ROOKIE_LIMIT_CLUB_LEVEL")),
+        StatusCode::CUP_SCHEDULE_NOT_FOUND);
     open = IsOffered(kBeginner, schedule);
   }
   Require(open, StatusCode::CUP_ENTRY_OUT_OF_PERIOD);

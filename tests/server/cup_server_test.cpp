@@ -561,6 +561,10 @@ TEST_F(BeginnerCupTest, AClubEnteringAfterTheFirstRoundWaitsForTheNextDay) {
 
 TEST_F(CupServerTest, ASeasonedClubIsNotOfferedTheBeginnerCup) {
   EXPECT_TRUE(Post(Command::GetPossibilityCup)["beginner_cup_schedule_id"].IsNull());
+  // Nor may it enter it by naming it.
+  EXPECT_EQ(Enter(5, 1), StatusCode::CUP_SCHEDULE_NOT_FOUND);
+  const Json cups = Post(Command::GetPossibilityCup)["current_cups"];
+  for (const Json& cup : cups.items()) EXPECT_NE(cup["cup_type"].AsInt(), 5);
 }
 
 TEST_F(CupServerTest, PastCupsAreRecordedAndAMatchLeftOpenIsLostAtTheNextLogIn) {
