@@ -261,7 +261,7 @@ void SpecialBonusDialog::BuildRow() {
   CentreToday();
 }
 
-// Today in the middle of the view, once the row has been laid out.
+// Today as near the middle of the view as the row allows, once the row has been laid out.
 void SpecialBonusDialog::CentreToday() {
   const int today = m_bonus.login_day;
   if (today < 1 || today > std::ssize(m_dayBonusList) || !m_dayBonusList[today - 1]) return;
@@ -270,11 +270,11 @@ void SpecialBonusDialog::CentreToday() {
   const float width = content->size().x, view = e_scrollRect->node()->size().x;
   const float from_left = cell->local_position().x - content->LocalRect().x;
   if (width > view) e_scrollRect->SetNormalizedX(std::clamp((from_left - view / 2) / (width - view), 0.f, 1.f));
-  // An arrow's tap turns the row on by as many days as lie empty on each side, so that the day in the middle goes from
-  // the first to the last by whole days, with the row full on both sides in between, where a view's width at once
-  // went from the first day in the middle straight to the last.
-  const auto& cells = content->Children();
-  const float pitch = cells.size() > 1 ? std::abs(cells[1]->local_position().x - cells[0]->local_position().x) : 0;
+  // An arrow's tap turns the row on by as many days as lie empty on each side, as far as its end.
+  const float pitch =
+      m_dayBonusList.size() > 1 && m_dayBonusList[0] && m_dayBonusList[1]
+          ? std::abs(m_dayBonusList[1]->node()->local_position().x - m_dayBonusList[0]->node()->local_position().x)
+          : 0;
   const float page = pitch * SIDE_SCROLL_EMPTY_ITEM_NUM;
   for (const Ref<Node>& arrow : {e_scrollLeftImage, e_scrollRightImage})
     if (const Ref<ScrollPageArrow> pager = arrow ? arrow->Get<ScrollPageArrow>() : nullptr) pager->e_PageWidth = page;

@@ -139,48 +139,59 @@ TEST_F(SpecialBonusTest, ATapOnADayOfSeveralRewardsListsThemAll) {
   EXPECT_THAT(texts, testing::IsSupersetOf({"The rewards of day 2", "Club Money ×200", "Medals ×30"}));
 }
 
-// The arrows turn the row by the empty days on a side: the day in the middle goes from the first through the middle
-// one to the last, the row full of days on both sides in between.
-TEST_F(SpecialBonusTest, TheArrowsTurnTheRowByWholeDaysFromTheFirstToTheLast) {
-  DialogManager::GetInstance()->CallSpecialBonusDialog(Campaign(7, 1, 2, 7), nullptr);
-  const Ref<SpecialBonusDialog> dialog = Open();
-  ASSERT_TRUE(dialog);
-  PlayThrough(dialog);
-  Step(1);
-  const auto scroll = dialog->node()->FindDeep("Days")->Get<platform::ScrollView>();
-  ASSERT_TRUE(scroll);
-  // The day whose middle is nearest the view's middle.
-  const auto middle_day = [&] {
-    const Ref<Node> content = scroll->content;
-    const float view = scroll->node()->size().x, travel = content->size().x - view;
-    const float looked_at = scroll->NormalizedPosition().x * travel + view / 2;
-    int nearest = 0;
-    float distance = 1e9f;
-    for (int day = 1; day <= std::ssize(dialog->days()); ++day) {
+// The row shows days from edge to edge wherever it rests: opened on any day, turned by its arrows to either end or
+// moved by the wheel, no more than its end margin lies blank before the first day or after the last, today is whole in
+// view, and an arrow shows exactly while a day lies out of view on its side.
+TEST_F(SpecialBonusTest, TheRowShowsDaysFromEdgeToEdgeWhereverItRests) {
+  constexpr int kDays = 7;
+  constexpr float kMargin = 48;
+  for (int today = 1; today <= kDays; ++today) {
+    DialogManager::GetInstance()->CallSpecialBonusDialog(Campaign(kDays, today, today < kDays ? today + 1 : 0, kDays),
+                                                         nullptr);
+    const Ref<SpecialBonusDialog> dialog = Open();
+    ASSERT_TRUE(dialog);
+    PlayThrough(dialog);
+    Step(1);
+    const auto scroll = dialog->node()->FindDeep("Days")->Get<platform::ScrollView>();
+    ASSERT_TRUE(scroll);
+    const float view = scroll->node()->size().x;
+    // A day's two edges in the view's units.
+    const auto edges = [&](int day) {
       const Ref<Node> cell = dialog->days()[day - 1]->node();
-      const float from_left = cell->local_position().x - content->LocalRect().x;
-      if (std::abs(from_left - looked_at) < distance) distance = std::abs(from_left - looked_at), nearest = day;
+      const float at =
+          scroll->content->anchored_position().x + cell->local_position().x - scroll->content->LocalRect().x;
+      return std::pair{at - cell->size().x / 2, at + cell->size().x / 2};
+    };
+    const auto check = [&](const std::string& when) {
+      const std::string where = "on day " + std::to_string(today) + ", " + when;
+      EXPECT_LE(edges(1).first, kMargin) << where;
+      EXPECT_GE(edges(kDays).second, view - kMargin) << where;
+      EXPECT_EQ(dialog->node()->Find("ArrowLeft")->active(), edges(1).first < -1) << where;
+      EXPECT_EQ(dialog->node()->Find("ArrowRight")->active(), edges(kDays).second > view + 1) << where;
+    };
+    check("at its opening");
+    EXPECT_GE(edges(today).first, -1) << "today whole on day " << today;
+    EXPECT_LE(edges(today).second, view + 1) << "today whole on day " << today;
+    for (const char* arrow : {"ArrowRight", "ArrowRight", "ArrowLeft", "ArrowLeft"}) {
+      if (const Ref<Node> node = dialog->node()->Find(arrow); node && node->active()) {
+        node->Get<ScrollPageArrow>()->OnClickArrow();
+        StepSeconds(1);
+      }
+      check(std::string("after ") + arrow);
     }
-    return std::pair{nearest, distance};
-  };
-  const auto tap = [&](const char* arrow) {
-    dialog->node()->FindDeep(arrow)->Get<ScrollPageArrow>()->OnClickArrow();
-    StepSeconds(1);
-  };
-  struct Case {
-    const char* arrow;
-    int day;
-  };
-  EXPECT_EQ(middle_day().first, 1);
-  for (const Case& c : {Case{"ArrowRight", 4}, Case{"ArrowRight", 7}, Case{"ArrowRight", 7}, Case{"ArrowLeft", 4},
-                        Case{"ArrowLeft", 1}}) {
-    tap(c.arrow);
-    const auto [day, off] = middle_day();
-    EXPECT_EQ(day, c.day) << "after " << c.arrow;
-    EXPECT_LT(off, 12) << "a whole day in the middle after " << c.arrow;
+    platform::PointerEvent wheel;
+    for (const float notch : {-1.f, 1.f}) {
+      for (int i = 0; i < 30; ++i) {
+        wheel.wheel = {0, notch};
+        scroll->OnWheel(wheel);
+        Step(1);
+      }
+      StepSeconds(0.5f);
+      check(notch < 0 ? "wheeled to the end" : "wheeled to the start");
+    }
+    dialog->OnClickButtonClose();
+    Step(2);
   }
-  dialog->OnClickButtonClose();
-  Step(2);
 }
 
 TEST_F(SpecialBonusTest, TheClosingNoteSaysWhetherEveryDayWasReceived) {
