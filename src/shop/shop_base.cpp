@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_state_manager.h"
 #include "core/sound.h"
 #include "masterdata/text_data.h"
 #include "platform/ui/auto_layout.h"
@@ -155,6 +156,33 @@ bool ShopBase::IsListAtRest() const {
   const Ref<DialogManager> dialogs = DialogManager::GetInstance();
   return !dialogs->IsNetworkAccess() && !dialogs->IsExistDialogOtherThan(DialogKind::ShopList) &&
          !ButtonExclusiveControl::GetInstance()->IsLocked(ButtonExclusiveControl::Layer::Global);
+}
+
+void ShopBase::AskAboutOffer(Ref<Node> question, int time_zone_type, std::string end_at) {
+  m_offerQuestion = std::move(question);
+  m_offerQuestionZone = time_zone_type;
+  m_offerQuestionEnd = std::move(end_at);
+}
+
+// The words come once the question has gone, as a dialog of its kind stands alone.
+void ShopBase::FollowOfferQuestion() {
+  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+  const Ref<BaseDialog> question = m_offerQuestion ? m_offerQuestion->Get<BaseDialog>() : nullptr;
+  if (!question) {
+    m_offerQuestion = nullptr;
+    if (m_offerEndToTell && !dialogs->IsExistBaseDialog()) {
+      m_offerEndToTell = false;
+      dialogs->CallAppliDialogBase(TextDataManager::Change("MSG_ERROR_70"), BaseDialog::ButtonType::Ok,
+                                   Dialog::Callback{});
+    }
+    return;
+  }
+  if (m_offerQuestionEnd.empty() || dialogs->IsNetworkAccess() ||
+      GameStateManager::IsBeforeTime(m_offerQuestionZone, m_offerQuestionEnd))
+    return;
+  m_offerQuestion = nullptr;
+  m_offerEndToTell = true;
+  question->SetResult(BaseDialog::Result::No);
 }
 
 bool ShopBase::IsListOutOfDate() {

@@ -48,8 +48,17 @@ class ShopBase : public Dialog {
   // While the list is at rest: a listed offer's countdown has run out, or the day has turned since the list was opened
   // or last asked again (the daily and monthly quotas start again). It says so once for each turn.
   bool IsListOutOfDate();
+  // The yes-or-no question about one offer of the list, opened over it: while it is open it follows the offer's time
+  // (FollowOfferQuestion, each frame), and once that is over it closes as a No and says "This offer has ended.", as the
+  // offer's count window does.
+  void AskAboutOffer(Ref<Node> question, int time_zone_type, std::string end_at);
+  void FollowOfferQuestion();
 
   ClockWatch m_clock;
+  Ref<Node> m_offerQuestion;
+  int m_offerQuestionZone = 0;
+  std::string m_offerQuestionEnd;
+  bool m_offerEndToTell = false;
   bool mIsDialog = false;
   int m_result = static_cast<int>(Result::KIND);
   bool m_scrollInit = false;

@@ -377,6 +377,7 @@ void ExchangeTicketsDialog::OnStep() {
       break;
     case State::ExchangeTicket:
       arrowProc();
+      FollowOfferQuestion();
       // An offer whose countdown runs out while the list rests leaves it, and a quota starts again with the day.
       if (IsListOutOfDate()) {
         Network::Send<Network::MessageGetUserExchangeTickets>(Bind(&ExchangeTicketsDialog::CallbackMessage));
@@ -417,10 +418,12 @@ void ExchangeTicketsDialog::OnButtonClick(const std::shared_ptr<ExchangeTicketsD
 }
 
 void ExchangeTicketsDialog::ItemPurchaseSelectDialog() {
-  DialogManager::GetInstance()->CallAppliDialogBase(
+  if (!m_exchangeTicketsData) return;
+  const Ref<Node> question = DialogManager::GetInstance()->CallAppliDialogBase(
       Utility::StringFormat(Text("MSG_TICKET_D_CONFIRMATION"), mSelectItemName, mPurchaseNum, mTotalPurchase,
                             TicketName()),
       BaseDialog::ButtonType::YesNoClose, Bind([this](Ref<Dialog>, int result) {
+        m_offerQuestion = nullptr;
         if (result != static_cast<int>(BaseDialog::Result::Yes) || !m_exchangeTicketsData) return;
         if (GameStateManager::HaveItemStack(m_exchangeTicketsData->exchange_ticket_item_id) < mTotalPurchase)
           return ItemLowTicketDialog(TicketName());
@@ -428,6 +431,7 @@ void ExchangeTicketsDialog::ItemPurchaseSelectDialog() {
                                                           m_exchangeTicketsData->id, mPurchaseNum);
       }),
       true, {}, false, platform::TextAlign::Top);
+  AskAboutOffer(question, m_exchangeTicketsData->time_zone_type, m_exchangeTicketsData->end_at);
 }
 
 void ExchangeTicketsDialog::ItemLowTicketDialog(const std::string& ticket_name) {

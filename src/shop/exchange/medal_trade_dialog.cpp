@@ -187,6 +187,7 @@ void MedalTradeDialog::OnStep() {
       setGridLayoutGroup(false);
       arrowProc();
       panelAlphaProc();
+      FollowOfferQuestion();
       // An offer whose countdown runs out while the list rests leaves it, and a quota starts again with the day.
       if (IsListOutOfDate()) {
         Network::Send<Network::MessageGetUserExchanges>(Bind(&MedalTradeDialog::CallbackMessage));
@@ -220,15 +221,18 @@ void MedalTradeDialog::OnButtonClick(const std::shared_ptr<const ExchangeMedalDa
 }
 
 void MedalTradeDialog::ItemPurchaseSelectDialog() {
-  DialogManager::GetInstance()->CallAppliDialogBase(
+  if (!mExchangeMedalData) return;
+  const Ref<Node> question = DialogManager::GetInstance()->CallAppliDialogBase(
       Utility::StringFormat(Text("MSG_MEDAL_D_CONFIRMATION"), mSelectItemName, mPurchaseNum, mTotalPurchase),
       BaseDialog::ButtonType::YesNoClose, Bind([this](Ref<Dialog>, int result) {
+        m_offerQuestion = nullptr;
         if (result != static_cast<int>(BaseDialog::Result::Yes) || !mExchangeMedalData) return;
         if (Medals() < mTotalPurchase) return ItemLowMedalDialog();
         Network::Send<Network::MessageExchangeMedalItem>(Bind(&MedalTradeDialog::CallbackMessage),
                                                          mExchangeMedalData->id, mPurchaseNum);
       }),
       true, {}, false, platform::TextAlign::Top);
+  AskAboutOffer(question, mExchangeMedalData->time_zone_type, mExchangeMedalData->end_at);
 }
 
 void MedalTradeDialog::ItemLowMedalDialog() {
