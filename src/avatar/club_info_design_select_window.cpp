@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "api/user_messages.h"
@@ -174,9 +175,10 @@ void ClubInfoDesignSelectWindow::StepStrip() {
   eArrowR->SetActive(travel > 0 && scrolled < travel - 1);
 }
 
-// The middle of the item in use, counted in cells alone, comes to the view's middle, with no room shown before the
-// first panel or after the last. A strip narrower than the view stands in its middle, where it hangs from its own, so
-// that the view keeps it there: pushed to the view's right edge, two or three choices read as a strip cut short.
+// The middle of the item in use, counted in cells alone, comes to the view's middle, as near as whole panels allow,
+// with no room shown before the first panel or after the last. A strip narrower than the view stands in its middle,
+// where it hangs from its own, so that the view keeps it there: pushed to the view's right edge, two or three choices
+// read as a strip cut short.
 void ClubInfoDesignSelectWindow::PlaceStrip() {
   platform::RebuildLayout(node());
   const Ref<Node> content = eScrollRect->content;
@@ -194,8 +196,13 @@ void ClubInfoDesignSelectWindow::PlaceStrip() {
   // From the view's middle to the strip's left end.
   const float left =
       std::max(std::min(-(cell * static_cast<float>(m_selecting) + cell * 0.5f), -view / 2), view / 2 - strip);
+  // On the nearest whole panel, as a turn of the arrows or a drag comes to rest: the view holds an even number of
+  // panels, so that the item in use exactly in its middle left a panel cut at each edge.
+  float hidden = -(view / 2 + left);
+  if (const float step = eScrollRect->rest_step; step > 0)
+    hidden = std::clamp(std::round(hidden / step) * step, 0.0f, std::max(strip - view, 0.0f));
   content->SetPivot({0.0f, content->pivot().y});
-  content->SetAnchoredPosition({view / 2 + left, content->anchored_position().y});
+  content->SetAnchoredPosition({-hidden, content->anchored_position().y});
 }
 
 // He stays hidden until the next step, which starts his motion.

@@ -44,8 +44,8 @@ class DesignSelectStripTest : public GameTest {
   float cell = 0;
 };
 
-// The item in use comes to the middle by the cells' width alone; neither end shows room beyond it; a short strip stands
-// in the middle, whichever of its items is in use.
+// The item in use comes as near the middle as whole panels allow; neither end shows room beyond it; a short strip
+// stands in the middle, whichever of its items is in use.
 TEST_F(DesignSelectStripTest, TheItemInUseComesToTheMiddleAndAShortStripStandsInTheMiddle) {
   {
     const auto [before, after] = Open(10, 0);
@@ -54,10 +54,13 @@ TEST_F(DesignSelectStripTest, TheItemInUseComesToTheMiddleAndAShortStripStandsIn
     const float held = (before + after + 10 * cell + 9 * 8 + 8) / (cell + 8);
     EXPECT_NEAR(held, std::round(held), 0.02f) << held;
   }
-  {
-    const auto [before, after] = Open(10, 5);
-    const float view = before + after + 10 * cell + 9 * 8;
-    EXPECT_NEAR(before, view / 2 - (5 * cell + cell / 2), 0.5f) << "the middle of the sixth cell, gaps apart";
+  // An item in the middle of the strip comes as near the view's middle as whole panels allow: none cut at either edge.
+  for (const int in_use : {3, 5, 6}) {
+    const auto [before, after] = Open(10, in_use);
+    const float view = before + after + 10 * cell + 9 * 8, pitch = cell + 8;
+    EXPECT_NEAR(before / pitch, std::round(before / pitch), 0.01f) << "a panel cut at the left, item " << in_use;
+    const float middle = before + in_use * pitch + cell / 2;
+    EXPECT_LE(std::abs(middle - view / 2), pitch / 2 + 0.5f) << "item " << in_use << " away from the middle";
   }
   {
     const auto [before, after] = Open(10, 9);
