@@ -39,8 +39,12 @@
 #include "masterdata/scene_define.h"
 #include "masterdata/tables/assistant_tables.h"
 #include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/exchange_tables.h"
 #include "masterdata/tables/gacha_tables.h"
 #include "masterdata/tables/guidance_tables.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/tables/shop_tables.h"
 #include "masterdata/tables/skill_ball_tables.h"
 #include "masterdata/tables/web_view_url_data_manager.h"
 #include "masterdata/text_data.h"
@@ -77,6 +81,42 @@ namespace {
 using namespace Network;
 using Footer = MenuCommon::FOOTER_MENUS;
 using TutorialFlag = TutorialData::Define::EventFlag;
+
+int Constant(const char* name) {
+  const auto row = GameConstantDataManager::Get(name);
+  return row ? row->intValue : 0;
+}
+
+AwardItem ItemAward(int item_id, int count) { return {Constant("TARGET_TYPE_ITEM"), item_id, count}; }
+
+// The price of a shop purchase or an exchange paid with an item: its records name the kind of price, and the item
+// comes from the offer.
+constexpr int kDealCostItem = 5;
+
+// A deal's price as an award of the currency's item. A draw's records name the currency in the scout's own way, a
+// purchase's and an exchange's in the shop's: Club Money 1, Kelo Coins 2, medals 3, an item 5.
+AwardItem DealPriceOf(int cost_type, int value, int item_id, bool draw) {
+  const char* currency = nullptr;
+  if (draw) {
+    currency = cost_type == Constant("COST_TYPE_MONEY")        ? "TOLL_MONEY_ITEM_ID"
+               : cost_type == Constant("COST_TYPE_GAME_POINT") ? "GAME_POINT_ITEM_ID"
+               : cost_type == Constant("COST_TYPE_MEDAL")      ? "MEDAL_ITEM_ID"
+                                                               : nullptr;
+  } else {
+    currency = cost_type == 1   ? "GAME_POINT_ITEM_ID"
+               : cost_type == 2 ? "TOLL_MONEY_ITEM_ID"
+               : cost_type == 3 ? "MEDAL_ITEM_ID"
+                                : nullptr;
+  }
+  if (currency) return ItemAward(Constant(currency), value);
+  return ItemAward(cost_type == kDealCostItem ? item_id : 0, value);
+}
+
+// Coins are named as the prices name them, whether bought or free.
+std::string PriceName(const AwardItem& price) {
+  if (price.target_value == Constant("TOLL_MONEY_ITEM_ID")) return TextDataManager::Change("MSG_COMMON_T_CATEGORY4");
+  return KeloUtility::GetAwardItemName(price);
+}
 
 constexpr int kDeckCount = 5;
 
@@ -625,8 +665,11 @@ void TopScene::TellUnansweredSkill() {
                            footballer->passive_skill_ball_item_id};
   const auto row = SkillBallDataManager::GetFromSkillBallItemId(ball);
   if (std::ranges::count(held, ball) == 0 || !row || row->SkillName().empty()) return;
+  // The ball is what the skill cost.
+  const auto item = ItemDataManager::Get(ball);
   m_untoldSkills.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_SKILL"),
-                                                 footballer->commonData->name, row->SkillName()));
+                                                 footballer->commonData->name, row->SkillName(),
+                                                 item ? item->name : row->SkillName()));
 }
 
 bool TopScene::OnDealHistory(Message& message) {
@@ -645,16 +688,19 @@ bool TopScene::OnDealHistory(Message& message) {
   deals.erase(deals.begin());
   SaveDataManager::Save();
   m_state = State::TELL_UNANSWERED_DEALS;
-  std::vector<AwardItem> got;
   const auto after = [&](const std::string& created) {
     const platform::DateTime at = platform::DateTime::Parse(created);
     return at >= since && (!until || at < until->AddSeconds(-2));
   };
+  // The records come newest first; the deal is told as it was made: what it cost, then what it brought.
+  std::vector<AwardItem> got, paid;
+  std::string heading;
   if (const auto draws = message.As<MessageGetGachaHistories>()) {
     // The records hold a draw's prizes; the bonus of its step, which came on top of them into the present box (for
     // every draw but one taken after its retries), has no record and is named after them.
     std::shared_ptr<GachaHistory> play;
     std::ptrdiff_t play_prizes = 0;
+    bool any = false;
     const auto bonus = [&] {
       const auto schedule = play ? GachaSchedulesDataManager::Get(play->gacha_schedule_id) : nullptr;
       const auto step =
@@ -666,6 +712,7 @@ bool TopScene::OnDealHistory(Message& message) {
     };
     for (const auto& entry : draws->mGachaHistories.value_or(std::vector<std::shared_ptr<GachaHistory>>{})) {
       if (!entry || !after(entry->created)) continue;
+      any = true;
       if (!play || entry->gacha_schedule_id != play->gacha_schedule_id || entry->step != play->step ||
           entry->created != play->created) {
         bonus();
@@ -674,25 +721,61 @@ bool TopScene::OnDealHistory(Message& message) {
       }
       got.push_back({entry->target_type, entry->target_value, entry->cnt});
       ++play_prizes;
+      // The price is on the draw's first prize.
+      if (entry->cost_value >= 1) paid.push_back(DealPriceOf(entry->cost_type, entry->cost_value, 0, true));
+      if (entry->myticket1_item_id != 0 && entry->myticket1_value > 0)
+        paid.push_back(ItemAward(entry->myticket1_item_id, entry->myticket1_value));
+      if (entry->ticket1_item_id != 0 && entry->ticket1_value > 0)
+        paid.push_back(ItemAward(entry->ticket1_item_id, entry->ticket1_value));
     }
     bonus();
+    if (any) heading = paid.empty() ? "MSG_DEALS_T_DRAW_FREE" : "MSG_DEALS_T_DRAW";
   } else if (const auto purchases = message.As<MessageGetShopHistories>()) {
     for (const auto& entry : purchases->mShopHistories) {
       if (!entry || !after(entry->created)) continue;
       for (const BuyItem& item : entry->purchase_result) got.push_back(item);
+      const auto offer = ShopItemDataManager::Get(entry->shop_item_id);
+      if (entry->cost_value >= 1)
+        paid.push_back(DealPriceOf(entry->cost_type, entry->cost_value, offer ? offer->cost_target_value : 0, false));
+      heading = "MSG_DEALS_T_PURCHASE";
     }
   } else if (const auto exchanges = message.As<MessageGetExchangeHistories>()) {
+    // Each prize of an exchange is a record of its own, and each names the exchange's whole price.
+    std::string priced;
     for (const auto& entry : exchanges->mUserExchangeHistories.value_or(std::vector<UserExchangeHistory>{})) {
-      if (after(entry.created)) got.push_back({entry.target_type, entry.target_value, entry.cnt});
+      if (!after(entry.created)) continue;
+      got.push_back({entry.target_type, entry.target_value, entry.cnt});
+      const std::string exchange = entry.created + "/" + std::to_string(entry.exchange_medal_id);
+      if (entry.cost_value >= 1 && std::exchange(priced, exchange) != exchange) {
+        const auto offer =
+            entry.cost_type == kDealCostItem ? ExchangeTicketsDataManager::Get(entry.exchange_medal_id) : nullptr;
+        paid.push_back(
+            DealPriceOf(entry.cost_type, entry.cost_value, offer ? offer->exchange_ticket_item_id : 0, false));
+      }
+      heading = "MSG_DEALS_T_EXCHANGE";
     }
   }
-  // The records come newest first.
+  std::string lines;
   for (const AwardItem& award : got | std::views::reverse) {
     const std::string name = KeloUtility::GetAwardItemName(award);
     if (!name.empty())
-      m_untoldDeals.push_back(
-          Utility::StringFormat(TextDataManager::Change("MSG_USERBOX_D_WINDOW30"), name, award.cnt));
+      lines += Utility::StringFormat(TextDataManager::Change("MSG_USERBOX_D_WINDOW30"), name, award.cnt);
   }
+  if (lines.empty()) return true;
+  std::string price;
+  for (const AwardItem& cost : paid | std::views::reverse) {
+    const std::string name = PriceName(cost);
+    if (name.empty()) continue;
+    price += (price.empty() ? "" : ", ") +
+             Utility::StringFormat(TextDataManager::Change("MSG_DEALS_T_PRICE"), name, cost.cnt);
+  }
+  // A price that the game cannot name is left out rather than told wrong.
+  if (heading == "MSG_DEALS_T_DRAW_FREE") {
+    heading = TextDataManager::Change(heading);
+  } else if (!heading.empty()) {
+    heading = price.empty() ? std::string() : Utility::StringFormat(TextDataManager::Change(heading), price);
+  }
+  m_untoldDeals.push_back(heading.empty() ? lines : heading + "\n" + lines);
   return true;
 }
 
