@@ -1,5 +1,7 @@
 #include "server/handlers/left_matches.h"
 
+#include <utility>
+
 #include "api/left_match_records.h"
 #include "masterdata/tables/arena_tables.h"
 #include "masterdata/tables/career_tables.h"
@@ -28,7 +30,7 @@ std::string OpponentName(Request& request, const MatchTransaction& match) {
 }  // namespace
 
 void TellLeftMatch(Request& request, const MatchTransaction& settled, std::optional<int> left_user_score,
-                   std::optional<int> left_opponent_score, int arena_ticket_cost) {
+                   std::optional<int> left_opponent_score, int arena_ticket_cost, std::vector<AwardItem> brought) {
   LeftMatch left{.mode = settled.mode,
                  .league_id = settled.league_id,
                  .opponent_type = settled.opponent_type,
@@ -39,7 +41,8 @@ void TellLeftMatch(Request& request, const MatchTransaction& settled, std::optio
                  .opponent_score = settled.opponent_score,
                  .given_up = settled.outcome == MatchTransaction::GIVEN_UP ? 1 : 0,
                  .match_point_cost = settled.match_point_cost,
-                 .arena_ticket_cost = arena_ticket_cost};
+                 .arena_ticket_cost = arena_ticket_cost,
+                 .brought = std::move(brought)};
   left.opponent_name = OpponentName(request, settled);
   if (settled.mode == "guild") {
     if (const auto cup = GuildCupSchedulesDataManager::Get(settled.league_id))

@@ -5,7 +5,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/award_item.h"
 #include "platform/base/fields.h"
 
 struct LeftMatch {
@@ -24,8 +26,11 @@ struct LeftMatch {
   int match_point_cost = 0;   // What its kick-off cost, which stays spent.
   int union_point_cost = 0;   // A union cup match's kick-off is paid in union points.
   int arena_ticket_cost = 0;  // An arena league or ranking match's opponents are paid for in arena tickets.
+  // What settling it brought, as its result's windows would have shown: a won match's drop, a finished league's and
+  // its area's prizes, a boss's awards.
+  std::vector<AwardItem> brought;
 
   RECORD(LeftMatch,
          FIELDS(mode, league_id, opponent_type, opponent_id, opponent_name, left_user_score, left_opponent_score,
-                user_score, opponent_score, given_up, match_point_cost, union_point_cost, arena_ticket_cost))
+                user_score, opponent_score, given_up, match_point_cost, union_point_cost, arena_ticket_cost, brought))
 };

@@ -228,6 +228,14 @@ class SaveData : public ArrayElementCounter {
     RECORD(UnansweredDeal, FIELDS(command, sent_at, args, until))
   };
   std::vector<UnansweredDeal> m_UnansweredDeals;
+  // What a match's save made of the club and its footballers, kept until the result screen has reported their
+  // level-ups: when the game closes first, the next start reports them as the result would have.
+  struct MatchGrowth {
+    int club_level = 0;                  // Before the match; 0: nothing kept.
+    std::vector<FootballerKept> before;  // Those of the save's footballers whose level rose.
+    RECORD(MatchGrowth, FIELDS(club_level, before))
+  };
+  MatchGrowth m_UnreportedMatchGrowth;
 
   // Working members, stored through the mirrors below.
   std::vector<platform::DateTime> m_AbroadEndList;
@@ -273,5 +281,5 @@ class SaveData : public ArrayElementCounter {
                 m_FooterMenu, m_LoginCupNotice, m_ScoutUseTicket, m_IsExternalAchievementLogin,
                 m_MedalTradeLastOpenedUtcTimeStr, m_ExchangeTicketLastOpenedUtcTimeStr, m_saveMasterVersions,
                 m_displayedCampaignScheduleIds, m_CareerNewLeages, mYoungProtect, m_SentMaxTeamPower, m_UntoldPurchases,
-                m_AbroadReturn, m_CoachedFootballer, m_UnansweredDeals))
+                m_AbroadReturn, m_CoachedFootballer, m_UnansweredDeals, m_UnreportedMatchGrowth))
 };

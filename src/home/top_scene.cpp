@@ -26,6 +26,7 @@
 #include "core/tutorial_data.h"
 #include "core/unlock_content_stage_manager.h"
 #include "core/user_badges.h"
+#include "core/user_data.h"
 #include "core/utility.h"
 #include "home/advertise/advertise.h"
 #include "home/advertise/advertise_2d_scene.h"
@@ -69,6 +70,7 @@
 #include "shop/in_app_purchase_manager.h"
 #include "shop/item_messages.h"
 #include "social/friend_messages.h"
+#include "squad/profile/levelup/level_up_report.h"
 #include "title/login_bonus_scene.h"
 #include "title/tutorial_manager.h"
 #include "ui/back_button_manager.h"
@@ -420,6 +422,9 @@ void TopScene::StepState() {
       return;
     case State::SCENE_PRE_LOAD:
       HoldScreen(false);
+      // The level-ups of a match that the game closed in come first, as its result would have brought them: what the
+      // start found to tell waits for them.
+      m_reportingGrowth = ReportUnreportedMatchGrowth([this] { m_reportingGrowth = false; });
       StartTask(ScenePreLoader::Instance()->ScenePreLoad(SceneName::FORMATION));
       m_state = State::TOP;
       return;
@@ -613,6 +618,39 @@ void TopScene::StepRecoverPurchasesWait() {
   m_recoveredText = purchases->RecoveredText();
   purchases->Finish();
   m_state = State::TELL_UNANSWERED_DEALS;
+}
+
+// A match's save that made the club or its footballers grow is kept on the device until its result has reported the
+// level-ups; when the game closed first, they are reported here, from what the club and the footballers were before
+// the match to what they are now.
+bool TopScene::ReportUnreportedMatchGrowth(std::function<void()> then) {
+  SaveData::MatchGrowth growth = std::exchange(SaveDataManager::Data()->m_UnreportedMatchGrowth, {});
+  if (growth.club_level == 0) return false;
+  SaveDataManager::Save();
+  const auto& now = GameStateManager::mUserData.mValue();
+  const OwnedFootballerMap& squad = GameStateManager::mOwnedFootballerData.mValue();
+  OwnedFootballerMap before;
+  for (const SaveData::FootballerKept& kept : growth.before) {
+    const auto current = squad.get(kept.user_footballer_id);
+    if (!current) continue;
+    auto was = std::make_shared<OwnedFootballerData>(*current);
+    was->level = kept.level;
+    was->level_experience = kept.level_experience;
+    was->experience = kept.experience;
+    was->limit_break = kept.limit_break;
+    before.emplace(was->id, std::move(was));
+  }
+  LevelUpReportList reports;
+  if (now) {
+    auto club = std::make_shared<UserData>(*now);
+    club->level = growth.club_level;
+    reports.AutoAddClubLevelUp(club, now);
+  }
+  reports.AutoAddFootballerLevelUp(&before, &squad);
+  if (reports.Count() == 0) return false;
+  reports.SetTitle(TextDataManager::Change("MSG_MATCH_RESULT_D_LAYOUT_02"));
+  reports.StartReport(std::move(then));
+  return true;
 }
 
 // A scout draw, an exchange or a shop purchase whose answer never came, as the game closed first: the club's records
@@ -815,7 +853,7 @@ void TopScene::StepIdle() {
   }
   // What the start found to tell waits for the home's own openings, her guidance and her announcements, and opens
   // once they are done: opened beside her talk, it lay under her and her line.
-  if (!m_recoveredText.empty() && !dialogs->IsExistDialogAll() && !dialogs->IsNetworkAccess()) {
+  if (!m_recoveredText.empty() && !m_reportingGrowth && !dialogs->IsExistDialogAll() && !dialogs->IsNetworkAccess()) {
     dialogs->CallAppliDialogBase(std::exchange(m_recoveredText, {}), BaseDialog::ButtonType::Ok,
                                  [](Ref<Dialog>, int) {});
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,7 @@ class TopScene : public SceneBaseInMenuCommon {
   void TellUnansweredSkill();
   bool OnDealHistory(Network::Message& message);
   void TellGatheredDeals();
+  bool ReportUnreportedMatchGrowth(std::function<void()> then);
   void StepIdle();
 
   void RequestBadges(std::vector<std::string> tables);
@@ -144,7 +146,8 @@ class TopScene : public SceneBaseInMenuCommon {
   int m_loginDayTurns = 0;               // The login days begun when the entry last asked for the day's bonus.
   platform::DateTime m_refusedLoginDay;  // The login day whose log-in the server last refused.
   std::vector<std::string> m_unlockContentNames;
-  std::string m_recoveredText;  // What the start found to tell, once the home has opened what it opens itself.
+  std::string m_recoveredText;     // What the start found to tell, once the home has opened what it opens itself.
+  bool m_reportingGrowth = false;  // The level-ups of a match that the game was closed in are being reported.
   std::vector<std::string> m_untoldDeals;   // What the deals whose answers never came brought, a line each.
   std::vector<std::string> m_untoldSkills;  // The skills that footballers learnt from such skill balls.
   size_t m_unlockMsgIndex = 0;

@@ -8,6 +8,7 @@
 #include "api/start_up_messages.h"
 #include "api/user_messages.h"
 #include "core/game_state_manager.h"
+#include "core/kelo_utility.h"
 #include "core/save_data_manager.h"
 #include "core/start_game_info.h"
 #include "core/user_data.h"
@@ -42,9 +43,19 @@ std::string LeftMatchText(const LeftMatch& left) {
     if (const auto league = CareerLeaguesDataManager::Get(left.league_id))
       match = Utility::StringFormat(TextDataManager::Change("MSG_MATCH_T_LEFT_NAMED_LEAGUE"), league->name);
   }
+  std::string brought;
+  for (const AwardItem& award : left.brought) {
+    const std::string name = KeloUtility::GetAwardItemName(award);
+    if (name.empty()) continue;
+    brought += (brought.empty() ? "" : ", ") +
+               Utility::StringFormat(TextDataManager::Change("MSG_DEALS_T_PRICE"), name, award.cnt);
+  }
+  if (!brought.empty())
+    brought = "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_BROUGHT"), brought);
   if (!left.given_up)
     return Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_SAVED"), match, opponent, left.user_score,
-                                 left.opponent_score);
+                                 left.opponent_score) +
+           brought;
   std::string text = left.left_user_score && left.left_opponent_score
                          ? Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_GIVEN_UP"), match, opponent,
                                                  *left.left_user_score, *left.left_opponent_score, left.user_score,
@@ -58,7 +69,7 @@ std::string LeftMatchText(const LeftMatch& left) {
   if (left.arena_ticket_cost > 0)
     text +=
         "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_ARENA_COST"), left.arena_ticket_cost);
-  return text;
+  return text + brought;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
+#include "core/save_data.h"
+#include "core/save_data_manager.h"
 #include "core/sound.h"
 #include "core/user_data.h"
 #include "core/utility.h"
@@ -69,6 +71,13 @@ void TakeNewFootballersAndDecks(const Reply& reply) {
   auto& owned = GameStateManager::mOwnedFootballerData.mValue();
   for (const auto& footballer : reply.mUserFootballers) owned[footballer->id] = footballer;
   GameStateManager::UpdateTeamData(reply.mUserTeams);
+}
+
+// The level-ups that the save kept on the device until they were reported.
+void ForgetUnreportedGrowth() {
+  if (SaveDataManager::Data()->m_UnreportedMatchGrowth.club_level == 0) return;
+  SaveDataManager::Data()->m_UnreportedMatchGrowth = {};
+  SaveDataManager::Save();
 }
 
 }  // namespace
@@ -277,7 +286,7 @@ void ResultWindowManager::configrationSettingOfGameMode() {
 
 void ResultWindowManager::levelUpProc() {
   const auto& before = GameStateManager::mUserData.mPrevValue();
-  if (!before) return;
+  if (!before) return ForgetUnreportedGrowth();
   const MatchSceneData& data = *MatchSceneData::GetInstance();
   LevelUpReportList reports;
   reports.AutoAddClubLevelUp(before, data.mNewUserData);
@@ -292,6 +301,7 @@ void ResultWindowManager::levelUpProc() {
 }
 
 void ResultWindowManager::AfterLevelUp() {
+  ForgetUnreportedGrowth();
   if (MatchSceneData::GetInstance()->mGetCampaignItems) return ShowCampaignItems(true);
   showEvaluateWindow();
 }

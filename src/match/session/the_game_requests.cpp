@@ -8,6 +8,8 @@
 #include "api/network_manager.h"
 #include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
+#include "core/save_data.h"
+#include "core/save_data_manager.h"
 #include "core/session_types.h"
 #include "core/sound.h"
 #include "core/user_data.h"
@@ -22,6 +24,7 @@
 #include "match/session/match_scene_data.h"
 #include "model/edit_team_data.h"
 #include "model/opponent_data.h"
+#include "model/owned_footballer_data.h"
 #include "model/team.h"
 #include "model/team_data.h"
 #include "model/team_manager.h"
@@ -125,9 +128,40 @@ void TakeCupEnd(const Reply& cup, const Message& message) {
   RefreshResultScreen();
 }
 
+// The level-ups that a save brought are kept on the device until the result has reported them, as the game may
+// close during the second half. The session still holds the club and the footballers as they were before the save.
+void KeepGrowthUntilReported(const Message& message, const Network::Footballers& footballers) {
+  SaveData::MatchGrowth growth;
+  const auto& before = GameStateManager::mUserData.mValue();
+  const bool club_rose = before && message.mUserData && message.mUserData->level > before->level;
+  for (const auto& after : footballers) {
+    const auto was = after ? GameStateManager::mOwnedFootballerData.mValue().get(after->id) : nullptr;
+    if (!was || after->level <= was->level) continue;
+    growth.before.push_back({.user_footballer_id = was->id,
+                             .footballer_id = was->footballer_id,
+                             .level = was->level,
+                             .level_experience = was->level_experience,
+                             .experience = was->experience,
+                             .limit_break = was->limit_break});
+  }
+  if (!club_rose && growth.before.empty()) return;
+  growth.club_level = before ? before->level : 0;
+  SaveDataManager::Data()->m_UnreportedMatchGrowth = std::move(growth);
+  SaveDataManager::Save();
+}
+
 // What a finished save hands to the result screens.
 void TakeSaveReply(Message& message) {
   MatchSceneData& data = *MatchSceneData::GetInstance();
+  if (const auto career = message.As<Network::MessageSaveDummyCareerMatch>()) {
+    KeepGrowthUntilReported(message, career->mUserFootballers);
+  } else if (const auto raid = message.As<Network::MessageSaveDummyRaidMatch>()) {
+    KeepGrowthUntilReported(message, raid->mUserFootballers);
+  } else if (const auto cup = message.As<Network::MessageSaveCupMatch>()) {
+    KeepGrowthUntilReported(message, cup->mUserFootballers);
+  } else if (const auto guild = message.As<Network::MessageSaveGuildCupMatch>()) {
+    KeepGrowthUntilReported(message, guild->mUserFootballers);
+  }
   if (const auto career = message.As<Network::MessageSaveDummyCareerMatch>()) {
     data.mNewUserData = ClubOf(message);
     data.mUserItemStack = career->mUserItemStacks;
