@@ -52,10 +52,19 @@ std::string LeftMatchText(const LeftMatch& left) {
   }
   if (!brought.empty())
     brought = "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_BROUGHT"), brought);
-  if (!left.given_up)
-    return Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_SAVED"), match, opponent, left.user_score,
-                                 left.opponent_score) +
-           brought;
+  if (!left.given_up) {
+    // The score is the end of a match that the player may have left early in its second half: it is said as the
+    // final one, with what it makes of the match.
+    const char* outcome = left.user_score > left.opponent_score    ? "MSG_MATCH_D_LEFT_SAVED_WON"
+                          : left.user_score == left.opponent_score ? "MSG_MATCH_D_LEFT_SAVED_DRAWN"
+                                                                   : "MSG_MATCH_D_LEFT_SAVED_LOST";
+    std::string text =
+        Utility::StringFormat(TextDataManager::Change(outcome), match, opponent, left.user_score, left.opponent_score);
+    if (left.match_point_cost > 0)
+      text +=
+          "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_PLAYED_COST"), left.match_point_cost);
+    return text + brought;
+  }
   std::string text = left.left_user_score && left.left_opponent_score
                          ? Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_GIVEN_UP"), match, opponent,
                                                  *left.left_user_score, *left.left_opponent_score, left.user_score,
