@@ -36,8 +36,12 @@ constexpr Command kLeaveHeaderAlone[] = {Command::SaveDummyCareerMatch, Command:
 
 // A deal whose answer the player may never see, as the game can close while it is on its way: one is kept on the device
 // from its sending until the server's answer comes, and the next start tells the player what it brought.
-constexpr Command kDeals[] = {Command::PlayGacha, Command::ExchangeMedalItem, Command::ExchangeTicketItem,
-                              Command::PurchaseShopItem, Command::GetUseItemFootballerGiveSkill};
+constexpr Command kDeals[] = {Command::PlayGacha,
+                              Command::ExchangeMedalItem,
+                              Command::ExchangeTicketItem,
+                              Command::PurchaseShopItem,
+                              Command::GetUseItemFootballerGiveSkill,
+                              Command::PlayArenaGacha};
 
 // The medal and the ticket exchanges are both in the club's exchange records.
 bool ShareRecords(Command one, Command other) {
@@ -61,7 +65,10 @@ void NoteDealSent(Command command, const Json& args) {
 }
 
 // A draw's answer is shown by its reveal, which the game can be closed in the middle of.
-constexpr Command kDealsToldWhenShown[] = {Command::PlayGacha};
+constexpr Command kDealsToldWhenShown[] = {Command::PlayGacha, Command::PlayArenaGacha};
+// The server keeps no record of an arena lottery draw: what its answer says it brought and cost is kept with its
+// note.
+constexpr Command kDealsKeptWithTheirAnswer[] = {Command::PlayArenaGacha};
 
 // The newest note of the command is the answered or shown one's.
 void ForgetDeal(Command command) {
@@ -79,10 +86,19 @@ std::vector<Command>& AnsweredUnshown() {
   return commands;
 }
 
-void NoteDealAnswered(Command command, bool success) {
+void NoteDealAnswered(Command command, bool success, const Json& reply) {
   if (std::ranges::count(kDeals, command) == 0) return;
   if (success && std::ranges::count(kDealsToldWhenShown, command) > 0) {
     AnsweredUnshown().push_back(command);
+    if (std::ranges::count(kDealsKeptWithTheirAnswer, command) == 0) return;
+    auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+    const auto found = std::ranges::find_if(
+        deals | std::views::reverse, [&](const auto& deal) { return deal.command == static_cast<int>(command); });
+    if (found == deals.rend()) return;
+    Json kept = Json::Object();
+    for (const char* key : {"gacha_results", "ticket_id", "ticket_cost", "quantity"}) kept[key] = reply[key];
+    found->answer = kept.Dump();
+    SaveDataManager::Save();
     return;
   }
   ForgetDeal(command);
@@ -251,7 +267,7 @@ void Message::CallbackNetwork(bool success, const std::string& html, bool is_tim
   }
   // An answer, even a refusal that a dialog tells, is the deal's: the player has been told what became of it.
   if (envelope.received && std::exchange(m_dealNoted, false))
-    NoteDealAnswered(mCommand, envelope.status == StatusCode::SUCCESS);
+    NoteDealAnswered(mCommand, envelope.status == StatusCode::SUCCESS, envelope.reply);
   if (mCommand != Command::GetBadge && DispatchFailure(envelope.status)) return;
 
   mUserData = nullptr;

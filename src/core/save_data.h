@@ -225,7 +225,10 @@ class SaveData : public ArrayElementCounter {
     // When a later deal whose records are of the same kind was sent (UTC), so that what it brought is not this one's;
     // empty while none has been.
     std::string until;
-    RECORD(UnansweredDeal, FIELDS(command, sent_at, args, until))
+    // A deal that keeps no record of its own on the server (the arena lottery's draw) keeps its answer here, as it
+    // came, until its reveal has shown it; empty before the answer.
+    std::string answer;
+    RECORD(UnansweredDeal, FIELDS(command, sent_at, args, until, answer))
   };
   std::vector<UnansweredDeal> m_UnansweredDeals;
   // What a match's save made of the club and its footballers, kept until the result screen has reported their

@@ -659,6 +659,7 @@ void TopScene::StepTellUnansweredDeals() {
   const auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
   if (deals.empty()) return TellGatheredDeals();
   if (deals.front().command == static_cast<int>(Command::GetUseItemFootballerGiveSkill)) return TellUnansweredSkill();
+  if (deals.front().command == static_cast<int>(Command::PlayArenaGacha)) return TellUnshownArenaDraw();
   m_state = State::TELL_UNANSWERED_DEALS_WAIT;
   switch (static_cast<Command>(deals.front().command)) {
     case Command::PlayGacha:
@@ -685,6 +686,35 @@ void TopScene::TellGatheredDeals() {
     tell(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED"), lines));
   }
   for (const std::string& skill : std::exchange(m_untoldSkills, {})) tell(skill);
+}
+
+// An arena lottery draw keeps no record on the server: its note holds the answer that came, when one did, which says
+// what it cost and brought. Without an answer nothing says whether it was made, and nothing is told.
+void TopScene::TellUnshownArenaDraw() {
+  auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+  const std::optional<Json> args = Json::Parse(deals.front().args);
+  const std::optional<Json> answer = Json::Parse(deals.front().answer);
+  deals.erase(deals.begin());
+  SaveDataManager::Save();
+  if (!args || !answer || !(*answer)["gacha_results"].IsArray()) return;
+  std::string lines;
+  for (const Json& prize : (*answer)["gacha_results"].items()) {
+    if (!prize["target_type"].IsInt() || !prize["target_value"].IsInt() || !prize["cnt"].IsInt()) continue;
+    const AwardItem award{prize["target_type"].AsInt(), prize["target_value"].AsInt(), prize["cnt"].AsInt()};
+    const std::string name = KeloUtility::GetAwardItemName(award);
+    if (!name.empty())
+      lines += Utility::StringFormat(TextDataManager::Change("MSG_USERBOX_D_WINDOW30"), name, award.cnt);
+  }
+  if (lines.empty()) return;
+  const auto number = [&](const Json& value) { return value.IsInt() ? value.AsInt() : 0; };
+  const bool multiple = number((*args)["is_more_than_once"]) == 1;
+  const int tickets = number((*answer)["ticket_cost"]) * (multiple ? std::max(1, number((*answer)["quantity"])) : 1);
+  const std::string ticket = PriceName(ItemAward(number((*answer)["ticket_id"]), tickets));
+  // A price that the game cannot name is left out rather than told wrong.
+  if (ticket.empty() || tickets <= 0) return m_untoldDeals.push_back(lines);
+  const std::string price = Utility::StringFormat(TextDataManager::Change("MSG_DEALS_T_PRICE"), ticket, tickets);
+  m_untoldDeals.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_T_ARENA_DRAW"), price) + "\n" +
+                          lines);
 }
 
 // A skill ball keeps no record of its own: the footballer's record, read at the start, holds the ball when he learnt

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "api/command.h"
+#include "api/message.h"
 #include "core/game_common_manager.h"
 #include "core/item_stack.h"
 #include "core/sound.h"
@@ -368,6 +370,8 @@ void ArenaScoutScene::OnStep() {
 }
 
 void ArenaScoutScene::ScoutDirectorCallback() {
+  // The reveal is over and the prizes are shown: a later start has nothing of this draw to tell.
+  Network::Message::NoteDealShown(Network::Command::PlayArenaGacha);
   SceneChanger::Instance()->SceneSetActive(SceneName::SCOUT_DIRECTOR_CONTROLLER, false);
   m_director = nullptr;
   if (e_scoutUI) e_scoutUI->SetActive(true);
